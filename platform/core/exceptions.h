@@ -1,0 +1,55 @@
+#pragma once
+// The exception family of the system: every error is an Exception with a
+// QString message; EAbort ends an operation silently.
+
+#include <QString>
+#include <QByteArray>
+#include <exception>
+
+class Exception : public std::exception {
+public:
+    explicit Exception(const QString& message);
+    ~Exception() override;
+
+    const QString& Message() const { return FMessage; }
+    void SetMessage(const QString& message);
+    const char* what() const noexcept override;
+    // Class name as the RTL reports it ("Exception", "EAbort", ...).
+    virtual QString ClassName() const { return QStringLiteral("Exception"); }
+
+private:
+    QString FMessage;
+    QByteArray FUtf8;
+};
+
+// Raised by Abort(): callers that catch exceptions to show them skip this one.
+class EAbort : public Exception {
+public:
+    EAbort();
+    explicit EAbort(const QString& message) : Exception(message) {}
+    QString ClassName() const override { return QStringLiteral("EAbort"); }
+};
+
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+    QString ClassName() const override { return QStringLiteral("EConvertError"); }
+};
+
+class EInOutError : public Exception {
+public:
+    using Exception::Exception;
+    QString ClassName() const override { return QStringLiteral("EInOutError"); }
+};
+
+class EArgumentError : public Exception {
+public:
+    using Exception::Exception;
+    QString ClassName() const override { return QStringLiteral("EArgumentError"); }
+};
+
+// The silent abort.
+[[noreturn]] void Abort();
+
+// Message text of any caught exception (for std::exception: its what()).
+QString ExceptionMessage(const std::exception& e);

@@ -1,0 +1,55 @@
+#pragma once
+// The RTL's string and file-name routines that the system's code relies on.
+// Positions are 1-based as in the RTL where the name says Pos/Copy.
+
+#include <QString>
+#include <QStringList>
+
+QString Trim(const QString& s);        // removes characters <= ' ' at both ends
+QString TrimLeft(const QString& s);
+QString TrimRight(const QString& s);
+QString UpperCase(const QString& s);   // locale-aware (Unicode)
+QString LowerCase(const QString& s);
+bool SameText(const QString& a, const QString& b);      // case-insensitive
+int CompareText(const QString& a, const QString& b);
+int CompareStr(const QString& a, const QString& b);
+int Pos(const QString& sub, const QString& s, int offset = 1);   // 0 when absent
+QString Copy(const QString& s, int index, int count);           // 1-based, clipped
+QString LeftStr(const QString& s, int count);
+QString RightStr(const QString& s, int count);
+bool StartsText(const QString& sub, const QString& s);
+bool EndsText(const QString& sub, const QString& s);
+bool ContainsText(const QString& s, const QString& sub);
+QString StringOfChar(QChar c, int count);
+QString QuotedStr(const QString& s);                            // 'It''s'
+QString AnsiQuotedStr(const QString& s, QChar quote);
+QString AnsiDequotedStr(const QString& s, QChar quote);
+
+enum TReplaceFlag { rfReplaceAll = 1, rfIgnoreCase = 2 };
+QString StringReplace(const QString& s, const QString& oldPattern,
+                      const QString& newPattern, int flags);
+
+// File names. Both '/' and '\\' count as delimiters when reading a name;
+// PathDelim is '/'.
+constexpr QChar PathDelim = u'/';
+QString IncludeTrailingPathDelimiter(const QString& s);
+QString ExcludeTrailingPathDelimiter(const QString& s);
+QString ExtractFilePath(const QString& fileName);   // with trailing delimiter
+QString ExtractFileDir(const QString& fileName);    // without
+QString ExtractFileName(const QString& fileName);
+QString ExtractFileExt(const QString& fileName);    // with the dot
+QString ChangeFileExt(const QString& fileName, const QString& ext);
+QString ExpandFileName(const QString& fileName);
+bool FileExists(const QString& fileName);
+bool DirectoryExists(const QString& dir);
+bool ForceDirectories(const QString& dir);
+bool DeleteFile(const QString& fileName);
+bool RenameFile(const QString& oldName, const QString& newName);
+qint64 FileSize(const QString& fileName);   // -1 when absent
+// Last write time as TDateTime; -1 when absent.
+double FileAge(const QString& fileName);
+QString GetCurrentDir();
+// Folder of the running program, with trailing delimiter.
+QString ExtractProgramPath();
+QString ParamStr(int index);   // 0 = program
+int ParamCount();

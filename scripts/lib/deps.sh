@@ -1,0 +1,43 @@
+# Debian packages the build, the tests and the run script need.
+# Sourced by test.sh and run.sh; installs only what is missing.
+
+TERVIX_PACKAGES=(
+  cmake ninja-build g++ ccache pkg-config make
+  qt6-base-dev libgl-dev
+  libpq-dev postgresql-15 postgresql-client-15
+  libssl-dev openssl libcurl4-openssl-dev libzip-dev libpugixml-dev
+  libxlsxwriter-dev libzint-dev libjpeg-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth zip unzip procps iproute2 util-linux
+)
+
+tervix_missing_packages() {
+  local p missing=()
+  for p in "$@"; do
+    if [ "$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)" != "installed" ]; then
+      missing+=("$p")
+    fi
+  done
+  echo "${missing[@]}"
+}
+
+tervix_install_deps() {
+  local missing
+  missing=$(tervix_missing_packages "${TERVIX_PACKAGES[@]}" "$@")
+  if [ -n "$missing" ]; then
+    echo "== installing: $missing"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    # shellcheck disable=SC2086
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing </dev/null
+  fi
+}
+
+tervix_configure_ccache() {
+  local root=$1
+  export CCACHE_BASEDIR="$root"
+  export CCACHE_NOHASHDIR=1
+  export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}"
+  export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+}

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, starts a throwaway PostgreSQL cluster,
+# runs every test with ctest and removes the cluster again.
+#   scripts/test.sh [ctest arguments...]
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=lib/deps.sh
+source "$ROOT/scripts/lib/deps.sh"
+tervix_install_deps
+tervix_configure_ccache "$ROOT"
+
+BUILD_DIR=${TERVIX_BUILD_DIR:-$ROOT/build}
+JOBS=$(nproc)
+
+echo "== configure"
+cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+echo "== build ($JOBS jobs)"
+cmake --build "$BUILD_DIR" -j "$JOBS"
+
+PGDIR=$(mktemp -u /tmp/tervix-pg.XXXXXX)
+cleanup() { "$ROOT/scripts/lib/pgcluster.sh" stop "$PGDIR" >/dev/null 2>&1 || true; }
+trap cleanup EXIT
+echo "== test server"
+"$ROOT/scripts/lib/pgcluster.sh" start "$PGDIR"
+# shellcheck disable=SC1091
+source "$PGDIR/env"
+
+echo "== tests"
+LOG="$BUILD_DIR/ctest.log"
+set +e
+ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure "$@" 2>&1 | tee "$LOG"
+rc=${PIPESTATUS[0]}
+set -e
+cleanup
+trap - EXIT
+# The summary comes last.
+echo
+grep -E 'tests passed|tests failed|Total Test time' "$LOG" || true
+exit "$rc"
