@@ -1,0 +1,1 @@
+#include "ui/progress_modal.h"
