@@ -7,7 +7,7 @@
 set -euo pipefail
 
 PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
-SSL_USER=${TERVIX_SSL_USER:-tvxupdater}
+SSL_USER=${TERVIX_SSL_USER:-su_tervixpro_updater}
 
 runas() {
   if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
