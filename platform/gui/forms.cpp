@@ -1,1 +1,593 @@
 #include "platform/gui/forms.h"
+
+#include "platform/core/exceptions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScreen>
+
+namespace {
+
+QList<TForm*>& FormList()
+{
+    static QList<TForm*> list;
+    return list;
+}
+
+}  // namespace
+
+// --- TForm ---------------------------------------------------------------------
+
+TForm::TForm(QObject* owner)
+    : QDialog(owner && owner->isWidgetType() ? static_cast<QWidget*>(owner) : nullptr)
+    , FOwner(owner)
+{
+    FormList().append(this);
+    ApplyWindowFlags();
+    if (owner && !owner->isWidgetType()) {
+        // A non-widget owner frees its forms when it goes.
+        connect(owner, &QObject::destroyed, this, [this] { Free(); });
+    } else if (owner && !qobject_cast<TForm*>(owner)) {
+        // A widget owner deletes us as its child: run OnDestroy first.
+        connect(owner, &QObject::destroyed, this, [this] { BeforeDestruction(); });
+    }
+}
+
+TForm::~TForm()
+{
+    // Owned forms go first, each with its own OnDestroy.
+    const auto kids = findChildren<TForm*>(QString(), Qt::FindDirectChildrenOnly);
+    for (TForm* kid : kids)
+        kid->Free();
+    BeforeDestruction();
+    if (FModalLoop)
+        FModalLoop->exit();
+    FormList().removeAll(this);
+}
+
+void TForm::AfterConstruction()
+{
+    if (FConstructed)
+        return;
+    FConstructed = true;
+    DoCreate();
+}
+
+void TForm::DoCreate()
+{
+    if (OnCreate)
+        OnCreate(this);
+}
+
+void TForm::DoShow()
+{
+    if (OnShow)
+        OnShow(this);
+}
+
+void TForm::DoHide()
+{
+    if (OnHide)
+        OnHide(this);
+}
+
+void TForm::Activate()
+{
+    if (OnActivate)
+        OnActivate(this);
+}
+
+void TForm::Deactivate()
+{
+    if (OnDeactivate)
+        OnDeactivate(this);
+}
+
+void TForm::DoDestroy()
+{
+    if (OnDestroy)
+        OnDestroy(this);
+}
+
+void TForm::BeforeDestruction()
+{
+    if (FDestroying)
+        return;
+    FDestroying = true;
+    try {
+        DoDestroy();
+    } catch (const std::exception& e) {
+        qWarning("TForm(%s): OnDestroy raised: %s", qPrintable(objectName()), e.what());
+    } catch (...) {
+        qWarning("TForm(%s): OnDestroy raised", qPrintable(objectName()));
+    }
+}
+
+bool TForm::CloseQuery()
+{
+    bool canClose = true;
+    if (OnCloseQuery)
+        OnCloseQuery(this, canClose);
+    return canClose;
+}
+
+void TForm::DoClose(TCloseAction& action)
+{
+    if (OnClose)
+        OnClose(this, action);
+}
+
+void TForm::KeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    if (OnKeyDown)
+        OnKeyDown(this, key, shift);
+}
+
+void TForm::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        if (!FConstructed)
+            AfterConstruction();
+        if (FAutoSize)
+            resize(sizeHint().expandedTo(minimumSizeHint()));
+        if (!FPositioned || FPosition != poDesigned)
+            ApplyPosition();
+        FPositioned = true;
+        DoShow();
+        QDialog::setVisible(true);
+        if (FActiveControl && FActiveControl->window() == this)
+            FActiveControl->setFocus(Qt::OtherFocusReason);
+    } else if (!visible && isVisible()) {
+        DoHide();
+        QDialog::setVisible(false);
+    } else {
+        QDialog::setVisible(visible);
+    }
+}
+
+TModalResult TForm::ShowModal()
+{
+    if (isVisible())
+        throw Exception(QStringLiteral("Cannot make a visible window modal"));
+    if (!FConstructed)
+        AfterConstruction();
+    QPointer<TForm> guard(this);
+    FModalResult = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    FModalLoop = &loop;
+    Show();
+    if (guard && FModalResult != mrNone)
+        QMetaObject::invokeMethod(this, &TForm::CheckModalEnd, Qt::QueuedConnection);
+    if (guard)
+        loop.exec(QEventLoop::DialogExec);
+    if (!guard)
+        return mrCancel;
+    FModalLoop = nullptr;
+    Hide();
+    setWindowModality(Qt::NonModal);
+    return FModalResult;
+}
+
+void TForm::SetModalResult(TModalResult value)
+{
+    FModalResult = value;
+    if (FModalLoop && value != mrNone)
+        QMetaObject::invokeMethod(this, &TForm::CheckModalEnd, Qt::QueuedConnection);
+}
+
+void TForm::CheckModalEnd()
+{
+    if (!FModalLoop || FModalResult == mrNone || !FModalLoop->isRunning())
+        return;
+    if (!CloseQuery()) {
+        FModalResult = mrNone;
+        return;
+    }
+    TCloseAction action = caHide;
+    DoClose(action);
+    if (action == caNone) {
+        FModalResult = mrNone;
+        return;
+    }
+    if (action == caFree)
+        Release();
+    FModalLoop->exit();
+}
+
+void TForm::Close()
+{
+    if (FModalLoop) {
+        SetModalResult(mrCancel);
+        return;
+    }
+    if (!CloseQuery())
+        return;
+    TCloseAction action = caHide;
+    DoClose(action);
+    switch (action) {
+    case caNone:
+        break;
+    case caHide:
+        Hide();
+        break;
+    case caMinimize:
+        showMinimized();
+        break;
+    case caFree:
+        Hide();
+        Release();
+        break;
+    }
+}
+
+void TForm::Free()
+{
+    BeforeDestruction();
+    delete this;
+}
+
+void TForm::Release()
+{
+    deleteLater();
+}
+
+bool TForm::event(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::WindowActivate:
+        Activate();
+        break;
+    case QEvent::WindowDeactivate:
+        Deactivate();
+        break;
+    case QEvent::DeferredDelete:
+        BeforeDestruction();
+        break;
+    default:
+        break;
+    }
+    return QDialog::event(e);
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (FKeyPreview && e->type() == QEvent::KeyPress && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->window() == this) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        int key = ke->key();
+        KeyDown(key, ke->modifiers());
+        if (key == 0)
+            return true;
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void TForm::closeEvent(QCloseEvent* e)
+{
+    // The window's close box: our own close path decides.
+    e->ignore();
+    Close();
+}
+
+void TForm::contextMenuEvent(QContextMenuEvent* e)
+{
+    if (FSysMenu.isEmpty()) {
+        QDialog::contextMenuEvent(e);
+        return;
+    }
+    QMenu menu(this);
+    menu.addActions(FSysMenu);
+    menu.exec(e->globalPos());
+}
+
+void TForm::reject()
+{
+    Close();
+}
+
+void TForm::done(int r)
+{
+    if (FModalLoop)
+        SetModalResult(r == QDialog::Accepted ? mrOk : mrCancel);
+    else
+        Hide();
+}
+
+TWindowState TForm::WindowState() const
+{
+    const Qt::WindowStates s = windowState();
+    if (s & Qt::WindowMinimized)
+        return wsMinimized;
+    if (s & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return wsMaximized;
+    return wsNormal;
+}
+
+void TForm::SetWindowState(TWindowState value)
+{
+    Qt::WindowStates s = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (value == wsMaximized)
+        s |= Qt::WindowMaximized;
+    else if (value == wsMinimized)
+        s |= Qt::WindowMinimized;
+    setWindowState(s);
+}
+
+void TForm::SetBorderStyle(TBorderStyle value)
+{
+    FBorderStyle = value;
+    ApplyWindowFlags();
+}
+
+void TForm::SetBorderIcons(int value)
+{
+    FBorderIcons = value;
+    ApplyWindowFlags();
+}
+
+void TForm::ApplyWindowFlags()
+{
+    Qt::WindowFlags f;
+    switch (FBorderStyle) {
+    case bsNone:
+        f = Qt::Window | Qt::FramelessWindowHint;
+        break;
+    case bsDialog:
+        f = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        break;
+    case bsToolWindow:
+    case bsSizeToolWin:
+        f = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        break;
+    case bsSingle:
+    case bsSizeable:
+        f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (FBorderIcons & biMinimize)
+            f |= Qt::WindowMinimizeButtonHint;
+        if (FBorderIcons & biMaximize)
+            f |= Qt::WindowMaximizeButtonHint;
+        break;
+    }
+    if (FBorderStyle != bsNone) {
+        if (FBorderIcons & biSystemMenu)
+            f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (FBorderIcons & biHelp)
+            f |= Qt::WindowContextHelpButtonHint;
+    }
+    if (f == windowFlags())
+        return;
+    const bool wasVisible = isVisible();
+    setWindowFlags(f);
+    if (wasVisible)
+        QDialog::setVisible(true);
+}
+
+void TForm::SetClientWidth(int value)
+{
+    resize(value, height());
+}
+
+void TForm::SetClientHeight(int value)
+{
+    resize(width(), value);
+}
+
+void TForm::ApplyPosition()
+{
+    QWidget* center = nullptr;
+    switch (FPosition) {
+    case poScreenCenter:
+    case poDesktopCenter:
+        break;
+    case poMainFormCenter:
+        center = Application()->MainForm();
+        break;
+    case poOwnerFormCenter: {
+        QObject* o = FOwner;
+        if (o && o->isWidgetType())
+            center = static_cast<QWidget*>(o)->window();
+        if (!center)
+            center = Application()->MainForm();
+        break;
+    }
+    default:
+        return;
+    }
+    if (center == this || (center && !center->isVisible()))
+        center = nullptr;
+    if (!center) {
+        CenterInWorkArea();
+        return;
+    }
+    const QRect c = center->frameGeometry();
+    const QSize sz = frameGeometry().size();
+    QPoint p(c.x() + (c.width() - sz.width()) / 2, c.y() + (c.height() - sz.height()) / 2);
+    // Keep the form on the owner's monitor.
+    const QRect wa = Screen()->WorkAreaOf(center);
+    p.setX(qMax(wa.left(), qMin(p.x(), wa.right() + 1 - sz.width())));
+    p.setY(qMax(wa.top(), qMin(p.y(), wa.bottom() + 1 - sz.height())));
+    move(p);
+}
+
+void TForm::CenterInWorkArea()
+{
+    const QRect wa = Screen()->WorkAreaOf(this);
+    const QSize sz = frameGeometry().size();
+    move(wa.x() + (wa.width() - sz.width()) / 2, wa.y() + (wa.height() - sz.height()) / 2);
+}
+
+void TForm::ResizeToContent(const QSize& content)
+{
+    resize(content);
+    const QRect wa = Screen()->WorkAreaOf(this);
+    if (content.height() > wa.height() || content.width() > wa.width())
+        SetWindowState(wsMaximized);
+}
+
+void TForm::SetActiveControl(QWidget* control)
+{
+    FActiveControl = control;
+    if (control && isVisible())
+        control->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm::SetKeyPreview(bool value)
+{
+    if (value == FKeyPreview)
+        return;
+    FKeyPreview = value;
+    if (value)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+QAction* TForm::AddSystemMenuItem(const QString& caption, int command)
+{
+    auto* action = new QAction(caption, this);
+    action->setData(command);
+    connect(action, &QAction::triggered, this, [this, command] { SystemCommand(command); });
+    FSysMenu.append(action);
+    return action;
+}
+
+void TForm::AddSystemMenuSeparator()
+{
+    auto* action = new QAction(this);
+    action->setSeparator(true);
+    FSysMenu.append(action);
+}
+
+void TForm::ResetSystemMenu()
+{
+    qDeleteAll(FSysMenu);
+    FSysMenu.clear();
+}
+
+void TForm::SystemCommand(int)
+{
+}
+
+// --- TButton -------------------------------------------------------------------
+
+TButton::TButton(const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent)
+{
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (FModalResult == mrNone)
+            return;
+        if (auto* form = qobject_cast<TForm*>(window()))
+            form->SetModalResult(FModalResult);
+    });
+}
+
+// --- TApplication ----------------------------------------------------------------
+
+QString TApplication::Title() const
+{
+    return FTitle.isEmpty() ? QCoreApplication::applicationName() : FTitle;
+}
+
+void TApplication::OwnForm(TForm* form)
+{
+    static bool routineAdded = false;
+    if (!routineAdded) {
+        routineAdded = true;
+        qAddPostRoutine([] { Application()->FreeOwnedForms(); });
+    }
+    FOwned.append(form);
+}
+
+void TApplication::FreeOwnedForms()
+{
+    const auto owned = FOwned;
+    FOwned.clear();
+    for (const QPointer<TForm>& f : owned)
+        if (f)
+            f->Free();
+}
+
+TApplication* Application()
+{
+    static TApplication app;
+    return &app;
+}
+
+// --- TScreen ----------------------------------------------------------------------
+
+int TScreen::FormCount() const
+{
+    return int(FormList().size());
+}
+
+TForm* TScreen::Forms(int index) const
+{
+    return FormList().value(index);
+}
+
+TForm* TScreen::ActiveForm() const
+{
+    return qobject_cast<TForm*>(QApplication::activeWindow());
+}
+
+int TScreen::Width() const
+{
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : 0;
+}
+
+int TScreen::Height() const
+{
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().height() : 0;
+}
+
+QRect TScreen::WorkAreaRect() const
+{
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect();
+}
+
+int TScreen::MonitorCount() const
+{
+    return int(QGuiApplication::screens().size());
+}
+
+QRect TScreen::Monitors(int index) const
+{
+    const auto screens = QGuiApplication::screens();
+    return index >= 0 && index < screens.size() ? screens.at(index)->geometry() : QRect();
+}
+
+QRect TScreen::MonitorWorkArea(int index) const
+{
+    const auto screens = QGuiApplication::screens();
+    return index >= 0 && index < screens.size() ? screens.at(index)->availableGeometry() : QRect();
+}
+
+QRect TScreen::WorkAreaOf(const QWidget* widget) const
+{
+    QScreen* s = nullptr;
+    if (widget) {
+        s = QGuiApplication::screenAt(widget->frameGeometry().center());
+        if (!s)
+            s = widget->screen();
+    }
+    if (!s)
+        s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect();
+}
+
+TScreen* Screen()
+{
+    static TScreen screen;
+    return &screen;
+}

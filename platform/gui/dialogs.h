@@ -1,0 +1,137 @@
+#pragma once
+// The dialog service: every message dialog and standard file or folder
+// dialog of the program is run through here, so that tests can answer them
+// from a script.
+//
+// A test installs a TDialogScript; each entry names the text it expects
+// (substring or exact) and the button to press (or the file to choose).
+// While a script is installed no dialog ever enters a modal loop: the
+// dialog is shown, inspected, answered and hidden. A dialog that comes
+// when no entry is left, or with another text or kind than the next entry
+// expects, is a failure: the script records it, calls the failure handler
+// and answers as the close box would. Entries never reached are failures
+// too (Ok() is false; the destructor reports them). On the offscreen
+// platform a dialog with no script installed is a failure as well and
+// never blocks.
+
+#include "platform/gui/forms.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QAbstractButton;
+
+enum class TDialogKind { Message, OpenFile, SaveFile, SelectFolder };
+
+// What a dialog showed.
+struct TDialogRequest {
+    TDialogKind Kind = TDialogKind::Message;
+    QString Caption;
+    QString Text;                 // message text; title for file dialogs
+    QStringList Buttons;          // captions of the visible buttons, "&" removed
+    TForm* Dialog = nullptr;      // the message dialog form (while it is up)
+};
+
+class TDialogScript {
+public:
+    enum TMatch { Substring, Exact };
+    // Button name that presses the window's close box.
+    static const QString CloseBox;
+
+    TDialogScript();    // installs itself (the previous script comes back at its end)
+    ~TDialogScript();   // reports entries never reached
+    TDialogScript(const TDialogScript&) = delete;
+    TDialogScript& operator=(const TDialogScript&) = delete;
+
+    // The next message dialog shows text; press the button of that caption
+    // ("&" ignored) or CloseBox.
+    TDialogScript& Expect(const QString& text, const QString& button, TMatch match = Substring);
+    // The next file or folder dialog of that kind has title text; answer
+    // with fileName (empty: cancel).
+    TDialogScript& ExpectFile(TDialogKind kind, const QString& title, const QString& fileName,
+                              TMatch match = Substring);
+    // Runs on the dialog of the entry added last, before it is answered.
+    TDialogScript& Inspect(std::function<void(const TDialogRequest&)> inspect);
+
+    int Pending() const;
+    const QStringList& Failures() const { return FFailures; }
+    // No failure and every entry reached.
+    bool Ok() const { return FFailures.isEmpty() && Pending() == 0; }
+    // Failures and unreached entries, one per line.
+    QString Report() const;
+    // Every dialog seen, in order.
+    const QList<TDialogRequest>& Seen() const { return FSeen; }
+
+    // Called with each failure text (tests hook their framework's failure
+    // here); by default failures are only recorded and logged.
+    static void SetFailureHandler(std::function<void(const QString&)> handler);
+
+    struct TEntry;
+
+private:
+    friend struct TDialogService;
+    QList<std::shared_ptr<TEntry>> FEntries;
+    int FNext = 0;
+    QStringList FFailures;
+    QList<TDialogRequest> FSeen;
+    TDialogScript* FPrevious = nullptr;
+};
+
+namespace dialogs {
+
+bool ScriptInstalled();
+
+// Runs a message dialog form: modally, or answered by the script. buttons
+// are the dialog's buttons (hidden ones are not offered).
+TModalResult ExecuteMessageDialog(TForm* dialog, const QString& text,
+                                  const QList<QAbstractButton*>& buttons);
+
+}  // namespace dialogs
+
+// Options of the file dialogs (the RTL's names).
+enum TOpenOption {
+    ofOverwritePrompt = 1, ofAllowMultiSelect = 2, ofFileMustExist = 4, ofPathMustExist = 8
+};
+
+// The standard file dialogs. Filter is in the RTL's form
+// "Description|mask;mask|Description|mask".
+class TFileDialog {
+public:
+    virtual ~TFileDialog() = default;
+    QString Title;
+    QString FileName;
+    QStringList Files;
+    QString Filter;
+    int FilterIndex = 1;      // 1-based
+    QString DefaultExt;       // with or without the dot
+    QString InitialDir;
+    int Options = 0;
+    // Shows the dialog; true when the user chose a file (FileName set).
+    bool Execute(QWidget* parent = nullptr);
+    // The filter in Qt's form ("Description (mask mask);;...").
+    static QString QtFilter(const QString& filter);
+
+protected:
+    explicit TFileDialog(TDialogKind kind) : FKind(kind) {}
+
+private:
+    TDialogKind FKind;
+};
+
+class TOpenDialog : public TFileDialog {
+public:
+    TOpenDialog() : TFileDialog(TDialogKind::OpenFile) {}
+};
+
+class TSaveDialog : public TFileDialog {
+public:
+    TSaveDialog() : TFileDialog(TDialogKind::SaveFile) {}
+};
+
+// The folder dialog: true when a folder was chosen (directory set).
+bool SelectDirectory(const QString& caption, const QString& root, QString& directory,
+                     QWidget* parent = nullptr);

@@ -1,0 +1,93 @@
+#include "platform/gui/guitools.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+namespace {
+int waitDepth = 0;
+}
+
+namespace guitools {
+
+void ProcessMessages()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void OneShot(int msec, QObject* context, std::function<void()> proc)
+{
+    QTimer::singleShot(msec, context, std::move(proc));
+}
+
+QString ClipboardText()
+{
+    QClipboard* c = QGuiApplication::clipboard();
+    return c ? c->text() : QString();
+}
+
+void SetClipboardText(const QString& text)
+{
+    if (QClipboard* c = QGuiApplication::clipboard())
+        c->setText(text);
+}
+
+void Beep()
+{
+    QApplication::beep();
+}
+
+}  // namespace guitools
+
+std::function<void(bool on)> TWaitCursor::OnChange;
+
+TWaitCursor::TWaitCursor()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    if (++waitDepth == 1 && OnChange)
+        OnChange(true);
+}
+
+TWaitCursor::~TWaitCursor()
+{
+    QGuiApplication::restoreOverrideCursor();
+    if (--waitDepth == 0 && OnChange) {
+        try {
+            OnChange(false);
+        } catch (...) {
+        }
+    }
+}
+
+int TWaitCursor::Depth()
+{
+    return waitDepth;
+}
+
+TTimer::TTimer(QObject* owner)
+    : QTimer(owner)
+{
+    setInterval(1000);
+    connect(this, &QTimer::timeout, this, [this] {
+        if (OnTimer)
+            OnTimer(this);
+    });
+}
+
+void TTimer::SetEnabled(bool value)
+{
+    if (value)
+        start();
+    else
+        stop();
+}
+
+void TTimer::SetInterval(int value)
+{
+    const bool active = isActive();
+    setInterval(value);
+    if (active)
+        start();
+}

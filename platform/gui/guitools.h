@@ -1,0 +1,56 @@
+#pragma once
+// Small services of the user interface: message pumping for long
+// operations, the wait cursor, timers, the clipboard and the beep.
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+namespace guitools {
+
+// Lets the application handle its pending events (repaints, clicks on a
+// cancel button) and returns; never waits for new ones.
+void ProcessMessages();
+
+// Runs proc once after msec milliseconds from the event loop; nothing when
+// context is destroyed first.
+void OneShot(int msec, QObject* context, std::function<void()> proc);
+
+QString ClipboardText();
+void SetClipboardText(const QString& text);
+
+void Beep();
+
+}  // namespace guitools
+
+// The hourglass while it lives; nested ones stack.
+class TWaitCursor {
+public:
+    TWaitCursor();
+    ~TWaitCursor();
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+
+    // Number of wait cursors alive.
+    static int Depth();
+    // Called when the first wait cursor appears and the last one goes
+    // (the query component's cursor hooks); empty: nothing.
+    static std::function<void(bool on)> OnChange;
+};
+
+using TTimerEvent = std::function<void(QObject* Sender)>;
+
+// The RTL's timer: Interval in milliseconds, Enabled starts and stops it,
+// OnTimer runs at each tick. Disabled until enabled.
+class TTimer : public QTimer {
+    Q_OBJECT
+public:
+    explicit TTimer(QObject* owner = nullptr);
+    bool Enabled() const { return isActive(); }
+    void SetEnabled(bool value);
+    int Interval() const { return interval(); }
+    void SetInterval(int value);
+    TTimerEvent OnTimer;
+};

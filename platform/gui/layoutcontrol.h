@@ -1,0 +1,136 @@
+#pragma once
+// The layout control of the forms: groups of items, each item one control
+// with an optional caption, laid out top to bottom or left to right. Its
+// content size is what the form sizes itself to. A look-and-feel gives it
+// the skin's palette.
+
+#include <QColor>
+#include <QPalette>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QBoxLayout;
+class QLabel;
+class TLayoutItem;
+class TLayoutLookAndFeel;
+
+enum TLayoutDirection { ldVertical, ldHorizontal };
+enum TLayoutAlignHorz { ahLeft, ahCenter, ahRight, ahClient };
+
+// A group of items and groups. Hidden groups and items take no room.
+class TLayoutGroup : public QWidget {
+    Q_OBJECT
+public:
+    explicit TLayoutGroup(TLayoutDirection direction = ldVertical, QWidget* parent = nullptr);
+
+    TLayoutDirection Direction() const { return FDirection; }
+    // Places control into a new item at the end of the group.
+    TLayoutItem* AddItem(QWidget* control, const QString& caption = QString(),
+                         TLayoutAlignHorz align = ahClient);
+    TLayoutGroup* AddGroup(TLayoutDirection direction, TLayoutAlignHorz align = ahClient);
+    bool Visible() const { return !isHidden(); }
+    void SetVisible(bool value) { setVisible(value); }
+
+private:
+    void AddChild(QWidget* w, TLayoutAlignHorz align);
+    TLayoutDirection FDirection;
+    QBoxLayout* FLayout;
+};
+
+// One control in a group, with its caption to the left.
+class TLayoutItem : public QWidget {
+    Q_OBJECT
+public:
+    TLayoutItem(QWidget* control, const QString& caption, QWidget* parent = nullptr);
+    QWidget* Control() const { return FControl; }
+    QString Caption() const;
+    void SetCaption(const QString& caption);
+    bool Visible() const { return !isHidden(); }
+    void SetVisible(bool value) { setVisible(value); }
+    bool Enabled() const { return isEnabled(); }
+    void SetEnabled(bool value) { setEnabled(value); }
+
+private:
+    QPointer<QWidget> FControl;
+    QLabel* FLabel;
+};
+
+class TLayoutControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit TLayoutControl(QWidget* parent = nullptr);
+
+    TLayoutGroup* Root() const { return FRoot; }
+    // Shortcuts to the root group.
+    TLayoutItem* AddItem(QWidget* control, const QString& caption = QString(),
+                         TLayoutAlignHorz align = ahClient)
+    {
+        return FRoot->AddItem(control, caption, align);
+    }
+    TLayoutGroup* AddGroup(TLayoutDirection direction, TLayoutAlignHorz align = ahClient)
+    {
+        return FRoot->AddGroup(direction, align);
+    }
+
+    // The size the content needs.
+    QSize ContentSize() const;
+    int ContentWidth() const { return ContentSize().width(); }
+    int ContentHeight() const { return ContentSize().height(); }
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool value) { FAutoSize = value; }
+
+    TLayoutLookAndFeel* LookAndFeel() const { return FLookAndFeel; }
+    void SetLookAndFeel(TLayoutLookAndFeel* value);
+
+    void BeginUpdate();
+    void EndUpdate();
+
+private:
+    TLayoutGroup* FRoot;
+    QPointer<TLayoutLookAndFeel> FLookAndFeel;
+    bool FAutoSize = true;
+    int FUpdateCount = 0;
+};
+
+// Kinds of the built-in looks.
+enum TLookAndFeelKind { lfStandard, lfFlat, lfUltraFlat, lfOffice11 };
+
+// A look of layout controls and other controls: native (the platform's
+// style), a built-in kind, or a named skin (Fusion with the skin's palette).
+class TLayoutLookAndFeel : public QObject {
+    Q_OBJECT
+public:
+    explicit TLayoutLookAndFeel(QObject* owner = nullptr);
+
+    bool NativeStyle() const { return FNativeStyle; }
+    void SetNativeStyle(bool value) { FNativeStyle = value; Changed(); }
+    TLookAndFeelKind Kind() const { return FKind; }
+    void SetKind(TLookAndFeelKind value) { FKind = value; Changed(); }
+    QString SkinName() const { return FSkinName; }
+    void SetSkinName(const QString& value) { FSkinName = value; Changed(); }
+    // Offsets of the root group (0 for frames).
+    int Offset() const { return FOffset; }
+    void SetOffset(int value) { FOffset = value; Changed(); }
+    QColor GroupColor() const { return FGroupColor; }
+    void SetGroupColor(const QColor& value) { FGroupColor = value; Changed(); }
+
+    void BeginUpdate() { ++FUpdateCount; }
+    void EndUpdate();
+
+    // The palette this look gives.
+    QPalette Palette() const;
+    void ApplyTo(QWidget* widget) const;
+
+Q_SIGNALS:
+    void LookChanged();
+
+private:
+    void Changed();
+    bool FNativeStyle = false;
+    TLookAndFeelKind FKind = lfUltraFlat;
+    QString FSkinName;
+    int FOffset = 10;
+    QColor FGroupColor;
+    int FUpdateCount = 0;
+};
