@@ -1,1 +1,365 @@
 #include "base/kxcrypttools.h"
+
+#include "platform/core/exceptions.h"
+
+#include <QBuffer>
+#include <QIODevice>
+#include <QRandomGenerator>
+#include <QSet>
+
+#include <climits>
+
+namespace kxcrypttools {
+
+namespace {
+
+const QString& StandardAlphabet()
+{
+    static const QString s = QStringLiteral(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=\r\n");
+    return s;
+}
+
+QString& CurrentAlphabet()
+{
+    static QString s = DefaultScrambleAlphabet();
+    return s;
+}
+
+int RandomBelow(int n)
+{
+    return int(QRandomGenerator::global()->bounded(n));
+}
+
+QByteArray ReadWholeStream(QIODevice& Stream)
+{
+    if (!Stream.isSequential())
+        Stream.seek(0);
+    return Stream.readAll();
+}
+
+QByteArray BreakLines(const QByteArray& text, int lineLength)
+{
+    QByteArray result;
+    result.reserve(text.size() + (text.size() / lineLength) * 2);
+    for (qsizetype i = 0; i < text.size(); i += lineLength) {
+        if (i > 0)
+            result.append("\r\n");
+        result.append(text.mid(i, lineLength));
+    }
+    return result;
+}
+
+QByteArray EncodeBase64Lines(const QByteArray& bytes)
+{
+    return BreakLines(bytes.toBase64(), 76);
+}
+
+QByteArray DecodeBase64(const QByteArray& text)
+{
+    QByteArray clean;
+    clean.reserve(text.size());
+    for (char c : text)
+        if (c != '\r' && c != '\n')
+            clean.append(c);
+    auto decoded = QByteArray::fromBase64Encoding(clean, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        throw EConvertError(QStringLiteral("Invalid Base64 text!"));
+    return *decoded;
+}
+
+int HexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    return -1;
+}
+
+[[noreturn]] void RaiseUnexpectedChar()
+{
+    throw Exception(QStringLiteral("Nem várt karakter!"));
+}
+
+}  // namespace
+
+QString DefaultScrambleAlphabet()
+{
+    return QStringLiteral("4h?lLeWmY2FXiCu%:G#Jf!s$3,&wO_1S7vb5[BjI6oyZrqK).*8+@]|N>9n(A/^-EaP");
+}
+
+QString ScrambleAlphabet()
+{
+    return CurrentAlphabet();
+}
+
+void SetScrambleAlphabet(const QString& Alphabet)
+{
+    QSet<QChar> seen;
+    for (QChar c : Alphabet)
+        seen.insert(c);
+    if (Alphabet.size() != StandardAlphabet().size() || seen.size() != Alphabet.size()
+        || Alphabet.contains(u'\r') || Alphabet.contains(u'\n'))
+        throw Exception(QStringLiteral(
+            "Invalid substitution alphabet: 67 distinct characters without CR and LF are required!"));
+    CurrentAlphabet() = Alphabet;
+}
+
+void HexToStream(const QString& HexText, QIODevice& Stream)
+{
+    if (HexText.size() % 2 != 0)
+        throw Exception(QStringLiteral("Érvénytelen hexa string érték!"));
+    QByteArray bytes;
+    bytes.reserve(HexText.size() / 2);
+    for (qsizetype i = 0; i < HexText.size(); i += 2) {
+        const int hi = HexDigit(HexText[i]);
+        const int lo = HexDigit(HexText[i + 1]);
+        if (hi < 0 || lo < 0)
+            throw Exception(QStringLiteral("Érvénytelen hexa string érték!"));
+        bytes.append(char(hi * 16 + lo));
+    }
+    Stream.write(bytes);
+}
+
+QString StreamToHex(QIODevice& Stream)
+{
+    return QString::fromLatin1(ReadWholeStream(Stream).toHex().toUpper());
+}
+
+QByteArray StreamToBase64(QIODevice& Stream)
+{
+    return EncodeBase64Lines(ReadWholeStream(Stream));
+}
+
+void Base64ToStream(const QByteArray& Text, QBuffer& Stream)
+{
+    const QByteArray bytes = DecodeBase64(Text);
+    if (!Stream.isOpen())
+        Stream.open(QIODevice::ReadWrite);
+    Stream.seek(0);
+    Stream.buffer().clear();
+    Stream.write(bytes);
+}
+
+QString Base64EncodeText(const QString& Text)
+{
+    return QString::fromLatin1(EncodeBase64Lines(Text.toUtf8()));
+}
+
+QString Base64DecodeText(const QString& Text)
+{
+    return QString::fromUtf8(DecodeBase64(Text.toLatin1()));
+}
+
+QString ScrambleText(const QString& Text)
+{
+    const QString base64 = QString::fromLatin1(Text.toUtf8().toBase64());
+    if (base64.isEmpty())
+        return QString();
+    const QString& standard = StandardAlphabet();
+    const QString alphabet = CurrentAlphabet();
+    const auto filler = [&alphabet] { return alphabet[RandomBelow(int(alphabet.size()))]; };
+
+    QString body;
+    body.reserve(8 + base64.size() + base64.size() / 3 + 1);
+    for (int i = 0; i < 3; ++i)
+        body.append(filler());
+    for (qsizetype i = 0; i < base64.size(); ++i) {
+        if (i % 3 == 0)
+            body.append(filler());
+        const qsizetype pos = standard.indexOf(base64[i]);
+        if (pos < 0)
+            RaiseUnexpectedChar();
+        body.append(alphabet[pos]);
+    }
+    for (int i = 0; i < 5; ++i)
+        body.append(filler());
+
+    QString result;
+    result.reserve(body.size() + (body.size() / 70 + 1) * 2);
+    for (qsizetype i = 0; i < body.size(); i += 70) {
+        if (i > 0)
+            result.append(QStringLiteral("\r\n"));
+        result.append(body.mid(i, 70));
+    }
+    return result;
+}
+
+QString UnscrambleText(const QString& Scrambled)
+{
+    if (Scrambled.isEmpty())
+        return QString();
+    QString body = Scrambled;
+    body.remove(u'\r');
+    body.remove(u'\n');
+    body = body.size() > 8 ? body.mid(3, body.size() - 8) : QString();
+
+    const QString& standard = StandardAlphabet();
+    const QString alphabet = CurrentAlphabet();
+    QByteArray base64;
+    base64.reserve(body.size());
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        if (i % 4 == 0)
+            continue;   // filler
+        const qsizetype pos = alphabet.indexOf(body[i]);
+        if (pos < 0)
+            RaiseUnexpectedChar();
+        base64.append(char(standard[pos].unicode()));
+    }
+    return QString::fromUtf8(DecodeBase64(base64));
+}
+
+QString MakeScrambledBlock(const QString& Text)
+{
+    return QString::fromUtf16(CScrambledBlockBegin) + ScrambleText(Text) + QStringLiteral("\r\n")
+           + QString::fromUtf16(CScrambledBlockEnd);
+}
+
+QString ScrambleTextBlock(const QString& Text)
+{
+    return MakeScrambledBlock(Text);
+}
+
+QString UnscrambleTextBlocks(const QString& Text)
+{
+    const QString begin = QString::fromUtf16(CScrambledBlockBegin);
+    const QString end = QString::fromUtf16(CScrambledBlockEnd);
+    QString result;
+    qsizetype pos = 0;
+    while (pos < Text.size()) {
+        const qsizetype b = Text.indexOf(begin, pos);
+        if (b < 0) {
+            result.append(QStringView(Text).mid(pos));
+            break;
+        }
+        result.append(QStringView(Text).mid(pos, b - pos));
+        const qsizetype blockStart = b + begin.size();
+        qsizetype e = Text.indexOf(end, blockStart);
+        const qsizetype blockEnd = e < 0 ? Text.size() : e;
+        const QString block = Text.mid(blockStart, blockEnd - blockStart);
+        try {
+            result.append(UnscrambleText(block));
+        } catch (const std::exception& ex) {
+            result.append(QStringLiteral("Visszakódolási hiba: ") + ExceptionMessage(ex));
+        }
+        pos = e < 0 ? Text.size() : e + end.size();
+    }
+    return result;
+}
+
+void XorStreamWithKey(QIODevice& Source, QIODevice& Dest, quint8 Key)
+{
+    QByteArray bytes = ReadWholeStream(Source);
+    QByteArray out;
+    out.reserve(bytes.size() + 1);
+    out.append(char(Key));
+    quint8 key = Key;
+    for (char c : bytes) {
+        out.append(char(quint8(c) ^ key));
+        key = quint8(key + 1);
+    }
+    Dest.write(out);
+}
+
+void XorStreamRandomKey(QIODevice& Source, QIODevice& Dest)
+{
+    XorStreamWithKey(Source, Dest, quint8(77 + RandomBelow(100)));
+}
+
+QString ScrambleStringEx(const QString& Text)
+{
+    QByteArray header;
+    const char fixed[] = {83, 67, 69};
+    for (char f : fixed) {
+        header.append(char(RandomBelow(256)));
+        header.append(f);
+    }
+    header.append(char(RandomBelow(256)));
+
+    QByteArray textBytes = Text.toUtf8();
+    QBuffer source(&textBytes);
+    source.open(QIODevice::ReadOnly);
+    QByteArray scrambled;
+    QBuffer dest(&scrambled);
+    dest.open(QIODevice::WriteOnly);
+    XorStreamRandomKey(source, dest);
+    dest.close();
+    return QString::fromLatin1(EncodeBase64Lines(header + scrambled));
+}
+
+QString IntToInt26X(int aValue, int HowManyCharMin)
+{
+    TInt26XEncoder encoder;
+    return encoder.IntToIntX(aValue, HowManyCharMin);
+}
+
+}  // namespace kxcrypttools
+
+// ---------------------------------------------------------------------------
+
+TCustomIntXEncoder::TCustomIntXEncoder(int aIntX) : FIntX(aIntX) {}
+
+TCustomIntXEncoder::~TCustomIntXEncoder() = default;
+
+QString TCustomIntXEncoder::IntToIntX(int aValue, int HowManyCharMin) const
+{
+    if (aValue < 0)
+        throw Exception(QStringLiteral("Invalid value: it must be positive number!"));
+    qint64 power = 1;
+    while (power * FIntX <= INT_MAX)
+        power *= FIntX;
+    QString result;
+    qint64 rest = aValue;
+    for (; power >= 1; power /= FIntX) {
+        const int digit = int(rest / power);
+        rest %= power;
+        if (digit != 0 || !result.isEmpty() || power == 1)
+            result.append(IntXDigitToChar(digit));
+    }
+    const QChar zero = IntXDigitToChar(0);
+    while (result.size() < HowManyCharMin)
+        result.prepend(zero);
+    return result;
+}
+
+int TCustomIntXEncoder::IntXToInt(const QString& aValue) const
+{
+    const auto invalid = [&aValue] {
+        return Exception(QStringLiteral("Invalid IntX (\"%1\") value!").arg(aValue));
+    };
+    qsizetype first = 0;
+    qsizetype last = aValue.size() - 1;
+    while (first <= last && aValue[first] <= u' ')
+        ++first;
+    while (last >= first && aValue[last] <= u' ')
+        --last;
+    if (first > last)
+        throw invalid();
+    qint64 value = 0;
+    for (qsizetype i = first; i <= last; ++i) {
+        const int digit = CharToIntXDigit(aValue[i].toUpper());
+        if (digit < 0)
+            throw invalid();
+        value = value * FIntX + digit;
+        if (value > INT_MAX)
+            throw invalid();
+    }
+    return int(value);
+}
+
+TInt26XEncoder::TInt26XEncoder() : TCustomIntXEncoder(26) {}
+
+int TInt26XEncoder::CharToIntXDigit(QChar c) const
+{
+    const char16_t u = c.unicode();
+    return (u >= 'A' && u <= 'Z') ? int(u - 'A') : -1;
+}
+
+QChar TInt26XEncoder::IntXDigitToChar(int Digit) const
+{
+    return QChar(char16_t(u'A' + Digit));
+}
