@@ -4,6 +4,21 @@
 // Files are read as UTF-8 when they start with a byte-order mark or are
 // valid UTF-8, else as windows-1250; they are written in the encoding they
 // were read in (new files: UTF-8 without BOM unless told otherwise).
+//
+// - Lines are "[section]", "key=value" (key and value trimmed), or anything
+//   else (comments starting with ';', blank and unknown lines), which is kept
+//   where it stands when the file is written back. Lines before the first
+//   section are kept but hold no keys. Of repeated keys the first counts; a
+//   repeated section adds its keys to the first.
+// - A given encoding is used both to read and to write. A file found in
+//   windows-1250 that must take characters the code page lacks is written
+//   as UTF-8 with a byte-order mark instead of losing them.
+// - Line breaks in written values become blanks, so a value stays one line.
+// - ReadInteger takes decimal, "$1F" and "0x1F"; ReadBool is ReadInteger <> 0
+//   ("0" false, any other integer true); ReadFloat takes the program's
+//   decimal separator and also '.'; WriteFloat writes FloatToStr. Each gives
+//   def when the key is missing or its text does not convert.
+// - The constructor raises EInOutError when the file exists but cannot be read.
 
 #include <QString>
 #include <QStringList>

@@ -17,12 +17,14 @@ int Pos(const QString& sub, const QString& s, int offset = 1);   // 0 when absen
 QString Copy(const QString& s, int index, int count);           // 1-based, clipped
 QString LeftStr(const QString& s, int count);
 QString RightStr(const QString& s, int count);
-bool StartsText(const QString& sub, const QString& s);
+bool StartsText(const QString& sub, const QString& s);   // true for an empty sub
 bool EndsText(const QString& sub, const QString& s);
-bool ContainsText(const QString& s, const QString& sub);
+bool ContainsText(const QString& s, const QString& sub);  // false for an empty sub
 QString StringOfChar(QChar c, int count);
 QString QuotedStr(const QString& s);                            // 'It''s'
 QString AnsiQuotedStr(const QString& s, QChar quote);
+// Text up to the closing quote with doubled quotes made single; s itself
+// when it does not start with the quote or the quote is never closed.
 QString AnsiDequotedStr(const QString& s, QChar quote);
 
 enum TReplaceFlag { rfReplaceAll = 1, rfIgnoreCase = 2 };
@@ -30,7 +32,8 @@ QString StringReplace(const QString& s, const QString& oldPattern,
                       const QString& newPattern, int flags);
 
 // File names. Both '/' and '\\' count as delimiters when reading a name;
-// PathDelim is '/'.
+// PathDelim is '/'. The routines that touch the file system read '\\' as '/'.
+// Empty names never exist.
 constexpr QChar PathDelim = u'/';
 QString IncludeTrailingPathDelimiter(const QString& s);
 QString ExcludeTrailingPathDelimiter(const QString& s);
@@ -44,12 +47,13 @@ bool FileExists(const QString& fileName);
 bool DirectoryExists(const QString& dir);
 bool ForceDirectories(const QString& dir);
 bool DeleteFile(const QString& fileName);
-bool RenameFile(const QString& oldName, const QString& newName);
-qint64 FileSize(const QString& fileName);   // -1 when absent
-// Last write time as TDateTime; -1 when absent.
+bool RenameFile(const QString& oldName, const QString& newName);   // false when newName exists
+qint64 FileSize(const QString& fileName);   // -1 when absent or a folder
+// Last write time as TDateTime (local time); -1 when absent or a folder.
 double FileAge(const QString& fileName);
 QString GetCurrentDir();
 // Folder of the running program, with trailing delimiter.
 QString ExtractProgramPath();
-QString ParamStr(int index);   // 0 = program
+// Command line of the QCoreApplication, else of /proc/self/cmdline.
+QString ParamStr(int index);   // 0 = full path of the program; "" out of range
 int ParamCount();
