@@ -104,13 +104,14 @@ public:
     explicit TKXSimpleTransObject(QObject* aOwner = nullptr);
     ~TKXSimpleTransObject() override;
 
-    // Translates aThis and every object inside it; false when aThis was
-    // already translated, or (aCheckFormClass) is no form, frame or data
-    // module (a window widget, a QFrame-based container or a plain QObject
-    // owner with children). Never throws.
+    // Translates aThis and every object inside it (all descendants); false
+    // when aThis was already translated, or when aCheckFormClass is set and
+    // aThis is no form, frame or data module (a window widget, or a TForm,
+    // TFrame or TDataModule). Never throws.
     bool FormTranslation(QObject* aThis, bool aCheckFormClass);
-    // Translates one object's texts: window title, text, title, tool tip,
-    // status tip, tab texts, header texts and the texts of a widget's actions.
+    // Translates one object's texts when a language other than the default
+    // is selected: windowTitle, title, text, toolTip, statusTip, tab texts
+    // and tips, column titles of item views.
     void TranslateThis(QObject* aCmp);
     void IgnoreThem(std::initializer_list<QObject*> aThese);
 
