@@ -150,3 +150,6 @@ private:
     QString FTheText;
     QStringList FReplDict;
 };
+
+// The delimited-text table of this unit.
+#include "base/kxtextdataobject.h"

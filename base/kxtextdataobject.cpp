@@ -1,0 +1,482 @@
+#include "base/kxtextdataobject.h"
+
+#include "platform/core/codepage.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/strutils.h"
+#include "platform/core/sysutils.h"
+
+#include <QStringView>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+inline bool IsBlankChar(char16_t c)
+{
+    return c <= u' ';
+}
+
+bool AllBlank(const char16_t* b, const char16_t* e)
+{
+    for (; b < e; ++b)
+        if (!IsBlankChar(*b))
+            return false;
+    return true;
+}
+
+inline bool MatchAt(const char16_t* p, const char16_t* end, const char16_t* s, qsizetype n)
+{
+    return end - p >= n && std::equal(s, s + n, p);
+}
+
+// One more than the number of line breaks (CR LF, lone CR, lone LF).
+qsizetype CountRows(const char16_t* p, const char16_t* end)
+{
+    qsizetype n = 1;
+    for (; p < end; ++p) {
+        if (*p == u'\n')
+            ++n;
+        else if (*p == u'\r' && (p + 1 == end || p[1] != u'\n'))
+            ++n;
+    }
+    return n;
+}
+
+// Collects trimmed fields into rows and applies the header and row rules.
+class TRowBuilder {
+public:
+    explicit TRowBuilder(qsizetype capacity) { FRows.reserve(capacity); }
+
+    void AddField(const char16_t* b, qsizetype n)
+    {
+        const char16_t* e = b + n;
+        while (b < e && IsBlankChar(*b))
+            ++b;
+        while (e > b && IsBlankChar(e[-1]))
+            --e;
+        if (FCols >= 0 && FRow.size() >= FCols) {
+            // Cells beyond the header are cut; they only decide whether the
+            // row is blank.
+            FExtraNonBlank = FExtraNonBlank || e > b;
+            return;
+        }
+        if (e > b)
+            FRow.append(QString(reinterpret_cast<const QChar*>(b), e - b));
+        else
+            FRow.append(QString());
+    }
+
+    bool RowPending() const { return !FRow.isEmpty(); }
+
+    void EndRow()
+    {
+        if (FCols < 0) {
+            qsizetype last = FRow.size() - 1;
+            while (last >= 0 && FRow.at(last).isEmpty())
+                --last;
+            if (last < 0)
+                throw Exception(QStringLiteral("Empty CSV header!"));
+            FRow.resize(last + 1);
+            FCols = last + 1;
+            FRows.append(std::move(FRow));
+        } else {
+            bool blank = !FExtraNonBlank;
+            for (qsizetype i = 0; blank && i < FRow.size(); ++i)
+                blank = FRow.at(i).isEmpty();
+            FExtraNonBlank = false;
+            if (blank) {
+                FRow.clear();
+                return;
+            }
+            if (FRow.size() < FCols)
+                FRow.resize(FCols);
+            FRows.append(std::move(FRow));
+        }
+        FRow = TStringDynArray();
+        FRow.reserve(FCols);
+    }
+
+    TKXTextRecArray Take() { return std::move(FRows); }
+
+private:
+    TKXTextRecArray FRows;
+    TStringDynArray FRow;
+    qsizetype FCols = -1;
+    bool FExtraNonBlank = false;
+};
+
+// The scanner. Simple: a one-character delimiter and a quote of at most one
+// character, compared directly.
+template <bool Simple>
+TKXTextRecArray ParseRows(const char16_t* p, const char16_t* end, const QString& Delimiter,
+                          const QString& Quote)
+{
+    const char16_t* dl = reinterpret_cast<const char16_t*>(Delimiter.constData());
+    const qsizetype dn = Delimiter.size();
+    const char16_t* ql = reinterpret_cast<const char16_t*>(Quote.constData());
+    const qsizetype qn = Quote.size();
+    const bool hasQuote = qn > 0;
+    const char16_t d0 = dl[0];
+    const char16_t q0 = hasQuote ? ql[0] : d0;
+
+    auto atDelim = [&](const char16_t* at) {
+        if constexpr (Simple)
+            return *at == d0;
+        else
+            return *at == d0 && MatchAt(at, end, dl, dn);
+    };
+    auto atQuote = [&](const char16_t* at) {
+        if constexpr (Simple)
+            return hasQuote && at < end && *at == q0;
+        else
+            return hasQuote && at < end && *at == q0 && MatchAt(at, end, ql, qn);
+    };
+
+    TRowBuilder rows(CountRows(p, end));
+
+    // The current field is [held] + buf + [runStart, p): a quoted part that
+    // ended is held in place until more text follows it, so that the usual
+    // "quoted" cell is not copied twice.
+    std::u16string buf;
+    bool hasBuf = false;
+    bool held = false;
+    const char16_t* heldStart = nullptr;
+    const char16_t* heldEnd = nullptr;
+    const char16_t* runStart = p;
+    bool inQuotes = false;
+
+    auto appendRun = [&](const char16_t* b, const char16_t* e) {
+        if (held) {
+            buf.append(heldStart, heldEnd);
+            held = false;
+        }
+        buf.append(b, e);
+        hasBuf = true;
+    };
+    auto endField = [&](const char16_t* at) {
+        if (held && !hasBuf && AllBlank(runStart, at)) {
+            rows.AddField(heldStart, heldEnd - heldStart);
+        } else if (held || hasBuf) {
+            appendRun(runStart, at);
+            rows.AddField(buf.data(), qsizetype(buf.size()));
+        } else {
+            rows.AddField(runStart, at - runStart);
+        }
+        buf.clear();
+        hasBuf = false;
+        held = false;
+    };
+
+    while (p < end) {
+        if (inQuotes) {
+            if constexpr (Simple) {
+                const qsizetype i = QStringView(p, end).indexOf(QChar(q0));
+                if (i < 0) {
+                    p = end;
+                    break;
+                }
+                p += i;
+            } else {
+                while (p < end && !atQuote(p))
+                    ++p;
+                if (p == end)
+                    break;
+            }
+            if (atQuote(p + qn)) {
+                appendRun(runStart, p + qn);
+                p += 2 * qn;
+                runStart = p;
+            } else {
+                if (!hasBuf && !held) {
+                    held = true;
+                    heldStart = runStart;
+                    heldEnd = p;
+                } else {
+                    appendRun(runStart, p);
+                }
+                p += qn;
+                runStart = p;
+                inQuotes = false;
+            }
+            continue;
+        }
+        if constexpr (Simple) {
+            while (p < end) {
+                const char16_t c = *p;
+                if (c == d0 || c == q0 || c == u'\r' || c == u'\n')
+                    break;
+                ++p;
+            }
+            if (p == end)
+                break;
+        }
+        const char16_t c = *p;
+        if (atDelim(p)) {
+            endField(p);
+            p += dn;
+            runStart = p;
+        } else if (atQuote(p)) {
+            // Blanks before a quoted part would be trimmed away anyway.
+            if (held || hasBuf || !AllBlank(runStart, p))
+                appendRun(runStart, p);
+            p += qn;
+            runStart = p;
+            inQuotes = true;
+        } else if (c == u'\r' || c == u'\n') {
+            endField(p);
+            rows.EndRow();
+            p += (c == u'\r' && p + 1 < end && p[1] == u'\n') ? 2 : 1;
+            runStart = p;
+        } else {
+            ++p;
+        }
+    }
+    // A pending row: one with cells already, or a field with characters.
+    if (rows.RowPending() || held || !buf.empty() || p > runStart) {
+        endField(p);
+        rows.EndRow();
+    }
+    return rows.Take();
+}
+
+void CheckSeparators(const QString& Delimiter, const QString& Quote)
+{
+    const auto hasBreak = [](const QString& s) {
+        return s.contains(u'\r') || s.contains(u'\n');
+    };
+    bool bad = hasBreak(Delimiter) || hasBreak(Quote);
+    if (!Quote.isEmpty() && (Delimiter.contains(Quote) || Quote.contains(Delimiter)))
+        bad = true;
+    if (bad)
+        throw Exception(QStringLiteral("Same Quote or Delimiter or Line Delimiter!"));
+}
+
+void AppendCell(QString& Out, const QString& Cell, const QString& Quote)
+{
+    if (Quote.isEmpty()) {
+        Out += Cell;
+        return;
+    }
+    QStringView inner(Cell);
+    if (kxtextfiles::IsQuotedText(Cell, Quote))
+        inner = inner.sliced(Quote.size(), inner.size() - 2 * Quote.size());
+    // Always enclosed: a cell whose inner text itself begins and ends with
+    // the quote would otherwise read back changed.
+    Out += Quote;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype at = inner.indexOf(Quote, from);
+        if (at < 0)
+            break;
+        Out += inner.sliced(from, at - from + Quote.size());
+        Out += Quote;
+        from = at + Quote.size();
+    }
+    Out += inner.sliced(from);
+    Out += Quote;
+}
+
+}  // namespace
+
+namespace kxtextfiles {
+
+TKXTextRecArray ParseCSVText(const QString& Text, const QString& Delimiter, const QString& Quote)
+{
+    if (Delimiter.isEmpty())
+        throw Exception(QStringLiteral("No delimiter!"));
+    const char16_t* b = reinterpret_cast<const char16_t*>(Text.constData());
+    const char16_t* e = b + Text.size();
+    if (AllBlank(b, e))
+        throw Exception(QStringLiteral("Empty CSV Text!"));
+    if (Delimiter.size() == 1 && Quote.size() <= 1)
+        return ParseRows<true>(b, e, Delimiter, Quote);
+    return ParseRows<false>(b, e, Delimiter, Quote);
+}
+
+TKXTextRecArray LoadCSVFileToRows(const QString& FileName, const QString& Delimiter,
+                                  const QString& Quote)
+{
+    CheckSeparators(Delimiter, Quote);
+    return ParseCSVText(LoadTextFromFile(FileName), Delimiter, Quote);
+}
+
+QString BuildCSVText(const TKXTextRecArray& Rows, const QString& Delimiter, const QString& Quote)
+{
+    if (Rows.isEmpty())
+        throw Exception(QStringLiteral("Invalid data to save!"));
+    CheckSeparators(Delimiter, Quote);
+    qsizetype estimate = 0;
+    for (const TStringDynArray& row : Rows) {
+        estimate += 2 + row.size() * (Delimiter.size() + 2 * Quote.size());
+        for (const QString& cell : row)
+            estimate += cell.size();
+    }
+    QString out;
+    out.reserve(estimate + estimate / 16);
+    for (const TStringDynArray& row : Rows) {
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            if (i > 0)
+                out += Delimiter;
+            AppendCell(out, row.at(i), Quote);
+        }
+        out += CRLF;
+    }
+    return out;
+}
+
+void SaveRowsToCSVFile(const QString& FileName, const TKXTextRecArray& Rows,
+                       const QString& Delimiter, const QString& Quote)
+{
+    SaveAnsiStringToFile(FileName, ToAnsiString(BuildCSVText(Rows, Delimiter, Quote)));
+}
+
+}  // namespace kxtextfiles
+
+// ---------------------------------------------------------------- TKXTextDataObject
+
+TKXTextDataObject::TKXTextDataObject()
+    : FDelimiter(QStringLiteral("\t")), FQuote(QStringLiteral("\""))
+{
+}
+
+TKXTextDataObject::~TKXTextDataObject() = default;
+
+void TKXTextDataObject::Clear()
+{
+    FData.clear();
+    FEmpty = true;
+}
+
+void TKXTextDataObject::CheckNotEmpty() const
+{
+    if (FEmpty)
+        throw Exception(QStringLiteral("Az objektum üres!"));
+}
+
+void TKXTextDataObject::CheckRowIndex(int aRowIdx) const
+{
+    if (aRowIdx < 0 || aRowIdx >= Count())
+        throw Exception(Format(QStringLiteral("Érvénytelen sor index (%d)!"), {aRowIdx}));
+}
+
+int TKXTextDataObject::FieldCount() const
+{
+    CheckNotEmpty();
+    return FData.isEmpty() ? 0 : int(FData.first().size());
+}
+
+int TKXTextDataObject::FieldIndex(const QString& aFieldName, bool aShowErrorOnMissingField) const
+{
+    if (!FData.isEmpty()) {
+        const TStringDynArray& header = FData.first();
+        for (qsizetype i = 0; i < header.size(); ++i)
+            if (header.at(i).compare(aFieldName, Qt::CaseInsensitive) == 0)
+                return int(i);
+    }
+    if (aShowErrorOnMissingField)
+        throw Exception(
+            Format(QStringLiteral("Az adott oszlopnév (\"%s\") nem létezik!"), {aFieldName}));
+    return -1;
+}
+
+bool TKXTextDataObject::IsFieldExists(const QString& aFieldName) const
+{
+    return FieldIndex(aFieldName, false) != -1;
+}
+
+void TKXTextDataObject::CheckForFields(const QString& FieldNames) const
+{
+    TStringDynArray names;
+    kxtextfiles::SplitToStringArray(FieldNames, QStringLiteral(";"), names);
+    for (const QString& name : names)
+        FieldIndex(name, true);
+}
+
+QString TKXTextDataObject::GetFieldNames(int Index) const
+{
+    CheckNotEmpty();
+    if (FData.isEmpty() || Index < 0 || Index >= FData.first().size())
+        throw Exception(QStringLiteral("Érvénytelen mező index!"));
+    return FData.first().at(Index);
+}
+
+QString TKXTextDataObject::GetValueByFieldIndex(int aRowIdx, int aFieldIndex) const
+{
+    CheckNotEmpty();
+    CheckRowIndex(aRowIdx);
+    if (aFieldIndex < 0 || aFieldIndex >= FieldCount())
+        throw Exception(QStringLiteral("Invalid field index: ") + QString::number(aFieldIndex));
+    const TStringDynArray& row = FData.at(aRowIdx + 1);
+    return aFieldIndex < row.size() ? row.at(aFieldIndex) : QString();
+}
+
+QString TKXTextDataObject::GetValues(int aRowIdx, const QString& aField) const
+{
+    CheckNotEmpty();
+    CheckRowIndex(aRowIdx);
+    return GetValueByFieldIndex(aRowIdx, FieldIndex(aField, true));
+}
+
+QString TKXTextDataObject::GetValueEx(int aRowIdx, const QString& aField,
+                                      const QString& aDefValue, bool aFieldMustExists) const
+{
+    CheckRowIndex(aRowIdx);
+    const int idx = FieldIndex(aField, aFieldMustExists);
+    if (idx < 0)
+        return aDefValue;
+    return GetValueByFieldIndex(aRowIdx, idx);
+}
+
+void TKXTextDataObject::AssignFromCSVString(const QString& CSVString)
+{
+    TKXTextRecArray rows = kxtextfiles::ParseCSVText(CSVString, FDelimiter, FQuote);
+    FData = std::move(rows);
+    FEmpty = FData.isEmpty();
+}
+
+void TKXTextDataObject::LoadFromCSVString(const QString& CSVString)
+{
+    AssignFromCSVString(CSVString);
+}
+
+void TKXTextDataObject::LoadFromCSVFile(const QString& aFileName)
+{
+    LoadFromCSVString(kxtextfiles::LoadTextFromFile(aFileName));
+}
+
+void TKXTextDataObject::LoadFromTabSepTextFile(const QString& FN)
+{
+    TKXTextRecArray rows = kxtextfiles::LoadCSVFileToRows(FN, FDelimiter, FQuote);
+    FData = std::move(rows);
+    FEmpty = FData.isEmpty();
+}
+
+QString TKXTextDataObject::SaveToCSVString() const
+{
+    return kxtextfiles::BuildCSVText(FData, FDelimiter, FQuote);
+}
+
+void TKXTextDataObject::SaveToCSVFile(const QString& FN) const
+{
+    kxtextfiles::SaveRowsToCSVFile(FN, FData, FDelimiter, FQuote);
+}
+
+void TKXTextDataObject::LoadFromTextArray(const TKXTextRecArray& TextArray)
+{
+    Clear();
+    if (TextArray.size() < 2 || TextArray.first().isEmpty())
+        throw Exception(QStringLiteral("Hibás szövegtömb!"));
+    const qsizetype cols = TextArray.first().size();
+    TKXTextRecArray rows;
+    rows.reserve(TextArray.size());
+    for (const TStringDynArray& src : TextArray) {
+        TStringDynArray row = src;
+        row.resize(cols);
+        rows.append(std::move(row));
+    }
+    FData = std::move(rows);
+    FEmpty = false;
+}

@@ -1,0 +1,159 @@
+// Reading a large delimited file into the text table, against Python's csv
+// module reading the same file, in one run.
+//
+//   bench_csv [megabytes=120] [folder=temp]
+//
+// The file is windows-1250 with ";" between cells and mixes plain and
+// quoted cells: quoted cells hold delimiters, doubled quotes and line
+// breaks, and the texts carry Hungarian accents.
+#include "base/kxtextfiles.h"
+
+#include "platform/core/codepage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+const char* const Words[] = {
+    "Árvíztűrő", "tükörfúrógép", "nyomda", "ofszet", "íves", "papír", "Győr", "Szeged", "Pécs",
+    "mázolt", "matt", "fényes", "kötészet", "hajtogatás", "stancolás", "lakkozás", "őszi",
+    "katalógus", "szórólap", "névjegy", "borító", "ügyfél", "határidő", "színes", "fekete",
+};
+
+QByteArray MakeFile(qint64 targetBytes, qint64& rows)
+{
+    std::mt19937 rng(20240531);
+    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+    auto words = [&](int count) {
+        QString s;
+        for (int i = 0; i < count; ++i) {
+            if (i)
+                s += u' ';
+            s += QString::fromUtf8(Words[pick(int(std::size(Words)))]);
+        }
+        return s;
+    };
+    QString text;
+    text.reserve(1 << 20);
+    QByteArray out;
+    out.reserve(targetBytes + (2 << 20));
+    text += QStringLiteral("azonosító;megnevezés;leírás;mennyiség;egységár;dátum;megjegyzés;kód\r\n");
+    rows = 1;
+    while (out.size() < targetBytes) {
+        const int id = int(rows);
+        text += QString::number(id);
+        text += u';';
+        // Name: quoted half of the time.
+        if (pick(2))
+            text += u'"' + words(2 + pick(3)) + u'"';
+        else
+            text += words(1 + pick(3));
+        text += u';';
+        // Description: quoted, with delimiters, doubled quotes or line breaks.
+        switch (pick(4)) {
+        case 0: text += u'"' + words(3) + QStringLiteral("; ") + words(2) + u'"'; break;
+        case 1: text += u'"' + words(2) + QStringLiteral(" \"\"") + words(1) + QStringLiteral("\"\" Kft.\""); break;
+        case 2: text += u'"' + words(2) + QStringLiteral("\r\n") + words(3) + u'"'; break;
+        default: text += words(4); break;
+        }
+        text += u';';
+        text += QString::number(1 + pick(100000));
+        text += u';';
+        text += QString::number(pick(1000000) / 100.0, 'f', 2).replace(u'.', u',');
+        text += u';';
+        text += QStringLiteral("2024.%1.%2.").arg(1 + pick(12), 2, 10, QLatin1Char('0')).arg(1 + pick(28), 2, 10, QLatin1Char('0'));
+        text += u';';
+        text += pick(3) ? QString() : u'"' + words(1) + u'"';
+        text += u';';
+        text += QStringLiteral("K-%1").arg(pick(99999), 5, 10, QLatin1Char('0'));
+        text += QStringLiteral("\r\n");
+        ++rows;
+        if (text.size() > (1 << 20) - 4096) {
+            out += codepage::EncodeAnsi(text);
+            text.clear();
+        }
+    }
+    out += codepage::EncodeAnsi(text);
+    return out;
+}
+
+double Seconds(const QElapsedTimer& t)
+{
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const qint64 megabytes = argc > 1 ? QByteArray(argv[1]).toLongLong() : 120;
+    QTemporaryDir tmp(argc > 2 ? QString::fromLocal8Bit(argv[2]) + QStringLiteral("/bench_csv_XXXXXX")
+                               : QDir::tempPath() + QStringLiteral("/bench_csv_XXXXXX"));
+    if (!tmp.isValid()) {
+        std::fprintf(stderr, "cannot make a temporary folder\n");
+        return 1;
+    }
+    const QString fileName = tmp.filePath(QStringLiteral("bench.csv"));
+    qint64 rows = 0;
+    {
+        const QByteArray bytes = MakeFile(megabytes * 1000 * 1000, rows);
+        QFile f(fileName);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(fileName));
+            return 1;
+        }
+    }
+    const double mb = double(QFileInfo(fileName).size()) / 1e6;
+    std::printf("file: %.1f MB, %lld rows (header included)\n", mb, (long long)rows);
+
+    const int runs = 3;
+    double best = 1e100;
+    int count = 0;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        TKXTextDataObject table;
+        table.SetDelimiter(QStringLiteral(";"));
+        table.LoadFromCSVFile(fileName);
+        best = std::min(best, Seconds(t));
+        count = table.Count() + 1;
+    }
+    std::printf("TKXTextDataObject::LoadFromCSVFile: %.3f s, %.1f MB/s, %d rows\n", best, mb / best, count);
+
+    const QString script = QStringLiteral(
+        "import csv, sys\n"
+        "with open(sys.argv[1], newline='', encoding='cp1250') as f:\n"
+        "    print(sum(1 for _ in csv.reader(f, delimiter=';')))\n");
+    double pyBest = 1e100;
+    QString pyRows;
+    for (int i = 0; i < runs; ++i) {
+        QProcess py;
+        QElapsedTimer t;
+        t.start();
+        py.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, fileName});
+        if (!py.waitForFinished(-1) || py.exitCode() != 0) {
+            std::fprintf(stderr, "python3 failed: %s\n", py.readAllStandardError().constData());
+            return 1;
+        }
+        pyBest = std::min(pyBest, Seconds(t));
+        pyRows = QString::fromLatin1(py.readAllStandardOutput()).trimmed();
+    }
+    std::printf("python3 csv.reader: %.3f s, %.1f MB/s, %s rows\n", pyBest, mb / pyBest, qPrintable(pyRows));
+    std::printf("ratio (python time / our time): %.2fx\n", pyBest / best);
+    if (pyRows.toLongLong() != count) {
+        std::fprintf(stderr, "row counts differ\n");
+        return 1;
+    }
+    return 0;
+}
