@@ -1,0 +1,818 @@
+#include "platform/net/httpclient.h"
+
+#include "platform/net/credmask.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QTemporaryFile>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <fcntl.h>
+#include <mutex>
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 ErrorBodyCap = 1024 * 1024;   // kept of a non-2xx answer to a download
+
+void GlobalInit()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct TOrigin {
+    QString Scheme, Host;
+    int Port = -1;
+    bool operator==(const TOrigin&) const = default;
+};
+
+TOrigin OriginOf(const QString& url)
+{
+    const QUrl u(url);
+    TOrigin o;
+    o.Scheme = u.scheme().toLower();
+    o.Host = u.host().toLower();
+    o.Port = u.port(o.Scheme == QLatin1String("https") ? 443 : 80);
+    return o;
+}
+
+bool IsHttpUrl(const QString& url)
+{
+    const QUrl u(url);
+    const QString scheme = u.scheme().toLower();
+    return u.isValid() && !u.host().isEmpty()
+           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+bool IsRedirectStatus(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+bool SameName(const QByteArray& a, const char* b)
+{
+    return a.compare(QByteArray(b), Qt::CaseInsensitive) == 0;
+}
+
+bool IsCredentialHeader(const QByteArray& name)
+{
+    return SameName(name, "Authorization") || SameName(name, "Cookie");
+}
+
+TNetError KindOf(CURLcode rc)
+{
+    switch (rc) {
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+        return TNetError::InvalidRequest;
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+        return TNetError::Connect;
+    case CURLE_OPERATION_TIMEDOUT:
+        return TNetError::Timeout;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_USE_SSL_FAILED:
+        return TNetError::Tls;
+    case CURLE_ABORTED_BY_CALLBACK:
+        return TNetError::Cancelled;
+    case CURLE_FILESIZE_EXCEEDED:
+        return TNetError::TooLarge;
+    case CURLE_READ_ERROR:
+        return TNetError::File;
+    case CURLE_TOO_MANY_REDIRECTS:
+        return TNetError::TooManyRedirects;
+    default:
+        return TNetError::Transfer;
+    }
+}
+
+// Bytes as trace text: UTF-8, control characters other than line breaks and
+// tabs shown as dots.
+QString Printable(const QByteArray& bytes)
+{
+    QString s = QString::fromUtf8(bytes);
+    for (QChar& c : s)
+        if (c.unicode() < 0x20 && c != QLatin1Char('\r') && c != QLatin1Char('\n')
+            && c != QLatin1Char('\t'))
+            c = QLatin1Char('.');
+    return s;
+}
+
+QString SystemCaPath()
+{
+    const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+    if (info && info->capath && *info->capath)
+        return QString::fromLocal8Bit(info->capath);
+    return QStringLiteral("/etc/ssl/certs");
+}
+
+// Renames without replacing an existing target; false with errno set otherwise.
+bool RenameNoReplace(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // File systems without RENAME_NOREPLACE: a hard link fails on an existing target too.
+    if (::link(from.constData(), to.constData()) != 0)
+        return false;
+    ::unlink(from.constData());
+    return true;
+}
+
+} // namespace
+
+// --- TMultipartFormData -----------------------------------------------------
+
+void TMultipartFormData::AddFormField(const QString& name, const QString& value, const QString& contentType)
+{
+    TPart p;
+    p.Name = name;
+    p.Value = value;
+    p.ContentType = contentType;
+    FParts.append(p);
+}
+
+void TMultipartFormData::AddFile(const QString& fieldName, const QString& filePath, const QString& fileName,
+                                 const QString& contentType)
+{
+    TPart p;
+    p.Name = fieldName;
+    p.FilePath = filePath;
+    p.FileName = fileName.isEmpty() ? QFileInfo(filePath).fileName() : fileName;
+    p.ContentType = contentType;
+    if (p.ContentType.isEmpty()) {
+        const QMimeType mt = QMimeDatabase().mimeTypeForFile(filePath, QMimeDatabase::MatchExtension);
+        p.ContentType = mt.isDefault() ? QStringLiteral("application/octet-stream") : mt.name();
+    }
+    p.IsFile = true;
+    FParts.append(p);
+}
+
+// --- THttpResponse ----------------------------------------------------------
+
+QByteArray THttpResponse::Header(const QByteArray& name) const
+{
+    for (const auto& h : Headers)
+        if (h.first.compare(name, Qt::CaseInsensitive) == 0)
+            return h.second;
+    return {};
+}
+
+void THttpResponse::Check() const
+{
+    if (!Ok())
+        throw ENetError(Error, ErrorText);
+}
+
+// --- THttpClient ------------------------------------------------------------
+
+struct THttpClient::TImpl {
+    enum TSink { skMemory, skDiscard, skFile };
+
+    THttpClient* Q = nullptr;
+    CURL* H = nullptr;
+    char ErrBuf[CURL_ERROR_SIZE] = {};
+
+    // The request being run.
+    THttpResponse* R = nullptr;
+    bool WantFile = false;
+    QString TargetDir, TargetName;
+    std::unique_ptr<QTemporaryFile> Temp;
+    std::exception_ptr Pending;      // raised by a callback, thrown again after the transfer
+
+    // The current hop.
+    bool Follow = false;
+    bool HeadOnly = false;
+    TSink Sink = skMemory;
+    qint64 BodyBytes = 0;
+    TNetError LocalError = TNetError::None;
+    QString LocalErrorText;
+    QElapsedTimer IdleClock;
+    curl_off_t LastDown = 0, LastUp = 0;
+    QString TracePrefixSend, TracePrefixRecv;
+    QByteArray TraceOut, TraceIn, TraceHeaderIn;
+    qint64 TraceOutSkipped = 0, TraceInSkipped = 0;
+
+    explicit TImpl(THttpClient* q) : Q(q)
+    {
+        GlobalInit();
+        H = curl_easy_init();
+    }
+    ~TImpl()
+    {
+        if (H)
+            curl_easy_cleanup(H);
+    }
+
+    THttpResponse Run(const THttpRequest& request);
+
+    void Fail(TNetError kind, const QString& text, const QString& url)
+    {
+        R->Error = kind;
+        R->ErrorText = url.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, SafeUrl(url));
+    }
+
+    void SetLocalError(TNetError kind, const QString& text)
+    {
+        if (LocalError == TNetError::None) {
+            LocalError = kind;
+            LocalErrorText = text;
+        }
+    }
+
+    void SetTooLarge()
+    {
+        SetLocalError(TNetError::TooLarge, QStringLiteral("The response exceeds the size limit of %1 bytes")
+                                               .arg(Q->Settings.MaxResponseSize));
+    }
+
+    // Body handling is settled once the answer's headers are in.
+    bool HeadersDone()
+    {
+        BodyBytes = 0;
+        const int status = R->StatusCode;
+        if (Follow && IsRedirectStatus(status) && !R->Header("Location").isEmpty()) {
+            Sink = skDiscard;
+            return true;
+        }
+        if (WantFile && status >= 200 && status < 300) {
+            Temp = std::make_unique<QTemporaryFile>(TargetDir + QStringLiteral("/.") + TargetName
+                                                    + QStringLiteral(".XXXXXX.part"));
+            if (!Temp->open()) {
+                SetLocalError(TNetError::File, QStringLiteral("Cannot create a file in the folder \"%1\": %2")
+                                                   .arg(QDir::toNativeSeparators(TargetDir), Temp->errorString()));
+                Temp.reset();
+                return false;
+            }
+            // Gives the file its name now (Qt may open it unnamed), so that the
+            // download shows in the folder and a failed one is removed by name.
+            if (Temp->fileName().isEmpty()) {
+                SetLocalError(TNetError::File, QStringLiteral("Cannot create a file in the folder \"%1\"")
+                                                   .arg(QDir::toNativeSeparators(TargetDir)));
+                Temp.reset();
+                return false;
+            }
+            Sink = skFile;
+        } else {
+            Sink = skMemory;
+        }
+        const qint64 limit = Q->Settings.MaxResponseSize;
+        bool ok = false;
+        const qint64 length = R->Header("Content-Length").trimmed().toLongLong(&ok);
+        if (limit > 0 && ok && length > limit && !HeadOnly) {
+            SetTooLarge();
+            return false;
+        }
+        return true;
+    }
+
+    static size_t HeaderCb(char* data, size_t size, size_t n, void* ud)
+    {
+        auto* d = static_cast<TImpl*>(ud);
+        const size_t len = size * n;
+        const QByteArray line(data, qsizetype(len));
+        if (line.startsWith("HTTP/")) {
+            // A new answer (an interim 1xx one is followed by the real one).
+            d->R->Headers.clear();
+            d->R->Body.clear();
+            const QByteArray status = line.trimmed();
+            const qsizetype sp1 = status.indexOf(' ');
+            const qsizetype sp2 = sp1 < 0 ? -1 : status.indexOf(' ', sp1 + 1);
+            d->R->StatusCode = status.mid(sp1 + 1, sp2 < 0 ? -1 : sp2 - sp1 - 1).toInt();
+            d->R->StatusText = sp2 < 0 ? QString() : QString::fromLatin1(status.mid(sp2 + 1));
+        } else if (line.trimmed().isEmpty()) {
+            if (d->R->StatusCode >= 200 && !d->HeadersDone())
+                return 0;
+        } else {
+            const qsizetype colon = line.indexOf(':');
+            if (colon > 0)
+                d->R->Headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+        }
+        return len;
+    }
+
+    static size_t WriteCb(char* data, size_t size, size_t n, void* ud)
+    {
+        auto* d = static_cast<TImpl*>(ud);
+        const size_t len = size * n;
+        if (d->Sink == skDiscard)
+            return len;
+        d->BodyBytes += qint64(len);
+        const qint64 limit = d->Q->Settings.MaxResponseSize;
+        if (limit > 0 && d->BodyBytes > limit) {
+            d->SetTooLarge();
+            return 0;
+        }
+        if (d->Sink == skFile) {
+            if (d->Temp->write(data, qint64(len)) != qint64(len)) {
+                d->SetLocalError(TNetError::File, QStringLiteral("Cannot write the file \"%1\": %2")
+                                                      .arg(QDir::toNativeSeparators(d->Temp->fileName()),
+                                                           d->Temp->errorString()));
+                return 0;
+            }
+            return len;
+        }
+        qint64 keep = qint64(len);
+        if (d->WantFile)
+            keep = qBound<qint64>(0, ErrorBodyCap - d->R->Body.size(), keep);
+        d->R->Body.append(data, qsizetype(keep));
+        return len;
+    }
+
+    static size_t ReadCb(char* buffer, size_t size, size_t n, void* ud)
+    {
+        auto* dev = static_cast<QIODevice*>(ud);
+        const qint64 got = dev->read(buffer, qint64(size * n));
+        return got < 0 ? CURL_READFUNC_ABORT : size_t(got);
+    }
+
+    static int SeekCb(void* ud, curl_off_t offset, int origin)
+    {
+        auto* dev = static_cast<QIODevice*>(ud);
+        if (origin != SEEK_SET)
+            return CURL_SEEKFUNC_CANTSEEK;
+        return dev->seek(qint64(offset)) ? CURL_SEEKFUNC_OK : CURL_SEEKFUNC_FAIL;
+    }
+
+    static int ProgressCb(void* ud, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow)
+    {
+        auto* d = static_cast<TImpl*>(ud);
+        const int idle = d->Q->Settings.IdleTimeoutMs;
+        if (idle > 0) {
+            if (dlNow != d->LastDown || ulNow != d->LastUp) {
+                d->LastDown = dlNow;
+                d->LastUp = ulNow;
+                d->IdleClock.restart();
+            } else if (d->IdleClock.elapsed() > idle) {
+                d->SetLocalError(TNetError::Timeout,
+                                 QStringLiteral("No data moved for %1 milliseconds").arg(idle));
+                return 1;
+            }
+        }
+        if (!d->Q->OnProgress)
+            return 0;
+        try {
+            if (d->Q->OnProgress(TNetProgress{qint64(dlTotal), qint64(dlNow), qint64(ulTotal), qint64(ulNow)}))
+                return 0;
+            d->SetLocalError(TNetError::Cancelled, QStringLiteral("Transfer cancelled"));
+        } catch (...) {
+            d->Pending = std::current_exception();
+        }
+        return 1;
+    }
+
+    // --- trace ---
+
+    void Trace(TNetTraceKind kind, const QString& prefix, const QString& text)
+    {
+        if (!Q->OnTrace || Pending)
+            return;
+        try {
+            Q->OnTrace(kind, prefix + MaskCredentials(text));
+        } catch (...) {
+            Pending = std::current_exception();
+        }
+    }
+
+    void TraceData(QByteArray& buf, qint64& skipped, const char* data, size_t size)
+    {
+        const qint64 room = qMax<qint64>(0, Q->Settings.TraceBodyLimit - buf.size());
+        const qint64 take = qMin<qint64>(room, qint64(size));
+        buf.append(data, qsizetype(take));
+        skipped += qint64(size) - take;
+    }
+
+    void FlushData(TNetTraceKind kind, QByteArray& buf, qint64& skipped)
+    {
+        if (buf.isEmpty() && skipped == 0)
+            return;
+        QString text = Printable(buf);
+        if (skipped > 0)
+            text += QStringLiteral("\r... (%1 more bytes not traced)").arg(skipped);
+        buf.clear();
+        skipped = 0;
+        Trace(kind, kind == TNetTraceKind::Send ? TracePrefixSend : TracePrefixRecv, text);
+    }
+
+    void FlushTrace()
+    {
+        FlushData(TNetTraceKind::Send, TraceOut, TraceOutSkipped);
+        if (!TraceHeaderIn.isEmpty()) {
+            Trace(TNetTraceKind::Recv, TracePrefixRecv, Printable(TraceHeaderIn));
+            TraceHeaderIn.clear();
+        }
+        FlushData(TNetTraceKind::Recv, TraceIn, TraceInSkipped);
+    }
+
+    static int DebugCb(CURL*, curl_infotype type, char* data, size_t size, void* ud)
+    {
+        auto* d = static_cast<TImpl*>(ud);
+        switch (type) {
+        case CURLINFO_TEXT:
+            d->Trace(TNetTraceKind::Info, QString(),
+                     QString::fromUtf8(data, qsizetype(size)).trimmed());
+            break;
+        case CURLINFO_HEADER_OUT:
+            d->FlushTrace();
+            d->Trace(TNetTraceKind::Send, d->TracePrefixSend, Printable(QByteArray(data, qsizetype(size))));
+            break;
+        case CURLINFO_HEADER_IN: {
+            d->FlushData(TNetTraceKind::Send, d->TraceOut, d->TraceOutSkipped);
+            const QByteArray line(data, qsizetype(size));
+            if (d->TraceHeaderIn.size() < 65536)
+                d->TraceHeaderIn += line;
+            if (line.trimmed().isEmpty()) {
+                d->Trace(TNetTraceKind::Recv, d->TracePrefixRecv, Printable(d->TraceHeaderIn));
+                d->TraceHeaderIn.clear();
+            }
+            break;
+        }
+        case CURLINFO_DATA_OUT:
+            d->TraceData(d->TraceOut, d->TraceOutSkipped, data, size);
+            break;
+        case CURLINFO_DATA_IN:
+            d->TraceData(d->TraceIn, d->TraceInSkipped, data, size);
+            break;
+        default:   // TLS records
+            break;
+        }
+        return 0;
+    }
+};
+
+namespace {
+
+// The request's body for one hop.
+struct THopBody {
+    std::unique_ptr<QIODevice> Device;
+    curl_mime* Mime = nullptr;
+    qint64 Size = 0;
+};
+
+} // namespace
+
+THttpResponse THttpClient::TImpl::Run(const THttpRequest& request)
+{
+    THttpResponse response;
+    R = &response;
+    Pending = nullptr;
+    Temp.reset();
+    response.Url = request.Url;
+
+    if (!H) {
+        Fail(TNetError::Transfer, QStringLiteral("libcurl could not be initialised"), QString());
+        return response;
+    }
+    if (!IsHttpUrl(request.Url)) {
+        Fail(TNetError::InvalidRequest, QStringLiteral("Invalid address"), request.Url);
+        return response;
+    }
+    const int bodies = (request.Body.isEmpty() ? 0 : 1) + (request.BodyFile.isEmpty() ? 0 : 1)
+                       + (request.Form.IsEmpty() ? 0 : 1);
+    if (bodies > 1) {
+        Fail(TNetError::InvalidRequest, QStringLiteral("A request has at most one body"), request.Url);
+        return response;
+    }
+    QStringList files;
+    if (!request.BodyFile.isEmpty())
+        files.append(request.BodyFile);
+    for (const auto& part : request.Form.Parts())
+        if (part.IsFile)
+            files.append(part.FilePath);
+    for (const QString& f : files) {
+        const QFileInfo fi(f);
+        if (!fi.isFile() || !fi.isReadable()) {
+            Fail(TNetError::File, QStringLiteral("Cannot read the file \"%1\"").arg(QDir::toNativeSeparators(f)),
+                 request.Url);
+            return response;
+        }
+    }
+    const THttpSettings& s = Q->Settings;
+    if (!s.CaFile.isEmpty() && !QFileInfo(s.CaFile).isFile()) {
+        Fail(TNetError::InvalidRequest,
+             QStringLiteral("CA file not found: \"%1\"").arg(QDir::toNativeSeparators(s.CaFile)), QString());
+        return response;
+    }
+
+    const TOrigin origin = OriginOf(request.Url);
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray method = request.Method.toUpper();
+    if (method.isEmpty())
+        method = "GET";
+    bool sendBody = bodies > 0;
+    QString url = request.Url;
+
+    for (;;) {
+        // Per hop state.
+        response.Headers.clear();
+        response.Body.clear();
+        response.StatusCode = 0;
+        response.StatusText.clear();
+        response.Url = url;
+        Follow = s.MaxRedirects > 0;
+        HeadOnly = method == "HEAD";
+        Sink = skMemory;
+        BodyBytes = 0;
+        LocalError = TNetError::None;
+        LocalErrorText.clear();
+        LastDown = LastUp = 0;
+        IdleClock.start();
+        const bool tls = QUrl(url).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+        TracePrefixSend = tls ? QStringLiteral("(SSL)SEND\r") : QStringLiteral("SEND\r");
+        TracePrefixRecv = tls ? QStringLiteral("(SSL)RECV\r") : QStringLiteral("RECV\r");
+        const bool credentials = OriginOf(url) == origin;
+
+        qint64 remaining = -1;
+        if (s.TimeoutMs > 0) {
+            remaining = s.TimeoutMs - clock.elapsed();
+            if (remaining <= 0) {
+                Fail(TNetError::Timeout, QStringLiteral("Operation timed out after %1 milliseconds").arg(s.TimeoutMs),
+                     url);
+                return response;
+            }
+        }
+
+        curl_easy_reset(H);
+        ErrBuf[0] = 0;
+        const QByteArray urlBytes = url.toUtf8();
+        curl_easy_setopt(H, CURLOPT_URL, urlBytes.constData());
+        curl_easy_setopt(H, CURLOPT_ERRORBUFFER, ErrBuf);
+        curl_easy_setopt(H, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(H, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(H, CURLOPT_FOLLOWLOCATION, 0L);
+        curl_easy_setopt(H, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+        // Certificates are always verified; there is deliberately no switch.
+        curl_easy_setopt(H, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(H, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(H, CURLOPT_PROXY_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(H, CURLOPT_PROXY_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(H, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+        if (!s.CaFile.isEmpty()) {
+            // CAINFO replaces the default bundle; the system folder keeps the system's CAs.
+            curl_easy_setopt(H, CURLOPT_CAINFO, QFile::encodeName(s.CaFile).constData());
+            curl_easy_setopt(H, CURLOPT_CAPATH, QFile::encodeName(SystemCaPath()).constData());
+        }
+        if (s.ConnectTimeoutMs > 0)
+            curl_easy_setopt(H, CURLOPT_CONNECTTIMEOUT_MS, long(s.ConnectTimeoutMs));
+        if (remaining > 0)
+            curl_easy_setopt(H, CURLOPT_TIMEOUT_MS, long(remaining));
+        if (!s.UserAgent.isEmpty())
+            curl_easy_setopt(H, CURLOPT_USERAGENT, s.UserAgent.toUtf8().constData());
+        switch (s.Proxy.Mode) {
+        case TProxyMode::Default:
+            break;
+        case TProxyMode::None:
+            curl_easy_setopt(H, CURLOPT_PROXY, "");
+            break;
+        case TProxyMode::Server:
+            curl_easy_setopt(H, CURLOPT_PROXY, s.Proxy.Server.toUtf8().constData());
+            if (!s.Proxy.Bypass.isEmpty())
+                curl_easy_setopt(H, CURLOPT_NOPROXY, s.Proxy.Bypass.toUtf8().constData());
+            if (!s.Proxy.UserName.isEmpty()) {
+                curl_easy_setopt(H, CURLOPT_PROXYUSERNAME, s.Proxy.UserName.toUtf8().constData());
+                curl_easy_setopt(H, CURLOPT_PROXYPASSWORD, s.Proxy.Password.toUtf8().constData());
+            }
+            break;
+        }
+        curl_easy_setopt(H, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+
+        curl_easy_setopt(H, CURLOPT_HEADERFUNCTION, &TImpl::HeaderCb);
+        curl_easy_setopt(H, CURLOPT_HEADERDATA, this);
+        curl_easy_setopt(H, CURLOPT_WRITEFUNCTION, &TImpl::WriteCb);
+        curl_easy_setopt(H, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(H, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(H, CURLOPT_XFERINFOFUNCTION, &TImpl::ProgressCb);
+        curl_easy_setopt(H, CURLOPT_XFERINFODATA, this);
+        if (Q->OnTrace) {
+            curl_easy_setopt(H, CURLOPT_DEBUGFUNCTION, &TImpl::DebugCb);
+            curl_easy_setopt(H, CURLOPT_DEBUGDATA, this);
+            curl_easy_setopt(H, CURLOPT_VERBOSE, 1L);
+        }
+
+        // Headers: credentials only to the request's own origin.
+        curl_slist* headers = nullptr;
+        bool hasContentType = false, hasExpect = false;
+        for (const auto& h : request.Headers) {
+            if (!credentials && IsCredentialHeader(h.first))
+                continue;
+            hasContentType = hasContentType || SameName(h.first, "Content-Type");
+            hasExpect = hasExpect || SameName(h.first, "Expect");
+            const QByteArray line = h.second.isEmpty() ? h.first + ';' : h.first + ": " + h.second;
+            headers = curl_slist_append(headers, line.constData());
+        }
+        if (!hasExpect)
+            headers = curl_slist_append(headers, "Expect:");
+        if (credentials && !request.BearerToken.isEmpty()) {
+            curl_easy_setopt(H, CURLOPT_HTTPAUTH, long(CURLAUTH_BEARER));
+            curl_easy_setopt(H, CURLOPT_XOAUTH2_BEARER, request.BearerToken.toUtf8().constData());
+        }
+
+        // Method and body.
+        THopBody body;
+        if (method == "HEAD") {
+            curl_easy_setopt(H, CURLOPT_NOBODY, 1L);
+        } else if (method == "GET" && !sendBody) {
+            curl_easy_setopt(H, CURLOPT_HTTPGET, 1L);
+        } else if (sendBody && !request.Form.IsEmpty()) {
+            body.Mime = curl_mime_init(H);
+            for (const auto& p : request.Form.Parts()) {
+                curl_mimepart* part = curl_mime_addpart(body.Mime);
+                curl_mime_name(part, p.Name.toUtf8().constData());
+                if (p.IsFile) {
+                    curl_mime_filedata(part, QFile::encodeName(p.FilePath).constData());
+                    curl_mime_filename(part, p.FileName.toUtf8().constData());
+                } else {
+                    const QByteArray v = p.Value.toUtf8();
+                    curl_mime_data(part, v.constData(), size_t(v.size()));
+                }
+                if (!p.ContentType.isEmpty())
+                    curl_mime_type(part, p.ContentType.toUtf8().constData());
+            }
+            curl_easy_setopt(H, CURLOPT_MIMEPOST, body.Mime);
+            if (method != "POST")
+                curl_easy_setopt(H, CURLOPT_CUSTOMREQUEST, method.constData());
+        } else {
+            if (sendBody && !request.BodyFile.isEmpty()) {
+                auto file = std::make_unique<QFile>(request.BodyFile);
+                if (!file->open(QIODevice::ReadOnly)) {
+                    curl_slist_free_all(headers);
+                    Fail(TNetError::File, QStringLiteral("Cannot read the file \"%1\": %2")
+                                              .arg(QDir::toNativeSeparators(request.BodyFile), file->errorString()),
+                         url);
+                    return response;
+                }
+                body.Size = file->size();
+                body.Device = std::move(file);
+            } else {
+                auto buffer = std::make_unique<QBuffer>();
+                if (sendBody)
+                    buffer->setData(request.Body);
+                buffer->open(QIODevice::ReadOnly);
+                body.Size = buffer->size();
+                body.Device = std::move(buffer);
+            }
+            if (!hasContentType) {
+                const QByteArray ct = sendBody && !request.ContentType.isEmpty()
+                                          ? "Content-Type: " + request.ContentType
+                                          : QByteArray("Content-Type:");
+                headers = curl_slist_append(headers, ct.constData());
+            }
+            curl_easy_setopt(H, CURLOPT_POST, 1L);
+            curl_easy_setopt(H, CURLOPT_READFUNCTION, &TImpl::ReadCb);
+            curl_easy_setopt(H, CURLOPT_READDATA, body.Device.get());
+            curl_easy_setopt(H, CURLOPT_SEEKFUNCTION, &TImpl::SeekCb);
+            curl_easy_setopt(H, CURLOPT_SEEKDATA, body.Device.get());
+            curl_easy_setopt(H, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.Size));
+            if (method != "POST")
+                curl_easy_setopt(H, CURLOPT_CUSTOMREQUEST, method.constData());
+        }
+        curl_easy_setopt(H, CURLOPT_HTTPHEADER, headers);
+
+        const CURLcode rc = curl_easy_perform(H);
+        FlushTrace();
+
+        QByteArray location;
+        if (rc == CURLE_OK && Follow && IsRedirectStatus(response.StatusCode)) {
+            char* next = nullptr;
+            if (curl_easy_getinfo(H, CURLINFO_REDIRECT_URL, &next) == CURLE_OK && next)
+                location = next;
+        }
+        if (body.Mime) {
+            curl_easy_setopt(H, CURLOPT_MIMEPOST, nullptr);
+            curl_mime_free(body.Mime);
+        }
+        curl_easy_setopt(H, CURLOPT_HTTPHEADER, nullptr);
+        curl_slist_free_all(headers);
+
+        if (Pending) {
+            Temp.reset();
+            std::rethrow_exception(Pending);
+        }
+        if (rc != CURLE_OK) {
+            Temp.reset();
+            if (LocalError != TNetError::None)
+                Fail(LocalError, LocalErrorText, url);
+            else
+                Fail(KindOf(rc), ErrBuf[0] ? QString::fromUtf8(ErrBuf).trimmed()
+                                           : QString::fromUtf8(curl_easy_strerror(rc)),
+                     url);
+            return response;
+        }
+        if (location.isEmpty())
+            return response;
+
+        // Follow the redirect.
+        if (response.RedirectCount >= s.MaxRedirects) {
+            Fail(TNetError::TooManyRedirects,
+                 QStringLiteral("Maximum (%1) redirects followed").arg(s.MaxRedirects), url);
+            return response;
+        }
+        const QString next = QString::fromUtf8(location);
+        if (!IsHttpUrl(next)) {
+            Fail(TNetError::InvalidRequest, QStringLiteral("Redirect to an unsupported address"), next);
+            return response;
+        }
+        if ((response.StatusCode == 303 && method != "HEAD")
+            || ((response.StatusCode == 301 || response.StatusCode == 302) && method == "POST")) {
+            method = "GET";
+            sendBody = false;
+        }
+        ++response.RedirectCount;
+        if (Q->OnRedirect)
+            Q->OnRedirect(response.RedirectCount, method, next);
+        url = next;
+    }
+}
+
+THttpClient::THttpClient() : D(std::make_unique<TImpl>(this)) {}
+
+THttpClient::~THttpClient() = default;
+
+THttpResponse THttpClient::Execute(const THttpRequest& request)
+{
+    D->WantFile = false;
+    return D->Run(request);
+}
+
+THttpResponse THttpClient::Download(const THttpRequest& request, const QString& targetPath, bool overwrite)
+{
+    THttpResponse response;
+    response.Url = request.Url;
+    const QFileInfo target(targetPath);
+    const QString native = QDir::toNativeSeparators(targetPath);
+    auto fail = [&](TNetError kind, const QString& text) {
+        response.Error = kind;
+        response.ErrorText = text;
+        return response;
+    };
+    if (targetPath.isEmpty() || target.fileName().isEmpty())
+        return fail(TNetError::InvalidRequest, QStringLiteral("No target file given"));
+    if (!target.absoluteDir().exists())
+        return fail(TNetError::File, QStringLiteral("The target folder does not exist: \"%1\"")
+                                         .arg(QDir::toNativeSeparators(target.absolutePath())));
+    if (target.isDir())
+        return fail(TNetError::File, QStringLiteral("The target is a folder: \"%1\"").arg(native));
+    if (!overwrite && target.exists())
+        return fail(TNetError::TargetExists, QStringLiteral("The target file already exists: \"%1\"").arg(native));
+
+    D->WantFile = true;
+    D->TargetDir = target.absolutePath();
+    D->TargetName = target.fileName();
+    response = D->Run(request);
+    D->WantFile = false;
+    std::unique_ptr<QTemporaryFile> temp = std::move(D->Temp);
+    if (!response.Success() || !temp)
+        return response;
+
+    if (!temp->flush())
+        return fail(TNetError::File, QStringLiteral("Cannot write the file \"%1\": %2")
+                                         .arg(QDir::toNativeSeparators(temp->fileName()), temp->errorString()));
+    temp->close();
+    QFile::setPermissions(temp->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    const QByteArray from = QFile::encodeName(temp->fileName());
+    const QByteArray to = QFile::encodeName(target.absoluteFilePath());
+    const bool renamed = overwrite ? ::rename(from.constData(), to.constData()) == 0 : RenameNoReplace(from, to);
+    if (!renamed) {
+        const int err = errno;
+        if (!overwrite && err == EEXIST)
+            return fail(TNetError::TargetExists, QStringLiteral("The target file already exists: \"%1\"").arg(native));
+        return fail(TNetError::File, QStringLiteral("Cannot rename the download to \"%1\": %2")
+                                         .arg(native, QString::fromLocal8Bit(std::strerror(err))));
+    }
+    temp->setAutoRemove(false);
+    return response;
+}
+
+QByteArray HttpFormUrlEncode(const QList<QPair<QString, QString>>& fields)
+{
+    QByteArray out;
+    for (const auto& f : fields) {
+        if (!out.isEmpty())
+            out += '&';
+        out += QUrl::toPercentEncoding(f.first) + '=' + QUrl::toPercentEncoding(f.second);
+    }
+    return out;
+}
