@@ -1,1 +1,68 @@
 #pragma once
+// The modal progress window: runs a procedure from inside its own modal
+// loop, so that the procedure can update a status line and a progress bar,
+// poll the STOP button and hand its error back to the caller.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+class TLayoutControl;
+class TLayoutItem;
+class TTimer;
+
+class Tfrm_Progress_Modal : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit Tfrm_Progress_Modal(QObject* AOwner = nullptr);
+    ~Tfrm_Progress_Modal() override;
+
+    TLayoutControl* dxLayoutControl1;
+    QLabel* l_status;
+    TLayoutItem* dxLayoutItem1;
+    QProgressBar* ProgressBar1;
+    TLayoutItem* dxLayoutControl1Item1;
+    TButton* b_stop;
+    TLayoutItem* lc_b_stop;
+    TTimer* tim_start;
+
+    // Sets the status line; with aProcMsg lets pending events run (repaint,
+    // the STOP button).
+    void Statusz(const QString& aMsg, bool aProcMsg);
+    // Progress in percent: aItem / aCount * 100, rounded. aCount must be > 0.
+    void SetProgress(int aItem, int aCount);
+
+    void b_stopClick(QObject* Sender);
+    void FormCreate(QObject* Sender);
+    void FormShow(QObject* Sender);
+    void FormDestroy(QObject* Sender);
+    void tim_startTimer(QObject* Sender);
+
+    int Tag = 0;   // 1 armed, 2 started
+    bool FHibaVolt = false;
+    bool FFuttatva = false;
+    QString FHiba;
+    TNotifyEvent FCallbackProc;
+    bool Stop = false;
+    // A raised object that is no exception of the system's kind: passed on
+    // by FolyamatFuttatas once the window is gone.
+    std::exception_ptr FOtherError;
+};
+
+namespace Progress_Modal {
+
+// Runs aProc (with the window as sender) in a modal progress window; the
+// procedure's Exception comes back as aHibaVolt and aHiba.
+void FolyamatFuttatas(const QString& aCaption, bool aStatusShow, bool aProgressShow, const TNotifyEvent& aProc,
+                      bool& aHibaVolt, QString& aHiba, bool aStopEnabled);
+
+// Answers whether this is a developer's machine (the window then goes to
+// the top right corner); set by the developer tools. Unassigned: no.
+extern std::function<bool()> IsDeveloperMachine;
+
+}  // namespace Progress_Modal

@@ -194,7 +194,7 @@ TModalResult ExecuteMessageDialog(TForm* dialog, const QString& text,
     req.Dialog = dialog;
     QList<QAbstractButton*> offered;
     for (QAbstractButton* b : buttons) {
-        if (b && !b->isHidden()) {
+        if (b && b->isVisibleTo(dialog)) {
             offered.append(b);
             req.Buttons.append(StripAmp(b->text()));
         }

@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QScreen>
 
@@ -46,7 +47,8 @@ TForm::~TForm()
     const auto kids = findChildren<TForm*>(QString(), Qt::FindDirectChildrenOnly);
     for (TForm* kid : kids)
         kid->Free();
-    BeforeDestruction();
+    // A plain delete: the descendants are gone already, so no OnDestroy.
+    FDestroying = true;
     if (FModalLoop)
         FModalLoop->exit();
     FormList().removeAll(this);
@@ -135,9 +137,11 @@ void TForm::setVisible(bool visible)
     if (visible && !isVisible()) {
         if (!FConstructed)
             AfterConstruction();
-        if (FAutoSize)
+        // Moving or resizing a hidden window drops its maximized state.
+        const bool maximized = WindowState() == wsMaximized;
+        if (FAutoSize && !maximized)
             resize(sizeHint().expandedTo(minimumSizeHint()));
-        if (!FPositioned || FPosition != poDesigned)
+        if ((!FPositioned || FPosition != poDesigned) && !maximized)
             ApplyPosition();
         FPositioned = true;
         DoShow();
@@ -163,7 +167,17 @@ TModalResult TForm::ShowModal()
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     FModalLoop = &loop;
-    Show();
+    try {
+        Show();
+    } catch (...) {
+        if (guard) {
+            FModalLoop = nullptr;
+            if (isVisible())
+                QDialog::setVisible(false);
+            setWindowModality(Qt::NonModal);
+        }
+        throw;
+    }
     if (guard && FModalResult != mrNone)
         QMetaObject::invokeMethod(this, &TForm::CheckModalEnd, Qt::QueuedConnection);
     if (guard)
@@ -380,6 +394,19 @@ void TForm::SetClientHeight(int value)
     resize(width(), value);
 }
 
+void TForm::SetAlphaBlend(bool value)
+{
+    FAlphaBlend = value;
+    setWindowOpacity(value ? FAlphaBlendValue / 255.0 : 1.0);
+}
+
+void TForm::SetAlphaBlendValue(int value)
+{
+    FAlphaBlendValue = qBound(0, value, 255);
+    if (FAlphaBlend)
+        setWindowOpacity(FAlphaBlendValue / 255.0);
+}
+
 void TForm::ApplyPosition()
 {
     QWidget* center = nullptr;
@@ -401,6 +428,8 @@ void TForm::ApplyPosition()
     default:
         return;
     }
+    if (layout())
+        layout()->activate();
     if (center == this || (center && !center->isVisible()))
         center = nullptr;
     if (!center) {
@@ -419,6 +448,9 @@ void TForm::ApplyPosition()
 
 void TForm::CenterInWorkArea()
 {
+    // The size the form will have once its layout is active.
+    if (layout())
+        layout()->activate();
     const QRect wa = Screen()->WorkAreaOf(this);
     const QSize sz = frameGeometry().size();
     move(wa.x() + (wa.width() - sz.width()) / 2, wa.y() + (wa.height() - sz.height()) / 2);
@@ -426,6 +458,8 @@ void TForm::CenterInWorkArea()
 
 void TForm::ResizeToContent(const QSize& content)
 {
+    if (WindowState() == wsMaximized)
+        SetWindowState(wsNormal);
     resize(content);
     const QRect wa = Screen()->WorkAreaOf(this);
     if (content.height() > wa.height() || content.width() > wa.width())

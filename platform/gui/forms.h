@@ -7,7 +7,7 @@
 //
 // Destroying a form: Free() (at once), Release() (deferred) or through its
 // owner run OnDestroy while the whole object is still alive; a plain delete
-// runs only the hooks of TForm itself.
+// skips OnDestroy (the handlers would see a half-destroyed form).
 
 #include <QDialog>
 #include <QList>
@@ -114,6 +114,12 @@ public:
     void SetClientHeight(int value);
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool value) { FAutoSize = value; }
+    // Translucency: with AlphaBlend on the window's opacity is
+    // AlphaBlendValue / 255.
+    bool AlphaBlend() const { return FAlphaBlend; }
+    void SetAlphaBlend(bool value);
+    int AlphaBlendValue() const { return FAlphaBlendValue; }
+    void SetAlphaBlendValue(int value);
     // Places the form by its Position (done at each show of a hidden form).
     void ApplyPosition();
     // Centres the form in the work area of its screen.
@@ -155,6 +161,9 @@ protected:
     virtual void DoDestroy();
     // Runs DoDestroy once, while the form is whole.
     void BeforeDestruction();
+    // True once destruction has begun (DoDestroy ran or was skipped).
+    bool Destroying() const { return FDestroying; }
+    void MarkDestroying() { FDestroying = true; }
     virtual void KeyDown(int& key, Qt::KeyboardModifiers shift);
 
     void setVisible(bool visible) override;
@@ -175,6 +184,8 @@ private:
     bool FPositioned = false;
     bool FAutoSize = false;
     bool FKeyPreview = false;
+    bool FAlphaBlend = false;
+    int FAlphaBlendValue = 255;
     TPosition FPosition = poDesigned;
     TBorderStyle FBorderStyle = bsSizeable;
     int FBorderIcons = biSystemMenu | biMinimize | biMaximize;
@@ -191,6 +202,20 @@ T* CreateForm(Args&&... args)
     T* form = new T(std::forward<Args>(args)...);
     form->AfterConstruction();
     return form;
+}
+
+// A form class reference: the class (for "is of this class" tests) and how
+// to make one with an owner.
+struct TFormClass {
+    const QMetaObject* Meta = nullptr;
+    std::function<TForm*(QObject* owner)> Create;
+    QString ClassName() const { return Meta ? QString::fromLatin1(Meta->className()) : QString(); }
+};
+
+template <class T>
+TFormClass FormClass()
+{
+    return {&T::staticMetaObject, [](QObject* owner) -> TForm* { return CreateForm<T>(owner); }};
 }
 
 // Deleter for forms kept in a std::unique_ptr.

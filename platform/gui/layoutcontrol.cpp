@@ -90,8 +90,18 @@ TLayoutControl::TLayoutControl(QWidget* parent)
 
 QSize TLayoutControl::ContentSize() const
 {
-    if (layout())
+    // Size hints are cached until the next event loop pass: drop them so
+    // that a control resized just now counts.
+    const auto widgets = findChildren<QWidget*>();
+    for (QWidget* w : widgets)
+        w->updateGeometry();
+    const auto layouts = findChildren<QLayout*>();
+    for (QLayout* l : layouts)
+        l->invalidate();
+    if (layout()) {
+        layout()->invalidate();
         layout()->activate();
+    }
     return sizeHint().expandedTo(minimumSizeHint());
 }
 

@@ -188,9 +188,9 @@ QString TSkinController::NativeStyleName()
     return name;
 }
 
-void TSkinController::EndUpdate()
+void TSkinController::EndUpdate(bool apply)
 {
-    if (FUpdateCount > 0 && --FUpdateCount == 0)
+    if (FUpdateCount > 0 && --FUpdateCount == 0 && apply)
         Apply();
 }
 

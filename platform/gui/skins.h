@@ -39,7 +39,8 @@ public:
     QString SkinName() const { return FSkinName; }
     void SetSkinName(const QString& value) { FSkinName = value; Apply(); }
     void BeginUpdate() { ++FUpdateCount; }
-    void EndUpdate();
+    // Applies the settings when the last update ends (unless told not to).
+    void EndUpdate(bool apply = true);
     // Sets the application's style and palette from the settings above.
     void Apply();
     // Name of the platform's own style (the native look).

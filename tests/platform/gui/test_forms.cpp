@@ -135,7 +135,7 @@ TEST(TForm, CloseOfAModelessFormActsOnTheCloseAction)
         if (c.freed)
             EXPECT_EQ(log.last(), "destroy");
         else
-            delete guard.data();
+            guard->Free();
     }
 }
 
