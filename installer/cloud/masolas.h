@@ -1,0 +1,69 @@
+#pragma once
+// Ready-made file transfers with a small progress window: a copy on disk,
+// a download from the cloud file service by guest hash (then opened), and
+// an upload to the file service for sending a link.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class TLayoutControl;
+class TLayoutItem;
+
+class TMasolasForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TMasolasForm(QObject* AOwner = nullptr);
+    ~TMasolasForm() override;
+
+    TLayoutControl* dxLayoutControl1;
+    QLabel* Animate1;            // the file-copy picture
+    TLayoutItem* dxLayoutItemAnimate;
+    QLineEdit* Nev;              // the file's name
+    TLayoutItem* dxLayoutItemNev;
+    QProgressBar* ProgressBar1;
+    TLayoutItem* dxLayoutItemProgress;
+
+    // Copies the file in pieces of 1 MiB into a temporary file beside the
+    // destination, renamed over it when complete; raises on failure.
+    void CopyFileWithProgressBar1(const QString& aSourceFN, const QString& aDestinationFN);
+    // A progress callback of the file service: maximum and position of the
+    // bar; pending events are handled at most every 500 ms.
+    void _LogProgress(qint64 AMax, qint64 APos, const QString& aMsg);
+    void FormShow(QObject* Sender);
+
+    // The bar's range in the 64-bit units of the transfer.
+    qint64 ProgressMax() const;
+    qint64 ProgressPosition() const;
+
+private:
+    void SetProgressRange(qint64 AMax);
+    void SetProgressPosition(qint64 APos);
+    int FShift = 0;   // 64-bit values are shifted right to fit the bar
+    qint64 FMax = 0;
+    qint64 FPos = 0;
+};
+
+namespace Masolas {
+
+// The copy routine's window while it runs; null otherwise.
+extern TMasolasForm* MasolasForm;
+
+// Copies under the progress window; errors are logged and shown, the
+// result is false then.
+bool CopyFileWithProgressWindow(const QString& aSource, const QString& aDestination);
+// Downloads the file of a guest hash into aDestFolder (asking for the
+// folder when aAskFolder; the temporary folder when empty and not asking)
+// and opens the folder (when asked) or the file. rFileName receives the
+// full path.
+bool DownloadFileWithProgressBar(const QString& aGuestHash, const QString& aDestFolder, QString& rFileName,
+                                 bool aAskFolder);
+// Uploads a file publicly (the link is for sending) and returns its guest
+// hash and short code.
+bool UploadFileWithProgressBar(const QString& aFilePath, const QString& aRemarks, QString& rGuestHash,
+                               QString& rSlug);
+
+}  // namespace Masolas
