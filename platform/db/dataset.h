@@ -1,0 +1,288 @@
+#pragma once
+// The data-set model: one abstract TDataSet with the RTL's states,
+// navigation, bookmarks, search, filters, editing, calculated and lookup
+// fields, master-detail and the observer model of data sources and links.
+// The in-memory data set (clientdataset.h) and the PostgreSQL query
+// (pgquery.h) are its two kinds.
+//
+// Records live in a store of the data set; the kinds fill it. The order of
+// the records is the store's order (the order of the query, or of appends
+// and inserts), sorted by IndexFieldNames when set, and reduced by the
+// filter and the master range.
+
+#include "platform/db/fields.h"
+
+#include <QFlags>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TDataSource;
+class TDataLink;
+
+namespace dbintern {
+class TRecordStore;
+struct TPostRecord;
+struct TSortKey;
+struct TDataSetData;
+}
+
+enum TDataSetState {
+    dsInactive, dsBrowse, dsEdit, dsInsert, dsSetKey, dsCalcFields, dsFilter, dsNewValue,
+    dsOldValue, dsCurValue, dsBlockRead, dsInternalCalc, dsOpening
+};
+
+enum TDataEvent {
+    deFieldChange, deRecordChange, deDataSetChange, deDataSetScroll, deLayoutChange,
+    deUpdateRecord, deUpdateState, deCheckBrowseMode, dePropertyChange, deFieldListChange,
+    deFocusControl, deParentScroll, deConnectChange, deReconcileError, deDisabledStateChange
+};
+
+enum TLocateOption { loCaseInsensitive = 0x1, loPartialKey = 0x2 };
+Q_DECLARE_FLAGS(TLocateOptions, TLocateOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TLocateOptions)
+
+enum TFilterOption { foCaseInsensitive = 0x1, foNoPartialCompare = 0x2 };
+Q_DECLARE_FLAGS(TFilterOptions, TFilterOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TFilterOptions)
+
+// A position in a data set, valid until the data set is closed or reloaded.
+struct TBookmark {
+    qint64 Generation = -1;
+    qint64 Row = -1;
+    bool IsEmpty() const { return Row < 0; }
+    bool operator==(const TBookmark&) const = default;
+};
+
+using TDataSetNotifyEvent = std::function<void(TDataSet* dataSet)>;
+using TFilterRecordEvent = std::function<void(TDataSet* dataSet, bool& accept)>;
+
+class TDataSet : public QObject {
+    Q_OBJECT
+public:
+    explicit TDataSet(QObject* owner = nullptr);
+    ~TDataSet() override;
+
+    QString ClassName() const;
+    QString Name() const { return objectName(); }
+    void SetName(const QString& name) { setObjectName(name); }
+
+    // ---- opening
+    void Open() { SetActive(true); }
+    void Close() { SetActive(false); }
+    bool Active() const;
+    virtual void SetActive(bool value);
+    TDataSetState State() const;
+    bool IsEmpty() const;
+    // Reloads the records (a query runs again) and returns to the same record:
+    // by its key where the kind knows one, else by position.
+    void Refresh();
+    // Applies the filter, the range and the order again, keeping the record.
+    void Resync();
+
+    // ---- navigation
+    void First();
+    void Last();
+    void Next() { MoveBy(1); }
+    void Prior() { MoveBy(-1); }
+    int MoveBy(int distance);
+    bool Eof() const;
+    bool Bof() const;
+    int RecordCount() const;
+    // 1-based; 0 when empty. In insert state: the position the new record takes.
+    int RecNo() const;
+    void SetRecNo(int value);
+
+    // ---- bookmarks
+    TBookmark GetBookmark() const;
+    void GotoBookmark(const TBookmark& bookmark);   // "Record not found" when gone
+    bool BookmarkValid(const TBookmark& bookmark) const;
+    int CompareBookmarks(const TBookmark& a, const TBookmark& b) const;
+    void FreeBookmark(TBookmark& bookmark) const { bookmark = TBookmark(); }
+
+    // ---- search
+    // keyFields "a;b"; keyValues one value or a list (QVariantList, VarArrayOf).
+    bool Locate(const QString& keyFields, const QVariant& keyValues, TLocateOptions options = {});
+    // The value(s) of resultFields ("x;y" gives an array) of the first record
+    // matching the keys, without moving; Null() when none matches.
+    QVariant Lookup(const QString& keyFields, const QVariant& keyValues, const QString& resultFields);
+
+    // ---- filters: "(gep=12) and (ivtol<=1500)", "nev <> ''", "tabla = 'x*'",
+    // "a is null", not / or / and, like, in (...). Setting either re-filters.
+    const QString& Filter() const;
+    void SetFilter(const QString& filter);
+    bool Filtered() const;
+    void SetFiltered(bool value);
+    TFilterOptions FilterOptions() const;
+    void SetFilterOptions(TFilterOptions options);
+    // Called per record while Filtered; set before switching the filter on
+    // (or call Resync after changing it).
+    TFilterRecordEvent OnFilterRecord;
+
+    // ---- bound views
+    void DisableControls();
+    void EnableControls();
+    bool ControlsDisabled() const;
+    bool IsLinkedTo(const TDataSource* source) const;
+
+    // ---- fields
+    TFields& Fields();
+    const TFields& Fields() const;
+    int FieldCount() const;
+    TField* FieldByName(const QString& name) const;   // "Field 'x' not found"
+    TField* FindField(const QString& name) const;     // nullptr when absent
+    TFieldDefs& FieldDefs();
+    const TFieldDefs& FieldDefs() const;
+    QStringList FieldNames() const;
+    // Fields made from the definitions at open (no persistent data fields).
+    bool DefaultFields() const;
+    // Value(s) of "a" or "a;b" (array); setting needs edit state.
+    QVariant FieldValues(const QString& fieldNames) const;
+    void SetFieldValues(const QString& fieldNames, const QVariant& values);
+
+    // ---- editing
+    void Append();
+    void Insert();
+    void Edit();
+    void Post();
+    void Cancel();
+    void Delete();
+    // Posts a modified record, cancels an unmodified one.
+    void CheckBrowseMode();
+    // Asks bound controls to write their pending values.
+    void UpdateRecord();
+    bool Modified() const;
+    bool CanModify() const;
+    bool ReadOnly() const;
+    virtual void SetReadOnly(bool value);
+    // Calculated fields are recomputed after each change while editing.
+    bool AutoCalcFields() const;
+    void SetAutoCalcFields(bool value);
+
+    // ---- order: "a;b" ascending; kinds add named indexes.
+    const QString& IndexFieldNames() const;
+    void SetIndexFieldNames(const QString& names);
+
+    // ---- master-detail: the detail follows the current record of the
+    // master source (the query by its parameters, the memory set by a range).
+    TDataSource* MasterSource() const;
+    void SetMasterSource(TDataSource* source);
+    const QString& MasterFields() const;
+    void SetMasterFields(const QString& fields);
+
+    // ---- events (before/after; OnNewRecord after the new record is set up)
+    TDataSetNotifyEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;
+    TDataSetNotifyEvent BeforeInsert, AfterInsert, BeforeEdit, AfterEdit;
+    TDataSetNotifyEvent BeforePost, AfterPost, BeforeCancel, AfterCancel;
+    TDataSetNotifyEvent BeforeDelete, AfterDelete, BeforeScroll, AfterScroll;
+    TDataSetNotifyEvent BeforeRefresh, AfterRefresh;
+    TDataSetNotifyEvent OnNewRecord, OnCalcFields;
+
+protected:
+    // ---- what the kinds implement
+    // Fills FieldDefs() and Store() with the records.
+    virtual void InternalOpen() = 0;
+    virtual void InternalClose() {}
+    // Fills FieldDefs() without reading records (FieldDefs().Update()).
+    virtual void InternalInitFieldDefs() {}
+    // Writes a posted record (insert when rec.Row < 0); may change rec.Values
+    // to what was stored. Raising keeps the data set in its edit state.
+    virtual void InternalPost(dbintern::TPostRecord& rec) = 0;
+    virtual void InternalDelete(dbintern::TPostRecord& rec) = 0;
+    // Reloads the store (default: the records stay as they are).
+    virtual void InternalRefresh() {}
+    // Values of a new record before OnNewRecord (defaults, keys).
+    virtual void InternalInitRecord(dbintern::TPostRecord& rec);
+    virtual bool InternalCanModify() const { return true; }
+    // Fields whose values find the record again after Refresh ("" = by position).
+    virtual QString RefreshKeyFields() const { return {}; }
+    // The order of the records; default: IndexFieldNames.
+    virtual void GetSortKeys(std::vector<dbintern::TSortKey>& keys) const;
+    // With a range switched on (SetRangeActive), records outside it are hidden;
+    // the record to test is readable through the fields.
+    virtual bool InternalRecordInRange() const { return true; }
+    // The master's record changed.
+    virtual void MasterChanged() {}
+
+    // ---- event steps, for kinds that add to them
+    virtual void DoBeforeOpen();
+    virtual void DoAfterOpen();
+    virtual void DoBeforeClose();
+    virtual void DoAfterClose();
+    virtual void DoBeforeInsert();
+    virtual void DoAfterInsert();
+    virtual void DoBeforeEdit();
+    virtual void DoAfterEdit();
+    virtual void DoBeforePost();
+    virtual void DoAfterPost();
+    virtual void DoBeforeCancel();
+    virtual void DoAfterCancel();
+    virtual void DoBeforeDelete();
+    virtual void DoAfterDelete();
+    virtual void DoBeforeScroll();
+    virtual void DoAfterScroll();
+    virtual void DoBeforeRefresh();
+    virtual void DoAfterRefresh();
+    virtual void DoOnNewRecord();
+
+    // ---- helpers for the kinds
+    // Closes without events; the kinds call it from their destructors.
+    void CloseForDestroy();
+    dbintern::TRecordStore& Store();
+    const dbintern::TRecordStore& Store() const;
+    void SetRangeActive(bool value);
+    void CheckActive() const;
+    void CheckInactive() const;
+    void DataEvent(TDataEvent event, TField* field = nullptr);
+    // Rebuilds the visible records after the store changed wholesale.
+    void StoreChanged();
+    // The master's data set and the fields named by MasterFields (all its
+    // fields when empty).
+    TDataSet* MasterDataSet() const;
+    std::vector<TField*> MasterFieldList() const;
+
+private:
+    friend class TField;
+    friend class TFieldDefs;
+    friend class TDataSource;
+    friend class TRecordPeek;
+    friend struct dbintern::TDataSetData;
+
+    QVariant ReadValue(const TField* field) const;
+    QVariant ReadOldValue(const TField* field) const;
+    void WriteValue(TField* field, const QVariant& canonical);
+    void AttachField(TField* field);
+    void DetachField(TField* field);
+    void MoveField(TField* field, int index);
+    void AddDataSource(TDataSource* source);
+    void RemoveDataSource(TDataSource* source);
+    void SetState(TDataSetState state);
+    TDataSetState BaseState() const;
+    void BeginInsertAppend();
+    void InsertRecord(bool append);
+
+    std::unique_ptr<dbintern::TDataSetData> d;
+};
+
+// Reads record recNo (1-based, in the data set's order) through its fields
+// without scrolling and without events, for views that show many records
+// and for scans. The record being edited reads from its edit buffer.
+class TRecordPeek {
+public:
+    TRecordPeek(const TDataSet* dataSet, int recNo);
+    ~TRecordPeek();
+    TRecordPeek(const TRecordPeek&) = delete;
+    TRecordPeek& operator=(const TRecordPeek&) = delete;
+    bool Valid() const { return FValid; }
+
+private:
+    const TDataSet* FDataSet;
+    int FSavedContext;
+    std::vector<QVariant>* FSavedTarget;
+    bool FValid;
+};

@@ -1,0 +1,665 @@
+#include "platform/db/pgconnection.h"
+
+#include "platform/core/variants.h"
+#include "platform/db/dataset.h"
+#include "platform/db/pgintern.h"
+
+#include <QCoreApplication>
+#include <QIODevice>
+#include <QMetaObject>
+#include <QPointer>
+#include <QSocketNotifier>
+
+#include <libpq/libpq-fs.h>
+
+#include <algorithm>
+
+using namespace pgintern;
+
+namespace {
+
+TPgConnectionProvider& Provider()
+{
+    static TPgConnectionProvider p;
+    return p;
+}
+
+QString ResultField(const PGresult* r, int code)
+{
+    const char* v = PQresultErrorField(r, code);
+    return v ? QString::fromUtf8(v) : QString();
+}
+
+QString ConnError(PGconn* c)
+{
+    return QString::fromUtf8(PQerrorMessage(c)).trimmed();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- EPgError
+
+EPgError::EPgError(const QString& message, const QString& sqlState, const QString& statement,
+                   bool connectionUsable, const QString& detail, const QString& hint)
+    : EDatabaseError(message), FSqlState(sqlState), FStatement(statement), FDetail(detail), FHint(hint),
+      FConnectionUsable(connectionUsable)
+{
+}
+
+// ---------------------------------------------------------------- default connection
+
+void SetDefaultPgConnectionProvider(TPgConnectionProvider provider) { Provider() = std::move(provider); }
+
+TPgConnection* DefaultPgConnection() { return Provider() ? Provider()() : nullptr; }
+
+// ---------------------------------------------------------------- TPgConnection
+
+TPgConnection::TPgConnection(QObject* owner) : QObject(owner) {}
+
+TPgConnection::~TPgConnection()
+{
+    BeforeDisconnect = nullptr;
+    try {
+        Disconnect();
+    } catch (...) {
+    }
+}
+
+void TPgConnection::SetApplicationName(const QString& v)
+{
+    FApplicationName = v;
+    if (Connected()) {
+        ExecSQL(QStringLiteral("SELECT set_config('application_name', $1, false)"), {v});
+    }
+}
+
+bool TPgConnection::Connected() const { return FConn && PQstatus(FConn) == CONNECTION_OK; }
+
+void TPgConnection::CheckConnected() const
+{
+    if (!FConn)
+        throw EPgError(QStringLiteral("Not connected to the database server"), QStringLiteral("08003"), QString(), false);
+    if (PQstatus(FConn) != CONNECTION_OK)
+        throw EPgError(QStringLiteral("The connection to the database server was lost: %1").arg(ConnError(FConn)),
+                       QStringLiteral("08006"), QString(), false);
+}
+
+void TPgConnection::Connect()
+{
+    if (Connected())
+        return;
+    if (FConn) {
+        PQfinish(FConn);
+        FConn = nullptr;
+    }
+    std::vector<QByteArray> keys, values;
+    auto add = [&](const char* key, const QString& value) {
+        if (!value.isEmpty()) {
+            keys.emplace_back(key);
+            values.push_back(value.toUtf8());
+        }
+    };
+    add("host", FServer);
+    add("port", FPort);
+    add("dbname", FDatabase);
+    add("user", FUsername);
+    add("password", FPassword);
+    add("application_name", FApplicationName);
+    add("sslmode", FSSLMode);
+    add("sslrootcert", FSSLRootCert);
+    add("sslcert", FSSLCert);
+    add("sslkey", FSSLKey);
+    if (FConnectTimeout > 0)
+        add("connect_timeout", QString::number(FConnectTimeout));
+    add("client_encoding", QStringLiteral("UTF8"));
+    // The decoders read the ISO forms.
+    add("options", QStringLiteral("-c DateStyle=ISO -c IntervalStyle=postgres -c bytea_output=hex"));
+    std::vector<const char*> k, v;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        k.push_back(keys[i].constData());
+        v.push_back(values[i].constData());
+    }
+    k.push_back(nullptr);
+    v.push_back(nullptr);
+    // expand_dbname = 0: a database name is only a name, never a connection string.
+    PGconn* c = PQconnectdbParams(k.data(), v.data(), 0);
+    if (!c)
+        throw EPgError(QStringLiteral("Cannot connect to the database server: out of memory"), QStringLiteral("08001"),
+                       QString(), false);
+    if (PQstatus(c) != CONNECTION_OK) {
+        const QString err = ConnError(c);
+        QString where = FServer.isEmpty() ? qEnvironmentVariable("PGHOST") : FServer;
+        if (where.isEmpty())
+            where = QStringLiteral("localhost");
+        const QString port = FPort.isEmpty() ? qEnvironmentVariable("PGPORT", QStringLiteral("5432")) : FPort;
+        const QString db = FDatabase.isEmpty() ? qEnvironmentVariable("PGDATABASE") : FDatabase;
+        PQfinish(c);
+        throw EPgError(QStringLiteral("Cannot connect to the database server \"%1\" (port %2%3): %4")
+                           .arg(where, port,
+                                db.isEmpty() ? QString() : QStringLiteral(", database \"%1\"").arg(db), err),
+                       QStringLiteral("08001"), QString(), false);
+    }
+    FConn = c;
+    PQsetNoticeReceiver(FConn, &TPgConnection::NoticeReceiver, this);
+    if (QCoreApplication::instance()) {
+        FNotifier = new QSocketNotifier(qintptr(PQsocket(FConn)), QSocketNotifier::Read, this);
+        connect(FNotifier, &QSocketNotifier::activated, this, [this] { SocketActivated(); });
+    }
+    if (AfterConnect)
+        AfterConnect(this);
+}
+
+void TPgConnection::Disconnect()
+{
+    if (!FConn)
+        return;
+    if (BeforeDisconnect)
+        BeforeDisconnect(this);
+    const std::vector<TDataSet*> sets = FDataSets;
+    for (TDataSet* ds : sets) {
+        if (std::find(FDataSets.begin(), FDataSets.end(), ds) != FDataSets.end() && ds->Active())
+            ds->Close();
+    }
+    if (FNotifier) {
+        FNotifier->setEnabled(false);
+        FNotifier->deleteLater();
+        FNotifier = nullptr;
+    }
+    PQfinish(FConn);
+    FConn = nullptr;
+    FPendingNotifications.clear();
+    FPendingNotices.clear();
+}
+
+int TPgConnection::BackendPid() const { return Connected() ? PQbackendPID(FConn) : 0; }
+
+int TPgConnection::ServerVersion() const { return Connected() ? PQserverVersion(FConn) : 0; }
+
+bool TPgConnection::SslInUse() const { return Connected() && PQsslInUse(FConn); }
+
+QString TPgConnection::CurrentDatabase() const { return Connected() ? QString::fromUtf8(PQdb(FConn)) : QString(); }
+
+QString TPgConnection::CurrentUser() const { return Connected() ? QString::fromUtf8(PQuser(FConn)) : QString(); }
+
+void TPgConnection::NoticeReceiver(void* arg, const PGresult* result)
+{
+    auto* self = static_cast<TPgConnection*>(arg);
+    self->FPendingNotices.emplace_back(ResultField(result, PG_DIAG_SEVERITY),
+                                       ResultField(result, PG_DIAG_MESSAGE_PRIMARY));
+}
+
+void TPgConnection::RaiseResultError(PGresult* result, const QString& sql)
+{
+    QString message = result ? ResultField(result, PG_DIAG_MESSAGE_PRIMARY) : QString();
+    const QString detail = result ? ResultField(result, PG_DIAG_MESSAGE_DETAIL) : QString();
+    const QString hint = result ? ResultField(result, PG_DIAG_MESSAGE_HINT) : QString();
+    const QString state = result ? ResultField(result, PG_DIAG_SQLSTATE) : QString();
+    if (message.isEmpty())
+        message = ConnError(FConn);
+    if (message.isEmpty())
+        message = QStringLiteral("The statement failed");
+    if (!detail.isEmpty())
+        message += QLatin1Char('\n') + detail;
+    if (result)
+        PQclear(result);
+    const bool usable = PQstatus(FConn) == CONNECTION_OK;
+    DeliverNotices();
+    throw EPgError(message, state.isEmpty() && !usable ? QStringLiteral("08006") : state, sql, usable, detail, hint);
+}
+
+PGresult* TPgConnection::Execute(const QString& sql, int count, const unsigned* types, const char* const* values,
+                                 const int* lengths, const int* formats, bool allowMulti)
+{
+    CheckConnected();
+    const QByteArray text = sql.toUtf8();
+    PGresult* r = (allowMulti && count == 0)
+                      ? PQexec(FConn, text.constData())
+                      : PQexecParams(FConn, text.constData(), count, types, values, lengths, formats, 0);
+    const ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY)
+        RaiseResultError(r, sql);
+    AfterStatement();
+    return r;
+}
+
+void TPgConnection::AfterStatement()
+{
+    DeliverNotices();
+    CollectNotifications();
+    // Notifications read along with a result wait for the event loop, so
+    // that handlers never run in the middle of the caller's statement.
+    if (!FPendingNotifications.empty() && !FDeliveryQueued && QCoreApplication::instance()) {
+        FDeliveryQueued = true;
+        QPointer<TPgConnection> self(this);
+        QMetaObject::invokeMethod(
+            this,
+            [self] {
+                if (self) {
+                    self->FDeliveryQueued = false;
+                    self->DeliverNotifications();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void TPgConnection::DeliverNotices()
+{
+    if (FPendingNotices.empty())
+        return;
+    std::vector<std::pair<QString, QString>> notices;
+    notices.swap(FPendingNotices);
+    if (!OnNotice)
+        return;
+    for (const auto& n : notices)
+        OnNotice(this, n.first, n.second);
+}
+
+void TPgConnection::CollectNotifications()
+{
+    if (!FConn)
+        return;
+    while (PGnotify* n = PQnotifies(FConn)) {
+        TPgNotification x;
+        x.Channel = QString::fromUtf8(n->relname);
+        x.Payload = QString::fromUtf8(n->extra);
+        x.ProcessId = n->be_pid;
+        PQfreemem(n);
+        FPendingNotifications.push_back(x);
+    }
+}
+
+void TPgConnection::DeliverNotifications()
+{
+    std::vector<TPgNotification> list;
+    list.swap(FPendingNotifications);
+    if (!OnNotification)
+        return;
+    for (const TPgNotification& n : list)
+        OnNotification(this, n);
+}
+
+void TPgConnection::SocketActivated()
+{
+    if (!FConn)
+        return;
+    if (!PQconsumeInput(FConn)) {
+        // The server went away; the next statement reports it.
+        if (FNotifier)
+            FNotifier->setEnabled(false);
+        return;
+    }
+    CollectNotifications();
+    DeliverNotices();
+    DeliverNotifications();
+}
+
+int TPgConnection::PollNotifications()
+{
+    CheckConnected();
+    if (!PQconsumeInput(FConn))
+        throw EPgError(QStringLiteral("The connection to the database server was lost: %1").arg(ConnError(FConn)),
+                       QStringLiteral("08006"), QString(), PQstatus(FConn) == CONNECTION_OK);
+    CollectNotifications();
+    DeliverNotices();
+    const int n = int(FPendingNotifications.size());
+    DeliverNotifications();
+    return n;
+}
+
+void TPgConnection::Listen(const QString& channel) { ExecSQL(QStringLiteral("LISTEN ") + QuoteIdent(channel)); }
+
+void TPgConnection::Unlisten(const QString& channel) { ExecSQL(QStringLiteral("UNLISTEN ") + QuoteIdent(channel)); }
+
+void TPgConnection::Notify(const QString& channel, const QString& payload)
+{
+    ExecSQL(QStringLiteral("SELECT pg_notify($1, $2)"), {channel, payload});
+}
+
+QString TPgConnection::QuoteIdent(const QString& name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+int TPgConnection::ExecSQL(const QString& sql, const QVariantList& params)
+{
+    std::vector<TPgBoundParam> bound;
+    for (const QVariant& v : params)
+        bound.push_back(BindValue(v));
+    TPgResultPtr r = TPgAccess::Exec(this, sql, bound, params.isEmpty());
+    const char* n = PQcmdTuples(r.get());
+    return n && *n ? atoi(n) : 0;
+}
+
+QVariant TPgConnection::QueryValue(const QString& sql, const QVariantList& params)
+{
+    std::vector<TPgBoundParam> bound;
+    for (const QVariant& v : params)
+        bound.push_back(BindValue(v));
+    TPgResultPtr r = TPgAccess::Exec(this, sql, bound);
+    if (PQresultStatus(r.get()) != PGRES_TUPLES_OK || PQntuples(r.get()) != 1 || PQnfields(r.get()) != 1)
+        throw EDatabaseError(QStringLiteral("Expected one row of one column, got %1 rows of %2 columns: %3")
+                                 .arg(PQntuples(r.get()))
+                                 .arg(PQnfields(r.get()))
+                                 .arg(sql));
+    const TColumnInfo ci = ColumnInfoOf(PQftype(r.get(), 0), PQfmod(r.get(), 0));
+    if (PQgetisnull(r.get(), 0, 0))
+        return Null();
+    return dbintern::ToExternal(ci.Type, Decode(ci.Decoder, PQgetvalue(r.get(), 0, 0), PQgetlength(r.get(), 0, 0)));
+}
+
+bool TPgConnection::InTransaction() const
+{
+    if (!FConn)
+        return false;
+    const PGTransactionStatusType s = PQtransactionStatus(FConn);
+    return s == PQTRANS_INTRANS || s == PQTRANS_INERROR || s == PQTRANS_ACTIVE;
+}
+
+void TPgConnection::StartTransaction()
+{
+    CheckConnected();
+    if (InTransaction())
+        throw EPgError(QStringLiteral("A transaction is already open on this connection"), QStringLiteral("25001"),
+                       QStringLiteral("BEGIN"), true);
+    ExecSQL(QStringLiteral("BEGIN"));
+}
+
+void TPgConnection::Commit()
+{
+    CheckConnected();
+    if (!InTransaction())
+        throw EPgError(QStringLiteral("There is no open transaction to commit"), QStringLiteral("25P01"),
+                       QStringLiteral("COMMIT"), true);
+    TPgResultPtr r = TPgAccess::Exec(this, QStringLiteral("COMMIT"), {});
+    // COMMIT of a failed transaction rolls it back and still succeeds.
+    if (qstrcmp(PQcmdStatus(r.get()), "ROLLBACK") == 0)
+        throw EPgError(QStringLiteral("The transaction was rolled back because one of its statements failed"),
+                       QStringLiteral("40000"), QStringLiteral("COMMIT"), true);
+}
+
+void TPgConnection::Rollback()
+{
+    if (!FConn || !InTransaction())
+        return;
+    ExecSQL(QStringLiteral("ROLLBACK"));
+}
+
+void TPgConnection::RegisterDataSet(TDataSet* dataSet)
+{
+    if (std::find(FDataSets.begin(), FDataSets.end(), dataSet) == FDataSets.end())
+        FDataSets.push_back(dataSet);
+}
+
+void TPgConnection::UnregisterDataSet(TDataSet* dataSet)
+{
+    const auto it = std::find(FDataSets.begin(), FDataSets.end(), dataSet);
+    if (it != FDataSets.end())
+        FDataSets.erase(it);
+}
+
+// ---------------------------------------------------------------- access for the kinds
+
+namespace pgintern {
+
+TPgResultPtr TPgAccess::Exec(TPgConnection* c, const QString& sql, const std::vector<TPgBoundParam>& params,
+                             bool allowMulti)
+{
+    const int n = int(params.size());
+    std::vector<unsigned> types(static_cast<size_t>(n));
+    std::vector<const char*> values(static_cast<size_t>(n));
+    std::vector<int> lengths(static_cast<size_t>(n)), formats(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const TPgBoundParam& p = params[size_t(i)];
+        types[size_t(i)] = p.Type;
+        values[size_t(i)] = p.Null ? nullptr : p.Value.constData();
+        lengths[size_t(i)] = int(p.Value.size());
+        formats[size_t(i)] = p.Binary ? 1 : 0;
+    }
+    return TPgResultPtr(c->Execute(sql, n, types.data(), values.data(), lengths.data(), formats.data(), allowMulti));
+}
+
+TPgResultPtr TPgAccess::Describe(TPgConnection* c, const QString& sql, int paramCount)
+{
+    c->CheckConnected();
+    const QByteArray text = sql.toUtf8();
+    PGresult* prep = PQprepare(c->FConn, "", text.constData(), paramCount, nullptr);
+    if (!prep || PQresultStatus(prep) != PGRES_COMMAND_OK)
+        c->RaiseResultError(prep, sql);
+    PQclear(prep);
+    PGresult* d = PQdescribePrepared(c->FConn, "");
+    if (!d || PQresultStatus(d) != PGRES_COMMAND_OK)
+        c->RaiseResultError(d, sql);
+    c->AfterStatement();
+    return TPgResultPtr(d);
+}
+
+void TPgAccess::Register(TPgConnection* connection, TDataSet* dataSet)
+{
+    if (connection)
+        connection->RegisterDataSet(dataSet);
+}
+
+void TPgAccess::Unregister(TPgConnection* connection, TDataSet* dataSet)
+{
+    if (connection)
+        connection->UnregisterDataSet(dataSet);
+}
+
+}  // namespace pgintern
+
+// ---------------------------------------------------------------- TPgTransaction
+
+TPgTransaction::TPgTransaction(TPgConnection* connection) : FConnection(connection)
+{
+    if (!FConnection)
+        DatabaseError(QStringLiteral("No connection for the transaction"));
+    FConnection->StartTransaction();
+    FActive = true;
+}
+
+TPgTransaction::~TPgTransaction()
+{
+    if (!FActive)
+        return;
+    try {
+        FConnection->Rollback();
+    } catch (...) {
+    }
+}
+
+void TPgTransaction::Commit()
+{
+    if (!FActive)
+        DatabaseError(QStringLiteral("The transaction is no longer active"));
+    FActive = false;
+    FConnection->Commit();
+}
+
+void TPgTransaction::Rollback()
+{
+    if (!FActive)
+        return;
+    FActive = false;
+    FConnection->Rollback();
+}
+
+// ---------------------------------------------------------------- TPgLargeObject
+
+TPgLargeObject::TPgLargeObject(TPgConnection* connection, quint32 oid) : FConnection(connection), FOid(oid)
+{
+    if (!FConnection)
+        DatabaseError(QStringLiteral("No connection for the large object"));
+}
+
+TPgLargeObject::~TPgLargeObject()
+{
+    if (FFd >= 0 && FConnection->Connected() && FConnection->InTransaction())
+        lo_close(FConnection->Handle(), FFd);
+}
+
+void TPgLargeObject::CheckTransaction() const
+{
+    if (!FConnection->Connected())
+        throw EPgError(QStringLiteral("Not connected to the database server"), QStringLiteral("08003"), QString(), false);
+    if (!FConnection->InTransaction())
+        DatabaseError(QStringLiteral("Large objects can only be used inside a transaction"));
+}
+
+void TPgLargeObject::CheckOpen() const
+{
+    CheckTransaction();
+    if (FFd < 0)
+        DatabaseError(QStringLiteral("The large object %1 is not open").arg(FOid));
+}
+
+void TPgLargeObject::Fail(const QString& what) const
+{
+    const QString err = ConnError(FConnection->Handle());
+    throw EPgError(QStringLiteral("%1 of large object %2 failed: %3").arg(what).arg(FOid).arg(err), QString(),
+                   what, PQstatus(FConnection->Handle()) == CONNECTION_OK);
+}
+
+quint32 TPgLargeObject::Create()
+{
+    CheckTransaction();
+    const ::Oid oid = lo_creat(FConnection->Handle(), INV_READ | INV_WRITE);
+    if (oid == 0)
+        Fail(QStringLiteral("Creation"));
+    if (FFd >= 0)
+        Close();
+    FOid = oid;
+    return oid;
+}
+
+void TPgLargeObject::Open(TMode mode)
+{
+    CheckTransaction();
+    if (FFd >= 0)
+        Close();
+    const int fd = lo_open(FConnection->Handle(), FOid, int(mode));
+    if (fd < 0)
+        Fail(QStringLiteral("Opening"));
+    FFd = fd;
+}
+
+void TPgLargeObject::Close()
+{
+    if (FFd < 0)
+        return;
+    const int fd = FFd;
+    FFd = -1;
+    if (FConnection->Connected() && FConnection->InTransaction() && lo_close(FConnection->Handle(), fd) < 0)
+        Fail(QStringLiteral("Closing"));
+}
+
+int TPgLargeObject::Read(char* data, int size)
+{
+    CheckOpen();
+    const int n = lo_read(FConnection->Handle(), FFd, data, size_t(size));
+    if (n < 0)
+        Fail(QStringLiteral("Reading"));
+    return n;
+}
+
+void TPgLargeObject::Write(const char* data, int size)
+{
+    CheckOpen();
+    int done = 0;
+    while (done < size) {
+        const int n = lo_write(FConnection->Handle(), FFd, data + done, size_t(size - done));
+        if (n <= 0)
+            Fail(QStringLiteral("Writing"));
+        done += n;
+    }
+}
+
+qint64 TPgLargeObject::Seek(qint64 offset, int whence)
+{
+    CheckOpen();
+    const pg_int64 r = lo_lseek64(FConnection->Handle(), FFd, offset, whence);
+    if (r < 0)
+        Fail(QStringLiteral("Seeking"));
+    return r;
+}
+
+qint64 TPgLargeObject::Tell() const
+{
+    CheckOpen();
+    const pg_int64 r = lo_tell64(FConnection->Handle(), FFd);
+    if (r < 0)
+        Fail(QStringLiteral("Telling the position"));
+    return r;
+}
+
+qint64 TPgLargeObject::Size()
+{
+    const qint64 here = Tell();
+    const qint64 end = Seek(0, SEEK_END);
+    Seek(here, SEEK_SET);
+    return end;
+}
+
+void TPgLargeObject::Truncate(qint64 size)
+{
+    CheckOpen();
+    if (lo_truncate64(FConnection->Handle(), FFd, size) < 0)
+        Fail(QStringLiteral("Truncating"));
+}
+
+void TPgLargeObject::Unlink()
+{
+    CheckTransaction();
+    if (FFd >= 0)
+        Close();
+    if (lo_unlink(FConnection->Handle(), FOid) < 0)
+        Fail(QStringLiteral("Deleting"));
+}
+
+qint64 TPgLargeObject::ReadTo(QIODevice* device, int chunkSize)
+{
+    CheckOpen();
+    if (!device)
+        return 0;
+    if (chunkSize <= 0)
+        chunkSize = DefaultChunkSize;
+    // One buffer for all pieces: memory stays at one chunk whatever the size.
+    QByteArray buf(chunkSize, Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        const int n = Read(buf.data(), chunkSize);
+        if (n == 0)
+            break;
+        if (device->write(buf.constData(), n) != n)
+            throw EInOutError(QStringLiteral("Cannot write large object %1: %2").arg(FOid).arg(device->errorString()));
+        total += n;
+    }
+    return total;
+}
+
+qint64 TPgLargeObject::WriteFrom(QIODevice* device, int chunkSize)
+{
+    CheckOpen();
+    if (!device)
+        return 0;
+    if (chunkSize <= 0)
+        chunkSize = DefaultChunkSize;
+    QByteArray buf(chunkSize, Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        const qint64 n = device->read(buf.data(), chunkSize);
+        if (n < 0)
+            throw EInOutError(QStringLiteral("Cannot read for large object %1: %2").arg(FOid).arg(device->errorString()));
+        if (n == 0) {
+            // A sequential device may just have nothing yet.
+            if (device->isSequential() && !device->atEnd() && device->waitForReadyRead(30000))
+                continue;
+            break;
+        }
+        Write(buf.constData(), int(n));
+        total += n;
+    }
+    return total;
+}

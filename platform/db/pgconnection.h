@@ -1,0 +1,221 @@
+#pragma once
+// The PostgreSQL connection over libpq: connect parameters (hosts, SSL with
+// client certificates), transactions and a transaction object, notices and
+// LISTEN / NOTIFY notifications through the Qt event loop, large objects
+// read and written in pieces, and the one database error class.
+
+#include "platform/db/fields.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QIODevice;
+class QSocketNotifier;
+class TDataSet;
+struct pg_conn;
+struct pg_result;
+
+namespace pgintern {
+struct TPgAccess;
+}
+
+// Errors of the server and of the connection. SqlState is the server's
+// SQLSTATE ("08001" when the server cannot be reached, empty when libpq gave
+// none); Statement the SQL sent (values never, they travel as parameters);
+// ConnectionUsable whether the connection can take further statements.
+class EPgError : public EDatabaseError {
+public:
+    EPgError(const QString& message, const QString& sqlState, const QString& statement, bool connectionUsable,
+             const QString& detail = QString(), const QString& hint = QString());
+    QString ClassName() const override { return QStringLiteral("EPgError"); }
+    const QString& SqlState() const { return FSqlState; }
+    const QString& Statement() const { return FStatement; }
+    bool ConnectionUsable() const { return FConnectionUsable; }
+    const QString& Detail() const { return FDetail; }
+    const QString& Hint() const { return FHint; }
+
+private:
+    QString FSqlState, FStatement, FDetail, FHint;
+    bool FConnectionUsable;
+};
+
+struct TPgNotification {
+    QString Channel;
+    QString Payload;
+    int ProcessId = 0;   // backend that sent it
+};
+
+class TPgConnection : public QObject {
+    Q_OBJECT
+public:
+    explicit TPgConnection(QObject* owner = nullptr);
+    ~TPgConnection() override;
+
+    // Connect parameters; an empty value (0 for numbers) leaves libpq's own
+    // default, which includes the PGHOST / PGPORT / PGUSER ... environment.
+    // Server may list several hosts ("db1,db2") and Port as many ports.
+    const QString& Server() const { return FServer; }
+    void SetServer(const QString& v) { FServer = v; }
+    const QString& Port() const { return FPort; }
+    void SetPort(const QString& v) { FPort = v; }
+    void SetPort(int v) { FPort = v > 0 ? QString::number(v) : QString(); }
+    const QString& Database() const { return FDatabase; }
+    void SetDatabase(const QString& v) { FDatabase = v; }
+    const QString& Username() const { return FUsername; }
+    void SetUsername(const QString& v) { FUsername = v; }
+    void SetPassword(const QString& v) { FPassword = v; }
+    const QString& ApplicationName() const { return FApplicationName; }
+    void SetApplicationName(const QString& v);
+    // "disable", "allow", "prefer", "require", "verify-ca", "verify-full".
+    const QString& SSLMode() const { return FSSLMode; }
+    void SetSSLMode(const QString& v) { FSSLMode = v; }
+    const QString& SSLRootCert() const { return FSSLRootCert; }   // CA file
+    void SetSSLRootCert(const QString& v) { FSSLRootCert = v; }
+    const QString& SSLCert() const { return FSSLCert; }           // client certificate
+    void SetSSLCert(const QString& v) { FSSLCert = v; }
+    const QString& SSLKey() const { return FSSLKey; }             // client key
+    void SetSSLKey(const QString& v) { FSSLKey = v; }
+    int ConnectTimeout() const { return FConnectTimeout; }         // seconds
+    void SetConnectTimeout(int seconds) { FConnectTimeout = seconds; }
+
+    // Raises EPgError ("Cannot connect to the database server ...") on failure.
+    void Connect();
+    // Closes the queries of the connection, then the connection.
+    void Disconnect();
+    bool Connected() const;
+    void SetConnected(bool value) { value ? Connect() : Disconnect(); }
+
+    // Server facts of the open connection.
+    int BackendPid() const;
+    int ServerVersion() const;    // 150004 for 15.4
+    bool SslInUse() const;
+    QString CurrentDatabase() const;
+    QString CurrentUser() const;
+
+    // Transactions. StartTransaction raises when one is open; Commit raises
+    // when none is open and when the server rolled the transaction back
+    // (an earlier statement of it failed). Rollback without one does nothing.
+    void StartTransaction();
+    void Commit();
+    void Rollback();
+    bool InTransaction() const;
+
+    // Statements with positional parameters ($1, $2 ...), bound, never
+    // spliced. ExecSQL returns the rows affected; QueryValue wants exactly
+    // one row of one column and raises otherwise.
+    int ExecSQL(const QString& sql, const QVariantList& params = QVariantList());
+    QVariant QueryValue(const QString& sql, const QVariantList& params = QVariantList());
+    // An identifier in double quotes ("a""b" for a"b).
+    static QString QuoteIdent(const QString& name);
+
+    // LISTEN / NOTIFY. Notifications arrive through the Qt event loop (the
+    // connection's socket is watched) and through PollNotifications, which
+    // reads what is waiting and delivers it at once.
+    void Listen(const QString& channel);
+    void Unlisten(const QString& channel);
+    void Notify(const QString& channel, const QString& payload = QString());
+    int PollNotifications();
+    std::function<void(TPgConnection* sender, const TPgNotification& notification)> OnNotification;
+    // Server notices (WARNING, NOTICE ...), delivered after the statement that raised them.
+    std::function<void(TPgConnection* sender, const QString& severity, const QString& message)> OnNotice;
+
+    std::function<void(TPgConnection* sender)> AfterConnect;
+    std::function<void(TPgConnection* sender)> BeforeDisconnect;
+
+    pg_conn* Handle() const { return FConn; }
+
+private:
+    friend struct pgintern::TPgAccess;
+    void CheckConnected() const;
+    pg_result* Execute(const QString& sql, int count, const unsigned* types, const char* const* values,
+                       const int* lengths, const int* formats, bool allowMulti);
+    [[noreturn]] void RaiseResultError(pg_result* result, const QString& sql);
+    void AfterStatement();
+    void CollectNotifications();
+    void DeliverNotifications();
+    void DeliverNotices();
+    void SocketActivated();
+    void RegisterDataSet(TDataSet* dataSet);
+    void UnregisterDataSet(TDataSet* dataSet);
+    static void NoticeReceiver(void* arg, const pg_result* result);
+
+    QString FServer, FPort, FDatabase, FUsername, FPassword, FApplicationName;
+    QString FSSLMode, FSSLRootCert, FSSLCert, FSSLKey;
+    int FConnectTimeout = 0;
+    pg_conn* FConn = nullptr;
+    QSocketNotifier* FNotifier = nullptr;
+    std::vector<TPgNotification> FPendingNotifications;
+    std::vector<std::pair<QString, QString>> FPendingNotices;
+    bool FDeliveryQueued = false;
+    std::vector<TDataSet*> FDataSets;
+};
+
+// A transaction that rolls back when it goes out of scope uncommitted.
+class TPgTransaction {
+public:
+    explicit TPgTransaction(TPgConnection* connection);
+    ~TPgTransaction();
+    TPgTransaction(const TPgTransaction&) = delete;
+    TPgTransaction& operator=(const TPgTransaction&) = delete;
+    void Commit();
+    void Rollback();
+    bool Active() const { return FActive; }
+
+private:
+    TPgConnection* FConnection;
+    bool FActive = false;
+};
+
+// A large object, read and written in pieces; needs an open transaction.
+class TPgLargeObject {
+public:
+    enum TMode { lomRead = 0x40000, lomWrite = 0x20000, lomReadWrite = 0x60000 };
+    static constexpr int DefaultChunkSize = 2 * 1024 * 1024;
+
+    explicit TPgLargeObject(TPgConnection* connection, quint32 oid = 0);
+    ~TPgLargeObject();   // closes the descriptor (errors are swallowed)
+    TPgLargeObject(const TPgLargeObject&) = delete;
+    TPgLargeObject& operator=(const TPgLargeObject&) = delete;
+
+    quint32 Oid() const { return FOid; }
+    // Creates a new empty object and makes it this one (not opened).
+    quint32 Create();
+    void Open(TMode mode = lomReadWrite);
+    void Close();
+    bool IsOpen() const { return FFd >= 0; }
+    // Bytes read, 0 at the end.
+    int Read(char* data, int size);
+    void Write(const char* data, int size);
+    // whence: 0 from the start, 1 from the current position, 2 from the end.
+    qint64 Seek(qint64 offset, int whence = 0);
+    qint64 Tell() const;
+    qint64 Size();
+    void Truncate(qint64 size);
+    // Deletes the object from the database.
+    void Unlink();
+    // From the current position to the end into the device, chunk by chunk;
+    // returns the bytes copied.
+    qint64 ReadTo(QIODevice* device, int chunkSize = DefaultChunkSize);
+    // Everything the device still gives, written chunk by chunk.
+    qint64 WriteFrom(QIODevice* device, int chunkSize = DefaultChunkSize);
+
+private:
+    void CheckTransaction() const;
+    void CheckOpen() const;
+    [[noreturn]] void Fail(const QString& what) const;
+
+    TPgConnection* FConnection;
+    quint32 FOid;
+    int FFd = -1;
+};
+
+// The connection of queries and statements that have none of their own;
+// the framework supplies it once its connection is made.
+using TPgConnectionProvider = std::function<TPgConnection*()>;
+void SetDefaultPgConnectionProvider(TPgConnectionProvider provider);
+TPgConnection* DefaultPgConnection();

@@ -1,0 +1,728 @@
+#include "platform/db/pgintern.h"
+
+#include "platform/core/datetime.h"
+#include "platform/core/variants.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QTime>
+#include <QTimeZone>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace pgintern {
+
+namespace {
+
+enum : Oid {
+    kBool = 16, kBytea = 17, kChar = 18, kName = 19, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kOid = 26,
+    kJson = 114, kXml = 142, kFloat4 = 700, kFloat8 = 701, kBpchar = 1042, kVarchar = 1043, kDate = 1082,
+    kTime = 1083, kTimestamp = 1114, kTimestampTz = 1184, kTimeTz = 1266, kNumeric = 1700, kUuid = 2950,
+    kJsonb = 3802
+};
+
+constexpr qint64 kJulianDay0 = 2415019;   // 1899-12-30
+constexpr qint64 kJulianEpoch = 2440588;  // 1970-01-01
+
+QByteArray ShortestNumber(double d)
+{
+    if (std::isnan(d))
+        return QByteArrayLiteral("NaN");
+    if (std::isinf(d))
+        return d > 0 ? QByteArrayLiteral("Infinity") : QByteArrayLiteral("-Infinity");
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, d);
+    return QByteArray(buf, int(r.ptr - buf));
+}
+
+QByteArray Two(int v) { return QByteArray::number(v).rightJustified(2, '0'); }
+
+QByteArray DateBytes(TDateTime value)
+{
+    int y, m, d;
+    DecodeDate(value, y, m, d);
+    return QByteArray::number(y).rightJustified(4, '0') + '-' + Two(m) + '-' + Two(d);
+}
+
+QByteArray TimeBytes(TDateTime value)
+{
+    int h, n, s, ms;
+    DecodeTime(value, h, n, s, ms);
+    return Two(h) + ':' + Two(n) + ':' + Two(s) + '.' + QByteArray::number(ms).rightJustified(3, '0');
+}
+
+QByteArray OffsetBytes(int seconds)
+{
+    const char sign = seconds < 0 ? '-' : '+';
+    seconds = std::abs(seconds);
+    return QByteArray(1, sign) + Two(seconds / 3600) + ':' + Two((seconds / 60) % 60);
+}
+
+TDateTime VariantDateTime(const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::QDate: return QDateToDateTime(v.toDate());
+    case QMetaType::QTime: return QTimeToDateTime(v.toTime());
+    case QMetaType::QDateTime: return QDateTimeToDateTime(v.toDateTime());
+    default: return VarToDateTime(v);
+    }
+}
+
+Oid OidOfType(TFieldType t)
+{
+    switch (t) {
+    case ftSmallint: case ftInteger: case ftWord: case ftAutoInc: case ftShortint: case ftByte: return kInt4;
+    case ftLargeint: case ftLongWord: return kInt8;
+    case ftFloat: case ftExtended: case ftSingle: return kFloat8;
+    case ftCurrency: case ftBCD: case ftFMTBcd: return kNumeric;
+    case ftBoolean: return kBool;
+    case ftDate: return kDate;
+    case ftTime: return kTime;
+    case ftDateTime: case ftTimeStamp: case ftOraTimeStamp: return kTimestamp;
+    case ftTimeStampOffset: return kTimestampTz;
+    case ftGuid: return kUuid;
+    case ftBlob: case ftBytes: case ftVarBytes: case ftGraphic: case ftTypedBinary: case ftOraBlob: return kBytea;
+    default: return 0;
+    }
+}
+
+TFieldType TypeOfVariant(const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Bool: return ftBoolean;
+    case QMetaType::Int: case QMetaType::Short: case QMetaType::UShort: case QMetaType::SChar:
+    case QMetaType::UChar: case QMetaType::Char:
+        return ftInteger;
+    case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Long:
+    case QMetaType::ULong:
+        return ftLargeint;
+    case QMetaType::Double: case QMetaType::Float: return ftFloat;
+    case QMetaType::QDate: return ftDate;
+    case QMetaType::QTime: return ftTime;
+    case QMetaType::QDateTime: return ftDateTime;
+    case QMetaType::QByteArray: return ftBlob;
+    case QMetaType::QUuid: return ftGuid;
+    default: return ftString;
+    }
+}
+
+// ---- decoding helpers (text format of the server, DateStyle ISO)
+
+bool ParseInt(const char* b, const char* e, qint64& out)
+{
+    const auto r = std::from_chars(b, e, out);
+    return r.ec == std::errc() && r.ptr == e;
+}
+
+// "YYYY-MM-DD" (more year digits allowed) at p; advances p.
+bool ParseDatePart(const char*& p, const char* e, int& y, int& m, int& d)
+{
+    const char* q = p;
+    qint64 yy = 0, mm = 0, dd = 0;
+    const char* dash = static_cast<const char*>(memchr(q, '-', size_t(e - q)));
+    if (!dash || !ParseInt(q, dash, yy))
+        return false;
+    q = dash + 1;
+    if (e - q < 5 || q[2] != '-')
+        return false;
+    if (!ParseInt(q, q + 2, mm) || !ParseInt(q + 3, q + 5, dd))
+        return false;
+    p = q + 5;
+    y = int(yy);
+    m = int(mm);
+    d = int(dd);
+    return true;
+}
+
+// "HH:MM:SS[.ffffff]" at p; seconds of the day with fraction.
+bool ParseTimePart(const char*& p, const char* e, double& secs)
+{
+    if (e - p < 8 || p[2] != ':' || p[5] != ':')
+        return false;
+    qint64 h, m, s;
+    if (!ParseInt(p, p + 2, h) || !ParseInt(p + 3, p + 5, m) || !ParseInt(p + 6, p + 8, s))
+        return false;
+    p += 8;
+    double frac = 0;
+    if (p < e && *p == '.') {
+        const char* q = ++p;
+        while (p < e && *p >= '0' && *p <= '9')
+            ++p;
+        double scale = 0.1;
+        for (const char* c = q; c < p; ++c, scale /= 10)
+            frac += (*c - '0') * scale;
+    }
+    secs = double(h * 3600 + m * 60 + s) + frac;
+    return true;
+}
+
+bool ParseOffset(const char*& p, const char* e, int& seconds)
+{
+    if (p >= e || (*p != '+' && *p != '-'))
+        return false;
+    const int sign = *p == '-' ? -1 : 1;
+    ++p;
+    qint64 h = 0, m = 0, s = 0;
+    if (e - p < 2 || !ParseInt(p, p + 2, h))
+        return false;
+    p += 2;
+    if (p < e && *p == ':' && e - p >= 3) {
+        ParseInt(p + 1, p + 3, m);
+        p += 3;
+        if (p < e && *p == ':' && e - p >= 3) {
+            ParseInt(p + 1, p + 3, s);
+            p += 3;
+        }
+    }
+    seconds = sign * int(h * 3600 + m * 60 + s);
+    return true;
+}
+
+bool IsBC(const char* p, const char* e) { return e - p >= 3 && memcmp(e - 3, " BC", 3) == 0; }
+
+qint64 JulianDay(int y, int m, int d, bool bc)
+{
+    // ISO years count 1 BC as year 1 BC; QDate has no year 0 either.
+    return QDate(bc ? -y : y, m, d).toJulianDay();
+}
+
+double Combine(double days, double secs)
+{
+    const double frac = secs / 86400.0;
+    return days < 0 ? days - frac : days + frac;
+}
+
+QVariant DecodeDate(const char* v, int len)
+{
+    const char* p = v;
+    const char* e = v + len;
+    if (len >= 8 && memcmp(v, "infinity", 8) == 0)
+        return 2958465.0;   // 9999-12-31
+    if (len >= 9 && memcmp(v, "-infinity", 9) == 0)
+        return -693593.0;   // 0001-01-01
+    int y, m, d;
+    if (!ParseDatePart(p, e, y, m, d))
+        return QVariant();
+    return double(JulianDay(y, m, d, IsBC(v, e)) - kJulianDay0);
+}
+
+QVariant DecodeTime(const char* v, int len)
+{
+    const char* p = v;
+    double secs;
+    if (!ParseTimePart(p, v + len, secs))
+        return QVariant();
+    return secs / 86400.0;
+}
+
+QVariant DecodeTimestamp(const char* v, int len, bool withZone)
+{
+    const char* p = v;
+    const char* e = v + len;
+    if (len >= 8 && memcmp(v, "infinity", 8) == 0)
+        return 2958465.0;
+    if (len >= 9 && memcmp(v, "-infinity", 9) == 0)
+        return -693593.0;
+    int y, m, d;
+    if (!ParseDatePart(p, e, y, m, d))
+        return QVariant();
+    double secs = 0;
+    if (p < e && *p == ' ') {
+        ++p;
+        if (!ParseTimePart(p, e, secs))
+            return QVariant();
+    }
+    const qint64 jd = JulianDay(y, m, d, IsBC(v, e));
+    if (!withZone)
+        return Combine(double(jd - kJulianDay0), secs);
+    int offset = 0;
+    ParseOffset(p, e, offset);
+    // The moment in UTC, then the wall time of this machine's zone.
+    const double wholeSecs = std::floor(secs);
+    const qint64 ms = ((jd - kJulianEpoch) * 86400 + qint64(wholeSecs) - offset) * 1000 +
+                      qint64(std::llround((secs - wholeSecs) * 1000.0));
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::systemTimeZone());
+    return QDateTimeToDateTime(QDateTime(local.date(), local.time()));
+}
+
+QByteArray DecodeByteaEscape(const char* v, int len)
+{
+    QByteArray out;
+    out.reserve(len);
+    for (int i = 0; i < len; ++i) {
+        if (v[i] != '\\') {
+            out += v[i];
+        } else if (i + 1 < len && v[i + 1] == '\\') {
+            out += '\\';
+            ++i;
+        } else if (i + 3 < len) {
+            out += char(((v[i + 1] - '0') << 6) | ((v[i + 2] - '0') << 3) | (v[i + 3] - '0'));
+            i += 3;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- columns
+
+TColumnInfo ColumnInfoOf(Oid type, int typmod)
+{
+    TColumnInfo c;
+    switch (type) {
+    case kBool: c.Type = ftBoolean; c.Decoder = TDecoder::Bool; break;
+    case kBytea: c.Type = ftBlob; c.Decoder = TDecoder::Bytea; break;
+    case kChar: c.Type = ftWideString; c.Size = 1; break;
+    case kName: c.Type = ftWideString; c.Size = 63; break;
+    case kInt8: case kOid: c.Type = ftLargeint; c.Decoder = TDecoder::Int64; break;
+    case kInt2: c.Type = ftSmallint; c.Decoder = TDecoder::Int; break;
+    case kInt4: c.Type = ftInteger; c.Decoder = TDecoder::Int; break;
+    case kText: case kJson: case kJsonb: case kXml: c.Type = ftWideMemo; break;
+    case kFloat4: case kFloat8: c.Type = ftFloat; c.Decoder = TDecoder::Float; break;
+    case kNumeric: {
+        c.Decoder = TDecoder::Float;
+        if (typmod >= 4) {
+            c.Precision = ((typmod - 4) >> 16) & 0xffff;
+            c.Size = (typmod - 4) & 0xffff;
+        }
+        c.Type = typmod >= 4 && c.Precision <= 18 && c.Size <= 4 ? ftBCD : ftFMTBcd;
+        break;
+    }
+    case kBpchar: c.Type = ftFixedWideChar; c.Size = typmod > 4 ? typmod - 4 : 1; c.Decoder = TDecoder::TrimmedText; break;
+    case kVarchar:
+        if (typmod > 4) {
+            c.Type = ftWideString;
+            c.Size = typmod - 4;
+        } else {
+            c.Type = ftWideMemo;
+        }
+        break;
+    case kDate: c.Type = ftDate; c.Decoder = TDecoder::Date; break;
+    case kTime: case kTimeTz: c.Type = ftTime; c.Decoder = TDecoder::Time; break;
+    case kTimestamp: c.Type = ftDateTime; c.Decoder = TDecoder::Timestamp; break;
+    case kTimestampTz: c.Type = ftDateTime; c.Decoder = TDecoder::TimestampTz; break;
+    case kUuid: c.Type = ftGuid; c.Size = 38; c.Decoder = TDecoder::Uuid; break;
+    default: c.Type = ftWideString; c.Size = 0; break;
+    }
+    return c;
+}
+
+QVariant Decode(TDecoder decoder, const char* v, int len)
+{
+    switch (decoder) {
+    case TDecoder::Text:
+        return QString::fromUtf8(v, len);
+    case TDecoder::TrimmedText: {
+        while (len > 0 && v[len - 1] == ' ')
+            --len;
+        return QString::fromUtf8(v, len);
+    }
+    case TDecoder::Int: {
+        int n = 0;
+        std::from_chars(v, v + len, n);
+        return n;
+    }
+    case TDecoder::Int64: {
+        qlonglong n = 0;
+        std::from_chars(v, v + len, n);
+        return n;
+    }
+    case TDecoder::Float: {
+        double d = 0;
+        const auto r = std::from_chars(v, v + len, d);
+        if (r.ec != std::errc()) {
+            if (len >= 3 && (memcmp(v, "NaN", 3) == 0))
+                d = std::nan("");
+            else if (len >= 8 && memcmp(v, "Infinity", 8) == 0)
+                d = HUGE_VAL;
+            else if (len >= 9 && memcmp(v, "-Infinity", 9) == 0)
+                d = -HUGE_VAL;
+        }
+        return d;
+    }
+    case TDecoder::Bool:
+        return len > 0 && v[0] == 't';
+    case TDecoder::Date:
+        return DecodeDate(v, len);
+    case TDecoder::Time:
+        return DecodeTime(v, len);
+    case TDecoder::Timestamp:
+        return DecodeTimestamp(v, len, false);
+    case TDecoder::TimestampTz:
+        return DecodeTimestamp(v, len, true);
+    case TDecoder::Bytea:
+        if (len >= 2 && v[0] == '\\' && v[1] == 'x')
+            return QByteArray::fromHex(QByteArray::fromRawData(v + 2, len - 2));
+        return DecodeByteaEscape(v, len);
+    case TDecoder::Uuid:
+        return QString(QLatin1Char('{') + QString::fromLatin1(v, len).toUpper() + QLatin1Char('}'));
+    }
+    return QString::fromUtf8(v, len);
+}
+
+TPgResultSource::TPgResultSource(TPgResultPtr result, std::vector<TDecoder> decoders)
+    : FResult(std::move(result)), FDecoders(std::move(decoders)), FRows(PQntuples(FResult.get()))
+{
+}
+
+QVariant TPgResultSource::Value(int row, int col) const
+{
+    PGresult* r = FResult.get();
+    if (PQgetisnull(r, row, col))
+        return QVariant();
+    return Decode(FDecoders[size_t(col)], PQgetvalue(r, row, col), PQgetlength(r, row, col));
+}
+
+bool TPgResultSource::IsNull(int row, int col) const { return PQgetisnull(FResult.get(), row, col) != 0; }
+
+// ---------------------------------------------------------------- binding
+
+TPgBoundParam BindValue(const QVariant& value, TFieldType type)
+{
+    TPgBoundParam p;
+    if (VarIsClear(value)) {
+        p.Type = OidOfType(type);
+        return p;
+    }
+    const TFieldType t = type == ftUnknown ? TypeOfVariant(value) : type;
+    p.Null = false;
+    p.Type = OidOfType(t);
+    const int vt = value.metaType().id();
+    if (IsIntegerType(t)) {
+        const qint64 n = VarToInt64(value);
+        if (p.Type == kInt4 && (n < INT32_MIN || n > INT32_MAX))
+            p.Type = kInt8;
+        p.Value = QByteArray::number(n);
+    } else if (t == ftBoolean) {
+        p.Value = VarToBool(value) ? QByteArrayLiteral("t") : QByteArrayLiteral("f");
+    } else if (IsNumericType(t)) {
+        p.Value = ShortestNumber(VarToFloat(value));
+    } else if (IsDateTimeType(t)) {
+        if (vt == QMetaType::QDateTime && value.toDateTime().timeSpec() != Qt::LocalTime) {
+            const QDateTime dt = value.toDateTime();
+            p.Type = kTimestampTz;
+            p.Value = dt.toString(Qt::ISODateWithMs).toLatin1();
+            return p;
+        }
+        const TDateTime d = VariantDateTime(value);
+        if (t == ftDate)
+            p.Value = DateBytes(d);
+        else if (t == ftTime)
+            p.Value = TimeBytes(d);
+        else
+            p.Value = DateBytes(d) + ' ' + TimeBytes(d);
+    } else if (p.Type == kBytea) {
+        p.Value = vt == QMetaType::QByteArray ? value.toByteArray() : VarToStr(value).toUtf8();
+        p.Binary = true;
+    } else {
+        p.Value = vt == QMetaType::QByteArray ? value.toByteArray() : VarToStr(value).toUtf8();
+    }
+    return p;
+}
+
+TPgBoundParam BindParam(const TParam& param)
+{
+    if (param.IsNull())
+        return BindValue(QVariant(), param.DataType());
+    return BindValue(param.RawValue(), param.DataType());
+}
+
+TPgBoundParam BindColumn(Oid columnType, TFieldType type, const QVariant& c)
+{
+    TPgBoundParam p;
+    p.Type = columnType;
+    if (!c.isValid())
+        return p;
+    p.Null = false;
+    if (IsDateTimeType(type)) {
+        const double d = c.toDouble();
+        switch (columnType) {
+        case kDate: p.Value = DateBytes(d); break;
+        case kTime: case kTimeTz: p.Value = TimeBytes(d); break;
+        case kTimestampTz: {
+            // The wall time of this machine, with its offset at that moment.
+            const QDateTime local = DateTimeToQDateTime(d);
+            p.Value = DateBytes(d) + ' ' + TimeBytes(d) + OffsetBytes(local.offsetFromUtc());
+            break;
+        }
+        default: p.Value = DateBytes(d) + ' ' + TimeBytes(d); break;
+        }
+        return p;
+    }
+    switch (c.metaType().id()) {
+    case QMetaType::QByteArray:
+        p.Value = c.toByteArray();
+        p.Binary = columnType == kBytea;
+        break;
+    case QMetaType::Bool:
+        p.Value = c.toBool() ? QByteArrayLiteral("t") : QByteArrayLiteral("f");
+        break;
+    case QMetaType::Int: case QMetaType::LongLong:
+        p.Value = QByteArray::number(c.toLongLong());
+        break;
+    case QMetaType::Double:
+        p.Value = ShortestNumber(c.toDouble());
+        break;
+    default:
+        p.Value = c.toString().toUtf8();
+        break;
+    }
+    return p;
+}
+
+// ---------------------------------------------------------------- SQL text
+
+namespace {
+
+bool IdentStart(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
+bool IdentChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
+
+// Length of a dollar-quote tag ("$tag$" or "$$") at i, 0 when none.
+qsizetype DollarTag(const QString& s, qsizetype i)
+{
+    if (s.at(i) != QLatin1Char('$'))
+        return 0;
+    qsizetype j = i + 1;
+    if (j < s.size() && s.at(j).isDigit())
+        return 0;
+    while (j < s.size() && (s.at(j).isLetterOrNumber() || s.at(j) == QLatin1Char('_')))
+        ++j;
+    if (j < s.size() && s.at(j) == QLatin1Char('$'))
+        return j - i + 1;
+    return 0;
+}
+
+// Skips a quoted string, identifier, comment or dollar quote starting at i;
+// returns the index after it, or i when none starts there.
+qsizetype SkipQuoted(const QString& s, qsizetype i)
+{
+    const QChar c = s.at(i);
+    const qsizetype n = s.size();
+    if (c == QLatin1Char('\'')) {
+        // E'...' strings take backslash escapes.
+        const bool escapes = i > 0 && (s.at(i - 1) == QLatin1Char('E') || s.at(i - 1) == QLatin1Char('e')) &&
+                             (i < 2 || !IdentChar(s.at(i - 2)));
+        qsizetype j = i + 1;
+        while (j < n) {
+            if (escapes && s.at(j) == QLatin1Char('\\')) {
+                j += 2;
+                continue;
+            }
+            if (s.at(j) == QLatin1Char('\'')) {
+                if (j + 1 < n && s.at(j + 1) == QLatin1Char('\'')) {
+                    j += 2;
+                    continue;
+                }
+                return j + 1;
+            }
+            ++j;
+        }
+        return n;
+    }
+    if (c == QLatin1Char('"')) {
+        qsizetype j = i + 1;
+        while (j < n) {
+            if (s.at(j) == QLatin1Char('"')) {
+                if (j + 1 < n && s.at(j + 1) == QLatin1Char('"')) {
+                    j += 2;
+                    continue;
+                }
+                return j + 1;
+            }
+            ++j;
+        }
+        return n;
+    }
+    if (c == QLatin1Char('-') && i + 1 < n && s.at(i + 1) == QLatin1Char('-')) {
+        const qsizetype e = s.indexOf(QLatin1Char('\n'), i);
+        return e < 0 ? n : e + 1;
+    }
+    if (c == QLatin1Char('/') && i + 1 < n && s.at(i + 1) == QLatin1Char('*')) {
+        int depth = 1;
+        qsizetype j = i + 2;
+        while (j < n && depth > 0) {
+            if (s.at(j) == QLatin1Char('/') && j + 1 < n && s.at(j + 1) == QLatin1Char('*')) {
+                ++depth;
+                j += 2;
+            } else if (s.at(j) == QLatin1Char('*') && j + 1 < n && s.at(j + 1) == QLatin1Char('/')) {
+                --depth;
+                j += 2;
+            } else {
+                ++j;
+            }
+        }
+        return j;
+    }
+    if (c == QLatin1Char('$') && (i == 0 || !IdentChar(s.at(i - 1)))) {
+        const qsizetype t = DollarTag(s, i);
+        if (t > 0) {
+            const QString tag = s.mid(i, t);
+            const qsizetype e = s.indexOf(tag, i + t);
+            return e < 0 ? n : e + t;
+        }
+    }
+    return i;
+}
+
+}  // namespace
+
+TParsedSQL ParseSQLParams(const QString& sql)
+{
+    TParsedSQL out;
+    out.Text.reserve(sql.size());
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype j = SkipQuoted(sql, i);
+        if (j != i) {
+            out.Text += QStringView(sql).mid(i, j - i);
+            i = j;
+            continue;
+        }
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char(':')) {
+            if (i + 1 < n && (sql.at(i + 1) == QLatin1Char(':') || sql.at(i + 1) == QLatin1Char('='))) {
+                out.Text += sql.mid(i, 2);
+                i += 2;
+                continue;
+            }
+            if (i + 1 < n && IdentStart(sql.at(i + 1))) {
+                qsizetype e = i + 1;
+                while (e < n && (sql.at(e).isLetterOrNumber() || sql.at(e) == QLatin1Char('_')))
+                    ++e;
+                const QString name = sql.mid(i + 1, e - i - 1);
+                int index = -1;
+                for (int k = 0; k < out.Names.size(); ++k)
+                    if (out.Names[k].compare(name, Qt::CaseInsensitive) == 0)
+                        index = k;
+                if (index < 0) {
+                    out.Names << name;
+                    index = int(out.Names.size()) - 1;
+                }
+                out.Text += QLatin1Char('$') + QString::number(index + 1);
+                i = e;
+                continue;
+            }
+        }
+        out.Text += c;
+        ++i;
+    }
+    return out;
+}
+
+QString FirstTableOf(const QString& sql)
+{
+    const qsizetype n = sql.size();
+    int depth = 0;
+    qsizetype i = 0;
+    bool afterFrom = false;
+    while (i < n) {
+        const QChar c = sql.at(i);
+        if (c.isSpace()) {
+            ++i;
+            continue;
+        }
+        if (afterFrom) {
+            // The table: name[.name], each part plain or quoted.
+            QString name;
+            for (;;) {
+                if (i < n && sql.at(i) == QLatin1Char('"')) {
+                    const qsizetype e = SkipQuoted(sql, i);
+                    name += sql.mid(i, e - i);
+                    i = e;
+                } else if (i < n && IdentStart(sql.at(i))) {
+                    const qsizetype b = i;
+                    while (i < n && IdentChar(sql.at(i)))
+                        ++i;
+                    const QString word = sql.mid(b, i - b);
+                    if (name.isEmpty() && word.compare(QLatin1String("only"), Qt::CaseInsensitive) == 0) {
+                        while (i < n && sql.at(i).isSpace())
+                            ++i;
+                        continue;
+                    }
+                    name += word;
+                } else {
+                    return QString();
+                }
+                if (i < n && sql.at(i) == QLatin1Char('.')) {
+                    name += QLatin1Char('.');
+                    ++i;
+                    continue;
+                }
+                break;
+            }
+            qsizetype k = i;
+            while (k < n && sql.at(k).isSpace())
+                ++k;
+            if (k < n && sql.at(k) == QLatin1Char('('))
+                return QString();   // a function
+            return name;
+        }
+        const qsizetype j = SkipQuoted(sql, i);
+        if (j != i) {
+            i = j;
+            continue;
+        }
+        if (c == QLatin1Char('(')) {
+            ++depth;
+            ++i;
+        } else if (c == QLatin1Char(')')) {
+            --depth;
+            ++i;
+        } else if (IdentStart(c)) {
+            const qsizetype b = i;
+            while (i < n && IdentChar(sql.at(i)))
+                ++i;
+            if (depth == 0 && sql.mid(b, i - b).compare(QLatin1String("from"), Qt::CaseInsensitive) == 0)
+                afterFrom = true;
+        } else {
+            ++i;
+        }
+    }
+    return QString();
+}
+
+QString QuoteQualified(const QString& name)
+{
+    QStringList parts;
+    QString cur;
+    bool quoted = false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (c == QLatin1Char('"')) {
+            if (quoted && i + 1 < name.size() && name.at(i + 1) == QLatin1Char('"')) {
+                cur += QStringLiteral("\"\"");
+                ++i;
+                continue;
+            }
+            quoted = !quoted;
+            cur += c;
+        } else if (c == QLatin1Char('.') && !quoted) {
+            parts << cur.trimmed();
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    parts << cur.trimmed();
+    QStringList out;
+    for (const QString& p : parts) {
+        if (p.startsWith(QLatin1Char('"'))) {
+            out << p;
+            continue;
+        }
+        // Unquoted names fold to lower case, as the server folds them.
+        QString folded = p;
+        for (QChar& ch : folded)
+            if (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z'))
+                ch = ch.toLower();
+        out << TPgConnection::QuoteIdent(folded);
+    }
+    return out.join(QLatin1Char('.'));
+}
+
+}  // namespace pgintern

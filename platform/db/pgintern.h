@@ -1,0 +1,89 @@
+#pragma once
+// Inside of the PostgreSQL kinds: binding values, decoding result columns,
+// parsing named parameters. Not for code outside platform/db.
+
+#include "platform/db/dbintern.h"
+#include "platform/db/params.h"
+#include "platform/db/pgconnection.h"
+
+#include <libpq-fe.h>
+
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace pgintern {
+
+struct TPgResultDeleter {
+    void operator()(PGresult* r) const { PQclear(r); }
+};
+using TPgResultPtr = std::unique_ptr<PGresult, TPgResultDeleter>;
+
+// One parameter as libpq takes it.
+struct TPgBoundParam {
+    Oid Type = 0;          // 0: the server infers the type
+    QByteArray Value;
+    bool Null = true;
+    bool Binary = false;
+};
+
+// A variant, typed by `type` when given (else by its own kind).
+TPgBoundParam BindValue(const QVariant& value, TFieldType type = ftUnknown);
+TPgBoundParam BindParam(const TParam& param);
+// A canonical field value for a column of a known server type.
+TPgBoundParam BindColumn(Oid columnType, TFieldType type, const QVariant& canonical);
+
+enum class TDecoder : quint8 {
+    Text, TrimmedText, Int, Int64, Float, Bool, Date, Time, Timestamp, TimestampTz, Bytea, Uuid
+};
+
+struct TColumnInfo {
+    TFieldType Type = ftWideString;
+    int Size = 0;
+    int Precision = 0;
+    TDecoder Decoder = TDecoder::Text;
+};
+
+TColumnInfo ColumnInfoOf(Oid type, int typmod);
+// A value in the text format of the server, as a canonical value.
+QVariant Decode(TDecoder decoder, const char* value, int length);
+
+// The rows of a result, converted cell by cell when read.
+class TPgResultSource : public dbintern::TRowSource {
+public:
+    TPgResultSource(TPgResultPtr result, std::vector<TDecoder> decoders);
+    int RowCount() const override { return FRows; }
+    QVariant Value(int row, int col) const override;
+    bool IsNull(int row, int col) const override;
+    const PGresult* Result() const { return FResult.get(); }
+
+private:
+    TPgResultPtr FResult;
+    std::vector<TDecoder> FDecoders;
+    int FRows;
+};
+
+struct TPgAccess {
+    static TPgResultPtr Exec(TPgConnection* connection, const QString& sql, const std::vector<TPgBoundParam>& params,
+                             bool allowMulti = false);
+    // The columns of a statement without running it.
+    static TPgResultPtr Describe(TPgConnection* connection, const QString& sql, int paramCount);
+    static void Register(TPgConnection* connection, TDataSet* dataSet);
+    static void Unregister(TPgConnection* connection, TDataSet* dataSet);
+};
+
+// SQL with :name parameters as $1 ... text and the names in order of
+// their first use. Quoted strings, quoted identifiers, comments, dollar
+// quotes, "::" casts and ":=" are left alone.
+struct TParsedSQL {
+    QString Text;
+    QStringList Names;
+};
+TParsedSQL ParseSQLParams(const QString& sql);
+// The first table after the outer FROM ("" when it is not a plain name).
+QString FirstTableOf(const QString& sql);
+// "schema.table" with each part quoted (parts already quoted stay so).
+QString QuoteQualified(const QString& name);
+
+}  // namespace pgintern

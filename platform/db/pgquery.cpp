@@ -1,0 +1,736 @@
+#include "platform/db/pgquery.h"
+
+#include "platform/core/variants.h"
+#include "platform/db/dbintern.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgintern.h"
+
+#include <algorithm>
+
+using namespace dbintern;
+using namespace pgintern;
+
+namespace pgintern {
+
+struct TTableColumn {
+    QString Name;
+    QString Default;     // the default expression, "" for none
+    QString TypeName;    // format_type of the column
+    bool NotNull = false;
+    char Identity = 0;   // 'a' always, 'd' by default
+    char Generated = 0;  // 's' stored
+    bool PrimaryKey = false;
+};
+
+struct TQueryMeta {
+    // Of the current result, per column.
+    std::vector<Oid> ColTable, ColType;
+    std::vector<int> ColAttNum;
+    std::vector<TDecoder> Decoders;
+    // Of the table that takes the edits (loaded when first needed).
+    bool Loaded = false;
+    QString Error;
+    Oid TableOid = 0;
+    QString QuotedTable;
+    std::vector<TTableColumn> Columns;
+    std::vector<int> ColToTable;   // result column -> Columns, -1
+    std::vector<int> PkCols;       // result columns of the primary key
+    TPgResultPtr Pending;          // executed, not yet loaded
+};
+
+}  // namespace pgintern
+
+namespace {
+
+QString Quote(const QString& name) { return TPgConnection::QuoteIdent(name); }
+
+int CmdTuples(const PGresult* r)
+{
+    const char* n = PQcmdTuples(const_cast<PGresult*>(r));
+    return n && *n ? atoi(n) : 0;
+}
+
+void FillFieldDefs(TFieldDefs& defs, TQueryMeta& meta, const PGresult* r)
+{
+    const int nf = PQnfields(r);
+    defs.Clear();
+    meta.ColTable.assign(size_t(nf), 0);
+    meta.ColType.assign(size_t(nf), 0);
+    meta.ColAttNum.assign(size_t(nf), 0);
+    meta.Decoders.assign(size_t(nf), TDecoder::Text);
+    for (int c = 0; c < nf; ++c) {
+        const QString base = QString::fromUtf8(PQfname(r, c));
+        QString name = base;
+        for (int k = 1; defs.IndexOf(name) >= 0; ++k)
+            name = base + QLatin1Char('_') + QString::number(k);
+        const TColumnInfo ci = ColumnInfoOf(PQftype(r, c), PQfmod(r, c));
+        defs.Add(name, ci.Type, ci.Size);
+        defs[c].Precision = ci.Precision;
+        meta.ColTable[size_t(c)] = PQftable(r, c);
+        meta.ColType[size_t(c)] = PQftype(r, c);
+        meta.ColAttNum[size_t(c)] = PQftablecol(r, c);
+        meta.Decoders[size_t(c)] = ci.Decoder;
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- TSQLStrings
+
+void TSQLStrings::SetText(const QString& text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    FLines = t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
+    Changed();
+}
+
+void TSQLStrings::Add(const QString& line)
+{
+    FLines << line;
+    Changed();
+}
+
+void TSQLStrings::Insert(int index, const QString& line)
+{
+    FLines.insert(std::clamp(index, 0, int(FLines.size())), line);
+    Changed();
+}
+
+void TSQLStrings::Delete(int index)
+{
+    if (index >= 0 && index < FLines.size()) {
+        FLines.removeAt(index);
+        Changed();
+    }
+}
+
+void TSQLStrings::Clear()
+{
+    FLines.clear();
+    Changed();
+}
+
+void TSQLStrings::SetLines(const QStringList& lines)
+{
+    FLines = lines;
+    Changed();
+}
+
+void TSQLStrings::Changed()
+{
+    if (OnChange)
+        OnChange();
+}
+
+// ---------------------------------------------------------------- TPgQuery
+
+TPgQuery::TPgQuery(QObject* owner) : TDataSet(owner), FMeta(std::make_unique<TQueryMeta>())
+{
+    FSQL.OnChange = [this] { SQLChanged(); };
+}
+
+TPgQuery::~TPgQuery()
+{
+    CloseForDestroy();
+    TPgAccess::Unregister(FRegistered.data(), this);
+}
+
+TPgConnection* TPgQuery::Connection() const { return FConnection.data(); }
+
+void TPgQuery::SetConnection(TPgConnection* connection)
+{
+    if (connection == FConnection.data())
+        return;
+    if (Active())
+        Close();
+    FConnection = connection;
+}
+
+TPgConnection* TPgQuery::UsedConnection()
+{
+    TPgConnection* c = FConnection ? FConnection.data() : DefaultPgConnection();
+    if (!c)
+        DatabaseError(QStringLiteral("No database connection for the query"), this);
+    if (FRegistered.data() != c) {
+        TPgAccess::Unregister(FRegistered.data(), this);
+        TPgAccess::Register(c, this);
+        FRegistered = c;
+    }
+    return c;
+}
+
+void TPgQuery::SetParamCheck(bool value)
+{
+    if (value == FParamCheck)
+        return;
+    FParamCheck = value;
+    SQLChanged();
+}
+
+void TPgQuery::SetUpdatingTable(const QString& table)
+{
+    FUpdatingTable = table;
+    FMeta->Loaded = false;
+}
+
+void TPgQuery::SQLChanged()
+{
+    if (Active())
+        Close();
+    FMeta = std::make_unique<TQueryMeta>();
+    if (!FParamCheck) {
+        FParsedText = FSQL.Text();
+        FParamNames.clear();
+        return;
+    }
+    const TParsedSQL parsed = ParseSQLParams(FSQL.Text());
+    FParsedText = parsed.Text;
+    FParamNames = parsed.Names;
+    const TParams old = FParams;
+    FParams.Clear();
+    for (const QString& n : FParamNames)
+        FParams.CreateParam(ftUnknown, n);
+    FParams.AssignValues(old);
+}
+
+void TPgQuery::Prepare() { UsedConnection(); }
+
+void TPgQuery::DoBeforeExecute()
+{
+    if (BeforeExecute)
+        BeforeExecute(this);
+}
+
+void TPgQuery::ApplyMasterParams()
+{
+    if (!MasterSource())
+        return;
+    for (TField* f : MasterFieldList()) {
+        if (TParam* p = FParams.FindParam(f->FieldName()))
+            p->AssignField(f);
+    }
+}
+
+void TPgQuery::Run(bool forOpen)
+{
+    ApplyMasterParams();
+    DoBeforeExecute();
+    TPgConnection* c = UsedConnection();
+    std::vector<TPgBoundParam> bound;
+    if (FParamCheck) {
+        for (const QString& n : FParamNames) {
+            const TParam* p = FParams.FindParam(n);
+            bound.push_back(p ? BindParam(*p) : TPgBoundParam());
+        }
+    } else {
+        for (int i = 0; i < FParams.Count(); ++i)
+            bound.push_back(BindParam(*FParams[i]));
+    }
+    FMeta->Pending = TPgAccess::Exec(c, FParsedText, bound, !forOpen && bound.empty());
+    const PGresult* r = FMeta->Pending.get();
+    FRowsAffected = PQresultStatus(r) == PGRES_TUPLES_OK ? PQntuples(r) : CmdTuples(r);
+    if (AfterExecute)
+        AfterExecute(this);
+}
+
+void TPgQuery::LoadResult()
+{
+    TPgResultPtr r = std::move(FMeta->Pending);
+    if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+        DatabaseError(QStringLiteral("The statement does not return rows"), this);
+    FillFieldDefs(FieldDefs(), *FMeta, r.get());
+    const int nf = PQnfields(r.get());
+    Store().SetSource(std::make_unique<TPgResultSource>(std::move(r), FMeta->Decoders), nf);
+}
+
+void TPgQuery::InternalOpen()
+{
+    if (!FMeta->Pending)
+        Run(true);
+    LoadResult();
+    FMeta->Loaded = false;
+    if (ReadOnly())
+        return;
+    LoadMeta();
+    if (!FMeta->Error.isEmpty())
+        return;
+    // Not-null columns without a default must be filled; columns the table
+    // does not take are shown but not edited.
+    for (int c = 0; c < FieldDefs().Count(); ++c) {
+        const int t = FMeta->ColToTable[size_t(c)];
+        TFieldDef& def = FieldDefs()[c];
+        if (t < 0) {
+            def.ReadOnly = true;
+            continue;
+        }
+        const TTableColumn& tc = FMeta->Columns[size_t(t)];
+        def.Required = tc.NotNull && tc.Default.isEmpty() && !tc.Identity && !tc.Generated;
+        def.ReadOnly = tc.Generated || tc.Identity == 'a';
+    }
+}
+
+void TPgQuery::InternalClose()
+{
+    Store().Reset(0);
+    FMeta->Pending.reset();
+}
+
+void TPgQuery::InternalInitFieldDefs()
+{
+    DoBeforeExecute();
+    TPgConnection* c = UsedConnection();
+    TPgResultPtr d = TPgAccess::Describe(c, FParsedText, FParamCheck ? int(FParamNames.size()) : FParams.Count());
+    FillFieldDefs(FieldDefs(), *FMeta, d.get());
+}
+
+void TPgQuery::ExecSQL()
+{
+    if (Active())
+        Close();
+    Run(false);
+    if (PQresultStatus(FMeta->Pending.get()) == PGRES_TUPLES_OK) {
+        const int rows = FRowsAffected;
+        const int tuples = CmdTuples(FMeta->Pending.get());
+        Open();
+        FRowsAffected = tuples > 0 ? tuples : rows;
+    } else {
+        FMeta->Pending.reset();
+    }
+}
+
+void TPgQuery::LoadMeta() const
+{
+    TQueryMeta& m = *FMeta;
+    if (m.Loaded)
+        return;
+    m.Loaded = true;
+    m.Error.clear();
+    m.Columns.clear();
+    m.PkCols.clear();
+    m.ColToTable.assign(m.ColTable.size(), -1);
+    const QString table = FUpdatingTable.trimmed().isEmpty() ? FirstTableOf(FSQL.Text()) : FUpdatingTable.trimmed();
+    if (table.isEmpty()) {
+        m.Error = QStringLiteral("The table to update is not known (set UpdatingTable)");
+        return;
+    }
+    TPgConnection* c = const_cast<TPgQuery*>(this)->UsedConnection();
+    const QVariant oid = c->QueryValue(QStringLiteral("SELECT to_regclass($1)::oid::int8"), {table});
+    if (VarIsNull(oid)) {
+        m.Error = QStringLiteral("The table to update (%1) was not found").arg(table);
+        return;
+    }
+    m.TableOid = Oid(oid.toLongLong());
+    const QString catalog = QStringLiteral(
+        "SELECT a.attnum, a.attname, pg_get_expr(d.adbin, d.adrelid), a.attnotnull, a.attidentity::text, "
+        "a.attgenerated::text, format_type(a.atttypid, a.atttypmod), coalesce(a.attnum = ANY(i.indkey), false), "
+        "(SELECT quote_ident(n.nspname) || '.' || quote_ident(r.relname) FROM pg_class r "
+        "JOIN pg_namespace n ON n.oid = r.relnamespace WHERE r.oid = $1::oid) "
+        "FROM pg_attribute a "
+        "LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
+        "LEFT JOIN pg_index i ON i.indrelid = a.attrelid AND i.indisprimary "
+        "WHERE a.attrelid = $1::oid AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum");
+    TPgResultPtr r = TPgAccess::Exec(c, catalog, {BindValue(QString::number(m.TableOid))});
+    std::vector<int> attnums;
+    for (int i = 0; i < PQntuples(r.get()); ++i) {
+        TTableColumn tc;
+        attnums.push_back(atoi(PQgetvalue(r.get(), i, 0)));
+        tc.Name = QString::fromUtf8(PQgetvalue(r.get(), i, 1));
+        if (!PQgetisnull(r.get(), i, 2))
+            tc.Default = QString::fromUtf8(PQgetvalue(r.get(), i, 2));
+        tc.NotNull = PQgetvalue(r.get(), i, 3)[0] == 't';
+        tc.Identity = PQgetvalue(r.get(), i, 4)[0];
+        tc.Generated = PQgetvalue(r.get(), i, 5)[0];
+        tc.TypeName = QString::fromUtf8(PQgetvalue(r.get(), i, 6));
+        tc.PrimaryKey = PQgetvalue(r.get(), i, 7)[0] == 't';
+        m.QuotedTable = QString::fromUtf8(PQgetvalue(r.get(), i, 8));
+        m.Columns.push_back(tc);
+    }
+    bool anyByOid = false;
+    for (size_t c2 = 0; c2 < m.ColTable.size(); ++c2) {
+        if (m.ColTable[c2] != m.TableOid)
+            continue;
+        const auto it = std::find(attnums.begin(), attnums.end(), m.ColAttNum[c2]);
+        if (it != attnums.end()) {
+            m.ColToTable[c2] = int(it - attnums.begin());
+            anyByOid = true;
+        }
+    }
+    if (!anyByOid) {
+        // A view or a function in front of the table: match by name.
+        for (size_t c2 = 0; c2 < m.ColTable.size(); ++c2)
+            for (size_t t = 0; t < m.Columns.size(); ++t)
+                if (m.Columns[t].Name == FieldDefs()[int(c2)].Name)
+                    m.ColToTable[c2] = int(t);
+    }
+    int pkTotal = 0, pkFound = 0;
+    for (const TTableColumn& tc : m.Columns)
+        pkTotal += tc.PrimaryKey ? 1 : 0;
+    for (size_t c2 = 0; c2 < m.ColToTable.size(); ++c2) {
+        const int t = m.ColToTable[c2];
+        if (t >= 0 && m.Columns[size_t(t)].PrimaryKey) {
+            m.PkCols.push_back(int(c2));
+            ++pkFound;
+        }
+    }
+    if (pkFound != pkTotal)
+        m.PkCols.clear();
+    if (std::all_of(m.ColToTable.begin(), m.ColToTable.end(), [](int t) { return t < 0; }))
+        m.Error = QStringLiteral("No column of the query comes from the table to update (%1)").arg(table);
+}
+
+bool TPgQuery::InternalCanModify() const
+{
+    if (!Active())
+        return false;
+    LoadMeta();
+    return FMeta->Error.isEmpty();
+}
+
+std::vector<int> TPgQuery::KeyColumns() const
+{
+    LoadMeta();
+    std::vector<int> cols;
+    if (!FKeyFields.trimmed().isEmpty()) {
+        for (const QString& n : SplitFieldNames(FKeyFields)) {
+            const int c = FieldDefs().IndexOf(n);
+            if (c < 0 || FMeta->ColToTable[size_t(c)] < 0)
+                DatabaseError(QStringLiteral("Key field '%1' is not a column of the table to update").arg(n), this);
+            cols.push_back(c);
+        }
+        return cols;
+    }
+    if (FMeta->PkCols.empty())
+        DatabaseError(QStringLiteral("The table to update has no primary key in the query; set KeyFields"), this);
+    return FMeta->PkCols;
+}
+
+QString TPgQuery::RefreshKeyFields() const
+{
+    if (!FKeyFields.trimmed().isEmpty())
+        return FKeyFields;
+    if (!FMeta->Loaded || FMeta->PkCols.empty())
+        return QString();
+    QStringList names;
+    for (int c : FMeta->PkCols)
+        names << FieldDefs()[c].Name;
+    return names.join(QLatin1Char(';'));
+}
+
+void TPgQuery::InternalInitRecord(TPostRecord& rec)
+{
+    LoadMeta();
+    if (!FMeta->Error.isEmpty())
+        return;
+    TPgConnection* c = UsedConnection();
+    int keyCol = -1;
+    if (!FKeySequence.trimmed().isEmpty()) {
+        const std::vector<int> keys = KeyColumns();
+        if (keys.size() == 1) {
+            keyCol = keys[0];
+            const QVariant v = c->QueryValue(QStringLiteral("SELECT nextval($1::regclass)"), {FKeySequence.trimmed()});
+            rec.Values[size_t(keyCol)] = ToCanonical(FieldDefs()[keyCol].DataType, v);
+            rec.Assigned[size_t(keyCol)] = 1;
+        }
+    }
+    if (!FDefaultValues)
+        return;
+    // Every default in one statement, each cast to its column's type.
+    QStringList exprs;
+    std::vector<int> cols;
+    std::vector<TPgBoundParam> params;
+    for (size_t col = 0; col < FMeta->ColToTable.size(); ++col) {
+        const int t = FMeta->ColToTable[col];
+        if (t < 0 || int(col) == keyCol)
+            continue;
+        const TTableColumn& tc = FMeta->Columns[size_t(t)];
+        if (tc.Generated || tc.Identity == 'a')
+            continue;
+        if (tc.Identity == 'd') {
+            params.push_back(BindValue(FMeta->QuotedTable));
+            params.push_back(BindValue(tc.Name));
+            exprs << QStringLiteral("nextval(pg_get_serial_sequence($%1, $%2))").arg(params.size() - 1).arg(params.size());
+        } else if (!tc.Default.isEmpty()) {
+            exprs << QStringLiteral("(%1)::%2").arg(tc.Default, tc.TypeName);
+        } else {
+            continue;
+        }
+        cols.push_back(int(col));
+    }
+    if (exprs.isEmpty())
+        return;
+    TPgResultPtr r = TPgAccess::Exec(c, QStringLiteral("SELECT ") + exprs.join(QStringLiteral(", ")), params);
+    if (PQntuples(r.get()) != 1)
+        return;
+    for (size_t i = 0; i < cols.size(); ++i) {
+        const int col = cols[i];
+        const int k = int(i);
+        if (PQgetisnull(r.get(), 0, k))
+            continue;
+        const TColumnInfo ci = ColumnInfoOf(PQftype(r.get(), k), PQfmod(r.get(), k));
+        QVariant v = Decode(ci.Decoder, PQgetvalue(r.get(), 0, k), PQgetlength(r.get(), 0, k));
+        if (ci.Type != FieldDefs()[col].DataType)
+            v = ToCanonical(FieldDefs()[col].DataType, ToExternal(ci.Type, v));
+        rec.Values[size_t(col)] = v;
+        rec.Assigned[size_t(col)] = 1;
+    }
+}
+
+namespace {
+
+// Runs an UPDATE or DELETE that must touch exactly one row. When the key is
+// not the primary key the statement runs inside a savepoint (or its own
+// transaction), so that a key matching several rows changes none of them.
+TPgResultPtr ExecOneRow(TPgConnection* c, const QString& sql, const std::vector<TPgBoundParam>& params,
+                        bool guard, const QString& notFound, const TDataSet* ds)
+{
+    if (!guard) {
+        TPgResultPtr r = TPgAccess::Exec(c, sql, params);
+        if (CmdTuples(r.get()) == 0)
+            DatabaseError(notFound, ds);
+        return r;
+    }
+    const bool outer = c->InTransaction();
+    c->ExecSQL(outer ? QStringLiteral("SAVEPOINT tvx_post") : QStringLiteral("BEGIN"));
+    auto undo = [&] {
+        try {
+            c->ExecSQL(outer ? QStringLiteral("ROLLBACK TO SAVEPOINT tvx_post") : QStringLiteral("ROLLBACK"));
+            if (outer)
+                c->ExecSQL(QStringLiteral("RELEASE SAVEPOINT tvx_post"));
+        } catch (...) {
+        }
+    };
+    TPgResultPtr r;
+    try {
+        r = TPgAccess::Exec(c, sql, params);
+    } catch (...) {
+        undo();
+        throw;
+    }
+    const int n = CmdTuples(r.get());
+    if (n != 1) {
+        undo();
+        if (n == 0)
+            DatabaseError(notFound, ds);
+        DatabaseError(QStringLiteral("The key fields match %1 rows of the table; nothing was changed").arg(n), ds);
+    }
+    c->ExecSQL(outer ? QStringLiteral("RELEASE SAVEPOINT tvx_post") : QStringLiteral("COMMIT"));
+    return r;
+}
+
+}  // namespace
+
+void TPgQuery::InternalPost(TPostRecord& rec)
+{
+    LoadMeta();
+    if (!FMeta->Error.isEmpty())
+        DatabaseError(FMeta->Error, this);
+    TPgConnection* c = UsedConnection();
+    const TQueryMeta& m = *FMeta;
+    std::vector<TPgBoundParam> params;
+    auto bind = [&](int col, const QVariant& v) {
+        params.push_back(BindColumn(m.ColType[size_t(col)], FieldDefs()[col].DataType, v));
+        return QLatin1Char('$') + QString::number(params.size());
+    };
+    std::vector<int> mapped;
+    QStringList returning;
+    for (size_t col = 0; col < m.ColToTable.size(); ++col) {
+        if (m.ColToTable[col] >= 0) {
+            mapped.push_back(int(col));
+            returning << Quote(m.Columns[size_t(m.ColToTable[col])].Name);
+        }
+    }
+    QString sql;
+    bool guard = false;
+    if (rec.Row < 0) {
+        QStringList cols, vals;
+        for (int col : mapped) {
+            const TTableColumn& tc = m.Columns[size_t(m.ColToTable[size_t(col)])];
+            if (!rec.Assigned[size_t(col)] || tc.Generated || tc.Identity == 'a')
+                continue;
+            cols << Quote(tc.Name);
+            vals << bind(col, rec.Values[size_t(col)]);
+        }
+        sql = QStringLiteral("INSERT INTO ") + m.QuotedTable +
+              (cols.isEmpty() ? QStringLiteral(" DEFAULT VALUES")
+                              : QStringLiteral(" (") + cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                                    vals.join(QStringLiteral(", ")) + QLatin1Char(')')) +
+              QStringLiteral(" RETURNING ") + returning.join(QStringLiteral(", "));
+    } else {
+        QStringList sets;
+        for (int col : mapped) {
+            const TTableColumn& tc = m.Columns[size_t(m.ColToTable[size_t(col)])];
+            if (!rec.Assigned[size_t(col)] || tc.Generated || tc.Identity == 'a')
+                continue;
+            sets << Quote(tc.Name) + QStringLiteral(" = ") + bind(col, rec.Values[size_t(col)]);
+        }
+        if (sets.isEmpty())
+            return;
+        const std::vector<int> keys = KeyColumns();
+        QStringList where;
+        for (int col : keys) {
+            const QString name = Quote(m.Columns[size_t(m.ColToTable[size_t(col)])].Name);
+            const QVariant old = rec.OldValue(col);
+            where << (old.isValid() ? name + QStringLiteral(" = ") + bind(col, old) : name + QStringLiteral(" IS NULL"));
+        }
+        std::vector<int> sortedKeys = keys, pk = m.PkCols;
+        std::sort(sortedKeys.begin(), sortedKeys.end());
+        std::sort(pk.begin(), pk.end());
+        guard = pk.empty() || sortedKeys != pk;
+        sql = QStringLiteral("UPDATE ") + m.QuotedTable + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
+              QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")) + QStringLiteral(" RETURNING ") +
+              returning.join(QStringLiteral(", "));
+    }
+    TPgResultPtr r;
+    if (rec.Row < 0)
+        r = TPgAccess::Exec(c, sql, params);
+    else
+        r = ExecOneRow(c, sql, params, guard,
+                       QStringLiteral("The record was not found in the table; another user may have changed or deleted it"),
+                       this);
+    // What the server stored (defaults, triggers) becomes the record.
+    if (PQntuples(r.get()) >= 1) {
+        for (size_t i = 0; i < mapped.size(); ++i) {
+            const int col = mapped[i];
+            rec.Values[size_t(col)] = PQgetisnull(r.get(), 0, int(i))
+                                          ? QVariant()
+                                          : Decode(m.Decoders[size_t(col)], PQgetvalue(r.get(), 0, int(i)),
+                                                   PQgetlength(r.get(), 0, int(i)));
+        }
+    }
+}
+
+void TPgQuery::InternalDelete(TPostRecord& rec)
+{
+    LoadMeta();
+    if (!FMeta->Error.isEmpty())
+        DatabaseError(FMeta->Error, this);
+    TPgConnection* c = UsedConnection();
+    const TQueryMeta& m = *FMeta;
+    const std::vector<int> keys = KeyColumns();
+    std::vector<TPgBoundParam> params;
+    QStringList where;
+    for (int col : keys) {
+        const QString name = Quote(m.Columns[size_t(m.ColToTable[size_t(col)])].Name);
+        const QVariant old = rec.OldValue(col);
+        if (old.isValid()) {
+            params.push_back(BindColumn(m.ColType[size_t(col)], FieldDefs()[col].DataType, old));
+            where << name + QStringLiteral(" = $") + QString::number(params.size());
+        } else {
+            where << name + QStringLiteral(" IS NULL");
+        }
+    }
+    std::vector<int> sortedKeys = keys, pk = m.PkCols;
+    std::sort(sortedKeys.begin(), sortedKeys.end());
+    std::sort(pk.begin(), pk.end());
+    const bool guard = pk.empty() || sortedKeys != pk;
+    ExecOneRow(c, QStringLiteral("DELETE FROM ") + m.QuotedTable + QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")),
+               params, guard,
+               QStringLiteral("The record to delete was not found in the table; another user may have deleted it"), this);
+}
+
+void TPgQuery::InternalRefresh()
+{
+    Run(true);
+    LoadResult();
+}
+
+void TPgQuery::MasterChanged()
+{
+    if (!Active())
+        return;
+    CheckBrowseMode();
+    Run(true);
+    LoadResult();
+    StoreChanged();
+    DataEvent(deDataSetChange);
+}
+
+// ---------------------------------------------------------------- TPgSQL
+
+TPgSQL::TPgSQL(QObject* owner) : QObject(owner)
+{
+    FSQL.OnChange = [this] { SQLChanged(); };
+}
+
+TPgSQL::~TPgSQL() = default;
+
+TPgConnection* TPgSQL::Connection() const { return FConnection.data(); }
+
+void TPgSQL::SetConnection(TPgConnection* connection) { FConnection = connection; }
+
+void TPgSQL::SetParamCheck(bool value)
+{
+    if (value == FParamCheck)
+        return;
+    FParamCheck = value;
+    SQLChanged();
+}
+
+void TPgSQL::SQLChanged()
+{
+    if (!FParamCheck) {
+        FParsedText = FSQL.Text();
+        FParamNames.clear();
+        return;
+    }
+    const TParsedSQL parsed = ParseSQLParams(FSQL.Text());
+    FParsedText = parsed.Text;
+    FParamNames = parsed.Names;
+    const TParams old = FParams;
+    FParams.Clear();
+    for (const QString& n : FParamNames)
+        FParams.CreateParam(ftUnknown, n);
+    FParams.AssignValues(old);
+}
+
+void TPgSQL::Prepare()
+{
+    if (!FConnection && !DefaultPgConnection())
+        DatabaseError(QStringLiteral("No database connection for the statement"), this);
+}
+
+void TPgSQL::DoBeforeExecute()
+{
+    if (BeforeExecute)
+        BeforeExecute(this);
+}
+
+void TPgSQL::ExecSQL()
+{
+    DoBeforeExecute();
+    TPgConnection* c = FConnection ? FConnection.data() : DefaultPgConnection();
+    if (!c)
+        DatabaseError(QStringLiteral("No database connection for the statement"), this);
+    std::vector<TPgBoundParam> bound;
+    if (FParamCheck) {
+        for (const QString& n : FParamNames) {
+            const TParam* p = FParams.FindParam(n);
+            bound.push_back(p ? BindParam(*p) : TPgBoundParam());
+        }
+    } else {
+        for (int i = 0; i < FParams.Count(); ++i)
+            bound.push_back(BindParam(*FParams[i]));
+    }
+    TPgResultPtr r = TPgAccess::Exec(c, FParsedText, bound, bound.empty());
+    FRowsAffected = CmdTuples(r.get());
+    if (PQresultStatus(r.get()) == PGRES_TUPLES_OK && PQntuples(r.get()) > 0) {
+        // RETURNING values go to the parameters of the same name.
+        for (int k = 0; k < PQnfields(r.get()); ++k) {
+            TParam* p = FParams.FindParam(QString::fromUtf8(PQfname(r.get(), k)));
+            if (!p)
+                continue;
+            const TColumnInfo ci = ColumnInfoOf(PQftype(r.get(), k), PQfmod(r.get(), k));
+            if (PQgetisnull(r.get(), 0, k)) {
+                p->SetDataType(ci.Type);
+                p->Clear();
+            } else {
+                const QVariant v = Decode(ci.Decoder, PQgetvalue(r.get(), 0, k), PQgetlength(r.get(), 0, k));
+                p->SetDataType(ci.Type);
+                p->SetValue(IsDateTimeType(ci.Type) ? ToExternal(ci.Type, v) : v);
+            }
+        }
+    }
+    if (AfterExecute)
+        AfterExecute(this);
+}

@@ -1,0 +1,169 @@
+#pragma once
+// The PostgreSQL query (a data set) and statement. SQL text takes named
+// parameters (:name); every value travels as a bound libpq parameter.
+//
+// An editable query (ReadOnly off) posts inserts, updates and deletes to
+// UpdatingTable (default: the first table after FROM) by its key fields
+// (KeyFields, else the table's primary key), with quoted identifiers and
+// bound values. On Append it takes the key from KeySequence and, with
+// DefaultValues, the columns' server defaults, so they show before Post.
+// Rows are kept as the server sent them and converted when read.
+
+#include "platform/db/dataset.h"
+#include "platform/db/params.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class TPgConnection;
+
+namespace pgintern {
+struct TQueryMeta;
+}
+
+// The SQL text of a query or statement, line by line.
+class TSQLStrings {
+public:
+    QString Text() const { return FLines.join(QLatin1Char('\n')); }
+    void SetText(const QString& text);
+    void Add(const QString& line);
+    void Insert(int index, const QString& line);
+    void Delete(int index);
+    void Clear();
+    int Count() const { return int(FLines.size()); }
+    QString operator[](int index) const { return FLines.value(index); }
+    const QStringList& Lines() const { return FLines; }
+    void SetLines(const QStringList& lines);
+
+    std::function<void()> OnChange;
+
+private:
+    void Changed();
+    QStringList FLines;
+};
+
+class TPgQuery : public TDataSet {
+    Q_OBJECT
+public:
+    explicit TPgQuery(QObject* owner = nullptr);
+    ~TPgQuery() override;
+
+    // Without a connection of its own the query uses DefaultPgConnection().
+    TPgConnection* Connection() const;
+    void SetConnection(TPgConnection* connection);
+
+    // Changing the text closes the query and rebuilds Params (values of
+    // parameters of the same name are kept).
+    TSQLStrings* SQL() { return &FSQL; }
+    const TSQLStrings* SQL() const { return &FSQL; }
+    void SetSQLText(const QString& text) { FSQL.SetText(text); }
+    TParams& Params() { return FParams; }
+    const TParams& Params() const { return FParams; }
+    TParam* ParamByName(const QString& name) const { return FParams.ParamByName(name); }
+    // Off: the text is sent as it stands and Params bind to $1, $2 ...
+    bool ParamCheck() const { return FParamCheck; }
+    void SetParamCheck(bool value);
+
+    // Editing.
+    const QString& KeyFields() const { return FKeyFields; }
+    void SetKeyFields(const QString& fields) { FKeyFields = fields; }
+    const QString& KeySequence() const { return FKeySequence; }
+    void SetKeySequence(const QString& sequence) { FKeySequence = sequence; }
+    const QString& UpdatingTable() const { return FUpdatingTable; }
+    void SetUpdatingTable(const QString& table);
+    bool DefaultValues() const { return FDefaultValues; }
+    void SetDefaultValues(bool value) { FDefaultValues = value; }
+
+    // Runs the text: a statement that returns rows (SELECT, ... RETURNING)
+    // opens the query on them, any other leaves it closed.
+    void ExecSQL();
+    // Rows of the last execution (affected, or returned).
+    int RowsAffected() const { return FRowsAffected; }
+    // Parses the parameters; kinds bind their connection here.
+    virtual void Prepare();
+
+    std::function<void(TPgQuery* sender)> BeforeExecute;
+    std::function<void(TPgQuery* sender)> AfterExecute;
+
+protected:
+    // Runs before every statement is sent (open, refresh, ExecSQL).
+    virtual void DoBeforeExecute();
+
+    void InternalOpen() override;
+    void InternalClose() override;
+    void InternalInitFieldDefs() override;
+    void InternalPost(dbintern::TPostRecord& rec) override;
+    void InternalDelete(dbintern::TPostRecord& rec) override;
+    void InternalRefresh() override;
+    void InternalInitRecord(dbintern::TPostRecord& rec) override;
+    bool InternalCanModify() const override;
+    QString RefreshKeyFields() const override;
+    void MasterChanged() override;
+
+private:
+    TPgConnection* UsedConnection();
+    void SQLChanged();
+    void ApplyMasterParams();
+    void Run(bool forOpen);
+    void LoadResult();
+    void LoadMeta() const;
+    std::vector<int> KeyColumns() const;
+
+    TSQLStrings FSQL;
+    QString FParsedText;
+    QStringList FParamNames;
+    TParams FParams;
+    bool FParamCheck = true;
+    QPointer<TPgConnection> FConnection;
+    QPointer<TPgConnection> FRegistered;
+    QString FKeyFields, FKeySequence, FUpdatingTable;
+    bool FDefaultValues = false;
+    int FRowsAffected = 0;
+    std::unique_ptr<pgintern::TQueryMeta> FMeta;
+};
+
+class TPgSQL : public QObject {
+    Q_OBJECT
+public:
+    explicit TPgSQL(QObject* owner = nullptr);
+    ~TPgSQL() override;
+
+    TPgConnection* Connection() const;
+    void SetConnection(TPgConnection* connection);
+    TSQLStrings* SQL() { return &FSQL; }
+    const TSQLStrings* SQL() const { return &FSQL; }
+    void SetSQLText(const QString& text) { FSQL.SetText(text); }
+    TParams& Params() { return FParams; }
+    const TParams& Params() const { return FParams; }
+    TParam* ParamByName(const QString& name) const { return FParams.ParamByName(name); }
+    bool ParamCheck() const { return FParamCheck; }
+    void SetParamCheck(bool value);
+
+    // Runs the text. Columns of a RETURNING row fill the parameters of the
+    // same name. Without parameters several statements may be sent at once.
+    void ExecSQL();
+    int RowsAffected() const { return FRowsAffected; }
+    virtual void Prepare();
+
+    std::function<void(TPgSQL* sender)> BeforeExecute;
+    std::function<void(TPgSQL* sender)> AfterExecute;
+
+protected:
+    virtual void DoBeforeExecute();
+
+private:
+    void SQLChanged();
+
+    TSQLStrings FSQL;
+    QString FParsedText;
+    QStringList FParamNames;
+    TParams FParams;
+    bool FParamCheck = true;
+    QPointer<TPgConnection> FConnection;
+    int FRowsAffected = 0;
+};
