@@ -715,11 +715,13 @@ void TPgSQL::ExecSQL()
     TPgResultPtr r = TPgAccess::Exec(c, FParsedText, bound, bound.empty());
     FRowsAffected = CmdTuples(r.get());
     if (PQresultStatus(r.get()) == PGRES_TUPLES_OK && PQntuples(r.get()) > 0) {
-        // RETURNING values go to the parameters of the same name.
+        // RETURNING values go to the parameters of the same name, made as
+        // output parameters when the text has none.
         for (int k = 0; k < PQnfields(r.get()); ++k) {
-            TParam* p = FParams.FindParam(QString::fromUtf8(PQfname(r.get(), k)));
+            const QString name = QString::fromUtf8(PQfname(r.get(), k));
+            TParam* p = FParams.FindParam(name);
             if (!p)
-                continue;
+                p = FParams.CreateParam(ftUnknown, name, ptOutput);
             const TColumnInfo ci = ColumnInfoOf(PQftype(r.get(), k), PQfmod(r.get(), k));
             if (PQgetisnull(r.get(), 0, k)) {
                 p->SetDataType(ci.Type);

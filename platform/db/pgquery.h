@@ -145,7 +145,8 @@ public:
     void SetParamCheck(bool value);
 
     // Runs the text. Columns of a RETURNING row fill the parameters of the
-    // same name. Without parameters several statements may be sent at once.
+    // same name (output parameters are added for the others). Without
+    // parameters several statements may be sent at once.
     void ExecSQL();
     int RowsAffected() const { return FRowsAffected; }
     virtual void Prepare();

@@ -1,0 +1,367 @@
+// The PostgreSQL connection: errors, transactions, notices and
+// notifications through the event loop, SSL with client certificates and
+// large objects read and written in pieces.
+#include "tests/platform/db/kinds.h"
+
+#include "platform/db/pgconnection.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QIODevice>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace dbtest;
+
+namespace {
+
+class PgConnectionSuite : public tvxtest::DbSuite {
+public:
+    static void SetUpTestSuite()
+    {
+        tvxtest::DbSuite::SetUpTestSuite();
+        Db().Exec(QStringLiteral("CREATE TABLE egyedi (kod integer PRIMARY KEY, nev text)"));
+    }
+
+protected:
+    void SetUp() override
+    {
+        Db().Exec(QStringLiteral("TRUNCATE egyedi"));
+        FConn = ConnectTo(Db().Name());
+    }
+    std::unique_ptr<TPgConnection> FConn;
+};
+
+qint64 RssBytes()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    return -1;
+}
+
+// Deterministic bytes of a given length, made as they are read.
+class TPatternDevice : public QIODevice {
+public:
+    explicit TPatternDevice(qint64 size) : FSize(size) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    bool atEnd() const override { return FPos >= FSize; }
+protected:
+    qint64 readData(char* data, qint64 max) override
+    {
+        const qint64 n = std::min(max, FSize - FPos);
+        for (qint64 i = 0; i < n; ++i) {
+            FState ^= FState << 13;
+            FState ^= FState >> 7;
+            FState ^= FState << 17;
+            data[i] = char(FState);
+        }
+        FHash.addData(QByteArrayView(data, n));
+        FPos += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+public:
+    QByteArray Hash() const { return FHash.result(); }
+private:
+    qint64 FSize;
+    qint64 FPos = 0;
+    quint64 FState = 0x9E3779B97F4A7C15ull;
+    QCryptographicHash FHash{QCryptographicHash::Sha256};
+};
+
+// Hashes what is written to it and notes the largest RSS seen.
+class THashDevice : public QIODevice {
+public:
+    THashDevice() { open(QIODevice::WriteOnly); }
+    QByteArray Hash() const { return FHash.result(); }
+    qint64 PeakRss = 0;
+    qint64 Written = 0;
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 len) override
+    {
+        FHash.addData(QByteArrayView(data, len));
+        Written += len;
+        PeakRss = std::max(PeakRss, RssBytes());
+        return len;
+    }
+private:
+    QCryptographicHash FHash{QCryptographicHash::Sha256};
+};
+
+bool WaitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return done();
+}
+
+}  // namespace
+
+TEST_F(PgConnectionSuite, ConnectionFacts)
+{
+    EXPECT_TRUE(FConn->Connected());
+    EXPECT_EQ(FConn->CurrentDatabase(), Db().Name());
+    EXPECT_EQ(FConn->QueryValue(QStringLiteral("SELECT pg_backend_pid()")).toInt(), FConn->BackendPid());
+    EXPECT_EQ(FConn->QueryValue(QStringLiteral("SELECT current_setting('application_name')")).toString(),
+              QStringLiteral("tervix db tests"));
+    FConn->SetApplicationName(QStringLiteral("tervix installer"));
+    EXPECT_EQ(FConn->QueryValue(QStringLiteral("SELECT current_setting('application_name')")).toString(),
+              QStringLiteral("tervix installer"));
+    EXPECT_GE(FConn->ServerVersion(), 120000);
+    EXPECT_THROW(FConn->QueryValue(QStringLiteral("SELECT 1 WHERE false")), EDatabaseError);
+    EXPECT_THROW(FConn->QueryValue(QStringLiteral("SELECT 1, 2")), EDatabaseError);
+    EXPECT_EQ(FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES ($1, $2), ($3, $4)"),
+                             {1, QStringLiteral("a"), 2, QStringLiteral("b")}),
+              2);
+    FConn->Disconnect();
+    EXPECT_FALSE(FConn->Connected());
+    EXPECT_THROW(FConn->ExecSQL(QStringLiteral("SELECT 1")), EPgError);
+}
+
+TEST_F(PgConnectionSuite, ServerErrorsCarrySqlStateStatementAndUsability)
+{
+    FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES (1, 'a')"));
+    try {
+        FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES ($1, $2)"), {1, QStringLiteral("titok")});
+        FAIL() << "no error for a duplicate key";
+    } catch (const EPgError& e) {
+        EXPECT_EQ(e.SqlState(), QStringLiteral("23505"));
+        EXPECT_EQ(e.Statement(), QStringLiteral("INSERT INTO egyedi VALUES ($1, $2)"));
+        EXPECT_TRUE(e.ConnectionUsable());
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("egyedi_pkey")));
+        EXPECT_TRUE(e.Detail().contains(QStringLiteral("(kod)=(1)")));
+        EXPECT_FALSE(e.Message().contains(QStringLiteral("titok")));
+        EXPECT_EQ(e.ClassName(), QStringLiteral("EPgError"));
+    }
+    try {
+        FConn->ExecSQL(QStringLiteral("SELEC 1"));
+        FAIL();
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(dynamic_cast<const EPgError&>(e).SqlState(), QStringLiteral("42601"));
+    }
+    // A connection the server ends is reported as no longer usable.
+    auto admin = ConnectTo(Db().Name());
+    admin->ExecSQL(QStringLiteral("SELECT pg_terminate_backend($1)"), {FConn->BackendPid()});
+    try {
+        FConn->ExecSQL(QStringLiteral("SELECT 1"));
+        FAIL() << "a terminated connection still answered";
+    } catch (const EPgError& e) {
+        EXPECT_FALSE(e.ConnectionUsable());
+    }
+    EXPECT_FALSE(FConn->Connected());
+}
+
+TEST_F(PgConnectionSuite, UnreachableServerGivesAClearError)
+{
+    TPgConnection c;
+    c.SetServer(QStringLiteral("127.0.0.1"));
+    c.SetPort(1);
+    c.SetDatabase(QStringLiteral("tervix"));
+    c.SetUsername(QStringLiteral("senki"));
+    c.SetPassword(QStringLiteral("jelszo123"));
+    c.SetConnectTimeout(5);
+    try {
+        c.Connect();
+        FAIL() << "connected to a closed port";
+    } catch (const EPgError& e) {
+        EXPECT_TRUE(e.Message().startsWith(
+            QStringLiteral("Cannot connect to the database server \"127.0.0.1\" (port 1, database \"tervix\"): ")))
+            << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("refused"), Qt::CaseInsensitive)) << e.Message().toStdString();
+        EXPECT_FALSE(e.Message().contains(QStringLiteral("jelszo123")));
+        EXPECT_EQ(e.SqlState(), QStringLiteral("08001"));
+        EXPECT_FALSE(e.ConnectionUsable());
+    }
+    EXPECT_FALSE(c.Connected());
+    // A database name is never read as a connection string.
+    TPgConnection d;
+    d.SetDatabase(QStringLiteral("host=127.0.0.1 port=1 dbname=x"));
+    try {
+        d.Connect();
+        FAIL();
+    } catch (const EPgError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("does not exist"))) << e.Message().toStdString();
+    }
+}
+
+TEST_F(PgConnectionSuite, SslWithClientCertificateVerifiesTheServer)
+{
+    const tvxtest::SslSettings ssl = tvxtest::TestSsl();
+    ASSERT_TRUE(ssl.Available()) << "scripts/test.sh exports the SSL settings";
+    auto make = [&](const QString& ca) {
+        auto c = std::make_unique<TPgConnection>();
+        c->SetServer(ssl.Host);
+        c->SetPort(ssl.Port);
+        c->SetDatabase(Db().Name());
+        c->SetUsername(ssl.User);
+        c->SetSSLMode(QStringLiteral("verify-full"));
+        c->SetSSLRootCert(ca);
+        c->SetSSLCert(ssl.CertFile);
+        c->SetSSLKey(ssl.KeyFile);
+        c->SetConnectTimeout(10);
+        return c;
+    };
+    auto good = make(ssl.CaFile);
+    good->Connect();
+    EXPECT_TRUE(good->SslInUse());
+    EXPECT_EQ(good->CurrentUser(), ssl.User);
+    EXPECT_EQ(good->QueryValue(QStringLiteral("SELECT ssl FROM pg_stat_ssl WHERE pid = pg_backend_pid()")).toBool(), true);
+    auto foreign = make(ssl.ForeignCaFile);
+    try {
+        foreign->Connect();
+        FAIL() << "the server was trusted with another CA";
+    } catch (const EPgError& e) {
+        EXPECT_EQ(e.SqlState(), QStringLiteral("08001"));
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("certificate"), Qt::CaseInsensitive)) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(foreign->Connected());
+}
+
+TEST_F(PgConnectionSuite, TransactionsAndTheTransactionObject)
+{
+    {
+        TPgTransaction tr(FConn.get());
+        EXPECT_TRUE(FConn->InTransaction());
+        FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES (1, 'eldobva')"));
+    }   // rolled back here
+    EXPECT_FALSE(FConn->InTransaction());
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT count(*) FROM egyedi")), QStringLiteral("0"));
+    {
+        TPgTransaction tr(FConn.get());
+        FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES (2, 'marad')"));
+        EXPECT_THROW(FConn->StartTransaction(), EPgError);
+        tr.Commit();
+        EXPECT_FALSE(tr.Active());
+    }
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT nev FROM egyedi")), QStringLiteral("marad"));
+    EXPECT_THROW(FConn->Commit(), EPgError);
+    FConn->Rollback();   // nothing to roll back: no error
+    // A transaction with a failed statement does not commit quietly.
+    FConn->StartTransaction();
+    FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES (3, 'x')"));
+    EXPECT_THROW(FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES (2, 'dupla')")), EPgError);
+    try {
+        FConn->Commit();
+        FAIL() << "a failed transaction was reported committed";
+    } catch (const EPgError& e) {
+        EXPECT_EQ(e.SqlState(), QStringLiteral("40000"));
+    }
+    EXPECT_FALSE(FConn->InTransaction());
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT count(*) FROM egyedi")), QStringLiteral("1"));
+}
+
+TEST_F(PgConnectionSuite, NoticesReachTheProgram)
+{
+    std::vector<QString> notices;
+    FConn->OnNotice = [&](TPgConnection*, const QString& severity, const QString& message) {
+        notices.push_back(severity + QLatin1Char(':') + message);
+    };
+    FConn->ExecSQL(QStringLiteral("DO $$ BEGIN RAISE NOTICE 'első %', 1; RAISE WARNING 'második'; END $$"));
+    EXPECT_EQ(notices, (std::vector<QString>{QStringLiteral("NOTICE:első 1"), QStringLiteral("WARNING:második")}));
+}
+
+TEST_F(PgConnectionSuite, NotificationsArriveThroughTheEventLoop)
+{
+    std::vector<TPgNotification> got;
+    FConn->OnNotification = [&](TPgConnection*, const TPgNotification& n) { got.push_back(n); };
+    FConn->Listen(QStringLiteral("tvx_értesítés"));
+    auto other = ConnectTo(Db().Name());
+    other->Notify(QStringLiteral("tvx_értesítés"), QStringLiteral("partner:42"));
+    ASSERT_TRUE(WaitFor([&] { return !got.empty(); }, 5000)) << "no notification through the event loop";
+    EXPECT_EQ(got[0].Channel, QStringLiteral("tvx_értesítés"));
+    EXPECT_EQ(got[0].Payload, QStringLiteral("partner:42"));
+    EXPECT_EQ(got[0].ProcessId, other->BackendPid());
+
+    // Read along with a result: delivered by the event loop, not inside the statement.
+    got.clear();
+    other->Notify(QStringLiteral("tvx_értesítés"), QStringLiteral("második"));
+    QThread::msleep(200);
+    EXPECT_EQ(FConn->QueryValue(QStringLiteral("SELECT 1")).toInt(), 1);
+    EXPECT_TRUE(got.empty());
+    ASSERT_TRUE(WaitFor([&] { return !got.empty(); }, 5000));
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].Payload, QStringLiteral("második"));
+
+    // And by an explicit poll.
+    got.clear();
+    other->Notify(QStringLiteral("tvx_értesítés"), QStringLiteral("harmadik"));
+    int polled = 0;
+    for (int i = 0; i < 100 && polled == 0; ++i) {
+        polled = FConn->PollNotifications();
+        if (!polled)
+            QThread::msleep(20);
+    }
+    EXPECT_EQ(polled, 1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].Payload, QStringLiteral("harmadik"));
+    FConn->Unlisten(QStringLiteral("tvx_értesítés"));
+}
+
+TEST_F(PgConnectionSuite, LargeObjectOf64MiBInPiecesKeepsMemoryFlat)
+{
+    constexpr qint64 kSize = 64ll * 1024 * 1024;
+    constexpr int kChunk = 2 * 1024 * 1024;
+    TPgLargeObject outside(FConn.get());
+    EXPECT_THROW(outside.Create(), EDatabaseError);   // needs a transaction
+
+    quint32 oid = 0;
+    QByteArray written;
+    const qint64 rssBefore = RssBytes();
+    qint64 peak = rssBefore;
+    {
+        TPgTransaction tr(FConn.get());
+        TPgLargeObject lo(FConn.get());
+        oid = lo.Create();
+        ASSERT_NE(oid, 0u);
+        lo.Open(TPgLargeObject::lomWrite);
+        TPatternDevice source(kSize);
+        EXPECT_EQ(lo.WriteFrom(&source, kChunk), kSize);
+        written = source.Hash();
+        lo.Close();
+        peak = std::max(peak, RssBytes());
+        tr.Commit();
+    }
+    {
+        TPgTransaction tr(FConn.get());
+        TPgLargeObject lo(FConn.get(), oid);
+        lo.Open(TPgLargeObject::lomRead);
+        EXPECT_EQ(lo.Size(), kSize);
+        THashDevice sink;
+        EXPECT_EQ(lo.ReadTo(&sink, kChunk), kSize);
+        EXPECT_EQ(sink.Hash(), written);
+        peak = std::max(peak, sink.PeakRss);
+        // Pieces from the middle.
+        EXPECT_EQ(lo.Seek(kSize - 10), kSize - 10);
+        char tail[64];
+        EXPECT_EQ(lo.Read(tail, sizeof tail), 10);
+        EXPECT_EQ(lo.Read(tail, sizeof tail), 0);
+        EXPECT_EQ(lo.Tell(), kSize);
+        tr.Commit();
+    }
+    RecordProperty("rss_growth_kib", int((peak - rssBefore) / 1024));
+    // Memory grows by a few pieces at most, not by the object's size.
+    EXPECT_LT(peak - rssBefore, 24ll * 1024 * 1024) << "RSS grew by " << (peak - rssBefore) / 1024 << " KiB";
+    {
+        TPgTransaction tr(FConn.get());
+        TPgLargeObject lo(FConn.get(), oid);
+        lo.Unlink();
+        tr.Commit();
+    }
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT count(*) FROM pg_largeobject_metadata WHERE oid = %1").arg(oid)),
+              QStringLiteral("0"));
+}
