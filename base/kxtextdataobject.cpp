@@ -4,10 +4,12 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/strutils.h"
 #include "platform/core/sysutils.h"
+#include "platform/db/dataset.h"
 
 #include <QStringView>
 
 #include <algorithm>
+#include <vector>
 #include <string>
 
 namespace {
@@ -479,4 +481,84 @@ void TKXTextDataObject::LoadFromTextArray(const TKXTextRecArray& TextArray)
     }
     FData = std::move(rows);
     FEmpty = false;
+}
+
+void TKXTextDataObject::LoadFromDataSet(TDataSet* DataSet, const QStringList& FieldNames,
+                                        int HowManyRecords)
+{
+    if (!DataSet->Active())
+        DataSet->Open();
+    DataSet->DisableControls();
+    const int count = DataSet->RecordCount();
+    const int current = count > 0 ? DataSet->RecNo() : 0;
+    auto restore = [&]() {
+        try {
+            if (count > 0)
+                DataSet->SetRecNo(current);
+        } catch (...) {
+        }
+        DataSet->EnableControls();
+    };
+    try {
+        const QStringList names = FieldNames.isEmpty() ? DataSet->FieldNames() : FieldNames;
+        std::vector<TField*> fields;
+        fields.reserve(size_t(names.size()));
+        for (const QString& name : names)
+            fields.push_back(DataSet->FieldByName(name));
+        int from = 1;
+        int to = count;
+        if (HowManyRecords >= 1) {
+            from = current;
+            to = std::min(count, current + HowManyRecords - 1);
+        }
+        TKXTextRecArray rows;
+        rows.reserve(std::max(0, to - from + 1) + 1);
+        rows.append(names);
+        for (int recNo = from; count > 0 && recNo <= to; ++recNo) {
+            DataSet->SetRecNo(recNo);
+            TStringDynArray row;
+            row.reserve(names.size());
+            for (TField* f : fields)
+                row.append(f->Text());
+            rows.append(std::move(row));
+        }
+        FData = std::move(rows);
+        FEmpty = false;
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
+void TKXTextDataObject::CopyToRecord(int aRowIdx, TDataSet* aDataSet) const
+{
+    CheckNotEmpty();
+    CheckRowIndex(aRowIdx);
+    if (!aDataSet->Active())
+        aDataSet->Open();
+    if (aDataSet->State() != dsEdit && aDataSet->State() != dsInsert)
+        aDataSet->Edit();
+    const TStringDynArray& header = FData.first();
+    const TStringDynArray& row = FData.at(aRowIdx + 1);
+    for (qsizetype i = 0; i < header.size(); ++i)
+        if (TField* f = aDataSet->FindField(header.at(i)))
+            f->SetText(i < row.size() ? row.at(i) : QString());
+}
+
+void TKXTextDataObject::CopyToDataSet(TDataSet* aDataSet) const
+{
+    if (!aDataSet->Active())
+        aDataSet->Open();
+    for (int i = 0; i < Count(); ++i) {
+        aDataSet->Append();
+        try {
+            CopyToRecord(i, aDataSet);
+            aDataSet->Post();
+        } catch (...) {
+            if (aDataSet->State() == dsInsert)
+                aDataSet->Cancel();
+            throw;
+        }
+    }
 }

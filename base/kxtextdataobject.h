@@ -26,6 +26,8 @@
 #include <QString>
 #include <QStringList>
 
+class TDataSet;
+
 using TKXTextRecArray = QList<TStringDynArray>;
 
 namespace kxtextfiles {
@@ -83,9 +85,18 @@ public:
     QString SaveToCSVString() const;
     void SaveToCSVFile(const QString& FN) const;
 
+    // The fields' texts of HowManyRecords records from the current one (all
+    // records for HowManyRecords < 1); no names: every field. The data set
+    // is opened when closed and stays on its record.
+    void LoadFromDataSet(TDataSet* DataSet, const QStringList& FieldNames, int HowManyRecords);
     // Rows padded or cut to the header; fewer than two rows or an empty
     // header raise "Hibás szövegtömb!" (the table is cleared first).
     void LoadFromTextArray(const TKXTextRecArray& TextArray);
+    // Puts the data set (opened when closed) into edit state and sets the
+    // text of every field named in the header; does not post.
+    void CopyToRecord(int aRowIdx, TDataSet* aDataSet) const;
+    // Appends and posts one record per data row.
+    void CopyToDataSet(TDataSet* aDataSet) const;
 
 private:
     void CheckNotEmpty() const;

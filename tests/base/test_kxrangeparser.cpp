@@ -2,6 +2,8 @@
 
 #include "platform/core/exceptions.h"
 #include "platform/core/variants.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgquery.h"
 #include "tests/support/pgfixture.h"
 
 #include "tests/base/datatools_testutil.h"
@@ -263,6 +265,30 @@ protected:
         return ids;
     }
 
+    // Ids the server selects with the parameter form through a query.
+    static QStringList SelectWithParams(const TKXRange& r, const QString& field, int kind)
+    {
+        QString sql;
+        TKXRangeParams params;
+        RangeToSQLParams(r, field, kind, {}, {}, sql, params);
+        TPgConnection conn;
+        conn.SetDatabase(Db().Name());
+        conn.Connect();
+        TPgQuery q;
+        q.SetConnection(&conn);
+        q.SetSQLText(QStringLiteral("SELECT id FROM range_probe WHERE true\n") + sql + QStringLiteral(" ORDER BY id"));
+        EXPECT_EQ(q.Params().Count(), params.size());
+        for (const TKXRangeParam& p : params)
+            q.ParamByName(p.Name)->SetValue(p.Value);
+        q.Open();
+        QStringList ids;
+        while (!q.Eof()) {
+            ids.append(q.FieldByName(QStringLiteral("id"))->AsString());
+            q.Next();
+        }
+        return ids;
+    }
+
     static void ExpectUntouched()
     {
         EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT count(*) FROM range_probe")),
@@ -296,6 +322,7 @@ TEST_F(KxRangeParserDb, TypedRangesSelectTheRowsTheyMean)
         EXPECT_FALSE(expected.isEmpty());
         EXPECT_EQ(Select(sql, true), expected);
         EXPECT_EQ(Select(sql, false), expected);
+        EXPECT_EQ(SelectWithParams(r, c.asInt ? QStringLiteral("id") : QStringLiteral("kod"), c.kind), expected);
     }
     ExpectUntouched();
 }
@@ -325,6 +352,7 @@ TEST_F(KxRangeParserDb, HostileValuesSelectOnlyTheirOwnRow)
                 RangeToSQL(h, QStringLiteral("kod"), kind, {}, {}, sql);
                 for (const bool scs : {true, false})
                     EXPECT_EQ(Select(sql, scs), QStringList{QString::number(100 + i)}) << sql.toStdString();
+                EXPECT_EQ(SelectWithParams(h, QStringLiteral("kod"), kind), QStringList{QString::number(100 + i)});
             }
         }
         // Typed in string mode with a harmless neighbour.

@@ -2,6 +2,10 @@
 
 #include "platform/core/codepage.h"
 #include "platform/core/exceptions.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgquery.h"
+#include "tests/support/pgfixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace kxtextfiles;
 
@@ -388,6 +393,152 @@ TEST(KxTextDataObject, LoadFromTextArray)
         EXPECT_TRUE(t.IsEmpty());
         EXPECT_EQ(t.Count(), -1);
     }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- data sets
+
+namespace {
+
+std::unique_ptr<TClientDataSet> MakeNumbered(int n)
+{
+    auto ds = std::make_unique<TClientDataSet>();
+    ds->FieldDefs().Add(QStringLiteral("kod"), ftInteger);
+    ds->FieldDefs().Add(QStringLiteral("nev"), ftString, 40);
+    ds->FieldDefs().Add(QStringLiteral("ar"), ftFloat);
+    ds->CreateDataSet();
+    for (int i = 1; i <= n; ++i) {
+        ds->Append();
+        ds->FieldByName(QStringLiteral("kod"))->SetAsInteger(i);
+        ds->FieldByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("tétel %1").arg(i));
+        ds->FieldByName(QStringLiteral("ar"))->SetAsFloat(i + 0.5);
+        ds->Post();
+    }
+    ds->First();
+    return ds;
+}
+
+TEST(KxTextDataObjectDataSet, LoadFromDataSet)
+{
+    auto ds = MakeNumbered(10);
+    TKXTextDataObject t;
+    ds->SetRecNo(8);
+    t.LoadFromDataSet(ds.get(), {QStringLiteral("nev"), QStringLiteral("KOD")}, 5);
+    EXPECT_FALSE(t.IsEmpty());
+    EXPECT_EQ(ds->RecNo(), 8);
+    EXPECT_FALSE(ds->ControlsDisabled());
+    EXPECT_EQ(t.SaveToCSVString(), QStringLiteral("\"nev\"\t\"KOD\"\r\n\"tétel 8\"\t\"8\"\r\n\"tétel 9\"\t\"9\"\r\n"
+                                                  "\"tétel 10\"\t\"10\"\r\n"));
+
+    ds->SetRecNo(3);
+    t.LoadFromDataSet(ds.get(), {}, 0);
+    EXPECT_EQ(t.Count(), 10);
+    EXPECT_EQ(t.FieldCount(), 3);
+    EXPECT_EQ(t.GetValues(9, QStringLiteral("ar")), QStringLiteral("10,5"));
+    EXPECT_EQ(ds->RecNo(), 3);
+
+    t.LoadFromDataSet(ds.get(), {QStringLiteral("kod")}, 1);
+    EXPECT_EQ(t.Count(), 1);
+    EXPECT_EQ(t.GetValues(0, QStringLiteral("kod")), QStringLiteral("3"));
+
+    // A name that is no field raises the data set's error; the record stays.
+    ds->SetRecNo(4);
+    EXPECT_FALSE(MessageOf([&] { t.LoadFromDataSet(ds.get(), {QStringLiteral("nincs")}, 0); }).isEmpty());
+    EXPECT_EQ(ds->RecNo(), 4);
+    EXPECT_FALSE(ds->ControlsDisabled());
+    EXPECT_EQ(t.Count(), 1);
+
+    // An empty data set gives the header alone; a closed one is opened.
+    auto empty = MakeNumbered(0);
+    empty->Close();
+    t.LoadFromDataSet(empty.get(), {}, 0);
+    EXPECT_TRUE(empty->Active());
+    EXPECT_EQ(t.Count(), 0);
+    EXPECT_EQ(t.GetFieldNames(2), QStringLiteral("ar"));
+}
+
+TEST(KxTextDataObjectDataSet, CopyToRecordAndDataSet)
+{
+    TKXTextDataObject t;
+    t.SetDelimiter(QStringLiteral(";"));
+    t.LoadFromCSVString(QStringLiteral("NEV;kod;nincs;ar\r\n\"Őrlő; Bt.\";7;x;1,25\r\nÁgyú;8;y;\r\n"));
+    auto ds = MakeNumbered(1);
+    t.CopyToRecord(1, ds.get());
+    EXPECT_EQ(ds->State(), dsEdit);
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("nev"))->AsString(), QStringLiteral("Ágyú"));
+    EXPECT_TRUE(ds->FieldByName(QStringLiteral("ar"))->IsNull());
+    ds->Cancel();
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("kod"))->AsInteger(), 1);
+
+    auto target = MakeNumbered(0);
+    target->Close();
+    t.CopyToDataSet(target.get());
+    EXPECT_EQ(target->State(), dsBrowse);
+    ASSERT_EQ(target->RecordCount(), 2);
+    target->First();
+    EXPECT_EQ(target->FieldByName(QStringLiteral("nev"))->AsString(), QStringLiteral("Őrlő; Bt."));
+    EXPECT_EQ(target->FieldByName(QStringLiteral("kod"))->AsInteger(), 7);
+    EXPECT_DOUBLE_EQ(target->FieldByName(QStringLiteral("ar"))->AsFloat(), 1.25);
+
+    // A text a field cannot take raises; the record is not left half-made.
+    t.LoadFromCSVString(QStringLiteral("kod\r\n9\r\nkilenc\r\n"));
+    EXPECT_FALSE(MessageOf([&] { t.CopyToDataSet(target.get()); }).isEmpty());
+    EXPECT_EQ(target->State(), dsBrowse);
+    EXPECT_EQ(target->RecordCount(), 3);
+    EXPECT_EQ(MessageOf([&] { t.CopyToRecord(2, target.get()); }), QStringLiteral("Érvénytelen sor index (2)!"));
+}
+
+// File -> query -> server -> query -> file.
+class KxTextDataObjectDb : public tvxtest::DbSuite {};
+
+TEST_F(KxTextDataObjectDb, RoundTripThroughAQuery)
+{
+    Db().Exec(QStringLiteral("CREATE TABLE csv_probe (kod integer PRIMARY KEY, nev text, megj text, ar numeric(12,2));"));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString in = dir.filePath(QStringLiteral("be.csv"));
+    WriteBytes(in, QByteArray("\xEF\xBB\xBF") + QStringLiteral(
+        "kod;nev;megj;ar\r\n"
+        "1;\"Árvíztűrő \"\"Kft\"\"\";\"sor1\r\nsor2\";1234,5\r\n"
+        "2;Őrlő; Bt.;0,25\r\n"
+        "\r\n"
+        "3;  ;\"'; DROP TABLE csv_probe; --\";\r\n").toUtf8());
+    TKXTextDataObject t;
+    t.SetDelimiter(QStringLiteral(";"));
+    t.LoadFromCSVFile(in);
+    ASSERT_EQ(t.Count(), 3);
+
+    TPgConnection conn;
+    conn.SetDatabase(Db().Name());
+    conn.Connect();
+    TPgQuery q;
+    q.SetConnection(&conn);
+    q.SetSQLText(QStringLiteral("SELECT kod, nev, megj, ar FROM csv_probe ORDER BY kod"));
+    q.SetReadOnly(false);
+    t.CopyToDataSet(&q);
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("SELECT kod, nev, megj, ar FROM csv_probe ORDER BY kod")),
+              (QStringList{"1|Árvíztűrő \"Kft\"|sor1\r\nsor2|1234.50", "2|Őrlő|Bt.|0.25",
+                           "3||'; DROP TABLE csv_probe; --|<null>"}));
+
+    TPgQuery back;
+    back.SetConnection(&conn);
+    back.SetSQLText(QStringLiteral("SELECT kod, nev, megj, ar FROM csv_probe ORDER BY kod"));
+    back.Open();
+    TKXTextDataObject out;
+    out.SetDelimiter(QStringLiteral(";"));
+    out.LoadFromDataSet(&back, {}, 0);
+    const QString file = dir.filePath(QStringLiteral("ki.csv"));
+    out.SaveToCSVFile(file);
+    TKXTextDataObject again;
+    again.SetDelimiter(QStringLiteral(";"));
+    again.LoadFromCSVFile(file);
+    EXPECT_EQ(again.Count(), 3);
+    EXPECT_EQ(again.GetValues(0, QStringLiteral("nev")), QStringLiteral("Árvíztűrő \"Kft\""));
+    EXPECT_EQ(again.GetValues(0, QStringLiteral("megj")), QStringLiteral("sor1\r\nsor2"));
+    EXPECT_EQ(again.GetValues(0, QStringLiteral("ar")), QStringLiteral("1234,5"));
+    EXPECT_EQ(again.GetValues(2, QStringLiteral("megj")), QStringLiteral("'; DROP TABLE csv_probe; --"));
+    EXPECT_EQ(again.SaveToCSVString(), out.SaveToCSVString());
 }
 
 }  // namespace
