@@ -8,7 +8,7 @@ TERVIX_PACKAGES=(
   libssl-dev openssl libcurl4-openssl-dev libzip-dev libpugixml-dev
   libxlsxwriter-dev libzint-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth zip unzip procps iproute2 util-linux xdg-utils libglib2.0-bin python3
+  xvfb xauth zip unzip procps iproute2 util-linux xdg-utils libglib2.0-bin python3 qt6-image-formats-plugins
 )
 
 tervix_missing_packages() {

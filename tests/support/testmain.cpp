@@ -1,6 +1,20 @@
-// Test main: an offscreen QApplication around GoogleTest.
+// Test main: an offscreen QApplication around GoogleTest. A dialog that no
+// test script expects fails the running test.
+#include "platform/gui/dialogs.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
+
+namespace {
+
+class TUnexpectedDialogListener : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        TDialogScript::SetFailureHandler([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -8,5 +22,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TUnexpectedDialogListener);
     return RUN_ALL_TESTS();
 }
