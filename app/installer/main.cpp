@@ -1,0 +1,46 @@
+// The installer of TervixVendor.
+
+#include "base/kxmsapptools.h"
+#include "base/kxmswintools.h"
+#include "framework/tervixnaplo.h"
+#include "installer/tervixinditas.h"
+#include "installer/tervixproselfupdate.h"
+#include "installer/tervixssl.h"
+#include "installer/tervixtelepitovalaszto.h"
+#include "platform/gui/forms.h"
+
+#include <QApplication>
+
+TVX_EMBED_FILE_VERSION(TERVIX_FILE_VERSION);
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    using TervixInditas::InditasiLepesek;
+    using TervixInditas::LepesFuttatasa;
+
+    // Start-up, in this order; every start waits for the steps that wait.
+    // 1. The application log reads its settings, so every later step can log.
+    TervixNaplo::NaploBeallitasokBeolvasasa();
+    // 2. The OpenSSL set-up.
+    TervixSSL::IndyOpenSSL(false);
+    // 3. The cloud tools: staging switch and auth client credentials.
+    LepesFuttatasa(InditasiLepesek().FelhoEszkozok);
+    // 4. The file-service client.
+    LepesFuttatasa(InditasiLepesek().FajlSzolgaltatas);
+    // 5. The "/updto" updater (ends the process when it ran).
+    LepesFuttatasa(InditasiLepesek().UpdtoFrissito);
+    // 6. The local-update decision starts undecided.
+    TervixPROSelfUpdate::LocalUpdateReset();
+    // 7. The self-update replace step for "/updatetervix" (ends the process when it ran).
+    LepesFuttatasa(InditasiLepesek().OnFrissites);
+    // 8. The chooser starts with no offered module.
+    TervixTelepitoValaszto::SetTelepitoModulok({});
+
+    // The main program: the modal chooser is the whole user interface.
+    Application()->SetTitle(QStringLiteral("TervixVendor Telepítő"));
+    TervixTelepitoValaszto::ShowTelepitoValaszto({suVendor});
+
+    TervixSSL::UninitIndyOpenSSL();
+    kxmsapptools::HaltAppCorrectly();
+}

@@ -1,0 +1,321 @@
+#include "installer/dmtervixproselfupdate.h"
+
+#include "base/kxmsapptools.h"
+#include "base/kxmswintools.h"
+#include "framework/tervixnaplo.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/strutils.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgquery.h"
+#include "platform/gui/styles.h"
+#include "ui/frmtvxnotificationmsg.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+#include <sys/stat.h>
+
+using namespace TervixNaplo;
+
+namespace {
+
+// Seconds a server may take to answer before the next one is tried.
+constexpr int CKapcsolodasiIdo = 15;
+
+// "host" or "host:port" ("[v6]:port"); the default port when none is given.
+void SzerverReszek(const QString& Szerver, int AlapPort, QString& Host, QString& Port)
+{
+    Host = Trim(Szerver);
+    Port = QString::number(AlapPort);
+    if (Host.startsWith(QLatin1Char('['))) {
+        const int end = Host.indexOf(QLatin1Char(']'));
+        if (end > 0) {
+            const QString rest = Host.mid(end + 1);
+            if (rest.startsWith(QLatin1Char(':')) && rest.size() > 1)
+                Port = rest.mid(1);
+            Host = Host.mid(1, end - 1);
+        }
+        return;
+    }
+    const int colon = Host.lastIndexOf(QLatin1Char(':'));
+    if (colon > 0 && Host.indexOf(QLatin1Char(':')) == colon) {
+        Port = Host.mid(colon + 1);
+        Host = Host.left(colon);
+    }
+}
+
+// Why a file of the client certificate pair cannot be used; empty when it can.
+QString KulcsFajlHiba(const QString& Kulcs)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(Kulcs).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return QStringLiteral("A kliens kulcsfájl nem található: ") + Kulcs;
+    if ((st.st_mode & 077) != 0)
+        return QStringLiteral("A kliens kulcsfájlt csak a tulajdonosa olvashatja (jogosultsága most %1), ezért nem "
+                              "használható: %2")
+            .arg(QString::number(st.st_mode & 0777, 8), Kulcs);
+    if (st.st_uid != ::geteuid())
+        return QStringLiteral("A kliens kulcsfájl nem a program felhasználójáé, ezért nem használható: ") + Kulcs;
+    return QString();
+}
+
+}  // namespace
+
+TdmTervixPROSelfUpdate::TdmTervixPROSelfUpdate(QObject* AOwner)
+    : TdmTervixPROSelfUpdate(TervixFrissitesBeallitasok::FrissitesBeallitasok(), AOwner)
+{
+}
+
+TdmTervixPROSelfUpdate::TdmTervixPROSelfUpdate(const TFrissitesBeallitasok& Beallitasok, QObject* AOwner)
+    : QObject(AOwner)
+    , FBeallitasok(Beallitasok)
+{
+    setObjectName(QStringLiteral("dmTervixPROSelfUpdate"));
+    pgConn = new TPgConnection(this);
+    pgConn->setObjectName(QStringLiteral("pgConn"));
+    qData = new TPgQuery(this);
+    qData->setObjectName(QStringLiteral("qData"));
+    qData->SetConnection(pgConn);
+    qData->SetDefaultValues(true);
+    cxStyleRepository1 = new TStyleRepository(this);
+    cxsNotDownloaded = cxStyleRepository1->Add(QStringLiteral("cxsNotDownloaded"));
+    cxsNotDownloaded->Color = QColor(0xFF, 0xC6, 0xC6);     // 13027071
+    cxsAlreadyIncluded = cxStyleRepository1->Add(QStringLiteral("cxsAlreadyIncluded"));
+    cxsAlreadyIncluded->Color = QColor(0xB0, 0xFF, 0xB0);   // 11599792
+    DataModuleCreate(this);
+}
+
+TdmTervixPROSelfUpdate::~TdmTervixPROSelfUpdate()
+{
+    DataModuleDestroy(this);
+}
+
+void TdmTervixPROSelfUpdate::DataModuleCreate(QObject*)
+{
+    // No login prompt, no implicit connect, no password: the client
+    // certificate authenticates. The SSL settings are made per server.
+    pgConn->SetPassword(QString());
+    pgConn->SetPort(FBeallitasok.Port);
+    pgConn->AfterConnect = [this](TPgConnection* c) { pgConnAfterConnect(c); };
+    pgConn->OnNotice = [this](TPgConnection* c, const QString& severity, const QString& message) {
+        pgConnNotice(c, severity, message);
+    };
+    pgConn->OnNotification = [this](TPgConnection* c, const TPgNotification& n) { pgConnNotification(c, n); };
+}
+
+void TdmTervixPROSelfUpdate::DataModuleDestroy(QObject*)
+{
+    try {
+        if (pgConn->Connected()) {
+            pgConn->Disconnect();
+            pgConnAfterDisconnect(pgConn);
+        }
+        pgConn->SetSSLMode(QString());
+    } catch (...) {
+    }
+    pgConn->AfterConnect = nullptr;
+    pgConn->OnNotice = nullptr;
+    pgConn->OnNotification = nullptr;
+}
+
+QString TdmTervixPROSelfUpdate::KapcsolatNev()
+{
+    return QStringLiteral("%1.%2 [%3](%4)")
+        .arg(ModulNev(), FormatDateTime(QStringLiteral("yyyy.mm.dd hh:nn:ss"), LinkelesIdopontja()),
+             kxmswintools::GetWindowsComputerName(), kxmswintools::GetWindowsUserName());
+}
+
+bool TdmTervixPROSelfUpdate::Init(bool aRWClusterOnly)
+{
+    NaplozDebug(QStringLiteral("TdmTervixPROSelfUpdate.Init >"));
+    try {
+        Naploz(QStringLiteral("Felhő kapcsolat beállítása."));
+        NaplozDebug(QStringLiteral("PG kapcsolat név összeállítása."));
+        const QString nev = KapcsolatNev();
+        NaplozDebug(QStringLiteral("Értéke: ") + nev);
+        pgConn->SetApplicationName(nev);
+        if (pgConn->Connected()) {
+            pgConn->Disconnect();
+            pgConnAfterDisconnect(pgConn);
+        }
+        bool kapcsolodva = SzerverProba(QStringLiteral("Szerver1"), FBeallitasok.Szerver1, aRWClusterOnly);
+        if (!kapcsolodva)
+            kapcsolodva = SzerverProba(QStringLiteral("Szerver2"), FBeallitasok.Szerver2, aRWClusterOnly);
+        if (aRWClusterOnly && !kapcsolodva) {
+            Naploz(QStringLiteral("Nem volt elérhető szerver."));
+            return false;
+        }
+        if (!kapcsolodva)
+            throw Exception(QStringLiteral("Sikertelen adatbázis csatlakozás"));
+    } catch (const std::exception& e) {
+        NaplozHiba(QStringLiteral("TdmTervixPROSelfUpdate.Init: ") + ExceptionMessage(e));
+        NaplozDebug(QStringLiteral("TdmTervixPROSelfUpdate.Init <"));
+        return false;
+    }
+    NaplozDebug(QStringLiteral("TdmTervixPROSelfUpdate.Init <"));
+    return true;
+}
+
+bool TdmTervixPROSelfUpdate::SzerverProba(const QString& Nev, const QString& Szerver, bool aRWClusterOnly)
+{
+    // The log names the setting, never the address or the connect values.
+    Naploz(QStringLiteral("TervixUpdate ellenőrzés (%1)").arg(Nev));
+    bool kapcsolodva = false;
+    try {
+        QString host, port;
+        SzerverReszek(Szerver, FBeallitasok.Port, host, port);
+        if (host.isEmpty())
+            throw Exception(QStringLiteral("Nincs megadva szerver (%1).").arg(Nev));
+        if (FBeallitasok.CA.isEmpty() || FBeallitasok.Tanusitvany.isEmpty() || FBeallitasok.Kulcs.isEmpty())
+            throw Exception(QStringLiteral("A kapcsolat tanúsítványai (CA, Tanusitvany, Kulcs) nincsenek beállítva."));
+        const QString kulcsHiba = KulcsFajlHiba(FBeallitasok.Kulcs);
+        if (!kulcsHiba.isEmpty())
+            throw Exception(kulcsHiba);
+        pgConn->SetServer(host);
+        pgConn->SetPort(port);
+        pgConn->SetDatabase(FBeallitasok.Adatbazis);
+        pgConn->SetUsername(FBeallitasok.Felhasznalo);
+        pgConn->SetPassword(QString());
+        pgConn->SetConnectTimeout(CKapcsolodasiIdo);
+        // The server's certificate must be signed by the configured CA and
+        // name the host connected to.
+        pgConn->SetSSLMode(QStringLiteral("verify-full"));
+        pgConn->SetSSLRootCert(FBeallitasok.CA);
+        pgConn->SetSSLCert(FBeallitasok.Tanusitvany);
+        pgConn->SetSSLKey(FBeallitasok.Kulcs);
+        pgConnBeforeConnect(pgConn);
+        NaplozDebug(QStringLiteral("Connecting..."));
+        pgConn->Connect();
+        kapcsolodva = pgConn->Connected();
+    } catch (const std::exception& e) {
+        NaplozHiba(QStringLiteral("  ") + ExceptionMessage(e));
+        kapcsolodva = false;
+    }
+    Naploz(kapcsolodva ? QStringLiteral("  Connected") : QStringLiteral("  Failed to connect"));
+    if (kapcsolodva && aRWClusterOnly && !JogEllenorzes()) {
+        Naploz(QStringLiteral("Ez a szerver valószínűleg slave üzemmódban van!"));
+        pgConn->Disconnect();
+        pgConnAfterDisconnect(pgConn);
+        kapcsolodva = false;
+    }
+    return kapcsolodva;
+}
+
+bool TdmTervixPROSelfUpdate::JogEllenorzes()
+{
+    NaplozDebug(QStringLiteral("Check RW Rights..."));
+    if (!pgConn->Connected())
+        return false;
+    bool ok = false;
+    try {
+        qData->Close();
+        qData->SetSQLText(QStringLiteral(
+            "select coalesce(sum(case when table_name = 'frissites' and privilege_type = 'SELECT' then 1 else 0 end), 0)"
+            " as frissites_olvas,"
+            " coalesce(sum(case when table_name = 'letoltesek' and privilege_type = 'INSERT' then 1 else 0 end), 0)"
+            " as letoltesek_ir"
+            " from information_schema.table_privileges"
+            " where table_catalog = :katalogus and table_schema = 'public' and grantee = :felhasznalo"));
+        qData->ParamByName(QStringLiteral("katalogus"))->SetAsString(FBeallitasok.Adatbazis);
+        qData->ParamByName(QStringLiteral("felhasznalo"))->SetAsString(FBeallitasok.Felhasznalo);
+        qData->Open();
+        ok = qData->FieldByName(QStringLiteral("frissites_olvas"))->AsInteger() == 1
+          && qData->FieldByName(QStringLiteral("letoltesek_ir"))->AsInteger() == 1;
+        qData->Close();
+    } catch (const std::exception& e) {
+        NaplozDebug(QStringLiteral("  ") + ExceptionMessage(e));
+        ok = false;
+    }
+    NaplozDebug(ok ? QStringLiteral("  > RW rights ") : QString());
+    return ok;
+}
+
+bool TdmTervixPROSelfUpdate::InitFIX(const QString&, const QString&, const QString&, const QString&)
+{
+    NaplozDebug(QStringLiteral("TdmTervixPROSelfUpdate.InitFIX >"));
+    Naploz(QStringLiteral("TdmTervixPROSelfUpdate.InitFIX > Megszüntetve"));
+    return false;
+}
+
+void TdmTervixPROSelfUpdate::pgConnAfterConnect(QObject*)
+{
+    NaplozDebug(QStringLiteral("pgConn: Connected"));
+}
+
+void TdmTervixPROSelfUpdate::pgConnAfterDisconnect(QObject*)
+{
+    NaplozDebug(QStringLiteral("pgConn: Disconnected"));
+}
+
+void TdmTervixPROSelfUpdate::pgConnBeforeConnect(QObject*)
+{
+    // Only the kind of security is told: server, database and connect
+    // values stay out of the log.
+    NaplozDebug(QStringLiteral("pgConn: BeforeConnect\r  SSLMode: ") + pgConn->SSLMode());
+}
+
+void TdmTervixPROSelfUpdate::pgConnError(QObject*, const QString& Message)
+{
+    NaplozHiba(QStringLiteral("pgConn: Error - ") + Message);
+}
+
+void TdmTervixPROSelfUpdate::pgConnNotice(QObject*, const QString&, const QString& Message)
+{
+    NaplozDebug(QStringLiteral("pgConn: Error - %1").arg(Message));
+}
+
+void TdmTervixPROSelfUpdate::pgConnNotification(QObject*, const TPgNotification& Notification)
+{
+    NaplozDebug(QStringLiteral("pgConn: Notification(PID: %1, EventName: %2, EventMsg: %3")
+                    .arg(Notification.ProcessId)
+                    .arg(Notification.Channel, Notification.Payload));
+}
+
+void TdmTervixPROSelfUpdate::VersionHistoryOnGetCellStyleEvent(
+    const QStringList& ViewFields, const std::function<QVariant(const QString& Field)>& RecordValue,
+    TStyle*& AStyle) const
+{
+    const auto bound = [&](const QString& field) {
+        for (const QString& f : ViewFields)
+            if (SameText(f, field))
+                return true;
+        return false;
+    };
+    if (bound(QStringLiteral("letoltve"))) {
+        const QVariant v = RecordValue(QStringLiteral("letoltve"));
+        if (!v.isValid() || v.isNull())
+            AStyle = cxsNotDownloaded;
+    }
+    if (bound(QStringLiteral("kod"))) {
+        bool ok = false;
+        const QVariant v = RecordValue(QStringLiteral("kod"));
+        int kod = v.isNull() ? 0 : v.toString().toInt(&ok);
+        if (!ok)
+            kod = 0;
+        if (ProgramBuildSzam() >= kod)
+            AStyle = cxsAlreadyIncluded;
+    }
+}
+
+QString TdmTervixPROSelfUpdate::ZipProgressText(const QString& FileName, qint64 Position, qint64 UncompressedSize,
+                                                bool ForWriting)
+{
+    const int szazalek = int(std::nearbyint(double(Position) / double(UncompressedSize) * 100.0));
+    return QStringLiteral("%1csomagolás (%2 %3%)...")
+        .arg(ForWriting ? QStringLiteral("Be") : QStringLiteral("Ki"), ExtractFileName(FileName))
+        .arg(szazalek);
+}
+
+void TdmTervixPROSelfUpdate::ZipProgress(const QString& FileName, qint64 Position, qint64 UncompressedSize,
+                                         bool ForWriting)
+{
+    try {
+        if (UncompressedSize <= 0)
+            return;
+        frmTvxNotificationMsg::ShowNotificationMsg(ZipProgressText(FileName, Position, UncompressedSize, ForWriting),
+                                                   false, false, -1, false);
+    } catch (...) {
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The install run: refuses while the module runs, wipes and prepares the
+// module folder, forces the newest build of the module into it, then makes
+// the desktop shortcut and starts the program as the user chose.
+
+#include "installer/tervixproselfupdate.h"
+
+#include <QString>
+
+class TfrmTervixTelepitoValaszto;
+
+namespace TervixTelepito {
+
+// The whole run; reads the chooser's cbShortcut and cbRun.
+void TelepitoFolyamat(TupdModul Modul, const QString& ProgramUtvonal, TfrmTervixTelepitoValaszto* Form);
+// Running processes of that executable file name (this process left out).
+int TelepitoFutoPeldanyok(const QString& ProgramFajlNev);
+// Deletes the module folder with everything in it (never following links)
+// and creates it again with "ssl", "bak" and "upd"; true when all four exist.
+bool TelepitoCelMappaTisztitas(const QString& Mappa);
+// Forces the newest build of the module into the path; true when the
+// download succeeded. Failures go to the log only.
+bool updCheckAndUpdateForce(TupdModul Modul, const QString& ProgramUtvonal);
+// The desktop launcher of the program; false when one of that name exists
+// already (it is left as it is) or it could not be saved.
+bool CreateDesktopShortcut(const QString& ProgramUtvonal);
+
+}  // namespace TervixTelepito

@@ -1,0 +1,414 @@
+#include "installer/tervixtelepitovalaszto.h"
+
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixnaplo.h"
+#include "installer/tervixtelepito.h"
+#include "platform/core/strutils.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/layoutcontrol.h"
+#include "platform/os/processes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyleOptionButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+#ifndef TERVIX_ADATVEDELMI_HOST
+#define TERVIX_ADATVEDELMI_HOST "https://www.tervixpro.hu"
+#endif
+
+namespace {
+
+// A check box whose caption wraps at the width it is given.
+class TWrapCheckBox : public QCheckBox {
+public:
+    explicit TWrapCheckBox(const QString& text, QWidget* parent = nullptr) : QCheckBox(text, parent)
+    {
+        QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        sp.setHeightForWidth(true);
+        setSizePolicy(sp);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override
+    {
+        const QRect r = fontMetrics().boundingRect(QRect(0, 0, qMax(1, w - TextLeft()), 10000),
+                                                   Qt::TextWordWrap, text());
+        return qMax(r.height(), IndicatorSize().height()) + 4;
+    }
+    QSize sizeHint() const override
+    {
+        const int w = 420;
+        return {w, heightForWidth(w)};
+    }
+    QSize minimumSizeHint() const override { return {200, heightForWidth(200)}; }
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        const QSize ind = IndicatorSize();
+        opt.rect = QRect(0, 2, ind.width(), ind.height());
+        style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &opt, &p, this);
+        const QRect textRect(TextLeft(), 0, width() - TextLeft(), height());
+        style()->drawItemText(&p, textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, palette(),
+                              isEnabled(), text(), QPalette::WindowText);
+    }
+
+private:
+    QSize IndicatorSize() const
+    {
+        return {style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this),
+                style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, this)};
+    }
+    int TextLeft() const
+    {
+        return IndicatorSize().width() + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, this);
+    }
+};
+
+// The product logo, drawn.
+QPixmap LogoKep()
+{
+    QPixmap pm(440, 72);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, pm.width(), 0);
+    g.setColorAt(0, QColor(0x1b, 0x3f, 0x6b));
+    g.setColorAt(1, QColor(0x2f, 0x7d, 0xb8));
+    p.setBrush(g);
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(pm.rect(), 8, 8);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(34);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(pm.rect().adjusted(20, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("TervixPRO"));
+    return pm;
+}
+
+struct TModulNevPar {
+    TupdModul Modul;
+    const char16_t* Nev;
+};
+
+// Display names, in the order of the enumeration.
+const TModulNevPar CModulNevek[] = {
+    {suTeszt, u"Teszt"},
+    {suTervixPRO, u"TervixPRO"},
+    {suOnline, u"TervixOnline"},
+    {suOnlineVJB, u"TervixOnlineVJB"},
+    {suAutomataRaktarGyujto, u"ZUZ (Automata Raktár Gyűjtő)"},
+    {suKeszletKomissio, u"Készlet komissió"},
+    {suTervixPRO_DEV, u"TervixPRO DEV"},
+    {suAltalanosMobilGyujto, u"TMG (Általános Mobil Gyűjtő)"},
+    {suFestek, u"TervixFesték"},
+    {suKlise, u"TervixKlisé"},
+    {suPartner, u"TervixPartner"},
+    {suBroker, u"TervixBróker"},
+    {suFlexo, u"TervixFlexo"},
+    {suVendor, u"TervixVendor"},
+    {suLabelLite, u"TervixLabel"},
+    {suAlapanyagLeltarSeged, u"TXQ (TervixPRO Alapanyag leltár Segéd)"},
+};
+
+struct TTelepitoSor {
+    TupdModul Modul;
+    const char16_t* Almappa;
+    const char16_t* Program;
+};
+
+const TTelepitoSor CTelepitoTabla[] = {
+    {suTervixPRO, u"TervixPRO", u"TervixPRO_net.exe"},
+    {suOnline, u"Online", u"OnLine_net.exe"},
+    {suAutomataRaktarGyujto, u"ZUZ", u"RID4_net.exe"},
+    {suKeszletKomissio, u"Keszlet", u"Keszlet_Komissiozas_Net_4.exe"},
+    {suAltalanosMobilGyujto, u"TMG", u"TMG_net.exe"},
+    {suFestek, u"Festek", u"TervixPRO_Festek.exe"},
+    {suKlise, u"Klise", u"TervixPRO_Klise.exe"},
+    {suPartner, u"Partner", u"TervixPartner.exe"},
+    {suBroker, u"Broker", u"TervixPRO_Broker.exe"},
+    {suVendor, u"Vendor", u"TervixVendor.exe"},
+    {suAlapanyagLeltarSeged, u"TXQ", u"TXQ.exe"},
+};
+
+// The pairs "member=display name" as one text, built once.
+const QStringList& NevParok()
+{
+    static const QStringList pairs = [] {
+        QStringList list = TervixTelepitoValaszto::TelepitoModulNevek().split(QLatin1Char(';'));
+        return list;
+    }();
+    return pairs;
+}
+
+QList<TupdModul>& Modulok()
+{
+    static QList<TupdModul> list;
+    return list;
+}
+
+}  // namespace
+
+// --- TfrmTervixTelepitoValaszto -------------------------------------------------
+
+TfrmTervixTelepitoValaszto::TfrmTervixTelepitoValaszto(QObject* AOwner)
+    : TForm(AOwner)
+{
+    setObjectName(QStringLiteral("frmTervixTelepitoValaszto"));
+    SetCaption(QStringLiteral("Tervix Telepítő"));
+    SetBorderStyle(bsToolWindow);
+    SetPosition(poDesktopCenter);
+
+    auto* formLayout = new QVBoxLayout(this);
+    formLayout->setContentsMargins(0, 0, 0, 0);
+    formLayout->setSizeConstraint(QLayout::SetFixedSize);
+    dxLayoutControl1 = new TLayoutControl(this);
+    dxLayoutControl1->setObjectName(QStringLiteral("dxLayoutControl1"));
+    formLayout->addWidget(dxLayoutControl1);
+
+    cxImage1 = new QLabel;
+    cxImage1->setObjectName(QStringLiteral("cxImage1"));
+    cxImage1->setPixmap(LogoKep());
+    cxImage1->setAlignment(Qt::AlignCenter);
+    dxLayoutControl1->AddItem(cxImage1);
+
+    TLayoutGroup* celGroup = dxLayoutControl1->AddGroup(ldHorizontal);
+    cxTextEdit1 = new QLineEdit;
+    cxTextEdit1->setObjectName(QStringLiteral("cxTextEdit1"));
+    cxTextEdit1->setReadOnly(true);
+    cxTextEdit1->setText(TervixTelepitoValaszto::AlapCelMappa());
+    celGroup->AddItem(cxTextEdit1, QStringLiteral("Váassza ki a telepítési útvonalat:"));
+    cxButton1 = new TButton(QStringLiteral("..."));
+    cxButton1->setObjectName(QStringLiteral("cxButton1"));
+    cxButton1->setFixedWidth(32);
+    celGroup->AddItem(cxButton1, QString(), ahRight);
+
+    cxLabel2 = new QLabel;
+    cxLabel2->setObjectName(QStringLiteral("cxLabel2"));
+    QFont bold = cxLabel2->font();
+    bold.setBold(true);
+    cxLabel2->setFont(bold);
+    dxLayoutItem9 = dxLayoutControl1->AddItem(cxLabel2, QStringLiteral("Választott alkalmazás"));
+    dxLayoutItem9->SetVisible(false);
+
+    cxComboBox1 = new QComboBox;
+    cxComboBox1->setObjectName(QStringLiteral("cxComboBox1"));
+    cxComboBox1->setEditable(false);
+    dxLayoutItem3 = dxLayoutControl1->AddItem(cxComboBox1, QStringLiteral("Válassza ki a telepítendő alkalmazást"));
+
+    cbShortcut = new QCheckBox(QStringLiteral("Parancsikon létrehozása az Asztalon"));
+    cbShortcut->setObjectName(QStringLiteral("cbShortcut"));
+    cbShortcut->setChecked(true);
+    dxLayoutControl1->AddItem(cbShortcut);
+    cbRun = new QCheckBox(QStringLiteral("Telepítés után futtatás"));
+    cbRun->setObjectName(QStringLiteral("cbRun"));
+    cbRun->setChecked(true);
+    dxLayoutControl1->AddItem(cbRun);
+
+    cbAdatvedelmi = new TWrapCheckBox(QStringLiteral(
+        "A telepítéssel és a program használatával elfogadom a TervixPRO Zrt. alábbi linken olvasható "
+        "adatvédelmi irányelveit:"));
+    cbAdatvedelmi->setObjectName(QStringLiteral("cbAdatvedelmi"));
+    dxLayoutItem7 = dxLayoutControl1->AddItem(cbAdatvedelmi);
+    dxLayoutItem7->SetEnabled(false);
+
+    cxLabel1 = new QLabel(TervixTelepitoValaszto::AdatvedelmiCim());
+    cxLabel1->setObjectName(QStringLiteral("cxLabel1"));
+    cxLabel1->setCursor(Qt::PointingHandCursor);
+    cxLabel1->setToolTip(QStringLiteral("Dokumentum megnyitása böngészőben"));
+    QPalette link = cxLabel1->palette();
+    link.setColor(QPalette::WindowText, QColor(0x1a, 0x5f, 0xb4));
+    cxLabel1->setPalette(link);
+    QFont underline = cxLabel1->font();
+    underline.setUnderline(true);
+    cxLabel1->setFont(underline);
+    cxLabel1->installEventFilter(this);
+    dxLayoutControl1->AddItem(cxLabel1);
+
+    TLayoutGroup* buttons = dxLayoutControl1->AddGroup(ldHorizontal, ahRight);
+    btnOk = new TButton(QStringLiteral("Telepítés"));
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    laybtnOk = buttons->AddItem(btnOk, QString(), ahRight);
+    laybtnOk->SetEnabled(false);
+    btnCancel = new TButton(QStringLiteral("Mégsem"));
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->SetModalResult(mrCancel);
+    buttons->AddItem(btnCancel, QString(), ahRight);
+
+    OnCreate = [this](QObject* Sender) { FormCreate(Sender); };
+    connect(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(cxButton1); });
+    connect(cxComboBox1, &QComboBox::currentIndexChanged, this,
+            [this] { cxComboBox1PropertiesChange(cxComboBox1); });
+    connect(cbAdatvedelmi, &QCheckBox::toggled, this, [this] { cxComboBox1PropertiesChange(cbAdatvedelmi); });
+    connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(btnOk); });
+}
+
+void TfrmTervixTelepitoValaszto::FormCreate(QObject*)
+{
+    const QStringList nevek = TervixTelepitoValaszto::TelepitoModulLista().split(QLatin1Char(';'),
+                                                                                 Qt::SkipEmptyParts);
+    cxComboBox1->clear();
+    cxComboBox1->addItems(nevek);
+    cxComboBox1->setCurrentIndex(-1);
+    cxComboBox1->setMaxVisibleItems(qMax(1, int(nevek.size())));
+    dxLayoutItem3->SetVisible(nevek.size() > 1);
+    dxLayoutItem9->SetVisible(!dxLayoutItem3->Visible());
+    if (dxLayoutItem9->Visible() && cxComboBox1->count() > 0) {
+        cxComboBox1->setCurrentIndex(0);
+        cxLabel2->setText(cxComboBox1->itemText(0));
+    }
+    cxComboBox1PropertiesChange(cxComboBox1);
+}
+
+void TfrmTervixTelepitoValaszto::cxButton1Click(QObject*)
+{
+    QString mappa = cxTextEdit1->text();
+    if (SelectDirectory(QStringLiteral("Váassza ki a telepítési útvonalat:"), QString(), mappa, this))
+        cxTextEdit1->setText(IncludeTrailingPathDelimiter(mappa));
+}
+
+void TfrmTervixTelepitoValaszto::cxComboBox1PropertiesChange(QObject*)
+{
+    const bool valasztott = cxComboBox1->currentIndex() >= 0;
+    dxLayoutItem7->SetEnabled(valasztott);
+    laybtnOk->SetEnabled(valasztott && cbAdatvedelmi->isChecked());
+}
+
+void TfrmTervixTelepitoValaszto::cxLabel1Click(QObject*)
+{
+    if (!processes::ShellOpen(cxLabel1->text()))
+        TervixNaplo::NaplozHiba(QStringLiteral("A böngésző nem indítható: ") + cxLabel1->text());
+}
+
+void TfrmTervixTelepitoValaszto::btnOkClick(QObject*)
+{
+    const QString cel = IncludeTrailingPathDelimiter(cxTextEdit1->text());
+    if (!frmTervixMsgDialog::TervixQuestion(QStringLiteral("A telepítés során a célmappa minden tartalma törlésre kerül!"),
+                                            -1, this, false, 48))
+        return;
+    if (!ForceDirectories(cel)) {
+        frmTervixMsgDialog::TervixErrorMessage(QStringLiteral("Nem sikerült létrehozni a cél mappát!"), -1, this);
+        return;
+    }
+    const TupdModul modul = TervixTelepitoValaszto::TelepitoModulByName(cxComboBox1->currentText());
+    TTelepitoBejegyzes bejegyzes;
+    if (!TervixTelepitoValaszto::TelepitoBejegyzes(modul, bejegyzes)) {
+        frmTervixMsgDialog::TervixErrorMessage(QStringLiteral("Ez a modul jelenleg nem elérhető!"), -1, this);
+        return;
+    }
+    const QString program = cel + bejegyzes.Almappa + QLatin1Char('/') + bejegyzes.Program;
+    TervixTelepito::TelepitoFolyamat(modul, program, this);
+    SetModalResult(mrOk);
+}
+
+bool TfrmTervixTelepitoValaszto::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == cxLabel1 && e->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        cxLabel1Click(cxLabel1);
+        return true;
+    }
+    return TForm::eventFilter(watched, e);
+}
+
+// --- unit routines ----------------------------------------------------------------
+
+namespace TervixTelepitoValaszto {
+
+QString TelepitoModulNevek()
+{
+    QStringList pairs;
+    for (const TModulNevPar& p : CModulNevek)
+        pairs << TervixPROSelfUpdate::updModulNev(p.Modul) + QLatin1Char('=') + QString::fromUtf16(p.Nev);
+    return pairs.join(QLatin1Char(';'));
+}
+
+QString TelepitoModulMegjelenitettNev(TupdModul Modul)
+{
+    const QString kulcs = TervixPROSelfUpdate::updModulNev(Modul) + QLatin1Char('=');
+    for (const QString& pair : NevParok())
+        if (pair.startsWith(kulcs))
+            return pair.mid(kulcs.size());
+    return QString();
+}
+
+bool TelepitoBejegyzes(TupdModul Modul, TTelepitoBejegyzes& Bejegyzes)
+{
+    for (const TTelepitoSor& s : CTelepitoTabla)
+        if (s.Modul == Modul) {
+            Bejegyzes = {s.Modul, QString::fromUtf16(s.Almappa), QString::fromUtf16(s.Program)};
+            return true;
+        }
+    return false;
+}
+
+const QList<TupdModul>& TelepitoModulok()
+{
+    return Modulok();
+}
+
+void SetTelepitoModulok(const QList<TupdModul>& List)
+{
+    Modulok() = List;
+}
+
+QString TelepitoModulLista()
+{
+    QStringList nevek;
+    for (TupdModul m : Modulok()) {
+        const QString nev = TelepitoModulMegjelenitettNev(m);
+        if (!nev.isEmpty())
+            nevek << nev;
+    }
+    return nevek.join(QLatin1Char(';'));
+}
+
+TupdModul TelepitoModulByName(const QString& Nev)
+{
+    for (const QString& pair : NevParok()) {
+        const int eq = pair.indexOf(QLatin1Char('='));
+        if (eq > 0 && SameText(pair.mid(eq + 1), Nev)) {
+            TupdModul m = suTeszt;
+            if (TervixPROSelfUpdate::updModulByNev(pair.left(eq), m))
+                return m;
+        }
+    }
+    return suTeszt;
+}
+
+QString AlapCelMappa()
+{
+    return IncludeTrailingPathDelimiter(QDir::homePath()) + QStringLiteral("TervixPRO/");
+}
+
+QString AdatvedelmiCim()
+{
+    return QStringLiteral(TERVIX_ADATVEDELMI_HOST "/adatvedelmi");
+}
+
+void ShowTelepitoValaszto(const QList<TupdModul>& List)
+{
+    SetTelepitoModulok(List.isEmpty() ? QList<TupdModul>{suTervixPRO, suOnline} : List);
+    std::unique_ptr<TfrmTervixTelepitoValaszto, TFormDeleter> form(
+        CreateForm<TfrmTervixTelepitoValaszto>(nullptr));
+    Application()->OwnForm(form.get());
+    form->ShowModal();
+}
+
+}  // namespace TervixTelepitoValaszto

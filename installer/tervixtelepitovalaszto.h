@@ -1,0 +1,86 @@
+#pragma once
+// The installer chooser: the window in which the user picks the module, the
+// target folder, the shortcut and run options and gives the privacy consent
+// before the install run starts; the module display names and the install
+// table.
+
+#include "installer/tervixproselfupdate.h"
+#include "platform/gui/forms.h"
+
+#include <QList>
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class TLayoutControl;
+class TLayoutItem;
+
+class TfrmTervixTelepitoValaszto : public TForm {
+    Q_OBJECT
+public:
+    explicit TfrmTervixTelepitoValaszto(QObject* AOwner = nullptr);
+
+    TLayoutControl* dxLayoutControl1;
+    QLabel* cxImage1;
+    QLineEdit* cxTextEdit1;
+    TButton* cxButton1;
+    QLabel* cxLabel2;
+    TLayoutItem* dxLayoutItem9;
+    QComboBox* cxComboBox1;
+    TLayoutItem* dxLayoutItem3;
+    QCheckBox* cbShortcut;
+    QCheckBox* cbRun;
+    QCheckBox* cbAdatvedelmi;
+    TLayoutItem* dxLayoutItem7;
+    QLabel* cxLabel1;
+    TButton* btnOk;
+    TLayoutItem* laybtnOk;
+    TButton* btnCancel;
+
+    void FormCreate(QObject* Sender);
+    void cxButton1Click(QObject* Sender);
+    void cxComboBox1PropertiesChange(QObject* Sender);
+    void cxLabel1Click(QObject* Sender);
+    void btnOkClick(QObject* Sender);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+};
+
+// One entry of the install table.
+struct TTelepitoBejegyzes {
+    TupdModul Modul = suTeszt;
+    QString Almappa;    // sub-folder under the target folder
+    QString Program;    // executable file in it
+};
+
+namespace TervixTelepitoValaszto {
+
+// Member name and display name pairs ("suVendor=TervixVendor"), joined by
+// ";", in the order of the enumeration.
+QString TelepitoModulNevek();
+// The display name of a module; empty when it has none.
+QString TelepitoModulMegjelenitettNev(TupdModul Modul);
+// The install entry of a module; false for a module that cannot be installed.
+bool TelepitoBejegyzes(TupdModul Modul, TTelepitoBejegyzes& Bejegyzes);
+
+// The offered modules (unit state; empty at start).
+const QList<TupdModul>& TelepitoModulok();
+void SetTelepitoModulok(const QList<TupdModul>& Modulok);
+// Display names of the offered modules in their order, joined by ";".
+QString TelepitoModulLista();
+// The module of a display name (case ignored); suTeszt when none matches.
+TupdModul TelepitoModulByName(const QString& Nev);
+
+// The default target folder: the home folder + "TervixPRO/".
+QString AlapCelMappa();
+// The address of the privacy-policy page.
+QString AdatvedelmiCim();
+
+// Stores the offered modules (the default pair suTervixPRO, suOnline when
+// empty), shows the chooser modally and frees it when it closes.
+void ShowTelepitoValaszto(const QList<TupdModul>& Modulok);
+
+}  // namespace TervixTelepitoValaszto

@@ -1,0 +1,491 @@
+// The installer end to end on the test cluster: builds published with
+// scripts/tvx-publish into an update database reached over SSL with a client
+// certificate, the real chooser driven offscreen, the install run, the
+// download check, the receipt, the launcher and the started program.
+#include "installertest.h"
+
+#include "base/kxmswintools.h"
+#include "installer/tervixfrissitesbeallitasok.h"
+#include "installer/tervixproselfupdate.h"
+#include "installer/tervixtelepito.h"
+#include "installer/tervixtelepitovalaszto.h"
+#include "platform/archive/ziparchive.h"
+#include "platform/crypto/signing.h"
+#include "platform/gui/dialogs.h"
+#include "platform/os/desktopentry.h"
+#include "platform/os/machineinfo.h"
+#include "tests/support/pgfixture.h"
+
+#include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+
+using installertest::TNaploFigyelo;
+using namespace TervixTelepitoValaszto;
+
+namespace {
+
+using TChooser = std::unique_ptr<TfrmTervixTelepitoValaszto, TFormDeleter>;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(data);
+}
+
+bool WaitFor(const std::function<bool()>& done, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+// A port on 127.0.0.1 where nothing listens: bound and closed again.
+QString ClosedPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    const int port = ntohs(a.sin_port);
+    ::close(fd);
+    return QString::number(port);
+}
+
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+}  // namespace
+
+class InstallerE2E : public tvxtest::UpdateDbSuite {
+public:
+    static void SetUpTestSuite()
+    {
+        UpdateDbSuite::SetUpTestSuite();
+        FDir = std::make_unique<QTemporaryDir>();
+        const QString d = FDir->path();
+        FOldHome = qgetenv("HOME");
+        FOldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(d + QStringLiteral("/home")));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(d + QStringLiteral("/home/.config")));
+        QDir().mkpath(d + QStringLiteral("/home"));
+        QDir().mkpath(d + QStringLiteral("/keys"));
+        signing::GenerateKeyPair(d + QStringLiteral("/keys/private.pem"), d + QStringLiteral("/keys/public.pem"));
+        signing::GenerateKeyPair(d + QStringLiteral("/keys/other-private.pem"), d + QStringLiteral("/keys/other-public.pem"));
+        // The demo build under the name the install table gives.
+        QDir().mkpath(d + QStringLiteral("/build"));
+        QFile::copy(QStringLiteral(TVX_DEMO_BUILD), d + QStringLiteral("/build/TervixVendor.exe"));
+    }
+    static void TearDownTestSuite()
+    {
+        qputenv("HOME", FOldHome);
+        if (FOldConfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", FOldConfig);
+        FDir.reset();
+        UpdateDbSuite::TearDownTestSuite();
+    }
+
+protected:
+    void SetUp() override
+    {
+        FSsl = tvxtest::TestSsl();
+        if (!FSsl.Available())
+            GTEST_SKIP() << "no SSL test server (run through scripts/test.sh)";
+        UpdDb().Exec(QStringLiteral("TRUNCATE letoltesek, frissites RESTART IDENTITY CASCADE"));
+        filetreeClean(Home() + QStringLiteral("/TervixPRO"));
+        filetreeClean(Home() + QStringLiteral("/Desktop"));
+        TervixFrissitesBeallitasok::SetFrissitesBeallitasok(Settings());
+    }
+    void TearDown() override
+    {
+        TervixFrissitesBeallitasok::SetFrissitesBeallitasok(TFrissitesBeallitasok());
+    }
+
+public:
+    static void filetreeClean(const QString& folder) { QDir(folder).removeRecursively(); }
+    static QString Dir() { return FDir->path(); }
+    static QString Home() { return Dir() + QStringLiteral("/home"); }
+    static QString ModuleFolder() { return Home() + QStringLiteral("/TervixPRO/Vendor"); }
+    static QString Program() { return ModuleFolder() + QStringLiteral("/TervixVendor.exe"); }
+    static QString Mark() { return Program() + QStringLiteral(".futott"); }
+    static QString DemoBuild() { return Dir() + QStringLiteral("/build/TervixVendor.exe"); }
+
+    TFrissitesBeallitasok Settings() const
+    {
+        TFrissitesBeallitasok b;
+        b.Szerver1 = FSsl.Host;
+        b.Port = FSsl.Port.toInt();
+        b.Adatbazis = UpdDb().Name();
+        b.Felhasznalo = FSsl.User;
+        b.CA = FSsl.CaFile;
+        b.Tanusitvany = FSsl.CertFile;
+        b.Kulcs = FSsl.KeyFile;
+        b.AlairoKulcs = Dir() + QStringLiteral("/keys/public.pem");
+        return b;
+    }
+
+
+    // Publishes a file with scripts/tvx-publish; returns the new kod.
+    int Publish(const QString& file, const QString& module, const QString& version, const QStringList& extra = {},
+                const QString& key = QString())
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PGDATABASE"), UpdDb().Name());
+        p.setProcessEnvironment(env);
+        p.start(tvxtest::SourceDir() + QStringLiteral("/scripts/tvx-publish"),
+                QStringList{QStringLiteral("--key"), key.isEmpty() ? Dir() + QStringLiteral("/keys/private.pem") : key,
+                            QStringLiteral("--module"), module, QStringLiteral("--version"), version}
+                    + extra + QStringList{file});
+        EXPECT_TRUE(p.waitForFinished(60000));
+        const QString out = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return out.toInt();
+    }
+
+    // A build file of its own content: the demo program with bytes appended
+    // (the program still runs).
+    QString VariantOfDemo(const QString& name, const QByteArray& tail)
+    {
+        const QString path = Dir() + QStringLiteral("/build/") + name + QStringLiteral("/TervixVendor.exe");
+        WriteFile(path, ReadAll(DemoBuild()) + tail);
+        return path;
+    }
+
+    QString ZipOf(const QString& program, const QString& nameInZip = QStringLiteral("TervixVendor.exe"))
+    {
+        const QString zip = QFileInfo(program).absolutePath() + QStringLiteral("/TervixVendor.zip");
+        ziparchive::TZipWriter w(zip);
+        w.AddFile(nameInZip, program, 0100755);
+        w.Close();
+        return zip;
+    }
+
+    // Decoys that must never be chosen for suVendor of customer 0 on this computer.
+    void PublishDecoys(const QString& decoy)
+    {
+        Publish(decoy, QStringLiteral("suVendor"), QStringLiteral("4.0.0.9990"), {QStringLiteral("--customer"), QStringLiteral("999")});
+        Publish(decoy, QStringLiteral("suVendor"), QStringLiteral("4.0.0.9991"), {QStringLiteral("--computer"), QStringLiteral("MASIKGEP")});
+        Publish(decoy, QStringLiteral("suTervixPRO"), QStringLiteral("4.0.0.9992"));
+    }
+
+    // The chooser as the user sees it, consent given, "Telepítés" clicked;
+    // the dialogs that come are answered by the script.
+    TModalResult InstallThroughTheChooser(TDialogScript& script, const QString& shot = QString())
+    {
+        SetTelepitoModulok({suVendor});
+        TChooser f(CreateForm<TfrmTervixTelepitoValaszto>(nullptr));
+        EXPECT_EQ(f->cxLabel2->text(), QStringLiteral("TervixVendor"));
+        EXPECT_TRUE(f->cxLabel2->isVisibleTo(f.get()));
+        EXPECT_EQ(f->cxTextEdit1->text(), Home() + QStringLiteral("/TervixPRO/"));
+        EXPECT_FALSE(f->btnOk->isEnabled());
+        f->cbAdatvedelmi->click();
+        EXPECT_TRUE(f->btnOk->isEnabled());
+        if (!shot.isEmpty()) {
+            f->Show();
+            QDir().mkpath(QFileInfo(shot).absolutePath());
+            EXPECT_TRUE(f->grab().save(shot)) << shot.toStdString();
+            f->Hide();
+        }
+        f->btnOk->click();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+        return f->ModalResult();
+    }
+
+    static void ExpectWipeQuestion(TDialogScript& script)
+    {
+        script.Expect(QStringLiteral("A telepítés során a célmappa minden tartalma törlésre kerül!"),
+                      QStringLiteral("Igen"), TDialogScript::Exact);
+    }
+    static void ExpectFailureMessage(TDialogScript& script)
+    {
+        script.Expect(QStringLiteral("A telepítés nem sikerült."), QStringLiteral("OK"));
+    }
+
+    int Receipts() const { return UpdDb().QueryValue(QStringLiteral("SELECT count(*) FROM letoltesek")).toInt(); }
+    static QString Shortcut() { return Home() + QStringLiteral("/Desktop/TervixVendor.desktop"); }
+
+    // The started demo has left its mark and ended.
+    static bool ProgramRanAndEnded()
+    {
+        return WaitFor([] { return QFileInfo::exists(Mark()) && TervixTelepito::TelepitoFutoPeldanyok("TervixVendor.exe") == 0; },
+                       20000);
+    }
+
+    // Nothing was done beyond the three empty sub-folders.
+    void ExpectOnlyEmptySubFolders()
+    {
+        EXPECT_EQ(Entries(ModuleFolder()), (QStringList{"bak", "ssl", "upd"}));
+        for (const char* sub : {"bak", "ssl", "upd"})
+            EXPECT_TRUE(Entries(ModuleFolder() + QLatin1Char('/') + QLatin1String(sub)).isEmpty()) << sub;
+    }
+
+    tvxtest::SslSettings FSsl;
+
+private:
+    static std::unique_ptr<QTemporaryDir> FDir;
+    static QByteArray FOldHome, FOldConfig;
+};
+
+std::unique_ptr<QTemporaryDir> InstallerE2E::FDir;
+QByteArray InstallerE2E::FOldHome;
+QByteArray InstallerE2E::FOldConfig;
+
+TEST_F(InstallerE2E, InstallsThePlainBuildThenTheZipBuildThroughTheChooser)
+{
+    const QString decoy = VariantOfDemo(QStringLiteral("decoy"), "\nDECOY BUILD\n");
+    Publish(decoy, QStringLiteral("suVendor"), QStringLiteral("4.0.0.9000"));   // an older build
+    const int plain = Publish(DemoBuild(), QStringLiteral("suVendor"), QStringLiteral("4.0.0.9501"),
+                              {QStringLiteral("--note"), QStringLiteral("Első telepítés")});
+    PublishDecoys(decoy);
+    // A stale file in the module folder goes with the wipe.
+    WriteFile(ModuleFolder() + QStringLiteral("/regi.dll"), "régi");
+
+    TNaploFigyelo naplo;
+    {
+        TDialogScript script;
+        ExpectWipeQuestion(script);
+        EXPECT_EQ(InstallThroughTheChooser(script, QStringLiteral(TVX_SCREENSHOT_DIR "/chooser.png")), mrOk);
+    }
+    ASSERT_TRUE(ProgramRanAndEnded()) << naplo.Szoveg().toStdString();
+    EXPECT_EQ(Entries(ModuleFolder()),
+              (QStringList{"TervixVendor.exe", "TervixVendor.exe.futott", "bak", "ssl", "upd"}));
+    EXPECT_EQ(ReadAll(Program()), ReadAll(DemoBuild()));
+    EXPECT_TRUE(ReadAll(Mark()).contains(Program().toUtf8()));
+    EXPECT_EQ(UpdDb().QueryRows(QStringLiteral(
+                  "SELECT frissiteskod, nyomdakod, klienshash, kliensip, kliensgepnev, kliensuser FROM letoltesek")),
+              (QStringList{QStringLiteral("%1|0|%2|%3|%4|%5")
+                               .arg(plain)
+                               .arg(machineinfo::MachineHash(), machineinfo::IPv4AddressesText(),
+                                    kxmswintools::GetWindowsComputerName(), kxmswintools::GetWindowsUserName())}));
+    ASSERT_TRUE(QFileInfo::exists(Shortcut()));
+    const QByteArray shortcut = ReadAll(Shortcut());
+    EXPECT_TRUE(shortcut.contains(Program().toUtf8()));
+    EXPECT_GE(naplo.Hol(QStringLiteral("  Sikeres letöltés")), 0);
+    EXPECT_GE(naplo.Hol(QStringLiteral("  Connected")), 0);
+    for (const QString& secret : {FSsl.KeyFile, FSsl.CertFile, QStringLiteral("sslkey"), QStringLiteral("ConnectString")})
+        EXPECT_FALSE(naplo.Van(secret)) << "the log names " << secret.toStdString();
+
+    // A newer build as a ZIP: unpacked to the executable, the archive gone,
+    // the launcher left as it was.
+    const QString zipped = VariantOfDemo(QStringLiteral("zipped"), "\nZIPPED BUILD\n");
+    const int zip = Publish(ZipOf(zipped), QStringLiteral("suVendor"), QStringLiteral("4.0.0.9502"));
+    WriteFile(Shortcut(), shortcut + "# a felhasználó megjegyzése\n");
+    {
+        TDialogScript script;
+        ExpectWipeQuestion(script);
+        EXPECT_EQ(InstallThroughTheChooser(script), mrOk);
+    }
+    ASSERT_TRUE(ProgramRanAndEnded()) << naplo.Szoveg().toStdString();
+    EXPECT_EQ(Entries(ModuleFolder()),
+              (QStringList{"TervixVendor.exe", "TervixVendor.exe.futott", "bak", "ssl", "upd"}));
+    EXPECT_EQ(ReadAll(Program()), ReadAll(zipped));
+    EXPECT_EQ(ReadAll(Shortcut()), shortcut + "# a felhasználó megjegyzése\n");
+    EXPECT_EQ(UpdDb().QueryRows(QStringLiteral("SELECT frissiteskod FROM letoltesek ORDER BY kod")),
+              (QStringList{QString::number(plain), QString::number(zip)}));
+    EXPECT_TRUE(naplo.Van(QStringLiteral("Kicsomagolás: ") + ModuleFolder() + QStringLiteral("/TervixVendor.zip")));
+}
+
+TEST_F(InstallerE2E, ARunningInstanceBlocksAndChangesNothing)
+{
+    Publish(DemoBuild(), QStringLiteral("suVendor"), QStringLiteral("4.0.0.9501"));
+    WriteFile(ModuleFolder() + QStringLiteral("/regi.dll"), "régi");
+    // The same executable name, started from another folder.
+    const QString other = Dir() + QStringLiteral("/masutt/TervixVendor.exe");
+    QDir().mkpath(QFileInfo(other).absolutePath());
+    QFile::remove(other);
+    QFile::copy(QStringLiteral("/bin/sleep"), other);
+    QProcess running;
+    running.start(other, {QStringLiteral("60")});
+    ASSERT_TRUE(running.waitForStarted());
+
+    TDialogScript script;
+    ExpectWipeQuestion(script);
+    script.Expect(QStringLiteral("A telepítendő alkalmazás legalább 1 példánya használatban van!"), QStringLiteral("OK"))
+        .Inspect([](const TDialogRequest& r) {
+            EXPECT_TRUE(r.Text.endsWith(QStringLiteral("A telepítés megkezdése előtt lépjen ki minden futó példányból.")));
+        });
+    EXPECT_EQ(InstallThroughTheChooser(script), mrOk);
+    running.kill();
+    running.waitForFinished();
+
+    EXPECT_EQ(Entries(ModuleFolder()), QStringList{"regi.dll"});
+    EXPECT_EQ(Receipts(), 0);
+    EXPECT_FALSE(QFileInfo::exists(Shortcut()));
+}
+
+TEST_F(InstallerE2E, AnUnreachableServerLeavesTheEmptyFoldersAndTheLog)
+{
+    Publish(DemoBuild(), QStringLiteral("suVendor"), QStringLiteral("4.0.0.9501"));
+    TFrissitesBeallitasok b = Settings();
+    b.Szerver1 = QStringLiteral("127.0.0.1:") + ClosedPort();
+    b.Szerver2 = QStringLiteral("127.0.0.1:") + ClosedPort();
+    TervixFrissitesBeallitasok::SetFrissitesBeallitasok(b);
+
+    TNaploFigyelo naplo;
+    TDialogScript script;
+    ExpectWipeQuestion(script);
+    ExpectFailureMessage(script);
+    EXPECT_EQ(InstallThroughTheChooser(script), mrOk);
+    ExpectOnlyEmptySubFolders();
+    EXPECT_EQ(Receipts(), 0);
+    EXPECT_FALSE(QFileInfo::exists(Shortcut()));
+    int at = 0;
+    for (const char* line : {"TervixUpdate ellenőrzés (Szerver1)", "  Failed to connect",
+                             "TervixUpdate ellenőrzés (Szerver2)", "  Failed to connect",
+                             "TdmTervixPROSelfUpdate.Init: Sikertelen adatbázis csatlakozás",
+                             "Sikertelen inicializálás.", "Az ellenőrzés sikertelen volt."}) {
+        SCOPED_TRACE(line);
+        at = naplo.Hol(QString::fromUtf8(line), at);
+        EXPECT_GE(at, 0) << naplo.Szoveg().toStdString();
+        at = qMax(at, 0) + 1;
+    }
+}
+
+TEST_F(InstallerE2E, ThePrimaryServerDownAndTheSecondaryUpInstalls)
+{
+    const int kod = Publish(DemoBuild(), QStringLiteral("suVendor"), QStringLiteral("4.0.0.9501"));
+    TFrissitesBeallitasok b = Settings();
+    b.Szerver2 = QStringLiteral("%1:%2").arg(FSsl.Host, FSsl.Port);
+    b.Szerver1 = QStringLiteral("127.0.0.1:") + ClosedPort();
+    TervixFrissitesBeallitasok::SetFrissitesBeallitasok(b);
+
+    TNaploFigyelo naplo;
+    TDialogScript script;
+    ExpectWipeQuestion(script);
+    EXPECT_EQ(InstallThroughTheChooser(script), mrOk);
+    ASSERT_TRUE(ProgramRanAndEnded()) << naplo.Szoveg().toStdString();
+    EXPECT_EQ(ReadAll(Program()), ReadAll(DemoBuild()));
+    EXPECT_EQ(UpdDb().QueryRows(QStringLiteral("SELECT frissiteskod FROM letoltesek")), QStringList{QString::number(kod)});
+    const int first = naplo.Hol(QStringLiteral("  Failed to connect"));
+    EXPECT_GE(first, 0);
+    EXPECT_GT(naplo.Hol(QStringLiteral("  Connected"), first), naplo.Hol(QStringLiteral("TervixUpdate ellenőrzés (Szerver2)")));
+}
+
+TEST_F(InstallerE2E, ABuildThatFailsTheCheckIsNeitherRecordedNorStarted)
+{
+    struct Case {
+        const char* name;
+        std::function<void(InstallerE2E&, int kod)> spoil;
+        const char* logLine;
+    };
+    const Case cases[] = {
+        {"wrong MD5",
+         [](InstallerE2E& t, int kod) {
+             t.UpdDb().Exec(QStringLiteral("UPDATE frissites SET md5hash = 'D41D8CD98F00B204E9800998ECF8427E' WHERE kod = %1").arg(kod));
+         },
+         "Az MD5 ellenőrző összeg nem egyezik"},
+        {"signature of another file",
+         [](InstallerE2E& t, int kod) {
+             const QString other = signing::SignFile(QStringLiteral("/bin/sleep"),
+                                                     ReadAll(t.Dir() + QStringLiteral("/keys/private.pem")));
+             t.UpdDb().Exec(QStringLiteral("UPDATE frissites SET alairas = '%1' WHERE kod = %2").arg(other).arg(kod));
+         },
+         "aláírása érvénytelen"},
+        {"no signature",
+         [](InstallerE2E& t, int kod) {
+             t.UpdDb().Exec(QStringLiteral("UPDATE frissites SET alairas = NULL WHERE kod = %1").arg(kod));
+         },
+         "a build nincs aláírva"},
+        {"signed with a key the installer does not trust",
+         [](InstallerE2E& t, int) {
+             TFrissitesBeallitasok b = t.Settings();
+             b.AlairoKulcs = t.Dir() + QStringLiteral("/keys/other-public.pem");
+             TervixFrissitesBeallitasok::SetFrissitesBeallitasok(b);
+         },
+         "aláírása érvénytelen"},
+        {"a ZIP entry that would land outside the folder",
+         [](InstallerE2E& t, int kod) {
+             const QString zip = t.Dir() + QStringLiteral("/build/szokik/TervixVendor.zip");
+             QDir().mkpath(QFileInfo(zip).absolutePath());
+             {
+                 ziparchive::TZipWriter w(zip);
+                 w.AddFile(QStringLiteral("../../kiszokott.exe"), t.DemoBuild(), 0100755);
+                 w.AddFile(QStringLiteral("TervixVendor.exe"), t.DemoBuild(), 0100755);
+                 w.Close();
+             }
+             t.UpdDb().Exec(QStringLiteral("DELETE FROM frissites WHERE kod = %1").arg(kod));
+             t.Publish(zip, QStringLiteral("suVendor"), QStringLiteral("4.0.0.9600"));
+         },
+         "  Sikertelen letöltés"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const int kod = Publish(DemoBuild(), QStringLiteral("suVendor"), QStringLiteral("4.0.0.9501"));
+        c.spoil(*this, kod);
+        TNaploFigyelo naplo;
+        TDialogScript script;
+        ExpectWipeQuestion(script);
+        ExpectFailureMessage(script);
+        EXPECT_EQ(InstallThroughTheChooser(script), mrOk);
+        EXPECT_TRUE(naplo.Van(QString::fromUtf8(c.logLine))) << naplo.Szoveg().toStdString();
+        EXPECT_TRUE(naplo.Van(QStringLiteral("  Sikertelen letöltés")));
+        EXPECT_EQ(Receipts(), 0);
+        EXPECT_FALSE(QFileInfo::exists(Shortcut()));
+        EXPECT_FALSE(QFileInfo::exists(Program())) << "nothing runnable is left in place";
+        QThread::msleep(300);
+        EXPECT_FALSE(QFileInfo::exists(Mark())) << "nothing was started";
+        EXPECT_FALSE(QFileInfo::exists(Home() + QStringLiteral("/kiszokott.exe")));
+        EXPECT_FALSE(QFileInfo::exists(Home() + QStringLiteral("/TervixPRO/kiszokott.exe")));
+    }
+}
+
+TEST_F(InstallerE2E, ABuildOfSeveralPiecesArrivesWholeWithoutAReceiptWhenNoneIsAsked)
+{
+    // Three pieces of 2 MiB and a short one.
+    QByteArray data(3 * 2 * 1024 * 1024 + 4711, Qt::Uninitialized);
+    for (qsizetype i = 0; i < data.size(); ++i)
+        data[i] = char((i * 7919 + (i >> 13)) & 0xFF);
+    const QString file = Dir() + QStringLiteral("/build/nagy/TervixVendor.exe");
+    WriteFile(file, data);
+    const int kod = Publish(file, QStringLiteral("suVendor"), QStringLiteral("4.0.0.9700"));
+    QTemporaryDir target;
+    QString cel = target.filePath(QStringLiteral("TervixVendor.exe"));
+    WriteFile(cel, "an earlier download");
+    TNaploFigyelo naplo;
+    ASSERT_TRUE(TervixPROSelfUpdate::updDownloadNewVersion(suVendor, kod, cel, false)) << naplo.Szoveg().toStdString();
+    EXPECT_EQ(cel, target.filePath(QStringLiteral("TervixVendor.exe")));
+    EXPECT_EQ(ReadAll(cel), data);
+    EXPECT_EQ(Receipts(), 0);
+    // The earlier file was kept under a time-stamped name.
+    const QStringList kept = QDir(target.path()).entryList({QStringLiteral("TervixVendor.exe.*")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(ReadAll(target.filePath(kept.first())), QByteArray("an earlier download"));
+    EXPECT_TRUE(naplo.Van(QStringLiteral("[D] Létező fájl, átnevezzük...")));
+}

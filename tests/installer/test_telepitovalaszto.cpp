@@ -1,0 +1,207 @@
+// The chooser window and the module tables.
+#include "installer/tervixtelepitovalaszto.h"
+
+#include "platform/gui/dialogs.h"
+#include "platform/gui/layoutcontrol.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace TervixTelepitoValaszto;
+
+namespace {
+
+using TChooser = std::unique_ptr<TfrmTervixTelepitoValaszto, TFormDeleter>;
+
+TChooser Chooser(const QList<TupdModul>& modulok)
+{
+    SetTelepitoModulok(modulok);
+    return TChooser(CreateForm<TfrmTervixTelepitoValaszto>(nullptr));
+}
+
+QStringList ComboItems(const QComboBox* c)
+{
+    QStringList items;
+    for (int i = 0; i < c->count(); ++i)
+        items << c->itemText(i);
+    return items;
+}
+
+}  // namespace
+
+TEST(TelepitoModulok, NamesListsAndInstallTable)
+{
+    const QStringList pairs = TelepitoModulNevek().split(QLatin1Char(';'));
+    ASSERT_EQ(pairs.size(), CupdModulDarab);
+    EXPECT_EQ(pairs.first(), QStringLiteral("suTeszt=Teszt"));
+    EXPECT_EQ(pairs.at(suVendor), QStringLiteral("suVendor=TervixVendor"));
+    EXPECT_EQ(pairs.last(), QStringLiteral("suAlapanyagLeltarSeged=TXQ (TervixPRO Alapanyag leltár Segéd)"));
+
+    // Offered order is kept; a module without a display name is skipped.
+    SetTelepitoModulok({suVendor, TupdModul(77), suAutomataRaktarGyujto, suTervixPRO});
+    EXPECT_EQ(TelepitoModulLista(), QStringLiteral("TervixVendor;ZUZ (Automata Raktár Gyűjtő);TervixPRO"));
+    SetTelepitoModulok({});
+    EXPECT_EQ(TelepitoModulLista(), QString());
+
+    struct Case {
+        const char* name;
+        TupdModul modul;
+    };
+    const Case byName[] = {
+        {"TervixVendor", suVendor},
+        {"tervixvendor", suVendor},
+        {"TERVIXKLISÉ", suKlise},
+        {"TMG (Általános Mobil Gyűjtő)", suAltalanosMobilGyujto},
+        {"TervixPRO DEV", suTervixPRO_DEV},
+        {"Tervix Vendor", suTeszt},
+        {"", suTeszt},
+    };
+    for (const Case& c : byName) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TelepitoModulByName(QString::fromUtf8(c.name)), c.modul);
+    }
+
+    int installable = 0;
+    for (int i = 0; i < CupdModulDarab; ++i) {
+        TTelepitoBejegyzes b;
+        installable += TelepitoBejegyzes(TupdModul(i), b) ? 1 : 0;
+    }
+    EXPECT_EQ(installable, 11);
+    TTelepitoBejegyzes b;
+    ASSERT_TRUE(TelepitoBejegyzes(suVendor, b));
+    EXPECT_EQ(b.Almappa, QStringLiteral("Vendor"));
+    EXPECT_EQ(b.Program, QStringLiteral("TervixVendor.exe"));
+    ASSERT_TRUE(TelepitoBejegyzes(suKeszletKomissio, b));
+    EXPECT_EQ(b.Program, QStringLiteral("Keszlet_Komissiozas_Net_4.exe"));
+    for (TupdModul m : {suTeszt, suOnlineVJB, suTervixPRO_DEV, suFlexo, suLabelLite}) {
+        SCOPED_TRACE(int(m));
+        EXPECT_FALSE(TelepitoBejegyzes(m, b));
+    }
+    EXPECT_EQ(AlapCelMappa(), QDir::homePath() + QStringLiteral("/TervixPRO/"));
+    EXPECT_TRUE(AdatvedelmiCim().endsWith(QStringLiteral("/adatvedelmi")));
+}
+
+TEST(TelepitoValaszto, OneModuleIsPreselectedAndWaitsForConsent)
+{
+    TChooser f = Chooser({suVendor});
+    EXPECT_EQ(f->Caption(), QStringLiteral("Tervix Telepítő"));
+    EXPECT_EQ(f->BorderStyle(), bsToolWindow);
+    EXPECT_FALSE(f->dxLayoutItem3->Visible());
+    EXPECT_TRUE(f->dxLayoutItem9->Visible());
+    EXPECT_EQ(f->cxLabel2->text(), QStringLiteral("TervixVendor"));
+    EXPECT_EQ(f->cxComboBox1->currentText(), QStringLiteral("TervixVendor"));
+    EXPECT_EQ(f->cxTextEdit1->text(), AlapCelMappa());
+    EXPECT_TRUE(f->cxTextEdit1->isReadOnly());
+    EXPECT_TRUE(f->cbShortcut->isChecked());
+    EXPECT_TRUE(f->cbRun->isChecked());
+    EXPECT_TRUE(f->cbAdatvedelmi->isEnabled());
+    EXPECT_FALSE(f->cbAdatvedelmi->isChecked());
+    EXPECT_FALSE(f->btnOk->isEnabled());
+    f->cbAdatvedelmi->click();
+    EXPECT_TRUE(f->btnOk->isEnabled());
+    f->cbAdatvedelmi->click();
+    EXPECT_FALSE(f->btnOk->isEnabled());
+}
+
+TEST(TelepitoValaszto, SeveralModulesNeedAChoiceAndConsent)
+{
+    TChooser f = Chooser({suTervixPRO, suOnline, suVendor});
+    EXPECT_TRUE(f->dxLayoutItem3->Visible());
+    EXPECT_FALSE(f->dxLayoutItem9->Visible());
+    EXPECT_EQ(ComboItems(f->cxComboBox1), (QStringList{"TervixPRO", "TervixOnline", "TervixVendor"}));
+    EXPECT_EQ(f->cxComboBox1->currentIndex(), -1);
+    EXPECT_EQ(f->cxComboBox1->maxVisibleItems(), 3);
+    EXPECT_FALSE(f->cbAdatvedelmi->isEnabled());
+    f->cbAdatvedelmi->setChecked(true);   // consent without a module is not enough
+    EXPECT_FALSE(f->btnOk->isEnabled());
+    f->cxComboBox1->setCurrentIndex(2);
+    EXPECT_TRUE(f->cbAdatvedelmi->isEnabled());
+    EXPECT_TRUE(f->btnOk->isEnabled());
+    f->cbAdatvedelmi->click();
+    EXPECT_FALSE(f->btnOk->isEnabled());
+}
+
+TEST(TelepitoValaszto, AnEmptyArrayOffersTheDefaultPair)
+{
+    QStringList items;
+    bool labelShown = true;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<TfrmTervixTelepitoValaszto*>(w); f && f->IsModal()) {
+                items = ComboItems(f->cxComboBox1);
+                labelShown = f->dxLayoutItem9->Visible();
+                f->btnCancel->click();
+            }
+    });
+    ShowTelepitoValaszto({});
+    EXPECT_EQ(items, (QStringList{"TervixPRO", "TervixOnline"}));
+    EXPECT_FALSE(labelShown);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<TfrmTervixTelepitoValaszto*>(w), nullptr) << "the chooser is freed";
+}
+
+TEST(TelepitoValaszto, ClicksThatLeaveTheChooserOpen)
+{
+    QTemporaryDir dir;
+    const QString cel = dir.filePath(QStringLiteral("cel"));
+    {
+        // The browse button takes the chosen folder with a trailing delimiter.
+        TChooser f = Chooser({suVendor});
+        TDialogScript script;
+        script.ExpectFile(TDialogKind::SelectFolder, QString(), cel);
+        f->cxButton1->click();
+        EXPECT_EQ(f->cxTextEdit1->text(), cel + QLatin1Char('/'));
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    {
+        // "Nem" to the wipe question: nothing happens.
+        TChooser f = Chooser({suVendor});
+        f->cxTextEdit1->setText(cel);
+        f->cbAdatvedelmi->click();
+        TDialogScript script;
+        script.Expect(QStringLiteral("A telepítés során a célmappa minden tartalma törlésre kerül!"),
+                      QStringLiteral("Nem"), TDialogScript::Exact);
+        f->btnOk->click();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(cel));
+        EXPECT_EQ(f->ModalResult(), mrNone);
+    }
+    {
+        // A target folder that cannot be created.
+        TChooser f = Chooser({suVendor});
+        f->cxTextEdit1->setText(QStringLiteral("/proc/nem-hozhato-letre/"));
+        f->cbAdatvedelmi->click();
+        TDialogScript script;
+        script.Expect(QStringLiteral("célmappa minden tartalma"), QStringLiteral("Igen"))
+            .Expect(QStringLiteral("Nem sikerült létrehozni a cél mappát!"), QStringLiteral("OK"), TDialogScript::Exact);
+        f->btnOk->click();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+        EXPECT_EQ(f->ModalResult(), mrNone);
+    }
+    {
+        // A module with a display name but no install entry.
+        TChooser f = Chooser({suFlexo});
+        EXPECT_EQ(f->cxLabel2->text(), QStringLiteral("TervixFlexo"));
+        f->cxTextEdit1->setText(cel);
+        f->cbAdatvedelmi->click();
+        TDialogScript script;
+        script.Expect(QStringLiteral("célmappa minden tartalma"), QStringLiteral("Igen"))
+            .Expect(QStringLiteral("Ez a modul jelenleg nem elérhető!"), QStringLiteral("OK"), TDialogScript::Exact);
+        f->btnOk->click();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+        EXPECT_EQ(f->ModalResult(), mrNone);
+        EXPECT_TRUE(QFileInfo(cel).isDir()) << "the target folder is made before the module is looked up";
+        EXPECT_FALSE(QFileInfo::exists(cel + QStringLiteral("/Flexo")));
+        EXPECT_TRUE(f->cbAdatvedelmi->isChecked());
+    }
+}
