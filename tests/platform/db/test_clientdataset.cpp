@@ -1,0 +1,345 @@
+// The in-memory data set on its own: data packets in every format, named
+// indexes, creation and copies.
+#include "platform/core/datetime.h"
+#include "platform/core/variants.h"
+#include "platform/db/clientdataset.h"
+
+#include <QBuffer>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void Define(TClientDataSet& ds)
+{
+    ds.FieldDefs().Add(QStringLiteral("kod"), ftAutoInc);
+    ds.FieldDefs().Add(QStringLiteral("nev"), ftWideString, 30, true);
+    ds.FieldDefs().Add(QStringLiteral("szoveg"), ftWideMemo);
+    ds.FieldDefs().Add(QStringLiteral("szam"), ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("nagy"), ftLargeint);
+    ds.FieldDefs().Add(QStringLiteral("ar"), ftBCD, 2);
+    ds.FieldDefs()[5].Precision = 12;
+    ds.FieldDefs().Add(QStringLiteral("f"), ftFloat);
+    ds.FieldDefs().Add(QStringLiteral("aktiv"), ftBoolean);
+    ds.FieldDefs().Add(QStringLiteral("datum"), ftDate);
+    ds.FieldDefs().Add(QStringLiteral("ido"), ftTime);
+    ds.FieldDefs().Add(QStringLiteral("idopont"), ftDateTime);
+    ds.FieldDefs().Add(QStringLiteral("adat"), ftBlob);
+    ds.FieldDefs().Add(QStringLiteral("azon"), ftGuid);
+    ds.FieldDefs().Add(QStringLiteral("2 szóköz"), ftString, 5);   // not an XML name
+}
+
+const QString kNames = QStringLiteral("nev;szoveg;szam;nagy;ar;f;aktiv;datum;ido;idopont;adat;azon;2 szóköz");
+
+std::vector<QVariantList> Rows()
+{
+    return {
+        {QStringLiteral("Őz & <Társa> \"Kft\""), QStringLiteral("sor1\nsor2\r\n\ttab \x01 ctrl 😀"), -7,
+         9007199254740993LL, 1234.56, 0.1, true, QDate(2024, 2, 29), QTime(23, 59, 58, 500),
+         QDateTime(QDate(1899, 12, 29), QTime(6, 0)), QByteArray("\x00\xff<>&", 5),
+         QStringLiteral("{a0eebc99-9c0b-4ef8-bb6d-6bb9bd380a11}"), QStringLiteral("ab")},
+        {QStringLiteral("második"), Null(), Null(), Null(), Null(), Null(), Null(), Null(), Null(), Null(), Null(),
+         Null(), Null()},
+        {QStringLiteral("harmadik"), QString(QStringLiteral("")), 0, 0, 0.0, -1e300, false, QDate(1, 1, 1),
+         QTime(0, 0), QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999)), QByteArray(""), Null(),
+         QStringLiteral("")},
+    };
+}
+
+void Fill(TClientDataSet& ds)
+{
+    Define(ds);
+    ds.AddIndex(QStringLiteral("pk"), QStringLiteral("kod"), ixPrimary);
+    ds.AddIndex(QStringLiteral("ix_nev"), QStringLiteral("nev"), ixCaseInsensitive | ixDescending);
+    ds.CreateDataSet();
+    for (const QVariantList& r : Rows()) {
+        ds.Append();
+        ds.SetFieldValues(kNames, r);
+        ds.Post();
+    }
+    ds.SetIndexName(QStringLiteral("pk"));
+}
+
+std::vector<QString> Dump(TDataSet& ds)
+{
+    std::vector<QString> out;
+    ds.First();
+    while (!ds.Eof()) {
+        QString line;
+        for (TField* f : ds.Fields()) {
+            if (f->IsNull())
+                line += QStringLiteral("<null>|");
+            else if (f->IsBlob() && f->DataType() == ftBlob)
+                line += QString::fromLatin1(f->AsBytes().toHex()) + QLatin1Char('|');
+            else if (IsDateTimeType(f->DataType()))
+                line += QString::number(f->AsDateTime(), 'f', 9) + QLatin1Char('|');
+            else
+                line += f->AsString() + QLatin1Char('|');
+        }
+        out.push_back(line);
+        ds.Next();
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(ClientDataSet, PacketsKeepStructureIndexesAndEveryValue)
+{
+    TClientDataSet src;
+    Fill(src);
+    const std::vector<QString> expected = Dump(src);
+    ASSERT_EQ(expected.size(), 3u);
+    struct TCase {
+        const char* Name;
+        TDataPacketFormat Format;
+    };
+    const TCase cases[] = {{"binary", dfBinary}, {"xml", dfXML}, {"xml utf-8", dfXMLUTF8}, {"json", dfJSON}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QByteArray bytes;
+        QBuffer out(&bytes);
+        out.open(QIODevice::WriteOnly);
+        src.SaveToStream(&out, c.Format);
+        QBuffer in(&bytes);
+        in.open(QIODevice::ReadOnly);
+        TClientDataSet dst;
+        dst.LoadFromStream(&in);
+        EXPECT_TRUE(dst.Active());
+        EXPECT_EQ(Dump(dst), expected);
+        ASSERT_EQ(dst.FieldDefs().Count(), src.FieldDefs().Count());
+        for (int i = 0; i < src.FieldDefs().Count(); ++i) {
+            EXPECT_EQ(dst.FieldDefs()[i].Name, src.FieldDefs()[i].Name);
+            EXPECT_EQ(dst.FieldDefs()[i].DataType, src.FieldDefs()[i].DataType);
+            EXPECT_EQ(dst.FieldDefs()[i].Size, src.FieldDefs()[i].Size);
+            EXPECT_EQ(dst.FieldDefs()[i].Required, src.FieldDefs()[i].Required);
+        }
+        dst.First();
+        EXPECT_EQ(dst.FieldByName(QStringLiteral("ar"))->DisplayText(), QStringLiteral("1234,56"));
+        EXPECT_EQ(dst.IndexDefs().Count(), 2);
+        EXPECT_EQ(dst.IndexName(), QStringLiteral("pk"));
+        dst.SetIndexName(QStringLiteral("ix_nev"));
+        dst.First();
+        EXPECT_EQ(dst.FieldByName(QStringLiteral("nev"))->AsString(), QStringLiteral("Őz & <Társa> \"Kft\""));
+        // The unique key survived the trip as well.
+        dst.Append();
+        dst.FieldByName(QStringLiteral("kod"))->SetAsInteger(1);
+        dst.FieldByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("x"));
+        EXPECT_THROW(dst.Post(), EDatabaseError);
+        dst.Cancel();
+    }
+}
+
+TEST(ClientDataSet, XmlIsAsciiOrUtf8AndJsonIsUtf8)
+{
+    TClientDataSet src;
+    Fill(src);
+    QByteArray ascii, utf8, json;
+    for (auto [format, target] : {std::pair{dfXML, &ascii}, std::pair{dfXMLUTF8, &utf8}, std::pair{dfJSON, &json}}) {
+        QBuffer b(target);
+        b.open(QIODevice::WriteOnly);
+        src.SaveToStream(&b, format);
+    }
+    EXPECT_TRUE(std::all_of(ascii.begin(), ascii.end(), [](char c) { return uchar(c) < 0x80; }));
+    EXPECT_TRUE(ascii.contains("&#x150;z"));   // Ő
+    EXPECT_TRUE(utf8.contains(QStringLiteral("Őz").toUtf8()));
+    EXPECT_TRUE(json.contains(QStringLiteral("második").toUtf8()));
+    EXPECT_FALSE(QJsonDocument::fromJson(json).isNull());
+    EXPECT_EQ(src.XMLData().toUtf8(), utf8);
+    TClientDataSet back;
+    back.SetXMLData(src.XMLData());
+    EXPECT_EQ(Dump(back), Dump(src));
+    TClientDataSet fromData;
+    fromData.SetData(src.Data());
+    EXPECT_EQ(Dump(fromData), Dump(src));
+}
+
+TEST(ClientDataSet, FilesTakeTheirFormatFromTheExtension)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TClientDataSet src;
+    Fill(src);
+    struct TCase {
+        const char* File;
+        const char* Start;
+    };
+    const TCase cases[] = {{"a.xml", "<?xml"}, {"a.json", "{"}, {"a.cds", "TVXCDS"}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.File);
+        const QString path = dir.filePath(QLatin1String(c.File));
+        src.SaveToFile(path);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().startsWith(c.Start));
+        TClientDataSet dst;
+        dst.LoadFromFile(path);
+        EXPECT_EQ(Dump(dst), Dump(src));
+    }
+    TClientDataSet missing;
+    EXPECT_THROW(missing.LoadFromFile(dir.filePath(QStringLiteral("nincs.cds"))), EInOutError);
+}
+
+TEST(ClientDataSet, BrokenPacketsAreRefused)
+{
+    TClientDataSet src;
+    Fill(src);
+    const QByteArray good = src.Data();
+    const QByteArray cases[] = {
+        QByteArray("nonsense"),
+        good.left(good.size() / 2),
+        QByteArray("<?xml version=\"1.0\"?><OTHER/>"),
+        QByteArray("<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"a\" fieldtype=\"ftNincs\"/></FIELDS></METADATA></DATAPACKET>"),
+        QByteArray("{\"rows\": []}"),
+        QByteArray("{\"datapacket\": 1, \"fields\": []}"),
+    };
+    for (const QByteArray& c : cases) {
+        SCOPED_TRACE(c.left(40).toStdString());
+        TClientDataSet dst;
+        EXPECT_THROW(dst.SetData(c), EDatabaseError);
+        EXPECT_FALSE(dst.Active());
+    }
+}
+
+TEST(ClientDataSet, NamedIndexesOrderRecordsAndRefuseDuplicateKeys)
+{
+    TClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("gep"), ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("nev"), ftWideString, 20);
+    ds.AddIndex(QStringLiteral("ix_nev_ci"), QStringLiteral("nev"), ixCaseInsensitive);
+    ds.AddIndex(QStringLiteral("ix_gep_nev"), QStringLiteral("gep;nev"), {}, QStringLiteral("nev"));
+    ds.AddIndex(QStringLiteral("ix_egyedi"), QStringLiteral("gep;nev"), ixUnique | ixCaseInsensitive);
+    ds.CreateDataSet();
+    const std::vector<std::pair<int, QString>> rows = {
+        {2, QStringLiteral("b")}, {1, QStringLiteral("C")}, {2, QStringLiteral("A")}, {1, QStringLiteral("a")}};
+    for (const auto& [g, n] : rows) {
+        ds.Append();
+        ds.SetFieldValues(QStringLiteral("gep;nev"), QVariantList{g, n});
+        ds.Post();
+    }
+    auto order = [&] {
+        QStringList out;
+        ds.First();
+        while (!ds.Eof()) {
+            out << ds.FieldByName(QStringLiteral("gep"))->AsString() + ds.FieldByName(QStringLiteral("nev"))->AsString();
+            ds.Next();
+        }
+        return out;
+    };
+    ds.SetIndexName(QStringLiteral("ix_nev_ci"));
+    EXPECT_EQ(order(), (QStringList{QStringLiteral("2A"), QStringLiteral("1a"), QStringLiteral("2b"), QStringLiteral("1C")}));
+    ds.SetIndexName(QStringLiteral("ix_gep_nev"));
+    EXPECT_EQ(order(), (QStringList{QStringLiteral("1a"), QStringLiteral("1C"), QStringLiteral("2b"), QStringLiteral("2A")}));
+    // A posted record takes its place in the order; the cursor follows it.
+    ds.Append();
+    ds.SetFieldValues(QStringLiteral("gep;nev"), QVariantList{1, QStringLiteral("B")});
+    ds.Post();
+    EXPECT_EQ(ds.RecNo(), 3);   // 1a, 1C, 1B: names descending
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("nev"))->AsString(), QStringLiteral("B"));
+    // Unique without case: "1b" and "1B" are the same key.
+    ds.Append();
+    ds.SetFieldValues(QStringLiteral("gep;nev"), QVariantList{1, QStringLiteral("b")});
+    try {
+        ds.Post();
+        FAIL() << "a duplicate key was posted";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Key violation."));
+    }
+    EXPECT_EQ(ds.State(), dsInsert);
+    ds.Cancel();
+    EXPECT_EQ(ds.RecordCount(), 5);
+    EXPECT_THROW(ds.SetIndexName(QStringLiteral("nincs")), EDatabaseError);
+    ds.SetIndexFieldNames(QStringLiteral("nev"));   // takes over from the named index
+    EXPECT_EQ(order().first(), QStringLiteral("2A"));
+    ds.DeleteIndex(QStringLiteral("ix_gep_nev"));
+    EXPECT_EQ(ds.IndexDefs().Count(), 2);
+}
+
+TEST(ClientDataSet, CreateEmptyAndCloseKeepTheStructure)
+{
+    TClientDataSet none;
+    EXPECT_THROW(none.CreateDataSet(), EDatabaseError);
+    try {
+        none.Open();
+        FAIL();
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Missing data provider or data packet"));
+    }
+    // Persistent fields alone define the structure.
+    TClientDataSet ds;
+    auto* kod = new TAutoIncField(&ds);
+    kod->SetFieldName(QStringLiteral("kod"));
+    kod->SetDataSet(&ds);
+    auto* nev = new TStringField(&ds);
+    nev->SetFieldName(QStringLiteral("nev"));
+    nev->SetSize(10);
+    nev->SetDataSet(&ds);
+    ds.CreateDataSet();
+    EXPECT_EQ(ds.FieldDefs().Count(), 2);
+    for (const char* n : {"egy", "kettő", "három"}) {
+        ds.Append();
+        nev->SetAsString(QString::fromUtf8(n));
+        ds.Post();
+    }
+    EXPECT_EQ(kod->AsInteger(), 3);   // numbered on post
+    ds.First();
+    ds.Edit();
+    kod->SetAsInteger(10);
+    ds.Post();
+    ds.Append();
+    ds.Post();
+    EXPECT_EQ(kod->AsInteger(), 11);
+    ds.Close();
+    ds.Open();
+    EXPECT_EQ(ds.RecordCount(), 4);
+    ds.EmptyDataSet();
+    EXPECT_EQ(ds.RecordCount(), 0);
+    EXPECT_TRUE(ds.Active());
+    EXPECT_EQ(ds.FieldCount(), 2);
+    ds.Append();
+    nev->SetAsString(QStringLiteral("új"));
+    ds.Post();
+    EXPECT_EQ(kod->AsInteger(), 1);
+    EXPECT_THROW(ds.CreateDataSet(), EDatabaseError);   // not while open
+}
+
+TEST(ClientDataSet, CopiesTakeTheDataFieldsAndTheVisibleRecords)
+{
+    TClientDataSet src;
+    Fill(src);
+    auto* calc = new TStringField(&src);
+    calc->SetFieldName(QStringLiteral("szamolt"));
+    calc->SetCalculated(true);
+    src.Close();
+    calc->SetDataSet(&src);
+    src.OnCalcFields = [](TDataSet* d) { d->FieldByName(QStringLiteral("szamolt"))->SetAsString(QStringLiteral("c")); };
+    src.Open();
+    src.SetFilter(QStringLiteral("nev <> 'második'"));
+    src.SetFiltered(true);
+    src.Last();
+    TClientDataSet dst;
+    dst.CopyDataSet(&src);
+    EXPECT_EQ(src.RecNo(), 2);
+    EXPECT_EQ(dst.FieldCount(), 14);   // no calculated field
+    EXPECT_EQ(dst.FindField(QStringLiteral("szamolt")), nullptr);
+    EXPECT_EQ(dst.RecordCount(), 2);
+    EXPECT_EQ(dst.FieldByName(QStringLiteral("adat"))->AsBytes(), QByteArray("\x00\xff<>&", 5));
+    EXPECT_EQ(dst.FieldByName(QStringLiteral("nagy"))->AsLargeInt(), 9007199254740993LL);
+    // Rows into an existing structure, matched by name.
+    TClientDataSet part;
+    part.FieldDefs().Add(QStringLiteral("nev"), ftWideString, 30);
+    part.FieldDefs().Add(QStringLiteral("mas"), ftInteger);
+    part.CreateDataSet();
+    part.CopyDataSet(&src, false);
+    EXPECT_EQ(part.RecordCount(), 2);
+    EXPECT_EQ(part.FieldByName(QStringLiteral("nev"))->AsString(), QStringLiteral("Őz & <Társa> \"Kft\""));
+    EXPECT_TRUE(part.FieldByName(QStringLiteral("mas"))->IsNull());
+    TClientDataSet shape;
+    shape.CopyStructure(&src);
+    EXPECT_FALSE(shape.Active());
+    EXPECT_EQ(shape.FieldDefs().Count(), 14);
+    shape.CreateDataSet();
+    EXPECT_EQ(shape.RecordCount(), 0);
+}
