@@ -1,5 +1,9 @@
 #include "framework/kxsimpletranstools.h"
 
+#include "platform/db/dataset.h"
+#include "platform/db/fields.h"
+#include "platform/gui/layoutcontrol.h"
+
 #include "platform/core/exceptions.h"
 
 #include <QAbstractItemModel>
@@ -229,6 +233,31 @@ QString TKXSimpleTransTool::ConstTrans(const QString& aName, const QString& aDef
     return aDefStr;
 }
 
+void TKXSimpleTransTool::MemdataCrossTransEx(TDataSet* aMemdata, const QString& aFieldname) const
+{
+    if (!aMemdata || !aMemdata->Active())
+        return;
+    TField* field = aMemdata->FieldByName(aFieldname);
+    aMemdata->First();
+    while (!aMemdata->Eof()) {
+        aMemdata->Edit();
+        field->SetAsString(CrossTransEx(field->AsString()));
+        aMemdata->Post();
+        aMemdata->Next();
+    }
+}
+
+void TKXSimpleTransTool::DisplayValueCrossTransEx(TField* aField) const
+{
+    auto* field = dynamic_cast<TBooleanField*>(aField);
+    if (!field || IsDefLang() || field->DisplayValues().isEmpty())
+        return;
+    QStringList parts = field->DisplayValues().split(QLatin1Char(';'));
+    for (QString& part : parts)
+        part = CrossTransEx(part);
+    field->SetDisplayValues(parts.join(QLatin1Char(';')));
+}
+
 void TKXSimpleTransTool::ListCrossTransEx(QStringList& aList) const
 {
     for (QString& item : aList)
@@ -391,6 +420,21 @@ void TKXSimpleTransObject::TranslateThis(QObject* aCmp)
             TranslateText(aCmp, nullptr, QStringLiteral("TabToolTip"), tabs->tabToolTip(i),
                           [&](const QString& value) { tabs->setTabToolTip(i, value); });
         }
+    }
+    // Fields: the display values of boolean fields, else the display label.
+    if (auto* field = dynamic_cast<TField*>(aCmp)) {
+        if (dynamic_cast<TBooleanField*>(field)) {
+            kxsimpletranstools::GlobalTransTool()->DisplayValueCrossTransEx(field);
+        } else if (!field->DisplayLabel().isEmpty()) {
+            TranslateText(aCmp, nullptr, QStringLiteral("DisplayLabel"), field->DisplayLabel(),
+                          [&](const QString& value) { field->SetDisplayLabel(value); });
+        }
+        return;
+    }
+    // Captions of layout items.
+    if (auto* item = qobject_cast<TLayoutItem*>(aCmp)) {
+        TranslateText(aCmp, nullptr, QStringLiteral("Caption"), item->Caption(),
+                      [&](const QString& value) { item->SetCaption(value); });
     }
     // Caption, Text and Hint of the object itself.
     for (const char* name : {"windowTitle", "title", "text", "toolTip", "statusTip"})

@@ -18,6 +18,9 @@
 #include <memory>
 #include <vector>
 
+class TDataSet;
+class TField;
+
 using TOnCantTranslateText = std::function<void(const QString& aText)>;
 
 // Constants of one language: base constants (Add_Base_Const) and the loaded
@@ -63,6 +66,11 @@ public:
     // aDefStr when none; raises when aDefStr is empty as well.
     QString ConstTrans(const QString& aName, const QString& aDefStr) const;
     void ListCrossTransEx(QStringList& aList) const;
+    // Replaces the field's text in every record of an open in-memory data set
+    // by its translation.
+    void MemdataCrossTransEx(TDataSet* aMemdata, const QString& aFieldname) const;
+    // Translates the "true;false" display values of a boolean field.
+    void DisplayValueCrossTransEx(TField* aField) const;
 
     bool IsDefLang() const;
     bool IsHunLang() const;

@@ -5,6 +5,8 @@
 #include "framework/kxsimpletranstools.h"
 
 #include "platform/core/exceptions.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -150,6 +152,39 @@ TEST(TransTool, SwitchingBackToHungarianWorks)
     tool.SelectLang(QStringLiteral("ENG"), EngCross, {});
     EXPECT_EQ(tool.CrossTransEx(QStringLiteral("Mentés")), QStringLiteral("Save"));
     EXPECT_EQ(tool.HTMLLangCode(), QStringLiteral("en"));
+}
+
+TEST(TransTool, InMemoryRowsAndBooleanDisplayValues)
+{
+    TKXSimpleTransTool tool;
+    tool.Init(Hun, {}, {});
+    tool.SelectLang(QStringLiteral("ENG"), EngCross + QStringList{QStringLiteral("igen=yes"), QStringLiteral("nem=no")}, {});
+
+    TClientDataSet cds;
+    cds.FieldDefs().Add(QStringLiteral("nev"), ftString, 40);
+    cds.FieldDefs().Add(QStringLiteral("aktiv"), ftBoolean);
+    cds.CreateDataSet();
+    for (const QString& text : {QStringLiteral("Név"), QStringLiteral("Cím"), QStringLiteral("Ismeretlen")}) {
+        cds.Append();
+        cds.FieldByName(QStringLiteral("nev"))->SetAsString(text);
+        cds.Post();
+    }
+    tool.MemdataCrossTransEx(&cds, QStringLiteral("nev"));
+    QStringList texts;
+    for (cds.First(); !cds.Eof(); cds.Next())
+        texts << cds.FieldByName(QStringLiteral("nev"))->AsString();
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Name"), QStringLiteral("Address"), QStringLiteral("Ismeretlen")}));
+
+    auto* aktiv = dynamic_cast<TBooleanField*>(cds.FieldByName(QStringLiteral("aktiv")));
+    ASSERT_NE(aktiv, nullptr);
+    aktiv->SetDisplayValues(QStringLiteral("igen;nem"));
+    tool.DisplayValueCrossTransEx(aktiv);
+    EXPECT_EQ(aktiv->DisplayValues(), QStringLiteral("yes;no"));
+
+    tool.SelectLang(Hun, {}, {});
+    aktiv->SetDisplayValues(QStringLiteral("igen;nem"));
+    tool.DisplayValueCrossTransEx(aktiv);   // the default language leaves them alone
+    EXPECT_EQ(aktiv->DisplayValues(), QStringLiteral("igen;nem"));
 }
 
 TEST(TransTool, ConstantsFallBackToTheDefaultLanguage)
