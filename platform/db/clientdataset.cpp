@@ -649,6 +649,7 @@ void TClientDataSet::CreateDataSet()
         DatabaseError(QStringLiteral("Cannot create a dataset without field definitions"), this);
     FStructure = defs;
     Store().Reset(int(defs.size()));
+    FAutoIncNext.clear();
     FCreated = true;
     Open();
 }
@@ -658,6 +659,7 @@ void TClientDataSet::EmptyDataSet()
     CheckActive();
     Cancel();
     Store().Reset(int(FStructure.size()));
+    FAutoIncNext.clear();
     StoreChanged();
     DataEvent(deDataSetChange);
 }
@@ -680,6 +682,7 @@ void TClientDataSet::InternalOpen()
         }
         FStructure.assign(FieldDefs().begin(), FieldDefs().end());
         Store().Reset(int(FStructure.size()));
+        FAutoIncNext.clear();
         FCreated = true;
     } else {
         FieldDefs().Clear();
@@ -697,19 +700,29 @@ void TClientDataSet::InternalOpen()
 
 void TClientDataSet::InternalPost(TPostRecord& rec)
 {
+    FAutoIncNext.resize(FStructure.size(), 0);
     for (size_t c = 0; c < FStructure.size() && c < rec.Values.size(); ++c) {
-        if (FStructure[c].DataType != ftAutoInc || rec.Values[c].isValid())
+        if (FStructure[c].DataType != ftAutoInc)
             continue;
-        int next = 1;
-        for (int row : Store().Order) {
-            const QVariant v = Store().Value(row, int(c));
-            if (v.isValid())
-                next = std::max(next, v.toInt() + 1);
+        int& next = FAutoIncNext[c];
+        if (next == 0) {
+            next = 1;
+            for (int row : Store().Order) {
+                const QVariant v = Store().Value(row, int(c));
+                if (v.isValid())
+                    next = std::max(next, v.toInt() + 1);
+            }
         }
-        rec.Values[c] = next;
-        rec.Assigned[c] = 1;
+        if (!rec.Values[c].isValid()) {
+            rec.Values[c] = next;
+            rec.Assigned[c] = 1;
+        }
     }
     CheckUnique(rec);
+    // Numbers are used up only by records that were posted.
+    for (size_t c = 0; c < FStructure.size() && c < rec.Values.size(); ++c)
+        if (FStructure[c].DataType == ftAutoInc && rec.Values[c].isValid())
+            FAutoIncNext[c] = std::max(FAutoIncNext[c], rec.Values[c].toInt() + 1);
 }
 
 void TClientDataSet::InternalDelete(TPostRecord&) {}
@@ -921,6 +934,7 @@ void TClientDataSet::ApplyPacket(TPacket& p)
     FIndexName = FIndexDefs.IndexOf(p.IndexName) >= 0 ? p.IndexName : QString();
     FStructure = p.Defs;
     Store().Reset(int(FStructure.size()));
+    FAutoIncNext.clear();
     for (auto& row : p.Rows)
         Store().Order.push_back(Store().AddRow(std::move(row)));
     FCreated = true;
@@ -1042,6 +1056,7 @@ void TClientDataSet::CopyDataSet(TDataSet* source, bool copyStructure)
         Store().Order.push_back(Store().AddRow(std::move(row)));
         source->Next();
     }
+    FAutoIncNext.clear();
     StoreChanged();
     DataEvent(deDataSetChange);
 }

@@ -119,4 +119,6 @@ private:
     mutable QVariantList FRangeValues;
     mutable bool FRangeDirty = true;
     mutable bool FRangeEmpty = false;
+    // Next auto-increment value per column (0: not known yet).
+    std::vector<int> FAutoIncNext;
 };

@@ -464,11 +464,13 @@ struct TDataSetData {
     int CurrentRow() const { return Cur >= 0 && Cur < int(View.size()) ? View[size_t(Cur)] : -1; }
 
     // Places a posted row into View; returns its index or -1 when hidden.
-    int PlaceRow(int row, int preferred)
+    int PlaceRow(int row, int preferred, bool isNew)
     {
-        const auto old = std::find(View.begin(), View.end(), row);
-        if (old != View.end())
-            View.erase(old);
+        if (!isNew) {
+            const auto old = std::find(View.begin(), View.end(), row);
+            if (old != View.end())
+                View.erase(old);
+        }
         if (!RowVisible(row))
             return -1;
         const std::vector<TSortKey> keys = SortKeys();
@@ -1472,7 +1474,7 @@ void TDataSet::Post()
     d->Modified = false;
     const int preferred = inserting ? d->InsertPos : std::max(d->Cur, 0);
     d->State = dsBrowse;
-    const int at = d->PlaceRow(row, preferred);
+    const int at = d->PlaceRow(row, preferred, inserting);
     if (at >= 0)
         d->Cur = at;
     else
