@@ -6,8 +6,11 @@
 // with its value-list and SQL "in" routines.
 //
 // They work on the platform's generic data set (TDataSet), so they serve
-// PostgreSQL queries, in-memory data sets and any other kind alike.
+// PostgreSQL queries, in-memory data sets and any other kind alike. The
+// unit's exporter and multi-data-set text come with it.
 
+#include "base/kxdsexporter.h"
+#include "base/kxdsmultitext.h"
 #include "base/kxsystools.h"
 #include "base/kxtextfiles.h"
 #include "platform/db/dataset.h"
