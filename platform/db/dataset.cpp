@@ -21,7 +21,7 @@ QVariant TRecordStore::Value(int row, int col) const
     if (!FChanged.empty()) {
         const auto it = FChanged.find(row);
         if (it != FChanged.end())
-            return it->second[size_t(col)];
+            return size_t(col) < it->second.size() ? it->second[size_t(col)] : QVariant();
     }
     return FSource->Value(row, col);
 }

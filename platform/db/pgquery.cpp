@@ -632,6 +632,15 @@ void TPgQuery::InternalDelete(TPostRecord& rec)
 void TPgQuery::InternalRefresh()
 {
     Run(true);
+    // The bound fields read columns by position: the layout must stay.
+    const PGresult* r = FMeta->Pending.get();
+    bool same = PQresultStatus(r) == PGRES_TUPLES_OK && PQnfields(r) == FieldDefs().Count();
+    for (int c = 0; same && c < PQnfields(r); ++c)
+        same = PQftype(r, c) == FMeta->ColType[size_t(c)];
+    if (!same) {
+        FMeta->Pending.reset();
+        DatabaseError(QStringLiteral("The columns of the query changed; close and open it again"), this);
+    }
     LoadResult();
 }
 

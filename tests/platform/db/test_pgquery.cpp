@@ -564,3 +564,61 @@ TEST_F(PgQuerySuite, ExecuteHooksRunBeforeEveryStatement)
     q->Refresh();
     EXPECT_EQ(q->FieldByName(QStringLiteral("n"))->AsInteger(), 20);
 }
+
+TEST_F(PgQuerySuite, PostsQuoteTableAndColumnNames)
+{
+    Db().Exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS raktar;"
+                             "CREATE TABLE IF NOT EXISTS raktar.\"Nagy Tábla\" (\"Kód\" integer PRIMARY KEY, "
+                             "  \"Név \"\"x\"\"\" text, \"select\" integer);"
+                             "TRUNCATE raktar.\"Nagy Tábla\";"
+                             "INSERT INTO raktar.\"Nagy Tábla\" VALUES (1, 'egy', 10);"));
+    struct TCase {
+        const char* Name;
+        QString Sql;
+        QString UpdatingTable;
+    };
+    const TCase cases[] = {
+        {"table from the text", QStringLiteral("select * from raktar.\"Nagy Tábla\" order by 1"), QString()},
+        {"table given", QStringLiteral("select t.* from raktar.\"Nagy Tábla\" t order by 1"),
+         QStringLiteral("raktar.\"Nagy Tábla\"")},
+    };
+    int next = 2;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto q = Query(c.Sql, true);
+        q->SetUpdatingTable(c.UpdatingTable);
+        q->Open();
+        ASSERT_TRUE(q->CanModify());
+        q->Append();
+        q->FieldByName(QStringLiteral("Kód"))->SetAsInteger(next);
+        q->FieldByName(QStringLiteral("Név \"x\""))->SetAsString(QStringLiteral("új"));
+        q->FieldByName(QStringLiteral("select"))->SetAsInteger(next * 10);
+        q->Post();
+        q->First();
+        q->Edit();
+        q->FieldByName(QStringLiteral("select"))->SetAsInteger(q->FieldByName(QStringLiteral("select"))->AsInteger() + 1);
+        q->Post();
+        ++next;
+    }
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("SELECT * FROM raktar.\"Nagy Tábla\" ORDER BY 1")),
+              (QStringList{QStringLiteral("1|egy|12"), QStringLiteral("2|új|20"), QStringLiteral("3|új|30")}));
+    auto q = Query(QStringLiteral("select * from raktar.\"Nagy Tábla\""), true);
+    q->SetUpdatingTable(QStringLiteral("raktar.nincs"));
+    q->Open();
+    EXPECT_FALSE(q->CanModify());
+}
+
+TEST_F(PgQuerySuite, RefreshRefusesAChangedColumnLayout)
+{
+    Db().Exec(QStringLiteral("CREATE TABLE valtozo (kod integer PRIMARY KEY, nev text); INSERT INTO valtozo VALUES (1, 'a')"));
+    auto q = Query(QStringLiteral("select * from valtozo"));
+    q->Open();
+    Db().Exec(QStringLiteral("ALTER TABLE valtozo DROP COLUMN nev; ALTER TABLE valtozo ADD COLUMN nev integer"));
+    EXPECT_THROW(q->Refresh(), EDatabaseError);
+    EXPECT_TRUE(q->Active());
+    EXPECT_EQ(q->FieldByName(QStringLiteral("nev"))->AsString(), QStringLiteral("a"));   // the old rows stay
+    q->Close();
+    q->Open();
+    EXPECT_TRUE(q->FieldByName(QStringLiteral("nev"))->IsNull());
+    EXPECT_EQ(q->FieldByName(QStringLiteral("nev"))->DataType(), ftInteger);
+}
