@@ -189,6 +189,10 @@ bool TdmTervixPROSelfUpdate::SzerverProba(const QString& Nev, const QString& Sze
         NaplozDebug(QStringLiteral("Connecting..."));
         pgConn->Connect();
         kapcsolodva = pgConn->Connected();
+    } catch (const EDatabaseError& e) {
+        pgConnError(pgConn, e.Message());
+        NaplozHiba(QStringLiteral("  ") + e.Message());
+        kapcsolodva = false;
     } catch (const std::exception& e) {
         NaplozHiba(QStringLiteral("  ") + ExceptionMessage(e));
         kapcsolodva = false;

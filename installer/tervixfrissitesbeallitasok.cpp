@@ -1,6 +1,8 @@
 #include "installer/tervixfrissitesbeallitasok.h"
 
 #include "base/kxmsapptools.h"
+#include "framework/tervixnaplo.h"
+#include "platform/core/exceptions.h"
 #include "platform/core/inifile.h"
 #include "platform/core/strutils.h"
 
@@ -85,7 +87,9 @@ TFrissitesBeallitasok& FrissitesBeallitasok()
             file = AlapBeallitasFajl();
         try {
             g = BeallitasokBetoltese(file);
-        } catch (...) {
+        } catch (const std::exception& e) {
+            TervixNaplo::NaplozHiba(QStringLiteral("A frissítés beállításai nem olvashatók (%1): %2")
+                                        .arg(file, ExceptionMessage(e)));
             g = TFrissitesBeallitasok();
         }
     }

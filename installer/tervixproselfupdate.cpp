@@ -165,8 +165,7 @@ bool UjVerzioLekerdezes(TdmTervixPROSelfUpdate& dm, TupdModul Modul, int Nyomdak
 void RegiFrissitesekTorlese(const QString& Mappa)
 {
     NaplozFmt(QStringLiteral("%d napnál régebbi frissítések eltávolítása: "), {CRegiFrissitesNap});
-    QStringList mind, regiek;
-    kxfilesystools::FindFilesOlderThanDays(Mappa, 0, mind, false, QStringLiteral("*.exe"));
+    QStringList regiek;
     kxfilesystools::FindFilesOlderThanDays(Mappa, CRegiFrissitesNap, regiek, false, QStringLiteral("*.exe"));
     QDir d(Mappa, QStringLiteral("*.exe"), QDir::Unsorted, QDir::Files | QDir::Hidden | QDir::System);
     if (d.entryList().size() <= regiek.size())
@@ -667,8 +666,6 @@ bool updDownloadNewVersion(TupdModul, int Kod, QString& Cel, bool Visszajelzes)
             } catch (const std::exception& e) {
                 NaplozHiba(QStringLiteral("  ") + ExceptionMessage(e));
             }
-        } else if (siker) {
-            Cel = cel;
         }
     } catch (...) {
         felszabaditas();

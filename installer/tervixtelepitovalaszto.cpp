@@ -147,13 +147,10 @@ const TTelepitoSor CTelepitoTabla[] = {
     {suAlapanyagLeltarSeged, u"TXQ", u"TXQ.exe"},
 };
 
-// The pairs "member=display name" as one text, built once.
+// The pairs "member=display name", split once.
 const QStringList& NevParok()
 {
-    static const QStringList pairs = [] {
-        QStringList list = TervixTelepitoValaszto::TelepitoModulNevek().split(QLatin1Char(';'));
-        return list;
-    }();
+    static const QStringList pairs = TervixTelepitoValaszto::TelepitoModulNevek().split(QLatin1Char(';'));
     return pairs;
 }
 
@@ -193,6 +190,7 @@ TfrmTervixTelepitoValaszto::TfrmTervixTelepitoValaszto(QObject* AOwner)
     cxTextEdit1->setObjectName(QStringLiteral("cxTextEdit1"));
     cxTextEdit1->setReadOnly(true);
     cxTextEdit1->setText(TervixTelepitoValaszto::AlapCelMappa());
+    cxTextEdit1->setMinimumWidth(300);
     celGroup->AddItem(cxTextEdit1, QStringLiteral("Váassza ki a telepítési útvonalat:"));
     cxButton1 = new TButton(QStringLiteral("..."));
     cxButton1->setObjectName(QStringLiteral("cxButton1"));

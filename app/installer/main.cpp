@@ -37,7 +37,8 @@ int main(int argc, char** argv)
     // 8. The chooser starts with no offered module.
     TervixTelepitoValaszto::SetTelepitoModulok({});
 
-    // The main program: the modal chooser is the whole user interface.
+    // The main program: the modal chooser is the whole user interface (its
+    // dialogs belong to it, so there is no pop-up mode to set).
     Application()->SetTitle(QStringLiteral("TervixVendor Telepítő"));
     TervixTelepitoValaszto::ShowTelepitoValaszto({suVendor});
 
