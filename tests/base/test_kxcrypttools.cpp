@@ -111,7 +111,9 @@ TEST(KxCryptTools, ScrambleRoundTripsAndShape)
         SCOPED_TRACE(text.left(40).toStdString());
         const QString scrambled = kxcrypttools::ScrambleText(text);
         EXPECT_EQ(kxcrypttools::UnscrambleText(scrambled), text);
-        EXPECT_FALSE(scrambled.contains(text));
+        // A short text can turn up in random output by chance.
+        if (text.size() > 4)
+            EXPECT_FALSE(scrambled.contains(text));
 
         const QStringList lines = scrambled.split(QStringLiteral("\r\n"));
         for (qsizetype i = 0; i + 1 < lines.size(); ++i)
