@@ -15,8 +15,9 @@ struct THelperRun {
     QString Value(const QString& name) const;
 };
 
-// Copies the helper program to ProgramPath (a name of the test's choosing)
-// and runs it with the command and the arguments.
+// Copies the helper program to ProgramPath (a name of the test's choosing;
+// never an installed module's executable name, which the install runs of
+// other tests count) and runs it with the command and the arguments.
 THelperRun RunHelperAs(const QString& ProgramPath, const QString& Command, const QStringList& Args = {},
                        const QProcessEnvironment& Env = QProcessEnvironment::systemEnvironment());
 

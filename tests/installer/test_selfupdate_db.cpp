@@ -138,7 +138,7 @@ TEST_F(SelfUpdateDb, TheLookupTakesTheNewestBuildThatAppliesHereAndPrefersAManda
     TervixFrissitesBeallitasok::BeallitasokMentese(b, ini);
     const QString gep = kxmswintools::GetWindowsComputerName();
     const auto lookup = [&](const QString& modul) {
-        return RunHelperAs(dir.filePath(QStringLiteral("TervixVendor.exe")), QStringLiteral("ellenorzes|") + modul,
+        return RunHelperAs(dir.filePath(QStringLiteral("TervixProba.exe")), QStringLiteral("ellenorzes|") + modul,
                            {QStringLiteral("/beallitasok=") + ini})
             .Value(QStringLiteral("talalt"));
     };

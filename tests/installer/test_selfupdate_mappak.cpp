@@ -27,9 +27,9 @@ TEST(SelfUpdateMappak, FoldersOfTheProgramTheReplacedProgramAndTheStandaloneUpda
     };
     const QString hiba = QStringLiteral("hiba:Hibás alkalmazás paraméter!");
     const Case cases[] = {
-        {"plain program", d + "prog/TervixVendor.exe", {},
+        {"plain program", d + "prog/TervixProba.exe", {},
          d + "prog/upd/", d + "prog/bak/", d + "prog/tervix4.ver"},
-        {"replace step", d + "uj/TervixVendor.exe",
+        {"replace step", d + "uj/TervixProba.exe",
          {"/updatetervix", "13", "9999", d + "cel/TervixVendor.exe"},
          d + "uj/upd/", d + "cel/bak/", d + "cel/tervix4.ver"},
         {"stand-alone updater", d + "frissito/TervixSelfUpdater.exe", {"/dest=" + d + "cel/TervixVendor.exe"},
@@ -75,7 +75,7 @@ TEST(SelfUpdateMappak, LocalUpdateDecision)
         TFrissitesBeallitasok b;
         b.Nyomdakod = c.nyomdakod;
         TervixFrissitesBeallitasok::BeallitasokMentese(b, ini);
-        const THelperRun r = RunHelperAs(dir.filePath(QStringLiteral("p/TervixVendor.exe")), QStringLiteral("lokalis"),
+        const THelperRun r = RunHelperAs(dir.filePath(QStringLiteral("p/TervixProba.exe")), QStringLiteral("lokalis"),
                                          QStringList{QStringLiteral("/beallitasok=") + ini} + c.args);
         EXPECT_EQ(r.Value(QStringLiteral("lokalis")), QLatin1String(c.lokalis));
         EXPECT_EQ(r.Value(QStringLiteral("ujra")), QLatin1String(c.lokalis));

@@ -47,11 +47,11 @@ struct TRunning {
 TEST(TelepitoFolyamat, RunningInstancesAreCountedByFileNameInAnyCase)
 {
     QTemporaryDir dir;
-    EXPECT_EQ(TelepitoFutoPeldanyok(QStringLiteral("TervixTesztFuto.exe")), 0);
-    TRunning a(dir.filePath(QStringLiteral("egyik/TervixTesztFuto.exe")));
-    TRunning b(dir.filePath(QStringLiteral("masik/tervixtesztfuto.EXE")));
-    EXPECT_EQ(TelepitoFutoPeldanyok(QStringLiteral("TERVIXTESZTFUTO.exe")), 2);
-    EXPECT_EQ(TelepitoFutoPeldanyok(QStringLiteral("TervixTeszt.exe")), 0);
+    EXPECT_EQ(TelepitoFutoPeldanyok(QStringLiteral("TvxInstFutoProba.exe")), 0);
+    TRunning a(dir.filePath(QStringLiteral("egyik/TvxInstFutoProba.exe")));
+    TRunning b(dir.filePath(QStringLiteral("masik/tvxinstfutoproba.EXE")));
+    EXPECT_EQ(TelepitoFutoPeldanyok(QStringLiteral("TVXINSTFUTOPROBA.exe")), 2);
+    EXPECT_EQ(TelepitoFutoPeldanyok(QStringLiteral("TvxInstFuto.exe")), 0);
 }
 
 TEST(TelepitoFolyamat, TheModuleFolderIsWipedWithoutFollowingLinks)

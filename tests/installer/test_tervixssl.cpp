@@ -51,7 +51,7 @@ TEST(TervixSSL, TheHandlerLogsStatusAlwaysAndTrafficOnlyWithSslDebug)
         // A program started with "-SSLDEBUG" and "/nosslupdate".
         QTemporaryDir dir;
         const installertest::THelperRun r = RunHelperAs(
-            dir.filePath(QStringLiteral("TervixVendor.exe")), QStringLiteral("ssl|%1|%2")
+            dir.filePath(QStringLiteral("TervixProba.exe")), QStringLiteral("ssl|%1|%2")
                 .arg(server.Url(QStringLiteral("/ping")), tvxtest::TTestCa::Default().CaFile()),
             {QStringLiteral("-SSLDEBUG"), QStringLiteral("/nosslupdate")});
         ASSERT_TRUE(r.Finished);
