@@ -4,8 +4,8 @@
 // makes a 100 000-row table of mixed types, opens a query on it and reads
 // every field of every row as text (AsString), then runs
 //   psql -c "COPY (...) TO STDOUT"
-// with the same environment and reads its output. Each side runs three
-// times; the best times are compared. Prints both times, their ratio and
+// with the same environment and reads its output. The two take turns,
+// five times each; the best times are compared. Prints both times, their ratio and
 // the memory the open query holds per row.
 //
 //   bench_pgquery [rows]
@@ -67,62 +67,65 @@ int main(int argc, char** argv)
 
         double bestQuery = 1e9, bestPsql = 1e9, bestOpen = 0, bestWalk = 0;
         qint64 perRow = 0, textChars = 0, psqlBytes = 0;
-        for (int run = 0; run < 3; ++run) {
-            const qint64 rssBefore = RssBytes();
-            QElapsedTimer t;
-            t.start();
-            TPgQuery q;
-            q.SetConnection(&conn);
-            q.SetSQLText(QString::fromLatin1(kSelect));
-            q.Open();
-            const double openMs = double(t.nsecsElapsed()) / 1e6;
-            const qint64 rssOpen = RssBytes();
-            const int n = q.FieldCount();
-            std::vector<TField*> fields;
-            for (int i = 0; i < n; ++i)
-                fields.push_back(q.Fields()[i]);
-            qint64 chars = 0;
-            q.First();
-            while (!q.Eof()) {
-                for (TField* f : fields)
-                    chars += f->AsString().size();
-                q.Next();
+        // The two sides take turns, so that both meet the same machine load.
+        for (int run = 0; run < 5; ++run) {
+            {
+                const qint64 rssBefore = RssBytes();
+                QElapsedTimer t;
+                t.start();
+                TPgQuery q;
+                q.SetConnection(&conn);
+                q.SetSQLText(QString::fromLatin1(kSelect));
+                q.Open();
+                const double openMs = double(t.nsecsElapsed()) / 1e6;
+                const qint64 rssOpen = RssBytes();
+                const int n = q.FieldCount();
+                std::vector<TField*> fields;
+                for (int i = 0; i < n; ++i)
+                    fields.push_back(q.Fields()[i]);
+                qint64 chars = 0;
+                q.First();
+                while (!q.Eof()) {
+                    for (TField* f : fields)
+                        chars += f->AsString().size();
+                    q.Next();
+                }
+                const double ms = double(t.nsecsElapsed()) / 1e6;
+                if (ms < bestQuery) {
+                    bestQuery = ms;
+                    bestOpen = openMs;
+                    bestWalk = ms - openMs;
+                }
+                perRow = (rssOpen - rssBefore) / std::max(1, q.RecordCount());
+                textChars = chars;
+                if (q.RecordCount() != rows) {
+                    fprintf(stderr, "expected %d rows, got %d\n", rows, q.RecordCount());
+                    return 1;
+                }
             }
-            const double ms = double(t.nsecsElapsed()) / 1e6;
-            if (ms < bestQuery) {
-                bestQuery = ms;
-                bestOpen = openMs;
-                bestWalk = ms - openMs;
+            {
+                QProcess psql;
+                QElapsedTimer t;
+                t.start();
+                psql.start(PsqlProgram(), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-c"),
+                                           QStringLiteral("COPY (%1) TO STDOUT").arg(QString::fromLatin1(kSelect))});
+                qint64 bytes = 0;
+                if (!psql.waitForStarted(30000)) {
+                    fprintf(stderr, "cannot start psql: %s\n", qPrintable(psql.errorString()));
+                    return 1;
+                }
+                while (psql.state() != QProcess::NotRunning || psql.bytesAvailable() > 0) {
+                    psql.waitForReadyRead(100);
+                    bytes += psql.readAllStandardOutput().size();
+                }
+                const double ms = double(t.nsecsElapsed()) / 1e6;
+                if (psql.exitCode() != 0) {
+                    fprintf(stderr, "psql failed: %s\n", psql.readAllStandardError().constData());
+                    return 1;
+                }
+                bestPsql = std::min(bestPsql, ms);
+                psqlBytes = bytes;
             }
-            perRow = (rssOpen - rssBefore) / std::max(1, q.RecordCount());
-            textChars = chars;
-            if (q.RecordCount() != rows) {
-                fprintf(stderr, "expected %d rows, got %d\n", rows, q.RecordCount());
-                return 1;
-            }
-        }
-        for (int run = 0; run < 3; ++run) {
-            QProcess psql;
-            QElapsedTimer t;
-            t.start();
-            psql.start(PsqlProgram(), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-c"),
-                                       QStringLiteral("COPY (%1) TO STDOUT").arg(QString::fromLatin1(kSelect))});
-            qint64 bytes = 0;
-            if (!psql.waitForStarted(30000)) {
-                fprintf(stderr, "cannot start psql: %s\n", qPrintable(psql.errorString()));
-                return 1;
-            }
-            while (psql.state() != QProcess::NotRunning || psql.bytesAvailable() > 0) {
-                psql.waitForReadyRead(100);
-                bytes += psql.readAllStandardOutput().size();
-            }
-            const double ms = double(t.nsecsElapsed()) / 1e6;
-            if (psql.exitCode() != 0) {
-                fprintf(stderr, "psql failed: %s\n", psql.readAllStandardError().constData());
-                return 1;
-            }
-            bestPsql = std::min(bestPsql, ms);
-            psqlBytes = bytes;
         }
         conn.ExecSQL(QStringLiteral("DROP TABLE bench_pgquery"));
 

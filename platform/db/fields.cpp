@@ -895,6 +895,8 @@ void TBooleanField::SetDisplayValues(const QString& values)
     if (values.isEmpty()) {
         FTrueText = QStringLiteral("True");
         FFalseText = QStringLiteral("False");
+        FTrueChar = QStringLiteral("T");
+        FFalseChar = QStringLiteral("F");
         return;
     }
     const int p = values.indexOf(QLatin1Char(';'));
@@ -905,11 +907,13 @@ void TBooleanField::SetDisplayValues(const QString& values)
         FTrueText = values.left(p);
         FFalseText = values.mid(p + 1);
     }
+    FTrueChar = FTrueText.left(1);
+    FFalseChar = FFalseText.left(1);
 }
 
 QString TBooleanField::ValueText(const QVariant& c) const
 {
-    return (c.toBool() ? FTrueText : FFalseText).left(1);
+    return c.toBool() ? FTrueChar : FFalseChar;
 }
 
 QString TBooleanField::FormatText(const QVariant& c, bool) const
@@ -936,8 +940,81 @@ TDateTimeField::TDateTimeField(QObject* owner) : TField(owner, ftDateTime) {}
 
 QString TDateTimeField::ValueText(const QVariant& c) const { return FormatText(c, false); }
 
+namespace {
+
+void Put(QChar*& p, int v, int digits)
+{
+    for (int i = digits - 1; i >= 0; --i) {
+        p[i] = QChar(u'0' + v % 10);
+        v /= 10;
+    }
+    p += digits;
+}
+
+// The default masks written directly: grids show every cell through here.
+// Only when the settings hold exactly these masks; anything else goes to
+// FormatDateTime.
+bool FastDefaultText(TFieldType type, double value, QString& out)
+{
+    const TFormatSettings& fs = FormatSettings();
+    static const QString kDate = QStringLiteral("yyyy.mm.dd.");
+    static const QString kTime = QStringLiteral("hh:nn:ss");
+    if (fs.ShortDateFormat != kDate || (type != ftDate && (fs.LongTimeFormat != kTime || fs.TimeSeparator != u':')))
+        return false;
+    if (type == ftTime || !std::isfinite(value) || value < -693593.0 || value > 2958466.0)
+        return false;
+    // Rounded to the millisecond; for negative values the fraction counts
+    // forwards from midnight of the day (-1.25 = 1899-12-29 06:00).
+    const double whole = std::trunc(value);
+    qint64 days = qint64(whole);
+    qint64 msOfDay = std::llround(std::fabs(value - whole) * 86400000.0);
+    if (msOfDay >= 86400000) {
+        msOfDay -= 86400000;
+        ++days;
+    }
+    // Days since 1899-12-30 to a civil date (proleptic Gregorian).
+    const qint64 z = days + 693899;   // days since 0000-03-01
+    const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
+    const qint64 doe = z - era * 146097;
+    const qint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const qint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const qint64 mp = (5 * doy + 2) / 153;
+    const int d = int(doy - (153 * mp + 2) / 5 + 1);
+    const int mo = int(mp < 10 ? mp + 3 : mp - 9);
+    const int y = int(yoe + era * 400 + (mo <= 2 ? 1 : 0));
+    if (y < 1 || y > 9999)
+        return false;
+    const int h = int(msOfDay / 3600000), mi = int(msOfDay / 60000 % 60), sec = int(msOfDay / 1000 % 60),
+              ms = int(msOfDay % 1000);
+    const bool withTime = type != ftDate && (h != 0 || mi != 0 || sec != 0 || ms != 0);
+    out.resize(withTime ? 20 : 11);
+    QChar* p = out.data();
+    Put(p, y, 4);
+    *p++ = u'.';
+    Put(p, mo, 2);
+    *p++ = u'.';
+    Put(p, d, 2);
+    *p++ = u'.';
+    if (withTime) {
+        *p++ = u' ';
+        Put(p, h, 2);
+        *p++ = u':';
+        Put(p, mi, 2);
+        *p++ = u':';
+        Put(p, sec, 2);
+    }
+    return true;
+}
+
+}  // namespace
+
 QString TDateTimeField::FormatText(const QVariant& c, bool displayText) const
 {
+    if (!(displayText && !FDisplayFormat.isEmpty())) {
+        QString fast;
+        if (FastDefaultText(DataType(), c.toDouble(), fast))
+            return fast;
+    }
     QString f;
     if (displayText && !FDisplayFormat.isEmpty())
         f = FDisplayFormat;

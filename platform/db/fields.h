@@ -366,7 +366,7 @@ protected:
     QString FormatText(const QVariant& canonical, bool displayText) const override;
     QVariant ParseText(const QString& text) const override;
 private:
-    QString FDisplayValues, FTrueText, FFalseText;
+    QString FDisplayValues, FTrueText, FFalseText, FTrueChar, FFalseChar;
 };
 
 // Date-times (day numbers). DisplayFormat is a FormatDateTime mask; without
