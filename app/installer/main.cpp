@@ -3,6 +3,8 @@
 #include "base/kxmsapptools.h"
 #include "base/kxmswintools.h"
 #include "framework/tervixnaplo.h"
+#include "installer/cloud/tervixapi.ms.fileservice.h"
+#include "installer/cloud/tervixcloudtools.h"
 #include "installer/tervixinditas.h"
 #include "installer/tervixproselfupdate.h"
 #include "installer/tervixssl.h"
@@ -18,6 +20,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     using TervixInditas::InditasiLepesek;
     using TervixInditas::LepesFuttatasa;
+    InditasiLepesek().FelhoEszkozok = &TervixCloudTools::Initialization;
+    InditasiLepesek().FajlSzolgaltatas = &TervixAPI::MS::FileService::Initialization;
 
     // Start-up, in this order; every start waits for the steps that wait.
     // 1. The application log reads its settings, so every later step can log.
@@ -42,6 +46,8 @@ int main(int argc, char** argv)
     Application()->SetTitle(QStringLiteral("TervixVendor Telepítő"));
     TervixTelepitoValaszto::ShowTelepitoValaszto({suVendor});
 
+    TervixAPI::MS::FileService::Finalization();
+    TervixCloudTools::Finalization();
     TervixSSL::UninitIndyOpenSSL();
     kxmsapptools::HaltAppCorrectly();
 }
