@@ -73,6 +73,8 @@ struct TSortKey {
 // Canonical kinds: text (QString), int, qlonglong, double, bool, day number
 // (double) for the date-time types, QByteArray for blobs; invalid = null.
 QVariant ToCanonical(TFieldType type, const QVariant& value, const TField* field = nullptr);
+// The field type that holds a value of the variant's kind; ftUnknown when none does.
+TFieldType FieldTypeOfVariant(const QVariant& v);
 // The natural variant of a canonical value (Null() for null).
 QVariant ToExternal(TFieldType type, const QVariant& canonical);
 // Order of two canonical values of one type (nulls first); -1, 0, 1.

@@ -10,9 +10,9 @@
 using dbintern::ToCanonical;
 using dbintern::ToExternal;
 
-namespace {
+namespace dbintern {
 
-TFieldType TypeOfVariant(const QVariant& v)
+TFieldType FieldTypeOfVariant(const QVariant& v)
 {
     switch (v.metaType().id()) {
     case QMetaType::Bool: return ftBoolean;
@@ -33,7 +33,7 @@ TFieldType TypeOfVariant(const QVariant& v)
     }
 }
 
-}  // namespace
+}  // namespace dbintern
 
 TParam::TParam(const QString& name, TFieldType type, TParamType paramType)
     : FName(name), FDataType(type), FParamType(paramType)
@@ -71,7 +71,7 @@ void TParam::SetValue(const QVariant& value)
         return;
     }
     if (FDataType == ftUnknown)
-        FDataType = TypeOfVariant(value);
+        FDataType = dbintern::FieldTypeOfVariant(value);
     FValue = value;
     FBound = true;
 }

@@ -91,22 +91,8 @@ Oid OidOfType(TFieldType t)
 
 TFieldType TypeOfVariant(const QVariant& v)
 {
-    switch (v.metaType().id()) {
-    case QMetaType::Bool: return ftBoolean;
-    case QMetaType::Int: case QMetaType::Short: case QMetaType::UShort: case QMetaType::SChar:
-    case QMetaType::UChar: case QMetaType::Char:
-        return ftInteger;
-    case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Long:
-    case QMetaType::ULong:
-        return ftLargeint;
-    case QMetaType::Double: case QMetaType::Float: return ftFloat;
-    case QMetaType::QDate: return ftDate;
-    case QMetaType::QTime: return ftTime;
-    case QMetaType::QDateTime: return ftDateTime;
-    case QMetaType::QByteArray: return ftBlob;
-    case QMetaType::QUuid: return ftGuid;
-    default: return ftString;
-    }
+    const TFieldType t = dbintern::FieldTypeOfVariant(v);
+    return t == ftUnknown ? ftString : t;
 }
 
 // ---- decoding helpers (text format of the server, DateStyle ISO)
