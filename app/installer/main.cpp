@@ -5,6 +5,8 @@
 #include "framework/tervixnaplo.h"
 #include "installer/cloud/tervixapi.ms.fileservice.h"
 #include "installer/cloud/tervixcloudtools.h"
+#include "installer/selfupdate/tervixapi.update.h"
+#include "installer/selfupdate/tervixproselfupdaterestart.h"
 #include "installer/tervixinditas.h"
 #include "installer/tervixproselfupdate.h"
 #include "installer/tervixssl.h"
@@ -22,6 +24,8 @@ int main(int argc, char** argv)
     using TervixInditas::LepesFuttatasa;
     InditasiLepesek().FelhoEszkozok = &TervixCloudTools::Initialization;
     InditasiLepesek().FajlSzolgaltatas = &TervixAPI::MS::FileService::Initialization;
+    InditasiLepesek().UpdtoFrissito = &TervixAPIUpdate::UpdToInitialization;
+    InditasiLepesek().OnFrissites = &TervixPROSelfUpdate::updRestartInitialization;
 
     // Start-up, in this order; every start waits for the steps that wait.
     // 1. The application log reads its settings, so every later step can log.
