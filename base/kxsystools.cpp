@@ -140,6 +140,18 @@ QStringList SplitLines(const QString& text)
     return lines;
 }
 
+// Closes the descriptor (and so its advisory lock) on every way out.
+struct TFdCloser {
+    int Fd = -1;
+    ~TFdCloser()
+    {
+        if (Fd >= 0)
+            ::close(Fd);
+    }
+};
+
+}  // namespace
+
 bool WriteAll(int fd, const QByteArray& bytes)
 {
     const char* p = bytes.constData();
@@ -156,18 +168,6 @@ bool WriteAll(int fd, const QByteArray& bytes)
     }
     return true;
 }
-
-// Closes the descriptor (and so its advisory lock) on every way out.
-struct TFdCloser {
-    int Fd = -1;
-    ~TFdCloser()
-    {
-        if (Fd >= 0)
-            ::close(Fd);
-    }
-};
-
-}  // namespace
 
 // --- Dates and times ---------------------------------------------------------
 

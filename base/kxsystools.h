@@ -200,6 +200,9 @@ void WriteAnsiToStream(QIODevice& stream, const QString& text);
 void WriteAnsiBytes(QIODevice& stream, const QByteArray& bytes);
 // Raises EInOutError when fewer than count bytes can be read.
 QByteArray ReadAnsiFromStream(QIODevice& stream, int count);
+// Writes every byte to the descriptor, retrying interrupted writes; false on
+// any other write error.
+bool WriteAll(int fd, const QByteArray& bytes);
 
 // --- Freeing (never raise) ---------------------------------------------------
 template <class T>

@@ -225,23 +225,6 @@ void SplitLines(const QString& text, QStringList& lines)
     lines.append(text.mid(start));
 }
 
-bool WriteAll(int fd, const QByteArray& data)
-{
-    const char* p = data.constData();
-    qsizetype left = data.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, size_t(left));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        left -= n;
-    }
-    return true;
-}
-
 // Writes text into a new file in UTF-8 with byte-order mark; false when the
 // file exists or cannot be written.
 bool WriteNewUtf8File(const QString& fileName, const QString& text)
@@ -424,7 +407,7 @@ qint64 AppendBlock(TNaploAllapot& a, const QString& text, QChar kind, bool showT
     }
     if (a.Beall.Pufferbe_Is)
         a.Capture.append(lines);
-    if (a.Fd < 0 || !WriteAll(a.Fd, data))
+    if (a.Fd < 0 || !kxsystools::WriteAll(a.Fd, data))
         return 0;
     a.Size += data.size();
     return a.Size;
@@ -524,7 +507,7 @@ void WriteHeader(TNaploAllapot& a, const QString& fileName, bool deletedWhileRun
         data += line.toUtf8();
         data += "\r\n";
     }
-    if (!WriteAll(a.Fd, data)) {
+    if (!kxsystools::WriteAll(a.Fd, data)) {
         WriteSideFile(a, QStringLiteral("Nem sikerült a napló mentése: ") + OsErrorText(), fileName);
         return;
     }
