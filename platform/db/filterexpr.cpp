@@ -312,29 +312,20 @@ private:
         return left;
     }
 
-    TNodePtr Additive()
-    {
-        TNodePtr left = Term();
-        while (L.Cur().Kind == TTok::Op && (L.Cur().Text == QLatin1String("+") || L.Cur().Text == QLatin1String("-"))) {
-            TNodePtr n = Make(TNode::Arith);
-            n->Op = L.Cur().Text;
-            L.Advance();
-            n->Kids.push_back(std::move(left));
-            n->Kids.push_back(Term());
-            left = std::move(n);
-        }
-        return left;
-    }
+    TNodePtr Additive() { return ArithChain(QLatin1String("+"), QLatin1String("-"), &TParser::Term); }
 
-    TNodePtr Term()
+    TNodePtr Term() { return ArithChain(QLatin1String("*"), QLatin1String("/"), &TParser::Unary); }
+
+    // Left-associative run of the two operators over operands parsed by next.
+    TNodePtr ArithChain(QLatin1String op1, QLatin1String op2, TNodePtr (TParser::*next)())
     {
-        TNodePtr left = Unary();
-        while (L.Cur().Kind == TTok::Op && (L.Cur().Text == QLatin1String("*") || L.Cur().Text == QLatin1String("/"))) {
+        TNodePtr left = (this->*next)();
+        while (L.Cur().Kind == TTok::Op && (L.Cur().Text == op1 || L.Cur().Text == op2)) {
             TNodePtr n = Make(TNode::Arith);
             n->Op = L.Cur().Text;
             L.Advance();
             n->Kids.push_back(std::move(left));
-            n->Kids.push_back(Unary());
+            n->Kids.push_back((this->*next)());
             left = std::move(n);
         }
         return left;
