@@ -73,6 +73,27 @@ void FillFieldDefs(TFieldDefs& defs, TQueryMeta& meta, const PGresult* r)
     }
 }
 
+// New statement text: the text to send and its parameter names; Params are
+// rebuilt keeping the values of parameters of the same name. Without the
+// parameter check the text is sent as it stands and Params are left alone.
+void ReparseParams(const QString& text, bool paramCheck, QString& parsedText, QStringList& names,
+                   TParams& params)
+{
+    if (!paramCheck) {
+        parsedText = text;
+        names.clear();
+        return;
+    }
+    const TParsedSQL parsed = ParseSQLParams(text);
+    parsedText = parsed.Text;
+    names = parsed.Names;
+    const TParams old = params;
+    params.Clear();
+    for (const QString& n : names)
+        params.CreateParam(ftUnknown, n);
+    params.AssignValues(old);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- TSQLStrings
@@ -179,19 +200,7 @@ void TPgQuery::SQLChanged()
     if (Active())
         Close();
     FMeta = std::make_unique<TQueryMeta>();
-    if (!FParamCheck) {
-        FParsedText = FSQL.Text();
-        FParamNames.clear();
-        return;
-    }
-    const TParsedSQL parsed = ParseSQLParams(FSQL.Text());
-    FParsedText = parsed.Text;
-    FParamNames = parsed.Names;
-    const TParams old = FParams;
-    FParams.Clear();
-    for (const QString& n : FParamNames)
-        FParams.CreateParam(ftUnknown, n);
-    FParams.AssignValues(old);
+    ReparseParams(FSQL.Text(), FParamCheck, FParsedText, FParamNames, FParams);
 }
 
 void TPgQuery::Prepare() { UsedConnection(); }
@@ -678,19 +687,7 @@ void TPgSQL::SetParamCheck(bool value)
 
 void TPgSQL::SQLChanged()
 {
-    if (!FParamCheck) {
-        FParsedText = FSQL.Text();
-        FParamNames.clear();
-        return;
-    }
-    const TParsedSQL parsed = ParseSQLParams(FSQL.Text());
-    FParsedText = parsed.Text;
-    FParamNames = parsed.Names;
-    const TParams old = FParams;
-    FParams.Clear();
-    for (const QString& n : FParamNames)
-        FParams.CreateParam(ftUnknown, n);
-    FParams.AssignValues(old);
+    ReparseParams(FSQL.Text(), FParamCheck, FParsedText, FParamNames, FParams);
 }
 
 void TPgSQL::Prepare()
