@@ -176,19 +176,6 @@ bool IsSmallIntKind(TFieldType t)
     return t == ftSmallint || t == ftInteger || t == ftWord || t == ftLargeint;
 }
 
-// A literal that holds under any server setting: quotes doubled, and the
-// E'' form with doubled backslashes when the text holds a backslash.
-QString SafeSQLLiteral(const QString& text)
-{
-    QString v = text;
-    v.replace(QLatin1String("'"), QLatin1String("''"));
-    if (v.contains(QLatin1Char('\\'))) {
-        v.replace(QLatin1String("\\"), QLatin1String("\\\\"));
-        return QStringLiteral("E'") + v + QLatin1Char('\'');
-    }
-    return QLatin1Char('\'') + v + QLatin1Char('\'');
-}
-
 std::unique_ptr<TKXCustomDSGetIDFieldValueObject> MakeCollector(TKXDSGetIDFieldValueClass cls)
 {
     if (cls)
@@ -463,6 +450,19 @@ QString DoubleQuoteText(const QString& Text)
     QString v = Text;
     v.replace(QLatin1String("\""), QLatin1String("\"\""));
     return QLatin1Char('"') + v + QLatin1Char('"');
+}
+
+// A literal that holds under any server setting: quotes doubled, and the
+// E'' form with doubled backslashes when the text holds a backslash.
+QString SafeSQLLiteral(const QString& text)
+{
+    QString v = text;
+    v.replace(QLatin1String("'"), QLatin1String("''"));
+    if (v.contains(QLatin1Char('\\'))) {
+        v.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+        return QStringLiteral("E'") + v + QLatin1Char('\'');
+    }
+    return QLatin1Char('\'') + v + QLatin1Char('\'');
 }
 
 QString SQLQuoteText(const QString& Text)

@@ -181,6 +181,9 @@ void FieldTypeByName(const QString& Name, TFieldType& FieldType);
 QString FieldDisplayText(const TField* Field, bool UseEditText);
 QString DoubleQuoteText(const QString& Text);
 QString SQLQuoteText(const QString& Text);
+// A literal that holds under any server setting: quotes doubled, and the
+// E'' form with doubled backslashes when the text holds a backslash.
+QString SafeSQLLiteral(const QString& text);
 void RecordDumpText(const TDataSet* DataSet, const QString& Title, bool WithHeader,
                     QString& Text);
 

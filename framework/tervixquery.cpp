@@ -37,17 +37,6 @@ TPgConnection* Conn()
     return GlobalPgConnection.data();
 }
 
-QString SafeLiteral(const QString& text)
-{
-    QString v = text;
-    v.replace(QLatin1String("'"), QLatin1String("''"));
-    if (v.contains(QLatin1Char('\\'))) {
-        v.replace(QLatin1String("\\"), QLatin1String("\\\\"));
-        return QStringLiteral("E'") + v + QLatin1Char('\'');
-    }
-    return QLatin1Char('\'') + v + QLatin1Char('\'');
-}
-
 bool IsTextField(const TField* f)
 {
     switch (f->DataType()) {
@@ -700,8 +689,9 @@ QString SQLLimitClause(int N)
 
 QString SQLStringAgg(const QString& Expr, const QString& Separator, const QString& OrderBy)
 {
-    return QStringLiteral("string_agg(") + Expr + QStringLiteral(", ") + SafeLiteral(Separator)
-           + QStringLiteral(" ") + OrderBy + QStringLiteral(")");
+    return QStringLiteral("string_agg(") + Expr + QStringLiteral(", ")
+           + kxdstools::SafeSQLLiteral(Separator) + QStringLiteral(" ") + OrderBy
+           + QStringLiteral(")");
 }
 
 QString SQLCollateC(const QString& Expr)
@@ -720,7 +710,7 @@ QString SQLCastVarchar(const QString& Value, bool Lower, int Length)
     QString v = Value;
     int length = Length;
     if (Length < 1) {
-        v = SafeLiteral(Value);
+        v = kxdstools::SafeSQLLiteral(Value);
         length = 2 * int(Value.length());
     }
     QString result = QStringLiteral("cast(") + v + QStringLiteral(" as varchar(")
