@@ -94,6 +94,23 @@ void ReparseParams(const QString& text, bool paramCheck, QString& parsedText, QS
     params.AssignValues(old);
 }
 
+// The values to send: by name in the order of the text's parameters (a
+// missing one goes as null), or without the check all Params in order.
+std::vector<TPgBoundParam> BoundParams(bool paramCheck, const QStringList& names, const TParams& params)
+{
+    std::vector<TPgBoundParam> bound;
+    if (paramCheck) {
+        for (const QString& n : names) {
+            const TParam* p = params.FindParam(n);
+            bound.push_back(p ? BindParam(*p) : TPgBoundParam());
+        }
+    } else {
+        for (int i = 0; i < params.Count(); ++i)
+            bound.push_back(BindParam(*params[i]));
+    }
+    return bound;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- TSQLStrings
@@ -226,16 +243,7 @@ void TPgQuery::Run(bool forOpen)
     ApplyMasterParams();
     DoBeforeExecute();
     TPgConnection* c = UsedConnection();
-    std::vector<TPgBoundParam> bound;
-    if (FParamCheck) {
-        for (const QString& n : FParamNames) {
-            const TParam* p = FParams.FindParam(n);
-            bound.push_back(p ? BindParam(*p) : TPgBoundParam());
-        }
-    } else {
-        for (int i = 0; i < FParams.Count(); ++i)
-            bound.push_back(BindParam(*FParams[i]));
-    }
+    const std::vector<TPgBoundParam> bound = BoundParams(FParamCheck, FParamNames, FParams);
     FMeta->Pending = TPgAccess::Exec(c, FParsedText, bound, !forOpen && bound.empty());
     const PGresult* r = FMeta->Pending.get();
     FRowsAffected = PQresultStatus(r) == PGRES_TUPLES_OK ? PQntuples(r) : CmdTuples(r);
@@ -708,16 +716,7 @@ void TPgSQL::ExecSQL()
     TPgConnection* c = FConnection ? FConnection.data() : DefaultPgConnection();
     if (!c)
         DatabaseError(QStringLiteral("No database connection for the statement"), this);
-    std::vector<TPgBoundParam> bound;
-    if (FParamCheck) {
-        for (const QString& n : FParamNames) {
-            const TParam* p = FParams.FindParam(n);
-            bound.push_back(p ? BindParam(*p) : TPgBoundParam());
-        }
-    } else {
-        for (int i = 0; i < FParams.Count(); ++i)
-            bound.push_back(BindParam(*FParams[i]));
-    }
+    const std::vector<TPgBoundParam> bound = BoundParams(FParamCheck, FParamNames, FParams);
     TPgResultPtr r = TPgAccess::Exec(c, FParsedText, bound, bound.empty());
     FRowsAffected = CmdTuples(r.get());
     if (PQresultStatus(r.get()) == PGRES_TUPLES_OK && PQntuples(r.get()) > 0) {
