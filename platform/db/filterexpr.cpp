@@ -211,27 +211,19 @@ public:
     }
 
 private:
-    TNodePtr Or()
-    {
-        TNodePtr left = And();
-        while (IsWord(L.Cur(), "or")) {
-            L.Advance();
-            TNodePtr n = Make(TNode::Or);
-            n->Kids.push_back(std::move(left));
-            n->Kids.push_back(And());
-            left = std::move(n);
-        }
-        return left;
-    }
+    TNodePtr Or() { return WordChain("or", TNode::Or, &TParser::And); }
 
-    TNodePtr And()
+    TNodePtr And() { return WordChain("and", TNode::And, &TParser::Not); }
+
+    // Left-associative run of the word operator over operands parsed by next.
+    TNodePtr WordChain(const char* word, TNode::TType type, TNodePtr (TParser::*next)())
     {
-        TNodePtr left = Not();
-        while (IsWord(L.Cur(), "and")) {
+        TNodePtr left = (this->*next)();
+        while (IsWord(L.Cur(), word)) {
             L.Advance();
-            TNodePtr n = Make(TNode::And);
+            TNodePtr n = Make(type);
             n->Kids.push_back(std::move(left));
-            n->Kids.push_back(Not());
+            n->Kids.push_back((this->*next)());
             left = std::move(n);
         }
         return left;

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -342,4 +343,38 @@ TEST(ClientDataSet, CopiesTakeTheDataFieldsAndTheVisibleRecords)
     EXPECT_EQ(shape.FieldDefs().Count(), 14);
     shape.CreateDataSet();
     EXPECT_EQ(shape.RecordCount(), 0);
+}
+
+TEST(ClientDataSet, FiltersKeepPrecedenceAndLeftToRightOrder)
+{
+    TClientDataSet ds;
+    for (const char* n : {"a", "b", "c"})
+        ds.FieldDefs().Add(QString::fromLatin1(n), ftInteger);
+    ds.CreateDataSet();
+    for (const auto& row : {std::array{1, 2, 3}, std::array{9, 4, 5}, std::array{2, 9, 1}}) {
+        ds.Append();
+        for (int i = 0; i < 3; ++i)
+            ds.Fields()[i]->SetAsInteger(row[size_t(i)]);
+        ds.Post();
+    }
+    const struct {
+        const char* Filter;
+        int Count;
+    } cases[] = {
+        {"a + b * c = 7", 1},              // not (a + b) * c
+        {"b * c - a = 5", 1},              // not b * (c - a)
+        {"a - b - c = 0", 1},              // not a - (b - c)
+        {"a = 1 or a = 2 and b = 4", 1},   // and before or
+        {"a = 9 and b = 4 or c = 1", 2},
+        {"not a = 1 and b = 9", 1},
+    };
+    ds.SetFiltered(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Filter);
+        ds.SetFilter(QString::fromLatin1(c.Filter));
+        int seen = 0;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            ++seen;
+        EXPECT_EQ(seen, c.Count);
+    }
 }
