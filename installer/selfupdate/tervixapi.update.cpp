@@ -1,6 +1,7 @@
 #include "installer/selfupdate/tervixapi.update.h"
 
 #include "installer/selfupdate/tervixapi.update.notification.h"
+#include "installer/selfupdate/tervixproselfupdaterestart.h"
 
 #include "base/kxmswintools.h"
 #include "base/kxsystools.h"
@@ -154,15 +155,7 @@ bool UpdToCopyFile(const QString& Source, const QString& Dest)
 
 bool UpdToIsProcessRunning(const QString& ExeName)
 {
-    const QString name = ExtractFileName(ExeName);
-    if (name.isEmpty())
-        return false;
-    const qint64 self = QCoreApplication::applicationPid();
-    for (const processes::TProcessInfo& p : processes::ProcessList()) {
-        if (p.Pid != self && p.ExeName.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    return TervixPROSelfUpdate::updIsOtherProcessRunning(ExtractFileName(ExeName));
 }
 
 void RunUpdToUpdater()

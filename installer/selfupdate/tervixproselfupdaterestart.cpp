@@ -144,7 +144,11 @@ QString updCleanExeName(const QString& Path)
 
 bool updIsProcessRunning(const QString& ExeName)
 {
-    const QString name = updCleanExeName(ExeName);
+    return updIsOtherProcessRunning(updCleanExeName(ExeName));
+}
+
+bool updIsOtherProcessRunning(const QString& name)
+{
     if (name.isEmpty())
         return false;
     const qint64 self = QCoreApplication::applicationPid();

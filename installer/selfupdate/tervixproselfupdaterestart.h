@@ -21,6 +21,8 @@ QString updCleanExeName(const QString& Path);
 // Another process than this one runs an executable of that file name
 // (case ignored).
 bool updIsProcessRunning(const QString& ExeName);
+// The same for a file name taken as it stands; false for an empty name.
+bool updIsOtherProcessRunning(const QString& FileName);
 // Byte-by-byte comparison in blocks of 4096 bytes; raises when either file
 // is missing.
 bool updVerifyCopy(const QString& Source, const QString& Dest);
