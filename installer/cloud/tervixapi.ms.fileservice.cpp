@@ -163,6 +163,21 @@ void OtherError(const QString& message, QString& rHiba)
     rHiba = rHiba.isEmpty() ? message : rHiba + QStringLiteral("\r") + message;
 }
 
+// "HTTP <status> <text>": the server's status text, or the transport error.
+QString HttpFailureText(const THttpResponse& resp)
+{
+    return QStringLiteral("HTTP %1 %2")
+        .arg(QString::number(resp.StatusCode), resp.Ok() ? resp.StatusText : resp.ErrorText);
+}
+
+// The client's bearer token; renew asks for a fresh one.
+QString ClientToken(bool renew)
+{
+    QString token;
+    TervixCloudTools::GetClientToken(renew, token);
+    return token;
+}
+
 }  // namespace
 
 TTervixMSFileService::TTervixMSFileService(QObject* AOwner)
@@ -231,9 +246,7 @@ bool TTervixMSFileService::Attempts(TCall call, THttpRequest& request, bool gues
             || response.Error == TNetError::TargetExists)
             break;
         if (response.Ok() && response.StatusCode == 401 && !guest && attempt < CAttempts) {
-            QString token;
-            TervixCloudTools::GetClientToken(true, token);
-            request.BearerToken = token;
+            request.BearerToken = ClientToken(true);
         }
     }
     return false;
@@ -270,9 +283,7 @@ bool TTervixMSFileService::Upload(const QString& aFilePath, const QString& aRema
         THttpRequest req;
         req.Method = "POST";
         req.Url = HostAddress(QStringLiteral("/secure/upload"));
-        QString token;
-        TervixCloudTools::GetClientToken(false, token);
-        req.BearerToken = token;
+        req.BearerToken = ClientToken(false);
         req.Form.AddFormField(QStringLiteral("owner_id"), QString::number(aUserID));
         req.Form.AddFormField(QStringLiteral("owner_app"), aOwnerApp);
         req.Form.AddFormField(QStringLiteral("owner_entity"), aOwnerEntity);
@@ -288,8 +299,7 @@ bool TTervixMSFileService::Upload(const QString& aFilePath, const QString& aRema
         lastProgressText.clear();
         Max = 0;
         if (!ok) {
-            rHiba = QStringLiteral("HTTP %1 %2")
-                        .arg(QString::number(resp.StatusCode), resp.Ok() ? resp.StatusText : resp.ErrorText);
+            rHiba = HttpFailureText(resp);
             return false;
         }
         try {
@@ -336,14 +346,11 @@ bool TTervixMSFileService::GetFileList(TTervixMSFileRecArray& rFiles, QString& r
         StartCall();
         THttpRequest req;
         req.Url = HostAddress(QStringLiteral("/?") + query.join(QLatin1Char('&')));
-        QString token;
-        TervixCloudTools::GetClientToken(false, token);
-        req.BearerToken = token;
+        req.BearerToken = ClientToken(false);
         Max = 0;
         THttpResponse resp;
         if (!Attempts(TCall::Get, req, false, resp)) {
-            rHiba = QStringLiteral("HTTP %1 %2")
-                        .arg(QString::number(resp.StatusCode), resp.Ok() ? resp.StatusText : resp.ErrorText);
+            rHiba = HttpFailureText(resp);
             return false;
         }
         try {
@@ -379,14 +386,11 @@ bool TTervixMSFileService::FileInfo(const QString& aGuestHASH, TTervixMSFileRec&
         THttpRequest req;
         req.Url = HostAddress(QStringLiteral("/?filter[file_request_hash_guest]=") + Enc(aGuestHASH));
         req.Headers.append(qMakePair(QByteArray("Cache-Control"), QByteArray("no-cache")));
-        QString token;
-        TervixCloudTools::GetClientToken(false, token);
-        req.BearerToken = token;
+        req.BearerToken = ClientToken(false);
         Max = 0;
         THttpResponse resp;
         if (!Attempts(TCall::Get, req, false, resp)) {
-            rHiba = QStringLiteral("HTTP %1 %2")
-                        .arg(QString::number(resp.StatusCode), resp.Ok() ? resp.StatusText : resp.ErrorText);
+            rHiba = HttpFailureText(resp);
             return false;
         }
         try {
@@ -441,9 +445,7 @@ bool TTervixMSFileService::Download(const QString& aFileHASH, const QString& aDe
         THttpRequest req;
         if (aSecure) {
             req.Url = HostAddress(QStringLiteral("/secure/download/") + Enc(aFileHASH));
-            QString token;
-            TervixCloudTools::GetClientToken(false, token);
-            req.BearerToken = token;
+            req.BearerToken = ClientToken(false);
         } else {
             req.Url = HostAddress(QStringLiteral("/guest/download/") + Enc(aFileHASH));
         }
@@ -453,8 +455,7 @@ bool TTervixMSFileService::Download(const QString& aFileHASH, const QString& aDe
             if (resp.Error == TNetError::TargetExists)
                 rHiba = QStringLiteral("A célfájl már létezik!\r") + target;
             else
-                rHiba = QStringLiteral("HTTP %1 %2")
-                            .arg(QString::number(resp.StatusCode), resp.Ok() ? resp.StatusText : resp.ErrorText);
+                rHiba = HttpFailureText(resp);
             return false;
         }
         result = QFileInfo::exists(target);
