@@ -2,6 +2,8 @@
 
 #include "platform/core/exceptions.h"
 
+#include "tests/support/envscope.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -39,43 +41,19 @@ void WriteFile(const QString& name, const QByteArray& content)
     f.write(content);
 }
 
-// Sets an environment variable for the life of the object.
-class EnvScope {
-public:
-    EnvScope(const char* name, const QByteArray& value)
-        : FName(name), FHad(qEnvironmentVariableIsSet(name)), FOld(qgetenv(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~EnvScope()
-    {
-        if (FHad)
-            qputenv(FName, FOld);
-        else
-            qunsetenv(FName);
-    }
-
-private:
-    const char* FName;
-    bool FHad;
-    QByteArray FOld;
-};
 
 TEST(KxMsWinTools, SpecialFolders)
 {
     QTemporaryDir tmp;
     {
-        EnvScope config("XDG_CONFIG_HOME", QFile::encodeName(tmp.path()));
-        EnvScope dirs("XDG_CONFIG_DIRS", "/opt/tervix/xdg:/etc/xdg");
+        tvxtest::TEnvScope config("XDG_CONFIG_HOME", QFile::encodeName(tmp.path()));
+        tvxtest::TEnvScope dirs("XDG_CONFIG_DIRS", "/opt/tervix/xdg:/etc/xdg");
         EXPECT_EQ(kxmswintools::GetSpecialFolder(11), tmp.path());
         EXPECT_EQ(kxmswintools::GetSpecialFolder(9), tmp.path() + QStringLiteral("/autostart"));
         EXPECT_EQ(kxmswintools::GetSpecialFolder(12), QStringLiteral("/opt/tervix/xdg"));
     }
     {
-        EnvScope dirs("XDG_CONFIG_DIRS", QByteArray());
+        tvxtest::TEnvScope dirs("XDG_CONFIG_DIRS", QByteArray());
         EXPECT_EQ(kxmswintools::GetSpecialFolder(12), QStringLiteral("/etc/xdg"));
     }
     for (int kind = 0; kind <= 12; ++kind) {
@@ -194,7 +172,7 @@ TEST(KxMsWinTools, CleanupListRemovesNames)
     {
         // A journal folder of this test's own, so that no other program cleans up
         // the crashed child's names before this test does.
-        EnvScope cache("XDG_CACHE_HOME", QFile::encodeName(tmp.path() + QStringLiteral("/cache")));
+        tvxtest::TEnvScope cache("XDG_CACHE_HOME", QFile::encodeName(tmp.path() + QStringLiteral("/cache")));
 
         // Normal end: listed names go, last first, so the folder is empty by then.
         makeAll();

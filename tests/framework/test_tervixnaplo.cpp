@@ -20,6 +20,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include "tests/support/envscope.h"
+
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -87,27 +89,6 @@ void WriteText(const QString& fileName, const QByteArray& data)
     f.write(data);
 }
 
-class TEnvScope {
-public:
-    TEnvScope(const char* name, const QString& value) : FName(name)
-    {
-        FWasSet = qEnvironmentVariableIsSet(name);
-        FOld = qgetenv(name);
-        qputenv(name, value.toLocal8Bit());
-    }
-    ~TEnvScope()
-    {
-        if (FWasSet)
-            qputenv(FName, FOld);
-        else
-            qunsetenv(FName);
-    }
-
-private:
-    const char* FName;
-    bool FWasSet;
-    QByteArray FOld;
-};
 
 class NaploTest : public ::testing::Test {
 protected:
@@ -395,7 +376,7 @@ TEST_F(NaploTest, OldLogsAreRemovedAfterTheRetentionDays)
 TEST_F(NaploTest, UnwritableFolderNeverThrowsAndIsReportedOnce)
 {
     WriteText(Path(QStringLiteral("blocker")), "not a folder");
-    const TEnvScope config("XDG_CONFIG_HOME", Path(QStringLiteral("blocker/config")));
+    const tvxtest::TEnvScope config("XDG_CONFIG_HOME", Path(QStringLiteral("blocker/config")));
     NaploBeallitasok().NaploUtvonal = Path(QStringLiteral("blocker/logs"));
     QStringList boxes;
     TDialogScript script;
@@ -427,7 +408,7 @@ TEST_F(NaploTest, UnwritableFolderNeverThrowsAndIsReportedOnce)
 TEST_F(NaploTest, UnusableConfiguredFolderFallsBackToTheUserFolder)
 {
     WriteText(Path(QStringLiteral("blocker")), "not a folder");
-    const TEnvScope config("XDG_CONFIG_HOME", Path(QStringLiteral("config")));
+    const tvxtest::TEnvScope config("XDG_CONFIG_HOME", Path(QStringLiteral("config")));
     NaploBeallitasok().NaploUtvonal = Path(QStringLiteral("blocker/logs"));
     EXPECT_EQ(NaploMappa(), Path(QStringLiteral("config/Tervix4/Logs/")) + ModulNev() + u'/');
     Naploz(QStringLiteral("Tartalék mappába."));

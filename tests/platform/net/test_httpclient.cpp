@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "tests/support/envscope.h"
+
 #include <gtest/gtest.h>
 #include <openssl/ssl.h>
 
@@ -710,30 +712,6 @@ TEST_F(HttpClientTest, TraceOfLargeTransfersStaysSmall)
 
 // --- proxies ----------------------------------------------------------------
 
-// Sets an environment variable for the scope of the object.
-class TEnvVar {
-public:
-    TEnvVar(const char* name, const QByteArray& value) : FName(name), FHad(qEnvironmentVariableIsSet(name))
-    {
-        FOld = qgetenv(name);
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~TEnvVar()
-    {
-        if (FHad)
-            qputenv(FName, FOld);
-        else
-            qunsetenv(FName);
-    }
-
-private:
-    const char* FName;
-    bool FHad;
-    QByteArray FOld;
-};
 
 TEST_F(HttpClientTest, ProxySettingsChooseTheRoute)
 {
@@ -743,8 +721,8 @@ TEST_F(HttpClientTest, ProxySettingsChooseTheRoute)
     proxy.Handle("CONNECT", "*", [](const THttpsRequest&) { return THttpsReply::Text(403, "no tunnel"); });
     Server.Handle("GET", "/p", [](const THttpsRequest&) { return THttpsReply::Text(200, "direct"); });
     const QString proxyAddress = QStringLiteral("127.0.0.1:%1").arg(proxy.Port());
-    const TEnvVar noProxy("no_proxy", QByteArray()), noProxyUpper("NO_PROXY", QByteArray());
-    const TEnvVar httpsProxy("https_proxy", ("http://" + proxyAddress).toUtf8());
+    const tvxtest::TEnvScope noProxy("no_proxy", QByteArray()), noProxyUpper("NO_PROXY", QByteArray());
+    const tvxtest::TEnvScope httpsProxy("https_proxy", ("http://" + proxyAddress).toUtf8());
 
     struct TCase {
         const char* Name;
