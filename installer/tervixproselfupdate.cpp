@@ -13,6 +13,8 @@
 #include "platform/archive/ziparchive.h"
 #include "platform/crypto/digests.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pglargeobject.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/db/pgquery.h"
 #include "platform/os/machineinfo.h"
 #include "ui/frmtvxnotificationmsg.h"

@@ -2,7 +2,7 @@
 
 #include "platform/core/datetime.h"
 #include "platform/core/variants.h"
-#include "platform/db/dbintern.h"
+#include "platform/db/internal/dbintern.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -2,7 +2,7 @@
 
 #include "platform/core/variants.h"
 #include "platform/db/datasource.h"
-#include "platform/db/dbintern.h"
+#include "platform/db/internal/dbintern.h"
 #include "platform/db/filterexpr.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "platform/db/datasource.h"
 
-#include "platform/db/dbintern.h"
+#include "platform/db/internal/dbintern.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/core/variants.h"
 #include "platform/db/dataset.h"
-#include "platform/db/dbintern.h"
+#include "platform/db/internal/dbintern.h"
 
 #include <QDate>
 #include <QDateTime>

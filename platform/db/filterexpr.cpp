@@ -2,7 +2,7 @@
 
 #include "platform/core/codepage.h"
 #include "platform/core/sysutils.h"
-#include "platform/db/dbintern.h"
+#include "platform/db/internal/dbintern.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "platform/db/params.h"
 
 #include "platform/core/variants.h"
-#include "platform/db/dbintern.h"
+#include "platform/db/internal/dbintern.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,9 +1,9 @@
 #include "platform/db/pgquery.h"
 
 #include "platform/core/variants.h"
-#include "platform/db/dbintern.h"
+#include "platform/db/internal/dbintern.h"
 #include "platform/db/pgconnection.h"
-#include "platform/db/pgintern.h"
+#include "platform/db/internal/pgintern.h"
 
 #include <algorithm>
 

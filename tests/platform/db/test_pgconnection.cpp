@@ -4,6 +4,8 @@
 #include "tests/platform/db/kinds.h"
 
 #include "platform/db/pgconnection.h"
+#include "platform/db/pglargeobject.h"
+#include "platform/db/pgtransaction.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -1,5 +1,5 @@
 #include "installer/cloud/tervixcloudtools.h"
-#include "tests/installer_cloud/cloudfixture.h"
+#include "tests/installer/cloud/cloudfixture.h"
 
 #include <QTemporaryDir>
 

@@ -2,7 +2,7 @@
 // Inside of the PostgreSQL kinds: binding values, decoding result columns,
 // parsing named parameters. Not for code outside platform/db.
 
-#include "platform/db/dbintern.h"
+#include "platform/db/internal/dbintern.h"
 #include "platform/db/params.h"
 #include "platform/db/pgconnection.h"
 
@@ -82,6 +82,8 @@ struct TParsedSQL {
 };
 TParsedSQL ParseSQLParams(const QString& sql);
 // The first table after the outer FROM ("" when it is not a plain name).
+// The connection's last error text, trimmed.
+QString ConnError(PGconn* c);
 QString FirstTableOf(const QString& sql);
 // "schema.table" with each part quoted (parts already quoted stay so).
 QString QuoteQualified(const QString& name);

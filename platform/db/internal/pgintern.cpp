@@ -1,4 +1,4 @@
-#include "platform/db/pgintern.h"
+#include "platform/db/internal/pgintern.h"
 
 #include "platform/core/datetime.h"
 #include "platform/core/variants.h"

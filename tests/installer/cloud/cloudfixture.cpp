@@ -1,4 +1,4 @@
-#include "tests/installer_cloud/cloudfixture.h"
+#include "tests/installer/cloud/cloudfixture.h"
 
 #include "framework/tervixnaplo.h"
 #include "installer/cloud/tervixapi.ms.fileservice.h"

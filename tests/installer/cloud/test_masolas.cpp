@@ -1,6 +1,6 @@
 #include "installer/cloud/masolas.h"
 #include "platform/gui/dialogs.h"
-#include "tests/installer_cloud/cloudfixture.h"
+#include "tests/installer/cloud/cloudfixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>

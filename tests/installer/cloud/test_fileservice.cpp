@@ -1,7 +1,7 @@
 #include "installer/cloud/tervixapi.ms.fileservice.h"
 #include "installer/cloud/tervixcloudtools.h"
 #include "platform/core/datetime.h"
-#include "tests/installer_cloud/cloudfixture.h"
+#include "tests/installer/cloud/cloudfixture.h"
 
 #include <QDateTime>
 #include <QFile>
