@@ -1,5 +1,7 @@
 #include "tests/support/pgfixture.h"
 
+#include "platform/db/pgconnection.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -217,12 +219,62 @@ QStringList TTestDatabase::QueryRows(const QString& sql) const
     return rows;
 }
 
+void TTestDatabase::ExecFile(const QString& path) const
+{
+    PgConn c(ConnInfo());
+    c.Exec(QString::fromUtf8(ReadAll(SourceDir() + QLatin1Char('/') + path)), path);
+}
+
+void TTestDatabase::Truncate(const QStringList& tables) const
+{
+    QStringList quoted;
+    for (const QString& t : tables)
+        quoted << QuoteIdent(t);
+    Exec(QStringLiteral("TRUNCATE %1 RESTART IDENTITY CASCADE").arg(quoted.join(QStringLiteral(", "))));
+}
+
+std::unique_ptr<TPgConnection> TTestDatabase::Connect() const
+{
+    auto c = std::make_unique<TPgConnection>();
+    c->SetDatabase(FName);
+    c->SetApplicationName(QStringLiteral("tervix tests"));
+    c->Connect();
+    return c;
+}
+
+TRollbackEachTest::TRollbackEachTest(TPgConnection* connection) : FConnection(connection)
+{
+    FConnection->StartTransaction();
+}
+
+TRollbackEachTest::~TRollbackEachTest()
+{
+    try {
+        if (!FConnection->InTransaction())
+            ADD_FAILURE() << "the test's transaction ended inside the test: its work is not rolled back";
+        FConnection->Rollback();
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "rollback after the test: " << e.what();
+    }
+}
+
 std::unique_ptr<TTestDatabase> DbSuite::FDb;
+std::unique_ptr<TPgConnection> DbSuite::FConn;
 std::unique_ptr<TTestDatabase> UpdateDbSuite::FUpdDb;
 
 void DbSuite::SetUpTestSuite() { FDb = std::make_unique<TTestDatabase>(TTestDatabase::TKind::Business); }
-void DbSuite::TearDownTestSuite() { FDb.reset(); }
+void DbSuite::TearDownTestSuite()
+{
+    FConn.reset();
+    FDb.reset();
+}
 TTestDatabase& DbSuite::Db() { return *FDb; }
+TPgConnection* DbSuite::Conn()
+{
+    if (!FConn)
+        FConn = FDb->Connect();
+    return FConn.get();
+}
 
 void UpdateDbSuite::SetUpTestSuite()
 {

@@ -1,7 +1,14 @@
-// Proves the database fixture: each suite gets its own clone of the template.
+// Proves the test support: each suite gets its own clone of the template,
+// the per-test isolation, raised messages and child test processes.
+#include "platform/db/pgconnection.h"
+#include "tests/support/childtest.h"
 #include "tests/support/pgfixture.h"
+#include "tests/support/raised.h"
 
+#include <QThread>
+#include <cstdio>
 #include <libpq-fe.h>
+#include <stdexcept>
 
 using tvxtest::DbSuite;
 
@@ -56,4 +63,119 @@ TEST_F(HarnessUpdateSuite, ClientCertificateLoginOverSsl)
     EXPECT_FALSE(connect(ssl.CaFile, ssl.ForeignCertFile, ssl.ForeignKeyFile));
     // ... and the server's certificate fails verification against another CA.
     EXPECT_FALSE(connect(ssl.ForeignCaFile, ssl.CertFile, ssl.KeyFile));
+}
+
+// ---------------------------------------------------------------- per-test isolation
+
+// Each test of these suites inserts one row and must find only its own: the
+// second test to run sees the first one's row unless the isolation works.
+class HarnessTruncateSuite : public DbSuite {
+public:
+    static void SetUpTestSuite()
+    {
+        DbSuite::SetUpTestSuite();
+        Db().ExecFile(QStringLiteral("tests/support/test_harness.sql"));
+    }
+protected:
+    void InsertOwnRow()
+    {
+        Db().Exec(QStringLiteral("INSERT INTO harness_sor (nev) VALUES ('sajat')"));
+        EXPECT_EQ(Db().QueryRows(QStringLiteral("SELECT kod, nev FROM harness_sor")), QStringList{"1|sajat"});
+        EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT count(*) FROM harness_tetel")), QStringLiteral("0"));
+        Db().Exec(QStringLiteral("INSERT INTO harness_tetel VALUES (1)"));
+    }
+    tvxtest::TTruncateEachTest Clean{Db(), {QStringLiteral("harness_sor")}};
+};
+
+// harness_tetel refers to harness_sor: the truncate takes it along.
+TEST_F(HarnessTruncateSuite, FirstTestStartsEmpty) { InsertOwnRow(); }
+TEST_F(HarnessTruncateSuite, SecondTestStartsEmptyWithSequencesRestarted) { InsertOwnRow(); }
+
+class HarnessRollbackSuite : public DbSuite {
+public:
+    static void SetUpTestSuite()
+    {
+        DbSuite::SetUpTestSuite();
+        Db().ExecFile(QStringLiteral("tests/support/test_harness.sql"));
+    }
+protected:
+    void InsertOwnRow()
+    {
+        Conn()->ExecSQL(QStringLiteral("INSERT INTO harness_sor (nev) VALUES ('sajat')"));
+        EXPECT_EQ(Conn()->QueryValue(QStringLiteral("SELECT count(*) FROM harness_sor")).toInt(), 1);
+        // Uncommitted: another connection sees nothing.
+        EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT count(*) FROM harness_sor")), QStringLiteral("0"));
+    }
+    tvxtest::TRollbackEachTest Rollback{Conn()};
+};
+
+TEST_F(HarnessRollbackSuite, FirstTestSeesOnlyItsOwnRow) { InsertOwnRow(); }
+TEST_F(HarnessRollbackSuite, SecondTestSeesOnlyItsOwnRow) { InsertOwnRow(); }
+
+TEST_F(HarnessSuite, SuiteConnectionIsConnectedToTheSuiteDatabase)
+{
+    ASSERT_TRUE(Conn()->Connected());
+    EXPECT_EQ(Conn(), Conn());
+    EXPECT_EQ(Conn()->QueryValue(QStringLiteral("SELECT current_database()")).toString(), Db().Name());
+    auto own = Db().Connect();
+    EXPECT_NE(own->BackendPid(), Conn()->BackendPid());
+}
+
+TEST_F(HarnessSuite, FixtureFileErrorsNameTheFile)
+{
+    const auto missing = tvxtest::RaisedMessage<std::exception>(
+        [&] { Db().ExecFile(QStringLiteral("tests/support/nincs.sql")); });
+    ASSERT_TRUE(missing);
+    EXPECT_TRUE(missing->contains(QStringLiteral("tests/support/nincs.sql"))) << missing->toStdString();
+}
+
+// ---------------------------------------------------------------- raised messages
+
+TEST(HarnessRaised, MessageOfTheKindAskedFor)
+{
+    using tvxtest::RaisedMessage;
+    EXPECT_EQ(RaisedMessage([] { throw EConvertError(QStringLiteral("Érvénytelen")); }), QStringLiteral("Érvénytelen"));
+    EXPECT_EQ(RaisedMessage<EConvertError>([] { throw EConvertError(QStringLiteral("x")); }), QStringLiteral("x"));
+    EXPECT_EQ(RaisedMessage<std::exception>([] { throw std::runtime_error("ütközés"); }), QStringLiteral("ütközés"));
+    // An empty message is still an exception raised.
+    EXPECT_EQ(RaisedMessage([] { throw Exception(QString()); }), QString());
+    EXPECT_EQ(RaisedMessage([] {}), std::nullopt);
+    // Another kind is not taken for the one asked for.
+    EXPECT_THROW(RaisedMessage<EConvertError>([] { throw EInOutError(QStringLiteral("y")); }), EInOutError);
+    EXPECT_THROW(RaisedMessage([] { throw std::runtime_error("z"); }), std::runtime_error);
+}
+
+// ---------------------------------------------------------------- child processes
+
+TEST(HarnessChild, DISABLED_Body)
+{
+    ASSERT_TRUE(tvxtest::InChildTest());
+    const QString mode = qEnvironmentVariable("HARNESS_CHILD_MODE");
+    std::printf("mode=%s\n", qPrintable(mode));
+    std::fflush(stdout);
+    if (mode == QLatin1String("hang"))
+        QThread::sleep(60);
+    EXPECT_EQ(mode, QStringLiteral("jó"));
+}
+
+TEST(HarnessChild, RunsTheNamedBodyWithItsEnvironment)
+{
+    EXPECT_FALSE(tvxtest::InChildTest());
+    const tvxtest::TChildResult good =
+        tvxtest::TChildTest(QStringLiteral("HarnessChild.DISABLED_Body")).Env(QStringLiteral("HARNESS_CHILD_MODE"), QStringLiteral("jó")).Run();
+    EXPECT_TRUE(good.Ok()) << good.Output.toStdString();
+    EXPECT_TRUE(good.Output.contains("mode=jó\n"));
+    EXPECT_TRUE(good.Output.contains("[  PASSED  ] 1 test.")) << good.Output.toStdString();
+    // A failing body fails the child.
+    const tvxtest::TChildResult bad =
+        tvxtest::TChildTest(QStringLiteral("HarnessChild.DISABLED_Body")).Env(QStringLiteral("HARNESS_CHILD_MODE"), QStringLiteral("rossz")).Run();
+    EXPECT_TRUE(bad.Finished);
+    EXPECT_EQ(bad.ExitCode, 1);
+    EXPECT_FALSE(bad.Ok());
+    // A child past its time limit is killed, not waited for.
+    tvxtest::TChildTest hang(QStringLiteral("HarnessChild.DISABLED_Body"));
+    hang.Env(QStringLiteral("HARNESS_CHILD_MODE"), QStringLiteral("hang")).Start();
+    const tvxtest::TChildResult late = hang.Wait(3000);
+    EXPECT_FALSE(late.Finished);
+    EXPECT_FALSE(late.Ok());
 }
