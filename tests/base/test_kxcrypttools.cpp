@@ -1,6 +1,7 @@
 #include "base/kxcrypttools.h"
 
 #include "platform/core/exceptions.h"
+#include "tests/support/raised.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +14,7 @@ namespace {
 const QString kBegin = QStringLiteral("{{{---CBBegBk---}}}");
 const QString kEnd = QStringLiteral("{{{---CBEndBk---}}}");
 
-QString MessageOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<no exception>");
-}
+using tvxtest::RaisedMessage;
 
 QByteArray AllBytes()
 {
@@ -56,7 +49,7 @@ TEST(KxCryptTools, HexRoundTripAndErrors)
         SCOPED_TRACE(bad.toStdString());
         QBuffer out;
         out.open(QIODevice::WriteOnly);
-        EXPECT_EQ(MessageOf([&] { kxcrypttools::HexToStream(bad, out); }),
+        EXPECT_EQ(RaisedMessage([&] { kxcrypttools::HexToStream(bad, out); }),
                   QStringLiteral("Érvénytelen hexa string érték!"));
     }
 }
@@ -139,7 +132,7 @@ TEST(KxCryptTools, UnscrambleRejectsForeignCharacters)
 {
     QString scrambled = kxcrypttools::ScrambleText(QStringLiteral("titkos szöveg"));
     scrambled[5] = u'{';   // never in the alphabet, not a filler position
-    EXPECT_EQ(MessageOf([&] { kxcrypttools::UnscrambleText(scrambled); }),
+    EXPECT_EQ(RaisedMessage([&] { kxcrypttools::UnscrambleText(scrambled); }),
               QStringLiteral("Nem várt karakter!"));
 }
 
@@ -260,12 +253,12 @@ TEST(KxCryptTools, Int26Codes)
         EXPECT_EQ(encoder.IntXToInt(QString::fromLatin1(c.expected)), c.value);
     }
     EXPECT_EQ(encoder.IntXToInt(QStringLiteral(" ba ")), 26);
-    EXPECT_EQ(MessageOf([] { kxcrypttools::IntToInt26X(-1, 0); }),
+    EXPECT_EQ(RaisedMessage([] { kxcrypttools::IntToInt26X(-1, 0); }),
               QStringLiteral("Invalid value: it must be positive number!"));
     for (const QString& bad : {QStringLiteral("B1"), QStringLiteral("  "), QString(), QStringLiteral("GYTISYY"),
                                QStringLiteral("BAAAAAAA")}) {
         SCOPED_TRACE(bad.toStdString());
-        EXPECT_EQ(MessageOf([&] { encoder.IntXToInt(bad); }),
+        EXPECT_EQ(RaisedMessage([&] { encoder.IntXToInt(bad); }),
                   QStringLiteral("Invalid IntX (\"%1\") value!").arg(bad));
     }
 }

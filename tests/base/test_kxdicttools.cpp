@@ -1,6 +1,7 @@
 #include "base/kxdicttools.h"
 
 #include "platform/core/exceptions.h"
+#include "tests/support/raised.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,7 @@
 
 namespace {
 
-QString MessageOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<no exception>");
-}
+using tvxtest::RaisedMessage;
 
 TEST(KxDictTools, CaseInsensitiveKeysComeBackUpperCased)
 {
@@ -32,7 +25,7 @@ TEST(KxDictTools, CaseInsensitiveKeysComeBackUpperCased)
     EXPECT_TRUE(d.HasKey(QStringLiteral("aBc")));
     EXPECT_TRUE(d.HasKey(QStringLiteral("ÁrVÍz")));
     EXPECT_EQ(d._GetItems(QStringLiteral("Abc")).toInt(), 2);
-    EXPECT_EQ(MessageOf([&] { d._GetItems(QStringLiteral("missing")); }),
+    EXPECT_EQ(RaisedMessage([&] { d._GetItems(QStringLiteral("missing")); }),
               QStringLiteral("Invalid keyname \"MISSING\"!"));
     EXPECT_EQ(d._GetItemsEx(QStringLiteral("missing"), QStringLiteral("def")).toString(),
               QStringLiteral("def"));
@@ -46,7 +39,7 @@ TEST(KxDictTools, CaseSensitiveKeepsBothKeys)
     EXPECT_EQ(d.Count(), 2);
     EXPECT_FALSE(d.HasKey(QStringLiteral("Abc")));
     EXPECT_EQ(d._GetItems(QStringLiteral("abc")).toInt(), 1);
-    EXPECT_EQ(MessageOf([&] { d.Delete(QStringLiteral("aBc")); }),
+    EXPECT_EQ(RaisedMessage([&] { d.Delete(QStringLiteral("aBc")); }),
               QStringLiteral("Invalid keyname \"aBc\"!"));
     EXPECT_EQ(d.Count(), 2);
 }
@@ -57,7 +50,7 @@ TEST(KxDictTools, CaseSwitchOnlyWhenEmpty)
     d.SetCaseSensitive(true);
     EXPECT_TRUE(d.CaseSensitive());
     d._SetItems(QStringLiteral("a"), 1);
-    EXPECT_EQ(MessageOf([&] { d.SetCaseSensitive(false); }),
+    EXPECT_EQ(RaisedMessage([&] { d.SetCaseSensitive(false); }),
               QStringLiteral("Sensitivity can be modified in empty state!"));
     EXPECT_TRUE(d.CaseSensitive());
     d.Clear();
@@ -93,9 +86,9 @@ TEST(KxDictTools, DeleteKeepsOrderAndItemsCopy)
 TEST(KxDictTools, EmptyDictionaryErrors)
 {
     TKXSimpleDictObject d(false);
-    EXPECT_EQ(MessageOf([&] { d.GetFirstKey(); }), QStringLiteral("Empty dictionary!"));
-    EXPECT_EQ(MessageOf([&] { d.ClearAsObjectList<int>(); }), QStringLiteral("Empty dictionary!"));
-    EXPECT_EQ(MessageOf([&] { d.GetItemsAsPointer(QStringLiteral("p")); }),
+    EXPECT_EQ(RaisedMessage([&] { d.GetFirstKey(); }), QStringLiteral("Empty dictionary!"));
+    EXPECT_EQ(RaisedMessage([&] { d.ClearAsObjectList<int>(); }), QStringLiteral("Empty dictionary!"));
+    EXPECT_EQ(RaisedMessage([&] { d.GetItemsAsPointer(QStringLiteral("p")); }),
               QStringLiteral("Invalid keyname \"P\"!"));
 }
 

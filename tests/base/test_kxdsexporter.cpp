@@ -8,7 +8,7 @@
 #include "platform/gui/dialogs.h"
 #include "tests/support/pgfixture.h"
 
-#include "tests/base/datatools_testutil.h"
+#include "tests/support/raised.h"
 
 #include <QDate>
 #include <QDir>
@@ -19,7 +19,7 @@
 
 #include <memory>
 
-using tvxtest::MessageOf;
+using tvxtest::RaisedMessage;
 
 namespace {
 
@@ -302,10 +302,10 @@ TEST_F(KxDsExporter, DialogsAndSources)
         SCOPED_TRACE("no data set");
         TKXDataSetExporter e;
         e.SetFileName(out);
-        EXPECT_EQ(MessageOf([&] { e.ExportDataSet(); }), QStringLiteral("Nincs exportálható adathalmaz megadva!"));
+        EXPECT_EQ(RaisedMessage([&] { e.ExportDataSet(); }), QStringLiteral("Nincs exportálható adathalmaz megadva!"));
         TDataSource empty;
         e.SetDataSource(&empty);
-        EXPECT_EQ(MessageOf([&] { e.Open(); }), QStringLiteral("Nincs exportálható adathalmaz megadva!"));
+        EXPECT_EQ(RaisedMessage([&] { e.Open(); }), QStringLiteral("Nincs exportálható adathalmaz megadva!"));
     }
     {
         SCOPED_TRACE("a closed data set is opened; setting a property closes the exporter");

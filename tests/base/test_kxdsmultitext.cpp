@@ -5,13 +5,13 @@
 #include "platform/db/pgquery.h"
 #include "tests/support/pgfixture.h"
 
-#include "tests/base/datatools_testutil.h"
+#include "tests/support/raised.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-using tvxtest::MessageOf;
+using tvxtest::RaisedMessage;
 
 namespace {
 
@@ -100,7 +100,7 @@ TEST(KxDsXMLStorage, TwoDataSetsAClosedOneAndNames)
     s.Add(QStringLiteral("Fej"), open.get());
     s.Add(QStringLiteral("zart"), closed.get());
     s.Add(QStringLiteral("ures|x"), &bare);
-    EXPECT_EQ(MessageOf([&] { s.Add(QStringLiteral("FEJ"), open.get()); }),
+    EXPECT_EQ(RaisedMessage([&] { s.Add(QStringLiteral("FEJ"), open.get()); }),
               QStringLiteral("Adathalmaz kulcs ismétlődés!"));
     EXPECT_EQ(s.Count(), 3);
     EXPECT_TRUE(s.DataSetClosed(1));
@@ -150,10 +150,10 @@ TEST(KxDsXMLStorage, MalformedTexts)
     s.SaveToString(good);
 
     TKXDSXMLStorage back;
-    EXPECT_EQ(MessageOf([&] { back.LoadFromString(QStringLiteral("tetelek | 0 >>>")); }),
+    EXPECT_EQ(RaisedMessage([&] { back.LoadFromString(QStringLiteral("tetelek | 0 >>>")); }),
               QStringLiteral("Hiányzó XML DS prefix !"));
     EXPECT_EQ(back.Count(), 0);
-    EXPECT_EQ(MessageOf([&] { back.LoadFromString(good + Separator + QStringLiteral("\r\n<<< b | 0")); }),
+    EXPECT_EQ(RaisedMessage([&] { back.LoadFromString(good + Separator + QStringLiteral("\r\n<<< b | 0")); }),
               QStringLiteral("Hiányzó XML DS postfix !"));
     EXPECT_EQ(back.Count(), 1);   // the one before the bad piece stays
     EXPECT_EQ(back.Names(0), QStringLiteral("a"));
@@ -162,7 +162,7 @@ TEST(KxDsXMLStorage, MalformedTexts)
     ASSERT_EQ(back.Count(), 2);
     EXPECT_EQ(back.Names(0), QStringLiteral("nev"));
     EXPECT_EQ(back.Names(1), QStringLiteral("b"));
-    EXPECT_FALSE(MessageOf([&] { back.LoadFromString(QStringLiteral("<<< c | 0 >>> <nem xml")); }).isEmpty());
+    EXPECT_TRUE(RaisedMessage([&] { back.LoadFromString(QStringLiteral("<<< c | 0 >>> <nem xml")); }));
 }
 
 class KxDsXMLStorageDb : public tvxtest::DbSuite {};

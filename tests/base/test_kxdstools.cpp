@@ -5,6 +5,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/pgquery.h"
 #include "tests/base/pgtools_fixture.h"
+#include "tests/support/raised.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +17,7 @@ using namespace kxdstools;
 
 namespace {
 
-QString Message(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QString();
-}
+using tvxtest::RaisedMessage;
 
 // kod 1..n with nev "n<kod>".
 std::unique_ptr<TClientDataSet> Numbered(int n, QObject* owner = nullptr)
@@ -245,7 +238,7 @@ TEST(DsTools, CopyRecordReportsTheFailingFieldWithAShortValue)
     dst.FieldDefs().Add(QStringLiteral("nev"), ftString, 20);
     dst.CreateDataSet();
     dst.Append();
-    const QString msg = Message([&] { CopyRecordFields(&src, &dst, QString(), false); });
+    const QString msg = RaisedMessage([&] { CopyRecordFields(&src, &dst, QString(), false); }).value_or(QString());
     EXPECT_TRUE(msg.startsWith(QStringLiteral("Hiba történt a \"kod\" mező másolásakor. Az érték: \"")
                                + QString(100, u'7') + QStringLiteral("...\". A hibaüzenet: ")))
         << msg.toStdString();
@@ -326,12 +319,11 @@ TEST(DsTools, RequiredFieldsNameTheFirstMissingOne)
     ds.FieldByName(QStringLiteral("PARTNER_KOD"))->SetAsInteger(1);
     ds.FieldByName(QStringLiteral("PARTNER_NEV"))->SetAsString(QString());
     ds.FieldByName(QStringLiteral("varos"))->SetAsString(QStringLiteral("Pécs"));
-    EXPECT_EQ(Message([&] { CheckRequiredFields(&ds, QStringLiteral("Partner"), QStringLiteral(" partner_nev=Név \r\nvaros"), false); }),
+    EXPECT_EQ(RaisedMessage([&] { CheckRequiredFields(&ds, QStringLiteral("Partner"), QStringLiteral(" partner_nev=Név \r\nvaros"), false); }),
               QStringLiteral("A(z) Partner tételnél a(z) \"Név\" kötelező mező nincs kitöltve!"));
-    EXPECT_EQ(Message([&] { CheckRequiredFields(&ds, QStringLiteral("Partner"), QStringLiteral("partner_nev=Név"), true); }),
-              QString()) << "an empty text is not null";
+    EXPECT_EQ(RaisedMessage([&] { CheckRequiredFields(&ds, QStringLiteral("Partner"), QStringLiteral("partner_nev=Név"), true); }), std::nullopt) << "an empty text is not null";
     ds.FieldByName(QStringLiteral("varos"))->Clear();
-    EXPECT_EQ(Message([&] { CheckRequiredFields(&ds, QString(), QString(), true); }),
+    EXPECT_EQ(RaisedMessage([&] { CheckRequiredFields(&ds, QString(), QString(), true); }),
               QStringLiteral("A(z) qPartner tételnél a(z) \"varos\" kötelező mező nincs kitöltve!"));
 }
 
@@ -341,7 +333,7 @@ TEST(DsTools, StatesAndSmallHelpers)
     EXPECT_TRUE(DataSetHasData(ds.get()));
     EXPECT_EQ(SafeRecordCount(ds.get()), 2);
     EXPECT_EQ(SafeRecordCount(nullptr), 0);
-    EXPECT_EQ(Message([&] { CheckEditing(ds.get()); }), QStringLiteral("A lekérdezés nem szerkesztett módban van!"));
+    EXPECT_EQ(RaisedMessage([&] { CheckEditing(ds.get()); }), QStringLiteral("A lekérdezés nem szerkesztett módban van!"));
     ds->Edit();
     EXPECT_TRUE(CheckEditing(ds.get()));
     ds->FieldByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("x"));
@@ -351,15 +343,15 @@ TEST(DsTools, StatesAndSmallHelpers)
     DeleteIfHasData(ds.get());
     EXPECT_FALSE(DataSetHasData(ds.get()));
     DeleteIfHasData(ds.get());
-    EXPECT_EQ(Message([&] { OpenAndCheckNotEmpty(ds.get(), QStringLiteral("partner")); }),
+    EXPECT_EQ(RaisedMessage([&] { OpenAndCheckNotEmpty(ds.get(), QStringLiteral("partner")); }),
               QStringLiteral("Az adott partner hiányzik, nem létezik, vagy megnyitása nem sikerült!"));
     ds->Close();
-    EXPECT_EQ(Message([&] { CheckDataSetActive(ds.get()); }),
+    EXPECT_EQ(RaisedMessage([&] { CheckDataSetActive(ds.get()); }),
               QStringLiteral("Az adathalmaz (\"szamok\") nincs megnyitva!"));
     auto more = Numbered(3);
-    EXPECT_EQ(Message([&] { LocateOrRaise(more.get(), QStringLiteral("kod"), 9, {}, QStringLiteral("Számok")); }),
+    EXPECT_EQ(RaisedMessage([&] { LocateOrRaise(more.get(), QStringLiteral("kod"), 9, {}, QStringLiteral("Számok")); }),
               QStringLiteral("Az adott rekord (\"9\") nem található a táblában (\"Számok\")!"));
-    EXPECT_EQ(Message([&] { LocateOrRaise(more.get(), QStringLiteral("kod;nev"), QVariantList{9, QStringLiteral("x")}, {}, QStringLiteral("T")); }),
+    EXPECT_EQ(RaisedMessage([&] { LocateOrRaise(more.get(), QStringLiteral("kod;nev"), QVariantList{9, QStringLiteral("x")}, {}, QStringLiteral("T")); }),
               QStringLiteral("Az adott rekord (\"?\") nem található a táblában (\"T\")!"));
     LocateOrRaise(more.get(), QStringLiteral("nev"), QStringLiteral("N2"), loCaseInsensitive, QString());
     EXPECT_EQ(more->RecNo(), 2);

@@ -1,6 +1,7 @@
 #include "base/kxfilesystools.h"
 
 #include "platform/core/exceptions.h"
+#include "tests/support/raised.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +21,7 @@
 
 namespace {
 
-QString MessageOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<no exception>");
-}
+using tvxtest::RaisedMessage;
 
 void WriteFile(const QString& name, const QByteArray& content = QByteArray("x"))
 {
@@ -121,11 +114,11 @@ TEST(KxFileSysTools, ForceDirectoriesEx)
     const QString file = tmp.path() + QStringLiteral("/plain.txt");
     WriteFile(file);
     const QString under = file + QStringLiteral("/sub/dir");
-    EXPECT_EQ(MessageOf([&] { kxfilesystools::ForceDirectoriesEx(under); }),
+    EXPECT_EQ(RaisedMessage([&] { kxfilesystools::ForceDirectoriesEx(under); }),
               QStringLiteral("Könyvtár létrehozási hiba: ") + under + u'\r'
                   + QString::fromLocal8Bit(std::strerror(ENOTDIR)));
     const QString inProc = QStringLiteral("/proc/tervix_no_such/dir");
-    EXPECT_TRUE(MessageOf([&] { kxfilesystools::ForceDirectoriesEx(inProc); })
+    EXPECT_TRUE(RaisedMessage([&] { kxfilesystools::ForceDirectoriesEx(inProc); }).value_or(QString())
                     .startsWith(QStringLiteral("Könyvtár létrehozási hiba: ") + inProc + u'\r'));
 }
 
@@ -143,7 +136,7 @@ TEST(KxFileSysTools, DeleteFileIfExists)
     EXPECT_TRUE(QFileInfo(tmp.path()).isDir());
 
     // Files of /proc cannot be removed, not even by root.
-    EXPECT_EQ(MessageOf([] { kxfilesystools::DeleteFileIfExists(QStringLiteral("/proc/version"),
+    EXPECT_EQ(RaisedMessage([] { kxfilesystools::DeleteFileIfExists(QStringLiteral("/proc/version"),
                                                                  QStringLiteral("export 100%")); }),
               QStringLiteral("A(z) export 100% fájl (\"/proc/version\") már létezik, de nem törölhető!"));
 }
@@ -354,7 +347,7 @@ TEST(KxFileSysTools, FindFilesOlderThanDays)
     EXPECT_FALSE(kxfilesystools::FindFilesOlderThanDays(root + QStringLiteral("/missing"), 0, list, false,
                                                         QStringLiteral("*")));
     EXPECT_TRUE(list.isEmpty());
-    EXPECT_TRUE(MessageOf([&] { kxfilesystools::FindFilesOlderThanDays(root, -1, list, false, QString()); })
+    EXPECT_TRUE(RaisedMessage([&] { kxfilesystools::FindFilesOlderThanDays(root, -1, list, false, QString()); }).value_or(QString())
                     .contains(QStringLiteral("kxfilesystools")));
 }
 

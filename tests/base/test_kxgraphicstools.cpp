@@ -8,7 +8,7 @@
 #include <QImageWriter>
 #include <QPalette>
 
-#include "tests/base/datatools_testutil.h"
+#include "tests/support/raised.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ using namespace kxhtmltools;
 
 namespace {
 
-using tvxtest::MessageOf;
+using tvxtest::RaisedMessage;
 
 QImage Sample()
 {
@@ -51,9 +51,9 @@ TEST(KxGraphicsTools, PictureTypeByExtension)
         SCOPED_TRACE(c.ext.toStdString());
         EXPECT_EQ(GetPictureTypeByExt(c.ext), c.kind);
     }
-    EXPECT_EQ(MessageOf([] { GetPictureTypeByExt(QStringLiteral(".GIF")); }),
+    EXPECT_EQ(RaisedMessage([] { GetPictureTypeByExt(QStringLiteral(".GIF")); }),
               QStringLiteral("Érvénytelen fájl kiterjesztés (\".gif\")!"));
-    EXPECT_EQ(MessageOf([] { GetPictureTypeByExt(QStringLiteral("png")); }),
+    EXPECT_EQ(RaisedMessage([] { GetPictureTypeByExt(QStringLiteral("png")); }),
               QStringLiteral("Érvénytelen fájl kiterjesztés (\"png\")!"));
 }
 
@@ -99,9 +99,9 @@ TEST(KxGraphicsTools, LoadPictureFromStream)
     QByteArray png = Encode(sample, "png");
     QBuffer pngStream(&png);
     pngStream.open(QIODevice::ReadOnly);
-    EXPECT_FALSE(MessageOf([&] { LoadPictureFromStream(pic, pngStream, KX_PICTURE_JPEG, true); }).isEmpty());
+    EXPECT_TRUE(RaisedMessage([&] { LoadPictureFromStream(pic, pngStream, KX_PICTURE_JPEG, true); }));
     EXPECT_TRUE(pic.isNull());
-    EXPECT_FALSE(MessageOf([&] { LoadPictureFromStream(pic, pngStream, KX_PICTURE_METAFILE, true); }).isEmpty());
+    EXPECT_TRUE(RaisedMessage([&] { LoadPictureFromStream(pic, pngStream, KX_PICTURE_METAFILE, true); }));
 
     // Other kinds and empty streams leave the picture empty.
     pic = sample;
@@ -227,7 +227,7 @@ TEST(KxGraphicsTools, DistributeByWeights)
 
     for (const QList<double>& zero : {QList<double>{0, 0}, QList<double>{2, -2}}) {
         offsets = {9};
-        EXPECT_EQ(MessageOf([&] { DistributeByWeights(zero, offsets, sizes, 100, 4); }),
+        EXPECT_EQ(RaisedMessage([&] { DistributeByWeights(zero, offsets, sizes, 100, 4); }),
                   QStringLiteral("A súlyok összege nulla, a hossz nem osztható fel!"));
         EXPECT_TRUE(offsets.isEmpty());
     }

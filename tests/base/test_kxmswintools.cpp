@@ -3,6 +3,7 @@
 #include "platform/core/exceptions.h"
 
 #include "tests/support/envscope.h"
+#include "tests/support/raised.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +25,7 @@ TVX_EMBED_FILE_VERSION("4.0.0.123");
 
 namespace {
 
-QString MessageOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<no exception>");
-}
+using tvxtest::RaisedMessage;
 
 void WriteFile(const QString& name, const QByteArray& content)
 {
@@ -67,7 +60,7 @@ TEST(KxMsWinTools, SpecialFolders)
     EXPECT_EQ(kxmswintools::GetSpecialFolder(0), kxmswintools::GetSpecialFolder(1));
     for (int kind : {-1, 13, 35}) {
         SCOPED_TRACE(kind);
-        EXPECT_EQ(MessageOf([&] { kxmswintools::GetSpecialFolder(kind); }),
+        EXPECT_EQ(RaisedMessage([&] { kxmswintools::GetSpecialFolder(kind); }),
                   QStringLiteral("Érvénytelen mappa típus!"));
     }
 }
@@ -93,7 +86,7 @@ TEST(KxMsWinTools, TempNames)
     EXPECT_TRUE(made.endsWith(QStringLiteral("_00001.tmp")));
     EXPECT_TRUE(QFileInfo(made).isFile());
     EXPECT_EQ(QFileInfo(made).size(), 0);
-    EXPECT_EQ(MessageOf([&] { kxmswintools::CreateTempFileName(QStringLiteral("x"), QString(),
+    EXPECT_EQ(RaisedMessage([&] { kxmswintools::CreateTempFileName(QStringLiteral("x"), QString(),
                                                                tmp.path() + QStringLiteral("/missing")); }),
               QStringLiteral("Az ideiglenes fájl generálás nem járt sikerrel!"));
 
@@ -124,7 +117,7 @@ TEST(KxMsWinTools, UniqueTempFolder)
     QDir(inTemp).removeRecursively();
 
     const QString missing = tmp.path() + QStringLiteral("/missing");
-    EXPECT_EQ(MessageOf([&] { kxmswintools::CreateUniqueTempFolder(QStringLiteral("x"), missing); }),
+    EXPECT_EQ(RaisedMessage([&] { kxmswintools::CreateUniqueTempFolder(QStringLiteral("x"), missing); }),
               QStringLiteral("A könyvtár létrehozása a mappában (\"%1\") nem sikerült!").arg(missing));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/pgquery.h"
 #include "tests/base/pgtools_fixture.h"
+#include "tests/support/raised.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,15 +23,7 @@ namespace {
 // into the SQL as it stands.
 const QString Hostile = QStringLiteral("a\"; DROP TABLE victim; --");
 
-QString Message(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QString();
-}
+using tvxtest::RaisedMessage;
 
 class PgTools : public PgToolsSuite {
 protected:
@@ -79,7 +72,7 @@ TEST_F(PgTools, ExecSQLParamsOpensSelectsAndExecutesTheRest)
 
 TEST_F(PgTools, ExecSQLParamsRefusesUnpairedArraysBeforeRunning)
 {
-    EXPECT_EQ(Message([] {
+    EXPECT_EQ(RaisedMessage([] {
                   ExecSQLParams(Conn(), QStringLiteral("delete from victim"),
                                 {QStringLiteral("a"), QStringLiteral("b")}, {1});
               }),
@@ -184,7 +177,7 @@ TEST_F(PgTools, LookupsAndFirstRows)
     EXPECT_TRUE(VarIsNull(row[0].Value));
     EXPECT_TRUE(VarIsNull(row[1].Value));
 
-    EXPECT_EQ(Message([] { RecordExists(Conn(), QStringLiteral("cikk"), QStringLiteral("kod;nev"), {1}); }),
+    EXPECT_EQ(RaisedMessage([] { RecordExists(Conn(), QStringLiteral("cikk"), QStringLiteral("kod;nev"), {1}); }),
               QStringLiteral("A kulcsok és értékek száma nem egyezik!"));
     EXPECT_TRUE(RecordExists(Conn(), QStringLiteral("cikk"), QStringLiteral("kod;nev"), {1, QStringLiteral("alma")}));
     EXPECT_FALSE(RecordExists(Conn(), QStringLiteral("cikk"), QStringLiteral("kod;nev"), {1, QStringLiteral("körte")}));
@@ -193,7 +186,7 @@ TEST_F(PgTools, LookupsAndFirstRows)
 TEST_F(PgTools, AutoIncValueComesFromThePostedRecord)
 {
     std::unique_ptr<TPgQuery> q(NewPgQuery(nullptr, Conn(), QStringLiteral("select * from cikk order by kod"), false));
-    EXPECT_EQ(Message([&] { GetAutoIncValue(Conn(), q.get(), QStringLiteral("kod")); }),
+    EXPECT_EQ(RaisedMessage([&] { GetAutoIncValue(Conn(), q.get(), QStringLiteral("kod")); }),
               QStringLiteral("PGSQL nem támogatja az AutoIncrement mező lekérését!"));
     q->Open();
     EXPECT_TRUE(q->ReadOnly());
@@ -217,7 +210,7 @@ TEST_F(PgTools, StartAndCommitLogTheirSteps)
 
 TEST_F(PgTools, CommitWithoutTransactionRaises)
 {
-    EXPECT_EQ(Message([] { CommitTransaction(Conn()); }), QStringLiteral("A tranzakció nem volt megnyitva!"));
+    EXPECT_EQ(RaisedMessage([] { CommitTransaction(Conn()); }), QStringLiteral("A tranzakció nem volt megnyitva!"));
     EXPECT_TRUE(Log.contains(QStringLiteral("H {KXPGST} A tranzakció nem volt megnyitva!")));
     // Rolling back without one is only logged.
     RollbackTransaction(Conn());
@@ -242,7 +235,7 @@ TEST_F(PgTools, DanglingTransactionRolledBackAndRaised)
 {
     Conn()->StartTransaction();
     ExecSQLParams(Conn(), QStringLiteral("insert into victim values (101)"), {}, {});
-    const QString msg = Message([] { StartTransaction(Conn(), false, true); });
+    const QString msg = RaisedMessage([] { StartTransaction(Conn(), false, true); }).value_or(QString());
     EXPECT_EQ(msg, QStringLiteral("Kritikus hiba:\r\nAz adatbázis kapcsolat már rendelkezik megnyitott "
                                   "tranzakcióval, így újabb nem nyitható!"));
     EXPECT_FALSE(InTransaction(Conn()));
@@ -422,7 +415,7 @@ TEST_F(PgTools, ColumnTypes)
         SCOPED_TRACE(FieldTypeIdent(c.type).toStdString());
         EXPECT_EQ(ColumnTypeSQL(QStringLiteral("f"), c.type, c.size, c.charAsVarchar, c.noSerial, c.required), c.sql);
     }
-    EXPECT_EQ(Message([] { ColumnTypeSQL(QStringLiteral("kep"), ftVariant, 0, false, false, false); }),
+    EXPECT_EQ(RaisedMessage([] { ColumnTypeSQL(QStringLiteral("kep"), ftVariant, 0, false, false, false); }),
               QStringLiteral("Érvénytelen mező típus (\"ftVariant\") \"kep\" a mezőnél!"));
 }
 
@@ -485,7 +478,7 @@ TEST_F(PgTools, TableFromADataSetStructure)
     CreateTableFromDataSet(Conn(), &cds, name, true, false, false, {}, {}, true, true, again);
     EXPECT_EQ(again, name);
     EXPECT_EQ(ExecSQLParams(Conn(), QStringLiteral("select * from ") + QuoteIdentifier(name), {}, {}), 0);
-    EXPECT_EQ(Message([&] { BuildCreateTableStatements(&cds, QString(), true, true, false, {}, {}, false, statements); }),
+    EXPECT_EQ(RaisedMessage([&] { BuildCreateTableStatements(&cds, QString(), true, true, false, {}, {}, false, statements); }),
               QStringLiteral("Üres tábla név!"));
 }
 

@@ -6,7 +6,7 @@
 #include "platform/db/pgquery.h"
 #include "tests/support/pgfixture.h"
 
-#include "tests/base/datatools_testutil.h"
+#include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
 

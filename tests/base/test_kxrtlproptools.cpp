@@ -1,6 +1,7 @@
 #include "base/kxrtlproptools.h"
 
 #include "platform/core/variants.h"
+#include "tests/support/raised.h"
 
 #include <QObject>
 #include <QTimer>
@@ -43,16 +44,7 @@ public:
 
 namespace {
 
-template <class F>
-std::optional<QString> PropertyErrorOf(F&& f)
-{
-    try {
-        f();
-    } catch (const EPropertyError& e) {
-        return e.Message();
-    }
-    return std::nullopt;
-}
+using tvxtest::RaisedMessage;
 
 }  // namespace
 
@@ -96,20 +88,20 @@ TEST(KxRtlPropTools, MissingReadOnlyAndBadValues)
     EXPECT_FALSE(PropertyExists(nullptr, QStringLiteral("Caption")));
 
     const QString missing = QStringLiteral("Property Nincs does not exist");
-    EXPECT_EQ(PropertyErrorOf([&] { GetPropertyValue(&target, QStringLiteral("Nincs")); }), missing);
-    EXPECT_EQ(PropertyErrorOf([&] { SetPropertyValue(&target, QStringLiteral("Nincs"), 1); }),
+    EXPECT_EQ(RaisedMessage<EPropertyError>([&] { GetPropertyValue(&target, QStringLiteral("Nincs")); }), missing);
+    EXPECT_EQ(RaisedMessage<EPropertyError>([&] { SetPropertyValue(&target, QStringLiteral("Nincs"), 1); }),
               missing);
-    EXPECT_EQ(PropertyErrorOf([&] { GetObjectProperty(&target, QStringLiteral("Nincs")); }),
+    EXPECT_EQ(RaisedMessage<EPropertyError>([&] { GetObjectProperty(&target, QStringLiteral("Nincs")); }),
               missing);
-    EXPECT_EQ(PropertyErrorOf([&] { SetObjectProperty(&target, QStringLiteral("Nincs"), nullptr); }),
+    EXPECT_EQ(RaisedMessage<EPropertyError>([&] { SetObjectProperty(&target, QStringLiteral("Nincs"), nullptr); }),
               missing);
-    EXPECT_EQ(PropertyErrorOf([&] { SetPropertyValue(&target, QStringLiteral("Dynamic"), 2); }),
+    EXPECT_EQ(RaisedMessage<EPropertyError>([&] { SetPropertyValue(&target, QStringLiteral("Dynamic"), 2); }),
               QStringLiteral("Property Dynamic does not exist"));
     EXPECT_EQ(target.property("Dynamic"), QVariant(1));
 
-    EXPECT_EQ(PropertyErrorOf([&] { SetPropertyValue(&target, QStringLiteral("Total"), 1); }),
+    EXPECT_EQ(RaisedMessage<EPropertyError>([&] { SetPropertyValue(&target, QStringLiteral("Total"), 1); }),
               QStringLiteral("Property Total is read only"));
-    EXPECT_TRUE(PropertyErrorOf([&] { SetPropertyValue(&target, QStringLiteral("Kind"),
+    EXPECT_TRUE(RaisedMessage<EPropertyError>([&] { SetPropertyValue(&target, QStringLiteral("Kind"),
                                                        QStringLiteral("kkHuge")); }));
     EXPECT_EQ(target.FKind, TPropTarget::kkSmall);
 }
@@ -130,12 +122,12 @@ TEST(KxRtlPropTools, ObjectProperties)
     // A typed object property takes only objects of its class.
     SetObjectProperty(&target, QStringLiteral("Timer"), &timer);
     EXPECT_EQ(target.FTimer, &timer);
-    EXPECT_TRUE(PropertyErrorOf([&] { SetObjectProperty(&target, QStringLiteral("Timer"), &plain); }));
+    EXPECT_TRUE(RaisedMessage<EPropertyError>([&] { SetObjectProperty(&target, QStringLiteral("Timer"), &plain); }));
     EXPECT_EQ(target.FTimer, &timer);
     SetObjectProperty(&target, QStringLiteral("Timer"), nullptr);
     EXPECT_EQ(target.FTimer, nullptr);
 
-    EXPECT_TRUE(PropertyErrorOf([&] { GetObjectProperty(&target, QStringLiteral("Count")); }));
+    EXPECT_TRUE(RaisedMessage<EPropertyError>([&] { GetObjectProperty(&target, QStringLiteral("Count")); }));
 }
 
 #include "test_kxrtlproptools.moc"

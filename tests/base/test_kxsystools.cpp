@@ -6,6 +6,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/core/variants.h"
+#include "tests/support/raised.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -39,17 +40,7 @@ using namespace kxsystools;
 
 namespace {
 
-// Runs f and gives the message of the Exception it raises (nullopt when none).
-template <class F>
-std::optional<QString> RaisedMessage(F&& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return std::nullopt;
-}
+using tvxtest::RaisedMessage;
 
 QByteArray ReadAll(const QString& fileName)
 {

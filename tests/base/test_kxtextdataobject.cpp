@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "tests/base/datatools_testutil.h"
+#include "tests/support/raised.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ namespace {
 const QString CRLF = QStringLiteral("\r\n");
 const QString DQ = QStringLiteral("\"");
 
-using tvxtest::MessageOf;
+using tvxtest::RaisedMessage;
 
 QString Show(const TKXTextRecArray& rows)
 {
@@ -111,7 +111,7 @@ TEST(KxCsvRead, ReadingRules)
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
         TKXTextRecArray rows;
-        const QString error = MessageOf([&] { rows = ParseCSVText(c.text, c.delimiter, c.quote); });
+        const QString error = RaisedMessage([&] { rows = ParseCSVText(c.text, c.delimiter, c.quote); }).value_or(QString());
         EXPECT_EQ(error, c.error);
         EXPECT_EQ(Show(rows), Show(c.expected));
     }
@@ -160,7 +160,7 @@ TEST(KxCsvWrite, WritingRules)
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.name);
         QString text;
-        const QString error = MessageOf([&] { text = BuildCSVText(c.rows, c.delimiter, c.quote); });
+        const QString error = RaisedMessage([&] { text = BuildCSVText(c.rows, c.delimiter, c.quote); }).value_or(QString());
         EXPECT_EQ(error, c.error);
         EXPECT_EQ(text, c.expected);
     }
@@ -278,17 +278,16 @@ TEST(KxCsvFiles, SeparatorCheckAndFileErrors)
     WriteBytes(fn, "a;b\r\n1;2\r\n");
     TKXTextDataObject t;
     t.SetQuote(QStringLiteral("\t"));   // contains the default delimiter
-    EXPECT_EQ(MessageOf([&] { t.LoadFromTabSepTextFile(fn); }),
+    EXPECT_EQ(RaisedMessage([&] { t.LoadFromTabSepTextFile(fn); }),
               QStringLiteral("Same Quote or Delimiter or Line Delimiter!"));
     EXPECT_TRUE(t.IsEmpty());
     // The plain CSV reader parses without the check.
     t.SetDelimiter(QStringLiteral(";"));
     t.SetQuote(QStringLiteral(";"));
-    EXPECT_EQ(MessageOf([&] { t.LoadFromCSVFile(fn); }), QString());
-    EXPECT_FALSE(MessageOf([&] { t.LoadFromCSVFile(dir.filePath(QStringLiteral("nincs.csv"))); })
-                     .isEmpty());
-    EXPECT_FALSE(
-        MessageOf([&] { t.SaveToCSVFile(dir.filePath(QStringLiteral("nincs/x.csv"))); }).isEmpty());
+    EXPECT_EQ(RaisedMessage([&] { t.LoadFromCSVFile(fn); }), std::nullopt);
+    EXPECT_TRUE(RaisedMessage([&] { t.LoadFromCSVFile(dir.filePath(QStringLiteral("nincs.csv"))); }));
+    EXPECT_TRUE(
+        RaisedMessage([&] { t.SaveToCSVFile(dir.filePath(QStringLiteral("nincs/x.csv"))); }));
 }
 
 TEST(KxTextDataObject, StateAndAccessors)
@@ -298,16 +297,16 @@ TEST(KxTextDataObject, StateAndAccessors)
     EXPECT_EQ(t.Count(), -1);
     EXPECT_EQ(t.Delimiter(), QStringLiteral("\t"));
     EXPECT_EQ(t.Quote(), DQ);
-    EXPECT_EQ(MessageOf([&] { t.FieldCount(); }), QStringLiteral("Az objektum üres!"));
-    EXPECT_EQ(MessageOf([&] { t.GetFieldNames(0); }), QStringLiteral("Az objektum üres!"));
-    EXPECT_EQ(MessageOf([&] { t.GetValues(0, QStringLiteral("a")); }),
+    EXPECT_EQ(RaisedMessage([&] { t.FieldCount(); }), QStringLiteral("Az objektum üres!"));
+    EXPECT_EQ(RaisedMessage([&] { t.GetFieldNames(0); }), QStringLiteral("Az objektum üres!"));
+    EXPECT_EQ(RaisedMessage([&] { t.GetValues(0, QStringLiteral("a")); }),
               QStringLiteral("Az objektum üres!"));
-    EXPECT_EQ(MessageOf([&] { t.SaveToCSVString(); }), QStringLiteral("Invalid data to save!"));
+    EXPECT_EQ(RaisedMessage([&] { t.SaveToCSVString(); }), QStringLiteral("Invalid data to save!"));
 
     t.LoadFromCSVString(QStringLiteral("Kód\tÁrlista\r\n"));
     EXPECT_FALSE(t.IsEmpty());
     EXPECT_EQ(t.Count(), 0);
-    EXPECT_EQ(MessageOf([&] { t.GetValues(0, QStringLiteral("kód")); }),
+    EXPECT_EQ(RaisedMessage([&] { t.GetValues(0, QStringLiteral("kód")); }),
               QStringLiteral("Érvénytelen sor index (0)!"));
 
     t.LoadFromCSVString(QStringLiteral("Kód\tÁrlista\r\nA1\t100\r\nB2\t200"));
@@ -351,14 +350,14 @@ TEST(KxTextDataObject, StateAndAccessors)
     };
     for (const auto& e : errors) {
         SCOPED_TRACE(e.name);
-        EXPECT_EQ(MessageOf(e.call), e.error);
+        EXPECT_EQ(RaisedMessage(e.call), e.error);
     }
-    EXPECT_EQ(MessageOf([&] { t.CheckForFields(QStringLiteral("KÓD;Árlista")); }), QString());
+    EXPECT_EQ(RaisedMessage([&] { t.CheckForFields(QStringLiteral("KÓD;Árlista")); }), std::nullopt);
 
     // A failed parse keeps the table held before.
-    EXPECT_EQ(MessageOf([&] { t.LoadFromCSVString(QStringLiteral(" \r\n")); }),
+    EXPECT_EQ(RaisedMessage([&] { t.LoadFromCSVString(QStringLiteral(" \r\n")); }),
               QStringLiteral("Empty CSV Text!"));
-    EXPECT_EQ(MessageOf([&] { t.AssignFromCSVString(QStringLiteral("\r\nx")); }),
+    EXPECT_EQ(RaisedMessage([&] { t.AssignFromCSVString(QStringLiteral("\r\nx")); }),
               QStringLiteral("Empty CSV header!"));
     EXPECT_EQ(t.Count(), 2);
     EXPECT_EQ(t.GetValues(1, QStringLiteral("árlista")), QStringLiteral("200"));
@@ -389,7 +388,7 @@ TEST(KxTextDataObject, LoadFromTextArray)
     for (const auto& b : bad) {
         SCOPED_TRACE(b.name);
         t.LoadFromTextArray({{"a"}, {"1"}});
-        EXPECT_EQ(MessageOf([&] { t.LoadFromTextArray(b.rows); }), QStringLiteral("Hibás szövegtömb!"));
+        EXPECT_EQ(RaisedMessage([&] { t.LoadFromTextArray(b.rows); }), QStringLiteral("Hibás szövegtömb!"));
         EXPECT_TRUE(t.IsEmpty());
         EXPECT_EQ(t.Count(), -1);
     }
@@ -444,7 +443,7 @@ TEST(KxTextDataObjectDataSet, LoadFromDataSet)
 
     // A name that is no field raises the data set's error; the record stays.
     ds->SetRecNo(4);
-    EXPECT_FALSE(MessageOf([&] { t.LoadFromDataSet(ds.get(), {QStringLiteral("nincs")}, 0); }).isEmpty());
+    EXPECT_TRUE(RaisedMessage([&] { t.LoadFromDataSet(ds.get(), {QStringLiteral("nincs")}, 0); }));
     EXPECT_EQ(ds->RecNo(), 4);
     EXPECT_FALSE(ds->ControlsDisabled());
     EXPECT_EQ(t.Count(), 1);
@@ -483,10 +482,10 @@ TEST(KxTextDataObjectDataSet, CopyToRecordAndDataSet)
 
     // A text a field cannot take raises; the record is not left half-made.
     t.LoadFromCSVString(QStringLiteral("kod\r\n9\r\nkilenc\r\n"));
-    EXPECT_FALSE(MessageOf([&] { t.CopyToDataSet(target.get()); }).isEmpty());
+    EXPECT_TRUE(RaisedMessage([&] { t.CopyToDataSet(target.get()); }));
     EXPECT_EQ(target->State(), dsBrowse);
     EXPECT_EQ(target->RecordCount(), 3);
-    EXPECT_EQ(MessageOf([&] { t.CopyToRecord(2, target.get()); }), QStringLiteral("Érvénytelen sor index (2)!"));
+    EXPECT_EQ(RaisedMessage([&] { t.CopyToRecord(2, target.get()); }), QStringLiteral("Érvénytelen sor index (2)!"));
 }
 
 // File -> query -> server -> query -> file.

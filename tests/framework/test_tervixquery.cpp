@@ -10,6 +10,7 @@
 #include "platform/core/variants.h"
 #include "platform/db/clientdataset.h"
 #include "tests/support/pgfixture.h"
+#include "tests/support/raised.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,15 +27,7 @@ using ::testing::HasSubstr;
 
 namespace {
 
-QString Message(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QString();
-}
+using tvxtest::RaisedMessage;
 
 using TQueryPtr = std::unique_ptr<TTervixQuery>;
 
@@ -180,7 +173,7 @@ TEST_F(Query, DupeRekordCopiesAllButTheKey)
 {
     TQueryPtr q = Make(QStringLiteral("select * from partner order by kod"), true);
     q->Open();
-    EXPECT_EQ(Message([&] { q->DupeRekord(); }),
+    EXPECT_EQ(RaisedMessage([&] { q->DupeRekord(); }),
               QStringLiteral("select * from partner order by kod: A kulcs mező üres!"));
     EXPECT_EQ(q->State(), dsBrowse);
 
@@ -230,7 +223,7 @@ TEST_F(Query, RekordMasolasFindsFieldsByPrefixes)
 
     TQueryPtr q = Make(QStringLiteral("select kod, nev, varos as p_varos, db, felvetel, megj from partner"), true);
     q->Open();
-    EXPECT_EQ(Message([&] { q->RekordMasolas(&src, QString(), QString()); }), QStringLiteral("A kulcs mező üres!"));
+    EXPECT_EQ(RaisedMessage([&] { q->RekordMasolas(&src, QString(), QString()); }), QStringLiteral("A kulcs mező üres!"));
     q->Close();
     q->SetKeyFields(QStringLiteral("kod"));
     q->Open();
@@ -408,7 +401,7 @@ TEST_F(Query, StatementsAndValues)
     EXPECT_EQ(ExecSQLParams(QStringLiteral("update partner set db = db where varos = :v"), {QStringLiteral("v")},
                             {QStringLiteral("Pécs")}),
               2);
-    EXPECT_EQ(Message([] { ExecSQLParams(QStringLiteral("delete from victim"), {QStringLiteral("a")}, {}); }),
+    EXPECT_EQ(RaisedMessage([] { ExecSQLParams(QStringLiteral("delete from victim"), {QStringLiteral("a")}, {}); }),
               QStringLiteral("A paraméternevek és -értékek száma nem egyezik meg!"));
 
     QVariant v = 1;
@@ -471,7 +464,7 @@ TEST_F(Query, StartTransactionRollsBackALeftoverOneAndRaises)
     StartTransaction({QStringLiteral("victim")});
     EXPECT_TRUE(InTransaction());
     ExecSQLText(QStringLiteral("insert into victim values (2)"));
-    const QString msg = Message([] { StartTransaction(); });
+    const QString msg = RaisedMessage([] { StartTransaction(); }).value_or(QString());
     EXPECT_TRUE(msg.startsWith(QStringLiteral("Kritikus hiba:\r\n"))) << msg.toStdString();
     EXPECT_FALSE(InTransaction()) << "no transaction is left open";
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from victim")), QStringLiteral("1"))
@@ -483,7 +476,7 @@ TEST_F(Query, StartTransactionRollsBackALeftoverOneAndRaises)
     ExecSQLText(QStringLiteral("insert into victim values (3)"));
     CommitTransaction();
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from victim")), QStringLiteral("2"));
-    EXPECT_EQ(Message([] { CommitTransaction(); }), QStringLiteral("A tranzakció nem volt megnyitva!"));
+    EXPECT_EQ(RaisedMessage([] { CommitTransaction(); }), QStringLiteral("A tranzakció nem volt megnyitva!"));
     StartTransaction();
     ExecSQLText(QStringLiteral("delete from victim where id = 3"));
     RollbackTransaction();

@@ -4,6 +4,7 @@
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/variants.h"
+#include "tests/support/raised.h"
 
 #include <QDate>
 
@@ -15,16 +16,7 @@ namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
-// The message of the EConvertError that f raises ("" when none).
-QString ConvertError(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EConvertError& e) {
-        return e.Message();
-    }
-    return QString();
-}
+using tvxtest::RaisedMessage;
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
@@ -327,11 +319,11 @@ TEST(SysUtilsFormat, BadSpecifiersAndArgumentsRaise)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fmt);
-        EXPECT_EQ(ConvertError([&] { Format(U(c.fmt), c.args); }), bad.arg(U(c.fmt)));
+        EXPECT_EQ(RaisedMessage<EConvertError>([&] { Format(U(c.fmt), c.args); }), bad.arg(U(c.fmt)));
     }
-    EXPECT_EQ(ConvertError([] { Format(QStringLiteral("%d %d"), {1}); }),
+    EXPECT_EQ(RaisedMessage<EConvertError>([] { Format(QStringLiteral("%d %d"), {1}); }),
               QStringLiteral("No argument for format '%d %d'"));
-    EXPECT_EQ(ConvertError([] { Format(QStringLiteral("%2:d"), {1, 2}); }),
+    EXPECT_EQ(RaisedMessage<EConvertError>([] { Format(QStringLiteral("%2:d"), {1, 2}); }),
               QStringLiteral("No argument for format '%2:d'"));
 }
 
@@ -436,7 +428,7 @@ TEST(SysUtilsStrToDate, DatesInTheOrderOfTheShortFormat)
     for (const char* bad : {"2024.02.30", "2023.02.29", "2024.13.01", "2024-03-15", "", "  ", "abc",
                             "2024", "2024.03.15. 10:00", "2024.03.15x", "10000.01.01"}) {
         SCOPED_TRACE(bad);
-        EXPECT_EQ(ConvertError([&] { StrToDate(U(bad)); }), U("'%1' is not a valid date").arg(U(bad)));
+        EXPECT_EQ(RaisedMessage<EConvertError>([&] { StrToDate(U(bad)); }), U("'%1' is not a valid date").arg(U(bad)));
         TDateTime v = 7;
         EXPECT_FALSE(TryStrToDate(U(bad), v));
         EXPECT_EQ(v, 7);
@@ -482,7 +474,7 @@ TEST(SysUtilsStrToDate, TimesAndDateTimes)
     for (const char* bad : {"24:00", "14:60", "14:05:60", "13:00 du.", "0:30 de.", "", "14:05 x", "14:",
                             "14:05:09.1234", "x14:05"}) {
         SCOPED_TRACE(bad);
-        EXPECT_EQ(ConvertError([&] { StrToTime(U(bad)); }), U("'%1' is not a valid time").arg(U(bad)));
+        EXPECT_EQ(RaisedMessage<EConvertError>([&] { StrToTime(U(bad)); }), U("'%1' is not a valid time").arg(U(bad)));
         TDateTime v = 7;
         EXPECT_FALSE(TryStrToTime(U(bad), v));
         EXPECT_EQ(StrToTimeDef(U(bad), -3), -3);
@@ -496,7 +488,7 @@ TEST(SysUtilsStrToDate, TimesAndDateTimes)
     EXPECT_DOUBLE_EQ(StrToDateTime(QStringLiteral("1899.12.29. 06:00")), -1.25);
     for (const char* bad : {"2024.03.15. 25:00", "2024.03.15. 14:05 x", "holnap", ""}) {
         SCOPED_TRACE(bad);
-        EXPECT_EQ(ConvertError([&] { StrToDateTime(U(bad)); }),
+        EXPECT_EQ(RaisedMessage<EConvertError>([&] { StrToDateTime(U(bad)); }),
                   U("'%1' is not a valid date and time").arg(U(bad)));
         EXPECT_EQ(StrToDateTimeDef(U(bad), -3), -3);
     }
@@ -531,7 +523,7 @@ TEST(SysUtilsStrToFloat, TextToFloatRules)
     for (const char* bad : {"1.5", "1 000", "", "  ", "1e", "e5", ",", "1,5,", "0x10", "1e400", "--1",
                             "1,5 x", "INF", "NAN", "\t1"}) {
         SCOPED_TRACE(bad);
-        EXPECT_EQ(ConvertError([&] { StrToFloat(U(bad)); }),
+        EXPECT_EQ(RaisedMessage<EConvertError>([&] { StrToFloat(U(bad)); }),
                   U("'%1' is not a valid floating point value").arg(U(bad)));
         double v = 7;
         EXPECT_FALSE(TryStrToFloat(U(bad), v));
@@ -566,7 +558,7 @@ TEST(SysUtilsStrToInt, ValRules)
     for (const char* bad : {"42 ", "2147483648", "-2147483649", "", " ", "4 2", "1.0", "$", "0x", "$100000000",
                             "1e3", "- 1", "abc", "$FG"}) {
         SCOPED_TRACE(bad);
-        EXPECT_EQ(ConvertError([&] { StrToInt(U(bad)); }),
+        EXPECT_EQ(RaisedMessage<EConvertError>([&] { StrToInt(U(bad)); }),
                   U("'%1' is not a valid integer value").arg(U(bad)));
         int v = 7;
         EXPECT_FALSE(TryStrToInt(U(bad), v));
@@ -578,7 +570,7 @@ TEST(SysUtilsStrToInt, ValRules)
     EXPECT_EQ(StrToInt64(QStringLiteral("$FFFFFFFFFFFFFFFF")), -1);
     EXPECT_EQ(StrToInt64(QStringLiteral("$FFFFFFFF")), 0xFFFFFFFFLL);
     EXPECT_EQ(StrToInt64(QStringLiteral("3000000000")), 3000000000LL);
-    EXPECT_EQ(ConvertError([] { StrToInt64(QStringLiteral("9223372036854775808")); }),
+    EXPECT_EQ(RaisedMessage<EConvertError>([] { StrToInt64(QStringLiteral("9223372036854775808")); }),
               QStringLiteral("'9223372036854775808' is not a valid integer value"));
     EXPECT_EQ(StrToInt64Def(QStringLiteral("x"), 5), 5);
     qint64 v64 = 0;
@@ -594,7 +586,7 @@ TEST(SysUtilsStrToBool, NumbersAndNames)
     EXPECT_FALSE(StrToBool(QStringLiteral("0")));
     EXPECT_TRUE(StrToBool(QStringLiteral("-1")));
     EXPECT_TRUE(StrToBool(QStringLiteral("2,5")));
-    EXPECT_EQ(ConvertError([] { StrToBool(QStringLiteral("igen")); }),
+    EXPECT_EQ(RaisedMessage<EConvertError>([] { StrToBool(QStringLiteral("igen")); }),
               QStringLiteral("'igen' is not a valid boolean value"));
     EXPECT_TRUE(StrToBoolDef(QStringLiteral("igen"), true));
     EXPECT_EQ(BoolToStr(true), QStringLiteral("-1"));

@@ -2,6 +2,7 @@
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
+#include "tests/support/raised.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -15,16 +16,7 @@
 
 namespace {
 
-// Message of the EConvertError the call raises, or "<no error>".
-QString ConvertError(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const EConvertError& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<no error>");
-}
+using tvxtest::RaisedMessage;
 
 QString CastText(const char* from, const char* to)
 {
@@ -141,16 +133,16 @@ TEST(Variants, VarToStr)
     EXPECT_EQ(VarToStrDef(Null(), QStringLiteral("n/a")), QStringLiteral("n/a"));
     EXPECT_EQ(VarToStrDef(QVariant(), QStringLiteral("n/a")), QString());
     EXPECT_EQ(VarToStrDef(QVariant(7), QStringLiteral("n/a")), QStringLiteral("7"));
-    EXPECT_EQ(ConvertError([] { VarToStr(VarArrayOf({1})); }), CastText("Array Variant", "String"));
+    EXPECT_EQ(RaisedMessage<EConvertError>([] { VarToStr(VarArrayOf({1})); }), CastText("Array Variant", "String"));
 }
 
 TEST(Variants, NullRaisesForNumbersAndEmptyIsZero)
 {
-    EXPECT_EQ(ConvertError([] { VarToInt(Null()); }), CastText("Null", "Integer"));
-    EXPECT_EQ(ConvertError([] { VarToInt64(Null()); }), CastText("Null", "Int64"));
-    EXPECT_EQ(ConvertError([] { VarToFloat(Null()); }), CastText("Null", "Double"));
-    EXPECT_EQ(ConvertError([] { VarToBool(Null()); }), CastText("Null", "Boolean"));
-    EXPECT_EQ(ConvertError([] { VarToDateTime(Null()); }), CastText("Null", "Date"));
+    EXPECT_EQ(RaisedMessage<EConvertError>([] { VarToInt(Null()); }), CastText("Null", "Integer"));
+    EXPECT_EQ(RaisedMessage<EConvertError>([] { VarToInt64(Null()); }), CastText("Null", "Int64"));
+    EXPECT_EQ(RaisedMessage<EConvertError>([] { VarToFloat(Null()); }), CastText("Null", "Double"));
+    EXPECT_EQ(RaisedMessage<EConvertError>([] { VarToBool(Null()); }), CastText("Null", "Boolean"));
+    EXPECT_EQ(RaisedMessage<EConvertError>([] { VarToDateTime(Null()); }), CastText("Null", "Date"));
     EXPECT_EQ(VarToInt(QVariant()), 0);
     EXPECT_EQ(VarToInt64(QVariant()), 0);
     EXPECT_EQ(VarToFloat(QVariant()), 0.0);
@@ -187,29 +179,29 @@ TEST(Variants, NumericConversions)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.intError)
-            EXPECT_EQ(ConvertError([&] { VarToInt(c.v); }), CastText(c.intError, "Integer"));
+            EXPECT_EQ(RaisedMessage<EConvertError>([&] { VarToInt(c.v); }), CastText(c.intError, "Integer"));
         else
             EXPECT_EQ(VarToInt(c.v), c.asInt);
         EXPECT_EQ(VarToFloat(c.v), c.asFloat);
     }
     EXPECT_EQ(VarToInt64(QVariant(Q_INT64_C(3000000000))), Q_INT64_C(3000000000));
     EXPECT_EQ(VarToInt64(QVariant(1e15 + 0.5)), Q_INT64_C(1000000000000000));
-    EXPECT_EQ(ConvertError([] { VarToInt64(QVariant(Q_UINT64_C(18446744073709551615))); }),
+    EXPECT_EQ(RaisedMessage<EConvertError>([] { VarToInt64(QVariant(Q_UINT64_C(18446744073709551615))); }),
               CastText("UInt64", "Int64"));
-    EXPECT_EQ(ConvertError([] { VarToInt64(QVariant(std::nan(""))); }), CastText("Double", "Int64"));
+    EXPECT_EQ(RaisedMessage<EConvertError>([] { VarToInt64(QVariant(std::nan(""))); }), CastText("Double", "Int64"));
 
     for (const char* bad : {"abc", "", "12a"}) {
         SCOPED_TRACE(bad);
         const QVariant v(QString::fromUtf8(bad));
-        EXPECT_EQ(ConvertError([&] { VarToInt(v); }), CastText("String", "Integer"));
-        EXPECT_EQ(ConvertError([&] { VarToFloat(v); }), CastText("String", "Double"));
+        EXPECT_EQ(RaisedMessage<EConvertError>([&] { VarToInt(v); }), CastText("String", "Integer"));
+        EXPECT_EQ(RaisedMessage<EConvertError>([&] { VarToFloat(v); }), CastText("String", "Double"));
     }
 }
 
 TEST(Variants, TextConvertsWithTheProgramsFormatSettings)
 {
     EXPECT_EQ(VarToFloat(QVariant(QStringLiteral("1,25"))), 1.25);
-    EXPECT_EQ(ConvertError([] { VarToFloat(QVariant(QStringLiteral("1.25"))); }),
+    EXPECT_EQ(RaisedMessage<EConvertError>([] { VarToFloat(QVariant(QStringLiteral("1.25"))); }),
               CastText("String", "Double"));
     {
         TFormatSettingsScope scope(TFormatSettings::Invariant());
@@ -218,7 +210,7 @@ TEST(Variants, TextConvertsWithTheProgramsFormatSettings)
     }
     EXPECT_EQ(VarToStr(QVariant(1.25)), QStringLiteral("1,25"));
     EXPECT_EQ(VarToDateTime(QVariant(QStringLiteral("2024.03.01."))), EncodeDate(2024, 3, 1));
-    EXPECT_EQ(ConvertError([] { VarToDateTime(QVariant(QStringLiteral("holnap"))); }),
+    EXPECT_EQ(RaisedMessage<EConvertError>([] { VarToDateTime(QVariant(QStringLiteral("holnap"))); }),
               CastText("String", "Date"));
 }
 
@@ -244,7 +236,7 @@ TEST(Variants, BooleanAndDateConversions)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(VarToBool(c.v), c.expected);
     }
-    EXPECT_EQ(ConvertError([] { VarToBool(QVariant(QStringLiteral("igen"))); }),
+    EXPECT_EQ(RaisedMessage<EConvertError>([] { VarToBool(QVariant(QStringLiteral("igen"))); }),
               CastText("String", "Boolean"));
 
     const TDateTime dt = EncodeDateTime(2024, 3, 1, 6, 30, 0, 0);
@@ -281,8 +273,8 @@ TEST(Variants, ArraysKeepTheirLowBound)
     EXPECT_EQ(VarArrayLowBound(empty), 5);
     EXPECT_EQ(VarArrayHighBound(empty), 4);
 
-    EXPECT_EQ(ConvertError([] { VarArrayLowBound(QVariant(1)); }), QStringLiteral("Variant is not an array"));
-    EXPECT_EQ(ConvertError([] { VarToArray(Null()); }), QStringLiteral("Variant is not an array"));
+    EXPECT_EQ(RaisedMessage<EConvertError>([] { VarArrayLowBound(QVariant(1)); }), QStringLiteral("Variant is not an array"));
+    EXPECT_EQ(RaisedMessage<EConvertError>([] { VarToArray(Null()); }), QStringLiteral("Variant is not an array"));
 }
 
 TEST(Variants, SameValue)
