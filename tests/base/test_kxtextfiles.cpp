@@ -1,5 +1,6 @@
 #include "base/kxtextfiles.h"
 #include "platform/core/exceptions.h"
+#include "tests/support/raised.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+using tvxtest::RaisedMessage;
 
 using namespace kxtextfiles;
 
@@ -434,12 +437,10 @@ TEST(KxTextFilesArrays, StrArrayToIntArray)
     const char* bad[] = {"x", "", "1.5", "12 ", "2147483648", "-2147483649", "$", "-"};
     for (const char* b : bad) {
         SCOPED_TRACE(b);
-        try {
-            StrArrayToIntArray({QStringLiteral("1"), QString::fromUtf8(b)});
-            ADD_FAILURE() << "no error";
-        } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("'%1' is not a valid integer value").arg(QString::fromUtf8(b)));
-        }
+        EXPECT_EQ(RaisedMessage<EConvertError>([&] {
+                      StrArrayToIntArray({QStringLiteral("1"), QString::fromUtf8(b)});
+                  }),
+                  QStringLiteral("'%1' is not a valid integer value").arg(QString::fromUtf8(b)));
     }
 }
 
@@ -681,13 +682,10 @@ TEST_F(KxTextFilesFiles, ErrorTexts)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        try {
-            c.call();
-            ADD_FAILURE() << "no error";
-        } catch (const EInOutError& e) {
-            EXPECT_TRUE(e.Message().startsWith(c.prefix)) << e.Message().toStdString();
-            EXPECT_GT(e.Message().size(), c.prefix.size()) << "the reason is missing";
-        }
+        const auto message = RaisedMessage<EInOutError>(c.call);
+        ASSERT_TRUE(message) << "no error";
+        EXPECT_TRUE(message->startsWith(c.prefix)) << message->toStdString();
+        EXPECT_GT(message->size(), c.prefix.size()) << "the reason is missing";
     }
     EXPECT_FALSE(QFileInfo::exists(Path("no")));
 }

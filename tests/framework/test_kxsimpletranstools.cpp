@@ -7,6 +7,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "tests/support/raised.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -22,6 +23,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+using tvxtest::RaisedMessage;
 
 using kxsimpletranstools::GlobalTransTool;
 
@@ -210,12 +213,8 @@ TEST(TransTool, ConstantsFallBackToTheDefaultLanguage)
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(tool.ConstTrans(c.Key, c.Def), c.Out);
     }
-    try {
-        tool.ConstTrans(QStringLiteral("MSG_NONE"), QString());
-        ADD_FAILURE() << "no exception";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("The language constanst doesn't exist/A nyelvi konstans nem található: \"MSG_NONE\"!"));
-    }
+    EXPECT_EQ(RaisedMessage([&] { tool.ConstTrans(QStringLiteral("MSG_NONE"), QString()); }),
+              QStringLiteral("The language constanst doesn't exist/A nyelvi konstans nem található: \"MSG_NONE\"!"));
 }
 
 TEST(TransTool, LanguageCodeTables)

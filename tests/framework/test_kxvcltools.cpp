@@ -5,10 +5,13 @@
 #include "platform/core/exceptions.h"
 #include "platform/gui/guitools.h"
 #include "platform/gui/styles.h"
+#include "tests/support/raised.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
+
+using tvxtest::RaisedMessage;
 
 namespace {
 
@@ -21,12 +24,8 @@ TEST(kxvcltools, FindFormOfClass)
     std::unique_ptr<TDerivedTestForm, TFormDeleter> b(CreateForm<TDerivedTestForm>());
     EXPECT_EQ(FindFormsOfClass(FormClass<TTestDevExForm>()), (TKXFormList{a.get(), b.get()}));
     EXPECT_EQ(FindFormOfClass(FormClass<TTestDevExForm>(), false), a.get());
-    try {
-        FindFormOfClass(FormClass<TTestDevExForm>(), true);
-        ADD_FAILURE() << "two forms accepted";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), "Form class named \"TTestDevExForm\" not found!");
-    }
+    EXPECT_EQ(RaisedMessage([&] { FindFormOfClass(FormClass<TTestDevExForm>(), true); }),
+              "Form class named \"TTestDevExForm\" not found!");
     EXPECT_EQ(FindFormOfClass(FormClass<TOtherDevExForm>(), false), nullptr);
     EXPECT_THROW(FindFormOfClass(FormClass<TOtherDevExForm>(), true), Exception);
 

@@ -7,9 +7,12 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/inifile.h"
 #include "platform/gui/guitools.h"
+#include "tests/support/raised.h"
 
 #include <QApplication>
 #include <QLabel>
+
+using tvxtest::RaisedMessage;
 
 namespace {
 
@@ -286,12 +289,10 @@ TEST_F(BaseFormTest, SubscriptionErrors)
     l.log = &log;
     TFormPtr f(CreateForm<TTestDevExForm>());
     auto* m = GlobalFormManager();
-    try {
-        m->EventSubscription(nullptr, sneAfterShow, QVariant(), QVariant(), NotifyMethod(&l, &TListener::After));
-        ADD_FAILURE() << "no owner accepted";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), "Subscription requires an Owner!");
-    }
+    EXPECT_EQ(RaisedMessage([&] {
+                  m->EventSubscription(nullptr, sneAfterShow, QVariant(), QVariant(), NotifyMethod(&l, &TListener::After));
+              }),
+              "Subscription requires an Owner!");
     m->EventSubscription(f.get(), sneAfterShow, QVariant(), QVariant(), NotifyMethod(&l, &TListener::After, "After"));
     // Another method, or another event, is a new subscription.
     EXPECT_TRUE(m->EventSubscription(f.get(), sneAfterShow, QVariant(), QVariant(), NotifyMethod(&l, &TListener::Before)));
@@ -307,14 +308,12 @@ TEST_F(BaseFormTest, SubscriptionErrors)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        try {
-            m->EventSubscription(f.get(), sneAfterShow, QVariant(), QVariant(),
-                                 NotifyMethod(&l, &TListener::After, c.methodName));
-            ADD_FAILURE() << "duplicate accepted";
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Subscription already exists!\r\rOwner: frmTeszt\rEvent: AfterShow\rFunction: ")
-                                       + c.function);
-        }
+        EXPECT_EQ(RaisedMessage([&] {
+                      m->EventSubscription(f.get(), sneAfterShow, QVariant(), QVariant(),
+                                           NotifyMethod(&l, &TListener::After, c.methodName));
+                  }),
+                  QStringLiteral("Subscription already exists!\r\rOwner: frmTeszt\rEvent: AfterShow\rFunction: ")
+                      + c.function);
     }
 }
 

@@ -5,12 +5,15 @@
 
 #include "platform/core/exceptions.h"
 #include "platform/core/inifile.h"
+#include "tests/support/raised.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+using tvxtest::RaisedMessage;
 
 using namespace TervixLocalAppStore;
 
@@ -112,12 +115,9 @@ TEST_F(LocalAppStoreTest, UnusableFolderRaisesInPathsButNotInTheStore)
     Save("XDG_CONFIG_DIRS", Path(QStringLiteral("blocker")));
 
     QString special, app;
-    try {
-        GetLocalAppPaths(tsifp_AllUsersApplication, special, app);
-        ADD_FAILURE() << "no exception";
-    } catch (const Exception& e) {
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Hibakód: "))) << e.Message().toStdString();
-    }
+    const auto message = RaisedMessage([&] { GetLocalAppPaths(tsifp_AllUsersApplication, special, app); });
+    ASSERT_TRUE(message) << "no exception";
+    EXPECT_TRUE(message->startsWith(QStringLiteral("Hibakód: "))) << message->toStdString();
     EXPECT_EQ(special, Path(QStringLiteral("blocker")));
 
     GetLocalAppPaths(tsifp_LocalApplication, special, app);

@@ -12,6 +12,7 @@
 #include "platform/db/pgconnection.h"
 #include "platform/gui/styles.h"
 #include "tests/support/pgfixture.h"
+#include "tests/support/raised.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,6 +29,8 @@
 
 #include <atomic>
 #include <thread>
+
+using tvxtest::RaisedMessage;
 
 using installertest::RunHelperAs;
 using installertest::TNaploFigyelo;
@@ -268,12 +271,8 @@ TEST_F(SelfUpdateDb, ADownloadOfAMissingBuildRaisesAfterItsCleanUp)
     QTemporaryDir dir;
     QString cel = dir.filePath(QStringLiteral("TervixVendor.exe"));
     TNaploFigyelo naplo;
-    try {
-        TervixPROSelfUpdate::updDownloadNewVersion(suVendor, 4711, cel, true);
-        ADD_FAILURE() << "no error";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("A keresett verzió nem található a szerveren!"));
-    }
+    EXPECT_EQ(RaisedMessage([&] { TervixPROSelfUpdate::updDownloadNewVersion(suVendor, 4711, cel, true); }),
+              QStringLiteral("A keresett verzió nem található a szerveren!"));
     EXPECT_TRUE(naplo.Van(QStringLiteral("[D] Adatmodul megsemmisítése.")));
     TervixFrissitesBeallitasok::SetFrissitesBeallitasok(TFrissitesBeallitasok());
 }

@@ -1,6 +1,7 @@
 #include "platform/archive/ziparchive.h"
 
 #include "platform/core/exceptions.h"
+#include "tests/support/raised.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -12,6 +13,8 @@
 
 #include <functional>
 #include <sys/stat.h>
+
+using tvxtest::RaisedMessage;
 
 using ziparchive::ExtractZip;
 using ziparchive::TZipWriter;
@@ -204,13 +207,10 @@ TEST_F(ZipArchiveTest, HostileEntriesRefuseTheWholeArchive)
             c.add(zip);
             zip.Close();
         }
-        try {
-            ExtractZip(archive, target);
-            ADD_FAILURE() << "extracted";
-        } catch (const Exception& e) {
-            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Tiltott ZIP bejegyzés"))) << e.what();
-            EXPECT_TRUE(e.Message().endsWith(c.entry)) << e.what();
-        }
+        const auto message = RaisedMessage([&] { ExtractZip(archive, target); });
+        ASSERT_TRUE(message) << "extracted";
+        EXPECT_TRUE(message->startsWith(QStringLiteral("Tiltott ZIP bejegyzés"))) << message->toStdString();
+        EXPECT_TRUE(message->endsWith(c.entry)) << message->toStdString();
         EXPECT_EQ(Tree(Path(QStringLiteral("work"))), QStringList{}) << "nothing is written";
         EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("evil.txt"))));
         EXPECT_FALSE(QFileInfo::exists(absolute));
@@ -241,14 +241,11 @@ TEST_F(ZipArchiveTest, CorruptedOrBrokenArchivesRaiseAndLeaveNoPartialFile)
         Write(broken, bytes);
 
         const QString target = Path(QStringLiteral("target"));
-        try {
-            ExtractZip(broken, target);
-            ADD_FAILURE() << "extracted";
-        } catch (const Exception& e) {
-            EXPECT_TRUE(e.Message().contains(QStringLiteral("data.bin"))) << e.what();
-            if (compression == TZipWriter::TCompression::Store) {
-                EXPECT_TRUE(e.Message().contains(QStringLiteral("CRC"))) << e.what();
-            }
+        const auto message = RaisedMessage([&] { ExtractZip(broken, target); });
+        ASSERT_TRUE(message) << "extracted";
+        EXPECT_TRUE(message->contains(QStringLiteral("data.bin"))) << message->toStdString();
+        if (compression == TZipWriter::TCompression::Store) {
+            EXPECT_TRUE(message->contains(QStringLiteral("CRC"))) << message->toStdString();
         }
         EXPECT_EQ(Tree(target), QStringList{QStringLiteral("first.txt")});
         QDir(target).removeRecursively();

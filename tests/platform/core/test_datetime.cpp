@@ -1,5 +1,6 @@
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "tests/support/raised.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+using tvxtest::RaisedMessage;
 
 namespace {
 
@@ -131,12 +134,8 @@ TEST(DateTime, EncodeAndDecode)
         SCOPED_TRACE(QString::asprintf("%d-%d-%d", b.y, b.m, b.d).toStdString());
         TDateTime out = 7;
         EXPECT_FALSE(TryEncodeDate(b.y, b.m, b.d, out));
-        try {
-            EncodeDate(b.y, b.m, b.d);
-            ADD_FAILURE() << "no exception";
-        } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Invalid argument to date encode"));
-        }
+        EXPECT_EQ(RaisedMessage<EConvertError>([&] { EncodeDate(b.y, b.m, b.d); }),
+                  QStringLiteral("Invalid argument to date encode"));
     }
     struct BadTime {
         int h, m, s, ms;
@@ -146,12 +145,8 @@ TEST(DateTime, EncodeAndDecode)
         SCOPED_TRACE(QString::asprintf("%d:%d:%d.%d", b.h, b.m, b.s, b.ms).toStdString());
         TDateTime out;
         EXPECT_FALSE(TryEncodeTime(b.h, b.m, b.s, b.ms, out));
-        try {
-            EncodeTime(b.h, b.m, b.s, b.ms);
-            ADD_FAILURE() << "no exception";
-        } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Invalid argument to time encode"));
-        }
+        EXPECT_EQ(RaisedMessage<EConvertError>([&] { EncodeTime(b.h, b.m, b.s, b.ms); }),
+                  QStringLiteral("Invalid argument to time encode"));
     }
     EXPECT_THROW(EncodeDateTime(2024, 2, 30, 0, 0, 0, 0), EConvertError);
     EXPECT_THROW(EncodeDateTime(2024, 2, 3, 0, 61, 0, 0), EConvertError);

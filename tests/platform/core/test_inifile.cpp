@@ -1,6 +1,7 @@
 #include "platform/core/inifile.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
+#include "tests/support/raised.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+using tvxtest::RaisedMessage;
 
 namespace {
 
@@ -323,12 +326,9 @@ TEST_F(IniFile, FailuresRaiseInOutErrorButNotFromTheDestructor)
     {
         TIniFile ini(lost);
         ini.WriteString("S", "K", "v");
-        try {
-            ini.UpdateFile();
-            ADD_FAILURE() << "no exception";
-        } catch (const EInOutError& e) {
-            EXPECT_TRUE(e.Message().contains(QStringLiteral("mappa.ini"))) << e.what();
-        }
+        const auto message = RaisedMessage<EInOutError>([&] { ini.UpdateFile(); });
+        ASSERT_TRUE(message) << "no exception";
+        EXPECT_TRUE(message->contains(QStringLiteral("mappa.ini"))) << message->toStdString();
     }   // the destructor tries again and stays quiet
     EXPECT_FALSE(QFile::exists(lost));
 

@@ -3,6 +3,7 @@
 #include "platform/core/datetime.h"
 #include "platform/core/variants.h"
 #include "platform/db/clientdataset.h"
+#include "tests/support/raised.h"
 
 #include <QBuffer>
 #include <QJsonDocument>
@@ -10,6 +11,8 @@
 #include <array>
 
 #include <gtest/gtest.h>
+
+using tvxtest::RaisedMessage;
 
 namespace {
 
@@ -242,12 +245,7 @@ TEST(ClientDataSet, NamedIndexesOrderRecordsAndRefuseDuplicateKeys)
     // Unique without case: "1b" and "1B" are the same key.
     ds.Append();
     ds.SetFieldValues(QStringLiteral("gep;nev"), QVariantList{1, QStringLiteral("b")});
-    try {
-        ds.Post();
-        FAIL() << "a duplicate key was posted";
-    } catch (const EDatabaseError& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Key violation."));
-    }
+    EXPECT_EQ(RaisedMessage<EDatabaseError>([&] { ds.Post(); }), QStringLiteral("Key violation."));
     EXPECT_EQ(ds.State(), dsInsert);
     ds.Cancel();
     EXPECT_EQ(ds.RecordCount(), 5);
@@ -262,12 +260,8 @@ TEST(ClientDataSet, CreateEmptyAndCloseKeepTheStructure)
 {
     TClientDataSet none;
     EXPECT_THROW(none.CreateDataSet(), EDatabaseError);
-    try {
-        none.Open();
-        FAIL();
-    } catch (const EDatabaseError& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Missing data provider or data packet"));
-    }
+    EXPECT_EQ(RaisedMessage<EDatabaseError>([&] { none.Open(); }),
+              QStringLiteral("Missing data provider or data packet"));
     // Persistent fields alone define the structure.
     TClientDataSet ds;
     auto* kod = new TAutoIncField(&ds);

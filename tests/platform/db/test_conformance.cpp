@@ -7,8 +7,11 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/pgconnection.h"
+#include "tests/support/raised.h"
 
 #include <gtest/gtest.h>
+
+using tvxtest::RaisedMessage;
 
 using namespace dbtest;
 
@@ -79,12 +82,8 @@ TYPED_TEST(DataSetConformance, FieldsByNameAndPositionWithTypes)
     EXPECT_EQ(ds->Fields()[0]->FieldName(), QStringLiteral("kod"));
     EXPECT_EQ(ds->FieldByName(QStringLiteral("NEV")), ds->Fields()[1]);
     EXPECT_EQ(ds->FindField(QStringLiteral("nincs")), nullptr);
-    try {
-        ds->FieldByName(QStringLiteral("nincs"));
-        FAIL() << "no error for a missing field";
-    } catch (const EDatabaseError& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("termek: Field 'nincs' not found"));
-    }
+    EXPECT_EQ(RaisedMessage<EDatabaseError>([&] { ds->FieldByName(QStringLiteral("nincs")); }),
+              QStringLiteral("termek: Field 'nincs' not found"));
     EXPECT_THROW(ds->Fields()[10], EDatabaseError);
     struct TCase {
         const char* Name;
@@ -614,21 +613,13 @@ TYPED_TEST(DataSetConformance, WritingNeedsEditStateAndFillsRequiredFields)
 {
     auto ds = this->OpenProducts();
     TField* nev = ds->FieldByName(QStringLiteral("nev"));
-    try {
-        nev->SetAsString(QStringLiteral("x"));
-        FAIL() << "a field was written in browse state";
-    } catch (const EDatabaseError& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("termek: Dataset not in edit or insert mode"));
-    }
+    EXPECT_EQ(RaisedMessage<EDatabaseError>([&] { nev->SetAsString(QStringLiteral("x")); }),
+              QStringLiteral("termek: Dataset not in edit or insert mode"));
     EXPECT_THROW(ds->Post(), EDatabaseError);
     ds->Append();
     nev->SetAsString(QStringLiteral("kulcs nélkül"));
-    try {
-        ds->Post();
-        FAIL() << "posted without the required key";
-    } catch (const EDatabaseError& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("termek: Field 'kod' must have a value"));
-    }
+    EXPECT_EQ(RaisedMessage<EDatabaseError>([&] { ds->Post(); }),
+              QStringLiteral("termek: Field 'kod' must have a value"));
     EXPECT_EQ(ds->State(), dsInsert);   // still editing after the failed Post
     ds->FieldByName(QStringLiteral("kod"))->SetAsInteger(9);
     ds->Post();

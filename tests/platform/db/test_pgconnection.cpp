@@ -6,6 +6,7 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pglargeobject.h"
 #include "platform/db/pgtransaction.h"
+#include "tests/support/raised.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -17,6 +18,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+using tvxtest::RaisedMessage;
 
 using namespace dbtest;
 
@@ -193,12 +196,9 @@ TEST_F(PgConnectionSuite, UnreachableServerGivesAClearError)
     // A database name is never read as a connection string.
     TPgConnection d;
     d.SetDatabase(QStringLiteral("host=127.0.0.1 port=1 dbname=x"));
-    try {
-        d.Connect();
-        FAIL();
-    } catch (const EPgError& e) {
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("does not exist"))) << e.Message().toStdString();
-    }
+    const auto message = RaisedMessage<EPgError>([&] { d.Connect(); });
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->contains(QStringLiteral("does not exist"))) << message->toStdString();
 }
 
 TEST_F(PgConnectionSuite, SslWithClientCertificateVerifiesTheServer)
