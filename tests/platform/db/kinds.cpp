@@ -67,15 +67,6 @@ QString Lit(const QVariant& v)
 
 }  // namespace
 
-std::unique_ptr<TPgConnection> ConnectTo(const QString& database)
-{
-    auto c = std::make_unique<TPgConnection>();
-    c->SetDatabase(database);
-    c->SetApplicationName(QStringLiteral("tervix db tests"));
-    c->Connect();
-    return c;
-}
-
 std::vector<int> Kods(TDataSet* ds, const QString& field)
 {
     std::vector<int> out;
@@ -143,10 +134,7 @@ std::unique_ptr<TDataSet> TMemKind::Items(TPgConnection*, TDataSource* master)
 
 void TPgKind::CreateTables(const tvxtest::TTestDatabase& db)
 {
-    db.Exec(QStringLiteral(
-        "CREATE TABLE termek (kod integer PRIMARY KEY, nev varchar(50), tabla varchar(10), gep integer, "
-        "ivtol integer, ar numeric(12,2), aktiv boolean, datum date, ido timestamp, megj text);"
-        "CREATE TABLE tetel (kod integer PRIMARY KEY, gep integer, leiras varchar(20));"));
+    db.ExecFile(QStringLiteral("tests/platform/db/kinds.sql"));
 }
 
 void TPgKind::ResetData(const tvxtest::TTestDatabase& db)
@@ -164,7 +152,7 @@ void TPgKind::ResetData(const tvxtest::TTestDatabase& db)
     db.Exec(sql);
 }
 
-std::unique_ptr<TPgConnection> TPgKind::Connect(const tvxtest::TTestDatabase& db) { return ConnectTo(db.Name()); }
+std::unique_ptr<TPgConnection> TPgKind::Connect(const tvxtest::TTestDatabase& db) { return db.Connect(); }
 
 std::unique_ptr<TDataSet> TPgKind::Products(TPgConnection* conn)
 {

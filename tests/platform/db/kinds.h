@@ -45,7 +45,6 @@ struct TPgKind {
 };
 
 // A connection to a test database.
-std::unique_ptr<TPgConnection> ConnectTo(const QString& database);
 
 // The kod values of the records in the data set's order (from the first record).
 std::vector<int> Kods(TDataSet* ds, const QString& field = QStringLiteral("kod"));

@@ -30,15 +30,12 @@ public:
     static void SetUpTestSuite()
     {
         tvxtest::DbSuite::SetUpTestSuite();
-        Db().Exec(QStringLiteral("CREATE TABLE egyedi (kod integer PRIMARY KEY, nev text)"));
+        Db().ExecFile(QStringLiteral("tests/platform/db/test_pgconnection.sql"));
     }
 
 protected:
-    void SetUp() override
-    {
-        Db().Exec(QStringLiteral("TRUNCATE egyedi"));
-        FConn = ConnectTo(Db().Name());
-    }
+    void SetUp() override { FConn = Db().Connect(); }
+    tvxtest::TTruncateEachTest Clean{Db(), {"egyedi"}};
     std::unique_ptr<TPgConnection> FConn;
 };
 
@@ -123,7 +120,7 @@ TEST_F(PgConnectionSuite, ConnectionFacts)
     EXPECT_EQ(FConn->CurrentDatabase(), Db().Name());
     EXPECT_EQ(FConn->QueryValue(QStringLiteral("SELECT pg_backend_pid()")).toInt(), FConn->BackendPid());
     EXPECT_EQ(FConn->QueryValue(QStringLiteral("SELECT current_setting('application_name')")).toString(),
-              QStringLiteral("tervix db tests"));
+              QStringLiteral("tervix tests"));
     FConn->SetApplicationName(QStringLiteral("tervix installer"));
     EXPECT_EQ(FConn->QueryValue(QStringLiteral("SELECT current_setting('application_name')")).toString(),
               QStringLiteral("tervix installer"));
@@ -160,7 +157,7 @@ TEST_F(PgConnectionSuite, ServerErrorsCarrySqlStateStatementAndUsability)
         EXPECT_EQ(dynamic_cast<const EPgError&>(e).SqlState(), QStringLiteral("42601"));
     }
     // A connection the server ends is reported as no longer usable.
-    auto admin = ConnectTo(Db().Name());
+    auto admin = Db().Connect();
     admin->ExecSQL(QStringLiteral("SELECT pg_terminate_backend($1)"), {FConn->BackendPid()});
     try {
         FConn->ExecSQL(QStringLiteral("SELECT 1"));
@@ -282,7 +279,7 @@ TEST_F(PgConnectionSuite, NotificationsArriveThroughTheEventLoop)
     std::vector<TPgNotification> got;
     FConn->OnNotification = [&](TPgConnection*, const TPgNotification& n) { got.push_back(n); };
     FConn->Listen(QStringLiteral("tvx_értesítés"));
-    auto other = ConnectTo(Db().Name());
+    auto other = Db().Connect();
     other->Notify(QStringLiteral("tvx_értesítés"), QStringLiteral("partner:42"));
     ASSERT_TRUE(WaitFor([&] { return !got.empty(); }, 5000)) << "no notification through the event loop";
     EXPECT_EQ(got[0].Channel, QStringLiteral("tvx_értesítés"));

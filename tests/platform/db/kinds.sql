@@ -1,0 +1,3 @@
+CREATE TABLE termek (kod integer PRIMARY KEY, nev varchar(50), tabla varchar(10), gep integer,
+  ivtol integer, ar numeric(12,2), aktiv boolean, datum date, ido timestamp, megj text);
+CREATE TABLE tetel (kod integer PRIMARY KEY, gep integer, leiras varchar(20));

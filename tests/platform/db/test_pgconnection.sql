@@ -1,0 +1,1 @@
+CREATE TABLE egyedi (kod integer PRIMARY KEY, nev text);
