@@ -8,23 +8,7 @@
 
 #include <QStringList>
 
-#include <memory>
-
 class PgToolsSuite : public tvxtest::DbSuite {
-public:
-    static void SetUpTestSuite()
-    {
-        DbSuite::SetUpTestSuite();
-        FConn = std::make_unique<TPgConnection>();
-        FConn->SetDatabase(Db().Name());
-        FConn->Connect();
-    }
-    static void TearDownTestSuite()
-    {
-        FConn.reset();
-        DbSuite::TearDownTestSuite();
-    }
-
 protected:
     void SetUp() override
     {
@@ -36,13 +20,9 @@ protected:
     void TearDown() override
     {
         kxsystools::LogCallback = nullptr;
-        if (FConn->InTransaction())
-            FConn->Rollback();
+        if (Conn()->InTransaction())
+            Conn()->Rollback();
     }
-    static TPgConnection* Conn() { return FConn.get(); }
 
     QStringList Log;
-
-private:
-    static inline std::unique_ptr<TPgConnection> FConn;
 };

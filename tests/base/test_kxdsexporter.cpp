@@ -329,14 +329,9 @@ class KxDsExporterDb : public tvxtest::DbSuite {};
 
 TEST_F(KxDsExporterDb, QueryExportsLikeTheMemoryDataSet)
 {
-    Db().Exec(QStringLiteral(
-        "CREATE TABLE export_probe (kod integer PRIMARY KEY, nev varchar(40), ar double precision);"
-        "INSERT INTO export_probe VALUES (1, 'Árvíztűrő \"Kft\"', 1234.5), (2, 'Őrlő; Bt.', 0.25), (3, NULL, -7);"));
-    TPgConnection conn;
-    conn.SetDatabase(Db().Name());
-    conn.Connect();
+    Db().ExecFile(QStringLiteral("tests/base/test_kxdsexporter.sql"));
     TPgQuery q;
-    q.SetConnection(&conn);
+    q.SetConnection(Conn());
     q.SetSQLText(QStringLiteral("SELECT kod, nev, ar FROM export_probe ORDER BY kod"));
     QTemporaryDir dir;
     TKXDataSetExporter e;

@@ -169,13 +169,9 @@ class KxDsXMLStorageDb : public tvxtest::DbSuite {};
 
 TEST_F(KxDsXMLStorageDb, QueryRowsAreKept)
 {
-    Db().Exec(QStringLiteral("CREATE TABLE storage_probe (id serial PRIMARY KEY, nev text, menny numeric(10,2));"
-                             "INSERT INTO storage_probe (nev, menny) VALUES ('Őrlő', 1.25), ('Ágyú', NULL);"));
-    TPgConnection conn;
-    conn.SetDatabase(Db().Name());
-    conn.Connect();
+    Db().ExecFile(QStringLiteral("tests/base/test_kxdsmultitext.sql"));
     TPgQuery q;
-    q.SetConnection(&conn);
+    q.SetConnection(Conn());
     q.SetSQLText(QStringLiteral("SELECT id, nev, menny FROM storage_probe ORDER BY id"));
     q.Open();
     TKXDSXMLStorage s;

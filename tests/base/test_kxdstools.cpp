@@ -448,9 +448,7 @@ protected:
     static void SetUpTestSuite()
     {
         PgToolsSuite::SetUpTestSuite();
-        Db().Exec(QStringLiteral(
-            "create table partner (kod integer primary key, nev varchar(40));"
-            "insert into partner values (1, 'O''Brien'), (2, 'a\\b'), (3, 'x); delete from partner; --'), (4, 'más');"));
+        Db().ExecFile(QStringLiteral("tests/base/test_kxdstools.sql"));
     }
 
     std::unique_ptr<TPgQuery> Query(const QString& sql)

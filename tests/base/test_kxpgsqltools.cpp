@@ -30,13 +30,7 @@ protected:
     static void SetUpTestSuite()
     {
         PgToolsSuite::SetUpTestSuite();
-        Db().Exec(QStringLiteral(
-            "create table victim (id integer primary key);"
-            "insert into victim values (1);"
-            "create table cikk (kod serial primary key, nev varchar(40), ar double precision, megj text);"
-            "insert into cikk (nev, ar) values ('alma', 10), ('körte', 20), ('szilva', null);"
-            "create table \"a\"\"; DROP TABLE victim; --\" (kod integer, \"x\"\"y\" varchar(20));"
-            "insert into \"a\"\"; DROP TABLE victim; --\" values (7, 'hét');"));
+        Db().ExecFile(QStringLiteral("tests/base/test_kxpgsqltools.sql"));
     }
 
     void ExpectVictimIntact()
@@ -247,12 +241,10 @@ TEST_F(PgTools, DanglingTransactionRolledBackAndRaised)
 TEST_F(PgTools, RollbackFailureIsLoggedAndRaised)
 {
     // A connection whose server process is gone while its transaction is open.
-    TPgConnection lost;
-    lost.SetDatabase(Db().Name());
-    lost.Connect();
-    lost.StartTransaction();
-    Conn()->QueryValue(QStringLiteral("select pg_terminate_backend($1)"), {lost.BackendPid()});
-    EXPECT_THROW(RollbackTransaction(&lost), Exception);
+    const auto lost = Db().Connect();
+    lost->StartTransaction();
+    Conn()->QueryValue(QStringLiteral("select pg_terminate_backend($1)"), {lost->BackendPid()});
+    EXPECT_THROW(RollbackTransaction(lost.get()), Exception);
     ASSERT_FALSE(Log.isEmpty());
     EXPECT_THAT(Log.last().toStdString(), HasSubstr("H {KXPGST} Tranzakció eldobás hiba: "));
 }

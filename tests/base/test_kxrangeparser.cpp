@@ -208,10 +208,7 @@ protected:
     static void SetUpTestSuite()
     {
         DbSuite::SetUpTestSuite();
-        Db().Exec(QStringLiteral(
-            "CREATE TABLE range_probe (id integer PRIMARY KEY, kod text NOT NULL);"
-            "CREATE TABLE range_canary (x integer);"
-            "INSERT INTO range_canary VALUES (1);"));
+        Db().ExecFile(QStringLiteral("tests/base/test_kxrangeparser.sql"));
         QStringList values;
         for (int i = 1; i <= 40; ++i)
             values.append(QStringLiteral("(%1, 'K%2')").arg(i).arg(i, 2, 10, QLatin1Char('0')));
@@ -271,11 +268,8 @@ protected:
         QString sql;
         TKXRangeParams params;
         RangeToSQLParams(r, field, kind, {}, {}, sql, params);
-        TPgConnection conn;
-        conn.SetDatabase(Db().Name());
-        conn.Connect();
         TPgQuery q;
-        q.SetConnection(&conn);
+        q.SetConnection(Conn());
         q.SetSQLText(QStringLiteral("SELECT id FROM range_probe WHERE true\n") + sql + QStringLiteral(" ORDER BY id"));
         EXPECT_EQ(q.Params().Count(), params.size());
         for (const TKXRangeParam& p : params)

@@ -493,7 +493,7 @@ class KxTextDataObjectDb : public tvxtest::DbSuite {};
 
 TEST_F(KxTextDataObjectDb, RoundTripThroughAQuery)
 {
-    Db().Exec(QStringLiteral("CREATE TABLE csv_probe (kod integer PRIMARY KEY, nev text, megj text, ar numeric(12,2));"));
+    Db().ExecFile(QStringLiteral("tests/base/test_kxtextdataobject.sql"));
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString in = dir.filePath(QStringLiteral("be.csv"));
@@ -508,11 +508,8 @@ TEST_F(KxTextDataObjectDb, RoundTripThroughAQuery)
     t.LoadFromCSVFile(in);
     ASSERT_EQ(t.Count(), 3);
 
-    TPgConnection conn;
-    conn.SetDatabase(Db().Name());
-    conn.Connect();
     TPgQuery q;
-    q.SetConnection(&conn);
+    q.SetConnection(Conn());
     q.SetSQLText(QStringLiteral("SELECT kod, nev, megj, ar FROM csv_probe ORDER BY kod"));
     q.SetReadOnly(false);
     t.CopyToDataSet(&q);
@@ -521,7 +518,7 @@ TEST_F(KxTextDataObjectDb, RoundTripThroughAQuery)
                            "3||'; DROP TABLE csv_probe; --|<null>"}));
 
     TPgQuery back;
-    back.SetConnection(&conn);
+    back.SetConnection(Conn());
     back.SetSQLText(QStringLiteral("SELECT kod, nev, megj, ar FROM csv_probe ORDER BY kod"));
     back.Open();
     TKXTextDataObject out;

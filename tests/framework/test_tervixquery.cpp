@@ -36,25 +36,12 @@ public:
     static void SetUpTestSuite()
     {
         DbSuite::SetUpTestSuite();
-        Db().Exec(QStringLiteral(
-            "create table victim (id integer primary key); insert into victim values (1);"
-            "create table partner (kod serial primary key, nev varchar(40) not null, varos varchar(40),"
-            "  aktiv boolean default true, felvetel date, megj text, ar numeric(10,2), db integer);"
-            "insert into partner (nev, varos, aktiv, felvetel, megj, ar, db) values"
-            "  ('alma', 'Pécs', true, '2024-01-31', 'első', 12.5, 3),"
-            "  ('körte', 'Győr', null, null, null, null, null),"
-            "  ('szilva', 'Pécs', false, '2024-02-01', 'a\"b', 1, 0);"
-            "create table cikk (cikkszam integer primary key, nev varchar(20));"
-            "insert into cikk select g, 'c' || g from generate_series(1, 10) g;"));
-        FConn = std::make_unique<TPgConnection>();
-        FConn->SetDatabase(Db().Name());
-        FConn->Connect();
-        SetGlobalPgConnection(FConn.get());
+        Db().ExecFile(QStringLiteral("tests/framework/test_tervixquery.sql"));
+        SetGlobalPgConnection(Conn());
     }
     static void TearDownTestSuite()
     {
         SetGlobalPgConnection(nullptr);
-        FConn.reset();
         DbSuite::TearDownTestSuite();
     }
 
@@ -72,11 +59,10 @@ protected:
         GetScreenCursorProc = nullptr;
         SetScreenCursorProc = nullptr;
         QueryBeforeOpenProc = nullptr;
-        SetGlobalPgConnection(FConn.get());
-        if (FConn->InTransaction())
-            FConn->Rollback();
+        SetGlobalPgConnection(Conn());
+        if (Conn()->InTransaction())
+            Conn()->Rollback();
     }
-    static TPgConnection* Conn() { return FConn.get(); }
     static TQueryPtr Make(const QString& sql, bool editable = false, const QString& keys = QString(),
                           const QString& sequence = QString())
     {
@@ -84,9 +70,6 @@ protected:
     }
 
     QStringList Log;
-
-private:
-    static inline std::unique_ptr<TPgConnection> FConn;
 };
 
 // --- The component -----------------------------------------------------------------
@@ -127,14 +110,12 @@ TEST_F(Query, ReadOnlyAndRequestSensitiveStayOpposite)
 
 TEST_F(Query, AnExplicitConnectionIsKept)
 {
-    TPgConnection other;
-    other.SetDatabase(Db().Name());
-    other.Connect();
+    const auto other = Db().Connect();
     TQueryPtr q = Make(QStringLiteral("select pg_backend_pid()"));
-    q->SetConnection(&other);
+    q->SetConnection(other.get());
     q->Open();
-    EXPECT_EQ(q->Connection(), &other);
-    EXPECT_EQ(q->Fields()[0]->AsInteger(), other.BackendPid());
+    EXPECT_EQ(q->Connection(), other.get());
+    EXPECT_EQ(q->Fields()[0]->AsInteger(), other->BackendPid());
 
     TTervixExecSQL stmt;
     stmt.SetSQLText(QStringLiteral("update victim set id = id"));
@@ -490,12 +471,10 @@ TEST_F(Query, TryRollbackReturnsTheErrorText)
     TervixQuery::TryRollbackTransaction(error);
     EXPECT_TRUE(error.isEmpty());
 
-    TPgConnection lost;
-    lost.SetDatabase(Db().Name());
-    lost.Connect();
-    lost.StartTransaction();
-    Conn()->QueryValue(QStringLiteral("select pg_terminate_backend($1)"), {lost.BackendPid()});
-    SetGlobalPgConnection(&lost);
+    const auto lost = Db().Connect();
+    lost->StartTransaction();
+    Conn()->QueryValue(QStringLiteral("select pg_terminate_backend($1)"), {lost->BackendPid()});
+    SetGlobalPgConnection(lost.get());
     TervixQuery::TryRollbackTransaction(error);
     EXPECT_FALSE(error.isEmpty());
 }
