@@ -2,6 +2,7 @@
 
 #include "platform/core/exceptions.h"
 
+#include "tests/support/childtest.h"
 #include "tests/support/envscope.h"
 #include "tests/support/raised.h"
 
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -135,15 +135,11 @@ TEST(KxMsWinToolsChild, DISABLED_RegisterNames)
 
 bool RunChild(const QStringList& names, const QString& mode)
 {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TVX_CLEANUP_NAMES"), names.join(u'\n'));
-    env.insert(QStringLiteral("TVX_CLEANUP_MODE"), mode);
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=KxMsWinToolsChild.DISABLED_RegisterNames"),
-                 QStringLiteral("--gtest_also_run_disabled_tests")});
-    return child.waitForFinished(60000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    return tvxtest::TChildTest(QStringLiteral("KxMsWinToolsChild.DISABLED_RegisterNames"))
+        .Env(QStringLiteral("TVX_CLEANUP_NAMES"), names.join(u'\n'))
+        .Env(QStringLiteral("TVX_CLEANUP_MODE"), mode)
+        .Run(60000)
+        .Ok();
 }
 
 TEST(KxMsWinTools, CleanupListRemovesNames)

@@ -4,12 +4,12 @@
 #include "testforms.h"
 
 #include "framework/frmtervixmsgdialog.h"
+#include "tests/support/childtest.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QProcess>
 
 namespace {
 
@@ -23,15 +23,12 @@ TEST(Screenshots, QuestionDialog)
     QDir().mkpath(QFileInfo(ShotPath()).path());
     QFile::remove(ShotPath());
     if (!qEnvironmentVariableIsEmpty("DISPLAY") && QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=Screenshots.QuestionDialog")});
-        ASSERT_TRUE(child.waitForFinished(120000));
-        EXPECT_EQ(child.exitCode(), 0);
+        const tvxtest::TChildResult child = tvxtest::TChildTest(QStringLiteral("Screenshots.QuestionDialog"))
+                                                .Env(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"))
+                                                .ForwardOutput()
+                                                .Run();
+        ASSERT_TRUE(child.Finished);
+        EXPECT_EQ(child.ExitCode, 0);
     } else {
         Application()->SetTitle(QStringLiteral("Tervix"));
         TDialogScript script;

@@ -15,11 +15,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
+#include "tests/support/childtest.h"
 #include "tests/support/envscope.h"
 
 #include <gtest/gtest.h>
@@ -560,10 +560,8 @@ TEST(TvxElapsedTimer, StartFinishAndElapsedTexts)
 
 // Run by NaploProcess in a copy of this program: prints the settings it read
 // and writes one entry; the log ends when the program ends.
-TEST(NaploChild, WritesOneEntryWithTheProgramSettings)
+TEST(NaploChild, DISABLED_WritesOneEntryWithTheProgramSettings)
 {
-    if (qEnvironmentVariableIsEmpty("TVX_NAPLO_CHILD"))
-        GTEST_SKIP() << "only as child process of NaploProcess";
     const TNaploBeallitasok& b = NaploBeallitasok();
     std::cout << "NaploUtvonal=" << b.NaploUtvonal.toStdString() << "\n"
               << "NaploHosszuFajlnev=" << b.NaploHosszuFajlnev << "\n"
@@ -616,19 +614,17 @@ TEST(NaploProcess, ProgramSettingsSwitchesAndParallelStarts)
         SCOPED_TRACE(c.Name);
         QDir(logs).removeRecursively();
         WriteText(bin + QStringLiteral("/tervix4.ini"), c.Ini.toUtf8());
-        std::vector<std::unique_ptr<QProcess>> procs;
+        std::vector<std::unique_ptr<tvxtest::TChildTest>> procs;
         for (int i = 0; i < c.Instances; ++i) {
-            auto p = std::make_unique<QProcess>();
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("TVX_NAPLO_CHILD"), QStringLiteral("1"));
-            p->setProcessEnvironment(env);
-            p->start(exe, QStringList{QStringLiteral("--gtest_filter=NaploChild.*")} + c.Args);
+            auto p = std::make_unique<tvxtest::TChildTest>(QStringLiteral("NaploChild.*"));
+            p->Program(exe).Args(c.Args).Start();
             procs.push_back(std::move(p));
         }
         for (auto& p : procs) {
-            ASSERT_TRUE(p->waitForFinished(60000));
-            EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
-            const QString out = QString::fromUtf8(p->readAllStandardOutput());
+            const tvxtest::TChildResult r = p->Wait(60000);
+            ASSERT_TRUE(r.Finished);
+            EXPECT_EQ(r.ExitCode, 0) << r.Errors.toStdString();
+            const QString out = QString::fromUtf8(r.Output);
             for (const QString& s : c.Settings)
                 EXPECT_TRUE(out.contains(s + u'\n')) << s.toStdString() << "\n" << out.toStdString();
         }
