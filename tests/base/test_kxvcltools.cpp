@@ -1,8 +1,9 @@
 // The VCL helper routines.
-#include "testforms.h"
-
 #include "base/kxvcltools.h"
+#include "vclforms.h"
+
 #include "platform/core/exceptions.h"
+#include "platform/gui/dialogs.h"
 #include "platform/gui/guitools.h"
 #include "platform/gui/styles.h"
 #include "tests/support/raised.h"
@@ -10,6 +11,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
+
+#include <gtest/gtest.h>
 
 using tvxtest::RaisedMessage;
 
@@ -19,29 +22,29 @@ using namespace kxvcltools;
 
 TEST(kxvcltools, FindFormOfClass)
 {
-    std::unique_ptr<TTestDevExForm, TFormDeleter> a(CreateForm<TTestDevExForm>());
-    EXPECT_EQ(FindFormOfClass(FormClass<TTestDevExForm>(), true), a.get());
-    std::unique_ptr<TDerivedTestForm, TFormDeleter> b(CreateForm<TDerivedTestForm>());
-    EXPECT_EQ(FindFormsOfClass(FormClass<TTestDevExForm>()), (TKXFormList{a.get(), b.get()}));
-    EXPECT_EQ(FindFormOfClass(FormClass<TTestDevExForm>(), false), a.get());
-    EXPECT_EQ(RaisedMessage([&] { FindFormOfClass(FormClass<TTestDevExForm>(), true); }),
-              "Form class named \"TTestDevExForm\" not found!");
-    EXPECT_EQ(FindFormOfClass(FormClass<TOtherDevExForm>(), false), nullptr);
-    EXPECT_THROW(FindFormOfClass(FormClass<TOtherDevExForm>(), true), Exception);
+    std::unique_ptr<TVclTestForm, TFormDeleter> a(CreateForm<TVclTestForm>());
+    EXPECT_EQ(FindFormOfClass(FormClass<TVclTestForm>(), true), a.get());
+    std::unique_ptr<TVclDerivedForm, TFormDeleter> b(CreateForm<TVclDerivedForm>());
+    EXPECT_EQ(FindFormsOfClass(FormClass<TVclTestForm>()), (TKXFormList{a.get(), b.get()}));
+    EXPECT_EQ(FindFormOfClass(FormClass<TVclTestForm>(), false), a.get());
+    EXPECT_EQ(RaisedMessage([&] { FindFormOfClass(FormClass<TVclTestForm>(), true); }),
+              "Form class named \"TVclTestForm\" not found!");
+    EXPECT_EQ(FindFormOfClass(FormClass<TVclOtherForm>(), false), nullptr);
+    EXPECT_THROW(FindFormOfClass(FormClass<TVclOtherForm>(), true), Exception);
 
-    TForm* made = GetOrCreateForm(FormClass<TOtherDevExForm>(), true);
+    TForm* made = GetOrCreateForm(FormClass<TVclOtherForm>(), true);
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(GetOrCreateForm(FormClass<TOtherDevExForm>(), true), made);
+    EXPECT_EQ(GetOrCreateForm(FormClass<TVclOtherForm>(), true), made);
     TForm* assigned = nullptr;
-    AssignFormOfClass(FormClass<TOtherDevExForm>(), assigned, true);
+    AssignFormOfClass(FormClass<TVclOtherForm>(), assigned, true);
     EXPECT_EQ(assigned, made);
     made->Free();
 }
 
 // A form whose showing fails.
-class TFailingForm : public TTervixDevExForm {
+class TFailingForm : public TForm {
 public:
-    explicit TFailingForm(QObject* owner) : TTervixDevExForm(owner)
+    explicit TFailingForm(QObject* owner) : TForm(owner)
     {
         OnShow = [](QObject*) { throw Exception(QStringLiteral("Nem mutatható")); };
     }
@@ -51,15 +54,15 @@ TEST(kxvcltools, ShowModalFormFreesTheFormAlsoWhenShowingFails)
 {
     const int before = Screen()->FormCount();
     guitools::OneShot(0, qApp, [] {
-        if (auto* f = qobject_cast<TTestDevExForm*>(QApplication::activeModalWidget()))
+        if (auto* f = qobject_cast<TVclTestForm*>(QApplication::activeModalWidget()))
             f->ok->click();
     });
     TForm* form = nullptr;
-    EXPECT_EQ(ShowModalFormEx(form, FormClass<TTestDevExForm>(), nullptr, false), mrOk);
+    EXPECT_EQ(ShowModalFormEx(form, FormClass<TVclTestForm>(), nullptr, false), mrOk);
     EXPECT_NE(form, nullptr);
     EXPECT_EQ(Screen()->FormCount(), before);
 
-    TFormClass failing{&TTervixDevExForm::staticMetaObject,
+    TFormClass failing{&TForm::staticMetaObject,
                        [](QObject* o) -> TForm* { return CreateForm<TFailingForm>(o); }};
     EXPECT_THROW(ShowModalForm(failing, nullptr, true), Exception);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -123,7 +126,7 @@ TEST(kxvcltools, PopupPositionStaysOnTheScreen)
 
 TEST(kxvcltools, FocusVisibilityPicturesAndMessageBox)
 {
-    std::unique_ptr<TTestDevExForm, TFormDeleter> f(CreateForm<TTestDevExForm>());
+    std::unique_ptr<TVclTestForm, TFormDeleter> f(CreateForm<TVclTestForm>());
     EXPECT_FALSE(SafeFocus(nullptr));
     EXPECT_FALSE(SafeFocus(f->edit));   // not shown yet
     f->Show();
