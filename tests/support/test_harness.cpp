@@ -69,13 +69,16 @@ TEST_F(HarnessUpdateSuite, ClientCertificateLoginOverSsl)
 
 // Each test of these suites inserts one row and must find only its own: the
 // second test to run sees the first one's row unless the isolation works.
-class HarnessTruncateSuite : public DbSuite {
+class HarnessIsolationSuite : public DbSuite {
 public:
     static void SetUpTestSuite()
     {
         DbSuite::SetUpTestSuite();
         Db().ExecFile(QStringLiteral("tests/support/test_harness.sql"));
     }
+};
+
+class HarnessTruncateSuite : public HarnessIsolationSuite {
 protected:
     void InsertOwnRow()
     {
@@ -91,13 +94,7 @@ protected:
 TEST_F(HarnessTruncateSuite, FirstTestStartsEmpty) { InsertOwnRow(); }
 TEST_F(HarnessTruncateSuite, SecondTestStartsEmptyWithSequencesRestarted) { InsertOwnRow(); }
 
-class HarnessRollbackSuite : public DbSuite {
-public:
-    static void SetUpTestSuite()
-    {
-        DbSuite::SetUpTestSuite();
-        Db().ExecFile(QStringLiteral("tests/support/test_harness.sql"));
-    }
+class HarnessRollbackSuite : public HarnessIsolationSuite {
 protected:
     void InsertOwnRow()
     {
