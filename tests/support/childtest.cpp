@@ -6,7 +6,7 @@
 namespace tvxtest {
 
 namespace {
-const QString ChildVariable = QStringLiteral("TERVIX_CHILD_TEST");
+const char* const ChildVariable = "TERVIX_CHILD_TEST";
 }
 
 TChildTest::TChildTest(const QString& test)
@@ -14,7 +14,7 @@ TChildTest::TChildTest(const QString& test)
       FArgs{QStringLiteral("--gtest_filter=") + test, QStringLiteral("--gtest_also_run_disabled_tests")},
       FEnv(QProcessEnvironment::systemEnvironment())
 {
-    FEnv.insert(ChildVariable, test);
+    FEnv.insert(QLatin1String(ChildVariable), test);
 }
 
 TChildTest::~TChildTest()
@@ -77,6 +77,6 @@ TChildResult TChildTest::Wait(int msecs)
     return r;
 }
 
-bool InChildTest() { return qEnvironmentVariableIsSet("TERVIX_CHILD_TEST"); }
+bool InChildTest() { return qEnvironmentVariableIsSet(ChildVariable); }
 
 }  // namespace tvxtest

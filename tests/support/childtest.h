@@ -21,7 +21,7 @@ namespace tvxtest {
 struct TChildResult {
     bool Finished = false;    // ended within the time limit (a child that does not is killed)
     bool Crashed = false;     // ended by a signal
-    int ExitCode = -1;        // of a normal exit
+    int ExitCode = -1;        // of a normal exit; 3 when the filter selects no test
     QByteArray Output;        // standard output
     QByteArray Errors;        // standard error (empty when forwarded)
     bool Ok() const { return Finished && !Crashed && ExitCode == 0; }

@@ -169,6 +169,10 @@ TEST(HarnessChild, RunsTheNamedBodyWithItsEnvironment)
     EXPECT_TRUE(bad.Finished);
     EXPECT_EQ(bad.ExitCode, 1);
     EXPECT_FALSE(bad.Ok());
+    // A filter that names no test is no pass.
+    const tvxtest::TChildResult none = tvxtest::TChildTest(QStringLiteral("HarnessChild.DISABLED_Nincs")).Run();
+    EXPECT_EQ(none.ExitCode, 3) << none.Errors.toStdString();
+    EXPECT_FALSE(none.Ok());
     // A child past its time limit is killed, not waited for.
     tvxtest::TChildTest hang(QStringLiteral("HarnessChild.DISABLED_Body"));
     hang.Env(QStringLiteral("HARNESS_CHILD_MODE"), QStringLiteral("hang")).Start();

@@ -1,9 +1,13 @@
 // Test main: an offscreen QApplication around GoogleTest. A dialog that no
-// test script expects fails the running test.
+// test script expects fails the running test; a child test process whose
+// filter selects no test fails.
 #include "platform/gui/dialogs.h"
+#include "tests/support/childtest.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -23,5 +27,11 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new TUnexpectedDialogListener);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // A child whose filter names no test must not pass for its parent.
+    if (tvxtest::InChildTest() && ::testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
+        std::fprintf(stderr, "no test matches the child filter %s\n", qgetenv("TERVIX_CHILD_TEST").constData());
+        return 3;
+    }
+    return result;
 }
