@@ -118,7 +118,8 @@ TEST(KxFileSysTools, ForceDirectoriesEx)
               QStringLiteral("Könyvtár létrehozási hiba: ") + under + u'\r'
                   + QString::fromLocal8Bit(std::strerror(ENOTDIR)));
     const QString inProc = QStringLiteral("/proc/tervix_no_such/dir");
-    EXPECT_TRUE(RaisedMessage([&] { kxfilesystools::ForceDirectoriesEx(inProc); }).value_or(QString())
+    EXPECT_TRUE(RaisedMessage([&] { kxfilesystools::ForceDirectoriesEx(inProc); })
+                    .value_or(QString())
                     .startsWith(QStringLiteral("Könyvtár létrehozási hiba: ") + inProc + u'\r'));
 }
 
@@ -347,7 +348,8 @@ TEST(KxFileSysTools, FindFilesOlderThanDays)
     EXPECT_FALSE(kxfilesystools::FindFilesOlderThanDays(root + QStringLiteral("/missing"), 0, list, false,
                                                         QStringLiteral("*")));
     EXPECT_TRUE(list.isEmpty());
-    EXPECT_TRUE(RaisedMessage([&] { kxfilesystools::FindFilesOlderThanDays(root, -1, list, false, QString()); }).value_or(QString())
+    EXPECT_TRUE(RaisedMessage([&] { kxfilesystools::FindFilesOlderThanDays(root, -1, list, false, QString()); })
+                    .value_or(QString())
                     .contains(QStringLiteral("kxfilesystools")));
 }
 

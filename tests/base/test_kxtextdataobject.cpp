@@ -111,7 +111,8 @@ TEST(KxCsvRead, ReadingRules)
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
         TKXTextRecArray rows;
-        const QString error = RaisedMessage([&] { rows = ParseCSVText(c.text, c.delimiter, c.quote); }).value_or(QString());
+        const QString error =
+            RaisedMessage([&] { rows = ParseCSVText(c.text, c.delimiter, c.quote); }).value_or(QString());
         EXPECT_EQ(error, c.error);
         EXPECT_EQ(Show(rows), Show(c.expected));
     }
@@ -160,7 +161,8 @@ TEST(KxCsvWrite, WritingRules)
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.name);
         QString text;
-        const QString error = RaisedMessage([&] { text = BuildCSVText(c.rows, c.delimiter, c.quote); }).value_or(QString());
+        const QString error =
+            RaisedMessage([&] { text = BuildCSVText(c.rows, c.delimiter, c.quote); }).value_or(QString());
         EXPECT_EQ(error, c.error);
         EXPECT_EQ(text, c.expected);
     }

@@ -290,7 +290,8 @@ TEST_F(BaseFormTest, SubscriptionErrors)
     TFormPtr f(CreateForm<TTestDevExForm>());
     auto* m = GlobalFormManager();
     EXPECT_EQ(RaisedMessage([&] {
-                  m->EventSubscription(nullptr, sneAfterShow, QVariant(), QVariant(), NotifyMethod(&l, &TListener::After));
+                  m->EventSubscription(nullptr, sneAfterShow, QVariant(), QVariant(),
+                                       NotifyMethod(&l, &TListener::After));
               }),
               "Subscription requires an Owner!");
     m->EventSubscription(f.get(), sneAfterShow, QVariant(), QVariant(), NotifyMethod(&l, &TListener::After, "After"));

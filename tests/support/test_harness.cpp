@@ -7,6 +7,7 @@
 
 #include <QThread>
 #include <cstdio>
+#include <gtest/gtest-spi.h>
 #include <libpq-fe.h>
 #include <stdexcept>
 
@@ -109,6 +110,18 @@ protected:
 TEST_F(HarnessRollbackSuite, FirstTestSeesOnlyItsOwnRow) { InsertOwnRow(); }
 TEST_F(HarnessRollbackSuite, SecondTestSeesOnlyItsOwnRow) { InsertOwnRow(); }
 
+// Work that the test itself commits cannot be rolled back: the test fails.
+TEST_F(HarnessSuite, RollbackIsolationFailsATestThatEndsTheTransactionItself)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            tvxtest::TRollbackEachTest rollback(Conn());
+            Conn()->Commit();
+        },
+        "not rolled back");
+    EXPECT_FALSE(Conn()->InTransaction());
+}
+
 TEST_F(HarnessSuite, SuiteConnectionIsConnectedToTheSuiteDatabase)
 {
     ASSERT_TRUE(Conn()->Connected());
@@ -131,9 +144,11 @@ TEST_F(HarnessSuite, FixtureFileErrorsNameTheFile)
 TEST(HarnessRaised, MessageOfTheKindAskedFor)
 {
     using tvxtest::RaisedMessage;
-    EXPECT_EQ(RaisedMessage([] { throw EConvertError(QStringLiteral("Érvénytelen")); }), QStringLiteral("Érvénytelen"));
+    EXPECT_EQ(RaisedMessage([] { throw EConvertError(QStringLiteral("Érvénytelen")); }),
+              QStringLiteral("Érvénytelen"));
     EXPECT_EQ(RaisedMessage<EConvertError>([] { throw EConvertError(QStringLiteral("x")); }), QStringLiteral("x"));
-    EXPECT_EQ(RaisedMessage<std::exception>([] { throw std::runtime_error("ütközés"); }), QStringLiteral("ütközés"));
+    EXPECT_EQ(RaisedMessage<std::exception>([] { throw std::runtime_error("ütközés"); }),
+              QStringLiteral("ütközés"));
     // An empty message is still an exception raised.
     EXPECT_EQ(RaisedMessage([] { throw Exception(QString()); }), QString());
     EXPECT_EQ(RaisedMessage([] {}), std::nullopt);
@@ -158,25 +173,29 @@ TEST(HarnessChild, DISABLED_Body)
 TEST(HarnessChild, RunsTheNamedBodyWithItsEnvironment)
 {
     EXPECT_FALSE(tvxtest::InChildTest());
-    const tvxtest::TChildResult good =
-        tvxtest::TChildTest(QStringLiteral("HarnessChild.DISABLED_Body")).Env(QStringLiteral("HARNESS_CHILD_MODE"), QStringLiteral("jó")).Run();
+    const QString body = QStringLiteral("HarnessChild.DISABLED_Body");
+    const QString mode = QStringLiteral("HARNESS_CHILD_MODE");
+    const tvxtest::TChildResult good = tvxtest::TChildTest(body).Env(mode, QStringLiteral("jó")).Run();
     EXPECT_TRUE(good.Ok()) << good.Output.toStdString();
     EXPECT_TRUE(good.Output.contains("mode=jó\n"));
     EXPECT_TRUE(good.Output.contains("[  PASSED  ] 1 test.")) << good.Output.toStdString();
     // A failing body fails the child.
-    const tvxtest::TChildResult bad =
-        tvxtest::TChildTest(QStringLiteral("HarnessChild.DISABLED_Body")).Env(QStringLiteral("HARNESS_CHILD_MODE"), QStringLiteral("rossz")).Run();
+    const tvxtest::TChildResult bad = tvxtest::TChildTest(body).Env(mode, QStringLiteral("rossz")).Run();
     EXPECT_TRUE(bad.Finished);
     EXPECT_EQ(bad.ExitCode, 1);
     EXPECT_FALSE(bad.Ok());
-    // A filter that names no test is no pass.
-    const tvxtest::TChildResult none = tvxtest::TChildTest(QStringLiteral("HarnessChild.DISABLED_Nincs")).Run();
-    EXPECT_EQ(none.ExitCode, 3) << none.Errors.toStdString();
-    EXPECT_FALSE(none.Ok());
     // A child past its time limit is killed, not waited for.
-    tvxtest::TChildTest hang(QStringLiteral("HarnessChild.DISABLED_Body"));
-    hang.Env(QStringLiteral("HARNESS_CHILD_MODE"), QStringLiteral("hang")).Start();
+    tvxtest::TChildTest hang(body);
+    hang.Env(mode, QStringLiteral("hang")).Start();
     const tvxtest::TChildResult late = hang.Wait(3000);
     EXPECT_FALSE(late.Finished);
     EXPECT_FALSE(late.Ok());
+}
+
+// A renamed or mistyped body must not pass for its parent.
+TEST(HarnessChild, AFilterThatSelectsNoTestFailsTheChild)
+{
+    const tvxtest::TChildResult none = tvxtest::TChildTest(QStringLiteral("HarnessChild.DISABLED_Nincs")).Run();
+    EXPECT_EQ(none.ExitCode, 3) << none.Errors.toStdString();
+    EXPECT_FALSE(none.Ok());
 }
