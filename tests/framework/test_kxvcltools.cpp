@@ -3,10 +3,12 @@
 
 #include "base/kxvcltools.h"
 #include "platform/core/exceptions.h"
+#include "platform/gui/dialogs.h"
 #include "platform/gui/guitools.h"
 #include "platform/gui/styles.h"
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QCursor>
 #include <QMenu>
 
@@ -51,10 +53,13 @@ public:
 TEST(kxvcltools, ShowModalFormFreesTheFormAlsoWhenShowingFails)
 {
     const int before = Screen()->FormCount();
-    guitools::OneShot(0, qApp, [] {
-        if (auto* f = qobject_cast<TTestDevExForm*>(QApplication::activeModalWidget()))
-            f->ok->click();
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TTestDevExForm"), [](TForm* f) {
+        qobject_cast<TTestDevExForm*>(f)->ok->click();
+        return f->ModalResult();
     });
+    // Class name of its base: the failing form declares no Q_OBJECT of its own.
+    script.ExpectForm(QStringLiteral("TTervixDevExForm"), TDialogScript::CloseBox);
     TForm* form = nullptr;
     EXPECT_EQ(ShowModalFormEx(form, FormClass<TTestDevExForm>(), nullptr, false), mrOk);
     EXPECT_NE(form, nullptr);

@@ -1,5 +1,6 @@
 // Test main: an offscreen QApplication around GoogleTest. A dialog that no
-// test script expects fails the running test.
+// test script expects fails the running test, and so does a window left in
+// a modal loop of its own for longer than the time limit (it is closed).
 #include "platform/gui/dialogs.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    dialogs::SetModalTimeLimit(3000);
     ::testing::UnitTest::GetInstance()->listeners().Append(new TUnexpectedDialogListener);
     return RUN_ALL_TESTS();
 }
