@@ -15,6 +15,12 @@ TPgConnection* Checked(TPgConnection* connection)
     return connection;
 }
 
+// The connection is still inside the transaction of that serial.
+bool StillInside(const QPointer<TPgConnection>& connection, quint64 serial)
+{
+    return connection && connection->InTransaction() && connection->TransactionSerial() == serial;
+}
+
 }  // namespace
 
 // --- TPgTransaction ------------------------------------------------------------
@@ -46,7 +52,7 @@ TPgTransaction::~TPgTransaction()
 
 bool TPgTransaction::Current() const
 {
-    return FConnection && FConnection->InTransaction() && FConnection->TransactionSerial() == FSerial;
+    return StillInside(FConnection, FSerial);
 }
 
 void TPgTransaction::Commit()
@@ -97,17 +103,12 @@ TPgSavepoint::~TPgSavepoint()
     }
 }
 
-bool TPgSavepoint::StillOurs() const
-{
-    return FConnection && FConnection->InTransaction() && FConnection->TransactionSerial() == FSerial;
-}
-
 void TPgSavepoint::Commit()
 {
     if (!FActive)
         DatabaseError(QStringLiteral("The savepoint is no longer active"));
     FActive = false;
-    if (!StillOurs())
+    if (!StillInside(FConnection, FSerial))
         DatabaseError(QStringLiteral("The transaction of the savepoint was ended elsewhere"));
     FConnection->ExecSQL(QStringLiteral("RELEASE SAVEPOINT ") + TPgConnection::QuoteIdent(FName));
 }
@@ -117,7 +118,7 @@ void TPgSavepoint::Rollback()
     if (!FActive)
         return;
     FActive = false;
-    if (!StillOurs())
+    if (!StillInside(FConnection, FSerial))
         return;
     const QString name = TPgConnection::QuoteIdent(FName);
     FConnection->ExecSQL(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);

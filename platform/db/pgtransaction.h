@@ -63,8 +63,6 @@ public:
     const QString& Name() const { return FName; }
 
 private:
-    bool StillOurs() const;
-
     QPointer<TPgConnection> FConnection;
     QString FName;
     quint64 FSerial = 0;

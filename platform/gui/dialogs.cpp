@@ -104,6 +104,18 @@ struct TDialogService {
         return entry;
     }
 
+    static TDialogScript::TEntry& Append(TDialogScript* script, TDialogKind kind, const QString& text,
+                                         TDialogScript::TMatch match, const QString& answer)
+    {
+        auto e = std::make_shared<TDialogScript::TEntry>();
+        e->Kind = kind;
+        e->Text = text;
+        e->Match = match;
+        e->Answer = answer;
+        script->FEntries.append(e);
+        return *e;
+    }
+
     static void Fail(const QString& text)
     {
         ReportFailure(currentScript, currentScript ? &currentScript->FFailures : nullptr, text);
@@ -130,47 +142,27 @@ TDialogScript::~TDialogScript()
 
 TDialogScript& TDialogScript::Expect(const QString& text, const QString& button, TMatch match)
 {
-    auto e = std::make_shared<TEntry>();
-    e->Kind = TDialogKind::Message;
-    e->Text = text;
-    e->Match = match;
-    e->Answer = button;
-    FEntries.append(e);
+    TDialogService::Append(this, TDialogKind::Message, text, match, button);
     return *this;
 }
 
 TDialogScript& TDialogScript::ExpectFile(TDialogKind kind, const QString& title,
                                          const QString& fileName, TMatch match)
 {
-    auto e = std::make_shared<TEntry>();
-    e->Kind = kind;
-    e->Text = title;
-    e->Match = match;
-    e->Answer = fileName;
-    FEntries.append(e);
+    TDialogService::Append(this, kind, title, match, fileName);
     return *this;
 }
 
 TDialogScript& TDialogScript::ExpectForm(const QString& formClass,
                                          std::function<TModalResult(TForm*)> answer)
 {
-    auto e = std::make_shared<TEntry>();
-    e->Kind = TDialogKind::Form;
-    e->Text = formClass;
-    e->Match = Exact;
-    e->FormAnswer = std::move(answer);
-    FEntries.append(e);
+    TDialogService::Append(this, TDialogKind::Form, formClass, Exact, QString()).FormAnswer = std::move(answer);
     return *this;
 }
 
 TDialogScript& TDialogScript::ExpectForm(const QString& formClass, const QString& button)
 {
-    auto e = std::make_shared<TEntry>();
-    e->Kind = TDialogKind::Form;
-    e->Text = formClass;
-    e->Match = Exact;
-    e->Answer = button;
-    FEntries.append(e);
+    TDialogService::Append(this, TDialogKind::Form, formClass, Exact, button);
     return *this;
 }
 
