@@ -367,17 +367,22 @@ TWorkQuery WorkQuery(TPgConnection* Conn, const QString& SQL)
 
 }  // namespace
 
-int ExecSQLParams(TPgConnection* Conn, const QString& SQL, const QStringList& ParamNames,
-                  const QVariantList& ParamValues)
+int ExecSQLParamsOn(TPgQuery* Query, const QStringList& ParamNames, const QVariantList& ParamValues)
 {
     if (ParamNames.size() != ParamValues.size())
         throw Exception(QStringLiteral("A paraméternevek és -értékek száma nem egyezik meg!"));
-    TWorkQuery q = WorkQuery(Conn, SQL);
     for (int i = 0; i < ParamNames.size(); ++i)
-        q->ParamByName(ParamNames.at(i))->SetValue(ParamValues.at(i));
+        Query->ParamByName(ParamNames.at(i))->SetValue(ParamValues.at(i));
     // The server's answer tells whether rows came back.
-    q->ExecSQL();
-    return q->Active() ? q->RecordCount() : q->RowsAffected();
+    Query->ExecSQL();
+    return Query->Active() ? Query->RecordCount() : Query->RowsAffected();
+}
+
+int ExecSQLParams(TPgConnection* Conn, const QString& SQL, const QStringList& ParamNames,
+                  const QVariantList& ParamValues)
+{
+    TWorkQuery q = WorkQuery(Conn, SQL);
+    return ExecSQLParamsOn(q.get(), ParamNames, ParamValues);
 }
 
 void DeleteAllRows(TPgConnection* Conn, const QString& Table)

@@ -51,6 +51,9 @@ TPgQuery* NewPgQuery(QObject* Owner, TPgConnection* Conn, const QString& SQL, bo
 // gives the number of rows returned, any other the rows affected.
 int ExecSQLParams(TPgConnection* Conn, const QString& SQL, const QStringList& ParamNames,
                   const QVariantList& ParamValues);
+// The same on a work query the caller made with the SQL text (a query of
+// its own kind); the caller frees it.
+int ExecSQLParamsOn(TPgQuery* Query, const QStringList& ParamNames, const QVariantList& ParamValues);
 void DeleteAllRows(TPgConnection* Conn, const QString& Table);
 int SelectFirstRow(TPgConnection* Conn, const QString& SQL, const TKXKeyValueArray& Params,
                    TKXKeyValueArray& Row);

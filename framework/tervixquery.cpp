@@ -333,7 +333,8 @@ void CreateFieldsFromSQL(TDataSet* DataSet, QObject* Owner, const QString& SQL,
 int ExecSQLParams(const QString& SQL, const QStringList& ParamNames,
                   const QVariantList& ParamValues)
 {
-    return kxpgsqltools::ExecSQLParams(Conn(), SQL, ParamNames, ParamValues);
+    TWorkQuery q = WorkQuery(SQL);
+    return kxpgsqltools::ExecSQLParamsOn(q.get(), ParamNames, ParamValues);
 }
 
 int ExecSQLText(const QString& SQL)

@@ -350,7 +350,10 @@ TEST_F(Query, BeforeOpenHookSeesEveryQuery)
     EXPECT_EQ(q->Fields()[0]->AsInteger(), 2);
     QVariant v;
     TervixQuery::GetSQLValue(QStringLiteral("select 3"), QString(), v);
-    EXPECT_EQ(seen, QStringList({QStringLiteral("select 2"), QStringLiteral("select 3 limit 1")}));
+    // The statement routines run on a work query of the factory as well.
+    EXPECT_EQ(TervixQuery::ExecSQLText(QStringLiteral("select 4")), 1);
+    EXPECT_EQ(seen, QStringList({QStringLiteral("select 2"), QStringLiteral("select 3 limit 1"),
+                                 QStringLiteral("select 4")}));
 }
 
 TEST_F(Query, LoadedRenamesTheOldUserField)
