@@ -16,9 +16,6 @@
 #include "platform/gui/guitools.h"
 #include "platform/os/processes.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
-#include <QHBoxLayout>
 
 #include <memory>
 #include <optional>
@@ -28,35 +25,10 @@ namespace {
 const QString CR = QStringLiteral("\r");
 const QString CRLF = QStringLiteral("\r\n");
 
-// A yes/no box with its own caption.
-class TExportQuestionBox : public TForm {
-public:
-    TExportQuestionBox(const QString& caption, const QString& text)
-    {
-        SetCaption(caption);
-        SetBorderStyle(bsDialog);
-        SetPosition(poScreenCenter);
-        SetAutoSize(true);
-        auto* l = new QVBoxLayout(this);
-        l->addWidget(new QLabel(text, this));
-        auto* row = new QHBoxLayout();
-        yes = new TButton(QStringLiteral("Igen"), this);
-        yes->SetModalResult(mrYes);
-        yes->setDefault(true);
-        no = new TButton(QStringLiteral("Nem"), this);
-        no->SetModalResult(mrNo);
-        row->addWidget(yes);
-        row->addWidget(no);
-        l->addLayout(row);
-    }
-    TButton* yes;
-    TButton* no;
-};
-
 bool AskYesNo(const QString& caption, const QString& text)
 {
-    std::unique_ptr<TExportQuestionBox, TFormDeleter> box(CreateForm<TExportQuestionBox>(caption, text));
-    return dialogs::ExecuteMessageDialog(box.get(), text, {box->yes, box->no}) == mrYes;
+    return dialogs::MessageBox(caption, text, {{QStringLiteral("Igen"), mrYes}, {QStringLiteral("Nem"), mrNo}})
+           == mrYes;
 }
 
 bool IsStringLikeField(const TField* f)

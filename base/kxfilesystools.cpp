@@ -1,13 +1,13 @@
 #include "base/kxfilesystools.h"
 
 #include "platform/core/exceptions.h"
+#include "platform/gui/dialogs.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QThread>
 #include <QUuid>
@@ -194,15 +194,7 @@ int GetPathKind(const QString& Path)
 bool SelectDirectoryDlg(const QString& Caption, const QString& Root, QString& Directory,
                         bool AllowCreate)
 {
-    QFileDialog dlg(QApplication::activeWindow(), Caption, Directory.isEmpty() ? Root : Directory);
-    dlg.setFileMode(QFileDialog::Directory);
-    dlg.setOption(QFileDialog::ShowDirsOnly, true);
-    // Read-only: no new-folder button, no renaming.
-    dlg.setOption(QFileDialog::ReadOnly, !AllowCreate);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-        return false;
-    Directory = dlg.selectedFiles().constFirst();
-    return true;
+    return SelectDirectory(Caption, Root, Directory, QApplication::activeWindow(), AllowCreate);
 }
 
 qint64 GetFileSize64(const QString& FileName)

@@ -8,6 +8,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgquery.h"
+#include "platform/db/pgtransaction.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace kxpgsqltools {
 
@@ -363,33 +365,24 @@ TWorkQuery WorkQuery(TPgConnection* Conn, const QString& SQL)
     return TWorkQuery(NewPgQuery(nullptr, Conn, SQL, false));
 }
 
-// A SELECT that is not a SELECT ... INTO returns rows.
-bool IsRowQuery(const QString& SQL)
-{
-    const QString upper = SQL.toUpper().trimmed();
-    if (!upper.startsWith(QLatin1String("SELECT")))
-        return false;
-    QList<int> positions;
-    kxdstools::FindAllPositions(upper, QStringLiteral("INTO"), 1, positions);
-    return positions.isEmpty();
-}
-
 }  // namespace
+
+int ExecSQLParamsOn(TPgQuery* Query, const QStringList& ParamNames, const QVariantList& ParamValues)
+{
+    if (ParamNames.size() != ParamValues.size())
+        throw Exception(QStringLiteral("A paraméternevek és -értékek száma nem egyezik meg!"));
+    for (int i = 0; i < ParamNames.size(); ++i)
+        Query->ParamByName(ParamNames.at(i))->SetValue(ParamValues.at(i));
+    // The server's answer tells whether rows came back.
+    Query->ExecSQL();
+    return Query->Active() ? Query->RecordCount() : Query->RowsAffected();
+}
 
 int ExecSQLParams(TPgConnection* Conn, const QString& SQL, const QStringList& ParamNames,
                   const QVariantList& ParamValues)
 {
-    if (ParamNames.size() != ParamValues.size())
-        throw Exception(QStringLiteral("A paraméternevek és -értékek száma nem egyezik meg!"));
     TWorkQuery q = WorkQuery(Conn, SQL);
-    for (int i = 0; i < ParamNames.size(); ++i)
-        q->ParamByName(ParamNames.at(i))->SetValue(ParamValues.at(i));
-    if (IsRowQuery(SQL)) {
-        q->Open();
-        return q->RecordCount();
-    }
-    q->ExecSQL();
-    return q->RowsAffected();
+    return ExecSQLParamsOn(q.get(), ParamNames, ParamValues);
 }
 
 void DeleteAllRows(TPgConnection* Conn, const QString& Table)
@@ -473,6 +466,36 @@ int GetAutoIncValue(TPgConnection* /*Conn*/, TDataSet* DataSet, const QString& F
 
 // --- Transactions -----------------------------------------------------------------
 
+namespace {
+
+// The transactions StartTransaction began, held until the routines below
+// end them; entries of connections that are gone are dropped.
+std::vector<std::unique_ptr<TPgTransaction>>& HeldTransactions()
+{
+    static std::vector<std::unique_ptr<TPgTransaction>> held;
+    return held;
+}
+
+// The held transaction of Conn, taken out of the list (null when there is none).
+std::unique_ptr<TPgTransaction> TakeHeldTransaction(TPgConnection* Conn)
+{
+    auto& held = HeldTransactions();
+    std::unique_ptr<TPgTransaction> result;
+    for (auto it = held.begin(); it != held.end();) {
+        if ((*it)->Connection() == Conn && !result) {
+            result = std::move(*it);
+            it = held.erase(it);
+        } else if (!(*it)->Connection()) {
+            it = held.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
 bool InTransaction(TPgConnection* Conn)
 {
     return Conn->InTransaction();
@@ -497,7 +520,9 @@ void StartTransaction(TPgConnection* Conn, bool CommitDangling, bool RaiseIfDang
                                              "tranzakcióval, így újabb nem nyitható!"));
     }
     PgLog(QStringLiteral("Tranzakció nyitás."));
-    Conn->StartTransaction();
+    auto tr = std::make_unique<TPgTransaction>(Conn, TPgTransactionMode::New);
+    TakeHeldTransaction(Conn);
+    HeldTransactions().push_back(std::move(tr));
     PgLog(QStringLiteral(" - kész."));
 }
 
@@ -510,7 +535,12 @@ void CommitTransaction(TPgConnection* Conn)
         throw Exception(QStringLiteral("A tranzakció nem volt megnyitva!"));
     }
     PgLog(QStringLiteral("Tranzakció lezárása."));
-    Conn->Commit();
+    // The open transaction is committed, whoever began it.
+    std::unique_ptr<TPgTransaction> held = TakeHeldTransaction(Conn);
+    if (held && held->Current())
+        held->Commit();
+    else
+        Conn->Commit();
     PgLog(QStringLiteral(" - kész."));
 }
 
@@ -519,9 +549,13 @@ void RollbackTransaction(TPgConnection* Conn)
     try {
         const bool open = Conn->InTransaction();
         PgLog(QStringLiteral("Tranzakció eldobás szükséges: ") + kxsystools::BoolToYesNo(open));
+        std::unique_ptr<TPgTransaction> held = TakeHeldTransaction(Conn);
         if (open) {
             PgLog(QStringLiteral("Tranzakció eldobás."));
-            Conn->Rollback();
+            if (held && held->Current())
+                held->Rollback();
+            else
+                Conn->Rollback();
             PgLog(QStringLiteral(" - kész."));
         }
     } catch (const std::exception& e) {
@@ -634,7 +668,7 @@ void CreateTempTableSQL(TPgConnection* Conn, QString& Name, const QString& Selec
 void CreateTempTableAs(TPgConnection* Conn, QString& Name, const QString& SQL, bool WithData,
                        const QStringList& IndexLists)
 {
-    TKXPgTransaction tr(Conn);
+    TPgTransaction tr(Conn, TPgTransactionMode::JoinOrStart);
     if (!Name.isEmpty())
         DropTable(Conn, Name, true);
     else
@@ -654,7 +688,7 @@ void CreateIndexes(TPgConnection* Conn, const QString& Table, const QStringList&
     BuildIndexStatements(Table, IndexLists, statements);
     if (statements.isEmpty())
         return;
-    TKXPgTransaction tr(Conn);
+    TPgTransaction tr(Conn, TPgTransactionMode::JoinOrStart);
     for (const QString& s : statements)
         ExecSQLParams(Conn, s, {}, {});
     tr.Commit();
@@ -671,7 +705,7 @@ void CreateTableFromDataSet(TPgConnection* Conn, TDataSet* Query, const QString&
     QStringList statements;
     BuildCreateTableStatements(Query, OutName, Temporary, FromFieldDefs, OnlyDataFields, PKFields,
                                IndexLists, NoSerial, statements);
-    TKXPgTransaction tr(Conn);
+    TPgTransaction tr(Conn, TPgTransactionMode::JoinOrStart);
     if (DropFirst)
         DropTable(Conn, OutName, true);
     for (const QString& s : statements)
@@ -680,35 +714,3 @@ void CreateTableFromDataSet(TPgConnection* Conn, TDataSet* Query, const QString&
 }
 
 }  // namespace kxpgsqltools
-
-// --------------------------------------------------------------- TKXPgTransaction
-
-TKXPgTransaction::TKXPgTransaction(TPgConnection* Conn) : FConn(Conn)
-{
-    if (!FConn)
-        DatabaseError(QStringLiteral("No connection for the transaction"));
-    if (!FConn->InTransaction()) {
-        FConn->StartTransaction();
-        FOwns = true;
-    }
-}
-
-TKXPgTransaction::~TKXPgTransaction()
-{
-    if (!FOwns || FDone)
-        return;
-    try {
-        if (FConn->InTransaction())
-            FConn->Rollback();
-    } catch (...) {
-    }
-}
-
-void TKXPgTransaction::Commit()
-{
-    if (FDone)
-        DatabaseError(QStringLiteral("The transaction is no longer active"));
-    FDone = true;
-    if (FOwns)
-        FConn->Commit();
-}

@@ -47,10 +47,13 @@ QString PgTimestampLiteral(TDateTime Value);
 TPgQuery* NewPgQuery(QObject* Owner, TPgConnection* Conn, const QString& SQL, bool Editable);
 
 // --- Statements -------------------------------------------------------------------
-// A SELECT without a whole-word INTO is opened and gives its record count;
-// anything else is executed and gives the rows affected.
+// Runs the statement once: one that returns rows (a SELECT, ... RETURNING)
+// gives the number of rows returned, any other the rows affected.
 int ExecSQLParams(TPgConnection* Conn, const QString& SQL, const QStringList& ParamNames,
                   const QVariantList& ParamValues);
+// The same on a work query the caller made with the SQL text (a query of
+// its own kind); the caller frees it.
+int ExecSQLParamsOn(TPgQuery* Query, const QStringList& ParamNames, const QVariantList& ParamValues);
 void DeleteAllRows(TPgConnection* Conn, const QString& Table);
 int SelectFirstRow(TPgConnection* Conn, const QString& SQL, const TKXKeyValueArray& Params,
                    TKXKeyValueArray& Row);
@@ -65,6 +68,9 @@ bool RecordExists(TPgConnection* Conn, const QString& Table, const QString& KeyF
 int GetAutoIncValue(TPgConnection* Conn, TDataSet* DataSet, const QString& FieldName);
 
 // --- Transactions -----------------------------------------------------------------
+// Logged control of the transaction of a connection, held by a
+// TPgTransaction between the calls. Commit and rollback end the open
+// transaction whoever began it.
 bool InTransaction(TPgConnection* Conn);
 // A transaction left open is rolled back (or committed with CommitDangling)
 // and, with RaiseIfDangling, the critical error is raised.
@@ -107,23 +113,3 @@ void CreateTableFromDataSet(TPgConnection* Conn, TDataSet* Query, const QString&
                             bool DropFirst, bool NoSerial, QString& OutName);
 
 }  // namespace kxpgsqltools
-
-// A transaction on a connection that rolls back when it goes out of scope
-// uncommitted. On a connection already inside a transaction it joins that
-// one: Commit and the destructor leave it to its owner.
-class TKXPgTransaction {
-public:
-    explicit TKXPgTransaction(TPgConnection* Conn);
-    ~TKXPgTransaction();
-    TKXPgTransaction(const TKXPgTransaction&) = delete;
-    TKXPgTransaction& operator=(const TKXPgTransaction&) = delete;
-
-    void Commit();
-    // This object began the transaction (did not join one).
-    bool Owns() const { return FOwns; }
-
-private:
-    TPgConnection* FConn;
-    bool FOwns = false;
-    bool FDone = false;
-};

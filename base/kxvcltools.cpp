@@ -9,36 +9,10 @@
 
 #include <QCursor>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMenu>
 #include <QScreen>
-#include <QVBoxLayout>
 
 namespace kxvcltools {
-
-namespace {
-
-// The box of AppMessageBox: text and OK.
-class TAppMessageBox : public TForm {
-public:
-    explicit TAppMessageBox(const QString& text)
-    {
-        SetBorderStyle(bsDialog);
-        SetPosition(poScreenCenter);
-        SetAutoSize(true);
-        auto* l = new QVBoxLayout(this);
-        auto* label = new QLabel(text, this);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        l->addWidget(label);
-        ok = new TButton(QStringLiteral("OK"), this);
-        ok->SetModalResult(mrOk);
-        ok->setDefault(true);
-        l->addWidget(ok, 0, Qt::AlignHCenter);
-    }
-    TButton* ok;
-};
-
-}  // namespace
 
 TKXFormList FindFormsOfClass(const TFormClass& formClass)
 {
@@ -232,9 +206,7 @@ QString FontToText(const QFont& Font)
 
 void AppMessageBox(const QString& Text)
 {
-    std::unique_ptr<TAppMessageBox, TFormDeleter> box(CreateForm<TAppMessageBox>(Text));
-    box->SetCaption(Application()->Title());
-    dialogs::ExecuteMessageDialog(box.get(), Text, {box->ok});
+    dialogs::MessageBox(Application()->Title(), Text, {{QStringLiteral("OK"), mrOk}});
 }
 
 void SetPopupParent(TForm*, TForm*)

@@ -62,16 +62,9 @@ TTervixQuery::TTervixQuery(QObject* AOwner) : TPgQuery(AOwner)
     SetDefaultValues(true);
     FRequestSensitive = false;
     TPgQuery::SetReadOnly(true);
-    BindConnection();
 }
 
 TTervixQuery::~TTervixQuery() = default;
-
-void TTervixQuery::BindConnection()
-{
-    if (!Connection() && GlobalPgConnection)
-        SetConnection(GlobalPgConnection.data());
-}
 
 void TTervixQuery::SetReadOnly(bool Value)
 {
@@ -110,25 +103,12 @@ void TTervixQuery::Loaded()
 void TTervixQuery::DoBeforeOpen()
 {
     TPgQuery::DoBeforeOpen();
-    BindConnection();
     if (QueryBeforeOpenProc) {
         try {
             QueryBeforeOpenProc(this);
         } catch (...) {
         }
     }
-}
-
-void TTervixQuery::DoBeforeExecute()
-{
-    BindConnection();
-    TPgQuery::DoBeforeExecute();
-}
-
-void TTervixQuery::Prepare()
-{
-    BindConnection();
-    TPgQuery::Prepare();
 }
 
 void TTervixQuery::SetActive(bool Value)
@@ -270,20 +250,6 @@ TTervixExecSQL::TTervixExecSQL(QObject* AOwner) : TPgSQL(AOwner) {}
 
 TTervixExecSQL::~TTervixExecSQL() = default;
 
-void TTervixExecSQL::Prepare()
-{
-    if (!Connection() && GlobalPgConnection)
-        SetConnection(GlobalPgConnection.data());
-    TPgSQL::Prepare();
-}
-
-void TTervixExecSQL::DoBeforeExecute()
-{
-    if (!Connection() && GlobalPgConnection)
-        SetConnection(GlobalPgConnection.data());
-    TPgSQL::DoBeforeExecute();
-}
-
 // --------------------------------------------------------------- factory
 
 TTervixQuery* CreateTervixQuery(QObject* AOwner, const QString& SQL, bool Editable,
@@ -292,7 +258,6 @@ TTervixQuery* CreateTervixQuery(QObject* AOwner, const QString& SQL, bool Editab
     auto* q = new TTervixQuery(AOwner);
     try {
         q->SetReadOnly(!Editable);
-        q->SetConnection(GlobalPgConnection.data());
         q->SetSQLText(SQL);
         q->SetKeyFields(KeyFields);
         q->SetKeySequence(KeySequence);
@@ -368,20 +333,8 @@ void CreateFieldsFromSQL(TDataSet* DataSet, QObject* Owner, const QString& SQL,
 int ExecSQLParams(const QString& SQL, const QStringList& ParamNames,
                   const QVariantList& ParamValues)
 {
-    if (ParamNames.size() != ParamValues.size())
-        throw Exception(QStringLiteral("A paraméternevek és -értékek száma nem egyezik meg!"));
     TWorkQuery q = WorkQuery(SQL);
-    for (int i = 0; i < ParamNames.size(); ++i)
-        q->ParamByName(ParamNames.at(i))->SetValue(ParamValues.at(i));
-    const QString upper = SQL.toUpper().trimmed();
-    QList<int> into;
-    kxdstools::FindAllPositions(upper, QStringLiteral("INTO"), 1, into);
-    if (upper.startsWith(QLatin1String("SELECT")) && into.isEmpty()) {
-        q->Open();
-        return q->RecordCount();
-    }
-    q->ExecSQL();
-    return q->RowsAffected();
+    return kxpgsqltools::ExecSQLParamsOn(q.get(), ParamNames, ParamValues);
 }
 
 int ExecSQLText(const QString& SQL)
@@ -428,7 +381,7 @@ bool RecordExists(const QString& Table, const QString& KeyFields, const QVariant
 TDateTime GetServerTime()
 {
     TPgConnection* c = Conn();
-    if (!ServerTimeQuery || ServerTimeQuery->Connection() != c)
+    if (!ServerTimeQuery || ServerTimeQuery->parent() != c)
         ServerTimeQuery = CreateTervixQuery(c, QStringLiteral("select current_timestamp"), false);
     TTervixQuery* q = ServerTimeQuery.data();
     q->Open();
@@ -525,8 +478,10 @@ QString LockTimeoutScope(bool Local)
 
 void SetLockTimeout(int Seconds, bool Local)
 {
-    ExecSQLText(QStringLiteral("set ") + LockTimeoutScope(Local) + QStringLiteral(" lock_timeout=")
-                + QString::number(qint64(Seconds) * 1000));
+    // set_config is SET with the value as a parameter (local: SET LOCAL).
+    ExecSQLParams(QStringLiteral("select set_config('lock_timeout', :value, :local)"),
+                  {QStringLiteral("value"), QStringLiteral("local")},
+                  {QString::number(qint64(Seconds) * 1000), Local});
 }
 
 void ClearLockTimeout(bool Local)

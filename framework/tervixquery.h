@@ -28,8 +28,9 @@
 // --- Unit-level state ---------------------------------------------------------
 
 // The one database connection of the process, assigned by the running module
-// once it has connected; this unit never creates, opens or frees it. Every
-// query and statement without a connection of its own works on it.
+// once it has connected; this unit never creates, opens or frees it. It is
+// the connection provider of the platform: every query and statement
+// without a connection of its own asks for it each time it runs.
 extern QPointer<TPgConnection> GlobalPgConnection;
 void SetGlobalPgConnection(TPgConnection* Connection);
 
@@ -88,7 +89,6 @@ public:
     // name "user".
     virtual void Loaded();
     void SetActive(bool Value) override;
-    void Prepare() override;
 
     // The field of that name; the platform's error when there is none.
     TField* FBN(const QString& FieldName) const;
@@ -115,11 +115,8 @@ public:
 
 protected:
     void DoBeforeOpen() override;
-    void DoBeforeExecute() override;
 
 private:
-    void BindConnection();
-
     bool FRequestSensitive = false;
     bool FChangeScreenCursorOnOpen = false;
     bool FConstrained = false;
@@ -132,13 +129,9 @@ class TTervixExecSQL : public TPgSQL {
 public:
     explicit TTervixExecSQL(QObject* AOwner = nullptr);
     ~TTervixExecSQL() override;
-    void Prepare() override;
-
-protected:
-    void DoBeforeExecute() override;
 };
 
-// A query on GlobalPgConnection, editable or read-only, with its key fields
+// A query on the provider's connection, editable or read-only, with its key fields
 // and key sequence (either may be empty).
 TTervixQuery* CreateTervixQuery(QObject* AOwner, const QString& SQL, bool Editable = false,
                                 const QString& KeyFields = QString(),

@@ -3,6 +3,7 @@
 #include "base/kxfilesystools.h"
 #include "base/kxmsapptools.h"
 #include "base/kxmswintools.h"
+#include "base/kxpgsqltools.h"
 #include "base/kxsystools.h"
 #include "framework/tervixnaplo.h"
 #include "installer/dmtervixproselfupdate.h"
@@ -658,9 +659,13 @@ bool updDownloadNewVersion(TupdModul, int Kod, QString& Cel, bool Visszajelzes)
             try {
                 const TFrissitesBeallitasok& b = dm->Beallitasok();
                 TPgTransaction tr(dm->pgConn);
-                dm->pgConn->ExecSQL(
+                kxpgsqltools::ExecSQLParams(
+                    dm->pgConn,
                     QStringLiteral("insert into letoltesek (frissiteskod, nyomdakod, klienshash, kliensip, kliensgepnev,"
-                                   " kliensuser) values ($1, $2, $3, $4, $5, $6)"),
+                                   " kliensuser) values (:frissiteskod, :nyomdakod, :klienshash, :kliensip,"
+                                   " :kliensgepnev, :kliensuser)"),
+                    {QStringLiteral("frissiteskod"), QStringLiteral("nyomdakod"), QStringLiteral("klienshash"),
+                     QStringLiteral("kliensip"), QStringLiteral("kliensgepnev"), QStringLiteral("kliensuser")},
                     {Kod, b.Nyomdakod, machineinfo::MachineHash().left(50),
                      machineinfo::IPv4AddressesText().left(200), kxmswintools::GetWindowsComputerName(),
                      kxmswintools::GetWindowsUserName()});

@@ -2,11 +2,12 @@
 // itself ("<program>.futott": start time, process id, path) and, on a
 // desktop, says that it was installed and started.
 
+#include "platform/gui/dialogs.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 
 int main(int argc, char** argv)
 {
@@ -26,8 +27,9 @@ int main(int argc, char** argv)
     if (!desktop)
         return 0;
     QApplication app(argc, argv);
-    QMessageBox::information(nullptr, QFileInfo(self).completeBaseName(),
-                             QStringLiteral("A %1 telepítése sikerült, a program elindult.\n\n%2")
-                                 .arg(QFileInfo(self).completeBaseName(), self));
+    dialogs::MessageBox(QFileInfo(self).completeBaseName(),
+                        QStringLiteral("A %1 telepítése sikerült, a program elindult.\n\n%2")
+                            .arg(QFileInfo(self).completeBaseName(), self),
+                        {{QStringLiteral("OK"), mrOk}});
     return 0;
 }

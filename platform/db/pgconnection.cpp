@@ -365,6 +365,7 @@ void TPgConnection::StartTransaction()
         throw EPgError(QStringLiteral("A transaction is already open on this connection"), QStringLiteral("25001"),
                        QStringLiteral("BEGIN"), true);
     ExecSQL(QStringLiteral("BEGIN"));
+    ++FTransactionSerial;
 }
 
 void TPgConnection::Commit()

@@ -103,6 +103,9 @@ public:
     void Commit();
     void Rollback();
     bool InTransaction() const;
+    // Counts the transactions begun through StartTransaction, so that an
+    // object can tell its own transaction from a later one.
+    quint64 TransactionSerial() const { return FTransactionSerial; }
 
     // Statements with positional parameters ($1, $2 ...), bound, never
     // spliced. ExecSQL returns the rows affected; QueryValue wants exactly
@@ -151,6 +154,7 @@ private:
     std::vector<TPgNotification> FPendingNotifications;
     std::vector<std::pair<QString, QString>> FPendingNotices;
     bool FDeliveryQueued = false;
+    quint64 FTransactionSerial = 0;
     std::vector<TDataSet*> FDataSets;
 };
 

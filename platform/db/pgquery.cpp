@@ -3,6 +3,7 @@
 #include "platform/core/variants.h"
 #include "platform/db/internal/dbintern.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/db/internal/pgintern.h"
 
 #include <algorithm>
@@ -507,31 +508,16 @@ TPgResultPtr ExecOneRow(TPgConnection* c, const QString& sql, const std::vector<
             DatabaseError(notFound, ds);
         return r;
     }
-    const bool outer = c->InTransaction();
-    c->ExecSQL(outer ? QStringLiteral("SAVEPOINT tvx_post") : QStringLiteral("BEGIN"));
-    auto undo = [&] {
-        try {
-            c->ExecSQL(outer ? QStringLiteral("ROLLBACK TO SAVEPOINT tvx_post") : QStringLiteral("ROLLBACK"));
-            if (outer)
-                c->ExecSQL(QStringLiteral("RELEASE SAVEPOINT tvx_post"));
-        } catch (...) {
-        }
-    };
-    TPgResultPtr r;
-    try {
-        r = TPgAccess::Exec(c, sql, params);
-    } catch (...) {
-        undo();
-        throw;
-    }
+    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgResultPtr r = TPgAccess::Exec(c, sql, params);
     const int n = CmdTuples(r.get());
     if (n != 1) {
-        undo();
+        // Leaving undoes the statement.
         if (n == 0)
             DatabaseError(notFound, ds);
         DatabaseError(QStringLiteral("The key fields match %1 rows of the table; nothing was changed").arg(n), ds);
     }
-    c->ExecSQL(outer ? QStringLiteral("RELEASE SAVEPOINT tvx_post") : QStringLiteral("COMMIT"));
+    tr.Commit();
     return r;
 }
 

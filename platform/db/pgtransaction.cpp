@@ -2,11 +2,41 @@
 
 #include "platform/db/pgconnection.h"
 
-TPgTransaction::TPgTransaction(TPgConnection* connection) : FConnection(connection)
+#include <atomic>
+
+namespace {
+
+std::atomic<quint64> SavepointCounter{0};
+
+TPgConnection* Checked(TPgConnection* connection)
 {
-    if (!FConnection)
+    if (!connection)
         DatabaseError(QStringLiteral("No connection for the transaction"));
-    FConnection->StartTransaction();
+    return connection;
+}
+
+// The connection is still inside the transaction of that serial.
+bool StillInside(const QPointer<TPgConnection>& connection, quint64 serial)
+{
+    return connection && connection->InTransaction() && connection->TransactionSerial() == serial;
+}
+
+}  // namespace
+
+// --- TPgTransaction ------------------------------------------------------------
+
+TPgTransaction::TPgTransaction(TPgConnection* connection, TPgTransactionMode mode)
+    : FConnection(Checked(connection))
+{
+    if (mode != TPgTransactionMode::New && connection->InTransaction()) {
+        if (mode == TPgTransactionMode::SavepointIfOpen)
+            FSavepoint = std::make_unique<TPgSavepoint>(connection);
+        FActive = true;
+        return;
+    }
+    connection->StartTransaction();
+    FSerial = connection->TransactionSerial();
+    FOwns = true;
     FActive = true;
 }
 
@@ -15,9 +45,14 @@ TPgTransaction::~TPgTransaction()
     if (!FActive)
         return;
     try {
-        FConnection->Rollback();
+        Rollback();
     } catch (...) {
     }
+}
+
+bool TPgTransaction::Current() const
+{
+    return StillInside(FConnection, FSerial);
 }
 
 void TPgTransaction::Commit()
@@ -25,7 +60,13 @@ void TPgTransaction::Commit()
     if (!FActive)
         DatabaseError(QStringLiteral("The transaction is no longer active"));
     FActive = false;
-    FConnection->Commit();
+    if (FSavepoint)
+        FSavepoint->Commit();
+    else if (FOwns) {
+        if (!Current())
+            DatabaseError(QStringLiteral("The transaction was ended elsewhere"));
+        FConnection->Commit();
+    }
 }
 
 void TPgTransaction::Rollback()
@@ -33,5 +74,53 @@ void TPgTransaction::Rollback()
     if (!FActive)
         return;
     FActive = false;
-    FConnection->Rollback();
+    if (FSavepoint)
+        FSavepoint->Rollback();
+    else if (FOwns && Current())
+        FConnection->Rollback();
+}
+
+// --- TPgSavepoint -----------------------------------------------------------------
+
+TPgSavepoint::TPgSavepoint(TPgConnection* connection) : FConnection(Checked(connection))
+{
+    if (!connection->InTransaction())
+        throw EPgError(QStringLiteral("A savepoint needs an open transaction"), QStringLiteral("25P01"),
+                       QStringLiteral("SAVEPOINT"), true);
+    FName = QStringLiteral("tvx_sp_%1").arg(++SavepointCounter);
+    connection->ExecSQL(QStringLiteral("SAVEPOINT ") + TPgConnection::QuoteIdent(FName));
+    FSerial = connection->TransactionSerial();
+    FActive = true;
+}
+
+TPgSavepoint::~TPgSavepoint()
+{
+    if (!FActive)
+        return;
+    try {
+        Rollback();
+    } catch (...) {
+    }
+}
+
+void TPgSavepoint::Commit()
+{
+    if (!FActive)
+        DatabaseError(QStringLiteral("The savepoint is no longer active"));
+    FActive = false;
+    if (!StillInside(FConnection, FSerial))
+        DatabaseError(QStringLiteral("The transaction of the savepoint was ended elsewhere"));
+    FConnection->ExecSQL(QStringLiteral("RELEASE SAVEPOINT ") + TPgConnection::QuoteIdent(FName));
+}
+
+void TPgSavepoint::Rollback()
+{
+    if (!FActive)
+        return;
+    FActive = false;
+    if (!StillInside(FConnection, FSerial))
+        return;
+    const QString name = TPgConnection::QuoteIdent(FName);
+    FConnection->ExecSQL(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);
+    FConnection->ExecSQL(QStringLiteral("RELEASE SAVEPOINT ") + name);
 }

@@ -3,9 +3,17 @@
 #include "platform/gui/guitools.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <memory>
 
 const QString TDialogScript::CloseBox = QStringLiteral("<close box>");
 
@@ -13,7 +21,8 @@ struct TDialogScript::TEntry {
     TDialogKind Kind = TDialogKind::Message;
     QString Text;
     TMatch Match = Substring;
-    QString Answer;   // button caption or file name
+    QString Answer;   // button caption or name, or file name
+    std::function<TModalResult(TForm*)> FormAnswer;
     std::function<void(const TDialogRequest&)> Inspect;
 };
 
@@ -33,6 +42,8 @@ QString KindName(TDialogKind kind)
         return QStringLiteral("save-file dialog");
     case TDialogKind::SelectFolder:
         return QStringLiteral("folder dialog");
+    case TDialogKind::Form:
+        return QStringLiteral("modal form");
     }
     return QString();
 }
@@ -93,6 +104,18 @@ struct TDialogService {
         return entry;
     }
 
+    static TDialogScript::TEntry& Append(TDialogScript* script, TDialogKind kind, const QString& text,
+                                         TDialogScript::TMatch match, const QString& answer)
+    {
+        auto e = std::make_shared<TDialogScript::TEntry>();
+        e->Kind = kind;
+        e->Text = text;
+        e->Match = match;
+        e->Answer = answer;
+        script->FEntries.append(e);
+        return *e;
+    }
+
     static void Fail(const QString& text)
     {
         ReportFailure(currentScript, currentScript ? &currentScript->FFailures : nullptr, text);
@@ -119,24 +142,27 @@ TDialogScript::~TDialogScript()
 
 TDialogScript& TDialogScript::Expect(const QString& text, const QString& button, TMatch match)
 {
-    auto e = std::make_shared<TEntry>();
-    e->Kind = TDialogKind::Message;
-    e->Text = text;
-    e->Match = match;
-    e->Answer = button;
-    FEntries.append(e);
+    TDialogService::Append(this, TDialogKind::Message, text, match, button);
     return *this;
 }
 
 TDialogScript& TDialogScript::ExpectFile(TDialogKind kind, const QString& title,
                                          const QString& fileName, TMatch match)
 {
-    auto e = std::make_shared<TEntry>();
-    e->Kind = kind;
-    e->Text = title;
-    e->Match = match;
-    e->Answer = fileName;
-    FEntries.append(e);
+    TDialogService::Append(this, kind, title, match, fileName);
+    return *this;
+}
+
+TDialogScript& TDialogScript::ExpectForm(const QString& formClass,
+                                         std::function<TModalResult(TForm*)> answer)
+{
+    TDialogService::Append(this, TDialogKind::Form, formClass, Exact, QString()).FormAnswer = std::move(answer);
+    return *this;
+}
+
+TDialogScript& TDialogScript::ExpectForm(const QString& formClass, const QString& button)
+{
+    TDialogService::Append(this, TDialogKind::Form, formClass, Exact, button);
     return *this;
 }
 
@@ -235,6 +261,157 @@ TModalResult ExecuteMessageDialog(TForm* dialog, const QString& text,
     return result;
 }
 
+namespace {
+
+// The box of MessageBox.
+class TMessageBoxForm : public TForm {
+public:
+    TMessageBoxForm(const QString& caption, const QString& text, const QList<TMessageButton>& buttons)
+    {
+        SetCaption(caption);
+        SetBorderStyle(bsDialog);
+        SetPosition(poScreenCenter);
+        SetAutoSize(true);
+        auto* l = new QVBoxLayout(this);
+        auto* label = new QLabel(text, this);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        l->addWidget(label);
+        auto* row = new QHBoxLayout();
+        row->addStretch();
+        for (const TMessageButton& b : buttons) {
+            auto* button = new TButton(b.Caption, this);
+            button->SetModalResult(b.Result);
+            button->setDefault(Buttons.isEmpty());
+            row->addWidget(button);
+            Buttons.append(button);
+        }
+        row->addStretch();
+        l->addLayout(row);
+    }
+    QList<QAbstractButton*> Buttons;
+};
+
+// Presses the button of that object name or caption; null when there is none.
+QAbstractButton* FindButton(TForm* form, const QString& name)
+{
+    const QList<QAbstractButton*> buttons = form->findChildren<QAbstractButton*>();
+    for (QAbstractButton* b : buttons)
+        if (b->objectName() == name && b->isVisibleTo(form))
+            return b;
+    for (QAbstractButton* b : buttons)
+        if (StripAmp(b->text()) == StripAmp(name) && b->isVisibleTo(form))
+            return b;
+    return nullptr;
+}
+
+int modalTimeLimit = 0;
+QPointer<QTimer> modalWatchdog;
+QPointer<QWidget> watchedModal;
+QElapsedTimer watchedSince;
+
+// A window in a modal loop of its own past the limit was missed by the
+// script (or by the test): it fails the running test and is closed.
+void WatchModalWindows()
+{
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || !w->isVisible() || modalTimeLimit <= 0) {
+        watchedModal = nullptr;
+        return;
+    }
+    if (w != watchedModal.data()) {
+        watchedModal = w;
+        watchedSince.start();
+        return;
+    }
+    if (watchedSince.elapsed() < modalTimeLimit)
+        return;
+    watchedModal = nullptr;
+    TDialogService::Fail(QStringLiteral("Window %1 \"%2\" was left open in a modal loop for %3 ms; it is closed")
+                             .arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle())
+                             .arg(modalTimeLimit));
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->reject();
+    else
+        w->close();
+}
+
+}  // namespace
+
+TModalResult MessageBox(const QString& caption, const QString& text, const QList<TMessageButton>& buttons)
+{
+    std::unique_ptr<TMessageBoxForm, TFormDeleter> box(CreateForm<TMessageBoxForm>(caption, text, buttons));
+    return ExecuteMessageDialog(box.get(), text, box->Buttons);
+}
+
+TModalResult ExecuteModalForm(TForm* form)
+{
+    const QString formClass = QString::fromLatin1(form->metaObject()->className());
+    TDialogRequest req;
+    req.Kind = TDialogKind::Form;
+    req.Caption = form->Caption();
+    req.Text = formClass;
+    req.Dialog = form;
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(form))
+            req.Buttons.append(StripAmp(b->text()));
+    auto entry = TDialogService::Take(req);
+    if (!entry)
+        return mrCancel;
+
+    QPointer<TForm> guard(form);
+    form->SetModalResult(mrNone);
+    form->Show();
+    guitools::ProcessMessages();
+    if (entry->Inspect)
+        entry->Inspect(req);
+    TModalResult result = mrNone;
+    if (entry->FormAnswer) {
+        result = entry->FormAnswer(form);
+    } else if (entry->Answer == TDialogScript::CloseBox) {
+        result = mrCancel;
+    } else {
+        QAbstractButton* pressed = FindButton(form, entry->Answer);
+        if (!pressed || !pressed->isEnabled()) {
+            TDialogService::Fail(QStringLiteral("No button \"%1\" on the form %2 (buttons: %3)")
+                                     .arg(entry->Answer, formClass, req.Buttons.join(QStringLiteral(", "))));
+            form->Hide();
+            return mrCancel;
+        }
+        pressed->click();
+        if (!guard)
+            return mrCancel;
+        result = form->ModalResult();
+        if (result == mrNone)
+            TDialogService::Fail(QStringLiteral("The button \"%1\" left the form %2 open")
+                                     .arg(entry->Answer, formClass));
+    }
+    if (!guard)
+        return mrCancel;
+    form->SetModalResult(result);
+    if (result != mrNone && form->CloseQuery()) {
+        TCloseAction action = caHide;
+        form->DoClose(action);
+    }
+    form->Hide();
+    return result == mrNone ? mrCancel : result;
+}
+
+void SetModalTimeLimit(int milliseconds)
+{
+    modalTimeLimit = milliseconds;
+    if (milliseconds > 0 && !modalWatchdog && QCoreApplication::instance()) {
+        modalWatchdog = new QTimer(QCoreApplication::instance());
+        modalWatchdog->setInterval(20);
+        QObject::connect(modalWatchdog.data(), &QTimer::timeout, &WatchModalWindows);
+        modalWatchdog->start();
+    }
+}
+
+int ModalTimeLimit()
+{
+    return modalTimeLimit;
+}
+
 }  // namespace dialogs
 
 // --- file dialogs ---------------------------------------------------------------------
@@ -300,13 +477,15 @@ bool TFileDialog::Execute(QWidget* parent)
     return true;
 }
 
-bool SelectDirectory(const QString& caption, const QString& root, QString& directory, QWidget* parent)
+bool SelectDirectory(const QString& caption, const QString& root, QString& directory, QWidget* parent,
+                     bool allowCreate)
 {
     if (currentScript) {
         TDialogRequest req;
         req.Kind = TDialogKind::SelectFolder;
         req.Caption = caption;
         req.Text = caption;
+        req.AllowCreate = allowCreate;
         auto entry = TDialogService::Take(req);
         if (!entry)
             return false;
@@ -322,10 +501,12 @@ bool SelectDirectory(const QString& caption, const QString& root, QString& direc
                       QStringLiteral("Folder dialog with no script installed: \"%1\"").arg(caption));
         return false;
     }
-    const QString chosen = QFileDialog::getExistingDirectory(
-        parent, caption, directory.isEmpty() ? root : directory);
-    if (chosen.isEmpty())
+    QFileDialog dlg(parent, caption, directory.isEmpty() ? root : directory);
+    dlg.setFileMode(QFileDialog::Directory);
+    dlg.setOption(QFileDialog::ShowDirsOnly, true);
+    dlg.setOption(QFileDialog::ReadOnly, !allowCreate);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return false;
-    directory = chosen;
+    directory = dlg.selectedFiles().constFirst();
     return true;
 }

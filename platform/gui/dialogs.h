@@ -1,10 +1,11 @@
 #pragma once
-// The dialog service: every message dialog and standard file or folder
-// dialog of the program is run through here, so that tests can answer them
-// from a script.
+// The dialog service: every message box, message dialog, standard file or
+// folder dialog and modal form of the program is run through here, so that
+// tests can answer them from a script.
 //
 // A test installs a TDialogScript; each entry names the text it expects
-// (substring or exact) and the button to press (or the file to choose).
+// (substring or exact) and the button to press (or the file to choose), or
+// the class of a modal form and what to do in it.
 // While a script is installed no dialog ever enters a modal loop: the
 // dialog is shown, inspected, answered and hidden. A dialog that comes
 // when no entry is left, or with another text or kind than the next entry
@@ -12,7 +13,8 @@
 // and answers as the close box would. Entries never reached are failures
 // too (Ok() is false; the destructor reports them). On the offscreen
 // platform a dialog with no script installed is a failure as well and
-// never blocks.
+// never blocks. A window that still runs a modal loop of its own past the
+// modal time limit (a window the script missed) is a failure and is closed.
 
 #include "platform/gui/forms.h"
 
@@ -25,15 +27,16 @@
 
 class QAbstractButton;
 
-enum class TDialogKind { Message, OpenFile, SaveFile, SelectFolder };
+enum class TDialogKind { Message, OpenFile, SaveFile, SelectFolder, Form };
 
 // What a dialog showed.
 struct TDialogRequest {
     TDialogKind Kind = TDialogKind::Message;
     QString Caption;
-    QString Text;                 // message text; title for file dialogs
+    QString Text;                 // message text; title for file dialogs; class of a form
     QStringList Buttons;          // captions of the visible buttons, "&" removed
-    TForm* Dialog = nullptr;      // the message dialog form (while it is up)
+    TForm* Dialog = nullptr;      // the message dialog or modal form (while it is up)
+    bool AllowCreate = true;      // folder dialog: a new folder may be made
 };
 
 class TDialogScript {
@@ -54,6 +57,11 @@ public:
     // with fileName (empty: cancel).
     TDialogScript& ExpectFile(TDialogKind kind, const QString& title, const QString& fileName,
                               TMatch match = Substring);
+    // The next modal form is of that class (metaObject()->className());
+    // answer sets its controls and returns the modal result, or the button
+    // of that object name or caption is pressed (CloseBox: the close box).
+    TDialogScript& ExpectForm(const QString& formClass, std::function<TModalResult(TForm*)> answer);
+    TDialogScript& ExpectForm(const QString& formClass, const QString& button);
     // Runs on the dialog of the entry added last, before it is answered.
     TDialogScript& Inspect(std::function<void(const TDialogRequest&)> inspect);
 
@@ -81,6 +89,11 @@ private:
     TDialogScript* FPrevious = nullptr;
 };
 
+struct TMessageButton {
+    QString Caption;
+    TModalResult Result = mrOk;
+};
+
 namespace dialogs {
 
 bool ScriptInstalled();
@@ -89,6 +102,21 @@ bool ScriptInstalled();
 // are the dialog's buttons (hidden ones are not offered).
 TModalResult ExecuteMessageDialog(TForm* dialog, const QString& text,
                                   const QList<QAbstractButton*>& buttons);
+
+// A plain message box: caption, selectable text and buttons in a row (the
+// first is the default); the result of the button pressed, mrCancel for
+// the close box.
+TModalResult MessageBox(const QString& caption, const QString& text,
+                        const QList<TMessageButton>& buttons);
+
+// TForm::ShowModal while a script is installed: the form is shown, answered
+// by the script's next entry and hidden, never modal.
+TModalResult ExecuteModalForm(TForm* form);
+
+// Milliseconds a window may run a modal loop before it counts as missed
+// (failed and closed); 0, the default, is no limit.
+void SetModalTimeLimit(int milliseconds);
+int ModalTimeLimit();
 
 }  // namespace dialogs
 
@@ -133,5 +161,6 @@ public:
 };
 
 // The folder dialog: true when a folder was chosen (directory set).
+// Without allowCreate the dialog offers no new folder and no renaming.
 bool SelectDirectory(const QString& caption, const QString& root, QString& directory,
-                     QWidget* parent = nullptr);
+                     QWidget* parent = nullptr, bool allowCreate = true);

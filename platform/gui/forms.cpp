@@ -1,6 +1,7 @@
 #include "platform/gui/forms.h"
 
 #include "platform/core/exceptions.h"
+#include "platform/gui/dialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -162,8 +163,11 @@ TModalResult TForm::ShowModal()
         throw Exception(QStringLiteral("Cannot make a visible window modal"));
     if (!FConstructed)
         AfterConstruction();
-    QPointer<TForm> guard(this);
     FModalResult = mrNone;
+    // Under a test script the form is answered, never modal.
+    if (dialogs::ScriptInstalled())
+        return dialogs::ExecuteModalForm(this);
+    QPointer<TForm> guard(this);
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     FModalLoop = &loop;

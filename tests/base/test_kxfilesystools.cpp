@@ -2,17 +2,15 @@
 
 #include "platform/core/exceptions.h"
 #include "tests/support/raised.h"
+#include "platform/gui/dialogs.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
 
 #include <cerrno>
 #include <cstdlib>
@@ -353,37 +351,24 @@ TEST(KxFileSysTools, FindFilesOlderThanDays)
                     .contains(QStringLiteral("kxfilesystools")));
 }
 
-TEST(KxFileSysTools, SelectDirectoryDlg)
+TEST(KxFileSysTools, SelectDirectoryDlgGoesThroughTheDialogService)
 {
-    QTemporaryDir tmp;
-    const QString chosen = tmp.path() + QStringLiteral("/chosen");
-    QDir().mkpath(chosen);
-
-    bool readOnly = false;
-    QTimer::singleShot(0, [&] {
-        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dlg, nullptr);
-        EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Mappa"));
-        readOnly = dlg->testOption(QFileDialog::ReadOnly);
-        dlg->setDirectory(chosen);
-        dlg->selectFile(chosen);
-        static_cast<QDialog*>(dlg)->accept();
-    });
+    QList<bool> allowCreate;
+    const auto seen = [&](const TDialogRequest& r) { allowCreate << r.AllowCreate; };
+    TDialogScript script;
+    script.ExpectFile(TDialogKind::SelectFolder, QStringLiteral("Mappa"), QStringLiteral("/tmp/valasztott"),
+                      TDialogScript::Exact)
+        .Inspect(seen)
+        .ExpectFile(TDialogKind::SelectFolder, QStringLiteral("Mappa"), QString())
+        .Inspect(seen);
     QString dir;
-    EXPECT_TRUE(kxfilesystools::SelectDirectoryDlg(QStringLiteral("Mappa"), tmp.path(), dir, false));
-    EXPECT_EQ(QDir(dir).canonicalPath(), QDir(chosen).canonicalPath());
-    EXPECT_TRUE(readOnly);
-
-    QTimer::singleShot(0, [&] {
-        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dlg, nullptr);
-        readOnly = dlg->testOption(QFileDialog::ReadOnly);
-        dlg->reject();
-    });
+    EXPECT_TRUE(kxfilesystools::SelectDirectoryDlg(QStringLiteral("Mappa"), QStringLiteral("/"), dir, false));
+    EXPECT_EQ(dir, QStringLiteral("/tmp/valasztott"));
     QString kept = QStringLiteral("/unchanged");
-    EXPECT_FALSE(kxfilesystools::SelectDirectoryDlg(QStringLiteral("Mappa"), tmp.path(), kept, true));
-    EXPECT_EQ(kept, QStringLiteral("/unchanged"));
-    EXPECT_FALSE(readOnly);
+    EXPECT_FALSE(kxfilesystools::SelectDirectoryDlg(QStringLiteral("Mappa"), QStringLiteral("/"), kept, true));
+    EXPECT_EQ(kept, QStringLiteral("/unchanged")) << "a cancelled dialog leaves the folder";
+    EXPECT_EQ(allowCreate, (QList<bool>{false, true}));
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
 }
 
 }  // namespace

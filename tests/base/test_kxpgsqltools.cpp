@@ -4,6 +4,7 @@
 #include "platform/core/variants.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/pgquery.h"
+#include "platform/db/pgtransaction.h"
 #include "tests/base/pgtools_fixture.h"
 #include "tests/support/raised.h"
 
@@ -53,6 +54,10 @@ TEST_F(PgTools, ExecSQLParamsOpensSelectsAndExecutesTheRest)
         {"select into executes and gives the rows affected",
          QStringLiteral("select * into temporary table cikk_copy from cikk"), 3},
         {"update gives the rows affected", QStringLiteral("update cikk set ar = ar where ar is not null"), 2},
+        {"into in a dollar-quoted literal does not count", QStringLiteral("select $$ into $$ as w from cikk"), 3},
+        {"a with query returns rows", QStringLiteral("with c as (select * from cikk) select * from c where kod < 3"), 2},
+        {"returning gives the rows returned",
+         QStringLiteral("update cikk set ar = ar where kod = 1 returning kod"), 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -249,20 +254,20 @@ TEST_F(PgTools, RollbackFailureIsLoggedAndRaised)
     EXPECT_THAT(Log.last().toStdString(), HasSubstr("H {KXPGST} Tranzakció eldobás hiba: "));
 }
 
-TEST_F(PgTools, TransactionObjectRollsBackUnlessCommitted)
+TEST_F(PgTools, JoiningTransactionObjectRollsBackUnlessCommitted)
 {
     {
-        TKXPgTransaction tr(Conn());
+        TPgTransaction tr(Conn(), TPgTransactionMode::JoinOrStart);
         EXPECT_TRUE(tr.Owns());
         ExecSQLParams(Conn(), QStringLiteral("insert into victim values (200)"), {}, {});
     }
     EXPECT_FALSE(Conn()->InTransaction());
     ExpectVictimIntact();
     {
-        TKXPgTransaction tr(Conn());
+        TPgTransaction tr(Conn(), TPgTransactionMode::JoinOrStart);
         ExecSQLParams(Conn(), QStringLiteral("insert into victim values (201)"), {}, {});
         {
-            TKXPgTransaction inner(Conn());
+            TPgTransaction inner(Conn(), TPgTransactionMode::JoinOrStart);
             EXPECT_FALSE(inner.Owns());
             inner.Commit();
         }

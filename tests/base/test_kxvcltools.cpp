@@ -8,7 +8,8 @@
 #include "platform/gui/styles.h"
 #include "tests/support/raised.h"
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QCursor>
 #include <QMenu>
 
@@ -53,10 +54,13 @@ public:
 TEST(kxvcltools, ShowModalFormFreesTheFormAlsoWhenShowingFails)
 {
     const int before = Screen()->FormCount();
-    guitools::OneShot(0, qApp, [] {
-        if (auto* f = qobject_cast<TVclTestForm*>(QApplication::activeModalWidget()))
-            f->ok->click();
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TVclTestForm"), [](TForm* f) {
+        qobject_cast<TVclTestForm*>(f)->ok->click();
+        return f->ModalResult();
     });
+    // Class name of its base: the failing form declares no Q_OBJECT of its own.
+    script.ExpectForm(QStringLiteral("TForm"), TDialogScript::CloseBox);
     TForm* form = nullptr;
     EXPECT_EQ(ShowModalFormEx(form, FormClass<TVclTestForm>(), nullptr, false), mrOk);
     EXPECT_NE(form, nullptr);

@@ -5,11 +5,13 @@
 #include "framework/kxsimpletranstools.h"
 #include "framework/tervixlocalappstore.h"
 #include "platform/core/exceptions.h"
+#include "platform/gui/dialogs.h"
 #include "platform/core/inifile.h"
 #include "platform/gui/guitools.h"
 #include "tests/support/raised.h"
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 
 using tvxtest::RaisedMessage;
@@ -368,14 +370,12 @@ TEST_F(BaseFormTest, ShowFormModalFreesTheForm)
 {
     const int before = Screen()->FormCount();
     QStringList log;
-    guitools::OneShot(0, qApp, [&] {
-        if (auto* f = qobject_cast<TTestDevExForm*>(QApplication::activeModalWidget())) {
-            log << "shown";
-            f->ok->click();
-        }
-    });
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TTestDevExForm"), QStringLiteral("OK"))
+        .Inspect([&](const TDialogRequest& r) { log << (r.Dialog->isVisible() ? "shown" : "hidden"); });
     EXPECT_EQ(TervixFormUnit::ShowFormModal(FormClass<TTestDevExForm>(), false), mrOk);
     EXPECT_EQ(log, QStringList{"shown"});
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_EQ(Screen()->FormCount(), before);
 }
 

@@ -79,7 +79,7 @@ TEST_F(Query, FactoryMakesReadOnlyOrEditableQueriesOnTheGlobalConnection)
     TQueryPtr ro = Make(QStringLiteral("select 1"));
     EXPECT_TRUE(ro->ReadOnly());
     EXPECT_FALSE(ro->RequestSensitive());
-    EXPECT_EQ(ro->Connection(), Conn());
+    EXPECT_EQ(ro->Connection(), nullptr) << "it asks the connection provider";
     EXPECT_TRUE(ro->DefaultValues());
     TQueryPtr rw = Make(QStringLiteral("select 1"), true, QStringLiteral("kod"), QStringLiteral("partner_kod_seq"));
     EXPECT_FALSE(rw->ReadOnly());
@@ -89,7 +89,32 @@ TEST_F(Query, FactoryMakesReadOnlyOrEditableQueriesOnTheGlobalConnection)
 
     TTervixQuery plain;
     EXPECT_TRUE(plain.ReadOnly());
-    EXPECT_EQ(plain.Connection(), Conn()) << "the constructor binds the global connection";
+    EXPECT_EQ(plain.Connection(), nullptr) << "no copy of the global connection is kept";
+}
+
+TEST_F(Query, QueriesAskTheConnectionProviderEachTimeTheyRun)
+{
+    TPgConnection other;
+    other.SetDatabase(Db().Name());
+    other.Connect();
+    TQueryPtr q = Make(QStringLiteral("select pg_backend_pid()"));
+    TTervixExecSQL stmt;
+    stmt.SetSQLText(QStringLiteral("update victim set id = id"));
+    const auto pidNow = [&] {
+        q->Close();
+        q->Open();
+        return q->Fields()[0]->AsInteger();
+    };
+    EXPECT_EQ(pidNow(), Conn()->BackendPid());
+    SetGlobalPgConnection(&other);
+    EXPECT_EQ(pidNow(), other.BackendPid()) << "the same query follows the global connection";
+    other.StartTransaction();
+    stmt.ExecSQL();
+    EXPECT_EQ(stmt.RowsAffected(), 1);
+    EXPECT_TRUE(other.InTransaction());
+    other.Rollback();
+    SetGlobalPgConnection(Conn());
+    q->Close();
 }
 
 TEST_F(Query, ReadOnlyAndRequestSensitiveStayOpposite)
@@ -120,7 +145,7 @@ TEST_F(Query, AnExplicitConnectionIsKept)
     TTervixExecSQL stmt;
     stmt.SetSQLText(QStringLiteral("update victim set id = id"));
     stmt.ExecSQL();
-    EXPECT_EQ(stmt.Connection(), Conn());
+    EXPECT_EQ(stmt.Connection(), nullptr);
     EXPECT_EQ(stmt.RowsAffected(), 1);
 }
 
@@ -299,7 +324,10 @@ TEST_F(Query, BeforeOpenHookSeesEveryQuery)
     EXPECT_EQ(q->Fields()[0]->AsInteger(), 2);
     QVariant v;
     TervixQuery::GetSQLValue(QStringLiteral("select 3"), QString(), v);
-    EXPECT_EQ(seen, QStringList({QStringLiteral("select 2"), QStringLiteral("select 3 limit 1")}));
+    // The statement routines run on a work query of the factory as well.
+    EXPECT_EQ(TervixQuery::ExecSQLText(QStringLiteral("select 4")), 1);
+    EXPECT_EQ(seen, QStringList({QStringLiteral("select 2"), QStringLiteral("select 3 limit 1"),
+                                 QStringLiteral("select 4")}));
 }
 
 TEST_F(Query, LoadedRenamesTheOldUserField)
@@ -465,6 +493,27 @@ TEST_F(Query, StartTransactionRollsBackALeftoverOneAndRaises)
     Db().Exec(QStringLiteral("delete from victim where id = 3"));
 }
 
+TEST_F(Query, APostRefusedInsideTheLoggedTransactionUndoesOnlyItself)
+{
+    using namespace TervixQuery;
+    StartTransaction();
+    ExecSQLText(QStringLiteral("insert into victim values (4)"));
+    // The key matches both partners of the town: the update is undone.
+    TQueryPtr q = Make(QStringLiteral("select * from partner where varos = 'Pécs' order by kod"), true,
+                       QStringLiteral("varos"));
+    q->Open();
+    q->Edit();
+    q->FieldByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("közös"));
+    EXPECT_THROW(q->Post(), EDatabaseError);
+    q->Cancel();
+    EXPECT_TRUE(InTransaction());
+    CommitTransaction();
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from victim")), QStringLiteral("2"));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from partner where nev = 'közös'")),
+              QStringLiteral("0"));
+    Db().Exec(QStringLiteral("delete from victim where id = 4"));
+}
+
 TEST_F(Query, TryRollbackReturnsTheErrorText)
 {
     QString error = QStringLiteral("régi");
@@ -598,7 +647,7 @@ TEST_F(Query, WithoutAConnectionQueriesCannotOpen)
     EXPECT_THROW(TervixQuery::TableExists(QStringLiteral("partner")), EDatabaseError);
     SetGlobalPgConnection(Conn());
     q->Open();
-    EXPECT_EQ(q->Connection(), Conn()) << "bound when it opens";
+    EXPECT_EQ(q->Connection(), nullptr) << "the provider is asked, nothing is bound";
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -135,15 +134,16 @@ TEST(TelepitoValaszto, AnEmptyArrayOffersTheDefaultPair)
 {
     QStringList items;
     bool labelShown = true;
-    QTimer::singleShot(0, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<TfrmTervixTelepitoValaszto*>(w); f && f->IsModal()) {
-                items = ComboItems(f->cxComboBox1);
-                labelShown = f->dxLayoutItem9->Visible();
-                f->btnCancel->click();
-            }
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TfrmTervixTelepitoValaszto"), [&](TForm* form) {
+        auto* f = qobject_cast<TfrmTervixTelepitoValaszto*>(form);
+        items = ComboItems(f->cxComboBox1);
+        labelShown = f->dxLayoutItem9->Visible();
+        f->btnCancel->click();
+        return f->ModalResult();
     });
     ShowTelepitoValaszto({});
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_EQ(items, (QStringList{"TervixPRO", "TervixOnline"}));
     EXPECT_FALSE(labelShown);
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -1,6 +1,7 @@
 // Test main: an offscreen QApplication around GoogleTest. A dialog that no
-// test script expects fails the running test; a child test process whose
-// filter selects no test fails.
+// test script expects fails the running test, and so does a window left in
+// a modal loop of its own for longer than the time limit (it is closed); a
+// child test process whose filter selects no test fails.
 #include "platform/gui/dialogs.h"
 #include "tests/support/childtest.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    dialogs::SetModalTimeLimit(3000);
     ::testing::UnitTest::GetInstance()->listeners().Append(new TUnexpectedDialogListener);
     const int result = RUN_ALL_TESTS();
     // A child whose filter names no test must not pass for its parent.

@@ -264,6 +264,84 @@ TEST_F(PgConnectionSuite, TransactionsAndTheTransactionObject)
     EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT count(*) FROM egyedi")), QStringLiteral("1"));
 }
 
+TEST_F(PgConnectionSuite, NestedWorkThroughSavepointsRollsBackTheInnerPartOnly)
+{
+    auto names = [this] { return Db().QueryRows(QStringLiteral("SELECT nev FROM egyedi ORDER BY kod")); };
+    {
+        TPgTransaction outer(FConn.get());
+        FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES (1, 'kint')"));
+        {
+            TPgTransaction inner(FConn.get(), TPgTransactionMode::SavepointIfOpen);
+            EXPECT_TRUE(inner.Nested());
+            FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES (2, 'bent')"));
+            {
+                TPgSavepoint deepest(FConn.get());
+                FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES (3, 'legbent')"));
+                // A failed statement spoils only the innermost part.
+                EXPECT_THROW(FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES (1, 'dupla')")), EPgError);
+            }   // rolled back to its savepoint here
+            inner.Commit();
+        }
+        {
+            TPgSavepoint dropped(FConn.get());
+            FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES (4, 'eldobva')"));
+            dropped.Rollback();
+            EXPECT_FALSE(dropped.Active());
+        }
+        EXPECT_TRUE(FConn->InTransaction());
+        outer.Commit();
+    }
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("kint"), QStringLiteral("bent")}));
+    EXPECT_THROW(TPgSavepoint(FConn.get()), EPgError) << "a savepoint needs an open transaction";
+}
+
+TEST_F(PgConnectionSuite, TransactionModesAgainstAnOpenTransaction)
+{
+    // Without an open transaction every mode begins one of its own.
+    for (TPgTransactionMode mode : {TPgTransactionMode::New, TPgTransactionMode::JoinOrStart,
+                                    TPgTransactionMode::SavepointIfOpen}) {
+        TPgTransaction tr(FConn.get(), mode);
+        EXPECT_TRUE(tr.Owns());
+        EXPECT_TRUE(FConn->InTransaction());
+    }
+    EXPECT_FALSE(FConn->InTransaction());
+
+    FConn->StartTransaction();
+    EXPECT_THROW(TPgTransaction(FConn.get()), EPgError) << "a new one is refused beside an open one";
+    EXPECT_TRUE(FConn->InTransaction());
+    {
+        TPgTransaction joined(FConn.get(), TPgTransactionMode::JoinOrStart);
+        EXPECT_FALSE(joined.Owns());
+        EXPECT_FALSE(joined.Nested());
+        FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES (1, 'csatlakozott')"));
+    }   // a joined one leaves the work to the owner, uncommitted or not
+    EXPECT_TRUE(FConn->InTransaction());
+    FConn->Commit();
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT count(*) FROM egyedi")), QStringLiteral("1"));
+}
+
+TEST_F(PgConnectionSuite, ATransactionObjectNeverEndsATransactionItDidNotBegin)
+{
+    auto stale = std::make_unique<TPgTransaction>(FConn.get());
+    FConn->Rollback();   // ended elsewhere ...
+    FConn->StartTransaction();   // ... and another one begun
+    FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES (1, 'masik')"));
+    EXPECT_FALSE(stale->Current());
+    EXPECT_THROW(stale->Commit(), EDatabaseError);
+    stale.reset();
+    EXPECT_TRUE(FConn->InTransaction()) << "the later transaction is left to its owner";
+    FConn->Commit();
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT count(*) FROM egyedi")), QStringLiteral("1"));
+
+    // A connection freed before the object is no crash.
+    auto other = std::make_unique<TPgConnection>();
+    other->SetDatabase(Db().Name());
+    other->Connect();
+    TPgTransaction orphan(other.get());
+    other.reset();
+    EXPECT_EQ(orphan.Connection(), nullptr);
+}
+
 TEST_F(PgConnectionSuite, NoticesReachTheProgram)
 {
     std::vector<QString> notices;

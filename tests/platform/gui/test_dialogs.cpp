@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QFile>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -147,6 +148,117 @@ TEST(TDialogScript, CloseQueryOfTheDialogIsAskedWhenAnswered)
     script.Expect(QStringLiteral("?"), QStringLiteral("Igen"));
     EXPECT_EQ(form.Ask(QStringLiteral("Mehet?")), mrYes);
     EXPECT_EQ(queries, 1);
+}
+
+// A modal form with a control to fill and two buttons.
+class TEditForm : public TForm {
+    Q_OBJECT
+public:
+    TEditForm()
+    {
+        auto* l = new QVBoxLayout(this);
+        edit = new QLineEdit(this);
+        ok = new TButton(QStringLiteral("&Rendben"), this);
+        ok->setObjectName(QStringLiteral("btnOk"));
+        ok->SetModalResult(mrOk);
+        apply = new TButton(QStringLiteral("Alkalmaz"), this);   // no modal result
+        l->addWidget(edit);
+        l->addWidget(ok);
+        l->addWidget(apply);
+        OnClose = [this](QObject*, TCloseAction&) { closes << edit->text(); };
+    }
+    QLineEdit* edit;
+    TButton* ok;
+    TButton* apply;
+    QStringList closes;
+};
+
+TEST(TDialogScript, AnswersModalFormsByClassWithoutAModalLoop)
+{
+    FailureSink sink;
+    TEditForm form;
+    TDialogScript script;
+    bool modalInside = true;
+    script.ExpectForm(QStringLiteral("TEditForm"),
+                      [&](TForm* f) {
+                          modalInside = f->IsModal() || !f->isVisible();
+                          static_cast<TEditForm*>(f)->edit->setText(QStringLiteral("kitöltve"));
+                          return mrYes;
+                      })
+        .ExpectForm(QStringLiteral("TEditForm"), QStringLiteral("btnOk"))   // by object name
+        .ExpectForm(QStringLiteral("TEditForm"), QStringLiteral("Rendben"))   // by caption, "&" ignored
+        .ExpectForm(QStringLiteral("TEditForm"), TDialogScript::CloseBox);
+    EXPECT_EQ(form.ShowModal(), mrYes);
+    EXPECT_FALSE(modalInside) << "shown, not modal, while the script fills it";
+    EXPECT_EQ(form.ShowModal(), mrOk);
+    EXPECT_EQ(form.ShowModal(), mrOk);
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.closes.size(), 4) << "the form closes as after a modal loop";
+    EXPECT_EQ(form.closes.first(), QStringLiteral("kitöltve"));
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_TRUE(sink.failures.isEmpty()) << sink.failures.join('\n').toStdString();
+}
+
+TEST(TDialogScript, AWrongOrUnanswerableModalFormFailsAtOnce)
+{
+    FailureSink sink;
+    TEditForm form;
+    {
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("TMasikForm"), QStringLiteral("btnOk"))
+            .ExpectForm(QStringLiteral("TEditForm"), QStringLiteral("Nincs ilyen"))
+            .ExpectForm(QStringLiteral("TEditForm"), QStringLiteral("Alkalmaz"));
+        EXPECT_EQ(form.ShowModal(), mrCancel);
+        EXPECT_EQ(form.ShowModal(), mrCancel);
+        EXPECT_EQ(form.ShowModal(), mrCancel);
+        EXPECT_EQ(form.ShowModal(), mrCancel);   // nothing left in the script
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(script.Failures().size(), 4) << script.Report().toStdString();
+    }
+    ASSERT_EQ(sink.failures.size(), 4);
+    EXPECT_TRUE(sink.failures[0].contains(QStringLiteral("TMasikForm"))) << sink.failures[0].toStdString();
+    EXPECT_TRUE(sink.failures[1].contains(QStringLiteral("No button \"Nincs ilyen\"")));
+    EXPECT_TRUE(sink.failures[2].contains(QStringLiteral("left the form TEditForm open")));
+    EXPECT_TRUE(sink.failures[3].contains(QStringLiteral("Unexpected modal form")));
+}
+
+TEST(TDialogScript, AWindowTheScriptMissesIsFailedAndClosedAfterTheTimeLimit)
+{
+    FailureSink sink;
+    const int saved = dialogs::ModalTimeLimit();
+    dialogs::SetModalTimeLimit(100);
+    TDialogScript script;
+    // A dialog outside the service runs a modal loop of its own.
+    QDialog stray;
+    stray.setWindowTitle(QStringLiteral("Kóbor"));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(stray.exec(), QDialog::Rejected);
+    EXPECT_LT(clock.elapsed(), 5000);
+    dialogs::SetModalTimeLimit(saved);
+    ASSERT_EQ(sink.failures.size(), 1);
+    EXPECT_TRUE(sink.failures[0].contains(QStringLiteral("QDialog \"Kóbor\""))) << sink.failures[0].toStdString();
+    EXPECT_EQ(script.Failures(), sink.failures);
+}
+
+TEST(Dialogs, MessageBoxOffersItsButtonsToTheScript)
+{
+    FailureSink sink;
+    TDialogScript script;
+    TDialogRequest seen;
+    script.Expect(QStringLiteral("Felülírja?"), QStringLiteral("Nem"), TDialogScript::Exact)
+        .Inspect([&](const TDialogRequest& r) { seen = r; })
+        .Expect(QStringLiteral("Kész."), QStringLiteral("OK"))
+        .Expect(QStringLiteral("Felülírja?"), TDialogScript::CloseBox);
+    const QList<TMessageButton> yesNo{{QStringLiteral("Igen"), mrYes}, {QStringLiteral("Nem"), mrNo}};
+    EXPECT_EQ(dialogs::MessageBox(QStringLiteral("Mentés"), QStringLiteral("Felülírja?"), yesNo), mrNo);
+    EXPECT_EQ(dialogs::MessageBox(QStringLiteral("Program"), QStringLiteral("Kész."), {{QStringLiteral("OK"), mrOk}}),
+              mrOk);
+    EXPECT_EQ(dialogs::MessageBox(QStringLiteral("Mentés"), QStringLiteral("Felülírja?"), yesNo), mrCancel);
+    EXPECT_EQ(seen.Caption, QStringLiteral("Mentés"));
+    EXPECT_EQ(seen.Buttons, (QStringList{"Igen", "Nem"}));
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
 }
 
 TEST(TFileDialog, ScriptAnswersFileAndFolderDialogs)
@@ -297,3 +409,5 @@ TEST(TImageList, ImagesByIndex)
 }
 
 }  // namespace
+
+#include "test_dialogs.moc"
