@@ -10,12 +10,164 @@
 
 namespace dbintern {
 
+// ---------------------------------------------------------------- TRowList
+
+size_t TRowList::BlockAt(size_t pos) const
+{
+    // The last place whose first position is <= pos.
+    const auto it = std::upper_bound(FStart.begin(), FStart.end(), int(pos));
+    return size_t(it - FStart.begin()) - 1;
+}
+
+void TRowList::Renumber(size_t fromIndex)
+{
+    FStart.resize(FOrder.size());
+    int start = fromIndex == 0 ? 0 : FStart[fromIndex - 1] + int(FBlocks[FOrder[fromIndex - 1]].size());
+    for (size_t i = fromIndex; i < FOrder.size(); ++i) {
+        FIndex[FOrder[i]] = i;
+        FStart[i] = start;
+        start += int(FBlocks[FOrder[i]].size());
+    }
+}
+
+int TRowList::operator[](size_t pos) const
+{
+    const size_t b = BlockAt(pos);
+    return FBlocks[FOrder[b]][pos - size_t(FStart[b])];
+}
+
+int TRowList::IndexOf(int row) const
+{
+    if (!Contains(row))
+        return -1;
+    const size_t id = size_t(FBlockOf[size_t(row)]);
+    const std::vector<int>& blk = FBlocks[id];
+    const auto it = std::find(blk.begin(), blk.end(), row);
+    return FStart[FIndex[id]] + int(it - blk.begin());
+}
+
+void TRowList::Insert(size_t pos, int row)
+{
+    if (size_t(row) >= FBlockOf.size())
+        FBlockOf.resize(std::max(size_t(row) + 1, FBlockOf.size() * 2), -1);
+    if (FOrder.empty()) {
+        size_t id;
+        if (!FFree.empty()) {
+            id = FFree.back();
+            FFree.pop_back();
+        } else {
+            id = FBlocks.size();
+            FBlocks.emplace_back();
+            FIndex.push_back(0);
+        }
+        FOrder.push_back(id);
+        FStart.assign(1, 0);
+        FIndex[id] = 0;
+    }
+    pos = std::min(pos, size());
+    size_t b = pos == size() ? FOrder.size() - 1 : BlockAt(pos);
+    size_t id = FOrder[b];
+    std::vector<int>& blk = FBlocks[id];
+    blk.insert(blk.begin() + std::ptrdiff_t(pos - size_t(FStart[b])), row);
+    FBlockOf[size_t(row)] = int(id);
+    ++FSize;
+    if (blk.size() >= 2 * kBlock) {
+        // Split: the upper half goes to a block of its own.
+        size_t nid;
+        if (!FFree.empty()) {
+            nid = FFree.back();
+            FFree.pop_back();
+        } else {
+            nid = FBlocks.size();
+            FBlocks.emplace_back();
+            FIndex.push_back(0);
+        }
+        std::vector<int>& src = FBlocks[id];
+        FBlocks[nid].assign(src.begin() + std::ptrdiff_t(kBlock), src.end());
+        src.resize(kBlock);
+        for (int r : FBlocks[nid])
+            FBlockOf[size_t(r)] = int(nid);
+        FOrder.insert(FOrder.begin() + std::ptrdiff_t(b + 1), nid);
+    }
+    Renumber(b);
+}
+
+void TRowList::Erase(size_t pos)
+{
+    const size_t b = BlockAt(pos);
+    const size_t id = FOrder[b];
+    std::vector<int>& blk = FBlocks[id];
+    const auto it = blk.begin() + std::ptrdiff_t(pos - size_t(FStart[b]));
+    FBlockOf[size_t(*it)] = -1;
+    blk.erase(it);
+    --FSize;
+    if (blk.empty()) {
+        FOrder.erase(FOrder.begin() + std::ptrdiff_t(b));
+        FFree.push_back(id);
+    }
+    Renumber(b);
+}
+
+void TRowList::Remove(int row)
+{
+    const int at = IndexOf(row);
+    if (at >= 0)
+        Erase(size_t(at));
+}
+
+void TRowList::clear()
+{
+    FBlocks.clear();
+    FOrder.clear();
+    FIndex.clear();
+    FStart.clear();
+    FBlockOf.clear();
+    FFree.clear();
+    FSize = 0;
+}
+
+void TRowList::Assign(const std::vector<int>& rows)
+{
+    clear();
+    int top = -1;
+    for (int r : rows)
+        top = std::max(top, r);
+    FBlockOf.assign(size_t(top + 1), -1);
+    for (size_t i = 0; i < rows.size(); i += kBlock) {
+        const size_t id = FBlocks.size();
+        FBlocks.emplace_back(rows.begin() + std::ptrdiff_t(i), rows.begin() + std::ptrdiff_t(std::min(rows.size(), i + kBlock)));
+        for (int r : FBlocks.back())
+            FBlockOf[size_t(r)] = int(id);
+        FOrder.push_back(id);
+        FIndex.push_back(id);
+    }
+    FSize = int(rows.size());
+    Renumber(0);
+}
+
+std::vector<int> TRowList::ToVector() const
+{
+    std::vector<int> v;
+    v.reserve(size());
+    for (size_t id : FOrder)
+        v.insert(v.end(), FBlocks[id].begin(), FBlocks[id].end());
+    return v;
+}
+
 // ---------------------------------------------------------------- TRecordStore
+
+int TRecordStore::Ref(int row) const
+{
+    if (!FRefs.empty())
+        return FRefs[size_t(row)];
+    return row < FSourceRows ? row : -1 - (row - FSourceRows);
+}
 
 QVariant TRecordStore::Value(int row, int col) const
 {
-    if (row >= FSourceRows) {
-        const std::vector<QVariant>& r = FAdded[size_t(row - FSourceRows)];
+    const int ref = Ref(row);
+    if (ref < 0) {
+        const std::vector<QVariant>& r = FAdded[size_t(-1 - ref)];
         return size_t(col) < r.size() ? r[size_t(col)] : QVariant();
     }
     if (!FChanged.empty()) {
@@ -23,7 +175,7 @@ QVariant TRecordStore::Value(int row, int col) const
         if (it != FChanged.end())
             return size_t(col) < it->second.size() ? it->second[size_t(col)] : QVariant();
     }
-    return FSource->Value(row, col);
+    return FSource->Value(ref, col);
 }
 
 std::vector<QVariant> TRecordStore::RowValues(int row) const
@@ -37,8 +189,9 @@ std::vector<QVariant> TRecordStore::RowValues(int row) const
 void TRecordStore::SetRow(int row, std::vector<QVariant> values)
 {
     values.resize(size_t(FColumns));
-    if (row >= FSourceRows)
-        FAdded[size_t(row - FSourceRows)] = std::move(values);
+    const int ref = Ref(row);
+    if (ref < 0)
+        FAdded[size_t(-1 - ref)] = std::move(values);
     else
         FChanged[row] = std::move(values);
 }
@@ -47,19 +200,20 @@ int TRecordStore::AddRow(std::vector<QVariant> values)
 {
     values.resize(size_t(FColumns));
     FAdded.push_back(std::move(values));
+    if (!FRefs.empty())
+        FRefs.push_back(-int(FAdded.size()));
     return RowCount() - 1;
 }
 
 void TRecordStore::MarkDeleted(int row)
 {
     FDeleted.insert(row);
-    if (row >= FSourceRows)
-        FAdded[size_t(row - FSourceRows)].assign(size_t(FColumns), QVariant());
+    const int ref = Ref(row);
+    if (ref < 0)
+        FAdded[size_t(-1 - ref)].assign(size_t(FColumns), QVariant());
     else
         FChanged.erase(row);
-    const auto it = std::find(Order.begin(), Order.end(), row);
-    if (it != Order.end())
-        Order.erase(it);
+    Order.Remove(row);
 }
 
 void TRecordStore::Reset(int columns)
@@ -68,6 +222,7 @@ void TRecordStore::Reset(int columns)
     FSourceRows = 0;
     FColumns = columns;
     FAdded.clear();
+    FRefs.clear();
     FChanged.clear();
     FDeleted.clear();
     Order.clear();
@@ -79,9 +234,35 @@ void TRecordStore::SetSource(std::unique_ptr<TRowSource> source, int columns)
     Reset(columns);
     FSource = std::move(source);
     FSourceRows = FSource ? FSource->RowCount() : 0;
-    Order.resize(size_t(FSourceRows));
+    std::vector<int> order(static_cast<size_t>(FSourceRows));
     for (int i = 0; i < FSourceRows; ++i)
-        Order[size_t(i)] = i;
+        order[size_t(i)] = i;
+    Order.Assign(order);
+}
+
+int TRecordStore::SourceGrew()
+{
+    const int now = FSource ? FSource->RowCount() : 0;
+    if (now <= FSourceRows)
+        return 0;
+    if (FRefs.empty() && !FAdded.empty()) {
+        FRefs.resize(size_t(FSourceRows + int(FAdded.size())));
+        for (int i = 0; i < FSourceRows; ++i)
+            FRefs[size_t(i)] = i;
+        for (size_t k = 0; k < FAdded.size(); ++k)
+            FRefs[size_t(FSourceRows) + k] = -1 - int(k);
+    }
+    for (int src = FSourceRows; src < now; ++src) {
+        int row = src;
+        if (!FRefs.empty()) {
+            row = int(FRefs.size());
+            FRefs.push_back(src);
+        }
+        Order.push_back(row);
+    }
+    const int came = now - FSourceRows;
+    FSourceRows = now;
+    return came;
 }
 
 // ---------------------------------------------------------------- private data
@@ -124,7 +305,7 @@ struct TDataSetData {
     TFields Fields;
     std::vector<TField*> Parked;
     TRecordStore Store;
-    std::vector<int> View;
+    TRowList View;
     int Cur = -1;
     bool Bof = true, Eof = true;
 
@@ -427,14 +608,14 @@ struct TDataSetData {
         view.reserve(Store.Order.size());
         const bool filter = (Filtered && (FilterExpr || Q->OnFilterRecord)) || RangeActive;
         if (!filter) {
-            view = Store.Order;
+            view = Store.Order.ToVector();
         } else {
             for (int row : Store.Order)
                 if (RowVisible(row))
                     view.push_back(row);
         }
         SortView(view);
-        View.swap(view);
+        View.Assign(view);
         Cur = -1;
         if (View.empty()) {
             Bof = Eof = true;
@@ -443,11 +624,8 @@ struct TDataSetData {
             Bof = true;
             Eof = false;
         } else {
-            if (keepRow >= 0) {
-                const auto it = std::find(View.begin(), View.end(), keepRow);
-                if (it != View.end())
-                    Cur = int(it - View.begin());
-            }
+            if (keepRow >= 0)
+                Cur = View.IndexOf(keepRow);
             if (Cur < 0)
                 Cur = std::clamp(oldCur, 0, int(View.size()) - 1);
             Bof = Eof = false;
@@ -455,22 +633,15 @@ struct TDataSetData {
         SyncCtx();
     }
 
-    int ViewIndexOf(int row) const
-    {
-        const auto it = std::find(View.begin(), View.end(), row);
-        return it == View.end() ? -1 : int(it - View.begin());
-    }
+    int ViewIndexOf(int row) const { return View.IndexOf(row); }
 
     int CurrentRow() const { return Cur >= 0 && Cur < int(View.size()) ? View[size_t(Cur)] : -1; }
 
     // Places a posted row into View; returns its index or -1 when hidden.
     int PlaceRow(int row, int preferred, bool isNew)
     {
-        if (!isNew) {
-            const auto old = std::find(View.begin(), View.end(), row);
-            if (old != View.end())
-                View.erase(old);
-        }
+        if (!isNew)
+            View.Remove(row);
         if (!RowVisible(row))
             return -1;
         const std::vector<TSortKey> keys = SortKeys();
@@ -486,7 +657,7 @@ struct TDataSetData {
             }
             at = lo;
         }
-        View.insert(View.begin() + at, row);
+        View.Insert(size_t(at), row);
         return at;
     }
 
@@ -1458,7 +1629,7 @@ void TDataSet::Post()
         auto& order = d->Store.Order;
         if (d->InsertPos < int(d->View.size())) {
             const int before = d->View[size_t(d->InsertPos)];
-            order.insert(std::find(order.begin(), order.end(), before), row);
+            order.Insert(size_t(order.IndexOf(before)), row);
         } else {
             order.push_back(row);
         }
@@ -1528,7 +1699,7 @@ void TDataSet::Delete()
     d->Modified = false;
     const bool wasLast = d->Cur == int(d->View.size()) - 1;
     d->Store.MarkDeleted(row);
-    d->View.erase(d->View.begin() + d->Cur);
+    d->View.Erase(size_t(d->Cur));
     if (d->CalcCache.size() > size_t(row))
         d->CalcCache[size_t(row)].clear();
     if (d->View.empty()) {
