@@ -786,8 +786,10 @@ void TMasterLink::ActiveChanged() { D->MasterNotify(true); }
 void TMasterLink::DataSetChanged() { D->MasterNotify(false); }
 void TMasterLink::RecordChanged(TField* field)
 {
-    if (!field)
+    if (!field) {
+        D->MasterNotify(false);
         return;
+    }
     for (TField* f : D->MasterFieldList())
         if (f == field) {
             D->MasterNotify(false);
@@ -1021,11 +1023,12 @@ void TDataSet::First()
 {
     CheckBrowseMode();
     DoBeforeScroll();
+    const int old = d->Cur;
     d->Cur = d->View.empty() ? -1 : 0;
     d->Bof = true;
     d->Eof = d->View.empty();
     d->SyncCtx();
-    DataEvent(deDataSetScroll);
+    DataEvent(deDataSetScroll, nullptr, d->Cur - old);
     DoAfterScroll();
 }
 
@@ -1033,11 +1036,12 @@ void TDataSet::Last()
 {
     CheckBrowseMode();
     DoBeforeScroll();
+    const int old = d->Cur;
     d->Cur = int(d->View.size()) - 1;
     d->Eof = true;
     d->Bof = d->View.empty();
     d->SyncCtx();
-    DataEvent(deDataSetScroll);
+    DataEvent(deDataSetScroll, nullptr, d->Cur - old);
     DoAfterScroll();
 }
 
@@ -1066,7 +1070,7 @@ int TDataSet::MoveBy(int distance)
         d->Cur = int(target);
         d->SyncCtx();
         if (moved != 0)
-            DataEvent(deDataSetScroll);
+            DataEvent(deDataSetScroll, nullptr, moved);
         DoAfterScroll();
     }
     return moved;
@@ -1095,10 +1099,11 @@ void TDataSet::SetRecNo(int value)
     if (value == d->Cur + 1)
         return;
     DoBeforeScroll();
+    const int old = d->Cur;
     d->Cur = value - 1;
     d->Bof = d->Eof = false;
     d->SyncCtx();
-    DataEvent(deDataSetScroll);
+    DataEvent(deDataSetScroll, nullptr, d->Cur - old);
     DoAfterScroll();
 }
 
@@ -1130,10 +1135,11 @@ void TDataSet::GotoBookmark(const TBookmark& bookmark)
     if (at < 0)
         DatabaseError(QStringLiteral("Record not found"), this);
     DoBeforeScroll();
+    const int old = d->Cur;
     d->Cur = at;
     d->Bof = d->Eof = false;
     d->SyncCtx();
-    DataEvent(deDataSetScroll);
+    DataEvent(deDataSetScroll, nullptr, d->Cur - old);
     DoAfterScroll();
 }
 
@@ -1190,10 +1196,11 @@ bool TDataSet::Locate(const QString& keyFields, const QVariant& keyValues, TLoca
             match = SameValue(s.Fields[k]->DataType(), d->ValueAt(row, s.Fields[k]), s.Values[int(k)], ci,
                               partial && IsTextType(s.Fields[k]->DataType()));
         if (match) {
+            const int old = d->Cur;
             d->Cur = int(i);
             d->Bof = d->Eof = false;
             d->SyncCtx();
-            DataEvent(deDataSetScroll);
+            DataEvent(deDataSetScroll, nullptr, d->Cur - old);
             DoAfterScroll();
             return true;
         }
@@ -1314,7 +1321,7 @@ bool TDataSet::IsLinkedTo(const TDataSource* source) const
     return std::find(d->Sources.begin(), d->Sources.end(), source) != d->Sources.end();
 }
 
-void TDataSet::DataEvent(TDataEvent event, TField* field)
+void TDataSet::DataEvent(TDataEvent event, TField* field, int info, int info2)
 {
     if (d->Destroying)
         return;
@@ -1326,7 +1333,7 @@ void TDataSet::DataEvent(TDataEvent event, TField* field)
     const std::vector<TDataSource*> sources = d->Sources;
     for (TDataSource* s : sources) {
         if (std::find(d->Sources.begin(), d->Sources.end(), s) != d->Sources.end())
-            s->DataEvent(event, field);
+            s->DataEvent(event, field, info, info2);
     }
 }
 
@@ -1557,7 +1564,7 @@ void TDataSet::InsertRecord(bool append)
         throw;
     }
     d->Modified = false;
-    DataEvent(deDataSetChange);
+    DataEvent(deRecordsInserted, nullptr, d->InsertPos, 1);
     DoAfterInsert();
     DoAfterScroll();
 }
@@ -1623,6 +1630,7 @@ void TDataSet::Post()
     rec.Store = &d->Store;
     InternalPost(rec);
     const bool inserting = d->State == dsInsert;
+    const int from = inserting ? d->InsertPos : d->Cur;
     int row;
     if (inserting) {
         row = d->Store.AddRow(std::move(rec.Values));
@@ -1653,7 +1661,12 @@ void TDataSet::Post()
     d->Bof = d->Eof = d->View.empty();
     d->State = inserting ? dsInsert : dsEdit;
     SetState(dsBrowse);
-    DataEvent(deDataSetChange);
+    if (at < 0)
+        DataEvent(deRecordDeleted, nullptr, from);
+    else if (at != from)
+        DataEvent(deRecordMoved, nullptr, from, at);
+    else
+        DataEvent(deRecordChange);
     DoAfterPost();
 }
 
@@ -1663,12 +1676,16 @@ void TDataSet::Cancel()
         return;
     DataEvent(deCheckBrowseMode);
     DoBeforeCancel();
+    const bool inserting = d->State == dsInsert;
     d->EditValues.clear();
     d->EditCalc.clear();
     d->EditRow = -1;
     d->Modified = false;
     SetState(dsBrowse);
-    DataEvent(deDataSetChange);
+    if (inserting)
+        DataEvent(deRecordDeleted, nullptr, d->InsertPos);
+    else
+        DataEvent(deRecordChange);
     DoAfterCancel();
 }
 
@@ -1698,6 +1715,7 @@ void TDataSet::Delete()
     d->EditRow = -1;
     d->Modified = false;
     const bool wasLast = d->Cur == int(d->View.size()) - 1;
+    const int from = d->Cur;
     d->Store.MarkDeleted(row);
     d->View.Erase(size_t(d->Cur));
     if (d->CalcCache.size() > size_t(row))
@@ -1712,7 +1730,7 @@ void TDataSet::Delete()
     }
     SetState(dsBrowse);
     d->SyncCtx();
-    DataEvent(deDataSetChange);
+    DataEvent(deRecordDeleted, nullptr, from);
     DoAfterDelete();
     DoAfterScroll();
 }
@@ -1838,6 +1856,34 @@ std::vector<TField*> TDataSet::MasterFieldList() const
 }
 
 // ---------------------------------------------------------------- event steps
+
+// ---------------------------------------------------------------- TDataSetEvent
+
+void TDataSetEvent::operator()(TDataSet* dataSet) const
+{
+    if (FHandler)
+        FHandler(dataSet);
+    if (FListeners.empty())
+        return;
+    // A listener may add or remove listeners while it runs.
+    const auto listeners = FListeners;
+    for (const auto& l : listeners)
+        l.second(dataSet);
+}
+
+int TDataSetEvent::AddListener(TDataSetNotifyEvent listener)
+{
+    const int key = FNextKey++;
+    FListeners.emplace_back(key, std::move(listener));
+    return key;
+}
+
+void TDataSetEvent::RemoveListener(int key)
+{
+    const auto it = std::find_if(FListeners.begin(), FListeners.end(), [key](const auto& l) { return l.first == key; });
+    if (it != FListeners.end())
+        FListeners.erase(it);
+}
 
 #define TVX_EVENT(Method, Member) \
     void TDataSet::Method() { if (Member) Member(this); }
