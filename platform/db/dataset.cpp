@@ -1036,6 +1036,7 @@ void TDataSet::Last()
 {
     CheckBrowseMode();
     DoBeforeScroll();
+    FetchAll();
     const int old = d->Cur;
     d->Cur = int(d->View.size()) - 1;
     d->Eof = true;
@@ -1052,8 +1053,10 @@ int TDataSet::MoveBy(int distance)
     DoBeforeScroll();
     if ((distance > 0 && !d->Eof) || (distance < 0 && !d->Bof)) {
         d->Bof = d->Eof = false;
-        const int n = int(d->View.size());
         qint64 target = qint64(d->Cur) + distance;
+        while (target >= qint64(d->View.size()) && CanFetchMore())
+            FetchMore();
+        const int n = int(d->View.size());
         if (target >= n) {
             target = n - 1;
             d->Eof = true;
@@ -1093,6 +1096,8 @@ int TDataSet::RecNo() const
 void TDataSet::SetRecNo(int value)
 {
     CheckBrowseMode();
+    while (value > int(d->View.size()) && CanFetchMore())
+        FetchMore();
     if (d->View.empty())
         return;
     value = std::clamp(value, 1, int(d->View.size()));
@@ -1105,6 +1110,56 @@ void TDataSet::SetRecNo(int value)
     d->SyncCtx();
     DataEvent(deDataSetScroll, nullptr, d->Cur - old);
     DoAfterScroll();
+}
+
+// ---------------------------------------------------------------- fetching in pieces
+
+bool TDataSet::CanFetchMore() const { return Active() && InternalCanFetchMore(); }
+
+int TDataSet::FetchMore()
+{
+    if (!CanFetchMore())
+        return 0;
+    InternalFetchMore();
+    const int before = int(d->View.size());
+    const int came = d->Store.SourceGrew();
+    if (came == 0)
+        return 0;
+    const size_t total = d->Store.Order.size();
+    const bool sorted = !d->SortKeys().empty();
+    const int curRow = d->CurrentRow();
+    for (size_t i = total - size_t(came); i < total; ++i) {
+        const int row = d->Store.Order[i];
+        if (sorted)
+            d->PlaceRow(row, int(d->View.size()), true);
+        else if (d->RowVisible(row))
+            d->View.push_back(row);
+    }
+    const int added = int(d->View.size()) - before;
+    if (sorted && curRow >= 0) {
+        // The order may have put records before the current one.
+        d->Cur = d->View.IndexOf(curRow);
+    }
+    if (d->Cur < 0 && !d->View.empty()) {
+        d->Cur = 0;
+        d->Bof = d->Eof = false;
+    }
+    d->SyncCtx();
+    if (added > 0) {
+        if (sorted) {
+            DataEvent(deDataSetChange);
+        } else {
+            const bool pendingBefore = d->State == dsInsert && d->InsertPos <= before;
+            DataEvent(deRecordsInserted, nullptr, before + (pendingBefore ? 1 : 0), added);
+        }
+    }
+    return added;
+}
+
+void TDataSet::FetchAll()
+{
+    while (CanFetchMore())
+        FetchMore();
 }
 
 // ---------------------------------------------------------------- bookmarks
@@ -1187,6 +1242,7 @@ bool TDataSet::Locate(const QString& keyFields, const QVariant& keyValues, TLoca
     CheckBrowseMode();
     const TSearch s = PrepareSearch(this, keyFields, keyValues);
     DoBeforeScroll();
+    FetchAll();
     const bool ci = options.testFlag(loCaseInsensitive);
     const bool partial = options.testFlag(loPartialKey);
     for (size_t i = 0; i < d->View.size(); ++i) {
@@ -1212,6 +1268,7 @@ QVariant TDataSet::Lookup(const QString& keyFields, const QVariant& keyValues, c
 {
     CheckActive();
     const TSearch s = PrepareSearch(this, keyFields, keyValues);
+    FetchAll();
     std::vector<TField*> results;
     for (const QString& n : SplitFieldNames(resultFields))
         results.push_back(FieldByName(n));

@@ -142,6 +142,15 @@ public:
     int RecNo() const;
     void SetRecNo(int value);
 
+    // ---- fetching in pieces: a kind may hold only the records fetched so
+    // far (RecordCount counts those); navigation that reaches the last of
+    // them fetches the next piece, Last, Locate and Lookup fetch the rest.
+    // Whether records may still wait to be fetched.
+    bool CanFetchMore() const;
+    // Fetches the next piece; returns how many records it added.
+    int FetchMore();
+    void FetchAll();
+
     // ---- bookmarks
     TBookmark GetBookmark() const;
     void GotoBookmark(const TBookmark& bookmark);   // "Record not found" when gone
@@ -241,6 +250,10 @@ protected:
     virtual void InternalDelete(dbintern::TPostRecord& rec) = 0;
     // Reloads the store (default: the records stay as they are).
     virtual void InternalRefresh() {}
+    // Fetching in pieces: whether more may come, and the next piece into
+    // the store's source (the data set then takes it with SourceGrew).
+    virtual bool InternalCanFetchMore() const { return false; }
+    virtual void InternalFetchMore() {}
     // Values of a new record before OnNewRecord (defaults, keys).
     virtual void InternalInitRecord(dbintern::TPostRecord& rec);
     virtual bool InternalCanModify() const { return true; }
