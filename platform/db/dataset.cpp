@@ -978,19 +978,32 @@ void TDataSet::Refresh()
     if (d->Store.Epoch != epoch) {
         d->Cur = oldCur;
         d->RebuildView(-1, false);
+        // Records fetched in pieces: as many pieces as it takes to come back.
         if (!keyFields.empty() && oldRow >= 0) {
-            for (size_t i = 0; i < d->View.size(); ++i) {
-                bool match = true;
-                for (size_t k = 0; k < keyFields.size() && match; ++k)
-                    match = SameValue(keyFields[k]->DataType(), d->ValueAt(d->View[i], keyFields[k]),
-                                      keyValues[int(k)], false, false);
-                if (match) {
-                    d->Cur = int(i);
-                    break;
+            size_t from = 0;
+            for (bool found = false; !found;) {
+                for (size_t i = from; i < d->View.size() && !found; ++i) {
+                    bool match = true;
+                    for (size_t k = 0; k < keyFields.size() && match; ++k)
+                        match = SameValue(keyFields[k]->DataType(), d->ValueAt(d->View[i], keyFields[k]),
+                                          keyValues[int(k)], false, false);
+                    if (match) {
+                        d->Cur = int(i);
+                        found = true;
+                    }
                 }
+                from = d->View.size();
+                if (found || !CanFetchMore())
+                    break;
+                FetchPiece();
             }
-            d->SyncCtx();
+        } else {
+            while (oldCur >= int(d->View.size()) && CanFetchMore())
+                FetchPiece();
+            if (!d->View.empty())
+                d->Cur = std::clamp(oldCur, 0, int(d->View.size()) - 1);
         }
+        d->SyncCtx();
     } else {
         d->RebuildView(oldRow, false);
     }
@@ -1116,27 +1129,26 @@ void TDataSet::SetRecNo(int value)
 
 bool TDataSet::CanFetchMore() const { return Active() && InternalCanFetchMore(); }
 
-int TDataSet::FetchMore()
+TDataSet::TFetched TDataSet::FetchPiece()
 {
-    if (!CanFetchMore())
-        return 0;
+    TFetched f;
     InternalFetchMore();
-    const int before = int(d->View.size());
+    f.Before = int(d->View.size());
     const int came = d->Store.SourceGrew();
     if (came == 0)
-        return 0;
+        return f;
     const size_t total = d->Store.Order.size();
-    const bool sorted = !d->SortKeys().empty();
+    f.Sorted = !d->SortKeys().empty();
     const int curRow = d->CurrentRow();
     for (size_t i = total - size_t(came); i < total; ++i) {
         const int row = d->Store.Order[i];
-        if (sorted)
+        if (f.Sorted)
             d->PlaceRow(row, int(d->View.size()), true);
         else if (d->RowVisible(row))
             d->View.push_back(row);
     }
-    const int added = int(d->View.size()) - before;
-    if (sorted && curRow >= 0) {
+    f.Added = int(d->View.size()) - f.Before;
+    if (f.Sorted && curRow >= 0) {
         // The order may have put records before the current one.
         d->Cur = d->View.IndexOf(curRow);
     }
@@ -1145,15 +1157,23 @@ int TDataSet::FetchMore()
         d->Bof = d->Eof = false;
     }
     d->SyncCtx();
-    if (added > 0) {
-        if (sorted) {
+    return f;
+}
+
+int TDataSet::FetchMore()
+{
+    if (!CanFetchMore())
+        return 0;
+    const TFetched f = FetchPiece();
+    if (f.Added > 0) {
+        if (f.Sorted) {
             DataEvent(deDataSetChange);
         } else {
-            const bool pendingBefore = d->State == dsInsert && d->InsertPos <= before;
-            DataEvent(deRecordsInserted, nullptr, before + (pendingBefore ? 1 : 0), added);
+            const bool pendingBefore = d->State == dsInsert && d->InsertPos <= f.Before;
+            DataEvent(deRecordsInserted, nullptr, f.Before + (pendingBefore ? 1 : 0), f.Added);
         }
     }
-    return added;
+    return f.Added;
 }
 
 void TDataSet::FetchAll()

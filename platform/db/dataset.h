@@ -323,6 +323,12 @@ private:
     TDataSetState BaseState() const;
     void BeginInsertAppend();
     void InsertRecord(bool append);
+    // Takes the next piece into the visible records, without telling the views.
+    struct TFetched {
+        int Before = 0, Added = 0;
+        bool Sorted = false;
+    };
+    TFetched FetchPiece();
 
     std::unique_ptr<dbintern::TDataSetData> d;
 };

@@ -128,6 +128,14 @@ public:
 
     pg_conn* Handle() const { return FConn; }
 
+    // Asks the server to stop the statement the connection is running; the
+    // statement then fails with EPgError (SQLSTATE 57014, "canceling
+    // statement due to user request") and the connection stays usable.
+    // Safe to call from any thread (a progress window's STOP, a watchdog)
+    // while another one waits for the statement; returns whether the
+    // request reached the server (false when not connected).
+    bool CancelQuery();
+
 private:
     friend struct pgintern::TPgAccess;
     void CheckConnected() const;
@@ -152,6 +160,8 @@ private:
     std::vector<std::pair<QString, QString>> FPendingNotices;
     bool FDeliveryQueued = false;
     std::vector<TDataSet*> FDataSets;
+    struct TCancel;
+    std::unique_ptr<TCancel> FCancel;
 };
 
 // The connection of queries and statements that have none of their own;
