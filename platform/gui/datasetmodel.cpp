@@ -54,6 +54,11 @@ int TDataSetModel::ColumnOfField(const TField* field) const
 
 void TDataSetModel::Rebuild()
 {
+    FResetting = true;
+    struct TDone {
+        bool& Flag;
+        ~TDone() { Flag = false; }
+    } done{FResetting};
     beginResetModel();
     FColumns.clear();
     FRowCount = 0;
@@ -187,6 +192,24 @@ bool TDataSetModel::canFetchMore(const QModelIndex& parent) const
 
 void TDataSetModel::fetchMore(const QModelIndex& parent)
 {
-    if (TDataSet* ds = DataSet(); ds && !parent.isValid())
-        ds->FetchMore();
+    if (parent.isValid() || !DataSet())
+        return;
+    // Asked from a handler of a change still being announced: the new rows
+    // come from the event loop, after it.
+    if (FResetting || FFetching || FPending.Kind != TPending::None) {
+        if (!FFetchQueued) {
+            FFetchQueued = true;
+            QMetaObject::invokeMethod(this, [this] {
+                FFetchQueued = false;
+                fetchMore(QModelIndex());
+            }, Qt::QueuedConnection);
+        }
+        return;
+    }
+    FFetching = true;
+    struct TDone {
+        bool& Flag;
+        ~TDone() { Flag = false; }
+    } done{FFetching};
+    DataSet()->FetchMore();
 }

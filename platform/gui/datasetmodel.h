@@ -12,7 +12,8 @@
 // DisplayRole gives a field's DisplayText, EditRole its Text (the form an
 // edit shows); the horizontal header gives DisplayLabel. Reading a row
 // never scrolls the data set. Records fetched in pieces arrive through
-// canFetchMore / fetchMore, as views ask for them.
+// canFetchMore / fetchMore, as views ask for them (a fetch asked for while
+// the model resets is made from the event loop, after the reset).
 
 #include <QAbstractTableModel>
 #include <QPointer>
@@ -64,4 +65,5 @@ private:
     std::vector<QPointer<TField>> FColumns;
     int FRowCount = 0;
     TPending FPending;
+    bool FResetting = false, FFetching = false, FFetchQueued = false;
 };

@@ -5,6 +5,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgquery.h"
 #include "platform/gui/datasetmodel.h"
 #include "tests/platform/db/kinds.h"
 
@@ -15,6 +16,8 @@
 #include <QTableView>
 
 #include <gtest/gtest.h>
+
+#include <numeric>
 
 using namespace dbtest;
 
@@ -241,4 +244,46 @@ TEST(DataSetModel, TableViewKeepsSelectionAndScrollAcrossPostAndDelete)
     ASSERT_EQ(view.selectionModel()->selectedRows().size(), 1);
     EXPECT_EQ(view.selectionModel()->selectedRows()[0].data().toInt(), 151);
     EXPECT_EQ(model.rowCount(), 299);
+}
+
+class DataSetModelPieces : public tvxtest::DbSuite {};
+
+TEST_F(DataSetModelPieces, ViewsFetchTheNextPieceThroughTheModel)
+{
+    auto conn = ConnectTo(Db().Name());
+    TPgQuery q;
+    q.SetConnection(conn.get());
+    q.SetSQLText(QStringLiteral("SELECT g AS kod FROM generate_series(1, 25) g ORDER BY g"));
+    q.SetFetchRows(10);
+    TDataSource src;
+    src.SetDataSet(&q);
+    TDataSetModel model;
+    model.SetDataSource(&src);
+    QStringList* sig = WatchSignals(model);
+    q.Open();
+    sig->clear();
+    EXPECT_EQ(model.rowCount(), 10);
+    ASSERT_TRUE(model.canFetchMore(QModelIndex()));
+    model.fetchMore(QModelIndex());
+    EXPECT_EQ(sig->join(QLatin1Char(' ')).toStdString(), "ins:10-19");
+    // Navigation past the fetched records fetches as well.
+    q.SetRecNo(21);
+    EXPECT_EQ(model.rowCount(), 25);
+    EXPECT_FALSE(model.canFetchMore(QModelIndex()));
+    std::vector<int> all(25);
+    std::iota(all.begin(), all.end(), 1);
+    EXPECT_EQ(ModelKods(model), all);
+
+    // The model tester asks for more inside its reset and insert handlers:
+    // the pieces come after those, through the row signals.
+    q.Close();
+    TTesterLog tester;
+    QAbstractItemModelTester check(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    sig->clear();
+    q.Open();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(sig->join(QLatin1Char(' ')).toStdString(), "reset ins:10-19 ins:20-24");
+    EXPECT_EQ(ModelKods(model), all);
+    EXPECT_EQ(tester.Messages.join(QLatin1Char('\n')).toStdString(), std::string());
 }
