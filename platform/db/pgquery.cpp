@@ -49,13 +49,13 @@ class TPieceSource : public dbintern::TRowSource {
 public:
     TPieceSource(int pieceRows, std::vector<TDecoder> decoders) : FPieceRows(pieceRows), FDecoders(std::move(decoders)) {}
     int RowCount() const override { return FRows; }
-    QVariant Value(int row, int col) const override
+    QVariant Value(int row, int col) const override { return Piece(row).Value(row % FPieceRows, col); }
+    bool IsNull(int row, int col) const override { return Piece(row).IsNull(row % FPieceRows, col); }
+    // Frees the pieces before the one holding row.
+    void ReleaseBefore(int row)
     {
-        return FPieces[size_t(row / FPieceRows)]->Value(row % FPieceRows, col);
-    }
-    bool IsNull(int row, int col) const override
-    {
-        return FPieces[size_t(row / FPieceRows)]->IsNull(row % FPieceRows, col);
+        for (size_t p = 0; p < size_t(row / FPieceRows) && p < FPieces.size(); ++p)
+            FPieces[p].reset();
     }
     void Append(TPgResultPtr piece)
     {
@@ -67,6 +67,14 @@ public:
     }
 
 private:
+    const TPgResultSource& Piece(int row) const
+    {
+        const TPgResultSource* p = FPieces[size_t(row / FPieceRows)].get();
+        if (!p)
+            DatabaseError(QStringLiteral("Operation not allowed on a unidirectional dataset"));
+        return *p;
+    }
+
     int FPieceRows;
     std::vector<TDecoder> FDecoders;
     std::vector<std::unique_ptr<TPgResultSource>> FPieces;
@@ -320,6 +328,15 @@ void TPgQuery::SetFetchRows(int rows)
     FFetchRows = rows;
 }
 
+void TPgQuery::SetUniDirectional(bool value)
+{
+    if (value == FUniDirectional)
+        return;
+    if (Active())
+        Close();
+    FUniDirectional = value;
+}
+
 void TPgQuery::OpenCursor(TPgConnection* c, const std::vector<TPgBoundParam>& bound)
 {
     static std::atomic<quint64> counter{0};
@@ -354,6 +371,9 @@ void TPgQuery::InternalFetchMore()
     TPgConnection* c = FCursorConnection.data();
     if (!InternalCanFetchMore() || !c)
         return;
+    // Forward only: the records are the result's rows in order.
+    if (FUniDirectional && !Filtered() && IndexFieldNames().isEmpty())
+        FMeta->Pieces->ReleaseBefore(RecNo() - 1);
     TPgResultPtr r = TPgAccess::Exec(c, QStringLiteral("FETCH FORWARD %1 FROM %2").arg(FFetchRows).arg(FCursor), {});
     const bool last = PQntuples(r.get()) < FFetchRows;
     FMeta->Pieces->Append(std::move(r));
@@ -500,7 +520,7 @@ void TPgQuery::LoadMeta() const
 
 bool TPgQuery::InternalCanModify() const
 {
-    if (!Active())
+    if (!Active() || FUniDirectional)
         return false;
     LoadMeta();
     return FMeta->Error.isEmpty();

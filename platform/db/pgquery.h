@@ -16,7 +16,12 @@
 // fetched records. The cursor is declared WITH HOLD, so it outlives the
 // transaction it was opened in (a rollback of that transaction ends it, and
 // the next piece then fails); the text must be a query (SELECT, VALUES,
-// TABLE, WITH ... SELECT). ExecSQL always fetches everything.
+// TABLE, WITH ... SELECT). ExecSQL always fetches everything. UniDirectional
+// (for reports and exports that read a large result once, front to back)
+// keeps only the values of the piece of the current record and the next
+// (without a filter or an order of its own, which need them all):
+// the query is read-only, and reading a record of a piece already passed
+// raises "Operation not allowed on a unidirectional dataset".
 
 #include "platform/db/dataset.h"
 #include "platform/db/params.h"
@@ -92,6 +97,8 @@ public:
     // Rows per piece; 0 (the default) fetches the whole result at once.
     int FetchRows() const { return FFetchRows; }
     void SetFetchRows(int rows);
+    bool UniDirectional() const { return FUniDirectional; }
+    void SetUniDirectional(bool value);
 
     // Runs the text: a statement that returns rows (SELECT, ... RETURNING)
     // opens the query on them, any other leaves it closed.
@@ -144,6 +151,7 @@ private:
     int FRowsAffected = 0;
     std::unique_ptr<pgintern::TQueryMeta> FMeta;
     int FFetchRows = 0;
+    bool FUniDirectional = false;
     // The open cursor of a query fetched in pieces ("" when none).
     QString FCursor;
     QPointer<TPgConnection> FCursorConnection;

@@ -19,6 +19,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <numeric>
 #include <thread>
 
 #include <libpq-fe.h>
@@ -695,6 +696,28 @@ TEST_F(PgQuerySuite, FetchRowsReadsPiecesAsNavigationReachesTheEnd)
     }
     q->Close();
     EXPECT_EQ(OpenCursors(FConn.get()), 0);
+}
+
+TEST_F(PgQuerySuite, UniDirectionalKeepsOnlyTheCurrentPiece)
+{
+    auto q = Query(QStringLiteral("SELECT g AS kod FROM generate_series(1, 25) g ORDER BY g"), true);
+    q->SetFetchRows(10);
+    q->SetUniDirectional(true);
+    q->Open();
+    EXPECT_FALSE(q->CanModify());
+    std::vector<int> all(25);
+    std::iota(all.begin(), all.end(), 1);
+    EXPECT_EQ(Kods(q.get()), all);
+    // Kods went back to the first record, whose piece is gone.
+    q->First();
+    try {
+        q->FieldByName(QStringLiteral("kod"))->AsInteger();
+        ADD_FAILURE() << "read a released record";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Operation not allowed on a unidirectional dataset"));
+    }
+    q->Last();
+    EXPECT_EQ(q->FieldByName(QStringLiteral("kod"))->AsInteger(), 25);
 }
 
 TEST_F(PgQuerySuite, FetchRowsKeepsEditsAndOutlivesTheTransaction)
