@@ -13,6 +13,7 @@
 //
 // Uses the libpq environment (PGHOST, PGPORT, PGUSER, PGDATABASE).
 //   bench_pgfetch [rows]
+#include "bench/procstatus.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgquery.h"
 
@@ -27,17 +28,6 @@
 #include <thread>
 
 namespace {
-
-qint64 StatusKb(const char* key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
 
 QString Select(int rows)
 {

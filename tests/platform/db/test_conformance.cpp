@@ -13,41 +13,8 @@
 using namespace dbtest;
 
 template <class K>
-class DataSetConformance : public tvxtest::DbSuite {
-public:
-    static void SetUpTestSuite()
-    {
-        tvxtest::DbSuite::SetUpTestSuite();
-        K::CreateTables(Db());
-    }
-
-protected:
-    void SetUp() override
-    {
-        K::ResetData(Db());
-        FConn = K::Connect(Db());
-    }
-
-    std::unique_ptr<TDataSet> Products() { return K::Products(FConn.get()); }
-    std::unique_ptr<TDataSet> OpenProducts()
-    {
-        auto ds = Products();
-        ds->Open();
-        return ds;
-    }
-    std::unique_ptr<TDataSet> EmptyProducts() { return K::EmptyProducts(FConn.get()); }
-    std::unique_ptr<TDataSet> Items(TDataSource* master) { return K::Items(FConn.get(), master); }
-
-    std::unique_ptr<TPgConnection> FConn;
-};
-
-using Kinds = ::testing::Types<TMemKind, TPgKind>;
-class KindNames {
-public:
-    template <class T>
-    static std::string GetName(int) { return T::Name(); }
-};
-TYPED_TEST_SUITE(DataSetConformance, Kinds, KindNames);
+class DataSetConformance : public TKindSuite<K> {};
+TYPED_TEST_SUITE(DataSetConformance, TKinds, TKindNames);
 
 // ---------------------------------------------------------------- states and fields
 

@@ -89,31 +89,8 @@ std::vector<int> ModelKods(const TDataSetModel& m)
 }  // namespace
 
 template <class K>
-class DataSetModelTest : public tvxtest::DbSuite {
-public:
-    static void SetUpTestSuite()
-    {
-        tvxtest::DbSuite::SetUpTestSuite();
-        K::CreateTables(Db());
-    }
-
-protected:
-    void SetUp() override
-    {
-        K::ResetData(Db());
-        FConn = K::Connect(Db());
-    }
-    std::unique_ptr<TDataSet> Products() { return K::Products(FConn.get()); }
-    std::unique_ptr<TPgConnection> FConn;
-};
-
-using Kinds = ::testing::Types<TMemKind, TPgKind>;
-class KindNames {
-public:
-    template <class T>
-    static std::string GetName(int) { return T::Name(); }
-};
-TYPED_TEST_SUITE(DataSetModelTest, Kinds, KindNames);
+class DataSetModelTest : public TKindSuite<K> {};
+TYPED_TEST_SUITE(DataSetModelTest, TKinds, TKindNames);
 
 TYPED_TEST(DataSetModelTest, PassesTheModelTesterWithPreciseRowSignals)
 {
