@@ -7,6 +7,7 @@
 // Needs the test cluster's environment (scripts/lib/pgcluster.sh start DIR;
 // source DIR/env; TERVIX_SOURCE_DIR names the checkout).
 // Usage: bench_download [MiB] [rounds]
+#include "bench/procstatus.h"
 #include "framework/tervixnaplo.h"
 #include "installer/tervixfrissitesbeallitasok.h"
 #include "installer/tervixproselfupdate.h"
@@ -67,18 +68,6 @@ PGconn* Admin(const QString& db)
         Fail(std::string("cannot connect: ") + PQerrorMessage(c));
     PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
     return c;
-}
-
-// kB values of /proc/self/status.
-qint64 StatusKb(const char* key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toLongLong();
-    return -1;
 }
 
 // Makes the peak resident size start again from the current one.

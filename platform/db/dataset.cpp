@@ -10,12 +10,164 @@
 
 namespace dbintern {
 
+// ---------------------------------------------------------------- TRowList
+
+size_t TRowList::BlockAt(size_t pos) const
+{
+    // The last place whose first position is <= pos.
+    const auto it = std::upper_bound(FStart.begin(), FStart.end(), int(pos));
+    return size_t(it - FStart.begin()) - 1;
+}
+
+void TRowList::Renumber(size_t fromIndex)
+{
+    FStart.resize(FOrder.size());
+    int start = fromIndex == 0 ? 0 : FStart[fromIndex - 1] + int(FBlocks[FOrder[fromIndex - 1]].size());
+    for (size_t i = fromIndex; i < FOrder.size(); ++i) {
+        FIndex[FOrder[i]] = i;
+        FStart[i] = start;
+        start += int(FBlocks[FOrder[i]].size());
+    }
+}
+
+int TRowList::operator[](size_t pos) const
+{
+    const size_t b = BlockAt(pos);
+    return FBlocks[FOrder[b]][pos - size_t(FStart[b])];
+}
+
+int TRowList::IndexOf(int row) const
+{
+    if (!Contains(row))
+        return -1;
+    const size_t id = size_t(FBlockOf[size_t(row)]);
+    const std::vector<int>& blk = FBlocks[id];
+    const auto it = std::find(blk.begin(), blk.end(), row);
+    return FStart[FIndex[id]] + int(it - blk.begin());
+}
+
+void TRowList::Insert(size_t pos, int row)
+{
+    if (size_t(row) >= FBlockOf.size())
+        FBlockOf.resize(std::max(size_t(row) + 1, FBlockOf.size() * 2), -1);
+    if (FOrder.empty()) {
+        size_t id;
+        if (!FFree.empty()) {
+            id = FFree.back();
+            FFree.pop_back();
+        } else {
+            id = FBlocks.size();
+            FBlocks.emplace_back();
+            FIndex.push_back(0);
+        }
+        FOrder.push_back(id);
+        FStart.assign(1, 0);
+        FIndex[id] = 0;
+    }
+    pos = std::min(pos, size());
+    size_t b = pos == size() ? FOrder.size() - 1 : BlockAt(pos);
+    size_t id = FOrder[b];
+    std::vector<int>& blk = FBlocks[id];
+    blk.insert(blk.begin() + std::ptrdiff_t(pos - size_t(FStart[b])), row);
+    FBlockOf[size_t(row)] = int(id);
+    ++FSize;
+    if (blk.size() >= 2 * kBlock) {
+        // Split: the upper half goes to a block of its own.
+        size_t nid;
+        if (!FFree.empty()) {
+            nid = FFree.back();
+            FFree.pop_back();
+        } else {
+            nid = FBlocks.size();
+            FBlocks.emplace_back();
+            FIndex.push_back(0);
+        }
+        std::vector<int>& src = FBlocks[id];
+        FBlocks[nid].assign(src.begin() + std::ptrdiff_t(kBlock), src.end());
+        src.resize(kBlock);
+        for (int r : FBlocks[nid])
+            FBlockOf[size_t(r)] = int(nid);
+        FOrder.insert(FOrder.begin() + std::ptrdiff_t(b + 1), nid);
+    }
+    Renumber(b);
+}
+
+void TRowList::Erase(size_t pos)
+{
+    const size_t b = BlockAt(pos);
+    const size_t id = FOrder[b];
+    std::vector<int>& blk = FBlocks[id];
+    const auto it = blk.begin() + std::ptrdiff_t(pos - size_t(FStart[b]));
+    FBlockOf[size_t(*it)] = -1;
+    blk.erase(it);
+    --FSize;
+    if (blk.empty()) {
+        FOrder.erase(FOrder.begin() + std::ptrdiff_t(b));
+        FFree.push_back(id);
+    }
+    Renumber(b);
+}
+
+void TRowList::Remove(int row)
+{
+    const int at = IndexOf(row);
+    if (at >= 0)
+        Erase(size_t(at));
+}
+
+void TRowList::clear()
+{
+    FBlocks.clear();
+    FOrder.clear();
+    FIndex.clear();
+    FStart.clear();
+    FBlockOf.clear();
+    FFree.clear();
+    FSize = 0;
+}
+
+void TRowList::Assign(const std::vector<int>& rows)
+{
+    clear();
+    int top = -1;
+    for (int r : rows)
+        top = std::max(top, r);
+    FBlockOf.assign(size_t(top + 1), -1);
+    for (size_t i = 0; i < rows.size(); i += kBlock) {
+        const size_t id = FBlocks.size();
+        FBlocks.emplace_back(rows.begin() + std::ptrdiff_t(i), rows.begin() + std::ptrdiff_t(std::min(rows.size(), i + kBlock)));
+        for (int r : FBlocks.back())
+            FBlockOf[size_t(r)] = int(id);
+        FOrder.push_back(id);
+        FIndex.push_back(id);
+    }
+    FSize = int(rows.size());
+    Renumber(0);
+}
+
+std::vector<int> TRowList::ToVector() const
+{
+    std::vector<int> v;
+    v.reserve(size());
+    for (size_t id : FOrder)
+        v.insert(v.end(), FBlocks[id].begin(), FBlocks[id].end());
+    return v;
+}
+
 // ---------------------------------------------------------------- TRecordStore
+
+int TRecordStore::Ref(int row) const
+{
+    if (!FRefs.empty())
+        return FRefs[size_t(row)];
+    return row < FSourceRows ? row : -1 - (row - FSourceRows);
+}
 
 QVariant TRecordStore::Value(int row, int col) const
 {
-    if (row >= FSourceRows) {
-        const std::vector<QVariant>& r = FAdded[size_t(row - FSourceRows)];
+    const int ref = Ref(row);
+    if (ref < 0) {
+        const std::vector<QVariant>& r = FAdded[size_t(-1 - ref)];
         return size_t(col) < r.size() ? r[size_t(col)] : QVariant();
     }
     if (!FChanged.empty()) {
@@ -23,7 +175,7 @@ QVariant TRecordStore::Value(int row, int col) const
         if (it != FChanged.end())
             return size_t(col) < it->second.size() ? it->second[size_t(col)] : QVariant();
     }
-    return FSource->Value(row, col);
+    return FSource->Value(ref, col);
 }
 
 std::vector<QVariant> TRecordStore::RowValues(int row) const
@@ -37,8 +189,9 @@ std::vector<QVariant> TRecordStore::RowValues(int row) const
 void TRecordStore::SetRow(int row, std::vector<QVariant> values)
 {
     values.resize(size_t(FColumns));
-    if (row >= FSourceRows)
-        FAdded[size_t(row - FSourceRows)] = std::move(values);
+    const int ref = Ref(row);
+    if (ref < 0)
+        FAdded[size_t(-1 - ref)] = std::move(values);
     else
         FChanged[row] = std::move(values);
 }
@@ -47,19 +200,20 @@ int TRecordStore::AddRow(std::vector<QVariant> values)
 {
     values.resize(size_t(FColumns));
     FAdded.push_back(std::move(values));
+    if (!FRefs.empty())
+        FRefs.push_back(-int(FAdded.size()));
     return RowCount() - 1;
 }
 
 void TRecordStore::MarkDeleted(int row)
 {
     FDeleted.insert(row);
-    if (row >= FSourceRows)
-        FAdded[size_t(row - FSourceRows)].assign(size_t(FColumns), QVariant());
+    const int ref = Ref(row);
+    if (ref < 0)
+        FAdded[size_t(-1 - ref)].assign(size_t(FColumns), QVariant());
     else
         FChanged.erase(row);
-    const auto it = std::find(Order.begin(), Order.end(), row);
-    if (it != Order.end())
-        Order.erase(it);
+    Order.Remove(row);
 }
 
 void TRecordStore::Reset(int columns)
@@ -68,6 +222,7 @@ void TRecordStore::Reset(int columns)
     FSourceRows = 0;
     FColumns = columns;
     FAdded.clear();
+    FRefs.clear();
     FChanged.clear();
     FDeleted.clear();
     Order.clear();
@@ -79,9 +234,35 @@ void TRecordStore::SetSource(std::unique_ptr<TRowSource> source, int columns)
     Reset(columns);
     FSource = std::move(source);
     FSourceRows = FSource ? FSource->RowCount() : 0;
-    Order.resize(size_t(FSourceRows));
+    std::vector<int> order(static_cast<size_t>(FSourceRows));
     for (int i = 0; i < FSourceRows; ++i)
-        Order[size_t(i)] = i;
+        order[size_t(i)] = i;
+    Order.Assign(order);
+}
+
+int TRecordStore::SourceGrew()
+{
+    const int now = FSource ? FSource->RowCount() : 0;
+    if (now <= FSourceRows)
+        return 0;
+    if (FRefs.empty() && !FAdded.empty()) {
+        FRefs.resize(size_t(FSourceRows + int(FAdded.size())));
+        for (int i = 0; i < FSourceRows; ++i)
+            FRefs[size_t(i)] = i;
+        for (size_t k = 0; k < FAdded.size(); ++k)
+            FRefs[size_t(FSourceRows) + k] = -1 - int(k);
+    }
+    for (int src = FSourceRows; src < now; ++src) {
+        int row = src;
+        if (!FRefs.empty()) {
+            row = int(FRefs.size());
+            FRefs.push_back(src);
+        }
+        Order.push_back(row);
+    }
+    const int came = now - FSourceRows;
+    FSourceRows = now;
+    return came;
 }
 
 // ---------------------------------------------------------------- private data
@@ -124,7 +305,7 @@ struct TDataSetData {
     TFields Fields;
     std::vector<TField*> Parked;
     TRecordStore Store;
-    std::vector<int> View;
+    TRowList View;
     int Cur = -1;
     bool Bof = true, Eof = true;
 
@@ -427,14 +608,14 @@ struct TDataSetData {
         view.reserve(Store.Order.size());
         const bool filter = (Filtered && (FilterExpr || Q->OnFilterRecord)) || RangeActive;
         if (!filter) {
-            view = Store.Order;
+            view = Store.Order.ToVector();
         } else {
             for (int row : Store.Order)
                 if (RowVisible(row))
                     view.push_back(row);
         }
         SortView(view);
-        View.swap(view);
+        View.Assign(view);
         Cur = -1;
         if (View.empty()) {
             Bof = Eof = true;
@@ -443,11 +624,8 @@ struct TDataSetData {
             Bof = true;
             Eof = false;
         } else {
-            if (keepRow >= 0) {
-                const auto it = std::find(View.begin(), View.end(), keepRow);
-                if (it != View.end())
-                    Cur = int(it - View.begin());
-            }
+            if (keepRow >= 0)
+                Cur = View.IndexOf(keepRow);
             if (Cur < 0)
                 Cur = std::clamp(oldCur, 0, int(View.size()) - 1);
             Bof = Eof = false;
@@ -455,22 +633,15 @@ struct TDataSetData {
         SyncCtx();
     }
 
-    int ViewIndexOf(int row) const
-    {
-        const auto it = std::find(View.begin(), View.end(), row);
-        return it == View.end() ? -1 : int(it - View.begin());
-    }
+    int ViewIndexOf(int row) const { return View.IndexOf(row); }
 
     int CurrentRow() const { return Cur >= 0 && Cur < int(View.size()) ? View[size_t(Cur)] : -1; }
 
     // Places a posted row into View; returns its index or -1 when hidden.
     int PlaceRow(int row, int preferred, bool isNew)
     {
-        if (!isNew) {
-            const auto old = std::find(View.begin(), View.end(), row);
-            if (old != View.end())
-                View.erase(old);
-        }
+        if (!isNew)
+            View.Remove(row);
         if (!RowVisible(row))
             return -1;
         const std::vector<TSortKey> keys = SortKeys();
@@ -486,7 +657,7 @@ struct TDataSetData {
             }
             at = lo;
         }
-        View.insert(View.begin() + at, row);
+        View.Insert(size_t(at), row);
         return at;
     }
 
@@ -615,8 +786,10 @@ void TMasterLink::ActiveChanged() { D->MasterNotify(true); }
 void TMasterLink::DataSetChanged() { D->MasterNotify(false); }
 void TMasterLink::RecordChanged(TField* field)
 {
-    if (!field)
+    if (!field) {
+        D->MasterNotify(false);
         return;
+    }
     for (TField* f : D->MasterFieldList())
         if (f == field) {
             D->MasterNotify(false);
@@ -805,19 +978,32 @@ void TDataSet::Refresh()
     if (d->Store.Epoch != epoch) {
         d->Cur = oldCur;
         d->RebuildView(-1, false);
+        // Records fetched in pieces: as many pieces as it takes to come back.
         if (!keyFields.empty() && oldRow >= 0) {
-            for (size_t i = 0; i < d->View.size(); ++i) {
-                bool match = true;
-                for (size_t k = 0; k < keyFields.size() && match; ++k)
-                    match = SameValue(keyFields[k]->DataType(), d->ValueAt(d->View[i], keyFields[k]),
-                                      keyValues[int(k)], false, false);
-                if (match) {
-                    d->Cur = int(i);
-                    break;
+            size_t from = 0;
+            for (bool found = false; !found;) {
+                for (size_t i = from; i < d->View.size() && !found; ++i) {
+                    bool match = true;
+                    for (size_t k = 0; k < keyFields.size() && match; ++k)
+                        match = SameValue(keyFields[k]->DataType(), d->ValueAt(d->View[i], keyFields[k]),
+                                          keyValues[int(k)], false, false);
+                    if (match) {
+                        d->Cur = int(i);
+                        found = true;
+                    }
                 }
+                from = d->View.size();
+                if (found || !CanFetchMore())
+                    break;
+                FetchPiece();
             }
-            d->SyncCtx();
+        } else {
+            while (oldCur >= int(d->View.size()) && CanFetchMore())
+                FetchPiece();
+            if (!d->View.empty())
+                d->Cur = std::clamp(oldCur, 0, int(d->View.size()) - 1);
         }
+        d->SyncCtx();
     } else {
         d->RebuildView(oldRow, false);
     }
@@ -850,11 +1036,12 @@ void TDataSet::First()
 {
     CheckBrowseMode();
     DoBeforeScroll();
+    const int old = d->Cur;
     d->Cur = d->View.empty() ? -1 : 0;
     d->Bof = true;
     d->Eof = d->View.empty();
     d->SyncCtx();
-    DataEvent(deDataSetScroll);
+    DataEvent(deDataSetScroll, nullptr, d->Cur - old);
     DoAfterScroll();
 }
 
@@ -862,11 +1049,13 @@ void TDataSet::Last()
 {
     CheckBrowseMode();
     DoBeforeScroll();
+    FetchAll();
+    const int old = d->Cur;
     d->Cur = int(d->View.size()) - 1;
     d->Eof = true;
     d->Bof = d->View.empty();
     d->SyncCtx();
-    DataEvent(deDataSetScroll);
+    DataEvent(deDataSetScroll, nullptr, d->Cur - old);
     DoAfterScroll();
 }
 
@@ -877,8 +1066,10 @@ int TDataSet::MoveBy(int distance)
     DoBeforeScroll();
     if ((distance > 0 && !d->Eof) || (distance < 0 && !d->Bof)) {
         d->Bof = d->Eof = false;
-        const int n = int(d->View.size());
         qint64 target = qint64(d->Cur) + distance;
+        while (target >= qint64(d->View.size()) && CanFetchMore())
+            FetchMore();
+        const int n = int(d->View.size());
         if (target >= n) {
             target = n - 1;
             d->Eof = true;
@@ -895,7 +1086,7 @@ int TDataSet::MoveBy(int distance)
         d->Cur = int(target);
         d->SyncCtx();
         if (moved != 0)
-            DataEvent(deDataSetScroll);
+            DataEvent(deDataSetScroll, nullptr, moved);
         DoAfterScroll();
     }
     return moved;
@@ -918,17 +1109,77 @@ int TDataSet::RecNo() const
 void TDataSet::SetRecNo(int value)
 {
     CheckBrowseMode();
+    while (value > int(d->View.size()) && CanFetchMore())
+        FetchMore();
     if (d->View.empty())
         return;
     value = std::clamp(value, 1, int(d->View.size()));
     if (value == d->Cur + 1)
         return;
     DoBeforeScroll();
+    const int old = d->Cur;
     d->Cur = value - 1;
     d->Bof = d->Eof = false;
     d->SyncCtx();
-    DataEvent(deDataSetScroll);
+    DataEvent(deDataSetScroll, nullptr, d->Cur - old);
     DoAfterScroll();
+}
+
+// ---------------------------------------------------------------- fetching in pieces
+
+bool TDataSet::CanFetchMore() const { return Active() && InternalCanFetchMore(); }
+
+TDataSet::TFetched TDataSet::FetchPiece()
+{
+    TFetched f;
+    InternalFetchMore();
+    f.Before = int(d->View.size());
+    const int came = d->Store.SourceGrew();
+    if (came == 0)
+        return f;
+    const size_t total = d->Store.Order.size();
+    f.Sorted = !d->SortKeys().empty();
+    const int curRow = d->CurrentRow();
+    for (size_t i = total - size_t(came); i < total; ++i) {
+        const int row = d->Store.Order[i];
+        if (f.Sorted)
+            d->PlaceRow(row, int(d->View.size()), true);
+        else if (d->RowVisible(row))
+            d->View.push_back(row);
+    }
+    f.Added = int(d->View.size()) - f.Before;
+    if (f.Sorted && curRow >= 0) {
+        // The order may have put records before the current one.
+        d->Cur = d->View.IndexOf(curRow);
+    }
+    if (d->Cur < 0 && !d->View.empty()) {
+        d->Cur = 0;
+        d->Bof = d->Eof = false;
+    }
+    d->SyncCtx();
+    return f;
+}
+
+int TDataSet::FetchMore()
+{
+    if (!CanFetchMore())
+        return 0;
+    const TFetched f = FetchPiece();
+    if (f.Added > 0) {
+        if (f.Sorted) {
+            DataEvent(deDataSetChange);
+        } else {
+            const bool pendingBefore = d->State == dsInsert && d->InsertPos <= f.Before;
+            DataEvent(deRecordsInserted, nullptr, f.Before + (pendingBefore ? 1 : 0), f.Added);
+        }
+    }
+    return f.Added;
+}
+
+void TDataSet::FetchAll()
+{
+    while (CanFetchMore())
+        FetchMore();
 }
 
 // ---------------------------------------------------------------- bookmarks
@@ -959,10 +1210,11 @@ void TDataSet::GotoBookmark(const TBookmark& bookmark)
     if (at < 0)
         DatabaseError(QStringLiteral("Record not found"), this);
     DoBeforeScroll();
+    const int old = d->Cur;
     d->Cur = at;
     d->Bof = d->Eof = false;
     d->SyncCtx();
-    DataEvent(deDataSetScroll);
+    DataEvent(deDataSetScroll, nullptr, d->Cur - old);
     DoAfterScroll();
 }
 
@@ -1010,6 +1262,7 @@ bool TDataSet::Locate(const QString& keyFields, const QVariant& keyValues, TLoca
     CheckBrowseMode();
     const TSearch s = PrepareSearch(this, keyFields, keyValues);
     DoBeforeScroll();
+    FetchAll();
     const bool ci = options.testFlag(loCaseInsensitive);
     const bool partial = options.testFlag(loPartialKey);
     for (size_t i = 0; i < d->View.size(); ++i) {
@@ -1019,10 +1272,11 @@ bool TDataSet::Locate(const QString& keyFields, const QVariant& keyValues, TLoca
             match = SameValue(s.Fields[k]->DataType(), d->ValueAt(row, s.Fields[k]), s.Values[int(k)], ci,
                               partial && IsTextType(s.Fields[k]->DataType()));
         if (match) {
+            const int old = d->Cur;
             d->Cur = int(i);
             d->Bof = d->Eof = false;
             d->SyncCtx();
-            DataEvent(deDataSetScroll);
+            DataEvent(deDataSetScroll, nullptr, d->Cur - old);
             DoAfterScroll();
             return true;
         }
@@ -1034,6 +1288,7 @@ QVariant TDataSet::Lookup(const QString& keyFields, const QVariant& keyValues, c
 {
     CheckActive();
     const TSearch s = PrepareSearch(this, keyFields, keyValues);
+    FetchAll();
     std::vector<TField*> results;
     for (const QString& n : SplitFieldNames(resultFields))
         results.push_back(FieldByName(n));
@@ -1143,7 +1398,7 @@ bool TDataSet::IsLinkedTo(const TDataSource* source) const
     return std::find(d->Sources.begin(), d->Sources.end(), source) != d->Sources.end();
 }
 
-void TDataSet::DataEvent(TDataEvent event, TField* field)
+void TDataSet::DataEvent(TDataEvent event, TField* field, int info, int info2)
 {
     if (d->Destroying)
         return;
@@ -1155,7 +1410,7 @@ void TDataSet::DataEvent(TDataEvent event, TField* field)
     const std::vector<TDataSource*> sources = d->Sources;
     for (TDataSource* s : sources) {
         if (std::find(d->Sources.begin(), d->Sources.end(), s) != d->Sources.end())
-            s->DataEvent(event, field);
+            s->DataEvent(event, field, info, info2);
     }
 }
 
@@ -1386,7 +1641,7 @@ void TDataSet::InsertRecord(bool append)
         throw;
     }
     d->Modified = false;
-    DataEvent(deDataSetChange);
+    DataEvent(deRecordsInserted, nullptr, d->InsertPos, 1);
     DoAfterInsert();
     DoAfterScroll();
 }
@@ -1452,13 +1707,14 @@ void TDataSet::Post()
     rec.Store = &d->Store;
     InternalPost(rec);
     const bool inserting = d->State == dsInsert;
+    const int from = inserting ? d->InsertPos : d->Cur;
     int row;
     if (inserting) {
         row = d->Store.AddRow(std::move(rec.Values));
         auto& order = d->Store.Order;
         if (d->InsertPos < int(d->View.size())) {
             const int before = d->View[size_t(d->InsertPos)];
-            order.insert(std::find(order.begin(), order.end(), before), row);
+            order.Insert(size_t(order.IndexOf(before)), row);
         } else {
             order.push_back(row);
         }
@@ -1482,7 +1738,12 @@ void TDataSet::Post()
     d->Bof = d->Eof = d->View.empty();
     d->State = inserting ? dsInsert : dsEdit;
     SetState(dsBrowse);
-    DataEvent(deDataSetChange);
+    if (at < 0)
+        DataEvent(deRecordDeleted, nullptr, from);
+    else if (at != from)
+        DataEvent(deRecordMoved, nullptr, from, at);
+    else
+        DataEvent(deRecordChange);
     DoAfterPost();
 }
 
@@ -1492,12 +1753,16 @@ void TDataSet::Cancel()
         return;
     DataEvent(deCheckBrowseMode);
     DoBeforeCancel();
+    const bool inserting = d->State == dsInsert;
     d->EditValues.clear();
     d->EditCalc.clear();
     d->EditRow = -1;
     d->Modified = false;
     SetState(dsBrowse);
-    DataEvent(deDataSetChange);
+    if (inserting)
+        DataEvent(deRecordDeleted, nullptr, d->InsertPos);
+    else
+        DataEvent(deRecordChange);
     DoAfterCancel();
 }
 
@@ -1527,8 +1792,9 @@ void TDataSet::Delete()
     d->EditRow = -1;
     d->Modified = false;
     const bool wasLast = d->Cur == int(d->View.size()) - 1;
+    const int from = d->Cur;
     d->Store.MarkDeleted(row);
-    d->View.erase(d->View.begin() + d->Cur);
+    d->View.Erase(size_t(d->Cur));
     if (d->CalcCache.size() > size_t(row))
         d->CalcCache[size_t(row)].clear();
     if (d->View.empty()) {
@@ -1541,7 +1807,7 @@ void TDataSet::Delete()
     }
     SetState(dsBrowse);
     d->SyncCtx();
-    DataEvent(deDataSetChange);
+    DataEvent(deRecordDeleted, nullptr, from);
     DoAfterDelete();
     DoAfterScroll();
 }
@@ -1667,6 +1933,34 @@ std::vector<TField*> TDataSet::MasterFieldList() const
 }
 
 // ---------------------------------------------------------------- event steps
+
+// ---------------------------------------------------------------- TDataSetEvent
+
+void TDataSetEvent::operator()(TDataSet* dataSet) const
+{
+    if (FHandler)
+        FHandler(dataSet);
+    if (FListeners.empty())
+        return;
+    // A listener may add or remove listeners while it runs.
+    const auto listeners = FListeners;
+    for (const auto& l : listeners)
+        l.second(dataSet);
+}
+
+int TDataSetEvent::AddListener(TDataSetNotifyEvent listener)
+{
+    const int key = FNextKey++;
+    FListeners.emplace_back(key, std::move(listener));
+    return key;
+}
+
+void TDataSetEvent::RemoveListener(int key)
+{
+    const auto it = std::find_if(FListeners.begin(), FListeners.end(), [key](const auto& l) { return l.first == key; });
+    if (it != FListeners.end())
+        FListeners.erase(it);
+}
 
 #define TVX_EVENT(Method, Member) \
     void TDataSet::Method() { if (Member) Member(this); }

@@ -40,7 +40,12 @@ enum TDataSetState {
 enum TDataEvent {
     deFieldChange, deRecordChange, deDataSetChange, deDataSetScroll, deLayoutChange,
     deUpdateRecord, deUpdateState, deCheckBrowseMode, dePropertyChange, deFieldListChange,
-    deFocusControl, deParentScroll, deConnectChange, deReconcileError, deDisabledStateChange
+    deFocusControl, deParentScroll, deConnectChange, deReconcileError, deDisabledStateChange,
+    // Row-level changes (positions 0-based in the data set's order, counting
+    // the new record while one is being inserted; see TDataLink):
+    deRecordsInserted,   // info: first position, info2: count
+    deRecordDeleted,     // info: position
+    deRecordMoved        // info: old position, info2: new position
 };
 
 enum TLocateOption { loCaseInsensitive = 0x1, loPartialKey = 0x2 };
@@ -61,6 +66,45 @@ struct TBookmark {
 
 using TDataSetNotifyEvent = std::function<void(TDataSet* dataSet)>;
 using TFilterRecordEvent = std::function<void(TDataSet* dataSet, bool& accept)>;
+
+// A before/after event of a data set, with several listeners. Assigning
+// sets the one handler of the owner (the form or data module), replacing
+// the previous one, as the event property does:
+//     ds->BeforePost = [](TDataSet* d) { ... };
+// Framework hooks (a record lock, the database log) listen beside it:
+//     const int key = ds->BeforePost.AddListener([](TDataSet* d) { ... });
+//     ds->BeforePost.RemoveListener(key);
+// The handler runs first, then the listeners in the order they were added.
+// One that raises stops the rest, and a Before event's exception stops the
+// operation as well.
+class TDataSetEvent {
+public:
+    TDataSetEvent() = default;
+    TDataSetEvent(TDataSetNotifyEvent handler) : FHandler(std::move(handler)) {}
+    TDataSetEvent& operator=(TDataSetNotifyEvent handler)
+    {
+        FHandler = std::move(handler);
+        return *this;
+    }
+    TDataSetEvent& operator=(std::nullptr_t)
+    {
+        FHandler = nullptr;
+        return *this;
+    }
+    const TDataSetNotifyEvent& Handler() const { return FHandler; }
+    // Whether the handler or any listener is set.
+    explicit operator bool() const { return FHandler || !FListeners.empty(); }
+    void operator()(TDataSet* dataSet) const;
+    // Returns the key that removes the listener again.
+    int AddListener(TDataSetNotifyEvent listener);
+    void RemoveListener(int key);
+    int ListenerCount() const { return int(FListeners.size()); }
+
+private:
+    TDataSetNotifyEvent FHandler;
+    std::vector<std::pair<int, TDataSetNotifyEvent>> FListeners;
+    int FNextKey = 1;
+};
 
 class TDataSet : public QObject {
     Q_OBJECT
@@ -97,6 +141,15 @@ public:
     // 1-based; 0 when empty. In insert state: the position the new record takes.
     int RecNo() const;
     void SetRecNo(int value);
+
+    // ---- fetching in pieces: a kind may hold only the records fetched so
+    // far (RecordCount counts those); navigation that reaches the last of
+    // them fetches the next piece, Last, Locate and Lookup fetch the rest.
+    // Whether records may still wait to be fetched.
+    bool CanFetchMore() const;
+    // Fetches the next piece; returns how many records it added.
+    int FetchMore();
+    void FetchAll();
 
     // ---- bookmarks
     TBookmark GetBookmark() const;
@@ -175,12 +228,13 @@ public:
     const QString& MasterFields() const;
     void SetMasterFields(const QString& fields);
 
-    // ---- events (before/after; OnNewRecord after the new record is set up)
-    TDataSetNotifyEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;
-    TDataSetNotifyEvent BeforeInsert, AfterInsert, BeforeEdit, AfterEdit;
-    TDataSetNotifyEvent BeforePost, AfterPost, BeforeCancel, AfterCancel;
-    TDataSetNotifyEvent BeforeDelete, AfterDelete, BeforeScroll, AfterScroll;
-    TDataSetNotifyEvent BeforeRefresh, AfterRefresh;
+    // ---- events (before/after, each with several listeners; OnNewRecord
+    // after the new record is set up)
+    TDataSetEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;
+    TDataSetEvent BeforeInsert, AfterInsert, BeforeEdit, AfterEdit;
+    TDataSetEvent BeforePost, AfterPost, BeforeCancel, AfterCancel;
+    TDataSetEvent BeforeDelete, AfterDelete, BeforeScroll, AfterScroll;
+    TDataSetEvent BeforeRefresh, AfterRefresh;
     TDataSetNotifyEvent OnNewRecord, OnCalcFields;
 
 protected:
@@ -196,6 +250,10 @@ protected:
     virtual void InternalDelete(dbintern::TPostRecord& rec) = 0;
     // Reloads the store (default: the records stay as they are).
     virtual void InternalRefresh() {}
+    // Fetching in pieces: whether more may come, and the next piece into
+    // the store's source (the data set then takes it with SourceGrew).
+    virtual bool InternalCanFetchMore() const { return false; }
+    virtual void InternalFetchMore() {}
     // Values of a new record before OnNewRecord (defaults, keys).
     virtual void InternalInitRecord(dbintern::TPostRecord& rec);
     virtual bool InternalCanModify() const { return true; }
@@ -238,7 +296,7 @@ protected:
     void SetRangeActive(bool value);
     void CheckActive() const;
     void CheckInactive() const;
-    void DataEvent(TDataEvent event, TField* field = nullptr);
+    void DataEvent(TDataEvent event, TField* field = nullptr, int info = 0, int info2 = 0);
     // Rebuilds the visible records after the store changed wholesale.
     void StoreChanged();
     // The master's data set and the fields named by MasterFields (all its
@@ -265,6 +323,12 @@ private:
     TDataSetState BaseState() const;
     void BeginInsertAppend();
     void InsertRecord(bool append);
+    // Takes the next piece into the visible records, without telling the views.
+    struct TFetched {
+        int Before = 0, Added = 0;
+        bool Sorted = false;
+    };
+    TFetched FetchPiece();
 
     std::unique_ptr<dbintern::TDataSetData> d;
 };

@@ -64,15 +64,15 @@ void TDataSource::UpdateState()
         OnDataChange(this, nullptr);
 }
 
-void TDataSource::NotifyLinks(TDataEvent event, TField* field)
+void TDataSource::NotifyLinks(TDataEvent event, TField* field, int info, int info2)
 {
     const std::vector<TDataLink*> links = FLinks;
     for (TDataLink* l : links)
         if (std::find(FLinks.begin(), FLinks.end(), l) != FLinks.end())
-            l->DataEvent(event, field);
+            l->DataEvent(event, field, info, info2);
 }
 
-void TDataSource::DataEvent(TDataEvent event, TField* field)
+void TDataSource::DataEvent(TDataEvent event, TField* field, int info, int info2)
 {
     if (event == deUpdateState) {
         UpdateState();
@@ -80,7 +80,7 @@ void TDataSource::DataEvent(TDataEvent event, TField* field)
     }
     if (FState == dsInactive)
         return;
-    NotifyLinks(event, field);
+    NotifyLinks(event, field, info, info2);
     switch (event) {
     case deFieldChange:
         if (OnDataChange)
@@ -90,6 +90,9 @@ void TDataSource::DataEvent(TDataEvent event, TField* field)
     case deDataSetChange:
     case deDataSetScroll:
     case deLayoutChange:
+    case deRecordsInserted:
+    case deRecordDeleted:
+    case deRecordMoved:
         if (OnDataChange)
             OnDataChange(this, nullptr);
         break;
@@ -166,7 +169,7 @@ void TDataLink::UpdateRecord()
     UpdateData();
 }
 
-void TDataLink::DataEvent(TDataEvent event, TField* field)
+void TDataLink::DataEvent(TDataEvent event, TField* field, int info, int info2)
 {
     switch (event) {
     case deUpdateState:
@@ -181,7 +184,16 @@ void TDataLink::DataEvent(TDataEvent event, TField* field)
         DataSetChanged();
         break;
     case deDataSetScroll:
-        DataSetScrolled(0);
+        DataSetScrolled(info);
+        break;
+    case deRecordsInserted:
+        RecordsInserted(info, info2);
+        break;
+    case deRecordDeleted:
+        RecordDeleted(info);
+        break;
+    case deRecordMoved:
+        RecordMoved(info, info2);
         break;
     case deLayoutChange:
         LayoutChanged();

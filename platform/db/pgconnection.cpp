@@ -13,6 +13,7 @@
 #include <libpq/libpq-fs.h>
 
 #include <algorithm>
+#include <mutex>
 
 using namespace pgintern;
 
@@ -54,7 +55,21 @@ TPgConnection* DefaultPgConnection() { return Provider() ? Provider()() : nullpt
 
 // ---------------------------------------------------------------- TPgConnection
 
-TPgConnection::TPgConnection(QObject* owner) : QObject(owner) {}
+// The cancel handle of the open connection, shared with other threads.
+struct TPgConnection::TCancel {
+    std::mutex Lock;
+    PGcancel* Handle = nullptr;
+
+    void Set(PGcancel* handle)
+    {
+        const std::lock_guard<std::mutex> guard(Lock);
+        if (Handle)
+            PQfreeCancel(Handle);
+        Handle = handle;
+    }
+};
+
+TPgConnection::TPgConnection(QObject* owner) : QObject(owner), FCancel(std::make_unique<TCancel>()) {}
 
 TPgConnection::~TPgConnection()
 {
@@ -89,6 +104,7 @@ void TPgConnection::Connect()
     if (Connected())
         return;
     if (FConn) {
+        FCancel->Set(nullptr);
         PQfinish(FConn);
         FConn = nullptr;
     }
@@ -140,6 +156,7 @@ void TPgConnection::Connect()
                        QStringLiteral("08001"), QString(), false);
     }
     FConn = c;
+    FCancel->Set(PQgetCancel(FConn));
     PQsetNoticeReceiver(FConn, &TPgConnection::NoticeReceiver, this);
     if (QCoreApplication::instance()) {
         FNotifier = new QSocketNotifier(qintptr(PQsocket(FConn)), QSocketNotifier::Read, this);
@@ -165,6 +182,7 @@ void TPgConnection::Disconnect()
         FNotifier->deleteLater();
         FNotifier = nullptr;
     }
+    FCancel->Set(nullptr);
     PQfinish(FConn);
     FConn = nullptr;
     FPendingNotifications.clear();
@@ -399,6 +417,15 @@ void TPgConnection::UnregisterDataSet(TDataSet* dataSet)
     const auto it = std::find(FDataSets.begin(), FDataSets.end(), dataSet);
     if (it != FDataSets.end())
         FDataSets.erase(it);
+}
+
+bool TPgConnection::CancelQuery()
+{
+    const std::lock_guard<std::mutex> guard(FCancel->Lock);
+    if (!FCancel->Handle)
+        return false;
+    char error[256];
+    return PQcancel(FCancel->Handle, error, int(sizeof error)) == 1;
 }
 
 // ---------------------------------------------------------------- access for the kinds

@@ -131,6 +131,14 @@ public:
 
     pg_conn* Handle() const { return FConn; }
 
+    // Asks the server to stop the statement the connection is running; the
+    // statement then fails with EPgError (SQLSTATE 57014, "canceling
+    // statement due to user request") and the connection stays usable.
+    // Safe to call from any thread (a progress window's STOP, a watchdog)
+    // while another one waits for the statement; returns whether the
+    // request reached the server (false when not connected).
+    bool CancelQuery();
+
 private:
     friend struct pgintern::TPgAccess;
     void CheckConnected() const;
@@ -156,6 +164,8 @@ private:
     bool FDeliveryQueued = false;
     quint64 FTransactionSerial = 0;
     std::vector<TDataSet*> FDataSets;
+    struct TCancel;
+    std::unique_ptr<TCancel> FCancel;
 };
 
 // The connection of queries and statements that have none of their own;

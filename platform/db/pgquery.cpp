@@ -7,6 +7,7 @@
 #include "platform/db/internal/pgintern.h"
 
 #include <algorithm>
+#include <atomic>
 
 using namespace dbintern;
 using namespace pgintern;
@@ -37,6 +38,48 @@ struct TQueryMeta {
     std::vector<int> ColToTable;   // result column -> Columns, -1
     std::vector<int> PkCols;       // result columns of the primary key
     TPgResultPtr Pending;          // executed, not yet loaded
+    // The pending result is the first piece of a cursor.
+    bool InPieces = false;
+    // The rows fetched in pieces so far (owned by the store).
+    class TPieceSource* Pieces = nullptr;
+};
+
+// The rows of a result fetched in pieces: every piece but the last holds
+// the same number of rows.
+class TPieceSource : public dbintern::TRowSource {
+public:
+    TPieceSource(int pieceRows, std::vector<TDecoder> decoders) : FPieceRows(pieceRows), FDecoders(std::move(decoders)) {}
+    int RowCount() const override { return FRows; }
+    QVariant Value(int row, int col) const override { return Piece(row).Value(row % FPieceRows, col); }
+    bool IsNull(int row, int col) const override { return Piece(row).IsNull(row % FPieceRows, col); }
+    // Frees the pieces before the one holding row.
+    void ReleaseBefore(int row)
+    {
+        for (size_t p = 0; p < size_t(row / FPieceRows) && p < FPieces.size(); ++p)
+            FPieces[p].reset();
+    }
+    void Append(TPgResultPtr piece)
+    {
+        const int n = PQntuples(piece.get());
+        if (n == 0)
+            return;
+        FPieces.push_back(std::make_unique<TPgResultSource>(std::move(piece), FDecoders));
+        FRows += n;
+    }
+
+private:
+    const TPgResultSource& Piece(int row) const
+    {
+        const TPgResultSource* p = FPieces[size_t(row / FPieceRows)].get();
+        if (!p)
+            DatabaseError(QStringLiteral("Operation not allowed on a unidirectional dataset"));
+        return *p;
+    }
+
+    int FPieceRows;
+    std::vector<TDecoder> FDecoders;
+    std::vector<std::unique_ptr<TPgResultSource>> FPieces;
+    int FRows = 0;
 };
 
 }  // namespace pgintern
@@ -245,7 +288,12 @@ void TPgQuery::Run(bool forOpen)
     DoBeforeExecute();
     TPgConnection* c = UsedConnection();
     const std::vector<TPgBoundParam> bound = BoundParams(FParamCheck, FParamNames, FParams);
-    FMeta->Pending = TPgAccess::Exec(c, FParsedText, bound, !forOpen && bound.empty());
+    CloseCursor();
+    FMeta->InPieces = forOpen && FFetchRows > 0;
+    if (FMeta->InPieces)
+        OpenCursor(c, bound);
+    else
+        FMeta->Pending = TPgAccess::Exec(c, FParsedText, bound, !forOpen && bound.empty());
     const PGresult* r = FMeta->Pending.get();
     FRowsAffected = PQresultStatus(r) == PGRES_TUPLES_OK ? PQntuples(r) : CmdTuples(r);
     if (AfterExecute)
@@ -259,7 +307,79 @@ void TPgQuery::LoadResult()
         DatabaseError(QStringLiteral("The statement does not return rows"), this);
     FillFieldDefs(FieldDefs(), *FMeta, r.get());
     const int nf = PQnfields(r.get());
+    FMeta->Pieces = nullptr;
+    if (FMeta->InPieces) {
+        auto pieces = std::make_unique<TPieceSource>(FFetchRows, FMeta->Decoders);
+        pieces->Append(std::move(r));
+        FMeta->Pieces = pieces.get();
+        Store().SetSource(std::move(pieces), nf);
+        return;
+    }
     Store().SetSource(std::make_unique<TPgResultSource>(std::move(r), FMeta->Decoders), nf);
+}
+
+void TPgQuery::SetFetchRows(int rows)
+{
+    if (rows < 0)
+        rows = 0;
+    if (rows == FFetchRows)
+        return;
+    if (Active())
+        Close();
+    FFetchRows = rows;
+}
+
+void TPgQuery::SetUniDirectional(bool value)
+{
+    if (value == FUniDirectional)
+        return;
+    if (Active())
+        Close();
+    FUniDirectional = value;
+}
+
+void TPgQuery::OpenCursor(TPgConnection* c, const std::vector<TPgBoundParam>& bound)
+{
+    static std::atomic<quint64> counter{0};
+    const QString name = QStringLiteral("tvx_fetch_%1").arg(++counter);
+    TPgAccess::Exec(c, QStringLiteral("DECLARE %1 NO SCROLL CURSOR WITH HOLD FOR %2").arg(name, FParsedText), bound);
+    FCursor = name;
+    FCursorConnection = c;
+    FMeta->Pending = TPgAccess::Exec(c, QStringLiteral("FETCH FORWARD %1 FROM %2").arg(FFetchRows).arg(name), {});
+    if (PQntuples(FMeta->Pending.get()) < FFetchRows)
+        CloseCursor();
+}
+
+void TPgQuery::CloseCursor()
+{
+    const QString name = FCursor;
+    FCursor.clear();
+    TPgConnection* c = FCursorConnection.data();
+    FCursorConnection = nullptr;
+    if (name.isEmpty() || !c || !c->Connected())
+        return;
+    try {
+        TPgAccess::Exec(c, QStringLiteral("CLOSE ") + name, {});
+    } catch (const Exception&) {
+        // An aborted transaction refuses it; the server drops the cursor with the session.
+    }
+}
+
+bool TPgQuery::InternalCanFetchMore() const { return FMeta->Pieces && !FCursor.isEmpty(); }
+
+void TPgQuery::InternalFetchMore()
+{
+    TPgConnection* c = FCursorConnection.data();
+    if (!InternalCanFetchMore() || !c)
+        return;
+    // Forward only: the records are the result's rows in order.
+    if (FUniDirectional && !Filtered() && IndexFieldNames().isEmpty())
+        FMeta->Pieces->ReleaseBefore(RecNo() - 1);
+    TPgResultPtr r = TPgAccess::Exec(c, QStringLiteral("FETCH FORWARD %1 FROM %2").arg(FFetchRows).arg(FCursor), {});
+    const bool last = PQntuples(r.get()) < FFetchRows;
+    FMeta->Pieces->Append(std::move(r));
+    if (last)
+        CloseCursor();
 }
 
 void TPgQuery::InternalOpen()
@@ -290,8 +410,10 @@ void TPgQuery::InternalOpen()
 
 void TPgQuery::InternalClose()
 {
+    FMeta->Pieces = nullptr;
     Store().Reset(0);
     FMeta->Pending.reset();
+    CloseCursor();
 }
 
 void TPgQuery::InternalInitFieldDefs()
@@ -399,7 +521,7 @@ void TPgQuery::LoadMeta() const
 
 bool TPgQuery::InternalCanModify() const
 {
-    if (!Active())
+    if (!Active() || FUniDirectional)
         return false;
     LoadMeta();
     return FMeta->Error.isEmpty();

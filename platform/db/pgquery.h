@@ -8,6 +8,20 @@
 // bound values. On Append it takes the key from KeySequence and, with
 // DefaultValues, the columns' server defaults, so they show before Post.
 // Rows are kept as the server sent them and converted when read.
+//
+// With FetchRows > 0, Open runs the query through a server-side cursor and
+// fetches that many rows at a time: the first piece at Open, the next when
+// navigation reaches the last fetched record (or a view asks, FetchMore),
+// the rest at Last, Locate, Lookup and FetchAll; RecordCount counts the
+// fetched records. The cursor is declared WITH HOLD, so it outlives the
+// transaction it was opened in (a rollback of that transaction ends it, and
+// the next piece then fails); the text must be a query (SELECT, VALUES,
+// TABLE, WITH ... SELECT). ExecSQL always fetches everything. UniDirectional
+// (for reports and exports that read a large result once, front to back)
+// keeps only the values of the piece of the current record and the next
+// (without a filter or an order of its own, which need them all):
+// the query is read-only, and reading a record of a piece already passed
+// raises "Operation not allowed on a unidirectional dataset".
 
 #include "platform/db/dataset.h"
 #include "platform/db/params.h"
@@ -24,6 +38,7 @@ class TPgConnection;
 
 namespace pgintern {
 struct TQueryMeta;
+struct TPgBoundParam;
 }
 
 // The SQL text of a query or statement, line by line.
@@ -79,6 +94,12 @@ public:
     bool DefaultValues() const { return FDefaultValues; }
     void SetDefaultValues(bool value) { FDefaultValues = value; }
 
+    // Rows per piece; 0 (the default) fetches the whole result at once.
+    int FetchRows() const { return FFetchRows; }
+    void SetFetchRows(int rows);
+    bool UniDirectional() const { return FUniDirectional; }
+    void SetUniDirectional(bool value);
+
     // Runs the text: a statement that returns rows (SELECT, ... RETURNING)
     // opens the query on them, any other leaves it closed.
     void ExecSQL();
@@ -104,8 +125,12 @@ protected:
     bool InternalCanModify() const override;
     QString RefreshKeyFields() const override;
     void MasterChanged() override;
+    bool InternalCanFetchMore() const override;
+    void InternalFetchMore() override;
 
 private:
+    void OpenCursor(TPgConnection* c, const std::vector<pgintern::TPgBoundParam>& bound);
+    void CloseCursor();
     TPgConnection* UsedConnection();
     void SQLChanged();
     void ApplyMasterParams();
@@ -125,6 +150,11 @@ private:
     bool FDefaultValues = false;
     int FRowsAffected = 0;
     std::unique_ptr<pgintern::TQueryMeta> FMeta;
+    int FFetchRows = 0;
+    bool FUniDirectional = false;
+    // The open cursor of a query fetched in pieces ("" when none).
+    QString FCursor;
+    QPointer<TPgConnection> FCursorConnection;
 };
 
 class TPgSQL : public QObject {

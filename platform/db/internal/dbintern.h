@@ -6,6 +6,8 @@
 
 #include <QVariant>
 
+#include <iterator>
+
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -23,13 +25,84 @@ public:
     virtual bool IsNull(int row, int col) const { return !Value(row, col).isValid(); }
 };
 
+// A sequence of distinct row numbers with indexed access, insertion and
+// removal at a position and the position of a row, none of which walks the
+// whole list: the rows sit in blocks of a few hundred, each row knows its
+// block and each block its first position.
+class TRowList {
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = int;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const int*;
+        using reference = int;
+        const_iterator() = default;
+        const_iterator(const TRowList* list, size_t block, size_t offset) : L(list), B(block), O(offset) {}
+        int operator*() const { return L->FBlocks[L->FOrder[B]][O]; }
+        const_iterator& operator++()
+        {
+            if (++O >= L->FBlocks[L->FOrder[B]].size()) {
+                ++B;
+                O = 0;
+            }
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator t = *this;
+            ++*this;
+            return t;
+        }
+        bool operator==(const const_iterator& o) const { return B == o.B && O == o.O; }
+
+    private:
+        const TRowList* L = nullptr;
+        size_t B = 0, O = 0;
+    };
+
+    size_t size() const { return size_t(FSize); }
+    bool empty() const { return FSize == 0; }
+    int operator[](size_t pos) const;
+    // The position of row, -1 when it is not in the list.
+    int IndexOf(int row) const;
+    bool Contains(int row) const { return row >= 0 && size_t(row) < FBlockOf.size() && FBlockOf[size_t(row)] >= 0; }
+    void Insert(size_t pos, int row);
+    void push_back(int row) { Insert(size(), row); }
+    void Erase(size_t pos);
+    // Removes row when it is in the list.
+    void Remove(int row);
+    void clear();
+    void Assign(const std::vector<int>& rows);
+    std::vector<int> ToVector() const;
+    const_iterator begin() const { return const_iterator(this, 0, 0); }
+    const_iterator end() const { return const_iterator(this, FOrder.size(), 0); }
+
+private:
+    static constexpr size_t kBlock = 512;
+    size_t BlockAt(size_t pos) const;
+    void Renumber(size_t fromIndex);
+
+    // Blocks by id; FOrder lists the ids in order, FIndex the place of each
+    // id in FOrder, FStart the first position of each place.
+    std::vector<std::vector<int>> FBlocks;
+    std::vector<size_t> FOrder;
+    std::vector<size_t> FIndex;
+    std::vector<int> FStart;
+    std::vector<int> FBlockOf;   // row -> block id, -1
+    std::vector<size_t> FFree;
+    int FSize = 0;
+};
+
 // The records of a data set: the source's rows plus rows changed or added
 // since, addressed by a stable row number; Order is the stored order of the
-// live rows.
+// live rows. A source may grow (rows fetched in pieces); its new rows get
+// the next row numbers.
 class TRecordStore {
 public:
     int ColumnCount() const { return FColumns; }
-    int RowCount() const { return FSourceRows + int(FAdded.size()); }
+    int RowCount() const { return FRefs.empty() ? FSourceRows + int(FAdded.size()) : int(FRefs.size()); }
     bool IsDeleted(int row) const { return FDeleted.count(row) != 0; }
     QVariant Value(int row, int col) const;
     std::vector<QVariant> RowValues(int row) const;
@@ -41,16 +114,26 @@ public:
     void Reset(int columns);
     void SetSource(std::unique_ptr<TRowSource> source, int columns);
     const TRowSource* Source() const { return FSource.get(); }
+    TRowSource* Source() { return FSource.get(); }
+    // Takes the rows the source gained since; they get row numbers and go
+    // to the end of Order. Returns how many came.
+    int SourceGrew();
 
-    std::vector<int> Order;
+    TRowList Order;
     // Changes whenever the rows are replaced wholesale (bookmarks die with it).
     qint64 Epoch = 0;
 
 private:
+    // Source row of a row number, or -1 - the index in FAdded.
+    int Ref(int row) const;
+
     int FColumns = 0;
     int FSourceRows = 0;
     std::unique_ptr<TRowSource> FSource;
     std::vector<std::vector<QVariant>> FAdded;
+    // Row number -> Ref, once source rows came after added ones (else the
+    // source rows come first, then the added ones).
+    std::vector<int> FRefs;
     std::unordered_map<int, std::vector<QVariant>> FChanged;
     std::unordered_set<int> FDeleted;
 };

@@ -13,12 +13,12 @@
 // Items (tetel): kod gep leiras: (1,12,a) (2,12,b) (3,14,c) (4,16,d) (5,12,e)
 
 #include "platform/db/dataset.h"
+#include "platform/db/pgconnection.h"
 #include "tests/support/pgfixture.h"
 
 #include <memory>
 
 class TDataSource;
-class TPgConnection;
 
 namespace dbtest {
 
@@ -42,6 +42,46 @@ struct TPgKind {
     static std::unique_ptr<TDataSet> Products(TPgConnection* conn);
     static std::unique_ptr<TDataSet> EmptyProducts(TPgConnection* conn);
     static std::unique_ptr<TDataSet> Items(TPgConnection* conn, TDataSource* master);
+};
+
+// The fixture of the suites that every kind must pass: a database with the
+// kind's tables, the records reset before each test.
+template <class K>
+class TKindSuite : public tvxtest::DbSuite {
+public:
+    static void SetUpTestSuite()
+    {
+        tvxtest::DbSuite::SetUpTestSuite();
+        K::CreateTables(Db());
+    }
+
+protected:
+    void SetUp() override
+    {
+        K::ResetData(Db());
+        FConn = K::Connect(Db());
+    }
+
+    std::unique_ptr<TDataSet> Products() { return K::Products(FConn.get()); }
+    std::unique_ptr<TDataSet> OpenProducts()
+    {
+        auto ds = Products();
+        ds->Open();
+        return ds;
+    }
+    std::unique_ptr<TDataSet> EmptyProducts() { return K::EmptyProducts(FConn.get()); }
+    std::unique_ptr<TDataSet> Items(TDataSource* master) { return K::Items(FConn.get(), master); }
+
+    std::unique_ptr<TPgConnection> FConn;
+};
+
+struct TMemKind;
+struct TPgKind;
+using TKinds = ::testing::Types<TMemKind, TPgKind>;
+class TKindNames {
+public:
+    template <class T>
+    static std::string GetName(int) { return T::Name(); }
 };
 
 // A connection to a test database.

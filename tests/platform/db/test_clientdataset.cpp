@@ -372,3 +372,81 @@ TEST(ClientDataSet, FiltersKeepPrecedenceAndLeftToRightOrder)
         EXPECT_EQ(seen, c.Count);
     }
 }
+
+// Thousands of inserts, deletes and bookmark jumps at random places, so that
+// the blocks of the record list split and empty, against a plain vector.
+TEST(ClientDataSet, ManyInsertsAndDeletesKeepOrderPositionsAndBookmarks)
+{
+    TClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("kod"), ftInteger);
+    ds.CreateDataSet();
+    TField* kod = ds.FieldByName(QStringLiteral("kod"));
+    std::vector<int> expected;
+    std::vector<std::pair<TBookmark, int>> marks;
+    quint32 seed = 12345;
+    auto rnd = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % quint32(n));
+    };
+    int next = 1;
+    for (int step = 0; step < 6000; ++step) {
+        const int op = rnd(10);
+        if (op < 6 || expected.size() < 10) {
+            // Insert before a random record (or append).
+            const int at = rnd(int(expected.size()) + 1);
+            if (at < int(expected.size())) {
+                ds.SetRecNo(at + 1);
+                ds.Insert();
+            } else {
+                ds.Append();
+            }
+            kod->SetAsInteger(next);
+            ds.Post();
+            ASSERT_EQ(ds.RecNo(), at + 1);
+            expected.insert(expected.begin() + at, next++);
+            if (rnd(50) == 0)
+                marks.emplace_back(ds.GetBookmark(), expected[size_t(at)]);
+        } else if (op < 9) {
+            const int at = rnd(int(expected.size()));
+            ds.SetRecNo(at + 1);
+            ds.Delete();
+            expected.erase(expected.begin() + at);
+        } else if (!marks.empty()) {
+            const auto& m = marks[size_t(rnd(int(marks.size())))];
+            const auto it = std::find(expected.begin(), expected.end(), m.second);
+            if (it == expected.end()) {
+                EXPECT_FALSE(ds.BookmarkValid(m.first));
+                EXPECT_THROW(ds.GotoBookmark(m.first), EDatabaseError);
+            } else {
+                ds.GotoBookmark(m.first);
+                ASSERT_EQ(ds.RecNo(), int(it - expected.begin()) + 1);
+                ASSERT_EQ(kod->AsInteger(), m.second);
+            }
+        }
+        ASSERT_EQ(ds.RecordCount(), int(expected.size()));
+    }
+    // A run of deletes from the front empties whole blocks; inserts there refill them.
+    ASSERT_GT(expected.size(), 1500u);
+    ds.First();
+    for (int i = 0; i < 1200; ++i)
+        ds.Delete();
+    expected.erase(expected.begin(), expected.begin() + 1200);
+    for (int i = 0; i < 700; ++i) {
+        ds.First();
+        ds.Insert();
+        kod->SetAsInteger(next);
+        ds.Post();
+        expected.insert(expected.begin(), next++);
+    }
+    std::vector<int> got;
+    for (ds.First(); !ds.Eof(); ds.Next())
+        got.push_back(kod->AsInteger());
+    EXPECT_EQ(got, expected);
+    // The stored order (what a packet keeps) is the same.
+    TClientDataSet copy;
+    copy.SetData(ds.Data());
+    std::vector<int> stored;
+    for (copy.First(); !copy.Eof(); copy.Next())
+        stored.push_back(copy.FieldByName(QStringLiteral("kod"))->AsInteger());
+    EXPECT_EQ(stored, expected);
+}

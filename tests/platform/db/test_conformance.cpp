@@ -16,41 +16,8 @@ using tvxtest::RaisedMessage;
 using namespace dbtest;
 
 template <class K>
-class DataSetConformance : public tvxtest::DbSuite {
-public:
-    static void SetUpTestSuite()
-    {
-        tvxtest::DbSuite::SetUpTestSuite();
-        K::CreateTables(Db());
-    }
-
-protected:
-    void SetUp() override
-    {
-        K::ResetData(Db());
-        FConn = K::Connect(Db());
-    }
-
-    std::unique_ptr<TDataSet> Products() { return K::Products(FConn.get()); }
-    std::unique_ptr<TDataSet> OpenProducts()
-    {
-        auto ds = Products();
-        ds->Open();
-        return ds;
-    }
-    std::unique_ptr<TDataSet> EmptyProducts() { return K::EmptyProducts(FConn.get()); }
-    std::unique_ptr<TDataSet> Items(TDataSource* master) { return K::Items(FConn.get(), master); }
-
-    std::unique_ptr<TPgConnection> FConn;
-};
-
-using Kinds = ::testing::Types<TMemKind, TPgKind>;
-class KindNames {
-public:
-    template <class T>
-    static std::string GetName(int) { return T::Name(); }
-};
-TYPED_TEST_SUITE(DataSetConformance, Kinds, KindNames);
+class DataSetConformance : public TKindSuite<K> {};
+TYPED_TEST_SUITE(DataSetConformance, TKinds, TKindNames);
 
 // ---------------------------------------------------------------- states and fields
 
@@ -839,13 +806,129 @@ TYPED_TEST(DataSetConformance, DataLinksSeeFieldAndRecordChanges)
     EXPECT_EQ(link.Log, (std::vector<QString>{QStringLiteral("active"), QStringLiteral("scrolled"),
                                               QStringLiteral("editing"), QStringLiteral("record:"),
                                               QStringLiteral("record:gep"), QStringLiteral("browsing"),
-                                              QStringLiteral("changed")}));
+                                              QStringLiteral("record:")}));
     EXPECT_TRUE(link.Active());
     EXPECT_EQ(link.DataSet(), ds.get());
     src.SetEnabled(false);
     EXPECT_FALSE(link.Active());
     ds.reset();   // a destroyed data set leaves the source without one
     EXPECT_EQ(src.DataSet(), nullptr);
+}
+
+namespace {
+
+// Logs the row-level notifications with their positions.
+class TRowLink : public TDataLink {
+public:
+    std::vector<QString> Log;
+    QString Take()
+    {
+        QStringList l(Log.begin(), Log.end());
+        Log.clear();
+        return l.join(QLatin1Char(' '));
+    }
+protected:
+    void DataSetChanged() override { Log.push_back(QStringLiteral("reset")); }
+    void DataSetScrolled(int n) override { Log.push_back(QStringLiteral("scroll:%1").arg(n)); }
+    void RecordsInserted(int row, int count) override { Log.push_back(QStringLiteral("ins:%1+%2").arg(row).arg(count)); }
+    void RecordDeleted(int row) override { Log.push_back(QStringLiteral("del:%1").arg(row)); }
+    void RecordMoved(int from, int to) override { Log.push_back(QStringLiteral("move:%1>%2").arg(from).arg(to)); }
+    void RecordChanged(TField* f) override { Log.push_back(QStringLiteral("rec:") + (f ? f->FieldName() : QString())); }
+};
+
+}  // namespace
+
+TYPED_TEST(DataSetConformance, LinksLearnWhatChangedAndWhere)
+{
+    auto ds = this->OpenProducts();
+    TDataSource src;
+    src.SetDataSet(ds.get());
+    TRowLink link;
+    link.SetDataSource(&src);
+    TField* kod = ds->FieldByName(QStringLiteral("kod"));
+    TField* ivtol = ds->FieldByName(QStringLiteral("ivtol"));
+    TField* gep = ds->FieldByName(QStringLiteral("gep"));
+    struct TStep {
+        const char* What;
+        std::function<void()> Run;
+        QString Log;
+        std::vector<int> Kods;   // empty: not checked (checking ends on the last record)
+    };
+    const std::vector<TStep> steps = {
+        {"next", [&] { ds->Next(); }, QStringLiteral("scroll:1"), {}},
+        {"recno 5", [&] { ds->SetRecNo(5); }, QStringLiteral("scroll:3"), {}},
+        {"moveby -3", [&] { ds->MoveBy(-3); }, QStringLiteral("scroll:-3"), {}},
+        {"last", [&] { ds->Last(); }, QStringLiteral("scroll:4"), {}},
+        {"first", [&] { ds->First(); }, QStringLiteral("scroll:-5"), {}},
+        {"edit a field and post", [&] { ds->Edit(); ivtol->SetAsInteger(1100); ds->Post(); },
+         QStringLiteral("rec: rec:ivtol rec:"), {1, 2, 3, 4, 5, 6}},
+        {"insert at the third", [&] { ds->SetRecNo(3); ds->Insert(); kod->SetAsInteger(7); },
+         QStringLiteral("scroll:-3 ins:2+1 rec:kod"), {}},
+        {"post where it was inserted", [&] { ds->Post(); }, QStringLiteral("rec:"), {1, 2, 7, 3, 4, 5, 6}},
+        {"append and cancel", [&] { ds->Append(); ds->Cancel(); }, QStringLiteral("ins:7+1 del:7"), {}},
+        {"edit and cancel", [&] { ds->Edit(); ds->Cancel(); }, QStringLiteral("rec: rec:"), {}},
+        {"delete the fourth", [&] { ds->SetRecNo(4); ds->Delete(); }, QStringLiteral("scroll:-3 del:3"),
+         {1, 2, 7, 4, 5, 6}},
+        // In ivtol order (kod: ivtol) 7: null, 4: 800, 1: 1100, 5: 1500, 2: 2000, 6: 3000.
+        {"order by ivtol", [&] { ds->SetIndexFieldNames(QStringLiteral("ivtol")); }, QStringLiteral("reset"),
+         {7, 4, 1, 5, 2, 6}},
+        {"post moves it", [&] { ds->SetRecNo(2); ds->Edit(); ivtol->SetAsInteger(2500); ds->Post(); },
+         QStringLiteral("scroll:-4 rec: rec:ivtol move:1>4"), {7, 1, 5, 2, 4, 6}},
+        {"insert lands in order", [&] { ds->Insert(); kod->SetAsInteger(8); ivtol->SetAsInteger(1200); ds->Post(); },
+         QStringLiteral("ins:5+1 rec:kod rec:ivtol move:5>2"), {7, 1, 8, 5, 2, 4, 6}},
+        {"filter gep = 12", [&] {
+             ds->SetIndexFieldNames(QString());
+             ds->SetFilter(QStringLiteral("gep = 12"));
+             ds->SetFiltered(true);
+         }, QStringLiteral("reset reset"), {1, 2, 5}},
+        {"post hides it", [&] { ds->SetRecNo(2); ds->Edit(); gep->SetAsInteger(14); ds->Post(); },
+         QStringLiteral("scroll:-1 rec: rec:gep del:1"), {1, 5}},
+    };
+    for (const TStep& st : steps) {
+        SCOPED_TRACE(st.What);
+        link.Log.clear();
+        st.Run();
+        EXPECT_EQ(link.Take().toStdString(), st.Log.toStdString());
+        if (!st.Kods.empty()) {
+            EXPECT_EQ(Kods(ds.get()), st.Kods);
+            link.Log.clear();
+        }
+    }
+}
+
+TYPED_TEST(DataSetConformance, EventsTakeSeveralListenersBesideTheHandler)
+{
+    auto ds = this->OpenProducts();
+    std::vector<QString> log;
+    ds->BeforePost = [&](TDataSet*) { log.push_back(QStringLiteral("form")); };
+    const int lock = ds->BeforePost.AddListener([&](TDataSet*) { log.push_back(QStringLiteral("lock")); });
+    ds->BeforePost.AddListener([&](TDataSet*) { log.push_back(QStringLiteral("log")); });
+    ds->AfterScroll.AddListener([&](TDataSet* d) { log.push_back(QStringLiteral("scroll:%1").arg(d->RecNo())); });
+    auto post = [&] {
+        ds->Edit();
+        ds->FieldByName(QStringLiteral("ivtol"))->SetAsInteger(5);
+        ds->Post();
+    };
+    post();
+    ds->Next();
+    EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("form"), QStringLiteral("lock"), QStringLiteral("log"),
+                                         QStringLiteral("scroll:2")}));
+    // The handler is replaced, the listeners stay; a removed one is gone.
+    log.clear();
+    ds->BeforePost = [&](TDataSet*) { log.push_back(QStringLiteral("form2")); };
+    ds->BeforePost.RemoveListener(lock);
+    post();
+    EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("form2"), QStringLiteral("log")}));
+    // A listener that raises stops the post; the record stays in edit.
+    log.clear();
+    ds->BeforePost = nullptr;
+    ds->BeforePost.AddListener([](TDataSet* d) { DatabaseError(QStringLiteral("Locked"), d); });
+    ds->Edit();
+    ds->FieldByName(QStringLiteral("ivtol"))->SetAsInteger(6);
+    EXPECT_THROW(ds->Post(), EDatabaseError);
+    EXPECT_EQ(ds->State(), dsEdit);
+    EXPECT_EQ(log, std::vector<QString>{QStringLiteral("log")});
+    ds->Cancel();
 }
 
 TYPED_TEST(DataSetConformance, DetailFollowsTheMasterRecord)

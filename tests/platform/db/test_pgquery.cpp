@@ -6,6 +6,7 @@
 #include "platform/core/datetime.h"
 #include "platform/core/variants.h"
 #include "platform/db/clientdataset.h"
+#include "platform/db/datasource.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/db/pgquery.h"
@@ -15,7 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <numeric>
+#include <thread>
+
+#include <libpq-fe.h>
 
 using namespace dbtest;
 
@@ -607,4 +614,164 @@ TEST_F(PgQuerySuite, RefreshRefusesAChangedColumnLayout)
     q->Open();
     EXPECT_TRUE(q->FieldByName(QStringLiteral("nev"))->IsNull());
     EXPECT_EQ(q->FieldByName(QStringLiteral("nev"))->DataType(), ftInteger);
+}
+
+// ---------------------------------------------------------------- fetching in pieces, cancel
+
+namespace {
+
+class TInsertLog : public TDataLink {
+public:
+    QStringList Log;
+protected:
+    void RecordsInserted(int row, int count) override { Log << QStringLiteral("%1+%2").arg(row).arg(count); }
+    void DataSetChanged() override { Log << QStringLiteral("reset"); }
+    void DataSetScrolled(int) override {}
+};
+
+int OpenCursors(TPgConnection* c)
+{
+    return c->QueryValue(QStringLiteral("SELECT count(*)::int FROM pg_cursors WHERE name LIKE 'tvx_fetch%'")).toInt();
+}
+
+}  // namespace
+
+TEST_F(PgQuerySuite, FetchRowsReadsPiecesAsNavigationReachesTheEnd)
+{
+    auto q = Query(QStringLiteral("SELECT g AS kod, 'sor ' || g AS nev FROM generate_series(1, :db) g ORDER BY g"));
+    q->ParamByName(QStringLiteral("db"))->SetAsInteger(10);
+    q->SetFetchRows(4);
+    TDataSource src;
+    src.SetDataSet(q.get());
+    TInsertLog log;
+    log.SetDataSource(&src);
+    q->Open();
+    EXPECT_EQ(q->RecordCount(), 4);
+    EXPECT_TRUE(q->CanFetchMore());
+    EXPECT_EQ(OpenCursors(FConn.get()), 1);
+    // Walking on fetches the rest piece by piece; the last piece is short.
+    EXPECT_EQ(Kods(q.get()), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(log.Log.join(QLatin1Char(' ')).toStdString(), "4+4 8+2");
+    EXPECT_FALSE(q->CanFetchMore());
+    EXPECT_EQ(OpenCursors(FConn.get()), 0);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("nev"))->AsString(), QStringLiteral("sor 10"));
+
+    // Last, Locate and a far RecNo fetch what they need.
+    struct TCase {
+        const char* What;
+        std::function<void()> Run;
+        int RecNo;
+        int Count;
+    };
+    const TCase cases[] = {
+        {"last", [&] { q->Last(); }, 10, 10},
+        {"locate", [&] { EXPECT_TRUE(q->Locate(QStringLiteral("kod"), 9)); }, 9, 10},
+        {"recno", [&] { q->SetRecNo(6); }, 6, 8},
+        {"refresh comes back to the record", [&] { q->Refresh(); }, 7, 8},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        q->Close();
+        q->Open();
+        if (std::string(c.What) == "refresh comes back to the record")
+            q->SetRecNo(7);
+        c.Run();
+        EXPECT_EQ(q->RecNo(), c.RecNo);
+        EXPECT_EQ(q->RecordCount(), c.Count);
+    }
+    q->Close();
+    EXPECT_EQ(OpenCursors(FConn.get()), 0);
+}
+
+TEST_F(PgQuerySuite, UniDirectionalKeepsOnlyTheCurrentPiece)
+{
+    auto q = Query(QStringLiteral("SELECT g AS kod FROM generate_series(1, 25) g ORDER BY g"), true);
+    q->SetFetchRows(10);
+    q->SetUniDirectional(true);
+    q->Open();
+    EXPECT_FALSE(q->CanModify());
+    std::vector<int> all(25);
+    std::iota(all.begin(), all.end(), 1);
+    EXPECT_EQ(Kods(q.get()), all);
+    // Kods went back to the first record, whose piece is gone.
+    q->First();
+    try {
+        q->FieldByName(QStringLiteral("kod"))->AsInteger();
+        ADD_FAILURE() << "read a released record";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Operation not allowed on a unidirectional dataset"));
+    }
+    q->Last();
+    EXPECT_EQ(q->FieldByName(QStringLiteral("kod"))->AsInteger(), 25);
+}
+
+TEST_F(PgQuerySuite, FetchRowsKeepsEditsAndOutlivesTheTransaction)
+{
+    for (int i = 0; i < 7; ++i)
+        FConn->ExecSQL(QStringLiteral("INSERT INTO jegyzet (szoveg) VALUES ($1)"), {QStringLiteral("j%1").arg(i + 1)});
+    auto q = Query(QStringLiteral("SELECT * FROM jegyzet ORDER BY kod"), true);
+    q->SetFetchRows(3);
+    FConn->StartTransaction();
+    q->Open();
+    FConn->Commit();
+    // A record appended before the rest arrives stays where it was put.
+    q->Append();
+    q->FieldByName(QStringLiteral("szoveg"))->SetAsString(QStringLiteral("új"));
+    q->Post();
+    q->First();
+    q->Edit();
+    q->FieldByName(QStringLiteral("szoveg"))->SetAsString(QStringLiteral("első"));
+    q->Post();
+    q->FetchAll();
+    QStringList texts;
+    for (q->First(); !q->Eof(); q->Next())
+        texts << q->FieldByName(QStringLiteral("szoveg"))->AsString();
+    EXPECT_EQ(texts.join(QLatin1Char(',')), QStringLiteral("első,j2,j3,új,j4,j5,j6,j7"));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT string_agg(szoveg, ',' ORDER BY kod) FROM jegyzet")),
+              QStringLiteral("első,j2,j3,j4,j5,j6,j7,új"));
+    // Refresh finds the record by its key, fetching only the pieces up to it.
+    ASSERT_TRUE(q->Locate(QStringLiteral("szoveg"), QStringLiteral("j5")));
+    q->Refresh();
+    EXPECT_EQ(q->FieldByName(QStringLiteral("szoveg"))->AsString(), QStringLiteral("j5"));
+    EXPECT_EQ(q->RecordCount(), 6);
+    EXPECT_TRUE(q->CanFetchMore());
+}
+
+TEST_F(PgQuerySuite, CancelFromAnotherThreadEndsTheQueryWithTheError)
+{
+    const int pid = FConn->BackendPid();
+    std::atomic<bool> sent{false};
+    std::thread stopper([&] {
+        // Waits until the statement runs, then cancels it.
+        PGconn* watch = PQconnectdb(Db().ConnInfo().toUtf8().constData());
+        const QByteArray sql = "SELECT count(*) FROM pg_stat_activity WHERE pid = " + QByteArray::number(pid) +
+                               " AND state = 'active' AND query LIKE '%pg_sleep%'";
+        for (int i = 0; i < 3000 && !sent; ++i) {
+            PGresult* r = PQexec(watch, sql.constData());
+            const bool running = PQresultStatus(r) == PGRES_TUPLES_OK && atoi(PQgetvalue(r, 0, 0)) > 0;
+            PQclear(r);
+            if (running)
+                sent = FConn->CancelQuery();
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        PQfinish(watch);
+    });
+    auto q = Query(QStringLiteral("SELECT pg_sleep(60), 1 AS x"));
+    try {
+        q->Open();
+        ADD_FAILURE() << "the query was not cancelled";
+    } catch (const EPgError& e) {
+        EXPECT_EQ(e.SqlState(), QStringLiteral("57014"));
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("canceling statement due to user request")))
+            << e.Message().toStdString();
+        EXPECT_TRUE(e.ConnectionUsable());
+    }
+    stopper.join();
+    EXPECT_TRUE(sent);
+    EXPECT_FALSE(q->Active());
+    // The connection takes the next statement.
+    EXPECT_EQ(FConn->QueryValue(QStringLiteral("SELECT 42")).toInt(), 42);
+    TPgConnection closed;
+    EXPECT_FALSE(closed.CancelQuery());
 }
