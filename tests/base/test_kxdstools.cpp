@@ -457,7 +457,7 @@ protected:
     {
         PgToolsSuite::SetUpTestSuite();
         Db().Exec(QStringLiteral(
-            "create table partner (kod integer primary key, nev varchar(40));"
+            "drop table if exists partner cascade; create table partner (kod integer primary key, nev varchar(40));"
             "insert into partner values (1, 'O''Brien'), (2, 'a\\b'), (3, 'x); delete from partner; --'), (4, 'más');"));
     }
 

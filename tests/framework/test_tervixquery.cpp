@@ -45,7 +45,7 @@ public:
         DbSuite::SetUpTestSuite();
         Db().Exec(QStringLiteral(
             "create table victim (id integer primary key); insert into victim values (1);"
-            "create table partner (kod serial primary key, nev varchar(40) not null, varos varchar(40),"
+            "drop table if exists partner cascade; create table partner (kod serial primary key, nev varchar(40) not null, varos varchar(40),"
             "  aktiv boolean default true, felvetel date, megj text, ar numeric(10,2), db integer);"
             "insert into partner (nev, varos, aktiv, felvetel, megj, ar, db) values"
             "  ('alma', 'Pécs', true, '2024-01-31', 'első', 12.5, 3),"

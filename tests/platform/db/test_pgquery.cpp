@@ -27,7 +27,7 @@ public:
     {
         tvxtest::DbSuite::SetUpTestSuite();
         Db().Exec(QStringLiteral(
-            "CREATE TABLE partner (kod serial PRIMARY KEY, nev text NOT NULL, varos varchar(40), "
+            "DROP TABLE IF EXISTS partner CASCADE; CREATE TABLE partner (kod serial PRIMARY KEY, nev text NOT NULL, varos varchar(40), "
             "  egyenleg numeric(12,2), aktiv boolean DEFAULT true);"
             "CREATE TABLE alapertek (kod serial PRIMARY KEY, allapot text NOT NULL DEFAULT 'új', "
             "  db integer DEFAULT 7, aktiv boolean NOT NULL DEFAULT true, szam numeric(10,2) DEFAULT 12.5, "
