@@ -10,6 +10,7 @@
 #include "framework/tervixnyomdakod.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixszotarcds.h"
+#include "framework/tvpx_ifaces.h"
 #include "platform/core/codepage.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
@@ -982,7 +983,7 @@ void TKonstansData::DatamoduleCreate()
         Remove(esemenytipus, QStringLiteral("kod"), {1121});
     if (!IsTekercsesNyomda())
         Remove(esemenytipus, QStringLiteral("kod"), {1122, 1124, 1125, 1126, 1129, 1130, 1131, 1136});
-    if (!KVSAPAktiv())
+    if (!TVPX_IFACES::KVSAPAktiv())
         Remove(esemenytipus, QStringLiteral("kod"), {1139});
 
     JogCsoport = NewTable("JogCsoport");

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <optional>
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
@@ -32,6 +33,25 @@ QString YesNo(bool v)
 {
     return kxsystools::BoolToYesNo(v);
 }
+
+// A transaction of its own, or the caller's when one is open (the caller
+// then commits or rolls back the whole).
+class TLockTransaction {
+public:
+    explicit TLockTransaction(TPgConnection* c)
+    {
+        if (!c->InTransaction())
+            FOwn.emplace(c);
+    }
+    void Commit()
+    {
+        if (FOwn)
+            FOwn->Commit();
+    }
+
+private:
+    std::optional<TPgTransaction> FOwn;
+};
 
 const QString NotRegistered = QStringLiteral(
     "A zárolás funkcióhoz már megnyitott adatbázis kapcsolat, és kapcsolat regisztráció szükséges!");
@@ -139,7 +159,7 @@ void TTervix_Zarolas_Objektum::RequireRegistration() const
 
 void TTervix_Zarolas_Objektum::DeleteSessionRows(const QString& aEgyediID)
 {
-    TPgTransaction tr(Kapcsolat());
+    TLockTransaction tr(Kapcsolat());
     TervixQuery::ExecSQLParams(QStringLiteral("delete from tvxdb_kapcsolatok where egyedi_id = :eid"),
                                {QStringLiteral("eid")}, {aEgyediID});
     TervixQuery::ExecSQLParams(QStringLiteral("delete from tvxdb_zarolasok where egyedi_id = :eid"),
@@ -158,12 +178,14 @@ void TTervix_Zarolas_Objektum::StaleCleanup()
                                  QStringLiteral(" as varchar(20)) from pg_stat_activity)") +
                                  QStringLiteral(" and letrehozva < current_timestamp - interval '7' day "),
                              true));
+        TLockTransaction tr(Kapcsolat());
         q->Open();
         while (!q->IsEmpty()) {
             Naploz(QStringLiteral("Törlendő elavult kapcsolat ID: ") + q->FBN(QStringLiteral("egyedi_id"))->AsString());
             q->Delete();
             Naploz(QStringLiteral(" - törölve."));
         }
+        tr.Commit();
     } catch (const Exception& e) {
         NaplozHiba(e.Message());
     }
@@ -172,12 +194,14 @@ void TTervix_Zarolas_Objektum::StaleCleanup()
         TQueryPtr q(NewQuery(QStringLiteral("select * from tvxdb_zarolasok z where not exists "
                                             "(select 1 from tvxdb_kapcsolatok k where k.egyedi_id = z.egyedi_id)"),
                              true));
+        TLockTransaction tr(Kapcsolat());
         q->Open();
         while (!q->IsEmpty()) {
             Naploz(QStringLiteral("Törlendő elavult zárolás rekord: ") + q->FBN(QStringLiteral("entitas_nev"))->AsString() +
                    u' ' + q->FBN(QStringLiteral("entitas_kod"))->AsString());
             q->Delete();
         }
+        tr.Commit();
     } catch (const Exception& e) {
         NaplozHiba(e.Message());
     }
@@ -226,7 +250,7 @@ void TTervix_Zarolas_Objektum::Kapcsolat_Inicializalas(const TTervix_Kapcs_Param
         Naploz(QStringLiteral("Saját kapcsolat regisztrálás kezdete."));
         Naploz(QStringLiteral("Megnyitás."));
         {
-            TPgTransaction tr(Kapcsolat());
+            TLockTransaction tr(Kapcsolat());
             Naploz(QStringLiteral("Törlendő előző rekord."));
             TervixQuery::ExecSQLParams(QStringLiteral("delete from tvxdb_kapcsolatok where egyedi_id = :eid"),
                                        {QStringLiteral("eid")}, {rek.Egyedi_KapcsAzo});
@@ -470,6 +494,7 @@ bool TTervix_Zarolas_Objektum::Zar_Elengedese(const QString& aEntitasNev, const 
     q->ParamByName(QStringLiteral("eid"))->SetAsString(FKapcsAzoRek.Egyedi_KapcsAzo);
     q->ParamByName(QStringLiteral("nev"))->SetAsString(aEntitasNev.toLower());
     q->ParamByName(QStringLiteral("kod"))->SetAsString(aEntitasKod.toLower());
+    TLockTransaction tr(Kapcsolat());
     q->Open();
     bool deleted = false;
     while (!q->IsEmpty()) {
@@ -478,6 +503,7 @@ bool TTervix_Zarolas_Objektum::Zar_Elengedese(const QString& aEntitasNev, const 
         Naploz(QStringLiteral(" - törölve."));
         deleted = true;
     }
+    tr.Commit();
     Naploz(QStringLiteral("Zár elengedés vége."));
     return deleted;
 }
@@ -496,6 +522,7 @@ void TTervix_Zarolas_Objektum::Minden_Zar_Torlese(const QString& aEntitasNev)
     q->ParamByName(QStringLiteral("eid"))->SetAsString(FKapcsAzoRek.Egyedi_KapcsAzo);
     if (!aEntitasNev.isEmpty())
         q->ParamByName(QStringLiteral("nev"))->SetAsString(aEntitasNev.toLower());
+    TLockTransaction tr(Kapcsolat());
     q->Open();
     while (!q->IsEmpty()) {
         Naploz(QStringLiteral("Törlendő zárolás rekord: ") + q->FBN(QStringLiteral("entitas_nev"))->AsString() + u' ' +
@@ -503,6 +530,7 @@ void TTervix_Zarolas_Objektum::Minden_Zar_Torlese(const QString& aEntitasNev)
         q->Delete();
         Naploz(QStringLiteral(" - törölve."));
     }
+    tr.Commit();
     Naploz(QStringLiteral("Minden zárolás törlésének vége."));
 }
 

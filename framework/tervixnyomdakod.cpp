@@ -27,7 +27,6 @@ bool Ask(const std::function<bool()>& f)
 
 std::function<bool()> VanTekercsesTechnologiaProc;
 std::function<bool()> IsFlexoProgramProc;
-std::function<bool()> KVSAPAktivProc;
 
 int NyomdaKod() { return g_kod; }
 void SetNyomdaKod(int Kod) { g_kod = Kod; }
@@ -41,6 +40,5 @@ bool IsCsomagoloNyomda() { return In({5099, 6078}); }
 bool IsNyomda5088Csoport() { return In({5088, 6048, -998, 7000, 439, 995, 5048}); }
 bool VanTekercsesTechnologia() { return Ask(VanTekercsesTechnologiaProc) || g_kod == 5099; }
 bool IsFlexoProgram() { return Ask(IsFlexoProgramProc); }
-bool KVSAPAktiv() { return Ask(KVSAPAktivProc); }
 
 }  // namespace TervixNyomdaKod

@@ -23,9 +23,7 @@ bool IsNyomda5088Csoport();   // 5088, 6048, -998, 7000, 439, 995, 5048
 
 extern std::function<bool()> VanTekercsesTechnologiaProc;
 extern std::function<bool()> IsFlexoProgramProc;
-extern std::function<bool()> KVSAPAktivProc;
 bool VanTekercsesTechnologia();
 bool IsFlexoProgram();
-bool KVSAPAktiv();
 
 }  // namespace TervixNyomdaKod

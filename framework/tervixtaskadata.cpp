@@ -239,9 +239,9 @@ namespace {
 
 // The text of an RTF document as lines: paragraphs and line breaks end a
 // line; font, colour and style tables, pictures and other destinations are
-// skipped; \'hh is a byte of the document's code page (windows-1250 unless
-// \ansicpg says otherwise is not supported: the program's texts are
-// Central European), \uN a UTF-16 unit followed by \ucN fallback characters.
+// skipped; \'hh is a byte in windows-1250 (the program's code page; other
+// \ansicpg values are not honoured), \uN a UTF-16 unit followed by \ucN
+// fallback characters.
 QStringList RTFLines(const QString& rtf)
 {
     struct TState {

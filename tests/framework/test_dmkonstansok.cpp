@@ -6,6 +6,7 @@
 #include "framework/tervixjogok.h"
 #include "framework/tervixnyomdakod.h"
 #include "framework/tervixopciotabla.h"
+#include "framework/tvpx_ifaces.h"
 
 #include "framework/tervixcds.h"
 #include "framework/tervixquery.h"
@@ -343,6 +344,29 @@ TEST(Konstans, FixedLists)
     EXPECT_FALSE(KulfoldiOrszagTipus(3));
     EXPECT_TRUE(BelfoldiVagyEUOrszagTipus(1));
     EXPECT_FALSE(BelfoldiVagyEUOrszagTipus(2));
+}
+
+TEST(Konstans, RegisteredInterfaceKeepsItsEvent)
+{
+    int calls = 0;
+    TVPX_IFACES::Regisztral(QStringLiteral("TVIF_KVSAP"), [&calls] { ++calls; return true; });
+    TVPX_IFACES::Regisztral(QStringLiteral("tvif_kvsap"), [] { return false; });   // already there: ignored
+    {
+        TNyomda ny(1);
+        TKonstansData k;
+        EXPECT_TRUE(Has(k.esemenytipus, "kod", 1139));
+        TKonstansData again;
+        EXPECT_TRUE(Has(again.esemenytipus, "kod", 1139));
+    }
+    EXPECT_EQ(calls, 1);   // the answer is cached
+    EXPECT_TRUE(TVPX_IFACES::Aktiv(QStringLiteral("TVIF_KVSAP"), true));
+    EXPECT_EQ(calls, 2);
+    TVPX_IFACES::Torol(QStringLiteral("TVIF_KVSAP"));
+    EXPECT_EQ(TVPX_IFACES::IndexOf(QStringLiteral("TVIF_KVSAP")), -1);
+    EXPECT_FALSE(TVPX_IFACES::KVSAPAktiv());
+    TVPX_IFACES::Regisztral(QStringLiteral("HIBAS"), [] () -> bool { throw 1; });
+    EXPECT_FALSE(TVPX_IFACES::Aktiv(QStringLiteral("HIBAS")));
+    TVPX_IFACES::Torol(QStringLiteral("HIBAS"));
 }
 
 TEST(Jogok, Check)
