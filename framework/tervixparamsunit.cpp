@@ -49,7 +49,7 @@ TDateTime DateTimeOf(const QString& s)
     }
 }
 
-TDateTime TimeOf(QString s)
+TDateTime TimePartOf(QString s)
 {
     if (s.size() > 8)
         s = s.mid(11).trimmed();
@@ -133,7 +133,7 @@ TDateTime TTervixParamList::AsDateTime(const QString& Name, TDateTime Default) c
 TDateTime TTervixParamList::AsTime(const QString& Name, TDateTime Default) const
 {
     QString v;
-    return Find(Name, v) ? TimeOf(v) : Default;
+    return Find(Name, v) ? TimePartOf(v) : Default;
 }
 
 void TTervixParamList::Store(const QString& Name, const QString& Value)
@@ -151,46 +151,42 @@ void TTervixParamList::SetAsString(const QString& Name, const QString& Value)
         Store(Name, Value);
 }
 
-void TTervixParamList::SetAsInteger(const QString& Name, int Value)
+template <class T, class Read, class Encode>
+void TTervixParamList::SetTyped(const QString& Name, const T& Value, Read read, Encode encode)
 {
     QString cur;
-    if (Find(Name, cur) && IntOf(cur) != Value)
-        Store(Name, QString::number(Value));
+    if (Find(Name, cur) && read(cur) != Value)
+        Store(Name, encode(Value));
+}
+
+void TTervixParamList::SetAsInteger(const QString& Name, int Value)
+{
+    SetTyped(Name, Value, IntOf, [](int v) { return QString::number(v); });
 }
 
 void TTervixParamList::SetAsBoolean(const QString& Name, bool Value)
 {
-    QString cur;
-    if (Find(Name, cur) && kxsystools::IsTrueStr(cur) != Value)
-        Store(Name, TTervixAlapOpcioTabla::EncodeBool(Value));
+    SetTyped(Name, Value, kxsystools::IsTrueStr, TTervixAlapOpcioTabla::EncodeBool);
 }
 
 void TTervixParamList::SetAsDouble(const QString& Name, double Value)
 {
-    QString cur;
-    if (Find(Name, cur) && FloatOf(cur) != Value)
-        Store(Name, TTervixAlapOpcioTabla::EncodeFloat(Value));
+    SetTyped(Name, Value, FloatOf, TTervixAlapOpcioTabla::EncodeFloat);
 }
 
 void TTervixParamList::SetAsDate(const QString& Name, TDateTime Value)
 {
-    QString cur;
-    if (Find(Name, cur) && DateOf10(cur) != Value)
-        Store(Name, TTervixAlapOpcioTabla::EncodeDate(Value));
+    SetTyped(Name, Value, DateOf10, TTervixAlapOpcioTabla::EncodeDate);
 }
 
 void TTervixParamList::SetAsDateTime(const QString& Name, TDateTime Value)
 {
-    QString cur;
-    if (Find(Name, cur) && DateTimeOf(cur) != Value)
-        Store(Name, TTervixAlapOpcioTabla::EncodeDateTime(Value));
+    SetTyped(Name, Value, DateTimeOf, TTervixAlapOpcioTabla::EncodeDateTime);
 }
 
 void TTervixParamList::SetAsTime(const QString& Name, TDateTime Value)
 {
-    QString cur;
-    if (Find(Name, cur) && TimeOf(cur) != Value)
-        Store(Name, TTervixAlapOpcioTabla::EncodeTime(Value));
+    SetTyped(Name, Value, TimePartOf, TTervixAlapOpcioTabla::EncodeTime);
 }
 
 void TTervixParamList::SaveToDB(const QString& Name)

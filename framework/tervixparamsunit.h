@@ -46,6 +46,8 @@ private:
     int IndexOfName(const QString& Name) const;
     bool Find(const QString& Name, QString& Value) const;
     void Store(const QString& Name, const QString& Value);
+    template <class T, class Read, class Encode>
+    void SetTyped(const QString& Name, const T& Value, Read read, Encode encode);
 
     QStringList FLines;
     bool FAutoUpdate = false;

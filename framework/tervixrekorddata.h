@@ -1,6 +1,7 @@
 #pragma once
 // Base of the single-row record wrappers: a read-only query standing on one
-// row picked by its key parameter "kod", reopened only for a new key.
+// row picked by its key parameter "kod" (MegNyitas), reopened only for a new
+// key, with accessors of the current row.
 
 #include "framework/tervixquery.h"
 

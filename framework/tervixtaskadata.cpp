@@ -15,10 +15,7 @@ namespace TervixTaskaData {
 std::function<QString()> VIPFeliratProc;
 }
 
-TTervixTaskaData::TTervixTaskaData(QObject* AOwner) : TTervixQuery(AOwner)
-{
-    SetKeyFields(QStringLiteral("szam"));
-}
+TTervixTaskaData::TTervixTaskaData(QObject* AOwner) : TTervixRekordData(AOwner, QString(), QStringLiteral("szam")) {}
 
 void TTervixTaskaData::Betoltes(int szam)
 {
@@ -26,29 +23,6 @@ void TTervixTaskaData::Betoltes(int szam)
     SetSQLText(QStringLiteral("select * from taska where szam=:szam"));
     ParamByName(QStringLiteral("szam"))->SetAsInteger(szam);
     Open();
-}
-
-bool TTervixTaskaData::Letezik() const
-{
-    return Active() && !IsEmpty();
-}
-
-QString TTervixTaskaData::Str(const QString& f) const
-{
-    TField* fld = FBN(f);
-    return Letezik() ? fld->AsString() : QString();
-}
-
-int TTervixTaskaData::Int(const QString& f) const
-{
-    TField* fld = FBN(f);
-    return Letezik() ? fld->AsInteger() : 0;
-}
-
-bool TTervixTaskaData::Bool(const QString& f) const
-{
-    TField* fld = FBN(f);
-    return Letezik() && fld->AsBoolean();
 }
 
 void TTervixTaskaData::SetAllapotkod(int Value)

@@ -4,7 +4,7 @@
 // the delivered and invoiced quantity sums, and the RTF-to-plain-text
 // routines of notes kept as rich text.
 
-#include "framework/tervixquery.h"
+#include "framework/tervixrekorddata.h"
 
 #include <functional>
 
@@ -13,13 +13,12 @@ class TTervixNevData;
 class TTervixPartnerData;
 class TTervixUserData;
 
-class TTervixTaskaData : public TTervixQuery {
+class TTervixTaskaData : public TTervixRekordData {
     Q_OBJECT
 public:
     explicit TTervixTaskaData(QObject* AOwner = nullptr);
 
     void Betoltes(int szam);
-    bool Letezik() const;
     void SetAllapotkod(int Value);
 
     int daSzam() const { return Int(QStringLiteral("szam")); }
@@ -61,10 +60,6 @@ public:
     void ResetMunka();
 
 private:
-    QString Str(const QString& f) const;
-    int Int(const QString& f) const;
-    bool Bool(const QString& f) const;
-
     TTervixPartnerData* FdsMegrendelo = nullptr;
     TTervixNevData* FdsKontakt = nullptr;
     TTervixNevData* FdsImprimalasKontakt = nullptr;
