@@ -15,9 +15,14 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
+#include "framework/tervixmultistringlist.h"
 #include "platform/db/fields.h"
+#include "platform/gui/imagelist.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -830,11 +835,25 @@ gykpallapot	50	Feldoglozva
 gykpallapot	90	Törölt
 )TVX";
 
+const char* const AlapSugo =
+    "<p>A levélben használható mezők:</p><ul>"
+    "<li>{logo}: a cég logója (több cég esetén a táska cégéé)</li>"
+    "<li>{csere}: táskaszám - cím</li>"
+    "<li>{uzenet}: a rendszerüzenetként küldött szöveg</li></ul>";
+
 const char* const Id20Sugo =
     "<p>A levélben használható mezők:</p><ul>"
-    "<li>{logo}: a cég logója</li><li>{csere}: táskaszám - cím</li><li>{uzenet}: a rendszerüzenet szövege</li>"
-    "<li>{QR}: a diszpó azonosítója QR kódként</li><li>{mennyiseg}: a szállítandó mennyiség</li>"
-    "<li>{raklapszam}: a raklapok száma</li></ul>";
+    "<li>{logo}: a cég logója (több cég esetén a táska cégéé)</li>"
+    "<li>{csere}: táskaszám - cím</li>"
+    "<li>{uzenet}: a rendszerüzenetként küldött szöveg</li>"
+    "<li>{QR}: a diszpó azonosítója QR kódként</li>"
+    "<li>{mennyiseg}: a szállítandó mennyiség</li>"
+    "<li>{raklapszam}: a diszpó alap, sor és kiszerelés adataiból számolt raklapszám</li></ul>";
+
+const char* const TechSelejtRTF =
+    "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
+    "\\pard\\f0\\fs20\\b M\\'fbszaki selejt jegyz\\'f5k\\'f6nyv\\b0\\par "
+    "Tekercs azonos\\'edt\\'f3: \\{tekercs\\}\\par Selejt oka: \\{ok\\}\\par Mennyis\\'e9g: \\{mennyiseg\\}\\par }";
 
 struct TCol {
     const char* Name;
@@ -1033,6 +1052,25 @@ void TKonstansData::DatamoduleCreate()
     NAVAdomentes = NewTable("NAVAdomentes");
     Define(NAVAdomentes, {{"NavID", ftWideString, 10}, {"Megnevezes", ftWideString, 250}});
     Fill(NAVAdomentes, NAVAdomentesSorok);
+
+    smslEsemenyHTMLSugo = new TTervixMultiStringList(this);
+    smslEsemenyHTMLSugo->SetItems({QStringLiteral("<TervixMultiStringList>"),
+                                   QStringLiteral("<alap><![CDATA[") + QString::fromUtf8(AlapSugo) +
+                                       QStringLiteral("]]></alap>"),
+                                   QStringLiteral("<id20><![CDATA[") + QString::fromUtf8(Id20Sugo) +
+                                       QStringLiteral("]]></id20>"),
+                                   QStringLiteral("</TervixMultiStringList>")});
+    ssl_rtf_pelmos_tech_selejt = QStringList{QString::fromUtf8(TechSelejtRTF)};
+    FejekLista = new TImageList(this, 16, 16);
+    // Pictures need the GUI application (absent in console helpers).
+    for (int i = 0; i < 10 && qobject_cast<QGuiApplication*>(QCoreApplication::instance()); ++i) {
+        QPixmap pm(16, 16);
+        pm.fill(QColor::fromHsv(i * 36, 160, 220));
+        QPainter p(&pm);
+        p.drawRect(0, 0, 15, 15);
+        p.end();
+        FejekLista->Add(pm);
+    }
 
     FTervixSzotar = new TTervixSzotarCDS(this);
     TTervixClientDataSet* sz = FTervixSzotar->insideDataSet();

@@ -15,7 +15,9 @@
 
 class QIODevice;
 class TDataSet;
+class TImageList;
 class TKXClientDataSet;
+class TTervixMultiStringList;
 class TTervixClientDataSet;
 class TTervixSzotarCDS;
 
@@ -42,6 +44,12 @@ public:
     TTervixClientDataSet* NAVAdomentes = nullptr;
     TTervixClientDataSet* g_telepulesek = nullptr;
     TTervixSzotarCDS* FTervixSzotar = nullptr;
+    // HTML help of the letters of automatic messages: "alap" and "id20".
+    TTervixMultiStringList* smslEsemenyHTMLSugo = nullptr;
+    // RTF template of a customer's technical scrap note about rolls.
+    QStringList ssl_rtf_pelmos_tech_selejt;
+    // Ten 16x16 header pictures.
+    TImageList* FejekLista = nullptr;
 
     // Opened when first used.
     TTervixClientDataSet* FajlTipusok();

@@ -9,6 +9,9 @@
 #include "framework/tvpx_ifaces.h"
 
 #include "framework/tervixcds.h"
+#include "framework/tervixmultistringlist.h"
+#include "framework/tervixtaskadata.h"
+#include "platform/gui/imagelist.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixszotarcds.h"
 #include "platform/core/exceptions.h"
@@ -78,6 +81,15 @@ TEST(Konstans, BuiltInListsHoldTheirRows)
     EXPECT_EQ(k.esemenytipus->FieldByName(QStringLiteral("kateg"))->AsInteger(), 1000);
     k.esemenytipus->First();
     EXPECT_EQ(k.esemenytipus->FieldByName(QStringLiteral("kod"))->AsInteger(), 1);   // sorted by kod
+    // Event 20's help is the id20 entry of the help texts.
+    ASSERT_TRUE(Has(k.esemenytipus, "kod", 20));
+    EXPECT_EQ(k.esemenytipus->FieldByName(QStringLiteral("htmlsugo"))->AsString(),
+              k.smslEsemenyHTMLSugo->ByName(QStringLiteral("id20")));
+    EXPECT_THAT(k.smslEsemenyHTMLSugo->ByName(QStringLiteral("alap")).toStdString(), ::testing::HasSubstr("{uzenet}"));
+    EXPECT_EQ(k.FejekLista->Count(), 10);
+    QString scrap;
+    TervixTaskaData::RTFToPlainText(k.ssl_rtf_pelmos_tech_selejt.join(QString()), false, scrap);
+    EXPECT_THAT(scrap.toStdString(), ::testing::HasSubstr("Műszaki selejt jegyzőkönyv\rTekercs azonosító: {tekercs}"));
     ForrasMappa.clear();
 }
 
