@@ -1,5 +1,7 @@
 create table victim (id integer primary key);
 insert into victim values (1);
+-- This test's own partner table in place of the schema's.
+DROP TABLE IF EXISTS partner CASCADE;
 create table partner (kod serial primary key, nev varchar(40) not null, varos varchar(40),
   aktiv boolean default true, felvetel date, megj text, ar numeric(10,2), db integer);
 insert into partner (nev, varos, aktiv, felvetel, megj, ar, db) values

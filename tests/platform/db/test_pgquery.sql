@@ -1,3 +1,5 @@
+-- This test's own partner table in place of the schema's.
+DROP TABLE IF EXISTS partner CASCADE;
 CREATE TABLE partner (kod serial PRIMARY KEY, nev text NOT NULL, varos varchar(40),
   egyenleg numeric(12,2), aktiv boolean DEFAULT true);
 CREATE TABLE alapertek (kod serial PRIMARY KEY, allapot text NOT NULL DEFAULT 'új',

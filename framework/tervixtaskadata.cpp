@@ -1,0 +1,405 @@
+#include "framework/tervixtaskadata.h"
+
+#include "framework/dmkonstansok.h"
+#include "framework/tervixnevdata.h"
+#include "framework/tervixpartnerdata.h"
+#include "framework/tervixuserdata.h"
+#include "platform/core/codepage.h"
+#include "platform/db/fields.h"
+
+#include <QRegularExpression>
+
+#include <memory>
+
+namespace TervixTaskaData {
+std::function<QString()> VIPFeliratProc;
+}
+
+TTervixTaskaData::TTervixTaskaData(QObject* AOwner) : TTervixRekordData(AOwner, QString(), QStringLiteral("szam")) {}
+
+void TTervixTaskaData::Betoltes(int szam)
+{
+    Close();
+    SetSQLText(QStringLiteral("select * from taska where szam=:szam"));
+    ParamByName(QStringLiteral("szam"))->SetAsInteger(szam);
+    Open();
+}
+
+void TTervixTaskaData::SetAllapotkod(int Value)
+{
+    TField* f = FBN(QStringLiteral("allapot"));
+    if (f->IsNull() || f->AsInteger() != Value)
+        f->SetAsInteger(Value);
+}
+
+QString TTervixTaskaData::daAllapotNev() const
+{
+    return dmKonstansok::TaskaAllapotNev(daAllapotKod());
+}
+
+TDateTime TTervixTaskaData::daSzallitas() const
+{
+    TField* f = FBN(QStringLiteral("szallitas"));
+    return Letezik() && !f->IsNull() ? f->AsDateTime() : 0;
+}
+
+bool TTervixTaskaData::daTarolassalSzamlazva() const
+{
+    try {
+        TField* f = FindField(QStringLiteral("tarolassalszamlazva"));
+        return f && Letezik() && f->AsBoolean();
+    } catch (...) {
+        return false;
+    }
+}
+
+QString TTervixTaskaData::daMeret() const
+{
+    return Str(QStringLiteral("meretx")) + u'x' + Str(QStringLiteral("merety"));
+}
+
+int TTervixTaskaData::daMunkakod()
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select kod from munka where taska=:szam")));
+    q->ParamByName(QStringLiteral("szam"))->SetAsInteger(daSzam());
+    q->Open();
+    return q->IsEmpty() ? 0 : q->Fields()[0]->AsInteger();
+}
+
+QString TTervixTaskaData::daTaskaszamCim() const
+{
+    return daTaskaszam() + u' ' + daCim();
+}
+
+QString TTervixTaskaData::daTaskaszamPartnerCim()
+{
+    return daTaskaszam() + u' ' + daMegrendelonev() + QStringLiteral(" - ") + daCim();
+}
+
+QString TTervixTaskaData::daTaskaszamPartnerCimFontos()
+{
+    QString s = daTaskaszamPartnerCim();
+    if (Bool(QStringLiteral("VIP")))
+        s += QStringLiteral(" - ") + (TervixTaskaData::VIPFeliratProc ? TervixTaskaData::VIPFeliratProc() : QString());
+    if (Int(QStringLiteral("utan")) == 3)
+        s += QStringLiteral(" - ") + QStringLiteral("Javítás");
+    return s;
+}
+
+TTervixPartnerData* TTervixTaskaData::dsMegrendelo()
+{
+    return SubWrapper(FdsMegrendelo, this, daPartnerKod());
+}
+
+TTervixNevData* TTervixTaskaData::dsKontakt()
+{
+    return SubWrapper(FdsKontakt, this, daNevKod());
+}
+
+TTervixNevData* TTervixTaskaData::dsGepinduloKontakt()
+{
+    return SubWrapper(FdsGepinduloKontakt, this, Int(QStringLiteral("ertNev")));
+}
+
+TTervixNevData* TTervixTaskaData::dsAnyagleKontakt()
+{
+    return SubWrapper(FdsAnyagleKontakt, this, Int(QStringLiteral("anyaglenev")));
+}
+
+TTervixNevData* TTervixTaskaData::dsImprimalasKontakt()
+{
+    return SubWrapper(FdsImprimalasKontakt, this, Int(QStringLiteral("impnev")));
+}
+
+TTervixUserData* TTervixTaskaData::dsGyekes()
+{
+    return SubWrapper(FdsGyekes, this, daGyekesKod());
+}
+
+TTervixUserData* TTervixTaskaData::dsKereskedo()
+{
+    return SubWrapper(FdsKereskedo, this, daKereskedo());
+}
+
+QString TTervixTaskaData::daMegrendelonev()
+{
+    return dsMegrendelo()->daCegnev();
+}
+
+int TTervixTaskaData::daEngedely()
+{
+    return dsMegrendelo()->daEngedely();
+}
+
+QString TTervixTaskaData::daGyekesNev()
+{
+    return dsGyekes()->daNev();
+}
+
+TTervixQuery* TTervixTaskaData::dsMunka()
+{
+    if (!FdsMunka)
+        FdsMunka = CreateTervixQuery(this, QStringLiteral("select * from munka where taska=:szam"));
+    TervixQuery::ReopenByParam(FdsMunka, QStringLiteral("szam"), daSzam(), false);
+    return FdsMunka;
+}
+
+void TTervixTaskaData::ResetMunka()
+{
+    if (FdsMunka)
+        FdsMunka->Close();
+}
+
+namespace TervixTaskaData {
+
+namespace {
+
+TTervixTaskaData* Editable(QObject* AOwner, const QString& SQL)
+{
+    auto* t = new TTervixTaskaData(AOwner);
+    t->SetSQLText(SQL);
+    t->SetReadOnly(false);
+    return t;
+}
+
+}  // namespace
+
+TTervixTaskaData* UresTaskaData(QObject* AOwner)
+{
+    return Editable(AOwner, QStringLiteral("select * from taska where 1=0"));
+}
+
+TTervixTaskaData* TaskaDataTaskaszamra(QObject* AOwner, const QString& Taskaszam)
+{
+    TTervixTaskaData* t = Editable(AOwner, QStringLiteral("select * from taska where taskaszam=:szam"));
+    t->ParamByName(QStringLiteral("szam"))->SetAsString(Taskaszam);
+    return t;
+}
+
+TTervixTaskaData* TaskaDataSzamra(QObject* AOwner, int szam)
+{
+    TTervixTaskaData* t = Editable(AOwner, QStringLiteral("select * from taska where szam=:szam"));
+    t->ParamByName(QStringLiteral("szam"))->SetAsInteger(szam);
+    return t;
+}
+
+void LeszallitottMennyiseg(const QString& Taskaszam, double& Leszallitva, double& Atveve)
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr, QStringLiteral("select coalesce(sum(szallital.db), 0) as leszallitva,"
+                                " coalesce(sum(szallital.visszadb), 0) as atveve"
+                                " from szallital join szallito on szallito.szam = szallital.szam"
+                                " where szallital.taska = :taska and szallito.tipus < 3 and not szallito.torolt")));
+    q->ParamByName(QStringLiteral("taska"))->SetAsString(Taskaszam);
+    q->Open();
+    Leszallitva = q->FBN(QStringLiteral("leszallitva"))->AsFloat();
+    Atveve = q->FBN(QStringLiteral("atveve"))->AsFloat();
+}
+
+double SzamlazottMennyiseg(const QString& Taskaszam)
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr, QStringLiteral("select coalesce(sum(szamal.db * coalesce(taska.tas_szamlaegyseg, 1)), 0) as szamlazva"
+                                " from szamal join szamfo on szamfo.kod = szamal.kod"
+                                " left join taska on taska.taskaszam = szamal.taska"
+                                " where szamal.taska = :taska and szamal.tipus = 0"
+                                " and not (szamfo.storno or szamfo.stornozott)")));
+    q->ParamByName(QStringLiteral("taska"))->SetAsString(Taskaszam);
+    q->Open();
+    return q->FBN(QStringLiteral("szamlazva"))->AsFloat();
+}
+
+namespace {
+
+// The text of an RTF document as lines: paragraphs and line breaks end a
+// line; font, colour and style tables, pictures and other destinations are
+// skipped; \'hh is a byte in windows-1250 (the program's code page; other
+// \ansicpg values are not honoured), \uN a UTF-16 unit followed by \ucN
+// fallback characters.
+QStringList RTFLines(const QString& rtf)
+{
+    struct TState {
+        bool Skip = false;
+        int UcSkip = 1;
+    };
+    QList<TState> stack{TState{}};
+    QString cur;
+    QStringList lines;
+    QByteArray pendingBytes;
+    int skipFallback = 0;
+    auto flushBytes = [&] {
+        if (!pendingBytes.isEmpty()) {
+            cur += codepage::DecodeAnsi(pendingBytes);
+            pendingBytes.clear();
+        }
+    };
+    auto put = [&](QChar c) {
+        if (skipFallback > 0) {
+            --skipFallback;
+            return;
+        }
+        if (!stack.last().Skip) {
+            flushBytes();
+            cur += c;
+        }
+    };
+    const int n = int(rtf.size());
+    int i = 0;
+    bool groupStart = false;
+    while (i < n) {
+        const QChar c = rtf[i];
+        if (c == u'{') {
+            flushBytes();
+            stack.append(stack.last());
+            groupStart = true;
+            ++i;
+            continue;
+        }
+        if (c == u'}') {
+            flushBytes();
+            if (stack.size() > 1)
+                stack.removeLast();
+            groupStart = false;
+            ++i;
+            continue;
+        }
+        if (c == u'\\') {
+            ++i;
+            if (i >= n)
+                break;
+            const QChar d = rtf[i];
+            if (d.isLetter() && d.unicode() < 128) {
+                int j = i;
+                while (j < n && rtf[j].isLetter() && rtf[j].unicode() < 128)
+                    ++j;
+                const QString word = rtf.mid(i, j - i);
+                int k = j;
+                if (k < n && (rtf[k] == u'-' || rtf[k].isDigit())) {
+                    ++k;
+                    while (k < n && rtf[k].isDigit())
+                        ++k;
+                }
+                const QString numText = rtf.mid(j, k - j);
+                const bool hasNum = !numText.isEmpty();
+                const int num = numText.toInt();
+                if (k < n && rtf[k] == u' ')
+                    ++k;
+                i = k;
+                static const QStringList dests = {
+                    QStringLiteral("fonttbl"),  QStringLiteral("colortbl"), QStringLiteral("stylesheet"),
+                    QStringLiteral("info"),     QStringLiteral("pict"),     QStringLiteral("object"),
+                    QStringLiteral("header"),   QStringLiteral("footer"),   QStringLiteral("listtable"),
+                    QStringLiteral("listoverridetable"), QStringLiteral("rsidtbl"), QStringLiteral("generator"),
+                    QStringLiteral("themedata"), QStringLiteral("latentstyles"), QStringLiteral("datastore")};
+                if (groupStart && dests.contains(word))
+                    stack.last().Skip = true;
+                groupStart = false;
+                if (stack.last().Skip)
+                    continue;
+                if (word == QLatin1String("par") || word == QLatin1String("line")) {
+                    flushBytes();
+                    lines << cur;
+                    cur.clear();
+                } else if (word == QLatin1String("tab")) {
+                    put(u'\t');
+                } else if (word == QLatin1String("uc") && hasNum) {
+                    stack.last().UcSkip = num;
+                } else if (word == QLatin1String("u") && hasNum) {
+                    flushBytes();
+                    cur += QChar(ushort(num < 0 ? num + 65536 : num));
+                    skipFallback = stack.last().UcSkip;
+                }
+                continue;
+            }
+            groupStart = false;
+            if (d == u'*') {
+                stack.last().Skip = true;
+                ++i;
+                continue;
+            }
+            if (d == u'\'' && i + 2 < n + 0) {
+                bool ok = false;
+                const int b = rtf.mid(i + 1, 2).toInt(&ok, 16);
+                i += 3;
+                if (!ok)
+                    continue;
+                if (skipFallback > 0) {
+                    --skipFallback;
+                    continue;
+                }
+                if (!stack.last().Skip)
+                    pendingBytes.append(char(b));
+                continue;
+            }
+            if (d == u'\r' || d == u'\n') {
+                // "\" before a line break is a paragraph mark
+                flushBytes();
+                if (!stack.last().Skip) {
+                    lines << cur;
+                    cur.clear();
+                }
+                ++i;
+                continue;
+            }
+            if (d == u'~')
+                put(QChar(0xA0));
+            else if (d == u'_')
+                put(u'-');
+            else if (d == u'-')
+                ;   // optional hyphen
+            else
+                put(d);   // \\ \{ \}
+            ++i;
+            continue;
+        }
+        groupStart = false;
+        if (c == u'\r' || c == u'\n') {
+            ++i;
+            continue;
+        }
+        put(c);
+        ++i;
+    }
+    flushBytes();
+    if (!cur.isEmpty())
+        lines << cur;
+    return lines;
+}
+
+}  // namespace
+
+QString PlainLinesText(const QStringList& Lines, bool SpaceSeparated)
+{
+    const QChar sep = SpaceSeparated ? QChar(u' ') : QChar(u'\r');
+    if (Lines.size() == 1 && Lines.first().isEmpty())
+        return QStringLiteral("\"\"");
+    QStringList out;
+    for (QString l : Lines) {
+        if (l.contains(sep) || l.contains(u'"')) {
+            l.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+            l = u'"' + l + u'"';
+        }
+        out << l;
+    }
+    return out.join(sep);
+}
+
+void RTFToPlainText(const QString& RTF, bool SpaceSeparated, QString& Text)
+{
+    if (!RTF.trimmed().startsWith(QLatin1String("{\\rtf"))) {
+        // Not RTF: a rich-edit control shows such text as it stands.
+        Text = PlainLinesText(RTF.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))), SpaceSeparated);
+        return;
+    }
+    Text = PlainLinesText(RTFLines(RTF), SpaceSeparated);
+}
+
+void RTFFieldToPlainText(TField* Field, bool SpaceSeparated, QString& Text)
+{
+    Text.clear();
+    if (!Field || Field->IsNull() || Field->AsString().isEmpty())
+        return;
+    RTFToPlainText(Field->AsString(), SpaceSeparated, Text);
+}
+
+}  // namespace TervixTaskaData

@@ -1,0 +1,95 @@
+-- Application framework: options, users, the general dictionary, the
+-- connection registry with its record locks and the general database log.
+SET client_min_messages = warning;
+
+-- Framework: installation-wide options as key/value text rows.
+CREATE TABLE tervixparams (
+    opcionev text PRIMARY KEY,
+    ertek    text
+);
+-- Keys are matched without regard to case, so one row per key in capitals.
+CREATE UNIQUE INDEX ux_tervixparams_opcionev ON tervixparams (upper(opcionev));
+
+-- Framework: the users of the program (logged-on user, account managers,
+-- owners of records).
+CREATE SEQUENCE felhasznalo_kod_seq;
+CREATE TABLE felhasznalo (
+    kod         integer PRIMARY KEY DEFAULT nextval('felhasznalo_kod_seq'),
+    userkod     varchar(30),
+    nev         varchar(100),
+    beosztas    varchar(100),
+    tel         varchar(50),
+    email       varchar(200),
+    alairas     text,
+    torol       boolean NOT NULL DEFAULT false,
+    x_ins_user  integer,
+    x_ins_date  timestamp DEFAULT current_timestamp,
+    x_mod_user  integer,
+    x_mod_date  timestamp,
+    x_del_user  integer,
+    x_del_date  timestamp,
+    x_aktiv     boolean NOT NULL DEFAULT true
+);
+ALTER SEQUENCE felhasznalo_kod_seq OWNED BY felhasznalo.kod;
+CREATE INDEX ix_felhasznalo_userkod ON felhasznalo (upper(userkod));
+
+-- Framework: the general dictionary, one section per filter (szuro).
+CREATE SEQUENCE tervixszotar_kod_seq;
+CREATE TABLE tervixszotar (
+    kod             integer PRIMARY KEY DEFAULT nextval('tervixszotar_kod_seq'),
+    szuro           varchar(50),
+    nev             varchar(200),
+    sorrend         integer,
+    szotar_x_aktiv  boolean NOT NULL DEFAULT true,
+    x_ins_user      integer,
+    x_ins_date      timestamp DEFAULT current_timestamp,
+    x_mod_user      integer,
+    x_mod_date      timestamp,
+    x_del_user      integer,
+    x_del_date      timestamp,
+    x_aktiv         boolean NOT NULL DEFAULT true
+);
+ALTER SEQUENCE tervixszotar_kod_seq OWNED BY tervixszotar.kod;
+CREATE INDEX ix_tervixszotar_szuro ON tervixszotar (szuro);
+
+-- Framework: registry of the client sessions that take record locks.
+CREATE TABLE tvxdb_kapcsolatok (
+    egyedi_id           varchar(1000) PRIMARY KEY,
+    db_kapcs_id         varchar(20),
+    alkalmazas_nev      text,
+    alkalmazas_verzio   text,
+    alkalmazas_utvonal  text,
+    szam_info_hostnev   text,
+    szam_info_nev       text,
+    szam_info_user_nev  text,
+    szam_info_ipcim     text,
+    extra_uid           varchar(20),
+    felhasznalo_kod     integer,
+    felhasznalo_nev     text,
+    letrehozva          timestamp NOT NULL DEFAULT current_timestamp
+);
+
+-- Framework: record locks, at most one per entity name and code; the unique
+-- key makes the loser of two simultaneous inserts fail.
+CREATE TABLE tvxdb_zarolasok (
+    egyedi_id    varchar(1000),
+    entitas_nev  varchar(100) NOT NULL,
+    entitas_kod  varchar(100) NOT NULL,
+    letrehozva   timestamp NOT NULL DEFAULT current_timestamp,
+    CONSTRAINT pk_tvxdb_zarolasok PRIMARY KEY (entitas_nev, entitas_kod)
+);
+CREATE INDEX ix_tvxdb_zarolasok_egyedi_id ON tvxdb_zarolasok (egyedi_id);
+
+-- Framework: the general event log readable by every workstation.
+CREATE TABLE altalanos_db_naplo (
+    kod         serial PRIMARY KEY,
+    idopont     timestamp NOT NULL DEFAULT current_timestamp,
+    user_kod    integer,
+    kategoria   text,
+    azonosito   text,
+    egyeb_azo   text,
+    naplo       text,
+    egyeb_info  text,
+    adat        bytea
+);
+CREATE INDEX ix_altalanos_db_naplo_idopont ON altalanos_db_naplo (idopont);

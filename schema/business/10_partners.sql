@@ -1,0 +1,118 @@
+-- Partners, CRM and projects.
+SET client_min_messages = warning;
+
+-- Partners: the partner register (customers, suppliers, subcontractors).
+CREATE SEQUENCE partner_code_seq;
+CREATE TABLE partner (
+    code               integer PRIMARY KEY DEFAULT nextval('partner_code_seq'),
+    company            varchar(200),
+    zip                varchar(10),
+    city               varchar(100),
+    street             varchar(200),
+    orszag             varchar(100),
+    iso_orszagkod      varchar(2),
+    orszagtipus        integer NOT NULL DEFAULT 0,
+    adoszam            varchar(30),
+    ceg                varchar(200),
+    isz                varchar(10),
+    utca               varchar(200),
+    varos              varchar(100),
+    email              varchar(200),
+    szamlaemail        varchar(200),
+    tel                varchar(50),
+    fax                varchar(50),
+    bank               varchar(100),
+    szamla             varchar(50),
+    moltrane_support   boolean NOT NULL DEFAULT false,
+    cegkod             integer,
+    engedely           integer NOT NULL DEFAULT 0,
+    hitelkeret         integer,
+    tartozas           integer,
+    nap                integer,
+    fizmod             integer,
+    ugyintezo          integer,
+    belsos             integer,
+    aszf               boolean NOT NULL DEFAULT false,
+    aszflejar          date,
+    alap_raklap        integer,
+    raklapmagassag     numeric(12,2),
+    cimke              integer,
+    karuarlista        integer,
+    par_ktgkateg       integer,
+    partmintip_kod     integer,
+    qc_nyomdakod       varchar(50),
+    tekmod             text,
+    fotojel            text,
+    dudakod            integer,
+    dudakulso          numeric(12,2),
+    par_tekpld         numeric(15,2),
+    teknyommemo        text,
+    szallengmemo       text,
+    tobbletinfo        text,
+    szamlamemo         text,
+    alvmemo            text,
+    elomemo            text,
+    kotmemo            text,
+    nyommemo           text,
+    szallmemo          text,
+    taskamemo          text,
+    szedesinfo         text,
+    megj               text,
+    rogzitve           timestamp DEFAULT current_timestamp,
+    x_ins_user         integer,
+    x_ins_date         timestamp DEFAULT current_timestamp,
+    x_mod_user         integer,
+    x_mod_date         timestamp,
+    x_del_user         integer,
+    x_del_date         timestamp,
+    x_aktiv            boolean NOT NULL DEFAULT true
+);
+ALTER SEQUENCE partner_code_seq OWNED BY partner.code;
+
+-- Partners: the contacts of the partners.
+CREATE SEQUENCE nev_kod_seq;
+CREATE TABLE nev (
+    kod             integer PRIMARY KEY DEFAULT nextval('nev_kod_seq'),
+    partner         integer,
+    nev             varchar(100),
+    beosztas        varchar(100),
+    szerepkor       varchar(100),
+    nyelv           varchar(10),
+    isz             varchar(10),
+    utca            varchar(200),
+    varos           varchar(100),
+    email           varchar(200),
+    tel             varchar(50),
+    tel2            varchar(50),
+    mobil           varchar(50),
+    fax             varchar(50),
+    alapertelmezett boolean NOT NULL DEFAULT false,
+    x_ins_user      integer,
+    x_ins_date      timestamp DEFAULT current_timestamp,
+    x_mod_user      integer,
+    x_mod_date      timestamp,
+    x_del_user      integer,
+    x_del_date      timestamp,
+    x_aktiv         boolean NOT NULL DEFAULT true
+);
+ALTER SEQUENCE nev_kod_seq OWNED BY nev.kod;
+CREATE INDEX ix_nev_partner ON nev (partner);
+
+-- Projects: a project groups quotes and job bags of one partner.
+CREATE SEQUENCE project_kod_seq;
+CREATE TABLE project (
+    kod         integer PRIMARY KEY DEFAULT nextval('project_kod_seq'),
+    cim         text,
+    allapot     integer,
+    partnerkod  integer,
+    nev         integer,
+    gazdakod    integer,
+    x_ins_user  integer,
+    x_ins_date  timestamp DEFAULT current_timestamp,
+    x_mod_user  integer,
+    x_mod_date  timestamp,
+    x_del_user  integer,
+    x_del_date  timestamp,
+    x_aktiv     boolean NOT NULL DEFAULT true
+);
+ALTER SEQUENCE project_kod_seq OWNED BY project.kod;

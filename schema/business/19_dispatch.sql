@@ -1,0 +1,94 @@
+-- Dispatch, delivery notes, pallets and labels.
+SET client_min_messages = warning;
+
+-- Dispatch: label layouts of pallets.
+CREATE SEQUENCE etikettraklapfo_kod_seq;
+CREATE TABLE etikettraklapfo (
+    kod     integer PRIMARY KEY DEFAULT nextval('etikettraklapfo_kod_seq'),
+    nev     varchar(100),
+    x_aktiv boolean NOT NULL DEFAULT true
+);
+ALTER SEQUENCE etikettraklapfo_kod_seq OWNED BY etikettraklapfo.kod;
+
+-- Dispatch: the dispatch instructions of the job bags.
+CREATE SEQUENCE szallit_kod_seq;
+CREATE TABLE szallit (
+    kod          integer PRIMARY KEY DEFAULT nextval('szallit_kod_seq'),
+    taskaszam    integer,
+    adattipus    integer NOT NULL DEFAULT 0,
+    tipus        integer,
+    datum        timestamp,
+    ceg          varchar(200),
+    autokod      integer,
+    raklapfo     integer,
+    rendkod      integer,
+    pld          numeric(15,2),
+    cimke        integer NOT NULL DEFAULT 0,
+    ok           boolean NOT NULL DEFAULT false,
+    sajat        boolean NOT NULL DEFAULT false,
+    szerkesztes  boolean NOT NULL DEFAULT false,
+    szallithato  boolean NOT NULL DEFAULT false,
+    x_ins_user   integer,
+    x_ins_date   timestamp DEFAULT current_timestamp,
+    x_mod_user   integer,
+    x_mod_date   timestamp,
+    x_aktiv      boolean NOT NULL DEFAULT true
+);
+ALTER SEQUENCE szallit_kod_seq OWNED BY szallit.kod;
+CREATE INDEX ix_szallit_taskaszam ON szallit (taskaszam);
+
+-- Dispatch: pallets.
+CREATE SEQUENCE palettak_kod_seq;
+CREATE TABLE palettak (
+    kod            integer PRIMARY KEY DEFAULT nextval('palettak_kod_seq'),
+    diszpokod      integer,
+    taska          integer,
+    raklaptipus    integer,
+    mrrakhelynev   varchar(50),
+    alap           numeric(15,2) NOT NULL DEFAULT 0,
+    sor            numeric(15,2) NOT NULL DEFAULT 0,
+    csomag         numeric(15,2) NOT NULL DEFAULT 0,
+    koteg          numeric(15,2) NOT NULL DEFAULT 0,
+    darab          numeric(15,2) NOT NULL DEFAULT 0,
+    suly           numeric(15,3),
+    statusz        integer NOT NULL DEFAULT 0,
+    tobblet        boolean NOT NULL DEFAULT false,
+    aktiv          boolean NOT NULL DEFAULT true,
+    megjegyzes     text
+);
+ALTER SEQUENCE palettak_kod_seq OWNED BY palettak.kod;
+CREATE INDEX ix_palettak_diszpokod ON palettak (diszpokod);
+
+-- Dispatch: delivery notes and their lines.
+CREATE SEQUENCE szallito_szam_seq;
+CREATE TABLE szallito (
+    szam          integer PRIMARY KEY DEFAULT nextval('szallito_szam_seq'),
+    szallitoszam  varchar(25),
+    tipus         integer NOT NULL DEFAULT 0,
+    kelt          timestamp,
+    partner       integer,
+    ceg           varchar(200),
+    isz           varchar(10),
+    varos         varchar(100),
+    utca          varchar(200),
+    bmargo        text,
+    torolt        boolean NOT NULL DEFAULT false,
+    x_ins_user    integer,
+    x_ins_date    timestamp DEFAULT current_timestamp,
+    x_mod_user    integer,
+    x_mod_date    timestamp
+);
+ALTER SEQUENCE szallito_szam_seq OWNED BY szallito.szam;
+
+CREATE SEQUENCE szallital_kod_seq;
+CREATE TABLE szallital (
+    kod       integer PRIMARY KEY DEFAULT nextval('szallital_kod_seq'),
+    szam      integer,
+    taska     varchar(30),
+    nev       text,
+    db        numeric(15,2) NOT NULL DEFAULT 0,
+    visszadb  numeric(15,2) NOT NULL DEFAULT 0,
+    fuvar     numeric(15,2)
+);
+ALTER SEQUENCE szallital_kod_seq OWNED BY szallital.kod;
+CREATE INDEX ix_szallital_taska ON szallital (taska);

@@ -1,0 +1,57 @@
+-- Invoicing and accounting links.
+SET client_min_messages = warning;
+
+-- Invoicing: outgoing invoice heads.
+CREATE SEQUENCE szamfo_kod_seq;
+CREATE TABLE szamfo (
+    kod               integer PRIMARY KEY DEFAULT nextval('szamfo_kod_seq'),
+    szamlaszam        varchar(30),
+    szam              integer,
+    tipus             integer NOT NULL DEFAULT 0,
+    partner           integer,
+    nev               varchar(200),
+    cegkod            integer,
+    userkod           integer,
+    kelt              date,
+    teljesites        date,
+    fizetes           date,
+    szamviteli_datum  date,
+    fizmod            integer,
+    dev               varchar(5),
+    arfolyam          numeric(15,4),
+    netto             numeric(15,2),
+    afa               numeric(15,2),
+    fizetett          numeric(15,2),
+    fizetettd         numeric(15,2),
+    allapot           integer,
+    kapcsoltszamla    integer,
+    eszamla           boolean NOT NULL DEFAULT false,
+    storno            boolean NOT NULL DEFAULT false,
+    stornozott        boolean NOT NULL DEFAULT false,
+    x_ins_user        integer,
+    x_ins_date        timestamp DEFAULT current_timestamp,
+    x_del_user        integer,
+    x_del_date        timestamp,
+    x_aktiv           boolean NOT NULL DEFAULT true
+);
+ALTER SEQUENCE szamfo_kod_seq OWNED BY szamfo.kod;
+
+-- Invoicing: invoice lines.
+CREATE SEQUENCE szamal_id_seq;
+CREATE TABLE szamal (
+    id             integer PRIMARY KEY DEFAULT nextval('szamal_id_seq'),
+    kod            integer,
+    tipus          integer NOT NULL DEFAULT 0,
+    taska          varchar(30),
+    taskateg_kod   integer,
+    nev            text,
+    vtsz           varchar(20),
+    me             varchar(10),
+    db             numeric(15,2) NOT NULL DEFAULT 0,
+    netto          numeric(15,2),
+    afa            numeric(7,2),
+    kontir         varchar(30)
+);
+ALTER SEQUENCE szamal_id_seq OWNED BY szamal.id;
+CREATE INDEX ix_szamal_kod ON szamal (kod);
+CREATE INDEX ix_szamal_taska ON szamal (taska);

@@ -1,0 +1,241 @@
+// Record locks between real client sessions: the test process and helper
+// processes (lockhelper) on the same test database.
+
+#include "framework/tervix_zarolasok.h"
+
+#include "framework/tervixnaplo.h"
+#include "framework/tervixquery.h"
+#include "platform/core/exceptions.h"
+#include "platform/db/pgconnection.h"
+#include "tests/support/pgfixture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+
+#include <memory>
+
+using ::testing::HasSubstr;
+
+namespace {
+
+QString Message(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return QString();
+}
+
+// One helper client; its lock lives until Finish.
+class THelper {
+public:
+    THelper(const QString& db, const QString& entity, const QString& code, qint64 barrier = 0)
+    {
+        QStringList args{db, QStringLiteral("7"), QStringLiteral("kovacs"), entity, code};
+        if (barrier)
+            args << QString::number(barrier);
+        FProc.start(QStringLiteral(LOCKHELPER_PATH), args);
+        FProc.waitForStarted();
+    }
+    ~THelper() { Finish(); }
+    QString Line(int ms = 20000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!FProc.canReadLine() && t.elapsed() < ms)
+            FProc.waitForReadyRead(100);
+        return QString::fromUtf8(FProc.readLine()).trimmed();
+    }
+    void Finish()
+    {
+        if (FProc.state() == QProcess::NotRunning)
+            return;
+        FProc.closeWriteChannel();
+        if (!FProc.waitForFinished(10000))
+            FProc.kill();
+        FProc.waitForFinished(2000);
+    }
+
+private:
+    QProcess FProc;
+};
+
+int PidOf(const QString& line)
+{
+    return line.startsWith(QLatin1String("PID ")) ? line.mid(4).toInt() : 0;
+}
+
+class Locks : public tvxtest::DbSuite {
+public:
+    static void SetUpTestSuite()
+    {
+        DbSuite::SetUpTestSuite();
+        Db().Exec(QStringLiteral("insert into felhasznalo (kod, userkod, nev) values"
+                                 " (7, 'kovacs', 'Kovács Béla'), (8, 'szabo', 'Szabó Éva')"));
+        FConn = std::make_unique<TPgConnection>();
+        FConn->SetDatabase(Db().Name());
+        FConn->Connect();
+        SetGlobalPgConnection(FConn.get());
+        TTervix_Kapcs_Parameterek p;
+        GlobalZarolasObjektum()->Alapertelmezett_Alkalmazas_Infok_Generalasa(p);
+        GlobalZarolasObjektum()->Kapcsolat_Inicializalas(p);
+        GlobalZarolasObjektum()->Kapcsolat_Felhasznalo_Beallitas(8, QStringLiteral("szabo"));
+    }
+    static void TearDownTestSuite()
+    {
+        GlobalZarolasObjektum()->Kapcsolat_Zarasa(false);
+        SetGlobalPgConnection(nullptr);
+        FConn.reset();
+        DbSuite::TearDownTestSuite();
+    }
+
+protected:
+    void SetUp() override { TervixNaplo::NaploPufferbeIs(true, true); }
+    void TearDown() override
+    {
+        TervixNaplo::NaploPufferbeIs(false, true);
+        GlobalZarolasObjektum()->Minden_Zar_Torlese(QString());
+    }
+    static TTervix_Zarolas_Objektum* Z() { return GlobalZarolasObjektum(); }
+    static int Attempts()
+    {
+        int n = 0;
+        for (const QString& l : TervixNaplo::NaploMemoriaLista())
+            if (l.contains(QStringLiteral("Megnyitás a ciklusban: ")))
+                ++n;
+        return n;
+    }
+    static void WaitGone(int pid)
+    {
+        for (int i = 0; i < 100; ++i) {
+            if (Db().QueryValue(QStringLiteral("select count(*) from pg_stat_activity where pid = %1").arg(pid)) ==
+                QLatin1String("0"))
+                return;
+            QThread::msleep(50);
+        }
+        FAIL() << "backend " << pid << " did not end";
+    }
+    static std::unique_ptr<TPgConnection> FConn;
+};
+
+std::unique_ptr<TPgConnection> Locks::FConn;
+
+TEST_F(Locks, LiveHolderRefusesOthersAndTerminatedHolderIsReplacedAtFirstAttempt)
+{
+    THelper a(Db().Name(), QStringLiteral("TASKA"), QStringLiteral("A12"));
+    const int pidA = PidOf(a.Line());
+    ASSERT_GT(pidA, 0);
+    ASSERT_EQ(a.Line(), QStringLiteral("OK"));
+
+    // Names and codes compare in small letters: the same item.
+    EXPECT_FALSE(Z()->Zar_Letrehozasa(QStringLiteral("taska"), QStringLiteral("a12"), true));
+    const QString refused = Message([] { Z()->Zar_Letrehozasa(QStringLiteral("taska"), QStringLiteral("a12"), false); });
+    EXPECT_THAT(refused.toStdString(), HasSubstr("Az adott elem már zárolva van!\rFelhasználói név: Kovács Béla\r"
+                                                 "Zárolás időpontja: "));
+    EXPECT_THAT(refused.toStdString(), HasSubstr("\rElem név: taska\rElem kód: a12"));
+    EXPECT_EQ(Attempts(), 21);   // one test-mode look, then 20 attempts
+
+    FConn->ExecSQL(QStringLiteral("select pg_terminate_backend($1)"), {pidA});
+    WaitGone(pidA);
+    TervixNaplo::NaploMemoriaLista().clear();
+    EXPECT_TRUE(Z()->Zar_Letrehozasa(QStringLiteral("TASKA"), QStringLiteral("A12"), false));
+    EXPECT_EQ(Attempts(), 1);
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from tvxdb_kapcsolatok where db_kapcs_id = '%1'").arg(pidA)),
+              QStringLiteral("0"));
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select z.entitas_nev, z.entitas_kod, k.felhasznalo_nev from tvxdb_zarolasok z"
+                                            " join tvxdb_kapcsolatok k using (egyedi_id)")),
+              QStringList{QStringLiteral("taska|a12|szabo")});
+}
+
+TEST_F(Locks, ReusedProcessIdIsNotTakenForTheOldHolder)
+{
+    // A live session whose pid an older, vanished registration also names.
+    THelper c(Db().Name(), QStringLiteral("partner"), QStringLiteral("1"));
+    const int pid = PidOf(c.Line());
+    ASSERT_EQ(c.Line(), QStringLiteral("OK"));
+    Db().Exec(QStringLiteral("insert into tvxdb_kapcsolatok (egyedi_id, db_kapcs_id, felhasznalo_nev) values"
+                             " ('%1-2001-01-01 00:00:00.000000--', '%1', 'kovacs');"
+                             "insert into tvxdb_zarolasok (egyedi_id, entitas_nev, entitas_kod) values"
+                             " ('%1-2001-01-01 00:00:00.000000--', 'munka', '7')")
+                  .arg(pid));
+    EXPECT_TRUE(Z()->Zar_Letrehozasa(QStringLiteral("munka"), QStringLiteral("7"), false));
+    EXPECT_EQ(Attempts(), 1);
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from tvxdb_kapcsolatok where egyedi_id like '%-2001-%'")),
+              QStringLiteral("0"));
+    // The live session's own lock still stands.
+    EXPECT_FALSE(Z()->Zar_Letrehozasa(QStringLiteral("partner"), QStringLiteral("1"), true));
+}
+
+TEST_F(Locks, TwoSessionsRacingForOneItemGetExactlyOneLock)
+{
+    constexpr int Rounds = 5;
+    constexpr int Items = 4;
+    for (int round = 0; round < Rounds; ++round) {
+        SCOPED_TRACE(round);
+        const qint64 barrier = 74220000 + round;
+        FConn->ExecSQL(QStringLiteral("select pg_advisory_lock($1)"), {barrier});
+        std::vector<std::unique_ptr<THelper>> helpers;
+        for (int i = 0; i < Items * 2; ++i)
+            helpers.push_back(std::make_unique<THelper>(Db().Name(), QStringLiteral("race"),
+                                                        QStringLiteral("r%1_%2").arg(round).arg(i / 2), barrier));
+        for (auto& h : helpers)
+            ASSERT_GT(PidOf(h->Line()), 0);
+        // Every helper is registered and waits at the barrier: let them go.
+        FConn->ExecSQL(QStringLiteral("select pg_advisory_unlock($1)"), {barrier});
+        for (int i = 0; i < Items; ++i) {
+            const QString r1 = helpers[size_t(2 * i)]->Line();
+            const QString r2 = helpers[size_t(2 * i + 1)]->Line();
+            EXPECT_EQ(int(r1 == QLatin1String("OK")) + int(r2 == QLatin1String("OK")), 1) << r1.toStdString() << " / "
+                                                                                        << r2.toStdString();
+            const QString loser = r1 == QLatin1String("OK") ? r2 : r1;
+            EXPECT_THAT(loser.toStdString(), HasSubstr("Az adott elem már zárolva van! Felhasználói név: Kovács Béla"));
+        }
+        EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from tvxdb_zarolasok where entitas_kod like 'r%1\\_%%'")
+                                      .arg(round)),
+                  QString::number(Items));
+        for (auto& h : helpers)
+            h->Finish();
+    }
+}
+
+TEST_F(Locks, OwnLockIsHeldForTheObjectsLifetime)
+{
+    {
+        TTvxRekordZarolo lock(QStringLiteral(" Taska "), QStringLiteral("5"));
+        EXPECT_EQ(lock.EntitasNev(), QStringLiteral("Taska"));
+        const QString second = Message([] { TTvxRekordZarolo again(QStringLiteral("taska"), QStringLiteral("5")); });
+        EXPECT_THAT(second.toStdString(), HasSubstr("Az adott elem már zárolva van!\rFelhasználói név: Szabó Éva"));
+    }
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from tvxdb_zarolasok")), QStringLiteral("0"));
+    EXPECT_FALSE(Z()->Zar_Elengedese(QStringLiteral("taska"), QStringLiteral("5")));
+    EXPECT_EQ(Message([] { TTvxRekordZarolo l(QStringLiteral(" "), QStringLiteral("5")); }),
+              QStringLiteral("A zárolandó objektum kódját és nevét kötelező megadni!"));
+}
+
+TEST_F(Locks, RowWithEmptyHolderDoesNotBlock)
+{
+    Db().Exec(QStringLiteral("insert into tvxdb_zarolasok (egyedi_id, entitas_nev, entitas_kod) values ('', 'cikk', '3')"));
+    EXPECT_TRUE(Z()->Zar_Letrehozasa(QStringLiteral("cikk"), QStringLiteral("3"), false));
+    EXPECT_EQ(Attempts(), 1);
+}
+
+TEST_F(Locks, WithoutConnectionEveryOperationIsOff)
+{
+    SetGlobalPgConnection(nullptr);
+    EXPECT_FALSE(Z()->Zar_Letrehozasa(QStringLiteral("taska"), QStringLiteral("9"), false));
+    EXPECT_FALSE(Z()->Zar_Elengedese(QStringLiteral("taska"), QStringLiteral("9")));
+    {
+        TTvxRekordZarolo nothing(QStringLiteral("taska"), QStringLiteral("9"));
+        EXPECT_TRUE(nothing.EntitasNev().isEmpty());
+    }
+    SetGlobalPgConnection(FConn.get());
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from tvxdb_zarolasok")), QStringLiteral("0"));
+}
+
+}  // namespace
