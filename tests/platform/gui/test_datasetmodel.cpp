@@ -227,7 +227,7 @@ class DataSetModelPieces : public tvxtest::DbSuite {};
 
 TEST_F(DataSetModelPieces, ViewsFetchTheNextPieceThroughTheModel)
 {
-    auto conn = ConnectTo(Db().Name());
+    auto conn = Db().Connect();
     TPgQuery q;
     q.SetConnection(conn.get());
     q.SetSQLText(QStringLiteral("SELECT g AS kod FROM generate_series(1, 25) g ORDER BY g"));
