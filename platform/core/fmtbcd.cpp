@@ -89,7 +89,8 @@ void DivPow10(mpz_t out, const mpz_t v, int n, bool tiesToEven)
     mpz_clear(r);
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+// Blanks around a number, as StrToFloat takes them.
+bool IsBlank(char c) { return c == ' '; }
 
 bool SameWord(const char* b, const char* e, const char* word)
 {

@@ -7,6 +7,7 @@
 #include "platform/db/clientdataset.h"
 
 #include <QBuffer>
+#include <QDataStream>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <array>
@@ -142,6 +143,28 @@ TEST(ClientDataSet, PacketsKeepStructureIndexesAndEveryValue)
         EXPECT_THROW(dst.Post(), EDatabaseError);
         dst.Cancel();
     }
+}
+
+// Packets of the first binary layout held BCD values as doubles.
+TEST(ClientDataSet, FirstBinaryLayoutStillLoads)
+{
+    QByteArray bytes;
+    {
+        QDataStream s(&bytes, QIODevice::WriteOnly);
+        s.setVersion(QDataStream::Qt_6_0);
+        s.writeRawData("TVXCDS", 6);
+        s << quint32(1) << quint32(2);
+        s << QStringLiteral("ar") << QStringLiteral("ftBCD") << qint32(2) << qint32(12) << false << false;
+        s << QStringLiteral("pontos") << QStringLiteral("ftFMTBcd") << qint32(10) << qint32(38) << false << false;
+        s << quint32(0) << QString() << quint32(1);
+        s << quint8(1) << 1234.56 << quint8(1) << 0.1;
+    }
+    QBuffer in(&bytes);
+    in.open(QIODevice::ReadOnly);
+    TClientDataSet ds;
+    ds.LoadFromStream(&in);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("ar"))->AsCurrency(), Currency(1234.56));
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("pontos"))->AsBCD().Text(), QByteArrayLiteral("0.1"));
 }
 
 TEST(ClientDataSet, XmlIsAsciiOrUtf8AndJsonIsUtf8)
