@@ -1477,31 +1477,46 @@ QString FormatImpl(const QString& fmt, const QVariantList& args, const TFormatSe
         case u'M': {
             const QVariant& a = nextArg();
             const TArgKind k = KindOf(a);
-            double v;
-            if (k == TArgKind::Float)
-                v = a.toDouble();
-            else if (k == TArgKind::Signed32 || k == TArgKind::Signed64)
-                v = double(a.toLongLong());
-            else if (k == TArgKind::Unsigned32 || k == TArgKind::Unsigned64)
-                v = double(a.toULongLong());
-            else
-                FormatInvalid(fmt);
+            // Currency and TBcd arguments are written from their own digits.
+            double v = 0;
+            TExactDigits exact;
+            TNumber number{};
+            if (a.metaType() == QMetaType::fromType<Currency>()) {
+                exact = CurrencyDigits(a.value<Currency>());
+                number = ExactNumber(exact, 19);
+            } else if (a.metaType() == QMetaType::fromType<TBcd>() && a.value<TBcd>().IsFinite()) {
+                exact = BcdDigits(a.value<TBcd>());
+                number = ExactNumber(exact, kBcdPrecision);
+            } else {
+                if (k == TArgKind::Float || a.metaType() == QMetaType::fromType<TBcd>())
+                    v = a.toDouble();
+                else if (k == TArgKind::Signed32 || k == TArgKind::Signed64)
+                    v = double(a.toLongLong());
+                else if (k == TArgKind::Unsigned32 || k == TArgKind::Unsigned64)
+                    v = double(a.toULongLong());
+                else
+                    FormatInvalid(fmt);
+                if (PutSpecial(out, v))
+                    break;
+                number = FloatNumber(v);
+            }
+            const int wide = number.Exact ? number.MaxPrecision : 18;
             switch (type.unicode()) {
             case u'E':
-                FloatToText(out, v, TFloatFormat::ffExponent, prec < 0 ? 15 : int(prec), 3, fs);
+                NumberToText(out, number, TFloatFormat::ffExponent, prec < 0 ? 15 : int(prec), 3, fs);
                 break;
             case u'F':
-                FloatToText(out, v, TFloatFormat::ffFixed, 18, prec < 0 ? 2 : int(prec), fs);
+                NumberToText(out, number, TFloatFormat::ffFixed, wide, prec < 0 ? 2 : int(prec), fs);
                 break;
             case u'G':
-                FloatToText(out, v, TFloatFormat::ffGeneral, prec < 0 ? 15 : int(prec), 0, fs);
+                NumberToText(out, number, TFloatFormat::ffGeneral, prec < 0 ? 15 : int(prec), 0, fs);
                 break;
             case u'N':
-                FloatToText(out, v, TFloatFormat::ffNumber, 18, prec < 0 ? 2 : int(prec), fs);
+                NumberToText(out, number, TFloatFormat::ffNumber, wide, prec < 0 ? 2 : int(prec), fs);
                 break;
             default:
-                FloatToText(out, v, TFloatFormat::ffCurrency, 18,
-                            prec < 0 ? fs.CurrencyDecimals : int(prec), fs);
+                NumberToText(out, number, TFloatFormat::ffCurrency, wide,
+                             prec < 0 ? fs.CurrencyDecimals : int(prec), fs);
                 break;
             }
             break;

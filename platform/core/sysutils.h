@@ -77,8 +77,8 @@ private:
 
 // Format: %[index:][-][width][.prec]type with d u e f g n m p s x (any case),
 // '*' for index/width/precision from the arguments, "%%". The arguments are
-// typed by their QVariant kind: integers for d u x (and p), integers or floats
-// for e f g n m, text (QString, QChar, QByteArray as UTF-8) for s; s also takes
+// typed by their QVariant kind: integers for d u x (and p), integers, floats,
+// Currency or TBcd (from their exact digits) for e f g n m, text (QString, QChar, QByteArray as UTF-8) for s; s also takes
 // numbers, booleans and dates through VarToStr, as a variant argument would.
 // A wrong kind, Null/Empty or a bad specifier raises EConvertError
 // "Format '%s' invalid or incompatible with argument"; too few arguments

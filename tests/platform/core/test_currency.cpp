@@ -140,6 +140,13 @@ TEST(Currency, TextAndMasksUseEveryDigit)
         {"ffNumber", CurrToStrF(-big, TFloatFormat::ffNumber, 4), QStringLiteral("-12 345 678 901 234,5678")},
         {"ffFixed", CurrToStrF(Currency(0.5), TFloatFormat::ffFixed, 0), QStringLiteral("1")},
         {"invariant", CurrToStr(big, TFormatSettings::Invariant()), QStringLiteral("12345678901234.5678")},
+        {"Format %m", Format(QStringLiteral("%m"), {QVariant::fromValue(big)}), QStringLiteral("12 345 678 901 234,57 Ft")},
+        {"Format %.4n", Format(QStringLiteral("%.4n"), {QVariant::fromValue(-big)}),
+         QStringLiteral("-12 345 678 901 234,5678")},
+        {"Format %.10f", Format(QStringLiteral("%.10f"), {QVariant::fromValue(Bcd(kHuge.constData()))}),
+         QStringLiteral("1234567890123456789012345678,0123456789")},
+        {"Format %8.2f", Format(QStringLiteral("%8.2f"), {QVariant::fromValue(Currency(0.125))}),
+         QStringLiteral("    0,13")},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
