@@ -5,6 +5,7 @@
 #include "base/kxrtlproptools.h"
 #include "base/kxtextfiles.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/fmtbcd.h"
 #include "platform/core/strutils.h"
 #include "platform/core/sysutils.h"
 #include "platform/core/variants.h"
@@ -533,10 +534,10 @@ void CopyFieldValueEx(const TField* Source, TField* Dest, bool UseValue, const Q
         Dest->SetAsFloat(UseValue ? VarToFloat(Value) : Source->AsFloat());
         break;
     case ftCurrency:
-        Dest->SetAsCurrency(UseValue ? VarToFloat(Value) : Source->AsCurrency());
+        Dest->SetAsCurrency(UseValue ? VarToCurr(Value) : Source->AsCurrency());
         break;
     case ftBCD: case ftFMTBcd:
-        Dest->SetAsFloat(UseValue ? VarToFloat(Value) : Source->AsFloat());
+        Dest->SetAsBCD(UseValue ? VarToBcd(Value) : Source->AsBCD());
         break;
     case ftDate: case ftTime: case ftDateTime: case ftTimeStamp: {
         const TDateTime v = UseValue ? VarToDateTime(Value) : Source->AsDateTime();

@@ -46,16 +46,16 @@ extern std::function<void(TPgQuery* Query)> QueryBeforeOpenProc;
 // --- Fields that forms declare ------------------------------------------------
 
 class TTervixStringField : public TWideStringField {
+    Q_OBJECT
 public:
     explicit TTervixStringField(QObject* owner = nullptr) : TWideStringField(owner) {}
-    QString ClassName() const override { return QStringLiteral("TTervixStringField"); }
     static TField* Create(QObject* owner) { return new TTervixStringField(owner); }
 };
 
 class TTervixMemoField : public TWideMemoField {
+    Q_OBJECT
 public:
     explicit TTervixMemoField(QObject* owner = nullptr) : TWideMemoField(owner) {}
-    QString ClassName() const override { return QStringLiteral("TTervixMemoField"); }
     static TField* Create(QObject* owner) { return new TTervixMemoField(owner); }
 };
 

@@ -17,6 +17,12 @@ const char* Exception::what() const noexcept
 
 EAbort::EAbort() : Exception(QStringLiteral("Operation aborted")) {}
 
+EOverflow::EOverflow() : EMathError(QStringLiteral("Floating point overflow")) {}
+
+EZeroDivide::EZeroDivide() : EMathError(QStringLiteral("Floating point division by zero")) {}
+
+EInvalidOp::EInvalidOp() : EMathError(QStringLiteral("Invalid floating point operation")) {}
+
 void Abort()
 {
     throw EAbort();

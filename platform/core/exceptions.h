@@ -48,6 +48,37 @@ public:
     QString ClassName() const override { return QStringLiteral("EArgumentError"); }
 };
 
+// Floating-point and currency arithmetic errors.
+class EMathError : public Exception {
+public:
+    using Exception::Exception;
+    QString ClassName() const override { return QStringLiteral("EMathError"); }
+};
+
+// "Floating point overflow"
+class EOverflow : public EMathError {
+public:
+    using EMathError::EMathError;
+    EOverflow();
+    QString ClassName() const override { return QStringLiteral("EOverflow"); }
+};
+
+// "Floating point division by zero"
+class EZeroDivide : public EMathError {
+public:
+    using EMathError::EMathError;
+    EZeroDivide();
+    QString ClassName() const override { return QStringLiteral("EZeroDivide"); }
+};
+
+// "Invalid floating point operation"
+class EInvalidOp : public EMathError {
+public:
+    using EMathError::EMathError;
+    EInvalidOp();
+    QString ClassName() const override { return QStringLiteral("EInvalidOp"); }
+};
+
 // The silent abort.
 [[noreturn]] void Abort();
 

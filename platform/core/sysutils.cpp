@@ -1,6 +1,7 @@
 #include "platform/core/sysutils.h"
 
 #include "platform/core/exceptions.h"
+#include "platform/core/fmtbcd.h"
 #include "platform/core/variants.h"
 
 #include <QDate>
@@ -84,7 +85,7 @@ struct TFloatRec {
     int Exponent = 0;
     bool Negative = false;
     int Count = 0;          // significant digits, no trailing zeros; 0 = zero
-    char Digits[40];
+    QVarLengthArray<char, 40> Digits;
 };
 
 // Digits of a positive finite value: 15 significant ones, or the shortest
@@ -97,6 +98,7 @@ void Decompose(double a, bool shortest, TFloatRec& r)
     const char* p = buf;
     const char* end = res.ptr;
     r.Count = 0;
+    r.Digits.resize(40);
     while (p < end && *p != 'e') {
         if (*p != '.')
             r.Digits[r.Count++] = *p;
@@ -278,20 +280,109 @@ void PutCurrency(TOut& out, const TFloatRec& r, int decimals, const TFormatSetti
     }
 }
 
-void FloatToText(TOut& out, double v, TFloatFormat format, int precision, int digits,
-                 const TFormatSettings& fs)
+// Digits of a number for `precision` significant digits and `decimals`
+// decimals: FloatToDecimal for doubles, rounding of the exact digits for
+// Currency and TBcd.
+using TDecimalMaker = void (*)(const void* number, TFloatRec& r, int precision, int decimals);
+
+struct TNumber {
+    const void* Value;
+    TDecimalMaker Make;
+    bool Negative;
+    bool Zero;
+    int MaxPrecision;    // significant digits the number can show
+    bool Exact;          // Currency / TBcd: no float fallbacks
+    void ToDecimal(TFloatRec& r, int precision, int decimals) const { Make(Value, r, precision, decimals); }
+};
+
+void MakeFloat(const void* v, TFloatRec& r, int precision, int decimals)
 {
-    if (PutSpecial(out, v))
-        return;
-    precision = std::clamp(precision, 1, 18);
+    FloatToDecimal(r, *static_cast<const double*>(v), precision, decimals);
+}
+
+void MakeCurrencyFloat(const void* v, TFloatRec& r, int precision, int decimals)
+{
+    FloatToDecimal(r, *static_cast<const double*>(v), precision, decimals, true);
+}
+
+TNumber FloatNumber(const double& v, bool currency = false)
+{
+    return {&v, currency ? &MakeCurrencyFloat : &MakeFloat, v < 0, v == 0, 18, false};
+}
+
+// The exact digits of a number, rounded half away from zero.
+struct TExactDigits {
+    TFloatRec Full;
+};
+
+void MakeExact(const void* v, TFloatRec& r, int precision, int decimals)
+{
+    r = static_cast<const TExactDigits*>(v)->Full;
+    const qint64 keep = std::min<qint64>(precision, qint64(r.Exponent) + decimals);
+    RoundDigits(r, int(std::min<qint64>(keep, std::numeric_limits<int>::max())));
+}
+
+TExactDigits CurrencyDigits(Currency c)
+{
+    TExactDigits d;
+    TFloatRec& r = d.Full;
+    const qint64 raw = c.Raw();
+    r.Negative = raw < 0;
+    quint64 a = raw < 0 ? 0 - quint64(raw) : quint64(raw);
+    char tmp[24];
+    int n = 0;
+    while (a != 0) {
+        tmp[n++] = char('0' + a % 10);
+        a /= 10;
+    }
+    r.Digits.resize(n);
+    for (int i = 0; i < n; ++i)
+        r.Digits[i] = tmp[n - 1 - i];
+    r.Count = n;
+    r.Exponent = n - 4;
+    while (r.Count > 0 && r.Digits[r.Count - 1] == '0')
+        --r.Count;
+    if (r.Count == 0) {
+        r.Exponent = 0;
+        r.Negative = false;
+    }
+    return d;
+}
+
+TExactDigits BcdDigits(const TBcd& b)
+{
+    TExactDigits d;
+    TFloatRec& r = d.Full;
+    QByteArray digits;
+    int exponent = 0;
+    b.Digits(digits, exponent);
+    r.Digits.resize(digits.size());
+    std::memcpy(r.Digits.data(), digits.constData(), size_t(digits.size()));
+    r.Count = int(digits.size());
+    r.Exponent = r.Count ? exponent : 0;
+    r.Negative = r.Count && b.IsNegative();
+    return d;
+}
+
+TNumber ExactNumber(const TExactDigits& d, int maxPrecision)
+{
+    return {&d, &MakeExact, d.Full.Negative, d.Full.Count == 0, maxPrecision, true};
+}
+
+constexpr int kBcdPrecision = 1 << 20;
+
+void NumberToText(TOut& out, const TNumber& num, TFloatFormat format, int precision, int digits,
+                  const TFormatSettings& fs)
+{
+    precision = std::clamp(precision, 1, num.MaxPrecision);
     TFloatRec r;
     switch (format) {
     case TFloatFormat::ffGeneral:
-        FloatToDecimal(r, v, precision, 9999);
-        PutGeneral(out, r, precision, digits, fs);
+        num.ToDecimal(r, precision, 9999);
+        PutGeneral(out, r, precision, digits, fs, num.Exact);
         return;
     case TFloatFormat::ffExponent: {
-        FloatToDecimal(r, v, precision, 9999);
+        num.ToDecimal(r, precision, 9999);
         if (r.Negative)
             out.Add(u'-');
         out.Add(DigitOf(r, 0));
@@ -308,9 +399,9 @@ void FloatToText(TOut& out, double v, TFloatFormat format, int precision, int di
     case TFloatFormat::ffNumber:
     case TFloatFormat::ffCurrency: {
         digits = std::clamp(digits, 0, 18);
-        FloatToDecimal(r, v, precision, digits);
+        num.ToDecimal(r, precision, digits);
         if (r.Exponent > precision) {   // too many integer digits for the precision
-            FloatToDecimal(r, v, precision, 9999);
+            num.ToDecimal(r, precision, 9999);
             PutGeneral(out, r, precision, 0, fs);
             return;
         }
@@ -324,6 +415,14 @@ void FloatToText(TOut& out, double v, TFloatFormat format, int precision, int di
         return;
     }
     }
+}
+
+void FloatToText(TOut& out, double v, TFloatFormat format, int precision, int digits,
+                 const TFormatSettings& fs)
+{
+    if (PutSpecial(out, v))
+        return;
+    NumberToText(out, FloatNumber(v), format, precision, digits, fs);
 }
 
 // ---------------------------------------------------------------------------
@@ -511,11 +610,9 @@ void ApplyMask(TOut& out, const QChar* s, TSection sec, const TMask& m, const TF
     }
 }
 
-QString FloatToTextFmt(const QString& fmt, double value, bool currency, const TFormatSettings& fs)
+QString NumberToTextFmt(const QString& fmt, const TNumber& num, const TFormatSettings& fs)
 {
     TOut out;
-    if (PutSpecial(out, value))
-        return out.Take();
 
     const QChar* s = fmt.constData();
     const qsizetype len = fmt.size();
@@ -545,27 +642,27 @@ QString FloatToTextFmt(const QString& fmt, double value, bool currency, const TF
     }
 
     auto general = [&] {
-        FloatToText(out, value, TFloatFormat::ffGeneral, 15, 0, fs);
+        NumberToText(out, num, TFloatFormat::ffGeneral, num.Exact ? num.MaxPrecision : 15, 0, fs);
         return out.Take();
     };
     if (sections[0].Empty())
         return general();
 
     int idx = 0;
-    if (value < 0 && count >= 2 && !sections[1].Empty())
+    if (num.Negative && count >= 2 && !sections[1].Empty())
         idx = 1;
-    else if (value == 0 && count >= 3 && !sections[2].Empty())
+    else if (num.Zero && count >= 3 && !sections[2].Empty())
         idx = 2;
 
     TMask m = ScanMask(s, sections[idx]);
     TFloatRec r;
     if (m.Scientific)
-        FloatToDecimal(r, value, std::max(m.IntCount + m.FracCount, 1), 9999, currency);
+        num.ToDecimal(r, std::max(m.IntCount + m.FracCount, 1), 9999);
     else
-        FloatToDecimal(r, value, 18, m.FracCount, currency);
-    if (!m.Scientific && r.Exponent > 18)
+        num.ToDecimal(r, num.MaxPrecision, m.FracCount);
+    if (!m.Scientific && !num.Exact && r.Exponent > 18)
         return general();
-    if (r.Count == 0 && value != 0) {   // rounds to zero: formatted as zero
+    if (r.Count == 0 && !num.Zero) {   // rounds to zero: formatted as zero
         const int zeroIdx = (count >= 3 && !sections[2].Empty()) ? 2 : 0;
         if (zeroIdx != idx) {
             idx = zeroIdx;
@@ -574,6 +671,14 @@ QString FloatToTextFmt(const QString& fmt, double value, bool currency, const TF
     }
     ApplyMask(out, s, sections[idx], m, r, r.Negative && idx == 0, fs);
     return out.Take();
+}
+
+QString FloatToTextFmt(const QString& fmt, double value, bool currency, const TFormatSettings& fs)
+{
+    TOut out;
+    if (PutSpecial(out, value))
+        return out.Take();
+    return NumberToTextFmt(fmt, FloatNumber(value, currency), fs);
 }
 
 // ---------------------------------------------------------------------------
@@ -1372,31 +1477,46 @@ QString FormatImpl(const QString& fmt, const QVariantList& args, const TFormatSe
         case u'M': {
             const QVariant& a = nextArg();
             const TArgKind k = KindOf(a);
-            double v;
-            if (k == TArgKind::Float)
-                v = a.toDouble();
-            else if (k == TArgKind::Signed32 || k == TArgKind::Signed64)
-                v = double(a.toLongLong());
-            else if (k == TArgKind::Unsigned32 || k == TArgKind::Unsigned64)
-                v = double(a.toULongLong());
-            else
-                FormatInvalid(fmt);
+            // Currency and TBcd arguments are written from their own digits.
+            double v = 0;
+            TExactDigits exact;
+            TNumber number{};
+            if (a.metaType() == QMetaType::fromType<Currency>()) {
+                exact = CurrencyDigits(a.value<Currency>());
+                number = ExactNumber(exact, 19);
+            } else if (a.metaType() == QMetaType::fromType<TBcd>() && a.value<TBcd>().IsFinite()) {
+                exact = BcdDigits(a.value<TBcd>());
+                number = ExactNumber(exact, kBcdPrecision);
+            } else {
+                if (k == TArgKind::Float || a.metaType() == QMetaType::fromType<TBcd>())
+                    v = a.toDouble();
+                else if (k == TArgKind::Signed32 || k == TArgKind::Signed64)
+                    v = double(a.toLongLong());
+                else if (k == TArgKind::Unsigned32 || k == TArgKind::Unsigned64)
+                    v = double(a.toULongLong());
+                else
+                    FormatInvalid(fmt);
+                if (PutSpecial(out, v))
+                    break;
+                number = FloatNumber(v);
+            }
+            const int wide = number.Exact ? number.MaxPrecision : 18;
             switch (type.unicode()) {
             case u'E':
-                FloatToText(out, v, TFloatFormat::ffExponent, prec < 0 ? 15 : int(prec), 3, fs);
+                NumberToText(out, number, TFloatFormat::ffExponent, prec < 0 ? 15 : int(prec), 3, fs);
                 break;
             case u'F':
-                FloatToText(out, v, TFloatFormat::ffFixed, 18, prec < 0 ? 2 : int(prec), fs);
+                NumberToText(out, number, TFloatFormat::ffFixed, wide, prec < 0 ? 2 : int(prec), fs);
                 break;
             case u'G':
-                FloatToText(out, v, TFloatFormat::ffGeneral, prec < 0 ? 15 : int(prec), 0, fs);
+                NumberToText(out, number, TFloatFormat::ffGeneral, prec < 0 ? 15 : int(prec), 0, fs);
                 break;
             case u'N':
-                FloatToText(out, v, TFloatFormat::ffNumber, 18, prec < 0 ? 2 : int(prec), fs);
+                NumberToText(out, number, TFloatFormat::ffNumber, wide, prec < 0 ? 2 : int(prec), fs);
                 break;
             default:
-                FloatToText(out, v, TFloatFormat::ffCurrency, 18,
-                            prec < 0 ? fs.CurrencyDecimals : int(prec), fs);
+                NumberToText(out, number, TFloatFormat::ffCurrency, wide,
+                             prec < 0 ? fs.CurrencyDecimals : int(prec), fs);
                 break;
             }
             break;
@@ -1590,6 +1710,80 @@ QString CurrToStr(double value, const TFormatSettings& fs)
     return out.Take();
 }
 
+QString FormatCurr(const QString& fmt, Currency value)
+{
+    return FormatCurr(fmt, value, FormatSettings());
+}
+
+QString FormatCurr(const QString& fmt, Currency value, const TFormatSettings& fs)
+{
+    const TExactDigits d = CurrencyDigits(value);
+    return NumberToTextFmt(fmt, ExactNumber(d, 19), fs);
+}
+
+QString FormatBcd(const QString& fmt, const TBcd& value)
+{
+    return FormatBcd(fmt, value, FormatSettings());
+}
+
+QString FormatBcd(const QString& fmt, const TBcd& value, const TFormatSettings& fs)
+{
+    if (!value.IsFinite())
+        return FloatToTextFmt(fmt, value.ToDouble(), false, fs);
+    const TExactDigits d = BcdDigits(value);
+    return NumberToTextFmt(fmt, ExactNumber(d, kBcdPrecision), fs);
+}
+
+QString CurrToStr(Currency value)
+{
+    return CurrToStrF(value, TFloatFormat::ffGeneral, 0, FormatSettings());
+}
+
+QString CurrToStr(Currency value, const TFormatSettings& fs)
+{
+    return CurrToStrF(value, TFloatFormat::ffGeneral, 0, fs);
+}
+
+QString CurrToStrF(Currency value, TFloatFormat format, int digits)
+{
+    return CurrToStrF(value, format, digits, FormatSettings());
+}
+
+QString CurrToStrF(Currency value, TFloatFormat format, int digits, const TFormatSettings& fs)
+{
+    TOut out;
+    const TExactDigits d = CurrencyDigits(value);
+    NumberToText(out, ExactNumber(d, 19), format, 19, digits, fs);
+    return out.Take();
+}
+
+QString BcdToStr(const TBcd& value)
+{
+    return BcdToStr(value, FormatSettings());
+}
+
+QString BcdToStr(const TBcd& value, const TFormatSettings& fs)
+{
+    return BcdToStrF(value, TFloatFormat::ffGeneral, kBcdPrecision, 0, fs);
+}
+
+QString BcdToStrF(const TBcd& value, TFloatFormat format, int precision, int digits)
+{
+    return BcdToStrF(value, format, precision, digits, FormatSettings());
+}
+
+QString BcdToStrF(const TBcd& value, TFloatFormat format, int precision, int digits, const TFormatSettings& fs)
+{
+    TOut out;
+    if (!value.IsFinite()) {
+        PutSpecial(out, value.ToDouble());
+        return out.Take();
+    }
+    const TExactDigits d = BcdDigits(value);
+    NumberToText(out, ExactNumber(d, kBcdPrecision), format, precision, digits, fs);
+    return out.Take();
+}
+
 QString IntToStr(qint64 value)
 {
     return QString::number(value);
@@ -1638,6 +1832,66 @@ bool TryStrToFloat(const QString& s, double& value)
 bool TryStrToFloat(const QString& s, double& value, const TFormatSettings& fs)
 {
     return TextToFloat(s, value, fs.DecimalSeparator);
+}
+
+Currency StrToCurr(const QString& s)
+{
+    return StrToCurr(s, FormatSettings());
+}
+
+Currency StrToCurr(const QString& s, const TFormatSettings& fs)
+{
+    Currency c;
+    if (!TryStrToCurr(s, c, fs))
+        RaiseConvert("'%1' is not a valid floating point value", s);
+    return c;
+}
+
+Currency StrToCurrDef(const QString& s, Currency def)
+{
+    Currency c;
+    return TryStrToCurr(s, c) ? c : def;
+}
+
+bool TryStrToCurr(const QString& s, Currency& value)
+{
+    return TryStrToCurr(s, value, FormatSettings());
+}
+
+bool TryStrToCurr(const QString& s, Currency& value, const TFormatSettings& fs)
+{
+    TBcd b;
+    if (!TryStrToBcd(s, b, fs) || !b.IsFinite())
+        return false;
+    try {
+        value = b.ToCurrency();
+    } catch (const EOverflow&) {
+        return false;
+    }
+    return true;
+}
+
+TBcd StrToBcd(const QString& s)
+{
+    return StrToBcd(s, FormatSettings());
+}
+
+TBcd StrToBcd(const QString& s, const TFormatSettings& fs)
+{
+    TBcd b;
+    if (!TryStrToBcd(s, b, fs))
+        RaiseConvert("'%1' is not a valid floating point value", s);
+    return b;
+}
+
+bool TryStrToBcd(const QString& s, TBcd& value)
+{
+    return TryStrToBcd(s, value, FormatSettings());
+}
+
+bool TryStrToBcd(const QString& s, TBcd& value, const TFormatSettings& fs)
+{
+    return TBcd::TryFromText(s, fs.DecimalSeparator, value);
 }
 
 int StrToInt(const QString& s)

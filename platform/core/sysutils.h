@@ -11,11 +11,14 @@
 // FormatFloat('0.00', 1.005) = "1,01" and 3 * 1.15 shows as "3,5" with '0.0',
 // while integers up to 2^53 keep all their digits.
 
+#include "platform/core/currency.h"
 #include "platform/core/datetime.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+
+class TBcd;
 
 struct TFormatSettings {
     QChar DecimalSeparator = u',';
@@ -74,8 +77,8 @@ private:
 
 // Format: %[index:][-][width][.prec]type with d u e f g n m p s x (any case),
 // '*' for index/width/precision from the arguments, "%%". The arguments are
-// typed by their QVariant kind: integers for d u x (and p), integers or floats
-// for e f g n m, text (QString, QChar, QByteArray as UTF-8) for s; s also takes
+// typed by their QVariant kind: integers for d u x (and p), integers, floats,
+// Currency or TBcd (from their exact digits) for e f g n m, text (QString, QChar, QByteArray as UTF-8) for s; s also takes
 // numbers, booleans and dates through VarToStr, as a variant argument would.
 // A wrong kind, Null/Empty or a bad specifier raises EConvertError
 // "Format '%s' invalid or incompatible with argument"; too few arguments
@@ -97,6 +100,16 @@ QString FormatFloat(const QString& fmt, double value, const TFormatSettings& fs)
 QString FormatCurr(const QString& fmt, double value);
 QString FormatCurr(const QString& fmt, double value, const TFormatSettings& fs);
 
+// Currency amounts and exact decimals through the same masks, from their own
+// digits (no float between): FormatCurr("#,##0.00", Currency) and
+// FormatBcd("0.0000000000", bcd) round half away from zero at the mask's last
+// place, as FormatFloat does; a mask never switches an exact number to the
+// float text.
+QString FormatCurr(const QString& fmt, Currency value);
+QString FormatCurr(const QString& fmt, Currency value, const TFormatSettings& fs);
+QString FormatBcd(const QString& fmt, const TBcd& value);
+QString FormatBcd(const QString& fmt, const TBcd& value, const TFormatSettings& fs);
+
 // ffGeneral: shortest text of at most `precision` significant digits, in
 // scientific form ("1,5E-7", "1E20", at least `digits` exponent digits) when
 // the value is below 0.0001 or has more integer digits than `precision`.
@@ -113,6 +126,18 @@ QString FloatToStr(double value, const TFormatSettings& fs);
 // Rounded to 4 decimals, never in scientific form.
 QString CurrToStr(double value);
 QString CurrToStr(double value, const TFormatSettings& fs);
+// Every digit of the amount, no trailing zeros, never scientific.
+QString CurrToStr(Currency value);
+QString CurrToStr(Currency value, const TFormatSettings& fs);
+// As FloatToStrF with 19 significant digits (ffGeneral never scientific).
+QString CurrToStrF(Currency value, TFloatFormat format, int digits);
+QString CurrToStrF(Currency value, TFloatFormat format, int digits, const TFormatSettings& fs);
+// Exact decimals: every digit, no trailing zeros, never scientific;
+// NaN and infinities as "NAN", "INF", "-INF".
+QString BcdToStr(const TBcd& value);
+QString BcdToStr(const TBcd& value, const TFormatSettings& fs);
+QString BcdToStrF(const TBcd& value, TFloatFormat format, int precision, int digits);
+QString BcdToStrF(const TBcd& value, TFloatFormat format, int precision, int digits, const TFormatSettings& fs);
 QString IntToStr(qint64 value);
 // Upper-case hex, at least `digits` digits; negatives as 64-bit two's complement.
 QString IntToHex(qint64 value, int digits);
@@ -129,6 +154,20 @@ double StrToFloatDef(const QString& s, double def);
 double StrToFloatDef(const QString& s, double def, const TFormatSettings& fs);
 bool TryStrToFloat(const QString& s, double& value);
 bool TryStrToFloat(const QString& s, double& value, const TFormatSettings& fs);
+// Currency from text as StrToFloat reads it, exact: the decimal digits are
+// rounded to four places, ties to even; out of the range the text is not a
+// valid floating point value.
+Currency StrToCurr(const QString& s);
+Currency StrToCurr(const QString& s, const TFormatSettings& fs);
+Currency StrToCurrDef(const QString& s, Currency def);
+bool TryStrToCurr(const QString& s, Currency& value);
+bool TryStrToCurr(const QString& s, Currency& value, const TFormatSettings& fs);
+// Exact decimals from text with the settings' DecimalSeparator (exponent
+// allowed); "NaN" and "Infinity" too.
+TBcd StrToBcd(const QString& s);
+TBcd StrToBcd(const QString& s, const TFormatSettings& fs);
+bool TryStrToBcd(const QString& s, TBcd& value);
+bool TryStrToBcd(const QString& s, TBcd& value, const TFormatSettings& fs);
 // Integers: leading blanks, '+'/'-', decimal or hex ("$FF", "0x1F", "x1F");
 // nothing may follow the digits. Hex fills the whole width ("$FFFFFFFF" = -1).
 int StrToInt(const QString& s);

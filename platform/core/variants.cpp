@@ -1,7 +1,9 @@
 #include "platform/core/variants.h"
 
+#include "platform/core/currency.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/fmtbcd.h"
 #include "platform/core/sysutils.h"
 
 #include <QDate>
@@ -16,6 +18,17 @@
 namespace {
 
 const int kVarArrayTypeId = qRegisterMetaType<TVarArray>("TVarArray");
+const int kCurrencyTypeId = qRegisterMetaType<Currency>("Currency");
+const int kBcdTypeId = qRegisterMetaType<TBcd>("TBcd");
+
+// So that QVariant::toDouble() and toString() of other code see the value.
+const bool kConvertersRegistered = [] {
+    QMetaType::registerConverter<Currency, double>(&Currency::ToDouble);
+    QMetaType::registerConverter<TBcd, double>(&TBcd::ToDouble);
+    QMetaType::registerConverter<Currency, QString>([](const Currency& c) { return TBcd(c).ToString(); });
+    QMetaType::registerConverter<TBcd, QString>([](const TBcd& b) { return b.ToString(); });
+    return true;
+}();
 
 int TypeId(const QVariant& v)
 {
@@ -59,6 +72,11 @@ bool IsInteger(int t)
 bool IsFloatType(int t)
 {
     return t == QMetaType::Double || t == QMetaType::Float;
+}
+
+bool IsExactType(int t)
+{
+    return t == kCurrencyTypeId || t == kBcdTypeId;
 }
 
 bool IsDateType(int t)
@@ -146,6 +164,15 @@ qint64 ToInt64(const QVariant& v, const char* target)
             CastError(v, target);
         return result;
     }
+    if (t == kCurrencyTypeId)
+        return v.value<Currency>().Round();
+    if (t == kBcdTypeId) {
+        try {
+            return v.value<TBcd>().ToInt64();
+        } catch (const EMathError&) {
+            CastError(v, target);
+        }
+    }
     if (IsDateType(t)) {
         if (!RoundToInt64(DateValue(v), result))
             CastError(v, target);
@@ -194,7 +221,7 @@ bool VarIsStr(const QVariant& v)
 bool VarIsNumeric(const QVariant& v)
 {
     const int t = TypeId(v);
-    return IsInteger(t) || IsFloatType(t);
+    return IsInteger(t) || IsFloatType(t) || IsExactType(t);
 }
 
 bool VarIsOrdinal(const QVariant& v)
@@ -206,6 +233,11 @@ bool VarIsOrdinal(const QVariant& v)
 bool VarIsFloat(const QVariant& v)
 {
     return IsFloatType(TypeId(v));
+}
+
+bool VarIsExact(const QVariant& v)
+{
+    return IsExactType(TypeId(v));
 }
 
 bool VarIsBool(const QVariant& v)
@@ -278,6 +310,10 @@ QString VarToStrDef(const QVariant& v, const QString& def)
         return FloatToStrF(double(v.toFloat()), TFloatFormat::ffGeneral, 7, 0);
     if (t == QMetaType::Double)
         return FloatToStr(v.toDouble());
+    if (t == kCurrencyTypeId)
+        return CurrToStr(v.value<Currency>());
+    if (t == kBcdTypeId)
+        return BcdToStr(v.value<TBcd>());
     if (t == QMetaType::QDate)
         return DateToStr(DateValue(v));
     if (t == QMetaType::QTime)
@@ -315,6 +351,10 @@ double VarToFloat(const QVariant& v)
         return double(v.toULongLong());
     if (IsFloatType(t))
         return v.toDouble();
+    if (t == kCurrencyTypeId)
+        return v.value<Currency>().ToDouble();
+    if (t == kBcdTypeId)
+        return v.value<TBcd>().ToDouble();
     if (IsDateType(t))
         return DateValue(v);
     if (IsTextType(t)) {
@@ -338,6 +378,10 @@ bool VarToBool(const QVariant& v)
         return v.toULongLong() != 0;
     if (IsFloatType(t))
         return v.toDouble() != 0;
+    if (t == kCurrencyTypeId)
+        return v.value<Currency>() != Currency();
+    if (t == kBcdTypeId)
+        return !v.value<TBcd>().IsZero();
     if (IsTextType(t)) {
         const QString s = TextOf(v).trimmed();
         if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
@@ -358,7 +402,7 @@ double VarToDateTime(const QVariant& v)
         return 0;
     if (IsDateType(t))
         return DateValue(v);
-    if (t == QMetaType::Bool || IsInteger(t) || IsFloatType(t))
+    if (t == QMetaType::Bool || IsInteger(t) || IsFloatType(t) || IsExactType(t))
         return VarToFloat(v);
     if (IsTextType(t)) {
         TDateTime d;
@@ -415,7 +459,63 @@ QString VarTypeName(const QVariant& v)
     default:
         if (TypeId(v) == kVarArrayTypeId)
             return QStringLiteral("Array Variant");
+        if (TypeId(v) == kCurrencyTypeId)
+            return QStringLiteral("Currency");
+        if (TypeId(v) == kBcdTypeId)
+            return QStringLiteral("FMTBcd");
         return QString::fromLatin1(v.metaType().name());
+    }
+}
+
+TBcd VarToBcd(const QVariant& v)
+{
+    const int t = TypeId(v);
+    if (!v.isValid())
+        return TBcd();
+    if (t == kBcdTypeId)
+        return v.value<TBcd>();
+    if (t == kCurrencyTypeId)
+        return TBcd(v.value<Currency>());
+    if (t == QMetaType::Bool)
+        return v.toBool() ? TBcd(-1) : TBcd();
+    if (IsUnsignedInt(t)) {
+        TBcd b;
+        if (TBcd::TryFromText(QByteArray::number(v.toULongLong()), b))
+            return b;
+    }
+    if (IsSignedInt(t))
+        return TBcd::FromInt64(v.toLongLong());
+    if (IsFloatType(t))
+        return TBcd::FromDouble(t == QMetaType::Float ? double(v.toFloat()) : v.toDouble());
+    if (IsDateType(t))
+        return TBcd::FromDouble(DateValue(v));
+    if (IsTextType(t)) {
+        TBcd b;
+        if (TryStrToBcd(TextOf(v), b))
+            return b;
+    }
+    CastError(v, "FMTBcd");
+}
+
+Currency VarToCurr(const QVariant& v)
+{
+    const int t = TypeId(v);
+    if (t == kCurrencyTypeId)
+        return v.value<Currency>();
+    if (t == QMetaType::Nullptr || IsArrayType(t))
+        CastError(v, "Currency");
+    if (IsFloatType(t) || IsDateType(t))
+        return Currency(VarToFloat(v));
+    if (IsTextType(t)) {
+        Currency c;
+        if (TryStrToCurr(TextOf(v), c))
+            return c;
+        CastError(v, "Currency");
+    }
+    try {
+        return VarToBcd(v).ToCurrency();
+    } catch (const EConvertError&) {
+        CastError(v, "Currency");
     }
 }
 
@@ -435,13 +535,15 @@ bool SameArray(const QVariant& a, const QVariant& b)
 
 bool IsNumberLike(int t)
 {
-    return t == QMetaType::Bool || IsInteger(t) || IsFloatType(t);
+    return t == QMetaType::Bool || IsInteger(t) || IsFloatType(t) || IsExactType(t);
 }
 
 bool SameNumber(const QVariant& a, const QVariant& b)
 {
     const int ta = TypeId(a);
     const int tb = TypeId(b);
+    if (IsExactType(ta) || IsExactType(tb))
+        return VarToBcd(a) == VarToBcd(b);
     if (!IsFloatType(ta) && !IsFloatType(tb)) {
         // Exact for the whole 64-bit range, unsigned values above it included.
         if (IsUnsignedInt(ta) && IsUnsignedInt(tb))
@@ -481,6 +583,8 @@ bool VarSameValue(const QVariant& a, const QVariant& b)
         try {
             if (IsDateType(ta) || IsDateType(tb))
                 return VarToDateTime(a) == VarToDateTime(b);
+            if (IsExactType(ta) || IsExactType(tb))
+                return VarToBcd(a) == VarToBcd(b);
             return VarToFloat(a) == VarToFloat(b);
         } catch (const EConvertError&) {
             return false;

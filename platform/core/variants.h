@@ -8,6 +8,8 @@
 #include <QVariantList>
 
 class QString;
+class Currency;
+class TBcd;
 
 using Variant = QVariant;
 
@@ -18,9 +20,11 @@ bool VarIsEmpty(const QVariant& v);
 // Null or Empty.
 bool VarIsClear(const QVariant& v);
 bool VarIsStr(const QVariant& v);       // QString, QChar, QByteArray (UTF-8 text)
-bool VarIsNumeric(const QVariant& v);   // integer or float kinds (not bool)
+bool VarIsNumeric(const QVariant& v);   // integer, float, Currency and TBcd kinds (not bool)
 bool VarIsOrdinal(const QVariant& v);   // integer kinds and bool
 bool VarIsFloat(const QVariant& v);
+// Currency or TBcd: numbers held exactly.
+bool VarIsExact(const QVariant& v);
 bool VarIsBool(const QVariant& v);
 bool VarIsDateTime(const QVariant& v);  // QDate, QTime or QDateTime
 
@@ -55,10 +59,18 @@ qint64 VarToInt64(const QVariant& v);
 double VarToFloat(const QVariant& v);
 bool VarToBool(const QVariant& v);
 double VarToDateTime(const QVariant& v);   // TDateTime
+// Exact conversions: integers, Currency, TBcd and text exactly, floats by
+// their shortest text (0.1 is 0.1), rounded to four decimals ties to even
+// for Currency. Currency and TBcd convert to floats as the nearest double,
+// to integers rounded ties to even, to text as CurrToStr / BcdToStr.
+// The errors name (Currency) and (FMTBcd); a value out of the Currency
+// range raises EOverflow.
+Currency VarToCurr(const QVariant& v);
+TBcd VarToBcd(const QVariant& v);
 QString VarTypeName(const QVariant& v);    // "Empty", "Null", "Integer", "String", ...
 
 // Compare two variants the way the RTL's = operator does for simple types
-// (numbers by value, text exactly, Null equal only to Null, Empty only to
+// (numbers by value, exactly when one of them is Currency or TBcd, text exactly, Null equal only to Null, Empty only to
 // Empty, arrays item by item; text against a number or date is converted,
 // and is not the same when it does not convert).
 bool VarSameValue(const QVariant& a, const QVariant& b);

@@ -1,6 +1,7 @@
 #include "platform/db/clientdataset.h"
 
 #include "platform/core/datetime.h"
+#include "platform/core/fmtbcd.h"
 #include "platform/core/variants.h"
 #include "platform/db/internal/dbintern.h"
 
@@ -21,14 +22,18 @@ using namespace dbintern;
 namespace {
 
 const char kMagic[] = "TVXCDS";
-constexpr quint32 kBinaryVersion = 1;
+// 2: BCD and FMT BCD values as exact decimal text (1 wrote them as doubles).
+constexpr quint32 kBinaryVersion = 2;
 
-enum TKind { kText, kInt, kFloat, kBool, kDate, kBytes };
+// kDecimal: BCD (Currency) and FMT BCD (TBcd), written as exact decimal text.
+enum TKind { kText, kInt, kFloat, kDecimal, kBool, kDate, kBytes };
 
 TKind KindOf(TFieldType t)
 {
     if (t == ftBoolean)
         return kBool;
+    if (t == ftBCD || t == ftFMTBcd)
+        return kDecimal;
     if (IsIntegerType(t))
         return kInt;
     if (IsNumericType(t))
@@ -98,6 +103,24 @@ bool ParseDateText(TFieldType t, const QString& s, double& out)
     return true;
 }
 
+// "-1234.5678": Currency and TBcd values exactly, '.' as the point.
+QByteArray DecimalText(const QVariant& c)
+{
+    if (c.metaType() == QMetaType::fromType<Currency>())
+        return TBcd(c.value<Currency>()).ToString().toLatin1();
+    return c.value<TBcd>().Text();
+}
+
+QVariant DecimalValue(TFieldType t, const QString& s)
+{
+    TBcd b;
+    if (!TBcd::TryFromText(s.toLatin1(), b) || (t == ftBCD && !b.IsFinite()))
+        DatabaseError(QStringLiteral("Invalid data packet: '%1' is not a number").arg(s));
+    if (t == ftBCD)
+        return QVariant::fromValue(b.ToCurrency());
+    return QVariant::fromValue(b);
+}
+
 // Text form of a canonical value in the XML packet.
 QString ValueToText(TFieldType t, const QVariant& c)
 {
@@ -105,6 +128,7 @@ QString ValueToText(TFieldType t, const QVariant& c)
     case kText: return c.toString();
     case kInt: return QString::number(c.toLongLong());
     case kFloat: return QString::number(c.toDouble(), 'g', 17);
+    case kDecimal: return QString::fromLatin1(DecimalText(c));
     case kBool: return c.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     case kDate: return DateText(t, c.toDouble());
     case kBytes: return QString::fromLatin1(c.toByteArray().toBase64());
@@ -130,6 +154,7 @@ QVariant TextToValue(TFieldType t, const QString& s)
             DatabaseError(QStringLiteral("Invalid data packet: '%1' is not a number").arg(s));
         return d;
     }
+    case kDecimal: return DecimalValue(t, s);
     case kBool: return s.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
     case kDate: {
         double d;
@@ -313,6 +338,7 @@ QByteArray WriteBinary(const std::vector<TFieldDef>& defs, const TIndexDefs& ind
             case kText: s << v.toString(); break;
             case kInt: s << qint64(v.toLongLong()); break;
             case kFloat: case kDate: s << v.toDouble(); break;
+            case kDecimal: s << DecimalText(v); break;
             case kBool: s << v.toBool(); break;
             case kBytes: s << v.toByteArray(); break;
             }
@@ -331,7 +357,7 @@ void ReadBinary(const QByteArray& data, std::vector<TFieldDef>& defs, std::vecto
         DatabaseError(QStringLiteral("Invalid data packet"));
     quint32 version = 0, nf = 0;
     s >> version >> nf;
-    if (version != kBinaryVersion)
+    if (version != kBinaryVersion && version != 1)
         DatabaseError(QStringLiteral("Unsupported data packet version %1").arg(version));
     for (quint32 i = 0; i < nf && s.status() == QDataStream::Ok; ++i) {
         TFieldDef d;
@@ -372,6 +398,17 @@ void ReadBinary(const QByteArray& data, std::vector<TFieldDef>& defs, std::vecto
                 break;
             }
             case kFloat: case kDate: { double v; s >> v; row[c] = v; break; }
+            case kDecimal:
+                if (version == 1) {
+                    double v;
+                    s >> v;
+                    row[c] = ToCanonical(defs[c].DataType, v);
+                } else {
+                    QByteArray v;
+                    s >> v;
+                    row[c] = DecimalValue(defs[c].DataType, QString::fromLatin1(v));
+                }
+                break;
             case kBool: { bool v; s >> v; row[c] = v; break; }
             case kBytes: { QByteArray v; s >> v; row[c] = v; break; }
             }
@@ -512,6 +549,8 @@ QJsonValue JsonOf(TFieldType t, const QVariant& v)
         return double(n);
     }
     case kFloat: return v.toDouble();
+    // A JSON number is a double: exact decimals go as text.
+    case kDecimal: return QString::fromLatin1(DecimalText(v));
     case kBool: return v.toBool();
     case kDate: return DateText(t, v.toDouble());
     case kBytes: return QString::fromLatin1(v.toByteArray().toBase64());
@@ -529,6 +568,10 @@ QVariant ValueOfJson(TFieldType t, const QJsonValue& j)
             return TextToValue(t, j.toString());
         return t == ftLargeint || t == ftLongWord ? QVariant(qlonglong(j.toDouble())) : QVariant(int(j.toDouble()));
     case kFloat: return j.toDouble();
+    case kDecimal:
+        if (j.isDouble())
+            return ToCanonical(t, j.toDouble());
+        return TextToValue(t, j.toString());
     case kBool: return j.toBool();
     default: return TextToValue(t, j.toString());
     }

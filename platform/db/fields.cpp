@@ -1,6 +1,7 @@
 #include "platform/db/fields.h"
 
 #include "platform/core/codepage.h"
+#include "platform/core/fmtbcd.h"
 #include "platform/core/sysutils.h"
 #include "platform/core/variants.h"
 #include "platform/db/dataset.h"
@@ -37,7 +38,8 @@ const char* const kTypeIdents[FieldTypeCount] = {
     "ftOraInterval", "ftLongWord", "ftShortint", "ftByte", "ftExtended", "ftConnection",
     "ftParams", "ftStream", "ftTimeStampOffset", "ftObject", "ftSingle"};
 
-enum TCanon { cText, cInt, cInt64, cFloat, cBool, cDate, cBytes };
+// cCurr: Currency (BCD); cBcd: TBcd (FMT BCD).
+enum TCanon { cText, cInt, cInt64, cFloat, cCurr, cBcd, cBool, cDate, cBytes };
 
 TCanon CanonOf(TFieldType t)
 {
@@ -46,8 +48,12 @@ TCanon CanonOf(TFieldType t)
         return cInt;
     case ftLargeint: case ftLongWord:
         return cInt64;
-    case ftFloat: case ftCurrency: case ftBCD: case ftFMTBcd: case ftExtended: case ftSingle:
+    case ftFloat: case ftCurrency: case ftExtended: case ftSingle:
         return cFloat;
+    case ftBCD:
+        return cCurr;
+    case ftFMTBcd:
+        return cBcd;
     case ftBoolean:
         return cBool;
     case ftDate: case ftTime: case ftDateTime: case ftTimeStamp: case ftOraTimeStamp:
@@ -154,7 +160,7 @@ bool IsIntegerType(TFieldType t)
 bool IsNumericType(TFieldType t)
 {
     const TCanon c = CanonOf(t);
-    return c == cInt || c == cInt64 || c == cFloat;
+    return c == cInt || c == cInt64 || c == cFloat || c == cCurr || c == cBcd;
 }
 
 bool IsDateTimeType(TFieldType t) { return CanonOf(t) == cDate; }
@@ -237,6 +243,28 @@ QVariant ToCanonical(TFieldType type, const QVariant& v, const TField* field)
         if (t == QMetaType::Bool)
             return v.toBool() ? 1.0 : 0.0;
         return VarToFloat(v);
+    }
+    case cCurr:
+    case cBcd: {
+        TBcd b;
+        if (isText) {
+            const QString s = t == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
+            if (s.trimmed().isEmpty())
+                return QVariant();
+            if (!TryStrToBcd(s.trimmed(), b) || (c == cCurr && !b.IsFinite()))
+                DatabaseError(QStringLiteral("'%1' is not a valid floating point value for field '%2'")
+                                  .arg(s, field ? field->DisplayName() : QString()));
+        } else if (t == QMetaType::Bool) {
+            b = v.toBool() ? 1 : 0;
+        } else if (c == cCurr) {
+            // Floats as the RTL stores them into a Currency.
+            return QVariant::fromValue(VarToCurr(v));
+        } else {
+            b = VarToBcd(v);
+        }
+        if (c == cCurr)
+            return QVariant::fromValue(b.ToCurrency());
+        return QVariant::fromValue(b);
     }
     case cBool:
         if (isText) {
@@ -330,6 +358,12 @@ int CompareValues(TFieldType type, const QVariant& a, const QVariant& b, bool ca
     }
     case cBool:
         return int(a.toBool()) - int(b.toBool());
+    case cCurr: {
+        const Currency x = a.value<Currency>(), y = b.value<Currency>();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case cBcd:
+        return TBcd::Compare(a.value<TBcd>(), b.value<TBcd>());
     case cBytes: {
         const int r = a.toByteArray().compare(b.toByteArray());
         return Sign(r);
@@ -378,7 +412,7 @@ int DefaultDisplayWidth(TFieldType type, int size)
         return type == ftSmallint ? 6 : 10;
     case cInt64:
         return 15;
-    case cFloat:
+    case cFloat: case cCurr: case cBcd:
         return 10;
     case cBool:
         return 5;
@@ -538,6 +572,10 @@ QString TField::ValueText(const QVariant& c) const
         return QString::number(c.toLongLong());
     case cFloat:
         return FloatToStr(c.toDouble());
+    case cCurr:
+        return CurrToStr(c.value<Currency>());
+    case cBcd:
+        return BcdToStr(c.value<TBcd>());
     case cBool:
         return c.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case cDate:
@@ -585,6 +623,13 @@ int TField::AsInteger() const
             RangeError(this, d, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         return int(d);
     }
+    case cCurr:
+    case cBcd: {
+        const qint64 n = VarToInt64(c);
+        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+            RangeError(this, double(n), std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        return int(n);
+    }
     case cBool:
         return c.toBool() ? 1 : 0;
     case cText:
@@ -611,6 +656,9 @@ qint64 TField::AsLargeInt() const
             RangeError(this, d, -9.2e18, 9.2e18);
         return qint64(d);
     }
+    case cCurr:
+    case cBcd:
+        return VarToInt64(c);
     case cBool:
         return c.toBool() ? 1 : 0;
     case cText:
@@ -634,6 +682,9 @@ double TField::AsFloat() const
     case cFloat:
     case cDate:
         return c.toDouble();
+    case cCurr:
+    case cBcd:
+        return VarToFloat(c);
     case cText:
         return StrToFloat(c.toString());
     default:
@@ -643,13 +694,41 @@ double TField::AsFloat() const
 
 void TField::SetAsFloat(double value) { SetData(ToCanonical(FDataType, QVariant(value), this)); }
 
-double TField::AsCurrency() const
+Currency TField::AsCurrency() const
 {
-    // Currency keeps four decimals.
-    return std::round(AsFloat() * 10000.0) / 10000.0;
+    const QVariant c = GetData();
+    if (!c.isValid())
+        return Currency();
+    switch (CanonOf(FDataType)) {
+    case cText:
+        return StrToCurr(c.toString().trimmed());
+    case cBool:
+    case cBytes:
+        AccessError("Currency");
+    default:
+        return VarToCurr(c);
+    }
 }
 
-void TField::SetAsCurrency(double value) { SetAsFloat(std::round(value * 10000.0) / 10000.0); }
+void TField::SetAsCurrency(Currency value) { SetData(ToCanonical(FDataType, QVariant::fromValue(value), this)); }
+
+TBcd TField::AsBCD() const
+{
+    const QVariant c = GetData();
+    if (!c.isValid())
+        return TBcd();
+    switch (CanonOf(FDataType)) {
+    case cText:
+        return StrToBcd(c.toString().trimmed());
+    case cBool:
+    case cBytes:
+        AccessError("BCD");
+    default:
+        return VarToBcd(c);
+    }
+}
+
+void TField::SetAsBCD(const TBcd& value) { SetData(ToCanonical(FDataType, QVariant::fromValue(value), this)); }
 
 bool TField::AsBoolean() const
 {
@@ -664,6 +743,9 @@ bool TField::AsBoolean() const
         return c.toLongLong() != 0;
     case cFloat:
         return c.toDouble() != 0.0;
+    case cCurr:
+    case cBcd:
+        return VarToBool(c);
     case cText: {
         const QString s = c.toString();
         return !s.isEmpty() && QStringLiteral("TtYy").contains(s.at(0));
@@ -682,6 +764,8 @@ void TField::SetAsBoolean(bool value)
     case cInt:
     case cInt64:
     case cFloat:
+    case cCurr:
+    case cBcd:
     case cBool:
         SetData(ToCanonical(FDataType, QVariant(value), this));
         break;
@@ -699,6 +783,9 @@ TDateTime TField::AsDateTime() const
     case cDate:
     case cFloat:
         return c.toDouble();
+    case cCurr:
+    case cBcd:
+        return VarToFloat(c);
     case cInt:
     case cInt64:
         return double(c.toLongLong());
@@ -722,6 +809,8 @@ void TField::SetAsDateTime(TDateTime value)
         break;
     case cDate:
     case cFloat:
+    case cCurr:
+    case cBcd:
     case cInt:
     case cInt64:
         SetData(ToCanonical(FDataType, QVariant(value), this));
@@ -797,7 +886,7 @@ void TField::Assign(const TField* source)
     const TCanon sc = CanonOf(source->DataType()), dc = CanonOf(FDataType);
     if (sc == cBytes && dc == cBytes)
         SetAsBytes(source->AsBytes());
-    else if (sc == cDate && (dc == cDate || dc == cFloat))
+    else if (sc == cDate && (dc == cDate || dc == cFloat || dc == cCurr || dc == cBcd))
         SetAsDateTime(source->AsDateTime());
     else if (sc == cDate && dc == cText)
         SetAsString(source->AsString());
@@ -835,7 +924,14 @@ QString TNumericField::FormatText(const QVariant& c, bool displayText) const
     const QString& fmt = (displayText || FEditFormat.isEmpty()) ? FDisplayFormat : FEditFormat;
     if (fmt.isEmpty())
         return PlainText(c, displayText);
-    return FormatFloat(fmt, c.toDouble());
+    switch (CanonOf(DataType())) {
+    case cCurr:
+        return FormatCurr(fmt, c.value<Currency>());
+    case cBcd:
+        return FormatBcd(fmt, c.value<TBcd>());
+    default:
+        return FormatFloat(fmt, c.toDouble());
+    }
 }
 
 QVariant TNumericField::ParseText(const QString& text) const
@@ -867,19 +963,17 @@ TCurrencyField::TCurrencyField(QObject* owner) : TFloatField(owner, ftCurrency) 
 
 TBCDField::TBCDField(QObject* owner) : TNumericField(owner, ftBCD) { SetSize(4); FPrecision = 18; }
 
-QString TBCDField::ValueText(const QVariant& c) const
-{
-    return DataType() == ftBCD ? CurrToStr(c.toDouble()) : FloatToStr(c.toDouble());
-}
+QString TBCDField::ValueText(const QVariant& c) const { return TField::ValueText(c); }
 
 QString TBCDField::PlainText(const QVariant& c, bool displayText) const
 {
-    const double v = c.toDouble();
-    const int prec = FPrecision > 0 && FPrecision < 15 ? FPrecision : 15;
+    // Every digit of the exact value: Precision does not cut a value the
+    // server or the store holds wider than declared (a sum over numeric).
+    const TBcd v = VarToBcd(c);
     if (FCurrency)
-        return FloatToStrF(v, displayText ? TFloatFormat::ffCurrency : TFloatFormat::ffFixed, prec,
-                           FormatSettings().CurrencyDecimals);
-    return FloatToStrF(v, TFloatFormat::ffGeneral, prec, 0);
+        return BcdToStrF(v, displayText ? TFloatFormat::ffCurrency : TFloatFormat::ffFixed, 1 << 20,
+                         FormatSettings().CurrencyDecimals);
+    return BcdToStr(v);
 }
 
 TFMTBCDField::TFMTBCDField(QObject* owner) : TBCDField(owner, ftFMTBcd) { SetSize(8); SetPrecision(15); }

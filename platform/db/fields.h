@@ -4,9 +4,10 @@
 //
 // A field reads and writes the current record of its data set. Values are
 // held in one canonical kind per field type (text, integer, 64-bit integer,
-// double, Boolean, day number, bytes); the As* accessors convert as the RTL
+// double, Currency, TBcd, Boolean, day number, bytes); the As* accessors convert as the RTL
 // does: a null value reads as "", 0, false or 0.0, AsVariant gives Null().
 
+#include "platform/core/currency.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 
@@ -21,6 +22,7 @@
 #include <vector>
 
 class QIODevice;
+class TBcd;
 class TDataSet;
 class TField;
 namespace dbintern {
@@ -67,13 +69,15 @@ enum TFieldKind { fkData, fkCalculated, fkLookup, fkInternalCalc, fkAggregate };
 // ---------------------------------------------------------------- TField
 
 class TField : public QObject {
+    Q_OBJECT
 public:
     explicit TField(QObject* owner = nullptr);
     ~TField() override;
     TField(const TField&) = delete;
     TField& operator=(const TField&) = delete;
 
-    virtual QString ClassName() const { return QStringLiteral("TField"); }
+    // The class name of the field's kind ("TIntegerField").
+    QString ClassName() const { return QString::fromLatin1(metaObject()->className()); }
 
     // Binding. A field can join or leave a data set only while it is closed.
     // A field without an owner becomes owned by the data set it joins.
@@ -137,8 +141,12 @@ public:
     void SetAsLargeInt(qint64 value);
     double AsFloat() const;
     void SetAsFloat(double value);
-    double AsCurrency() const;
-    void SetAsCurrency(double value);
+    // Exact: BCD fields hold a Currency, FMT BCD fields a TBcd; floats
+    // convert as the RTL stores them into a Currency.
+    Currency AsCurrency() const;
+    void SetAsCurrency(Currency value);
+    TBcd AsBCD() const;
+    void SetAsBCD(const TBcd& value);
     bool AsBoolean() const;
     void SetAsBoolean(bool value);
     TDateTime AsDateTime() const;
@@ -214,9 +222,9 @@ TFieldClass DefaultFieldClass(TFieldType type);
 TField* CreateFieldOfType(TFieldType type, QObject* owner);
 
 class TStringField : public TField {
+    Q_OBJECT
 public:
     explicit TStringField(QObject* owner = nullptr);
-    QString ClassName() const override { return QStringLiteral("TStringField"); }
     static TField* Create(QObject* owner) { return new TStringField(owner); }
     bool FixedChar() const { return DataType() == ftFixedChar || DataType() == ftFixedWideChar; }
     void SetFixedChar(bool value);
@@ -225,17 +233,17 @@ protected:
 };
 
 class TWideStringField : public TStringField {
+    Q_OBJECT
 public:
     explicit TWideStringField(QObject* owner = nullptr);
-    QString ClassName() const override { return QStringLiteral("TWideStringField"); }
     static TField* Create(QObject* owner) { return new TWideStringField(owner); }
 };
 
 // GUIDs as text "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}".
 class TGuidField : public TStringField {
+    Q_OBJECT
 public:
     explicit TGuidField(QObject* owner = nullptr);
-    QString ClassName() const override { return QStringLiteral("TGuidField"); }
     static TField* Create(QObject* owner) { return new TGuidField(owner); }
 protected:
     QVariant ParseText(const QString& text) const override;
@@ -243,8 +251,8 @@ protected:
 
 // Numbers: DisplayFormat / EditFormat are FormatFloat masks.
 class TNumericField : public TField {
+    Q_OBJECT
 public:
-    QString ClassName() const override { return QStringLiteral("TNumericField"); }
     const QString& DisplayFormat() const { return FDisplayFormat; }
     void SetDisplayFormat(const QString& f) { FDisplayFormat = f; }
     const QString& EditFormat() const { return FEditFormat; }
@@ -261,49 +269,49 @@ private:
 };
 
 class TIntegerField : public TNumericField {
+    Q_OBJECT
 public:
     explicit TIntegerField(QObject* owner = nullptr);
-    QString ClassName() const override { return QStringLiteral("TIntegerField"); }
     static TField* Create(QObject* owner) { return new TIntegerField(owner); }
 protected:
     TIntegerField(QObject* owner, TFieldType type) : TNumericField(owner, type) {}
 };
 
 class TSmallintField : public TIntegerField {
+    Q_OBJECT
 public:
     explicit TSmallintField(QObject* owner = nullptr);
-    QString ClassName() const override { return QStringLiteral("TSmallintField"); }
     static TField* Create(QObject* owner) { return new TSmallintField(owner); }
 };
 
 class TWordField : public TIntegerField {
+    Q_OBJECT
 public:
     explicit TWordField(QObject* owner = nullptr);
-    QString ClassName() const override { return QStringLiteral("TWordField"); }
     static TField* Create(QObject* owner) { return new TWordField(owner); }
 };
 
 // Numbered by the in-memory data set when posted without a value.
 class TAutoIncField : public TIntegerField {
+    Q_OBJECT
 public:
     explicit TAutoIncField(QObject* owner = nullptr);
-    QString ClassName() const override { return QStringLiteral("TAutoIncField"); }
     static TField* Create(QObject* owner) { return new TAutoIncField(owner); }
 };
 
 class TLargeintField : public TNumericField {
+    Q_OBJECT
 public:
     explicit TLargeintField(QObject* owner = nullptr);
-    QString ClassName() const override { return QStringLiteral("TLargeintField"); }
     static TField* Create(QObject* owner) { return new TLargeintField(owner); }
 };
 
 // Floats. Currency shows the value as money; Precision is the number of
 // significant digits of the plain text (15).
 class TFloatField : public TNumericField {
+    Q_OBJECT
 public:
     explicit TFloatField(QObject* owner = nullptr);
-    QString ClassName() const override { return QStringLiteral("TFloatField"); }
     static TField* Create(QObject* owner) { return new TFloatField(owner); }
     bool Currency() const { return FCurrency; }
     void SetCurrency(bool value) { FCurrency = value; }
@@ -319,18 +327,19 @@ private:
 };
 
 class TCurrencyField : public TFloatField {
+    Q_OBJECT
 public:
     explicit TCurrencyField(QObject* owner = nullptr);
-    QString ClassName() const override { return QStringLiteral("TCurrencyField"); }
     static TField* Create(QObject* owner) { return new TCurrencyField(owner); }
 };
 
 // Decimal numbers (numeric columns): Precision digits, Size decimals.
-// Values are held as doubles.
+// TBCDField holds a Currency (four decimals at most), TFMTBCDField a TBcd of
+// any length; AsFloat gives the nearest double.
 class TBCDField : public TNumericField {
+    Q_OBJECT
 public:
     explicit TBCDField(QObject* owner = nullptr);
-    QString ClassName() const override { return QStringLiteral("TBCDField"); }
     static TField* Create(QObject* owner) { return new TBCDField(owner); }
     bool Currency() const { return FCurrency; }
     void SetCurrency(bool value) { FCurrency = value; }
@@ -346,17 +355,17 @@ private:
 };
 
 class TFMTBCDField : public TBCDField {
+    Q_OBJECT
 public:
     explicit TFMTBCDField(QObject* owner = nullptr);
-    QString ClassName() const override { return QStringLiteral("TFMTBCDField"); }
     static TField* Create(QObject* owner) { return new TFMTBCDField(owner); }
 };
 
 // DisplayValues "yes;no" give the texts of true and false ("True;False").
 class TBooleanField : public TField {
+    Q_OBJECT
 public:
     explicit TBooleanField(QObject* owner = nullptr);
-    QString ClassName() const override { return QStringLiteral("TBooleanField"); }
     static TField* Create(QObject* owner) { return new TBooleanField(owner); }
     const QString& DisplayValues() const { return FDisplayValues; }
     void SetDisplayValues(const QString& values);
@@ -372,9 +381,9 @@ private:
 // Date-times (day numbers). DisplayFormat is a FormatDateTime mask; without
 // it dates show ShortDateFormat, times LongTimeFormat, date-times "c".
 class TDateTimeField : public TField {
+    Q_OBJECT
 public:
     explicit TDateTimeField(QObject* owner = nullptr);
-    QString ClassName() const override { return QStringLiteral("TDateTimeField"); }
     static TField* Create(QObject* owner) { return new TDateTimeField(owner); }
     const QString& DisplayFormat() const { return FDisplayFormat; }
     void SetDisplayFormat(const QString& f) { FDisplayFormat = f; }
@@ -388,31 +397,31 @@ private:
 };
 
 class TDateField : public TDateTimeField {
+    Q_OBJECT
 public:
     explicit TDateField(QObject* owner = nullptr);
-    QString ClassName() const override { return QStringLiteral("TDateField"); }
     static TField* Create(QObject* owner) { return new TDateField(owner); }
 };
 
 class TTimeField : public TDateTimeField {
+    Q_OBJECT
 public:
     explicit TTimeField(QObject* owner = nullptr);
-    QString ClassName() const override { return QStringLiteral("TTimeField"); }
     static TField* Create(QObject* owner) { return new TTimeField(owner); }
 };
 
 class TSQLTimeStampField : public TDateTimeField {
+    Q_OBJECT
 public:
     explicit TSQLTimeStampField(QObject* owner = nullptr);
-    QString ClassName() const override { return QStringLiteral("TSQLTimeStampField"); }
     static TField* Create(QObject* owner) { return new TSQLTimeStampField(owner); }
 };
 
 // Binary data. AsString gives the bytes decoded from the system ANSI code page.
 class TBlobField : public TField {
+    Q_OBJECT
 public:
     explicit TBlobField(QObject* owner = nullptr);
-    QString ClassName() const override { return QStringLiteral("TBlobField"); }
     static TField* Create(QObject* owner) { return new TBlobField(owner); }
     bool IsBlob() const override { return true; }
     qint64 BlobSize() const;
@@ -428,9 +437,9 @@ protected:
 
 // Text of any length; Text and DisplayText show the text itself.
 class TMemoField : public TBlobField {
+    Q_OBJECT
 public:
     explicit TMemoField(QObject* owner = nullptr);
-    QString ClassName() const override { return QStringLiteral("TMemoField"); }
     static TField* Create(QObject* owner) { return new TMemoField(owner); }
 protected:
     TMemoField(QObject* owner, TFieldType type) : TBlobField(owner, type) {}
@@ -439,16 +448,16 @@ protected:
 };
 
 class TWideMemoField : public TMemoField {
+    Q_OBJECT
 public:
     explicit TWideMemoField(QObject* owner = nullptr);
-    QString ClassName() const override { return QStringLiteral("TWideMemoField"); }
     static TField* Create(QObject* owner) { return new TWideMemoField(owner); }
 };
 
 class TGraphicField : public TBlobField {
+    Q_OBJECT
 public:
     explicit TGraphicField(QObject* owner = nullptr);
-    QString ClassName() const override { return QStringLiteral("TGraphicField"); }
     static TField* Create(QObject* owner) { return new TGraphicField(owner); }
 };
 

@@ -1,5 +1,6 @@
 #include "platform/db/params.h"
 
+#include "platform/core/fmtbcd.h"
 #include "platform/core/variants.h"
 #include "platform/db/internal/dbintern.h"
 
@@ -29,7 +30,12 @@ TFieldType FieldTypeOfVariant(const QVariant& v)
     case QMetaType::QByteArray: return ftBlob;
     case QMetaType::QString: case QMetaType::QChar: return ftString;
     case QMetaType::QUuid: return ftGuid;
-    default: return ftUnknown;
+    default:
+        if (v.metaType() == QMetaType::fromType<Currency>())
+            return ftBCD;
+        if (v.metaType() == QMetaType::fromType<TBcd>())
+            return ftFMTBcd;
+        return ftUnknown;
     }
 }
 
@@ -86,8 +92,11 @@ qint64 TParam::AsLargeInt() const { return FValue.isValid() ? VarToInt64(Value()
 void TParam::SetAsLargeInt(qint64 value) { Set(ftLargeint, qlonglong(value)); }
 double TParam::AsFloat() const { return FValue.isValid() ? VarToFloat(Value()) : 0.0; }
 void TParam::SetAsFloat(double value) { Set(ftFloat, value); }
-void TParam::SetAsCurrency(double value) { Set(ftCurrency, value); }
-void TParam::SetAsBCD(double value) { Set(ftBCD, value); }
+Currency TParam::AsCurrency() const { return FValue.isValid() ? VarToCurr(Value()) : Currency(); }
+void TParam::SetAsCurrency(Currency value) { Set(ftCurrency, QVariant::fromValue(value)); }
+void TParam::SetAsBCD(Currency value) { Set(ftBCD, QVariant::fromValue(value)); }
+TBcd TParam::AsFMTBCD() const { return FValue.isValid() ? VarToBcd(Value()) : TBcd(); }
+void TParam::SetAsFMTBCD(const TBcd& value) { Set(ftFMTBcd, QVariant::fromValue(value)); }
 bool TParam::AsBoolean() const { return FValue.isValid() && VarToBool(Value()); }
 void TParam::SetAsBoolean(bool value) { Set(ftBoolean, value); }
 

@@ -47,9 +47,14 @@ public:
     void SetAsLargeInt(qint64 value);
     double AsFloat() const;
     void SetAsFloat(double value);
-    double AsCurrency() const { return AsFloat(); }
-    void SetAsCurrency(double value);
-    void SetAsBCD(double value);
+    // Exact amounts: AsCurrency / AsBCD as Currency (types ftCurrency and
+    // ftBCD), AsFMTBCD as a TBcd (ftFMTBcd); bound as exact decimal text.
+    Currency AsCurrency() const;
+    void SetAsCurrency(Currency value);
+    Currency AsBCD() const { return AsCurrency(); }
+    void SetAsBCD(Currency value);
+    TBcd AsFMTBCD() const;
+    void SetAsFMTBCD(const TBcd& value);
     bool AsBoolean() const;
     void SetAsBoolean(bool value);
     TDateTime AsDateTime() const;

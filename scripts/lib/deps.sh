@@ -6,7 +6,7 @@ TERVIX_PACKAGES=(
   qt6-base-dev libgl-dev
   libpq-dev postgresql-15 postgresql-client-15
   libssl-dev openssl libcurl4-openssl-dev libzip-dev libpugixml-dev
-  libxlsxwriter-dev libzint-dev libjpeg-dev
+  libxlsxwriter-dev libzint-dev libjpeg-dev libgmp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth zip unzip procps iproute2 util-linux xdg-utils libglib2.0-bin python3 qt6-image-formats-plugins
 )

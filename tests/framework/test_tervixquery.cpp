@@ -74,6 +74,17 @@ protected:
 
 // --- The component -----------------------------------------------------------------
 
+// One class-name mechanism: the meta object names the field kinds of forms.
+TEST(QueryFields, FieldsThatFormsDeclareNameTheirOwnClass)
+{
+    TTervixStringField text;
+    TTervixMemoField memo;
+    EXPECT_EQ(text.ClassName(), QStringLiteral("TTervixStringField"));
+    EXPECT_EQ(memo.ClassName(), QStringLiteral("TTervixMemoField"));
+    EXPECT_TRUE(text.inherits("TWideStringField"));
+    EXPECT_TRUE(memo.inherits("TBlobField"));
+}
+
 TEST_F(Query, FactoryMakesReadOnlyOrEditableQueriesOnTheGlobalConnection)
 {
     TQueryPtr ro = Make(QStringLiteral("select 1"));

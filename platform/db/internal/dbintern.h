@@ -153,7 +153,8 @@ struct TSortKey {
     bool CaseInsensitive = false;
 };
 
-// Canonical kinds: text (QString), int, qlonglong, double, bool, day number
+// Canonical kinds: text (QString), int, qlonglong, double, Currency (BCD),
+// TBcd (FMT BCD), bool, day number
 // (double) for the date-time types, QByteArray for blobs; invalid = null.
 QVariant ToCanonical(TFieldType type, const QVariant& value, const TField* field = nullptr);
 // The field type that holds a value of the variant's kind; ftUnknown when none does.

@@ -1,6 +1,9 @@
 #include "platform/db/internal/pgintern.h"
 
 #include "platform/core/datetime.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/fmtbcd.h"
+#include "platform/core/sysutils.h"
 #include "platform/core/variants.h"
 
 #include <QDate>
@@ -36,6 +39,20 @@ QByteArray ShortestNumber(double d)
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, d);
     return QByteArray(buf, int(r.ptr - buf));
+}
+
+// Exact numbers as numeric text; false for other kinds.
+bool ExactNumberText(const QVariant& v, QByteArray& out)
+{
+    if (v.metaType() == QMetaType::fromType<TBcd>()) {
+        out = v.value<TBcd>().Text();
+        return true;
+    }
+    if (v.metaType() == QMetaType::fromType<Currency>()) {
+        out = TBcd(v.value<Currency>()).ToString().toLatin1();
+        return true;
+    }
+    return false;
 }
 
 QByteArray Two(int v) { return QByteArray::number(v).rightJustified(2, '0'); }
@@ -270,12 +287,12 @@ TColumnInfo ColumnInfoOf(Oid type, int typmod)
     case kText: case kJson: case kJsonb: case kXml: c.Type = ftWideMemo; break;
     case kFloat4: case kFloat8: c.Type = ftFloat; c.Decoder = TDecoder::Float; break;
     case kNumeric: {
-        c.Decoder = TDecoder::Float;
         if (typmod >= 4) {
             c.Precision = ((typmod - 4) >> 16) & 0xffff;
             c.Size = (typmod - 4) & 0xffff;
         }
         c.Type = typmod >= 4 && c.Precision <= 18 && c.Size <= 4 ? ftBCD : ftFMTBcd;
+        c.Decoder = c.Type == ftBCD ? TDecoder::Currency : TDecoder::Bcd;
         break;
     }
     case kBpchar: c.Type = ftFixedWideChar; c.Size = typmod > 4 ? typmod - 4 : 1; c.Decoder = TDecoder::TrimmedText; break;
@@ -329,6 +346,15 @@ QVariant Decode(TDecoder decoder, const char* v, int len)
                 d = -HUGE_VAL;
         }
         return d;
+    }
+    case TDecoder::Currency:
+    case TDecoder::Bcd: {
+        TBcd b;
+        if (!TBcd::TryFromText(QByteArrayView(v, len), b))
+            throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(QString::fromUtf8(v, len)));
+        if (decoder == TDecoder::Bcd)
+            return QVariant::fromValue(b);
+        return QVariant::fromValue(b.ToCurrency());
     }
     case TDecoder::Bool:
         return len > 0 && v[0] == 't';
@@ -386,7 +412,15 @@ TPgBoundParam BindValue(const QVariant& value, TFieldType type)
     } else if (t == ftBoolean) {
         p.Value = VarToBool(value) ? QByteArrayLiteral("t") : QByteArrayLiteral("f");
     } else if (IsNumericType(t)) {
-        p.Value = ShortestNumber(VarToFloat(value));
+        if (!ExactNumberText(value, p.Value)) {
+            TBcd b;
+            // Text for a numeric parameter is read exactly, not through a double.
+            if ((t == ftBCD || t == ftFMTBcd || t == ftCurrency) && VarIsStr(value)
+                && (TryStrToBcd(VarToStr(value), b) || TBcd::TryFromText(VarToStr(value).toLatin1(), b)))
+                p.Value = b.Text();
+            else
+                p.Value = ShortestNumber(VarToFloat(value));
+        }
     } else if (IsDateTimeType(t)) {
         if (vt == QMetaType::QDateTime && value.toDateTime().timeSpec() != Qt::LocalTime) {
             const QDateTime dt = value.toDateTime();
@@ -454,7 +488,8 @@ TPgBoundParam BindColumn(Oid columnType, TFieldType type, const QVariant& c)
         p.Value = ShortestNumber(c.toDouble());
         break;
     default:
-        p.Value = c.toString().toUtf8();
+        if (!ExactNumberText(c, p.Value))
+            p.Value = c.toString().toUtf8();
         break;
     }
     return p;

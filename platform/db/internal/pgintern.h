@@ -35,7 +35,7 @@ TPgBoundParam BindParam(const TParam& param);
 TPgBoundParam BindColumn(Oid columnType, TFieldType type, const QVariant& canonical);
 
 enum class TDecoder : quint8 {
-    Text, TrimmedText, Int, Int64, Float, Bool, Date, Time, Timestamp, TimestampTz, Bytea, Uuid
+    Text, TrimmedText, Int, Int64, Float, Currency, Bcd, Bool, Date, Time, Timestamp, TimestampTz, Bytea, Uuid
 };
 
 struct TColumnInfo {
@@ -46,7 +46,9 @@ struct TColumnInfo {
 };
 
 TColumnInfo ColumnInfoOf(Oid type, int typmod);
-// A value in the text format of the server, as a canonical value.
+// A value in the text format of the server, as a canonical value. numeric
+// goes to Currency or TBcd from its text, never through a double; a NaN in a
+// Currency column raises EInvalidOp.
 QVariant Decode(TDecoder decoder, const char* value, int length);
 
 // The rows of a result, converted cell by cell when read.

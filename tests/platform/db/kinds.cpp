@@ -130,6 +130,20 @@ std::unique_ptr<TDataSet> TMemKind::Items(TPgConnection*, TDataSource* master)
     return ds;
 }
 
+std::unique_ptr<TDataSet> TMemKind::Amounts(TPgConnection*)
+{
+    auto ds = std::make_unique<TClientDataSet>();
+    ds->setObjectName(QStringLiteral("osszeg"));
+    ds->FieldDefs().Add(QStringLiteral("kod"), ftInteger, 0, true);
+    ds->FieldDefs().Add(QStringLiteral("penz"), ftBCD, 4);
+    ds->FieldDefs()[1].Precision = 18;
+    ds->FieldDefs().Add(QStringLiteral("szam"), ftFMTBcd, 10);
+    ds->FieldDefs()[2].Precision = 38;
+    ds->CreateDataSet();
+    ds->Close();
+    return ds;
+}
+
 // ---------------------------------------------------------------- PostgreSQL
 
 void TPgKind::CreateTables(const tvxtest::TTestDatabase& db)
@@ -139,7 +153,7 @@ void TPgKind::CreateTables(const tvxtest::TTestDatabase& db)
 
 void TPgKind::ResetData(const tvxtest::TTestDatabase& db)
 {
-    QString sql = QStringLiteral("TRUNCATE termek, tetel;");
+    QString sql = QStringLiteral("TRUNCATE termek, tetel, osszeg;");
     for (const TRow& r : Rows()) {
         sql += QStringLiteral("INSERT INTO termek VALUES (%1, %2, %3, %4, %5, %6, %7, %8, %9, %10);")
                    .arg(r.Kod)
@@ -180,6 +194,16 @@ std::unique_ptr<TDataSet> TPgKind::Items(TPgConnection* conn, TDataSource* maste
     q->SetSQLText(QStringLiteral("select * from tetel where gep = :gep order by kod"));
     q->SetMasterSource(master);
     q->Open();
+    return q;
+}
+
+std::unique_ptr<TDataSet> TPgKind::Amounts(TPgConnection* conn)
+{
+    auto q = std::make_unique<TPgQuery>();
+    q->setObjectName(QStringLiteral("osszeg"));
+    q->SetConnection(conn);
+    q->SetSQLText(QStringLiteral("select * from osszeg order by kod"));
+    q->SetKeyFields(QStringLiteral("kod"));
     return q;
 }
 

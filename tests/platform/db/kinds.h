@@ -11,6 +11,8 @@
 //   5   ''       x     12  1500  10.50    f     2023-12-31 2023-12-31 00:00:00 null
 //   6   null     y     16  3000  null     t     2024-06-01 2024-06-01 12:00:00 hat
 // Items (tetel): kod gep leiras: (1,12,a) (2,12,b) (3,14,c) (4,16,d) (5,12,e)
+// Amounts (osszeg), empty: kod integer key, penz numeric(18,4) (a BCD field),
+//   szam numeric(38,10) (an FMT BCD field).
 
 #include "platform/db/dataset.h"
 #include "platform/db/pgconnection.h"
@@ -32,6 +34,7 @@ struct TMemKind {
     static std::unique_ptr<TDataSet> EmptyProducts(TPgConnection* conn);
     // Open, following the gep of master's current record.
     static std::unique_ptr<TDataSet> Items(TPgConnection* conn, TDataSource* master);
+    static std::unique_ptr<TDataSet> Amounts(TPgConnection* conn);
 };
 
 struct TPgKind {
@@ -42,6 +45,7 @@ struct TPgKind {
     static std::unique_ptr<TDataSet> Products(TPgConnection* conn);
     static std::unique_ptr<TDataSet> EmptyProducts(TPgConnection* conn);
     static std::unique_ptr<TDataSet> Items(TPgConnection* conn, TDataSource* master);
+    static std::unique_ptr<TDataSet> Amounts(TPgConnection* conn);
 };
 
 // The fixture of the suites that every kind must pass: a database with the

@@ -1,11 +1,14 @@
 // The in-memory data set on its own: data packets in every format, named
 // indexes, creation and copies.
 #include "platform/core/datetime.h"
+#include "platform/core/fmtbcd.h"
+#include "platform/core/sysutils.h"
 #include "platform/core/variants.h"
 #include "platform/db/clientdataset.h"
 #include "tests/support/raised.h"
 
 #include <QBuffer>
+#include <QDataStream>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <array>
@@ -33,9 +36,15 @@ void Define(TClientDataSet& ds)
     ds.FieldDefs().Add(QStringLiteral("adat"), ftBlob);
     ds.FieldDefs().Add(QStringLiteral("azon"), ftGuid);
     ds.FieldDefs().Add(QStringLiteral("2 szóköz"), ftString, 5);   // not an XML name
+    ds.FieldDefs().Add(QStringLiteral("pontos"), ftFMTBcd, 10);
+    ds.FieldDefs()[14].Precision = 38;
+    ds.FieldDefs().Add(QStringLiteral("penz"), ftBCD, 4);
 }
 
-const QString kNames = QStringLiteral("nev;szoveg;szam;nagy;ar;f;aktiv;datum;ido;idopont;adat;azon;2 szóköz");
+const QString kNames =
+    QStringLiteral("nev;szoveg;szam;nagy;ar;f;aktiv;datum;ido;idopont;adat;azon;2 szóköz;pontos;penz");
+const QString kHuge = QStringLiteral("-1234567890123456789012345678,0123456789");
+const QString kBig = QStringLiteral("-922337203685477,5808");
 
 std::vector<QVariantList> Rows()
 {
@@ -43,12 +52,13 @@ std::vector<QVariantList> Rows()
         {QStringLiteral("Őz & <Társa> \"Kft\""), QStringLiteral("sor1\nsor2\r\n\ttab \x01 ctrl 😀"), -7,
          9007199254740993LL, 1234.56, 0.1, true, QDate(2024, 2, 29), QTime(23, 59, 58, 500),
          QDateTime(QDate(1899, 12, 29), QTime(6, 0)), QByteArray("\x00\xff<>&", 5),
-         QStringLiteral("{a0eebc99-9c0b-4ef8-bb6d-6bb9bd380a11}"), QStringLiteral("ab")},
+         QStringLiteral("{a0eebc99-9c0b-4ef8-bb6d-6bb9bd380a11}"), QStringLiteral("ab"),
+         QVariant::fromValue(StrToBcd(kHuge)), QVariant::fromValue(StrToCurr(kBig))},
         {QStringLiteral("második"), Null(), Null(), Null(), Null(), Null(), Null(), Null(), Null(), Null(), Null(),
-         Null(), Null()},
+         Null(), Null(), Null(), Null()},
         {QStringLiteral("harmadik"), QString(QStringLiteral("")), 0, 0, 0.0, -1e300, false, QDate(1, 1, 1),
          QTime(0, 0), QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999)), QByteArray(""), Null(),
-         QStringLiteral("")},
+         QStringLiteral(""), QVariant::fromValue(TBcd::NaN()), QVariant::fromValue(Currency(0.0001))},
     };
 }
 
@@ -122,6 +132,8 @@ TEST(ClientDataSet, PacketsKeepStructureIndexesAndEveryValue)
         }
         dst.First();
         EXPECT_EQ(dst.FieldByName(QStringLiteral("ar"))->DisplayText(), QStringLiteral("1234,56"));
+        EXPECT_EQ(dst.FieldByName(QStringLiteral("pontos"))->AsBCD(), StrToBcd(kHuge));
+        EXPECT_EQ(dst.FieldByName(QStringLiteral("penz"))->AsCurrency(), Currency::MinValue());
         EXPECT_EQ(dst.IndexDefs().Count(), 2);
         EXPECT_EQ(dst.IndexName(), QStringLiteral("pk"));
         dst.SetIndexName(QStringLiteral("ix_nev"));
@@ -134,6 +146,28 @@ TEST(ClientDataSet, PacketsKeepStructureIndexesAndEveryValue)
         EXPECT_THROW(dst.Post(), EDatabaseError);
         dst.Cancel();
     }
+}
+
+// Packets of the first binary layout held BCD values as doubles.
+TEST(ClientDataSet, FirstBinaryLayoutStillLoads)
+{
+    QByteArray bytes;
+    {
+        QDataStream s(&bytes, QIODevice::WriteOnly);
+        s.setVersion(QDataStream::Qt_6_0);
+        s.writeRawData("TVXCDS", 6);
+        s << quint32(1) << quint32(2);
+        s << QStringLiteral("ar") << QStringLiteral("ftBCD") << qint32(2) << qint32(12) << false << false;
+        s << QStringLiteral("pontos") << QStringLiteral("ftFMTBcd") << qint32(10) << qint32(38) << false << false;
+        s << quint32(0) << QString() << quint32(1);
+        s << quint8(1) << 1234.56 << quint8(1) << 0.1;
+    }
+    QBuffer in(&bytes);
+    in.open(QIODevice::ReadOnly);
+    TClientDataSet ds;
+    ds.LoadFromStream(&in);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("ar"))->AsCurrency(), Currency(1234.56));
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("pontos"))->AsBCD().Text(), QByteArrayLiteral("0.1"));
 }
 
 TEST(ClientDataSet, XmlIsAsciiOrUtf8AndJsonIsUtf8)
@@ -317,11 +351,12 @@ TEST(ClientDataSet, CopiesTakeTheDataFieldsAndTheVisibleRecords)
     TClientDataSet dst;
     dst.CopyDataSet(&src);
     EXPECT_EQ(src.RecNo(), 2);
-    EXPECT_EQ(dst.FieldCount(), 14);   // no calculated field
+    EXPECT_EQ(dst.FieldCount(), 16);   // no calculated field
     EXPECT_EQ(dst.FindField(QStringLiteral("szamolt")), nullptr);
     EXPECT_EQ(dst.RecordCount(), 2);
     EXPECT_EQ(dst.FieldByName(QStringLiteral("adat"))->AsBytes(), QByteArray("\x00\xff<>&", 5));
     EXPECT_EQ(dst.FieldByName(QStringLiteral("nagy"))->AsLargeInt(), 9007199254740993LL);
+    EXPECT_EQ(dst.FieldByName(QStringLiteral("pontos"))->AsBCD(), StrToBcd(kHuge));
     // Rows into an existing structure, matched by name.
     TClientDataSet part;
     part.FieldDefs().Add(QStringLiteral("nev"), ftWideString, 30);
@@ -334,7 +369,7 @@ TEST(ClientDataSet, CopiesTakeTheDataFieldsAndTheVisibleRecords)
     TClientDataSet shape;
     shape.CopyStructure(&src);
     EXPECT_FALSE(shape.Active());
-    EXPECT_EQ(shape.FieldDefs().Count(), 14);
+    EXPECT_EQ(shape.FieldDefs().Count(), 16);
     shape.CreateDataSet();
     EXPECT_EQ(shape.RecordCount(), 0);
 }

@@ -2,6 +2,7 @@
 // PostgreSQL query must behave alike through the TDataSet interface.
 #include "tests/platform/db/kinds.h"
 
+#include "platform/core/fmtbcd.h"
 #include "platform/core/sysutils.h"
 #include "platform/core/variants.h"
 #include "platform/db/clientdataset.h"
@@ -94,7 +95,7 @@ TYPED_TEST(DataSetConformance, TypedValuesOfTheFirstRecords)
     EXPECT_EQ(kod->AsString(), QStringLiteral("1"));
     EXPECT_EQ(nev->AsString(), QStringLiteral("Ablak"));
     EXPECT_DOUBLE_EQ(ar->AsFloat(), 1234.5);
-    EXPECT_DOUBLE_EQ(ar->AsCurrency(), 1234.5);
+    EXPECT_EQ(ar->AsCurrency(), Currency(1234.5));
     EXPECT_EQ(ar->AsString(), QStringLiteral("1234,5"));
     EXPECT_TRUE(aktiv->AsBoolean());
     EXPECT_EQ(aktiv->AsVariant(), QVariant(true));
@@ -117,6 +118,71 @@ TYPED_TEST(DataSetConformance, TypedValuesOfTheFirstRecords)
     ds->SetRecNo(5);
     EXPECT_FALSE(nev->IsNull());   // an empty text is not null
     EXPECT_EQ(nev->AsString(), QString());
+}
+
+// Values a double cannot hold go in and come back digit for digit: posted,
+// read back from the store (the server for the query), summed, formatted.
+TYPED_TEST(DataSetConformance, ExactNumbersMakeTheRoundTrip)
+{
+    auto ds = TypeParam::Amounts(this->FConn.get());
+    ds->Open();
+    TField* kod = ds->FieldByName(QStringLiteral("kod"));
+    TField* penz = ds->FieldByName(QStringLiteral("penz"));
+    TField* szam = ds->FieldByName(QStringLiteral("szam"));
+    EXPECT_EQ(penz->ClassName(), QStringLiteral("TBCDField"));
+    EXPECT_EQ(szam->ClassName(), QStringLiteral("TFMTBCDField"));
+    const QString big = QStringLiteral("12345678901234,5678");
+    const QString huge = QStringLiteral("1234567890123456789012345678,0123456789");
+    const QVariantList rows[] = {
+        {1, QVariant::fromValue(StrToCurr(big)), QVariant::fromValue(StrToBcd(huge))},
+        {2, QVariant::fromValue(Currency(0.1)), QVariant::fromValue(-StrToBcd(huge))},
+        {3, QVariant::fromValue(Currency(0.2)), QStringLiteral("0,0000000001")},
+    };
+    for (const QVariantList& r : rows) {
+        ds->Append();
+        ds->SetFieldValues(QStringLiteral("kod;penz;szam"), r);
+        ds->Post();
+    }
+    ds->Refresh();
+    ds->First();
+    EXPECT_EQ(penz->AsCurrency(), StrToCurr(big));
+    EXPECT_EQ(penz->AsCurrency().Raw(), 123456789012345678);
+    EXPECT_EQ(penz->AsString(), big);
+    EXPECT_EQ(penz->AsFloat(), 12345678901234.5678);
+    EXPECT_EQ(szam->AsBCD(), StrToBcd(huge));
+    EXPECT_EQ(szam->AsString(), huge);
+    EXPECT_EQ(szam->AsFloat(), 1234567890123456789012345678.0123456789);
+    EXPECT_EQ(FormatCurr(QStringLiteral("#,##0.0000"), penz->AsCurrency()), QStringLiteral("12 345 678 901 234,5678"));
+    EXPECT_TRUE(VarSameValue(penz->AsVariant(), QVariant::fromValue(StrToCurr(big))));
+    static_cast<TNumericField*>(szam)->SetDisplayFormat(QStringLiteral("#,##0.0000000000"));
+    EXPECT_EQ(szam->DisplayText(), QStringLiteral("1 234 567 890 123 456 789 012 345 678,0123456789"));
+    static_cast<TNumericField*>(penz)->SetDisplayFormat(QStringLiteral("#,##0.00"));
+    EXPECT_EQ(penz->DisplayText(), QStringLiteral("12 345 678 901 234,57"));
+
+    Currency sum;
+    for (ds->Next(); !ds->Eof(); ds->Next())
+        sum += penz->AsCurrency();
+    EXPECT_EQ(sum, Currency(0.3));
+    EXPECT_EQ(CurrToStr(sum), QStringLiteral("0,3"));
+
+    EXPECT_TRUE(ds->Locate(QStringLiteral("szam"), QVariant::fromValue(-StrToBcd(huge)), {}));
+    EXPECT_EQ(kod->AsInteger(), 2);
+    EXPECT_TRUE(ds->Locate(QStringLiteral("szam"), QStringLiteral("0,0000000001"), {}));
+    EXPECT_EQ(kod->AsInteger(), 3);
+    EXPECT_EQ(szam->AsBCD().Text(), QByteArrayLiteral("0.0000000001"));
+
+    // A BCD field holds a Currency: beyond its range the RTL's error is raised.
+    ds->Edit();
+    try {
+        penz->SetAsFloat(1e15);
+        FAIL() << "no overflow";
+    } catch (const EOverflow& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Floating point overflow"));
+    }
+    penz->SetAsCurrency(Currency::MaxValue());
+    EXPECT_THROW(penz->AsCurrency() + Currency(1), EOverflow);
+    ds->Cancel();
+    EXPECT_EQ(penz->AsCurrency(), Currency(0.2));
 }
 
 // ---------------------------------------------------------------- navigation

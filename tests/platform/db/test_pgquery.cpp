@@ -4,6 +4,8 @@
 #include "tests/platform/db/kinds.h"
 
 #include "platform/core/datetime.h"
+#include "platform/core/fmtbcd.h"
+#include "platform/core/sysutils.h"
 #include "platform/core/variants.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
@@ -245,6 +247,34 @@ TEST_F(PgQuerySuite, NamedParametersSkipQuotesCommentsAndCasts)
     EXPECT_THROW(q->ParamByName(QStringLiteral("a")), EDatabaseError);
 }
 
+// numeric travels as text both ways: parameters are sent as exact decimal
+// text and columns decoded to Currency or TBcd without a double between.
+TEST_F(PgQuerySuite, NumericParametersAndColumnsStayExact)
+{
+    const TBcd huge = StrToBcd(QStringLiteral("1234567890123456789012345678,0123456789"));
+    const Currency big = StrToCurr(QStringLiteral("-12345678901234,5678"));
+    auto q = Query(QStringLiteral("select :a::numeric as a, :b::numeric(18,4) as b, (:a + 1)::text as t, "
+                                  ":b::text as bt, :s::numeric(38,10) as s, 'NaN'::numeric as n"));
+    q->ParamByName(QStringLiteral("a"))->SetAsFMTBCD(huge);
+    q->ParamByName(QStringLiteral("b"))->SetAsCurrency(big);
+    q->ParamByName(QStringLiteral("s"))->SetDataType(ftFMTBcd);
+    q->ParamByName(QStringLiteral("s"))->SetValue(QStringLiteral("0,1"));
+    q->Open();
+    EXPECT_EQ(q->FieldByName(QStringLiteral("a"))->DataType(), ftFMTBcd);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("a"))->AsBCD().Text(), huge.Text());
+    EXPECT_EQ(q->FieldByName(QStringLiteral("t"))->AsString(), QStringLiteral("1234567890123456789012345679.0123456789"));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("b"))->DataType(), ftBCD);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("b"))->AsCurrency(), big);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("bt"))->AsString(), QStringLiteral("-12345678901234.5678"));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("s"))->AsBCD().Text(), QByteArrayLiteral("0.1000000000"));
+    // NaN stays NaN in an FMT BCD field; a Currency cannot hold it.
+    EXPECT_TRUE(q->FieldByName(QStringLiteral("n"))->AsBCD().IsNaN());
+    EXPECT_TRUE(std::isnan(q->FieldByName(QStringLiteral("n"))->AsFloat()));
+    auto nan = Query(QStringLiteral("select 'NaN'::numeric(10,2) as x"));
+    nan->Open();
+    EXPECT_THROW(nan->FieldByName(QStringLiteral("x"))->AsCurrency(), EInvalidOp);
+}
+
 TEST_F(PgQuerySuite, TypedValuesTravelBothWays)
 {
     TPgSQL ins;
@@ -257,7 +287,7 @@ TEST_F(PgQuerySuite, TypedValuesTravelBothWays)
     ins.ParamByName(QStringLiteral("i"))->SetAsInteger(-2147483647);
     ins.ParamByName(QStringLiteral("s"))->SetAsSmallInt(-32768);
     ins.ParamByName(QStringLiteral("b"))->SetAsLargeInt(9007199254740993LL);
-    ins.ParamByName(QStringLiteral("n"))->SetAsBCD(12345.6789);
+    ins.ParamByName(QStringLiteral("n"))->SetAsBCD(Currency(12345.6789));
     ins.ParamByName(QStringLiteral("f"))->SetAsFloat(0.1);
     ins.ParamByName(QStringLiteral("l"))->SetAsBoolean(true);
     ins.ParamByName(QStringLiteral("t"))->SetAsMemo(text);
