@@ -129,6 +129,51 @@ TEST_F(XmlPosterTest, ATimeOutIsAnError)
     EXPECT_TRUE(VarIsEmpty(Poster.ResultText));
 }
 
+TEST_F(XmlPosterTest, SendAndReceiveTimeOutsHoldEachOnTheirOwn)
+{
+    THttpsReply slow = THttpsReply::Text(200, CSoapAnswer, "text/xml");
+    slow.DelayMs = 3000;
+    Answer(slow);
+    const struct {
+        const char* Name;
+        int Send, Receive;
+        int Status;
+        QString Text;
+    } cases[] = {
+        {"a short receive under a long send", 300000, 1000, -1,
+         QStringLiteral("No answer data received for 1000 milliseconds")},
+        {"a short send, no receive limit", 1000, 0, 200, QStringLiteral("OK")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Poster.SendTimeout = c.Send;
+        Poster.ReceiveTimeout = c.Receive;
+        Poster.Post(QStringLiteral("POST"), QStringLiteral("text/xml"));
+        EXPECT_EQ(Poster.StatusCode, c.Status);
+        EXPECT_TRUE(Poster.StatusText.contains(c.Text)) << Poster.StatusText.toStdString();
+    }
+
+    // A server that takes the connection but never reads: the body stalls.
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(fd, 1), 0);
+    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len), 0);
+    Poster.URL = QStringLiteral("http://127.0.0.1:%1/soap").arg(ntohs(a.sin_port));
+    Poster.InputXMLText = QString(32 * 1024 * 1024, u'x');
+    Poster.SendTimeout = 1000;
+    Poster.ReceiveTimeout = 0;
+    Poster.Post(QStringLiteral("POST"), QStringLiteral("text/xml"));
+    ::close(fd);
+    EXPECT_EQ(Poster.StatusCode, -1);
+    EXPECT_TRUE(Poster.StatusText.contains(QStringLiteral("No request data sent for 1000 milliseconds")))
+        << Poster.StatusText.toStdString();
+}
+
 TEST_F(XmlPosterTest, UnreachableAndUntrustedServersAreErrors)
 {
     // A port that nobody listens on.
