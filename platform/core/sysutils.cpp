@@ -6,10 +6,12 @@
 #include <QDate>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -167,6 +169,68 @@ void FloatToDecimal(TFloatRec& r, double v, int precision, int decimals, bool cu
     RoundDigits(r, needed(firstDecimals));
 }
 
+// Digits of |v| rounded once, half away from zero, from the exact binary
+// value, at min(precision, exponent + decimals) significant digits (the
+// RTL's FloatToStrF). 40 correctly rounded digits decide every case but a
+// '5' followed by zeros at the rounding place, which may be a tie or just
+// above or below one: then all the exact digits are taken.
+void FloatToDecimalExact(TFloatRec& r, double v, int precision, int decimals)
+{
+    r.Negative = std::signbit(v);
+    const double a = std::fabs(v);
+    if (a == 0 || !std::isfinite(a)) {
+        r.Count = 0;
+        r.Exponent = 0;
+        r.Negative = false;
+        return;
+    }
+    constexpr int Guard = 40;
+    constexpr int AllDigits = 770;   // a double has at most 767 significant digits
+    char buf[AllDigits + 16];
+    std::string digits;
+    int exponent = 0;
+    auto scientific = [&](int count) {
+        const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, count - 1);
+        const char* p = buf;
+        digits.clear();
+        while (p < res.ptr && *p != 'e') {
+            if (*p != '.')
+                digits += *p;
+            ++p;
+        }
+        int e = 0;
+        if (p < res.ptr) {
+            ++p;
+            const bool neg = *p == '-';
+            if (*p == '-' || *p == '+')
+                ++p;
+            std::from_chars(p, res.ptr, e);
+            if (neg)
+                e = -e;
+        }
+        exponent = e + 1;
+    };
+    scientific(Guard);
+    int keep = std::min(precision, exponent + std::min(decimals, AllDigits));
+    const auto tailIsZero = [&](int from) {
+        return std::all_of(digits.begin() + from, digits.end(), [](char c) { return c == '0'; });
+    };
+    if (keep >= 0 && keep < Guard && digits[size_t(keep)] == '5' && tailIsZero(keep + 1)) {
+        scientific(AllDigits);
+        keep = std::min(precision, exponent + std::min(decimals, AllDigits));
+    }
+    // Exact (or decided) digits: a digit of 5 or more at the place rounds up.
+    int last = int(digits.size());
+    while (last > 0 && digits[size_t(last - 1)] == '0')
+        --last;
+    const int wanted = std::clamp(keep + 1, 0, last);
+    r.Count = 0;
+    for (int i = 0; i < wanted && i < int(sizeof r.Digits); ++i)
+        r.Digits[r.Count++] = digits[size_t(i)];
+    r.Exponent = exponent;
+    RoundDigits(r, keep);
+}
+
 // ---------------------------------------------------------------------------
 // FloatToText
 
@@ -287,11 +351,11 @@ void FloatToText(TOut& out, double v, TFloatFormat format, int precision, int di
     TFloatRec r;
     switch (format) {
     case TFloatFormat::ffGeneral:
-        FloatToDecimal(r, v, precision, 9999);
+        FloatToDecimalExact(r, v, precision, 9999);
         PutGeneral(out, r, precision, digits, fs);
         return;
     case TFloatFormat::ffExponent: {
-        FloatToDecimal(r, v, precision, 9999);
+        FloatToDecimalExact(r, v, precision, 9999);
         if (r.Negative)
             out.Add(u'-');
         out.Add(DigitOf(r, 0));
@@ -308,9 +372,9 @@ void FloatToText(TOut& out, double v, TFloatFormat format, int precision, int di
     case TFloatFormat::ffNumber:
     case TFloatFormat::ffCurrency: {
         digits = std::clamp(digits, 0, 18);
-        FloatToDecimal(r, v, precision, digits);
+        FloatToDecimalExact(r, v, precision, digits);
         if (r.Exponent > precision) {   // too many integer digits for the precision
-            FloatToDecimal(r, v, precision, 9999);
+            FloatToDecimalExact(r, v, precision, 9999);
             PutGeneral(out, r, precision, 0, fs);
             return;
         }
