@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <string>
 
 namespace {
 
@@ -89,19 +88,14 @@ struct TFloatRec {
     char Digits[40];
 };
 
-// Digits of a positive finite value: 15 significant ones, or the shortest
-// round-trip text when `shortest` is set.
-void Decompose(double a, bool shortest, TFloatRec& r)
+// Digits and decimal exponent (value = 0.D... * 10^exponent) of to_chars'
+// scientific text in [p, end); `digits` takes them all.
+int ScientificDigits(const char* p, const char* end, char* digits, int& count)
 {
-    char buf[64];
-    const auto res = shortest ? std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific)
-                              : std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 14);
-    const char* p = buf;
-    const char* end = res.ptr;
-    r.Count = 0;
+    count = 0;
     while (p < end && *p != 'e') {
         if (*p != '.')
-            r.Digits[r.Count++] = *p;
+            digits[count++] = *p;
         ++p;
     }
     int e = 0;
@@ -114,7 +108,29 @@ void Decompose(double a, bool shortest, TFloatRec& r)
         if (neg)
             e = -e;
     }
-    r.Exponent = e + 1;
+    return e + 1;
+}
+
+// Digits of a positive finite value: 15 significant ones, or the shortest
+// round-trip text when `shortest` is set.
+void Decompose(double a, bool shortest, TFloatRec& r)
+{
+    char buf[64];
+    const auto res = shortest ? std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific)
+                              : std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 14);
+    r.Exponent = ScientificDigits(buf, res.ptr, r.Digits, r.Count);
+}
+
+// Zero, infinities and NaN have no digits: true when v is one of them.
+bool NoDigits(TFloatRec& r, double v)
+{
+    r.Negative = std::signbit(v);
+    if (v != 0 && std::isfinite(v))
+        return false;
+    r.Count = 0;
+    r.Exponent = 0;
+    r.Negative = false;
+    return true;
 }
 
 // Rounds half away from zero to `keep` significant digits; strips trailing zeros.
@@ -151,14 +167,9 @@ void RoundDigits(TFloatRec& r, int keep)
 // amount is first rounded to 4 decimals.
 void FloatToDecimal(TFloatRec& r, double v, int precision, int decimals, bool currency = false)
 {
-    r.Negative = std::signbit(v);
-    const double a = std::fabs(v);
-    if (a == 0 || !std::isfinite(a)) {
-        r.Count = 0;
-        r.Exponent = 0;
-        r.Negative = false;
+    if (NoDigits(r, v))
         return;
-    }
+    const double a = std::fabs(v);
     Decompose(a, false, r);
     auto needed = [&](int dec) { return std::min(precision, r.Exponent + dec); };
     const int firstDecimals = currency ? std::min(decimals, 4) : decimals;
@@ -176,57 +187,31 @@ void FloatToDecimal(TFloatRec& r, double v, int precision, int decimals, bool cu
 // above or below one: then all the exact digits are taken.
 void FloatToDecimalExact(TFloatRec& r, double v, int precision, int decimals)
 {
-    r.Negative = std::signbit(v);
-    const double a = std::fabs(v);
-    if (a == 0 || !std::isfinite(a)) {
-        r.Count = 0;
-        r.Exponent = 0;
-        r.Negative = false;
+    if (NoDigits(r, v))
         return;
-    }
+    const double a = std::fabs(v);
     constexpr int Guard = 40;
     constexpr int AllDigits = 770;   // a double has at most 767 significant digits
     char buf[AllDigits + 16];
-    std::string digits;
+    char digits[AllDigits + 1];
+    int count = 0;
     int exponent = 0;
-    auto scientific = [&](int count) {
-        const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, count - 1);
-        const char* p = buf;
-        digits.clear();
-        while (p < res.ptr && *p != 'e') {
-            if (*p != '.')
-                digits += *p;
-            ++p;
-        }
-        int e = 0;
-        if (p < res.ptr) {
-            ++p;
-            const bool neg = *p == '-';
-            if (*p == '-' || *p == '+')
-                ++p;
-            std::from_chars(p, res.ptr, e);
-            if (neg)
-                e = -e;
-        }
-        exponent = e + 1;
+    auto scientific = [&](int n) {
+        const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, n - 1);
+        exponent = ScientificDigits(buf, res.ptr, digits, count);
     };
     scientific(Guard);
     int keep = std::min(precision, exponent + std::min(decimals, AllDigits));
-    const auto tailIsZero = [&](int from) {
-        return std::all_of(digits.begin() + from, digits.end(), [](char c) { return c == '0'; });
-    };
-    if (keep >= 0 && keep < Guard && digits[size_t(keep)] == '5' && tailIsZero(keep + 1)) {
+    if (keep >= 0 && keep < count && digits[keep] == '5'
+        && std::all_of(digits + keep + 1, digits + count, [](char c) { return c == '0'; })) {
         scientific(AllDigits);
         keep = std::min(precision, exponent + std::min(decimals, AllDigits));
     }
     // Exact (or decided) digits: a digit of 5 or more at the place rounds up.
-    int last = int(digits.size());
-    while (last > 0 && digits[size_t(last - 1)] == '0')
-        --last;
-    const int wanted = std::clamp(keep + 1, 0, last);
-    r.Count = 0;
-    for (int i = 0; i < wanted && i < int(sizeof r.Digits); ++i)
-        r.Digits[r.Count++] = digits[size_t(i)];
+    while (count > 0 && digits[count - 1] == '0')
+        --count;
+    r.Count = std::clamp(keep + 1, 0, count);
+    std::copy(digits, digits + r.Count, r.Digits);
     r.Exponent = exponent;
     RoundDigits(r, keep);
 }

@@ -713,23 +713,14 @@ TValue Eval(const TNode* n, TFilterOptions opt)
         const int t = Tri(Eval(n->Kids[0].get(), opt));
         return MakeTri(t < 0 ? -1 : 1 - t);
     }
-    case TNode::And: {
-        int a = Tri(Eval(n->Kids[0].get(), opt));
-        for (size_t i = 1; i < n->Kids.size(); ++i) {
-            if (a == 0)
-                return MakeBool(false);
-            const int b = Tri(Eval(n->Kids[i].get(), opt));
-            a = b == 0 ? 0 : (a < 0 || b < 0 ? -1 : 1);
-        }
-        return MakeTri(a);
-    }
+    case TNode::And:
     case TNode::Or: {
+        // Left to right; "and" stops at the first false, "or" at the first true.
+        const int decisive = n->Type == TNode::And ? 0 : 1;
         int a = Tri(Eval(n->Kids[0].get(), opt));
-        for (size_t i = 1; i < n->Kids.size(); ++i) {
-            if (a == 1)
-                return MakeBool(true);
+        for (size_t i = 1; i < n->Kids.size() && a != decisive; ++i) {
             const int b = Tri(Eval(n->Kids[i].get(), opt));
-            a = b == 1 ? 1 : (a < 0 || b < 0 ? -1 : 0);
+            a = b == decisive ? decisive : (a < 0 || b < 0 ? -1 : 1 - decisive);
         }
         return MakeTri(a);
     }

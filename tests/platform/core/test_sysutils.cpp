@@ -165,16 +165,25 @@ TEST(SysUtilsFormatFloat, FormatCurrRoundsToFourDecimalsFirst)
     EXPECT_EQ(FormatCurr(QStringLiteral("0.######"), 1.23456789), QStringLiteral("1,2346"));
 }
 
+struct TFloatToStrFCase {
+    double value;
+    TFloatFormat format;
+    int precision, digits;
+    const char* expected;
+};
+
+void ExpectFloatToStrF(std::initializer_list<TFloatToStrFCase> cases)
+{
+    for (const TFloatToStrFCase& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(FloatToStrF(c.value, c.format, c.precision, c.digits), U(c.expected));
+    }
+}
+
 TEST(SysUtilsFloatToStr, FormatsOfFloatToStrF)
 {
-    struct Case {
-        double value;
-        TFloatFormat format;
-        int precision, digits;
-        const char* expected;
-    };
     using F = TFloatFormat;
-    const Case cases[] = {
+    ExpectFloatToStrF({
         {1234.5678, F::ffFixed, 15, 2, "1234,57"},
         {-1234.5678, F::ffFixed, 15, 0, "-1235"},
         {0.5, F::ffFixed, 15, 0, "1"},
@@ -194,11 +203,7 @@ TEST(SysUtilsFloatToStr, FormatsOfFloatToStrF)
         {1234.5, F::ffGeneral, 7, 0, "1234,5"},
         {-0.0, F::ffGeneral, 15, 0, "0"},
         {-0.001, F::ffFixed, 15, 2, "0,00"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.expected);
-        EXPECT_EQ(FloatToStrF(c.value, c.format, c.precision, c.digits), U(c.expected));
-    }
+    });
 
     TFormatSettings fs = TFormatSettings::Invariant();
     fs.CurrencyString = QStringLiteral("$");
@@ -212,14 +217,8 @@ TEST(SysUtilsFloatToStr, FormatsOfFloatToStrF)
 
 TEST(SysUtilsFloatToStr, RoundsOnceHalfAwayFromZeroFromTheExactValue)
 {
-    struct Case {
-        double value;
-        TFloatFormat format;
-        int precision, digits;
-        const char* expected;
-    };
     using F = TFloatFormat;
-    const Case cases[] = {
+    ExpectFloatToStrF({
         {-996285335938342.5, F::ffGeneral, 15, 0, "-996285335938343"},   // an exact tie
         {996285335938341.5, F::ffGeneral, 15, 0, "996285335938342"},
         {0.125, F::ffFixed, 15, 2, "0,13"},
@@ -232,11 +231,7 @@ TEST(SysUtilsFloatToStr, RoundsOnceHalfAwayFromZeroFromTheExactValue)
         {0.0006, F::ffFixed, 15, 3, "0,001"},
         {0.0004, F::ffFixed, 15, 2, "0,00"},
         {999.9999, F::ffFixed, 15, 2, "1000,00"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.expected);
-        EXPECT_EQ(FloatToStrF(c.value, c.format, c.precision, c.digits), U(c.expected));
-    }
+    });
     EXPECT_EQ(FloatToStr(-996285335938342.5), QStringLiteral("-996285335938343"));
 }
 
