@@ -182,15 +182,16 @@ void FloatToDecimal(TFloatRec& r, double v, int precision, int decimals, bool cu
 
 // Digits of |v| rounded once, half away from zero, from the exact binary
 // value, at min(precision, exponent + decimals) significant digits (the
-// RTL's FloatToStrF). 40 correctly rounded digits decide every case but a
-// '5' followed by zeros at the rounding place, which may be a tie or just
-// above or below one: then all the exact digits are taken.
+// RTL's FloatToStrF; precision is at most 18). 20 correctly rounded digits
+// decide every case but a '5' followed by zeros at the rounding place,
+// which may be a tie or just above or below one: then all the exact digits
+// are taken.
 void FloatToDecimalExact(TFloatRec& r, double v, int precision, int decimals)
 {
     if (NoDigits(r, v))
         return;
     const double a = std::fabs(v);
-    constexpr int Guard = 40;
+    constexpr int Guard = 20;
     constexpr int AllDigits = 770;   // a double has at most 767 significant digits
     char buf[AllDigits + 16];
     char digits[AllDigits + 1];
@@ -204,8 +205,21 @@ void FloatToDecimalExact(TFloatRec& r, double v, int precision, int decimals)
     int keep = std::min(precision, exponent + std::min(decimals, AllDigits));
     if (keep >= 0 && keep < count && digits[keep] == '5'
         && std::all_of(digits + keep + 1, digits + count, [](char c) { return c == '0'; })) {
-        scientific(AllDigits);
-        keep = std::min(precision, exponent + std::min(decimals, AllDigits));
+        // a = m * 2^e with m odd has as many significant digits as its
+        // integer part when e >= 0, else those of m * 5^-e.
+        int e2 = 0;
+        auto m = quint64(std::ldexp(std::frexp(a, &e2), 53));
+        e2 -= 53;
+        while ((m & 1) == 0) {
+            m >>= 1;
+            ++e2;
+        }
+        const int exact = e2 >= 0 ? exponent + 1
+                                  : int(std::ceil(std::log10(double(m)) + double(-e2) * 0.69897000433601886)) + 2;
+        if (exact > Guard) {
+            scientific(std::min(exact, AllDigits));
+            keep = std::min(precision, exponent + std::min(decimals, AllDigits));
+        }
     }
     // Exact (or decided) digits: a digit of 5 or more at the place rounds up.
     while (count > 0 && digits[count - 1] == '0')

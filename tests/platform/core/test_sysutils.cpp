@@ -231,6 +231,9 @@ TEST(SysUtilsFloatToStr, RoundsOnceHalfAwayFromZeroFromTheExactValue)
         {0.0006, F::ffFixed, 15, 3, "0,001"},
         {0.0004, F::ffFixed, 15, 2, "0,00"},
         {999.9999, F::ffFixed, 15, 2, "1000,00"},
+        // 1.00000000000029864999...: its first 20 digits round to ...6500
+        {1.0000000000002986, F::ffGeneral, 17, 0, "1,0000000000002986"},
+        {1.0000000000002292, F::ffGeneral, 17, 0, "1,0000000000002292"},   // ...22915003...
     });
     EXPECT_EQ(FloatToStr(-996285335938342.5), QStringLiteral("-996285335938343"));
 }
