@@ -172,10 +172,14 @@ QString DefaultParamBase(const QString& FieldName)
     return base;
 }
 
-// <0, 0, >0 the way the RTL compares simple variants: numbers as numbers,
-// texts by their characters.
+// <0, 0, >0 the way the RTL compares simple variants: numbers as numbers
+// (Unassigned as 0), texts by their characters; Null raises the variant
+// conversion error.
 int CompareValues(const QVariant& a, const QVariant& b)
 {
+    for (const QVariant* v : {&a, &b})
+        if (VarIsNull(*v))
+            VarToFloat(*v);   // raises
     if (VarIsNumeric(a) || VarIsNumeric(b)) {
         const double x = VarToFloat(a);
         const double y = VarToFloat(b);
@@ -283,14 +287,11 @@ void RangeToSQLParams(const TKXRange& Range, const QString& FieldName, int Value
 
 bool ValueInRange(const QVariant& Value, const TKXRange& Range)
 {
-    if (VarIsClear(Value))
-        return false;
     for (const TKXRangeItem& item : Range.Items) {
         const bool has1 = !VarIsEmpty(item.Value1);
         const bool has2 = !VarIsEmpty(item.Value2);
         if (item.IsRange) {
-            if (!has1 && !has2)
-                continue;
+            // Every bound that is set holds; an item without bounds matches.
             if ((!has1 || CompareValues(Value, item.Value1) >= 0)
                 && (!has2 || CompareValues(Value, item.Value2) <= 0))
                 return true;

@@ -236,8 +236,9 @@ TKXTextRecArray ParseRows(const char16_t* p, const char16_t* end, const QString&
             ++p;
         }
     }
-    // A pending row: one with cells already, or a field with characters.
-    if (rows.RowPending() || held || !buf.empty() || p > runStart) {
+    // A pending row: one with cells already, or a field with characters (an
+    // empty quoted part holds none).
+    if (rows.RowPending() || (held && heldEnd > heldStart) || !buf.empty() || p > runStart) {
         endField(p);
         rows.EndRow();
     }
@@ -250,7 +251,9 @@ void CheckSeparators(const QString& Delimiter, const QString& Quote)
         return s.contains(u'\r') || s.contains(u'\n');
     };
     bool bad = hasBreak(Delimiter) || hasBreak(Quote);
-    if (!Quote.isEmpty() && (Delimiter.contains(Quote) || Quote.contains(Delimiter)))
+    // An empty text is contained in none (QString::contains("") is always true).
+    if (!Quote.isEmpty() && !Delimiter.isEmpty()
+        && (Delimiter.contains(Quote) || Quote.contains(Delimiter)))
         bad = true;
     if (bad)
         throw Exception(QStringLiteral("Same Quote or Delimiter or Line Delimiter!"));

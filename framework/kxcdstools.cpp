@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QJsonValue>
 
 TKXClientDataSet::TKXClientDataSet(QObject* AOwner) : TClientDataSet(AOwner) {}
@@ -45,21 +44,43 @@ QJsonValue FieldJson(const TField* f)
     }
 }
 
+// One value in Qt's compact JSON form (a one-element array without its
+// brackets), so that keys and values are escaped and numbers written as
+// QJsonDocument writes them.
+QByteArray JsonText(const QJsonValue& v)
+{
+    const QByteArray a = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
+    return a.mid(1, a.size() - 2);
+}
+
 }  // namespace
 
 bool SaveDataSetToJSON(TDataSet* DataSet, const QString& FileName)
 {
     if (!DataSet || !DataSet->Active() || DataSet->IsEmpty())
         return false;
-    QJsonArray records;
+    // Built as text: a QJsonObject would sort the pairs by key and merge
+    // keys that are equal once lower-cased.
+    QByteArray text = "[";
     DataSet->DisableControls();
     try {
         DataSet->First();
+        bool firstRecord = true;
         while (!DataSet->Eof()) {
-            QJsonObject record;
-            for (TField* f : DataSet->Fields())
-                record.insert(f->FieldName().toLower(), FieldJson(f));
-            records.append(record);
+            if (!firstRecord)
+                text += ',';
+            firstRecord = false;
+            text += '{';
+            bool firstPair = true;
+            for (TField* f : DataSet->Fields()) {
+                if (!firstPair)
+                    text += ',';
+                firstPair = false;
+                text += JsonText(f->FieldName().toLower());
+                text += ':';
+                text += JsonText(FieldJson(f));
+            }
+            text += '}';
             DataSet->Next();
         }
     } catch (...) {
@@ -69,8 +90,7 @@ bool SaveDataSetToJSON(TDataSet* DataSet, const QString& FileName)
     DataSet->EnableControls();
     // Written as UTF-8 (without a byte-order mark) so that every character
     // of the data survives.
-    QByteArray text = QJsonDocument(records).toJson(QJsonDocument::Compact);
-    text += "\r\n";
+    text += "]\r\n";
     QFile file(FileName);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         file.write(text);

@@ -352,6 +352,8 @@ TTervixBaseForm::~TTervixBaseForm()
 
 void TTervixBaseForm::DestroyWithoutHandlers()
 {
+    if (TervixFormUnit::FormManagerFreed())   // a form freed after the program's end
+        return;
     if (!Destroying()) {
         MarkDestroying();
         try {
@@ -454,15 +456,17 @@ void TTervixBaseForm::Activate()
     m->ExecuteAll(NotifyEventSet(sneBeforeActivate), this);
     TForm::Activate();
     if (!FIsLoaded) {
-        FIsLoaded = true;
         if (OnLoaded)
             OnLoaded(this);
+        FIsLoaded = true;
     }
     m->ExecuteAll(NotifyEventSet(sneAfterActivate), this);
 }
 
 bool TTervixBaseForm::CloseQuery()
 {
+    // The platform's forms have no MDI parent or children, so there is no
+    // child to ask before the subscribers.
     TTervixFormManager* m = TervixFormUnit::GlobalFormManager();
     if (!m->ExecuteAll(NotifyEventSet(sneBeforeCloseQuery), this))
         return false;
@@ -492,14 +496,16 @@ void TTervixBaseForm::DoDestroy()
 {
     Trace(QStringLiteral("TTervixBaseForm.DoDestroy(") + Name() + QStringLiteral(").Before"));
     try {
-        TervixFormUnit::GlobalFormManager()->ExecuteAll(NotifyEventSet(sneBeforeDestroy), this);
+        if (!TervixFormUnit::FormManagerFreed())
+            TervixFormUnit::GlobalFormManager()->ExecuteAll(NotifyEventSet(sneBeforeDestroy), this);
     } catch (...) {
         Trace(QStringLiteral("TTervixBaseForm.DoDestroy(") + Name() + QStringLiteral(").Before DoDestroy"), true);
     }
     TForm::DoDestroy();
     // Leave the manager while the whole form is still there, so that the
     // descendants' RemovingFromFormManager runs.
-    TervixFormUnit::GlobalFormManager()->RemoveForm(this);
+    if (!TervixFormUnit::FormManagerFreed())
+        TervixFormUnit::GlobalFormManager()->RemoveForm(this);
 }
 
 QString TTervixBaseForm::UserSettingsSection() const
@@ -630,6 +636,16 @@ void TTervixBaseForm::IgnoreThem(std::initializer_list<QObject*> aThese)
     FTranslator->IgnoreThem(aThese);
 }
 
+const TOnPropertyTranslation& TTervixBaseForm::OnPropertyTranslation() const
+{
+    return FTranslator->OnPropertyTranslation();
+}
+
+void TTervixBaseForm::SetOnPropertyTranslation(TOnPropertyTranslation value)
+{
+    FTranslator->SetOnPropertyTranslation(std::move(value));
+}
+
 void TTervixBaseForm::SystemCommand(int command)
 {
     if (command != SC_EREDETI_ALLAPOT) {
@@ -653,15 +669,37 @@ void TTervixBaseForm::SystemCommand(int command)
 
 namespace TervixFormUnit {
 
+namespace {
+
+// Set once the manager has been freed at program end.
+bool ManagerFreed = false;
+
+struct TManagerHolder {
+    std::unique_ptr<TTervixFormManager> Manager;
+    ~TManagerHolder()
+    {
+        Manager.reset();
+        ManagerFreed = true;
+    }
+};
+
+}  // namespace
+
 TTervixFormManager* GlobalFormManager()
 {
-    // Lives to the end of the program: forms freed late still reach it.
-    static TTervixFormManager* manager = [] {
-        auto* m = new TTervixFormManager(nullptr);
+    // Freed at program end, after main returns (also through std::exit), so
+    // that forms the application object frees still reach it.
+    static TManagerHolder holder{[] {
+        auto m = std::make_unique<TTervixFormManager>(nullptr);
         m->setObjectName(QStringLiteral("GlobalFormManager"));
         return m;
-    }();
-    return manager;
+    }()};
+    return holder.Manager.get();
+}
+
+bool FormManagerFreed()
+{
+    return ManagerFreed;
 }
 
 TModalResult ShowFormModal(const TFormClass& FormClass, bool ReleaseAfter)

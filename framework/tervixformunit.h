@@ -8,6 +8,7 @@
 // (back to the design size, centred) in its system menu, shown here as the
 // form's context menu.
 
+#include "framework/kxsimpletranstools.h"
 #include "platform/gui/forms.h"
 
 #include <QByteArray>
@@ -234,6 +235,9 @@ public:
     void TranslateThis(QObject* aCmp);
     void IgnoreThem(std::initializer_list<QObject*> aThese);
     TTervixForditoObjektum* Translator() const { return FTranslator; }
+    // Forwarded to the translator object.
+    const TOnPropertyTranslation& OnPropertyTranslation() const;
+    void SetOnPropertyTranslation(TOnPropertyTranslation value);
 
     void SystemCommand(int command) override;
     bool CloseQuery() override;
@@ -280,8 +284,10 @@ private:
 
 namespace TervixFormUnit {
 
-// The program-wide form manager, created on first use.
+// The program-wide form manager, created on first use and freed at program
+// end; FormManagerFreed tells whether that happened.
 TTervixFormManager* GlobalFormManager();
+bool FormManagerFreed();
 
 // Creates a form of the class owned by the application, shows it modally,
 // then releases (ReleaseAfter) or frees it.

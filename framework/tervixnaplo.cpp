@@ -434,7 +434,7 @@ void WriteSideFile(TNaploAllapot& a, const QString& text, const QString& fileNam
 }
 
 QStringList HeaderLines(TNaploAllapot& a, const QString& fileName, bool deletedWhileRunning,
-                        const QString& previousFile)
+                        const QString& previousFile, bool firstOfRun)
 {
     QStringList lines;
     const QString program = TervixNaplo::ProgramFajlNev();
@@ -464,7 +464,7 @@ QStringList HeaderLines(TNaploAllapot& a, const QString& fileName, bool deletedW
     if (!previousFile.isEmpty())
         lines.append(QStringLiteral(" ** Ez egy mérethatáros naplófájl folytatása!!! **\rElőző fájl: ")
                      + ExtractFileName(previousFile) + QStringLiteral("\r ** "));
-    else {
+    else if (firstOfRun) {
         lines.append(QStringLiteral("Napló fájlok törlési határideje napokban: ")
                      + QString::number(a.Beall.NaploFajlTorlesNapUtan));
         const QString deleted =
@@ -477,9 +477,10 @@ QStringList HeaderLines(TNaploAllapot& a, const QString& fileName, bool deletedW
     return lines;
 }
 
-// Creates fileName with its header and makes it the current log file.
+// Creates fileName with its header and makes it the current log file; the
+// retention line and the old-log clean-up only for the first entry of the run.
 void WriteHeader(TNaploAllapot& a, const QString& fileName, bool deletedWhileRunning,
-                 const QString& previousFile)
+                 const QString& previousFile, bool firstOfRun)
 {
     CloseFile(a);
     a.FileName = fileName;
@@ -488,7 +489,7 @@ void WriteHeader(TNaploAllapot& a, const QString& fileName, bool deletedWhileRun
         return;
     QStringList lines;
     try {
-        lines = HeaderLines(a, fileName, deletedWhileRunning, previousFile);
+        lines = HeaderLines(a, fileName, deletedWhileRunning, previousFile, firstOfRun);
     } catch (const std::exception& e) {
         WriteSideFile(a, QStringLiteral("Nem sikerült a napló fejléc előállítása: ") + ExceptionMessage(e),
                       fileName);
@@ -568,7 +569,8 @@ void RegisterEnd(TNaploAllapot& a)
 void WriteEntry(const QString& text, bool isError, QString& report)
 {
     TNaploAllapot& a = Loaded();
-    bool first = a.FileName.isEmpty();
+    const bool firstOfRun = a.FileName.isEmpty();
+    bool first = firstOfRun;
     if (first) {
         RegisterEnd(a);
         const QString folder = FindLogFolder(a, report);
@@ -592,10 +594,10 @@ void WriteEntry(const QString& text, bool isError, QString& report)
                 break;
             QThread::msleep(100);
         }
-        WriteHeader(a, name, false, QString());
+        WriteHeader(a, name, false, QString(), true);
     }
     if (!CurrentFileExists(a)) {
-        WriteHeader(a, a.FileName, true, QString());
+        WriteHeader(a, a.FileName, true, QString(), firstOfRun);
         first = true;
     }
 
@@ -639,7 +641,7 @@ void WriteEntry(const QString& text, bool isError, QString& report)
                         + QStringLiteral("\r------"),
                     kind, false, first);
         const QString previous = a.FileName;
-        WriteHeader(a, next, false, previous);
+        WriteHeader(a, next, false, previous, false);
     }
 }
 

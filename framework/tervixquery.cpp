@@ -90,9 +90,9 @@ void TTervixQuery::Loaded()
     // Forms kept from before the column was renamed.
     const QString oldName = QStringLiteral("user");
     const QString newName = QStringLiteral("userkod");
+    if (TField* f = FindField(oldName))   // field names are case-insensitive
+        f->SetFieldName(newName);
     for (TField* f : Fields()) {
-        if (f->FieldName() == oldName)
-            f->SetFieldName(newName);
         if (f->LookupKeyFields().compare(oldName, Qt::CaseInsensitive) == 0)
             f->SetLookupKeyFields(newName);
         if (f->KeyFields().compare(oldName, Qt::CaseInsensitive) == 0)

@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -82,9 +83,14 @@ void TKXHTTPXMLObject::Post(const QString& Method, const QString& ContentType)
         THttpClient http;
         THttpSettings& s = http.Settings;
         s.CaFile = CAFile;
-        // The resolve and connect phases are one connect phase here.
-        s.ConnectTimeoutMs = ConnectTimeout > 0 ? ConnectTimeout + std::max(ResolveTimeout, 0) : 0;
-        s.IdleTimeoutMs = (SendTimeout > 0 && ReceiveTimeout > 0) ? std::max(SendTimeout, ReceiveTimeout) : 0;
+        // libcurl limits name resolution and connection as one phase: its
+        // limit is the sum of the two (a resolve of 0 adds nothing); a
+        // connect of 0 is none, which libcurl knows only as a very long one.
+        s.ConnectTimeoutMs = ConnectTimeout > 0 ? ConnectTimeout + std::max(ResolveTimeout, 0)
+                                                : std::numeric_limits<int>::max();
+        // Send and receive each on their own; 0 is none.
+        s.SendIdleTimeoutMs = std::max(SendTimeout, 0);
+        s.ReceiveIdleTimeoutMs = std::max(ReceiveTimeout, 0);
         s.UserAgent = QStringLiteral("ROZuvavi");
         if (!ProxySetting.isEmpty()) {
             s.Proxy.Mode = ProxyModeOf(ProxySetting);

@@ -160,7 +160,7 @@ void ProcessingFailed(const QString& message, const THttpResponse& resp, bool do
 void OtherError(const QString& message, QString& rHiba)
 {
     NaplozHiba(message);
-    rHiba = rHiba.isEmpty() ? message : rHiba + QStringLiteral("\r") + message;
+    rHiba += QStringLiteral("\r") + message;
 }
 
 // "HTTP <status> <text>": the server's status text, or the transport error.
@@ -198,8 +198,15 @@ TTervixMSFileService::TTervixMSFileService(QObject* AOwner)
     http->OnProgress = [this](const TNetProgress& p) {
         if (p.UploadTotal > 0 && (p.UploadNow < p.UploadTotal || p.DownloadNow == 0))
             Progress(p.UploadTotal, p.UploadNow, lastProgressText);
-        else if (p.DownloadTotal > 0 || p.DownloadNow > 0)
-            Progress(p.DownloadTotal > 0 ? p.DownloadTotal : Max, p.DownloadNow, lastProgressText);
+        else if (p.DownloadTotal > 0 || p.DownloadNow > 0) {
+            if (p.DownloadTotal > 0)
+                Max = p.DownloadTotal;
+            if (FStartPending) {
+                FStartPending = false;
+                Progress(Max, 0, lastProgressText, true);
+            }
+            Progress(Max, p.DownloadNow, lastProgressText);
+        }
         return true;
     };
 }
@@ -227,8 +234,17 @@ bool TTervixMSFileService::Attempts(TCall call, THttpRequest& request, bool gues
 {
     for (int attempt = 1; attempt <= CAttempts; ++attempt) {
         FLastMax = FLastPos = -1;
-        Progress(Max, 0, lastProgressText, true);
+        if (call == TCall::Download) {
+            Max = 0;
+            FStartPending = true;
+        } else {
+            Progress(Max, 0, lastProgressText, true);
+        }
         response = call == TCall::Download ? http->Download(request, target, overwrite) : http->Execute(request);
+        if (FStartPending) {   // no byte of an answer arrived
+            FStartPending = false;
+            Progress(Max, 0, lastProgressText, true);
+        }
         Progress(0, 0, QString(), true);
         if (response.Ok() && response.StatusCode == 200)
             return true;

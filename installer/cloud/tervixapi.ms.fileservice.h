@@ -91,6 +91,8 @@ private:
     QString lastProgressText;
     qint64 FLastPos = -1;
     qint64 FLastMax = -1;
+    // A download announces its start once the answer's size is known.
+    bool FStartPending = false;
 };
 
 namespace TervixAPI::MS::FileService {

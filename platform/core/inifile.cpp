@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <QtDebug>
 
 #include <limits>
@@ -160,7 +159,7 @@ void TIniFile::TData::Load()
     QFile f(FileName);
     if (!f.exists()) {
         if (!EncodingGiven)
-            Encoding = TEncoding::Utf8;
+            Encoding = TEncoding::Ansi;
         return;
     }
     if (!f.open(QIODevice::ReadOnly))
@@ -173,13 +172,9 @@ void TIniFile::TData::Load()
 
     TEncoding enc = Encoding;
     if (!EncodingGiven) {
-        if (bom) {
-            enc = TEncoding::Utf8Bom;
-        } else {
-            QStringDecoder probe(QStringDecoder::Utf8);
-            (void)QString(probe(bytes));
-            enc = probe.hasError() ? TEncoding::Ansi : TEncoding::Utf8;
-        }
+        // Only the mark makes a file UTF-8: windows-1250 bytes may happen to
+        // form valid UTF-8 too.
+        enc = bom ? TEncoding::Utf8Bom : TEncoding::Ansi;
         Encoding = enc;
     }
     const QString text = enc == TEncoding::Ansi ? codepage::DecodeAnsi(bytes)
@@ -269,6 +264,10 @@ bool TIniFile::ReadBool(const QString& section, const QString& ident, bool def) 
 void TIniFile::WriteString(const QString& section, const QString& ident, const QString& value)
 {
     const QString v = Trim(OneLine(value));
+    const QString written = Trim(ident) + u'=' + v;
+    if (written.startsWith(u'[') && written.contains(u']'))
+        throw EArgumentError(QStringLiteral("The key \"%1\" with this value would read back as a section")
+                                 .arg(Trim(ident)));
     if (TLine* l = d->FindKey(section, ident)) {
         if (l->Value != v) {
             l->Value = v;

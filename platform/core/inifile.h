@@ -1,9 +1,9 @@
 #pragma once
 // An ini-file reader and writer of the RTL's kind (TMemIniFile): sections and
 // keys compare without regard to case, order is kept, lines end in CR LF.
-// Files are read as UTF-8 when they start with a byte-order mark or are
-// valid UTF-8, else as windows-1250; they are written in the encoding they
-// were read in (new files: UTF-8 without BOM unless told otherwise).
+// Files are read as UTF-8 when they start with a byte-order mark, else as
+// windows-1250; they are written in the encoding they were read in (new
+// files: windows-1250 unless told otherwise).
 //
 // - Lines are "[section]", "key=value" (key and value trimmed), or anything
 //   else (comments starting with ';', blank and unknown lines), which is kept
@@ -14,6 +14,8 @@
 //   windows-1250 that must take characters the code page lacks is written
 //   as UTF-8 with a byte-order mark instead of losing them.
 // - Line breaks in written values become blanks, so a value stays one line.
+//   A key and value whose line would read back as a section header raise
+//   EArgumentError.
 // - ReadInteger takes decimal, "$1F" and "0x1F"; ReadBool is ReadInteger <> 0
 //   ("0" false, any other integer true); ReadFloat takes the program's
 //   decimal separator and also '.'; WriteFloat writes FloatToStr. Each gives

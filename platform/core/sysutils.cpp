@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -167,6 +168,79 @@ void FloatToDecimal(TFloatRec& r, double v, int precision, int decimals, bool cu
     if (currency)
         RoundDigits(r, r.Exponent + 4);
     RoundDigits(r, needed(firstDecimals));
+}
+
+// Digits of |v| rounded once, half away from zero, from the exact binary
+// value, at min(precision, exponent + decimals) significant digits (the
+// RTL's FloatToStrF; precision is at most 18). 20 correctly rounded digits
+// decide every case but a '5' followed by zeros at the rounding place,
+// which may be a tie or just above or below one: then all the exact digits
+// are taken.
+void FloatToDecimalExact(TFloatRec& r, double v, int precision, int decimals)
+{
+    r.Negative = std::signbit(v);
+    const double a = std::fabs(v);
+    if (a == 0 || !std::isfinite(a)) {
+        r.Count = 0;
+        r.Exponent = 0;
+        r.Negative = false;
+        return;
+    }
+    constexpr int Guard = 20;
+    constexpr int AllDigits = 770;   // a double has at most 767 significant digits
+    char buf[AllDigits + 16];
+    char digits[AllDigits + 1];
+    int count = 0;
+    int exponent = 0;
+    auto scientific = [&](int n) {
+        const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, n - 1);
+        const char* p = buf;
+        count = 0;
+        while (p < res.ptr && *p != 'e') {
+            if (*p != '.')
+                digits[count++] = *p;
+            ++p;
+        }
+        int e = 0;
+        if (p < res.ptr) {
+            ++p;
+            const bool neg = *p == '-';
+            if (*p == '-' || *p == '+')
+                ++p;
+            std::from_chars(p, res.ptr, e);
+            if (neg)
+                e = -e;
+        }
+        exponent = e + 1;
+    };
+    scientific(Guard);
+    int keep = std::min(precision, exponent + std::min(decimals, AllDigits));
+    if (keep >= 0 && keep < count && digits[keep] == '5'
+        && std::all_of(digits + keep + 1, digits + count, [](char c) { return c == '0'; })) {
+        // a = m * 2^e with m odd has as many significant digits as its
+        // integer part when e >= 0, else those of m * 5^-e.
+        int e2 = 0;
+        auto m = quint64(std::ldexp(std::frexp(a, &e2), 53));
+        e2 -= 53;
+        while ((m & 1) == 0) {
+            m >>= 1;
+            ++e2;
+        }
+        const int exact = e2 >= 0 ? exponent + 1
+                                  : int(std::ceil(std::log10(double(m)) + double(-e2) * 0.69897000433601886)) + 2;
+        if (exact > Guard) {
+            scientific(std::min(exact, AllDigits));
+            keep = std::min(precision, exponent + std::min(decimals, AllDigits));
+        }
+    }
+    // Exact (or decided) digits: a digit of 5 or more at the place rounds up.
+    while (count > 0 && digits[count - 1] == '0')
+        --count;
+    r.Count = std::clamp(keep + 1, 0, count);
+    r.Digits.resize(std::max(r.Count, 40));
+    std::copy(digits, digits + r.Count, r.Digits.data());
+    r.Exponent = exponent;
+    RoundDigits(r, keep);
 }
 
 // ---------------------------------------------------------------------------
@@ -376,13 +450,21 @@ void NumberToText(TOut& out, const TNumber& num, TFloatFormat format, int precis
 {
     precision = std::clamp(precision, 1, num.MaxPrecision);
     TFloatRec r;
+    // A double rounds once from its exact binary value; Currency and TBcd
+    // from their own digits.
+    auto toDecimal = [&](int p, int d) {
+        if (num.Make == &MakeFloat)
+            FloatToDecimalExact(r, *static_cast<const double*>(num.Value), p, d);
+        else
+            num.ToDecimal(r, p, d);
+    };
     switch (format) {
     case TFloatFormat::ffGeneral:
-        num.ToDecimal(r, precision, 9999);
+        toDecimal(precision, 9999);
         PutGeneral(out, r, precision, digits, fs, num.Exact);
         return;
     case TFloatFormat::ffExponent: {
-        num.ToDecimal(r, precision, 9999);
+        toDecimal(precision, 9999);
         if (r.Negative)
             out.Add(u'-');
         out.Add(DigitOf(r, 0));
@@ -399,9 +481,9 @@ void NumberToText(TOut& out, const TNumber& num, TFloatFormat format, int precis
     case TFloatFormat::ffNumber:
     case TFloatFormat::ffCurrency: {
         digits = std::clamp(digits, 0, 18);
-        num.ToDecimal(r, precision, digits);
+        toDecimal(precision, digits);
         if (r.Exponent > precision) {   // too many integer digits for the precision
-            num.ToDecimal(r, precision, 9999);
+            toDecimal(precision, 9999);
             PutGeneral(out, r, precision, 0, fs);
             return;
         }

@@ -7,7 +7,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -176,7 +178,8 @@ struct TValue {
 
 struct TFilterExpr::TNode {
     enum TType { Const, Field, Not, And, Or, Cmp, IsNull, Like, In, Arith, Neg, Func } Type = Const;
-    QString Op;           // comparison / arithmetic operator, function name
+    QString Op;           // comparison operator, function name
+    QStringList Ops;      // arithmetic operators between the kids
     QString Name;         // field name
     const TField* FieldRef = nullptr;
     TValue Constant;
@@ -215,24 +218,45 @@ private:
 
     TNodePtr And() { return WordChain("and", TNode::And, &TParser::Not); }
 
-    // Left-associative run of the word operator over operands parsed by next.
+    // A run of the word operator over operands parsed by next, as one node
+    // with a kid per operand (evaluated left to right), so that a long chain
+    // makes no deep tree.
     TNodePtr WordChain(const char* word, TNode::TType type, TNodePtr (TParser::*next)())
     {
         TNodePtr left = (this->*next)();
+        if (!IsWord(L.Cur(), word))
+            return left;
+        TNodePtr n = Make(type);
+        n->Kids.push_back(std::move(left));
         while (IsWord(L.Cur(), word)) {
             L.Advance();
-            TNodePtr n = Make(type);
-            n->Kids.push_back(std::move(left));
             n->Kids.push_back((this->*next)());
-            left = std::move(n);
         }
-        return left;
+        return n;
     }
+
+    // Parentheses, "not", unary minus and function arguments each nest one
+    // level deeper; the parser and the evaluation recurse once per level.
+    class TNesting {
+    public:
+        explicit TNesting(TParser& p) : FParser(p)
+        {
+            if (++FParser.Depth > MaxNesting)
+                ExprError(QStringLiteral("Filter expression nested too deeply (more than %1 levels) at %2")
+                              .arg(MaxNesting)
+                              .arg(Describe(FParser.L.Cur())));
+        }
+        ~TNesting() { --FParser.Depth; }
+
+    private:
+        TParser& FParser;
+    };
 
     TNodePtr Not()
     {
         if (IsWord(L.Cur(), "not")) {
             L.Advance();
+            const TNesting nesting(*this);
             TNodePtr n = Make(TNode::Not);
             n->Kids.push_back(Not());
             return n;
@@ -308,25 +332,33 @@ private:
 
     TNodePtr Term() { return ArithChain(QLatin1String("*"), QLatin1String("/"), &TParser::Unary); }
 
-    // Left-associative run of the two operators over operands parsed by next.
+    // Left-associative run of the two operators over operands parsed by next,
+    // as one node: Ops[i] joins Kids[i + 1] to what the kids before it gave.
     TNodePtr ArithChain(QLatin1String op1, QLatin1String op2, TNodePtr (TParser::*next)())
     {
         TNodePtr left = (this->*next)();
-        while (L.Cur().Kind == TTok::Op && (L.Cur().Text == op1 || L.Cur().Text == op2)) {
-            TNodePtr n = Make(TNode::Arith);
-            n->Op = L.Cur().Text;
+        if (!IsArithOp(op1, op2))
+            return left;
+        TNodePtr n = Make(TNode::Arith);
+        n->Kids.push_back(std::move(left));
+        while (IsArithOp(op1, op2)) {
+            n->Ops.push_back(L.Cur().Text);
             L.Advance();
-            n->Kids.push_back(std::move(left));
             n->Kids.push_back((this->*next)());
-            left = std::move(n);
         }
-        return left;
+        return n;
+    }
+
+    bool IsArithOp(QLatin1String op1, QLatin1String op2) const
+    {
+        return L.Cur().Kind == TTok::Op && (L.Cur().Text == op1 || L.Cur().Text == op2);
     }
 
     TNodePtr Unary()
     {
         if (L.Cur().Kind == TTok::Op && L.Cur().Text == QLatin1String("-")) {
             L.Advance();
+            const TNesting nesting(*this);
             TNodePtr n = Make(TNode::Neg);
             n->Kids.push_back(Unary());
             return n;
@@ -355,6 +387,7 @@ private:
         }
         case TTok::LParen: {
             L.Advance();
+            const TNesting nesting(*this);
             TNodePtr n = Or();
             Expect(TTok::RParen);
             return n;
@@ -378,6 +411,7 @@ private:
                 if (!known)
                     ExprError(QStringLiteral("Unknown function '%1' in filter expression").arg(t.Text));
                 L.Advance();
+                const TNesting nesting(*this);
                 TNodePtr n = Make(TNode::Func);
                 n->Op = t.Text.toLower();
                 if (L.Cur().Kind != TTok::RParen) {
@@ -412,7 +446,9 @@ private:
         L.Advance();
     }
 
+    static constexpr int MaxNesting = 256;
     TLexer L;
+    int Depth = 0;
 };
 
 void BindNode(TNode* n, const TDataSet* ds)
@@ -638,6 +674,34 @@ int Tri(const TValue& v)
     return Truth(v) ? 1 : 0;
 }
 
+TValue ArithOp(const TValue& a, const TValue& b, const QString& op)
+{
+    if (a.Kind == TValue::Null || b.Kind == TValue::Null)
+        return TValue();
+    if (op == QLatin1String("+") && (a.Kind == TValue::Text || b.Kind == TValue::Text)) {
+        TValue v;
+        v.Kind = TValue::Text;
+        v.S = ToText(a) + ToText(b);
+        return v;
+    }
+    double x, y;
+    if (!ToNumber(a, x) || !ToNumber(b, y))
+        return TValue();
+    TValue v;
+    v.Kind = (a.Kind == TValue::Date || b.Kind == TValue::Date) && op != QLatin1String("*") &&
+                     op != QLatin1String("/")
+                 ? TValue::Date
+                 : TValue::Num;
+    if (op == QLatin1String("+")) v.N = x + y;
+    else if (op == QLatin1String("-")) v.N = x - y;
+    else if (op == QLatin1String("*")) v.N = x * y;
+    else if (y == 0) return TValue();
+    else v.N = x / y;
+    if (a.Kind == TValue::Date && b.Kind == TValue::Date && op == QLatin1String("-"))
+        v.Kind = TValue::Num;
+    return v;
+}
+
 TValue Eval(const TNode* n, TFilterOptions opt)
 {
     switch (n->Type) {
@@ -649,19 +713,16 @@ TValue Eval(const TNode* n, TFilterOptions opt)
         const int t = Tri(Eval(n->Kids[0].get(), opt));
         return MakeTri(t < 0 ? -1 : 1 - t);
     }
-    case TNode::And: {
-        const int a = Tri(Eval(n->Kids[0].get(), opt));
-        if (a == 0)
-            return MakeBool(false);
-        const int b = Tri(Eval(n->Kids[1].get(), opt));
-        return MakeTri(b == 0 ? 0 : (a < 0 || b < 0 ? -1 : 1));
-    }
+    case TNode::And:
     case TNode::Or: {
-        const int a = Tri(Eval(n->Kids[0].get(), opt));
-        if (a == 1)
-            return MakeBool(true);
-        const int b = Tri(Eval(n->Kids[1].get(), opt));
-        return MakeTri(b == 1 ? 1 : (a < 0 || b < 0 ? -1 : 0));
+        // Left to right; "and" stops at the first false, "or" at the first true.
+        const int decisive = n->Type == TNode::And ? 0 : 1;
+        int a = Tri(Eval(n->Kids[0].get(), opt));
+        for (size_t i = 1; i < n->Kids.size() && a != decisive; ++i) {
+            const int b = Tri(Eval(n->Kids[i].get(), opt));
+            a = b == decisive ? decisive : (a < 0 || b < 0 ? -1 : 1 - decisive);
+        }
+        return MakeTri(a);
     }
     case TNode::Cmp:
         return MakeTri(EvalCmp(n, opt));
@@ -700,31 +761,10 @@ TValue Eval(const TNode* n, TFilterOptions opt)
         return v;
     }
     case TNode::Arith: {
-        const TValue a = Eval(n->Kids[0].get(), opt), b = Eval(n->Kids[1].get(), opt);
-        if (a.Kind == TValue::Null || b.Kind == TValue::Null)
-            return TValue();
-        if (n->Op == QLatin1String("+") && (a.Kind == TValue::Text || b.Kind == TValue::Text)) {
-            TValue v;
-            v.Kind = TValue::Text;
-            v.S = ToText(a) + ToText(b);
-            return v;
-        }
-        double x, y;
-        if (!ToNumber(a, x) || !ToNumber(b, y))
-            return TValue();
-        TValue v;
-        v.Kind = (a.Kind == TValue::Date || b.Kind == TValue::Date) && n->Op != QLatin1String("*") &&
-                         n->Op != QLatin1String("/")
-                     ? TValue::Date
-                     : TValue::Num;
-        if (n->Op == QLatin1String("+")) v.N = x + y;
-        else if (n->Op == QLatin1String("-")) v.N = x - y;
-        else if (n->Op == QLatin1String("*")) v.N = x * y;
-        else if (y == 0) return TValue();
-        else v.N = x / y;
-        if (a.Kind == TValue::Date && b.Kind == TValue::Date && n->Op == QLatin1String("-"))
-            v.Kind = TValue::Num;
-        return v;
+        TValue a = Eval(n->Kids[0].get(), opt);
+        for (size_t i = 1; i < n->Kids.size(); ++i)
+            a = ArithOp(a, Eval(n->Kids[i].get(), opt), n->Ops.at(qsizetype(i - 1)));
+        return a;
     }
     case TNode::Func: {
         const TValue a = Eval(n->Kids[0].get(), opt);
@@ -749,8 +789,12 @@ TValue Eval(const TNode* n, TFilterOptions opt)
             ToNumber(Eval(n->Kids[1].get(), opt), from);
             if (n->Kids.size() > 2)
                 ToNumber(Eval(n->Kids[2].get(), opt), count);
-            const qsizetype f = std::max<qsizetype>(0, qsizetype(from) - 1);
-            v.S = count < 0 ? s.mid(f) : s.mid(f, qsizetype(count));
+            // Clamped to the text before the conversion to an index.
+            const double len = double(s.size());
+            if (std::isnan(from))
+                from = 1;
+            const qsizetype f = qsizetype(std::clamp(from - 1, 0.0, len));
+            v.S = !(count >= 0) ? s.mid(f) : s.mid(f, qsizetype(std::min(count, len)));
         }
         return v;
     }

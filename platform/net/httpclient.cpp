@@ -210,6 +210,10 @@ struct THttpClient::TImpl {
     QString LocalErrorText;
     QElapsedTimer IdleClock;
     curl_off_t LastDown = 0, LastUp = 0;
+    // Send and receive idle checks: 0 connecting, 1 sending, 2 receiving.
+    int Phase = -1;
+    QElapsedTimer PhaseClock;
+    curl_off_t PhaseDown = 0, PhaseUp = 0;
     QString TracePrefixSend, TracePrefixRecv;
     QByteArray TraceOut, TraceIn, TraceHeaderIn;
     qint64 TraceOutSkipped = 0, TraceInSkipped = 0;
@@ -355,6 +359,32 @@ struct THttpClient::TImpl {
         return dev->seek(qint64(offset)) ? CURL_SEEKFUNC_OK : CURL_SEEKFUNC_FAIL;
     }
 
+    bool PhaseTimedOut(curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow)
+    {
+        const int sendIdle = Q->Settings.SendIdleTimeoutMs;
+        const int receiveIdle = Q->Settings.ReceiveIdleTimeoutMs;
+        if (sendIdle <= 0 && receiveIdle <= 0)
+            return false;
+        curl_off_t pretransfer = 0;
+        curl_easy_getinfo(H, CURLINFO_PRETRANSFER_TIME_T, &pretransfer);
+        const int phase = pretransfer == 0 ? 0 : (ulNow < ulTotal ? 1 : 2);
+        if (phase != Phase || (phase == 1 && ulNow != PhaseUp) || (phase == 2 && dlNow != PhaseDown)) {
+            Phase = phase;
+            PhaseUp = ulNow;
+            PhaseDown = dlNow;
+            PhaseClock.restart();
+            return false;
+        }
+        const int limit = phase == 1 ? sendIdle : (phase == 2 ? receiveIdle : 0);
+        if (limit <= 0 || PhaseClock.elapsed() <= limit)
+            return false;
+        SetLocalError(TNetError::Timeout,
+                      (phase == 1 ? QStringLiteral("No request data sent for %1 milliseconds")
+                                  : QStringLiteral("No answer data received for %1 milliseconds"))
+                          .arg(limit));
+        return true;
+    }
+
     static int ProgressCb(void* ud, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow)
     {
         auto* d = static_cast<TImpl*>(ud);
@@ -370,6 +400,8 @@ struct THttpClient::TImpl {
                 return 1;
             }
         }
+        if (d->PhaseTimedOut(dlNow, ulTotal, ulNow))
+            return 1;
         if (!d->Q->OnProgress)
             return 0;
         try {
@@ -539,6 +571,8 @@ THttpResponse THttpClient::TImpl::Run(const THttpRequest& request)
         LocalErrorText.clear();
         LastDown = LastUp = 0;
         IdleClock.start();
+        Phase = -1;
+        PhaseClock.start();
         const bool tls = QUrl(url).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
         TracePrefixSend = tls ? QStringLiteral("(SSL)SEND\r") : QStringLiteral("SEND\r");
         TracePrefixRecv = tls ? QStringLiteral("(SSL)RECV\r") : QStringLiteral("RECV\r");

@@ -66,6 +66,11 @@ struct THttpSettings {
     int ConnectTimeoutMs = 30000;   // name resolution and connection; 0: libcurl's default
     int TimeoutMs = 0;              // the whole request with its redirects; 0: none
     int IdleTimeoutMs = 0;          // abort when no byte moves for this long (checked about once a second); 0: none
+    // Once connected, checked like IdleTimeoutMs; 0: none. Send: while the
+    // request body goes out, none of it moves. Receive: once the request is
+    // out, no byte of the answer arrives (the wait for it included).
+    int SendIdleTimeoutMs = 0;
+    int ReceiveIdleTimeoutMs = 0;
     int MaxRedirects = 5;           // 0: redirects are not followed, the 3xx answer is returned
     qint64 MaxResponseSize = 0;     // response body bytes; 0: no limit
     QString CaFile;                 // extra trusted CA certificates (PEM), besides the system store

@@ -191,14 +191,21 @@ TEST(KxRangeParser, ValueInRange)
         {"b-d,x", false, QStringLiteral("c"), true},
         {"b-d,x", false, QStringLiteral("x"), true},
         {"b-d,x", false, QStringLiteral("e"), false},
-        {"1-9", true, Null(), false},
         {"1-9", true, QVariant(), false},
+        {"-9", true, QVariant(), true},     // Unassigned compares as 0
+        {"0", true, QVariant(), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.text + QStringLiteral(" / ") + VarToStr(c.value)).toStdString());
         EXPECT_EQ(ValueInRange(c.value, Parsed(c.text, c.asInt)), c.in);
     }
     EXPECT_THROW(ValueInRange(QStringLiteral("abc"), Parsed(QStringLiteral("1-9"), true)), EConvertError);
+    EXPECT_THROW(ValueInRange(Null(), Parsed(QStringLiteral("1-9"), true)), EConvertError);
+    EXPECT_THROW(ValueInRange(Null(), Parsed(QStringLiteral("b-d"), false)), EConvertError);
+
+    TKXRange unbounded;
+    unbounded.Items.append(TKXRangeItem{true, QVariant(), QVariant()});
+    EXPECT_TRUE(ValueInRange(42, unbounded)) << "a range item without bounds holds for every value";
 }
 
 // Conditions run on the server select what the range means, and typed

@@ -107,6 +107,7 @@ TEST(KxCsvRead, ReadingRules)
         {"only spaces and line breaks", "  \r\n \r\n", {}, QStringLiteral("Empty CSV Text!")},
         {"empty text", "", {}, QStringLiteral("Empty CSV Text!")},
         {"no delimiter", "a;b", {}, QStringLiteral("No delimiter!"), QString(), DQ},
+        {"an empty quoted text is an empty table", "\"\"", {}, {}},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,6 +144,8 @@ TEST(KxCsvWrite, WritingRules)
         {"short rows are not filled up", {{"a", "b", "c"}, {"1"}}, "\"a\";\"b\";\"c\"\r\n\"1\"\r\n", {}},
         {"multi-character quote", {{"it''s"}}, "''it''''s''\r\n", {}, QStringLiteral(";"),
          QStringLiteral("''")},
+        {"empty delimiter joins the cells by nothing", {{"a", "b"}, {"1", "2"}},
+         "\"a\"\"b\"\r\n\"1\"\"2\"\r\n", {}, QString(), DQ},
         {"no rows", {}, {}, QStringLiteral("Invalid data to save!")},
         {"quote equal to the delimiter", {{"a"}}, {},
          QStringLiteral("Same Quote or Delimiter or Line Delimiter!"), QStringLiteral(";"),
@@ -283,6 +286,9 @@ TEST(KxCsvFiles, SeparatorCheckAndFileErrors)
     EXPECT_EQ(RaisedMessage([&] { t.LoadFromTabSepTextFile(fn); }),
               QStringLiteral("Same Quote or Delimiter or Line Delimiter!"));
     EXPECT_TRUE(t.IsEmpty());
+    t.SetDelimiter(QString());
+    t.SetQuote(DQ);
+    EXPECT_EQ(MessageOf([&] { t.LoadFromTabSepTextFile(fn); }), QStringLiteral("No delimiter!"));
     // The plain CSV reader parses without the check.
     t.SetDelimiter(QStringLiteral(";"));
     t.SetQuote(QStringLiteral(";"));

@@ -392,4 +392,59 @@ TEST_F(BaseFormTest, TheFormTranslatesItselfOnCreation)
     EXPECT_TRUE(found);
 }
 
+TEST_F(BaseFormTest, OnLoadedFiresOnceOnTheFirstActivationBeforeIsLoaded)
+{
+    TFormPtr f(CreateForm<TTestDevExForm>());
+    QList<bool> loadedDuringEvent;
+    f->OnLoaded = [&](QObject*) { loadedDuringEvent << f->IsLoaded(); };
+    for (int i = 0; i < 2; ++i) {
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(f.get(), &activate);
+    }
+    EXPECT_EQ(loadedDuringEvent, QList<bool>{false});
+    EXPECT_TRUE(f->IsLoaded());
+}
+
+// Set in the constructor, as a form definition would, so that it is in place
+// when the form translates itself.
+class TVetoTranslationForm : public TTestDevExForm {
+public:
+    TVetoTranslationForm()
+    {
+        SetOnPropertyTranslation([this](TKXSimpleTransObject*, QObject*, QObject*, const QString&,
+                                        const QString& aDefText, bool& vTranslateIt, QString&) {
+            asked << aDefText;
+            if (aDefText == QStringLiteral("Név:"))
+                vTranslateIt = false;
+        });
+    }
+    QStringList asked;
+};
+
+TEST_F(BaseFormTest, OnPropertyTranslationOfTheFormDecidesEachText)
+{
+    TKXSimpleTransTool* t = kxsimpletranstools::GlobalTransTool();
+    t->Init(QStringLiteral("HUN"), {}, {});
+    t->SelectLang(QStringLiteral("ENG"), {QStringLiteral("Név=Name"), QStringLiteral("OK=Okay")}, {});
+    std::unique_ptr<TVetoTranslationForm, TFormDeleter> f(CreateForm<TVetoTranslationForm>());
+    t->SelectLang(QStringLiteral("HUN"), {}, {});
+    EXPECT_TRUE(f->asked.contains(QStringLiteral("Név:")));
+    EXPECT_TRUE(f->OnPropertyTranslation() != nullptr);
+    for (QLabel* label : f->findChildren<QLabel*>())
+        EXPECT_NE(label->text(), QStringLiteral("Name:"));
+    EXPECT_EQ(f->ok->text(), QStringLiteral("Okay"));
+}
+
+TEST(FormManagerDeathTest, TheManagerIsFreedAtProgramEnd)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            QObject::connect(GlobalFormManager(), &QObject::destroyed,
+                             [] { fprintf(stderr, "form manager freed\n"); });
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "form manager freed");
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "base/kxcrypttools.h"
 #include "base/kxmswintools.h"
+#include "platform/core/codepage.h"
 #include "platform/core/datetime.h"
 #include "platform/core/strutils.h"
 #include "platform/gui/dialogs.h"
@@ -313,13 +314,18 @@ TEST_F(NaploTest, OversizedEntryGoesToItsOwnFile)
     EXPECT_LT(QFileInfo(errorName).size(), 10000);
 }
 
-TEST_F(NaploTest, DeletedFileIsRecreatedWithANotice)
+TEST_F(NaploTest, DeletedFileIsRecreatedWithANoticeAndNoCleanUp)
 {
     Naploz(QStringLiteral("Előtte."));
     const QString name = AktualisNaploFajlNev();
     ASSERT_TRUE(QFile::remove(name));
+    // Only the first entry of the run cleans up old logs.
+    const QString old = ModuleFolder() + QStringLiteral("20200101_000000000.log");
+    WriteText(old, "x\r\n");
+    SetAge(old, 61);
     Naploz(QStringLiteral("Utána."));
     EXPECT_EQ(AktualisNaploFajlNev(), name);
+    EXPECT_TRUE(QFile::exists(old));
 
     const TLogFile log = ReadLog(name);
     EXPECT_TRUE(log.Bom);
@@ -327,10 +333,9 @@ TEST_F(NaploTest, DeletedFileIsRecreatedWithANotice)
     EXPECT_EQ(l.at(0), QStringLiteral("Modul: ") + ModulNev());
     const int notice = l.indexOf(QStringLiteral(" ** Futás közben törölve lett a naplófájl !!! **"));
     ASSERT_GE(notice, 0);
-    EXPECT_EQ(l.at(notice + 1), QStringLiteral("Napló fájlok törlési határideje napokban: 60"));
-    EXPECT_EQ(l.mid(notice + 2, 4), (QStringList{QString(), QString(), QString(), Separator}));
-    EXPECT_EQ(FindLine(l, EntryTimeRe + Esc(QStringLiteral("[N] Utána."))), notice + 6);
-    EXPECT_EQ(l.size(), notice + 7);
+    EXPECT_EQ(l.mid(notice + 1, 4), (QStringList{QString(), QString(), QString(), Separator}));
+    EXPECT_EQ(FindLine(l, EntryTimeRe + Esc(QStringLiteral("[N] Utána."))), notice + 5);
+    EXPECT_EQ(l.size(), notice + 6);
 }
 
 TEST_F(NaploTest, OldLogsAreRemovedAfterTheRetentionDays)
@@ -613,7 +618,7 @@ TEST(NaploProcess, ProgramSettingsSwitchesAndParallelStarts)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         QDir(logs).removeRecursively();
-        WriteText(bin + QStringLiteral("/tervix4.ini"), c.Ini.toUtf8());
+        WriteText(bin + QStringLiteral("/tervix4.ini"), codepage::EncodeAnsi(c.Ini));   // no mark: windows-1250
         std::vector<std::unique_ptr<tvxtest::TChildTest>> procs;
         for (int i = 0; i < c.Instances; ++i) {
             auto p = std::make_unique<tvxtest::TChildTest>(QStringLiteral("NaploChild.*"));

@@ -348,7 +348,7 @@ TEST_F(Query, LoadedRenamesTheOldUserField)
     ds.SetDataSet(master.get());
     TQueryPtr q = Make(QStringLiteral("select :kod + 1 as userkod, 5 as kod"));
     auto* f = new TIntegerField(q.get());
-    f->SetFieldName(QStringLiteral("user"));
+    f->SetFieldName(QStringLiteral("User"));
     f->SetDataSet(q.get());
     auto* lookup = new TStringField(q.get());
     lookup->SetFieldName(QStringLiteral("nev"));

@@ -8,6 +8,7 @@
 
 #include "base/kxdstools.h"
 #include "platform/db/datasource.h"
+#include "tests/support/pgfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,26 @@ TEST(ClientDataSet, RecreateAndJSON)
     EXPECT_TRUE(ds.Active());
     EXPECT_TRUE(ds.IsEmpty());
     EXPECT_EQ(ds.FieldNames(), QStringList({QStringLiteral("Kod"), QStringLiteral("nev"), QStringLiteral("ok"), QStringLiteral("ar")}));
+}
+
+TEST(ClientDataSet, JSONPairsInFieldOrderMatchGolden)
+{
+    QTemporaryDir dir;
+    TTervixClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("Zona"), ftString, 20);
+    ds.FieldDefs().Add(QStringLiteral("Kod"), ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("ar"), ftFloat);
+    ds.FieldDefs().Add(QStringLiteral("ok"), ftBoolean);
+    ds.FieldDefs().Add(QStringLiteral("Megj"), ftString, 20);
+    ds.CreateDataSet();
+    kxdstools::AppendRecordValues(&ds, {QStringLiteral("Ős \"x\""), 12, 1.25, true, QVariant()});
+    kxdstools::AppendRecordValues(&ds, {QStringLiteral("b"), 2, QVariant(), false, QStringLiteral("é")});
+    const QString file = dir.filePath(QStringLiteral("r.json"));
+    ASSERT_TRUE(ds.SaveToJSON(file));
+    QFile out(file), golden(tvxtest::SourceDir() + QStringLiteral("/tests/framework/golden/records.json"));
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(out.readAll(), golden.readAll());
 }
 
 TEST(MultiStringList, ListsByNameAndPosition)

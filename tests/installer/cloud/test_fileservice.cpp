@@ -1,6 +1,7 @@
 #include "installer/cloud/tervixapi.ms.fileservice.h"
 #include "installer/cloud/tervixcloudtools.h"
 #include "platform/core/datetime.h"
+#include "platform/core/exceptions.h"
 #include "tests/installer/cloud/cloudfixture.h"
 
 #include <QDateTime>
@@ -11,6 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 using cloudtest::ReadAll;
 using cloudtest::TFormPart;
 using tvxtest::THttpsReply;
@@ -20,6 +27,21 @@ using tvxtest::TTestCa;
 namespace FS = TervixAPI::MS::FileService;
 
 namespace {
+
+// Takes from this process for good the capabilities that let root read any
+// file, so that permission bits hold for it as for anyone.
+void DropReadAnyFile()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    syscall(SYS_capget, &header, data);
+    for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+        data[0].effective &= ~(1u << cap);
+        data[0].permitted &= ~(1u << cap);
+        data[0].inheritable &= ~(1u << cap);
+    }
+    syscall(SYS_capset, &header, data);
+}
 
 class FileServiceTest : public cloudtest::TCloudTest {
 protected:
@@ -112,6 +134,15 @@ TEST_F(FileServiceTest, OnlyAPublicUploadSendsThePublicField)
     EXPECT_EQ(PartsOf(uploads.first()).value("public").Data, "True");
 }
 
+TEST_F(FileServiceTest, AnyOtherErrorFollowsALineBreakEvenInAnEmptyText)
+{
+    Service.ProgressProc = [](qint64, qint64, const QString&) { throw Exception(QStringLiteral("Megszakítva")); };
+    TTervixMSFileRecArray files;
+    QString hiba = QStringLiteral("régi");
+    EXPECT_FALSE(Service.GetFileList(files, hiba));
+    EXPECT_EQ(hiba, QStringLiteral("\rMegszakítva"));
+}
+
 TEST_F(FileServiceTest, UploadRefusesMissingAndTooLargeFiles)
 {
     TTervixMSFileRec rec;
@@ -122,11 +153,20 @@ TEST_F(FileServiceTest, UploadRefusesMissingAndTooLargeFiles)
     EXPECT_EQ(hiba, QStringLiteral("Nem létező fájl!"));
 
     const QString unreadable = WriteFile(QStringLiteral("titkos.bin"), "x");
-    QFile::setPermissions(unreadable, QFileDevice::WriteOwner);
-    if (!QFileInfo(unreadable).isReadable()) {   // root reads everything
-        EXPECT_FALSE(Service.Upload(unreadable, QString(), rec, hiba));
-        EXPECT_EQ(hiba, QStringLiteral("Fájl olvasási hiba!"));
-    }
+    ASSERT_TRUE(QFile::setPermissions(unreadable, QFileDevice::WriteOwner));
+    // In a child process without the capabilities by which root reads
+    // everything.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            DropReadAnyFile();
+            QString childHiba;
+            const bool ok = Service.Upload(unreadable, QString(), rec, childHiba);
+            fprintf(stderr, "result=%d hiba=%s\n", int(ok), childHiba.toUtf8().constData());
+            fflush(stderr);
+            _exit(0);
+        },
+        ::testing::ExitedWithCode(0), "result=0 hiba=Fájl olvasási hiba!");
 
     // Sparse files of exactly 250 MiB and one byte more.
     const qint64 limit = 250LL * 1024 * 1024;
@@ -315,6 +355,8 @@ TEST_F(FileServiceTest, SecureAndGuestDownloads)
     EXPECT_EQ(reqs.first().Path, "/files/secure/download/" + f.Hash.toUtf8());
     EXPECT_EQ(reqs.first().Header("Authorization"), "Bearer tok-1");
     ASSERT_FALSE(progress.isEmpty());
+    EXPECT_EQ(progress.first().Max, content.size()) << "the start announces the size";
+    EXPECT_EQ(progress.first().Pos, 0);
     EXPECT_TRUE(std::any_of(progress.begin(), progress.end(),
                             [&](const TProgressCall& c) { return c.Max == content.size() && c.Pos == content.size(); }));
     EXPECT_EQ(progress.last().Max, 0);

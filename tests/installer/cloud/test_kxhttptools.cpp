@@ -22,6 +22,25 @@ const QByteArray CSoapAnswer =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope><soap:Body><Válasz>rendben</Válasz>"
     "</soap:Body></soap:Envelope>";
 
+// A TCP socket bound to a free loopback port; listening when asked.
+int LoopbackSocket(bool listening, quint16& port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0
+        || (listening && ::listen(fd, 1) != 0)
+        || ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    port = ntohs(a.sin_port);
+    return fd;
+}
+
 class XmlPosterTest : public ::testing::Test {
 protected:
     THttpsServer Server;
@@ -129,22 +148,52 @@ TEST_F(XmlPosterTest, ATimeOutIsAnError)
     EXPECT_TRUE(VarIsEmpty(Poster.ResultText));
 }
 
+TEST_F(XmlPosterTest, SendAndReceiveTimeOutsHoldEachOnTheirOwn)
+{
+    THttpsReply slow = THttpsReply::Text(200, CSoapAnswer, "text/xml");
+    slow.DelayMs = 3000;
+    Answer(slow);
+    const struct {
+        const char* Name;
+        int Send, Receive;
+        int Status;
+        QString Text;
+    } cases[] = {
+        {"a short receive under a long send", 300000, 1000, -1,
+         QStringLiteral("No answer data received for 1000 milliseconds")},
+        {"a short send, no receive limit", 1000, 0, 200, QStringLiteral("OK")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Poster.SendTimeout = c.Send;
+        Poster.ReceiveTimeout = c.Receive;
+        Poster.Post(QStringLiteral("POST"), QStringLiteral("text/xml"));
+        EXPECT_EQ(Poster.StatusCode, c.Status);
+        EXPECT_TRUE(Poster.StatusText.contains(c.Text)) << Poster.StatusText.toStdString();
+    }
+
+    // A server that takes the connection but never reads: the body stalls.
+    quint16 port = 0;
+    const int fd = LoopbackSocket(true, port);
+    ASSERT_GE(fd, 0);
+    Poster.URL = QStringLiteral("http://127.0.0.1:%1/soap").arg(port);
+    Poster.InputXMLText = QString(32 * 1024 * 1024, u'x');
+    Poster.SendTimeout = 1000;
+    Poster.ReceiveTimeout = 0;
+    Poster.Post(QStringLiteral("POST"), QStringLiteral("text/xml"));
+    ::close(fd);
+    EXPECT_EQ(Poster.StatusCode, -1);
+    EXPECT_TRUE(Poster.StatusText.contains(QStringLiteral("No request data sent for 1000 milliseconds")))
+        << Poster.StatusText.toStdString();
+}
+
 TEST_F(XmlPosterTest, UnreachableAndUntrustedServersAreErrors)
 {
     // A port that nobody listens on.
     quint16 port = 0;
-    {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        ASSERT_GE(fd, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-        ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len), 0);
-        port = ntohs(a.sin_port);
-        ::close(fd);
-    }
+    const int fd = LoopbackSocket(false, port);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
     Poster.URL = QStringLiteral("https://127.0.0.1:%1/soap").arg(port);
     Poster.Post(QStringLiteral("POST"), QStringLiteral("text/xml"));
     EXPECT_EQ(Poster.StatusCode, -1);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -215,10 +216,26 @@ TEST_F(SelfUpdate, FailedVerificationRestoresThePreviousBuild)
     TervixPROSelfUpdate::updInstallBuild(download, target, backup);
     EXPECT_EQ(ReadAll(target), build101);
 
-    // An earlier backup keeps its name: the next one gets another.
+    // An earlier backup keeps its name: with the time-stamped names of the
+    // next seconds all taken, the next one gets the "._ip" name.
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList taken;
+    for (int i = 0; i < 5; ++i) {
+        const QString stamp = now.addSecs(i).toString(QStringLiteral("yyyyMMddHHmmss"));
+        taken << stamp;
+        const QString name = root + QStringLiteral("/bak/TervixTeszt-") + stamp + QStringLiteral("._xe");
+        if (!QFileInfo::exists(name)) {
+            ASSERT_TRUE(QFile::copy(target, name));
+        }
+    }
     const QString next = TervixPROSelfUpdate::updBackupName(root + QStringLiteral("/bak"), target);
-    EXPECT_NE(next, backup);
-    EXPECT_TRUE(next.contains(QStringLiteral("._ip")) || !QFileInfo::exists(next)) << qPrintable(next);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(root + QStringLiteral("/bak/TervixTeszt-"))
+                           + QStringLiteral(R"((\d{14})\._ip\d{7}$)"))
+            .match(next);
+    ASSERT_TRUE(m.hasMatch()) << qPrintable(next);
+    EXPECT_TRUE(taken.contains(m.captured(1))) << qPrintable(next);
+    EXPECT_FALSE(QFileInfo::exists(next));
 }
 
 TEST(SelfUpdateUnits, VerifyCopyAndNames)

@@ -80,7 +80,7 @@ TEST_F(IniFile, ReadsKeysWithoutRegardToCase)
 TEST_F(IniFile, RewriteKeepsCommentsOrderAndUnknownLinesWithCrLf)
 {
     const QString file = Path("a.ini");
-    Put(file, kSample);
+    Put(file, "\xEF\xBB\xBF" + kSample);   // UTF-8 by its mark
     {
         TIniFile ini(file);
         ini.WriteInteger("ablak", "magassag", 700);     // changed in place
@@ -89,7 +89,7 @@ TEST_F(IniFile, RewriteKeepsCommentsOrderAndUnknownLinesWithCrLf)
         ini.WriteString("Uj szakasz", "Kulcs", "érték");
         ini.UpdateFile();
     }
-    EXPECT_EQ(Get(file), QByteArray("; Tervix helyi beállítások\r\n"
+    EXPECT_EQ(Get(file), QByteArray("\xEF\xBB\xBF; Tervix helyi beállítások\r\n"
                                     "top line without section\r\n"
                                     "[Ablak]\r\n"
                                     "  Szelesseg = 800\r\n"
@@ -221,7 +221,6 @@ TEST_F(IniFile, EncodingIsDetectedAndKept)
         QByteArray content;
     };
     const Case cases[] = {
-        {"utf-8", utf8},
         {"utf-8 with mark", bom + utf8},
         {"windows-1250", ansi},
     };
@@ -250,13 +249,51 @@ TEST_F(IniFile, EncodingIsDetectedAndKept)
     EXPECT_EQ(TIniFile(Path("enc.ini")).ReadString("Cég", "Ügyfél", ""), QStringLiteral("東京"));
 }
 
+TEST_F(IniFile, OnlyAByteOrderMarkMakesAFileUtf8)
+{
+    // "É–" in windows-1250 is C9 96, which is also valid UTF-8 ("ɖ").
+    Put(Path("w.ini"), QByteArray("[S]\r\nb=\xC9\x96\r\n"));
+    EXPECT_EQ(TIniFile(Path("w.ini")).ReadString("S", "b", ""), QStringLiteral("É–"));
+    Put(Path("w.ini"), QByteArray("\xEF\xBB\xBF[S]\r\nb=\xC9\x96\r\n"));
+    EXPECT_EQ(TIniFile(Path("w.ini")).ReadString("S", "b", ""), QStringLiteral("ɖ"));
+    // A given encoding still reads the file as told.
+    Put(Path("w.ini"), QByteArray("[S]\r\nb=\xC9\x96\r\n"));
+    EXPECT_EQ(TIniFile(Path("w.ini"), TIniFile::TEncoding::Utf8).ReadString("S", "b", ""), QStringLiteral("ɖ"));
+}
+
+TEST_F(IniFile, AKeyThatWouldReadBackAsASectionIsRefused)
+{
+    {
+        TIniFile ini(Path("k.ini"));
+        ini.WriteString("S", "a", "1");
+        EXPECT_THROW(ini.WriteString("S", "[x", "y]"), EArgumentError);
+        EXPECT_THROW(ini.WriteString("S", " [x ", "a]b"), EArgumentError);
+        ini.WriteString("S", "[x", "y");   // no "]": an ordinary key
+        ini.WriteString("S", "z", "[y]");
+        ini.WriteString("S", "b", "2");
+    }
+    TIniFile back(Path("k.ini"));
+    EXPECT_EQ(back.ReadSections(), QStringList{QStringLiteral("S")});
+    EXPECT_EQ(back.ReadString("S", "[x", ""), QStringLiteral("y"));
+    EXPECT_EQ(back.ReadString("S", "z", ""), QStringLiteral("[y]"));
+    EXPECT_EQ(back.ReadString("S", "b", ""), QStringLiteral("2"));
+}
+
 TEST_F(IniFile, NewFilesAndGivenEncodings)
 {
     {
         TIniFile ini(Path("new.ini"));
         ini.WriteString("S", "K", "ő");
     }
-    EXPECT_EQ(Get(Path("new.ini")), QStringLiteral("[S]\r\nK=ő\r\n").toUtf8());
+    EXPECT_EQ(Get(Path("new.ini")), QByteArray("[S]\r\nK=\xF5\r\n")) << "windows-1250";
+    EXPECT_EQ(TIniFile(Path("new.ini")).ReadString("S", "K", ""), QStringLiteral("ő"));
+    {
+        TIniFile ini(Path("new2.ini"));
+        ini.WriteString("S", "K", "ő中");
+    }
+    EXPECT_EQ(Get(Path("new2.ini")), QByteArray("\xEF\xBB\xBF") + QStringLiteral("[S]\r\nK=ő中\r\n").toUtf8())
+        << "what the code page lacks turns the file UTF-8 with a mark";
+    EXPECT_EQ(TIniFile(Path("new2.ini")).ReadString("S", "K", ""), QStringLiteral("ő中"));
 
     {
         TIniFile ini(Path("ansi.ini"), TIniFile::TEncoding::Ansi);

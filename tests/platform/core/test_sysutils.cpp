@@ -157,16 +157,25 @@ TEST(SysUtilsFormatFloat, FormatCurrRoundsToFourDecimalsFirst)
     EXPECT_EQ(FormatCurr(QStringLiteral("0.######"), 1.23456789), QStringLiteral("1,2346"));
 }
 
+struct TFloatToStrFCase {
+    double value;
+    TFloatFormat format;
+    int precision, digits;
+    const char* expected;
+};
+
+void ExpectFloatToStrF(std::initializer_list<TFloatToStrFCase> cases)
+{
+    for (const TFloatToStrFCase& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(FloatToStrF(c.value, c.format, c.precision, c.digits), U(c.expected));
+    }
+}
+
 TEST(SysUtilsFloatToStr, FormatsOfFloatToStrF)
 {
-    struct Case {
-        double value;
-        TFloatFormat format;
-        int precision, digits;
-        const char* expected;
-    };
     using F = TFloatFormat;
-    const Case cases[] = {
+    ExpectFloatToStrF({
         {1234.5678, F::ffFixed, 15, 2, "1234,57"},
         {-1234.5678, F::ffFixed, 15, 0, "-1235"},
         {0.5, F::ffFixed, 15, 0, "1"},
@@ -186,11 +195,7 @@ TEST(SysUtilsFloatToStr, FormatsOfFloatToStrF)
         {1234.5, F::ffGeneral, 7, 0, "1234,5"},
         {-0.0, F::ffGeneral, 15, 0, "0"},
         {-0.001, F::ffFixed, 15, 2, "0,00"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.expected);
-        EXPECT_EQ(FloatToStrF(c.value, c.format, c.precision, c.digits), U(c.expected));
-    }
+    });
 
     TFormatSettings fs = TFormatSettings::Invariant();
     fs.CurrencyString = QStringLiteral("$");
@@ -200,6 +205,29 @@ TEST(SysUtilsFloatToStr, FormatsOfFloatToStrF)
     fs.CurrencyFormat = 2;
     EXPECT_EQ(FloatToStrF(-1.5, F::ffCurrency, 15, 1, fs), QStringLiteral("(1.5 $)"));
     EXPECT_EQ(FloatToStrF(1.5, F::ffCurrency, 15, 1, fs), QStringLiteral("$ 1.5"));
+}
+
+TEST(SysUtilsFloatToStr, RoundsOnceHalfAwayFromZeroFromTheExactValue)
+{
+    using F = TFloatFormat;
+    ExpectFloatToStrF({
+        {-996285335938342.5, F::ffGeneral, 15, 0, "-996285335938343"},   // an exact tie
+        {996285335938341.5, F::ffGeneral, 15, 0, "996285335938342"},
+        {0.125, F::ffFixed, 15, 2, "0,13"},
+        {-2.5, F::ffFixed, 15, 0, "-3"},
+        {9209352867.525, F::ffFixed, 12, 2, "9209352867,52"},   // just below the half
+        {1.005, F::ffFixed, 15, 2, "1,00"},
+        {1.015, F::ffNumber, 15, 2, "1,01"},
+        {0.1, F::ffGeneral, 18, 0, "0,100000000000000006"},
+        {5e-324, F::ffExponent, 3, 0, "4,94E-324"},
+        {0.0006, F::ffFixed, 15, 3, "0,001"},
+        {0.0004, F::ffFixed, 15, 2, "0,00"},
+        {999.9999, F::ffFixed, 15, 2, "1000,00"},
+        // 1.00000000000029864999...: its first 20 digits round to ...6500
+        {1.0000000000002986, F::ffGeneral, 17, 0, "1,0000000000002986"},
+        {1.0000000000002292, F::ffGeneral, 17, 0, "1,0000000000002292"},   // ...22915003...
+    });
+    EXPECT_EQ(FloatToStr(-996285335938342.5), QStringLiteral("-996285335938343"));
 }
 
 TEST(SysUtilsFloatToStr, FifteenSignificantDigitsInGeneralForm)
@@ -267,7 +295,7 @@ TEST(SysUtilsFormat, Specifiers)
         {"%s", {QByteArray("árvíz")}, "árvíz"},
         {"%s %s", {5, 1.5}, "5 1,5"},
         {"%f", {1234.5}, "1234,50"},
-        {"%.1f", {1234.55}, "1234,6"},
+        {"%.1f", {1234.55}, "1234,5"},   // 1234.5499999...: rounded once, from the exact value
         {"%.0f", {2.5}, "3"},
         {"%f", {5}, "5,00"},
         {"%n", {1234567.891}, "1 234 567,89"},

@@ -373,6 +373,11 @@ TYPED_TEST(DataSetConformance, TextFiltersSelectRecords)
         {"ar > 100.5", {}, {1, 4}},
         {"ar = 0", {}, {3}},
         {"upper(nev) = 'ABLAK'", {}, {1}},
+        {"substring(nev, 2, 3) = 'bla'", {}, {1}},
+        {"substring(nev, 1e19) = ''", {}, {1, 2, 3, 4, 5}},
+        {"substring(nev, -1e19) = 'Ablak'", {}, {1}},
+        {"substring(nev, 2, 1e19) = 'blak'", {}, {1}},
+        {"substring(nev, 1, -1e19) = 'Ablak'", {}, {1}},
         {"ivtol * 2 >= 3000 and gep <> 14", {}, {2, 5, 6}},
         {"[tabla] = \"y\"", {}, {2, 6}},
         {"megj = ''", {}, {3}},
@@ -401,6 +406,49 @@ TYPED_TEST(DataSetConformance, BadFiltersRaiseAndLeaveTheDataUnfiltered)
         ds->SetFiltered(false);
         ds->SetFilter(QString::fromUtf8(f));
         EXPECT_THROW(ds->SetFiltered(true), EDatabaseError);
+        EXPECT_FALSE(ds->Filtered());
+        EXPECT_EQ(ds->RecordCount(), 6);
+    }
+}
+
+TYPED_TEST(DataSetConformance, LongChainsFilterAndDeepNestingIsRefused)
+{
+    auto ds = this->OpenProducts();
+    const int n = 30000;
+    const struct {
+        QString Filter;
+        std::vector<int> Kods;
+    } chains[] = {
+        {QStringLiteral("kod = 0 or ").repeated(n) + QStringLiteral("kod = 3"), {3}},
+        {QStringLiteral("kod > 0 and ").repeated(n) + QStringLiteral("kod < 3"), {1, 2}},
+        {QStringLiteral("kod ") + QStringLiteral("+ 1 - 1 ").repeated(n) + QStringLiteral("= 4"), {4}},
+        {QStringLiteral("kod ") + QStringLiteral("* 1 / 1 ").repeated(n) + QStringLiteral("= 5"), {5}},
+        {QStringLiteral("(").repeated(200) + QStringLiteral("kod = 6") + QStringLiteral(")").repeated(200), {6}},
+    };
+    for (const auto& c : chains) {
+        SCOPED_TRACE(c.Filter.left(40).toStdString());
+        ds->SetFilter(c.Filter);
+        ds->SetFiltered(true);
+        EXPECT_EQ(Kods(ds.get()), c.Kods);
+        ds->SetFiltered(false);
+    }
+    const QString deep[] = {
+        QStringLiteral("(").repeated(10000) + QStringLiteral("kod = 6") + QStringLiteral(")").repeated(10000),
+        QStringLiteral("not ").repeated(10000) + QStringLiteral("aktiv"),
+        QStringLiteral("kod = ") + QStringLiteral("- ").repeated(10000) + QStringLiteral("1"),
+        QStringLiteral("upper(").repeated(10000) + QStringLiteral("nev") + QStringLiteral(")").repeated(10000)
+            + QStringLiteral(" = 'X'"),
+    };
+    for (const QString& f : deep) {
+        SCOPED_TRACE(f.left(20).toStdString());
+        ds->SetFilter(f);
+        try {
+            ds->SetFiltered(true);
+            ADD_FAILURE() << "accepted";
+        } catch (const EDatabaseError& e) {
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Filter expression nested too deeply (more than 256 levels)")))
+                << e.Message().toStdString();
+        }
         EXPECT_FALSE(ds->Filtered());
         EXPECT_EQ(ds->RecordCount(), 6);
     }
