@@ -182,6 +182,9 @@ bool updCheckAndUpdateForce(TupdModul Modul, const QString& ProgramUtvonal)
         if (QWidget* w = QApplication::activeWindow())
             w->raise();
         frmTvxNotificationMsg::RefreshNotificationMsg(false);
+        // Drawn now, and the answered question goes from the screen (user
+        // input waits for the end of the run).
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::msleep(1000);
 
         int kod = 0;
