@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QList>
 #include <QMainWindow>
 #include <QProcess>
 #include <QStringList>
@@ -50,16 +51,68 @@ QWidget* MainWindow()
     return nullptr;
 }
 
+struct TExitProcs {
+    QList<void (*)()> Procs;
+    bool Ran = false;
+    bool AtExit = false;
+    bool PostRoutine = false;
+};
+
+// Never destroyed: the procedures may run while statics are torn down.
+TExitProcs& ExitProcs()
+{
+    static auto* procs = new TExitProcs;
+    return *procs;
+}
+
 }  // namespace
 
-void HaltAppCorrectly()
+void AddExitProc(void (*Proc)())
+{
+    TExitProcs& e = ExitProcs();
+    if (!Proc || e.Procs.contains(Proc))
+        return;
+    e.Procs.append(Proc);
+    if (!e.AtExit) {
+        e.AtExit = true;
+        std::atexit(&RunExitProcs);
+    }
+    // A return from main destroys the application object before the exit
+    // handlers run: the procedures run while it is still there.
+    if (!e.PostRoutine && QCoreApplication::instance()) {
+        e.PostRoutine = true;
+        qAddPostRoutine(&RunExitProcs);
+    }
+}
+
+void RunExitProcs()
+{
+    TExitProcs& e = ExitProcs();
+    if (e.Ran)
+        return;
+    e.Ran = true;
+    for (qsizetype i = e.Procs.size() - 1; i >= 0; --i) {
+        try {
+            e.Procs.at(i)();
+        } catch (...) {
+        }
+    }
+}
+
+void Halt(int ExitCode)
+{
+    RunExitProcs();
+    std::exit(ExitCode);
+}
+
+void HaltAppCorrectly(int ExitCode)
 {
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
         for (QWidget* w : QApplication::topLevelWidgets())
             w->close();
         QCoreApplication::quit();
     }
-    std::exit(0);
+    Halt(ExitCode);
 }
 
 bool HasCmdLineParam(const QString& switchText)

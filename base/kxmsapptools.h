@@ -5,9 +5,18 @@
 
 namespace kxmsapptools {
 
+// Exit procedures: the finalization of units above this one (the log's
+// closing entry, a scheduled restart). They run once, the last registered
+// first, when the program ends through Halt or HaltAppCorrectly, when the
+// application object is destroyed, or at exit.
+void AddExitProc(void (*Proc)());
+// Runs the exit procedures now (once per process).
+void RunExitProcs();
+// Runs the exit procedures and ends the process with the exit code. Never returns.
+[[noreturn]] void Halt(int ExitCode = 0);
 // Closes every top-level window, quits the application and ends the
-// process with exit code 0. Never returns.
-[[noreturn]] void HaltAppCorrectly();
+// process through Halt with the exit code. Never returns.
+[[noreturn]] void HaltAppCorrectly(int ExitCode = 0);
 
 // Some parameter (not the program name) equals the switch, case ignored.
 bool HasCmdLineParam(const QString& switchText);

@@ -134,7 +134,8 @@ int main(int argc, char** argv)
     signing::GenerateKeyPair(dir.filePath(QStringLiteral("private.pem")), dir.filePath(QStringLiteral("public.pem")));
     QFile privateKey(dir.filePath(QStringLiteral("private.pem")));
     privateKey.open(QIODevice::ReadOnly);
-    const QString signature = signing::SignFile(build, privateKey.readAll());
+    const QString signature = signing::SignFile(
+        build, {QStringLiteral("suVendor"), QStringLiteral("4.0.0.9999"), QStringLiteral("0")}, privateKey.readAll());
     Exec(c, QStringLiteral("BEGIN"));
     const Oid oid = lo_import(c, QFile::encodeName(build).constData());
     if (oid == InvalidOid)

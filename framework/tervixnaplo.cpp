@@ -515,8 +515,11 @@ void WriteHeader(TNaploAllapot& a, const QString& fileName, bool deletedWhileRun
     a.Size = data.size();
 }
 
+void RegisterEnd(TNaploAllapot& a);
+
 void LoadSettings(TNaploAllapot& a)
 {
+    RegisterEnd(a);
     a.Loaded = true;
     a.Beall = TNaploBeallitasok();
     try {
@@ -558,12 +561,13 @@ TNaploAllapot& Loaded()
     return a;
 }
 
+// The unit's finalization, on every way out of the program.
 void RegisterEnd(TNaploAllapot& a)
 {
-    if (a.EndRegistered || !QCoreApplication::instance())
+    if (a.EndRegistered)
         return;
     a.EndRegistered = true;
-    qAddPostRoutine(&TervixNaplo::NaploLezarasa);
+    kxmsapptools::AddExitProc(&TervixNaplo::NaploFinalizalas);
 }
 
 void WriteEntry(const QString& text, bool isError, QString& report)
@@ -764,17 +768,28 @@ void NaploBeallitasokBeolvasasa()
     LoadSettings(State());
 }
 
-void NaploLezarasa()
+// Writes the closing entry (when a file is current, or always) and closes the file.
+static void CloseLog(bool always)
 {
     if (InWriter)
         return;
-    if (!State().FileName.isEmpty())
+    if (always || !State().FileName.isEmpty())
         Naploz(QStringLiteral("A naplózás befejeződik."));
     TWriterScope scope;
     TNaploAllapot& a = State();
     CloseFile(a);
     a.FileName.clear();
     a.Size = 0;
+}
+
+void NaploLezarasa()
+{
+    CloseLog(false);
+}
+
+void NaploFinalizalas()
+{
+    CloseLog(true);
 }
 
 QString KovetkezoNaploFajlNev(const QString& fileName)

@@ -58,10 +58,14 @@ void NaploPufferbeIs(bool on, bool clear);
 TNaploBeallitasok& NaploBeallitasok();
 // Reads the settings again: defaults, tervix4.ini [tervix], "/LogAgeInDays".
 void NaploBeallitasokBeolvasasa();
-// Ends the log of the run: writes "A naplózás befejeződik." when a log file
-// is current and closes it; the next entry starts a new file. Runs at
-// program end.
+// Closes the log: writes "A naplózás befejeződik." when a log file is
+// current and closes it; the next entry starts a new file.
 void NaploLezarasa();
+// The unit's finalization: writes "A naplózás befejeződik." (into a new
+// file when none is current) and closes the log. An exit procedure of
+// kxmsapptools from the unit's first use on, so it runs on every way out
+// (a return from main, Halt, HaltAppCorrectly).
+void NaploFinalizalas();
 
 // --- File names and maintenance (used by the writer, callable on their own) --
 // Continuation name of a log file: X.log -> X.001.log, X.001.hiba.log ->

@@ -3,6 +3,7 @@
 #include "base/kxmsapptools.h"
 #include "base/kxmswintools.h"
 #include "framework/tervixnaplo.h"
+#include "installer/tervixproselfupdate.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/strutils.h"
 #include "platform/core/sysutils.h"
@@ -12,6 +13,7 @@
 #include "ui/frmtvxnotificationmsg.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -59,6 +61,15 @@ QString KulcsFajlHiba(const QString& Kulcs)
     if (st.st_uid != ::geteuid())
         return QStringLiteral("A kliens kulcsfájl nem a program felhasználójáé, ezért nem használható: ") + Kulcs;
     return QString();
+}
+
+// A failed connection in the user's terms: a refused or unusable
+// certificate, else a server that cannot be reached.
+TervixPROSelfUpdate::TupdHibaOk KapcsolodasiHibaOk(const QString& Uzenet)
+{
+    static const QRegularExpression tanusitvany(
+        QStringLiteral("certificate|SSL|TLS|tanúsítvány|kulcsfájl"), QRegularExpression::CaseInsensitiveOption);
+    return tanusitvany.match(Uzenet).hasMatch() ? TervixPROSelfUpdate::uhTanusitvany : TervixPROSelfUpdate::uhSzerverNemElerheto;
 }
 
 }  // namespace
@@ -192,9 +203,11 @@ bool TdmTervixPROSelfUpdate::SzerverProba(const QString& Nev, const QString& Sze
     } catch (const EDatabaseError& e) {
         pgConnError(pgConn, e.Message());
         NaplozHiba(QStringLiteral("  ") + e.Message());
+        TervixPROSelfUpdate::updHibaOkJelzes(KapcsolodasiHibaOk(e.Message()));
         kapcsolodva = false;
     } catch (const std::exception& e) {
         NaplozHiba(QStringLiteral("  ") + ExceptionMessage(e));
+        TervixPROSelfUpdate::updHibaOkJelzes(KapcsolodasiHibaOk(ExceptionMessage(e)));
         kapcsolodva = false;
     }
     Naploz(kapcsolodva ? QStringLiteral("  Connected") : QStringLiteral("  Failed to connect"));

@@ -13,6 +13,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/archive/ziparchive.h"
 #include "platform/crypto/digests.h"
+#include "platform/crypto/signing.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pglargeobject.h"
 #include "platform/db/pgtransaction.h"
@@ -31,7 +32,6 @@
 
 #include <libpq-fe.h>
 #include <openssl/evp.h>
-#include <openssl/pem.h>
 
 #include <functional>
 #include <memory>
@@ -130,11 +130,15 @@ public:
 };
 
 // The notification window of a download: faded in when it first shows.
+// The event loop runs after each change (user input waits for the end), so
+// the window is drawn and its progress moves while a large build arrives.
 void Ertesites(const QString& Szoveg, double Haladas)
 {
     const bool latszik = frmTvxNotificationMsg::NotificationMsgForm()
                       && frmTvxNotificationMsg::NotificationMsgForm()->isVisible();
     frmTvxNotificationMsg::ShowNotificationMsg(Szoveg, false, !latszik, Haladas, false);
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 const char* const CUjVerzioSql =
@@ -232,38 +236,14 @@ private:
     EVP_MD_CTX* FSha512;
 };
 
-// Whether the Ed25519 signature (Base64) over "TVXSIG1\n" + the SHA-512 of
-// the file (the form of platform/crypto/signing.h) is the key's.
-bool AlairasErvenyes(const QByteArray& Sha512, const QString& AlairasBase64, const QByteArray& KulcsPem,
-                     QString& Hiba)
-{
-    const auto decoded = QByteArray::fromBase64Encoding(AlairasBase64.toLatin1(),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || decoded.decoded.size() != 64) {
-        Hiba = QStringLiteral("az aláírás formája hibás");
-        return false;
-    }
-    BIO* bio = BIO_new_mem_buf(KulcsPem.constData(), int(KulcsPem.size()));
-    EVP_PKEY* kulcs = bio ? PEM_read_bio_PUBKEY(bio, nullptr, nullptr, nullptr) : nullptr;
-    BIO_free(bio);
-    if (!kulcs || EVP_PKEY_id(kulcs) != EVP_PKEY_ED25519) {
-        EVP_PKEY_free(kulcs);
-        Hiba = QStringLiteral("az aláírás ellenőrző kulcsa nem Ed25519 nyilvános kulcs");
-        return false;
-    }
-    const QByteArray uzenet = QByteArray("TVXSIG1\n") + Sha512;
-    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-    const bool ok = ctx && EVP_DigestVerifyInit(ctx, nullptr, nullptr, nullptr, kulcs) == 1
-                 && EVP_DigestVerify(ctx, reinterpret_cast<const unsigned char*>(decoded.decoded.constData()),
-                                     size_t(decoded.decoded.size()),
-                                     reinterpret_cast<const unsigned char*>(uzenet.constData()),
-                                     size_t(uzenet.size())) == 1;
-    EVP_MD_CTX_free(ctx);
-    EVP_PKEY_free(kulcs);
-    if (!ok)
-        Hiba = QStringLiteral("az aláírás nem a beállított kulccsal készült, vagy a fájl megváltozott");
-    return ok;
-}
+// What a build's signature covers besides the file: the row's module,
+// version text and customer code.
+struct TAlairtAdatok {
+    QString Modul;
+    QString Verzio;
+    int Nyomdakod = 0;
+    QStringList Mezok() const { return {Modul, Verzio, QString::number(Nyomdakod)}; }
+};
 
 // Reads a large object in pieces at the offset of the bytes written so far
 // (lo_get in the open transaction). The next piece is asked for before the
@@ -340,8 +320,8 @@ void NagyObjektumLetoltes(TPgConnection* Kapcsolat, quint32 ObjektumOid, qint64 
 }
 
 // The download check: digest, signature, unpacking.
-bool LetoltesEllenorzes(const QString& Md5, const QString& Alairas, const TLetoltesiKivonatok& Kivonatok,
-                        QString& Cel)
+bool LetoltesEllenorzes(const QString& Md5, const QString& Alairas, const TAlairtAdatok& Adatok,
+                        const TLetoltesiKivonatok& Kivonatok, QString& Cel)
 {
     Naploz(QStringLiteral("Letöltés ellenőrzése..."));
     Ertesites(QStringLiteral("Letöltés ellenőrzése..."), -1);
@@ -360,7 +340,13 @@ bool LetoltesEllenorzes(const QString& Md5, const QString& Alairas, const TLetol
             ok = QStringLiteral("a build nincs aláírva");
             siker = false;
         } else {
-            siker = AlairasErvenyes(Kivonatok.Sha512, Trim(Alairas), kulcs.readAll(), ok);
+            try {
+                siker = signing::VerifyMessage(signing::SignatureMessage(Adatok.Mezok(), Kivonatok.Sha512),
+                                               Trim(Alairas), kulcs.readAll(), &ok);
+            } catch (const std::exception& e) {
+                ok = ExceptionMessage(e);
+                siker = false;
+            }
         }
         if (!siker)
             NaplozHiba(QStringLiteral("  A letöltött build aláírása érvénytelen, nem használható: %1 (%2)").arg(Cel, ok));
@@ -387,6 +373,8 @@ bool LetoltesEllenorzes(const QString& Md5, const QString& Alairas, const TLetol
         if (QFile::remove(Cel))
             Naploz(QStringLiteral("  Az ellenőrizetlen letöltés törölve: ") + Cel);
     }
+    if (!siker)
+        updHibaOkJelzes(uhSerultBuild);
     Naploz(QStringLiteral("  ") + (siker ? QStringLiteral("Sikeres") : QStringLiteral("Sikertelen"))
            + QStringLiteral(" letöltés"));
     return siker;
@@ -395,6 +383,49 @@ bool LetoltesEllenorzes(const QString& Md5, const QString& Alairas, const TLetol
 }  // namespace
 
 std::function<bool(int& CegKod)> CegKodOlvasas;
+
+namespace {
+
+TupdHibaOk& HibaOk()
+{
+    static TupdHibaOk ok = uhNincs;
+    return ok;
+}
+
+}  // namespace
+
+TupdHibaOk updHibaOk()
+{
+    return HibaOk();
+}
+
+void updHibaOkTorles()
+{
+    HibaOk() = uhNincs;
+}
+
+void updHibaOkJelzes(TupdHibaOk Ok)
+{
+    if (HibaOk() == uhNincs)
+        HibaOk() = Ok;
+}
+
+QString updHibaOkSzoveg(TupdHibaOk Ok)
+{
+    switch (Ok) {
+    case uhNincs:
+        break;
+    case uhSzerverNemElerheto:
+        return QStringLiteral("A frissítési szerver nem érhető el.");
+    case uhTanusitvany:
+        return QStringLiteral("A biztonságos kapcsolat tanúsítványát a program vagy a szerver nem fogadta el.");
+    case uhNincsBuild:
+        return QStringLiteral("Ehhez a modulhoz nincs telepíthető verzió a szerveren.");
+    case uhSerultBuild:
+        return QStringLiteral("A letöltött program nincs aláírva, vagy sérült.");
+    }
+    return QString();
+}
 
 QString updModulNev(TupdModul Modul)
 {
@@ -553,6 +584,7 @@ bool updCheckNewVersion(TupdModul Modul, int& Kod, QString& Megjegyzes, bool& Ko
             NaplozDebug(QStringLiteral("Kliens név: ") + kliensNev);
             NaplozDebug(QStringLiteral("Windows gép név: ") + gepNev);
         } else {
+            updHibaOkJelzes(uhNincsBuild);
             Naploz(QStringLiteral("Nincs új elérhető verzió"));
         }
     } catch (const std::exception& e) {
@@ -565,7 +597,7 @@ bool updCheckNewVersion(TupdModul Modul, int& Kod, QString& Megjegyzes, bool& Ko
     return talalt;
 }
 
-bool updDownloadNewVersion(TupdModul, int Kod, QString& Cel, bool Visszajelzes)
+bool updDownloadNewVersion(TupdModul Modul, int Kod, QString& Cel, bool Visszajelzes)
 {
     NaplozFmt(QStringLiteral("updDownloadNewVersion >\r  ver: %d\r  dst: %s"), {Kod, Cel});
     QString cel = Trim(Cel).isEmpty() ? updFolder() + ExtractFileName(ProgramFajlNev()) : Cel;
@@ -604,16 +636,29 @@ bool updDownloadNewVersion(TupdModul, int Kod, QString& Cel, bool Visszajelzes)
 
         TPgQuery* q = dm->qData;
         q->Close();
-        q->SetSQLText(QStringLiteral("select kod, fajl, kiterjesztes, md5hash, alairas from frissites where kod = :kod"));
+        q->SetSQLText(QStringLiteral("select kod, modul, svnverzio, nyomdakod, fajl, kiterjesztes, md5hash, alairas"
+                                     " from frissites where kod = :kod"));
         q->ParamByName(QStringLiteral("kod"))->SetAsInteger(Kod);
         q->Open();
-        if (q->IsEmpty())
+        if (q->IsEmpty()) {
+            updHibaOkJelzes(uhNincsBuild);
             throw Exception(QStringLiteral("A keresett verzió nem található a szerveren!"));
+        }
         const quint32 oid = quint32(q->FieldByName(QStringLiteral("fajl"))->AsLargeInt());
         const QString kiterjesztes = q->FieldByName(QStringLiteral("kiterjesztes"))->AsString();
         const QString md5 = q->FieldByName(QStringLiteral("md5hash"))->AsString();
         const QString alairas = q->FieldByName(QStringLiteral("alairas"))->AsString();
+        TAlairtAdatok adatok;
+        adatok.Modul = q->FieldByName(QStringLiteral("modul"))->AsString();
+        adatok.Verzio = q->FieldByName(QStringLiteral("svnverzio"))->AsString();
+        adatok.Nyomdakod = q->FieldByName(QStringLiteral("nyomdakod"))->AsInteger();
         q->Close();
+        // A row of another module is never installed as this one.
+        if (adatok.Modul != updModulNev(Modul)) {
+            updHibaOkJelzes(uhSerultBuild);
+            throw Exception(QStringLiteral("A keresett verzió más modulé: %1 (várt: %2)")
+                                .arg(adatok.Modul, updModulNev(Modul)));
+        }
         // The stored name may carry no folder part: only the extension is taken.
         if (!QRegularExpression(QStringLiteral("^[A-Za-z0-9]{1,16}$")).match(kiterjesztes).hasMatch())
             throw Exception(QStringLiteral("Érvénytelen fájl kiterjesztés a szerveren: ") + kiterjesztes);
@@ -652,7 +697,7 @@ bool updDownloadNewVersion(TupdModul, int Kod, QString& Cel, bool Visszajelzes)
         }
         kivonatok.Lezaras();
 
-        siker = LetoltesEllenorzes(md5, alairas, kivonatok, cel);
+        siker = LetoltesEllenorzes(md5, alairas, adatok, kivonatok, cel);
         Ertesites(QStringLiteral("Visszajelzés a letöltésről..."), -1);
         if (Visszajelzes && siker) {
             Cel = cel;

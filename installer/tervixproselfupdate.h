@@ -77,4 +77,15 @@ bool updCheckNewVersion(TupdModul Modul, int& Kod, QString& Megjegyzes, bool& Ko
 // the final file. True when the file was downloaded and verified.
 bool updDownloadNewVersion(TupdModul Modul, int Kod, QString& Cel, bool Visszajelzes);
 
+// --- Why a lookup or download failed --------------------------------------------
+// The first cause met since the last updHibaOkTorles, for the user's
+// failure message; the log keeps the details.
+enum TupdHibaOk { uhNincs, uhSzerverNemElerheto, uhTanusitvany, uhNincsBuild, uhSerultBuild };
+TupdHibaOk updHibaOk();
+void updHibaOkTorles();
+// Records the cause unless one is recorded already.
+void updHibaOkJelzes(TupdHibaOk Ok);
+// The cause in the user's words; empty for uhNincs.
+QString updHibaOkSzoveg(TupdHibaOk Ok);
+
 }  // namespace TervixPROSelfUpdate

@@ -13,6 +13,11 @@
 #include "ui/frmtvxnotificationmsg.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -23,33 +28,116 @@ namespace TervixTelepito {
 
 using namespace TervixNaplo;
 
-void TelepitoFolyamat(TupdModul Modul, const QString& ProgramUtvonal, TfrmTervixTelepitoValaszto* Form)
+namespace {
+
+// The program's icon, drawn: the suite's blue square with its initial.
+QImage ProgramIkon()
+{
+    QImage img(256, 256, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 256, 256);
+    g.setColorAt(0, QColor(0x1b, 0x3f, 0x6b));
+    g.setColorAt(1, QColor(0x2f, 0x7d, 0xb8));
+    p.setBrush(g);
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(8, 8, 240, 240), 40, 40);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(170);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, 0, 256, 256), Qt::AlignCenter, QStringLiteral("T"));
+    return img;
+}
+
+// A folder of its own beside the module folder, where the build is
+// downloaded and checked before anything of the old program is touched.
+QString ElokeszitoMappa(const QString& Mappa)
+{
+    const QFileInfo mi(Mappa);
+    QTemporaryDir tmp(mi.absolutePath() + QStringLiteral("/.") + mi.fileName() + QStringLiteral(".telepites-XXXXXX"));
+    if (!tmp.isValid())
+        return QString();
+    tmp.setAutoRemove(false);
+    QFile::setPermissions(tmp.path(), QFile::permissions(mi.absolutePath()) | QFileDevice::ReadOwner
+                                          | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return tmp.path();
+}
+
+// Puts the checked folder in place of the module folder: the old one is
+// moved aside first and comes back when the new one cannot take its place.
+bool Athelyezes(const QString& Uj, const QString& Mappa)
+{
+    const QFileInfo mi(Mappa);
+    const bool voltRegi = mi.exists() || mi.isSymLink();
+    const QString regi = mi.absolutePath() + QStringLiteral("/.") + mi.fileName() + QStringLiteral(".regi-")
+                       + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
+    if (voltRegi && !QDir().rename(Mappa, regi)) {
+        NaplozHiba(QStringLiteral("A régi program mappája nem helyezhető el: ") + Mappa);
+        return false;
+    }
+    if (!QDir().rename(Uj, Mappa)) {
+        NaplozHiba(QStringLiteral("Az új program mappája nem tehető a helyére: ") + Mappa);
+        if (voltRegi)
+            QDir().rename(regi, Mappa);
+        return false;
+    }
+    if (voltRegi)
+        filetree::DeleteTree(regi);   // what cannot be removed stays
+    return true;
+}
+
+}  // namespace
+
+bool TelepitoFolyamat(TupdModul Modul, const QString& ProgramUtvonal, TfrmTervixTelepitoValaszto* Form)
 {
     if (TelepitoFutoPeldanyok(ExtractFileName(ProgramUtvonal)) > 0) {
         frmTervixMsgDialog::TervixErrorMessage(
             QStringLiteral("A telepítendő alkalmazás legalább 1 példánya használatban van!\rA telepítés "
                            "megkezdése előtt lépjen ki minden futó példányból."),
             -1, Form);
-        return;
+        return false;
     }
-    if (!TelepitoCelMappaTisztitas(ExtractFileDir(ProgramUtvonal))) {
+    // The build is downloaded and checked in a folder of its own; the old
+    // program is replaced only by a build that passed, so a failed install
+    // leaves it as it was.
+    const QString mappa = ExtractFileDir(ProgramUtvonal);
+    const QString elokeszito = ElokeszitoMappa(mappa);
+    if (elokeszito.isEmpty() || !TelepitoCelMappaTisztitas(elokeszito)) {
+        if (!elokeszito.isEmpty())
+            filetree::DeleteTree(elokeszito);
         frmTervixMsgDialog::TervixErrorMessage(QStringLiteral("Nem sikerült kitakarítani a cél mappát!"), -1, Form);
-        return;
+        return false;
     }
-    if (!updCheckAndUpdateForce(Modul, ProgramUtvonal) || !FileExists(ProgramUtvonal)) {
-        // The details are in the log only; the user learns where it is.
+    const QString elokeszitettProgram = IncludeTrailingPathDelimiter(elokeszito) + ExtractFileName(ProgramUtvonal);
+    TervixPROSelfUpdate::updHibaOkTorles();
+    if (!updCheckAndUpdateForce(Modul, elokeszitettProgram) || !FileExists(elokeszitettProgram)) {
+        filetree::DeleteTree(elokeszito);
+        // The first cause in the user's words; the details are in the log.
+        const QString ok = TervixPROSelfUpdate::updHibaOkSzoveg(TervixPROSelfUpdate::updHibaOk());
         frmTervixMsgDialog::TervixErrorMessage(
-            QStringLiteral("A telepítés nem sikerült.\rA részleteket a napló tartalmazza:\r")
-                + AktualisNaploFajlNev(),
+            QStringLiteral("A telepítés nem sikerült.\r") + (ok.isEmpty() ? QString() : ok + QLatin1Char('\r'))
+                + QStringLiteral("A részleteket a napló tartalmazza:\r") + AktualisNaploFajlNev(),
             -1, Form);
-        return;
+        return false;
     }
+    if (!Athelyezes(elokeszito, mappa)) {
+        filetree::DeleteTree(elokeszito);
+        frmTervixMsgDialog::TervixErrorMessage(QStringLiteral("Nem sikerült kitakarítani a cél mappát!"), -1, Form);
+        return false;
+    }
+    Naploz(QStringLiteral("Telepítve: ") + ProgramUtvonal);
+    if (!ProgramIkon().save(ChangeFileExt(ProgramUtvonal, QStringLiteral(".png")), "PNG"))
+        NaplozHiba(QStringLiteral("A program ikonja nem menthető: ") + ChangeFileExt(ProgramUtvonal, QStringLiteral(".png")));
     if (Form && Form->cbShortcut->isChecked())
         CreateDesktopShortcut(ProgramUtvonal);
     if (Form && Form->cbRun->isChecked()) {
         if (!processes::StartDetached(ProgramUtvonal, {}, QString()))
             NaplozHiba(QStringLiteral("A telepített program nem indítható: ") + ProgramUtvonal);
     }
+    return true;
 }
 
 int TelepitoFutoPeldanyok(const QString& ProgramFajlNev)
@@ -94,6 +182,9 @@ bool updCheckAndUpdateForce(TupdModul Modul, const QString& ProgramUtvonal)
         if (QWidget* w = QApplication::activeWindow())
             w->raise();
         frmTvxNotificationMsg::RefreshNotificationMsg(false);
+        // Drawn now, and the answered question goes from the screen (user
+        // input waits for the end of the run).
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::msleep(1000);
 
         int kod = 0;
@@ -118,7 +209,7 @@ bool updCheckAndUpdateForce(TupdModul Modul, const QString& ProgramUtvonal)
 
 bool CreateDesktopShortcut(const QString& ProgramUtvonal)
 {
-    return desktopentry::CreateDesktopShortcut(ProgramUtvonal);
+    return desktopentry::CreateDesktopShortcut(ProgramUtvonal, ChangeFileExt(ProgramUtvonal, QStringLiteral(".png")));
 }
 
 }  // namespace TervixTelepito

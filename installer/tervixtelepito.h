@@ -1,7 +1,7 @@
 #pragma once
-// The install run: refuses while the module runs, wipes and prepares the
-// module folder, forces the newest build of the module into it, then makes
-// the desktop shortcut and starts the program as the user chose.
+// The install run: refuses while the module runs, forces the newest build of
+// the module into a prepared folder, puts it in place of the module folder,
+// then makes the desktop shortcut and starts the program as the user chose.
 
 #include "installer/tervixproselfupdate.h"
 
@@ -11,8 +11,11 @@ class TfrmTervixTelepitoValaszto;
 
 namespace TervixTelepito {
 
-// The whole run; reads the chooser's cbShortcut and cbRun.
-void TelepitoFolyamat(TupdModul Modul, const QString& ProgramUtvonal, TfrmTervixTelepitoValaszto* Form);
+// The whole run; reads the chooser's cbShortcut and cbRun. The build is
+// downloaded and checked in a folder beside the module folder, which then
+// takes the module folder's place; a failed run leaves the old program as it
+// was. True when the program was installed.
+bool TelepitoFolyamat(TupdModul Modul, const QString& ProgramUtvonal, TfrmTervixTelepitoValaszto* Form);
 // Running processes of that executable file name (this process left out).
 int TelepitoFutoPeldanyok(const QString& ProgramFajlNev);
 // Deletes the module folder with everything in it (never following links)
@@ -21,8 +24,9 @@ bool TelepitoCelMappaTisztitas(const QString& Mappa);
 // Forces the newest build of the module into the path; true when the
 // download succeeded. Failures go to the log only.
 bool updCheckAndUpdateForce(TupdModul Modul, const QString& ProgramUtvonal);
-// The desktop launcher of the program; false when one of that name exists
-// already (it is left as it is) or it could not be saved.
+// The desktop launcher of the program, with the program's icon (the ".png"
+// beside it); false when one of that name exists already (it is left as it
+// is) or it could not be saved.
 bool CreateDesktopShortcut(const QString& ProgramUtvonal);
 
 }  // namespace TervixTelepito

@@ -5,8 +5,8 @@
 #include "installer/tervixtelepito.h"
 #include "platform/core/strutils.h"
 #include "platform/gui/dialogs.h"
-#include "platform/gui/layoutcontrol.h"
 #include "platform/os/processes.h"
+#include "ui_tervixtelepitovalaszto.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,7 +19,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleOptionButton>
-#include <QVBoxLayout>
 
 #include <memory>
 
@@ -28,57 +27,6 @@
 #endif
 
 namespace {
-
-// A check box whose caption wraps at the width it is given.
-class TWrapCheckBox : public QCheckBox {
-public:
-    explicit TWrapCheckBox(const QString& text, QWidget* parent = nullptr) : QCheckBox(text, parent)
-    {
-        QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        sp.setHeightForWidth(true);
-        setSizePolicy(sp);
-    }
-
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int w) const override
-    {
-        const QRect r = fontMetrics().boundingRect(QRect(0, 0, qMax(1, w - TextLeft()), 10000),
-                                                   Qt::TextWordWrap, text());
-        return qMax(r.height(), IndicatorSize().height()) + 4;
-    }
-    QSize sizeHint() const override
-    {
-        const int w = 420;
-        return {w, heightForWidth(w)};
-    }
-    QSize minimumSizeHint() const override { return {200, heightForWidth(200)}; }
-
-protected:
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        QStyleOptionButton opt;
-        initStyleOption(&opt);
-        const QSize ind = IndicatorSize();
-        opt.rect = QRect(0, 2, ind.width(), ind.height());
-        style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &opt, &p, this);
-        const QRect textRect(TextLeft(), 0, width() - TextLeft(), height());
-        style()->drawItemText(&p, textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, palette(),
-                              isEnabled(), text(), QPalette::WindowText);
-    }
-
-private:
-    QSize IndicatorSize() const
-    {
-        return {style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this),
-                style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, this)};
-    }
-    int TextLeft() const
-    {
-        return IndicatorSize().width() + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, this);
-    }
-};
 
 // The product logo, drawn.
 QPixmap LogoKep()
@@ -164,90 +112,97 @@ QList<TupdModul>& Modulok()
 
 // --- TfrmTervixTelepitoValaszto -------------------------------------------------
 
+// --- TWrapCheckBox ----------------------------------------------------------------
+
+TWrapCheckBox::TWrapCheckBox(QWidget* parent) : QCheckBox(parent)
+{
+    QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    sp.setHeightForWidth(true);
+    setSizePolicy(sp);
+}
+
+int TWrapCheckBox::heightForWidth(int w) const
+{
+    const QRect r = fontMetrics().boundingRect(QRect(0, 0, qMax(1, w - TextLeft()), 10000), Qt::TextWordWrap, text());
+    return qMax(r.height(), IndicatorSize().height()) + 4;
+}
+
+QSize TWrapCheckBox::sizeHint() const
+{
+    const int w = 420;
+    return {w, heightForWidth(w)};
+}
+
+QSize TWrapCheckBox::minimumSizeHint() const
+{
+    return {200, heightForWidth(200)};
+}
+
+bool TWrapCheckBox::hitButton(const QPoint& pos) const
+{
+    return rect().contains(pos);
+}
+
+void TWrapCheckBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QSize ind = IndicatorSize();
+    opt.rect = QRect(0, 2, ind.width(), ind.height());
+    style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &opt, &p, this);
+    const QRect textRect(TextLeft(), 0, width() - TextLeft(), height());
+    style()->drawItemText(&p, textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, palette(), isEnabled(),
+                          text(), QPalette::WindowText);
+}
+
+QSize TWrapCheckBox::IndicatorSize() const
+{
+    return {style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this),
+            style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, this)};
+}
+
+int TWrapCheckBox::TextLeft() const
+{
+    return IndicatorSize().width() + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, this);
+}
+
+// --- TfrmTervixTelepitoValaszto -------------------------------------------------
+
+// The design is tervixtelepitovalaszto.ui; here the texts and pictures
+// that come from code, and the handlers.
 TfrmTervixTelepitoValaszto::TfrmTervixTelepitoValaszto(QObject* AOwner)
     : TForm(AOwner)
 {
     setObjectName(QStringLiteral("frmTervixTelepitoValaszto"));
+    Ui::TfrmTervixTelepitoValaszto ui;
+    ui.setupUi(this);
+    dxLayoutControl1 = ui.dxLayoutControl1;
+    cxImage1 = ui.cxImage1;
+    cxTextEdit1 = ui.cxTextEdit1;
+    cxButton1 = ui.cxButton1;
+    cxLabel2 = ui.cxLabel2;
+    dxLayoutItem9 = ui.dxLayoutItem9;
+    cxComboBox1 = ui.cxComboBox1;
+    dxLayoutItem3 = ui.dxLayoutItem3;
+    cbShortcut = ui.cbShortcut;
+    cbRun = ui.cbRun;
+    cbAdatvedelmi = ui.cbAdatvedelmi;
+    dxLayoutItem7 = ui.dxLayoutItem7;
+    cxLabel1 = ui.cxLabel1;
+    btnOk = ui.btnOk;
+    laybtnOk = ui.laybtnOk;
+    btnCancel = ui.btnCancel;
+
     SetCaption(QStringLiteral("Tervix Telepítő"));
     SetBorderStyle(bsToolWindow);
     SetPosition(poDesktopCenter);
-
-    auto* formLayout = new QVBoxLayout(this);
-    formLayout->setContentsMargins(0, 0, 0, 0);
-    formLayout->setSizeConstraint(QLayout::SetFixedSize);
-    dxLayoutControl1 = new TLayoutControl(this);
-    dxLayoutControl1->setObjectName(QStringLiteral("dxLayoutControl1"));
-    formLayout->addWidget(dxLayoutControl1);
-
-    cxImage1 = new QLabel;
-    cxImage1->setObjectName(QStringLiteral("cxImage1"));
     cxImage1->setPixmap(LogoKep());
-    cxImage1->setAlignment(Qt::AlignCenter);
-    dxLayoutControl1->AddItem(cxImage1);
-
-    TLayoutGroup* celGroup = dxLayoutControl1->AddGroup(ldHorizontal);
-    cxTextEdit1 = new QLineEdit;
-    cxTextEdit1->setObjectName(QStringLiteral("cxTextEdit1"));
-    cxTextEdit1->setReadOnly(true);
     cxTextEdit1->setText(TervixTelepitoValaszto::AlapCelMappa());
-    cxTextEdit1->setMinimumWidth(300);
-    celGroup->AddItem(cxTextEdit1, QStringLiteral("Váassza ki a telepítési útvonalat:"));
-    cxButton1 = new TButton(QStringLiteral("..."));
-    cxButton1->setObjectName(QStringLiteral("cxButton1"));
-    cxButton1->setFixedWidth(32);
-    celGroup->AddItem(cxButton1, QString(), ahRight);
-
-    cxLabel2 = new QLabel;
-    cxLabel2->setObjectName(QStringLiteral("cxLabel2"));
-    QFont bold = cxLabel2->font();
-    bold.setBold(true);
-    cxLabel2->setFont(bold);
-    dxLayoutItem9 = dxLayoutControl1->AddItem(cxLabel2, QStringLiteral("Választott alkalmazás"));
-    dxLayoutItem9->SetVisible(false);
-
-    cxComboBox1 = new QComboBox;
-    cxComboBox1->setObjectName(QStringLiteral("cxComboBox1"));
-    cxComboBox1->setEditable(false);
-    dxLayoutItem3 = dxLayoutControl1->AddItem(cxComboBox1, QStringLiteral("Válassza ki a telepítendő alkalmazást"));
-
-    cbShortcut = new QCheckBox(QStringLiteral("Parancsikon létrehozása az Asztalon"));
-    cbShortcut->setObjectName(QStringLiteral("cbShortcut"));
-    cbShortcut->setChecked(true);
-    dxLayoutControl1->AddItem(cbShortcut);
-    cbRun = new QCheckBox(QStringLiteral("Telepítés után futtatás"));
-    cbRun->setObjectName(QStringLiteral("cbRun"));
-    cbRun->setChecked(true);
-    dxLayoutControl1->AddItem(cbRun);
-
-    cbAdatvedelmi = new TWrapCheckBox(QStringLiteral(
-        "A telepítéssel és a program használatával elfogadom a TervixPRO Zrt. alábbi linken olvasható "
-        "adatvédelmi irányelveit:"));
-    cbAdatvedelmi->setObjectName(QStringLiteral("cbAdatvedelmi"));
-    dxLayoutItem7 = dxLayoutControl1->AddItem(cbAdatvedelmi);
-    dxLayoutItem7->SetEnabled(false);
-
-    cxLabel1 = new QLabel(TervixTelepitoValaszto::AdatvedelmiCim());
-    cxLabel1->setObjectName(QStringLiteral("cxLabel1"));
-    cxLabel1->setCursor(Qt::PointingHandCursor);
-    cxLabel1->setToolTip(QStringLiteral("Dokumentum megnyitása böngészőben"));
-    QPalette link = cxLabel1->palette();
-    link.setColor(QPalette::WindowText, QColor(0x1a, 0x5f, 0xb4));
-    cxLabel1->setPalette(link);
-    QFont underline = cxLabel1->font();
-    underline.setUnderline(true);
-    cxLabel1->setFont(underline);
+    dxLayoutItem9->setVisible(false);
+    cxLabel1->setText(TervixTelepitoValaszto::AdatvedelmiCim());
     cxLabel1->installEventFilter(this);
-    dxLayoutControl1->AddItem(cxLabel1);
-
-    TLayoutGroup* buttons = dxLayoutControl1->AddGroup(ldHorizontal, ahRight);
-    btnOk = new TButton(QStringLiteral("Telepítés"));
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    laybtnOk = buttons->AddItem(btnOk, QString(), ahRight);
-    laybtnOk->SetEnabled(false);
-    btnCancel = new TButton(QStringLiteral("Mégsem"));
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->SetModalResult(mrCancel);
-    buttons->AddItem(btnCancel, QString(), ahRight);
 
     OnCreate = [this](QObject* Sender) { FormCreate(Sender); };
     connect(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(cxButton1); });
@@ -265,9 +220,9 @@ void TfrmTervixTelepitoValaszto::FormCreate(QObject*)
     cxComboBox1->addItems(nevek);
     cxComboBox1->setCurrentIndex(-1);
     cxComboBox1->setMaxVisibleItems(qMax(1, int(nevek.size())));
-    dxLayoutItem3->SetVisible(nevek.size() > 1);
-    dxLayoutItem9->SetVisible(!dxLayoutItem3->Visible());
-    if (dxLayoutItem9->Visible() && cxComboBox1->count() > 0) {
+    dxLayoutItem3->setVisible(nevek.size() > 1);
+    dxLayoutItem9->setVisible(dxLayoutItem3->isHidden());
+    if (!dxLayoutItem9->isHidden() && cxComboBox1->count() > 0) {
         cxComboBox1->setCurrentIndex(0);
         cxLabel2->setText(cxComboBox1->itemText(0));
     }
@@ -284,8 +239,8 @@ void TfrmTervixTelepitoValaszto::cxButton1Click(QObject*)
 void TfrmTervixTelepitoValaszto::cxComboBox1PropertiesChange(QObject*)
 {
     const bool valasztott = cxComboBox1->currentIndex() >= 0;
-    dxLayoutItem7->SetEnabled(valasztott);
-    laybtnOk->SetEnabled(valasztott && cbAdatvedelmi->isChecked());
+    dxLayoutItem7->setEnabled(valasztott);
+    laybtnOk->setEnabled(valasztott && cbAdatvedelmi->isChecked());
 }
 
 void TfrmTervixTelepitoValaszto::cxLabel1Click(QObject*)
@@ -311,7 +266,7 @@ void TfrmTervixTelepitoValaszto::btnOkClick(QObject*)
         return;
     }
     const QString program = cel + bejegyzes.Almappa + QLatin1Char('/') + bejegyzes.Program;
-    TervixTelepito::TelepitoFolyamat(modul, program, this);
+    TelepitesSikertelen = !TervixTelepito::TelepitoFolyamat(modul, program, this);
     SetModalResult(mrOk);
 }
 
@@ -400,13 +355,14 @@ QString AdatvedelmiCim()
     return QStringLiteral(TERVIX_ADATVEDELMI_HOST "/adatvedelmi");
 }
 
-void ShowTelepitoValaszto(const QList<TupdModul>& List)
+bool ShowTelepitoValaszto(const QList<TupdModul>& List)
 {
     SetTelepitoModulok(List.isEmpty() ? QList<TupdModul>{suTervixPRO, suOnline} : List);
     std::unique_ptr<TfrmTervixTelepitoValaszto, TFormDeleter> form(
         CreateForm<TfrmTervixTelepitoValaszto>(nullptr));
     Application()->OwnForm(form.get());
     form->ShowModal();
+    return !form->TelepitesSikertelen;
 }
 
 }  // namespace TervixTelepitoValaszto

@@ -10,33 +10,53 @@
 #include <QList>
 #include <QString>
 
-class QCheckBox;
+#include <QCheckBox>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class TLayoutControl;
-class TLayoutItem;
 
+// A check box whose caption wraps at the width it is given.
+class TWrapCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit TWrapCheckBox(QWidget* parent = nullptr);
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool hitButton(const QPoint& pos) const override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QSize IndicatorSize() const;
+    int TextLeft() const;
+};
+
+// The design is the Qt Designer form tervixtelepitovalaszto.ui; the layout
+// items of the design are the widgets that hold a control and its caption.
 class TfrmTervixTelepitoValaszto : public TForm {
     Q_OBJECT
 public:
     explicit TfrmTervixTelepitoValaszto(QObject* AOwner = nullptr);
 
-    TLayoutControl* dxLayoutControl1;
+    QWidget* dxLayoutControl1;
     QLabel* cxImage1;
     QLineEdit* cxTextEdit1;
     TButton* cxButton1;
     QLabel* cxLabel2;
-    TLayoutItem* dxLayoutItem9;
+    QWidget* dxLayoutItem9;
     QComboBox* cxComboBox1;
-    TLayoutItem* dxLayoutItem3;
+    QWidget* dxLayoutItem3;
     QCheckBox* cbShortcut;
     QCheckBox* cbRun;
-    QCheckBox* cbAdatvedelmi;
-    TLayoutItem* dxLayoutItem7;
+    TWrapCheckBox* cbAdatvedelmi;
+    QWidget* dxLayoutItem7;
     QLabel* cxLabel1;
     TButton* btnOk;
-    TLayoutItem* laybtnOk;
+    QWidget* laybtnOk;
     TButton* btnCancel;
 
     void FormCreate(QObject* Sender);
@@ -44,6 +64,9 @@ public:
     void cxComboBox1PropertiesChange(QObject* Sender);
     void cxLabel1Click(QObject* Sender);
     void btnOkClick(QObject* Sender);
+
+    // An install run was started and failed.
+    bool TelepitesSikertelen = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -80,7 +103,8 @@ QString AlapCelMappa();
 QString AdatvedelmiCim();
 
 // Stores the offered modules (the default pair suTervixPRO, suOnline when
-// empty), shows the chooser modally and frees it when it closes.
-void ShowTelepitoValaszto(const QList<TupdModul>& Modulok);
+// empty), shows the chooser modally and frees it when it closes. False when
+// an install run was started and failed.
+bool ShowTelepitoValaszto(const QList<TupdModul>& Modulok);
 
 }  // namespace TervixTelepitoValaszto

@@ -11,7 +11,9 @@
 #include "installer/tervixproselfupdate.h"
 #include "installer/tervixssl.h"
 #include "installer/tervixtelepitovalaszto.h"
+#include "platform/gui/dialogscriptfile.h"
 #include "platform/gui/forms.h"
+#include "platform/gui/guitools.h"
 
 #include <QApplication>
 
@@ -20,6 +22,10 @@ TVX_EMBED_FILE_VERSION(TERVIX_FILE_VERSION);
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The standard dialogs (the folder picker) speak the program's language.
+    guitools::LoadQtTranslations(QStringLiteral("hu"));
+    // A test that starts the program answers its dialogs from a script file.
+    dialogscriptfile::InstallFromEnvironment();
     using TervixInditas::InditasiLepesek;
     using TervixInditas::LepesFuttatasa;
     InditasiLepesek().FelhoEszkozok = &TervixCloudTools::Initialization;
@@ -48,10 +54,11 @@ int main(int argc, char** argv)
     // The main program: the modal chooser is the whole user interface (its
     // dialogs belong to it, so there is no pop-up mode to set).
     Application()->SetTitle(QStringLiteral("TervixVendor Telepítő"));
-    TervixTelepitoValaszto::ShowTelepitoValaszto({suVendor});
+    const bool sikeres = TervixTelepitoValaszto::ShowTelepitoValaszto({suVendor});
 
     TervixAPI::MS::FileService::Finalization();
     TervixCloudTools::Finalization();
     TervixSSL::UninitIndyOpenSSL();
-    kxmsapptools::HaltAppCorrectly();
+    // A failed install ends with a non-zero exit code.
+    kxmsapptools::HaltAppCorrectly(sikeres ? 0 : 1);
 }

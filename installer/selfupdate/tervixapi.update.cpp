@@ -3,6 +3,7 @@
 #include "installer/selfupdate/tervixapi.update.notification.h"
 #include "installer/selfupdate/tervixproselfupdaterestart.h"
 
+#include "base/kxmsapptools.h"
 #include "base/kxmswintools.h"
 #include "base/kxsystools.h"
 #include "framework/frmtervixmsgdialog.h"
@@ -21,7 +22,6 @@
 #include <QScreen>
 #include <QThread>
 
-#include <cstdlib>
 
 TfrmUpdaterNotification::TfrmUpdaterNotification(QObject* AOwner) : TForm(AOwner)
 {
@@ -98,7 +98,7 @@ void UpdToErrorHalt(const QString& Text)
     TervixNaplo::NaplozHiba(QStringLiteral("Frissítési hiba: ") + Text);
     HideUpdateNotification();
     frmTervixMsgDialog::TervixErrorMessageCaption(QStringLiteral("Frissítési hiba"), Text);
-    std::exit(1);
+    kxmsapptools::Halt(1);
 }
 
 QString FileBuildText(const QString& Path)
@@ -214,7 +214,7 @@ void RunUpdToUpdater()
         TervixNaplo::Naploz(QStringLiteral(" ") + kxsystools::LastOSErrorText());
     }
     HideUpdateNotification();
-    std::exit(0);
+    kxmsapptools::Halt(0);
 }
 
 void UpdToInitialization()

@@ -36,8 +36,8 @@ struct TScheduledRestart {
     QStringList Parameters;
 };
 
-// Kept for the whole process: the restart runs at exit, after the statics
-// constructed later than its registration are gone.
+// Kept for the whole process: the restart runs among the exit procedures,
+// before the log's closing entry.
 TScheduledRestart& Restart()
 {
     static TScheduledRestart* r = new TScheduledRestart;
@@ -49,7 +49,7 @@ void RegisterFinalization()
     static bool regisztralva = false;
     if (!regisztralva) {
         regisztralva = true;
-        std::atexit([] { updRestartFinalization(); });
+        kxmsapptools::AddExitProc([] { updRestartFinalization(); });
     }
 }
 
@@ -344,7 +344,7 @@ bool updRestartReplaceStep()
 
 void updScheduleRestart(const QString& Program, const QStringList& Parameters)
 {
-    // Registered now, so everything it uses was there before it and is still there at exit.
+    // An exit procedure registered after the log's, so it runs before the log closes.
     RegisterFinalization();
     Restart().Scheduled = true;
     Restart().Program = Program;

@@ -22,7 +22,8 @@ namespace signing {
 namespace {
 
 constexpr size_t kSignatureSize = 64;
-const QByteArray kPrefix = QByteArrayLiteral("TVXSIG1\n");
+const QByteArray kPrefix = QByteArrayLiteral("TVXSIG2\n");
+constexpr qsizetype kDigestSize = 64;
 
 struct TPkeyFree {
     void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
@@ -99,9 +100,22 @@ void WriteNewFile(const QString& fileName, const QByteArray& data, mode_t mode)
 
 }  // namespace
 
-QByteArray FileSignatureMessage(const QString& FileName)
+QByteArray SignatureMessage(const QStringList& Fields, const QByteArray& Sha512)
 {
-    return kPrefix + digests::FileSha512(FileName);
+    if (Sha512.size() != kDigestSize)
+        throw Exception(QStringLiteral("Hibás SHA-512 kivonat (%1 bájt)").arg(Sha512.size()));
+    QByteArray message = kPrefix;
+    for (const QString& field : Fields) {
+        if (field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r')))
+            throw Exception(QStringLiteral("Az aláírt adat nem tartalmazhat sortörést: %1").arg(field));
+        message += field.toUtf8() + '\n';
+    }
+    return message + Sha512;
+}
+
+QByteArray FileSignatureMessage(const QString& FileName, const QStringList& Fields)
+{
+    return SignatureMessage(Fields, digests::FileSha512(FileName));
 }
 
 void GenerateKeyPair(const QString& PrivateKeyFile, const QString& PublicKeyFile)
@@ -123,26 +137,34 @@ void GenerateKeyPair(const QString& PrivateKeyFile, const QString& PublicKeyFile
     }
 }
 
-QString SignFile(const QString& FileName, const QByteArray& PrivateKeyPem)
+QString SignMessage(const QByteArray& Message, const QByteArray& PrivateKeyPem)
 {
     TPkey key = ReadKey(PrivateKeyPem, true);
     if (!key) {
         ERR_clear_error();
         throw Exception(QStringLiteral("Érvénytelen Ed25519 titkos kulcs"));
     }
-    const QByteArray message = FileSignatureMessage(FileName);
     TMdCtx ctx(EVP_MD_CTX_new());
     unsigned char signature[kSignatureSize];
     size_t size = sizeof signature;
     if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1
-        || EVP_DigestSign(ctx.get(), signature, &size, reinterpret_cast<const unsigned char*>(message.constData()),
-                          size_t(message.size())) != 1)
+        || EVP_DigestSign(ctx.get(), signature, &size, reinterpret_cast<const unsigned char*>(Message.constData()),
+                          size_t(Message.size())) != 1)
         throw Exception(QStringLiteral("Az aláírás nem készült el: %1").arg(OpenSslError()));
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(signature), qsizetype(size)).toBase64());
 }
 
-bool VerifyFileSignature(const QString& FileName, const QString& SignatureBase64, const QByteArray& PublicKeyPem,
-                         QString* ErrorText)
+QString SignFile(const QString& FileName, const QStringList& Fields, const QByteArray& PrivateKeyPem)
+{
+    if (!ReadKey(PrivateKeyPem, true)) {
+        ERR_clear_error();
+        throw Exception(QStringLiteral("Érvénytelen Ed25519 titkos kulcs"));
+    }
+    return SignMessage(FileSignatureMessage(FileName, Fields), PrivateKeyPem);
+}
+
+bool VerifyMessage(const QByteArray& Message, const QString& SignatureBase64, const QByteArray& PublicKeyPem,
+                   QString* ErrorText)
 {
     auto fail = [ErrorText](const QString& text) {
         ERR_clear_error();
@@ -162,23 +184,30 @@ bool VerifyFileSignature(const QString& FileName, const QString& SignatureBase64
     TPkey key = ReadKey(PublicKeyPem, false);
     if (!key)
         return fail(QStringLiteral("Érvénytelen Ed25519 nyilvános kulcs"));
-
-    QByteArray message;
-    try {
-        message = FileSignatureMessage(FileName);
-    } catch (const std::exception& e) {
-        return fail(ExceptionMessage(e));
-    }
     TMdCtx ctx(EVP_MD_CTX_new());
     if (!ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1)
         return fail(QStringLiteral("Az aláírás nem ellenőrizhető: %1").arg(OpenSslError()));
     const int verdict = EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(decoded.decoded.constData()),
                                          size_t(decoded.decoded.size()),
-                                         reinterpret_cast<const unsigned char*>(message.constData()),
-                                         size_t(message.size()));
+                                         reinterpret_cast<const unsigned char*>(Message.constData()),
+                                         size_t(Message.size()));
     if (verdict != 1)
-        return fail(QStringLiteral("Az aláírás nem egyezik a fájllal"));
+        return fail(QStringLiteral("Az aláírás nem egyezik a fájllal és az adataival"));
     return true;
+}
+
+bool VerifyFileSignature(const QString& FileName, const QStringList& Fields, const QString& SignatureBase64,
+                         const QByteArray& PublicKeyPem, QString* ErrorText)
+{
+    QByteArray message;
+    try {
+        message = FileSignatureMessage(FileName, Fields);
+    } catch (const std::exception& e) {
+        if (ErrorText)
+            *ErrorText = ExceptionMessage(e);
+        return false;
+    }
+    return VerifyMessage(message, SignatureBase64, PublicKeyPem, ErrorText);
 }
 
 }  // namespace signing

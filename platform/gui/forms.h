@@ -228,6 +228,8 @@ class TButton : public QPushButton {
     Q_OBJECT
 public:
     explicit TButton(const QString& caption = QString(), QWidget* parent = nullptr);
+    // As Qt Designer forms create it.
+    explicit TButton(QWidget* parent) : TButton(QString(), parent) {}
     TModalResult ModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult value) { FModalResult = value; }
 

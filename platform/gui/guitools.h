@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QTranslator;
+
 namespace guitools {
 
 // Lets the application handle its pending events (repaints, clicks on a
@@ -17,6 +19,12 @@ void ProcessMessages();
 // Runs proc once after msec milliseconds from the event loop; nothing when
 // context is destroyed first.
 void OneShot(int msec, QObject* context, std::function<void()> proc);
+
+// Loads Qt's own translations of the language (for example "hu": the
+// standard dialogs and buttons) from Qt's translation folder into the
+// application; the translator, owned by the application, or null when there
+// are none or there is no application.
+QTranslator* LoadQtTranslations(const QString& language);
 
 QString ClipboardText();
 void SetClipboardText(const QString& text);

@@ -74,7 +74,7 @@ QString ExecArgument(const QString& Argument)
     return ValueText(arg);
 }
 
-bool CreateDesktopShortcut(const QString& ExePath)
+bool CreateDesktopShortcut(const QString& ExePath, const QString& IconPath)
 {
     const QFileInfo exe(ExePath);
     const QString folder = DesktopFolder();
@@ -95,7 +95,10 @@ bool CreateDesktopShortcut(const QString& ExePath)
                                         "Terminal=false\n")
                              .arg(ValueText(exe.completeBaseName()),
                                   ExecArgument(exe.absoluteFilePath()),
-                                  ValueText(exe.absolutePath()));
+                                  ValueText(exe.absolutePath()))
+                           + (IconPath.isEmpty() ? QString()
+                                                 : QStringLiteral("Icon=") + ValueText(QFileInfo(IconPath).absoluteFilePath())
+                                                       + QLatin1Char('\n'));
     const QByteArray data = text.toUtf8();
     const bool written = file.write(data) == data.size() && file.flush();
     file.close();

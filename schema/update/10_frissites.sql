@@ -36,7 +36,9 @@ CREATE TABLE frissites (
     fajl           oid,
     kiterjesztes   text NOT NULL,
     md5hash        text NOT NULL,
-    -- Ed25519 signature of the file made with the maker's key, Base64.
+    -- Ed25519 signature made with the maker's key over the module, the
+    -- version text, the customer code and the file's digest, Base64
+    -- (platform/crypto/signing.h gives the signed bytes).
     alairas        text,
     feltoltve      timestamp NOT NULL DEFAULT now()
 );

@@ -10,22 +10,28 @@
 #include "installer/tervixtelepito.h"
 #include "installer/tervixtelepitovalaszto.h"
 #include "platform/archive/ziparchive.h"
+#include "platform/crypto/digests.h"
 #include "platform/crypto/signing.h"
 #include "platform/gui/dialogs.h"
 #include "platform/os/desktopentry.h"
 #include "platform/os/machineinfo.h"
 #include "tests/support/pgfixture.h"
+#include "ui/frmtvxnotificationmsg.h"
 
 #include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressBar>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +40,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
 using installertest::TNaploFigyelo;
@@ -232,9 +239,35 @@ public:
         script.Expect(QStringLiteral("A telepítés során a célmappa minden tartalma törlésre kerül!"),
                       QStringLiteral("Igen"), TDialogScript::Exact);
     }
-    static void ExpectFailureMessage(TDialogScript& script)
+    // The failure message names the first cause in the user's words.
+    static void ExpectFailureMessage(TDialogScript& script, const QString& cause, const QString& shot = QString())
     {
-        script.Expect(QStringLiteral("A telepítés nem sikerült."), QStringLiteral("OK"));
+        script.Expect(QStringLiteral("A telepítés nem sikerült."), QStringLiteral("OK"))
+            .Inspect([cause, shot](const TDialogRequest& r) {
+                const QStringList lines = r.Text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+                EXPECT_EQ(lines.value(1), cause) << r.Text.toStdString();
+                EXPECT_EQ(lines.value(2), QStringLiteral("A részleteket a napló tartalmazza:"));
+                if (!shot.isEmpty() && r.Dialog) {
+                    QDir().mkpath(QFileInfo(shot).absolutePath());
+                    EXPECT_TRUE(r.Dialog->grab().save(shot)) << shot.toStdString();
+                }
+            });
+    }
+
+    // The module folder as a previous install left it: a program that worked.
+    void PlantOldProgram()
+    {
+        WriteFile(Program(), "a régi, működő program");
+        WriteFile(ModuleFolder() + QStringLiteral("/regi.dll"), "régi");
+        WriteFile(ModuleFolder() + QStringLiteral("/upd/TervixVendor.9000"), "korábbi letöltés");
+    }
+    void ExpectOldProgramAsItWas()
+    {
+        EXPECT_EQ(Entries(ModuleFolder()), (QStringList{"TervixVendor.exe", "regi.dll", "upd"}));
+        EXPECT_EQ(ReadAll(Program()), QByteArray("a régi, működő program"));
+        EXPECT_EQ(ReadAll(ModuleFolder() + QStringLiteral("/upd/TervixVendor.9000")), QByteArray("korábbi letöltés"));
+        // Nothing of the attempt is left beside it.
+        EXPECT_EQ(Entries(Home() + QStringLiteral("/TervixPRO")), QStringList{"Vendor"});
     }
 
     int Receipts() const { return UpdDb().QueryValue(QStringLiteral("SELECT count(*) FROM letoltesek")).toInt(); }
@@ -247,13 +280,6 @@ public:
                        20000);
     }
 
-    // Nothing was done beyond the three empty sub-folders.
-    void ExpectOnlyEmptySubFolders()
-    {
-        EXPECT_EQ(Entries(ModuleFolder()), (QStringList{"bak", "ssl", "upd"}));
-        for (const char* sub : {"bak", "ssl", "upd"})
-            EXPECT_TRUE(Entries(ModuleFolder() + QLatin1Char('/') + QLatin1String(sub)).isEmpty()) << sub;
-    }
 
     tvxtest::SslSettings FSsl;
 
@@ -284,9 +310,10 @@ TEST_F(InstallerE2E, InstallsThePlainBuildThenTheZipBuildThroughTheChooser)
     }
     ASSERT_TRUE(ProgramRanAndEnded()) << naplo.Szoveg().toStdString();
     EXPECT_EQ(Entries(ModuleFolder()),
-              (QStringList{"TervixVendor.exe", "TervixVendor.exe.futott", "bak", "ssl", "upd"}));
+              (QStringList{"TervixVendor.exe", "TervixVendor.exe.futott", "TervixVendor.png", "bak", "ssl", "upd"}));
     EXPECT_EQ(ReadAll(Program()), ReadAll(DemoBuild()));
     EXPECT_TRUE(ReadAll(Mark()).contains(Program().toUtf8()));
+    EXPECT_FALSE(QImage(ModuleFolder() + QStringLiteral("/TervixVendor.png")).isNull());
     EXPECT_EQ(UpdDb().QueryRows(QStringLiteral(
                   "SELECT frissiteskod, nyomdakod, klienshash, kliensip, kliensgepnev, kliensuser FROM letoltesek")),
               (QStringList{QStringLiteral("%1|0|%2|%3|%4|%5")
@@ -296,6 +323,7 @@ TEST_F(InstallerE2E, InstallsThePlainBuildThenTheZipBuildThroughTheChooser)
     ASSERT_TRUE(QFileInfo::exists(Shortcut()));
     const QByteArray shortcut = ReadAll(Shortcut());
     EXPECT_TRUE(shortcut.contains(Program().toUtf8()));
+    EXPECT_TRUE(shortcut.contains("\nIcon=" + ModuleFolder().toUtf8() + "/TervixVendor.png\n")) << shortcut.toStdString();
     EXPECT_GE(naplo.Hol(QStringLiteral("  Sikeres letöltés")), 0);
     EXPECT_GE(naplo.Hol(QStringLiteral("  Connected")), 0);
     for (const QString& secret : {FSsl.KeyFile, FSsl.CertFile, QStringLiteral("sslkey"), QStringLiteral("ConnectString")})
@@ -313,12 +341,12 @@ TEST_F(InstallerE2E, InstallsThePlainBuildThenTheZipBuildThroughTheChooser)
     }
     ASSERT_TRUE(ProgramRanAndEnded()) << naplo.Szoveg().toStdString();
     EXPECT_EQ(Entries(ModuleFolder()),
-              (QStringList{"TervixVendor.exe", "TervixVendor.exe.futott", "bak", "ssl", "upd"}));
+              (QStringList{"TervixVendor.exe", "TervixVendor.exe.futott", "TervixVendor.png", "bak", "ssl", "upd"}));
     EXPECT_EQ(ReadAll(Program()), ReadAll(zipped));
     EXPECT_EQ(ReadAll(Shortcut()), shortcut + "# a felhasználó megjegyzése\n");
     EXPECT_EQ(UpdDb().QueryRows(QStringLiteral("SELECT frissiteskod FROM letoltesek ORDER BY kod")),
               (QStringList{QString::number(plain), QString::number(zip)}));
-    EXPECT_TRUE(naplo.Van(QStringLiteral("Kicsomagolás: ") + ModuleFolder() + QStringLiteral("/TervixVendor.zip")));
+    EXPECT_TRUE(naplo.Van(QStringLiteral("Kicsomagolás: ")) && naplo.Van(QStringLiteral("/TervixVendor.zip")));
 }
 
 TEST_F(InstallerE2E, ARunningInstanceBlocksAndChangesNothing)
@@ -349,22 +377,26 @@ TEST_F(InstallerE2E, ARunningInstanceBlocksAndChangesNothing)
     EXPECT_FALSE(QFileInfo::exists(Shortcut()));
 }
 
-TEST_F(InstallerE2E, AnUnreachableServerLeavesTheEmptyFoldersAndTheLog)
+// The build is downloaded and checked before the old program is touched.
+TEST_F(InstallerE2E, AnUnreachableServerLeavesTheOldProgramAsItWasAndTheLog)
 {
     Publish(DemoBuild(), QStringLiteral("suVendor"), QStringLiteral("4.0.0.9501"));
     TFrissitesBeallitasok b = Settings();
     b.Szerver1 = QStringLiteral("127.0.0.1:") + ClosedPort();
     b.Szerver2 = QStringLiteral("127.0.0.1:") + ClosedPort();
     TervixFrissitesBeallitasok::SetFrissitesBeallitasok(b);
+    PlantOldProgram();
+    WriteFile(Shortcut(), "[Desktop Entry]\n");
 
     TNaploFigyelo naplo;
     TDialogScript script;
     ExpectWipeQuestion(script);
-    ExpectFailureMessage(script);
+    ExpectFailureMessage(script, QStringLiteral("A frissítési szerver nem érhető el."),
+                         QStringLiteral(TVX_SCREENSHOT_DIR "/failure.png"));
     EXPECT_EQ(InstallThroughTheChooser(script), mrOk);
-    ExpectOnlyEmptySubFolders();
+    ExpectOldProgramAsItWas();
+    EXPECT_EQ(ReadAll(Shortcut()), QByteArray("[Desktop Entry]\n"));
     EXPECT_EQ(Receipts(), 0);
-    EXPECT_FALSE(QFileInfo::exists(Shortcut()));
     int at = 0;
     for (const char* line : {"TervixUpdate ellenőrzés (Szerver1)", "  Failed to connect",
                              "TervixUpdate ellenőrzés (Szerver2)", "  Failed to connect",
@@ -397,8 +429,15 @@ TEST_F(InstallerE2E, ThePrimaryServerDownAndTheSecondaryUpInstalls)
     EXPECT_GT(naplo.Hol(QStringLiteral("  Connected"), first), naplo.Hol(QStringLiteral("TervixUpdate ellenőrzés (Szerver2)")));
 }
 
-TEST_F(InstallerE2E, ABuildThatFailsTheCheckIsNeitherRecordedNorStarted)
+// A build that fails its check never replaces the old program; the
+// signature covers the module, the version and the customer code with the
+// file, so a signed build moved to another row is refused.
+TEST_F(InstallerE2E, ABuildThatFailsTheCheckIsNeitherRecordedNorStartedAndTheOldProgramStays)
 {
+    const auto key = [](InstallerE2E& t) { return ReadAll(t.Dir() + QStringLiteral("/keys/private.pem")); };
+    const auto setSignature = [](InstallerE2E& t, int kod, const QString& signature) {
+        t.UpdDb().Exec(QStringLiteral("UPDATE frissites SET alairas = '%1' WHERE kod = %2").arg(signature).arg(kod));
+    };
     struct Case {
         const char* name;
         std::function<void(InstallerE2E&, int kod)> spoil;
@@ -411,10 +450,38 @@ TEST_F(InstallerE2E, ABuildThatFailsTheCheckIsNeitherRecordedNorStarted)
          },
          "Az MD5 ellenőrző összeg nem egyezik"},
         {"signature of another file",
+         [&](InstallerE2E& t, int kod) {
+             setSignature(t, kod, signing::SignFile(QStringLiteral("/bin/sleep"),
+                                                    {QStringLiteral("suVendor"), QStringLiteral("4.0.0.9501"), QStringLiteral("0")},
+                                                    key(t)));
+         },
+         "aláírása érvénytelen"},
+        {"a signature of the file alone, as older builds were signed",
+         [&](InstallerE2E& t, int kod) {
+             setSignature(t, kod, signing::SignMessage(QByteArray("TVXSIG1\n") + digests::FileSha512(t.DemoBuild()), key(t)));
+         },
+         "aláírása érvénytelen"},
+        {"an older signed build copied into a new row with a higher version",
          [](InstallerE2E& t, int kod) {
-             const QString other = signing::SignFile(QStringLiteral("/bin/sleep"),
-                                                     ReadAll(t.Dir() + QStringLiteral("/keys/private.pem")));
-             t.UpdDb().Exec(QStringLiteral("UPDATE frissites SET alairas = '%1' WHERE kod = %2").arg(other).arg(kod));
+             t.UpdDb().Exec(QStringLiteral(
+                 "INSERT INTO frissites (modul, nyomdakod, svnverzio, fajl, kiterjesztes, md5hash, alairas)"
+                 " SELECT modul, nyomdakod, '4.0.0.9999', fajl, kiterjesztes, md5hash, alairas FROM frissites WHERE kod = %1")
+                                .arg(kod));
+         },
+         "aláírása érvénytelen"},
+        {"a build signed for another customer",
+         [](InstallerE2E& t, int kod) {
+             t.UpdDb().Exec(QStringLiteral("DELETE FROM frissites WHERE kod = %1").arg(kod));
+             const int other = t.Publish(t.DemoBuild(), QStringLiteral("suVendor"), QStringLiteral("4.0.0.9600"),
+                                         {QStringLiteral("--customer"), QStringLiteral("999")});
+             t.UpdDb().Exec(QStringLiteral("UPDATE frissites SET nyomdakod = 0 WHERE kod = %1").arg(other));
+         },
+         "aláírása érvénytelen"},
+        {"a build signed for another module",
+         [](InstallerE2E& t, int kod) {
+             t.UpdDb().Exec(QStringLiteral("DELETE FROM frissites WHERE kod = %1").arg(kod));
+             const int other = t.Publish(t.DemoBuild(), QStringLiteral("suTervixPRO"), QStringLiteral("4.0.0.9600"));
+             t.UpdDb().Exec(QStringLiteral("UPDATE frissites SET modul = 'suVendor' WHERE kod = %1").arg(other));
          },
          "aláírása érvénytelen"},
         {"no signature",
@@ -449,20 +516,55 @@ TEST_F(InstallerE2E, ABuildThatFailsTheCheckIsNeitherRecordedNorStarted)
         SetUp();
         const int kod = Publish(DemoBuild(), QStringLiteral("suVendor"), QStringLiteral("4.0.0.9501"));
         c.spoil(*this, kod);
+        PlantOldProgram();
         TNaploFigyelo naplo;
         TDialogScript script;
         ExpectWipeQuestion(script);
-        ExpectFailureMessage(script);
+        ExpectFailureMessage(script, QStringLiteral("A letöltött program nincs aláírva, vagy sérült."));
         EXPECT_EQ(InstallThroughTheChooser(script), mrOk);
         EXPECT_TRUE(naplo.Van(QString::fromUtf8(c.logLine))) << naplo.Szoveg().toStdString();
         EXPECT_TRUE(naplo.Van(QStringLiteral("  Sikertelen letöltés")));
         EXPECT_EQ(Receipts(), 0);
         EXPECT_FALSE(QFileInfo::exists(Shortcut()));
-        EXPECT_FALSE(QFileInfo::exists(Program())) << "nothing runnable is left in place";
+        ExpectOldProgramAsItWas();
         QThread::msleep(300);
         EXPECT_FALSE(QFileInfo::exists(Mark())) << "nothing was started";
         EXPECT_FALSE(QFileInfo::exists(Home() + QStringLiteral("/kiszokott.exe")));
         EXPECT_FALSE(QFileInfo::exists(Home() + QStringLiteral("/TervixPRO/kiszokott.exe")));
+    }
+}
+
+// The failure message names the first cause in the user's words.
+TEST_F(InstallerE2E, TheFailureMessageNamesTheCause)
+{
+    struct Case {
+        const char* name;
+        std::function<void(InstallerE2E&)> arrange;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"no build of the module",
+         [](InstallerE2E& t) { t.Publish(t.DemoBuild(), QStringLiteral("suTervixPRO"), QStringLiteral("4.0.0.9501")); },
+         "Ehhez a modulhoz nincs telepíthető verzió a szerveren."},
+        {"the server's certificate from another CA",
+         [](InstallerE2E& t) {
+             t.Publish(t.DemoBuild(), QStringLiteral("suVendor"), QStringLiteral("4.0.0.9501"));
+             TFrissitesBeallitasok b = t.Settings();
+             b.CA = t.FSsl.ForeignCaFile;
+             TervixFrissitesBeallitasok::SetFrissitesBeallitasok(b);
+         },
+         "A biztonságos kapcsolat tanúsítványát a program vagy a szerver nem fogadta el."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.arrange(*this);
+        PlantOldProgram();
+        TDialogScript script;
+        ExpectWipeQuestion(script);
+        ExpectFailureMessage(script, QString::fromUtf8(c.cause));
+        EXPECT_EQ(InstallThroughTheChooser(script), mrOk);
+        ExpectOldProgramAsItWas();
     }
 }
 
@@ -479,7 +581,20 @@ TEST_F(InstallerE2E, ABuildOfSeveralPiecesArrivesWholeWithoutAReceiptWhenNoneIsA
     QString cel = target.filePath(QStringLiteral("TervixVendor.exe"));
     WriteFile(cel, "an earlier download");
     TNaploFigyelo naplo;
+    // The event loop runs between the pieces: a timer sees the progress
+    // window while the build arrives, its bar on its way.
+    QList<int> progress;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (Tfrm_TvxNotificationMsg* n = frmTvxNotificationMsg::NotificationMsgForm(); n && n->isVisible())
+            if (progress.isEmpty() || progress.last() != n->cxProgressBar1->value())
+                progress.append(n->cxProgressBar1->value());
+    });
+    probe.start(0);
     ASSERT_TRUE(TervixPROSelfUpdate::updDownloadNewVersion(suVendor, kod, cel, false)) << naplo.Szoveg().toStdString();
+    probe.stop();
+    EXPECT_GE(std::count_if(progress.cbegin(), progress.cend(), [](int v) { return v > 0 && v < 100; }), 2)
+        << "progress values seen: " << progress.size();
     EXPECT_EQ(cel, target.filePath(QStringLiteral("TervixVendor.exe")));
     EXPECT_EQ(ReadAll(cel), data);
     EXPECT_EQ(Receipts(), 0);
@@ -488,4 +603,113 @@ TEST_F(InstallerE2E, ABuildOfSeveralPiecesArrivesWholeWithoutAReceiptWhenNoneIsA
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(ReadAll(target.filePath(kept.first())), QByteArray("an earlier download"));
     EXPECT_TRUE(naplo.Van(QStringLiteral("[D] Létező fájl, átnevezzük...")));
+}
+
+namespace {
+
+// The lines of the only log file of a folder.
+QStringList OnlyLog(const QString& folder)
+{
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.log")}, QDir::Files);
+    EXPECT_EQ(files.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
+    if (files.isEmpty())
+        return {};
+    QString text = QString::fromUtf8(ReadAll(folder + QLatin1Char('/') + files.first()));
+    return text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+// Index of the first line at or after from that ends with text; -1 when none.
+int LineEnding(const QStringList& lines, const QString& text, int from)
+{
+    for (int i = qMax(0, from); i < lines.size(); ++i)
+        if (lines.at(i).endsWith(text))
+            return i;
+    return -1;
+}
+
+}  // namespace
+
+// The built installer, started as a user starts it (offscreen), its chooser
+// and dialogs answered by a script file: the start-up steps and the closing
+// entry in its log, the program on disk, the receipt and the exit code.
+TEST_F(InstallerE2E, TheInstallerProgramInstallsAndAFailedInstallEndsWithAnErrorCode)
+{
+    const int kod = Publish(DemoBuild(), QStringLiteral("suVendor"), QStringLiteral("4.0.0.9501"));
+    const QString bin = Dir() + QStringLiteral("/bin");
+    const QString exe = bin + QStringLiteral("/TervixTelepito");
+    const QString logs = Dir() + QStringLiteral("/logs");
+    QDir().mkpath(bin);
+    QFile::remove(exe);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TVX_INSTALLER), exe));
+    QFile::setPermissions(exe, QFile::permissions(exe) | QFileDevice::ExeOwner);
+    WriteFile(bin + QStringLiteral("/tervix4.ini"), QStringLiteral("[tervix]\r\nNaploUtvonal=%1\r\n").arg(logs).toUtf8());
+
+    struct TRun {
+        int ExitCode = -1;
+        QString Err;
+        QStringList Log;
+    };
+    const auto run = [&](const TFrissitesBeallitasok& settings, const QStringList& script) {
+        TervixFrissitesBeallitasok::BeallitasokMentese(settings, bin + QStringLiteral("/tervixtelepito.ini"));
+        WriteFile(Dir() + QStringLiteral("/script.txt"), script.join(QLatin1Char('\n')).toUtf8());
+        QDir(logs).removeRecursively();
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("TERVIX_DIALOG_SCRIPT"), Dir() + QStringLiteral("/script.txt"));
+        // The staging switch, so that the cloud tools' step writes its line.
+        env.insert(QStringLiteral("TVXPRSTGNG"), QStringLiteral("5E0B2A9D-6C41-4F87-B392-A81E7D60C4F5"));
+        p.setProcessEnvironment(env);
+        p.start(exe, {});
+        TRun r;
+        EXPECT_TRUE(p.waitForFinished(120000)) << "the installer did not end";
+        if (p.state() != QProcess::NotRunning) {
+            p.kill();
+            p.waitForFinished();
+        }
+        r.ExitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.Err = QString::fromUtf8(p.readAllStandardError());
+        r.Log = OnlyLog(logs + QStringLiteral("/TervixTelepito"));
+        return r;
+    };
+    const QString chooser = QStringLiteral("form\tTfrmTervixTelepitoValaszto\tclick cbAdatvedelmi\tclick btnOk");
+    const QString wipe = QStringLiteral("message\tA telepítés során a célmappa minden tartalma törlésre kerül!\tIgen\texact");
+
+    const TRun ok = run(Settings(), {chooser, wipe});
+    EXPECT_EQ(ok.ExitCode, 0) << ok.Err.toStdString();
+    EXPECT_FALSE(ok.Err.contains(QStringLiteral("Dialog script:"))) << ok.Err.toStdString();
+    ASSERT_TRUE(ProgramRanAndEnded()) << ok.Log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ReadAll(Program()), ReadAll(DemoBuild()));
+    EXPECT_TRUE(QFileInfo::exists(Shortcut()));
+    EXPECT_EQ(UpdDb().QueryRows(QStringLiteral("SELECT frissiteskod, kliensgepnev FROM letoltesek")),
+              QStringList{QStringLiteral("%1|%2").arg(kod).arg(kxmswintools::GetWindowsComputerName())});
+    // The start-up steps in their order, the install, the end.
+    int at = 0;
+    for (const QString& line : {QStringLiteral("Modul: TervixTelepito"), QStringLiteral("IndyOpenSSL(ssldebug=False)"),
+                                QStringLiteral("SSL könyvtár betöltve."),
+                                QStringLiteral("*** Figyelem, az API-STAGING mód jelenleg AKTÍV ***"),
+                                QStringLiteral("[D] updCheckAndUpdateForce >"), QStringLiteral("  Sikeres letöltés"),
+                                QStringLiteral("Telepítve: ") + Program(), QStringLiteral("UninitIndyOpenSSL."),
+                                QStringLiteral("A naplózás befejeződik.")}) {
+        SCOPED_TRACE(line.toStdString());
+        at = LineEnding(ok.Log, line, at);
+        ASSERT_GE(at, 0) << ok.Log.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(at, ok.Log.size() - 1) << "the closing entry is the last";
+
+    // The server down: the program installed before stays, the user is
+    // told why, and the exit code says that the install failed.
+    QFile::remove(Mark());
+    TFrissitesBeallitasok down = Settings();
+    down.Szerver1 = QStringLiteral("127.0.0.1:") + ClosedPort();
+    down.Szerver2.clear();
+    const TRun failed = run(down, {chooser, wipe,
+                                   QStringLiteral("message\tA frissítési szerver nem érhető el.\tOK")});
+    EXPECT_EQ(failed.ExitCode, 1) << failed.Err.toStdString();
+    EXPECT_FALSE(failed.Err.contains(QStringLiteral("Dialog script:"))) << failed.Err.toStdString();
+    EXPECT_EQ(ReadAll(Program()), ReadAll(DemoBuild()));
+    EXPECT_FALSE(QFileInfo::exists(Mark()));
+    EXPECT_EQ(Receipts(), 1);
+    ASSERT_FALSE(failed.Log.isEmpty());
+    EXPECT_TRUE(failed.Log.last().endsWith(QStringLiteral("A naplózás befejeződik."))) << failed.Log.last().toStdString();
 }

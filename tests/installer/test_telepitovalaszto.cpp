@@ -95,8 +95,8 @@ TEST(TelepitoValaszto, OneModuleIsPreselectedAndWaitsForConsent)
     TChooser f = Chooser({suVendor});
     EXPECT_EQ(f->Caption(), QStringLiteral("Tervix Telepítő"));
     EXPECT_EQ(f->BorderStyle(), bsToolWindow);
-    EXPECT_FALSE(f->dxLayoutItem3->Visible());
-    EXPECT_TRUE(f->dxLayoutItem9->Visible());
+    EXPECT_FALSE(!f->dxLayoutItem3->isHidden());
+    EXPECT_TRUE(!f->dxLayoutItem9->isHidden());
     EXPECT_EQ(f->cxLabel2->text(), QStringLiteral("TervixVendor"));
     EXPECT_EQ(f->cxComboBox1->currentText(), QStringLiteral("TervixVendor"));
     EXPECT_EQ(f->cxTextEdit1->text(), AlapCelMappa());
@@ -115,8 +115,8 @@ TEST(TelepitoValaszto, OneModuleIsPreselectedAndWaitsForConsent)
 TEST(TelepitoValaszto, SeveralModulesNeedAChoiceAndConsent)
 {
     TChooser f = Chooser({suTervixPRO, suOnline, suVendor});
-    EXPECT_TRUE(f->dxLayoutItem3->Visible());
-    EXPECT_FALSE(f->dxLayoutItem9->Visible());
+    EXPECT_TRUE(!f->dxLayoutItem3->isHidden());
+    EXPECT_FALSE(!f->dxLayoutItem9->isHidden());
     EXPECT_EQ(ComboItems(f->cxComboBox1), (QStringList{"TervixPRO", "TervixOnline", "TervixVendor"}));
     EXPECT_EQ(f->cxComboBox1->currentIndex(), -1);
     EXPECT_EQ(f->cxComboBox1->maxVisibleItems(), 3);
@@ -138,7 +138,7 @@ TEST(TelepitoValaszto, AnEmptyArrayOffersTheDefaultPair)
     script.ExpectForm(QStringLiteral("TfrmTervixTelepitoValaszto"), [&](TForm* form) {
         auto* f = qobject_cast<TfrmTervixTelepitoValaszto*>(form);
         items = ComboItems(f->cxComboBox1);
-        labelShown = f->dxLayoutItem9->Visible();
+        labelShown = !f->dxLayoutItem9->isHidden();
         f->btnCancel->click();
         return f->ModalResult();
     });

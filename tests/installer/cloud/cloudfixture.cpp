@@ -293,6 +293,7 @@ THttpsReply TFakeCloud::Get(const THttpsRequest& r)
 }
 
 TLogCapture::TLogCapture()
+    : FPreviousFolder(TervixNaplo::NaploBeallitasok().NaploUtvonal)
 {
     TervixNaplo::NaploBeallitasok().NaploUtvonal = FDir.path();
     TervixNaplo::NaploPufferbeIs(false, true);
@@ -303,6 +304,8 @@ TLogCapture::~TLogCapture()
 {
     TervixNaplo::NaploPufferbeIs(false, true);
     TervixNaplo::NaploLezarasa();
+    // The closing entry at the program's end goes where the logs went before.
+    TervixNaplo::NaploBeallitasok().NaploUtvonal = FPreviousFolder;
 }
 
 QString TLogCapture::Text() const

@@ -89,6 +89,7 @@ public:
     bool HasError(const QString& text) const;
 
 private:
+    QString FPreviousFolder;
     QTemporaryDir FDir;
 };
 

@@ -8,11 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -318,3 +321,68 @@ TEST_F(SelfUpdate, UpdToParametersAndFailures)
 }
 
 }  // namespace
+
+namespace {
+
+// Every log file of the folder and whether its last line is the closing entry.
+QMap<QString, bool> ClosingEntries(const QString& folder)
+{
+    static const QRegularExpression closing(QStringLiteral(R"(> \[N\] A naplózás befejeződik\.$)"));
+    QMap<QString, bool> result;
+    QDirIterator it(folder, {QStringLiteral("*.log")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QStringList lines = QString::fromUtf8(ReadAll(file)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        result.insert(file, !lines.isEmpty() && closing.match(lines.last()).hasMatch());
+    }
+    return result;
+}
+
+}  // namespace
+
+// Each process of a run writes "A naplózás befejeződik." as its last entry,
+// however it ends; a process that logged nothing before gets a file for it.
+TEST_F(SelfUpdate, EveryWayOutWritesTheClosingEntry)
+{
+    const QString newBuild = tmp.path() + QStringLiteral("/new/TervixTeszt.exe");
+    CopyProgram(QStringLiteral(UPDTEST_PROG_101), newBuild);
+    struct Case {
+        const char* name;
+        QString program;
+        QStringList args;
+        int processes;   // log files the run leaves
+    };
+    const Case cases[] = {
+        {"a return from main, nothing logged before", target, {}, 1},
+        {"HaltAppCorrectly after a scheduled restart (and the restarted program)", target,
+         {QStringLiteral("--schedule"), download}, 2},
+        {"/updatetervix with a wrong parameter count", download,
+         {QStringLiteral("/updatetervix"), QStringLiteral("13"), QStringLiteral("101")}, 1},
+        {"/updto that fails", download, {QStringLiteral("/updto"), root + QStringLiteral("/Nincs.exe")}, 1},
+        {"/updatetervix replacing the program (old, new and restarted program)", target,
+         {QStringLiteral("--start-update"), download, QStringLiteral("13"), QStringLiteral("101")}, 3},
+        {"/updto replacing the program (and the restarted program)", newBuild, {QStringLiteral("/updto"), target}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(logDir).removeRecursively();
+        Run(c.program, c.args);
+        // Restarted programs end on their own.
+        QElapsedTimer t;
+        t.start();
+        QMap<QString, bool> logs;
+        for (;;) {
+            logs = ClosingEntries(logDir);
+            const bool allClosed = std::all_of(logs.cbegin(), logs.cend(), [](bool b) { return b; });
+            if ((logs.size() >= c.processes && allClosed) || t.elapsed() > 60000)
+                break;
+            QThread::msleep(200);
+        }
+        EXPECT_EQ(logs.size(), c.processes) << qPrintable(QStringList(logs.keys()).join('\n'));
+        for (auto it = logs.cbegin(); it != logs.cend(); ++it)
+            EXPECT_TRUE(it.value()) << qPrintable(it.key()) << "\n" << ReadAll(it.key()).toStdString();
+    }
+    // The scheduled restart ran (its lines came before the closing entry:
+    // a line after it would have started a file of its own).
+    EXPECT_TRUE(WaitForMark(QStringLiteral("101 %1 scheduled").arg(download)));
+}

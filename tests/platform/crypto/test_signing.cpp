@@ -51,6 +51,8 @@ protected:
 
     QTemporaryDir FDir;
     QString FKey, FPub, FFile;
+    // Module, version text, customer code.
+    const QStringList FFields{QStringLiteral("suVendor"), QStringLiteral("4.0.1234 (béta)"), QStringLiteral("0")};
 };
 
 TEST_F(SigningTest, SignedFileVerifiesAndKeysAreStoredSafely)
@@ -61,10 +63,10 @@ TEST_F(SigningTest, SignedFileVerifiesAndKeysAreStoredSafely)
     EXPECT_TRUE(Read(FKey).startsWith("-----BEGIN PRIVATE KEY-----"));
     EXPECT_TRUE(Read(FPub).startsWith("-----BEGIN PUBLIC KEY-----"));
 
-    const QString signature = signing::SignFile(FFile, Read(FKey));
+    const QString signature = signing::SignFile(FFile, FFields, Read(FKey));
     EXPECT_EQ(QByteArray::fromBase64(signature.toLatin1()).size(), 64);
     QString error = QStringLiteral("left over");
-    EXPECT_TRUE(signing::VerifyFileSignature(FFile, signature, Read(FPub), &error));
+    EXPECT_TRUE(signing::VerifyFileSignature(FFile, FFields, signature, Read(FPub), &error));
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
 
     // An existing key pair is never overwritten.
@@ -77,7 +79,7 @@ TEST_F(SigningTest, SignedFileVerifiesAndKeysAreStoredSafely)
 
 TEST_F(SigningTest, AnythingButTheRightSignatureOfTheRightFileFails)
 {
-    const QString signature = signing::SignFile(FFile, Read(FKey));
+    const QString signature = signing::SignFile(FFile, FFields, Read(FKey));
     const QString tampered = Path(QStringLiteral("tampered.zip"));
     QByteArray data = Read(FFile);
     data[1000] = 'c';
@@ -85,7 +87,7 @@ TEST_F(SigningTest, AnythingButTheRightSignatureOfTheRightFileFails)
     const QString longer = Path(QStringLiteral("longer.zip"));
     Write(longer, Read(FFile) + "x");
     signing::GenerateKeyPair(Path(QStringLiteral("keys/other.pem")), Path(QStringLiteral("keys/other.pub")));
-    const QString otherSignature = signing::SignFile(FFile, Read(Path(QStringLiteral("keys/other.pem"))));
+    const QString otherSignature = signing::SignFile(FFile, FFields, Read(Path(QStringLiteral("keys/other.pem"))));
     QByteArray flipped = QByteArray::fromBase64(signature.toLatin1());
     flipped[10] = char(flipped[10] ^ 1);
     QProcess::execute(QStringLiteral("openssl"), {QStringLiteral("genpkey"), QStringLiteral("-algorithm"),
@@ -98,44 +100,59 @@ TEST_F(SigningTest, AnythingButTheRightSignatureOfTheRightFileFails)
 
     struct TCase {
         const char* what;
-        QString file, signature;
+        QString file;
+        QStringList fields;
+        QString signature;
         QByteArray publicKey;
     };
+    const auto with = [this](int i, const QString& value) {
+        QStringList f = FFields;
+        f[i] = value;
+        return f;
+    };
     const TCase cases[] = {
-        {"changed byte", tampered, signature, Read(FPub)},
-        {"appended byte", longer, signature, Read(FPub)},
-        {"other key's signature", FFile, otherSignature, Read(FPub)},
-        {"other public key", FFile, signature, Read(Path(QStringLiteral("keys/other.pub")))},
-        {"flipped bit", FFile, QString::fromLatin1(flipped.toBase64()), Read(FPub)},
-        {"missing signature", FFile, QString(), Read(FPub)},
-        {"blank signature", FFile, QStringLiteral("  \n"), Read(FPub)},
-        {"not Base64", FFile, QStringLiteral("@@@not base64@@@"), Read(FPub)},
-        {"short signature", FFile, QString::fromLatin1(QByteArray(32, 's').toBase64()), Read(FPub)},
-        {"missing file", Path(QStringLiteral("missing.zip")), signature, Read(FPub)},
-        {"garbage key", FFile, signature, QByteArray("-----BEGIN PUBLIC KEY-----\nxx\n")},
-        {"RSA key", FFile, signature, Read(Path(QStringLiteral("keys/rsa.pub")))},
-        {"no key", FFile, signature, QByteArray()},
+        {"changed byte", tampered, FFields, signature, Read(FPub)},
+        {"appended byte", longer, FFields, signature, Read(FPub)},
+        {"other key's signature", FFile, FFields, otherSignature, Read(FPub)},
+        {"other public key", FFile, FFields, signature, Read(Path(QStringLiteral("keys/other.pub")))},
+        {"flipped bit", FFile, FFields, QString::fromLatin1(flipped.toBase64()), Read(FPub)},
+        {"missing signature", FFile, FFields, QString(), Read(FPub)},
+        {"blank signature", FFile, FFields, QStringLiteral("  \n"), Read(FPub)},
+        {"not Base64", FFile, FFields, QStringLiteral("@@@not base64@@@"), Read(FPub)},
+        {"short signature", FFile, FFields, QString::fromLatin1(QByteArray(32, 's').toBase64()), Read(FPub)},
+        {"missing file", Path(QStringLiteral("missing.zip")), FFields, signature, Read(FPub)},
+        {"garbage key", FFile, FFields, signature, QByteArray("-----BEGIN PUBLIC KEY-----\nxx\n")},
+        {"RSA key", FFile, FFields, signature, Read(Path(QStringLiteral("keys/rsa.pub")))},
+        {"no key", FFile, FFields, signature, QByteArray()},
+        {"other module", FFile, with(0, QStringLiteral("suTervixPRO")), signature, Read(FPub)},
+        {"other version", FFile, with(1, QStringLiteral("4.0.9999 (béta)")), signature, Read(FPub)},
+        {"other customer", FFile, with(2, QStringLiteral("7")), signature, Read(FPub)},
+        {"a field with a line break", FFile, with(1, QStringLiteral("4.0.1234\n(béta)")), signature, Read(FPub)},
+        {"fields run together", FFile, {QStringLiteral("suVendor\n4.0.1234 (béta)"), QStringLiteral("0")}, signature,
+         Read(FPub)},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
         QString error;
         bool verified = true;
-        EXPECT_NO_THROW(verified = signing::VerifyFileSignature(c.file, c.signature, c.publicKey, &error));
+        EXPECT_NO_THROW(verified = signing::VerifyFileSignature(c.file, c.fields, c.signature, c.publicKey, &error));
         EXPECT_FALSE(verified);
         EXPECT_FALSE(error.isEmpty());
-        EXPECT_NO_THROW(verified = signing::VerifyFileSignature(c.file, c.signature, c.publicKey));
+        EXPECT_NO_THROW(verified = signing::VerifyFileSignature(c.file, c.fields, c.signature, c.publicKey));
         EXPECT_FALSE(verified);
     }
-    EXPECT_THROW(signing::SignFile(FFile, Read(FPub)), Exception);
-    EXPECT_THROW(signing::SignFile(FFile, Read(Path(QStringLiteral("keys/rsa.pem")))), Exception);
-    EXPECT_THROW(signing::SignFile(Path(QStringLiteral("missing.zip")), Read(FKey)), Exception);
+    EXPECT_THROW(signing::SignFile(FFile, FFields, Read(FPub)), Exception);
+    EXPECT_THROW(signing::SignFile(FFile, FFields, Read(Path(QStringLiteral("keys/rsa.pem")))), Exception);
+    EXPECT_THROW(signing::SignFile(Path(QStringLiteral("missing.zip")), FFields, Read(FKey)), Exception);
+    EXPECT_THROW(signing::SignFile(FFile, {QStringLiteral("a\rb")}, Read(FKey)), Exception);
 }
 
 TEST_F(SigningTest, SignaturesAgreeWithTheOpensslTool)
 {
-    // The signed message is the prefix and the SHA-512 digest of the file.
-    const QByteArray message = signing::FileSignatureMessage(FFile);
-    EXPECT_EQ(message, QByteArray("TVXSIG1\n") + digests::FileSha512(FFile));
+    // The signed message: the prefix, each field and a line break, the
+    // SHA-512 digest of the file.
+    const QByteArray message = signing::FileSignatureMessage(FFile, FFields);
+    EXPECT_EQ(message, QByteArray("TVXSIG2\nsuVendor\n4.0.1234 (b\xC3\xA9ta)\n0\n") + digests::FileSha512(FFile));
     const QString messageFile = Path(QStringLiteral("message.bin"));
     Write(messageFile, message);
 
@@ -145,11 +162,11 @@ TEST_F(SigningTest, SignaturesAgreeWithTheOpensslTool)
                        QStringLiteral("-inkey"), FKey, QStringLiteral("-in"), messageFile, QStringLiteral("-out"),
                        toolSignature}),
               0);
-    EXPECT_TRUE(signing::VerifyFileSignature(FFile, QString::fromLatin1(Read(toolSignature).toBase64()), Read(FPub)));
+    EXPECT_TRUE(signing::VerifyFileSignature(FFile, FFields, QString::fromLatin1(Read(toolSignature).toBase64()), Read(FPub)));
 
     // Signed here, checked by the tool.
     const QString ownSignature = Path(QStringLiteral("own.sig"));
-    const QByteArray own = QByteArray::fromBase64(signing::SignFile(FFile, Read(FKey)).toLatin1());
+    const QByteArray own = QByteArray::fromBase64(signing::SignFile(FFile, FFields, Read(FKey)).toLatin1());
     Write(ownSignature, own);
     EXPECT_EQ(own, Read(toolSignature)) << "Ed25519 signatures are deterministic";
     EXPECT_EQ(Openssl({QStringLiteral("pkeyutl"), QStringLiteral("-verify"), QStringLiteral("-rawin"),

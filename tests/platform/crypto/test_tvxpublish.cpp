@@ -111,12 +111,13 @@ TEST_F(TvxPublishTest, StoresTheBuildItsDigestAndAVerifiableSignature)
 
     const QString signature = UpdDb().QueryValue(QStringLiteral("SELECT alairas") + where);
     QString error;
-    EXPECT_TRUE(signing::VerifyFileSignature(build, signature, Read(FPub), &error)) << error.toStdString();
+    const QStringList fields{QStringLiteral("suVendor"), QStringLiteral("4.0.1234 (rev')"), QStringLiteral("0")};
+    EXPECT_TRUE(signing::VerifyFileSignature(build, fields, signature, Read(FPub), &error)) << error.toStdString();
     const QString tampered = Path(QStringLiteral("tampered.zip"));
     QByteArray changed = content;
     changed[content.size() / 2] = char(changed[content.size() / 2] ^ 0x01);
     Write(tampered, changed);
-    EXPECT_FALSE(signing::VerifyFileSignature(tampered, signature, Read(FPub)));
+    EXPECT_FALSE(signing::VerifyFileSignature(tampered, fields, signature, Read(FPub)));
 
     // The updater role reads the row and the file, and nothing more is granted.
     const QByteArray conninfo = (UpdDb().ConnInfo() + QStringLiteral(" user=su_tervixpro_updater")).toUtf8();
@@ -154,6 +155,20 @@ TEST_F(TvxPublishTest, CustomerComputerAndBetaBuilds)
                                                "WHERE modul = 'suTervixPRO' ORDER BY kod")),
               (QStringList{QStringLiteral("suTervixPRO|251|4.0.2001|NYOMDA-GEP1|f|t|exe|<null>"),
                            QStringLiteral("suTervixPRO|0|4.0.2002|<null>|f|f|exe|<null>")}));
+    // Signed for its module, version and customer code as stored ("007" is customer 7).
+    const TRun padded = Publish(Base(QStringLiteral("suTervixPRO"))
+                                + QStringList{QStringLiteral("--version"), QStringLiteral("4.0.2003"),
+                                              QStringLiteral("--customer"), QStringLiteral("007"), build});
+    ASSERT_EQ(padded.ExitCode, 0) << padded.Err.toStdString();
+    const QString kod = padded.Out.trimmed();
+    EXPECT_EQ(UpdDb().QueryValue(QStringLiteral("SELECT nyomdakod FROM frissites WHERE kod = ") + kod), QStringLiteral("7"));
+    const QString signature = UpdDb().QueryValue(QStringLiteral("SELECT alairas FROM frissites WHERE kod = ") + kod);
+    QString error;
+    EXPECT_TRUE(signing::VerifyFileSignature(
+        build, {QStringLiteral("suTervixPRO"), QStringLiteral("4.0.2003"), QStringLiteral("7")}, signature, Read(FPub), &error))
+        << error.toStdString();
+    EXPECT_FALSE(signing::VerifyFileSignature(
+        build, {QStringLiteral("suTervixPRO"), QStringLiteral("4.0.2003"), QStringLiteral("0")}, signature, Read(FPub)));
 }
 
 TEST_F(TvxPublishTest, BadInputPublishesNothing)
@@ -184,6 +199,8 @@ TEST_F(TvxPublishTest, BadInputPublishesNothing)
                                 Path(QStringLiteral("rsa.pem")), QStringLiteral("--module"),
                                 QStringLiteral("suVendor")}
                         + version + QStringList{build}},
+        {"a line break in the version",
+         Base() + QStringList{QStringLiteral("--version"), QStringLiteral("4.0.1234\n4.0.9999"), build}},
         {"bad customer code", Base() + version + QStringList{QStringLiteral("--customer"), QStringLiteral("x1"), build}},
         // Fails inside the transaction, after the file was imported.
         {"customer code out of range",

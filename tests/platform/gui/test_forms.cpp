@@ -9,9 +9,12 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -294,3 +297,14 @@ TEST(TForm, BorderStyleNoneIsFrameless)
 }
 
 }  // namespace
+
+// Qt's Hungarian translations make the standard dialogs speak the program's language.
+TEST(GuiTools, QtsHungarianTranslationsTranslateTheStandardDialogs)
+{
+    EXPECT_EQ(guitools::LoadQtTranslations(QStringLiteral("xx")), nullptr);
+    std::unique_ptr<QTranslator> hu(guitools::LoadQtTranslations(QStringLiteral("hu")));
+    ASSERT_TRUE(hu);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Mégse"));
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+    QCoreApplication::removeTranslator(hu.get());
+}
