@@ -1,16 +1,12 @@
 #include "platform/gui/dialogscriptfile.h"
 
 #include "platform/gui/dialogs.h"
+#include "platform/gui/forms.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QEvent>
 #include <QFile>
-#include <QList>
 #include <QPointer>
 #include <QStringList>
-#include <QTimer>
-#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,63 +22,24 @@ void Tell(const QString& text)
     std::fflush(stderr);
 }
 
-struct TFormEntry {
-    QString ClassName;
-    QStringList Actions;
-    bool Done = false;
-};
-
-// Runs the form entries on the windows they name once these are shown.
-class TFormWatcher : public QObject {
-    Q_OBJECT
-public:
-    explicit TFormWatcher(QObject* parent) : QObject(parent) {}
-    QList<TFormEntry> Entries;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() != QEvent::Show || !watched->isWidgetType())
-            return false;
-        auto* w = static_cast<QWidget*>(watched);
-        if (!w->isWindow())
-            return false;
-        for (TFormEntry& entry : Entries) {
-            if (entry.Done || entry.ClassName != QLatin1String(w->metaObject()->className()))
-                continue;
-            entry.Done = true;
-            // Once the window is up (and in its modal loop, when it has one).
-            const QStringList actions = entry.Actions;
-            QPointer<QWidget> window(w);
-            QTimer::singleShot(0, w, [window, actions] {
-                for (const QString& action : actions) {
-                    if (!window)
-                        return;
-                    Run(window, action);
-                }
-            });
-            break;
-        }
-        return false;
+// Runs one action of a form entry: "click NAME" clicks the button or check
+// box of that object name.
+void RunAction(TForm* form, const QString& action)
+{
+    const QString verb = action.section(QLatin1Char(' '), 0, 0);
+    const QString name = action.section(QLatin1Char(' '), 1);
+    const QString formClass = QLatin1String(form->metaObject()->className());
+    if (verb != QLatin1String("click")) {
+        Tell(QStringLiteral("Unknown action \"%1\" in %2").arg(action, formClass));
+        return;
     }
-
-private:
-    static void Run(QWidget* window, const QString& action)
-    {
-        const QString verb = action.section(QLatin1Char(' '), 0, 0);
-        const QString name = action.section(QLatin1Char(' '), 1);
-        if (verb != QLatin1String("click")) {
-            Tell(QStringLiteral("Unknown action \"%1\" in %2").arg(action, QLatin1String(window->metaObject()->className())));
-            return;
-        }
-        auto* button = window->findChild<QAbstractButton*>(name);
-        if (!button || !button->isEnabled()) {
-            Tell(QStringLiteral("No enabled control \"%1\" in %2").arg(name, QLatin1String(window->metaObject()->className())));
-            return;
-        }
-        button->click();
+    auto* button = form->findChild<QAbstractButton*>(name);
+    if (!button || !button->isEnabled()) {
+        Tell(QStringLiteral("No enabled control \"%1\" in %2").arg(name, formClass));
+        return;
     }
-};
+    button->click();
+}
 
 TDialogScript* g_script = nullptr;
 
@@ -106,7 +63,6 @@ bool InstallFromEnvironment()
     }
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     auto script = std::make_unique<TDialogScript>();
-    QList<TFormEntry> forms;
     for (QString line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
@@ -124,7 +80,16 @@ bool InstallFromEnvironment()
                                                                   : TDialogKind::SaveFile;
             script->ExpectFile(k, f.at(1), f.value(2));
         } else if (kind == QLatin1String("form") && f.size() >= 3) {
-            forms.append(TFormEntry{f.at(1), f.mid(2)});
+            const QStringList actions = f.mid(2);
+            script->ExpectForm(f.at(1), [actions](TForm* form) {
+                QPointer<TForm> alive(form);
+                for (const QString& action : actions) {
+                    if (!alive)
+                        break;
+                    RunAction(form, action);
+                }
+                return alive ? form->ModalResult() : mrNone;
+            });
         } else {
             Tell(QStringLiteral("Unknown line in %1: %2").arg(fileName, line));
             return false;
@@ -133,14 +98,8 @@ bool InstallFromEnvironment()
     // Lives to the end of the process; what it never reached is told at exit.
     g_script = script.release();
     std::atexit(&ReportPending);
-    if (!forms.isEmpty() && qApp) {
-        auto* watcher = new TFormWatcher(qApp);
-        watcher->Entries = forms;
-        qApp->installEventFilter(watcher);
-    }
     return true;
 }
 
 }  // namespace dialogscriptfile
 
-#include "dialogscriptfile.moc"

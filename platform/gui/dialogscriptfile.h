@@ -9,12 +9,13 @@
 //                                     "exact"); press the button
 //   folder|open|save <title> <path>   the next folder or file dialog of that
 //                                     kind; choose path (empty: cancel)
-//   form <class> <action>...          the first window of that class shown:
-//                                     run the actions in it, in order, once
-//                                     it is up; "click NAME" clicks the button
-//                                     or check box of that object name
+//   form <class> <action>...          the next modal form is of that class:
+//                                     run the actions in it, in order;
+//                                     "click NAME" clicks the button or check
+//                                     box of that object name; the form's
+//                                     modal result then answers it
 //
-// Message and file entries answer in their order, as TDialogScript does.
+// Entries answer in their order, as TDialogScript does.
 // Every failure (an unexpected dialog, an entry never reached, a control
 // that is not there) goes to standard error as a line starting with
 // "Dialog script:".

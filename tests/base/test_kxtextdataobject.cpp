@@ -288,7 +288,7 @@ TEST(KxCsvFiles, SeparatorCheckAndFileErrors)
     EXPECT_TRUE(t.IsEmpty());
     t.SetDelimiter(QString());
     t.SetQuote(DQ);
-    EXPECT_EQ(MessageOf([&] { t.LoadFromTabSepTextFile(fn); }), QStringLiteral("No delimiter!"));
+    EXPECT_EQ(RaisedMessage([&] { t.LoadFromTabSepTextFile(fn); }), QStringLiteral("No delimiter!"));
     // The plain CSV reader parses without the check.
     t.SetDelimiter(QStringLiteral(";"));
     t.SetQuote(QStringLiteral(";"));

@@ -6,11 +6,15 @@
 #include "platform/core/sysutils.h"
 #include "platform/core/variants.h"
 
+#include "tests/support/raised.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
+
+using tvxtest::RaisedMessage;
 
 const QString kBig = QStringLiteral("12345678901234,5678");
 const QByteArray kHuge = QByteArrayLiteral("1234567890123456789012345678.0123456789");
@@ -20,17 +24,6 @@ TBcd Bcd(const char* text)
     TBcd b;
     EXPECT_TRUE(TBcd::TryFromText(QByteArray(text), b)) << text;
     return b;
-}
-
-template <class E, class F>
-QString MessageOf(F f)
-{
-    try {
-        f();
-    } catch (const E& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<no exception>");
 }
 
 }  // namespace
@@ -66,7 +59,7 @@ TEST(Currency, RoundsTiesToEvenFromFloatsAndText)
         Currency c;
         EXPECT_FALSE(TryStrToCurr(QString::fromUtf8(bad), c));
     }
-    EXPECT_EQ(MessageOf<EConvertError>([] { StrToCurr(QStringLiteral("1e15")); }),
+    EXPECT_EQ(RaisedMessage<EConvertError>([] { StrToCurr(QStringLiteral("1e15")); }),
               QStringLiteral("'1e15' is not a valid floating point value"));
     EXPECT_EQ(Currency::FromRaw(25000).Round(), 2);
     EXPECT_EQ(Currency::FromRaw(35000).Round(), 4);
@@ -95,21 +88,21 @@ TEST(Currency, ArithmeticIsExactAndRoundsProductsToEven)
 TEST(Currency, OverflowRaisesTheRtlErrors)
 {
     const QString overflow = QStringLiteral("Floating point overflow");
-    EXPECT_EQ(MessageOf<EOverflow>([] { return Currency::MaxValue() + Currency::FromRaw(1); }), overflow);
-    EXPECT_EQ(MessageOf<EOverflow>([] { return Currency::MinValue() - Currency::FromRaw(1); }), overflow);
-    EXPECT_EQ(MessageOf<EOverflow>([] { return -Currency::MinValue(); }), overflow);
-    EXPECT_EQ(MessageOf<EOverflow>([] { return Currency(1e12) * Currency(1e4); }), overflow);
-    EXPECT_EQ(MessageOf<EOverflow>([] { return Currency::MaxValue() / Currency(0.5); }), overflow);
-    EXPECT_EQ(MessageOf<EOverflow>([] { return Currency(1e15); }), overflow);
+    EXPECT_EQ(RaisedMessage<EOverflow>([] { return Currency::MaxValue() + Currency::FromRaw(1); }), overflow);
+    EXPECT_EQ(RaisedMessage<EOverflow>([] { return Currency::MinValue() - Currency::FromRaw(1); }), overflow);
+    EXPECT_EQ(RaisedMessage<EOverflow>([] { return -Currency::MinValue(); }), overflow);
+    EXPECT_EQ(RaisedMessage<EOverflow>([] { return Currency(1e12) * Currency(1e4); }), overflow);
+    EXPECT_EQ(RaisedMessage<EOverflow>([] { return Currency::MaxValue() / Currency(0.5); }), overflow);
+    EXPECT_EQ(RaisedMessage<EOverflow>([] { return Currency(1e15); }), overflow);
     // The nearest double of the lowest amount lies below it.
-    EXPECT_EQ(MessageOf<EOverflow>([] { return Currency(-922337203685477.5808); }), overflow);
-    EXPECT_EQ(MessageOf<EOverflow>([] { return Currency::FromInt64(922337203685478); }), overflow);
-    EXPECT_EQ(MessageOf<EOverflow>([] { return Bcd("1e15").ToCurrency(); }), overflow);
-    EXPECT_EQ(MessageOf<EZeroDivide>([] { return Currency(1) / Currency(); }),
+    EXPECT_EQ(RaisedMessage<EOverflow>([] { return Currency(-922337203685477.5808); }), overflow);
+    EXPECT_EQ(RaisedMessage<EOverflow>([] { return Currency::FromInt64(922337203685478); }), overflow);
+    EXPECT_EQ(RaisedMessage<EOverflow>([] { return Bcd("1e15").ToCurrency(); }), overflow);
+    EXPECT_EQ(RaisedMessage<EZeroDivide>([] { return Currency(1) / Currency(); }),
               QStringLiteral("Floating point division by zero"));
-    EXPECT_EQ(MessageOf<EInvalidOp>([] { return Currency(std::nan("")); }),
+    EXPECT_EQ(RaisedMessage<EInvalidOp>([] { return Currency(std::nan("")); }),
               QStringLiteral("Invalid floating point operation"));
-    EXPECT_EQ(MessageOf<EInvalidOp>([] { return TBcd::NaN().ToCurrency(); }),
+    EXPECT_EQ(RaisedMessage<EInvalidOp>([] { return TBcd::NaN().ToCurrency(); }),
               QStringLiteral("Invalid floating point operation"));
     try {
         (void)(Currency::MaxValue() + Currency(1));
@@ -232,9 +225,9 @@ TEST(Variants, CurrencyAndBcdCompareAndConvertExactly)
     EXPECT_EQ(VarToBcd(0.1).Text(), QByteArrayLiteral("0.1"));
     EXPECT_EQ(VarToBcd(qlonglong(9007199254740993LL)).Text(), QByteArrayLiteral("9007199254740993"));
     EXPECT_EQ(VarToBcd(huge).Text(), kHuge);
-    EXPECT_EQ(MessageOf<EConvertError>([] { VarToCurr(Null()); }),
+    EXPECT_EQ(RaisedMessage<EConvertError>([] { VarToCurr(Null()); }),
               QStringLiteral("Could not convert variant of type (Null) into type (Currency)"));
-    EXPECT_EQ(MessageOf<EConvertError>([] { VarToBcd(QStringLiteral("x")); }),
+    EXPECT_EQ(RaisedMessage<EConvertError>([] { VarToBcd(QStringLiteral("x")); }),
               QStringLiteral("Could not convert variant of type (String) into type (FMTBcd)"));
     EXPECT_THROW(VarToCurr(huge), EOverflow);
     // Code that reads a variant the Qt way still sees the number.
