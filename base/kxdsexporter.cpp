@@ -30,6 +30,7 @@ const QString CRLF = QStringLiteral("\r\n");
 
 // A yes/no box with its own caption.
 class TExportQuestionBox : public TForm {
+    Q_OBJECT
 public:
     TExportQuestionBox(const QString& caption, const QString& text)
     {
@@ -437,3 +438,5 @@ bool ExportDataSetWithDialog(bool ShowFileNameInDialog, TDataSet* DataSet,
 }
 
 }  // namespace kxdstools
+
+#include "kxdsexporter.moc"

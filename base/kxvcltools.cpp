@@ -20,6 +20,7 @@ namespace {
 
 // The box of AppMessageBox: text and OK.
 class TAppMessageBox : public TForm {
+    Q_OBJECT
 public:
     explicit TAppMessageBox(const QString& text)
     {
@@ -247,3 +248,5 @@ void ClearPopupParent(TForm*)
 }
 
 }  // namespace kxvcltools
+
+#include "kxvcltools.moc"

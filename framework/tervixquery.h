@@ -45,6 +45,7 @@ extern std::function<void(TPgQuery* Query)> QueryBeforeOpenProc;
 // --- Fields that forms declare ------------------------------------------------
 
 class TTervixStringField : public TWideStringField {
+    Q_OBJECT
 public:
     explicit TTervixStringField(QObject* owner = nullptr) : TWideStringField(owner) {}
     QString ClassName() const override { return QStringLiteral("TTervixStringField"); }
@@ -52,6 +53,7 @@ public:
 };
 
 class TTervixMemoField : public TWideMemoField {
+    Q_OBJECT
 public:
     explicit TTervixMemoField(QObject* owner = nullptr) : TWideMemoField(owner) {}
     QString ClassName() const override { return QStringLiteral("TTervixMemoField"); }

@@ -31,6 +31,7 @@ namespace {
 
 // A check box whose caption wraps at the width it is given.
 class TWrapCheckBox : public QCheckBox {
+    Q_OBJECT
 public:
     explicit TWrapCheckBox(const QString& text, QWidget* parent = nullptr) : QCheckBox(text, parent)
     {
@@ -410,3 +411,5 @@ void ShowTelepitoValaszto(const QList<TupdModul>& List)
 }
 
 }  // namespace TervixTelepitoValaszto
+
+#include "tervixtelepitovalaszto.moc"

@@ -41,6 +41,7 @@ TEST(kxvcltools, FindFormOfClass)
 
 // A form whose showing fails.
 class TFailingForm : public TTervixDevExForm {
+    Q_OBJECT
 public:
     explicit TFailingForm(QObject* owner) : TTervixDevExForm(owner)
     {
@@ -156,3 +157,5 @@ TEST(kxvcltools, FocusVisibilityPicturesAndMessageBox)
 }
 
 }  // namespace
+
+#include "test_kxvcltools.moc"

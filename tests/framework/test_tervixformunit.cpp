@@ -187,6 +187,7 @@ TEST_F(BaseFormTest, ResetAllUserFormPropertiesErasesOnlyFormSections)
 
 // A subscriber with a log.
 class TListener : public QObject {
+    Q_OBJECT
 public:
     QStringList* log = nullptr;
     bool answer = true;
@@ -393,3 +394,5 @@ TEST_F(BaseFormTest, TheFormTranslatesItselfOnCreation)
 }
 
 }  // namespace
+
+#include "test_tervixformunit.moc"

@@ -19,6 +19,7 @@
 namespace {
 
 class TAskForm : public TForm {
+    Q_OBJECT
 public:
     TAskForm()
     {
@@ -297,3 +298,5 @@ TEST(TImageList, ImagesByIndex)
 }
 
 }  // namespace
+
+#include "test_dialogs.moc"

@@ -17,6 +17,7 @@ namespace {
 
 // A form with two buttons and a log of its events.
 class TTestForm : public TForm {
+    Q_OBJECT
 public:
     explicit TTestForm(QObject* owner = nullptr)
         : TForm(owner)
@@ -294,3 +295,5 @@ TEST(TForm, BorderStyleNoneIsFrameless)
 }
 
 }  // namespace
+
+#include "test_forms.moc"
