@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The installer's settings that scripts/run.sh starts it with. Sourced.
 #
 # tervix_run_settings FILE PORT DB USER [moved]

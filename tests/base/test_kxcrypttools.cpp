@@ -112,8 +112,9 @@ TEST(KxCryptTools, ScrambleRoundTripsAndShape)
         const QString scrambled = kxcrypttools::ScrambleText(text);
         EXPECT_EQ(kxcrypttools::UnscrambleText(scrambled), text);
         // A short text can turn up in random output by chance.
-        if (text.size() > 4)
+        if (text.size() > 4) {
             EXPECT_FALSE(scrambled.contains(text));
+        }
 
         const QStringList lines = scrambled.split(QStringLiteral("\r\n"));
         for (qsizetype i = 0; i + 1 < lines.size(); ++i)

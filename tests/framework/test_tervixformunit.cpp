@@ -303,8 +303,8 @@ TEST_F(BaseFormTest, SubscriptionErrors)
         QString function;
     };
     const Case cases[] = {
-        {"published", "After", "QObject.After"},
-        {"not published", "", "QObject.(N/A, function probably not published)"},
+        {"published", "After", "TListener.After"},
+        {"not published", "", "TListener.(N/A, function probably not published)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
