@@ -409,3 +409,4 @@ bool ExportDataSetWithDialog(bool ShowFileNameInDialog, TDataSet* DataSet,
 }
 
 }  // namespace kxdstools
+

@@ -219,3 +219,4 @@ void ClearPopupParent(TForm*)
 }
 
 }  // namespace kxvcltools
+

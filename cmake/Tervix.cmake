@@ -1,13 +1,90 @@
 # One helper per kind of target, so every target is declared the same way.
 
+option(TERVIX_WERROR "Treat warnings as errors (scripts/test.sh turns it on in CI)" OFF)
 set(TERVIX_WARNINGS -Wall -Wextra)
+if(TERVIX_WERROR)
+  list(APPEND TERVIX_WARNINGS -Werror)
+endif()
+
+# Precompiled headers: one set for the core targets (Qt Core), one for the GUI
+# targets (Qt Widgets) and one for the tests (with GoogleTest), each built once
+# by a small owner target and reused by every target of its kind. Each source
+# compiles faster with them, but building the three headers first costs as
+# much on a cold build with two cores, so they are off unless asked for.
+option(TERVIX_PCH "Share precompiled headers between the targets" OFF)
+set(TERVIX_PCH_CORE_HEADERS
+  <QString> <QStringList> <QByteArray> <QVariant> <QList> <QObject> <QFile> <QFileInfo> <QDir>
+  <QDateTime> <memory> <vector> <functional>)
+set(TERVIX_PCH_GUI_HEADERS ${TERVIX_PCH_CORE_HEADERS}
+  <QApplication> <QWidget> <QDialog> <QLabel> <QPushButton> <QVBoxLayout> <QPointer>)
+set(TERVIX_PCH_TEST_HEADERS ${TERVIX_PCH_GUI_HEADERS}
+  <QTemporaryDir> <QProcess> <QThread> <gtest/gtest.h>)
+
+# Called once from the top-level CMakeLists after the packages are found.
+function(tervix_setup_pch)
+  if(NOT TERVIX_PCH)
+    return()
+  endif()
+  if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+    # Precompiled headers hit the cache only with this sloppiness.
+    find_program(ENV_PROGRAM env REQUIRED)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${ENV_PROGRAM} CCACHE_SLOPPINESS=pch_defines,time_macros
+      ${CMAKE_CXX_COMPILER_LAUNCHER})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_CXX_COMPILER_LAUNCHER} PARENT_SCOPE)
+    add_compile_options(-fpch-preprocess)
+  endif()
+  foreach(kind core gui test)
+    set(owner tervix_pch_${kind})
+    set(src ${CMAKE_BINARY_DIR}/pch/${owner}.cpp)
+    if(NOT EXISTS ${src})
+      file(WRITE ${src} "// Owner of the ${kind} targets' precompiled headers.\n")
+    endif()
+    add_library(${owner} OBJECT ${src})
+    string(TOUPPER ${kind} KIND)
+    target_precompile_headers(${owner} PRIVATE ${TERVIX_PCH_${KIND}_HEADERS})
+    target_compile_options(${owner} PRIVATE ${TERVIX_WARNINGS})
+    target_compile_definitions(${owner} PRIVATE QT_NO_KEYWORDS)
+  endforeach()
+  target_link_libraries(tervix_pch_core PRIVATE Qt6::Core)
+  target_link_libraries(tervix_pch_gui PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets)
+  target_link_libraries(tervix_pch_test PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets GTest::gtest)
+endfunction()
+
+# _tervix_use_pch(<target> <kind>): <target> reuses the headers of <kind>.
+function(_tervix_use_pch target kind)
+  if(TARGET tervix_pch_${kind})
+    target_precompile_headers(${target} REUSE_FROM tervix_pch_${kind})
+  endif()
+endfunction()
+
+# The kind of precompiled headers a target of these dependencies reuses: gui
+# when it names Qt Widgets or a library that does, else core for Qt Core.
+function(_tervix_pch_kind out)
+  set(kind "")
+  foreach(dep IN LISTS ARGN)
+    if(dep STREQUAL "Qt6::Widgets")
+      set(kind gui)
+    elseif(TARGET ${dep})
+      get_property(dep_kind TARGET ${dep} PROPERTY TERVIX_PCH_KIND)
+      if(dep_kind STREQUAL "gui")
+        set(kind gui)
+      elseif(dep_kind STREQUAL "core" AND kind STREQUAL "")
+        set(kind core)
+      endif()
+    endif()
+    if(dep STREQUAL "Qt6::Core" AND kind STREQUAL "")
+      set(kind core)
+    endif()
+  endforeach()
+  set(${out} ${kind} PARENT_SCOPE)
+endfunction()
 
 # tervix_add_library(<name> LEVEL <n> SOURCES ... [DEPS ...] [PUBLIC_DEPS ...])
-# Fails the configure step when a dependency is not of a lower level.
+# The levels are checked by tervix_check_levels() once every target exists.
 function(tervix_add_library name)
   cmake_parse_arguments(ARG "" "LEVEL" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
-  if(NOT DEFINED ARG_LEVEL)
-    message(FATAL_ERROR "tervix_add_library(${name}): LEVEL is required")
+  if(NOT ARG_LEVEL MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "tervix_add_library(${name}): LEVEL must be a whole number, not '${ARG_LEVEL}'")
   endif()
   add_library(${name} STATIC ${ARG_SOURCES})
   set_property(TARGET ${name} PROPERTY TERVIX_LEVEL ${ARG_LEVEL})
@@ -15,28 +92,98 @@ function(tervix_add_library name)
   target_compile_options(${name} PRIVATE ${TERVIX_WARNINGS})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PUBLIC QT_NO_KEYWORDS)
-  foreach(dep IN LISTS ARG_PUBLIC_DEPS ARG_DEPS)
-    if(TARGET ${dep})
-      get_property(dep_level TARGET ${dep} PROPERTY TERVIX_LEVEL)
-      if(NOT "${dep_level}" STREQUAL "" AND NOT dep_level LESS ARG_LEVEL)
-        message(FATAL_ERROR
-          "${name} (level ${ARG_LEVEL}) must not depend on ${dep} (level ${dep_level})")
-      endif()
-    endif()
-  endforeach()
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_DEPS})
+  _tervix_pch_kind(kind ${ARG_PUBLIC_DEPS} ${ARG_DEPS})
+  if(kind)
+    set_property(TARGET ${name} PROPERTY TERVIX_PCH_KIND ${kind})
+    _tervix_use_pch(${name} ${kind})
+  endif()
 endfunction()
 
-# tervix_add_test(<name> SOURCES ... [DEPS ...] [LABELS ...])
+# The names a target links to, private and public, as written (generator
+# expressions of the LINK_ONLY kind unwrapped).
+function(_tervix_link_names target out)
+  get_property(direct TARGET ${target} PROPERTY LINK_LIBRARIES)
+  get_property(iface TARGET ${target} PROPERTY INTERFACE_LINK_LIBRARIES)
+  set(names)
+  foreach(item IN LISTS direct iface)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+    if(item AND NOT item MATCHES "^\\$<")
+      list(APPEND names ${item})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES names)
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()
+
+# Called at the end of the top-level CMakeLists, when every target exists:
+# a library may link only to libraries of a lower level, and a tervix_* name
+# that no tervix_add_library declared is refused wherever it is linked.
+# Other project targets that tervix_* code may link are named in
+# TERVIX_NON_LEVEL_TARGETS (the test support library).
+function(tervix_check_levels)
+  get_property(libs GLOBAL PROPERTY TERVIX_LIBRARIES)
+  get_property(others GLOBAL PROPERTY TERVIX_OTHER_TARGETS)
+  get_property(helpers GLOBAL PROPERTY TERVIX_NON_LEVEL_TARGETS)
+  set(errors)
+  foreach(target IN LISTS libs others)
+    get_property(level TARGET ${target} PROPERTY TERVIX_LEVEL)
+    _tervix_link_names(${target} deps)
+    foreach(dep IN LISTS deps)
+      if(NOT dep MATCHES "^tervix_")
+        continue()
+      endif()
+      if(dep IN_LIST libs)
+        get_property(dep_level TARGET ${dep} PROPERTY TERVIX_LEVEL)
+        if(NOT "${level}" STREQUAL "" AND NOT dep_level LESS level)
+          list(APPEND errors "${target} (level ${level}) must not depend on ${dep} (level ${dep_level})")
+        endif()
+      elseif(dep IN_LIST helpers AND "${level}" STREQUAL "")
+        # Tests and programs may link the helpers; libraries may not.
+      else()
+        list(APPEND errors "${target} links to ${dep}, which is no library declared with tervix_add_library")
+      endif()
+    endforeach()
+  endforeach()
+  if(errors)
+    list(JOIN errors "\n  " text)
+    message(FATAL_ERROR "Dependency levels:\n  ${text}")
+  endif()
+endfunction()
+
+# Time limits of the suites in seconds: about four times the time each took
+# in a parallel run on a loaded machine, at least a minute. A suite not named
+# here gets TERVIX_TEST_TIMEOUT_DEFAULT.
+set(TERVIX_TEST_TIMEOUT_DEFAULT 300)
+set(TERVIX_TEST_TIMEOUTS
+  test_installer_selfupdate=360 test_installer_db=300 test_platform_crypto=120 test_platform_db=120
+  test_installer_cloud=90 test_base_datatools=90 test_installer_units=60 test_platform_core=60
+  test_platform_net=60 test_base_systools=60 test_framework_log=60 test_base_filesys=60
+  test_base_pgtools=60 test_harness=60 test_framework_query=60 test_platform_os=60
+  test_platform_archive=60 test_framework_forms=60 test_framework_screenshots=60 test_ui_progress=60
+  test_base_textfiles=60 test_platform_gui=60)
+
+# tervix_add_test(<name> SOURCES ... [DEPS ...] [LABELS ...] [TIMEOUT <s>])
 function(tervix_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY TERVIX_OTHER_TARGETS ${name})
   target_compile_options(${name} PRIVATE ${TERVIX_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tervix_test_support GTest::gtest GTest::gmock)
+  _tervix_use_pch(${name} test)
   add_test(NAME ${name} COMMAND ${name})
+  set(timeout ${ARG_TIMEOUT})
+  if(NOT timeout)
+    set(timeout ${TERVIX_TEST_TIMEOUT_DEFAULT})
+    foreach(entry IN LISTS TERVIX_TEST_TIMEOUTS)
+      if(entry MATCHES "^${name}=([0-9]+)$")
+        set(timeout ${CMAKE_MATCH_1})
+      endif()
+    endforeach()
+  endif()
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TERVIX_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    TIMEOUT 900)
+    TIMEOUT ${timeout})
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
@@ -46,6 +193,7 @@ endfunction()
 function(tervix_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY TERVIX_OTHER_TARGETS ${name})
   target_compile_options(${name} PRIVATE ${TERVIX_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
 endfunction()
@@ -54,6 +202,7 @@ endfunction()
 function(tervix_add_executable name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY TERVIX_OTHER_TARGETS ${name})
   target_compile_options(${name} PRIVATE ${TERVIX_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
 endfunction()

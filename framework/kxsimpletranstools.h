@@ -42,6 +42,7 @@ private:
 };
 
 class TKXSimpleTransTool : public QObject {
+    Q_OBJECT
 public:
     explicit TKXSimpleTransTool(QObject* aOwner = nullptr);
     ~TKXSimpleTransTool() override;
@@ -108,6 +109,7 @@ using TOnPropertyTranslation = std::function<void(
 
 // Translates the texts of a form and the objects inside it once.
 class TKXSimpleTransObject : public QObject {
+    Q_OBJECT
 public:
     explicit TKXSimpleTransObject(QObject* aOwner = nullptr);
     ~TKXSimpleTransObject() override;
@@ -139,6 +141,7 @@ private:
 
 // The base forms' translator object (no behaviour of its own).
 class TTervixForditoObjektum : public TKXSimpleTransObject {
+    Q_OBJECT
 public:
     using TKXSimpleTransObject::TKXSimpleTransObject;
 };

@@ -366,3 +366,4 @@ bool ShowTelepitoValaszto(const QList<TupdModul>& List)
 }
 
 }  // namespace TervixTelepitoValaszto
+

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, starts a throwaway PostgreSQL cluster,
-# runs every test with ctest and removes the cluster again.
+# Installs what is missing, checks the include direction, builds, starts a
+# throwaway PostgreSQL cluster, runs every test with ctest and removes the
+# cluster again.
 #   scripts/test.sh [ctest arguments...]
+#   TERVIX_JOBS=N       build and test jobs (default: the number of cores)
+#   TERVIX_WERROR=ON    warnings are errors (always so when CI=true)
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -11,10 +14,16 @@ tervix_install_deps
 tervix_configure_ccache "$ROOT"
 
 BUILD_DIR=${TERVIX_BUILD_DIR:-$ROOT/build}
-JOBS=$(nproc)
+JOBS=${TERVIX_JOBS:-$(nproc)}
+[[ $JOBS =~ ^[1-9][0-9]*$ ]] || { echo "test.sh: TERVIX_JOBS must be a positive number" >&2; exit 2; }
+WERROR=${TERVIX_WERROR:-OFF}
+[ "${CI:-}" = true ] && WERROR=ON
 
-echo "== configure"
-cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+echo "== include direction"
+python3 "$ROOT/scripts/check-includes.py" "$ROOT"
+
+echo "== configure (warnings as errors: $WERROR)"
+cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DTERVIX_WERROR=$WERROR" >/dev/null
 echo "== build ($JOBS jobs)"
 cmake --build "$BUILD_DIR" -j "$JOBS"
 
@@ -29,7 +38,7 @@ source "$PGDIR/env"
 echo "== tests"
 LOG="$BUILD_DIR/ctest.log"
 set +e
-ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure "$@" 2>&1 | tee "$LOG"
+ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --no-tests=error "$@" 2>&1 | tee "$LOG"
 rc=${PIPESTATUS[0]}
 set -e
 cleanup

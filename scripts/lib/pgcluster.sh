@@ -1,11 +1,26 @@
 #!/usr/bin/env bash
-# A throwaway PostgreSQL 15 cluster with SSL and its own CA.
-#   pgcluster.sh start DIR   creates and starts it in DIR (must not exist),
-#                            writes DIR/env with the connection settings
-#   pgcluster.sh stop DIR    stops it and removes DIR
+# A local PostgreSQL 15 cluster with SSL and its own CA, set up as the update
+# database's cluster is: TLS 1.2 at least, the pg_hba.conf of schema/update
+# (the private socket trusted, over TCP only SSL with a client certificate).
+#
+#   pgcluster.sh start DIR        a throwaway cluster for the tests in DIR (must
+#                                 not exist) on a random free port, with a
+#                                 second, foreign CA; writes DIR/env with the
+#                                 connection settings
+#   pgcluster.sh stop DIR         stops it and removes DIR
+#   pgcluster.sh up DIR [PORT]    the run script's lasting cluster: created in
+#                                 DIR when missing (on PORT, else the first free
+#                                 port from 55432), moved to PORT when one is
+#                                 given, started when not running; prints
+#                                 "started" when this call started the server
+#   pgcluster.sh down DIR         stops the server of DIR and keeps its data
+#   pgcluster.sh port DIR         prints the cluster's port
+#
+# DIR/env (both kinds) sets PGHOST, PGPORT and PGUSER for the private socket.
 # Runs the server as the unprivileged user "postgres" when started as root.
 set -euo pipefail
 
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
 SSL_USER=${TERVIX_SSL_USER:-su_tervixpro_updater}
 
@@ -13,13 +28,16 @@ runas() {
   if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
 }
 
+# make_certs DIR SUBJECT CA-NAME [foreign]: CA, server and client certificates (the
+# client's common name is the role it logs in as); with "foreign" also an
+# unrelated CA with a server and a client certificate of its own.
 make_certs() {
-  local d=$1
+  local d=$1 subj=$2 ca_name=$3 foreign=${4:-}
   mkdir -p "$d"
   (
     cd "$d"
-    local subj="/O=Tervix test"
-    openssl req -x509 -newkey rsa:2048 -nodes -days 3650 -subj "$subj/CN=Tervix Test CA" \
+    umask 077
+    openssl req -x509 -newkey rsa:2048 -nodes -days 3650 -subj "$subj/CN=$ca_name" \
       -keyout ca.key -out ca.crt 2>/dev/null
     openssl req -newkey rsa:2048 -nodes -subj "$subj/CN=localhost" -keyout server.key -out server.csr 2>/dev/null
     printf 'subjectAltName=DNS:localhost,IP:127.0.0.1\nbasicConstraints=CA:FALSE\n' > server.ext
@@ -27,17 +45,18 @@ make_certs() {
       -extfile server.ext -out server.crt 2>/dev/null
     openssl req -newkey rsa:2048 -nodes -subj "$subj/CN=$SSL_USER" -keyout client.key -out client.csr 2>/dev/null
     openssl x509 -req -in client.csr -CA ca.crt -CAkey ca.key -CAcreateserial -days 3650 -out client.crt 2>/dev/null
-    # A second, unrelated CA with a server and a client certificate of its own.
-    openssl req -x509 -newkey rsa:2048 -nodes -days 3650 -subj "$subj/CN=Foreign CA" \
-      -keyout foreign-ca.key -out foreign-ca.crt 2>/dev/null
-    openssl req -newkey rsa:2048 -nodes -subj "$subj/CN=$SSL_USER" -keyout foreign-client.key \
-      -out foreign-client.csr 2>/dev/null
-    openssl x509 -req -in foreign-client.csr -CA foreign-ca.crt -CAkey foreign-ca.key -CAcreateserial \
-      -days 3650 -out foreign-client.crt 2>/dev/null
-    openssl req -newkey rsa:2048 -nodes -subj "$subj/CN=localhost" -keyout foreign-server.key \
-      -out foreign-server.csr 2>/dev/null
-    openssl x509 -req -in foreign-server.csr -CA foreign-ca.crt -CAkey foreign-ca.key -CAcreateserial \
-      -days 3650 -extfile server.ext -out foreign-server.crt 2>/dev/null
+    if [ -n "$foreign" ]; then
+      openssl req -x509 -newkey rsa:2048 -nodes -days 3650 -subj "$subj/CN=Foreign CA" \
+        -keyout foreign-ca.key -out foreign-ca.crt 2>/dev/null
+      openssl req -newkey rsa:2048 -nodes -subj "$subj/CN=$SSL_USER" -keyout foreign-client.key \
+        -out foreign-client.csr 2>/dev/null
+      openssl x509 -req -in foreign-client.csr -CA foreign-ca.crt -CAkey foreign-ca.key -CAcreateserial \
+        -days 3650 -out foreign-client.crt 2>/dev/null
+      openssl req -newkey rsa:2048 -nodes -subj "$subj/CN=localhost" -keyout foreign-server.key \
+        -out foreign-server.csr 2>/dev/null
+      openssl x509 -req -in foreign-server.csr -CA foreign-ca.crt -CAkey foreign-ca.key -CAcreateserial \
+        -days 3650 -extfile server.ext -out foreign-server.crt 2>/dev/null
+    fi
     rm -f ./*.csr ./*.srl server.ext
     chmod 600 ./*.key
     chmod 644 ./*.crt
@@ -48,55 +67,81 @@ port_free() {
   ! (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
 }
 
-start() {
-  local dir=$1
-  [ -e "$dir" ] && { echo "pgcluster: $dir exists" >&2; exit 1; }
-  mkdir -p "$dir"/sock "$dir"/certs
+# create DIR PORT SUBJECT CA-NAME [foreign]: a new cluster in DIR, not started.
+create() {
+  local dir=$1 port=$2 subj=$3 ca_name=$4 foreign=${5:-}
+  mkdir -p "$dir"/sock "$dir"/server
   chmod 755 "$dir"
-  make_certs "$dir/certs"
+  make_certs "$dir/certs" "$subj" "$ca_name" "$foreign"
   # The server's own copies of its key and certificates.
-  mkdir -p "$dir/server"
   cp "$dir/certs/server.key" "$dir/certs/server.crt" "$dir/certs/ca.crt" "$dir/server/"
   if [ "$(id -u)" -eq 0 ]; then
     chown -R postgres: "$dir/sock" "$dir/server"
     chown postgres: "$dir"
   fi
+  chmod 700 "$dir/sock"
   chmod 600 "$dir/server/server.key"
   runas "$PGBIN/initdb" -D "$dir/data" -U postgres --auth=trust -E UTF8 --no-locale >"$dir/initdb.log" 2>&1 \
     || { cat "$dir/initdb.log" >&2; exit 1; }
-  cat >>"$dir/data/postgresql.conf" <<CONF
+  runas tee -a "$dir/data/postgresql.conf" >/dev/null <<CONF
+port = $port
 listen_addresses = '127.0.0.1'
 unix_socket_directories = '$dir/sock'
+unix_socket_permissions = 0700
 ssl = on
 ssl_cert_file = '$dir/server/server.crt'
 ssl_key_file = '$dir/server/server.key'
 ssl_ca_file = '$dir/server/ca.crt'
+ssl_min_protocol_version = 'TLSv1.2'
+CONF
+  runas cp "$ROOT/schema/update/pg_hba.conf" "$dir/data/pg_hba.conf"
+  echo "$port" >"$dir/port"
+  write_env "$dir" "$port"
+}
+
+write_env() {
+  cat >"$1/env" <<ENV
+export PGHOST='$1/sock'
+export PGPORT='$2'
+export PGUSER='postgres'
+ENV
+}
+
+server_running() {
+  runas "$PGBIN/pg_ctl" -D "$1/data" status >/dev/null 2>&1
+}
+
+start_server() {
+  runas "$PGBIN/pg_ctl" -D "$1/data" -l "$1/server.log" -w -t 60 start >/dev/null
+}
+
+start() {
+  local dir=$1
+  [ -e "$dir" ] && { echo "pgcluster: $dir exists" >&2; exit 1; }
+  local port tries=0
+  while :; do
+    port=$(( 20000 + RANDOM % 40000 ))
+    port_free "$port" || continue
+    if [ ! -d "$dir/data" ]; then
+      create "$dir" "$port" "/O=Tervix test" "Tervix Test CA" foreign
+      # Speed over durability: the cluster is thrown away.
+      runas tee -a "$dir/data/postgresql.conf" >/dev/null <<CONF
 max_connections = 300
 fsync = off
 synchronous_commit = off
 full_page_writes = off
 shared_buffers = 128MB
 CONF
-  cat >"$dir/data/pg_hba.conf" <<HBA
-local   all  all                 trust
-hostssl all  all  127.0.0.1/32   cert
-HBA
-  local port tries=0
-  while :; do
-    port=$(( 20000 + RANDOM % 40000 ))
-    port_free "$port" || continue
-    if runas "$PGBIN/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 -o "-p $port" start >/dev/null; then
-      break
+    else
+      move_port "$dir" "$port"
     fi
+    if start_server "$dir"; then break; fi
     tries=$((tries + 1))
     if [ $tries -ge 5 ]; then cat "$dir/server.log" >&2; exit 1; fi
   done
-  "$PGBIN/psql" -h "$dir/sock" -p "$port" -U postgres -d postgres -qAt -v ON_ERROR_STOP=1 \
+  "$PGBIN/psql" -X -h "$dir/sock" -p "$port" -U postgres -d postgres -qAt -v ON_ERROR_STOP=1 \
     -c "CREATE ROLE \"$SSL_USER\" LOGIN" >/dev/null
-  cat >"$dir/env" <<ENV
-export PGHOST='$dir/sock'
-export PGPORT='$port'
-export PGUSER='postgres'
+  cat >>"$dir/env" <<ENV
 export PGDATABASE='postgres'
 export TERVIX_TEST_PGDIR='$dir'
 export TERVIX_TEST_SSL_HOST='127.0.0.1'
@@ -122,8 +167,42 @@ stop() {
   rm -rf "$dir"
 }
 
+move_port() {
+  local dir=$1 port=$2
+  runas sed -i "s/^port = .*/port = $port/" "$dir/data/postgresql.conf"
+  echo "$port" >"$dir/port"
+  write_env "$dir" "$port"
+}
+
+up() {
+  local dir=$1 port=${2:-}
+  if [ ! -f "$dir/data/PG_VERSION" ]; then
+    rm -rf "$dir"
+    if [ -z "$port" ]; then
+      port=55432
+      while ! port_free "$port"; do port=$((port + 1)); done
+    fi
+    create "$dir" "$port" "/O=Tervix demo" "Tervix Demo CA"
+  elif [ -n "$port" ] && [ "$port" != "$(cat "$dir/port")" ]; then
+    server_running "$dir" && { echo "pgcluster: $dir runs on port $(cat "$dir/port")" >&2; exit 1; }
+    move_port "$dir" "$port"
+  fi
+  [ -f "$dir/env" ] || write_env "$dir" "$(cat "$dir/port")"
+  if ! server_running "$dir"; then
+    start_server "$dir" || { tail -n 20 "$dir/server.log" >&2; exit 1; }
+    echo started
+  fi
+}
+
+down() {
+  runas "$PGBIN/pg_ctl" -D "$1/data" -m fast -w stop >/dev/null 2>&1 || true
+}
+
 case "${1:-}" in
   start) start "$2" ;;
   stop) stop "$2" ;;
-  *) echo "usage: $0 start|stop DIR" >&2; exit 2 ;;
+  up) up "$2" "${3:-}" ;;
+  down) down "$2" ;;
+  port) cat "$2/port" ;;
+  *) sed -n '5,19p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2 ;;
 esac

@@ -33,6 +33,7 @@ void AppendToFile(const QString& fileName, const QByteArray& text)
 }
 
 class TMarkerWindow : public QWidget {
+    Q_OBJECT
 public:
     explicit TMarkerWindow(const QString& marker) : FMarker(marker) {}
 protected:
@@ -138,3 +139,5 @@ int main(int argc, char** argv)
     std::fputs("unknown mode\n", stderr);
     return 2;
 }
+
+#include "systools_helper.moc"

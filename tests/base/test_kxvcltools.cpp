@@ -44,6 +44,7 @@ TEST(kxvcltools, FindFormOfClass)
 
 // A form whose showing fails.
 class TFailingForm : public TForm {
+    Q_OBJECT
 public:
     explicit TFailingForm(QObject* owner) : TForm(owner)
     {
@@ -59,8 +60,7 @@ TEST(kxvcltools, ShowModalFormFreesTheFormAlsoWhenShowingFails)
         qobject_cast<TVclTestForm*>(f)->ok->click();
         return f->ModalResult();
     });
-    // Class name of its base: the failing form declares no Q_OBJECT of its own.
-    script.ExpectForm(QStringLiteral("TForm"), TDialogScript::CloseBox);
+    script.ExpectForm(QStringLiteral("TFailingForm"), TDialogScript::CloseBox);
     TForm* form = nullptr;
     EXPECT_EQ(ShowModalFormEx(form, FormClass<TVclTestForm>(), nullptr, false), mrOk);
     EXPECT_NE(form, nullptr);
@@ -162,3 +162,5 @@ TEST(kxvcltools, FocusVisibilityPicturesAndMessageBox)
 }
 
 }  // namespace
+
+#include "test_kxvcltools.moc"

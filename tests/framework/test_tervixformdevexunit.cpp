@@ -15,6 +15,7 @@ using TervixFormDevExUnit::GlobalErtesitesList;
 
 // A receiver form: logs what it gets; may raise.
 class TReceiverForm : public TTervixDevExForm {
+    Q_OBJECT
 public:
     TReceiverForm(QString name, QStringList* log, bool raises)
         : FLog(log), FRaises(raises)
@@ -137,3 +138,5 @@ TEST(TTervixDevExForm, ForwardingMessageRoutinesReachTheDialogs)
 }
 
 }  // namespace
+
+#include "test_tervixformdevexunit.moc"

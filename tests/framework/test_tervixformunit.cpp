@@ -192,6 +192,7 @@ TEST_F(BaseFormTest, ResetAllUserFormPropertiesErasesOnlyFormSections)
 
 // A subscriber with a log.
 class TListener : public QObject {
+    Q_OBJECT
 public:
     QStringList* log = nullptr;
     bool answer = true;
@@ -306,8 +307,8 @@ TEST_F(BaseFormTest, SubscriptionErrors)
         QString function;
     };
     const Case cases[] = {
-        {"published", "After", "QObject.After"},
-        {"not published", "", "QObject.(N/A, function probably not published)"},
+        {"published", "After", "TListener.After"},
+        {"not published", "", "TListener.(N/A, function probably not published)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -448,3 +449,5 @@ TEST(FormManagerDeathTest, TheManagerIsFreedAtProgramEnd)
 }
 
 }  // namespace
+
+#include "test_tervixformunit.moc"

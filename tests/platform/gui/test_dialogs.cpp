@@ -20,6 +20,7 @@
 namespace {
 
 class TAskForm : public TForm {
+    Q_OBJECT
 public:
     TAskForm()
     {

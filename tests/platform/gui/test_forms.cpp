@@ -20,6 +20,7 @@ namespace {
 
 // A form with two buttons and a log of its events.
 class TTestForm : public TForm {
+    Q_OBJECT
 public:
     explicit TTestForm(QObject* owner = nullptr)
         : TForm(owner)
@@ -308,3 +309,5 @@ TEST(GuiTools, QtsHungarianTranslationsTranslateTheStandardDialogs)
     EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
     QCoreApplication::removeTranslator(hu.get());
 }
+
+#include "test_forms.moc"
