@@ -62,27 +62,21 @@ public:
             "insert into palettak (diszpokod, alap, sor, csomag, koteg, darab, statusz, tobblet, aktiv) values"
             "  (20, 2, 3, 1, 10, 5, 1, false, true), (20, 1, 1, 0, 100, 0, 1, true, true),"
             "  (20, 1, 1, 0, 100, 0, 0, false, true), (20, 1, 1, 0, 1, 0, 1, false, true);"));
-        FConn = std::make_unique<TPgConnection>();
-        FConn->SetDatabase(Db().Name());
-        FConn->Connect();
-        SetGlobalPgConnection(FConn.get());
+        SetGlobalPgConnection(Conn());
         QueryBeforeOpenProc = [](TPgQuery* q) { FOpened << q->SQL()->Text().simplified(); };
     }
     static void TearDownTestSuite()
     {
         QueryBeforeOpenProc = nullptr;
         SetGlobalPgConnection(nullptr);
-        FConn.reset();
         DbSuite::TearDownTestSuite();
     }
 
 protected:
     void SetUp() override { FOpened.clear(); }
-    static std::unique_ptr<TPgConnection> FConn;
     static QStringList FOpened;
 };
 
-std::unique_ptr<TPgConnection> Wrappers::FConn;
 QStringList Wrappers::FOpened;
 
 TEST_F(Wrappers, ChainOfRelatedRecordsRunsOneQueryPerDistinctKey)
@@ -317,7 +311,7 @@ TEST_F(Wrappers, DatabaseLogWithoutConnectionWritesNothingAndNeverRaises)
     SetGlobalPgConnection(nullptr);
     EXPECT_NO_THROW(Tervix_Zarolasok::AltalanosNaploElemLetrehozasa(1, QStringLiteral("X"), QStringLiteral("1"),
                                                                     QStringLiteral("x")));
-    SetGlobalPgConnection(FConn.get());
+    SetGlobalPgConnection(Conn());
     Db().Exec(QStringLiteral("alter table altalanos_db_naplo rename column naplo to naplo_x"));
     EXPECT_NO_THROW(Tervix_Zarolasok::AltalanosNaploElemLetrehozasa(1, QStringLiteral("X"), QStringLiteral("1"),
                                                                     QStringLiteral("x")));
