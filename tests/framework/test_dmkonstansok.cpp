@@ -192,12 +192,11 @@ public:
 protected:
     void SetUp() override
     {
-        Db().Exec(QStringLiteral("delete from tervixparams"));
         FreeGlobalAllapotKezelok();
         FreeGlobalOpcioTabla();
     }
+    tvxtest::TTruncateEachTest FEmpty{Db(), {QStringLiteral("tervixparams")}};
 };
-
 
 TEST_F(KonstansDb, PermissionTempTableIsCreatedOnce)
 {

@@ -7,6 +7,7 @@
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "tests/support/pgfixture.h"
 #include "tests/support/raised.h"
 
@@ -189,6 +190,24 @@ TEST_F(Locks, TwoSessionsRacingForOneItemGetExactlyOneLock)
         for (auto& h : helpers)
             h->Finish();
     }
+}
+
+// An insert that loses to a row the caller's snapshot cannot see (here a
+// repeatable-read transaction and a row committed after its start) rolls
+// back alone: every attempt runs, and the caller's transaction stays usable.
+TEST_F(Locks, LostInsertInsideTheCallersTransactionRefusesAndLeavesItUsable)
+{
+    {
+        TPgTransaction tr(Conn());
+        Conn()->ExecSQL(QStringLiteral("set transaction isolation level repeatable read"));
+        Conn()->ExecSQL(QStringLiteral("select count(*) from tvxdb_zarolasok"));
+        Db().Exec(QStringLiteral("insert into tvxdb_zarolasok (egyedi_id, entitas_nev, entitas_kod) values ('m', 'tx', '1')"));
+        EXPECT_EQ(tvxtest::RaisedMessage([] { Z()->Zar_Letrehozasa(QStringLiteral("tx"), QStringLiteral("1"), false); }),
+                  QStringLiteral("Nem sikerült a zárolás az adott elemen!"));
+        EXPECT_EQ(Attempts(), 20);
+        EXPECT_NO_THROW(Conn()->ExecSQL(QStringLiteral("select 1")));
+    }
+    Db().Exec(QStringLiteral("delete from tvxdb_zarolasok where egyedi_id = 'm'"));
 }
 
 TEST_F(Locks, OwnLockIsHeldForTheObjectsLifetime)

@@ -12,6 +12,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "tests/support/pgfixture.h"
 #include "tests/support/raised.h"
 
@@ -293,6 +294,26 @@ TEST_F(Options, ParamListSavesTheNamedOptionsAndReportsNamesWithoutRow)
     EXPECT_TRUE(all.contains(QLatin1String("A >> 2")));
     EXPECT_FALSE(all.contains(QLatin1String("B >> 2")));
     EXPECT_TRUE(all.contains(QStringLiteral("TTervixParamList.SaveToDB: Nincs ilyen opció: B")));
+}
+
+TEST_F(Options, ParamListSaveJoinsTheCallersTransactionAndAFailingNameRollsBackAlone)
+{
+    Db().Exec(QStringLiteral("insert into tervixparams values ('A', '1'), ('B', '1');"
+                             "alter table tervixparams add constraint tilos check (ertek <> 'rossz')"));
+    TTervixParamList l;
+    l.Refresh();
+    l.SetAsString(QStringLiteral("A"), QStringLiteral("rossz"));
+    l.SetAsString(QStringLiteral("B"), QStringLiteral("2"));
+    {
+        TPgTransaction tr(Conn());
+        l.SaveToDB(QString());
+        EXPECT_EQ(Db().QueryValue(QStringLiteral("select ertek from tervixparams where opcionev = 'B'")),
+                  QStringLiteral("1"));   // not before the caller commits
+        tr.Commit();
+    }
+    Db().Exec(QStringLiteral("alter table tervixparams drop constraint tilos"));
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select * from tervixparams order by 1")),
+              (QStringList{QStringLiteral("A|1"), QStringLiteral("B|2")}));
 }
 
 }  // namespace
