@@ -314,10 +314,10 @@ void TTervixAlapOpcioTabla::MigrateFrom(bool ClearBefore, bool OverWriteValue,
             case ftBoolean:
                 WriteBool(key, f->AsBoolean());
                 break;
-            case ftFloat:
+            case ftFloat: case ftCurrency:   // both hold a double
                 WriteFloat(key, f->AsFloat());
                 break;
-            case ftCurrency: case ftBCD:
+            case ftBCD:
                 WriteCurrency(key, f->AsCurrency());
                 break;
             case ftFMTBcd:
