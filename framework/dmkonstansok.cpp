@@ -17,6 +17,8 @@
 #include "platform/db/clientdataset.h"
 #include "framework/tervixmultistringlist.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/gui/imagelist.h"
 
 #include <QCoreApplication>
@@ -1173,6 +1175,7 @@ QString TKonstansData::EngedelyKategTempTablaNev()
     QString name;
     TervixQuery::UniqueTempTableName(name);
     const QString quoted = kxpgsqltools::QuoteIdentifier(name);
+    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
     TervixQuery::ExecSQLText(QStringLiteral("create temporary table ") + quoted + u' ' +
                              QStringLiteral("(kod integer not null primary key, nev varchar(100))"));
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from ") + quoted, true));
@@ -1186,6 +1189,7 @@ QString TKonstansData::EngedelyKategTempTablaNev()
     }
     Engedelykateg->First();
     Engedelykateg->EnableControls();
+    tr.Commit();
     FEngedelyKategTempTablaNev = name;
     return name;
 }

@@ -20,7 +20,6 @@
 #include <unistd.h>
 
 #include <memory>
-#include <optional>
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
@@ -33,25 +32,6 @@ QString YesNo(bool v)
 {
     return kxsystools::BoolToYesNo(v);
 }
-
-// A transaction of its own, or the caller's when one is open (the caller
-// then commits or rolls back the whole).
-class TLockTransaction {
-public:
-    explicit TLockTransaction(TPgConnection* c)
-    {
-        if (!c->InTransaction())
-            FOwn.emplace(c);
-    }
-    void Commit()
-    {
-        if (FOwn)
-            FOwn->Commit();
-    }
-
-private:
-    std::optional<TPgTransaction> FOwn;
-};
 
 const QString NotRegistered = QStringLiteral(
     "A zárolás funkcióhoz már megnyitott adatbázis kapcsolat, és kapcsolat regisztráció szükséges!");
@@ -66,7 +46,7 @@ TTervix_Zarolas_Objektum::~TTervix_Zarolas_Objektum() = default;
 
 TPgConnection* TTervix_Zarolas_Objektum::Kapcsolat() const
 {
-    return GlobalPgConnection.data();
+    return DefaultPgConnection();
 }
 
 bool TTervix_Zarolas_Objektum::A_Kapcsolat_Aktiv() const
@@ -157,9 +137,11 @@ void TTervix_Zarolas_Objektum::RequireRegistration() const
         throw Exception(NotRegistered);
 }
 
+// Work whose failure is caught here runs in a savepoint inside a caller's
+// transaction, so that it rolls back alone; the rest joins the caller's.
 void TTervix_Zarolas_Objektum::DeleteSessionRows(const QString& aEgyediID)
 {
-    TLockTransaction tr(Kapcsolat());
+    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
     TervixQuery::ExecSQLParams(QStringLiteral("delete from tvxdb_kapcsolatok where egyedi_id = :eid"),
                                {QStringLiteral("eid")}, {aEgyediID});
     TervixQuery::ExecSQLParams(QStringLiteral("delete from tvxdb_zarolasok where egyedi_id = :eid"),
@@ -178,7 +160,7 @@ void TTervix_Zarolas_Objektum::StaleCleanup()
                                  QStringLiteral(" as varchar(20)) from pg_stat_activity)") +
                                  QStringLiteral(" and letrehozva < current_timestamp - interval '7' day "),
                              true));
-        TLockTransaction tr(Kapcsolat());
+        TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
         q->Open();
         while (!q->IsEmpty()) {
             Naploz(QStringLiteral("Törlendő elavult kapcsolat ID: ") + q->FBN(QStringLiteral("egyedi_id"))->AsString());
@@ -194,7 +176,7 @@ void TTervix_Zarolas_Objektum::StaleCleanup()
         TQueryPtr q(NewQuery(QStringLiteral("select * from tvxdb_zarolasok z where not exists "
                                             "(select 1 from tvxdb_kapcsolatok k where k.egyedi_id = z.egyedi_id)"),
                              true));
-        TLockTransaction tr(Kapcsolat());
+        TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
         q->Open();
         while (!q->IsEmpty()) {
             Naploz(QStringLiteral("Törlendő elavult zárolás rekord: ") + q->FBN(QStringLiteral("entitas_nev"))->AsString() +
@@ -250,7 +232,7 @@ void TTervix_Zarolas_Objektum::Kapcsolat_Inicializalas(const TTervix_Kapcs_Param
         Naploz(QStringLiteral("Saját kapcsolat regisztrálás kezdete."));
         Naploz(QStringLiteral("Megnyitás."));
         {
-            TLockTransaction tr(Kapcsolat());
+            TPgTransaction tr(Kapcsolat(), TPgTransactionMode::JoinOrStart);
             Naploz(QStringLiteral("Törlendő előző rekord."));
             TervixQuery::ExecSQLParams(QStringLiteral("delete from tvxdb_kapcsolatok where egyedi_id = :eid"),
                                        {QStringLiteral("eid")}, {rek.Egyedi_KapcsAzo});
@@ -448,11 +430,14 @@ bool TTervix_Zarolas_Objektum::Zar_Letrehozasa(const QString& aEntitasNev, const
             }
             Naploz(QStringLiteral("A zárolás rekord létrehozása."));
             try {
+                // A lost race must leave a caller's transaction usable for the next attempt.
+                TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
                 q->Append();
                 q->FBN(QStringLiteral("egyedi_id"))->SetAsString(FKapcsAzoRek.Egyedi_KapcsAzo);
                 q->FBN(QStringLiteral("entitas_nev"))->SetAsString(nev);
                 q->FBN(QStringLiteral("entitas_kod"))->SetAsString(kod);
                 q->Post();
+                tr.Commit();
                 Naploz(QStringLiteral(" - kész."));
                 result = true;
                 break;
@@ -494,7 +479,7 @@ bool TTervix_Zarolas_Objektum::Zar_Elengedese(const QString& aEntitasNev, const 
     q->ParamByName(QStringLiteral("eid"))->SetAsString(FKapcsAzoRek.Egyedi_KapcsAzo);
     q->ParamByName(QStringLiteral("nev"))->SetAsString(aEntitasNev.toLower());
     q->ParamByName(QStringLiteral("kod"))->SetAsString(aEntitasKod.toLower());
-    TLockTransaction tr(Kapcsolat());
+    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::JoinOrStart);
     q->Open();
     bool deleted = false;
     while (!q->IsEmpty()) {
@@ -522,7 +507,7 @@ void TTervix_Zarolas_Objektum::Minden_Zar_Torlese(const QString& aEntitasNev)
     q->ParamByName(QStringLiteral("eid"))->SetAsString(FKapcsAzoRek.Egyedi_KapcsAzo);
     if (!aEntitasNev.isEmpty())
         q->ParamByName(QStringLiteral("nev"))->SetAsString(aEntitasNev.toLower());
-    TLockTransaction tr(Kapcsolat());
+    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::JoinOrStart);
     q->Open();
     while (!q->IsEmpty()) {
         Naploz(QStringLiteral("Törlendő zárolás rekord: ") + q->FBN(QStringLiteral("entitas_nev"))->AsString() + u' ' +
@@ -591,13 +576,16 @@ void AltalanosNaploElemLetrehozasa(int aUserKod, const QString& aKategoria, cons
         Naploz(QStringLiteral("Általános napló elem létrehozása. Paraméterek:\rFelh. kód: ") +
                QString::number(aUserKod) + QStringLiteral("\rKategória: ") + aKategoria +
                QStringLiteral("\rAzonosító: ") + aAzonosito);
-        if (!GlobalPgConnection) {
+        if (!DefaultPgConnection()) {
             Naploz(QStringLiteral("Nincs adatbázis kapcsolat, nem mentjük."));
             return;
         }
         Naploz(QStringLiteral("Beszúrás adatbázisba."));
+        // Neither step may spoil a caller's open transaction, and a failed
+        // clean-up keeps the entry.
         int newKod = 0;
         {
+            TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
             TQueryPtr q(CreateTervixQuery(nullptr, QStringLiteral("select * from altalanos_db_naplo where false"), true));
             q->Open();
             q->Append();
@@ -614,7 +602,9 @@ void AltalanosNaploElemLetrehozasa(int aUserKod, const QString& aKategoria, cons
             kxdstools::SetFieldStrOrNull(q->FBN(QStringLiteral("egyeb_info")), aEgyebInfo);
             q->Post();
             newKod = q->FBN(QStringLiteral("kod"))->AsInteger();
+            tr.Commit();
         }
+        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
         const TDateTime cutoff = IncMonth(TervixQuery::GetServerTime(), -60);
         Naploz(QStringLiteral(" - kész. Régiek keresése. Forduló nap: ") + FormatDateTime(QStringLiteral("ddddd"), cutoff));
         TQueryPtr old(CreateTervixQuery(
@@ -624,6 +614,7 @@ void AltalanosNaploElemLetrehozasa(int aUserKod, const QString& aKategoria, cons
         old->ParamByName(QStringLiteral("hatar"))->SetAsDateTime(cutoff);
         old->Open();
         if (old->IsEmpty()) {
+            tr.Commit();
             Naploz(QStringLiteral(" - nincs mit törölni."));
             return;
         }
@@ -649,6 +640,7 @@ void AltalanosNaploElemLetrehozasa(int aUserKod, const QString& aKategoria, cons
         TervixQuery::ExecSQLParams(QStringLiteral("delete from altalanos_db_naplo where kod in (") + in +
                                        QStringLiteral(")"),
                                    names, ids);
+        tr.Commit();
         Naploz(QStringLiteral(" - kész."));
     } catch (const std::exception& e) {
         NaplozHiba(QString::fromUtf8(e.what()));

@@ -200,6 +200,26 @@ void TTervixAlapOpcioTabla::WriteFloat(const QString& Key, double Value)
     WriteOption(Key, EncodeFloat(Value));
 }
 
+Currency TTervixAlapOpcioTabla::ReadCurrency(const QString& Key, Currency DefValue)
+{
+    return StrToCurr(ReadOption(Key, CurrToStr(DefValue, StoreFormat())), StoreFormat());
+}
+
+TBcd TTervixAlapOpcioTabla::ReadBCD(const QString& Key, const TBcd& DefValue)
+{
+    return StrToBcd(ReadOption(Key, BcdToStr(DefValue, StoreFormat())), StoreFormat());
+}
+
+void TTervixAlapOpcioTabla::WriteCurrency(const QString& Key, Currency Value)
+{
+    WriteOption(Key, CurrToStr(Value, StoreFormat()));
+}
+
+void TTervixAlapOpcioTabla::WriteBCD(const QString& Key, const TBcd& Value)
+{
+    WriteOption(Key, BcdToStr(Value, StoreFormat()));
+}
+
 void TTervixAlapOpcioTabla::WriteBool(const QString& Key, bool Value)
 {
     WriteOption(Key, EncodeBool(Value));
@@ -294,8 +314,14 @@ void TTervixAlapOpcioTabla::MigrateFrom(bool ClearBefore, bool OverWriteValue,
             case ftBoolean:
                 WriteBool(key, f->AsBoolean());
                 break;
-            case ftFloat: case ftCurrency: case ftBCD: case ftFMTBcd:
+            case ftFloat: case ftCurrency:   // both hold a double
                 WriteFloat(key, f->AsFloat());
+                break;
+            case ftBCD:
+                WriteCurrency(key, f->AsCurrency());
+                break;
+            case ftFMTBcd:
+                WriteBCD(key, f->AsBCD());
                 break;
             case ftDate:
                 WriteDate(key, f->AsDateTime());

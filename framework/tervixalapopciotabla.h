@@ -6,7 +6,9 @@
 // one editable query (the option cache of the process) and writes through
 // at once. Values are encoded independently of the regional settings.
 
+#include "platform/core/currency.h"
 #include "platform/core/datetime.h"
+#include "platform/core/fmtbcd.h"
 
 #include <QObject>
 #include <QString>
@@ -60,6 +62,12 @@ public:
     void WriteDate(const QString& Key, TDateTime Value);
     void WriteTime(const QString& Key, TDateTime Value);
     void WriteDateTime(const QString& Key, TDateTime Value);
+    // Amounts in their exact decimal text (the float form of 15 digits
+    // would round them).
+    Currency ReadCurrency(const QString& Key, Currency DefValue);
+    TBcd ReadBCD(const QString& Key, const TBcd& DefValue);
+    void WriteCurrency(const QString& Key, Currency Value);
+    void WriteBCD(const QString& Key, const TBcd& Value);
 
     // Result is emptied, then filled with the decoded bytes; DefValue may be
     // nullptr (empty default).

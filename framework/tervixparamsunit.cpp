@@ -6,8 +6,11 @@
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -199,10 +202,16 @@ void TTervixParamList::SaveToDB(const QString& Name)
         for (const QString& l : FLines)
             names << NameOf(l);
     }
+    // One transaction for all the names; a failing name rolls back alone.
+    TPgConnection* c = DefaultPgConnection();
+    std::optional<TPgTransaction> all;
+    if (c && c->Connected())
+        all.emplace(c, TPgTransactionMode::JoinOrStart);
     for (const QString& n : names) {
         const QString name = n.toUpper();
         const QString value = AsString(name, QString());
         try {
+            TPgTransaction one(c, TPgTransactionMode::SavepointIfOpen);
             const int rows = TervixQuery::ExecSQLParams(
                 QStringLiteral("update tervixparams set ertek=:ertek where upper(opcionev)=upper(:opcionev)"),
                 {QStringLiteral("ertek"), QStringLiteral("opcionev")}, {value, name});
@@ -211,10 +220,17 @@ void TTervixParamList::SaveToDB(const QString& Name)
                           {QStringLiteral("Nincs ilyen opció: ") + name}, true);
                 continue;
             }
+            one.Commit();
             TervixNaplo::Naploz(name + QStringLiteral(" >> ") + value);
         } catch (const Exception& e) {
             TervixNaplo::NaplozFmt(QStringLiteral("TTervixParamList.SaveToDB: %s"), {e.Message()}, true);
         }
+    }
+    try {
+        if (all)
+            all->Commit();
+    } catch (const Exception& e) {
+        TervixNaplo::NaplozFmt(QStringLiteral("TTervixParamList.SaveToDB: %s"), {e.Message()}, true);
     }
 }
 

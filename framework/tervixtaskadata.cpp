@@ -5,6 +5,7 @@
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixuserdata.h"
 #include "platform/core/codepage.h"
+#include "platform/core/fmtbcd.h"
 #include "platform/db/fields.h"
 
 #include <QRegularExpression>
@@ -192,8 +193,9 @@ void LeszallitottMennyiseg(const QString& Taskaszam, double& Leszallitva, double
                                 " where szallital.taska = :taska and szallito.tipus < 3 and not szallito.torolt")));
     q->ParamByName(QStringLiteral("taska"))->SetAsString(Taskaszam);
     q->Open();
-    Leszallitva = q->FBN(QStringLiteral("leszallitva"))->AsFloat();
-    Atveve = q->FBN(QStringLiteral("atveve"))->AsFloat();
+    // Summed exactly on the server; floats only at the caller's edge.
+    Leszallitva = q->FBN(QStringLiteral("leszallitva"))->AsBCD().ToDouble();
+    Atveve = q->FBN(QStringLiteral("atveve"))->AsBCD().ToDouble();
 }
 
 double SzamlazottMennyiseg(const QString& Taskaszam)
@@ -206,7 +208,7 @@ double SzamlazottMennyiseg(const QString& Taskaszam)
                                 " and not (szamfo.storno or szamfo.stornozott)")));
     q->ParamByName(QStringLiteral("taska"))->SetAsString(Taskaszam);
     q->Open();
-    return q->FBN(QStringLiteral("szamlazva"))->AsFloat();
+    return q->FBN(QStringLiteral("szamlazva"))->AsBCD().ToDouble();
 }
 
 namespace {

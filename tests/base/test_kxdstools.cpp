@@ -460,7 +460,7 @@ protected:
 TEST_F(DsToolsPg, InConditionsFromCollectedValuesRun)
 {
     // The values picked from a local list; the condition finds the same rows.
-    auto picked = Texts({QStringLiteral("O'Brien"), QStringLiteral("a\\b"), QStringLiteral("x); delete from partner; --"),
+    auto picked = Texts({QStringLiteral("O'Brien"), QStringLiteral("a\\b"), QStringLiteral("x); delete from teszt_partner; --"),
                          QStringLiteral("O'Brien")});
     struct Case {
         const char* name;
@@ -473,7 +473,7 @@ TEST_F(DsToolsPg, InConditionsFromCollectedValuesRun)
         QString cond;
         SQLInListCondition(QStringLiteral("nev"), picked.get(), QStringLiteral("t"), c.negate, nullptr, true, -1,
                            c.asString, false, nullptr, cond);
-        auto q = Query(QStringLiteral("select * from partner where ") + cond);
+        auto q = Query(QStringLiteral("select * from teszt_partner where ") + cond);
         q->Open();
         EXPECT_EQ(q->RecordCount(), c.rows) << cond.toStdString();
     }
@@ -481,16 +481,16 @@ TEST_F(DsToolsPg, InConditionsFromCollectedValuesRun)
     QString cond;
     SQLInListCondition(QStringLiteral("nev"), picked.get(), QStringLiteral("t"), false, &ignore, true, -1, false,
                        false, nullptr, cond);
-    auto q = Query(QStringLiteral("select * from partner where ") + cond);
+    auto q = Query(QStringLiteral("select * from teszt_partner where ") + cond);
     q->Open();
     EXPECT_EQ(q->RecordCount(), 2);
-    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from partner")), QStringLiteral("4"));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from teszt_partner")), QStringLiteral("4"));
 
     auto none = Texts({});
     for (bool negate : {false, true}) {
         SQLInListCondition(QStringLiteral("kod"), none.get(), QStringLiteral("i"), negate, nullptr, true, -1, false,
                            false, nullptr, cond);
-        auto empty = Query(QStringLiteral("select * from partner where ") + cond);
+        auto empty = Query(QStringLiteral("select * from teszt_partner where ") + cond);
         empty->Open();
         EXPECT_EQ(empty->RecordCount(), negate ? 4 : 0) << cond.toStdString();
     }
@@ -498,14 +498,14 @@ TEST_F(DsToolsPg, InConditionsFromCollectedValuesRun)
 
 TEST_F(DsToolsPg, DMLTextsRunOnTheServer)
 {
-    auto q = Query(QStringLiteral("select kod, nev from partner"));
+    auto q = Query(QStringLiteral("select kod, nev from teszt_partner"));
     QString text;
-    BuildDMLText(q.get(), QStringLiteral("partner"), QStringLiteral("kod"), 1, QString(), text);
-    EXPECT_EQ(text, QStringLiteral("insert into PARTNER\r\n(KOD,NEV)\r\nvalues (:KOD,:NEV)"));
-    BuildDMLText(q.get(), QStringLiteral("partner"), QStringLiteral("kod"), 2, QString(), text);
-    EXPECT_EQ(text, QStringLiteral("delete from PARTNER\r\nwhere KOD=:KOD"));
-    BuildDMLText(q.get(), QStringLiteral("partner"), QStringLiteral("kod"), 0, QStringLiteral("x, y"), text);
-    EXPECT_EQ(text, QStringLiteral("update PARTNER set\r\n  NEV=:NEV\r\nwhere KOD=:KOD"));
+    BuildDMLText(q.get(), QStringLiteral("teszt_partner"), QStringLiteral("kod"), 1, QString(), text);
+    EXPECT_EQ(text, QStringLiteral("insert into TESZT_PARTNER\r\n(KOD,NEV)\r\nvalues (:KOD,:NEV)"));
+    BuildDMLText(q.get(), QStringLiteral("teszt_partner"), QStringLiteral("kod"), 2, QString(), text);
+    EXPECT_EQ(text, QStringLiteral("delete from TESZT_PARTNER\r\nwhere KOD=:KOD"));
+    BuildDMLText(q.get(), QStringLiteral("teszt_partner"), QStringLiteral("kod"), 0, QStringLiteral("x, y"), text);
+    EXPECT_EQ(text, QStringLiteral("update TESZT_PARTNER set\r\n  NEV=:NEV\r\nwhere KOD=:KOD"));
     TPgSQL run;
     run.SetConnection(Conn());
     run.SetSQLText(text);
@@ -513,28 +513,28 @@ TEST_F(DsToolsPg, DMLTextsRunOnTheServer)
     run.ParamByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("új"));
     run.ExecSQL();
     EXPECT_EQ(run.RowsAffected(), 1);
-    EXPECT_EQ(Db().QueryValue(QStringLiteral("select nev from partner where kod = 4")), QStringLiteral("új"));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select nev from teszt_partner where kod = 4")), QStringLiteral("új"));
 }
 
 TEST_F(DsToolsPg, ReopenWithOneIntegerParameter)
 {
-    auto q = Query(QStringLiteral("select * from partner where kod = :kod"));
+    auto q = Query(QStringLiteral("select * from teszt_partner where kod = :kod"));
     EXPECT_TRUE(ReopenWithIntParam(false, 1, q.get(), &q->Params(), QStringLiteral("kod"), nullptr, QString(), true));
     EXPECT_EQ(q->FieldByName(QStringLiteral("kod"))->AsInteger(), 1);
     EXPECT_FALSE(ReopenWithIntParam(false, 2, q.get(), &q->Params(), QStringLiteral("kod"), nullptr, QString(), false))
         << "open with its one parameter: no reopen needed, the value is not compared";
     EXPECT_FALSE(ReopenWithIntParam(false, 2, q.get(), &q->Params(), QStringLiteral("kod"), q->SQL(),
-                                    QStringLiteral("  select nev from partner where kod = :kod "), true));
+                                    QStringLiteral("  select nev from teszt_partner where kod = :kod "), true));
     EXPECT_EQ(q->FieldCount(), 1);
     EXPECT_EQ(q->FieldByName(QStringLiteral("nev"))->AsString(), QStringLiteral("a\\b"));
     EXPECT_TRUE(SetSQLTextIfChanged(q->SQL(), QStringLiteral("select 1")));
     EXPECT_FALSE(SetSQLTextIfChanged(q->SQL(), QStringLiteral(" select 1 ")));
     TKXKeyValueArray values;
     kxsystools::KeyValueSet(QStringLiteral("KOD"), 3, values);
-    auto p = Query(QStringLiteral("select * from partner where kod = :kod"));
+    auto p = Query(QStringLiteral("select * from teszt_partner where kod = :kod"));
     SetParamsFromKeyValues(p->Params(), values);
     p->Open();
-    EXPECT_EQ(p->FieldByName(QStringLiteral("nev"))->AsString(), QStringLiteral("x); delete from partner; --"));
+    EXPECT_EQ(p->FieldByName(QStringLiteral("nev"))->AsString(), QStringLiteral("x); delete from teszt_partner; --"));
     kxsystools::KeyValueSet(QStringLiteral("nincs"), 3, values);
     EXPECT_THROW(SetParamsFromKeyValues(p->Params(), values), EDatabaseError);
 }

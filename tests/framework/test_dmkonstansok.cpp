@@ -19,6 +19,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "tests/support/pgfixture.h"
+#include "tests/support/raised.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -145,12 +146,8 @@ TEST(Konstans, InstallationSpecificRemovals)
 
 TEST(Konstans, NoInstallationNoModule)
 {
-    try {
-        TKonstansData k;
-        ADD_FAILURE() << "created";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("A nyomda nem azonosítható a konstans táblák felépítésekor!"));
-    }
+    EXPECT_EQ(tvxtest::RaisedMessage([] { TKonstansData k; }),
+              QStringLiteral("A nyomda nem azonosítható a konstans táblák felépítésekor!"));
 }
 
 TEST(Konstans, SettlementsAndBanksFromTheirTextFiles)
@@ -182,31 +179,24 @@ public:
     static void SetUpTestSuite()
     {
         DbSuite::SetUpTestSuite();
-        FConn = std::make_unique<TPgConnection>();
-        FConn->SetDatabase(Db().Name());
-        FConn->Connect();
-        SetGlobalPgConnection(FConn.get());
+        SetGlobalPgConnection(Conn());
     }
     static void TearDownTestSuite()
     {
         FreeGlobalAllapotKezelok();
         FreeGlobalOpcioTabla();
         SetGlobalPgConnection(nullptr);
-        FConn.reset();
         DbSuite::TearDownTestSuite();
     }
 
 protected:
     void SetUp() override
     {
-        Db().Exec(QStringLiteral("delete from tervixparams"));
         FreeGlobalAllapotKezelok();
         FreeGlobalOpcioTabla();
     }
-    static std::unique_ptr<TPgConnection> FConn;
+    tvxtest::TTruncateEachTest FEmpty{Db(), {QStringLiteral("tervixparams")}};
 };
-
-std::unique_ptr<TPgConnection> KonstansDb::FConn;
 
 TEST_F(KonstansDb, PermissionTempTableIsCreatedOnce)
 {
@@ -255,12 +245,7 @@ TEST_F(KonstansDb, StoredLineChangesStateAndNameOnlyWhereRenamable)
     p.SaveToDB();
     EXPECT_THAT(GlobalOpcioTabla()->ReadText(QStringLiteral("TERVIX.PROG.PAPIRALLAPOTOK"), QString()).toStdString(),
                 ::testing::HasSubstr("4=Kötészet,re|1|0|8388736"));
-    try {
-        p.Find(55);
-        ADD_FAILURE() << "found";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Az állapot nem található! (\"55\")"));
-    }
+    EXPECT_EQ(tvxtest::RaisedMessage([&] { p.Find(55); }), QStringLiteral("Az állapot nem található! (\"55\")"));
 }
 
 TEST_F(KonstansDb, SettingsDataSetOrderAndUnchangedSave)

@@ -7,7 +7,9 @@
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "tests/support/pgfixture.h"
+#include "tests/support/raised.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,16 +23,6 @@
 using ::testing::HasSubstr;
 
 namespace {
-
-QString Message(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QString();
-}
 
 // One helper client; its lock lives until Finish.
 class THelper {
@@ -78,10 +70,7 @@ public:
         DbSuite::SetUpTestSuite();
         Db().Exec(QStringLiteral("insert into felhasznalo (kod, userkod, nev) values"
                                  " (7, 'kovacs', 'Kovács Béla'), (8, 'szabo', 'Szabó Éva')"));
-        FConn = std::make_unique<TPgConnection>();
-        FConn->SetDatabase(Db().Name());
-        FConn->Connect();
-        SetGlobalPgConnection(FConn.get());
+        SetGlobalPgConnection(Conn());
         TTervix_Kapcs_Parameterek p;
         GlobalZarolasObjektum()->Alapertelmezett_Alkalmazas_Infok_Generalasa(p);
         GlobalZarolasObjektum()->Kapcsolat_Inicializalas(p);
@@ -91,7 +80,6 @@ public:
     {
         GlobalZarolasObjektum()->Kapcsolat_Zarasa(false);
         SetGlobalPgConnection(nullptr);
-        FConn.reset();
         DbSuite::TearDownTestSuite();
     }
 
@@ -121,10 +109,8 @@ protected:
         }
         FAIL() << "backend " << pid << " did not end";
     }
-    static std::unique_ptr<TPgConnection> FConn;
 };
 
-std::unique_ptr<TPgConnection> Locks::FConn;
 
 TEST_F(Locks, LiveHolderRefusesOthersAndTerminatedHolderIsReplacedAtFirstAttempt)
 {
@@ -135,13 +121,15 @@ TEST_F(Locks, LiveHolderRefusesOthersAndTerminatedHolderIsReplacedAtFirstAttempt
 
     // Names and codes compare in small letters: the same item.
     EXPECT_FALSE(Z()->Zar_Letrehozasa(QStringLiteral("taska"), QStringLiteral("a12"), true));
-    const QString refused = Message([] { Z()->Zar_Letrehozasa(QStringLiteral("taska"), QStringLiteral("a12"), false); });
+    const QString refused =
+        tvxtest::RaisedMessage([] { Z()->Zar_Letrehozasa(QStringLiteral("taska"), QStringLiteral("a12"), false); })
+            .value_or(QString());
     EXPECT_THAT(refused.toStdString(), HasSubstr("Az adott elem már zárolva van!\rFelhasználói név: Kovács Béla\r"
                                                  "Zárolás időpontja: "));
     EXPECT_THAT(refused.toStdString(), HasSubstr("\rElem név: taska\rElem kód: a12"));
     EXPECT_EQ(Attempts(), 21);   // one test-mode look, then 20 attempts
 
-    FConn->ExecSQL(QStringLiteral("select pg_terminate_backend($1)"), {pidA});
+    Conn()->ExecSQL(QStringLiteral("select pg_terminate_backend($1)"), {pidA});
     WaitGone(pidA);
     TervixNaplo::NaploMemoriaLista().clear();
     EXPECT_TRUE(Z()->Zar_Letrehozasa(QStringLiteral("TASKA"), QStringLiteral("A12"), false));
@@ -179,7 +167,7 @@ TEST_F(Locks, TwoSessionsRacingForOneItemGetExactlyOneLock)
     for (int round = 0; round < Rounds; ++round) {
         SCOPED_TRACE(round);
         const qint64 barrier = 74220000 + round;
-        FConn->ExecSQL(QStringLiteral("select pg_advisory_lock($1)"), {barrier});
+        Conn()->ExecSQL(QStringLiteral("select pg_advisory_lock($1)"), {barrier});
         std::vector<std::unique_ptr<THelper>> helpers;
         for (int i = 0; i < Items * 2; ++i)
             helpers.push_back(std::make_unique<THelper>(Db().Name(), QStringLiteral("race"),
@@ -187,7 +175,7 @@ TEST_F(Locks, TwoSessionsRacingForOneItemGetExactlyOneLock)
         for (auto& h : helpers)
             ASSERT_GT(PidOf(h->Line()), 0);
         // Every helper is registered and waits at the barrier: let them go.
-        FConn->ExecSQL(QStringLiteral("select pg_advisory_unlock($1)"), {barrier});
+        Conn()->ExecSQL(QStringLiteral("select pg_advisory_unlock($1)"), {barrier});
         for (int i = 0; i < Items; ++i) {
             const QString r1 = helpers[size_t(2 * i)]->Line();
             const QString r2 = helpers[size_t(2 * i + 1)]->Line();
@@ -204,17 +192,37 @@ TEST_F(Locks, TwoSessionsRacingForOneItemGetExactlyOneLock)
     }
 }
 
+// An insert that loses to a row the caller's snapshot cannot see (here a
+// repeatable-read transaction and a row committed after its start) rolls
+// back alone: every attempt runs, and the caller's transaction stays usable.
+TEST_F(Locks, LostInsertInsideTheCallersTransactionRefusesAndLeavesItUsable)
+{
+    {
+        TPgTransaction tr(Conn());
+        Conn()->ExecSQL(QStringLiteral("set transaction isolation level repeatable read"));
+        Conn()->ExecSQL(QStringLiteral("select count(*) from tvxdb_zarolasok"));
+        Db().Exec(QStringLiteral("insert into tvxdb_zarolasok (egyedi_id, entitas_nev, entitas_kod) values ('m', 'tx', '1')"));
+        EXPECT_EQ(tvxtest::RaisedMessage([] { Z()->Zar_Letrehozasa(QStringLiteral("tx"), QStringLiteral("1"), false); }),
+                  QStringLiteral("Nem sikerült a zárolás az adott elemen!"));
+        EXPECT_EQ(Attempts(), 20);
+        EXPECT_NO_THROW(Conn()->ExecSQL(QStringLiteral("select 1")));
+    }
+    Db().Exec(QStringLiteral("delete from tvxdb_zarolasok where egyedi_id = 'm'"));
+}
+
 TEST_F(Locks, OwnLockIsHeldForTheObjectsLifetime)
 {
     {
         TTvxRekordZarolo lock(QStringLiteral(" Taska "), QStringLiteral("5"));
         EXPECT_EQ(lock.EntitasNev(), QStringLiteral("Taska"));
-        const QString second = Message([] { TTvxRekordZarolo again(QStringLiteral("taska"), QStringLiteral("5")); });
+        const QString second =
+            tvxtest::RaisedMessage([] { TTvxRekordZarolo again(QStringLiteral("taska"), QStringLiteral("5")); })
+                .value_or(QString());
         EXPECT_THAT(second.toStdString(), HasSubstr("Az adott elem már zárolva van!\rFelhasználói név: Szabó Éva"));
     }
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from tvxdb_zarolasok")), QStringLiteral("0"));
     EXPECT_FALSE(Z()->Zar_Elengedese(QStringLiteral("taska"), QStringLiteral("5")));
-    EXPECT_EQ(Message([] { TTvxRekordZarolo l(QStringLiteral(" "), QStringLiteral("5")); }),
+    EXPECT_EQ(tvxtest::RaisedMessage([] { TTvxRekordZarolo l(QStringLiteral(" "), QStringLiteral("5")); }),
               QStringLiteral("A zárolandó objektum kódját és nevét kötelező megadni!"));
 }
 
@@ -234,7 +242,7 @@ TEST_F(Locks, WithoutConnectionEveryOperationIsOff)
         TTvxRekordZarolo nothing(QStringLiteral("taska"), QStringLiteral("9"));
         EXPECT_TRUE(nothing.EntitasNev().isEmpty());
     }
-    SetGlobalPgConnection(FConn.get());
+    SetGlobalPgConnection(Conn());
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from tvxdb_zarolasok")), QStringLiteral("0"));
 }
 

@@ -12,7 +12,9 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "tests/support/pgfixture.h"
+#include "tests/support/raised.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,41 +25,30 @@
 
 namespace {
 
+// Two workstations: the suite's connection (A) and a second session (B).
 class Options : public tvxtest::DbSuite {
 public:
     static void SetUpTestSuite()
     {
         DbSuite::SetUpTestSuite();
-        FA = Connect();
-        FB = Connect();
-        SetGlobalPgConnection(FA.get());
+        FB = Db().Connect();
+        SetGlobalPgConnection(Conn());
     }
     static void TearDownTestSuite()
     {
         SetGlobalPgConnection(nullptr);
-        FA.reset();
         FB.reset();
         DbSuite::TearDownTestSuite();
     }
 
 protected:
-    void SetUp() override
-    {
-        Db().Exec(QStringLiteral("delete from tervixparams"));
-        SetGlobalPgConnection(FA.get());
-    }
-    void TearDown() override { SetGlobalPgConnection(FA.get()); }
-    static std::unique_ptr<TPgConnection> Connect()
-    {
-        auto c = std::make_unique<TPgConnection>();
-        c->SetDatabase(Db().Name());
-        c->Connect();
-        return c;
-    }
-    static std::unique_ptr<TPgConnection> FA, FB;
+    void SetUp() override { SetGlobalPgConnection(Conn()); }
+    void TearDown() override { SetGlobalPgConnection(Conn()); }
+    tvxtest::TTruncateEachTest FEmpty{Db(), {QStringLiteral("tervixparams")}};
+    static std::unique_ptr<TPgConnection> FB;
 };
 
-std::unique_ptr<TPgConnection> Options::FA, Options::FB;
+std::unique_ptr<TPgConnection> Options::FB;
 
 // Regional settings as unlike the stored forms as possible.
 TFormatSettings Odd()
@@ -78,12 +69,17 @@ TEST_F(Options, EveryTypeWrittenByOneSessionReadsBackInAnotherWhateverTheSetting
     const TDateTime time = EncodeTime(14, 5, 9, 0);
     const TDateTime stamp = EncodeDateTime(2024, 12, 31, 23, 59, 58, 0);
     const QByteArray bytes("\x00\x01\xfe\xffHi", 6);
+    // More digits than a double holds.
+    const Currency big = StrToCurr(QStringLiteral("-12345678901234.5678"), TFormatSettings::Invariant());
+    const TBcd exact = StrToBcd(QStringLiteral("123456789012345678901234.000000001"), TFormatSettings::Invariant());
     {
         TFormatSettingsScope odd(Odd());
         TTervixOpcioTabla a;
         a.WriteInt(QStringLiteral("T.INT"), -42);
         a.WriteFloat(QStringLiteral("T.FLOAT"), 0.5);
         a.WriteFloat(QStringLiteral("T.FLOAT15"), 1234567.89012345);
+        a.WriteCurrency(QStringLiteral("T.CURR"), big);
+        a.WriteBCD(QStringLiteral("T.BCD"), exact);
         a.WriteBool(QStringLiteral("T.BOOL"), false);
         a.WriteDate(QStringLiteral("T.DATE"), date);
         a.WriteTime(QStringLiteral("T.TIME"), time);
@@ -96,8 +92,9 @@ TEST_F(Options, EveryTypeWrittenByOneSessionReadsBackInAnotherWhateverTheSetting
     }
     // The stored texts are the fixed forms.
     EXPECT_EQ(Db().QueryRows(QStringLiteral("select opcionev, ertek from tervixparams order by opcionev")),
-              (QStringList{QStringLiteral("T.BIN|0001FEFF4869"), QStringLiteral("T.BOOL|0"),
-                           QStringLiteral("T.DATE|2021.02.03"), QStringLiteral("T.FLOAT|0.5"),
+              (QStringList{QStringLiteral("T.BCD|123456789012345678901234.000000001"),
+                           QStringLiteral("T.BIN|0001FEFF4869"), QStringLiteral("T.BOOL|0"),
+                           QStringLiteral("T.CURR|-12345678901234.5678"), QStringLiteral("T.DATE|2021.02.03"), QStringLiteral("T.FLOAT|0.5"),
                            QStringLiteral("T.FLOAT15|1234567.89012345"), QStringLiteral("T.INT|-42"),
                            QStringLiteral("T.STAMP|2024.12.31 23:59:58"), QStringLiteral("T.TEXT|árvíztűrő; tükörfúrógép"),
                            QStringLiteral("T.TIME|14:05:09")}));
@@ -108,6 +105,9 @@ TEST_F(Options, EveryTypeWrittenByOneSessionReadsBackInAnotherWhateverTheSetting
     EXPECT_EQ(b.ReadInt(QStringLiteral("t.int"), 0), -42);
     EXPECT_EQ(b.ReadFloat(QStringLiteral("T.Float"), 0), 0.5);
     EXPECT_EQ(b.ReadFloat(QStringLiteral("T.FLOAT15"), 0), 1234567.89012345);
+    EXPECT_EQ(b.ReadCurrency(QStringLiteral("T.CURR"), 0), big);
+    EXPECT_EQ(b.ReadBCD(QStringLiteral("T.BCD"), 0), exact);
+    EXPECT_EQ(b.ReadCurrency(QStringLiteral("T.NONE"), Currency::FromRaw(1)), Currency::FromRaw(1));
     EXPECT_FALSE(b.ReadBool(QStringLiteral("T.BOOL"), true));
     EXPECT_EQ(b.ReadDate(QStringLiteral("T.DATE"), 0), date);
     EXPECT_EQ(b.ReadTime(QStringLiteral("T.TIME"), 0), time);
@@ -176,12 +176,8 @@ TEST_F(Options, EmptyAndMalformedStoredTexts)
     EXPECT_EQ(o.ReadOptionAsLive(QStringLiteral("ures"), QStringLiteral("d")), QStringLiteral("d"));
     EXPECT_EQ(o.ReadOption(QStringLiteral("NUL"), QStringLiteral("d")), QStringLiteral("d"));
     QBuffer out;
-    try {
-        o.ReadBinary(QStringLiteral("HEX"), nullptr, out);
-        ADD_FAILURE() << "no error";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Érvénytelen hexa string érték!"));
-    }
+    EXPECT_EQ(tvxtest::RaisedMessage([&] { o.ReadBinary(QStringLiteral("HEX"), nullptr, out); }),
+              QStringLiteral("Érvénytelen hexa string érték!"));
 }
 
 TEST_F(Options, CachedReadsKeepTheSnapshotLiveReadsAndRefreshSeeOtherWorkstations)
@@ -193,7 +189,7 @@ TEST_F(Options, CachedReadsKeepTheSnapshotLiveReadsAndRefreshSeeOtherWorkstation
     EXPECT_EQ(b.ReadText(QStringLiteral("K"), QString()), QStringLiteral("a"));
     b.WriteText(QStringLiteral("K"), QStringLiteral("b"));
     b.WriteText(QStringLiteral("NEW"), QStringLiteral("b"));
-    SetGlobalPgConnection(FA.get());
+    SetGlobalPgConnection(Conn());
     EXPECT_EQ(a.ReadText(QStringLiteral("K"), QString()), QStringLiteral("a"));
     EXPECT_EQ(a.ReadOptionAsLive(QStringLiteral("k"), QString()), QStringLiteral("b"));
     // A key another workstation added after the snapshot: the last writer
@@ -205,11 +201,14 @@ TEST_F(Options, CachedReadsKeepTheSnapshotLiveReadsAndRefreshSeeOtherWorkstation
     EXPECT_EQ(a.ReadText(QStringLiteral("K"), QString()), QStringLiteral("b"));
 }
 
-TEST_F(Options, MigrateFromCopiesTheCurrentRecordSkippingNullsAndExistingKeys)
+// Currency and BCD fields keep every digit instead of passing through a float.
+TEST_F(Options, MigrateFromCopiesTheCurrentRecordSkippingNullsAndExistingKeysAmountsExact)
 {
     TClientDataSet ds;
     ds.FieldDefs().Add(QStringLiteral("szam"), ftInteger);
     ds.FieldDefs().Add(QStringLiteral("ar"), ftFloat);
+    ds.FieldDefs().Add(QStringLiteral("osszeg"), ftBCD);
+    ds.FieldDefs().Add(QStringLiteral("pontos"), ftFMTBcd, 10);
     ds.FieldDefs().Add(QStringLiteral("nev"), ftWideString, 20);
     ds.FieldDefs().Add(QStringLiteral("ures"), ftWideString, 20);
     ds.FieldDefs().Add(QStringLiteral("ok"), ftBoolean);
@@ -217,6 +216,8 @@ TEST_F(Options, MigrateFromCopiesTheCurrentRecordSkippingNullsAndExistingKeys)
     ds.Append();
     ds.FieldByName(QStringLiteral("szam"))->SetAsInteger(5);
     ds.FieldByName(QStringLiteral("ar"))->SetAsFloat(1.25);
+    ds.FieldByName(QStringLiteral("osszeg"))->SetAsCurrency(Currency::FromRaw(123456789012345678));
+    ds.FieldByName(QStringLiteral("pontos"))->SetAsBCD(StrToBcd(QStringLiteral("0.3"), TFormatSettings::Invariant()));
     ds.FieldByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("új"));
     ds.FieldByName(QStringLiteral("ok"))->SetAsBoolean(true);
     ds.Post();
@@ -225,6 +226,7 @@ TEST_F(Options, MigrateFromCopiesTheCurrentRecordSkippingNullsAndExistingKeys)
     o.MigrateFrom(false, false, {&ds}, {QStringLiteral("R.")});
     EXPECT_EQ(Db().QueryRows(QStringLiteral("select * from tervixparams order by 1")),
               (QStringList{QStringLiteral("R.AR|1.25"), QStringLiteral("R.NEV|régi"), QStringLiteral("R.OK|1"),
+                           QStringLiteral("R.OSSZEG|12345678901234.5678"), QStringLiteral("R.PONTOS|0.3"),
                            QStringLiteral("R.SZAM|5")}));
 }
 
@@ -292,6 +294,26 @@ TEST_F(Options, ParamListSavesTheNamedOptionsAndReportsNamesWithoutRow)
     EXPECT_TRUE(all.contains(QLatin1String("A >> 2")));
     EXPECT_FALSE(all.contains(QLatin1String("B >> 2")));
     EXPECT_TRUE(all.contains(QStringLiteral("TTervixParamList.SaveToDB: Nincs ilyen opció: B")));
+}
+
+TEST_F(Options, ParamListSaveJoinsTheCallersTransactionAndAFailingNameRollsBackAlone)
+{
+    Db().Exec(QStringLiteral("insert into tervixparams values ('A', '1'), ('B', '1');"
+                             "alter table tervixparams add constraint tilos check (ertek <> 'rossz')"));
+    TTervixParamList l;
+    l.Refresh();
+    l.SetAsString(QStringLiteral("A"), QStringLiteral("rossz"));
+    l.SetAsString(QStringLiteral("B"), QStringLiteral("2"));
+    {
+        TPgTransaction tr(Conn());
+        l.SaveToDB(QString());
+        EXPECT_EQ(Db().QueryValue(QStringLiteral("select ertek from tervixparams where opcionev = 'B'")),
+                  QStringLiteral("1"));   // not before the caller commits
+        tr.Commit();
+    }
+    Db().Exec(QStringLiteral("alter table tervixparams drop constraint tilos"));
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select * from tervixparams order by 1")),
+              (QStringList{QStringLiteral("A|1"), QStringLiteral("B|2")}));
 }
 
 }  // namespace

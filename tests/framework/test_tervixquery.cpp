@@ -92,11 +92,11 @@ TEST_F(Query, FactoryMakesReadOnlyOrEditableQueriesOnTheGlobalConnection)
     EXPECT_FALSE(ro->RequestSensitive());
     EXPECT_EQ(ro->Connection(), nullptr) << "it asks the connection provider";
     EXPECT_TRUE(ro->DefaultValues());
-    TQueryPtr rw = Make(QStringLiteral("select 1"), true, QStringLiteral("kod"), QStringLiteral("partner_kod_seq"));
+    TQueryPtr rw = Make(QStringLiteral("select 1"), true, QStringLiteral("kod"), QStringLiteral("teszt_partner_kod_seq"));
     EXPECT_FALSE(rw->ReadOnly());
     EXPECT_TRUE(rw->RequestSensitive());
     EXPECT_EQ(rw->KeyFields(), QStringLiteral("kod"));
-    EXPECT_EQ(rw->KeySequence(), QStringLiteral("partner_kod_seq"));
+    EXPECT_EQ(rw->KeySequence(), QStringLiteral("teszt_partner_kod_seq"));
 
     TTervixQuery plain;
     EXPECT_TRUE(plain.ReadOnly());
@@ -162,8 +162,8 @@ TEST_F(Query, AnExplicitConnectionIsKept)
 
 TEST_F(Query, EditableQueryWritesByItsKeyAndSequence)
 {
-    TQueryPtr q = Make(QStringLiteral("select * from partner order by kod"), true, QStringLiteral("kod"),
-                       QStringLiteral("partner_kod_seq"));
+    TQueryPtr q = Make(QStringLiteral("select * from teszt_partner order by kod"), true, QStringLiteral("kod"),
+                       QStringLiteral("teszt_partner_kod_seq"));
     q->Open();
     q->Append();
     const int kod = q->FBN(QStringLiteral("kod"))->AsInteger();
@@ -171,27 +171,27 @@ TEST_F(Query, EditableQueryWritesByItsKeyAndSequence)
     EXPECT_TRUE(q->FBN(QStringLiteral("aktiv"))->AsBoolean()) << "server default";
     q->FBN(QStringLiteral("nev"))->SetAsString(QStringLiteral("O'Brien; drop table victim"));
     q->Post();
-    EXPECT_EQ(Db().QueryValue(QStringLiteral("select nev from partner where kod = %1").arg(kod)),
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select nev from teszt_partner where kod = %1").arg(kod)),
               QStringLiteral("O'Brien; drop table victim"));
     q->Edit();
     q->FBN(QStringLiteral("varos"))->SetAsString(QStringLiteral("Eger"));
     q->Post();
-    EXPECT_EQ(Db().QueryValue(QStringLiteral("select varos from partner where kod = %1").arg(kod)), QStringLiteral("Eger"));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select varos from teszt_partner where kod = %1").arg(kod)), QStringLiteral("Eger"));
     q->Delete();
-    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from partner where kod = %1").arg(kod)), QStringLiteral("0"));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from teszt_partner where kod = %1").arg(kod)), QStringLiteral("0"));
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from victim")), QStringLiteral("1"));
 
-    TQueryPtr ro = Make(QStringLiteral("select * from partner"));
+    TQueryPtr ro = Make(QStringLiteral("select * from teszt_partner"));
     ro->Open();
     EXPECT_THROW(ro->Edit(), EDatabaseError);
 }
 
 TEST_F(Query, DupeRekordCopiesAllButTheKey)
 {
-    TQueryPtr q = Make(QStringLiteral("select * from partner order by kod"), true);
+    TQueryPtr q = Make(QStringLiteral("select * from teszt_partner order by kod"), true);
     q->Open();
     EXPECT_EQ(RaisedMessage([&] { q->DupeRekord(); }),
-              QStringLiteral("select * from partner order by kod: A kulcs mező üres!"));
+              QStringLiteral("select * from teszt_partner order by kod: A kulcs mező üres!"));
     EXPECT_EQ(q->State(), dsBrowse);
 
     q->Close();
@@ -205,14 +205,14 @@ TEST_F(Query, DupeRekordCopiesAllButTheKey)
     EXPECT_EQ(q->FBN(QStringLiteral("megj"))->AsString(), QStringLiteral("első"));
     EXPECT_DOUBLE_EQ(q->FBN(QStringLiteral("ar"))->AsFloat(), 12.5);
     q->Post();
-    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from partner where nev = 'alma'")), QStringLiteral("2"));
-    Db().Exec(QStringLiteral("delete from partner where nev = 'alma' and kod <> %1").arg(oldKod));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from teszt_partner where nev = 'alma'")), QStringLiteral("2"));
+    Db().Exec(QStringLiteral("delete from teszt_partner where nev = 'alma' and kod <> %1").arg(oldKod));
 }
 
 TEST_F(Query, DupeRekordReportsAFieldThatCouldNotBeCopied)
 {
     TervixNaplo::NaploPufferbeIs(true, true);
-    TQueryPtr q = Make(QStringLiteral("select * from partner order by kod"), true, QStringLiteral("kod"));
+    TQueryPtr q = Make(QStringLiteral("select * from teszt_partner order by kod"), true, QStringLiteral("kod"));
     q->Open();
     q->FBN(QStringLiteral("nev"))->OnValidate = [](TField* f) {
         if (f->AsString() == QLatin1String("alma"))
@@ -238,7 +238,7 @@ TEST_F(Query, RekordMasolasFindsFieldsByPrefixes)
     kxdstools::AppendRecordValues(&src, {99, QStringLiteral("forrás"), QStringLiteral("Szeged"), QStringLiteral("12"),
                                          QDate(2023, 5, 6)});
 
-    TQueryPtr q = Make(QStringLiteral("select kod, nev, varos as p_varos, db, felvetel, megj from partner"), true);
+    TQueryPtr q = Make(QStringLiteral("select kod, nev, varos as p_varos, db, felvetel, megj from teszt_partner"), true);
     q->Open();
     EXPECT_EQ(RaisedMessage([&] { q->RekordMasolas(&src, QString(), QString()); }), QStringLiteral("A kulcs mező üres!"));
     q->Close();
@@ -268,12 +268,12 @@ TEST_F(Query, SaveToJSONWritesUtf8WithNullsAndNumbers)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("partner.json"));
-    TQueryPtr q = Make(QStringLiteral("select kod, nev, aktiv, felvetel, ar, db from partner where kod <= 2 order by kod"));
+    TQueryPtr q = Make(QStringLiteral("select kod, nev, aktiv, felvetel, ar, db from teszt_partner where kod <= 2 order by kod"));
     EXPECT_FALSE(q->SaveToJSON(file));
     q->Open();
     q->Last();
     ASSERT_TRUE(q->SaveToJSON(file));
-    TQueryPtr empty = Make(QStringLiteral("select * from partner where false"));
+    TQueryPtr empty = Make(QStringLiteral("select * from teszt_partner where false"));
     empty->Open();
     EXPECT_FALSE(empty->SaveToJSON(dir.filePath(QStringLiteral("empty.json"))));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("empty.json"))));
@@ -376,21 +376,21 @@ TEST_F(Query, FieldsFromSQLWithoutRows)
         QString sql, expected;
     };
     const Case cases[] = {
-        {QStringLiteral("select * from partner order by nev"),
-         QStringLiteral("select * from partner  where false order by nev limit 0")},
-        {QStringLiteral("select * from partner"), QStringLiteral("select * from partner where false  limit 0")},
-        {QStringLiteral("select varos, count(*) from partner group by varos order by 1 limit 5"),
-         QStringLiteral("select varos, count(*) from partner  where false group by varos order by 1 limit 5")},
-        {QStringLiteral("select * from partner where kod in (select kod from partner where nev='where') limit 3"),
-         QStringLiteral("select * from partner where kod in (select kod from partner where (0=1) and  nev='where') limit 3")},
-        {QStringLiteral("select 'order' from partner"), QStringLiteral("select 'order' from partner where false  limit 0")},
+        {QStringLiteral("select * from teszt_partner order by nev"),
+         QStringLiteral("select * from teszt_partner  where false order by nev limit 0")},
+        {QStringLiteral("select * from teszt_partner"), QStringLiteral("select * from teszt_partner where false  limit 0")},
+        {QStringLiteral("select varos, count(*) from teszt_partner group by varos order by 1 limit 5"),
+         QStringLiteral("select varos, count(*) from teszt_partner  where false group by varos order by 1 limit 5")},
+        {QStringLiteral("select * from teszt_partner where kod in (select kod from teszt_partner where nev='where') limit 3"),
+         QStringLiteral("select * from teszt_partner where kod in (select kod from teszt_partner where (0=1) and  nev='where') limit 3")},
+        {QStringLiteral("select 'order' from teszt_partner"), QStringLiteral("select 'order' from teszt_partner where false  limit 0")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql.toStdString());
         EXPECT_EQ(TervixQuery::NoRowsSQL(c.sql), c.expected);
     }
 
-    TQueryPtr q = Make(QStringLiteral("select kod, nev, megj from partner where kod = :kod order by nev"));
+    TQueryPtr q = Make(QStringLiteral("select kod, nev, megj from teszt_partner where kod = :kod order by nev"));
     q->AddAllFields();
     EXPECT_EQ(q->FieldNames(), QStringList({QStringLiteral("kod"), QStringLiteral("nev"), QStringLiteral("megj")}));
     EXPECT_TRUE(q->HasFields());
@@ -406,7 +406,7 @@ TEST_F(Query, FieldsFromSQLWithoutRows)
 
     TClientDataSet cds;
     const QStringList exclude{QStringLiteral("MEGJ")};
-    TervixQuery::CreateFieldsFromTable(&cds, &cds, QStringLiteral("Partner"), &exclude);
+    TervixQuery::CreateFieldsFromTable(&cds, &cds, QStringLiteral("Teszt_Partner"), &exclude);
     EXPECT_EQ(cds.FieldDefs().Count(), 8);
     EXPECT_FALSE(cds.FieldNames().contains(QStringLiteral("megj")));
     EXPECT_TRUE(cds.FieldNames().contains(QStringLiteral("felvetel")));
@@ -417,41 +417,41 @@ TEST_F(Query, FieldsFromSQLWithoutRows)
 TEST_F(Query, StatementsAndValues)
 {
     using namespace TervixQuery;
-    EXPECT_EQ(ExecSQLText(QStringLiteral(" SELECT * from partner")), 3);
-    EXPECT_EQ(ExecSQLParams(QStringLiteral("update partner set db = db where varos = :v"), {QStringLiteral("v")},
+    EXPECT_EQ(ExecSQLText(QStringLiteral(" SELECT * from teszt_partner")), 3);
+    EXPECT_EQ(ExecSQLParams(QStringLiteral("update teszt_partner set db = db where varos = :v"), {QStringLiteral("v")},
                             {QStringLiteral("Pécs")}),
               2);
     EXPECT_EQ(RaisedMessage([] { ExecSQLParams(QStringLiteral("delete from victim"), {QStringLiteral("a")}, {}); }),
               QStringLiteral("A paraméternevek és -értékek száma nem egyezik meg!"));
 
     QVariant v = 1;
-    GetSQLValue(QStringLiteral("select nev from partner where false"), QStringLiteral("nev"), v);
+    GetSQLValue(QStringLiteral("select nev from teszt_partner where false"), QStringLiteral("nev"), v);
     EXPECT_TRUE(VarIsNull(v));
-    GetSQLValue(QStringLiteral("select nev, varos from partner order by kod"), QStringLiteral("nincs"), v);
+    GetSQLValue(QStringLiteral("select nev, varos from teszt_partner order by kod"), QStringLiteral("nincs"), v);
     EXPECT_EQ(v.toString(), QStringLiteral("alma"));
-    GetSQLValue(QStringLiteral("select nev, varos from partner order by kod"), QStringLiteral("VAROS"), v);
+    GetSQLValue(QStringLiteral("select nev, varos from teszt_partner order by kod"), QStringLiteral("VAROS"), v);
     EXPECT_EQ(v.toString(), QStringLiteral("Pécs"));
-    EXPECT_TRUE(SQLHasRows(QStringLiteral("select 1 from partner")));
-    EXPECT_FALSE(SQLHasRows(QStringLiteral("select 1 from partner where false")));
+    EXPECT_TRUE(SQLHasRows(QStringLiteral("select 1 from teszt_partner")));
+    EXPECT_FALSE(SQLHasRows(QStringLiteral("select 1 from teszt_partner where false")));
 
     TKXKeyValueArray params, row;
     kxsystools::KeyValueSet(QStringLiteral("k"), 3, params);
-    EXPECT_EQ(SelectFirstRowAsKeyValues(QStringLiteral("select nev, megj from partner where kod = :k"), params, row), 1);
+    EXPECT_EQ(SelectFirstRowAsKeyValues(QStringLiteral("select nev, megj from teszt_partner where kod = :k"), params, row), 1);
     EXPECT_EQ(kxsystools::KeyValueGet(QStringLiteral("megj"), row).toString(), QStringLiteral("a\"b"));
-    LookupFieldValue(QStringLiteral("partner"), QStringLiteral("kod"), 2, QStringLiteral("varos"), v);
+    LookupFieldValue(QStringLiteral("teszt_partner"), QStringLiteral("kod"), 2, QStringLiteral("varos"), v);
     EXPECT_EQ(v.toString(), QStringLiteral("Győr"));
-    EXPECT_TRUE(RecordExists(QStringLiteral("partner"), QStringLiteral("nev;varos"), {QStringLiteral("alma"), QStringLiteral("Pécs")}));
-    EXPECT_FALSE(RecordExists(QStringLiteral("partner"), QStringLiteral("nev"), {QStringLiteral("alma' or '1'='1")}));
-    EXPECT_THROW(RecordExists(QStringLiteral("partner; drop table victim"), QStringLiteral("kod"), {1}), EPgError);
+    EXPECT_TRUE(RecordExists(QStringLiteral("teszt_partner"), QStringLiteral("nev;varos"), {QStringLiteral("alma"), QStringLiteral("Pécs")}));
+    EXPECT_FALSE(RecordExists(QStringLiteral("teszt_partner"), QStringLiteral("nev"), {QStringLiteral("alma' or '1'='1")}));
+    EXPECT_THROW(RecordExists(QStringLiteral("teszt_partner; drop table victim"), QStringLiteral("kod"), {1}), EPgError);
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from victim")), QStringLiteral("1"));
 
     const TDateTime server = GetServerTime();
     EXPECT_LT(std::abs(server - Now()), 1.0 / 24 / 60) << "within a minute of the local clock";
     EXPECT_GE(GetServerTime(), server);
 
-    TQueryPtr q = Make(QStringLiteral("select * from partner order by kod"));
+    TQueryPtr q = Make(QStringLiteral("select * from teszt_partner order by kod"));
     q->Open();
-    EXPECT_EQ(GetAutoIncValue(QStringLiteral("partner"), QStringLiteral("kod"), q.get()), 1);
+    EXPECT_EQ(GetAutoIncValue(QStringLiteral("teszt_partner"), QStringLiteral("kod"), q.get()), 1);
     CancelAndClose(q.get());
     EXPECT_FALSE(q->Active());
     CancelAndClose(nullptr);
@@ -459,7 +459,7 @@ TEST_F(Query, StatementsAndValues)
 
 TEST_F(Query, ReopenByParamSkipsAReopenWithTheSameValue)
 {
-    TQueryPtr q = Make(QStringLiteral("select * from partner where kod = :kod"));
+    TQueryPtr q = Make(QStringLiteral("select * from teszt_partner where kod = :kod"));
     int opens = 0;
     q->AfterOpen = [&](TDataSet*) { ++opens; };
     EXPECT_TRUE(TervixQuery::ReopenByParam(q.get(), QStringLiteral("kod"), 1, false));
@@ -470,7 +470,7 @@ TEST_F(Query, ReopenByParamSkipsAReopenWithTheSameValue)
     EXPECT_FALSE(TervixQuery::ReopenByParam(q.get(), QStringLiteral("kod"), 99, false));
     EXPECT_EQ(opens, 3);
 
-    TQueryPtr s = Make(QStringLiteral("select * from partner where nev = :nev"));
+    TQueryPtr s = Make(QStringLiteral("select * from teszt_partner where nev = :nev"));
     s->AfterOpen = [&](TDataSet*) { ++opens; };
     EXPECT_TRUE(TervixQuery::ReopenByParam(s.get(), QStringLiteral("nev"), QStringLiteral("körte"), false));
     EXPECT_TRUE(TervixQuery::ReopenByParam(s.get(), QStringLiteral("nev"), QStringLiteral("körte"), false));
@@ -510,7 +510,7 @@ TEST_F(Query, APostRefusedInsideTheLoggedTransactionUndoesOnlyItself)
     StartTransaction();
     ExecSQLText(QStringLiteral("insert into victim values (4)"));
     // The key matches both partners of the town: the update is undone.
-    TQueryPtr q = Make(QStringLiteral("select * from partner where varos = 'Pécs' order by kod"), true,
+    TQueryPtr q = Make(QStringLiteral("select * from teszt_partner where varos = 'Pécs' order by kod"), true,
                        QStringLiteral("varos"));
     q->Open();
     q->Edit();
@@ -520,7 +520,7 @@ TEST_F(Query, APostRefusedInsideTheLoggedTransactionUndoesOnlyItself)
     EXPECT_TRUE(InTransaction());
     CommitTransaction();
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from victim")), QStringLiteral("2"));
-    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from partner where nev = 'közös'")),
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from teszt_partner where nev = 'közös'")),
               QStringLiteral("0"));
     Db().Exec(QStringLiteral("delete from victim where id = 4"));
 }
@@ -589,7 +589,7 @@ TEST_F(Query, RangeConditionWithParameters)
 TEST_F(Query, TempTablesOnTheGlobalConnection)
 {
     using namespace TervixQuery;
-    TQueryPtr q = Make(QStringLiteral("select kod, nev, felvetel from partner"));
+    TQueryPtr q = Make(QStringLiteral("select kod, nev, felvetel from teszt_partner"));
     q->AddAllFields();
     QString name;
     CreateTempTableFromDataSet(q.get(), false, true, {QStringLiteral("kod")}, {QStringLiteral("nev")}, true,
@@ -600,7 +600,7 @@ TEST_F(Query, TempTablesOnTheGlobalConnection)
         << "structure only";
 
     QString copy;
-    CreateTempTableAs(copy, QStringLiteral("select * from partner"), true, {QStringLiteral("varos")});
+    CreateTempTableAs(copy, QStringLiteral("select * from teszt_partner"), true, {QStringLiteral("varos")});
     EXPECT_EQ(ExecSQLText(QStringLiteral("select * from \"") + copy.toLower() + QStringLiteral("\"")), 3);
     DeleteAllRows(copy);
     EXPECT_EQ(ExecSQLText(QStringLiteral("select * from \"") + copy.toLower() + QStringLiteral("\"")), 0);
@@ -642,7 +642,7 @@ TEST_F(Query, SQLTextBuilders)
         EXPECT_EQ(c.got, c.expected);
     QVariant v;
     GetSQLValue(QStringLiteral("select ") + SQLStringAgg(QStringLiteral("nev"), QStringLiteral("'; "), QStringLiteral("order by kod"))
-                    + QStringLiteral(" from partner"),
+                    + QStringLiteral(" from teszt_partner"),
                 QString(), v);
     EXPECT_EQ(v.toString(), QStringLiteral("alma'; körte'; szilva"));
     GetSQLValue(QStringLiteral("select ") + SQLCastVarchar(QStringLiteral("a\\b"), false, 0), QString(), v);
@@ -655,7 +655,7 @@ TEST_F(Query, WithoutAConnectionQueriesCannotOpen)
     TQueryPtr q = Make(QStringLiteral("select 1"));
     EXPECT_EQ(q->Connection(), nullptr);
     EXPECT_THROW(q->Open(), EDatabaseError);
-    EXPECT_THROW(TervixQuery::TableExists(QStringLiteral("partner")), EDatabaseError);
+    EXPECT_THROW(TervixQuery::TableExists(QStringLiteral("teszt_partner")), EDatabaseError);
     SetGlobalPgConnection(Conn());
     q->Open();
     EXPECT_EQ(q->Connection(), nullptr) << "the provider is asked, nothing is bound";

@@ -1,10 +1,9 @@
 create table victim (id integer primary key);
 insert into victim values (1);
--- This test's own partner table in place of the schema's.
-DROP TABLE IF EXISTS partner CASCADE;
-create table partner (kod serial primary key, nev varchar(40) not null, varos varchar(40),
+-- This test's own table of partners, beside the schema's.
+create table teszt_partner (kod serial primary key, nev varchar(40) not null, varos varchar(40),
   aktiv boolean default true, felvetel date, megj text, ar numeric(10,2), db integer);
-insert into partner (nev, varos, aktiv, felvetel, megj, ar, db) values
+insert into teszt_partner (nev, varos, aktiv, felvetel, megj, ar, db) values
   ('alma', 'Pécs', true, '2024-01-31', 'első', 12.5, 3),
   ('körte', 'Győr', null, null, null, null, null),
   ('szilva', 'Pécs', false, '2024-02-01', 'a"b', 1, 0);

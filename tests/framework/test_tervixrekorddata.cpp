@@ -14,6 +14,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "tests/support/pgfixture.h"
 
 #include <gmock/gmock.h>
@@ -62,27 +63,21 @@ public:
             "insert into palettak (diszpokod, alap, sor, csomag, koteg, darab, statusz, tobblet, aktiv) values"
             "  (20, 2, 3, 1, 10, 5, 1, false, true), (20, 1, 1, 0, 100, 0, 1, true, true),"
             "  (20, 1, 1, 0, 100, 0, 0, false, true), (20, 1, 1, 0, 1, 0, 1, false, true);"));
-        FConn = std::make_unique<TPgConnection>();
-        FConn->SetDatabase(Db().Name());
-        FConn->Connect();
-        SetGlobalPgConnection(FConn.get());
+        SetGlobalPgConnection(Conn());
         QueryBeforeOpenProc = [](TPgQuery* q) { FOpened << q->SQL()->Text().simplified(); };
     }
     static void TearDownTestSuite()
     {
         QueryBeforeOpenProc = nullptr;
         SetGlobalPgConnection(nullptr);
-        FConn.reset();
         DbSuite::TearDownTestSuite();
     }
 
 protected:
     void SetUp() override { FOpened.clear(); }
-    static std::unique_ptr<TPgConnection> FConn;
     static QStringList FOpened;
 };
 
-std::unique_ptr<TPgConnection> Wrappers::FConn;
 QStringList Wrappers::FOpened;
 
 TEST_F(Wrappers, ChainOfRelatedRecordsRunsOneQueryPerDistinctKey)
@@ -179,7 +174,8 @@ TEST_F(Wrappers, DispatchListComputesCarrierPalletsAndLabel)
     EXPECT_EQ(d.FBN(QStringLiteral("kod"))->AsInteger(), 21);
     EXPECT_EQ(d.FBN(QStringLiteral("tipusnev"))->AsString(), QStringLiteral("--"));
     EXPECT_EQ(d.FBN(QStringLiteral("raklapcimkenev"))->AsString(), QStringLiteral("--"));
-    EXPECT_EQ(d.FBN(QStringLiteral("raklapozott"))->AsFloat(), 0);
+    EXPECT_EQ(d.FBN(QStringLiteral("raklapozott"))->DataType(), ftFMTBcd);   // the exact sum
+    EXPECT_EQ(d.FBN(QStringLiteral("raklapozott"))->AsString(), QStringLiteral("0"));
     d.Next();
     EXPECT_EQ(d.FBN(QStringLiteral("fuvarnev"))->AsString(), QStringLiteral("DHL"));
     EXPECT_EQ(d.FBN(QStringLiteral("raklapozott"))->AsString(), QStringLiteral("76"));   // (2*3+1)*10+5 + 1*1
@@ -312,16 +308,25 @@ TEST_F(Wrappers, DatabaseLogKeepsItsLimitAndNeverDeletesTheNewRow)
               QStringLiteral("31,101,103"));
 }
 
-TEST_F(Wrappers, DatabaseLogWithoutConnectionWritesNothingAndNeverRaises)
+TEST_F(Wrappers, DatabaseLogWithoutConnectionOrRefusedWritesNothingAndNeverRaises)
 {
     SetGlobalPgConnection(nullptr);
     EXPECT_NO_THROW(Tervix_Zarolasok::AltalanosNaploElemLetrehozasa(1, QStringLiteral("X"), QStringLiteral("1"),
                                                                     QStringLiteral("x")));
-    SetGlobalPgConnection(FConn.get());
+    SetGlobalPgConnection(Conn());
     Db().Exec(QStringLiteral("alter table altalanos_db_naplo rename column naplo to naplo_x"));
     EXPECT_NO_THROW(Tervix_Zarolasok::AltalanosNaploElemLetrehozasa(1, QStringLiteral("X"), QStringLiteral("1"),
                                                                     QStringLiteral("x")));
     Db().Exec(QStringLiteral("alter table altalanos_db_naplo rename column naplo_x to naplo"));
+    {
+        // A write the server refuses spares a transaction the caller has open.
+        Db().Exec(QStringLiteral("alter table altalanos_db_naplo add constraint tilos check (naplo <> 'rossz')"));
+        TPgTransaction tr(Conn());
+        EXPECT_NO_THROW(Tervix_Zarolasok::AltalanosNaploElemLetrehozasa(1, QStringLiteral("X"), QStringLiteral("1"),
+                                                                        QStringLiteral("rossz")));
+        EXPECT_NO_THROW(Conn()->ExecSQL(QStringLiteral("select 1")));
+    }
+    Db().Exec(QStringLiteral("alter table altalanos_db_naplo drop constraint tilos"));
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from altalanos_db_naplo where kategoria = 'X'")),
               QStringLiteral("0"));
 }

@@ -41,7 +41,7 @@ public:
 protected:
     void SetUp() override
     {
-        Db().Exec(QStringLiteral("INSERT INTO partner (nev, varos, egyenleg) VALUES "
+        Db().Exec(QStringLiteral("INSERT INTO teszt_partner (nev, varos, egyenleg) VALUES "
                                  "('Alfa Kft', 'Budapest', 100.50), ('Béta Bt', 'Győr', NULL), ('Gamma Zrt', 'Pécs', 0);"));
         FConn = Db().Connect();
     }
@@ -55,7 +55,7 @@ protected:
         return q;
     }
 
-    tvxtest::TTruncateEachTest Clean{Db(), {"partner", "alapertek", "jegyzet", "csoport", "tipusok"}};
+    tvxtest::TTruncateEachTest Clean{Db(), {"teszt_partner", "alapertek", "jegyzet", "csoport", "tipusok"}};
     std::unique_ptr<TPgConnection> FConn;
 };
 
@@ -63,7 +63,7 @@ protected:
 
 TEST_F(PgQuerySuite, EditableSelectStarInsertsUpdatesAndDeletesByKey)
 {
-    auto q = Query(QStringLiteral("select * from partner order by kod"), true);
+    auto q = Query(QStringLiteral("select * from teszt_partner order by kod"), true);
     q->Open();
     ASSERT_EQ(q->RecordCount(), 3);
     q->Append();
@@ -75,14 +75,14 @@ TEST_F(PgQuerySuite, EditableSelectStarInsertsUpdatesAndDeletesByKey)
     EXPECT_TRUE(q->FieldByName(QStringLiteral("aktiv"))->AsBoolean());
 
     // Another user changes a column this query does not touch.
-    Db().Exec(QStringLiteral("UPDATE partner SET nev = 'Alfa Nyrt' WHERE kod = 1"));
+    Db().Exec(QStringLiteral("UPDATE teszt_partner SET nev = 'Alfa Nyrt' WHERE kod = 1"));
     q->First();
     q->Edit();
     q->FieldByName(QStringLiteral("varos"))->SetAsString(QStringLiteral("Szeged"));
     q->Post();
     q->Locate(QStringLiteral("kod"), 2);
     q->Delete();
-    EXPECT_EQ(Db().QueryRows(QStringLiteral("SELECT kod, nev, varos, egyenleg, aktiv FROM partner ORDER BY kod")),
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("SELECT kod, nev, varos, egyenleg, aktiv FROM teszt_partner ORDER BY kod")),
               (QStringList{QStringLiteral("1|Alfa Nyrt|Szeged|100.50|t"), QStringLiteral("3|Gamma Zrt|Pécs|0.00|t"),
                            QStringLiteral("4|Delta Kft|<null>|-12.25|t")}));
     // Only the changed column was written; the record now shows what the server holds.
@@ -92,9 +92,9 @@ TEST_F(PgQuerySuite, EditableSelectStarInsertsUpdatesAndDeletesByKey)
 
 TEST_F(PgQuerySuite, EditingARowAnotherUserDeletedFailsAndKeepsTheEdit)
 {
-    auto q = Query(QStringLiteral("select * from partner order by kod"), true);
+    auto q = Query(QStringLiteral("select * from teszt_partner order by kod"), true);
     q->Open();
-    Db().Exec(QStringLiteral("DELETE FROM partner WHERE kod = 1"));
+    Db().Exec(QStringLiteral("DELETE FROM teszt_partner WHERE kod = 1"));
     q->Edit();
     q->FieldByName(QStringLiteral("varos"))->SetAsString(QStringLiteral("Eger"));
     EXPECT_THROW(q->Post(), EDatabaseError);
@@ -106,9 +106,9 @@ TEST_F(PgQuerySuite, EditingARowAnotherUserDeletedFailsAndKeepsTheEdit)
 
 TEST_F(PgQuerySuite, SerialKeyIsKnownOnAppend)
 {
-    auto q = Query(QStringLiteral("select * from partner order by kod"), true);
+    auto q = Query(QStringLiteral("select * from teszt_partner order by kod"), true);
     q->SetKeyFields(QStringLiteral("kod"));
-    q->SetKeySequence(QStringLiteral("partner_kod_seq"));
+    q->SetKeySequence(QStringLiteral("teszt_partner_kod_seq"));
     q->Open();
     q->Append();
     TField* kod = q->FieldByName(QStringLiteral("kod"));
@@ -118,7 +118,7 @@ TEST_F(PgQuerySuite, SerialKeyIsKnownOnAppend)
     q->FieldByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("Kulcsos"));
     q->Post();
     EXPECT_EQ(kod->AsInteger(), key);
-    EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT nev FROM partner WHERE kod = %1").arg(key)), QStringLiteral("Kulcsos"));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT nev FROM teszt_partner WHERE kod = %1").arg(key)), QStringLiteral("Kulcsos"));
 }
 
 TEST_F(PgQuerySuite, ServerDefaultsArriveOnAppend)
@@ -386,13 +386,13 @@ TEST_F(PgQuerySuite, ExecSQLCountsRowsAndOpensOnReturning)
 {
     TPgSQL upd;
     upd.SetConnection(FConn.get());
-    upd.SetSQLText(QStringLiteral("update partner set aktiv = :a where kod >= :k"));
+    upd.SetSQLText(QStringLiteral("update teszt_partner set aktiv = :a where kod >= :k"));
     upd.ParamByName(QStringLiteral("a"))->SetAsBoolean(false);
     upd.ParamByName(QStringLiteral("k"))->SetAsInteger(2);
     upd.ExecSQL();
     EXPECT_EQ(upd.RowsAffected(), 2);
 
-    auto q = Query(QStringLiteral("insert into partner (nev) values (:nev), (:nev2) returning kod, nev"));
+    auto q = Query(QStringLiteral("insert into teszt_partner (nev) values (:nev), (:nev2) returning kod, nev"));
     q->ParamByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("R1"));
     q->ParamByName(QStringLiteral("nev2"))->SetAsString(QStringLiteral("R2"));
     q->ExecSQL();
@@ -400,7 +400,7 @@ TEST_F(PgQuerySuite, ExecSQLCountsRowsAndOpensOnReturning)
     EXPECT_EQ(q->RowsAffected(), 2);
     EXPECT_EQ(Kods(q.get()), (std::vector<int>{4, 5}));
 
-    auto del = Query(QStringLiteral("delete from partner where nev like 'R%'"));
+    auto del = Query(QStringLiteral("delete from teszt_partner where nev like 'R%'"));
     del->ExecSQL();
     EXPECT_FALSE(del->Active());
     EXPECT_EQ(del->RowsAffected(), 2);
@@ -412,19 +412,19 @@ TEST_F(PgQuerySuite, ExecSQLCountsRowsAndOpensOnReturning)
     script.ExecSQL();
     EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT count(*) FROM jegyzet")), QStringLiteral("2"));
 
-    auto notRows = Query(QStringLiteral("update partner set aktiv = true where false"));
+    auto notRows = Query(QStringLiteral("update teszt_partner set aktiv = true where false"));
     EXPECT_THROW(notRows->Open(), EDatabaseError);
     EXPECT_FALSE(notRows->Active());
 }
 
 TEST_F(PgQuerySuite, RefreshReturnsToTheSameKey)
 {
-    auto q = Query(QStringLiteral("select * from partner order by nev"));
+    auto q = Query(QStringLiteral("select * from teszt_partner order by nev"));
     q->SetKeyFields(QStringLiteral("kod"));
     q->Open();
     ASSERT_TRUE(q->Locate(QStringLiteral("nev"), QStringLiteral("Béta Bt")));
     EXPECT_EQ(q->RecNo(), 2);
-    Db().Exec(QStringLiteral("INSERT INTO partner (nev) VALUES ('Aaa'), ('Ab'); UPDATE partner SET varos = 'Sopron' WHERE kod = 2"));
+    Db().Exec(QStringLiteral("INSERT INTO teszt_partner (nev) VALUES ('Aaa'), ('Ab'); UPDATE teszt_partner SET varos = 'Sopron' WHERE kod = 2"));
     q->Refresh();
     EXPECT_EQ(q->RecordCount(), 5);
     EXPECT_EQ(q->FieldByName(QStringLiteral("kod"))->AsInteger(), 2);
@@ -435,7 +435,7 @@ TEST_F(PgQuerySuite, RefreshReturnsToTheSameKey)
 TEST_F(PgQuerySuite, JoinedColumnsAreShownButOnlyTheTableIsWritten)
 {
     Db().Exec(QStringLiteral("TRUNCATE varos; INSERT INTO varos VALUES ('Budapest', 'Pest'), ('Győr', 'Győr-M-S');"));
-    auto q = Query(QStringLiteral("select p.kod, p.nev, p.varos, v.megye, p.egyenleg * 2 as dupla from partner p "
+    auto q = Query(QStringLiteral("select p.kod, p.nev, p.varos, v.megye, p.egyenleg * 2 as dupla from teszt_partner p "
                                   "left join varos v on v.nev = p.varos order by p.kod"),
                    true);
     q->Open();
@@ -446,9 +446,9 @@ TEST_F(PgQuerySuite, JoinedColumnsAreShownButOnlyTheTableIsWritten)
     EXPECT_THROW(q->FieldByName(QStringLiteral("megye"))->SetAsString(QStringLiteral("x")), EDatabaseError);
     q->FieldByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("Alfa 2"));
     q->Post();
-    EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT nev FROM partner WHERE kod = 1")), QStringLiteral("Alfa 2"));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT nev FROM teszt_partner WHERE kod = 1")), QStringLiteral("Alfa 2"));
 
-    auto ro = Query(QStringLiteral("select * from partner"));
+    auto ro = Query(QStringLiteral("select * from teszt_partner"));
     ro->Open();
     EXPECT_FALSE(ro->CanModify());
     EXPECT_THROW(ro->Edit(), EDatabaseError);
@@ -493,7 +493,7 @@ TEST_F(PgQuerySuite, KeyMatchingSeveralRowsChangesNothing)
 
 TEST_F(PgQuerySuite, PersistentFieldsBindByNameAndDefaultFieldsSurviveReopen)
 {
-    auto q = Query(QStringLiteral("select * from partner order by kod"));
+    auto q = Query(QStringLiteral("select * from teszt_partner order by kod"));
     auto* kod = new TIntegerField(q.get());
     kod->SetFieldName(QStringLiteral("kod"));
     kod->SetDataSet(q.get());
@@ -515,7 +515,7 @@ TEST_F(PgQuerySuite, PersistentFieldsBindByNameAndDefaultFieldsSurviveReopen)
     q->Open();
     EXPECT_EQ(kod->AsInteger(), 1);
 
-    auto d = Query(QStringLiteral("select * from partner order by kod"));
+    auto d = Query(QStringLiteral("select * from teszt_partner order by kod"));
     d->Open();
     auto* egyenleg = dynamic_cast<TBCDField*>(d->FieldByName(QStringLiteral("egyenleg")));
     ASSERT_NE(egyenleg, nullptr);
@@ -528,7 +528,7 @@ TEST_F(PgQuerySuite, PersistentFieldsBindByNameAndDefaultFieldsSurviveReopen)
 
 TEST_F(PgQuerySuite, FieldDefsUpdateDescribesWithoutOpening)
 {
-    auto q = Query(QStringLiteral("select kod, nev, egyenleg from partner where kod = :k"));
+    auto q = Query(QStringLiteral("select kod, nev, egyenleg from teszt_partner where kod = :k"));
     q->FieldDefs().Update();
     EXPECT_FALSE(q->Active());
     ASSERT_EQ(q->FieldDefs().Count(), 3);
@@ -540,14 +540,14 @@ TEST_F(PgQuerySuite, FieldDefsUpdateDescribesWithoutOpening)
 
 TEST_F(PgQuerySuite, DuplicateColumnNamesGetSuffixes)
 {
-    auto q = Query(QStringLiteral("select a.kod, b.kod, a.nev from partner a join partner b on b.kod = a.kod order by 1"));
+    auto q = Query(QStringLiteral("select a.kod, b.kod, a.nev from teszt_partner a join teszt_partner b on b.kod = a.kod order by 1"));
     q->Open();
     EXPECT_EQ(q->FieldNames(), (QStringList{QStringLiteral("kod"), QStringLiteral("kod_1"), QStringLiteral("nev")}));
 }
 
 TEST_F(PgQuerySuite, CopiesIntoTheMemoryDataSet)
 {
-    auto q = Query(QStringLiteral("select * from partner order by kod"));
+    auto q = Query(QStringLiteral("select * from teszt_partner order by kod"));
     q->Open();
     q->SetRecNo(2);
     TClientDataSet cds;

@@ -1,6 +1,5 @@
--- This test's own partner table in place of the schema's.
-DROP TABLE IF EXISTS partner CASCADE;
-CREATE TABLE partner (kod serial PRIMARY KEY, nev text NOT NULL, varos varchar(40),
+-- This test's own table of partners, beside the schema's.
+CREATE TABLE teszt_partner (kod serial PRIMARY KEY, nev text NOT NULL, varos varchar(40),
   egyenleg numeric(12,2), aktiv boolean DEFAULT true);
 CREATE TABLE alapertek (kod serial PRIMARY KEY, allapot text NOT NULL DEFAULT 'új',
   db integer DEFAULT 7, aktiv boolean NOT NULL DEFAULT true, szam numeric(10,2) DEFAULT 12.5,
