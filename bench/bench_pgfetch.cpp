@@ -1,5 +1,5 @@
-// A 1 000 000-row result read front to back through TPgQuery, and the cancel
-// of a long statement.
+// Results of 500 000, 1 000 000 and 2 000 000 rows read front to back
+// through TPgQuery, and the cancel of a long statement.
 //
 // Memory: each way runs in a child process of its own (this program with
 // "--child <way>"), which reports the growth of its peak resident size
@@ -7,12 +7,14 @@
 //   all        the whole result at once (FetchRows 0), the reference
 //   pieces     FetchRows 10 000 with UniDirectional (a report's single pass)
 //   kept       FetchRows 10 000, every record kept (a grid scrolled to the end)
+// In pieces with UniDirectional the growth stays the same whatever the row
+// count; the other two grow with it.
 // Cancel: CancelQuery from another thread while the statement runs; the
 // time from the call to the statement's error, five times for each of
 // pg_sleep(30) and a 10^10-row count, worst case printed.
 //
 // Uses the libpq environment (PGHOST, PGPORT, PGUSER, PGDATABASE).
-//   bench_pgfetch [rows]
+//   bench_pgfetch [rows]     (one row count instead of the three)
 #include "bench/procstatus.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgquery.h"
@@ -26,6 +28,7 @@
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -110,25 +113,31 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (args.size() >= 4 && args[1] == QLatin1String("--child"))
         return Child(args[2], args[3].toInt());
-    const int rows = args.size() > 1 ? std::max(1, args[1].toInt()) : 1000000;
+    std::vector<int> counts = {500000, 1000000, 2000000};
+    if (args.size() > 1)
+        counts = {std::max(1, args[1].toInt())};
     try {
-        qint64 peak[3] = {};
-        const char* ways[] = {"all", "pieces", "kept"};
-        for (int i = 0; i < 3; ++i) {
-            QProcess child;
-            child.start(app.applicationFilePath(), {QStringLiteral("--child"), QString::fromLatin1(ways[i]),
-                                                    QString::number(rows)});
-            child.waitForFinished(-1);
-            const QList<QByteArray> out = child.readAllStandardOutput().trimmed().split(' ');
-            if (child.exitCode() != 0 || out.size() < 2) {
-                fprintf(stderr, "%s failed: %s\n", ways[i], child.readAllStandardError().constData());
-                return 1;
+        for (const int rows : counts) {
+            qint64 peak[3] = {};
+            const char* ways[] = {"all", "pieces", "kept"};
+            for (int i = 0; i < 3; ++i) {
+                QProcess child;
+                child.start(app.applicationFilePath(), {QStringLiteral("--child"), QString::fromLatin1(ways[i]),
+                                                        QString::number(rows)});
+                child.waitForFinished(-1);
+                const QList<QByteArray> out = child.readAllStandardOutput().trimmed().split(' ');
+                if (child.exitCode() != 0 || out.size() < 2) {
+                    fprintf(stderr, "%s failed: %s\n", ways[i], child.readAllStandardError().constData());
+                    return 1;
+                }
+                peak[i] = out[0].toLongLong();
+                printf("%-7s %d rows: peak RSS growth %lld kB, %s ms\n", ways[i], rows, peak[i], out[1].constData());
             }
-            peak[i] = out[0].toLongLong();
-            printf("%-7s %d rows: peak RSS growth %lld kB, %s ms\n", ways[i], rows, peak[i], out[1].constData());
+            printf("%d rows: peak growth in pieces (UniDirectional) / all at once: %.4f\n", rows,
+                   double(peak[1]) / double(peak[0]));
+            printf("%d rows: peak growth in pieces, all kept / all at once: %.4f\n", rows,
+                   double(peak[2]) / double(peak[0]));
         }
-        printf("peak growth in pieces (UniDirectional) / all at once: %.4f\n", double(peak[1]) / double(peak[0]));
-        printf("peak growth in pieces, all kept / all at once: %.4f\n", double(peak[2]) / double(peak[0]));
 
         TPgConnection conn;
         conn.SetApplicationName(QStringLiteral("bench_pgfetch"));

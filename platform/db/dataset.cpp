@@ -12,6 +12,15 @@ namespace dbintern {
 
 // ---------------------------------------------------------------- TRowList
 
+namespace {
+
+[[noreturn]] void PassedRecordError()
+{
+    DatabaseError(QStringLiteral("Operation not allowed on a unidirectional dataset"));
+}
+
+}  // namespace
+
 size_t TRowList::BlockAt(size_t pos) const
 {
     // The last place whose first position is <= pos.
@@ -30,8 +39,23 @@ void TRowList::Renumber(size_t fromIndex)
     }
 }
 
+size_t TRowList::NewBlock()
+{
+    if (!FFree.empty()) {
+        const size_t id = FFree.back();
+        FFree.pop_back();
+        return id;
+    }
+    FBlocks.emplace_back();
+    FIndex.push_back(0);
+    return FBlocks.size() - 1;
+}
+
 int TRowList::operator[](size_t pos) const
 {
+    if (pos < FBase)
+        PassedRecordError();
+    pos -= FBase;
     const size_t b = BlockAt(pos);
     return FBlocks[FOrder[b]][pos - size_t(FStart[b])];
 }
@@ -40,53 +64,43 @@ int TRowList::IndexOf(int row) const
 {
     if (!Contains(row))
         return -1;
-    const size_t id = size_t(FBlockOf[size_t(row)]);
+    const size_t id = size_t(FBlockOf[size_t(row - FRowBase)]);
     const std::vector<int>& blk = FBlocks[id];
     const auto it = std::find(blk.begin(), blk.end(), row);
-    return FStart[FIndex[id]] + int(it - blk.begin());
+    return int(FBase) + FStart[FIndex[id]] + int(it - blk.begin());
 }
 
 void TRowList::Insert(size_t pos, int row)
 {
-    if (size_t(row) >= FBlockOf.size())
-        FBlockOf.resize(std::max(size_t(row) + 1, FBlockOf.size() * 2), -1);
+    if (FBlockOf.empty())
+        FRowBase = row;
+    if (row < FRowBase) {
+        FBlockOf.insert(FBlockOf.begin(), size_t(FRowBase - row), -1);
+        FRowBase = row;
+    }
+    if (size_t(row - FRowBase) >= FBlockOf.size())
+        FBlockOf.resize(std::max(size_t(row - FRowBase) + 1, FBlockOf.size() * 2), -1);
     if (FOrder.empty()) {
-        size_t id;
-        if (!FFree.empty()) {
-            id = FFree.back();
-            FFree.pop_back();
-        } else {
-            id = FBlocks.size();
-            FBlocks.emplace_back();
-            FIndex.push_back(0);
-        }
+        const size_t id = NewBlock();
         FOrder.push_back(id);
         FStart.assign(1, 0);
         FIndex[id] = 0;
     }
-    pos = std::min(pos, size());
-    size_t b = pos == size() ? FOrder.size() - 1 : BlockAt(pos);
+    pos = std::min(pos < FBase ? 0 : pos - FBase, size_t(FSize));
+    size_t b = pos == size_t(FSize) ? FOrder.size() - 1 : BlockAt(pos);
     size_t id = FOrder[b];
     std::vector<int>& blk = FBlocks[id];
     blk.insert(blk.begin() + std::ptrdiff_t(pos - size_t(FStart[b])), row);
-    FBlockOf[size_t(row)] = int(id);
+    BlockOf(row) = int(id);
     ++FSize;
     if (blk.size() >= 2 * kBlock) {
         // Split: the upper half goes to a block of its own.
-        size_t nid;
-        if (!FFree.empty()) {
-            nid = FFree.back();
-            FFree.pop_back();
-        } else {
-            nid = FBlocks.size();
-            FBlocks.emplace_back();
-            FIndex.push_back(0);
-        }
+        const size_t nid = NewBlock();
         std::vector<int>& src = FBlocks[id];
         FBlocks[nid].assign(src.begin() + std::ptrdiff_t(kBlock), src.end());
         src.resize(kBlock);
         for (int r : FBlocks[nid])
-            FBlockOf[size_t(r)] = int(nid);
+            BlockOf(r) = int(nid);
         FOrder.insert(FOrder.begin() + std::ptrdiff_t(b + 1), nid);
     }
     Renumber(b);
@@ -94,11 +108,14 @@ void TRowList::Insert(size_t pos, int row)
 
 void TRowList::Erase(size_t pos)
 {
+    if (pos < FBase)
+        PassedRecordError();
+    pos -= FBase;
     const size_t b = BlockAt(pos);
     const size_t id = FOrder[b];
     std::vector<int>& blk = FBlocks[id];
     const auto it = blk.begin() + std::ptrdiff_t(pos - size_t(FStart[b]));
-    FBlockOf[size_t(*it)] = -1;
+    BlockOf(*it) = -1;
     blk.erase(it);
     --FSize;
     if (blk.empty()) {
@@ -124,20 +141,26 @@ void TRowList::clear()
     FBlockOf.clear();
     FFree.clear();
     FSize = 0;
+    FBase = 0;
+    FRowBase = 0;
 }
 
-void TRowList::Assign(const std::vector<int>& rows)
+void TRowList::Assign(const std::vector<int>& rows, size_t base)
 {
     clear();
-    int top = -1;
+    FBase = base;
+    int top = -1, bottom = 0;
+    if (!rows.empty())
+        bottom = *std::min_element(rows.begin(), rows.end());
     for (int r : rows)
         top = std::max(top, r);
-    FBlockOf.assign(size_t(top + 1), -1);
+    FRowBase = bottom;
+    FBlockOf.assign(size_t(top + 1 - bottom), -1);
     for (size_t i = 0; i < rows.size(); i += kBlock) {
         const size_t id = FBlocks.size();
         FBlocks.emplace_back(rows.begin() + std::ptrdiff_t(i), rows.begin() + std::ptrdiff_t(std::min(rows.size(), i + kBlock)));
         for (int r : FBlocks.back())
-            FBlockOf[size_t(r)] = int(id);
+            BlockOf(r) = int(id);
         FOrder.push_back(id);
         FIndex.push_back(id);
     }
@@ -145,10 +168,42 @@ void TRowList::Assign(const std::vector<int>& rows)
     Renumber(0);
 }
 
+void TRowList::DropFront(size_t n)
+{
+    n = std::min(n, size_t(FSize));
+    if (n == 0)
+        return;
+    size_t left = n, whole = 0;
+    for (; whole < FOrder.size() && FBlocks[FOrder[whole]].size() <= left; ++whole) {
+        std::vector<int>& blk = FBlocks[FOrder[whole]];
+        left -= blk.size();
+        for (int r : blk)
+            BlockOf(r) = -1;
+        std::vector<int>().swap(blk);
+        FFree.push_back(FOrder[whole]);
+    }
+    FOrder.erase(FOrder.begin(), FOrder.begin() + std::ptrdiff_t(whole));
+    if (left > 0) {
+        std::vector<int>& blk = FBlocks[FOrder.front()];
+        for (size_t i = 0; i < left; ++i)
+            BlockOf(blk[i]) = -1;
+        blk.erase(blk.begin(), blk.begin() + std::ptrdiff_t(left));
+    }
+    FSize -= int(n);
+    FBase += n;
+    Renumber(0);
+    // The rows below the lowest one held leave the row index.
+    size_t dead = 0;
+    while (dead < FBlockOf.size() && FBlockOf[dead] < 0)
+        ++dead;
+    FBlockOf.erase(FBlockOf.begin(), FBlockOf.begin() + std::ptrdiff_t(dead));
+    FRowBase += int(dead);
+}
+
 std::vector<int> TRowList::ToVector() const
 {
     std::vector<int> v;
-    v.reserve(size());
+    v.reserve(size_t(FSize));
     for (size_t id : FOrder)
         v.insert(v.end(), FBlocks[id].begin(), FBlocks[id].end());
     return v;
@@ -269,6 +324,58 @@ int TRecordStore::SourceGrew()
 
 constexpr int kNoRecord = -1;
 constexpr int kEditBuffer = -2;
+// A position whose record a forward-only read has let go.
+constexpr int kPassedRecord = -3;
+
+// The computed values of the records, by row number from the lowest row
+// asked for (records let go leave it).
+class TCalcCache {
+public:
+    std::vector<QVariant>* Find(int row)
+    {
+        return row >= FBase && size_t(row - FBase) < FRows.size() ? &FRows[size_t(row - FBase)] : nullptr;
+    }
+    std::vector<QVariant>& At(int row)
+    {
+        if (FRows.empty())
+            FBase = row;
+        if (row < FBase) {
+            FRows.insert(FRows.begin(), size_t(FBase - row), {});
+            FBase = row;
+        }
+        if (size_t(row - FBase) >= FRows.size())
+            FRows.resize(size_t(row - FBase) + 1);
+        return FRows[size_t(row - FBase)];
+    }
+    void Forget(int row)
+    {
+        if (std::vector<QVariant>* c = Find(row))
+            c->clear();
+    }
+    // Lets the rows below row go.
+    void DropBelow(int row)
+    {
+        if (row <= FBase)
+            return;
+        const size_t n = std::min(FRows.size(), size_t(row - FBase));
+        FRows.erase(FRows.begin(), FRows.begin() + std::ptrdiff_t(n));
+        FBase = row;
+    }
+    void ClearValues()
+    {
+        for (auto& c : FRows)
+            c.clear();
+    }
+    void clear()
+    {
+        FRows.clear();
+        FBase = 0;
+    }
+
+private:
+    std::vector<std::vector<QVariant>> FRows;
+    int FBase = 0;
+};
 
 class TMasterLink : public TDataLink {
 public:
@@ -319,7 +426,7 @@ struct TDataSetData {
     int Ctx = kNoRecord;
     std::vector<QVariant>* CalcTarget = nullptr;
     std::vector<TField*> CalcFields;
-    std::vector<std::vector<QVariant>> CalcCache;
+    TCalcCache CalcCache;
 
     QString FilterText;
     bool Filtered = false;
@@ -354,6 +461,8 @@ struct TDataSetData {
     {
         if (Editing())
             Ctx = kEditBuffer;
+        else if (Cur >= 0 && size_t(Cur) < View.Base())
+            Ctx = kPassedRecord;
         else if (Cur >= 0 && Cur < int(View.size()))
             Ctx = View[size_t(Cur)];
         else
@@ -363,8 +472,7 @@ struct TDataSetData {
     // ---- computed fields
     void ClearCalcCache()
     {
-        for (auto& c : CalcCache)
-            c.clear();
+        CalcCache.ClearValues();
     }
 
     void ClearLookupCaches()
@@ -482,15 +590,12 @@ struct TDataSetData {
 
     QVariant CalcValue(int row, int slot)
     {
-        if (CalcCache.size() <= size_t(row))
-            CalcCache.resize(size_t(Store.RowCount()) + 1);
-        std::vector<QVariant>& c = CalcCache[size_t(row)];
-        if (c.empty()) {
+        if (CalcCache.At(row).empty()) {
             std::vector<QVariant> values;
             ComputeCalc(row, values);
-            CalcCache[size_t(row)] = std::move(values);
+            CalcCache.At(row) = std::move(values);
         }
-        const std::vector<QVariant>& cc = CalcCache[size_t(row)];
+        const std::vector<QVariant>& cc = CalcCache.At(row);
         return size_t(slot) < cc.size() ? cc[size_t(slot)] : QVariant();
     }
 
@@ -603,10 +708,13 @@ struct TDataSetData {
     void RebuildView(int keepRow, bool toFirst)
     {
         EnsureFilter();
+        const bool filter = (Filtered && (FilterExpr || Q->OnFilterRecord)) || RangeActive;
+        // Records a forward-only read let go can be neither tested nor sorted.
+        if (Store.Order.Base() > 0 && (filter || !SortKeys().empty()))
+            PassedRecordError();
         const int oldCur = Cur;
         std::vector<int> view;
-        view.reserve(Store.Order.size());
-        const bool filter = (Filtered && (FilterExpr || Q->OnFilterRecord)) || RangeActive;
+        view.reserve(Store.Order.Held());
         if (!filter) {
             view = Store.Order.ToVector();
         } else {
@@ -615,7 +723,7 @@ struct TDataSetData {
                     view.push_back(row);
         }
         SortView(view);
-        View.Assign(view);
+        View.Assign(view, Store.Order.Base());
         Cur = -1;
         if (View.empty()) {
             Bof = Eof = true;
@@ -635,7 +743,10 @@ struct TDataSetData {
 
     int ViewIndexOf(int row) const { return View.IndexOf(row); }
 
-    int CurrentRow() const { return Cur >= 0 && Cur < int(View.size()) ? View[size_t(Cur)] : -1; }
+    int CurrentRow() const
+    {
+        return Cur >= 0 && size_t(Cur) >= View.Base() && Cur < int(View.size()) ? View[size_t(Cur)] : -1;
+    }
 
     // Places a posted row into View; returns its index or -1 when hidden.
     int PlaceRow(int row, int preferred, bool isNew)
@@ -1160,6 +1271,23 @@ TDataSet::TFetched TDataSet::FetchPiece()
     return f;
 }
 
+void TDataSet::ForgetRecordsBefore(int recNo)
+{
+    // Never the current record; only where the visible records are the
+    // store's rows in their order.
+    const size_t keep = size_t(std::min(recNo - 1, d->Cur));
+    if (!Active() || d->Editing() || recNo < 1 || d->Cur < 0 || keep <= d->View.Base() || !d->Store.Pristine())
+        return;
+    const bool filter = (d->Filtered && (d->FilterExpr || OnFilterRecord)) || d->RangeActive;
+    if (filter || !d->SortKeys().empty() || d->Store.Order.size() != d->View.size() ||
+        d->Store.Order.Base() != d->View.Base())
+        return;
+    const size_t n = keep - d->View.Base();
+    d->View.DropFront(n);
+    d->Store.Order.DropFront(n);
+    d->CalcCache.DropBelow(d->View[keep]);
+}
+
 int TDataSet::FetchMore()
 {
     if (!CanFetchMore())
@@ -1517,6 +1645,8 @@ QVariant TDataSet::ReadValue(const TField* field) const
     if (dd->State == dsInactive || dd->State == dsOpening)
         return QVariant();
     const int ctx = dd->Ctx;
+    if (ctx == kPassedRecord)
+        PassedRecordError();
     if (field->FColumn >= 0) {
         if (ctx == kEditBuffer)
             return dd->EditValues[size_t(field->FColumn)];
@@ -1671,7 +1801,7 @@ void TDataSet::Edit()
         d->EditCalc.clear();
         const QVariant probe = d->CalcValue(d->EditRow, 0);
         Q_UNUSED(probe);
-        d->EditCalc = d->CalcCache[size_t(d->EditRow)];
+        d->EditCalc = d->CalcCache.At(d->EditRow);
     }
     SetState(dsEdit);
     DataEvent(deRecordChange);
@@ -1722,8 +1852,7 @@ void TDataSet::Post()
         row = d->EditRow;
         d->Store.SetRow(row, std::move(rec.Values));
     }
-    if (d->CalcCache.size() > size_t(row))
-        d->CalcCache[size_t(row)].clear();
+    d->CalcCache.Forget(row);
     d->EditValues.clear();
     d->EditCalc.clear();
     d->EditRow = -1;
@@ -1795,8 +1924,7 @@ void TDataSet::Delete()
     const int from = d->Cur;
     d->Store.MarkDeleted(row);
     d->View.Erase(size_t(d->Cur));
-    if (d->CalcCache.size() > size_t(row))
-        d->CalcCache[size_t(row)].clear();
+    d->CalcCache.Forget(row);
     if (d->View.empty()) {
         d->Cur = -1;
         d->Bof = d->Eof = true;
@@ -2000,6 +2128,8 @@ TRecordPeek::TRecordPeek(const TDataSet* dataSet, int recNo) : FDataSet(dataSet)
     FValid = dataSet->Active() && recNo >= 1 && recNo <= int(d->View.size());
     if (!FValid) {
         d->Ctx = kNoRecord;
+    } else if (size_t(recNo - 1) < d->View.Base()) {
+        d->Ctx = kPassedRecord;
     } else {
         const int row = d->View[size_t(recNo - 1)];
         d->Ctx = (d->State == dsEdit && d->EditRow == row) ? kEditBuffer : row;

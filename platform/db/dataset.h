@@ -293,6 +293,12 @@ protected:
     void CloseForDestroy();
     dbintern::TRecordStore& Store();
     const dbintern::TRecordStore& Store() const;
+    // A forward-only read: the records before recNo (never the current one)
+    // leave the record lists, when the visible records are the store's rows
+    // in their order, unfiltered and unsorted. RecNo and RecordCount count
+    // on as before; reading a record let go raises "Operation not allowed
+    // on a unidirectional dataset".
+    void ForgetRecordsBefore(int recNo);
     void SetRangeActive(bool value);
     void CheckActive() const;
     void CheckInactive() const;

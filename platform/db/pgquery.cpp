@@ -373,8 +373,11 @@ void TPgQuery::InternalFetchMore()
     if (!InternalCanFetchMore() || !c)
         return;
     // Forward only: the records are the result's rows in order.
-    if (FUniDirectional && !Filtered() && IndexFieldNames().isEmpty())
+    if (FUniDirectional && !Filtered() && IndexFieldNames().isEmpty()) {
         FMeta->Pieces->ReleaseBefore(RecNo() - 1);
+        // The records of the pieces let go leave the record lists too.
+        ForgetRecordsBefore((RecNo() - 1) / FFetchRows * FFetchRows + 1);
+    }
     TPgResultPtr r = TPgAccess::Exec(c, QStringLiteral("FETCH FORWARD %1 FROM %2").arg(FFetchRows).arg(FCursor), {});
     const bool last = PQntuples(r.get()) < FFetchRows;
     FMeta->Pieces->Append(std::move(r));

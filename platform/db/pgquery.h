@@ -18,8 +18,10 @@
 // the next piece then fails); the text must be a query (SELECT, VALUES,
 // TABLE, WITH ... SELECT). ExecSQL always fetches everything. UniDirectional
 // (for reports and exports that read a large result once, front to back)
-// keeps only the values of the piece of the current record and the next
-// (without a filter or an order of its own, which need them all):
+// keeps only the records of the piece of the current record and the next
+// (without a filter or an order of its own, which need them all), so its
+// memory does not grow with the row count; RecNo and RecordCount count the
+// records let go as well:
 // the query is read-only, and reading a record of a piece already passed
 // raises "Operation not allowed on a unidirectional dataset".
 

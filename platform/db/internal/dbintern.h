@@ -29,6 +29,11 @@ public:
 // removal at a position and the position of a row, none of which walks the
 // whole list: the rows sit in blocks of a few hundred, each row knows its
 // block and each block its first position.
+//
+// DropFront lets the first entries go (a forward-only read) while the
+// positions of the rest stay where they were: size() still counts the
+// dropped ones, Base() is the first position held, and reading a position
+// before it raises "Operation not allowed on a unidirectional dataset".
 class TRowList {
 public:
     class const_iterator {
@@ -62,27 +67,40 @@ public:
         size_t B = 0, O = 0;
     };
 
-    size_t size() const { return size_t(FSize); }
-    bool empty() const { return FSize == 0; }
+    size_t size() const { return FBase + size_t(FSize); }
+    bool empty() const { return size() == 0; }
+    size_t Base() const { return FBase; }
+    // The entries held (size() less the dropped ones).
+    size_t Held() const { return size_t(FSize); }
     int operator[](size_t pos) const;
     // The position of row, -1 when it is not in the list.
     int IndexOf(int row) const;
-    bool Contains(int row) const { return row >= 0 && size_t(row) < FBlockOf.size() && FBlockOf[size_t(row)] >= 0; }
+    bool Contains(int row) const
+    {
+        return row >= FRowBase && size_t(row - FRowBase) < FBlockOf.size() && FBlockOf[size_t(row - FRowBase)] >= 0;
+    }
     void Insert(size_t pos, int row);
     void push_back(int row) { Insert(size(), row); }
     void Erase(size_t pos);
     // Removes row when it is in the list.
     void Remove(int row);
     void clear();
-    void Assign(const std::vector<int>& rows);
+    // The rows, the first at position base (the ones before count as dropped).
+    void Assign(const std::vector<int>& rows, size_t base = 0);
+    // Drops the first n entries held.
+    void DropFront(size_t n);
+    // The rows held, in order.
     std::vector<int> ToVector() const;
     const_iterator begin() const { return const_iterator(this, 0, 0); }
     const_iterator end() const { return const_iterator(this, FOrder.size(), 0); }
 
 private:
     static constexpr size_t kBlock = 512;
+    // The place of the block holding local position pos (positions from Base()).
     size_t BlockAt(size_t pos) const;
     void Renumber(size_t fromIndex);
+    size_t NewBlock();
+    int& BlockOf(int row) { return FBlockOf[size_t(row - FRowBase)]; }
 
     // Blocks by id; FOrder lists the ids in order, FIndex the place of each
     // id in FOrder, FStart the first position of each place.
@@ -90,9 +108,11 @@ private:
     std::vector<size_t> FOrder;
     std::vector<size_t> FIndex;
     std::vector<int> FStart;
-    std::vector<int> FBlockOf;   // row -> block id, -1
+    std::vector<int> FBlockOf;   // row - FRowBase -> block id, -1
     std::vector<size_t> FFree;
     int FSize = 0;
+    size_t FBase = 0;   // positions dropped
+    int FRowBase = 0;   // the row of FBlockOf[0]
 };
 
 // The records of a data set: the source's rows plus rows changed or added
@@ -110,6 +130,8 @@ public:
     // Adds a row (not placed in Order).
     int AddRow(std::vector<QVariant> values);
     void MarkDeleted(int row);
+    // No row added, changed or deleted since the source came.
+    bool Pristine() const { return FAdded.empty() && FChanged.empty() && FDeleted.empty(); }
     // Empties the store and sets the number of columns.
     void Reset(int columns);
     void SetSource(std::unique_ptr<TRowSource> source, int columns);

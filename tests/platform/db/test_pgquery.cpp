@@ -9,6 +9,7 @@
 #include "platform/core/variants.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
+#include "platform/db/internal/dbintern.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/db/pgquery.h"
@@ -733,6 +734,89 @@ TEST_F(PgQuerySuite, UniDirectionalKeepsOnlyTheCurrentPiece)
     }
     q->Last();
     EXPECT_EQ(q->FieldByName(QStringLiteral("kod"))->AsInteger(), 25);
+}
+
+namespace {
+
+// The entries the query's record list holds.
+class THeldRowsQuery : public TPgQuery {
+public:
+    size_t HeldRows() const { return Store().Order.Held(); }
+};
+
+}  // namespace
+
+TEST_F(PgQuerySuite, UniDirectionalLetsPassedRecordsGoAndCountsOn)
+{
+    // Pieces within one block of the record list and across several.
+    for (const int piece : {100, 700}) {
+        SCOPED_TRACE(piece);
+        const int rows = 25 * piece;
+        THeldRowsQuery q;
+        q.SetConnection(FConn.get());
+        q.SetReadOnly(true);
+        q.SetSQLText(QStringLiteral("SELECT g AS kod FROM generate_series(1, %1) g ORDER BY g").arg(rows));
+        q.SetFetchRows(piece);
+        q.SetUniDirectional(true);
+        auto* twice = new TIntegerField(&q);
+        twice->SetFieldName(QStringLiteral("ketszer"));
+        twice->SetFieldKind(fkCalculated);
+        twice->SetDataSet(&q);
+        q.OnCalcFields = [](TDataSet* d) {
+            d->FieldByName(QStringLiteral("ketszer"))->SetAsInteger(d->FieldByName(QStringLiteral("kod"))->AsInteger() * 2);
+        };
+        q.Open();
+        TField* kod = q.FieldByName(QStringLiteral("kod"));
+        size_t held = 0;
+        int seen = 0;
+        for (; !q.Eof(); q.Next()) {
+            ++seen;
+            ASSERT_EQ(q.RecNo(), seen);
+            ASSERT_EQ(kod->AsInteger(), seen);
+            ASSERT_EQ(twice->AsInteger(), 2 * seen);
+            held = std::max(held, q.HeldRows());
+        }
+        EXPECT_EQ(seen, rows);
+        EXPECT_LE(held, size_t(2 * piece));
+        EXPECT_EQ(q.RecNo(), rows);
+        EXPECT_EQ(q.RecordCount(), rows);   // the records fetched
+        EXPECT_FALSE(q.CanFetchMore());
+
+        // The current piece stays readable backwards; before it the records are gone.
+        q.SetRecNo(rows - piece / 2);
+        EXPECT_EQ(kod->AsInteger(), rows - piece / 2);
+        EXPECT_EQ(twice->AsInteger(), 2 * (rows - piece / 2));
+        struct TCase {
+            const char* What;
+            std::function<void()> Run;
+            int RecNo;
+        };
+        const TCase cases[] = {
+            {"recno", [&] { q.SetRecNo(rows - 5 * piece); }, rows - 5 * piece},
+            {"first", [&] { q.First(); }, 1},
+            {"prior from the first held", [&] { q.SetRecNo(rows - piece + 1); q.Prior(); }, rows - piece},
+        };
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(c.What);
+            c.Run();
+            EXPECT_EQ(q.RecNo(), c.RecNo);
+            EXPECT_FALSE(q.Eof());
+            try {
+                kod->AsInteger();
+                ADD_FAILURE() << "read a record let go";
+            } catch (const EDatabaseError& e) {
+                EXPECT_EQ(e.Message(), QStringLiteral("Operation not allowed on a unidirectional dataset"));
+            }
+        }
+        EXPECT_THROW(q.Locate(QStringLiteral("kod"), rows - 1), EDatabaseError);
+        // A filter or an order needs the records let go.
+        q.SetFilter(QStringLiteral("kod > 10"));
+        EXPECT_THROW(q.SetFiltered(true), EDatabaseError);
+        EXPECT_THROW(q.SetIndexFieldNames(QStringLiteral("kod")), EDatabaseError);
+        q.Last();
+        EXPECT_EQ(kod->AsInteger(), rows);
+        EXPECT_EQ(q.RecordCount(), rows);
+    }
 }
 
 TEST_F(PgQuerySuite, FetchRowsKeepsEditsAndOutlivesTheTransaction)
