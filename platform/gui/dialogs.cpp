@@ -265,6 +265,7 @@ namespace {
 
 // The box of MessageBox.
 class TMessageBoxForm : public TForm {
+    Q_OBJECT
 public:
     TMessageBoxForm(const QString& caption, const QString& text, const QList<TMessageButton>& buttons)
     {
@@ -510,3 +511,5 @@ bool SelectDirectory(const QString& caption, const QString& root, QString& direc
     directory = dlg.selectedFiles().constFirst();
     return true;
 }
+
+#include "dialogs.moc"

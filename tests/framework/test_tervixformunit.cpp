@@ -409,6 +409,7 @@ TEST_F(BaseFormTest, OnLoadedFiresOnceOnTheFirstActivationBeforeIsLoaded)
 // Set in the constructor, as a form definition would, so that it is in place
 // when the form translates itself.
 class TVetoTranslationForm : public TTestDevExForm {
+    Q_OBJECT
 public:
     TVetoTranslationForm()
     {

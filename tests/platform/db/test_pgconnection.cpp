@@ -52,6 +52,7 @@ qint64 RssBytes()
 
 // Deterministic bytes of a given length, made as they are read.
 class TPatternDevice : public QIODevice {
+    Q_OBJECT
 public:
     explicit TPatternDevice(qint64 size) : FSize(size) { open(QIODevice::ReadOnly); }
     bool isSequential() const override { return true; }
@@ -82,6 +83,7 @@ private:
 
 // Hashes what is written to it and notes the largest RSS seen.
 class THashDevice : public QIODevice {
+    Q_OBJECT
 public:
     THashDevice() { open(QIODevice::WriteOnly); }
     QByteArray Hash() const { return FHash.result(); }
@@ -442,3 +444,5 @@ TEST_F(PgConnectionSuite, LargeObjectOf64MiBInPiecesKeepsMemoryFlat)
     EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT count(*) FROM pg_largeobject_metadata WHERE oid = %1").arg(oid)),
               QStringLiteral("0"));
 }
+
+#include "test_pgconnection.moc"
