@@ -1,11 +1,464 @@
 #include "framework/tervixcommontools.h"
 
+#include "base/kxmsapptools.h"
+#include "base/kxsystools.h"
 #include "base/kxtextfiles.h"
 #include "framework/kxsimpletranstools.h"
+#include "framework/tervixcds.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixopciotabla.h"
+#include "framework/tervixquery.h"
+#include "platform/core/datetime.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/inifile.h"
+#include "platform/db/fields.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QUuid>
 
+#include <memory>
+
 namespace TervixCommonTools {
+
+TNyomda Nyomda;
+TCurUserData CurUserData;
+THeaders Headers;
+TTaskaParam TaskaParam;
+TKAdmParam KAdmParam;
+TModulJelzok ModulJelzok;
+TUserParams UserParams;
+QString ProgramKod;
+int AktUserKod = -1;
+int AktDolgozoKod = -1;
+int AktCegKod = 0;
+int DiszpoAlapOra = 8;
+int KalkulacioTesztAg = 0;
+bool TekercsesSarzsKezeles = true;
+QString MeretEgyseg = QStringLiteral("mm");
+QString DatumNapFormatum = QStringLiteral("yy.mm.dd DDD");
+QString NyomasFelirat = QStringLiteral("Nyomás");
+QString KoteszetFelirat = QStringLiteral("Kötészet");
+QString TerjedelemFelirat = QStringLiteral("Terjedelem");
+QString GrafikaFelirat = QStringLiteral("Grafika száma");
+QString PeldanyFelirat = QStringLiteral("pld");
+int PapirKereskedoPartnerKod = 0;
+QStringList HTMLStilusLista;
+QString MunkaMappa;
+int AllapotigAlap = 0, AktivTerulet = 0, UjRendelesAllapot = 0;
+std::function<bool()> IsDeveloperMachineProc;
+
+namespace {
+
+int g_inicializalva = 0;
+int g_screenCursor = 0;
+int g_corpFormXID = -1;
+std::unique_ptr<TTervixClientDataSet> g_technologiak;
+
+constexpr int crDefault = 0;
+constexpr int crSQLWait = -17;
+
+bool Kod(std::initializer_list<int> Codes) { return IsNyomdaIn(Codes); }
+
+// The 157 codes of the lot-level (batch) stock installations.
+bool AlabontasosLista()
+{
+    return IsNyomdaIn({Nyomda1Kod(), Nyomda431Kod(), Nyomda5012Kod(), Nyomda238Kod(), 5091, 6039, 375, 5099,
+        308, 5034, 5092, 5082, 5044, 420, 449, 445, 5040, 6033, 5037, 5039, 5097, 456, 5079, 397, 5071, 447,
+        451, 450, 6032, 5049, 460, 5036, 5098, 454, Nyomda458Kod(), 458, 455, 6001, 468, 5089, 5095, 5090,
+        6039, 6005, 5006, 428, 5078, 367, 991, 439, 5087, 457, 6044, 5002, 5038, 5017, 398, 995, 5096, 986,
+        6002, 6038, 6055, 6051, 5047, 6016, 6014, 6060, 6054, 5085, 6019, 5043, 6012, 6021, 6050, 6045, 5033,
+        5075, 5026, 5023, 5081, 6008, 5042, 6006, 6000, 5041, 5083, 6015, 5076, 6024, 5029, 5013, 5074, 5093,
+        6020, 5073, 6027, 6042, 5015, 6035, 5021, 5048, 5030, 6007, 5080, 5022, 5051, 5008, 6043, 5072, 6010,
+        6058, 6059, 401, 5018, 6062, 980, 5077, 6052, 5031, 64000, 6041, 5028, 96, 6018, 6034, 6017, 6037,
+        6036, 6025, 6026, 12345, 5035, 5010, 5003, 5004, 5032, 5045, 5019, 5011, 5009, 5014, 5007, 6061,
+        6013, 5094, 6046, 6028, 6053, 398, 460, 5020, 303, 453, 396, 6022, 996});
+}
+
+}  // namespace
+
+// --- Start-up -------------------------------------------------------------------
+
+void NaploCallback(const QString& Text, bool IsError)
+{
+    TervixNaplo::NaploBejegyzesIrasa(Text, IsError);
+}
+
+int ScreenCursorLekeres()
+{
+    return QGuiApplication::instance() ? g_screenCursor : -1;
+}
+
+void ScreenCursorBeallitas(int Cursor)
+{
+    try {
+        if (Cursor == TervixNoCursorToRestore)
+            return;
+        if (Cursor == TervixSQLWaitCursor)
+            Cursor = crSQLWait;
+        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            g_screenCursor = Cursor;
+            return;
+        }
+        if (g_screenCursor != crDefault)
+            QGuiApplication::restoreOverrideCursor();
+        g_screenCursor = Cursor;
+        if (Cursor != crDefault)
+            QGuiApplication::setOverrideCursor(QCursor(Cursor == crSQLWait ? Qt::BusyCursor : Qt::WaitCursor));
+    } catch (...) {
+    }
+}
+
+void Inicializacio()
+{
+    if (g_inicializalva++ > 0)
+        return;
+    kxsystools::LogCallback = NaploCallback;
+    GetScreenCursorProc = ScreenCursorLekeres;
+    SetScreenCursorProc = ScreenCursorBeallitas;
+    AktUserKod = -1;
+    CurUserData = TCurUserData();
+}
+
+void Finalizacio()
+{
+    if (g_inicializalva == 0 || --g_inicializalva > 0)
+        return;
+    GetScreenCursorProc = nullptr;
+    SetScreenCursorProc = nullptr;
+    kxsystools::LogCallback = nullptr;
+    Headers = THeaders();
+    TaskaParam = TTaskaParam();
+    CurUserData = TCurUserData();
+    Nyomda = TNyomda();
+    KAdmParam = TKAdmParam();
+    g_technologiak.reset();
+}
+
+// --- Installation tests -------------------------------------------------------------
+
+bool IsNyomda(int Code) { return Nyomda.kod == Code; }
+
+bool IsNyomdaIn(std::initializer_list<int> Codes)
+{
+    for (int c : Codes)
+        if (c == Nyomda.kod)
+            return true;
+    return false;
+}
+
+int Nyomda1Kod() { return Kod({1111, 111}) ? Nyomda.kod : 1; }
+int Nyomda364Kod() { return IsNyomda(10364) ? 10364 : 364; }
+int Nyomda374Kod() { return IsNyomda(10374) ? 10374 : 374; }
+int Nyomda427Kod() { return IsNyomda(10427) ? 10427 : 427; }
+int Nyomda251Kod() { return Kod({10251, 10252}) ? Nyomda.kod : 251; }
+int Nyomda431Kod() { return IsNyomda(5060) ? 5060 : 431; }
+int Nyomda238Kod() { return IsNyomda(240) ? 240 : 238; }
+int Nyomda369Kod() { return IsNyomda(5055) ? 5055 : 369; }
+int Nyomda379Kod() { return IsNyomda(5056) ? 5056 : 379; }
+int Nyomda488Kod() { return Kod({10488, 489}) ? Nyomda.kod : 488; }
+int Nyomda458Kod() { return IsNyomda(455) ? 455 : 458; }
+int Nyomda366Kod() { return Kod({6003, 6023}) ? Nyomda.kod : 366; }
+int Nyomda372Kod() { return IsNyomda(3730) ? 3730 : 372; }
+int Nyomda114Kod() { return IsNyomda(10114) ? 10114 : 114; }
+int Nyomda424Kod() { return IsNyomda(10424) ? 10424 : 424; }
+int Nyomda5012Kod() { return IsNyomda(15012) ? 15012 : 5012; }
+
+bool IsNyomda1() { return IsNyomda(Nyomda1Kod()); }
+bool Nyomda1Aktiv() { return IsNyomda1(); }
+bool Nyomda1Ellenorzes() { return IsNyomda1(); }
+bool IsNyomda431() { return IsNyomda(Nyomda431Kod()); }
+bool IsNyomda488() { return Kod({488, 489, 10488}); }
+bool IsNyomda5099() { return IsNyomda(5099); }
+bool IsNyomda998() { return IsNyomda(998); }
+
+bool IsTesztKapcsolo(const QString& Switch)
+{
+    if (!Kod({999, 998}))
+        return false;
+    return Switch.isEmpty() || kxmsapptools::HasCmdLineParam(Switch);
+}
+
+// --- Feature lists ------------------------------------------------------------------
+
+bool IsTekercsesNyomdaKod(int Code)
+{
+    return Code == Nyomda431Kod()
+           || (Code == 996 && kxmsapptools::HasCmdLineParam(QStringLiteral("/tekercs_teszt")));
+}
+
+bool IsTekercsesNyomda() { return IsTekercsesNyomdaKod(Nyomda.kod); }
+
+bool IsAtlagarasKeszlet()
+{
+    return Kod({237, 102, Nyomda431Kod(), Nyomda369Kod(), 5099, 142, 996}) || IsTekercsesNyomda()
+           || IsTesztKapcsolo(QStringLiteral("/atlagaras_keszlet"));
+}
+
+bool IsAtlagarasKeszletSzukitett()
+{
+    return (IsAtlagarasKeszlet() && Kod({102, Nyomda431Kod(), Nyomda369Kod(), 5099, 142, 996}))
+           || IsTekercsesNyomda();
+}
+
+bool IsTobbCegesKeszlet()
+{
+    return (IsTekercsesNyomda() || Kod({Nyomda431Kod(), Nyomda374Kod(), 996})) && Nyomda.TobbCeg;
+}
+
+bool IsNyomda5074() { return IsNyomda(5074) || IsTesztKapcsolo(QStringLiteral("/borvinta")); }
+bool IsAlabontasosNyomda() { return AlabontasosLista(); }
+bool AlabontasosNyomda() { return AlabontasosLista(); }
+
+bool IsAlabontasosKeszlet()
+{
+    return AlabontasosLista()
+           || (Kod({999, 998}) && kxmsapptools::HasCmdLineParam(QStringLiteral("\\magasraktar")));
+}
+
+bool IsCsendesBizonylatMentes() { return AlabontasosLista() && !Kod({5099, 986}); }
+
+bool IsNyomda325CsoportTablaval()
+{
+    return Kod({325, 485, Nyomda369Kod(), Nyomda379Kod(), 5077, 6002, 5099, 6078});
+}
+
+bool IsNyomda325Csoport()
+{
+    return Kod({325, 485, Nyomda369Kod(), Nyomda379Kod(), 5055, Nyomda431Kod()}) || IsTekercsesNyomda();
+}
+
+bool IsNyomda325vagy485() { return Kod({325, 485}); }
+
+bool IsWyskAktiv()
+{
+    if (Kod({325, 485, 426}))
+        return true;
+    return IsNyomda(999) && IsDeveloperMachineProc && IsDeveloperMachineProc()
+           && kxmsapptools::HasCmdLineParam(QStringLiteral("\\wysk_teszt"));
+}
+
+bool IsNyomda5088Csoport() { return Kod({5088, 6048, -998, 7000, 439, 995, 5048}); }
+bool IsCsomagoloNyomda() { return Kod({5099, 6078}); }
+
+bool IsZMeretNyomda()
+{
+    return IsCsomagoloNyomda() || Kod({Nyomda5012Kod(), 425, 102})
+           || (IsNyomda(998) && kxmsapptools::HasCmdLineParam(QStringLiteral("/z_meret")));
+}
+
+bool IsSzamlaFeladasNyomda114()
+{
+    return IsNyomda(Nyomda114Kod()) || IsTesztKapcsolo(QStringLiteral("/morvak_szamla_feladas"));
+}
+
+bool IsNavisionFeladasAktiv()
+{
+    const bool aktiv = Kod({999, Nyomda369Kod(), Nyomda379Kod(), 5055})
+                       && GlobalOpcioTabla()->ReadBool(QStringLiteral("JGNAV_AKTIV"), false);
+    TervixNaplo::Naploz(QStringLiteral("JQNAV2015_Feladas_Aktiv_E: %1").arg(kxsystools::BoolToYesNo(aktiv)));
+    return aktiv;
+}
+
+bool IsKaruCsomagAktiv() { return ModulJelzok.KaruCsomagAktiv; }
+
+bool KeszletFunkcioEllenorzes()
+{
+    if (IsNyomda(Nyomda251Kod()))
+        throw Exception(QStringLiteral("Ez a készlet funkció még nem elérhető ebből a programból!"));
+    return false;
+}
+
+bool AlabontasosKeszletTiltas()
+{
+    if (IsAlabontasosNyomda())
+        throw Exception(QStringLiteral("Ez a készlet funkció alábontásos (sarzs) nyomdánál nem használható!"));
+    return false;
+}
+
+bool AlabontasosKeszletKotelezo()
+{
+    if (!IsAlabontasosNyomda())
+        throw Exception(QStringLiteral("Ez a készlet funkció csak alábontásos (sarzs) nyomdánál használható!"));
+    return true;
+}
+
+// --- Editions ---------------------------------------------------------------------
+
+bool IsProgramKod(const QString& Code)
+{
+    return QString::localeAwareCompare(ProgramKod.toUpper(), Code.toUpper()) == 0;
+}
+
+bool IsKliseProgram() { return IsProgramKod(QStringLiteral("VIDEDERAVAV")); }
+bool IsVendorProgram() { return IsProgramKod(QStringLiteral("TERVIXVENDOR")); }
+bool IsLabelLiteProgram() { return IsProgramKod(QStringLiteral("TERVIXLABELLITE")); }
+bool IsPartnerProgram() { return IsProgramKod(QStringLiteral("TERVIXPARTNER")) || IsNyomda(6044); }
+bool IsBrokerProgram() { return IsProgramKod(QStringLiteral("TERVIXBROKER")) || IsNyomda(5084); }
+bool IsFlexoProgram() { return IsProgramKod(QStringLiteral("TERVIXFLEXO")) || ModulJelzok.FlexoProgram; }
+
+quint8 ProgramModulSzam()
+{
+    static const struct { const char* kod; quint8 szam; } modulok[] = {
+        {"TERVIXKALKULACIO41", 1}, {"TERVIXPROG4", 2},     {"TERVIXKESZLET4", 3},   {"TERVIXSZALLIT4", 4},
+        {"TERVIXCTP4", 5},         {"TERVIXSZAMLA4", 6},   {"TERVIXISO4", 7},       {"TERVIXKESZARU4", 8},
+        {"TERVIXMUNKALAP4", 9},    {"TERVIXONLINE4", 10},  {"TERVIXONLINEVJB", 10}, {"TERVIXRAKLAP4", 11},
+        {"TERVIXTMK4", 12},        {"TERVIXFOLYAMAT4", 13}, {"TERVIXKER4", 14},     {"SHIFTLEADER4", 15},
+    };
+    for (const auto& m : modulok)
+        if (IsProgramKod(QLatin1String(m.kod)))
+            return m.szam;
+    return 255;
+}
+
+QString ExeProgramKod()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toUpper();
+}
+
+// --- Technologies -------------------------------------------------------------------
+
+bool IsIvesTechKod(int Code) { return Code == 1 || Code == 15 || Code == 28; }
+
+bool IsTekercsesTechKod(int Code)
+{
+    return Code == 40 || Code == 42 || Code == 43 || Code == 45 || Code == 46;
+}
+
+bool VanTekercsesTechnologia()
+{
+    return ModulJelzok.VanFlexo || ModulJelzok.VanDigitTekercs || ModulJelzok.VanOfszetTekercs || IsNyomda(5099);
+}
+
+bool VanAltalanosTechnologia()
+{
+    const TModulJelzok& m = ModulJelzok;
+    return m.VanIvesDigit || m.VanSzita || m.VanInfo || m.VanIvesOfszet || m.VanTablaNyomtatas
+           || m.VanTekercsesOfszet;
+}
+
+void TechnologiaListaHozzaad(int Kod, const QString& Nev)
+{
+    TTervixClientDataSet* ds = g_technologiak.get();
+    ds->Append();
+    ds->FieldByName(QStringLiteral("kod"))->SetAsInteger(Kod);
+    ds->FieldByName(QStringLiteral("nev"))->SetAsString(Nev);
+    ds->Post();
+}
+
+TTervixClientDataSet* TechnologiaLista(bool Rebuild)
+{
+    if (!g_technologiak) {
+        g_technologiak = std::make_unique<TTervixClientDataSet>();
+        g_technologiak->FieldDefs().Add(QStringLiteral("kod"), ftInteger);
+        g_technologiak->FieldDefs().Add(QStringLiteral("nev"), ftString, 50);
+        g_technologiak->CreateDataSet();
+        g_technologiak->SetIndexFieldNames(QStringLiteral("kod"));
+    }
+    TTervixClientDataSet* ds = g_technologiak.get();
+    if (!ds->IsEmpty() && !Rebuild)
+        return ds;
+    ds->EmptyDataSet();
+    const TModulJelzok& m = ModulJelzok;
+    const struct { bool on; int kod; const char* nev; } techs[] = {
+        {m.VanIvesOfszet, 1, "Íves ofszet"},       {m.VanIvesDigit, 20, "Íves digit."},
+        {m.VanPlotter, 22, "Plotter"},             {m.VanTekercsesOfszet, 10, "Tekercses ofszet"},
+        {m.VanFlexo, 40, "Flexo"},                 {m.VanLeporello, 12, "Leporello"},
+        {m.VanSzita, 30, "Szita"},                 {m.VanInfo, 50, "Info"},
+        {m.VanTablaNyomtatas, 23, "Tábla nyomtatás"}, {m.VanNagyFormatum, 24, "Nagy formátum"},
+        {m.VanDigitTekercs, 42, "Digit. tekercs"}, {m.VanOfszetTekercs, 43, "Ofszet tekercs"},
+    };
+    for (const auto& t : techs)
+        if (t.on)
+            TechnologiaListaHozzaad(t.kod, QString::fromUtf8(t.nev));
+    return ds;
+}
+
+// --- Companies and installation data -----------------------------------------------------
+
+QString CegNevIndexbol(int Index)
+{
+    if (Nyomda.TobbCeg && Index >= 0 && Index < Nyomda.CegNevekLista.size())
+        return Nyomda.CegNevekLista[Index];
+    return Nyomda.nev;
+}
+
+bool CegComboFeltoltesEx(QComboBox* Combo, const QString& FirstItem, QWidget* LayoutItem, bool ForceFill,
+                         bool FillAlways)
+{
+    Combo->setEditable(false);
+    Combo->clear();
+    bool result = false;
+    if (Nyomda.TobbCeg && (!ForceFill || FillAlways)) {
+        Combo->addItems(Nyomda.CegNevekLista);
+        result = Nyomda.CegNevekLista.size() > 1;
+    }
+    if (LayoutItem)
+        LayoutItem->setVisible(result);
+    if (result) {
+        if (!FirstItem.isEmpty())
+            Combo->insertItem(0, FirstItem);
+        Combo->setCurrentIndex(0);
+    }
+    return result;
+}
+
+bool CegComboFeltoltes(QComboBox* Combo, const QString& FirstItem, QWidget* LayoutItem)
+{
+    return CegComboFeltoltesEx(Combo, FirstItem, LayoutItem, false, false);
+}
+
+QString GetCegFejlec(int CegIndex)
+{
+    if (CegIndex == 1 && !Headers.ceg2.isEmpty())
+        return Headers.ceg2;
+    if (CegIndex == 2 && !Headers.ceg3.isEmpty())
+        return Headers.ceg3;
+    return Headers.ceg1;
+}
+
+int CorpFormXID()
+{
+    if (g_corpFormXID == -1)
+        g_corpFormXID = GlobalOpcioTabla()->ReadInt(QStringLiteral("TERVIX_CORPFORM_XID"), -1);
+    if (g_corpFormXID > 0)
+        return g_corpFormXID;
+    throw Exception(QStringLiteral("Az adott cég kódja nem kiolvasható az adatbázisból!"));
+}
+
+QDate KeszletLezarasDatum()
+{
+    const QString s = GlobalOpcioTabla()->ReadOptionAsLive(QStringLiteral("KESZLETLEZARAS"), QString());
+    if (s.isEmpty())
+        return QDate(2010, 1, 1);
+    return DateTimeToQDate(TTervixAlapOpcioTabla::_StrToDate(s));
+}
+
+QString TervixIniErtek(const QString& Key, const QString& Default)
+{
+    const TIniFile ini(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tervix4.ini")));
+    return ini.ReadString(QStringLiteral("tervix"), Key, Default);
+}
+
+// --- General helpers -------------------------------------------------------------
+
+QString HTMLFejlec(const QString& Title)
+{
+    QStringList lines;
+    lines << QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">")
+          << QStringLiteral("<HTML>")
+          << QStringLiteral("<head><title>") + Title + QStringLiteral("</title>")
+          << QStringLiteral("<meta content=\"text/html; charset=utf-8\" http-equiv=\"content-type\">")
+          << QStringLiteral("<meta content=\"Tervix Kalkulációs Rendszer\" name=\"author\">")
+          << QStringLiteral("<meta content=\"") + Nyomda.nev + QStringLiteral("\" name=\"description\">");
+    lines += HTMLStilusLista;
+    lines << QStringLiteral("</head>");
+    return lines.join(u'\r');
+}
 
 QString EgySorosSzoveg(const QString& Text)
 {
