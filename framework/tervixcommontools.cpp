@@ -4,7 +4,16 @@
 #include "base/kxsystools.h"
 #include "base/kxtextfiles.h"
 #include "framework/kxsimpletranstools.h"
+#include "base/kxdstools.h"
 #include "framework/tervixcds.h"
+#include "framework/tervixnevdata.h"
+#include "framework/tervixpartnerdata.h"
+#include "framework/tervixprojectdata.h"
+#include "framework/tervixtaskadata.h"
+#include "framework/tervixuserdata.h"
+#include "platform/core/variants.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/params.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
@@ -19,7 +28,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QUuid>
+
+#include <cmath>
+#include <map>
 
 #include <memory>
 
@@ -58,6 +71,98 @@ int g_inicializalva = 0;
 int g_screenCursor = 0;
 int g_corpFormXID = -1;
 std::unique_ptr<TTervixClientDataSet> g_technologiak;
+
+// The cached records; the application object owns them.
+QPointer<TTervixPartnerData> g_partnerData;
+QPointer<TTervixNevData> g_nevData;
+QPointer<TTervixUserData> g_userData;
+QPointer<TTervixProjectData> g_projectData;
+QPointer<TTervixTaskaData> g_taskaData;
+QPointer<TTervixTaskaData> g_taskaDataTaskaszammal;
+QPointer<TTervixQuery> g_vtsz, g_cimke, g_csoport, g_etikettfo, g_taskacikk, g_stanca, g_taskateg;
+std::unique_ptr<TTervixQuery> g_helyettes, g_munkaPartner, g_rowCopy;
+// Per-table queries by lower-case table name: the key field of the first
+// request and the query.
+std::map<QString, std::pair<QString, QPointer<TTervixQuery>>> g_tablaQueryLista;
+// Alias list: lower-case alias to (key field, caption); built on first use.
+std::map<QString, std::pair<QString, QString>> g_entitasLista;
+
+const QString TaskaSQL = QStringLiteral(
+    "select partner.company as partnernev, taska.*, munka.meretx, munka.merety, munka.pld, munka.suly "
+    "from taska left join munka on munka.taska=taska.szam inner join partner on partner.code=taska.partner ");
+
+template <class T>
+T* Cached(QPointer<T>& holder)
+{
+    if (!holder)
+        holder = new T(QCoreApplication::instance());
+    return holder.data();
+}
+
+TTervixQuery* CachedQuery(QPointer<TTervixQuery>& holder, const QString& SQL)
+{
+    if (!holder)
+        holder = CreateTervixQuery(QCoreApplication::instance(), SQL);
+    return holder.data();
+}
+
+TTervixQuery* OwnQuery(std::unique_ptr<TTervixQuery>& holder, const QString& SQL)
+{
+    if (!holder)
+        holder.reset(CreateTervixQuery(nullptr, SQL));
+    return holder.get();
+}
+
+// Reopens only when closed, forced, or asked for another key.
+template <class V>
+TTervixQuery* ReopenByKey(TTervixQuery* Query, const QString& Param, const V& Kod, bool ForceRefresh)
+{
+    if (!ForceRefresh && Query->Active() && Query->ParamByName(Param)->Value() == QVariant(Kod))
+        return Query;
+    Query->Close();
+    Query->ParamByName(Param)->SetValue(QVariant(Kod));
+    Query->Open();
+    return Query;
+}
+
+template <class V>
+TTervixQuery* KodQuery(QPointer<TTervixQuery>& holder, const QString& SQL, const V& Kod, bool ForceRefresh)
+{
+    return ReopenByKey(CachedQuery(holder, SQL), QStringLiteral("kod"), Kod, ForceRefresh);
+}
+
+QString FirstUpper(const QString& s)
+{
+    return s.isEmpty() ? s : s.left(1).toUpper() + s.mid(1).toLower();
+}
+
+void EntitasListaEpites()
+{
+    if (!g_entitasLista.empty())
+        return;
+    const QString text = QStringLiteral(
+        "[code]\rpartner\r[szam]\rtaska; Táska\r[kod]\ruser; Felhasználó\rmozgas; Mozgás\rcikk\rbizfo; Bizonylat fej");
+    QString key;
+    for (const QString& line : text.split(u'\r')) {
+        if (line.isEmpty())
+            continue;
+        if (line.startsWith(u'[')) {
+            key = line.mid(1, line.size() - 2);
+            continue;
+        }
+        const int semi = line.indexOf(u';');
+        const QString alias = (semi < 0 ? line : line.left(semi)).trimmed();
+        QString caption = semi < 0 ? QString() : line.mid(semi + 1).trimmed();
+        if (caption.isEmpty())
+            caption = FirstUpper(alias);
+        g_entitasLista[alias.toLower()] = {key, caption};
+    }
+}
+
+QString VarText(const QVariant& v)
+{
+    return VarIsClear(v) ? QString() : v.toString();
+}
 
 constexpr int crDefault = 0;
 constexpr int crSQLWait = -17;
@@ -137,6 +242,8 @@ void Finalizacio()
     Nyomda = TNyomda();
     KAdmParam = TKAdmParam();
     g_technologiak.reset();
+    TablaQueryListaFelszabaditas();
+    g_entitasLista.clear();
 }
 
 // --- Installation tests -------------------------------------------------------------
@@ -443,6 +550,562 @@ QString TervixIniErtek(const QString& Key, const QString& Default)
     const TIniFile ini(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tervix4.ini")));
     return ini.ReadString(QStringLiteral("tervix"), Key, Default);
 }
+
+// --- Cached current records -----------------------------------------------------------
+
+TTervixPartnerData* GetPartnerData(int Kod, bool ForceRefresh)
+{
+    TTervixPartnerData* d = Cached(g_partnerData);
+    d->MegNyitas(Kod, ForceRefresh);
+    return d;
+}
+
+TTervixNevData* GetNevData(int Kod, bool ForceRefresh)
+{
+    TTervixNevData* d = Cached(g_nevData);
+    d->MegNyitas(Kod, ForceRefresh);
+    return d;
+}
+
+TTervixUserData* GetUserData(int Kod, bool ForceRefresh)
+{
+    TTervixUserData* d = Cached(g_userData);
+    d->MegNyitas(Kod, ForceRefresh);
+    return d;
+}
+
+TTervixProjectData* GetProjectData(int Kod, bool ForceRefresh)
+{
+    TTervixProjectData* d = Cached(g_projectData);
+    d->MegNyitas(Kod, ForceRefresh);
+    return d;
+}
+
+int PartnerCegkod(int PartnerKod)
+{
+    if (Kod({384, 325, Nyomda431Kod(), Nyomda374Kod()}))
+        return CurUserData.ceg;
+    return GetPartnerData(PartnerKod)->FBN(QStringLiteral("cegkod"))->AsInteger();
+}
+
+namespace {
+
+TTervixTaskaData* TaskaQuery(QPointer<TTervixTaskaData>& holder, const QString& Where)
+{
+    if (!holder) {
+        holder = new TTervixTaskaData(QCoreApplication::instance());
+        holder->SetSQLText(TaskaSQL + Where);
+    }
+    return holder.data();
+}
+
+template <class V>
+TTervixTaskaData* OpenTaska(TTervixTaskaData* q, const QString& Param, const V& Key, bool ForceRefresh)
+{
+    if (!ForceRefresh && q->Active() && q->ParamByName(Param)->Value() == QVariant(Key))
+        return q;
+    q->Close();
+    q->ParamByName(Param)->SetValue(QVariant(Key));
+    q->Open();
+    q->ResetMunka();
+    return q;
+}
+
+}  // namespace
+
+TTervixTaskaData* GetTaskaData(int Szam, bool ForceRefresh)
+{
+    return OpenTaska(TaskaQuery(g_taskaData, QStringLiteral("where szam=:szam")), QStringLiteral("szam"), Szam,
+                     ForceRefresh);
+}
+
+TTervixTaskaData* GetTaskaDataTaskaszammal(const QString& Taskaszam, bool ForceRefresh)
+{
+    return OpenTaska(TaskaQuery(g_taskaDataTaskaszammal, QStringLiteral("where taskaszam=:taskaszam")),
+                     QStringLiteral("taskaszam"), Taskaszam, ForceRefresh);
+}
+
+void TaskaDataReset()
+{
+    if (g_taskaData) {
+        g_taskaData->Close();
+        g_taskaData->ParamByName(QStringLiteral("szam"))->SetAsInteger(-1);
+    }
+    if (g_taskaDataTaskaszammal) {
+        g_taskaDataTaskaszammal->Close();
+        g_taskaDataTaskaszammal->ParamByName(QStringLiteral("taskaszam"))
+            ->SetAsString(QStringLiteral("naezmiilyennincs"));
+    }
+}
+
+TTervixQuery* GetVtszQuery(const QString& Kod, bool ForceRefresh)
+{
+    return KodQuery(g_vtsz, QStringLiteral("select * from vtsz where kod=:kod"), Kod, ForceRefresh);
+}
+
+TTervixQuery* GetCimkeQuery(int Kod, bool ForceRefresh)
+{
+    return KodQuery(g_cimke, QStringLiteral("select etikettfo.nev, cimke.* from cimke  inner join "
+                                                           "etikettfo on cimke.etikett=etikettfo.kod where cimke.kod=:kod"), Kod, ForceRefresh);
+}
+
+TTervixQuery* GetCsoportQuery(int Kod, bool ForceRefresh)
+{
+    return KodQuery(g_csoport, QStringLiteral("select * from csoport where kod=:kod"), Kod, ForceRefresh);
+}
+
+TTervixQuery* GetEtikettfoQuery(int Kod, bool ForceRefresh)
+{
+    return KodQuery(g_etikettfo, QStringLiteral("select etikettfo.* from etikettfo where kod=:kod"), Kod, ForceRefresh);
+}
+
+TTervixQuery* GetTaskacikkQuery(int Kod, bool ForceRefresh)
+{
+    return KodQuery(g_taskacikk, QStringLiteral("select taskacikkek.* from taskacikkek where "
+                                                               "taskacikkek.kod=:kod"), Kod, ForceRefresh);
+}
+
+TTervixQuery* GetStancaQuery(int Kod, bool ForceRefresh)
+{
+    return KodQuery(g_stanca, QStringLiteral("select stanca.* from stanca where stanca.kod=:kod"), Kod, ForceRefresh);
+}
+
+TTervixQuery* GetTaskategQuery(int Kod)
+{
+    return KodQuery(g_taskateg, QStringLiteral("select * from taskateg where kod=:kod"), Kod, false);
+}
+
+TTervixQuery* GetHelyettesQuery(int UserKod)
+{
+    TTervixQuery* q = OwnQuery(g_helyettes, QStringLiteral(
+        "select distinct helyetteskod as kod, u.nev as nev from helyettes  inner join felhasznalo u on "
+        "u.kod=helyettes.helyetteskod where helyettes.x_aktiv=true and helyettes.userkod=:ukod  and "
+        "helyettes.datumtol<=current_date and helyettes.datumig>=current_date"));
+    TervixQuery::ReopenByParam(q, QStringLiteral("ukod"), UserKod, false);
+    return q;
+}
+
+namespace {
+
+TTervixQuery* MunkaPartnerQuery(int MunkaKod)
+{
+    TTervixQuery* q = OwnQuery(g_munkaPartner, QStringLiteral(
+        "select partner.code, partner.par_ktgkateg from partner inner join munka on munka.kod=:kod and "
+        "partner.code=(case when ajanlat>0 then ( select partner from ajanlat where szam=munka.ajanlat) else "
+        "(select partner from taska where szam=munka.taska) end)"));
+    TervixQuery::ReopenByParam(q, QStringLiteral("kod"), MunkaKod, false);
+    return q;
+}
+
+}  // namespace
+
+int MunkaPartnerKod(int MunkaKod)
+{
+    return MunkaPartnerQuery(MunkaKod)->FBN(QStringLiteral("code"))->AsInteger();
+}
+
+int MunkaPartnerKtgKateg(int MunkaKod)
+{
+    return MunkaPartnerQuery(MunkaKod)->FBN(QStringLiteral("par_ktgkateg"))->AsInteger();
+}
+
+TTervixQuery* TablaRekordQuery(const QString& Table, const QString& KeyField)
+{
+    auto& entry = g_tablaQueryLista[Table.toLower()];
+    if (!entry.second) {
+        // The key field of the first request stays the table's key field.
+        if (entry.first.isEmpty())
+            entry.first = KeyField;
+        entry.second = CreateTervixQuery(QCoreApplication::instance(),
+                                         QStringLiteral("select * from ") + Table + QStringLiteral(" where ")
+                                             + entry.first + QStringLiteral("=:kod"));
+    }
+    return entry.second.data();
+}
+
+TTervixQuery* GetTablaRekordQuery(const QString& Table, const QString& KeyField, int Kod, bool ForceRefresh)
+{
+    return ReopenByKey(TablaRekordQuery(Table, KeyField), QStringLiteral("kod"), Kod, ForceRefresh);
+}
+
+void TablaQueryListaFelszabaditas()
+{
+    for (auto& [name, entry] : g_tablaQueryLista)
+        delete entry.second.data();
+    g_tablaQueryLista.clear();
+}
+
+// --- Opening records by table and key ---------------------------------------------------
+
+bool EntitasAdatok(const QString& Alias, QString& Caption, QString& KeyField)
+{
+    EntitasListaEpites();
+    const auto it = g_entitasLista.find(Alias.toLower());
+    if (it == g_entitasLista.end()) {
+        Caption.clear();
+        KeyField.clear();
+        return false;
+    }
+    KeyField = it->second.first;
+    Caption = it->second.second;
+    return true;
+}
+
+void EntitasAdatokKotelezo(const QString& Alias, QString& Caption, QString& KeyField)
+{
+    if (!EntitasAdatok(Alias, Caption, KeyField))
+        throw Exception(QStringLiteral("Az adott táblához (\"%1\") nincs megadva alapadat!").arg(Alias));
+}
+
+void RekordNemTalalhatoHiba(const QString& Table, const QString& KeyField, const QVariant& KeyValue)
+{
+    QString caption, key;
+    if (!EntitasAdatok(Table, caption, key))
+        caption = FirstUpper(Table);
+    throw Exception(QStringLiteral("A táblában (\"%1\".\"%2\") nem található rekord a kóddal (\"%3\")!")
+                        .arg(caption, KeyField, VarText(KeyValue)));
+}
+
+int RekordMegnyitasKulccsal(TTervixQuery* Query, const QString& Table, const QString& KeyField,
+                            const QVariant& KeyValue, bool RaiseIfMissing, bool Editable)
+{
+    Query->Close();
+    Query->SetRequestSensitive(Editable);
+    const QString sql = QStringLiteral("select * from ") + Table + QStringLiteral(" where ") + KeyField
+                        + QStringLiteral("= :idvalue");
+    if (Query->SQL()->Text().trimmed() != sql)
+        Query->SetSQLText(sql);
+    Query->ParamByName(QStringLiteral("idvalue"))->SetValue(KeyValue);
+    Query->Open();
+    const int count = Query->RecordCount();
+    if (RaiseIfMissing && count == 0)
+        RekordNemTalalhatoHiba(Table, KeyField, KeyValue);
+    return count;
+}
+
+int RekordMegnyitasTablaval(TTervixQuery* Query, const QString& Alias, const QVariant& KeyValue, bool Editable,
+                            bool RaiseIfMissing)
+{
+    QString caption, key;
+    EntitasAdatokKotelezo(Alias, caption, key);
+    return RekordMegnyitasKulccsal(Query, Alias, key, KeyValue, RaiseIfMissing, Editable);
+}
+
+int RekordMegnyitasEntitas(TTervixQuery* Query, const QString& Alias, const QVariant& KeyValue, bool Editable)
+{
+    return RekordMegnyitasTablaval(Query, Alias, KeyValue, Editable, true);
+}
+
+int QueryNyitasParameterekkel(TTervixQuery* Query, const QStringList& Names, const QVariantList& Values)
+{
+    if (Values.size() < Names.size())
+        throw Exception(QStringLiteral("QueryNyitasParameterekkel: kevesebb érték, mint név!"));
+    Query->Close();
+    for (int i = 0; i < Names.size(); ++i)
+        Query->ParamByName(Names[i])->SetValue(Values[i]);
+    Query->Open();
+    return Query->RecordCount();
+}
+
+void RekordNemTalalhatoHibaErtekekkel(const QString& Table, const QStringList& Names, const QVariantList& Values)
+{
+    QString pairs;
+    for (int i = 0; i < Names.size(); ++i)
+        pairs += u' ' + Names[i] + QStringLiteral(": \"") + VarText(Values.value(i)) + u'"';
+    throw Exception(QStringLiteral("Nem található az adott rekord!\rTábla: \"%1\". Értékek: \"%2\".\r"
+                                   "Kérem, frissítse a nézetet!")
+                        .arg(Table, pairs.trimmed()));
+}
+
+int QueryNyitasKotelezo(TTervixQuery* Query, const QStringList& Names, const QString& Table,
+                        const QVariantList& Values)
+{
+    const int count = QueryNyitasParameterekkel(Query, Names, Values);
+    if (count == 0)
+        RekordNemTalalhatoHibaErtekekkel(Table, Names, Values);
+    return count;
+}
+
+// --- Posting and keys -----------------------------------------------------------------
+
+void RekordSzerkesztesEllenorzes(TDataSet* Query, const QString& KeyField, bool& IsNew)
+{
+    kxdstools::CheckDataSetActive(Query);
+    kxdstools::CheckEditing(Query);
+    if (!IsNew)
+        IsNew = Query->FieldByName(KeyField)->IsNull();
+}
+
+void RekordPostKodLekeres(TDataSet* Query, bool& IsNew, const QString& KeyField, const QString&, int& NewKod)
+{
+    RekordSzerkesztesEllenorzes(Query, KeyField, IsNew);
+    NewKod = Query->FieldByName(KeyField)->AsInteger();
+    Query->Post();
+}
+
+void RekordPostKod(TDataSet* Query, const QString& KeyField, const QString& Table, int& Kod)
+{
+    bool isNew = true;
+    RekordPostKodLekeres(Query, isNew, KeyField, Table, Kod);
+}
+
+// --- Record snapshots ------------------------------------------------------------------
+
+bool GetDataSetRecord(const TDataSet* DataSet, QVariantList& Values)
+{
+    Values.clear();
+    try {
+        if (!DataSet || !DataSet->Active() || DataSet->IsEmpty())
+            return false;
+        for (int i = 0; i < DataSet->FieldCount(); ++i)
+            Values << DataSet->Fields()[i]->Value();
+        return !Values.isEmpty();
+    } catch (const std::exception& e) {
+        TervixNaplo::NaplozHiba(QStringLiteral("GetDataSetRecord(%1): %2")
+                                    .arg(DataSet ? DataSet->Name() : QString(), QString::fromUtf8(e.what())));
+        return false;
+    }
+}
+
+bool CompareDataSetRecord(const QVariantList& A, const QVariantList& B)
+{
+    if (A.size() != B.size() || A.isEmpty())
+        return false;
+    try {
+        for (int i = 0; i < A.size(); ++i) {
+            const QVariant& a = A[i];
+            const QVariant& b = B[i];
+            if (VarIsNull(a) || VarIsNull(b)) {
+                if (VarIsNull(a) != VarIsNull(b))
+                    return false;
+                continue;
+            }
+            const QPartialOrdering order = QVariant::compare(a, b);
+            if (order == QPartialOrdering::Unordered)
+                throw Exception(QStringLiteral("Az értékek nem hasonlíthatók össze (%1, %2)")
+                                    .arg(QString::fromLatin1(a.typeName()), QString::fromLatin1(b.typeName())));
+            if (order != QPartialOrdering::Equivalent)
+                return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        // A comparison that could not be made is no proof of equality.
+        TervixNaplo::NaplozHiba(QStringLiteral("CompareDataSetRecord: %1").arg(QString::fromUtf8(e.what())));
+        return false;
+    }
+}
+
+// --- Copies ---------------------------------------------------------------------
+
+int RowCopy(const QString& Table, const QString& ParentField, const QString& OrderField, int OldParentKod,
+            int NewParentKod)
+{
+    TTervixQuery* q = OwnQuery(g_rowCopy, QStringLiteral(
+        "select f_row_copy(:tnev, :sorrendmezo, :fnev, :oldkod, :newkod)"));
+    q->Close();
+    q->ParamByName(QStringLiteral("tnev"))->SetAsString(Table);
+    q->ParamByName(QStringLiteral("sorrendmezo"))->SetAsString(OrderField);
+    q->ParamByName(QStringLiteral("fnev"))->SetAsString(ParentField);
+    q->ParamByName(QStringLiteral("oldkod"))->SetAsInteger(OldParentKod);
+    q->ParamByName(QStringLiteral("newkod"))->SetAsInteger(NewParentKod);
+    q->Open();
+    const int copied = q->Fields()[0]->AsInteger();
+    q->Close();
+    return copied;
+}
+
+void QueryToClientDataSet(TDataSet* Query, TClientDataSet* ClientDataSet, const QStringList& IndexFields,
+                          bool FromFirst, int Count)
+{
+    ClientDataSet->DisableControls();
+    struct TEnable {
+        TClientDataSet* ds;
+        ~TEnable() { ds->EnableControls(); }
+    } enable{ClientDataSet};
+    ClientDataSet->Close();
+    while (ClientDataSet->Fields().Count() > 0)
+        delete ClientDataSet->Fields()[0];
+    ClientDataSet->FieldDefs().Clear();
+    ClientDataSet->IndexDefs().Clear();
+    if (!Query)
+        return;
+    TClientDataSet temp;
+    kxdstools::CopyFieldDefs(Query, &temp, false, true);
+    for (int i = 0; i < temp.FieldDefs().Count(); ++i) {
+        temp.FieldDefs()[i].Required = false;
+        temp.FieldDefs()[i].ReadOnly = false;
+    }
+    for (const QString& index : IndexFields)
+        temp.IndexDefs().Add(index, index);
+    if (temp.FieldDefs().Count() == 0)
+        return;
+    temp.CreateDataSet();
+    if (Query->Active() && (Count > 0 || Count == -1)) {
+        TKXDataSetProcessor p(Query, FromFirst, Count);
+        while (!p.Eof()) {
+            temp.Append();
+            kxdstools::CopyRecord(Query, &temp, QString(), false);
+            temp.Post();
+            if (p.Step())
+                break;
+        }
+    }
+    ClientDataSet->SetData(temp.Data());
+    for (const auto& index : temp.IndexDefs())
+        if (ClientDataSet->IndexDefs().IndexOf(index.Name) < 0)
+            ClientDataSet->IndexDefs().Add(index);
+}
+
+QString MezoSzoveg(TField* Field)
+{
+    QString text;
+    TervixTaskaData::RTFFieldToPlainText(Field, false, text);
+    return text;
+}
+
+void MemoNullKarakterTorles(TDataSet* DataSet, const QString& FieldNames)
+{
+    if (!DataSet->Active() || DataSet->IsEmpty() || !kxdstools::IsEditing(DataSet) || FieldNames.isEmpty())
+        return;
+    for (const QString& name : FieldNames.split(u';', Qt::SkipEmptyParts)) {
+        TField* f = DataSet->FindField(name.trimmed());
+        if (!f || (f->DataType() != ftMemo && f->DataType() != ftWideMemo) || f->IsNull())
+            continue;
+        const QString text = f->AsString();
+        if (text.contains(QChar(0)))
+            f->SetAsString(QString(text).remove(QChar(0)));
+    }
+}
+
+// --- Queries by SQL -------------------------------------------------------------------
+
+namespace {
+
+QVariant FirstValue(const QString& SQL, const QStringList& Names = {}, const QVariantList& Values = {})
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, SQL));
+    for (int i = 0; i < Names.size(); ++i)
+        q->ParamByName(Names[i])->SetValue(Values[i]);
+    q->Open();
+    return q->IsEmpty() ? Null() : q->Fields()[0]->Value();
+}
+
+}  // namespace
+
+QString SzambolTaskaszam(int Szam)
+{
+    return VarText(FirstValue(QStringLiteral("select taskaszam from taska where szam=") + QString::number(Szam)));
+}
+
+int TaskaszambolSzam(const QString& Taskaszam)
+{
+    const QVariant v = FirstValue(QStringLiteral("select szam from taska where taskaszam=:taskaszam"),
+                                  {QStringLiteral("taskaszam")}, {Taskaszam});
+    return VarIsClear(v) ? 0 : v.toInt();
+}
+
+int TagTaskaja(int TagKod)
+{
+    const QVariant v = FirstValue(QStringLiteral("select munka.taska from tag inner join munka on "
+                                                 "munka.kod=tag.munka where tag.kod=")
+                                  + QString::number(TagKod));
+    return VarIsClear(v) ? 0 : v.toInt();
+}
+
+int TaskaElsoMunka(int Szam)
+{
+    const QVariant v = FirstValue(QStringLiteral("select kod from munka where taska=") + QString::number(Szam));
+    return VarIsClear(v) ? 0 : v.toInt();
+}
+
+int PartnerHitelkeret(int PartnerKod)
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral(
+        "select partner.hitelkeret, part_mintipus.kintlevoseg from partner  left join part_mintipus on "
+        "part_mintipus.kod=partner.partmintip_kod where partner.code=") + QString::number(PartnerKod)));
+    q->Open();
+    return qMax(q->Fields()[0]->AsInteger(), q->Fields()[1]->AsInteger());
+}
+
+bool JogTablaEllenorzes(int UserKod, int JogKod, const QString&, const QString&)
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral(
+        "select * from jog where jog = :j and userkod = :u")));
+    q->ParamByName(QStringLiteral("j"))->SetAsInteger(JogKod);
+    q->ParamByName(QStringLiteral("u"))->SetAsInteger(UserKod);
+    q->Open();
+    return !q->IsEmpty();
+}
+
+// --- Job-part figures -----------------------------------------------------------------
+
+namespace {
+
+double F(const TDataSet* ds, const char* name)
+{
+    return ds->FieldByName(QString::fromLatin1(name))->AsFloat();
+}
+
+}  // namespace
+
+int IvSzam(const TDataSet* DataSet)
+{
+    const double maxOldal = F(DataSet, "MaxOldal");
+    if (maxOldal < 1)
+        return 1;
+    const double perIv = DataSet->FieldByName(QStringLiteral("Dupla"))->AsBoolean() ? maxOldal / 2 : maxOldal;
+    return int(std::ceil(F(DataSet, "Oldal") / perIv));
+}
+
+double PapirFelulet(const TDataSet* DataSet)
+{
+    const double vagas = F(DataSet, "vagas");
+    if (vagas == 0)
+        return 0;
+    const double mv = Nyomda.MeretValto;
+    return F(DataSet, "biv") / vagas * (F(DataSet, "papirx") / mv) * (F(DataSet, "papirY") / mv);
+}
+
+qint64 PapirFeluletKerekitve(const TDataSet* DataSet)
+{
+    return qint64(std::ceil(PapirFelulet(DataSet)));
+}
+
+qint64 PapirSulyKg(const TDataSet* DataSet)
+{
+    const double vagas = F(DataSet, "vagas");
+    if (vagas == 0)
+        return 0;
+    const int tech = DataSet->FieldByName(QStringLiteral("techkod"))->AsInteger();
+    const double mv = Nyomda.MeretValto;
+    const double iv = F(DataSet, "biv") / vagas * (F(DataSet, "papirx") / mv);
+    const double gramm = F(DataSet, "papirsuly") / 1000;
+    if (tech == 25 || tech == 40 || tech == 42 || tech == 43)
+        return qint64(std::ceil(iv * gramm));
+    qint64 kg = qint64(std::ceil(iv * (F(DataSet, "papirY") / mv) * gramm));
+    if (tech == 10)
+        kg *= qint64(std::trunc(F(DataSet, "palya")));
+    return kg;
+}
+
+double Kerekit4Tizedes(double X) { return std::nearbyint(X * 10000) / 10000; }
+double Kerekit4Tizedes2(double X) { return Kerekit4Tizedes(X); }
+
+std::function<QObject*(TDataSet* JobPartQuery)> TechnologiaObjektumProc;
+
+QObject* GetTechObjektum(TDataSet* JobPartQuery)
+{
+    return TechnologiaObjektumProc ? TechnologiaObjektumProc(JobPartQuery) : nullptr;
+}
+
+void SzovegSzammal(const QString& Text, int Number, const QString& Separator, bool OmitOne, QString& Result)
+{
+    Result = (Number == 1 && OmitOne) ? Text : Text + Separator + QString::number(Number);
+}
+
+bool RekordValtozasJelzes(int, const QVariant&, const QVariant&) { return true; }
+bool RekordValtozasJelzesBool(int Kod, bool Value) { return RekordValtozasJelzes(Kod, Value, Null()); }
+bool MindigIgaz() { return true; }
 
 // --- General helpers -------------------------------------------------------------
 

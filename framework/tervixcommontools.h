@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVariantList>
 
 #include <functional>
 #include <initializer_list>
@@ -16,6 +18,15 @@ class QObject;
 class QWidget;
 class TTervixClientDataSet;
 class QComboBox;
+class TClientDataSet;
+class TDataSet;
+class TField;
+class TTervixNevData;
+class TTervixPartnerData;
+class TTervixProjectData;
+class TTervixQuery;
+class TTervixTaskaData;
+class TTervixUserData;
 
 namespace TervixCommonTools {
 
@@ -257,6 +268,89 @@ QString GetCegFejlec(int CegIndex);
 int CorpFormXID();
 QDate KeszletLezarasDatum();
 QString TervixIniErtek(const QString& Key, const QString& Default);
+
+// --- Cached current records (never freed by the caller) ---------------------------------
+TTervixPartnerData* GetPartnerData(int Kod, bool ForceRefresh = false);
+TTervixNevData* GetNevData(int Kod, bool ForceRefresh = false);
+TTervixUserData* GetUserData(int Kod, bool ForceRefresh = false);
+TTervixProjectData* GetProjectData(int Kod, bool ForceRefresh = false);
+int PartnerCegkod(int PartnerKod);
+TTervixTaskaData* GetTaskaData(int Szam, bool ForceRefresh = false);
+TTervixTaskaData* GetTaskaDataTaskaszammal(const QString& Taskaszam, bool ForceRefresh = false);
+void TaskaDataReset();
+TTervixQuery* GetVtszQuery(const QString& Kod, bool ForceRefresh = false);
+TTervixQuery* GetCimkeQuery(int Kod, bool ForceRefresh = false);
+TTervixQuery* GetCsoportQuery(int Kod, bool ForceRefresh = false);
+TTervixQuery* GetEtikettfoQuery(int Kod, bool ForceRefresh = false);
+TTervixQuery* GetTaskacikkQuery(int Kod, bool ForceRefresh = false);
+TTervixQuery* GetStancaQuery(int Kod, bool ForceRefresh = false);
+TTervixQuery* GetTaskategQuery(int Kod);
+TTervixQuery* GetHelyettesQuery(int UserKod);
+int MunkaPartnerKod(int MunkaKod);
+int MunkaPartnerKtgKateg(int MunkaKod);
+TTervixQuery* TablaRekordQuery(const QString& Table, const QString& KeyField);
+TTervixQuery* GetTablaRekordQuery(const QString& Table, const QString& KeyField, int Kod,
+                                  bool ForceRefresh = false);
+void TablaQueryListaFelszabaditas();
+
+// --- Opening records by table and key ---------------------------------------------------
+bool EntitasAdatok(const QString& Alias, QString& Caption, QString& KeyField);
+void EntitasAdatokKotelezo(const QString& Alias, QString& Caption, QString& KeyField);
+[[noreturn]] void RekordNemTalalhatoHiba(const QString& Table, const QString& KeyField, const QVariant& KeyValue);
+int RekordMegnyitasKulccsal(TTervixQuery* Query, const QString& Table, const QString& KeyField,
+                            const QVariant& KeyValue, bool RaiseIfMissing, bool Editable);
+int RekordMegnyitasTablaval(TTervixQuery* Query, const QString& Alias, const QVariant& KeyValue, bool Editable,
+                            bool RaiseIfMissing);
+int RekordMegnyitasEntitas(TTervixQuery* Query, const QString& Alias, const QVariant& KeyValue, bool Editable);
+int QueryNyitasParameterekkel(TTervixQuery* Query, const QStringList& Names, const QVariantList& Values);
+[[noreturn]] void RekordNemTalalhatoHibaErtekekkel(const QString& Table, const QStringList& Names,
+                                                   const QVariantList& Values);
+int QueryNyitasKotelezo(TTervixQuery* Query, const QStringList& Names, const QString& Table,
+                        const QVariantList& Values);
+
+// --- Posting and keys -----------------------------------------------------------------
+void RekordSzerkesztesEllenorzes(TDataSet* Query, const QString& KeyField, bool& IsNew);
+void RekordPostKodLekeres(TDataSet* Query, bool& IsNew, const QString& KeyField, const QString& Table,
+                          int& NewKod);
+void RekordPostKod(TDataSet* Query, const QString& KeyField, const QString& Table, int& Kod);
+
+// --- Record snapshots ------------------------------------------------------------------
+bool GetDataSetRecord(const TDataSet* DataSet, QVariantList& Values);
+bool CompareDataSetRecord(const QVariantList& A, const QVariantList& B);
+
+// --- Copies ---------------------------------------------------------------------
+// Copies the child rows of OldParentKod under NewParentKod in OrderField
+// order through the schema's f_row_copy; the number of rows copied.
+int RowCopy(const QString& Table, const QString& ParentField, const QString& OrderField, int OldParentKod,
+            int NewParentKod);
+void QueryToClientDataSet(TDataSet* Query, TClientDataSet* ClientDataSet, const QStringList& IndexFields,
+                          bool FromFirst, int Count);
+QString MezoSzoveg(TField* Field);
+void MemoNullKarakterTorles(TDataSet* DataSet, const QString& FieldNames);
+
+// --- Queries by SQL -------------------------------------------------------------------
+QString SzambolTaskaszam(int Szam);
+int TaskaszambolSzam(const QString& Taskaszam);
+int TagTaskaja(int TagKod);
+int TaskaElsoMunka(int Szam);
+int PartnerHitelkeret(int PartnerKod);
+bool JogTablaEllenorzes(int UserKod, int JogKod, const QString& = QString(), const QString& = QString());
+
+// --- Job-part figures -----------------------------------------------------------------
+int IvSzam(const TDataSet* DataSet);
+double PapirFelulet(const TDataSet* DataSet);
+qint64 PapirFeluletKerekitve(const TDataSet* DataSet);
+qint64 PapirSulyKg(const TDataSet* DataSet);
+double Kerekit4Tizedes(double X);
+double Kerekit4Tizedes2(double X);
+// The costing engine's technology object for a job part, registered by it;
+// unassigned: nullptr.
+extern std::function<QObject*(TDataSet* JobPartQuery)> TechnologiaObjektumProc;
+QObject* GetTechObjektum(TDataSet* JobPartQuery);
+void SzovegSzammal(const QString& Text, int Number, const QString& Separator, bool OmitOne, QString& Result);
+bool RekordValtozasJelzes(int Kod, const QVariant& NewValue, const QVariant& OldValue);
+bool RekordValtozasJelzesBool(int Kod, bool Value);
+bool MindigIgaz();
 
 // --- General helpers -------------------------------------------------------------
 QString HTMLFejlec(const QString& Title);
