@@ -177,7 +177,7 @@ TEST(TervixUtilsChecks, BankAccountNumbers)
     EXPECT_FALSE(BankfiokKodEllenorzes("1177301"));
 }
 
-TEST(TervixUtilsChecks, LabelCheckCodes)
+TEST(TervixUtilsChecks, LabelCheckCodesLongLabelsUseThe64BitProduct)
 {
     // Expected codes computed apart from this code: the product wraps in 32
     // bits up to 33 characters and in 64 bits from 34.
@@ -225,7 +225,7 @@ TEST(TervixUtilsFiles, UniqueFileNameAndRefusedPrograms)
     EXPECT_FALSE(FajlMasolas(x, dir.filePath("y.txt")));   // no copy window registered
 }
 
-TEST(TervixUtilsDataSets, ExportsDuplicateAndDelete)
+TEST(TervixUtilsDataSets, ExportsDuplicateAndDeleteAFailedDeleteIsReported)
 {
     QTemporaryDir dir;
     TClientDataSet ds;
@@ -257,9 +257,16 @@ TEST(TervixUtilsDataSets, ExportsDuplicateAndDelete)
     EXPECT_EQ(ds.RecordCount(), 3);
 
     TDialogScript answers;
-    answers.Expect("Valóban törli a kijelölt sort?", "Nem").Expect("Valóban törli a kijelölt sort?", "Igen");
+    answers.Expect("Valóban törli a kijelölt sort?", "Nem")
+        .Expect("Valóban törli a kijelölt sort?", "Igen")
+        .Expect("Valóban törli a kijelölt sort?", "Igen");
     EXPECT_FALSE(SorTorlesKerdessel(&ds));
     EXPECT_TRUE(SorTorlesKerdessel(&ds));
+    EXPECT_EQ(ds.RecordCount(), 2);
+    ds.SetReadOnly(true);
+    QString error;
+    EXPECT_FALSE(SorTorlesKerdessel(&ds, &error));
+    EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(ds.RecordCount(), 2);
     EXPECT_TRUE(answers.Ok()) << answers.Failures().join('\n').toStdString();
 }
