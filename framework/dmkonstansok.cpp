@@ -7,7 +7,7 @@
 #include "framework/papireslemezallapotok.h"
 #include "framework/tervixcds.h"
 #include "framework/tervixdiszpodata.h"
-#include "framework/tervixnyomdakod.h"
+#include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixszotarcds.h"
 #include "framework/tvpx_ifaces.h"
@@ -30,7 +30,7 @@
 
 #include <memory>
 
-using namespace TervixNyomdaKod;
+using namespace TervixCommonTools;
 
 namespace {
 
@@ -920,7 +920,7 @@ QPointer<TDataSet> TaskaAllapotLista;
 
 TKonstansData::TKonstansData(QObject* AOwner) : QObject(AOwner)
 {
-    if (NyomdaKod() == 0)
+    if (Nyomda.kod == 0)
         throw Exception(QStringLiteral("A nyomda nem azonosítható a konstans táblák felépítésekor!"));
     DatamoduleCreate();
 }
@@ -987,7 +987,7 @@ void TKonstansData::DatamoduleCreate()
     Define(jognevek, {{"kod", ftSmallint, 0}, {"nev", ftWideString, 50}, {"csoport", ftInteger, 0},
                       {"nyomda", ftInteger, 0}});
     Fill(jognevek, JognevekSorok);
-    if (NyomdaKod() == Nyomda238Kod())
+    if (Nyomda.kod == Nyomda238Kod())
         Remove(jognevek, QStringLiteral("kod"), {1872});
     Remove(jognevek, QStringLiteral("kod"), {-99});
 
@@ -1048,7 +1048,7 @@ void TKonstansData::DatamoduleCreate()
     Jelentesek->AddIndex(QStringLiteral("ix_kod"), QStringLiteral("kod"));
     Jelentesek->SetIndexName(QStringLiteral("ix_kod"));
     Fill(Jelentesek, JelentesekSorok);
-    if (NyomdaKod() == 237 || NyomdaKod() == 998 || NyomdaKod() == Nyomda238Kod())
+    if (Nyomda.kod == 237 || Nyomda.kod == 998 || Nyomda.kod == Nyomda238Kod())
         Remove(Jelentesek, QStringLiteral("kod"), {2010});
 
     NAVAdomentes = NewTable("NAVAdomentes");
@@ -1118,7 +1118,7 @@ TTervixClientDataSet* TKonstansData::EtikettAdatok()
                                 {"alap", ftBoolean, 0}, {"tekercs", ftBoolean, 0}, {"tekdoboz", ftBoolean, 0},
                                 {"vonalkod", ftBoolean, 0}, {"prn", ftBoolean, 0}});
         Fill(FEtikettAdatok, EtikettAdatokSorok);
-        if (NyomdaKod() == 5088 && FEtikettAdatok->Locate(QStringLiteral("kod"), 56)) {
+        if (Nyomda.kod == 5088 && FEtikettAdatok->Locate(QStringLiteral("kod"), 56)) {
             FEtikettAdatok->Edit();
             FEtikettAdatok->FieldByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("Tasakszám"));
             FEtikettAdatok->FieldByName(QStringLiteral("cimke"))->SetAsString(QStringLiteral("Tasakszám"));
@@ -1282,7 +1282,7 @@ QString RendelesAllapotNev(int Kod)
 
 QString TaskaUtanNev(int Kod)
 {
-    const int ny = NyomdaKod();
+    const int ny = Nyomda.kod;
     const char* five = ny == Nyomda431Kod() ? "Kapcsolt" : "Grafikai";
     const char* six = (ny == 5074 || ny == Nyomda238Kod() || ny == Nyomda364Kod()) ? "Sablon" : "Sorozat";
     if (Kod == 0)
@@ -1327,7 +1327,7 @@ QString IsoAllapotNev(int Kod)
 
 QString FordulatNev(int Kod)
 {
-    const int ny = NyomdaKod();
+    const int ny = Nyomda.kod;
     if (ny == Nyomda238Kod())
         return Pick(Kod, {{0, "Átfordítva"}, {1, "SF. Beforg."}, {2, "- - - - - - -"}, {3, "Buktatva"}}, true);
     const char* one = (ny == 373 || ny == 237) ? "Átford." : "Beforg.";
@@ -1348,7 +1348,7 @@ QString MuveletTipusNev(int Kod)
 
 QString MennyisegiEgysegNev(int Kod)
 {
-    return Pick(Kod, {{0, "m"}, {1, NyomdaKod() == 439 ? "db" : "pld"}, {2, "kg"}, {3, "m2"}}, false);
+    return Pick(Kod, {{0, "m"}, {1, Nyomda.kod == 439 ? "db" : "pld"}, {2, "kg"}, {3, "m2"}}, false);
 }
 
 QString CRMAdatTipusNev(int Kod)

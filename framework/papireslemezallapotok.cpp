@@ -1,7 +1,7 @@
 #include "framework/papireslemezallapotok.h"
 
 #include "framework/kxsimpletranstools.h"
-#include "framework/tervixnyomdakod.h"
+#include "framework/tervixcommontools.h"
 #include "framework/tervixopciotabla.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/fields.h"
@@ -10,7 +10,7 @@
 
 #include <map>
 
-using namespace TervixNyomdaKod;
+using namespace TervixCommonTools;
 
 namespace {
 
@@ -275,7 +275,7 @@ bool TPapirAllapotObject::ANevAtirhatoE() const
 {
     if (Kod() == 100 || Kod() == 110 || Kod() == 120 || Kod() == 130)
         return false;
-    if (NyomdaKod() == Nyomda238Kod())
+    if (Nyomda.kod == Nyomda238Kod())
         return true;
     return Kod() != 1 && Kod() != 2 && Kod() != 3;
 }
@@ -336,7 +336,7 @@ std::unique_ptr<TCustomAllapotObject> TPapirAllapotKezelo::CreateAllapotObject()
 
 bool TLemezAllapotObject::ANevAtirhatoE() const
 {
-    if (NyomdaKod() == 5088 || NyomdaKod() == 998)
+    if (Nyomda.kod == 5088 || Nyomda.kod == 998)
         return true;
     return Kod() != 1 && Kod() != 2 && Kod() != 3;
 }
@@ -374,7 +374,7 @@ QString TLemezAllapotKezelo::GetAlapNev(int Kod)
     case 1: return Tr(QStringLiteral("PDF ellenőrizve"));
     case 2: return Tr(QStringLiteral("Montírozva"));
     case 3:
-        if (NyomdaKod() == 439)
+        if (Nyomda.kod == 439)
             return Tr(QStringLiteral("Klisé ellenőrizve"));
         if (IsNyomda5088Csoport() || IsFlexoProgram())
             return Tr(QStringLiteral("Forma kész"));

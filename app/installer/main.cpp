@@ -2,7 +2,10 @@
 
 #include "base/kxmsapptools.h"
 #include "base/kxmswintools.h"
+#include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixutils.h"
+#include "installer/cloud/masolas.h"
 #include "installer/cloud/tervixapi.ms.fileservice.h"
 #include "installer/cloud/tervixcloudtools.h"
 #include "installer/selfupdate/tervixapi.update.h"
@@ -40,6 +43,10 @@ int main(int argc, char** argv)
     TervixSSL::IndyOpenSSL(false);
     // 3. The cloud tools: staging switch and auth client credentials.
     LepesFuttatasa(InditasiLepesek().FelhoEszkozok);
+    // The shared routines: log callback, cursor hooks, the current user; the
+    // file copy of the shared routines goes through the copy window.
+    TervixCommonTools::Inicializacio();
+    TervixUtils::FajlMasolasAblakkalProc = &Masolas::CopyFileWithProgressWindow;
     // 4. The file-service client.
     LepesFuttatasa(InditasiLepesek().FajlSzolgaltatas);
     // 5. The "/updto" updater (ends the process when it ran).
@@ -57,6 +64,7 @@ int main(int argc, char** argv)
     const bool sikeres = TervixTelepitoValaszto::ShowTelepitoValaszto({suVendor});
 
     TervixAPI::MS::FileService::Finalization();
+    TervixCommonTools::Finalizacio();
     TervixCloudTools::Finalization();
     TervixSSL::UninitIndyOpenSSL();
     // A failed install ends with a non-zero exit code.

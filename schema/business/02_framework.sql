@@ -93,3 +93,25 @@ CREATE TABLE altalanos_db_naplo (
     adat        bytea
 );
 CREATE INDEX ix_altalanos_db_naplo_idopont ON altalanos_db_naplo (idopont);
+
+-- Framework: copies the child rows of one parent under another parent, in
+-- the order of the key column (new keys come from its default in that
+-- order); every live column but the key and the parent is copied. Names
+-- are quoted as identifiers, values passed as parameters.
+CREATE OR REPLACE FUNCTION public.f_row_copy(_tbl regclass, _kodmezo text, _parentkodmezo text,
+                                             _parentkod integer, _ujkod integer, OUT row_ct integer)
+LANGUAGE plpgsql VOLATILE COST 100 AS $$
+DECLARE
+    _cols text;
+BEGIN
+    SELECT string_agg(', ' || quote_ident(attname), '' ORDER BY attnum) INTO _cols
+      FROM pg_attribute
+     WHERE attrelid = _tbl AND attnum > 0 AND NOT attisdropped AND attgenerated = ''
+       AND attname NOT IN (_kodmezo, _parentkodmezo);
+    _cols := coalesce(_cols, '');
+    EXECUTE format('INSERT INTO %s (%I%s) SELECT $1%s FROM %s WHERE %I = $2 ORDER BY %I',
+                   _tbl, _parentkodmezo, _cols, _cols, _tbl, _parentkodmezo, _kodmezo)
+      USING _ujkod, _parentkod;
+    GET DIAGNOSTICS row_ct = ROW_COUNT;
+END
+$$;

@@ -116,3 +116,9 @@ CREATE TABLE project (
     x_aktiv     boolean NOT NULL DEFAULT true
 );
 ALTER SEQUENCE project_kod_seq OWNED BY project.kod;
+
+-- Partners: partner categories with their outstanding-debt limit.
+CREATE TABLE part_mintipus (
+    kod          integer PRIMARY KEY,
+    kintlevoseg  integer
+);

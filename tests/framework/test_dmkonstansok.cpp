@@ -4,7 +4,7 @@
 #include "framework/dmkonstansok.h"
 #include "framework/papireslemezallapotok.h"
 #include "framework/tervixjogok.h"
-#include "framework/tervixnyomdakod.h"
+#include "framework/tervixcommontools.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tvpx_ifaces.h"
 
@@ -32,8 +32,8 @@ using namespace dmKonstansok;
 
 // The installation code for one block.
 struct TNyomda {
-    explicit TNyomda(int kod) { TervixNyomdaKod::SetNyomdaKod(kod); }
-    ~TNyomda() { TervixNyomdaKod::SetNyomdaKod(0); }
+    explicit TNyomda(int kod) { TervixCommonTools::Nyomda.kod = kod; }
+    ~TNyomda() { TervixCommonTools::Nyomda.kod = 0; }
 };
 
 QString Fixtures()
@@ -133,7 +133,7 @@ TEST(Konstans, InstallationSpecificRemovals)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TNyomda ny(c.Nyomda);
-        TervixNyomdaKod::VanTekercsesTechnologiaProc = [&c] { return c.Tekercs; };
+        TervixCommonTools::ModulJelzok.VanFlexo = c.Tekercs;
         TKonstansData k;
         TDataSet* ds = QString::fromLatin1(c.Table) == QLatin1String("FajlTipusok")
                            ? k.FajlTipusok()
@@ -141,7 +141,7 @@ TEST(Konstans, InstallationSpecificRemovals)
         ASSERT_NE(ds, nullptr);
         EXPECT_EQ(Has(ds, c.Field, c.Value), c.Present);
     }
-    TervixNyomdaKod::VanTekercsesTechnologiaProc = nullptr;
+    TervixCommonTools::ModulJelzok.VanFlexo = false;
 }
 
 TEST(Konstans, NoInstallationNoModule)

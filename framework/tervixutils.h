@@ -1,0 +1,105 @@
+#pragma once
+// Small shared helpers of every subsystem: text and HTML, rounding, numbers
+// as grouped text and as Hungarian words, Hungarian dates, data-set refresh,
+// copy and export, text filters, Variant defaults, integer arrays, files and
+// the bank-account and label check codes.
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class QDate;
+class QLineEdit;
+class QWidget;
+class TDataSet;
+class TField;
+
+namespace TervixUtils {
+
+// --- Text and HTML --------------------------------------------------------------
+QString GetTempKonyvtar();
+bool IsHTMLSzoveg(const QString& Text);
+void SzovegHTMLbe(const QString& Text, bool Encode, const QString& Class, QString& Html);
+QString MezoSzovegHTMLbe(const TField* Field, bool Encode, const QString& Class);
+QString HTMLbolSzoveg(const QString& Html);
+QString HTMLTorzsTisztitas(const QString& Html);
+
+// --- Strings ----------------------------------------------------------------------
+QString BalraIgazitFix(const QString& Text, QChar Fill, int Width);
+QString BalraTolt(const QString& Text, QChar Fill, int Width);
+QString EmailCimFormazas(const QString& Name, const QString& Address, const QString& Prefix);
+QString CsakSzamjegyek(const QString& Text, const QString& Default, int MaxLength);
+QString CsakMegengedettKarakterek(const QString& Text, const QString& Allowed);
+QString CsakBetukEsSzamok(const QString& Text);
+QString FajlnevTisztitas(const QString& Text);
+int BitmaszkSzovegbol(const QString& Text);
+
+// --- Numbers ----------------------------------------------------------------------
+qint64 FelfeleKerekit(double X);
+double KerekitTizFelettEgeszre(double X);
+qint64 BiztonsagosTrunc(double X);
+double MaxFloat(double A, double B);
+double MinFloat(double A, double B);
+double SzazalekKetTizedes(double Resz, double Egesz);
+QString KerekitettSzamSzoveg(double X);
+QString FloatToStrPont(double X);
+QString EzresTagoltEgesz(double X);
+// "HIBA!!" when X scaled by 10^Decimals does not fit; ErrorText (when
+// given) then receives X and 10^Decimals for the caller to show.
+QString SzamFormazas(int Decimals, double X, QString* ErrorText = nullptr);
+QString SzamjegyBetuvel(int Digit, int Tens = 0);
+QString TizesBetuvel(int Tens, int Ones);
+QString SzamBetuvel(qint64 N);
+
+// --- Dates ------------------------------------------------------------------------
+QString DatumSzovegesen(const QDate& Date);
+QString DatumFormatumMagyar(const QString& Format, const QString& Default);
+
+// --- Data sets ----------------------------------------------------------------------
+void DataSetFrissites(TDataSet* DataSet);
+void DataSetFrissitesPozicioval(TDataSet* Query, const QString& KeyField, const QVariant& KeyValue);
+void FrissitesKulcsPozicioval(TDataSet* DataSet, const QString& KeyField);
+bool MezokMasolasa(const TDataSet* Source, TDataSet* Target, const QString& ExceptFields, bool Quiet);
+// The names of the fields whose value could not be set; they are logged.
+QStringList RekordDuplikalas(TDataSet* DataSet, bool SkipAutoInc);
+// A failed delete is logged and its message goes to ErrorText when given.
+bool SorTorlesKerdessel(TDataSet* DataSet, QString* ErrorText = nullptr);
+void SetEditReadOnly(QLineEdit* Edit, bool ReadOnly);
+void DataSetSzovegExport(TDataSet* DataSet, const QString& FileName, const QString& Separator);
+void DataSetTabulatorosExport(TDataSet* DataSet, const QString& FileName);
+void HTMLTablaExport(TDataSet* DataSet, const QString& FileName, bool MemoAsText);
+bool ExportHTMLFajlba(TDataSet* DataSet, bool MemoAsText, QString& FileName);
+
+// --- Variant defaults (Default when the value is Null) --------------------------------
+int VarToIntDef(const QVariant& V, int Default);
+QString VarToStrDef(const QVariant& V, const QString& Default);
+bool VarToBoolDef(const QVariant& V, bool Default);
+double VarToFloatDef(const QVariant& V, double Default);
+double VarToRealDef(const QVariant& V, double Default);
+
+// --- Integer arrays and controls ------------------------------------------------------
+QString IntArrayToStr(const QList<int>& Array);
+bool IntArrayTartalmaz(int Value, const QList<int>& Array);
+bool IntArrayHozzaad(int Value, QList<int>& Array, bool Unique);
+bool KontrollListabanE(const QWidget* Control, const QList<QWidget*>& Combos, bool ParentToo);
+
+// --- Files ------------------------------------------------------------------------
+// Documents and web addresses open with the desktop's application for their
+// kind; programs, scripts and launchers are refused. Errors are shown as
+// "Fájl megnyitási hiba: " + message.
+void FajlMegnyitas(QWidget* Window, const QString& Path);
+QString EgyediFajlnev(const QString& FileName);
+// The copy window of the installer, registered by it; unassigned: false.
+extern std::function<bool(const QString& Source, const QString& Target)> FajlMasolasAblakkalProc;
+bool FajlMasolas(const QString& Source, const QString& Target);
+
+// --- Checks ---------------------------------------------------------------------
+int BankszamlaszamEllenorzes(const QString& Text);
+bool BankfiokKodEllenorzes(const QString& Text);
+QString CimkeKodKarakterek(const QString& Text);
+QString CimkeKodBetukkel(const QString& Hex);
+QString CimkeEllenorzoKod(const QString& Text);
+
+}  // namespace TervixUtils
