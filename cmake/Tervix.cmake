@@ -152,11 +152,12 @@ function(tervix_check_levels)
 endfunction()
 
 # Time limits of the suites in seconds: about four times the time each took
-# in a parallel run on a loaded machine, at least a minute. A suite not named
+# in a parallel run on a loaded machine, at least a minute (the slowest
+# suites more, for machines with two cores). A suite not named
 # here gets TERVIX_TEST_TIMEOUT_DEFAULT.
 set(TERVIX_TEST_TIMEOUT_DEFAULT 300)
 set(TERVIX_TEST_TIMEOUTS
-  test_installer_selfupdate=360 test_installer_db=300 test_platform_crypto=120 test_platform_db=120
+  test_installer_selfupdate=600 test_installer_db=600 test_platform_crypto=240 test_platform_db=300
   test_installer_cloud=90 test_base_datatools=90 test_installer_units=60 test_platform_core=60
   test_platform_net=60 test_base_systools=60 test_framework_log=60 test_base_filesys=60
   test_base_pgtools=60 test_harness=60 test_framework_query=60 test_platform_os=60
