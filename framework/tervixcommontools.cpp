@@ -113,15 +113,23 @@ TTervixQuery* OwnQuery(std::unique_ptr<TTervixQuery>& holder, const QString& SQL
     return holder.get();
 }
 
-// Reopens only when closed, forced, or asked for another key.
-template <class V>
-TTervixQuery* ReopenByKey(TTervixQuery* Query, const QString& Param, const V& Kod, bool ForceRefresh)
+// Reopens only when closed, forced, or asked for another key; true when it
+// reopened.
+template <class Q, class V>
+bool ReopenIfNeeded(Q* Query, const QString& Param, const V& Kod, bool ForceRefresh)
 {
     if (!ForceRefresh && Query->Active() && Query->ParamByName(Param)->Value() == QVariant(Kod))
-        return Query;
+        return false;
     Query->Close();
     Query->ParamByName(Param)->SetValue(QVariant(Kod));
     Query->Open();
+    return true;
+}
+
+template <class V>
+TTervixQuery* ReopenByKey(TTervixQuery* Query, const QString& Param, const V& Kod, bool ForceRefresh)
+{
+    ReopenIfNeeded(Query, Param, Kod, ForceRefresh);
     return Query;
 }
 
@@ -602,12 +610,8 @@ TTervixTaskaData* TaskaQuery(QPointer<TTervixTaskaData>& holder, const QString& 
 template <class V>
 TTervixTaskaData* OpenTaska(TTervixTaskaData* q, const QString& Param, const V& Key, bool ForceRefresh)
 {
-    if (!ForceRefresh && q->Active() && q->ParamByName(Param)->Value() == QVariant(Key))
-        return q;
-    q->Close();
-    q->ParamByName(Param)->SetValue(QVariant(Key));
-    q->Open();
-    q->ResetMunka();
+    if (ReopenIfNeeded(q, Param, Key, ForceRefresh))
+        q->ResetMunka();
     return q;
 }
 
