@@ -14,19 +14,25 @@
 #include "platform/core/variants.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/params.h"
+#include "framework/tervixlocalappstore.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixutils.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/inifile.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgquery.h"
+#include "platform/gui/forms.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QUuid>
@@ -68,6 +74,8 @@ std::function<bool()> IsDeveloperMachineProc;
 namespace {
 
 int g_inicializalva = 0;
+// Set once the application has begun to quit.
+bool g_kilepesAlatt = false;
 int g_screenCursor = 0;
 int g_corpFormXID = -1;
 std::unique_ptr<TTervixClientDataSet> g_technologiak;
@@ -233,6 +241,14 @@ void Inicializacio()
     kxsystools::LogCallback = NaploCallback;
     GetScreenCursorProc = ScreenCursorLekeres;
     SetScreenCursorProc = ScreenCursorBeallitas;
+    QueryBeforeOpenProc = SQLDebugNaplo;
+    g_kilepesAlatt = false;
+    static QPointer<QCoreApplication> figyeltApp;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && figyeltApp != app) {
+        figyeltApp = app;
+        QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { g_kilepesAlatt = true; });
+    }
     AktUserKod = -1;
     CurUserData = TCurUserData();
 }
@@ -1110,6 +1126,282 @@ void SzovegSzammal(const QString& Text, int Number, const QString& Separator, bo
 bool RekordValtozasJelzes(int, const QVariant&, const QVariant&) { return true; }
 bool RekordValtozasJelzesBool(int Kod, bool Value) { return RekordValtozasJelzes(Kod, Value, Null()); }
 bool MindigIgaz() { return true; }
+
+// --- Mail queue and automatic log ---------------------------------------------------
+
+const QString FejlesztoiEmailCimekOpcio = QStringLiteral("Tervix.Fejlesztok.EmailCimek");
+
+namespace {
+
+QStringList FejlesztoiCimLista()
+{
+    QString cimek;
+    try {
+        cimek = GlobalOpcioTabla()->ReadOption(FejlesztoiEmailCimekOpcio, QString());
+    } catch (const std::exception& e) {
+        TervixNaplo::NaplozHiba(QStringLiteral("Fejlesztői email címek olvasási hiba: ") + ExceptionMessage(e));
+    }
+    cimek.replace(u';', u',');
+    QStringList lista;
+    for (const QString& c : cimek.split(u','))
+        if (!c.trimmed().isEmpty())
+            lista << c.trimmed();
+    if (lista.isEmpty())
+        TervixNaplo::Naploz(QStringLiteral("Nincs beállított fejlesztői email cím, a levél nem kerül a sorba."));
+    return lista;
+}
+
+}  // namespace
+
+bool AddMailToSend(const QString& Recipients, const QString& Subject, const QString& Body)
+{
+    bool ok = true;
+    try {
+        QString cimzettek = Recipients;
+        cimzettek.replace(u';', u',');
+        std::unique_ptr<TTervixQuery> q;
+        for (const QString& part : cimzettek.split(u',')) {
+            const QString cim = part.trimmed();
+            if (cim.isEmpty())
+                continue;
+            if (!q) {
+                q.reset(CreateTervixQuery(nullptr, QStringLiteral("select * from mailtosend where 0=1"), true));
+                q->Open();
+            }
+            try {
+                q->Append();
+                q->FieldByName(QStringLiteral("cimzett"))->SetAsString(cim);
+                q->FieldByName(QStringLiteral("targy"))->SetAsString(Subject);
+                q->FieldByName(QStringLiteral("uzenet"))->SetAsString(Body);
+                q->Post();
+            } catch (const std::exception& e) {
+                ok = false;
+                TervixNaplo::NaplozHiba(QStringLiteral("Tervix email (") + cim + QStringLiteral(")bejegyzési hiba: ")
+                                        + ExceptionMessage(e));
+                try {
+                    if (q->State() != dsBrowse)
+                        q->Cancel();
+                } catch (...) {
+                }
+            }
+        }
+    } catch (const std::exception& e) {
+        ok = false;
+        TervixNaplo::NaplozHiba(QStringLiteral("Tervix email bejegyzési hiba: ") + ExceptionMessage(e));
+    }
+    return ok;
+}
+
+bool LevelAFejlesztoknekSzoveg(const QString& Subject, const QString& Body)
+{
+    const QStringList cimek = FejlesztoiCimLista();
+    return !cimek.isEmpty() && AddMailToSend(cimek.join(u','), Subject, Body);
+}
+
+bool LevelAFejlesztoknek(const QString& Reason)
+{
+    try {
+        TervixNaplo::Naploz(QStringLiteral("Levél küldése a fejlesztőknek. Oka: ") + Reason);
+        const QStringList cimek = FejlesztoiCimLista();
+        if (cimek.isEmpty())
+            return false;
+        const QString fajlNev = TervixNaplo::AktualisNaploFajlNev();
+        if (fajlNev.isEmpty() || !QFileInfo::exists(fajlNev))
+            throw Exception(QStringLiteral("Érvénytelen log fájl név!"));
+        QFile f(fajlNev);
+        if (!f.open(QIODevice::ReadOnly))
+            throw Exception(QStringLiteral("Érvénytelen log fájl név!"));
+        // Only the newest part of a long log goes into the mail.
+        const qint64 maxBytes = qint64(FejlesztoiNaploMaxMeret) * 4;
+        if (f.size() > maxBytes)
+            f.seek(f.size() - maxBytes);
+        QString naplo = QString::fromUtf8(f.readAll());
+        if (naplo.startsWith(QChar(0xFEFF)))
+            naplo.remove(0, 1);
+        if (naplo.size() > FejlesztoiNaploMaxMeret)
+            naplo = QStringLiteral("...") + naplo.right(FejlesztoiNaploMaxMeret);
+        const QString body = Reason + QStringLiteral("\r\r\rA napló:\r\r") + naplo + QStringLiteral("...");
+        const bool ok = AddMailToSend(cimek.first(), Reason, body);
+        if (ok)
+            TervixNaplo::Naploz(QStringLiteral(" - kész."));
+        return ok;
+    } catch (const std::exception& e) {
+        TervixNaplo::NaplozHiba(ExceptionMessage(e));
+        return false;
+    }
+}
+
+bool AutologBeiras(int Tipus, int Kod, int Allapot, int UserKod)
+{
+    try {
+        TervixQuery::ExecSQLText(QStringLiteral("insert into autolog (tipus, kod, allapot, userkod) Values (%1,%2,%3,%4)")
+                                     .arg(Tipus)
+                                     .arg(Kod)
+                                     .arg(Allapot)
+                                     .arg(UserKod));
+        return true;
+    } catch (const std::exception& e) {
+        TervixNaplo::NaplozHiba(QStringLiteral("Autolog bejegyzési hiba: ") + ExceptionMessage(e));
+        return false;
+    }
+}
+
+void AutologBeirasAktUser(int Tipus, int Kod, int Allapot)
+{
+    TervixQuery::ExecSQLText(QStringLiteral("insert into autolog (userkod, tipus, kod, allapot) values (%1, %2, %3, %4)")
+                                 .arg(AktUserKod)
+                                 .arg(Tipus)
+                                 .arg(Kod)
+                                 .arg(Allapot));
+}
+
+bool TerhelesAllapotNaplo(int Kod, int Allapot)
+{
+    TervixNaplo::Naploz(QStringLiteral("Terhelés állapot változás naplózása."));
+    return AutologBeiras(1, Kod, Allapot, AktUserKod);
+}
+
+// --- Mail hand-off settings --------------------------------------------------------
+
+namespace {
+
+const QString MAPIHelyiKulcs = QStringLiteral("Tervix.MAPI.UseLocalSettings");
+const QString MAPISMTPKulcs = QStringLiteral("Tervix.MAPI.UseSMTPPrefix");
+const QString MAPISzuloKulcs = QStringLiteral("Tervix.MAPI.UseParentWindowHandle");
+const QString MAPITitkosKulcs = QStringLiteral("Tervix.MAPI.UseSecretCharToPreserveBody");
+
+}  // namespace
+
+void MAPIBeallitasok(bool& UseLocal, TMAPIBeallitas& FromOptions, TMAPIBeallitas& FromLocal)
+{
+    const TMAPIBeallitas d;
+    TTervixOpcioTabla* o = GlobalOpcioTabla();
+    FromOptions.UseSMTPPrefix = o->ReadBool(MAPISMTPKulcs, d.UseSMTPPrefix);
+    FromOptions.UseParentWindowHandle = o->ReadBool(MAPISzuloKulcs, d.UseParentWindowHandle);
+    FromOptions.UseSecretCharToPreserveBody = o->ReadBool(MAPITitkosKulcs, d.UseSecretCharToPreserveBody);
+    TTervixLocalAppStore* store = TervixLocalAppStore::GlobalLocalAppStore();
+    store->SetIniFilePlace(tsifp_LocalApplication);
+    const TIniFile* ini = store->LocalIni();
+    const QString section = QStringLiteral("MAPI");
+    UseLocal = ini->ReadBool(section, MAPIHelyiKulcs, false);
+    FromLocal.UseSMTPPrefix = ini->ReadBool(section, MAPISMTPKulcs, d.UseSMTPPrefix);
+    FromLocal.UseParentWindowHandle = ini->ReadBool(section, MAPISzuloKulcs, d.UseParentWindowHandle);
+    FromLocal.UseSecretCharToPreserveBody = ini->ReadBool(section, MAPITitkosKulcs, d.UseSecretCharToPreserveBody);
+}
+
+TTervixKXMAPIMail* MAPILevelObjektum(QObject* Owner, const QString& Sender, const QString& Subject,
+                                     const QString& Body, const QStringList* Recipients,
+                                     const QString& AttachmentFile, const QStringList* Attachments,
+                                     const QString&, int)
+{
+    TervixNaplo::Naploz(QStringLiteral("KXMAPIMail objektum létrehozása."));
+    auto mail = std::make_unique<TTervixKXMAPIMail>(Owner);
+    mail->SetSenderAddress(Sender);
+    mail->SetSubject(Subject);
+    mail->SetBody(Body);
+    if (Recipients)
+        mail->SetRecipients(kxtextfiles::JoinStrings(*Recipients, QStringLiteral(";")));
+    if (!AttachmentFile.trimmed().isEmpty())
+        mail->AddAttachment(AttachmentFile);
+    else if (Attachments)
+        for (const QString& a : *Attachments)
+            mail->AddAttachment(a);
+    bool useLocal = false;
+    TMAPIBeallitas fromOptions, fromLocal;
+    MAPIBeallitasok(useLocal, fromOptions, fromLocal);
+    TervixNaplo::Naploz(QStringLiteral("Lokális beállítások szerint: ") + kxsystools::BoolToYesNo(useLocal));
+    const TMAPIBeallitas& b = useLocal ? fromLocal : fromOptions;
+    mail->SetUseSMTPPrefix(b.UseSMTPPrefix);
+    TervixNaplo::Naploz(QStringLiteral("SMTP prefix: ") + kxsystools::BoolToYesNo(mail->UseSMTPPrefix()));
+    mail->SetUseParentWindowHandle(b.UseParentWindowHandle);
+    TervixNaplo::Naploz(QStringLiteral("Szülő ablak használata: ")
+                        + kxsystools::BoolToYesNo(mail->UseParentWindowHandle()));
+    if (mail->Body().isEmpty() && b.UseSecretCharToPreserveBody) {
+        TervixNaplo::Naploz(QStringLiteral("A szöveg helyett legyen melléklet."));
+        mail->SetBody(QString(QChar(0x00A0)));
+    }
+    return mail.release();
+}
+
+// --- Debug logs -----------------------------------------------------------------
+
+namespace {
+
+bool TitkosNev(const QString& Name)
+{
+    static const QRegularExpression re(
+        QStringLiteral("secret|titok|titkos|token|passw|pwd|jelsz[oó]|key|kulcs|credential|hitelesit"),
+        QRegularExpression::CaseInsensitiveOption);
+    return re.match(Name).hasMatch();
+}
+
+QString ParamErtekSzoveg(const TParam* p)
+{
+    try {
+        if (p->IsNull())
+            return QStringLiteral("NULL");
+        if (TitkosNev(p->Name()))
+            return QStringLiteral("***");
+        const QVariant v = p->Value();
+        if (!v.canConvert<QString>())
+            return QStringLiteral("N/A");
+        return v.toString();
+    } catch (const std::exception& e) {
+        return u'[' + ExceptionMessage(e) + u']';
+    }
+}
+
+}  // namespace
+
+void SQLDebugNaplo(TPgQuery* Query)
+{
+    try {
+        if (!Query
+            || !(kxmsapptools::HasCmdLineParam(QStringLiteral("-sqldebug"))
+                 || kxmsapptools::HasCmdLineParam(QStringLiteral("/sqldebug"))))
+            return;
+        QString text;
+        if (!Query->Name().isEmpty()) {
+            text += u'\r';
+            if (const QObject* owner = Query->parent())
+                text += QString::fromLatin1(owner->metaObject()->className()) + u'.';
+            text += Query->Name();
+        }
+        const TParams& params = Query->Params();
+        if (params.Count() > 0) {
+            text += QStringLiteral("\rParams:");
+            for (int i = 0; i < params.Count(); ++i) {
+                const TParam* p = params[i];
+                text += QStringLiteral("\r  ") + p->Name() + QStringLiteral(" [") + FieldTypeIdent(p->DataType())
+                        + QStringLiteral("] = ") + ParamErtekSzoveg(p);
+            }
+        }
+        text += QStringLiteral("\rSQL:\r") + Query->SQL()->Text() + QStringLiteral("\r- -");
+        TervixNaplo::Naploz(text);
+    } catch (...) {
+    }
+}
+
+bool AblakBezarasVizsgalat(TForm* Form)
+{
+    TervixNaplo::Naploz(QStringLiteral("Az ablak bezárás vizsgálat kezdete."));
+    if (!Form)
+        return false;
+    bool result = false;
+    try {
+        TervixNaplo::Naploz(QStringLiteral("Ablak típus és név: ") + QString::fromLatin1(Form->metaObject()->className())
+                            + u'.' + Form->objectName());
+        const bool kilepes = g_kilepesAlatt || QCoreApplication::closingDown();
+        result = kilepes && Form->ModalResult() == mrCancel;
+        TervixNaplo::Naploz(QStringLiteral("Modalresult: ") + QString::number(Form->ModalResult()));
+        TervixNaplo::Naploz(QStringLiteral("Cancelled: ") + kxsystools::BoolToYesNo(result));
+    } catch (const std::exception& e) {
+        TervixNaplo::NaplozHiba(ExceptionMessage(e));
+        result = false;
+    }
+    TervixNaplo::Naploz(QStringLiteral("Az ablak bezárás vizsgálat vége."));
+    return result;
+}
 
 // --- General helpers -------------------------------------------------------------
 

@@ -21,12 +21,15 @@ class QComboBox;
 class TClientDataSet;
 class TDataSet;
 class TField;
+class TForm;
+class TPgQuery;
 class TTervixNevData;
 class TTervixPartnerData;
 class TTervixProjectData;
 class TTervixQuery;
 class TTervixTaskaData;
 class TTervixUserData;
+class TTervixKXMAPIMail;
 
 namespace TervixCommonTools {
 
@@ -351,6 +354,51 @@ void SzovegSzammal(const QString& Text, int Number, const QString& Separator, bo
 bool RekordValtozasJelzes(int Kod, const QVariant& NewValue, const QVariant& OldValue);
 bool RekordValtozasJelzesBool(int Kod, bool Value);
 bool MindigIgaz();
+
+// --- Mail queue and automatic log ---------------------------------------------------
+// One mailtosend row per address of Recipients (separated by "," or ";").
+// A failing row is logged and the next address tried; false when some row
+// (or the whole queue) could not be written.
+bool AddMailToSend(const QString& Recipients, const QString& Subject, const QString& Body);
+// The developers' mailbox addresses: the installation option below, empty
+// unless the installation has set them. With none, nothing is sent.
+extern const QString FejlesztoiEmailCimekOpcio;
+bool LevelAFejlesztoknekSzoveg(const QString& Subject, const QString& Body);
+// Mails the current application log (its last FejlesztoiNaploMaxMeret
+// characters) to the developers' first address; false when nothing was
+// queued. Never raises.
+constexpr int FejlesztoiNaploMaxMeret = 512 * 1024;
+bool LevelAFejlesztoknek(const QString& Reason);
+// One autolog row; a failure is logged and gives false.
+bool AutologBeiras(int Tipus, int Kod, int Allapot, int UserKod);
+// One autolog row for the current user; errors reach the caller.
+void AutologBeirasAktUser(int Tipus, int Kod, int Allapot);
+bool TerhelesAllapotNaplo(int Kod, int Allapot);
+
+// --- Mail hand-off settings --------------------------------------------------------
+struct TMAPIBeallitas {
+    bool UseSMTPPrefix = false;
+    bool UseParentWindowHandle = true;
+    bool UseSecretCharToPreserveBody = false;
+};
+// The options' settings, and those of section [MAPI] of the local settings
+// file with its "Tervix.MAPI.UseLocalSettings" (the store stays switched
+// to its per-user place).
+void MAPIBeallitasok(bool& UseLocal, TMAPIBeallitas& FromOptions, TMAPIBeallitas& FromLocal);
+// A new mail object owned by Owner (the caller frees it). Only
+// AttachmentFile is attached when it is given, else the Attachments.
+TTervixKXMAPIMail* MAPILevelObjektum(QObject* Owner, const QString& Sender, const QString& Subject,
+                                     const QString& Body, const QStringList* Recipients,
+                                     const QString& AttachmentFile, const QStringList* Attachments,
+                                     const QString& = QString(), int = 0);
+
+// --- Debug logs -----------------------------------------------------------------
+// The query component's before-open hook: with "-sqldebug" or "/sqldebug"
+// on the command line, one log entry per query open with its name, its
+// parameters (values of secret-looking names masked) and its SQL.
+void SQLDebugNaplo(TPgQuery* Query);
+// True while the application quits and the form's modal result is cancel.
+bool AblakBezarasVizsgalat(TForm* Form);
 
 // --- General helpers -------------------------------------------------------------
 QString HTMLFejlec(const QString& Title);

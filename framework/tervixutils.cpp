@@ -4,6 +4,7 @@
 #include "base/kxhtmltools.h"
 #include "base/kxmswintools.h"
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/core/codepage.h"
@@ -27,6 +28,20 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+
+void TTervixKXMAPIMail::SendEx(QWidget* aParentForm)
+{
+    try {
+        if (!Send(aParentForm))
+            throw Exception(QStringLiteral("MAPI hiba történt. A hibakód: %1").arg(ResultCode()));
+    } catch (const std::exception& e) {
+        QString text = QStringLiteral("Levél küldési hiba. A hibaüzenet:\r") + ExceptionMessage(e);
+        if (FShowDebugLog)
+            text += QStringLiteral("\rKüldési MAPI napló az alábbi:\r") + DebugLog();
+        throw Exception(text);
+    }
+}
 
 namespace TervixUtils {
 
@@ -715,6 +730,55 @@ QString EgyediFajlnev(const QString& FileName)
 bool FajlMasolas(const QString& Source, const QString& Target)
 {
     return FajlMasolasAblakkalProc && FajlMasolasAblakkalProc(Source, Target);
+}
+
+// --- Mail hand-off ------------------------------------------------------------------
+
+int MAPILevelKuldes(const QString& Sender, const QString& Subject, const QString& Body,
+                    const QStringList* Recipients, const QString& AttachmentFile, const QStringList* Attachments,
+                    QWidget* ParentForm, const QString&, int)
+{
+    try {
+        TervixNaplo::Naploz(QStringLiteral("Tervix MAPI levél küldés kezdete."));
+        std::unique_ptr<TTervixKXMAPIMail> mail(TervixCommonTools::MAPILevelObjektum(
+            nullptr, Sender, Subject, Body, Recipients, AttachmentFile, Attachments));
+        mail->SetShowDebugLog(true);
+        TervixNaplo::Naploz(QStringLiteral("Küldés kezdete."));
+        mail->SendEx(ParentForm);
+        TervixNaplo::Naploz(mail->DebugLog());
+        TervixNaplo::Naploz(QStringLiteral("Küldés vége."));
+        mail.reset();
+        TervixNaplo::Naploz(QStringLiteral("Tervix MAPI levél küldés vége."));
+        return 0;
+    } catch (const std::exception& e) {
+        TervixNaplo::NaplozHiba(ExceptionMessage(e));
+        frmTervixMsgDialog::TervixShowMessage(ExceptionMessage(e));
+        return -1;
+    }
+}
+
+int MAPILevelKuldesNaplozva(const QString& Subject, const QString& Body, const QString& FileName,
+                            const QString& Sender, const QString& RecipientName, const QString& RecipientEmail,
+                            bool CopyToRobot, const QStringList* ExtraRecipients, QWidget* ParentForm,
+                            const QString&)
+{
+    TervixNaplo::Naploz(QStringLiteral("MAPI alapú levél küldés."));
+    TervixNaplo::Naploz(QStringLiteral("Tárgy: ") + Subject);
+    TervixNaplo::Naploz(QStringLiteral("Fájlnév: ") + FileName);
+    TervixNaplo::Naploz(QStringLiteral("Címzett név: ") + RecipientName);
+    TervixNaplo::Naploz(QStringLiteral("Címzett email: ") + RecipientEmail);
+    QStringList cimzettek;
+    if (ExtraRecipients)
+        cimzettek = *ExtraRecipients;
+    cimzettek << RecipientEmail;
+    const TervixCommonTools::TNyomda& ny = TervixCommonTools::Nyomda;
+    if (CopyToRobot && ny.LegyenRobotEmail && !ny.RobotEmail.isEmpty())
+        cimzettek << QStringLiteral("CC: \"Nekem is - TervixPRO.MailBot\" <") + ny.RobotEmail + u'>';
+    const int result = MAPILevelKuldes(Sender, Subject, Body, &cimzettek, FileName, nullptr, ParentForm);
+    // The real outcome: a failed hand-off is no success.
+    TervixNaplo::Naploz((result == 0 ? QStringLiteral("Sikeres küldés: ") : QStringLiteral("Sikertelen küldés: "))
+                        + QString::number(result));
+    return result;
 }
 
 // --- Checks ---------------------------------------------------------------------

@@ -4,8 +4,11 @@
 // copy and export, text filters, Variant defaults, integer arrays, files and
 // the bank-account and label check codes.
 
+#include "base/kxmapimailtools.h"
+
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -15,6 +18,21 @@ class QLineEdit;
 class QWidget;
 class TDataSet;
 class TField;
+
+// The system's mail hand-off: a failed send becomes one error with the
+// result code and, with ShowDebugLog, the object's log.
+class TTervixKXMAPIMail : public TKXMAPIObject {
+    Q_OBJECT
+public:
+    explicit TTervixKXMAPIMail(QObject* aOwner = nullptr) : TKXMAPIObject(aOwner) {}
+    bool ShowDebugLog() const { return FShowDebugLog; }
+    void SetShowDebugLog(bool Value) { FShowDebugLog = Value; }
+    // Raises "Levél küldési hiba. A hibaüzenet:" and the cause on failure.
+    void SendEx(QWidget* aParentForm);
+
+private:
+    bool FShowDebugLog = false;
+};
 
 namespace TervixUtils {
 
@@ -94,6 +112,17 @@ QString EgyediFajlnev(const QString& FileName);
 // The copy window of the installer, registered by it; unassigned: false.
 extern std::function<bool(const QString& Source, const QString& Target)> FajlMasolasAblakkalProc;
 bool FajlMasolas(const QString& Source, const QString& Target);
+
+// --- Mail hand-off ------------------------------------------------------------------
+// 0 when handed over; -1 after an error, which is logged and shown.
+int MAPILevelKuldes(const QString& Sender, const QString& Subject, const QString& Body,
+                    const QStringList* Recipients, const QString& AttachmentFile, const QStringList* Attachments,
+                    QWidget* ParentForm, const QString& = QString(), int = 0);
+// The same with the robot copy and the steps logged.
+int MAPILevelKuldesNaplozva(const QString& Subject, const QString& Body, const QString& FileName,
+                            const QString& Sender, const QString& RecipientName, const QString& RecipientEmail,
+                            bool CopyToRobot, const QStringList* ExtraRecipients, QWidget* ParentForm,
+                            const QString& = QString());
 
 // --- Checks ---------------------------------------------------------------------
 int BankszamlaszamEllenorzes(const QString& Text);

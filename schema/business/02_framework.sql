@@ -115,3 +115,30 @@ BEGIN
     GET DIAGNOSTICS row_ct = ROW_COUNT;
 END
 $$;
+
+-- Framework: the outgoing mail queue, one row per recipient; the database
+-- side sends the rows.
+CREATE TABLE mailtosend (
+    kod                serial PRIMARY KEY,
+    cimzett            text,
+    targy              text,
+    uzenet             text,
+    ez_html_formatumu  boolean NOT NULL DEFAULT false,
+    html_tartalom      text,
+    robotis            boolean NOT NULL DEFAULT false,
+    titkos             boolean NOT NULL DEFAULT false,
+    leveltipus         text,
+    letrehozva         timestamp NOT NULL DEFAULT current_timestamp
+);
+
+-- Framework: the automatic log, one row per event of a record (its kind,
+-- its key, the new state and the user); server-side rules react to it.
+CREATE TABLE autolog (
+    id       serial PRIMARY KEY,
+    tipus    integer,
+    kod      integer,
+    allapot  integer,
+    userkod  integer,
+    ido      timestamp NOT NULL DEFAULT current_timestamp
+);
+CREATE INDEX ix_autolog_tipus_kod ON autolog (tipus, kod);

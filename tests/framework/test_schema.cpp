@@ -16,8 +16,9 @@ namespace {
 class Schema : public tvxtest::DbSuite {};
 
 const QStringList Tables = {
-    QStringLiteral("altalanos_db_naplo"), QStringLiteral("etikettraklapfo"), QStringLiteral("felhasznalo"),
-    QStringLiteral("munka"),             QStringLiteral("nev"),             QStringLiteral("palettak"),
+    QStringLiteral("altalanos_db_naplo"), QStringLiteral("autolog"),         QStringLiteral("etikettraklapfo"),
+    QStringLiteral("felhasznalo"),       QStringLiteral("mailtosend"),      QStringLiteral("munka"),
+    QStringLiteral("nev"),               QStringLiteral("palettak"),
     QStringLiteral("partner"),           QStringLiteral("project"),         QStringLiteral("szallit"),
     QStringLiteral("szallital"),         QStringLiteral("szallito"),        QStringLiteral("szamal"),
     QStringLiteral("szamfo"),            QStringLiteral("taska"),           QStringLiteral("tervixparams"),

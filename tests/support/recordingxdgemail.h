@@ -1,0 +1,52 @@
+#pragma once
+// A recording "xdg-email" put first on PATH for the life of the object: a
+// real shell script that writes its argument list to a file and exits with
+// the status it is given.
+
+#include "tests/support/envscope.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace tvxtest {
+
+class TRecordingXdgEmail {
+public:
+    explicit TRecordingXdgEmail(int exitCode = 0)
+    {
+        const QString script = FDir.filePath(QStringLiteral("xdg-email"));
+        QFile f(script);
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write("#!/bin/sh\nprintf '%s\\0' \"$@\" > \"$(dirname \"$0\")/args\"\nexit " + QByteArray::number(exitCode)
+                    + "\n");
+            f.close();
+            f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        FPath = std::make_unique<TEnvScope>("PATH", FDir.path().toLocal8Bit() + ':' + qgetenv("PATH"));
+    }
+    // The arguments of the last run; empty when it did not run.
+    QStringList Arguments() const
+    {
+        QFile f(FDir.filePath(QStringLiteral("args")));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QByteArray data = f.readAll();
+        if (data.endsWith('\0'))
+            data.chop(1);
+        QStringList args;
+        for (const QByteArray& a : data.split('\0'))
+            args << QString::fromUtf8(a);
+        return data.isEmpty() ? QStringList() : args;
+    }
+    bool Ran() const { return QFile::exists(FDir.filePath(QStringLiteral("args"))); }
+    void Reset() const { QFile::remove(FDir.filePath(QStringLiteral("args"))); }
+
+private:
+    QTemporaryDir FDir;
+    std::unique_ptr<TEnvScope> FPath;
+};
+
+}  // namespace tvxtest
