@@ -25,7 +25,7 @@ QStringList LogLines(const TKXMAPIObject& m)
 
 }  // namespace
 
-TEST(KXMAPIObject, RecipientsByClassSubjectBodyAndAttachmentsReachTheMailClient)
+TEST(KXMAPIObject, RecipientsByClassReachTheMailClientWithoutTheSMTPTypeAndWithTheirNames)
 {
     TRecordingXdgEmail client;
     QTemporaryDir dir;
