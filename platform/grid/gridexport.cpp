@@ -342,6 +342,9 @@ QByteArray HtmlBytes(const TGridExportSource& source)
     w.writeEndElement();  // body
     w.writeEndElement();  // html
     bytes += '\n';
+    // The writer puts a line break before the doctype.
+    if (bytes.startsWith('\n'))
+        bytes.remove(0, 1);
     return WithCrLf(bytes);
 }
 
