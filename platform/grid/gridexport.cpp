@@ -17,7 +17,10 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace gridexport {
@@ -455,38 +458,27 @@ bool ExcelDate(const QDate& d)
     return d.year() >= 1900 && d.year() <= 9999;
 }
 
-void WriteXlsx(const TGridExportSource& source, const QString& fileName)
+// The sheet: captions, then the rows in order (constant-memory mode wants
+// each row's options before its cells).
+void FillWorkbook(lxw_workbook* wb, const TGridExportSource& source, const QString& fileName)
 {
     const QList<TGridExportColumn> columns = source.Columns();
     const int n = int(columns.size());
     const int rows = source.RowCount();
-    if (rows + 1 > XlsxMaxRows)
-        throw EInOutError(QStringLiteral("Cannot create file \"%1\": %2 rows do not fit on one sheet")
-                              .arg(fileName)
-                              .arg(rows));
-    // The library writes the file itself: into a save file's place, so that
-    // a failure leaves any earlier file as it was.
-    const QString temp = fileName + QStringLiteral(".part");
-    const QByteArray tempName = temp.toUtf8();
-    lxw_workbook_options options{};
-    options.constant_memory = LXW_FALSE;
-    std::unique_ptr<lxw_workbook, TWorkbookCloser> wb(workbook_new_opt(tempName.constData(), &options));
-    if (!wb)
-        throw EInOutError(QStringLiteral("Cannot create file \"%1\"").arg(fileName));
-    lxw_worksheet* ws = workbook_add_worksheet(wb.get(), nullptr);
-    lxw_format* bold = workbook_add_format(wb.get());
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    lxw_format* bold = workbook_add_format(wb);
     format_set_bold(bold);
-    lxw_format* date = workbook_add_format(wb.get());
+    lxw_format* date = workbook_add_format(wb);
     format_set_num_format(date, "yyyy.mm.dd.");
-    lxw_format* time = workbook_add_format(wb.get());
+    lxw_format* time = workbook_add_format(wb);
     format_set_num_format(time, "hh:mm:ss");
-    lxw_format* dateTime = workbook_add_format(wb.get());
+    lxw_format* dateTime = workbook_add_format(wb);
     format_set_num_format(dateTime, "yyyy.mm.dd. hh:mm:ss");
 
     QByteArray title = source.Title().toUtf8();
     lxw_doc_properties props{};
     props.title = title.data();
-    Check(workbook_set_properties(wb.get(), &props), fileName);
+    Check(workbook_set_properties(wb, &props), fileName);
     worksheet_outline_settings(ws, LXW_TRUE, LXW_FALSE, LXW_TRUE, LXW_FALSE);
 
     auto writeString = [&](int r, int c, const QString& text, lxw_format* format) {
@@ -563,15 +555,42 @@ void WriteXlsx(const TGridExportSource& source, const QString& fileName)
             writeString(x, c, UnifyLineBreaks(CellText(row, c)), nullptr);
         }
     }
+}
+
+void WriteXlsx(const TGridExportSource& source, const QString& fileName)
+{
+    const int rows = source.RowCount();
+    if (rows + 1 > XlsxMaxRows)
+        throw EInOutError(QStringLiteral("Cannot create file \"%1\": %2 rows do not fit on one sheet")
+                              .arg(fileName)
+                              .arg(rows));
+    // The library writes the file itself: into a save file's place, so that
+    // a failure leaves any earlier file as it was.
+    const QString temp = fileName + QStringLiteral(".part");
+    const QByteArray tempName = QFile::encodeName(temp);
+    // Rows go out in order, so the library keeps none of them in memory.
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    std::unique_ptr<lxw_workbook, TWorkbookCloser> wb(workbook_new_opt(tempName.constData(), &options));
+    if (!wb)
+        throw EInOutError(QStringLiteral("Cannot create file \"%1\"").arg(fileName));
+    try {
+        FillWorkbook(wb.get(), source, fileName);
+    } catch (...) {
+        wb.reset();
+        QFile::remove(temp);
+        throw;
+    }
     const lxw_error closed = workbook_close(wb.release());
     if (closed != LXW_NO_ERROR) {
         QFile::remove(temp);
         Check(closed, fileName);
     }
-    QFile::remove(fileName);
-    if (!QFile::rename(temp, fileName)) {
+    // rename replaces an existing file in one step.
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(fileName).constData()) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
         QFile::remove(temp);
-        throw EInOutError(QStringLiteral("Cannot create file \"%1\"").arg(fileName));
+        throw EInOutError(QStringLiteral("Cannot create file \"%1\": %2").arg(fileName, reason));
     }
 }
 
