@@ -11,6 +11,7 @@
 #include "platform/core/variants.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/pgquery.h"
+#include "platform/grid/dbgrid.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
@@ -997,6 +998,50 @@ void BuildDMLText(TDataSet* Query, const QString& TableName, const QString& KeyF
 }
 
 // --- Components -------------------------------------------------------------------------
+
+int GridColumnIndexByField(const TDBGrid* Grid, const QString& FieldName, bool VisibleOnly)
+{
+    if (!Grid)
+        return -1;
+    const TDBGridColumns& columns = Grid->Columns();
+    int visible = 0;
+    for (int i = 0; i < columns.Count(); ++i) {
+        if (columns[i]->Visible())
+            ++visible;
+        if (columns[i]->FieldName().compare(FieldName, Qt::CaseInsensitive) == 0)
+            return VisibleOnly ? visible - 1 : i;
+    }
+    return -1;
+}
+
+void CreateGridColumnsFromFields(TDBGrid* Grid, bool Force)
+{
+    if (!Grid || (Grid->Columns().State() == csCustomized && !Force))
+        return;
+    TDBGridColumns& columns = Grid->Columns();
+    Grid->BeginLayout();
+    columns.SetState(csCustomized);
+    columns.Clear();
+    if (TDataSet* ds = Grid->DataSet()) {
+        for (TField* f : ds->Fields()) {
+            TColumn* c = columns.Add();
+            c->SetFieldName(f->FieldName());
+            c->SetVisible(f->Visible());
+        }
+    }
+    Grid->EndLayout();
+}
+
+void LimitGridColumnWidths(TDBGrid* Grid, int MaxWidth)
+{
+    if (!Grid)
+        return;
+    Grid->BeginLayout();
+    for (int i = 0; i < Grid->Columns().Count(); ++i)
+        if (Grid->Columns()[i]->Width() > MaxWidth)
+            Grid->Columns()[i]->SetWidth(MaxWidth);
+    Grid->EndLayout();
+}
 
 void SetDataSourceOfComponents(const TKXComponentList& Components, TDataSource* DataSource,
                                const TKXObjectList& Except)

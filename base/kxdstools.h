@@ -28,6 +28,7 @@
 
 class QObject;
 class TClientDataSet;
+class TDBGrid;
 class TKXCustomDictObject;
 class TSQLStrings;
 
@@ -242,6 +243,17 @@ bool IsWordBoundary(const QStringList& Chars);
 // Mode 0 update, 1 insert, other delete; ExcludeFields a comma text.
 void BuildDMLText(TDataSet* Query, const QString& TableName, const QString& KeyField, int Mode,
                   const QString& ExcludeFields, QString& Text);
+
+// --- DB grids ---------------------------------------------------------------------------
+// Index of the first column showing FieldName (any case); with VisibleOnly
+// the number of visible columns up to and including it, minus one; -1 when
+// none.
+int GridColumnIndexByField(const TDBGrid* Grid, const QString& FieldName, bool VisibleOnly);
+// Unless the columns are customised already and Force is off: customised
+// columns, one per field with its name and visibility.
+void CreateGridColumnsFromFields(TDBGrid* Grid, bool Force);
+// Every column wider than MaxWidth gets MaxWidth.
+void LimitGridColumnWidths(TDBGrid* Grid, int MaxWidth);
 
 // --- Components -------------------------------------------------------------------------
 void SetDataSourceOfComponents(const TKXComponentList& Components, TDataSource* DataSource,
