@@ -8,6 +8,7 @@
 #include "platform/core/fmtbcd.h"
 #include "platform/core/strutils.h"
 #include "platform/core/sysutils.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/core/variants.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/pgquery.h"
@@ -1041,6 +1042,48 @@ void LimitGridColumnWidths(TDBGrid* Grid, int MaxWidth)
         if (Grid->Columns()[i]->Width() > MaxWidth)
             Grid->Columns()[i]->SetWidth(MaxWidth);
     Grid->EndLayout();
+}
+
+int GridColumnIndexByField(const TcxGridDBTableView* Grid, const QString& FieldName, bool VisibleOnly)
+{
+    if (!Grid)
+        return -1;
+    int visible = 0;
+    for (int i = 0; i < Grid->ColumnCount(); ++i) {
+        const TcxGridDBColumn* c = Grid->Columns(i);
+        if (c->Visible())
+            ++visible;
+        if (c->DataBinding.FieldName.compare(FieldName, Qt::CaseInsensitive) == 0)
+            return VisibleOnly ? visible - 1 : i;
+    }
+    return -1;
+}
+
+void CreateGridColumnsFromFields(TcxGridDBTableView* Grid, bool Force)
+{
+    if (!Grid || (Grid->ColumnsCustomized() && !Force))
+        return;
+    Grid->BeginUpdate();
+    Grid->ClearItems();
+    Grid->SetColumnsCustomized(true);
+    if (TDataSet* ds = Grid->DataController()->DataSet())
+        for (int i = 0; i < ds->FieldCount(); ++i) {
+            const TField* f = ds->Fields()[i];
+            TcxGridDBColumn* c = Grid->CreateColumn();
+            c->SetName(Grid->Name() + f->FieldName());
+            c->DataBinding.FieldName = f->FieldName();
+            c->SetVisible(f->Visible());
+        }
+    Grid->EndUpdate();
+}
+
+void LimitGridColumnWidths(TcxGridDBTableView* Grid, int MaxWidth)
+{
+    if (!Grid)
+        return;
+    for (int i = 0; i < Grid->ColumnCount(); ++i)
+        if (Grid->Columns(i)->Width() > MaxWidth)
+            Grid->Columns(i)->SetWidth(MaxWidth);
 }
 
 void SetDataSourceOfComponents(const TKXComponentList& Components, TDataSource* DataSource,
