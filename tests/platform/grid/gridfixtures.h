@@ -7,6 +7,9 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -44,6 +47,13 @@ public:
 
 private:
     int FCount;
+};
+
+// A test with a folder of its own for the files it writes.
+class TGridFilesTest : public ::testing::Test {
+protected:
+    QString Path(const QString& name) const { return FDir.filePath(name); }
+    QTemporaryDir FDir;
 };
 
 QString GoldenPath(const QString& name);

@@ -21,11 +21,7 @@ using namespace gridtest;
 
 namespace {
 
-class GridExport : public ::testing::Test {
-protected:
-    QString Path(const QString& name) const { return FDir.filePath(name); }
-    QTemporaryDir FDir;
-};
+class GridExport : public TGridFilesTest {};
 
 QStringList Strings(const QJsonArray& a)
 {

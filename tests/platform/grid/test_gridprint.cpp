@@ -9,13 +9,18 @@
 #include "tests/platform/grid/gridfixtures.h"
 #include "tests/support/qtprinters.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -25,11 +30,7 @@ using namespace gridtest;
 
 namespace {
 
-class GridPrint : public ::testing::Test {
-protected:
-    QString Path(const QString& name) const { return FDir.filePath(name); }
-    QTemporaryDir FDir;
-};
+class GridPrint : public TGridFilesTest {};
 
 // The text of each page of a PDF.
 QStringList PdfPages(const QString& file)
@@ -229,4 +230,55 @@ TEST_F(GridPrint, PreviewShowsThePagesAndFollowsItsPageSetup)
     gridprint::PrintPreview(source, setup);
     EXPECT_EQ(setup.Orientation, QPageLayout::Landscape);
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+}
+
+namespace {
+
+// Answers the print dialog once it runs: print to the file fileName,
+// pages from to (0: all), then print or cancel.
+void AnswerPrintDialog(const QString& fileName, int from, int to, bool print)
+{
+    QTimer::singleShot(0, [=] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr) << "no print dialog";
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(name, nullptr);
+        name->setText(fileName);
+        if (from > 0) {
+            auto* range = dialog->findChild<QRadioButton*>(QStringLiteral("printRange"));
+            auto* fromBox = dialog->findChild<QSpinBox*>(QStringLiteral("from"));
+            auto* toBox = dialog->findChild<QSpinBox*>(QStringLiteral("to"));
+            ASSERT_TRUE(range && fromBox && toBox);
+            range->setChecked(true);
+            toBox->setValue(to);
+            fromBox->setValue(from);
+        }
+        if (print)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+}
+
+}  // namespace
+
+TEST_F(GridPrint, ThePrintDialogPrintsTheChosenPagesAndCancelPrintsNothing)
+{
+    const TManyRowsSource source(150);
+    const TGridPageSetup setup;
+    const int pages = PagesOnPdfPrinter(source, setup);
+    ASSERT_GE(pages, 3);
+    const QString file = Path(QStringLiteral("nyomtatas.pdf"));
+    AnswerPrintDialog(file, 2, 3, true);
+    EXPECT_TRUE(gridprint::PrintGrid(source, setup));
+    const QStringList texts = PdfPages(file);
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_TRUE(HasPageNumber(texts.at(0), 2, pages));
+    EXPECT_TRUE(HasPageNumber(texts.at(1), 3, pages));
+    EXPECT_TRUE(texts.at(0).contains(QStringLiteral("Állapot szerinti listázás")));
+
+    const QString cancelled = Path(QStringLiteral("megse.pdf"));
+    AnswerPrintDialog(cancelled, 0, 0, false);
+    EXPECT_FALSE(gridprint::PrintGrid(source, setup));
+    EXPECT_FALSE(QFile::exists(cancelled));
 }
