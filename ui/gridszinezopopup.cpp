@@ -27,12 +27,6 @@ const QString Section = QStringLiteral("GRIDSZINEZO");
 
 constexpr int CustomIndex = 11;
 
-QColor ToQColor(TColor c)
-{
-    const TColor rgb = kxgraphicstools::ColorToRGB(c);
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
 TColor FromQColor(const QColor& c) { return kxgraphicstools::RGBToColor(c.red(), c.green(), c.blue()); }
 
 QString ItemCaption(int index)
@@ -46,6 +40,8 @@ QString ItemCaption(int index)
 }
 
 }  // namespace
+
+using kxdevextools::ToQColor;
 
 TGridSzinezes_Popup_Helper::TGridSzinezes_Popup_Helper(QObject* AOwner)
     : QObject(AOwner), FCR(new TBaseTervixGridRowColorizer(this)), FCustomColor(ColorOfText(QStringLiteral("clMaroon"))),

@@ -16,15 +16,7 @@
 #include <QListWidget>
 #include <QTreeWidget>
 
-namespace {
-
-QColor ToQColor(TColor c)
-{
-    const TColor rgb = kxgraphicstools::ColorToRGB(c);
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
-}  // namespace
+using kxdevextools::ToQColor;
 
 // ---------------------------------------------------------------- TcxGridLocateRec
 
@@ -457,5 +449,11 @@ TKXDevexStyleList* GlobalStyleList()
 }
 
 TcxStyle* StyleByColor(TColor Color) { return GlobalStyleList()->ForceGetStyleByColor(Color, nullptr); }
+
+QColor ToQColor(TColor Color)
+{
+    const TColor rgb = kxgraphicstools::ColorToRGB(Color);
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
 
 }  // namespace kxdevextools

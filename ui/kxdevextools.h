@@ -8,6 +8,7 @@
 #include "base/kxgraphicstools.h"
 #include "platform/grid/cxtreelist.h"
 
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -129,6 +130,8 @@ qint64 GetComboSelectedObjectAsInteger(const QComboBox* Combo);
 void SetComboItemIndex(QComboBox* Combo, int Index);
 // The shared style of a colour.
 TcxStyle* StyleByColor(TColor Color);
+// A colour value (system colours resolved) as a Qt colour.
+QColor ToQColor(TColor Color);
 
 // The global style list.
 TKXDevexStyleList* GlobalStyleList();

@@ -5,6 +5,7 @@
 #include "base/kxtextfiles.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "ui/kxdevextools.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -33,16 +34,12 @@ QString ListValue(const QStringList& lines, const QString& name, bool* found = n
     return {};
 }
 
-QColor ToQColor(TColor c)
-{
-    const TColor rgb = kxgraphicstools::ColorToRGB(c);
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
 // Grey of the current row while the grid has no focus.
 constexpr TColor UnfocusedSelectionColor = 0xA4A0A0;
 
 }  // namespace
+
+using kxdevextools::ToQColor;
 
 void TOrgTervixGridColorizeObject::SetColor(TColor Value)
 {
