@@ -1,0 +1,266 @@
+// The grid and list helpers: keeping a view's place across deletes on a
+// real query, column routines, styles by colour, check lists and combos,
+// the tree-list search with its pause, and the spreadsheet export of a data
+// set read back by openpyxl.
+#include "ui/kxdevextools.h"
+
+#include "platform/db/clientdataset.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgquery.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/grid/cxtreelist.h"
+#include "platform/gui/dialogs.h"
+#include "tests/support/pgfixture.h"
+#include "tests/support/raised.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class KxDevexTools : public tvxtest::DbSuite {
+protected:
+    void SetUp() override
+    {
+        Db().Exec(QStringLiteral("DROP TABLE IF EXISTS devex_probe;"
+                                 "CREATE TABLE devex_probe (kod integer PRIMARY KEY, nev varchar(40), rovid varchar(10), ar float8);"
+                                 "INSERT INTO devex_probe SELECT g, 'nev ' || g, 'r' || g, g * 1.5 FROM generate_series(1, 50) g"));
+        Q.SetConnection(Conn());
+        Q.SetSQLText(QStringLiteral("SELECT * FROM devex_probe ORDER BY kod"));
+        Q.Open();
+        Src.SetDataSet(&Q);
+        View = Grid.CreateView(QStringLiteral("v"));
+        View->DataController()->SetDataSource(&Src);
+        View->DataController()->KeyFieldNames = QStringLiteral("kod");
+        View->CreateAllItems();
+        Grid.resize(400, 300);
+        Grid.show();
+    }
+    int FocusedKod() const
+    {
+        return View->DataController()->Values(View->DataController()->FocusedRecordIndex(), QStringLiteral("kod")).toInt();
+    }
+
+    TPgQuery Q;
+    TDataSource Src;
+    TcxGrid Grid;
+    TcxGridDBTableView* View = nullptr;
+};
+
+}  // namespace
+
+TEST_F(KxDevexTools, LocateRecordKeepsThePlaceAcrossDeletes)
+{
+    TcxGridLocateRec place;
+    ASSERT_TRUE(View->DataController()->LocateByKey(1));
+    ASSERT_TRUE(place.GetValues(View, 2));
+    EXPECT_EQ(place.KeyValues, (QStringList{"1", "2", "3"}));   // row 0: the two below it
+
+    ASSERT_TRUE(View->DataController()->LocateByKey(20));
+    ASSERT_TRUE(place.GetValues(View, 2));
+    EXPECT_EQ(place.KeyValues, (QStringList{"20", "21", "22", "19", "18"}));
+    // The focused record and the next one are deleted: the nearest following survivor.
+    Conn()->ExecSQL(QStringLiteral("DELETE FROM devex_probe WHERE kod IN (20, 21)"));
+    Q.Close();
+    Q.Open();
+    ASSERT_TRUE(place.Locate());
+    EXPECT_EQ(FocusedKod(), 22);
+    // Every following one gone too: a preceding one.
+    ASSERT_TRUE(place.GetValues(View, 1));
+    Conn()->ExecSQL(QStringLiteral("DELETE FROM devex_probe WHERE kod IN (22, 23)"));
+    Q.Close();
+    Q.Open();
+    ASSERT_TRUE(place.Locate());
+    EXPECT_EQ(FocusedKod(), 19);
+    Conn()->ExecSQL(QStringLiteral("DELETE FROM devex_probe"));
+    Q.Close();
+    Q.Open();
+    EXPECT_FALSE(place.Locate());
+    // An empty view gives false without raising.
+    EXPECT_FALSE(place.GetValues(View, 2));
+    EXPECT_FALSE(place.Locate());
+}
+
+TEST_F(KxDevexTools, LocateRecordChecksTheKey)
+{
+    TcxGridLocateRec place;
+    View->DataController()->KeyFieldNames.clear();
+    EXPECT_EQ(tvxtest::RaisedMessage([&] { place.GetValues(View, 1); }),
+              QStringLiteral("A táblázat kulcs mezője nincs definiálva!"));
+    View->DataController()->KeyFieldNames = QStringLiteral("ar");
+    EXPECT_EQ(tvxtest::RaisedMessage([&] { place.GetValues(View, 1); }),
+              QStringLiteral("A táblázat kulcs mezője nem alkalmas a keresésre!"));
+    View->DataController()->KeyFieldNames = QStringLiteral("nev");
+    View->DeleteColumn(kxdevextools::FindGridColumnByFieldName(QStringLiteral("NEV"), View));
+    EXPECT_EQ(tvxtest::RaisedMessage([&] { place.GetValues(View, 1); }),
+              QStringLiteral("A táblázat kulcs mezője nincs az oszlopok között!"));
+}
+
+TEST_F(KxDevexTools, ColumnRoutines)
+{
+    EXPECT_EQ(kxdevextools::FindGridColumnByFieldName(QStringLiteral("AR"), View)->DataBinding.FieldName, QStringLiteral("ar"));
+    EXPECT_EQ(kxdevextools::FindGridColumnByFieldName(QStringLiteral("nincs"), View), nullptr);
+    // Only plain string fields longer than 30 at the default width or above
+    // the limit; the server's varchar columns are wide strings.
+    {
+        TClientDataSet cds;
+        cds.FieldDefs().Add(QStringLiteral("hosszu"), ftString, 40);
+        cds.FieldDefs().Add(QStringLiteral("szeles"), ftWideString, 40);
+        cds.FieldDefs().Add(QStringLiteral("rovid"), ftString, 30);
+        cds.FieldDefs().Add(QStringLiteral("keskeny"), ftString, 50);
+        cds.CreateDataSet();
+        TDataSource src;
+        src.SetDataSet(&cds);
+        TcxGrid g;
+        TcxGridDBTableView* v = g.CreateView(QStringLiteral("cds"));
+        v->DataController()->SetDataSource(&src);
+        v->CreateAllItems();
+        for (int i = 0; i < 3; ++i)
+            v->Columns(i)->SetWidth(64);
+        v->Columns(3)->SetWidth(30);
+        kxdevextools::LimitStringColumnWidths(v, 40);
+        EXPECT_EQ(v->Columns(0)->Width(), 40);
+        EXPECT_EQ(v->Columns(1)->Width(), 64);
+        EXPECT_EQ(v->Columns(2)->Width(), 64);
+        EXPECT_EQ(v->Columns(3)->Width(), 30);
+        v->DataController()->SetDataSource(nullptr);
+    }
+    kxdevextools::FindGridColumnByFieldName(QStringLiteral("nev"), View)->SetWidth(40);
+
+    TcxGridDBTableView* copy = Grid.CreateView(QStringLiteral("masolat"));
+    copy->DataController()->SetDataSource(&Src);
+    kxdevextools::FindGridColumnByFieldName(QStringLiteral("ar"), View)->SetCaption(QStringLiteral("Ár"));
+    kxdevextools::SetGridColumnVisible(kxdevextools::FindGridColumnByFieldName(QStringLiteral("rovid"), View), false);
+    kxdevextools::SetGridColumnVisible(nullptr, false);
+    kxdevextools::CopyGridColumns(View, copy);
+    ASSERT_EQ(copy->ColumnCount(), 4);
+    EXPECT_EQ(copy->Columns(3)->Caption(), QStringLiteral("Ár"));
+    EXPECT_EQ(copy->Columns(1)->Width(), 40);
+    EXPECT_FALSE(copy->Columns(2)->Visible());
+    EXPECT_FALSE(copy->Columns(2)->VisibleForCustomization());
+    kxdevextools::DeleteColumnsNotInList(copy, QStringLiteral("KOD;ar"));
+    ASSERT_EQ(copy->ColumnCount(), 2);
+    EXPECT_EQ(copy->Columns(1)->DataBinding.FieldName, QStringLiteral("ar"));
+    kxdevextools::RecreateGridColumns(copy);
+    EXPECT_EQ(copy->ColumnCount(), 4);
+    kxdevextools::SetGridViewReadOnly(copy);
+    EXPECT_FALSE(copy->OptionsData.Editing);
+    EXPECT_FALSE(copy->OptionsData.Deleting);
+}
+
+TEST_F(KxDevexTools, XlsExportOfADataSetReadBack)
+{
+    Q.FieldByName(QStringLiteral("rovid"))->SetVisible(false);
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("lista.xlsx"));
+    kxdevextools::ExportQueryToXls(&Q, out);
+    QProcess py;
+    py.start(QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3"),
+             {QStringLiteral("-c"),
+              QStringLiteral("import openpyxl,sys; ws=openpyxl.load_workbook(sys.argv[1]).active; "
+                             "rows=list(ws.iter_rows(values_only=True)); print(len(rows)); print(rows[0]); print(rows[2])"),
+              out});
+    ASSERT_TRUE(py.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(py.readAllStandardOutput()),
+              QStringLiteral("51\n('kod', 'nev', 'ar')\n(2, 'nev 2', 3)\n"));
+    {
+        SCOPED_TRACE("the asking kind: an empty name is offered as export.xlsx");
+        TDialogScript script;
+        script.ExpectFile(TDialogKind::SaveFile, QString(), QString());
+        QString name;
+        EXPECT_FALSE(kxdevextools::ExportQueryToXlsAsk(&Q, name));
+        EXPECT_EQ(name, QStringLiteral("export.xlsx"));
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+}
+
+TEST(KxDevexToolsLists, CheckListsCombosAndStyles)
+{
+    QListWidget list;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(kxdevextools::AddCheckListItem(&list, QStringLiteral("elem %1").arg(i), 10 + i), i);
+    kxdevextools::SetCheckListBoxChecks(&list, 3);   // no current item: every item
+    EXPECT_EQ(kxdevextools::CountCheckedItems(&list), 4);
+    kxdevextools::SetCheckListBoxChecks(&list, 0);
+    EXPECT_EQ(kxdevextools::CountCheckedItems(&list), 0);
+    list.setCurrentRow(2);
+    kxdevextools::SetCheckListBoxChecks(&list, 3);
+    QStringList texts;
+    QVariantList objects;
+    kxdevextools::GetCheckedItems(&list, texts, objects, false);
+    EXPECT_EQ(texts, (QStringList{"elem 2", "elem 3"}));
+    kxdevextools::SetCheckListBoxChecks(&list, 2);
+    kxdevextools::GetCheckedItems(&list, texts, objects, true);
+    EXPECT_EQ(texts, (QStringList{"10", "11"}));
+    EXPECT_EQ(objects, (QVariantList{10, 11}));
+
+    QComboBox combo;
+    kxdevextools::SetComboItemIndex(&combo, 3);
+    EXPECT_EQ(combo.currentIndex(), -1);
+    combo.addItem(QStringLiteral("a"), 7);
+    combo.addItem(QStringLiteral("b"), 8);
+    kxdevextools::SetComboItemIndex(&combo, 5);
+    EXPECT_EQ(combo.currentIndex(), 0);
+    kxdevextools::SetComboItemIndex(&combo, 1);
+    EXPECT_EQ(kxdevextools::GetComboSelectedObjectAsInteger(&combo), 8);
+
+    TcxStyle* red = kxdevextools::StyleByColor(0x0000FF);
+    EXPECT_EQ(red->Color, QColor(255, 0, 0));
+    EXPECT_EQ(kxdevextools::StyleByColor(0x0000FF), red);
+    TKXDevexStyleList own;
+    TcxStyle base;
+    base.TextColor = QColor(1, 2, 3);
+    TcxStyle* s = own.ForceGetStyleByColor(0x00FF00, &base);
+    EXPECT_EQ(s->TextColor, QColor(1, 2, 3));
+    EXPECT_EQ(own.IndexOfStyleByColor(0x00FF00), 0);
+    EXPECT_EQ(own.IndexOfStyleByColor(0x000000), -1);
+}
+
+TEST(KxDevexToolsTree, IncrementalSearchWithAPause)
+{
+    TClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("kod"), ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("szulo"), ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("nev"), ftString, 20);
+    ds.CreateDataSet();
+    const QStringList names = {"alma", "abrak", "abszol", "barack", "akac"};
+    for (int i = 0; i < names.size(); ++i) {
+        ds.Append();
+        ds.FieldByName(QStringLiteral("kod"))->SetAsInteger(i + 1);
+        ds.FieldByName(QStringLiteral("nev"))->SetAsString(names[i]);
+        ds.Post();
+    }
+    TDataSource src;
+    src.SetDataSet(&ds);
+    TcxDBTreeList tree;
+    tree.KeyField = QStringLiteral("kod");
+    tree.ParentField = QStringLiteral("szulo");
+    tree.SetDataSource(&src);
+    tree.CreateAllItems();
+    TcxTervixTreeListIncrementalSearchHelper helper;
+    helper.SetTreeList(&tree);
+    helper.SetColumnIndex(2);
+    auto focused = [&] { return tree.FocusedNode() ? tree.FocusedNode()->Texts(2) : QString(); };
+    tree.PressKey(u'a');
+    tree.PressKey(u'b');
+    EXPECT_EQ(focused(), QStringLiteral("abrak"));
+    tree.PressKey(u's');
+    EXPECT_EQ(focused(), QStringLiteral("abszol"));
+    // After the pause the same letter finds the next node starting with it.
+    QTest::qWait(500);
+    EXPECT_TRUE(helper.SearchText().isEmpty());
+    tree.PressKey(u'a');
+    EXPECT_EQ(focused(), QStringLiteral("akac"));
+    tree.PressKey(u'z');   // no match: the search text empties
+    EXPECT_TRUE(helper.SearchText().isEmpty());
+    helper.SetTreeList(nullptr);
+    EXPECT_FALSE(bool(tree.OnKeyPress));
+}
