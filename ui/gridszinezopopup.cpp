@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QFrame>
 #include <QMenu>
 #include <QPainter>
 #include <QToolButton>
