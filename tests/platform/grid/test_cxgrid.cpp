@@ -73,6 +73,17 @@ protected:
         return g;
     }
     static QString SqlValue(const QString& sql) { return Db().QueryValue(sql); }
+    // A table of its own with the first records, for tests that change data.
+    TPgQuery& OpenCopy(const QString& table, int upTo)
+    {
+        Db().Exec(QStringLiteral("CREATE TABLE %1 AS SELECT * FROM gridteszt WHERE id <= %2; "
+                                 "ALTER TABLE %1 ADD PRIMARY KEY (id)").arg(table).arg(upTo));
+        Q.SetConnection(Conn());
+        Q.SetSQLText(QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(table));
+        Q.Open();
+        Src.SetDataSet(&Q);
+        return Q;
+    }
 
     TPgQuery Q;
     TDataSource Src;
@@ -321,13 +332,7 @@ TEST_F(GridOnServer, ColumnsOfHiddenFieldsStayHiddenAfterALoad)
 
 TEST_F(GridOnServer, LocateByKeyAfterDeletesLandsOnTheNearestSurvivor)
 {
-    Db().Exec(QStringLiteral("CREATE TABLE gridtorles AS SELECT * FROM gridteszt WHERE id <= 50; "
-                             "ALTER TABLE gridtorles ADD PRIMARY KEY (id)"));
-    TPgQuery q;
-    q.SetConnection(Conn());
-    q.SetSQLText(QStringLiteral("SELECT * FROM gridtorles ORDER BY id"));
-    q.Open();
-    Src.SetDataSet(&q);
+    TPgQuery& q = OpenCopy(QStringLiteral("gridtorles"), 50);
     auto grid = MakeGrid();
     TcxGridDBTableView* v = grid->Views(0);
     v->GetColumnByFieldName(QStringLiteral("nev"))->SetSortOrder(soDescending);
@@ -360,13 +365,7 @@ TEST_F(GridOnServer, LocateByKeyAfterDeletesLandsOnTheNearestSurvivor)
 
 TEST_F(GridOnServer, SelectionFocusAndTopRowStayAcrossEditInsertAndDelete)
 {
-    Db().Exec(QStringLiteral("CREATE TABLE gridszerk AS SELECT * FROM gridteszt WHERE id <= 3000; "
-                             "ALTER TABLE gridszerk ADD PRIMARY KEY (id)"));
-    TPgQuery q;
-    q.SetConnection(Conn());
-    q.SetSQLText(QStringLiteral("SELECT * FROM gridszerk ORDER BY id"));
-    q.Open();
-    Src.SetDataSet(&q);
+    TPgQuery& q = OpenCopy(QStringLiteral("gridszerk"), 3000);
     auto grid = MakeGrid();
     grid->show();
     TcxGridDBTableView* v = grid->Views(0);
