@@ -303,6 +303,7 @@ public:
 
     int UpdateCount = 0;
     bool Dirty = false, NeedReset = false, InUpdate = false, Syncing = false, PendingEdit = false;
+    bool InReset = false;   // inside the source model's reset
     std::vector<int> Order;
     std::vector<TGroup> Groups;
     std::vector<int> TopGroups;
@@ -584,7 +585,11 @@ TcxGridDBTableView::TImpl::TImpl(TcxGridDBTableView* view) : QObject(nullptr), V
             V->FindPanel().SetSearchText(t);
     });
 
-    connect(Model, &QAbstractItemModel::modelReset, this, [this] { Reset(); });
+    connect(Model, &QAbstractItemModel::modelReset, this, [this] {
+        InReset = true;
+        Reset();
+        InReset = false;
+    });
     connect(Model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
         if (InUpdate)
             return;
@@ -785,10 +790,16 @@ void TcxGridDBTableView::TImpl::Compute()
     if (!ds || !ds->Active())
         return;
     if (NeedsAll() && ds->CanFetchMore()) {
-        const bool was = InUpdate;
-        InUpdate = true;
-        ds->FetchAll();
-        InUpdate = was;
+        if (InReset) {
+            // Not from inside the data set's own notification: the rest is
+            // fetched from the event loop, and the order made again then.
+            QMetaObject::invokeMethod(this, [this] { Update(); }, Qt::QueuedConnection);
+        } else {
+            const bool was = InUpdate;
+            InUpdate = true;
+            ds->FetchAll();
+            InUpdate = was;
+        }
     }
     const int n = RecordTotal();
 

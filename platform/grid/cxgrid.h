@@ -51,7 +51,8 @@ enum TcxFindPanelDisplayMode { fpdmNever, fpdmManual, fpdmAlways };
 enum TcxEditPropertiesKind {
     epkText, epkCalc, epkCheckBox, epkDate, epkTime, epkDateTime, epkLookupCombo, epkMemo, epkButton
 };
-// Operators of a filter condition (filter row: foLike for text, foEqual else).
+// Operators of a filter condition (the filter row makes foLike conditions
+// on the field's text: the records whose text starts with what was typed).
 enum TcxFilterOperatorKind {
     foEqual, foNotEqual, foLess, foLessEqual, foGreater, foGreaterEqual, foLike, foNotLike,
     foContains, foBeginsWith, foIsNull, foIsNotNull

@@ -18,7 +18,9 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,17 @@ protected:
         return g;
     }
     static QString SqlValue(const QString& sql) { return Db().QueryValue(sql); }
+    // A table of its own with the first records, for tests that change data.
+    TPgQuery& OpenCopy(const QString& table, int upTo)
+    {
+        Db().Exec(QStringLiteral("CREATE TABLE %1 AS SELECT * FROM gridteszt WHERE id <= %2; "
+                                 "ALTER TABLE %1 ADD PRIMARY KEY (id)").arg(table).arg(upTo));
+        Q.SetConnection(Conn());
+        Q.SetSQLText(QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(table));
+        Q.Open();
+        Src.SetDataSet(&Q);
+        return Q;
+    }
 
     TPgQuery Q;
     TDataSource Src;
@@ -203,6 +216,35 @@ TEST_F(GridOnServer, SortsTextsInHungarianOrder)
     }
     QStringList reversed(HungarianOrder.rbegin(), HungarianOrder.rend());
     EXPECT_EQ(seen, reversed);
+
+    // Incremental search in the focused column: from the focused row on,
+    // the first text starting with what was typed; no match keeps the text.
+    v->OptionsBehavior.IncSearch = true;
+    v->Controller()->SetFocusedColumn(v->GetColumnByFieldName(QStringLiteral("csoport")));
+    v->Controller()->SetFocusedRowIndex(0);
+    v->Controller()->SetIncSearchingText(QStringLiteral("ö"));
+    EXPECT_EQ(v->Controller()->FocusedRecord().DisplayTexts(v->GetColumnByFieldName("csoport")->Index()),
+              QStringLiteral("Ödön"));
+    v->Controller()->SetIncSearchingText(QStringLiteral("öx"));
+    EXPECT_EQ(v->Controller()->IncSearchingText(), QStringLiteral("ö"));
+    EXPECT_EQ(Q.FieldByName(QStringLiteral("csoport"))->AsString(), QStringLiteral("Ödön"));
+}
+
+TEST_F(GridOnServer, SortedGridTakesEveryPieceOfAPiecewiseQuery)
+{
+    Q.SetConnection(Conn());
+    Q.SetSQLText(QStringLiteral("SELECT * FROM gridteszt WHERE id <= 25 ORDER BY id"));
+    Q.SetFetchRows(10);
+    Q.Open();
+    Src.SetDataSet(&Q);
+    auto grid = MakeGrid();
+    TcxGridDBTableView* v = grid->Views(0);
+    v->GetColumnByFieldName(QStringLiteral("id"))->SetSortOrder(soDescending);
+    Q.Close();
+    Q.Open();   // sorted while opening: the rest comes from the event loop
+    QApplication::processEvents();
+    ASSERT_EQ(v->DataController()->FilteredRecordCount(), 25);
+    EXPECT_EQ(v->ViewData()->Rows(0).Values(v->GetColumnByFieldName("id")->Index()).toInt(), 25);
 }
 
 TEST_F(GridOnServer, LayoutStoredAmongOtherSectionsAndRestoredIntoANewGrid)
@@ -290,13 +332,7 @@ TEST_F(GridOnServer, ColumnsOfHiddenFieldsStayHiddenAfterALoad)
 
 TEST_F(GridOnServer, LocateByKeyAfterDeletesLandsOnTheNearestSurvivor)
 {
-    Db().Exec(QStringLiteral("CREATE TABLE gridtorles AS SELECT * FROM gridteszt WHERE id <= 50; "
-                             "ALTER TABLE gridtorles ADD PRIMARY KEY (id)"));
-    TPgQuery q;
-    q.SetConnection(Conn());
-    q.SetSQLText(QStringLiteral("SELECT * FROM gridtorles ORDER BY id"));
-    q.Open();
-    Src.SetDataSet(&q);
+    TPgQuery& q = OpenCopy(QStringLiteral("gridtorles"), 50);
     auto grid = MakeGrid();
     TcxGridDBTableView* v = grid->Views(0);
     v->GetColumnByFieldName(QStringLiteral("nev"))->SetSortOrder(soDescending);
@@ -329,13 +365,7 @@ TEST_F(GridOnServer, LocateByKeyAfterDeletesLandsOnTheNearestSurvivor)
 
 TEST_F(GridOnServer, SelectionFocusAndTopRowStayAcrossEditInsertAndDelete)
 {
-    Db().Exec(QStringLiteral("CREATE TABLE gridszerk AS SELECT * FROM gridteszt WHERE id <= 3000; "
-                             "ALTER TABLE gridszerk ADD PRIMARY KEY (id)"));
-    TPgQuery q;
-    q.SetConnection(Conn());
-    q.SetSQLText(QStringLiteral("SELECT * FROM gridszerk ORDER BY id"));
-    q.Open();
-    Src.SetDataSet(&q);
+    TPgQuery& q = OpenCopy(QStringLiteral("gridszerk"), 3000);
     auto grid = MakeGrid();
     grid->show();
     TcxGridDBTableView* v = grid->Views(0);
@@ -429,6 +459,24 @@ TEST_F(GridOnServer, GroupedGridGrabbedToPng)
         for (int x = 0; x < img.width(); x += 4)
             redPixels += img.pixelColor(x, y) == QColor(255, 0, 0);
     EXPECT_GT(redPixels, 100);
+
+    // Custom drawing of one column's cells and a click on a cell.
+    auto* table = grid->findChild<QTableView*>();
+    ASSERT_NE(table, nullptr);
+    TcxGridDBColumn* nev = v->GetColumnByFieldName(QStringLiteral("nev"));
+    v->OnCustomDrawCell = [&](TcxGridDBTableView*, TcxCanvas& canvas, const TcxGridTableDataCellViewInfo& info, bool&) {
+        if (info.Item == nev)
+            canvas.Brush = QColor(0, 0, 255);
+    };
+    QString clicked;
+    v->OnCellClick = [&](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo& info, Qt::MouseButton, Qt::KeyboardModifiers,
+                         bool&) { clicked = info.Item->DataBinding.FieldName + "=" + info.Text; };
+    const QRect cell = table->visualRect(table->model()->index(3, nev->VisibleIndex()));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    EXPECT_EQ(clicked, "nev=" + v->ViewData()->Rows(3).DisplayTexts(nev->Index()));
+    const QImage after = table->viewport()->grab().toImage();
+    const QRect other = table->visualRect(table->model()->index(5, nev->VisibleIndex()));
+    EXPECT_EQ(after.pixelColor(other.left() + 1, other.center().y()), QColor(0, 0, 255));
 }
 
 TEST_F(GridOnServer, VerticalGridAndTreeListFollowTheDataSet)
