@@ -516,8 +516,9 @@ void TKXQRWMFExporterTool::ExportIt()
     QByteArray text;
     if (FCRCCalcMethodWithTextScanning) {
         int pages = 0;
-        const QString txt = stem + QStringLiteral(".txt");
-        kxquickreptools::ExportReportToFile(FReport, QStringLiteral("TXT"), txt, pages, false);
+        // The export names the file with ".TXT" (the file system tells the cases apart).
+        const QString txt = stem + QStringLiteral(".TXT");
+        kxquickreptools::ExportReportToFile(FReport, QStringLiteral("TXT"), stem + QStringLiteral(".txt"), pages, false);
         QFile f(txt);
         if (f.open(QIODevice::ReadOnly))
             text = f.readAll();
