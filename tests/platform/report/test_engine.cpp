@@ -2,6 +2,7 @@
 
 #include "platform/report/qrexport.h"
 #include "platform/report/qrpages.h"
+#include "platform/report/qrpreview.h"
 #include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
 #include "tests/platform/report/report_fixture.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -103,6 +105,32 @@ TEST_F(ReportEngineSuite, GroupedReportWithSubDetailGivesThreePagesInPdf)
         for (int x = 0; x < img.width(); ++x)
             dark += qGray(img.pixel(x, y)) < 128;
     EXPECT_GT(dark, 50);
+}
+
+TEST_F(ReportEngineSuite, PrinterAndPreviewPaintTheSamePages)
+{
+    reptest::TSampleReport s(Conn());
+    s.Report->Prepare();
+    TQRPrinter* printer = s.Report->Printer();
+    // Qt's PDF printer stands in for a system printer: the text comes out as in the export.
+    QPrinter out(QPrinter::HighResolution);
+    out.setOutputFormat(QPrinter::PdfFormat);
+    const QString file = Dir.filePath(QStringLiteral("printer.pdf"));
+    out.setOutputFileName(file);
+    qrprinters::ApplySettings(out, *printer);
+    ASSERT_TRUE(printer->PrintTo(out));
+    const QString text = QString::fromUtf8(reptest::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")}));
+    ExpectInOrder(text, ExpectedSequence);
+    EXPECT_EQ(text.count(QLatin1Char('\f')), 3);
+
+    // The preview widget shows the page image as it renders on its own.
+    TQRPreview view;
+    view.SetQRPrinter(printer);
+    view.SetPageNumber(2);
+    EXPECT_EQ(view.PageNumber(), 2);
+    EXPECT_EQ(view.PageImage(2, 50), printer->GetPage(2).ToImage(50));
+    view.SetPageNumber(7);
+    EXPECT_EQ(view.PageNumber(), 3);
 }
 
 TEST_F(ReportEngineSuite, SameReportTwiceGivesIdenticalPdfBytes)
