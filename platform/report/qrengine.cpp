@@ -3,6 +3,8 @@
 #include "platform/core/exceptions.h"
 #include "platform/db/dataset.h"
 #include "platform/report/internal/qrtokens.h"
+#include "platform/report/qrexport.h"
+#include "platform/report/qrpreview.h"
 #include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
 
@@ -108,7 +110,7 @@ void TQREngine::NewPage()
         EndPage();
     FPage = &P.FPages.AddPage(R.PaperSizePx());
     FInPage = true;
-    R.FPageNumber = P.FPages.Count();
+    R.FPageNumber = R.FPageBase + P.FPages.Count();
     FY = FArea.top();
     FColumn = 0;
     if (R.OnStartPage)
@@ -119,7 +121,7 @@ void TQREngine::NewPage()
     FInPageBand = true;
     if (FPageHeader)
         PrintBand(FPageHeader);
-    if (R.FPageNumber == 1)
+    if (P.FPages.Count() == 1)
         if (TQRBand* title = R.Band(rbTitle))
             PrintBand(title);
     if (FColumnHeader)
@@ -154,11 +156,18 @@ static void ReplaceAll(TQRPageImage& page, const QString& token, const QString& 
             op.Text.replace(token, value);
 }
 
+static void ResolvePageCountOf(TQRPreparedPages& pages)
+{
+    const QString n = QString::number(pages.Count());
+    for (int i = 0; i < pages.Count(); ++i)
+        ReplaceAll(pages.Page(i), qrtokens::PageCount, n);
+}
+
 void TQREngine::ResolvePageCount()
 {
-    const QString n = QString::number(P.FPages.Count());
-    for (int i = 0; i < P.FPages.Count(); ++i)
-        ReplaceAll(P.FPages.Page(i), qrtokens::PageCount, n);
+    // In a composite the count is known when the last report ended.
+    if (!R.FComposite)
+        ResolvePageCountOf(P.FPages);
 }
 
 bool TQREngine::PrintBand(TQRBand* b)
@@ -435,4 +444,78 @@ void TQuickRep::Prepare()
     if (FState == qrPreparing)
         throw Exception(QStringLiteral("A jelentés készítése már folyamatban van!"));
     TQREngine(*this).Run();
+}
+
+// ---------------------------------------------------------------- composite
+
+TQRCompositeReport::TQRCompositeReport(QObject* owner) : QObject(owner)
+{
+    FPrinter = new TQRPrinter(this);
+}
+
+TQRCompositeReport::~TQRCompositeReport() = default;
+
+void TQRCompositeReport::Prepare()
+{
+    if (OnAddReports) {
+        Reports.clear();
+        OnAddReports(nullptr);
+    }
+    TQRPreparedPages& all = FPrinter->FPages;
+    all.Clear();
+    FPrinter->Title = ReportTitle;
+    FPrinter->Settings = PrinterSettings;
+    FPrinter->FStatus = mpBusy;
+    for (const QPointer<TQuickRep>& r : Reports) {
+        if (!r)
+            continue;
+        r->FComposite = this;
+        r->FPageBase = all.Count();
+        struct TReset {
+            TQuickRep* R;
+            ~TReset() { R->FComposite = nullptr; R->FPageBase = 0; }
+        } reset{r.data()};
+        r->Prepare();
+        if (all.Count() == 0) {
+            FPrinter->Orientation = r->Printer()->Orientation;
+            FPrinter->PaperWidth = r->Printer()->PaperWidth;
+            FPrinter->PaperLength = r->Printer()->PaperLength;
+        }
+        for (const TQRPageImage& page : r->Printer()->Pages().Pages())
+            all.Append(page);
+    }
+    ResolvePageCountOf(all);
+    FPrinter->FStatus = mpFinished;
+    Q_EMIT FPrinter->PageAvailable(all.Count());
+}
+
+int TQRCompositeReport::PageCount() const
+{
+    return FPrinter->PageCount();
+}
+
+void TQRCompositeReport::Preview()
+{
+    Prepare();
+    qrpreview::ShowPreview(FPrinter, false);
+}
+
+void TQRCompositeReport::PreviewModal()
+{
+    Prepare();
+    qrpreview::ShowPreview(FPrinter, true);
+}
+
+void TQRCompositeReport::Print()
+{
+    Prepare();
+    FPrinter->Print();
+}
+
+bool TQRCompositeReport::ExportToPDF(const QString& fileName)
+{
+    Prepare();
+    qrexport::TPdfOptions o;
+    o.Title = ReportTitle;
+    return qrexport::ExportToPDF(FPrinter->Pages(), fileName, o);
 }

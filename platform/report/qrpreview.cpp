@@ -171,4 +171,14 @@ QWidget* ShowPlainPreview(TQRPrinter* printer, bool modal)
     return dlg;
 }
 
+void ShowPreview(TQRPrinter* printer, bool modal)
+{
+    if (Registered && modal)
+        Registered->ShowModal(printer);
+    else if (Registered)
+        Registered->Show(printer);
+    else
+        ShowPlainPreview(printer, modal);
+}
+
 }  // namespace qrpreview

@@ -68,4 +68,6 @@ void RegisterPreviewInterface(TQRPreviewInterface* preview);
 TQRPreviewInterface* PreviewInterface();
 // The plain preview window the engine shows when none is registered.
 QWidget* ShowPlainPreview(TQRPrinter* printer, bool modal);
+// Through the registered preview, else the plain one.
+void ShowPreview(TQRPrinter* printer, bool modal);
 }  // namespace qrpreview

@@ -57,6 +57,7 @@ Q_SIGNALS:
 
 private:
     friend class TQREngine;
+    friend class TQRCompositeReport;
     QPointer<TQuickRep> FReport;
     TQRPreparedPages FPages;
     TQRPrinterStatus FStatus = mpReady;

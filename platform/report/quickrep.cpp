@@ -13,6 +13,7 @@
 #include "platform/report/qrprinter.h"
 
 #include <QHash>
+#include <QSaveFile>
 
 #include <map>
 
@@ -588,24 +589,15 @@ QRectF TQuickRep::PrintAreaPx() const
                           paper.height() - MMToQRPixels(Page.BottomMargin)));
 }
 
-void TQuickRep::Preview()
-{
-    if (FState != qrPrepared)
-        Prepare();
-    if (TQRPreviewInterface* p = qrpreview::PreviewInterface())
-        p->Show(FPrinter);
-    else
-        qrpreview::ShowPlainPreview(FPrinter, false);
-}
+void TQuickRep::Preview() { ShowPreview(false); }
 
-void TQuickRep::PreviewModal()
+void TQuickRep::PreviewModal() { ShowPreview(true); }
+
+void TQuickRep::ShowPreview(bool modal)
 {
     if (FState != qrPrepared)
         Prepare();
-    if (TQRPreviewInterface* p = qrpreview::PreviewInterface())
-        p->ShowModal(FPrinter);
-    else
-        qrpreview::ShowPlainPreview(FPrinter, true);
+    qrpreview::ShowPreview(FPrinter, modal);
 }
 
 void TQuickRep::Print()
@@ -618,11 +610,9 @@ void TQuickRep::Print()
 
 bool TQuickRep::ExportToPDF(const QString& fileName)
 {
-    if (FState != qrPrepared)
-        Prepare();
-    qrexport::TPdfOptions o;
-    o.Title = ReportTitle;
-    return qrexport::ExportToPDF(FPrinter->Pages(), fileName, o);
+    QSaveFile f(fileName);
+    const QByteArray pdf = ExportToPDFBytes();
+    return f.open(QIODevice::WriteOnly) && f.write(pdf) == pdf.size() && f.commit();
 }
 
 QByteArray TQuickRep::ExportToPDFBytes()

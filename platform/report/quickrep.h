@@ -432,6 +432,8 @@ private:
 
 enum TQRState { qrIdle, qrPreparing, qrPrepared };
 
+class TQRCompositeReport;
+
 class TQuickRep : public QObject {
     Q_OBJECT
 public:
@@ -455,6 +457,10 @@ public:
     bool PrevInitialMaximized = false;
     int PagesInPreview = 0;
     bool PrintAfterSetup = false;
+    int PrevFormStyle = 0;       // 0 normal window, 1 stay on top
+
+    // The composite report this report runs in (nullptr when alone).
+    TQRCompositeReport* CompositeReport() const { return FComposite; }
 
     TQRReportBeforePrintEvent BeforePrint;
     TQRReportNotifyEvent AfterPrint;
@@ -503,10 +509,40 @@ public:
 private:
     friend class TQRBand;
     friend class TQREngine;
+    friend class TQRCompositeReport;
+    void ShowPreview(bool modal);
     QPointer<TDataSet> FDataSet;
+    QPointer<TQRCompositeReport> FComposite;
+    int FPageBase = 0;   // pages of the composite before this report
     QList<TQRBand*> FBands;
     TQRPrinter* FPrinter = nullptr;
     TQRState FState = qrIdle;
     int FPageNumber = 0;
     int FRecordNumber = 0;
+};
+
+// Several reports run one after the other into one set of pages (page
+// numbers and the page count run over the whole set).
+class TQRCompositeReport : public QObject {
+    Q_OBJECT
+public:
+    explicit TQRCompositeReport(QObject* owner = nullptr);
+    ~TQRCompositeReport() override;
+
+    QString ReportTitle;
+    TQRPrinterSettings PrinterSettings;
+    // Called at the start of each run to fill Reports.
+    TQRReportNotifyEvent OnAddReports;   // sender: nullptr
+    QList<QPointer<TQuickRep>> Reports;
+
+    void Prepare();
+    int PageCount() const;
+    TQRPrinter* Printer() const { return FPrinter; }
+    void Preview();
+    void PreviewModal();
+    void Print();
+    bool ExportToPDF(const QString& fileName);
+
+private:
+    TQRPrinter* FPrinter = nullptr;
 };

@@ -116,24 +116,24 @@ private:
         n->Args.push_back(std::move(b));
         return n;
     }
-    std::unique_ptr<TNode> ParseOr()
+    // One level of left-associative binary operators: words (and, or) or symbols.
+    template <class TNext>
+    std::unique_ptr<TNode> ParseLevel(std::initializer_list<const char*> ops, bool words, TNext next)
     {
-        auto a = ParseAnd();
-        while (IsWord("or")) {
+        auto a = (this->*next)();
+        for (;;) {
+            QString op;
+            for (const char* o : ops)
+                if (words ? IsWord(o) : (FTok == tOp && FTokText == QLatin1String(o)))
+                    op = QString::fromLatin1(o);
+            if (op.isEmpty())
+                return a;
             Next();
-            a = Bin(QStringLiteral("or"), std::move(a), ParseAnd());
+            a = Bin(op, std::move(a), (this->*next)());
         }
-        return a;
     }
-    std::unique_ptr<TNode> ParseAnd()
-    {
-        auto a = ParseNot();
-        while (IsWord("and")) {
-            Next();
-            a = Bin(QStringLiteral("and"), std::move(a), ParseNot());
-        }
-        return a;
-    }
+    std::unique_ptr<TNode> ParseOr() { return ParseLevel({"or"}, true, &TParser::ParseAnd); }
+    std::unique_ptr<TNode> ParseAnd() { return ParseLevel({"and"}, true, &TParser::ParseNot); }
     std::unique_ptr<TNode> ParseNot()
     {
         if (IsWord("not")) {
@@ -148,36 +148,10 @@ private:
     }
     std::unique_ptr<TNode> ParseCompare()
     {
-        auto a = ParseAdd();
-        while (FTok == tOp && (FTokText == QLatin1String("=") || FTokText == QLatin1String("<>")
-                               || FTokText == QLatin1String("<") || FTokText == QLatin1String(">")
-                               || FTokText == QLatin1String("<=") || FTokText == QLatin1String(">="))) {
-            const QString op = FTokText;
-            Next();
-            a = Bin(op, std::move(a), ParseAdd());
-        }
-        return a;
+        return ParseLevel({"=", "<>", "<", ">", "<=", ">="}, false, &TParser::ParseAdd);
     }
-    std::unique_ptr<TNode> ParseAdd()
-    {
-        auto a = ParseMul();
-        while (FTok == tOp && (FTokText == QLatin1String("+") || FTokText == QLatin1String("-"))) {
-            const QString op = FTokText;
-            Next();
-            a = Bin(op, std::move(a), ParseMul());
-        }
-        return a;
-    }
-    std::unique_ptr<TNode> ParseMul()
-    {
-        auto a = ParseUnary();
-        while (FTok == tOp && (FTokText == QLatin1String("*") || FTokText == QLatin1String("/"))) {
-            const QString op = FTokText;
-            Next();
-            a = Bin(op, std::move(a), ParseUnary());
-        }
-        return a;
-    }
+    std::unique_ptr<TNode> ParseAdd() { return ParseLevel({"+", "-"}, false, &TParser::ParseMul); }
+    std::unique_ptr<TNode> ParseMul() { return ParseLevel({"*", "/"}, false, &TParser::ParseUnary); }
     std::unique_ptr<TNode> ParseUnary()
     {
         if (FTok == tOp && FTokText == QLatin1String("-")) {

@@ -85,6 +85,31 @@ TEST(ReportBands, ColumnsFillDownThenAcross)
     EXPECT_NEAR(texts.at(1).Rect.left() - texts.at(0).Rect.left(), r.Detail->Width(), 0.01);
 }
 
+TEST(ReportBands, CompositeRunsItsReportsIntoOneNumberedSet)
+{
+    TCountReport a(20), b(30);
+    for (TCountReport* r : {&a, &b}) {
+        r->Report.Page.PaperSize = qrCustom;
+        r->Report.Page.Length = 100;   // 14 rows with the footer
+        TQRBand* f = r->Report.CreateBand(rbPageFooter);
+        f->Height = 22;
+        auto* pn = f->Add<TQRSysData>();
+        pn->Data = qrsPageNumberOfCount;
+    }
+    TQRCompositeReport composite;
+    composite.OnAddReports = [&](TQuickRep*) { composite.Reports = {&a.Report, &b.Report}; };
+    composite.Prepare();
+    ASSERT_EQ(composite.PageCount(), 2 + 3);
+    EXPECT_TRUE(composite.Printer()->GetPage(2).PlainText().endsWith(QStringLiteral("Sor 20\n2 / 5")));
+    EXPECT_TRUE(composite.Printer()->GetPage(3).PlainText().startsWith(QStringLiteral("Sor 1\n")));
+    EXPECT_TRUE(composite.Printer()->GetPage(5).PlainText().endsWith(QStringLiteral("5 / 5")));
+    EXPECT_EQ(a.Report.CompositeReport(), nullptr);
+    // Alone again, a report counts its own pages.
+    a.Row = 0;
+    a.Report.Prepare();
+    EXPECT_TRUE(a.Report.Printer()->GetPage(2).PlainText().endsWith(QStringLiteral("2 / 2")));
+}
+
 TEST(ReportControls, WordWrapStretchesTheBandAndClipsWithoutStretch)
 {
     // Lines: 0 for "all the words, on several lines".
