@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QHashFunctions>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -88,6 +89,13 @@ QByteArray PdfBytes(const TQRPreparedPages& pages, const TPdfOptions& options)
 {
     QByteArray bytes;
     {
+        // The PDF engine keeps its fonts in a hash and writes them in the
+        // hash's order: with the per-process random seed the fonts' order
+        // (and their subset tags) would change from run to run.
+        struct TDeterministicHash {
+            TDeterministicHash() { QHashSeed::setDeterministicGlobalSeed(); }
+            ~TDeterministicHash() { QHashSeed::resetRandomGlobalSeed(); }
+        } seed;
         QBuffer buf(&bytes);
         buf.open(QIODevice::WriteOnly);
         QPdfWriter w(&buf);

@@ -6,6 +6,7 @@
 #include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
 #include "tests/platform/report/report_fixture.h"
+#include "tests/support/childtest.h"
 #include "tests/support/pgfixture.h"
 #include "tests/support/qtprinters.h"
 
@@ -84,14 +85,15 @@ TEST_F(ReportEngineSuite, GroupedReportWithSubDetailGivesThreePagesInPdf)
     EXPECT_TRUE(pages.Page(0).ContainsText(QStringLiteral("Árvíztűrő"), Qt::CaseSensitive));
     EXPECT_FALSE(pages.Page(1).ContainsText(QStringLiteral("Árvíztűrő"), Qt::CaseSensitive));
 
-    const QString pdf = Dir.filePath(QStringLiteral("rendelesek.pdf"));
+    // Kept under the build folder with the page picture below, for a look.
+    const QString pdf = QDir::current().filePath(QStringLiteral("report_sample.pdf"));
     ASSERT_TRUE(s.Report->ExportToPDF(pdf));
     const QString text = QString::fromUtf8(reptest::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
     ExpectInOrder(text, ExpectedSequence);
     EXPECT_EQ(text.count(QLatin1Char('\f')), 3);
     EXPECT_TRUE(NoSpaces(text).contains(QStringLiteral("1/3")) && NoSpaces(text).contains(QStringLiteral("2/3")));
 
-    // Page 1 as a picture, kept under the build folder for a look.
+    // Page 1 as a picture.
     const QString png = QDir::current().filePath(QStringLiteral("report_page1"));
     reptest::RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
                                                   QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-singlefile"),
@@ -133,6 +135,15 @@ TEST_F(ReportEngineSuite, PrinterAndPreviewPaintTheSamePages)
     EXPECT_EQ(view.PageNumber(), 3);
 }
 
+// The child of the next test: the sample report's PDF into a file.
+TEST_F(ReportEngineSuite, DISABLED_WriteSamplePdf)
+{
+    reptest::TSampleReport s(Conn());
+    QFile f(qEnvironmentVariable("REPORT_PDF_OUT"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(s.Report->ExportToPDFBytes());
+}
+
 TEST_F(ReportEngineSuite, SameReportTwiceGivesIdenticalPdfBytes)
 {
     QByteArray first, second;
@@ -148,6 +159,16 @@ TEST_F(ReportEngineSuite, SameReportTwiceGivesIdenticalPdfBytes)
     ASSERT_GT(first.size(), 1000);
     EXPECT_TRUE(first == second);
     EXPECT_TRUE(first.contains("/CreationDate (D:20010101010101"));
+
+    // Another process (another hash seed, another moment) writes the same bytes.
+    const QString out = Dir.filePath(QStringLiteral("child.pdf"));
+    const tvxtest::TChildResult r = tvxtest::TChildTest(QStringLiteral("ReportEngineSuite.DISABLED_WriteSamplePdf"))
+                                        .Env(QStringLiteral("REPORT_PDF_OUT"), out)
+                                        .Run();
+    ASSERT_TRUE(r.Ok()) << r.Output.toStdString() << r.Errors.toStdString();
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll() == first);
 }
 
 TEST_F(ReportEngineSuite, PageStreamWrittenAndReadBackPageByPage)
