@@ -16,7 +16,9 @@
 class TQRPageView : public QWidget {
 public:
     explicit TQRPageView(QWidget* parent) : QWidget(parent) {}
-    const TQRPageImage* Page = nullptr;
+    // The page is looked up at each paint: a run again replaces the pages.
+    QPointer<TQRPrinter> Printer;
+    int PageNumber = 0;
     double Scale = 1;   // screen pixels per report pixel
 
 protected:
@@ -24,11 +26,12 @@ protected:
     {
         QPainter p(this);
         p.fillRect(rect(), Qt::white);
-        if (!Page)
+        if (!Printer || PageNumber < 1 || PageNumber > Printer->PageCount())
             return;
+        const TQRPageImage& page = Printer->GetPage(PageNumber);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
-        Page->Paint(p, QRectF(QPointF(0, 0), Page->PaperSize() * Scale));
+        page.Paint(p, QRectF(QPointF(0, 0), page.PaperSize() * Scale));
     }
 };
 
@@ -50,7 +53,13 @@ void TQRPreview::SetQRPrinter(TQRPrinter* printer)
         disconnect(FPrinter, nullptr, this, nullptr);
     FPrinter = printer;
     if (printer) {
-        connect(printer, &TQRPrinter::PageAvailable, this, &TQRPreview::PageAvailable);
+        // New pages (a run again) replace the page shown.
+        connect(printer, &TQRPrinter::PageAvailable, this, [this](int page) {
+            if (FPageNumber == 0 || FPageNumber > FPrinter->PageCount())
+                FPageNumber = FPrinter->PageCount() > 0 ? 1 : 0;
+            UpdateView();
+            Q_EMIT PageAvailable(page);
+        });
         connect(printer, &TQRPrinter::ProgressUpdate, this, &TQRPreview::ProgressUpdate);
         connect(printer, &QObject::destroyed, this, [this] { FPrinter = nullptr; UpdateView(); });
     }
@@ -117,9 +126,10 @@ void TQRPreview::resizeEvent(QResizeEvent* e)
 void TQRPreview::UpdateView()
 {
     const bool has = FPrinter && FPageNumber >= 1 && FPageNumber <= FPrinter->PageCount();
-    FView->Page = has ? &FPrinter->GetPage(FPageNumber) : nullptr;
+    FView->Printer = FPrinter;
+    FView->PageNumber = has ? FPageNumber : 0;
     FView->Scale = FZoom / 100.0;
-    const QSizeF size = has ? FView->Page->PaperSize() * FView->Scale : QSizeF(100, 100);
+    const QSizeF size = has ? FPrinter->GetPage(FPageNumber).PaperSize() * FView->Scale : QSizeF(100, 100);
     FView->resize(size.toSize());
     FView->update();
 }

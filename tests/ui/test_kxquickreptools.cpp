@@ -218,7 +218,7 @@ TEST(ReportToolkit, CopiesPromptTable)
 TEST(ReportToolkit, ChecksumStringOfAbc)
 {
     const QString crc = TKXQRWMFExporterTool::CalcStreamCRC("abc");
-    // h: ((97 rol 2) xor 98) rol 2 xor 99 = 0x6E3 ... computed by hand: 97<<4 ^ 98<<2 ^ 99.
+    // h = ((97 rol 2) xor 98) rol 2 xor 99; no bit wraps round for three bytes.
     const quint32 h = ((97u << 2 ^ 98u) << 2) ^ 99u;
     EXPECT_EQ(crc, QStringLiteral("01290063") + QString::number(h, 16).toUpper().rightJustified(16, QLatin1Char('0')));
     EXPECT_EQ(crc.size(), 24);
