@@ -1,0 +1,151 @@
+#pragma once
+// Prepared pages of the report engine. A page is a self-contained page
+// image: a list of drawing operations in page coordinates (report pixels,
+// 1/96 inch, origin at the paper's top left corner) that carries its fonts
+// by name and size and its pictures as PNG bytes. The same list is painted
+// on screen, on a printer and into a PDF, searched for text and turned into
+// the text exports, so every output shows the same pages.
+//
+// Stored form of one page (TQRPageImage::SaveToBytes): "TQRP", a format
+// number and the operations, written with QDataStream (Qt 6.4 format).
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QPainter;
+class QIODevice;
+
+// Report pixels per inch: control positions and sizes are given in these.
+constexpr double QRPixelsPerInch = 96.0;
+inline double MMToQRPixels(double mm) { return mm * QRPixelsPerInch / 25.4; }
+inline double QRPixelsToMM(double px) { return px * 25.4 / QRPixelsPerInch; }
+
+// A font as the pages keep it: device independent, sizes in points.
+struct TQRFontSpec {
+    QString Family = QStringLiteral("DejaVu Sans");
+    double PointSize = 10.0;
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    bool StrikeOut = false;
+    QColor Color = Qt::black;
+    bool operator==(const TQRFontSpec&) const = default;
+};
+
+struct TQRPageOp {
+    enum TKind : quint8 {
+        opText,      // Text in Rect, aligned by Flags (Qt::Alignment), one line, no wrap
+        opRect,      // Rect filled with Brush (when Brush is valid) and outlined with Pen
+        opEllipse,
+        opRoundRect, // Radius in report pixels
+        opLine,      // from Rect.topLeft() to Rect.bottomRight()
+        opImage      // Image stretched into Rect
+    };
+    TKind Kind = opText;
+    QRectF Rect;
+    QString Text;
+    TQRFontSpec Font;
+    int Flags = 0;
+    QColor Pen;            // invalid: no outline
+    double PenWidth = 1.0; // report pixels
+    int PenStyle = 1;      // Qt::PenStyle
+    QColor Brush;          // invalid: not filled
+    double Radius = 0;
+    QImage Image;
+    bool operator==(const TQRPageOp& o) const;
+};
+
+// A text item of a page as the exports and the text search read it.
+struct TQRPageText {
+    QRectF Rect;
+    QString Text;
+    TQRFontSpec Font;
+    int Flags = 0;
+};
+
+class TQRPageImage {
+public:
+    TQRPageImage() = default;
+    explicit TQRPageImage(QSizeF paperSize) : FPaperSize(paperSize) {}
+
+    // Paper size in report pixels (orientation applied).
+    QSizeF PaperSize() const { return FPaperSize; }
+    void SetPaperSize(QSizeF size) { FPaperSize = size; }
+
+    void AddText(const QRectF& rect, const QString& text, const TQRFontSpec& font, int flags);
+    void AddRect(const QRectF& rect, const QColor& pen, double penWidth, const QColor& brush,
+                 int penStyle = 1);
+    void AddEllipse(const QRectF& rect, const QColor& pen, double penWidth, const QColor& brush);
+    void AddRoundRect(const QRectF& rect, double radius, const QColor& pen, double penWidth,
+                      const QColor& brush);
+    void AddLine(QPointF from, QPointF to, const QColor& pen, double penWidth, int penStyle = 1);
+    void AddImage(const QRectF& rect, const QImage& image);
+    void Add(const TQRPageOp& op) { FOps.push_back(op); }
+
+    const std::vector<TQRPageOp>& Ops() const { return FOps; }
+    std::vector<TQRPageOp>& Ops() { return FOps; }
+    bool IsEmpty() const { return FOps.empty(); }
+
+    // Paints the page onto a painter whose device shows the whole paper:
+    // the page is scaled so that its paper fills `target` (device
+    // coordinates). Fonts are sized for the painter's device.
+    void Paint(QPainter& painter, const QRectF& target) const;
+    // Renders the page into an image of the given resolution (white paper).
+    QImage ToImage(double dpi) const;
+
+    // Text items in reading order (top to bottom, then left to right).
+    QList<TQRPageText> Texts() const;
+    // The same texts grouped into rows (texts whose vertical middles lie
+    // within half a text height of the row's first), each left to right.
+    QList<QList<TQRPageText>> TextRows() const;
+    // All texts of the page, one line per text row, rows in reading order.
+    QString PlainText() const;
+    bool ContainsText(const QString& text, Qt::CaseSensitivity cs) const;
+
+    QByteArray SaveToBytes() const;
+    // False (page left empty) when the bytes are not a page image.
+    bool LoadFromBytes(const QByteArray& bytes);
+
+    bool operator==(const TQRPageImage& o) const
+    {
+        return FPaperSize == o.FPaperSize && FOps == o.FOps;
+    }
+
+private:
+    QSizeF FPaperSize;
+    std::vector<TQRPageOp> FOps;
+};
+
+// The prepared result of a report run: its pages in order.
+class TQRPreparedPages {
+public:
+    int Count() const { return int(FPages.size()); }
+    const TQRPageImage& Page(int index) const { return FPages.at(size_t(index)); }   // 0-based
+    TQRPageImage& Page(int index) { return FPages.at(size_t(index)); }
+    TQRPageImage& AddPage(QSizeF paperSize);
+    void Append(TQRPageImage page) { FPages.push_back(std::move(page)); }
+    void Clear() { FPages.clear(); }
+    const std::vector<TQRPageImage>& Pages() const { return FPages; }
+
+private:
+    std::vector<TQRPageImage> FPages;
+};
+
+namespace qrpagestream {
+// The page stream: page count N (32-bit signed, little-endian), N page sizes
+// (32-bit signed), then the N page images one after the other. A page of
+// size 0 is a page without image.
+QByteArray Write(const QList<QByteArray>& pageImages);
+QByteArray Write(const TQRPreparedPages& pages);
+// The page images of a stream, in order (empty ones included); an empty or
+// truncated stream gives the pages that are complete.
+QList<QByteArray> Read(const QByteArray& stream);
+}  // namespace qrpagestream

@@ -1,0 +1,78 @@
+#pragma once
+// The printer object of a report: the prepared pages with the title, the
+// paper, the printer settings and the generation state. The preview shows
+// it, Print() sends its pages to a system printer (Qt's printer support
+// over the system's printing service) and the exports read it.
+
+#include "platform/report/qrpages.h"
+#include "platform/report/quickrep.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QPrinter;
+class QWidget;
+
+enum TQRPrinterStatus { mpReady, mpBusy, mpFinished };
+
+class TQRPrinter : public QObject {
+    Q_OBJECT
+public:
+    explicit TQRPrinter(QObject* owner = nullptr);
+    ~TQRPrinter() override;
+
+    // The report that prepared the pages (nullptr for a printer filled by hand).
+    TQuickRep* ParentReport() const { return FReport; }
+    void SetParentReport(TQuickRep* report) { FReport = report; }
+
+    QString Title;
+    TQRPrinterOrientation Orientation = poPortrait;
+    double PaperWidth = 210, PaperLength = 297;   // mm, portrait values
+    TQRPrinterSettings Settings;
+
+    TQRPrinterStatus Status() const { return FStatus; }
+    void SetStatus(TQRPrinterStatus status) { FStatus = status; }
+
+    TQRPreparedPages& Pages() { return FPages; }
+    const TQRPreparedPages& Pages() const { return FPages; }
+    int PageCount() const { return FPages.Count(); }
+    // 1-based, as the preview counts pages.
+    const TQRPageImage& GetPage(int pageNumber) const { return FPages.Page(pageNumber - 1); }
+
+    // Prints the pages (FirstPage..LastPage of the settings) to the system
+    // printer of Settings.PrinterIndex; false when there is no printer or it
+    // cannot start.
+    bool Print();
+    // Prints onto a printer set up by the caller (a PDF printer too).
+    bool PrintTo(QPrinter& printer);
+    // The preview window closed.
+    void ClosePreview(QWidget* preview);
+
+Q_SIGNALS:
+    void PageAvailable(int pageNumber);
+    void ProgressUpdate(int percent);
+    void PreviewClosed();
+
+private:
+    friend class TQREngine;
+    friend class TQRCompositeReport;
+    QPointer<TQuickRep> FReport;
+    TQRPreparedPages FPages;
+    TQRPrinterStatus FStatus = mpReady;
+};
+
+namespace qrprinters {
+// The system's printer names in the order the indexes count (Qt's printer
+// list, sorted by name so that an index stays stable).
+QStringList PrinterNames();
+int PrinterCount();
+// Index of the default printer; -1 without printers.
+int DefaultPrinterIndex();
+// Paper bins of a printer: (bin number, name) from its PPD's InputSlot
+// choices, numbered from 1 in the PPD's order. Empty when unknown.
+QList<QPair<int, QString>> PrinterBins(const QString& printerName);
+// Sets up a QPrinter from the settings and paper of a printer object.
+void ApplySettings(QPrinter& printer, const TQRPrinter& pages);
+}  // namespace qrprinters
