@@ -103,6 +103,9 @@ public:
 
     // Text items in reading order (top to bottom, then left to right).
     QList<TQRPageText> Texts() const;
+    // The same texts grouped into rows (texts whose vertical middles lie
+    // within half a text height of the row's first), each left to right.
+    QList<QList<TQRPageText>> TextRows() const;
     // All texts of the page, one line per text row, rows in reading order.
     QString PlainText() const;
     bool ContainsText(const QString& text, Qt::CaseSensitivity cs) const;

@@ -34,7 +34,7 @@ public:
     // The page as shown now (for the clipboard and the thumbnails).
     QImage PageImage(int pageNumber, double dpi) const;
 
-signals:
+Q_SIGNALS:
     void PageAvailable(int pageNumber);
     void ProgressUpdate(int percent);
     void PageChanged(int pageNumber);

@@ -50,7 +50,7 @@ public:
     // The preview window closed.
     void ClosePreview(QWidget* preview);
 
-signals:
+Q_SIGNALS:
     void PageAvailable(int pageNumber);
     void ProgressUpdate(int percent);
     void PreviewClosed();

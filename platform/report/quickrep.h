@@ -41,6 +41,7 @@ class TQRBand;
 class TQRPrinter;
 class TQRPrintable;
 class TQRSubDetail;
+struct TQRExprData;
 
 enum TQRBandType {
     rbTitle, rbPageHeader, rbDetail, rbPageFooter, rbSummary, rbGroupHeader,
@@ -174,8 +175,8 @@ class TQRDBText : public TQRCustomLabel {
     Q_OBJECT
 public:
     using TQRCustomLabel::TQRCustomLabel;
-    TDataSet* DataSet() const { return FDataSet; }
-    void SetDataSet(TDataSet* dataSet) { FDataSet = dataSet; }
+    TDataSet* DataSet() const;
+    void SetDataSet(TDataSet* dataSet);
     QString DataField;
     // A FormatFloat / FormatDateTime mask for numbers and dates; empty: the field's display text.
     QString Mask;
@@ -205,9 +206,8 @@ public:
     void Accumulate();
 
 private:
-    struct TAgg { double Sum = 0; int Count = 0; double Min = 0, Max = 0; };
-    mutable std::vector<TAgg> FAggs;
-    friend class TQRExprEval;
+    mutable std::shared_ptr<TQRExprData> FData;
+    TQRExprData& Data() const;
 };
 
 enum TQRSysDataType {
@@ -236,8 +236,8 @@ class TQRDBMemo : public TQRMemo {
     Q_OBJECT
 public:
     using TQRMemo::TQRMemo;
-    TDataSet* DataSet() const { return FDataSet; }
-    void SetDataSet(TDataSet* dataSet) { FDataSet = dataSet; }
+    TDataSet* DataSet() const;
+    void SetDataSet(TDataSet* dataSet);
     QString DataField;
     QString PrintText() const override;
 
@@ -291,8 +291,8 @@ class TQRDBImage : public TQRImage {
     Q_OBJECT
 public:
     using TQRImage::TQRImage;
-    TDataSet* DataSet() const { return FDataSet; }
-    void SetDataSet(TDataSet* dataSet) { FDataSet = dataSet; }
+    TDataSet* DataSet() const;
+    void SetDataSet(TDataSet* dataSet);
     QString DataField;
     QImage PrintPicture() const override;
 
@@ -308,8 +308,8 @@ public:
     using TQRPrintable::TQRPrintable;
     int Symbology = 20;
     QString Text;
-    TDataSet* DataSet() const { return FDataSet; }
-    void SetDataSet(TDataSet* dataSet) { FDataSet = dataSet; }
+    TDataSet* DataSet() const;
+    void SetDataSet(TDataSet* dataSet);
     QString DataField;            // when set, the text comes from this field
     bool ShowText = true;         // human-readable text under a 1D symbol
     QColor BarColor = Qt::black;
@@ -410,8 +410,8 @@ class TQRSubDetail : public TQRBand {
     Q_OBJECT
 public:
     explicit TQRSubDetail(TQuickRep* report);
-    TDataSet* DataSet() const { return FDataSet; }
-    void SetDataSet(TDataSet* dataSet) { FDataSet = dataSet; }
+    TDataSet* DataSet() const;
+    void SetDataSet(TDataSet* dataSet);
     // nullptr: the report; else a sub-detail this one nests in.
     TQRSubDetail* Master = nullptr;
     TQRBand* HeaderBand = nullptr;   // band of type rbGroupHeader, printed before the records
@@ -438,8 +438,8 @@ public:
     QString Name() const { return objectName(); }
     void SetName(const QString& name) { setObjectName(name); }
 
-    TDataSet* DataSet() const { return FDataSet; }
-    void SetDataSet(TDataSet* dataSet) { FDataSet = dataSet; }
+    TDataSet* DataSet() const;
+    void SetDataSet(TDataSet* dataSet);
     QString ReportTitle;
     TQRPage Page;
     TQRPrinterSettings PrinterSettings;

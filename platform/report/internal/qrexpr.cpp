@@ -1,0 +1,464 @@
+#include "platform/report/internal/qrexpr.h"
+
+#include "platform/core/datetime.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/dataset.h"
+#include "platform/db/fields.h"
+#include "platform/report/quickrep.h"
+
+#include <QDateTime>
+
+#include <cmath>
+
+namespace qrexpr {
+
+struct TNode {
+    enum TKind { nLiteral, nField, nUnary, nBinary, nCall } Kind = nLiteral;
+    QVariant Value;              // literal
+    QString Name;                // field: "ds.field" or "field"; call: function; op
+    std::vector<std::unique_ptr<TNode>> Args;
+    int AggIndex = -1;
+};
+
+namespace {
+
+class TParser {
+public:
+    TParser(const QString& text, int& aggs) : FText(text), FAggs(aggs) {}
+    std::unique_ptr<TNode> Parse(QString& error)
+    {
+        try {
+            Next();
+            auto n = ParseOr();
+            if (FTok != tEnd)
+                throw QStringLiteral("Váratlan szöveg a kifejezésben: %1").arg(FTokText);
+            return n;
+        } catch (const QString& e) {
+            error = e;
+            return nullptr;
+        }
+    }
+
+private:
+    enum TTok { tEnd, tNum, tStr, tIdent, tOp, tLParen, tRParen, tComma };
+    void Next()
+    {
+        while (FPos < FText.size() && FText.at(FPos).isSpace())
+            ++FPos;
+        FTokText.clear();
+        if (FPos >= FText.size()) {
+            FTok = tEnd;
+            return;
+        }
+        const QChar c = FText.at(FPos);
+        if (c.isDigit()) {
+            int start = FPos;
+            while (FPos < FText.size() && (FText.at(FPos).isDigit() || FText.at(FPos) == QLatin1Char('.')))
+                ++FPos;
+            FTokText = FText.mid(start, FPos - start);
+            FTok = tNum;
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            ++FPos;
+            while (FPos < FText.size()) {
+                if (FText.at(FPos) == c) {
+                    if (FPos + 1 < FText.size() && FText.at(FPos + 1) == c) {
+                        FTokText += c;
+                        FPos += 2;
+                        continue;
+                    }
+                    break;
+                }
+                FTokText += FText.at(FPos++);
+            }
+            if (FPos >= FText.size())
+                throw QStringLiteral("Lezáratlan szöveg a kifejezésben!");
+            ++FPos;
+            FTok = tStr;
+        } else if (c.isLetter() || c == QLatin1Char('_')) {
+            int start = FPos;
+            while (FPos < FText.size()
+                   && (FText.at(FPos).isLetterOrNumber() || FText.at(FPos) == QLatin1Char('_')
+                       || FText.at(FPos) == QLatin1Char('.')))
+                ++FPos;
+            FTokText = FText.mid(start, FPos - start);
+            FTok = tIdent;
+        } else if (c == QLatin1Char('(')) {
+            ++FPos; FTok = tLParen;
+        } else if (c == QLatin1Char(')')) {
+            ++FPos; FTok = tRParen;
+        } else if (c == QLatin1Char(',')) {
+            ++FPos; FTok = tComma;
+        } else {
+            static const char* ops[] = {"<=", ">=", "<>", "=", "<", ">", "+", "-", "*", "/"};
+            for (const char* op : ops) {
+                const QLatin1String s(op);
+                if (FText.mid(FPos, s.size()) == s) {
+                    FTokText = s;
+                    FPos += int(s.size());
+                    FTok = tOp;
+                    return;
+                }
+            }
+            throw QStringLiteral("Érvénytelen karakter a kifejezésben: %1").arg(c);
+        }
+    }
+    bool IsWord(const char* w) const
+    {
+        return FTok == tIdent && FTokText.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
+    }
+    static std::unique_ptr<TNode> Bin(const QString& op, std::unique_ptr<TNode> a, std::unique_ptr<TNode> b)
+    {
+        auto n = std::make_unique<TNode>();
+        n->Kind = TNode::nBinary;
+        n->Name = op;
+        n->Args.push_back(std::move(a));
+        n->Args.push_back(std::move(b));
+        return n;
+    }
+    std::unique_ptr<TNode> ParseOr()
+    {
+        auto a = ParseAnd();
+        while (IsWord("or")) {
+            Next();
+            a = Bin(QStringLiteral("or"), std::move(a), ParseAnd());
+        }
+        return a;
+    }
+    std::unique_ptr<TNode> ParseAnd()
+    {
+        auto a = ParseNot();
+        while (IsWord("and")) {
+            Next();
+            a = Bin(QStringLiteral("and"), std::move(a), ParseNot());
+        }
+        return a;
+    }
+    std::unique_ptr<TNode> ParseNot()
+    {
+        if (IsWord("not")) {
+            Next();
+            auto n = std::make_unique<TNode>();
+            n->Kind = TNode::nUnary;
+            n->Name = QStringLiteral("not");
+            n->Args.push_back(ParseNot());
+            return n;
+        }
+        return ParseCompare();
+    }
+    std::unique_ptr<TNode> ParseCompare()
+    {
+        auto a = ParseAdd();
+        while (FTok == tOp && (FTokText == QLatin1String("=") || FTokText == QLatin1String("<>")
+                               || FTokText == QLatin1String("<") || FTokText == QLatin1String(">")
+                               || FTokText == QLatin1String("<=") || FTokText == QLatin1String(">="))) {
+            const QString op = FTokText;
+            Next();
+            a = Bin(op, std::move(a), ParseAdd());
+        }
+        return a;
+    }
+    std::unique_ptr<TNode> ParseAdd()
+    {
+        auto a = ParseMul();
+        while (FTok == tOp && (FTokText == QLatin1String("+") || FTokText == QLatin1String("-"))) {
+            const QString op = FTokText;
+            Next();
+            a = Bin(op, std::move(a), ParseMul());
+        }
+        return a;
+    }
+    std::unique_ptr<TNode> ParseMul()
+    {
+        auto a = ParseUnary();
+        while (FTok == tOp && (FTokText == QLatin1String("*") || FTokText == QLatin1String("/"))) {
+            const QString op = FTokText;
+            Next();
+            a = Bin(op, std::move(a), ParseUnary());
+        }
+        return a;
+    }
+    std::unique_ptr<TNode> ParseUnary()
+    {
+        if (FTok == tOp && FTokText == QLatin1String("-")) {
+            Next();
+            auto n = std::make_unique<TNode>();
+            n->Kind = TNode::nUnary;
+            n->Name = QStringLiteral("-");
+            n->Args.push_back(ParseUnary());
+            return n;
+        }
+        return ParsePrimary();
+    }
+    std::unique_ptr<TNode> ParsePrimary()
+    {
+        auto n = std::make_unique<TNode>();
+        if (FTok == tNum) {
+            n->Value = FTokText.toDouble();
+            Next();
+        } else if (FTok == tStr) {
+            n->Value = FTokText;
+            Next();
+        } else if (FTok == tLParen) {
+            Next();
+            n = ParseOr();
+            if (FTok != tRParen)
+                throw QStringLiteral("Hiányzó zárójel a kifejezésben!");
+            Next();
+        } else if (FTok == tIdent) {
+            const QString name = FTokText;
+            Next();
+            const QString upper = name.toUpper();
+            if (upper == QLatin1String("TRUE") || upper == QLatin1String("FALSE")) {
+                n->Value = upper == QLatin1String("TRUE");
+            } else if (FTok == tLParen || upper == QLatin1String("COUNT")
+                       || upper == QLatin1String("PAGENUMBER") || upper == QLatin1String("DATE")
+                       || upper == QLatin1String("TIME")) {
+                n->Kind = TNode::nCall;
+                n->Name = upper;
+                if (FTok == tLParen) {
+                    Next();
+                    if (FTok != tRParen) {
+                        n->Args.push_back(ParseOr());
+                        while (FTok == tComma) {
+                            Next();
+                            n->Args.push_back(ParseOr());
+                        }
+                    }
+                    if (FTok != tRParen)
+                        throw QStringLiteral("Hiányzó zárójel a kifejezésben!");
+                    Next();
+                }
+                static const QStringList aggs = {QStringLiteral("SUM"), QStringLiteral("COUNT"),
+                                                 QStringLiteral("MIN"), QStringLiteral("MAX"),
+                                                 QStringLiteral("AVERAGE")};
+                if (aggs.contains(upper))
+                    n->AggIndex = FAggs++;
+            } else {
+                n->Kind = TNode::nField;
+                n->Name = name;
+            }
+        } else {
+            throw QStringLiteral("Hiányos kifejezés!");
+        }
+        return n;
+    }
+
+    QString FText;
+    int FPos = 0;
+    TTok FTok = tEnd;
+    QString FTokText;
+    int& FAggs;
+};
+
+bool IsNumber(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString ToText(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::Double)
+        return FloatToStr(v.toDouble());
+    if (v.typeId() == QMetaType::QDateTime)
+        return DateToStr(QDateTimeToDateTime(v.toDateTime()));
+    return v.toString();
+}
+
+int Compare(const QVariant& a, const QVariant& b)
+{
+    if (IsNumber(a) && IsNumber(b)) {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    return QString::compare(ToText(a), ToText(b));
+}
+
+}  // namespace
+
+TDataSet* ResolveDataSet(TQuickRep* report, TQRBand* band, const QString& dataSetName)
+{
+    QList<TDataSet*> sets;
+    auto add = [&](TDataSet* ds) {
+        if (ds && !sets.contains(ds))
+            sets.append(ds);
+    };
+    if (band) {
+        if (auto* sub = qobject_cast<TQRSubDetail*>(band))
+            add(sub->DataSet());
+        for (TQRBand* b : report->Bands())
+            if (auto* sub = qobject_cast<TQRSubDetail*>(b))
+                if (sub->HeaderBand == band || sub->FooterBand == band)
+                    add(sub->DataSet());
+        if (auto* g = qobject_cast<TQRGroup*>(band); g && g->Master)
+            add(g->Master->DataSet());
+    }
+    add(report->DataSet());
+    for (TQRBand* b : report->Bands())
+        if (auto* sub = qobject_cast<TQRSubDetail*>(b))
+            add(sub->DataSet());
+    for (TQRPrintable* c : report->AllControls())
+        if (auto* t = qobject_cast<TQRDBText*>(c))
+            add(t->DataSet());
+    if (dataSetName.isEmpty())
+        return sets.isEmpty() ? nullptr : sets.first();
+    for (TDataSet* ds : sets)
+        if (ds->Name().compare(dataSetName, Qt::CaseInsensitive) == 0)
+            return ds;
+    return nullptr;
+}
+
+static QVariant FieldValue(TExpression::TContext& ctx, const QString& name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString dsName = dot > 0 ? name.left(dot) : QString();
+    const QString field = dot > 0 ? name.mid(dot + 1) : name;
+    if (!ctx.Report)
+        return {};
+    TField* f = nullptr;
+    if (dsName.isEmpty()) {
+        // The first data set that has the field, the band's own first.
+        TDataSet* first = ResolveDataSet(ctx.Report, ctx.Band, QString());
+        if (first)
+            f = first->FindField(field);
+        if (!f) {
+            for (TQRBand* b : ctx.Report->Bands())
+                if (auto* sub = qobject_cast<TQRSubDetail*>(b); sub && sub->DataSet())
+                    if ((f = sub->DataSet()->FindField(field)))
+                        break;
+        }
+        if (!f && ctx.Report->DataSet())
+            f = ctx.Report->DataSet()->FindField(field);
+    } else if (TDataSet* ds = ResolveDataSet(ctx.Report, ctx.Band, dsName)) {
+        f = ds->FindField(field);
+    }
+    if (!f)
+        throw Exception(QStringLiteral("Ismeretlen mező a kifejezésben: %1").arg(name));
+    if (f->IsNull())
+        return {};
+    if (IsNumericType(f->DataType()))
+        return f->AsFloat();
+    if (f->DataType() == ftBoolean)
+        return f->AsBoolean();
+    return f->AsString();
+}
+
+static QVariant Eval(const TNode& n, TExpression::TContext& ctx)
+{
+    switch (n.Kind) {
+    case TNode::nLiteral:
+        return n.Value;
+    case TNode::nField:
+        return FieldValue(ctx, n.Name);
+    case TNode::nUnary: {
+        const QVariant v = Eval(*n.Args[0], ctx);
+        if (n.Name == QLatin1String("not"))
+            return !v.toBool();
+        return -v.toDouble();
+    }
+    case TNode::nBinary: {
+        const QString& op = n.Name;
+        if (op == QLatin1String("and"))
+            return Eval(*n.Args[0], ctx).toBool() && Eval(*n.Args[1], ctx).toBool();
+        if (op == QLatin1String("or"))
+            return Eval(*n.Args[0], ctx).toBool() || Eval(*n.Args[1], ctx).toBool();
+        const QVariant a = Eval(*n.Args[0], ctx), b = Eval(*n.Args[1], ctx);
+        if (op == QLatin1String("+")) {
+            if (IsNumber(a) && IsNumber(b))
+                return a.toDouble() + b.toDouble();
+            return ToText(a) + ToText(b);
+        }
+        if (op == QLatin1String("-"))
+            return a.toDouble() - b.toDouble();
+        if (op == QLatin1String("*"))
+            return a.toDouble() * b.toDouble();
+        if (op == QLatin1String("/"))
+            return b.toDouble() == 0 ? QVariant(0.0) : QVariant(a.toDouble() / b.toDouble());
+        const int c = Compare(a, b);
+        if (op == QLatin1String("="))
+            return c == 0;
+        if (op == QLatin1String("<>"))
+            return c != 0;
+        if (op == QLatin1String("<"))
+            return c < 0;
+        if (op == QLatin1String(">"))
+            return c > 0;
+        if (op == QLatin1String("<="))
+            return c <= 0;
+        return c >= 0;
+    }
+    case TNode::nCall: {
+        const QString& f = n.Name;
+        if (n.AggIndex >= 0) {
+            if (!ctx.Aggs)
+                return {};
+            if (int(ctx.Aggs->size()) <= n.AggIndex)
+                ctx.Aggs->resize(size_t(n.AggIndex + 1));
+            TExpression::TAggState& st = (*ctx.Aggs)[size_t(n.AggIndex)];
+            if (ctx.Accumulating) {
+                const double v = n.Args.empty() ? 0 : Eval(*n.Args[0], ctx).toDouble();
+                if (st.Count == 0 || v < st.Min)
+                    st.Min = v;
+                if (st.Count == 0 || v > st.Max)
+                    st.Max = v;
+                st.Sum += v;
+                ++st.Count;
+                return {};
+            }
+            if (f == QLatin1String("SUM"))
+                return st.Sum;
+            if (f == QLatin1String("COUNT"))
+                return double(st.Count);
+            if (f == QLatin1String("MIN"))
+                return st.Min;
+            if (f == QLatin1String("MAX"))
+                return st.Max;
+            return st.Count ? st.Sum / st.Count : 0.0;
+        }
+        auto arg = [&](int i) { return i < int(n.Args.size()) ? Eval(*n.Args[size_t(i)], ctx) : QVariant(); };
+        if (f == QLatin1String("IF"))
+            return arg(0).toBool() ? arg(1) : arg(2);
+        if (f == QLatin1String("STR"))
+            return ToText(arg(0));
+        if (f == QLatin1String("UPPER"))
+            return ToText(arg(0)).toUpper();
+        if (f == QLatin1String("LOWER"))
+            return ToText(arg(0)).toLower();
+        if (f == QLatin1String("COPY"))
+            return ToText(arg(0)).mid(qMax(0, arg(1).toInt() - 1), arg(2).toInt());
+        if (f == QLatin1String("PAGENUMBER"))
+            return double(ctx.PageNumber);
+        if (f == QLatin1String("DATE"))
+            return DateToStr(Now());
+        if (f == QLatin1String("TIME"))
+            return TimeToStr(Now());
+        throw Exception(QStringLiteral("Ismeretlen függvény a kifejezésben: %1").arg(f));
+    }
+    }
+    return {};
+}
+
+TExpression::TExpression(const QString& text)
+{
+    TParser parser(text, FAggregates);
+    FRoot = parser.Parse(FError);
+}
+
+TExpression::~TExpression() = default;
+TExpression::TExpression(TExpression&&) noexcept = default;
+TExpression& TExpression::operator=(TExpression&&) noexcept = default;
+
+QVariant TExpression::Evaluate(TContext& ctx) const
+{
+    if (!FRoot)
+        throw Exception(FError);
+    return Eval(*FRoot, ctx);
+}
+
+}  // namespace qrexpr

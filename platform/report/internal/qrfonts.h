@@ -1,0 +1,28 @@
+#pragma once
+// Fonts of the report pages: measured at one fixed resolution (so the
+// layout does not depend on the output device) and sized for the device
+// they are painted on.
+
+#include "platform/report/qrpages.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+
+class QTextDocument;
+
+namespace qrfonts {
+// The font to paint a page font with on a device of that logical dpi under
+// a painter that maps report pixels onto the device.
+QFont PaintFont(const TQRFontSpec& spec, double deviceDpi);
+// Width of a single line of text in report pixels.
+double TextWidth(const TQRFontSpec& spec, const QString& text);
+// Line height (ascent + descent + leading) in report pixels.
+double LineHeight(const TQRFontSpec& spec);
+// The lines of a text broken to fit a width (report pixels); hard line
+// breaks kept; a word longer than the width is broken inside.
+QStringList WrapText(const TQRFontSpec& spec, const QString& text, double width);
+// Lays out HTML in a width (report pixels) and returns its texts as page
+// text operations relative to (0, 0), and its height.
+double LayoutHtml(const QString& html, const TQRFontSpec& base, double width,
+                  std::vector<TQRPageOp>* ops);
+}  // namespace qrfonts

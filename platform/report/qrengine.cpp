@@ -1,0 +1,407 @@
+// The report run: bands onto pages.
+
+#include "platform/core/exceptions.h"
+#include "platform/db/dataset.h"
+#include "platform/report/internal/qrtokens.h"
+#include "platform/report/qrprinter.h"
+#include "platform/report/quickrep.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+#include <algorithm>
+
+class TQREngine {
+public:
+    explicit TQREngine(TQuickRep& rep) : R(rep), P(*rep.FPrinter) {}
+    void Run();
+
+private:
+    struct TLevel {
+        TQRSubDetail* Sub = nullptr;            // nullptr: the report's master
+        QList<TQRGroup*> Groups;
+        QList<TQRSubDetail*> Children;
+        QList<TQRExpr*> Exprs;                  // accumulated per record of this level
+        QVariantList LastValues;
+    };
+
+    void BuildLevels();
+    TLevel& LevelOf(TQRSubDetail* sub) { return FLevels[sub]; }
+    TQRSubDetail* LevelOfBand(TQRBand* b) const;
+    void RunLevel(TLevel& level, TDataSet* ds, TQRBand* detail, const TQRNeedDataEvent& needData,
+                  int printCount);
+    void PrintRecord(TLevel& level, TQRBand* detail, bool first);
+    bool PrintBand(TQRBand* b);
+    void NewPage();
+    void EndPage();
+    void ResolvePageCount();
+    bool Cancelled() const { return R.UserCancel; }
+
+    TQuickRep& R;
+    TQRPrinter& P;
+    QHash<TQRSubDetail*, TLevel> FLevels;
+    QRectF FArea;          // print area of a page
+    double FBodyBottom = 0;
+    double FY = 0;         // next band's top
+    double FBodyTop = 0;   // first band position below the page header
+    int FColumn = 0;
+    double FColumnTop = 0;
+    double FColumnBottom = 0;
+    bool FInPage = false;
+    bool FInPageBand = false;   // printing the page header or footer
+    TQRPageImage* FPage = nullptr;
+    TQRBand* FPageHeader = nullptr;
+    TQRBand* FPageFooter = nullptr;
+    TQRBand* FColumnHeader = nullptr;
+};
+
+TQRSubDetail* TQREngine::LevelOfBand(TQRBand* b) const
+{
+    if (auto* sub = qobject_cast<TQRSubDetail*>(b))
+        return sub;
+    if (auto* g = qobject_cast<TQRGroup*>(b))
+        return g->Master;
+    for (TQRBand* o : R.Bands()) {
+        if (auto* sub = qobject_cast<TQRSubDetail*>(o); sub && (sub->HeaderBand == b || sub->FooterBand == b))
+            return sub->Master;   // a sub-detail's header and footer sum over its master's records
+        if (auto* g = qobject_cast<TQRGroup*>(o); g && g->FooterBand == b)
+            return g->Master;
+    }
+    if (auto* child = qobject_cast<TQRChildBand*>(b); child && child->ParentBand())
+        return LevelOfBand(child->ParentBand());
+    return nullptr;
+}
+
+void TQREngine::BuildLevels()
+{
+    FLevels.clear();
+    FLevels.insert(nullptr, TLevel());
+    for (TQRBand* b : R.Bands())
+        if (auto* sub = qobject_cast<TQRSubDetail*>(b)) {
+            FLevels[sub].Sub = sub;
+        }
+    for (TQRBand* b : R.Bands()) {
+        if (auto* sub = qobject_cast<TQRSubDetail*>(b))
+            FLevels[sub->Master].Children.append(sub);
+        else if (auto* g = qobject_cast<TQRGroup*>(b))
+            FLevels[g->Master].Groups.append(g);
+    }
+    for (TQRPrintable* c : R.AllControls())
+        if (auto* e = qobject_cast<TQRExpr*>(c)) {
+            e->Reset();
+            TQRBand* band = e->ParentBand();
+            // An expression on a detail band itself sums its own level; on a
+            // footer or summary it sums the records of the level it closes.
+            TQRSubDetail* level = LevelOfBand(band);
+            if (band && band->BandType() == rbSubDetail)
+                level = static_cast<TQRSubDetail*>(band);
+            FLevels[level].Exprs.append(e);
+        }
+}
+
+void TQREngine::NewPage()
+{
+    if (FInPage)
+        EndPage();
+    FPage = &P.FPages.AddPage(R.PaperSizePx());
+    FInPage = true;
+    R.FPageNumber = P.FPages.Count();
+    FY = FArea.top();
+    FColumn = 0;
+    if (R.OnStartPage)
+        R.OnStartPage(&R);
+    FBodyBottom = FArea.bottom();
+    if (FPageFooter && FPageFooter->Enabled)
+        FBodyBottom -= FPageFooter->Height;
+    FInPageBand = true;
+    if (FPageHeader)
+        PrintBand(FPageHeader);
+    if (R.FPageNumber == 1)
+        if (TQRBand* title = R.Band(rbTitle))
+            PrintBand(title);
+    if (FColumnHeader)
+        PrintBand(FColumnHeader);
+    FInPageBand = false;
+    FBodyTop = FY;
+    FColumnTop = FY;
+    FColumnBottom = FY;
+}
+
+void TQREngine::EndPage()
+{
+    if (!FInPage)
+        return;
+    if (FPageFooter) {
+        FInPageBand = true;
+        FY = FArea.bottom() - FPageFooter->Height;
+        PrintBand(FPageFooter);
+        FInPageBand = false;
+    }
+    if (R.OnEndPage)
+        R.OnEndPage(&R);
+    FInPage = false;
+    Q_EMIT P.PageAvailable(P.FPages.Count());
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+static void ReplaceAll(TQRPageImage& page, const QString& token, const QString& value)
+{
+    for (TQRPageOp& op : page.Ops())
+        if (op.Kind == TQRPageOp::opText && op.Text.contains(QLatin1Char('\x01')))
+            op.Text.replace(token, value);
+}
+
+void TQREngine::ResolvePageCount()
+{
+    const QString n = QString::number(P.FPages.Count());
+    for (int i = 0; i < P.FPages.Count(); ++i)
+        ReplaceAll(P.FPages.Page(i), qrtokens::PageCount, n);
+}
+
+bool TQREngine::PrintBand(TQRBand* b)
+{
+    if (!b || !b->Enabled)
+        return false;
+    bool print = true;
+    if (b->BeforePrint)
+        b->BeforePrint(b, print);
+    if (!print || !b->Enabled) {
+        if (b->AfterPrint)
+            b->AfterPrint(b, false);
+        return false;
+    }
+    const bool columnBand = R.Page.Columns > 1 && (b->BandType() == rbDetail || b->BandType() == rbSubDetail);
+    const double width = b->Width();
+
+    // Lay the controls out once at (0, 0); the band stretches to the
+    // tallest auto-stretched control.
+    TQRPageImage scratch;
+    double height = b->Height;
+    for (TQRPrintable* c : b->Controls()) {
+        if (!c->Enabled)
+            continue;
+        const double h = c->PrintTo(scratch, QPointF(0, 0), b->Height);
+        if (c->AutoStretch)
+            height = std::max(height, c->Top + h);
+    }
+
+    if (!FInPageBand) {
+        if (!columnBand && FColumn > 0) {
+            // A full-width band after columns continues below the longest column.
+            FY = std::max(FY, FColumnBottom);
+            FColumn = 0;
+        }
+        const bool atTop = columnBand ? FY <= FColumnTop + 0.01 : FY <= FBodyTop + 0.01;
+        if (b->ForceNewPage && !atTop && !Cancelled()) {
+            NewPage();
+        } else if (FY + height > FBodyBottom + 0.01 && !atTop) {
+            if (columnBand && FColumn + 1 < R.Page.Columns) {
+                FColumnBottom = std::max(FColumnBottom, FY);
+                ++FColumn;
+                FY = FColumnTop;
+            } else {
+                NewPage();
+            }
+        }
+    }
+    double x = FArea.left();
+    if (columnBand)
+        x += FColumn * (width + MMToQRPixels(R.Page.ColumnSpace));
+    const QPointF origin(x, FY);
+    const QRectF bandRect(origin, QSizeF(width, height));
+    if (b->Color.isValid())
+        FPage->AddRect(bandRect, QColor(), 0, b->Color);
+    const QString pageNo = QString::number(R.FPageNumber);
+    for (TQRPageOp op : scratch.Ops()) {
+        op.Rect.translate(origin);
+        if (op.Kind == TQRPageOp::opText && op.Text.contains(QLatin1Char('\x01')))
+            op.Text.replace(qrtokens::PageNumber, pageNo);
+        FPage->Add(std::move(op));
+    }
+    if (b->Frame.Any()) {
+        const TQRFrame& f = b->Frame;
+        if (f.DrawTop)
+            FPage->AddLine(bandRect.topLeft(), bandRect.topRight(), f.Color, f.Width, f.Style);
+        if (f.DrawBottom)
+            FPage->AddLine(bandRect.bottomLeft(), bandRect.bottomRight(), f.Color, f.Width, f.Style);
+        if (f.DrawLeft)
+            FPage->AddLine(bandRect.topLeft(), bandRect.bottomLeft(), f.Color, f.Width, f.Style);
+        if (f.DrawRight)
+            FPage->AddLine(bandRect.topRight(), bandRect.bottomRight(), f.Color, f.Width, f.Style);
+    }
+    FY += height;
+    if (columnBand)
+        FColumnBottom = std::max(FColumnBottom, FY);
+    for (TQRPrintable* c : b->Controls())
+        if (auto* e = qobject_cast<TQRExpr*>(c); e && e->ResetAfterPrint)
+            e->Reset();
+    if (b->AfterPrint)
+        b->AfterPrint(b, true);
+    if (TQRBand* child = b->ChildBand())
+        PrintBand(child);
+    return true;
+}
+
+void TQREngine::PrintRecord(TLevel& level, TQRBand* detail, bool first)
+{
+    // Groups: find the outermost group whose value changed.
+    int changed = first ? 0 : -1;
+    QVariantList values;
+    values.reserve(level.Groups.size());
+    for (TQRGroup* g : level.Groups)
+        values.append(g->Expression.isEmpty() ? QVariant() : g->CurrentValue());
+    if (!first)
+        for (int i = 0; i < level.Groups.size(); ++i)
+            if (values.at(i) != level.LastValues.value(i)) {
+                changed = i;
+                break;
+            }
+    if (changed >= 0) {
+        if (!first)
+            for (int i = int(level.Groups.size()) - 1; i >= changed; --i)
+                PrintBand(level.Groups.at(i)->FooterBand);
+        for (int i = changed; i < level.Groups.size(); ++i)
+            PrintBand(level.Groups.at(i));
+    }
+    level.LastValues = values;
+    if (detail)
+        PrintBand(detail);
+    for (TQRSubDetail* sub : level.Children)
+        RunLevel(LevelOf(sub), sub->DataSet(), sub, sub->OnNeedData, sub->PrintCount);
+    for (TQRExpr* e : level.Exprs)
+        e->Accumulate();
+}
+
+void TQREngine::RunLevel(TLevel& level, TDataSet* ds, TQRBand* detail, const TQRNeedDataEvent& needData,
+                         int printCount)
+{
+    TQRSubDetail* sub = level.Sub;
+    const bool printIfEmpty = sub ? sub->PrintIfEmpty : R.PrintIfEmpty;
+    level.LastValues.clear();
+    if (sub && !sub->Enabled)
+        return;
+    bool any = false;
+    auto header = [&] {
+        if (sub && !any)
+            PrintBand(sub->HeaderBand);
+        any = true;
+    };
+    if (ds) {
+        if (!ds->Active())
+            return;
+        ds->First();
+        const int total = std::max(1, ds->RecordCount());
+        if (ds->Eof() && !printIfEmpty)
+            return;
+        if (ds->Eof())
+            header();
+        bool first = true;
+        while (!ds->Eof() && !Cancelled()) {
+            header();
+            if (!sub) {
+                ++R.FRecordNumber;
+                Q_EMIT P.ProgressUpdate(std::min(100, R.FRecordNumber * 100 / total));
+            }
+            PrintRecord(level, detail, first);
+            first = false;
+            ds->Next();
+        }
+    } else if (needData) {
+        bool first = true;
+        for (;;) {
+            bool more = false;
+            needData(sub ? static_cast<QObject*>(sub) : static_cast<QObject*>(&R), more);
+            if (!more || Cancelled())
+                break;
+            header();
+            if (!sub)
+                ++R.FRecordNumber;
+            PrintRecord(level, detail, first);
+            first = false;
+        }
+        if (!any && printIfEmpty)
+            header();
+    } else {
+        const int n = sub ? printCount : 1;
+        for (int i = 0; i < n && !Cancelled(); ++i) {
+            header();
+            if (!sub)
+                ++R.FRecordNumber;
+            PrintRecord(level, detail, i == 0);
+        }
+        if (!any && printIfEmpty)
+            header();
+    }
+    if (!any)
+        return;
+    if (!level.LastValues.isEmpty() || !level.Groups.isEmpty())
+        for (int i = int(level.Groups.size()) - 1; i >= 0; --i)
+            PrintBand(level.Groups.at(i)->FooterBand);
+    if (sub)
+        PrintBand(sub->FooterBand);
+}
+
+void TQREngine::Run()
+{
+    P.FPages.Clear();
+    P.Title = R.ReportTitle;
+    P.Orientation = R.Page.Orientation;
+    const QSizeF mm = R.Page.PaperMM();
+    P.PaperWidth = R.Page.Orientation == poLandscape ? mm.height() : mm.width();
+    P.PaperLength = R.Page.Orientation == poLandscape ? mm.width() : mm.height();
+    P.Settings = R.PrinterSettings;
+    P.FStatus = mpBusy;
+    R.FState = qrPreparing;
+    R.UserCancel = false;
+    R.FRecordNumber = 0;
+    R.FPageNumber = 0;
+    FInPage = false;
+    struct TStateGuard {
+        TQuickRep& R;
+        TQRPrinter& P;
+        ~TStateGuard()
+        {
+            if (R.FState == qrPreparing)
+                R.FState = qrIdle;
+            P.FStatus = mpFinished;
+        }
+    } guard{R, P};
+
+    bool print = true;
+    if (R.BeforePrint)
+        R.BeforePrint(&R, print);
+    if (!print)
+        return;
+    FArea = R.PrintAreaPx();
+    FPageHeader = R.Band(rbPageHeader);
+    FPageFooter = R.Band(rbPageFooter);
+    FColumnHeader = R.Band(rbColumnHeader);
+    BuildLevels();
+
+    TDataSet* ds = R.DataSet();
+    if (ds && !ds->Active())
+        ds->Open();
+    if (ds && ds->IsEmpty() && !R.PrintIfEmpty) {
+        R.FState = qrPrepared;
+        if (R.AfterPrint)
+            R.AfterPrint(&R);
+        return;
+    }
+    NewPage();
+    RunLevel(LevelOf(nullptr), ds, R.Band(rbDetail), R.OnNeedData, 1);
+    if (!Cancelled())
+        PrintBand(R.Band(rbSummary));
+    EndPage();
+    ResolvePageCount();
+    R.FState = qrPrepared;
+    Q_EMIT P.ProgressUpdate(100);
+    if (R.AfterPrint)
+        R.AfterPrint(&R);
+}
+
+void TQuickRep::Prepare()
+{
+    if (FState == qrPreparing)
+        throw Exception(QStringLiteral("A jelentés készítése már folyamatban van!"));
+    TQREngine(*this).Run();
+}

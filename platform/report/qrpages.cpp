@@ -1,0 +1,348 @@
+#include "platform/report/qrpages.h"
+
+#include "platform/report/internal/qrfonts.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QPainter>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+
+bool TQRPageOp::operator==(const TQRPageOp& o) const
+{
+    return Kind == o.Kind && Rect == o.Rect && Text == o.Text && Font == o.Font
+        && Flags == o.Flags && Pen == o.Pen && PenWidth == o.PenWidth && PenStyle == o.PenStyle
+        && Brush == o.Brush && Radius == o.Radius && Image == o.Image;
+}
+
+void TQRPageImage::AddText(const QRectF& rect, const QString& text, const TQRFontSpec& font,
+                           int flags)
+{
+    TQRPageOp op;
+    op.Kind = TQRPageOp::opText;
+    op.Rect = rect;
+    op.Text = text;
+    op.Font = font;
+    op.Flags = flags;
+    FOps.push_back(std::move(op));
+}
+
+static TQRPageOp ShapeOp(TQRPageOp::TKind kind, const QRectF& rect, const QColor& pen,
+                         double penWidth, const QColor& brush, int penStyle)
+{
+    TQRPageOp op;
+    op.Kind = kind;
+    op.Rect = rect;
+    op.Pen = pen;
+    op.PenWidth = penWidth;
+    op.PenStyle = penStyle;
+    op.Brush = brush;
+    return op;
+}
+
+void TQRPageImage::AddRect(const QRectF& rect, const QColor& pen, double penWidth,
+                           const QColor& brush, int penStyle)
+{
+    FOps.push_back(ShapeOp(TQRPageOp::opRect, rect, pen, penWidth, brush, penStyle));
+}
+
+void TQRPageImage::AddEllipse(const QRectF& rect, const QColor& pen, double penWidth,
+                              const QColor& brush)
+{
+    FOps.push_back(ShapeOp(TQRPageOp::opEllipse, rect, pen, penWidth, brush, 1));
+}
+
+void TQRPageImage::AddRoundRect(const QRectF& rect, double radius, const QColor& pen,
+                                double penWidth, const QColor& brush)
+{
+    TQRPageOp op = ShapeOp(TQRPageOp::opRoundRect, rect, pen, penWidth, brush, 1);
+    op.Radius = radius;
+    FOps.push_back(std::move(op));
+}
+
+void TQRPageImage::AddLine(QPointF from, QPointF to, const QColor& pen, double penWidth,
+                           int penStyle)
+{
+    FOps.push_back(ShapeOp(TQRPageOp::opLine, QRectF(from, to), pen, penWidth, QColor(), penStyle));
+}
+
+void TQRPageImage::AddImage(const QRectF& rect, const QImage& image)
+{
+    TQRPageOp op;
+    op.Kind = TQRPageOp::opImage;
+    op.Rect = rect;
+    op.Image = image.convertToFormat(QImage::Format_ARGB32);
+    FOps.push_back(std::move(op));
+}
+
+static void SetPen(QPainter& p, const TQRPageOp& op)
+{
+    if (!op.Pen.isValid() || op.PenStyle == int(Qt::NoPen)) {
+        p.setPen(Qt::NoPen);
+        return;
+    }
+    QPen pen(op.Pen);
+    pen.setWidthF(op.PenWidth);
+    pen.setStyle(Qt::PenStyle(op.PenStyle));
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+}
+
+void TQRPageImage::Paint(QPainter& p, const QRectF& target) const
+{
+    if (FPaperSize.isEmpty())
+        return;
+    p.save();
+    p.translate(target.topLeft());
+    p.scale(target.width() / FPaperSize.width(), target.height() / FPaperSize.height());
+    const double deviceDpi = p.device() ? p.device()->logicalDpiY() : QRPixelsPerInch;
+    for (const TQRPageOp& op : FOps) {
+        switch (op.Kind) {
+        case TQRPageOp::opText:
+            p.setFont(qrfonts::PaintFont(op.Font, deviceDpi));
+            p.setPen(op.Font.Color);
+            p.drawText(op.Rect, op.Flags | Qt::TextSingleLine, op.Text);
+            break;
+        case TQRPageOp::opRect:
+        case TQRPageOp::opEllipse:
+        case TQRPageOp::opRoundRect:
+            SetPen(p, op);
+            p.setBrush(op.Brush.isValid() ? QBrush(op.Brush) : QBrush(Qt::NoBrush));
+            if (op.Kind == TQRPageOp::opRect)
+                p.drawRect(op.Rect);
+            else if (op.Kind == TQRPageOp::opEllipse)
+                p.drawEllipse(op.Rect);
+            else
+                p.drawRoundedRect(op.Rect, op.Radius, op.Radius);
+            break;
+        case TQRPageOp::opLine:
+            SetPen(p, op);
+            p.drawLine(op.Rect.topLeft(), op.Rect.bottomRight());
+            break;
+        case TQRPageOp::opImage:
+            p.drawImage(op.Rect, op.Image);
+            break;
+        }
+    }
+    p.restore();
+}
+
+QImage TQRPageImage::ToImage(double dpi) const
+{
+    const QSize size(qMax(1, qRound(FPaperSize.width() * dpi / QRPixelsPerInch)),
+                     qMax(1, qRound(FPaperSize.height() * dpi / QRPixelsPerInch)));
+    QImage img(size, QImage::Format_RGB32);
+    img.setDotsPerMeterX(qRound(dpi / 0.0254));
+    img.setDotsPerMeterY(qRound(dpi / 0.0254));
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    Paint(p, QRectF(QPointF(0, 0), QSizeF(size)));
+    return img;
+}
+
+QList<TQRPageText> TQRPageImage::Texts() const
+{
+    QList<TQRPageText> out;
+    for (const TQRPageOp& op : FOps)
+        if (op.Kind == TQRPageOp::opText && !op.Text.isEmpty())
+            out.append({op.Rect, op.Text, op.Font, op.Flags});
+    // Reading order: rows (texts whose vertical middles lie within half a
+    // text height of each other), top to bottom, each left to right.
+    std::stable_sort(out.begin(), out.end(), [](const TQRPageText& a, const TQRPageText& b) {
+        const double tol = std::min(a.Rect.height(), b.Rect.height()) / 2;
+        if (std::abs(a.Rect.center().y() - b.Rect.center().y()) > tol)
+            return a.Rect.center().y() < b.Rect.center().y();
+        return a.Rect.left() < b.Rect.left();
+    });
+    return out;
+}
+
+QList<QList<TQRPageText>> TQRPageImage::TextRows() const
+{
+    QList<QList<TQRPageText>> rows;
+    double rowMid = 0, rowTol = -1;
+    for (const TQRPageText& t : Texts()) {
+        if (rowTol >= 0 && std::abs(t.Rect.center().y() - rowMid) <= rowTol) {
+            rows.last().append(t);
+            continue;
+        }
+        rows.append({t});
+        rowMid = t.Rect.center().y();
+        rowTol = t.Rect.height() / 2;
+    }
+    for (auto& row : rows)
+        std::stable_sort(row.begin(), row.end(), [](const TQRPageText& a, const TQRPageText& b) {
+            return a.Rect.left() < b.Rect.left();
+        });
+    return rows;
+}
+
+QString TQRPageImage::PlainText() const
+{
+    QStringList lines;
+    for (const auto& row : TextRows()) {
+        QStringList parts;
+        for (const TQRPageText& t : row)
+            parts.append(t.Text);
+        lines.append(parts.join(QLatin1Char(' ')));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool TQRPageImage::ContainsText(const QString& text, Qt::CaseSensitivity cs) const
+{
+    if (text.isEmpty())
+        return false;
+    for (const TQRPageOp& op : FOps)
+        if (op.Kind == TQRPageOp::opText && op.Text.contains(text, cs))
+            return true;
+    return PlainText().contains(text, cs);
+}
+
+static constexpr quint32 PageFormat = 1;
+
+static void WriteColor(QDataStream& s, const QColor& c)
+{
+    s << bool(c.isValid()) << quint32(c.isValid() ? c.rgba() : 0);
+}
+
+static QColor ReadColor(QDataStream& s)
+{
+    bool valid = false;
+    quint32 rgba = 0;
+    s >> valid >> rgba;
+    return valid ? QColor::fromRgba(rgba) : QColor();
+}
+
+QByteArray TQRPageImage::SaveToBytes() const
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    s.setVersion(QDataStream::Qt_6_4);
+    s.writeRawData("TQRP", 4);
+    s << PageFormat << FPaperSize << quint32(FOps.size());
+    for (const TQRPageOp& op : FOps) {
+        s << quint8(op.Kind) << op.Rect << op.Text << op.Font.Family << op.Font.PointSize
+          << op.Font.Bold << op.Font.Italic << op.Font.Underline << op.Font.StrikeOut;
+        WriteColor(s, op.Font.Color);
+        s << qint32(op.Flags);
+        WriteColor(s, op.Pen);
+        s << op.PenWidth << qint32(op.PenStyle);
+        WriteColor(s, op.Brush);
+        s << op.Radius;
+        QByteArray png;
+        if (op.Kind == TQRPageOp::opImage && !op.Image.isNull()) {
+            QBuffer buf(&png);
+            buf.open(QIODevice::WriteOnly);
+            op.Image.save(&buf, "PNG");
+        }
+        s << png;
+    }
+    return bytes;
+}
+
+bool TQRPageImage::LoadFromBytes(const QByteArray& bytes)
+{
+    FOps.clear();
+    FPaperSize = QSizeF();
+    if (bytes.size() < 8 || !bytes.startsWith("TQRP"))
+        return false;
+    QDataStream s(bytes);
+    s.setVersion(QDataStream::Qt_6_4);
+    s.skipRawData(4);
+    quint32 format = 0, count = 0;
+    QSizeF paper;
+    s >> format >> paper >> count;
+    if (format != PageFormat || s.status() != QDataStream::Ok)
+        return false;
+    std::vector<TQRPageOp> ops;
+    for (quint32 i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
+        TQRPageOp op;
+        quint8 kind = 0;
+        qint32 flags = 0, penStyle = 0;
+        s >> kind >> op.Rect >> op.Text >> op.Font.Family >> op.Font.PointSize >> op.Font.Bold
+            >> op.Font.Italic >> op.Font.Underline >> op.Font.StrikeOut;
+        op.Font.Color = ReadColor(s);
+        s >> flags;
+        op.Pen = ReadColor(s);
+        s >> op.PenWidth >> penStyle;
+        op.Brush = ReadColor(s);
+        s >> op.Radius;
+        QByteArray png;
+        s >> png;
+        if (kind > TQRPageOp::opImage)
+            return false;
+        op.Kind = TQRPageOp::TKind(kind);
+        op.Flags = flags;
+        op.PenStyle = penStyle;
+        if (!png.isEmpty())
+            op.Image = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32);
+        ops.push_back(std::move(op));
+    }
+    if (s.status() != QDataStream::Ok)
+        return false;
+    FPaperSize = paper;
+    FOps = std::move(ops);
+    return true;
+}
+
+TQRPageImage& TQRPreparedPages::AddPage(QSizeF paperSize)
+{
+    FPages.emplace_back(paperSize);
+    return FPages.back();
+}
+
+namespace qrpagestream {
+
+static void PutInt(QByteArray& out, qint32 v)
+{
+    char b[4];
+    qToLittleEndian<qint32>(v, b);
+    out.append(b, 4);
+}
+
+QByteArray Write(const QList<QByteArray>& pageImages)
+{
+    QByteArray out;
+    PutInt(out, qint32(pageImages.size()));
+    for (const QByteArray& p : pageImages)
+        PutInt(out, qint32(p.size()));
+    for (const QByteArray& p : pageImages)
+        out.append(p);
+    return out;
+}
+
+QByteArray Write(const TQRPreparedPages& pages)
+{
+    QList<QByteArray> images;
+    images.reserve(pages.Count());
+    for (const TQRPageImage& p : pages.Pages())
+        images.append(p.SaveToBytes());
+    return Write(images);
+}
+
+QList<QByteArray> Read(const QByteArray& stream)
+{
+    QList<QByteArray> out;
+    if (stream.size() < 4)
+        return out;
+    const qint32 n = qFromLittleEndian<qint32>(stream.constData());
+    if (n <= 0 || qint64(n) * 4 + 4 > stream.size())
+        return out;
+    qint64 pos = 4 + qint64(n) * 4;
+    for (qint32 i = 0; i < n; ++i) {
+        const qint32 size = qFromLittleEndian<qint32>(stream.constData() + 4 + i * 4);
+        if (size < 0 || pos + size > stream.size())
+            break;
+        out.append(stream.mid(pos, size));
+        pos += size;
+    }
+    return out;
+}
+
+}  // namespace qrpagestream
