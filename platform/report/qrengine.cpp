@@ -30,7 +30,10 @@ private:
     TQRSubDetail* LevelOfBand(TQRBand* b) const;
     void RunLevel(TLevel& level, TDataSet* ds, TQRBand* detail, const TQRNeedDataEvent& needData,
                   int printCount);
-    void PrintRecord(TLevel& level, TQRBand* detail, bool first);
+    QVariantList GroupValues(const TLevel& level) const;
+    void PrintFooters(TLevel& level, int from);
+    void PrintRecord(TLevel& level, TQRBand* detail, int headersFrom);
+    void PrintGeneratedRecord(TLevel& level, TQRBand* detail, bool first);
     bool PrintBand(TQRBand* b);
     void NewPage();
     void EndPage();
@@ -242,34 +245,52 @@ bool TQREngine::PrintBand(TQRBand* b)
     return true;
 }
 
-void TQREngine::PrintRecord(TLevel& level, TQRBand* detail, bool first)
+QVariantList TQREngine::GroupValues(const TLevel& level) const
 {
-    // Groups: find the outermost group whose value changed.
-    int changed = first ? 0 : -1;
     QVariantList values;
     values.reserve(level.Groups.size());
     for (TQRGroup* g : level.Groups)
         values.append(g->Expression.isEmpty() ? QVariant() : g->CurrentValue());
-    if (!first)
-        for (int i = 0; i < level.Groups.size(); ++i)
-            if (values.at(i) != level.LastValues.value(i)) {
-                changed = i;
-                break;
-            }
-    if (changed >= 0) {
-        if (!first)
-            for (int i = int(level.Groups.size()) - 1; i >= changed; --i)
-                PrintBand(level.Groups.at(i)->FooterBand);
-        for (int i = changed; i < level.Groups.size(); ++i)
+    return values;
+}
+
+static int FirstChange(const QVariantList& a, const QVariantList& b)
+{
+    for (int i = 0; i < a.size(); ++i)
+        if (a.at(i) != b.value(i))
+            return i;
+    return -1;
+}
+
+void TQREngine::PrintFooters(TLevel& level, int from)
+{
+    for (int i = int(level.Groups.size()) - 1; i >= from; --i)
+        PrintBand(level.Groups.at(i)->FooterBand);
+}
+
+void TQREngine::PrintRecord(TLevel& level, TQRBand* detail, int headersFrom)
+{
+    if (headersFrom >= 0)
+        for (int i = headersFrom; i < level.Groups.size(); ++i)
             PrintBand(level.Groups.at(i));
-    }
-    level.LastValues = values;
     if (detail)
         PrintBand(detail);
     for (TQRSubDetail* sub : level.Children)
         RunLevel(LevelOf(sub), sub->DataSet(), sub, sub->OnNeedData, sub->PrintCount);
     for (TQRExpr* e : level.Exprs)
         e->Accumulate();
+}
+
+// Records without a data set to step back in: a group's footer prints when
+// the next record shows the change.
+void TQREngine::PrintGeneratedRecord(TLevel& level, TQRBand* detail, bool first)
+{
+    const QVariantList values = GroupValues(level);
+    int changed = first ? 0 : FirstChange(values, level.LastValues);
+    if (changed >= 0 && !first)
+        PrintFooters(level, changed);
+    level.LastValues = values;
+    PrintRecord(level, detail, changed);
 }
 
 void TQREngine::RunLevel(TLevel& level, TDataSet* ds, TQRBand* detail, const TQRNeedDataEvent& needData,
@@ -295,16 +316,28 @@ void TQREngine::RunLevel(TLevel& level, TDataSet* ds, TQRBand* detail, const TQR
             return;
         if (ds->Eof())
             header();
-        bool first = true;
+        // Group footers print with the data set on the group's last record:
+        // after a step shows a change, step back for the footers.
+        int headersFrom = 0;
         while (!ds->Eof() && !Cancelled()) {
             header();
             if (!sub) {
                 ++R.FRecordNumber;
                 Q_EMIT P.ProgressUpdate(std::min(100, R.FRecordNumber * 100 / total));
             }
-            PrintRecord(level, detail, first);
-            first = false;
+            const QVariantList values = GroupValues(level);
+            PrintRecord(level, detail, headersFrom);
+            headersFrom = -1;
             ds->Next();
+            if (ds->Eof() || level.Groups.isEmpty())
+                continue;
+            const int changed = FirstChange(GroupValues(level), values);
+            if (changed >= 0) {
+                ds->Prior();
+                PrintFooters(level, changed);
+                ds->Next();
+                headersFrom = changed;
+            }
         }
     } else if (needData) {
         bool first = true;
@@ -316,7 +349,7 @@ void TQREngine::RunLevel(TLevel& level, TDataSet* ds, TQRBand* detail, const TQR
             header();
             if (!sub)
                 ++R.FRecordNumber;
-            PrintRecord(level, detail, first);
+            PrintGeneratedRecord(level, detail, first);
             first = false;
         }
         if (!any && printIfEmpty)
@@ -327,16 +360,14 @@ void TQREngine::RunLevel(TLevel& level, TDataSet* ds, TQRBand* detail, const TQR
             header();
             if (!sub)
                 ++R.FRecordNumber;
-            PrintRecord(level, detail, i == 0);
+            PrintGeneratedRecord(level, detail, i == 0);
         }
         if (!any && printIfEmpty)
             header();
     }
     if (!any)
         return;
-    if (!level.LastValues.isEmpty() || !level.Groups.isEmpty())
-        for (int i = int(level.Groups.size()) - 1; i >= 0; --i)
-            PrintBand(level.Groups.at(i)->FooterBand);
+    PrintFooters(level, 0);
     if (sub)
         PrintBand(sub->FooterBand);
 }

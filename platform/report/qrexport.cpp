@@ -62,6 +62,26 @@ void PinValue(QByteArray& pdf, const QByteArray& key, char open, char close, con
     }
 }
 
+// The creation date: "D:" and 14 digits pinned, the zone's digits zeroed
+// ("Z" or "+00'00'": the length of Qt's text stays).
+void PinDate(QByteArray& pdf)
+{
+    const QByteArray key = "/CreationDate (D:";
+    const qsizetype at = pdf.indexOf(key);
+    if (at < 0)
+        return;
+    const qsizetype from = at + key.size();
+    const qsizetype end = pdf.indexOf(')', from);
+    static const char fixed[] = "20010101010101";
+    for (qsizetype i = from; i < end; ++i) {
+        const qsizetype k = i - from;
+        if (k < 14)
+            pdf[i] = fixed[k];
+        else if (pdf.at(i) >= '0' && pdf.at(i) <= '9')
+            pdf[i] = '0';
+    }
+}
+
 }  // namespace
 
 QByteArray PdfBytes(const TQRPreparedPages& pages, const TPdfOptions& options)
@@ -93,7 +113,7 @@ QByteArray PdfBytes(const TQRPreparedPages& pages, const TPdfOptions& options)
     }
     // Qt writes the moment of creation and a random document identifier;
     // both are pinned (same length, so the offsets hold).
-    PinValue(bytes, "/CreationDate", '(', ')', "D:20010101010101+01'00'");
+    PinDate(bytes);
     PinValue(bytes, "/ID", '<', '>', "0");
     PinValue(bytes, "xmpMM:DocumentID>", ':', '<', "0");
     PinValue(bytes, "xmpMM:InstanceID>", ':', '<', "0");

@@ -439,6 +439,12 @@ TQRBand::TQRBand(TQuickRep* report, TQRBandType type) : QObject(report), FReport
 
 TQRBand::~TQRBand()
 {
+    // Controls go while the band's lists still exist.
+    const QList<TQRPrintable*> controls = FControls;
+    FControls.clear();
+    for (TQRPrintable* c : controls)
+        c->FParentBand = nullptr;
+    qDeleteAll(controls);
     if (FReport)
         FReport->FBands.removeAll(this);
     if (FParentBand && FParentBand->FChild == this)

@@ -148,6 +148,7 @@ protected:
     void PaintFrame(TQRPageImage& page, const QRectF& r) const;
 
 private:
+    friend class TQRBand;
     TQRBand* FParentBand = nullptr;
 };
 

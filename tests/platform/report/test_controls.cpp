@@ -1,0 +1,184 @@
+// Band logic and controls of the engine without a database.
+
+#include "platform/report/qrpages.h"
+#include "platform/report/qrprinter.h"
+#include "platform/report/quickrep.h"
+#include "platform/core/exceptions.h"
+#include "tests/support/qtprinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A report of n generated records; the detail shows "Sor <n>".
+struct TCountReport {
+    explicit TCountReport(int n)
+    {
+        Report.OnNeedData = [this, n](QObject*, bool& more) { more = ++Row <= n; };
+        Detail = Report.CreateBand(rbDetail);
+        Detail->Height = 20;
+        auto* l = Detail->Add<TQRLabel>(QStringLiteral("lblSor"));
+        l->SetBounds(0, 0, 200, 16);
+        l->OnPrint = [this](TQRPrintable*, QString& v) { v = QStringLiteral("Sor %1").arg(Row); };
+    }
+    QString Text() const
+    {
+        QStringList pages;
+        for (const TQRPageImage& p : Report.Printer()->Pages().Pages())
+            pages.append(p.PlainText());
+        return pages.join(QStringLiteral("\n--\n"));
+    }
+    TQuickRep Report;
+    TQRBand* Detail;
+    int Row = 0;
+};
+
+TEST(ReportBands, BeforePrintSuppressesChildFollowsForceNewPageBreaks)
+{
+    TCountReport r(4);
+    TQRBand* child = r.Detail->CreateChild();
+    child->Height = 16;
+    auto* cl = child->Add<TQRLabel>();
+    cl->Caption = QStringLiteral("gyerek");
+    cl->SetBounds(0, 0, 100, 14);
+    r.Detail->BeforePrint = [&](TQRBand*, bool& print) { print = r.Row != 2; };
+    child->BeforePrint = [&](TQRBand*, bool& print) { print = r.Row != 3; };
+    TQRBand* summary = r.Report.CreateBand(rbSummary);
+    summary->ForceNewPage = true;
+    auto* sl = summary->Add<TQRLabel>();
+    sl->Caption = QStringLiteral("vége");
+    r.Report.Prepare();
+    EXPECT_EQ(r.Text(), QStringLiteral("Sor 1\ngyerek\nSor 3\nSor 4\ngyerek\n--\nvége"));
+}
+
+TEST(ReportBands, BandsThatDoNotFitStartANewPageBelowThePageHeader)
+{
+    TCountReport r(100);
+    r.Report.Page.Length = 100;
+    r.Report.Page.PaperSize = qrCustom;
+    r.Report.Page.TopMargin = r.Report.Page.BottomMargin = 10;   // 80 mm = 302 px
+    TQRBand* header = r.Report.CreateBand(rbPageHeader);
+    header->Height = 22;   // 280 px left: 14 rows
+    auto* hl = header->Add<TQRSysData>();
+    hl->Data = qrsPageNumber;
+    hl->Text = QStringLiteral("Oldal ");
+    r.Report.Prepare();
+    ASSERT_EQ(r.Report.PageCount(), 8);   // 100 / 14 rows, rounded up
+    const TQRPageImage& p2 = r.Report.Printer()->GetPage(2);
+    EXPECT_TRUE(p2.PlainText().startsWith(QStringLiteral("Oldal 2\nSor 15\n"))) << p2.PlainText().toStdString();
+    EXPECT_TRUE(r.Report.Printer()->GetPage(8).PlainText().endsWith(QStringLiteral("Sor 100")));
+}
+
+TEST(ReportBands, ColumnsFillDownThenAcross)
+{
+    TCountReport r(5);
+    r.Report.Page.PaperSize = qrCustom;
+    r.Report.Page.Width = 100;
+    r.Report.Page.Length = 30;   // 10 mm inside the margins: 37 px, one row of 20 px per column
+    r.Report.Page.Columns = 2;
+    r.Report.Page.ColumnSpace = 0;
+    r.Report.Prepare();
+    ASSERT_EQ(r.Report.PageCount(), 3);
+    const auto texts = r.Report.Printer()->GetPage(1).Texts();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts.at(0).Text, QStringLiteral("Sor 1"));
+    EXPECT_NEAR(texts.at(1).Rect.left() - texts.at(0).Rect.left(), r.Detail->Width(), 0.01);
+}
+
+TEST(ReportControls, WordWrapStretchesTheBandAndClipsWithoutStretch)
+{
+    // Lines: 0 for "all the words, on several lines".
+    struct TCase { const char* Name; bool WordWrap; bool AutoStretch; int Lines; };
+    const TCase cases[] = {
+        {"single line", false, false, 1},
+        {"wrapped, clipped to the height", true, false, 1},
+        {"wrapped and stretched", true, true, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TQuickRep rep;
+        TQRBand* b = rep.CreateBand(rbDetail);
+        b->Height = 20;
+        auto* m = b->Add<TQRLabel>();
+        m->Caption = QStringLiteral("egy kettő három négy öt hat hét nyolc kilenc tíz tizenegy tizenkettő");
+        m->SetBounds(0, 0, 120, 18);
+        m->WordWrap = c.WordWrap;
+        m->AutoStretch = c.AutoStretch;
+        TQRBand* after = rep.CreateBand(rbSummary);
+        auto* l = after->Add<TQRLabel>();
+        l->Caption = QStringLiteral("UTÁNA");
+        rep.Prepare();
+        const auto texts = rep.Printer()->GetPage(1).Texts();
+        if (c.Lines) {
+            ASSERT_EQ(texts.size(), c.Lines + 1);
+        } else {
+            ASSERT_GE(texts.size(), 4);
+            QStringList words;
+            for (int i = 0; i + 1 < texts.size(); ++i)
+                words.append(texts.at(i).Text);
+            EXPECT_EQ(words.join(QLatin1Char(' ')), m->Caption);
+        }
+        // The next band starts below the stretched text.
+        EXPECT_GE(texts.last().Rect.top(), texts.at(texts.size() - 2).Rect.bottom() - 0.01);
+    }
+}
+
+TEST(ReportControls, BarcodesComeFromZint)
+{
+    QString error;
+    const QList<QRectF> qr = TQRBarcode::Encode(58, QStringLiteral("Tervix 12345"), &error);
+    EXPECT_GT(qr.size(), 20);
+    EXPECT_TRUE(error.isEmpty());
+    for (const QRectF& r : qr)
+        ASSERT_TRUE(QRectF(0, 0, 1, 1).adjusted(-1e-4, -1e-4, 1e-4, 1e-4).contains(r));
+    // EAN-13 takes digits only.
+    EXPECT_TRUE(TQRBarcode::Encode(13, QStringLiteral("12A"), &error).isEmpty());
+    EXPECT_FALSE(error.isEmpty());
+
+    TQuickRep rep;
+    TQRBand* b = rep.CreateBand(rbDetail);
+    b->Height = 100;
+    auto* code = b->Add<TQRBarcode>();
+    code->Symbology = 20;   // Code 128
+    code->Text = QStringLiteral("ABC-123");
+    code->SetBounds(10, 10, 200, 60);
+    rep.Prepare();
+    const TQRPageImage& page = rep.Printer()->GetPage(1);
+    int bars = 0;
+    for (const TQRPageOp& op : page.Ops())
+        if (op.Kind == TQRPageOp::opRect) {
+            ++bars;
+            EXPECT_TRUE(code->BoundsRect().translated(rep.PrintAreaPx().topLeft()).adjusted(-0.01, -0.01, 0.01, 0.01).contains(op.Rect));
+        }
+    EXPECT_GT(bars, 10);
+    EXPECT_TRUE(page.ContainsText(QStringLiteral("ABC-123"), Qt::CaseSensitive));
+}
+
+TEST(ReportControls, ExpressionsTable)
+{
+    struct TCase { const char* Expr; const char* Text; };
+    const TCase cases[] = {
+        {"1 + 2 * 3", "7"},
+        {"'a' + 'b'", "ab"},
+        {"IF(2 > 1, 'igen', 'nem')", "igen"},
+        {"UPPER('árvíz')", "ÁRVÍZ"},
+        {"COPY('Tervix', 2, 3)", "erv"},
+        {"not (1 = 1) or 2 <> 2", "False"},
+        {"PAGENUMBER", "1"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Expr);
+        TQuickRep rep;
+        TQRBand* b = rep.CreateBand(rbTitle);
+        auto* e = b->Add<TQRExpr>();
+        e->Expression = QString::fromUtf8(c.Expr);
+        rep.Prepare();
+        EXPECT_EQ(rep.Printer()->GetPage(1).PlainText(), QString::fromUtf8(c.Text));
+    }
+    TQuickRep rep;
+    auto* e = rep.CreateBand(rbTitle)->Add<TQRExpr>();
+    e->Expression = QStringLiteral("1 +");
+    EXPECT_THROW(rep.Prepare(), Exception);
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+// The engine over a real PostgreSQL data set: pages, PDF, page stream, exports.
+
+#include "platform/report/qrexport.h"
+#include "platform/report/qrpages.h"
+#include "platform/report/qrprinter.h"
+#include "platform/report/quickrep.h"
+#include "tests/platform/report/report_fixture.h"
+#include "tests/support/pgfixture.h"
+#include "tests/support/qtprinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ReportEngineSuite : public tvxtest::DbSuite {
+public:
+    static void SetUpTestSuite()
+    {
+        DbSuite::SetUpTestSuite();
+        reptest::CreateSampleTables(Db());
+    }
+
+protected:
+    QTemporaryDir Dir;
+};
+
+QString NoSpaces(QString s)
+{
+    s.remove(QRegularExpression(QStringLiteral("\\s")));
+    return s;
+}
+
+// The texts must appear in this order in the text of the output (spaces
+// aside: pdftotext drops the narrow ones of "1 / 3").
+void ExpectInOrder(const QString& output, const QStringList& expected)
+{
+    const QString text = NoSpaces(output);
+    qsizetype pos = 0;
+    for (const QString& expectedText : expected) {
+        const QString e = NoSpaces(expectedText);
+        const qsizetype at = text.indexOf(e, pos);
+        ASSERT_GE(at, 0) << "missing after position " << pos << ": " << e.toStdString() << "\n"
+                         << text.toStdString();
+        pos = at + e.size();
+    }
+}
+
+const QStringList ExpectedSequence = {
+    QStringLiteral("Árvíztűrő tükörfúrógép – rendelések"),
+    QStringLiteral("Győr"),
+    QStringLiteral("Ügyfél 01 Kft."), QStringLiteral("1 000 Ft"),
+    QStringLiteral("Szórólap 1"), QStringLiteral("10 db"), QStringLiteral("Névjegykártya 1"),
+    QStringLiteral("Ügyfél 12 Kft."),
+    QStringLiteral("Összesen Győr: 78000"),
+    QStringLiteral("Pécs"), QStringLiteral("Ügyfél 13 Kft."),
+    QStringLiteral("Összesen Pécs: 222000"),
+    QStringLiteral("Szeged"), QStringLiteral("Ügyfél 36 Kft."), QStringLiteral("Névjegykártya 36"),
+    QStringLiteral("Összesen Szeged: 366000"),
+    QStringLiteral("3 / 3"),
+};
+
+TEST_F(ReportEngineSuite, GroupedReportWithSubDetailGivesThreePagesInPdf)
+{
+    reptest::TSampleReport s(Conn());
+    s.Report->Prepare();
+    ASSERT_EQ(s.Report->PageCount(), 3);
+    const TQRPreparedPages& pages = s.Report->Printer()->Pages();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(pages.Page(i).PlainText().endsWith(QStringLiteral("%1 / 3").arg(i + 1)))
+            << pages.Page(i).PlainText().right(40).toStdString();
+    }
+    // The title only on the first page; every group footer follows its group.
+    EXPECT_TRUE(pages.Page(0).ContainsText(QStringLiteral("Árvíztűrő"), Qt::CaseSensitive));
+    EXPECT_FALSE(pages.Page(1).ContainsText(QStringLiteral("Árvíztűrő"), Qt::CaseSensitive));
+
+    const QString pdf = Dir.filePath(QStringLiteral("rendelesek.pdf"));
+    ASSERT_TRUE(s.Report->ExportToPDF(pdf));
+    const QString text = QString::fromUtf8(reptest::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+    ExpectInOrder(text, ExpectedSequence);
+    EXPECT_EQ(text.count(QLatin1Char('\f')), 3);
+    EXPECT_TRUE(NoSpaces(text).contains(QStringLiteral("1/3")) && NoSpaces(text).contains(QStringLiteral("2/3")));
+
+    // Page 1 as a picture, kept under the build folder for a look.
+    const QString png = QDir::current().filePath(QStringLiteral("report_page1"));
+    reptest::RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                                  QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+                                                  pdf, png});
+    QImage img(png + QStringLiteral(".png"));
+    ASSERT_FALSE(img.isNull());
+    EXPECT_NEAR(img.width() / double(img.height()), 210.0 / 297.0, 0.01);
+    // Ink where the title stands.
+    int dark = 0;
+    for (int y = 0; y < img.height() / 10; ++y)
+        for (int x = 0; x < img.width(); ++x)
+            dark += qGray(img.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 50);
+}
+
+TEST_F(ReportEngineSuite, SameReportTwiceGivesIdenticalPdfBytes)
+{
+    QByteArray first, second;
+    {
+        reptest::TSampleReport s(Conn());
+        first = s.Report->ExportToPDFBytes();
+    }
+    QThread::msleep(1100);   // the creation time Qt writes has seconds
+    {
+        reptest::TSampleReport s(Conn());
+        second = s.Report->ExportToPDFBytes();
+    }
+    ASSERT_GT(first.size(), 1000);
+    EXPECT_TRUE(first == second);
+    EXPECT_TRUE(first.contains("/CreationDate (D:20010101010101"));
+}
+
+TEST_F(ReportEngineSuite, PageStreamWrittenAndReadBackPageByPage)
+{
+    reptest::TSampleReport s(Conn());
+    s.Report->Prepare();
+    const TQRPreparedPages& pages = s.Report->Printer()->Pages();
+    const QByteArray stream = qrpagestream::Write(pages);
+    // Container: count 3, three sizes, then the page images.
+    ASSERT_GE(stream.size(), 16);
+    EXPECT_EQ(qFromLittleEndian<qint32>(stream.constData()), 3);
+    qint64 total = 16;
+    for (int i = 0; i < 3; ++i)
+        total += qFromLittleEndian<qint32>(stream.constData() + 4 + 4 * i);
+    EXPECT_EQ(total, stream.size());
+
+    const QList<QByteArray> back = qrpagestream::Read(stream);
+    ASSERT_EQ(back.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        TQRPageImage page;
+        ASSERT_TRUE(page.LoadFromBytes(back.at(i)));
+        EXPECT_TRUE(page == pages.Page(i));
+        EXPECT_EQ(page.ToImage(40), pages.Page(i).ToImage(40));
+    }
+    EXPECT_TRUE(qrpagestream::Read(QByteArray()).isEmpty());
+    // A cut stream gives the pages that are whole.
+    const qint32 size1 = qFromLittleEndian<qint32>(stream.constData() + 4);
+    EXPECT_EQ(qrpagestream::Read(stream.left(16 + size1 + 10)).size(), 1);
+    TQRPageImage junk;
+    EXPECT_FALSE(junk.LoadFromBytes(QByteArrayLiteral("not a page")));
+}
+
+TEST_F(ReportEngineSuite, TextRtfHtmlAndSpreadsheetExportsHoldTheTexts)
+{
+    reptest::TSampleReport s(Conn());
+    s.Report->Prepare();
+    const TQRPreparedPages& pages = s.Report->Printer()->Pages();
+    ExpectInOrder(qrexport::PlainText(pages), ExpectedSequence);
+    EXPECT_EQ(qrexport::PlainText(pages).count(QLatin1Char('\f')), 2);
+
+    const QByteArray rtf = qrexport::RtfBytes(pages);
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
+    EXPECT_TRUE(rtf.contains("\\u193?rv\\u237?zt\\u369?r\\u337?"));   // Árvíztűrő
+    EXPECT_EQ(rtf.count("\\page"), 2);
+
+    const QString html = qrexport::Html(pages, QStringLiteral("Rendelések"));
+    EXPECT_TRUE(html.contains(QStringLiteral(">Összesen Pécs: 222000<")));
+    EXPECT_EQ(html.count(QStringLiteral("class=\"page\"")), 3);
+
+    const QString xlsx = Dir.filePath(QStringLiteral("r.xlsx"));
+    ASSERT_TRUE(qrexport::ExportToXLSX(pages, xlsx));
+    const QByteArray cells = reptest::RunTool(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral("import openpyxl,sys\nws=openpyxl.load_workbook(sys.argv[1]).active\n"
+                        "print('\\n'.join('|'.join(str(c.value) for c in r if c.value is not None) for r in ws.iter_rows()))"),
+         xlsx});
+    const QString sheet = QString::fromUtf8(cells);
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Ügyfél 01 Kft.|1 000 Ft"))) << sheet.left(400).toStdString();
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Szórólap 1|10 db")));
+}
+
+}  // namespace
