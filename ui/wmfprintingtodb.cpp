@@ -13,7 +13,12 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
+#include "platform/report/qrpages.h"
+#include "platform/report/qrprinter.h"
+#include "platform/report/quickrep.h"
+#include "ui/qrpshowwmfpictures.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <memory>
@@ -403,3 +408,111 @@ void TTervixWMFPrintingTool::NaploOlvasas(TTervixQuery* Query, const QString& Ex
     Query->Close();
     Query->SQL()->SetLines(sql);
 }
+
+// --- Report-bound parts -----------------------------------------------------------
+
+namespace {
+
+QPointer<TTervixWMFPrintingTool> taskakepTool;
+
+QString TitleOf(const TQuickRep* Report)
+{
+    return Report ? Report->ReportTitle : QString();
+}
+
+}  // namespace
+
+void TTervixWMFPrintingTool::PrintAsWMFToDB()
+{
+    if (ReportNevek.isEmpty())
+        throw Exception(QStringLiteral("Nincs megadva a nyomtatás neve!"));
+    if (Kapcsolodo_Kod == 0)
+        throw Exception(QStringLiteral("Nincs megadva a kapcsolódó kód!"));
+    if (!Report)
+        return;
+    Report->Prepare();
+    StorePageStream(qrpagestream::Write(Report->Printer()->Pages()), TitleOf(Report));
+}
+
+void TTervixWMFPrintingTool::Megtekintes(TDataSet* DataSet)
+{
+    const QByteArray data = DataSet->FieldByName(QStringLiteral("data"))->AsBytes();
+    if (data.isEmpty())
+        throw Exception(QStringLiteral("Üres tétel, nincs mit nyomtatni!"));
+    QList<TQRPageImage> pages;
+    for (const QByteArray& bytes : qrpagestream::Read(data)) {
+        if (bytes.isEmpty())
+            continue;
+        TQRPageImage page;
+        if (page.LoadFromBytes(bytes))
+            pages << page;
+    }
+    qrpShowWMFPictures::ShowWMFPictures(DataSet->FieldByName(QStringLiteral("report_cim"))->AsString(), pages);
+}
+
+namespace WMFPrintingToDB {
+
+void TaskakepWMFMentes(TQuickRep* Report, int Taskaszam, int UserKod)
+{
+    try {
+        if (!taskakepTool) {
+            taskakepTool = new TTervixWMFPrintingTool(QCoreApplication::instance());
+            taskakepTool->AppendMode = true;
+            taskakepTool->User_Kod = UserKod;
+            taskakepTool->ReportNevek = {QStringLiteral("RTASKA2")};
+        }
+        taskakepTool->Report = Report;
+        taskakepTool->Kapcsolodo_Kod = Taskaszam;
+        taskakepTool->PrintAsWMFToDB();
+    } catch (const std::exception& e) {
+        TervixNaplo::NaplozHiba(QStringLiteral("Táskakép mentési hiba: ") + ExceptionMessage(e));
+    }
+}
+
+int TaskakepPDFMentes(const QString& KapcsKod, const QString& ReportCim, int UserKod, QString& HibaSzoveg,
+                      TQuickRep* Report)
+{
+    HibaSzoveg.clear();
+    TervixNaplo::Naploz(QStringLiteral("Táskakép PDF mentése adatbázisba. Kód: ") + KapcsKod
+                        + QStringLiteral(", cím: ") + ReportCim + QStringLiteral(", felhasználó: ")
+                        + IntToStr(UserKod));
+    int result = 0;
+    try {
+        if (!Report)
+            throw Exception(QStringLiteral("Nincs megadva a nyomtatvány!"));
+        const int oldIndex = Report->PrinterSettings.PrinterIndex;
+        const QString printer = AtmenetiPrinterNev();
+        const QStringList printers = qrprinters::PrinterNames();
+        int index = -1;
+        if (!printer.isEmpty())
+            for (int i = 0; i < printers.size(); ++i)
+                if (printers.at(i).trimmed().compare(printer, Qt::CaseInsensitive) == 0) {
+                    index = i;
+                    break;
+                }
+        if (index >= 0 && index < printers.size()) {
+            TervixNaplo::Naploz(QStringLiteral("Report nyomtatójának ideiglenes átállítása."));
+            Report->PrinterSettings.PrinterIndex = index;
+        } else if (!printer.isEmpty()) {
+            TervixNaplo::Naploz(QStringLiteral("A nyomtatás PrinterIndex-e hibás."));
+        }
+        QByteArray pdf;
+        try {
+            Report->Prepare();
+            pdf = Report->ExportToPDFBytes();
+        } catch (...) {
+            Report->PrinterSettings.PrinterIndex = oldIndex;
+            throw;
+        }
+        Report->PrinterSettings.PrinterIndex = oldIndex;
+        TaskakepPDFTarolas(KapcsKod, ReportCim, UserKod, pdf);
+    } catch (const std::exception& e) {
+        HibaSzoveg = ExceptionMessage(e);
+        TervixNaplo::NaplozHiba(QStringLiteral("Táska kép mentési hiba: ") + HibaSzoveg);
+        result = -1;
+    }
+    TervixNaplo::Naploz(QStringLiteral("Táskakép PDF mentése véget ért."));
+    return result;
+}
+
+}  // namespace WMFPrintingToDB
