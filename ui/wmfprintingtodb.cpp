@@ -431,6 +431,9 @@ void TTervixWMFPrintingTool::PrintAsWMFToDB()
     if (!Report)
         return;
     Report->Prepare();
+    // A report without pages leaves nothing to store.
+    if (Report->Printer()->PageCount() == 0)
+        return;
     StorePageStream(qrpagestream::Write(Report->Printer()->Pages()), TitleOf(Report));
 }
 

@@ -2,10 +2,26 @@
 // printouts, the clean-up, reading back, and the metafile rows.
 #include "ui/wmfprintingtodb.h"
 
+#include "platform/gui/dialogs.h"
+#include "ui/framepdfviewer.h"
+#include "ui/frmnyomtatasinaplomegtekinto.h"
+#include "ui/qrpshowwmfpictures.h"
+#include "ui/tervixqrprevform.h"
+#include "platform/report/qrprinter.h"
+#include "platform/db/fields.h"
+
+#include <QTabWidget>
+#include <QTableView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "platform/core/datetime.h"
 #include "platform/db/pgconnection.h"
+#include "platform/report/qrpages.h"
+#include "platform/report/quickrep.h"
 #include "tests/support/childtest.h"
 #include "tests/support/pgfixture.h"
 #include "tests/support/raised.h"
@@ -276,3 +292,199 @@ TEST_F(PrintArchive, TemporaryPdfsGoAtTheProgramsEnd)
 }
 
 }  // namespace
+
+// --- With reports ----------------------------------------------------------------------
+
+namespace {
+
+// A report of three pages whose rows read "<Text> n".
+class TRowsReport {
+public:
+    explicit TRowsReport(const QString& text)
+    {
+        report.ReportTitle = QStringLiteral("Táskakép");
+        auto* d = report.CreateBand(rbDetail);
+        d->Height = 30;
+        auto* row = d->Add<TQRLabel>();
+        row->SetBounds(0, 0, 400, 25);
+        row->OnPrint = [this, text](TQRPrintable*, QString& value) { value = text + u' ' + QString::number(n); };
+        report.PrintIfEmpty = false;
+        report.OnNeedData = [this](QObject*, bool& more) {
+            more = n < 80;
+            if (more)
+                ++n;
+        };
+        report.BeforePrint = [this](TQuickRep*, bool&) { n = 0; };
+    }
+    TQuickRep report;
+    int n = 0;
+};
+
+}  // namespace
+
+TEST_F(PrintArchive, PdfOfAReportTwiceSharesItsPictureOneCharacterMoreIsAnotherOne)
+{
+    TRowsReport a(QStringLiteral("Mennyiség 1200 db")), b(QStringLiteral("Mennyiség 1201 db"));
+    QString error;
+    EXPECT_EQ(TaskakepPDFMentes(QStringLiteral("7"), QStringLiteral("Táskakép"), 5, error, &a.report), 0) << error.toStdString();
+    EXPECT_EQ(TaskakepPDFMentes(QStringLiteral("7"), QStringLiteral("Táskakép"), 5, error, &a.report), 0);
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(Pictures(), 1);
+    EXPECT_EQ(TaskakepPDFMentes(QStringLiteral("7"), QStringLiteral("Táskakép"), 5, error, &b.report), 0);
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(Pictures(), 2);
+    const QByteArray pdf = TaskakepPDFBetoltes(Db().QueryValue(QStringLiteral("select min(kod) from nyomtatas_naplo")).toInt());
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(pdf, a.report.ExportToPDFBytes());
+
+    EXPECT_EQ(TaskakepPDFMentes(QStringLiteral("7"), QStringLiteral("T"), 5, error, nullptr), -1);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(TaskakepPDFMentes(QStringLiteral("hét"), QStringLiteral("T"), 5, error, &a.report), -1);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(Rows(), 3);
+}
+
+TEST_F(PrintArchive, MetafilePagesOfAReport)
+{
+    TRowsReport r(QStringLiteral("Sor"));
+    TTervixWMFPrintingTool tool;
+    EXPECT_EQ(RaisedMessage([&] { tool.PrintAsWMFToDB(); }), QStringLiteral("Nincs megadva a nyomtatás neve!"));
+    tool.ReportNevek = {QStringLiteral("RTASKA2")};
+    EXPECT_EQ(RaisedMessage([&] { tool.PrintAsWMFToDB(); }), QStringLiteral("Nincs megadva a kapcsolódó kód!"));
+    tool.Kapcsolodo_Kod = 7;
+    tool.User_Kod = 5;
+    tool.Report = &r.report;
+    tool.PrintAsWMFToDB();
+    tool.User_Kod = 6;
+    tool.PrintAsWMFToDB();
+    // The same pages again: the row archived before gets the new print.
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select report_nev, report_cim, kapcsolodo_kod, userkod, modositva >= feltoltve,"
+                                            " crc_string like 'SHA256-%' from nyomtatas_naplo")),
+              QStringList{"RTASKA2|Táskakép|7|6|t|t"});
+    const QByteArray stream = QByteArray::fromHex(
+        Db().QueryValue(QStringLiteral("select encode(data, 'hex') from nyomtatas_naplo")).toLatin1());
+    const QList<QByteArray> pages = qrpagestream::Read(stream);
+    ASSERT_EQ(pages.size(), 3);
+    TQRPageImage last;
+    ASSERT_TRUE(last.LoadFromBytes(pages.at(2)));
+    EXPECT_TRUE(last.ContainsText(QStringLiteral("Sor 80"), Qt::CaseSensitive));
+
+    // Append mode keeps every print; a report without pages stores nothing.
+    TTervixWMFPrintingTool appending;
+    appending.AppendMode = true;
+    appending.ReportNevek = {QStringLiteral("RTASKA2")};
+    appending.Kapcsolodo_Kod = 7;
+    appending.Report = &r.report;
+    appending.PrintAsWMFToDB();
+    TRowsReport empty(QStringLiteral("Sor"));
+    empty.report.BeforePrint = [](TQuickRep*, bool& print) { print = false; };
+    appending.Report = &empty.report;
+    appending.PrintAsWMFToDB();
+    EXPECT_EQ(Rows(), 2);
+}
+
+// --- The viewer ---------------------------------------------------------------------------
+
+TEST_F(PrintArchive, ViewerListsTheJobBagsPrintsAndShowsThem)
+{
+    Db().Exec(QStringLiteral(
+        "delete from taska; delete from felhasznalo; delete from partner;"
+        "insert into felhasznalo (kod, nev) values (5, 'Kiss Anna');"
+        "insert into partner (code, company) values (1, 'Nyomda Kft.');"
+        "insert into taska (szam, taskaszam, partner) values (7, '2024/0007', 1), (8, '2024/0008', 1)"));
+    TRowsReport r(QStringLiteral("Sor"));
+    TTervixWMFPrintingTool tool;
+    tool.ReportNevek = {QStringLiteral("RTASKA2")};
+    tool.Kapcsolodo_Kod = 7;
+    tool.User_Kod = 5;
+    tool.Report = &r.report;
+    tool.PrintAsWMFToDB();
+    QString error;
+    ASSERT_EQ(TaskakepPDFMentes(QStringLiteral("7"), QStringLiteral("Táskakép"), 5, error, &r.report), 0);
+    ASSERT_EQ(TaskakepPDFMentes(QStringLiteral("8"), QStringLiteral("Táskakép"), 5, error, &r.report), 0);
+    Db().Exec(QStringLiteral("update nyomtatas_naplo set modositva = modositva - interval '1 day' where report_nev = 'RTASKA2'"));
+
+    std::unique_ptr<Tfrm_NyomtatasiNaploMegtekinto, TFormDeleter> w(CreateForm<Tfrm_NyomtatasiNaploMegtekinto>(nullptr));
+    w->FReportNev = QStringLiteral("RTASKA2");
+    w->FAdatTipus = QStringLiteral("taska");
+    w->FKonkretAdatKod = 7;
+    w->Prepare();
+    EXPECT_EQ(w->Edit1->text(), "2024/0007");
+    // Newest first; only the job bag's rows; the grid shows user and time.
+    ASSERT_EQ(w->q->RecordCount(), 2);
+    EXPECT_EQ(w->q->FieldByName(QStringLiteral("report_nev"))->AsString(), "RTASKA2PDFV1");
+    EXPECT_EQ(w->q->FieldByName(QStringLiteral("usernev"))->AsString(), "Kiss Anna");
+    EXPECT_EQ(w->q->FieldByName(QStringLiteral("adatmezo"))->AsString(), "2024/0007");
+    EXPECT_EQ(w->cxGrid1->model()->columnCount(), 2);
+
+    // The PDF row opens in the PDF page from a temporary file.
+    w->Megnez();
+    const QString pdf = w->FLastPDFFN;
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(w->FPDFFrame->PageCount(), 3);
+    EXPECT_EQ(w->g_alap->currentWidget(), w->g_pdf_nezet);
+
+    // The metafile row opens in the preview; the PDF file is gone.
+    w->q->Next();
+    {
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("Tfrm_NyomtatasiKep"), [](TForm* f) {
+            auto* p = qobject_cast<Tfrm_NyomtatasiKep*>(f);
+            EXPECT_EQ(p->FQRPrinter->PageCount(), 3);
+            EXPECT_TRUE(p->FQRPrinter->GetPage(3).ContainsText(QStringLiteral("Sor 80"), Qt::CaseSensitive));
+            return mrOk;
+        });
+        w->Megnez();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(w->FLastPDFFN.isEmpty());
+
+    // Showing a PDF again and closing the window removes its file.
+    w->q->First();
+    w->Megnez();
+    const QString second = w->FLastPDFFN;
+    ASSERT_TRUE(QFile::exists(second));
+    w->Close();
+    EXPECT_FALSE(QFile::exists(second));
+
+    // A job-bag number that does not exist.
+    w->Edit1->setText(QStringLiteral("2024/9999"));
+    {
+        TDialogScript script;
+        script.Expect(QStringLiteral("Hibás táskaszám!"), QStringLiteral("OK"));
+        w->TervixPNGButton2->click();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    w->FAdatTipus = QStringLiteral("PARTNER");
+    EXPECT_EQ(RaisedMessage([&] { w->Prepare(); }), QStringLiteral("Hibás adattípus!"));
+}
+
+TEST_F(PrintArchive, StoredPagesWithoutAnyShowNothingToPrint)
+{
+    TDialogScript script;
+    script.Expect(QStringLiteral("Nincs mit nyomtatni!"), QStringLiteral("OK"));
+    qrpShowWMFPictures::ShowWMFPictures(QStringLiteral("Üres"), {TQRPageImage()});
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+}
+
+// In a child: a database without the picture table.
+TEST_F(PrintArchive, DISABLED_ViewerWithoutThePictureTable)
+{
+    Db().Exec(QStringLiteral("drop table nyomt_naplo_kepek;"
+                             "insert into nyomtatas_naplo (report_nev, kapcsolodo_kod, modositva) values ('MASIK', 7, now())"));
+    std::unique_ptr<Tfrm_NyomtatasiNaploMegtekinto, TFormDeleter> w(CreateForm<Tfrm_NyomtatasiNaploMegtekinto>(nullptr));
+    w->FReportNev = QStringLiteral("MASIK");
+    w->FAdatTipus = QStringLiteral("TASKA");
+    w->Prepare();
+    EXPECT_EQ(w->FWPT->ReportNevek, QStringList{"MASIK"});
+    ASSERT_EQ(w->q->RecordCount(), 1);
+    EXPECT_EQ(RaisedMessage([&] { w->Megnez(); }), QStringLiteral("Ismeretlen nyomtatás napló rekordtípus (MASIK)!"));
+}
+
+TEST_F(PrintArchive, ViewerNamesARowOfAnUnknownKindWithoutThePictureTable)
+{
+    const tvxtest::TChildResult r =
+        tvxtest::TChildTest(QStringLiteral("PrintArchive.DISABLED_ViewerWithoutThePictureTable")).Run();
+    EXPECT_TRUE(r.Ok()) << r.Output.constData() << r.Errors.constData();
+}
