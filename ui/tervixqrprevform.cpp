@@ -53,17 +53,6 @@ bool selectingPage = false;
 
 TQRTervixPreviewInterface previewInterface;
 
-// Registers the window with the engine when the program starts.
-struct TRegistration {
-    TRegistration() { qrpreview::RegisterPreviewInterface(&previewInterface); }
-    ~TRegistration()
-    {
-        if (qrpreview::PreviewInterface() == &previewInterface)
-            qrpreview::RegisterPreviewInterface(nullptr);
-        reportTitle.clear();
-    }
-} registration;
-
 // Draws page r + 1 of the preview's printer into its cell, with its number.
 class TThumbDelegate : public QStyledItemDelegate {
 public:
@@ -805,6 +794,18 @@ QString PdfMailFileName(const QString& ReportTitle)
 TQuickRep* CurrentReport()
 {
     return currentReport.data();
+}
+
+void Initialization()
+{
+    qrpreview::RegisterPreviewInterface(&previewInterface);
+}
+
+void Finalization()
+{
+    if (qrpreview::PreviewInterface() == &previewInterface)
+        qrpreview::RegisterPreviewInterface(nullptr);
+    reportTitle.clear();
 }
 
 }  // namespace TervixQRPrevForm

@@ -143,6 +143,11 @@ private:
 
 namespace TervixQRPrevForm {
 
+// Start-up: every preview of the engine opens this window from then on.
+// Finalization: the engine's plain preview again; the stored title cleared.
+void Initialization();
+void Finalization();
+
 // The next preview window hides its Print / Pdfexport button.
 void HidePrintButtonOnce();
 void HidePdfExportButtonOnce();

@@ -10,6 +10,10 @@
 #include "tests/support/qtprinters.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -59,6 +63,14 @@ public:
     TQuickRep report;
     int n = 0;
 };
+
+// Every preview of the engine opens the program's window.
+class TPreviewEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { TervixQRPrevForm::Initialization(); }
+    void TearDown() override { TervixQRPrevForm::Finalization(); }
+};
+[[maybe_unused]] auto* env = ::testing::AddGlobalTestEnvironment(new TPreviewEnvironment);
 
 using TPreviewPtr = std::unique_ptr<Tfrm_NyomtatasiKep, TFormDeleter>;
 
@@ -355,6 +367,78 @@ TEST(ReportPreview, TheEngineOpensThisWindow)
     });
     r.report.PreviewModal();
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+}
+
+TEST(ReportPreview, Keys)
+{
+    TTestReport r;
+    TPreviewPtr w = Open(r.report);
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers shift;
+        int from, to;
+    };
+    const Case cases[] = {
+        {Qt::Key_PageDown, Qt::NoModifier, 1, 2},   {Qt::Key_PageUp, Qt::NoModifier, 2, 1},
+        {Qt::Key_PageDown, Qt::ControlModifier, 1, 3}, {Qt::Key_PageUp, Qt::ControlModifier, 3, 1},
+        {Qt::Key_End, Qt::NoModifier, 1, 3},        {Qt::Key_Home, Qt::NoModifier, 3, 1},
+        {Qt::Key_PageUp, Qt::NoModifier, 1, 1},     {Qt::Key_PageDown, Qt::NoModifier, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        w->SelectPage(c.from);
+        w->HandleKey(c.key, c.shift);
+        EXPECT_EQ(w->QRPreview->PageNumber(), c.to);
+    }
+    // Up at the top of page 2 shows the lower part of page 1.
+    w->resize(600, 300);
+    w->SetZoom(100);
+    QCoreApplication::processEvents();
+    QScrollBar* bar = w->QRPreview->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    w->SelectPage(2);
+    bar->setValue(0);
+    w->HandleKey(Qt::Key_Up, Qt::NoModifier);
+    EXPECT_EQ(w->QRPreview->PageNumber(), 1);
+    EXPECT_EQ(bar->value(), bar->maximum() - bar->singleStep());
+}
+
+TEST(ReportPreview, EscClosesButNotWhilePrinting)
+{
+    TTestReport r;
+    TPreviewPtr w = Open(r.report);
+    w->ExitButton->setEnabled(false);
+    w->Close();
+    EXPECT_TRUE(w->isVisible());
+    w->ExitButton->setEnabled(true);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->QRPreview, &esc);
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST(ReportPreview, PrintingWithoutAnyPrinterSaysSo)
+{
+    TTestReport r;
+    TPreviewPtr w = Open(r.report);
+    if (!qrprinters::PrinterNames().isEmpty())
+        GTEST_SKIP() << "the machine has printers";
+    TDialogScript script;
+    script.Expect(QStringLiteral("A nyomtatás nem indítható!"), QStringLiteral("OK"));
+    w->Print->trigger();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_TRUE(w->Print->isEnabled());
+    EXPECT_TRUE(w->ExitButton->isEnabled());
+}
+
+TEST(ReportPreview, CopiesThePageToTheClipboard)
+{
+    TTestReport r;
+    TPreviewPtr w = Open(r.report);
+    QApplication::clipboard()->clear();
+    w->copybutton->trigger();
+    const QImage image = QApplication::clipboard()->image();
+    EXPECT_FALSE(image.isNull());
+    EXPECT_GT(image.height(), image.width());
 }
 
 }  // namespace

@@ -52,9 +52,11 @@ public:
     {
         DbSuite::SetUpTestSuite();
         SetGlobalPgConnection(Conn());
+        TervixQRPrevForm::Initialization();
     }
     static void TearDownTestSuite()
     {
+        TervixQRPrevForm::Finalization();
         SetGlobalPgConnection(nullptr);
         DbSuite::TearDownTestSuite();
     }
