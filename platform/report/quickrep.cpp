@@ -75,10 +75,13 @@ void TQRPrintable::SetParentBand(TQRBand* band)
         return;
     if (FParentBand)
         FParentBand->FControls.removeAll(this);
+    QObject* oldBand = FParentBand;
     FParentBand = band;
     if (band) {
         band->FControls.append(this);
-        setParent(band);
+        // A control owned elsewhere (a table column) keeps its owner.
+        if (!parent() || parent() == oldBand)
+            setParent(band);
     }
 }
 
@@ -140,6 +143,11 @@ static QStringList LinesOf(const TQRPrintable& c, const QString& text, double wi
     return {one};
 }
 
+double TQRCustomLabel::AutoSizeWidth(const QString& text) const
+{
+    return qrfonts::TextWidth(Font, text) + 1;
+}
+
 double TQRCustomLabel::NeededHeight() const
 {
     if (!AutoStretch)
@@ -152,7 +160,7 @@ double TQRCustomLabel::PrintTo(TQRPageImage& page, QPointF origin, double)
 {
     const QString text = FinalText();
     if (AutoSize && !WordWrap) {
-        const double w = qrfonts::TextWidth(Font, text) + 1;
+        const double w = AutoSizeWidth(text);
         if (Alignment & Qt::AlignRight)
             Left += Width - w;
         else if (Alignment & Qt::AlignHCenter)

@@ -162,6 +162,8 @@ public:
     double NeededHeight() const override;
     // The text after the OnPrint handler.
     QString FinalText();
+    // The width an auto-sized control takes for a text in its font.
+    double AutoSizeWidth(const QString& text) const;
 };
 
 class TQRLabel : public TQRCustomLabel {
