@@ -47,10 +47,10 @@ Tqrp_ShowWMFPictures::Tqrp_ShowWMFPictures(QObject* owner)
 
     BeforePrint = [this](TQuickRep*, bool&) { FSzam = 0; };
     OnNeedData = [this](QObject*, bool& MoreData) {
-        MoreData = FNyomtatando && FSzam >= 0 && FSzam < FNyomtatando->size();
+        MoreData = FNyomtatando && FSzam >= 0 && FSzam < int(FNyomtatando->size());
     };
     QRLoopBand1->BeforePrint = [this](TQRBand*, bool& PrintBand) {
-        PrintBand = FNyomtatando && FSzam >= 0 && FSzam < FNyomtatando->size();
+        PrintBand = FNyomtatando && FSzam >= 0 && FSzam < int(FNyomtatando->size());
         if (PrintBand)
             qri_kep->StoredPage = &FNyomtatando->at(FSzam++);
     };
@@ -74,13 +74,13 @@ Tqrp_ShowWMFPictures* ShowWMFPicturesReport()
     return report;
 }
 
-void ShowWMFPictures(const QString& Title, const QList<TQRPageImage>& Pictures)
+void ShowWMFPictures(const QString& Title, const std::vector<TQRPageImage>& Pictures)
 {
-    QList<TQRPageImage> pages;
+    std::vector<TQRPageImage> pages;
     for (const TQRPageImage& p : Pictures)
         if (!p.IsEmpty())
-            pages << p;
-    if (pages.isEmpty()) {
+            pages.push_back(p);
+    if (pages.empty()) {
         frmTervixMsgDialog::TervixShowMessage(QStringLiteral("Nincs mit nyomtatni!"));
         return;
     }

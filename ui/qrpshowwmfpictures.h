@@ -4,8 +4,9 @@
 
 #include "platform/report/quickrep.h"
 
-#include <QList>
 #include <QString>
+
+#include <vector>
 
 class TQRPageImage;
 
@@ -28,7 +29,7 @@ public:
     TQRStoredPageImage* qri_kep;
 
     // The pictures to print and the index of the next one (-1 between runs).
-    const QList<TQRPageImage>* FNyomtatando = nullptr;
+    const std::vector<TQRPageImage>* FNyomtatando = nullptr;
     int FSzam = -1;
 
     // Sizes the loop band and the picture to the page.
@@ -41,6 +42,6 @@ namespace qrpShowWMFPictures {
 Tqrp_ShowWMFPictures* ShowWMFPicturesReport();
 // Prints the pages (empty ones skipped) into the preview, modally; with no
 // page the message "Nincs mit nyomtatni!".
-void ShowWMFPictures(const QString& Title, const QList<TQRPageImage>& Pictures);
+void ShowWMFPictures(const QString& Title, const std::vector<TQRPageImage>& Pictures);
 
 }  // namespace qrpShowWMFPictures

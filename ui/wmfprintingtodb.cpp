@@ -16,6 +16,7 @@
 #include "platform/report/qrpages.h"
 #include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
+#include "ui/kxquickreptools.h"
 #include "ui/qrpshowwmfpictures.h"
 
 #include <QCoreApplication>
@@ -428,13 +429,16 @@ void TTervixWMFPrintingTool::PrintAsWMFToDB()
         throw Exception(QStringLiteral("Nincs megadva a nyomtatás neve!"));
     if (Kapcsolodo_Kod == 0)
         throw Exception(QStringLiteral("Nincs megadva a kapcsolódó kód!"));
-    if (!Report)
+    TKXQRWMFExporterTool exporter(this);
+    exporter.GenRandomFileName();
+    exporter.SetReport(Report);
+    exporter.ExportIt();
+    // A report without pages leaves nothing to store. The exporter's own
+    // checksum string is not used: StorePageStream keys the row by SHA-256.
+    const QByteArray pages = exporter.ResultAsStream();
+    if (qrpagestream::Read(pages).isEmpty())
         return;
-    Report->Prepare();
-    // A report without pages leaves nothing to store.
-    if (Report->Printer()->PageCount() == 0)
-        return;
-    StorePageStream(qrpagestream::Write(Report->Printer()->Pages()), TitleOf(Report));
+    StorePageStream(pages, TitleOf(Report));
 }
 
 void TTervixWMFPrintingTool::Megtekintes(TDataSet* DataSet)
@@ -442,14 +446,8 @@ void TTervixWMFPrintingTool::Megtekintes(TDataSet* DataSet)
     const QByteArray data = DataSet->FieldByName(QStringLiteral("data"))->AsBytes();
     if (data.isEmpty())
         throw Exception(QStringLiteral("Üres tétel, nincs mit nyomtatni!"));
-    QList<TQRPageImage> pages;
-    for (const QByteArray& bytes : qrpagestream::Read(data)) {
-        if (bytes.isEmpty())
-            continue;
-        TQRPageImage page;
-        if (page.LoadFromBytes(bytes))
-            pages << page;
-    }
+    std::vector<TQRPageImage> pages;
+    TKXQRWMFExporterTool::ExtractToMetaFiles(data, pages);
     qrpShowWMFPictures::ShowWMFPictures(DataSet->FieldByName(QStringLiteral("report_cim"))->AsString(), pages);
 }
 
@@ -484,30 +482,29 @@ int TaskakepPDFMentes(const QString& KapcsKod, const QString& ReportCim, int Use
         if (!Report)
             throw Exception(QStringLiteral("Nincs megadva a nyomtatvány!"));
         const int oldIndex = Report->PrinterSettings.PrinterIndex;
-        const QString printer = AtmenetiPrinterNev();
-        const QStringList printers = qrprinters::PrinterNames();
-        int index = -1;
-        if (!printer.isEmpty())
-            for (int i = 0; i < printers.size(); ++i)
-                if (printers.at(i).trimmed().compare(printer, Qt::CaseInsensitive) == 0) {
-                    index = i;
-                    break;
-                }
-        if (index >= 0 && index < printers.size()) {
+        const int index = kxquickreptools::FindPrinterIndex(AtmenetiPrinterNev());
+        if (index >= 0 && index < qrprinters::PrinterCount()) {
             TervixNaplo::Naploz(QStringLiteral("Report nyomtatójának ideiglenes átállítása."));
             Report->PrinterSettings.PrinterIndex = index;
-        } else if (!printer.isEmpty()) {
+        } else if (index >= 0) {
             TervixNaplo::Naploz(QStringLiteral("A nyomtatás PrinterIndex-e hibás."));
         }
         QByteArray pdf;
         try {
-            Report->Prepare();
-            pdf = Report->ExportToPDFBytes();
+            kxquickreptools::ExportReportToPDFStream(Report, pdf, true);
         } catch (...) {
             Report->PrinterSettings.PrinterIndex = oldIndex;
             throw;
         }
         Report->PrinterSettings.PrinterIndex = oldIndex;
+        try {
+            QByteArray patched;
+            kxquickreptools::DepersonalizePDF(pdf, patched);
+            if (!patched.isEmpty())
+                pdf = patched;
+        } catch (const std::exception& e) {
+            TervixNaplo::NaplozHiba(QStringLiteral("PDF Stream deperszonalizálási hiba: ") + ExceptionMessage(e));
+        }
         TaskakepPDFTarolas(KapcsKod, ReportCim, UserKod, pdf);
     } catch (const std::exception& e) {
         HibaSzoveg = ExceptionMessage(e);

@@ -466,7 +466,7 @@ TEST_F(PrintArchive, StoredPagesWithoutAnyShowNothingToPrint)
 {
     TDialogScript script;
     script.Expect(QStringLiteral("Nincs mit nyomtatni!"), QStringLiteral("OK"));
-    qrpShowWMFPictures::ShowWMFPictures(QStringLiteral("Üres"), {TQRPageImage()});
+    qrpShowWMFPictures::ShowWMFPictures(QStringLiteral("Üres"), std::vector<TQRPageImage>(1));
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
 }
 
