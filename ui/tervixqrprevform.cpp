@@ -98,7 +98,7 @@ QAction* AddButton(QToolBar* bar, const char* name, const QString& hint, const Q
 QWidget* TQRTervixPreviewInterface::Show(TQRPrinter* printer)
 {
     auto* w = CreateForm<Tfrm_NyomtatasiKep>(nullptr, printer);
-    w->setAttribute(Qt::WA_DeleteOnClose, true);
+    w->FreeOnClose = true;
     w->Show();
     return w;
 }
@@ -751,6 +751,8 @@ bool Tfrm_NyomtatasiKep::CloseQuery()
 void Tfrm_NyomtatasiKep::DoClose(TCloseAction& Action)
 {
     TTervixDevExForm::DoClose(Action);
+    if (FreeOnClose)
+        Action = caFree;
     if (FQRPrinter)
         FQRPrinter->ClosePreview(this);
     QApplication::processEvents();

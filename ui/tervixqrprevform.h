@@ -95,6 +95,8 @@ public:
     int LastProgress = 0;
     int ThumbFontHeight = 0, ThumbDrawHeight = 0, ThumbDrawWidth = 0, ThumbTopMargin = 0, ThumbLeftMargin = 0;
     bool ShowThumbs = true, ShowSearch = true;
+    // A window shown not modal frees itself when it closes.
+    bool FreeOnClose = false;
 
     // The normal show, then UpdateInfo.
     void Show();

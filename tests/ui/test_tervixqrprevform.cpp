@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QScrollBar>
@@ -367,6 +368,18 @@ TEST(ReportPreview, TheEngineOpensThisWindow)
     });
     r.report.PreviewModal();
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+
+    // Not modal: the window stays up and goes when it closes.
+    r.report.Preview();
+    QPointer<Tfrm_NyomtatasiKep> w;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<Tfrm_NyomtatasiKep*>(top); p && p->isVisible())
+            w = p;
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->StatusPanels[1]->text(), "Oldal 1 / 3");
+    w->ExitButton->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(w);
 }
 
 TEST(ReportPreview, Keys)
