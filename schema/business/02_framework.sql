@@ -156,3 +156,40 @@ CREATE TABLE gridszinezes (
 );
 ALTER SEQUENCE gridszinezes_kod_seq OWNED BY gridszinezes.kod;
 CREATE INDEX ix_gridszinezes_gridnev_kulcs ON gridszinezes (gridnev, kulcs);
+-- Print archive: what was printed for a record (metafile pages in data, or
+-- a PDF held in nyomt_naplo_kepek through kep_kod). crc_string holds a
+-- SHA-256 text (older rows: the former short checksum).
+CREATE SEQUENCE nyomtatas_naplo_kod_seq;
+CREATE TABLE nyomtatas_naplo (
+    kod             integer PRIMARY KEY DEFAULT nextval('nyomtatas_naplo_kod_seq'),
+    report_nev      varchar(50),
+    report_cim      text,
+    crc_string      varchar(120),
+    kapcsolodo_kod  integer,
+    data            bytea,
+    feltoltve       timestamp,
+    modositva       timestamp,
+    userkod         integer,
+    kep_kod         integer
+);
+ALTER SEQUENCE nyomtatas_naplo_kod_seq OWNED BY nyomtatas_naplo.kod;
+CREATE INDEX ix_nyomtatas_naplo_kapcsolodo ON nyomtatas_naplo (kapcsolodo_kod, report_nev);
+CREATE INDEX ix_nyomtatas_naplo_kep_kod ON nyomtatas_naplo (kep_kod);
+
+-- Print archive: one row per distinct PDF, shared by identical printouts;
+-- crc_string is the PDF's checksum, "-" and the related key.
+CREATE SEQUENCE nyomt_naplo_kepek_kod_seq;
+CREATE TABLE nyomt_naplo_kepek (
+    kod             integer PRIMARY KEY DEFAULT nextval('nyomt_naplo_kepek_kod_seq'),
+    adat            bytea,
+    crc_string      varchar(120),
+    report_nev      varchar(50),
+    kapcsolodo_kod  integer,
+    report_cim      text,
+    x_ins_user      integer,
+    x_ins_date      timestamp DEFAULT current_timestamp,
+    x_mod_user      integer,
+    x_mod_date      timestamp
+);
+ALTER SEQUENCE nyomt_naplo_kepek_kod_seq OWNED BY nyomt_naplo_kepek.kod;
+CREATE INDEX ix_nyomt_naplo_kepek_crc ON nyomt_naplo_kepek (crc_string);

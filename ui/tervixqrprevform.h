@@ -1,0 +1,175 @@
+#pragma once
+// The program's report preview: every preview of the report engine opens
+// this window (registered at start-up). Prepared pages with zoom, page
+// navigation, thumbnails and text search; printing, copying a page, saving
+// as PDF and sending the PDF through the e-mail composer.
+
+#include "framework/tervixformdevexunit.h"
+#include "platform/report/qrpreview.h"
+#include "platform/report/quickrep.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QPrinter;
+class QStatusBar;
+class QTabWidget;
+class QTableWidget;
+class QToolBar;
+class QToolButton;
+class QWidget;
+class TQRPrinter;
+
+class TQRTervixPreviewInterface : public TQRPreviewInterface {
+public:
+    QWidget* Show(TQRPrinter* printer) override;
+    void ShowModal(TQRPrinter* printer) override;
+};
+
+// The engine's search dialog: the text and whether case matters.
+class TSearchDlg : public TForm {
+    Q_OBJECT
+public:
+    explicit TSearchDlg(QObject* AOwner = nullptr);
+    ~TSearchDlg() override;
+    QLabel* Label1 = nullptr;
+    QLineEdit* SearchEdit = nullptr;
+    QCheckBox* MatchCase = nullptr;
+    TButton* OKBtn = nullptr;
+    TButton* CancelBtn = nullptr;
+};
+
+class Tfrm_NyomtatasiKep : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    Tfrm_NyomtatasiKep(QObject* AOwner, TQRPrinter* APrinter);   // CreatePreview
+    ~Tfrm_NyomtatasiKep() override;
+
+    // Controls.
+    TQRPreview* QRPreview = nullptr;
+    QStatusBar* StatusBar = nullptr;
+    QLabel* StatusPanels[4];
+    QTabWidget* Tabs = nullptr;
+    QWidget* TabThumbs = nullptr;
+    QTableWidget* ThumbGrid = nullptr;
+    QWidget* TabSearchResult = nullptr;
+    QGroupBox* SearchGroup = nullptr;
+    QLabel* SearchTextLabel = nullptr;
+    QListWidget* SearchResultBox = nullptr;
+    QToolBar* ToolBar = nullptr;
+    QAction* ZoomFit = nullptr;
+    QAction* ZoomToWidth = nullptr;
+    QAction* Zoom100 = nullptr;
+    QAction* ZoomPickButton = nullptr;
+    QMenu* Zoommenu = nullptr;
+    QAction* FirstPage = nullptr;
+    QAction* PreviousPage = nullptr;
+    QLineEdit* Oldalszam = nullptr;
+    QAction* OldalszamItem = nullptr;
+    QAction* nextPage = nullptr;
+    QAction* LastPage = nullptr;
+    QAction* dxBarButton1 = nullptr;
+    QAction* FindButton = nullptr;
+    QAction* copybutton = nullptr;
+    QAction* Pdfexport = nullptr;
+    QAction* bbSendMail = nullptr;
+    QAction* PrintSetup = nullptr;
+    QAction* Print = nullptr;
+    QAction* CancelButton = nullptr;
+    QAction* ExitButton = nullptr;
+
+    // Fields.
+    TQRPrinter* FQRPrinter = nullptr;
+    TQRPrinterOrientation FReportOrientation = poPortrait;
+    int LastProgress = 0;
+    int ThumbFontHeight = 0, ThumbDrawHeight = 0, ThumbDrawWidth = 0, ThumbTopMargin = 0, ThumbLeftMargin = 0;
+    bool ShowThumbs = true, ShowSearch = true;
+    // A window shown not modal frees itself when it closes.
+    bool FreeOnClose = false;
+
+    // The normal show, then UpdateInfo.
+    void Show();
+    // The pages into a PDF file; raises when the file cannot be written.
+    bool SaveAsPdf(const QString& FileName);
+    void UpdateInfo();
+    void SelectPage(int aPageNumber);
+    void EnableButtons(bool Value);
+
+    // The printer the Print button prints on: set up from the report's
+    // printer settings; the printer set-up changes it (a PDF file printer
+    // too).
+    QPrinter* OutputPrinter();
+
+    // Handlers.
+    void QRPreviewPageAvailable(int PageNum);
+    void QRPreviewProgressUpdate(int Progress);
+    void OldalszamCurChange();
+    void FindButtonClick();
+    void SearchResultBoxClick(QListWidgetItem* Item);
+    void ThumbGridSelect(int Row);
+    void copybuttonClick();
+    void PrintClick();
+    void PrintSetupClick();
+    void PdfexportClick();
+    void bbSendMailClick();
+    void CancelButtonClick();
+    void ResizeThumb();
+    void SetZoom(int Zoom);
+    // The key handling of the window (PgUp/PgDn, Home/End, Up/Down, Esc).
+    void HandleKey(int Key, Qt::KeyboardModifiers Shift);
+    // The wheel: Delta > 0 is up.
+    void HandleWheel(int Delta, Qt::KeyboardModifiers Shift);
+
+protected:
+    void KeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    bool CloseQuery() override;
+    void DoClose(TCloseAction& Action) override;
+    bool eventFilter(QObject* Watched, QEvent* E) override;
+
+private:
+    void RunAction(const std::function<void()>& Action, bool WithExit = false);
+    void PrintPages();
+    std::unique_ptr<QPrinter> FOutputPrinter;
+};
+
+namespace TervixQRPrevForm {
+
+// Start-up: every preview of the engine opens this window from then on.
+// Finalization: the engine's plain preview again; the stored title cleared.
+void Initialization();
+void Finalization();
+
+// The next preview window hides its Print / Pdfexport button.
+void HidePrintButtonOnce();
+void HidePdfExportButtonOnce();
+void SetBarItemVisible(QAction* Item, bool Visible);
+
+// The suite's e-mail composer (set by the communication module): HTML body,
+// kind of letter, record key, partner key, copy to the mail robot, subject,
+// recipients and attachment paths one per line; true when the letter was
+// sent. Unassigned, sending does nothing.
+extern std::function<bool(const QString& aHTML, const QString& aTipus, int aKod, int aPartnerKod,
+                          bool aAddRobot, const QString& aTargy, const QString& aCimzettek,
+                          const QString& aCsatolmany)>
+    EmailSzerkesztoMegnyitasaProc;
+
+// The PDF file names of the window: the saved name the save dialog's answer
+// becomes, and the attachment of the e-mail.
+QString PdfSaveFileName(const QString& Chosen);
+QString PdfMailFileName(const QString& ReportTitle);
+
+// The report of the preview shown now (nullptr when its pages come from no report).
+TQuickRep* CurrentReport();
+
+}  // namespace TervixQRPrevForm
