@@ -11,6 +11,7 @@
 #include "ui/cxdbsablonmemo.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -98,6 +99,9 @@ Tfrm_GetValue::Tfrm_GetValue(QObject* AOwner) : TTervixDevExForm(AOwner)
     named(rb_igen, "rb_igen");
     rb_nem = new QRadioButton(QStringLiteral("nem"));
     named(rb_nem, "rb_nem");
+    auto* yesNo = new QButtonGroup(this);
+    yesNo->addButton(rb_igen);
+    yesNo->addButton(rb_nem);
     p_boolean->AddItem(rb_igen, QString(), ahLeft);
     p_boolean->AddItem(rb_nem, QString(), ahLeft);
 
