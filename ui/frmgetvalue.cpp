@@ -198,11 +198,20 @@ Tfrm_GetValue::Tfrm_GetValue(QObject* AOwner) : TTervixDevExForm(AOwner)
     buttons->AddItem(b_OK, QString(), ahRight);
     buttons->AddItem(cxButton2, QString(), ahRight);
     connect(b_OK, &QPushButton::clicked, this, [this] { b_OKClick(b_OK); });
+    // one group at a time (the form is sized to its content when created)
+    for (TLayoutGroup* g : lc_alap->findChildren<TLayoutGroup*>(QString(), Qt::FindDirectChildrenOnly))
+        g->SetVisible(g == p_str);
 }
 
 Tfrm_GetValue::~Tfrm_GetValue()
 {
     BeforeDestruction();
+}
+
+void Tfrm_GetValue::RefreshFormProperties()
+{
+    SetCanSaveUserSetting(false);
+    TTervixDevExForm::RefreshFormProperties();
 }
 
 TLayoutGroup* Tfrm_GetValue::GroupOfMode(TTervixGetValueType AMode) const

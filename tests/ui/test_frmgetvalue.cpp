@@ -472,6 +472,8 @@ TEST(ValueDialog, PngGrab)
         Tfrm_GetValue* d = Dlg(f);
         d->d_kezd->SetDate(QDate(2025, 4, 1));
         d->d_vege->SetDate(QDate(2025, 6, 30));
+        EXPECT_EQ(d->WindowState(), wsNormal);
+        EXPECT_LT(d->height(), 200);
         EXPECT_TRUE(d->grab().save(path));
         return TModalResult(mrCancel);
     });
