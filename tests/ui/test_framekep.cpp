@@ -6,7 +6,9 @@
 #include "platform/db/pgconnection.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
+#include "platform/db/clientdataset.h"
 #include "ui/framekep.h"
+#include "ui/szallcimek.h"
 #include "tests/support/pgfixture.h"
 #include "tests/support/qtprinters.h"
 
@@ -15,6 +17,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -174,4 +177,68 @@ TEST(KepFrameScale, TwoThousandByThousandIsFiveHundredByTwoFifty)
     EXPECT_EQ(TKepFrame::ScalePicture(img).size(), QSize(500, 250));
     EXPECT_EQ(TKepFrame::ShrinkPicture(QImage(400, 300, QImage::Format_RGB32)).size(), QSize(400, 300));
     EXPECT_EQ(TKepFrame::ScalePicture(QImage(333, 1000, QImage::Format_RGB32)).size(), QSize(167, 500));
+}
+
+namespace {
+
+class SzallCimekPicker : public tvxtest::DbSuite {
+public:
+    static void SetUpTestSuite()
+    {
+        DbSuite::SetUpTestSuite();
+        SetGlobalPgConnection(Conn());
+    }
+    static void TearDownTestSuite()
+    {
+        SetGlobalPgConnection(nullptr);
+        DbSuite::TearDownTestSuite();
+    }
+
+protected:
+    tvxtest::TTruncateEachTest Clean{Db(), {QStringLiteral("szallito")}};
+};
+
+}  // namespace
+
+TEST_F(SzallCimekPicker, FirstTwentyFiveAddressesAddedOneByOne)
+{
+    // 27 distinct addresses of partner 5 (one twice), one of another partner
+    Db().Exec(QStringLiteral(
+        "insert into szallito (partner, ceg, isz, varos, utca)"
+        " select 5, 'Cég ' || lpad(((i % 27) + 1)::text, 2, '0'), '10' || (i % 3), 'Pécs', 'Fő utca ' || i % 27"
+        " from generate_series(0, 27) i;"
+        "insert into szallito (partner, ceg, isz, varos, utca) values (6, 'Más', '1000', 'Győr', 'Út 1')"));
+    TClientDataSet cimek;
+    cimek.FieldDefs().Add(QStringLiteral("ceg"), ftWideString, 200);
+    cimek.FieldDefs().Add(QStringLiteral("isz"), ftWideString, 10);
+    cimek.FieldDefs().Add(QStringLiteral("varos"), ftWideString, 100);
+    cimek.FieldDefs().Add(QStringLiteral("utca"), ftWideString, 200);
+    cimek.CreateDataSet();
+
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TSzallCimekForm"), [](TForm* f) {
+        auto* d = qobject_cast<TSzallCimekForm*>(f);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Szállítási címek"));
+        TTervixQuery* q = d->SzallitoCimek;
+        EXPECT_EQ(q->RecordCount(), 25);
+        q->First();
+        EXPECT_EQ(q->FieldByName(QStringLiteral("ceg"))->AsString(), QStringLiteral("Cég 01"));
+        q->Last();
+        EXPECT_EQ(q->FieldByName(QStringLiteral("ceg"))->AsString(), QStringLiteral("Cég 25"));
+        d->cxGrid1->selectRow(1);
+        d->btnListahozAd->click();
+        d->cxGrid1->selectRow(2);
+        d->btnListahozAd->click();   // the picker stays open for more
+        return TModalResult(mrCancel);
+    });
+    script.Expect(QStringLiteral("Az új cím rögzítve."), QStringLiteral("OK"));
+    script.Expect(QStringLiteral("Az új cím rögzítve."), QStringLiteral("OK"));
+    script.Expect(QStringLiteral("A partnek nincs még szállítólevele!"), QStringLiteral("OK"));
+    SzallCimek::SzallitasiCimValasztas(&cimek, 5);
+    ASSERT_EQ(cimek.RecordCount(), 2);
+    cimek.First();
+    EXPECT_EQ(cimek.FieldByName(QStringLiteral("ceg"))->AsString(), QStringLiteral("Cég 02"));
+    EXPECT_EQ(cimek.FieldByName(QStringLiteral("varos"))->AsString(), QStringLiteral("Pécs"));
+    SzallCimek::SzallitasiCimValasztas(&cimek, 77);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
 }
