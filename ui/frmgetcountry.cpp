@@ -3,7 +3,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
-#include "platform/editors/editors.h"
+#include "platform/editors/dropdownedits.h"
 #include "platform/gui/datasetmodel.h"
 #include "platform/gui/layoutcontrol.h"
 #include "ui/kxcountrytools.h"
@@ -34,10 +34,7 @@ Tfrm_GetCountry::Tfrm_GetCountry(QObject* AOwner) : TTervixDevExForm(AOwner)
     cxGrid1 = new QTableView;
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     cxGrid1->setModel(FModel);
-    cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGrid1->verticalHeader()->setVisible(false);
+    SetupRecordGrid(cxGrid1, cdsOrszagok);
     lc->AddItem(cxGrid1);
     eKereses = new TcxTextEdit;
     eKereses->setObjectName(QStringLiteral("eKereses"));
@@ -52,12 +49,6 @@ Tfrm_GetCountry::Tfrm_GetCountry(QObject* AOwner) : TTervixDevExForm(AOwner)
     row->AddItem(btnOk, QString(), ahRight);
     row->AddItem(btnMegsem, QString(), ahRight);
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(btnOk); });
-    // the grid follows the data set's current record
-    connect(cxGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (current.isValid() && cdsOrszagok->Active() && cdsOrszagok->RecNo() != current.row() + 1)
-                    cdsOrszagok->SetRecNo(current.row() + 1);
-            });
 }
 
 Tfrm_GetCountry::~Tfrm_GetCountry()

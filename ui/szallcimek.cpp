@@ -4,6 +4,7 @@
 #include "framework/tervixquery.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/editors/dropdownedits.h"
 #include "platform/gui/datasetmodel.h"
 #include "platform/gui/layoutcontrol.h"
 
@@ -36,10 +37,7 @@ TSzallCimekForm::TSzallCimekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     cxGrid1 = new QTableView;
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     cxGrid1->setModel(FModel);
-    cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGrid1->verticalHeader()->setVisible(false);
+    SetupRecordGrid(cxGrid1, SzallitoCimek);
     lc->AddItem(cxGrid1);
     TLayoutGroup* row = lc->Root()->AddGroup(ldHorizontal, ahRight);
     btnListahozAd = new TButton(QStringLiteral("Listához ad"));
@@ -50,11 +48,6 @@ TSzallCimekForm::TSzallCimekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     row->AddItem(btnListahozAd, QString(), ahRight);
     row->AddItem(btnBezaras, QString(), ahRight);
     connect(btnListahozAd, &QPushButton::clicked, this, [this] { btnListahozAdClick(btnListahozAd); });
-    connect(cxGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (current.isValid() && SzallitoCimek->Active() && SzallitoCimek->RecNo() != current.row() + 1)
-                    SzallitoCimek->SetRecNo(current.row() + 1);
-            });
 }
 
 TSzallCimekForm::~TSzallCimekForm()

@@ -23,6 +23,22 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+void SetupRecordGrid(QTableView* grid, TDataSet* dataSet)
+{
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->setVisible(false);
+    if (!dataSet || !grid->selectionModel())
+        return;
+    QPointer<TDataSet> ds(dataSet);
+    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, grid,
+                     [ds](const QModelIndex& current) {
+                         if (ds && current.isValid() && ds->Active() && ds->RecNo() != current.row() + 1)
+                             ds->SetRecNo(current.row() + 1);
+                     });
+}
+
 // ---- popup window
 
 class TcxPopupWindow : public QFrame {
@@ -526,10 +542,7 @@ QWidget* TcxLookupComboBox::PopupContent()
 {
     FGrid = new QTableView;
     FGrid->setModel(FHeaderModel);
-    FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FGrid->verticalHeader()->setVisible(false);
+    SetupRecordGrid(FGrid);
     FGrid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     FGrid->setAlternatingRowColors(false);
     FGrid->installEventFilter(this);

@@ -20,6 +20,10 @@ class TDataSetModel;
 
 enum TcxEditDropDownListStyle { lsEditList, lsFixedList };
 
+// Makes grid a read-only grid of whole rows without a row header; with a
+// data set, choosing a row makes that record current (call after setModel).
+void SetupRecordGrid(QTableView* grid, TDataSet* dataSet = nullptr);
+
 // The popup window of a drop-down edit (a frame with an optional size grip).
 class TcxPopupWindow;
 

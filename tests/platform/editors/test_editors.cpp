@@ -8,7 +8,11 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -120,6 +124,24 @@ TEST(Editors, LookupComboGridDropDown)
     for (int col = 0; col < g->model()->columnCount(); ++col)
         shown += g->isColumnHidden(col) ? 0 : 1;
     EXPECT_EQ(shown, 2);
+
+    // a picture of the open drop-down under the build folder, for a person to look at
+    {
+        QWidget host;
+        host.resize(260, 220);
+        c.setParent(&host);
+        c.move(10, 10);
+        host.show();
+        c.CloseUp();
+        c.ClickButton(0);
+        const QString shot = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/lookup_open.png");
+        QDir().mkpath(QFileInfo(shot).path());
+        EXPECT_TRUE(c.PopupWindow()->grab().save(shot));
+        EXPECT_FALSE(QImage(shot).isNull());
+        c.CloseUp();
+        c.setParent(nullptr);
+        c.ClickButton(0);
+    }
 
     // incremental search, case-insensitive, then Enter: the key goes into a browsing
     // record only through edit state, and the list moves to the picked record
