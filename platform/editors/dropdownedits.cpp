@@ -543,6 +543,8 @@ QWidget* TcxLookupComboBox::PopupContent()
     FGrid = new QTableView;
     FGrid->setModel(FHeaderModel);
     SetupRecordGrid(FGrid);
+    // the popup is as wide as its columns; a sizeable one may be made wider
+    FGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FGrid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     FGrid->setAlternatingRowColors(false);
     FGrid->installEventFilter(this);
@@ -566,14 +568,15 @@ QSize TcxLookupComboBox::PopupContentSize() const
         h += FGrid->horizontalHeader()->sizeHint().height();
     if (FModel->rowCount() > FRows)
         w += FGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    return QSize(w, h);
+    const int frame = 2 * FGrid->frameWidth() + 4;
+    return QSize(w + frame, h + frame);
 }
 
 void TcxLookupComboBox::PopupOpened()
 {
     const int r = RecNoOfKey(EditValue());
     if (r > 0) {
-        const QModelIndex ix = FHeaderModel->index(r - 1, 0);
+        const QModelIndex ix = FHeaderModel->index(r - 1, FGrid->horizontalHeader()->logicalIndex(0));
         FGrid->setCurrentIndex(ix);
         FGrid->selectRow(r - 1);
         FGrid->scrollTo(ix);
@@ -604,7 +607,7 @@ void TcxLookupComboBox::InnerTextEdited(const QString& text)
     FSearching = true;
     if (!DroppedDown())
         DropDown();
-    const QModelIndex ix = FHeaderModel->index(r - 1, 0);
+    const QModelIndex ix = FHeaderModel->index(r - 1, FGrid->horizontalHeader()->logicalIndex(0));
     FGrid->setCurrentIndex(ix);
     FGrid->selectRow(r - 1);
     FGrid->scrollTo(ix);
