@@ -1,0 +1,13 @@
+-- Shared user-interface toolkit: the pictures attached to records.
+SET client_min_messages = warning;
+
+-- UI toolkit: one picture per record, keyed by the record type code (upper
+-- case) and the record's integer key.
+CREATE SEQUENCE tervixkep_tvxkep_kod_seq;
+CREATE TABLE tervixkep (
+    tvxkep_kod   integer PRIMARY KEY DEFAULT nextval('tervixkep_tvxkep_kod_seq'),
+    tvxkep_tipus varchar(30) NOT NULL,
+    tvxkep_adat  integer NOT NULL,
+    tvxkep_kep   bytea
+);
+CREATE INDEX ix_tervixkep_tipus_adat ON tervixkep (tvxkep_tipus, tvxkep_adat);

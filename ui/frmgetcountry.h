@@ -1,0 +1,35 @@
+#pragma once
+// The country picker over a copy of the country table.
+
+#include "framework/tervixformdevexunit.h"
+
+class QTableView;
+class TClientDataSet;
+class TDataSetModel;
+class TDataSource;
+class TcxTextEdit;
+
+class Tfrm_GetCountry : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit Tfrm_GetCountry(QObject* AOwner = nullptr);
+    ~Tfrm_GetCountry() override;
+
+    TClientDataSet* cdsOrszagok;
+    TDataSource* dsOrszagok;
+    TDataSetModel* FModel;
+    QTableView* cxGrid1;
+    TcxTextEdit* eKereses;   // "Keresés név szerint:"
+    TButton* btnOk;
+    TButton* btnMegsem;
+
+    void eKeresesChange(QObject* Sender);
+    void btnOkClick(QObject* Sender);
+};
+
+namespace frmGetCountry {
+
+// True and the chosen country's codes and name after "Ok".
+bool SelectCountry(QString& Alpha2, QString& Alpha3, QString& Name);
+
+}  // namespace frmGetCountry
