@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QStringList>
+#include <QTime>
 #include <QVariant>
 #include <QWidget>
 

@@ -9,6 +9,7 @@
 #include "ui/vknumpad.h"
 #include "tests/support/qtprinters.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
