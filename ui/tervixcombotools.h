@@ -1,0 +1,28 @@
+#pragma once
+// Small helpers shared by the suite's combos and pickers: glyph buttons,
+// the common list settings of the code lookups and the clear button.
+
+#include <QString>
+
+class TcxCustomEdit;
+class TcxEditButton;
+class TcxLookupComboBox;
+class TDataSource;
+
+namespace TervixComboTools {
+
+// Appends a glyph button with its hint and picture resource.
+TcxEditButton* AddGlyphButton(TcxCustomEdit* Edit, const QString& Hint, const QString& Resource,
+                              bool Visible);
+// Key kod, list field nev, fixed list, 25 rows, sizeable, no header,
+// case-insensitive search, over Source.
+void CodeListSettings(TcxLookupComboBox* Combo, TDataSource* Source);
+// The clear button on a bound edit that is not read-only: a browsing data
+// set goes into edit and the field gets an empty text, or 0 for an integer
+// field when IntegerZero; failures are ignored.
+void ClearBoundField(TcxCustomEdit* Edit, bool IntegerZero);
+// Whether the button of that index is visible; sets it.
+bool ButtonVisible(const TcxCustomEdit* Edit, int Index);
+void SetButtonVisible(TcxCustomEdit* Edit, int Index, bool Value);
+
+}  // namespace TervixComboTools
