@@ -30,5 +30,5 @@ INSERT INTO csoport (kod, nev) VALUES (1, 'Kereskedők'), (2, 'Gyártás');
 INSERT INTO csopuser (csoport, userkod) VALUES (1, 1), (1, 3), (2, 4);
 
 INSERT INTO kateg (kod, nev, szint, sorszam, alcsoport, focsoport, elo) VALUES
-    (1, 'Papírok', 1, 2, 0, -1, 'P'), (2, 'Festékek', 1, 1, 0, -1, 'F'),
+    (1, 'Papírok', 1, 1, 0, -1, 'P'), (2, 'Festékek', 1, 2, 0, -1, 'F'),
     (3, 'Ofszet papír', 2, 1, 1, 1, 'PO'), (4, 'Karton', 2, 2, 2, 1, 'PK');
