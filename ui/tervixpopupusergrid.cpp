@@ -5,6 +5,7 @@
 #include "platform/db/datasource.h"
 #include "platform/gui/datasetmodel.h"
 #include "platform/gui/layoutcontrol.h"
+#include "ui/cxdbsablonmemo.h"
 #include "ui/tervixcombotools.h"
 
 #include <QCheckBox>
@@ -21,7 +22,6 @@ namespace TervixPopupUserGrid {
 QString AktUserKey;
 QString MasodikSzoveg;
 QPointer<TDataSet> LookupDataSet;
-TSablonValasztoProc SablonValasztoProc;
 }  // namespace TervixPopupUserGrid
 
 namespace {
@@ -470,10 +470,7 @@ TTervixPopupMemoField::TTervixPopupMemoField(QWidget* parent)
 
 QString TTervixPopupMemoField::SablonKulcs() const
 {
-    QString table = Tablanev;
-    if (table.isEmpty() && DataBinding()->DataSet())
-        table = DataBinding()->DataSet()->Name();
-    return (table + u'.' + DataBinding()->DataField()).toLower();
+    return cxDBSablonMemo::SablonKulcs(Tablanev, DataBinding()->DataSet(), DataBinding()->DataField());
 }
 
 void TTervixPopupMemoField::DisplayValue(const QVariant&)
@@ -492,9 +489,9 @@ void TTervixPopupMemoField::PopupOpened()
 void TTervixPopupMemoField::DoButtonClick(int index)
 {
     if (index == 1) {
-        if (TervixPopupUserGrid::SablonValasztoProc)
-            TervixPopupUserGrid::SablonValasztoProc(DataBinding()->DataSet(), DataBinding()->DataField(), Text(),
-                                                    Cimke, SablonKulcs());
+        if (cxDBSablonMemo::SablonSzovegProc)
+            cxDBSablonMemo::SablonSzovegProc(DataBinding()->DataSet(), DataBinding()->DataField(), SablonKulcs(),
+                                             Cimke, Text());
     } else if (index == 2) {
         TDataSet* ds = DataBinding()->DataSet();
         TField* f = DataBinding()->Field();

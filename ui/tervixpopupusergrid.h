@@ -161,7 +161,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// The memo-in-a-popup edit for long texts, with the template-text button.
+// The memo-in-a-popup edit for long texts, with the template-text button
+// (the template memo's hook).
 class TTervixPopupMemoField : public TcxDBPopupEdit {
     Q_OBJECT
 public:
@@ -194,11 +195,5 @@ void FreePopupForm();
 // The user list's SQL for a group (-1: everybody) and the active flag;
 // the group code is the parameter :csoport.
 QString UserSQL(int Csoport, bool CsakAktiv);
-
-// The template-text picker of the template memo: data set, field name,
-// current text, label and template key; assigned by the application.
-using TSablonValasztoProc = std::function<void(TDataSet* DataSet, const QString& FieldName,
-                                               const QString& Text, const QString& Cimke, const QString& Kulcs)>;
-extern TSablonValasztoProc SablonValasztoProc;
 
 }  // namespace TervixPopupUserGrid

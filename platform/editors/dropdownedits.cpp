@@ -307,10 +307,12 @@ TcxLookupComboBox::~TcxLookupComboBox()
 {
     if (FGrid)
         FGrid->setModel(nullptr);
-    delete FHeaderModel;
-    FHeaderModel = nullptr;
+    FGrid = nullptr;
+    FSearching = true;   // no more list notifications
     FListLink->SetDataSource(nullptr);
     FModel->SetDataSource(nullptr);
+    delete FHeaderModel;
+    FHeaderModel = nullptr;
 }
 
 TDataSource* TcxLookupComboBox::ListSource() const { return FListLink->DataSource(); }
@@ -763,12 +765,13 @@ bool TcxDateEdit::ParseText(const QString& text, QVariant& value) const
         return true;
     }
     TDateTime d = 0;
-    bool ok = TryStrToDateTime(t, d);
+    auto read = [&d](const QString& s) { return TryStrToDate(s, d) || TryStrToDateTime(s, d); };
+    bool ok = read(t);
     if (!ok) {
         // a shown weekday name after the date
         const int sp = int(t.lastIndexOf(QLatin1Char(' ')));
         if (sp > 0)
-            ok = TryStrToDateTime(t.left(sp).trimmed(), d);
+            ok = read(t.left(sp).trimmed());
     }
     if (!ok)
         return false;
@@ -789,6 +792,12 @@ void TcxDateEdit::CommitText()
         return;
     }
     ChangeEditValue(v);
+}
+
+void TcxDateEdit::SetEditingText(const QString& text)
+{
+    LineEdit()->setText(text);
+    CommitText();
 }
 
 void TcxDateEdit::DisplayValue(const QVariant& value) { ShowText(FormatValue(value)); }

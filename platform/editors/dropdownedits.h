@@ -264,8 +264,11 @@ public:
     // Text to a value (false when unreadable; empty text: null).
     bool ParseText(const QString& text, QVariant& value) const;
     QString FormatValue(const QVariant& value) const;
+    // Typed text is read when confirmed (Enter, leaving the edit, this call).
+    void SetEditingText(const QString& text) override;
 
 protected:
+    void InnerTextEdited(const QString&) override {}
     QWidget* PopupContent() override;
     void PopupOpened() override;
     void PopupClosed(bool accept) override;

@@ -260,7 +260,10 @@ bool TcxCustomEdit::ChangeEditValue(const QVariant& value)
         FReading = false;
         f = b->Field();
         if (!editing || !f) {
-            FieldChanged();
+            FEditValue = f ? FieldToEditValue(f) : QVariant();
+            FReading = true;
+            DisplayValue(FEditValue);
+            FReading = false;
             return false;
         }
         FReading = true;

@@ -4,6 +4,7 @@
 
 #include "platform/db/datasource.h"
 #include "platform/gui/datasetmodel.h"
+#include "ui/cxdbsablonmemo.h"
 #include "ui/tervixcimkecombo.h"
 #include "ui/tervixpopupusergrid.h"
 
@@ -193,6 +194,31 @@ TEST_F(UserPicker, MemoPopupIsNeverNarrowerThan200Pixels)
     EXPECT_GE(memo->Memo()->width(), 200);
     EXPECT_GE(memo->PopupWindow()->width(), 200);
     memo->CloseUp();
+}
+
+TEST_F(UserPicker, MemoPopupTemplateButtonUsesTheTemplateHookAndClearEmptiesTheField)
+{
+    std::unique_ptr<TTervixQuery> rendeles(CreateTervixQuery(nullptr, "select * from t_rendeles order by kod", true, "kod"));
+    rendeles->SetName("Rendeles");
+    rendeles->Open();
+    TDataSource ds;
+    ds.SetDataSet(rendeles.get());
+    TTervixPopupMemoField memo;
+    memo.DataBinding()->SetDataSource(&ds);
+    memo.DataBinding()->SetDataField("me");
+    memo.Cimke = "Mértékegység";
+    EXPECT_EQ(memo.Text(), "db");
+    QStringList seen;
+    cxDBSablonMemo::SablonSzovegProc = [&](TDataSet* d, const QString& f, const QString& k, const QString& c,
+                                           const QString& t) { seen << (d == rendeles.get() ? "ds" : "?") << f << k << c << t; };
+    memo.ClickButton(1);
+    cxDBSablonMemo::SablonSzovegProc = nullptr;
+    EXPECT_EQ(seen, (QStringList{"ds", "me", "rendeles.me", "Mértékegység", "db"}));
+    memo.ClickButton(2);
+    EXPECT_EQ(rendeles->State(), dsEdit);
+    EXPECT_TRUE(rendeles->FieldByName("me")->IsNull());
+    EXPECT_EQ(memo.Text(), "");
+    rendeles->Cancel();
 }
 
 TEST_F(UserPicker, PictureOfAnOpenLookupCombo)

@@ -1,0 +1,288 @@
+// The editor family over an in-memory data set: following the current
+// record, writing only in edit state, the lookup's grid drop-down, the
+// currency formats, the date buttons, the check list's ids and the popup
+// edit's borrowed content.
+#include "platform/core/sysutils.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/editors/dropdownedits.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTableView>
+
+#include "tests/support/qtprinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// kod, nev, datum, osszeg: three records.
+struct TData {
+    TClientDataSet ds;
+    TDataSource src;
+    TData()
+    {
+        ds.FieldDefs().Add(QStringLiteral("kod"), ftInteger);
+        ds.FieldDefs().Add(QStringLiteral("nev"), ftWideString, 40);
+        ds.FieldDefs().Add(QStringLiteral("datum"), ftDateTime);
+        ds.FieldDefs().Add(QStringLiteral("osszeg"), ftFloat);
+        ds.CreateDataSet();
+        const char* names[] = {"Alma", "Barack", "Citrom"};
+        for (int i = 0; i < 3; ++i) {
+            ds.Append();
+            ds.FieldByName(QStringLiteral("kod"))->SetAsInteger(i + 1);
+            ds.FieldByName(QStringLiteral("nev"))->SetAsString(QString::fromUtf8(names[i]));
+            ds.Post();
+        }
+        ds.First();
+        src.SetDataSet(&ds);
+    }
+};
+
+}  // namespace
+
+TEST(Editors, BoundEditFollowsTheRecordAndWritesOnlyInEditState)
+{
+    TData d;
+    TcxDBTextEdit e;
+    e.DataBinding()->SetDataSource(&d.src);
+    e.DataBinding()->SetDataField(QStringLiteral("nev"));
+    EXPECT_EQ(e.Text(), QStringLiteral("Alma"));
+    d.ds.Next();
+    EXPECT_EQ(e.Text(), QStringLiteral("Barack"));
+
+    // AutoEdit off: a browsing data set refuses, the edit shows the field again
+    d.src.SetAutoEdit(false);
+    e.SetEditingText(QStringLiteral("Körte"));
+    EXPECT_EQ(d.ds.State(), dsBrowse);
+    EXPECT_EQ(d.ds.FieldByName(QStringLiteral("nev"))->AsString(), QStringLiteral("Barack"));
+    EXPECT_EQ(e.Text(), QStringLiteral("Barack"));
+
+    // AutoEdit on: the typed text puts the record into edit and lands in the field
+    d.src.SetAutoEdit(true);
+    int changes = 0;
+    e.OnEditValueChanged = [&](QObject*) { ++changes; };
+    e.SetEditingText(QStringLiteral("Körte"));
+    EXPECT_EQ(d.ds.State(), dsEdit);
+    EXPECT_EQ(d.ds.FieldByName(QStringLiteral("nev"))->AsString(), QStringLiteral("Körte"));
+    EXPECT_EQ(changes, 1);
+    d.ds.Cancel();
+    EXPECT_EQ(e.Text(), QStringLiteral("Barack"));
+    // a value set in code is shown, not written
+    e.SetEditValue(QStringLiteral("Szilva"));
+    EXPECT_EQ(d.ds.FieldByName(QStringLiteral("nev"))->AsString(), QStringLiteral("Barack"));
+}
+
+TEST(Editors, LookupComboGridDropDown)
+{
+    TData list;
+    TClientDataSet rec;
+    rec.FieldDefs().Add(QStringLiteral("partner"), ftInteger);
+    rec.CreateDataSet();
+    rec.Append();
+    rec.FieldByName(QStringLiteral("partner"))->SetAsInteger(2);
+    rec.Post();
+    TDataSource recSrc;
+    recSrc.SetDataSet(&rec);
+
+    TcxDBLookupComboBox c;
+    c.SetListSource(&list.src);
+    c.SetKeyFieldNames(QStringLiteral("kod"));
+    c.SetListFieldNames(QStringLiteral("nev;kod"));
+    c.SetColumnCaption(0, QStringLiteral("Név"));
+    c.SetDropDownRows(25);
+    c.SetPopupSizeable(true);
+    c.DataBinding()->SetDataSource(&recSrc);
+    c.DataBinding()->SetDataField(QStringLiteral("partner"));
+    c.resize(200, 24);
+    EXPECT_EQ(c.EditValue().toInt(), 2);
+    EXPECT_EQ(c.Text(), QStringLiteral("Barack"));
+    EXPECT_EQ(c.ButtonCount(), 1);
+    EXPECT_EQ(c.Button(0)->Kind(), bkDown);
+
+    c.ClickButton(0);
+    ASSERT_TRUE(c.DroppedDown());
+    QTableView* g = c.Grid();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->model()->rowCount(), 3);
+    EXPECT_EQ(g->currentIndex().row(), 1) << "the record of the key is current";
+    // the list columns in their order with their captions; the third column (nev's
+    // neighbour datum) is hidden; a missing caption stays empty
+    QHeaderView* hh = g->horizontalHeader();
+    const int nevCol = hh->logicalIndex(0), kodCol = hh->logicalIndex(1);
+    EXPECT_EQ(g->model()->headerData(nevCol, Qt::Horizontal).toString(), QStringLiteral("Név"));
+    EXPECT_EQ(g->model()->headerData(kodCol, Qt::Horizontal).toString(), QString());
+    int shown = 0;
+    for (int col = 0; col < g->model()->columnCount(); ++col)
+        shown += g->isColumnHidden(col) ? 0 : 1;
+    EXPECT_EQ(shown, 2);
+
+    // incremental search, case-insensitive, then Enter: the key goes into a browsing
+    // record only through edit state, and the list moves to the picked record
+    int clicks = 0;
+    c.OnClick = [&](QObject*) { ++clicks; };
+    EXPECT_EQ(c.SearchRecord(QStringLiteral("ci")), 3);
+    EXPECT_EQ(c.SearchRecord(QStringLiteral("x")), 0);
+    c.SetEditingText(QStringLiteral("ci"));
+    EXPECT_EQ(g->currentIndex().row(), 2);
+    c.CloseUp(true);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(rec.State(), dsEdit);
+    EXPECT_EQ(rec.FieldByName(QStringLiteral("partner"))->AsInteger(), 3);
+    EXPECT_EQ(c.Text(), QStringLiteral("Citrom"));
+    EXPECT_EQ(list.ds.RecNo(), 3);
+
+    // the list changes under it: the text follows
+    list.ds.Edit();
+    list.ds.FieldByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("Citromfű"));
+    list.ds.Post();
+    EXPECT_EQ(c.Text(), QStringLiteral("Citromfű"));
+}
+
+TEST(Editors, CurrencyEditFormats)
+{
+    TcxCurrencyEdit e;
+    e.SetDisplayFormat(QStringLiteral(",0.00##;-,0.00##"));
+    e.SetDecimalPlaces(4);
+    struct {
+        const char* typed;
+        double value;
+        const char* shown;
+    } cases[] = {
+        {"1234,5", 1234.5, "1 234,50"},
+        {"1 234,56789", 1234.5679, "1 234,5679"},
+        {"-0,1", -0.1, "-0,10"},
+        {"12.5", 12.5, "12,50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        e.SetEditingText(QString::fromUtf8(c.typed));
+        EXPECT_DOUBLE_EQ(e.Value(), c.value);
+        EXPECT_EQ(e.Text(), QString::fromUtf8(c.shown));
+    }
+    e.SetEditingText(QStringLiteral("abc"));
+    EXPECT_DOUBLE_EQ(e.Value(), 12.5) << "unreadable text keeps the value";
+    e.SetMinValue(0);
+    e.SetMaxValue(100);
+    e.SetEditingText(QStringLiteral("250"));
+    EXPECT_DOUBLE_EQ(e.Value(), 100);
+}
+
+TEST(Editors, DateButtonsAndBoundDate)
+{
+    TData d;
+    TcxDBDateTimeEdit e;
+    e.NowProvider = [] { return QDateTime(QDate(2024, 2, 29), QTime(13, 45, 12)); };
+    e.DataBinding()->SetDataSource(&d.src);
+    e.DataBinding()->SetDataField(QStringLiteral("datum"));
+    EXPECT_TRUE(e.EditValue().isNull());
+    e.PressNow();
+    EXPECT_EQ(d.ds.FieldByName(QStringLiteral("datum"))->AsVariant().toDateTime(),
+              QDateTime(QDate(2024, 2, 29), QTime(13, 45)));
+    EXPECT_EQ(e.Text(), QStringLiteral("2024.02.29. 13:45"));
+    e.PressToday();
+    EXPECT_EQ(e.DateTime(), QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
+    e.PressClear();
+    EXPECT_TRUE(d.ds.FieldByName(QStringLiteral("datum"))->IsNull());
+
+    TcxDateEdit de;
+    de.SetDateButtons(btnToday);
+    de.SetDisplayFormat(QStringLiteral("yy.mm.dd. ddd"));
+    de.SetDate(QDate(2026, 12, 16));
+    EXPECT_EQ(de.Text(), QStringLiteral("26.12.16. Sze"));
+    de.SetEditingText(QStringLiteral("2025.01.31."));
+    EXPECT_EQ(de.Date(), QDate(2025, 1, 31));
+    de.SetEditingText(QStringLiteral("nem dátum"));
+    EXPECT_EQ(de.Date(), QDate(2025, 1, 31));
+    de.SetEditingText(QString());
+    EXPECT_FALSE(de.Date().isValid());
+}
+
+TEST(Editors, CheckListKeepsObjectIds)
+{
+    TcxCheckListBox l;
+    l.AddItem(QStringLiteral("három"), 3);
+    l.AddItem(QStringLiteral("hét"), 7, true);
+    l.AddItem(QStringLiteral("tizenkettő"), 12);
+    int clicked = -1;
+    l.OnClickCheck = [&](QObject*, int i) { clicked = i; };
+    l.SetChecked(0, true);
+    EXPECT_EQ(clicked, 0);
+    EXPECT_EQ(l.CheckedObjects(), (QList<qint64>{3, 7}));
+    EXPECT_EQ(l.EditValue().toString(), QStringLiteral("0;1"));
+    l.SetEditValue(QStringLiteral("2"));
+    EXPECT_EQ(l.CheckedObjects(), (QList<qint64>{12}));
+}
+
+TEST(Editors, RadioGroupAndSpinBound)
+{
+    TData d;
+    TcxDBRadioGroup r;
+    r.SetItems({{QStringLiteral("egy"), 1}, {QStringLiteral("kettő"), 2}, {QStringLiteral("három"), 3}});
+    r.DataBinding()->SetDataSource(&d.src);
+    r.DataBinding()->SetDataField(QStringLiteral("kod"));
+    EXPECT_EQ(r.ItemIndex(), 0);
+    d.ds.Last();
+    EXPECT_EQ(r.ItemIndex(), 2);
+    r.RadioButton(1)->click();
+    EXPECT_EQ(d.ds.FieldByName(QStringLiteral("kod"))->AsInteger(), 2);
+
+    TcxSpinEdit s;
+    s.SetMinValue(1);
+    s.SetMaxValue(10);
+    s.SetValue(5);
+    EXPECT_EQ(s.Value(), 5);
+    s.SetEditingText(QStringLiteral("7"));
+    EXPECT_EQ(s.Text(), QStringLiteral("7"));
+}
+
+TEST(Editors, PopupEditLendsItsContent)
+{
+    QWidget owner;
+    auto* content = new QListWidget(&owner);
+    content->resize(250, 120);
+    TcxPopupEdit p;
+    p.resize(100, 24);
+    p.SetPopupControl(content);
+    p.SetPopupSizeable(true);
+    bool inited = false;
+    p.OnInitPopup = [&](QObject*, bool&) { inited = true; };
+    p.DropDown();
+    ASSERT_TRUE(p.DroppedDown());
+    EXPECT_TRUE(inited);
+    EXPECT_TRUE(p.PopupWindow()->isAncestorOf(content));
+    EXPECT_GE(p.PopupSize().width(), 250);
+    p.CloseUp();
+    EXPECT_FALSE(p.DroppedDown());
+    EXPECT_EQ(content->parentWidget(), &owner);
+    // a refused popup stays closed
+    p.OnInitPopup = [](QObject*, bool& allow) { allow = false; };
+    p.DropDown();
+    EXPECT_FALSE(p.DroppedDown());
+}
+
+TEST(Editors, ButtonsRaiseTheirIndexAndHidden)
+{
+    TcxComboBox c;
+    TcxEditButton* b1 = c.AddButton(bkGlyph, QStringLiteral("Sablonok"), GlyphResource(QStringLiteral("ADDGLYPH")));
+    TcxEditButton* b2 = c.AddButton(bkGlyph, QStringLiteral("Törlés"), GlyphResource(QStringLiteral("KISCROSSGLYPH")));
+    EXPECT_EQ(b1->Index(), 1);
+    EXPECT_FALSE(b2->Glyph().isNull());
+    QList<int> pressed;
+    c.OnButtonClick = [&](QObject*, int i) { pressed.push_back(i); };
+    b2->SetVisible(false);
+    c.ClickButton(1);
+    c.ClickButton(2);
+    EXPECT_EQ(pressed, QList<int>{1});
+    c.SetStyleColor(QColor(0xFD, 0xE1, 0xE1));
+    EXPECT_EQ(c.LineEdit()->palette().color(QPalette::Base), QColor(0xFD, 0xE1, 0xE1));
+    // fixed list: typing picks the first item that begins with it
+    c.SetItems({QStringLiteral("db"), QStringLiteral("ív"), QStringLiteral("kg")});
+    c.SetDropDownListStyle(lsFixedList);
+    c.SetEditingText(QStringLiteral("Í"));
+    EXPECT_EQ(c.ItemIndex(), 1);
+}

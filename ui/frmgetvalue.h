@@ -1,0 +1,148 @@
+#pragma once
+// The value dialog: one modal dialog that asks for a single value of one of
+// fourteen kinds, and the entry routines that prepare, show and free it.
+
+#include "framework/tervixformdevexunit.h"
+#include "platform/core/datetime.h"
+
+#include <QDate>
+#include <QList>
+#include <QPair>
+#include <QStringList>
+#include <QVariant>
+
+class QLabel;
+class QMenu;
+class QRadioButton;
+class TDataSet;
+class TDataSource;
+class TLayoutGroup;
+class TLayoutItem;
+class TcxCheckListBox;
+class TcxComboBox;
+class TcxCurrencyEdit;
+class TcxDateEdit;
+class TcxDateTimeEdit;
+class TcxDBSablonMemo;
+class TcxLookupComboBox;
+class TcxMemo;
+class TcxSpinEdit;
+class TcxTextEdit;
+
+enum TTervixGetValueType {
+    sgvt_Str, sgvt_BarCode, sgvt_Memo, sgvt_Int, sgvt_Float, sgvt_Boolean, sgvt_Lookup, sgvt_Date,
+    sgvt_DateInterval, sgvt_DBMemo, sgvt_Combo, sgvt_Datetime, sgvt_Currency, sgvt_CheckListBox
+};
+
+// The period presets of the date range, in menu order.
+enum TIdoszak {
+    idAktualisHet, idAktualisHonap, idAktualisNegyedev, idElozoHet, idElozoHonap, idElozoNegyedev,
+    idKovetkezoHet, idKovetkezoHonap, idKovetkezoNegyedev
+};
+
+class Tfrm_GetValue : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit Tfrm_GetValue(QObject* AOwner = nullptr);
+    ~Tfrm_GetValue() override;
+
+    QLabel* cxLabel1;
+    TLayoutGroup* lc_alap;
+    TLayoutGroup *p_str, *p_memo, *p_int, *p_float, *p_boolean, *p_lookup, *p_Date, *p_dateinterval,
+        *p_dbmemo, *p_Combo, *p_datetime, *p_currency, *p_checklistbox;
+    TcxTextEdit* e_str;
+    TcxMemo* m_memo;
+    TcxSpinEdit* spe_int;
+    TcxCurrencyEdit* ce_float;
+    QRadioButton* rb_igen;
+    QRadioButton* rb_nem;
+    TcxLookupComboBox* lu_lookup;
+    TButton* b_lookup_clear;
+    TcxDateEdit* d_datum;
+    TcxDateEdit* d_kezd;
+    TcxDateEdit* d_vege;
+    TButton* btnIntervalDateButton;
+    TLayoutGroup* laybtnIntervalDateButton;
+    QMenu* pmIdoszak;
+    TcxDBSablonMemo* DBMemo;
+    TLayoutItem* lc_dbmemo;
+    TcxComboBox* cbCombo;
+    TcxDateTimeEdit* DatumIdo;
+    TcxCurrencyEdit* ce_edit;
+    TcxCheckListBox* clb_ertekek;
+    TLayoutItem* layMegjegyzes;
+    TcxTextEdit* Megjegyzes;
+    TButton* b_OK;
+    TButton* cxButton2;
+
+    TTervixGetValueType FMode = sgvt_Str;
+    bool FNullAllowed = false;
+    bool FZeroAllowed = false;
+    bool FEmptyListAllowed = false;
+    bool FEmptyStringAllowed = false;
+    int FComboSelectionMode = 0;
+    QVariant FMinValue;
+    QVariant FMaxValue;
+
+    void InitMode(TTervixGetValueType AMode, const QString& ACaption, const QString& APrompt);
+    bool CheckValue();
+    bool CheckLimits(double AValue, bool ACheckZero);
+
+    void b_OKClick(QObject* Sender);
+    void b_lookup_clearClick(QObject* Sender);
+    void e_strKeyPress(QObject* Sender, QChar& Key);
+    // The period menu's items (pmIdoszak), with today's date.
+    void IdoszakClick(TIdoszak AIdoszak);
+    // The date "today" of the period items (tests set a fixed one).
+    std::function<QDate()> TodayProvider;
+
+private:
+    TLayoutGroup* GroupOfMode(TTervixGetValueType AMode) const;
+};
+
+namespace frmGetValue {
+
+// The start and end of a period preset for the day today.
+void IdoszakDatumok(TIdoszak AIdoszak, const QDate& today, QDate& vKezd, QDate& vVege);
+
+bool GetStringValue(const QString& ACaption, const QString& APrompt, QString& Value, int MaxLength = 0,
+                    bool Password = false, bool EmptyAllowed = false);
+bool GetBarCodeValue(const QString& ACaption, const QString& APrompt, QString& Value, int MaxLength = 0,
+                     bool EmptyAllowed = false);
+// The integer argument is accepted and not used (callers pass 0 or 100).
+bool GetMemoValue(const QString& ACaption, const QString& APrompt, QString& Value, bool EmptyAllowed = false,
+                  int Unused = 0, bool WordWrap = true);
+bool EditDBMemoValue(const QString& ACaption, const QString& APrompt, TDataSet* Query, const QString& FieldName,
+                     bool ReadOnly = false);
+bool GetIntegerValue(const QString& ACaption, const QString& APrompt, int& Value, bool ZeroAllowed = false,
+                     const QVariant& Min = QVariant(), const QVariant& Max = QVariant());
+bool GetFloatValue(const QString& ACaption, const QString& APrompt, double& Value, bool ZeroAllowed = false,
+                   const QVariant& Min = QVariant(), const QVariant& Max = QVariant());
+bool GetFloatValueWithNote(const QString& ACaption, const QString& APrompt, double& Value, QString& Note,
+                           bool ZeroAllowed = false, const QVariant& Min = QVariant(),
+                           const QVariant& Max = QVariant());
+bool GetCurrencyValue(const QString& ACaption, const QString& APrompt, double& Value,
+                      const QVariant& Min = QVariant(), const QVariant& Max = QVariant());
+bool GetDateValue(const QString& ACaption, const QString& APrompt, TDateTime& Value, bool ZeroAllowed = false,
+                  const QVariant& Min = QVariant(), const QVariant& Max = QVariant());
+bool GetDateTimeValue(const QString& ACaption, const QString& APrompt, TDateTime& Value,
+                      bool ZeroAllowed = false, const QVariant& Min = QVariant(), const QVariant& Max = QVariant());
+bool GetDateInterval(const QString& ACaption, const QString& APrompt, TDateTime& FromDate, TDateTime& ToDate,
+                     const QVariant& Min = QVariant(), const QVariant& Max = QVariant(),
+                     bool ShowPeriodButton = false);
+bool GetComboValue(const QString& ACaption, const QString& APrompt, QString& Value, const QStringList& Items,
+                   bool FixedList = false);
+bool GetComboItemIndex(const QString& ACaption, const QString& APrompt, int& Index, const QStringList& Items,
+                       bool MustChoose = false);
+bool GetYesNoValue(const QString& ACaption, const QString& APrompt, bool& Value);
+bool GetLookupValue(const QString& ACaption, const QString& APrompt, QVariant& Value, TDataSource* DataSource,
+                    const QString& KeyFieldNames, const QString& ListFieldNames, const QString& ColumnCaptions,
+                    bool NullAllowed = false);
+bool GetLookupValueSQL(const QString& ACaption, const QString& APrompt, QVariant& Value, const QString& SQL,
+                       const QString& KeyFieldNames, const QString& ListFieldNames,
+                       const QString& ColumnCaptions, bool NullAllowed = false);
+// Items: texts with their integer ids.
+bool GetCheckListValues(const QString& ACaption, const QString& APrompt, const QList<QPair<QString, int>>& Items,
+                        QStringList& SelectedIds, bool EmptyListAllowed = false);
+
+}  // namespace frmGetValue
