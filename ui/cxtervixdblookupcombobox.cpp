@@ -15,11 +15,6 @@ TcxTervixDBLookupComboBox::TcxTervixDBLookupComboBox(QWidget* parent)
     AddGlyphButton(this, QStringLiteral("Törlés"), QStringLiteral("KISCROSSGLYPH"), false);
 }
 
-bool TcxTervixDBLookupComboBox::TorzsGomb() const { return ButtonVisible(this, btnTorzs); }
-void TcxTervixDBLookupComboBox::SetTorzsGomb(bool Value) { SetButtonVisible(this, btnTorzs, Value); }
-bool TcxTervixDBLookupComboBox::TorlesGomb() const { return ButtonVisible(this, btnTorles); }
-void TcxTervixDBLookupComboBox::SetTorlesGomb(bool Value) { SetButtonVisible(this, btnTorles, Value); }
-
 void TcxTervixDBLookupComboBox::DoButtonClick(int index)
 {
     if (index == btnTorzs) {

@@ -3,16 +3,14 @@
 // a master-data button and a clear button.
 
 #include "platform/editors/dropdownedits.h"
+#include "ui/tervixcombotools.h"
 
-class TcxTervixDBLookupComboBox : public TcxDBLookupComboBox {
+class TcxTervixDBLookupComboBox : public TcxDBLookupComboBox,
+                                  public TervixComboTools::TTorzsTorlesGombok<TcxTervixDBLookupComboBox> {
     Q_OBJECT
 public:
     explicit TcxTervixDBLookupComboBox(QWidget* parent = nullptr);
 
-    bool TorzsGomb() const;
-    void SetTorzsGomb(bool Value);
-    bool TorlesGomb() const;
-    void SetTorlesGomb(bool Value);
     TcxNotifyEvent OnTorzsClick;
     TcxNotifyEvent OnTorlesClick;
 

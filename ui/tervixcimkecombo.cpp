@@ -153,11 +153,6 @@ TcxDBCimkeComboBox::~TcxDBCimkeComboBox()
     SetListSource(nullptr);
 }
 
-bool TcxDBCimkeComboBox::TorzsGomb() const { return ButtonVisible(this, btnTorzs); }
-void TcxDBCimkeComboBox::SetTorzsGomb(bool Value) { SetButtonVisible(this, btnTorzs, Value); }
-bool TcxDBCimkeComboBox::TorlesGomb() const { return ButtonVisible(this, btnTorles); }
-void TcxDBCimkeComboBox::SetTorlesGomb(bool Value) { SetButtonVisible(this, btnTorles, Value); }
-
 void TcxDBCimkeComboBox::RefreshList()
 {
     FLista.Refresh(false);
@@ -209,11 +204,6 @@ TcxCimkeComboBox::~TcxCimkeComboBox()
 {
     SetListSource(nullptr);
 }
-
-bool TcxCimkeComboBox::TorzsGomb() const { return ButtonVisible(this, btnTorzs); }
-void TcxCimkeComboBox::SetTorzsGomb(bool Value) { SetButtonVisible(this, btnTorzs, Value); }
-bool TcxCimkeComboBox::TorlesGomb() const { return ButtonVisible(this, btnTorles); }
-void TcxCimkeComboBox::SetTorlesGomb(bool Value) { SetButtonVisible(this, btnTorles, Value); }
 
 void TcxCimkeComboBox::RefreshList()
 {
@@ -307,11 +297,6 @@ TcxDBSzotarComboBox::~TcxDBSzotarComboBox()
     SetListSource(nullptr);
 }
 
-bool TcxDBSzotarComboBox::TorzsGomb() const { return ButtonVisible(this, btnTorzs); }
-void TcxDBSzotarComboBox::SetTorzsGomb(bool Value) { SetButtonVisible(this, btnTorzs, Value); }
-bool TcxDBSzotarComboBox::TorlesGomb() const { return ButtonVisible(this, btnTorles); }
-void TcxDBSzotarComboBox::SetTorlesGomb(bool Value) { SetButtonVisible(this, btnTorles, Value); }
-
 void TcxDBSzotarComboBox::RefreshList()
 {
     FLista.Refresh(false);
@@ -347,11 +332,6 @@ TcxSzotarComboBox::~TcxSzotarComboBox()
 {
     SetListSource(nullptr);
 }
-
-bool TcxSzotarComboBox::TorzsGomb() const { return ButtonVisible(this, btnTorzs); }
-void TcxSzotarComboBox::SetTorzsGomb(bool Value) { SetButtonVisible(this, btnTorzs, Value); }
-bool TcxSzotarComboBox::TorlesGomb() const { return ButtonVisible(this, btnTorles); }
-void TcxSzotarComboBox::SetTorlesGomb(bool Value) { SetButtonVisible(this, btnTorles, Value); }
 
 void TcxSzotarComboBox::RefreshList()
 {

@@ -5,6 +5,7 @@
 
 #include "framework/tervixquery.h"
 #include "platform/editors/dropdownedits.h"
+#include "ui/tervixcombotools.h"
 
 #include <QColor>
 #include <QList>
@@ -89,7 +90,7 @@ private:
 };
 
 // Label combo, data-aware.
-class TcxDBCimkeComboBox : public TcxDBLookupComboBox {
+class TcxDBCimkeComboBox : public TcxDBLookupComboBox, public TervixComboTools::TTorzsTorlesGombok<TcxDBCimkeComboBox> {
     Q_OBJECT
 public:
     explicit TcxDBCimkeComboBox(QWidget* parent = nullptr);
@@ -105,10 +106,6 @@ public:
     void SetCimkeListamezo(const QString& Value) { FLista.SetText(FLista.Listamezo, Value); }
     bool Sorted() const { return FLista.Sorted; }
     void SetSorted(bool Value) { FLista.Sorted = Value; }
-    bool TorzsGomb() const;
-    void SetTorzsGomb(bool Value);
-    bool TorlesGomb() const;
-    void SetTorlesGomb(bool Value);
     TcxNotifyEvent OnTorzsBtnClick;
 
     void RefreshList();
@@ -128,7 +125,7 @@ private:
 };
 
 // Label combo, free-standing.
-class TcxCimkeComboBox : public TcxLookupComboBox {
+class TcxCimkeComboBox : public TcxLookupComboBox, public TervixComboTools::TTorzsTorlesGombok<TcxCimkeComboBox> {
     Q_OBJECT
 public:
     explicit TcxCimkeComboBox(QWidget* parent = nullptr);
@@ -144,10 +141,6 @@ public:
     void SetCimkeListamezo(const QString& Value) { FLista.SetText(FLista.Listamezo, Value); }
     bool Sorted() const { return FLista.Sorted; }
     void SetSorted(bool Value) { FLista.Sorted = Value; }
-    bool TorzsGomb() const;
-    void SetTorzsGomb(bool Value);
-    bool TorlesGomb() const;
-    void SetTorlesGomb(bool Value);
     TcxNotifyEvent OnTorzsBtnClick;
 
     void RefreshList();
@@ -185,7 +178,7 @@ private:
 };
 
 // Dictionary combo, data-aware.
-class TcxDBSzotarComboBox : public TcxDBLookupComboBox {
+class TcxDBSzotarComboBox : public TcxDBLookupComboBox, public TervixComboTools::TTorzsTorlesGombok<TcxDBSzotarComboBox> {
     Q_OBJECT
 public:
     explicit TcxDBSzotarComboBox(QWidget* parent = nullptr);
@@ -197,10 +190,6 @@ public:
     void SetSorted(bool Value) { FLista.Szotar()->SetSorted(Value); }
     bool Sorrend() const { return FLista.Szotar()->Sorrend(); }
     void SetSorrend(bool Value) { FLista.Szotar()->SetSorrend(Value); }
-    bool TorzsGomb() const;
-    void SetTorzsGomb(bool Value);
-    bool TorlesGomb() const;
-    void SetTorlesGomb(bool Value);
     QStringList& TorlesEllenorzes() { return FLista.TorlesEllenorzes; }
 
     void RefreshList();
@@ -216,7 +205,7 @@ private:
 };
 
 // Dictionary combo, free-standing.
-class TcxSzotarComboBox : public TcxLookupComboBox {
+class TcxSzotarComboBox : public TcxLookupComboBox, public TervixComboTools::TTorzsTorlesGombok<TcxSzotarComboBox> {
     Q_OBJECT
 public:
     explicit TcxSzotarComboBox(QWidget* parent = nullptr);
@@ -228,10 +217,6 @@ public:
     void SetSorted(bool Value) { FLista.Szotar()->SetSorted(Value); }
     bool Sorrend() const { return FLista.Szotar()->Sorrend(); }
     void SetSorrend(bool Value) { FLista.Szotar()->SetSorrend(Value); }
-    bool TorzsGomb() const;
-    void SetTorzsGomb(bool Value);
-    bool TorlesGomb() const;
-    void SetTorlesGomb(bool Value);
     QStringList& TorlesEllenorzes() { return FLista.TorlesEllenorzes; }
 
     void RefreshList();

@@ -25,4 +25,19 @@ void ClearBoundField(TcxCustomEdit* Edit, bool IntegerZero);
 bool ButtonVisible(const TcxCustomEdit* Edit, int Index);
 void SetButtonVisible(TcxCustomEdit* Edit, int Index, bool Value);
 
+// The master-data button (index 1) and the clear button (index 2) of a
+// combo, shown or hidden.
+template <class TSelf>
+class TTorzsTorlesGombok {
+public:
+    bool TorzsGomb() const { return ButtonVisible(Self(), 1); }
+    void SetTorzsGomb(bool Value) { SetButtonVisible(Self(), 1, Value); }
+    bool TorlesGomb() const { return ButtonVisible(Self(), 2); }
+    void SetTorlesGomb(bool Value) { SetButtonVisible(Self(), 2, Value); }
+
+private:
+    const TSelf* Self() const { return static_cast<const TSelf*>(this); }
+    TSelf* Self() { return static_cast<TSelf*>(this); }
+};
+
 }  // namespace TervixComboTools
