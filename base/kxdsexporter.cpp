@@ -11,6 +11,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
+#include "platform/grid/dbgrid.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/forms.h"
 #include "platform/gui/guitools.h"
@@ -59,17 +60,18 @@ TKXCustomDataSetExporter::TKXCustomDataSetExporter(QObject* AOwner)
 
 TKXCustomDataSetExporter::~TKXCustomDataSetExporter() = default;
 
-void TKXCustomDataSetExporter::SetSource(TDataSet* DataSet, TDataSource* DataSource)
+void TKXCustomDataSetExporter::SetSource(TDataSet* DataSet, TDataSource* DataSource, TDBGrid* Grid)
 {
     Close();
     FDataSet = DataSet;
     FDataSource = DataSource;
+    FDbGrid = Grid;
 }
 
 void TKXCustomDataSetExporter::SetDataSet(TDataSet* Value)
 {
     if (Value)
-        SetSource(Value, nullptr);
+        SetSource(Value, nullptr, nullptr);
     else
         FDataSet = nullptr;
 }
@@ -77,9 +79,17 @@ void TKXCustomDataSetExporter::SetDataSet(TDataSet* Value)
 void TKXCustomDataSetExporter::SetDataSource(TDataSource* Value)
 {
     if (Value)
-        SetSource(nullptr, Value);
+        SetSource(nullptr, Value, nullptr);
     else
         FDataSource = nullptr;
+}
+
+void TKXCustomDataSetExporter::SetDbGrid(TDBGrid* Value)
+{
+    if (Value)
+        SetSource(nullptr, nullptr, Value);
+    else
+        FDbGrid = nullptr;
 }
 
 void TKXCustomDataSetExporter::SetExportToFile(bool Value) { Close(); FExportToFile = Value; }
@@ -106,6 +116,8 @@ TDataSet* TKXCustomDataSetExporter::SelectDataSet() const
         return FDataSet;
     if (FDataSource && FDataSource->DataSet())
         return FDataSource->DataSet();
+    if (FDbGrid && FDbGrid->DataSource() && FDbGrid->DataSource()->DataSet())
+        return FDbGrid->DataSource()->DataSet();
     throw Exception(QStringLiteral("Nincs exportálható adathalmaz megadva!"));
 }
 
@@ -149,9 +161,21 @@ void TKXCustomDataSetExporter::PrepareFields()
 {
     FFieldNames.clear();
     FFieldCaptions.clear();
-    CollectFieldNames();
-    for (const QString& name : std::as_const(FFieldNames))
-        FFieldCaptions.append(FExpDataSet->FieldByName(name)->DisplayLabel());
+    if (FDbGrid) {
+        const TDBGridColumns& columns = FDbGrid->Columns();
+        for (int i = 0; i < columns.Count(); ++i) {
+            const TField* f = FExpDataSet->FindField(columns[i]->FieldName());
+            if (f && f->Visible() && columns[i]->Visible())
+                FFieldNames.append(f->FieldName());
+        }
+    } else {
+        CollectFieldNames();
+    }
+    for (const QString& name : std::as_const(FFieldNames)) {
+        const int col = FDbGrid ? kxdstools::GridColumnIndexByField(FDbGrid, name, false) : -1;
+        FFieldCaptions.append(col >= 0 ? FDbGrid->Columns()[col]->TitleCaption()
+                                       : FExpDataSet->FieldByName(name)->DisplayLabel());
+    }
 }
 
 void TKXCustomDataSetExporter::WriteData()
@@ -387,14 +411,18 @@ void TKXDataSetExporter::SaveToFile()
 
 namespace kxdstools {
 
-bool ExportDataSetWithDialog(bool ShowFileNameInDialog, TDataSet* DataSet,
-                             TKXDataSetExportFormat Format, const QStringList* OnlyFields,
-                             int StartingPos, int HowManyRecords, bool FieldsAsTextify,
-                             QString& FileName)
+namespace {
+
+bool ExportWithDialog(bool ShowFileNameInDialog, TDataSet* DataSet, TDBGrid* Grid,
+                      TKXDataSetExportFormat Format, const QStringList* OnlyFields, int StartingPos,
+                      int HowManyRecords, bool FieldsAsTextify, QString& FileName)
 {
     TKXDataSetExporter exporter;
     exporter.SetExportFormat(Format);
-    exporter.SetDataSet(DataSet);
+    if (Grid)
+        exporter.SetDbGrid(Grid);
+    else
+        exporter.SetDataSet(DataSet);
     exporter.SetUseDialog(true);
     exporter.SetShowFileNameInDialog(ShowFileNameInDialog);
     exporter.SetStartingPos(StartingPos);
@@ -406,6 +434,26 @@ bool ExportDataSetWithDialog(bool ShowFileNameInDialog, TDataSet* DataSet,
     const bool done = exporter.ExportDataSet();
     FileName = exporter.FileName();
     return done;
+}
+
+}  // namespace
+
+bool ExportDataSetWithDialog(bool ShowFileNameInDialog, TDataSet* DataSet,
+                             TKXDataSetExportFormat Format, const QStringList* OnlyFields,
+                             int StartingPos, int HowManyRecords, bool FieldsAsTextify,
+                             QString& FileName)
+{
+    return ExportWithDialog(ShowFileNameInDialog, DataSet, nullptr, Format, OnlyFields, StartingPos,
+                            HowManyRecords, FieldsAsTextify, FileName);
+}
+
+bool ExportDataSetWithDialog(bool ShowFileNameInDialog, TDBGrid* Grid,
+                             TKXDataSetExportFormat Format, const QStringList* OnlyFields,
+                             int StartingPos, int HowManyRecords, bool FieldsAsTextify,
+                             QString& FileName)
+{
+    return ExportWithDialog(ShowFileNameInDialog, nullptr, Grid, Format, OnlyFields, StartingPos,
+                            HowManyRecords, FieldsAsTextify, FileName);
 }
 
 }  // namespace kxdstools

@@ -1,7 +1,8 @@
 #pragma once
 // Writes the records of a data set (or of the data set behind a data
-// source) to a text, CSV, HTML or XML file: the save dialog, the overwrite
-// question, the formats and the offer to open the result.
+// source or a DB grid) to a text, CSV, HTML or XML file: the save dialog,
+// the overwrite question, the formats and the offer to open the result.
+// With a grid the export follows the grid's visible columns and titles.
 
 #include <QByteArray>
 #include <QFlags>
@@ -11,6 +12,7 @@
 
 class TDataSet;
 class TDataSource;
+class TDBGrid;
 class TField;
 
 enum TKXDataSetExportFormat { dddsexpfmt_Text, dddsexpfmt_CSV, dddsexpfmt_HTML, dddsexpfmt_XML };
@@ -37,6 +39,9 @@ public:
     void SetDataSet(TDataSet* Value);
     TDataSource* DataSource() const { return FDataSource; }
     void SetDataSource(TDataSource* Value);
+    // Used when both above are nullptr; also decides the fields and captions.
+    TDBGrid* DbGrid() const { return FDbGrid; }
+    void SetDbGrid(TDBGrid* Value);
 
     bool ExportToFile() const { return FExportToFile || FForceExportToFile; }
     void SetExportToFile(bool Value);
@@ -104,10 +109,11 @@ protected:
     QByteArray& Stream() { return FStream; }
 
 private:
-    void SetSource(TDataSet* DataSet, TDataSource* DataSource);
+    void SetSource(TDataSet* DataSet, TDataSource* DataSource, TDBGrid* Grid);
 
     TDataSet* FDataSet = nullptr;
     TDataSource* FDataSource = nullptr;
+    TDBGrid* FDbGrid = nullptr;
     bool FExportToFile = true;
     QString FFileName;
     QString FOnlyTheseFields;
@@ -176,6 +182,11 @@ namespace kxdstools {
 // dialog always shown; FileName receives the chosen file. False when the
 // user cancelled.
 bool ExportDataSetWithDialog(bool ShowFileNameInDialog, TDataSet* DataSet,
+                             TKXDataSetExportFormat Format, const QStringList* OnlyFields,
+                             int StartingPos, int HowManyRecords, bool FieldsAsTextify,
+                             QString& FileName);
+// The same over a grid: its visible columns and titles.
+bool ExportDataSetWithDialog(bool ShowFileNameInDialog, TDBGrid* Grid,
                              TKXDataSetExportFormat Format, const QStringList* OnlyFields,
                              int StartingPos, int HowManyRecords, bool FieldsAsTextify,
                              QString& FileName);

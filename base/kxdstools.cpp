@@ -8,9 +8,11 @@
 #include "platform/core/fmtbcd.h"
 #include "platform/core/strutils.h"
 #include "platform/core/sysutils.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/core/variants.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/pgquery.h"
+#include "platform/grid/dbgrid.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
@@ -997,6 +999,92 @@ void BuildDMLText(TDataSet* Query, const QString& TableName, const QString& KeyF
 }
 
 // --- Components -------------------------------------------------------------------------
+
+int GridColumnIndexByField(const TDBGrid* Grid, const QString& FieldName, bool VisibleOnly)
+{
+    if (!Grid)
+        return -1;
+    const TDBGridColumns& columns = Grid->Columns();
+    int visible = 0;
+    for (int i = 0; i < columns.Count(); ++i) {
+        if (columns[i]->Visible())
+            ++visible;
+        if (columns[i]->FieldName().compare(FieldName, Qt::CaseInsensitive) == 0)
+            return VisibleOnly ? visible - 1 : i;
+    }
+    return -1;
+}
+
+void CreateGridColumnsFromFields(TDBGrid* Grid, bool Force)
+{
+    if (!Grid || (Grid->Columns().State() == csCustomized && !Force))
+        return;
+    TDBGridColumns& columns = Grid->Columns();
+    Grid->BeginLayout();
+    columns.SetState(csCustomized);
+    columns.Clear();
+    if (TDataSet* ds = Grid->DataSet()) {
+        for (TField* f : ds->Fields()) {
+            TColumn* c = columns.Add();
+            c->SetFieldName(f->FieldName());
+            c->SetVisible(f->Visible());
+        }
+    }
+    Grid->EndLayout();
+}
+
+void LimitGridColumnWidths(TDBGrid* Grid, int MaxWidth)
+{
+    if (!Grid)
+        return;
+    Grid->BeginLayout();
+    for (int i = 0; i < Grid->Columns().Count(); ++i)
+        if (Grid->Columns()[i]->Width() > MaxWidth)
+            Grid->Columns()[i]->SetWidth(MaxWidth);
+    Grid->EndLayout();
+}
+
+int GridColumnIndexByField(const TcxGridDBTableView* Grid, const QString& FieldName, bool VisibleOnly)
+{
+    if (!Grid)
+        return -1;
+    int visible = 0;
+    for (int i = 0; i < Grid->ColumnCount(); ++i) {
+        const TcxGridDBColumn* c = Grid->Columns(i);
+        if (c->Visible())
+            ++visible;
+        if (c->DataBinding.FieldName.compare(FieldName, Qt::CaseInsensitive) == 0)
+            return VisibleOnly ? visible - 1 : i;
+    }
+    return -1;
+}
+
+void CreateGridColumnsFromFields(TcxGridDBTableView* Grid, bool Force)
+{
+    if (!Grid || (Grid->ColumnsCustomized() && !Force))
+        return;
+    Grid->BeginUpdate();
+    Grid->ClearItems();
+    Grid->SetColumnsCustomized(true);
+    if (TDataSet* ds = Grid->DataController()->DataSet())
+        for (int i = 0; i < ds->FieldCount(); ++i) {
+            const TField* f = ds->Fields()[i];
+            TcxGridDBColumn* c = Grid->CreateColumn();
+            c->SetName(Grid->Name() + f->FieldName());
+            c->DataBinding.FieldName = f->FieldName();
+            c->SetVisible(f->Visible());
+        }
+    Grid->EndUpdate();
+}
+
+void LimitGridColumnWidths(TcxGridDBTableView* Grid, int MaxWidth)
+{
+    if (!Grid)
+        return;
+    for (int i = 0; i < Grid->ColumnCount(); ++i)
+        if (Grid->Columns(i)->Width() > MaxWidth)
+            Grid->Columns(i)->SetWidth(MaxWidth);
+}
 
 void SetDataSourceOfComponents(const TKXComponentList& Components, TDataSource* DataSource,
                                const TKXObjectList& Except)

@@ -28,8 +28,10 @@
 
 class QObject;
 class TClientDataSet;
+class TDBGrid;
 class TKXCustomDictObject;
 class TSQLStrings;
+class TcxGridDBTableView;
 
 // ------------------------------------------------------------ TDummyOnGetText
 
@@ -242,6 +244,26 @@ bool IsWordBoundary(const QStringList& Chars);
 // Mode 0 update, 1 insert, other delete; ExcludeFields a comma text.
 void BuildDMLText(TDataSet* Query, const QString& TableName, const QString& KeyField, int Mode,
                   const QString& ExcludeFields, QString& Text);
+
+// --- DB grids ---------------------------------------------------------------------------
+// The plain DB grid: index of the first column showing FieldName (any
+// case); with VisibleOnly the number of visible columns up to and including
+// it, minus one; -1 when none.
+int GridColumnIndexByField(const TDBGrid* Grid, const QString& FieldName, bool VisibleOnly);
+// Unless the columns are customised already and Force is off: customised
+// columns, one per field with its name and visibility.
+void CreateGridColumnsFromFields(TDBGrid* Grid, bool Force);
+// Every column wider than MaxWidth gets MaxWidth.
+void LimitGridColumnWidths(TDBGrid* Grid, int MaxWidth);
+// The same over the data-bound grid's table view.
+// Index of the first column bound to FieldName (case-insensitive); with
+// VisibleOnly its place among the visible columns; -1 when none.
+int GridColumnIndexByField(const TcxGridDBTableView* Grid, const QString& FieldName, bool VisibleOnly);
+// Unless the columns are customised already and Force is off: marks them
+// customised and makes one column per field of the data set (name, visibility).
+void CreateGridColumnsFromFields(TcxGridDBTableView* Grid, bool Force);
+// Every column wider than MaxWidth gets MaxWidth.
+void LimitGridColumnWidths(TcxGridDBTableView* Grid, int MaxWidth);
 
 // --- Components -------------------------------------------------------------------------
 void SetDataSourceOfComponents(const TKXComponentList& Components, TDataSource* DataSource,

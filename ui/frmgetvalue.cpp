@@ -11,6 +11,7 @@
 #include "ui/cxdbsablonmemo.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -98,6 +99,9 @@ Tfrm_GetValue::Tfrm_GetValue(QObject* AOwner) : TTervixDevExForm(AOwner)
     named(rb_igen, "rb_igen");
     rb_nem = new QRadioButton(QStringLiteral("nem"));
     named(rb_nem, "rb_nem");
+    auto* yesNo = new QButtonGroup(this);
+    yesNo->addButton(rb_igen);
+    yesNo->addButton(rb_nem);
     p_boolean->AddItem(rb_igen, QString(), ahLeft);
     p_boolean->AddItem(rb_nem, QString(), ahLeft);
 
@@ -194,11 +198,20 @@ Tfrm_GetValue::Tfrm_GetValue(QObject* AOwner) : TTervixDevExForm(AOwner)
     buttons->AddItem(b_OK, QString(), ahRight);
     buttons->AddItem(cxButton2, QString(), ahRight);
     connect(b_OK, &QPushButton::clicked, this, [this] { b_OKClick(b_OK); });
+    // one group at a time (the form is sized to its content when created)
+    for (TLayoutGroup* g : lc_alap->findChildren<TLayoutGroup*>(QString(), Qt::FindDirectChildrenOnly))
+        g->SetVisible(g == p_str);
 }
 
 Tfrm_GetValue::~Tfrm_GetValue()
 {
     BeforeDestruction();
+}
+
+void Tfrm_GetValue::RefreshFormProperties()
+{
+    SetCanSaveUserSetting(false);
+    TTervixDevExForm::RefreshFormProperties();
 }
 
 TLayoutGroup* Tfrm_GetValue::GroupOfMode(TTervixGetValueType AMode) const

@@ -45,6 +45,8 @@ class Tfrm_GetValue : public TTervixDevExForm {
 public:
     explicit Tfrm_GetValue(QObject* AOwner = nullptr);
     ~Tfrm_GetValue() override;
+    // The dialog neither loads nor saves a position or size.
+    void RefreshFormProperties() override;
 
     QLabel* cxLabel1;
     TLayoutGroup* lc_alap;

@@ -913,6 +913,11 @@ QByteArray TcxImage::PngBytes(const QImage& picture)
 
 QImage TcxImage::Received(const QImage& picture)
 {
+    FReceiving = true;
+    struct TReset {
+        bool& b;
+        ~TReset() { b = false; }
+    } reset{FReceiving};
     QImage p = picture;
     if (OnAssignPicture && !p.isNull())
         OnAssignPicture(this, p);
@@ -994,7 +999,8 @@ void TcxImage::DisplayValue(const QVariant& value)
             img = value.value<QImage>();
         else
             img.loadFromData(value.toByteArray());
-        FPicture = img;
+        // every picture the control receives passes the hook (shown as it leaves it)
+        FPicture = FReceiving ? img : Received(img);
     }
     ShowPicture();
 }

@@ -484,6 +484,7 @@ private:
     QImage Received(const QImage& picture);
     QLabel* FView;
     QImage FPicture;
+    bool FReceiving = false;
 };
 class TcxDBImage : public TcxImage {
     Q_OBJECT

@@ -138,3 +138,17 @@ BEGIN
     GET DIAGNOSTICS row_ct = ROW_COUNT;
 END
 $$;
+
+-- Framework: colours that users give to rows of list grids, one row per
+-- grid name and record key (the key as text); szin is a colour value with
+-- red in the low byte. Shared by all users; userkod is who set it.
+CREATE SEQUENCE gridszinezes_kod_seq;
+CREATE TABLE gridszinezes (
+    kod      integer PRIMARY KEY DEFAULT nextval('gridszinezes_kod_seq'),
+    gridnev  varchar(200) NOT NULL,
+    kulcs    varchar(100) NOT NULL,
+    userkod  integer,
+    szin     integer
+);
+ALTER SEQUENCE gridszinezes_kod_seq OWNED BY gridszinezes.kod;
+CREATE INDEX ix_gridszinezes_gridnev_kulcs ON gridszinezes (gridnev, kulcs);

@@ -5,6 +5,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgquery.h"
+#include "platform/grid/dbgrid.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/pgfixture.h"
 
@@ -321,6 +322,72 @@ TEST_F(KxDsExporter, DialogsAndSources)
         EXPECT_TRUE(e.ExportToFile());
         e.SetExportToFile(false);
         EXPECT_TRUE(e.ExportToFile());   // this exporter always writes a file
+    }
+}
+
+// With a grid the export follows its visible columns, in the grid's order,
+// under their titles; a grid of default columns writes what the data set
+// alone writes, byte for byte.
+TEST_F(KxDsExporter, GridColumnsAndTitles)
+{
+    TDataSource source;
+    source.SetDataSet(FData.get());
+    TDBGrid grid;
+    grid.SetDataSource(&source);
+    {
+        SCOPED_TRACE("default columns: the golden files");
+        for (const auto& [format, golden] : {std::pair{dddsexpfmt_Text, "export.txt"}, std::pair{dddsexpfmt_XML, "export.xml"},
+                                             std::pair{dddsexpfmt_HTML, "export.html"}}) {
+            TKXDataSetExporter e;
+            e.SetExportFormat(format);
+            e.SetDbGrid(&grid);
+            const QString out = Path(QStringLiteral("grid_") + QString::fromLatin1(golden));
+            e.SetFileName(out);
+            ASSERT_TRUE(e.ExportDataSet());
+            EXPECT_EQ(ReadBytes(out), ReadBytes(GoldenPath(QString::fromLatin1(golden)))) << golden;
+        }
+    }
+    {
+        SCOPED_TRACE("own columns: order, titles, hidden column, invisible field");
+        grid.Columns().Clear();
+        const struct {
+            const char* field;
+            const char* title;
+            bool visible;
+        } cols[] = {{"ar", "Egységár", true}, {"megj", nullptr, false}, {"nev", nullptr, true},
+                    {"rejtett", "Titok", true}, {"nincsilyen", "Semmi", true}, {"kod", "Azonosító", true}};
+        for (const auto& c : cols) {
+            TColumn* col = grid.Columns().Add();
+            col->SetFieldName(QString::fromLatin1(c.field));
+            if (c.title)
+                col->SetTitleCaption(QString::fromUtf8(c.title));
+            col->SetVisible(c.visible);
+        }
+        TKXDataSetExporter e;
+        e.SetDbGrid(&grid);
+        const QString out = Path(QStringLiteral("grid_own.txt"));
+        e.SetFileName(out);
+        ASSERT_TRUE(e.ExportDataSet());
+        EXPECT_EQ(codepage::DecodeAnsi(ReadBytes(out)),
+                  QStringLiteral("\"Egységár\";\"Név\";\"Azonosító\"\r\n"
+                                 "\"1234,5\";\"Árvíztűrő \"\"Kft\"\"\";\"1\"\r\n"
+                                 "\"0,25\";\"Őrlő; Bt.\";\"2\"\r\n"
+                                 "\"-7\";\"Tab\tbent\";\"3\"\r\n"));
+    }
+    {
+        SCOPED_TRACE("the usual entry with a grid; a grid without data set raises");
+        TDialogScript script;
+        const QString out = Path(QStringLiteral("grid_dialog.csv"));
+        script.ExpectFile(TDialogKind::SaveFile, QString(), out);
+        QString fileName;
+        EXPECT_TRUE(kxdstools::ExportDataSetWithDialog(false, &grid, dddsexpfmt_CSV, nullptr, 3, -1, false, fileName));
+        EXPECT_EQ(codepage::DecodeAnsi(ReadBytes(out)),
+                  QStringLiteral("\"Egységár\"\t\"Név\"\t\"Azonosító\"\r\n\"-7\"\t\"Tab\tbent\"\t\"3\"\r\n"));
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+        TDBGrid bare;
+        TKXDataSetExporter e;
+        e.SetDbGrid(&bare);
+        EXPECT_EQ(RaisedMessage([&] { e.Open(); }), QStringLiteral("Nincs exportálható adathalmaz megadva!"));
     }
 }
 

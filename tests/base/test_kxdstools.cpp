@@ -3,7 +3,9 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/variants.h"
 #include "platform/db/clientdataset.h"
+#include "platform/db/datasource.h"
 #include "platform/db/pgquery.h"
+#include "platform/grid/cxgrid.h"
 #include "tests/base/pgtools_fixture.h"
 #include "tests/support/raised.h"
 
@@ -247,6 +249,55 @@ TEST(DsTools, CopyRecordReportsTheFailingFieldWithAShortValue)
     dst.FieldByName(QStringLiteral("nev"))->Clear();
     CopyRecord(&src, &dst, QStringLiteral("KOD;NEV"), false);
     EXPECT_TRUE(dst.FieldByName(QStringLiteral("nev"))->IsNull());
+}
+
+TEST(DsTools, GridColumnsFromFieldsByNameAndWidthLimit)
+{
+    TClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("kod"), ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("rejtett"), ftString, 10);
+    ds.FieldDefs().Add(QStringLiteral("nev"), ftString, 40);
+    ds.CreateDataSet();
+    ds.FieldByName(QStringLiteral("rejtett"))->SetVisible(false);
+    TDataSource src;
+    src.SetDataSet(&ds);
+    TcxGrid grid;
+    TcxGridDBTableView* view = grid.CreateView(QStringLiteral("v"));
+    view->DataController()->SetDataSource(&src);
+
+    EXPECT_FALSE(view->ColumnsCustomized());
+    CreateGridColumnsFromFields(view, false);
+    ASSERT_EQ(view->ColumnCount(), 3);
+    EXPECT_TRUE(view->ColumnsCustomized());
+    EXPECT_FALSE(view->Columns(1)->Visible());
+    // Customised already: left alone unless forced.
+    view->DeleteColumn(view->Columns(0));
+    CreateGridColumnsFromFields(view, false);
+    EXPECT_EQ(view->ColumnCount(), 2);
+    CreateGridColumnsFromFields(view, true);
+    EXPECT_EQ(view->ColumnCount(), 3);
+
+    struct Case {
+        const char* Field;
+        bool VisibleOnly;
+        int Index;
+    } cases[] = {
+        {"kod", false, 0}, {"KOD", true, 0}, {"rejtett", false, 1},
+        // A hidden column counts the visible ones up to it, minus one.
+        {"rejtett", true, 0}, {"nev", false, 2}, {"nev", true, 1}, {"nincs", false, -1}, {"nincs", true, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Field) + (c.VisibleOnly ? " visible" : ""));
+        EXPECT_EQ(GridColumnIndexByField(view, QString::fromLatin1(c.Field), c.VisibleOnly), c.Index);
+    }
+
+    view->Columns(0)->SetWidth(40);
+    view->Columns(1)->SetWidth(120);
+    view->Columns(2)->SetWidth(100);
+    LimitGridColumnWidths(view, 100);
+    EXPECT_EQ(view->Columns(0)->Width(), 40);
+    EXPECT_EQ(view->Columns(1)->Width(), 100);
+    EXPECT_EQ(view->Columns(2)->Width(), 100);
 }
 
 TEST(DsTools, CopyAllRecordsAndFieldDefs)

@@ -1,0 +1,149 @@
+// The data-bound grid against its data set, in one run.
+//
+// Connects with the libpq environment (PGHOST, PGPORT, PGUSER, PGDATABASE),
+// makes a 100 000-row table of ten columns, and times, best of five turns:
+//   the data set's own open (TPgQuery.Open) and its own sort by a text
+//   column (SetIndexFieldNames), and
+//   the same open with a shown grid on it, then the grid sorting by that
+//   text column, grouping by another column with a group and a footer sum,
+//   and filtering through its filter row.
+// Prints the times, the ratios against the data set's open and sort, and
+// the heap the grid holds per row beyond the data set's (after grouping).
+//
+//   bench_grid [rows]
+#include "platform/db/datasource.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgquery.h"
+#include "platform/grid/cxgrid.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+
+qint64 HeapBytes()
+{
+    const struct mallinfo2 mi = mallinfo2();
+    return qint64(mi.uordblks) + qint64(mi.hblkhd);
+}
+
+const char* kSelect = "select * from bench_grid order by kod";
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    const int rows = argc > 1 ? std::max(1, atoi(argv[1])) : 100000;
+    try {
+        TPgConnection conn;
+        conn.SetApplicationName(QStringLiteral("bench_grid"));
+        conn.Connect();
+        conn.ExecSQL(QStringLiteral(
+            "DROP TABLE IF EXISTS bench_grid;"
+            "CREATE TABLE bench_grid (kod integer PRIMARY KEY, nev varchar(60), csoport varchar(20), "
+            "  ar numeric(12,2), mennyiseg float8, aktiv boolean, datum date, idopont timestamp, "
+            "  szamlalo bigint, megj text);"));
+        conn.ExecSQL(QStringLiteral(
+                         "INSERT INTO bench_grid SELECT g, 'Termék ' || md5(g::text), "
+                         "  (ARRAY['Ábel','Csaba','Cukor','Ödön','Oszkár','Péter','Zoltán','Éva','Írisz','Úrsula'])[g % 10 + 1], "
+                         "  round((g * 1.37)::numeric, 2), g / 7.0, g % 3 = 0, date '2020-01-01' + g % 2000, "
+                         "  timestamp '2020-01-01 08:00' + g * interval '17 minutes', g::bigint * 1000003, "
+                         "  'Megjegyzés ' || g "
+                         "FROM generate_series(1, $1) g"),
+                     {rows});
+        conn.ExecSQL(QStringLiteral("VACUUM ANALYZE bench_grid"));
+
+        double dsOpen = 1e18, dsSort = 1e18, gOpen = 1e18, gSort = 1e18, gGroup = 1e18, gFilter = 1e18;
+        qint64 perRow = 0, openPerRow = 0, dsHeap = 0;
+        int filtered = 0, groupRows = 0;
+        for (int run = 0; run < 5; ++run) {
+            {
+                TPgQuery q;
+                q.SetConnection(&conn);
+                q.SetSQLText(QString::fromLatin1(kSelect));
+                const qint64 heap0 = HeapBytes();
+                QElapsedTimer t;
+                t.start();
+                q.Open();
+                dsOpen = std::min(dsOpen, Ms(t));
+                dsHeap = HeapBytes() - heap0;
+                t.restart();
+                q.SetIndexFieldNames(QStringLiteral("nev"));
+                dsSort = std::min(dsSort, Ms(t));
+            }
+            {
+                TPgQuery q;
+                q.SetConnection(&conn);
+                q.SetSQLText(QString::fromLatin1(kSelect));
+                TDataSource src;
+                src.SetDataSet(&q);
+                TcxGrid grid;
+                grid.SetName(QStringLiteral("cxGrid1"));
+                grid.resize(1000, 700);
+                TcxGridDBTableView* v = grid.CreateView();
+                v->DataController()->SetDataSource(&src);
+                grid.show();
+                QApplication::processEvents();
+                // Columns come from the fields at open, as the forms make them.
+                const qint64 heap0 = HeapBytes();
+                QElapsedTimer t;
+                t.start();
+                q.Open();
+                v->CreateAllItems();
+                QApplication::processEvents();
+                gOpen = std::min(gOpen, Ms(t));
+                openPerRow = (HeapBytes() - heap0 - dsHeap) / std::max(1, q.RecordCount());
+
+                t.restart();
+                v->GetColumnByFieldName(QStringLiteral("nev"))->SetSortOrder(soAscending);
+                QApplication::processEvents();
+                gSort = std::min(gSort, Ms(t));
+                v->GetColumnByFieldName(QStringLiteral("nev"))->SetSortOrder(soNone);
+
+                t.restart();
+                v->BeginUpdate();
+                v->DataController()->Summary().DefaultGroupSummaryItems().Add(QStringLiteral("ar"), skSum);
+                v->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("ar"), skSum);
+                v->OptionsView().SetGroupFooters(gfAlwaysVisible);
+                v->GetColumnByFieldName(QStringLiteral("csoport"))->SetGroupIndex(0);
+                v->EndUpdate();
+                QApplication::processEvents();
+                gGroup = std::min(gGroup, Ms(t));
+                groupRows = v->ViewData()->RowCount();
+                perRow = (HeapBytes() - heap0 - dsHeap) / std::max(1, q.RecordCount());
+
+                t.restart();
+                v->DataController()->Filter().SetFieldFilterText(QStringLiteral("megj"), QStringLiteral("Megjegyzés 1"));
+                QApplication::processEvents();
+                gFilter = std::min(gFilter, Ms(t));
+                filtered = v->DataController()->FilteredRecordCount();
+            }
+        }
+        printf("rows: %d, columns: 10\n", rows);
+        printf("data set open:            %9.1f ms\n", dsOpen);
+        printf("data set sort (text):     %9.1f ms\n", dsSort);
+        printf("grid open (shown):        %9.1f ms   ratio to data set open: %.2f\n", gOpen, gOpen / dsOpen);
+        printf("grid sort (text):         %9.1f ms   ratio to data set sort: %.2f\n", gSort, gSort / dsSort);
+        printf("grid group + summaries:   %9.1f ms   ratio to data set sort: %.2f (%d rows shown)\n", gGroup,
+               gGroup / dsSort, groupRows);
+        printf("grid filter row:          %9.1f ms   ratio to data set sort: %.2f (%d records pass)\n", gFilter,
+               gFilter / dsSort, filtered);
+        printf("data set heap per row:    %lld bytes\n", static_cast<long long>(dsHeap / std::max(1, rows)));
+        printf("grid heap per row beyond the data set's: %lld bytes after open, %lld bytes grouped\n",
+               static_cast<long long>(openPerRow), static_cast<long long>(perRow));
+    } catch (const std::exception& e) {
+        fprintf(stderr, "bench_grid: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

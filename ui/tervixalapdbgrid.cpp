@@ -1,0 +1,3 @@
+#include "ui/tervixalapdbgrid.h"
+
+TTervixAlapDBGrid::TTervixAlapDBGrid(QWidget* parent) : TOrgTervixAlapDBGrid(parent) {}
