@@ -6,6 +6,7 @@
 #include "platform/gui/layoutcontrol.h"
 
 #include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QDrag>
 #include <QFileInfo>
@@ -16,6 +17,30 @@
 namespace {
 
 bool g_dragging = false;
+
+// The data-set model under a view's model (through any proxies), and the
+// row of an index in it.
+TDataSetModel* DataSetModelOf(QAbstractItemModel* Model)
+{
+    while (Model) {
+        if (auto* d = qobject_cast<TDataSetModel*>(Model))
+            return d;
+        auto* p = qobject_cast<QAbstractProxyModel*>(Model);
+        Model = p ? p->sourceModel() : nullptr;
+    }
+    return nullptr;
+}
+
+QModelIndex SourceIndex(QModelIndex Index)
+{
+    while (Index.isValid()) {
+        auto* p = qobject_cast<const QAbstractProxyModel*>(Index.model());
+        if (!p)
+            break;
+        Index = p->mapToSource(Index);
+    }
+    return Index;
+}
 
 // Starts the helper's drag when the left button moves far enough over the
 // view, on the record under the press.
@@ -51,9 +76,10 @@ protected:
     }
 
 private:
-    void SelectRecord(const QModelIndex& Index)
+    void SelectRecord(const QModelIndex& ViewIndex)
     {
-        auto* model = qobject_cast<TDataSetModel*>(FView->model());
+        TDataSetModel* model = DataSetModelOf(FView->model());
+        const QModelIndex Index = SourceIndex(ViewIndex);
         if (!Index.isValid() || !model || !model->DataSet() || !model->DataSet()->Active())
             return;
         if (model->DataSet()->RecNo() != Index.row() + 1)
@@ -151,7 +177,7 @@ void AttachShellDrag(TLayoutGroup* Group, QAbstractItemView* View, const QString
     } else {
         Helper->hide();
     }
-    auto* model = qobject_cast<TDataSetModel*>(View->model());
+    TDataSetModel* model = DataSetModelOf(View->model());
     Helper->DataBinding()->SetDataSource(model ? model->DataSource() : nullptr);
     Helper->DataBinding()->SetDataField(FieldName);
     Helper->SetReadOnly(true);

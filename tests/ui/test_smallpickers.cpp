@@ -11,6 +11,7 @@
 #include "platform/gui/layoutcontrol.h"
 #include "ui/cikkcsoportvalasztocombo.h"
 #include "ui/gridshelldraghelper.h"
+#include "ui/tervixalapdbgrid.h"
 #include "ui/tervixtaskabtn.h"
 
 #include <QApplication>
@@ -145,6 +146,30 @@ TEST_F(ShellDrag, WithoutHooksTheViewStartsNoShellDrag)
         EXPECT_EQ(e.Message(), "Érvénytelen Grid v. mezőnév!");
     }
     EXPECT_THROW(GridShellDragHelper::AttachShellDrag(group, nullptr, "file", true, true, helper, nullptr), Exception);
+}
+
+TEST_F(ShellDrag, TheDataGridDragsTheRowUnderThePress)
+{
+    auto* grid = new TTervixAlapDBGrid(&form);
+    grid->setObjectName("grFajlok");
+    grid->SetDataSource(&ds);
+    grid->resize(400, 200);
+    grid->show();
+    TTervixGridShellDragHelperDBEdit* helper = nullptr;
+    QList<QUrl> urls;
+    GridShellDragHelper::AttachShellDrag(group, grid, "file", true, false, helper, [&](const QString& t) {
+        if (t == "Canceled." || t == "OK.")
+            if (QDrag* d = helper->findChild<QDrag*>())
+                urls = d->mimeData()->urls();
+    });
+    EXPECT_EQ(helper->DataBinding()->DataSource(), &ds) << "found under the grid's proxy model";
+    files->Last();
+    const QPoint at = grid->visualRect(grid->model()->index(0, 1)).center();
+    Mouse(grid->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton);
+    Mouse(grid->viewport(), QEvent::MouseMove, at + QPoint(30, 0), Qt::LeftButton);
+    Mouse(grid->viewport(), QEvent::MouseButtonRelease, at + QPoint(30, 0), Qt::NoButton);
+    EXPECT_EQ(files->RecNo(), 1);
+    EXPECT_EQ(urls, QList<QUrl>{QUrl::fromLocalFile(path)});
 }
 
 TEST(TaskaBtn, OpensOnlyAJobBagAboveZero)
