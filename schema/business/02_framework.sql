@@ -33,6 +33,28 @@ CREATE TABLE felhasznalo (
 ALTER SEQUENCE felhasznalo_kod_seq OWNED BY felhasznalo.kod;
 CREATE INDEX ix_felhasznalo_userkod ON felhasznalo (upper(userkod));
 
+-- Framework: user groups and their members.
+CREATE SEQUENCE csoport_kod_seq;
+CREATE TABLE csoport (
+    kod  integer PRIMARY KEY DEFAULT nextval('csoport_kod_seq'),
+    nev  varchar(25)
+);
+ALTER SEQUENCE csoport_kod_seq OWNED BY csoport.kod;
+
+CREATE TABLE csopuser (
+    csoport  integer NOT NULL,
+    userkod  integer NOT NULL,
+    CONSTRAINT pk_csopuser PRIMARY KEY (csoport, userkod)
+);
+CREATE INDEX ix_csopuser_userkod ON csopuser (userkod);
+
+-- Framework: the one-row administration table; group lists add their
+-- "everybody" entry from it.
+CREATE TABLE adm (
+    kod  integer PRIMARY KEY DEFAULT 1 CHECK (kod = 1)
+);
+INSERT INTO adm (kod) VALUES (1);
+
 -- Framework: the general dictionary, one section per filter (szuro).
 CREATE SEQUENCE tervixszotar_kod_seq;
 CREATE TABLE tervixszotar (
@@ -40,6 +62,7 @@ CREATE TABLE tervixszotar (
     szuro           varchar(50),
     nev             varchar(200),
     sorrend         integer,
+    leiras          text,
     szotar_x_aktiv  boolean NOT NULL DEFAULT true,
     x_ins_user      integer,
     x_ins_date      timestamp DEFAULT current_timestamp,

@@ -1,4 +1,5 @@
--- Shared user-interface toolkit: the pictures attached to records.
+-- Shared user-interface toolkit: the pictures attached to records and the
+-- usual values of free-text fields.
 SET client_min_messages = warning;
 
 -- UI toolkit: one picture per record, keyed by the record type code (upper
@@ -11,3 +12,10 @@ CREATE TABLE tervixkep (
     tvxkep_kep   bytea
 );
 CREATE INDEX ix_tervixkep_tipus_adat ON tervixkep (tvxkep_tipus, tvxkep_adat);
+
+-- UI: the usual values of free-text fields, one row per field keyed by
+-- "table.field" in lower case; the items one per line (CR LF).
+CREATE TABLE listak (
+    mezo   varchar(100) PRIMARY KEY,
+    lista  text
+);

@@ -1,6 +1,13 @@
 -- Invoicing and accounting links.
 SET client_min_messages = warning;
 
+-- Invoicing: currencies with their exchange rates.
+CREATE TABLE dev (
+    dev       varchar(5) PRIMARY KEY,
+    nev       varchar(50),
+    arfolyam  double precision NOT NULL DEFAULT 1
+);
+
 -- Invoicing: outgoing invoice heads.
 CREATE SEQUENCE szamfo_kod_seq;
 CREATE TABLE szamfo (

@@ -1,0 +1,110 @@
+#include "ui/tervixtaskabtn.h"
+
+#include "base/kxsystools.h"
+#include "framework/tervixcommontools.h"
+#include "platform/core/strutils.h"
+#include "platform/core/sysutils.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionToolButton>
+
+namespace TervixTaskaBtn {
+std::function<void(TTervixTaskaBtn* Button)> InitButtonProc;
+std::function<void(int Taskaszam, bool Flag)> TaskaMegnyitoProc;
+}
+
+TTervixTaskaBtn::TTervixTaskaBtn(QWidget* parent)
+    : QToolButton(parent)
+{
+    setText(QStringLiteral("Táska"));
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    setFixedWidth(90);
+    FMenu = new QMenu(this);
+    setMenu(FMenu);
+    setPopupMode(QToolButton::MenuButtonPopup);
+    connect(this, &QToolButton::clicked, this, [this] { Click(); });
+}
+
+int TTervixTaskaBtn::Taskaszam() const
+{
+    return onGetTaskaszam ? onGetTaskaszam() : 0;
+}
+
+void TTervixTaskaBtn::Click()
+{
+    if (!TervixTaskaBtn::TaskaMegnyitoProc)
+        return;
+    const int szam = Taskaszam();
+    if (szam > 0)
+        TervixTaskaBtn::TaskaMegnyitoProc(szam, false);
+}
+
+void TTervixTaskaBtn::Loaded()
+{
+    InitButton();
+}
+
+void TTervixTaskaBtn::InitButton()
+{
+    if (TervixTaskaBtn::InitButtonProc)
+        TervixTaskaBtn::InitButtonProc(this);
+}
+
+bool TTervixTaskaBtn::PopupMenu()
+{
+    if (Taskaszam() <= 0)
+        return false;
+    showMenu();
+    return true;
+}
+
+void TTervixTaskaBtn::mousePressEvent(QMouseEvent* event)
+{
+    QStyleOptionToolButton opt;
+    initStyleOption(&opt);
+    const QRect arrow = style()->subControlRect(QStyle::CC_ToolButton, &opt, QStyle::SC_ToolButtonMenu, this);
+    if (event->button() == Qt::LeftButton && arrow.contains(event->position().toPoint())) {
+        PopupMenu();
+        return;
+    }
+    QToolButton::mousePressEvent(event);
+}
+
+namespace TervixTaskaBtn {
+
+bool DodezKapcsolatAktiv()
+{
+    if (TervixCommonTools::IsNyomda(364))
+        return true;
+    if (!TervixCommonTools::IsNyomda(998))
+        return false;
+    for (int i = 1; i <= ParamCount(); ++i)
+        if (ParamStr(i).compare(QStringLiteral("/dodez_teszt"), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString KeresoKifejezesEscape(const QString& Text)
+{
+    static const char* const specials[] = {"\\", "++", "+", "-", "..", "(", ")", "[", "]", "!", "%", "_", "@"};
+    QString result = Text;
+    for (const char* s : specials) {
+        const QString from = QString::fromLatin1(s);
+        result.replace(from, u'\\' + from);
+    }
+    return result;
+}
+
+QString FloatToTextComma(double Value)
+{
+    return kxsystools::FloatToStrSep(u',', Value);
+}
+
+QString DatumToYYYYMMDD(TDateTime Date)
+{
+    return FormatDateTime(QStringLiteral("YYYY.MM.DD"), Date);
+}
+
+}  // namespace TervixTaskaBtn
