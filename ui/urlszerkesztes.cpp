@@ -1,0 +1,48 @@
+#include "ui/urlszerkesztes.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+TURLSzerkesztesForm::TURLSzerkesztesForm(QObject* owner) : TForm(owner)
+{
+    setObjectName(QStringLiteral("URLSzerkesztesForm"));
+    SetCaption(QStringLiteral("Link beállítása"));
+    auto* l = new QFormLayout(this);
+    edUrl = new QLineEdit(this);
+    edUrl->setObjectName(QStringLiteral("edUrl"));
+    edTitle = new QLineEdit(this);
+    edTitle->setObjectName(QStringLiteral("edTitle"));
+    edTarget = new QLineEdit(this);
+    edTarget->setObjectName(QStringLiteral("edTarget"));
+    l->addRow(QStringLiteral("URL:"), edUrl);
+    l->addRow(QStringLiteral("Cím:"), edTitle);
+    l->addRow(QStringLiteral("Cél:"), edTarget);
+    auto* bb = new QDialogButtonBox(this);
+    QPushButton* ok = bb->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("btnOk"));
+    QPushButton* cancel = bb->addButton(QStringLiteral("Mégsem"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+    connect(ok, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
+    connect(cancel, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    l->addRow(bb);
+}
+
+namespace URLSzerkesztes {
+
+bool EditLink(QString& Url, QString& Title, QString& Target)
+{
+    TURLSzerkesztesForm f;
+    f.edUrl->setText(Url);
+    f.edTitle->setText(Title);
+    f.edTarget->setText(Target);
+    if (f.ShowModal() != mrOk)
+        return false;
+    Url = f.edUrl->text();
+    Title = f.edTitle->text();
+    Target = f.edTarget->text();
+    return true;
+}
+
+}  // namespace URLSzerkesztes
