@@ -1,5 +1,7 @@
 #include "ui/framenagyhtmleditor.h"
 
+#include "ui/okmegsemgombok.h"
+
 #include "framework/frmtervixmsgdialog.h"
 #include "platform/core/exceptions.h"
 #include "platform/gui/dialogs.h"
@@ -9,7 +11,6 @@
 #include "ui/urlszerkesztes.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontComboBox>
@@ -48,14 +49,7 @@ TfrmGetMemoValue::TfrmGetMemoValue(QObject* owner) : TForm(owner)
     Memo->setObjectName(QStringLiteral("Memo"));
     l->addWidget(lblPrompt);
     l->addWidget(Memo, 1);
-    auto* bb = new QDialogButtonBox(this);
-    QPushButton* ok = bb->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("btnOk"));
-    QPushButton* cancel = bb->addButton(QStringLiteral("Mégsem"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    connect(ok, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-    connect(cancel, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
-    l->addWidget(bb);
+    l->addWidget(OkMegsemGombok(this));
     resize(700, 500);
 }
 

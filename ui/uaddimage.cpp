@@ -1,10 +1,11 @@
 #include "ui/uaddimage.h"
 
+#include "ui/okmegsemgombok.h"
+
 #include "platform/gui/dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -58,14 +59,7 @@ TAddImageForm::TAddImageForm(QObject* owner) : TForm(owner)
     l->addRow(QStringLiteral("Magasság:"), seHeight);
     cbEmbed = new QCheckBox(QStringLiteral("A kép dokumentumba illesztése"), this);
     l->addRow(cbEmbed);
-    auto* bb = new QDialogButtonBox(this);
-    QPushButton* ok = bb->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("btnOk"));
-    QPushButton* cancel = bb->addButton(QStringLiteral("Mégsem"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    connect(ok, &QPushButton::clicked, this, [this] { OkClick(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
-    l->addRow(bb);
+    l->addRow(OkMegsemGombok(this, [this] { OkClick(); }));
 }
 
 void TAddImageForm::OkClick()

@@ -1,6 +1,7 @@
 #include "ui/urlszerkesztes.h"
 
-#include <QDialogButtonBox>
+#include "ui/okmegsemgombok.h"
+
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,14 +20,7 @@ TURLSzerkesztesForm::TURLSzerkesztesForm(QObject* owner) : TForm(owner)
     l->addRow(QStringLiteral("URL:"), edUrl);
     l->addRow(QStringLiteral("Cím:"), edTitle);
     l->addRow(QStringLiteral("Cél:"), edTarget);
-    auto* bb = new QDialogButtonBox(this);
-    QPushButton* ok = bb->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("btnOk"));
-    QPushButton* cancel = bb->addButton(QStringLiteral("Mégsem"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    connect(ok, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-    connect(cancel, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
-    l->addRow(bb);
+    l->addRow(OkMegsemGombok(this));
 }
 
 namespace URLSzerkesztes {

@@ -21,21 +21,13 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "tests/ui/uitestenv.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-class TUiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-        TDialogScript::SetFailureHandler([](const QString& t) { ADD_FAILURE() << t.toStdString(); });
-    }
-    void TearDown() override { TDialogScript::SetFailureHandler(nullptr); }
-    QTemporaryDir home;
-};
-[[maybe_unused]] auto* env = ::testing::AddGlobalTestEnvironment(new TUiEnvironment);
+[[maybe_unused]] auto* env = ::testing::AddGlobalTestEnvironment(new THtmlUiEnvironment);
 
 QString Run(const QString& program, const QStringList& args)
 {

@@ -9,21 +9,15 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "tests/support/raised.h"
+
 #include <gtest/gtest.h>
 
 using namespace kephtml;
 
 namespace {
 
-QString Raised(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("(no exception)");
-}
+using tvxtest::RaisedMessage;
 
 QImage Picture(int w, int h)
 {
@@ -66,8 +60,8 @@ TEST(KepHTML, PicturesAndFiles)
     EXPECT_TRUE(KepFajlHTMLbe(dir.filePath("KEP.JPG"), true).startsWith("data:image/jpeg;charset=utf-8;base64,"));
     EXPECT_TRUE(KepFajlHTMLbe(dir.filePath("k.png"), false).startsWith("<img width=\"7\" height=\"3\" src=\"data:image/png;charset=utf-8;base64,"));
     EXPECT_TRUE(KepFajlHTMLbe(dir.filePath("k.bmp"), true).startsWith("data:image/png;base64,Qk"));
-    EXPECT_EQ(Raised([&] { KepFajlHTMLbe(dir.filePath("k.gif"), true); }), "Csak JPG, PNG vagy BMP fájl használható!");
-    EXPECT_EQ(Raised([&] { KepFajlHTMLbe(dir.filePath("nincs.png"), true); }),
+    EXPECT_EQ(RaisedMessage([&] { KepFajlHTMLbe(dir.filePath("k.gif"), true); }), "Csak JPG, PNG vagy BMP fájl használható!");
+    EXPECT_EQ(RaisedMessage([&] { KepFajlHTMLbe(dir.filePath("nincs.png"), true); }),
               "Nem található a fájl: " + dir.filePath("nincs.png"));
 }
 

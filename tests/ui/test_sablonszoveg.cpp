@@ -18,21 +18,13 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
+#include "tests/ui/uitestenv.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-class TUiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-        TDialogScript::SetFailureHandler([](const QString& t) { ADD_FAILURE() << t.toStdString(); });
-    }
-    void TearDown() override { TDialogScript::SetFailureHandler(nullptr); }
-    QTemporaryDir home;
-};
-[[maybe_unused]] auto* env = ::testing::AddGlobalTestEnvironment(new TUiEnvironment);
+[[maybe_unused]] auto* env = ::testing::AddGlobalTestEnvironment(new THtmlUiEnvironment);
 
 class Sablonszoveg : public tvxtest::DbSuite {
 protected:

@@ -10,19 +10,13 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
+#include "tests/support/raised.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-QString Raised(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("(no exception)");
-}
+using tvxtest::RaisedMessage;
 
 const QString kSzamla = QStringLiteral(
     "<szamla><Tetel>a</Tetel><tetel>b<al>x</al></tetel> <tetel >c</tetel><fej><tetel>d</tetel></fej></szamla>");
@@ -41,9 +35,9 @@ TEST(KxXmlTools, ChildLookUpIsExactAndOneLevelDeep)
     EXPECT_EQ(kxxmltools::GetXMLNodeValueDef(root, QStringLiteral("nincs"), 5).toString(), "5");
     EXPECT_EQ(kxxmltools::GetXMLNodeValueDef(root, QStringLiteral("fej"), 5).toString(), "");
 
-    EXPECT_EQ(Raised([&] { kxxmltools::GetRequiredXMLNode(root, QStringLiteral("TETEL"), QStringLiteral("szamla")); }),
+    EXPECT_EQ(RaisedMessage([&] { kxxmltools::GetRequiredXMLNode(root, QStringLiteral("TETEL"), QStringLiteral("szamla")); }),
               "Hiányzó XML tag \"TETEL\" (szamla)!");
-    EXPECT_EQ(Raised([&] { kxxmltools::GetRequiredXMLNode(root, QStringLiteral("sor"), QString()); }),
+    EXPECT_EQ(RaisedMessage([&] { kxxmltools::GetRequiredXMLNode(root, QStringLiteral("sor"), QString()); }),
               "Hiányzó XML tag \"sor\"!");
 
     // The native kind ignores case.
@@ -51,7 +45,7 @@ TEST(KxXmlTools, ChildLookUpIsExactAndOneLevelDeep)
     kxnativexmltools::FindChildNodes(root, QStringLiteral("TETEL"), l);
     EXPECT_EQ(l.size(), 3);
     EXPECT_EQ(kxnativexmltools::ReadRequiredNodeString(root, QStringLiteral("FEJ")), "");
-    EXPECT_EQ(Raised([&] { kxnativexmltools::GetRequiredChildNode(root, QStringLiteral("sor")); }),
+    EXPECT_EQ(RaisedMessage([&] { kxnativexmltools::GetRequiredChildNode(root, QStringLiteral("sor")); }),
               "Hiányzó XML tag (név: \"sor\")!");
 }
 
@@ -151,7 +145,7 @@ TEST(KxNativeXml, Utf8SavingAndByteOrderMark)
     EXPECT_EQ(f.readAll(), withBom.data());
 
     std::unique_ptr<TKXNativeXML> y(kxnativexmltools::CreateKXNativeXML("r", "windows-1250"));
-    EXPECT_EQ(Raised([&] { y->SaveToString(s, true); }), "Az XML nem UTF-8 kódolású!");
+    EXPECT_EQ(RaisedMessage([&] { y->SaveToString(s, true); }), "Az XML nem UTF-8 kódolású!");
 }
 
 TEST(KxNativeXml, NumberAndDateTexts)
