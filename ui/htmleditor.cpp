@@ -103,7 +103,9 @@ THTMLEditorForm* AcquireEditorForm()
             return f;
     for (auto& f : Pool())
         if (!f) {
-            f = new THTMLEditorForm(qApp);
+            // The program frees pooled windows before the widgets go down.
+            f = new THTMLEditorForm(nullptr);
+            Application()->OwnForm(f);
             return f;
         }
     return new THTMLEditorForm(nullptr);

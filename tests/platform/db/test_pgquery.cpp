@@ -56,7 +56,7 @@ protected:
         return q;
     }
 
-    tvxtest::TTruncateEachTest Clean{Db(), {"teszt_partner", "alapertek", "jegyzet", "csoport", "tipusok"}};
+    tvxtest::TTruncateEachTest Clean{Db(), {"teszt_partner", "alapertek", "jegyzet", "teszt_csoport", "tipusok"}};
     std::unique_ptr<TPgConnection> FConn;
 };
 
@@ -461,8 +461,8 @@ TEST_F(PgQuerySuite, JoinedColumnsAreShownButOnlyTheTableIsWritten)
 
 TEST_F(PgQuerySuite, KeyMatchingSeveralRowsChangesNothing)
 {
-    Db().Exec(QStringLiteral("INSERT INTO csoport VALUES (1, 'a'), (1, 'b'), (2, 'c')"));
-    auto q = Query(QStringLiteral("select * from csoport order by nev"), true);
+    Db().Exec(QStringLiteral("INSERT INTO teszt_csoport VALUES (1, 'a'), (1, 'b'), (2, 'c')"));
+    auto q = Query(QStringLiteral("select * from teszt_csoport order by nev"), true);
     q->SetKeyFields(QStringLiteral("csoport"));
     q->Open();
     q->Edit();
@@ -470,7 +470,7 @@ TEST_F(PgQuerySuite, KeyMatchingSeveralRowsChangesNothing)
     EXPECT_THROW(q->Post(), EDatabaseError);
     q->Cancel();
     EXPECT_THROW(q->Delete(), EDatabaseError);
-    EXPECT_EQ(Db().QueryRows(QStringLiteral("SELECT nev FROM csoport ORDER BY nev")),
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("SELECT nev FROM teszt_csoport ORDER BY nev")),
               (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
     // Inside the caller's transaction the refusal leaves the transaction usable.
     TPgTransaction tr(FConn.get());
@@ -483,9 +483,9 @@ TEST_F(PgQuerySuite, KeyMatchingSeveralRowsChangesNothing)
     q->FieldByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("cc"));
     q->Post();
     tr.Commit();
-    EXPECT_EQ(Db().QueryRows(QStringLiteral("SELECT nev FROM csoport ORDER BY nev")),
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("SELECT nev FROM teszt_csoport ORDER BY nev")),
               (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("cc")}));
-    auto noKey = Query(QStringLiteral("select * from csoport"), true);
+    auto noKey = Query(QStringLiteral("select * from teszt_csoport"), true);
     noKey->Open();
     noKey->Edit();
     noKey->FieldByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("q"));
