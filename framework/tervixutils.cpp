@@ -443,6 +443,16 @@ void DataSetFrissitesPozicioval(TDataSet* Query, const QString& KeyField, const 
     }
 }
 
+std::function<void(TDataSet* Query, TcxGridDBTableView* GridView)> FrissitesGridPoziciovalProc;
+
+void FrissitesGridPozicioval(TDataSet* Query, TcxGridDBTableView* GridView)
+{
+    if (FrissitesGridPoziciovalProc)
+        FrissitesGridPoziciovalProc(Query, GridView);
+    else
+        DataSetFrissites(Query);
+}
+
 void FrissitesKulcsPozicioval(TDataSet* DataSet, const QString& KeyField)
 {
     TControlsDisabled off(DataSet);

@@ -18,6 +18,7 @@ class QLineEdit;
 class QWidget;
 class TDataSet;
 class TField;
+class TcxGridDBTableView;
 
 // The system's mail hand-off: a failed send becomes one error with the
 // result code and, with ShowDebugLog, the object's log.
@@ -79,6 +80,11 @@ QString DatumFormatumMagyar(const QString& Format, const QString& Default);
 void DataSetFrissites(TDataSet* DataSet);
 void DataSetFrissitesPozicioval(TDataSet* Query, const QString& KeyField, const QVariant& KeyValue);
 void FrissitesKulcsPozicioval(TDataSet* DataSet, const QString& KeyField);
+// Refreshes the query and returns the grid view to its place. The place
+// keeping belongs to the grid helpers, which register it below; unassigned,
+// the query is only refreshed.
+void FrissitesGridPozicioval(TDataSet* Query, TcxGridDBTableView* GridView);
+extern std::function<void(TDataSet* Query, TcxGridDBTableView* GridView)> FrissitesGridPoziciovalProc;
 bool MezokMasolasa(const TDataSet* Source, TDataSet* Target, const QString& ExceptFields, bool Quiet);
 // The names of the fields whose value could not be set; they are logged.
 QStringList RekordDuplikalas(TDataSet* DataSet, bool SkipAutoInc);

@@ -2,6 +2,7 @@
 
 #include "base/kxtextfiles.h"
 #include "base/kxvcltools.h"
+#include "framework/tervixutils.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
@@ -77,6 +78,20 @@ bool TcxGridLocateRec::Locate()
         }
     }
     return false;
+}
+
+void kxdevextools::FrissitesGridPozicioval(TDataSet* Query, TcxGridDBTableView* GridView)
+{
+    TcxGridLocateRec place;
+    const bool had = place.GetValues(GridView, 10);
+    TervixUtils::DataSetFrissites(Query);
+    if (had)
+        place.Locate();
+}
+
+void kxdevextools::Initialization()
+{
+    TervixUtils::FrissitesGridPoziciovalProc = &kxdevextools::FrissitesGridPozicioval;
 }
 
 // ---------------------------------------------------------------- TKXDevexStyleList

@@ -95,6 +95,13 @@ private:
 
 namespace kxdevextools {
 
+// Registers the grid helpers with the shared routines (the place keeping of
+// TervixUtils::FrissitesGridPozicioval).
+void Initialization();
+// Refreshes the query and returns the view to its place (ten rows either
+// side of the focused one are remembered).
+void FrissitesGridPozicioval(TDataSet* Query, TcxGridDBTableView* GridView);
+
 // --- grid views
 void SetGridViewReadOnly(TcxGridDBTableView* View);
 void RecreateGridColumns(TcxGridDBTableView* View);

@@ -5,6 +5,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixutils.h"
+#include "ui/kxdevextools.h"
 #include "installer/cloud/masolas.h"
 #include "installer/cloud/tervixapi.ms.fileservice.h"
 #include "installer/cloud/tervixcloudtools.h"
@@ -47,6 +48,8 @@ int main(int argc, char** argv)
     // file copy of the shared routines goes through the copy window.
     TervixCommonTools::Inicializacio();
     TervixUtils::FajlMasolasAblakkalProc = &Masolas::CopyFileWithProgressWindow;
+    // The grid helpers keep a grid's place when the shared routines refresh it.
+    kxdevextools::Initialization();
     // 4. The file-service client.
     LepesFuttatasa(InditasiLepesek().FajlSzolgaltatas);
     // 5. The "/updto" updater (ends the process when it ran).

@@ -2,6 +2,7 @@
 // real query, column routines, styles by colour, check lists and combos,
 // the tree-list search with its pause, and the spreadsheet export of a data
 // set read back by openpyxl.
+#include "framework/tervixutils.h"
 #include "ui/kxdevextools.h"
 
 #include "platform/db/clientdataset.h"
@@ -87,6 +88,24 @@ TEST_F(KxDevexTools, LocateRecordKeepsThePlaceAcrossDeletes)
     // An empty view gives false without raising.
     EXPECT_FALSE(place.GetValues(View, 2));
     EXPECT_FALSE(place.Locate());
+}
+
+TEST_F(KxDevexTools, SharedRefreshKeepsTheGridPlaceOnceRegistered)
+{
+    // Unassigned, the shared routine only refreshes: the focus goes back to the first row.
+    TervixUtils::FrissitesGridPoziciovalProc = nullptr;
+    ASSERT_TRUE(View->DataController()->LocateByKey(30));
+    Conn()->ExecSQL(QStringLiteral("DELETE FROM devex_probe WHERE kod = 30"));
+    TervixUtils::FrissitesGridPozicioval(&Q, View);
+    EXPECT_EQ(FocusedKod(), 1);
+
+    kxdevextools::Initialization();
+    ASSERT_TRUE(View->DataController()->LocateByKey(40));
+    Conn()->ExecSQL(QStringLiteral("DELETE FROM devex_probe WHERE kod = 40"));
+    TervixUtils::FrissitesGridPozicioval(&Q, View);
+    EXPECT_EQ(FocusedKod(), 41);
+    EXPECT_EQ(Q.RecordCount(), 48);
+    TervixUtils::FrissitesGridPoziciovalProc = nullptr;
 }
 
 TEST_F(KxDevexTools, LocateRecordChecksTheKey)
