@@ -1,5 +1,6 @@
 #include "ui/frmshowanymemo.h"
 
+#include "framework/tervixutils.h"
 #include "platform/gui/layoutcontrol.h"
 
 #include <QPlainTextEdit>
@@ -8,9 +9,6 @@
 
 #include <memory>
 
-namespace frmShowAnyMemo {
-std::function<void(const QString& Subject, const QString& Body)> LevelKuldesProc;
-}
 
 Tfrm_ShowAnyMemo::Tfrm_ShowAnyMemo(QObject* AOwner)
     : TTervixDevExForm(AOwner)
@@ -50,8 +48,8 @@ Tfrm_ShowAnyMemo::Tfrm_ShowAnyMemo(QObject* AOwner)
 
 void Tfrm_ShowAnyMemo::cxButton1Click(QObject*)
 {
-    if (frmShowAnyMemo::LevelKuldesProc)
-        frmShowAnyMemo::LevelKuldesProc(Caption() + QStringLiteral(" - küldés"), Memo1->toPlainText());
+    TervixUtils::MAPILevelKuldes(QString(), Caption() + QStringLiteral(" - küldés"), Memo1->toPlainText(), nullptr,
+                                 QString(), nullptr, this);
 }
 
 void Tfrm_ShowAnyMemo::BitBtn2Click(QObject*)

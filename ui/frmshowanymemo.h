@@ -29,8 +29,4 @@ namespace frmShowAnyMemo {
 
 // Shows the text modally.
 void ShowAnyMemo(const QString& Caption, const QString& Text, bool WordWrap);
-// Sends a mail with subject and body through the user's mail program
-// (no recipient, no attachment); assigned by the application.
-extern std::function<void(const QString& Subject, const QString& Body)> LevelKuldesProc;
-
 }  // namespace frmShowAnyMemo

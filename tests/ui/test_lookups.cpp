@@ -3,6 +3,7 @@
 
 #include "platform/db/datasource.h"
 #include "platform/gui/dialogs.h"
+#include "tests/support/recordingxdgemail.h"
 #include "ui/cxtervixdblookupcombobox.h"
 #include "ui/cxtervixdevcombo.h"
 #include "ui/frmshowanymemo.h"
@@ -163,10 +164,12 @@ TEST_F(Lookups, ClearingALookupBoundToAnIntegerStoresZero)
     EXPECT_EQ(rendeles->State(), dsBrowse) << "read-only";
 }
 
-TEST(ShowAnyMemo, CopyLeavesNothingSelectedAndMailTakesCaptionAndText)
+// The mail hand-off reads its settings from the database.
+class ShowAnyMemo : public combotest::ComboDb {};
+
+TEST_F(ShowAnyMemo, CopyLeavesNothingSelectedAndMailTakesCaptionAndText)
 {
-    QString subject, body;
-    frmShowAnyMemo::LevelKuldesProc = [&](const QString& s, const QString& b) { subject = s, body = b; };
+    tvxtest::TRecordingXdgEmail client;
     bool hadSelection = true;
     TDialogScript script;
     script.ExpectForm("Tfrm_ShowAnyMemo", [&](TForm* f) {
@@ -178,12 +181,12 @@ TEST(ShowAnyMemo, CopyLeavesNothingSelectedAndMailTakesCaptionAndText)
         return mrClose;
     });
     frmShowAnyMemo::ShowAnyMemo("Napló", "első sor\nmásodik sor", false);
-    frmShowAnyMemo::LevelKuldesProc = nullptr;
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_FALSE(hadSelection);
     EXPECT_EQ(QApplication::clipboard()->text(), "első sor\nmásodik sor");
-    EXPECT_EQ(subject, "Napló - küldés");
-    EXPECT_EQ(body, "első sor\nmásodik sor");
+    // No recipient and no attachment: the caption as subject, the text as body.
+    EXPECT_EQ(client.Arguments(),
+              QStringList({"--utf8", "--subject", "Napló - küldés", "--body", "első sor\nmásodik sor"}));
 }
 
 }  // namespace
