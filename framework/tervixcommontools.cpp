@@ -577,33 +577,23 @@ QString TervixIniErtek(const QString& Key, const QString& Default)
 
 // --- Cached current records -----------------------------------------------------------
 
-TTervixPartnerData* GetPartnerData(int Kod, bool ForceRefresh)
+namespace {
+
+// The program-wide record of its kind, opened on Kod (reopened only for a new key).
+template <class T>
+T* OpenedCached(QPointer<T>& holder, int Kod, bool ForceRefresh)
 {
-    TTervixPartnerData* d = Cached(g_partnerData);
+    T* d = Cached(holder);
     d->MegNyitas(Kod, ForceRefresh);
     return d;
 }
 
-TTervixNevData* GetNevData(int Kod, bool ForceRefresh)
-{
-    TTervixNevData* d = Cached(g_nevData);
-    d->MegNyitas(Kod, ForceRefresh);
-    return d;
-}
+}  // namespace
 
-TTervixUserData* GetUserData(int Kod, bool ForceRefresh)
-{
-    TTervixUserData* d = Cached(g_userData);
-    d->MegNyitas(Kod, ForceRefresh);
-    return d;
-}
-
-TTervixProjectData* GetProjectData(int Kod, bool ForceRefresh)
-{
-    TTervixProjectData* d = Cached(g_projectData);
-    d->MegNyitas(Kod, ForceRefresh);
-    return d;
-}
+TTervixPartnerData* GetPartnerData(int Kod, bool ForceRefresh) { return OpenedCached(g_partnerData, Kod, ForceRefresh); }
+TTervixNevData* GetNevData(int Kod, bool ForceRefresh) { return OpenedCached(g_nevData, Kod, ForceRefresh); }
+TTervixUserData* GetUserData(int Kod, bool ForceRefresh) { return OpenedCached(g_userData, Kod, ForceRefresh); }
+TTervixProjectData* GetProjectData(int Kod, bool ForceRefresh) { return OpenedCached(g_projectData, Kod, ForceRefresh); }
 
 int PartnerCegkod(int PartnerKod)
 {
