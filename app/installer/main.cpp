@@ -6,6 +6,9 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixutils.h"
 #include "ui/kxdevextools.h"
+#include "communication/kommunikacioinit.h"
+#include "costing/engine/kalkulacioinit.h"
+#include "customfields/egyedimezoinit.h"
 #include "installer/cloud/masolas.h"
 #include "installer/cloud/tervixapi.ms.fileservice.h"
 #include "installer/cloud/tervixcloudtools.h"
@@ -50,6 +53,10 @@ int main(int argc, char** argv)
     TervixUtils::FajlMasolasAblakkalProc = &Masolas::CopyFileWithProgressWindow;
     // The grid helpers keep a grid's place when the shared routines refresh it.
     kxdevextools::Initialization();
+    // The business subsystems register the services the lower layers call.
+    KommunikacioInit::Initialization();
+    EgyediMezoInit::Initialization();
+    KalkulacioInit::Initialization();
     // 4. The file-service client.
     LepesFuttatasa(InditasiLepesek().FajlSzolgaltatas);
     // 5. The "/updto" updater (ends the process when it ran).

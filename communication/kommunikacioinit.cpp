@@ -1,0 +1,9 @@
+#include "kommunikacioinit.h"
+
+namespace KommunikacioInit {
+
+void Initialization()
+{
+}
+
+}  // namespace KommunikacioInit

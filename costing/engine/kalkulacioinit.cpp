@@ -1,0 +1,9 @@
+#include "kalkulacioinit.h"
+
+namespace KalkulacioInit {
+
+void Initialization()
+{
+}
+
+}  // namespace KalkulacioInit

@@ -1,0 +1,9 @@
+#include "egyedimezoinit.h"
+
+namespace EgyediMezoInit {
+
+void Initialization()
+{
+}
+
+}  // namespace EgyediMezoInit

@@ -1,0 +1,2 @@
+-- Costing engine.
+SET client_min_messages = warning;
