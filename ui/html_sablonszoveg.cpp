@@ -5,6 +5,7 @@
 #include "framework/tervixutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/grid/cxgrid.h"
 #include "ui/framedbhtmleditor.h"
 
 #include <QCloseEvent>
@@ -13,9 +14,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -37,14 +39,38 @@ THTML_SablonszovegForm::THTML_SablonszovegForm(QObject* AOwner) : TTervixDevExFo
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Szűrés:")));
     e_szures = new QLineEdit(this);
+    e_szures->setClearButtonEnabled(true);
     top->addWidget(e_szures);
+    btnOsszecsuk = new QPushButton(this);
+    btnOsszecsuk->setIcon(style()->standardIcon(QStyle::SP_TitleBarShadeButton));
+    btnOsszecsuk->setToolTip(QStringLiteral("Csoportok összecsukása"));
+    top->addWidget(btnOsszecsuk);
     top->addWidget(new QLabel(QStringLiteral("Címke:")));
     CimkeCombo = new QComboBox(this);
     CimkeCombo->setEditable(true);
     top->addWidget(CimkeCombo, 1);
     l->addLayout(top);
     auto* split = new QSplitter(this);
-    Grid = new QListWidget(split);
+    Grid = new TcxGrid(split);
+    Grid->SetName(QStringLiteral("Grid"));
+    GridView = Grid->CreateView(QStringLiteral("GridDBTableView1"));
+    GridView->DataController()->SetDataSource(SzovegSource);
+    GridView->DataController()->KeyFieldNames = QStringLiteral("id");
+    GridView->OptionsData.Editing = false;
+    GridView->OptionsData.Deleting = false;
+    GridView->OptionsView().SetGroupByBox(false);
+    GridView->FindPanel().SetDisplayMode(fpdmNever);
+    gcCimke = GridView->CreateColumn();
+    gcCimke->SetName(QStringLiteral("gcCimke"));
+    gcCimke->SetFieldName(QStringLiteral("cimke"));
+    gcCimke->SetCaption(QStringLiteral("Címke"));
+    gcCimke->SetVisible(false);
+    gcSablon = GridView->CreateColumn();
+    gcSablon->SetName(QStringLiteral("gcSablon"));
+    gcSablon->SetFieldName(QStringLiteral("rovidszoveg"));
+    gcSablon->SetCaption(QStringLiteral("Sablon"));
+    gcSablon->SetWidth(300);
+    GridView->SetColumnsCustomized(true);
     auto* editors = new QWidget(split);
     auto* el = new QVBoxLayout(editors);
     DBHtmlEditorFrame2 = new TDBHtmlEditorFrame(editors);
@@ -74,15 +100,14 @@ THTML_SablonszovegForm::THTML_SablonszovegForm(QObject* AOwner) : TTervixDevExFo
     });
     connect(btnElvet, &QPushButton::clicked, this, [this] { kxdstools::CancelIfEditing(q_Szoveg); });
     connect(btnBezaras, &QPushButton::clicked, this, &QWidget::close);
-    connect(Grid, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0 || !q_Szoveg->Active())
-            return;
-        kxdstools::PostIfEditing(q_Szoveg);
-        q_Szoveg->First();
-        for (int i = 0; i < row && !q_Szoveg->Eof(); ++i)
-            q_Szoveg->Next();
-    });
-    connect(Grid, &QListWidget::itemDoubleClicked, this, [this] { Felvesz(); });
+    GridView->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo& info,
+                                      Qt::MouseButton, Qt::KeyboardModifiers, bool& handled) {
+        if (info.GridRecord.IsData()) {
+            Felvesz();
+            handled = true;
+        }
+    };
+    connect(btnOsszecsuk, &QPushButton::clicked, this, [this] { GridView->DataController()->Groups_FullCollapse(); });
     connect(CimkeCombo, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         if (q_Szoveg->Active() && q_Szoveg->State() != dsInactive && !q_Szoveg->Eof() &&
             q_Szoveg->FieldByName(QStringLiteral("cimke"))->AsString() != t) {
@@ -91,10 +116,8 @@ THTML_SablonszovegForm::THTML_SablonszovegForm(QObject* AOwner) : TTervixDevExFo
             q_Szoveg->FieldByName(QStringLiteral("cimke"))->SetAsString(t);
         }
     });
-    connect(e_szures, &QLineEdit::textChanged, this, [this](const QString& t) {
-        for (int i = 0; i < Grid->count(); ++i)
-            Grid->item(i)->setHidden(!t.isEmpty() && !Grid->item(i)->text().contains(t, Qt::CaseInsensitive));
-    });
+    connect(e_szures, &QLineEdit::textChanged, this, [this](const QString& t) { GridView->FindPanel().SetSearchText(t); });
+    e_szures->installEventFilter(this);
 }
 
 THTML_SablonszovegForm::~THTML_SablonszovegForm() = default;
@@ -114,22 +137,34 @@ void THTML_SablonszovegForm::SetSQL()
     }
     q_Szoveg->Open();
     DBHtmlEditorFrame2->SetDataBinding(SzovegSource, QStringLiteral("szoveg"));
-    FillGrid();
 }
 
-void THTML_SablonszovegForm::FillGrid()
+void THTML_SablonszovegForm::SetCsoportositas(bool Csoportos)
 {
-    Grid->clear();
-    if (!q_Szoveg->Active())
+    Csoportositva = Csoportos;
+    GridView->BeginUpdate();
+    gcCimke->SetGroupIndex(Csoportos ? 0 : -1);
+    GridView->EndUpdate();
+    if (!Csoportos)
         return;
-    q_Szoveg->First();
-    while (!q_Szoveg->Eof()) {
-        const QString cimke = q_Szoveg->FieldByName(QStringLiteral("cimke"))->AsString();
-        const QString rov = q_Szoveg->FieldByName(QStringLiteral("rovidszoveg"))->AsString();
-        Grid->addItem(Csoportositva ? cimke + QStringLiteral(" | ") + rov : rov);
-        q_Szoveg->Next();
+    GridView->ViewData()->Collapse(true);
+    for (int i = 0; i < GridView->ViewData()->RowCount(); ++i) {
+        TcxCustomGridRecord r = GridView->ViewData()->Rows(i);
+        if (r.IsGroup()) {
+            r.Expand(false);
+            break;
+        }
     }
-    q_Szoveg->First();
+}
+
+bool THTML_SablonszovegForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == e_szures && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        e_szures->clear();
+        return true;
+    }
+    return TTervixDevExForm::eventFilter(watched, event);
 }
 
 void THTML_SablonszovegForm::SetCimkeCombo()
@@ -146,9 +181,8 @@ void THTML_SablonszovegForm::SetCimkeCombo()
     const QSignalBlocker b(CimkeCombo);
     CimkeCombo->clear();
     CimkeCombo->addItems(labels);
-    Csoportositva = labels.size() > 1;
+    SetCsoportositas(labels.size() > 1);
     cimkek->Close();
-    FillGrid();
 }
 
 void THTML_SablonszovegForm::CheckMemoHTMLe()
@@ -165,7 +199,6 @@ void THTML_SablonszovegForm::CheckMemoHTMLe()
         q_Szoveg->Next();
     }
     q_Szoveg->First();
-    FillGrid();
 }
 
 void THTML_SablonszovegForm::Felvesz()

@@ -6,11 +6,13 @@
 
 class QComboBox;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class TDataSet;
 class TDataSource;
 class TDBHtmlEditorFrame;
+class TcxGrid;
+class TcxGridDBColumn;
+class TcxGridDBTableView;
 class TTervixQuery;
 
 class THTML_SablonszovegForm : public TTervixDevExForm {
@@ -25,17 +27,20 @@ public:
     void CheckMemoHTMLe();
     void UjSablonClick();
     void TorlesClick();
-    // The grid of the texts: one row per text (label, short text).
-    void FillGrid();
+    // Groups the grid by label when there is more than one, the first group open.
+    void SetCsoportositas(bool Csoportos);
 
     QString Mezo;
     TTervixQuery* q_Szoveg;
     TDataSource* SzovegSource;
     TTervixQuery* cimkek;
     TDataSource* dsDataSource;
-    QListWidget* Grid;
+    TcxGrid* Grid;
+    TcxGridDBTableView* GridView;
+    TcxGridDBColumn *gcCimke, *gcSablon;
     bool Csoportositva = false;
     QLineEdit* e_szures;
+    QPushButton* btnOsszecsuk;   // collapses every label group
     QComboBox* CimkeCombo;
     QPushButton *btnUjSablon, *btnTorles, *btnFelvesz, *btnBezaras, *btnMent, *btnElvet;
     TDBHtmlEditorFrame* DBHtmlEditorFrame2;   // the template
@@ -44,6 +49,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 namespace HTML_Sablonszoveg {

@@ -1821,16 +1821,43 @@ bool TcxCustomGridRecord::Selected() const
     return IsValid() && FView->d->Table->selectionModel()->isRowSelected(FIndex, QModelIndex());
 }
 
+// A group row answers for the column it groups by: the group's value.
+static const TcxGridDBTableView::TImpl::TGroup* GroupRowOf(const TcxGridDBTableView* view, int rowIndex,
+                                                            int columnIndex, int& firstRecord)
+{
+    auto* I = view->Impl();
+    const auto& g = I->Groups[size_t(I->RowList[size_t(rowIndex)].Ref)];
+    if (g.Level >= view->GroupedColumnCount() || view->GroupedColumns(g.Level) != view->Columns(columnIndex))
+        return nullptr;
+    firstRecord = g.First < g.Last ? I->Order[size_t(g.First)] : -1;
+    return &g;
+}
+
 QVariant TcxCustomGridRecord::Values(int columnIndex) const
 {
-    if (!IsData() || columnIndex < 0 || columnIndex >= FView->ColumnCount())
+    if (!IsValid() || columnIndex < 0 || columnIndex >= FView->ColumnCount())
+        return QVariant();
+    if (IsGroup()) {
+        int first = -1;
+        if (!GroupRowOf(FView, FIndex, columnIndex, first) || first < 0)
+            return QVariant();
+        return FView->d->Value(first, FView->Columns(columnIndex)->Field());
+    }
+    if (!IsData())
         return QVariant();
     return FView->d->Value(RecordIndex(), FView->Columns(columnIndex)->Field());
 }
 
 QString TcxCustomGridRecord::DisplayTexts(int columnIndex) const
 {
-    if (!IsData() || columnIndex < 0 || columnIndex >= FView->ColumnCount())
+    if (!IsValid() || columnIndex < 0 || columnIndex >= FView->ColumnCount())
+        return QString();
+    if (IsGroup()) {
+        int first = -1;
+        const auto* g = GroupRowOf(FView, FIndex, columnIndex, first);
+        return g ? g->Text : QString();
+    }
+    if (!IsData())
         return QString();
     return FView->d->Text(RecordIndex(), FView->Columns(columnIndex)->Field());
 }

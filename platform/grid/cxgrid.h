@@ -102,7 +102,8 @@ public:
     void Collapse(bool recursive);
     bool Focused() const;
     bool Selected() const;
-    // Value and display text of a column (by the column's index in the view).
+    // Value and display text of a column (by the column's index in the view);
+    // a group row answers for the column it groups by.
     QVariant Values(int columnIndex) const;
     QString DisplayTexts(int columnIndex) const;
     const TcxGridDBTableView* View() const { return FView; }

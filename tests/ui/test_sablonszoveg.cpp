@@ -13,7 +13,8 @@
 #include "tests/support/pgfixture.h"
 
 #include <QComboBox>
-#include <QListWidget>
+#include <QLineEdit>
+#include "platform/grid/cxgrid.h"
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -58,16 +59,34 @@ TEST_F(Sablonszoveg, PlainTextTemplatesBecomeParagraphsAndInsertWrapsInOneBody)
                   QStringList({"<P>Tisztelt Ügyfelünk!<br>Üdvözlettel: &#060;Nyomda&#062;</P>", "<P>Már HTML</P>", "",
                                "marad szöveg"}).join(u'|').toStdString());
         EXPECT_EQ(w->Mezo, "partner.megjegyzes");
-        EXPECT_EQ(w->Grid->count(), 3);
         EXPECT_TRUE(w->Csoportositva);  // two labels
         EXPECT_EQ(w->CimkeCombo->count(), 2);
+        // Grouped by label, the first group open, the other closed.
+        TcxGridViewData* rows = w->GridView->ViewData();
+        EXPECT_EQ(w->GridView->GroupedColumnCount(), 1);
+        EXPECT_EQ(rows->RowCount(), 3);
+        if (rows->RowCount() != 3)
+            return mrCancel;
+        EXPECT_TRUE(rows->Rows(0).IsGroup() && rows->Rows(0).Expanded());
+        EXPECT_TRUE(rows->Rows(1).IsData());
+        EXPECT_TRUE(rows->Rows(2).IsGroup() && !rows->Rows(2).Expanded());
+        EXPECT_EQ(rows->Rows(2).DisplayTexts(0), "Köszönés");
+        // The filter goes to the grid's find panel.
+        w->e_szures->setText("html");
+        EXPECT_EQ(w->GridView->DataController()->FilteredRecordCount(), 1);
+        w->e_szures->clear();
+        EXPECT_EQ(w->GridView->DataController()->FilteredRecordCount(), 3);
+        w->btnOsszecsuk->click();
+        EXPECT_FALSE(rows->Rows(0).Expanded());
+        w->q_Szoveg->First();
         // Empty target: the template alone inside one body.
         w->Felvesz();
         const QString first = Caller.FieldByName("megjegyzes")->AsString();
         EXPECT_TRUE(first.startsWith("<BODY>") && first.endsWith("</BODY>")) << first.toStdString();
         EXPECT_TRUE(first.contains("Tisztelt Ügyfelünk!"));
         // A target with text: the template after a carriage return.
-        w->Grid->setCurrentRow(1);
+        w->GridView->DataController()->SetFocusedRecordIndex(1);
+        EXPECT_EQ(w->q_Szoveg->FieldByName("szoveg")->AsString(), "<P>Már HTML</P>");
         w->Felvesz();
         const QString second = Caller.FieldByName("megjegyzes")->AsString();
         EXPECT_TRUE(second.contains(QStringLiteral("\r<P>Már HTML</P></BODY>"))) << second.toStdString();
@@ -100,8 +119,9 @@ TEST_F(Sablonszoveg, OneLabelIsNotGrouped)
     w.SetSQL();
     w.SetCimkeCombo();
     EXPECT_FALSE(w.Csoportositva);
-    EXPECT_EQ(w.Grid->count(), 1);
-    EXPECT_EQ(w.Grid->item(0)->text(), "x");
+    EXPECT_EQ(w.GridView->GroupedColumnCount(), 0);
+    ASSERT_EQ(w.GridView->ViewData()->RowCount(), 1);
+    EXPECT_EQ(w.GridView->ViewData()->Rows(0).DisplayTexts(w.gcSablon->Index()), "x");
 }
 
 TEST(HtmlEditorWindow, CloseUnchangedReturnsFalseAndPoolOverflow)
