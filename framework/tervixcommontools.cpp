@@ -543,6 +543,19 @@ bool CegComboFeltoltes(QComboBox* Combo, const QString& FirstItem, QWidget* Layo
     return CegComboFeltoltesEx(Combo, FirstItem, LayoutItem, false, false);
 }
 
+QStringList LevelCSS = {
+    QStringLiteral("<style type=\"text/css\">"),
+    QStringLiteral("table.level { width: 700px; font-family: Arial, Helvetica, sans-serif; font-size: 10pt; }"),
+    QStringLiteral("p.text, td.text { font-size: 10pt; }"),
+    QStringLiteral("p.iktszam { text-align: right; }"),
+    QStringLiteral("table.sor { width: 100%; }"),
+    QStringLiteral("tr.tablazat td { vertical-align: top; }"),
+    QStringLiteral("td.ar_cimke, td.ar { font-weight: bold; }"),
+    QStringLiteral("td.ar { text-align: right; }"),
+    QStringLiteral("tr.separator td, tr.verzioelvalaszto td { font-size: 4pt; }"),
+    QStringLiteral("td.nev { font-weight: bold; }"),
+    QStringLiteral("</style>")};
+
 QString GetCegFejlec(int CegIndex)
 {
     if (CegIndex == 1 && !Headers.ceg2.isEmpty())

@@ -268,6 +268,9 @@ bool CegComboFeltoltesEx(QComboBox* Combo, const QString& FirstItem, QWidget* La
                          bool FillAlways);
 bool CegComboFeltoltes(QComboBox* Combo, const QString& FirstItem, QWidget* LayoutItem);
 QString GetCegFejlec(int CegIndex);
+// The shared style sheet of the HTML letters (a <style> block), written into
+// the head of every letter.
+extern QStringList LevelCSS;
 int CorpFormXID();
 QDate KeszletLezarasDatum();
 QString TervixIniErtek(const QString& Key, const QString& Default);

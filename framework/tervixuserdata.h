@@ -15,6 +15,7 @@ public:
     QString daBeosztas() const { return Str(QStringLiteral("beosztas")); }
     QString daTel() const { return Str(QStringLiteral("tel")); }
     QString daEmail() const { return Str(QStringLiteral("email")); }
+    QString daUserTel2() const { return Str(QStringLiteral("user_tel2")); }
     QString daAlairas() const { return Str(QStringLiteral("alairas")); }
     bool VanHTMLAlairasa() const;
 };

@@ -19,6 +19,7 @@ CREATE TABLE felhasznalo (
     nev         varchar(100),
     beosztas    varchar(100),
     tel         varchar(50),
+    user_tel2   varchar(50),
     email       varchar(200),
     alairas     text,
     torol       boolean NOT NULL DEFAULT false,
