@@ -28,3 +28,250 @@ CREATE TABLE szotaral (
 );
 ALTER SEQUENCE szotaral_id_seq OWNED BY szotaral.id;
 CREATE INDEX ix_szotaral_kod ON szotaral (kod, lower(magyar));
+
+-- Events: the event types as the database knows them, with their templates.
+CREATE TABLE esemenytipus (
+    kod             integer PRIMARY KEY,
+    nev             varchar(100),
+    uzenet          text,
+    sms             text,
+    nemelintezendo  boolean NOT NULL DEFAULT false,
+    robot           boolean NOT NULL DEFAULT false,
+    html            boolean NOT NULL DEFAULT false,
+    htmluzenet      text
+);
+
+-- Events: the users' rules, one row per rule, and their recipients.
+CREATE SEQUENCE esemenyek_kod_seq;
+CREATE TABLE esemenyek (
+    kod            integer PRIMARY KEY DEFAULT nextval('esemenyek_kod_seq'),
+    esemeny        integer NOT NULL,
+    partner        integer NOT NULL DEFAULT 0,
+    taska          integer NOT NULL DEFAULT 0,
+    feltetel       integer NOT NULL DEFAULT 0,
+    feltetelnev    varchar(50),
+    feltetelvan    boolean NOT NULL DEFAULT false,
+    feltetellehet  boolean NOT NULL DEFAULT false,
+    felteteltabla  varchar(50),
+    relacio        varchar(2),
+    idolehet       boolean NOT NULL DEFAULT false,
+    perc           integer NOT NULL DEFAULT 0,
+    cikk           boolean NOT NULL DEFAULT false,
+    cikktol        varchar(50),
+    cikkig         varchar(50)
+);
+ALTER SEQUENCE esemenyek_kod_seq OWNED BY esemenyek.kod;
+CREATE INDEX ix_esemenyek_esemeny ON esemenyek (esemeny);
+
+CREATE SEQUENCE esemenycimzett_id_seq;
+CREATE TABLE esemenycimzett (
+    id            integer PRIMARY KEY DEFAULT nextval('esemenycimzett_id_seq'),
+    kod           integer NOT NULL REFERENCES esemenyek (kod) ON DELETE CASCADE,
+    tipus         integer NOT NULL,
+    cimzettkod    integer NOT NULL DEFAULT 0,
+    email         varchar(100),
+    partneremail  boolean NOT NULL DEFAULT false,
+    prioritas     integer NOT NULL DEFAULT 1
+);
+ALTER SEQUENCE esemenycimzett_id_seq OWNED BY esemenycimzett.id;
+CREATE INDEX ix_esemenycimzett_kod ON esemenycimzett (kod);
+
+-- Events: substitutes of absent users.
+CREATE SEQUENCE helyettes_kod_seq;
+CREATE TABLE helyettes (
+    kod           integer PRIMARY KEY DEFAULT nextval('helyettes_kod_seq'),
+    userkod       integer NOT NULL,
+    helyetteskod  integer NOT NULL,
+    datumtol      date,
+    datumig       date,
+    x_aktiv       boolean NOT NULL DEFAULT true
+);
+ALTER SEQUENCE helyettes_kod_seq OWNED BY helyettes.kod;
+
+-- Events: the outgoing SMS queue (sent outside the program).
+CREATE SEQUENCE smstosend_kod_seq;
+CREATE TABLE smstosend (
+    kod         integer PRIMARY KEY DEFAULT nextval('smstosend_kod_seq'),
+    cimzett     varchar(20),
+    uzenet      varchar(200),
+    letrehozva  timestamp NOT NULL DEFAULT current_timestamp
+);
+ALTER SEQUENCE smstosend_kod_seq OWNED BY smstosend.kod;
+
+-- Messages: internal messages and one notification per recipient.
+CREATE SEQUENCE uzenet_kod_seq;
+CREATE TABLE uzenet (
+    kod           integer PRIMARY KEY DEFAULT nextval('uzenet_kod_seq'),
+    userkod       integer,
+    memo          text,
+    letrehozva    timestamp,
+    taskaszam     varchar(10),
+    tipus         varchar(3),
+    elintezve     boolean NOT NULL DEFAULT false,
+    elintezte     integer,
+    "elintezveT"  timestamp,
+    hataridos     boolean NOT NULL DEFAULT false,
+    hatarido      timestamp,
+    visszajelzes  boolean NOT NULL DEFAULT false,
+    prioritas     integer NOT NULL DEFAULT 1,
+    felelos       integer,
+    "Elozmeny"    integer
+);
+ALTER SEQUENCE uzenet_kod_seq OWNED BY uzenet.kod;
+
+CREATE SEQUENCE ertesites_kod_seq;
+CREATE TABLE ertesites (
+    kod        integer PRIMARY KEY DEFAULT nextval('ertesites_kod_seq'),
+    uzenet     integer NOT NULL REFERENCES uzenet (kod) ON DELETE CASCADE,
+    userkod    integer NOT NULL,
+    prioritas  integer NOT NULL DEFAULT 1,
+    alarm      boolean NOT NULL DEFAULT false,
+    alarmido   timestamp,
+    olvasva    boolean NOT NULL DEFAULT false,
+    torolve    boolean NOT NULL DEFAULT false,
+    marker     integer NOT NULL DEFAULT 0
+);
+ALTER SEQUENCE ertesites_kod_seq OWNED BY ertesites.kod;
+CREATE INDEX ix_ertesites_userkod ON ertesites (userkod, olvasva);
+CREATE INDEX ix_ertesites_uzenet ON ertesites (uzenet);
+
+-- Events: the database route of automatic event messages. It resolves the
+-- rules of the event and writes the notifications, queue rows and portal
+-- comments that the client route writes; one call, one statement, so its
+-- rows are written or none is.
+CREATE FUNCTION f_autouzenet_csere(szoveg text, minta text, ertek text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT regexp_replace(szoveg, regexp_replace(minta, '([.*+?^${}()|\[\]\\])', '\\\1', 'g'),
+                          replace(replace(coalesce(ertek, ''), '\', '\\'), '&', '\&'), 'gi')
+$$;
+
+CREATE FUNCTION f_smsszamformazas(szam text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN length(d) > 12 THEN ''
+                WHEN left(d, 2) = '06' THEN '36' || substr(d, 3)
+                ELSE d END
+    FROM (SELECT regexp_replace(coalesce(szam, ''), '[^0-9]', '', 'g') AS d) s
+$$;
+
+CREATE FUNCTION F_AutoUzenet(AEsemenykod integer, APartner integer, ATaskakod integer, AFeltetel integer,
+                             ATaskacim text, AGyekes integer, AUzenet text, ATipus text, ATaskaszam text,
+                             ANevkod integer, AHTML_level text, ARobotIs boolean, ATargy text, ARelacio text)
+RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    rel text := coalesce(nullif(ARelacio, ''), '=');
+    tip record;
+    c record;
+    p_email text; p_sms text; p_ugyintezo integer; p_belsos integer; p_olvasva boolean := false;
+    n_email text; n_mobil text;
+    userek integer[] := '{}';
+    priok integer[] := '{}';
+    volt0 boolean := false; volt1 boolean := false; volt9 boolean := false;
+    cim text; szam text; szoveg text; torzs text;
+    alaptargy text;
+    uj integer := NULL;
+BEGIN
+    IF rel NOT IN ('=', '<>', '<', '<=', '>', '>=') THEN
+        RAISE EXCEPTION 'Érvénytelen reláció: %', ARelacio;
+    END IF;
+    SELECT t.nev, t.uzenet, t.sms, coalesce(t.nemelintezendo, false) AS nemelintezendo INTO tip
+      FROM esemenytipus t WHERE t.kod = AEsemenykod;
+    alaptargy := coalesce(tip.nev, '') || ' - ' || coalesce(ATaskacim, '');
+    IF coalesce(tip.uzenet, '') <> '' THEN
+        torzs := f_autouzenet_csere(f_autouzenet_csere(tip.uzenet, '<csere>', ATaskacim), '<uzenet>', AUzenet);
+    ELSE
+        torzs := AUzenet;
+    END IF;
+
+    FOR c IN
+        SELECT DISTINCT ec.* FROM esemenycimzett ec JOIN esemenyek e ON e.kod = ec.kod
+         WHERE e.esemeny = AEsemenykod
+           AND (e.partner = 0 OR e.partner = APartner)
+           AND (e.taska = 0 OR e.taska = ATaskakod)
+           AND (NOT e.feltetelvan OR CASE rel WHEN '=' THEN e.feltetel = AFeltetel
+                                               WHEN '<>' THEN e.feltetel <> AFeltetel
+                                               WHEN '<' THEN e.feltetel < AFeltetel
+                                               WHEN '<=' THEN e.feltetel <= AFeltetel
+                                               WHEN '>' THEN e.feltetel > AFeltetel
+                                               ELSE e.feltetel >= AFeltetel END)
+           AND (NOT e.cikk OR coalesce(ATaskacim, '') BETWEEN coalesce(e.cikktol, '') AND coalesce(e.cikkig, ''))
+         ORDER BY ec.id
+    LOOP
+        IF c.tipus IN (0, 4, 5, 6, 7, 9) AND NOT p_olvasva THEN
+            SELECT pa.email, pa.sms, pa.ugyintezo, pa.belsos INTO p_email, p_sms, p_ugyintezo, p_belsos
+              FROM partner pa WHERE pa.code = APartner;
+            p_olvasva := true;
+        END IF;
+        IF c.tipus = 0 AND NOT volt0 THEN
+            volt0 := true;
+            IF p_ugyintezo IS NOT NULL THEN userek := userek || p_ugyintezo; priok := priok || c.prioritas; END IF;
+        ELSIF c.tipus = 1 AND NOT volt1 THEN
+            volt1 := true;
+            userek := userek || AGyekes; priok := priok || c.prioritas;
+        ELSIF c.tipus = 2 THEN
+            SELECT userek || coalesce(array_agg(cu.userkod), '{}'), priok || coalesce(array_agg(c.prioritas), '{}')
+              INTO userek, priok FROM csopuser cu WHERE cu.csoport = c.cimzettkod;
+        ELSIF c.tipus = 3 THEN
+            userek := userek || c.cimzettkod; priok := priok || c.prioritas;
+        ELSIF c.tipus = 9 AND NOT volt9 THEN
+            volt9 := true;
+            IF p_belsos IS NOT NULL THEN userek := userek || p_belsos; priok := priok || c.prioritas; END IF;
+        ELSIF c.tipus IN (4, 6) THEN
+            IF c.tipus = 4 THEN
+                cim := CASE WHEN c.partneremail THEN p_email ELSE c.email END;
+            ELSE
+                cim := NULL;
+                IF ANevkod > 0 THEN SELECT n.email INTO cim FROM nev n WHERE n.kod = ANevkod; END IF;
+                IF coalesce(cim, '') = '' THEN cim := p_email; END IF;
+            END IF;
+            IF coalesce(cim, '') <> '' THEN
+                INSERT INTO mailtosend (cimzett, targy, uzenet, ez_html_formatumu, html_tartalom, robotis)
+                VALUES (cim, CASE WHEN c.tipus = 6 THEN coalesce(nullif(ATargy, ''), alaptargy) ELSE alaptargy END,
+                        CASE WHEN coalesce(AHTML_level, '') = '' THEN torzs END,
+                        coalesce(AHTML_level, '') <> '',
+                        nullif(AHTML_level, ''), coalesce(ARobotIs, false));
+            END IF;
+        ELSIF c.tipus IN (5, 7) THEN
+            IF c.tipus = 5 THEN
+                szam := CASE WHEN c.partneremail THEN p_sms ELSE c.email END;
+            ELSE
+                szam := NULL;
+                IF ANevkod > 0 THEN
+                    SELECT coalesce(nullif(n.mobil, ''), n.tel) INTO szam FROM nev n WHERE n.kod = ANevkod;
+                END IF;
+                IF coalesce(szam, '') = '' THEN szam := p_sms; END IF;
+            END IF;
+            szam := f_smsszamformazas(szam);
+            szoveg := CASE WHEN coalesce(tip.sms, '') <> '' THEN f_autouzenet_csere(tip.sms, '<csere>', ATaskacim)
+                           ELSE AUzenet END;
+            IF szam <> '' THEN
+                INSERT INTO smstosend (cimzett, uzenet) VALUES (szam, left(left(szoveg, 160), 200));
+            END IF;
+        ELSIF c.tipus = 8 AND ATaskakod >= 1 THEN
+            szoveg := CASE WHEN coalesce(tip.uzenet, '') <> '' THEN f_autouzenet_csere(tip.uzenet, '<csere>', ATaskacim)
+                           ELSE AUzenet END;
+            INSERT INTO qw_komment (hivatkozas_tipus, hivatkozas_tipus_nev, hivatkozas_tervix_id, felhasznalo_tervix_id,
+                                    felhasznalo_nev, szoveg, web, feltoltve, idopont)
+            VALUES (3, 'taska', ATaskakod, -1, 'TervixPro Rendszer', szoveg, false, false, now());
+        END IF;
+    END LOOP;
+
+    IF array_length(userek, 1) > 0 THEN
+        -- Substitutes in force today stand in with the priority of the user they replace.
+        SELECT userek || coalesce(array_agg(r.helyetteskod), '{}'), priok || coalesce(array_agg(r.prio), '{}')
+          INTO userek, priok
+          FROM (SELECT DISTINCT hh.helyetteskod, u.prio
+                  FROM helyettes hh JOIN unnest(userek, priok) AS u(userkod, prio) ON u.userkod = hh.userkod
+                 WHERE hh.x_aktiv AND hh.datumtol <= current_date AND current_date <= hh.datumig) r;
+        INSERT INTO uzenet (letrehozva, memo, userkod, taskaszam, tipus, elintezve)
+        VALUES (now(), trim(AUzenet), -1,
+                CASE WHEN ATaskakod > 0 THEN ATaskaszam END, CASE WHEN ATaskakod > 0 THEN ATipus END,
+                coalesce(tip.nemelintezendo, false))
+        RETURNING kod INTO uj;
+        INSERT INTO ertesites (uzenet, userkod, prioritas)
+        SELECT uj, u.userkod, max(u.prio) FROM unnest(userek, priok) AS u(userkod, prio)
+         WHERE u.userkod IS NOT NULL GROUP BY u.userkod;
+    END IF;
+    RETURN uj;
+END;
+$$;

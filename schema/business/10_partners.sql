@@ -19,6 +19,7 @@ CREATE TABLE partner (
     varos              varchar(100),
     email              varchar(200),
     szamlaemail        varchar(200),
+    sms                varchar(50),
     tel                varchar(50),
     fax                varchar(50),
     bank               varchar(100),
