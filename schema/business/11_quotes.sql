@@ -6,3 +6,27 @@ CREATE TABLE jelzo (
     szam  integer PRIMARY KEY,
     nev   varchar(100)
 );
+
+-- Quotes: the quote record (one row per quote version).
+CREATE SEQUENCE ajanlat_szam_seq;
+CREATE TABLE ajanlat (
+    szam        integer PRIMARY KEY DEFAULT nextval('ajanlat_szam_seq'),
+    verzio      integer NOT NULL DEFAULT 1,
+    mod         integer,
+    rendszam    varchar(30),
+    partner     integer,
+    nev         integer,
+    userkod     integer,
+    projectkod  integer,
+    ceg         integer,
+    cim         text,
+    kelt        timestamp DEFAULT current_timestamp,
+    allapot     integer NOT NULL DEFAULT 0,
+    pdf         text,
+    x_ins_user  integer,
+    x_ins_date  timestamp DEFAULT current_timestamp,
+    x_mod_user  integer,
+    x_mod_date  timestamp
+);
+ALTER SEQUENCE ajanlat_szam_seq OWNED BY ajanlat.szam;
+CREATE INDEX ix_ajanlat_partner ON ajanlat (partner);
