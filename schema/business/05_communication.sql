@@ -275,3 +275,37 @@ BEGIN
     RETURN uj;
 END;
 $$;
+
+-- Messages: template messages of the programs.
+CREATE SEQUENCE sabuzenet_kod_seq;
+CREATE TABLE sabuzenet (
+    kod         integer PRIMARY KEY DEFAULT nextval('sabuzenet_kod_seq'),
+    memo        text,
+    "Prioritas" integer NOT NULL DEFAULT 1,
+    gyekes      boolean NOT NULL DEFAULT false,
+    surgos      boolean NOT NULL DEFAULT false,
+    csoport     integer,
+    program     integer
+);
+ALTER SEQUENCE sabuzenet_kod_seq OWNED BY sabuzenet.kod;
+
+-- Messages: news, and who read which.
+CREATE SEQUENCE hirek_kod_seq;
+CREATE TABLE hirek (
+    kod             integer PRIMARY KEY DEFAULT nextval('hirek_kod_seq'),
+    cim             varchar(200),
+    rovidszoveg     text,
+    htmlszoveg      text,
+    weblink         varchar(500),
+    felado_userkod  integer,
+    x_ins_user      integer,
+    x_ins_date      timestamp DEFAULT current_timestamp
+);
+ALTER SEQUENCE hirek_kod_seq OWNED BY hirek.kod;
+
+CREATE TABLE hirekuser (
+    userkod     integer NOT NULL,
+    hirek_kod   integer NOT NULL REFERENCES hirek (kod) ON DELETE CASCADE,
+    dolgozokod  integer NOT NULL DEFAULT -1,
+    UNIQUE (userkod, dolgozokod, hirek_kod)
+);
