@@ -69,6 +69,7 @@ void Tfrm_EgyeniMezok_ShowBindings::Prepare()
     TulajdonsagLeiroBetoltese(FTul_Kod, true, l);
     QString temp;
     TervixQuery::UniqueTempTableName(temp);
+    temp = temp.toLower();   // the index routine names it unquoted
     const QString minta = Minta_Lekerdezes_Eloallitasa(l.Kapcsolt_Tabla);
     KotesListaElokeszitese(l.Kapcsolt_Tabla, minta, temp, q, dso_q, gv);
     TervixQuery::ExecSQLParams(QStringLiteral("insert into ") + TPgConnection::QuoteIdent(temp) +

@@ -69,7 +69,14 @@ Tfrm_EgyeniMezok_Tobbszoros_Editor::Tfrm_EgyeniMezok_Tobbszoros_Editor(QObject* 
     };
 }
 
-Tfrm_EgyeniMezok_Tobbszoros_Editor::~Tfrm_EgyeniMezok_Tobbszoros_Editor() = default;
+Tfrm_EgyeniMezok_Tobbszoros_Editor::~Tfrm_EgyeniMezok_Tobbszoros_Editor()
+{
+    // The data set goes first, while the buttons its events touch still exist.
+    dso->OnDataChange = nullptr;
+    dso->OnStateChange = nullptr;
+    gv->DataController()->SetDataSource(nullptr);
+    delete FDS;
+}
 
 void Tfrm_EgyeniMezok_Tobbszoros_Editor::Activate()
 {
