@@ -93,14 +93,6 @@ QList<int> KulcsLista(const QString& aText)
     return keys;
 }
 
-QString KulcsSzoveg(const QList<int>& keys)
-{
-    QStringList parts;
-    for (int k : keys)
-        parts << QString::number(k);
-    return parts.join(QLatin1Char(','));
-}
-
 bool VanErtek(const QVariant& v) { return v.isValid() && !VarIsNull(v); }
 
 void MezokTorlese(TDataSet* aDS)
@@ -189,6 +181,14 @@ void MintaMezokCimkezese(const QString& aTabla, TDataSet* aDS)
     for (const auto& c : MintaCimkek(aTabla))
         if (TField* f = aDS->FindField(c.first))
             f->SetDisplayLabel(c.second);
+}
+
+QString KodokSzovegkent(const QList<int>& aKodok)
+{
+    QStringList parts;
+    for (int k : aKodok)
+        parts << QString::number(k);
+    return parts.join(QLatin1Char(','));
 }
 
 bool SorrendMozgatas(QList<int>& aKodok, int aKod, int aIrany)
@@ -391,11 +391,11 @@ bool TTVE_DB_Muvelet_Seged::Betoltes(int aKapcsolt_Kod, TTVE_DB_Muvelet_Seged_Er
                 if (!f->IsNull())
                     keys << f->AsInteger();
             if (!keys.isEmpty()) {
-                oErtek.Kodja = KulcsSzoveg(keys);
+                oErtek.Kodja = KodokSzovegkent(keys);
                 oErtek.VanErteke = true;
                 F_Lookup2Q->Close();
                 F_Lookup2Q->SetSQLText(QStringLiteral(" select kod, nev from EGYM_kodnev where kod in ( ") +
-                                       KulcsSzoveg(keys) + QStringLiteral(") order by nev "));
+                                       KodokSzovegkent(keys) + QStringLiteral(") order by nev "));
                 F_Lookup2Q->Open();
                 QStringList names;
                 for (F_Lookup2Q->First(); !F_Lookup2Q->Eof(); F_Lookup2Q->Next())

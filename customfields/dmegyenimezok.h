@@ -58,6 +58,8 @@ QString Minta_Lekerdezes_Eloallitasa(const QString& aTabla);
 QString MintaSQLFeltetellel(const QString& aSQL, const QString& aTablaNev);
 // The display labels of a sample query's columns; kapcsolt_kod hidden.
 void MintaMezokCimkezese(const QString& aTabla, TDataSet* aDS);
+// Integer keys as one text joined by ",".
+QString KodokSzovegkent(const QList<int>& aKodok);
 // Moves aKod in the list: -2 to the front, -1 up, +1 down, +2 to the end.
 // False, the list untouched, when the move would leave the list or change nothing.
 bool SorrendMozgatas(QList<int>& aKodok, int aKod, int aIrany);

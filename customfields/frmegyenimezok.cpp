@@ -25,11 +25,7 @@ Tfrm_EgyeniMezok::Tfrm_EgyeniMezok(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     setObjectName(QStringLiteral("frm_EgyeniMezok"));
     resize(480, 300);
-    auto* formLayout = new QVBoxLayout(this);
-    formLayout->setContentsMargins(0, 0, 0, 0);
-    dxLayoutControl1 = new TLayoutControl(this);
-    dxLayoutControl1->SetAutoSize(false);
-    formLayout->addWidget(dxLayoutControl1);
+    dxLayoutControl1 = AblakElrendezes(this);
     c_egyeni_mezok = new TTervixClientDataSet(this);
     ds_egyeni_mezok = new TDataSource(this);
     g_egyeni_mezok = new TcxGrid();
@@ -118,11 +114,7 @@ Tfrm_EgyeniMezok_Editor::Tfrm_EgyeniMezok_Editor(QObject* AOwner) : TTervixDevEx
     setObjectName(QStringLiteral("frm_EgyeniMezok_Editor"));
     SetPosition(poScreenCenter);
     resize(560, 480);
-    auto* formLayout = new QVBoxLayout(this);
-    formLayout->setContentsMargins(0, 0, 0, 0);
-    dxLayoutControl1 = new TLayoutControl(this);
-    dxLayoutControl1->SetAutoSize(false);
-    formLayout->addWidget(dxLayoutControl1);
+    dxLayoutControl1 = AblakElrendezes(this);
     grp_editor = dxLayoutControl1->AddGroup(ldVertical);
     grp_editor->setObjectName(QStringLiteral("grp_editor"));
     TLayoutGroup* gombok = dxLayoutControl1->AddGroup(ldHorizontal);

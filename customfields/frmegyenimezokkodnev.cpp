@@ -1,5 +1,6 @@
 #include "frmegyenimezokkodnev.h"
 
+#include "customfields/tervixegyenimezokeditor.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixcommontools.h"
@@ -22,16 +23,58 @@
 
 using namespace frmTervixMsgDialog;
 
+int ListaAktualisKod(TDataSet* aLista)
+{
+    if (!aLista->Active() || aLista->IsEmpty())
+        return -1;
+    return aLista->FieldByName(QStringLiteral("kod"))->AsInteger();
+}
+
+void ListaKulcsMegtartasa(TDataSet* aLista, int aElozo, int aKod)
+{
+    if (aElozo >= 0)
+        aLista->Locate(QStringLiteral("kod"), aElozo);
+    if (aKod >= 0)
+        aLista->Locate(QStringLiteral("kod"), aKod);
+}
+
+bool ListaTetelMegnyitasa(TDataSet* aLista, TTervixQuery* aEgySor, const QString& aTablaCimke)
+{
+    if (ListaAktualisKod(aLista) < 0) {
+        TervixShowMessage(QStringLiteral("Nincs egyetlen tétel sem rögzítve!"));
+        return false;
+    }
+    TervixCommonTools::QueryNyitasKotelezo(aEgySor, {QStringLiteral("kod")}, aTablaCimke, {ListaAktualisKod(aLista)});
+    return true;
+}
+
+void ListaSorrendIras(TDataSet* aLista, TTervixQuery* aEgySor, int aIrany)
+{
+    if (!aLista->Active() || aLista->RecordCount() <= 1)
+        return;
+    const int kod = ListaAktualisKod(aLista);
+    QList<int> kodok;
+    for (aLista->First(); !aLista->Eof(); aLista->Next())
+        kodok << aLista->FieldByName(QStringLiteral("kod"))->AsInteger();
+    aLista->Locate(QStringLiteral("kod"), kod);
+    if (!SorrendMozgatas(kodok, kod, aIrany))
+        return;
+    for (int i = 0; i < kodok.size(); ++i) {
+        if (TervixCommonTools::QueryNyitasParameterekkel(aEgySor, {QStringLiteral("kod")}, {kodok[i]}) <= 0)
+            continue;
+        aEgySor->Edit();
+        aEgySor->FieldByName(QStringLiteral("sorrend"))->SetAsInteger(i + 1);
+        aEgySor->Post();
+    }
+    aEgySor->Close();
+}
+
 Tfrm_EgyeniMezok_KodNev::Tfrm_EgyeniMezok_KodNev(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     setObjectName(QStringLiteral("frm_EgyeniMezok_KodNev"));
     SetPosition(poScreenCenter);
     resize(520, 460);
-    auto* formLayout = new QVBoxLayout(this);
-    formLayout->setContentsMargins(0, 0, 0, 0);
-    dxLayoutControl1 = new TLayoutControl(this);
-    dxLayoutControl1->SetAutoSize(false);
-    formLayout->addWidget(dxLayoutControl1);
+    dxLayoutControl1 = AblakElrendezes(this);
 
     ql = CreateTervixQuery(this, QString());
     tl = CreateTervixQuery(this, QStringLiteral(" select * from EGYM_kodnev where kod = :kod "), true, QStringLiteral("kod"));
@@ -110,12 +153,7 @@ void Tfrm_EgyeniMezok_KodNev::SetPropLeiro(const TTVEPropLeiro& aLeiro)
         b->setEnabled(lista);
 }
 
-int Tfrm_EgyeniMezok_KodNev::AktualisKod() const
-{
-    if (!ql->Active() || ql->IsEmpty())
-        return -1;
-    return ql->FieldByName(QStringLiteral("kod"))->AsInteger();
-}
+int Tfrm_EgyeniMezok_KodNev::AktualisKod() const { return ListaAktualisKod(ql); }
 
 void Tfrm_EgyeniMezok_KodNev::Frissites(int aKod)
 {
@@ -124,21 +162,10 @@ void Tfrm_EgyeniMezok_KodNev::Frissites(int aKod)
     ql->SetSQLText(QStringLiteral("select * from EGYM_kodnev where prop_kod = :pk order by sorrend, nev "));
     ql->ParamByName(QStringLiteral("pk"))->SetAsInteger(FPropLeiro.Kod);
     ql->Open();
-    if (elozo >= 0)
-        ql->Locate(QStringLiteral("kod"), elozo);
-    if (aKod >= 0)
-        ql->Locate(QStringLiteral("kod"), aKod);
+    ListaKulcsMegtartasa(ql, elozo, aKod);
 }
 
-bool Tfrm_EgyeniMezok_KodNev::AktualisTetelMegnyitasa()
-{
-    if (AktualisKod() < 0) {
-        TervixShowMessage(QStringLiteral("Nincs egyetlen tétel sem rögzítve!"));
-        return false;
-    }
-    TervixCommonTools::QueryNyitasKotelezo(tl, {QStringLiteral("kod")}, QStringLiteral("Kód/Név"), {AktualisKod()});
-    return true;
-}
+bool Tfrm_EgyeniMezok_KodNev::AktualisTetelMegnyitasa() { return ListaTetelMegnyitasa(ql, tl, QStringLiteral("Kód/Név")); }
 
 void Tfrm_EgyeniMezok_KodNev::SorrendNullazas()
 {
@@ -228,24 +255,8 @@ void Tfrm_EgyeniMezok_KodNev::b_torolClick()
 
 void Tfrm_EgyeniMezok_KodNev::Mozgatas(int aIrany)
 {
-    if (!ql->Active() || ql->RecordCount() <= 1)
-        return;
     const int kod = AktualisKod();
-    QList<int> kodok;
-    for (ql->First(); !ql->Eof(); ql->Next())
-        kodok << ql->FieldByName(QStringLiteral("kod"))->AsInteger();
-    if (!SorrendMozgatas(kodok, kod, aIrany)) {
-        Frissites(kod);
-        return;
-    }
-    for (int i = 0; i < kodok.size(); ++i) {
-        if (TervixCommonTools::QueryNyitasParameterekkel(tl, {QStringLiteral("kod")}, {kodok[i]}) <= 0)
-            continue;
-        tl->Edit();
-        tl->FieldByName(QStringLiteral("sorrend"))->SetAsInteger(i + 1);
-        tl->Post();
-    }
-    tl->Close();
+    ListaSorrendIras(ql, tl, aIrany);
     Frissites(kod);
 }
 

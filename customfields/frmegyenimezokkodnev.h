@@ -60,5 +60,15 @@ private:
     bool FValtozott = false;
 };
 
+// The list windows' shared steps over a list query and a one-row query by key.
+// The key of the current row, -1 for none.
+int ListaAktualisKod(TDataSet* aLista);
+// Locates the row remembered before a re-read, then aKod (-1: none).
+void ListaKulcsMegtartasa(TDataSet* aLista, int aElozo, int aKod);
+// Opens the current row in aEgySor; with an empty list the message instead.
+bool ListaTetelMegnyitasa(TDataSet* aLista, TTervixQuery* aEgySor, const QString& aTablaCimke);
+// Moves the current row and writes sorrend 1..n; a move past either end writes nothing.
+void ListaSorrendIras(TDataSet* aLista, TTervixQuery* aEgySor, int aIrany);
+
 // Opens the code-list editor of the property; true when an entry was posted or deleted.
 bool KodNevSzerkesztes(const TTVEPropLeiro& aLeiro, bool aMenu);

@@ -1,6 +1,7 @@
 #include "frmegyenimezokshowbindings.h"
 
 #include "customfields/dmegyenimezok.h"
+#include "customfields/tervixegyenimezokeditor.h"
 #include "framework/tervixquery.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -18,11 +19,7 @@ Tfrm_EgyeniMezok_ShowBindings::Tfrm_EgyeniMezok_ShowBindings(QObject* AOwner) : 
     setObjectName(QStringLiteral("frm_EgyeniMezok_ShowBindings"));
     SetCaption(QStringLiteral("Az alábbi tételeknél használt a tulajdonság"));
     SetWindowState(wsMaximized);
-    auto* formLayout = new QVBoxLayout(this);
-    formLayout->setContentsMargins(0, 0, 0, 0);
-    dxLayoutControl1 = new TLayoutControl(this);
-    dxLayoutControl1->SetAutoSize(false);
-    formLayout->addWidget(dxLayoutControl1);
+    dxLayoutControl1 = AblakElrendezes(this);
     q = CreateTervixQuery(this, QString());
     dso_q = new TDataSource(this);
     g = new TcxGrid();

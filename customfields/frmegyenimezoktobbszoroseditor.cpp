@@ -1,6 +1,7 @@
 #include "frmegyenimezoktobbszoroseditor.h"
 
 #include "customfields/dmegyenimezok.h"
+#include "customfields/tervixegyenimezokeditor.h"
 #include "customfields/frmegyenimezokkodnev.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "platform/core/exceptions.h"
@@ -23,11 +24,7 @@ Tfrm_EgyeniMezok_Tobbszoros_Editor::Tfrm_EgyeniMezok_Tobbszoros_Editor(QObject* 
     setObjectName(QStringLiteral("frm_EgyeniMezok_Tobbszoros_Editor"));
     SetPosition(poScreenCenter);
     resize(900, 560);
-    auto* formLayout = new QVBoxLayout(this);
-    formLayout->setContentsMargins(0, 0, 0, 0);
-    dxLayoutControl1 = new TLayoutControl(this);
-    dxLayoutControl1->SetAutoSize(false);
-    formLayout->addWidget(dxLayoutControl1);
+    dxLayoutControl1 = AblakElrendezes(this);
     FDS = new TTervix_Egyeni_Mezok_Szerkeszto_DataSet(this);
     dso = new TDataSource(this);
     dso->SetDataSet(FDS);

@@ -3,6 +3,7 @@
 #include "base/kxdstools.h"
 #include "customfields/frmegyenimezokkodnev.h"
 #include "customfields/frmegyenimezokshowbindings.h"
+#include "customfields/tervixegyenimezokeditor.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -25,59 +26,12 @@ using namespace frmTervixMsgDialog;
 
 namespace {
 
-TLayoutControl* Elrendezes(TTervixDevExForm* f)
-{
-    auto* formLayout = new QVBoxLayout(f);
-    formLayout->setContentsMargins(0, 0, 0, 0);
-    auto* lc = new TLayoutControl(f);
-    lc->SetAutoSize(false);
-    formLayout->addWidget(lc);
-    return lc;
-}
-
 TButton* Gomb(TLayoutGroup* g, const char* name, const QString& caption)
 {
     auto* b = new TButton(caption);
     b->setObjectName(QString::fromLatin1(name));
     g->AddItem(b);
     return b;
-}
-
-int KulcsAktualis(TDataSet* ds)
-{
-    if (!ds->Active() || ds->IsEmpty())
-        return -1;
-    return ds->FieldByName(QStringLiteral("kod"))->AsInteger();
-}
-
-// New order 1..n of the listed rows after a move, through the one-row query.
-void SorrendIras(TDataSet* aLista, TTervixQuery* aEgySor, int aIrany)
-{
-    if (!aLista->Active() || aLista->RecordCount() <= 1)
-        return;
-    const int kod = KulcsAktualis(aLista);
-    QList<int> kodok;
-    for (aLista->First(); !aLista->Eof(); aLista->Next())
-        kodok << aLista->FieldByName(QStringLiteral("kod"))->AsInteger();
-    aLista->Locate(QStringLiteral("kod"), kod);
-    if (!SorrendMozgatas(kodok, kod, aIrany))
-        return;
-    for (int i = 0; i < kodok.size(); ++i) {
-        if (TervixCommonTools::QueryNyitasParameterekkel(aEgySor, {QStringLiteral("kod")}, {kodok[i]}) <= 0)
-            continue;
-        aEgySor->Edit();
-        aEgySor->FieldByName(QStringLiteral("sorrend"))->SetAsInteger(i + 1);
-        aEgySor->Post();
-    }
-    aEgySor->Close();
-}
-
-void KulcsMegtartasa(TDataSet* ds, int elozo, int aKod)
-{
-    if (elozo >= 0)
-        ds->Locate(QStringLiteral("kod"), elozo);
-    if (aKod >= 0)
-        ds->Locate(QStringLiteral("kod"), aKod);
 }
 
 }  // namespace
@@ -90,7 +44,7 @@ Tfrm_EgyeniMezok_Kategoria::Tfrm_EgyeniMezok_Kategoria(QObject* AOwner) : TTervi
     SetCaption(QStringLiteral("Kategória szerkesztése"));
     SetPosition(poScreenCenter);
     resize(480, 400);
-    dxLayoutControl1 = Elrendezes(this);
+    dxLayoutControl1 = AblakElrendezes(this);
     ql = CreateTervixQuery(this, QString());
     tl = CreateTervixQuery(this, QStringLiteral(" select * from EGYM_kategoria where kod = :kod "), true, QStringLiteral("kod"));
     tl->SetDefaultValues(true);
@@ -129,7 +83,7 @@ Tfrm_EgyeniMezok_Kategoria::Tfrm_EgyeniMezok_Kategoria(QObject* AOwner) : TTervi
 
 Tfrm_EgyeniMezok_Kategoria::~Tfrm_EgyeniMezok_Kategoria() = default;
 
-int Tfrm_EgyeniMezok_Kategoria::AktualisKod() const { return KulcsAktualis(ql); }
+int Tfrm_EgyeniMezok_Kategoria::AktualisKod() const { return ListaAktualisKod(ql); }
 
 void Tfrm_EgyeniMezok_Kategoria::Frissites(int aKod)
 {
@@ -138,18 +92,10 @@ void Tfrm_EgyeniMezok_Kategoria::Frissites(int aKod)
     ql->SetSQLText(QStringLiteral("select * from EGYM_kategoria where tabla = :t  order by sorrend, nev "));
     ql->ParamByName(QStringLiteral("t"))->SetAsString(FTabla);
     ql->Open();
-    KulcsMegtartasa(ql, elozo, aKod);
+    ListaKulcsMegtartasa(ql, elozo, aKod);
 }
 
-bool Tfrm_EgyeniMezok_Kategoria::AktualisTetelMegnyitasa()
-{
-    if (AktualisKod() < 0) {
-        TervixShowMessage(QStringLiteral("Nincs egyetlen tétel sem rögzítve!"));
-        return false;
-    }
-    TervixCommonTools::QueryNyitasKotelezo(tl, {QStringLiteral("kod")}, QStringLiteral("Kategória"), {AktualisKod()});
-    return true;
-}
+bool Tfrm_EgyeniMezok_Kategoria::AktualisTetelMegnyitasa() { return ListaTetelMegnyitasa(ql, tl, QStringLiteral("Kategória")); }
 
 bool Tfrm_EgyeniMezok_Kategoria::NevBekerese()
 {
@@ -235,7 +181,7 @@ void Tfrm_EgyeniMezok_Kategoria::b_torolClick()
 void Tfrm_EgyeniMezok_Kategoria::Mozgatas(int aIrany)
 {
     const int kod = AktualisKod();
-    SorrendIras(ql, tl, aIrany);
+    ListaSorrendIras(ql, tl, aIrany);
     Frissites(kod);
 }
 
@@ -255,7 +201,7 @@ Tfrm_EgyeniMezok_Tulajdonsagok::Tfrm_EgyeniMezok_Tulajdonsagok(QObject* AOwner) 
     SetCaption(QStringLiteral("Egyéni mezők szerkesztése"));
     SetPosition(poScreenCenter);
     resize(900, 520);
-    dxLayoutControl1 = Elrendezes(this);
+    dxLayoutControl1 = AblakElrendezes(this);
     FTipusok = TipusTablaLetrehozasa(this);
     q_kateg = CreateTervixQuery(this, QString());
     ql = CreateTervixQuery(this, QString());
@@ -321,7 +267,7 @@ Tfrm_EgyeniMezok_Tulajdonsagok::Tfrm_EgyeniMezok_Tulajdonsagok(QObject* AOwner) 
 
 Tfrm_EgyeniMezok_Tulajdonsagok::~Tfrm_EgyeniMezok_Tulajdonsagok() = default;
 
-int Tfrm_EgyeniMezok_Tulajdonsagok::AktualisKod() const { return KulcsAktualis(ql); }
+int Tfrm_EgyeniMezok_Tulajdonsagok::AktualisKod() const { return ListaAktualisKod(ql); }
 
 bool Tfrm_EgyeniMezok_Tulajdonsagok::Ures() { return AktualisKod() < 0; }
 
@@ -386,7 +332,7 @@ void Tfrm_EgyeniMezok_Tulajdonsagok::Frissites(int aKod)
                 c->SetCaption(felirat);
         }
     }
-    KulcsMegtartasa(ql, elozo, aKod);
+    ListaKulcsMegtartasa(ql, elozo, aKod);
     GombokAllapota();
 }
 
@@ -471,7 +417,7 @@ void Tfrm_EgyeniMezok_Tulajdonsagok::b_kategClick()
 void Tfrm_EgyeniMezok_Tulajdonsagok::Mozgatas(int aIrany)
 {
     const int kod = AktualisKod();
-    SorrendIras(ql, q_props, aIrany);
+    ListaSorrendIras(ql, q_props, aIrany);
     Frissites(kod);
 }
 
@@ -491,7 +437,7 @@ Tfrm_EgyeniMezok_Tulajdonsag::Tfrm_EgyeniMezok_Tulajdonsag(QObject* AOwner) : TT
     SetCaption(QStringLiteral("Tulajdonság szerkesztése"));
     SetPosition(poScreenCenter);
     resize(460, 380);
-    dxLayoutControl1 = Elrendezes(this);
+    dxLayoutControl1 = AblakElrendezes(this);
     FTipusok = TipusTablaLetrehozasa(this);
     q_kateg = CreateTervixQuery(this, QStringLiteral(" select * from EGYM_kategoria where tabla = :tabla order by sorrend, nev "));
     dso_tipus = new TDataSource(this);

@@ -31,15 +31,17 @@ TImageList* GombKepek()
     return nullptr;
 }
 
-QString Kodok(const QList<int>& keys)
-{
-    QStringList parts;
-    for (int k : keys)
-        parts << QString::number(k);
-    return parts.join(QLatin1Char(','));
-}
-
 }  // namespace
+
+TLayoutControl* AblakElrendezes(QWidget* aForm)
+{
+    auto* formLayout = new QVBoxLayout(aForm);
+    formLayout->setContentsMargins(0, 0, 0, 0);
+    auto* lc = new TLayoutControl(aForm);
+    lc->SetAutoSize(false);
+    formLayout->addWidget(lc);
+    return lc;
+}
 
 // --- TTVEE_GroupBox -------------------------------------------------------------------------
 
@@ -274,7 +276,7 @@ TTVE_DB_Muvelet_Seged_Ertek TITVEE_Control::Ertek_Kiolvasasa() const
             }
         if (!keys.isEmpty()) {
             e.VanErteke = true;
-            e.Kodja = Kodok(keys);
+            e.Kodja = KodokSzovegkent(keys);
             e.Erteke = names.join(QStringLiteral("; "));
         }
         return e;

@@ -40,6 +40,9 @@ private:
     TLayoutGroup* FBody;
 };
 
+// The layout control filling a window of the custom fields.
+TLayoutControl* AblakElrendezes(QWidget* aForm);
+
 // The editing controls, one class per value path.
 class TTVEE_Edit : public TcxTextEdit {
     Q_OBJECT
