@@ -8,6 +8,7 @@
 #include "customfields/frmegyenimezok.h"
 #include "customfields/frmegyenimezokkodnev.h"
 #include "customfields/tervixegyenimezokeditor.h"
+#include "framework/tervixcds.h"
 #include "framework/tervixjogok.h"
 #include "platform/core/exceptions.h"
 #include "platform/gui/forms.h"
@@ -508,4 +509,27 @@ TEST_F(SearchButton, ClickWithoutCollectorRaises)
     }
     QString sql;
     EXPECT_FALSE(b.SQLFeltetel_Generalas_Alap(QStringLiteral("partner.code"), sql));
+}
+
+// --- Frame and dialog ----------------------------------------------------------------------------------
+
+TEST_F(Editor, DialogShowsTheRecordsValuesUnderItsName)
+{
+    Ertek(1, 2, QStringLiteral("ertek_str"), QStringLiteral("'látható'"));
+    for (const bool szerkesztheto : {false, true}) {
+        SCOPED_TRACE(szerkesztheto);
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("Tfrm_EgyeniMezok"), [&](TForm* f) {
+            auto* w = static_cast<Tfrm_EgyeniMezok*>(f);
+            EXPECT_EQ(w->Caption(), QStringLiteral("Egyéni mezők - Alfa Nyomda"));
+            EXPECT_FALSE(w->b_bezar->isHidden());
+            EXPECT_EQ(w->b_modositas->isHidden(), !szerkesztheto);
+            EXPECT_EQ(w->c_egyeni_mezok->RecordCount(), 1);
+            EXPECT_EQ(w->c_egyeni_mezok->FieldByName(QStringLiteral("ertek"))->AsString(), QStringLiteral("látható"));
+            w->b_bezar->click();
+            return w->ModalResult();
+        });
+        frmEgyeniMezok::EgyeniMezokDialogus(QStringLiteral("partner"), 1, QStringLiteral("Alfa Nyomda"), szerkesztheto);
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
 }
