@@ -1,0 +1,368 @@
+#include "frmegyenimezokkodnev.h"
+
+#include "customfields/tervixegyenimezokeditor.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervix_zarolasok.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixjogok.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixquery.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/variants.h"
+#include "platform/db/datasource.h"
+#include "platform/db/pgconnection.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/gui/layoutcontrol.h"
+#include "ui/frmgetvalue.h"
+
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace frmTervixMsgDialog;
+
+int ListaAktualisKod(TDataSet* aLista)
+{
+    if (!aLista->Active() || aLista->IsEmpty())
+        return -1;
+    return aLista->FieldByName(QStringLiteral("kod"))->AsInteger();
+}
+
+void ListaKulcsMegtartasa(TDataSet* aLista, int aElozo, int aKod)
+{
+    if (aElozo >= 0)
+        aLista->Locate(QStringLiteral("kod"), aElozo);
+    if (aKod >= 0)
+        aLista->Locate(QStringLiteral("kod"), aKod);
+}
+
+bool ListaTetelMegnyitasa(TDataSet* aLista, TTervixQuery* aEgySor, const QString& aTablaCimke)
+{
+    if (ListaAktualisKod(aLista) < 0) {
+        TervixShowMessage(QStringLiteral("Nincs egyetlen tétel sem rögzítve!"));
+        return false;
+    }
+    TervixCommonTools::QueryNyitasKotelezo(aEgySor, {QStringLiteral("kod")}, aTablaCimke, {ListaAktualisKod(aLista)});
+    return true;
+}
+
+void ListaSorrendIras(TDataSet* aLista, TTervixQuery* aEgySor, int aIrany)
+{
+    if (!aLista->Active() || aLista->RecordCount() <= 1)
+        return;
+    const int kod = ListaAktualisKod(aLista);
+    QList<int> kodok;
+    for (aLista->First(); !aLista->Eof(); aLista->Next())
+        kodok << aLista->FieldByName(QStringLiteral("kod"))->AsInteger();
+    aLista->Locate(QStringLiteral("kod"), kod);
+    if (!SorrendMozgatas(kodok, kod, aIrany))
+        return;
+    for (int i = 0; i < kodok.size(); ++i) {
+        if (TervixCommonTools::QueryNyitasParameterekkel(aEgySor, {QStringLiteral("kod")}, {kodok[i]}) <= 0)
+            continue;
+        aEgySor->Edit();
+        aEgySor->FieldByName(QStringLiteral("sorrend"))->SetAsInteger(i + 1);
+        aEgySor->Post();
+    }
+    aEgySor->Close();
+}
+
+Tfrm_EgyeniMezok_KodNev::Tfrm_EgyeniMezok_KodNev(QObject* AOwner) : TTervixDevExForm(AOwner)
+{
+    setObjectName(QStringLiteral("frm_EgyeniMezok_KodNev"));
+    SetPosition(poScreenCenter);
+    resize(520, 460);
+    dxLayoutControl1 = AblakElrendezes(this);
+
+    ql = CreateTervixQuery(this, QString());
+    tl = CreateTervixQuery(this, QStringLiteral(" select * from EGYM_kodnev where kod = :kod "), true, QStringLiteral("kod"));
+    tl->SetDefaultValues(true);
+    tl->AfterInsert = [this](TDataSet* ds) {
+        ds->FieldByName(QStringLiteral("prop_kod"))->SetAsInteger(FPropLeiro.Kod);
+    };
+    tl->AfterPost = [this](TDataSet*) { FValtozott = true; };
+    tl->AfterDelete = [this](TDataSet*) { FValtozott = true; };
+    dso_ql = new TDataSource(this);
+    dso_ql->SetDataSet(ql);
+
+    TLayoutGroup* felso = dxLayoutControl1->AddGroup(ldHorizontal);
+    g = new TcxGrid();
+    g->setObjectName(QStringLiteral("g"));
+    gv = g->CreateView(QStringLiteral("gv"));
+    gv->DataController()->SetDataSource(dso_ql);
+    gv->OptionsData.Editing = false;
+    gv->OptionsData.Inserting = false;
+    gv->OptionsData.Deleting = false;
+    TcxGridDBColumn* col = gv->CreateColumn();
+    col->SetFieldName(QStringLiteral("nev"));
+    col->SetCaption(QStringLiteral("Név"));
+    col->SetWidth(300);
+    felso->AddItem(g);
+    TLayoutGroup* gombok = felso->AddGroup(ldVertical, ahRight);
+    auto gomb = [&](TButton*& b, const char* name, const QString& caption) {
+        b = new TButton(caption);
+        b->setObjectName(QString::fromLatin1(name));
+        gombok->AddItem(b);
+    };
+    gomb(b_frissit, "b_frissit", QStringLiteral("Frissítés"));
+    gomb(b_uj, "b_uj", QStringLiteral("Új"));
+    gomb(b_mod, "b_mod", QStringLiteral("Módosítás"));
+    gomb(b_torol, "b_torol", QStringLiteral("Törlés"));
+    gomb(bbtn_elore, "bbtn_elore", QStringLiteral("Tétel előre"));
+    gomb(BitBtn5, "BitBtn5", QStringLiteral("Tétel fel"));
+    gomb(bbtn_le, "bbtn_le", QStringLiteral("Tétel le"));
+    gomb(bbtn_hatra, "bbtn_hatra", QStringLiteral("Tétel hátra"));
+    gomb(b_bezar, "b_bezar", QStringLiteral("Bezárás"));
+    TLayoutGroup* csere = dxLayoutControl1->AddGroup(ldHorizontal);
+    luc_csere_erre = new TcxLookupComboBox();
+    luc_csere_erre->setObjectName(QStringLiteral("luc_csere_erre"));
+    luc_csere_erre->SetListSource(dso_ql);
+    luc_csere_erre->SetKeyFieldNames(QStringLiteral("kod"));
+    luc_csere_erre->SetListFieldNames(QStringLiteral("nev"));
+    csere->AddItem(luc_csere_erre, QStringLiteral("Cserélje le erre:"));
+    b_csere = new TButton(QStringLiteral("Csere"));
+    b_csere->setObjectName(QStringLiteral("b_csere"));
+    csere->AddItem(b_csere, QString(), ahRight);
+    p_spec = new QMenu(this);
+    p_spec->addAction(QStringLiteral("Választható opció átmozgatása másik tulajdonsághoz"));
+
+    connect(b_frissit, &QPushButton::clicked, this, [this] { b_frissitClick(); });
+    connect(b_uj, &QPushButton::clicked, this, [this] { b_ujClick(); });
+    connect(b_mod, &QPushButton::clicked, this, [this] { b_modClick(); });
+    connect(b_torol, &QPushButton::clicked, this, [this] { b_torolClick(); });
+    connect(bbtn_elore, &QPushButton::clicked, this, [this] { bbtn_eloreClick(); });
+    connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+    connect(bbtn_le, &QPushButton::clicked, this, [this] { bbtn_leClick(); });
+    connect(bbtn_hatra, &QPushButton::clicked, this, [this] { bbtn_hatraClick(); });
+    connect(b_bezar, &QPushButton::clicked, this, [this] { b_bezarClick(); });
+    connect(b_csere, &QPushButton::clicked, this, [this] { b_csereClick(); });
+}
+
+Tfrm_EgyeniMezok_KodNev::~Tfrm_EgyeniMezok_KodNev() = default;
+
+void Tfrm_EgyeniMezok_KodNev::SetPropLeiro(const TTVEPropLeiro& aLeiro)
+{
+    FPropLeiro = aLeiro;
+    SetCaption(QStringLiteral("A \"") + aLeiro.Nev + QStringLiteral("\" tulajdonság listájának szerkesztése"));
+    QString mezo;
+    bool lista = false;
+    TipusAdatai(aLeiro.Tipus, mezo, lista);
+    for (TButton* b : {bbtn_elore, BitBtn5, bbtn_le, bbtn_hatra})
+        b->setEnabled(lista);
+}
+
+int Tfrm_EgyeniMezok_KodNev::AktualisKod() const { return ListaAktualisKod(ql); }
+
+void Tfrm_EgyeniMezok_KodNev::Frissites(int aKod)
+{
+    const int elozo = AktualisKod();
+    ql->Close();
+    ql->SetSQLText(QStringLiteral("select * from EGYM_kodnev where prop_kod = :pk order by sorrend, nev "));
+    ql->ParamByName(QStringLiteral("pk"))->SetAsInteger(FPropLeiro.Kod);
+    ql->Open();
+    ListaKulcsMegtartasa(ql, elozo, aKod);
+}
+
+bool Tfrm_EgyeniMezok_KodNev::AktualisTetelMegnyitasa() { return ListaTetelMegnyitasa(ql, tl, QStringLiteral("Kód/Név")); }
+
+void Tfrm_EgyeniMezok_KodNev::SorrendNullazas()
+{
+    if (bbtn_elore->isEnabled())
+        return;
+    TervixQuery::ExecSQLParams(
+        QStringLiteral("update EGYM_kodnev set sorrend = 0 where (sorrend <> 0) and (prop_kod = :pk)"),
+        {QStringLiteral("pk")}, {FPropLeiro.Kod});
+}
+
+void Tfrm_EgyeniMezok_KodNev::b_frissitClick() { Frissites(-1); }
+
+void Tfrm_EgyeniMezok_KodNev::b_ujClick()
+{
+    QString nev;
+    if (!frmGetValue::GetStringValue(QStringLiteral("Új tétel"), QStringLiteral("Név"), nev, 250, false, true))
+        return;
+    if (nev.trimmed().isEmpty()) {
+        TervixShowMessage(QStringLiteral("A név nem lehet üres!"));
+        return;
+    }
+    int sorrend = 1;
+    if (ql->Active() && !ql->IsEmpty()) {
+        const TBookmark bm = ql->GetBookmark();
+        ql->Last();
+        sorrend = ql->FieldByName(QStringLiteral("sorrend"))->AsInteger() + 1;
+        ql->GotoBookmark(bm);
+    }
+    TervixCommonTools::QueryNyitasParameterekkel(tl, {QStringLiteral("kod")}, {Null()});
+    tl->Append();
+    tl->FieldByName(QStringLiteral("nev"))->SetAsString(nev);
+    tl->FieldByName(QStringLiteral("sorrend"))->SetAsInteger(sorrend);
+    const int kod = tl->FieldByName(QStringLiteral("kod"))->AsInteger();
+    tl->Post();
+    tl->Close();
+    SorrendNullazas();
+    Frissites(kod);
+}
+
+void Tfrm_EgyeniMezok_KodNev::b_modClick()
+{
+    if (AktualisKod() < 0) {
+        b_ujClick();
+        return;
+    }
+    if (!TervixQuestion(QStringLiteral("Ön módosítja egy tétel értékét. Így az összes hivatkozás módosul. Valóban ezt akarja?")))
+        return;
+    QString nev = ql->FieldByName(QStringLiteral("nev"))->AsString();
+    if (!frmGetValue::GetStringValue(QStringLiteral("Tétel módosítás"), QStringLiteral("Név"), nev, 250, false, true))
+        return;
+    if (nev.trimmed().isEmpty()) {
+        TervixShowMessage(QStringLiteral("A név nem lehet üres!"));
+        return;
+    }
+    if (!AktualisTetelMegnyitasa())
+        return;
+    const int kod = AktualisKod();
+    tl->Edit();
+    tl->FieldByName(QStringLiteral("nev"))->SetAsString(nev);
+    tl->Post();
+    tl->Close();
+    SorrendNullazas();
+    Frissites(kod);
+}
+
+void Tfrm_EgyeniMezok_KodNev::b_torolClick()
+{
+    if (AktualisKod() < 0)
+        return;
+    if (!AktualisTetelMegnyitasa())
+        return;
+    if (TervixQuery::SQLHasRows(QStringLiteral("select prop_kod from EGYM_adat where prop_kod = %1 and ertek_lookup = %2  limit 1")
+                                    .arg(FPropLeiro.Kod)
+                                    .arg(AktualisKod()))) {
+        tl->Close();
+        TervixShowMessage(QStringLiteral("Ez az érték használatban van, nem törölhető!"));
+        return;
+    }
+    if (!TervixConfirmDelete(QStringLiteral("az aktuális tételt"))) {
+        tl->Close();
+        return;
+    }
+    tl->Delete();
+    tl->Close();
+    Frissites(-1);
+}
+
+void Tfrm_EgyeniMezok_KodNev::Mozgatas(int aIrany)
+{
+    const int kod = AktualisKod();
+    ListaSorrendIras(ql, tl, aIrany);
+    Frissites(kod);
+}
+
+void Tfrm_EgyeniMezok_KodNev::b_bezarClick() { SetModalResult(mrClose); }
+
+void Tfrm_EgyeniMezok_KodNev::b_csereClick()
+{
+    if (!TervixJogok::VanJogosultsag(1868)) {
+        TervixErrorMessage(QStringLiteral("Önnek nincs joga a csere funkcióhoz!"));
+        return;
+    }
+    const QVariant cel = luc_csere_erre->EditValue();
+    const int ujKod = (cel.isValid() && !VarIsNull(cel)) ? cel.toInt() : 0;
+    const int regiKod = AktualisKod();
+    if (ujKod <= 0 || regiKod < 0 || ujKod == regiKod)
+        return;
+    const QString regiNev = ql->FieldByName(QStringLiteral("nev"))->AsString();
+    const QString ujNev = luc_csere_erre->TextOfKey(ujKod);
+    const QStringList elso = {
+        QStringLiteral("Ön szeretné lecserélni az adatsorokban ezt az értéket:"), QStringLiteral("  - ") + regiNev,
+        QStringLiteral("erre az értékre:"), QStringLiteral("  - ") + ujNev, QString(), QStringLiteral("Megjegyzés: "),
+        QStringLiteral("Az ilyen típusú csere problémákat okozhat a megjelenítésben/rögzítésben, "
+                       "amíg minden kliens nem frissített."),
+        QStringLiteral("A csere fizikálisan módosítja az érték előfordulását a táblákban, és nem visszavonható!"),
+        QStringLiteral("A csere jogkörhözhoz kötött. Az illetéktelen cseréből származó károkért "
+                       "nem tudunk felelősséget vállalni!"),
+        QString(),
+        QStringLiteral("Ha megértette az itt leírtakat és valóban cserélni szeretné az értéket, kérem nyomja meg az "
+                       "\"IGEN\" gombot!"),
+        QStringLiteral("Minden más esetben válassza a \"NEM\" gombot!")};
+    if (!TervixQuestion(elso.join(QLatin1Char('\n'))))
+        return;
+    const QStringList masodik = {QStringLiteral("Kérem, hogy erősítse meg, hogy elvégzi a cserét:"), QStringLiteral("Erről:"),
+                                 QStringLiteral("  - ") + regiNev, QStringLiteral("erre az értékre:"),
+                                 QStringLiteral("  - ") + ujNev, QString(), QStringLiteral("Tényleg ezt szeretné?")};
+    if (!TervixQuestion(masodik.join(QLatin1Char('\n'))))
+        return;
+    const QString regiSzoveg = QString::number(regiKod) + QStringLiteral(" - ") + regiNev;
+    const QString ujSzoveg = QString::number(ujKod) + QStringLiteral(" - ") + ujNev;
+    TervixNaplo::Naploz(QStringLiteral("Egyéni mező érték csere: \nRégi: ") + regiSzoveg + QStringLiteral("\nÚj: ") + ujSzoveg);
+    TervixNaplo::Naploz(QStringLiteral("Tr. indítás."));
+    const QStringList nevek = {QStringLiteral("pk"), QStringLiteral("lk_regi"), QStringLiteral("lk_uj")};
+    const QVariantList ertekek = {FPropLeiro.Kod, regiKod, ujKod};
+    QString temp;
+    try {
+        TervixQuery::StartTransaction();
+        TervixNaplo::Naploz(QStringLiteral("Előfordulás keresése ott, ahol a régi és az új érték is szerepel."));
+        TervixQuery::UniqueTempTableName(temp);
+        const QString tempQ = TPgConnection::QuoteIdent(temp);
+        TervixQuery::ExecSQLText(QStringLiteral("create temporary table ") + tempQ + QStringLiteral(" (kapcsolt_kod integer)"));
+        TervixQuery::ExecSQLParams(
+            QStringLiteral("insert into ") + tempQ +
+                QStringLiteral(" select distinct a.kapcsolt_kod from EGYM_adat a where a.prop_kod = :pk and "
+                               "a.ertek_lookup = :lk_regi and exists (select 1 from EGYM_adat b where b.prop_kod = :pk "
+                               "and b.ertek_lookup = :lk_uj and b.kapcsolt_kod = a.kapcsolt_kod)"),
+            nevek, ertekek);
+        QVariant db;
+        TervixQuery::GetSQLValue(QStringLiteral("select count(*) from ") + tempQ, QString(), db);
+        const int par = db.toInt();
+        TervixNaplo::Naploz(QStringLiteral("Elemek száma: ") + QString::number(par));
+        TervixNaplo::Naploz(QStringLiteral("Ezen elemekből a régiek törlése."));
+        const int torolt = TervixQuery::ExecSQLParams(
+            QStringLiteral("delete from EGYM_adat where prop_kod = :pk and ertek_lookup = :lk_regi and kapcsolt_kod in "
+                           "(select kapcsolt_kod from ") + tempQ + QStringLiteral(")"),
+            {QStringLiteral("pk"), QStringLiteral("lk_regi")}, {FPropLeiro.Kod, regiKod});
+        TervixNaplo::Naploz(QStringLiteral("Elemszám: ") + QString::number(torolt));
+        TervixNaplo::Naploz(QStringLiteral("Tulajdonság kód: ") + QString::number(FPropLeiro.Kod));
+        const int modositott = TervixQuery::ExecSQLParams(
+            QStringLiteral("update EGYM_adat set ertek_lookup = ") + QString::number(ujKod) +
+                QStringLiteral(" where prop_kod = :pk and ertek_lookup = :lk_regi"),
+            {QStringLiteral("pk"), QStringLiteral("lk_regi")}, {FPropLeiro.Kod, regiKod});
+        TervixNaplo::Naploz(QStringLiteral("Elemszám: ") + QString::number(modositott));
+        TervixQuery::ExecSQLText(QStringLiteral("drop table ") + tempQ);
+        const QStringList naplo = {
+            QStringLiteral("Kód/név csere."), QStringLiteral("Erről: ") + regiSzoveg, QStringLiteral("Erre: ") + ujSzoveg,
+            QStringLiteral("Rekordok száma, ahol régi és új változat is szerepel: ") + QString::number(par),
+            QStringLiteral("Eltávolított régi rekordok száma: ") + QString::number(torolt),
+            QStringLiteral("Módosított (átnevezett) rekordok száma: ") + QString::number(modositott)};
+        Tervix_Zarolasok::AltalanosNaploElemLetrehozasa(TervixCommonTools::AktUserKod, QStringLiteral("EGYM_KODNEV_CSERE"),
+                                                        QString::number(regiKod), naplo.join(QLatin1Char('\n')));
+        TervixNaplo::Naploz(QStringLiteral("Tr. mentése."));
+        TervixQuery::CommitTransaction();
+        TervixNaplo::Naploz(QStringLiteral(" - kész."));
+    } catch (const Exception& e) {
+        QString hiba;
+        TervixQuery::TryRollbackTransaction(hiba);
+        TervixNaplo::Naploz(QStringLiteral("Tr. vissza: ") + hiba);
+        TervixNaplo::NaplozHiba(e.Message());
+        TervixErrorMessage(QStringLiteral("Hiba a csere során: \n") + e.Message());
+    }
+    TervixNaplo::Naploz(QStringLiteral("Egyéni mező érték csere funkció vége."));
+    Frissites(regiKod);
+}
+
+bool KodNevSzerkesztes(const TTVEPropLeiro& aLeiro, bool aMenu)
+{
+    std::unique_ptr<Tfrm_EgyeniMezok_KodNev, TFormDeleter> form(new Tfrm_EgyeniMezok_KodNev());
+    if (aMenu) {
+        form->g->setContextMenuPolicy(Qt::CustomContextMenu);
+        QMenu* menu = form->p_spec;
+        QWidget* grid = form->g;
+        QObject::connect(form->g, &QWidget::customContextMenuRequested, menu,
+                         [menu, grid](const QPoint& p) { menu->popup(grid->mapToGlobal(p)); });
+    }
+    form->SetPropLeiro(aLeiro);
+    form->Frissites(-1);
+    form->ShowModal();
+    return form->Valtozott();
+}

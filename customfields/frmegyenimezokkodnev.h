@@ -1,0 +1,74 @@
+#pragma once
+// The code-list editor of one list-type custom field: new entries,
+// renaming, deleting unused entries, reordering, and replacing one entry by
+// another in every stored value.
+
+#include "customfields/dmegyenimezok.h"
+#include "framework/tervixformdevexunit.h"
+
+#include <QList>
+
+class QMenu;
+class TButton;
+class TDataSource;
+class TLayoutControl;
+class TTervixQuery;
+class TcxGrid;
+class TcxGridDBTableView;
+class TcxLookupComboBox;
+
+class Tfrm_EgyeniMezok_KodNev : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit Tfrm_EgyeniMezok_KodNev(QObject* AOwner = nullptr);
+    ~Tfrm_EgyeniMezok_KodNev() override;
+
+    void SetPropLeiro(const TTVEPropLeiro& aLeiro);
+    const TTVEPropLeiro& PropLeiro() const { return FPropLeiro; }
+    bool Valtozott() const { return FValtozott; }
+
+    void Frissites(int aKod);
+    bool AktualisTetelMegnyitasa();
+    // Direction -2 front, -1 up, +1 down, +2 end; a move past either end writes nothing.
+    void Mozgatas(int aIrany);
+    void SorrendNullazas();
+
+    void b_frissitClick();
+    void b_ujClick();
+    void b_modClick();
+    void b_torolClick();
+    void bbtn_eloreClick() { Mozgatas(-2); }
+    void BitBtn5Click() { Mozgatas(-1); }
+    void bbtn_leClick() { Mozgatas(1); }
+    void bbtn_hatraClick() { Mozgatas(2); }
+    void b_bezarClick();
+    void b_csereClick();
+
+    TLayoutControl* dxLayoutControl1;
+    TcxGrid* g;
+    TcxGridDBTableView* gv;
+    TTervixQuery* ql;
+    TTervixQuery* tl;
+    TDataSource* dso_ql;
+    TcxLookupComboBox* luc_csere_erre;
+    QMenu* p_spec;
+    TButton *b_frissit, *b_uj, *b_mod, *b_torol, *bbtn_elore, *BitBtn5, *bbtn_le, *bbtn_hatra, *b_bezar, *b_csere;
+
+private:
+    int AktualisKod() const;
+    TTVEPropLeiro FPropLeiro;
+    bool FValtozott = false;
+};
+
+// The list windows' shared steps over a list query and a one-row query by key.
+// The key of the current row, -1 for none.
+int ListaAktualisKod(TDataSet* aLista);
+// Locates the row remembered before a re-read, then aKod (-1: none).
+void ListaKulcsMegtartasa(TDataSet* aLista, int aElozo, int aKod);
+// Opens the current row in aEgySor; with an empty list the message instead.
+bool ListaTetelMegnyitasa(TDataSet* aLista, TTervixQuery* aEgySor, const QString& aTablaCimke);
+// Moves the current row and writes sorrend 1..n; a move past either end writes nothing.
+void ListaSorrendIras(TDataSet* aLista, TTervixQuery* aEgySor, int aIrany);
+
+// Opens the code-list editor of the property; true when an entry was posted or deleted.
+bool KodNevSzerkesztes(const TTVEPropLeiro& aLeiro, bool aMenu);

@@ -1,0 +1,202 @@
+#pragma once
+// The run-time editor of the custom fields of one record: one tab page per
+// category and one framed control per property, built into a layout group
+// of the host; values loaded, checked and saved in one transaction. The
+// control family (framed group with header buttons, the editing controls
+// per type) is shared with the other property editors.
+
+#include "customfields/dmegyenimezok.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/editors/editors.h"
+#include "platform/gui/layoutcontrol.h"
+
+#include <QFrame>
+#include <QObject>
+#include <QPointer>
+#include <QTabWidget>
+#include <QString>
+
+#include <vector>
+
+class QLabel;
+class QToolButton;
+class TTervixQuery;
+
+// A framed group: caption at the top left, header buttons at the top right,
+// and a body group for its items.
+class TTVEE_GroupBox : public QFrame {
+    Q_OBJECT
+public:
+    explicit TTVEE_GroupBox(QWidget* parent = nullptr);
+    QString Caption() const;
+    void SetCaption(const QString& caption);
+    QToolButton* AddHeaderButton(const QString& hint);
+    QToolButton* HeaderButton(int index) const { return FButtons.value(index); }
+    TLayoutGroup* Body() const { return FBody; }
+
+private:
+    QLabel* FCaption;
+    QList<QToolButton*> FButtons;
+    TLayoutGroup* FBody;
+};
+
+// The layout control filling a window of the custom fields.
+TLayoutControl* AblakElrendezes(QWidget* aForm);
+
+// The editing controls, one class per value path.
+class TTVEE_Edit : public TcxTextEdit {
+    Q_OBJECT
+public:
+    using TcxTextEdit::TcxTextEdit;
+};
+
+class TTVEE_Memo : public TcxMemo {
+    Q_OBJECT
+public:
+    explicit TTVEE_Memo(QWidget* parent = nullptr);
+};
+
+class TTVEE_Int : public TcxCurrencyEdit {
+    Q_OBJECT
+public:
+    explicit TTVEE_Int(QWidget* parent = nullptr);
+};
+
+class TTVEE_Double : public TcxCurrencyEdit {
+    Q_OBJECT
+public:
+    explicit TTVEE_Double(QWidget* parent = nullptr);
+};
+
+// Two items, "Igen" and "Nem": once one is ticked exactly one stays ticked.
+class TTVEE_CheckBox : public TcxCheckListBox {
+    Q_OBJECT
+public:
+    explicit TTVEE_CheckBox(QWidget* parent = nullptr);
+    using TcxCheckListBox::Checked;
+    using TcxCheckListBox::SetChecked;
+    bool Checked() const;
+    void SetChecked(bool value);
+    bool Choosen() const;
+    void SetChoosen(bool value);
+    // The two items, height and columns (done by the editor).
+    void Elemek();
+
+private:
+    void CheckClick(int index);
+    bool FValtas = false;
+};
+
+class TTVEE_ComboBox : public TcxComboBox {
+    Q_OBJECT
+public:
+    using TcxComboBox::TcxComboBox;
+    // The entry keys of the items, in item order.
+    QList<int> Kulcsok;
+};
+
+class TTVEE_CheckListBox : public TcxCheckListBox {
+    Q_OBJECT
+public:
+    using TcxCheckListBox::TcxCheckListBox;
+};
+
+// The code-list editor the "Elemek szerkesztése" button opens (assigned by
+// the code-list window's unit); unassigned, the button does nothing.
+extern std::function<bool(const TTVEPropLeiro& aLeiro, bool aMenu)> KodNevSzerkesztesProc;
+
+class TTVEE_TabSheet;
+
+// One property's editing unit.
+class TITVEE_Control : public QObject {
+    Q_OBJECT
+public:
+    explicit TITVEE_Control(QObject* aOwner = nullptr);
+    ~TITVEE_Control() override;
+
+    void Init(TLayoutGroup* aGroup, QWidget* aCtrl, const TTVEPropLeiro& aLeiro, bool aCsakOlvashato);
+    void Load_From_DB(int aKapcsolt_Kod);
+    void RefreshValues_From_DB();
+    bool IsValueOK();
+    bool Save_To_DB();
+    TTVE_DB_Muvelet_Seged_Ertek Ertek_Kiolvasasa() const;
+    void Ertek_Megjelenitese(const TTVE_DB_Muvelet_Seged_Ertek& aErtek);
+    void Allapot_Frissitese();
+    void Mentes_Valtas();
+    void ElemekSzerkesztese();
+
+    TTVEPropLeiro PropRec() const { return FSeged->Leiro(); }
+    bool CsakOlvashato() const { return FCsakOlvashato; }
+    bool SaveThis() const { return FSaveThis; }
+    void SetSaveThis(bool value) { FSaveThis = value; }
+    QWidget* AssocCtrl() const { return FAssocCtrl; }
+    TTVEE_GroupBox* Group() const { return FGroup; }
+    TLayoutItem* ControlItem() const { return FControlItem; }
+
+private:
+    bool FSaveThis = true;
+    QPointer<TLayoutGroup> FMainGroup;
+    QPointer<TTVEE_GroupBox> FGroup;
+    QPointer<TLayoutItem> FControlItem;
+    TTVE_DB_Muvelet_Seged* FSeged;
+    TTVE_DB_Muvelet_Seged_Ertek FErtek;
+    QPointer<QWidget> FAssocCtrl;
+    TTervixQuery* FComboQuery;
+    int FKapcsolt_Kod = 0;
+    bool FCsakOlvashato = false;
+};
+
+// One category page.
+class TTVEE_TabSheet : public QObject {
+    Q_OBJECT
+public:
+    explicit TTVEE_TabSheet(QObject* aOwner = nullptr);
+    ~TTVEE_TabSheet() override;
+    void Init(QTabWidget* aTabs, int aTag, const QString& aCaption);
+    // The units of the page in creation order.
+    QList<TITVEE_Control*> GetControls() const;
+    void ClearControls();
+    TLayoutGroup* Group() const { return FGroup; }
+    int Tag() const { return FTag; }
+
+private:
+    QPointer<QTabWidget> FMainGroup;
+    QPointer<TLayoutGroup> FGroup;
+    int FTag = 0;
+};
+
+class TTervixEgyeniMezok_Editor : public QObject {
+    Q_OBJECT
+public:
+    explicit TTervixEgyeniMezok_Editor(QObject* aOwner = nullptr);
+    ~TTervixEgyeniMezok_Editor() override;
+
+    void Init(TLayoutGroup* aGroup);
+    bool Build_Editor(TLayoutControl* aLayout);
+    void Load_Data();
+    // Checks every control, then saves them all in one transaction.
+    bool Save_Data();
+    void Uncheck_All();
+    void ClearControls();
+    void GetAllControlsTo(QList<TITVEE_Control*>& aList) const;
+    static void ReloadComboItems(QStringList& aLista, QList<int>& aKulcsok, const TTVEPropLeiro& aLeiro,
+                                 bool aRendezett);
+
+    TLayoutGroup* MainGroup() const { return FMainGroup; }
+    QTabWidget* Pages() const { return FPGC; }
+    const QString& SzuloAdat_TipusNev() const { return FSzuloAdat_TipusNev; }
+    void SetSzuloAdat_TipusNev(const QString& v) { FSzuloAdat_TipusNev = v; }
+    int SzuloAdat_Kod() const { return FSzuloAdat_Kod; }
+    void SetSzuloAdat_Kod(int v) { FSzuloAdat_Kod = v; }
+    bool SzerkeszthetiATorzsadatot() const { return FSzerkeszthetiATorzsadatot; }
+    void SetSzerkeszthetiATorzsadatot(bool v) { FSzerkeszthetiATorzsadatot = v; }
+
+private:
+    QPointer<QTabWidget> FPGC;
+    QPointer<TLayoutItem> FPGCItem;
+    std::vector<TTVEE_TabSheet*> FPages;
+    QString FSzuloAdat_TipusNev;
+    int FSzuloAdat_Kod = 0;
+    bool FSzerkeszthetiATorzsadatot = false;
+    QPointer<TLayoutGroup> FMainGroup;
+};
