@@ -121,7 +121,10 @@ QByteArray BuildMimeMessage(const TMailMessage& Message, QStringList* Skipped)
         if (!Message.ReplyTo.isEmpty())
             h->ReplyTo()->setValue(*Mailbox({QString(), Message.ReplyTo}));
         if (!Message.NotificationTo.isEmpty()) {
-            h->getField("Disposition-Notification-To")->setValue(*Mailbox({QString(), Message.NotificationTo}));
+            vmime::mailboxList to;
+            to.appendMailbox(Mailbox({QString(), Message.NotificationTo}));
+            h->getField("Disposition-Notification-To")->setValue(to);
+            h->getField("Return-Receipt-To")->setValue(vmime::text(U8(Message.NotificationTo)));
         }
         if (!Message.Mailer.isEmpty())
             h->getField("X-Mailer")->setValue(vmime::text(U8(Message.Mailer)));

@@ -16,11 +16,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <vmime/vmime.hpp>
-#include <vmime/platforms/posix/posixHandler.hpp>
 
 using namespace UniversalTervixSMTP;
+using mailtest::Parse;
 using mailtest::TMailProxy;
+using mailtest::TParsed;
 using mailtest::TSinkMessage;
 using mailtest::TSmtpSink;
 
@@ -28,68 +28,6 @@ namespace {
 
 const QString CPass = QStringLiteral("Titok-Jelszo-123");
 const QString CProxyPass = QStringLiteral("Proxy-Titok-987");
-
-std::string S(const QByteArray& b)
-{
-    return std::string(b.constData(), size_t(b.size()));
-}
-
-QString Utf8(const vmime::text& t)
-{
-    return QString::fromStdString(t.getConvertedText(vmime::charset(vmime::charsets::UTF_8)));
-}
-
-// What a mail client sees of a received message.
-struct TParsed {
-    QString Subject, From, To, Cc;
-    bool HasBcc = false;
-    QString Plain, Html;
-    QStringList AttachmentNames;
-    QList<QByteArray> AttachmentData;
-};
-
-QString Extract(const vmime::shared_ptr<const vmime::contentHandler>& h)
-{
-    std::string out;
-    vmime::utility::outputStreamStringAdapter os(out);
-    h->extract(os);
-    return QString::fromUtf8(out.data(), qsizetype(out.size()));
-}
-
-TParsed Parse(const QByteArray& data)
-{
-    vmime::platform::setHandler<vmime::platforms::posix::posixHandler>();
-    auto msg = vmime::make_shared<vmime::message>();
-    msg->parse(S(data));
-    TParsed p;
-    auto h = msg->getHeader();
-    p.Subject = Utf8(*h->Subject()->getValue<vmime::text>());
-    p.From = QString::fromStdString(h->From()->getValue<vmime::mailbox>()->getEmail().toString());
-    p.To = QString::fromStdString(h->To()->getValue()->generate());
-    if (h->hasField("Cc"))
-        p.Cc = QString::fromStdString(h->Cc()->getValue()->generate());
-    p.HasBcc = h->hasField("Bcc");
-    vmime::messageParser mp(msg);
-    for (size_t i = 0; i < mp.getTextPartCount(); ++i) {
-        auto tp = mp.getTextPartAt(i);
-        if (tp->getType().getSubType() == vmime::mediaTypes::TEXT_HTML) {
-            auto html = vmime::dynamicCast<const vmime::htmlTextPart>(tp);
-            p.Html = Extract(html->getText());
-            p.Plain = Extract(html->getPlainText());
-        } else {
-            p.Plain = Extract(tp->getText());
-        }
-    }
-    for (size_t i = 0; i < mp.getAttachmentCount(); ++i) {
-        auto a = mp.getAttachmentAt(i);
-        p.AttachmentNames << QString::fromStdString(a->getName().getConvertedText(vmime::charset(vmime::charsets::UTF_8)));
-        std::string out;
-        vmime::utility::outputStreamStringAdapter os(out);
-        a->getData()->extract(os);
-        p.AttachmentData << QByteArray(out.data(), qsizetype(out.size()));
-    }
-    return p;
-}
 
 class MailSend : public ::testing::Test {
 public:
