@@ -459,6 +459,8 @@ TSmtpResult SendSmtp(const TSmtpTransport& Transport, const QString& EnvelopeFro
         if (!detail.isEmpty() && detail != text)
             text += QStringLiteral(" (") + detail + u')';
         result.ErrorText = text;
+        if (rc == CURLE_USE_SSL_FAILED)
+            s.Status(QStringLiteral(" (SMTP): TLS Not Available"));
         s.Write(QStringLiteral("Stat: "), QStringLiteral("Failed: ") + text, false);
     }
     return result;

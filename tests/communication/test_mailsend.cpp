@@ -146,9 +146,11 @@ TEST_F(MailSend, TlsModesAreMandatory)
         TSmtpSink::TMode Sink;
         TIdUseTLS Mode;
         bool Sent;
+        TIdSSLVersion Version = sslvTLSv1_2;
     } cases[] = {
         {"implicit TLS", TSmtpSink::TMode::Implicit, utUseImplicitTLS, true},
         {"require TLS", TSmtpSink::TMode::StartTls, utUseRequireTLS, true},
+        {"an old SSL choice speaks TLS", TSmtpSink::TMode::StartTls, utUseExplicitTLS, true, sslvSSLv23},
         {"explicit TLS, STARTTLS stripped", TSmtpSink::TMode::Plain, utUseExplicitTLS, false},
         {"require TLS, STARTTLS stripped", TSmtpSink::TMode::Plain, utUseRequireTLS, false},
         {"implicit TLS against a plain server", TSmtpSink::TMode::Plain, utUseImplicitTLS, false},
@@ -160,8 +162,12 @@ TEST_F(MailSend, TlsModesAreMandatory)
         TMailSettings s = Settings(sink);
         Login(s);
         Tls(s, c.Mode);
+        s.Smtp.SSLMethod = c.Version;
         EXPECT_EQ(Send(s), c.Sent);
         EXPECT_EQ(sink.Messages().size(), c.Sent ? 1 : 0);
+        if (c.Sent && c.Mode != utNoTLSSupport) {
+            EXPECT_TRUE(sink.Messages().value(0).Tls);
+        }
         if (!c.Sent) {
             for (const QString& e : sink.Events())
                 EXPECT_FALSE(e.startsWith(QLatin1String("auth"))) << "the login went out: " << e.toStdString();
