@@ -70,6 +70,14 @@ protected:
         s.Smtp.SSLMethod = sslvTLSv1_2;
         s.Smtp.TLSMethod = mode;
     }
+    static void Proxy(TMailSettings& s, const TMailProxy& proxy)
+    {
+        s.Proxy.UseProxy = true;
+        s.Proxy.Server = QStringLiteral("127.0.0.1");
+        s.Proxy.Port = proxy.Port();
+        s.Proxy.User = QStringLiteral("puser");
+        s.Proxy.Pass = CProxyPass;
+    }
     static bool Send(const TMailSettings& s, const QString& to = QStringLiteral("TO: a@x.hu"),
                      const QStringList* attachments = nullptr)
     {
@@ -221,11 +229,7 @@ TEST_F(MailSend, ProxiesCarryTheConnectionWithTheirLogin)
         TMailSettings s = Settings(sink);
         Login(s);
         Tls(s, utUseExplicitTLS);
-        s.Proxy.UseProxy = true;
-        s.Proxy.Server = QStringLiteral("127.0.0.1");
-        s.Proxy.Port = proxy.Port();
-        s.Proxy.User = QStringLiteral("puser");
-        s.Proxy.Pass = CProxyPass;
+        Proxy(s, proxy);
         s.Proxy.Socks = c.Socks;
         EXPECT_TRUE(Send(s));
         EXPECT_EQ(sink.Messages().size(), 1);
@@ -241,11 +245,7 @@ TEST_F(MailSend, TracesHoldNoCredentialAndNoBodyUnlessAsked)
     TMailSettings s = Settings(sink);
     Login(s);
     Tls(s, utUseExplicitTLS);
-    s.Proxy.UseProxy = true;
-    s.Proxy.Server = QStringLiteral("127.0.0.1");
-    s.Proxy.Port = proxy.Port();
-    s.Proxy.User = QStringLiteral("puser");
-    s.Proxy.Pass = CProxyPass;
+    Proxy(s, proxy);
     const QString body = QStringLiteral("<p>TORZSJELOLO-4711</p>");
     ASSERT_TRUE(UniversalTervixMail(1, QStringLiteral("a@x.hu"), QStringLiteral("Nyomkovetes"), body, nullptr, s, false));
     QByteArray logs = AllLogs();
