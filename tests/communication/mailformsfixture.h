@@ -24,14 +24,15 @@ public:
         DbSuite::SetUpTestSuite();
         Db().ExecFile(QStringLiteral("tests/communication/test_mailforms.sql"));
         SetGlobalPgConnection(Conn());
-        Home = std::make_unique<QTemporaryDir>();
-        Config = std::make_unique<tvxtest::TEnvScope>("XDG_CONFIG_HOME", Home->path().toUtf8());
+        // One folder for the whole program: the settings store is made once.
+        if (!Home) {
+            Home = std::make_unique<QTemporaryDir>();
+            Config = std::make_unique<tvxtest::TEnvScope>("XDG_CONFIG_HOME", Home->path().toUtf8());
+        }
     }
     static void TearDownTestSuite()
     {
         SetGlobalPgConnection(nullptr);
-        Config.reset();
-        Home.reset();
         DbSuite::TearDownTestSuite();
     }
 
