@@ -26,6 +26,7 @@
 #include <QRandomGenerator>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -104,6 +105,23 @@ QVariant TextOrNull(const QString& s)
 
 }  // namespace
 
+QToolButton* Tfrm_TervixSMTPMailSettings::CsoportFejlec(QWidget* Parent, QGroupBox* Group)
+{
+    // The header of a collapsible group: it shows or hides the group.
+    auto* b = new QToolButton(Parent);
+    b->setObjectName(Group->objectName() + QStringLiteral("Fejlec"));
+    b->setText(QStringLiteral("További beállítások"));
+    b->setCheckable(true);
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setArrowType(Qt::RightArrow);
+    connect(b, &QToolButton::toggled, this, [this, b, Group](bool open) {
+        b->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+        Group->setVisible(open);
+        ResizeByLayout();
+    });
+    return b;
+}
+
 Tfrm_TervixSMTPMailSettings::Tfrm_TervixSMTPMailSettings(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     setObjectName(QStringLiteral("frm_TervixSMTPMailSettings"));
@@ -139,9 +157,8 @@ Tfrm_TervixSMTPMailSettings::Tfrm_TervixSMTPMailSettings(QObject* AOwner) : TTer
     cf->addRow(QStringLiteral("Küldő email cím:"), e_ceg_email);
     cf->addRow(QStringLiteral("Titkos másolat (BCC):"), e_ceg_bcc);
     cl->addLayout(cf);
-    lcCegTovabbi = new QGroupBox(QStringLiteral("További beállítások"), tabCeg);
+    lcCegTovabbi = new QGroupBox(tabCeg);
     lcCegTovabbi->setObjectName(QStringLiteral("lcCegTovabbi"));
-    lcCegTovabbi->setCheckable(true);
     auto* ctf = new QFormLayout(lcCegTovabbi);
     c_ceg_ssl = Check(lcCegTovabbi, "c_ceg_ssl", QStringLiteral("SSL használata"));
     c_ceg_ssl_mod = Combo(lcCegTovabbi, "c_ceg_ssl_mod", SSLModok);
@@ -161,6 +178,7 @@ Tfrm_TervixSMTPMailSettings::Tfrm_TervixSMTPMailSettings(QObject* AOwner) : TTer
     ctf->addRow(QStringLiteral("Proxy felhasználó:"), e_ceg_proxy_user);
     ctf->addRow(QStringLiteral("Proxy jelszó:"), e_ceg_proxy_pwd);
     ctf->addRow(QStringLiteral("SOCKS:"), c_ceg_proxy_socks);
+    cl->addWidget(CsoportFejlec(tabCeg, lcCegTovabbi));
     cl->addWidget(lcCegTovabbi);
     cl->addStretch(1);
     lcTabok->addTab(tabCeg, QStringLiteral("Cégszintű SMTP beállítások"));
@@ -205,9 +223,8 @@ Tfrm_TervixSMTPMailSettings::Tfrm_TervixSMTPMailSettings(QObject* AOwner) : TTer
     userRow(ug, lcUserGroup, QStringLiteral("Felhasználónév:"), e_user_user, c_use_global_smtp_user);
     userRow(ug, lcUserGroup, QStringLiteral("Jelszó:"), e_user_pwd, nullptr);
     ul->addWidget(lcUserGroup);
-    lcUserTovabbi = new QGroupBox(QStringLiteral("További beállítások"), tabUser);
+    lcUserTovabbi = new QGroupBox(tabUser);
     lcUserTovabbi->setObjectName(QStringLiteral("lcUserTovabbi"));
-    lcUserTovabbi->setCheckable(true);
     auto* ut = new QGridLayout(lcUserTovabbi);
     row = 0;
     c_user_ssl = Check(lcUserTovabbi, "c_user_ssl", QStringLiteral("SSL használata"));
@@ -234,6 +251,7 @@ Tfrm_TervixSMTPMailSettings::Tfrm_TervixSMTPMailSettings(QObject* AOwner) : TTer
     userRow(ut, lcUserTovabbi, QStringLiteral("Proxy felhasználó:"), e_user_proxy_user, c_use_global_proxy_user);
     userRow(ut, lcUserTovabbi, QStringLiteral("Proxy jelszó:"), e_user_proxy_pwd, nullptr);
     userRow(ut, lcUserTovabbi, QStringLiteral("SOCKS:"), c_user_proxy_socks, c_use_global_proxy_socks);
+    ul->addWidget(CsoportFejlec(tabUser, lcUserTovabbi));
     ul->addWidget(lcUserTovabbi);
     ul->addStretch(1);
     lcTabok->addTab(tabUser, QStringLiteral("Felhasználói szintű SMTP beállítások"));
@@ -280,6 +298,7 @@ Tfrm_TervixSMTPMailSettings::Tfrm_TervixSMTPMailSettings(QObject* AOwner) : TTer
     cxButton1->setObjectName(QStringLiteral("cxButton1"));
     b_bezaras = new TButton(QStringLiteral("Bezárás"), this);
     b_bezaras->setObjectName(QStringLiteral("b_bezaras"));
+    b_bezaras->SetModalResult(mrCancel);
     buttons->addWidget(cxButton1);
     buttons->addStretch(1);
     buttons->addWidget(b_ceg_modosit);
@@ -290,7 +309,6 @@ Tfrm_TervixSMTPMailSettings::Tfrm_TervixSMTPMailSettings(QObject* AOwner) : TTer
     connect(b_ceg_modosit, &QPushButton::clicked, this, [this] { b_ceg_modositClick(); });
     connect(b_ok, &QPushButton::clicked, this, [this] { Guarded([this] { b_okClick(); }); });
     connect(cxButton1, &QPushButton::clicked, this, [this] { Guarded([this] { cxButton1Click(); }); });
-    connect(b_bezaras, &QPushButton::clicked, this, [this] { Close(); });
     connect(btnMeghivo, &QPushButton::clicked, this, [this] { Guarded([this] { btnMeghivoClick(); }); });
     connect(TervixPNGButton1, &QPushButton::clicked, this, [this] { Guarded([this] { TervixPNGButton1Click(); }); });
     connect(c_ceg_ssl, &QCheckBox::clicked, this, [this] { c_ceg_sslClick(); });
@@ -302,15 +320,8 @@ Tfrm_TervixSMTPMailSettings::Tfrm_TervixSMTPMailSettings(QObject* AOwner) : TTer
                          c_use_global_smtp_ssl, c_use_global_smtp_user, c_use_global_proxy_server,
                          c_use_global_proxy_port, c_use_global_proxy_user, c_use_global_proxy_socks, c_ceg_proxy})
         connect(c, &QCheckBox::toggled, this, [this] { EngedelyezesFrissites(); });
-    for (QGroupBox* g : {lcCegTovabbi, lcUserTovabbi}) {
-        // A collapsible group: unchecked, its content is hidden.
-        connect(g, &QGroupBox::toggled, this, [this, g](bool open) {
-            for (QWidget* w : g->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-                w->setVisible(open && w != c_user_proxy_use);
-            ResizeByLayout();
-        });
-        g->setChecked(false);
-    }
+    lcCegTovabbi->setVisible(false);
+    lcUserTovabbi->setVisible(false);
 
     fmeghivo.clear();
     SzerkesztesMod(false);
@@ -523,7 +534,7 @@ void Tfrm_TervixSMTPMailSettings::EngedelyezesFrissites()
     e_user_proxy_user->setEnabled(!c_use_global_proxy_user->isChecked());
     e_user_proxy_pwd->setEnabled(!c_use_global_proxy_user->isChecked());
     c_user_proxy_socks->setEnabled(!c_use_global_proxy_socks->isChecked());
-    const bool modok = c_user_ssl->isEnabled() && c_user_ssl->isChecked();
+    const bool modok = c_user_ssl->isEnabledTo(tabUser) && c_user_ssl->isChecked();
     c_user_ssl_mod->setEnabled(modok);
     c_user_tls_mod->setEnabled(modok);
 }

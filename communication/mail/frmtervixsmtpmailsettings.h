@@ -19,6 +19,7 @@ class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class QTemporaryDir;
+class QToolButton;
 class QWidget;
 class TTervixQuery;
 
@@ -119,6 +120,7 @@ public:
     bool CloseQuery() override;
 
 private:
+    QToolButton* CsoportFejlec(QWidget* Parent, QGroupBox* Group);
     std::unique_ptr<QTemporaryDir> FTempDir;
 };
 

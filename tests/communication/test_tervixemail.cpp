@@ -5,11 +5,14 @@
 #include "communication/mail/tervixemail.h"
 
 #include "communication/kommunikacioinit.h"
+#include "communication/mail/universaltervixsmtp.h"
 #include "framework/tervixcommontools.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
+#include "framework/tervixopciotabla.h"
 #include "tests/communication/mailformsfixture.h"
+#include "tests/communication/mailservers.h"
 #include "tests/support/recordingxdgemail.h"
 #include "ui/framenagyhtmleditor.h"
 #include "ui/tervix_univerzalis_draganddrop.h"
@@ -277,6 +280,129 @@ TEST_F(ComposerTest, ReportPreviewReachesTheComposer)
     EXPECT_FALSE(TervixQRPrevForm::EmailSzerkesztoMegnyitasaProc(QString(), "---", 0, -1, false, QString(), QString(),
                                                                  "/tmp/riport.pdf"));
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+}
+
+// Sending at once through the mail service to a local sink.
+class ComposerSendTest : public ComposerTest {
+protected:
+    void SetUp() override
+    {
+        ComposerTest::SetUp();
+        Db().Exec("TRUNCATE kimenoemail, tervixparams, user_smtp_settings RESTART IDENTITY");
+        MailTransportOptions().TimeoutMs = 30000;
+    }
+    void TearDown() override
+    {
+        FreeGlobalOpcioTabla();
+        ComposerTest::TearDown();
+    }
+    // The company server is the sink; user 2 takes every value from the company.
+    void Settings(int Port, bool OwnRow = true)
+    {
+        Db().Exec(QStringLiteral("INSERT INTO tervixparams (opcionev, ertek) VALUES"
+                                 " ('USER_SMTP_SZERVER', '127.0.0.1'), ('USER_SMTP_PORT', '%1'),"
+                                 " ('USER_SMTP_EMAIL', 'iroda@nyomda.hu'), ('USER_SMTP_BCC', 'archiv@nyomda.hu')")
+                      .arg(Port));
+        if (OwnRow)
+            Db().Exec("INSERT INTO user_smtp_settings (user_kod, aktiv, use_global_smtp_user, use_global_smtp_email,"
+                      " use_global_smtp_szerver, use_global_smtp_port, use_global_smtp_ssl, use_global_proxy_user,"
+                      " use_global_proxy_szerver, use_global_proxy_port, use_global_proxy_verzio)"
+                      " VALUES (2, true, 1, 1, 1, 1, 1, 1, 1, 1, 1)");
+        FreeGlobalOpcioTabla();
+    }
+    QTemporaryDir files;
+};
+
+TEST_F(ComposerSendTest, SentMailIsLoggedWithRobotCopyAndCopyToOneself)
+{
+    mailtest::TSmtpSink sink({mailtest::TSmtpSink::TMode::Plain, QString(), false});
+    Settings(sink.Port());
+    const QString attachment = files.filePath("ajanlat.txt");
+    QFile f(attachment);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("melléklet");
+    f.close();
+    TervixCommonTools::Nyomda.LegyenRobotEmail = true;
+    TervixCommonTools::Nyomda.RobotEmail = "robot@nyomda.hu";
+    form->InitForm("<p>Tisztelt Partnerünk!</p>", "TSK", 42, 10, true, "Árajánlat ő",
+                   "TO: \"Tóth Anna\" <anna.toth@alfa.hu>; CC: iroda@beta.hu", attachment);
+    form->Show();
+    form->rbSMTP->setChecked(true);
+    form->cbNekemis->setChecked(true);
+    form->cbPDFkentis->setChecked(true);
+    TDialogScript script;
+    script.Expect("A levél sikeresen elküldve.", "OK");
+    form->btnKuldesClick();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(form->ModalResult(), mrOk);
+
+    const QList<mailtest::TSinkMessage> got = sink.Messages();
+    ASSERT_EQ(got.size(), 1);
+    QStringList envelope = got[0].Recipients;
+    envelope.sort();
+    EXPECT_EQ(envelope, QStringList({"anna.toth@alfa.hu", "archiv@nyomda.hu", "iroda@beta.hu", "p.kiss@nyomda.hu",
+                                     "robot@nyomda.hu"}));
+    const QByteArray data = got[0].Data;
+    EXPECT_FALSE(data.contains("\nBcc:")) << data.constData();
+    EXPECT_TRUE(data.contains("robot@nyomda.hu")) << data.constData();   // the robot copy is a visible Cc
+    EXPECT_TRUE(data.contains("ajanlat.txt")) << data.constData();
+    EXPECT_TRUE(data.contains("TSK42.pdf")) << data.constData();
+
+    const QStringList rows = Db().QueryRows(
+        "SELECT tipus, levelkod, x_ins_user, csatolmanyok, cimzettek, elkuldve, targy, "
+        "html_level LIKE '%Tisztelt Partner%' FROM kimenoemail");
+    ASSERT_EQ(rows.size(), 1);
+    // The PDF copy travels with the mail but the log lists only the attachment rows.
+    EXPECT_EQ(rows[0], "TSK|42|2|" + attachment
+                           + "|TO: \"Tóth Anna\" <anna.toth@alfa.hu>; CC: iroda@beta.hu; CC: \"Nekem is - "
+                             "TervixPRO.MailBot\" <robot@nyomda.hu>; BCC: p.kiss@nyomda.hu|t|Árajánlat ő|t");
+    form->Hide();
+
+    // Without a kind nothing is logged; installations 1, 111 and 1111 show no success message.
+    TervixCommonTools::Nyomda.kod = 1111;
+    form->SetModalResult(mrNone);
+    form->InitForm("<p>más</p>", QString(), 0, -1, false, "Második", "a@x.hu", QString());
+    form->Show();
+    form->rbSMTP->setChecked(true);
+    form->cbPDFkentis->setChecked(false);
+    form->btnKuldesClick();
+    EXPECT_EQ(form->ModalResult(), mrOk);
+    EXPECT_EQ(sink.Messages().size(), 2);
+    EXPECT_EQ(Db().QueryValue("SELECT count(*) FROM kimenoemail"), "1");
+    form->Hide();
+}
+
+TEST_F(ComposerSendTest, FailedSendStaysOpenAndLogsNothing)
+{
+    mailtest::TSmtpSink sink({mailtest::TSmtpSink::TMode::Plain, QString(), true});   // drops after DATA
+    Settings(sink.Port());
+    form->InitForm("<p>x</p>", "TSK", 5, -1, false, "Tárgy", "TO: a@x.hu", QString());
+    form->Show();
+    form->rbSMTP->setChecked(true);
+    TDialogScript script;
+    script.Expect("Az azonnali levélküldés nincs beállítva, vagy nem sikerült!", "OK");
+    form->btnKuldesClick();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_NE(form->ModalResult(), mrOk);
+    EXPECT_EQ(Db().QueryValue("SELECT count(*) FROM kimenoemail"), "0");
+    EXPECT_EQ(Rows(form->mdCimzettek, {"nev"}), QStringList({"a@x.hu"}));   // the content stays
+    form->Hide();
+}
+
+TEST_F(ComposerSendTest, WithoutOwnSettingsTheSettingsDialogComesFirst)
+{
+    mailtest::TSmtpSink sink({mailtest::TSmtpSink::TMode::Plain, QString(), false});
+    Settings(sink.Port(), false);
+    form->InitForm("<p>x</p>", "TSK", 5, -1, false, "Tárgy", "TO: a@x.hu", QString());
+    form->Show();
+    form->rbSMTP->setChecked(true);
+    TDialogScript script;
+    script.ExpectForm("Tfrm_TervixSMTPMailSettings", "b_bezaras");
+    script.Expect("Az azonnali levélküldés nincs beállítva, vagy nem sikerült!", "OK");
+    form->btnKuldesClick();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_TRUE(sink.Messages().isEmpty());
+    form->Hide();
 }
 
 }  // namespace
