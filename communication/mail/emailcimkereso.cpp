@@ -1,5 +1,7 @@
 #include "communication/mail/emailcimkereso.h"
 
+#include "communication/mail/mailhibakezeles.h"
+
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnevdata.h"
 #include "framework/tervixquery.h"
@@ -104,14 +106,8 @@ TEmailCimKeresoForm::TEmailCimKeresoForm(QObject* AOwner) : TTervixDevExForm(AOw
     bottom->addWidget(btnMegsem);
     root->addLayout(bottom);
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
-    connect(btnPartnerek, &QPushButton::clicked, this, [this] {
-        try {
-            btnPartnerekClick();
-        } catch (const EAbort&) {
-        } catch (const std::exception& e) {
-            TervixFormDevExUnit::TervixErrorMessage(ExceptionMessage(e));
-        }
-    });
+    connect(btnPartnerek, &QPushButton::clicked, this,
+            [this] { MailHibakezeles::Guarded([this] { btnPartnerekClick(); }); });
 
     SearchTimer = new QTimer(this);
     SearchTimer->setObjectName(QStringLiteral("SearchTimer"));

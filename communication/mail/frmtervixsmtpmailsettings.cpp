@@ -1,5 +1,6 @@
 #include "communication/mail/frmtervixsmtpmailsettings.h"
 
+#include "communication/mail/mailhibakezeles.h"
 #include "communication/mail/mailsecret.h"
 #include "communication/mail/tervixvcalendar.h"
 #include "communication/mail/universaltervixsmtp.h"
@@ -24,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -31,6 +33,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+using MailHibakezeles::Guarded;
 
 using TervixNaplo::Naploz;
 
@@ -40,17 +44,6 @@ const QStringList TLSModok{QStringLiteral("Nincs TLS"), QStringLiteral("Implicit
                            QStringLiteral("Explicit")};
 const QStringList SocksModok{QStringLiteral("Nincs SOCKS"), QStringLiteral("SOCKS 4"), QStringLiteral("SOCKS 4A"),
                              QStringLiteral("SOCKS 5")};
-
-template <class F>
-void Guarded(F&& f)
-{
-    try {
-        f();
-    } catch (const EAbort&) {
-    } catch (const std::exception& e) {
-        TervixFormDevExUnit::TervixErrorMessage(ExceptionMessage(e));
-    }
-}
 
 QComboBox* Combo(QWidget* parent, const char* name, const QStringList& items)
 {
@@ -591,14 +584,17 @@ void Tfrm_TervixSMTPMailSettings::btnMeghivoClick()
     QString szoveg;
     if (!TervixVCALENDAR::MeghivoKeszites(szoveg, this))
         return;
-    const QStringList sorok = szoveg.split(u'\r');
+    QStringList sorok = szoveg.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    if (!sorok.isEmpty() && sorok.last().isEmpty())
+        sorok.removeLast();
     // A private folder: the name cannot be taken over by another user.
     if (!FTempDir || !FTempDir->isValid())
         FTempDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tervixmeghivo-XXXXXX"));
     if (!FTempDir->isValid())
         throw Exception(QStringLiteral("Az ideiglenes mappa nem hozható létre: ") + FTempDir->errorString());
     const QString nev = FTempDir->filePath(
-        QStringLiteral("meghivo%1.vcs").arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0')).toUpper());
+        QStringLiteral("meghivo%1.vcs")
+            .arg(QString::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, u'0').toUpper()));
     QFile f(nev);
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         throw Exception(QStringLiteral("A fájl nem írható: ") + nev);

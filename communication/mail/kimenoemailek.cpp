@@ -1,5 +1,6 @@
 #include "communication/mail/kimenoemailek.h"
 
+#include "communication/mail/mailhibakezeles.h"
 #include "communication/mail/tervixemail.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
@@ -35,16 +36,7 @@
 
 namespace {
 
-template <class F>
-void Guarded(F&& f)
-{
-    try {
-        f();
-    } catch (const EAbort&) {
-    } catch (const std::exception& e) {
-        TervixFormDevExUnit::TervixErrorMessage(ExceptionMessage(e));
-    }
-}
+using MailHibakezeles::Guarded;
 
 // The LIKE pattern that finds Text anywhere, its wildcards taken literally.
 QString ContainsPattern(const QString& Text)

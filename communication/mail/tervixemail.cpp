@@ -1,5 +1,6 @@
 #include "communication/mail/tervixemail.h"
 
+#include "communication/mail/mailhibakezeles.h"
 #include "communication/mail/emailcimkereso.h"
 #include "communication/mail/frmtervixsmtpmailsettings.h"
 #include "communication/mail/universaltervixsmtp.h"
@@ -45,6 +46,8 @@
 
 namespace {
 
+using MailHibakezeles::Guarded;
+
 using TervixNaplo::Naploz;
 
 const QStringList Tipusok{QStringLiteral("TO"), QStringLiteral("CC"), QStringLiteral("BCC")};
@@ -79,17 +82,6 @@ const QStringList CimzettListaSQL{
     QStringLiteral("  where code = :partnerkod"),
     QStringLiteral(") cimek order by sor"),
 };
-
-template <class F>
-void Guarded(F&& f)
-{
-    try {
-        f();
-    } catch (const EAbort&) {
-    } catch (const std::exception& e) {
-        TervixFormDevExUnit::TervixErrorMessage(ExceptionMessage(e));
-    }
-}
 
 bool IsNyomda1Csoport()
 {
@@ -328,19 +320,38 @@ void TTervixEmailForm::CsatolmanySzerkesztoFrissites()
     FSzerkesztoToltes = false;
 }
 
+// The focused row of DataSet takes Values (field, text); a row is made
+// when there is none.
+static void SorBeiras(TDataSet* DataSet, const QList<QPair<QString, QString>>& Values)
+{
+    if (DataSet->State() == dsBrowse) {
+        if (DataSet->IsEmpty())
+            DataSet->Append();
+        else
+            DataSet->Edit();
+    }
+    for (const auto& v : Values)
+        DataSet->FieldByName(v.first)->SetAsString(v.second);
+}
+
+// Drops the focused row: a new one is cancelled, a stored one deleted.
+static void SorTorles(TDataSet* DataSet)
+{
+    if (DataSet->State() == dsInsert) {
+        DataSet->Cancel();
+    } else if (!DataSet->IsEmpty()) {
+        DataSet->Cancel();
+        DataSet->Delete();
+    }
+}
+
 void TTervixEmailForm::CimzettBeiras()
 {
     if (FSzerkesztoToltes)
         return;
     FSzerkesztoToltes = true;
-    if (mdCimzettek->State() == dsBrowse) {
-        if (mdCimzettek->IsEmpty())
-            mdCimzettek->Append();
-        else
-            mdCimzettek->Edit();
-    }
-    mdCimzettek->FieldByName(QStringLiteral("nev"))->SetAsString(gcCimzett->currentText());
-    mdCimzettek->FieldByName(QStringLiteral("to"))->SetAsString(Tipusok.value(gcTo->currentIndex(), "TO"));
+    SorBeiras(mdCimzettek, {{QStringLiteral("nev"), gcCimzett->currentText()},
+                            {QStringLiteral("to"), Tipusok.value(gcTo->currentIndex(), QStringLiteral("TO"))}});
     FSzerkesztoToltes = false;
 }
 
@@ -349,13 +360,7 @@ void TTervixEmailForm::CsatolmanyBeiras()
     if (FSzerkesztoToltes)
         return;
     FSzerkesztoToltes = true;
-    if (mdCsatolmany->State() == dsBrowse) {
-        if (mdCsatolmany->IsEmpty())
-            mdCsatolmany->Append();
-        else
-            mdCsatolmany->Edit();
-    }
-    mdCsatolmany->FieldByName(QStringLiteral("url"))->SetAsString(gcFileUrl->text());
+    SorBeiras(mdCsatolmany, {{QStringLiteral("url"), gcFileUrl->text()}});
     FSzerkesztoToltes = false;
 }
 
@@ -507,12 +512,7 @@ void TTervixEmailForm::b_addClick()
 
 void TTervixEmailForm::cxButton3Click()
 {
-    if (mdCimzettek->State() == dsInsert) {
-        mdCimzettek->Cancel();
-    } else if (!mdCimzettek->IsEmpty()) {
-        mdCimzettek->Cancel();
-        mdCimzettek->Delete();
-    }
+    SorTorles(mdCimzettek);
     CimzettSzerkesztoFrissites();
 }
 
@@ -576,12 +576,7 @@ void TTervixEmailForm::gcFileUrlButtonClick(int AButtonIndex)
             TervixUtils::FajlMegnyitas(this, gcFileUrl->text().trimmed());
         break;
     case 2:
-        if (mdCsatolmany->State() == dsInsert) {
-            mdCsatolmany->Cancel();
-        } else if (!mdCsatolmany->IsEmpty()) {
-            mdCsatolmany->Cancel();
-            mdCsatolmany->Delete();
-        }
+        SorTorles(mdCsatolmany);
         if (mdCsatolmany->IsEmpty())
             mdCsatolmany->Append();
         CsatolmanySzerkesztoFrissites();
@@ -599,21 +594,34 @@ void TTervixEmailForm::gcFileUrlButtonClick(int AButtonIndex)
 
 // ---- sending
 
-QString TTervixEmailForm::CimzettSzoveg() const
+QStringList TTervixEmailForm::CimzettSorok() const
 {
-    QStringList parts;
+    QStringList sorok;
     TBookmark b = mdCimzettek->GetBookmark();
     for (mdCimzettek->First(); !mdCimzettek->Eof(); mdCimzettek->Next()) {
         const QString nev = mdCimzettek->FieldByName(QStringLiteral("nev"))->AsString();
         if (!nev.trimmed().isEmpty())
-            parts << mdCimzettek->FieldByName(QStringLiteral("to"))->AsString() + QStringLiteral(": ") + nev;
+            sorok << mdCimzettek->FieldByName(QStringLiteral("to"))->AsString() + QStringLiteral(": ") + nev;
     }
     if (!b.IsEmpty() && mdCimzettek->BookmarkValid(b))
         mdCimzettek->GotoBookmark(b);
-    QString text = parts.join(QStringLiteral("; "));
+    return sorok;
+}
+
+QString TTervixEmailForm::RobotSor() const
+{
     const TervixCommonTools::TNyomda& ny = TervixCommonTools::Nyomda;
     if (FAddRobot && ny.LegyenRobotEmail && !ny.RobotEmail.trimmed().isEmpty())
-        text += QStringLiteral("; CC: \"Nekem is - TervixPRO.MailBot\" <") + ny.RobotEmail + u'>';
+        return QStringLiteral("CC: \"Nekem is - TervixPRO.MailBot\" <") + ny.RobotEmail + u'>';
+    return QString();
+}
+
+QString TTervixEmailForm::CimzettSzoveg() const
+{
+    QString text = CimzettSorok().join(QStringLiteral("; "));
+    const QString robot = RobotSor();
+    if (!robot.isEmpty())
+        text += QStringLiteral("; ") + robot;
     const QString sajat = TervixCommonTools::CurUserData.email;
     if (cbNekemis->isChecked() && !sajat.isEmpty() && !text.contains(sajat, Qt::CaseSensitive))
         text += QStringLiteral("; BCC: ") + sajat;
@@ -674,16 +682,11 @@ bool TTervixEmailForm::MapiSend()
 {
     Naploz(QStringLiteral("EmailForm.MAPISend kezdete."));
     Naploz(QStringLiteral("Címzettek."));
-    QStringList sorok;
-    for (mdCimzettek->First(); !mdCimzettek->Eof(); mdCimzettek->Next()) {
-        const QString nev = mdCimzettek->FieldByName(QStringLiteral("nev"))->AsString();
-        if (!nev.trimmed().isEmpty())
-            sorok << mdCimzettek->FieldByName(QStringLiteral("to"))->AsString() + QStringLiteral(": ") + nev;
-    }
-    const TervixCommonTools::TNyomda& ny = TervixCommonTools::Nyomda;
-    if (FAddRobot && ny.LegyenRobotEmail && !ny.RobotEmail.trimmed().isEmpty()) {
+    QStringList sorok = CimzettSorok();
+    const QString robot = RobotSor();
+    if (!robot.isEmpty()) {
         Naploz(QStringLiteral("Robot."));
-        sorok << QStringLiteral("CC: \"Nekem is - TervixPRO.MailBot\" <") + ny.RobotEmail + u'>';
+        sorok << robot;
     }
     const QString fajl = TempMappa() + u'/' + TervixUtils::FajlnevTisztitas(FTipus + QString::number(FKod))
                          + QStringLiteral(".html");

@@ -91,6 +91,10 @@ public:
     // The recipient text of the rows: "TO: entry; CC: entry; ...", with the
     // robot copy and the copy to oneself when they apply.
     QString CimzettSzoveg() const;
+    // "KIND: entry" of each recipient row with an entry, in table order.
+    QStringList CimzettSorok() const;
+    // The robot copy's "CC:" line when it applies, else empty.
+    QString RobotSor() const;
     // The private folder of this window's temporary files.
     QString TempMappa();
 

@@ -6,7 +6,9 @@
 #include "communication/mail/frmtervixsmtpmailsettings.h"
 
 #include "communication/mail/mailsecret.h"
+#include "communication/mail/tervixvcalendar.h"
 #include "communication/mail/universaltervixsmtp.h"
+#include "platform/editors/editors.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "platform/gui/dialogs.h"
@@ -17,11 +19,13 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -281,6 +285,33 @@ TEST_F(SmtpSettingsTest, TestMailUsesTheStoredSettings)
     EXPECT_TRUE(got[0].Authenticated);
     EXPECT_TRUE(got[0].Data.contains("SMTP")) << got[0].Data.constData();
     EXPECT_FALSE(Logs().contains(SajatJelszo));
+
+    // An invitation made in its dialog travels as a .vcs file from a private folder.
+    script.ExpectForm("TfrmVCALENDAR", [](TForm* form) {
+        auto* v = static_cast<TfrmVCALENDAR*>(form);
+        v->eSummary->SetEditingText(QStringLiteral("Nyomdai egyeztetés"));
+        v->eLocation->SetEditingText(QStringLiteral("Tárgyaló"));
+        v->mDescription->SetEditingText(QStringLiteral("Próbanyomat"));
+        v->btnOk->click();
+        return v->ModalResult();
+    });
+    f->btnMeghivoClick();
+    ASSERT_FALSE(f->fmeghivo.isEmpty());
+    const QFileInfo vcs(f->fmeghivo);
+    EXPECT_TRUE(QRegularExpression("^meghivo[0-9A-F]{8}\\.vcs$").match(vcs.fileName()).hasMatch())
+        << vcs.fileName().toStdString();
+    EXPECT_NE(vcs.absolutePath(), QDir::tempPath());
+    EXPECT_EQ(QFile::permissions(vcs.absolutePath()) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+    QFile file(f->fmeghivo);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString ical = QString::fromUtf8(file.readAll());
+    QString problem;
+    EXPECT_TRUE(TervixVCALENDAR::ICalendarValid(ical, &problem)) << problem.toStdString() << ical.toStdString();
+    script.Expect("Az üzenet elküldése sikeresen megtörtént!", "OK");
+    f->TervixPNGButton1Click();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    ASSERT_EQ(sink.Messages().size(), 2);
+    EXPECT_TRUE(sink.Messages()[1].Data.contains(vcs.fileName().toUtf8()));
 }
 
 }  // namespace
