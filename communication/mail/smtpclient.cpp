@@ -121,7 +121,10 @@ QByteArray BuildMimeMessage(const TMailMessage& Message, QStringList* Skipped)
         if (!Message.ReplyTo.isEmpty())
             h->ReplyTo()->setValue(*Mailbox({QString(), Message.ReplyTo}));
         if (!Message.NotificationTo.isEmpty()) {
-            h->getField("Disposition-Notification-To")->setValue(*Mailbox({QString(), Message.NotificationTo}));
+            vmime::mailboxList to;
+            to.appendMailbox(Mailbox({QString(), Message.NotificationTo}));
+            h->getField("Disposition-Notification-To")->setValue(to);
+            h->getField("Return-Receipt-To")->setValue(vmime::text(U8(Message.NotificationTo)));
         }
         if (!Message.Mailer.isEmpty())
             h->getField("X-Mailer")->setValue(vmime::text(U8(Message.Mailer)));
@@ -456,6 +459,8 @@ TSmtpResult SendSmtp(const TSmtpTransport& Transport, const QString& EnvelopeFro
         if (!detail.isEmpty() && detail != text)
             text += QStringLiteral(" (") + detail + u')';
         result.ErrorText = text;
+        if (rc == CURLE_USE_SSL_FAILED)
+            s.Status(QStringLiteral(" (SMTP): TLS Not Available"));
         s.Write(QStringLiteral("Stat: "), QStringLiteral("Failed: ") + text, false);
     }
     return result;

@@ -343,7 +343,13 @@ bool ICalendarValid(const QString& Text, QString* Error)
     std::function<void(icalcomponent*)> collect = [&](icalcomponent* comp) {
         for (icalproperty* p = icalcomponent_get_first_property(comp, ICAL_XLICERROR_PROPERTY); p;
              p = icalcomponent_get_next_property(comp, ICAL_XLICERROR_PROPERTY))
-            problems += QString::fromUtf8(icalproperty_get_xlicerror(p)) + u';';
+        {
+            const QString e = QString::fromUtf8(icalproperty_get_xlicerror(p));
+            // An empty text value (DESCRIPTION:, LOCATION:) is valid iCalendar;
+            // libical only notes that it drops the property.
+            if (!e.startsWith(QLatin1String("No value for DESCRIPTION ")) && !e.startsWith(QLatin1String("No value for LOCATION ")))
+                problems += e + u';';
+        }
         for (icalcomponent* sub = icalcomponent_get_first_component(comp, ICAL_ANY_COMPONENT); sub;
              sub = icalcomponent_get_next_component(comp, ICAL_ANY_COMPONENT))
             collect(sub);

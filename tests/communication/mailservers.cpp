@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <vmime/vmime.hpp>
+#include <vmime/platforms/posix/posixHandler.hpp>
+
 #include <stdexcept>
 
 namespace mailtest {
@@ -107,6 +110,72 @@ QStringList TMailProxy::Tunnels() const
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+static std::string S(const QByteArray& b)
+{
+    return std::string(b.constData(), size_t(b.size()));
+}
+
+static QString Utf8(const vmime::text& t)
+{
+    return QString::fromStdString(t.getConvertedText(vmime::charset(vmime::charsets::UTF_8)));
+}
+
+
+static QString Extract(const vmime::shared_ptr<const vmime::contentHandler>& h)
+{
+    std::string out;
+    vmime::utility::outputStreamStringAdapter os(out);
+    h->extract(os);
+    return QString::fromUtf8(out.data(), qsizetype(out.size()));
+}
+
+TParsed Parse(const QByteArray& data)
+{
+    vmime::platform::setHandler<vmime::platforms::posix::posixHandler>();
+    auto msg = vmime::make_shared<vmime::message>();
+    msg->parse(S(data));
+    TParsed p;
+    p.Raw = data;
+    auto h = msg->getHeader();
+    p.Subject = Utf8(*h->Subject()->getValue<vmime::text>());
+    p.From = QString::fromStdString(h->From()->getValue<vmime::mailbox>()->getEmail().toString());
+    p.To = QString::fromStdString(h->To()->getValue()->generate());
+    if (h->hasField("Cc"))
+        p.Cc = QString::fromStdString(h->Cc()->getValue()->generate());
+    p.HasBcc = h->hasField("Bcc");
+    vmime::messageParser mp(msg);
+    for (size_t i = 0; i < mp.getTextPartCount(); ++i) {
+        auto tp = mp.getTextPartAt(i);
+        if (tp->getType().getSubType() == vmime::mediaTypes::TEXT_HTML) {
+            auto html = vmime::dynamicCast<const vmime::htmlTextPart>(tp);
+            p.Html = Extract(html->getText());
+            p.Plain = Extract(html->getPlainText());
+            for (size_t j = 0; j < html->getObjectCount(); ++j)
+                p.InlineIds << QString::fromStdString(html->getObjectAt(j)->getReferenceId());
+        } else {
+            p.Plain = Extract(tp->getText());
+        }
+    }
+    for (size_t i = 0; i < mp.getAttachmentCount(); ++i) {
+        auto a = mp.getAttachmentAt(i);
+        p.AttachmentNames << QString::fromStdString(a->getName().getConvertedText(vmime::charset(vmime::charsets::UTF_8)));
+        std::string out;
+        vmime::utility::outputStreamStringAdapter os(out);
+        a->getData()->extract(os);
+        p.AttachmentData << QByteArray(out.data(), qsizetype(out.size()));
+    }
+    return p;
+}
+
+QByteArray TParsed::Header(const QByteArray& name) const
+{
+    const qsizetype end = Raw.indexOf("\r\n\r\n");
+    for (const QByteArray& line : Raw.left(end).split('\n'))
+        if (line.toLower().startsWith(name.toLower() + ':'))
+            return line.mid(name.size() + 1).trimmed();
+    return QByteArray();
 }
 
 }  // namespace mailtest

@@ -58,4 +58,17 @@ public:
     QStringList Tunnels() const;
 };
 
+// What a mail client sees of a received message (parsed with vmime).
+struct TParsed {
+    QString Subject, From, To, Cc, ReplyTo;
+    bool HasBcc = false;
+    QByteArray Header(const QByteArray& name) const;   // raw value of the first such field
+    QString Plain, Html;
+    QStringList AttachmentNames;
+    QList<QByteArray> AttachmentData;
+    QStringList InlineIds;   // content ids of the pictures beside the HTML
+    QByteArray Raw;
+};
+TParsed Parse(const QByteArray& data);
+
 }  // namespace mailtest

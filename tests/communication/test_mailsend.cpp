@@ -16,11 +16,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <vmime/vmime.hpp>
-#include <vmime/platforms/posix/posixHandler.hpp>
 
 using namespace UniversalTervixSMTP;
+using mailtest::Parse;
 using mailtest::TMailProxy;
+using mailtest::TParsed;
 using mailtest::TSinkMessage;
 using mailtest::TSmtpSink;
 
@@ -28,68 +28,6 @@ namespace {
 
 const QString CPass = QStringLiteral("Titok-Jelszo-123");
 const QString CProxyPass = QStringLiteral("Proxy-Titok-987");
-
-std::string S(const QByteArray& b)
-{
-    return std::string(b.constData(), size_t(b.size()));
-}
-
-QString Utf8(const vmime::text& t)
-{
-    return QString::fromStdString(t.getConvertedText(vmime::charset(vmime::charsets::UTF_8)));
-}
-
-// What a mail client sees of a received message.
-struct TParsed {
-    QString Subject, From, To, Cc;
-    bool HasBcc = false;
-    QString Plain, Html;
-    QStringList AttachmentNames;
-    QList<QByteArray> AttachmentData;
-};
-
-QString Extract(const vmime::shared_ptr<const vmime::contentHandler>& h)
-{
-    std::string out;
-    vmime::utility::outputStreamStringAdapter os(out);
-    h->extract(os);
-    return QString::fromUtf8(out.data(), qsizetype(out.size()));
-}
-
-TParsed Parse(const QByteArray& data)
-{
-    vmime::platform::setHandler<vmime::platforms::posix::posixHandler>();
-    auto msg = vmime::make_shared<vmime::message>();
-    msg->parse(S(data));
-    TParsed p;
-    auto h = msg->getHeader();
-    p.Subject = Utf8(*h->Subject()->getValue<vmime::text>());
-    p.From = QString::fromStdString(h->From()->getValue<vmime::mailbox>()->getEmail().toString());
-    p.To = QString::fromStdString(h->To()->getValue()->generate());
-    if (h->hasField("Cc"))
-        p.Cc = QString::fromStdString(h->Cc()->getValue()->generate());
-    p.HasBcc = h->hasField("Bcc");
-    vmime::messageParser mp(msg);
-    for (size_t i = 0; i < mp.getTextPartCount(); ++i) {
-        auto tp = mp.getTextPartAt(i);
-        if (tp->getType().getSubType() == vmime::mediaTypes::TEXT_HTML) {
-            auto html = vmime::dynamicCast<const vmime::htmlTextPart>(tp);
-            p.Html = Extract(html->getText());
-            p.Plain = Extract(html->getPlainText());
-        } else {
-            p.Plain = Extract(tp->getText());
-        }
-    }
-    for (size_t i = 0; i < mp.getAttachmentCount(); ++i) {
-        auto a = mp.getAttachmentAt(i);
-        p.AttachmentNames << QString::fromStdString(a->getName().getConvertedText(vmime::charset(vmime::charsets::UTF_8)));
-        std::string out;
-        vmime::utility::outputStreamStringAdapter os(out);
-        a->getData()->extract(os);
-        p.AttachmentData << QByteArray(out.data(), qsizetype(out.size()));
-    }
-    return p;
-}
 
 class MailSend : public ::testing::Test {
 public:
@@ -131,6 +69,14 @@ protected:
         s.Smtp.UseSSL = true;
         s.Smtp.SSLMethod = sslvTLSv1_2;
         s.Smtp.TLSMethod = mode;
+    }
+    static void Proxy(TMailSettings& s, const TMailProxy& proxy)
+    {
+        s.Proxy.UseProxy = true;
+        s.Proxy.Server = QStringLiteral("127.0.0.1");
+        s.Proxy.Port = proxy.Port();
+        s.Proxy.User = QStringLiteral("puser");
+        s.Proxy.Pass = CProxyPass;
     }
     static bool Send(const TMailSettings& s, const QString& to = QStringLiteral("TO: a@x.hu"),
                      const QStringList* attachments = nullptr)
@@ -208,9 +154,11 @@ TEST_F(MailSend, TlsModesAreMandatory)
         TSmtpSink::TMode Sink;
         TIdUseTLS Mode;
         bool Sent;
+        TIdSSLVersion Version = sslvTLSv1_2;
     } cases[] = {
         {"implicit TLS", TSmtpSink::TMode::Implicit, utUseImplicitTLS, true},
         {"require TLS", TSmtpSink::TMode::StartTls, utUseRequireTLS, true},
+        {"an old SSL choice speaks TLS", TSmtpSink::TMode::StartTls, utUseExplicitTLS, true, sslvSSLv23},
         {"explicit TLS, STARTTLS stripped", TSmtpSink::TMode::Plain, utUseExplicitTLS, false},
         {"require TLS, STARTTLS stripped", TSmtpSink::TMode::Plain, utUseRequireTLS, false},
         {"implicit TLS against a plain server", TSmtpSink::TMode::Plain, utUseImplicitTLS, false},
@@ -222,8 +170,12 @@ TEST_F(MailSend, TlsModesAreMandatory)
         TMailSettings s = Settings(sink);
         Login(s);
         Tls(s, c.Mode);
+        s.Smtp.SSLMethod = c.Version;
         EXPECT_EQ(Send(s), c.Sent);
         EXPECT_EQ(sink.Messages().size(), c.Sent ? 1 : 0);
+        if (c.Sent && c.Mode != utNoTLSSupport) {
+            EXPECT_TRUE(sink.Messages().value(0).Tls);
+        }
         if (!c.Sent) {
             for (const QString& e : sink.Events())
                 EXPECT_FALSE(e.startsWith(QLatin1String("auth"))) << "the login went out: " << e.toStdString();
@@ -277,11 +229,7 @@ TEST_F(MailSend, ProxiesCarryTheConnectionWithTheirLogin)
         TMailSettings s = Settings(sink);
         Login(s);
         Tls(s, utUseExplicitTLS);
-        s.Proxy.UseProxy = true;
-        s.Proxy.Server = QStringLiteral("127.0.0.1");
-        s.Proxy.Port = proxy.Port();
-        s.Proxy.User = QStringLiteral("puser");
-        s.Proxy.Pass = CProxyPass;
+        Proxy(s, proxy);
         s.Proxy.Socks = c.Socks;
         EXPECT_TRUE(Send(s));
         EXPECT_EQ(sink.Messages().size(), 1);
@@ -297,11 +245,7 @@ TEST_F(MailSend, TracesHoldNoCredentialAndNoBodyUnlessAsked)
     TMailSettings s = Settings(sink);
     Login(s);
     Tls(s, utUseExplicitTLS);
-    s.Proxy.UseProxy = true;
-    s.Proxy.Server = QStringLiteral("127.0.0.1");
-    s.Proxy.Port = proxy.Port();
-    s.Proxy.User = QStringLiteral("puser");
-    s.Proxy.Pass = CProxyPass;
+    Proxy(s, proxy);
     const QString body = QStringLiteral("<p>TORZSJELOLO-4711</p>");
     ASSERT_TRUE(UniversalTervixMail(1, QStringLiteral("a@x.hu"), QStringLiteral("Nyomkovetes"), body, nullptr, s, false));
     QByteArray logs = AllLogs();
