@@ -2,6 +2,10 @@
 
 #include "communication/events/autouzenet.h"
 #include "framework/kommunikacioszolgaltatas.h"
+#include "communication/mail/kimenoemailek.h"
+#include "communication/mail/tervixemail.h"
+#include "framework/kommunikacioszolgaltatas.h"
+#include "ui/tervixqrprevform.h"
 
 namespace KommunikacioInit {
 
@@ -11,6 +15,8 @@ void Initialization()
                                                         const QString& Body, bool IsHtml, const QString& Subject) {
         AutoUzenet::AutoUzenetKuldes(Record, Body, IsHtml, Subject);
     };
+    KommunikacioSzolgaltatas::KimenoEmailekHivas = KimenoEmailek::KimenoEmailekMutatasa;
+    TervixQRPrevForm::EmailSzerkesztoMegnyitasaProc = TervixEmail::EmailSzerkesztoMegnyitasa;
 }
 
 }  // namespace KommunikacioInit

@@ -6,6 +6,7 @@ std::function<void(const TervixCommonTools::TAutoUzenetRekord&, const QString&, 
     AutoUzenetKuldesProc;
 std::function<bool(const QString&, const QVariant&)> AlkonyvtarLetrehozasaProc;
 std::function<bool(const TUjUzenetParameterek&)> UjUzenetMegnyitasProc;
+std::function<void(const QString&, int)> KimenoEmailekHivas;
 
 void AutoUzenetKuldes(const TervixCommonTools::TAutoUzenetRekord& Record, const QString& Body, bool IsHtml,
                       const QString& Subject)

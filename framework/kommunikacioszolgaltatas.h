@@ -1,6 +1,7 @@
 #pragma once
 // What the lower layers ask of the communication subsystem: automatic event
-// messages, attachment sub-folders and the quiet internal message. The
+// messages, attachment sub-folders, the quiet internal message and the
+// outgoing mails of a record. The
 // communication library assigns the procedure variables at start-up;
 // unassigned, a call does nothing and returns false.
 
@@ -41,5 +42,8 @@ struct TUjUzenetParameterek {
 };
 extern std::function<bool(const TUjUzenetParameterek& Parameterek)> UjUzenetMegnyitasProc;
 bool UjUzenetMegnyitas(const TUjUzenetParameterek& Parameterek);
+
+// Shows the outgoing mails of record (Tipus, Kod).
+extern std::function<void(const QString& Tipus, int Kod)> KimenoEmailekHivas;
 
 }  // namespace KommunikacioSzolgaltatas

@@ -1,5 +1,7 @@
 #include "communication/messages/uzenetolvasas.h"
 
+#include "communication/mail/tervixemail.h"
+
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
@@ -37,8 +39,6 @@ std::function<bool(TDataSet*)> FigyelmeztetesProc;
 std::function<void(int)> UzenetNyomtatasProc;
 std::function<void(int)> AjanlatSzerkesztoMegnyitasProc;
 std::function<void(int)> ProjektMegnyitasProc;
-std::function<bool(const QString&, const QString&, int, int, bool, const QString&, const QString&, const QString&)>
-    EmailSzerkesztoMegnyitasaProc;
 
 }  // namespace UzenetOlvasas
 
@@ -364,8 +364,7 @@ void TUzenetForm::EmailClick()
     }
     QString html;
     TervixUtils::SzovegHTMLbe(qUzenet->FBN(QStringLiteral("memo"))->AsString(), false, QString(), html);
-    if (UzenetOlvasas::EmailSzerkesztoMegnyitasaProc)
-        UzenetOlvasas::EmailSzerkesztoMegnyitasaProc(html, tipus, kod, partner, robot, targy, cimzett, QString());
+    TervixEmail::EmailSzerkesztoMegnyitasa(html, tipus, kod, partner, robot, targy, cimzett, QString());
 }
 
 void TUzenetForm::MegnyitClick()

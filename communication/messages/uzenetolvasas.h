@@ -79,10 +79,5 @@ extern std::function<bool(TDataSet* Ertesites)> FigyelmeztetesProc;
 extern std::function<void(int UzenetKod)> UzenetNyomtatasProc;
 extern std::function<void(int AjanlatKod)> AjanlatSzerkesztoMegnyitasProc;
 extern std::function<void(int ProjektKod)> ProjektMegnyitasProc;
-// The e-mail composer (HTML, kind, record, partner, robot, subject,
-// recipients, attachments): true when sent.
-extern std::function<bool(const QString& Html, const QString& Tipus, int Kod, int PartnerKod, bool AddRobot,
-                          const QString& Targy, const QString& Cimzettek, const QString& Csatolmany)>
-    EmailSzerkesztoMegnyitasaProc;
 
 }  // namespace UzenetOlvasas

@@ -1,0 +1,64 @@
+#pragma once
+// The e-mail address search: finds an address among the partners' contacts
+// and the users while the user types (one query per typing pause, at most
+// 100 rows) and returns it as one recipient entry ("Name" <address>).
+
+#include "framework/tervixformdevexunit.h"
+
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QTimer;
+class TcxGrid;
+class TcxGridDBTableView;
+class TDataSource;
+class TTervixQuery;
+
+class TEmailCimKeresoForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TEmailCimKeresoForm(QObject* AOwner = nullptr);
+    ~TEmailCimKeresoForm() override;
+
+    QLineEdit* teSearch;
+    TcxGrid* cxGrid1;
+    TcxGridDBTableView* gvNevek;
+    QTimer* SearchTimer;
+    QLabel* lcmax100;
+    TButton* btnOK;
+    TButton* btnMegsem;
+    TButton* btnPartnerek;
+    TTervixQuery* EmailCimek;
+    TDataSource* dsEmailCimek;
+
+    QString fEmail;
+
+    void teSearchPropertiesChange();
+    void SearchTimerTimer();
+    void EmailCimekAfterOpen();
+    void btnOKClick();
+    void btnPartnerekClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    // The focused row's field, Default when no row is focused.
+    QVariant FocusedValue(const QString& Field, const QVariant& Default) const;
+};
+
+namespace EmailCimKereso {
+
+// The partner register's contact chooser, registered by the partner
+// subsystem: starts on the codes (-1: none), true with the chosen codes.
+// Unassigned: nothing is chosen.
+extern std::function<bool(int& PartnerKod, int& NevKod)> PartnerKapcsolattartoValasztasProc;
+bool PartnerKapcsolattartoValasztas(int& PartnerKod, int& NevKod);
+
+// True after OK, with the chosen entry in Text.
+bool EmailCimKereses(QString& Text);
+
+}  // namespace EmailCimKereso

@@ -1,0 +1,395 @@
+#include "communication/mail/kimenoemailek.h"
+
+#include "communication/mail/mailhibakezeles.h"
+#include "communication/mail/tervixemail.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixjogok.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixquery.h"
+#include "framework/tervixutils.h"
+#include "platform/core/datetime.h"
+#include "platform/core/exceptions.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/grid/cxgrid.h"
+#include "ui/frmelemzogrid.h"
+#include "ui/htmleditor.h"
+#include "ui/kxdevextools.h"
+#include "ui/tervixhtpreviewframe.h"
+#include "ui/tervixpopupusergrid.h"
+#include "communication/mail/universaltervixsmtp.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+using MailHibakezeles::Guarded;
+
+// The LIKE pattern that finds Text anywhere, its wildcards taken literally.
+QString ContainsPattern(const QString& Text)
+{
+    QString p;
+    for (QChar c : Text) {
+        if (c == u'%' || c == u'_' || c == u'\\')
+            p += u'\\';
+        p += c;
+    }
+    return u'%' + p + u'%';
+}
+
+}  // namespace
+
+TKimenoEmailekForm::TKimenoEmailekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
+{
+    setObjectName(QStringLiteral("KimenoEmailekForm"));
+    SetCaption(QStringLiteral("Kimenő e-mailek"));
+    SetPosition(poScreenCenter);
+    resize(1000, 640);
+
+    SQL = CreateTervixQuery(this, QString());
+    SQL->setObjectName(QStringLiteral("SQL"));
+    SQL->OnCalcFields = [this](TDataSet*) { SQLCalcFields(); };
+    SQL->AfterScroll = [this](TDataSet*) { ReszletekFrissitese(); };
+    SQL->AfterOpen = [this](TDataSet*) { ReszletekFrissitese(); };
+    SQL->AfterClose = [this](TDataSet*) { ReszletekFrissitese(); };
+    Userek = CreateTervixQuery(this, QStringLiteral("select kod, nev from felhasznalo"));
+    Userek->setObjectName(QStringLiteral("Userek"));
+    dsSQL = new TDataSource(this);
+    dsSQL->SetDataSet(SQL);
+
+    auto* root = new QVBoxLayout(this);
+
+    gbSzurok = new QGroupBox(QStringLiteral("Szűrők"), this);
+    gbSzurok->setObjectName(QStringLiteral("gbSzurok"));
+    auto* fg = new QGridLayout(gbSzurok);
+    cbKuldo = new QCheckBox(QStringLiteral("Küldő:"), gbSzurok);
+    cbKuldo->setObjectName(QStringLiteral("cbKuldo"));
+    cbKuldo->setChecked(true);
+    luKuldo = new TTervixPopupUserGrid(gbSzurok);
+    luKuldo->setObjectName(QStringLiteral("luKuldo"));
+    cbIdoszak = new QCheckBox(QStringLiteral("Időszak:"), gbSzurok);
+    cbIdoszak->setObjectName(QStringLiteral("cbIdoszak"));
+    deTol = new QDateEdit(QDate::currentDate(), gbSzurok);
+    deTol->setObjectName(QStringLiteral("deTol"));
+    deTol->setCalendarPopup(true);
+    deIg = new QDateEdit(QDate::currentDate(), gbSzurok);
+    deIg->setObjectName(QStringLiteral("deIg"));
+    deIg->setCalendarPopup(true);
+    cbCimzett = new QCheckBox(QStringLiteral("Címzett:"), gbSzurok);
+    cbCimzett->setObjectName(QStringLiteral("cbCimzett"));
+    teCimzett = new QLineEdit(gbSzurok);
+    teCimzett->setObjectName(QStringLiteral("teCimzett"));
+    cbTipus = new QCheckBox(QStringLiteral("Típus:"), gbSzurok);
+    cbTipus->setObjectName(QStringLiteral("cbTipus"));
+    cmbTipus = new QComboBox(gbSzurok);
+    cmbTipus->setObjectName(QStringLiteral("cmbTipus"));
+    cmbTipus->addItems(KimenoEmailek::TipusNevek());
+    btnBeallitasok = new TButton(QStringLiteral("Beállítások"), gbSzurok);
+    btnBeallitasok->setObjectName(QStringLiteral("btnBeallitasok"));
+    fg->addWidget(cbKuldo, 0, 0);
+    fg->addWidget(luKuldo, 0, 1, 1, 3);
+    fg->addWidget(cbIdoszak, 1, 0);
+    fg->addWidget(deTol, 1, 1);
+    fg->addWidget(new QLabel(QStringLiteral("-"), gbSzurok), 1, 2);
+    fg->addWidget(deIg, 1, 3);
+    fg->addWidget(cbCimzett, 2, 0);
+    fg->addWidget(teCimzett, 2, 1, 1, 3);
+    fg->addWidget(cbTipus, 3, 0);
+    fg->addWidget(cmbTipus, 3, 1, 1, 3);
+    fg->addWidget(btnBeallitasok, 4, 3);
+    root->addWidget(gbSzurok);
+
+    ElemzoGrid1 = new TElemzoGrid(this);
+    root->addWidget(ElemzoGrid1);
+    auto* split = new QSplitter(Qt::Vertical, this);
+    cxGrid1 = new TcxGrid(split);
+    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    dbView = cxGrid1->CreateView(QStringLiteral("dbView"));
+    kxdevextools::SetGridViewReadOnly(dbView);
+    dbView->OptionsSelection.CellSelect = false;
+    dbView->OptionsView().SetColumnAutoWidth(true);
+    dbView->DataController()->SetDataSource(dsSQL);
+    struct TColumn {
+        const char* field;
+        const char* caption;
+    };
+    for (const TColumn& c : {TColumn{"kuldonev", "Küldő"}, TColumn{"x_ins_date", "Időpont"},
+                             TColumn{"tipusnev", "Típus"}, TColumn{"targy", "Tárgy"}}) {
+        TcxGridDBColumn* col = dbView->CreateColumn();
+        col->SetName(QStringLiteral("dbView") + QString::fromLatin1(c.field));
+        col->SetFieldName(QString::fromLatin1(c.field));
+        col->SetCaption(QString::fromUtf8(c.caption));
+    }
+    dbView->Columns(1)->Properties.Kind = epkDateTime;
+    dbView->SetColumnsCustomized(true);
+    auto* details = new QWidget(split);
+    auto* dl = new QHBoxLayout(details);
+    dl->setContentsMargins(0, 0, 0, 0);
+    hvLevel = new QTextBrowser(details);
+    hvLevel->setObjectName(QStringLiteral("hvLevel"));
+    auto* side = new QVBoxLayout;
+    side->addWidget(new QLabel(QStringLiteral("Címzettek:"), details));
+    hvCimzettek = new QTextBrowser(details);
+    hvCimzettek->setObjectName(QStringLiteral("hvCimzettek"));
+    side->addWidget(hvCimzettek, 1);
+    side->addWidget(new QLabel(QStringLiteral("Csatolmányok:"), details));
+    mCsatolmanyok = new QPlainTextEdit(details);
+    mCsatolmanyok->setObjectName(QStringLiteral("mCsatolmanyok"));
+    mCsatolmanyok->setReadOnly(true);
+    side->addWidget(mCsatolmanyok, 1);
+    dl->addWidget(hvLevel, 2);
+    dl->addLayout(side, 1);
+    root->addWidget(split, 1);
+
+    auto* buttons = new QHBoxLayout;
+    auto button = [this, buttons](TButton*& b, const char* name, const char* caption) {
+        b = new TButton(QString::fromUtf8(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        buttons->addWidget(b);
+    };
+    button(btnStart, "btnStart", "START");
+    button(btnTorles, "btnTorles", "Törlés");
+    button(btnSzurok, "btnSzurok", "Szűrők");
+    buttons->addStretch(1);
+    button(btnNyomtatas, "btnNyomtatas", "Nyomtatás");
+    button(btnPDFExport, "btnPDFExport", "PDF export");
+    button(btnUjraKuldes, "btnUjraKuldes", "Újra küldés");
+    button(btnBezaras, "btnBezaras", "Bezárás");
+    root->addLayout(buttons);
+    connect(btnStart, &QPushButton::clicked, this, [this] { Guarded([this] { Szures(); }); });
+    connect(btnTorles, &QPushButton::clicked, this, [this] { btnTorlesClick(); });
+    connect(btnSzurok, &QPushButton::clicked, this, [this] { btnSzurokClick(); });
+    connect(btnNyomtatas, &QPushButton::clicked, this, [this] { Guarded([this] { btnNyomtatasClick(); }); });
+    connect(btnPDFExport, &QPushButton::clicked, this, [this] { Guarded([this] { btnPDFExportClick(); }); });
+    connect(btnUjraKuldes, &QPushButton::clicked, this, [this] { Guarded([this] { btnUjraKuldesClick(); }); });
+    connect(btnBezaras, &QPushButton::clicked, this, [this] { Close(); });
+    connect(btnBeallitasok, &QPushButton::clicked, this, [this] {
+        if (KimenoEmailek::LekerdezesParameterKezeloMegnyitasProc)
+            Guarded([this] { KimenoEmailek::LekerdezesParameterKezeloMegnyitasProc(this, gbSzurok); });
+    });
+
+    ElemzoGrid1->InitFrame(cxGrid1, this, false);
+    luKuldo->SetKeyValue(QString::number(TervixCommonTools::AktUserKod));
+    const bool admin = TervixJogok::VanJogosultsag(999);
+    cbKuldo->setEnabled(admin);
+    luKuldo->setEnabled(admin);
+}
+
+TKimenoEmailekForm::~TKimenoEmailekForm()
+{
+    BeforeDestruction();
+}
+
+void TKimenoEmailekForm::MezokHozzaadasa()
+{
+    if (FMezokKesz)
+        return;
+    SQL->AddAllFields();
+    Userek->Open();
+    SQL->AddLookUpField(QStringLiteral("kuldonev"), TWideStringField::Create, 100, Userek, QStringLiteral("x_ins_user"),
+                        QStringLiteral("kod"), QStringLiteral("nev"));
+    SQL->AddCalcField(QStringLiteral("tipusnev"), TWideStringField::Create, 50);
+    SQL->AddCalcField(QStringLiteral("cimzettlista"), TWideStringField::Create, 5000);
+    if (TField* f = SQL->FindField(QStringLiteral("x_ins_date")))
+        f->SetDisplayLabel(QStringLiteral("Időpont"));
+    FMezokKesz = true;
+}
+
+void TKimenoEmailekForm::Szures()
+{
+    QString sql = QStringLiteral("select kimenoemail.* from kimenoemail where true");
+    QVariantList values;
+    QStringList names;
+    // Without right 999 only one's own mails, whatever the boxes say.
+    const bool admin = TervixJogok::VanJogosultsag(999);
+    if (!admin || cbKuldo->isChecked()) {
+        sql += QStringLiteral(" and x_ins_user = :kuldo");
+        names << QStringLiteral("kuldo");
+        values << (admin ? QVariant(luKuldo->KeyValue().toInt()) : QVariant(TervixCommonTools::AktUserKod));
+    }
+    if (cbIdoszak->isChecked())
+        sql += QStringLiteral(" and cast(x_ins_date as date) between ")
+               + TervixQuery::SQLDateLiteral(false, QDateToDateTime(deTol->date())) + QStringLiteral(" and ")
+               + TervixQuery::SQLDateLiteral(false, QDateToDateTime(deIg->date()));
+    if (cbCimzett->isChecked()) {
+        sql += QStringLiteral(" and lower(coalesce(cimzettek, '')) like :cimzett");
+        names << QStringLiteral("cimzett");
+        values << ContainsPattern(teCimzett->text().toLower());
+    }
+    if (cbTipus->isChecked() && cmbTipus->currentIndex() >= 0) {
+        sql += QStringLiteral(" and tipus = :tipus");
+        names << QStringLiteral("tipus");
+        values << KimenoEmailek::TipusKodok().value(cmbTipus->currentIndex());
+    }
+    sql += QStringLiteral(" order by kod");
+
+    QVariant kod;
+    if (SQL->Active() && !SQL->IsEmpty())
+        kod = SQL->FieldByName(QStringLiteral("kod"))->AsInteger();
+    SQL->Close();
+    SQL->SQL()->SetText(sql);
+    for (int i = 0; i < names.size(); ++i)
+        SQL->ParamByName(names[i])->SetValue(values[i]);
+    MezokHozzaadasa();
+    SQL->Open();
+    if (kod.isValid())
+        SQL->Locate(QStringLiteral("kod"), kod);
+}
+
+void TKimenoEmailekForm::RekordLevelei(const QString& Tipus, int Kod)
+{
+    SQL->Close();
+    SQL->SQL()->SetText(QStringLiteral(
+        "select kimenoemail.* from kimenoemail where tipus = :tipus and levelkod = :levelkod order by kod"));
+    SQL->ParamByName(QStringLiteral("tipus"))->SetValue(Tipus);
+    SQL->ParamByName(QStringLiteral("levelkod"))->SetValue(Kod);
+    MezokHozzaadasa();
+    TervixUtils::DataSetFrissites(SQL);
+}
+
+void TKimenoEmailekForm::SQLCalcFields()
+{
+    SQL->FieldByName(QStringLiteral("tipusnev"))
+        ->SetAsString(KimenoEmailek::FajlTipusNev(SQL->FieldByName(QStringLiteral("tipus"))->AsString()));
+    SQL->FieldByName(QStringLiteral("cimzettlista"))
+        ->SetAsString(KimenoEmailek::CimzettLista(SQL->FieldByName(QStringLiteral("cimzettek"))->AsString()));
+}
+
+void TKimenoEmailekForm::ReszletekFrissitese()
+{
+    const bool row = SQL->Active() && !SQL->IsEmpty();
+    hvLevel->setHtml(row ? SQL->FieldByName(QStringLiteral("html_level"))->AsString() : QString());
+    hvCimzettek->setHtml(row ? SQL->FieldByName(QStringLiteral("cimzettlista"))->AsString() : QString());
+    mCsatolmanyok->setPlainText(row ? SQL->FieldByName(QStringLiteral("csatolmanyok"))->AsString() : QString());
+}
+
+void TKimenoEmailekForm::btnTorlesClick()
+{
+    for (QCheckBox* c : gbSzurok->findChildren<QCheckBox*>())
+        c->setChecked(false);
+}
+
+void TKimenoEmailekForm::btnSzurokClick()
+{
+    gbSzurok->setVisible(!gbSzurok->isVisibleTo(this));
+}
+
+void TKimenoEmailekForm::btnNyomtatasClick()
+{
+    if (SQL->Active() && !SQL->IsEmpty())
+        HtmlEditor::HTMLNyomtatas(hvLevel->toHtml());
+}
+
+void TKimenoEmailekForm::btnPDFExportClick()
+{
+    if (SQL->Active() && !SQL->IsEmpty())
+        TervixHtPreviewFrame::ShowHtmlPrintPreview(SQL->FieldByName(QStringLiteral("html_level"))->AsString(),
+                                                   hvLevel->document()->defaultStyleSheet(), Caption(), 0, 0);
+}
+
+void TKimenoEmailekForm::btnUjraKuldesClick()
+{
+    if (!SQL->Active() || SQL->IsEmpty())
+        return;
+    auto s = [this](const char* f) { return SQL->FieldByName(QString::fromLatin1(f))->AsString(); };
+    TervixEmail::EmailSzerkesztoMegnyitasa(s("html_level"), s("tipus"),
+                                           SQL->FieldByName(QStringLiteral("levelkod"))->AsInteger(), -1, false,
+                                           s("targy"), s("cimzettek"), s("csatolmanyok"));
+    TervixUtils::FrissitesKulcsPozicioval(SQL, QStringLiteral("kod"));
+}
+
+namespace KimenoEmailek {
+
+std::function<void(TForm*, QWidget*)> LekerdezesParameterKezeloMegnyitasProc;
+
+const QStringList& TipusKodok()
+{
+    static const QStringList kodok{"LVL", "ARK", "VIG", "ALV", "STN", "RND", "TSK", "---", "MDL",
+                                   "PRJ", "ISO", "BSZ", "KSZ", "FSZ", "KMP", "TMK", "KRU"};
+    return kodok;
+}
+
+const QStringList& TipusNevek()
+{
+    static const QStringList nevek{
+        QStringLiteral("Ajánlatközlő"), QStringLiteral("Ajánlatkérés"), QStringLiteral("Visszaigazolás"),
+        QStringLiteral("Alvállalkozói megrendelés"), QStringLiteral("Szerszám rendelés"),
+        QStringLiteral("Készlet rendelés"), QStringLiteral("Táska"), QStringLiteral("Egyéb"),
+        QStringLiteral("Modell készítés"), QStringLiteral("Projekt"), QStringLiteral("ISO hibalap"),
+        QStringLiteral("Bejövő számla"), QStringLiteral("Kimenő számla"), QStringLiteral("Fizetési felszólítás"),
+        QStringLiteral("Kompenzációs levél"), QStringLiteral("TMK lap"), QStringLiteral("Készáru")};
+    return nevek;
+}
+
+QString FajlTipusNev(const QString& Tipus)
+{
+    struct TNev {
+        const char* tipus;
+        const char* nev;
+    };
+    static const TNev nevek[] = {
+        {"AJ", "Árajánlat"}, {"LVL", "Ajánlatközlő levél"}, {"PAR", "Partner"},
+        {"ALV", "Alvállalkozó megrendelés"}, {"CRM", "CRM"}, {"VIG", "Megrendelés visszaigazolás"},
+        {"ISO", "ISO"}, {"---", "Egyéb"}, {"TMK", "TMK"}, {"MDL", "Modell készítés"},
+        {"CIK", "Készlet cikk"}, {"KMP", "Kompenzációs levél"}, {"MVT", "Montírvázat"},
+        {"FSZ", "Fizetési felszólítás"}, {"SZL", "Szállítólevél"}, {"KRU", "Készáru"},
+        {"STN", "Szerszám"}, {"TDN", "Termékdíj nyilatkozat"}, {"BSZ", "Bejövő számla"},
+        {"PRB", "Probléma"}, {"KSZ", "Kimenő számla"}, {"MLG", "Munkalap gép"},
+        {"SAB", "Termék sablon"}, {"KSET", "Klisé garnitúra"}, {"TSK", "Táska"},
+        {"TAG", "Árajánlat tag"}, {"PRJ", "Pojekt"}, {"FJL", "Fájlok"},
+        {"ARK", "Árajánlat kérés"}, {"FGY", "Fájl gyűjtő"}, {"BIZ", "Készlet bizonylat"},
+        {"ZPRJK", "Papír reklamációs jegyzőkönyv"}, {"RND", "Készlet rendelés"}, {"RLJ", "Raklapjegy"},
+        {"BESZ", "Beszállítás"}, {"KÁBE", "Készáru beszállítás"}, {"KÁKI", "Készáru kiszállítás"},
+    };
+    const QString t = Tipus.isEmpty() ? QStringLiteral("TSK") : Tipus.toUpper();
+    for (const TNev& n : nevek)
+        if (t == QString::fromUtf8(n.tipus)) {
+            return TervixCommonTools::CrossTrans(QString::fromUtf8(n.nev));
+        }
+    return QString();
+}
+
+QString CimzettLista(const QString& Cimzettek)
+{
+    QStringList to, cc, bcc;
+    UniversalTervixSMTP::SortByRecipType(Cimzettek, false, to, cc, bcc, QStringLiteral(" "), false, true);
+    auto par = [](const QStringList& l) {
+        QString html;
+        TervixUtils::SzovegHTMLbe(l.join(u'\r'), false, QString(), html);
+        return html;
+    };
+    QString html = QStringLiteral("<P><B>Címzett:</B><BR>") + par(to);
+    if (!cc.isEmpty())
+        html += QStringLiteral("<B>Másolat:</B><BR>") + par(cc);
+    if (!bcc.isEmpty())
+        html += QStringLiteral("<B>Titkos másolat:</B><BR>") + par(bcc);
+    return html + QStringLiteral("</P>");
+}
+
+void KimenoEmailekMutatasa(const QString& Tipus, int Kod)
+{
+    std::unique_ptr<TKimenoEmailekForm, TFormDeleter> form(CreateForm<TKimenoEmailekForm>(nullptr));
+    form->gbSzurok->setVisible(false);
+    form->btnSzurok->setVisible(false);
+    form->RekordLevelei(Tipus, Kod);
+    if (form->SQL->IsEmpty()) {
+        TervixFormDevExUnit::TervixShowMessage(QStringLiteral("Nincs kimenő e-mail."));
+        return;
+    }
+    form->ShowModal();
+}
+
+}  // namespace KimenoEmailek

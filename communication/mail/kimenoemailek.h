@@ -1,0 +1,98 @@
+#pragma once
+// The outgoing-mail log: the kimenoemail rows of one record or filtered by
+// sender, period, recipient and kind; a letter is printed, previewed or
+// opened again in the composer.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QTextBrowser;
+class TcxGrid;
+class TcxGridDBTableView;
+class TDataSource;
+class TElemzoGrid;
+class TTervixPopupUserGrid;
+class TTervixQuery;
+
+class TKimenoEmailekForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TKimenoEmailekForm(QObject* AOwner = nullptr);
+    ~TKimenoEmailekForm() override;
+
+    TTervixQuery* SQL;
+    TTervixQuery* Userek;   // the users list the sender's name is looked up in
+    TDataSource* dsSQL;
+    TElemzoGrid* ElemzoGrid1;
+    TcxGrid* cxGrid1;
+    TcxGridDBTableView* dbView;
+    QTextBrowser* hvLevel;
+    QTextBrowser* hvCimzettek;
+    QPlainTextEdit* mCsatolmanyok;
+    QGroupBox* gbSzurok;
+    QCheckBox* cbKuldo;
+    TTervixPopupUserGrid* luKuldo;
+    QCheckBox* cbIdoszak;
+    QDateEdit* deTol;
+    QDateEdit* deIg;
+    QCheckBox* cbCimzett;
+    QLineEdit* teCimzett;
+    QCheckBox* cbTipus;
+    QComboBox* cmbTipus;
+    TButton* btnBeallitasok;
+    TButton* btnStart;
+    TButton* btnTorles;
+    TButton* btnSzurok;
+    TButton* btnNyomtatas;
+    TButton* btnPDFExport;
+    TButton* btnUjraKuldes;
+    TButton* btnBezaras;
+
+    QStringList FTo, FCC, FBCC;
+
+    // The filtered list ("START").
+    void Szures();
+    // The rows of one record.
+    void RekordLevelei(const QString& Tipus, int Kod);
+    void btnTorlesClick();
+    void btnSzurokClick();
+    void btnNyomtatasClick();
+    void btnPDFExportClick();
+    void btnUjraKuldesClick();
+    void SQLCalcFields();
+
+private:
+    // Adds the lookup and calculated fields before the first open.
+    void MezokHozzaadasa();
+    void ReszletekFrissitese();
+    bool FMezokKesz = false;
+};
+
+namespace KimenoEmailek {
+
+// The kind codes of the kind filter, in its order, and their names there.
+const QStringList& TipusKodok();
+const QStringList& TipusNevek();
+// The display name of a record kind; an empty kind counts as "TSK".
+QString FajlTipusNev(const QString& Tipus);
+// The recipients' HTML of the list: To, then Cc and Bcc when there are any.
+QString CimzettLista(const QString& Cimzettek);
+
+// Shows the mails of one record modally, or "Nincs kimenő e-mail.".
+void KimenoEmailekMutatasa(const QString& Tipus, int Kod);
+
+// The saved filter sets of a list form, registered by the query
+// parameter unit; unassigned: nothing happens.
+extern std::function<void(TForm* Form, QWidget* FilterGroup)> LekerdezesParameterKezeloMegnyitasProc;
+
+}  // namespace KimenoEmailek

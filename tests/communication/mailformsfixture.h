@@ -1,0 +1,62 @@
+#pragma once
+// The database of the mail window tests: the business schema with the seed
+// rows of test_mailforms.sql on the global connection, the settings files
+// in a throwaway folder, and a wait that runs the event loop.
+
+#include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "tests/support/envscope.h"
+#include "tests/support/pgfixture.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+namespace mailtest {
+
+class MailDb : public tvxtest::DbSuite {
+public:
+    static void SetUpTestSuite()
+    {
+        DbSuite::SetUpTestSuite();
+        Db().ExecFile(QStringLiteral("tests/communication/test_mailforms.sql"));
+        SetGlobalPgConnection(Conn());
+        // One folder for the whole program: the settings store is made once.
+        if (!Home) {
+            Home = std::make_unique<QTemporaryDir>();
+            Config = std::make_unique<tvxtest::TEnvScope>("XDG_CONFIG_HOME", Home->path().toUtf8());
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        SetGlobalPgConnection(nullptr);
+        DbSuite::TearDownTestSuite();
+    }
+
+protected:
+    // Logs user Kod on (seeded user rows 1 to 3).
+    static void Login(int Kod, const QString& Email)
+    {
+        TervixCommonTools::AktUserKod = Kod;
+        TervixCommonTools::CurUserData.kod = Kod;
+        TervixCommonTools::CurUserData.email = Email;
+    }
+    void TearDown() override { Login(-1, QString()); }
+
+    inline static std::unique_ptr<QTemporaryDir> Home;
+    inline static std::unique_ptr<tvxtest::TEnvScope> Config;
+};
+
+// Runs the event loop until Done or the limit; the last value of Done.
+inline bool WaitFor(const std::function<bool()>& Done, int Msecs = 5000)
+{
+    QDeadlineTimer deadline(Msecs);
+    while (!Done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return Done();
+}
+
+}  // namespace mailtest
