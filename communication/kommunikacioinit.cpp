@@ -1,7 +1,6 @@
 #include "kommunikacioinit.h"
 
 #include "communication/events/autouzenet.h"
-#include "framework/kommunikacioszolgaltatas.h"
 #include "communication/mail/kimenoemailek.h"
 #include "communication/mail/tervixemail.h"
 #include "framework/kommunikacioszolgaltatas.h"
