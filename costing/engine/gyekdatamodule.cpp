@@ -16,6 +16,7 @@
 #include "platform/db/fields.h"
 
 #include <QCursor>
+#include <QTimer>
 #include <QGuiApplication>
 
 #include <cmath>
@@ -97,6 +98,9 @@ TGyekData::TGyekData(QObject* AOwner) : QObject(AOwner)
                                                          "inner join tag on tagba_tag=tag.kod\n"
                                                          "where tag.munka=:kod\norder by tagba_kod"),
                                     true);
+    LejartSQLTimer = new QTimer(this);
+    LejartSQLTimer->setInterval(3000000);
+    connect(LejartSQLTimer, &QTimer::timeout, this, [this] { LejartSQLTimerTimer(LejartSQLTimer); });
     VerzioMasolastagkod = NewCache(QStringLiteral("VerzioMasolastagkod"));
     VerzioMasolastagkod->FieldDefs().Add(QStringLiteral("regi"), ftInteger);
     VerzioMasolastagkod->FieldDefs().Add(QStringLiteral("uj"), ftInteger);
@@ -151,7 +155,7 @@ void TGyekData::InitGyekdata()
     const QDate ma = QDate::currentDate();
     Lejartsql->ParamByName(QStringLiteral("datum"))->SetValue(IsNyomda(371) ? ma.addDays(-f.lejartnap) : ma);
     if (f.lejartszamlanap >= 1 || f.lejartszamlaft >= 1 || IsNyomda(371)) {
-        LejartSQLTimerEnabled = true;
+        LejartSQLTimer->start();
         Lejartsql->Close();
         Lejartsql->Open();
     }

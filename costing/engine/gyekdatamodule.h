@@ -19,6 +19,7 @@ class TField;
 class TTervixQuery;
 class TKalkMotor;
 class TTechKontroller;
+class QTimer;
 struct TKalkEredmeny;
 
 // Settings of the "adm." options, in their stored order.
@@ -147,7 +148,8 @@ public:
     TTervixQuery* Alak = nullptr;
     TTervixQuery* VQNXBeepulo = nullptr;
     TClientDataSet* VerzioMasolastagkod = nullptr;
-    bool LejartSQLTimerEnabled = false;
+    // Reopens Lejartsql every 50 minutes while enabled (off at start).
+    QTimer* LejartSQLTimer = nullptr;
 
     // ---- the local caches: whole master tables, read-only, each with its
     // current index named "kod"

@@ -22,6 +22,7 @@
 
 #include <QFile>
 #include <QTextStream>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -441,6 +442,24 @@ TEST_F(CostRun, CachesHoldTheMastersWithTheirOwnCursors)
     Db().Exec(QStringLiteral("delete from gep where kod=78; delete from ktg where kod=199;"));
     GyekData->RefreshLocalKtg();
     GyekData->RefreshLocalGep();
+}
+
+TEST_F(CostRun, TheOverdueInvoiceQueryRunsOnlyWhenAWarningAsksForIt)
+{
+    EXPECT_FALSE(GyekData->LejartSQLTimer->isActive());
+    EXPECT_FALSE(GyekData->Lejartsql->Active());
+    Db().Exec(QStringLiteral("insert into szamfo (partner, fizetes, netto, afa, fizetett) values "
+                             "(5, current_date - 3, 1000, 270, 0);"
+                             "insert into tervixparams (opcionev, ertek) values ('figyel.lejartszamlanap', '1');"));
+    GlobalOpcioTabla()->Refresh();
+    TGyekData d;
+    d.InitGyekdata();
+    EXPECT_TRUE(d.LejartSQLTimer->isActive());
+    ASSERT_TRUE(d.Lejartsql->Active());
+    EXPECT_DOUBLE_EQ(d.Lejartsql->FieldByName(QStringLiteral("ertek"))->AsFloat(), 1270);
+    Db().Exec(QStringLiteral("delete from tervixparams where opcionev='figyel.lejartszamlanap'; delete from szamfo;"));
+    GlobalOpcioTabla()->Refresh();
+    GyekData->InitGyekdata();
 }
 
 TEST_F(CostRun, OddAndNegativePageCountsAreRefused)
