@@ -230,6 +230,7 @@ PGresult* TPgConnection::Execute(const QString& sql, int count, const unsigned* 
 {
     CheckConnected();
     const QByteArray text = sql.toUtf8();
+    ++FRoundTrips;
     PGresult* r = (allowMulti && count == 0)
                       ? PQexec(FConn, text.constData())
                       : PQexecParams(FConn, text.constData(), count, types, values, lengths, formats, 0);
@@ -453,6 +454,7 @@ TPgResultPtr TPgAccess::Describe(TPgConnection* c, const QString& sql, int param
 {
     c->CheckConnected();
     const QByteArray text = sql.toUtf8();
+    c->FRoundTrips += 2;
     PGresult* prep = PQprepare(c->FConn, "", text.constData(), paramCount, nullptr);
     if (!prep || PQresultStatus(prep) != PGRES_COMMAND_OK)
         c->RaiseResultError(prep, sql);

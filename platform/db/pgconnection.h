@@ -106,6 +106,9 @@ public:
     // Counts the transactions begun through StartTransaction, so that an
     // object can tell its own transaction from a later one.
     quint64 TransactionSerial() const { return FTransactionSerial; }
+    // Requests sent to the server so far (statements, prepares, describes);
+    // benchmarks count round trips with it.
+    quint64 RoundTrips() const { return FRoundTrips; }
 
     // Statements with positional parameters ($1, $2 ...), bound, never
     // spliced. ExecSQL returns the rows affected; QueryValue wants exactly
@@ -163,6 +166,7 @@ private:
     std::vector<std::pair<QString, QString>> FPendingNotices;
     bool FDeliveryQueued = false;
     quint64 FTransactionSerial = 0;
+    quint64 FRoundTrips = 0;
     std::vector<TDataSet*> FDataSets;
     struct TCancel;
     std::unique_ptr<TCancel> FCancel;

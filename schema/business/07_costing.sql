@@ -1,2 +1,569 @@
--- Costing engine.
+-- Costing engine: jobs, their parts and cost rows, the costing masters
+-- (cost types, machines) and their band tables.
 SET client_min_messages = warning;
+
+-- One costed calculation (job) of a quote, a job bag, a template or a kit.
+-- Amounts the engine computes are double precision: the costing works in
+-- floating point and a rerun compares what it computed with what is stored.
+CREATE SEQUENCE munka_kod_seq;
+CREATE TABLE munka (
+    kod               integer PRIMARY KEY DEFAULT nextval('munka_kod_seq'),
+    ajanlat           integer,
+    verzio            integer,
+    taska             integer,
+    cim               text,
+    pld               numeric(15,2),
+    mun_me_tipus      integer,
+    meretx            numeric(12,2),
+    merety            numeric(12,2),
+    meretz            numeric(12,2),
+    mun_meretz2       numeric(12,2),
+    meretkateg        varchar(20),
+    -- pages by part type as text, "4+32"
+    oldal             varchar(250),
+    kottipus          integer,
+    mun_techkod       integer,
+    mun_termektipus   integer,
+    mun_hegeszteskod  integer,
+    mun_hegesztesmemo text,
+    mun_klisegep      integer,
+    mun_db            double precision,
+    mun_fixpld        boolean NOT NULL DEFAULT false,
+    mun_vqnxofku      double precision,
+    mun_vqnxveszteseg double precision,
+    kelt              timestamp,
+    dev               varchar(5),
+    kift              varchar(40),
+    kime              varchar(10),
+    kitotal           numeric(15,2),
+    kiosszes          numeric(15,2),
+    termek            integer,
+    termekar          double precision,
+    termekkateg       integer,
+    sorszamozas       boolean NOT NULL DEFAULT false,
+    fedezet           double precision,
+    afedezet          double precision,
+    fedalv            double precision,
+    kategfed          double precision,
+    surgosfed         double precision,
+    jutalek           double precision,
+    jut1              double precision,
+    jut2              double precision,
+    jut3              double precision,
+    jut4              double precision,
+    jut5              double precision,
+    egyeb             double precision,
+    elokeszit         double precision,
+    nyomas            double precision,
+    koteszet          double precision,
+    alvall            double precision,
+    anyag             double precision,
+    kulonktg          double precision,
+    fixmuv            double precision,
+    fixanyag          double precision,
+    fixalv            double precision,
+    fixkot            double precision,
+    mutacioktg        double precision,
+    nyomasmod         double precision,
+    osszm2            double precision,
+    vastagsag         double precision,
+    -- installation 325: cost-set multipliers and split sums
+    digit             double precision,
+    plotter           double precision,
+    ofszet            double precision,
+    zupmuv            double precision,
+    formmuv           double precision,
+    zupanyag          double precision,
+    fomanyag          double precision,
+    zupmuvft          double precision,
+    formmuvft         double precision,
+    zupanyagft        double precision,
+    fomanyagft        double precision,
+    sco_muv           numeric(15,2),
+    sco_anyag         numeric(15,2),
+    sco_alv           numeric(15,2),
+    arfolyam          numeric(15,4),
+    suly              double precision,
+    mun_suly2         double precision,
+    papirkateg        integer,
+    allapot           integer,
+    userkod           integer,
+    ok                boolean NOT NULL DEFAULT false,
+    lezart            boolean NOT NULL DEFAULT false,
+    memo              text,
+    memo2             text,
+    x_ins_user        integer,
+    x_ins_date        timestamp DEFAULT current_timestamp,
+    x_mod_user        integer,
+    x_mod_date        timestamp,
+    x_aktiv           boolean NOT NULL DEFAULT true
+);
+ALTER SEQUENCE munka_kod_seq OWNED BY munka.kod;
+CREATE INDEX ix_munka_taska ON munka (taska);
+CREATE INDEX ix_munka_ajanlat ON munka (ajanlat);
+
+-- Part types.
+CREATE TABLE tagtip (
+    kod               integer PRIMARY KEY,
+    nev               varchar(100),
+    szin              integer,
+    x_mod_user        integer,
+    x_mod_date        timestamp,
+    x_aktiv           boolean NOT NULL DEFAULT true
+);
+
+-- Parts of a job (ordered by kod).
+CREATE SEQUENCE tag_kod_seq;
+CREATE TABLE tag (
+    kod               integer PRIMARY KEY DEFAULT nextval('tag_kod_seq'),
+    munka             integer NOT NULL REFERENCES munka (kod) ON DELETE CASCADE,
+    tipus             integer NOT NULL DEFAULT 0,
+    tipusnev          varchar(100),
+    megj              varchar(250),
+    techkod           integer NOT NULL DEFAULT 0,
+    gep               integer,
+    gep2              integer,
+    -- quantities and pages
+    db                integer NOT NULL DEFAULT 1,
+    fixpld            boolean NOT NULL DEFAULT false,
+    oldal             integer NOT NULL DEFAULT 0,
+    maxoldal          integer NOT NULL DEFAULT 0,
+    dupla             boolean NOT NULL DEFAULT false,
+    sf                boolean NOT NULL DEFAULT false,
+    sw                boolean NOT NULL DEFAULT false,
+    mutacio           integer NOT NULL DEFAULT 0,
+    mutacio2          integer NOT NULL DEFAULT 0,
+    mutacio3          integer NOT NULL DEFAULT 0,
+    kotiv             double precision NOT NULL DEFAULT 0,
+    tag_kepszam       integer NOT NULL DEFAULT 0,
+    tag_tablakalkmod  integer NOT NULL DEFAULT 0,
+    rendelt           double precision NOT NULL DEFAULT 0,
+    rendelesme        integer NOT NULL DEFAULT 1,
+    -- colours
+    szin1             integer NOT NULL DEFAULT 0,
+    szin2             integer NOT NULL DEFAULT 0,
+    szin12            integer NOT NULL DEFAULT 0,
+    szin22            integer NOT NULL DEFAULT 0,
+    szin13            integer NOT NULL DEFAULT 0,
+    szin23            integer NOT NULL DEFAULT 0,
+    szin14            integer NOT NULL DEFAULT 0,
+    szin24            integer NOT NULL DEFAULT 0,
+    szin15            integer NOT NULL DEFAULT 0,
+    szin25            integer NOT NULL DEFAULT 0,
+    szin16            integer NOT NULL DEFAULT 0,
+    szin26            integer NOT NULL DEFAULT 0,
+    szin3             integer NOT NULL DEFAULT 0,
+    szin4             integer NOT NULL DEFAULT 0,
+    szin5             integer NOT NULL DEFAULT 0,
+    cszin             varchar(100),
+    cszin2            varchar(100),
+    tag_flxszin1      varchar(100),
+    tag_flxszin2      varchar(100),
+    tag_oszin1        varchar(100),
+    tag_oszin2        varchar(100),
+    -- sheets and spoilage
+    niv               double precision NOT NULL DEFAULT 0,
+    biv               double precision NOT NULL DEFAULT 0,
+    khozalek          integer NOT NULL DEFAULT 0,
+    nhozalek          double precision NOT NULL DEFAULT 0,
+    beighoz           integer NOT NULL DEFAULT 0,
+    fixzu             boolean NOT NULL DEFAULT false,
+    csaktagzu         boolean NOT NULL DEFAULT false,
+    plushoz           double precision NOT NULL DEFAULT 0,
+    phoziv            boolean NOT NULL DEFAULT false,
+    plushoz2          double precision NOT NULL DEFAULT 0,
+    phoziv2           boolean NOT NULL DEFAULT false,
+    lemez             double precision NOT NULL DEFAULT 0,
+    lemez2            double precision NOT NULL DEFAULT 0,
+    tag_lemezar2      double precision,
+    tag_nyomasiv2     double precision,
+    -- paper
+    papirnev          varchar(250),
+    papir             integer,
+    tag_papir         integer,
+    papirar           double precision NOT NULL DEFAULT 0,
+    papirsuly         double precision NOT NULL DEFAULT 0,
+    papirsuly2        double precision NOT NULL DEFAULT 0,
+    papirx            double precision NOT NULL DEFAULT 0,
+    papiry            double precision NOT NULL DEFAULT 0,
+    papirz            double precision NOT NULL DEFAULT 0,
+    papirx2           double precision NOT NULL DEFAULT 0,
+    tag_papiry2       double precision NOT NULL DEFAULT 0,
+    vagas             double precision NOT NULL DEFAULT 1,
+    tag_vagas2        double precision NOT NULL DEFAULT 0,
+    vagottx           double precision NOT NULL DEFAULT 0,
+    vagotty           double precision NOT NULL DEFAULT 0,
+    volumen           double precision NOT NULL DEFAULT 0,
+    tag_tomlo         integer NOT NULL DEFAULT 0,
+    panyag            integer,
+    minimumanyag      double precision,
+    raktaron          boolean NOT NULL DEFAULT false,
+    -- sizes (mm)
+    meretx            double precision NOT NULL DEFAULT 0,
+    merety            double precision NOT NULL DEFAULT 0,
+    meretz            double precision NOT NULL DEFAULT 0,
+    felulet           double precision,
+    me                varchar(20),
+    tag_me            varchar(20),
+    alakkod           integer,
+    -- rolls
+    palya             double precision NOT NULL DEFAULT 0,
+    futo              double precision NOT NULL DEFAULT 0,
+    ful               boolean NOT NULL DEFAULT false,
+    tag_szonyeg       boolean NOT NULL DEFAULT false,
+    henger            double precision NOT NULL DEFAULT 0,
+    prody             double precision NOT NULL DEFAULT 0,
+    ivpalya           integer NOT NULL DEFAULT 0,
+    tekmod2           varchar(20),
+    fotojel           varchar(20),
+    dudakod           integer,
+    tekmennytipus     integer NOT NULL DEFAULT 0,
+    tekmennyiseg      double precision NOT NULL DEFAULT 0,
+    tag_tekatmero     double precision,
+    tag_anyatekercs   integer,
+    tag_tekercskeszletre boolean NOT NULL DEFAULT false,
+    tag_termektipus   integer,
+    tag_kiszertipus   integer,
+    tag_klisesetkod   integer,
+    tag_cm2           double precision,
+    tag_face          integer,
+    tag_anyageur      double precision,
+    tag_anyageur2     double precision,
+    -- the part's share of the job's costs, written by the run
+    elokeszit         double precision NOT NULL DEFAULT 0,
+    nyomas            double precision NOT NULL DEFAULT 0,
+    koteszet          double precision NOT NULL DEFAULT 0,
+    alvall            double precision NOT NULL DEFAULT 0,
+    anyag             double precision NOT NULL DEFAULT 0,
+    suly              double precision NOT NULL DEFAULT 0,
+    -- order, chains and states
+    sorszam           integer NOT NULL DEFAULT 0,
+    tag_fosorszam     integer,
+    tag_parent        integer NOT NULL DEFAULT -1,
+    tag_masterkod     integer NOT NULL DEFAULT 0,
+    tag_sorrend       integer NOT NULL DEFAULT 0,
+    tag_vqnxkateg     integer,
+    lallapot          integer,
+    pallapot          integer,
+    tag_lallapot      integer,
+    tag_pallapot      integer,
+    prepresskat       integer,
+    montirvazlatkod   integer,
+    szi               varchar(100),
+    tag_memo          text,
+    tag_utasitas      text,
+    x_ins_user        integer,
+    x_ins_date        timestamp DEFAULT current_timestamp,
+    x_mod_user        integer,
+    x_mod_date        timestamp
+);
+ALTER SEQUENCE tag_kod_seq OWNED BY tag.kod;
+CREATE INDEX ix_tag_munka ON tag (munka);
+
+-- Cost rows of a part (kod = part key) and of a job (kod = job key); both
+-- tables have the same columns.
+CREATE SEQUENCE tagktg_id_seq;
+CREATE TABLE tagktg (
+    id                integer PRIMARY KEY DEFAULT nextval('tagktg_id_seq'),
+    kod               integer NOT NULL REFERENCES tag (kod) ON DELETE CASCADE,
+    ktg               integer NOT NULL DEFAULT 0,
+    nev               varchar(250),
+    leiras            text,
+    me                varchar(20),
+    tipus             integer NOT NULL DEFAULT 0,
+    muvelet           integer NOT NULL DEFAULT 1,
+    db                double precision NOT NULL DEFAULT 1,
+    perdb             double precision NOT NULL DEFAULT 1,
+    fix               boolean NOT NULL DEFAULT false,
+    mennyiseg         double precision NOT NULL DEFAULT 0,
+    kerekites         boolean NOT NULL DEFAULT false,
+    ar                double precision NOT NULL DEFAULT 0,
+    total             double precision NOT NULL DEFAULT 0,
+    kulonar           boolean NOT NULL DEFAULT false,
+    fixpld            boolean NOT NULL DEFAULT false,
+    masterkod         integer NOT NULL DEFAULT 0,
+    dev               varchar(5),
+    taskan            boolean NOT NULL DEFAULT false,
+    taskara           boolean NOT NULL DEFAULT false,
+    kiemelt           boolean NOT NULL DEFAULT false,
+    zup               boolean NOT NULL DEFAULT false,
+    tktg_fixsavos     boolean NOT NULL DEFAULT false,
+    tktg_fixkulonar   boolean NOT NULL DEFAULT false,
+    tktg_arfolyam     double precision NOT NULL DEFAULT 1,
+    tktg_dev          varchar(5),
+    tktg_suly         double precision NOT NULL DEFAULT 0,
+    tktg_muvelet      double precision NOT NULL DEFAULT 0,
+    tktg_anyag        double precision NOT NULL DEFAULT 0,
+    tktg_alvall       double precision NOT NULL DEFAULT 0,
+    tktg_beigido      double precision NOT NULL DEFAULT 0,
+    tktg_beigzu       double precision NOT NULL DEFAULT 0,
+    tktg_futaszu      double precision NOT NULL DEFAULT 0,
+    mktg_beigzu       double precision NOT NULL DEFAULT 0,
+    mktg_futaszu      double precision NOT NULL DEFAULT 0,
+    tktg_felkeszlesz  boolean NOT NULL DEFAULT false,
+    tktg_vqnxfixcikkszam varchar(50),
+    x_mod_user        integer,
+    x_mod_date        timestamp
+);
+ALTER SEQUENCE tagktg_id_seq OWNED BY tagktg.id;
+CREATE INDEX ix_tagktg_kod ON tagktg (kod);
+
+CREATE SEQUENCE munkaktg_id_seq;
+CREATE TABLE munkaktg (LIKE tagktg INCLUDING DEFAULTS);
+ALTER TABLE munkaktg ALTER COLUMN id SET DEFAULT nextval('munkaktg_id_seq');
+ALTER TABLE munkaktg ADD PRIMARY KEY (id);
+ALTER TABLE munkaktg ADD FOREIGN KEY (kod) REFERENCES munka (kod) ON DELETE CASCADE;
+ALTER SEQUENCE munkaktg_id_seq OWNED BY munkaktg.id;
+CREATE INDEX ix_munkaktg_kod ON munkaktg (kod);
+
+-- Cost types.
+CREATE TABLE ktg (
+    kod               integer PRIMARY KEY,
+    nev               varchar(250),
+    me                varchar(20),
+    -- price kind: 2 banded by quantity, 3 by paper size
+    tipus             integer NOT NULL DEFAULT 0,
+    ktg_tipus         integer NOT NULL DEFAULT 0,
+    muvelet           integer NOT NULL DEFAULT 1,
+    csoport           integer,
+    ar                double precision NOT NULL DEFAULT 0,
+    perdb             double precision NOT NULL DEFAULT 1,
+    kerekites         boolean NOT NULL DEFAULT false,
+    minimumar         double precision NOT NULL DEFAULT 0,
+    minimumiv         double precision NOT NULL DEFAULT 0,
+    ktabla            boolean NOT NULL DEFAULT false,
+    -- "Sávos", "Sávon belül arányos", "Sávonként halmozott"
+    savtipus          varchar(40),
+    ear1              double precision NOT NULL DEFAULT 0,
+    ear2              double precision NOT NULL DEFAULT 0,
+    ear3              double precision NOT NULL DEFAULT 0,
+    ear4              double precision NOT NULL DEFAULT 0,
+    beigido           double precision NOT NULL DEFAULT 0,
+    gyartasido        double precision NOT NULL DEFAULT 0,
+    kotelezo          boolean NOT NULL DEFAULT false,
+    teny              boolean NOT NULL DEFAULT false,
+    ktg_atteker       boolean NOT NULL DEFAULT false,
+    ktg_cikkkod       varchar(50),
+    ktg_dev           varchar(5),
+    ktg_suly          double precision NOT NULL DEFAULT 0,
+    ktg_fixkulonar    boolean NOT NULL DEFAULT false,
+    ktg_fixmuvnev     varchar(100),
+    ktg_fixanyagnev   varchar(100),
+    ktg_fixalvnev     varchar(100),
+    ktg_vqktghely     integer,
+    ktg_x_aktiv       boolean NOT NULL DEFAULT true,
+    x_mod_user        integer,
+    x_mod_date        timestamp
+);
+
+-- Price bands of cost types.
+CREATE TABLE ktgarsav (
+    id                serial PRIMARY KEY,
+    kod               integer NOT NULL REFERENCES ktg (kod) ON DELETE CASCADE,
+    dbtol             double precision NOT NULL DEFAULT 0,
+    ar                double precision NOT NULL DEFAULT 0,
+    ktgar_kateg       integer NOT NULL DEFAULT 0,
+    ktgar_muvelet     double precision NOT NULL DEFAULT 0,
+    ktgar_anyag       double precision NOT NULL DEFAULT 0,
+    ktgar_alvall      double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_ktgarsav_kod ON ktgarsav (kod, dbtol);
+
+-- Spoilage bands of cost types.
+CREATE TABLE hozzalek (
+    id                serial PRIMARY KEY,
+    kod               integer NOT NULL REFERENCES ktg (kod) ON DELETE CASCADE,
+    dbig              double precision NOT NULL DEFAULT 0,
+    percent           double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_hozzalek_kod ON hozzalek (kod, dbig);
+
+-- Machines.
+CREATE TABLE gep (
+    kod               integer PRIMARY KEY,
+    nev               varchar(100),
+    gep_nev           varchar(100),
+    techkod           integer,
+    aktiv             boolean NOT NULL DEFAULT true,
+    werk              integer NOT NULL DEFAULT 0,
+    maxx              double precision NOT NULL DEFAULT 0,
+    maxy              double precision NOT NULL DEFAULT 0,
+    sw                boolean NOT NULL DEFAULT false,
+    alvall            boolean NOT NULL DEFAULT false,
+    gep_alv           boolean NOT NULL DEFAULT false,
+    oradij            double precision NOT NULL DEFAULT 0,
+    sebesseg          double precision NOT NULL DEFAULT 0,
+    beigido           double precision NOT NULL DEFAULT 0,
+    beigiv            double precision NOT NULL DEFAULT 0,
+    nyomasido         double precision NOT NULL DEFAULT 0,
+    lemezar           double precision NOT NULL DEFAULT 0,
+    festekar          double precision NOT NULL DEFAULT 0,
+    mosasft           double precision NOT NULL DEFAULT 0,
+    gep_atereszto     double precision NOT NULL DEFAULT 0,
+    gep_fogasido      double precision NOT NULL DEFAULT 0,
+    gep_tekercsido    double precision NOT NULL DEFAULT 0,
+    gep_folyamat      boolean NOT NULL DEFAULT false,
+    gep_sebessegtipus integer NOT NULL DEFAULT 0,
+    gep_vqktghely     integer,
+    gep_vqnxformacikkszam1 varchar(50),
+    vqnx_csoport      integer,
+    vqnx_gepszin      integer,
+    x_mod_user        integer,
+    x_mod_date        timestamp
+);
+
+-- Machine price bands by sheets.
+CREATE TABLE gepar (
+    kod               serial PRIMARY KEY,
+    gep               integer NOT NULL REFERENCES gep (kod) ON DELETE CASCADE,
+    ivtol             double precision NOT NULL DEFAULT 0,
+    ar1               double precision NOT NULL DEFAULT 0,
+    ar2               double precision NOT NULL DEFAULT 0,
+    ar3               double precision NOT NULL DEFAULT 0,
+    ar4               double precision NOT NULL DEFAULT 0,
+    ar5               double precision NOT NULL DEFAULT 0,
+    ar6               double precision NOT NULL DEFAULT 0,
+    ar7               double precision NOT NULL DEFAULT 0,
+    ar8               double precision NOT NULL DEFAULT 0,
+    ar9               double precision NOT NULL DEFAULT 0,
+    ar10              double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_gepar_gep ON gepar (gep, ivtol);
+
+-- Machine spoilage bands by run length.
+CREATE TABLE hozgep (
+    kod               serial PRIMARY KEY,
+    gep               integer NOT NULL REFERENCES gep (kod) ON DELETE CASCADE,
+    dbig              double precision NOT NULL DEFAULT 0,
+    szin1             double precision NOT NULL DEFAULT 0,
+    szin2             double precision NOT NULL DEFAULT 0,
+    szin3             double precision NOT NULL DEFAULT 0,
+    szin4             double precision NOT NULL DEFAULT 0,
+    szin5             double precision NOT NULL DEFAULT 0,
+    szin6             double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_hozgep_gep ON hozgep (gep, dbig);
+
+-- Plate, ink and web price bands of machines.
+CREATE TABLE geplemez (
+    kod               serial PRIMARY KEY,
+    gep               integer NOT NULL REFERENCES gep (kod) ON DELETE CASCADE,
+    dbtol             double precision NOT NULL DEFAULT 0,
+    ar                double precision NOT NULL DEFAULT 0
+);
+CREATE TABLE gepfestek (
+    kod               serial PRIMARY KEY,
+    gep               integer NOT NULL REFERENCES gep (kod) ON DELETE CASCADE,
+    szin              double precision NOT NULL DEFAULT 0,
+    ar                double precision NOT NULL DEFAULT 0
+);
+CREATE TABLE geppalya (
+    kod               serial PRIMARY KEY,
+    gep               integer NOT NULL REFERENCES gep (kod) ON DELETE CASCADE,
+    palya             double precision NOT NULL DEFAULT 0,
+    ar                double precision NOT NULL DEFAULT 0
+);
+-- Screen-printing machine price bands.
+CREATE TABLE szgepar (
+    kod               serial PRIMARY KEY,
+    gep               integer NOT NULL REFERENCES gep (kod) ON DELETE CASCADE,
+    ivtol             double precision NOT NULL DEFAULT 0,
+    ar                double precision NOT NULL DEFAULT 0
+);
+-- Mounting spoilage and price bands.
+CREATE TABLE kasirhoz (
+    id                serial PRIMARY KEY,
+    kod               integer NOT NULL,
+    ivtol             double precision NOT NULL DEFAULT 0,
+    hozzalek          double precision NOT NULL DEFAULT 0
+);
+CREATE TABLE kasiral (
+    id                serial PRIMARY KEY,
+    kod               integer NOT NULL,
+    dbtol             double precision NOT NULL DEFAULT 0,
+    ar                double precision NOT NULL DEFAULT 0
+);
+
+-- Paper surcharge bands by sheets and by area.
+CREATE TABLE papirsav (
+    kod               serial PRIMARY KEY,
+    ivtol             double precision NOT NULL DEFAULT 0,
+    m2tol             double precision NOT NULL DEFAULT 0,
+    szazalek          double precision NOT NULL DEFAULT 0
+);
+
+-- Products with their pricing mode and price bands by copies.
+CREATE TABLE termekek (
+    kod               integer PRIMARY KEY,
+    nev               varchar(250),
+    arkepzes          varchar(40)
+);
+CREATE TABLE termekar (
+    id                serial PRIMARY KEY,
+    kod               integer NOT NULL,
+    pld               double precision NOT NULL DEFAULT 0,
+    ar                double precision NOT NULL DEFAULT 0
+);
+-- List prices of a job (kod = job key).
+CREATE TABLE munkalistaar (
+    id                serial PRIMARY KEY,
+    kod               integer NOT NULL REFERENCES munka (kod) ON DELETE CASCADE,
+    ar                double precision NOT NULL DEFAULT 0
+);
+
+-- Materials of a job.
+CREATE TABLE munkaanyag (
+    munkaany_kod      serial PRIMARY KEY,
+    munkaany_munkakod integer NOT NULL REFERENCES munka (kod) ON DELETE CASCADE,
+    munkaany_nev      varchar(250),
+    munkaany_szi      varchar(100),
+    munkaany_artipus  integer NOT NULL DEFAULT 0,
+    munkaany_x        double precision NOT NULL DEFAULT 0,
+    munkaany_y        double precision NOT NULL DEFAULT 0,
+    munkaany_suly     double precision NOT NULL DEFAULT 0,
+    munkaany_iv       double precision NOT NULL DEFAULT 0,
+    munkaany_ar       double precision NOT NULL DEFAULT 0,
+    munkaany_arfolyam double precision NOT NULL DEFAULT 1,
+    munkaany_dev      varchar(5)
+);
+
+-- Sub-jobs of a component job.
+CREATE TABLE munkakomp (
+    mkomp_kod         serial PRIMARY KEY,
+    mkomp_munkakod    integer NOT NULL REFERENCES munka (kod) ON DELETE CASCADE,
+    mkomp_almunkakod  integer NOT NULL REFERENCES munka (kod),
+    mkomp_x_aktiv     boolean NOT NULL DEFAULT true
+);
+
+-- Shapes and their area ratio.
+CREATE TABLE alak (
+    kod               integer PRIMARY KEY,
+    nev               varchar(100),
+    kep32             bytea,
+    arany             double precision NOT NULL DEFAULT 100,
+    x                 double precision NOT NULL DEFAULT 0,
+    y                 double precision NOT NULL DEFAULT 0,
+    csoport           integer,
+    x_mod_user        integer,
+    x_mod_date        timestamp,
+    x_aktiv           boolean NOT NULL DEFAULT true
+);
+
+-- Roll cores.
+CREATE TABLE dudak (
+    kod               serial PRIMARY KEY,
+    nev               varchar(100),
+    belso             integer NOT NULL DEFAULT 0,
+    kulso             integer NOT NULL DEFAULT 0,
+    x_aktiv           boolean NOT NULL DEFAULT true
+);
+
+-- Fixed extra costs of a partner, copied into new jobs.
+CREATE TABLE parktg (
+    kod               serial PRIMARY KEY,
+    partner           integer NOT NULL,
+    nev               varchar(250),
+    ft                double precision NOT NULL DEFAULT 0,
+    taskane           boolean NOT NULL DEFAULT false
+);
+CREATE INDEX ix_parktg_partner ON parktg (partner);

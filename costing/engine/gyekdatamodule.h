@@ -1,0 +1,227 @@
+#pragma once
+// The job-costing data module: read-only local copies of the cost-type,
+// machine and paper-band masters (the caches), the shared queries, the
+// program-wide costing and letter settings, the global technology
+// controller, and the entry of a costing run (Szamol).
+
+#include "platform/db/clientdataset.h"
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+class TDataSet;
+class TField;
+class TTervixQuery;
+class TKalkMotor;
+class TTechKontroller;
+struct TKalkEredmeny;
+
+// Settings of the "adm." options, in their stored order.
+struct TAdmRecord {
+    int fedmuv = 0;
+    int fedanyag = 0;
+    int fedalv = 0;
+    QString alanev, alabeoszt, valanev, valabeoszt, alvstart, alvend, alvmemo;
+    QString valaszemail, valaszemail2, valaszemail3;
+    bool megrendeleslink = true;
+    double arfolyam = 0;
+    QDate arfolyamd;
+    bool lezaras = true;
+    bool alairo = true;
+    bool alairo2kell = false;
+    bool valairo2kell = false;
+    bool alairo2html = false;
+    QString alairo2;
+    bool AFAcimke = true;
+    bool levelenanyag = true;
+    bool visszaigbrutto = true;
+    bool Visszaignetto = true;
+    bool heidiautofeladas = false;
+    bool kalklapeselekstat = true;
+    bool kalklappapirosszesites = true;
+    bool kalklappapirkg = false;
+    bool diszpolezarasuzenettel = false;
+    int korulvagas = 2;
+    bool SFduplaminimum = false;
+    int Sorszam = 0;
+    int PCs = 0;
+    QString alapVtsz;
+    bool kalklapondarabar = false;
+    bool rovidszamlakisero = false;
+    bool VisszaigCegadatok = false;
+    bool LevelTargybaIktszam = true;
+    QStringList TaskaKonyvtarak;
+    bool StrukturaltKonyvtarak = true;
+    int LevelenUgyintezo = 0;
+    bool VIDidoMegrendeles = false;
+    bool Belsosiskap = false;
+    bool Kapocsiskap = false;
+    bool LegyenQWFeltoltesLink = false;
+};
+
+// Partner-warning settings ("figyel." options). The first seven are modes:
+// 0 off, 1 at job bags, 2 at quotes, 3 at both.
+struct TFigyelParam {
+    int nincsszerzodes = 0;
+    int lejartszerzodes = 0;
+    int lejartszamlanap = 0;
+    int lejartszamlaft = 0;
+    int nincsminosites = 0;
+    int kintlevosegtul = 0;
+    int lejarttul = 0;
+    bool nincsfolyamatban = true;
+    int lejartnap = 15;
+    double lejartft = 100000;
+    bool tulnagyszamla = true;
+    bool szamlapld = false;
+    bool taskavaltozik = true;
+    bool taskanincsdiszpo = false;
+};
+
+// The installation's numbered technology and feature switches, supplied with
+// its configuration and only read by the costing.
+class TTechnologiaKapcsolok {
+public:
+    static constexpr int Darab = 64;
+    bool operator[](int Szam) const { return Szam >= 0 && Szam < Darab && FKapcsolo[Szam]; }
+    void Set(int Szam, bool Value)
+    {
+        if (Szam >= 0 && Szam < Darab)
+            FKapcsolo[Szam] = Value;
+    }
+    void Clear()
+    {
+        for (bool& k : FKapcsolo)
+            k = false;
+    }
+
+private:
+    bool FKapcsolo[Darab] = {};
+};
+
+namespace GyekDataModule {
+
+extern TAdmRecord AdmParam;
+extern TFigyelParam FigyelParam;
+extern QString DefaMunkaFt;
+extern bool LevelNettoIs;
+extern bool LevelBruttoIs;
+extern bool NettoTotalLatszik;
+// Binding base of the engine: 0 net sheets, 1 net plus binding spoilage,
+// other gross sheets.
+extern qint16 BruttoKoteszet;
+extern bool BruttoNyomas;
+extern int MegrendeltAllapot;
+extern int UjAjanlatAllapot;
+extern bool LevelCegnevIs;
+extern QString RootDir2;
+extern TTechnologiaKapcsolok TechnologiaKapcsolok;
+// Created by InitGyekdata, nullptr before.
+extern TTechKontroller* TechKontroller;
+extern bool GyekValtozas;
+extern int GyekNyomtatoIndex;
+// The query of KtgData_.
+extern TTervixQuery* GyekKtgQuery;
+
+}  // namespace GyekDataModule
+
+class TGyekData : public QObject {
+    Q_OBJECT
+public:
+    explicit TGyekData(QObject* AOwner = nullptr);
+    ~TGyekData() override;
+
+    // ---- shared queries
+    TTervixQuery* TagTip = nullptr;
+    TTervixQuery* Dudak = nullptr;
+    TTervixQuery* Lejartsql = nullptr;
+    TTervixQuery* CheckKintLejart = nullptr;
+    TTervixQuery* parKtg = nullptr;
+    TTervixQuery* CheckTerhel = nullptr;
+    TTervixQuery* GetFASPld = nullptr;
+    TTervixQuery* Alak = nullptr;
+    TTervixQuery* VQNXBeepulo = nullptr;
+    TClientDataSet* VerzioMasolastagkod = nullptr;
+    bool LejartSQLTimerEnabled = false;
+
+    // ---- the local caches: whole master tables, read-only, each with its
+    // current index named "kod"
+    TClientDataSet* localKtg = nullptr;          // ktg, "kod", primary
+    TClientDataSet* localKtgAr = nullptr;        // ktgarsav, "kod;dbtol"
+    TClientDataSet* localKtgHozzalek = nullptr;  // hozzalek, "kod;dbig"
+    TClientDataSet* lookupKtg = nullptr;         // copy of localKtg, own cursor
+    TClientDataSet* localGep = nullptr;          // gep, "kod", primary
+    TClientDataSet* localGepAr = nullptr;        // gepar, "gep;ivtol"
+    TClientDataSet* localGepHozzalek = nullptr;  // hozgep, "gep;dbig"
+    TClientDataSet* localPapirsavIv = nullptr;   // papirsav, "ivtol", primary
+    TClientDataSet* localPapirsavM2 = nullptr;   // copy of localPapirsavIv, "m2tol"
+
+    // The engine of the costing run in progress, nullptr between runs.
+    TKalkMotor* Kalkmotor = nullptr;
+
+    // ---- frame
+    void InitGyekdata();
+    void LoadToLocalCDS(const QString& Tablanev, TClientDataSet* aCDS, const QString& IndexName,
+                        const QString& IndexFields, TIndexOptions IndexOptions);
+    void LoadToLocalCDS(TDataSet* aDS, TClientDataSet* aCDS, const QString& IndexName,
+                        const QString& IndexFields, TIndexOptions IndexOptions);
+    void RefreshLocalKtg();
+    void RefreshLocalGep();
+    void RefreshLocalPapirsav();
+    void LejartSQLTimerTimer(QObject* Sender);
+    void SetUjAjanlatKod();
+    // Refuses an odd or negative page count: shows "Az oldalszám mindig
+    // páros!" and aborts the edit silently.
+    void TagOLDALValidate(TField* Sender);
+    void Valtozas(TField* Sender);
+    QString Sablonbol(int aKod, int TKod, int tid, int& Ujkod, int AVkod);
+
+    // ---- costing run
+    // Costs the job with key kod in one transaction and shows the outcome
+    // message; the result carries the status, the warnings and the errors.
+    TKalkEredmeny Szamol(int kod);
+    void Szamol2() {}
+
+    // ---- part quantities
+    int GetTagMennyiseg(TDataSet* d, TDataSet* m);
+    double GetTagIv(TDataSet* d, TDataSet* m);
+    int GetTagProdszam(TDataSet* d);
+    double GetTagFlexoProdszam(TDataSet* d);
+    int getTagLeporelloIv(TDataSet* d, TDataSet* m);
+    int GetTagLemezszam(TDataSet* d);
+    int GetTagIvesFordulat(TDataSet* d, TDataSet* m);
+    int GetTagTekLemezszam(TDataSet* d);
+    int GetTagTPapirx(TDataSet* d);
+    int GetTekercsSzam(TDataSet* ATag, int aMennyiseg);
+    double KtgTablaMennyiseg(TDataSet* ktgtabla);
+    double GetPapirMagassag(double aSuly, double aVolumen, int aIvszam);
+    // localKtg (localGep) positioned on the code; a missing code leaves the
+    // cursor where it was.
+    TClientDataSet* KtgData(int kod);
+    bool KtgDataLetezik(int kod);
+    TTervixQuery* KtgData_(int kod);
+    TClientDataSet* GepData(int kod);
+    bool GepDataLetezik(int kod);
+    QString GetGepNev(int AGepkod);
+
+    // ---- job parameters and job-level helpers
+    void SetMunkaParams(TDataSet* dsMunka, int pkod, int kategkod, bool TaskaLesz, const QString& aCim);
+    void setkategDataZUP(TDataSet* dsMunka, int Kateg);
+    double GetMunkaArfolyam(int mkod);
+    int GetPartnerCodeFormMunka(TDataSet* dsMunka);
+    void SetPartnerTekNyom(TDataSet* dsTag, int pkod);
+    void SetTagFlexoPld(int ATagkod, int aRegiPld, int aUjPld);
+
+private:
+    TClientDataSet* NewCache(const QString& Name);
+};
+
+// The one instance, created at start-up (nullptr before).
+extern TGyekData* GyekData;
+// Creates GyekData and runs InitGyekdata when it is not there yet.
+TGyekData* GetGyekData();
