@@ -109,7 +109,7 @@ void TGyekData::SetMunkaParams(TDataSet* dsMunka, int pkod, int kategkod, bool T
     dsMunka->Post();
 
     if (!parKtg)
-        return;
+        parKtg = CreateTervixQuery(this, QStringLiteral("select * from parktg where partner=:kod"));
     if (TervixQuery::ReopenByParam(parKtg, QStringLiteral("kod"), pkod, false)) {
         std::unique_ptr<TTervixQuery> uj(CreateTervixQuery(nullptr, QStringLiteral("select * from munkaktg where 1=0"),
                                                            true, QStringLiteral("id"),

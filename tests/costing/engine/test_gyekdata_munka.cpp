@@ -9,6 +9,9 @@
 #include "tests/costing/engine/kalktabla.h"
 
 #include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "platform/db/pgconnection.h"
+#include "tests/support/pgfixture.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -233,6 +236,46 @@ TEST_F(GyekLeirasok, FlexoProductParameters)
     EXPECT_EQ(GetFlexoTermekparameterek(m.get(), false, tipusok.get()), QStringLiteral(" Harmonika: 50 mm"));
     auto nulla = Sor({{"mun_termektipus", 3}, {"meretz", 0.0}, {"mun_meretz2", 20.0}});
     EXPECT_EQ(GetFlexoTermekparameterek(nulla.get(), true, tipusok.get()), QString());
+}
+
+}  // namespace
+
+namespace {
+
+// The fragments in a job-bag list's query on the server: issues count
+// positive, returns negative, units by their upper-case text.
+class GyekKeszletLekerdezes : public tvxtest::DbSuite {
+public:
+    static void SetUpTestSuite()
+    {
+        DbSuite::SetUpTestSuite();
+        SetGlobalPgConnection(Conn());
+        Db().ExecFile(QStringLiteral("tests/costing/engine/keszletfelh.sql"));
+        Db().Exec(QStringLiteral(
+            "insert into taska (szam, taskaszam) values (1, 'T1'), (2, 'T2');"
+            "insert into mozgas values (1, -1), (2, 1);"
+            "insert into cikk values (1, 'kg', null, null, null), (2, 'ív', 500, 1000, 125),"
+            " (3, null, 1, 1, 1), (4, 'IV', null, null, 80);"
+            "insert into bizfo values (10, 1, 1), (11, 2, 1), (12, 1, 2);"
+            "insert into bizal values (10, 1, 10, 500), (11, 1, 2, 500), (10, 2, 100, 20),"
+            " (10, 3, 99, 1), (12, 4, 5, 10);"));
+    }
+    static void TearDownTestSuite()
+    {
+        SetGlobalPgConnection(nullptr);
+        DbSuite::TearDownTestSuite();
+    }
+};
+
+TEST_F(GyekKeszletLekerdezes, IssuedMaterialPerJobBag)
+{
+    QString select, join;
+    Keszlet_Felh_Kimutatas_Kg_Szerint(nullptr, "taska.szam", "f_", QString(), "bizal.cikk <> 99", QString(), false,
+                                      select, join, nullptr, nullptr);
+    const QStringList sorok = Db().QueryRows("select taska.szam, " + select + " from taska" + join
+                                             + " order by taska.szam");
+    // kg, kg value, sheets, sheet kg, sheet value
+    EXPECT_EQ(sorok, QStringList({"1|8|4000|100|6.25|2000", "2|||5|0|50"}));
 }
 
 }  // namespace
