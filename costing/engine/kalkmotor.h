@@ -77,6 +77,13 @@ public:
     void SumTagMennyisegek();
     void SetMunkaKtgAr();
     bool KtgSavFixOsszegek(TDataSet* aKtg, double aMennyiseg);
+    // Prices the current row of a cost-row dataset (a part's or the job's)
+    // for the quantity q: price units, band or size price, minimum, exchange
+    // rate, whole-number rounding, write-back when changed, weight, and the
+    // row's share of the sums by operation group, fixed and separate costs.
+    // aTagSor: a part's row, whose separately priced total adds to
+    // KulonKtg only.
+    void KtgSorArazas(TDataSet* aKtg, double q, bool aTagSor);
 
     // ---- band prices and spoilage surcharges
     void GetKtgHozzalek(double& ABeigiv, double& Ahozzalek, TDataSet* AKtgList, double sav, double& ATeljesIv,
@@ -92,6 +99,9 @@ public:
     void SetTagKHozzalek(double ATagBeigTeljesIv, double ATagBeigpld, double ATagHozzalek);
 
     // ---- warnings and errors of the run
+    // The part's machine ("gep") located in the machine cache; raises
+    // EKalkHiba "... gép nem található" naming the part when it is missing.
+    TClientDataSet* TagGep();
     // A warning goes into the result and the log; the run goes on.
     void Figyelmeztetes(const QString& Text);
     // Writes Value into the field of the data set when it differs from the

@@ -19,8 +19,6 @@ namespace {
 
 QString L(const char* Name) { return QLatin1String(Name); }
 
-bool FeldolgozottTipus(int Tipus) { return Tipus == 3 || Tipus == 4 || Tipus == 7; }
-
 }  // namespace
 
 double TKalkMotor::KoteszetiIv()
@@ -56,9 +54,6 @@ void TKalkMotor::SetTagKtgAr()
     const double p = B(Tag, L("FixPld")) ? 1 : F(Munka, L("pld"));
     const double db = F(Tag, L("Db"));
     const bool vanOldalAranya = maxOldal != 0 && oldal / maxOldal > 0;
-    const bool partner = IsPartnerProgram();
-    const bool atvaltas = IsBrokerProgram() || IsCsomagoloNyomda();
-    const bool zup = Nyomda.kod == 325;
 
     // Figures that divide are taken only by the kinds that use them, each
     // checked so that a zero divisor names the part and its field.
@@ -77,7 +72,6 @@ void TKalkMotor::SetTagKtgAr()
 
     for (TagKtg->First(); !TagKtg->Eof(); TagKtg->Next()) {
         const double d = F(TagKtg, L("DB"));
-        const double perdb = F(TagKtg, L("PerDb")) != 0 ? F(TagKtg, L("PerDb")) : 1;
         const int tipus = I(TagKtg, L("Tipus"));
         double q = 0;
         if (B(TagKtg, L("Fix"))) {
@@ -178,94 +172,7 @@ void TKalkMotor::SetTagKtgAr()
             }
         }
 
-        double ar = F(TagKtg, L("Ar"));
-        const bool talalt = GyekData->KtgDataLetezik(I(TagKtg, L("Ktg")));
-        double minimum = 0;
-        if (talalt) {
-            TClientDataSet* ktg = GyekData->localKtg;
-            minimum = F(ktg, L("MinimumAr"));
-            const int arTipus = I(ktg, L("Tipus"));
-            if (arTipus == 2 && !B(TagKtg, L("tktg_fixsavos"))) {
-                ar = KtgSavosAr(q);
-                if (partner)
-                    KtgSavFixOsszegek(TagKtg, q);
-            } else if (arTipus == 3) {
-                ar = KtgMeretAr(S(Munka, L("MeretKateg")));
-            }
-        }
-        const double u = B(TagKtg, L("kerekites")) ? double(Felfele(q / perdb)) : q / perdb;
-        double t = ar * u;
-        if (talalt)
-            t = std::max(t, minimum);
-        if (atvaltas)
-            t *= F(TagKtg, L("tktg_arfolyam"));
-        if (!(B(TagKtg, L("kulonar")) && tipus == 3 && q == 1))
-            t = double(TervixUtils::BiztonsagosTrunc(t));
-
-        MezoIras(TagKtg, L("Ar"), ar);
-        MezoIras(TagKtg, L("Mennyiseg"), q);
-        MezoIras(TagKtg, L("Total"), t);
-        MezoIras(TagKtg, L("PerDb"), perdb);
-        Kiiras(TagKtg);
-
-        if (F(TagKtg, L("tktg_suly")) > 0 && u > 0)
-            Suly += F(TagKtg, L("tktg_suly")) * u / 1000;
-
-        const double total = F(TagKtg, L("Total"));
-        const double fixMuv = F(TagKtg, L("tktg_muvelet"));
-        const double fixAnyag = F(TagKtg, L("tktg_anyag"));
-        const double fixAlv = F(TagKtg, L("tktg_alvall"));
-        if (B(TagKtg, L("kulonar"))) {
-            KulonKtg += total + fixMuv + fixAnyag + fixAlv;
-            continue;
-        }
-        const int muvelet = I(TagKtg, L("Muvelet"));
-        const bool fixKulon = partner && B(TagKtg, L("tktg_fixkulonar"));
-        if (zup) {
-            const bool zupSor = B(TagKtg, L("zup"));
-            switch (muvelet) {
-            case 2: {
-                // An empty multiplier counts as 1: the printing total stays.
-                const TField* zm = Munka->FieldByName(L("zupmuv"));
-                MNyomas += total * (zm->IsNull() ? 1 : zm->AsFloat());
-                break;
-            }
-            case 3: (zupSor ? muvzup : muvform) += total; break;
-            case 7: (zupSor ? anyagzup : anyagform) += total; break;
-            case 8: MAlvall += total; break;
-            default: (zupSor ? elozup : eloform) += total; break;
-            }
-        } else {
-            double osszeg = total;
-            if (fixKulon)
-                KulonKtg += fixMuv;
-            else
-                osszeg += fixMuv;
-            switch (muvelet) {
-            case 2: MNyomas += osszeg; break;
-            case 3: MKoteszet += osszeg; break;
-            case 7: MAnyag += osszeg; break;
-            case 8: MAlvall += osszeg; break;
-            default: MElokeszit += osszeg; break;
-            }
-        }
-        if (fixKulon) {
-            KulonKtg += fixAnyag + fixAlv;
-        } else {
-            MAnyag += fixAnyag;
-            MAlvall += fixAlv;
-        }
-        if (FeldolgozottTipus(tipus)) {
-            switch (muvelet) {
-            case 3: FixMuv += total; Fixkot += total; break;
-            case 7: FixAnyag += total; break;
-            case 8: Fixalv += total; break;
-            default: FixMuv += total; break;
-            }
-        }
-        FixMuv += fixMuv;
-        FixAnyag += fixAnyag;
-        Fixalv += fixAlv;
+        KtgSorArazas(TagKtg, q, true);
     }
 }
 

@@ -389,8 +389,13 @@ void TPgQuery::InternalOpen()
 {
     if (!FMeta->Pending)
         Run(true);
+    // The table's catalog is read again only when the result's columns
+    // changed, so that reopening with other parameters costs one statement.
+    const std::vector<Oid> table = FMeta->ColTable, type = FMeta->ColType;
+    const std::vector<int> att = FMeta->ColAttNum;
     LoadResult();
-    FMeta->Loaded = false;
+    if (FMeta->ColTable != table || FMeta->ColType != type || FMeta->ColAttNum != att)
+        FMeta->Loaded = false;
     if (ReadOnly())
         return;
     LoadMeta();

@@ -69,13 +69,16 @@ TEST_F(GyekMunkaParams, DefaultsAndThePartnersFixedCosts)
     auto m = UjMunka();
     gyek->SetMunkaParams(m.get(), 7, 0, true, QStringLiteral("Prospektus"));
     const QString kod = m->FieldByName(QStringLiteral("kod"))->AsString();
-    EXPECT_EQ(Db().QueryRows("select ajanlat, cim, arfolyam, kift, fedezet, afedezet, fedalv, egyeb, jutalek, ok "
-                             "from munka where kod=" + kod),
-              QStringList({"-1|Prospektus|390.5|Ft/db+ÁFA|20|8|6|3|4|f"}));
-    EXPECT_EQ(Db().QueryRows("select ktg, ar, muvelet, nev, tipus, perdb, taskan, db, mennyiseg from munkaktg "
-                             "where kod=" + kod + " order by id"),
-              QStringList({"-1|5000|3|Szállítás|3|1|t|1|1", "-1|1200|3|Csomagolás|3|1|f|1|1",
-                           "-1|300|3|Posta|3|1|f|1|1"}));
+    EXPECT_EQ(Db().QueryRows("select ajanlat, cim, arfolyam::float8, kift, fedezet::float8, afedezet::float8, "
+                             "fedalv::float8, egyeb::float8, jutalek::float8, ok from munka where kod=" + kod)
+                  .join('\n')
+                  .toStdString(),
+              "-1|Prospektus|390.5|Ft/db+ÁFA|20|8|6|3|4|f");
+    EXPECT_EQ(Db().QueryRows("select ktg, ar::float8, muvelet, nev, tipus, perdb::float8, taskan, db::float8, "
+                             "mennyiseg::float8 from munkaktg where kod=" + kod + " order by id")
+                  .join('\n')
+                  .toStdString(),
+              "-1|5000|3|Szállítás|3|1|t|1|1\n-1|1200|3|Csomagolás|3|1|f|1|1\n-1|300|3|Posta|3|1|f|1|1");
 }
 
 TEST_F(GyekMunkaParams, PartnersOwnMargins)
@@ -84,7 +87,10 @@ TEST_F(GyekMunkaParams, PartnersOwnMargins)
     GyekDataModule::DefaMunkaFt = QStringLiteral("Ft\\db");
     auto m = UjMunka();
     gyek->SetMunkaParams(m.get(), 8, 0, false, QStringLiteral("Könyv"));
-    EXPECT_EQ(Db().QueryRows("select fedezet, afedezet, fedalv, kift from munka"), QStringList({"15|9|4|db"}));
+    EXPECT_EQ(Db().QueryRows("select fedezet::float8, afedezet::float8, fedalv::float8, kift from munka")
+                  .join('\n')
+                  .toStdString(),
+              "15|9|4|db");
 }
 
 TEST_F(GyekMunkaParams, ExchangeRateAndFlexoCopiesWithAuditColumns)
@@ -102,8 +108,11 @@ TEST_F(GyekMunkaParams, ExchangeRateAndFlexoCopiesWithAuditColumns)
     gyek->SetTagFlexoPld(50, 1000, 1000);
     EXPECT_EQ(Db().QueryValue("select count(*) from tag where x_mod_user is not null"), "0");
     gyek->SetTagFlexoPld(50, 1000, 2000);
-    EXPECT_EQ(Db().QueryRows("select kod, rendelt, x_mod_user, x_mod_date is not null from tag order by kod"),
-              QStringList({"501|2000|42|t", "502|800||f", "503|1000||f", "504|1000||f"}));
+    EXPECT_EQ(Db().QueryRows("select kod, rendelt::float8, coalesce(x_mod_user, 0), x_mod_date is not null from tag "
+                             "order by kod")
+                  .join(' ')
+                  .toStdString(),
+              "501|2000|42|t 502|800|0|f 503|1000|0|f 504|1000|0|f");
 }
 
 }  // namespace

@@ -93,6 +93,7 @@ TEST_F(KalkMotorTag, QuantityByKindAndWriteBack)
     auto k = Ktgk({KtgSor(-1, 1, 1, 2), KtgSor(-1, 2, 1, 1), KtgSor(-1, 4, 2, 10, 0), KtgSor(-1, 6, 1, 1),
                    KtgSor(-1, 9, 1, 100), KtgSor(-1, 22, 1, 5), KtgSor(-1, 99, 1, 5), KtgSor(-1, 19, 1, 1)});
     Ar(k.get());
+    EXPECT_TRUE(k->Eof());
     struct Eset { int sor; double menny; double total; double perdb; };
     const Eset esetek[] = {
         {1, 1000, 2000, 1},     // sheets
@@ -111,7 +112,6 @@ TEST_F(KalkMotorTag, QuantityByKindAndWriteBack)
         EXPECT_DOUBLE_EQ(Mezo(k.get(), e.sor, "PerDb"), e.perdb);
     }
     EXPECT_DOUBLE_EQ(motor.MElokeszit, 2000 + 2000 + 160 + 500 + 2800 + 175);
-    EXPECT_TRUE(k->Eof());
 }
 
 TEST_F(KalkMotorTag, PricesMinimumsAndRounding)

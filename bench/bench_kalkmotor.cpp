@@ -1,0 +1,168 @@
+// The costing run on a job of many plain parts, against the same run on a
+// tenth of the parts.
+//
+// Connects with the libpq environment (PGHOST, PGPORT, PGUSER), creates the
+// database bench_kalkmotor from schema/business (TERVIX_SOURCE_DIR or the
+// current folder), and costs two jobs: one of N parts (default 1000) and one
+// of N/10. Each part has one cost row priced from a band and one job cost
+// row sums a quantity of all parts. Every job is costed three times: the
+// first run writes the results, the two reruns find them unchanged. Prints
+// for each size the parts per second of the first run and of the best
+// rerun, the round trips per part of both, the rows the rerun wrote, and
+// the ratio of the time per part of N parts to that of N/10 parts (1 is
+// linear).
+//
+//   bench_kalkmotor [parts]
+#include "costing/engine/gyekdatamodule.h"
+#include "costing/engine/kalkmotor.h"
+#include "costing/engine/techunit.h"
+
+#include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "platform/db/pgconnection.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+void PlainPart(TKalkMotor* m)
+{
+    m->SetTagKtgAr();
+    TKalkMotor::Kiiras(m->Tag);
+    m->SumTagMennyisegek();
+}
+
+struct TMeres {
+    double FirstMs = 0, RerunMs = 1e18;
+    double FirstTrips = 0, RerunTrips = 0;
+    long RerunWrites = 0;
+};
+
+long Writes(TPgConnection& c) { return c.QueryValue(QStringLiteral("select count(*) from bench_irasok")).toLongLong(); }
+
+TMeres Measure(TPgConnection& conn, int job)
+{
+    TMeres m;
+    for (int run = 0; run < 3; ++run) {
+        const long writes = Writes(conn);
+        const quint64 trips = conn.RoundTrips();
+        QElapsedTimer t;
+        t.start();
+        TKalkMotor motor;
+        QString uzenet;
+        if (!motor.Kalkulacio(job, uzenet, 1))
+            throw Exception(uzenet);
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        const double dt = double(conn.RoundTrips() - trips);
+        if (run == 0) {
+            m.FirstMs = ms;
+            m.FirstTrips = dt;
+        } else {
+            m.RerunMs = std::min(m.RerunMs, ms);
+            m.RerunTrips = dt;
+            m.RerunWrites += Writes(conn) - writes;
+        }
+    }
+    return m;
+}
+
+void MakeJob(TPgConnection& c, int job, int parts)
+{
+    c.ExecSQL(QStringLiteral("insert into munka (kod, pld, meretkateg) values ($1, 1000, 'A4')"), {job});
+    c.ExecSQL(QStringLiteral("insert into tag (kod, munka, tipus, techkod, oldal, maxoldal, niv, vagas, meretx, "
+                             "merety, vagottx, vagotty, papirsuly) "
+                             "select $1 * 10000 + n, $1, n % 7, 900, 8, 8, 1000 + n, 2, 210, 297, 350, 500, 80 "
+                             "from generate_series(1, $2) n"),
+              {job, parts});
+    c.ExecSQL(QStringLiteral("insert into tagktg (kod, ktg, tipus, muvelet, db, ar) "
+                             "select kod, 102, 1, 2, 1, 0 from tag where munka=$1"),
+              {job});
+    c.ExecSQL(QStringLiteral("insert into munkaktg (kod, ktg, tipus, muvelet, db, ar) values ($1, 101, 5, 3, 1, 0.2)"),
+              {job});
+}
+
+void Print(const char* name, int parts, const TMeres& m)
+{
+    std::printf("%-6s %5d parts: first run %8.1f ms (%7.0f parts/s, %.2f round trips/part); "
+                "rerun %8.1f ms (%7.0f parts/s, %.2f round trips/part, %ld rows written)\n",
+                name, parts, m.FirstMs, parts / (m.FirstMs / 1000), m.FirstTrips / parts, m.RerunMs,
+                parts / (m.RerunMs / 1000), m.RerunTrips / parts, m.RerunWrites);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int parts = argc > 1 ? std::max(10, atoi(argv[1])) : 1000;
+    const QString src = qEnvironmentVariable("TERVIX_SOURCE_DIR", QDir::currentPath());
+    try {
+        {
+            TPgConnection admin;
+            admin.SetDatabase(QStringLiteral("postgres"));
+            admin.Connect();
+            admin.ExecSQL(QStringLiteral("drop database if exists bench_kalkmotor"));
+            admin.ExecSQL(QStringLiteral("create database bench_kalkmotor template template0 encoding 'UTF8'"));
+        }
+        TPgConnection conn;
+        conn.SetDatabase(QStringLiteral("bench_kalkmotor"));
+        conn.SetApplicationName(QStringLiteral("bench_kalkmotor"));
+        conn.Connect();
+        const QStringList files =
+            QDir(src + QStringLiteral("/schema/business")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+        if (files.isEmpty())
+            throw Exception(QStringLiteral("schema/business not found; set TERVIX_SOURCE_DIR"));
+        for (const QString& f : files) {
+            QFile file(src + QStringLiteral("/schema/business/") + f);
+            file.open(QIODevice::ReadOnly);
+            conn.ExecSQL(QString::fromUtf8(file.readAll()));
+        }
+        conn.ExecSQL(QStringLiteral(
+            "insert into tervixparams (opcionev, ertek) values ('ujajanlatallapot', '1');"
+            "insert into ktg (kod, nev, tipus) values (101, 'Hajtogatás', 0);"
+            "insert into ktg (kod, nev, tipus, savtipus) values (102, 'Nyomás', 2, 'Sávos');"
+            "insert into ktgarsav (kod, dbtol, ar) values (102, 1, 3), (102, 1000, 2.5), (102, 5000, 2);"
+            "create table bench_irasok (id serial primary key);"
+            "create function bench_iras() returns trigger language plpgsql as "
+            "$$ begin insert into bench_irasok default values; return null; end $$;"
+            "create trigger tr_munka after insert or update or delete on munka for each row execute function bench_iras();"
+            "create trigger tr_tag after insert or update or delete on tag for each row execute function bench_iras();"
+            "create trigger tr_tagktg after insert or update or delete on tagktg for each row execute function "
+            "bench_iras();"
+            "create trigger tr_munkaktg after insert or update or delete on munkaktg for each row execute function "
+            "bench_iras();"));
+        const int small = std::max(1, parts / 10);
+        MakeJob(conn, 1, parts);
+        MakeJob(conn, 2, small);
+        conn.ExecSQL(QStringLiteral("vacuum analyze"));
+        SetGlobalPgConnection(&conn);
+        TervixCommonTools::Nyomda.MeretValto = 1000;
+        TechUnit::RegisterTechKalkulacio(900, PlainPart);
+        GetGyekData();
+
+        // Small job first, so that the large one does not warm what the small one meets cold.
+        const TMeres kicsi = Measure(conn, 2);
+        const TMeres nagy = Measure(conn, 1);
+        Print("small", small, kicsi);
+        Print("large", parts, nagy);
+        std::printf("time per part, %d parts / %d parts: first run %.2f, rerun %.2f (1.00 is linear)\n", parts,
+                    small, (nagy.FirstMs / parts) / (kicsi.FirstMs / small),
+                    (nagy.RerunMs / parts) / (kicsi.RerunMs / small));
+        delete GyekData;
+        SetGlobalPgConnection(nullptr);
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "bench_kalkmotor: %s\n", e.Message().toUtf8().constData());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_kalkmotor: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
