@@ -1,5 +1,7 @@
 #include "gyekdata_konyvtarak.h"
 
+#include "gyekdatamodule.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -46,6 +48,11 @@ QString GetTaskaDirectory(const QString& s, bool aLetrehozashoz, const QString& 
     if (aLetrehozashoz)
         return uj;
     return QFileInfo(uj).isDir() ? uj : regi;
+}
+
+QString GetTaskaDirectory(const QString& s, bool aLetrehozashoz)
+{
+    return GetTaskaDirectory(s, aLetrehozashoz, RootDir2, AdmParam.StrukturaltKonyvtarak);
 }
 
 }  // namespace GyekDataModule

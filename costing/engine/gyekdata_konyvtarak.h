@@ -14,5 +14,7 @@ QString TaskaStrukturaltUtvonal(const QString& s, QChar Delim = QLatin1Char('\\'
 // the slash. For creation the newer path; for look-up the newer when it
 // exists, else the older.
 QString GetTaskaDirectory(const QString& s, bool aLetrehozashoz, const QString& Root, bool Strukturalt);
+// The same under RootDir2 with the layout of AdmParam.StrukturaltKonyvtarak.
+QString GetTaskaDirectory(const QString& s, bool aLetrehozashoz);
 
 }  // namespace GyekDataModule

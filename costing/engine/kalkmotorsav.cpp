@@ -110,37 +110,49 @@ double SavosAranyosErtek(TTervixQuery* Query, int Kod, const QString& ErtekMezo,
     return AranyosErtek(a0, s0, a1, s1, Sav);
 }
 
+namespace {
+
+// The value and the band of the last row at or below the amount, or of the
+// first row above it; false when no row matches.
+bool SzomszedSav(TClientDataSet* Tabla, int Kod, const QString& KulcsMezo, const QString& SavMezo,
+                 const QString& ErtekMezo, const QString& Feltetel, double Sav, TIrany Irany, double& Ertek,
+                 double& Kuszob)
+{
+    TSavSzuro szuro(Tabla, Kod, KulcsMezo, SavMezo, Feltetel, Sav, Irany);
+    if (Tabla->IsEmpty())
+        return false;
+    if (Irany == TIrany::AlattaVagyRajta)
+        Tabla->Last();
+    else
+        Tabla->First();
+    Ertek = F(Tabla, ErtekMezo);
+    Kuszob = F(Tabla, SavMezo);
+    return true;
+}
+
+}  // namespace
+
 double LocalSavosErtek(TClientDataSet* Tabla, int Kod, const QString& KulcsMezo, const QString& SavMezo,
                        const QString& ErtekMezo, const QString& Feltetel, double Sav)
 {
-    TSavSzuro szuro(Tabla, Kod, KulcsMezo, SavMezo, Feltetel, Sav, TIrany::AlattaVagyRajta);
-    if (Tabla->IsEmpty())
-        return 0;
-    Tabla->Last();
-    return F(Tabla, ErtekMezo);
+    double a0 = 0, s0 = 0;
+    SzomszedSav(Tabla, Kod, KulcsMezo, SavMezo, ErtekMezo, Feltetel, Sav, TIrany::AlattaVagyRajta, a0, s0);
+    return a0;
 }
 
 double LocalSavosAranyosErtek(TClientDataSet* Tabla, int Kod, const QString& KulcsMezo, const QString& SavMezo,
                               const QString& ErtekMezo, const QString& Feltetel, double Sav)
 {
-    double a0 = 0, s0 = 0;
-    {
-        TSavSzuro szuro(Tabla, Kod, KulcsMezo, SavMezo, Feltetel, Sav, TIrany::AlattaVagyRajta);
-        if (Tabla->IsEmpty())
-            return 0;
-        Tabla->Last();
-        a0 = F(Tabla, ErtekMezo);
-        s0 = F(Tabla, SavMezo);
-    }
+    double a0 = 0, s0 = 0, a1 = 0, s1 = 0;
+    if (!SzomszedSav(Tabla, Kod, KulcsMezo, SavMezo, ErtekMezo, Feltetel, Sav, TIrany::AlattaVagyRajta, a0, s0))
+        return 0;
     if (Sav == s0)
         return a0;
     // The band above keeps the caller's condition too (the partner's cost
     // category), so both ends of the line belong to the same price list.
-    TSavSzuro szuro(Tabla, Kod, KulcsMezo, SavMezo, Feltetel, Sav, TIrany::Felette);
-    if (Tabla->IsEmpty())
+    if (!SzomszedSav(Tabla, Kod, KulcsMezo, SavMezo, ErtekMezo, Feltetel, Sav, TIrany::Felette, a1, s1))
         return a0;
-    Tabla->First();
-    return AranyosErtek(a0, s0, F(Tabla, ErtekMezo), F(Tabla, SavMezo), Sav);
+    return AranyosErtek(a0, s0, a1, s1, Sav);
 }
 
 double LocalSavonkentHalmozottErtek(TClientDataSet* Tabla, int Kod, const QString& KulcsMezo, const QString& SavMezo,

@@ -149,6 +149,12 @@ TEST(GyekKonyvtarak, StructuredAndFlatPaths)
     }
     EXPECT_EQ(GetTaskaDirectory("12345", true, QString(), true), QString());
     EXPECT_EQ(TaskaStrukturaltUtvonal("12345"), "12000\\300\\");
+    // The settings' root and layout.
+    GyekDataModule::RootDir2 = r;
+    GyekDataModule::AdmParam.StrukturaltKonyvtarak = false;
+    EXPECT_EQ(GetTaskaDirectory("12345", true), "R:\\taskak\\12345\\");
+    GyekDataModule::RootDir2.clear();
+    GyekDataModule::AdmParam.StrukturaltKonyvtarak = true;
 }
 
 // On this system the file server is a mounted folder: a root written with
