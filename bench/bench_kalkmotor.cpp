@@ -5,8 +5,9 @@
 // database bench_kalkmotor from schema/business (TERVIX_SOURCE_DIR or the
 // current folder), and costs two jobs: one of N parts (default 1000) and one
 // of N/10. Each part has one cost row priced from a band and one job cost
-// row sums a quantity of all parts. Every job is costed three times: the
-// first run writes the results, the two reruns find them unchanged. Prints
+// row sums a quantity of all parts. Every job is costed three times with
+// its results set back (each run writes every row) and three times more
+// over unchanged data (the reruns write nothing); the best times count. Prints
 // for each size the parts per second of the first run and of the best
 // rerun, the round trips per part of both, the rows the rerun wrote, and
 // the ratio of the time per part of N parts to that of N/10 parts (1 is
@@ -46,28 +47,51 @@ struct TMeres {
 
 long Writes(TPgConnection& c) { return c.QueryValue(QStringLiteral("select count(*) from bench_irasok")).toLongLong(); }
 
+// Sets the job's results back, so that the next run writes every row again.
+void Reset(TPgConnection& c, int job)
+{
+    c.ExecSQL(QStringLiteral("update tagktg set ar=0, mennyiseg=0, total=0 where kod in "
+                             "(select kod from tag where munka=$1);"
+                             "update tag set nyomas=0, koteszet=0 where munka=$1;"
+                             "update munkaktg set ar=0, mennyiseg=0, total=0 where kod=$1;"
+                             "update munka set nyomas=0, koteszet=0, ok=false where kod=$1")
+                  .replace(QStringLiteral("$1"), QString::number(job)));
+}
+
+double Run(TPgConnection& conn, int job, double& trips, long& writes)
+{
+    const long w = Writes(conn);
+    const quint64 rt = conn.RoundTrips();
+    QElapsedTimer t;
+    t.start();
+    TKalkMotor motor;
+    QString uzenet;
+    if (!motor.Kalkulacio(job, uzenet, 1))
+        throw Exception(uzenet);
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    trips = double(conn.RoundTrips() - rt);
+    writes = Writes(conn) - w;
+    return ms;
+}
+
+// Three writing runs and three steady reruns, the best time of each.
 TMeres Measure(TPgConnection& conn, int job)
 {
     TMeres m;
+    m.FirstMs = 1e18;
     for (int run = 0; run < 3; ++run) {
-        const long writes = Writes(conn);
-        const quint64 trips = conn.RoundTrips();
-        QElapsedTimer t;
-        t.start();
-        TKalkMotor motor;
-        QString uzenet;
-        if (!motor.Kalkulacio(job, uzenet, 1))
-            throw Exception(uzenet);
-        const double ms = double(t.nsecsElapsed()) / 1e6;
-        const double dt = double(conn.RoundTrips() - trips);
-        if (run == 0) {
-            m.FirstMs = ms;
-            m.FirstTrips = dt;
-        } else {
-            m.RerunMs = std::min(m.RerunMs, ms);
-            m.RerunTrips = dt;
-            m.RerunWrites += Writes(conn) - writes;
-        }
+        Reset(conn, job);
+        double trips = 0;
+        long writes = 0;
+        m.FirstMs = std::min(m.FirstMs, Run(conn, job, trips, writes));
+        m.FirstTrips = trips;
+    }
+    for (int run = 0; run < 3; ++run) {
+        double trips = 0;
+        long writes = 0;
+        m.RerunMs = std::min(m.RerunMs, Run(conn, job, trips, writes));
+        m.RerunTrips = trips;
+        m.RerunWrites += writes;
     }
     return m;
 }
@@ -89,7 +113,7 @@ void MakeJob(TPgConnection& c, int job, int parts)
 
 void Print(const char* name, int parts, const TMeres& m)
 {
-    std::printf("%-6s %5d parts: first run %8.1f ms (%7.0f parts/s, %.2f round trips/part); "
+    std::printf("%-6s %5d parts: writing run %8.1f ms (%7.0f parts/s, %.2f round trips/part); "
                 "rerun %8.1f ms (%7.0f parts/s, %.2f round trips/part, %ld rows written)\n",
                 name, parts, m.FirstMs, parts / (m.FirstMs / 1000), m.FirstTrips / parts, m.RerunMs,
                 parts / (m.RerunMs / 1000), m.RerunTrips / parts, m.RerunWrites);
@@ -152,7 +176,7 @@ int main(int argc, char** argv)
         const TMeres nagy = Measure(conn, 1);
         Print("small", small, kicsi);
         Print("large", parts, nagy);
-        std::printf("time per part, %d parts / %d parts: first run %.2f, rerun %.2f (1.00 is linear)\n", parts,
+        std::printf("time per part, %d parts / %d parts: writing run %.2f, rerun %.2f (1.00 is linear)\n", parts,
                     small, (nagy.FirstMs / parts) / (kicsi.FirstMs / small),
                     (nagy.RerunMs / parts) / (kicsi.RerunMs / small));
         delete GyekData;

@@ -232,20 +232,18 @@ void TGyekData::InitGyekdata()
     RefreshLocalGep();
     RefreshLocalPapirsav();
 
-    TTervixErtesitesProc ktgProc;
-    ktgProc.Object = this;
-    ktgProc.Call = [this](TTervixEsemenyTipus t, const QVariant&) {
-        if (t == seMuveletTorzs)
-            RefreshLocalKtg();
+    // The caches of a master reload when its editor announces a change.
+    auto fogado = [this](TTervixEsemenyTipus esemeny, void (TGyekData::*frissites)()) {
+        TTervixErtesitesProc p;
+        p.Object = this;
+        p.Call = [this, esemeny, frissites](TTervixEsemenyTipus t, const QVariant&) {
+            if (t == esemeny)
+                (this->*frissites)();
+        };
+        GlobalErtesitesList()->AddProc(this, p);
     };
-    GlobalErtesitesList()->AddProc(this, ktgProc);
-    TTervixErtesitesProc gepProc;
-    gepProc.Object = this;
-    gepProc.Call = [this](TTervixEsemenyTipus t, const QVariant&) {
-        if (t == seKalkgeptorzs)
-            RefreshLocalGep();
-    };
-    GlobalErtesitesList()->AddProc(this, gepProc);
+    fogado(seMuveletTorzs, &TGyekData::RefreshLocalKtg);
+    fogado(seKalkgeptorzs, &TGyekData::RefreshLocalGep);
 }
 
 void TGyekData::LoadToLocalCDS(const QString& Tablanev, TClientDataSet* aCDS, const QString& IndexName,

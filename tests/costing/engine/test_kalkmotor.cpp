@@ -10,6 +10,7 @@
 #include "costing/engine/techunit.h"
 
 #include "framework/tervixcommontools.h"
+#include "framework/tervixformdevexunit.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
@@ -428,6 +429,18 @@ TEST_F(CostRun, CachesHoldTheMastersWithTheirOwnCursors)
     EXPECT_EQ(m2, (QStringList{QStringLiteral("20"), QStringLiteral("100"), QStringLiteral("500")}));
     EXPECT_EQ(GyekData->GetGepNev(7), QStringLiteral("Heidelberg"));
     EXPECT_EQ(GyekData->GetGepNev(77), QStringLiteral("???"));
+
+    // A master editor's announcement reloads that master's caches only.
+    Db().Exec(QStringLiteral("insert into gep (kod, nev) values (78, 'Speedmaster');"
+                             "insert into ktg (kod, nev) values (199, 'új');"));
+    TervixFormDevExUnit::GlobalErtesitesList()->Execute(seKalkgeptorzs, QVariant());
+    EXPECT_EQ(GyekData->GetGepNev(78), QStringLiteral("Speedmaster"));
+    EXPECT_FALSE(GyekData->KtgDataLetezik(199));
+    TervixFormDevExUnit::GlobalErtesitesList()->Execute(seMuveletTorzs, QVariant());
+    EXPECT_TRUE(GyekData->KtgDataLetezik(199));
+    Db().Exec(QStringLiteral("delete from gep where kod=78; delete from ktg where kod=199;"));
+    GyekData->RefreshLocalKtg();
+    GyekData->RefreshLocalGep();
 }
 
 TEST_F(CostRun, OddAndNegativePageCountsAreRefused)
