@@ -163,7 +163,8 @@ public:
         SetGlobalPgConnection(Conn());
         Db().Exec(QStringLiteral(
             "insert into gep (kod, nev) values (3, 'Ofszet');"
-            "insert into gepar (gep, ivtol, ar1) values (3, 1, 100), (3, 1000, 80), (3, 5000, 60);"));
+            "insert into gepar (gep, ivtol, ar1) values (3, 1, 100), (3, 1000, 80), (3, 5000, 60);"
+            "insert into alak (kod, nev, arany) values (4, 'Kör', 80);"));
     }
     static void TearDownTestSuite()
     {
@@ -191,6 +192,14 @@ TEST_F(KalkMotorSavLekerdezes, BandQueryModes)
     }
     EXPECT_DOUBLE_EQ(SavosErtek(q.get(), 3, "ertek", false, 1500), 80);
     EXPECT_TRUE(q->Active());
+}
+
+TEST_F(KalkMotorSavLekerdezes, ShapeRatio)
+{
+    TKalkMotor motor;
+    EXPECT_DOUBLE_EQ(motor.AlakArany(4), 0.8);
+    EXPECT_DOUBLE_EQ(motor.AlakArany(5), 1);   // no such shape
+    EXPECT_DOUBLE_EQ(motor.AlakArany(4), 0.8);
 }
 
 }  // namespace
