@@ -11,7 +11,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "platform/db/pgconnection.h"
-#include "tests/support/pgfixture.h"
+#include "tests/costing/engine/kalkdbsuite.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -252,12 +252,11 @@ namespace {
 // The fragments in a job-bag list's query on the server: issues count
 // positive, returns negative, units by their upper-case text (the test
 // cluster upper-cases ASCII letters only, hence "Ív").
-class GyekKeszletLekerdezes : public tvxtest::DbSuite {
+class GyekKeszletLekerdezes : public kalkteszt::KalkDbSuite {
 public:
     static void SetUpTestSuite()
     {
-        DbSuite::SetUpTestSuite();
-        SetGlobalPgConnection(Conn());
+        KalkDbSuite::SetUpTestSuite();
         Db().ExecFile(QStringLiteral("tests/costing/engine/keszletfelh.sql"));
         Db().Exec(QStringLiteral(
             "insert into taska (szam, taskaszam) values (1, 'T1'), (2, 'T2');"
@@ -267,11 +266,6 @@ public:
             "insert into bizfo values (10, 1, 1), (11, 2, 1), (12, 1, 2);"
             "insert into bizal values (10, 1, 10, 500), (11, 1, 2, 500), (10, 2, 100, 20),"
             " (10, 3, 99, 1), (12, 4, 5, 10);"));
-    }
-    static void TearDownTestSuite()
-    {
-        SetGlobalPgConnection(nullptr);
-        DbSuite::TearDownTestSuite();
     }
 };
 

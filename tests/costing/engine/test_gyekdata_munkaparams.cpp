@@ -6,7 +6,7 @@
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
-#include "tests/support/pgfixture.h"
+#include "tests/costing/engine/kalkdbsuite.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +14,7 @@
 
 namespace {
 
-class GyekMunkaParams : public tvxtest::DbSuite {
-public:
-    static void SetUpTestSuite()
-    {
-        DbSuite::SetUpTestSuite();
-        SetGlobalPgConnection(Conn());
-    }
-    static void TearDownTestSuite()
-    {
-        SetGlobalPgConnection(nullptr);
-        DbSuite::TearDownTestSuite();
-    }
-
+class GyekMunkaParams : public kalkteszt::KalkDbSuite {
 protected:
     void SetUp() override
     {

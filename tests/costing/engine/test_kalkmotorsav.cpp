@@ -7,7 +7,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "platform/db/pgconnection.h"
-#include "tests/support/pgfixture.h"
+#include "tests/costing/engine/kalkdbsuite.h"
 
 #include <gtest/gtest.h>
 
@@ -155,21 +155,15 @@ TEST(KalkMotorTagMeret, OrientationByTechnologyAndInstallation)
 }
 
 // The same two modes through a band query on the server.
-class KalkMotorSavLekerdezes : public tvxtest::DbSuite {
+class KalkMotorSavLekerdezes : public kalkteszt::KalkDbSuite {
 public:
     static void SetUpTestSuite()
     {
-        DbSuite::SetUpTestSuite();
-        SetGlobalPgConnection(Conn());
+        KalkDbSuite::SetUpTestSuite();
         Db().Exec(QStringLiteral(
             "insert into gep (kod, nev) values (3, 'Ofszet');"
             "insert into gepar (gep, ivtol, ar1) values (3, 1, 100), (3, 1000, 80), (3, 5000, 60);"
             "insert into alak (kod, nev, arany) values (4, 'Kör', 80);"));
-    }
-    static void TearDownTestSuite()
-    {
-        SetGlobalPgConnection(nullptr);
-        DbSuite::TearDownTestSuite();
     }
 };
 
