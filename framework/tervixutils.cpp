@@ -283,10 +283,25 @@ qint64 FelfeleKerekit(double X)
     return t == X ? qint64(t) : qint64(t) + 1;
 }
 
+qint64 FelfeleKerekit(double X, double Tolerance)
+{
+    const double n = std::nearbyint(X);
+    if (std::fabs(X - n) <= Tolerance)
+        return qint64(n);
+    return FelfeleKerekit(X);
+}
+
 double KerekitTizFelettEgeszre(double X)
 {
     if (X >= 10)
         return double(FelfeleKerekit(X));
+    return std::nearbyint(X * 10) / 10;
+}
+
+double KerekitTizFelettEgeszre(double X, double Tolerance)
+{
+    if (X >= 10)
+        return double(FelfeleKerekit(X, Tolerance));
     return std::nearbyint(X * 10) / 10;
 }
 

@@ -57,7 +57,11 @@ int BitmaszkSzovegbol(const QString& Text);
 
 // --- Numbers ----------------------------------------------------------------------
 qint64 FelfeleKerekit(double X);
+// The same, but a value within Tolerance of a whole number counts as that
+// whole number, so that products such as 0.1 * 30 (3.0000000000000004) stay 3.
+qint64 FelfeleKerekit(double X, double Tolerance);
 double KerekitTizFelettEgeszre(double X);
+double KerekitTizFelettEgeszre(double X, double Tolerance);
 qint64 BiztonsagosTrunc(double X);
 double MaxFloat(double A, double B);
 double MinFloat(double A, double B);

@@ -1,173 +1,224 @@
-// Band prices and spoilage surcharges: the least the run needs until the
-// full band routines replace this file.
-
+// Band values in the three pricing modes, from band queries and in-memory
+// band tables; the paper cost of a part; the part size by technology.
 #include "kalkmotor.h"
 
-#include "gyekdatamodule.h"
+#include "kalkszamok.h"
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
-#include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
+#include "platform/db/dataset.h"
+#include "platform/db/fields.h"
+#include "platform/db/params.h"
 
-using namespace TervixCommonTools;
-using namespace TervixUtils;
+using namespace KalkSzamok;
+
+namespace KalkMotor {
 
 namespace {
 
-// Filters the band table on the key and the band value with bound values
-// (no text filter); the caller switches the filter off again.
-void SavSzuro(TClientDataSet* t, int kod, const QString& kulcs, const QString& sav,
-              std::function<bool(double)> feltetel)
+void SavParameterek(TTervixQuery* Query, int Kod, double Sav, bool Savos)
 {
-    t->SetFiltered(false);
-    t->OnFilterRecord = [=](TDataSet* ds, bool& accept) {
-        accept = (kulcs.isEmpty() || ds->FieldByName(kulcs)->AsInteger() == kod) &&
-                 feltetel(ds->FieldByName(sav)->AsFloat());
-    };
-    t->SetFiltered(true);
+    Query->Close();
+    if (Kod > 0)
+        Query->ParamByName(QStringLiteral("kod"))->SetAsInteger(Kod);
+    Query->ParamByName(QStringLiteral("sav"))->SetAsFloat(Sav);
+    Query->ParamByName(QStringLiteral("savos"))->SetAsBoolean(Savos);
+    Query->Open();
 }
 
-void SzuroKi(TClientDataSet* t)
+enum class TIrany { AlattaVagyRajta, Felette };
+
+// Filters the table on the key and the band by value; Feltetel (a text
+// filter of the caller's own making) narrows it further.
+class TSavSzuro {
+public:
+    TSavSzuro(TDataSet* Tabla, int Kod, const QString& KulcsMezo, const QString& SavMezo, const QString& Feltetel,
+              double Sav, TIrany Irany)
+        : FTabla(Tabla)
+    {
+        FTabla->SetFiltered(false);
+        TField* kulcs = KulcsMezo.isEmpty() ? nullptr : FTabla->FieldByName(KulcsMezo);
+        TField* sav = FTabla->FieldByName(SavMezo);
+        FTabla->OnFilterRecord = [=](TDataSet*, bool& accept) {
+            if (kulcs && kulcs->AsInteger() != Kod) {
+                accept = false;
+                return;
+            }
+            const double s = sav->AsFloat();
+            accept = Irany == TIrany::AlattaVagyRajta ? s <= Sav : s > Sav;
+        };
+        FTabla->SetFilter(Feltetel);
+        FTabla->SetFiltered(true);
+    }
+    ~TSavSzuro()
+    {
+        FTabla->SetFiltered(false);
+        FTabla->OnFilterRecord = nullptr;
+        FTabla->SetFilter(QString());
+    }
+    TSavSzuro(const TSavSzuro&) = delete;
+    TSavSzuro& operator=(const TSavSzuro&) = delete;
+
+private:
+    TDataSet* FTabla;
+};
+
+double AranyosErtek(double A0, double S0, double A1, double S1, double Sav)
 {
-    t->SetFiltered(false);
-    t->OnFilterRecord = nullptr;
+    return double(TervixUtils::BiztonsagosTrunc((A0 + (A1 - A0) * (Sav - S0) / (S1 - S0)) * 100)) / 100;
 }
 
 }  // namespace
 
-double KalkMotor::SavosErtek(TTervixQuery* aQuery, int aKod, const QString& aErtekMezo, bool aClose, double aSav)
+double SavosErtek(TTervixQuery* Query, int Kod, const QString& ErtekMezo, bool Zar, double Sav)
 {
-    aQuery->Close();
-    if (aKod > 0)
-        aQuery->ParamByName(QStringLiteral("kod"))->SetValue(aKod);
-    aQuery->ParamByName(QStringLiteral("sav"))->SetValue(aSav);
-    aQuery->ParamByName(QStringLiteral("savos"))->SetValue(true);
-    aQuery->Open();
-    aQuery->Last();
-    const double v = aQuery->IsEmpty() ? 0 : aQuery->FieldByName(aErtekMezo)->AsFloat();
-    if (aClose)
-        aQuery->Close();
-    return v;
+    SavParameterek(Query, Kod, Sav, true);
+    double result = 0;
+    if (!Query->IsEmpty()) {
+        Query->Last();
+        result = F(Query, ErtekMezo);
+    }
+    if (Zar)
+        Query->Close();
+    return result;
 }
 
-double KalkMotor::SavosAranyosErtek(TTervixQuery* aQuery, int aKod, const QString& aErtekMezo, double aSav)
+double SavosAranyosErtek(TTervixQuery* Query, int Kod, const QString& ErtekMezo, double Sav)
 {
-    const double a0 = SavosErtek(aQuery, aKod, aErtekMezo, false, aSav);
-    if (aQuery->IsEmpty()) {
-        aQuery->Close();
+    SavParameterek(Query, Kod, Sav, true);
+    if (Query->IsEmpty()) {
+        Query->Close();
         return 0;
     }
-    const double s0 = aQuery->FieldByName(QStringLiteral("sav"))->AsFloat();
-    aQuery->Close();
-    if (aSav == s0)
+    Query->Last();
+    const double a0 = F(Query, ErtekMezo);
+    const double s0 = F(Query, QStringLiteral("sav"));
+    Query->Close();
+    if (Sav == s0)
         return a0;
-    aQuery->ParamByName(QStringLiteral("savos"))->SetValue(false);
-    aQuery->Open();
-    if (aQuery->IsEmpty()) {
-        aQuery->Close();
+    SavParameterek(Query, Kod, Sav, false);
+    if (Query->IsEmpty()) {
+        Query->Close();
         return a0;
     }
-    aQuery->First();
-    const double a1 = aQuery->FieldByName(aErtekMezo)->AsFloat();
-    const double s1 = aQuery->FieldByName(QStringLiteral("sav"))->AsFloat();
-    aQuery->Close();
-    return double(BiztonsagosTrunc((a0 + (a1 - a0) * (aSav - s0) / (s1 - s0)) * 100)) / 100;
+    Query->First();
+    const double a1 = F(Query, ErtekMezo);
+    const double s1 = F(Query, QStringLiteral("sav"));
+    Query->Close();
+    return AranyosErtek(a0, s0, a1, s1, Sav);
 }
 
-double KalkMotor::LocalSavosErtek(TClientDataSet* aTabla, int aKod, const QString& aKulcsMezo,
-                                  const QString& aSavMezo, const QString& aErtekMezo, const QString& aExtraFeltetel,
-                                  double aSav)
+namespace {
+
+// The value and the band of the last row at or below the amount, or of the
+// first row above it; false when no row matches.
+bool SzomszedSav(TClientDataSet* Tabla, int Kod, const QString& KulcsMezo, const QString& SavMezo,
+                 const QString& ErtekMezo, const QString& Feltetel, double Sav, TIrany Irany, double& Ertek,
+                 double& Kuszob)
 {
-    Q_UNUSED(aExtraFeltetel);
-    SavSzuro(aTabla, aKod, aKulcsMezo, aSavMezo, [aSav](double s) { return s <= aSav; });
-    aTabla->Last();
-    const double v = aTabla->IsEmpty() ? 0 : aTabla->FieldByName(aErtekMezo)->AsFloat();
-    SzuroKi(aTabla);
-    return v;
+    TSavSzuro szuro(Tabla, Kod, KulcsMezo, SavMezo, Feltetel, Sav, Irany);
+    if (Tabla->IsEmpty())
+        return false;
+    if (Irany == TIrany::AlattaVagyRajta)
+        Tabla->Last();
+    else
+        Tabla->First();
+    Ertek = F(Tabla, ErtekMezo);
+    Kuszob = F(Tabla, SavMezo);
+    return true;
 }
 
-double KalkMotor::LocalSavosAranyosErtek(TClientDataSet* aTabla, int aKod, const QString& aKulcsMezo,
-                                         const QString& aSavMezo, const QString& aErtekMezo,
-                                         const QString& aExtraFeltetel, double aSav)
+}  // namespace
+
+double LocalSavosErtek(TClientDataSet* Tabla, int Kod, const QString& KulcsMezo, const QString& SavMezo,
+                       const QString& ErtekMezo, const QString& Feltetel, double Sav)
 {
-    Q_UNUSED(aExtraFeltetel);
-    SavSzuro(aTabla, aKod, aKulcsMezo, aSavMezo, [aSav](double s) { return s <= aSav; });
-    aTabla->Last();
-    if (aTabla->IsEmpty()) {
-        SzuroKi(aTabla);
+    double a0 = 0, s0 = 0;
+    SzomszedSav(Tabla, Kod, KulcsMezo, SavMezo, ErtekMezo, Feltetel, Sav, TIrany::AlattaVagyRajta, a0, s0);
+    return a0;
+}
+
+double LocalSavosAranyosErtek(TClientDataSet* Tabla, int Kod, const QString& KulcsMezo, const QString& SavMezo,
+                              const QString& ErtekMezo, const QString& Feltetel, double Sav)
+{
+    double a0 = 0, s0 = 0, a1 = 0, s1 = 0;
+    if (!SzomszedSav(Tabla, Kod, KulcsMezo, SavMezo, ErtekMezo, Feltetel, Sav, TIrany::AlattaVagyRajta, a0, s0))
+        return 0;
+    if (Sav == s0)
+        return a0;
+    // The band above keeps the caller's condition too (the partner's cost
+    // category), so both ends of the line belong to the same price list.
+    if (!SzomszedSav(Tabla, Kod, KulcsMezo, SavMezo, ErtekMezo, Feltetel, Sav, TIrany::Felette, a1, s1))
+        return a0;
+    return AranyosErtek(a0, s0, a1, s1, Sav);
+}
+
+double LocalSavonkentHalmozottErtek(TClientDataSet* Tabla, int Kod, const QString& KulcsMezo, const QString& SavMezo,
+                                    const QString& ErtekMezo, const QString& Feltetel, double Sav)
+{
+    TSavSzuro szuro(Tabla, Kod, KulcsMezo, SavMezo, Feltetel, Sav, TIrany::AlattaVagyRajta);
+    if (Tabla->IsEmpty())
+        return 0;
+    Tabla->First();
+    int kuszob = I(Tabla, SavMezo);
+    double rata = F(Tabla, ErtekMezo);
+    if (kuszob >= Sav)
+        return rata * Sav;
+    double maradek = Sav;
+    double result = 0;
+    for (Tabla->Next(); !Tabla->Eof(); Tabla->Next()) {
+        const int t = I(Tabla, SavMezo);
+        result += (t - kuszob) * rata;
+        maradek -= t - kuszob;
+        rata = F(Tabla, ErtekMezo);
+        kuszob = t;
+    }
+    return result + maradek * rata;
+}
+
+double TagPapirKoltseg(TDataSet* Tag, int ArTipus, int Ivek)
+{
+    const double ivek = Ivek == -1 ? F(Tag, QStringLiteral("BIv")) : Ivek;
+    const double n = double(Felfele(ivek / PozitivOszto(Tag, QStringLiteral("Vagas"))));
+    const double ar = F(Tag, QStringLiteral("PapirAr"));
+    switch (ArTipus) {
+    case 0:
+        return n * ar;
+    case 1:
+    case 2:
+    case 3: {
+        const double mv = MeretValto();
+        const double m2 = n * (F(Tag, QStringLiteral("Papirx")) / mv) * (F(Tag, QStringLiteral("Papiry")) / mv);
+        return ArTipus == 1 ? m2 * (F(Tag, QStringLiteral("Papirsuly")) / 1000) * ar : m2 * ar;
+    }
+    default:
         return 0;
     }
-    const double a0 = aTabla->FieldByName(aErtekMezo)->AsFloat();
-    const double s0 = aTabla->FieldByName(aSavMezo)->AsFloat();
-    if (aSav == s0) {
-        SzuroKi(aTabla);
-        return a0;
-    }
-    SavSzuro(aTabla, aKod, aKulcsMezo, aSavMezo, [aSav](double s) { return s > aSav; });
-    aTabla->First();
-    double v = a0;
-    if (!aTabla->IsEmpty()) {
-        const double a1 = aTabla->FieldByName(aErtekMezo)->AsFloat();
-        const double s1 = aTabla->FieldByName(aSavMezo)->AsFloat();
-        v = double(BiztonsagosTrunc((a0 + (a1 - a0) * (aSav - s0) / (s1 - s0)) * 100)) / 100;
-    }
-    SzuroKi(aTabla);
-    return v;
 }
 
-double TKalkMotor::KtgSavosAr(double aMennyiseg)
+namespace {
+
+// The installation test applies whatever the technology; a row without a
+// "techkod" column (a joined list row) keeps the stored orientation.
+bool Felcserelt(const TDataSet* Tag)
 {
-    TClientDataSet* k = GyekData->localKtg;
-    const int kod = k->FieldByName(QStringLiteral("kod"))->AsInteger();
-    const double sav = double(FelfeleKerekit(aMennyiseg));
-    if (k->FieldByName(QStringLiteral("savtipus"))->AsString() == QStringLiteral("Sávon belül arányos"))
-        return KalkMotor::LocalSavosAranyosErtek(GyekData->localKtgAr, kod, QStringLiteral("kod"),
-                                                 QStringLiteral("dbtol"), QStringLiteral("ar"), QString(), sav);
-    return KalkMotor::LocalSavosErtek(GyekData->localKtgAr, kod, QStringLiteral("kod"), QStringLiteral("dbtol"),
-                                      QStringLiteral("ar"), QString(), sav);
+    if (TervixCommonTools::IsNyomda(5088))
+        return true;
+    return Van(Tag, QStringLiteral("techkod")) && I(Tag, QStringLiteral("techkod")) == 45;
 }
 
-double TKalkMotor::KtgMeretAr(const QString& aMeret)
+}  // namespace
+
+double TagMeretXTechSzerint(TDataSet* Tag)
 {
-    const char* oszlop = aMeret == QStringLiteral("A4") ? "ear2"
-                         : aMeret == QStringLiteral("B5") ? "ear3"
-                         : aMeret == QStringLiteral("A5") ? "ear4"
-                                                         : "ear1";
-    return GyekData->localKtg->FieldByName(QLatin1String(oszlop))->AsFloat();
+    return F(Tag, Felcserelt(Tag) ? QStringLiteral("merety") : QStringLiteral("meretx"));
 }
 
-void TKalkMotor::GetKtgHozzalek(double& ABeigiv, double& Ahozzalek, TDataSet* AKtgList, double sav,
-                                double& ATeljesIv, bool tagos)
+double TagMeretYTechSzerint(TDataSet* Tag)
 {
-    ABeigiv = Ahozzalek = ATeljesIv = 0;
-    TClientDataSet* hoz = GyekData->localKtgHozzalek;
-    for (AKtgList->First(); !AKtgList->Eof(); AKtgList->Next()) {
-        const int ktg = AKtgList->FieldByName(QStringLiteral("ktg"))->AsInteger();
-        if (!GyekData->KtgDataLetezik(ktg))
-            continue;
-        SavSzuro(hoz, ktg, QStringLiteral("kod"), QStringLiteral("dbig"), [sav](double d) { return d <= sav; });
-        hoz->Last();
-        const double percent = hoz->IsEmpty() ? 0 : hoz->FieldByName(QStringLiteral("percent"))->AsFloat();
-        SzuroKi(hoz);
-        Ahozzalek += percent;
-        const double minimum = GyekData->localKtg->FieldByName(QStringLiteral("minimumiv"))->AsFloat();
-        const QString nev = AKtgList->FieldByName(QStringLiteral("nev"))->AsString();
-        if (AKtgList->FieldByName(QStringLiteral("tipus"))->AsInteger() == 1) {
-            ATeljesIv += minimum;
-            HozzalekLista << QStringLiteral("\t") + nev + QStringLiteral(": ") + FloatToStr(percent) +
-                                 QStringLiteral("%,  Beig. teljes ív: ") + FloatToStr(minimum);
-        } else {
-            ABeigiv += minimum;
-            HozzalekLista << QStringLiteral("\t") + nev + QStringLiteral(": ") + FloatToStr(percent) +
-                                 QStringLiteral("%,  Beig. ív: ") + FloatToStr(minimum);
-        }
-        if (GyekDataModule::TechnologiaKapcsolok[1] && tagos &&
-            GyekData->localKtg->FieldByName(QStringLiteral("ktabla"))->AsBoolean()) {
-            KTablaHozzalek += percent;
-            KTablaBeigIv += minimum;
-            HozzalekLista << QStringLiteral("\tKeménytáblához is");
-        }
-    }
+    return F(Tag, Felcserelt(Tag) ? QStringLiteral("meretx") : QStringLiteral("merety"));
 }
+
+}  // namespace KalkMotor

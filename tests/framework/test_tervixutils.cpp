@@ -57,6 +57,48 @@ TEST(TervixUtilsNumbers, RoundingRules)
     EXPECT_DOUBLE_EQ(SzazalekKetTizedes(1, -5), 0);
 }
 
+// Binary products and sums that land a hair off a whole number round up
+// to that number only with the tolerance; real fractions still go up.
+TEST(TervixUtilsNumbers, RoundUpWithTolerance)
+{
+    double thirtyTenths = 0;
+    for (int i = 0; i < 30; ++i)
+        thirtyTenths += 0.1;
+    struct Case { const char* name; double x; qint64 exact; qint64 tolerant; };
+    const Case cases[] = {
+        {"0.1 added 30 times", thirtyTenths, 4, 3},
+        {"0.1 x 3 x 10", 0.1 * 3 * 10, 4, 3},
+        {"0.57 x 100 just below 57", 0.57 * 100, 57, 57},
+        {"a real fraction", 500.5, 501, 501},
+        {"one millionth above", 7.000001, 8, 8},
+        {"negative", -2.3, -1, -1},
+        {"whole", 12.0, 12, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FelfeleKerekit(c.x), c.exact);
+        EXPECT_EQ(FelfeleKerekit(c.x, 1e-9), c.tolerant);
+    }
+    EXPECT_DOUBLE_EQ(KerekitTizFelettEgeszre(thirtyTenths * 10), 31.0);
+    EXPECT_DOUBLE_EQ(KerekitTizFelettEgeszre(thirtyTenths * 10, 1e-9), 30.0);
+    EXPECT_DOUBLE_EQ(KerekitTizFelettEgeszre(9.94, 1e-9), 9.9);
+}
+
+// x.49 moves to x.5 and then goes to the even neighbour; x.48 stays.
+TEST(TervixUtilsNumbers, SafeTruncOfX49)
+{
+    struct Case { double x; qint64 result; };
+    const Case cases[] = {
+        {0.49, 0},   {1.49, 2},   {2.49, 2},    {3.49, 4},     {10.49, 10}, {11.49, 12},
+        {99.49, 100}, {100.49, 100}, {1001.49, 1002}, {1234.48, 1234}, {2.5, 3}, {4.5, 5},
+        {-1.49, -2}, {-2.49, -2}, {-3.49, -4},  {0.0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(BiztonsagosTrunc(c.x), c.result);
+    }
+}
+
 TEST(TervixUtilsNumbers, GroupedAndFormattedText)
 {
     EXPECT_EQ(EzresTagoltEgesz(1234567), "1 234 567");
