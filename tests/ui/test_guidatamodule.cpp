@@ -9,6 +9,7 @@
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/szolgaltatasok.h"
 #include "framework/tervixdiszpodata.h"
+#include "framework/tervixformdevexunit.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
@@ -34,6 +35,7 @@ struct TKuldott {
     int Esemeny, Feltetel;
     QString Szoveg, Body, Subject;
     bool IsHtml;
+    TAutoUzenetRekord Rekord;
 };
 
 class GuiAdatmodulDb : public tvxtest::DbSuite {
@@ -59,7 +61,7 @@ protected:
                                                                 bool isHtml, const QString& subject) {
             if (FailSend)
                 throw std::runtime_error("a sor nem írható");
-            Kuldott.append({r.Esemeny, r.Feltetel, r.Uzenetszoveg, body, subject, isHtml});
+            Kuldott.append({r.Esemeny, r.Feltetel, r.Uzenetszoveg, body, subject, isHtml, r});
         };
         Db().Exec(QStringLiteral(
             "insert into partner (code, company, email, tartozas) values (1, 'Nyomda Kft.', 'iroda@nyomda.hu', 123456);"
@@ -341,6 +343,101 @@ TEST_F(GuiAdatmodulDb, DispatchDeleteReportsItsFailureAndKeepsTheRow)
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select ok from szallit")), "f");
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from autolog")), "0");
+}
+
+TEST_F(GuiAdatmodulDb, FaultSheetNotifications)
+{
+    Db().Exec(QStringLiteral("insert into alvrend (taska) values ('T-002'), ('T-002')"));
+    QStringList mappak;
+    KommunikacioSzolgaltatas::AlkonyvtarLetrehozasaProc = [&](const QString& jel, const QVariant& kod) {
+        mappak << jel + u'/' + kod.toString();
+        return true;
+    };
+    QObject figyelo;
+    int jelzesek = 0;
+    TTervixErtesitesProc proc;
+    proc.Object = &figyelo;
+    proc.Call = [&](TTervixEsemenyTipus t, const QVariant&) { jelzesek += t == seISOlap; };
+    TervixFormDevExUnit::GlobalErtesitesList()->AddProc(&figyelo, proc);
+
+    GuiDatamodule::HibalapErtesites(QStringLiteral("T-001"), QStringLiteral("Elcsúszott"), 16);
+    EXPECT_EQ(Esemenyek(), QList<int>{21});
+    GuiDatamodule::HibalapErtesites(QStringLiteral("T-002"), QStringLiteral("Passzer"), 17);
+    ASSERT_EQ(Esemenyek(), (QList<int>{21, 21, 1141}));
+    EXPECT_EQ(Kuldott[0].Szoveg, QStringLiteral("Új hibalap: T:T-001 Nyomda Kft. - Naptár\r\rElcsúszott\r\rLap száma: 16"));
+    EXPECT_EQ(Kuldott[2].Szoveg, QStringLiteral("Új alv. táskás hibalap: T:T-002 Nyomda Kft. - Plakát - \r\rPasszer\r\rLap száma: 17"));
+    EXPECT_EQ(Kuldott[2].Rekord.Taska, 2);
+    EXPECT_EQ(mappak, (QStringList{"ISO/16", "ISO/17"}));
+    EXPECT_EQ(jelzesek, 2);
+    KommunikacioSzolgaltatas::AlkonyvtarLetrehozasaProc = nullptr;
+}
+
+TEST_F(GuiAdatmodulDb, RecordOfAJobBagAndOfANewPartner)
+{
+    TAutoUzenetRekord r;
+    GuiDatamodule::AutoUzenetRekordTaskaszambol(r, QStringLiteral("T-002"));
+    EXPECT_EQ(QStringLiteral("%1 %2 %3 %4 ").arg(r.Taska).arg(r.Partner).arg(r.NevKod).arg(r.Cegkod) + r.TaskaCim,
+              "2 1 0 0 T:T-002 Nyomda Kft. - Plakát - ");
+    GuiDatamodule::AutoUzenetRekordTaskakodbol(r, 999);
+    EXPECT_EQ(QStringLiteral("%1 %2 %3 %4 %5|").arg(r.Taska).arg(r.Partner).arg(r.NevKod).arg(r.Cegkod).arg(r.GyekesKod)
+                  + r.TaskaCim,
+              "0 0 0 0 0|");
+
+    TervixCommonTools::AktCegKod = 2;
+    dm->UjPartnerErtesites(41, QStringLiteral("Új Kft."));
+    ASSERT_EQ(Kuldott.size(), 1);
+    const TAutoUzenetRekord& p = Kuldott[0].Rekord;
+    EXPECT_EQ(QStringLiteral("%1 %2 %3 %4 %5 ").arg(p.Esemeny).arg(p.Feltetel).arg(p.Partner).arg(p.Cegkod).arg(p.Taska)
+                  + p.Relacio + u' ' + p.TaskaCim + u'|' + p.Uzenetszoveg,
+              "27 0 41 2 0 = Új Kft.|Új partner: Új Kft.");
+    TervixCommonTools::AktCegKod = 0;
+}
+
+TEST_F(GuiAdatmodulDb, ProcessNotificationGoesQuietlyToTheAreasUsers)
+{
+    Db().Exec(QStringLiteral("insert into terulet (kod, nev, ertesites) values (1, 'Kötészet', true), (2, 'Nyomás', false),"
+                             " (3, 'Raktár', true);"
+                             "insert into folyjog (terulet, userkod) values (1, 4), (1, 3), (2, 5)"));
+    QList<KommunikacioSzolgaltatas::TUjUzenetParameterek> uzenetek;
+    KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = [&](const KommunikacioSzolgaltatas::TUjUzenetParameterek& p) {
+        uzenetek << p;
+        return true;
+    };
+    for (int terulet : {1, 2, 3, 4})
+        dm->FolyamatErtesites(nullptr, terulet, 1);
+    ASSERT_EQ(uzenetek.size(), 1);
+    const auto& u = uzenetek[0];
+    EXPECT_EQ(u.Szoveg, QStringLiteral("Új folyamat érkezett:\rTerület: Kötészet\rTáska: T-001 Nyomda Kft. - Naptár\r"
+                                       "(Felhasználó: Teszt Elek)"));
+    EXPECT_EQ(u.Cimzettek, (QList<int>{3, 4}));
+    EXPECT_EQ(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 ").arg(u.CimzettUser).arg(u.Surgos).arg(u.CsoportKod).arg(u.Csendes)
+                  .arg(u.Elintezve).arg(u.ElozoUzenet).arg(u.UzenetTipus) + u.Taskaszam,
+              "0 1 -1 1 1 -1 TSK T-001");
+    KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = nullptr;
+}
+
+TEST_F(GuiAdatmodulDb, PartnerExposureAndMachineStartNote)
+{
+    Db().Exec(QStringLiteral(
+        "update taska set ear=100, szamlazni=1000, szamlaarfolyam=1 where szam=1;"
+        "update taska set ear=10, szamlazni=100, szamlaarfolyam=400 where szam=2;"
+        "update taska set ear=1000000, szamlazni=1, szamlaarfolyam=1, allapot=99 where szam=3;"
+        "insert into szamla (taska, db, netto, arfolyam) values (1, 2, 1000, 1), (3, 1, 999999, 1);"
+        "insert into felhasznalo (kod, nev) values (8, 'Belső Béla');"
+        "insert into nev (kod, partner, nev, tel, mobil, email) values (6, 1, 'Gép Géza', '1-234', '30-111', 'g@n.hu');"
+        "update taska set ertesites=true, ertnev=6, gepindulmemo='Reggel 6-kor ' where szam=1;"
+        "update taska set ertesites=true, ertbelso=true, ertuser=8 where szam=2"));
+    TDialogScript script;
+    script.Expect(QStringLiteral("Aktív munkák értéke: 502 000 Ft\nAktuális kintlévőség: 123 456 Ft"), QStringLiteral("OK"),
+                  TDialogScript::Exact);
+    script.Expect(QStringLiteral("Gép Géza\nTel.: 1-234\nMobil: 30-111\nE-mail: g@n.hu\n\nReggel 6-kor"), QStringLiteral("OK"),
+                  TDialogScript::Exact);
+    script.Expect(QStringLiteral("Belső gépindulás: Belső Béla"), QStringLiteral("OK"), TDialogScript::Exact);
+    script.Expect(QStringLiteral("Nincs gépindulás."), QStringLiteral("OK"), TDialogScript::Exact);
+    dm->PartnerKitettseg(nullptr, 1);
+    for (int taska : {1, 2, 3})
+        dm->GepindulasInfo(taska);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
 }
 
 TEST_F(GuiAdatmodulDb, AttachmentDescriptionCutToFifty)
