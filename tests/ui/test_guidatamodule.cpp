@@ -97,7 +97,9 @@ protected:
          QStringLiteral("esemenytipus"), QStringLiteral("szallit"), QStringLiteral("autolog"),
          QStringLiteral("vrtetel"), QStringLiteral("cikk"), QStringLiteral("html_formalevel_naplo"),
          QStringLiteral("tervixparams"), QStringLiteral("tvxcon"), QStringLiteral("qc_szotar"),
-         QStringLiteral("munkaszunetinapok"), QStringLiteral("altalanos_db_naplo"), QStringLiteral("fajlok")}};
+         QStringLiteral("munkaszunetinapok"), QStringLiteral("altalanos_db_naplo"), QStringLiteral("fajlok"),
+         QStringLiteral("felhasznalo"), QStringLiteral("cegadat"), QStringLiteral("dobozok"), QStringLiteral("raklapok"),
+         QStringLiteral("termekdij"), QStringLiteral("terulet"), QStringLiteral("folyjog"), QStringLiteral("alvrend")}};
     TClientDataSet Allapotok;
     QList<TKuldott> Kuldott;
     bool FailSend = false;
@@ -438,6 +440,102 @@ TEST_F(GuiAdatmodulDb, PartnerExposureAndMachineStartNote)
     for (int taska : {1, 2, 3})
         dm->GepindulasInfo(taska);
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+}
+
+TEST_F(GuiAdatmodulDb, LoadersAndLookups)
+{
+    Db().Exec(QStringLiteral(
+        "insert into cegadat (kod, alapertelmezett, nev, isz, utcanev) values (1, false, 'Másik', '', ''), (2, true, 'Régi', '1111', '');"
+        "insert into dobozok (kod, megnevezes, aktiv) values (1, 'Kicsi', true), (2, 'Régi doboz', false);"
+        "insert into raklapok (kod, megnevezes) values (1, 'EUR');"
+        "insert into termekdij (kod, nev) values (5, 'Papír'), (6, 'Csomagolás');"
+        "insert into felhasznalo (kod, nev) values (7, 'Teszt Elek')"));
+    int raklapFrissites = 0;
+    DiszpoSzolgaltatas::RaklapListaFrissitesProc = [&] { raklapFrissites += dm->Raklapok->RecordCount(); };
+    SzamlaSzolgaltatas::AktivSzamlaCeg = 3;
+    int kertCeg = -1;
+    SzamlaSzolgaltatas::ESzamlaEladoParameterekProc = [&](int ceg, SzamlaSzolgaltatas::TESzamlaEladoParameterek& e) {
+        kertCeg = ceg;
+        e.Irsz = "9999";
+        e.Varos = "Győr";
+        e.CegNev = "Nyomda Zrt.";
+        e.Adoszam = "12345678-2-08";
+        e.Kozter = "Ipar";
+        e.KozterJelleg = "utca";
+        e.HazSzam = "5";
+        e.KisAdozo = true;
+        return true;
+    };
+    dm->CegadatBetoltes();
+    dm->DobozRaklapBetoltes();
+    dm->TermekdijBetoltes();
+    EXPECT_EQ(kertCeg, 3);
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select kod, nev, isz, coalesce(varos, ''), coalesce(adoszam, ''), utcanev,"
+                                            " coalesce(utcajelleg, ''), coalesce(hazszam, ''), kisadozo from cegadat order by kod")),
+              (QStringList{"1|Másik|||||||f", "2|Nyomda Zrt.|1111|Győr|12345678-2-08|Ipar|utca|5|t"}));
+    EXPECT_EQ(dm->Cegadat->RecordCount(), 2);
+    EXPECT_EQ(dm->Dobozok->RecordCount(), 1);
+    EXPECT_EQ(raklapFrissites, 1);
+    ASSERT_NE(dm->TermekdijKereses(6), nullptr);
+    EXPECT_EQ(dm->Termekdijak->FieldByName("nev")->AsString(), "Csomagolás");
+    EXPECT_EQ(dm->TermekdijKereses(7), nullptr);
+    EXPECT_EQ(dm->FelhasznaloNev(7), "Teszt Elek");
+    EXPECT_EQ(dm->FelhasznaloNev(8), "-");
+    DiszpoSzolgaltatas::RaklapListaFrissitesProc = nullptr;
+    SzamlaSzolgaltatas::ESzamlaEladoParameterekProc = nullptr;
+    SzamlaSzolgaltatas::AktivSzamlaCeg = 0;
+}
+
+TEST(GuiAdatmodulLookups, NetworkMembersVendorsAndPartTypes)
+{
+    TGuiAdatmodul dm;
+    TClientDataSet tagok;
+    tagok.FieldDefs().Add("nev", ftWideString, 40);
+    tagok.CreateDataSet();
+    for (const char* n : {"Első", "Második", "Harmadik"}) {
+        tagok.Append();
+        tagok.Fields()[0]->SetAsString(QString::fromUtf8(n));
+        tagok.Post();
+    }
+    dm.TvxConTagok = &tagok;
+    dm.TvxConTagLista = {"11111111", "22222222", "33333333"};
+    EXPECT_TRUE(dm.TvxConTagKereses("22222222-2-41"));
+    EXPECT_EQ(tagok.Fields()[0]->AsString(), "Második");
+    EXPECT_FALSE(dm.TvxConTagKereses("2222222"));
+    EXPECT_FALSE(dm.TvxConTagKereses("44444444"));
+
+    TClientDataSet vendor;
+    vendor.FieldDefs().Add("vendorkod", ftWideString, 10);
+    vendor.FieldDefs().Add("partner", ftInteger);
+    vendor.CreateDataSet();
+    for (const auto& [v, p] : {std::pair{"V1", 12}, {"V2", 0}}) {
+        vendor.Append();
+        vendor.Fields()[0]->SetAsString(QString::fromLatin1(v));
+        vendor.Fields()[1]->SetAsInteger(p);
+        vendor.Post();
+    }
+    dm.Vendorok = &vendor;
+    EXPECT_EQ(dm.VendorPartnerKod("V1"), 12);
+    EXPECT_EQ(dm.VendorPartnerKod("V2"), -1);
+    EXPECT_EQ(dm.VendorPartnerKod("V3"), -1);
+
+    dm.TipusSzotar = {{1, "Borító"}, {2, "Nincs"}};
+    TClientDataSet tag;
+    tag.FieldDefs().Add("tipus", ftInteger);
+    tag.FieldDefs().Add("megj", ftWideString, 40);
+    tag.CreateDataSet();
+    struct Case { int tipus; const char* megj; const char* text; };
+    const Case cases[] = {{1, "", "Borító"}, {1, "fényes", "fényes"}, {2, "", ""}, {3, "", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        tag.Append();
+        tag.Fields()[0]->SetAsInteger(c.tipus);
+        tag.Fields()[1]->SetAsString(QString::fromUtf8(c.megj));
+        tag.Post();
+        QString text = "x";
+        dm.TagTipusLeiras(&tag, text);
+        EXPECT_EQ(text, QString::fromUtf8(c.text));
+    }
 }
 
 TEST_F(GuiAdatmodulDb, AttachmentDescriptionCutToFifty)
