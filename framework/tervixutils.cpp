@@ -684,10 +684,8 @@ bool KontrollListabanE(const QWidget* Control, const QList<QWidget*>& Combos, bo
 
 std::function<bool(const QString& Source, const QString& Target)> FajlMasolasAblakkalProc;
 
-namespace {
-
 // Kinds that start a program when "opened" rather than show a document.
-bool IsRunnable(const QString& LocalPath)
+bool IsFuttathatoFajl(const QString& LocalPath)
 {
     static const char* const kinds[] = {"application/x-executable", "application/x-sharedlib",
                                         "application/x-pie-executable", "application/x-shellscript",
@@ -709,8 +707,6 @@ bool IsRunnable(const QString& LocalPath)
     return suffixes.contains(QFileInfo(LocalPath).suffix().toLower());
 }
 
-}  // namespace
-
 void FajlMegnyitas(QWidget*, const QString& Path)
 {
     try {
@@ -727,7 +723,7 @@ void FajlMegnyitas(QWidget*, const QString& Path)
                                                                  : Path;
             if (local.isEmpty())
                 throw Exception(QStringLiteral("nem támogatott cím: ") + Path);
-            if (!QFileInfo(local).isDir() && IsRunnable(local))
+            if (!QFileInfo(local).isDir() && IsFuttathatoFajl(local))
                 throw Exception(QStringLiteral("program vagy parancsfájl nem nyitható meg: ") + local);
             target = local;
         }

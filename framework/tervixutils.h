@@ -118,6 +118,8 @@ bool KontrollListabanE(const QWidget* Control, const QList<QWidget*>& Combos, bo
 // kind; programs, scripts and launchers are refused. Errors are shown as
 // "Fájl megnyitási hiba: " + message.
 void FajlMegnyitas(QWidget* Window, const QString& Path);
+// A program, script, launcher or shortcut that opening would start.
+bool IsFuttathatoFajl(const QString& LocalPath);
 QString EgyediFajlnev(const QString& FileName);
 // The copy window of the installer, registered by it; unassigned: false.
 extern std::function<bool(const QString& Source, const QString& Target)> FajlMasolasAblakkalProc;

@@ -217,3 +217,64 @@ CREATE TABLE nyomt_naplo_kepek (
 );
 ALTER SEQUENCE nyomt_naplo_kepek_kod_seq OWNED BY nyomt_naplo_kepek.kod;
 CREATE INDEX ix_nyomt_naplo_kepek_crc ON nyomt_naplo_kepek (crc_string);
+
+-- Framework: the job-bag log (one row per event of a job bag; tipus "TSK").
+CREATE SEQUENCE naplo_kod_seq;
+CREATE TABLE naplo (
+    kod         integer PRIMARY KEY DEFAULT nextval('naplo_kod_seq'),
+    tipus       varchar(10),
+    datum       date,
+    userkod     integer,
+    taska       integer,
+    megjegyzes  text,
+    leiras      text
+);
+ALTER SEQUENCE naplo_kod_seq OWNED BY naplo.kod;
+CREATE INDEX ix_naplo_taska ON naplo (taska);
+
+-- Framework: files attached to records of kind tipus and key kod.
+CREATE SEQUENCE fajlok_kod_seq;
+CREATE TABLE fajlok (
+    kod      integer,
+    id       integer PRIMARY KEY DEFAULT nextval('fajlok_kod_seq'),
+    tipus    varchar(10),
+    nev      varchar(50),
+    file     text,
+    usernev  varchar(100),
+    x_ins_date timestamp DEFAULT current_timestamp
+);
+ALTER SEQUENCE fajlok_kod_seq OWNED BY fajlok.id;
+CREATE INDEX ix_fajlok_tipus_kod ON fajlok (tipus, kod);
+
+-- Framework: the print-shop network link's outbox (irany 0 = outgoing).
+CREATE SEQUENCE tvxcon_kod_seq;
+CREATE TABLE tvxcon (
+    kod         integer PRIMARY KEY DEFAULT nextval('tvxcon_kod_seq'),
+    nyomdakod   integer,
+    cegkod      integer,
+    muvelet     integer,
+    irany       integer NOT NULL DEFAULT 0,
+    adat        integer,
+    token       varchar(64),
+    x_ins_user  integer,
+    x_ins_date  timestamp DEFAULT current_timestamp,
+    megjegyzes  text,
+    qc_data     text
+);
+ALTER SEQUENCE tvxcon_kod_seq OWNED BY tvxcon.kod;
+
+-- Framework: codes of the network mapped to local codes (tipus 'nev': contacts).
+CREATE TABLE qc_szotar (
+    id     serial PRIMARY KEY,
+    tipus  varchar(20),
+    qckod  integer,
+    kod    integer
+);
+CREATE INDEX ix_qc_szotar_tipus_qckod ON qc_szotar (tipus, qckod);
+
+-- Framework: the calendar of non-working days; jel below 3 is a holiday.
+CREATE TABLE munkaszunetinapok (
+    datum       date PRIMARY KEY,
+    jel         integer NOT NULL DEFAULT 0,
+    megnevezes  varchar(100)
+);

@@ -32,7 +32,7 @@ CREATE INDEX ix_szotaral_kod ON szotaral (kod, lower(magyar));
 -- Events: the event types as the database knows them, with their templates.
 CREATE TABLE esemenytipus (
     kod             integer PRIMARY KEY,
-    nev             varchar(100),
+    nev             varchar(200),
     uzenet          text,
     sms             text,
     nemelintezendo  boolean NOT NULL DEFAULT false,
@@ -308,6 +308,8 @@ CREATE TABLE hirekuser (
     hirek_kod   integer NOT NULL REFERENCES hirek (kod) ON DELETE CASCADE,
     dolgozokod  integer NOT NULL DEFAULT -1,
     UNIQUE (userkod, dolgozokod, hirek_kod)
+);
+
 -- Mail: the users' own mail settings, one row per user. Each use_global_
 -- switch (1) takes that group from the company options. The password
 -- columns hold the protected form of the password (wider than the plain

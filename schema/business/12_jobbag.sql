@@ -64,8 +64,34 @@ CREATE TABLE taska (
     x_mod_date           timestamp,
     x_del_user           integer,
     x_del_date           timestamp,
-    x_aktiv              boolean NOT NULL DEFAULT true
+    x_aktiv              boolean NOT NULL DEFAULT true,
+    vr                   boolean NOT NULL DEFAULT false,
+    ear                  numeric(15,4),
+    szamlazni            numeric(15,2),
+    szamlaarfolyam       numeric(15,4),
+    td                   numeric(15,4),
+    tdsuly               numeric(15,3),
+    afa                  numeric(7,2),
+    ertbelso             boolean NOT NULL DEFAULT false,
+    ertuser              integer,
+    gepindulmemo         text
 );
 ALTER SEQUENCE taska_szam_seq OWNED BY taska.szam;
 CREATE UNIQUE INDEX ux_taska_taskaszam ON taska (taskaszam);
 CREATE INDEX ix_taska_partner ON taska (partner);
+
+-- Job bag: process areas of the process flow; ertesites asks for a message
+-- to the area's users (folyjog) when a job bag arrives.
+CREATE SEQUENCE terulet_kod_seq;
+CREATE TABLE terulet (
+    kod        integer PRIMARY KEY DEFAULT nextval('terulet_kod_seq'),
+    nev        varchar(100),
+    ertesites  boolean NOT NULL DEFAULT false
+);
+ALTER SEQUENCE terulet_kod_seq OWNED BY terulet.kod;
+CREATE TABLE folyjog (
+    id       serial PRIMARY KEY,
+    terulet  integer,
+    userkod  integer
+);
+CREATE INDEX ix_folyjog_terulet ON folyjog (terulet);

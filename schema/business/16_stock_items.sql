@@ -14,3 +14,23 @@ CREATE TABLE kateg (
     elo        varchar(6)
 );
 ALTER SEQUENCE kateg_kod_seq OWNED BY kateg.kod;
+
+-- Stock items: the article register.
+CREATE SEQUENCE cikk_kod_seq;
+CREATE TABLE cikk (
+    kod            integer PRIMARY KEY DEFAULT nextval('cikk_kod_seq'),
+    cikkszam       varchar(50),
+    nev            varchar(200),
+    sorszam_hossz  integer,
+    vtsz           varchar(20)
+);
+ALTER SEQUENCE cikk_kod_seq OWNED BY cikk.kod;
+
+-- Stock items: product-fee (termékdíj) codes.
+CREATE SEQUENCE termekdij_kod_seq;
+CREATE TABLE termekdij (
+    kod  integer PRIMARY KEY DEFAULT nextval('termekdij_kod_seq'),
+    nev  varchar(200),
+    ar   numeric(15,2)
+);
+ALTER SEQUENCE termekdij_kod_seq OWNED BY termekdij.kod;

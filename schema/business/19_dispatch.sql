@@ -32,7 +32,12 @@ CREATE TABLE szallit (
     x_ins_date   timestamp DEFAULT current_timestamp,
     x_mod_user   integer,
     x_mod_date   timestamp,
-    x_aktiv      boolean NOT NULL DEFAULT true
+    x_aktiv      boolean NOT NULL DEFAULT true,
+    okdb         numeric(15,2),
+    belso        text,
+    isz          varchar(10),
+    varos        varchar(100),
+    utca         varchar(200)
 );
 ALTER SEQUENCE szallit_kod_seq OWNED BY szallit.kod;
 CREATE INDEX ix_szallit_taskaszam ON szallit (taskaszam);
@@ -92,3 +97,20 @@ CREATE TABLE szallital (
 );
 ALTER SEQUENCE szallital_kod_seq OWNED BY szallital.kod;
 CREATE INDEX ix_szallital_taska ON szallital (taska);
+
+-- Dispatch: boxes and pallets of the packing master data.
+CREATE SEQUENCE dobozok_kod_seq;
+CREATE TABLE dobozok (
+    kod         integer PRIMARY KEY DEFAULT nextval('dobozok_kod_seq'),
+    megnevezes  varchar(100),
+    aktiv       boolean NOT NULL DEFAULT true
+);
+ALTER SEQUENCE dobozok_kod_seq OWNED BY dobozok.kod;
+CREATE SEQUENCE raklapok_kod_seq;
+CREATE TABLE raklapok (
+    kod          integer PRIMARY KEY DEFAULT nextval('raklapok_kod_seq'),
+    megnevezes   varchar(100),
+    cikk         integer,
+    csak_kalkhoz boolean NOT NULL DEFAULT false
+);
+ALTER SEQUENCE raklapok_kod_seq OWNED BY raklapok.kod;

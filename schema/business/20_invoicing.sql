@@ -62,3 +62,37 @@ CREATE TABLE szamal (
 ALTER SEQUENCE szamal_id_seq OWNED BY szamal.id;
 CREATE INDEX ix_szamal_kod ON szamal (kod);
 CREATE INDEX ix_szamal_taska ON szamal (taska);
+
+-- Invoicing: the invoice lines of job bags (taska is the job bag's szam).
+CREATE SEQUENCE szamla_kod_seq;
+CREATE TABLE szamla (
+    kod       integer PRIMARY KEY DEFAULT nextval('szamla_kod_seq'),
+    taska     integer,
+    db        numeric(15,2),
+    netto     numeric(15,4),
+    arfolyam  numeric(15,4),
+    afa       numeric(7,2)
+);
+ALTER SEQUENCE szamla_kod_seq OWNED BY szamla.kod;
+CREATE INDEX ix_szamla_taska ON szamla (taska);
+
+-- Invoicing: the firms of the installation as sellers.
+CREATE SEQUENCE cegadat_kod_seq;
+CREATE TABLE cegadat (
+    kod             integer PRIMARY KEY DEFAULT nextval('cegadat_kod_seq'),
+    alapertelmezett boolean NOT NULL DEFAULT false,
+    nev             varchar(200),
+    isz             varchar(10),
+    varos           varchar(100),
+    adoszam         varchar(20),
+    euadoszam       varchar(20),
+    utcanev         varchar(100),
+    utcajelleg      varchar(30),
+    hazszam         varchar(20),
+    epulet          varchar(20),
+    lepcsohaz       varchar(20),
+    emelet          varchar(20),
+    ajto            varchar(20),
+    kisadozo        boolean NOT NULL DEFAULT false
+);
+ALTER SEQUENCE cegadat_kod_seq OWNED BY cegadat.kod;

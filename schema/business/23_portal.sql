@@ -6,7 +6,7 @@ CREATE SEQUENCE qw_komment_kod_seq;
 CREATE TABLE qw_komment (
     kod                    integer PRIMARY KEY DEFAULT nextval('qw_komment_kod_seq'),
     hivatkozas_tipus       integer,
-    hivatkozas_tipus_nev   varchar(30),
+    hivatkozas_tipus_nev   varchar(50),
     hivatkozas_tervix_id   integer,
     felhasznalo_tervix_id  integer,
     felhasznalo_nev        varchar(100),

@@ -7,5 +7,6 @@ insert into teszt_partner (nev, varos, aktiv, felvetel, megj, ar, db) values
   ('alma', 'Pécs', true, '2024-01-31', 'első', 12.5, 3),
   ('körte', 'Győr', null, null, null, null, null),
   ('szilva', 'Pécs', false, '2024-02-01', 'a"b', 1, 0);
+drop table if exists cikk cascade;
 create table cikk (cikkszam integer primary key, nev varchar(20));
 insert into cikk select g, 'c' || g from generate_series(1, 10) g;

@@ -1,0 +1,165 @@
+#include "szolgaltatasok.h"
+
+#include "framework/tervixnaplo.h"
+#include "framework/tervixopciotabla.h"
+#include "platform/net/httpclient.h"
+
+#include <QCryptographicHash>
+
+namespace PartnerSzolgaltatas {
+std::function<bool(int, int&, const QString&, const QString&)> KapcsolattartoValasztasProc;
+bool KapcsolattartoValasztas(int PartnerKod, int& NevKod, const QString& NewName, const QString& NewPosition)
+{
+    return KapcsolattartoValasztasProc ? KapcsolattartoValasztasProc(PartnerKod, NevKod, NewName, NewPosition)
+                                       : false;
+}
+}  // namespace PartnerSzolgaltatas
+
+namespace TaskaSzolgaltatas {
+std::function<void(const QString&)> TaskaInfoMegnyitasProc;
+void TaskaInfoMegnyitas(const QString& Taskaszam)
+{
+    if (TaskaInfoMegnyitasProc)
+        TaskaInfoMegnyitasProc(Taskaszam);
+}
+}  // namespace TaskaSzolgaltatas
+
+namespace BeszerzesSzolgaltatas {
+std::function<QString(const QString&)> TvxConTokenDigestProc;
+std::function<bool(int, int, int, QString&)> TvxConKuldesProc;
+std::function<bool(int, int, QString&)> TvxConUzenetKuldesProc;
+
+QString TvxConTokenDigest(const QString& Text)
+{
+    return TvxConTokenDigestProc ? TvxConTokenDigestProc(Text) : QString();
+}
+
+bool TvxConKuldes(int NyomdaKod, int TvxConKod, int Muvelet, QString& ErrorText)
+{
+    ErrorText = QStringLiteral("N/A");
+    return TvxConKuldesProc ? TvxConKuldesProc(NyomdaKod, TvxConKod, Muvelet, ErrorText) : false;
+}
+
+bool TvxConUzenetKuldes(int NyomdaKod, int TvxConKod, QString& ErrorText)
+{
+    ErrorText = QStringLiteral("N/A");
+    return TvxConUzenetKuldesProc ? TvxConUzenetKuldesProc(NyomdaKod, TvxConKod, ErrorText) : false;
+}
+
+TTvxConAlapBeallitas TvxConAlapBeallitasOpciokbol()
+{
+    TTervixOpcioTabla* o = GlobalOpcioTabla();
+    TTvxConAlapBeallitas b;
+    b.Url = o->ReadOption(QStringLiteral("TVXCON_URL"), QString());
+    b.ApiVerzio = o->ReadOption(QStringLiteral("TVXCON_API_VERZIO"), QStringLiteral("v1"));
+    b.Salt = o->ReadOption(QStringLiteral("TVXCON_TOKEN_SALT"), QString());
+    b.CaFile = o->ReadOption(QStringLiteral("TVXCON_CA_FILE"), QString());
+    return b;
+}
+
+namespace {
+
+QString Digest(const QString& Salt, const QString& Text)
+{
+    if (Salt.isEmpty()) {
+        TervixNaplo::NaplozHiba(QStringLiteral("TvxCon: nincs beállítva a token sója."));
+        return QString();
+    }
+    return QString::fromLatin1(
+        QCryptographicHash::hash((Text + Salt).toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+QString Token(const TTvxConAlapBeallitas& b, std::initializer_list<int> Numbers)
+{
+    QString text;
+    for (int n : Numbers)
+        text += QString::number(n);
+    return Digest(b.Salt, text).toLower();
+}
+
+bool Post(const TTvxConAlapBeallitas& b, const QString& Path, QString& ErrorText)
+{
+    if (b.Url.isEmpty()) {
+        ErrorText = QStringLiteral("Nincs beállítva a kapcsolati szolgáltatás címe!");
+        return false;
+    }
+    THttpClient http;
+    http.Settings.CaFile = b.CaFile;
+    http.Settings.TimeoutMs = 60000;
+    THttpRequest r;
+    r.Method = "POST";
+    r.Url = b.Url + Path;
+    const THttpResponse a = http.Execute(r);
+    if (a.Success())
+        return true;
+    if (!a.Ok())
+        ErrorText = a.ErrorText;
+    else if (!a.Body.trimmed().isEmpty())
+        ErrorText = QString::fromUtf8(a.Body.trimmed());
+    else
+        ErrorText = QStringLiteral("HTTP %1 %2").arg(a.StatusCode).arg(a.StatusText);
+    return false;
+}
+
+}  // namespace
+
+void TvxConAlapSzolgaltatas(const TTvxConAlapBeallitas& Beallitas)
+{
+    TvxConTokenDigestProc = [b = Beallitas](const QString& Text) { return Digest(b.Salt, Text); };
+    TvxConKuldesProc = [b = Beallitas](int NyomdaKod, int TvxConKod, int Muvelet, QString& ErrorText) {
+        TervixNaplo::NaplozFmt(QStringLiteral("qconn_Feladas(%d, %d, %d).Begin"), {NyomdaKod, TvxConKod, Muvelet});
+        const QString token = Token(b, {NyomdaKod, TvxConKod, Muvelet});
+        return Post(b,
+                    QStringLiteral("/connection/%1/common/felad/%2/%3/%4/%5")
+                        .arg(b.ApiVerzio)
+                        .arg(NyomdaKod)
+                        .arg(TvxConKod)
+                        .arg(Muvelet)
+                        .arg(token),
+                    ErrorText);
+    };
+    TvxConUzenetKuldesProc = [b = Beallitas](int NyomdaKod, int TvxConKod, QString& ErrorText) {
+        const QString token = Token(b, {NyomdaKod, TvxConKod});
+        return Post(b,
+                    QStringLiteral("/connection/%1/chat/felad/%2/%3/%4")
+                        .arg(b.ApiVerzio)
+                        .arg(NyomdaKod)
+                        .arg(TvxConKod)
+                        .arg(token),
+                    ErrorText);
+    };
+}
+
+}  // namespace BeszerzesSzolgaltatas
+
+namespace KeszaruSzolgaltatas {
+std::function<TRVRtaskaForm*()> RVRtaskaFormProc;
+TRVRtaskaForm* RVRtaskaForm()
+{
+    return RVRtaskaFormProc ? RVRtaskaFormProc() : nullptr;
+}
+}  // namespace KeszaruSzolgaltatas
+
+namespace DiszpoSzolgaltatas {
+std::function<void()> RaklapListaFrissitesProc;
+void RaklapListaFrissites()
+{
+    if (RaklapListaFrissitesProc)
+        RaklapListaFrissitesProc();
+}
+}  // namespace DiszpoSzolgaltatas
+
+namespace SzamlaSzolgaltatas {
+std::function<void(int)> PartnerTartozasFrissitesProc;
+int AktivSzamlaCeg = 0;
+void PartnerTartozasFrissites(int PartnerKod)
+{
+    if (PartnerTartozasFrissitesProc)
+        PartnerTartozasFrissitesProc(PartnerKod);
+}
+std::function<bool(int, TESzamlaEladoParameterek&)> ESzamlaEladoParameterekProc;
+bool ESzamlaEladoParameterek(int CompanyIndex, TESzamlaEladoParameterek& Parameterek)
+{
+    return ESzamlaEladoParameterekProc ? ESzamlaEladoParameterekProc(CompanyIndex, Parameterek) : false;
+}
+}  // namespace SzamlaSzolgaltatas

@@ -1,0 +1,93 @@
+#pragma once
+// What the shared job-bag and look-up routines ask of the business
+// subsystems above them: the contact picker, the job-bag info window, the
+// print-shop network link, the VR job-bag report, the pallet list of the
+// dispatch forms, the partner debt and the invoice layout's seller data.
+// Each owning subsystem assigns its procedure variable at start-up;
+// unassigned, a call does nothing and returns what its comment says.
+
+#include <QString>
+
+#include <functional>
+
+class TTervixQuery;
+
+namespace PartnerSzolgaltatas {
+// The partner's contacts, proposing a new one with NewName and NewPosition;
+// on OK NevKod is the chosen contact and the result true. Unassigned: false.
+extern std::function<bool(int PartnerKod, int& NevKod, const QString& NewName, const QString& NewPosition)>
+    KapcsolattartoValasztasProc;
+bool KapcsolattartoValasztas(int PartnerKod, int& NevKod, const QString& NewName, const QString& NewPosition);
+}  // namespace PartnerSzolgaltatas
+
+namespace TaskaSzolgaltatas {
+// The job-bag info window, modal. Unassigned: nothing is shown.
+extern std::function<void(const QString& Taskaszam)> TaskaInfoMegnyitasProc;
+void TaskaInfoMegnyitas(const QString& Taskaszam);
+}  // namespace TaskaSzolgaltatas
+
+namespace BeszerzesSzolgaltatas {
+// The network link's token digest of Text. Unassigned: empty.
+extern std::function<QString(const QString& Text)> TvxConTokenDigestProc;
+QString TvxConTokenDigest(const QString& Text);
+// Sends an outbox row or a chat message to the portal's connection service;
+// true on success. Unassigned: false with ErrorText "N/A".
+extern std::function<bool(int NyomdaKod, int TvxConKod, int Muvelet, QString& ErrorText)> TvxConKuldesProc;
+bool TvxConKuldes(int NyomdaKod, int TvxConKod, int Muvelet, QString& ErrorText);
+extern std::function<bool(int NyomdaKod, int TvxConKod, QString& ErrorText)> TvxConUzenetKuldesProc;
+bool TvxConUzenetKuldes(int NyomdaKod, int TvxConKod, QString& ErrorText);
+
+// The plain link until the purchasing subsystem brings its own: the digest
+// is the MD5 of the text followed by the installation's salt, the rows go
+// to Url + "/connection/" + ApiVerzio + ... with a POST. Salt is a secret:
+// it is never logged.
+struct TTvxConAlapBeallitas {
+    QString Url;        // scheme, host and port of the service
+    QString ApiVerzio;
+    QString Salt;
+    QString CaFile;     // extra trusted CA certificates; empty: the system store
+};
+// From the options TVXCON_URL, TVXCON_API_VERZIO, TVXCON_TOKEN_SALT and TVXCON_CA_FILE.
+TTvxConAlapBeallitas TvxConAlapBeallitasOpciokbol();
+// Assigns the three procedure variables to the plain link with these settings.
+void TvxConAlapSzolgaltatas(const TTvxConAlapBeallitas& Beallitas);
+}  // namespace BeszerzesSzolgaltatas
+
+namespace KeszaruSzolgaltatas {
+// The VR job-bag report form, created once by its subsystem: the item
+// query Osszesen, the job-bag query FTaskaSQL (text parameter tsz) and the
+// modal preview of its report.
+struct TRVRtaskaForm {
+    TTervixQuery* Osszesen = nullptr;
+    TTervixQuery* FTaskaSQL = nullptr;
+    std::function<void()> ReportElonezet;
+};
+// Unassigned: nullptr.
+extern std::function<TRVRtaskaForm*()> RVRtaskaFormProc;
+TRVRtaskaForm* RVRtaskaForm();
+}  // namespace KeszaruSzolgaltatas
+
+namespace DiszpoSzolgaltatas {
+// Refills the pallet list of the dispatch subsystem's pallet form from the
+// shared data module's pallets. Unassigned: nothing.
+extern std::function<void()> RaklapListaFrissitesProc;
+void RaklapListaFrissites();
+}  // namespace DiszpoSzolgaltatas
+
+namespace SzamlaSzolgaltatas {
+// Recomputes and stores the partner's debt; raises on failure. Unassigned: nothing.
+extern std::function<void(int PartnerKod)> PartnerTartozasFrissitesProc;
+void PartnerTartozasFrissites(int PartnerKod);
+// The company active in invoicing.
+extern int AktivSzamlaCeg;
+
+// The e-invoice seller data of a company index, from the invoice layout.
+struct TESzamlaEladoParameterek {
+    QString Irsz, Varos, CegNev, Adoszam, EUAdoszam, Kozter, KozterJelleg, HazSzam, Epulet, LepcsoHaz, Emelet,
+        Ajto;
+    bool KisAdozo = false;
+};
+// Unassigned: false (no data).
+extern std::function<bool(int CompanyIndex, TESzamlaEladoParameterek& Parameterek)> ESzamlaEladoParameterekProc;
+bool ESzamlaEladoParameterek(int CompanyIndex, TESzamlaEladoParameterek& Parameterek);
+}  // namespace SzamlaSzolgaltatas
