@@ -207,6 +207,8 @@ void TElemzoGrid::InitFrame(TcxGrid* aGrid, QWidget* aForm, bool ALoadSavedLayou
         FFormDestroyed = connect(aForm, &QObject::destroyed, this, [this] { SetCustomize(false); });
     FForm = aForm;
     FFrameGrid = aGrid;
+    if (aGrid)
+        aGrid->SetPopupMenus(true);   // the grid popup menu bound to the grid
     setFixedHeight(26);
     setEnabled(true);
     disconnect(FGridDestroyed);
@@ -256,6 +258,8 @@ void TElemzoGrid::InitFrame(TcxGrid* aGrid, QWidget* aForm, bool ALoadSavedLayou
 
 void TElemzoGrid::ClearGrid()
 {
+    if (FFrameGrid)
+        FFrameGrid->SetPopupMenus(false);
     FFrameGrid = nullptr;
     fLastClickedCellValue.clear();
 }

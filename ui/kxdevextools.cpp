@@ -11,7 +11,9 @@
 #include "platform/grid/cxtreelist.h"
 #include "platform/grid/cxverticalgrid.h"
 #include "platform/grid/gridexport.h"
+#include "platform/gui/barmanager.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/layoutcontrol.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -455,6 +457,129 @@ void SetComboItemIndex(QComboBox* Combo, int Index)
     for (int i = 0; i < Combo->count(); ++i)
         items << Combo->itemText(i);
     Combo->setCurrentIndex(kxvcltools::SafeItemIndex(items, Index));
+}
+
+void ClearBarItemLinks(TdxBarItemLinks* ItemLinks, bool FreeItems)
+{
+    if (!ItemLinks)
+        return;
+    if (FreeItems)
+        for (int i = ItemLinks->Count() - 1; i >= 0; --i)
+            if (i < ItemLinks->Count())
+                delete ItemLinks->Items(i)->Item();
+    ItemLinks->Clear();
+}
+
+// ---------------------------------------------------------------- layout groups
+
+namespace {
+
+// A layout item holding an editor bound to a field through a text binding
+// (pictures, radio groups and check lists have none).
+struct TBoundEdit {
+    TLayoutItem* Item;
+    TcxCustomEdit* Edit;
+};
+
+bool HasTextBinding(const TcxCustomEdit* edit)
+{
+    return edit && !edit->DataBinding()->DataField().isEmpty() && edit->DataBinding()->DataSource()
+           && !qobject_cast<const TcxImage*>(edit) && !qobject_cast<const TcxRadioGroup*>(edit)
+           && !qobject_cast<const TcxCheckListBox*>(edit);
+}
+
+void CollectBoundEdits(const TLayoutGroup* group, QList<TBoundEdit>& out)
+{
+    if (!group)
+        return;
+    for (QWidget* child : group->Children()) {
+        if (auto* sub = qobject_cast<TLayoutGroup*>(child)) {
+            CollectBoundEdits(sub, out);
+        } else if (auto* item = qobject_cast<TLayoutItem*>(child)) {
+            auto* edit = qobject_cast<TcxCustomEdit*>(item->Control());
+            if (HasTextBinding(edit))
+                out.append({item, edit});
+        }
+    }
+}
+
+QList<TBoundEdit> BoundEdits(const TLayoutGroup* group)
+{
+    QList<TBoundEdit> result;
+    CollectBoundEdits(group, result);
+    return result;
+}
+
+// The field of the binding's data set (nullptr without name, source or data set).
+TField* BoundField(const TcxCustomEdit* edit)
+{
+    TDataSet* ds = edit->DataBinding()->DataSet();
+    const QString name = edit->DataBinding()->DataField();
+    return ds && !name.isEmpty() ? ds->FindField(name) : nullptr;
+}
+
+const QString RequiredMark = QStringLiteral("* ");
+
+}  // namespace
+
+void MarkRequiredLayoutFields(TLayoutGroup* Group, TColor FilledColor, TColor EmptyColor,
+                              const TcxEditValidateEvent& OnValidate)
+{
+    for (const TBoundEdit& b : BoundEdits(Group)) {
+        TField* field = BoundField(b.Edit);
+        if (field && field->Required()) {
+            // Marked once, however often the form marks its group.
+            if (!b.Item->Caption().startsWith(RequiredMark))
+                b.Item->SetCaption(RequiredMark + b.Item->Caption());
+            b.Edit->SetStyleColor(ToQColor(field->IsNull() ? EmptyColor : FilledColor));
+        }
+        b.Edit->ValidationOptions |= evoShowErrorIcon | evoAllowLoseFocus;
+        b.Edit->OnValidate = OnValidate;
+    }
+}
+
+bool IsRequiredLayoutEdit(TLayoutGroup* Group, const TcxCustomEdit* Edit)
+{
+    for (const TBoundEdit& b : BoundEdits(Group))
+        if (b.Edit == Edit) {
+            TField* field = BoundField(b.Edit);
+            return field && field->Required();
+        }
+    return false;
+}
+
+bool CheckRequiredLayoutFields(TLayoutGroup* Group, QString& Text, bool Colorize)
+{
+    for (const TBoundEdit& b : BoundEdits(Group)) {
+        try {
+            QString caption = b.Item->Caption();
+            if (caption.startsWith(RequiredMark))
+                caption = caption.mid(RequiredMark.size());
+            caption.remove(QLatin1Char(':'));
+            TField* field = BoundField(b.Edit);
+            const bool empty = field && field->Required() && (field->IsNull() || field->AsString().isEmpty());
+            if (empty)
+                Text += caption + QStringLiteral("\r\n");
+            if (Colorize) {
+                TColor color = empty ? TColor(0xE1DFFF) : kxgraphicstools::clWindow;
+                if (!b.Item->isEnabled())
+                    color = kxgraphicstools::clBtnFace;
+                b.Edit->SetStyleColor(ToQColor(color));
+            }
+        } catch (...) {
+        }
+    }
+    return Text.isEmpty();
+}
+
+void SetLayoutGroupReadOnly(TLayoutGroup* Group, bool ReadOnly)
+{
+    for (const TBoundEdit& b : BoundEdits(Group)) {
+        try {
+            b.Edit->SetReadOnly(ReadOnly);
+        } catch (...) {
+        }
+    }
 }
 
 TKXDevexStyleList* GlobalStyleList()

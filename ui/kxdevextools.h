@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QVariant>
 
+#include "platform/editors/editors.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -31,6 +33,9 @@ class TcxGrid;
 class TcxGridDBColumn;
 class TcxGridDBTableView;
 class TcxStyle;
+class TcxCustomEdit;
+class TdxBarItemLinks;
+class TLayoutGroup;
 
 // The place of a view: the focused record's key and its neighbours'.
 struct TcxGridLocateRec {
@@ -135,10 +140,28 @@ int CountCheckedItems(const QListWidget* List);
 QVariant GetComboSelectedObject(const QComboBox* Combo);
 qint64 GetComboSelectedObjectAsInteger(const QComboBox* Combo);
 void SetComboItemIndex(QComboBox* Combo, int Index);
+// Frees every linked item (last first) when FreeItems, then clears the links.
+void ClearBarItemLinks(TdxBarItemLinks* ItemLinks, bool FreeItems);
 // The shared style of a colour.
 TcxStyle* StyleByColor(TColor Color);
 // A colour value (system colours resolved) as a Qt colour.
 QColor ToQColor(TColor Color);
+
+// --- layout groups (nested groups included; only editors bound to a field
+// through a text binding count)
+// Required fields get "* " before their caption and the empty colour while
+// null, else the filled colour; every bound editor gets the error icon,
+// may lose the focus and runs the validation event.
+void MarkRequiredLayoutFields(TLayoutGroup* Group, TColor FilledColor, TColor EmptyColor,
+                              const TcxEditValidateEvent& OnValidate);
+// Whether the editor lies in the group and is bound to a required field.
+bool IsRequiredLayoutEdit(TLayoutGroup* Group, const TcxCustomEdit* Edit);
+// Appends the caption of every empty required field, each with a line
+// break, to Text; true when Text is empty afterwards. With Colorize the
+// empty ones turn light pink, the others the window colour (the button-face
+// colour in a disabled item or group).
+bool CheckRequiredLayoutFields(TLayoutGroup* Group, QString& Text, bool Colorize);
+void SetLayoutGroupReadOnly(TLayoutGroup* Group, bool ReadOnly);
 
 // The global style list.
 TKXDevexStyleList* GlobalStyleList();

@@ -22,7 +22,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -92,6 +91,8 @@ QAction* AddButton(QToolBar* bar, const char* name, const QString& hint, const Q
 }
 
 }  // namespace
+
+using TervixQRPrevForm::CopyChosenPrinterSettings;
 
 // --- The preview interface ------------------------------------------------------------
 
@@ -307,14 +308,22 @@ Tfrm_NyomtatasiKep::Tfrm_NyomtatasiKep(QObject* AOwner, TQRPrinter* APrinter)
     int zoom = 100;
     currentReport = FQRPrinter ? FQRPrinter->ParentReport() : nullptr;
     if (TQuickRep* r = currentReport.data()) {
-        ShowThumbs = r->PrevShowThumbs;
-        ShowSearch = r->PrevShowSearch;
+        if (r->PreviewController)
+            SetupFromController(*r->PreviewController);
+        else {
+            SetFormStyle(r->PrevFormStyle);
+            ShowThumbs = r->PrevShowThumbs;
+            ShowSearch = r->PrevShowSearch;
+        }
         zoom = r->Zoom;
-        reportTitle = r->ReportTitle;
-        FQRPrinter->Title = r->ReportTitle;
+        // A composite's pages carry the composite's title when it has one.
+        TQRCompositeReport* composite = FQRPrinter->ParentComposite();
+        reportTitle = composite && !composite->ReportTitle.isEmpty() ? composite->ReportTitle : r->ReportTitle;
+        FQRPrinter->Title = reportTitle;
         FReportOrientation = r->Page.Orientation;
         if (r->PrevInitialMaximized)
             SetWindowState(wsMaximized);
+        StandPrevEvent(spOpen, QString());
     } else {
         ShowThumbs = ShowSearch = true;
         reportTitle = FQRPrinter ? FQRPrinter->Title : QString();
@@ -345,6 +354,47 @@ Tfrm_NyomtatasiKep::Tfrm_NyomtatasiKep(QObject* AOwner, TQRPrinter* APrinter)
 Tfrm_NyomtatasiKep::~Tfrm_NyomtatasiKep()
 {
     BeforeDestruction();
+}
+
+void Tfrm_NyomtatasiKep::SetFormStyle(int Style)
+{
+    FFormStyle = Style;
+    setWindowFlag(Qt::WindowStaysOnTopHint, Style == qrfsStayOnTop);
+}
+
+void Tfrm_NyomtatasiKep::SetupFromController(const TQRPreviewController& C)
+{
+    SetFormStyle(C.PrevWindowStyle);
+    ShowThumbs = C.ShowThumbs;
+    ShowSearch = C.ShowFindButton;
+    const std::pair<QAction*, bool> shown[] = {
+        {CancelButton, C.ShowCancelButton}, {Print, C.ShowPrintButton},
+        {PrintSetup, C.ShowPrintSetupButton}, {FindButton, C.ShowFindButton},
+        {OldalszamItem, C.ShowGotoButton}, {ZoomPickButton, C.ShowZoomPickButton},
+        {Zoom100, C.ShowZoom100Button}, {ZoomFit, C.ShowZoomFitButton},
+        {ZoomToWidth, C.ShowZoomToWidthButton}, {FirstPage, C.ShowFirstButton},
+        {PreviousPage, C.ShowPrevButton}, {nextPage, C.ShowNextButton}, {LastPage, C.ShowLastButton},
+    };
+    for (const auto& [item, visible] : shown)
+        TervixQRPrevForm::SetBarItemVisible(item, visible);
+    int icons = BorderIcons();
+    if (!C.ShowMinimise)
+        icons &= ~biMinimize;
+    if (!C.ShowMaximise)
+        icons &= ~biMaximize;
+    if (!C.ShowSysMenu)
+        icons &= ~biSystemMenu;
+    SetBorderIcons(icons);
+}
+
+bool Tfrm_NyomtatasiKep::StandPrevEvent(TQRStandPrevEventType EventType, const QString& ControlName)
+{
+    TQuickRep* r = currentReport.data();
+    if (!r || !r->OnStandPrevEvent)
+        return false;
+    bool handled = false;
+    r->OnStandPrevEvent(this, EventType, ControlName, handled);
+    return handled && EventType != spOpen && EventType != spClose;
 }
 
 void Tfrm_NyomtatasiKep::Show()
@@ -380,9 +430,15 @@ void Tfrm_NyomtatasiKep::RunAction(const std::function<void()>& Action, bool Wit
 
 bool Tfrm_NyomtatasiKep::SaveAsPdf(const QString& FileName)
 {
-    qrexport::TPdfOptions options;
-    options.Title = FQRPrinter ? FQRPrinter->Title : QString();
-    if (!FQRPrinter || !qrexport::ExportToPDF(FQRPrinter->Pages(), FileName, options))
+    bool saved = false;
+    if (TQRCompositeReport* composite = FQRPrinter ? FQRPrinter->ParentComposite() : nullptr) {
+        saved = composite->SavePreparedToPDF(FileName);   // the whole composite
+    } else if (FQRPrinter) {
+        qrexport::TPdfOptions options;
+        options.Title = FQRPrinter->Title;
+        saved = qrexport::ExportToPDF(FQRPrinter->Pages(), FileName, options);
+    }
+    if (!saved)
         throw EInOutError(QStringLiteral("A PDF fájl nem írható: ") + FileName);
     return true;
 }
@@ -532,6 +588,8 @@ void Tfrm_NyomtatasiKep::ThumbGridSelect(int Row)
 
 void Tfrm_NyomtatasiKep::copybuttonClick()
 {
+    if (StandPrevEvent(spCopy, QStringLiteral("Copy")))
+        return;
     if (!FQRPrinter || QRPreview->PageNumber() < 1)
         return;
     QApplication::clipboard()->setImage(QRPreview->PageImage(QRPreview->PageNumber(), 150));
@@ -554,39 +612,44 @@ void Tfrm_NyomtatasiKep::PrintPages()
 
 void Tfrm_NyomtatasiKep::PrintClick()
 {
+    if (StandPrevEvent(spPrint, QStringLiteral("Print")))
+        return;
     PrintPages();
 }
 
 void Tfrm_NyomtatasiKep::PrintSetupClick()
 {
-    QPrinter* printer = OutputPrinter();
-    QPrintDialog dialog(printer, this);
-    dialog.setWindowTitle(QStringLiteral("Nyomtató beállítás"));
-    if (dialog.exec() != QDialog::Accepted)
+    if (StandPrevEvent(spPrintSetup, QStringLiteral("PrintSetup")) || !FQRPrinter)
         return;
-    if (FQRPrinter) {
-        TQRPrinterSettings& s = FQRPrinter->Settings;
-        s.Copies = printer->copyCount();
-        s.Collate = printer->collateCopies();
-        s.ColorOption = printer->colorMode() == QPrinter::Color;
-        s.Duplex = printer->duplex() != QPrinter::DuplexNone;
-        s.ExtendedDuplex = printer->duplex() == QPrinter::DuplexLongSide    ? 1
-                           : printer->duplex() == QPrinter::DuplexShortSide ? 2
-                                                                            : 0;
-        s.FirstPage = printer->fromPage();
-        s.LastPage = printer->toPage();
-        const int index = qrprinters::PrinterNames().indexOf(printer->printerName());
-        if (index >= 0)
-            s.PrinterIndex = index;
-        if (TQuickRep* r = currentReport.data())
-            r->PrinterSettings = s;
+    TQRPrinterSettings& s = FQRPrinter->Settings;
+    TQuickRep* r = currentReport.data();
+    // The report's set-up dialog, over the pages shown; their paper stays.
+    TQRPrinterSettings chosen = s;
+    TQRPage page;
+    if (r) {
+        page = r->Page;
+    } else {
+        page.PaperSize = qrCustom;
+        page.Width = FQRPrinter->PaperWidth;
+        page.Length = FQRPrinter->PaperLength;
+        page.Orientation = FQRPrinter->Orientation;
     }
-    if (TQuickRep* r = currentReport.data(); r && r->PrintAfterSetup)
+    if (!qrprinters::PrinterSetupDialog(chosen, page, FQRPrinter->PageCount(), this))
+        return;
+    CopyChosenPrinterSettings(chosen, s);
+    if (TQRCompositeReport* composite = FQRPrinter->ParentComposite())
+        CopyChosenPrinterSettings(chosen, composite->PrinterSettings);
+    else if (r)
+        CopyChosenPrinterSettings(chosen, r->PrinterSettings);
+    FOutputPrinter.reset();   // the next print takes the new settings
+    if (r && r->PrintAfterSetup)
         PrintPages();
 }
 
 void Tfrm_NyomtatasiKep::PdfexportClick()
 {
+    if (StandPrevEvent(spSave, QStringLiteral("Save")))
+        return;
     TSaveDialog dlg;
     dlg.Title = QStringLiteral("Jelentés mentése");
     dlg.Filter = QStringLiteral("PDF fájlok (*.pdf)|*.pdf");
@@ -607,6 +670,8 @@ void Tfrm_NyomtatasiKep::bbSendMailClick()
 
 void Tfrm_NyomtatasiKep::CancelButtonClick()
 {
+    if (StandPrevEvent(spCancel, QStringLiteral("Cancel")))
+        return;
     if (TQuickRep* r = currentReport.data())
         r->UserCancel = true;
 }
@@ -753,6 +818,7 @@ void Tfrm_NyomtatasiKep::DoClose(TCloseAction& Action)
     TTervixDevExForm::DoClose(Action);
     if (FreeOnClose)
         Action = caFree;
+    StandPrevEvent(spClose, QString());
     if (FQRPrinter)
         FQRPrinter->ClosePreview(this);
     QApplication::processEvents();
@@ -761,6 +827,23 @@ void Tfrm_NyomtatasiKep::DoClose(TCloseAction& Action)
 }
 
 namespace TervixQRPrevForm {
+
+void CopyChosenPrinterSettings(const TQRPrinterSettings& From, TQRPrinterSettings& To)
+{
+    To.PrinterIndex = From.PrinterIndex;
+    To.OutputFileName = From.OutputFileName;
+    To.OutputBin = From.OutputBin;
+    To.UseCustomBinCode = From.UseCustomBinCode;
+    To.CustomBinCode = From.CustomBinCode;
+    To.Collate = From.Collate;
+    To.ColorOption = From.ColorOption;
+    To.PrintQuality = From.PrintQuality;
+    To.Copies = From.Copies;
+    To.Duplex = From.Duplex;
+    To.ExtendedDuplex = From.ExtendedDuplex;
+    To.FirstPage = From.FirstPage;
+    To.LastPage = From.LastPage;
+}
 
 void HidePrintButtonOnce()
 {

@@ -105,6 +105,14 @@ public:
     void UpdateInfo();
     void SelectPage(int aPageNumber);
     void EnableButtons(bool Value);
+    // The window's style (qrfsNormal, qrfsStayOnTop).
+    int FormStyle() const { return FFormStyle; }
+    void SetFormStyle(int Style);
+    // The settings of a preview controller.
+    void SetupFromController(const TQRPreviewController& C);
+    // Raises the current report's OnStandPrevEvent; true when the handler
+    // took the action over (never for open and close).
+    bool StandPrevEvent(TQRStandPrevEventType EventType, const QString& ControlName);
 
     // The printer the Print button prints on: set up from the report's
     // printer settings; the printer set-up changes it (a PDF file printer
@@ -141,6 +149,7 @@ private:
     void RunAction(const std::function<void()>& Action, bool WithExit = false);
     void PrintPages();
     std::unique_ptr<QPrinter> FOutputPrinter;
+    int FFormStyle = qrfsNormal;
 };
 
 namespace TervixQRPrevForm {
@@ -154,6 +163,9 @@ void Finalization();
 void HidePrintButtonOnce();
 void HidePdfExportButtonOnce();
 void SetBarItemVisible(QAction* Item, bool Visible);
+// What the printer set-up hands on: printer or file, bin, collation,
+// colour, quality, copies, duplex and the page range.
+void CopyChosenPrinterSettings(const TQRPrinterSettings& From, TQRPrinterSettings& To);
 
 // The suite's e-mail composer (set by the communication module): HTML body,
 // kind of letter, record key, partner key, copy to the mail robot, subject,

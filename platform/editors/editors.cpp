@@ -24,7 +24,9 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -367,6 +369,13 @@ bool TcxCustomEdit::eventFilter(QObject* watched, QEvent* event)
                 OnEnter(this);
             break;
         case QEvent::FocusOut:
+            if (OnValidate && !ValidateEdit() && !(ValidationOptions & evoAllowLoseFocus)) {
+                QPointer<QWidget> inner(FInner);
+                QTimer::singleShot(0, this, [inner] {
+                    if (inner)
+                        inner->setFocus();
+                });
+            }
             if (OnExit)
                 OnExit(this);
             break;
@@ -395,6 +404,28 @@ bool TcxCustomEdit::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool TcxCustomEdit::ValidateEdit()
+{
+    FError = false;
+    FErrorText.clear();
+    if (OnValidate) {
+        QVariant display = Text();
+        OnValidate(this, display, FErrorText, FError);
+    }
+    const bool showIcon = FError && (ValidationOptions & evoShowErrorIcon);
+    if (showIcon && !FErrorIcon) {
+        FErrorIcon = new QLabel(this);
+        FErrorIcon->setObjectName(QStringLiteral("ErrorIcon"));
+        FErrorIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(16, 16));
+        FLayout->insertWidget(0, FErrorIcon);
+    }
+    if (FErrorIcon) {
+        FErrorIcon->setToolTip(FErrorText);
+        FErrorIcon->setVisible(showIcon);
+    }
+    return !FError;
 }
 
 // ---- text edit

@@ -44,6 +44,10 @@ class TcxCustomEdit;
 
 using TcxNotifyEvent = std::function<void(QObject* Sender)>;
 using TcxButtonClickEvent = std::function<void(QObject* Sender, int AButtonIndex)>;
+// The edit's check of its value: set Error (and ErrorText) to refuse it.
+using TcxEditValidateEvent =
+    std::function<void(QObject* Sender, QVariant& DisplayValue, QString& ErrorText, bool& Error)>;
+enum TcxEditValidationOption { evoRaiseException = 0x1, evoShowErrorIcon = 0x2, evoAllowLoseFocus = 0x4 };
 
 // A picture resource by name ("ADDGLYPH", "KISCROSSGLYPH", "LISTGLYPH",
 // "VCARDGLYPH"); an empty icon for an unknown name.
@@ -148,6 +152,19 @@ public:
 
     TcxEditDataBinding* DataBinding() const { return FDataBinding.get(); }
 
+    // Properties.ValidationOptions (TcxEditValidationOption bits) and
+    // OnValidate: the check runs when the edit loses the focus. An error
+    // shows the error icon (with evoShowErrorIcon) and keeps the focus in
+    // the edit unless evoAllowLoseFocus.
+    int ValidationOptions = evoRaiseException;
+    TcxEditValidateEvent OnValidate;
+    // Runs the check now; false when OnValidate found an error.
+    bool ValidateEdit();
+    bool HasError() const { return FError; }
+    QString ErrorText() const { return FErrorText; }
+    // The error icon (nullptr until the first error shown).
+    QLabel* ErrorIcon() const { return FErrorIcon; }
+
     // The inner control (the line edit, memo, spin box ...).
     QWidget* InnerControl() const { return FInner; }
 
@@ -199,6 +216,9 @@ private:
     bool FReadOnly = false;
     bool FModified = false;
     bool FReading = false;
+    bool FError = false;
+    QString FErrorText;
+    QLabel* FErrorIcon = nullptr;
 };
 
 // Text edit (also the button edit: any edit takes buttons).

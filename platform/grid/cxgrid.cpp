@@ -15,7 +15,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCollator>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QDoubleSpinBox>
 #include <QDialog>
 #include <QFile>
 #include <QHBoxLayout>
@@ -25,14 +27,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSet>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableView>
+#include <QToolButton>
 #include <QTemporaryFile>
 #include <QVBoxLayout>
 
@@ -282,8 +288,11 @@ public:
 
     explicit TImpl(TcxGridDBTableView* view);
     ~TImpl() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
     TcxGridDBTableView* V;
+    int DragSection = -1;          // header section pressed
+    bool InDragRelease = false;
     QPointer<TDataSource> Source;
     TDataSetModel* Model = nullptr;
     TRowsModel* Rows = nullptr;
@@ -455,9 +464,12 @@ public:
         setFixedHeight(fontMetrics().height() + 8);
     }
     TcxGridDBTableView::TImpl* I;
+    // The visible column under x (nullptr: none).
+    TcxGridDBColumn* ColumnAt(int x) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 };
 
 class TFilterRowWidget : public QWidget {
@@ -505,6 +517,7 @@ TcxGridDBTableView::TImpl::TImpl(TcxGridDBTableView* view) : QObject(nullptr), V
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
     GroupBox = new TGroupByBox(this, Site);
+    GroupBox->setObjectName(QStringLiteral("GroupByBox"));
     FindBar = new QWidget(Site);
     auto* fl = new QHBoxLayout(FindBar);
     fl->setContentsMargins(4, 2, 4, 2);
@@ -575,6 +588,16 @@ TcxGridDBTableView::TImpl::TImpl(TcxGridDBTableView* view) : QObject(nullptr), V
                     o->SetSortOrder(soNone);
         c->SetSortOrder(next);
         V->EndUpdate();
+    });
+    // A header dragged onto the group-by box groups by its column.
+    h->viewport()->installEventFilter(this);
+    h->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(h, &QWidget::customContextMenuRequested, this, [this, h](const QPoint& pos) {
+        const int section = h->logicalIndexAt(pos);
+        if (!V->Grid() || !V->Grid()->PopupMenus() || section < 0 || section >= int(Visible.size()))
+            return;
+        std::unique_ptr<QMenu> menu(V->CreateHeaderPopupMenu(Visible[size_t(section)], h));
+        menu->exec(h->viewport()->mapToGlobal(pos));
     });
     connect(Table->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         FilterRowW->Place();
@@ -1539,14 +1562,85 @@ void TCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt, const QM
     p->restore();
 }
 
+namespace {
+
+// The lookup editor: the list data set's rows, the list field shown, the
+// key field's text committed.
+class TLookupCellEditor : public QComboBox {
+public:
+    TLookupCellEditor(const TcxEditProperties& p, QWidget* parent) : QComboBox(parent)
+    {
+        setObjectName(QStringLiteral("LookupCellEditor"));
+        TDataSet* ds = p.ListSource ? p.ListSource->DataSet() : nullptr;
+        if (!ds || !ds->Active())
+            return;
+        TDataSetModel model;
+        model.SetDataSource(p.ListSource);
+        const int keyCol = model.ColumnOfField(ds->FindField(p.KeyFieldNames.section(u';', 0, 0)));
+        const int listCol = model.ColumnOfField(ds->FindField(p.ListFieldNames.section(u';', 0, 0)));
+        if (keyCol < 0)
+            return;
+        for (int r = 0; r < model.rowCount(); ++r)
+            addItem(model.index(r, listCol >= 0 ? listCol : keyCol).data(Qt::DisplayRole).toString(),
+                    model.index(r, keyCol).data(Qt::EditRole));
+    }
+};
+
+// The button editor: the text with a "..." button raising the column's event.
+class TButtonCellEditor : public QWidget {
+public:
+    TButtonCellEditor(TcxGridDBColumn* column, QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("ButtonCellEditor"));
+        auto* l = new QHBoxLayout(this);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(0);
+        Edit = new QLineEdit(this);
+        Button = new QToolButton(this);
+        Button->setText(QStringLiteral("..."));
+        l->addWidget(Edit, 1);
+        l->addWidget(Button);
+        setFocusProxy(Edit);
+        QPointer<TcxGridDBColumn> c(column);
+        connect(Button, &QToolButton::clicked, this, [c] {
+            if (c && c->Properties.OnButtonClick)
+                c->Properties.OnButtonClick(c, 0);
+        });
+    }
+    QLineEdit* Edit;
+    QToolButton* Button;
+};
+
+}  // namespace
+
 QWidget* TCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& opt, const QModelIndex& index) const
 {
-    const TcxGridDBColumn* c = I->Visible[size_t(index.column())];
+    TcxGridDBColumn* c = I->Visible[size_t(index.column())];
     switch (c->Properties.Kind) {
     case epkCheckBox: return new QCheckBox(parent);
     case epkDate: { auto* e = new QDateEdit(parent); e->setCalendarPopup(true); return e; }
     case epkTime: return new QTimeEdit(parent);
     case epkDateTime: return new QDateTimeEdit(parent);
+    case epkCalc: {
+        auto* e = new QDoubleSpinBox(parent);
+        e->setObjectName(QStringLiteral("CalcCellEditor"));
+        e->setLocale(QLocale(QLocale::Hungarian, QLocale::Hungary));
+        e->setRange(-1e15, 1e15);
+        const TField* f = c->Field();
+        e->setDecimals(f && (f->DataType() == ftInteger || f->DataType() == ftSmallint || f->DataType() == ftLargeint
+                             || f->DataType() == ftWord)
+                           ? 0
+                           : 4);
+        e->setButtonSymbols(QAbstractSpinBox::NoButtons);
+        return e;
+    }
+    case epkMemo: {
+        auto* e = new QPlainTextEdit(parent);
+        e->setObjectName(QStringLiteral("MemoCellEditor"));
+        return e;
+    }
+    case epkLookupCombo: return new TLookupCellEditor(c->Properties, parent);
+    case epkButton: return new TButtonCellEditor(c, parent);
     default: return QStyledItemDelegate::createEditor(parent, opt, index);
     }
 }
@@ -1556,13 +1650,22 @@ void TCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) con
     const auto& r = I->RowList[size_t(index.row())];
     TField* f = I->Visible[size_t(index.column())]->Field();
     const QVariant v = I->Value(r.Ref, f);
+    const bool null = VarIsNull(v) || !v.isValid();
     if (auto* cb = qobject_cast<QCheckBox*>(editor)) {
-        cb->setChecked(!VarIsNull(v) && v.isValid() && VarToBool(v));
+        cb->setChecked(!null && VarToBool(v));
     } else if (auto* de = qobject_cast<QDateTimeEdit*>(editor)) {
-        if (!VarIsNull(v) && v.isValid()) {
+        if (!null) {
             const QDateTime dt = v.toDateTime();
             de->setDateTime(dt.isValid() ? dt : QDateTime(v.toDate(), v.toTime()));
         }
+    } else if (auto* sb = qobject_cast<QDoubleSpinBox*>(editor)) {
+        sb->setValue(null ? 0.0 : VarToFloat(v));
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) {
+        memo->setPlainText(null ? QString() : VarToStr(v));
+    } else if (auto* lookup = dynamic_cast<TLookupCellEditor*>(editor)) {
+        lookup->setCurrentIndex(null ? -1 : lookup->findData(VarToStr(v)));
+    } else if (auto* button = dynamic_cast<TButtonCellEditor*>(editor)) {
+        button->Edit->setText(null ? QString() : VarToStr(v));
     } else {
         QStyledItemDelegate::setEditorData(editor, index);
     }
@@ -1578,6 +1681,15 @@ void TCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, con
         model->setData(index, te->time(), Qt::EditRole);
     else if (auto* dte = qobject_cast<QDateTimeEdit*>(editor))
         model->setData(index, dte->dateTime(), Qt::EditRole);
+    else if (auto* sb = qobject_cast<QDoubleSpinBox*>(editor))
+        model->setData(index, sb->decimals() == 0 ? QVariant(qint64(std::llround(sb->value()))) : QVariant(sb->value()),
+                       Qt::EditRole);
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(editor))
+        model->setData(index, memo->toPlainText(), Qt::EditRole);
+    else if (auto* lookup = dynamic_cast<TLookupCellEditor*>(editor))
+        model->setData(index, lookup->currentIndex() < 0 ? QVariant() : lookup->currentData(), Qt::EditRole);
+    else if (auto* button = dynamic_cast<TButtonCellEditor*>(editor))
+        model->setData(index, button->Edit->text(), Qt::EditRole);
     else
         QStyledItemDelegate::setModelData(editor, model, index);
 }
@@ -1595,6 +1707,53 @@ void TFooterWidget::paintEvent(QPaintEvent*)
         p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignRight | Qt::TextSingleLine,
                    I->FooterText(I->Visible[i]));
     }
+}
+
+TcxGridDBColumn* TFooterWidget::ColumnAt(int x) const
+{
+    QHeaderView* h = I->Table->horizontalHeader();
+    const int section = h->logicalIndexAt(x - I->Table->viewport()->x());
+    return section >= 0 && section < int(I->Visible.size()) ? I->Visible[size_t(section)] : nullptr;
+}
+
+void TFooterWidget::contextMenuEvent(QContextMenuEvent* e)
+{
+    TcxGridDBColumn* c = ColumnAt(e->pos().x());
+    if (!c || !I->V->Grid() || !I->V->Grid()->PopupMenus())
+        return;
+    std::unique_ptr<QMenu> menu(I->V->CreateFooterPopupMenu(c, this));
+    menu->exec(e->globalPos());
+}
+
+bool TcxGridDBTableView::TImpl::eventFilter(QObject* watched, QEvent* e)
+{
+    QHeaderView* h = Table->horizontalHeader();
+    if (watched != h->viewport())
+        return QObject::eventFilter(watched, e);
+    if (e->type() == QEvent::MouseButtonPress) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        DragSection = me->button() == Qt::LeftButton ? h->logicalIndexAt(me->position().toPoint()) : -1;
+    } else if (e->type() == QEvent::MouseButtonRelease && DragSection >= 0 && !InDragRelease) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        const int section = DragSection;
+        DragSection = -1;
+        const QPoint inBox = GroupBox->mapFromGlobal(h->viewport()->mapToGlobal(me->position().toPoint()));
+        if (me->button() == Qt::LeftButton && GroupBox->isVisible() && GroupBox->rect().contains(inBox)
+            && section < int(Visible.size())) {
+            // The header ends its press off every section (no click, no sort) ...
+            QMouseEvent off(QEvent::MouseButtonRelease, QPointF(-1, -1), me->globalPosition(), Qt::LeftButton,
+                             Qt::NoButton, me->modifiers());
+            InDragRelease = true;
+            QApplication::sendEvent(h->viewport(), &off);
+            InDragRelease = false;
+            // ... and the column joins the groups.
+            TcxGridDBColumn* c = Visible[size_t(section)];
+            if (c->Options.Grouping && c->GroupIndex() < 0)
+                c->SetGroupIndex(V->GroupedColumnCount());
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, e);
 }
 
 void TGroupByBox::paintEvent(QPaintEvent*)
@@ -2489,6 +2648,150 @@ void TcxGridDBTableView::InvalidateRecord(int recordIndex)
         Q_EMIT d->Rows->dataChanged(d->Rows->index(row, 0), d->Rows->index(row, std::max(0, int(d->Visible.size()) - 1)));
 }
 
+// ---- context menus
+
+namespace {
+
+struct TSummaryChoice {
+    const char* Name;
+    const char* Caption;
+    TcxSummaryKind Kind;
+};
+const TSummaryChoice summaryChoices[] = {
+    {"SummarySum", "Összeg", skSum},      {"SummaryMin", "Minimum", skMin},
+    {"SummaryMax", "Maximum", skMax},     {"SummaryCount", "Darabszám", skCount},
+    {"SummaryAverage", "Átlag", skAverage}, {"SummaryNone", "Nincs", skNone},
+};
+
+QAction* AddMenuAction(QMenu* menu, const char* name, const QString& caption, std::function<void()> run)
+{
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    QObject::connect(a, &QAction::triggered, menu, std::move(run));
+    return a;
+}
+
+}  // namespace
+
+QMenu* TcxGridDBTableView::CreateHeaderPopupMenu(TcxGridDBColumn* column, QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("HeaderPopupMenu"));
+    QPointer<TcxGridDBColumn> c(column);
+    auto sortBy = [this, c](TcxDataSortOrder order) {
+        if (!c)
+            return;
+        BeginUpdate();
+        for (TcxGridDBColumn* o : FColumns)
+            if (o != c && o->GroupIndex() < 0)
+                o->SetSortOrder(soNone);
+        c->SetSortOrder(order);
+        EndUpdate();
+    };
+    QAction* asc = AddMenuAction(menu, "SortAscending", QStringLiteral("Rendezés növekvő sorrendben"),
+                                 [sortBy] { sortBy(soAscending); });
+    QAction* desc = AddMenuAction(menu, "SortDescending", QStringLiteral("Rendezés csökkenő sorrendben"),
+                                  [sortBy] { sortBy(soDescending); });
+    QAction* clear = AddMenuAction(menu, "ClearSorting", QStringLiteral("Rendezés törlése"), [c] {
+        if (c)
+            c->SetSortOrder(soNone);
+    });
+    for (QAction* a : {asc, desc})
+        a->setCheckable(true);
+    asc->setChecked(column->SortOrder() == soAscending);
+    desc->setChecked(column->SortOrder() == soDescending);
+    for (QAction* a : {asc, desc, clear})
+        a->setEnabled(column->Options.Sorting);
+    clear->setEnabled(column->Options.Sorting && column->SortOrder() != soNone);
+    menu->addSeparator();
+    QAction* group = AddMenuAction(menu, "GroupByThis", QStringLiteral("Csoportosítás e mező szerint"), [this, c] {
+        if (c)
+            c->SetGroupIndex(c->GroupIndex() >= 0 ? -1 : GroupedColumnCount());
+    });
+    group->setCheckable(true);
+    group->setChecked(column->GroupIndex() >= 0);
+    group->setEnabled(column->Options.Grouping);
+    QAction* box = AddMenuAction(menu, "GroupByBox", QStringLiteral("Csoportosítás mező"),
+                                 [this] { OptionsView().SetGroupByBox(!OptionsView().GroupByBox()); });
+    box->setCheckable(true);
+    box->setChecked(OptionsView().GroupByBox());
+    menu->addSeparator();
+    AddMenuAction(menu, "HideColumn", QStringLiteral("Oszlop elrejtése"), [c] {
+        if (c)
+            c->SetVisible(false);
+    });
+    AddMenuAction(menu, "ColumnChooser", QStringLiteral("További oszlopok"), [this] { Controller()->SetCustomization(true); });
+    menu->addSeparator();
+    AddMenuAction(menu, "BestFit", QStringLiteral("Legjobb szélesség"), [c] {
+        if (c)
+            c->ApplyBestFit();
+    });
+    AddMenuAction(menu, "BestFitAll", QStringLiteral("Legjobb szélesség (minden oszlop)"), [this] { ApplyBestFit(); });
+    return menu;
+}
+
+QMenu* TcxGridDBTableView::CreateFooterPopupMenu(TcxGridDBColumn* column, QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("FooterPopupMenu"));
+    QPointer<TcxGridDBColumn> c(column);
+    const TcxSummaryKind current = FooterSummaryKind(column);
+    const TField* f = column->Field();
+    const bool numeric = f && IsNumericField(f);
+    for (const TSummaryChoice& choice : summaryChoices) {
+        QAction* a = AddMenuAction(menu, choice.Name, QString::fromUtf8(choice.Caption), [this, c, kind = choice.Kind] {
+            if (c)
+                SetFooterSummaryKind(c, kind);
+        });
+        a->setCheckable(true);
+        a->setChecked(choice.Kind == current);
+        // Sums and averages need numbers; the others take any field.
+        a->setEnabled(numeric || (choice.Kind != skSum && choice.Kind != skAverage));
+    }
+    return menu;
+}
+
+namespace {
+
+int FooterItemOf(const TcxDataSummaryItems& items, const TcxGridDBColumn* column)
+{
+    for (int i = 0; i < items.Count(); ++i) {
+        const TcxDataSummaryItem& it = items.Items(i);
+        if (it.ColumnName.isEmpty() ? it.FieldName.compare(column->DataBinding.FieldName, Qt::CaseInsensitive) == 0
+                                    : it.ColumnName.compare(column->Name(), Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+TcxSummaryKind TcxGridDBTableView::FooterSummaryKind(const TcxGridDBColumn* column) const
+{
+    const TcxDataSummaryItems& items = FDataController.Summary().FooterSummaryItems();
+    const int i = FooterItemOf(items, column);
+    return i >= 0 ? items.Items(i).Kind : skNone;
+}
+
+void TcxGridDBTableView::SetFooterSummaryKind(TcxGridDBColumn* column, TcxSummaryKind kind)
+{
+    TcxDataSummaryItems& items = FDataController.Summary().FooterSummaryItems();
+    const int i = FooterItemOf(items, column);
+    BeginUpdate();
+    if (kind == skNone) {
+        if (i >= 0)
+            items.Delete(i);
+    } else if (i >= 0) {
+        items.Items(i).Kind = kind;
+        if (items.OnChanged)
+            items.OnChanged();
+    } else {
+        TcxDataSummaryItem& it = items.Add(column->DataBinding.FieldName, kind);
+        it.ColumnName = column->Name();
+    }
+    EndUpdate();
+}
+
 // ---- layout storage
 
 namespace {
@@ -2502,6 +2805,8 @@ void StoreView(TcxGridDBTableView* v, TIniFile& ini, TcxGridStorageOptions optio
             ini.EraseSection(s);
     ini.WriteInteger(section, QStringLiteral("Version"), 1);
     ini.WriteInteger(section, QStringLiteral("ColumnCount"), v->ColumnCount());
+    ini.WriteBool(section, QStringLiteral("Footer"), v->OptionsView().Footer());
+    ini.WriteInteger(section, QStringLiteral("GroupFooters"), int(v->OptionsView().GroupFooters()));
     const auto* dc = v->DataController();
     if (options & gsoUseFilter) {
         const TcxDataFilter& f = dc->Filter();
@@ -2607,6 +2912,12 @@ void RestoreView(TcxGridDBTableView* v, const TIniFile& ini, bool creating, bool
     for (const TStored* t : grouped)
         if (TcxGridDBColumn* c = v->FindItemByName(t->Name))
             c->SetGroupIndex(v->GroupedColumnCount());
+    // Layouts stored before the footer switches were kept leave them alone.
+    if (ini.ValueExists(section, QStringLiteral("Footer")))
+        v->OptionsView().SetFooter(ini.ReadBool(section, QStringLiteral("Footer"), false));
+    if (ini.ValueExists(section, QStringLiteral("GroupFooters")))
+        v->OptionsView().SetGroupFooters(TcxGridGroupFootersMode(
+            std::clamp(ini.ReadInteger(section, QStringLiteral("GroupFooters"), 0), 0, int(gfAlwaysVisible))));
     auto* dc = v->DataController();
     if (options & gsoUseFilter) {
         TcxDataFilter& f = dc->Filter();

@@ -31,6 +31,7 @@
 #include <vector>
 
 class QByteArray;
+class QMenu;
 class QPainter;
 class TDataSet;
 class TDataSource;
@@ -147,6 +148,8 @@ struct TcxEditProperties {
     // Lookup combo: the list data set's source, key and shown field.
     QPointer<TDataSource> ListSource;
     QString KeyFieldNames, ListFieldNames;
+    // Button editor: a click on its button (index 0).
+    std::function<void(TcxGridDBColumn* Sender, int AButtonIndex)> OnButtonClick;
 };
 
 struct TcxGridColumnOptions {
@@ -504,6 +507,17 @@ public:
     void BeginUpdate();
     void EndUpdate();
     void ApplyBestFit();
+    // The standard context menus (shown while the grid's PopupMenus is on):
+    // a column header's (sort ascending or descending, clear sorting, group
+    // by the column, the group-by box, hide the column, the column chooser,
+    // best fit of the column and of all columns) and the footer's under a
+    // column (the summary kind of the column). The caller owns the menu.
+    QMenu* CreateHeaderPopupMenu(TcxGridDBColumn* column, QWidget* parent = nullptr);
+    QMenu* CreateFooterPopupMenu(TcxGridDBColumn* column, QWidget* parent = nullptr);
+    // The footer summary kind of a column (skNone: none); setting skNone
+    // removes the column's footer item.
+    TcxSummaryKind FooterSummaryKind(const TcxGridDBColumn* column) const;
+    void SetFooterSummaryKind(TcxGridDBColumn* column, TcxSummaryKind kind);
     // Re-reads order, groups, filter and summaries (after a change of many
     // settings made between BeginUpdate and EndUpdate this happens by itself).
     void DataChanged();
@@ -600,8 +614,13 @@ public:
     TcxGridDBTableView* ActiveView() const;
     void SetActiveView(TcxGridDBTableView* view);
     TcxGridDBTableView* FocusedView() const { return ActiveView(); }
+    // The standard header and footer context menus of the views; off until
+    // a popup menu component is bound to the grid.
+    bool PopupMenus() const { return FPopupMenus; }
+    void SetPopupMenus(bool value) { FPopupMenus = value; }
 
 private:
+    bool FPopupMenus = false;
     std::vector<TcxGridDBTableView*> FViews;
     class TLevels;
     std::unique_ptr<TLevels> d;

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,6 +24,7 @@ struct TDialogScript::TEntry {
     TMatch Match = Substring;
     QString Answer;   // button caption or name, or file name
     std::function<TModalResult(TForm*)> FormAnswer;
+    std::function<void(QDialog*)> DialogAnswer;
     std::function<void(const TDialogRequest&)> Inspect;
 };
 
@@ -44,6 +46,8 @@ QString KindName(TDialogKind kind)
         return QStringLiteral("folder dialog");
     case TDialogKind::Form:
         return QStringLiteral("modal form");
+    case TDialogKind::QtDialog:
+        return QStringLiteral("dialog");
     }
     return QString();
 }
@@ -163,6 +167,13 @@ TDialogScript& TDialogScript::ExpectForm(const QString& formClass,
 TDialogScript& TDialogScript::ExpectForm(const QString& formClass, const QString& button)
 {
     TDialogService::Append(this, TDialogKind::Form, formClass, Exact, button);
+    return *this;
+}
+
+TDialogScript& TDialogScript::ExpectDialog(const QString& dialogClass, std::function<void(QDialog*)> answer)
+{
+    TDialogService::Append(this, TDialogKind::QtDialog, dialogClass, Exact, QString()).DialogAnswer =
+        std::move(answer);
     return *this;
 }
 
@@ -395,6 +406,40 @@ TModalResult ExecuteModalForm(TForm* form)
     }
     form->Hide();
     return result == mrNone ? mrCancel : result;
+}
+
+int ExecuteDialog(QDialog* dialog)
+{
+    const QString dialogClass = QString::fromLatin1(dialog->metaObject()->className());
+    if (!currentScript) {
+        if (IsOffscreen()) {
+            ReportFailure(nullptr, nullptr, QStringLiteral("Dialog with no script installed: %1").arg(dialogClass));
+            return QDialog::Rejected;
+        }
+        return dialog->exec();
+    }
+    TDialogRequest req;
+    req.Kind = TDialogKind::QtDialog;
+    req.Caption = dialog->windowTitle();
+    req.Text = dialogClass;
+    req.QtDialog = dialog;
+    auto entry = TDialogService::Take(req);
+    if (!entry)
+        return QDialog::Rejected;
+    QPointer<QDialog> guard(dialog);
+    dialog->setResult(QDialog::Rejected);
+    dialog->show();
+    guitools::ProcessMessages();
+    if (entry->Inspect)
+        entry->Inspect(req);
+    if (entry->DialogAnswer)
+        entry->DialogAnswer(dialog);
+    if (!guard)
+        return QDialog::Rejected;
+    // Still up: the answer closed nothing, as the close box would.
+    const int result = dialog->isVisible() ? int(QDialog::Rejected) : dialog->result();
+    dialog->hide();
+    return result;
 }
 
 void SetModalTimeLimit(int milliseconds)

@@ -26,8 +26,9 @@
 #include <memory>
 
 class QAbstractButton;
+class QDialog;
 
-enum class TDialogKind { Message, OpenFile, SaveFile, SelectFolder, Form };
+enum class TDialogKind { Message, OpenFile, SaveFile, SelectFolder, Form, QtDialog };
 
 // What a dialog showed.
 struct TDialogRequest {
@@ -36,6 +37,7 @@ struct TDialogRequest {
     QString Text;                 // message text; title for file dialogs; class of a form
     QStringList Buttons;          // captions of the visible buttons, "&" removed
     TForm* Dialog = nullptr;      // the message dialog or modal form (while it is up)
+    QDialog* QtDialog = nullptr;  // a dialog of Qt's own (the print dialog)
     bool AllowCreate = true;      // folder dialog: a new folder may be made
 };
 
@@ -62,6 +64,10 @@ public:
     // of that object name or caption is pressed (CloseBox: the close box).
     TDialogScript& ExpectForm(const QString& formClass, std::function<TModalResult(TForm*)> answer);
     TDialogScript& ExpectForm(const QString& formClass, const QString& button);
+    // The next dialog of Qt's own is of that class ("QPrintDialog"): answer
+    // sets its controls and accepts or rejects it; one left open counts as
+    // rejected.
+    TDialogScript& ExpectDialog(const QString& dialogClass, std::function<void(QDialog*)> answer);
     // Runs on the dialog of the entry added last, before it is answered.
     TDialogScript& Inspect(std::function<void(const TDialogRequest&)> inspect);
 
@@ -108,6 +114,10 @@ TModalResult ExecuteMessageDialog(TForm* dialog, const QString& text,
 // the close box.
 TModalResult MessageBox(const QString& caption, const QString& text,
                         const QList<TMessageButton>& buttons);
+
+// Runs a dialog of Qt's own (QDialog::exec), or answers it from the script;
+// QDialog::Accepted or QDialog::Rejected.
+int ExecuteDialog(QDialog* dialog);
 
 // TForm::ShowModal while a script is installed: the form is shown, answered
 // by the script's next entry and hidden, never modal.

@@ -48,6 +48,15 @@ TLayoutGroup* TLayoutGroup::AddGroup(TLayoutDirection direction, TLayoutAlignHor
     return group;
 }
 
+QList<QWidget*> TLayoutGroup::Children() const
+{
+    QList<QWidget*> result;
+    for (int i = 0; i < FLayout->count(); ++i)
+        if (QWidget* w = FLayout->itemAt(i)->widget())
+            result.append(w);
+    return result;
+}
+
 // --- TLayoutItem ------------------------------------------------------------------
 
 TLayoutItem::TLayoutItem(QWidget* control, const QString& caption, QWidget* parent)

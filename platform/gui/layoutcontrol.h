@@ -5,6 +5,7 @@
 // the skin's palette.
 
 #include <QColor>
+#include <QList>
 #include <QPalette>
 #include <QPointer>
 #include <QString>
@@ -31,6 +32,10 @@ public:
     TLayoutGroup* AddGroup(TLayoutDirection direction, TLayoutAlignHorz align = ahClient);
     bool Visible() const { return !isHidden(); }
     void SetVisible(bool value) { setVisible(value); }
+    bool Enabled() const { return isEnabled(); }
+    void SetEnabled(bool value) { setEnabled(value); }
+    // The items and groups placed in the group, in their order.
+    QList<QWidget*> Children() const;
 
 private:
     void AddChild(QWidget* w, TLayoutAlignHorz align);

@@ -485,6 +485,14 @@ void TQRCompositeReport::Prepare()
             all.Append(page);
     }
     ResolvePageCountOf(all);
+    // The pages belong to the composite; its first report stands for it.
+    FPrinter->FComposite = this;
+    FPrinter->SetParentReport(nullptr);
+    for (const QPointer<TQuickRep>& r : Reports)
+        if (r) {
+            FPrinter->SetParentReport(r.data());
+            break;
+        }
     FPrinter->FStatus = mpFinished;
     Q_EMIT FPrinter->PageAvailable(all.Count());
 }
@@ -515,6 +523,11 @@ void TQRCompositeReport::Print()
 bool TQRCompositeReport::ExportToPDF(const QString& fileName)
 {
     Prepare();
+    return SavePreparedToPDF(fileName);
+}
+
+bool TQRCompositeReport::SavePreparedToPDF(const QString& fileName) const
+{
     qrexport::TPdfOptions o;
     o.Title = ReportTitle;
     return qrexport::ExportToPDF(FPrinter->Pages(), fileName, o);

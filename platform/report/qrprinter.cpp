@@ -1,6 +1,9 @@
 #include "platform/report/qrprinter.h"
 
+#include "platform/gui/dialogs.h"
+
 #include <QFile>
+#include <QPrintDialog>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -18,22 +21,30 @@ bool TQRPrinter::PrintTo(QPrinter& printer)
     const int first = Settings.FirstPage > 0 ? qMin(Settings.FirstPage, PageCount()) : 1;
     const int last = Settings.LastPage > 0 ? qBound(first, Settings.LastPage, PageCount()) : PageCount();
     printer.setFullPage(true);
+    // A printer that cannot make copies itself (a PDF file) gets the pages
+    // as often as asked: collated as whole sets, else each page in a row.
+    const int copies = printer.supportsMultipleCopies() ? 1 : qMax(1, printer.copyCount());
+    const bool collate = printer.collateCopies();
+    QList<int> order;
+    for (int set = 0; set < (collate ? copies : 1); ++set)
+        for (int i = first; i <= last; ++i)
+            for (int c = 0; c < (collate ? 1 : copies); ++c)
+                order.append(i);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
     painter.setRenderHint(QPainter::Antialiasing);
-    for (int i = first; i <= last; ++i) {
-        if (i > first)
+    for (int n = 0; n < order.size(); ++n) {
+        if (n > 0)
             printer.newPage();
-        GetPage(i).Paint(painter, printer.paperRect(QPrinter::DevicePixel));
+        GetPage(order.at(n)).Paint(painter, printer.paperRect(QPrinter::DevicePixel));
     }
     return painter.end();
 }
 
 bool TQRPrinter::Print()
 {
-    const QStringList names = qrprinters::PrinterNames();
-    if (names.isEmpty())
+    if (Settings.OutputFileName.isEmpty() && qrprinters::PrinterNames().isEmpty())
         return false;
     QPrinter printer(QPrinter::HighResolution);
     qrprinters::ApplySettings(printer, *this);
@@ -90,12 +101,16 @@ QList<QPair<int, QString>> PrinterBins(const QString& printerName)
     return bins;
 }
 
-void ApplySettings(QPrinter& printer, const TQRPrinter& pages)
+void ApplyPrinterSettings(QPrinter& printer, const TQRPrinterSettings& s)
 {
-    const TQRPrinterSettings& s = pages.Settings;
-    const QStringList names = PrinterNames();
-    if (s.PrinterIndex >= 0 && s.PrinterIndex < names.size())
-        printer.setPrinterName(names.at(s.PrinterIndex));
+    if (!s.OutputFileName.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(s.OutputFileName);
+    } else {
+        const QStringList names = PrinterNames();
+        if (s.PrinterIndex >= 0 && s.PrinterIndex < names.size())
+            printer.setPrinterName(names.at(s.PrinterIndex));
+    }
     printer.setCopyCount(qMax(1, s.Copies));
     printer.setCollateCopies(s.Collate);
     printer.setColorMode(s.ColorOption ? QPrinter::Color : QPrinter::GrayScale);
@@ -103,6 +118,86 @@ void ApplySettings(QPrinter& printer, const TQRPrinter& pages)
         printer.setDuplex(s.ExtendedDuplex == 2 ? QPrinter::DuplexShortSide : QPrinter::DuplexLongSide);
     else
         printer.setDuplex(QPrinter::DuplexNone);
+}
+
+void ReadPrinterSettings(const QPrinter& printer, TQRPrinterSettings& s)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        s.OutputFileName = printer.outputFileName();
+    } else {
+        s.OutputFileName.clear();
+        const int index = int(PrinterNames().indexOf(printer.printerName()));
+        if (index >= 0)
+            s.PrinterIndex = index;
+    }
+    s.Copies = qMax(1, printer.copyCount());
+    s.Collate = printer.collateCopies();
+    s.ColorOption = printer.colorMode() == QPrinter::Color;
+    s.Duplex = printer.duplex() == QPrinter::DuplexLongSide || printer.duplex() == QPrinter::DuplexShortSide;
+    s.ExtendedDuplex = printer.duplex() == QPrinter::DuplexLongSide    ? 1
+                       : printer.duplex() == QPrinter::DuplexShortSide ? 2
+                                                                       : 0;
+    const bool range = printer.printRange() == QPrinter::PageRange;
+    s.FirstPage = range ? printer.fromPage() : 0;
+    s.LastPage = range ? printer.toPage() : 0;
+}
+
+namespace {
+
+struct TPaperId {
+    TQRPaperSize Paper;
+    QPageSize::PageSizeId Id;
+};
+const TPaperId paperIds[] = {
+    {qrA3, QPageSize::A3}, {qrA4, QPageSize::A4}, {qrA5, QPageSize::A5}, {qrA6, QPageSize::A6},
+    {qrB5, QPageSize::B5}, {qrLetter, QPageSize::Letter}, {qrLegal, QPageSize::Legal},
+};
+
+}  // namespace
+
+bool PrinterSetupDialog(TQRPrinterSettings& settings, TQRPage& page, int pageCount, QWidget* parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    ApplyPrinterSettings(printer, settings);
+    QPageSize size(QSizeF(page.PaperMM().width(), page.PaperMM().height()), QPageSize::Millimeter, QString(),
+                   QPageSize::FuzzyOrientationMatch);
+    for (const TPaperId& p : paperIds)
+        if (p.Paper == page.PaperSize)
+            size = QPageSize(p.Id);
+    printer.setPageSize(size);
+    printer.setPageOrientation(page.Orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (!settings.Title.isEmpty())
+        printer.setDocName(settings.Title);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setMinMax(1, pageCount > 0 ? pageCount : 9999);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+    if (settings.FirstPage > 0) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(settings.FirstPage, qMax(settings.FirstPage, settings.LastPage));
+    }
+    if (dialogs::ExecuteDialog(&dialog) != QDialog::Accepted)
+        return false;
+    ReadPrinterSettings(printer, settings);
+    page.Orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? poLandscape : poPortrait;
+    const QPageSize chosen = printer.pageLayout().pageSize();
+    TQRPaperSize paper = qrCustom;
+    for (const TPaperId& p : paperIds)
+        if (p.Id == chosen.id())
+            paper = p.Paper;
+    page.PaperSize = paper;
+    if (paper == qrCustom) {
+        const QSizeF mm = chosen.size(QPageSize::Millimeter);
+        page.Width = qMin(mm.width(), mm.height());
+        page.Length = qMax(mm.width(), mm.height());
+    }
+    return true;
+}
+
+void ApplySettings(QPrinter& printer, const TQRPrinter& pages)
+{
+    ApplyPrinterSettings(printer, pages.Settings);
     printer.setPageSize(QPageSize(QSizeF(pages.PaperWidth, pages.PaperLength), QPageSize::Millimeter,
                                   QString(), QPageSize::FuzzyOrientationMatch));
     printer.setPageOrientation(pages.Orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);

@@ -26,6 +26,9 @@ public:
     // The report that prepared the pages (nullptr for a printer filled by hand).
     TQuickRep* ParentReport() const { return FReport; }
     void SetParentReport(TQuickRep* report) { FReport = report; }
+    // The composite report whose pages these are (its first report is the
+    // parent report then); nullptr for a report alone.
+    TQRCompositeReport* ParentComposite() const { return FComposite; }
 
     QString Title;
     TQRPrinterOrientation Orientation = poPortrait;
@@ -59,6 +62,7 @@ private:
     friend class TQREngine;
     friend class TQRCompositeReport;
     QPointer<TQuickRep> FReport;
+    QPointer<TQRCompositeReport> FComposite;
     TQRPreparedPages FPages;
     TQRPrinterStatus FStatus = mpReady;
 };
@@ -75,4 +79,12 @@ int DefaultPrinterIndex();
 QList<QPair<int, QString>> PrinterBins(const QString& printerName);
 // Sets up a QPrinter from the settings and paper of a printer object.
 void ApplySettings(QPrinter& printer, const TQRPrinter& pages);
+// The printer, copies, collation, colour, duplex and output file of the
+// settings onto a QPrinter, and back.
+void ApplyPrinterSettings(QPrinter& printer, const TQRPrinterSettings& settings);
+void ReadPrinterSettings(const QPrinter& printer, TQRPrinterSettings& settings);
+// Qt's print dialog through the dialog service, over the settings and the
+// paper of page (pageCount bounds the page range; 0: unknown). Confirmed,
+// settings and page hold the choices; false when cancelled.
+bool PrinterSetupDialog(TQRPrinterSettings& settings, TQRPage& page, int pageCount, QWidget* parent = nullptr);
 }  // namespace qrprinters

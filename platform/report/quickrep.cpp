@@ -615,6 +615,18 @@ bool TQuickRep::ExportToPDF(const QString& fileName)
     return f.open(QIODevice::WriteOnly) && f.write(pdf) == pdf.size() && f.commit();
 }
 
+bool TQuickRep::PrinterSetup(QWidget* parent)
+{
+    TQRPage page = Page;
+    if (!qrprinters::PrinterSetupDialog(PrinterSettings, page, FState == qrPrepared ? PageCount() : 0, parent))
+        return false;
+    if (page.PaperMM() != Page.PaperMM() || page.PaperSize != Page.PaperSize) {
+        Page = page;
+        FState = qrIdle;   // laid out on the new paper at the next output
+    }
+    return true;
+}
+
 QByteArray TQuickRep::ExportToPDFBytes()
 {
     if (FState != qrPrepared)

@@ -34,6 +34,7 @@
 #include <memory>
 #include <vector>
 
+class QWidget;
 class TDataSet;
 class TField;
 class TQuickRep;
@@ -98,6 +99,9 @@ struct TQRPrinterSettings {
     int PrintQuality = 0;
     int FirstPage = 0, LastPage = 0;   // 0: all pages
     QString Title;
+    // The print dialog's "print to file": the pages go into this PDF file
+    // instead of a printer (empty: the printer of PrinterIndex).
+    QString OutputFileName;
 };
 
 // ---------------------------------------------------------------- controls
@@ -434,6 +438,42 @@ enum TQRState { qrIdle, qrPreparing, qrPrepared };
 
 class TQRCompositeReport;
 
+// What the preview window is about to do; a handler that sets Handled
+// stops the window's own action (open and close are only told).
+enum TQRStandPrevEventType { spOpen, spClose, spCopy, spPrint, spPrintSetup, spSave, spCancel };
+using TQRStandPrevEvent =
+    std::function<void(QObject* Sender, TQRStandPrevEventType EventType, const QString& ControlName, bool& Handled)>;
+
+// Window styles of the preview (PrevFormStyle, PrevWindowStyle).
+enum TQRPrevFormStyle { qrfsNormal = 0, qrfsStayOnTop = 1 };
+
+// The preview's look for a report: window style and which buttons and
+// window icons show. Set on a report, it replaces the report's own preview
+// settings.
+class TQRPreviewController : public QObject {
+    Q_OBJECT
+public:
+    explicit TQRPreviewController(QObject* owner = nullptr) : QObject(owner) {}
+    int PrevWindowStyle = qrfsNormal;
+    bool ShowThumbs = true;
+    bool ShowFindButton = true;
+    bool ShowCancelButton = true;
+    bool ShowPrintButton = true;
+    bool ShowPrintSetupButton = true;
+    bool ShowGotoButton = true;
+    bool ShowZoomPickButton = true;
+    bool ShowZoom100Button = true;
+    bool ShowZoomFitButton = true;
+    bool ShowZoomToWidthButton = true;
+    bool ShowFirstButton = true;
+    bool ShowPrevButton = true;
+    bool ShowNextButton = true;
+    bool ShowLastButton = true;
+    bool ShowMinimise = true;
+    bool ShowMaximise = true;
+    bool ShowSysMenu = true;
+};
+
 class TQuickRep : public QObject {
     Q_OBJECT
 public:
@@ -457,7 +497,10 @@ public:
     bool PrevInitialMaximized = false;
     int PagesInPreview = 0;
     bool PrintAfterSetup = false;
-    int PrevFormStyle = 0;       // 0 normal window, 1 stay on top
+    int PrevFormStyle = qrfsNormal;
+    // When set, the preview takes its settings from here.
+    QPointer<TQRPreviewController> PreviewController;
+    TQRStandPrevEvent OnStandPrevEvent;
 
     // The composite report this report runs in (nullptr when alone).
     TQRCompositeReport* CompositeReport() const { return FComposite; }
@@ -501,6 +544,12 @@ public:
     void Print();          // to the printer of PrinterSettings
     bool ExportToPDF(const QString& fileName);
     QByteArray ExportToPDFBytes();
+    // Qt's print dialog (through the dialog service) over PrinterSettings
+    // and the paper: printer or PDF file, copies, collation, colour,
+    // duplex, page range, paper size and orientation. Confirmed, the
+    // choices stay in PrinterSettings and Page (a changed paper or
+    // orientation makes the next output run the report again); true then.
+    bool PrinterSetup(QWidget* parent = nullptr);
 
     // Page geometry in report pixels.
     QSizeF PaperSizePx() const;
@@ -542,6 +591,8 @@ public:
     void PreviewModal();
     void Print();
     bool ExportToPDF(const QString& fileName);
+    // The prepared pages into a PDF file (no new run).
+    bool SavePreparedToPDF(const QString& fileName) const;
 
 private:
     TQRPrinter* FPrinter = nullptr;

@@ -12,11 +12,21 @@
 #include "platform/db/pgquery.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/cxtreelist.h"
+#include "platform/editors/editors.h"
+#include "platform/gui/barmanager.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/layoutcontrol.h"
 #include "tests/support/pgfixture.h"
 #include "tests/support/raised.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolBar>
 #include <QFile>
 #include <QListWidget>
 #include <QProcess>
@@ -282,4 +292,182 @@ TEST(KxDevexToolsTree, IncrementalSearchWithAPause)
     EXPECT_TRUE(helper.SearchText().isEmpty());
     helper.SetTreeList(nullptr);
     EXPECT_FALSE(bool(tree.OnKeyPress));
+}
+
+// ---------------------------------------------------------------- layout groups
+
+namespace {
+
+// Név and Város required, Megjegyzés not; one record with Név empty.
+struct TLayoutFixture {
+    TClientDataSet ds;
+    TDataSource src;
+    TLayoutControl layout;
+    TLayoutGroup* inner = nullptr;
+    TcxDBTextEdit* nev = nullptr;
+    TcxDBTextEdit* varos = nullptr;
+    TcxDBMemo* megj = nullptr;
+    TcxTextEdit* unbound = nullptr;
+    TLayoutItem *nevItem = nullptr, *varosItem = nullptr, *megjItem = nullptr;
+
+    TLayoutFixture()
+    {
+        ds.FieldDefs().Add(QStringLiteral("nev"), ftString, 40, true);
+        ds.FieldDefs().Add(QStringLiteral("varos"), ftString, 40, true);
+        ds.FieldDefs().Add(QStringLiteral("megj"), ftString, 80);
+        ds.CreateDataSet();
+        ds.Append();
+        ds.FieldByName(QStringLiteral("varos"))->SetAsString(QStringLiteral("Pécs"));
+        src.SetDataSet(&ds);
+        nev = Bound<TcxDBTextEdit>(QStringLiteral("nev"));
+        varos = Bound<TcxDBTextEdit>(QStringLiteral("varos"));
+        megj = Bound<TcxDBMemo>(QStringLiteral("megj"));
+        unbound = new TcxTextEdit;
+        nevItem = layout.AddItem(nev, QStringLiteral("Név:"));
+        inner = layout.AddGroup(ldVertical);
+        varosItem = inner->AddItem(varos, QStringLiteral("Város:"));
+        megjItem = inner->AddItem(megj, QStringLiteral("Megjegyzés"));
+        inner->AddItem(unbound, QStringLiteral("Szabad"));
+        layout.show();
+    }
+    template <class T> T* Bound(const QString& field)
+    {
+        auto* e = new T;
+        e->DataBinding()->SetDataSource(&src);
+        e->DataBinding()->SetDataField(field);
+        return e;
+    }
+};
+
+QColor Rgb(int r, int g, int b) { return QColor(r, g, b); }
+using kxgraphicstools::clBtnFace;
+using kxgraphicstools::clWhite;
+using kxgraphicstools::clWindow;
+using kxgraphicstools::clYellow;
+
+}  // namespace
+
+TEST(KxDevexToolsLayout, RequiredFieldsAreMarkedOnceColouredAndValidated)
+{
+    TLayoutFixture f;
+    int validations = 0;
+    const TcxEditValidateEvent validate = [&](QObject*, QVariant& value, QString& error, bool& failed) {
+        ++validations;
+        failed = value.toString().isEmpty();
+        error = QStringLiteral("Kötelező mező!");
+    };
+    kxdevextools::MarkRequiredLayoutFields(f.layout.Root(), clWhite, clYellow, validate);
+    kxdevextools::MarkRequiredLayoutFields(f.layout.Root(), clWhite, clYellow, validate);
+    EXPECT_EQ(f.nevItem->Caption(), QStringLiteral("* Név:"));
+    EXPECT_EQ(f.varosItem->Caption(), QStringLiteral("* Város:"));
+    EXPECT_EQ(f.megjItem->Caption(), QStringLiteral("Megjegyzés"));
+    EXPECT_EQ(f.nev->StyleColor(), Rgb(255, 255, 0));     // null: the empty colour
+    EXPECT_EQ(f.varos->StyleColor(), Rgb(255, 255, 255));  // filled
+    EXPECT_FALSE(f.megj->StyleColor().isValid());           // not required: left alone
+    EXPECT_FALSE(bool(f.unbound->OnValidate));               // not bound: not concerned
+
+    // Every bound editor checks itself through the form's event and may
+    // lose the focus with the error icon shown.
+    for (TcxCustomEdit* e : {static_cast<TcxCustomEdit*>(f.nev), static_cast<TcxCustomEdit*>(f.megj)})
+        EXPECT_EQ(e->ValidationOptions & (evoShowErrorIcon | evoAllowLoseFocus), evoShowErrorIcon | evoAllowLoseFocus);
+    EXPECT_FALSE(f.nev->ValidateEdit());
+    ASSERT_NE(f.nev->ErrorIcon(), nullptr);
+    EXPECT_TRUE(f.nev->ErrorIcon()->isVisible());
+    EXPECT_EQ(f.nev->ErrorIcon()->toolTip(), QStringLiteral("Kötelező mező!"));
+    // Leaving the edit runs the check again; filled, the icon goes.
+    f.nev->SetEditingText(QStringLiteral("Kiss Anna"));
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(f.nev->LineEdit(), &leave);
+    EXPECT_EQ(validations, 2);
+    EXPECT_FALSE(f.nev->HasError());
+    EXPECT_FALSE(f.nev->ErrorIcon()->isVisible());
+
+    EXPECT_TRUE(kxdevextools::IsRequiredLayoutEdit(f.layout.Root(), f.nev));
+    EXPECT_TRUE(kxdevextools::IsRequiredLayoutEdit(f.layout.Root(), f.varos));   // in a nested group
+    EXPECT_FALSE(kxdevextools::IsRequiredLayoutEdit(f.inner, f.nev));            // not in that group
+    EXPECT_FALSE(kxdevextools::IsRequiredLayoutEdit(f.layout.Root(), f.megj));
+    EXPECT_FALSE(kxdevextools::IsRequiredLayoutEdit(f.layout.Root(), f.unbound));
+}
+
+TEST(KxDevexToolsLayout, CheckListsTheEmptyRequiredCaptionsAndColoursThem)
+{
+    TLayoutFixture f;
+    kxdevextools::MarkRequiredLayoutFields(f.layout.Root(), clWhite, clYellow, nullptr);
+    const QColor pink = Rgb(255, 223, 225);
+    const QColor window = kxdevextools::ToQColor(clWindow);
+
+    QString text;
+    EXPECT_FALSE(kxdevextools::CheckRequiredLayoutFields(f.layout.Root(), text, true));
+    EXPECT_EQ(text, QStringLiteral("Név\r\n"));   // marker and colon gone
+    EXPECT_EQ(f.nev->StyleColor(), pink);
+    EXPECT_EQ(f.varos->StyleColor(), window);
+    EXPECT_EQ(f.megj->StyleColor(), window);
+
+    // An empty text counts as empty too; a disabled group's editors get the
+    // button face whatever they hold.
+    f.ds.FieldByName(QStringLiteral("varos"))->SetAsString(QString());
+    f.inner->SetEnabled(false);
+    text = QStringLiteral("Hiányzó adatok:\r\n");
+    EXPECT_FALSE(kxdevextools::CheckRequiredLayoutFields(f.layout.Root(), text, true));
+    EXPECT_EQ(text, QStringLiteral("Hiányzó adatok:\r\nNév\r\nVáros\r\n"));
+    EXPECT_EQ(f.varos->StyleColor(), kxdevextools::ToQColor(clBtnFace));
+
+    // Without colouring nothing is painted; all filled gives true.
+    f.inner->SetEnabled(true);
+    f.ds.FieldByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("Kiss Anna"));
+    f.ds.FieldByName(QStringLiteral("varos"))->SetAsString(QStringLiteral("Győr"));
+    text.clear();
+    EXPECT_TRUE(kxdevextools::CheckRequiredLayoutFields(f.layout.Root(), text, false));
+    EXPECT_TRUE(text.isEmpty());
+    EXPECT_EQ(f.nev->StyleColor(), pink);   // unchanged
+}
+
+TEST(KxDevexToolsLayout, ReadOnlyGroupRefusesTyping)
+{
+    TLayoutFixture f;
+    f.ds.FieldByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("Kiss Anna"));
+    f.ds.Post();
+    kxdevextools::SetLayoutGroupReadOnly(f.layout.Root(), true);
+    f.varos->LineEdit()->setFocus();
+    QTest::keyClicks(f.varos->LineEdit(), QStringLiteral("x"));
+    EXPECT_EQ(f.ds.FieldByName(QStringLiteral("varos"))->AsString(), QStringLiteral("Pécs"));
+    EXPECT_EQ(f.ds.State(), dsBrowse);
+    EXPECT_FALSE(f.unbound->ReadOnly());   // not bound: not concerned
+
+    kxdevextools::SetLayoutGroupReadOnly(f.layout.Root(), false);
+    f.varos->LineEdit()->end(false);
+    QTest::keyClicks(f.varos->LineEdit(), QStringLiteral("x"));
+    EXPECT_EQ(f.ds.FieldByName(QStringLiteral("varos"))->AsString(), QStringLiteral("Pécsx"));
+}
+
+TEST(KxDevexToolsBars, ClearBarItemLinksClearsOrFreesTheLinkedItems)
+{
+    TdxBarManager manager;
+    TdxBar* bar = manager.AddToolBar(QStringLiteral("bar"));
+    TdxBarSubItem* sub = manager.AddSubItem(QStringLiteral("sablonok"));
+    bar->ItemLinks()->Add(sub);
+    QList<TdxBarButton*> buttons;
+    for (int i = 0; i < 3; ++i) {
+        buttons << manager.AddButton(QStringLiteral("b%1").arg(i));
+        sub->ItemLinks()->Add(buttons.last(), i == 2);
+    }
+    bar->ItemLinks()->Add(buttons.at(0), true);   // one item in two places
+    EXPECT_EQ(sub->Menu()->actions().size(), 4);   // three items and the group line
+    ASSERT_EQ(bar->Control()->actions().size(), 3);
+
+    kxdevextools::ClearBarItemLinks(sub->ItemLinks(), false);
+    EXPECT_EQ(sub->ItemLinks()->Count(), 0);
+    EXPECT_TRUE(sub->Menu()->actions().isEmpty());
+    EXPECT_EQ(manager.ItemCount(), 4);
+
+    for (TdxBarButton* b : buttons)
+        sub->ItemLinks()->Add(b);
+    kxdevextools::ClearBarItemLinks(sub->ItemLinks(), true);
+    EXPECT_EQ(sub->ItemLinks()->Count(), 0);
+    EXPECT_EQ(manager.ItemCount(), 1);   // only the sub-item is left
+    // The freed item's link on the bar went with it.
+    ASSERT_EQ(bar->ItemLinks()->Count(), 1);
+    EXPECT_EQ(bar->ItemLinks()->Items(0)->Item(), sub);
+    EXPECT_EQ(bar->Control()->actions().size(), 1);
+    kxdevextools::ClearBarItemLinks(nullptr, true);
 }

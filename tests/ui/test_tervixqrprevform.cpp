@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QCheckBox>
+#include <QDialog>
+#include <QSpinBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -452,6 +454,164 @@ TEST(ReportPreview, CopiesThePageToTheClipboard)
     const QImage image = QApplication::clipboard()->image();
     EXPECT_FALSE(image.isNull());
     EXPECT_GT(image.height(), image.width());
+}
+
+
+// What a report's OnStandPrevEvent saw: "type name" per event.
+struct TEventLog {
+    QStringList Seen;
+    QList<TQRStandPrevEventType> Handle;
+    void Attach(TQuickRep& report)
+    {
+        report.OnStandPrevEvent = [this](QObject* sender, TQRStandPrevEventType type, const QString& name,
+                                         bool& handled) {
+            EXPECT_NE(qobject_cast<Tfrm_NyomtatasiKep*>(sender), nullptr);
+            static const char* names[] = {"open", "close", "copy", "print", "printsetup", "save", "cancel"};
+            Seen << (QString::fromLatin1(names[type]) + u' ' + name).trimmed();
+            handled = Handle.contains(type);
+        };
+    }
+};
+
+// Answers the print dialog: print to the file with that many copies.
+std::function<void(QDialog*)> PrintToFile(const QString& file, int copies)
+{
+    return [=](QDialog* d) {
+        d->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(file);
+        d->findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(copies);
+        d->accept();
+    };
+}
+
+TEST(ReportPreview, PreviewEventsComeInOrderAndAHandledOneStopsTheAction)
+{
+    TTestReport r;
+    TEventLog log;
+    log.Attach(r.report);
+    // Handled is ignored for open and close.
+    log.Handle = {spOpen, spClose, spPrint, spSave, spCancel, spCopy};
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("nem.pdf"));
+    {
+        TPreviewPtr w = Open(r.report);
+        w->OutputPrinter()->setOutputFormat(QPrinter::PdfFormat);
+        w->OutputPrinter()->setOutputFileName(file);
+        QApplication::clipboard()->clear();
+        TDialogScript script;   // no dialog may come for the handled actions
+        w->copybutton->trigger();
+        w->Print->trigger();
+        w->Pdfexport->trigger();
+        w->CancelButtonClick();
+        EXPECT_TRUE(QApplication::clipboard()->image().isNull());
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_FALSE(r.report.UserCancel);
+        // Not handled: the set-up dialog comes.
+        script.ExpectDialog(QStringLiteral("QPrintDialog"), [](QDialog* d) { d->reject(); });
+        w->PrintSetup->trigger();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+        EXPECT_TRUE(w->Print->isEnabled());   // buttons back after every action
+        w->Close();
+    }
+    EXPECT_EQ(log.Seen, (QStringList{"open", "copy Copy", "print Print", "save Save", "cancel Cancel",
+                                     "printsetup PrintSetup", "close"}));
+    // Not handled, the action runs.
+    log.Handle.clear();
+    log.Seen.clear();
+    TPreviewPtr w = Open(r.report);
+    w->CancelButtonClick();
+    EXPECT_TRUE(r.report.UserCancel);
+    EXPECT_EQ(log.Seen, (QStringList{"open", "cancel Cancel"}));
+}
+
+TEST(ReportPreview, PreviewControllerAndFormStyle)
+{
+    TTestReport r;
+    r.report.PrevFormStyle = qrfsStayOnTop;
+    r.report.PrevShowThumbs = true;
+    {
+        TPreviewPtr w = Open(r.report);
+        EXPECT_EQ(w->FormStyle(), qrfsStayOnTop);
+        EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_TRUE(w->ShowThumbs);
+    }
+    // A controller replaces the report's own preview settings.
+    TQRPreviewController controller;
+    controller.ShowThumbs = false;
+    controller.ShowFindButton = false;
+    controller.ShowPrintButton = false;
+    controller.ShowGotoButton = false;
+    controller.ShowLastButton = false;
+    controller.ShowMaximise = false;
+    r.report.PreviewController = &controller;
+    TPreviewPtr w = Open(r.report);
+    EXPECT_EQ(w->FormStyle(), qrfsNormal);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(w->ShowThumbs);
+    EXPECT_FALSE(w->ShowSearch);
+    EXPECT_FALSE(w->FindButton->isVisible());
+    EXPECT_FALSE(w->Print->isVisible());
+    EXPECT_FALSE(w->OldalszamItem->isVisible());
+    EXPECT_FALSE(w->LastPage->isVisible());
+    EXPECT_TRUE(w->nextPage->isVisible());
+    EXPECT_TRUE(w->PrintSetup->isVisible());
+    EXPECT_FALSE(w->BorderIcons() & biMaximize);
+    EXPECT_TRUE(w->BorderIcons() & biMinimize);
+}
+
+TEST(ReportPreview, PrinterSetupOfAPlainReportGoesBackToTheReportAndTheNextPrint)
+{
+    TTestReport r;
+    r.report.PrintAfterSetup = true;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("ketszer.pdf"));
+    TPreviewPtr w = Open(r.report);
+    TDialogScript script;
+    script.ExpectDialog(QStringLiteral("QPrintDialog"), PrintToFile(file, 2));
+    w->PrintSetup->trigger();   // printed right after the set-up
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(r.report.PrinterSettings.Copies, 2);
+    EXPECT_EQ(r.report.PrinterSettings.OutputFileName, file);
+    EXPECT_EQ(w->FQRPrinter->Settings.Copies, 2);
+    EXPECT_EQ(PdfText(file).count(u'\f'), 6);   // three pages twice
+}
+
+TEST(ReportPreview, ACompositeShowsPrintsAndSavesAsOneSetOfPages)
+{
+    TTestReport a(QStringLiteral("Első")), b(QStringLiteral("Második"));
+    TQRCompositeReport composite;
+    composite.ReportTitle = QStringLiteral("Összesítő");
+    composite.OnAddReports = [&](TQuickRep*) {
+        a.n = b.n = 0;
+        composite.Reports = {&a.report, &b.report};
+    };
+    TEventLog log;
+    log.Attach(a.report);   // the first report stands for the composite
+    composite.Prepare();
+    ASSERT_EQ(composite.PageCount(), 6);
+    TPreviewPtr w(CreateForm<Tfrm_NyomtatasiKep>(nullptr, composite.Printer()));
+    w->Show();
+    EXPECT_EQ(TervixQRPrevForm::CurrentReport(), &a.report);
+    EXPECT_EQ(w->StatusPanels[1]->text(), "Oldal 1 / 6");
+    EXPECT_EQ(w->Caption(), "Előnézet: Összesítő");
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("osszes.pdf"));
+    TDialogScript script;
+    script.ExpectDialog(QStringLiteral("QPrintDialog"), PrintToFile(file, 1));
+    w->PrintSetup->trigger();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    // The choices go to the composite, not to its report.
+    EXPECT_EQ(composite.PrinterSettings.OutputFileName, file);
+    EXPECT_TRUE(a.report.PrinterSettings.OutputFileName.isEmpty());
+    w->Print->trigger();
+    const QString printed = PdfText(file);
+    EXPECT_EQ(printed.count(u'\f'), 6);
+    EXPECT_LT(printed.indexOf(QStringLiteral("Első")), printed.indexOf(QStringLiteral("Második")));
+
+    const QString saved = dir.filePath(QStringLiteral("mentve.pdf"));
+    ASSERT_TRUE(w->SaveAsPdf(saved));
+    EXPECT_EQ(PdfText(saved).count(u'\f'), 6);
+    EXPECT_EQ(log.Seen, (QStringList{"open", "printsetup PrintSetup", "print Print"}));
 }
 
 }  // namespace

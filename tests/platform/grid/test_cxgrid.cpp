@@ -271,6 +271,8 @@ TEST_F(GridOnServer, LayoutStoredAmongOtherSectionsAndRestoredIntoANewGrid)
         v->DataController()->Filter().SetFieldFilterText(QStringLiteral("csoport"), QStringLiteral("Ö"));
         v->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("osszeg"), skAverage, QStringLiteral("0.000"));
         v->DataController()->Summary().DefaultGroupSummaryItems().Add(QStringLiteral("db"), skMin);
+        v->OptionsView().SetFooter(true);
+        v->OptionsView().SetGroupFooters(gfAlwaysVisible);
         v->EndUpdate();
         v->StoreToIniFile(file, false, gsoUseFilter | gsoUseSummary, QStringLiteral("AutologForm.cxGrid1"));
         // Storing again replaces the grid's own sections only.
@@ -302,6 +304,8 @@ TEST_F(GridOnServer, LayoutStoredAmongOtherSectionsAndRestoredIntoANewGrid)
               FormatFloat(QStringLiteral("0.000"),
                           SqlValue(QStringLiteral("SELECT avg(osszeg) FROM gridteszt WHERE id <= 2000 AND csoport LIKE 'Ö%'")).toDouble()));
     ASSERT_EQ(v->DataController()->Summary().DefaultGroupSummaryItems().Count(), 1);
+    EXPECT_TRUE(v->OptionsView().Footer());
+    EXPECT_EQ(v->OptionsView().GroupFooters(), gfAlwaysVisible);
     // A name that has no section leaves the view as it is.
     v->RestoreFromIniFile(file, true, true, gsoUseFilter | gsoUseSummary, QStringLiteral("Nincs.ilyen"));
     EXPECT_EQ(v->GroupedColumnCount(), 1);
