@@ -2,7 +2,6 @@
 
 #include "base/kxdstools.h"
 #include "framework/tervixquery.h"
-#include "framework/tervixutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/richedit.h"
@@ -11,141 +10,38 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
-#include <QComboBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QSplitter>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-using namespace TervixUtils;
-
-TRE_SablonszovegForm::TRE_SablonszovegForm(QObject* AOwner) : TTervixDevExForm(AOwner)
+TRE_SablonszovegForm::TRE_SablonszovegForm(QObject* AOwner) : TSablonszovegForm(AOwner)
 {
     setObjectName(QStringLiteral("RE_SablonszovegForm"));
-    SetCaption(QStringLiteral("Sablonszövegek"));
-    resize(949, 514);
-    q_Szoveg = CreateTervixQuery(this, QString(), true, QStringLiteral("id"), QStringLiteral("sabszov_id_seq"));
-    q_Szoveg->setObjectName(QStringLiteral("q_Szoveg"));
-    SzovegSource = new TDataSource(this);
-    SzovegSource->SetDataSet(q_Szoveg);
-    cimkek = CreateTervixQuery(this, QStringLiteral("select distinct cimke from sabszov where mezo=:mezo"));
-    dsDataSource = new TDataSource(this);
-
-    auto* l = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Szűrés:")));
-    e_szures = new QLineEdit(this);
-    top->addWidget(e_szures);
-    top->addWidget(new QLabel(QStringLiteral("Címke:")));
-    CimkeCombo = new QComboBox(this);
-    CimkeCombo->setEditable(true);
-    top->addWidget(CimkeCombo, 1);
-    l->addLayout(top);
-    auto* split = new QSplitter(this);
-    Grid = new QListWidget(split);
-    auto* editors = new QWidget(split);
-    auto* el = new QVBoxLayout(editors);
-    RichEditFrame1 = new TRichEditFrame(editors);
+    RichEditFrame1 = new TRichEditFrame(this);
     RichEditFrame1->setObjectName(QStringLiteral("RichEditFrame1"));
-    RichEditFrame2 = new TRichEditFrame(editors);
+    RichEditFrame2 = new TRichEditFrame(this);
     RichEditFrame2->setObjectName(QStringLiteral("RichEditFrame2"));
     RichEditFrame1->HidebbSablonok();
     RichEditFrame2->HidebbSablonok();
-    el->addWidget(RichEditFrame1);
-    el->addWidget(RichEditFrame2);
-    l->addWidget(split, 1);
-    auto* bottom = new QHBoxLayout;
-    btnUjSablon = new QPushButton(QStringLiteral("Új sablon"), this);
-    btnTorles = new QPushButton(QStringLiteral("Törlés"), this);
-    btnFelvesz = new QPushButton(QStringLiteral("Felvesz"), this);
-    btnMent = new QPushButton(QStringLiteral("Ment"), this);
-    btnElvet = new QPushButton(QStringLiteral("Elvet"), this);
-    btnBezaras = new QPushButton(QStringLiteral("Bezárás"), this);
-    for (QPushButton* b : {btnUjSablon, btnTorles, btnFelvesz, btnMent, btnElvet, btnBezaras})
-        bottom->addWidget(b);
-    l->addLayout(bottom);
-
-    connect(btnUjSablon, &QPushButton::clicked, this, &TRE_SablonszovegForm::UjSablonClick);
-    connect(btnTorles, &QPushButton::clicked, this, &TRE_SablonszovegForm::TorlesClick);
-    connect(btnFelvesz, &QPushButton::clicked, this, &TRE_SablonszovegForm::Felvesz);
-    connect(btnMent, &QPushButton::clicked, this, [this] {
-        if (kxdstools::PostIfEditing(q_Szoveg))
-            SetCimkeCombo();
-    });
-    connect(btnElvet, &QPushButton::clicked, this, [this] { kxdstools::CancelIfEditing(q_Szoveg); });
-    connect(btnBezaras, &QPushButton::clicked, this, &QWidget::close);
-    connect(Grid, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0 || !q_Szoveg->Active())
-            return;
-        kxdstools::PostIfEditing(q_Szoveg);
-        q_Szoveg->First();
-        for (int i = 0; i < row && !q_Szoveg->Eof(); ++i)
-            q_Szoveg->Next();
-    });
-    connect(Grid, &QListWidget::itemDoubleClicked, this, [this] { Felvesz(); });
-    connect(CimkeCombo, &QComboBox::currentTextChanged, this, [this](const QString& t) {
-        if (q_Szoveg->Active() && !q_Szoveg->Eof() && q_Szoveg->FieldByName(QStringLiteral("cimke"))->AsString() != t) {
-            if (q_Szoveg->State() == dsBrowse)
-                q_Szoveg->Edit();
-            q_Szoveg->FieldByName(QStringLiteral("cimke"))->SetAsString(t);
-        }
-    });
-    connect(e_szures, &QLineEdit::textChanged, this, [this](const QString& t) {
-        for (int i = 0; i < Grid->count(); ++i)
-            Grid->item(i)->setHidden(!t.isEmpty() && !Grid->item(i)->text().contains(t, Qt::CaseInsensitive));
-    });
+    EditorsLayout->addWidget(RichEditFrame1);
+    EditorsLayout->addWidget(RichEditFrame2);
 }
 
 TRE_SablonszovegForm::~TRE_SablonszovegForm() = default;
 
-void TRE_SablonszovegForm::SetSQL()
+void TRE_SablonszovegForm::BindTemplateEditor()
 {
-    q_Szoveg->Close();
-    q_Szoveg->SetSQLText(QStringLiteral("select * from sabszov where mezo = :mezo\norder by mezo"));
-    q_Szoveg->ParamByName(QStringLiteral("mezo"))->SetAsString(Mezo);
-    q_Szoveg->Open();
     RichEditFrame1->SetDataBinding(SzovegSource, QStringLiteral("szoveg"));
-    FillGrid();
 }
 
-void TRE_SablonszovegForm::FillGrid()
+void TRE_SablonszovegForm::FocusTemplateEditor()
 {
-    Grid->clear();
-    if (!q_Szoveg->Active())
-        return;
-    q_Szoveg->First();
-    while (!q_Szoveg->Eof()) {
-        const QString cimke = q_Szoveg->FieldByName(QStringLiteral("cimke"))->AsString();
-        const QString text = rtf::PlainLines(q_Szoveg->FieldByName(QStringLiteral("szoveg"))->AsString()).join(u' ');
-        Grid->addItem(Csoportositva ? cimke + QStringLiteral(" | ") + text : text);
-        q_Szoveg->Next();
-    }
-    q_Szoveg->First();
+    RichEditFrame1->Editor->RichEdit()->setFocus();
 }
 
-void TRE_SablonszovegForm::SetCimkeCombo()
+QString TRE_SablonszovegForm::GridText() const
 {
-    cimkek->ParamByName(QStringLiteral("mezo"))->SetAsString(Mezo);
-    DataSetFrissites(cimkek);
-    QStringList labels;
-    cimkek->First();
-    while (!cimkek->Eof()) {
-        labels << cimkek->FieldByName(QStringLiteral("cimke"))->AsString();
-        cimkek->Next();
-    }
-    labels.sort();
-    const QSignalBlocker b(CimkeCombo);
-    CimkeCombo->clear();
-    CimkeCombo->addItems(labels);
-    Csoportositva = labels.size() > 1;
-    cimkek->Close();
-    FillGrid();
+    return rtf::PlainLines(q_Szoveg->FieldByName(QStringLiteral("szoveg"))->AsString()).join(u' ');
 }
 
 void TRE_SablonszovegForm::Felvesz()
@@ -163,32 +59,10 @@ void TRE_SablonszovegForm::Felvesz()
     target->setFocus();
 }
 
-void TRE_SablonszovegForm::UjSablonClick()
-{
-    kxdstools::PostIfEditing(q_Szoveg);
-    q_Szoveg->Append();
-    q_Szoveg->FieldByName(QStringLiteral("mezo"))->SetAsString(Mezo);
-    RichEditFrame1->Editor->RichEdit()->setFocus();
-}
-
-void TRE_SablonszovegForm::TorlesClick()
-{
-    if (SorTorlesKerdessel(q_Szoveg))
-        SetCimkeCombo();
-}
-
 void TRE_SablonszovegForm::showEvent(QShowEvent* e)
 {
-    TTervixDevExForm::showEvent(e);
     SetSQL();
-    SetCimkeCombo();
-}
-
-void TRE_SablonszovegForm::closeEvent(QCloseEvent* e)
-{
-    kxdstools::CheckBrowseModeIfActive(q_Szoveg);
-    q_Szoveg->Close();
-    TTervixDevExForm::closeEvent(e);
+    TSablonszovegForm::showEvent(e);
 }
 
 namespace RE_Sablonszoveg {
