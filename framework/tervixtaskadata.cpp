@@ -4,11 +4,10 @@
 #include "framework/tervixnevdata.h"
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixuserdata.h"
-#include "platform/core/codepage.h"
 #include "platform/core/fmtbcd.h"
 #include "platform/db/fields.h"
+#include "platform/gui/rtf.h"
 
-#include <QRegularExpression>
 
 #include <memory>
 
@@ -211,165 +210,6 @@ double SzamlazottMennyiseg(const QString& Taskaszam)
     return q->FBN(QStringLiteral("szamlazva"))->AsBCD().ToDouble();
 }
 
-namespace {
-
-// The text of an RTF document as lines: paragraphs and line breaks end a
-// line; font, colour and style tables, pictures and other destinations are
-// skipped; \'hh is a byte in windows-1250 (the program's code page; other
-// \ansicpg values are not honoured), \uN a UTF-16 unit followed by \ucN
-// fallback characters.
-QStringList RTFLines(const QString& rtf)
-{
-    struct TState {
-        bool Skip = false;
-        int UcSkip = 1;
-    };
-    QList<TState> stack{TState{}};
-    QString cur;
-    QStringList lines;
-    QByteArray pendingBytes;
-    int skipFallback = 0;
-    auto flushBytes = [&] {
-        if (!pendingBytes.isEmpty()) {
-            cur += codepage::DecodeAnsi(pendingBytes);
-            pendingBytes.clear();
-        }
-    };
-    auto put = [&](QChar c) {
-        if (skipFallback > 0) {
-            --skipFallback;
-            return;
-        }
-        if (!stack.last().Skip) {
-            flushBytes();
-            cur += c;
-        }
-    };
-    const int n = int(rtf.size());
-    int i = 0;
-    bool groupStart = false;
-    while (i < n) {
-        const QChar c = rtf[i];
-        if (c == u'{') {
-            flushBytes();
-            stack.append(stack.last());
-            groupStart = true;
-            ++i;
-            continue;
-        }
-        if (c == u'}') {
-            flushBytes();
-            if (stack.size() > 1)
-                stack.removeLast();
-            groupStart = false;
-            ++i;
-            continue;
-        }
-        if (c == u'\\') {
-            ++i;
-            if (i >= n)
-                break;
-            const QChar d = rtf[i];
-            if (d.isLetter() && d.unicode() < 128) {
-                int j = i;
-                while (j < n && rtf[j].isLetter() && rtf[j].unicode() < 128)
-                    ++j;
-                const QString word = rtf.mid(i, j - i);
-                int k = j;
-                if (k < n && (rtf[k] == u'-' || rtf[k].isDigit())) {
-                    ++k;
-                    while (k < n && rtf[k].isDigit())
-                        ++k;
-                }
-                const QString numText = rtf.mid(j, k - j);
-                const bool hasNum = !numText.isEmpty();
-                const int num = numText.toInt();
-                if (k < n && rtf[k] == u' ')
-                    ++k;
-                i = k;
-                static const QStringList dests = {
-                    QStringLiteral("fonttbl"),  QStringLiteral("colortbl"), QStringLiteral("stylesheet"),
-                    QStringLiteral("info"),     QStringLiteral("pict"),     QStringLiteral("object"),
-                    QStringLiteral("header"),   QStringLiteral("footer"),   QStringLiteral("listtable"),
-                    QStringLiteral("listoverridetable"), QStringLiteral("rsidtbl"), QStringLiteral("generator"),
-                    QStringLiteral("themedata"), QStringLiteral("latentstyles"), QStringLiteral("datastore")};
-                if (groupStart && dests.contains(word))
-                    stack.last().Skip = true;
-                groupStart = false;
-                if (stack.last().Skip)
-                    continue;
-                if (word == QLatin1String("par") || word == QLatin1String("line")) {
-                    flushBytes();
-                    lines << cur;
-                    cur.clear();
-                } else if (word == QLatin1String("tab")) {
-                    put(u'\t');
-                } else if (word == QLatin1String("uc") && hasNum) {
-                    stack.last().UcSkip = num;
-                } else if (word == QLatin1String("u") && hasNum) {
-                    flushBytes();
-                    cur += QChar(ushort(num < 0 ? num + 65536 : num));
-                    skipFallback = stack.last().UcSkip;
-                }
-                continue;
-            }
-            groupStart = false;
-            if (d == u'*') {
-                stack.last().Skip = true;
-                ++i;
-                continue;
-            }
-            if (d == u'\'' && i + 2 < n + 0) {
-                bool ok = false;
-                const int b = rtf.mid(i + 1, 2).toInt(&ok, 16);
-                i += 3;
-                if (!ok)
-                    continue;
-                if (skipFallback > 0) {
-                    --skipFallback;
-                    continue;
-                }
-                if (!stack.last().Skip)
-                    pendingBytes.append(char(b));
-                continue;
-            }
-            if (d == u'\r' || d == u'\n') {
-                // "\" before a line break is a paragraph mark
-                flushBytes();
-                if (!stack.last().Skip) {
-                    lines << cur;
-                    cur.clear();
-                }
-                ++i;
-                continue;
-            }
-            if (d == u'~')
-                put(QChar(0xA0));
-            else if (d == u'_')
-                put(u'-');
-            else if (d == u'-')
-                ;   // optional hyphen
-            else
-                put(d);   // \\ \{ \}
-            ++i;
-            continue;
-        }
-        groupStart = false;
-        if (c == u'\r' || c == u'\n') {
-            ++i;
-            continue;
-        }
-        put(c);
-        ++i;
-    }
-    flushBytes();
-    if (!cur.isEmpty())
-        lines << cur;
-    return lines;
-}
-
-}  // namespace
-
 QString PlainLinesText(const QStringList& Lines, bool SpaceSeparated)
 {
     const QChar sep = SpaceSeparated ? QChar(u' ') : QChar(u'\r');
@@ -388,12 +228,8 @@ QString PlainLinesText(const QStringList& Lines, bool SpaceSeparated)
 
 void RTFToPlainText(const QString& RTF, bool SpaceSeparated, QString& Text)
 {
-    if (!RTF.trimmed().startsWith(QLatin1String("{\\rtf"))) {
-        // Not RTF: a rich-edit control shows such text as it stands.
-        Text = PlainLinesText(RTF.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))), SpaceSeparated);
-        return;
-    }
-    Text = PlainLinesText(RTFLines(RTF), SpaceSeparated);
+    // Text that is not RTF is taken as it stands, line by line.
+    Text = PlainLinesText(rtf::PlainLines(RTF), SpaceSeparated);
 }
 
 void RTFFieldToPlainText(TField* Field, bool SpaceSeparated, QString& Text)

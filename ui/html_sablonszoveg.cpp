@@ -5,184 +5,39 @@
 #include "framework/tervixutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
-#include "platform/grid/cxgrid.h"
 #include "ui/framedbhtmleditor.h"
 
-#include <QCloseEvent>
-#include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QKeyEvent>
-#include <QPushButton>
-#include <QSplitter>
-#include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 using namespace TervixUtils;
 
-THTML_SablonszovegForm::THTML_SablonszovegForm(QObject* AOwner) : TTervixDevExForm(AOwner)
+THTML_SablonszovegForm::THTML_SablonszovegForm(QObject* AOwner) : TSablonszovegForm(AOwner)
 {
     setObjectName(QStringLiteral("HTML_SablonszovegForm"));
-    SetCaption(QStringLiteral("Sablonszövegek"));
-    resize(949, 514);
-    q_Szoveg = CreateTervixQuery(this, QString(), true, QStringLiteral("id"), QStringLiteral("sabszov_id_seq"));
-    q_Szoveg->setObjectName(QStringLiteral("q_Szoveg"));
-    SzovegSource = new TDataSource(this);
-    SzovegSource->SetDataSet(q_Szoveg);
-    cimkek = CreateTervixQuery(this, QStringLiteral("select distinct cimke from sabszov where mezo=:mezo"));
-    dsDataSource = new TDataSource(this);
-
-    auto* l = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Szűrés:")));
-    e_szures = new QLineEdit(this);
-    e_szures->setClearButtonEnabled(true);
-    top->addWidget(e_szures);
-    btnOsszecsuk = new QPushButton(this);
-    btnOsszecsuk->setIcon(style()->standardIcon(QStyle::SP_TitleBarShadeButton));
-    btnOsszecsuk->setToolTip(QStringLiteral("Csoportok összecsukása"));
-    top->addWidget(btnOsszecsuk);
-    top->addWidget(new QLabel(QStringLiteral("Címke:")));
-    CimkeCombo = new QComboBox(this);
-    CimkeCombo->setEditable(true);
-    top->addWidget(CimkeCombo, 1);
-    l->addLayout(top);
-    auto* split = new QSplitter(this);
-    Grid = new TcxGrid(split);
-    Grid->SetName(QStringLiteral("Grid"));
-    GridView = Grid->CreateView(QStringLiteral("GridDBTableView1"));
-    GridView->DataController()->SetDataSource(SzovegSource);
-    GridView->DataController()->KeyFieldNames = QStringLiteral("id");
-    GridView->OptionsData.Editing = false;
-    GridView->OptionsData.Deleting = false;
-    GridView->OptionsView().SetGroupByBox(false);
-    GridView->FindPanel().SetDisplayMode(fpdmNever);
-    gcCimke = GridView->CreateColumn();
-    gcCimke->SetName(QStringLiteral("gcCimke"));
-    gcCimke->SetFieldName(QStringLiteral("cimke"));
-    gcCimke->SetCaption(QStringLiteral("Címke"));
-    gcCimke->SetVisible(false);
-    gcSablon = GridView->CreateColumn();
-    gcSablon->SetName(QStringLiteral("gcSablon"));
-    gcSablon->SetFieldName(QStringLiteral("rovidszoveg"));
-    gcSablon->SetCaption(QStringLiteral("Sablon"));
-    gcSablon->SetWidth(300);
-    GridView->SetColumnsCustomized(true);
-    auto* editors = new QWidget(split);
-    auto* el = new QVBoxLayout(editors);
-    DBHtmlEditorFrame2 = new TDBHtmlEditorFrame(editors);
-    DBHtmlEditorFrame1 = new TDBHtmlEditorFrame(editors);
+    DBHtmlEditorFrame2 = new TDBHtmlEditorFrame(this);
+    DBHtmlEditorFrame1 = new TDBHtmlEditorFrame(this);
     DBHtmlEditorFrame2->HidebbSablonok();
     DBHtmlEditorFrame1->HidebbSablonok();
-    el->addWidget(DBHtmlEditorFrame2);
-    el->addWidget(DBHtmlEditorFrame1);
-    l->addWidget(split, 1);
-    auto* bottom = new QHBoxLayout;
-    btnUjSablon = new QPushButton(QStringLiteral("Új sablon"), this);
-    btnTorles = new QPushButton(QStringLiteral("Törlés"), this);
-    btnFelvesz = new QPushButton(QStringLiteral("Felvesz"), this);
-    btnMent = new QPushButton(QStringLiteral("Ment"), this);
-    btnElvet = new QPushButton(QStringLiteral("Elvet"), this);
-    btnBezaras = new QPushButton(QStringLiteral("Bezárás"), this);
-    for (QPushButton* b : {btnUjSablon, btnTorles, btnFelvesz, btnMent, btnElvet, btnBezaras})
-        bottom->addWidget(b);
-    l->addLayout(bottom);
-
-    connect(btnUjSablon, &QPushButton::clicked, this, &THTML_SablonszovegForm::UjSablonClick);
-    connect(btnTorles, &QPushButton::clicked, this, &THTML_SablonszovegForm::TorlesClick);
-    connect(btnFelvesz, &QPushButton::clicked, this, &THTML_SablonszovegForm::Felvesz);
-    connect(btnMent, &QPushButton::clicked, this, [this] {
-        if (kxdstools::PostIfEditing(q_Szoveg))
-            SetCimkeCombo();
-    });
-    connect(btnElvet, &QPushButton::clicked, this, [this] { kxdstools::CancelIfEditing(q_Szoveg); });
-    connect(btnBezaras, &QPushButton::clicked, this, &QWidget::close);
-    GridView->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo& info,
-                                      Qt::MouseButton, Qt::KeyboardModifiers, bool& handled) {
-        if (info.GridRecord.IsData()) {
-            Felvesz();
-            handled = true;
-        }
-    };
-    connect(btnOsszecsuk, &QPushButton::clicked, this, [this] { GridView->DataController()->Groups_FullCollapse(); });
-    connect(CimkeCombo, &QComboBox::currentTextChanged, this, [this](const QString& t) {
-        if (q_Szoveg->Active() && q_Szoveg->State() != dsInactive && !q_Szoveg->Eof() &&
-            q_Szoveg->FieldByName(QStringLiteral("cimke"))->AsString() != t) {
-            if (q_Szoveg->State() == dsBrowse)
-                q_Szoveg->Edit();
-            q_Szoveg->FieldByName(QStringLiteral("cimke"))->SetAsString(t);
-        }
-    });
-    connect(e_szures, &QLineEdit::textChanged, this, [this](const QString& t) { GridView->FindPanel().SetSearchText(t); });
-    e_szures->installEventFilter(this);
+    EditorsLayout->addWidget(DBHtmlEditorFrame2);
+    EditorsLayout->addWidget(DBHtmlEditorFrame1);
 }
 
 THTML_SablonszovegForm::~THTML_SablonszovegForm() = default;
 
-void THTML_SablonszovegForm::SetSQL()
+void THTML_SablonszovegForm::BindTemplateEditor()
 {
-    q_Szoveg->Close();
-    q_Szoveg->SetSQLText(QStringLiteral("select * from sabszov where mezo = :mezo\norder by mezo"));
-    q_Szoveg->ParamByName(QStringLiteral("mezo"))->SetAsString(Mezo);
-    if (!q_Szoveg->HasFields()) {
-        q_Szoveg->AddAllFields();
-        q_Szoveg->AddCalcField(QStringLiteral("rovidszoveg"), DefaultFieldClass(ftString), 100);
-        q_Szoveg->OnCalcFields = [](TDataSet* ds) {
-            ds->FieldByName(QStringLiteral("rovidszoveg"))
-                ->SetAsString(HTMLbolSzoveg(ds->FieldByName(QStringLiteral("szoveg"))->AsString()).left(100));
-        };
-    }
-    q_Szoveg->Open();
     DBHtmlEditorFrame2->SetDataBinding(SzovegSource, QStringLiteral("szoveg"));
 }
 
-void THTML_SablonszovegForm::SetCsoportositas(bool Csoportos)
+void THTML_SablonszovegForm::FocusTemplateEditor()
 {
-    Csoportositva = Csoportos;
-    GridView->BeginUpdate();
-    gcCimke->SetGroupIndex(Csoportos ? 0 : -1);
-    GridView->EndUpdate();
-    if (!Csoportos)
-        return;
-    GridView->ViewData()->Collapse(true);
-    for (int i = 0; i < GridView->ViewData()->RowCount(); ++i) {
-        TcxCustomGridRecord r = GridView->ViewData()->Rows(i);
-        if (r.IsGroup()) {
-            r.Expand(false);
-            break;
-        }
-    }
+    DBHtmlEditorFrame2->HtmlEditor->setFocus();
 }
 
-bool THTML_SablonszovegForm::eventFilter(QObject* watched, QEvent* event)
+QString THTML_SablonszovegForm::RovidSzoveg(const QString& Szoveg) const
 {
-    if (watched == e_szures && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        e_szures->clear();
-        return true;
-    }
-    return TTervixDevExForm::eventFilter(watched, event);
-}
-
-void THTML_SablonszovegForm::SetCimkeCombo()
-{
-    cimkek->ParamByName(QStringLiteral("mezo"))->SetAsString(Mezo);
-    DataSetFrissites(cimkek);
-    QStringList labels;
-    cimkek->First();
-    while (!cimkek->Eof()) {
-        labels << cimkek->FieldByName(QStringLiteral("cimke"))->AsString();
-        cimkek->Next();
-    }
-    labels.sort();
-    const QSignalBlocker b(CimkeCombo);
-    CimkeCombo->clear();
-    CimkeCombo->addItems(labels);
-    SetCsoportositas(labels.size() > 1);
-    cimkek->Close();
+    return HTMLbolSzoveg(Szoveg);
 }
 
 void THTML_SablonszovegForm::CheckMemoHTMLe()
@@ -219,33 +74,6 @@ void THTML_SablonszovegForm::Felvesz()
     else
         target->SetAsString(QStringLiteral("<BODY>") + sablon + QStringLiteral("</BODY>"));
     DBHtmlEditorFrame1->LoadFromField();
-}
-
-void THTML_SablonszovegForm::UjSablonClick()
-{
-    kxdstools::PostIfEditing(q_Szoveg);
-    q_Szoveg->Append();
-    q_Szoveg->FieldByName(QStringLiteral("mezo"))->SetAsString(Mezo);
-    DBHtmlEditorFrame2->HtmlEditor->setFocus();
-}
-
-void THTML_SablonszovegForm::TorlesClick()
-{
-    if (SorTorlesKerdessel(q_Szoveg))
-        SetCimkeCombo();
-}
-
-void THTML_SablonszovegForm::showEvent(QShowEvent* e)
-{
-    TTervixDevExForm::showEvent(e);
-    SetCimkeCombo();
-}
-
-void THTML_SablonszovegForm::closeEvent(QCloseEvent* e)
-{
-    kxdstools::CheckBrowseModeIfActive(q_Szoveg);
-    q_Szoveg->Close();
-    TTervixDevExForm::closeEvent(e);
 }
 
 namespace HTML_Sablonszoveg {

@@ -46,3 +46,19 @@ CREATE TABLE html_formalevel_naplo (
     hibauzenet    text,
     x_ins_date    timestamp DEFAULT current_timestamp
 );
+
+-- Change history: one row per stored copy of a business record ("M" change,
+-- "D" deletion), the row as XML.
+CREATE SEQUENCE tervix_history__kod_seq;
+CREATE TABLE tervix_history (
+    _kod        integer PRIMARY KEY DEFAULT nextval('tervix_history__kod_seq'),
+    _tipus      char(1) NOT NULL,
+    tablanev    varchar(100) NOT NULL,
+    tablakod    integer NOT NULL,
+    _rogzitette integer,
+    _rogzitve   timestamp NOT NULL DEFAULT clock_timestamp(),
+    adatok      text,
+    masterkod   integer NOT NULL DEFAULT 0
+);
+ALTER SEQUENCE tervix_history__kod_seq OWNED BY tervix_history._kod;
+CREATE INDEX ix_tervix_history_rekord ON tervix_history (tablanev, tablakod);
