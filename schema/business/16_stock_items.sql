@@ -22,7 +22,11 @@ CREATE TABLE cikk (
     cikkszam       varchar(50),
     nev            varchar(200),
     sorszam_hossz  integer,
-    vtsz           varchar(20)
+    vtsz           varchar(20),
+    me             varchar(10),
+    x              double precision,
+    y              double precision,
+    suly           double precision
 );
 ALTER SEQUENCE cikk_kod_seq OWNED BY cikk.kod;
 

@@ -261,7 +261,7 @@ public:
         Db().Exec(QStringLiteral(
             "insert into taska (szam, taskaszam) values (1, 'T1'), (2, 'T2');"
             "insert into mozgas values (1, -1), (2, 1);"
-            "insert into cikk values (1, 'kg', null, null, null), (2, 'Ív', 500, 1000, 125),"
+            "insert into cikk (kod, me, x, y, suly) values (1, 'kg', null, null, null), (2, 'Ív', 500, 1000, 125),"
             " (3, null, 1, 1, 1), (4, 'IV', null, null, 80);"
             "insert into bizfo values (10, 1, 1), (11, 2, 1), (12, 1, 2);"
             "insert into bizal values (10, 1, 10, 500), (11, 1, 2, 500), (10, 2, 100, 20),"
