@@ -11,6 +11,8 @@
 #include "framework/tervixtaskadata.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 
 #include <memory>
 
@@ -51,24 +53,6 @@ TTipusLista EsemenytipusListabol(int Esemeny)
         t = {lista->FieldByName(QStringLiteral("nev"))->AsString(),
              lista->FieldByName(QStringLiteral("robot"))->AsBoolean()};
     return t;
-}
-
-// Runs Fn inside the caller's transaction, or in one of its own.
-template <class F> void Tranzakcioban(F&& Fn)
-{
-    if (TervixQuery::InTransaction()) {
-        Fn();
-        return;
-    }
-    TervixQuery::StartTransaction();
-    try {
-        Fn();
-        TervixQuery::CommitTransaction();
-    } catch (...) {
-        QString hiba;
-        TervixQuery::TryRollbackTransaction(hiba);
-        throw;
-    }
 }
 
 }  // namespace
@@ -141,7 +125,8 @@ void AutoUzenetKliensOldal(TAutoUzenetRekord Record, const QString& Html, bool I
     const QString relacio = Relacio(Record.Relacio);
     QString tabla;
     try {
-        Tranzakcioban([&] {
+        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+        {
             Naploz(QStringLiteral("Ideiglenes tábla létrehozása."));
             TervixQuery::UniqueTempTableNamePrefixed(QStringLiteral("AUT_ES_"), tabla);
             tabla = tabla.toLower();
@@ -408,8 +393,8 @@ void AutoUzenetKliensOldal(TAutoUzenetRekord Record, const QString& Html, bool I
                                            {QStringLiteral("kod")}, {kod});
             }
             TervixQuery::ExecSQLText(QStringLiteral("drop table ") + qt);
-            tabla.clear();
-        });
+        }
+        tr.Commit();
     } catch (const std::exception& e) {
         Naploz(QStringLiteral("Auto. esemény mentési hiba. A hibaüzenet:") + CR + ExceptionMessage(e));
         throw;

@@ -12,6 +12,8 @@
 #include "platform/core/exceptions.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
 
 #include <QCheckBox>
@@ -433,14 +435,12 @@ void TEsemenyekForm::TorlesClick()
     if (kod == 0 || !TervixQuestion(QStringLiteral("Valóban törli a kijelölt eseményt?")))
         return;
     try {
-        TervixQuery::StartTransaction();
+        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
         TervixQuery::ExecSQLParams(QStringLiteral("delete from esemenycimzett where kod = :k"), {QStringLiteral("k")},
                                    {kod});
         TervixQuery::ExecSQLParams(QStringLiteral("delete from esemenyek where kod = :k"), {QStringLiteral("k")}, {kod});
-        TervixQuery::CommitTransaction();
+        tr.Commit();
     } catch (const std::exception& e) {
-        QString hiba;
-        TervixQuery::TryRollbackTransaction(hiba);
         TervixShowMessage(CrossTrans(QStringLiteral("Az esemény nem törölhető!")) + u'\r' + ExceptionMessage(e));
     }
     Frissites();

@@ -14,6 +14,8 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "ui/tervixtaskabtn.h"
 
 #include <QCheckBox>
@@ -57,19 +59,6 @@ QLabel* Cimke(QFormLayout* l, const QString& Felirat, QWidget* Szulo)
     c->setTextInteractionFlags(Qt::TextSelectableByMouse);
     l->addRow(Felirat, c);
     return c;
-}
-
-template <class F> void Tranzakcioban(F&& Fn)
-{
-    TervixQuery::StartTransaction();
-    try {
-        Fn();
-        TervixQuery::CommitTransaction();
-    } catch (...) {
-        QString hiba;
-        TervixQuery::TryRollbackTransaction(hiba);
-        throw;
-    }
 }
 
 }  // namespace
@@ -248,37 +237,44 @@ void TUzenetForm::ElintezveClick()
                                : QStringLiteral("Lezárja a feladatot?");
     if (!TervixQuestion(kerdes))
         return;
-    Tranzakcioban([this] {
+    {
+        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
         TervixQuery::ExecSQLParams(QStringLiteral("update uzenet set elintezve=true, \"elintezveT\"=current_timestamp,"
                                                   " elintezte=:user where kod=:kod"),
                                    {QStringLiteral("user"), QStringLiteral("kod")},
                                    {TervixCommonTools::AktUserKod, OlvasKod});
         TervixQuery::ReopenByParam(qUzenet, QStringLiteral("kod"), OlvasKod, true);
-        if (!qUzenet->FBN(QStringLiteral("visszajelzes"))->AsBoolean())
-            return;
-        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from uzenet where false"),
-                                                          true, QStringLiteral("kod"), QStringLiteral("uzenet_kod_seq")));
-        q->Open();
-        q->Append();
-        TervixUtils::MezokMasolasa(qUzenet, q.get(), QStringLiteral("kod"), true);
-        q->FBN(QStringLiteral("memo"))
-            ->SetAsString(QStringLiteral("Feladat elintézve: ") + qUzenet->FBN(QStringLiteral("elinteztenev"))->AsString() +
-                          QStringLiteral(", ") + qUzenet->FBN(QStringLiteral("elintezveT"))->DisplayText() +
-                          QStringLiteral("\r\r>>>>\r\r") + qUzenet->FBN(QStringLiteral("memo"))->AsString().trimmed());
-        const TDateTime most = Now();
-        q->FBN(QStringLiteral("hatarido"))->SetAsDateTime(most);
-        q->FBN(QStringLiteral("letrehozva"))->SetAsDateTime(most);
-        q->FBN(QStringLiteral("userkod"))->SetAsInteger(TervixCommonTools::AktUserKod);
-        const int uj = q->FBN(QStringLiteral("kod"))->AsInteger();
-        q->Post();
-        const int kuldo = qUzenet->FBN(QStringLiteral("userkod"))->AsInteger();
-        TervixQuery::ExecSQLParams(QStringLiteral("insert into ertesites (uzenet, userkod, alarm, olvasva)"
-                                                  " values (:u, :k, false, :o)"),
-                                   {QStringLiteral("u"), QStringLiteral("k"), QStringLiteral("o")},
-                                   {uj, kuldo, kuldo == TervixCommonTools::AktUserKod});
-    });
+        if (qUzenet->FBN(QStringLiteral("visszajelzes"))->AsBoolean())
+            VisszajelzesKuldes();
+        tr.Commit();
+    }
     btnElintezve->setEnabled(false);
     Naploz(QStringLiteral("Üzenet elintézés vége."));
+}
+
+// The feedback of a closed message: a copy of it, already done, to its sender.
+void TUzenetForm::VisszajelzesKuldes()
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from uzenet where false"),
+                                                      true, QStringLiteral("kod"), QStringLiteral("uzenet_kod_seq")));
+    q->Open();
+    q->Append();
+    TervixUtils::MezokMasolasa(qUzenet, q.get(), QStringLiteral("kod"), true);
+    q->FBN(QStringLiteral("memo"))
+        ->SetAsString(QStringLiteral("Feladat elintézve: ") + qUzenet->FBN(QStringLiteral("elinteztenev"))->AsString() +
+                      QStringLiteral(", ") + qUzenet->FBN(QStringLiteral("elintezveT"))->DisplayText() +
+                      QStringLiteral("\r\r>>>>\r\r") + qUzenet->FBN(QStringLiteral("memo"))->AsString().trimmed());
+    const TDateTime most = Now();
+    q->FBN(QStringLiteral("hatarido"))->SetAsDateTime(most);
+    q->FBN(QStringLiteral("letrehozva"))->SetAsDateTime(most);
+    q->FBN(QStringLiteral("userkod"))->SetAsInteger(TervixCommonTools::AktUserKod);
+    const int uj = q->FBN(QStringLiteral("kod"))->AsInteger();
+    q->Post();
+    const int kuldo = qUzenet->FBN(QStringLiteral("userkod"))->AsInteger();
+    TervixQuery::ExecSQLParams(QStringLiteral("insert into ertesites (uzenet, userkod, alarm, olvasva)"
+                                              " values (:u, :k, false, :o)"),
+                               {QStringLiteral("u"), QStringLiteral("k"), QStringLiteral("o")},
+                               {uj, kuldo, kuldo == TervixCommonTools::AktUserKod});
 }
 
 QString TUzenetForm::IdezettSzoveg() const

@@ -43,6 +43,7 @@ public:
 
     void Megnyitas();
     void ElintezveClick();
+    void VisszajelzesKuldes();
     void ValaszClick(bool Mindenkinek, bool Tovabb);
     void MegjelolClick();
     void LegyekEnClick();
