@@ -211,6 +211,25 @@ public:
     bool GepDataLetezik(int kod);
     QString GetGepNev(int AGepkod);
 
+    // ---- automatic costs
+    // The active automatic cost types of jobs (parts) copied into the cost
+    // rows of job (part) kod, in cost-type order, in one transaction; none
+    // on the 488 family for jobs.
+    void AddMunkaAutoKtg(int kod);
+    void AddTagAutoKtg(int kod);
+    // The same into aTablaNev ("munkaktg" or "tagktg"; any other name
+    // raises) with the job-level (aTermekest) or part-level cost types.
+    void AddTagMunkaAutoKtg(int kod, bool aTermekest, const QString& aTablaNev);
+    // Appends the cost type Ktgdataset stands on to KtgLista for owner kod
+    // (a make-ready row first when it has a make-ready amount) and shows
+    // its warning; AddKtgToKalk2 does it for a code of localKtg, an unknown
+    // code adds nothing.
+    void AddKtgToKalk(TDataSet* Ktgdataset, TDataSet* KtgLista, int kod);
+    void AddKtgToKalk2(int Ktgkod, TDataSet* KtgLista, int kod);
+    // The rows of AddKtgToKalk without the message: returns the warning
+    // text to show (empty for none).
+    QString AddKtgToKalkSorok(TDataSet* Ktgdataset, TDataSet* KtgLista, int kod);
+
     // ---- job parameters and job-level helpers
     void SetMunkaParams(TDataSet* dsMunka, int pkod, int kategkod, bool TaskaLesz, const QString& aCim);
     void setkategDataZUP(TDataSet* dsMunka, int Kateg);

@@ -292,7 +292,11 @@ CREATE TABLE tagktg (
     masterkod         integer NOT NULL DEFAULT 0,
     dev               varchar(5),
     taskan            boolean NOT NULL DEFAULT false,
-    taskara           boolean NOT NULL DEFAULT false,
+    taskara           varchar(50),
+    savos             boolean NOT NULL DEFAULT false,
+    levelre           boolean NOT NULL DEFAULT false,
+    plusar            double precision NOT NULL DEFAULT 0,
+    beig              double precision NOT NULL DEFAULT 0,
     kiemelt           boolean NOT NULL DEFAULT false,
     zup               boolean NOT NULL DEFAULT false,
     tktg_fixsavos     boolean NOT NULL DEFAULT false,
@@ -575,3 +579,25 @@ CREATE TABLE parktg (
     taskane           boolean NOT NULL DEFAULT false
 );
 CREATE INDEX ix_parktg_partner ON parktg (partner);
+
+-- What a cost type brings into new jobs and parts: its price kind, unit
+-- price and make-ready amount, whether it is added automatically to jobs
+-- (termek) or parts (tag), its job-bag wording and the warning shown when
+-- it is added.
+ALTER TABLE ktg
+    ADD COLUMN IF NOT EXISTS artipus        integer NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS ear            double precision NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS beigazitas     double precision NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS termek         boolean NOT NULL DEFAULT false,
+    ADD COLUMN IF NOT EXISTS tag            boolean NOT NULL DEFAULT false,
+    ADD COLUMN IF NOT EXISTS auto           boolean NOT NULL DEFAULT false,
+    ADD COLUMN IF NOT EXISTS kulonar        boolean NOT NULL DEFAULT false,
+    ADD COLUMN IF NOT EXISTS kiemelt        boolean NOT NULL DEFAULT false,
+    ADD COLUMN IF NOT EXISTS taskan         boolean NOT NULL DEFAULT false,
+    ADD COLUMN IF NOT EXISTS taskara        varchar(50),
+    ADD COLUMN IF NOT EXISTS figyelmeztetes varchar(250),
+    ADD COLUMN IF NOT EXISTS zup            boolean NOT NULL DEFAULT false,
+    ADD COLUMN IF NOT EXISTS levelre        boolean NOT NULL DEFAULT false,
+    ADD COLUMN IF NOT EXISTS plusar         double precision NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS beig           double precision NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS taskane        boolean NOT NULL DEFAULT false;
