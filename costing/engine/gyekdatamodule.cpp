@@ -117,6 +117,7 @@ TGyekData::TGyekData(QObject* AOwner) : QObject(AOwner)
 
 TGyekData::~TGyekData()
 {
+    DataModuleDestroy();
     if (GyekData == this)
         GyekData = nullptr;
 }

@@ -230,6 +230,22 @@ public:
     // text to show (empty for none).
     QString AddKtgToKalkSorok(TDataSet* Ktgdataset, TDataSet* KtgLista, int kod);
 
+    // ---- part defaults and cost-row refresh
+    // A new part row takes the job's key and finished size.
+    void Filltag(TDataSet* dsTag, TDataSet* dsMunka);
+    // False when tekmod and tekmod2 are of the two winding groups
+    // "A1A2A5A6" and "A3A4A7A8".
+    bool CheckTekmodok(TDataSet* ATag);
+    // False, with "kod. nev: allapot" lines added to s, when a die of the
+    // parts of job bag szam is not "Aktív".
+    bool MindenSzerszamAktiv(int szam, QString& s);
+    // The job's and its parts' cost rows take the current values of their
+    // cost types (the quantity per price unit too with APerdbIs), in one
+    // transaction; make-ready rows and rows of unknown types are left.
+    void MuveletFrissites(int aKod, bool APerdbIs);
+    void CheckTerheltAnyag(TDataSet* ATag, bool MennyisegCheck);
+    void DataModuleDestroy();
+
     // ---- job parameters and job-level helpers
     void SetMunkaParams(TDataSet* dsMunka, int pkod, int kategkod, bool TaskaLesz, const QString& aCim);
     void setkategDataZUP(TDataSet* dsMunka, int Kateg);
