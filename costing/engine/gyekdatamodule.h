@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class TDataSet;
@@ -128,6 +129,11 @@ extern bool GyekValtozas;
 extern int GyekNyomtatoIndex;
 // The query of KtgData_.
 extern TTervixQuery* GyekKtgQuery;
+// The shared lists of roll product types (tertip_kod, tertip_nev,
+// tertip_ikon, ...) and welding types (heg_kod, heg_nev, heg_ikon), opened
+// on first use.
+TTervixQuery* TermekTipusLista();
+TTervixQuery* HegesztesLista();
 
 }  // namespace GyekDataModule
 
@@ -245,6 +251,17 @@ public:
     void MuveletFrissites(int aKod, bool APerdbIs);
     void CheckTerheltAnyag(TDataSet* ATag, bool MennyisegCheck);
     void DataModuleDestroy();
+
+    // ---- texts for lists and letters
+    // Per job (munka) the colours (szininfo) or the machines (gepinfo) of
+    // its parts joined by "; "; with aKeresessel only the inner sheets
+    // (aBelivre) or all the other parts.
+    QString Tag_Szinek_Osszevonva_AlapQuery(bool aKeresessel, bool aBelivre);
+    QString Tag_Gepek_Osszevonva_AlapQuery(bool aKeresessel, bool aBelivre);
+    // The packing text of a roll part (HTML piece), empty when nothing
+    // applies; every caption goes through Fordito.
+    QString TekercsesInfokLevelre(TDataSet* Levtag, int aMennyiseg, int ATermektipuskod, int AHegeszteskod,
+                                  const std::function<QString(const QString&)>& Fordito);
 
     // ---- job parameters and job-level helpers
     void SetMunkaParams(TDataSet* dsMunka, int pkod, int kategkod, bool TaskaLesz, const QString& aCim);

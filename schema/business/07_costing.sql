@@ -617,3 +617,27 @@ ALTER TABLE ktg
 ALTER TABLE tag
     ADD COLUMN IF NOT EXISTS nezoldal integer NOT NULL DEFAULT 0,
     ADD COLUMN IF NOT EXISTS tekmod varchar(20);
+
+-- Roll product types and welding types, with their pictures.
+CREATE TABLE termektipus (
+    tertip_kod          integer PRIMARY KEY,
+    tertip_nev          varchar(100),
+    tertip_ikon         bytea,
+    tertip_param1kell   boolean NOT NULL DEFAULT false,
+    tertip_param1nev    varchar(50),
+    tertip_param1jel    varchar(5),
+    tertip_param2kell   boolean NOT NULL DEFAULT false,
+    tertip_param2nev    varchar(50),
+    tertip_param2jel    varchar(5),
+    tertip_x_keplet     varchar(250),
+    tertip_y_keplet     varchar(250),
+    tertip_nyomasirany  integer NOT NULL DEFAULT 0,
+    tertip_konfgep      integer,
+    tertip_extralista   text
+);
+
+CREATE TABLE hegesztes (
+    heg_kod   integer PRIMARY KEY,
+    heg_nev   varchar(100),
+    heg_ikon  bytea
+);
