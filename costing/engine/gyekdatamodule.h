@@ -263,6 +263,21 @@ public:
     QString TekercsesInfokLevelre(TDataSet* Levtag, int aMennyiseg, int ATermektipuskod, int AHegeszteskod,
                                   const std::function<QString(const QString&)>& Fordito);
 
+    // ---- deleting
+    // A part with its cost rows, dies, built-in items, conditions and
+    // pictures (its technology rows go by cascade); a job with its parts
+    // and cost rows; a quote with its jobs, logged. Each is one transaction
+    // (joined when one is open); a quote's failure raises "Ajánlat törlési
+    // hiba: " with the cause and leaves everything.
+    void tagTorles(int tagkod);
+    void MunkaTorles(int kod);
+    void AjanlatTorles(int aKod);
+    // Before-delete event of a job list: the job's cost rows go first.
+    void MunkaBeforeDelete(TDataSet* DataSet);
+    // Event 1138 when the part (ATag) of the job bag (ataska) is on the
+    // production schedule.
+    void CheckTagProgram(TDataSet* ataska, TDataSet* ATag);
+
     // ---- job parameters and job-level helpers
     void SetMunkaParams(TDataSet* dsMunka, int pkod, int kategkod, bool TaskaLesz, const QString& aCim);
     void setkategDataZUP(TDataSet* dsMunka, int Kateg);

@@ -641,3 +641,26 @@ CREATE TABLE hegesztes (
     heg_nev   varchar(100),
     heg_ikon  bytea
 );
+
+-- Built-in items of parts (488 family): tagba_tag is the part they are
+-- built into, tagba_tagkod the part built in (when an item is a part).
+CREATE TABLE tagbeepulo (
+    tagba_kod       serial PRIMARY KEY,
+    tagba_tag       integer NOT NULL REFERENCES tag (kod) ON DELETE CASCADE,
+    tagba_tipus     integer NOT NULL DEFAULT 0,
+    tagba_tagkod    integer REFERENCES tag (kod) ON DELETE CASCADE,
+    tagba_cikkszam  varchar(50),
+    tagba_db        double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_tagbeepulo_tag ON tagbeepulo (tagba_tag);
+
+-- Conditions on template parts of the automatic costing: feltetel 1 the
+-- quantity, 2 the wanted paper grammage, 3 the quality rating.
+CREATE TABLE autokalk_feltetel (
+    id        serial PRIMARY KEY,
+    tagkod    integer NOT NULL REFERENCES tag (kod) ON DELETE CASCADE,
+    feltetel  integer NOT NULL DEFAULT 0,
+    relacio   varchar(2),
+    ertek     varchar(50)
+);
+CREATE INDEX ix_autokalk_feltetel_tagkod ON autokalk_feltetel (tagkod);
