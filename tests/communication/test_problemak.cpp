@@ -8,9 +8,12 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
+#include "communication/mail/tervixemail.h"
+#include "platform/db/clientdataset.h"
 #include "ui/frmgetvalue.h"
 
 #include <QDateTime>
+#include <QLineEdit>
 
 #include <memory>
 
@@ -204,6 +207,42 @@ TEST_F(ProblemaTest, InstallationMessageToTheResponsibleUser)
     EXPECT_TRUE(p.Szoveg.startsWith("Probléma: Hiba 1\rT-001 Nyomda Kft. - Naptár\r\rElszakadt a papír.\r\rJavítás: 12.22 "))
         << p.Szoveg.toStdString();
     EXPECT_TRUE(p.Szoveg.endsWith(" 14:00"));
+}
+
+TEST_F(ProblemaTest, MailGoesToTheContactElseToThePartner)
+{
+    Db().Exec("update partner set email='iroda@nyomda.hu' where code=1;"
+              "insert into nev (kod, partner, nev, email) values (3, 1, 'Tóth Anna', 'anna@nyomda.hu'), (4, 1, 'Szabó Ede', '');"
+              "update taska set nev=3 where szam=1");
+    F->UjProblemaClick();
+    const struct {
+        int nev;
+        const char* cim;
+    } esetek[] = {{4, "iroda@nyomda.hu"}, {3, "anna@nyomda.hu"}};
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.cim);
+        Db().Exec(QStringLiteral("update taska set nev=%1 where szam=1").arg(e.nev));
+        TervixCommonTools::TaskaDataReset();
+        TDialogScript s;
+        s.ExpectForm("TTervixEmailForm", [&](TForm* f) {
+            auto* m = static_cast<TTervixEmailForm*>(f);
+            EXPECT_EQ(m->FTipus, "TSK");
+            EXPECT_EQ(m->FKod, 1);
+            EXPECT_EQ(m->FPartnerKod, 1);
+            EXPECT_EQ(m->teTargy->text(), "T:T-001 Naptár probléma");
+            QStringList cimzettek;
+            for (m->mdCimzettek->First(); !m->mdCimzettek->Eof(); m->mdCimzettek->Next())
+                cimzettek << m->mdCimzettek->FieldByName("to")->AsString() + "|" +
+                                 m->mdCimzettek->FieldByName("nev")->AsString();
+            EXPECT_EQ(cimzettek.size(), 1);
+            EXPECT_TRUE(cimzettek.value(0).startsWith("TO|")) << cimzettek.join(";").toStdString();
+            EXPECT_TRUE(cimzettek.value(0).contains(e.cim)) << cimzettek.join(";").toStdString();
+            EXPECT_TRUE(m->FHTML.contains("Elszakadt a papír.")) << m->FHTML.toStdString();
+            return mrCancel;
+        });
+        F->EmailClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
 }
 
 TEST_F(ProblemaTest, ListShownOnlyWithProblemsOrWhenForced)
