@@ -426,11 +426,12 @@ void TProblemakForm::EmailClick()
 {
     if (!VanAktualis())
         return;
-    TTervixTaskaData* t = TervixCommonTools::GetTaskaData(tsz);
-    TTervixNevData* kontakt = t->dsKontakt();
+    // The addresses as they are now, not as an earlier look-up cached them.
+    TTervixTaskaData* t = TervixCommonTools::GetTaskaData(tsz, true);
+    TTervixNevData* kontakt = TervixCommonTools::GetNevData(t->daNevKod(), true);
     QString cim = kontakt->daEmail();
     if (cim.isEmpty())
-        cim = t->dsMegrendelo()->daEmail();
+        cim = TervixCommonTools::GetPartnerData(t->daPartnerKod(), true)->daEmail();
     const QString cimzett = TervixUtils::EmailCimFormazas(kontakt->daNev(), cim, QStringLiteral("TO:"));
     const QString targy = QStringLiteral("T:") + t->daTaskaszamCim() + QStringLiteral(" probléma");
     QString html;
