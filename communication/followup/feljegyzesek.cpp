@@ -1,5 +1,6 @@
 #include "communication/followup/feljegyzesek.h"
 
+#include "communication/followup/followuplista.h"
 #include "communication/followup/ujfeljegyzes.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kommunikacioszolgaltatas.h"
@@ -79,17 +80,9 @@ TFeljegyzesekForm::TFeljegyzesekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     auto* root = new QVBoxLayout(this);
     ElemzoGrid1 = new TElemzoGrid(this);
     root->addWidget(ElemzoGrid1);
-    cxGrid1 = new TcxGrid(this);
-    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(FeljegyzesekSource);
-    TableView1->OptionsView().SetGroupByBox(false);
+    TableView1 = FollowupLista::ListaGrid(this, FeljegyzesekSource, cxGrid1);
     auto oszlop = [this](const char* nev, const char* mezo, const QString& felirat) {
-        TcxGridDBColumn* c = TableView1->CreateColumn();
-        c->SetName(QString::fromLatin1(nev));
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(felirat);
-        return c;
+        return FollowupLista::ListaOszlop(TableView1, nev, mezo, felirat);
     };
     colUsernev = oszlop("colUsernev", "usernev", QStringLiteral("Felhasználó"));
     colIdo = oszlop("colIdo", "ido", QStringLiteral("Kelt"));

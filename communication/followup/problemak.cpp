@@ -1,6 +1,7 @@
 #include "communication/followup/problemak.h"
 
 #include "communication/followup/feljegyzesek.h"
+#include "communication/followup/followuplista.h"
 #include "communication/mail/tervixemail.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kommunikacioszolgaltatas.h"
@@ -97,16 +98,9 @@ TProblemakForm::TProblemakForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     auto* root = new QVBoxLayout(this);
     ElemzoGrid1 = new TElemzoGrid(this);
     root->addWidget(ElemzoGrid1);
-    cxGrid1 = new TcxGrid(this);
-    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(ProblemaSource);
-    TableView1->OptionsView().SetGroupByBox(false);
+    TableView1 = FollowupLista::ListaGrid(this, ProblemaSource, cxGrid1);
     auto oszlop = [this](const char* nev, const char* mezo, const QString& felirat) {
-        TcxGridDBColumn* c = TableView1->CreateColumn();
-        c->SetName(QString::fromLatin1(nev));
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(felirat);
+        TcxGridDBColumn* c = FollowupLista::ListaOszlop(TableView1, nev, mezo, felirat);
         c->Options.Sorting = false;
         c->Options.Filtering = false;
         return c;

@@ -1,6 +1,7 @@
 #include "communication/followup/todolista.h"
 
 #include "communication/events/autolog.h"
+#include "communication/followup/followuplista.h"
 #include "communication/followup/todolezaras.h"
 #include "framework/dmkonstansok.h"
 #include "framework/dmskin.h"
@@ -128,17 +129,10 @@ TTodoListaForm::TTodoListaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     grpSzuro->setVisible(false);
     root->addWidget(grpSzuro);
 
-    cxGrid1 = new TcxGrid(this);
-    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(SQLSource);
+    TableView1 = FollowupLista::ListaGrid(this, SQLSource, cxGrid1);
     TableView1->DataController()->KeyFieldNames = QStringLiteral("kod");
-    TableView1->OptionsView().SetGroupByBox(false);
     auto oszlop = [this](const char* nev, const char* mezo, const QString& felirat, int tag, bool lathato) {
-        TcxGridDBColumn* c = TableView1->CreateColumn();
-        c->SetName(QString::fromLatin1(nev));
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(felirat);
+        TcxGridDBColumn* c = FollowupLista::ListaOszlop(TableView1, nev, mezo, felirat);
         c->setProperty("Tag", tag);
         c->SetVisible(lathato);
         return c;
