@@ -363,3 +363,57 @@ CREATE TABLE kimenoemail (
 ALTER SEQUENCE kimenoemail_kod_seq OWNED BY kimenoemail.kod;
 CREATE INDEX ix_kimenoemail_rekord ON kimenoemail (tipus, levelkod);
 CREATE INDEX ix_kimenoemail_x_ins_user ON kimenoemail (x_ins_user);
+
+-- Follow-up: the to-dos of a job bag, one row per job bag and type; the
+-- deadline is counted from a date of the job bag by nap days at hour ora.
+CREATE SEQUENCE taskatodo_kod_seq;
+CREATE TABLE taskatodo (
+    kod       integer PRIMARY KEY DEFAULT nextval('taskatodo_kod_seq'),
+    taska     integer NOT NULL,
+    tipus     integer NOT NULL,
+    allapot   integer NOT NULL DEFAULT 0,
+    nap       integer NOT NULL DEFAULT 0,
+    ora       integer NOT NULL DEFAULT 0,
+    hatarido  timestamp
+);
+ALTER SEQUENCE taskatodo_kod_seq OWNED BY taskatodo.kod;
+CREATE UNIQUE INDEX ux_taskatodo_taska_tipus ON taskatodo (taska, tipus);
+CREATE INDEX ix_taskatodo_tipus_allapot ON taskatodo (tipus, allapot);
+
+-- Follow-up: dated notes on records of any kind (tipus: the record mark in
+-- capitals, kod: the record's key); never deleted, only made inactive.
+CREATE SEQUENCE feljegyzesek_id_seq;
+CREATE TABLE feljegyzesek (
+    id          integer PRIMARY KEY DEFAULT nextval('feljegyzesek_id_seq'),
+    tipus       varchar(10) NOT NULL,
+    kod         integer NOT NULL,
+    userkod     integer,
+    ido         timestamp DEFAULT current_timestamp,
+    targy       varchar(200),
+    memo        text,
+    x_aktiv     boolean NOT NULL DEFAULT true,
+    x_mod_user  integer,
+    x_mod_date  timestamp
+);
+ALTER SEQUENCE feljegyzesek_id_seq OWNED BY feljegyzesek.id;
+CREATE INDEX ix_feljegyzesek_rekord ON feljegyzesek (tipus, kod);
+
+-- Follow-up: problems that endanger a job bag's delivery; ok is closed.
+CREATE SEQUENCE problema_kod_seq;
+CREATE TABLE problema (
+    kod         integer PRIMARY KEY DEFAULT nextval('problema_kod_seq'),
+    taska       integer NOT NULL,
+    cim         varchar(200),
+    memo        text,
+    szallitas   timestamp,
+    csuszas     varchar(100),
+    hatarido    timestamp,
+    ok          boolean NOT NULL DEFAULT false,
+    letrehozta  integer,
+    letrehozva  timestamp DEFAULT current_timestamp,
+    lezarta     integer,
+    lezarva     timestamp,
+    megoldas    text
+);
+ALTER SEQUENCE problema_kod_seq OWNED BY problema.kod;
+CREATE INDEX ix_problema_taska ON problema (taska);

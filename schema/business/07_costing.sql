@@ -13,6 +13,7 @@ CREATE TABLE munka (
     taska             integer,
     cim               text,
     pld               numeric(15,2),
+    csomagolas        text,
     mun_me_tipus      integer,
     meretx            numeric(12,2),
     merety            numeric(12,2),

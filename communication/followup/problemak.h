@@ -1,0 +1,77 @@
+#pragma once
+// The problems of a job bag (table problema): recording, re-dating,
+// closing, e-mailing and annotating them, keeping the job bag's problem
+// flag in step with its open problems, and the messages these steps send.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class TDataSet;
+class TDataSource;
+class TElemzoGrid;
+class TTervixQuery;
+class TcxDBMemo;
+class TcxGrid;
+class TcxGridDBColumn;
+class TcxGridDBTableView;
+
+class TProblemakForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TProblemakForm(QObject* AOwner = nullptr);
+    ~TProblemakForm() override;
+
+    TTervixQuery* Problema;
+    TDataSource* ProblemaSource;
+    TElemzoGrid* ElemzoGrid1;
+    TcxGrid* cxGrid1;
+    TcxGridDBTableView* TableView1;
+    TcxGridDBColumn *colCim, *colSzallitas, *colCsuszas, *colHatarido, *colOk;
+    TcxDBMemo *mLeiras, *mMegoldas;
+    QLabel *lblLetrehozva, *lblLezarva;
+    TButton *btnUjProblema, *btnUjJavitas, *btnLezaras, *btnEmail, *btnMegoldas, *btnFeljegyzesek, *btnBezaras;
+
+    int tsz = 0;
+    // Raised with the query as sender when the job bag's flag changed.
+    TNotifyEvent OnTaskaProblemaValtozik;
+
+    void RefreshProblema(int taskaszam);
+    // Brings the job bag's problem flag in step with its open problems.
+    void SetProblema();
+    void FeljegyzesGombFrissites();
+
+    void UjProblemaClick();
+    void UjJavitasClick();
+    void LezarasClick();
+    void MegoldasClick();
+    void EmailClick();
+    void FeljegyzesekClick();
+
+protected:
+    void DoClose(TCloseAction& Action) override;
+
+private:
+    void RekordValtozas();
+    void SendProblemaAutoUzenet(int Esemeny, const QString& Cimke);
+    void SendTaskaProblemaAutoUzenet(bool VanProblema);
+    void BelsoUzenet(const QString& Cimke, bool Uj);
+    bool VanAktualis() const;
+};
+
+namespace Problemak {
+
+// The problem dialog of the job-bag sheets on the current row of the data
+// set (subject, description, slippage, fix deadline, solution); true on OK.
+// Assigned by the job-bag reports; unassigned: false.
+extern std::function<bool(TDataSet* DataSet)> ProblemaDialogusProc;
+
+// Creates and prepares the form of a job bag; the caller frees it.
+bool InitTaskaProblema(int Szam, TProblemakForm*& Form, QObject* AOwner = nullptr);
+// Shows the job bag's problems modally (when there are any, or Mindenkepp).
+void TaskaProblemakMegjelenitese(int Szam, bool Mindenkepp);
+
+}  // namespace Problemak

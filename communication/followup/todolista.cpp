@@ -1,0 +1,458 @@
+#include "communication/followup/todolista.h"
+
+#include "communication/events/autolog.h"
+#include "communication/followup/followuplista.h"
+#include "communication/followup/todolezaras.h"
+#include "framework/dmkonstansok.h"
+#include "framework/dmskin.h"
+#include "framework/kommunikacioszolgaltatas.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "framework/tervixtaskadata.h"
+#include "framework/tervixuserdata.h"
+#include "framework/tervixutils.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/gui/imagelist.h"
+#include "platform/gui/styles.h"
+#include "ui/frmelemzogrid.h"
+#include "ui/guidatamodule.h"
+#include "ui/kxdevextools.h"
+#include "ui/tervixtaskabtn.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using TervixCommonTools::AktUserKod;
+
+namespace TodoLista {
+std::function<bool(TDataSet* Todo)> HataridoBeallitasProc;
+std::function<bool(const QString& Taskaszam)> TaskaSzerkesztoMegnyitasProc;
+std::function<bool(int Kategoria, int Kod, const QString& Cimzettek, int& SablonKod)> SablonLevelValasztasProc;
+std::function<void(int Partner)> KintlevosegMegjelenitesProc;
+std::function<void(int Partner, int SzamlaTipus, bool Harmadik)> UjSzamlaMegnyitasProc;
+int UtolsoSablonKod = 0;
+}  // namespace TodoLista
+
+namespace {
+
+// Columns, joins and the common conditions of every query of the form.
+const QString CMezok = QStringLiteral(
+    "select taska.szam, taska.taskaszam, taska.allapot as taskaallapotkod, munka.csomagolas, munka.pld,\n"
+    " partner.company as partnernev, partner.szallengmemo, taska.cim,\n"
+    " cast(taska.anyagle as date) as anyagle, cast(taska.szallitas as date) as szallitas,\n"
+    " taska.problema, taska.terv, taska.storno,\n"
+    "-- EXTRA MEZOK\n"
+    " (select max(autolog.ido) from autolog where autolog.tipus=8 and autolog.kod=taskatodo.kod) as modositas,\n"
+    " felhasznalo.nev as gyekes, taska.partner, taska.userkod, taskatodo.*\n"
+    "from taskatodo\n"
+    "inner join taska on taska.szam=taskatodo.taska\n"
+    "inner join partner on partner.code=taska.partner\n"
+    "left outer join (select distinct on (taska) taska, pld, csomagolas from munka order by taska, kod) munka"
+    " on munka.taska=taska.szam\n"
+    "inner join felhasznalo on felhasznalo.kod=taska.userkod\n");
+
+const QString CAlapFeltetel = QStringLiteral(
+    "where taskatodo.tipus=:tipus and taskatodo.allapot<3 and taska.allapot<90\n"
+    " and (cast(:mindenuser as boolean) or taska.userkod=:userkod)");
+
+const QString CTaskaFeltetel = QStringLiteral("where taskatodo.taska=:taska\norder by taskatodo.kod");
+
+QString Szoveg(const QString& Where)
+{
+    QString s = CMezok + Where;
+    s.replace(QStringLiteral("-- EXTRA MEZOK\n"), QStringLiteral(" taska.ceg as taska_cegkod, "));
+    TervixUserData::ConvertLegacySQLText(s);
+    return s;
+}
+
+int Egesz(TDataSet* DataSet, const char* Nev)
+{
+    TField* f = DataSet->FindField(QString::fromLatin1(Nev));
+    return f ? f->AsInteger() : 0;
+}
+
+}  // namespace
+
+TTodoListaForm::TTodoListaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
+{
+    setObjectName(QStringLiteral("TodoListaForm"));
+    SetCaption(QStringLiteral("Feladatok"));
+    resize(1100, 560);
+    ssl_SQL = Szoveg(CAlapFeltetel).split(QLatin1Char('\n'));
+    SQL = CreateTervixQuery(this, ssl_SQL.join(QLatin1Char('\n')));
+    SQL->setObjectName(QStringLiteral("SQL"));
+    SQL->SetDefaultValues(true);
+    SQL->AddAllFields();
+    for (const char* nev : {"allapotnev", "tipusnev", "refdatumnev", "taskaallapot"})
+        SQL->AddCalcField(QString::fromLatin1(nev), DefaultFieldClass(ftString), 50);
+    SQL->OnCalcFields = &TTodoListaForm::SQLCalcFields;
+    SQLSource = new TDataSource(this);
+    SQLSource->SetDataSet(SQL);
+    FTodoDataset = SQL;
+    SQL->AfterScroll.AddListener([this](TDataSet* ds) {
+        if (!ds->ControlsDisabled())
+            GombokBeallitasa();
+    });
+    SQL->AfterOpen.AddListener([this](TDataSet*) { GombokBeallitasa(); });
+
+    auto* root = new QVBoxLayout(this);
+    ElemzoGrid1 = new TElemzoGrid(this);
+    root->addWidget(ElemzoGrid1);
+    grpSzuro = new QGroupBox(this);
+    grpSzuro->setObjectName(QStringLiteral("grpSzuro"));
+    auto* szuro = new QHBoxLayout(grpSzuro);
+    cbSzallitasi = new QCheckBox(QStringLiteral("Szállítási határidő:"), grpSzuro);
+    cbSzallitasi->setObjectName(QStringLiteral("cbSzallitasi"));
+    cbSzallitasi->setChecked(true);
+    deTol = new QDateEdit(QDate::currentDate(), grpSzuro);
+    deTol->setObjectName(QStringLiteral("deTol"));
+    deIg = new QDateEdit(QDate::currentDate().addDays(7), grpSzuro);
+    deIg->setObjectName(QStringLiteral("deIg"));
+    cbCsakAktiv = new QCheckBox(QStringLiteral("Csak az aktív"), grpSzuro);
+    cbCsakAktiv->setObjectName(QStringLiteral("cbCsakAktiv"));
+    cbCsakAktiv->setChecked(true);
+    btnStart = new TButton(QStringLiteral("START"), grpSzuro);
+    btnStart->setObjectName(QStringLiteral("btnStart"));
+    for (QWidget* w : std::initializer_list<QWidget*>{cbSzallitasi, deTol, deIg, cbCsakAktiv, btnStart})
+        szuro->addWidget(w);
+    szuro->addStretch(1);
+    grpSzuro->setVisible(false);
+    root->addWidget(grpSzuro);
+
+    TableView1 = FollowupLista::ListaGrid(this, SQLSource, cxGrid1);
+    TableView1->DataController()->KeyFieldNames = QStringLiteral("kod");
+    auto oszlop = [this](const char* nev, const char* mezo, const QString& felirat, int tag, bool lathato) {
+        TcxGridDBColumn* c = FollowupLista::ListaOszlop(TableView1, nev, mezo, felirat);
+        c->setProperty("Tag", tag);
+        c->SetVisible(lathato);
+        return c;
+    };
+    colTipusnev = oszlop("colTipusnev", "tipusnev", QStringLiteral("Feladat"), 0, true);
+    colTaskaszam = oszlop("colTaskaszam", "taskaszam", QStringLiteral("Táskaszám"), 1, true);
+    colPartnernev = oszlop("colPartnernev", "partnernev", QStringLiteral("Megrendelő"), 1, true);
+    colCim = oszlop("colCim", "cim", QStringLiteral("Cím"), 1, true);
+    colTaskaallapot = oszlop("colTaskaallapot", "taskaallapot", QStringLiteral("Táska állapot"), 1, true);
+    colAnyagle = oszlop("colAnyagle", "anyagle", QStringLiteral("Anyagleadás"), 1, true);
+    colSzallitas = oszlop("colSzallitas", "szallitas", QStringLiteral("Szállítás"), 1, true);
+    colGyekes = oszlop("colGyekes", "gyekes", QStringLiteral("Gyekes"), 1, true);
+    colProblema = oszlop("colProblema", "problema", QStringLiteral("problema"), 1, false);
+    colTerv = oszlop("colTerv", "terv", QStringLiteral("Terv"), 1, false);
+    colStorno = oszlop("colStorno", "storno", QStringLiteral("storno"), 1, false);
+    colHatarido = oszlop("colHatarido", "hatarido", QStringLiteral("Határidő"), 0, true);
+    colHatarido->SetSortOrder(soAscending);
+    colRefdatumnev = oszlop("colRefdatumnev", "refdatumnev", QStringLiteral("Dátum"), 0, true);
+    colNap = oszlop("colNap", "nap", QStringLiteral("Nap"), 0, true);
+    colOra = oszlop("colOra", "ora", QStringLiteral("Óra"), 0, true);
+    colAllapotnev = oszlop("colAllapotnev", "allapotnev", QStringLiteral("Állapot"), 0, true);
+    colKod = oszlop("colKod", "kod", QStringLiteral("kod"), 111, false);
+    colModositas = oszlop("colModositas", "modositas", QStringLiteral("Módosítás"), 0, true);
+    colTaskaCeg = oszlop("colTaskaCeg", "taska_cegkod", QStringLiteral("Táska cég"), 0, true);
+    colPld = oszlop("colPld", "pld", QStringLiteral("Pld"), 0, false);
+    colCsomagolas = oszlop("colCsomagolas", "csomagolas", QStringLiteral("Csomagolás"), 0, false);
+    TableView1->SetColumnsCustomized(true);
+    kxdevextools::SetGridViewReadOnly(TableView1);
+
+    // The late deadline: the skin's light pink content style.
+    FKesoStilus = new TcxStyle(this);
+    FKesoStilus->setObjectName(QStringLiteral("styleKisKitty"));
+    if (TStyle* s = dmSkin::GlobalSkinData()->GetStyleByName(QStringLiteral("styleKisKitty"))) {
+        FKesoStilus->Color = s->Color;
+        FKesoStilus->TextColor = s->TextColor;
+    }
+    TableView1->OnGetContentStyle = [this](TcxGridDBTableView*, const TcxCustomGridRecord& ARecord,
+                                           TcxGridDBColumn* AItem, TcxStyle*& AStyle) {
+        if (AItem != colHatarido || !ARecord.IsData())
+            return;
+        const QVariant v = ARecord.Values(colHatarido->Index());
+        if (v.isValid() && !v.isNull() && v.toDateTime() < QDateTime(QDate::currentDate(), QTime(0, 0)))
+            AStyle = FKesoStilus;
+    };
+    TableView1->OnCustomDrawCell = [this](TcxGridDBTableView*, TcxCanvas& ACanvas,
+                                          const TcxGridTableDataCellViewInfo& AViewInfo, bool& ADone) {
+        if (!FTaskaStatuszIkon || AViewInfo.Item != colAllapotnev || !AViewInfo.GridRecord.IsData())
+            return;
+        QPainter& p = *ACanvas.Painter;
+        p.save();
+        p.fillRect(AViewInfo.Bounds, ACanvas.Brush);
+        p.setFont(ACanvas.Font);
+        p.setPen(ACanvas.FontColor);
+        p.drawText(AViewInfo.Bounds.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, AViewInfo.Text);
+        p.restore();
+        const TcxCustomGridRecord& r = AViewInfo.GridRecord;
+        TSkinData* skin = dmSkin::GlobalSkinData();
+        skin->DrawTaskaStatuszIkon(p, AViewInfo.Bounds.right() - skin->BtnImageList->Width() - 1,
+                                   AViewInfo.Bounds.top() + 1, r.Values(colTerv->Index()).toBool(),
+                                   r.Values(colProblema->Index()).toBool(), r.Values(colStorno->Index()).toBool());
+        ADone = true;
+    };
+    root->addWidget(cxGrid1, 1);
+    mEngedely = new TcxDBMemo(this);
+    mEngedely->setObjectName(QStringLiteral("mEngedely"));
+    mEngedely->DataBinding()->SetDataSource(SQLSource);
+    mEngedely->DataBinding()->SetDataField(QStringLiteral("szallengmemo"));
+    mEngedely->SetReadOnly(true);
+    mEngedely->setMaximumHeight(60);
+    auto* engedely = new QHBoxLayout;
+    FEngedelyCimke = new QLabel(QStringLiteral("Engedély:"), this);
+    engedely->addWidget(FEngedelyCimke);
+    engedely->addWidget(mEngedely, 1);
+    root->addLayout(engedely);
+
+    auto* sor = new QHBoxLayout;
+    grpKulso = new QWidget(this);
+    grpKulso->setObjectName(QStringLiteral("grpKulso"));
+    auto* kulso = new QHBoxLayout(grpKulso);
+    kulso->setContentsMargins(0, 0, 0, 0);
+    grpAllapot = new QWidget(grpKulso);
+    grpAllapot->setObjectName(QStringLiteral("grpAllapot"));
+    auto* allapot = new QHBoxLayout(grpAllapot);
+    allapot->setContentsMargins(0, 0, 0, 0);
+    auto gomb = [this](QWidget* szulo, QBoxLayout* lay, const char* nev, const QString& felirat) {
+        auto* b = new TButton(felirat, szulo);
+        b->setObjectName(QString::fromLatin1(nev));
+        lay->addWidget(b);
+        return b;
+    };
+    const struct {
+        TButton** gomb;
+        const char* nev;
+        const char16_t* felirat;
+        int tag;
+    } allapotGombok[] = {{&btnAktiv, "btnAktiv", u"Aktív", 0},
+                         {&btnFolyamatban, "btnFolyamatban", u"Folyamatban", 1},
+                         {&btnProblema, "btnProblema", u"Probléma", 2},
+                         {&btnRendben, "btnRendben", u"Rendben", 3},
+                         {&btnNemKell, "btnNemKell", u"Nem kell", 5}};
+    for (const auto& g : allapotGombok) {
+        TButton* b = gomb(grpAllapot, allapot, g.nev, QString::fromUtf16(g.felirat));
+        b->setProperty("Tag", g.tag);
+        connect(b, &QPushButton::clicked, this, [this, b] { AllapotGombClick(b); });
+        *g.gomb = b;
+    }
+    btnModositas = gomb(grpAllapot, allapot, "btnModositas", QStringLiteral("Módosítás"));
+    btnSablonLevel = gomb(grpAllapot, allapot, "btnSablonLevel", QStringLiteral("Sablon levél"));
+    kulso->addWidget(grpAllapot);
+    cbSajatTaskak = new QCheckBox(QStringLiteral("Saját táskák"), grpKulso);
+    cbSajatTaskak->setObjectName(QStringLiteral("cbSajatTaskak"));
+    cbSajatTaskak->setChecked(true);
+    kulso->addWidget(cbSajatTaskak);
+    btnUjUzenet = gomb(grpKulso, kulso, "btnUjUzenet", QStringLiteral("Új üzenet"));
+    btnTortenet = gomb(grpKulso, kulso, "btnTortenet", QStringLiteral("Történet"));
+    sor->addWidget(grpKulso);
+    btnKintlevoseg = gomb(this, sor, "btnKintlevoseg", QStringLiteral("Kintlévőség"));
+    btnUjProforma = gomb(this, sor, "btnUjProforma", QStringLiteral("Új proforma"));
+    btnMegnyitas = gomb(this, sor, "btnMegnyitas", QStringLiteral("Megnyitás"));
+    btnMegnyitas->setVisible(false);
+    TervixTaskaBtn1 = new TTervixTaskaBtn(this);
+    TervixTaskaBtn1->setObjectName(QStringLiteral("TervixTaskaBtn1"));
+    TervixTaskaBtn1->onGetTaskaszam = [this] { return TervixTaskaBtn1GetTaskaszam(); };
+    sor->addWidget(TervixTaskaBtn1);
+    sor->addStretch(1);
+    btnBezaras = gomb(this, sor, "btnBezaras", QStringLiteral("Bezárás"));
+    btnBezaras->SetModalResult(mrCancel);
+    root->addLayout(sor);
+
+    connect(btnModositas, &QPushButton::clicked, this, [this] { ModositasClick(); });
+    connect(btnSablonLevel, &QPushButton::clicked, this, [this] { SablonLevelClick(); });
+    connect(btnUjUzenet, &QPushButton::clicked, this, [this] { UjUzenetClick(); });
+    connect(btnTortenet, &QPushButton::clicked, this, [this] { TortenetClick(); });
+    connect(btnKintlevoseg, &QPushButton::clicked, this, [this] { KintlevosegClick(); });
+    connect(btnUjProforma, &QPushButton::clicked, this, [this] { UjProformaClick(); });
+    connect(btnMegnyitas, &QPushButton::clicked, this, [this] { MegnyitasClick(); });
+    connect(cbSajatTaskak, &QCheckBox::toggled, this, [this] { SajatTaskakClick(); });
+    connect(btnStart, &QPushButton::clicked, this, [this] { SetSQL(); });
+
+    ElemzoGrid1->InitFrame(cxGrid1, this, true);
+    grpKulso->setEnabled(AktUserKod > 0);
+    btnUjProforma->setEnabled(GuiDatamodule::JogEllenorzes(21));
+    btnKintlevoseg->setEnabled(GuiDatamodule::JogEllenorzes(26));
+    OszlopSzabaly();
+    SQL->BeforeOpen.AddListener([this](TDataSet*) {
+        if (!cbSajatTaskak->isHidden() && SQL->Params().FindParam(QStringLiteral("mindenuser")))
+            SQL->ParamByName(QStringLiteral("mindenuser"))->SetAsBoolean(!cbSajatTaskak->isChecked());
+    });
+}
+
+TTodoListaForm::~TTodoListaForm() = default;
+
+void TTodoListaForm::OszlopSzabaly()
+{
+    if (TervixCommonTools::IsTekercsesNyomda()) {
+        colTerv->SetVisible(true);
+    } else if (colTaskaCeg) {
+        TableView1->DeleteColumn(colTaskaCeg);
+        colTaskaCeg = nullptr;
+    }
+}
+
+void TTodoListaForm::SQLCalcFields(TDataSet* DataSet)
+{
+    const int tipus = DataSet->FieldByName(QStringLiteral("tipus"))->AsInteger();
+    DataSet->FieldByName(QStringLiteral("allapotnev"))
+        ->SetAsString(TodoLezaras::TodoAllapotNev(DataSet->FieldByName(QStringLiteral("allapot"))->AsInteger()));
+    DataSet->FieldByName(QStringLiteral("tipusnev"))->SetAsString(TodoLezaras::TodoTipusNev(tipus));
+    DataSet->FieldByName(QStringLiteral("refdatumnev"))->SetAsString(TodoLezaras::TodoRefDatumNev(tipus));
+    if (TField* f = DataSet->FindField(QStringLiteral("taskaallapot")))
+        f->SetAsString(dmKonstansok::TaskaAllapotNev(DataSet->FieldByName(QStringLiteral("taskaallapotkod"))->AsInteger()));
+}
+
+void TTodoListaForm::CreateTaskaTodoForm(bool CsakMegnez)
+{
+    SQL->Close();
+    SQL->SetSQLText(Szoveg(CTaskaFeltetel));
+    cbSajatTaskak->setVisible(false);
+    TervixTaskaBtn1->setVisible(false);
+    mEngedely->setVisible(false);
+    FEngedelyCimke->setVisible(false);
+    btnKintlevoseg->setVisible(false);
+    btnUjProforma->setVisible(false);
+    btnMegnyitas->setVisible(!CsakMegnez);
+    btnModositas->setVisible(!CsakMegnez);
+    for (int i = 0; i < TableView1->ColumnCount(); ++i) {
+        TcxGridDBColumn* c = TableView1->Columns(i);
+        c->SetVisible(c->property("Tag").toInt() == 0);
+    }
+    // Listed in the order they were created.
+    colHatarido->SetSortOrder(soNone);
+    OszlopSzabaly();
+}
+
+void TTodoListaForm::SetSQL()
+{
+    QString where = QStringLiteral("where taska.allapot<90");
+    if (cbCsakAktiv->isChecked())
+        where += QStringLiteral(" and taskatodo.allapot<3");
+    if (cbSzallitasi->isChecked())
+        where += QStringLiteral(" and taska.szallitas>=:tol and taska.szallitas<:ig");
+    SQL->Close();
+    SQL->SetSQLText(Szoveg(where));
+    if (cbSzallitasi->isChecked()) {
+        SQL->ParamByName(QStringLiteral("tol"))->SetAsDateTime(QDateToDateTime(deTol->date()));
+        SQL->ParamByName(QStringLiteral("ig"))->SetAsDateTime(QDateToDateTime(deIg->date()) + 1);
+    }
+    SQL->Open();
+}
+
+void TTodoListaForm::OnTodoValtozott()
+{
+    if (FTodoValtozott)
+        FTodoValtozott(this);
+}
+
+int TTodoListaForm::TervixTaskaBtn1GetTaskaszam()
+{
+    return SQL->Active() && !SQL->IsEmpty() ? SQL->FBN(QStringLiteral("szam"))->AsInteger() : 0;
+}
+
+void TTodoListaForm::GombokBeallitasa()
+{
+    if (!FTodoDataset->Active() || FTodoDataset->IsEmpty())
+        return;
+    const int tipus = FTodoDataset->FieldByName(QStringLiteral("tipus"))->AsInteger();
+    grpAllapot->setEnabled((tipus != 8 && tipus != 9) || GuiDatamodule::JogEllenorzes(1007));
+}
+
+void TTodoListaForm::AllapotGombClick(QObject* Sender)
+{
+    if (!FTodoDataset->Active() || FTodoDataset->IsEmpty())
+        return;
+    const int szam = FTodoDataset->FindField(QStringLiteral("szam")) ? Egesz(FTodoDataset, "szam")
+                                                                     : Egesz(FTodoDataset, "taska");
+    TodoLezaras::TaskaTodoAllapotBeallitasa(szam, Egesz(FTodoDataset, "tipus"), Sender->property("Tag").toInt());
+    kxdevextools::FrissitesGridPozicioval(FTodoDataset, TableView1);
+    OnTodoValtozott();
+}
+
+void TTodoListaForm::ModositasClick()
+{
+    if (!FTodoDataset->Active() || FTodoDataset->IsEmpty())
+        return;
+    if (TodoLista::HataridoBeallitasProc && TodoLista::HataridoBeallitasProc(FTodoDataset)) {
+        TervixUtils::FrissitesKulcsPozicioval(SQL, QStringLiteral("kod"));
+        OnTodoValtozott();
+    }
+}
+
+void TTodoListaForm::MegnyitasClick()
+{
+    if (!FTodoDataset->Active() || FTodoDataset->IsEmpty())
+        return;
+    if (TodoLista::TaskaSzerkesztoMegnyitasProc &&
+        TodoLista::TaskaSzerkesztoMegnyitasProc(FTodoDataset->FieldByName(QStringLiteral("taskaszam"))->AsString()))
+        TervixUtils::FrissitesKulcsPozicioval(FTodoDataset, QStringLiteral("szam"));
+}
+
+void TTodoListaForm::UjUzenetClick()
+{
+    if (!FTodoDataset->Active() || FTodoDataset->IsEmpty())
+        return;
+    const int szam = Egesz(FTodoDataset, "szam");
+    TTervixTaskaData* t = TervixCommonTools::GetTaskaData(szam);
+    KommunikacioSzolgaltatas::TUjUzenetParameterek p;
+    p.Szoveg = t->daTaskaszamPartnerCim();
+    p.CimzettUser = Egesz(FTodoDataset, "userkod");
+    p.UzenetTipus = QStringLiteral("TSK");
+    p.Taskaszam = t->daTaskaszam();
+    KommunikacioSzolgaltatas::UjUzenetMegnyitas(p);
+}
+
+void TTodoListaForm::SablonLevelClick()
+{
+    if (!FTodoDataset->Active() || FTodoDataset->IsEmpty() || !TodoLista::SablonLevelValasztasProc)
+        return;
+    if (TodoLista::SablonLevelValasztasProc(1, Egesz(FTodoDataset, "szam"), QString(), TodoLista::UtolsoSablonKod))
+        FTodoDataset->Next();
+}
+
+void TTodoListaForm::KintlevosegClick()
+{
+    if (SQL->Active() && !SQL->IsEmpty() && TodoLista::KintlevosegMegjelenitesProc)
+        TodoLista::KintlevosegMegjelenitesProc(Egesz(SQL, "partner"));
+}
+
+void TTodoListaForm::UjProformaClick()
+{
+    if (SQL->Active() && !SQL->IsEmpty() && TodoLista::UjSzamlaMegnyitasProc)
+        TodoLista::UjSzamlaMegnyitasProc(Egesz(SQL, "partner"), 6, true);
+}
+
+void TTodoListaForm::TortenetClick()
+{
+    if (FTodoDataset->Active() && !FTodoDataset->IsEmpty())
+        Autolog::AutologMegjelenitese(8, Egesz(FTodoDataset, "kod"));
+}
+
+void TTodoListaForm::SajatTaskakClick()
+{
+    if (SQL->Active())
+        TervixUtils::DataSetFrissites(SQL);
+}
+
+void TTodoListaForm::DoClose(TCloseAction& Action)
+{
+    TervixFormDevExUnit::GlobalErtesitesList()->Execute(seTaskafeladat, QString());
+    TTervixDevExForm::DoClose(Action);
+}
+
+namespace TodoLista {
+
+void TaskaTodoListaMegjelenitese(int Szam, bool CsakMegnez)
+{
+    auto f = std::make_unique<TTodoListaForm>();
+    f->SetCaption(QStringLiteral("Feladatok"));
+    f->CreateTaskaTodoForm(CsakMegnez);
+    TervixQuery::ReopenByParam(f->SQL, QStringLiteral("taska"), Szam, true);
+    f->ShowModal();
+}
+
+}  // namespace TodoLista

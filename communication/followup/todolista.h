@@ -1,0 +1,114 @@
+#pragma once
+// The to-do list of job bags: the open to-dos of one type across job bags,
+// the to-dos of one job bag, or a page of the job-bag editor on its own
+// to-do data set; state buttons, deadline offsets, the job bag, messages,
+// template letters and the partner's outstanding invoices.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QCheckBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class TDataSet;
+class TDataSource;
+class TElemzoGrid;
+class TTervixQuery;
+class TTervixTaskaBtn;
+class TcxDBMemo;
+class TcxGrid;
+class TcxGridDBColumn;
+class TcxGridDBTableView;
+class TcxStyle;
+
+class TTodoListaForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TTodoListaForm(QObject* AOwner = nullptr);
+    ~TTodoListaForm() override;
+
+    TTervixQuery* SQL;
+    TDataSource* SQLSource;
+    QStringList ssl_SQL;
+    TDataSet* FTodoDataset;
+    TNotifyEvent FTodoValtozott;
+    bool FTaskaStatuszIkon = true;
+
+    TElemzoGrid* ElemzoGrid1;
+    TcxGrid* cxGrid1;
+    TcxGridDBTableView* TableView1;
+    TcxGridDBColumn *colTipusnev, *colTaskaszam, *colPartnernev, *colCim, *colTaskaallapot, *colAnyagle,
+        *colSzallitas, *colGyekes, *colProblema, *colTerv, *colStorno, *colHatarido, *colRefdatumnev, *colNap,
+        *colOra, *colAllapotnev, *colKod, *colModositas, *colTaskaCeg, *colPld, *colCsomagolas;
+    TcxDBMemo* mEngedely;
+    QWidget* grpKulso;       // the state group, "Saját táskák", "Új üzenet", "Történet"
+    QWidget* grpAllapot;     // the state buttons, "Sablon levél", "Módosítás"
+    TButton *btnAktiv, *btnFolyamatban, *btnProblema, *btnRendben, *btnNemKell;
+    TButton *btnModositas, *btnSablonLevel, *btnUjUzenet, *btnKintlevoseg, *btnUjProforma, *btnMegnyitas,
+        *btnTortenet, *btnBezaras;
+    TTervixTaskaBtn* TervixTaskaBtn1;
+    QCheckBox* cbSajatTaskak;
+    QGroupBox* grpSzuro;
+    QDateEdit *deTol, *deIg;
+    QCheckBox *cbSzallitasi, *cbCsakAktiv;
+    TButton* btnStart;
+
+    // The to-dos of one job bag (parameter taska), all states.
+    void CreateTaskaTodoForm(bool CsakMegnez);
+    // The filter group's query, reopened.
+    void SetSQL();
+    // Fills the three calculated fields of a to-do data set.
+    static void SQLCalcFields(TDataSet* DataSet);
+    void OnTodoValtozott();
+    int TervixTaskaBtn1GetTaskaszam();
+
+    void AllapotGombClick(QObject* Sender);
+    void ModositasClick();
+    void MegnyitasClick();
+    void UjUzenetClick();
+    void SablonLevelClick();
+    void KintlevosegClick();
+    void UjProformaClick();
+    void TortenetClick();
+    void SajatTaskakClick();
+    void GombokBeallitasa();
+
+protected:
+    void DoClose(TCloseAction& Action) override;
+
+private:
+    void OszlopSzabaly();
+    void Megnyitas();
+    TcxStyle* FKesoStilus;
+    QLabel* FEngedelyCimke;
+};
+
+namespace TodoLista {
+
+// Services of the invoicing, job-bag and letter subsystems, assigned by
+// them; unassigned, nothing happens (false).
+// The deadline dialog of a to-do row (edits nap and ora); true when confirmed.
+extern std::function<bool(TDataSet* Todo)> HataridoBeallitasProc;
+// Opens the job-bag editor; true when it reports a change.
+extern std::function<bool(const QString& Taskaszam)> TaskaSzerkesztoMegnyitasProc;
+// The template-letter chooser of a category for a record; SablonKod is the
+// starting template and the one chosen; true on OK.
+extern std::function<bool(int Kategoria, int Kod, const QString& Cimzettek, int& SablonKod)>
+    SablonLevelValasztasProc;
+// The partner's outstanding invoices.
+extern std::function<void(int Partner)> KintlevosegMegjelenitesProc;
+// The new-invoice form for a partner.
+extern std::function<void(int Partner, int SzamlaTipus, bool Harmadik)> UjSzamlaMegnyitasProc;
+
+// The template chosen last in this run.
+extern int UtolsoSablonKod;
+
+// Shows the to-dos of one job bag modally.
+void TaskaTodoListaMegjelenitese(int Szam, bool CsakMegnez);
+
+}  // namespace TodoLista
