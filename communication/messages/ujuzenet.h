@@ -114,6 +114,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     const TAktivUser* AktivUserKeres(int Kod) const;
@@ -131,6 +132,5 @@ void TaskaszamPartnerCim(const QString& Taskaszam, QString& Szoveg);
 
 // Assigns the framework's new-message hook to UjUzenetMegnyitas.
 void Regisztracio();
-
 
 }  // namespace UjUzenet
