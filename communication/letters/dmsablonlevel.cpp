@@ -231,8 +231,11 @@ QString TSablonLevelData::RenderTaskaSzoveg(int kod, int levelkod, const QString
     const QString eredeti = sablon->FBN(mezo)->AsString();
     QString s = eredeti;
     if (!targy) {
-        QString html;
-        TervixUtils::SzovegHTMLbe(s, false, QString(), html);
+        // A body that is a block of its own stays as it is; plain text
+        // becomes a paragraph.
+        QString html = s;
+        if (!s.trimmed().startsWith(QStringLiteral("<DIV"), Qt::CaseInsensitive))
+            TervixUtils::SzovegHTMLbe(s, false, QString(), html);
         s = TervixUtils::HTMLTorzsTisztitas(html);
     }
     for (const auto& t : mezok->Lista()) {

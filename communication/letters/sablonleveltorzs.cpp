@@ -91,7 +91,8 @@ TSablonLevelTorzsForm::TSablonLevelTorzsForm(QObject* AOwner) : TTervixDevExForm
         if (FToltes || Sor < 0 || !sablonlevel->Active())
             return;
         Mentes();
-        sablonlevel->SetRecNo(Sor + 1);
+        sablonlevel->First();
+        sablonlevel->MoveBy(Sor);
         MezokBe();
     });
     connect(cxButton2, &QPushButton::clicked, this, &TSablonLevelTorzsForm::cxButton2Click);
@@ -118,7 +119,10 @@ void TSablonLevelTorzsForm::CsoportokToltes()
             k->Locate(QStringLiteral("kod"), akt);
         else
             k->First();
-        CbCsoport->setCurrentIndex(CbCsoport->findData(akt));
+        const int i = CbCsoport->findData(akt);
+        CbCsoport->setCurrentIndex(i >= 0 || CbCsoport->count() == 0 ? i : 0);
+        if (i < 0 && CbCsoport->count() > 0)
+            k->Locate(QStringLiteral("kod"), CbCsoport->itemData(0));
     }
     FToltes = false;
 }
@@ -147,14 +151,18 @@ void TSablonLevelTorzsForm::SablonListaFrissites()
 {
     FToltes = true;
     cxGrid1->clear();
-    const int akt = sablonlevel->Eof() ? -1 : sablonlevel->RecNo();
-    for (sablonlevel->First(); !sablonlevel->Eof(); sablonlevel->Next())
+    const bool van = sablonlevel->Active() && !sablonlevel->Eof();
+    const int akt = van ? sablonlevel->FBN(QStringLiteral("kod"))->AsInteger() : -1;
+    int sor = van ? 0 : -1;
+    for (sablonlevel->First(); !sablonlevel->Eof(); sablonlevel->Next()) {
+        if (sablonlevel->FBN(QStringLiteral("kod"))->AsInteger() == akt)
+            sor = cxGrid1->count();
         cxGrid1->addItem(sablonlevel->FBN(QStringLiteral("nev"))->AsString());
-    if (akt > 0)
-        sablonlevel->SetRecNo(akt);
-    else
-        sablonlevel->First();
-    cxGrid1->setCurrentRow(sablonlevel->Eof() ? -1 : sablonlevel->RecNo() - 1);
+    }
+    sablonlevel->First();
+    if (sor > 0)
+        sablonlevel->MoveBy(sor);
+    cxGrid1->setCurrentRow(sor);
     FToltes = false;
     MezokBe();
 }
