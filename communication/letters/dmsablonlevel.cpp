@@ -105,37 +105,29 @@ TSablonLevelData::TSablonLevelData(QObject* AOwner) : QObject(AOwner)
     setObjectName(QStringLiteral("dmSablonLevel"));
     // The computed columns come first: of two columns of one name the first
     // is the field ("taskaszam" is the "T:" text, "cim" the job bag's).
-    QStringList taska = {
-        QStringLiteral("select 'T:' || taska.taskaszam as taskaszam, partner.company as partnernev, partner.tel,"
-                       " kontakt.nev as kontaktnev, kontakt.email as kontaktemail, partner.email as partneremail,"
-                       " gyekes.nev as gyekes, allapot.nev as allapotnev, termekdij.nev as termekdijnev,"
-                       " taskatobblet.mennyiseg as tobbletdb, munka.ajanlat || '/' || munka.verzio as kalkszam,"
-                       " taska.*, munka.*"),
-        QStringLiteral("from taska"),
-        QStringLiteral("inner join munka on munka.taska = taska.szam"),
-        QStringLiteral("inner join partner on partner.code = taska.partner"),
-        QStringLiteral("inner join usertabla gyekes on gyekes.kod = taska.userkod"),
-        QStringLiteral("inner join allapot on allapot.kod = taska.allapot"),
-        QStringLiteral("left join nev kontakt on kontakt.kod = taska.nev"),
-        QStringLiteral("left join termekdij on termekdij.kod = taska.termekdij"),
-        QStringLiteral("left join taskatobblet on taskatobblet.taska = taska.szam"),
-        QStringLiteral("where taska.szam = :kod"),
-        QStringLiteral("order by munka.kod")};
-    QStringList ctp = {
-        QStringLiteral("select 'T:' || taska.taskaszam as taskaszam, partner.company as partnernev, partner.tel,"
-                       " kontakt.nev as kontaktnev, kontakt.email as kontaktemail, partner.email as partneremail,"
-                       " gyekes.nev as gyekes, allapot.nev as allapotnev, anyagle.nev as anyagle_nev,"
-                       " imprimalas.nev as imprimalasnev, taska.*, munka.*"),
-        QStringLiteral("from taska"),
-        QStringLiteral("inner join munka on munka.taska = taska.szam"),
-        QStringLiteral("inner join partner on partner.code = taska.partner"),
-        QStringLiteral("inner join usertabla gyekes on gyekes.kod = taska.userkod"),
-        QStringLiteral("inner join allapot on allapot.kod = taska.allapot"),
-        QStringLiteral("left join nev kontakt on kontakt.kod = taska.nev"),
-        QStringLiteral("left join nev anyagle on anyagle.kod = taska.anyaglenev"),
-        QStringLiteral("left join nev imprimalas on imprimalas.kod = taska.impnev"),
-        QStringLiteral("where taska.szam = :kod"),
-        QStringLiteral("order by munka.kod")};
+    auto taskaSQL = [](const QString& Oszlopok, const QStringList& Joinok) {
+        QStringList l = {
+            QStringLiteral("select 'T:' || taska.taskaszam as taskaszam, partner.company as partnernev, partner.tel,"
+                           " kontakt.nev as kontaktnev, kontakt.email as kontaktemail, partner.email as partneremail,"
+                           " gyekes.nev as gyekes, allapot.nev as allapotnev, ") + Oszlopok +
+                QStringLiteral(", taska.*, munka.*"),
+            QStringLiteral("from taska"),
+            QStringLiteral("inner join munka on munka.taska = taska.szam"),
+            QStringLiteral("inner join partner on partner.code = taska.partner"),
+            QStringLiteral("inner join usertabla gyekes on gyekes.kod = taska.userkod"),
+            QStringLiteral("inner join allapot on allapot.kod = taska.allapot"),
+            QStringLiteral("left join nev kontakt on kontakt.kod = taska.nev")};
+        l << Joinok << QStringLiteral("where taska.szam = :kod") << QStringLiteral("order by munka.kod");
+        return l;
+    };
+    QStringList taska = taskaSQL(
+        QStringLiteral("termekdij.nev as termekdijnev, taskatobblet.mennyiseg as tobbletdb,"
+                       " munka.ajanlat || '/' || munka.verzio as kalkszam"),
+        {QStringLiteral("left join termekdij on termekdij.kod = taska.termekdij"),
+         QStringLiteral("left join taskatobblet on taskatobblet.taska = taska.szam")});
+    QStringList ctp = taskaSQL(QStringLiteral("anyagle.nev as anyagle_nev, imprimalas.nev as imprimalasnev"),
+                               {QStringLiteral("left join nev anyagle on anyagle.kod = taska.anyaglenev"),
+                                QStringLiteral("left join nev imprimalas on imprimalas.kod = taska.impnev")});
     TervixUserData::ConvertLegacySQL(taska);
     TervixUserData::ConvertLegacySQL(ctp);
     TaskaSQL = CreateTervixQuery(this, taska.join(u'\n'));

@@ -274,6 +274,7 @@ void TSablonLevelTorzsForm::cxButton7Click()
 
 void TSablonLevelTorzsForm::cxButton4Click()
 {
+    Mentes();
     Close();
 }
 

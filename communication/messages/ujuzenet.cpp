@@ -26,6 +26,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -237,6 +238,8 @@ TUjUzenetForm::~TUjUzenetForm() = default;
 
 bool TUjUzenetForm::eventFilter(QObject* Watched, QEvent* Event)
 {
+    if (Watched == edKereses && Event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, edKereses, &QLineEdit::selectAll);
     if (Event->type() != QEvent::KeyPress)
         return TTervixDevExForm::eventFilter(Watched, Event);
     const int key = static_cast<QKeyEvent*>(Event)->key();

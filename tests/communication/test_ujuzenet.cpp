@@ -10,10 +10,12 @@
 #include "platform/db/pgconnection.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/pgfixture.h"
+#include "ui/tervixtaskabtn.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -85,7 +87,7 @@ protected:
     int FUser = -1, FNyomda = 0;
     TervixCommonTools::TCurUserData FCur;
     tvxtest::TTruncateEachTest FEmpty{Db(), {"uzenet", "ertesites", "sabuzenet", "csoport", "csopuser", "helyettes",
-                                             "szabadsag", "taska", "partner"}};
+                                             "szabadsag", "taska", "partner", "ajanlat"}};
 };
 
 TEST_F(UjUzenetTest, SilentGroupSendAddsTheSubstituteOfAMemberOnLeaveOncePerUser)
@@ -247,6 +249,47 @@ TEST_F(UjUzenetTest, TemplateMessageWithManagerAndGroup)
     EXPECT_EQ(Db().QueryValue("select prioritas || tipus || taskaszam from uzenet"), "3TSK26/0042");
     EXPECT_EQ(Ertesitesek(), QStringList({"951:true:true:false:3", "952:true:true:false:3", "953:true:true:false:3",
                                           "956:true:true:false:3"}));
+}
+
+TEST_F(UjUzenetTest, RelatedPeopleEveryoneAndTheSearchBox)
+{
+    Db().Exec("insert into partner (code, company, ugyintezo, belsos) values (600, 'Kovács Kft.', 952, 953);"
+              "insert into ajanlat (szam, partner, userkod) values (321, 600, 955);"
+              "insert into taska (szam, taskaszam, partner, userkod) values (500, '26/0042', 600, 956)");
+    TervixJogok::FelhasznaloJogai() = {10};
+    TDialogScript s;
+    s.ExpectForm("TUjUzenetForm", [](TForm* f) {
+        auto* w = W(f);
+        EXPECT_TRUE(w->btnMindenki->isVisibleTo(w));
+        EXPECT_EQ(w->cbTipus->currentText(), "Ajánlat");
+        EXPECT_FALSE(w->TaskaBtn->isVisibleTo(w));
+        w->btnKapcsolattarto->click();
+        w->btnBelsos->click();
+        w->btnGyekes->click();
+        EXPECT_EQ(Cimzettek(w), QStringList({"Nagy Béla", "Szabó Béla", "Papp Ede"}));
+        w->cbTipus->setCurrentIndex(1);
+        EXPECT_TRUE(w->TaskaBtn->isVisibleTo(w));
+        w->edTaskaszam->setText("26/0042");
+        w->btnGyekes->click();
+        EXPECT_EQ(Cimzettek(w).last(), "Vida Imre");
+        w->edKereses->setText("na");
+        EXPECT_EQ(w->gridUserek->currentItem()->text(), "Nagy Béla");
+        w->cbKezd->setChecked(false);
+        w->edKereses->setText("ab");
+        EXPECT_EQ(w->gridUserek->currentItem()->text(), "Szabó Béla");
+        EXPECT_TRUE(w->gridUserek->findItems("Kiss Anna", Qt::MatchExactly).first()->isHidden());
+        w->btnMindenki->click();
+        EXPECT_EQ(w->Cimzett.size(), 10);
+        w->btnOK->click();
+        return w->ModalResult();
+    });
+    s.Expect("Papp Ede: A felhasználó szabadságon van", "OK");
+    s.Expect("Vida Imre: Helyettes: Nagy Béla", "Nem");
+    EXPECT_TRUE(UjUzenet::UjUzenetMegnyitas("", -1, "AJ", "321", false, -1, false, {}, false, -1));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Db().QueryValue("select tipus || taskaszam from uzenet"), "TSK26/0042");
+    EXPECT_EQ(Db().QueryRows("select userkod from ertesites order by userkod"),
+              QStringList({"950", "951", "952", "953", "955", "956"}));
 }
 
 TEST_F(UjUzenetTest, FrameworkHookOpensTheForm)
