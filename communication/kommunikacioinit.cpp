@@ -3,6 +3,7 @@
 #include "communication/events/autouzenet.h"
 #include "communication/mail/kimenoemailek.h"
 #include "communication/mail/tervixemail.h"
+#include "communication/messages/ujuzenet.h"
 #include "framework/kommunikacioszolgaltatas.h"
 #include "ui/tervixqrprevform.h"
 
@@ -16,6 +17,7 @@ void Initialization()
     };
     KommunikacioSzolgaltatas::KimenoEmailekHivas = KimenoEmailek::KimenoEmailekMutatasa;
     TervixQRPrevForm::EmailSzerkesztoMegnyitasaProc = TervixEmail::EmailSzerkesztoMegnyitasa;
+    UjUzenet::Regisztracio();
 }
 
 }  // namespace KommunikacioInit

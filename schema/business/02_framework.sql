@@ -64,6 +64,8 @@ CREATE TABLE tervixszotar (
     nev             varchar(200),
     sorrend         integer,
     leiras          text,
+    megjegyzes      varchar(100),
+    kategoria       integer,
     szotar_x_aktiv  boolean NOT NULL DEFAULT true,
     x_ins_user      integer,
     x_ins_date      timestamp DEFAULT current_timestamp,

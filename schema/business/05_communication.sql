@@ -366,6 +366,20 @@ CREATE INDEX ix_kimenoemail_x_ins_user ON kimenoemail (x_ins_user);
 
 -- Follow-up: the to-dos of a job bag, one row per job bag and type; the
 -- deadline is counted from a date of the job bag by nap days at hour ora.
+-- Messages: the users' leave periods; a user is on leave while today falls
+-- into one of his active periods.
+CREATE SEQUENCE szabadsag_kod_seq;
+CREATE TABLE szabadsag (
+    kod       integer PRIMARY KEY DEFAULT nextval('szabadsag_kod_seq'),
+    userkod   integer NOT NULL,
+    datumtol  date NOT NULL,
+    datumig   date NOT NULL,
+    x_aktiv   boolean NOT NULL DEFAULT true
+);
+ALTER SEQUENCE szabadsag_kod_seq OWNED BY szabadsag.kod;
+CREATE INDEX ix_szabadsag_userkod ON szabadsag (userkod);
+
+-- Follow-up: the to-dos of the job bags, one row per job bag and type.
 CREATE SEQUENCE taskatodo_kod_seq;
 CREATE TABLE taskatodo (
     kod       integer PRIMARY KEY DEFAULT nextval('taskatodo_kod_seq'),
@@ -417,3 +431,24 @@ CREATE TABLE problema (
 );
 ALTER SEQUENCE problema_kod_seq OWNED BY problema.kod;
 CREATE INDEX ix_problema_taska ON problema (taska);
+    nap       integer,
+    ora       integer,
+    hatarido  timestamp
+);
+ALTER SEQUENCE taskatodo_kod_seq OWNED BY taskatodo.kod;
+CREATE INDEX ix_taskatodo_taska ON taskatodo (taska);
+
+-- Letters: letter templates for job bags; csoport is the kod of a group row
+-- of tervixszotar (szuro 'sablonlevel', kategoria the template category).
+CREATE SEQUENCE sablonlevel_kod_seq;
+CREATE TABLE sablonlevel (
+    kod            integer PRIMARY KEY DEFAULT nextval('sablonlevel_kod_seq'),
+    csoport        integer,
+    nev            varchar(50),
+    memo           text,
+    html           boolean NOT NULL DEFAULT true,
+    datumformatum  varchar(50),
+    targy          varchar(100)
+);
+ALTER SEQUENCE sablonlevel_kod_seq OWNED BY sablonlevel.kod;
+CREATE INDEX ix_sablonlevel_csoport ON sablonlevel (csoport);

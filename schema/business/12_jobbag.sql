@@ -56,6 +56,7 @@ CREATE TABLE taska (
     tas_szamlaegyseg     numeric(15,4),
     anyagle              timestamp,
     nyomasd              text,
+    nyomasd              timestamp,
     elomemo              text,
     qelt_igeny_azo       varchar(50),
     qelt_indoklas        text,
@@ -96,3 +97,34 @@ CREATE TABLE folyjog (
     userkod  integer
 );
 CREATE INDEX ix_folyjog_terulet ON folyjog (terulet);
+
+-- Job bag: the states of job bags.
+CREATE TABLE allapot (
+    kod         integer PRIMARY KEY,
+    nev         varchar(50),
+    keszultseg  integer NOT NULL DEFAULT 0
+);
+
+-- Job bag: the produced surplus of a job bag.
+CREATE SEQUENCE taskatobblet_kod_seq;
+CREATE TABLE taskatobblet (
+    kod         integer PRIMARY KEY DEFAULT nextval('taskatobblet_kod_seq'),
+    taska       integer NOT NULL,
+    mennyiseg   numeric(15,2),
+    ok          boolean NOT NULL DEFAULT false,
+    megjegyzes  text,
+    ido         timestamp DEFAULT current_timestamp,
+    userkod     integer
+);
+ALTER SEQUENCE taskatobblet_kod_seq OWNED BY taskatobblet.kod;
+CREATE UNIQUE INDEX ux_taskatobblet_taska ON taskatobblet (taska);
+
+-- Job bag: further imposition (imprimatur) contacts of a job bag.
+CREATE SEQUENCE taskaimprimalo_kod_seq;
+CREATE TABLE taskaimprimalo (
+    kod    integer PRIMARY KEY DEFAULT nextval('taskaimprimalo_kod_seq'),
+    taska  integer NOT NULL,
+    nev    integer NOT NULL
+);
+ALTER SEQUENCE taskaimprimalo_kod_seq OWNED BY taskaimprimalo.kod;
+CREATE INDEX ix_taskaimprimalo_taska ON taskaimprimalo (taska);

@@ -128,11 +128,13 @@ TEST_F(EsemenySzabaly, ConditionShownWithEqualsAndAMissingConditionTableOpensNot
     EXPECT_EQ(Db().QueryValue(QString("select feltetelnev from esemenyek where kod = %1").arg(kod)),
               "Engedély = " + nev);
 
-    // Type 3 takes its values from a table this database does not have.
+    // Type 3 takes its values from a table that is missing here.
+    Db().Exec("alter table allapot rename to allapot_elrejtve");
     TDialogScript s2;
     s2.Expect("A feltétel tábla (allapot) nem nyitható meg!", "OK");
     Esemenyek::EsemenyLetrehozas(3, 0, 0);
     EXPECT_TRUE(s2.Ok()) << s2.Report().toStdString();
+    Db().Exec("alter table allapot_elrejtve rename to allapot");
     EXPECT_EQ(Db().QueryValue("select count(*) from esemenyek"), "1");
     EXPECT_THROW(Esemenyek::FeltetelErtekek("felhasznalo; drop table x", ""), std::exception);
 }
