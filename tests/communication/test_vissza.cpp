@@ -284,3 +284,195 @@ TEST_F(VisszaForm, TemplateFillsTheHeadAndTheLabelWords)
 }
 
 }  // namespace
+
+namespace {
+
+// The job-bag editor's rows as stand-ins, the work's parts on the server.
+class Javaslat : public VisszaForm {
+protected:
+    void SetUp() override
+    {
+        VisszaForm::SetUp();
+        Db().Exec("truncate levelsablon restart identity; delete from szotaral where kod = 9;"
+                  "delete from tag where munka = 901; delete from munka where kod = 901;"
+                  "insert into munka (kod, cim) values (901, 'Szórólap');"
+                  "insert into tag (kod, munka, tipusnev, techkod, oldal, szin1, szin2, papirnev, papirsuly, cszin) values"
+                  " (9001, 901, 'Belív', 1, 16, 4, 4, 'Magno Matt', 115, 'PMS 186'),"
+                  " (9002, 901, 'Belív', 1, 8, 4, 4, 'Magno Matt', 115, 'PMS 186'),"
+                  " (9003, 901, 'Stancolás', 22, 0, 0, 0, 'Karton', 250, null);"
+                  "insert into szitatag (tag, nev) values (9001, 'fehér'), (9001, 'arany');"
+                  "insert into szotaral (kod, magyar, szotar) values (9, 'Magno Matt', 'Magno Matt (mat)');"
+                  "insert into levelsablon (tipus, nev, szotarkod, szotar, datum, megszolitas, udv, levstart, levend, levmemo)"
+                  " values (3, 'Magyar', 9, 'pld=pld', 'éééé.hh.nn', 'Kedves {név}!', 'Üdvözlettel:', 'Eleje', 'Vége', '')");
+        Tabla(FProjTaska, {{"szam", 801}, {"taskaszam", "26/0801"}, {"cim", "Szórólap"}, {"fsc", false},
+                           {"terjedelem", ""}, {"me", "db"}, {"peldanyszam", ""}, {"szamlazni", 1000.0},
+                           {"rendszam", ""}, {"cikkszam", ""}, {"elo", "PS file"}, {"sorszamtol", 1},
+                           {"sorszamig", 500}, {"sorszamjel", "A"}, {"sorszamhossz", 6}, {"sorszamdb", 2},
+                           {"szamszin", "piros"}, {"ear", 12.5}, {"tas_szamlaegyseg", 1}, {"dev", "Ft"},
+                           {"fizmod", "készpénzzel"}, {"csomagolas", "dobozban"}, {"szallit", true},
+                           {"imprimalas", false}, {"partner", 601}, {"tas_szamlame", "db"}, {"nev", 701},
+                           {"tdsuly", 0.0}, {"afa", 27}, {"td", 57.0}, {"ceg", 0}});
+        Tabla(FMunka, {{"kod", 901}, {"meretx", 210.0}, {"merety", 297.0}, {"meretz", 0.0}, {"oldal", "4"},
+                       {"pld", 1000.0}, {"kottipus", "hajtogatás"}, {"suly", 12.5}, {"mun_termektipus", 0}});
+        Tabla(FSzamla, {{"nev", "Szerszám"}, {"netto", 1500.0}, {"dev", "Ft"}, {"me", "db"}, {"db", 2.0}, {"afa", 27}});
+        Vissza::MeretNevProc = [](double y, double x) { return y == 297 && x == 210 ? QString("A4") : QString(); };
+        Vissza::TechnologiaLevelTetelekProc = [this](TDataSet* t, TDataSet*) {
+            FTechTagok << t->FieldByName("kod")->AsInteger();
+        };
+        Vissza::KTablaLevelTetelekProc = [this](int munka, TDataSet*) { FTechTagok << -munka; };
+    }
+    void TearDown() override
+    {
+        Vissza::MeretNevProc = nullptr;
+        Vissza::TechnologiaLevelTetelekProc = nullptr;
+        Vissza::KTablaLevelTetelekProc = nullptr;
+        Vissza::LevelSablonValasztasProc = nullptr;
+        VisszaForm::TearDown();
+    }
+    static void Tabla(TClientDataSet& d, const std::vector<std::pair<const char*, QVariant>>& mezok)
+    {
+        for (const auto& [n, e] : mezok) {
+            const int tipus = e.typeId();
+            d.FieldDefs().Add(n, tipus == QMetaType::Double ? ftFloat
+                                 : tipus == QMetaType::Int ? ftInteger
+                                 : tipus == QMetaType::Bool ? ftBoolean
+                                                            : ftString,
+                              tipus == QMetaType::QString || tipus == QMetaType::QByteArray ? 100 : 0);
+        }
+        d.CreateDataSet();
+        d.Append();
+        for (const auto& [n, e] : mezok)
+            d.FieldByName(n)->SetValue(e);
+        d.Post();
+    }
+    std::unique_ptr<TVisszaForm> Javaslatos()
+    {
+        auto f = std::make_unique<TVisszaForm>();
+        f->Taska = &FProjTaska;
+        f->Munka = &FMunka;
+        f->Szamla = &FSzamla;
+        return f;
+    }
+    void Mezo(const char* n, const QVariant& e)
+    {
+        FProjTaska.Edit();
+        FProjTaska.FieldByName(n)->SetValue(e);
+        FProjTaska.Post();
+    }
+    QStringList Tagok(TVisszaForm& f) const
+    {
+        QStringList s;
+        for (f.Levelal->First(); !f.Levelal->Eof(); f.Levelal->Next()) {
+            QStringList sor;
+            for (const char* n : {"kod", "tipus", "oldal", "szin", "papir", "egyeb", "oldalszam"})
+                sor << f.Levelal->FieldByName(n)->AsString();
+            s << sor.join('|');
+        }
+        return s;
+    }
+    TClientDataSet FProjTaska, FMunka, FSzamla;
+    QList<int> FTechTagok;
+};
+
+TEST_F(Javaslat, OneTemplateNoChooserAndTheWholeProposal)
+{
+    auto f = Javaslatos();
+    TDialogScript s;   // one template: no chooser, no question
+    ASSERT_TRUE(f->CreateLevel());
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    auto v = [&f](const char* n) { return f->Vissza->FieldByName(n)->AsString(); };
+    EXPECT_EQ(v("taskaszam"), "801");
+    EXPECT_EQ(v("meret"), "210x297 mm (A4)");
+    EXPECT_EQ(v("terjedelem"), "4 oldal");
+    EXPECT_EQ(v("pld"), "1 000 db");
+    EXPECT_EQ(v("koteszet"), "hajtogatás Sorszámozás: A 000001-000500  6 karakter  2 sorszám/termék  Szín: piros");
+    EXPECT_EQ(v("cim"), "26/0801. Szórólap");
+    EXPECT_EQ(v("lleiras") + "|" + v("leiras"), "F|");
+    EXPECT_EQ(v("szallitas"), "Nyomda szállít");
+    EXPECT_EQ(v("fizetes") + "|" + v("csomagolas") + "|" + v("lcsomag"), "készpénzzel|dobozban|T");
+    EXPECT_EQ(v("ft") + "|" + v("ft2") + "|" + v("kime"), "Ft/db|Ft|db");
+    EXPECT_EQ(v("ceg") + "|" + v("szamlacim"), "Ügyfél & Társa Kft.|F");
+    EXPECT_EQ(v("nev") + "|" + v("beoszt") + "|" + v("megszolit"), "Kovács Éva|eva@ugyfel.hu|Kedves Kovács Éva!");
+    EXPECT_EQ(f->Vissza->FieldByName("tdkg")->AsFloat(), 12.5);
+    EXPECT_EQ(f->Vissza->FieldByName("nettodb")->AsFloat(), 1000);
+    EXPECT_EQ(f->Vissza->FieldByName("kitotal")->AsFloat(), 12.5);
+    EXPECT_EQ(f->Vissza->FieldByName("kelt")->AsDateTime(), Date());
+    EXPECT_EQ(Tagok(*f), QStringList({"901|Belív|16 oldal|4+4 szín  (fehér, arany)|Magno Matt (mat) 115 g|PMS 186|",
+                                      "901|Belív|8 oldal|4+4 szín |Magno Matt (mat) 115 g|PMS 186|",
+                                      "901|Stancolás||0+0 szín |Karton 250 g||"}));
+    EXPECT_EQ(FTechTagok, QList<int>({9001, 9002, 9003, -901}));
+    ASSERT_EQ(f->levelar->RecordCount(), 1);
+    EXPECT_EQ(f->levelar->FieldByName("me")->AsString(), "Ft/db");
+    EXPECT_EQ(f->levelar->FieldByName("ear")->AsFloat(), 1500);
+}
+
+TEST_F(Javaslat, QuantityQuestions)
+{
+    struct TEset {
+        const char* nev;
+        const char* szoveges;
+        double szamlazni;
+        const char* kerdes;
+        const char* valasz;
+        const char* pld;
+    } esetek[] = {
+        {"textual kept, unit not doubled", "1000 db", 1000,
+         "A szövegesen megadott \"1000 db\" mennyiség kerüljön a levélre? (Táskán: 1 000, a számlázandó: 1 000)",
+         "Igen", "1000 db"},
+        {"textual declined: numeric", "ezer", 1000, "A szövegesen megadott \"ezer\"", "Nem", "1 000 db"},
+        {"differing invoiced quantity declined: the work's", "", 900,
+         "A táskán szereplő mennyiség (1 000) és a számlázandó mennyiség (900) nem egyezik. A számlázandót használja?",
+         "Nem", "1 000 db"},
+        {"differing invoiced quantity taken", "", 900, "nem egyezik", "Igen", "900 db"},
+    };
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        Mezo("peldanyszam", e.szoveges);
+        Mezo("szamlazni", e.szamlazni);
+        auto f = Javaslatos();
+        TDialogScript s;
+        s.Expect(e.kerdes, e.valasz);
+        ASSERT_TRUE(f->CreateLevel());
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(f->Vissza->FieldByName("pld")->AsString(), e.pld);
+    }
+}
+
+TEST_F(Javaslat, DeclinedTemplateChoiceGivesFalseAndClosesTheTemplates)
+{
+    Db().Exec("insert into levelsablon (tipus, nev, default_) values (3, 'Angol', true)");
+    int kinalt = 0;
+    Vissza::LevelSablonValasztasProc = [&kinalt](TDataSet* d) {
+        kinalt = d->FieldByName("id")->AsInteger();
+        return false;
+    };
+    auto f = Javaslatos();
+    EXPECT_FALSE(f->CreateLevel());
+    EXPECT_EQ(kinalt, 2);   // preset on the default template
+    EXPECT_FALSE(f->Levelsablon->Active());
+}
+
+TEST_F(Javaslat, Installation389PartsCarryNoPageText)
+{
+    TervixCommonTools::Nyomda.kod = 389;
+    auto f = Javaslatos();
+    ASSERT_TRUE(f->CreateLevel());
+    for (f->Levelal->First(); !f->Levelal->Eof(); f->Levelal->Next())
+        EXPECT_EQ(f->Levelal->FieldByName("oldal")->AsString(), "");
+}
+
+TEST_F(Javaslat, MergingIdenticalPartsSumsTheirPages)
+{
+    auto f = Javaslatos();
+    ASSERT_TRUE(f->CreateLevel());
+    FTechTagok.clear();
+    TDialogScript s;
+    s.Expect("Valóban felülírja a meglévő tagokat?", "Igen");
+    f->cxButton3Click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Tagok(*f), QStringList({"901|Belív|24 oldal|4+4 szín |Magno Matt (mat) 115 g|PMS 186|24",
+                                      "901|Stancolás||0+0 szín |Karton 250 g||0"}));
+    EXPECT_EQ(FTechTagok, QList<int>({9001, 9002, 9003}));
+}
+
+}  // namespace
