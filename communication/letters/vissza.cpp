@@ -8,6 +8,7 @@
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixtaskadata.h"
 #include "framework/tervixutils.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
@@ -30,6 +31,7 @@ std::function<QString()> QWXmlSzolgaltatasCimProc;
 std::function<TDataSet*()> TaskaDiszpoProc;
 std::function<QString(TDataSet*, const QString&, const QString&, const QString&)> DiszpoTablaHTMLProc;
 std::function<bool(TDataSet*)> LevelSablonValasztasProc;
+std::function<void(const std::function<QString(const QString&)>&)> TechKontrollerForditoProc;
 std::function<QString(double, double)> MeretNevProc;
 std::function<bool(int, TTermekTipus&)> TermekTipusProc;
 std::function<void(TDataSet*, TDataSet*)> TechnologiaLevelTetelekProc;
@@ -809,6 +811,77 @@ int TVisszaForm::BitBtn1Click(int Tag)
     }
     SetModalResult(Tag == 1 ? mrYes : mrOk);
     return kod;
+}
+
+void TVisszaForm::showEvent(QShowEvent* e)
+{
+    TTervixDevExForm::showEvent(e);
+    if (!FMegmutatva) {
+        FMegmutatva = true;
+        FormShow();
+    }
+}
+
+void TVisszaForm::FormShow()
+{
+    if (::Vissza::TechKontrollerForditoProc)
+        ::Vissza::TechKontrollerForditoProc([this](const QString& be) { return Szo(be); });
+    auto v = [this](const char* n) { return Vissza->FieldByName(QLatin1String(n)); };
+    Nev->Close();
+    Nev->ParamByName(QStringLiteral("partner"))->SetAsInteger(v("partner")->AsInteger());
+    Nev->Open();
+    Nev->Locate(QStringLiteral("nev"), v("nev")->AsString(), {});
+    if (!Levelsablon->Active())
+        Levelsablon->Open();
+    szotaral->Close();
+    szotaral->Open();
+    if (Vissza->IsEmpty())
+        return;
+    if (Vissza->State() == dsBrowse)
+        Vissza->Edit();
+    const TervixCommonTools::TCurUserData& u = TervixCommonTools::CurUserData;
+    v("usernev")->SetAsString(u.nev);
+    v("alanev")->SetAsString(Szo(u.nev));
+    v("alabeoszt")->SetAsString(Szo(u.beosztas));
+    v("userkod")->SetAsInteger(TervixCommonTools::AktUserKod);
+}
+
+void TVisszaForm::DBLookupComboBox1Click(int NevKod)
+{
+    if (!Nev->Active() || !Nev->Locate(QStringLiteral("kod"), NevKod, {}))
+        return;
+    if (Vissza->State() == dsBrowse)
+        Vissza->Edit();
+    const QString nev = Nev->FieldByName(QStringLiteral("nev"))->AsString();
+    Vissza->FieldByName(QStringLiteral("nev"))->SetAsString(nev);
+    Vissza->FieldByName(QStringLiteral("beoszt"))->SetAsString(Nev->FieldByName(QStringLiteral("email"))->AsString());
+    const QString minta = Levelsablon->Active() && !Levelsablon->IsEmpty()
+                              ? Levelsablon->FieldByName(QStringLiteral("megszolitas"))->AsString()
+                              : QString();
+    Vissza->FieldByName(QStringLiteral("megszolit"))->SetAsString(TervixLevel::NevBehelyettesites(minta, nev));
+}
+
+void TVisszaForm::BitBtn4Click()
+{
+    if (Vissza->State() == dsBrowse)
+        Vissza->Edit();
+    TField* memo = Vissza->FieldByName(QStringLiteral("memo"));
+    const std::pair<const char*, QString> utasitasok[] = {
+        {"elomemo", QStringLiteral("Előkészítés: ")},
+        {"nyommemo", QStringLiteral("Nyomás: ")},
+        {"kotmemo", TervixCommonTools::KoteszetFelirat + QStringLiteral(": ")},
+        {"alvmemo", QStringLiteral("Alvállalkozó: ")}};
+    for (const auto& [mezo, elotag] : utasitasok) {
+        const QString rtf = Mezo(Taska, mezo);
+        if (rtf.isEmpty())
+            continue;
+        QString szoveg;
+        TervixTaskaData::RTFToPlainText(rtf, false, szoveg);
+        QString m = memo->AsString();
+        if (!m.isEmpty())
+            m += u'\r';
+        memo->SetAsString(m + elotag + szoveg + u'\r');
+    }
 }
 
 int TVisszaForm::TervixTaskaBtn1GetTaskaszam() const

@@ -64,9 +64,16 @@ public:
     int BitBtn1Click(int Tag);
     void BitBtn18Click();
     int TervixTaskaBtn1GetTaskaszam() const;
+    void FormShow();
+    // The chosen contact of the customer (kod of Nev).
+    void DBLookupComboBox1Click(int NevKod);
+    // "Utasítások": the job bag's instructions appended to the notes.
+    void BitBtn4Click();
 
 protected:
+    void showEvent(QShowEvent* e) override;
     void FormCreate();
+    bool FMegmutatva = false;
     // One part row of the letter from a job part (tag row).
     void TagSor(TDataSet* Tag, TDataSet* Cel, bool Szitaval, bool Nyomda389Szabaly);
     void DoClose(TCloseAction& Action) override;
@@ -93,6 +100,8 @@ extern std::function<TDataSet*()> TaskaDiszpoProc;
 extern std::function<QString(TDataSet* Diszpo, const QString& Datum, const QString& Cim, const QString& Pld)>
     DiszpoTablaHTMLProc;
 
+// Makes the technology controller translate with the form's dictionary.
+extern std::function<void(const std::function<QString(const QString&)>& Fordito)> TechKontrollerForditoProc;
 // The letter template chooser over the templates, preset to the current
 // one; true on OK with the chosen template current.
 extern std::function<bool(TDataSet* Sablonok)> LevelSablonValasztasProc;

@@ -476,3 +476,61 @@ TEST_F(Javaslat, MergingIdenticalPartsSumsTheirPages)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Javaslat, InstructionsAppendedAsPlainTextAndContactChoice)
+{
+    TClientDataSet t;
+    for (const char* n : {"elomemo", "nyommemo", "kotmemo", "alvmemo"})
+        t.FieldDefs().Add(n, ftMemo);
+    t.CreateDataSet();
+    t.Append();
+    t.FieldByName("elomemo")->SetAsString("Proof kell");
+    t.FieldByName("kotmemo")->SetAsString("{\\rtf1\\ansi Hajtogatni}");
+    t.Post();
+    auto f = Javaslatos();
+    ASSERT_TRUE(f->CreateLevel());
+    f->Taska = &t;
+    f->BitBtn4Click();
+    EXPECT_EQ(f->Vissza->FieldByName("memo")->AsString(), "Előkészítés: Proof kell\r\rKötészet: Hajtogatni\r");
+    Db().Exec("insert into nev (kod, partner, nev, email) values (702, 601, 'Szabó Ádám', 'adam@ugyfel.hu')");
+    f->Nev->Close();
+    f->Nev->Open();
+    f->DBLookupComboBox1Click(702);
+    EXPECT_EQ(f->Vissza->FieldByName("nev")->AsString() + "|" + f->Vissza->FieldByName("beoszt")->AsString() + "|" +
+                  f->Vissza->FieldByName("megszolit")->AsString(),
+              "Szabó Ádám|adam@ugyfel.hu|Kedves Szabó Ádám!");
+}
+
+TEST_F(Javaslat, ShowingTheFormSignsWithTheCurrentUser)
+{
+    const TervixCommonTools::TCurUserData regi = TervixCommonTools::CurUserData;
+    const int regiKod = TervixCommonTools::AktUserKod;
+    TervixCommonTools::CurUserData.nev = "Kiss Anna";
+    TervixCommonTools::CurUserData.beosztas = "értékesítő";
+    TervixCommonTools::AktUserKod = 501;
+    Db().Exec("insert into szotaral (kod, magyar, szotar) values (9, 'értékesítő', 'üzletkötő')");
+    std::function<QString(const QString&)> fordito;
+    Vissza::TechKontrollerForditoProc = [&fordito](const std::function<QString(const QString&)>& f) { fordito = f; };
+    auto f = Javaslatos();
+    ASSERT_TRUE(f->CreateLevel());
+    TDialogScript s;
+    s.ExpectForm("TVisszaForm", [&fordito](TForm* w) {
+        auto* f = static_cast<TVisszaForm*>(w);
+        auto v = [f](const char* n) { return f->Vissza->FieldByName(n)->AsString(); };
+        EXPECT_EQ(v("usernev") + "|" + v("alanev") + "|" + v("alabeoszt") + "|" + v("userkod"),
+                  "Kiss Anna|Kiss Anna|üzletkötő|501");
+        EXPECT_TRUE(fordito && fordito("Magno Matt") == "Magno Matt (mat)");
+        return mrCancel;
+    });
+    f->ShowModal();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    // Closing discards the unregistered head's edits.
+    EXPECT_EQ(f->Vissza->FieldByName("userkod")->AsString(), "");
+    Vissza::TechKontrollerForditoProc = nullptr;
+    TervixCommonTools::CurUserData = regi;
+    TervixCommonTools::AktUserKod = regiKod;
+}
+
+}  // namespace
