@@ -64,20 +64,15 @@ void Levelsor(pugi::xml_node gyoker, const QString& kod, const QString& sorstyle
 
 QString TaskalevelXml(int szam)
 {
-    std::unique_ptr<TTervixQuery> fej(CreateTervixQuery(nullptr, QStringLiteral("select * from visszafo where kod = :kod")));
-    std::unique_ptr<TTervixQuery> al(
-        CreateTervixQuery(nullptr, QStringLiteral("select * from visszaal where kod = :kod order by id")));
-    std::unique_ptr<TTervixQuery> ar(
-        CreateTervixQuery(nullptr, QStringLiteral("select * from vlevelar where kod = :kod order by id")));
-    for (TTervixQuery* q : {fej.get(), al.get(), ar.get()}) {
-        q->ParamByName(QStringLiteral("kod"))->SetAsInteger(szam);
-        q->Open();
-    }
+    const VisszaigazoloLevel::TTaroltVisszaigazolas t(szam);
+    TTervixQuery* fej = t.Fej.get();
+    TTervixQuery* al = t.Al.get();
+    TTervixQuery* ar = t.Ar.get();
     std::unique_ptr<TXMLDocument> doc(
         kxxmltools::CreateXMLDocument(nullptr, QStringLiteral("iso-8859-2"), QStringLiteral("taskalevel")));
     pugi::xml_node g = doc->DocumentElement();
-    auto s = [&fej](const char* n) { return fej->FieldByName(QLatin1String(n))->AsString(); };
-    auto b = [&fej](const char* n) { return fej->FieldByName(QLatin1String(n))->AsBoolean(); };
+    auto s = [fej](const char* n) { return fej->FieldByName(QLatin1String(n))->AsString(); };
+    auto b = [fej](const char* n) { return fej->FieldByName(QLatin1String(n))->AsBoolean(); };
     const QString kod = s("kod");
     Elem(g, "nyomda_tervix_id", QString::number(TervixCommonTools::Nyomda.kod));
     Elem(g, "partner_tervix_id", s("partner"));
@@ -104,11 +99,11 @@ QString TaskalevelXml(int szam)
     adat(QStringLiteral("Példányszám"), b("lpld") ? s("pld") : QString());
     adat(QStringLiteral("Hozott anyag"), b("lhozott") ? s("hozott") : QString());
     if (b("ltag")) {
-        auto elotag = [&al] {
+        auto elotag = [al] {
             const QString t = al->FieldByName(QStringLiteral("tipus"))->AsString();
             return t.trimmed().isEmpty() ? QString() : t + QStringLiteral(": ");
         };
-        auto a = [&al](const char* n) { return al->FieldByName(QLatin1String(n))->AsString(); };
+        auto a = [al](const char* n) { return al->FieldByName(QLatin1String(n))->AsString(); };
         for (al->First(); !al->Eof(); al->Next())
             Levelsor(g, kod, sorTag, 1, al->RecNo() == 1 ? QStringLiteral("Nyomás") : QString(), cAdat,
                      elotag() + a("oldal") + u' ' + a("szin") + u' ' + a("egyeb"), aAdat);

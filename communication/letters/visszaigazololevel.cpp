@@ -181,22 +181,20 @@ void Alairo(TTervixLevel& l, const TSor& fej)
     l.LevelVege();
 }
 
-// The three read-only queries of a stored confirmation.
-struct TTaroltLevel {
-    std::unique_ptr<TTervixQuery> Fej, Al, Ar;
-    explicit TTaroltLevel(int kod)
-    {
-        Fej.reset(CreateTervixQuery(nullptr, QStringLiteral("select * from visszafo where kod = :kod")));
-        Al.reset(CreateTervixQuery(nullptr, QStringLiteral("select * from visszaal where kod = :kod order by id")));
-        Ar.reset(CreateTervixQuery(nullptr, QStringLiteral("select * from vlevelar where kod = :kod order by id")));
-        for (TTervixQuery* q : {Fej.get(), Al.get(), Ar.get()}) {
-            q->ParamByName(QStringLiteral("kod"))->SetAsInteger(kod);
-            q->Open();
-        }
-    }
-};
-
 }  // namespace
+
+TTaroltVisszaigazolas::TTaroltVisszaigazolas(int aKod)
+{
+    Fej.reset(CreateTervixQuery(nullptr, QStringLiteral("select * from visszafo where kod = :kod")));
+    Al.reset(CreateTervixQuery(nullptr, QStringLiteral("select * from visszaal where kod = :kod order by id")));
+    Ar.reset(CreateTervixQuery(nullptr, QStringLiteral("select * from vlevelar where kod = :kod order by id")));
+    for (TTervixQuery* q : {Fej.get(), Al.get(), Ar.get()}) {
+        q->ParamByName(QStringLiteral("kod"))->SetAsInteger(aKod);
+        q->Open();
+    }
+}
+
+TTaroltVisszaigazolas::~TTaroltVisszaigazolas() = default;
 
 void VisszaigazoloLevelHTML(TTervixLevel& l, TDataSet* aFej, TDataSet* aAl, TDataSet* aAr)
 {
@@ -359,7 +357,7 @@ void VisszaigazoloLevelHTML(TTervixLevel& l, TDataSet* aFej, TDataSet* aAl, TDat
 
 QString VisszaigazoloLevelSzoveg(int aKod)
 {
-    TTaroltLevel t(aKod);
+    TTaroltVisszaigazolas t(aKod);
     TTervixLevel l;
     VisszaigazoloLevelHTML(l, t.Fej.get(), t.Al.get(), t.Ar.get());
     return l.Text();

@@ -13,7 +13,10 @@
 
 #include <QString>
 
+#include <memory>
+
 class TDataSet;
+class TTervixQuery;
 class TTervixLevel;
 
 namespace TervixCommonTools {
@@ -43,6 +46,14 @@ extern const QString QWTesztPortalHostOpcio;  // host in test mode
 extern const QString QWTokenElotagOpcio;      // the five-character word
 extern const QString QWTokenUtotagOpcio;      // the six-character suffix word
 extern const QString QWTesztModOpcio;         // "QW_TESZT_MUKODESI_MOD"
+
+// A stored confirmation: the head by kod, its parts and its price items by
+// kod in id order, read-only and open.
+struct TTaroltVisszaigazolas {
+    explicit TTaroltVisszaigazolas(int aKod);
+    ~TTaroltVisszaigazolas();
+    std::unique_ptr<TTervixQuery> Fej, Al, Ar;
+};
 
 // Appends the whole confirmation letter to aLevel from the current head row,
 // every part row and every price row.
