@@ -32,6 +32,8 @@ public:
     QString Text() const;
     // Replaces the entries with the lines of the text (split at line feeds).
     void SetText(const QString& Text);
+    // Appends an entry that is not stored in tervixlevel.
+    void Hozzaadas(const QString& aHTML) { FSorok << aHTML; }
 
     bool KellSpacer() const { return FKellSpacer; }
     void SetKellSpacer(bool Value) { FKellSpacer = Value; }

@@ -452,3 +452,113 @@ CREATE TABLE sablonlevel (
 );
 ALTER SEQUENCE sablonlevel_kod_seq OWNED BY sablonlevel.kod;
 CREATE INDEX ix_sablonlevel_csoport ON sablonlevel (csoport);
+-- Letters: order confirmations, the head row.
+CREATE SEQUENCE visszafo_kod_seq;
+CREATE TABLE visszafo (
+    kod          integer PRIMARY KEY DEFAULT nextval('visszafo_kod_seq'),
+    taskaszam    integer,
+    partner      integer,
+    cegkod       integer,
+    userkod      integer,
+    usernev      varchar(50),
+    kelt         date,
+    ceg          varchar(150),
+    isz          varchar(10),
+    varos        varchar(30),
+    utca         varchar(50),
+    fax          varchar(10),
+    nev          varchar(100),
+    beoszt       varchar(50),
+    megszolit    varchar(100),
+    targy        varchar(500),
+    fej          text,
+    vege         text,
+    memo         text,
+    udv          varchar(50),
+    alanev       varchar(50),
+    alabeoszt    varchar(50),
+    szotar       text,
+    lcim         boolean DEFAULT false,
+    cim          varchar(250),
+    lleiras      boolean DEFAULT false,
+    leiras       varchar(150),
+    lmeret       boolean DEFAULT false,
+    meret        varchar(150),
+    lterjed      boolean DEFAULT false,
+    terjedelem   varchar(150),
+    lpld         boolean DEFAULT false,
+    pld          varchar(150),
+    lhozott      boolean DEFAULT false,
+    hozott       varchar(150),
+    lkoteszet    boolean DEFAULT false,
+    koteszet     varchar(200),
+    ltag         boolean DEFAULT false,
+    lcsomag      boolean DEFAULT false,
+    csomagolas   varchar(150),
+    lszallitas   boolean DEFAULT false,
+    szallitas    varchar(150),
+    szallit      varchar(25),
+    anyagle      varchar(25),
+    imprimalas   varchar(150),
+    atfutas      varchar(50),
+    fizetes      varchar(100),
+    artipus      smallint,
+    kitotal      double precision DEFAULT 0,
+    dev          varchar(20),
+    ft           varchar(25),
+    ft2          varchar(15),
+    kime         varchar(5),
+    kiarfolyam   double precision DEFAULT 0,
+    bontottar    boolean DEFAULT false,
+    kimuv        double precision DEFAULT 0,
+    kianyag      double precision DEFAULT 0,
+    kialv        double precision DEFAULT 0,
+    kiegyeb      double precision DEFAULT 0,
+    egyebar      varchar(100),
+    afa          integer DEFAULT 0,
+    nettodb      double precision DEFAULT 0,
+    szamlaegyseg integer DEFAULT 0,
+    netto        varchar(15),
+    tdsuly       double precision DEFAULT 0,
+    tdkg         double precision DEFAULT 0,
+    tdar         double precision DEFAULT 0,
+    vtsz         varchar(15),
+    szamlacim    boolean DEFAULT false,
+    szamlaceg    varchar(100),
+    szamlaisz    varchar(10),
+    szamlavaros  varchar(50),
+    szamlautca   varchar(100),
+    htmlszoveg   text,
+    diszpok      boolean DEFAULT false
+);
+ALTER SEQUENCE visszafo_kod_seq OWNED BY visszafo.kod;
+CREATE INDEX ix_visszafo_taskaszam ON visszafo (taskaszam);
+
+-- Letters: the printing parts of an order confirmation, in id order.
+CREATE SEQUENCE visszaal_id_seq;
+CREATE TABLE visszaal (
+    id         integer PRIMARY KEY DEFAULT nextval('visszaal_id_seq'),
+    kod        integer NOT NULL REFERENCES visszafo (kod) ON DELETE CASCADE,
+    tipus      varchar(40),
+    oldal      varchar(150),
+    szin       varchar(150),
+    papir      varchar(150),
+    egyeb      varchar(150),
+    oldalszam  integer
+);
+ALTER SEQUENCE visszaal_id_seq OWNED BY visszaal.id;
+CREATE INDEX ix_visszaal_kod ON visszaal (kod, id);
+
+-- Letters: the other price items of an order confirmation, in id order.
+CREATE SEQUENCE vlevelar_id_seq;
+CREATE TABLE vlevelar (
+    id    integer PRIMARY KEY DEFAULT nextval('vlevelar_id_seq'),
+    kod   integer NOT NULL REFERENCES visszafo (kod) ON DELETE CASCADE,
+    nev   varchar(150),
+    db    double precision DEFAULT 0,
+    ear   double precision DEFAULT 0,
+    me    varchar(15),
+    afa   integer
+);
+ALTER SEQUENCE vlevelar_id_seq OWNED BY vlevelar.id;
+CREATE INDEX ix_vlevelar_kod ON vlevelar (kod, id);

@@ -13,6 +13,8 @@ CREATE TABLE partner (
     iso_orszagkod      varchar(2),
     orszagtipus        integer NOT NULL DEFAULT 0,
     adoszam            varchar(30),
+    cg                 varchar(50),
+    ugyvezeto          varchar(100),
     ceg                varchar(200),
     isz                varchar(10),
     utca               varchar(200),

@@ -30,3 +30,14 @@ CREATE TABLE ajanlat (
 );
 ALTER SEQUENCE ajanlat_szam_seq OWNED BY ajanlat.szam;
 CREATE INDEX ix_ajanlat_partner ON ajanlat (partner);
+
+-- The outgoing XML queue of the portal link: documents waiting to be posted.
+CREATE SEQUENCE qw_xmldirektkuldes_kod_seq;
+CREATE TABLE qw_xmldirektkuldes (
+    kod        integer PRIMARY KEY DEFAULT nextval('qw_xmldirektkuldes_kod_seq'),
+    url        text,
+    xmldata    text,
+    objazo     varchar(100),
+    x_ins_date timestamp DEFAULT current_timestamp
+);
+ALTER SEQUENCE qw_xmldirektkuldes_kod_seq OWNED BY qw_xmldirektkuldes.kod;

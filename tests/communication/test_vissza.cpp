@@ -1,0 +1,536 @@
+// The order-confirmation form driven offscreen on the test server:
+// registration with and without mail, the view of installation 237, one
+// transaction, the question before registering, the job-bag write-back and
+// the portal's XML document against golden bytes.
+#include "communication/letters/vissza.h"
+#include "communication/mail/tervixemail.h"
+
+#include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
+#include "tests/communication/visszaigazolasfixture.h"
+#include "ui/htmleditor.h"
+#include "ui/kxxmltools.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using tvxtest::AlapFej;
+using tvxtest::FlexoFej;
+using tvxtest::MindenFej;
+using tvxtest::Visszaigazolas;
+
+class VisszaForm : public Visszaigazolas {
+protected:
+    void SetUp() override
+    {
+        Visszaigazolas::SetUp();
+        Db().ExecFile("tests/communication/test_levelsablon.sql");
+        FTaska.FieldDefs().Add("fizmod", ftString, 100);
+        FTaska.FieldDefs().Add("ear", ftFloat);
+        FTaska.FieldDefs().Add("dev", ftString, 20);
+        FTaska.CreateDataSet();
+        FTaska.Append();
+        FTaska.FieldByName("fizmod")->SetAsString("készpénzzel");
+        FTaska.Post();
+        TervixCommonTools::Nyomda.kod = 427;
+    }
+    void TearDown() override
+    {
+        Vissza::PortalKapcsolatProc = nullptr;
+        Vissza::QWXmlSzolgaltatasCimProc = nullptr;
+        TervixCommonTools::UserParams.IktatasRakerdez = false;
+        Db().Exec("alter table vlevelar drop constraint if exists teszt_db_pozitiv");
+        Visszaigazolas::TearDown();
+    }
+    // A form with a proposal in its data sets, as the user left it.
+    std::unique_ptr<TVisszaForm> Urlap(double masodikDb = 1)
+    {
+        auto f = std::make_unique<TVisszaForm>();
+        f->Taska = &FTaska;
+        TClientDataSet* v = f->Vissza;
+        v->Append();
+        const std::pair<const char*, QVariant> mezok[] = {
+            {"taskaszam", 801},      {"partner", 601},          {"userkod", 501},
+            {"kelt", QDate(2026, 12, 16)}, {"nev", "Kovács Éva"}, {"beoszt", "eva@ugyfel.hu"},
+            {"targy", "Visszaigazolás - T:801 Szórólap"}, {"lcim", true}, {"cim", "801. Szórólap"},
+            {"ltag", true},          {"kitotal", 12.5},         {"dev", "Ft"},
+            {"fizetes", "átutalással (teljesítés után 8 nap)"}, {"afa", 27}, {"bontottar", false},
+            {"diszpok", false}};
+        for (const auto& [n, e] : mezok)
+            v->FieldByName(n)->SetValue(e);
+        v->Post();
+        for (const char* t : {"Belív", "Borító"}) {
+            f->Levelal->Append();
+            f->Levelal->FieldByName("tipus")->SetAsString(t);
+            f->Levelal->FieldByName("oldal")->SetAsString("4 oldal");
+            f->Levelal->FieldByName("oldalszam")->SetAsInteger(4);
+            f->Levelal->Post();
+        }
+        for (const double db : {2.0, masodikDb}) {
+            f->levelar->Append();
+            f->levelar->FieldByName("nev")->SetAsString("Szerszám");
+            f->levelar->FieldByName("db")->SetAsFloat(db);
+            f->levelar->FieldByName("ear")->SetAsFloat(1500);
+            f->levelar->FieldByName("afa")->SetAsInteger(27);
+            f->levelar->Post();
+        }
+        return f;
+    }
+    static TModalResult Kattint(TForm* f, TButton* TVisszaForm::*gomb)
+    {
+        (static_cast<TVisszaForm*>(f)->*gomb)->click();
+        return f->ModalResult();
+    }
+    QStringList Tarolt() const
+    {
+        return Db().QueryRows("select 'fo', kod, taskaszam, cim, kitotal from visszafo union all"
+                              " select 'al', kod, id, tipus, oldalszam from visszaal union all"
+                              " select 'ar', kod, id, nev, db from vlevelar order by 1, 2, 3");
+    }
+    TClientDataSet FTaska;
+};
+
+TEST_F(VisszaForm, SaveOnlyStoresAllThreeTablesOpensNoComposerAndWritesTheJobBagBack)
+{
+    auto f = Urlap();
+    TDialogScript s;
+    s.ExpectForm("TVisszaForm", [](TForm* w) { return Kattint(w, &TVisszaForm::BitBtn3); });
+    EXPECT_EQ(f->ShowModal(), mrYes);
+    // Any other window (the composer above all) would have failed the script.
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Tarolt(), QStringList({"al|1|1|Belív|4", "al|1|2|Borító|4", "ar|1|1|Szerszám|2", "ar|1|2|Szerszám|1",
+                                     "fo|1|801|801. Szórólap|12.5"}));
+    EXPECT_EQ(Db().QueryValue("select count(*) from qw_xmldirektkuldes"), "0");
+    EXPECT_EQ(Db().QueryValue("select count(*) from kimenoemail"), "0");
+    EXPECT_EQ(FTaska.FieldByName("fizmod")->AsString(), "átutalással (teljesítés után 8 nap)");
+    EXPECT_EQ(FTaska.FieldByName("ear")->AsFloat(), 12.5);
+    EXPECT_EQ(FTaska.FieldByName("dev")->AsString(), "Ft");
+}
+
+TEST_F(VisszaForm, CreateOpensTheComposerOnTheStoredLetter)
+{
+    auto f = Urlap();
+    TDialogScript s;
+    s.ExpectForm("TVisszaForm", [](TForm* w) { return Kattint(w, &TVisszaForm::BitBtn1); });
+    s.ExpectForm("TTervixEmailForm", [](TForm* w) {
+        auto* e = static_cast<TTervixEmailForm*>(w);
+        EXPECT_EQ(e->FTipus, "VIG");
+        EXPECT_EQ(e->FKod, 1);
+        EXPECT_EQ(e->FPartnerKod, 601);
+        EXPECT_TRUE(e->FAddRobot);
+        EXPECT_EQ(e->teTargy->text(), "Visszaigazolás - T:801 Szórólap");
+        EXPECT_EQ(e->FHTML.toStdString(), VisszaigazoloLevel::VisszaigazoloLevelSzoveg(1).toStdString());
+        return mrCancel;
+    });
+    EXPECT_EQ(f->ShowModal(), mrOk);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Db().QueryValue("select count(*) from visszafo"), "1");
+}
+
+TEST_F(VisszaForm, Installation237ShowsTheLetterInsteadOfSending)
+{
+    TervixCommonTools::Nyomda.kod = 237;
+    for (TButton* TVisszaForm::*gomb : {&TVisszaForm::BitBtn1, &TVisszaForm::BitBtn3}) {
+        auto f = Urlap();
+        TDialogScript s;
+        s.ExpectForm("TVisszaForm", [gomb](TForm* w) { return Kattint(w, gomb); });
+        s.ExpectForm("THTMLEditorForm", [](TForm*) { return mrCancel; });
+        f->ShowModal();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Db().QueryValue("select count(*) from visszafo"), "2");
+}
+
+TEST_F(VisszaForm, AFailingPriceRowLeavesNothingStored)
+{
+    Db().Exec("alter table vlevelar add constraint teszt_db_pozitiv check (db > 0)");
+    auto f = Urlap(-1);
+    EXPECT_ANY_THROW(f->BitBtn1Click(1));
+    EXPECT_EQ(Tarolt(), QStringList());
+    // The job bag is untouched too.
+    EXPECT_EQ(FTaska.FieldByName("fizmod")->AsString(), "készpénzzel");
+}
+
+TEST_F(VisszaForm, QuestionBeforeRegisteringStopsOnNo)
+{
+    TervixCommonTools::UserParams.IktatasRakerdez = true;
+    auto f = Urlap();
+    {
+        TDialogScript s;
+        s.Expect("Valóban iktatja a visszaigazolást?", "Nem", TDialogScript::Exact);
+        EXPECT_EQ(f->BitBtn1Click(1), 0);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Tarolt(), QStringList());
+    TDialogScript s;
+    s.Expect("Valóban iktatja a visszaigazolást?", "Igen", TDialogScript::Exact);
+    EXPECT_EQ(f->BitBtn1Click(1), 1);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+TEST_F(VisszaForm, PortalLinkQueuesTheDocumentOfTheStoredConfirmation)
+{
+    Vissza::PortalKapcsolatProc = [] { return true; };
+    Vissza::QWXmlSzolgaltatasCimProc = [] { return QString("https://qw.proba.hu/xml"); };
+    auto f = Urlap();
+    const int kod = f->BitBtn1Click(1);
+    EXPECT_EQ(Db().QueryRows("select url, objazo from qw_xmldirektkuldes"),
+              QStringList({"https://qw.proba.hu/xml/updatetaskalevel|taskalevel-" + QString::number(kod)}));
+    EXPECT_EQ(Db().QueryValue("select xmldata from qw_xmldirektkuldes"), Vissza::TaskalevelXml(kod));
+}
+
+TEST_F(Visszaigazolas, PortalDocumentMatchesTheGoldenBytes)
+{
+    TervixCommonTools::Nyomda.kod = 427;
+    struct TEset {
+        const char* fej;
+        const char* golden;
+    } esetek[] = {{MindenFej, "taskalevel_minden.xml"}, {AlapFej, "taskalevel_alap.xml"}};
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.golden);
+        const QByteArray bajtok = kxxmltools::EncodeXMLText(Vissza::TaskalevelXml(Fej(e.fej)), "iso-8859-2");
+        GoldenEgyezik(e.golden, bajtok);
+    }
+}
+
+TEST_F(Visszaigazolas, PortalDocumentWithoutPartsHasNoPartRows)
+{
+    const int kod = Fej(MindenFej);
+    Db().Exec("delete from visszaal");
+    const QString xml = Vissza::TaskalevelXml(kod);
+    EXPECT_FALSE(xml.contains("sor_tag"));
+    EXPECT_TRUE(xml.contains("<sorstyle>sor_cim</sorstyle>"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VisszaForm, TitleByInstallation)
+{
+    FTaska.Close();
+    FTaska.FieldDefs().Clear();
+    for (const char* n : {"taskaszam", "cim", "rendszam", "cikkszam", "tas_grafikaszam", "kateg"})
+        FTaska.FieldDefs().Add(n, ftString, 50);
+    FTaska.CreateDataSet();
+    FTaska.Append();
+    const std::pair<const char*, const char*> mezok[] = {{"taskaszam", "26/0801"}, {"cim", "Szórólap"},
+                                                         {"rendszam", "R-9"}, {"cikkszam", "C-7"},
+                                                         {"tas_grafikaszam", "G-5"}, {"kateg", "3"}};
+    for (const auto& [n, e] : mezok)
+        FTaska.FieldByName(n)->SetAsString(e);
+    FTaska.Post();
+    Db().Exec("insert into taskateg (kod, nev, cikkszam) values (3, 'Kateg', 'K-1') on conflict do nothing");
+    struct TEset {
+        int nyomda;
+        const char* cim;
+    } esetek[] = {{427, "26/0801. Szórólap Rend.szám: R-9 Cikkszám: C-7"},
+                  {237, "26/0801. R-9 Szórólap KM: C-7"},
+                  {10251, "26/0801. Szórólap"},
+                  {5055, "26/0801. Szórólap Rend.szám: R-9 Cikkszám: C-7 K-1"},
+                  {5088, "G-5/26/0801. Szórólap Rend.szám: R-9 Cikkszám: C-7"}};
+    TVisszaForm f;
+    f.Taska = &FTaska;
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.nyomda);
+        TervixCommonTools::Nyomda.kod = e.nyomda;
+        EXPECT_EQ(f.getVisszaigazolasCim(), e.cim);
+    }
+}
+
+TEST_F(VisszaForm, TemplateFillsTheHeadAndTheLabelWords)
+{
+    Db().Exec("truncate levelsablon restart identity; delete from szotaral where kod = 9;"
+              "insert into szotaral (kod, magyar, szotar) values (9, 'értékesítő', 'sales');"
+              "insert into levelsablon (tipus, nev, szotarkod, szotar, datum, megszolitas, udv, levstart, levend, levmemo)"
+              " values (3, 'Angol', 9, E'Visszaigazolás=ORDER confirmation\\r\\npld=pcs\\r\\nszín=\\r\\nCím=Address',"
+              " 'hh/nn/éééé', 'Dear {név},', 'Regards,', '<P>Start</P>', '<P>End</P>', 'Notes')");
+    auto f = Urlap();
+    FTaska.Close();
+    FTaska.FieldDefs().Clear();
+    FTaska.FieldDefs().Add("taskaszam", ftString, 20);
+    FTaska.FieldDefs().Add("cim", ftString, 50);
+    FTaska.CreateDataSet();
+    FTaska.Append();
+    FTaska.FieldByName("taskaszam")->SetAsString("26/0801");
+    FTaska.FieldByName("cim")->SetAsString("Szórólap");
+    FTaska.Post();
+    f->Levelsablon->Open();
+    f->Vissza->Edit();
+    f->Vissza->FieldByName("alabeoszt")->SetAsString("Értékesítő");
+    f->SetSablon();
+    auto v = [&f](const char* n) { return f->Vissza->FieldByName(n)->AsString(); };
+    EXPECT_EQ(v("szotar"), "Visszaigazolás=ORDER confirmation\r\npld=pcs\r\nszín=\r\nCím=Address\rDátum=hh/nn/éééé");
+    EXPECT_EQ(v("megszolit"), "Dear Kovács Éva,");
+    EXPECT_EQ(v("udv") + "|" + v("fej") + "|" + v("vege") + "|" + v("memo"), "Regards,|<P>Start</P>|<P>End</P>|Notes");
+    EXPECT_EQ(v("targy"), "Order confirmation - T:26/0801 Szórólap");
+    EXPECT_EQ(v("alabeoszt"), "sales");
+    // Present but empty stays empty; a missing one keeps its own word
+    // ("Határidő" for the dispatch table's date heading).
+    EXPECT_EQ(QStringList({f->PldSzo, f->SzinSzo, f->OldalSzo, f->CimSzo, f->DatumSzo, f->PeldanySzo}),
+              QStringList({"pcs", "", "oldal", "Address", "Határidő", "Példányszám"}));
+    // Only while the head is edited.
+    f->Vissza->Post();
+    f->Vissza->Edit();
+    f->Vissza->FieldByName("udv")->SetAsString("marad");
+    f->Vissza->Post();
+    f->SetSablon();
+    EXPECT_EQ(v("udv"), "marad");
+}
+
+}  // namespace
+
+namespace {
+
+// The job-bag editor's rows as stand-ins, the work's parts on the server.
+class Javaslat : public VisszaForm {
+protected:
+    void SetUp() override
+    {
+        VisszaForm::SetUp();
+        Db().Exec("truncate levelsablon restart identity; delete from szotaral where kod = 9;"
+                  "delete from tag where munka = 901; delete from munka where kod = 901;"
+                  "insert into munka (kod, cim) values (901, 'Szórólap');"
+                  "insert into tag (kod, munka, tipusnev, techkod, oldal, szin1, szin2, papirnev, papirsuly, cszin) values"
+                  " (9001, 901, 'Belív', 1, 16, 4, 4, 'Magno Matt', 115, 'PMS 186'),"
+                  " (9002, 901, 'Belív', 1, 8, 4, 4, 'Magno Matt', 115, 'PMS 186'),"
+                  " (9003, 901, 'Stancolás', 22, 0, 0, 0, 'Karton', 250, null);"
+                  "insert into szitatag (tag, nev) values (9001, 'fehér'), (9001, 'arany');"
+                  "insert into szotaral (kod, magyar, szotar) values (9, 'Magno Matt', 'Magno Matt (mat)');"
+                  "insert into levelsablon (tipus, nev, szotarkod, szotar, datum, megszolitas, udv, levstart, levend, levmemo)"
+                  " values (3, 'Magyar', 9, 'pld=pld', 'éééé.hh.nn', 'Kedves {név}!', 'Üdvözlettel:', 'Eleje', 'Vége', '')");
+        Tabla(FProjTaska, {{"szam", 801}, {"taskaszam", "26/0801"}, {"cim", "Szórólap"}, {"fsc", false},
+                           {"terjedelem", ""}, {"me", "db"}, {"peldanyszam", ""}, {"szamlazni", 1000.0},
+                           {"rendszam", ""}, {"cikkszam", ""}, {"elo", "PS file"}, {"sorszamtol", 1},
+                           {"sorszamig", 500}, {"sorszamjel", "A"}, {"sorszamhossz", 6}, {"sorszamdb", 2},
+                           {"szamszin", "piros"}, {"ear", 12.5}, {"tas_szamlaegyseg", 1}, {"dev", "Ft"},
+                           {"fizmod", "készpénzzel"}, {"csomagolas", "dobozban"}, {"szallit", true},
+                           {"imprimalas", false}, {"partner", 601}, {"tas_szamlame", "db"}, {"nev", 701},
+                           {"tdsuly", 0.0}, {"afa", 27}, {"td", 57.0}, {"ceg", 0}});
+        Tabla(FMunka, {{"kod", 901}, {"meretx", 210.0}, {"merety", 297.0}, {"meretz", 0.0}, {"oldal", "4"},
+                       {"pld", 1000.0}, {"kottipus", "hajtogatás"}, {"suly", 12.5}, {"mun_termektipus", 0}});
+        Tabla(FSzamla, {{"nev", "Szerszám"}, {"netto", 1500.0}, {"dev", "Ft"}, {"me", "db"}, {"db", 2.0}, {"afa", 27}});
+        Vissza::MeretNevProc = [](double y, double x) { return y == 297 && x == 210 ? QString("A4") : QString(); };
+        Vissza::TechnologiaLevelTetelekProc = [this](TDataSet* t, TDataSet*) {
+            FTechTagok << t->FieldByName("kod")->AsInteger();
+        };
+        Vissza::KTablaLevelTetelekProc = [this](int munka, TDataSet*) { FTechTagok << -munka; };
+    }
+    void TearDown() override
+    {
+        Vissza::MeretNevProc = nullptr;
+        Vissza::TechnologiaLevelTetelekProc = nullptr;
+        Vissza::KTablaLevelTetelekProc = nullptr;
+        Vissza::LevelSablonValasztasProc = nullptr;
+        VisszaForm::TearDown();
+    }
+    static void Tabla(TClientDataSet& d, const std::vector<std::pair<const char*, QVariant>>& mezok)
+    {
+        for (const auto& [n, e] : mezok) {
+            const int tipus = e.typeId();
+            d.FieldDefs().Add(n, tipus == QMetaType::Double ? ftFloat
+                                 : tipus == QMetaType::Int ? ftInteger
+                                 : tipus == QMetaType::Bool ? ftBoolean
+                                                            : ftString,
+                              tipus == QMetaType::QString || tipus == QMetaType::QByteArray ? 100 : 0);
+        }
+        d.CreateDataSet();
+        d.Append();
+        for (const auto& [n, e] : mezok)
+            d.FieldByName(n)->SetValue(e);
+        d.Post();
+    }
+    std::unique_ptr<TVisszaForm> Javaslatos()
+    {
+        auto f = std::make_unique<TVisszaForm>();
+        f->Taska = &FProjTaska;
+        f->Munka = &FMunka;
+        f->Szamla = &FSzamla;
+        return f;
+    }
+    void Mezo(const char* n, const QVariant& e)
+    {
+        FProjTaska.Edit();
+        FProjTaska.FieldByName(n)->SetValue(e);
+        FProjTaska.Post();
+    }
+    QStringList Tagok(TVisszaForm& f) const
+    {
+        QStringList s;
+        for (f.Levelal->First(); !f.Levelal->Eof(); f.Levelal->Next()) {
+            QStringList sor;
+            for (const char* n : {"kod", "tipus", "oldal", "szin", "papir", "egyeb", "oldalszam"})
+                sor << f.Levelal->FieldByName(n)->AsString();
+            s << sor.join('|');
+        }
+        return s;
+    }
+    TClientDataSet FProjTaska, FMunka, FSzamla;
+    QList<int> FTechTagok;
+};
+
+TEST_F(Javaslat, OneTemplateNoChooserAndTheWholeProposal)
+{
+    auto f = Javaslatos();
+    TDialogScript s;   // one template: no chooser, no question
+    ASSERT_TRUE(f->CreateLevel());
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    auto v = [&f](const char* n) { return f->Vissza->FieldByName(n)->AsString(); };
+    EXPECT_EQ(v("taskaszam"), "801");
+    EXPECT_EQ(v("meret"), "210x297 mm (A4)");
+    EXPECT_EQ(v("terjedelem"), "4 oldal");
+    EXPECT_EQ(v("pld"), "1 000 db");
+    EXPECT_EQ(v("koteszet"), "hajtogatás Sorszámozás: A 000001-000500  6 karakter  2 sorszám/termék  Szín: piros");
+    EXPECT_EQ(v("cim"), "26/0801. Szórólap");
+    EXPECT_EQ(v("lleiras") + "|" + v("leiras"), "F|");
+    EXPECT_EQ(v("szallitas"), "Nyomda szállít");
+    EXPECT_EQ(v("fizetes") + "|" + v("csomagolas") + "|" + v("lcsomag"), "készpénzzel|dobozban|T");
+    EXPECT_EQ(v("ft") + "|" + v("ft2") + "|" + v("kime"), "Ft/db|Ft|db");
+    EXPECT_EQ(v("ceg") + "|" + v("szamlacim"), "Ügyfél & Társa Kft.|F");
+    EXPECT_EQ(v("nev") + "|" + v("beoszt") + "|" + v("megszolit"), "Kovács Éva|eva@ugyfel.hu|Kedves Kovács Éva!");
+    EXPECT_EQ(f->Vissza->FieldByName("tdkg")->AsFloat(), 12.5);
+    EXPECT_EQ(f->Vissza->FieldByName("nettodb")->AsFloat(), 1000);
+    EXPECT_EQ(f->Vissza->FieldByName("kitotal")->AsFloat(), 12.5);
+    EXPECT_EQ(f->Vissza->FieldByName("kelt")->AsDateTime(), Date());
+    EXPECT_EQ(Tagok(*f), QStringList({"901|Belív|16 oldal|4+4 szín  (fehér, arany)|Magno Matt (mat) 115 g|PMS 186|",
+                                      "901|Belív|8 oldal|4+4 szín |Magno Matt (mat) 115 g|PMS 186|",
+                                      "901|Stancolás||0+0 szín |Karton 250 g||"}));
+    EXPECT_EQ(FTechTagok, QList<int>({9001, 9002, 9003, -901}));
+    ASSERT_EQ(f->levelar->RecordCount(), 1);
+    EXPECT_EQ(f->levelar->FieldByName("me")->AsString(), "Ft/db");
+    EXPECT_EQ(f->levelar->FieldByName("ear")->AsFloat(), 1500);
+}
+
+TEST_F(Javaslat, QuantityQuestions)
+{
+    struct TEset {
+        const char* nev;
+        const char* szoveges;
+        double szamlazni;
+        const char* kerdes;
+        const char* valasz;
+        const char* pld;
+    } esetek[] = {
+        {"textual kept, unit not doubled", "1000 db", 1000,
+         "A szövegesen megadott \"1000 db\" mennyiség kerüljön a levélre? (Táskán: 1 000, a számlázandó: 1 000)",
+         "Igen", "1000 db"},
+        {"textual declined: numeric", "ezer", 1000, "A szövegesen megadott \"ezer\"", "Nem", "1 000 db"},
+        {"differing invoiced quantity declined: the work's", "", 900,
+         "A táskán szereplő mennyiség (1 000) és a számlázandó mennyiség (900) nem egyezik. A számlázandót használja?",
+         "Nem", "1 000 db"},
+        {"differing invoiced quantity taken", "", 900, "nem egyezik", "Igen", "900 db"},
+    };
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        Mezo("peldanyszam", e.szoveges);
+        Mezo("szamlazni", e.szamlazni);
+        auto f = Javaslatos();
+        TDialogScript s;
+        s.Expect(e.kerdes, e.valasz);
+        ASSERT_TRUE(f->CreateLevel());
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(f->Vissza->FieldByName("pld")->AsString(), e.pld);
+    }
+}
+
+TEST_F(Javaslat, DeclinedTemplateChoiceGivesFalseAndClosesTheTemplates)
+{
+    Db().Exec("insert into levelsablon (tipus, nev, default_) values (3, 'Angol', true)");
+    int kinalt = 0;
+    Vissza::LevelSablonValasztasProc = [&kinalt](TDataSet* d) {
+        kinalt = d->FieldByName("id")->AsInteger();
+        return false;
+    };
+    auto f = Javaslatos();
+    EXPECT_FALSE(f->CreateLevel());
+    EXPECT_EQ(kinalt, 2);   // preset on the default template
+    EXPECT_FALSE(f->Levelsablon->Active());
+}
+
+TEST_F(Javaslat, Installation389PartsCarryNoPageText)
+{
+    TervixCommonTools::Nyomda.kod = 389;
+    auto f = Javaslatos();
+    ASSERT_TRUE(f->CreateLevel());
+    for (f->Levelal->First(); !f->Levelal->Eof(); f->Levelal->Next())
+        EXPECT_EQ(f->Levelal->FieldByName("oldal")->AsString(), "");
+}
+
+TEST_F(Javaslat, MergingIdenticalPartsSumsTheirPages)
+{
+    auto f = Javaslatos();
+    ASSERT_TRUE(f->CreateLevel());
+    FTechTagok.clear();
+    TDialogScript s;
+    s.Expect("Valóban felülírja a meglévő tagokat?", "Igen");
+    f->cxButton3Click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Tagok(*f), QStringList({"901|Belív|24 oldal|4+4 szín |Magno Matt (mat) 115 g|PMS 186|24",
+                                      "901|Stancolás||0+0 szín |Karton 250 g||0"}));
+    EXPECT_EQ(FTechTagok, QList<int>({9001, 9002, 9003}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Javaslat, InstructionsAppendedAsPlainTextAndContactChoice)
+{
+    TClientDataSet t;
+    for (const char* n : {"elomemo", "nyommemo", "kotmemo", "alvmemo"})
+        t.FieldDefs().Add(n, ftMemo);
+    t.CreateDataSet();
+    t.Append();
+    t.FieldByName("elomemo")->SetAsString("Proof kell");
+    t.FieldByName("kotmemo")->SetAsString("{\\rtf1\\ansi Hajtogatni}");
+    t.Post();
+    auto f = Javaslatos();
+    ASSERT_TRUE(f->CreateLevel());
+    f->Taska = &t;
+    f->BitBtn4Click();
+    EXPECT_EQ(f->Vissza->FieldByName("memo")->AsString(), "Előkészítés: Proof kell\r\rKötészet: Hajtogatni\r");
+    Db().Exec("insert into nev (kod, partner, nev, email) values (702, 601, 'Szabó Ádám', 'adam@ugyfel.hu')");
+    f->Nev->Close();
+    f->Nev->Open();
+    f->DBLookupComboBox1Click(702);
+    EXPECT_EQ(f->Vissza->FieldByName("nev")->AsString() + "|" + f->Vissza->FieldByName("beoszt")->AsString() + "|" +
+                  f->Vissza->FieldByName("megszolit")->AsString(),
+              "Szabó Ádám|adam@ugyfel.hu|Kedves Szabó Ádám!");
+}
+
+TEST_F(Javaslat, ShowingTheFormSignsWithTheCurrentUser)
+{
+    const TervixCommonTools::TCurUserData regi = TervixCommonTools::CurUserData;
+    const int regiKod = TervixCommonTools::AktUserKod;
+    TervixCommonTools::CurUserData.nev = "Kiss Anna";
+    TervixCommonTools::CurUserData.beosztas = "értékesítő";
+    TervixCommonTools::AktUserKod = 501;
+    Db().Exec("insert into szotaral (kod, magyar, szotar) values (9, 'értékesítő', 'üzletkötő')");
+    std::function<QString(const QString&)> fordito;
+    Vissza::TechKontrollerForditoProc = [&fordito](const std::function<QString(const QString&)>& f) { fordito = f; };
+    auto f = Javaslatos();
+    ASSERT_TRUE(f->CreateLevel());
+    TDialogScript s;
+    s.ExpectForm("TVisszaForm", [&fordito](TForm* w) {
+        auto* f = static_cast<TVisszaForm*>(w);
+        auto v = [f](const char* n) { return f->Vissza->FieldByName(n)->AsString(); };
+        EXPECT_EQ(v("usernev") + "|" + v("alanev") + "|" + v("alabeoszt") + "|" + v("userkod"),
+                  "Kiss Anna|Kiss Anna|üzletkötő|501");
+        EXPECT_TRUE(fordito && fordito("Magno Matt") == "Magno Matt (mat)");
+        return mrCancel;
+    });
+    f->ShowModal();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    // Closing discards the unregistered head's edits.
+    EXPECT_EQ(f->Vissza->FieldByName("userkod")->AsString(), "");
+    Vissza::TechKontrollerForditoProc = nullptr;
+    TervixCommonTools::CurUserData = regi;
+    TervixCommonTools::AktUserKod = regiKod;
+}
+
+}  // namespace
