@@ -51,11 +51,8 @@ Tfrm_MBUrlap_Editor::Tfrm_MBUrlap_Editor(QObject* AOwner)
 {
     setObjectName(QStringLiteral("frm_MBUrlap_Editor"));
     resize(760, 620);
-    dxLayoutControl1 = new TLayoutControl(this);
+    dxLayoutControl1 = AblakElrendezes(this);
     dxLayoutControl1->setObjectName(QStringLiteral("dxLayoutControl1"));
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(dxLayoutControl1);
 
     dxlc_kontener = new TLayoutControl();
     dxlc_kontener->setObjectName(QStringLiteral("dxlc_kontener"));

@@ -1,6 +1,8 @@
 #include "customfields/forms/frmmburlapkodnev.h"
 
 #include "customfields/frmegyenimezokkodnev.h"
+#include "customfields/tervixegyenimezokeditor.h"
+#include "customfields/forms/frmmburlapurlap.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -31,20 +33,9 @@ Tfrm_MBUrlap_KodNev::Tfrm_MBUrlap_KodNev(QObject* AOwner)
     };
     dso_ql = new TDataSource(this);
     dso_ql->SetDataSet(ql);
-    dxLayoutControl1 = new TLayoutControl(this);
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(dxLayoutControl1);
+    dxLayoutControl1 = AblakElrendezes(this);
     TLayoutGroup* fo = dxLayoutControl1->AddGroup(ldHorizontal);
-    g = new TcxGrid();
-    g->setObjectName(QStringLiteral("g"));
-    TcxGridDBTableView* gv = g->CreateView(QStringLiteral("gv"));
-    gv->OptionsData.Editing = false;
-    gv->OptionsView().SetGroupByBox(false);
-    TcxGridDBColumn* c = gv->CreateColumn();
-    c->SetFieldName(QStringLiteral("nev"));
-    c->SetCaption(QStringLiteral("Név"));
-    gv->DataController()->SetDataSource(dso_ql);
+    g = UrlapRacs(QStringLiteral("g"), dso_ql, {{"nev", QStringLiteral("Név")}});
     fo->AddItem(g);
     TLayoutGroup* gombok = fo->AddGroup(ldVertical);
     auto gomb = [&](TButton*& b, const char* nev, const QString& felirat, std::function<void()> h) {

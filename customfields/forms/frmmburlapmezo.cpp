@@ -3,6 +3,7 @@
 #include "base/kxdstools.h"
 #include "base/kxgraphicstools.h"
 #include "customfields/forms/dmmburlap.h"
+#include "customfields/tervixegyenimezokeditor.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
@@ -46,10 +47,7 @@ Tfrm_MBUR_Mezo::Tfrm_MBUR_Mezo(QObject* AOwner)
     FTipusok = MBUrlapMezoTipusTablaLetrehozasa(this);
     dsTipusok = new TDataSource(this);
     dsTipusok->SetDataSet(FTipusok);
-    dxLayoutControl1 = new TLayoutControl(this);
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(dxLayoutControl1);
+    dxLayoutControl1 = AblakElrendezes(this);
     e_nev = new TcxTextEdit();
     e_nev->setObjectName(QStringLiteral("e_nev"));
     dxLayoutControl1->AddItem(e_nev, QStringLiteral("Név:"));

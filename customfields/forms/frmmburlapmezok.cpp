@@ -3,7 +3,9 @@
 #include "customfields/forms/dmmburlap.h"
 #include "customfields/forms/frmmburlapeditor.h"
 #include "customfields/forms/frmmburlapmezo.h"
+#include "customfields/forms/frmmburlapurlap.h"
 #include "customfields/frmegyenimezokkodnev.h"
+#include "customfields/tervixegyenimezokeditor.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -43,28 +45,18 @@ Tfrm_BMUrlap_Mezok::Tfrm_BMUrlap_Mezok(QObject* AOwner)
     q_props->SetDefaultValues(true);
     dsl = new TDataSource(this);
     dsl->SetDataSet(ql);
-    dxLayoutControl1 = new TLayoutControl(this);
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(dxLayoutControl1);
+    dxLayoutControl1 = AblakElrendezes(this);
     TLayoutGroup* fo = dxLayoutControl1->AddGroup(ldHorizontal);
     fo->SetCaption(QStringLiteral("Űrlap mező lista"));
-    g = new TcxGrid();
-    g->setObjectName(QStringLiteral("g"));
-    TcxGridDBTableView* gv = g->CreateView(QStringLiteral("gv"));
-    gv->OptionsData.Editing = false;
-    gv->OptionsView().SetGroupByBox(false);
-    for (const auto& o : {QPair<const char*, QString>{"nev", QStringLiteral("Név")},
-                          {"c_tipus_nev", QStringLiteral("Típus")},
-                          {"kotelezo", QStringLiteral("Kötelező")},
-                          {"leiras", QStringLiteral("Leírás")},
-                          {"aktiv", QStringLiteral("Aktív")},
-                          {"cim", QStringLiteral("Cím")}}) {
-        TcxGridDBColumn* c = gv->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(o.first));
-        c->SetCaption(o.second);
-    }
-    gv->DataController()->SetDataSource(dsl);
+    TcxGridDBTableView* gv = nullptr;
+    g = UrlapRacs(QStringLiteral("g"), dsl,
+                  {{"nev", QStringLiteral("Név")},
+                   {"c_tipus_nev", QStringLiteral("Típus")},
+                   {"kotelezo", QStringLiteral("Kötelező")},
+                   {"leiras", QStringLiteral("Leírás")},
+                   {"aktiv", QStringLiteral("Aktív")},
+                   {"cim", QStringLiteral("Cím")}},
+                  &gv);
     gv->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
                                 Qt::KeyboardModifiers, bool&) {
         if (AktualisKod() >= 0)

@@ -2,6 +2,7 @@
 
 #include "customfields/forms/frmmburlapeditor.h"
 #include "customfields/forms/frmmburlapurlaptipusszerkeszto.h"
+#include "customfields/tervixegyenimezokeditor.h"
 #include "framework/dmkonstansok.h"
 #include "framework/tervixcds.h"
 #include "framework/frmtervixmsgdialog.h"
@@ -30,10 +31,8 @@ using namespace TervixCommonTools;
 std::function<void()> TaskaUrlaptipusokLekerdezesProc;
 std::function<void(int aUrlapTipus_Kod)> UrlapMezokSzerkeszteseProc;
 
-namespace {
-
-TcxGrid* Racs(const QString& nev, TDataSource* ds, const QList<QPair<const char*, QString>>& oszlopok,
-              TcxGridDBTableView** oView = nullptr)
+TcxGrid* UrlapRacs(const QString& nev, TDataSource* ds, const QList<QPair<const char*, QString>>& oszlopok,
+                   TcxGridDBTableView** oView)
 {
     auto* g = new TcxGrid();
     g->setObjectName(nev);
@@ -51,6 +50,8 @@ TcxGrid* Racs(const QString& nev, TDataSource* ds, const QList<QPair<const char*
         *oView = v;
     return g;
 }
+
+namespace {
 
 int Kod(TTervixQuery* q)
 {
@@ -109,10 +110,7 @@ Tfrm_BMUrlap_Urlap::Tfrm_BMUrlap_Urlap(QObject* AOwner)
     dsFelhasznalok = new TDataSource(this);
     dsFelhasznalok->SetDataSet(qFelhasznalok);
 
-    dxLayoutControl1 = new TLayoutControl(this);
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(dxLayoutControl1);
+    dxLayoutControl1 = AblakElrendezes(this);
     TLayoutGroup* szurok = dxLayoutControl1->AddGroup(ldHorizontal);
     cb_csak_aktiv = new QCheckBox(QStringLiteral("Csak az aktív lapok"));
     cb_csak_aktiv->setChecked(true);
@@ -130,7 +128,7 @@ Tfrm_BMUrlap_Urlap::Tfrm_BMUrlap_Urlap(QObject* AOwner)
     szurok->AddItem(lc_kapcsolodo);
 
     TLayoutGroup* fo = dxLayoutControl1->AddGroup(ldHorizontal);
-    g_tipusok = Racs(QStringLiteral("g_tipusok"), dsl,
+    g_tipusok = UrlapRacs(QStringLiteral("g_tipusok"), dsl,
                      {{"nev", QStringLiteral("Név")},
                       {"entitas_tipus_kod", QStringLiteral("Hozzárendelt adat")},
                       {"mindenki_olvashatja", QStringLiteral("Mindenki látja")},
@@ -152,18 +150,18 @@ Tfrm_BMUrlap_Urlap::Tfrm_BMUrlap_Urlap(QObject* AOwner)
         connect(rb, &QRadioButton::clicked, this, [this, tag] { rbJogClick(tag); });
         ++tag;
     }
-    g_jogok = Racs(QStringLiteral("g_jogok"), dsJogok,
+    g_jogok = UrlapRacs(QStringLiteral("g_jogok"), dsJogok,
                    {{"megnevezes", QStringLiteral("Megnevezés")}, {"ez_csoport", QStringLiteral("Típus")}});
     li_jogok = jogok->AddItem(g_jogok);
     b_jog_torles = new TButton(QStringLiteral("Törlés"));
     li_jog_torles = jogok->AddItem(b_jog_torles, QString(), ahRight);
     l_mindenki = new QLabel(QStringLiteral("Mindenkinek van hozzá joga."));
     li_mindenki = jogok->AddItem(l_mindenki);
-    g_felhasznalok = Racs(QStringLiteral("g_felhasznalok"), dsFelhasznalok, {{"nev", QStringLiteral("Felhasználó")}});
+    g_felhasznalok = UrlapRacs(QStringLiteral("g_felhasznalok"), dsFelhasznalok, {{"nev", QStringLiteral("Felhasználó")}});
     jogok->AddItem(g_felhasznalok);
     b_felhasznalo_felvesz = new TButton(QStringLiteral("Felvesz"));
     jogok->AddItem(b_felhasznalo_felvesz, QString(), ahRight);
-    g_csoportok = Racs(QStringLiteral("g_csoportok"), dsCsoportok, {{"nev", QStringLiteral("Csoport")}});
+    g_csoportok = UrlapRacs(QStringLiteral("g_csoportok"), dsCsoportok, {{"nev", QStringLiteral("Csoport")}});
     jogok->AddItem(g_csoportok);
     b_csoport_felvesz = new TButton(QStringLiteral("Felvesz"));
     jogok->AddItem(b_csoport_felvesz, QString(), ahRight);

@@ -7,6 +7,10 @@
 #include "framework/tervixformdevexunit.h"
 #include "platform/gui/forms.h"
 
+#include <QList>
+#include <QPair>
+#include <QString>
+
 #include <functional>
 
 class QCheckBox;
@@ -87,6 +91,10 @@ protected:
 };
 
 void UrlapTipusokSzerkesztese();
+
+// A read-only grid of the list windows on ds with the given columns (field, caption).
+TcxGrid* UrlapRacs(const QString& nev, TDataSource* ds, const QList<QPair<const char*, QString>>& oszlopok,
+                   TcxGridDBTableView** oView = nullptr);
 
 // Set by the job-bag subsystem: reloads its menu's list of form types.
 extern std::function<void()> TaskaUrlaptipusokLekerdezesProc;

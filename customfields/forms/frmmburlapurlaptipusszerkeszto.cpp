@@ -1,5 +1,6 @@
 #include "customfields/forms/frmmburlapurlaptipusszerkeszto.h"
 
+#include "customfields/tervixegyenimezokeditor.h"
 #include "framework/dmkonstansok.h"
 #include "framework/tervixcds.h"
 #include "framework/frmtervixmsgdialog.h"
@@ -29,10 +30,7 @@ Tfrm_MBurlap_UrlapTipus_Szerkeszto::Tfrm_MBurlap_UrlapTipus_Szerkeszto(QObject* 
     q_ut = CreateTervixQuery(this, QStringLiteral("select * from MBUR_urlaptipus where kod = :kod"), true,
                              QStringLiteral("kod"));
     q_ut->SetDefaultValues(true);
-    dxLayoutControl1 = new TLayoutControl(this);
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(dxLayoutControl1);
+    dxLayoutControl1 = AblakElrendezes(this);
 
     e_nev = new TcxTextEdit();
     e_nev->setObjectName(QStringLiteral("e_nev"));

@@ -101,10 +101,7 @@ Tfrm_Urlapkezeles::Tfrm_Urlapkezeles(QObject* AOwner)
     dso_urlapok = new TDataSource(this);
     dso_urlapok->SetDataSet(q_urlapok);
 
-    dxLayoutControl1 = new TLayoutControl(this);
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(dxLayoutControl1);
+    dxLayoutControl1 = AblakElrendezes(this);
     TLayoutGroup* fo = dxLayoutControl1->AddGroup(ldHorizontal);
     TLayoutGroup* bal = fo->AddGroup(ldVertical);
     g_urlaptipus = new TcxGrid();
@@ -123,21 +120,12 @@ Tfrm_Urlapkezeles::Tfrm_Urlapkezeles(QObject* AOwner)
     terulet->SetGroupIndex(0);
     gvUrlaptipus->DataController()->SetDataSource(dsUrlaptipusok);
     li_urlaptipus = bal->AddItem(g_urlaptipus);
-    g_urlapok = new TcxGrid();
-    g_urlapok->setObjectName(QStringLiteral("g_urlapok"));
-    TcxGridDBTableView* gv = g_urlapok->CreateView(QStringLiteral("gvUrlapok"));
-    gv->OptionsData.Editing = false;
-    gv->OptionsView().SetGroupByBox(false);
-    for (const auto& o : {QPair<const char*, QString>{"kod", QStringLiteral("#")},
-                          {"letrehozva", QStringLiteral("Időpont")},
-                          {"cim", QStringLiteral("Megnevezés")},
-                          {"letrehozo_felhasznalo", QStringLiteral("Kitöltötte")},
-                          {"x_aktiv", QStringLiteral("Állapot")}}) {
-        TcxGridDBColumn* c = gv->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(o.first));
-        c->SetCaption(o.second);
-    }
-    gv->DataController()->SetDataSource(dso_urlapok);
+    g_urlapok = UrlapRacs(QStringLiteral("g_urlapok"), dso_urlapok,
+                          {{"kod", QStringLiteral("#")},
+                           {"letrehozva", QStringLiteral("Időpont")},
+                           {"cim", QStringLiteral("Megnevezés")},
+                           {"letrehozo_felhasznalo", QStringLiteral("Kitöltötte")},
+                           {"x_aktiv", QStringLiteral("Állapot")}});
     bal->AddItem(g_urlapok);
     cb_inaktiv_is = new QCheckBox(QStringLiteral("Inaktív lapok is"));
     bal->AddItem(cb_inaktiv_is);

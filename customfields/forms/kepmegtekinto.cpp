@@ -1,5 +1,6 @@
 #include "customfields/forms/kepmegtekinto.h"
 
+#include "customfields/tervixegyenimezokeditor.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/layoutcontrol.h"
 
@@ -13,10 +14,7 @@ Tfrm_KepMegtekinto::Tfrm_KepMegtekinto(QObject* AOwner)
     setObjectName(QStringLiteral("frm_KepMegtekinto"));
     SetCaption(QStringLiteral("Kép megtekintő"));
     resize(640, 480);
-    dxLayoutControl1 = new TLayoutControl(this);
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(dxLayoutControl1);
+    dxLayoutControl1 = AblakElrendezes(this);
     img = new TcxImage();
     img->setObjectName(QStringLiteral("img"));
     img->SetReadOnly(true);

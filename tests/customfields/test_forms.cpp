@@ -28,6 +28,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QListWidget>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -896,4 +897,35 @@ TEST_F(Forms, FieldMasterTitleCopyDeleteAndKindRules)
     f.b_modositas->click();
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select mezo_tipus from mbur_mezo where kod = 2")), QStringLiteral("str"));
+}
+
+TEST_F(Forms, DesignerTreeDropMovesItemsBetweenGroups)
+{
+    TizenketTipus();
+    TEditorHost h;
+    h.Build(-1, 1, true);
+    auto* d = qobject_cast<TLayoutCustomizeForm*>(h.host.Customize());
+    ASSERT_NE(d, nullptr);
+    d->Select(h.host.Root());
+    d->NewGroup();
+    TLayoutGroup* g = Csoport(&h.host, QStringLiteral("Group1"));
+    ASSERT_NE(g, nullptr);
+    // What a drop of node LI_M_7 onto the group leaves in the tree.
+    QTreeWidgetItem* node = d->NodeOf(h.host.FindItem(QStringLiteral("LI_M_7")));
+    QTreeWidgetItem* groupNode = d->NodeOf(g);
+    node->parent()->removeChild(node);
+    groupNode->insertChild(0, node);
+    d->ApplyTree();
+    EXPECT_EQ(TLayoutControl::ParentGroup(h.host.FindItem(QStringLiteral("LI_M_7"))), g);
+    EXPECT_FALSE(Nevek(h.host.Root()).contains(QStringLiteral("LI_M_7")));
+    EXPECT_EQ(d->NodeOf(h.host.FindItem(QStringLiteral("LI_M_7")))->parent(), d->NodeOf(g));
+    // Hidden items wait in the available list and come back where asked.
+    d->Select(h.host.FindItem(QStringLiteral("LI_M_1")));
+    d->HideSelected();
+    ASSERT_EQ(d->Available()->count(), 1);
+    d->Available()->setCurrentRow(0);
+    d->Select(g);
+    d->RestoreSelected();
+    EXPECT_EQ(Nevek(g), (QStringList{QStringLiteral("LI_M_7"), QStringLiteral("LI_M_1")}));
+    EXPECT_EQ(d->Available()->count(), 0);
 }
