@@ -6,7 +6,9 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
@@ -231,10 +233,11 @@ void Tfrm_MBUrlap_Editor::FixElemekLetrehozasa()
 
 void Tfrm_MBUrlap_Editor::DatumIdoElemek()
 {
-    const QDateTime most = QDateTime::currentDateTime();
-    FixElemErtekBeallitas(1, most.date().toString(QStringLiteral("yyyy.MM.dd.")));
-    FixElemErtekBeallitas(2, most.time().toString(QStringLiteral("HH:mm:ss")));
-    FixElemErtekBeallitas(3, most.toString(QStringLiteral("yyyy.MM.dd. HH:mm:ss")));
+    const TDateTime most = Now();
+    const TFormatSettings& fs = FormatSettings();
+    FixElemErtekBeallitas(1, FormatDateTime(fs.ShortDateFormat, most));
+    FixElemErtekBeallitas(2, FormatDateTime(fs.LongTimeFormat, most));
+    FixElemErtekBeallitas(3, FormatDateTime(fs.ShortDateFormat + QStringLiteral(" ") + fs.LongTimeFormat, most));
 }
 
 void Tfrm_MBUrlap_Editor::UrlapEsTaskaElemek()

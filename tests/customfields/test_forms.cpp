@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QImage>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QListWidget>
@@ -397,6 +398,10 @@ TEST_F(Forms, StoredLayoutRestoresGroupsTabsAndPlacesDropsUnknownItemsAndFlagsNe
         EXPECT_EQ(Nevek(Csoport(lc, QStringLiteral("Group3"))), QStringList{QStringLiteral("LI_M_9")});
         EXPECT_EQ(w->FixElem(50)->ctrl->property("Tag").toInt(), 50);
         EXPECT_EQ(static_cast<TcxTextEdit*>(w->FixElem(50)->ctrl.data())->Text(), QStringLiteral("T-100"));
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}\\.\\d{2}\\.\\d{2}\\.$"))
+                        .match(static_cast<TcxTextEdit*>(w->FixElem(1)->ctrl.data())->Text())
+                        .hasMatch());
+        EXPECT_EQ(static_cast<TcxTextEdit*>(w->FixElem(4)->ctrl.data())->Text(), QString()) << "no number in design";
         EXPECT_EQ(TLayoutControl::ParentGroup(lc->FindItem(QStringLiteral("LI_M_4"))), nullptr);
         EXPECT_EQ(TLayoutControl::ParentGroup(lc->FindItem(QStringLiteral("LI_M_13"))), nullptr);
         EXPECT_TRUE(w->FVanUjMezo);
