@@ -80,8 +80,20 @@ Tfrm_MBUrlap_Editor::Tfrm_MBUrlap_Editor(QObject* AOwner)
     btn_close = gomb("btn_close", QStringLiteral("Mégsem"));
     connect(bbtn_save, &QPushButton::clicked, this, [this] { bbtn_saveClick(); });
     connect(btn_close, &QPushButton::clicked, this, [this] { btn_closeClick(); });
-    connect(b_save_layout, &QPushButton::clicked, this, [this] { b_save_layoutClick(); });
-    connect(btnNyomtatas, &QPushButton::clicked, this, [this] { btnNyomtatasClick(); });
+    connect(b_save_layout, &QPushButton::clicked, this, [this] {
+        try {
+            b_save_layoutClick();
+        } catch (const Exception& e) {
+            TervixErrorMessage(e.Message());
+        }
+    });
+    connect(btnNyomtatas, &QPushButton::clicked, this, [this] {
+        try {
+            btnNyomtatasClick();
+        } catch (const Exception& e) {
+            TervixErrorMessage(e.Message());
+        }
+    });
     connect(btnTervezo, &QPushButton::clicked, this, [this] { btnTervezoClick(); });
     connect(b_uj_elemek, &QPushButton::clicked, this, [this] { b_uj_elemekClick(); });
 

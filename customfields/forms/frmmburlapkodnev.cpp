@@ -42,7 +42,7 @@ Tfrm_MBUrlap_KodNev::Tfrm_MBUrlap_KodNev(QObject* AOwner)
         b = new TButton(felirat);
         b->setObjectName(QString::fromLatin1(nev));
         gombok->AddItem(b);
-        connect(b, &QPushButton::clicked, this, std::move(h));
+        connect(b, &QPushButton::clicked, this, [h = std::move(h)] { UrlapParancs(h); });
     };
     gomb(b_frissit, "b_frissit", QStringLiteral("Frissítés"), [this] { Frissites(-1); });
     gomb(b_uj, "b_uj", QStringLiteral("Új"), [this] { b_ujClick(); });

@@ -70,7 +70,7 @@ Tfrm_BMUrlap_Mezok::Tfrm_BMUrlap_Mezok(QObject* AOwner)
         b = new TButton(felirat);
         b->setObjectName(QString::fromLatin1(nev));
         TLayoutItem* i = gombok->AddItem(b);
-        connect(b, &QPushButton::clicked, this, std::move(h));
+        connect(b, &QPushButton::clicked, this, [h = std::move(h)] { UrlapParancs(h); });
         return i;
     };
     gomb(b_frissites, "b_frissites", QStringLiteral("Frissítés"), [this] { Frissites(-1); });

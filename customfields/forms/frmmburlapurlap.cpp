@@ -31,6 +31,15 @@ using namespace TervixCommonTools;
 std::function<void()> TaskaUrlaptipusokLekerdezesProc;
 std::function<void(int aUrlapTipus_Kod)> UrlapMezokSzerkeszteseProc;
 
+void UrlapParancs(const std::function<void()>& aParancs)
+{
+    try {
+        aParancs();
+    } catch (const Exception& e) {
+        TervixErrorMessage(e.Message());
+    }
+}
+
 TcxGrid* UrlapRacs(const QString& nev, TDataSource* ds, const QList<QPair<const char*, QString>>& oszlopok,
                    TcxGridDBTableView** oView)
 {
@@ -172,7 +181,7 @@ Tfrm_BMUrlap_Urlap::Tfrm_BMUrlap_Urlap(QObject* AOwner)
         b->setObjectName(QString::fromLatin1(nev));
         gombok->AddItem(b);
         if (h)
-            connect(b, &QPushButton::clicked, this, [this, h] { (this->*h)(); });
+            connect(b, &QPushButton::clicked, this, [this, h] { UrlapParancs([this, h] { (this->*h)(); }); });
     };
     gomb(b_uj, "b_uj", QStringLiteral("Új"), &Tfrm_BMUrlap_Urlap::b_ujClick);
     gomb(b_modositas, "b_modositas", QStringLiteral("Módosítás"), &Tfrm_BMUrlap_Urlap::b_modositasClick);

@@ -92,6 +92,10 @@ protected:
 
 void UrlapTipusokSzerkesztese();
 
+// Runs a command of a list window; a raised error is shown in the error box
+// instead of leaving the button's handler.
+void UrlapParancs(const std::function<void()>& aParancs);
+
 // A read-only grid of the list windows on ds with the given columns (field, caption).
 TcxGrid* UrlapRacs(const QString& nev, TDataSource* ds, const QList<QPair<const char*, QString>>& oszlopok,
                    TcxGridDBTableView** oView = nullptr);

@@ -146,10 +146,11 @@ Tfrm_Urlapkezeles::Tfrm_Urlapkezeles(QObject* AOwner)
     b_uj_masol->setProperty("Tag", 1);
     b_uj_utolso->setProperty("Tag", 2);
     for (TButton* b : {b_uj, b_uj_masol, b_uj_utolso})
-        connect(b, &QPushButton::clicked, this, [this, b] { b_ujClick(b->property("Tag").toInt()); });
-    connect(b_inaktiv, &QPushButton::clicked, this, [this] { b_inaktivClick(); });
-    connect(b_nyomtatas, &QPushButton::clicked, this, [this] { b_nyomtatasClick(); });
-    connect(b_torzsadatok, &QPushButton::clicked, this, [this] { b_torzsadatokClick(); });
+        connect(b, &QPushButton::clicked, this,
+                [this, b] { UrlapParancs([this, b] { b_ujClick(b->property("Tag").toInt()); }); });
+    connect(b_inaktiv, &QPushButton::clicked, this, [this] { UrlapParancs([this] { b_inaktivClick(); }); });
+    connect(b_nyomtatas, &QPushButton::clicked, this, [this] { UrlapParancs([this] { b_nyomtatasClick(); }); });
+    connect(b_torzsadatok, &QPushButton::clicked, this, [this] { UrlapParancs([this] { b_torzsadatokClick(); }); });
     connect(b_bezaras, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     connect(cb_inaktiv_is, &QCheckBox::clicked, this, [this] { UrlapokFrissites(AktualisUrlap()); });
 
