@@ -1,5 +1,10 @@
 #include "egyedimezoinit.h"
 
+#include "customfields/forms/frmmburlapkodnev.h"
+#include "customfields/forms/frmmburlapmezok.h"
+#include "customfields/forms/frmmburlapurlap.h"
+#include "customfields/forms/kepmegtekinto.h"
+#include "customfields/forms/mburlapeditor.h"
 #include "customfields/frmegyenimezok.h"
 #include "customfields/frmegyenimezokkodnev.h"
 #include "customfields/frmegyenimezoktulajdonsagok.h"
@@ -11,6 +16,9 @@ void Initialization()
 {
     KodNevSzerkesztesProc = KodNevSzerkesztes;
     frmEgyeniMezok::TulajdonsagokSzerkesztesProc = TulajdonsagokSzerkesztese;
+    MBUrlapKodListaSzerkesztesProc = KodListaSzerkesztese;
+    MBUrlapKepMegtekintesProc = KepMegtekintes;
+    UrlapMezokSzerkeszteseProc = UrlapMezokSzerkesztese;
 }
 
 }  // namespace EgyediMezoInit

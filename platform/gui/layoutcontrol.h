@@ -12,7 +12,9 @@
 #include <QWidget>
 
 class QBoxLayout;
+class QIODevice;
 class QLabel;
+class QTabWidget;
 class TLayoutItem;
 class TLayoutLookAndFeel;
 
@@ -37,10 +39,26 @@ public:
     // The items and groups placed in the group, in their order.
     QList<QWidget*> Children() const;
 
+    void SetDirection(TLayoutDirection direction);
+    QString Caption() const { return FCaption; }
+    void SetCaption(const QString& caption);
+    // A tabbed group shows each child as one tab page, titled by the
+    // child group's caption (an item's caption).
+    bool Tabbed() const { return FTabs != nullptr; }
+    void SetTabbed(bool value);
+    // Places an item or group of the same layout control at index (-1: the
+    // end), taking it out of the group that held it.
+    void InsertChild(QWidget* w, int index = -1);
+    int IndexOf(QWidget* w) const;
+
 private:
+    friend class TLayoutControl;
     void AddChild(QWidget* w, TLayoutAlignHorz align);
+    void RemoveChild(QWidget* w);
     TLayoutDirection FDirection;
     QBoxLayout* FLayout;
+    QTabWidget* FTabs = nullptr;
+    QString FCaption;
 };
 
 // One control in a group, with its caption to the left.
@@ -91,7 +109,37 @@ public:
     void BeginUpdate();
     void EndUpdate();
 
+    // Named items and groups (objectName) of this control, placed or not.
+    // An unplaced one is kept aside, out of sight, as an available item of
+    // the designer.
+    TLayoutItem* CreateItem(QWidget* control, const QString& caption, const QString& name);
+    TLayoutGroup* CreateGroup(const QString& name, TLayoutDirection direction = ldVertical);
+    QWidget* FindItem(const QString& name) const;
+    // The group holding w; nullptr for the root and unplaced ones.
+    static TLayoutGroup* ParentGroup(const QWidget* w);
+    void Unplace(QWidget* w);
+    QList<TLayoutItem*> Items() const;
+    QList<QWidget*> AvailableItems() const;
+
+    // The layout as a stream: the groups (name, direction, tabs, caption) and
+    // the named items in their places, under the root element rootName.
+    // Restore raises on a damaged stream and then changes nothing; stored
+    // names the control does not have are skipped, and items of the control
+    // the stream does not mention are left unplaced.
+    QByteArray StoreToBytes(const QString& rootName) const;
+    void RestoreFromBytes(const QByteArray& bytes, const QString& rootName);
+
+    // The run-time designer (drag between groups, tabs, hiding and
+    // restoring items); nullptr until opened.
+    bool AllowCustomize() const { return FAllowCustomize; }
+    void SetAllowCustomize(bool value) { FAllowCustomize = value; }
+    QWidget* Customize();
+    QWidget* CustomizeForm() const { return FCustomizeForm; }
+
 private:
+    QWidget* FStore;
+    QPointer<QWidget> FCustomizeForm;
+    bool FAllowCustomize = false;
     TLayoutGroup* FRoot;
     QPointer<TLayoutLookAndFeel> FLookAndFeel;
     bool FAutoSize = true;

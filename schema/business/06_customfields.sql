@@ -45,3 +45,100 @@ CREATE TABLE egym_adat (
 );
 CREATE INDEX ix_egym_adat_kapcsolt ON egym_adat (kapcsolt_kod, prop_kod);
 CREATE INDEX ix_egym_adat_prop_lookup ON egym_adat (prop_kod, ertek_lookup);
+
+-- User-defined forms: form types with their stored layout, the rights of
+-- users and groups on them, their fields and code lists, the filled forms
+-- of an entity and one value row per form and field.
+CREATE TABLE mbur_urlaptipus (
+    kod                  serial PRIMARY KEY,
+    nev                  varchar(200),
+    entitas_tipus_kod    integer,
+    sorrend              integer NOT NULL DEFAULT 0,
+    mindenki_olvashatja  boolean NOT NULL DEFAULT false,
+    mindenki_irhatja     boolean NOT NULL DEFAULT false,
+    aktiv                boolean NOT NULL DEFAULT true,
+    urlap_terulet_kod    integer,
+    uj_masol             boolean NOT NULL DEFAULT false,
+    uj_utolso            boolean NOT NULL DEFAULT false,
+    masolasinaktiv       boolean NOT NULL DEFAULT false,
+    urlap_tipus_kod      integer,
+    urlap_folyamat_kod   integer,
+    urlap_termek_kod     integer,
+    urlap_kinezet        bytea,
+    x_mod_date           timestamp
+);
+
+CREATE TABLE mbur_urlaptipus_jogok (
+    kod                 serial PRIMARY KEY,
+    urlaptipus_kod      integer NOT NULL REFERENCES mbur_urlaptipus (kod),
+    jog_tipus           integer NOT NULL,
+    ez_csoport          boolean NOT NULL DEFAULT false,
+    felh_v_csoport_kod  integer NOT NULL
+);
+CREATE INDEX ix_mbur_urlaptipus_jogok_tipus ON mbur_urlaptipus_jogok (urlaptipus_kod, jog_tipus);
+
+CREATE TABLE mbur_mezo (
+    kod                  serial PRIMARY KEY,
+    urlaptipus_kod       integer NOT NULL REFERENCES mbur_urlaptipus (kod),
+    nev                  varchar(200),
+    leiras               text,
+    mezo_tipus           varchar(30),
+    kotelezo             boolean NOT NULL DEFAULT false,
+    sorrend              integer NOT NULL DEFAULT 100,
+    aktiv                boolean NOT NULL DEFAULT true,
+    cim                  boolean NOT NULL DEFAULT false,
+    mezonev              varchar(20),
+    valaszthato_ertekek  text,
+    fix_url              text,
+    logo                 bytea,
+    logo_ext             varchar(5),
+    x_mod_date           timestamp
+);
+CREATE INDEX ix_mbur_mezo_tipus ON mbur_mezo (urlaptipus_kod, sorrend);
+
+-- Adds a varchar(20) column to mbur_mezo when it is missing (databases made
+-- before the column existed). The name must be a plain identifier.
+CREATE FUNCTION mbur_mezo_oszlop_felvetele(p_oszlop text) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF p_oszlop IS NULL OR p_oszlop !~ '^[a-z_][a-z0-9_]{0,62}$' THEN
+        RAISE EXCEPTION 'invalid column name: %', p_oszlop;
+    END IF;
+    EXECUTE format('ALTER TABLE mbur_mezo ADD COLUMN IF NOT EXISTS %I varchar(20)', p_oszlop);
+END
+$$;
+
+CREATE TABLE mbur_kodnev (
+    kod       serial PRIMARY KEY,
+    mezo_kod  integer NOT NULL REFERENCES mbur_mezo (kod),
+    nev       varchar(250),
+    sorrend   integer NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_mbur_kodnev_mezo ON mbur_kodnev (mezo_kod, sorrend);
+
+CREATE TABLE mbur_urlapok (
+    kod                        serial PRIMARY KEY,
+    urlaptipus_kod             integer NOT NULL REFERENCES mbur_urlaptipus (kod),
+    entitas_kod                integer NOT NULL,
+    letrehozo_felhasznalo      varchar(100),
+    letrehozo_felhasznalo_kod  integer,
+    letrehozva                 timestamp,
+    x_aktiv                    boolean NOT NULL DEFAULT true,
+    modosito_felhasznalo       varchar(100),
+    modosito_felhasznalo_kod   integer
+);
+CREATE INDEX ix_mbur_urlapok_entitas ON mbur_urlapok (urlaptipus_kod, entitas_kod);
+
+CREATE TABLE mbur_adat (
+    kod           serial PRIMARY KEY,
+    urlap_kod     integer NOT NULL REFERENCES mbur_urlapok (kod),
+    mezo_kod      integer NOT NULL REFERENCES mbur_mezo (kod),
+    ertek_str     text,
+    ertek_bool    boolean,
+    ertek_memo    text,
+    ertek_lookup  integer,
+    ertek_date    date,
+    ertek_time    time,
+    ertek_int     integer
+);
+CREATE INDEX ix_mbur_adat_urlap ON mbur_adat (urlap_kod, mezo_kod);

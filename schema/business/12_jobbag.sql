@@ -76,7 +76,13 @@ CREATE TABLE taska (
     afa                  numeric(7,2),
     ertbelso             boolean NOT NULL DEFAULT false,
     ertuser              integer,
-    gepindulmemo         text
+    gepindulmemo         text,
+    vtsz                varchar(20),
+    csomagolas          text,
+    peldanyszam         varchar(50),
+    dev                 varchar(10),
+    terjedelem          varchar(50),
+    isbn                varchar(50)
 );
 ALTER SEQUENCE taska_szam_seq OWNED BY taska.szam;
 CREATE UNIQUE INDEX ux_taska_taskaszam ON taska (taskaszam);
