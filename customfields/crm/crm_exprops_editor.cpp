@@ -486,15 +486,10 @@ Tfrm_CRMExtProps_Editor::Tfrm_CRMExtProps_Editor(QObject* AOwner) : TTervixDevEx
     dxlg_editorbase = dxLayoutControl1->AddGroup(ldVertical);
     dxlg_editorbase->setObjectName(QStringLiteral("dxlg_editorbase"));
     TLayoutGroup* gg = dxLayoutControl1->AddGroup(ldHorizontal, ahRight);
-    auto gomb = [gg](TButton*& b, TLayoutItem*& li, const char* name, const QString& caption) {
-        b = new TButton(caption);
-        b->setObjectName(QString::fromLatin1(name));
-        li = gg->AddItem(b);
-    };
-    gomb(BitBtn1, lc_BitBtn1, "BitBtn1", QStringLiteral("Beállítások"));
-    gomb(b_del, lc_b_del, "b_del", QStringLiteral("Mindet törli"));
-    gomb(bbtn_save, lc_bbtn_save, "bbtn_save", QStringLiteral("OK"));
-    gomb(bbtn_cancel, lc_bbtn_cancel, "bbtn_cancel", QStringLiteral("Mégsem"));
+    BitBtn1 = CRMGomb(gg, "BitBtn1", QStringLiteral("Beállítások"), &lc_BitBtn1);
+    b_del = CRMGomb(gg, "b_del", QStringLiteral("Mindet törli"), &lc_b_del);
+    bbtn_save = CRMGomb(gg, "bbtn_save", QStringLiteral("OK"), &lc_bbtn_save);
+    bbtn_cancel = CRMGomb(gg, "bbtn_cancel", QStringLiteral("Mégsem"), &lc_bbtn_cancel);
     bbtn_save->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(b_del, &QPushButton::clicked, this, [this] { b_delClick(); });

@@ -25,14 +25,6 @@ namespace {
 constexpr int FigyelmeztetoIkon = 48;
 const QString kod = QStringLiteral("kod");
 
-TButton* Gomb(TLayoutGroup* g, const char* name, const QString& caption)
-{
-    auto* b = new TButton(caption);
-    b->setObjectName(QString::fromLatin1(name));
-    g->AddItem(b);
-    return b;
-}
-
 }  // namespace
 
 Tfrm_CRMExtProps_Kategoria::Tfrm_CRMExtProps_Kategoria(QObject* AOwner) : TTervixDevExForm(AOwner)
@@ -49,12 +41,7 @@ Tfrm_CRMExtProps_Kategoria::Tfrm_CRMExtProps_Kategoria(QObject* AOwner) : TTervi
     dso_ql->SetDataSet(ql);
     pop_Tabla = new QMenu(this);
     TLayoutGroup* felso = dxLayoutControl1->AddGroup(ldHorizontal);
-    cxGrid1 = new TcxGrid();
-    cxGrid1DBTableView1 = cxGrid1->CreateView(QStringLiteral("cxGrid1DBTableView1"));
-    cxGrid1DBTableView1->DataController()->SetDataSource(dso_ql);
-    cxGrid1DBTableView1->OptionsData.Editing = false;
-    cxGrid1DBTableView1->OptionsData.Inserting = false;
-    cxGrid1DBTableView1->OptionsData.Deleting = false;
+    cxGrid1DBTableView1 = CRMExtProps_Shared::CRMCsakOlvashatoRacs(cxGrid1, "cxGrid1DBTableView1", dso_ql);
     for (const auto& o : {QPair<QString, QString>{QStringLiteral("nev"), QStringLiteral("Név")},
                           QPair<QString, QString>{QStringLiteral("tabla_nev"), QStringLiteral("Kapcsolt tábla")}}) {
         TcxGridDBColumn* c = cxGrid1DBTableView1->CreateColumn();
@@ -63,16 +50,16 @@ Tfrm_CRMExtProps_Kategoria::Tfrm_CRMExtProps_Kategoria(QObject* AOwner) : TTervi
     }
     felso->AddItem(cxGrid1);
     TLayoutGroup* gg = felso->AddGroup(ldVertical, ahRight);
-    b_kapcstabla = Gomb(gg, "b_kapcstabla", QStringLiteral("Kapcsolt tábla"));
-    b_frissit = Gomb(gg, "b_frissit", QStringLiteral("Frissítés"));
-    b_uj = Gomb(gg, "b_uj", QStringLiteral("Új"));
-    b_mod = Gomb(gg, "b_mod", QStringLiteral("Módosítás"));
-    b_torles = Gomb(gg, "b_torles", QStringLiteral("Törlés"));
-    b_elore = Gomb(gg, "b_elore", QStringLiteral("Tétel előre"));
-    b_fel = Gomb(gg, "b_fel", QStringLiteral("Tétel fel"));
-    b_le = Gomb(gg, "b_le", QStringLiteral("Tétel le"));
-    b_hatra = Gomb(gg, "b_hatra", QStringLiteral("Tétel hátra"));
-    b_bezar = Gomb(gg, "b_bezar", QStringLiteral("Bezárás"));
+    b_kapcstabla = CRMExtProps_Shared::CRMGomb(gg, "b_kapcstabla", QStringLiteral("Kapcsolt tábla"));
+    b_frissit = CRMExtProps_Shared::CRMGomb(gg, "b_frissit", QStringLiteral("Frissítés"));
+    b_uj = CRMExtProps_Shared::CRMGomb(gg, "b_uj", QStringLiteral("Új"));
+    b_mod = CRMExtProps_Shared::CRMGomb(gg, "b_mod", QStringLiteral("Módosítás"));
+    b_torles = CRMExtProps_Shared::CRMGomb(gg, "b_torles", QStringLiteral("Törlés"));
+    b_elore = CRMExtProps_Shared::CRMGomb(gg, "b_elore", QStringLiteral("Tétel előre"));
+    b_fel = CRMExtProps_Shared::CRMGomb(gg, "b_fel", QStringLiteral("Tétel fel"));
+    b_le = CRMExtProps_Shared::CRMGomb(gg, "b_le", QStringLiteral("Tétel le"));
+    b_hatra = CRMExtProps_Shared::CRMGomb(gg, "b_hatra", QStringLiteral("Tétel hátra"));
+    b_bezar = CRMExtProps_Shared::CRMGomb(gg, "b_bezar", QStringLiteral("Bezárás"));
     connect(b_kapcstabla, &QPushButton::clicked, this, [this] { b_kapcstablaClick(); });
     connect(b_frissit, &QPushButton::clicked, this, [this] { b_frissitClick(); });
     connect(b_uj, &QPushButton::clicked, this, [this] { b_ujClick(); });
@@ -218,8 +205,8 @@ Tfrm_CRMExtProps_Kategoria_Edit::Tfrm_CRMExtProps_Kategoria_Edit(QObject* AOwner
     DBLookupComboBox1->SetDropDownListStyle(lsFixedList);
     dxLayoutControl1->AddItem(DBLookupComboBox1, QStringLiteral("Kapcsolt adat:"));
     TLayoutGroup* gg = dxLayoutControl1->AddGroup(ldHorizontal, ahRight);
-    TervixPNGButton1 = Gomb(gg, "TervixPNGButton1", QStringLiteral("OK"));
-    b_megsem = Gomb(gg, "b_megsem", QStringLiteral("Mégsem"));
+    TervixPNGButton1 = CRMExtProps_Shared::CRMGomb(gg, "TervixPNGButton1", QStringLiteral("OK"));
+    b_megsem = CRMExtProps_Shared::CRMGomb(gg, "b_megsem", QStringLiteral("Mégsem"));
     connect(TervixPNGButton1, &QPushButton::clicked, this, [this] { TervixPNGButton1Click(); });
     connect(b_megsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
 }

@@ -30,16 +30,6 @@ constexpr int FigyelmeztetoIkon = 48;
 
 const QString kod = QStringLiteral("kod");
 
-TButton* Gomb(TLayoutGroup* g, const char* name, const QString& caption, TLayoutItem** item = nullptr)
-{
-    auto* b = new TButton(caption);
-    b->setObjectName(QString::fromLatin1(name));
-    TLayoutItem* li = g->AddItem(b);
-    if (item)
-        *item = li;
-    return b;
-}
-
 QVariant Kulcs(const TcxLookupComboBox* c)
 {
     const QVariant v = c->EditValue();
@@ -64,28 +54,23 @@ Tfrm_CRMExtProps_KodNev::Tfrm_CRMExtProps_KodNev(QObject* AOwner) : TTervixDevEx
     dso_ql->SetDataSet(ql);
 
     TLayoutGroup* felso = dxLayoutControl1->AddGroup(ldHorizontal);
-    cxGrid1 = new TcxGrid();
+    cxGrid1DBTableView1 = CRMExtProps_Shared::CRMCsakOlvashatoRacs(cxGrid1, "cxGrid1DBTableView1", dso_ql);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    cxGrid1DBTableView1 = cxGrid1->CreateView(QStringLiteral("cxGrid1DBTableView1"));
-    cxGrid1DBTableView1->DataController()->SetDataSource(dso_ql);
-    cxGrid1DBTableView1->OptionsData.Editing = false;
-    cxGrid1DBTableView1->OptionsData.Inserting = false;
-    cxGrid1DBTableView1->OptionsData.Deleting = false;
     TcxGridDBColumn* col = cxGrid1DBTableView1->CreateColumn();
     col->SetFieldName(QStringLiteral("nev"));
     col->SetCaption(QStringLiteral("Név"));
     col->SetWidth(300);
     felso->AddItem(cxGrid1);
     TLayoutGroup* gombok = felso->AddGroup(ldVertical, ahRight);
-    b_frissit = Gomb(gombok, "b_frissit", QStringLiteral("Frissítés"));
-    b_uj = Gomb(gombok, "b_uj", QStringLiteral("Új"));
-    b_mod = Gomb(gombok, "b_mod", QStringLiteral("Módosítás"));
-    b_torol = Gomb(gombok, "b_torol", QStringLiteral("Törlés"));
-    bbtn_elore = Gomb(gombok, "bbtn_elore", QStringLiteral("Tétel előre"), &lc_bbtn_elore);
-    bbtn_fel = Gomb(gombok, "bbtn_fel", QStringLiteral("Tétel fel"), &lc_bbtn_fel);
-    bbtn_le = Gomb(gombok, "bbtn_le", QStringLiteral("Tétel le"), &lc_bbtn_le);
-    bbtn_hatra = Gomb(gombok, "bbtn_hatra", QStringLiteral("Tétel hátra"), &lc_bbtn_hatra);
-    b_bezar = Gomb(gombok, "b_bezar", QStringLiteral("Bezárás"));
+    b_frissit = CRMExtProps_Shared::CRMGomb(gombok, "b_frissit", QStringLiteral("Frissítés"));
+    b_uj = CRMExtProps_Shared::CRMGomb(gombok, "b_uj", QStringLiteral("Új"));
+    b_mod = CRMExtProps_Shared::CRMGomb(gombok, "b_mod", QStringLiteral("Módosítás"));
+    b_torol = CRMExtProps_Shared::CRMGomb(gombok, "b_torol", QStringLiteral("Törlés"));
+    bbtn_elore = CRMExtProps_Shared::CRMGomb(gombok, "bbtn_elore", QStringLiteral("Tétel előre"), &lc_bbtn_elore);
+    bbtn_fel = CRMExtProps_Shared::CRMGomb(gombok, "bbtn_fel", QStringLiteral("Tétel fel"), &lc_bbtn_fel);
+    bbtn_le = CRMExtProps_Shared::CRMGomb(gombok, "bbtn_le", QStringLiteral("Tétel le"), &lc_bbtn_le);
+    bbtn_hatra = CRMExtProps_Shared::CRMGomb(gombok, "bbtn_hatra", QStringLiteral("Tétel hátra"), &lc_bbtn_hatra);
+    b_bezar = CRMExtProps_Shared::CRMGomb(gombok, "b_bezar", QStringLiteral("Bezárás"));
     p_spec = new QMenu(this);
     V1 = p_spec->addAction(QStringLiteral("Választható opció átmozgatása másik tulajdonsághoz"));
     V1->setObjectName(QStringLiteral("V1"));
@@ -305,8 +290,8 @@ Tfrm_CRMUjTulajdonsagValasztasMozgatashoz::Tfrm_CRMUjTulajdonsagValasztasMozgata
     l_kateg = new QLabel();
     dxLayoutControl1->AddItem(l_kateg, QStringLiteral("Kategória:"));
     TLayoutGroup* gg = dxLayoutControl1->AddGroup(ldHorizontal, ahRight);
-    TervixAlapButton1 = Gomb(gg, "TervixAlapButton1", QStringLiteral("OK"));
-    b_megsem = Gomb(gg, "b_megsem", QStringLiteral("Mégsem"));
+    TervixAlapButton1 = CRMExtProps_Shared::CRMGomb(gg, "TervixAlapButton1", QStringLiteral("OK"));
+    b_megsem = CRMExtProps_Shared::CRMGomb(gg, "b_megsem", QStringLiteral("Mégsem"));
     connect(c_sajattabla, &QCheckBox::clicked, this, [this] { c_sajattablaClick(); });
     connect(c_kateg, &QCheckBox::clicked, this, [this] { c_kategClick(); });
     d_kateg->OnClick = [this](QObject*) { d_kategClick(); };

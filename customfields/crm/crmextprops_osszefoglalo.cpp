@@ -24,25 +24,6 @@
 
 namespace {
 
-TButton* Gomb(TLayoutGroup* g, const char* name, const QString& caption)
-{
-    auto* b = new TButton(caption);
-    b->setObjectName(QString::fromLatin1(name));
-    g->AddItem(b);
-    return b;
-}
-
-TcxGridDBTableView* CsakOlvashatoRacs(TcxGrid*& g, const char* nev, TDataSource* ds)
-{
-    g = new TcxGrid();
-    TcxGridDBTableView* v = g->CreateView(QString::fromLatin1(nev));
-    v->DataController()->SetDataSource(ds);
-    v->OptionsData.Editing = false;
-    v->OptionsData.Inserting = false;
-    v->OptionsData.Deleting = false;
-    return v;
-}
-
 void OszlopokRendezesNelkul(TcxGridDBTableView* v)
 {
     CRMExtProps_Shared::CRMOsszefoglaloOszlopok(v, false);
@@ -79,7 +60,7 @@ Tfrm_CRMExtProps_Partner_Osszefoglalo_2::Tfrm_CRMExtProps_Partner_Osszefoglalo_2
     lapok->AddItem(dxlg_pagecontrol, QString(), ahClient);
     dxlg_partner = new TLayoutGroup(ldVertical);
     dxlg_partner->setObjectName(QStringLiteral("dxlg_partner"));
-    cxGrid1DBTableView1 = CsakOlvashatoRacs(cxGrid1, "cxGrid1DBTableView1", dso_partner);
+    cxGrid1DBTableView1 = CRMExtProps_Shared::CRMCsakOlvashatoRacs(cxGrid1, "cxGrid1DBTableView1", dso_partner);
     dxlg_partner->AddItem(cxGrid1);
     dxlg_pagecontrol->addTab(dxlg_partner, QStringLiteral("Partner"));
     dxlg_kapcst = new TLayoutGroup(ldVertical);
@@ -91,7 +72,7 @@ Tfrm_CRMExtProps_Partner_Osszefoglalo_2::Tfrm_CRMExtProps_Partner_Osszefoglalo_2
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->SetDropDownListStyle(lsFixedList);
     lc_ComboBox1 = szemely->AddItem(ComboBox1);
-    cxGrid2DBTableView1 = CsakOlvashatoRacs(cxGrid2, "cxGrid2DBTableView1", dso_nev);
+    cxGrid2DBTableView1 = CRMExtProps_Shared::CRMCsakOlvashatoRacs(cxGrid2, "cxGrid2DBTableView1", dso_nev);
     dxlg_kapcst->AddItem(cxGrid2);
     dxlg_pagecontrol->addTab(dxlg_kapcst, QStringLiteral("Kapcsolattartók"));
 
@@ -109,8 +90,8 @@ Tfrm_CRMExtProps_Partner_Osszefoglalo_2::Tfrm_CRMExtProps_Partner_Osszefoglalo_2
     m_ertek->SetReadOnly(true);
     reszletek->AddItem(m_ertek, QStringLiteral("Értékek:"));
     TLayoutGroup* gg = dxLayoutControl1->AddGroup(ldHorizontal, ahRight);
-    b_ok = Gomb(gg, "b_ok", QStringLiteral("OK"));
-    b_megsem = Gomb(gg, "b_megsem", QStringLiteral("Mégsem"));
+    b_ok = CRMExtProps_Shared::CRMGomb(gg, "b_ok", QStringLiteral("OK"));
+    b_megsem = CRMExtProps_Shared::CRMGomb(gg, "b_megsem", QStringLiteral("Mégsem"));
     connect(b_ok, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(b_megsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     connect(chb_egy, &QCheckBox::clicked, this, [this] { chb_egyClick(); });
@@ -260,8 +241,8 @@ TPartnerUserForm::TPartnerUserForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     cbSzerepkorok->TorlesEllenorzes() << QStringLiteral("select 1 from partneruser where szerepkor = :kod");
     dxLayoutControl1->AddItem(cbSzerepkorok, QStringLiteral("Szerepkör:"));
     TLayoutGroup* gg = dxLayoutControl1->AddGroup(ldHorizontal, ahRight);
-    b_ok = Gomb(gg, "b_ok", QStringLiteral("OK"));
-    b_megsem = Gomb(gg, "b_megsem", QStringLiteral("Mégsem"));
+    b_ok = CRMExtProps_Shared::CRMGomb(gg, "b_ok", QStringLiteral("OK"));
+    b_megsem = CRMExtProps_Shared::CRMGomb(gg, "b_megsem", QStringLiteral("Mégsem"));
     connect(b_ok, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(b_megsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     TervixDevExFormCreate();

@@ -8,6 +8,7 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/gui/forms.h"
 #include "platform/gui/layoutcontrol.h"
 
 #include <QActionGroup>
@@ -55,6 +56,27 @@ QGroupBox* CRMKeret(const QString& aFelirat, TLayoutGroup*& oBelso)
     oBelso = new TLayoutGroup(ldVertical);
     l->addWidget(oBelso);
     return keret;
+}
+
+TButton* CRMGomb(TLayoutGroup* aGroup, const char* aNev, const QString& aFelirat, TLayoutItem** oItem)
+{
+    auto* b = new TButton(aFelirat);
+    b->setObjectName(QString::fromLatin1(aNev));
+    TLayoutItem* li = aGroup->AddItem(b);
+    if (oItem)
+        *oItem = li;
+    return b;
+}
+
+TcxGridDBTableView* CRMCsakOlvashatoRacs(TcxGrid*& oGrid, const char* aNev, TDataSource* aSource)
+{
+    oGrid = new TcxGrid();
+    TcxGridDBTableView* v = oGrid->CreateView(QString::fromLatin1(aNev));
+    v->DataController()->SetDataSource(aSource);
+    v->OptionsData.Editing = false;
+    v->OptionsData.Inserting = false;
+    v->OptionsData.Deleting = false;
+    return v;
 }
 
 bool SorVan(const QString& aSQL, const QStringList& aNevek, const QVariantList& aErtekek)

@@ -15,7 +15,11 @@
 class QGroupBox;
 class QMenu;
 class QWidget;
+class TButton;
+class TDataSource;
 class TLayoutGroup;
+class TLayoutItem;
+class TcxGrid;
 class TDataSet;
 class TTervixQuery;
 class TcxGridDBTableView;
@@ -57,6 +61,11 @@ using TErtekek = QList<TErtek>;
 
 // A captioned frame holding a new vertical layout group (oBelso), for the windows.
 QGroupBox* CRMKeret(const QString& aFelirat, TLayoutGroup*& oBelso);
+
+// A named button added to the group; its layout item in oItem when asked.
+TButton* CRMGomb(TLayoutGroup* aGroup, const char* aNev, const QString& aFelirat, TLayoutItem** oItem = nullptr);
+// A grid with one view over the source that allows no editing, inserting or deleting.
+TcxGridDBTableView* CRMCsakOlvashatoRacs(TcxGrid*& oGrid, const char* aNev, TDataSource* aSource);
 
 // True when the statement with these bound values returns a row.
 bool SorVan(const QString& aSQL, const QStringList& aNevek, const QVariantList& aErtekek);

@@ -33,16 +33,6 @@ namespace {
 constexpr int FigyelmeztetoIkon = 48;
 const QString kod = QStringLiteral("kod");
 
-TButton* Gomb(TLayoutGroup* g, const char* name, const QString& caption, TLayoutItem** item = nullptr)
-{
-    auto* b = new TButton(caption);
-    b->setObjectName(QString::fromLatin1(name));
-    TLayoutItem* li = g->AddItem(b);
-    if (item)
-        *item = li;
-    return b;
-}
-
 TcxLookupComboBox* Lookup(const char* name, TDataSource* ds, const QString& key, const QString& list)
 {
     auto* c = new TcxLookupComboBox();
@@ -124,19 +114,14 @@ Tfrm_CRMExtProps_Tulajdonsagok::Tfrm_CRMExtProps_Tulajdonsagok(QObject* AOwner) 
     szuro->AddItem(CheckBox2, QString(), ahLeft);
     dbluc_kateg = Lookup("dbluc_kateg", dso_kateg, kod, QStringLiteral("nev"));
     szuro->AddItem(dbluc_kateg);
-    SpeedButton1 = Gomb(szuro, "SpeedButton1", QStringLiteral(".."));
+    SpeedButton1 = CRMExtProps_Shared::CRMGomb(szuro, "SpeedButton1", QStringLiteral(".."));
     SpeedButton1->setToolTip(QStringLiteral("Kategóriák módosítása"));
-    b_frissit = Gomb(szuro, "b_frissit", QStringLiteral("Tulajdonságok lekérdezése"));
+    b_frissit = CRMExtProps_Shared::CRMGomb(szuro, "b_frissit", QStringLiteral("Tulajdonságok lekérdezése"));
 
     TLayoutGroup* lista = nullptr;
     dxLayoutControl1->AddItem(CRMKeret(QStringLiteral("Tulajdonság lista"), lista));
-    cxGrid1 = new TcxGrid();
+    cxGrid1DBTableView1 = CRMExtProps_Shared::CRMCsakOlvashatoRacs(cxGrid1, "cxGrid1DBTableView1", dso_props);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    cxGrid1DBTableView1 = cxGrid1->CreateView(QStringLiteral("cxGrid1DBTableView1"));
-    cxGrid1DBTableView1->DataController()->SetDataSource(dso_props);
-    cxGrid1DBTableView1->OptionsData.Editing = false;
-    cxGrid1DBTableView1->OptionsData.Inserting = false;
-    cxGrid1DBTableView1->OptionsData.Deleting = false;
     const QPair<const char*, QString> oszlopok[] = {
         {"kod", QStringLiteral("Kód")},           {"kateg_sorrend", QStringLiteral("Kateg. sorrend")},
         {"kateg_nev", QStringLiteral("Kategória név")}, {"sorrend", QStringLiteral("Sorrend")},
@@ -152,17 +137,17 @@ Tfrm_CRMExtProps_Tulajdonsagok::Tfrm_CRMExtProps_Tulajdonsagok(QObject* AOwner) 
     }
     lista->AddItem(cxGrid1);
     TLayoutGroup* gg = dxLayoutControl1->AddGroup(ldHorizontal);
-    b_uj = Gomb(gg, "b_uj", QStringLiteral("Új"));
-    b_mod = Gomb(gg, "b_mod", QStringLiteral("Módosítás"));
-    b_torol = Gomb(gg, "b_torol", QStringLiteral("Törlés"));
-    bbtn_listaertek = Gomb(gg, "bbtn_listaertek", QStringLiteral("Lista értékei"), &lc_bbtn_listaertek);
-    b_haszn = Gomb(gg, "b_haszn", QStringLiteral("Használat?"));
+    b_uj = CRMExtProps_Shared::CRMGomb(gg, "b_uj", QStringLiteral("Új"));
+    b_mod = CRMExtProps_Shared::CRMGomb(gg, "b_mod", QStringLiteral("Módosítás"));
+    b_torol = CRMExtProps_Shared::CRMGomb(gg, "b_torol", QStringLiteral("Törlés"));
+    bbtn_listaertek = CRMExtProps_Shared::CRMGomb(gg, "bbtn_listaertek", QStringLiteral("Lista értékei"), &lc_bbtn_listaertek);
+    b_haszn = CRMExtProps_Shared::CRMGomb(gg, "b_haszn", QStringLiteral("Használat?"));
     b_haszn->setToolTip(QStringLiteral("Ez a tulajdonság hol van használatban?"));
-    bbtn_elore = Gomb(gg, "bbtn_elore", QStringLiteral("Tétel előre"), &lc_bbtn_elore);
-    bbtn_fel = Gomb(gg, "bbtn_fel", QStringLiteral("Tétel fel"), &lc_bbtn_fel);
-    bbtn_le = Gomb(gg, "bbtn_le", QStringLiteral("Tétel le"), &lc_bbtn_le);
-    bbtn_hatra = Gomb(gg, "bbtn_hatra", QStringLiteral("Tétel hátra"), &lc_bbtn_hatra);
-    b_bezar = Gomb(gg, "b_bezar", QStringLiteral("Bezárás"));
+    bbtn_elore = CRMExtProps_Shared::CRMGomb(gg, "bbtn_elore", QStringLiteral("Tétel előre"), &lc_bbtn_elore);
+    bbtn_fel = CRMExtProps_Shared::CRMGomb(gg, "bbtn_fel", QStringLiteral("Tétel fel"), &lc_bbtn_fel);
+    bbtn_le = CRMExtProps_Shared::CRMGomb(gg, "bbtn_le", QStringLiteral("Tétel le"), &lc_bbtn_le);
+    bbtn_hatra = CRMExtProps_Shared::CRMGomb(gg, "bbtn_hatra", QStringLiteral("Tétel hátra"), &lc_bbtn_hatra);
+    b_bezar = CRMExtProps_Shared::CRMGomb(gg, "b_bezar", QStringLiteral("Bezárás"));
 
     connect(b_frissit, &QPushButton::clicked, this, [this] { b_frissitClick(); });
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
@@ -388,12 +373,12 @@ Tfrm_CRMExtProp_Tulajdonsag::Tfrm_CRMExtProp_Tulajdonsag(QObject* AOwner) : TTer
     TLayoutGroup* ks = kg->AddGroup(ldHorizontal);
     dbluc_kateg = Lookup("dbluc_kateg", dso_kateg, kod, QStringLiteral("nev"));
     ks->AddItem(dbluc_kateg, QStringLiteral("Kategória:"));
-    SpeedButton1 = Gomb(ks, "SpeedButton1", QStringLiteral(".."));
-    sButton1 = Gomb(kg, "sButton1", QStringLiteral("Kapcsolt tábla módosítása"));
+    SpeedButton1 = CRMExtProps_Shared::CRMGomb(ks, "SpeedButton1", QStringLiteral(".."));
+    sButton1 = CRMExtProps_Shared::CRMGomb(kg, "sButton1", QStringLiteral("Kapcsolt tábla módosítása"));
     pop = new QMenu(this);
     TLayoutGroup* gg = dxLayoutControl1->AddGroup(ldHorizontal, ahRight);
-    BitBtn1 = Gomb(gg, "BitBtn1", QStringLiteral("OK"));
-    b_megsem = Gomb(gg, "b_megsem", QStringLiteral("Mégsem"));
+    BitBtn1 = CRMExtProps_Shared::CRMGomb(gg, "BitBtn1", QStringLiteral("OK"));
+    b_megsem = CRMExtProps_Shared::CRMGomb(gg, "b_megsem", QStringLiteral("Mégsem"));
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(b_megsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
@@ -541,15 +526,10 @@ Tfrm_CRMExtProps_ShowBindings::Tfrm_CRMExtProps_ShowBindings(QObject* AOwner) : 
     q = CreateTervixQuery(this, QString());
     dso_q = new TDataSource(this);
     dso_q->SetDataSet(q);
-    g = new TcxGrid();
-    gv = g->CreateView(QStringLiteral("gv"));
-    gv->DataController()->SetDataSource(dso_q);
-    gv->OptionsData.Editing = false;
-    gv->OptionsData.Inserting = false;
-    gv->OptionsData.Deleting = false;
+    gv = CRMExtProps_Shared::CRMCsakOlvashatoRacs(g, "gv", dso_q);
     dxLayoutControl1->AddItem(g);
     TLayoutGroup* gg = dxLayoutControl1->AddGroup(ldHorizontal, ahRight);
-    BitBtn1 = Gomb(gg, "BitBtn1", QStringLiteral("Bezárás"));
+    BitBtn1 = CRMExtProps_Shared::CRMGomb(gg, "BitBtn1", QStringLiteral("Bezárás"));
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 }
 

@@ -9,6 +9,8 @@
 #include "customfields/crm/crmextprops_osszefoglalo.h"
 #include "customfields/crm/crmextprops_tulajdonsagok.h"
 #include "customfields/tervixegyenimezokeditor.h"
+#include "platform/db/datasource.h"
+#include "ui/tervixcimkecombo.h"
 #include "framework/tervixcommontools.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/fields.h"
@@ -481,4 +483,36 @@ TEST_F(CrmOsszefoglalo, ModeTwoShowsTheContactsWithThatContactChosen)
     // Zsolt is Béta's contact: no window.
     EXPECT_FALSE(CRMPartnerOsszefoglalo(QStringLiteral("1"), 2, 1));
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+}
+
+TEST_F(CrmOsszefoglalo, AccountManagerDialogOnTheCallersRow)
+{
+    Db().Exec(QStringLiteral("insert into tervixszotar (kod, szuro, nev) values (901, 'szerepkor', 'Vezető'), "
+                             "(902, 'szerepkor', 'Asszisztens'), (903, 'festek', 'Piros'); "
+                             "insert into partneruser (partner, userkod, szerepkor) values (2, 7, 901)"));
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from partneruser where partner = 1"), true,
+                                                      QStringLiteral("kod")));
+    q->SetDefaultValues(true);
+    q->Open();
+    q->Append();
+    q->FieldByName(QStringLiteral("partner"))->SetAsInteger(1);
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TPartnerUserForm"), [&q](TForm* f) {
+        auto* d = static_cast<TPartnerUserForm*>(f);
+        EXPECT_EQ(d->UgyintezokSource->DataSet(), q.get());
+        // The roles of the dictionary, by name.
+        EXPECT_EQ(Oszlop(d->cbSzerepkorok->SzotarData(), QStringLiteral("nev")),
+                  (QStringList{QStringLiteral("Asszisztens"), QStringLiteral("Vezető")}));
+        // A role that an account manager has cannot leave the dictionary.
+        d->cbSzerepkorok->SzotarData()->Locate(QStringLiteral("kod"), 901);
+        EXPECT_FALSE(d->cbSzerepkorok->Torolheto());
+        d->cbSzerepkorok->SzotarData()->Locate(QStringLiteral("kod"), 902);
+        EXPECT_TRUE(d->cbSzerepkorok->Torolheto());
+        return TModalResult(mrOk);
+    });
+    script.Expect(QStringLiteral("A tétel használatban van, nem törölhető!"), QStringLiteral("OK"), TDialogScript::Exact);
+    EXPECT_TRUE(PartnerUgyintezoSzerkesztes(q.get()));
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    q->Cancel();
+    Db().Exec(QStringLiteral("delete from partneruser; delete from tervixszotar where kod > 900"));
 }
