@@ -49,6 +49,13 @@ CREATE TABLE csopuser (
 );
 CREATE INDEX ix_csopuser_userkod ON csopuser (userkod);
 
+-- Framework: the rights table, one row per right granted to a user.
+CREATE TABLE jog (
+    userkod  integer NOT NULL,
+    jog      integer NOT NULL,
+    CONSTRAINT pk_jog PRIMARY KEY (userkod, jog)
+);
+
 -- Framework: the one-row administration table; group lists add their
 -- "everybody" entry from it.
 CREATE TABLE adm (

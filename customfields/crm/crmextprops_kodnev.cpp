@@ -1,0 +1,363 @@
+#include "crmextprops_kodnev.h"
+
+#include "customfields/frmegyenimezokkodnev.h"
+#include "customfields/tervixegyenimezokeditor.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/strutils.h"
+#include "platform/core/variants.h"
+#include "platform/db/datasource.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/gui/layoutcontrol.h"
+#include "ui/frmgetvalue.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+
+#include <memory>
+
+using namespace frmTervixMsgDialog;
+
+namespace {
+
+constexpr int FigyelmeztetoIkon = 48;
+
+const QString kod = QStringLiteral("kod");
+
+QVariant Kulcs(const TcxLookupComboBox* c)
+{
+    const QVariant v = c->EditValue();
+    return (v.isValid() && !VarIsNull(v)) ? v : QVariant();
+}
+
+}  // namespace
+
+// --- Code-list window ----------------------------------------------------------------------------
+
+Tfrm_CRMExtProps_KodNev::Tfrm_CRMExtProps_KodNev(QObject* AOwner) : TTervixDevExForm(AOwner)
+{
+    setObjectName(QStringLiteral("frm_CRMExtProps_KodNev"));
+    SetPosition(poScreenCenter);
+    resize(520, 460);
+    dxLayoutControl1 = AblakElrendezes(this);
+    ql = CreateTervixQuery(this, QString());
+    tl = CreateTervixQuery(this, QStringLiteral("select * from CRM_Extprops_KodNev where kod = :kod"), true, kod);
+    tl->SetDefaultValues(true);
+    tl->AfterInsert = [this](TDataSet* ds) { ds->FieldByName(QStringLiteral("prop_kod"))->SetAsInteger(FPropLeiro.Kod); };
+    dso_ql = new TDataSource(this);
+    dso_ql->SetDataSet(ql);
+
+    TLayoutGroup* felso = dxLayoutControl1->AddGroup(ldHorizontal);
+    cxGrid1DBTableView1 = CRMExtProps_Shared::CRMCsakOlvashatoRacs(cxGrid1, "cxGrid1DBTableView1", dso_ql);
+    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    TcxGridDBColumn* col = cxGrid1DBTableView1->CreateColumn();
+    col->SetFieldName(QStringLiteral("nev"));
+    col->SetCaption(QStringLiteral("Név"));
+    col->SetWidth(300);
+    felso->AddItem(cxGrid1);
+    TLayoutGroup* gombok = felso->AddGroup(ldVertical, ahRight);
+    b_frissit = CRMExtProps_Shared::CRMGomb(gombok, "b_frissit", QStringLiteral("Frissítés"));
+    b_uj = CRMExtProps_Shared::CRMGomb(gombok, "b_uj", QStringLiteral("Új"));
+    b_mod = CRMExtProps_Shared::CRMGomb(gombok, "b_mod", QStringLiteral("Módosítás"));
+    b_torol = CRMExtProps_Shared::CRMGomb(gombok, "b_torol", QStringLiteral("Törlés"));
+    bbtn_elore = CRMExtProps_Shared::CRMGomb(gombok, "bbtn_elore", QStringLiteral("Tétel előre"), &lc_bbtn_elore);
+    bbtn_fel = CRMExtProps_Shared::CRMGomb(gombok, "bbtn_fel", QStringLiteral("Tétel fel"), &lc_bbtn_fel);
+    bbtn_le = CRMExtProps_Shared::CRMGomb(gombok, "bbtn_le", QStringLiteral("Tétel le"), &lc_bbtn_le);
+    bbtn_hatra = CRMExtProps_Shared::CRMGomb(gombok, "bbtn_hatra", QStringLiteral("Tétel hátra"), &lc_bbtn_hatra);
+    b_bezar = CRMExtProps_Shared::CRMGomb(gombok, "b_bezar", QStringLiteral("Bezárás"));
+    p_spec = new QMenu(this);
+    V1 = p_spec->addAction(QStringLiteral("Választható opció átmozgatása másik tulajdonsághoz"));
+    V1->setObjectName(QStringLiteral("V1"));
+
+    connect(b_frissit, &QPushButton::clicked, this, [this] { b_frissitClick(); });
+    connect(b_uj, &QPushButton::clicked, this, [this] { b_ujClick(); });
+    connect(b_mod, &QPushButton::clicked, this, [this] { b_modClick(); });
+    connect(b_torol, &QPushButton::clicked, this, [this] { b_torolClick(); });
+    connect(bbtn_elore, &QPushButton::clicked, this, [this] { bbtn_eloreClick(); });
+    connect(bbtn_fel, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+    connect(bbtn_le, &QPushButton::clicked, this, [this] { bbtn_leClick(); });
+    connect(bbtn_hatra, &QPushButton::clicked, this, [this] { bbtn_hatraClick(); });
+    connect(b_bezar, &QPushButton::clicked, this, [this] { b_bezarClick(); });
+    connect(V1, &QAction::triggered, this, [this] { V1Click(); });
+}
+
+Tfrm_CRMExtProps_KodNev::~Tfrm_CRMExtProps_KodNev() = default;
+
+void Tfrm_CRMExtProps_KodNev::SetPropLeiro(const CRMExtProps_Shared::TTVEPropLeiro& aLeiro)
+{
+    FPropLeiro = aLeiro;
+    SetCaption(QStringLiteral("A \"") + aLeiro.Nev + QStringLiteral("\" tulajdonság listájának szerkesztése"));
+    // Exact comparison: only these two type codes keep an order of their own.
+    const bool rendezett = aLeiro.Tipus == QLatin1String("lista1_r") || aLeiro.Tipus == QLatin1String("lista2_r");
+    for (TLayoutItem* li : {lc_bbtn_elore, lc_bbtn_fel, lc_bbtn_le, lc_bbtn_hatra})
+        li->SetEnabled(rendezett);
+}
+
+void Tfrm_CRMExtProps_KodNev::Frissites(int aKod)
+{
+    const int elozo = ListaAktualisKod(ql);
+    ql->Close();
+    ql->SetSQLText(QStringLiteral("select * from CRM_Extprops_KodNev where prop_kod = :pk order by sorrend, nev"));
+    ql->ParamByName(QStringLiteral("pk"))->SetAsInteger(FPropLeiro.Kod);
+    ql->Open();
+    ListaKulcsMegtartasa(ql, elozo, aKod);
+}
+
+bool Tfrm_CRMExtProps_KodNev::AktualisTetelMegnyitasa() { return ListaTetelMegnyitasa(ql, tl, QStringLiteral("Kód/Név")); }
+
+void Tfrm_CRMExtProps_KodNev::SorrendNullazas()
+{
+    if (lc_bbtn_elore->Enabled())
+        return;
+    TervixQuery::ExecSQLParams(
+        QStringLiteral("update CRM_Extprops_KodNev set sorrend = 0 where sorrend <> 0 and prop_kod = :pk"),
+        {QStringLiteral("pk")}, {FPropLeiro.Kod});
+}
+
+void Tfrm_CRMExtProps_KodNev::b_ujClick()
+{
+    QString nev;
+    if (!frmGetValue::GetStringValue(QStringLiteral("Új tétel"), QStringLiteral("Név"), nev, 250, false, true))
+        return;
+    if (nev.trimmed().isEmpty()) {
+        TervixShowMessage(QStringLiteral("A név nem lehet üres!"));
+        return;
+    }
+    int sorrend = 1;
+    if (ql->Active() && !ql->IsEmpty()) {
+        const int aktualis = ListaAktualisKod(ql);
+        ql->Last();
+        sorrend = ql->FieldByName(QStringLiteral("sorrend"))->AsInteger() + 1;
+        ql->Locate(kod, aktualis);
+    }
+    TervixCommonTools::QueryNyitasParameterekkel(tl, {kod}, {Null()});
+    tl->Append();
+    tl->FieldByName(QStringLiteral("nev"))->SetAsString(nev);
+    tl->FieldByName(QStringLiteral("sorrend"))->SetAsInteger(sorrend);
+    const int uj = tl->FieldByName(kod)->AsInteger();
+    tl->Post();
+    tl->Close();
+    SorrendNullazas();
+    Frissites(uj);
+}
+
+void Tfrm_CRMExtProps_KodNev::b_modClick()
+{
+    if (ListaAktualisKod(ql) < 0) {
+        b_ujClick();
+        return;
+    }
+    if (!TervixQuestion(QStringLiteral("Ön módosítja egy tétel értékét. Így az összes hivatkozás módosul. Valóban ezt akarja?"),
+                        -1, nullptr, false, FigyelmeztetoIkon))
+        return;
+    QString nev = ql->FieldByName(QStringLiteral("nev"))->AsString();
+    if (!frmGetValue::GetStringValue(QStringLiteral("Tétel módosítás"), QStringLiteral("Név"), nev, 250, false, true))
+        return;
+    if (nev.trimmed().isEmpty()) {
+        TervixShowMessage(QStringLiteral("A név nem lehet üres!"));
+        return;
+    }
+    if (!AktualisTetelMegnyitasa())
+        return;
+    const int aktualis = ListaAktualisKod(ql);
+    tl->Edit();
+    tl->FieldByName(QStringLiteral("nev"))->SetAsString(nev);
+    tl->Post();
+    tl->Close();
+    SorrendNullazas();
+    Frissites(aktualis);
+}
+
+void Tfrm_CRMExtProps_KodNev::b_torolClick()
+{
+    const int aktualis = ListaAktualisKod(ql);
+    if (aktualis < 0 || !AktualisTetelMegnyitasa())
+        return;
+    const bool hasznalt = CRMExtProps_Shared::SorVan(
+        QStringLiteral("select kod from crm_extprops_adat where prop_kod = :pk and ertek_lookup = :lk limit 1"),
+        {QStringLiteral("pk"), QStringLiteral("lk")}, {FPropLeiro.Kod, aktualis});
+    if (hasznalt) {
+        tl->Close();
+        TervixShowMessage(QStringLiteral("Ez az érték használatban van, nem törölhető!"));
+        return;
+    }
+    if (!TervixConfirmDelete(QStringLiteral("az aktuális tételt"))) {
+        tl->Close();
+        return;
+    }
+    tl->Delete();
+    tl->Close();
+    Frissites(-1);
+}
+
+void Tfrm_CRMExtProps_KodNev::Mozgatas(int aIrany)
+{
+    const int aktualis = ListaAktualisKod(ql);
+    ListaSorrendIras(ql, tl, aIrany);
+    Frissites(aktualis);
+}
+
+void Tfrm_CRMExtProps_KodNev::b_bezarClick() { SetModalResult(mrClose); }
+
+void Tfrm_CRMExtProps_KodNev::V1Click()
+{
+    if (ListaAktualisKod(ql) < 0)
+        return;
+    const int elem = ql->FieldByName(kod)->AsInteger();
+    int cel = ql->FieldByName(QStringLiteral("prop_kod"))->AsInteger();
+    if (!CRMUjTulajdonsagValasztas(cel))
+        return;
+    if (!TervixQuestion(QStringLiteral("Ön arra készül, hogy átmozgasson egy opciót egy másik tulajdonság alá. ") +
+                            QLatin1Char('\r') + QStringLiteral("Biztosan ezt akarja?"),
+                        -1, nullptr, false, FigyelmeztetoIkon))
+        return;
+    {
+        // The entry and every value that uses it move together or not at all.
+        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+        const QStringList nevek = {QStringLiteral("uj"), QStringLiteral("elem")};
+        const QVariantList ertekek = {cel, elem};
+        TervixQuery::ExecSQLParams(QStringLiteral("update CRM_Extprops_KodNev set prop_kod = :uj where kod = :elem"), nevek, ertekek);
+        TervixQuery::ExecSQLParams(QStringLiteral("update CRM_Extprops_adat set prop_kod = :uj where ertek_lookup = :elem"), nevek,
+                                   ertekek);
+        tr.Commit();
+    }
+    TervixShowMessage(QStringLiteral("Sikeres módosítás!"));
+    Frissites(-1);
+}
+
+void CRMKodNevSzerkesztes(const CRMExtProps_Shared::TTVEPropLeiro& aLeiro, bool aMozgatasMenu)
+{
+    std::unique_ptr<Tfrm_CRMExtProps_KodNev, TFormDeleter> form(new Tfrm_CRMExtProps_KodNev());
+    if (aMozgatasMenu) {
+        QWidget* grid = form->cxGrid1;
+        QMenu* menu = form->p_spec;
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(grid, &QWidget::customContextMenuRequested, menu,
+                         [menu, grid](const QPoint& p) { menu->popup(grid->mapToGlobal(p)); });
+    }
+    form->SetPropLeiro(aLeiro);
+    form->tl->ParamByName(kod)->SetValue(Null());
+    form->tl->Open();
+    form->Frissites(-1);
+    form->ShowModal();
+}
+
+// --- Move dialog ------------------------------------------------------------------------------------
+
+Tfrm_CRMUjTulajdonsagValasztasMozgatashoz::Tfrm_CRMUjTulajdonsagValasztasMozgatashoz(QObject* AOwner)
+    : TTervixDevExForm(AOwner)
+{
+    setObjectName(QStringLiteral("frm_CRMUjTulajdonsagValasztasMozgatashoz"));
+    SetCaption(QStringLiteral("Tulajdonság választása átmozgatáshoz"));
+    SetPosition(poScreenCenter);
+    resize(480, 220);
+    dxLayoutControl1 = AblakElrendezes(this);
+    q = CreateTervixQuery(
+        this, QStringLiteral("select p.kod, p.nev, p.kateg_kod, k.nev as nev1, k.tabla, coalesce(p.nev, '') || ' - kategória: ' "
+                             "|| coalesce(k.nev, '') as a_nev from CRM_Extprops_Props p left join CRM_Extprops_Kategoria k "
+                             "on (k.kod = p.kateg_kod) where p.tipus like 'lista2%' order by k.nev, p.nev"));
+    q_kateg = CreateTervixQuery(this, QStringLiteral("select * from CRM_Extprops_Kategoria order by nev"));
+    dso_q = new TDataSource(this);
+    dso_q->SetDataSet(q);
+    dso_kateg = new TDataSource(this);
+    dso_kateg->SetDataSet(q_kateg);
+    c_sajattabla = new QCheckBox(QStringLiteral("Csak saját táblában"));
+    c_sajattabla->setChecked(true);
+    dxLayoutControl1->AddItem(c_sajattabla);
+    TLayoutGroup* kg = dxLayoutControl1->AddGroup(ldHorizontal);
+    c_kateg = new QCheckBox(QStringLiteral("Kategória"));
+    kg->AddItem(c_kateg, QString(), ahLeft);
+    d_kateg = new TcxLookupComboBox();
+    d_kateg->setObjectName(QStringLiteral("d_kateg"));
+    d_kateg->SetListSource(dso_kateg);
+    d_kateg->SetKeyFieldNames(kod);
+    d_kateg->SetListFieldNames(QStringLiteral("nev"));
+    kg->AddItem(d_kateg);
+    d_tul = new TcxLookupComboBox();
+    d_tul->setObjectName(QStringLiteral("d_tul"));
+    d_tul->SetListSource(dso_q);
+    d_tul->SetKeyFieldNames(kod);
+    d_tul->SetListFieldNames(QStringLiteral("a_nev"));
+    dxLayoutControl1->AddItem(d_tul, QStringLiteral("Új tulajdonság"));
+    l_tabla = new QLabel();
+    dxLayoutControl1->AddItem(l_tabla, QStringLiteral("Tábla:"));
+    l_kateg = new QLabel();
+    dxLayoutControl1->AddItem(l_kateg, QStringLiteral("Kategória:"));
+    TLayoutGroup* gg = dxLayoutControl1->AddGroup(ldHorizontal, ahRight);
+    TervixAlapButton1 = CRMExtProps_Shared::CRMGomb(gg, "TervixAlapButton1", QStringLiteral("OK"));
+    b_megsem = CRMExtProps_Shared::CRMGomb(gg, "b_megsem", QStringLiteral("Mégsem"));
+    connect(c_sajattabla, &QCheckBox::clicked, this, [this] { c_sajattablaClick(); });
+    connect(c_kateg, &QCheckBox::clicked, this, [this] { c_kategClick(); });
+    d_kateg->OnClick = [this](QObject*) { d_kategClick(); };
+    d_tul->OnClick = [this](QObject*) { Cimkek(); };
+    connect(TervixAlapButton1, &QPushButton::clicked, this, [this] { TervixAlapButton1Click(); });
+    connect(b_megsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    // FormCreate
+    q_kateg->Open();
+}
+
+Tfrm_CRMUjTulajdonsagValasztasMozgatashoz::~Tfrm_CRMUjTulajdonsagValasztasMozgatashoz() = default;
+
+void Tfrm_CRMUjTulajdonsagValasztasMozgatashoz::Cimkek()
+{
+    const bool van = q->Active() && !q->IsEmpty();
+    l_tabla->setText(van ? q->FieldByName(QStringLiteral("tabla"))->AsString() : QString());
+    l_kateg->setText(van ? q->FieldByName(QStringLiteral("nev1"))->AsString() : QString());
+}
+
+void Tfrm_CRMUjTulajdonsagValasztasMozgatashoz::SzuresBeallitasa(bool aKategoriaResz)
+{
+    const QVariant kateg = Kulcs(d_kateg);
+    const QVariant tul = Kulcs(d_tul);
+    if (aKategoriaResz) {
+        const bool szur = c_sajattabla->isChecked() && !FTabla.isEmpty();
+        q_kateg->SetFiltered(false);
+        if (szur) {
+            q_kateg->SetFilter(QStringLiteral("tabla = ") + QuotedStr(FTabla));
+            q_kateg->SetFiltered(true);
+        }
+        q_kateg->First();
+        if (kateg.isValid())
+            q_kateg->Locate(kod, kateg);
+        d_kateg->SetEditValue(q_kateg->IsEmpty() ? QVariant() : q_kateg->FieldByName(kod)->AsVariant());
+    }
+    const QVariant k = Kulcs(d_kateg);
+    q->SetFiltered(false);
+    if (c_kateg->isChecked()) {
+        q->SetFilter(QStringLiteral("kateg_kod = %1").arg(k.isValid() ? k.toInt() : 0));
+        q->SetFiltered(true);
+    }
+    q->First();
+    if (tul.isValid())
+        q->Locate(kod, tul);
+    d_tul->SetEditValue(q->IsEmpty() ? QVariant() : q->FieldByName(kod)->AsVariant());
+    Cimkek();
+}
+
+void Tfrm_CRMUjTulajdonsagValasztasMozgatashoz::TervixAlapButton1Click()
+{
+    const QVariant v = Kulcs(d_tul);
+    if (v.isValid() && v.toInt() != FRegi)
+        SetModalResult(mrOk);
+}
+
+bool CRMUjTulajdonsagValasztas(int& ioKod)
+{
+    std::unique_ptr<Tfrm_CRMUjTulajdonsagValasztasMozgatashoz, TFormDeleter> form(
+        new Tfrm_CRMUjTulajdonsagValasztasMozgatashoz());
+    form->FRegi = ioKod;
+    form->q->Open();
+    const QVariant tabla = form->q->Lookup(kod, ioKod, QStringLiteral("tabla"));
+    form->FTabla = (tabla.isValid() && !VarIsNull(tabla)) ? tabla.toString() : QString();
+    form->SzuresBeallitasa(true);
+    if (form->ShowModal() != mrOk)
+        return false;
+    ioKod = form->d_tul->EditValue().toInt();
+    return true;
+}
