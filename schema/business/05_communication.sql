@@ -364,8 +364,6 @@ ALTER SEQUENCE kimenoemail_kod_seq OWNED BY kimenoemail.kod;
 CREATE INDEX ix_kimenoemail_rekord ON kimenoemail (tipus, levelkod);
 CREATE INDEX ix_kimenoemail_x_ins_user ON kimenoemail (x_ins_user);
 
--- Follow-up: the to-dos of a job bag, one row per job bag and type; the
--- deadline is counted from a date of the job bag by nap days at hour ora.
 -- Messages: the users' leave periods; a user is on leave while today falls
 -- into one of his active periods.
 CREATE SEQUENCE szabadsag_kod_seq;
@@ -379,7 +377,8 @@ CREATE TABLE szabadsag (
 ALTER SEQUENCE szabadsag_kod_seq OWNED BY szabadsag.kod;
 CREATE INDEX ix_szabadsag_userkod ON szabadsag (userkod);
 
--- Follow-up: the to-dos of the job bags, one row per job bag and type.
+-- Follow-up: the to-dos of a job bag, one row per job bag and type; the
+-- deadline is counted from a date of the job bag by nap days at hour ora.
 CREATE SEQUENCE taskatodo_kod_seq;
 CREATE TABLE taskatodo (
     kod       integer PRIMARY KEY DEFAULT nextval('taskatodo_kod_seq'),
@@ -431,12 +430,6 @@ CREATE TABLE problema (
 );
 ALTER SEQUENCE problema_kod_seq OWNED BY problema.kod;
 CREATE INDEX ix_problema_taska ON problema (taska);
-    nap       integer,
-    ora       integer,
-    hatarido  timestamp
-);
-ALTER SEQUENCE taskatodo_kod_seq OWNED BY taskatodo.kod;
-CREATE INDEX ix_taskatodo_taska ON taskatodo (taska);
 
 -- Letters: letter templates for job bags; csoport is the kod of a group row
 -- of tervixszotar (szuro 'sablonlevel', kategoria the template category).

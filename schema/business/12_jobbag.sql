@@ -55,7 +55,6 @@ CREATE TABLE taska (
     merety               numeric(12,2),
     tas_szamlaegyseg     numeric(15,4),
     anyagle              timestamp,
-    nyomasd              text,
     nyomasd              timestamp,
     elomemo              text,
     qelt_igeny_azo       varchar(50),
