@@ -86,3 +86,12 @@ insert into test_vart values
   ('munka', 9500, 'alvall', 0), ('munka', 9500, 'anyag', 267577.68), ('munka', 9500, 'kulonktg', 0),
   ('munka', 9500, 'fixmuv', 22320), ('munka', 9500, 'fixanyag', 9738), ('munka', 9500, 'fixalv', 0),
   ('munka', 9500, 'suly', 499), ('munka', 9500, 'vastagsag', 0.96);
+
+-- Machines of the worked cases (not part of the golden part):
+-- 12 packs by 250 sheets, set-up spoilage 145, plate life 20000, no surcharge bands;
+-- 13 has no printing units and counts its surcharge in sheets per form, make-ready 50 a plate.
+insert into gep (kod, nev, werk, arkepzes, raallaszu, csomagolas, hozzalekszazalek, lemezcsere, minimumar, periv, beighoz)
+values (12, 'Csomagoló', 4, 'Sávos', 145, 250, true, 20000, 3000, 1000, 0);
+insert into gep (kod, nev, werk, arkepzes, hozzalekszazalek, beighoz, periv)
+values (13, 'Egyműves', 0, 'Sávos', false, 50, 1000);
+insert into gepar (gep, ivtol, ar1, ar4) values (13, 0, 2, 6);
