@@ -20,9 +20,10 @@ namespace {
 
 using TervixCommonTools::Nyomda;
 
-class DbzTag : public kalkteszt::KalkDbSuite {
+// One golden job on its own database: the seed, the routines registered.
+class GoldenJob : public kalkteszt::KalkDbSuite {
 public:
-    static void SetUpTestSuite()
+    static void Felallit(const char* Seed)
     {
         KalkDbSuite::SetUpTestSuite();
         Db().Exec(QStringLiteral(
@@ -32,7 +33,9 @@ public:
             "create trigger tr_tag after insert or update on tag for each row execute function test_iras();"
             "create trigger tr_dbz after insert or update on dbztag for each row execute function test_iras();"
             "create trigger tr_sz after insert or update on szitatag for each row execute function test_iras();"));
-        Db().ExecFile(QStringLiteral("tests/costing/engine/golden/dobozos.sql"));
+        Db().Exec(QStringLiteral(
+            "create trigger tr_tp after insert or update on tagpapir for each row execute function test_iras();"));
+        Db().ExecFile(QString::fromUtf8(Seed));
         Nyomda.kod = 100;
         Nyomda.MeretValto = 1000;
         KalkulacioInit::Initialization();
@@ -51,34 +54,58 @@ public:
     }
 
 protected:
-    static TKalkEredmeny Szamol()
+    static TKalkEredmeny Szamol(int Munka)
     {
         TKalkMotor motor;
         motor.SetTechkontroller(GyekDataModule::TechKontroller);
+        motor.SetNyomasAlap(true);
         QString uzenet;
-        motor.Kalkulacio(9800, uzenet, 1);
+        motor.Kalkulacio(Munka, uzenet, 1);
         return motor.Eredmeny();
+    }
+    // The job costed, every column of test_vart compared, then a rerun that
+    // must write nothing.
+    static void Golden(int Munka)
+    {
+        const TKalkEredmeny e = Szamol(Munka);
+        ASSERT_TRUE(e.Sikeres()) << e.Hibak.join(QLatin1Char('\n')).toStdString();
+        for (const QString& s : Db().QueryRows(QStringLiteral("select tabla, kulcs, oszlop, ertek from test_vart"))) {
+            const QStringList p = s.split(QLatin1Char('|'));
+            const QString kulcs = p[0] == QLatin1String("dbztag") ? QStringLiteral("dbz_tag") : QStringLiteral("kod");
+            const double v =
+                Db().QueryValue(QStringLiteral("select %1::float8 from %2 where %3=%4").arg(p[2], p[0], kulcs, p[1]))
+                    .toDouble();
+            EXPECT_NEAR(v, p[3].toDouble(), 1e-6) << s.toStdString();
+        }
+        const int irasok = Db().QueryValue(QStringLiteral("select count(*) from test_irasok")).toInt();
+        ASSERT_TRUE(Szamol(Munka).Sikeres());
+        EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from test_irasok")).toInt(), irasok)
+            << Db().QueryRows(QStringLiteral("select tabla from test_irasok order by id desc limit 3"))
+                   .join(QLatin1Char(','))
+                   .toStdString();
     }
 };
 
+class DbzTag : public GoldenJob {
+public:
+    static void SetUpTestSuite() { Felallit("tests/costing/engine/golden/dobozos.sql"); }
+};
+
+class Leporello : public GoldenJob {
+public:
+    static void SetUpTestSuite() { Felallit("tests/costing/engine/golden/leporello.sql"); }
+};
+
+TEST_F(Leporello, GoldenPartMatchesTheHandCostedFigures)
+{
+    Golden(9900);
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select papirnev from tag where kod=99001")), QStringLiteral("Több pálya"));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select oldal from munka where kod=9900")), QStringLiteral("4"));
+}
+
 TEST_F(DbzTag, GoldenPartMatchesTheHandCostedFigures)
 {
-    const TKalkEredmeny e = Szamol();
-    ASSERT_TRUE(e.Sikeres()) << e.Hibak.join(QLatin1Char('\n')).toStdString();
-    for (const QString& s : Db().QueryRows(QStringLiteral("select tabla, kulcs, oszlop, ertek from test_vart"))) {
-        const QStringList p = s.split(QLatin1Char('|'));
-        const QString kulcs = p[0] == QLatin1String("dbztag") ? QStringLiteral("dbz_tag") : QStringLiteral("kod");
-        const double v =
-            Db().QueryValue(QStringLiteral("select %1::float8 from %2 where %3=%4").arg(p[2], p[0], kulcs, p[1]))
-                .toDouble();
-        EXPECT_NEAR(v, p[3].toDouble(), 1e-6) << s.toStdString();
-    }
-    const int irasok = Db().QueryValue(QStringLiteral("select count(*) from test_irasok")).toInt();
-    ASSERT_TRUE(Szamol().Sikeres());
-    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from test_irasok")).toInt(), irasok)
-        << Db().QueryRows(QStringLiteral("select tabla from test_irasok order by id desc limit 3"))
-               .join(QLatin1Char(','))
-               .toStdString();
+    Golden(9800);
 
     std::unique_ptr<TTervixQuery> tag(CreateTervixQuery(nullptr, QStringLiteral("select * from tag where kod=98001")));
     tag->Open();
