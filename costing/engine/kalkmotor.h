@@ -180,6 +180,8 @@ private:
     void TagValidalas();
     void TagKalkulacio();
     void MunkaIras();
+    void EloKeret(TDataSet* AMunka, TDataSet* AMunkaKtg, TDataSet* ATag, TDataSet* ATagktg,
+                  const std::function<void()>& Lepesek);
     void EloMunkaIras();
     void EloVege(bool Hiba);
     QString TagNev() const;

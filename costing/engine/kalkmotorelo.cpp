@@ -44,14 +44,7 @@ void Bongeszes(TDataSet* ds, bool Megse)
 
 bool TKalkMotor::TagEloKalkulacio(TDataSet* AMunka, TDataSet* AMunkaKtg, TDataSet* ATag, TDataSet* ATagktg)
 {
-    Naploz(L("Kalkmotor kalkuláció kezdete."));
-    bool hiba = false;
-    try {
-        Naploz(L("Adatok nullázása."));
-        Munka = AMunka;
-        MunkaKtg = AMunkaKtg;
-        Tag = ATag;
-        TagKtg = ATagktg;
+    EloKeret(AMunka, AMunkaKtg, ATag, ATagktg, [this] {
         Naploz(L("Tag feldolgozása."));
         Naploz(L("Tag feldolgozása."));
         const int techkod = Tag->FieldByName(L("techkod"))->AsInteger();
@@ -62,29 +55,13 @@ bool TKalkMotor::TagEloKalkulacio(TDataSet* AMunka, TDataSet* AMunkaKtg, TDataSe
                 (*rutin)(this);
         Naploz(L(" - kész."));
         Naploz(L("Tag feldolgozva."));
-        EloMunkaIras();
-    } catch (const EAbort&) {
-        throw;
-    } catch (const Exception& e) {
-        NaplozHiba(L("Kalkulációs hiba: ") + e.Message());
-        FEredmeny.Hibak << e.Message();
-        FEredmeny.Allapot = TKalkEredmeny::kaHiba;
-        hiba = true;
-    }
-    EloVege(hiba);
+    });
     return false;
 }
 
 bool TKalkMotor::MunkaEloKalkulacio(TDataSet* AMunka, TDataSet* AMunkaKtg, TDataSet* ATag, TDataSet* ATagktg)
 {
-    Naploz(L("Kalkmotor kalkuláció kezdete."));
-    bool hiba = false;
-    try {
-        Naploz(L("Adatok nullázása."));
-        Munka = AMunka;
-        MunkaKtg = AMunkaKtg;
-        Tag = ATag;
-        TagKtg = ATagktg;
+    EloKeret(AMunka, AMunkaKtg, ATag, ATagktg, [this] {
         Nullazzunk();
         HozzalekLista << L("Termék műveletek hozzáléka");
         if (MunkaKtg->RecordCount() > 0) {
@@ -96,6 +73,22 @@ bool TKalkMotor::MunkaEloKalkulacio(TDataSet* AMunka, TDataSet* AMunkaKtg, TData
         HozzalekLista << FloatToStr(MunkaHozzalek) + L("% Beig. teljes ív: ") + FloatToStr(MunkaBeigTeljesIv) +
                              L(" Beig. pld: ") + FloatToStr(MunkaBeigPld);
         HozzalekLista << L("-----------------");
+    });
+    return false;
+}
+
+void TKalkMotor::EloKeret(TDataSet* AMunka, TDataSet* AMunkaKtg, TDataSet* ATag, TDataSet* ATagktg,
+                          const std::function<void()>& Lepesek)
+{
+    Naploz(L("Kalkmotor kalkuláció kezdete."));
+    bool hiba = false;
+    try {
+        Naploz(L("Adatok nullázása."));
+        Munka = AMunka;
+        MunkaKtg = AMunkaKtg;
+        Tag = ATag;
+        TagKtg = ATagktg;
+        Lepesek();
         EloMunkaIras();
     } catch (const EAbort&) {
         throw;
@@ -106,7 +99,6 @@ bool TKalkMotor::MunkaEloKalkulacio(TDataSet* AMunka, TDataSet* AMunkaKtg, TData
         hiba = true;
     }
     EloVege(hiba);
-    return false;
 }
 
 void TKalkMotor::EloMunkaIras()

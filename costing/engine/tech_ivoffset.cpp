@@ -508,13 +508,7 @@ void TIvesKalkulacio::Koltsegek()
         Ir("Festekkg", FK(T("BIv") * (szin2 > 0 ? 2 : 1) / 100) / 10);
     Ir("FAnyag", KalkMotor::SzitaSorFestekKoltseg(t));
     // 24, 25
-    if (IsNyomda(370)) {
-        m->MElokeszit += T("LAnyag");
-        m->MNyomas += T("FAnyag");
-    } else {
-        m->MAnyag += T("LAnyag") + T("FAnyag");
-    }
-    m->MAnyag += T("PAnyag");
+    TechSeged::AnyagKonyveles(m, t);
     m->Mpapir += T("PAnyag");
 }
 
@@ -540,15 +534,5 @@ void TIvesKalkulacio::SulyEsOldal()
 
 void TKalkMotor::IvesTagKalkulacio()
 {
-    try {
-        const TechSeged::TSorAllapot kezdet(Tag);
-        TIvesKalkulacio(this).Futtat();
-        kezdet.Lezaras();
-    } catch (...) {
-        // Nothing of a failed part is posted; the run rolls back.
-        if (Tag->State() == dsEdit || Tag->State() == dsInsert)
-            Tag->Cancel();
-        throw;
-    }
-    SumTagMennyisegek();
+    TechSeged::TagRutin(this, [this] { TIvesKalkulacio(this).Futtat(); });
 }

@@ -263,29 +263,14 @@ void Leporello(TKalkMotor* m, bool Festekes)
         Ir("FAnyag", fanyag);
         m->MAnyag += T("LAnyag") + T("FAnyag") + T("PAnyag");
     } else {
-        if (TervixCommonTools::IsNyomda(370)) {
-            m->MElokeszit += T("LAnyag");
-            m->MNyomas += T("FAnyag");
-        } else {
-            m->MAnyag += T("LAnyag") + T("FAnyag");
-        }
-        m->MAnyag += T("PAnyag");
+        TechSeged::AnyagKonyveles(m, t);
     }
     m->Mpapir += T("PAnyag");
 }
 
 void Futtat(TKalkMotor* m, bool Festekes)
 {
-    try {
-        const TechSeged::TSorAllapot kezdet(m->Tag);
-        Leporello(m, Festekes);
-        kezdet.Lezaras();
-    } catch (...) {
-        if (m->Tag->State() == dsEdit || m->Tag->State() == dsInsert)
-            m->Tag->Cancel();
-        throw;
-    }
-    m->SumTagMennyisegek();
+    TechSeged::TagRutin(m, [m, Festekes] { Leporello(m, Festekes); });
 }
 
 }  // namespace

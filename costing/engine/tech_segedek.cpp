@@ -93,6 +93,34 @@ bool Jelzo(const TDataSet* DataSet, const QString& FieldName)
 
 double Kerek(double X) { return std::nearbyint(X); }
 
+void AnyagKonyveles(TKalkMotor* Motor, TDataSet* Tag)
+{
+    const double l = F(Tag, QStringLiteral("LAnyag")), f = F(Tag, QStringLiteral("FAnyag"));
+    if (IsNyomda(370)) {
+        Motor->MElokeszit += l;
+        Motor->MNyomas += f;
+    } else {
+        Motor->MAnyag += l + f;
+    }
+    Motor->MAnyag += F(Tag, QStringLiteral("PAnyag"));
+}
+
+void TagRutin(TKalkMotor* Motor, const std::function<void()>& Rutin)
+{
+    TDataSet* t = Motor->Tag;
+    try {
+        const TSorAllapot kezdet(t);
+        Rutin();
+        kezdet.Lezaras();
+    } catch (...) {
+        // Nothing of a failed part is posted; the run rolls back.
+        if (t->State() == dsEdit || t->State() == dsInsert)
+            t->Cancel();
+        throw;
+    }
+    Motor->SumTagMennyisegek();
+}
+
 TSorAllapot::TSorAllapot(TDataSet* DataSet) : FDataSet(DataSet)
 {
     for (int i = 0; i < DataSet->FieldCount(); ++i)

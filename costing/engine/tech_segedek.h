@@ -6,7 +6,10 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
+
 class TDataSet;
+class TKalkMotor;
 class TTervixQuery;
 
 namespace KalkMotor {
@@ -42,6 +45,15 @@ double MunkaArfolyam(const TDataSet* Munka);
 bool Jelzo(const TDataSet* DataSet, const QString& FieldName);
 // Nearest whole number, halves to even.
 double Kerek(double X);
+
+// The part's plate, ink and paper material ("LAnyag", "FAnyag", "PAnyag")
+// into the engine's sums; installation 370 books plates as prepress and ink
+// as printing.
+void AnyagKonyveles(TKalkMotor* Motor, TDataSet* Tag);
+// Runs the routine on the engine's part: the part is posted only when a
+// value changed; on an error its edit is cancelled (the run rolls back)
+// and the error passes on. The part's quantities are summed last.
+void TagRutin(TKalkMotor* Motor, const std::function<void()>& Rutin);
 
 // The values of a row when a routine starts on it. A routine may pass a
 // column through intermediate values (a sum built up from 0); Lezaras posts
