@@ -98,6 +98,34 @@ public:
     double KoteszetiSzorzo(double x);
     void SetTagKHozzalek(double ATagBeigTeljesIv, double ATagBeigpld, double ATagHozzalek);
 
+    // ---- pre-calculation: one part (or only the job frame) costed over
+    // datasets of the caller, the job's sums written into its job row.
+    // Always false, as callers expect; the errors of every call so far are
+    // in Eredmeny().
+    bool TagEloKalkulacio(TDataSet* AMunka, TDataSet* AMunkaKtg, TDataSet* ATag, TDataSet* ATagktg);
+    bool MunkaEloKalkulacio(TDataSet* AMunka, TDataSet* AMunkaKtg, TDataSet* ATag, TDataSet* ATagktg);
+
+    // ---- technology helpers
+    // Rate of the printing-mode surcharge of the current part.
+    double NYM();
+    // Adds the part's roll material and laminate to its "PAnyag" (the part
+    // in edit state), the laminate weight to Suly and "PAnyag" to Mpapir.
+    void SetFlexosAnyagAr();
+    void SetCimkeSuly(int ADB, double AOsszanyagsuly);
+
+    // ---- technology routines: the current Tag, Munka and TagKtg
+    void IvesTagKalkulacio();
+    void LeporelloTagKalkulacio();
+    void FestekesLeporelloTagKalkulacio();
+    void DbzTagKalkulacio();
+    // The job's hard-cover cost table (after the parts).
+    void SetKtabla();
+    // Screen rows of a sheet-fed part (after SzitaSorBeigazitas).
+    void SzitaSorKoltseg();
+    // The booklet pass of the part: bhossz - nhossz, 0 without a row.
+    double BookletSzamitas();
+    void BookletKoltseg();
+
     // ---- warnings and errors of the run
     // The part's machine ("gep") located in the machine cache; raises
     // EKalkHiba "... gép nem található" naming the part when it is missing.
@@ -152,6 +180,8 @@ private:
     void TagValidalas();
     void TagKalkulacio();
     void MunkaIras();
+    void EloMunkaIras();
+    void EloVege(bool Hiba);
     QString TagNev() const;
 
     TTechKontroller* FTechKontroller = nullptr;

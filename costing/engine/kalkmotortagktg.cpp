@@ -193,9 +193,9 @@ void TKalkMotor::SetTagKHozzalek(double ATagBeigTeljesIv, double ATagBeigpld, do
         b = double(Felfele(ATagBeigpld * v / n + ATagBeigTeljesIv * v));
         khozalek = double(Felfele(ATagHozzalek * niv / 100)) + b;
     } else {
-        if (I(Tag, L("maxoldal")) == 0)
-            MezoIras(Tag, L("maxoldal"), QVariant(1));
-        const double n = oldal > 0 ? double(Felfele(F(Tag, L("maxoldal")) / oldal)) : 1;
+        // No pages per sheet count as one; the part keeps its value.
+        const double maxoldal = I(Tag, L("maxoldal")) == 0 ? 1 : F(Tag, L("maxoldal"));
+        const double n = oldal > 0 ? double(Felfele(maxoldal / oldal)) : 1;
         const double v = IvSzam(Tag);
         const double f = B(Tag, L("fixpld")) ? 1 : F(Tag, L("db"));
         b = double(Felfele(v * (ATagBeigpld + f * MunkaBeigPld) / n + (ATagBeigTeljesIv + MunkaBeigTeljesIv)));

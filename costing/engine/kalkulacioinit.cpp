@@ -1,14 +1,21 @@
 #include "kalkulacioinit.h"
 
+#include "kalkmotor.h"
+#include "munkadobozok.h"
 #include "tech_digitalis.h"
 #include "tech_habinfo.h"
+#include "tech_ivoffset.h"
 #include "tech_karton.h"
 #include "tech_ontes.h"
 #include "tech_plotter.h"
 #include "tech_plotterfuto.h"
 #include "tech_recept.h"
 #include "tech_szitanyomas.h"
+#include "tech_tabla.h"
+#include "techobjektum.h"
 #include "techunit.h"
+
+#include "framework/tervixcommontools.h"
 
 namespace KalkulacioInit {
 
@@ -19,6 +26,7 @@ void SzitaPlotterEsEgyebTechnologiak()
     using TechUnit::RegisterTechKalkulacio;
     RegisterTechKalkulacio(20, KalkMotor::DigitTagKalkulacio);
     RegisterTechKalkulacio(22, KalkMotor::PlotterTagKalkulacio);
+    RegisterTechKalkulacio(23, KalkMotor::TablaTagKalkulacio);
     RegisterTechKalkulacio(25, KalkMotor::PlotterFutoTagKalkulacio);
     RegisterTechKalkulacio(26, KalkMotor::HabInfoTagKalkulacio);
     RegisterTechKalkulacio(50, KalkMotor::HabInfoTagKalkulacio);
@@ -26,12 +34,25 @@ void SzitaPlotterEsEgyebTechnologiak()
     RegisterTechKalkulacio(30, KalkMotor::SzitaTagKalkulacio);
     RegisterTechKalkulacio(51, KalkMotor::OntesTagKalkulacio);
     RegisterTechKalkulacio(104, KalkMotor::ReceptTagKalkulacio);
+    KalkMotor::KasirBeigazitasProc = KalkMotor::KasirBeigazitas;
+    KalkMotor::KasirKoltsegProc = KalkMotor::KasirKoltseg;
 }
 
 }  // namespace
 
 void Initialization()
 {
+    TervixCommonTools::TechnologiaObjektumProc = [](TDataSet* JobPartQuery) -> QObject* {
+        return TechObjektum::TechObjektumGyar(JobPartQuery);
+    };
+    using TechUnit::RegisterTechKalkulacio;
+    RegisterTechKalkulacio(1, [](TKalkMotor* m) { m->IvesTagKalkulacio(); });
+    RegisterTechKalkulacio(15, [](TKalkMotor* m) { m->IvesTagKalkulacio(); });
+    RegisterTechKalkulacio(12, [](TKalkMotor* m) { m->LeporelloTagKalkulacio(); });
+    RegisterTechKalkulacio(14, [](TKalkMotor* m) { m->FestekesLeporelloTagKalkulacio(); });
+    RegisterTechKalkulacio(28, [](TKalkMotor* m) { m->DbzTagKalkulacio(); });
+    KalkMotor::SetKtablaProc = [](TKalkMotor* m) { m->SetKtabla(); };
+    KalkMotor::MunkaDobozokProc = MunkaDobozok::MunkaDobozokLepes;
     SzitaPlotterEsEgyebTechnologiak();
 }
 

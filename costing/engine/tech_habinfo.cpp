@@ -2,6 +2,7 @@
 
 #include "kalkmotor.h"
 #include "kalkszamok.h"
+#include "tech_segedek.h"
 #include "techsegedek.h"
 
 #include "framework/tervixcommontools.h"
@@ -60,8 +61,8 @@ void HabInfoTagKalkulacio(TKalkMotor* Motor)
             default: break;   // the stored value stays and counts
             }
             double p = panyag ? *panyag : T(Motor, "panyag");
-            if (T(Motor, "tag_anyageur") != 0)
-                p = KalkSzamok::F(Motor->Munka, QStringLiteral("arfolyam")) * p;
+            if (TechSeged::Jelzo(Motor->Tag, QStringLiteral("tag_anyageur")))
+                p = TechSeged::MunkaArfolyam(Motor->Munka) * p;
             p = Ir(Motor, "panyag", p);
             Motor->MAnyag += p;
             Motor->Mpapir += p;

@@ -3,6 +3,7 @@
 #include "gyekdatamodule.h"
 #include "kalkmotor.h"
 #include "kalkszamok.h"
+#include "tech_segedek.h"
 #include "techsegedek.h"
 
 #include "framework/tervixquery.h"
@@ -18,9 +19,10 @@ namespace KalkMotor {
 
 void OntesTagKalkulacio(TKalkMotor* Motor)
 {
-    static std::unique_ptr<TTervixQuery> hozQ;
-    TTervixQuery* hoz = Lekerdezes(
-        hozQ, "select szin1 as ertek, dbig as sav from hozgep a where gep=:kod and (dbig <= :sav) = :Savos order by dbig");
+    TTervixQuery* hoz = TechSeged::MegosztottQuery(
+        QStringLiteral("OntesHozzalek"),
+        QStringLiteral("select szin1 as ertek, dbig as sav from hozgep a where gep=:kod and (dbig <= :sav) = :Savos "
+                       "order by dbig"));
     const THozzalek h = TagHozzalek(Motor);
     TClientDataSet* g = Motor->TagGep();
     auto G = [g](const char* m) { return KalkSzamok::F(g, QLatin1String(m)); };
@@ -83,7 +85,7 @@ void OntesTagKalkulacio(TKalkMotor* Motor)
     pekg = Ir(Motor, "pekg", double(Felfele(niv * T(Motor, "pesuly") / 1000 * (2 * G("mjobb") + T(Motor, "meretx")) /
                                             1000)) + pekg);
     const double fanyag = Ir(Motor, "fanyag", T(Motor, "pear") * pekg);
-    const double arfolyam = KalkSzamok::F(Motor->Munka, QStringLiteral("arfolyam"));
+    const double arfolyam = TechSeged::MunkaArfolyam(Motor->Munka);
     const double hordozo = TB(Motor, "ivesar")
                                ? biv * papirx / 1000 * T(Motor, "papirar") * arfolyam
                                : biv * papirx / 1000 * std::nearbyint(T(Motor, "papirsuly")) / 1000 *

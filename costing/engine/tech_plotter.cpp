@@ -3,6 +3,7 @@
 #include "gyekdatamodule.h"
 #include "kalkmotor.h"
 #include "kalkszamok.h"
+#include "tech_segedek.h"
 #include "techsegedek.h"
 
 #include "framework/tervixcommontools.h"
@@ -22,20 +23,22 @@ namespace KalkMotor {
 namespace {
 
 struct TKasirLekerdezesek {
-    std::unique_ptr<TTervixQuery> Gep, Tag, Hoz, Fo, Al;
+    TTervixQuery *Gep, *Tag, *Hoz, *Fo, *Al;
 };
 
-TKasirLekerdezesek& Kasir()
+TKasirLekerdezesek Kasir()
 {
-    static TKasirLekerdezesek k;
-    Lekerdezes(k.Gep, "select * from kasirgep where kod=:kod");
-    Lekerdezes(k.Tag, "select * from kasirtag where tag=:tag", true);
-    Lekerdezes(k.Hoz, "select hozzalek as ertek, ivtol as sav from kasirhoz where kod=:kod and (ivtol <= :sav) = "
-                      ":Savos order by ivtol");
-    Lekerdezes(k.Fo, "select * from kasirfo where kod=:kod");
-    Lekerdezes(k.Al, "select ar as ertek, dbtol as sav from kasiral where kod=:kod and (dbtol <= :sav) = :Savos "
-                     "order by dbtol");
-    return k;
+    using TechSeged::MegosztottQuery;
+    return {MegosztottQuery(QStringLiteral("KasirGep"), QStringLiteral("select * from kasirgep where kod=:kod")),
+            MegosztottQuery(QStringLiteral("KasirTag"), QStringLiteral("select * from kasirtag where tag=:tag"), true,
+                            QStringLiteral("kod")),
+            MegosztottQuery(QStringLiteral("KasirHoz"),
+                            QStringLiteral("select hozzalek as ertek, ivtol as sav from kasirhoz where kod=:kod and "
+                                           "(ivtol <= :sav) = :Savos order by ivtol")),
+            MegosztottQuery(QStringLiteral("KasirFo"), QStringLiteral("select * from kasirfo where kod=:kod")),
+            MegosztottQuery(QStringLiteral("KasirAl"),
+                            QStringLiteral("select ar as ertek, dbtol as sav from kasiral where kod=:kod and "
+                                           "(dbtol <= :sav) = :Savos order by dbtol"))};
 }
 
 double K(const TDataSet* d, const char* m) { return KalkSzamok::F(d, QLatin1String(m)); }
@@ -45,16 +48,16 @@ double K(const TDataSet* d, const char* m) { return KalkSzamok::F(d, QLatin1Stri
 void KasirBeigazitas(TKalkMotor* Motor, double& ABeigiv, double& Ahozzalek, double& ATeljesIv, TDataSet* ATag)
 {
     Q_UNUSED(ABeigiv);
-    TKasirLekerdezesek& k = Kasir();
+    const TKasirLekerdezesek k = Kasir();
     // Reopened for every part: a run that rolled back must not leave its
     // values in the open row.
-    if (!ReopenByParam(k.Tag.get(), QStringLiteral("tag"), KalkSzamok::I(ATag, QStringLiteral("kod")), true))
+    if (!ReopenByParam(k.Tag, QStringLiteral("tag"), KalkSzamok::I(ATag, QStringLiteral("kod")), true))
         return;
-    TDataSet* kt = k.Tag.get();
+    TDataSet* kt = k.Tag;
     double beig = 0, ar = 0, rag = 0;
-    if (ReopenByParam(k.Gep.get(), QStringLiteral("kod"), KalkSzamok::I(kt, QStringLiteral("kasirgep")), true)) {
-        TDataSet* g = k.Gep.get();
-        Ahozzalek += SavosErtek(k.Hoz.get(), KalkSzamok::I(g, QStringLiteral("kod")), QStringLiteral("ertek"), true,
+    if (ReopenByParam(k.Gep, QStringLiteral("kod"), KalkSzamok::I(kt, QStringLiteral("kasirgep")), true)) {
+        TDataSet* g = k.Gep;
+        Ahozzalek += SavosErtek(k.Hoz, KalkSzamok::I(g, QStringLiteral("kod")), QStringLiteral("ertek"), true,
                                 K(ATag, "niv"));
         ATeljesIv += K(g, "beighoz");
         beig = K(g, "beigido");
@@ -69,15 +72,15 @@ void KasirBeigazitas(TKalkMotor* Motor, double& ABeigiv, double& Ahozzalek, doub
 
 void KasirKoltseg(TKalkMotor* Motor, double& AKoteszet, double& AAnyag, double& ASuly, TDataSet* ATag)
 {
-    TKasirLekerdezesek& k = Kasir();
-    TDataSet* kt = k.Tag.get();
-    auto zaras = [&k] {
+    const TKasirLekerdezesek k = Kasir();
+    TDataSet* kt = k.Tag;
+    auto zaras = [k] {
         k.Tag->Close();
         k.Gep->Close();
         k.Fo->Close();
         k.Al->Close();
     };
-    if (!ReopenByParam(k.Tag.get(), QStringLiteral("tag"), KalkSzamok::I(ATag, QStringLiteral("kod")), false)) {
+    if (!ReopenByParam(k.Tag, QStringLiteral("tag"), KalkSzamok::I(ATag, QStringLiteral("kod")), false)) {
         zaras();
         return;
     }
@@ -103,11 +106,11 @@ void KasirKoltseg(TKalkMotor* Motor, double& AKoteszet, double& AAnyag, double& 
     Motor->MezoIras(kt, QStringLiteral("kasiriv"), m);
     Motor->MezoIras(kt, QStringLiteral("kasirm2"), a);
     const double tabla = double(Felfele(m / kasirvagas)) * K(kt, "kasirx") / 1000 * K(kt, "kasiry") / 1000;
-    if (ReopenByParam(k.Fo.get(), QStringLiteral("kod"), KalkSzamok::I(kt, QStringLiteral("kasirpapir")), true)) {
-        Motor->MezoIras(kt, QStringLiteral("minimumpapir"), K(k.Fo.get(), "minimumpapir"));
+    if (ReopenByParam(k.Fo, QStringLiteral("kod"), KalkSzamok::I(kt, QStringLiteral("kasirpapir")), true)) {
+        Motor->MezoIras(kt, QStringLiteral("minimumpapir"), K(k.Fo, "minimumpapir"));
         if (!KalkSzamok::B(kt, QStringLiteral("fixkasirar")))
             Motor->MezoIras(kt, QStringLiteral("kasirpapirar"),
-                            SavosErtek(k.Al.get(), KalkSzamok::I(kt, QStringLiteral("kasirpapir")),
+                            SavosErtek(k.Al, KalkSzamok::I(kt, QStringLiteral("kasirpapir")),
                                        QStringLiteral("ertek"), true, tabla));
     }
     TKalkMotor::Kiiras(kt);

@@ -2,6 +2,7 @@
 
 #include "kalkmotor.h"
 #include "kalkszamok.h"
+#include "tech_segedek.h"
 #include "techsegedek.h"
 
 #include "framework/tervixcommontools.h"
@@ -17,12 +18,14 @@ namespace KalkMotor {
 
 void PlotterFutoTagKalkulacio(TKalkMotor* Motor)
 {
-    static std::unique_ptr<TTervixQuery> arQ, gepQ, papirQ;
-    TTervixQuery* ar = Lekerdezes(
-        arQ, "select ar1 as ertek, ivtol as sav from gepar where gep=:kod and (ivtol <= :sav) = :Savos order by ivtol");
-    TTervixQuery* gep = Lekerdezes(gepQ, "select * from gep where kod=:kod");
-    TTervixQuery* papir = Lekerdezes(
-        papirQ, "select szazalek as ertek, ivtol as sav from papirsav where (ivtol <= :sav) = :Savos order by ivtol");
+    using TechSeged::MegosztottQuery;
+    TTervixQuery* ar = MegosztottQuery(QStringLiteral("PlotterFutoAr"),
+                                       QStringLiteral("select ar1 as ertek, ivtol as sav from gepar where gep=:kod and "
+                                                      "(ivtol <= :sav) = :Savos order by ivtol"));
+    TTervixQuery* gep = MegosztottQuery(QStringLiteral("PlotterFutoGep"), QStringLiteral("select * from gep where kod=:kod"));
+    TTervixQuery* papir = MegosztottQuery(QStringLiteral("PlotterFutoPapirsav"),
+                                          QStringLiteral("select szazalek as ertek, ivtol as sav from papirsav where "
+                                                         "(ivtol <= :sav) = :Savos order by ivtol"));
     const THozzalek h = TagHozzalek(Motor);
 
     // A machine the query does not find reads as zeros: no set-up price, no

@@ -3,6 +3,7 @@
 #include "gyekdatamodule.h"
 #include "kalkmotor.h"
 #include "kalkszamok.h"
+#include "tech_segedek.h"
 #include "techsegedek.h"
 
 #include "framework/tervixquery.h"
@@ -19,11 +20,12 @@ namespace KalkMotor {
 
 void ReceptTagKalkulacio(TKalkMotor* Motor)
 {
-    static std::unique_ptr<TTervixQuery> komponensQ, receptQ;
-    TTervixQuery* komponensek = Lekerdezes(komponensQ,
-                                           "select komponensek.*, receptkomponens.* from receptkomponens  left join "
-                                           "komponensek on komp_kod=komponenskod where receptkod=:kod");
-    TTervixQuery* recept = Lekerdezes(receptQ, "select * from receptek where rec_kod=:kod");
+    TTervixQuery* komponensek = TechSeged::MegosztottQuery(
+        QStringLiteral("ReceptKomponensek"),
+        QStringLiteral("select komponensek.*, receptkomponens.* from receptkomponens  left join komponensek on "
+                       "komp_kod=komponenskod where receptkod=:kod"));
+    TTervixQuery* recept =
+        TechSeged::MegosztottQuery(QStringLiteral("Receptek"), QStringLiteral("select * from receptek where rec_kod=:kod"));
     TClientDataSet* g = Motor->TagGep();
     auto G = [g](const char* m) { return KalkSzamok::F(g, QLatin1String(m)); };
     const int gepkod = KalkSzamok::I(g, QStringLiteral("kod"));
@@ -80,7 +82,7 @@ void ReceptTagKalkulacio(TKalkMotor* Motor)
         for (komponensek->First(); !komponensek->Eof(); komponensek->Next())
             m += KalkSzamok::F(komponensek, QStringLiteral("komp_ar")) * biv *
                  KalkSzamok::F(komponensek, QStringLiteral("arany")) / A;
-    const double panyag = Ir(Motor, "panyag", KalkSzamok::F(Motor->Munka, QStringLiteral("arfolyam")) * m);
+    const double panyag = Ir(Motor, "panyag", TechSeged::MunkaArfolyam(Motor->Munka) * m);
     Ir(Motor, "nyomasmod", A);
     Motor->MAnyag += panyag;
     Motor->Mpapir += panyag;

@@ -3,6 +3,7 @@
 #include "gyekdatamodule.h"
 #include "kalkmotor.h"
 #include "kalkszamok.h"
+#include "tech_segedek.h"
 #include "techsegedek.h"
 
 #include "framework/tervixcommontools.h"
@@ -22,18 +23,22 @@ namespace KalkMotor {
 namespace {
 
 struct TSzitaLekerdezesek {
-    std::unique_ptr<TTervixQuery> Sorok, Kategoria, Sav, Keret;
+    TTervixQuery *Sorok, *Kategoria, *Sav, *Keret;
 };
 
-TSzitaLekerdezesek& Szita()
+TSzitaLekerdezesek Szita()
 {
-    static TSzitaLekerdezesek q;
-    Lekerdezes(q.Sorok, "select * from szitatag where tag=:kod", true);
-    Lekerdezes(q.Kategoria, "select * from gepkat where gep=:gep and (x<=:X or y<=:Y) order by x desc  limit 1");
-    Lekerdezes(q.Sav, "select ar as ertek, ivtol as sav from szgepar where gep=:kod and (ivtol <= :sav) = :Savos "
-                      "order by ivtol");
-    Lekerdezes(q.Keret, "select * from szita where maxx>=:X and maxy>=:Y order by x  limit 1");
-    return q;
+    using TechSeged::MegosztottQuery;
+    return {MegosztottQuery(QStringLiteral("SzitaSorok"), QStringLiteral("select * from szitatag where tag=:kod"), true,
+                            QStringLiteral("kod")),
+            MegosztottQuery(QStringLiteral("SzitaGepkat"),
+                            QStringLiteral("select * from gepkat where gep=:gep and (x<=:X or y<=:Y) order by x desc  "
+                                           "limit 1")),
+            MegosztottQuery(QStringLiteral("SzitaSzgepar"),
+                            QStringLiteral("select ar as ertek, ivtol as sav from szgepar where gep=:kod and "
+                                           "(ivtol <= :sav) = :Savos order by ivtol")),
+            MegosztottQuery(QStringLiteral("SzitaKeret"),
+                            QStringLiteral("select * from szita where maxx>=:X and maxy>=:Y order by x  limit 1"))};
 }
 
 double SF(const TDataSet* d, const char* m) { return KalkSzamok::F(d, QLatin1String(m)); }
@@ -62,18 +67,18 @@ double SzitaGepKategoriaAr(TKalkMotor* Motor, double Mennyiseg)
 {
     if (Mennyiseg <= 0)
         return 0;
-    TSzitaLekerdezesek& q = Szita();
-    if (!MeretSzerint(q.Kategoria.get(), T(Motor, "vagottx"), T(Motor, "vagotty"),
+    const TSzitaLekerdezesek q = Szita();
+    if (!MeretSzerint(q.Kategoria, T(Motor, "vagottx"), T(Motor, "vagotty"),
                       KalkSzamok::I(Motor->Tag, QStringLiteral("gep"))))
         return 0;
-    return SavosErtek(q.Sav.get(), KalkSzamok::I(q.Kategoria.get(), QStringLiteral("kod")), QStringLiteral("ertek"),
+    return SavosErtek(q.Sav, KalkSzamok::I(q.Kategoria, QStringLiteral("kod")), QStringLiteral("ertek"),
                       true, Mennyiseg);
 }
 
 double SzitaKeretAr(TKalkMotor* Motor, TDataSet* Szitasor)
 {
-    TSzitaLekerdezesek& q = Szita();
-    TTervixQuery* k = q.Keret.get();
+    const TSzitaLekerdezesek q = Szita();
+    TTervixQuery* k = q.Keret;
     const bool van = MeretSzerint(k, SF(Szitasor, "x"), SF(Szitasor, "y"));
     Motor->MezoIras(Szitasor, QStringLiteral("szitax"), van ? SF(k, "x") : 0.0);
     Motor->MezoIras(Szitasor, QStringLiteral("szitay"), van ? SF(k, "y") : 0.0);
@@ -93,7 +98,7 @@ double SzitaHozzalekSzazalek(TKalkMotor* Motor, double Mennyiseg)
 void SzitaTagKalkulacio(TKalkMotor* Motor)
 {
     using TervixCommonTools::IsNyomdaIn;
-    TSzitaLekerdezesek& q = Szita();
+    const TSzitaLekerdezesek q = Szita();
     QStringList& log = Motor->HozzalekLista;
     log << QString() << QStringLiteral("Tag hozzálék");
     const THozzalek h = TagHozzalek(Motor);
@@ -154,7 +159,7 @@ void SzitaTagKalkulacio(TKalkMotor* Motor)
     ford = Ir(Motor, "ford", (szin1 + szin2) * ford);
 
     double lemez = 0, lanyag = 0, fanyag = 0;
-    TTervixQuery* sorok = q.Sorok.get();
+    TTervixQuery* sorok = q.Sorok;
     TervixQuery::ReopenByParam(sorok, QStringLiteral("kod"), KalkSzamok::I(Motor->Tag, QStringLiteral("kod")), true);
     for (sorok->First(); !sorok->Eof(); sorok->Next()) {
         if (SF(sorok, "prod") == 0)

@@ -4,6 +4,7 @@
 #include "kalkmotor.h"
 #include "kalkszamok.h"
 #include "tech_plotter.h"
+#include "tech_segedek.h"
 #include "techsegedek.h"
 
 #include "framework/tervixcommontools.h"
@@ -23,11 +24,11 @@ void TablaTagKalkulacio(TKalkMotor* Motor)
 {
     using TervixCommonTools::IsNyomda;
     using TervixCommonTools::IsNyomdaIn;
-    static std::unique_ptr<TTervixQuery> papirQ;
-    TTervixQuery* papirsav = Lekerdezes(
-        papirQ, "select szazalek as ertek, ivtol as sav from papirsav where (ivtol <= :sav) = :Savos order by ivtol");
+    TTervixQuery* papirsav = TechSeged::MegosztottQuery(
+        QStringLiteral("TablaPapirsav"),
+        QStringLiteral("select szazalek as ertek, ivtol as sav from papirsav where (ivtol <= :sav) = :Savos order by ivtol"));
     const bool arfolyamos = IsNyomdaIn({325, 485});
-    const double r = arfolyamos ? MunkaArfolyam(Motor) : 1;
+    const double r = arfolyamos ? TechSeged::MunkaArfolyam(Motor->Munka) : 1;
     const bool fixAras = TervixCommonTools::IsNyomda325CsoportTablaval();
     const bool csomagolo = IsNyomdaIn({5099, 6078});
     const bool kasir = GyekDataModule::TechnologiaKapcsolok[11];
@@ -110,9 +111,9 @@ void TablaTagKalkulacio(TKalkMotor* Motor)
         panyag = panyag * (100 - papireng) / 100;
     }
     Ir(Motor, "papireng", papireng);
-    const bool anyageur = T(Motor, "tag_anyageur") != 0;
+    const bool anyageur = TechSeged::Jelzo(Motor->Tag, QStringLiteral("tag_anyageur"));
     if (anyageur)
-        panyag = panyag * MunkaArfolyam(Motor);
+        panyag = panyag * TechSeged::MunkaArfolyam(Motor->Munka);
     const double festekmod = Ir(Motor, "festekmod", T(Motor, "festekmod") == 0 ? 1 : T(Motor, "festekmod"));
     double fanyag = festekmod * (T(Motor, "festekar") * (csomagolo ? biv : bruttom2)) * r;
     const double f = csomagolo && !anyageur ? 1 : r;

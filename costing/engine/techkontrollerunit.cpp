@@ -1,5 +1,6 @@
 #include "techkontrollerunit.h"
 
+#include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixnaplo.h"
 #include "platform/core/exceptions.h"
 
@@ -7,6 +8,7 @@ using namespace TervixNaplo;
 
 bool TTervixListTagKtgObject::Exec(TDataSet* aParam1, TDataSet* aParam2)
 {
+    Hiba.clear();
     if (!FTervixListTagktg)
         return true;
     try {
@@ -15,7 +17,8 @@ bool TTervixListTagKtgObject::Exec(TDataSet* aParam1, TDataSet* aParam2)
     } catch (const EAbort&) {
         throw;
     } catch (const Exception& e) {
-        NaplozHiba(e.Message());
+        Hiba = e.Message();
+        NaplozHiba(QStringLiteral("Költséglista hiba: ") + Hiba);
         return false;
     }
 }
@@ -29,15 +32,50 @@ void TTervixListTagKtgList::AddProc(const TTervixListTagktg& ATervixListTagktg)
 
 bool TTervixListTagKtgList::Execute(TDataSet* aParam1, TDataSet* aParam2, bool aStopOnError)
 {
-    bool ok = true;
+    FHibak.clear();
+    bool eredmeny = true;
     for (const auto& o : FList) {
-        if (!o->Exec(aParam1, aParam2)) {
-            ok = false;
+        eredmeny = o->Exec(aParam1, aParam2);
+        if (!eredmeny) {
+            FHibak << o->Hiba;
             if (aStopOnError)
-                break;
+                return false;
         }
     }
-    return ok;
+    return eredmeny;
+}
+
+bool TTervixEditTagListObject::Exec(int aParam1, int aParam2)
+{
+    if (!FTervixEditTag)
+        return true;
+    try {
+        FTervixEditTag(aParam1, aParam2);
+        return true;
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        frmTervixMsgDialog::TervixShowMessage(e.Message());
+        return false;
+    }
+}
+
+void TTervixEditTagList::AddProc(const TTervixEditTag& ATervixEditTag)
+{
+    auto o = std::make_unique<TTervixEditTagListObject>();
+    o->FTervixEditTag = ATervixEditTag;
+    FList.push_back(std::move(o));
+}
+
+bool TTervixEditTagList::Execute(int aParam1, int aParam2, bool aStopOnError)
+{
+    bool eredmeny = true;
+    for (const auto& o : FList) {
+        eredmeny = o->Exec(aParam1, aParam2);
+        if (!eredmeny && aStopOnError)
+            return false;
+    }
+    return eredmeny;
 }
 
 TTechKontroller::TTechKontroller(QObject* AOwner) : QObject(AOwner) {}

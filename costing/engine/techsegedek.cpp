@@ -104,13 +104,6 @@ void TagKiiras(TKalkMotor* Motor)
     t->Cancel();
 }
 
-TTervixQuery* Lekerdezes(std::unique_ptr<TTervixQuery>& Holder, const char* SQL, bool Editable)
-{
-    if (!Holder)
-        Holder.reset(CreateTervixQuery(nullptr, QString::fromUtf8(SQL), Editable));
-    return Holder.get();
-}
-
 TIdeiglenesErtek::TIdeiglenesErtek(TKalkMotor* Motor, const char* Mezo, double Ertek) : FMotor(Motor)
 {
     TField* f = Motor->Tag->FieldByName(QLatin1String(Mezo));

@@ -56,9 +56,6 @@ void IvesSulyVastagsagOldal(TKalkMotor* Motor, double Mv, double OldalOszto);
 // edit state without a write.
 void TagKiiras(TKalkMotor* Motor);
 
-// A query created on first use and kept for the program run.
-TTervixQuery* Lekerdezes(std::unique_ptr<TTervixQuery>& Holder, const char* SQL, bool Editable = false);
-
 // While alive, the part field reads Ertek when it stores 0; the stored
 // value is put back when it ends. The costing computes with the value but
 // does not store it.

@@ -576,6 +576,325 @@ CREATE TABLE parktg (
 );
 CREATE INDEX ix_parktg_partner ON parktg (partner);
 
+-- ==========================================================================
+-- Sheet-fed, leporello, die-cut box, hard-cover table, box and pallet
+-- costing: the part, machine and job columns of these routines and their
+-- own tables. Columns another group may add too use IF NOT EXISTS.
+-- ==========================================================================
+
+-- The paper cost of a part is money with decimals.
+ALTER TABLE tag ALTER COLUMN panyag TYPE double precision;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS artipus integer NOT NULL DEFAULT 1;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS ivesar boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS ivesar2 boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS papirar2 double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS papireng double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS palyakoz double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS tagsuly double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS szv_alnyomat integer NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS raallaskell boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS formavaltaskell boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS nobeig boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS raallasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS formavaltasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS beigar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS beforgar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS montirar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS masolar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lemezar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS festekar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lakklemez double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS montir boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS masol boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS ctp boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS flmontir double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lcs boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lemezcsere double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasiv double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS ford double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lakknyomas double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS stancnyomasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS gepilakk1 boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lakkszor double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lakkkulon boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lakkar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS stanc boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS stanckulon boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS stancbeigar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasmod double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS hozmod double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS tnyomasmod double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS thozmod double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS beigido double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasido double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lanyag double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS fanyag double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS festekkg double precision NOT NULL DEFAULT 0;
+-- leporello
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS mosasft double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS mosaskell boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS mosasdb double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS hajtascoll double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS levezetes integer NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lep1 boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lep2 boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lep3 boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lep4 boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lep5 boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lep3db double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lep5db double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS tovabbnyomas integer NOT NULL DEFAULT 0;
+
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS arkepzes varchar(50);
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS raallasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS formavaltasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS beigar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS beforgar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS montirar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS lemezar2 double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS lanyagar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS savoslemez boolean NOT NULL DEFAULT false;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS lakklemez double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS periv double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS lemezcsere double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS raallaszu double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS formavaltaszu double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS beighoz double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS hatoldalzu double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS hozzalekszazalek boolean NOT NULL DEFAULT false;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS csomagolas double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS stancbeighoz double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS stancbeigar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS minimumar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS nyomasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS egybeivszam boolean NOT NULL DEFAULT false;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS progformaido double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS zup boolean NOT NULL DEFAULT false;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS mosasiv double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS mosaszu double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS palyabeigido double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS palyabeigzu double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS mutido double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS muthoz double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS hmzu double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS hmar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS kiszereleszu double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS kiszereles double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS elo_beigzu double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS elo_sebesseg double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS elo_beig double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS elo_oradij double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS rag_beigzu double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS rag_sebesseg double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS rag_beig double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS rag_oradij double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS turbo boolean NOT NULL DEFAULT false;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS mjobb double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS mbal double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS mfent double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS mlent double precision NOT NULL DEFAULT 0;
+
+-- Varnish and die-cut prices of the machine price bands.
+ALTER TABLE gepar ADD COLUMN IF NOT EXISTS ar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gepar ADD COLUMN IF NOT EXISTS stancar double precision NOT NULL DEFAULT 0;
+
+-- The case-binding sizes of a job.
+ALTER TABLE munka ADD COLUMN IF NOT EXISTS kantni double precision NOT NULL DEFAULT 0;
+ALTER TABLE munka ADD COLUMN IF NOT EXISTS nyitas double precision NOT NULL DEFAULT 0;
+ALTER TABLE munka ADD COLUMN IF NOT EXISTS gerinc double precision NOT NULL DEFAULT 0;
+
+-- Screen-print and cliché rows of a part (also its colour rows).
+CREATE TABLE szitatag (
+    kod               serial PRIMARY KEY,
+    tag               integer NOT NULL REFERENCES tag (kod) ON DELETE CASCADE,
+    gep               integer,
+    szin1             integer NOT NULL DEFAULT 0,
+    szin2             integer NOT NULL DEFAULT 0,
+    sf                boolean NOT NULL DEFAULT false,
+    x                 double precision NOT NULL DEFAULT 0,
+    y                 double precision NOT NULL DEFAULT 0,
+    lemez             double precision NOT NULL DEFAULT 0,
+    masolar           double precision NOT NULL DEFAULT 0,
+    szitaar           double precision NOT NULL DEFAULT 0,
+    nyomasar          double precision NOT NULL DEFAULT 0,
+    beigar            double precision NOT NULL DEFAULT 0,
+    ford              double precision NOT NULL DEFAULT 0,
+    minimum           double precision NOT NULL DEFAULT 0,
+    telitett          double precision NOT NULL DEFAULT 0,
+    terulet           double precision NOT NULL DEFAULT 0,
+    festekkg          double precision NOT NULL DEFAULT 0,
+    festekar          double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_szitatag_tag ON szitatag (tag);
+
+-- The booklet pass of a part.
+CREATE TABLE bltag (
+    kod               serial PRIMARY KEY,
+    tag               integer NOT NULL REFERENCES tag (kod) ON DELETE CASCADE,
+    gep               integer,
+    palya             double precision NOT NULL DEFAULT 0,
+    prod              double precision NOT NULL DEFAULT 0,
+    henger            double precision NOT NULL DEFAULT 0,
+    nyomas            boolean NOT NULL DEFAULT false,
+    stanc1            boolean NOT NULL DEFAULT false,
+    stanc2            boolean NOT NULL DEFAULT false,
+    hm                boolean NOT NULL DEFAULT false,
+    kiszereles        boolean NOT NULL DEFAULT false,
+    laminalas         boolean NOT NULL DEFAULT false,
+    nhossz            double precision NOT NULL DEFAULT 0,
+    bhossz            double precision NOT NULL DEFAULT 0,
+    fordulat          double precision NOT NULL DEFAULT 0,
+    fordar            double precision NOT NULL DEFAULT 0,
+    beigar            double precision NOT NULL DEFAULT 0,
+    kiszerelesar      double precision NOT NULL DEFAULT 0,
+    klise             double precision NOT NULL DEFAULT 0,
+    klisear           double precision NOT NULL DEFAULT 0,
+    papir1x           double precision NOT NULL DEFAULT 0,
+    papir1ar          double precision NOT NULL DEFAULT 0,
+    papir1suly        double precision NOT NULL DEFAULT 0,
+    face1             double precision NOT NULL DEFAULT 0,
+    papir2x           double precision NOT NULL DEFAULT 0,
+    papir2ar          double precision NOT NULL DEFAULT 0,
+    face2             double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_bltag_tag ON bltag (tag);
+
+-- Paper webs of a leporello part.
+CREATE TABLE tagpapir (
+    kod               serial PRIMARY KEY,
+    tag               integer NOT NULL REFERENCES tag (kod) ON DELETE CASCADE,
+    szin1             integer NOT NULL DEFAULT 0,
+    szin2             integer NOT NULL DEFAULT 0,
+    papirnev          varchar(250),
+    papirsuly         double precision NOT NULL DEFAULT 0,
+    papirx            double precision NOT NULL DEFAULT 0,
+    papirar           double precision NOT NULL DEFAULT 0,
+    papiry            double precision NOT NULL DEFAULT 0,
+    nhozalek          double precision NOT NULL DEFAULT 0,
+    khozalek          double precision NOT NULL DEFAULT 0,
+    niv               double precision NOT NULL DEFAULT 0,
+    panyag            double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_tagpapir_tag ON tagpapir (tag);
+
+-- Lead-off modes and finishing steps of leporello machines.
+CREATE TABLE levezetes (
+    kod               integer PRIMARY KEY,
+    nev               varchar(100),
+    nyomasmod         double precision NOT NULL DEFAULT 1,
+    hozmod            double precision NOT NULL DEFAULT 1,
+    beigido           double precision NOT NULL DEFAULT 0,
+    beigiv            double precision NOT NULL DEFAULT 0
+);
+CREATE TABLE leporellobeig (
+    kod               serial PRIMARY KEY,
+    gep               integer NOT NULL REFERENCES gep (kod) ON DELETE CASCADE,
+    beigkod           integer NOT NULL,
+    lehet             boolean NOT NULL DEFAULT false,
+    beigido           double precision NOT NULL DEFAULT 0,
+    beigiv            double precision NOT NULL DEFAULT 0,
+    nyomasmod         double precision NOT NULL DEFAULT 1,
+    hozmod            double precision NOT NULL DEFAULT 1,
+    UNIQUE (gep, beigkod)
+);
+
+-- The finishing row of a die-cut box part; the machine columns are copied
+-- from the part's machine at each costing.
+CREATE TABLE dbztag (
+    dbz_kod           serial PRIMARY KEY,
+    dbz_tag           integer NOT NULL UNIQUE REFERENCES tag (kod) ON DELETE CASCADE,
+    elo_beigzu        double precision NOT NULL DEFAULT 0,
+    elo_sebesseg      double precision NOT NULL DEFAULT 0,
+    elo_beig          double precision NOT NULL DEFAULT 0,
+    elo_oradij        double precision NOT NULL DEFAULT 0,
+    elo_db            double precision NOT NULL DEFAULT 0,
+    beighoz           double precision NOT NULL DEFAULT 0,
+    raallaszu         double precision NOT NULL DEFAULT 0,
+    beigar            double precision NOT NULL DEFAULT 0,
+    raallasar         double precision NOT NULL DEFAULT 0,
+    periv             double precision NOT NULL DEFAULT 0,
+    nyomasar          double precision NOT NULL DEFAULT 0,
+    lanyagar          double precision NOT NULL DEFAULT 0,
+    stanc_db          double precision NOT NULL DEFAULT 0,
+    klisecm2          double precision NOT NULL DEFAULT 0,
+    rag_beigzu        double precision NOT NULL DEFAULT 0,
+    rag_sebesseg      double precision NOT NULL DEFAULT 0,
+    rag_beig          double precision NOT NULL DEFAULT 0,
+    rag_oradij        double precision NOT NULL DEFAULT 0,
+    rag_db            double precision NOT NULL DEFAULT 0
+);
+
+-- Hard-cover materials of a job.
+CREATE TABLE ktabla (
+    kod               serial PRIMARY KEY,
+    munka             integer NOT NULL REFERENCES munka (kod) ON DELETE CASCADE,
+    tipus             integer NOT NULL DEFAULT 0,
+    nev               varchar(100),
+    fixdb             boolean NOT NULL DEFAULT false,
+    db                double precision NOT NULL DEFAULT 0,
+    fixkiad           boolean NOT NULL DEFAULT false,
+    kiad              integer NOT NULL DEFAULT 0,
+    fixpld            boolean NOT NULL DEFAULT false,
+    pld               integer NOT NULL DEFAULT 0,
+    meretx            integer NOT NULL DEFAULT 0,
+    merety            integer NOT NULL DEFAULT 0,
+    szalirany         varchar(5),
+    suly              double precision NOT NULL DEFAULT 0,
+    ar                double precision NOT NULL DEFAULT 0,
+    hossz             integer NOT NULL DEFAULT 0,
+    total             double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_ktabla_munka ON ktabla (munka);
+
+-- Shipping boxes and pallets of a job, with the export freight.
+CREATE TABLE munka_dobozok (
+    kod               serial PRIMARY KEY,
+    munka             integer NOT NULL REFERENCES munka (kod) ON DELETE CASCADE,
+    doboz_kod         integer,
+    raklap_kod        integer,
+    dobozbafer_db     integer NOT NULL DEFAULT 0,
+    kalk_db           integer NOT NULL DEFAULT 0,
+    doboz_ar          double precision NOT NULL DEFAULT 0,
+    raklapon_doboz    integer NOT NULL DEFAULT 0,
+    raklap_db         integer NOT NULL DEFAULT 0,
+    raklap_ar         double precision NOT NULL DEFAULT 0,
+    exp_fuvarkell     boolean NOT NULL DEFAULT false,
+    exp_autokalk      boolean NOT NULL DEFAULT false,
+    exp_fuvarfejkod   integer,
+    exp_tomegbr       double precision,
+    exp_terfogat      double precision,
+    exp_orszagkod2    varchar(2),
+    exp_orszagisz     varchar(20),
+    exp_fuvarktsg     double precision,
+    exp_fuvarktsg_dev varchar(5),
+    exp_fuvarktsg_huf double precision
+);
+CREATE INDEX ix_munka_dobozok_munka ON munka_dobozok (munka);
+
+-- Export carrier tariffs: heads, weight steps and postcode ranges.
+CREATE TABLE exportfuvarfo (
+    kod                 serial PRIMARY KEY,
+    partner             integer,
+    orszagkod2          varchar(2),
+    orszag              varchar(100),
+    zona                varchar(100),
+    terfogat_egyutthato double precision
+);
+CREATE TABLE exportfuvaral (
+    kod               serial PRIMARY KEY,
+    fuvarfokod        integer NOT NULL REFERENCES exportfuvarfo (kod) ON DELETE CASCADE,
+    elszam_tomeg_kg   double precision NOT NULL DEFAULT 0,
+    ar                double precision NOT NULL DEFAULT 0,
+    dev               varchar(5)
+);
+CREATE TABLE exportfuvarisz (
+    kod               serial PRIMARY KEY,
+    fuvarfokod        integer NOT NULL REFERENCES exportfuvarfo (kod) ON DELETE CASCADE,
+    isztol            varchar(20),
+    iszig             varchar(20)
+);
+
 -- ---------------------------------------------------------------------------
 -- Sheet-fed digital, plotter and mounting, board and screen printing,
 -- running-metre plotter, foam and info, film casting, carton and recipe

@@ -114,3 +114,8 @@ CREATE TABLE raklapok (
     csak_kalkhoz boolean NOT NULL DEFAULT false
 );
 ALTER SEQUENCE raklapok_kod_seq OWNED BY raklapok.kod;
+
+-- Inner sizes of a box (mm), read by the box texts of the costing.
+ALTER TABLE dobozok ADD COLUMN IF NOT EXISTS hosszusag integer NOT NULL DEFAULT 0;
+ALTER TABLE dobozok ADD COLUMN IF NOT EXISTS szelesseg integer NOT NULL DEFAULT 0;
+ALTER TABLE dobozok ADD COLUMN IF NOT EXISTS magassag integer NOT NULL DEFAULT 0;

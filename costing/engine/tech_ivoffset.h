@@ -1,0 +1,21 @@
+#pragma once
+// Sheet-fed offset costing (technologies 1 and 15) and the board-mounting
+// steps it calls when switch 11 is on.
+
+#include <functional>
+
+class TKalkMotor;
+class TDataSet;
+
+namespace KalkMotor {
+
+// Mounting onto board, supplied by the board-mounting routines; unassigned
+// they do nothing. Beigazitas adds to the part's make-ready copies,
+// surcharge percent and make-ready sheets; Koltseg adds to the binding and
+// material sums and the weight.
+extern std::function<void(TKalkMotor* Motor, double& ABeigiv, double& Ahozzalek, double& ATeljesIv, TDataSet* Tag)>
+    KasirBeigazitasProc;
+extern std::function<void(TKalkMotor* Motor, double& AKoteszet, double& AAnyag, double& ASuly, TDataSet* Tag)>
+    KasirKoltsegProc;
+
+}  // namespace KalkMotor
