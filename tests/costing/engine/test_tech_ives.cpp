@@ -142,7 +142,7 @@ TEST_F(TechCosting, ThePartOrderDoesNotChangeTheResult)
         "insert into munka (kod, ajanlat, taska, cim, pld, arfolyam, meretkateg) select 9502, ajanlat, taska, cim, pld,"
         " arfolyam, meretkateg from munka where kod=9501;"
         "create temp table uj_tag as select * from tag where munka=9501;"
-        "update uj_tag set munka=9502, kod=96000 + (95020 - kod), niv=0, biv=0, nhozalek=0, fixpld=(techkod in (22, 51) and fixpld);"
+        "update uj_tag set munka=9502, kod=96000 + (95020 - kod), niv=0, biv=0, fixpld=(techkod in (22, 51) and fixpld);"
         "insert into tag select * from uj_tag; drop table uj_tag;"
         "insert into szitatag (tag, prod, szin1, szin2, telitett, terulet, minimum, festekar) select 96001, prod, szin1,"
         " szin2, telitett, terulet, minimum, festekar from szitatag where tag=95019;"));
@@ -412,6 +412,41 @@ TEST_F(TechCases, ScreenPrinting)
             "404"});
 }
 
+TEST_F(TechCases, BoardPrinting)
+{
+    const TEset esetek[] = {
+        {"four images share the area", 95020, "update tag set tag_kepszam=4 where kod=96100",
+         "select bruttom2 || '|' || ford from tag where kod=96100", "202|202"},
+        {"no colours add no printed area", 95020, "update tag set szin1=0, szin2=0 where kod=96100",
+         "select bruttom2 || '|' || osszm2 from tag t join munka m on m.kod=t.munka where t.kod=96100", "404|0"},
+    };
+    for (const TEset& e : esetek)
+        Futtat(e);
+    // The fixed unit price of the group: the run from the sheets, the price
+    // doubled for two sides, plus 10 % spoilage: 110 % x 1010 x 20 = 22220.
+    Nyomda.kod = 5077;
+    Futtat({"fixed unit price", 95020, "update gep set nyomasar=10 where kod=210",
+            "select ford || '|' || nyomasar || '|' || nyomasido || '|' || nyomas from tag where kod=96100",
+            "1010|20|1010|23720"});
+    // Installation 325: the area from the sheets and two beds per unit.
+    Nyomda.kod = 325;
+    Futtat({"two beds", 95020, "update tag set bed=2 where kod=96100",
+            "select bruttom2 || '|' || nyomasido || '|' || nyomas from tag where kod=96100", "800|505|12610",
+            "update gep set nyomasar=0 where kod=210"});
+    Nyomda.kod = 0;
+    // Mounted board of a part that is not a plotter part: whole m2.
+    Db().Exec(QStringLiteral("insert into kasirgep (kod, beighoz, beigido, oradij, ragasztoar) values (2, 10, 500, 300, 0);"
+                             "insert into kasirhoz (kod, ivtol, hozzalek) values (2, 0, 5);"));
+    GyekDataModule::TechnologiaKapcsolok.Set(11, true);
+    // khozalek 5 % of 1000 + 10 = 60; 1060 sheets x 0.705 = 747.3 -> 748 m2.
+    Futtat({"mounted area rounded up", 95020,
+            "insert into kasirtag (tag, kasirgep, kasirmod, kasirx, kasiry) values (96100, 2, 0, 1000, 705)",
+            "select k.kasiriv || '|' || k.kasirm2 || '|' || t.koteszet from tag t join kasirtag k on k.tag=t.kod "
+            "where t.kod=96100",
+            "1060|748|224900"});
+    GyekDataModule::TechnologiaKapcsolok.Set(11, false);
+}
+
 TEST_F(TechCases, ScreenMakeReadyCountsSideTwoInFullAndLogsTheSameFigure)
 {
     Egyedul(95019, QStringLiteral("update tag set szin2=1 where kod=96100; update gep set hatoldalzu=50 where kod=209"));
@@ -437,6 +472,7 @@ TEST_F(TechCases, AFailingPartLeavesTheDatabaseAsItWas)
         {"film machine without output", 95017, "update gep set periv=0 where kod=207", "gep.periv = 0"},
         {"recipe weight without machine output", 95018, "update gepar set ar1=0 where gep=208", "nyomasiv = 0"},
         {"missing machine", 95011, "update tag set gep=299 where kod=96100", "A(z) 299 kódú gép nem található"},
+        {"no beds on installation 325", 95020, "update tag set bed=0 where kod=96100", "bed = 0"},
         {"negative mounted pieces", 95012,
          "insert into kasirtag (tag, kasirgep, kasirmod, kasirx, kasiry, kasirvagas) values (96100, 0, 0, 100, 100, -2)",
          "kasirtag.kasirvagas = -2"},
@@ -444,6 +480,7 @@ TEST_F(TechCases, AFailingPartLeavesTheDatabaseAsItWas)
     GyekDataModule::TechnologiaKapcsolok.Set(11, true);
     for (const THiba& e : esetek) {
         SCOPED_TRACE(e.Nev);
+        Nyomda.kod = QByteArray(e.Nev).contains("325") ? 325 : 0;
         Egyedul(e.Forras, QString::fromUtf8(e.Valtozas));
         const QStringList elotte = Allapot(9600) +
                                    Db().QueryRows(QStringLiteral("select * from kasirtag where tag=96100 order by kod"));

@@ -1,6 +1,7 @@
--- One job of nine parts, one per technology: sheet-fed digital (20),
+-- One job of ten parts, one per technology: sheet-fed digital (20),
 -- plotter by area (22), plotter by running metre (25), foam (26), info (50),
--- carton (27), film casting (51), recipe product (104) and screen (30).
+-- carton (27), film casting (51), recipe product (104), screen (30) and
+-- board printing (23).
 -- Installation 0, sizes in mm (MeretValto 1000), printing base on (gross
 -- sheets), binding base 0; no cost rows, so every part's binding spoilage
 -- is 0. Every expected value is worked out by hand in the comments and
@@ -35,6 +36,10 @@ insert into gep (kod, nev, beigar, lemezar, periv, beighoz, minimumar, beigido, 
     (209, 'szita', 2000, 3000, 1, 50, 500, 15, 1000, 4000);
 insert into gepar (gep, ivtol, ar1) values (209, 0, 10), (209, 1000, 8);
 insert into hozgep (gep, dbig, szin1) values (209, 0, 1);
+
+insert into gep (kod, nev, beigar, raallasar, nyomasar, nyomasido, progformaido) values
+    (210, 'táblanyomó', 700, 1200, 10, 50, 0.5);
+insert into gepar (gep, ivtol, ar1) values (210, 0, 900), (210, 100, 800);
 
 insert into munka (kod, ajanlat, taska, cim, pld, arfolyam, meretkateg) values (9501, 1, -1, 'technológiák', 1000, 1, 'A4');
 
@@ -132,6 +137,18 @@ insert into tag (kod, munka, tipus, techkod, gep, oldal, maxoldal, db, vagas, sz
 insert into szitatag (kod, tag, prod, szin1, szin2, telitett, terulet, minimum, festekar)
     values (950191, 95019, 1, 2, 0, 50, 10, 0.5, 8000);
 
+-- 95020 board printing, two sides, 10 printing spoilage sheets stored:
+--   niv = 1000, biv = 1010; gross area 2 x 1000 x 0.5 x 0.4 = 400 net +
+--   2 x 0.2 x 10 = 4 spoilage, doubled for two sides: 808 m2 = ford;
+--   nyomasar band at 808 = 800; printing 1200 + 300 + 808 x 800 = 647900;
+--   nyomasido 808 / 50 = 16.16; beigido 0.5. Board 1 x 1010 x 0.5 x 2000
+--   = 1010000, ink 50 x 808 = 40400, both plus 10 %: 1111000 and 44440.
+--   Weight 0.5 x 0.5 x 0.4 x 2 x 1000 = 200 (every page); thickness
+--   500 x 2/1000 x 2 = 2; area 2 x 0.2 x 1000 = 400; pages 2 of type 10.
+insert into tag (kod, munka, tipus, techkod, gep, oldal, maxoldal, db, vagas, raallaskell, szin1, szin2, meretx, merety,
+    nhozalek, beforgar, selejt, vagottx, vagotty, papirar, festekar, papirsuly, volumen)
+    values (95020, 9501, 10, 23, 210, 2, 2, 1, 1, true, 4, 4, 500, 400, 10, 300, 10, 1000, 500, 2000, 50, 500, 2);
+
 create table tech_vart (tabla text, kulcs integer, oszlop text, ertek text);
 insert into tech_vart values
     ('tag', 95011, 'niv', '1000'), ('tag', 95011, 'nhozalek', '40'), ('tag', 95011, 'biv', '1040'),
@@ -181,19 +198,26 @@ insert into tech_vart values
     ('tag', 95019, 'lanyag', '8000'), ('tag', 95019, 'fanyag', '10136'), ('tag', 95019, 'beigido', '30'),
     ('tag', 95019, 'nyomasido', '4.48'), ('tag', 95019, 'panyag', '22400'), ('tag', 95019, 'elokeszit', '6000'),
     ('tag', 95019, 'nyomas', '21920'), ('tag', 95019, 'anyag', '40536'),
+    ('tag', 95020, 'beigar', '700'), ('tag', 95020, 'ivre', 'f'), ('tag', 95020, 'raallasar', '1200'),
+    ('tag', 95020, 'niv', '1000'), ('tag', 95020, 'biv', '1010'), ('tag', 95020, 'bruttom2', '808'),
+    ('tag', 95020, 'ford', '808'), ('tag', 95020, 'nyomasiv', '1'), ('tag', 95020, 'nyomasar', '800'),
+    ('tag', 95020, 'nyomasido', '16.16'), ('tag', 95020, 'beigido', '0.5'), ('tag', 95020, 'festekmod', '1'),
+    ('tag', 95020, 'panyag', '1111000'), ('tag', 95020, 'fanyag', '44440'), ('tag', 95020, 'papireng', '0'),
+    ('tag', 95020, 'nyomas', '647900'), ('tag', 95020, 'anyag', '1155440'),
     ('szitatag', 950191, 'szitax', '300'), ('szitatag', 950191, 'szitay', '400'),
     ('szitatag', 950191, 'x', '290'), ('szitatag', 950191, 'y', '390'), ('szitatag', 950191, 'szitaar', '4000'),
     ('szitatag', 950191, 'festekkg', '1.267'),
 
     -- The job: prepress 6000; printing 192860 + 13400 + 425000 + 140000 +
-    -- 21920 = 793180; subcontracting 9440; material 8536.32 + 5880 + 17873.46
-    -- + 25000 + 210025 + 371000 + 40536 = 678850.78; fixed operations 1500 + 800
-    -- + 500 + 4000 + prepress 6000 = 12800; fixed material 1000; weight
-    -- 18.711 + 0.7 + 21.384 + 300 + 12.474 + 100 + 0.00004 + 250 + 22.62 =
-    -- 725.88904 -> 726; thickness 0.36 + 0.2 + 0.12 + 0.2 + 0.08 + 0.2 =
-    -- 1.16; area 3.5; pages by type 1 to 7.
-    ('munka', 9501, 'elokeszit', '6000'), ('munka', 9501, 'nyomas', '793180'), ('munka', 9501, 'koteszet', '0'),
-    ('munka', 9501, 'alvall', '9440'), ('munka', 9501, 'anyag', '678850.78'), ('munka', 9501, 'fixmuv', '12800'),
+    -- 21920 + 647900 = 1441080; subcontracting 9440; material 8536.32 +
+    -- 5880 + 17873.46 + 25000 + 210025 + 371000 + 40536 + 1155440 =
+    -- 1834290.78; fixed operations 1500 + 800 + 500 + 4000 + prepress 6000
+    -- = 12800; fixed material 1000; weight 18.711 + 0.7 + 21.384 + 300 +
+    -- 12.474 + 100 + 0.00004 + 250 + 22.62 + 200 = 925.88904 -> 926;
+    -- thickness 0.36 + 0.2 + 0.12 + 0.2 + 0.08 + 0.2 + 2 = 3.16; area 3.5 +
+    -- 400; pages by type 1 to 7 and 10.
+    ('munka', 9501, 'elokeszit', '6000'), ('munka', 9501, 'nyomas', '1441080'), ('munka', 9501, 'koteszet', '0'),
+    ('munka', 9501, 'alvall', '9440'), ('munka', 9501, 'anyag', '1834290.78'), ('munka', 9501, 'fixmuv', '12800'),
     ('munka', 9501, 'fixanyag', '1000'), ('munka', 9501, 'fixalv', '0'), ('munka', 9501, 'kulonktg', '0'),
-    ('munka', 9501, 'suly', '726'), ('munka', 9501, 'vastagsag', '1.16'), ('munka', 9501, 'osszm2', '3.5'),
-    ('munka', 9501, 'oldal', '4+1+2+1+4+2+2'), ('munka', 9501, 'ok', 't');
+    ('munka', 9501, 'suly', '926'), ('munka', 9501, 'vastagsag', '3.16'), ('munka', 9501, 'osszm2', '403.5'),
+    ('munka', 9501, 'oldal', '4+1+2+1+4+2+2+2'), ('munka', 9501, 'ok', 't');
