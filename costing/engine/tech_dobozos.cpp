@@ -53,6 +53,7 @@ void TKalkMotor::DbzTagKalkulacio()
     TDataSet* t = Tag;
     const int kod = t->FieldByName(L("kod"))->AsInteger();
     TTervixQuery* d = DbzQuery();
+    const TechSeged::TSorAllapot tagKezdet(t);
     try {
         ReopenByParam(d, L("tag"), kod, false);
         if (d->IsEmpty()) {
@@ -167,7 +168,7 @@ void TKalkMotor::DbzTagKalkulacio()
             Oldal[tipus > 999 ? 1000 : std::max(tipus, 0)] += int(n);
         }
         Kiiras(d);
-        Kiiras(t);
+        tagKezdet.Lezaras();
     } catch (...) {
         for (TDataSet* ds : {static_cast<TDataSet*>(d), t})
             if (ds->State() == dsEdit || ds->State() == dsInsert)

@@ -541,8 +541,9 @@ void TIvesKalkulacio::SulyEsOldal()
 void TKalkMotor::IvesTagKalkulacio()
 {
     try {
+        const TechSeged::TSorAllapot kezdet(Tag);
         TIvesKalkulacio(this).Futtat();
-        Kiiras(Tag);
+        kezdet.Lezaras();
     } catch (...) {
         // Nothing of a failed part is posted; the run rolls back.
         if (Tag->State() == dsEdit || Tag->State() == dsInsert)

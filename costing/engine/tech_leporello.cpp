@@ -277,8 +277,9 @@ void Leporello(TKalkMotor* m, bool Festekes)
 void Futtat(TKalkMotor* m, bool Festekes)
 {
     try {
+        const TechSeged::TSorAllapot kezdet(m->Tag);
         Leporello(m, Festekes);
-        TKalkMotor::Kiiras(m->Tag);
+        kezdet.Lezaras();
     } catch (...) {
         if (m->Tag->State() == dsEdit || m->Tag->State() == dsInsert)
             m->Tag->Cancel();

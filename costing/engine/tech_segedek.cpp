@@ -93,6 +93,30 @@ bool Jelzo(const TDataSet* DataSet, const QString& FieldName)
 
 double Kerek(double X) { return std::nearbyint(X); }
 
+TSorAllapot::TSorAllapot(TDataSet* DataSet) : FDataSet(DataSet)
+{
+    for (int i = 0; i < DataSet->FieldCount(); ++i)
+        FErtekek << DataSet->Fields()[i]->AsVariant();
+}
+
+bool TSorAllapot::Valtozott() const
+{
+    for (int i = 0; i < FDataSet->FieldCount() && i < FErtekek.size(); ++i)
+        if (FDataSet->Fields()[i]->AsVariant() != FErtekek.at(i))
+            return true;
+    return false;
+}
+
+void TSorAllapot::Lezaras() const
+{
+    if (FDataSet->State() != dsEdit)
+        TKalkMotor::Kiiras(FDataSet);
+    else if (Valtozott())
+        FDataSet->Post();
+    else
+        FDataSet->Cancel();
+}
+
 }  // namespace TechSeged
 
 namespace KalkMotor {

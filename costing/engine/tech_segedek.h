@@ -4,6 +4,7 @@
 // shared queries of the routines and the job's exchange rate.
 
 #include <QString>
+#include <QVariantList>
 
 class TDataSet;
 class TTervixQuery;
@@ -41,5 +42,20 @@ double MunkaArfolyam(const TDataSet* Munka);
 bool Jelzo(const TDataSet* DataSet, const QString& FieldName);
 // Nearest whole number, halves to even.
 double Kerek(double X);
+
+// The values of a row when a routine starts on it. A routine may pass a
+// column through intermediate values (a sum built up from 0); Lezaras posts
+// the row only when its values differ from the start, else it cancels the
+// edit, so an unchanged rerun writes nothing.
+class TSorAllapot {
+public:
+    explicit TSorAllapot(TDataSet* DataSet);
+    bool Valtozott() const;
+    void Lezaras() const;
+
+private:
+    TDataSet* FDataSet;
+    QVariantList FErtekek;
+};
 
 }  // namespace TechSeged

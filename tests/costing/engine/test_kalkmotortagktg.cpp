@@ -272,7 +272,8 @@ TEST_F(KalkMotorKotes, PartOnlyAndJobLevelBranches)
     motor.MunkaBeigTeljesIv = 5;
     motor.MunkaHozzalek = 1;
     Szamol({{"maxoldal", 0}}, 10, 50, 2);
-    EXPECT_DOUBLE_EQ(V("maxoldal"), 1);
+    // No pages per sheet are counted as one, and not written back.
+    EXPECT_DOUBLE_EQ(V("maxoldal"), 0);
     // v = 1, n = 1: up(150 + 15) + up(1000 x 3 / 100)
     EXPECT_DOUBLE_EQ(V("KHozalek"), 165 + 30);
     EXPECT_EQ(motor.HozzalekLista,

@@ -1,0 +1,261 @@
+// Sheet-fed offset costing on the test server: the golden part costed by
+// hand (golden/ivoffset.sql), a steady rerun, a failing part that leaves
+// nothing behind, and the worked numbers of the routine as cases.
+#include "costing/engine/gyekdatamodule.h"
+#include "costing/engine/kalkmotor.h"
+#include "costing/engine/kalkulacioinit.h"
+#include "costing/engine/techkontrollerunit.h"
+#include "costing/engine/techunit.h"
+#include "tests/costing/engine/kalkdbsuite.h"
+
+#include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
+#include "tests/costing/engine/kalktabla.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TervixCommonTools::Nyomda;
+
+class IvesOfszet : public kalkteszt::KalkDbSuite {
+public:
+    static void SetUpTestSuite()
+    {
+        KalkDbSuite::SetUpTestSuite();
+        Db().Exec(QStringLiteral(
+            "create table test_irasok (id serial primary key, tabla text);"
+            "create function test_iras() returns trigger language plpgsql as "
+            "$$ begin insert into test_irasok (tabla) values (TG_TABLE_NAME); return null; end $$;"
+            "create trigger tr_munka after insert or update or delete on munka for each row execute function test_iras();"
+            "create trigger tr_tag after insert or update or delete on tag for each row execute function test_iras();"
+            "create trigger tr_szitatag after insert or update or delete on szitatag for each row execute function "
+            "test_iras();"));
+        Db().ExecFile(QStringLiteral("tests/costing/engine/golden/ivoffset.sql"));
+        Nyomda.kod = 100;
+        Nyomda.MeretValto = 1000;
+        GyekDataModule::TechnologiaKapcsolok.Set(15, true);
+        KalkulacioInit::Initialization();
+        GetGyekData();
+    }
+    static void TearDownTestSuite()
+    {
+        delete GyekData;
+        GyekData = nullptr;
+        delete GyekDataModule::TechKontroller;
+        GyekDataModule::TechKontroller = nullptr;
+        TechUnit::ClearTechKalkulaciok();
+        GyekDataModule::TechnologiaKapcsolok.Clear();
+        Nyomda.kod = 0;
+        Nyomda.MeretValto = 0;
+        KalkDbSuite::TearDownTestSuite();
+    }
+
+protected:
+    static TKalkEredmeny Szamol(int munka)
+    {
+        TKalkMotor motor;
+        motor.SetTechkontroller(GyekDataModule::TechKontroller);
+        motor.SetNyomasAlap(true);
+        QString uzenet;
+        motor.Kalkulacio(munka, uzenet, 1);
+        return motor.Eredmeny();
+    }
+    static int Irasok() { return Db().QueryValue(QStringLiteral("select count(*) from test_irasok")).toInt(); }
+    // Every expected column of test_vart against the stored row (flags as
+    // 0 and 1).
+    static void Osszevet()
+    {
+        const QStringList vart =
+            Db().QueryRows(QStringLiteral("select tabla, kulcs, oszlop, ertek from test_vart order by 1, 2, 3"));
+        ASSERT_FALSE(vart.isEmpty());
+        for (const QString& s : vart) {
+            const QStringList p = s.split(QLatin1Char('|'));
+            QString ertek =
+                Db().QueryValue(QStringLiteral("select %1::text from %2 where kod=%3").arg(p[2], p[0], p[1]));
+            if (ertek == QLatin1String("f"))
+                ertek = QStringLiteral("0");
+            else if (ertek == QLatin1String("t"))
+                ertek = QStringLiteral("1");
+            EXPECT_NEAR(ertek.toDouble(), p[3].toDouble(), 1e-6) << s.toStdString();
+        }
+    }
+};
+
+TEST_F(IvesOfszet, GoldenPartMatchesTheHandCostedFigures)
+{
+    const TKalkEredmeny e = Szamol(9500);
+    ASSERT_TRUE(e.Sikeres()) << e.Hibak.join(QLatin1Char('\n')).toStdString();
+    Osszevet();
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select oldal from munka where kod=9500")), QStringLiteral("16"));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select ok from munka where kod=9500")), QStringLiteral("t"));
+    // The part's share of the costs adds up to the job's sums.
+    EXPECT_EQ(Db().QueryValue(QStringLiteral(
+                  "select (m.elokeszit + m.nyomas + m.koteszet + m.alvall + m.anyag) = "
+                  "(t.elokeszit + t.nyomas + t.koteszet + t.alvall + t.anyag) from munka m join tag t on t.munka=m.kod "
+                  "where m.kod=9500")),
+              QStringLiteral("t"));
+
+    // A steady rerun writes nothing.
+    const int elotte = Irasok();
+    const QStringList allapot = Db().QueryRows(QStringLiteral("select * from tag where kod=95001"));
+    ASSERT_TRUE(Szamol(9500).Sikeres());
+    EXPECT_EQ(Irasok(), elotte) << Db().QueryRows(QStringLiteral("select tabla from test_irasok order by id desc limit 1"))
+                                       .join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select * from tag where kod=95001")), allapot);
+}
+
+TEST_F(IvesOfszet, AFailingPartIsCancelledAndTheRunRollsBack)
+{
+    ASSERT_TRUE(Szamol(9500).Sikeres());
+    const QStringList elotte = Db().QueryRows(QStringLiteral("select * from tag where kod=95001"));
+    Db().Exec(QStringLiteral("update tag set papirsuly=120 where kod=95001"));
+    // the exchange rate is read only by the 325 and 485 installations; a
+    // missing machine fails every installation
+    Db().Exec(QStringLiteral("update tag set gep=999 where kod=95001"));
+    const int irasok = Irasok();
+    const TKalkEredmeny e = Szamol(9500);
+    EXPECT_FALSE(e.Sikeres());
+    ASSERT_EQ(e.Hibak.size(), 1);
+    EXPECT_TRUE(e.Hibak.first().contains(QStringLiteral("999"))) << e.Hibak.first().toStdString();
+    EXPECT_EQ(Irasok(), irasok);
+    Db().Exec(QStringLiteral("update tag set gep=11, papirsuly=100 where kod=95001"));
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select * from tag where kod=95001")), elotte);
+}
+
+}  // namespace
+
+namespace {
+
+// The worked numbers of the routine on copies of the golden part in memory
+// (another part key, so no screen rows), each case changing a few columns.
+class IvesEsetek : public IvesOfszet {
+protected:
+    struct TEset {
+        const char* Nev;
+        int Nyomdakod;
+        kalkteszt::TMezok Tag;
+        double Pld;
+        double MunkaHozzalek;
+        bool SFduplaminimum;
+        std::vector<std::pair<const char*, double>> Vart;
+        const char* Sor;   // a line the surcharge log must hold, or nullptr
+        const char* NincsSor;   // a line it must not hold
+    };
+
+    void Futtat(const TEset& e)
+    {
+        SCOPED_TRACE(e.Nev);
+        std::unique_ptr<TTervixQuery> forras(
+            CreateTervixQuery(nullptr, QStringLiteral("select * from tag where kod=95001")));
+        forras->Open();
+        TClientDataSet tag;
+        tag.CopyDataSet(forras.get(), true);
+        tag.First();
+        tag.Edit();
+        tag.FieldByName(QStringLiteral("kod"))->SetAsInteger(95999);
+        for (const auto& [nev, ertek] : e.Tag)
+            tag.FieldByName(nev)->SetAsVariant(ertek);
+        tag.Post();
+        std::unique_ptr<TTervixQuery> mforras(
+            CreateTervixQuery(nullptr, QStringLiteral("select * from munka where kod=9500")));
+        mforras->Open();
+        TClientDataSet munka;
+        munka.CopyDataSet(mforras.get(), true);
+        munka.First();
+        munka.Edit();
+        munka.FieldByName(QStringLiteral("pld"))->SetAsFloat(e.Pld);
+        munka.Post();
+        std::unique_ptr<TTervixQuery> ktg(CreateTervixQuery(nullptr, QStringLiteral("select * from tagktg where kod=-1")));
+        ktg->Open();
+        Nyomda.kod = e.Nyomdakod;
+        GyekDataModule::AdmParam.SFduplaminimum = e.SFduplaminimum;
+        TKalkMotor motor;
+        motor.SetNyomasAlap(true);
+        motor.Tag = &tag;
+        motor.Munka = &munka;
+        motor.TagKtg = ktg.get();
+        motor.MunkaHozzalek = e.MunkaHozzalek;
+        motor.IvesTagKalkulacio();
+        Nyomda.kod = 100;
+        GyekDataModule::AdmParam.SFduplaminimum = false;
+        for (const auto& [mezo, ertek] : e.Vart) {
+            if (QLatin1String(mezo) == QLatin1String("Oldal1000")) {
+                EXPECT_EQ(motor.Oldal[1000], ertek);
+            } else {
+                EXPECT_NEAR(tag.FieldByName(QLatin1String(mezo))->AsVariant().toDouble(), ertek, 1e-9) << mezo;
+            }
+        }
+        if (e.Sor) {
+            EXPECT_TRUE(motor.HozzalekLista.contains(QString::fromUtf8(e.Sor)))
+                << motor.HozzalekLista.join(QLatin1Char('\n')).toStdString();
+        }
+        if (e.NincsSor) {
+            EXPECT_FALSE(motor.HozzalekLista.contains(QString::fromUtf8(e.NincsSor)));
+        }
+    }
+};
+
+// Flags of a plain part: nothing charged but what a case switches on.
+const kalkteszt::TMezok sima = {{"raallaskell", false}, {"formavaltaskell", false}, {"nobeig", false},
+                                {"montir", false},      {"masol", false},           {"lcs", false},
+                                {"gepilakk1", false},   {"stanc", false},           {"oldal", 8},
+                                {"maxoldal", 8},        {"szin1", 4},               {"szin2", 0}};
+
+kalkteszt::TMezok Eset(const kalkteszt::TMezok& Mas) { return kalkteszt::Valtozat(sima, Mas); }
+
+TEST_F(IvesEsetek, WorkedNumbers)
+{
+    const TEset esetek[] = {
+        // NIv 1000, KHozalek ceil(1000 x 3 / 100) = 30, set-up 145: t = 1175, r = 175, + 75
+        {"pack rounding to 1250", 100, Eset({{"gep", 12}, {"raallaskell", true}}), 1000, 3, false,
+         {{"NIv", 1000}, {"KHozalek", 30}, {"NHozalek", 220}, {"BIv", 1250}}, "Ívszám felkerekítés után: 220",
+         nullptr},
+        // KHozalek ceil(1000 x 10.5 / 100) = 105: t = 1000 + 105 + 145 = 1250, nothing added
+        {"pack already whole", 100, Eset({{"gep", 12}, {"raallaskell", true}}), 1000, 10.5, false,
+         {{"KHozalek", 105}, {"NHozalek", 145}, {"BIv", 1250}}, nullptr, nullptr},
+        // 45000 sheets a form on a plate life of 20000: ceil(2.25) - 1 = 2 sets of 4 plates
+        {"plate changes", 100, Eset({{"gep", 12}, {"lcs", true}}), 45000, 0, false,
+         {{"Lemez", 4}, {"LemezCsere", 8}}, nullptr, nullptr},
+        {"no plate change up to the plate life", 100, Eset({{"gep", 12}, {"lcs", true}}), 20000, 0, false,
+         {{"LemezCsere", 0}}, nullptr, nullptr},
+        // a perfecting part on a machine that is no perfector
+        {"perfecting cleared", 100, Eset({{"sw", true}}), 1000, 0, false, {{"sw", 0}}, nullptr, nullptr},
+        // fixed surcharge: no surcharge lines, gross = 1000 + 123 + 0
+        {"fixed surcharge", 100, Eset({{"fixzu", true}, {"nhozalek", 123.0}}), 1000, 0, false,
+         {{"NHozalek", 123}, {"BIv", 1123}}, nullptr, "Nyomási hozzálék"},
+        // sheets per form, no printing units: the text without a number, printing price 0
+        {"sheets-per-form surcharge", 100, Eset({{"gep", 13}}), 1000, 0, false, {{"NyomasAr", 0}}, "Nyomás:  ív",
+         nullptr},
+        // work and turn, 4 plates, make-ready 50: round+(4 x 50 x 1.25) = 250 on 366, 200 elsewhere
+        {"work-and-turn make-ready 366", 366, Eset({{"gep", 13}, {"nobeig", true}, {"sf", true}}), 1000, 0, false,
+         {{"NHozalek", 250}}, "\tBeigazítás: 50 x 4", nullptr},
+        {"work-and-turn make-ready", 100, Eset({{"gep", 13}, {"nobeig", true}, {"sf", true}}), 1000, 0, false,
+         {{"NHozalek", 200}}, nullptr, nullptr},
+        // minimum run 1 x 3000, doubled for work and turn: d = 2 x 1250 = 2500
+        {"work-and-turn minimum doubled", 100, Eset({{"gep", 12}, {"raallaskell", true}, {"sf", true}}), 1000, 3,
+         true, {{"Ford", 6000}}, nullptr, nullptr},
+        {"work-and-turn minimum", 100, Eset({{"gep", 12}, {"raallaskell", true}, {"sf", true}}), 1000, 3, false,
+         {{"Ford", 3000}}, nullptr, nullptr},
+        {"part type 1000 counts in slot 1000", 100, Eset({{"tipus", 1200}}), 1000, 0, false, {{"Oldal1000", 8}},
+         nullptr, nullptr},
+    };
+    for (const TEset& e : esetek)
+        Futtat(e);
+}
+
+TEST_F(IvesEsetek, ZeroPagesPerSheetIsAnErrorNamingThePart)
+{
+    const TEset e = {"no pages per sheet", 100, Eset({{"maxoldal", 0}}), 1000, 0, false, {}, nullptr, nullptr};
+    try {
+        Futtat(e);
+        ADD_FAILURE() << "no error";
+    } catch (const EKalkHiba& h) {
+        EXPECT_TRUE(h.Message().contains(QStringLiteral("95999"))) << h.Message().toStdString();
+        EXPECT_TRUE(h.Message().contains(QStringLiteral("MaxOldal"))) << h.Message().toStdString();
+    }
+}
+
+}  // namespace
