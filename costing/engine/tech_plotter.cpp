@@ -178,10 +178,7 @@ void PlotterTagKalkulacio(TKalkMotor* Motor)
                                    QStringLiteral("szazalek"), QString(), b);
         panyag = panyag * (100 - papireng) / 100;
     }
-    Ir(Motor, "papireng", papireng);
-    panyag = Ir(Motor, "panyag", panyag);
-    Motor->MAnyag += panyag;
-    Motor->Mpapir += panyag;
+    PapirKoltseg(Motor, panyag, papireng);
     Motor->SetTagKtgAr();
 
     const double oldal = T(Motor, "oldal"), db = T(Motor, "db"), papirsuly = T(Motor, "papirsuly");

@@ -77,10 +77,7 @@ void PlotterFutoTagKalkulacio(TKalkMotor* Motor)
         if (papireng != 0)
             panyag = (100 - papireng) * panyag / 100;
     }
-    Ir(Motor, "papireng", papireng);
-    panyag = Ir(Motor, "panyag", panyag);
-    Motor->MAnyag += panyag;
-    Motor->Mpapir += panyag;
+    PapirKoltseg(Motor, panyag, papireng);
     Motor->SumTagMennyisegek();
     IvesSulyVastagsagOldal(Motor, 1000, 2);
     TagKiiras(Motor);

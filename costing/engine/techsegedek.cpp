@@ -79,6 +79,14 @@ double Peldany(TKalkMotor* Motor)
     return TB(Motor, "fixpld") ? 1.0 : double(KalkSzamok::I(Motor->Munka, QStringLiteral("pld")));
 }
 
+void PapirKoltseg(TKalkMotor* Motor, double Panyag, double Papireng)
+{
+    Ir(Motor, "papireng", Papireng);
+    const double panyag = Ir(Motor, "panyag", Panyag);
+    Motor->MAnyag += panyag;
+    Motor->Mpapir += panyag;
+}
+
 void IvesSulyVastagsagOldal(TKalkMotor* Motor, double Mv, double OldalOszto)
 {
     const double oldal = T(Motor, "oldal"), db = T(Motor, "db"), papirsuly = T(Motor, "papirsuly");

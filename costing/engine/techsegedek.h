@@ -46,6 +46,10 @@ void OldalStat(TKalkMotor* Motor, double n);
 // q of the weight formulas: 1 for a fixed quantity, else the job's copies.
 double Peldany(TKalkMotor* Motor);
 
+// Stores the part's paper cost and discount percent and adds the cost to
+// the job's material and paper sums.
+void PapirKoltseg(TKalkMotor* Motor, double Panyag, double Papireng);
+
 // Weight, thickness and pages of a sheet part: the job's weight grows by
 // db x grammage x size (sizes divided by Mv) x oldal / OldalOszto x copies,
 // its thickness by grammage x volume x oldal / 2 x (1 or db), the page

@@ -468,6 +468,8 @@ TEST_F(TechCases, AFailingPartLeavesTheDatabaseAsItWas)
         const char* Uzenet;
     };
     const THiba esetek[] = {
+        {"film casting without an exchange rate", 95017, "update munka set arfolyam=0 where kod=9600",
+         "A(z) 9600 kódú munka árfolyama hibás"},
         {"screen ink price not a number", 95019, "update szitatag set festekar='NaN' where tag=96100", "fanyag"},
         {"film machine without output", 95017, "update gep set periv=0 where kod=207", "gep.periv = 0"},
         {"recipe weight without machine output", 95018, "update gepar set ar1=0 where gep=208", "nyomasiv = 0"},
@@ -489,7 +491,7 @@ TEST_F(TechCases, AFailingPartLeavesTheDatabaseAsItWas)
         EXPECT_EQ(r.Allapot, TKalkEredmeny::kaHiba);
         ASSERT_EQ(r.Hibak.size(), 1);
         EXPECT_TRUE(r.Hibak[0].contains(QString::fromUtf8(e.Uzenet))) << r.Hibak[0].toStdString();
-        EXPECT_TRUE(r.Hibak[0].contains(QStringLiteral("96100")) || r.Hibak[0].contains(QStringLiteral("299")))
+        EXPECT_TRUE(r.Hibak[0].contains(QStringLiteral("96100")) || r.Hibak[0].contains(QStringLiteral("9600")))
             << r.Hibak[0].toStdString();
         EXPECT_EQ(Allapot(9600) + Db().QueryRows(QStringLiteral("select * from kasirtag where tag=96100 order by kod")),
                   elotte);
