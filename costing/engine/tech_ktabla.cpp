@@ -59,6 +59,7 @@ void TKalkMotor::SetKtabla()
     };
     for (q->First(); !q->Eof(); q->Next()) {
         TDataSet* r = q.get();
+        const TechSeged::TSorAllapot kezdet(r);
         const bool fixdb = B(r, L("fixdb")), fixkiad = B(r, L("fixkiad"));
         const auto ir = [&](const char* mezo, double v) { TechSeged::Ir(r, L(mezo), v); };
         if (!fixdb)
@@ -232,6 +233,6 @@ void TKalkMotor::SetKtabla()
         }
         ir("total", total);
         MAnyag += F(r, L("total"));
-        Kiiras(r);
+        kezdet.Lezaras();
     }
 }

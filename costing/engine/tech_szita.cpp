@@ -144,6 +144,7 @@ double TKalkMotor::BookletSzamitas()
     const double q = B(Tag, L("FixPld")) ? 1 : F(Munka, L("Pld"));
     const double pp = F(sor, L("palya")) * F(sor, L("prod"));
     const double b = pp < 1 ? 0 : FK(q * F(Tag, L("Db")) / pp);
+    const TechSeged::TSorAllapot kezdet(sor);
     TechSeged::Ir(sor, L("fordar"), 0);
     TechSeged::Ir(sor, L("beigar"), 0);
     TechSeged::Ir(sor, L("kiszerelesar"), 0);
@@ -187,7 +188,7 @@ double TKalkMotor::BookletSzamitas()
     } else {
         TechSeged::Ir(sor, L("Fordulat"), 0);
     }
-    Kiiras(sor);
+    kezdet.Lezaras();
     for (TTervixQuery* z : {gep, BookletArSav(), BookletHozSav()})
         z->Close();
     return bhossz - nhossz;

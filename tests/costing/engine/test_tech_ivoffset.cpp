@@ -259,3 +259,104 @@ TEST_F(IvesEsetek, ZeroPagesPerSheetIsAnErrorNamingThePart)
 }
 
 }  // namespace
+
+namespace {
+
+// Pre-calculation over in-memory copies of the golden job and part.
+class EloKalkulacio : public IvesOfszet {
+protected:
+    static std::unique_ptr<TClientDataSet> Masolat(const QString& SQL, const kalkteszt::TMezok& Mas)
+    {
+        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, SQL));
+        q->Open();
+        auto c = std::make_unique<TClientDataSet>();
+        c->CopyDataSet(q.get(), true);
+        c->First();
+        c->Edit();
+        for (const auto& [nev, ertek] : Mas)
+            c->FieldByName(nev)->SetAsVariant(ertek);
+        c->Post();
+        return c;
+    }
+    static std::unique_ptr<TClientDataSet> Tag(int kod, int techkod = 1, int gep = 11)
+    {
+        return Masolat(QStringLiteral("select * from tag where kod=95001"),
+                       {{"kod", kod}, {"techkod", techkod}, {"gep", gep}});
+    }
+    static std::unique_ptr<TClientDataSet> Ures(const char* tabla)
+    {
+        std::unique_ptr<TTervixQuery> q(
+            CreateTervixQuery(nullptr, QStringLiteral("select * from %1 where kod=-1").arg(QLatin1String(tabla))));
+        q->Open();
+        auto c = std::make_unique<TClientDataSet>();
+        c->CopyDataSet(q.get(), true);
+        return c;
+    }
+    static double M(TDataSet* munka, const char* mezo) { return munka->FieldByName(QLatin1String(mezo))->AsFloat(); }
+};
+
+TEST_F(EloKalkulacio, TwoPartsInTurnAccumulateIntoTheJobRow)
+{
+    auto munka = Masolat(QStringLiteral("select * from munka where kod=9500"), {{"ok", false}});
+    auto mktg = Ures("munkaktg");
+    auto tktg = Ures("tagktg");
+    auto t1 = Tag(95998), t2 = Tag(95999);
+    TKalkMotor m;
+    m.SetTechkontroller(GyekDataModule::TechKontroller);
+    m.SetNyomasAlap(true);
+    EXPECT_FALSE(m.TagEloKalkulacio(munka.get(), mktg.get(), t1.get(), tktg.get()));
+    EXPECT_DOUBLE_EQ(M(munka.get(), "elokeszit"), 10200);
+    EXPECT_DOUBLE_EQ(M(munka.get(), "nyomas"), 12401);
+    EXPECT_EQ(munka->FieldByName(QStringLiteral("oldal"))->AsString(), QStringLiteral("16"));
+    EXPECT_FALSE(m.TagEloKalkulacio(munka.get(), mktg.get(), t2.get(), tktg.get()));
+    // without the screen row the material is paper and plates: 2 x (238875 + 6000)
+    EXPECT_DOUBLE_EQ(M(munka.get(), "elokeszit"), 20400);
+    EXPECT_DOUBLE_EQ(M(munka.get(), "nyomas"), 24802);
+    EXPECT_DOUBLE_EQ(M(munka.get(), "anyag"), 2 * (238875 + 6000));
+    EXPECT_DOUBLE_EQ(M(munka.get(), "fixmuv"), 2 * 22320);
+    EXPECT_EQ(munka->FieldByName(QStringLiteral("oldal"))->AsString(), QStringLiteral("32"));
+    EXPECT_TRUE(munka->FieldByName(QStringLiteral("ok"))->AsBoolean());
+    EXPECT_EQ(munka->State(), dsBrowse);
+    EXPECT_EQ(m.Tag, nullptr);
+    EXPECT_EQ(m.Munka, nullptr);
+    EXPECT_TRUE(m.Eredmeny().Sikeres());
+}
+
+TEST_F(EloKalkulacio, ACodeItDoesNotKnowCostsNothingButTheJobIsWritten)
+{
+    auto munka = Masolat(QStringLiteral("select * from munka where kod=9500"), {{"ok", false}, {"elokeszit", 5.0}});
+    auto mktg = Ures("munkaktg");
+    auto tktg = Ures("tagktg");
+    auto t = Tag(95997, 46);
+    const double niv = t->FieldByName(QStringLiteral("niv"))->AsFloat();
+    TKalkMotor m;
+    EXPECT_FALSE(m.TagEloKalkulacio(munka.get(), mktg.get(), t.get(), tktg.get()));
+    EXPECT_TRUE(munka->FieldByName(QStringLiteral("ok"))->AsBoolean());
+    EXPECT_DOUBLE_EQ(M(munka.get(), "elokeszit"), 0);
+    EXPECT_DOUBLE_EQ(t->FieldByName(QStringLiteral("niv"))->AsFloat(), niv);
+}
+
+TEST_F(EloKalkulacio, AnErrorIsCarriedInTheResultAndLeavesTheRowsAsTheyWere)
+{
+    auto munka = Masolat(QStringLiteral("select * from munka where kod=9500"), {{"ok", false}, {"elokeszit", 5.0}});
+    auto mktg = Ures("munkaktg");
+    auto tktg = Ures("tagktg");
+    auto t = Tag(95996, 1, 999);
+    TKalkMotor m;
+    EXPECT_FALSE(m.TagEloKalkulacio(munka.get(), mktg.get(), t.get(), tktg.get()));
+    ASSERT_EQ(m.Eredmeny().Hibak.size(), 1);
+    EXPECT_TRUE(m.Eredmeny().Hibak.first().contains(QStringLiteral("999")));
+    EXPECT_FALSE(m.Eredmeny().Sikeres());
+    EXPECT_FALSE(munka->FieldByName(QStringLiteral("ok"))->AsBoolean());
+    EXPECT_DOUBLE_EQ(M(munka.get(), "elokeszit"), 5);
+    EXPECT_EQ(munka->State(), dsBrowse);
+    EXPECT_EQ(t->State(), dsBrowse);
+
+    // the job-level frame alone: zeroed sums, the job row written
+    EXPECT_FALSE(m.MunkaEloKalkulacio(munka.get(), mktg.get(), t.get(), tktg.get()));
+    EXPECT_TRUE(munka->FieldByName(QStringLiteral("ok"))->AsBoolean());
+    EXPECT_DOUBLE_EQ(M(munka.get(), "elokeszit"), 0);
+    EXPECT_EQ(m.HozzalekLista.first(), QStringLiteral("Termék műveletek hozzáléka"));
+}
+
+}  // namespace
