@@ -256,7 +256,10 @@ void TKalkMotor::TagValidalas()
             if (!f)
                 continue;
             const double v = f->IsNull() ? 0.0 : f->AsFloat();
-            if (!std::isfinite(v) || v < 0 || (sz.Pozitiv && v <= 0))
+            // Foam, carton and info parts count 0 pages as 1.
+            const int techkod = int(I(Tag, "techkod"));
+            const bool nullaOldal = (techkod == 26 || techkod == 27 || techkod == 50) && qstrcmp(sz.Mezo, "oldal") == 0;
+            if (!std::isfinite(v) || v < 0 || (sz.Pozitiv && !nullaOldal && v <= 0))
                 throw EKalkHiba(QStringLiteral("Hibás adat: %1, mező: %2 = %3 (%4 kell)")
                                     .arg(TagNev(), f->FieldName(), f->AsString(),
                                          sz.Pozitiv ? QStringLiteral("0-nál nagyobb szám")

@@ -2,12 +2,43 @@
 
 #include "kalkmotor.h"
 #include "munkadobozok.h"
+#include "tech_digitalis.h"
+#include "tech_habinfo.h"
+#include "tech_ivoffset.h"
+#include "tech_karton.h"
+#include "tech_ontes.h"
+#include "tech_plotter.h"
+#include "tech_plotterfuto.h"
+#include "tech_recept.h"
+#include "tech_szitanyomas.h"
+#include "tech_tabla.h"
 #include "techobjektum.h"
 #include "techunit.h"
 
 #include "framework/tervixcommontools.h"
 
 namespace KalkulacioInit {
+
+namespace {
+
+void SzitaPlotterEsEgyebTechnologiak()
+{
+    using TechUnit::RegisterTechKalkulacio;
+    RegisterTechKalkulacio(20, KalkMotor::DigitTagKalkulacio);
+    RegisterTechKalkulacio(22, KalkMotor::PlotterTagKalkulacio);
+    RegisterTechKalkulacio(23, KalkMotor::TablaTagKalkulacio);
+    RegisterTechKalkulacio(25, KalkMotor::PlotterFutoTagKalkulacio);
+    RegisterTechKalkulacio(26, KalkMotor::HabInfoTagKalkulacio);
+    RegisterTechKalkulacio(50, KalkMotor::HabInfoTagKalkulacio);
+    RegisterTechKalkulacio(27, KalkMotor::KartonTagKalkulacio);
+    RegisterTechKalkulacio(30, KalkMotor::SzitaTagKalkulacio);
+    RegisterTechKalkulacio(51, KalkMotor::OntesTagKalkulacio);
+    RegisterTechKalkulacio(104, KalkMotor::ReceptTagKalkulacio);
+    KalkMotor::KasirBeigazitasProc = KalkMotor::KasirBeigazitas;
+    KalkMotor::KasirKoltsegProc = KalkMotor::KasirKoltseg;
+}
+
+}  // namespace
 
 void Initialization()
 {
@@ -22,6 +53,7 @@ void Initialization()
     RegisterTechKalkulacio(28, [](TKalkMotor* m) { m->DbzTagKalkulacio(); });
     KalkMotor::SetKtablaProc = [](TKalkMotor* m) { m->SetKtabla(); };
     KalkMotor::MunkaDobozokProc = MunkaDobozok::MunkaDobozokLepes;
+    SzitaPlotterEsEgyebTechnologiak();
 }
 
 }  // namespace KalkulacioInit

@@ -983,3 +983,177 @@ CREATE TABLE exportfuvarisz (
     isztol            varchar(20),
     iszig             varchar(20)
 );
+
+-- ---------------------------------------------------------------------------
+-- Sheet-fed digital, plotter and mounting, board and screen printing,
+-- running-metre plotter, foam and info, film casting, carton and recipe
+-- products: the part, machine and master columns their costing reads and
+-- writes, and their tables. Columns another group may add too use IF NOT
+-- EXISTS.
+-- ---------------------------------------------------------------------------
+
+-- The paper cost of a part is money with decimals.
+ALTER TABLE tag ALTER COLUMN panyag TYPE double precision;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS nobeig boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS formavaltaskell boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS raallaskell boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS gepilakk1 boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS ivesar boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS savospapir boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS ivre boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS montir boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS masol boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS artipus integer NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS flmontir double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasiv double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS raallasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS formavaltasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS beigar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS masolar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS ford double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasido double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS beigido double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS beforgar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lakknyomas double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lakkszor double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lakkar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS papireng double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS papirminimum double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS papirm double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS bruttom2 double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS bed double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS selejt double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS fanyag double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lanyag double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS festekmod double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS festekar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS tagsuly double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasmod double precision NOT NULL DEFAULT 0;
+-- film casting: PE film kg of run-up, set-up and changeover, grammage,
+-- kg of the part and price per kg
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS pefelfutes double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS pebeallas double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS peatallas double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS pesuly double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS pekg double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS pear double precision NOT NULL DEFAULT 0;
+
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS arkepzes varchar(50);
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS szinenkent boolean NOT NULL DEFAULT false;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS egybeivszam boolean NOT NULL DEFAULT false;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS ivre boolean NOT NULL DEFAULT false;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS zup boolean NOT NULL DEFAULT false;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS szitasavos boolean NOT NULL DEFAULT false;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS minimumiv double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS minimumar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS raallasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS raallaszu double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS formavaltaszu double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS formavaltasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS beigar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS beighoz double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS hatoldalzu double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS nyomasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS progformaido double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS periv double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS mfent double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS mjobb double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS lanyagar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS tekercsvaltasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS tekercsvaltaszu double precision NOT NULL DEFAULT 0;
+
+-- The gep column of the screen-machine bands holds a machine category.
+ALTER TABLE szgepar DROP CONSTRAINT IF EXISTS szgepar_gep_fkey;
+
+-- Mounting machines, boards and the mounting row of a part.
+CREATE TABLE kasirgep (
+    kod               integer PRIMARY KEY,
+    nev               varchar(100),
+    beighoz           double precision NOT NULL DEFAULT 0,
+    beigido           double precision NOT NULL DEFAULT 0,
+    oradij            double precision NOT NULL DEFAULT 0,
+    ragasztoar        double precision NOT NULL DEFAULT 0
+);
+CREATE TABLE kasirfo (
+    kod               integer PRIMARY KEY,
+    nev               varchar(100),
+    minimumpapir      double precision NOT NULL DEFAULT 0
+);
+CREATE TABLE kasirtag (
+    kod               serial PRIMARY KEY,
+    tag               integer NOT NULL REFERENCES tag (kod) ON DELETE CASCADE,
+    kasirgep          integer,
+    kasirmod          integer NOT NULL DEFAULT 0,
+    kasirx            double precision NOT NULL DEFAULT 0,
+    kasiry            double precision NOT NULL DEFAULT 0,
+    vagottx           double precision NOT NULL DEFAULT 0,
+    vagotty           double precision NOT NULL DEFAULT 0,
+    kasirvagas        double precision NOT NULL DEFAULT 0,
+    kasirpapir        integer,
+    fixkasirar        boolean NOT NULL DEFAULT false,
+    kasirbeig         double precision NOT NULL DEFAULT 0,
+    kasirar           double precision NOT NULL DEFAULT 0,
+    kasirrag          double precision NOT NULL DEFAULT 0,
+    kasiriv           double precision NOT NULL DEFAULT 0,
+    kasirm2           double precision NOT NULL DEFAULT 0,
+    minimumpapir      double precision NOT NULL DEFAULT 0,
+    kasirpapirar      double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_kasirtag_tag ON kasirtag (tag);
+
+-- Screen rows of a screen-printed part (the sheet-fed screen rows share
+-- the table), machine categories by sheet size and screen frames.
+CREATE TABLE IF NOT EXISTS szitatag (
+    kod               serial PRIMARY KEY,
+    tag               integer NOT NULL REFERENCES tag (kod) ON DELETE CASCADE
+);
+CREATE INDEX IF NOT EXISTS ix_szitatag_tag ON szitatag (tag);
+ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS prod double precision NOT NULL DEFAULT 1;
+ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS szin1 integer NOT NULL DEFAULT 0;
+ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS szin2 integer NOT NULL DEFAULT 0;
+ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS x double precision NOT NULL DEFAULT 0;
+ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS y double precision NOT NULL DEFAULT 0;
+ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS telitett double precision NOT NULL DEFAULT 0;
+ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS terulet double precision NOT NULL DEFAULT 0;
+ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS minimum double precision NOT NULL DEFAULT 0;
+ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS festekar double precision NOT NULL DEFAULT 0;
+ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS szitaar double precision NOT NULL DEFAULT 0;
+ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS lemez double precision NOT NULL DEFAULT 0;
+ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS szitax double precision NOT NULL DEFAULT 0;
+ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS szitay double precision NOT NULL DEFAULT 0;
+ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS festekkg double precision NOT NULL DEFAULT 0;
+CREATE TABLE gepkat (
+    kod               integer PRIMARY KEY,
+    gep               integer NOT NULL,
+    nev               varchar(100),
+    x                 double precision NOT NULL DEFAULT 0,
+    y                 double precision NOT NULL DEFAULT 0
+);
+CREATE TABLE szita (
+    kod               serial PRIMARY KEY,
+    nev               varchar(100),
+    x                 double precision NOT NULL DEFAULT 0,
+    y                 double precision NOT NULL DEFAULT 0,
+    maxx              double precision NOT NULL DEFAULT 0,
+    maxy              double precision NOT NULL DEFAULT 0,
+    ar                double precision NOT NULL DEFAULT 0
+);
+
+-- Recipes, their components and the components' shares.
+CREATE TABLE receptek (
+    rec_kod           integer PRIMARY KEY,
+    rec_nev           varchar(100),
+    rec_suly          double precision NOT NULL DEFAULT 0
+);
+CREATE TABLE komponensek (
+    komp_kod          integer PRIMARY KEY,
+    komp_nev          varchar(100),
+    komp_ar           double precision NOT NULL DEFAULT 0
+);
+CREATE TABLE receptkomponens (
+    kod               serial PRIMARY KEY,
+    receptkod         integer NOT NULL REFERENCES receptek (rec_kod) ON DELETE CASCADE,
+    komponenskod      integer,
+    arany             double precision NOT NULL DEFAULT 0
+);

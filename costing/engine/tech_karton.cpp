@@ -1,0 +1,31 @@
+#include "tech_karton.h"
+
+#include "kalkmotor.h"
+#include "kalkszamok.h"
+#include "tech_habinfo.h"
+#include "techsegedek.h"
+
+using namespace TechSegedek;
+
+namespace KalkMotor {
+
+void KartonTagKalkulacio(TKalkMotor* Motor)
+{
+    const THozzalek h = TagHozzalek(Motor);
+    {
+        TIdeiglenesErtek maxoldal(Motor, "maxoldal", 1), oldal(Motor, "oldal", 1);
+        const double niv = Ir(Motor, "niv", TagIv(Motor));
+        Ir(Motor, "nhozalek", 0);
+        Vagas(Motor);
+        Motor->SetTagKHozzalek(h.TeljesIv, h.Beigiv, h.Hozzalek);
+        Ir(Motor, "biv", niv + T(Motor, "khozalek"));
+        Motor->SetTagKtgAr();
+        Motor->SumTagMennyisegek();
+        HabInfoSuly(Motor);
+        // Kept on the part only; the material sums do not take it.
+        Ir(Motor, "panyag", TagPapirKoltseg(Motor->Tag, KalkSzamok::I(Motor->Tag, QStringLiteral("artipus")), -1));
+    }
+    TagKiiras(Motor);
+}
+
+}  // namespace KalkMotor
