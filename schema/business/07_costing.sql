@@ -268,6 +268,16 @@ CREATE TABLE tag (
 ALTER SEQUENCE tag_kod_seq OWNED BY tag.kod;
 CREATE INDEX ix_tag_munka ON tag (munka);
 
+-- Costing: the tools (szerszam, a stanca code) a part uses.
+CREATE SEQUENCE tagstanc_kod_seq;
+CREATE TABLE tagstanc (
+    kod       integer PRIMARY KEY DEFAULT nextval('tagstanc_kod_seq'),
+    tag       integer NOT NULL REFERENCES tag (kod) ON DELETE CASCADE,
+    szerszam  integer
+);
+ALTER SEQUENCE tagstanc_kod_seq OWNED BY tagstanc.kod;
+CREATE INDEX ix_tagstanc_tag ON tagstanc (tag);
+
 -- Cost rows of a part (kod = part key) and of a job (kod = job key); both
 -- tables have the same columns.
 CREATE SEQUENCE tagktg_id_seq;
