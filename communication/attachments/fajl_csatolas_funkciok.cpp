@@ -213,7 +213,8 @@ bool CsatolasMappakElokeszitese(const QString& AJel, const QVariant& Kod, QStrin
     Naploz(QStringLiteral("Gyökérkönyvtár: ") + rootSzoveg);
     const QString root = HelyiUtvonal(rootSzoveg);
     bool ok = false;
-    if (!root.isEmpty()) {
+    // A Windows root that no setting maps is not a folder here.
+    if (!root.isEmpty() && QDir::isAbsolutePath(root)) {
         QString ignored;
         ok = MappaLetrehozasHibaval(root, ignored);
         Naploz(QStringLiteral("Ok: ") + QString::number(ok ? -1 : 0));

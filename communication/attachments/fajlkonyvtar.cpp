@@ -54,13 +54,16 @@ int FeltoltesiMappaValasztas(QString& Mappa, const QString& Alkonyvtarak)
 {
     const int emlekezett = EmlekezettValasztas();
     std::unique_ptr<TFajlKonyvtarForm, TFormDeleter> f(CreateForm<TFajlKonyvtarForm>(nullptr));
+    // Each item's value is its index; the sub-folder of an item is kept beside.
     QList<TcxRadioGroupItem> items;
-    items.append({QStringLiteral("Eredeti helyén hagy és csak csatol"), QString()});
-    items.append({QStringLiteral("Fájl feltöltése a ") + Mappa + QStringLiteral("  könyvtárba"), QString()});
+    QStringList alk{QString(), QString()};
+    items.append({QStringLiteral("Eredeti helyén hagy és csak csatol"), 0});
+    items.append({QStringLiteral("Fájl feltöltése a ") + Mappa + QStringLiteral("  könyvtárba"), 1});
     for (const QString& sor : Alkonyvtarak.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
         if (sor.trimmed().isEmpty())
             continue;
-        items.append({QStringLiteral("Fájl feltöltése a ") + sor + QStringLiteral("  alkönyvtárba"), sor.trimmed()});
+        items.append({QStringLiteral("Fájl feltöltése a ") + sor + QStringLiteral("  alkönyvtárba"), int(items.size())});
+        alk.append(sor.trimmed());
     }
     f->rgMuvelet->SetItems(items);
     f->rgMuvelet->SetItemIndex(qBound(0, emlekezett, int(items.size()) - 1));
@@ -72,7 +75,7 @@ int FeltoltesiMappaValasztas(QString& Mappa, const QString& Alkonyvtarak)
         return -1;
     const int eredmeny = valasztas == 0 ? 0 : 1;
     if (valasztas >= 2) {
-        const QString al = items.at(valasztas).Value.toString();
+        const QString al = alk.at(valasztas);
         QString alap = Mappa;
         if (al.startsWith(QLatin1Char('\\')) || al.startsWith(QLatin1Char('/'))) {
             while (alap.endsWith(QLatin1Char('/')) || alap.endsWith(QLatin1Char('\\')))

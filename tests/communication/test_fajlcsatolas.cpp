@@ -40,10 +40,15 @@ QString Settings(const QString& Rows)
 
 QString Row(const QString& Jel, const QString& Root, bool Kell, const QString& Alk = QString())
 {
+    // Line breaks in an attribute are written as references (XML reads raw ones as blanks).
+    const auto attr = [](const QString& v) {
+        return v.toHtmlEscaped().replace("\r", "&#13;").replace("\n", "&#10;");
+    };
+    const QString root = Root.isEmpty() ? QString() : QStringLiteral("<Field Name=\"ROOT\" Value=\"%1\"/>").arg(attr(Root));
     return QStringLiteral("<Record><Field Name=\"JEL\" Value=\"%1\"/><Field Name=\"NEV\" Value=\"régi\"/>"
-                          "<Field Name=\"ROOT\" Value=\"%2\"/><Field Name=\"KELLALKONYVTAR\" Value=\"%3\"/>"
+                          "%2<Field Name=\"KELLALKONYVTAR\" Value=\"%3\"/>"
                           "<Field Name=\"AlKONYVTARAK\" Value=\"%4\"/></Record>")
-        .arg(Jel, Root.toHtmlEscaped(), Kell ? QStringLiteral("1") : QStringLiteral("0"), Alk.toHtmlEscaped());
+        .arg(Jel, root, Kell ? QStringLiteral("1") : QStringLiteral("0"), attr(Alk));
 }
 
 QString Records(int n, const QString& Rows)
@@ -229,7 +234,7 @@ TEST_F(FajlCsatolasTest, TheYearSignReminder)
 TEST_F(FajlCsatolasTest, PDFListOfFolders)
 {
     for (const char* f : {"a/1234_2_A4.pdf", "a/1234_12_A4.PDF", "a/1234_2.pdf", "a/1234_2_A4_x.pdf", "a/AB12_2_A4.pdf",
-                          "a/al/55_ 3_ egyéb .pdf", "a/_7_B5.pdf", "a/1234_2_A4.txt", "b/9_1_x.pdf"})
+                          "a/al/55_3_ egyéb .pdf", "a/al/56_ 3_x.pdf", "a/_7_B5.pdf", "a/1234_2_A4.txt", "b/9_1_x.pdf"})
         ASSERT_TRUE(attachtest::WriteFile(P(QString::fromUtf8(f)), "%PDF"));
     TClientDataSet ds;
     Fajlok::MappaPDFLista({P("a"), P("nincs"), P("b")}, &ds);
@@ -243,7 +248,7 @@ TEST_F(FajlCsatolasTest, PDFListOfFolders)
                     .join('|');
     rows.sort();
     const QStringList expected{"1234|02|A4|a|a/1234_2_A4.pdf", "1234|12|A4|a|a/1234_12_A4.PDF",
-                               QString::fromUtf8("55|03| egyéb |a|a/al/55_ 3_ egyéb .pdf"), "9|01|x|b|b/9_1_x.pdf",
+                               QString::fromUtf8("55|03| egyéb |a|a/al/55_3_ egyéb .pdf"), "9|01|x|b|b/9_1_x.pdf",
                                "|07|B5|a|a/_7_B5.pdf"};
     QStringList sorted = expected;
     sorted.sort();

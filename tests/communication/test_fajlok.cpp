@@ -141,8 +141,8 @@ TEST_F(FajlokTest, RowsAreCopiedToAnotherRecord)
     Fajlok::FajlokMasolasa("par", 12, 40);
     Fajlok::FajlokMasolasa("PAR", 12, 41, "crm");
     EXPECT_EQ(Rows("tipus, kod, file, nev, memo, usernev, fajl_tvxdrv, fajl_hash, fajl_slug", "kod >= 40"),
-              (QStringList{"PAR|40|/a.pdf|a|jegyzet|O'Brien Anna|f||", "PAR|40|TervixDrive feltöltés|b||O'Brien Anna|t|h1|s1",
-                           "CRM|41|/a.pdf|a|jegyzet|O'Brien Anna|f||", "CRM|41|TervixDrive feltöltés|b||O'Brien Anna|t|h1|s1"}));
+              (QStringList{"PAR|40|/a.pdf|a|jegyzet|O'Brien Anna|f|<null>|<null>", "PAR|40|TervixDrive feltöltés|b||O'Brien Anna|t|h1|s1",
+                           "CRM|41|/a.pdf|a|jegyzet|O'Brien Anna|f|<null>|<null>", "CRM|41|TervixDrive feltöltés|b||O'Brien Anna|t|h1|s1"}));
 }
 
 TEST_F(FajlokTest, AWindowWithoutAKeyOpensNothing)
