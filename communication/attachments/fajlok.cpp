@@ -811,6 +811,15 @@ std::unique_ptr<TFajlokForm, TFormDeleter> UjForm(const QString& Tipus, int Kod,
     return std::unique_ptr<TFajlokForm, TFormDeleter>(f);
 }
 
+// The copied row takes a key of its own from the key sequence.
+void UjKulcs(TDataSet* ds, const QVariant& Kulcs)
+{
+    QVariant id = Kulcs;
+    if (id.isNull())
+        TervixQuery::GetSQLValue(QStringLiteral("select nextval('fajlok_kod_seq') as id"), QStringLiteral("id"), id);
+    ds->FieldByName(QStringLiteral("id"))->SetAsInteger(id.toInt());
+}
+
 void PendingPost(TDataSet* ds)
 {
     if (ds && (ds->State() == dsEdit || ds->State() == dsInsert))
@@ -1022,8 +1031,9 @@ bool FajlSorMasolasa(TDataSet* Forras, const QString& Tipus, int Kod)
                                                       true, QStringLiteral("id"), QStringLiteral("fajlok_kod_seq")));
     q->Open();
     q->Append();
+    const QVariant kulcs = q->FieldByName(QStringLiteral("id"))->AsVariant();
     q->RekordMasolas(Forras, QString(), QString());
-    q->FieldByName(QStringLiteral("id"))->Clear();
+    UjKulcs(q.get(), kulcs);
     q->FieldByName(QStringLiteral("tipus"))->SetAsString(Tipus);
     q->FieldByName(QStringLiteral("kod"))->SetAsInteger(Kod);
     q->FieldByName(QStringLiteral("ido"))->SetAsDateTime(Now());
@@ -1095,8 +1105,9 @@ bool FajlFeltoltesFelhobe(TDataSet* DataSet, QString& Hash, QString& Azonosito, 
                                                       true, QStringLiteral("id"), QStringLiteral("fajlok_kod_seq")));
     q->Open();
     q->Append();
+    const QVariant kulcs = q->FieldByName(QStringLiteral("id"))->AsVariant();
     q->RekordMasolas(DataSet, QString(), QString());
-    q->FieldByName(QStringLiteral("id"))->Clear();
+    UjKulcs(q.get(), kulcs);
     q->FieldByName(QStringLiteral("fajl_tvxdrv"))->SetAsBoolean(true);
     q->FieldByName(QStringLiteral("fajl_kapcsoltfajlkod"))->SetAsInteger(DataSet->FieldByName(QStringLiteral("id"))->AsInteger());
     q->FieldByName(QStringLiteral("fajl_hash"))->SetAsString(Hash);

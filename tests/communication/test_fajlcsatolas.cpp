@@ -217,12 +217,13 @@ TEST_F(FajlCsatolasTest, TheYearSignReminder)
             TWorld::Get().Db().Exec(QStringLiteral("INSERT INTO szadm (jel) VALUES ('%1')").arg(c.Stored));
         EXPECT_EQ(szamlajel::SzamlaJelMai(), c.New);
         EXPECT_EQ(szamlajel::SzamlaJelElavult(), c.Shown);
+        EXPECT_EQ(szamlajel::UjEvFigyelmeztetesSzoveg(),
+                  QStringLiteral("Új év!\rKérjük, hogy a számla sorszámok aktualizálását végezze el a "
+                                 "\"Számla beállítások\" menüben!(új jel: \"")
+                      + c.New + QStringLiteral("\")"));
         TDialogScript script;
         if (c.Shown)
-            script.Expect(QStringLiteral("Új év!\rKérjük, hogy a számla sorszámok aktualizálását végezze el a "
-                                         "\"Számla beállítások\" menüben!(új jel: \"")
-                              + c.New + QStringLiteral("\")"),
-                          "OK", TDialogScript::Exact);
+            script.Expect(QStringLiteral("menüben!(új jel: \"") + c.New + QStringLiteral("\")"), "OK");
         szamlajel::UjEvSzamlaSorszamFigyelmeztetes();
     }
     TervixCommonTools::Nyomda.kod = 2;

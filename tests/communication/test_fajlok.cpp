@@ -187,7 +187,8 @@ TEST_F(FajlokTest, ADropOfTwoFilesWithEachChoice)
             EXPECT_EQ(attachtest::ReadFile(x), QFileInfo(x).suffix() == "pdf" ? "A" : "B");
         }
         if (!c.Files.isEmpty()) {
-            EXPECT_EQ(Rows("tipus, kod, nev, usernev", "true").first(), "PAR|12|rajz.pdf|O'Brien Anna");
+            EXPECT_EQ(Rows("tipus, kod, nev, usernev", "true").first(),
+                      "PAR|12|" + QFileInfo(c.Files.first()).fileName() + "|O'Brien Anna");
         }
     }
     // The last choice given is remembered in locals.ini.
@@ -360,7 +361,7 @@ TEST_F(FajlokTest, CloudSendingUploadsALocalRowOnceAndNeverACloudRow)
     ASSERT_EQ(Cloud.Files().size(), 1);
     EXPECT_NE(Cloud.Files().at(0).Fields.value("public"), "True");
     EXPECT_EQ(Cloud.Files().at(0).Content, "PDF-TARTALOM");
-    EXPECT_EQ(Rows("tipus, kod, file, nev, fajl_tvxdrv, fajl_kapcsoltfajlkod, usernev, fajl_hash <> '', fajl_slug", "id = 2"),
+    EXPECT_EQ(Rows("tipus, kod, file, nev, fajl_tvxdrv, fajl_kapcsoltfajlkod, usernev, fajl_hash <> '', fajl_slug", "id > 1"),
               QStringList{QStringLiteral("PAR|12|TervixDrive feltöltés|ajánlat <végleges>|t|1|O'Brien Anna|t|")
                           + Cloud.Files().at(0).Slug});
     EXPECT_EQ(f->Fajlok->FieldByName("id")->AsInteger(), 1);   // back on its row
@@ -383,13 +384,14 @@ TEST_F(FajlokTest, CloudSendingUploadsALocalRowOnceAndNeverACloudRow)
     EXPECT_EQ(Count("fajl_tvxdrv"), 2);
 
     // A cloud row is sent by its link: no upload, no row.
-    f->Fajlok->Locate("id", 2);
+    const int felho = TWorld::Get().Db().QueryValue("SELECT min(id) FROM fajlok WHERE fajl_tvxdrv").toInt();
+    ASSERT_TRUE(f->Fajlok->Locate("id", felho));
     {
         TDialogScript script;
         script.ExpectForm("TTervixEmailForm", [](TForm*) { return mrCancel; });
         f->miFelhosFajlkuldesClick();
     }
-    f->Fajlok->Locate("id", 2);
+    ASSERT_TRUE(f->Fajlok->Locate("id", felho));
     f->miArchivalasFelhobeClick();
     EXPECT_EQ(Cloud.Files().size(), 2);
     EXPECT_EQ(Count("true"), 3);
