@@ -4,6 +4,7 @@
 #include "communication/attachments/fajlkonyvtar.h"
 #include "communication/letters/tervixlevel.h"
 #include "communication/mail/emailcimkereso.h"
+#include "communication/mail/mailhibakezeles.h"
 #include "communication/mail/tervixemail.h"
 
 #include "base/kxfilesystools.h"
@@ -80,16 +81,7 @@ QString Hibaszoveg(const std::exception& e)
     return ExceptionMessage(e);
 }
 
-template <class F>
-void Vedett(F&& f)
-{
-    try {
-        f();
-    } catch (const EAbort&) {
-    } catch (const std::exception& e) {
-        frmTervixMsgDialog::TervixErrorMessage(Hibaszoveg(e));
-    }
-}
+using MailHibakezeles::Guarded;
 
 bool VanSor(TDataSet* ds)
 {
@@ -293,10 +285,10 @@ TFajlokForm::TFajlokForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     root->addWidget(lblFelhoMegjegyzes);
 
     const auto on = [this](QAbstractButton* b, void (TFajlokForm::*h)()) {
-        connect(b, &QAbstractButton::clicked, this, [this, h] { Vedett([this, h] { (this->*h)(); }); });
+        connect(b, &QAbstractButton::clicked, this, [this, h] { Guarded([this, h] { (this->*h)(); }); });
     };
     const auto onAction = [this](QAction* a, void (TFajlokForm::*h)()) {
-        connect(a, &QAction::triggered, this, [this, h] { Vedett([this, h] { (this->*h)(); }); });
+        connect(a, &QAction::triggered, this, [this, h] { Guarded([this, h] { (this->*h)(); }); });
     };
     on(btnMegnez, &TFajlokForm::btnMegnezClick);
     on(btnCsatolas, &TFajlokForm::btnCsatolasClick);
@@ -481,7 +473,7 @@ bool TFajlokForm::GetCelKonyvtar(QString& fn, QString& alkonyvtarak)
 void TFajlokForm::CallBackProc(QWidget*, TSUDND_DropTargetImp_Format aFormat, const QStringList& aFileNames,
                                QBuffer* aDataStream)
 {
-    Vedett([&] {
+    Guarded([&] {
         QString mappa, alk;
         if (!TempLista && !GetCelKonyvtar(mappa, alk))
             return;
@@ -820,6 +812,20 @@ void UjKulcs(TDataSet* ds, const QVariant& Kulcs)
     ds->FieldByName(QStringLiteral("id"))->SetAsInteger(id.toInt());
 }
 
+// A new fajlok row being inserted: a copy of the source's current row
+// under a key of its own.
+std::unique_ptr<TTervixQuery> MasoltSor(TDataSet* Forras)
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from fajlok where false"),
+                                                      true, QStringLiteral("id"), QStringLiteral("fajlok_kod_seq")));
+    q->Open();
+    q->Append();
+    const QVariant kulcs = q->FieldByName(QStringLiteral("id"))->AsVariant();
+    q->RekordMasolas(Forras, QString(), QString());
+    UjKulcs(q.get(), kulcs);
+    return q;
+}
+
 void PendingPost(TDataSet* ds)
 {
     if (ds && (ds->State() == dsEdit || ds->State() == dsInsert))
@@ -1027,13 +1033,7 @@ void FajlMegnezes(const QString& Path)
 
 bool FajlSorMasolasa(TDataSet* Forras, const QString& Tipus, int Kod)
 {
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from fajlok where false"),
-                                                      true, QStringLiteral("id"), QStringLiteral("fajlok_kod_seq")));
-    q->Open();
-    q->Append();
-    const QVariant kulcs = q->FieldByName(QStringLiteral("id"))->AsVariant();
-    q->RekordMasolas(Forras, QString(), QString());
-    UjKulcs(q.get(), kulcs);
+    std::unique_ptr<TTervixQuery> q = MasoltSor(Forras);
     q->FieldByName(QStringLiteral("tipus"))->SetAsString(Tipus);
     q->FieldByName(QStringLiteral("kod"))->SetAsInteger(Kod);
     q->FieldByName(QStringLiteral("ido"))->SetAsDateTime(Now());
@@ -1101,13 +1101,7 @@ bool FajlFeltoltesFelhobe(TDataSet* DataSet, QString& Hash, QString& Azonosito, 
     const QString path = fajl_csatolas_funkciok::HelyiUtvonal(Mezo(DataSet, "file"));
     if (!Masolas::UploadFileWithProgressBar(path, QString(), Hash, Azonosito, aPublic))
         return false;
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from fajlok where false"),
-                                                      true, QStringLiteral("id"), QStringLiteral("fajlok_kod_seq")));
-    q->Open();
-    q->Append();
-    const QVariant kulcs = q->FieldByName(QStringLiteral("id"))->AsVariant();
-    q->RekordMasolas(DataSet, QString(), QString());
-    UjKulcs(q.get(), kulcs);
+    std::unique_ptr<TTervixQuery> q = MasoltSor(DataSet);
     q->FieldByName(QStringLiteral("fajl_tvxdrv"))->SetAsBoolean(true);
     q->FieldByName(QStringLiteral("fajl_kapcsoltfajlkod"))->SetAsInteger(DataSet->FieldByName(QStringLiteral("id"))->AsInteger());
     q->FieldByName(QStringLiteral("fajl_hash"))->SetAsString(Hash);
