@@ -1,5 +1,6 @@
 #include "kommunikacioinit.h"
 
+#include "communication/attachments/fajlok.h"
 #include "communication/events/autouzenet.h"
 #include "communication/mail/kimenoemailek.h"
 #include "communication/mail/tervixemail.h"
@@ -18,6 +19,7 @@ void Initialization()
     KommunikacioSzolgaltatas::KimenoEmailekHivas = KimenoEmailek::KimenoEmailekMutatasa;
     TervixQRPrevForm::EmailSzerkesztoMegnyitasaProc = TervixEmail::EmailSzerkesztoMegnyitasa;
     UjUzenet::Regisztracio();
+    KommunikacioSzolgaltatas::AlkonyvtarLetrehozasaProc = Fajlok::AlkonyvtarLetrehozasa;
 }
 
 }  // namespace KommunikacioInit

@@ -95,7 +95,11 @@ bool TSUDND_DropTargetImp::Drop(const QMimeData* data, int keyState, const QPoin
     }
     TSUDND_DropTargetImp_Format kind = sudtif_None;
     QByteArray bytes;
-    if (data->hasHtml()) {
+    // A whole message (as Linux mail clients hand it over) before its HTML view.
+    if (data->hasFormat(QStringLiteral("message/rfc822"))) {
+        kind = sudtif_FileContent;
+        bytes = data->data(QStringLiteral("message/rfc822"));
+    } else if (data->hasHtml()) {
         kind = sudtif_HTMLFormat;
         bytes = data->data(QStringLiteral("text/html"));
     } else if (!contentsFormat.isEmpty()) {

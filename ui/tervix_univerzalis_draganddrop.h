@@ -1,7 +1,7 @@
 #pragma once
 // Any widget as a drop target: what is dropped reaches the form as a list
 // of file or folder names or as a memory stream. Qt drag and drop with MIME
-// data: "text/uri-list" of local files, "text/html", and file contents as
+// data: "text/uri-list" of local files, "message/rfc822", "text/html", and file contents as
 // mail clients offer them.
 
 #include <QObject>

@@ -281,7 +281,7 @@ bool DownloadFileWithProgressBar(const QString& aGuestHash, const QString& aDest
 }
 
 bool UploadFileWithProgressBar(const QString& aFilePath, const QString& aRemarks, QString& rGuestHash,
-                               QString& rSlug)
+                               QString& rSlug, bool aPublic)
 {
     using namespace TervixAPI::MS::FileService;
     TMasolasFormPtr form = NewProgressWindow(ExtractFileName(aFilePath));
@@ -289,8 +289,7 @@ bool UploadFileWithProgressBar(const QString& aFilePath, const QString& aRemarks
     const TProgressProc progress = [f](qint64 AMax, qint64 APos, const QString& aMsg) { f->_LogProgress(AMax, APos, aMsg); };
     TTervixMSFileRec rec;
     QString hiba;
-    // Public: the link is handed out for sending.
-    if (!FileServiceUpload(aFilePath, aRemarks, rec, hiba, progress, true, 0, QStringLiteral("tervix"),
+    if (!FileServiceUpload(aFilePath, aRemarks, rec, hiba, progress, aPublic, 0, QStringLiteral("tervix"),
                            QStringLiteral("tervix"))) {
         form->Hide();
         kxvcltools::AppMessageBox(QStringLiteral("Sikertelen feltöltés:\r") + hiba);

@@ -61,9 +61,9 @@ bool CopyFileWithProgressWindow(const QString& aSource, const QString& aDestinat
 // full path.
 bool DownloadFileWithProgressBar(const QString& aGuestHash, const QString& aDestFolder, QString& rFileName,
                                  bool aAskFolder);
-// Uploads a file publicly (the link is for sending) and returns its guest
-// hash and short code.
+// Uploads a file and returns its guest hash and short code; public when
+// its link is to be sent, else private.
 bool UploadFileWithProgressBar(const QString& aFilePath, const QString& aRemarks, QString& rGuestHash,
-                               QString& rSlug);
+                               QString& rSlug, bool aPublic = true);
 
 }  // namespace Masolas

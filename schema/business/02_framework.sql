@@ -250,6 +250,12 @@ CREATE TABLE fajlok (
     nev      varchar(50),
     file     text,
     usernev  varchar(100),
+    memo     text,
+    ido      timestamp DEFAULT current_timestamp,
+    fajl_tvxdrv boolean DEFAULT false,
+    fajl_hash   varchar(200),
+    fajl_slug   varchar(200),
+    fajl_kapcsoltfajlkod integer,
     x_ins_date timestamp DEFAULT current_timestamp
 );
 ALTER SEQUENCE fajlok_kod_seq OWNED BY fajlok.id;

@@ -96,3 +96,9 @@ CREATE TABLE cegadat (
     kisadozo        boolean NOT NULL DEFAULT false
 );
 ALTER SEQUENCE cegadat_kod_seq OWNED BY cegadat.kod;
+
+-- Invoicing: numbering administration; jel is the year sign of the
+-- current numbering (21/), the first row counts.
+CREATE TABLE szadm (
+    jel       varchar(10)
+);
