@@ -15,7 +15,10 @@
 #include "techobjektum.h"
 #include "techunit.h"
 
+#include "communication/letters/vissza.h"
 #include "framework/tervixcommontools.h"
+#include "gyekdatamodule.h"
+#include "techkontrollerunit.h"
 
 namespace KalkulacioInit {
 
@@ -54,6 +57,16 @@ void Initialization()
     KalkMotor::SetKtablaProc = [](TKalkMotor* m) { m->SetKtabla(); };
     KalkMotor::MunkaDobozokProc = MunkaDobozok::MunkaDobozokLepes;
     SzitaPlotterEsEgyebTechnologiak();
+    // The order-confirmation proposal's roll texts and translator.
+    Vissza::TekercsesInfokLevelreProc = [](TDataSet* Tag, double Pld,
+                                           const std::function<QString(const QString&)>& Fordito, int HegesztesKod,
+                                           int TermekTipus) {
+        return GetGyekData()->TekercsesInfokLevelre(Tag, int(Pld), TermekTipus, HegesztesKod, Fordito);
+    };
+    Vissza::TechKontrollerForditoProc = [](const std::function<QString(const QString&)>& Fordito) {
+        if (GyekDataModule::TechKontroller)
+            GyekDataModule::TechKontroller->FForditofuggveny = Fordito;
+    };
 }
 
 }  // namespace KalkulacioInit

@@ -797,6 +797,7 @@ ALTER TABLE munka ADD COLUMN IF NOT EXISTS gerinc double precision NOT NULL DEFA
 CREATE TABLE szitatag (
     kod               serial PRIMARY KEY,
     tag               integer NOT NULL REFERENCES tag (kod) ON DELETE CASCADE,
+    nev               varchar(100),
     gep               integer,
     szin1             integer NOT NULL DEFAULT 0,
     szin2             integer NOT NULL DEFAULT 0,

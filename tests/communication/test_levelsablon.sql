@@ -22,9 +22,3 @@ CREATE TABLE IF NOT EXISTS taskateg (
     cikkszam text
 );
 
--- The screen-printing colours of a job part (part editors), read by name.
-CREATE TABLE IF NOT EXISTS szitatag (
-    kod  serial PRIMARY KEY,
-    tag  integer,
-    nev  text
-);

@@ -2,6 +2,9 @@
 // of a roll part for the letters.
 #include "costing/engine/gyekdata_tekercs.h"
 #include "costing/engine/gyekdatamodule.h"
+#include "costing/engine/kalkulacioinit.h"
+
+#include "communication/letters/vissza.h"
 
 #include "framework/dmskin.h"
 #include "framework/tervixutils.h"
@@ -126,6 +129,10 @@ TEST_F(GyekLevelSzovegek, PackingTextOfSheetsWeldingAndRolls)
     gyek->Dudak->Open();
     auto szoveg = [&](int kod) { return gyek->TekercsesInfokLevelre(Tag(kod).get(), 10000, 5, 2, {}).toStdString(); };
     EXPECT_EQ(szoveg(901), "Ívben, 1 250 db/ív");
+    // The order-confirmation proposal reaches the same text.
+    KalkulacioInit::Initialization();
+    ASSERT_TRUE(Vissza::TekercsesInfokLevelreProc);
+    EXPECT_EQ(Vissza::TekercsesInfokLevelreProc(Tag(901).get(), 10000, {}, 2, 5).toStdString(), "Ívben, 1 250 db/ív");
     EXPECT_EQ(szoveg(902), "");
     EXPECT_EQ(szoveg(903), "");
 
