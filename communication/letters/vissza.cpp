@@ -19,7 +19,23 @@
 #include "ui/htmleditor.h"
 #include "ui/kxxmltools.h"
 
+#include "framework/szolgaltatasok.h"
+#include "framework/tervixopciotabla.h"
+#include "framework/tervixuserdata.h"
+#include "platform/db/datasource.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/gui/barmanager.h"
+#include "platform/gui/layoutcontrol.h"
+#include "ui/framedbhtmleditor.h"
+#include "ui/tervixtaskabtn.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCursor>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -38,6 +54,29 @@ std::function<void(TDataSet*, TDataSet*)> TechnologiaLevelTetelekProc;
 std::function<void(int, TDataSet*)> KTablaLevelTetelekProc;
 std::function<QString(TDataSet*, double, const std::function<QString(const QString&)>&, int, int)>
     TekercsesInfokLevelreProc;
+std::function<bool(int&)> FelhasznaloValasztasProc;
+std::function<bool(TDataSet*)> UjTagProc;
+std::function<bool(TDataSet*, const QString&, const QString&)> Level2HTMLMegnyitasProc;
+
+QStringList ArTippFeliratok(double Ear, double Total, double Arfolyam, TDateTime ArfolyamDatum)
+{
+    using TervixUtils::BiztonsagosTrunc;
+    QStringList s{FormatFloat(QStringLiteral("# ##0.00"), Ear) + QStringLiteral(" Ft/db"),
+                  FormatFloat(QStringLiteral("# ### ##0"), Total) + QStringLiteral(" Ft")};
+    if (Arfolyam <= 0) {
+        s << QStringLiteral("---") << QStringLiteral("---") << QStringLiteral("---");
+    } else {
+        s << FormatFloat(QStringLiteral("# ##0.0000"), double(BiztonsagosTrunc(Ear / Arfolyam * 10000)) / 10000) +
+                 QStringLiteral(" EUR/db")
+          << FormatFloat(QStringLiteral("# ##0.00"), double(BiztonsagosTrunc(Ear / Arfolyam * 100000)) / 100) +
+                 QStringLiteral(" EUR/1000db")
+          << FormatFloat(QStringLiteral("# ##0.00"), double(BiztonsagosTrunc(Total / Arfolyam * 100)) / 100) +
+                 QStringLiteral(" EUR");
+    }
+    s << FloatToStr(Arfolyam) + QStringLiteral(" Ft/EUR (") + FormatDateTime(QStringLiteral("yy.mm.dd"), ArfolyamDatum) +
+             u')';
+    return s;
+}
 
 namespace {
 
@@ -194,9 +233,307 @@ TVisszaForm::TVisszaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     levelar->FieldDefs().Add(QStringLiteral("afa"), ftInteger);
     levelar->CreateDataSet();
 
+    ElrendezesKeszites();
+    FormCreate();
+}
+
+TVisszaForm::~TVisszaForm() = default;
+
+namespace {
+
+// A check box bound to a Boolean field: a click by the user writes the
+// field (AutoEdit permitting); the record's value is shown.
+class TDBJelolo : public QCheckBox, public TDataLink {
+public:
+    TDBJelolo(const QString& Felirat, TDataSource* Forras, const QString& Mezo, QWidget* Szulo)
+        : QCheckBox(Felirat, Szulo), FMezo(Mezo)
+    {
+        SetDataSource(Forras);
+        connect(this, &QCheckBox::clicked, this, [this](bool Be) {
+            TField* f = Mezoje();
+            if (f && Edit())
+                f->SetAsBoolean(Be);
+            else
+                Mutat();
+        });
+        Mutat();
+    }
+
+protected:
+    void ActiveChanged() override { Mutat(); }
+    void DataSetChanged() override { Mutat(); }
+    void RecordChanged(TField*) override { Mutat(); }
+
+private:
+    TField* Mezoje() const
+    {
+        TDataSet* d = DataSet();
+        return d && d->Active() ? d->FindField(FMezo) : nullptr;
+    }
+    void Mutat()
+    {
+        const TField* f = Mezoje();
+        const QSignalBlocker b(this);
+        setChecked(f && !f->IsNull() && f->AsBoolean());
+    }
+    QString FMezo;
+};
+
+}  // namespace
+
+void TVisszaForm::ElrendezesKeszites()
+{
+    auto forras = [this](TDataSet* d) {
+        auto* s = new TDataSource(this);
+        s->SetDataSet(d);
+        return s;
+    };
+    dsVissza = forras(Vissza);
+    dsLevelal = forras(Levelal);
+    dslevelar = forras(levelar);
+    dsNev = forras(Nev);
+    dsLevelsablon = forras(Levelsablon);
+
     auto* root = new QVBoxLayout(this);
-    root->addStretch(1);
+    dxLayoutControl1 = new TLayoutControl(this);
+    root->addWidget(dxLayoutControl1, 1);
+    auto csoport = [](TLayoutGroup* szulo, const char* nev, const QString& felirat, TLayoutDirection irany) {
+        TLayoutGroup* g = szulo->AddGroup(irany);
+        g->setObjectName(QLatin1String(nev));
+        g->SetCaption(felirat);
+        return g;
+    };
+    auto kot = [this](TcxCustomEdit* e, const QString& mezo) {
+        e->setObjectName(QStringLiteral("ed_") + mezo);
+        e->DataBinding()->SetDataSource(dsVissza);
+        e->DataBinding()->SetDataField(mezo);
+        FSzerkesztok.insert(mezo, e);
+        return e;
+    };
+    auto szoveg = [&](TLayoutGroup* g, const char* mezo, const QString& felirat = QString()) {
+        auto* e = new TcxDBTextEdit;
+        kot(e, QLatin1String(mezo));
+        g->AddItem(e, felirat);
+        return e;
+    };
+    auto lista = [&](TLayoutGroup* g, const char* mezo, const QString& felirat, const QStringList& elemek) {
+        auto* e = new TcxDBComboBox;
+        e->SetItems(elemek);
+        kot(e, QLatin1String(mezo));
+        g->AddItem(e, felirat);
+        return e;
+    };
+    auto osszeg = [&](TLayoutGroup* g, const char* mezo, const QString& felirat, const char* formatum) {
+        auto* e = new TcxDBCurrencyEdit;
+        e->SetDisplayFormat(QLatin1String(formatum));
+        e->SetDecimalPlaces(4);
+        kot(e, QLatin1String(mezo));
+        g->AddItem(e, felirat);
+        return e;
+    };
+    auto jelolo = [&](TLayoutGroup* g, const char* mezo, const QString& felirat) {
+        auto* c = new TDBJelolo(felirat, dsVissza, QLatin1String(mezo), nullptr);
+        c->setObjectName(QStringLiteral("cb_") + QLatin1String(mezo));
+        FJelolok.insert(QLatin1String(mezo), c);
+        g->AddItem(c, QString(), ahLeft);
+        return c;
+    };
+    // A check box with its text edit (or combo) in one row.
+    auto sor = [&](TLayoutGroup* g, const char* jel, const char* mezo, const QString& felirat,
+                   const QStringList& elemek = {}) {
+        TLayoutGroup* s = g->AddGroup(ldHorizontal);
+        jelolo(s, jel, felirat);
+        if (elemek.isEmpty())
+            szoveg(s, mezo);
+        else
+            lista(s, mezo, QString(), elemek);
+    };
+    auto gomb = [this](const char* nev, const QString& felirat, void (TVisszaForm::*kezelo)()) {
+        auto* b = new TButton(felirat, this);
+        b->setObjectName(QLatin1String(nev));
+        connect(b, &QPushButton::clicked, this, [this, kezelo] { (this->*kezelo)(); });
+        return b;
+    };
+    TLayoutGroup* r = dxLayoutControl1->Root();
+
+    lgSablon = csoport(r, "lgSablon", QStringLiteral("Sablon"), ldHorizontal);
+    cbSablon = new TcxLookupComboBox;
+    cbSablon->setObjectName(QStringLiteral("cbSablon"));
+    cbSablon->SetListSource(dsLevelsablon);
+    cbSablon->SetKeyFieldNames(QStringLiteral("id"));
+    cbSablon->SetListFieldNames(QStringLiteral("nev"));
+    cbSablon->SetColumnCaption(0, QStringLiteral("Megnevezés"));
+    cbSablon->OnClick = [this](QObject*) {
+        if (Vissza->State() == dsBrowse && !Vissza->IsEmpty())
+            Vissza->Edit();
+        SetSablon();
+    };
+    lgSablon->AddItem(cbSablon, QStringLiteral("Sablon:"));
+    Button2 = gomb("Button2", QStringLiteral("Kezdő/vége szöveg"), &TVisszaForm::Button2Click);
+    lgSablon->AddItem(Button2, QString(), ahLeft);
+
+    lgMegrendelo = csoport(r, "lgMegrendelo", QStringLiteral("Megrendelő"), ldVertical);
+    szoveg(lgMegrendelo, "ceg", QStringLiteral("Név:"));
+    TLayoutGroup* cim = lgMegrendelo->AddGroup(ldHorizontal);
+    szoveg(cim, "isz", QStringLiteral("Cím:"));
+    szoveg(cim, "varos");
+    szoveg(cim, "utca");
+    TLayoutGroup* cimzett = lgMegrendelo->AddGroup(ldHorizontal);
+    DBLookupComboBox1 = new TcxDBLookupComboBox;
+    DBLookupComboBox1->SetListSource(dsNev);
+    DBLookupComboBox1->SetKeyFieldNames(QStringLiteral("nev"));
+    DBLookupComboBox1->SetListFieldNames(QStringLiteral("nev"));
+    kot(DBLookupComboBox1, QStringLiteral("nev"));
+    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
+    DBLookupComboBox1->OnClick = [this](QObject*) {
+        if (Nev->Active() && !Nev->IsEmpty())
+            DBLookupComboBox1Click(Nev->FieldByName(QStringLiteral("kod"))->AsInteger());
+    };
+    cimzett->AddItem(DBLookupComboBox1, QStringLiteral("Címzett:"));
+    SpeedButton2 = gomb("SpeedButton2", QStringLiteral("..."), &TVisszaForm::SpeedButton2Click);
+    cimzett->AddItem(SpeedButton2, QString(), ahLeft);
+    szoveg(lgMegrendelo, "megszolit", QStringLiteral("Megszólítás:"));
+    szoveg(lgMegrendelo, "beoszt", QStringLiteral("E-mail:"));
+    TLayoutGroup* alairo = lgMegrendelo->AddGroup(ldHorizontal);
+    cxDBButtonEdit1 = szoveg(alairo, "alanev", QStringLiteral("Aláíró:"));
+    cxDBButtonEdit1->setObjectName(QStringLiteral("cxDBButtonEdit1"));
+    cxDBButtonEdit1->AddButton(bkEllipsis);
+    cxDBButtonEdit1->AddButton(bkGlyph, QString(), GlyphResource(QStringLiteral("KISCROSSGLYPH")));
+    cxDBButtonEdit1->OnButtonClick = [this](QObject*, int i) { cxDBButtonEdit1PropertiesButtonClick(i); };
+    szoveg(alairo, "alabeoszt");
+    szoveg(lgMegrendelo, "targy", QStringLiteral("Tárgy:"));
+
+    lcLapok = r->AddGroup(ldVertical);
+    lcLapok->setObjectName(QStringLiteral("lcLapok"));
+    lcLapok->SetTabbed(true);
+
+    lgTagok = csoport(lcLapok, "lgTagok", QStringLiteral("Tagok"), ldVertical);
+    cxGrid1 = new TcxGrid;
+    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    cxGrid1DBTableView1 = cxGrid1->CreateView(QStringLiteral("cxGrid1DBTableView1"));
+    cxGrid1DBTableView1->OptionsView().SetGroupByBox(false);
+    cxGrid1DBTableView1->OptionsView().SetColumnAutoWidth(true);
+    cxGrid1DBTableView1->DataController()->SetDataSource(dsLevelal);
+    const std::pair<const char*, const char16_t*> tagOszlopok[] = {
+        {"oldal", u"Oldal:"}, {"szin", u"Szín:"}, {"papir", u"Alapanyag:"}, {"egyeb", u"Egyéb:"}, {"tipus", u"Típus:"}};
+    for (const auto& [mezo, felirat] : tagOszlopok) {
+        TcxGridDBColumn* c = cxGrid1DBTableView1->CreateColumn();
+        c->SetName(QStringLiteral("cxGrid1DBTableView1") + QLatin1String(mezo));
+        c->SetFieldName(QLatin1String(mezo));
+        c->SetCaption(QString::fromUtf16(felirat));
+    }
+    cxGrid1DBTableView1->SetColumnsCustomized(true);
+    lgTagok->AddItem(cxGrid1);
+    TLayoutGroup* tagGombok = lgTagok->AddGroup(ldHorizontal);
+    jelolo(tagGombok, "ltag", QStringLiteral("Levélen"));
+    SpeedButton1 = gomb("SpeedButton1", QStringLiteral("+"), &TVisszaForm::SpeedButton1Click);
+    SpeedButton3 = gomb("SpeedButton3", QStringLiteral("-"), &TVisszaForm::SpeedButton3Click);
+    cxButton3 = gomb("cxButton3", QStringLiteral("Összevon"), &TVisszaForm::cxButton3Click);
+    cxButton3->setToolTip(QStringLiteral("Azonos tagok összevonása"));
+    for (TButton* b : {SpeedButton1, SpeedButton3, cxButton3})
+        tagGombok->AddItem(b, QString(), ahLeft);
+
+    lgParameterek = csoport(lcLapok, "lgParameterek", QStringLiteral("Paraméterek"), ldVertical);
+    sor(lgParameterek, "lcim", "cim", QStringLiteral("Munka címe:"));
+    sor(lgParameterek, "lleiras", "leiras", QStringLiteral("Leírás:"));
+    sor(lgParameterek, "lmeret", "meret", QStringLiteral("Méret:"));
+    sor(lgParameterek, "lterjed", "terjedelem", QStringLiteral("Terjedelem:"));
+    sor(lgParameterek, "lpld", "pld", QStringLiteral("Példányszám:"));
+    sor(lgParameterek, "lhozott", "hozott", QStringLiteral("Hozott anyag:"),
+        {QStringLiteral("Színrebontott film"), QStringLiteral("Szedett anyag"), QStringLiteral("Eredeti fotó+kézirat"),
+         QStringLiteral("Nyomott minta"), QStringLiteral("Nyomott ívek"), QStringLiteral("PS file"),
+         QStringLiteral("PRN file"), QStringLiteral("File"), QStringLiteral("Álló film")});
+    sor(lgParameterek, "lkoteszet", "koteszet", QStringLiteral("Kötészet:"));
+    sor(lgParameterek, "lcsomag", "csomagolas", QStringLiteral("Csomagolás:"));
+    sor(lgParameterek, "lszallitas", "szallitas", QStringLiteral("Szállítás:"), {QStringLiteral("diszpo szerint")});
+    szoveg(lgParameterek, "anyagle", QStringLiteral("Anyagleadás:"));
+    lista(lgParameterek, "szallit", QStringLiteral("Határidő:"), {QStringLiteral("diszpó szerint")});
+    lista(lgParameterek, "imprimalas", QStringLiteral("Imprimálás:"), {QStringLiteral("diszpó szerint")});
+    TLayoutGroup* suly = lgParameterek->AddGroup(ldHorizontal);
+    szoveg(suly, "tdkg", QStringLiteral("Nettó terméksúly:"));
+    suly->AddItem(new QLabel(QStringLiteral("kg")), QString(), ahLeft);
+    szoveg(lgParameterek, "tdar", QStringLiteral("Termékdíj:"));
+
+    lgFizetes = csoport(lcLapok, "lgFizetes", QStringLiteral("Fizetés"), ldVertical);
+    lista(lgFizetes, "fizetes", QStringLiteral("Fizetés:"),
+          {QStringLiteral("átutalással (teljesítés után 8 nap)"), QStringLiteral("átutalással (teljesítés után 15 nap)"),
+           QStringLiteral("átutalással (teljesítés után 30 nap)"), QStringLiteral("átutalással (teljesítés után 60 nap)"),
+           QStringLiteral("készpénzzel")});
+    TLayoutGroup* ar = lgFizetes->AddGroup(ldHorizontal);
+    osszeg(ar, "kitotal", QStringLiteral("Vállalási ár:"), "# ### ##0.00##");
+    lista(ar, "kime", QString(),
+          {QStringLiteral("Ft/pld"), QStringLiteral("Ft/db"), QStringLiteral("Ft/tömb"), QStringLiteral("Ft/garnitúra"),
+           QStringLiteral("Ft")});
+    lista(ar, "dev", QString(), {});
+    szoveg(ar, "szamlaegyseg", QStringLiteral("/"));
+    btnArajanlas = new TButton(QStringLiteral("?"), this);
+    btnArajanlas->setObjectName(QStringLiteral("btnArajanlas"));
+    btnArajanlas->setToolTip(QStringLiteral("Kiajánlott ár"));
+    ar->AddItem(btnArajanlas, QString(), ahLeft);
+    szoveg(lgFizetes, "nettodb", QStringLiteral("Számlázandó:"));
+    lista(lgFizetes, "afa", QStringLiteral("ÁFA %:"), {QStringLiteral("25"), QStringLiteral("5"), QStringLiteral("0")});
+    TLayoutGroup* egyeb = lgFizetes->AddGroup(ldHorizontal);
+    lista(egyeb, "egyebar", QStringLiteral("Egyéb:"),
+          {QString(), QStringLiteral("Levilágítás:"), QStringLiteral("Előkészítés:"), QStringLiteral("Szerszámköltség:")});
+    szoveg(egyeb, "kiegyeb");
+    szoveg(egyeb, "ft2");
+    TLayoutGroup* bontott = lgFizetes->AddGroup(ldHorizontal);
+    jelolo(bontott, "bontottar", QStringLiteral("Bontott:"));
+    osszeg(bontott, "kimuv", QStringLiteral("Művelet:"), "# ##0.00");
+    osszeg(bontott, "kianyag", QStringLiteral("Anyag:"), "# ##0.00");
+    osszeg(bontott, "kialv", QStringLiteral("Alvállalkozó:"), "# ##0.00");
+    jelolo(lgFizetes, "diszpok", QStringLiteral("Diszpók is"));
+
+    lgEgyebTetelek = csoport(lcLapok, "lgEgyebTetelek", QStringLiteral("Egyéb tételek"), ldVertical);
+    cxGrid2 = new TcxGrid;
+    cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
+    cxGrid2DBTableView1 = cxGrid2->CreateView(QStringLiteral("cxGrid2DBTableView1"));
+    cxGrid2DBTableView1->OptionsView().SetGroupByBox(false);
+    cxGrid2DBTableView1->OptionsView().SetColumnAutoWidth(true);
+    cxGrid2DBTableView1->OptionsData.Appending = true;
+    cxGrid2DBTableView1->OptionsData.Inserting = true;
+    cxGrid2DBTableView1->DataController()->SetDataSource(dslevelar);
+    for (const char* mezo : {"nev", "db", "me", "ear", "afa"})
+        cxGrid2DBTableView1->CreateColumn()->SetFieldName(QLatin1String(mezo));
+    cxGrid2DBTableView1->SetColumnsCustomized(true);
+    lgEgyebTetelek->AddItem(cxGrid2);
+    BitBtn20 = gomb("BitBtn20", QStringLiteral("Törlés"), &TVisszaForm::BitBtn20Click);
+    lgEgyebTetelek->AddItem(BitBtn20, QString(), ahLeft);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* regi, QWidget* uj) {
+        if (regi && cxGrid2->isAncestorOf(regi) && !(uj && cxGrid2->isAncestorOf(uj)))
+            cxGrid2Exit();
+    });
+
+    lgSzamlazas = csoport(lcLapok, "lgSzamlazas", QStringLiteral("Számlázási adatok"), ldVertical);
+    jelolo(lgSzamlazas, "szamlacim", QStringLiteral("Számlázási adatok"));
+    szoveg(lgSzamlazas, "szamlaceg", QStringLiteral("Név:"));
+    TLayoutGroup* szcim = lgSzamlazas->AddGroup(ldHorizontal);
+    szoveg(szcim, "szamlaisz", QStringLiteral("Cím:"));
+    szoveg(szcim, "szamlavaros");
+    szoveg(szcim, "szamlautca");
+
+    DBHtmlEditorFrame1 = new TDBHtmlEditorFrame;
+    DBHtmlEditorFrame1->SetDataBinding(dsVissza, QStringLiteral("memo"));
+    r->AddItem(DBHtmlEditorFrame1);
+
+    dxBarManager1 = new TdxBarManager(this);
+    dxBarPopupMenu1 = new TdxBarPopupMenu(dxBarManager1, QStringLiteral("dxBarPopupMenu1"));
+    for (TdxBarButton*& b : dxArGombok) {
+        b = dxBarManager1->AddButton();
+        dxBarPopupMenu1->ItemLinks()->Add(b);
+    }
+    dxBarPopupMenu1->OnPopup = [this](QObject*) { dxBarPopupMenu1Popup(); };
+    connect(btnArajanlas, &QPushButton::clicked, this, [this] { dxBarPopupMenu1->Popup(QCursor::pos()); });
+
     auto* gombok = new QHBoxLayout;
+    TervixTaskaBtn1 = new TTervixTaskaBtn(this);
+    TervixTaskaBtn1->setObjectName(QStringLiteral("TervixTaskaBtn1"));
+    TervixTaskaBtn1->onGetTaskaszam = [this] { return TervixTaskaBtn1GetTaskaszam(); };
+    TervixTaskaBtn1->Loaded();
+    gombok->addWidget(TervixTaskaBtn1);
+    BitBtn4 = gomb("BitBtn4", QStringLiteral("Utasítások"), &TVisszaForm::BitBtn4Click);
+    gombok->addWidget(BitBtn4);
+    gombok->addStretch(1);
     BitBtn18 = new TButton(QStringLiteral("Megnéz"), this);
     BitBtn1 = new TButton(QStringLiteral("Létrehoz"), this);
     BitBtn3 = new TButton(QStringLiteral("Csak mentés"), this);
@@ -209,10 +546,7 @@ TVisszaForm::TVisszaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(0); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn1Click(1); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
-    FormCreate();
 }
-
-TVisszaForm::~TVisszaForm() = default;
 
 void TVisszaForm::FormCreate()
 {
@@ -830,6 +1164,8 @@ void TVisszaForm::FormShow()
         Levelsablon->Open();
     szotaral->Close();
     szotaral->Open();
+    if (auto* lapok = lcLapok->findChild<QTabWidget*>())
+        lapok->setCurrentWidget(lgFizetes);
     if (Vissza->IsEmpty())
         return;
     if (Vissza->State() == dsBrowse)
@@ -894,4 +1230,93 @@ void TVisszaForm::DoClose(TCloseAction& Action)
     Levelsablon->Close();
     szotaral->Close();
     TTervixDevExForm::DoClose(Action);
+}
+
+void TVisszaForm::SpeedButton1Click()
+{
+    Levelal->Append();
+    Levelal->FieldByName(QStringLiteral("kod"))->SetAsInteger(int(MezoSzam(Munka, "kod")));
+    if (::Vissza::UjTagProc && ::Vissza::UjTagProc(Levelal))
+        Levelal->Post();
+    else
+        Levelal->Cancel();
+}
+
+void TVisszaForm::SpeedButton2Click()
+{
+    int nevKod = Nev->Active() && !Nev->IsEmpty() ? Nev->FieldByName(QStringLiteral("kod"))->AsInteger() : 0;
+    PartnerSzolgaltatas::KapcsolattartoValasztas(Vissza->FieldByName(QStringLiteral("partner"))->AsInteger(), nevKod,
+                                                 QString(), QString());
+    Nev->Close();
+    Nev->Open();
+    Nev->Locate(QStringLiteral("nev"), Vissza->FieldByName(QStringLiteral("nev"))->AsString(), {});
+}
+
+void TVisszaForm::SpeedButton3Click()
+{
+    if (Levelal->Active() && !Levelal->IsEmpty())
+        Levelal->Delete();
+}
+
+void TVisszaForm::cxDBButtonEdit1PropertiesButtonClick(int AButtonIndex)
+{
+    QString nev, beosztas;
+    if (AButtonIndex == 0) {
+        int kod = TervixCommonTools::AktUserKod;
+        if (!::Vissza::FelhasznaloValasztasProc || !::Vissza::FelhasznaloValasztasProc(kod))
+            return;
+        TTervixUserData* u = TervixCommonTools::GetUserData(kod);
+        if (!u)
+            return;
+        nev = Szo(u->daNev());
+        beosztas = Szo(u->daBeosztas());
+    }
+    if (Vissza->State() == dsBrowse)
+        Vissza->Edit();
+    Vissza->FieldByName(QStringLiteral("alanev"))->SetAsString(nev);
+    Vissza->FieldByName(QStringLiteral("alabeoszt"))->SetAsString(beosztas);
+}
+
+void TVisszaForm::cxGrid2Exit()
+{
+    if (levelar->State() == dsEdit || levelar->State() == dsInsert)
+        levelar->Post();
+}
+
+void TVisszaForm::BitBtn20Click()
+{
+    try {
+        if (levelar->Active() && !levelar->IsEmpty())
+            levelar->Delete();
+    } catch (const std::exception&) {
+        // Nothing to delete is no error here.
+    }
+}
+
+void TVisszaForm::Button2Click()
+{
+    if (Vissza->State() == dsBrowse)
+        Vissza->Edit();
+    TField* fej = Vissza->FieldByName(QStringLiteral("fej"));
+    TField* vege = Vissza->FieldByName(QStringLiteral("vege"));
+    const QString regiFej = fej->AsString(), regiVege = vege->AsString();
+    const bool van = Levelsablon->Active() && !Levelsablon->IsEmpty();
+    auto sab = [this, van](const char* n) {
+        return van ? Levelsablon->FieldByName(QLatin1String(n))->AsString() : QString();
+    };
+    if (::Vissza::Level2HTMLMegnyitasProc &&
+        ::Vissza::Level2HTMLMegnyitasProc(Vissza, sab("levstart"), sab("levend")))
+        return;
+    fej->SetAsString(regiFej);
+    vege->SetAsString(regiVege);
+}
+
+void TVisszaForm::dxBarPopupMenu1Popup()
+{
+    TTervixOpcioTabla* o = GlobalOpcioTabla();
+    const QStringList f = ::Vissza::ArTippFeliratok(MezoSzam(Munka, "ear"), MezoSzam(Munka, "total"),
+                                                    o->ReadFloat(QStringLiteral("adm.arfolyam"), 0),
+                                                    o->ReadDate(QStringLiteral("adm.arfolyamd"), Date()));
+    for (int i = 0; i < 6; ++i)
+        dxArGombok[i]->SetCaption(f[i]);
 }

@@ -6,13 +6,34 @@
 // writes price and payment back to the job bag.
 
 #include "framework/tervixformdevexunit.h"
+#include "platform/core/datetime.h"
+
+#include <QHash>
+#include <QStringList>
 
 #include <functional>
 
+class QCheckBox;
+class QTabWidget;
 class TClientDataSet;
 class TDataSet;
+class TDataSource;
+class TDBHtmlEditorFrame;
+class TLayoutControl;
+class TLayoutGroup;
 class TTervixQuery;
 class TTervixLevelSzotar;
+class TTervixTaskaBtn;
+class TcxComboBox;
+class TcxCustomEdit;
+class TcxCurrencyEdit;
+class TcxGrid;
+class TcxGridDBTableView;
+class TcxLookupComboBox;
+class TcxTextEdit;
+class TdxBarManager;
+class TdxBarPopupMenu;
+class TdxBarButton;
 
 class TVisszaForm : public TTervixDevExForm {
     Q_OBJECT
@@ -40,6 +61,31 @@ public:
     TButton* BitBtn1;     // "Létrehoz"
     TButton* BitBtn3;     // "Csak mentés" (Tag 1)
     TButton* BitBtn2;     // "Mégsem"
+
+    TDataSource *dsVissza, *dsLevelal, *dslevelar, *dsNev, *dsLevelsablon;
+    TLayoutControl* dxLayoutControl1;
+    // "Megrendelő", "Tagok", "Paraméterek", "Fizetés", "Egyéb tételek",
+    // "Sablon", "Számlázási adatok" (pages of lcLapok).
+    TLayoutGroup *lgMegrendelo, *lgTagok, *lgParameterek, *lgFizetes, *lgEgyebTetelek, *lgSablon, *lgSzamlazas;
+    TLayoutGroup* lcLapok;
+    // The head's edits and check boxes, by field name.
+    TcxCustomEdit* Szerkeszto(const QString& Mezo) const { return FSzerkesztok.value(Mezo); }
+    QCheckBox* Jelolo(const QString& Mezo) const { return FJelolok.value(Mezo); }
+    TcxLookupComboBox* DBLookupComboBox1;   // "Címzett:"
+    TcxTextEdit* cxDBButtonEdit1;           // "Aláíró:": pick and clear
+    TcxLookupComboBox* cbSablon;            // "Sablon:"
+    TcxGrid* cxGrid1;                       // the parts
+    TcxGridDBTableView* cxGrid1DBTableView1;
+    TcxGrid* cxGrid2;                       // the other price items
+    TcxGridDBTableView* cxGrid2DBTableView1;
+    TDBHtmlEditorFrame* DBHtmlEditorFrame1; // memo
+    TTervixTaskaBtn* TervixTaskaBtn1;
+    TButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *cxButton3, *BitBtn4, *BitBtn20, *Button2;
+    TButton* btnArajanlas;                  // "Kiajánlott ár"
+    TdxBarManager* dxBarManager1;
+    TdxBarPopupMenu* dxBarPopupMenu1;
+    // ear in Ft/db, total in Ft, ear in EUR/db, EUR/1000db, total in EUR, the rate.
+    TdxBarButton* dxArGombok[6];
 
     // The label words of the letter and of the dispatch table.
     QString PldSzo, SzinSzo, OldalSzo, CimSzo, DatumSzo, PeldanySzo;
@@ -69,9 +115,21 @@ public:
     void DBLookupComboBox1Click(int NevKod);
     // "Utasítások": the job bag's instructions appended to the notes.
     void BitBtn4Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    // Button 0 picks the signer, button 1 clears it.
+    void cxDBButtonEdit1PropertiesButtonClick(int AButtonIndex);
+    void cxGrid2Exit();
+    void BitBtn20Click();
+    void Button2Click();
+    void dxBarPopupMenu1Popup();
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void ElrendezesKeszites();
+    QHash<QString, TcxCustomEdit*> FSzerkesztok;
+    QHash<QString, QCheckBox*> FJelolok;
     void FormCreate();
     bool FMegmutatva = false;
     // One part row of the letter from a job part (tag row).
@@ -123,5 +181,18 @@ extern std::function<void(int MunkaKod, TDataSet* Levelal)> KTablaLevelTetelekPr
 extern std::function<QString(TDataSet* Tag, double Pld, const std::function<QString(const QString&)>& Fordito,
                              int HegesztesKod, int TermekTipus)>
     TekercsesInfokLevelreProc;
+
+// The captions of the price-hint menu: the work's unit price ear and total
+// in forint, in euro at the rate (none at a rate of 0 or less) and the rate
+// of its date.
+QStringList ArTippFeliratok(double Ear, double Total, double Arfolyam, TDateTime ArfolyamDatum);
+
+// The user chooser, preset to UserKod; on OK UserKod is the chosen user.
+extern std::function<bool(int& UserKod)> FelhasznaloValasztasProc;
+// The part dialog over the current (appended) row of the part rows; true on OK.
+extern std::function<bool(TDataSet* Levelal)> UjTagProc;
+// The opening and closing text dialog over the head's fej and vege with the
+// template's texts; true on OK.
+extern std::function<bool(TDataSet* Fej, const QString& LevStart, const QString& LevEnd)> Level2HTMLMegnyitasProc;
 
 }  // namespace Vissza

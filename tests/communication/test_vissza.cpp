@@ -1,16 +1,20 @@
 // The order-confirmation form driven offscreen on the test server:
 // registration with and without mail, the view of installation 237, one
-// transaction, the question before registering, the job-bag write-back and
-// the portal's XML document against golden bytes.
+// transaction, the question before registering, the job-bag write-back,
+// edits typed into the window, the part, price and signer buttons, the
+// price-hint menu and the portal's XML document against golden bytes.
 #include "communication/letters/vissza.h"
 #include "communication/mail/tervixemail.h"
 
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "platform/editors/editors.h"
+#include "platform/gui/barmanager.h"
 #include "tests/communication/visszaigazolasfixture.h"
 #include "ui/htmleditor.h"
 #include "ui/kxxmltools.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -531,6 +535,132 @@ TEST_F(Javaslat, ShowingTheFormSignsWithTheCurrentUser)
     Vissza::TechKontrollerForditoProc = nullptr;
     TervixCommonTools::CurUserData = regi;
     TervixCommonTools::AktUserKod = regiKod;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VisszaForm, EditsTypedIntoTheWindowAreWhatSaveOnlyStores)
+{
+    auto f = Urlap();
+    TDialogScript s;
+    s.ExpectForm("TVisszaForm", [](TForm* w) {
+        auto* f = static_cast<TVisszaForm*>(w);
+        f->Szerkeszto("cim")->SetEditingText("Új cím <B>");
+        f->Szerkeszto("kitotal")->SetEditingText("15,25");
+        f->Szerkeszto("fizetes")->SetEditingText("készpénzzel");
+        f->Jelolo("ltag")->click();
+        f->Jelolo("lcim")->click();
+        return Kattint(w, &TVisszaForm::BitBtn3);
+    });
+    EXPECT_EQ(f->ShowModal(), mrYes);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Db().QueryRows("select cim, kitotal, fizetes, ltag, lcim from visszafo"),
+              QStringList({"Új cím <B>|15.25|készpénzzel|f|f"}));
+    EXPECT_EQ(FTaska.FieldByName("ear")->AsFloat(), 15.25);
+}
+
+TEST_F(VisszaForm, PartAndPriceButtonsChangeWhatIsStored)
+{
+    int hivas = 0;
+    Vissza::UjTagProc = [&hivas](TDataSet* d) {
+        d->FieldByName("tipus")->SetAsString("Melléklet");
+        d->FieldByName("oldalszam")->SetAsInteger(2);
+        return ++hivas == 1;   // OK, then cancelled
+    };
+    auto f = Urlap();
+    f->SpeedButton1->click();
+    f->SpeedButton1->click();
+    f->Levelal->First();
+    f->SpeedButton3->click();   // the first part goes
+    f->levelar->Last();
+    f->BitBtn20->click();       // the second price item goes
+    f->BitBtn20->click();
+    f->BitBtn20->click();       // nothing left: no error
+    Vissza::UjTagProc = nullptr;
+    f->BitBtn1Click(1);
+    EXPECT_EQ(Tarolt(), QStringList({"al|1|1|Borító|4", "al|1|2|Melléklet|2", "fo|1|801|801. Szórólap|12.5"}));
+}
+
+TEST_F(VisszaForm, SignerPickAndClearAndTheOpeningTextDialog)
+{
+    int kinalt = 0;
+    Vissza::FelhasznaloValasztasProc = [&kinalt](int& kod) {
+        kinalt = kod;
+        kod = 502;
+        return true;
+    };
+    const int regiKod = TervixCommonTools::AktUserKod;
+    TervixCommonTools::AktUserKod = 501;
+    auto f = Urlap();
+    auto v = [&f](const char* n) { return f->Vissza->FieldByName(n)->AsString(); };
+    f->cxDBButtonEdit1->ClickButton(0);
+    EXPECT_EQ(kinalt, 501);
+    EXPECT_EQ(v("alanev") + "|" + v("alabeoszt"), "Nagy <Béla>|igazgató");
+    f->cxDBButtonEdit1->ClickButton(1);
+    EXPECT_EQ(v("alanev") + "|" + v("alabeoszt"), "|");
+    Vissza::FelhasznaloValasztasProc = nullptr;
+    TervixCommonTools::AktUserKod = regiKod;
+
+    f->Vissza->FieldByName("fej")->SetAsString("régi eleje");
+    f->Vissza->FieldByName("vege")->SetAsString("régi vége");
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        Vissza::Level2HTMLMegnyitasProc = [ok](TDataSet* d, const QString&, const QString&) {
+            d->FieldByName("fej")->SetAsString("<P>új eleje</P>");
+            d->FieldByName("vege")->SetAsString("<P>új vége</P>");
+            return ok;
+        };
+        f->Button2->click();
+        EXPECT_EQ(v("fej") + "|" + v("vege"), ok ? "<P>új eleje</P>|<P>új vége</P>" : "régi eleje|régi vége");
+    }
+    Vissza::Level2HTMLMegnyitasProc = nullptr;
+}
+
+TEST(ArTipp, CaptionsOfThePriceHintMenu)
+{
+    const TDateTime nap = QDateToDateTime(QDate(2026, 12, 16));
+    // The blanks of the formats stand as they are, before short numbers too.
+    struct TEset {
+        const char* nev;
+        double ear, total, arfolyam;
+        QStringList feliratok;
+    } esetek[] = {
+        {"half a ten-thousandth goes up in the safe truncation", 12.5, 12500, 400,
+         {" 12,50 Ft/db", " 12 500 Ft", " 0,0313 EUR/db", " 31,25 EUR/1000db", " 31,25 EUR", "400 Ft/EUR (26.12.16)"}},
+        {"grouped by thousands", 1234.5678, 1234567.8, 385.27,
+         {"1 234,57 Ft/db", "1 234 568 Ft", " 3,2044 EUR/db", "3 204,42 EUR/1000db", "3 204,42 EUR",
+          "385,27 Ft/EUR (26.12.16)"}},
+        {"no rate", 12.5, 12500, 0, {" 12,50 Ft/db", " 12 500 Ft", "---", "---", "---", "0 Ft/EUR (26.12.16)"}},
+        {"negative rate", 12.5, 12500, -1, {" 12,50 Ft/db", " 12 500 Ft", "---", "---", "---", "-1 Ft/EUR (26.12.16)"}},
+    };
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        EXPECT_EQ(Vissza::ArTippFeliratok(e.ear, e.total, e.arfolyam, nap), e.feliratok);
+    }
+}
+
+TEST_F(VisszaForm, PriceHintMenuReadsTheWorkAndTheRateSetting)
+{
+    GlobalOpcioTabla()->WriteFloat("adm.arfolyam", 400);
+    GlobalOpcioTabla()->WriteDate("adm.arfolyamd", QDateToDateTime(QDate(2026, 12, 1)));
+    TClientDataSet munka;
+    munka.FieldDefs().Add("ear", ftFloat);
+    munka.FieldDefs().Add("total", ftFloat);
+    munka.CreateDataSet();
+    munka.Append();
+    munka.FieldByName("ear")->SetAsFloat(12.5);
+    munka.FieldByName("total")->SetAsFloat(12500);
+    munka.Post();
+    auto f = Urlap();
+    f->Munka = &munka;
+    f->dxBarPopupMenu1->DoPopup();
+    QStringList feliratok;
+    for (int i = 0; i < f->dxBarPopupMenu1->ItemLinks()->Count(); ++i)
+        feliratok << f->dxBarPopupMenu1->ItemLinks()->Items(i)->Item()->Caption();
+    EXPECT_EQ(feliratok, Vissza::ArTippFeliratok(12.5, 12500, 400, QDateToDateTime(QDate(2026, 12, 1))));
+    EXPECT_EQ(feliratok.last(), "400 Ft/EUR (26.12.01)");
 }
 
 }  // namespace
