@@ -199,6 +199,11 @@ TVisszaForm::TVisszaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     Levelsablon = CreateTervixQuery(this, QStringLiteral("select * from levelsablon where tipus = 3 order by id"));
     szotaral = new TTervixLevelSzotar(this);
     Nev = CreateTervixQuery(this, QStringLiteral("select kod, nev, email from nev where partner = :partner order by nev"));
+    Devizak = CreateTervixQuery(this, QStringLiteral("select dev, arfolyam from dev order by dev"));
+    Levelsablon->AfterOpen.AddListener([](TDataSet* d) {
+        if (!d->Locate(QStringLiteral("default_"), true, {}))
+            d->First();
+    });
 
     // The head takes the structure of visszafo; the parts and prices their own.
     Vissza = new TClientDataSet(this);
@@ -464,7 +469,7 @@ void TVisszaForm::ElrendezesKeszites()
     lista(ar, "kime", QString(),
           {QStringLiteral("Ft/pld"), QStringLiteral("Ft/db"), QStringLiteral("Ft/tömb"), QStringLiteral("Ft/garnitúra"),
            QStringLiteral("Ft")});
-    lista(ar, "dev", QString(), {});
+    lista(ar, "dev", QString(), {})->OnClick = [this](QObject*) { DevValasztas(); };
     szoveg(ar, "szamlaegyseg", QStringLiteral("/"));
     btnArajanlas = new TButton(QStringLiteral("?"), this);
     btnArajanlas->setObjectName(QStringLiteral("btnArajanlas"));
@@ -1166,6 +1171,13 @@ void TVisszaForm::FormShow()
     szotaral->Open();
     if (auto* lapok = lcLapok->findChild<QTabWidget*>())
         lapok->setCurrentWidget(lgFizetes);
+    Devizak->Close();
+    Devizak->Open();
+    QStringList devizak;
+    for (Devizak->First(); !Devizak->Eof(); Devizak->Next())
+        devizak << Devizak->FieldByName(QStringLiteral("dev"))->AsString();
+    if (auto* dev = qobject_cast<TcxComboBox*>(Szerkeszto(QStringLiteral("dev"))))
+        dev->SetItems(devizak);
     if (Vissza->IsEmpty())
         return;
     if (Vissza->State() == dsBrowse)
@@ -1319,4 +1331,15 @@ void TVisszaForm::dxBarPopupMenu1Popup()
                                                     o->ReadDate(QStringLiteral("adm.arfolyamd"), Date()));
     for (int i = 0; i < 6; ++i)
         dxArGombok[i]->SetCaption(f[i]);
+}
+
+void TVisszaForm::DevValasztas()
+{
+    const QString dev = Vissza->FieldByName(QStringLiteral("dev"))->AsString();
+    if (!Devizak->Active() || !Devizak->Locate(QStringLiteral("dev"), dev, {}))
+        return;
+    if (Vissza->State() == dsBrowse)
+        Vissza->Edit();
+    Vissza->FieldByName(QStringLiteral("kiarfolyam"))
+        ->SetAsFloat(Devizak->FieldByName(QStringLiteral("arfolyam"))->AsFloat());
 }

@@ -53,6 +53,7 @@ public:
     TTervixQuery* Levelsablon;
     TTervixLevelSzotar* szotaral;
     TTervixQuery* Nev;
+    TTervixQuery* Devizak;   // the currencies with their exchange rates
     TTervixQuery* visszafo;
     TTervixQuery* visszaal;
     TTervixQuery* vlevelar;
@@ -124,6 +125,8 @@ public:
     void BitBtn20Click();
     void Button2Click();
     void dxBarPopupMenu1Popup();
+    // The chosen currency's exchange rate into kiarfolyam.
+    void DevValasztas();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -8,7 +8,7 @@
 
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
-#include "platform/editors/editors.h"
+#include "platform/editors/dropdownedits.h"
 #include "platform/gui/barmanager.h"
 #include "tests/communication/visszaigazolasfixture.h"
 #include "ui/htmleditor.h"
@@ -661,6 +661,30 @@ TEST_F(VisszaForm, PriceHintMenuReadsTheWorkAndTheRateSetting)
         feliratok << f->dxBarPopupMenu1->ItemLinks()->Items(i)->Item()->Caption();
     EXPECT_EQ(feliratok, Vissza::ArTippFeliratok(12.5, 12500, 400, QDateToDateTime(QDate(2026, 12, 1))));
     EXPECT_EQ(feliratok.last(), "400 Ft/EUR (26.12.01)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VisszaForm, ChosenCurrencyBringsItsRateAndTheDefaultTemplateStands)
+{
+    Db().Exec("delete from dev; insert into dev (dev, nev, arfolyam) values ('EUR', 'Euró', 400.5), ('Ft', 'Forint', 1);"
+              "truncate levelsablon restart identity;"
+              "insert into levelsablon (tipus, nev, default_) values (3, 'Első', false), (3, 'Alap', true)");
+    auto f = Urlap();
+    TDialogScript s;
+    s.ExpectForm("TVisszaForm", [](TForm* w) {
+        auto* f = static_cast<TVisszaForm*>(w);
+        EXPECT_EQ(f->Levelsablon->FieldByName("nev")->AsString(), "Alap");
+        auto* dev = qobject_cast<TcxComboBox*>(f->Szerkeszto("dev"));
+        EXPECT_EQ(dev->Items(), QStringList({"EUR", "Ft"}));
+        dev->SetItemIndex(0);
+        return Kattint(w, &TVisszaForm::BitBtn3);
+    });
+    EXPECT_EQ(f->ShowModal(), mrYes);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Db().QueryRows("select dev, kiarfolyam from visszafo"), QStringList({"EUR|400.5"}));
 }
 
 }  // namespace
