@@ -359,6 +359,16 @@ void TVisszaForm::ElrendezesKeszites()
         connect(b, &QPushButton::clicked, this, [this, kezelo] { (this->*kezelo)(); });
         return b;
     };
+    // A grid of one view over a data source.
+    auto racs = [](const char* nev, TDataSource* forras, TcxGridDBTableView*& nezet) {
+        auto* g = new TcxGrid;
+        g->setObjectName(QLatin1String(nev));
+        nezet = g->CreateView(QLatin1String(nev) + QStringLiteral("DBTableView1"));
+        nezet->OptionsView().SetGroupByBox(false);
+        nezet->OptionsView().SetColumnAutoWidth(true);
+        nezet->DataController()->SetDataSource(forras);
+        return g;
+    };
     TLayoutGroup* r = dxLayoutControl1->Root();
 
     lgSablon = csoport(r, "lgSablon", QStringLiteral("Sablon"), ldHorizontal);
@@ -413,12 +423,7 @@ void TVisszaForm::ElrendezesKeszites()
     lcLapok->SetTabbed(true);
 
     lgTagok = csoport(lcLapok, "lgTagok", QStringLiteral("Tagok"), ldVertical);
-    cxGrid1 = new TcxGrid;
-    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    cxGrid1DBTableView1 = cxGrid1->CreateView(QStringLiteral("cxGrid1DBTableView1"));
-    cxGrid1DBTableView1->OptionsView().SetGroupByBox(false);
-    cxGrid1DBTableView1->OptionsView().SetColumnAutoWidth(true);
-    cxGrid1DBTableView1->DataController()->SetDataSource(dsLevelal);
+    cxGrid1 = racs("cxGrid1", dsLevelal, cxGrid1DBTableView1);
     const std::pair<const char*, const char16_t*> tagOszlopok[] = {
         {"oldal", u"Oldal:"}, {"szin", u"Szín:"}, {"papir", u"Alapanyag:"}, {"egyeb", u"Egyéb:"}, {"tipus", u"Típus:"}};
     for (const auto& [mezo, felirat] : tagOszlopok) {
@@ -490,14 +495,9 @@ void TVisszaForm::ElrendezesKeszites()
     jelolo(lgFizetes, "diszpok", QStringLiteral("Diszpók is"));
 
     lgEgyebTetelek = csoport(lcLapok, "lgEgyebTetelek", QStringLiteral("Egyéb tételek"), ldVertical);
-    cxGrid2 = new TcxGrid;
-    cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
-    cxGrid2DBTableView1 = cxGrid2->CreateView(QStringLiteral("cxGrid2DBTableView1"));
-    cxGrid2DBTableView1->OptionsView().SetGroupByBox(false);
-    cxGrid2DBTableView1->OptionsView().SetColumnAutoWidth(true);
+    cxGrid2 = racs("cxGrid2", dslevelar, cxGrid2DBTableView1);
     cxGrid2DBTableView1->OptionsData.Appending = true;
     cxGrid2DBTableView1->OptionsData.Inserting = true;
-    cxGrid2DBTableView1->DataController()->SetDataSource(dslevelar);
     for (const char* mezo : {"nev", "db", "me", "ear", "afa"})
         cxGrid2DBTableView1->CreateColumn()->SetFieldName(QLatin1String(mezo));
     cxGrid2DBTableView1->SetColumnsCustomized(true);
