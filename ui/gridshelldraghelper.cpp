@@ -110,7 +110,9 @@ void TTervixGridShellDragHelperDBEdit::StartDragProc()
 {
     Log(QStringLiteral("Start drag."));
     std::unique_ptr<QMimeData> data;
-    if (DataBinding()->Field())
+    if (DataProc)
+        data = DataProc();
+    else if (DataBinding()->Field())
         data = GridShellDragHelper::ShellDataObject(DataBinding()->Field()->AsString());
     if (data) {
         Log(QStringLiteral("Isdragged on."));

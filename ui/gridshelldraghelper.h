@@ -25,6 +25,9 @@ public:
     TcxNotifyEvent OnEndDrag;
     // The view's end-drag hook, run when the drag is cancelled afterwards.
     std::function<void()> ViewEndDrag;
+    // When set, the drag data (several rows, say) in place of the bound
+    // field's file; nullptr drags nothing.
+    std::function<std::unique_ptr<QMimeData>()> DataProc;
     // The view's start-drag and end-drag handlers.
     void StartDragProc();
     void EndDragProc();

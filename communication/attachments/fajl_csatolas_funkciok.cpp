@@ -48,6 +48,7 @@ namespace {
 std::unique_ptr<TTVDS_Naplozo> Kozponti;
 // Windows prefix (backslashes, lower case) and local folder, longest first.
 QList<QPair<QString, QString>> Utvonalak;
+bool UtvonalakBetoltve = false;
 
 QString Opcio(const QString& Kulcs)
 {
@@ -58,6 +59,7 @@ QString Opcio(const QString& Kulcs)
 void UtvonalakBetoltese()
 {
     Utvonalak.clear();
+    UtvonalakBetoltve = true;
     for (const QString& sor : Opcio(QStringLiteral("FAJLOK.UTVONALAK")).split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts)) {
         const int eq = sor.indexOf(QLatin1Char('='));
         if (eq <= 0)
@@ -90,6 +92,9 @@ QString HelyiUtvonal(const QString& Path)
 {
     if (!WindowsUtvonal(Path))
         return Path;
+    // Rows are shown (and dragged) before any folder is prepared.
+    if (!UtvonalakBetoltve)
+        UtvonalakBetoltese();
     const QString w = QString(Path).replace(QLatin1Char('/'), QLatin1Char('\\'));
     const QString lw = w.toLower();
     for (const auto& [prefix, helyi] : Utvonalak)
@@ -188,6 +193,7 @@ TTVDS_Naplozo* CsatolasBeallitasok()
 void CsatolasBeallitasokFelszabaditasa()
 {
     Kozponti.reset();
+    UtvonalakBetoltve = false;
 }
 
 bool MappaLetrehozasHibaval(const QString& Mappa, QString& Hiba)

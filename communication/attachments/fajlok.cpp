@@ -47,10 +47,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -167,12 +169,24 @@ TFajlokForm::TFajlokForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         col->SetCaption(QString::fromUtf8(c.caption));
     }
     dbView->Columns(3)->SetVisible(false);
+    dbView->OptionsSelection.MultiSelect = true;
     dbView->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
                                     Qt::KeyboardModifiers, bool& handled) {
         handled = true;
         btnMegnezClick();
     };
     ll->addWidget(cxGrid1, 1);
+    GridShellDragHelper::AttachShellDrag(nullptr, dbView->Site()->findChild<QTableView*>(), QStringLiteral("file"),
+                                         true, false, FDragHelper, nullptr);
+    FDragHelper->DataProc = [this] {
+        std::unique_ptr<QMimeData> data = HuzasAdatok();
+        FSajatHuzas = data != nullptr;
+        return data;
+    };
+    FDragHelper->ViewEndDrag = [this] {
+        FDragHelper->EndDragProc();
+        FSajatHuzas = false;
+    };
 
     lcAlso = new QGroupBox(left);
     lcAlso->setObjectName(QStringLiteral("lcAlso"));
@@ -379,6 +393,24 @@ void TFajlokForm::DragOverProc(QWidget*, int grfKeyState, const QPoint&, bool& v
         vAccept = (grfKeyState & 8) != 0;
     else
         vAccept = true;
+}
+
+std::unique_ptr<QMimeData> TFajlokForm::HuzasAdatok() const
+{
+    const TcxGridDBDataController* dc = dbView->DataController();
+    QList<int> rekordok = dbView->Controller()->SelectedRecordIndexes();
+    if (rekordok.isEmpty() && dc->FocusedRecordIndex() >= 0)
+        rekordok << dc->FocusedRecordIndex();
+    QStringList fajlok;
+    for (int r : rekordok) {
+        if (dc->Values(r, QStringLiteral("fajl_tvxdrv")).toBool())
+            continue;
+        const QString helyi =
+            fajl_csatolas_funkciok::HelyiUtvonal(dc->Values(r, QStringLiteral("file")).toString().trimmed());
+        if (QDir::isAbsolutePath(helyi) && QFileInfo::exists(helyi))
+            fajlok << helyi;
+    }
+    return std::unique_ptr<QMimeData>(Tervix_Univerzalis_DragAndDrop::FileDragData(fajlok));
 }
 
 void TFajlokForm::SetPreview(bool aOn)

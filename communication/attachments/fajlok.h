@@ -16,6 +16,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QBuffer;
@@ -23,6 +24,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QMimeData;
 class QPushButton;
 class QStackedWidget;
 class QWidget;
@@ -35,6 +37,7 @@ class TDataSet;
 class TDataSource;
 class TPDFViewerFrame;
 class TSUDND_Holder;
+class TTervixGridShellDragHelperDBEdit;
 class TTervixQuery;
 
 
@@ -59,6 +62,7 @@ public:
     QPointer<TDataSet> ExportDS;
     QString lastUploaded;
     TSUDND_Holder* FDNDHolder = nullptr;
+    TTervixGridShellDragHelperDBEdit* FDragHelper = nullptr;   // rows dragged out as their files
     std::function<void()> FajlokDBValtozott;
 
     TcxGrid* cxGrid1;
@@ -118,6 +122,11 @@ public:
     // The drag-over check: no drop from the window itself; during a shell
     // drag of the program's grids only with Ctrl.
     void DragOverProc(QWidget* Sender, int grfKeyState, const QPoint& pt, bool& vAccept);
+    // What a drag of the selected rows (the current row without a
+    // selection) hands out: the files of the local rows that exist, in row
+    // order, old Windows paths mapped; file-service rows have no file here.
+    // nullptr when no row has one.
+    std::unique_ptr<QMimeData> HuzasAdatok() const;
     // The row-dependent state and preview.
     void SorValtozas();
     void AlsoCsoportAllapot();

@@ -2,7 +2,7 @@
 // type names, cached counts, copying rows to another record, drops of
 // files (each choice of the dialog, name clashes) and of a mail, the row
 // state, opening stored paths, the collector list and cloud sending
-// against the HTTPS test server.
+// against the HTTPS test server, rows dragged out of the grid.
 #include "communication/attachments/fajlkonyvtar.h"
 #include "communication/attachments/fajlok.h"
 
@@ -12,16 +12,22 @@
 #include "platform/core/inifile.h"
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
+#include "ui/gridshelldraghelper.h"
 #include "tests/communication/attachfixture.h"
 #include "tests/installer/cloud/cloudfixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDrag>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
@@ -407,6 +413,120 @@ TEST_F(FajlokTest, TheLinkLetter)
     EXPECT_LT(html.indexOf(QStringLiteral("Fájl név")), html.indexOf(QStringLiteral("Letöltés")));
     EXPECT_LT(html.indexOf(QStringLiteral("Letöltés")), html.indexOf(QStringLiteral("Kérjük minél előbb jelezze")));
     EXPECT_LT(html.indexOf(QStringLiteral("Kérjük minél előbb jelezze")), html.indexOf(QStringLiteral("Üdvözlettel,")));
+}
+
+// A window shown with its rows, and the mouse on its grid.
+class FajlHuzasTest : public FajlokTest {
+protected:
+    FormPtr Shown()
+    {
+        FormPtr f = PartnerForm();
+        f->resize(900, 560);
+        f->show();
+        QApplication::processEvents();
+        View = f->dbView->Site()->findChild<QTableView*>();
+        EXPECT_NE(View, nullptr);
+        return f;
+    }
+    void Mouse(QEvent::Type type, int row, Qt::KeyboardModifiers mods = Qt::NoModifier, int dx = 0)
+    {
+        const QPoint at = View->visualRect(View->model()->index(row, 1)).center() + QPoint(dx, 0);
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, at, View->viewport()->mapToGlobal(at),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, mods);
+        QApplication::sendEvent(View->viewport(), &e);
+    }
+    void Click(int row, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        Mouse(QEvent::MouseButtonPress, row, mods);
+        Mouse(QEvent::MouseButtonRelease, row, mods);
+    }
+    // Drags from the row; the URLs the drag carried (none: no drag).
+    QList<QUrl> DragFrom(TFajlokForm* f, int row)
+    {
+        QList<QUrl> urls;
+        Dragged = false;
+        OwnDropAccepted = true;
+        f->FDragHelper->LogProc = [&, f](const QString& t) {
+            if (t == "Do drag.") {
+                Dragged = true;
+                f->DragOverProc(f, 8, QPoint(), OwnDropAccepted);
+            }
+            if (t == "Canceled." || t == "OK.")
+                if (QDrag* d = f->FDragHelper->findChild<QDrag*>())
+                    urls = d->mimeData()->urls();
+        };
+        Mouse(QEvent::MouseButtonPress, row);
+        Mouse(QEvent::MouseMove, row, Qt::NoModifier, 30);
+        Mouse(QEvent::MouseButtonRelease, row, Qt::NoModifier, 30);
+        f->FDragHelper->LogProc = nullptr;
+        return urls;
+    }
+    QTableView* View = nullptr;
+    bool Dragged = false;
+    bool OwnDropAccepted = true;
+};
+
+// The selection goes out in row order whatever order it was clicked in; a
+// Windows path of an old row is mapped by the folder settings even when no
+// folder has been prepared yet in this run.
+TEST_F(FajlHuzasTest, SelectedRowsGoOutAsTheirFilesInRowOrderOldPathsMappedOnFirstUse)
+{
+    const QString a = W("ki/első rajz.pdf", "a");
+    const QString b = W("regi/Rajzok/b ábra.png", "b");
+    TWorld::Get().Db().Exec(QStringLiteral("INSERT INTO tervixparams (opcionev, ertek) VALUES ('FAJLOK.UTVONALAK', "
+                                           "'D:\\Regi=%1')").arg(Dir.filePath("regi")));
+    FreeGlobalOpcioTabla();
+    fajl_csatolas_funkciok::CsatolasBeallitasokFelszabaditasa();
+    Insert(QStringLiteral("('PAR', 12, '%1', 'a', '', 'x', false, null, null),"
+                          " ('PAR', 12, 'd:\\regi\\Rajzok\\b ábra.png', 'b', '', 'x', false, null, null)").arg(a));
+    FormPtr f = Shown();
+    ASSERT_EQ(View->model()->rowCount(), 2);
+
+    Click(1);
+    Click(0, Qt::ControlModifier);
+    EXPECT_EQ(f->dbView->Controller()->SelectedRecordCount(), 2);
+    EXPECT_EQ(DragFrom(f.get(), 0), (QList<QUrl>{QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)}));
+    EXPECT_FALSE(OwnDropAccepted) << "the window takes no drop of its own rows, Ctrl or not";
+    EXPECT_FALSE(GridShellDragHelper::IsShellDragging());
+    bool accept = false;
+    f->DragOverProc(f.get(), 0, QPoint(), accept);
+    EXPECT_TRUE(accept) << "after the drag other drops are taken again";
+
+    // No selection: the current row.
+    f->dbView->Controller()->ClearSelection();
+    f->Fajlok->Last();
+    std::unique_ptr<QMimeData> data = f->HuzasAdatok();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->urls(), QList<QUrl>{QUrl::fromLocalFile(b)});
+    EXPECT_EQ(Count("true"), 2) << "nothing attached by dragging out";
+}
+
+// A file-service row has no file on this machine to hand out, nor has a
+// row whose file is gone: both stay out, and with nothing left no drag starts.
+TEST_F(FajlHuzasTest, CloudRowsAndMissingFilesStayOutOfTheDrag)
+{
+    const QString a = W("helyi.pdf", "a");
+    Insert(QStringLiteral("('PAR', 12, 'TervixDrive feltöltés', 'felhő', '', 'x', true, 'h', 's'),"
+                          " ('PAR', 12, '%1', 'helyi', '', 'x', false, null, null),"
+                          " ('PAR', 12, '%2', 'eltűnt', '', 'x', false, null, null)")
+               .arg(a, Dir.filePath("nincs.pdf")));
+    FormPtr f = Shown();
+    f->dbView->Controller()->SelectRecords({0, 1, 2});
+    std::unique_ptr<QMimeData> data = f->HuzasAdatok();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->urls(), QList<QUrl>{QUrl::fromLocalFile(a)});
+    EXPECT_TRUE(data->formats().contains("text/uri-list"));
+
+    f->dbView->Controller()->ClearSelection();
+    f->dbView->Controller()->SelectRecords({0, 2});
+    EXPECT_EQ(f->HuzasAdatok(), nullptr);
+    Click(0);
+    EXPECT_TRUE(DragFrom(f.get(), 0).isEmpty());
+    EXPECT_FALSE(Dragged) << "a cloud row alone starts no drag";
+    bool accept = false;
+    f->DragOverProc(f.get(), 0, QPoint(), accept);
+    EXPECT_TRUE(accept);
 }
 
 }  // namespace
