@@ -125,6 +125,8 @@ TEST_F(TodoListaTest, ButtonsFollowTheUserAndTheRowsType)
 
 TEST_F(TodoListaTest, StateButtonsSetTheStateWithItsMessages)
 {
+    // Type 7 is due later than now, whatever the time of day.
+    Db().Exec("update taskatodo set hatarido = now() + interval '1 hour' where taska=1 and tipus=7");
     auto f = TaskaLista(1);
     int valtozott = 0;
     f->FTodoValtozott = [&](QObject*) { ++valtozott; };
