@@ -29,6 +29,7 @@
 #include <QRegularExpression>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTreeWidget>
 
@@ -414,6 +415,59 @@ TEST_F(Forms, StoredLayoutRestoresGroupsTabsAndPlacesDropsUnknownItemsAndFlagsNe
     });
     EXPECT_FALSE(UrlapSzerkesztoMegnyitas(-1, true, true, 1, 100, false));
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+}
+
+TEST_F(Forms, ClashingFieldNamesFallBackToTheFieldCodeAndTheFirstKeepsItsPlace)
+{
+    TizenketTipus();
+    Db().Exec(QStringLiteral("update mbur_mezo set mezonev = 'Nev' where kod in (1, 2); "
+                             "update mbur_mezo set mezonev = 'M_4' where kod = 3; "
+                             "update mbur_mezo set mezonev = 'fe_datum' where kod = 5"));
+    const struct {
+        quint32 mezo;
+        const char* nev;
+    } esetek[] = {{1, "Nev"}, {2, "M_2"}, {3, "M_4"}, {4, "M_4_2"}, {5, "M_5"}, {6, "M_6"}};
+    // A fixed element of the window holds the name "fe_datum".
+    auto fixElem = [](TEditorHost& h) {
+        auto* fix = new QLineEdit;
+        fix->setObjectName(QStringLiteral("fe_datum"));
+        h.host.CreateItem(fix, QStringLiteral("Dátum"), QStringLiteral("lc_fe_datum"));
+    };
+    QByteArray tarolt;
+    {
+        TEditorHost h;
+        fixElem(h);
+        h.Build(-1, 1);
+        QSet<QString> nevek;
+        for (const auto& e : esetek) {
+            SCOPED_TRACE(e.mezo);
+            TIMBUR_Control* c = h.editor.ControlOf(e.mezo);
+            ASSERT_NE(c, nullptr);
+            EXPECT_EQ(c->AssocCtrl()->objectName(), QString::fromLatin1(e.nev));
+            EXPECT_EQ(c->LayoutItem()->objectName(), QStringLiteral("LI_") + QString::fromLatin1(e.nev));
+        }
+        for (TLayoutItem* i : h.host.Items()) {
+            EXPECT_FALSE(nevek.contains(i->objectName())) << i->objectName().toStdString();
+            nevek.insert(i->objectName());
+        }
+        EXPECT_EQ(nevek.size(), 13);
+        EXPECT_FALSE(h.ujMezo);
+        // Both "Nev" fields moved into a group: each keeps its own place.
+        TLayoutGroup* g = h.host.CreateGroup(QStringLiteral("Group1"));
+        h.host.Root()->InsertChild(g, 0);
+        g->InsertChild(h.editor.ControlOf(2)->LayoutItem());
+        g->InsertChild(h.editor.ControlOf(1)->LayoutItem());
+        tarolt = h.host.StoreToBytes(QStringLiteral("LC"));
+    }
+    Db().Exec(QStringLiteral("update mbur_urlaptipus set urlap_kinezet = '\\x%1'::bytea")
+                  .arg(QString::fromLatin1(tarolt.toHex())));
+    TEditorHost h;
+    fixElem(h);
+    h.Build(-1, 1);
+    EXPECT_EQ(Nevek(Csoport(&h.host, QStringLiteral("Group1"))),
+              (QStringList{QStringLiteral("LI_M_2"), QStringLiteral("LI_Nev")}));
+    EXPECT_EQ(h.editor.ControlOf(1)->LayoutItem()->objectName(), QStringLiteral("LI_Nev"));
+    EXPECT_FALSE(h.ujMezo);
 }
 
 TEST_F(Forms, DamagedStoredLayoutIsIgnored)
