@@ -470,6 +470,60 @@ TEST_F(Forms, ClashingFieldNamesFallBackToTheFieldCodeAndTheFirstKeepsItsPlace)
     EXPECT_FALSE(h.ujMezo);
 }
 
+TEST_F(Forms, StoredLayoutKeepsItemSizesAndLoadsStreamsWithoutThem)
+{
+    TizenketTipus();
+    QByteArray tarolt;
+    {
+        TEditorHost h;
+        h.Build(-1, 1);
+        h.editor.ControlOf(2)->LayoutItem()->SetSize(QSize(250, 0));
+        h.editor.ControlOf(4)->LayoutItem()->SetSize(QSize(300, 120));
+        tarolt = h.host.StoreToBytes(QStringLiteral("LC"));
+    }
+    EXPECT_TRUE(tarolt.contains("<Item name=\"LI_M_2\" width=\"250\"/>")) << tarolt.toStdString();
+    EXPECT_TRUE(tarolt.contains("<Item name=\"LI_M_4\" width=\"300\" height=\"120\"/>"));
+    EXPECT_TRUE(tarolt.contains("<Item name=\"LI_M_3\"/>"));
+    // The same stream, an older one without sizes, and sizes that are no whole numbers.
+    QByteArray regi = tarolt;
+    regi.replace(" width=\"250\"", "").replace(" width=\"300\" height=\"120\"", "");
+    QByteArray rossz = tarolt;
+    rossz.replace("width=\"250\"", "width=\"x\"").replace("height=\"120\"", "height=\"-5\"");
+    const struct {
+        const char* eset;
+        QByteArray stream;
+        QSize m2, m4;
+    } esetek[] = {{"sizes", tarolt, {250, 0}, {300, 120}},
+                  {"old stream", regi, {0, 0}, {0, 0}},
+                  {"bad numbers", rossz, {0, 0}, {300, 0}}};
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.eset);
+        Db().Exec(QStringLiteral("update mbur_urlaptipus set urlap_kinezet = '\\x%1'::bytea")
+                      .arg(QString::fromLatin1(e.stream.toHex())));
+        TEditorHost h;
+        h.Build(-1, 1);
+        EXPECT_EQ(h.host.Root()->Children().size(), 12);
+        TLayoutItem* i2 = h.editor.ControlOf(2)->LayoutItem();
+        TLayoutItem* i4 = h.editor.ControlOf(4)->LayoutItem();
+        EXPECT_EQ(i2->Size(), e.m2);
+        EXPECT_EQ(i4->Size(), e.m4);
+        EXPECT_EQ(h.editor.ControlOf(3)->LayoutItem()->Size(), QSize(0, 0));
+        if (e.m4.width() > 0) {
+            EXPECT_EQ(i4->Control()->minimumWidth(), e.m4.width());
+            EXPECT_EQ(i4->Control()->maximumWidth(), e.m4.width());
+        } else {
+            EXPECT_EQ(i4->Control()->maximumWidth(), QWIDGETSIZE_MAX);
+        }
+        if (e.m4.height() > 0) {
+            EXPECT_EQ(i4->Control()->maximumHeight(), e.m4.height());
+        }
+        // Taking the size off gives the control its own limits back.
+        i2->SetSize(QSize());
+        EXPECT_EQ(i2->Control()->maximumWidth(), QWIDGETSIZE_MAX);
+        EXPECT_LT(i2->Control()->minimumWidth(), 250);
+    }
+}
+
 TEST_F(Forms, DamagedStoredLayoutIsIgnored)
 {
     TizenketTipus();
