@@ -13,8 +13,10 @@
 class QCheckBox;
 class TcxGrid;
 class TcxGridDBTableView;
+class TcxSzotarComboBox;
 class TDataSource;
 class TLayoutControl;
+class TLayoutGroup;
 class TLayoutItem;
 class TTervixQuery;
 class Tfrm_MBUrlap_Editor;
@@ -44,6 +46,9 @@ public:
     bool InaktivAllithat(int aTipus) const;
     int AktualisTipus() const;
     int AktualisUrlap() const;
+    // The filter group: a type row stays when it matches every ticked filter.
+    bool SzuroEgyezik() const;
+    void SzurokValtozasa();
 
     QPointer<Tfrm_MBUrlap_Editor> FUrlap;
     int FEntitas_Kod = -1;
@@ -70,12 +75,20 @@ public:
     TButton* b_torzsadatok;
     TButton* b_bezaras;
     QCheckBox* cb_inaktiv_is;
+    TLayoutGroup* lg_szurok;
+    QCheckBox* chk_tipus;
+    QCheckBox* chk_folyamat;
+    QCheckBox* chk_termek;
+    TcxSzotarComboBox* cb_urlap_tipus;
+    TcxSzotarComboBox* cb_urlap_folyamat;
+    TcxSzotarComboBox* cb_urlap_termek;
 
 protected:
     void Activate() override;
 
 private:
     bool FElso = true;
+    bool FSzures = false;
 };
 
 // Opens the window modally for the entity; with aTipus above 0 only that

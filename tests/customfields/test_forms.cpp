@@ -19,6 +19,7 @@
 #include "platform/gui/layoutcontrol.h"
 #include "platform/gui/layoutcustomize.h"
 #include "tests/support/raised.h"
+#include "ui/tervixcimkecombo.h"
 #include "cffixture.h"
 
 #include <QBuffer>
@@ -28,6 +29,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace TervixCommonTools;
@@ -774,6 +777,74 @@ TEST_F(Forms, NewCopiedAndWithdrawnFormsOfAnEntity)
               (QStringList{QStringLiteral("2|f|Kiss Anna|Első"), QStringLiteral("4|t||Első")}));
     EXPECT_EQ(f.q_urlapok->RecordCount(), 1);
     EXPECT_EQ(f.qUrlaptipusok->FieldByName(QStringLiteral("db"))->AsInteger(), 2);
+}
+
+TEST_F(Forms, FilterGroupOf488KeepsTheTypesMatchingEveryTickedFilter)
+{
+    JogAdatok(Db());
+    Db().Exec(QStringLiteral(
+        "insert into tervixszotar (kod, szuro, nev) values (801, 'urlap_tipus', 'Gyártási'), "
+        "(802, 'urlap_tipus', 'Minőségi'), (811, 'urlap_folyamat', 'Nyomás'), (821, 'urlap_termek', 'Könyv'); "
+        "update mbur_urlaptipus set urlap_tipus_kod = 801 where kod in (1, 2, 3); "
+        "update mbur_urlaptipus set urlap_tipus_kod = 802 where kod = 4; "
+        "update mbur_urlaptipus set urlap_folyamat_kod = 811 where kod in (2, 4); "
+        "update mbur_urlaptipus set urlap_termek_kod = 821 where kod = 3"));
+    CurUserData.kod = 1;
+    TervixJogok::FelhasznaloJogai() = {999};
+    const int regi = Nyomda.kod;
+    auto vissza = qScopeGuard([regi] {
+        Nyomda.kod = regi;
+        TervixJogok::FelhasznaloJogai().clear();
+    });
+    auto tipusok = [](Tfrm_Urlapkezeles& f) {
+        QStringList r;
+        for (f.qUrlaptipusok->First(); !f.qUrlaptipusok->Eof(); f.qUrlaptipusok->Next())
+            r << f.qUrlaptipusok->FieldByName(QStringLiteral("kod"))->AsString();
+        r.sort();
+        return r;
+    };
+    const QStringList mind{"1", "2", "3", "4", "5", "6"};
+    {
+        Nyomda.kod = 1;
+        Tfrm_Urlapkezeles f;
+        f.JogokInit();
+        f.LoadEntitas(100, false);
+        EXPECT_FALSE(f.lg_szurok->isVisibleTo(&f));
+        f.chk_tipus->setChecked(true);
+        f.cb_urlap_tipus->SetEditValue(801);
+        f.TipusokFrissites();
+        EXPECT_EQ(tipusok(f), mind) << "no filter elsewhere";
+    }
+    Nyomda.kod = 488;
+    Tfrm_Urlapkezeles f;
+    f.JogokInit();
+    f.LoadEntitas(100, false);
+    EXPECT_TRUE(f.lg_szurok->isVisibleTo(&f));
+    EXPECT_EQ(f.cb_urlap_tipus->EditValue().toInt(), 0);
+    EXPECT_EQ(tipusok(f), mind);
+    const struct {
+        const char* eset;
+        std::function<void()> lepes;
+        QStringList marad;
+    } lepesek[] = {
+        {"type ticked with 0", [&] { f.chk_tipus->click(); }, {"5", "6"}},
+        {"type chosen", [&] { f.cb_urlap_tipus->SetEditValue(801); }, {"1", "2", "3"}},
+        {"and the process", [&] { f.cb_urlap_folyamat->SetEditValue(811); f.chk_folyamat->click(); }, {"2"}},
+        {"and the product", [&] { f.cb_urlap_termek->SetEditValue(821); f.chk_termek->click(); }, {}},
+        {"type off", [&] { f.chk_tipus->click(); f.chk_termek->click(); }, {"2", "4"}},
+        {"other type value", [&] { f.chk_tipus->click(); f.cb_urlap_tipus->SetEditValue(802); }, {"4"}},
+    };
+    for (const auto& l : lepesek) {
+        SCOPED_TRACE(l.eset);
+        l.lepes();
+        EXPECT_EQ(tipusok(f), l.marad);
+    }
+    // Together with the single type of the opener.
+    f.FTipusSzuro = 2;
+    f.TipusokFrissites();
+    EXPECT_EQ(tipusok(f), QStringList{});
+    f.cb_urlap_tipus->SetEditValue(801);
+    EXPECT_EQ(tipusok(f), QStringList{"2"});
 }
 
 TEST_F(Forms, CopiedTypeNamesItsFieldsAfterTheOldCodesAndKeepsTheLayout)
