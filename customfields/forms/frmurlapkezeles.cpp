@@ -162,6 +162,15 @@ Tfrm_Urlapkezeles::Tfrm_Urlapkezeles(QObject* AOwner)
     gomb(b_nyomtatas, "b_nyomtatas", QStringLiteral("Nyomtatás"));
     gomb(b_torzsadatok, "b_torzsadatok", QStringLiteral("Törzsadatok"));
     gomb(b_bezaras, "b_bezaras", QStringLiteral("Bezárás"));
+    gomb(b_modositas, "b_modositas", QStringLiteral("Módosítás"));
+    gomb(b_megnez, "b_megnez", QStringLiteral("Megnéz"));
+    li_modositas = qobject_cast<TLayoutItem*>(b_modositas->parentWidget());
+    li_megnez = qobject_cast<TLayoutItem*>(b_megnez->parentWidget());
+    li_modositas->SetVisible(false);
+    li_megnez->SetVisible(false);
+    for (TButton* b : {b_modositas, b_megnez})
+        connect(b, &QPushButton::clicked, this,
+                [this, b] { UrlapParancs([this, b] { b_modositasClick(b == b_megnez); }); });
     b_uj->setProperty("Tag", 0);
     b_uj_masol->setProperty("Tag", 1);
     b_uj_utolso->setProperty("Tag", 2);
@@ -322,6 +331,7 @@ void Tfrm_Urlapkezeles::TipusValtas()
     const int tipus = AktualisTipus();
     b_uj->setEnabled(tipus >= 0 && Modosithat(tipus));
     b_inaktiv->setEnabled(tipus >= 0 && InaktivAllithat(tipus));
+    b_modositas->setEnabled(b_uj->isEnabled());
     UrlapokFrissites();
     q_urlapok->Last();
     UrlapValtas();
@@ -410,6 +420,15 @@ void Tfrm_Urlapkezeles::b_inaktivClick()
                                {QStringLiteral("nev"), QStringLiteral("kod"), QStringLiteral("urlap")},
                                {CurUserData.nev, CurUserData.kod, kod});
     UrlapokFrissites(kod);
+}
+
+void Tfrm_Urlapkezeles::b_modositasClick(bool aCsakOlvashato)
+{
+    const int kod = AktualisUrlap();
+    if (kod < 0)
+        return;
+    if (UrlapSzerkesztoMegnyitas(kod, aCsakOlvashato, false, AktualisTipus(), FEntitas_Kod, false))
+        UrlapokFrissites(kod);
 }
 
 void Tfrm_Urlapkezeles::b_nyomtatasClick()

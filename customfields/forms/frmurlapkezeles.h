@@ -39,6 +39,8 @@ public:
     // 0 empty, 1 copy of the current form, 2 copy of the newest form.
     void b_ujClick(int aTag);
     void b_inaktivClick();
+    // "Módosítás" (editable) and "Megnéz" (read-only) of the current form.
+    void b_modositasClick(bool aCsakOlvashato);
     void b_nyomtatasClick();
     void b_torzsadatokClick();
 
@@ -74,6 +76,10 @@ public:
     TButton* b_nyomtatas;
     TButton* b_torzsadatok;
     TButton* b_bezaras;
+    TButton* b_modositas;
+    TButton* b_megnez;
+    TLayoutItem* li_modositas;
+    TLayoutItem* li_megnez;
     QCheckBox* cb_inaktiv_is;
     TLayoutGroup* lg_szurok;
     QCheckBox* chk_tipus;

@@ -847,6 +847,61 @@ TEST_F(Forms, FilterGroupOf488KeepsTheTypesMatchingEveryTickedFilter)
     EXPECT_EQ(tipusok(f), QStringList{"2"});
 }
 
+TEST_F(Forms, HiddenModositasAndMegnezOpenTheCurrentFormAndReselectItOnOk)
+{
+    JogAdatok(Db());
+    Db().Exec(QStringLiteral("insert into taska (szam, taskaszam) values (100, 'T-100'); "
+                             "insert into mbur_mezo (urlaptipus_kod, nev, mezo_tipus, cim) values (2, 'Cím', 'str', true)"));
+    const int elso = UjUrlap(2);
+    const int masodik = UjUrlap(2);
+    CurUserData.kod = 3;
+    TervixJogok::FelhasznaloJogai().clear();
+    Tfrm_Urlapkezeles f;
+    f.JogokInit();
+    f.LoadEntitas(100, false);
+    ASSERT_TRUE(f.qUrlaptipusok->Locate(QStringLiteral("kod"), 2));
+    f.TipusValtas();
+    EXPECT_FALSE(f.li_modositas->isVisibleTo(&f));
+    EXPECT_FALSE(f.li_megnez->isVisibleTo(&f));
+    EXPECT_TRUE(f.b_modositas->isEnabled());
+    ASSERT_EQ(f.AktualisUrlap(), masodik) << "the newest form is current";
+    ASSERT_TRUE(f.q_urlapok->Locate(QStringLiteral("kod"), elso));
+    {
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("Tfrm_MBUrlap_Editor"), [](TForm* w) {
+            auto* e = static_cast<Tfrm_MBUrlap_Editor*>(w);
+            EXPECT_FALSE(e->FEditor->CsakOlvashato());
+            static_cast<TcxCustomEdit*>(e->FEditor->Controls().front()->AssocCtrl())->SetEditingText(QStringLiteral("Javított"));
+            e->bbtn_save->click();
+            return e->ModalResult();
+        });
+        f.b_modositas->click();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_EQ(f.AktualisUrlap(), elso) << "the form is selected again";
+    EXPECT_EQ(f.q_urlapok->FieldByName(QStringLiteral("cim"))->AsString(), QStringLiteral("Javított"));
+    {
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("Tfrm_MBUrlap_Editor"), [](TForm* w) {
+            auto* e = static_cast<Tfrm_MBUrlap_Editor*>(w);
+            EXPECT_TRUE(e->FEditor->CsakOlvashato());
+            EXPECT_FALSE(e->bbtn_save->isVisibleTo(e));
+            return mrCancel;
+        });
+        f.b_megnez->click();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_EQ(f.AktualisUrlap(), elso);
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from mbur_urlapok")), QStringLiteral("2"));
+    // Without a fill right "Módosítás" stays off.
+    CurUserData.kod = 2;
+    f.JogokInit();
+    f.TipusokFrissites();
+    ASSERT_TRUE(f.qUrlaptipusok->Locate(QStringLiteral("kod"), 1));
+    f.TipusValtas();
+    EXPECT_FALSE(f.b_modositas->isEnabled());
+}
+
 TEST_F(Forms, CopiedTypeNamesItsFieldsAfterTheOldCodesAndKeepsTheLayout)
 {
     TizenketTipus();
