@@ -14,6 +14,7 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/layoutcontrol.h"
+#include "ui/tervixcimkecombo.h"
 #include "ui/frmtvxnotificationmsg.h"
 #include "ui/guidatamodule.h"
 
@@ -104,6 +105,25 @@ Tfrm_Urlapkezeles::Tfrm_Urlapkezeles(QObject* AOwner)
     dxLayoutControl1 = AblakElrendezes(this);
     TLayoutGroup* fo = dxLayoutControl1->AddGroup(ldHorizontal);
     TLayoutGroup* bal = fo->AddGroup(ldVertical);
+    lg_szurok = bal->AddGroup(ldVertical);
+    lg_szurok->setObjectName(QStringLiteral("lg_szurok"));
+    auto szuro = [&](QCheckBox*& chk, TcxSzotarComboBox*& cb, const char* nev, const QString& felirat) {
+        TLayoutGroup* sor = lg_szurok->AddGroup(ldHorizontal);
+        chk = new QCheckBox(felirat);
+        chk->setObjectName(QStringLiteral("chk_") + QString::fromLatin1(nev).mid(6));
+        sor->AddItem(chk);
+        cb = new TcxSzotarComboBox();
+        cb->setObjectName(QStringLiteral("cb_") + QString::fromLatin1(nev));
+        cb->SetSzuro(QString::fromLatin1(nev));
+        cb->SetEditValue(0);
+        sor->AddItem(cb);
+        connect(chk, &QCheckBox::clicked, this, [this] { UrlapParancs([this] { SzurokValtozasa(); }); });
+        cb->OnEditValueChanged = [this](QObject*) { UrlapParancs([this] { SzurokValtozasa(); }); };
+    };
+    szuro(chk_tipus, cb_urlap_tipus, "urlap_tipus", QStringLiteral("Típus:"));
+    szuro(chk_folyamat, cb_urlap_folyamat, "urlap_folyamat", QStringLiteral("Folyamat:"));
+    szuro(chk_termek, cb_urlap_termek, "urlap_termek", QStringLiteral("Termék:"));
+    lg_szurok->SetVisible(false);
     g_urlaptipus = new TcxGrid();
     g_urlaptipus->setObjectName(QStringLiteral("g_urlaptipus"));
     gvUrlaptipus = g_urlaptipus->CreateView(QStringLiteral("gvUrlaptipus"));
@@ -142,6 +162,15 @@ Tfrm_Urlapkezeles::Tfrm_Urlapkezeles(QObject* AOwner)
     gomb(b_nyomtatas, "b_nyomtatas", QStringLiteral("Nyomtatás"));
     gomb(b_torzsadatok, "b_torzsadatok", QStringLiteral("Törzsadatok"));
     gomb(b_bezaras, "b_bezaras", QStringLiteral("Bezárás"));
+    gomb(b_modositas, "b_modositas", QStringLiteral("Módosítás"));
+    gomb(b_megnez, "b_megnez", QStringLiteral("Megnéz"));
+    li_modositas = qobject_cast<TLayoutItem*>(b_modositas->parentWidget());
+    li_megnez = qobject_cast<TLayoutItem*>(b_megnez->parentWidget());
+    li_modositas->SetVisible(false);
+    li_megnez->SetVisible(false);
+    for (TButton* b : {b_modositas, b_megnez})
+        connect(b, &QPushButton::clicked, this,
+                [this, b] { UrlapParancs([this, b] { b_modositasClick(b == b_megnez); }); });
     b_uj->setProperty("Tag", 0);
     b_uj_masol->setProperty("Tag", 1);
     b_uj_utolso->setProperty("Tag", 2);
@@ -164,6 +193,15 @@ Tfrm_Urlapkezeles::Tfrm_Urlapkezeles(QObject* AOwner)
     Naploz(QStringLiteral("Egyéb paraméterek."));
     b_torzsadatok->setEnabled(JogEllenorzes(2) || JogEllenorzes(1860));
     Naploz(QStringLiteral("Űrlap kezelő ablak létrehozás vége."));
+    if (IsNyomda488()) {
+        lg_szurok->SetVisible(true);
+        for (TcxSzotarComboBox* cb : {cb_urlap_tipus, cb_urlap_folyamat, cb_urlap_termek}) {
+            cb->RefreshList();
+            cb->SetEditValue(0);
+        }
+        qUrlaptipusok->OnFilterRecord = [this](TDataSet*, bool& accept) { accept = SzuroEgyezik(); };
+        FSzures = true;
+    }
 
     qUrlaptipusok->AfterOpen = [this](TDataSet*) {
         if (TField* f = qUrlaptipusok->FindField(QStringLiteral("teruletnev")))
@@ -208,6 +246,28 @@ int Tfrm_Urlapkezeles::AktualisUrlap() const
                                                         : -1;
 }
 
+void Tfrm_Urlapkezeles::SzurokValtozasa()
+{
+    if (qUrlaptipusok->Active())
+        TipusokFrissites();
+}
+
+bool Tfrm_Urlapkezeles::SzuroEgyezik() const
+{
+    const struct {
+        QCheckBox* chk;
+        TcxSzotarComboBox* cb;
+        const char* mezo;
+    } szurok[] = {{chk_tipus, cb_urlap_tipus, "urlap_tipus_kod"},
+                  {chk_folyamat, cb_urlap_folyamat, "urlap_folyamat_kod"},
+                  {chk_termek, cb_urlap_termek, "urlap_termek_kod"}};
+    for (const auto& sz : szurok)
+        if (sz.chk->isChecked() &&
+            qUrlaptipusok->FieldByName(QString::fromLatin1(sz.mezo))->AsInteger() != sz.cb->EditValue().toInt())
+            return false;
+    return true;
+}
+
 void Tfrm_Urlapkezeles::JogokInit()
 {
     for (TTervixQuery* q : {qUrlaptipusok, qModosithat, qInaktivAllithat}) {
@@ -250,7 +310,7 @@ void Tfrm_Urlapkezeles::TipusokFrissites()
     qUrlaptipusok->Close();
     qUrlaptipusok->ParamByName(QStringLiteral("taska"))->SetAsInteger(FEntitas_Kod);
     qUrlaptipusok->SetFilter(FTipusSzuro > 0 ? QStringLiteral("kod=%1").arg(FTipusSzuro) : QString());
-    qUrlaptipusok->SetFiltered(FTipusSzuro > 0);
+    qUrlaptipusok->SetFiltered(FTipusSzuro > 0 || FSzures);
     qUrlaptipusok->Open();
     if (regi >= 0)
         qUrlaptipusok->Locate(QStringLiteral("kod"), regi);
@@ -271,6 +331,7 @@ void Tfrm_Urlapkezeles::TipusValtas()
     const int tipus = AktualisTipus();
     b_uj->setEnabled(tipus >= 0 && Modosithat(tipus));
     b_inaktiv->setEnabled(tipus >= 0 && InaktivAllithat(tipus));
+    b_modositas->setEnabled(b_uj->isEnabled());
     UrlapokFrissites();
     q_urlapok->Last();
     UrlapValtas();
@@ -359,6 +420,15 @@ void Tfrm_Urlapkezeles::b_inaktivClick()
                                {QStringLiteral("nev"), QStringLiteral("kod"), QStringLiteral("urlap")},
                                {CurUserData.nev, CurUserData.kod, kod});
     UrlapokFrissites(kod);
+}
+
+void Tfrm_Urlapkezeles::b_modositasClick(bool aCsakOlvashato)
+{
+    const int kod = AktualisUrlap();
+    if (kod < 0)
+        return;
+    if (UrlapSzerkesztoMegnyitas(kod, aCsakOlvashato, false, AktualisTipus(), FEntitas_Kod, false))
+        UrlapokFrissites(kod);
 }
 
 void Tfrm_Urlapkezeles::b_nyomtatasClick()

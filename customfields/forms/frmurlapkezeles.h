@@ -13,8 +13,10 @@
 class QCheckBox;
 class TcxGrid;
 class TcxGridDBTableView;
+class TcxSzotarComboBox;
 class TDataSource;
 class TLayoutControl;
+class TLayoutGroup;
 class TLayoutItem;
 class TTervixQuery;
 class Tfrm_MBUrlap_Editor;
@@ -37,6 +39,8 @@ public:
     // 0 empty, 1 copy of the current form, 2 copy of the newest form.
     void b_ujClick(int aTag);
     void b_inaktivClick();
+    // "Módosítás" (editable) and "Megnéz" (read-only) of the current form.
+    void b_modositasClick(bool aCsakOlvashato);
     void b_nyomtatasClick();
     void b_torzsadatokClick();
 
@@ -44,6 +48,9 @@ public:
     bool InaktivAllithat(int aTipus) const;
     int AktualisTipus() const;
     int AktualisUrlap() const;
+    // The filter group: a type row stays when it matches every ticked filter.
+    bool SzuroEgyezik() const;
+    void SzurokValtozasa();
 
     QPointer<Tfrm_MBUrlap_Editor> FUrlap;
     int FEntitas_Kod = -1;
@@ -69,13 +76,25 @@ public:
     TButton* b_nyomtatas;
     TButton* b_torzsadatok;
     TButton* b_bezaras;
+    TButton* b_modositas;
+    TButton* b_megnez;
+    TLayoutItem* li_modositas;
+    TLayoutItem* li_megnez;
     QCheckBox* cb_inaktiv_is;
+    TLayoutGroup* lg_szurok;
+    QCheckBox* chk_tipus;
+    QCheckBox* chk_folyamat;
+    QCheckBox* chk_termek;
+    TcxSzotarComboBox* cb_urlap_tipus;
+    TcxSzotarComboBox* cb_urlap_folyamat;
+    TcxSzotarComboBox* cb_urlap_termek;
 
 protected:
     void Activate() override;
 
 private:
     bool FElso = true;
+    bool FSzures = false;
 };
 
 // Opens the window modally for the entity; with aTipus above 0 only that

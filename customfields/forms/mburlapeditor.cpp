@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <memory>
 
@@ -468,7 +469,7 @@ void TMBUR_Editor::Build_Editor(int aUrlap_Kod, int aUrlapTipus_Kod, TLayoutCont
     Naploz(QStringLiteral("Űrlap mezők betöltése."));
     std::unique_ptr<TTervixQuery> mezok(CreateTervixQuery(
         nullptr, QStringLiteral(" select m.*, 0  from MBUR_mezo m  where m.urlaptipus_kod = :kod  and m.aktiv = True "
-                                " order by  m.sorrend, m.nev ")));
+                                " order by  m.sorrend, m.nev, m.kod ")));
     mezok->ParamByName(QStringLiteral("kod"))->SetAsInteger(tipus);
     mezok->Open();
     FNagyMeretu = mezok->RecordCount() > 30;
@@ -487,6 +488,12 @@ void TMBUR_Editor::Build_Editor(int aUrlap_Kod, int aUrlapTipus_Kod, TLayoutCont
 
     aMainLayoutControl->SetAllowCustomize(aTervezesre);
     Naploz(QStringLiteral("Mező kontrollok felépítése."));
+    // Control names are the layout's item names: a name already used by an
+    // element of the layout or an earlier field falls back to the field's code.
+    QSet<QString> foglalt;
+    for (TLayoutItem* i : aMainLayoutControl->Items())
+        if (i->Control())
+            foglalt.insert(i->Control()->objectName());
     for (mezok->First(); !mezok->Eof(); mezok->Next()) {
         TMBURMezoLeiro leiro;
         MBUrlapLeiroBetoltes(mezok.get(), leiro);
@@ -494,7 +501,7 @@ void TMBUR_Editor::Build_Editor(int aUrlap_Kod, int aUrlapTipus_Kod, TLayoutCont
         auto* wrapper = new TIMBUR_Control(this);
         QWidget* ctrl = ControlLetrehozasa(leiro);
         ctrl->move(10000, 10000);
-        ctrl->setObjectName(leiro.mezonev.isEmpty() ? QStringLiteral("M_%1").arg(leiro.Kod) : leiro.mezonev);
+        ctrl->setObjectName(EgyediNev(leiro, foglalt));
         ctrl->setToolTip(leiro.Leiras);
         FControls.push_back(wrapper);
         wrapper->Init(this, FMainGroup, ctrl, leiro, FCsakOlvashato);
@@ -522,6 +529,21 @@ void TMBUR_Editor::Build_Editor(int aUrlap_Kod, int aUrlapTipus_Kod, TLayoutCont
     A_KepCimek_Be_Es_Kikapcsolasa(aTervezesre);
     Naploz(QStringLiteral("Kész."));
     Naploz(QStringLiteral("Űrlap szerkesztő létrehozás vége."));
+}
+
+QString TMBUR_Editor::EgyediNev(const TMBURMezoLeiro& aLeiro, QSet<QString>& aFoglalt)
+{
+    const QString kodNev = QStringLiteral("M_%1").arg(aLeiro.Kod);
+    QString nev = aLeiro.mezonev.isEmpty() ? kodNev : aLeiro.mezonev;
+    if (aFoglalt.contains(nev)) {
+        QString uj = kodNev;
+        for (int n = 2; aFoglalt.contains(uj); ++n)
+            uj = kodNev + QStringLiteral("_%1").arg(n);
+        NaplozHiba(QStringLiteral("Foglalt mezőnév (\"%1\"): a %2 kódú mező neve %3.").arg(nev).arg(aLeiro.Kod).arg(uj));
+        nev = uj;
+    }
+    aFoglalt.insert(nev);
+    return nev;
 }
 
 void TMBUR_Editor::Load_Data(int aUrlap_Kod)

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QHash>
+#include <QSet>
 #include <QObject>
 #include <QPointer>
 
@@ -199,6 +200,7 @@ public:
 
 private:
     QWidget* ControlLetrehozasa(const TMBURMezoLeiro& aLeiro);
+    static QString EgyediNev(const TMBURMezoLeiro& aLeiro, QSet<QString>& aFoglalt);
     int FUrlapTipus_Kod = -1;
     int FUrlap_Kod = -1;
     TTervixQuery* FAdatQuery;

@@ -177,6 +177,22 @@ void TLayoutItem::SetCaption(const QString& caption)
     FLabel->setVisible(!caption.isEmpty());
 }
 
+void TLayoutItem::SetSize(const QSize& size)
+{
+    const QSize uj(qMax(0, size.width()), qMax(0, size.height()));
+    if (!FControl || uj == FSize)
+        return;
+    if (FSize.isNull()) {
+        FOwnMin = FControl->minimumSize();
+        FOwnMax = FControl->maximumSize();
+    }
+    FSize = uj;
+    FControl->setMinimumSize(uj.width() > 0 ? uj.width() : FOwnMin.width(),
+                             uj.height() > 0 ? uj.height() : FOwnMin.height());
+    FControl->setMaximumSize(uj.width() > 0 ? uj.width() : FOwnMax.width(),
+                             uj.height() > 0 ? uj.height() : FOwnMax.height());
+}
+
 // --- TLayoutControl -----------------------------------------------------------------
 
 TLayoutControl::TLayoutControl(QWidget* parent)
@@ -285,6 +301,10 @@ void WriteGroup(QXmlStreamWriter& x, TLayoutGroup* g)
         } else if (auto* i = qobject_cast<TLayoutItem*>(w); i && !i->objectName().isEmpty()) {
             x.writeStartElement(QStringLiteral("Item"));
             x.writeAttribute(QStringLiteral("name"), i->objectName());
+            if (i->Size().width() > 0)
+                x.writeAttribute(QStringLiteral("width"), QString::number(i->Size().width()));
+            if (i->Size().height() > 0)
+                x.writeAttribute(QStringLiteral("height"), QString::number(i->Size().height()));
             x.writeEndElement();
         }
     }
@@ -296,6 +316,7 @@ struct TStoredNode {
     QString Name, Caption;
     TLayoutDirection Direction = ldVertical;
     bool Tabbed = false;
+    QSize Size{0, 0};
     std::vector<TStoredNode> Children;
 };
 
@@ -312,7 +333,11 @@ void ReadGroup(QXmlStreamReader& x, TStoredNode& node)
         if (x.name() == QLatin1String("Group")) {
             ReadGroup(x, child);
         } else if (x.name() == QLatin1String("Item")) {
-            child.Name = x.attributes().value(QStringLiteral("name")).toString();
+            const auto ia = x.attributes();
+            child.Name = ia.value(QStringLiteral("name")).toString();
+            // Older streams have no sizes; a size that is not a whole number counts as none.
+            child.Size = QSize(qMax(0, ia.value(QStringLiteral("width")).toInt()),
+                               qMax(0, ia.value(QStringLiteral("height")).toInt()));
             x.skipCurrentElement();
         } else {
             x.raiseError(QStringLiteral("unexpected element %1").arg(x.name().toString()));
@@ -371,8 +396,9 @@ void TLayoutControl::RestoreFromBytes(const QByteArray& bytes, const QString& ro
                     sub = CreateGroup(c.Name, c.Direction);
                 g->InsertChild(sub);
                 fill(sub, c);
-            } else if (qobject_cast<TLayoutItem*>(w)) {
-                g->InsertChild(w);
+            } else if (auto* item = qobject_cast<TLayoutItem*>(w)) {
+                g->InsertChild(item);
+                item->SetSize(c.Size);
             }
         }
     };

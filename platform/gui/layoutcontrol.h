@@ -73,10 +73,15 @@ public:
     void SetVisible(bool value) { setVisible(value); }
     bool Enabled() const { return isEnabled(); }
     void SetEnabled(bool value) { setEnabled(value); }
+    // The size given to the control; 0 in a direction keeps the control's own.
+    QSize Size() const { return FSize; }
+    void SetSize(const QSize& size);
 
 private:
     QPointer<QWidget> FControl;
     QLabel* FLabel;
+    QSize FSize{0, 0};
+    QSize FOwnMin, FOwnMax;
 };
 
 class TLayoutControl : public QWidget {
@@ -122,7 +127,8 @@ public:
     QList<QWidget*> AvailableItems() const;
 
     // The layout as a stream: the groups (name, direction, tabs, caption) and
-    // the named items in their places, under the root element rootName.
+    // the named items in their places with their sizes, under the root
+    // element rootName. An item stored without a size gets its own back.
     // Restore raises on a damaged stream and then changes nothing; stored
     // names the control does not have are skipped, and items of the control
     // the stream does not mention are left unplaced.

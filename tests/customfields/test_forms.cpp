@@ -19,6 +19,7 @@
 #include "platform/gui/layoutcontrol.h"
 #include "platform/gui/layoutcustomize.h"
 #include "tests/support/raised.h"
+#include "ui/tervixcimkecombo.h"
 #include "cffixture.h"
 
 #include <QBuffer>
@@ -28,12 +29,15 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace TervixCommonTools;
@@ -416,6 +420,113 @@ TEST_F(Forms, StoredLayoutRestoresGroupsTabsAndPlacesDropsUnknownItemsAndFlagsNe
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
 }
 
+TEST_F(Forms, ClashingFieldNamesFallBackToTheFieldCodeAndTheFirstKeepsItsPlace)
+{
+    TizenketTipus();
+    Db().Exec(QStringLiteral("update mbur_mezo set mezonev = 'Nev' where kod in (1, 2); "
+                             "update mbur_mezo set mezonev = 'M_4' where kod = 3; "
+                             "update mbur_mezo set mezonev = 'fe_datum' where kod = 5"));
+    const struct {
+        quint32 mezo;
+        const char* nev;
+    } esetek[] = {{1, "Nev"}, {2, "M_2"}, {3, "M_4"}, {4, "M_4_2"}, {5, "M_5"}, {6, "M_6"}};
+    // A fixed element of the window holds the name "fe_datum".
+    auto fixElem = [](TEditorHost& h) {
+        auto* fix = new QLineEdit;
+        fix->setObjectName(QStringLiteral("fe_datum"));
+        h.host.CreateItem(fix, QStringLiteral("Dátum"), QStringLiteral("lc_fe_datum"));
+    };
+    QByteArray tarolt;
+    {
+        TEditorHost h;
+        fixElem(h);
+        h.Build(-1, 1);
+        QSet<QString> nevek;
+        for (const auto& e : esetek) {
+            SCOPED_TRACE(e.mezo);
+            TIMBUR_Control* c = h.editor.ControlOf(e.mezo);
+            ASSERT_NE(c, nullptr);
+            EXPECT_EQ(c->AssocCtrl()->objectName(), QString::fromLatin1(e.nev));
+            EXPECT_EQ(c->LayoutItem()->objectName(), QStringLiteral("LI_") + QString::fromLatin1(e.nev));
+        }
+        for (TLayoutItem* i : h.host.Items()) {
+            EXPECT_FALSE(nevek.contains(i->objectName())) << i->objectName().toStdString();
+            nevek.insert(i->objectName());
+        }
+        EXPECT_EQ(nevek.size(), 13);
+        EXPECT_FALSE(h.ujMezo);
+        // Both "Nev" fields moved into a group: each keeps its own place.
+        TLayoutGroup* g = h.host.CreateGroup(QStringLiteral("Group1"));
+        h.host.Root()->InsertChild(g, 0);
+        g->InsertChild(h.editor.ControlOf(2)->LayoutItem());
+        g->InsertChild(h.editor.ControlOf(1)->LayoutItem());
+        tarolt = h.host.StoreToBytes(QStringLiteral("LC"));
+    }
+    Db().Exec(QStringLiteral("update mbur_urlaptipus set urlap_kinezet = '\\x%1'::bytea")
+                  .arg(QString::fromLatin1(tarolt.toHex())));
+    TEditorHost h;
+    fixElem(h);
+    h.Build(-1, 1);
+    EXPECT_EQ(Nevek(Csoport(&h.host, QStringLiteral("Group1"))),
+              (QStringList{QStringLiteral("LI_M_2"), QStringLiteral("LI_Nev")}));
+    EXPECT_EQ(h.editor.ControlOf(1)->LayoutItem()->objectName(), QStringLiteral("LI_Nev"));
+    EXPECT_FALSE(h.ujMezo);
+}
+
+TEST_F(Forms, StoredLayoutKeepsItemSizesAndLoadsStreamsWithoutThem)
+{
+    TizenketTipus();
+    QByteArray tarolt;
+    {
+        TEditorHost h;
+        h.Build(-1, 1);
+        h.editor.ControlOf(2)->LayoutItem()->SetSize(QSize(250, 0));
+        h.editor.ControlOf(4)->LayoutItem()->SetSize(QSize(300, 120));
+        tarolt = h.host.StoreToBytes(QStringLiteral("LC"));
+    }
+    EXPECT_TRUE(tarolt.contains("<Item name=\"LI_M_2\" width=\"250\"/>")) << tarolt.toStdString();
+    EXPECT_TRUE(tarolt.contains("<Item name=\"LI_M_4\" width=\"300\" height=\"120\"/>"));
+    EXPECT_TRUE(tarolt.contains("<Item name=\"LI_M_3\"/>"));
+    // The same stream, an older one without sizes, and sizes that are no whole numbers.
+    QByteArray regi = tarolt;
+    regi.replace(" width=\"250\"", "").replace(" width=\"300\" height=\"120\"", "");
+    QByteArray rossz = tarolt;
+    rossz.replace("width=\"250\"", "width=\"x\"").replace("height=\"120\"", "height=\"-5\"");
+    const struct {
+        const char* eset;
+        QByteArray stream;
+        QSize m2, m4;
+    } esetek[] = {{"sizes", tarolt, {250, 0}, {300, 120}},
+                  {"old stream", regi, {0, 0}, {0, 0}},
+                  {"bad numbers", rossz, {0, 0}, {300, 0}}};
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.eset);
+        Db().Exec(QStringLiteral("update mbur_urlaptipus set urlap_kinezet = '\\x%1'::bytea")
+                      .arg(QString::fromLatin1(e.stream.toHex())));
+        TEditorHost h;
+        h.Build(-1, 1);
+        EXPECT_EQ(h.host.Root()->Children().size(), 12);
+        TLayoutItem* i2 = h.editor.ControlOf(2)->LayoutItem();
+        TLayoutItem* i4 = h.editor.ControlOf(4)->LayoutItem();
+        EXPECT_EQ(i2->Size(), e.m2);
+        EXPECT_EQ(i4->Size(), e.m4);
+        EXPECT_EQ(h.editor.ControlOf(3)->LayoutItem()->Size(), QSize(0, 0));
+        if (e.m4.width() > 0) {
+            EXPECT_EQ(i4->Control()->minimumWidth(), e.m4.width());
+            EXPECT_EQ(i4->Control()->maximumWidth(), e.m4.width());
+        } else {
+            EXPECT_EQ(i4->Control()->maximumWidth(), QWIDGETSIZE_MAX);
+        }
+        if (e.m4.height() > 0) {
+            EXPECT_EQ(i4->Control()->maximumHeight(), e.m4.height());
+        }
+        // Taking the size off gives the control its own limits back.
+        i2->SetSize(QSize());
+        EXPECT_EQ(i2->Control()->maximumWidth(), QWIDGETSIZE_MAX);
+        EXPECT_LT(i2->Control()->minimumWidth(), 250);
+    }
+}
+
 TEST_F(Forms, DamagedStoredLayoutIsIgnored)
 {
     TizenketTipus();
@@ -666,6 +777,129 @@ TEST_F(Forms, NewCopiedAndWithdrawnFormsOfAnEntity)
               (QStringList{QStringLiteral("2|f|Kiss Anna|Első"), QStringLiteral("4|t||Első")}));
     EXPECT_EQ(f.q_urlapok->RecordCount(), 1);
     EXPECT_EQ(f.qUrlaptipusok->FieldByName(QStringLiteral("db"))->AsInteger(), 2);
+}
+
+TEST_F(Forms, FilterGroupOf488KeepsTheTypesMatchingEveryTickedFilter)
+{
+    JogAdatok(Db());
+    Db().Exec(QStringLiteral(
+        "insert into tervixszotar (kod, szuro, nev) values (801, 'urlap_tipus', 'Gyártási'), "
+        "(802, 'urlap_tipus', 'Minőségi'), (811, 'urlap_folyamat', 'Nyomás'), (821, 'urlap_termek', 'Könyv'); "
+        "update mbur_urlaptipus set urlap_tipus_kod = 801 where kod in (1, 2, 3); "
+        "update mbur_urlaptipus set urlap_tipus_kod = 802 where kod = 4; "
+        "update mbur_urlaptipus set urlap_folyamat_kod = 811 where kod in (2, 4); "
+        "update mbur_urlaptipus set urlap_termek_kod = 821 where kod = 3"));
+    CurUserData.kod = 1;
+    TervixJogok::FelhasznaloJogai() = {999};
+    const int regi = Nyomda.kod;
+    auto vissza = qScopeGuard([regi] {
+        Nyomda.kod = regi;
+        TervixJogok::FelhasznaloJogai().clear();
+    });
+    auto tipusok = [](Tfrm_Urlapkezeles& f) {
+        QStringList r;
+        for (f.qUrlaptipusok->First(); !f.qUrlaptipusok->Eof(); f.qUrlaptipusok->Next())
+            r << f.qUrlaptipusok->FieldByName(QStringLiteral("kod"))->AsString();
+        r.sort();
+        return r;
+    };
+    const QStringList mind{"1", "2", "3", "4", "5", "6"};
+    {
+        Nyomda.kod = 1;
+        Tfrm_Urlapkezeles f;
+        f.JogokInit();
+        f.LoadEntitas(100, false);
+        EXPECT_FALSE(f.lg_szurok->isVisibleTo(&f));
+        f.chk_tipus->setChecked(true);
+        f.cb_urlap_tipus->SetEditValue(801);
+        f.TipusokFrissites();
+        EXPECT_EQ(tipusok(f), mind) << "no filter elsewhere";
+    }
+    Nyomda.kod = 488;
+    Tfrm_Urlapkezeles f;
+    f.JogokInit();
+    f.LoadEntitas(100, false);
+    EXPECT_TRUE(f.lg_szurok->isVisibleTo(&f));
+    EXPECT_EQ(f.cb_urlap_tipus->EditValue().toInt(), 0);
+    EXPECT_EQ(tipusok(f), mind);
+    const struct {
+        const char* eset;
+        std::function<void()> lepes;
+        QStringList marad;
+    } lepesek[] = {
+        {"type ticked with 0", [&] { f.chk_tipus->click(); }, {"5", "6"}},
+        {"type chosen", [&] { f.cb_urlap_tipus->SetEditValue(801); }, {"1", "2", "3"}},
+        {"and the process", [&] { f.cb_urlap_folyamat->SetEditValue(811); f.chk_folyamat->click(); }, {"2"}},
+        {"and the product", [&] { f.cb_urlap_termek->SetEditValue(821); f.chk_termek->click(); }, {}},
+        {"type off", [&] { f.chk_tipus->click(); f.chk_termek->click(); }, {"2", "4"}},
+        {"other type value", [&] { f.chk_tipus->click(); f.cb_urlap_tipus->SetEditValue(802); }, {"4"}},
+    };
+    for (const auto& l : lepesek) {
+        SCOPED_TRACE(l.eset);
+        l.lepes();
+        EXPECT_EQ(tipusok(f), l.marad);
+    }
+    // Together with the single type of the opener.
+    f.FTipusSzuro = 2;
+    f.TipusokFrissites();
+    EXPECT_EQ(tipusok(f), QStringList{});
+    f.cb_urlap_tipus->SetEditValue(801);
+    EXPECT_EQ(tipusok(f), QStringList{"2"});
+}
+
+TEST_F(Forms, HiddenModositasAndMegnezOpenTheCurrentFormAndReselectItOnOk)
+{
+    JogAdatok(Db());
+    Db().Exec(QStringLiteral("insert into taska (szam, taskaszam) values (100, 'T-100'); "
+                             "insert into mbur_mezo (urlaptipus_kod, nev, mezo_tipus, cim) values (2, 'Cím', 'str', true)"));
+    const int elso = UjUrlap(2);
+    const int masodik = UjUrlap(2);
+    CurUserData.kod = 3;
+    TervixJogok::FelhasznaloJogai().clear();
+    Tfrm_Urlapkezeles f;
+    f.JogokInit();
+    f.LoadEntitas(100, false);
+    ASSERT_TRUE(f.qUrlaptipusok->Locate(QStringLiteral("kod"), 2));
+    f.TipusValtas();
+    EXPECT_FALSE(f.li_modositas->isVisibleTo(&f));
+    EXPECT_FALSE(f.li_megnez->isVisibleTo(&f));
+    EXPECT_TRUE(f.b_modositas->isEnabled());
+    ASSERT_EQ(f.AktualisUrlap(), masodik) << "the newest form is current";
+    ASSERT_TRUE(f.q_urlapok->Locate(QStringLiteral("kod"), elso));
+    {
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("Tfrm_MBUrlap_Editor"), [](TForm* w) {
+            auto* e = static_cast<Tfrm_MBUrlap_Editor*>(w);
+            EXPECT_FALSE(e->FEditor->CsakOlvashato());
+            static_cast<TcxCustomEdit*>(e->FEditor->Controls().front()->AssocCtrl())->SetEditingText(QStringLiteral("Javított"));
+            e->bbtn_save->click();
+            return e->ModalResult();
+        });
+        f.b_modositas->click();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_EQ(f.AktualisUrlap(), elso) << "the form is selected again";
+    EXPECT_EQ(f.q_urlapok->FieldByName(QStringLiteral("cim"))->AsString(), QStringLiteral("Javított"));
+    {
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("Tfrm_MBUrlap_Editor"), [](TForm* w) {
+            auto* e = static_cast<Tfrm_MBUrlap_Editor*>(w);
+            EXPECT_TRUE(e->FEditor->CsakOlvashato());
+            EXPECT_FALSE(e->bbtn_save->isVisibleTo(e));
+            return mrCancel;
+        });
+        f.b_megnez->click();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_EQ(f.AktualisUrlap(), elso);
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from mbur_urlapok")), QStringLiteral("2"));
+    // Without a fill right "Módosítás" stays off.
+    CurUserData.kod = 2;
+    f.JogokInit();
+    f.TipusokFrissites();
+    ASSERT_TRUE(f.qUrlaptipusok->Locate(QStringLiteral("kod"), 1));
+    f.TipusValtas();
+    EXPECT_FALSE(f.b_modositas->isEnabled());
 }
 
 TEST_F(Forms, CopiedTypeNamesItsFieldsAfterTheOldCodesAndKeepsTheLayout)
