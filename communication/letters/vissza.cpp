@@ -1,5 +1,6 @@
 #include "communication/letters/vissza.h"
 
+#include "communication/letters/dmsablonlevel.h"
 #include "communication/letters/tervixlevel.h"
 #include "communication/letters/visszaigazololevel.h"
 #include "framework/dmkonstansok.h"
@@ -45,7 +46,6 @@ namespace Vissza {
 std::function<bool()> PortalKapcsolatProc;
 std::function<QString()> QWXmlSzolgaltatasCimProc;
 std::function<TDataSet*()> TaskaDiszpoProc;
-std::function<QString(TDataSet*, const QString&, const QString&, const QString&)> DiszpoTablaHTMLProc;
 std::function<bool(TDataSet*)> LevelSablonValasztasProc;
 std::function<void(const std::function<QString(const QString&)>&)> TechKontrollerForditoProc;
 std::function<QString(double, double)> MeretNevProc;
@@ -1057,9 +1057,9 @@ void TVisszaForm::cxButton3Click()
 QString TVisszaForm::GetDiszpoTabla()
 {
     TDataSet* d = ::Vissza::TaskaDiszpoProc ? ::Vissza::TaskaDiszpoProc() : nullptr;
-    if (!d || !d->Active() || d->RecordCount() == 0 || !::Vissza::DiszpoTablaHTMLProc)
+    if (!d || !d->Active() || d->RecordCount() == 0)
         return QString();
-    return ::Vissza::DiszpoTablaHTMLProc(d, DatumSzo, CimSzo, PeldanySzo);
+    return dmSablonLevel::DiszpoTablaHTML(d, false, DatumSzo, CimSzo, PeldanySzo);
 }
 
 void TVisszaForm::SetHtmlMezo()

@@ -156,10 +156,6 @@ extern std::function<QString()> QWXmlSzolgaltatasCimProc;
 // The dispatch list of the edited job bag (columns datum, ido, ceg, isz,
 // varos, utca, pld, me, tipus).
 extern std::function<TDataSet*()> TaskaDiszpoProc;
-// The dispatch table of the template letters over a dispatch list, with the
-// date, address and quantity headings.
-extern std::function<QString(TDataSet* Diszpo, const QString& Datum, const QString& Cim, const QString& Pld)>
-    DiszpoTablaHTMLProc;
 
 // Makes the technology controller translate with the form's dictionary.
 extern std::function<void(const std::function<QString(const QString&)>& Fordito)> TechKontrollerForditoProc;

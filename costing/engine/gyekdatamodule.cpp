@@ -4,6 +4,8 @@
 #include "techkontrollerunit.h"
 
 #include "base/kxsystools.h"
+#include "communication/letters/tervixlevel.h"
+#include "communication/letters/visszaigazololevel.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kxsimpletranstools.h"
 #include "framework/tervixcommontools.h"
@@ -228,6 +230,22 @@ void TGyekData::InitGyekdata()
     a.LegyenQWFeltoltesLink = flag("adm.LegyenQWFeltoltesLink", false);
     LevelCegnevIs = flag("level.cegnevis", false);
     RootDir2 = text("rootdir2");
+
+    // The letters read their settings from here.
+    TervixLevel::LevelAlairasSablon =
+        o->ReadText(QStringLiteral("LevelAlairasSablon"), TervixLevel::DefaultAlairasSablon());
+    TervixLevel::LevelEmailPrefix = o->ReadText(QStringLiteral("LevelEmailPrefix"), QStringLiteral("<BR>E-mail:"));
+    TervixLevel::LevelTelefonPrefix = o->ReadText(QStringLiteral("LevelTelefonPrefix"), QStringLiteral("<BR>Tel:"));
+    TervixLevel::DefaultLevelEmailCim = text("DefaultLevelEmailCim");
+    VisszaigazoloLevel::TVisszaigazolasBeallitas& v = VisszaigazoloLevel::Beallitas;
+    v.LevelCegnevIs = LevelCegnevIs;
+    v.VisszaigCegadatok = a.VisszaigCegadatok;
+    v.VisszaigBrutto = a.visszaigbrutto;
+    v.VisszaigNetto = a.Visszaignetto;
+    v.LegyenQWFeltoltesLink = a.LegyenQWFeltoltesLink;
+    v.Valairo2Kell = a.valairo2kell;
+    v.Valanev = a.valanev;
+    v.Valabeoszt = a.valabeoszt;
 
     TagTip->Close();
     TagTip->Open();

@@ -5,6 +5,7 @@
 // price-hint menu and the portal's XML document against golden bytes.
 #include "communication/letters/vissza.h"
 #include "communication/mail/tervixemail.h"
+#include "framework/tervixquery.h"
 
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
@@ -47,6 +48,7 @@ protected:
     {
         Vissza::PortalKapcsolatProc = nullptr;
         Vissza::QWXmlSzolgaltatasCimProc = nullptr;
+        Vissza::TaskaDiszpoProc = nullptr;
         TervixCommonTools::UserParams.IktatasRakerdez = false;
         Db().Exec("alter table vlevelar drop constraint if exists teszt_db_pozitiv");
         Visszaigazolas::TearDown();
@@ -114,6 +116,43 @@ TEST_F(VisszaForm, SaveOnlyStoresAllThreeTablesOpensNoComposerAndWritesTheJobBag
     EXPECT_EQ(FTaska.FieldByName("fizmod")->AsString(), "átutalással (teljesítés után 8 nap)");
     EXPECT_EQ(FTaska.FieldByName("ear")->AsFloat(), 12.5);
     EXPECT_EQ(FTaska.FieldByName("dev")->AsString(), "Ft");
+}
+
+TEST_F(VisszaForm, DispatchTableOfTheJobBagIsStoredWhenAskedForWithoutTheOtherTypes)
+{
+    Db().Exec("insert into szallit (taskaszam, tipus, datum, ceg, isz, varos, utca, pld) values"
+              " (801, 1, '2026-12-20 14:00', 'Kovács & Társa', '1111', 'Budapest', 'Fő utca 1.', 12500),"
+              " (801, 3, '2026-12-21 08:00', 'Nem látszik', '2222', 'Vác', 'Mellék utca 2.', 5)");
+    std::unique_ptr<TTervixQuery> diszpo(CreateTervixQuery(
+        nullptr, "select datum, to_char(datum, 'HH24:MI') as ido, ceg, isz, varos, utca, pld, 'db' as me, tipus"
+                 " from szallit where taskaszam = 801 order by datum"));
+    diszpo->Open();
+    Vissza::TaskaDiszpoProc = [&diszpo] { return static_cast<TDataSet*>(diszpo.get()); };
+    const QString tabla =
+        "\r<TABLE class=\"sor\" BORDER=0 CELLSPACING=0 CELLPADDING=2><TR class=\"cim\"><TD>Dátum</TD><TD>Cím</TD>"
+        "<TD>Példányszám</TD></TR><TR><TD class=\"adat\">2026.12.20.<BR>14:00</TD><TD class=\"adat\">Kovács &amp; "
+        "Társa<BR>1111 Budapest,<BR>Fő utca 1.</TD><TD ALIGN=RIGHT class=\"adat\">12 500 db</TD></TR></TABLE>";
+    struct Eset {
+        bool diszpok;
+        bool sorok;
+        QString htmlszoveg;
+    };
+    for (const Eset& e : {Eset{true, true, tabla}, Eset{false, true, QString()}, Eset{true, false, "\r"}}) {
+        SCOPED_TRACE(e.diszpok);
+        SCOPED_TRACE(e.sorok);
+        Db().Exec("delete from vlevelar; delete from visszaal; delete from visszafo");
+        if (!e.sorok)
+            diszpo->Close();
+        auto f = Urlap();
+        f->Vissza->Edit();
+        f->Vissza->FieldByName("diszpok")->SetAsBoolean(e.diszpok);
+        f->Vissza->Post();
+        TDialogScript s;
+        s.ExpectForm("TVisszaForm", [](TForm* w) { return Kattint(w, &TVisszaForm::BitBtn3); });
+        EXPECT_EQ(f->ShowModal(), mrYes);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(Db().QueryValue("select coalesce(htmlszoveg, '') from visszafo"), e.htmlszoveg);
+    }
 }
 
 TEST_F(VisszaForm, CreateOpensTheComposerOnTheStoredLetter)

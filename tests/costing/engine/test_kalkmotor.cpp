@@ -4,6 +4,8 @@
 // transaction per run, validation of the parts, the chain walk, and the
 // job-level write-up.
 
+#include "communication/letters/tervixlevel.h"
+#include "communication/letters/visszaigazololevel.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkmotor.h"
 #include "costing/engine/techkontrollerunit.h"
@@ -481,6 +483,52 @@ TEST_F(CostRun, OddAndNegativePageCountsAreRefused)
     ds.FieldByName(QStringLiteral("oldal"))->SetAsInteger(4);
     ds.Post();
     EXPECT_EQ(ds.FieldByName(QStringLiteral("oldal"))->AsInteger(), 4);
+}
+
+TEST_F(CostRun, TheLettersTakeTheirSettingsFromTheOptions)
+{
+    namespace VL = VisszaigazoloLevel;
+    // Without options: the defaults.
+    GyekData->InitGyekdata();
+    EXPECT_FALSE(VL::Beallitas.LevelCegnevIs);
+    EXPECT_FALSE(VL::Beallitas.VisszaigCegadatok);
+    EXPECT_TRUE(VL::Beallitas.VisszaigBrutto);
+    EXPECT_TRUE(VL::Beallitas.VisszaigNetto);
+    EXPECT_FALSE(VL::Beallitas.LegyenQWFeltoltesLink);
+    EXPECT_FALSE(VL::Beallitas.Valairo2Kell);
+    EXPECT_EQ(TervixLevel::LevelAlairasSablon, TervixLevel::DefaultAlairasSablon());
+    EXPECT_EQ(TervixLevel::LevelEmailPrefix, QStringLiteral("<BR>E-mail:"));
+    EXPECT_EQ(TervixLevel::LevelTelefonPrefix, QStringLiteral("<BR>Tel:"));
+    EXPECT_EQ(TervixLevel::DefaultLevelEmailCim, QString());
+
+    Db().Exec(QStringLiteral(
+        "insert into tervixparams (opcionev, ertek) values ('level.cegnevis', '1'), ('adm.visszaigcegadatok', '1'),"
+        " ('adm.visszaigbrutto', '0'), ('adm.visszaignetto', '0'), ('adm.LegyenQWFeltoltesLink', '1'),"
+        " ('adm.valairo2kell', '1'), ('adm.valanev', 'Kiss Éva'), ('adm.valabeoszt', 'ügyvezető'),"
+        " ('LevelAlairasSablon', '{aláíró_név}'), ('LevelEmailPrefix', ' E:'), ('LevelTelefonPrefix', ' T:'),"
+        " ('DefaultLevelEmailCim', 'iroda@nyomda.hu');"));
+    GlobalOpcioTabla()->Refresh();
+    GyekData->InitGyekdata();
+    EXPECT_TRUE(VL::Beallitas.LevelCegnevIs);
+    EXPECT_TRUE(VL::Beallitas.VisszaigCegadatok);
+    EXPECT_FALSE(VL::Beallitas.VisszaigBrutto);
+    EXPECT_FALSE(VL::Beallitas.VisszaigNetto);
+    EXPECT_TRUE(VL::Beallitas.LegyenQWFeltoltesLink);
+    EXPECT_TRUE(VL::Beallitas.Valairo2Kell);
+    EXPECT_EQ(VL::Beallitas.Valanev, QStringLiteral("Kiss Éva"));
+    EXPECT_EQ(VL::Beallitas.Valabeoszt, QStringLiteral("ügyvezető"));
+    EXPECT_EQ(TervixLevel::LevelAlairasSablon, QStringLiteral("{aláíró_név}"));
+    EXPECT_EQ(TervixLevel::LevelEmailPrefix, QStringLiteral(" E:"));
+    EXPECT_EQ(TervixLevel::LevelTelefonPrefix, QStringLiteral(" T:"));
+    EXPECT_EQ(TervixLevel::DefaultLevelEmailCim, QStringLiteral("iroda@nyomda.hu"));
+
+    Db().Exec(QStringLiteral(
+        "delete from tervixparams where opcionev in ('level.cegnevis', 'adm.visszaigcegadatok', 'adm.visszaigbrutto',"
+        " 'adm.visszaignetto', 'adm.LegyenQWFeltoltesLink', 'adm.valairo2kell', 'adm.valanev', 'adm.valabeoszt',"
+        " 'LevelAlairasSablon', 'LevelEmailPrefix', 'LevelTelefonPrefix', 'DefaultLevelEmailCim');"));
+    GlobalOpcioTabla()->Refresh();
+    GyekData->InitGyekdata();
+    VL::Beallitas = VL::TVisszaigazolasBeallitas();
 }
 
 }  // namespace
