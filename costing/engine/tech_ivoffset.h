@@ -18,4 +18,9 @@ extern std::function<void(TKalkMotor* Motor, double& ABeigiv, double& Ahozzalek,
 extern std::function<void(TKalkMotor* Motor, double& AKoteszet, double& AAnyag, double& ASuly, TDataSet* Tag)>
     KasirKoltsegProc;
 
+// The surcharge percent of the press's band row at or below Mennyiseg for
+// the part's colours (work and turn, perfecting, machine varnish; with
+// Alnyomattal the underprint colours count apart); 0 below the first band.
+double IvesGepHozzalekErtek(TDataSet* Tag, TDataSet* Gep, double Mennyiseg, bool Alnyomattal);
+
 }  // namespace KalkMotor
