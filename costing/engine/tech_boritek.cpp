@@ -230,13 +230,7 @@ void TBoritekKalkulacio::NyomasiHozzalek()
         Naplo(L("Nyomás:  ív"));
     }
     Naplo(L("Nyomás összesen: ") + Sz(nh));
-    const double csomag = G("Csomagolas");
-    if (csomag > 0) {
-        const double r = std::fmod(niv + T("KHozalek") + nh, csomag);
-        if (r > 0)
-            nh += csomag - r;
-        Naplo(L("Ívszám felkerekítés után: ") + Sz(nh));
-    }
+    nh = KalkMotor::IvesCsomagKerekites(m, t, gep, nh);
     Naplo(QString());
     Ir("NHozalek", nh);
 }

@@ -49,6 +49,18 @@ double HozzalekSzinErtek(TDataSet* Gep, int n)
 
 }  // namespace
 
+double IvesCsomagKerekites(TKalkMotor* Motor, TDataSet* Tag, TDataSet* Gep, double nh)
+{
+    const double csomag = F(Gep, Lb("Csomagolas"));
+    if (csomag > 0) {
+        const double r = std::fmod(F(Tag, Lb("NIv")) + F(Tag, Lb("KHozalek")) + nh, csomag);
+        if (r != 0)
+            nh += csomag - r;
+        Motor->HozzalekLista << Lb("Ívszám felkerekítés után: ") + FloatToStr(nh);
+    }
+    return nh;
+}
+
 double IvesGepHozzalekErtek(TDataSet* Tag, TDataSet* Gep, double Mennyiseg, bool Alnyomattal)
 {
     if (Mennyiseg < 0)
@@ -346,14 +358,7 @@ void TIvesKalkulacio::NyomasiHozzalek()
         Naplo(L("Nyomás:  ív"));
     }
     Naplo(L("Nyomás összesen: ") + Sz(nh));
-    const double csomag = G("Csomagolas");
-    if (csomag > 0) {
-        const double osszes = niv + T("KHozalek") + nh;
-        const double r = std::fmod(osszes, csomag);
-        if (r != 0)
-            nh += csomag - r;
-        Naplo(L("Ívszám felkerekítés után: ") + Sz(nh));
-    }
+    nh = KalkMotor::IvesCsomagKerekites(m, t, gep, nh);
     Naplo(QString());
     Ir("NHozalek", nh);
 }

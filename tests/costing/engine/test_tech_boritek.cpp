@@ -16,8 +16,13 @@ protected:
 
 TEST_F(Boritek, GoldenPartMatchesTheHandCostedFigures)
 {
+    // a stale value, so that the first run has to write whatever ran before
+    Db().Exec(QStringLiteral("update tag set niv=0 where kod=98001"));
+    const QString ures = Verziok(9800);
     const TKalkEredmeny e = Szamol(9800);
     ASSERT_TRUE(e.Sikeres()) << e.Hibak.join(QLatin1Char('\n')).toStdString();
+    // the first run writes, and the versions show it
+    EXPECT_NE(Verziok(9800), ures);
     Osszevet("98");
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select oldal from munka where kod=9800")), QStringLiteral("1"));
     TagokOsszege(9800);

@@ -16,8 +16,13 @@ class TekercsesOfszet : public webboritek::Suite {};
 
 TEST_F(TekercsesOfszet, GoldenPartMatchesTheHandCostedFigures)
 {
+    // a stale value, so that the first run has to write whatever ran before
+    Db().Exec(QStringLiteral("update tag set niv=0 where kod=97001"));
+    const QString ures = Verziok(9700);
     const TKalkEredmeny e = Szamol(9700);
     ASSERT_TRUE(e.Sikeres()) << e.Hibak.join(QLatin1Char('\n')).toStdString();
+    // the first run writes, and the versions show it
+    EXPECT_NE(Verziok(9700), ures);
     Osszevet("97");
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select oldal from munka where kod=9700")), QStringLiteral("16"));
     TagokOsszege(9700);
