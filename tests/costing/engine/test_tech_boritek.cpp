@@ -24,6 +24,12 @@ TEST_F(Boritek, GoldenPartMatchesTheHandCostedFigures)
     // the first run writes, and the versions show it
     EXPECT_NE(Verziok(9800), ures);
     Osszevet("98");
+    // the surcharge log of the run: make-ready 3 plates x 10, 6 % of 2500 sheets, packs of 100
+    const QStringList naplo = KalkMotor::HozzalekNaplo().last().split(QLatin1Char('\n'));
+    for (const char* sor : {"Nyomási hozzálék", "\tRáállás: 30", "\tFormaváltás: 20", "\tBeigazítás: 30",
+                            "Nyomási beigazítás: 80", "Nyomás: 6% X 2500 ív = 150 ív", "Nyomás összesen: 230",
+                            "Ívszám felkerekítés után: 300"})
+        EXPECT_TRUE(naplo.contains(QString::fromUtf8(sor))) << sor;
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select oldal from munka where kod=9800")), QStringLiteral("1"));
     TagokOsszege(9800);
 
