@@ -218,20 +218,7 @@ void TBoritekKalkulacio::NyomasiHozzalek()
     Naplo(L("Nyomási beigazítás: ") + Sz(nh));
     if (Van(t, L("beighoz")))
         Ir("beighoz", T("beighoz") + nh);
-    const double niv = T("NIv"), forms = Forms();
-    if (GB("HozzalekSzazalek")) {
-        double p = KalkMotor::IvesGepHozzalekErtek(t, gep, FK(niv * (TB("SF") ? 2 : 1) / forms), false);
-        if (Van(t, L("thozmod")) && T("thozmod") > 0)
-            p *= T("thozmod");
-        nh += FK(niv * p / 100);
-        Naplo(L("Nyomás: ") + Sz(p) + L("% X ") + Sz(niv) + L(" ív = ") + Sz(FK(p * niv / 100)) + L(" ív"));
-    } else {
-        nh += FK(forms * KalkMotor::IvesGepHozzalekErtek(t, gep, FK(niv / forms), false));
-        Naplo(L("Nyomás:  ív"));
-    }
-    Naplo(L("Nyomás összesen: ") + Sz(nh));
-    nh = KalkMotor::IvesCsomagKerekites(m, t, gep, nh);
-    Naplo(QString());
+    nh = KalkMotor::IvesFutasHozzalek(m, t, gep, Forms(), nh, false);
     Ir("NHozalek", nh);
 }
 

@@ -49,18 +49,6 @@ double HozzalekSzinErtek(TDataSet* Gep, int n)
 
 }  // namespace
 
-double IvesCsomagKerekites(TKalkMotor* Motor, TDataSet* Tag, TDataSet* Gep, double nh)
-{
-    const double csomag = F(Gep, Lb("Csomagolas"));
-    if (csomag > 0) {
-        const double r = std::fmod(F(Tag, Lb("NIv")) + F(Tag, Lb("KHozalek")) + nh, csomag);
-        if (r != 0)
-            nh += csomag - r;
-        Motor->HozzalekLista << Lb("Ívszám felkerekítés után: ") + FloatToStr(nh);
-    }
-    return nh;
-}
-
 double IvesGepHozzalekErtek(TDataSet* Tag, TDataSet* Gep, double Mennyiseg, bool Alnyomattal)
 {
     if (Mennyiseg < 0)
@@ -101,6 +89,35 @@ double IvesGepHozzalekErtek(TDataSet* Tag, TDataSet* Gep, double Mennyiseg, bool
     }
 }
 
+double IvesFutasHozzalek(TKalkMotor* Motor, TDataSet* Tag, TDataSet* Gep, double Forms, double nh,
+                         bool Alnyomattal)
+{
+    QStringList& naplo = Motor->HozzalekLista;
+    const auto FK = [](double x) { return double(Felfele(x)); };
+    const double niv = F(Tag, Lb("NIv"));
+    if (B(Gep, Lb("HozzalekSzazalek"))) {
+        double p = IvesGepHozzalekErtek(Tag, Gep, FK(niv * (B(Tag, Lb("SF")) ? 2 : 1) / Forms), Alnyomattal);
+        if (Van(Tag, Lb("thozmod")) && F(Tag, Lb("thozmod")) > 0)
+            p *= F(Tag, Lb("thozmod"));
+        nh += FK(niv * p / 100);
+        naplo << Lb("Nyomás: ") + FloatToStr(p) + Lb("% X ") + FloatToStr(niv) + Lb(" ív = ") +
+                     FloatToStr(FK(p * niv / 100)) + Lb(" ív");
+    } else {
+        nh += FK(Forms * IvesGepHozzalekErtek(Tag, Gep, FK(niv / Forms), Alnyomattal));
+        naplo << Lb("Nyomás:  ív");
+    }
+    naplo << Lb("Nyomás összesen: ") + FloatToStr(nh);
+    const double csomag = F(Gep, Lb("Csomagolas"));
+    if (csomag > 0) {
+        const double r = std::fmod(niv + F(Tag, Lb("KHozalek")) + nh, csomag);
+        if (r != 0)
+            nh += csomag - r;
+        naplo << Lb("Ívszám felkerekítés után: ") + FloatToStr(nh);
+    }
+    naplo << QString();
+    return nh;
+}
+
 }  // namespace KalkMotor
 
 namespace {
@@ -131,10 +148,6 @@ private:
 
     double GepArErtek(const QString& Mezo, double Mennyiseg) const;
     double GepSzinAr(int n, double Mennyiseg) const;
-    double GepHozzalekErtek(double Mennyiseg) const
-    {
-        return KalkMotor::IvesGepHozzalekErtek(t, gep, Mennyiseg, IsNyomda(425));
-    }
     double NyomtatasiIv() const;
 
     void Arak();
@@ -346,21 +359,7 @@ void TIvesKalkulacio::NyomasiHozzalek()
     Naplo(L("Nyomási beigazítás: ") + Sz(nh));
     if (Van(t, L("beighoz")))
         Ir("beighoz", T("beighoz") + nh);
-    const double niv = T("NIv");
-    if (GB("HozzalekSzazalek")) {
-        double p = GepHozzalekErtek(FK(niv * (sf ? 2 : 1) / forms));
-        if (Van(t, L("thozmod")) && T("thozmod") > 0)
-            p *= T("thozmod");
-        nh += FK(niv * p / 100);
-        Naplo(L("Nyomás: ") + Sz(p) + L("% X ") + Sz(niv) + L(" ív = ") + Sz(FK(p * niv / 100)) + L(" ív"));
-    } else {
-        nh += FK(forms * GepHozzalekErtek(FK(niv / forms)));
-        Naplo(L("Nyomás:  ív"));
-    }
-    Naplo(L("Nyomás összesen: ") + Sz(nh));
-    nh = KalkMotor::IvesCsomagKerekites(m, t, gep, nh);
-    Naplo(QString());
-    Ir("NHozalek", nh);
+    Ir("NHozalek", KalkMotor::IvesFutasHozzalek(m, t, gep, forms, nh, IsNyomda(425)));
 }
 
 void TIvesKalkulacio::Koltsegek()
