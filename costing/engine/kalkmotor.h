@@ -118,6 +118,9 @@ public:
     void LeporelloTagKalkulacio();
     void FestekesLeporelloTagKalkulacio();
     void DbzTagKalkulacio();
+    // Envelope part (technology 100): press, finishing machines of its
+    // bortag row, paper and plates.
+    void BoritekTagKalkulacio();
     // The job's hard-cover cost table (after the parts).
     void SetKtabla();
     // Screen rows of a sheet-fed part (after SzitaSorBeigazitas).

@@ -10,6 +10,7 @@
 #include "tech_plotter.h"
 #include "tech_plotterfuto.h"
 #include "tech_recept.h"
+#include "tech_tekercsesofszet.h"
 #include "tech_szitanyomas.h"
 #include "tech_tabla.h"
 #include "techobjektum.h"
@@ -54,6 +55,8 @@ void Initialization()
     RegisterTechKalkulacio(12, [](TKalkMotor* m) { m->LeporelloTagKalkulacio(); });
     RegisterTechKalkulacio(14, [](TKalkMotor* m) { m->FestekesLeporelloTagKalkulacio(); });
     RegisterTechKalkulacio(28, [](TKalkMotor* m) { m->DbzTagKalkulacio(); });
+    RegisterTechKalkulacio(10, KalkMotor::TekercsesOfszetTagKalkulacio);
+    RegisterTechKalkulacio(100, [](TKalkMotor* m) { m->BoritekTagKalkulacio(); });
     KalkMotor::SetKtablaProc = [](TKalkMotor* m) { m->SetKtabla(); };
     KalkMotor::MunkaDobozokProc = MunkaDobozok::MunkaDobozokLepes;
     SzitaPlotterEsEgyebTechnologiak();

@@ -29,6 +29,95 @@ namespace KalkMotor {
 std::function<void(TKalkMotor*, double&, double&, double&, TDataSet*)> KasirBeigazitasProc;
 std::function<void(TKalkMotor*, double&, double&, double&, TDataSet*)> KasirKoltsegProc;
 
+namespace {
+
+QString Lb(const char* s) { return QString::fromUtf8(s); }
+
+// The surcharge of n colours from the current band row: whole printing
+// units and the rest.
+double HozzalekSzinErtek(TDataSet* Gep, int n)
+{
+    int W = int(F(Gep, Lb("Werk")));
+    if (W < 1)
+        W = 1;
+    TDataSet* h = GyekData->localGepHozzalek;
+    double v = (n / W) * F(h, Lb("Szin") + QString::number(W));
+    if (n % W > 0)
+        v += F(h, Lb("Szin") + QString::number(n % W));
+    return v;
+}
+
+}  // namespace
+
+double IvesGepHozzalekErtek(TDataSet* Tag, TDataSet* Gep, double Mennyiseg, bool Alnyomattal)
+{
+    if (Mennyiseg < 0)
+        return 0;
+    try {
+        const int gepkod = Gep->FieldByName(Lb("kod"))->AsInteger();
+        TClientDataSet* h = GyekData->localGepHozzalek;
+        h->SetFiltered(false);
+        int utolso = 0;
+        for (h->First(); !h->Eof(); h->Next())
+            if (h->FieldByName(Lb("gep"))->AsInteger() == gepkod && F(h, Lb("dbig")) <= Mennyiseg)
+                utolso = h->RecNo();
+        if (utolso == 0)
+            return 0;
+        h->SetRecNo(utolso);
+        const int s1 = I(Tag, Lb("Szin1")), s2 = I(Tag, Lb("Szin2"));
+        const int alnyomat = Van(Tag, Lb("szv_alnyomat")) ? I(Tag, Lb("szv_alnyomat")) : 0;
+        double v;
+        if (B(Tag, Lb("SF")))
+            v = 2 * HozzalekSzinErtek(Gep, std::max(s1, s2));
+        else if (B(Tag, Lb("SW")))
+            v = HozzalekSzinErtek(Gep, s1 + s2);
+        else if (Alnyomattal && alnyomat > 0 && alnyomat < s1)
+            v = HozzalekSzinErtek(Gep, s1 - alnyomat) + HozzalekSzinErtek(Gep, alnyomat) + HozzalekSzinErtek(Gep, s2);
+        else
+            v = HozzalekSzinErtek(Gep, s1) + HozzalekSzinErtek(Gep, s2);
+        if (B(Tag, Lb("GepiLakk1"))) {
+            if (Van(h, Lb("lakk")))
+                v += F(Tag, Lb("Lakkszor")) * F(h, Lb("lakk"));
+            else
+                v += F(Tag, Lb("Lakkszor")) * HozzalekSzinErtek(Gep, 1);
+        }
+        return v;
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception&) {
+        return 0;
+    }
+}
+
+double IvesFutasHozzalek(TKalkMotor* Motor, TDataSet* Tag, TDataSet* Gep, double Forms, double nh,
+                         bool Alnyomattal)
+{
+    QStringList& naplo = Motor->HozzalekLista;
+    const auto FK = [](double x) { return double(Felfele(x)); };
+    const double niv = F(Tag, Lb("NIv"));
+    if (B(Gep, Lb("HozzalekSzazalek"))) {
+        double p = IvesGepHozzalekErtek(Tag, Gep, FK(niv * (B(Tag, Lb("SF")) ? 2 : 1) / Forms), Alnyomattal);
+        if (Van(Tag, Lb("thozmod")) && F(Tag, Lb("thozmod")) > 0)
+            p *= F(Tag, Lb("thozmod"));
+        nh += FK(niv * p / 100);
+        naplo << Lb("Nyomás: ") + FloatToStr(p) + Lb("% X ") + FloatToStr(niv) + Lb(" ív = ") +
+                     FloatToStr(FK(p * niv / 100)) + Lb(" ív");
+    } else {
+        nh += FK(Forms * IvesGepHozzalekErtek(Tag, Gep, FK(niv / Forms), Alnyomattal));
+        naplo << Lb("Nyomás:  ív");
+    }
+    naplo << Lb("Nyomás összesen: ") + FloatToStr(nh);
+    const double csomag = F(Gep, Lb("Csomagolas"));
+    if (csomag > 0) {
+        const double r = std::fmod(niv + F(Tag, Lb("KHozalek")) + nh, csomag);
+        if (r != 0)
+            nh += csomag - r;
+        naplo << Lb("Ívszám felkerekítés után: ") + FloatToStr(nh);
+    }
+    naplo << QString();
+    return nh;
+}
+
 }  // namespace KalkMotor
 
 namespace {
@@ -59,8 +148,6 @@ private:
 
     double GepArErtek(const QString& Mezo, double Mennyiseg) const;
     double GepSzinAr(int n, double Mennyiseg) const;
-    double HozzalekSzinErtek(int n) const;
-    double GepHozzalekErtek(double Mennyiseg);
     double NyomtatasiIv() const;
 
     void Arak();
@@ -100,57 +187,6 @@ double TIvesKalkulacio::GepSzinAr(int n, double Mennyiseg) const
     if (n % W > 0)
         ar += GepArErtek(L("Ar") + QString::number(n % W), Mennyiseg);
     return ar;
-}
-
-double TIvesKalkulacio::HozzalekSzinErtek(int n) const
-{
-    int W = int(G("Werk"));
-    if (W < 1)
-        W = 1;
-    TDataSet* h = GyekData->localGepHozzalek;
-    double v = (n / W) * F(h, L("Szin") + QString::number(W));
-    if (n % W > 0)
-        v += F(h, L("Szin") + QString::number(n % W));
-    return v;
-}
-
-double TIvesKalkulacio::GepHozzalekErtek(double Mennyiseg)
-{
-    if (Mennyiseg < 0)
-        return 0;
-    try {
-        TClientDataSet* h = GyekData->localGepHozzalek;
-        h->SetFiltered(false);
-        int utolso = 0;
-        for (h->First(); !h->Eof(); h->Next())
-            if (h->FieldByName(L("gep"))->AsInteger() == gepkod && F(h, L("dbig")) <= Mennyiseg)
-                utolso = h->RecNo();
-        if (utolso == 0)
-            return 0;
-        h->SetRecNo(utolso);
-        const int s1 = int(T("Szin1")), s2 = int(T("Szin2"));
-        const int alnyomat = int(T("szv_alnyomat"));
-        double v;
-        if (TB("SF"))
-            v = 2 * HozzalekSzinErtek(int(Round(std::max(s1, s2))));
-        else if (TB("SW"))
-            v = HozzalekSzinErtek(s1 + s2);
-        else if (IsNyomda(425) && alnyomat > 0 && alnyomat < s1)
-            v = HozzalekSzinErtek(s1 - alnyomat) + HozzalekSzinErtek(alnyomat) + HozzalekSzinErtek(s2);
-        else
-            v = HozzalekSzinErtek(s1) + HozzalekSzinErtek(s2);
-        if (TB("GepiLakk1")) {
-            if (Van(h, L("lakk")))
-                v += T("Lakkszor") * F(h, L("lakk"));
-            else
-                v += T("Lakkszor") * HozzalekSzinErtek(1);
-        }
-        return v;
-    } catch (const EAbort&) {
-        throw;
-    } catch (const Exception&) {
-        return 0;
-    }
 }
 
 double TIvesKalkulacio::NyomtatasiIv() const
@@ -323,28 +359,7 @@ void TIvesKalkulacio::NyomasiHozzalek()
     Naplo(L("Nyomási beigazítás: ") + Sz(nh));
     if (Van(t, L("beighoz")))
         Ir("beighoz", T("beighoz") + nh);
-    const double niv = T("NIv");
-    if (GB("HozzalekSzazalek")) {
-        double p = GepHozzalekErtek(FK(niv * (sf ? 2 : 1) / forms));
-        if (Van(t, L("thozmod")) && T("thozmod") > 0)
-            p *= T("thozmod");
-        nh += FK(niv * p / 100);
-        Naplo(L("Nyomás: ") + Sz(p) + L("% X ") + Sz(niv) + L(" ív = ") + Sz(FK(p * niv / 100)) + L(" ív"));
-    } else {
-        nh += FK(forms * GepHozzalekErtek(FK(niv / forms)));
-        Naplo(L("Nyomás:  ív"));
-    }
-    Naplo(L("Nyomás összesen: ") + Sz(nh));
-    const double csomag = G("Csomagolas");
-    if (csomag > 0) {
-        const double osszes = niv + T("KHozalek") + nh;
-        const double r = std::fmod(osszes, csomag);
-        if (r != 0)
-            nh += csomag - r;
-        Naplo(L("Ívszám felkerekítés után: ") + Sz(nh));
-    }
-    Naplo(QString());
-    Ir("NHozalek", nh);
+    Ir("NHozalek", KalkMotor::IvesFutasHozzalek(m, t, gep, forms, nh, IsNyomda(425)));
 }
 
 void TIvesKalkulacio::Koltsegek()

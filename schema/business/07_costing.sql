@@ -1158,3 +1158,62 @@ CREATE TABLE receptkomponens (
     komponenskod      integer,
     arany             double precision NOT NULL DEFAULT 0
 );
+
+-- ---------------------------------------------------------------------------
+-- Web offset and envelope costing: the part, paper-row and press columns
+-- these routines read and write, and the envelope finishing row. Columns
+-- another group may add too use IF NOT EXISTS.
+-- ---------------------------------------------------------------------------
+
+-- Web offset: widths of webs 2 to 4 (fixpapirx keeps them as entered), the
+-- press-side modifiers, the price per turn, the packing percent and the
+-- plate-change costs of the 431 and 5060 installations.
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS papirx3 double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS papirx4 double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS fixpapirx boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS pnyomasmod double precision NOT NULL DEFAULT 1;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS pfestekmod double precision NOT NULL DEFAULT 1;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS tfestekmod double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS phozmod double precision NOT NULL DEFAULT 1;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS fordulatar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS csomagolas double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS fixnyomas double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lcselo double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lcslemez double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lcsnyom double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lcsfestek double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lcspapir double precision NOT NULL DEFAULT 0;
+-- Paper rows: kilograms in stock and the copies a row prints.
+ALTER TABLE tagpapir ADD COLUMN IF NOT EXISTS raktaronkg double precision NOT NULL DEFAULT 0;
+ALTER TABLE tagpapir ADD COLUMN IF NOT EXISTS pld double precision NOT NULL DEFAULT 0;
+-- Press: spoilage sheets per changed plate.
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS cserehoz double precision NOT NULL DEFAULT 0;
+
+-- The finishing row of an envelope part: die-cutter, two window machines
+-- and the envelope machine, each wanted or not, with the make-ready time,
+-- price per unit of time and speed the costing copies from the machine.
+CREATE TABLE bortag (
+    kod                     serial PRIMARY KEY,
+    tag                     integer NOT NULL REFERENCES tag (kod) ON DELETE CASCADE,
+    lstanc                  boolean NOT NULL DEFAULT false,
+    stancgep                integer,
+    bortag_stancbeigido     double precision NOT NULL DEFAULT 0,
+    bortag_stancar          double precision NOT NULL DEFAULT 0,
+    bortag_stancsebesseg    double precision NOT NULL DEFAULT 1,
+    lablak1                 boolean NOT NULL DEFAULT false,
+    ablakgep1               integer,
+    bortag_ablakbeigido1    double precision NOT NULL DEFAULT 0,
+    bortag_ablakar1         double precision NOT NULL DEFAULT 0,
+    bortag_ablaksebesseg1   double precision NOT NULL DEFAULT 1,
+    lablak2                 boolean NOT NULL DEFAULT false,
+    ablakgep2               integer,
+    bortag_ablakbeigido2    double precision NOT NULL DEFAULT 0,
+    bortag_ablakar2         double precision NOT NULL DEFAULT 0,
+    bortag_ablaksebesseg2   double precision NOT NULL DEFAULT 1,
+    lragaszt                boolean NOT NULL DEFAULT false,
+    boritekgep              integer,
+    bortag_boritekbeigido   double precision NOT NULL DEFAULT 0,
+    bortag_boritekar        double precision NOT NULL DEFAULT 0,
+    bortag_boriteksebesseg  double precision NOT NULL DEFAULT 1
+);
+CREATE INDEX ix_bortag_tag ON bortag (tag);
