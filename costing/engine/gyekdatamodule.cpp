@@ -67,6 +67,7 @@ TGyekData* GetGyekData()
 
 TGyekData::TGyekData(QObject* AOwner) : QObject(AOwner)
 {
+    KoltsegListaLetrehozas();
     TagTip = CreateTervixQuery(this, QStringLiteral("select * from TagTip order by kod"), true);
     Dudak = CreateTervixQuery(
         this,
