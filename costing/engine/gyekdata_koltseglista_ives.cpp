@@ -377,16 +377,10 @@ void TGyekData::ListBoritek(TDataSet* t)
                  kiMindig);
     };
     double q = GyekDataModule::BruttoNyomas ? F(t, L("BIv")) : F(t, L("NIv"));
-    const bool stanc = !b->IsEmpty() && I(b, L("StancGEP")) != I(b, L("boritekgep"));
-    if (stanc)
-        lepes("lstanc", "StancGEP", "bortag_stancbeigido", "bortag_stancar", "bortag_stancsebesseg", L("ív"), q);
+    lepes("lstanc", "StancGEP", "bortag_stancbeigido", "bortag_stancar", "bortag_stancsebesseg", L("ív"), q);
     q *= F(t, L("maxoldal"));
-    for (int i : {1, 2}) {
-        const QByteArray n = QByteArray::number(i);
-        if (!b->IsEmpty() && I(b, L("ablakgep") + QString::number(i)) != I(b, L("boritekgep")))
-            lepes(("lablak" + n).constData(), ("ablakgep" + n).constData(), ("bortag_ablakbeigido" + n).constData(),
-                  ("bortag_ablakar" + n).constData(), ("bortag_ablaksebesseg" + n).constData(), L("db"), q);
-    }
+    lepes("lablak1", "ablakgep1", "bortag_ablakbeigido1", "bortag_ablakar1", "bortag_ablaksebesseg1", L("db"), q);
+    lepes("lablak2", "ablakgep2", "bortag_ablakbeigido2", "bortag_ablakar2", "bortag_ablaksebesseg2", L("db"), q);
     Hozzafuz(T, {.Tag = kod, .Muvelet = 2, .Mennyiseg = F(t, L("beigido")), .Nev = L("Beigazítás"),
                  .Ar = F(t, L("nyomasar")), .Me = L("óra"), .Total = F(t, L("beigido")) * F(t, L("nyomasar"))},
              kiPozitiv);

@@ -554,3 +554,86 @@ TEST_F(KtgLista, MountingListsItsFirstRowOnly)
 }
 
 }  // namespace
+
+namespace {
+
+// Which list a part gets, by installation and technology: the run row of a
+// sheet list shows it; a registered list of another subsystem is called
+// with the part, the job and the dataset.
+TEST_F(KtgLista, EachPartGetsTheListOfItsInstallationAndTechnology)
+{
+    Db().Exec(QStringLiteral(
+        "insert into munka (kod, ajanlat, taska, cim, pld, arfolyam) values (8600, 1, -1, 'választás', 3, 1);"
+        "insert into tag (kod, munka, tipus, techkod, oldal, ford, nyomasiv, nyomasar, tnyomasmod, vagas) values"
+        " (86001, 8600, 1, 28, 2, 10, 1, 5, 1, 1), (86002, 8600, 1, 20, 2, 10, 1, 5, 1, 1),"
+        " (86003, 8600, 1, 50, 2, 10, 1, 5, 1, 1), (86004, 8600, 1, 777, 2, 10, 1, 5, 1, 1),"
+        " (86005, 8600, 1, 12, 2, 10, 1, 5, 1, 1);"));
+    QStringList hivasok;
+    RegisterTagKtgLista(12, [&](TDataSet* dsTag, TDataSet* dsMunka, TDataSet* Tktg) {
+        hivasok << QStringLiteral("%1 %2 %3")
+                       .arg(dsTag->FieldByName(QStringLiteral("kod"))->AsInteger())
+                       .arg(dsMunka->FieldByName(QStringLiteral("kod"))->AsInteger())
+                       .arg(Tktg == GyekData->TKtg);
+    });
+    struct TEset {
+        const char* Nev;
+        int Nyomdakod;
+        QStringList Futasok;   // parts with a run row
+    };
+    const TEset esetek[] = {
+        {"die-cut parts get the die-cut list, info and unknown parts nothing", 0, {"86002"}},
+        {"a Selund installation lists die-cut parts as sheets", 372, {"86001", "86002"}},
+    };
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        Nyomda.kod = e.Nyomdakod;
+        QStringList futasok;
+        for (const QString& s : Lista(8600))
+            if (s.contains(QStringLiteral("|Nyomás -")))
+                futasok << s.section(QLatin1Char('|'), 0, 0);
+        EXPECT_EQ(futasok, e.Futasok);
+    }
+    EXPECT_EQ(hivasok, QStringList({"86005 8600 1", "86005 8600 1"}));
+    ClearTagKtgListak();
+}
+
+// An envelope part: the die-cutter on sheets, the window and envelope
+// machines on pieces, a step of price 0 not at all, the run row even with
+// an empty total.
+TEST_F(KtgLista, EnvelopeFinishingStepsOnSheetsAndPieces)
+{
+    Db().Exec(QStringLiteral(
+        "create table if not exists bortag (kod serial primary key, tag integer references tag (kod) on delete cascade,"
+        " lstanc boolean not null default false, stancgep integer, bortag_stancbeigido double precision default 0,"
+        " bortag_stancar double precision default 0, bortag_stancsebesseg double precision default 1,"
+        " lablak1 boolean not null default false, ablakgep1 integer, bortag_ablakbeigido1 double precision default 0,"
+        " bortag_ablakar1 double precision default 0, bortag_ablaksebesseg1 double precision default 1,"
+        " lablak2 boolean not null default false, ablakgep2 integer, bortag_ablakbeigido2 double precision default 0,"
+        " bortag_ablakar2 double precision default 0, bortag_ablaksebesseg2 double precision default 1,"
+        " lragaszt boolean not null default false, boritekgep integer, bortag_boritekbeigido double precision default 0,"
+        " bortag_boritekar double precision default 0, bortag_boriteksebesseg double precision default 1);"
+        "insert into gep (kod, nev) values (8701, 'Stancoló'), (8702, 'Ablakozó'), (8703, 'Borítékoló');"
+        "insert into munka (kod, ajanlat, taska, cim, pld) values (8700, 1, -1, 'boríték', 1);"
+        "insert into tag (kod, munka, tipus, techkod, oldal) values (87001, 8700, 1, 100, 1);"
+        "insert into bortag (tag, lstanc, stancgep, bortag_stancbeigido, bortag_stancar, bortag_stancsebesseg,"
+        " lablak1, ablakgep1, bortag_ablakbeigido1, bortag_ablakar1, bortag_ablaksebesseg1, lablak2, ablakgep2,"
+        " bortag_ablakar2, lragaszt, boritekgep, bortag_boritekbeigido, bortag_boritekar, bortag_boriteksebesseg)"
+        " values (87001, true, 8701, 0.5, 1000, 2000, true, 8702, 0, 600, 3000, true, 8702, 0, true, 8703, 1, 900, 6000);"));
+    GyekData->RefreshLocalGep();
+    auto t = kalkteszt::Sor(kalkteszt::Valtozat(
+        IvesAlap(), {{"kod", 87001}, {"techkod", 100}, {"gepnev", QStringLiteral("Ofszet")}, {"BIv", 3000.0},
+                     {"NIv", 2800.0}, {"biv", 3000.0}, {"maxoldal", 4.0}, {"beigido", 0.5}, {"nyomasar", 8000.0},
+                     {"ford", 3000.0}, {"nyomasiv", 0.0}, {"tnyomasmod", 1.0}}));
+    GyekData->ListBoritek(t.get());
+    // 3000 sheets; 12000 pieces; the second window has no price
+    EXPECT_EQ(Sorok(T()), QStringList({"87001|2|Beigazítás - Stancoló|0,5|1|1000|db|500",
+                                       "87001|2|Stancoló|3000|2000|1000|ív|1500",
+                                       "87001|2|Ablakozó|12000|3000|600|db|2400",
+                                       "87001|2|Beigazítás|0,5|1|8000|óra|4000",
+                                       "87001|2|Nyomás -Ofszet|3000|0|8000|ív|",
+                                       "87001|2|Beigazítás - Borítékoló|1|1|900|db|900",
+                                       "87001|2|Borítékoló|12000|6000|900|db|1800",
+                                       "2147483645|7|Papír 100 g (700x1000) H|3000|1|0|ív|0"}));
+}
+
+}  // namespace
