@@ -359,6 +359,9 @@ QString TagLeiras(TDataSet* T, TDataSet* Tagok)
              S(t, L("papirnev"));
         if (F(t, L("papirsuly")) > 0)
             s += L(" ") + MezoKijelzes(t, "Papirsuly") + L(" g");
+        if (tk == 10)
+            s += L("(Ny: ") + MezoKijelzes(t, "TNyomasMod") + L(" F: ") + MezoKijelzes(t, "TFestekMod") + L(" H: ") +
+                 MezoKijelzes(t, "THozMod") + L(")");
     } catch (const Exception&) {
     }
     return s;

@@ -1169,6 +1169,7 @@ ALTER TABLE tag ADD COLUMN IF NOT EXISTS mutar double precision NOT NULL DEFAULT
 ALTER TABLE tag ADD COLUMN IF NOT EXISTS boritek boolean NOT NULL DEFAULT false;
 ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasar2 double precision NOT NULL DEFAULT 0;
 ALTER TABLE tag ADD COLUMN IF NOT EXISTS csomagolas double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS tfestekmod double precision NOT NULL DEFAULT 0;
 ALTER TABLE kasirtag ADD COLUMN IF NOT EXISTS kasirszi varchar(100);
 ALTER TABLE kasirtag ADD COLUMN IF NOT EXISTS kasirmegjegyzes varchar(250);
 ALTER TABLE ktabla ADD COLUMN IF NOT EXISTS megjegyzes varchar(250);

@@ -1,8 +1,14 @@
 #pragma once
 // The golden jobs of the costing tests: the plain technology that the core
-// jobs of golden/jobs.sql are costed with.
+// jobs of golden/jobs.sql are costed with, and the clean-up of the engine's
+// program-wide state after a suite.
 
+#include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkmotor.h"
+#include "costing/engine/techkontrollerunit.h"
+#include "costing/engine/techunit.h"
+
+#include "framework/tervixcommontools.h"
 
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
@@ -25,5 +31,19 @@ inline void SimaTagKalkulacio(TKalkMotor* m)
 
 // The technology code of the parts of golden/jobs.sql.
 constexpr int SimaTech = 900;
+
+// Frees the data module and the controller, forgets the registered routines
+// and switches, and resets the installation record's code and size divisor.
+inline void MotorLeallitas()
+{
+    delete GyekData;
+    GyekData = nullptr;
+    delete GyekDataModule::TechKontroller;
+    GyekDataModule::TechKontroller = nullptr;
+    TechUnit::ClearTechKalkulaciok();
+    GyekDataModule::TechnologiaKapcsolok.Clear();
+    TervixCommonTools::Nyomda.kod = 0;
+    TervixCommonTools::Nyomda.MeretValto = 0;
+}
 
 }  // namespace kalkteszt

@@ -77,14 +77,8 @@ public:
     }
     static void TearDownTestSuite()
     {
-        delete GyekData;
-        GyekData = nullptr;
-        delete GyekDataModule::TechKontroller;
-        GyekDataModule::TechKontroller = nullptr;
-        TechUnit::ClearTechKalkulaciok();
-        GyekDataModule::TechnologiaKapcsolok.Clear();
-        Nyomda.kod = 0;
-        Nyomda.MeretValto = 0;
+        kalkteszt::MotorLeallitas();
+        KoltsegLista::ClearTagKtgListak();
         KalkDbSuite::TearDownTestSuite();
     }
 
