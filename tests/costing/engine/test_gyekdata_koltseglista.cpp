@@ -446,7 +446,8 @@ TEST_F(KtgLista, StoredCostRowsHoursMaterialGroupAndDescriptions)
     Db().Exec(QStringLiteral(
         "insert into ktg (kod, nev, beigido, gyartasido) values (8301, 'órás', 0.5, 1000);"
         "insert into munka (kod, ajanlat, taska, cim, pld) values (8300, 1, -1, 'sorok', 250);"
-        "insert into tag (kod, munka, tipus, techkod, oldal, tipusnev) values (83001, 8300, 1, 0, 4, 'Borító');"
+        "insert into tag (kod, munka, tipus, techkod, oldal, maxoldal, niv, biv, vagottx, vagotty, papirnev, papirsuly,"
+        " tipusnev) values (83001, 8300, 1, 0, 4, 8, 1000, 1100, 210, 297, 'Ofszet', 90, 'Borító');"
         "insert into tagktg (kod, ktg, nev, muvelet, perdb, mennyiseg, ar, total, me) values"
         " (83001, 8301, 'Hajtogatás', 3, 1, 1001, 2, 2002, 'db'),"
         " (83001, 9999, 'Fólia', 7, 1, 10, 3, 30, 'm2');"
@@ -484,8 +485,9 @@ TEST_F(KtgLista, StoredCostRowsHoursMaterialGroupAndDescriptions)
     ASSERT_TRUE(T()->Locate(QStringLiteral("NEV"), QStringLiteral("Hajtogatás")));
     // 0.5 + 1001 / 1000 rounded up to two decimals
     EXPECT_DOUBLE_EQ(T()->FieldByName(QStringLiteral("ora"))->AsFloat(), 1.51);
-    EXPECT_TRUE(T()->FieldByName(QStringLiteral("tagnev"))->AsString().startsWith(QStringLiteral("Borító: 4 oldal")))
-        << T()->FieldByName(QStringLiteral("tagnev"))->AsString().toStdString();
+    EXPECT_EQ(T()->FieldByName(QStringLiteral("tagnev"))->AsString(),
+              QStringLiteral("Borító: 4 oldal 0 + 0 szín 1 f./ 2 prod.  1 000 nettó ív + 100 hozzálék = 1 100 ív "
+                             "(210×297) Ofszet 90 g"));
     EXPECT_EQ(T()->FieldByName(QStringLiteral("muvnev"))->AsString(), QStringLiteral("Kötészet"));
     ASSERT_TRUE(T()->Locate(QStringLiteral("NEV"), QStringLiteral("Fólia")));
     EXPECT_TRUE(T()->FieldByName(QStringLiteral("ora"))->IsNull());
