@@ -411,8 +411,8 @@ QStringList TGyekData::PrepareTKtg(TDataSet* dsMunka)
     Naploz(L("Munka és tag adathalmazok létrehozása."));
     const int munkakod = I(dsMunka, L("kod"));
     TFutas f;
-    f.MunkaKtg.reset(CreateTervixQuery(this, L("select * from munkaktg where kod=:kod order by id")));
-    f.TagKtg.reset(CreateTervixQuery(this, L("select * from tagktg where kod=:kod order by id")));
+    f.MunkaKtg.reset(CreateTervixQuery(nullptr, L("select * from munkaktg where kod=:kod order by id")));
+    f.TagKtg.reset(CreateTervixQuery(nullptr, L("select * from tagktg where kod=:kod order by id")));
     QString tagSql = L("select tag.*, gep.nev as gepnev, gep.alvall as gep_alv from tag left join gep on "
                        "gep.kod=tag.gep where tag.munka=:kod ");
     if (IsNyomda488()) {
@@ -422,7 +422,7 @@ QStringList TGyekData::PrepareTKtg(TDataSet* dsMunka)
     } else {
         tagSql += L("order by tag.kod");
     }
-    f.Tagok.reset(CreateTervixQuery(this, tagSql));
+    f.Tagok.reset(CreateTervixQuery(nullptr, tagSql));
     bool homokora = false;
     const auto lezaras = [&] {
         Naploz(L("Lezárás."));
