@@ -69,6 +69,7 @@ TGyekData* GetGyekData()
 
 TGyekData::TGyekData(QObject* AOwner) : QObject(AOwner)
 {
+    KoltsegListaLetrehozas();
     TagTip = CreateTervixQuery(this, QStringLiteral("select * from TagTip order by kod"), true);
     Dudak = CreateTervixQuery(
         this,

@@ -19,6 +19,8 @@ class TDataSet;
 class TField;
 class TTervixQuery;
 class TKalkMotor;
+class TKtgDataSet;
+class TDataSource;
 class TTechKontroller;
 class QTimer;
 struct TKalkEredmeny;
@@ -278,6 +280,29 @@ public:
     // production schedule.
     void CheckTagProgram(TDataSet* ataska, TDataSet* ATag);
 
+    // ---- cost dataset of a job (gyekdata_koltseglista*.cpp)
+    TKtgDataSet* TKtg = nullptr;
+    TDataSource* TKtgSource = nullptr;
+    // Fills TKtg with the cost lines of the job dsMunka stands on; writes
+    // nothing. The result holds the failures of the controller's cost
+    // procedures (the run goes on past them), empty when none failed.
+    QStringList PrepareTKtg(TDataSet* dsMunka);
+    void ListIvesDigittagKtg(TDataSet* dsTag);
+    void SelundIves(TDataSet* dsTag);
+    void ListIvesito(TDataSet* dsTag);
+    void ListPufi(TDataSet* dsTag, double AArfolyam);
+    void ListTolvenkIves(TDataSet* dsTag);
+    void ListTolvenkFedezet(TDataSet* dsMunka);
+    void ListFestekek(int ATagkod, double AArfolyam);
+    void ListHabAnyag(TDataSet* dsTag);
+    void ListKartonAnyag(TDataSet* dsTag);
+    void ListInfoAnyag(TDataSet* dsTag);
+    void ListkasirTagktg(TDataSet* dsTag, TDataSet* Tktg);
+    void ListKitKomponensek(int AMunkakod);
+    void ListBrokerAnyag(int AMunkakod, TDataSet* Tktg);
+    void ListKTablaKtg(int kod, TDataSet* Tktg);
+    void ListBoritek(TDataSet* dsTag);
+
     // ---- job parameters and job-level helpers
     void SetMunkaParams(TDataSet* dsMunka, int pkod, int kategkod, bool TaskaLesz, const QString& aCim);
     void setkategDataZUP(TDataSet* dsMunka, int Kateg);
@@ -288,6 +313,13 @@ public:
 
 private:
     TClientDataSet* NewCache(const QString& Name);
+    void KoltsegListaLetrehozas();
+    // Queries of the cost lists, created on first use.
+    TTervixQuery* FSzitaTag = nullptr;
+    TTervixQuery* FMunkaAnyag = nullptr;
+    TTervixQuery* Fktablasql = nullptr;
+    TTervixQuery* FBortagSQL = nullptr;
+    TTervixQuery* FPufiKomponensek = nullptr;
 };
 
 // The one instance, created at start-up (nullptr before).

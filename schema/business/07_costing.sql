@@ -1217,3 +1217,19 @@ CREATE TABLE bortag (
     bortag_boriteksebesseg  double precision NOT NULL DEFAULT 1
 );
 CREATE INDEX ix_bortag_tag ON bortag (tag);
+
+-- Cost datasets and cost lists of a job: part, mounting and hard-cover
+-- columns the lists read.
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS tekercsdb double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS befuzes double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lemezar2 double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS atford double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS mutar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS boritek boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasar2 double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS csomagolas double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS tfestekmod double precision NOT NULL DEFAULT 0;
+ALTER TABLE kasirtag ADD COLUMN IF NOT EXISTS kasirszi varchar(100);
+ALTER TABLE kasirtag ADD COLUMN IF NOT EXISTS kasirmegjegyzes varchar(250);
+ALTER TABLE ktabla ADD COLUMN IF NOT EXISTS megjegyzes varchar(250);
+ALTER TABLE ktabla ADD COLUMN IF NOT EXISTS me varchar(10);

@@ -18,6 +18,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/pgconnection.h"
 #include "platform/gui/dialogs.h"
+#include "tests/costing/engine/kalkgolden.h"
 #include "tests/support/pgfixture.h"
 
 #include <gtest/gtest.h>
@@ -33,19 +34,8 @@ namespace {
 
 using TervixCommonTools::Nyomda;
 
-// The plain routine of a technology: pages times copies by part type, the
-// part's cost rows priced, the part posted, its quantities summed.
-void SimaTagKalkulacio(TKalkMotor* m)
-{
-    TDataSet* t = m->Tag;
-    const int tipus = std::min(t->FieldByName(QStringLiteral("tipus"))->AsInteger(), 1000);
-    m->Oldal[tipus] += t->FieldByName(QStringLiteral("oldal"))->AsInteger() * m->Tagpld();
-    m->SetTagKtgAr();
-    TKalkMotor::Kiiras(t);
-    m->SumTagMennyisegek();
-}
-
-constexpr int SimaTech = 900;
+using kalkteszt::SimaTagKalkulacio;
+using kalkteszt::SimaTech;
 constexpr int GepesTech = 901;   // needs its machine
 constexpr int SulyTech = 902;    // adds the part's "suly" to the job weight
 
