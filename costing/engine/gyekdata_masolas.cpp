@@ -2,6 +2,7 @@
 // parts with every row that hangs on them, each copy in one transaction.
 #include "gyekdata_masolas.h"
 
+#include "gyekdata_mezok.h"
 #include "gyekdatamodule.h"
 #include "techkontrollerunit.h"
 
@@ -22,6 +23,7 @@
 #include <QHash>
 #include <QSet>
 
+using namespace GyekMezok;
 using namespace TervixCommonTools;
 using TervixNaplo::Naploz;
 
@@ -77,15 +79,6 @@ QList<TMasolandoTabla> TagGyerekTablak(int TechKod)
 }  // namespace GyekDataModule
 
 namespace {
-
-QString L(const char* Name) { return QLatin1String(Name); }
-TField* Fd(TDataSet* DS, const char* Name) { return DS->FieldByName(L(Name)); }
-void Ir(TDataSet* DS, const char* Name, const QVariant& Value) { Fd(DS, Name)->SetAsVariant(Value); }
-void IrHaVan(TDataSet* DS, const char* Name, const QVariant& Value)
-{
-    if (TField* f = DS->FindField(L(Name)))
-        f->SetAsVariant(Value);
-}
 
 // Tables the installation's schema has (the optional technologies' tables
 // may be missing), asked once per table and process.

@@ -4,6 +4,7 @@
 #include "gyekdata_ujtaska.h"
 
 #include "gyekdata_konyvtarak.h"
+#include "gyekdata_mezok.h"
 #include "gyekdatamodule.h"
 
 #include "communication/attachments/fajl_csatolas_funkciok.h"
@@ -27,6 +28,7 @@
 
 #include <memory>
 
+using namespace GyekMezok;
 using namespace TervixCommonTools;
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
@@ -87,15 +89,6 @@ QString TaskaAlkonyvtar(const QString& Mappa, const QString& Sor)
 using namespace GyekDataModule;
 
 namespace {
-
-QString L(const char* Name) { return QLatin1String(Name); }
-TField* Fd(TDataSet* DS, const char* Name) { return DS->FieldByName(L(Name)); }
-void Ir(TDataSet* DS, const char* Name, const QVariant& Value) { Fd(DS, Name)->SetAsVariant(Value); }
-void IrHaVan(TDataSet* DS, const char* Name, const QVariant& Value)
-{
-    if (TField* f = DS->FindField(L(Name)))
-        f->SetAsVariant(Value);
-}
 
 QDateTime Ma() { return QDateTime(QDate::currentDate(), QTime(0, 0)); }
 

@@ -4,6 +4,7 @@
 // half copy.
 #include "costing/engine/gyekdatamodule.h"
 
+#include "communication/messages/tervixajanlatdata.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
@@ -291,6 +292,20 @@ TEST_F(GyekMasolas, SinglePartCopyUnderANewParentAndMaster)
     EXPECT_EQ(R(QStringLiteral("select munka, tag_parent, tag_masterkod, lallapot, pallapot from tag where kod=%1").arg(uj)),
               "71|711|711|3|4\n");
     EXPECT_EQ(R(QStringLiteral("select ktg, nev from tagktg where kod=%1").arg(uj)), "5|Vágás\n");
+}
+
+TEST_F(GyekMasolas, QuoteWrapperReopensForAnotherQuoteOrWhenForced)
+{
+    Db().Exec(QStringLiteral("delete from ajanlat; insert into ajanlat (szam, cim) values (300, 'Első'), (301, 'Második');"));
+    TTervixAjanlatData* a = gyek->AjanlatData(300, false);
+    EXPECT_EQ(a->FieldByName(QStringLiteral("cim"))->AsString(), QStringLiteral("Első"));
+    Db().Exec(QStringLiteral("update ajanlat set cim = 'Új' where szam = 300;"));
+    EXPECT_EQ(gyek->AjanlatData(300, false), a);
+    EXPECT_EQ(a->FieldByName(QStringLiteral("cim"))->AsString(), QStringLiteral("Első"));
+    gyek->AjanlatData(300, true);
+    EXPECT_EQ(a->FieldByName(QStringLiteral("cim"))->AsString(), QStringLiteral("Új"));
+    gyek->AjanlatData(301, false);
+    EXPECT_EQ(a->FieldByName(QStringLiteral("cim"))->AsString(), QStringLiteral("Második"));
 }
 
 }  // namespace
