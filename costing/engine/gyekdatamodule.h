@@ -18,6 +18,7 @@
 class TDataSet;
 class TField;
 class TTervixQuery;
+class TTervixAjanlatData;
 class TKalkMotor;
 class TKtgDataSet;
 class TDataSource;
@@ -303,6 +304,35 @@ public:
     void ListKTablaKtg(int kod, TDataSet* Tktg);
     void ListBoritek(TDataSet* dsTag);
 
+    // ---- new job bag
+    // Inserts the bare job-bag row; false (with its message) when the number
+    // exists, also when another workstation takes it first.
+    bool UresTaskaLetrehozasa(const QString& taskaszam, int pkod, int kategkod);
+    // The defaults of a new job bag from its partner and the installation,
+    // its folders and its to-do list; TD is left unposted.
+    void AfterUjtaska(TDataSet* TD, bool aDatumis);
+    // Shows the partner's warnings gathered for a job bag (fTaskas) or a
+    // quote; returns the partner's permission level.
+    int CheckFigyelmeztetes(bool fTaskas, int pkod, int taskaszam);
+    // Makes the job bag's folders; returns its folder (empty without a root).
+    QString CreateDirectories(const QString& s);
+    // Called by AfterUjtaska after its own defaults when assigned.
+    std::function<void(TDataSet* TD)> SajatTaskaAfterInsert;
+
+    // ---- quote versions and part copies
+    TTervixQuery* CopyMunka = nullptr;
+    TTervixQuery* CopyMunkaTagLista = nullptr;
+    TTervixQuery* CopyTag = nullptr;
+    TTervixQuery* CopyMunkaKomponens = nullptr;
+    // A job with its cost rows, child tables and parts in one transaction;
+    // the new job's code, -1 when the source is missing.
+    int VerzioMasolas(int Mit, int aKod, int TKod, int VKod, bool AFixPldWarning);
+    // A part with its cost rows and technology rows in one transaction; the
+    // new part's code, -1 when the source is missing.
+    int TagMasolas(int tagkod, int munkakod, bool tagreset, int AUjParent, int AUJMaster);
+    // The one quote wrapper, opened on quote kod.
+    TTervixAjanlatData* AjanlatData(int kod, bool ForceRefresh);
+
     // ---- job parameters and job-level helpers
     void SetMunkaParams(TDataSet* dsMunka, int pkod, int kategkod, bool TaskaLesz, const QString& aCim);
     void setkategDataZUP(TDataSet* dsMunka, int Kateg);
@@ -320,6 +350,13 @@ private:
     TTervixQuery* Fktablasql = nullptr;
     TTervixQuery* FBortagSQL = nullptr;
     TTervixQuery* FPufiKomponensek = nullptr;
+
+    void MasoloQueryk();
+    void TagFaMasolas(int Mit, int UjMunka);
+    void Uzenet(const QString& Text);
+    TTervixAjanlatData* FAjanlatData = nullptr;
+    // While a copy runs, its messages wait here until it has committed.
+    QStringList* FHalasztottUzenetek = nullptr;
 };
 
 // The one instance, created at start-up (nullptr before).

@@ -16,6 +16,7 @@
 #include "techobjektum.h"
 #include "techunit.h"
 
+#include "communication/attachments/fajlok.h"
 #include "communication/letters/vissza.h"
 #include "framework/tervixcommontools.h"
 #include "gyekdatamodule.h"
@@ -65,6 +66,10 @@ void Initialization()
                                            const std::function<QString(const QString&)>& Fordito, int HegesztesKod,
                                            int TermekTipus) {
         return GetGyekData()->TekercsesInfokLevelre(Tag, int(Pld), TermekTipus, HegesztesKod, Fordito);
+    };
+    // The attachments make a job bag's folders through the costing.
+    Fajlok::TaskaKonyvtarakLetrehozasaProc = [](const QString& Taskaszam) {
+        return GetGyekData()->CreateDirectories(Taskaszam);
     };
     Vissza::TechKontrollerForditoProc = [](const std::function<QString(const QString&)>& Fordito) {
         if (GyekDataModule::TechKontroller)

@@ -814,7 +814,9 @@ CREATE TABLE szitatag (
     telitett          double precision NOT NULL DEFAULT 0,
     terulet           double precision NOT NULL DEFAULT 0,
     festekkg          double precision NOT NULL DEFAULT 0,
-    festekar          double precision NOT NULL DEFAULT 0
+    festekar          double precision NOT NULL DEFAULT 0,
+    -- production state of the row; a copied part starts again at 0
+    allapot           integer NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_szitatag_tag ON szitatag (tag);
 

@@ -43,6 +43,10 @@ CREATE TABLE partner (
     karuarlista        integer,
     par_ktgkateg       integer,
     partmintip_kod     integer,
+    -- currency, pallet header and important-partner mark of new job bags
+    dev                varchar(5),
+    raklapfo           integer,
+    vip                boolean NOT NULL DEFAULT false,
     qc_nyomdakod       varchar(50),
     tekmod             text,
     fotojel            text,
@@ -132,5 +136,7 @@ ALTER SEQUENCE project_kod_seq OWNED BY project.kod;
 -- Partners: partner categories with their outstanding-debt limit.
 CREATE TABLE part_mintipus (
     kod          integer PRIMARY KEY,
-    kintlevoseg  integer
+    kintlevoseg  integer,
+    -- allowed overdue amount of the category
+    lejart       integer
 );

@@ -24,7 +24,8 @@ CREATE TABLE taska (
     cimke                integer,
     kateg                integer,
     projectkod           integer,
-    fizmod               integer,
+    -- payment mode text with its days ("Átutalás 8 nap")
+    fizmod               varchar(100),
     cikkszam             varchar(50),
     rendszam             varchar(100),
     problema             boolean NOT NULL DEFAULT false,
@@ -81,7 +82,34 @@ CREATE TABLE taska (
     peldanyszam         varchar(50),
     dev                 varchar(10),
     terjedelem          varchar(50),
-    isbn                varchar(50)
+    isbn                varchar(50),
+    -- filled when a new job bag is started
+    rogzit              timestamp,
+    muszaki             integer,
+    szamlamemo          text,
+    betutipus           varchar(100),
+    grafikaallomany     varchar(250),
+    szakertoszam        varchar(50),
+    pszafszam           varchar(50),
+    tobbletatvesztipus  integer,
+    raklapfo            integer,
+    webre               boolean NOT NULL DEFAULT false,
+    memo                text,
+    tas_fajldb          integer NOT NULL DEFAULT 0,
+    lezarta             integer NOT NULL DEFAULT 0,
+    kotprogramozas      boolean NOT NULL DEFAULT false,
+    programozas         boolean NOT NULL DEFAULT false,
+    lezarva             boolean NOT NULL DEFAULT false,
+    feladva             boolean NOT NULL DEFAULT false,
+    szerkesztes         boolean NOT NULL DEFAULT false,
+    lezarasd            timestamp,
+    boritoanyagle       timestamp,
+    boritoimprimalas    timestamp,
+    boritobeerk         timestamp,
+    torolt              boolean NOT NULL DEFAULT false,
+    proofkell           integer NOT NULL DEFAULT 0,
+    proofuserkod        integer,
+    proofidopont        timestamp
 );
 ALTER SEQUENCE taska_szam_seq OWNED BY taska.szam;
 CREATE UNIQUE INDEX ux_taska_taskaszam ON taska (taskaszam);
