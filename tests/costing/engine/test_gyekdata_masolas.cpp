@@ -135,11 +135,14 @@ TEST_F(GyekMasolas, AJobCopyReproducesEveryRowOfEveryTableThatHangsOnAJobOrAPart
     TervixCommonTools::ProgramKod = QStringLiteral("TERVIXBROKER");
     GyekDataModule::TechnologiaKapcsolok.Set(1, true);
     GyekDataModule::TechnologiaKapcsolok.Set(3, true);
+    // machine extras, roll finishing, lamination materials
+    for (int k : {32, 33, 37})
+        GyekDataModule::TechnologiaKapcsolok.Set(k, true);
     Db().Exec(QStringLiteral(
         "insert into munka (kod, ajanlat, verzio, taska, cim, memo, kitotal, allapot, lezart, pld) values"
         " (30, 300, 1, -1, 'Prospektus', 'megjegyzés', 5000, 3, true, 1500);"
         "insert into tag (kod, munka, techkod, megj, oldal, lallapot, pallapot) values"
-        " (301, 30, 10, 'Borító', 4, 2, 2), (302, 30, 10, 'Belív', 32, 1, 1);"
+        " (301, 30, 10, 'Borító', 4, 2, 2), (302, 30, 100, 'Boríték', 32, 1, 1);"
         "insert into tervixkep (tvxkep_tipus, tvxkep_adat, tvxkep_kep) values ('TAG', 301, '\\x01'), ('MUNKA', 301, '\\x02');"));
     const int tablak = I(QStringLiteral("select test_masolas_feltoltes(array[301, 302], array[30])"));
     EXPECT_GE(tablak, 15);
@@ -154,13 +157,20 @@ TEST_F(GyekMasolas, AJobCopyReproducesEveryRowOfEveryTableThatHangsOnAJobOrAPart
         Db().QueryRows(QStringLiteral("select kod from tag where munka=%1 order by kod").arg(uj));
     ASSERT_EQ(tagok.size(), 2);
     EXPECT_EQ(R(QStringLiteral("select megj, oldal, lallapot, pallapot from tag where munka=%1 order by kod").arg(uj)),
-              "Borító|4|0|0\nBelív|32|0|0\n");
+              "Borító|4|0|0\nBoríték|32|0|0\n");
     // Built-in items are the 488 family's, component jobs the packaging
     // installations': their copies are shown below.
+    // Paper rows go with web parts, the finishing row with envelopes.
     const QString kihagy = QStringLiteral("array['tagbeepulo', 'munkakomp']");
     EXPECT_EQ(R(QStringLiteral("select test_masolas_elteres('munka', 30, %1, %2)").arg(uj).arg(kihagy)), "\n");
-    EXPECT_EQ(R(QStringLiteral("select test_masolas_elteres('tag', 301, %1, %2)").arg(tagok[0], kihagy)), "\n");
-    EXPECT_EQ(R(QStringLiteral("select test_masolas_elteres('tag', 302, %1, %2)").arg(tagok[1], kihagy)), "\n");
+    EXPECT_EQ(R(QStringLiteral("select test_masolas_elteres('tag', 301, %1, array['tagbeepulo', 'munkakomp', 'bortag'])")
+                    .arg(tagok[0])),
+              "\n");
+    EXPECT_EQ(R(QStringLiteral("select test_masolas_elteres('tag', 302, %1, array['tagbeepulo', 'munkakomp', 'tagpapir'])")
+                    .arg(tagok[1])),
+              "\n");
+    EXPECT_EQ(R(QStringLiteral("select count(*) from bortag where tag = %1").arg(tagok[1])), "1\n");
+    EXPECT_EQ(R(QStringLiteral("select count(*) from tagpapir where tag = %1").arg(tagok[0])), "1\n");
     // Only the part's own picture; the source rows stay.
     EXPECT_EQ(R(QStringLiteral("select tvxkep_tipus, tvxkep_adat = %1, tvxkep_kep from tervixkep order by tvxkep_kod")
                     .arg(tagok[0])),
