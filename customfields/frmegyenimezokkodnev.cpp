@@ -38,6 +38,27 @@ void ListaKulcsMegtartasa(TDataSet* aLista, int aElozo, int aKod)
         aLista->Locate(QStringLiteral("kod"), aKod);
 }
 
+void ListaFrissites(TTervixQuery* aLista, const QString& aSql, int aPropKod, int aKod)
+{
+    const int elozo = ListaAktualisKod(aLista);
+    aLista->Close();
+    aLista->SetSQLText(aSql);
+    aLista->ParamByName(QStringLiteral("pk"))->SetAsInteger(aPropKod);
+    aLista->Open();
+    ListaKulcsMegtartasa(aLista, elozo, aKod);
+}
+
+bool ListaNevBekerese(const QString& aCim, QString& ioNev)
+{
+    if (!frmGetValue::GetStringValue(aCim, QStringLiteral("Név"), ioNev, 250, false, true))
+        return false;
+    if (ioNev.trimmed().isEmpty()) {
+        TervixShowMessage(QStringLiteral("A név nem lehet üres!"));
+        return false;
+    }
+    return true;
+}
+
 bool ListaTetelMegnyitasa(TDataSet* aLista, TTervixQuery* aEgySor, const QString& aTablaCimke)
 {
     if (ListaAktualisKod(aLista) < 0) {
@@ -157,12 +178,8 @@ int Tfrm_EgyeniMezok_KodNev::AktualisKod() const { return ListaAktualisKod(ql); 
 
 void Tfrm_EgyeniMezok_KodNev::Frissites(int aKod)
 {
-    const int elozo = AktualisKod();
-    ql->Close();
-    ql->SetSQLText(QStringLiteral("select * from EGYM_kodnev where prop_kod = :pk order by sorrend, nev "));
-    ql->ParamByName(QStringLiteral("pk"))->SetAsInteger(FPropLeiro.Kod);
-    ql->Open();
-    ListaKulcsMegtartasa(ql, elozo, aKod);
+    ListaFrissites(ql, QStringLiteral("select * from EGYM_kodnev where prop_kod = :pk order by sorrend, nev "),
+                   FPropLeiro.Kod, aKod);
 }
 
 bool Tfrm_EgyeniMezok_KodNev::AktualisTetelMegnyitasa() { return ListaTetelMegnyitasa(ql, tl, QStringLiteral("Kód/Név")); }
@@ -181,12 +198,8 @@ void Tfrm_EgyeniMezok_KodNev::b_frissitClick() { Frissites(-1); }
 void Tfrm_EgyeniMezok_KodNev::b_ujClick()
 {
     QString nev;
-    if (!frmGetValue::GetStringValue(QStringLiteral("Új tétel"), QStringLiteral("Név"), nev, 250, false, true))
+    if (!ListaNevBekerese(QStringLiteral("Új tétel"), nev))
         return;
-    if (nev.trimmed().isEmpty()) {
-        TervixShowMessage(QStringLiteral("A név nem lehet üres!"));
-        return;
-    }
     int sorrend = 1;
     if (ql->Active() && !ql->IsEmpty()) {
         const TBookmark bm = ql->GetBookmark();
@@ -214,12 +227,8 @@ void Tfrm_EgyeniMezok_KodNev::b_modClick()
     if (!TervixQuestion(QStringLiteral("Ön módosítja egy tétel értékét. Így az összes hivatkozás módosul. Valóban ezt akarja?")))
         return;
     QString nev = ql->FieldByName(QStringLiteral("nev"))->AsString();
-    if (!frmGetValue::GetStringValue(QStringLiteral("Tétel módosítás"), QStringLiteral("Név"), nev, 250, false, true))
+    if (!ListaNevBekerese(QStringLiteral("Tétel módosítás"), nev))
         return;
-    if (nev.trimmed().isEmpty()) {
-        TervixShowMessage(QStringLiteral("A név nem lehet üres!"));
-        return;
-    }
     if (!AktualisTetelMegnyitasa())
         return;
     const int kod = AktualisKod();

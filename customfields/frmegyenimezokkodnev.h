@@ -65,6 +65,12 @@ private:
 int ListaAktualisKod(TDataSet* aLista);
 // Locates the row remembered before a re-read, then aKod (-1: none).
 void ListaKulcsMegtartasa(TDataSet* aLista, int aElozo, int aKod);
+// Re-reads the list from aSql (parameter pk: aPropKod), keeping the current
+// row, then locates aKod (-1: none).
+void ListaFrissites(TTervixQuery* aLista, const QString& aSql, int aPropKod, int aKod);
+// Asks for an entry's name in a window titled aCim; false when cancelled or
+// empty (an empty name is told).
+bool ListaNevBekerese(const QString& aCim, QString& ioNev);
 // Opens the current row in aEgySor; with an empty list the message instead.
 bool ListaTetelMegnyitasa(TDataSet* aLista, TTervixQuery* aEgySor, const QString& aTablaCimke);
 // Moves the current row and writes sorrend 1..n; a move past either end writes nothing.

@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -386,90 +385,32 @@ bool TITVEE_Control::Save_To_DB()
 
 // --- TTVEE_TabSheet ------------------------------------------------------------------------------
 
-TTVEE_TabSheet::TTVEE_TabSheet(QObject* aOwner) : QObject(aOwner) {}
-
-TTVEE_TabSheet::~TTVEE_TabSheet()
-{
-    ClearControls();
-    delete FGroup.data();
-}
-
-void TTVEE_TabSheet::Init(QTabWidget* aTabs, int aTag, const QString& aCaption)
-{
-    FMainGroup = aTabs;
-    FTag = aTag;
-    FGroup = new TLayoutGroup(ldVertical);
-    FGroup->setObjectName(QStringLiteral("EGYM_Kategoria_%1").arg(aTag));
-    aTabs->addTab(FGroup, aCaption);
-}
-
-QList<TITVEE_Control*> TTVEE_TabSheet::GetControls() const
-{
-    QList<TITVEE_Control*> list;
-    for (QObject* c : children())
-        if (auto* u = qobject_cast<TITVEE_Control*>(c))
-            list << u;
-    return list;
-}
-
-void TTVEE_TabSheet::ClearControls()
-{
-    for (TITVEE_Control* c : GetControls())
-        delete c;
-}
+TTVEE_TabSheet::TTVEE_TabSheet(QObject* aOwner) : TTVEE_TabSheetAlap(aOwner, QStringLiteral("EGYM_Kategoria_")) {}
 
 // --- TTervixEgyeniMezok_Editor ---------------------------------------------------------------------
 
-TTervixEgyeniMezok_Editor::TTervixEgyeniMezok_Editor(QObject* aOwner) : QObject(aOwner)
+TTervixEgyeniMezok_Editor::TTervixEgyeniMezok_Editor(QObject* aOwner)
+    : TTVEE_EditorAlap(aOwner, QStringLiteral("EGYM_Editor_Component"))
 {
-    setObjectName(QStringLiteral("EGYM_Editor_Component"));
 }
 
-TTervixEgyeniMezok_Editor::~TTervixEgyeniMezok_Editor() { ClearControls(); }
-
-void TTervixEgyeniMezok_Editor::Init(TLayoutGroup* aGroup) { FMainGroup = aGroup; }
-
-void TTervixEgyeniMezok_Editor::ClearControls()
-{
-    for (TTVEE_TabSheet* p : FPages)
-        delete p;
-    FPages.clear();
-    delete FPGCItem.data();
-    delete FPGC.data();
-}
-
-void TTervixEgyeniMezok_Editor::GetAllControlsTo(QList<TITVEE_Control*>& aList) const
-{
-    aList.clear();
-    for (TTVEE_TabSheet* p : FPages)
-        aList << p->GetControls();
-}
+TTervixEgyeniMezok_Editor::~TTervixEgyeniMezok_Editor() = default;
 
 void TTervixEgyeniMezok_Editor::ReloadComboItems(QStringList& aLista, QList<int>& aKulcsok, const TTVEPropLeiro& aLeiro,
                                                  bool aRendezett)
 {
-    aLista.clear();
-    aKulcsok.clear();
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
-        nullptr, QStringLiteral("select * from EGYM_kodnev where \"prop_kod\" = :pk ") +
-                     (aRendezett ? QStringLiteral("order by sorrend, nev") : QStringLiteral(" order by nev "))));
-    q->ParamByName(QStringLiteral("pk"))->SetAsInteger(aLeiro.Kod);
-    q->Open();
-    for (q->First(); !q->Eof(); q->Next()) {
-        aLista << q->FieldByName(QStringLiteral("nev"))->AsString();
-        aKulcsok << q->FieldByName(QStringLiteral("kod"))->AsInteger();
-    }
+    TVEE_KodNevekBetoltese(
+        aLista, aKulcsok,
+        QStringLiteral("select * from EGYM_kodnev where \"prop_kod\" = :pk ") +
+            (aRendezett ? QStringLiteral("order by sorrend, nev") : QStringLiteral(" order by nev ")),
+        aLeiro.Kod);
 }
 
 bool TTervixEgyeniMezok_Editor::Build_Editor(TLayoutControl* aLayout)
 {
     Q_UNUSED(aLayout);
-    ClearControls();
-    if (!FMainGroup)
+    if (!LapokKezdese(QStringLiteral("EGYM_Kategoriak")))
         return false;
-    FPGC = new QTabWidget();
-    FPGC->setObjectName(QStringLiteral("EGYM_Kategoriak"));
-    FPGCItem = FMainGroup->AddItem(FPGC, QString(), ahClient);
 
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
         nullptr, QStringLiteral("select t.*, k.tabla, k.sorrend as kateg_sorrend, k.nev as kateg_nev "
@@ -484,9 +425,7 @@ bool TTervixEgyeniMezok_Editor::Build_Editor(TLayoutControl* aLayout)
     for (q->First(); !q->Eof(); q->Next()) {
         const int kateg = q->FieldByName(QStringLiteral("kateg_kod"))->AsInteger();
         if (!voltElozo || kateg != elozo) {
-            page = new TTVEE_TabSheet(FPGC);
-            FPages.push_back(page);
-            page->Init(FPGC, kateg, q->FieldByName(QStringLiteral("kateg_nev"))->AsString());
+            page = UjLap(new TTVEE_TabSheet(FPGC), kateg, q->FieldByName(QStringLiteral("kateg_nev"))->AsString());
             elozo = kateg;
             voltElozo = true;
         }
@@ -518,10 +457,7 @@ bool TTervixEgyeniMezok_Editor::Build_Editor(TLayoutControl* aLayout)
         if (auto* c = qobject_cast<TTVEE_CheckBox*>(ctrl))
             c->Elemek();
     }
-    for (TTVEE_TabSheet* p : FPages)
-        if (auto* lay = static_cast<QBoxLayout*>(p->Group()->layout()))
-            lay->addStretch(1);
-    return !FPages.empty();
+    return LapokLezarasa();
 }
 
 void TTervixEgyeniMezok_Editor::Load_Data()

@@ -6,6 +6,7 @@
 // per type) is shared with the other property editors.
 
 #include "customfields/dmegyenimezok.h"
+#include "customfields/tveeszerkesztoalap.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/layoutcontrol.h"
@@ -13,10 +14,7 @@
 #include <QFrame>
 #include <QObject>
 #include <QPointer>
-#include <QTabWidget>
 #include <QString>
-
-#include <vector>
 
 class QLabel;
 class QToolButton;
@@ -147,56 +145,29 @@ private:
 };
 
 // One category page.
-class TTVEE_TabSheet : public QObject {
+class TTVEE_TabSheet : public TTVEE_TabSheetAlap<TITVEE_Control> {
     Q_OBJECT
 public:
     explicit TTVEE_TabSheet(QObject* aOwner = nullptr);
-    ~TTVEE_TabSheet() override;
-    void Init(QTabWidget* aTabs, int aTag, const QString& aCaption);
-    // The units of the page in creation order.
-    QList<TITVEE_Control*> GetControls() const;
-    void ClearControls();
-    TLayoutGroup* Group() const { return FGroup; }
-    int Tag() const { return FTag; }
-
-private:
-    QPointer<QTabWidget> FMainGroup;
-    QPointer<TLayoutGroup> FGroup;
-    int FTag = 0;
 };
 
-class TTervixEgyeniMezok_Editor : public QObject {
+class TTervixEgyeniMezok_Editor : public TTVEE_EditorAlap<TTVEE_TabSheet> {
     Q_OBJECT
 public:
     explicit TTervixEgyeniMezok_Editor(QObject* aOwner = nullptr);
     ~TTervixEgyeniMezok_Editor() override;
 
-    void Init(TLayoutGroup* aGroup);
     bool Build_Editor(TLayoutControl* aLayout);
     void Load_Data();
     // Checks every control, then saves them all in one transaction.
     bool Save_Data();
     void Uncheck_All();
-    void ClearControls();
-    void GetAllControlsTo(QList<TITVEE_Control*>& aList) const;
     static void ReloadComboItems(QStringList& aLista, QList<int>& aKulcsok, const TTVEPropLeiro& aLeiro,
                                  bool aRendezett);
 
-    TLayoutGroup* MainGroup() const { return FMainGroup; }
-    QTabWidget* Pages() const { return FPGC; }
-    const QString& SzuloAdat_TipusNev() const { return FSzuloAdat_TipusNev; }
-    void SetSzuloAdat_TipusNev(const QString& v) { FSzuloAdat_TipusNev = v; }
     int SzuloAdat_Kod() const { return FSzuloAdat_Kod; }
     void SetSzuloAdat_Kod(int v) { FSzuloAdat_Kod = v; }
-    bool SzerkeszthetiATorzsadatot() const { return FSzerkeszthetiATorzsadatot; }
-    void SetSzerkeszthetiATorzsadatot(bool v) { FSzerkeszthetiATorzsadatot = v; }
 
 private:
-    QPointer<QTabWidget> FPGC;
-    QPointer<TLayoutItem> FPGCItem;
-    std::vector<TTVEE_TabSheet*> FPages;
-    QString FSzuloAdat_TipusNev;
     int FSzuloAdat_Kod = 0;
-    bool FSzerkeszthetiATorzsadatot = false;
-    QPointer<TLayoutGroup> FMainGroup;
 };

@@ -93,6 +93,17 @@ QImage TekercselesiKep(const QString& Kod)
     return skin->FlexoSmall->Image(i).toImage();
 }
 
+// A list owned by the costing data module, opened on first use; opened again
+// once the module is gone and has taken it along.
+TTervixQuery* MegnyitottLista(QPointer<TTervixQuery>& Lista, const QString& Sql)
+{
+    if (!Lista) {
+        Lista = CreateTervixQuery(GetGyekData(), Sql);
+        Lista->Open();
+    }
+    return Lista;
+}
+
 }  // namespace
 
 namespace GyekDataModule {
@@ -100,21 +111,13 @@ namespace GyekDataModule {
 TTervixQuery* TermekTipusLista()
 {
     static QPointer<TTervixQuery> q;
-    if (!q) {
-        q = CreateTervixQuery(GetGyekData(), QStringLiteral("select * from termektipus order by tertip_kod"));
-        q->Open();
-    }
-    return q;
+    return MegnyitottLista(q, QStringLiteral("select * from termektipus order by tertip_kod"));
 }
 
 TTervixQuery* HegesztesLista()
 {
     static QPointer<TTervixQuery> q;
-    if (!q) {
-        q = CreateTervixQuery(GetGyekData(), QStringLiteral("select * from hegesztes order by heg_kod"));
-        q->Open();
-    }
-    return q;
+    return MegnyitottLista(q, QStringLiteral("select * from hegesztes order by heg_kod"));
 }
 
 }  // namespace GyekDataModule

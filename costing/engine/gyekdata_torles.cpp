@@ -47,12 +47,8 @@ QList<int> Kodok(const QString& Sql, int Kod)
 void TGyekData::tagTorles(int tagkod)
 {
     TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
-    // The part's own rows of the technologies go with it (foreign keys with
-    // cascade); the rows below are deleted by name.
-    Torol(QStringLiteral("delete from tagktg where kod=:kod"), tagkod);
-    Torol(QStringLiteral("delete from tagstanc where tag=:kod"), tagkod);
-    Torol(QStringLiteral("delete from tagbeepulo where tagba_tag=:kod or tagba_tagkod=:kod"), tagkod);
-    Torol(QStringLiteral("delete from autokalk_feltetel where tagkod=:kod"), tagkod);
+    // Every row keyed to the part goes with it (foreign keys with cascade);
+    // its pictures have no foreign key.
     Torol(QStringLiteral("delete from tag where kod=:kod"), tagkod);
     Torol(QStringLiteral("delete from tervixkep where tvxkep_tipus='TAG' and tvxkep_adat=:kod"), tagkod);
     tr.Commit();
@@ -63,7 +59,7 @@ void TGyekData::MunkaTorles(int kod)
     TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
     for (int tag : Kodok(QStringLiteral("select kod from tag where munka=:kod order by kod"), kod))
         tagTorles(tag);
-    Torol(QStringLiteral("delete from munkaktg where kod=:kod"), kod);
+    // The job's cost rows go with it (foreign key with cascade).
     Torol(QStringLiteral("delete from munka where kod=:kod"), kod);
     tr.Commit();
 }

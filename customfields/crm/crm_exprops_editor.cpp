@@ -14,8 +14,6 @@
 #include "platform/gui/imagelist.h"
 #include "platform/gui/layoutcontrol.h"
 
-#include <QBoxLayout>
-#include <QTabWidget>
 #include <QToolButton>
 
 #include <memory>
@@ -289,90 +287,31 @@ void TITVEE_Control::Visszaallitas(const TAllapot& a)
 
 // --- TTVEE_TabSheet --------------------------------------------------------------------------------------
 
-TTVEE_TabSheet::TTVEE_TabSheet(QObject* aOwner) : QObject(aOwner) {}
-
-TTVEE_TabSheet::~TTVEE_TabSheet()
-{
-    ClearControls();
-    delete FGroup.data();
-}
-
-void TTVEE_TabSheet::Init(QTabWidget* aTabs, int aTag, const QString& aCaption)
-{
-    FMainGroup = aTabs;
-    FTag = aTag;
-    FGroup = new TLayoutGroup(ldVertical);
-    FGroup->setObjectName(QStringLiteral("CRM_Kategoria_%1").arg(aTag));
-    aTabs->addTab(FGroup, aCaption);
-}
-
-QList<TITVEE_Control*> TTVEE_TabSheet::GetControls() const
-{
-    QList<TITVEE_Control*> list;
-    for (QObject* c : children())
-        if (auto* u = qobject_cast<TITVEE_Control*>(c))
-            list << u;
-    return list;
-}
-
-void TTVEE_TabSheet::ClearControls()
-{
-    for (TITVEE_Control* c : GetControls())
-        delete c;
-}
+TTVEE_TabSheet::TTVEE_TabSheet(QObject* aOwner) : TTVEE_TabSheetAlap(aOwner, QStringLiteral("CRM_Kategoria_")) {}
 
 // --- TTervixCRM_Extprops_Editor ---------------------------------------------------------------------------
 
-TTervixCRM_Extprops_Editor::TTervixCRM_Extprops_Editor(QObject* aOwner) : QObject(aOwner)
+TTervixCRM_Extprops_Editor::TTervixCRM_Extprops_Editor(QObject* aOwner)
+    : TTVEE_EditorAlap(aOwner, QStringLiteral("CRM_Editor_Component"))
 {
-    setObjectName(QStringLiteral("CRM_Editor_Component"));
 }
 
-TTervixCRM_Extprops_Editor::~TTervixCRM_Extprops_Editor() { ClearControls(); }
+TTervixCRM_Extprops_Editor::~TTervixCRM_Extprops_Editor() = default;
 
-void TTervixCRM_Extprops_Editor::Init(TLayoutGroup* aGroup) { FMainGroup = aGroup; }
-
-void TTervixCRM_Extprops_Editor::ClearControls()
+void TTervixCRM_Extprops_Editor::ReloadComboItems(QStringList& aLista, QList<int>& aKulcsok,
+                                                  const CRMExtProps_Shared::TTVEPropLeiro& aLeiro, bool aRendezett)
 {
-    for (TTVEE_TabSheet* p : FPages)
-        delete p;
-    FPages.clear();
-    delete FPGCItem.data();
-    delete FPGC.data();
-}
-
-void TTervixCRM_Extprops_Editor::GetAllControlsTo(QList<TITVEE_Control*>& aList) const
-{
-    aList.clear();
-    for (TTVEE_TabSheet* p : FPages)
-        aList << p->GetControls();
-}
-
-void TTervixCRM_Extprops_Editor::ReloadComboItems(QStringList& aLista, QList<int>& aKulcsok, const CRMExtProps_Shared::TTVEPropLeiro& aLeiro,
-                                                  bool aRendezett)
-{
-    aLista.clear();
-    aKulcsok.clear();
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
-        nullptr, QStringLiteral("select kod, nev from CRM_Extprops_KodNev where prop_kod = :pk order by ") +
-                     (aRendezett ? QStringLiteral("sorrend, nev") : QStringLiteral("nev"))));
-    q->ParamByName(QStringLiteral("pk"))->SetAsInteger(aLeiro.Kod);
-    q->Open();
-    for (q->First(); !q->Eof(); q->Next()) {
-        aLista << q->FieldByName(QStringLiteral("nev"))->AsString();
-        aKulcsok << q->FieldByName(QStringLiteral("kod"))->AsInteger();
-    }
+    TVEE_KodNevekBetoltese(aLista, aKulcsok,
+                           QStringLiteral("select kod, nev from CRM_Extprops_KodNev where prop_kod = :pk order by ") +
+                               (aRendezett ? QStringLiteral("sorrend, nev") : QStringLiteral("nev")),
+                           aLeiro.Kod);
 }
 
 bool TTervixCRM_Extprops_Editor::Build_Editor(TLayoutControl* aLayout)
 {
     Q_UNUSED(aLayout);
-    ClearControls();
-    if (!FMainGroup)
+    if (!LapokKezdese(QStringLiteral("CRM_Kategoriak")))
         return false;
-    FPGC = new QTabWidget();
-    FPGC->setObjectName(QStringLiteral("CRM_Kategoriak"));
-    FPGCItem = FMainGroup->AddItem(FPGC, QString(), ahClient);
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
         nullptr, QStringLiteral("select p.*, k.tabla, k.sorrend as kateg_sorrend, k.nev as kateg_nev from CRM_Extprops_Props p "
                                 "left join CRM_Extprops_Kategoria k on (k.kod = p.kateg_kod) where k.tabla = :kt "
@@ -385,9 +324,7 @@ bool TTervixCRM_Extprops_Editor::Build_Editor(TLayoutControl* aLayout)
     for (q->First(); !q->Eof(); q->Next()) {
         const int kateg = q->FieldByName(QStringLiteral("kateg_kod"))->AsInteger();
         if (!page || kateg != elozo) {
-            page = new TTVEE_TabSheet(this);
-            FPages.push_back(page);
-            page->Init(FPGC, kateg, q->FieldByName(QStringLiteral("kateg_nev"))->AsString());
+            page = UjLap(new TTVEE_TabSheet(this), kateg, q->FieldByName(QStringLiteral("kateg_nev"))->AsString());
             elozo = kateg;
         }
         ++szamlalo;
@@ -418,10 +355,7 @@ bool TTervixCRM_Extprops_Editor::Build_Editor(TLayoutControl* aLayout)
         if (auto* c = qobject_cast<TTVEE_CheckBox*>(ctrl))
             c->Elemek();
     }
-    for (TTVEE_TabSheet* p : FPages)
-        if (auto* lay = static_cast<QBoxLayout*>(p->Group()->layout()))
-            lay->addStretch(1);
-    return !FPages.empty();
+    return LapokLezarasa();
 }
 
 void TTervixCRM_Extprops_Editor::Load_Data()

@@ -5,15 +5,13 @@
 // save; and the window that hosts it.
 
 #include "customfields/crm/crmextprops_shared.h"
+#include "customfields/tveeszerkesztoalap.h"
 #include "framework/tervixformdevexunit.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
-#include <vector>
-
-class QTabWidget;
 class TButton;
 class TLayoutControl;
 class TLayoutGroup;
@@ -73,60 +71,34 @@ private:
     bool FCsakOlvashato = false;
 };
 
-class TTVEE_TabSheet : public QObject {
+class TTVEE_TabSheet : public TTVEE_TabSheetAlap<TITVEE_Control> {
     Q_OBJECT
 public:
     explicit TTVEE_TabSheet(QObject* aOwner = nullptr);
-    ~TTVEE_TabSheet() override;
-    void Init(QTabWidget* aTabs, int aTag, const QString& aCaption);
-    QList<TITVEE_Control*> GetControls() const;
-    void ClearControls();
-    TLayoutGroup* Group() const { return FGroup; }
-    int Tag() const { return FTag; }
-
-private:
-    QPointer<QTabWidget> FMainGroup;
-    QPointer<TLayoutGroup> FGroup;
-    int FTag = 0;
 };
 
-class TTervixCRM_Extprops_Editor : public QObject {
+class TTervixCRM_Extprops_Editor : public TTVEE_EditorAlap<TTVEE_TabSheet> {
     Q_OBJECT
 public:
     explicit TTervixCRM_Extprops_Editor(QObject* aOwner = nullptr);
     ~TTervixCRM_Extprops_Editor() override;
 
-    void Init(TLayoutGroup* aGroup);
     bool Build_Editor(TLayoutControl* aLayout);
     void Load_Data();
     // Checks every control, then saves them all in one transaction.
     bool Save_Data();
     void Uncheck_All();
-    void ClearControls();
-    void GetAllControlsTo(QList<TITVEE_Control*>& aList) const;
     static void ReloadComboItems(QStringList& aLista, QList<int>& aKulcsok, const CRMExtProps_Shared::TTVEPropLeiro& aLeiro,
                                  bool aRendezett);
 
-    TLayoutGroup* MainGroup() const { return FMainGroup; }
-    QTabWidget* Pages() const { return FPGC; }
     const QString& DataBaseName() const { return FDataBaseName; }
     void SetDataBaseName(const QString& v) { FDataBaseName = v; }
-    const QString& SzuloAdat_TipusNev() const { return FSzuloAdat_TipusNev; }
-    void SetSzuloAdat_TipusNev(const QString& v) { FSzuloAdat_TipusNev = v; }
     const QString& SzuloAdat_Kod() const { return FSzuloAdat_Kod; }
     void SetSzuloAdat_Kod(const QString& v) { FSzuloAdat_Kod = v; }
-    bool SzerkeszthetiATorzsadatot() const { return FSzerkeszthetiATorzsadatot; }
-    void SetSzerkeszthetiATorzsadatot(bool v) { FSzerkeszthetiATorzsadatot = v; }
 
 private:
-    QPointer<QTabWidget> FPGC;
-    QPointer<TLayoutItem> FPGCItem;
-    std::vector<TTVEE_TabSheet*> FPages;
-    QString FSzuloAdat_TipusNev;
     QString FDataBaseName;
     QString FSzuloAdat_Kod;
-    bool FSzerkeszthetiATorzsadatot = false;
-    QPointer<TLayoutGroup> FMainGroup;
 };
 
 }  // namespace CRM_Exprops_Editor

@@ -14,7 +14,6 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/layoutcontrol.h"
-#include "ui/frmgetvalue.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -101,12 +100,8 @@ void Tfrm_CRMExtProps_KodNev::SetPropLeiro(const CRMExtProps_Shared::TTVEPropLei
 
 void Tfrm_CRMExtProps_KodNev::Frissites(int aKod)
 {
-    const int elozo = ListaAktualisKod(ql);
-    ql->Close();
-    ql->SetSQLText(QStringLiteral("select * from CRM_Extprops_KodNev where prop_kod = :pk order by sorrend, nev"));
-    ql->ParamByName(QStringLiteral("pk"))->SetAsInteger(FPropLeiro.Kod);
-    ql->Open();
-    ListaKulcsMegtartasa(ql, elozo, aKod);
+    ListaFrissites(ql, QStringLiteral("select * from CRM_Extprops_KodNev where prop_kod = :pk order by sorrend, nev"),
+                   FPropLeiro.Kod, aKod);
 }
 
 bool Tfrm_CRMExtProps_KodNev::AktualisTetelMegnyitasa() { return ListaTetelMegnyitasa(ql, tl, QStringLiteral("Kód/Név")); }
@@ -123,12 +118,8 @@ void Tfrm_CRMExtProps_KodNev::SorrendNullazas()
 void Tfrm_CRMExtProps_KodNev::b_ujClick()
 {
     QString nev;
-    if (!frmGetValue::GetStringValue(QStringLiteral("Új tétel"), QStringLiteral("Név"), nev, 250, false, true))
+    if (!ListaNevBekerese(QStringLiteral("Új tétel"), nev))
         return;
-    if (nev.trimmed().isEmpty()) {
-        TervixShowMessage(QStringLiteral("A név nem lehet üres!"));
-        return;
-    }
     int sorrend = 1;
     if (ql->Active() && !ql->IsEmpty()) {
         const int aktualis = ListaAktualisKod(ql);
@@ -157,12 +148,8 @@ void Tfrm_CRMExtProps_KodNev::b_modClick()
                         -1, nullptr, false, FigyelmeztetoIkon))
         return;
     QString nev = ql->FieldByName(QStringLiteral("nev"))->AsString();
-    if (!frmGetValue::GetStringValue(QStringLiteral("Tétel módosítás"), QStringLiteral("Név"), nev, 250, false, true))
+    if (!ListaNevBekerese(QStringLiteral("Tétel módosítás"), nev))
         return;
-    if (nev.trimmed().isEmpty()) {
-        TervixShowMessage(QStringLiteral("A név nem lehet üres!"));
-        return;
-    }
     if (!AktualisTetelMegnyitasa())
         return;
     const int aktualis = ListaAktualisKod(ql);

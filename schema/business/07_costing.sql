@@ -995,8 +995,6 @@ CREATE TABLE exportfuvarisz (
 -- EXISTS.
 -- ---------------------------------------------------------------------------
 
--- The paper cost of a part is money with decimals.
-ALTER TABLE tag ALTER COLUMN panyag TYPE double precision;
 ALTER TABLE tag ADD COLUMN IF NOT EXISTS nobeig boolean NOT NULL DEFAULT false;
 ALTER TABLE tag ADD COLUMN IF NOT EXISTS formavaltaskell boolean NOT NULL DEFAULT false;
 ALTER TABLE tag ADD COLUMN IF NOT EXISTS raallaskell boolean NOT NULL DEFAULT false;

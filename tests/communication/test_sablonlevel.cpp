@@ -12,6 +12,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/pgconnection.h"
 #include "platform/gui/dialogs.h"
+#include "tests/support/golden.h"
 #include "tests/support/pgfixture.h"
 #include "ui/framedbhtmleditor.h"
 #include "platform/editors/editors.h"
@@ -19,7 +20,6 @@
 #include "ui/mtetel.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -29,22 +29,9 @@
 
 namespace {
 
-QString Golden(const QString& name)
-{
-    QFile f(qEnvironmentVariable("TERVIX_SOURCE_DIR") + "/tests/communication/golden/" + name);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-    return QString::fromUtf8(f.readAll());
-}
-
-// Writes the golden file when TERVIX_UPDATE_GOLDEN is set, then compares.
 void GoldenEgyezik(const QString& name, const QString& text)
 {
-    if (qEnvironmentVariableIsSet("TERVIX_UPDATE_GOLDEN")) {
-        QFile f(qEnvironmentVariable("TERVIX_SOURCE_DIR") + "/tests/communication/golden/" + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text.toUtf8());
-    }
-    EXPECT_EQ(text.toStdString(), Golden(name).toStdString()) << name.toStdString();
+    tvxtest::ExpectGolden("tests/communication/golden/" + name, text.toUtf8());
 }
 
 // The seeded job bag 500 (category 1 and 2 data), its contacts, dispatch

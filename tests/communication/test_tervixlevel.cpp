@@ -5,20 +5,12 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "platform/db/pgconnection.h"
+#include "tests/support/golden.h"
 #include "tests/support/pgfixture.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString Golden(const QString& name)
-{
-    QFile f(qEnvironmentVariable("TERVIX_SOURCE_DIR") + "/tests/communication/golden/" + name);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-    return QString::fromUtf8(f.readAll());
-}
 
 class Level : public tvxtest::DbSuite {
 protected:
@@ -87,7 +79,7 @@ TEST_F(Level, EveryRowKindMatchesTheGoldenLetter)
 {
     TTervixLevel l;
     MindenSor(l);
-    EXPECT_EQ(l.Text().toStdString(), Golden("level_minden_sor.html").toStdString());
+    tvxtest::ExpectGolden("tests/communication/golden/level_minden_sor.html", l.Text().toUtf8());
     // An unbound letter writes nothing.
     EXPECT_EQ(Db().QueryValue("select count(*) from tervixlevel"), "0");
 }

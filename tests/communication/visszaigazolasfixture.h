@@ -11,12 +11,12 @@
 #include "platform/db/pgconnection.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/envscope.h"
+#include "tests/support/golden.h"
 #include "tests/support/pgfixture.h"
 
 #include <QTemporaryDir>
 
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
@@ -58,17 +58,9 @@ inline const char* const FlexoFej =
 
 class Visszaigazolas : public DbSuite {
 protected:
-    // The bytes against the golden file (TERVIX_GOLDEN_WRITE rewrites it).
     static void GoldenEgyezik(const QString& name, const QByteArray& bajtok)
     {
-        QFile f(qEnvironmentVariable("TERVIX_SOURCE_DIR") + "/tests/communication/golden/" + name);
-        if (qEnvironmentVariableIsSet("TERVIX_GOLDEN_WRITE")) {
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(bajtok);
-            return;
-        }
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-        EXPECT_EQ(bajtok.toStdString(), f.readAll().toStdString());
+        tvxtest::ExpectGolden("tests/communication/golden/" + name, bajtok);
     }
     // Stores a head with two parts and two price items; its code.
     int Fej(const char* mezok)

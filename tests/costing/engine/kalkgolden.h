@@ -9,6 +9,7 @@
 #include "costing/engine/techunit.h"
 
 #include "framework/tervixcommontools.h"
+#include "tests/costing/engine/kalkdbsuite.h"
 
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
@@ -36,11 +37,7 @@ constexpr int SimaTech = 900;
 // and switches, and resets the installation record's code and size divisor.
 inline void MotorLeallitas()
 {
-    delete GyekData;
-    GyekData = nullptr;
-    delete GyekDataModule::TechKontroller;
-    GyekDataModule::TechKontroller = nullptr;
-    TechUnit::ClearTechKalkulaciok();
+    MotorLebontas();
     GyekDataModule::TechnologiaKapcsolok.Clear();
     TervixCommonTools::Nyomda.kod = 0;
     TervixCommonTools::Nyomda.MeretValto = 0;
