@@ -12,6 +12,8 @@
 #include "tech_recept.h"
 #include "tech_szitanyomas.h"
 #include "tech_tabla.h"
+#include "tech_digitekercs.h"
+#include "tech_nyomatlantekercs.h"
 #include "techobjektum.h"
 #include "techunit.h"
 
@@ -23,6 +25,12 @@
 namespace KalkulacioInit {
 
 namespace {
+
+void DigitEsNyomatlanTekercs()
+{
+    TechUnit::RegisterTechKalkulacio(42, KalkMotor::DigitTekercsTagKalkulacio);
+    TechUnit::RegisterTechKalkulacio(46, KalkMotor::NyomatlanTekercsTagKalkulacio);
+}
 
 void SzitaPlotterEsEgyebTechnologiak()
 {
@@ -49,6 +57,7 @@ void Initialization()
         return TechObjektum::TechObjektumGyar(JobPartQuery);
     };
     using TechUnit::RegisterTechKalkulacio;
+    DigitEsNyomatlanTekercs();
     RegisterTechKalkulacio(1, [](TKalkMotor* m) { m->IvesTagKalkulacio(); });
     RegisterTechKalkulacio(15, [](TKalkMotor* m) { m->IvesTagKalkulacio(); });
     RegisterTechKalkulacio(12, [](TKalkMotor* m) { m->LeporelloTagKalkulacio(); });
