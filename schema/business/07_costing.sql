@@ -1159,6 +1159,500 @@ CREATE TABLE receptkomponens (
     arany             double precision NOT NULL DEFAULT 0
 );
 
+-- Sheet-fed, leporello, die-cut box, hard-cover table, box and pallet
+-- costing: the part, machine and job columns of these routines and their
+-- own tables. Columns another group may add too use IF NOT EXISTS.
+-- ==========================================================================
+
+-- The paper cost of a part is money with decimals.
+ALTER TABLE tag ALTER COLUMN panyag TYPE double precision;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS artipus integer NOT NULL DEFAULT 1;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS ivesar boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS ivesar2 boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS papirar2 double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS papireng double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS palyakoz double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS tagsuly double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS szv_alnyomat integer NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS raallaskell boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS formavaltaskell boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS nobeig boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS raallasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS formavaltasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS beigar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS beforgar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS montirar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS masolar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lemezar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS festekar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lakklemez double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS montir boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS masol boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS ctp boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS flmontir double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lcs boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lemezcsere double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasiv double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS ford double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lakknyomas double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS stancnyomasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS gepilakk1 boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lakkszor double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lakkkulon boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lakkar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS stanc boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS stanckulon boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS stancbeigar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasmod double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS hozmod double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS tnyomasmod double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS thozmod double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS beigido double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasido double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lanyag double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS fanyag double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS festekkg double precision NOT NULL DEFAULT 0;
+-- leporello
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS mosasft double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS mosaskell boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS mosasdb double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS hajtascoll double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS levezetes integer NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lep1 boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lep2 boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lep3 boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lep4 boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lep5 boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lep3db double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lep5db double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS tovabbnyomas integer NOT NULL DEFAULT 0;
+
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS arkepzes varchar(50);
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS raallasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS formavaltasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS beigar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS beforgar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS montirar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS lemezar2 double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS lanyagar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS savoslemez boolean NOT NULL DEFAULT false;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS lakklemez double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS periv double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS lemezcsere double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS raallaszu double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS formavaltaszu double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS beighoz double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS hatoldalzu double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS hozzalekszazalek boolean NOT NULL DEFAULT false;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS csomagolas double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS stancbeighoz double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS stancbeigar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS minimumar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS nyomasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS egybeivszam boolean NOT NULL DEFAULT false;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS progformaido double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS zup boolean NOT NULL DEFAULT false;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS mosasiv double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS mosaszu double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS palyabeigido double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS palyabeigzu double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS mutido double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS muthoz double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS hmzu double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS hmar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS kiszereleszu double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS kiszereles double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS elo_beigzu double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS elo_sebesseg double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS elo_beig double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS elo_oradij double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS rag_beigzu double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS rag_sebesseg double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS rag_beig double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS rag_oradij double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS turbo boolean NOT NULL DEFAULT false;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS mjobb double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS mbal double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS mfent double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS mlent double precision NOT NULL DEFAULT 0;
+
+-- Varnish and die-cut prices of the machine price bands.
+ALTER TABLE gepar ADD COLUMN IF NOT EXISTS ar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gepar ADD COLUMN IF NOT EXISTS stancar double precision NOT NULL DEFAULT 0;
+
+-- The case-binding sizes of a job.
+ALTER TABLE munka ADD COLUMN IF NOT EXISTS kantni double precision NOT NULL DEFAULT 0;
+ALTER TABLE munka ADD COLUMN IF NOT EXISTS nyitas double precision NOT NULL DEFAULT 0;
+ALTER TABLE munka ADD COLUMN IF NOT EXISTS gerinc double precision NOT NULL DEFAULT 0;
+
+-- Screen-print and cliché rows of a part (also its colour rows).
+CREATE TABLE szitatag (
+    kod               serial PRIMARY KEY,
+    tag               integer NOT NULL REFERENCES tag (kod) ON DELETE CASCADE,
+    nev               varchar(100),
+    gep               integer,
+    szin1             integer NOT NULL DEFAULT 0,
+    szin2             integer NOT NULL DEFAULT 0,
+    sf                boolean NOT NULL DEFAULT false,
+    x                 double precision NOT NULL DEFAULT 0,
+    y                 double precision NOT NULL DEFAULT 0,
+    lemez             double precision NOT NULL DEFAULT 0,
+    masolar           double precision NOT NULL DEFAULT 0,
+    szitaar           double precision NOT NULL DEFAULT 0,
+    nyomasar          double precision NOT NULL DEFAULT 0,
+    beigar            double precision NOT NULL DEFAULT 0,
+    ford              double precision NOT NULL DEFAULT 0,
+    minimum           double precision NOT NULL DEFAULT 0,
+    telitett          double precision NOT NULL DEFAULT 0,
+    terulet           double precision NOT NULL DEFAULT 0,
+    festekkg          double precision NOT NULL DEFAULT 0,
+    festekar          double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_szitatag_tag ON szitatag (tag);
+
+-- The booklet pass of a part.
+CREATE TABLE bltag (
+    kod               serial PRIMARY KEY,
+    tag               integer NOT NULL REFERENCES tag (kod) ON DELETE CASCADE,
+    gep               integer,
+    palya             double precision NOT NULL DEFAULT 0,
+    prod              double precision NOT NULL DEFAULT 0,
+    henger            double precision NOT NULL DEFAULT 0,
+    nyomas            boolean NOT NULL DEFAULT false,
+    stanc1            boolean NOT NULL DEFAULT false,
+    stanc2            boolean NOT NULL DEFAULT false,
+    hm                boolean NOT NULL DEFAULT false,
+    kiszereles        boolean NOT NULL DEFAULT false,
+    laminalas         boolean NOT NULL DEFAULT false,
+    nhossz            double precision NOT NULL DEFAULT 0,
+    bhossz            double precision NOT NULL DEFAULT 0,
+    fordulat          double precision NOT NULL DEFAULT 0,
+    fordar            double precision NOT NULL DEFAULT 0,
+    beigar            double precision NOT NULL DEFAULT 0,
+    kiszerelesar      double precision NOT NULL DEFAULT 0,
+    klise             double precision NOT NULL DEFAULT 0,
+    klisear           double precision NOT NULL DEFAULT 0,
+    papir1x           double precision NOT NULL DEFAULT 0,
+    papir1ar          double precision NOT NULL DEFAULT 0,
+    papir1suly        double precision NOT NULL DEFAULT 0,
+    face1             double precision NOT NULL DEFAULT 0,
+    papir2x           double precision NOT NULL DEFAULT 0,
+    papir2ar          double precision NOT NULL DEFAULT 0,
+    face2             double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_bltag_tag ON bltag (tag);
+
+-- Paper webs of a leporello part.
+CREATE TABLE tagpapir (
+    kod               serial PRIMARY KEY,
+    tag               integer NOT NULL REFERENCES tag (kod) ON DELETE CASCADE,
+    szin1             integer NOT NULL DEFAULT 0,
+    szin2             integer NOT NULL DEFAULT 0,
+    papirnev          varchar(250),
+    papirsuly         double precision NOT NULL DEFAULT 0,
+    papirx            double precision NOT NULL DEFAULT 0,
+    papirar           double precision NOT NULL DEFAULT 0,
+    papiry            double precision NOT NULL DEFAULT 0,
+    nhozalek          double precision NOT NULL DEFAULT 0,
+    khozalek          double precision NOT NULL DEFAULT 0,
+    niv               double precision NOT NULL DEFAULT 0,
+    panyag            double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_tagpapir_tag ON tagpapir (tag);
+
+-- Lead-off modes and finishing steps of leporello machines.
+CREATE TABLE levezetes (
+    kod               integer PRIMARY KEY,
+    nev               varchar(100),
+    nyomasmod         double precision NOT NULL DEFAULT 1,
+    hozmod            double precision NOT NULL DEFAULT 1,
+    beigido           double precision NOT NULL DEFAULT 0,
+    beigiv            double precision NOT NULL DEFAULT 0
+);
+CREATE TABLE leporellobeig (
+    kod               serial PRIMARY KEY,
+    gep               integer NOT NULL REFERENCES gep (kod) ON DELETE CASCADE,
+    beigkod           integer NOT NULL,
+    lehet             boolean NOT NULL DEFAULT false,
+    beigido           double precision NOT NULL DEFAULT 0,
+    beigiv            double precision NOT NULL DEFAULT 0,
+    nyomasmod         double precision NOT NULL DEFAULT 1,
+    hozmod            double precision NOT NULL DEFAULT 1,
+    UNIQUE (gep, beigkod)
+);
+
+-- The finishing row of a die-cut box part; the machine columns are copied
+-- from the part's machine at each costing.
+CREATE TABLE dbztag (
+    dbz_kod           serial PRIMARY KEY,
+    dbz_tag           integer NOT NULL UNIQUE REFERENCES tag (kod) ON DELETE CASCADE,
+    elo_beigzu        double precision NOT NULL DEFAULT 0,
+    elo_sebesseg      double precision NOT NULL DEFAULT 0,
+    elo_beig          double precision NOT NULL DEFAULT 0,
+    elo_oradij        double precision NOT NULL DEFAULT 0,
+    elo_db            double precision NOT NULL DEFAULT 0,
+    beighoz           double precision NOT NULL DEFAULT 0,
+    raallaszu         double precision NOT NULL DEFAULT 0,
+    beigar            double precision NOT NULL DEFAULT 0,
+    raallasar         double precision NOT NULL DEFAULT 0,
+    periv             double precision NOT NULL DEFAULT 0,
+    nyomasar          double precision NOT NULL DEFAULT 0,
+    lanyagar          double precision NOT NULL DEFAULT 0,
+    stanc_db          double precision NOT NULL DEFAULT 0,
+    klisecm2          double precision NOT NULL DEFAULT 0,
+    rag_beigzu        double precision NOT NULL DEFAULT 0,
+    rag_sebesseg      double precision NOT NULL DEFAULT 0,
+    rag_beig          double precision NOT NULL DEFAULT 0,
+    rag_oradij        double precision NOT NULL DEFAULT 0,
+    rag_db            double precision NOT NULL DEFAULT 0
+);
+
+-- Hard-cover materials of a job.
+CREATE TABLE ktabla (
+    kod               serial PRIMARY KEY,
+    munka             integer NOT NULL REFERENCES munka (kod) ON DELETE CASCADE,
+    tipus             integer NOT NULL DEFAULT 0,
+    nev               varchar(100),
+    fixdb             boolean NOT NULL DEFAULT false,
+    db                double precision NOT NULL DEFAULT 0,
+    fixkiad           boolean NOT NULL DEFAULT false,
+    kiad              integer NOT NULL DEFAULT 0,
+    fixpld            boolean NOT NULL DEFAULT false,
+    pld               integer NOT NULL DEFAULT 0,
+    meretx            integer NOT NULL DEFAULT 0,
+    merety            integer NOT NULL DEFAULT 0,
+    szalirany         varchar(5),
+    suly              double precision NOT NULL DEFAULT 0,
+    ar                double precision NOT NULL DEFAULT 0,
+    hossz             integer NOT NULL DEFAULT 0,
+    total             double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_ktabla_munka ON ktabla (munka);
+
+-- Shipping boxes and pallets of a job, with the export freight.
+CREATE TABLE munka_dobozok (
+    kod               serial PRIMARY KEY,
+    munka             integer NOT NULL REFERENCES munka (kod) ON DELETE CASCADE,
+    doboz_kod         integer,
+    raklap_kod        integer,
+    dobozbafer_db     integer NOT NULL DEFAULT 0,
+    kalk_db           integer NOT NULL DEFAULT 0,
+    doboz_ar          double precision NOT NULL DEFAULT 0,
+    raklapon_doboz    integer NOT NULL DEFAULT 0,
+    raklap_db         integer NOT NULL DEFAULT 0,
+    raklap_ar         double precision NOT NULL DEFAULT 0,
+    exp_fuvarkell     boolean NOT NULL DEFAULT false,
+    exp_autokalk      boolean NOT NULL DEFAULT false,
+    exp_fuvarfejkod   integer,
+    exp_tomegbr       double precision,
+    exp_terfogat      double precision,
+    exp_orszagkod2    varchar(2),
+    exp_orszagisz     varchar(20),
+    exp_fuvarktsg     double precision,
+    exp_fuvarktsg_dev varchar(5),
+    exp_fuvarktsg_huf double precision
+);
+CREATE INDEX ix_munka_dobozok_munka ON munka_dobozok (munka);
+
+-- Export carrier tariffs: heads, weight steps and postcode ranges.
+CREATE TABLE exportfuvarfo (
+    kod                 serial PRIMARY KEY,
+    partner             integer,
+    orszagkod2          varchar(2),
+    orszag              varchar(100),
+    zona                varchar(100),
+    terfogat_egyutthato double precision
+);
+CREATE TABLE exportfuvaral (
+    kod               serial PRIMARY KEY,
+    fuvarfokod        integer NOT NULL REFERENCES exportfuvarfo (kod) ON DELETE CASCADE,
+    elszam_tomeg_kg   double precision NOT NULL DEFAULT 0,
+    ar                double precision NOT NULL DEFAULT 0,
+    dev               varchar(5)
+);
+CREATE TABLE exportfuvarisz (
+    kod               serial PRIMARY KEY,
+    fuvarfokod        integer NOT NULL REFERENCES exportfuvarfo (kod) ON DELETE CASCADE,
+    isztol            varchar(20),
+    iszig             varchar(20)
+);
+
+-- ---------------------------------------------------------------------------
+-- Sheet-fed digital, plotter and mounting, board and screen printing,
+-- running-metre plotter, foam and info, film casting, carton and recipe
+-- products: the part, machine and master columns their costing reads and
+-- writes, and their tables. Columns another group may add too use IF NOT
+-- EXISTS.
+-- ---------------------------------------------------------------------------
+
+-- The paper cost of a part is money with decimals.
+ALTER TABLE tag ALTER COLUMN panyag TYPE double precision;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS nobeig boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS formavaltaskell boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS raallaskell boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS gepilakk1 boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS ivesar boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS savospapir boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS ivre boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS montir boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS masol boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS artipus integer NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS flmontir double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasiv double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS raallasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS formavaltasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS beigar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS masolar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS ford double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasido double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS beigido double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS beforgar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lakknyomas double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lakkszor double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lakkar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS papireng double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS papirminimum double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS papirm double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS bruttom2 double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS bed double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS selejt double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS fanyag double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lanyag double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS festekmod double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS festekar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS tagsuly double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasmod double precision NOT NULL DEFAULT 0;
+-- film casting: PE film kg of run-up, set-up and changeover, grammage,
+-- kg of the part and price per kg
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS pefelfutes double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS pebeallas double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS peatallas double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS pesuly double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS pekg double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS pear double precision NOT NULL DEFAULT 0;
+
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS arkepzes varchar(50);
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS szinenkent boolean NOT NULL DEFAULT false;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS egybeivszam boolean NOT NULL DEFAULT false;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS ivre boolean NOT NULL DEFAULT false;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS zup boolean NOT NULL DEFAULT false;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS szitasavos boolean NOT NULL DEFAULT false;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS minimumiv double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS minimumar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS raallasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS raallaszu double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS formavaltaszu double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS formavaltasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS beigar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS beighoz double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS hatoldalzu double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS nyomasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS progformaido double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS periv double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS mfent double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS mjobb double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS lanyagar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS tekercsvaltasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS tekercsvaltaszu double precision NOT NULL DEFAULT 0;
+
+-- The gep column of the screen-machine bands holds a machine category.
+ALTER TABLE szgepar DROP CONSTRAINT IF EXISTS szgepar_gep_fkey;
+
+-- Mounting machines, boards and the mounting row of a part.
+CREATE TABLE kasirgep (
+    kod               integer PRIMARY KEY,
+    nev               varchar(100),
+    beighoz           double precision NOT NULL DEFAULT 0,
+    beigido           double precision NOT NULL DEFAULT 0,
+    oradij            double precision NOT NULL DEFAULT 0,
+    ragasztoar        double precision NOT NULL DEFAULT 0
+);
+CREATE TABLE kasirfo (
+    kod               integer PRIMARY KEY,
+    nev               varchar(100),
+    minimumpapir      double precision NOT NULL DEFAULT 0
+);
+CREATE TABLE kasirtag (
+    kod               serial PRIMARY KEY,
+    tag               integer NOT NULL REFERENCES tag (kod) ON DELETE CASCADE,
+    kasirgep          integer,
+    kasirmod          integer NOT NULL DEFAULT 0,
+    kasirx            double precision NOT NULL DEFAULT 0,
+    kasiry            double precision NOT NULL DEFAULT 0,
+    vagottx           double precision NOT NULL DEFAULT 0,
+    vagotty           double precision NOT NULL DEFAULT 0,
+    kasirvagas        double precision NOT NULL DEFAULT 0,
+    kasirpapir        integer,
+    fixkasirar        boolean NOT NULL DEFAULT false,
+    kasirbeig         double precision NOT NULL DEFAULT 0,
+    kasirar           double precision NOT NULL DEFAULT 0,
+    kasirrag          double precision NOT NULL DEFAULT 0,
+    kasiriv           double precision NOT NULL DEFAULT 0,
+    kasirm2           double precision NOT NULL DEFAULT 0,
+    minimumpapir      double precision NOT NULL DEFAULT 0,
+    kasirpapirar      double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_kasirtag_tag ON kasirtag (tag);
+
+-- Screen rows of a screen-printed part (the sheet-fed screen rows share
+-- the table), machine categories by sheet size and screen frames.
+CREATE TABLE IF NOT EXISTS szitatag (
+    kod               serial PRIMARY KEY,
+    tag               integer NOT NULL REFERENCES tag (kod) ON DELETE CASCADE
+);
+CREATE INDEX IF NOT EXISTS ix_szitatag_tag ON szitatag (tag);
+ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS prod double precision NOT NULL DEFAULT 1;
+ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS szin1 integer NOT NULL DEFAULT 0;
+ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS szin2 integer NOT NULL DEFAULT 0;
+ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS x double precision NOT NULL DEFAULT 0;
+ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS y double precision NOT NULL DEFAULT 0;
+ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS telitett double precision NOT NULL DEFAULT 0;
+ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS terulet double precision NOT NULL DEFAULT 0;
+ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS minimum double precision NOT NULL DEFAULT 0;
+ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS festekar double precision NOT NULL DEFAULT 0;
+ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS szitaar double precision NOT NULL DEFAULT 0;
+ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS lemez double precision NOT NULL DEFAULT 0;
+ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS szitax double precision NOT NULL DEFAULT 0;
+ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS szitay double precision NOT NULL DEFAULT 0;
+ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS festekkg double precision NOT NULL DEFAULT 0;
+CREATE TABLE gepkat (
+    kod               integer PRIMARY KEY,
+    gep               integer NOT NULL,
+    nev               varchar(100),
+    x                 double precision NOT NULL DEFAULT 0,
+    y                 double precision NOT NULL DEFAULT 0
+);
+CREATE TABLE szita (
+    kod               serial PRIMARY KEY,
+    nev               varchar(100),
+    x                 double precision NOT NULL DEFAULT 0,
+    y                 double precision NOT NULL DEFAULT 0,
+    maxx              double precision NOT NULL DEFAULT 0,
+    maxy              double precision NOT NULL DEFAULT 0,
+    ar                double precision NOT NULL DEFAULT 0
+);
+
+-- Recipes, their components and the components' shares.
+CREATE TABLE receptek (
+    rec_kod           integer PRIMARY KEY,
+    rec_nev           varchar(100),
+    rec_suly          double precision NOT NULL DEFAULT 0
+);
+CREATE TABLE komponensek (
+    komp_kod          integer PRIMARY KEY,
+    komp_nev          varchar(100),
+    komp_ar           double precision NOT NULL DEFAULT 0
+);
+CREATE TABLE receptkomponens (
+    kod               serial PRIMARY KEY,
+    receptkod         integer NOT NULL REFERENCES receptek (rec_kod) ON DELETE CASCADE,
+    komponenskod      integer,
+    arany             double precision NOT NULL DEFAULT 0
+);
+
+<<<<<<< HEAD
 -- Flexo, offset roll and sheeting part costing: the part's press-speed
 -- unit, partner modifiers and their totals, roll metres, roll-change hours,
 -- threading waste and paper rolls of a sheeted part; the press's speed
@@ -1177,3 +1671,111 @@ ALTER TABLE tag ADD COLUMN IF NOT EXISTS befuzes double precision NOT NULL DEFAU
 ALTER TABLE tag ADD COLUMN IF NOT EXISTS tekercsdb double precision NOT NULL DEFAULT 0;
 ALTER TABLE gep ADD COLUMN IF NOT EXISTS nyomasora boolean NOT NULL DEFAULT false;
 ALTER TABLE gep ADD COLUMN IF NOT EXISTS kgep_hibrid boolean NOT NULL DEFAULT false;
+=======
+-- ---------------------------------------------------------------------------
+-- Roll part helpers, digital roll and unprinted roll: machine extras of a
+-- part and of its roll finishing machine, a machine's offered extras,
+-- lamination materials, the roll finishing row of a part, and the part,
+-- machine and core columns their costing reads and writes. Columns another
+-- group may add too use IF NOT EXISTS.
+-- ---------------------------------------------------------------------------
+
+-- The extras chosen on a part: tag is the part's code, or minus it for the
+-- extras of the part's roll finishing machine, so no foreign key covers it;
+-- the trigger below deletes both kinds with the part.
+CREATE TABLE taggepktg (
+    kod               serial PRIMARY KEY,
+    tag               integer NOT NULL,
+    extrakod          integer,
+    gepktg            integer,
+    beigido           double precision NOT NULL DEFAULT 0,
+    beighoz           double precision NOT NULL DEFAULT 0,
+    nyomasmod         double precision NOT NULL DEFAULT 1,
+    hozmod            double precision NOT NULL DEFAULT 1,
+    muvelet           double precision NOT NULL DEFAULT 0,
+    anyag             double precision NOT NULL DEFAULT 0,
+    alv               double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_taggepktg_tag ON taggepktg (tag);
+
+CREATE FUNCTION taggepktg_tag_torles() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    DELETE FROM taggepktg WHERE tag IN (OLD.kod, -OLD.kod);
+    RETURN OLD;
+END;
+$$;
+CREATE TRIGGER tr_tag_taggepktg AFTER DELETE ON tag
+    FOR EACH ROW EXECUTE FUNCTION taggepktg_tag_torles();
+
+-- The extras a machine offers.
+CREATE TABLE flxgepktg (
+    kod               serial PRIMARY KEY,
+    gep               integer NOT NULL REFERENCES gep (kod) ON DELETE CASCADE,
+    extrakod          integer,
+    nev               varchar(100),
+    beigido           double precision NOT NULL DEFAULT 0,
+    beigzu            double precision NOT NULL DEFAULT 0,
+    nyomasmod         double precision NOT NULL DEFAULT 1,
+    hozmod            double precision NOT NULL DEFAULT 1,
+    muvelet           double precision NOT NULL DEFAULT 0,
+    anyag             double precision NOT NULL DEFAULT 0,
+    alv               double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_flxgepktg_gep ON flxgepktg (gep);
+
+-- Lamination materials of a roll part.
+CREATE TABLE flxkasiranyag (
+    kod               serial PRIMARY KEY,
+    tag               integer NOT NULL REFERENCES tag (kod) ON DELETE CASCADE,
+    nev               varchar(100),
+    vagas             double precision NOT NULL DEFAULT 1,
+    flxkas_modosito   double precision NOT NULL DEFAULT 1,
+    bmeter            double precision NOT NULL DEFAULT 0,
+    flxkas_anyageur   boolean NOT NULL DEFAULT false,
+    ivesar            boolean NOT NULL DEFAULT false,
+    papirx            double precision NOT NULL DEFAULT 0,
+    papirsuly         double precision NOT NULL DEFAULT 0,
+    papirar           double precision NOT NULL DEFAULT 0,
+    ragasztosuly      double precision NOT NULL DEFAULT 0,
+    ragasztoar        double precision NOT NULL DEFAULT 0,
+    flxkas_merety     double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_flxkasiranyag_tag ON flxkasiranyag (tag);
+
+-- The roll finishing row of a part; the machine columns are copied from
+-- the finishing machine at each costing.
+CREATE TABLE tekfeltag (
+    kod               serial PRIMARY KEY,
+    tag               integer NOT NULL REFERENCES tag (kod) ON DELETE CASCADE,
+    gep               integer,
+    db                double precision NOT NULL DEFAULT 1,
+    gepar             double precision NOT NULL DEFAULT 0,
+    minimumarft       double precision NOT NULL DEFAULT 0,
+    sebesseg          double precision NOT NULL DEFAULT 0,
+    nyomasora         boolean NOT NULL DEFAULT false,
+    raallas           double precision NOT NULL DEFAULT 0,
+    m                 double precision NOT NULL DEFAULT 0,
+    tekfeltag_pldutem double precision NOT NULL DEFAULT 1,
+    tekfel_nyomasido  double precision NOT NULL DEFAULT 0,
+    tekfel_kiszereles boolean NOT NULL DEFAULT false
+);
+CREATE INDEX ix_tekfeltag_tag ON tekfeltag (tag);
+
+-- roll parts: ink modifier, net running metres, cores, digital colours,
+-- metres per material roll and the price of a roll change
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS tfestekmod double precision NOT NULL DEFAULT 1;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS nmeter double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS duda double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS dudaszel double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS dszin1 integer NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS dszin2 integer NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS tekercs double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS tekercsvaltasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasora boolean NOT NULL DEFAULT false;
+-- roll machines: minimum price of a finishing run, and whether the press is
+-- priced per running metre (false: per m2)
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS minimumarft double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS nyomasora boolean NOT NULL DEFAULT false;
+-- cores: price per metre and grams per metre
+ALTER TABLE dudak ADD COLUMN IF NOT EXISTS ar double precision NOT NULL DEFAULT 0;
+ALTER TABLE dudak ADD COLUMN IF NOT EXISTS suly double precision NOT NULL DEFAULT 0;
