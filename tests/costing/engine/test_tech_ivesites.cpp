@@ -109,8 +109,9 @@ TEST_F(Ivesites, WorkedNumbers)
         const auto m = Koltseg(e.Tag);
         for (const auto& [mezo, ertek] : e.Vart)
             EXPECT_NEAR(m->tag->FieldByName(QLatin1String(mezo))->AsFloat(), ertek, 1e-6) << mezo;
-        if (e.MNyomas >= 0)
+        if (e.MNyomas >= 0) {
             EXPECT_NEAR(m->motor.MNyomas, e.MNyomas, 1e-6);
+        }
     }
 }
 
