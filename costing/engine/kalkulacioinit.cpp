@@ -3,9 +3,12 @@
 #include "kalkmotor.h"
 #include "munkadobozok.h"
 #include "tech_digitalis.h"
+#include "tech_flexo.h"
 #include "tech_habinfo.h"
+#include "tech_ivesites.h"
 #include "tech_ivoffset.h"
 #include "tech_karton.h"
+#include "tech_ofszettekercs.h"
 #include "tech_ontes.h"
 #include "tech_plotter.h"
 #include "tech_plotterfuto.h"
@@ -49,6 +52,17 @@ void SzitaPlotterEsEgyebTechnologiak()
     KalkMotor::KasirKoltsegProc = KalkMotor::KasirKoltseg;
 }
 
+void TekercsesTechnologiak()
+{
+    using TechUnit::RegisterTechKalkulacio;
+    for (const int kod : {40, 45}) {
+        RegisterTechKalkulacio(kod, KalkMotor::FlexoTagKalkulacio);
+        TechUnit::RegisterTechMennyiseg(kod, KalkMotor::FlexoTagMennyisegLepes);
+    }
+    RegisterTechKalkulacio(43, KalkMotor::OfszetTekercsTagKalkulacio);
+    RegisterTechKalkulacio(103, KalkMotor::IvesitesTagKalkulacio);
+}
+
 }  // namespace
 
 void Initialization()
@@ -66,6 +80,7 @@ void Initialization()
     KalkMotor::SetKtablaProc = [](TKalkMotor* m) { m->SetKtabla(); };
     KalkMotor::MunkaDobozokProc = MunkaDobozok::MunkaDobozokLepes;
     SzitaPlotterEsEgyebTechnologiak();
+    TekercsesTechnologiak();
     // The order-confirmation proposal's roll texts and translator.
     Vissza::TekercsesInfokLevelreProc = [](TDataSet* Tag, double Pld,
                                            const std::function<QString(const QString&)>& Fordito, int HegesztesKod,

@@ -1266,3 +1266,22 @@ ALTER TABLE gep ADD COLUMN IF NOT EXISTS nyomasora boolean NOT NULL DEFAULT fals
 -- cores: price per metre and grams per metre
 ALTER TABLE dudak ADD COLUMN IF NOT EXISTS ar double precision NOT NULL DEFAULT 0;
 ALTER TABLE dudak ADD COLUMN IF NOT EXISTS suly double precision NOT NULL DEFAULT 0;
+
+-- Flexo, offset roll and sheeting part costing: the part's press-speed
+-- unit, partner modifiers and their totals, roll metres, roll-change hours,
+-- threading waste and paper rolls of a sheeted part; the press's speed
+-- unit and hybrid flag. Columns the roll helpers share are added only when
+-- absent.
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasora boolean NOT NULL DEFAULT false;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS tekercsvaltasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS phozmod double precision NOT NULL DEFAULT 1;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS pfestekmod double precision NOT NULL DEFAULT 1;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS pnyomasmod double precision NOT NULL DEFAULT 1;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS tfestekmod double precision NOT NULL DEFAULT 1;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS nmeter double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS bmeter double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS tekercs double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS befuzes double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS tekercsdb double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS nyomasora boolean NOT NULL DEFAULT false;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS kgep_hibrid boolean NOT NULL DEFAULT false;
