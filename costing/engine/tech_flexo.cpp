@@ -147,15 +147,18 @@ using FlexoKozos::TGepAllapot;
 
 class TFlexoKalkulacio {
 public:
-    TFlexoKalkulacio(TKalkMotor* Motor) : m(Motor), gep(FlexoKozos::Gep(Motor)) {}
+    TFlexoKalkulacio(TKalkMotor* Motor) : m(Motor) {}
     void Futtat();
 
 private:
     void GepBeallitas();
     void Koltsegek();
 
+    // The press row; the shared machine table is positioned on it anew, as
+    // the finishing steps move it to their machine.
+    TDataSet* Gep() const { return m->TagGep(); }
+
     TKalkMotor* m;
-    TDataSet* gep;
     TGepAllapot a;
     double g = 0;
 };
@@ -183,14 +186,14 @@ void TFlexoKalkulacio::Futtat()
 
 void TFlexoKalkulacio::GepBeallitas()
 {
-    FlexoKozos::GepArak(m, gep);
+    FlexoKozos::GepArak(m, Gep());
     const double henger = T(m, "henger");
-    Ir(m, "lemezar", G(gep, "LAnyagAR") * FK(henger * T(m, "vagottx")) / 100);
-    Ir(m, "masolar", G(gep, "LemezAR"));
-    Ir(m, "tekercsvaltasar", G(gep, "tekercsvaltasar"));
-    Ir(m, "lakklemez", G(gep, "LakkLemez"));
-    Ir(m, "nyomasiv", std::nearbyint(std::max(G(gep, "Periv"), 1.0)));
-    IrB(m, "nyomasora", GB(gep, "nyomasora"));
+    Ir(m, "lemezar", G(Gep(), "LAnyagAR") * FK(henger * T(m, "vagottx")) / 100);
+    Ir(m, "masolar", G(Gep(), "LemezAR"));
+    Ir(m, "tekercsvaltasar", G(Gep(), "tekercsvaltasar"));
+    Ir(m, "lakklemez", G(Gep(), "LakkLemez"));
+    Ir(m, "nyomasiv", std::nearbyint(std::max(G(Gep(), "Periv"), 1.0)));
+    IrB(m, "nyomasora", GB(Gep(), "nyomasora"));
     Ir(m, "papiry", std::nearbyint(henger));
     Ir(m, "vagotty", std::nearbyint(henger));
     Ir(m, "vagottx", std::nearbyint(T(m, "vagottx")));
@@ -198,11 +201,11 @@ void TFlexoKalkulacio::GepBeallitas()
     Ir(m, "futo", prody < 1 || henger <= 0
                       ? 0
                       : FK((henger - prody * KalkMotor::TagMeretXTechSzerint(m->Tag)) / prody * 1000) / 1000);
-    if (IsNyomda(5088) && GB(gep, "kgep_hibrid")) {
+    if (IsNyomda(5088) && GB(Gep(), "kgep_hibrid")) {
         const double fsz1 = T(m, "tag_flxszin1"), fsz2 = T(m, "tag_flxszin2");
         const double osz1 = T(m, "tag_oszin1"), osz2 = T(m, "tag_oszin2");
         Ir(m, "flmontir", fsz1 + fsz2 + T(m, "mutacio"));
-        const double lemezar2 = Ir(m, "tag_lemezar2", G(gep, "lemezar2"));
+        const double lemezar2 = Ir(m, "tag_lemezar2", G(Gep(), "lemezar2"));
         m->MElokeszit += (osz1 + osz2) * lemezar2;
         Ir(m, "szin1", fsz1 + osz1);
         Ir(m, "szin2", fsz2 + osz2);
@@ -210,7 +213,7 @@ void TFlexoKalkulacio::GepBeallitas()
         Ir(m, "flmontir", T(m, "szin1") + T(m, "szin2") + T(m, "mutacio"));
     }
     Ir(m, "lemez", T(m, "flmontir"));
-    a = FlexoKozos::Modositok(m, KalkSzamok::I(gep, QStringLiteral("kod")));
+    a = FlexoKozos::Modositok(m, KalkSzamok::I(Gep(), QStringLiteral("kod")));
     g = Grammsuly(m);
     KalkMotor::FlexoTagMennyiseg(m->Tag, g);
     Ir(m, "niv", T(m, "nmeter"));
@@ -219,7 +222,7 @@ void TFlexoKalkulacio::GepBeallitas()
 void TFlexoKalkulacio::Koltsegek()
 {
     const double nmeter = T(m, "nmeter");
-    const double l = FlexoKozos::NyomasiHozzalek(m, gep, nmeter, a);
+    const double l = FlexoKozos::NyomasiHozzalek(m, Gep(), nmeter, a);
     const double nhozalek = Ir(m, "nhozalek", FK(T(m, "thozmod") * l));
     const bool tekfel = Kapcsolo(33);
     if (tekfel)
@@ -227,7 +230,7 @@ void TFlexoKalkulacio::Koltsegek()
     const double khozalek = T(m, "khozalek"), niv = T(m, "niv");
     const double bmeter = Ir(m, "bmeter", nmeter + khozalek + nhozalek);
     const double biv = Ir(m, "biv", nhozalek + niv + khozalek);
-    const double ford = Ir(m, "ford", FK(std::max(m->FNyomasAlap ? bmeter : nmeter, G(gep, "minimumar"))));
+    const double ford = Ir(m, "ford", FK(std::max(m->FNyomasAlap ? bmeter : nmeter, G(Gep(), "minimumar"))));
     const double tnyomasmod = T(m, "tnyomasmod");
     if (tnyomasmod != 0)
         Ir(m, "nyomasiv", FK(T(m, "nyomasiv") * tnyomasmod));
@@ -235,7 +238,7 @@ void TFlexoKalkulacio::Koltsegek()
     if (!(nyomasiv > 0))
         KalkSzamok::TagHiba(m->Tag, QStringLiteral("tnyomasmod"), tnyomasmod,
                             QStringLiteral("a nyomási sebesség 0-nál nagyobb kell legyen"));
-    const double nyomasar = Ir(m, "nyomasar", G(gep, "nyomasar"));
+    const double nyomasar = Ir(m, "nyomasar", G(Gep(), "nyomasar"));
     Ir(m, "beigido", a.Ido);
     const double nyomasido = Ir(m, "nyomasido", ford / (nyomasiv * (TB(m, "nyomasora") ? 1 : 60)));
     if (tekfel)

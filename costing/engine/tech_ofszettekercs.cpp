@@ -24,15 +24,18 @@ double G(const TDataSet* g, const char* n) { return KalkSzamok::F(g, QLatin1Stri
 
 class TOfszetTekercsKalkulacio {
 public:
-    explicit TOfszetTekercsKalkulacio(TKalkMotor* Motor) : m(Motor), gep(FlexoKozos::Gep(Motor)) {}
+    explicit TOfszetTekercsKalkulacio(TKalkMotor* Motor) : m(Motor) {}
     void Futtat();
 
 private:
     void GepBeallitas();
     void Koltsegek();
 
+    // The press row; the shared machine table is positioned on it anew, as
+    // the finishing steps move it to their machine.
+    TDataSet* Gep() const { return m->TagGep(); }
+
     TKalkMotor* m;
-    TDataSet* gep;
     FlexoKozos::TGepAllapot a;
     double pld = 0;
 };
@@ -57,19 +60,19 @@ void TOfszetTekercsKalkulacio::Futtat()
 
 void TOfszetTekercsKalkulacio::GepBeallitas()
 {
-    FlexoKozos::GepArak(m, gep);
-    Ir(m, "lemezar", G(gep, "LAnyagAR"));
-    Ir(m, "masolar", G(gep, "LemezAR"));
-    Ir(m, "tekercsvaltasar", G(gep, "tekercsvaltasar"));
-    Ir(m, "lakklemez", G(gep, "LakkLemez"));
-    Ir(m, "nyomasiv", std::nearbyint(std::max(G(gep, "Periv"), 1.0)));
-    IrB(m, "nyomasora", TechSeged::Jelzo(gep, QStringLiteral("nyomasora")));
+    FlexoKozos::GepArak(m, Gep());
+    Ir(m, "lemezar", G(Gep(), "LAnyagAR"));
+    Ir(m, "masolar", G(Gep(), "LemezAR"));
+    Ir(m, "tekercsvaltasar", G(Gep(), "tekercsvaltasar"));
+    Ir(m, "lakklemez", G(Gep(), "LakkLemez"));
+    Ir(m, "nyomasiv", std::nearbyint(std::max(G(Gep(), "Periv"), 1.0)));
+    IrB(m, "nyomasora", TechSeged::Jelzo(Gep(), QStringLiteral("nyomasora")));
     const double papiry = Ir(m, "papiry", T(m, "prody") * (T(m, "futo") + T(m, "meretx")));
     Ir(m, "vagotty", std::nearbyint(papiry));
     Ir(m, "papirx", std::nearbyint(T(m, "vagottx")));
     Ir(m, "flmontir", T(m, "szin1") + T(m, "szin2") + T(m, "mutacio"));
     Ir(m, "lemez", T(m, "flmontir"));
-    a = FlexoKozos::Modositok(m, KalkSzamok::I(gep, QStringLiteral("kod")));
+    a = FlexoKozos::Modositok(m, KalkSzamok::I(Gep(), QStringLiteral("kod")));
     const double n = GetGyekData()->GetTagFlexoProdszam(m->Tag);
     Ir(m, "niv", n > 0 ? FK(FK(pld / n) * T(m, "vagotty") / 1000) : 0);
 }
@@ -77,13 +80,13 @@ void TOfszetTekercsKalkulacio::GepBeallitas()
 void TOfszetTekercsKalkulacio::Koltsegek()
 {
     const double niv = T(m, "niv");
-    const double l = FlexoKozos::NyomasiHozzalek(m, gep, niv, a);
+    const double l = FlexoKozos::NyomasiHozzalek(m, Gep(), niv, a);
     const double nhozalek = Ir(m, "nhozalek", FK(T(m, "thozmod") * l));
     const bool tekfel = GyekDataModule::TechnologiaKapcsolok[33];
     if (tekfel)
         Ir(m, "khozalek", T(m, "khozalek") + FK(KalkMotor::TekFelHozzalek(m, KalkSzamok::I(m->Tag, QStringLiteral("kod")), niv)));
     const double biv = Ir(m, "biv", niv + T(m, "khozalek") + nhozalek);
-    const double ford = Ir(m, "ford", FK(std::max(m->FNyomasAlap ? biv : niv, G(gep, "minimumar"))));
+    const double ford = Ir(m, "ford", FK(std::max(m->FNyomasAlap ? biv : niv, G(Gep(), "minimumar"))));
     if (T(m, "tnyomasmod") == 0)
         Ir(m, "tnyomasmod", 1);
     const double k = TB(m, "nyomasora") ? 1 : 60;
@@ -95,7 +98,7 @@ void TOfszetTekercsKalkulacio::Koltsegek()
         KalkSzamok::TagHiba(m->Tag, QStringLiteral("nyomasiv"), nyomasiv,
                             QStringLiteral("az ismétlési hossz (prody, futo, meretx) és a tnyomasmod 0-nál nagyobb "
                                            "sebességet kell adjon"));
-    const double nyomasar = Ir(m, "nyomasar", G(gep, "nyomasar"));
+    const double nyomasar = Ir(m, "nyomasar", G(Gep(), "nyomasar"));
     Ir(m, "beigido", a.Ido);
     Ir(m, "nyomasido", ford / nyomasiv);
     m->MNyomas += FK((ford / nyomasiv + a.Ido) * nyomasar);

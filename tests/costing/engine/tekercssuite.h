@@ -63,9 +63,9 @@ protected:
             const QStringList p = s.split(QLatin1Char('|'));
             QString ertek =
                 Db().QueryValue(QStringLiteral("select %1::text from %2 where kod=%3").arg(p[2], p[0], p[1]));
-            if (ertek == QLatin1String("f"))
+            if (ertek == QLatin1String("false"))
                 ertek = QStringLiteral("0");
-            else if (ertek == QLatin1String("t"))
+            else if (ertek == QLatin1String("true"))
                 ertek = QStringLiteral("1");
             EXPECT_NEAR(ertek.toDouble(), p[3].toDouble(), 1e-6) << s.toStdString();
         }
