@@ -68,6 +68,13 @@ void GepArak(TKalkMotor* Motor, TDataSet* g)
     Ir(Motor, "montirar", G(g, "MontirAR"));
 }
 
+void KotesziHozzalek(TKalkMotor* Motor, const THozzalek& H)
+{
+    if (KalkSzamok::Van(Motor->Tag, QStringLiteral("beighoz")) && !TB(Motor, "fixzu"))
+        Ir(Motor, "beighoz", 0);
+    Motor->SetTagKHozzalek(H.TeljesIv, H.Beigiv, H.Hozzalek);
+}
+
 TGepAllapot Modositok(TKalkMotor* Motor, int GepKod)
 {
     TGepAllapot a;
@@ -170,7 +177,7 @@ void TFlexoKalkulacio::Futtat()
     IrB(m, "fixpld", true);
     GepBeallitas();
     Vagas(m);
-    m->SetTagKHozzalek(h.TeljesIv, h.Beigiv, h.Hozzalek);
+    FlexoKozos::KotesziHozzalek(m, h);
     Ir(m, "panyag", 0);
     Koltsegek();
     m->Ftarsitotttomeg = g;

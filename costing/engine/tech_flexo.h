@@ -9,6 +9,10 @@ class TDataSet;
 class TKalkMotor;
 class TTervixQuery;
 
+namespace TechSegedek {
+struct THozzalek;
+}
+
 namespace KalkMotor {
 
 void FlexoTagKalkulacio(TKalkMotor* Motor);
@@ -35,6 +39,9 @@ struct TGepAllapot {
 TDataSet* Gep(TKalkMotor* Motor);
 // Make-ready, changeover, form-change and montage prices from the press.
 void GepArak(TKalkMotor* Motor, TDataSet* Gep);
+// The binding surcharge of the part; the make-ready spoilage it adds up
+// starts from 0, so a rerun does not add it again.
+void KotesziHozzalek(TKalkMotor* Motor, const TechSegedek::THozzalek& H);
 // The machine extras of the part and the total modifiers thozmod,
 // tfestekmod and tnyomasmod.
 TGepAllapot Modositok(TKalkMotor* Motor, int GepKod);

@@ -48,7 +48,7 @@ void TOfszetTekercsKalkulacio::Futtat()
     Ir(m, "db", pld);
     GepBeallitas();
     Vagas(m);
-    m->SetTagKHozzalek(h.TeljesIv, h.Beigiv, h.Hozzalek);
+    FlexoKozos::KotesziHozzalek(m, h);
     Ir(m, "panyag", 0);
     Koltsegek();
     m->SetTagKtgAr();

@@ -85,11 +85,12 @@ protected:
     static void AllandoUjraszamolas(int Munka)
     {
         const int elotte = Irasok();
-        const QStringList tagok = Db().QueryRows(QStringLiteral("select * from tag where munka=%1 order by kod").arg(Munka));
+        const QString sql = QStringLiteral("select to_jsonb(t)::text from tag t where munka=%1 order by kod").arg(Munka);
+        const QString tagok = Db().QueryRows(sql).join(QLatin1Char('\n'));
         const TKalkEredmeny e = Szamol(Munka);
         ASSERT_TRUE(e.Sikeres()) << Hibak(e);
         EXPECT_EQ(Irasok(), elotte) << UtolsoIrasok(5);
-        EXPECT_EQ(Db().QueryRows(QStringLiteral("select * from tag where munka=%1 order by kod").arg(Munka)), tagok);
+        EXPECT_EQ(Db().QueryRows(sql).join(QLatin1Char('\n')).toStdString(), tagok.toStdString());
     }
     // A copy of a stored row in memory, with some columns changed.
     static std::unique_ptr<TClientDataSet> Masolat(const QString& SQL, const TMezok& Mas)

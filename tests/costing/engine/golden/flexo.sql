@@ -60,7 +60,7 @@ create table test_vart (tabla text, kulcs integer, oszlop text, ertek double pre
 --   pieces (rendelesme 1): labels a repeat n = ceil(3 x 4) = 12,
 --       nmeter = ceil(30000 / 12 x 320 / 1000) = 800, db = 30000; the job's pld := 30000
 -- The part:
---   binding surcharge: no cost rows, khozalek 0
+--   binding surcharge: no cost rows, khozalek 0, beighoz 0 (technology 40 has no extra binding spoilage)
 --   G1 beigar 0.5; raallasar 1, formavaltasar 0.3 (make-ready needed), beforgar 0; G3 montirar 200
 --   G4 lemezar = 0.5 x ceil(320 x 250) / 100 = 400; masolar 3000; tekercsvaltasar 0.1; lakklemez 150
 --   G5 nyomasiv = 100, nyomasora false; G6 papiry = vagotty = 320, vagottx 250
@@ -110,7 +110,7 @@ insert into test_vart values
   ('tag', 97001, 'vagotty', 1000), ('tag', 97001, 'papiry', 1000), ('tag', 97001, 'futo', 3.7),
   ('tag', 97001, 'flmontir', 6), ('tag', 97001, 'lemez', 6), ('tag', 97001, 'thozmod', 1.155),
   ('tag', 97001, 'tnyomasmod', 0.8), ('tag', 97001, 'niv', 800), ('tag', 97001, 'nhozalek', 258),
-  ('tag', 97001, 'khozalek', 36), ('tag', 97001, 'bmeter', 1094), ('tag', 97001, 'biv', 1094),
+  ('tag', 97001, 'khozalek', 36), ('tag', 97001, 'beighoz', 0), ('tag', 97001, 'bmeter', 1094), ('tag', 97001, 'biv', 1094),
   ('tag', 97001, 'ford', 1094), ('tag', 97001, 'nyomasar', 12000), ('tag', 97001, 'beigido', 5.4),
   ('tag', 97001, 'nyomasido', 0.22791666666666666), ('tag', 97001, 'lanyag', 3200),
   ('tag', 97001, 'fanyag', 35908), ('tag', 97001, 'papirx', 250), ('tag', 97001, 'panyag', 32111.2),
