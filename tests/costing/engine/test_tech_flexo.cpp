@@ -229,3 +229,26 @@ TEST_F(Flexo, BadValuesAreErrorsNamingThePartAndTheField)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Flexo, ThePreCalculationSettlesTheJobsCopiesBeforeCostingThePart)
+{
+    auto tag = Masolat(QStringLiteral("select * from tag where kod=97901"),
+                       {{QStringLiteral("rendelesme"), 1}, {QStringLiteral("rendelt"), 5000.0}});
+    auto munka = Masolat(QStringLiteral("select * from munka where kod=9790"), {});
+    std::unique_ptr<TTervixQuery> tktg(CreateTervixQuery(nullptr, QStringLiteral("select * from tagktg where kod=-1")));
+    std::unique_ptr<TTervixQuery> mktg(CreateTervixQuery(nullptr, QStringLiteral("select * from munkaktg where kod=-1")));
+    tktg->Open();
+    mktg->Open();
+    TKalkMotor m;
+    m.TagEloKalkulacio(munka.get(), mktg.get(), tag.get(), tktg.get());
+    ASSERT_TRUE(m.Eredmeny().Sikeres()) << Hibak(m.Eredmeny());
+    EXPECT_EQ(munka->FieldByName(QStringLiteral("pld"))->AsFloat(), 5000);
+    EXPECT_EQ(tag->FieldByName(QStringLiteral("db"))->AsFloat(), 5000);
+    // 5000 pieces on 3 labels a repeat of 300 mm: ceil(500) m, and spoilage 3 % + 2 % on it
+    EXPECT_EQ(tag->FieldByName(QStringLiteral("nmeter"))->AsFloat(), 500);
+    EXPECT_EQ(tag->FieldByName(QStringLiteral("nhozalek"))->AsFloat(), 25);
+}
+
+}  // namespace
