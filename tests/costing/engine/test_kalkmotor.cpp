@@ -16,7 +16,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/pgconnection.h"
 #include "platform/gui/dialogs.h"
-#include "tests/support/pgfixture.h"
+#include "tests/costing/engine/kalkdbsuite.h"
 
 #include <gtest/gtest.h>
 
@@ -47,22 +47,14 @@ constexpr int SimaTech = 900;
 constexpr int GepesTech = 901;   // needs its machine
 constexpr int SulyTech = 902;    // adds the part's "suly" to the job weight
 
-class CostRun : public tvxtest::DbSuite {
+class CostRun : public kalkteszt::KalkDbSuite {
 public:
     static void SetUpTestSuite()
     {
-        DbSuite::SetUpTestSuite();
-        SetGlobalPgConnection(Conn());
-        Db().Exec(QStringLiteral(
-            "insert into tervixparams (opcionev, ertek) values ('ujajanlatallapot', '1');"
-            "create table test_irasok (id serial primary key, tabla text);"
-            "create function test_iras() returns trigger language plpgsql as "
-            "$$ begin insert into test_irasok (tabla) values (TG_TABLE_NAME); return null; end $$;"
-            "create trigger tr_munka after insert or update or delete on munka for each row execute function test_iras();"
-            "create trigger tr_tag after insert or update or delete on tag for each row execute function test_iras();"
-            "create trigger tr_tagktg after insert or update or delete on tagktg for each row execute function test_iras();"
-            "create trigger tr_munkaktg after insert or update or delete on munkaktg for each row execute function "
-            "test_iras();"));
+        KalkDbSuite::SetUpTestSuite();
+        Db().Exec(QStringLiteral("insert into tervixparams (opcionev, ertek) values ('ujajanlatallapot', '1');"));
+        IrasSzamlalo({QStringLiteral("munka"), QStringLiteral("tag"), QStringLiteral("tagktg"),
+                      QStringLiteral("munkaktg")});
         Db().ExecFile(QStringLiteral("tests/costing/engine/golden/jobs.sql"));
         Db().Exec(QStringLiteral("insert into gep (kod, nev) values (7, 'Heidelberg');"));
         Nyomda.MeretValto = 1000;
@@ -79,18 +71,13 @@ public:
     }
     static void TearDownTestSuite()
     {
-        delete GyekData;
-        delete GyekDataModule::TechKontroller;
-        GyekDataModule::TechKontroller = nullptr;
-        TechUnit::ClearTechKalkulaciok();
-        SetGlobalPgConnection(nullptr);
-        DbSuite::TearDownTestSuite();
+        KalkLebont();
+        KalkDbSuite::TearDownTestSuite();
     }
 
 protected:
     void SetUp() override { Nyomda.kod = 0; }
 
-    static int Irasok() { return Db().QueryValue(QStringLiteral("select count(*) from test_irasok")).toInt(); }
     // Every row of the job's tables, as text.
     static QStringList Allapot(int munka)
     {

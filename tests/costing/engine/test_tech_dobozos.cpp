@@ -26,15 +26,8 @@ public:
     static void Felallit(const char* Seed)
     {
         KalkDbSuite::SetUpTestSuite();
-        Db().Exec(QStringLiteral(
-            "create table test_irasok (id serial primary key, tabla text);"
-            "create function test_iras() returns trigger language plpgsql as "
-            "$$ begin insert into test_irasok (tabla) values (TG_TABLE_NAME); return null; end $$;"
-            "create trigger tr_tag after insert or update on tag for each row execute function test_iras();"
-            "create trigger tr_dbz after insert or update on dbztag for each row execute function test_iras();"
-            "create trigger tr_sz after insert or update on szitatag for each row execute function test_iras();"));
-        Db().Exec(QStringLiteral(
-            "create trigger tr_tp after insert or update on tagpapir for each row execute function test_iras();"));
+        IrasSzamlalo({QStringLiteral("tag"), QStringLiteral("dbztag"), QStringLiteral("szitatag"),
+                      QStringLiteral("tagpapir")});
         Db().ExecFile(QString::fromUtf8(Seed));
         Nyomda.kod = 100;
         Nyomda.MeretValto = 1000;
@@ -43,11 +36,7 @@ public:
     }
     static void TearDownTestSuite()
     {
-        delete GyekData;
-        GyekData = nullptr;
-        delete GyekDataModule::TechKontroller;
-        GyekDataModule::TechKontroller = nullptr;
-        TechUnit::ClearTechKalkulaciok();
+        KalkLebont();
         Nyomda.kod = 0;
         Nyomda.MeretValto = 0;
         KalkDbSuite::TearDownTestSuite();
@@ -77,12 +66,9 @@ protected:
                     .toDouble();
             EXPECT_NEAR(v, p[3].toDouble(), 1e-6) << s.toStdString();
         }
-        const int irasok = Db().QueryValue(QStringLiteral("select count(*) from test_irasok")).toInt();
+        const int irasok = Irasok();
         ASSERT_TRUE(Szamol(Munka).Sikeres());
-        EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from test_irasok")).toInt(), irasok)
-            << Db().QueryRows(QStringLiteral("select tabla from test_irasok order by id desc limit 3"))
-                   .join(QLatin1Char(','))
-                   .toStdString();
+        EXPECT_EQ(Irasok(), irasok) << UtolsoIrasok(3);
     }
 };
 

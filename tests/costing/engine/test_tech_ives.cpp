@@ -14,8 +14,7 @@
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
-#include "platform/db/pgconnection.h"
-#include "tests/support/pgfixture.h"
+#include "tests/costing/engine/kalkdbsuite.h"
 
 #include <gtest/gtest.h>
 
@@ -25,22 +24,13 @@ namespace {
 
 using TervixCommonTools::Nyomda;
 
-class TechCosting : public tvxtest::DbSuite {
+class TechCosting : public kalkteszt::KalkDbSuite {
 public:
     static void SetUpTestSuite()
     {
-        DbSuite::SetUpTestSuite();
-        SetGlobalPgConnection(Conn());
-        Db().Exec(QStringLiteral(
-            "create table test_irasok (id serial primary key, tabla text);"
-            "create function test_iras() returns trigger language plpgsql as "
-            "$$ begin insert into test_irasok (tabla) values (TG_TABLE_NAME); return null; end $$;"
-            "create trigger tr_munka after insert or update or delete on munka for each row execute function test_iras();"
-            "create trigger tr_tag after insert or update or delete on tag for each row execute function test_iras();"
-            "create trigger tr_szitatag after insert or update or delete on szitatag for each row execute function "
-            "test_iras();"
-            "create trigger tr_kasirtag after insert or update or delete on kasirtag for each row execute function "
-            "test_iras();"));
+        KalkDbSuite::SetUpTestSuite();
+        IrasSzamlalo({QStringLiteral("munka"), QStringLiteral("tag"), QStringLiteral("szitatag"),
+                      QStringLiteral("kasirtag")});
         Db().ExecFile(QStringLiteral("tests/costing/engine/golden/ives_technologiak.sql"));
         Nyomda.MeretValto = 1000;
         KalkulacioInit::Initialization();
@@ -48,12 +38,8 @@ public:
     }
     static void TearDownTestSuite()
     {
-        delete GyekData;
-        delete GyekDataModule::TechKontroller;
-        GyekDataModule::TechKontroller = nullptr;
-        TechUnit::ClearTechKalkulaciok();
-        SetGlobalPgConnection(nullptr);
-        DbSuite::TearDownTestSuite();
+        KalkLebont();
+        KalkDbSuite::TearDownTestSuite();
     }
 
 protected:
@@ -74,7 +60,6 @@ protected:
         motor.Kalkulacio(munka, uzenet, 1);
         return motor.Eredmeny();
     }
-    static int Irasok() { return Db().QueryValue(QStringLiteral("select count(*) from test_irasok")).toInt(); }
     static double Ertek(const QString& sql) { return Db().QueryValue(sql).toDouble(); }
     static QStringList Allapot(int munka)
     {
@@ -128,9 +113,7 @@ TEST_F(TechCosting, SteadyRerunWritesNothing)
     const int irasok = Irasok();
     const TKalkEredmeny e = Szamol(9501);
     ASSERT_TRUE(e.Sikeres()) << e.Hibak.join(u'\n').toStdString();
-    EXPECT_EQ(Irasok(), irasok) << Db().QueryRows(QStringLiteral("select tabla from test_irasok order by id desc limit 5"))
-                                       .join(u' ')
-                                       .toStdString();
+    EXPECT_EQ(Irasok(), irasok) << UtolsoIrasok(5);
     EXPECT_EQ(Allapot(9501), elso);
 }
 

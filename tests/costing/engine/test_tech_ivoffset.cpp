@@ -25,14 +25,7 @@ public:
     static void SetUpTestSuite()
     {
         KalkDbSuite::SetUpTestSuite();
-        Db().Exec(QStringLiteral(
-            "create table test_irasok (id serial primary key, tabla text);"
-            "create function test_iras() returns trigger language plpgsql as "
-            "$$ begin insert into test_irasok (tabla) values (TG_TABLE_NAME); return null; end $$;"
-            "create trigger tr_munka after insert or update or delete on munka for each row execute function test_iras();"
-            "create trigger tr_tag after insert or update or delete on tag for each row execute function test_iras();"
-            "create trigger tr_szitatag after insert or update or delete on szitatag for each row execute function "
-            "test_iras();"));
+        IrasSzamlalo({QStringLiteral("munka"), QStringLiteral("tag"), QStringLiteral("szitatag")});
         Db().ExecFile(QStringLiteral("tests/costing/engine/golden/ivoffset.sql"));
         Nyomda.kod = 100;
         Nyomda.MeretValto = 1000;
@@ -42,11 +35,7 @@ public:
     }
     static void TearDownTestSuite()
     {
-        delete GyekData;
-        GyekData = nullptr;
-        delete GyekDataModule::TechKontroller;
-        GyekDataModule::TechKontroller = nullptr;
-        TechUnit::ClearTechKalkulaciok();
+        KalkLebont();
         GyekDataModule::TechnologiaKapcsolok.Clear();
         Nyomda.kod = 0;
         Nyomda.MeretValto = 0;
@@ -63,7 +52,6 @@ protected:
         motor.Kalkulacio(munka, uzenet, 1);
         return motor.Eredmeny();
     }
-    static int Irasok() { return Db().QueryValue(QStringLiteral("select count(*) from test_irasok")).toInt(); }
     // Every expected column of test_vart against the stored row (flags as
     // 0 and 1).
     static void Osszevet()
@@ -102,8 +90,7 @@ TEST_F(IvesOfszet, GoldenPartMatchesTheHandCostedFigures)
     const int elotte = Irasok();
     const QStringList allapot = Db().QueryRows(QStringLiteral("select * from tag where kod=95001"));
     ASSERT_TRUE(Szamol(9500).Sikeres());
-    EXPECT_EQ(Irasok(), elotte) << Db().QueryRows(QStringLiteral("select tabla from test_irasok order by id desc limit 1"))
-                                       .join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(Irasok(), elotte) << UtolsoIrasok(1);
     EXPECT_EQ(Db().QueryRows(QStringLiteral("select * from tag where kod=95001")), allapot);
 }
 
