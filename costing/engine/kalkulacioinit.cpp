@@ -33,6 +33,7 @@ void DigitEsNyomatlanTekercs()
 {
     TechUnit::RegisterTechKalkulacio(42, KalkMotor::DigitTekercsTagKalkulacio);
     TechUnit::RegisterTechKalkulacio(46, KalkMotor::NyomatlanTekercsTagKalkulacio);
+    TechUnit::RegisterTechMennyiseg(46, KalkMotor::NyomatlanTekercsMennyiseg);
 }
 
 void SzitaPlotterEsEgyebTechnologiak()

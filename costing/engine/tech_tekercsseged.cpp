@@ -72,6 +72,28 @@ struct TTekFelBeig {
 
 TTervixQuery* TekFelTag() { return Lekerdezes("TekFelTag", "select * from tekfeltag where tag=:tag", true); }
 
+// The machine cache's cursor is the caller's press: it goes back to the row
+// it stood on when the finishing machine is done.
+class TGepHely {
+public:
+    TGepHely()
+        : FGep(GyekData ? GyekData->localGep : nullptr),
+          FKod(FGep && FGep->Active() && !FGep->IsEmpty() ? FGep->FieldByName(L("kod"))->AsVariant() : QVariant())
+    {
+    }
+    ~TGepHely()
+    {
+        if (FGep && FKod.isValid() && !FKod.isNull())
+            FGep->Locate(L("kod"), FKod);
+    }
+    TGepHely(const TGepHely&) = delete;
+    TGepHely& operator=(const TGepHely&) = delete;
+
+private:
+    TClientDataSet* FGep;
+    QVariant FKod;
+};
+
 TClientDataSet* TekFelGep(const TDataSet* Tag, const TDataSet* Sor)
 {
     const int gep = I(Sor, L("gep"));
@@ -250,6 +272,7 @@ double TekFelHozzalek(TKalkMotor* Motor, int TagKod, double Mennyiseg)
     Nyit(sor, "tag", TagKod);
     if (sor->IsEmpty())
         return 0;
+    const TGepHely hely;
     const double x = Fm(sor, "db") * Mennyiseg;
     double r = 0, q = 1, v = 1;
     FlexoExtraKtg(-TagKod, I(sor, L("gep")), Motor, TekFelBeig.Ora, r, q, v);
@@ -283,6 +306,7 @@ void TekFelKoltseg(TKalkMotor* Motor, int TagKod, double Meter, double Darab)
     if (sor->IsEmpty())
         return;
     TDataSet* t = Motor->Tag;
+    const TGepHely hely;
     TClientDataSet* gep = TekFelGep(t, sor);
     const bool meteres = I(gep, L("techkod")) == 62;
     double m;
