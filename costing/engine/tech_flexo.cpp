@@ -152,21 +152,15 @@ namespace {
 
 using FlexoKozos::TGepAllapot;
 
-class TFlexoKalkulacio {
+class TFlexoKalkulacio : FlexoKozos::TNyomoKalkulacio {
 public:
-    TFlexoKalkulacio(TKalkMotor* Motor) : m(Motor) {}
+    explicit TFlexoKalkulacio(TKalkMotor* Motor) : TNyomoKalkulacio(Motor) {}
     void Futtat();
 
 private:
     void GepBeallitas();
     void Koltsegek();
 
-    // The press row; the shared machine table is positioned on it anew, as
-    // the finishing steps move it to their machine.
-    TDataSet* Gep() const { return m->TagGep(); }
-
-    TKalkMotor* m;
-    TGepAllapot a;
     double g = 0;
 };
 

@@ -37,6 +37,18 @@ struct TGepAllapot {
 // The press row of the part (the data module's machine table); EKalkHiba
 // naming the part when the press is missing.
 TDataSet* Gep(TKalkMotor* Motor);
+
+// The state a press routine of one part shares between its steps.
+class TNyomoKalkulacio {
+protected:
+    explicit TNyomoKalkulacio(TKalkMotor* Motor) : m(Motor) {}
+    // The press row; the shared machine table is positioned on it anew, as
+    // the finishing steps move it to their machine.
+    TDataSet* Gep() const { return FlexoKozos::Gep(m); }
+
+    TKalkMotor* m;
+    TGepAllapot a;
+};
 // Make-ready, changeover, form-change and montage prices from the press.
 void GepArak(TKalkMotor* Motor, TDataSet* Gep);
 // The binding surcharge of the part; the make-ready spoilage it adds up

@@ -22,21 +22,15 @@ namespace {
 double FK(double x) { return double(Felfele(x)); }
 double G(const TDataSet* g, const char* n) { return KalkSzamok::F(g, QLatin1String(n)); }
 
-class TOfszetTekercsKalkulacio {
+class TOfszetTekercsKalkulacio : FlexoKozos::TNyomoKalkulacio {
 public:
-    explicit TOfszetTekercsKalkulacio(TKalkMotor* Motor) : m(Motor) {}
+    explicit TOfszetTekercsKalkulacio(TKalkMotor* Motor) : TNyomoKalkulacio(Motor) {}
     void Futtat();
 
 private:
     void GepBeallitas();
     void Koltsegek();
 
-    // The press row; the shared machine table is positioned on it anew, as
-    // the finishing steps move it to their machine.
-    TDataSet* Gep() const { return m->TagGep(); }
-
-    TKalkMotor* m;
-    FlexoKozos::TGepAllapot a;
     double pld = 0;
 };
 
