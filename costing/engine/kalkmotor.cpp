@@ -278,6 +278,12 @@ void TKalkMotor::Futtatas(int munkakod)
     Naploz(QStringLiteral("Tagok nyitása."));
     ReopenByParam(FTag.get(), QStringLiteral("kod"), munkakod, true);
     TagValidalas();
+    // The job quantities that parts decide are settled before any part is
+    // costed, so no part sees them change under it.
+    Naploz(QStringLiteral("Tag mennyiségek."));
+    for (Tag->First(); !Tag->Eof(); Tag->Next())
+        if (const TechUnit::TTechKalkulacio* lepes = TechUnit::TechMennyiseg(int(I(Tag, "techkod"))))
+            (*lepes)(this);
 
     HozzalekLista << QStringLiteral("Termék műveletek hozzáléka");
     if (MunkaKtg->RecordCount() > 0) {

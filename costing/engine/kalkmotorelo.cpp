@@ -51,8 +51,11 @@ bool TKalkMotor::TagEloKalkulacio(TDataSet* AMunka, TDataSet* AMunkaKtg, TDataSe
         Naploz(L("Tech. kód: ") + QString::number(techkod));
         WebShopMuv = WebShopAnyag = WebShopAlv = WebShopBeigiv = 0;
         if (EloKalkulalhato(techkod))
-            if (const TechUnit::TTechKalkulacio* rutin = TechUnit::TechKalkulacio(techkod))
+            if (const TechUnit::TTechKalkulacio* rutin = TechUnit::TechKalkulacio(techkod)) {
+                if (const TechUnit::TTechKalkulacio* lepes = TechUnit::TechMennyiseg(techkod))
+                    (*lepes)(this);
                 (*rutin)(this);
+            }
         Naploz(L(" - kész."));
         Naploz(L("Tag feldolgozva."));
     });

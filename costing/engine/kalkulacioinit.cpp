@@ -3,9 +3,12 @@
 #include "kalkmotor.h"
 #include "munkadobozok.h"
 #include "tech_digitalis.h"
+#include "tech_flexo.h"
 #include "tech_habinfo.h"
+#include "tech_ivesites.h"
 #include "tech_ivoffset.h"
 #include "tech_karton.h"
+#include "tech_ofszettekercs.h"
 #include "tech_ontes.h"
 #include "tech_plotter.h"
 #include "tech_plotterfuto.h"
@@ -13,6 +16,8 @@
 #include "tech_tekercsesofszet.h"
 #include "tech_szitanyomas.h"
 #include "tech_tabla.h"
+#include "tech_digitekercs.h"
+#include "tech_nyomatlantekercs.h"
 #include "techobjektum.h"
 #include "techunit.h"
 
@@ -25,6 +30,13 @@
 namespace KalkulacioInit {
 
 namespace {
+
+void DigitEsNyomatlanTekercs()
+{
+    TechUnit::RegisterTechKalkulacio(42, KalkMotor::DigitTekercsTagKalkulacio);
+    TechUnit::RegisterTechKalkulacio(46, KalkMotor::NyomatlanTekercsTagKalkulacio);
+    TechUnit::RegisterTechMennyiseg(46, KalkMotor::NyomatlanTekercsMennyiseg);
+}
 
 void SzitaPlotterEsEgyebTechnologiak()
 {
@@ -43,6 +55,17 @@ void SzitaPlotterEsEgyebTechnologiak()
     KalkMotor::KasirKoltsegProc = KalkMotor::KasirKoltseg;
 }
 
+void TekercsesTechnologiak()
+{
+    using TechUnit::RegisterTechKalkulacio;
+    for (const int kod : {40, 45}) {
+        RegisterTechKalkulacio(kod, KalkMotor::FlexoTagKalkulacio);
+        TechUnit::RegisterTechMennyiseg(kod, KalkMotor::FlexoTagMennyisegLepes);
+    }
+    RegisterTechKalkulacio(43, KalkMotor::OfszetTekercsTagKalkulacio);
+    RegisterTechKalkulacio(103, KalkMotor::IvesitesTagKalkulacio);
+}
+
 }  // namespace
 
 void Initialization()
@@ -51,6 +74,7 @@ void Initialization()
         return TechObjektum::TechObjektumGyar(JobPartQuery);
     };
     using TechUnit::RegisterTechKalkulacio;
+    DigitEsNyomatlanTekercs();
     RegisterTechKalkulacio(1, [](TKalkMotor* m) { m->IvesTagKalkulacio(); });
     RegisterTechKalkulacio(15, [](TKalkMotor* m) { m->IvesTagKalkulacio(); });
     RegisterTechKalkulacio(12, [](TKalkMotor* m) { m->LeporelloTagKalkulacio(); });
@@ -61,6 +85,7 @@ void Initialization()
     KalkMotor::SetKtablaProc = [](TKalkMotor* m) { m->SetKtabla(); };
     KalkMotor::MunkaDobozokProc = MunkaDobozok::MunkaDobozokLepes;
     SzitaPlotterEsEgyebTechnologiak();
+    TekercsesTechnologiak();
     // The order-confirmation proposal's roll texts and translator.
     Vissza::TekercsesInfokLevelreProc = [](TDataSet* Tag, double Pld,
                                            const std::function<QString(const QString&)>& Fordito, int HegesztesKod,

@@ -10,25 +10,42 @@ std::map<int, TTechKalkulacio>& Tabla()
     static std::map<int, TTechKalkulacio> tabla;
     return tabla;
 }
-}  // namespace
+std::map<int, TTechKalkulacio>& MennyisegTabla()
+{
+    static std::map<int, TTechKalkulacio> tabla;
+    return tabla;
+}
 
-void RegisterTechKalkulacio(int Techkod, TTechKalkulacio Routine)
+void Beir(std::map<int, TTechKalkulacio>& T, int Techkod, TTechKalkulacio Routine)
 {
     if (Routine)
-        Tabla()[Techkod] = std::move(Routine);
+        T[Techkod] = std::move(Routine);
     else
-        Tabla().erase(Techkod);
+        T.erase(Techkod);
 }
 
-const TTechKalkulacio* TechKalkulacio(int Techkod)
+const TTechKalkulacio* Keres(const std::map<int, TTechKalkulacio>& T, int Techkod)
 {
-    const auto it = Tabla().find(Techkod);
-    return it == Tabla().end() ? nullptr : &it->second;
+    const auto it = T.find(Techkod);
+    return it == T.end() ? nullptr : &it->second;
 }
+}  // namespace
+
+void RegisterTechKalkulacio(int Techkod, TTechKalkulacio Routine) { Beir(Tabla(), Techkod, std::move(Routine)); }
+
+const TTechKalkulacio* TechKalkulacio(int Techkod) { return Keres(Tabla(), Techkod); }
+
+void RegisterTechMennyiseg(int Techkod, TTechKalkulacio Routine)
+{
+    Beir(MennyisegTabla(), Techkod, std::move(Routine));
+}
+
+const TTechKalkulacio* TechMennyiseg(int Techkod) { return Keres(MennyisegTabla(), Techkod); }
 
 void ClearTechKalkulaciok()
 {
     Tabla().clear();
+    MennyisegTabla().clear();
 }
 
 }  // namespace TechUnit

@@ -24,7 +24,14 @@ using TTechKalkulacio = std::function<void(TKalkMotor* Motor)>;
 void RegisterTechKalkulacio(int Techkod, TTechKalkulacio Routine);
 // The routine of a code; nullptr when there is none.
 const TTechKalkulacio* TechKalkulacio(int Techkod);
-// Removes every routine (tests start from an empty table).
+// Sets (or clears) the quantity step of a technology code: run on each such
+// part, in part order, before any part is costed. It settles what a part
+// decides for the whole job (the job's copies), so that every part of the
+// run sees the same job quantities whatever the order of the parts.
+void RegisterTechMennyiseg(int Techkod, TTechKalkulacio Routine);
+// The quantity step of a code; nullptr when there is none.
+const TTechKalkulacio* TechMennyiseg(int Techkod);
+// Removes every routine and quantity step (tests start from an empty table).
 void ClearTechKalkulaciok();
 
 }  // namespace TechUnit

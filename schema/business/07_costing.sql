@@ -1173,7 +1173,7 @@ ALTER TABLE tag ADD COLUMN IF NOT EXISTS papirx4 double precision NOT NULL DEFAU
 ALTER TABLE tag ADD COLUMN IF NOT EXISTS fixpapirx boolean NOT NULL DEFAULT false;
 ALTER TABLE tag ADD COLUMN IF NOT EXISTS pnyomasmod double precision NOT NULL DEFAULT 1;
 ALTER TABLE tag ADD COLUMN IF NOT EXISTS pfestekmod double precision NOT NULL DEFAULT 1;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS tfestekmod double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS tfestekmod double precision NOT NULL DEFAULT 1;
 ALTER TABLE tag ADD COLUMN IF NOT EXISTS phozmod double precision NOT NULL DEFAULT 1;
 ALTER TABLE tag ADD COLUMN IF NOT EXISTS fordulatar double precision NOT NULL DEFAULT 0;
 ALTER TABLE tag ADD COLUMN IF NOT EXISTS csomagolas double precision NOT NULL DEFAULT 0;
@@ -1227,9 +1227,121 @@ ALTER TABLE tag ADD COLUMN IF NOT EXISTS atford double precision NOT NULL DEFAUL
 ALTER TABLE tag ADD COLUMN IF NOT EXISTS mutar double precision NOT NULL DEFAULT 0;
 ALTER TABLE tag ADD COLUMN IF NOT EXISTS boritek boolean NOT NULL DEFAULT false;
 ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasar2 double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS csomagolas double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS tfestekmod double precision NOT NULL DEFAULT 0;
 ALTER TABLE kasirtag ADD COLUMN IF NOT EXISTS kasirszi varchar(100);
 ALTER TABLE kasirtag ADD COLUMN IF NOT EXISTS kasirmegjegyzes varchar(250);
 ALTER TABLE ktabla ADD COLUMN IF NOT EXISTS megjegyzes varchar(250);
 ALTER TABLE ktabla ADD COLUMN IF NOT EXISTS me varchar(10);
+
+-- Roll part helpers, digital roll and unprinted roll: machine extras of a
+-- part and of its roll finishing machine, a machine's offered extras,
+-- lamination materials, the roll finishing row of a part, and the part,
+-- machine and core columns their costing reads and writes. Columns another
+-- group may add too use IF NOT EXISTS.
+-- ---------------------------------------------------------------------------
+
+-- The extras chosen on a part: tag is the part's code, or minus it for the
+-- extras of the part's roll finishing machine, so no foreign key covers it;
+-- the trigger below deletes both kinds with the part.
+CREATE TABLE taggepktg (
+    kod               serial PRIMARY KEY,
+    tag               integer NOT NULL,
+    extrakod          integer,
+    gepktg            integer,
+    beigido           double precision NOT NULL DEFAULT 0,
+    beighoz           double precision NOT NULL DEFAULT 0,
+    nyomasmod         double precision NOT NULL DEFAULT 1,
+    hozmod            double precision NOT NULL DEFAULT 1,
+    muvelet           double precision NOT NULL DEFAULT 0,
+    anyag             double precision NOT NULL DEFAULT 0,
+    alv               double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_taggepktg_tag ON taggepktg (tag);
+
+CREATE FUNCTION taggepktg_tag_torles() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    DELETE FROM taggepktg WHERE tag IN (OLD.kod, -OLD.kod);
+    RETURN OLD;
+END;
+$$;
+CREATE TRIGGER tr_tag_taggepktg AFTER DELETE ON tag
+    FOR EACH ROW EXECUTE FUNCTION taggepktg_tag_torles();
+
+-- The extras a machine offers.
+CREATE TABLE flxgepktg (
+    kod               serial PRIMARY KEY,
+    gep               integer NOT NULL REFERENCES gep (kod) ON DELETE CASCADE,
+    extrakod          integer,
+    nev               varchar(100),
+    beigido           double precision NOT NULL DEFAULT 0,
+    beigzu            double precision NOT NULL DEFAULT 0,
+    nyomasmod         double precision NOT NULL DEFAULT 1,
+    hozmod            double precision NOT NULL DEFAULT 1,
+    muvelet           double precision NOT NULL DEFAULT 0,
+    anyag             double precision NOT NULL DEFAULT 0,
+    alv               double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_flxgepktg_gep ON flxgepktg (gep);
+
+-- Lamination materials of a roll part.
+CREATE TABLE flxkasiranyag (
+    kod               serial PRIMARY KEY,
+    tag               integer NOT NULL REFERENCES tag (kod) ON DELETE CASCADE,
+    nev               varchar(100),
+    vagas             double precision NOT NULL DEFAULT 1,
+    flxkas_modosito   double precision NOT NULL DEFAULT 1,
+    bmeter            double precision NOT NULL DEFAULT 0,
+    flxkas_anyageur   boolean NOT NULL DEFAULT false,
+    ivesar            boolean NOT NULL DEFAULT false,
+    papirx            double precision NOT NULL DEFAULT 0,
+    papirsuly         double precision NOT NULL DEFAULT 0,
+    papirar           double precision NOT NULL DEFAULT 0,
+    ragasztosuly      double precision NOT NULL DEFAULT 0,
+    ragasztoar        double precision NOT NULL DEFAULT 0,
+    flxkas_merety     double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_flxkasiranyag_tag ON flxkasiranyag (tag);
+
+-- The roll finishing row of a part; the machine columns are copied from
+-- the finishing machine at each costing.
+CREATE TABLE tekfeltag (
+    kod               serial PRIMARY KEY,
+    tag               integer NOT NULL REFERENCES tag (kod) ON DELETE CASCADE,
+    gep               integer,
+    db                double precision NOT NULL DEFAULT 1,
+    gepar             double precision NOT NULL DEFAULT 0,
+    minimumarft       double precision NOT NULL DEFAULT 0,
+    sebesseg          double precision NOT NULL DEFAULT 0,
+    nyomasora         boolean NOT NULL DEFAULT false,
+    raallas           double precision NOT NULL DEFAULT 0,
+    m                 double precision NOT NULL DEFAULT 0,
+    tekfeltag_pldutem double precision NOT NULL DEFAULT 1,
+    tekfel_nyomasido  double precision NOT NULL DEFAULT 0,
+    tekfel_kiszereles boolean NOT NULL DEFAULT false
+);
+CREATE INDEX ix_tekfeltag_tag ON tekfeltag (tag);
+
+-- roll parts: ink modifier, net running metres, cores, digital colours,
+-- metres per material roll and the price of a roll change
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS nmeter double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS duda double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS dudaszel double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS dszin1 integer NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS dszin2 integer NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS tekercs double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS tekercsvaltasar double precision NOT NULL DEFAULT 0;
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasora boolean NOT NULL DEFAULT false;
+-- roll machines: minimum price of a finishing run, and whether the press is
+-- priced per running metre (false: per m2)
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS minimumarft double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS nyomasora boolean NOT NULL DEFAULT false;
+-- cores: price per metre and grams per metre
+ALTER TABLE dudak ADD COLUMN IF NOT EXISTS ar double precision NOT NULL DEFAULT 0;
+ALTER TABLE dudak ADD COLUMN IF NOT EXISTS suly double precision NOT NULL DEFAULT 0;
+
+-- Flexo, offset roll and sheeting part costing: the part's press-speed
+-- unit, partner modifiers and their totals, roll metres, roll-change hours,
+-- threading waste and paper rolls of a sheeted part; the press's speed
+-- unit and hybrid flag. Columns the roll helpers share are added only when
+-- absent.
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS bmeter double precision NOT NULL DEFAULT 0;
+ALTER TABLE gep ADD COLUMN IF NOT EXISTS kgep_hibrid boolean NOT NULL DEFAULT false;

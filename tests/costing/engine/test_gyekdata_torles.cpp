@@ -55,7 +55,12 @@ begin
     end loop;
     db := db + 1;
   end loop;
-  return db;
+  -- machine extras of a part and of its roll finishing machine (minus the
+  -- part's key): no foreign key, a trigger deletes them
+  foreach k in array tagok loop
+    insert into taggepktg (tag, extrakod) values (k, 1), (-k, 2);
+  end loop;
+  return db + 1;
 end $$;
 create or replace function test_arva_sorok(tagok int[], munkak int[]) returns text
 language plpgsql as $$
@@ -74,6 +79,8 @@ begin
       into n using case when fk.cel = 'tag' then tagok else munkak end;
     if n > 0 then ki := ki || fk.tabla || '.' || fk.oszlop || '=' || n || ' '; end if;
   end loop;
+  select count(*) into n from taggepktg where tag = any(tagok) or -tag = any(tagok);
+  if n > 0 then ki := ki || 'taggepktg.tag=' || n || ' '; end if;
   return ki;
 end $$;
 )SQL";
