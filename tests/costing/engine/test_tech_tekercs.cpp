@@ -210,6 +210,15 @@ TEST_F(Tekercs, DigitalRollCases)
          "select duda, dudaszel from tag where kod=99001", "0|0"},
         {"no finishing row: no finishing cost or spoilage", "delete from tekfeltag where tag=99001;",
          "select khozalek, koteszet from tag where kod=99001", "5|0"},
+        // packing into rolls on the finishing machine: 5 rolls, 6 min each, sets of ceil(5 / (4 / 1)) = 2 at
+        // 12 min; biv 176 (no extras): 176 / (100 x 60) + 0.5 + 0.4 h at 6000 over the minimum, plus the
+        // changeover 0.5 h
+        {"packing into rolls while finishing",
+         "update gep set gep_tekercsido=6, gep_fogasido=12 where kod=62;"
+         "update tekfeltag set tekfel_kiszereles=true where tag=99001;",
+         "select round(f.tekfel_nyomasido::numeric, 6)::float8, round(t.koteszet::numeric, 6)::float8 from tekfeltag f"
+         " join tag t on t.kod=f.tag where f.tag=99001",
+         "0.929333|8576"},
     };
     for (const TEset& e : esetek) {
         SCOPED_TRACE(e.Nev);
@@ -217,7 +226,8 @@ TEST_F(Tekercs, DigitalRollCases)
         EXPECT_TRUE(r.Sikeres()) << Hibak(r);
         EXPECT_EQ(Sor(QString::fromUtf8(e.Lekerdezes)), QString::fromUtf8(e.Vart));
         Db().Exec(QStringLiteral(
-            "update gep set szinenkent=false, periv=0, nyomasar=0, turbo=false, nyomasora=false where kod=42;"));
+            "update gep set szinenkent=false, periv=0, nyomasar=0, turbo=false, nyomasora=false where kod=42;"
+            "update gep set gep_tekercsido=0, gep_fogasido=0 where kod=62;"));
     }
 }
 
@@ -278,6 +288,9 @@ TEST_F(Tekercs, ZeroDivisorsAndRatesAreRunErrorsNamingThePart)
          "A(z) 99001. tag hibás: palya = 0"},
         {"finishing machine missing", 42001, "update tekfeltag set gep=999 where tag=99001;",
          "A(z) 999 kódú gép nem található"},
+        {"packing into rolls without lanes per roll", 42001,
+         "update tekfeltag set tekfel_kiszereles=true where tag=99001; update tag set tekmennypalya=0 where kod=99001;",
+         "A(z) 99001. tag hibás: tekmennypalya = 0"},
     };
     for (const TEset& e : esetek) {
         SCOPED_TRACE(e.Nev);
