@@ -599,15 +599,6 @@ TEST_F(KtgLista, EachPartGetsTheListOfItsInstallationAndTechnology)
 TEST_F(KtgLista, EnvelopeFinishingStepsOnSheetsAndPieces)
 {
     Db().Exec(QStringLiteral(
-        "create table if not exists bortag (kod serial primary key, tag integer references tag (kod) on delete cascade,"
-        " lstanc boolean not null default false, stancgep integer, bortag_stancbeigido double precision default 0,"
-        " bortag_stancar double precision default 0, bortag_stancsebesseg double precision default 1,"
-        " lablak1 boolean not null default false, ablakgep1 integer, bortag_ablakbeigido1 double precision default 0,"
-        " bortag_ablakar1 double precision default 0, bortag_ablaksebesseg1 double precision default 1,"
-        " lablak2 boolean not null default false, ablakgep2 integer, bortag_ablakbeigido2 double precision default 0,"
-        " bortag_ablakar2 double precision default 0, bortag_ablaksebesseg2 double precision default 1,"
-        " lragaszt boolean not null default false, boritekgep integer, bortag_boritekbeigido double precision default 0,"
-        " bortag_boritekar double precision default 0, bortag_boriteksebesseg double precision default 1);"
         "insert into gep (kod, nev) values (8701, 'Stancoló'), (8702, 'Ablakozó'), (8703, 'Borítékoló');"
         "insert into munka (kod, ajanlat, taska, cim, pld) values (8700, 1, -1, 'boríték', 1);"
         "insert into tag (kod, munka, tipus, techkod, oldal) values (87001, 8700, 1, 100, 1);"
