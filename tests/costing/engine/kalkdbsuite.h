@@ -4,11 +4,14 @@
 // writes.
 
 #include "costing/engine/gyekdatamodule.h"
+#include "costing/engine/kalkmotor.h"
 #include "costing/engine/techkontrollerunit.h"
 #include "costing/engine/techunit.h"
 #include "framework/tervixquery.h"
 #include "platform/db/pgconnection.h"
 #include "tests/support/pgfixture.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -64,6 +67,36 @@ protected:
     }
     // Frees the costing data, the controller and the registered routines a
     // suite set up.
+    // One costing run of the job on the printing base, as the data module
+    // starts it.
+    static TKalkEredmeny Szamol(int Munka, int KoteszetAlap = 0)
+    {
+        TKalkMotor motor;
+        motor.SetTechkontroller(GyekDataModule::TechKontroller);
+        motor.SetNyomasAlap(true);
+        motor.SetKoteszetAlap(qint16(KoteszetAlap));
+        QString uzenet;
+        motor.Kalkulacio(Munka, uzenet, 1);
+        return motor.Eredmeny();
+    }
+    // Every expected column of test_vart (tabla, kulcs, oszlop, ertek)
+    // against the stored row, flags as 0 and 1.
+    static void Osszevet()
+    {
+        const QStringList vart =
+            Db().QueryRows(QStringLiteral("select tabla, kulcs, oszlop, ertek from test_vart order by 1, 2, 3"));
+        ASSERT_FALSE(vart.isEmpty());
+        for (const QString& s : vart) {
+            const QStringList p = s.split(QLatin1Char('|'));
+            QString ertek =
+                Db().QueryValue(QStringLiteral("select %1::text from %2 where kod=%3").arg(p[2], p[0], p[1]));
+            if (ertek == QLatin1String("false") || ertek == QLatin1String("f"))
+                ertek = QStringLiteral("0");
+            else if (ertek == QLatin1String("true") || ertek == QLatin1String("t"))
+                ertek = QStringLiteral("1");
+            EXPECT_NEAR(ertek.toDouble(), p[3].toDouble(), 1e-6) << s.toStdString();
+        }
+    }
     static void KalkLebont() { MotorLebontas(); }
 };
 

@@ -42,34 +42,7 @@ public:
     }
 
 protected:
-    static TKalkEredmeny Szamol(int Munka)
-    {
-        TKalkMotor motor;
-        motor.SetTechkontroller(GyekDataModule::TechKontroller);
-        motor.SetNyomasAlap(true);
-        QString uzenet;
-        motor.Kalkulacio(Munka, uzenet, 1);
-        return motor.Eredmeny();
-    }
     static std::string Hibak(const TKalkEredmeny& E) { return E.Hibak.join(QLatin1Char('\n')).toStdString(); }
-    // Every expected column of test_vart against the stored row (flags as
-    // 0 and 1).
-    static void Osszevet()
-    {
-        const QStringList vart =
-            Db().QueryRows(QStringLiteral("select tabla, kulcs, oszlop, ertek from test_vart order by 1, 2, 3"));
-        ASSERT_FALSE(vart.isEmpty());
-        for (const QString& s : vart) {
-            const QStringList p = s.split(QLatin1Char('|'));
-            QString ertek =
-                Db().QueryValue(QStringLiteral("select %1::text from %2 where kod=%3").arg(p[2], p[0], p[1]));
-            if (ertek == QLatin1String("false"))
-                ertek = QStringLiteral("0");
-            else if (ertek == QLatin1String("true"))
-                ertek = QStringLiteral("1");
-            EXPECT_NEAR(ertek.toDouble(), p[3].toDouble(), 1e-6) << s.toStdString();
-        }
-    }
     // The job's sums are the sums of its parts' shares.
     static void ReszekOsszege(int Munka)
     {

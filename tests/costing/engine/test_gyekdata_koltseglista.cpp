@@ -83,16 +83,6 @@ public:
     }
 
 protected:
-    static TKalkEredmeny Szamol(int Munka, int KoteszetAlap = 0)
-    {
-        TKalkMotor motor;
-        motor.SetTechkontroller(GyekDataModule::TechKontroller);
-        motor.SetNyomasAlap(true);
-        motor.SetKoteszetAlap(qint16(KoteszetAlap));
-        QString uzenet;
-        motor.Kalkulacio(Munka, uzenet, 1);
-        return motor.Eredmeny();
-    }
     static QStringList Lista(int Munka)
     {
         auto m = ::Munka(Munka);

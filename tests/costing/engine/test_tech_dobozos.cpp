@@ -43,15 +43,6 @@ public:
     }
 
 protected:
-    static TKalkEredmeny Szamol(int Munka)
-    {
-        TKalkMotor motor;
-        motor.SetTechkontroller(GyekDataModule::TechKontroller);
-        motor.SetNyomasAlap(true);
-        QString uzenet;
-        motor.Kalkulacio(Munka, uzenet, 1);
-        return motor.Eredmeny();
-    }
     // The job costed, every column of test_vart compared, then a rerun that
     // must write nothing.
     static void Golden(int Munka)

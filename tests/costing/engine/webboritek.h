@@ -34,26 +34,13 @@ public:
     }
     static void TearDownTestSuite()
     {
-        delete GyekData;
-        GyekData = nullptr;
-        delete GyekDataModule::TechKontroller;
-        GyekDataModule::TechKontroller = nullptr;
-        TechUnit::ClearTechKalkulaciok();
+        KalkLebont();
         TervixCommonTools::Nyomda.kod = 0;
         TervixCommonTools::Nyomda.MeretValto = 0;
         KalkDbSuite::TearDownTestSuite();
     }
 
 protected:
-    static TKalkEredmeny Szamol(int munka)
-    {
-        TKalkMotor motor;
-        motor.SetTechkontroller(GyekDataModule::TechKontroller);
-        motor.SetNyomasAlap(true);
-        QString uzenet;
-        motor.Kalkulacio(munka, uzenet, 1);
-        return motor.Eredmeny();
-    }
     // Runs statements on the engine's own connection (inside a case's
     // transaction).
     static void Sql(const QString& s) { Conn()->ExecSQL(s); }
