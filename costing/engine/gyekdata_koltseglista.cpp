@@ -362,6 +362,26 @@ QString TagLeiras(TDataSet* T, TDataSet* Tagok)
         if (tk == 10)
             s += L("(Ny: ") + MezoKijelzes(t, "TNyomasMod") + L(" F: ") + MezoKijelzes(t, "TFestekMod") + L(" H: ") +
                  MezoKijelzes(t, "THozMod") + L(")");
+        if (tk == 12) {
+            s += L("\r ");
+            for (int i = 1; i <= 5; ++i) {
+                if (B(t, L("lep") + QString::number(i)))
+                    s = (s + L(" ") + dmKonstansok::KiegeszitoMuveletNev(i)).trimmed();
+                if (i == 3 || i == 5)
+                    s = (s + L(" ") + S(t, L("lep%1db").arg(i)) + L(" db")).trimmed();
+            }
+        }
+        if (tk == 14) {
+            s += L("\r ");
+            for (int i = 1; i <= 5; ++i) {
+                if (!B(t, L("lep") + QString::number(i)))
+                    continue;
+                // Punching (step 5) has no kind.
+                TField* tipus = t->FindField(L("lep%1tipus").arg(i));
+                s = (s + L(" ") + dmKonstansok::PerforacioNev(i) + L(" ") + (tipus ? tipus->AsString() : QString()))
+                        .trimmed();
+            }
+        }
     } catch (const Exception&) {
     }
     return s;

@@ -1231,6 +1231,11 @@ ALTER TABLE kasirtag ADD COLUMN IF NOT EXISTS kasirszi varchar(100);
 ALTER TABLE kasirtag ADD COLUMN IF NOT EXISTS kasirmegjegyzes varchar(250);
 ALTER TABLE ktabla ADD COLUMN IF NOT EXISTS megjegyzes varchar(250);
 ALTER TABLE ktabla ADD COLUMN IF NOT EXISTS me varchar(10);
+-- The kinds of the perforation steps of a continuous form part ("1:1", "1:2", "1:3", "micro").
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lep1tipus varchar(10);
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lep2tipus varchar(10);
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lep3tipus varchar(10);
+ALTER TABLE tag ADD COLUMN IF NOT EXISTS lep4tipus varchar(10);
 
 -- Roll part helpers, digital roll and unprinted roll: machine extras of a
 -- part and of its roll finishing machine, a machine's offered extras,

@@ -492,6 +492,36 @@ TEST_F(KtgLista, StoredCostRowsHoursMaterialGroupAndDescriptions)
     Db().Exec(QStringLiteral("update tagktg set tktg_anyag=0 where nev='Hajtogatás'"));
 }
 
+// The finishing steps of continuous forms after a line break: the
+// leporello steps with the two counts always, the perforations with their
+// kinds (punching has none).
+TEST_F(KtgLista, ContinuousFormDescriptionsListTheirFinishingSteps)
+{
+    Db().Exec(QStringLiteral(
+        "insert into munka (kod, ajanlat, taska, cim, pld) values (8890, 1, -1, 'leporelló', 1);"
+        "insert into tag (kod, munka, tipus, techkod, oldal, maxoldal, tipusnev, lep1, lep2, lep3, lep3db, lep5,"
+        " lep5db, lep2tipus, lep4tipus) values"
+        " (88901, 8890, 1, 12, 2, 2, 'Leporelló', true, false, true, 2, false, 0, null, null),"
+        " (88902, 8890, 1, 14, 2, 2, 'Tekercs', false, true, false, 0, true, 0, '1:2', 'micro'),"
+        " (88903, 8890, 1, 14, 2, 2, 'Üres', false, false, false, 0, false, 0, null, null);"
+        "insert into tagktg (kod, ktg, nev, muvelet, perdb, mennyiseg, ar, total, me) values"
+        " (88901, 9999, 'L1', 3, 1, 1, 1, 1, 'db'), (88902, 9999, 'L2', 3, 1, 1, 1, 1, 'db'),"
+        " (88903, 9999, 'L3', 3, 1, 1, 1, 1, 'db');"));
+    Lista(8890);
+    struct TEset {
+        const char* Sor;
+        const char* Vart;
+    };
+    for (const TEset& e : {TEset{"L1", "  UV szárítás Mech. sorszám. 2 db 0 db"},
+                           TEset{"L2", "  Hosszperforáció 1:2 Stancolás"}, TEset{"L3", " "}}) {
+        SCOPED_TRACE(e.Sor);
+        ASSERT_TRUE(T()->Locate(QStringLiteral("NEV"), QString::fromUtf8(e.Sor)));
+        const QString nev = T()->FieldByName(QStringLiteral("tagnev"))->AsString();
+        ASSERT_EQ(nev.count(QLatin1Char('\r')), 1) << nev.toStdString();
+        EXPECT_EQ(nev.section(QLatin1Char('\r'), 1), QString::fromUtf8(e.Vart));
+    }
+}
+
 // A failing cost procedure of the controller is reported with its part; the
 // other procedures and the later parts still list.
 TEST_F(KtgLista, AFailingCostProcedureIsReportedAndTheOthersRun)
