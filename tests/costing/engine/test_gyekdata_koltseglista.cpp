@@ -119,6 +119,7 @@ template <> struct Mag<2> { static TMag Get() { return {"tests/costing/engine/go
 template <> struct Mag<3> { static TMag Get() { return {"tests/costing/engine/golden/dobozos.sql", 100, {}, {{9800, 0}}}; } };
 template <> struct Mag<4> { static TMag Get() { return {"tests/costing/engine/golden/dobozok.sql", 100, {20}, {{9600, 0}}}; } };
 template <> struct Mag<5> { static TMag Get() { return {"tests/costing/engine/golden/ktabla.sql", 100, {1}, {{9700, 0}}}; } };
+template <> struct Mag<6> { static TMag Get() { return {"tests/costing/engine/golden/boritek.sql", 100, {}, {{9800, 0}}}; } };
 
 template <class M>
 class GoldenLista : public KtgListaSuite {
@@ -130,7 +131,7 @@ public:
     }
 };
 
-using GoldenMagok = ::testing::Types<Mag<0>, Mag<1>, Mag<2>, Mag<3>, Mag<4>, Mag<5>>;
+using GoldenMagok = ::testing::Types<Mag<0>, Mag<1>, Mag<2>, Mag<3>, Mag<4>, Mag<5>, Mag<6>>;
 TYPED_TEST_SUITE(GoldenLista, GoldenMagok);
 
 // The list's totals against the costed columns, to within one unit a row:
@@ -190,6 +191,16 @@ TYPED_TEST(GoldenLista, ListTotalsEqualTheCostedPartAndJobColumns)
             rejtett += tm + ta + tv;
             rejtettAnyag += ta + (p[1].toInt() == 7 ? tm : 0);
             rejtettTag[p[0].toInt()] += tv + (p[1].toInt() == 7 ? 0 : tm);
+        }
+        // The envelope's list has no row for the press's fixed make-ready
+        // (change-over, form change and make-ready of the plates), which
+        // its costing prices into the printing.
+        for (const QString& s : Db().QueryRows(QStringLiteral(
+                 "select kod, raallasar + formavaltasar + beigar * lemez from tag where munka=%1 and techkod=100")
+                                                   .arg(munka))) {
+            const QStringList p = s.split(QLatin1Char('|'));
+            rejtett += D(p[1]);
+            rejtettTag[p[0].toInt()] += D(p[1]);
         }
         std::map<int, TOsszeg> tagonkent;
         TOsszeg anyag, kulon, mind;
