@@ -240,33 +240,43 @@ void TKalkMotor::TagValidalas()
     // Every part that a routine will cost is checked before anything is
     // written: its values are divisors and array indexes of the costing.
     bool vanKoltsegelt = false;
-    for (Tag->First(); !Tag->Eof(); Tag->Next()) {
-        if (!TechUnit::TechKalkulacio(int(I(Tag, "techkod"))))
+    for (Tag->First(); !Tag->Eof(); Tag->Next())
+        vanKoltsegelt = TagRekordValidalas() || vanKoltsegelt;
+    if (vanKoltsegelt)
+        MeretValtoValidalas();
+}
+
+bool TKalkMotor::TagRekordValidalas()
+{
+    const int techkod = int(I(Tag, "techkod"));
+    if (!TechUnit::TechKalkulacio(techkod))
+        return false;
+    struct Szabaly {
+        const char* Mezo;
+        bool Pozitiv;   // above 0, else 0 or more
+    };
+    static const Szabaly szabalyok[] = {{"oldal", true},   {"maxoldal", false}, {"vagas", true},
+                                        {"tipus", false},  {"db", false},       {"niv", false},
+                                        {"palya", false},  {"szin1", false},    {"szin2", false}};
+    for (const Szabaly& sz : szabalyok) {
+        TField* f = Tag->FindField(QLatin1String(sz.Mezo));
+        if (!f)
             continue;
-        vanKoltsegelt = true;
-        struct Szabaly {
-            const char* Mezo;
-            bool Pozitiv;   // above 0, else 0 or more
-        };
-        static const Szabaly szabalyok[] = {{"oldal", true},   {"maxoldal", false}, {"vagas", true},
-                                            {"tipus", false},  {"db", false},       {"niv", false},
-                                            {"palya", false},  {"szin1", false},    {"szin2", false}};
-        for (const Szabaly& sz : szabalyok) {
-            TField* f = Tag->FindField(QLatin1String(sz.Mezo));
-            if (!f)
-                continue;
-            const double v = f->IsNull() ? 0.0 : f->AsFloat();
-            // Foam, carton and info parts count 0 pages as 1.
-            const int techkod = int(I(Tag, "techkod"));
-            const bool nullaOldal = (techkod == 26 || techkod == 27 || techkod == 50) && qstrcmp(sz.Mezo, "oldal") == 0;
-            if (!std::isfinite(v) || v < 0 || (sz.Pozitiv && !nullaOldal && v <= 0))
-                throw EKalkHiba(QStringLiteral("Hibás adat: %1, mező: %2 = %3 (%4 kell)")
-                                    .arg(TagNev(), f->FieldName(), f->AsString(),
-                                         sz.Pozitiv ? QStringLiteral("0-nál nagyobb szám")
-                                                    : QStringLiteral("nem negatív szám")));
-        }
+        const double v = f->IsNull() ? 0.0 : f->AsFloat();
+        // Foam, carton and info parts count 0 pages as 1.
+        const bool nullaOldal = (techkod == 26 || techkod == 27 || techkod == 50) && qstrcmp(sz.Mezo, "oldal") == 0;
+        if (!std::isfinite(v) || v < 0 || (sz.Pozitiv && !nullaOldal && v <= 0))
+            throw EKalkHiba(QStringLiteral("Hibás adat: %1, mező: %2 = %3 (%4 kell)")
+                                .arg(TagNev(), f->FieldName(), f->AsString(),
+                                     sz.Pozitiv ? QStringLiteral("0-nál nagyobb szám")
+                                                : QStringLiteral("nem negatív szám")));
     }
-    if (vanKoltsegelt && Nyomda.MeretValto <= 0)
+    return true;
+}
+
+void TKalkMotor::MeretValtoValidalas() const
+{
+    if (Nyomda.MeretValto <= 0)
         throw EKalkHiba(QStringLiteral("Hibás beállítás: a nyomda MeretValto értéke %1 (0-nál nagyobb szám kell)")
                             .arg(Nyomda.MeretValto));
 }

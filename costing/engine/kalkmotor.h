@@ -178,16 +178,21 @@ public:
     double Vastagsag = 0;
     QStringList HozzalekLista;
 
+    // The current part as error texts name it.
+    QString TagNev() const;
+
 private:
     void Futtatas(int munkakod);
     void TagValidalas();
+    // Checks the current part; false when no routine costs it.
+    bool TagRekordValidalas();
+    void MeretValtoValidalas() const;
     void TagKalkulacio();
     void MunkaIras();
     void EloKeret(TDataSet* AMunka, TDataSet* AMunkaKtg, TDataSet* ATag, TDataSet* ATagktg,
                   const std::function<void()>& Lepesek);
     void EloMunkaIras();
     void EloVege(bool Hiba);
-    QString TagNev() const;
 
     TTechKontroller* FTechKontroller = nullptr;
     QString FUtolso_Hozzalek_Szoveges_Lista;

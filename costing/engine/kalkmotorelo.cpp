@@ -50,6 +50,9 @@ bool TKalkMotor::TagEloKalkulacio(TDataSet* AMunka, TDataSet* AMunkaKtg, TDataSe
         const int techkod = Tag->FieldByName(L("techkod"))->AsInteger();
         Naploz(L("Tech. kód: ") + QString::number(techkod));
         WebShopMuv = WebShopAnyag = WebShopAlv = WebShopBeigiv = 0;
+        // The same checks as a run, before any routine divides by the values.
+        if (EloKalkulalhato(techkod) && TagRekordValidalas())
+            MeretValtoValidalas();
         if (EloKalkulalhato(techkod))
             if (const TechUnit::TTechKalkulacio* rutin = TechUnit::TechKalkulacio(techkod)) {
                 if (const TechUnit::TTechKalkulacio* lepes = TechUnit::TechMennyiseg(techkod))

@@ -68,9 +68,13 @@ double Vagas(TKalkMotor* Motor)
 
 void OldalStat(TKalkMotor* Motor, double n)
 {
-    // Negative part types are refused before the run; 1000 and above share
-    // one entry.
+    // 1000 and above share one entry; the run refuses negative types before
+    // any routine, and this helper refuses them again for every other caller.
     const int tipus = KalkSzamok::I(Motor->Tag, QStringLiteral("tipus"));
+    if (tipus < 0)
+        throw EKalkHiba(QStringLiteral("Hibás adat: %1, mező: tipus = %2 (nem negatív szám kell)")
+                            .arg(Motor->TagNev())
+                            .arg(tipus));
     Motor->Oldal[tipus < 1000 ? tipus : 1000] += int(std::nearbyint(n));
 }
 

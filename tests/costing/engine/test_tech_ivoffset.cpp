@@ -5,6 +5,7 @@
 #include "costing/engine/kalkmotor.h"
 #include "costing/engine/kalkulacioinit.h"
 #include "costing/engine/techkontrollerunit.h"
+#include "costing/engine/techsegedek.h"
 #include "costing/engine/techunit.h"
 #include "tests/costing/engine/kalkdbsuite.h"
 
@@ -15,6 +16,9 @@
 #include "tests/costing/engine/kalktabla.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -292,6 +296,63 @@ TEST_F(EloKalkulacio, ACodeItDoesNotKnowCostsNothingButTheJobIsWritten)
     EXPECT_TRUE(munka->FieldByName(QStringLiteral("ok"))->AsBoolean());
     EXPECT_DOUBLE_EQ(M(munka.get(), "elokeszit"), 0);
     EXPECT_DOUBLE_EQ(t->FieldByName(QStringLiteral("niv"))->AsFloat(), niv);
+}
+
+// The part is checked as a run checks it before any routine runs: a negative
+// part type would index the page statistics in front of its array.
+TEST_F(EloKalkulacio, APartARunRefusesIsRefusedBeforeTheRoutine)
+{
+    struct TEset {
+        const char* Nev;
+        const char* Mezo;
+        QVariant Ertek;
+        const char* Szoveg;
+    };
+    const TEset esetek[] = {
+        {"negative part type", "tipus", -1, "mező: tipus = -1"},
+        {"zero pages", "oldal", 0, "mező: oldal = 0"},
+        {"negative quantity", "db", -2, "mező: db = -2"},
+    };
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        auto munka =
+            Masolat(QStringLiteral("select * from munka where kod=9500"), {{"ok", false}, {"elokeszit", 5.0}});
+        auto mktg = Ures("munkaktg");
+        auto tktg = Ures("tagktg");
+        auto t = Tag(95995);
+        t->Edit();
+        t->FieldByName(QLatin1String(e.Mezo))->SetAsVariant(e.Ertek);
+        t->Post();
+        TKalkMotor m;
+        m.SetTechkontroller(GyekDataModule::TechKontroller);
+        EXPECT_FALSE(m.TagEloKalkulacio(munka.get(), mktg.get(), t.get(), tktg.get()));
+        ASSERT_EQ(m.Eredmeny().Hibak.size(), 1);
+        EXPECT_TRUE(m.Eredmeny().Hibak.first().contains(QString::fromUtf8(e.Szoveg)))
+            << m.Eredmeny().Hibak.first().toStdString();
+        EXPECT_TRUE(m.Eredmeny().Hibak.first().contains(QStringLiteral("95995")));
+        EXPECT_FALSE(munka->FieldByName(QStringLiteral("ok"))->AsBoolean());
+        EXPECT_DOUBLE_EQ(M(munka.get(), "elokeszit"), 5);
+    }
+}
+
+// Callers that reach the page statistics without the run's checks.
+TEST_F(EloKalkulacio, PageStatisticsRefuseANegativePartType)
+{
+    auto t = Tag(95994);
+    t->Edit();
+    t->FieldByName(QStringLiteral("tipus"))->SetAsInteger(-3);
+    t->Post();
+    TKalkMotor m;
+    m.Tag = t.get();
+    const std::vector<int> elotte(std::begin(m.Oldal), std::end(m.Oldal));
+    try {
+        TechSegedek::OldalStat(&m, 8);
+        ADD_FAILURE() << "no error";
+    } catch (const EKalkHiba& h) {
+        EXPECT_TRUE(h.Message().contains(QStringLiteral("mező: tipus = -3"))) << h.Message().toStdString();
+    }
+    EXPECT_EQ(std::vector<int>(std::begin(m.Oldal), std::end(m.Oldal)), elotte);
+    m.Tag = nullptr;
 }
 
 TEST_F(EloKalkulacio, AnErrorIsCarriedInTheResultAndLeavesTheRowsAsTheyWere)
