@@ -463,7 +463,8 @@ CREATE TABLE hozgep (
     szin3             double precision NOT NULL DEFAULT 0,
     szin4             double precision NOT NULL DEFAULT 0,
     szin5             double precision NOT NULL DEFAULT 0,
-    szin6             double precision NOT NULL DEFAULT 0
+    szin6             double precision NOT NULL DEFAULT 0,
+    lakk              double precision NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_hozgep_gep ON hozgep (gep, dbig);
 

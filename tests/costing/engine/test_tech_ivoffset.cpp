@@ -203,6 +203,11 @@ TEST_F(IvesEsetek, WorkedNumbers)
          {{"Ford", 3000}}, nullptr, nullptr},
         {"part type 1000 counts in slot 1000", 100, Eset({{"tipus", 1200}}), 1000, 0, false, {{"Oldal1000", 8}},
          nullptr, nullptr},
+        // band row 0 of machine 11: 4 colours on 4 units Szin4 6, no back colour, varnish
+        // 2 x lakk 4 = 8 (not 2 x Szin1 3): p = 14, ceil(1000 x 14 / 100) = 140
+        {"machine varnish surcharge from the band's lakk", 100,
+         Eset({{"gep", 11}, {"gepilakk1", true}, {"lakkszor", 2}}), 1000, 0, false, {}, "Nyomás: 14% X 1000 ív = 140 ív",
+         nullptr},
     };
     for (const TEset& e : esetek)
         Futtat(e);

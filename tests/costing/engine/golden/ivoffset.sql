@@ -14,8 +14,8 @@ values (11, 'Ofszet 4', 4, false, false, 'Sávos', 1000, 500, 300, 200, 50,
 insert into gep (kod, nev) values (77, 'Szita');
 insert into gepar (gep, ivtol, ar1, ar4, ar, stancar) values (11, 0, 2, 6, 1.5, 3);
 insert into gepar (gep, ivtol, ar1, ar4, ar, stancar) values (11, 5000, 1.8, 5, 1.2, 2.5);
-insert into hozgep (gep, dbig, szin1, szin4) values (11, 0, 3, 6);
-insert into hozgep (gep, dbig, szin1, szin4) values (11, 3000, 2, 5);
+insert into hozgep (gep, dbig, szin1, szin4, lakk) values (11, 0, 3, 6, 4);
+insert into hozgep (gep, dbig, szin1, szin4, lakk) values (11, 3000, 2, 5, 2.5);
 
 insert into munka (kod, ajanlat, taska, cim, pld, meretx, merety, arfolyam)
 values (9500, 1, -1, 'ives arany', 10000, 210, 297, 1);
@@ -43,9 +43,9 @@ create table test_vart (tabla text, kulcs integer, oszlop text, ertek double pre
 --    plate change (12 + 0) x 10 = 120; die-cut stancbeighoz 15
 -- D5 R = 30 + 80 + 110 + 120 + 15 = 355; beighoz = 0 + 0 + 355 = 355
 -- D6 percent mode: band dbig <= ceil(20000 / 2) = 10000 -> row 3000 (Szin1 2, Szin4 5)
---    5 colours on 4 units: Szin4 + Szin1 = 7; 1 colour: Szin1 = 2; varnish (no lakk column):
---    1 x Szin1 = 2; p = 11; + ceil(20000 x 11 / 100) = 2200 -> 2555
--- D8 pack: t = 20000 + 0 + 2555 = 22555, r = 22555 mod 250 = 55, + 195 -> NHozalek 2750
+--    5 colours on 4 units: Szin4 + Szin1 = 7; 1 colour: Szin1 = 2; varnish: 1 x the band's
+--    lakk 2.5 = 2.5; p = 11.5; + ceil(20000 x 11.5 / 100) = 2300 -> 2655
+-- D8 pack: t = 20000 + 0 + 2655 = 22655, r = 22655 mod 250 = 155, + 95 -> NHozalek 2750
 -- E  StancBeigAr = 800 + RaallasAR 1000 = 1800
 -- BIv = 20000 + 2750 + 0 = 22750
 -- G1 M = 12 x 50 = 600; G2 M += (12 + 12) x 400 = 9600 -> MElokeszit 10200
