@@ -97,6 +97,9 @@ public:
     double KoteszetiIv();
     double KoteszetiSzorzo(double x);
     void SetTagKHozzalek(double ATagBeigTeljesIv, double ATagBeigpld, double ATagHozzalek);
+    // SetTagKHozzalek with the part's make-ready spoilage started from 0 (a
+    // fixed surcharge keeps it), so a rerun does not add the surcharge again.
+    void TagKotesziHozzalek(double ATagBeigTeljesIv, double ATagBeigpld, double ATagHozzalek);
 
     // ---- pre-calculation: one part (or only the job frame) costed over
     // datasets of the caller, the job's sums written into its job row.

@@ -176,6 +176,13 @@ void TKalkMotor::SetTagKtgAr()
     }
 }
 
+void TKalkMotor::TagKotesziHozzalek(double ATagBeigTeljesIv, double ATagBeigpld, double ATagHozzalek)
+{
+    if (Van(Tag, L("beighoz")) && !B(Tag, L("FixZu")))
+        MezoIras(Tag, L("beighoz"), 0.0);
+    SetTagKHozzalek(ATagBeigTeljesIv, ATagBeigpld, ATagHozzalek);
+}
+
 void TKalkMotor::SetTagKHozzalek(double ATagBeigTeljesIv, double ATagBeigpld, double ATagHozzalek)
 {
     using namespace TervixCommonTools;

@@ -80,7 +80,7 @@ void DigitTagKalkulacio(TKalkMotor* Motor)
 
     const double niv = Ir(Motor, "niv", std::nearbyint(TagIv(Motor)));
     const double vagas = Vagas(Motor);
-    Motor->SetTagKHozzalek(h.TeljesIv, h.Beigiv, h.Hozzalek);
+    Motor->TagKotesziHozzalek(h.TeljesIv, h.Beigiv, h.Hozzalek);
 
     Ir(Motor, "flmontir", 0);
     Ir(Motor, "lemez", 0);

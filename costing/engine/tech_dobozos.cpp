@@ -106,7 +106,7 @@ void TKalkMotor::DbzTagKalkulacio()
         const double oldal = F(t, L("oldal")) == 0 ? 1 : F(t, L("oldal"));
         MezoIras(t, L("NIv"), tagIv);
         MezoIras(t, L("NHozalek"), 0.0);
-        SetTagKHozzalek(ATeljesIv, ABeigiv, Ahozzalek);
+        TagKotesziHozzalek(ATeljesIv, ABeigiv, Ahozzalek);
         const double niv = F(t, L("NIv"));
         const double vagas = PozitivOszto(t, L("vagas"));
         const int gepkod = t->FieldByName(L("gep"))->AsInteger();

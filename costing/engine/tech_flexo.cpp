@@ -70,9 +70,7 @@ void GepArak(TKalkMotor* Motor, TDataSet* g)
 
 void KotesziHozzalek(TKalkMotor* Motor, const THozzalek& H)
 {
-    if (KalkSzamok::Van(Motor->Tag, QStringLiteral("beighoz")) && !TB(Motor, "fixzu"))
-        Ir(Motor, "beighoz", 0);
-    Motor->SetTagKHozzalek(H.TeljesIv, H.Beigiv, H.Hozzalek);
+    Motor->TagKotesziHozzalek(H.TeljesIv, H.Beigiv, H.Hozzalek);
 }
 
 TGepAllapot Modositok(TKalkMotor* Motor, int GepKod)

@@ -36,7 +36,7 @@ void HabInfoTagKalkulacio(TKalkMotor* Motor)
         Ir(Motor, "vagottx", T(Motor, "papirx"));
         Ir(Motor, "vagotty", T(Motor, "papiry"));
         const double vagas = Vagas(Motor);
-        Motor->SetTagKHozzalek(h.TeljesIv, h.Beigiv, h.Hozzalek);
+        Motor->TagKotesziHozzalek(h.TeljesIv, h.Beigiv, h.Hozzalek);
         const double biv = Ir(Motor, "biv", niv + T(Motor, "khozalek"));
         Motor->SetTagKtgAr();
         Motor->SumTagMennyisegek();

@@ -17,7 +17,7 @@ void KartonTagKalkulacio(TKalkMotor* Motor)
         const double niv = Ir(Motor, "niv", TagIv(Motor));
         Ir(Motor, "nhozalek", 0);
         Vagas(Motor);
-        Motor->SetTagKHozzalek(h.TeljesIv, h.Beigiv, h.Hozzalek);
+        Motor->TagKotesziHozzalek(h.TeljesIv, h.Beigiv, h.Hozzalek);
         Ir(Motor, "biv", niv + T(Motor, "khozalek"));
         Motor->SetTagKtgAr();
         Motor->SumTagMennyisegek();

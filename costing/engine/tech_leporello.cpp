@@ -71,7 +71,7 @@ void Leporello(TKalkMotor* m, bool Festekes)
     Ir("NIv", lepIv);
     if (T("Vagas") == 0)
         Ir("Vagas", 1);
-    m->SetTagKHozzalek(ATeljesIv, ABeigiv, Ahozzalek);
+    m->TagKotesziHozzalek(ATeljesIv, ABeigiv, Ahozzalek);
     const double niv = T("NIv");
     // A: washing
     if (Van(t, L("mosasFt"))) {

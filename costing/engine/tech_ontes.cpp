@@ -43,7 +43,7 @@ void OntesTagKalkulacio(TKalkMotor* Motor)
     const double papirx = Ir(Motor, "vagottx", T(Motor, "papirx"));
     const double niv = Ir(Motor, "niv", T(Motor, "rendelt"));
     Vagas(Motor);
-    Motor->SetTagKHozzalek(h.TeljesIv, h.Beigiv, h.Hozzalek);
+    Motor->TagKotesziHozzalek(h.TeljesIv, h.Beigiv, h.Hozzalek);
 
     const bool phoziv = TB(Motor, "phoziv");
     const double plushoz = T(Motor, "plushoz");

@@ -142,7 +142,7 @@ void PlotterTagKalkulacio(TKalkMotor* Motor)
     Vagas(Motor);
     if (kasir)
         KasirBeigazitas(Motor, h.Beigiv, h.Hozzalek, h.TeljesIv, Motor->Tag);
-    Motor->SetTagKHozzalek(h.TeljesIv, h.Beigiv, h.Hozzalek);
+    Motor->TagKotesziHozzalek(h.TeljesIv, h.Beigiv, h.Hozzalek);
     const double nhozalek = Ir(Motor, "nhozalek", gRaallaszu);
     const double biv = Ir(Motor, "biv", niv + nhozalek + T(Motor, "khozalek"));
     const double vagottx = T(Motor, "vagottx"), vagotty = T(Motor, "vagotty");

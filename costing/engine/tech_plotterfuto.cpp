@@ -40,7 +40,7 @@ void PlotterFutoTagKalkulacio(TKalkMotor* Motor)
     const double vagas = Vagas(Motor);
     const double papirx = Ir(Motor, "papirx", T(Motor, "vagottx"));
     const double papiry = Ir(Motor, "papiry", T(Motor, "vagotty"));
-    Motor->SetTagKHozzalek(h.TeljesIv, h.Beigiv, h.Hozzalek);
+    Motor->TagKotesziHozzalek(h.TeljesIv, h.Beigiv, h.Hozzalek);
 
     Ir(Motor, "flmontir", 0);
     Ir(Motor, "lemez", 0);

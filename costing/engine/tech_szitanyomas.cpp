@@ -117,7 +117,7 @@ void SzitaTagKalkulacio(TKalkMotor* Motor)
 
     const double niv = Ir(Motor, "niv", double(Felfele(TagIv(Motor))));
     Vagas(Motor);
-    Motor->SetTagKHozzalek(h.TeljesIv, h.Beigiv, h.Hozzalek);
+    Motor->TagKotesziHozzalek(h.TeljesIv, h.Beigiv, h.Hozzalek);
     const bool nobeig = TB(Motor, "nobeig");
     const double beigar = Ir(Motor, "beigar", nobeig ? G("beigar") : 0);
     const double masolar = Ir(Motor, "masolar", TB(Motor, "montir") ? G("lemezar") : 0);

@@ -50,7 +50,7 @@ void TablaTagKalkulacio(TKalkMotor* Motor)
     h = TagHozzalek(Motor);
     if (kasir)
         KasirBeigazitas(Motor, h.Beigiv, h.Hozzalek, h.TeljesIv, Motor->Tag);
-    Motor->SetTagKHozzalek(h.TeljesIv, h.Beigiv, h.Hozzalek);
+    Motor->TagKotesziHozzalek(h.TeljesIv, h.Beigiv, h.Hozzalek);
     const double khozalek = T(Motor, "khozalek"), nhozalek = T(Motor, "nhozalek");
     const double biv = Ir(Motor, "biv", niv + khozalek + nhozalek);
 

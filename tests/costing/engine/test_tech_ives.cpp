@@ -117,6 +117,31 @@ TEST_F(TechCosting, SteadyRerunWritesNothing)
     EXPECT_EQ(Allapot(9501), elso);
 }
 
+// A cost row with a binding make-ready surcharge on every part: its spoilage
+// sheets go into beighoz once, so a second run writes nothing.
+TEST_F(TechCosting, ABindingSurchargeIsCountedOnceOnARerun)
+{
+    Db().Exec(QStringLiteral(
+        "insert into ktg (kod, nev, minimumiv) values (99901, 'Hajtogatás', 10);"
+        "insert into tagktg (kod, ktg, nev, tipus) select kod, 99901, 'Hajtogatás', 0 from tag where munka=9501;"));
+    GyekData->RefreshLocalKtg();
+    ASSERT_TRUE(Szamol(9501).Sikeres());
+    const QStringList elso = Allapot(9501);
+    // every routine of the job but the recipe's reached the surcharge
+    EXPECT_EQ(Db().QueryRows(
+                  QStringLiteral("select kod, techkod from tag where munka=9501 and techkod <> 104 and beighoz = 0")),
+              QStringList());
+    const int irasok = Irasok();
+    const TKalkEredmeny e = Szamol(9501);
+    ASSERT_TRUE(e.Sikeres()) << e.Hibak.join(u'\n').toStdString();
+    EXPECT_EQ(Irasok(), irasok) << UtolsoIrasok(5);
+    EXPECT_EQ(Allapot(9501), elso);
+
+    Db().Exec(QStringLiteral("delete from tagktg where ktg=99901; delete from ktg where kod=99901;"));
+    GyekData->RefreshLocalKtg();
+    ASSERT_TRUE(Szamol(9501).Sikeres());
+}
+
 TEST_F(TechCosting, ThePartOrderDoesNotChangeTheResult)
 {
     // The golden job again, its parts keyed in the opposite order.
