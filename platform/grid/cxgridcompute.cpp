@@ -93,46 +93,97 @@ struct TAccumulator {
     }
 };
 
-bool LikeMatch(const QString& text, const QString& pattern)
-{
-    // '%' any run, '_' one character; case-insensitive.
-    const QString t = text.toCaseFolded(), p = pattern.toCaseFolded();
-    std::vector<std::vector<char>> memo;
-    int n = int(t.size()), m = int(p.size());
-    std::vector<char> prev(size_t(n + 1), 0), cur(size_t(n + 1), 0);
-    prev[0] = 1;
-    for (int j = 1; j <= m; ++j) {
-        const QChar pc = p.at(j - 1);
-        cur.assign(size_t(n + 1), 0);
-        cur[0] = pc == QLatin1Char('%') ? prev[0] : 0;
-        for (int i = 1; i <= n; ++i) {
-            if (pc == QLatin1Char('%'))
-                cur[size_t(i)] = prev[size_t(i)] || cur[size_t(i - 1)];
-            else if (pc == QLatin1Char('_') || pc == t.at(i - 1))
-                cur[size_t(i)] = prev[size_t(i - 1)];
+// A LIKE pattern ('%' any run, '_' one character, case-insensitive) made
+// ready once for the many texts it is matched against: a pattern without
+// '_' and with '%' only at its ends is a plain comparison.
+class TLikePattern {
+public:
+    explicit TLikePattern(const QString& pattern)
+    {
+        qsizetype first = 0, last = pattern.size();
+        while (first < last && pattern.at(first) == QLatin1Char('%'))
+            ++first;
+        while (last > first && pattern.at(last - 1) == QLatin1Char('%'))
+            --last;
+        const QString middle = pattern.mid(first, last - first);
+        if (middle.contains(QLatin1Char('%')) || middle.contains(QLatin1Char('_'))) {
+            FKind = kGeneral;
+            FText = pattern.toCaseFolded();
+            return;
         }
-        std::swap(prev, cur);
+        FText = middle;
+        const bool any = first > 0, anyAfter = last < pattern.size();
+        FKind = any ? (anyAfter ? kContains : kSuffix) : (anyAfter ? kPrefix : kExact);
     }
-    return prev[size_t(n)] != 0;
-}
+
+    bool Matches(const QString& text) const
+    {
+        switch (FKind) {
+        case kExact: return text.compare(FText, Qt::CaseInsensitive) == 0;
+        case kPrefix: return text.startsWith(FText, Qt::CaseInsensitive);
+        case kSuffix: return text.endsWith(FText, Qt::CaseInsensitive);
+        case kContains: return text.contains(FText, Qt::CaseInsensitive);
+        default: return MatchesGeneral(text.toCaseFolded());
+        }
+    }
+
+private:
+    bool MatchesGeneral(const QString& t) const
+    {
+        const size_t n = size_t(t.size());
+        FPrev.assign(n + 1, 0);
+        FCur.assign(n + 1, 0);
+        FPrev[0] = 1;
+        for (const QChar pc : FText) {
+            std::fill(FCur.begin(), FCur.end(), 0);
+            FCur[0] = pc == QLatin1Char('%') ? FPrev[0] : 0;
+            for (size_t i = 1; i <= n; ++i) {
+                if (pc == QLatin1Char('%'))
+                    FCur[i] = FPrev[i] || FCur[i - 1];
+                else if (pc == QLatin1Char('_') || pc == t.at(qsizetype(i - 1)))
+                    FCur[i] = FPrev[i - 1];
+            }
+            std::swap(FPrev, FCur);
+        }
+        return FPrev[n] != 0;
+    }
+
+    enum { kExact, kPrefix, kSuffix, kContains, kGeneral } FKind;
+    QString FText;   // the pattern case-folded (general), else its literal middle
+    mutable std::vector<char> FPrev, FCur;
+};
 
 }  // namespace
 
-bool TcxGridDBTableView::TImpl::RecordPasses(
-    int r, const std::vector<std::pair<const TcxFilterCondition*, TField*>>& conds,
-    const std::vector<TField*>& findFields, const QString& find) const
+// One filter condition on its field, its value's text and LIKE pattern
+// made once for all records.
+struct cxgridintern::TFilterTest {
+    TFilterTest(const TcxFilterCondition* cond, TField* field)
+        : Cond(cond), Field(field), Text(cond->Value.toString()), Like(Text)
+    {
+    }
+    const TcxFilterCondition* Cond;
+    TField* Field;
+    QString Text;
+    TLikePattern Like;
+};
+
+bool TcxGridDBTableView::TImpl::RecordPasses(int r, const std::vector<TFilterTest>& tests,
+                                             const std::vector<TField*>& findFields, const QString& find) const
 {
     bool ok = true;
     Peek(r, [&] {
-        for (const auto& [cond, f] : conds) {
+        for (const TFilterTest& test : tests) {
+            const TcxFilterCondition* cond = test.Cond;
+            TField* f = test.Field;
             const bool null = f->IsNull();
             switch (cond->Operator) {
             case foIsNull: ok = null; break;
             case foIsNotNull: ok = !null; break;
-            case foLike: ok = !null && LikeMatch(f->AsString(), cond->Value.toString()); break;
-            case foNotLike: ok = null || !LikeMatch(f->AsString(), cond->Value.toString()); break;
-            case foContains: ok = !null && f->DisplayText().contains(cond->Value.toString(), Qt::CaseInsensitive); break;
-            case foBeginsWith: ok = !null && f->DisplayText().startsWith(cond->Value.toString(), Qt::CaseInsensitive); break;
+            case foLike: ok = !null && test.Like.Matches(f->AsString()); break;
+            case foNotLike: ok = null || !test.Like.Matches(f->AsString()); break;
+            case foContains: ok = !null && f->DisplayText().contains(test.Text, Qt::CaseInsensitive); break;
+            case foBeginsWith: ok = !null && f->DisplayText().startsWith(test.Text, Qt::CaseInsensitive); break;
             default: {
                 if (null) {
                     ok = cond->Operator == foNotEqual;
@@ -140,7 +191,7 @@ bool TcxGridDBTableView::TImpl::RecordPasses(
                 }
                 int c = 0;
                 if (IsTextField(f)) {
-                    c = QString::compare(f->AsString(), cond->Value.toString(), Qt::CaseInsensitive);
+                    c = QString::compare(f->AsString(), test.Text, Qt::CaseInsensitive);
                 } else if (f->DataType() == ftBoolean) {
                     c = int(f->AsBoolean()) - int(VarToBool(cond->Value));
                 } else {
@@ -207,7 +258,7 @@ void TcxGridDBTableView::TImpl::Compute()
     const int n = RecordTotal();
 
     // Filter and find panel.
-    std::vector<std::pair<const TcxFilterCondition*, TField*>> conds;
+    std::vector<TFilterTest> conds;
     const TcxDataFilter& filter = V->FDataController.FFilter;
     if (filter.Active())
         for (const TcxFilterCondition& c : filter.FConditions)

@@ -34,6 +34,8 @@ QVariant DecodeVariant(const QString& s);
 // A summary's value as the footer and the group rows show it.
 QString FormatSummary(const TcxDataSummaryItem& item, const QVariant& value, const TField* field);
 
+struct TFilterTest;
+
 }  // namespace cxgridintern
 
 class TRowsModel;
@@ -136,7 +138,7 @@ public:
     QString GroupFooterText(const TGroup& g, const TcxGridDBColumn* c) const;
     QString FooterText(const TcxGridDBColumn* c) const;
     TField* FieldOf(const QString& name) const;
-    bool RecordPasses(int r, const std::vector<std::pair<const TcxFilterCondition*, TField*>>& conds,
+    bool RecordPasses(int r, const std::vector<cxgridintern::TFilterTest>& tests,
                       const std::vector<TField*>& findFields, const QString& find) const;
     void Toggle(int groupIndex);
 };
