@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <functional>
 #include <mutex>
 
 using namespace pgintern;
@@ -35,6 +36,33 @@ QString ResultField(const PGresult* r, int code)
 {
     const char* v = PQresultErrorField(r, code);
     return v ? QString::fromUtf8(v) : QString();
+}
+
+// As PQexec after the statement is sent: its last result (of the last of
+// several sent as one text), waiting on the socket so that waiting() runs
+// meanwhile at short intervals.
+PGresult* WaitForLastResult(PGconn* conn, const std::function<void()>& waiting)
+{
+    PGresult* last = nullptr;
+    for (;;) {
+        while (PQisBusy(conn) && PQsocket(conn) >= 0) {
+            pollfd watch{PQsocket(conn), POLLIN, 0};
+            const int ready = ::poll(&watch, 1, 20);
+            if (ready < 0 && errno != EINTR)
+                break;   // PQgetResult reports the broken connection
+            if (ready > 0 && !PQconsumeInput(conn))
+                break;
+            waiting();
+        }
+        PGresult* r = PQgetResult(conn);
+        if (!r)
+            return last;
+        PQclear(last);
+        last = r;
+        const ExecStatusType st = PQresultStatus(r);
+        if (st == PGRES_COPY_IN || st == PGRES_COPY_OUT || st == PGRES_COPY_BOTH || PQstatus(conn) == CONNECTION_BAD)
+            return last;
+    }
 }
 
 }  // namespace
@@ -297,39 +325,12 @@ PGresult* TPgConnection::Execute(const QString& sql, int count, const unsigned* 
     const int sent = (allowMulti && count == 0)
                          ? PQsendQuery(FConn, text.constData())
                          : PQsendQueryParams(FConn, text.constData(), count, types, values, lengths, formats, 0);
-    PGresult* r = sent ? WaitForResult() : nullptr;
+    PGresult* r = sent ? WaitForLastResult(FConn, [this] { FCancel->ResendWhenDue(); }) : nullptr;
     const ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY)
         RaiseResultError(r, sql);
     AfterStatement();
     return r;
-}
-
-PGresult* TPgConnection::WaitForResult()
-{
-    // As PQexec: the last result of the statement (of the last of several
-    // sent as one text), waiting on the socket so that a wanted cancel can be
-    // sent again meanwhile.
-    PGresult* last = nullptr;
-    for (;;) {
-        while (PQisBusy(FConn) && PQsocket(FConn) >= 0) {
-            pollfd watch{PQsocket(FConn), POLLIN, 0};
-            const int ready = ::poll(&watch, 1, int(TCancel::FirstResend.count()));
-            if (ready < 0 && errno != EINTR)
-                break;   // PQgetResult reports the broken connection
-            if (ready > 0 && !PQconsumeInput(FConn))
-                break;
-            FCancel->ResendWhenDue();
-        }
-        PGresult* r = PQgetResult(FConn);
-        if (!r)
-            return last;
-        PQclear(last);
-        last = r;
-        const ExecStatusType st = PQresultStatus(r);
-        if (st == PGRES_COPY_IN || st == PGRES_COPY_OUT || st == PGRES_COPY_BOTH || PQstatus(FConn) == CONNECTION_BAD)
-            return last;
-    }
 }
 
 void TPgConnection::AfterStatement()

@@ -150,7 +150,6 @@ private:
     void CheckConnected() const;
     pg_result* Execute(const QString& sql, int count, const unsigned* types, const char* const* values,
                        const int* lengths, const int* formats, bool allowMulti);
-    pg_result* WaitForResult();
     [[noreturn]] void RaiseResultError(pg_result* result, const QString& sql);
     void AfterStatement();
     void CollectNotifications();
