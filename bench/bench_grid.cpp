@@ -6,18 +6,26 @@
 //   column (SetIndexFieldNames), and
 //   the same open with a shown grid on it, then the grid sorting by that
 //   text column, grouping by another column with a group and a footer sum,
-//   and filtering through its filter row.
-// Prints the times, the ratios against the data set's open and sort, and
-// the heap the grid holds per row beyond the data set's (after grouping).
+//   and filtering through its filter row (grouped, then without groups), and
+//   Qt's own filter on the same records: a QSortFilterProxyModel over the
+//   data set's item model, shown in a table view, filtering the same column
+//   by the same beginning.
+// Prints the times, the ratios against the data set's open and sort and the
+// filter's against the proxy model's, and the heap the grid holds per row
+// beyond the data set's (after grouping).
 //
 //   bench_grid [rows]
 #include "platform/db/datasource.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgquery.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/gui/datasetmodel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QSortFilterProxyModel>
+#include <QTableView>
 
 #include <malloc.h>
 
@@ -36,6 +44,8 @@ qint64 HeapBytes()
 }
 
 const char* kSelect = "select * from bench_grid order by kod";
+// The filter row's text: records whose note begins with it pass.
+const QString kFilterText = QStringLiteral("Megjegyzés 1");
 
 }  // namespace
 
@@ -63,9 +73,10 @@ int main(int argc, char** argv)
                      {rows});
         conn.ExecSQL(QStringLiteral("VACUUM ANALYZE bench_grid"));
 
-        double dsOpen = 1e18, dsSort = 1e18, gOpen = 1e18, gSort = 1e18, gGroup = 1e18, gFilter = 1e18;
+        double dsOpen = 1e18, dsSort = 1e18, gOpen = 1e18, gSort = 1e18, gGroup = 1e18, gGroupFilter = 1e18;
+        double gFilter = 1e18, proxyFilter = 1e18;
         qint64 perRow = 0, openPerRow = 0, dsHeap = 0;
-        int filtered = 0, groupRows = 0;
+        int filtered = 0, groupRows = 0, proxyPassed = 0;
         for (int run = 0; run < 5; ++run) {
             {
                 TPgQuery q;
@@ -123,10 +134,48 @@ int main(int argc, char** argv)
                 perRow = (HeapBytes() - heap0 - dsHeap) / std::max(1, q.RecordCount());
 
                 t.restart();
-                v->DataController()->Filter().SetFieldFilterText(QStringLiteral("megj"), QStringLiteral("Megjegyzés 1"));
+                v->DataController()->Filter().SetFieldFilterText(QStringLiteral("megj"), kFilterText);
+                QApplication::processEvents();
+                gGroupFilter = std::min(gGroupFilter, Ms(t));
+
+                v->BeginUpdate();
+                v->DataController()->Filter().Clear();
+                v->DataController()->Summary().DefaultGroupSummaryItems().Clear();
+                v->DataController()->Summary().FooterSummaryItems().Clear();
+                v->GetColumnByFieldName(QStringLiteral("csoport"))->SetGroupIndex(-1);
+                v->EndUpdate();
+                QApplication::processEvents();
+                t.restart();
+                v->DataController()->Filter().SetFieldFilterText(QStringLiteral("megj"), kFilterText);
                 QApplication::processEvents();
                 gFilter = std::min(gFilter, Ms(t));
                 filtered = v->DataController()->FilteredRecordCount();
+            }
+            {
+                TPgQuery q;
+                q.SetConnection(&conn);
+                q.SetSQLText(QString::fromLatin1(kSelect));
+                TDataSource src;
+                src.SetDataSet(&q);
+                q.Open();
+                q.FetchAll();
+                TDataSetModel model;
+                model.SetDataSource(&src);
+                QSortFilterProxyModel proxy;
+                proxy.setSourceModel(&model);
+                proxy.setFilterKeyColumn(model.ColumnOfField(q.FieldByName(QStringLiteral("megj"))));
+                QTableView table;
+                table.resize(1000, 700);
+                table.setModel(&proxy);
+                table.show();
+                QApplication::processEvents();
+                QElapsedTimer t;
+                t.start();
+                proxy.setFilterRegularExpression(QRegularExpression(
+                    QLatin1Char('^') + QRegularExpression::escape(kFilterText), QRegularExpression::CaseInsensitiveOption));
+                QApplication::processEvents();
+                proxyFilter = std::min(proxyFilter, Ms(t));
+                proxyPassed = proxy.rowCount();
             }
         }
         printf("rows: %d, columns: 10\n", rows);
@@ -136,8 +185,11 @@ int main(int argc, char** argv)
         printf("grid sort (text):         %9.1f ms   ratio to data set sort: %.2f\n", gSort, gSort / dsSort);
         printf("grid group + summaries:   %9.1f ms   ratio to data set sort: %.2f (%d rows shown)\n", gGroup,
                gGroup / dsSort, groupRows);
-        printf("grid filter row:          %9.1f ms   ratio to data set sort: %.2f (%d records pass)\n", gFilter,
-               gFilter / dsSort, filtered);
+        printf("grid filter row, grouped: %9.1f ms   ratio to data set sort: %.2f\n", gGroupFilter,
+               gGroupFilter / dsSort);
+        printf("grid filter row:          %9.1f ms   ratio to QSortFilterProxyModel: %.2f (%d records pass)\n",
+               gFilter, gFilter / proxyFilter, filtered);
+        printf("QSortFilterProxyModel:    %9.1f ms   (%d records pass)\n", proxyFilter, proxyPassed);
         printf("data set heap per row:    %lld bytes\n", static_cast<long long>(dsHeap / std::max(1, rows)));
         printf("grid heap per row beyond the data set's: %lld bytes after open, %lld bytes grouped\n",
                static_cast<long long>(openPerRow), static_cast<long long>(perRow));

@@ -17,6 +17,9 @@
 
 namespace {
 
+// A memo field of any kind: a PostgreSQL text column arrives as a wide memo.
+bool IsMemoField(const TField* f) { return qobject_cast<const TMemoField*>(f) != nullptr; }
+
 // The value of name in lines of name=value, any case; found tells whether
 // the name is there.
 QString ListValue(const QStringList& lines, const QString& name, bool* found = nullptr)
@@ -218,7 +221,7 @@ void TOrgTervixAlapDBGrid::DefaultDrawColumnCellEx(TGridCanvas& canvas, const QR
     TField* f = column->Field();
     if (!f)
         return;
-    if (FShowMemoFieldsAsString && f->DataType() == ftMemo) {
+    if (FShowMemoFieldsAsString && IsMemoField(f)) {
         QString text = f->AsString();
         if (FMemoColumnWrongCharsToSpace) {
             text = kxtextfiles::ReplaceLineBreaks(text, FReplaceMemoCRLFWithThis);
@@ -265,7 +268,7 @@ bool TOrgTervixAlapDBGrid::CanEditColumn(const TColumn* column) const
     if (!TDBGrid::CanEditColumn(column))
         return false;
     const TField* f = column->Field();
-    if (f->DataType() == ftMemo)
+    if (IsMemoField(f))
         return false;
     const QStringList names = FDisableEditOnColumns.split(u';', Qt::SkipEmptyParts);
     return !names.contains(f->FieldName(), Qt::CaseInsensitive);

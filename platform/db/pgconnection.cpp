@@ -12,7 +12,14 @@
 
 #include <libpq/libpq-fs.h>
 
+#include <QScopeGuard>
+
+#include <poll.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <functional>
 #include <mutex>
 
 using namespace pgintern;
@@ -29,6 +36,33 @@ QString ResultField(const PGresult* r, int code)
 {
     const char* v = PQresultErrorField(r, code);
     return v ? QString::fromUtf8(v) : QString();
+}
+
+// As PQexec after the statement is sent: its last result (of the last of
+// several sent as one text), waiting on the socket so that waiting() runs
+// meanwhile at short intervals.
+PGresult* WaitForLastResult(PGconn* conn, const std::function<void()>& waiting)
+{
+    PGresult* last = nullptr;
+    for (;;) {
+        while (PQisBusy(conn) && PQsocket(conn) >= 0) {
+            pollfd watch{PQsocket(conn), POLLIN, 0};
+            const int ready = ::poll(&watch, 1, 20);
+            if (ready < 0 && errno != EINTR)
+                break;   // PQgetResult reports the broken connection
+            if (ready > 0 && !PQconsumeInput(conn))
+                break;
+            waiting();
+        }
+        PGresult* r = PQgetResult(conn);
+        if (!r)
+            return last;
+        PQclear(last);
+        last = r;
+        const ExecStatusType st = PQresultStatus(r);
+        if (st == PGRES_COPY_IN || st == PGRES_COPY_OUT || st == PGRES_COPY_BOTH || PQstatus(conn) == CONNECTION_BAD)
+            return last;
+    }
 }
 
 }  // namespace
@@ -55,10 +89,24 @@ TPgConnection* DefaultPgConnection() { return Provider() ? Provider()() : nullpt
 
 // ---------------------------------------------------------------- TPgConnection
 
-// The cancel handle of the open connection, shared with other threads.
+// The cancel handle of the open connection and the state of the statement
+// in flight, shared with the threads that cancel it.
+//
+// A cancel request that reaches the server before the statement has begun
+// there is dropped (the server answers it all the same), so a request stays
+// wanted until the statement's result is in, and the thread that waits for
+// the result sends it again, at growing intervals. The statement ends under
+// the lock, so no request sent for it can reach the next one.
 struct TPgConnection::TCancel {
+    using TClock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds FirstResend{20}, LastResend{1000};
+
     std::mutex Lock;
     PGcancel* Handle = nullptr;
+    bool Running = false;
+    bool Wanted = false;
+    TClock::time_point Sent;
+    std::chrono::milliseconds Interval = FirstResend;
 
     void Set(PGcancel* handle)
     {
@@ -66,6 +114,47 @@ struct TPgConnection::TCancel {
         if (Handle)
             PQfreeCancel(Handle);
         Handle = handle;
+    }
+
+    void Begin()
+    {
+        const std::lock_guard<std::mutex> guard(Lock);
+        Running = true;
+        Wanted = false;
+        Interval = FirstResend;
+    }
+
+    void End()
+    {
+        const std::lock_guard<std::mutex> guard(Lock);
+        Running = Wanted = false;
+    }
+
+    // Under the lock.
+    bool Send()
+    {
+        char error[256];
+        Sent = TClock::now();
+        return PQcancel(Handle, error, int(sizeof error)) == 1;
+    }
+
+    bool Request()
+    {
+        const std::lock_guard<std::mutex> guard(Lock);
+        if (!Handle || !Running)
+            return false;
+        Wanted = true;
+        Interval = FirstResend;
+        return Send();
+    }
+
+    void ResendWhenDue()
+    {
+        const std::lock_guard<std::mutex> guard(Lock);
+        if (!Handle || !Running || !Wanted || TClock::now() - Sent < Interval)
+            return;
+        Send();
+        Interval = std::min(Interval * 2, LastResend);
     }
 };
 
@@ -231,9 +320,12 @@ PGresult* TPgConnection::Execute(const QString& sql, int count, const unsigned* 
     CheckConnected();
     const QByteArray text = sql.toUtf8();
     ++FRoundTrips;
-    PGresult* r = (allowMulti && count == 0)
-                      ? PQexec(FConn, text.constData())
-                      : PQexecParams(FConn, text.constData(), count, types, values, lengths, formats, 0);
+    FCancel->Begin();
+    const auto ended = qScopeGuard([this] { FCancel->End(); });
+    const int sent = (allowMulti && count == 0)
+                         ? PQsendQuery(FConn, text.constData())
+                         : PQsendQueryParams(FConn, text.constData(), count, types, values, lengths, formats, 0);
+    PGresult* r = sent ? WaitForLastResult(FConn, [this] { FCancel->ResendWhenDue(); }) : nullptr;
     const ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY)
         RaiseResultError(r, sql);
@@ -420,14 +512,7 @@ void TPgConnection::UnregisterDataSet(TDataSet* dataSet)
         FDataSets.erase(it);
 }
 
-bool TPgConnection::CancelQuery()
-{
-    const std::lock_guard<std::mutex> guard(FCancel->Lock);
-    if (!FCancel->Handle)
-        return false;
-    char error[256];
-    return PQcancel(FCancel->Handle, error, int(sizeof error)) == 1;
-}
+bool TPgConnection::CancelQuery() { return FCancel->Request(); }
 
 // ---------------------------------------------------------------- access for the kinds
 

@@ -138,8 +138,11 @@ public:
     // statement then fails with EPgError (SQLSTATE 57014, "canceling
     // statement due to user request") and the connection stays usable.
     // Safe to call from any thread (a progress window's STOP, a watchdog)
-    // while another one waits for the statement; returns whether the
-    // request reached the server (false when not connected).
+    // while another one waits for the statement. The request is sent again
+    // until the statement ends, as one that reaches the server before the
+    // statement has begun there is dropped. Returns whether a statement was
+    // running and the request reached the server (false when not connected
+    // or between statements).
     bool CancelQuery();
 
 private:

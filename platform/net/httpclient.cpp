@@ -185,6 +185,28 @@ void THttpResponse::Check() const
         throw ENetError(Error, ErrorText);
 }
 
+namespace {
+
+// The request's body and headers for one hop; freed when the hop ends.
+struct THopBody {
+    std::unique_ptr<QIODevice> Device;
+    curl_mime* Mime = nullptr;
+    curl_slist* Headers = nullptr;
+    qint64 Size = 0;
+
+    THopBody() = default;
+    THopBody(const THopBody&) = delete;
+    THopBody& operator=(const THopBody&) = delete;
+    ~THopBody()
+    {
+        if (Mime)
+            curl_mime_free(Mime);
+        curl_slist_free_all(Headers);
+    }
+};
+
+}  // namespace
+
 // --- THttpClient ------------------------------------------------------------
 
 struct THttpClient::TImpl {
@@ -230,6 +252,16 @@ struct THttpClient::TImpl {
     }
 
     THttpResponse Run(const THttpRequest& request);
+    // The steps of Run: the request checked, each hop's state, options,
+    // headers and body set, the transfer, and the redirect to follow.
+    bool CheckRequest(const THttpRequest& request, int bodies);
+    void StartHop(const QString& url, const QByteArray& method);
+    void SetTransferOptions(const QByteArray& url, qint64 remaining);
+    curl_slist* RequestHeaders(const THttpRequest& request, bool credentials, bool& hasContentType);
+    bool SetMethodAndBody(const THttpRequest& request, const QByteArray& method, bool sendBody, bool hasContentType,
+                          THopBody& body);
+    bool Perform(THopBody& body, QByteArray& location);
+    bool NextHop(const QByteArray& location, QByteArray& method, bool& sendBody, QString& url);
 
     void Fail(TNetError kind, const QString& text, const QString& url)
     {
@@ -493,38 +525,19 @@ struct THttpClient::TImpl {
     }
 };
 
-namespace {
-
-// The request's body for one hop.
-struct THopBody {
-    std::unique_ptr<QIODevice> Device;
-    curl_mime* Mime = nullptr;
-    qint64 Size = 0;
-};
-
-} // namespace
-
-THttpResponse THttpClient::TImpl::Run(const THttpRequest& request)
+bool THttpClient::TImpl::CheckRequest(const THttpRequest& request, int bodies)
 {
-    THttpResponse response;
-    R = &response;
-    Pending = nullptr;
-    Temp.reset();
-    response.Url = request.Url;
-
     if (!H) {
         Fail(TNetError::Transfer, QStringLiteral("libcurl could not be initialised"), QString());
-        return response;
+        return false;
     }
     if (!IsHttpUrl(request.Url)) {
         Fail(TNetError::InvalidRequest, QStringLiteral("Invalid address"), request.Url);
-        return response;
+        return false;
     }
-    const int bodies = (request.Body.isEmpty() ? 0 : 1) + (request.BodyFile.isEmpty() ? 0 : 1)
-                       + (request.Form.IsEmpty() ? 0 : 1);
     if (bodies > 1) {
         Fail(TNetError::InvalidRequest, QStringLiteral("A request has at most one body"), request.Url);
-        return response;
+        return false;
     }
     QStringList files;
     if (!request.BodyFile.isEmpty())
@@ -537,16 +550,258 @@ THttpResponse THttpClient::TImpl::Run(const THttpRequest& request)
         if (!fi.isFile() || !fi.isReadable()) {
             Fail(TNetError::File, QStringLiteral("Cannot read the file \"%1\"").arg(QDir::toNativeSeparators(f)),
                  request.Url);
-            return response;
+            return false;
         }
     }
     const THttpSettings& s = Q->Settings;
     if (!s.CaFile.isEmpty() && !QFileInfo(s.CaFile).isFile()) {
         Fail(TNetError::InvalidRequest,
              QStringLiteral("CA file not found: \"%1\"").arg(QDir::toNativeSeparators(s.CaFile)), QString());
-        return response;
+        return false;
     }
+    return true;
+}
 
+void THttpClient::TImpl::StartHop(const QString& url, const QByteArray& method)
+{
+    R->Headers.clear();
+    R->Body.clear();
+    R->StatusCode = 0;
+    R->StatusText.clear();
+    R->Url = url;
+    Follow = Q->Settings.MaxRedirects > 0;
+    HeadOnly = method == "HEAD";
+    Sink = skMemory;
+    BodyBytes = 0;
+    LocalError = TNetError::None;
+    LocalErrorText.clear();
+    LastDown = LastUp = 0;
+    IdleClock.start();
+    Phase = -1;
+    PhaseClock.start();
+    const bool tls = QUrl(url).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    TracePrefixSend = tls ? QStringLiteral("(SSL)SEND\r") : QStringLiteral("SEND\r");
+    TracePrefixRecv = tls ? QStringLiteral("(SSL)RECV\r") : QStringLiteral("RECV\r");
+}
+
+void THttpClient::TImpl::SetTransferOptions(const QByteArray& url, qint64 remaining)
+{
+    const THttpSettings& s = Q->Settings;
+    curl_easy_reset(H);
+    ErrBuf[0] = 0;
+    curl_easy_setopt(H, CURLOPT_URL, url.constData());
+    curl_easy_setopt(H, CURLOPT_ERRORBUFFER, ErrBuf);
+    curl_easy_setopt(H, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(H, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(H, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(H, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    // Certificates are always verified; there is deliberately no switch.
+    curl_easy_setopt(H, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(H, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(H, CURLOPT_PROXY_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(H, CURLOPT_PROXY_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(H, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+    if (!s.CaFile.isEmpty()) {
+        // CAINFO replaces the default bundle; the system folder keeps the system's CAs.
+        curl_easy_setopt(H, CURLOPT_CAINFO, QFile::encodeName(s.CaFile).constData());
+        curl_easy_setopt(H, CURLOPT_CAPATH, QFile::encodeName(SystemCaPath()).constData());
+    }
+    if (s.ConnectTimeoutMs > 0)
+        curl_easy_setopt(H, CURLOPT_CONNECTTIMEOUT_MS, long(s.ConnectTimeoutMs));
+    if (remaining > 0)
+        curl_easy_setopt(H, CURLOPT_TIMEOUT_MS, long(remaining));
+    if (!s.UserAgent.isEmpty())
+        curl_easy_setopt(H, CURLOPT_USERAGENT, s.UserAgent.toUtf8().constData());
+    switch (s.Proxy.Mode) {
+    case TProxyMode::Default:
+        break;
+    case TProxyMode::None:
+        curl_easy_setopt(H, CURLOPT_PROXY, "");
+        break;
+    case TProxyMode::Server:
+        curl_easy_setopt(H, CURLOPT_PROXY, s.Proxy.Server.toUtf8().constData());
+        if (!s.Proxy.Bypass.isEmpty())
+            curl_easy_setopt(H, CURLOPT_NOPROXY, s.Proxy.Bypass.toUtf8().constData());
+        if (!s.Proxy.UserName.isEmpty()) {
+            curl_easy_setopt(H, CURLOPT_PROXYUSERNAME, s.Proxy.UserName.toUtf8().constData());
+            curl_easy_setopt(H, CURLOPT_PROXYPASSWORD, s.Proxy.Password.toUtf8().constData());
+        }
+        break;
+    }
+    curl_easy_setopt(H, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+
+    curl_easy_setopt(H, CURLOPT_HEADERFUNCTION, &TImpl::HeaderCb);
+    curl_easy_setopt(H, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(H, CURLOPT_WRITEFUNCTION, &TImpl::WriteCb);
+    curl_easy_setopt(H, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(H, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(H, CURLOPT_XFERINFOFUNCTION, &TImpl::ProgressCb);
+    curl_easy_setopt(H, CURLOPT_XFERINFODATA, this);
+    if (Q->OnTrace) {
+        curl_easy_setopt(H, CURLOPT_DEBUGFUNCTION, &TImpl::DebugCb);
+        curl_easy_setopt(H, CURLOPT_DEBUGDATA, this);
+        curl_easy_setopt(H, CURLOPT_VERBOSE, 1L);
+    }
+}
+
+curl_slist* THttpClient::TImpl::RequestHeaders(const THttpRequest& request, bool credentials, bool& hasContentType)
+{
+    // Credentials only to the request's own origin.
+    curl_slist* headers = nullptr;
+    bool hasExpect = false;
+    hasContentType = false;
+    for (const auto& h : request.Headers) {
+        if (!credentials && IsCredentialHeader(h.first))
+            continue;
+        hasContentType = hasContentType || SameName(h.first, "Content-Type");
+        hasExpect = hasExpect || SameName(h.first, "Expect");
+        const QByteArray line = h.second.isEmpty() ? h.first + ';' : h.first + ": " + h.second;
+        headers = curl_slist_append(headers, line.constData());
+    }
+    if (!hasExpect)
+        headers = curl_slist_append(headers, "Expect:");
+    if (credentials && !request.BearerToken.isEmpty()) {
+        curl_easy_setopt(H, CURLOPT_HTTPAUTH, long(CURLAUTH_BEARER));
+        curl_easy_setopt(H, CURLOPT_XOAUTH2_BEARER, request.BearerToken.toUtf8().constData());
+    }
+    return headers;
+}
+
+bool THttpClient::TImpl::SetMethodAndBody(const THttpRequest& request, const QByteArray& method, bool sendBody,
+                                          bool hasContentType, THopBody& body)
+{
+    if (method == "HEAD") {
+        curl_easy_setopt(H, CURLOPT_NOBODY, 1L);
+    } else if (method == "GET" && !sendBody) {
+        curl_easy_setopt(H, CURLOPT_HTTPGET, 1L);
+    } else if (sendBody && !request.Form.IsEmpty()) {
+        body.Mime = curl_mime_init(H);
+        for (const auto& p : request.Form.Parts()) {
+            curl_mimepart* part = curl_mime_addpart(body.Mime);
+            curl_mime_name(part, p.Name.toUtf8().constData());
+            if (p.IsFile) {
+                curl_mime_filedata(part, QFile::encodeName(p.FilePath).constData());
+                curl_mime_filename(part, p.FileName.toUtf8().constData());
+            } else {
+                const QByteArray v = p.Value.toUtf8();
+                curl_mime_data(part, v.constData(), size_t(v.size()));
+            }
+            if (!p.ContentType.isEmpty())
+                curl_mime_type(part, p.ContentType.toUtf8().constData());
+        }
+        curl_easy_setopt(H, CURLOPT_MIMEPOST, body.Mime);
+        if (method != "POST")
+            curl_easy_setopt(H, CURLOPT_CUSTOMREQUEST, method.constData());
+    } else {
+        if (sendBody && !request.BodyFile.isEmpty()) {
+            auto file = std::make_unique<QFile>(request.BodyFile);
+            if (!file->open(QIODevice::ReadOnly)) {
+                Fail(TNetError::File, QStringLiteral("Cannot read the file \"%1\": %2")
+                                          .arg(QDir::toNativeSeparators(request.BodyFile), file->errorString()),
+                     R->Url);
+                return false;
+            }
+            body.Size = file->size();
+            body.Device = std::move(file);
+        } else {
+            auto buffer = std::make_unique<QBuffer>();
+            if (sendBody)
+                buffer->setData(request.Body);
+            buffer->open(QIODevice::ReadOnly);
+            body.Size = buffer->size();
+            body.Device = std::move(buffer);
+        }
+        if (!hasContentType) {
+            const QByteArray ct = sendBody && !request.ContentType.isEmpty() ? "Content-Type: " + request.ContentType
+                                                                             : QByteArray("Content-Type:");
+            body.Headers = curl_slist_append(body.Headers, ct.constData());
+        }
+        curl_easy_setopt(H, CURLOPT_POST, 1L);
+        curl_easy_setopt(H, CURLOPT_READFUNCTION, &TImpl::ReadCb);
+        curl_easy_setopt(H, CURLOPT_READDATA, body.Device.get());
+        curl_easy_setopt(H, CURLOPT_SEEKFUNCTION, &TImpl::SeekCb);
+        curl_easy_setopt(H, CURLOPT_SEEKDATA, body.Device.get());
+        curl_easy_setopt(H, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.Size));
+        if (method != "POST")
+            curl_easy_setopt(H, CURLOPT_CUSTOMREQUEST, method.constData());
+    }
+    return true;
+}
+
+bool THttpClient::TImpl::Perform(THopBody& body, QByteArray& location)
+{
+    curl_easy_setopt(H, CURLOPT_HTTPHEADER, body.Headers);
+    const CURLcode rc = curl_easy_perform(H);
+    FlushTrace();
+
+    if (rc == CURLE_OK && Follow && IsRedirectStatus(R->StatusCode)) {
+        char* next = nullptr;
+        if (curl_easy_getinfo(H, CURLINFO_REDIRECT_URL, &next) == CURLE_OK && next)
+            location = next;
+    }
+    if (body.Mime) {
+        curl_easy_setopt(H, CURLOPT_MIMEPOST, nullptr);
+        curl_mime_free(body.Mime);
+        body.Mime = nullptr;
+    }
+    curl_easy_setopt(H, CURLOPT_HTTPHEADER, nullptr);
+    curl_slist_free_all(body.Headers);
+    body.Headers = nullptr;
+
+    if (Pending) {
+        Temp.reset();
+        std::rethrow_exception(Pending);
+    }
+    if (rc != CURLE_OK) {
+        Temp.reset();
+        if (LocalError != TNetError::None)
+            Fail(LocalError, LocalErrorText, R->Url);
+        else
+            Fail(KindOf(rc), ErrBuf[0] ? QString::fromUtf8(ErrBuf).trimmed() : QString::fromUtf8(curl_easy_strerror(rc)),
+                 R->Url);
+        return false;
+    }
+    return true;
+}
+
+bool THttpClient::TImpl::NextHop(const QByteArray& location, QByteArray& method, bool& sendBody, QString& url)
+{
+    THttpResponse& response = *R;
+    const int maxRedirects = Q->Settings.MaxRedirects;
+    if (response.RedirectCount >= maxRedirects) {
+        Fail(TNetError::TooManyRedirects, QStringLiteral("Maximum (%1) redirects followed").arg(maxRedirects), url);
+        return false;
+    }
+    const QString next = QString::fromUtf8(location);
+    if (!IsHttpUrl(next)) {
+        Fail(TNetError::InvalidRequest, QStringLiteral("Redirect to an unsupported address"), next);
+        return false;
+    }
+    if ((response.StatusCode == 303 && method != "HEAD")
+        || ((response.StatusCode == 301 || response.StatusCode == 302) && method == "POST")) {
+        method = "GET";
+        sendBody = false;
+    }
+    ++response.RedirectCount;
+    if (Q->OnRedirect)
+        Q->OnRedirect(response.RedirectCount, method, next);
+    url = next;
+    return true;
+}
+
+THttpResponse THttpClient::TImpl::Run(const THttpRequest& request)
+{
+    THttpResponse response;
+    R = &response;
+    Pending = nullptr;
+    Temp.reset();
+    response.Url = request.Url;
+    const int bodies = (request.Body.isEmpty() ? 0 : 1) + (request.BodyFile.isEmpty() ? 0 : 1)
+                       + (request.Form.IsEmpty() ? 0 : 1);
+    if (!CheckRequest(request, bodies))
+        return response;
+
+    const THttpSettings& s = Q->Settings;
     const TOrigin origin = OriginOf(request.Url);
     QElapsedTimer clock;
     clock.start();
@@ -555,29 +810,8 @@ THttpResponse THttpClient::TImpl::Run(const THttpRequest& request)
         method = "GET";
     bool sendBody = bodies > 0;
     QString url = request.Url;
-
     for (;;) {
-        // Per hop state.
-        response.Headers.clear();
-        response.Body.clear();
-        response.StatusCode = 0;
-        response.StatusText.clear();
-        response.Url = url;
-        Follow = s.MaxRedirects > 0;
-        HeadOnly = method == "HEAD";
-        Sink = skMemory;
-        BodyBytes = 0;
-        LocalError = TNetError::None;
-        LocalErrorText.clear();
-        LastDown = LastUp = 0;
-        IdleClock.start();
-        Phase = -1;
-        PhaseClock.start();
-        const bool tls = QUrl(url).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
-        TracePrefixSend = tls ? QStringLiteral("(SSL)SEND\r") : QStringLiteral("SEND\r");
-        TracePrefixRecv = tls ? QStringLiteral("(SSL)RECV\r") : QStringLiteral("RECV\r");
-        const bool credentials = OriginOf(url) == origin;
-
+        StartHop(url, method);
         qint64 remaining = -1;
         if (s.TimeoutMs > 0) {
             remaining = s.TimeoutMs - clock.elapsed();
@@ -587,196 +821,14 @@ THttpResponse THttpClient::TImpl::Run(const THttpRequest& request)
                 return response;
             }
         }
-
-        curl_easy_reset(H);
-        ErrBuf[0] = 0;
-        const QByteArray urlBytes = url.toUtf8();
-        curl_easy_setopt(H, CURLOPT_URL, urlBytes.constData());
-        curl_easy_setopt(H, CURLOPT_ERRORBUFFER, ErrBuf);
-        curl_easy_setopt(H, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(H, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(H, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(H, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
-        // Certificates are always verified; there is deliberately no switch.
-        curl_easy_setopt(H, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(H, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(H, CURLOPT_PROXY_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(H, CURLOPT_PROXY_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(H, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
-        if (!s.CaFile.isEmpty()) {
-            // CAINFO replaces the default bundle; the system folder keeps the system's CAs.
-            curl_easy_setopt(H, CURLOPT_CAINFO, QFile::encodeName(s.CaFile).constData());
-            curl_easy_setopt(H, CURLOPT_CAPATH, QFile::encodeName(SystemCaPath()).constData());
-        }
-        if (s.ConnectTimeoutMs > 0)
-            curl_easy_setopt(H, CURLOPT_CONNECTTIMEOUT_MS, long(s.ConnectTimeoutMs));
-        if (remaining > 0)
-            curl_easy_setopt(H, CURLOPT_TIMEOUT_MS, long(remaining));
-        if (!s.UserAgent.isEmpty())
-            curl_easy_setopt(H, CURLOPT_USERAGENT, s.UserAgent.toUtf8().constData());
-        switch (s.Proxy.Mode) {
-        case TProxyMode::Default:
-            break;
-        case TProxyMode::None:
-            curl_easy_setopt(H, CURLOPT_PROXY, "");
-            break;
-        case TProxyMode::Server:
-            curl_easy_setopt(H, CURLOPT_PROXY, s.Proxy.Server.toUtf8().constData());
-            if (!s.Proxy.Bypass.isEmpty())
-                curl_easy_setopt(H, CURLOPT_NOPROXY, s.Proxy.Bypass.toUtf8().constData());
-            if (!s.Proxy.UserName.isEmpty()) {
-                curl_easy_setopt(H, CURLOPT_PROXYUSERNAME, s.Proxy.UserName.toUtf8().constData());
-                curl_easy_setopt(H, CURLOPT_PROXYPASSWORD, s.Proxy.Password.toUtf8().constData());
-            }
-            break;
-        }
-        curl_easy_setopt(H, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-
-        curl_easy_setopt(H, CURLOPT_HEADERFUNCTION, &TImpl::HeaderCb);
-        curl_easy_setopt(H, CURLOPT_HEADERDATA, this);
-        curl_easy_setopt(H, CURLOPT_WRITEFUNCTION, &TImpl::WriteCb);
-        curl_easy_setopt(H, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(H, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(H, CURLOPT_XFERINFOFUNCTION, &TImpl::ProgressCb);
-        curl_easy_setopt(H, CURLOPT_XFERINFODATA, this);
-        if (Q->OnTrace) {
-            curl_easy_setopt(H, CURLOPT_DEBUGFUNCTION, &TImpl::DebugCb);
-            curl_easy_setopt(H, CURLOPT_DEBUGDATA, this);
-            curl_easy_setopt(H, CURLOPT_VERBOSE, 1L);
-        }
-
-        // Headers: credentials only to the request's own origin.
-        curl_slist* headers = nullptr;
-        bool hasContentType = false, hasExpect = false;
-        for (const auto& h : request.Headers) {
-            if (!credentials && IsCredentialHeader(h.first))
-                continue;
-            hasContentType = hasContentType || SameName(h.first, "Content-Type");
-            hasExpect = hasExpect || SameName(h.first, "Expect");
-            const QByteArray line = h.second.isEmpty() ? h.first + ';' : h.first + ": " + h.second;
-            headers = curl_slist_append(headers, line.constData());
-        }
-        if (!hasExpect)
-            headers = curl_slist_append(headers, "Expect:");
-        if (credentials && !request.BearerToken.isEmpty()) {
-            curl_easy_setopt(H, CURLOPT_HTTPAUTH, long(CURLAUTH_BEARER));
-            curl_easy_setopt(H, CURLOPT_XOAUTH2_BEARER, request.BearerToken.toUtf8().constData());
-        }
-
-        // Method and body.
+        SetTransferOptions(url.toUtf8(), remaining);
         THopBody body;
-        if (method == "HEAD") {
-            curl_easy_setopt(H, CURLOPT_NOBODY, 1L);
-        } else if (method == "GET" && !sendBody) {
-            curl_easy_setopt(H, CURLOPT_HTTPGET, 1L);
-        } else if (sendBody && !request.Form.IsEmpty()) {
-            body.Mime = curl_mime_init(H);
-            for (const auto& p : request.Form.Parts()) {
-                curl_mimepart* part = curl_mime_addpart(body.Mime);
-                curl_mime_name(part, p.Name.toUtf8().constData());
-                if (p.IsFile) {
-                    curl_mime_filedata(part, QFile::encodeName(p.FilePath).constData());
-                    curl_mime_filename(part, p.FileName.toUtf8().constData());
-                } else {
-                    const QByteArray v = p.Value.toUtf8();
-                    curl_mime_data(part, v.constData(), size_t(v.size()));
-                }
-                if (!p.ContentType.isEmpty())
-                    curl_mime_type(part, p.ContentType.toUtf8().constData());
-            }
-            curl_easy_setopt(H, CURLOPT_MIMEPOST, body.Mime);
-            if (method != "POST")
-                curl_easy_setopt(H, CURLOPT_CUSTOMREQUEST, method.constData());
-        } else {
-            if (sendBody && !request.BodyFile.isEmpty()) {
-                auto file = std::make_unique<QFile>(request.BodyFile);
-                if (!file->open(QIODevice::ReadOnly)) {
-                    curl_slist_free_all(headers);
-                    Fail(TNetError::File, QStringLiteral("Cannot read the file \"%1\": %2")
-                                              .arg(QDir::toNativeSeparators(request.BodyFile), file->errorString()),
-                         url);
-                    return response;
-                }
-                body.Size = file->size();
-                body.Device = std::move(file);
-            } else {
-                auto buffer = std::make_unique<QBuffer>();
-                if (sendBody)
-                    buffer->setData(request.Body);
-                buffer->open(QIODevice::ReadOnly);
-                body.Size = buffer->size();
-                body.Device = std::move(buffer);
-            }
-            if (!hasContentType) {
-                const QByteArray ct = sendBody && !request.ContentType.isEmpty()
-                                          ? "Content-Type: " + request.ContentType
-                                          : QByteArray("Content-Type:");
-                headers = curl_slist_append(headers, ct.constData());
-            }
-            curl_easy_setopt(H, CURLOPT_POST, 1L);
-            curl_easy_setopt(H, CURLOPT_READFUNCTION, &TImpl::ReadCb);
-            curl_easy_setopt(H, CURLOPT_READDATA, body.Device.get());
-            curl_easy_setopt(H, CURLOPT_SEEKFUNCTION, &TImpl::SeekCb);
-            curl_easy_setopt(H, CURLOPT_SEEKDATA, body.Device.get());
-            curl_easy_setopt(H, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.Size));
-            if (method != "POST")
-                curl_easy_setopt(H, CURLOPT_CUSTOMREQUEST, method.constData());
-        }
-        curl_easy_setopt(H, CURLOPT_HTTPHEADER, headers);
-
-        const CURLcode rc = curl_easy_perform(H);
-        FlushTrace();
-
+        bool hasContentType = false;
+        body.Headers = RequestHeaders(request, OriginOf(url) == origin, hasContentType);
         QByteArray location;
-        if (rc == CURLE_OK && Follow && IsRedirectStatus(response.StatusCode)) {
-            char* next = nullptr;
-            if (curl_easy_getinfo(H, CURLINFO_REDIRECT_URL, &next) == CURLE_OK && next)
-                location = next;
-        }
-        if (body.Mime) {
-            curl_easy_setopt(H, CURLOPT_MIMEPOST, nullptr);
-            curl_mime_free(body.Mime);
-        }
-        curl_easy_setopt(H, CURLOPT_HTTPHEADER, nullptr);
-        curl_slist_free_all(headers);
-
-        if (Pending) {
-            Temp.reset();
-            std::rethrow_exception(Pending);
-        }
-        if (rc != CURLE_OK) {
-            Temp.reset();
-            if (LocalError != TNetError::None)
-                Fail(LocalError, LocalErrorText, url);
-            else
-                Fail(KindOf(rc), ErrBuf[0] ? QString::fromUtf8(ErrBuf).trimmed()
-                                           : QString::fromUtf8(curl_easy_strerror(rc)),
-                     url);
+        if (!SetMethodAndBody(request, method, sendBody, hasContentType, body) || !Perform(body, location)
+            || location.isEmpty() || !NextHop(location, method, sendBody, url))
             return response;
-        }
-        if (location.isEmpty())
-            return response;
-
-        // Follow the redirect.
-        if (response.RedirectCount >= s.MaxRedirects) {
-            Fail(TNetError::TooManyRedirects,
-                 QStringLiteral("Maximum (%1) redirects followed").arg(s.MaxRedirects), url);
-            return response;
-        }
-        const QString next = QString::fromUtf8(location);
-        if (!IsHttpUrl(next)) {
-            Fail(TNetError::InvalidRequest, QStringLiteral("Redirect to an unsupported address"), next);
-            return response;
-        }
-        if ((response.StatusCode == 303 && method != "HEAD")
-            || ((response.StatusCode == 301 || response.StatusCode == 302) && method == "POST")) {
-            method = "GET";
-            sendBody = false;
-        }
-        ++response.RedirectCount;
-        if (Q->OnRedirect)
-            Q->OnRedirect(response.RedirectCount, method, next);
-        url = next;
     }
 }
 

@@ -248,6 +248,50 @@ TEST_F(ElemzoGrid, ViewSectionsHiddenFieldsAndToggles)
     EXPECT_EQ(form.Column("nev")->Caption(), QStringLiteral("Megnevezés"));
 }
 
+// "Frissít" on a frame attached with the saved layout: the data set is
+// read again, the saved layout comes back over what the user changed, and
+// the captions taken with SaveDisplayLabels over a renamed one.
+TEST_F(ElemzoGrid, RefreshReopensAndBringsBackTheSavedLayoutAndCaptions)
+{
+    Db().Exec(QStringLiteral("CREATE TABLE elemzo_frissit AS SELECT * FROM elemzo WHERE id <= 50"));
+    Q.Close();
+    Q.SetSQLText(QStringLiteral("SELECT * FROM elemzo_frissit ORDER BY id"));
+    Q.Open();
+    {
+        TListForm designed(&Src);
+        designed.Frame->InitFrame(designed.Grid, &designed.Form, false);
+        designed.Column("csoport")->SetGroupIndex(0);
+        designed.Column("nev")->SetWidth(222);
+        designed.Frame->dxBarButton7Click();
+    }
+    TListForm form(&Src);
+    form.Frame->InitFrame(form.Grid, &form.Form, true);
+    EXPECT_TRUE(form.Frame->AutoLoadSavedLayout);
+    EXPECT_EQ(form.Column("csoport")->GroupIndex(), 0) << "loaded at attach";
+    EXPECT_EQ(form.Column("nev")->Width(), 222);
+    form.Column("nev")->SetCaption(QStringLiteral("Megnevezés"));
+    form.Frame->SaveDisplayLabels();
+
+    // The user regroups and resizes, a caller renames, the data change.
+    form.Column("csoport")->SetGroupIndex(-1);
+    form.Column("nev")->SetWidth(80);
+    form.Column("nev")->SetCaption(QStringLiteral("nev"));
+    Db().Exec(QStringLiteral("INSERT INTO elemzo_frissit VALUES (51, 'Csoport 9', 'új sor', 1)"));
+    form.Frame->dxBarButton14Click();
+    EXPECT_EQ(form.View()->DataController()->RecordCount(), 51);
+    EXPECT_EQ(form.Column("csoport")->GroupIndex(), 0);
+    EXPECT_EQ(form.Column("nev")->Width(), 222);
+    EXPECT_EQ(form.Column("nev")->Caption(), QStringLiteral("Megnevezés"));
+    EXPECT_EQ(form.Column("osszeg")->Caption(), QStringLiteral("osszeg"));
+
+    // Without AutoLoadSavedLayout the refresh keeps the user's layout.
+    form.Frame->AutoLoadSavedLayout = false;
+    form.Column("nev")->SetWidth(80);
+    form.Frame->dxBarButton14Click();
+    EXPECT_EQ(form.Column("nev")->Width(), 80);
+    EXPECT_EQ(form.Column("nev")->Caption(), QStringLiteral("Megnevezés"));
+}
+
 TEST_F(ElemzoGrid, TabSeparatedExportAndAGridDestroyedFirst)
 {
     Q.Close();

@@ -26,13 +26,17 @@ namespace {
 
 using TLayout = TOrgTervixAlapDBGrid::TLayoutColumn;
 
-std::unique_ptr<TClientDataSet> MakeData(int rows)
+// kod, nev, megj (memo), aktiv; with wideMemo also leiras, a wide memo as a
+// PostgreSQL text column arrives.
+std::unique_ptr<TClientDataSet> MakeData(int rows, bool wideMemo = false)
 {
     auto ds = std::make_unique<TClientDataSet>();
     ds->FieldDefs().Add(QStringLiteral("kod"), ftInteger);
     ds->FieldDefs().Add(QStringLiteral("nev"), ftString, 20);
     ds->FieldDefs().Add(QStringLiteral("megj"), ftMemo);
     ds->FieldDefs().Add(QStringLiteral("aktiv"), ftBoolean);
+    if (wideMemo)
+        ds->FieldDefs().Add(QStringLiteral("leiras"), ftWideMemo);
     ds->CreateDataSet();
     for (int i = 1; i <= rows; ++i) {
         ds->Append();
@@ -180,25 +184,37 @@ TEST(TervixAlapDBGrid, RecordAndSelectionColours)
 
 TEST(TervixAlapDBGrid, MemoAndBooleanDrawing)
 {
-    auto ds = MakeData(3);
-    ds->SetRecNo(1);
-    ds->Edit();
-    ds->FieldByName(QStringLiteral("megj"))->SetAsString(QStringLiteral("első\r\nmásodik"));
-    ds->Post();
-    ds->SetRecNo(2);
-    ds->Edit();
-    ds->FieldByName(QStringLiteral("megj"))->SetAsString(QStringLiteral("első második"));
-    ds->Post();
+    auto ds = MakeData(3, true);
+    for (const char* memo : {"megj", "leiras"}) {
+        ds->SetRecNo(1);
+        ds->Edit();
+        ds->FieldByName(QString::fromLatin1(memo))->SetAsString(QStringLiteral("első\r\nmásodik"));
+        ds->Post();
+        ds->SetRecNo(2);
+        ds->Edit();
+        ds->FieldByName(QString::fromLatin1(memo))->SetAsString(QStringLiteral("első második"));
+        ds->Post();
+    }
     ds->SetRecNo(3);
-    TGridFixture f(ds.get());
+    TGridFixture f(ds.get(), 520);
     TTervixAlapDBGrid& g = f.Grid;
-    const int megj = 2, aktiv = 3;
+    const int aktiv = 3;
+    const struct {
+        const char* Name;
+        int Column;
+    } memos[] = {{"memo", 2}, {"wide memo", 4}};
     QImage img = f.Grab();
     // Two memo lines show on one line, separated by one blank.
-    EXPECT_EQ(f.Cell(img, 0, megj), f.Cell(img, 1, megj));
+    for (const auto& m : memos) {
+        SCOPED_TRACE(m.Name);
+        EXPECT_EQ(f.Cell(img, 0, m.Column), f.Cell(img, 1, m.Column));
+    }
     g.SetMemoColumnWrongCharsToSpace(false);
     img = f.Grab();
-    EXPECT_NE(f.Cell(img, 0, megj), f.Cell(img, 1, megj));
+    for (const auto& m : memos) {
+        SCOPED_TRACE(m.Name);
+        EXPECT_NE(f.Cell(img, 0, m.Column), f.Cell(img, 1, m.Column));
+    }
 
     // Booleans draw as text until BooleanColumns asks for check boxes.
     const QImage textTrue = f.Cell(img, 0, aktiv);
@@ -215,7 +231,7 @@ TEST(TervixAlapDBGrid, MemoAndBooleanDrawing)
 
 TEST(TervixAlapDBGrid, KeysWheelEditingAndHints)
 {
-    auto ds = MakeData(5);
+    auto ds = MakeData(5, true);
     TGridFixture f(ds.get());
     TTervixAlapDBGrid& g = f.Grid;
     {
@@ -255,6 +271,7 @@ TEST(TervixAlapDBGrid, KeysWheelEditingAndHints)
         EXPECT_TRUE(editable(0));
         EXPECT_TRUE(editable(1));
         EXPECT_FALSE(editable(2));
+        EXPECT_FALSE(editable(4)) << "a wide memo is a memo";
         g.SetDisableEditOnColumns(QStringLiteral("x;NEV"));
         EXPECT_TRUE(editable(0));
         EXPECT_FALSE(editable(1));

@@ -889,3 +889,39 @@ TEST_F(PgQuerySuite, CancelFromAnotherThreadEndsTheQueryWithTheError)
     TPgConnection closed;
     EXPECT_FALSE(closed.CancelQuery());
 }
+
+// A cancel fired the moment the statement is sent may reach the server
+// before the statement has begun there, which drops it; it must still stop
+// the statement. Each turn cancels at once after the start; in every other
+// one a large parameter keeps the server reading the statement while the
+// request arrives, so the request is dropped for certain.
+TEST_F(PgQuerySuite, CancelRightAfterTheStartStopsTheStatement)
+{
+    EXPECT_FALSE(FConn->CancelQuery()) << "no statement runs";
+    const QString large(16 * 1024 * 1024, QLatin1Char('x'));
+    for (int turn = 0; turn < 20; ++turn) {
+        SCOPED_TRACE(turn);
+        std::atomic<bool> ended{false};
+        std::thread stopper([&] {
+            // CancelQuery answers false until the statement is on its way.
+            while (!ended && !FConn->CancelQuery())
+                std::this_thread::yield();
+        });
+        QString state, message;
+        try {
+            if (turn % 2 == 0)
+                Query(QStringLiteral("SELECT pg_sleep(30) AS x"))->Open();
+            else
+                FConn->ExecSQL(QStringLiteral("SELECT pg_sleep(30), length($1)"), {large});
+        } catch (const EPgError& e) {
+            state = e.SqlState();
+            message = e.Message();
+        }
+        ended = true;
+        stopper.join();
+        ASSERT_EQ(state, QStringLiteral("57014")) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("user request"))) << message.toStdString();
+        // No request sent for the cancelled statement reaches the next one.
+        EXPECT_EQ(FConn->QueryValue(QStringLiteral("SELECT 42")).toInt(), 42);
+    }
+}

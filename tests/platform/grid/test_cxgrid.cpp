@@ -230,6 +230,38 @@ TEST_F(GridOnServer, SortsTextsInHungarianOrder)
     EXPECT_EQ(Q.FieldByName(QStringLiteral("csoport"))->AsString(), QStringLiteral("Ödön"));
 }
 
+// LIKE conditions of every shape against the server's ILIKE on the same
+// records: '%' at either end, inside, alone, '_', none, case differences and
+// accented letters; NOT LIKE takes the rest and null values.
+TEST_F(GridOnServer, LikeConditionsOfEveryShapeMatchTheServer)
+{
+    Open(QStringLiteral("WHERE id <= 3000"));
+    auto grid = MakeGrid();
+    TcxDataFilter& filter = grid->Views(0)->DataController()->Filter();
+    const char* const patterns[] = {"név 1%", "%7", "%LEGES%", "Név 12", "n_v 1_", "%", "%%", "N%v%9",
+                                    "_év 2%0", "", "név 1"};
+    for (const char* p : patterns) {
+        const QString pattern = QString::fromUtf8(p);
+        SCOPED_TRACE(p);
+        const int like = Conn()->QueryValue(QStringLiteral("SELECT count(*) FROM gridteszt WHERE id <= 3000 "
+                                                           "AND nev ILIKE $1"),
+                                            {pattern}).toInt();
+        filter.Clear();
+        filter.AddItem(QStringLiteral("nev"), foLike, pattern);
+        EXPECT_EQ(grid->Views(0)->DataController()->FilteredRecordCount(), like);
+        filter.Clear();
+        filter.AddItem(QStringLiteral("nev"), foNotLike, pattern);
+        EXPECT_EQ(grid->Views(0)->DataController()->FilteredRecordCount(), 3000 - like);
+    }
+    // megj is null everywhere: LIKE takes none, NOT LIKE all.
+    filter.Clear();
+    filter.AddItem(QStringLiteral("megj"), foLike, QStringLiteral("%"));
+    EXPECT_EQ(grid->Views(0)->DataController()->FilteredRecordCount(), 0);
+    filter.Clear();
+    filter.AddItem(QStringLiteral("megj"), foNotLike, QStringLiteral("%"));
+    EXPECT_EQ(grid->Views(0)->DataController()->FilteredRecordCount(), 3000);
+}
+
 TEST_F(GridOnServer, SortedGridTakesEveryPieceOfAPiecewiseQuery)
 {
     Q.SetConnection(Conn());

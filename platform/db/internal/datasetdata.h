@@ -1,0 +1,253 @@
+#pragma once
+// The private data of a data set, shared by the data set's source files;
+// not for code outside platform/db.
+
+#include "platform/db/datasource.h"
+#include "platform/db/filterexpr.h"
+#include "platform/db/internal/dbintern.h"
+
+#include <QPointer>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace dbintern {
+
+[[noreturn]] void PassedRecordError();
+
+constexpr int kNoRecord = -1;
+constexpr int kEditBuffer = -2;
+// A position whose record a forward-only read has let go.
+constexpr int kPassedRecord = -3;
+
+// The computed values of the records, by row number from the lowest row
+// asked for (records let go leave it).
+class TCalcCache {
+public:
+    std::vector<QVariant>* Find(int row)
+    {
+        return row >= FBase && size_t(row - FBase) < FRows.size() ? &FRows[size_t(row - FBase)] : nullptr;
+    }
+    std::vector<QVariant>& At(int row)
+    {
+        if (FRows.empty())
+            FBase = row;
+        if (row < FBase) {
+            FRows.insert(FRows.begin(), size_t(FBase - row), {});
+            FBase = row;
+        }
+        if (size_t(row - FBase) >= FRows.size())
+            FRows.resize(size_t(row - FBase) + 1);
+        return FRows[size_t(row - FBase)];
+    }
+    void Forget(int row)
+    {
+        if (std::vector<QVariant>* c = Find(row))
+            c->clear();
+    }
+    // Lets the rows below row go.
+    void DropBelow(int row)
+    {
+        if (row <= FBase)
+            return;
+        const size_t n = std::min(FRows.size(), size_t(row - FBase));
+        FRows.erase(FRows.begin(), FRows.begin() + std::ptrdiff_t(n));
+        FBase = row;
+    }
+    void ClearValues()
+    {
+        for (auto& c : FRows)
+            c.clear();
+    }
+    void clear()
+    {
+        FRows.clear();
+        FBase = 0;
+    }
+
+private:
+    std::vector<std::vector<QVariant>> FRows;
+    int FBase = 0;
+};
+
+class TMasterLink : public TDataLink {
+public:
+    explicit TMasterLink(TDataSetData* d) : D(d) {}
+protected:
+    void ActiveChanged() override;
+    void DataSetChanged() override;
+    void DataSetScrolled(int) override { DataSetChanged(); }
+    void RecordChanged(TField* field) override;
+private:
+    TDataSetData* D;
+};
+
+class TLookupLink : public TDataLink {
+public:
+    explicit TLookupLink(TDataSetData* d) : D(d) {}
+    TDataSource Source;
+protected:
+    void ActiveChanged() override;
+    void DataSetChanged() override;
+    void DataSetScrolled(int) override {}
+    void RecordChanged(TField* field) override;
+private:
+    TDataSetData* D;
+};
+
+struct TDataSetData {
+    explicit TDataSetData(TDataSet* q) : Q(q), Defs(q) { Fields.FOwner = q; }
+
+    TDataSet* Q;
+    TDataSetState State = dsInactive;
+    std::vector<TDataSetState> TempStates;
+    TFieldDefs Defs;
+    TFields Fields;
+    std::vector<TField*> Parked;
+    TRecordStore Store;
+    TRowList View;
+    int Cur = -1;
+    bool Bof = true, Eof = true;
+
+    int EditRow = -1;
+    int InsertPos = 0;
+    std::vector<QVariant> EditValues;
+    std::vector<char> EditAssigned;
+    std::vector<QVariant> EditCalc;
+    bool Modified = false;
+
+    int Ctx = kNoRecord;
+    std::vector<QVariant>* CalcTarget = nullptr;
+    std::vector<TField*> CalcFields;
+    TCalcCache CalcCache;
+
+    QString FilterText;
+    bool Filtered = false;
+    TFilterOptions FilterOptions;
+    std::unique_ptr<TFilterExpr> FilterExpr;
+    bool RangeActive = false;
+
+    int DisableCount = 0;
+    TDataSetState DisableState = dsInactive;
+    bool Deferred = false;
+    std::vector<TDataSource*> Sources;
+
+    QString IndexFieldNames;
+    QPointer<TDataSource> MasterSource;
+    QString MasterFields;
+    std::unique_ptr<TMasterLink> MasterLink;
+    QVariantList MasterValues;
+    bool MasterValuesKnown = false;
+
+    bool ReadOnly = false;
+    bool AutoCalc = true;
+    bool Destroying = false;
+
+    std::vector<std::unique_ptr<TLookupLink>> LookupLinks;
+    // Per lookup field: key text -> result value, built on first use.
+    std::unordered_map<const TField*, std::unordered_map<QString, QVariant>> LookupCache;
+
+    bool Editing() const { return State == dsEdit || State == dsInsert; }
+    TDataSetState CurrentState() const { return TempStates.empty() ? State : TempStates.back(); }
+
+    void SyncCtx()
+    {
+        if (Editing())
+            Ctx = kEditBuffer;
+        else if (Cur >= 0 && size_t(Cur) < View.Base())
+            Ctx = kPassedRecord;
+        else if (Cur >= 0 && Cur < int(View.size()))
+            Ctx = View[size_t(Cur)];
+        else
+            Ctx = kNoRecord;
+    }
+
+    // ---- computed fields
+    void ClearCalcCache()
+    {
+        CalcCache.ClearValues();
+    }
+
+    void ClearLookupCaches()
+    {
+        LookupCache.clear();
+        ClearCalcCache();
+    }
+
+    static QString KeyText(const QVariantList& values);
+
+    QVariant LookupValue(const TField* f);
+
+    void ComputeCalc(int ctx, std::vector<QVariant>& target);
+
+    QVariant CalcValue(int row, int slot)
+    {
+        if (CalcCache.At(row).empty()) {
+            std::vector<QVariant> values;
+            ComputeCalc(row, values);
+            CalcCache.At(row) = std::move(values);
+        }
+        const std::vector<QVariant>& cc = CalcCache.At(row);
+        return size_t(slot) < cc.size() ? cc[size_t(slot)] : QVariant();
+    }
+
+    void RecalcEditBuffer()
+    {
+        if (!CalcFields.empty())
+            ComputeCalc(kEditBuffer, EditCalc);
+    }
+
+    // ---- visible records
+    bool RowVisible(int row);
+
+    QVariant ValueAt(int row, const TField* f)
+    {
+        if (f->FColumn >= 0)
+            return Store.Value(row, f->FColumn);
+        if (f->FCalcSlot >= 0)
+            return CalcValue(row, f->FCalcSlot);
+        return QVariant();
+    }
+
+    std::vector<TSortKey> SortKeys() const
+    {
+        std::vector<TSortKey> keys;
+        Q->GetSortKeys(keys);
+        return keys;
+    }
+
+    int CompareRows(const std::vector<TSortKey>& keys, int a, int b);
+
+    void SortView(std::vector<int>& view);
+
+    void EnsureFilter();
+
+    // Rebuilds View; stays on `keepRow` when it is still visible, else on
+    // the same position (or the first record).
+    void RebuildView(int keepRow, bool toFirst);
+
+    int ViewIndexOf(int row) const { return View.IndexOf(row); }
+
+    int CurrentRow() const
+    {
+        return Cur >= 0 && size_t(Cur) >= View.Base() && Cur < int(View.size()) ? View[size_t(Cur)] : -1;
+    }
+
+    // Places a posted row into View; returns its index or -1 when hidden.
+    int PlaceRow(int row, int preferred, bool isNew);
+
+    // ---- fields
+    void BindFields();
+
+    void UnbindFields();
+
+    // ---- master
+    std::vector<TField*> MasterFieldList() const { return Q->MasterFieldList(); }
+
+    QVariantList CurrentMasterValues() const;
+
+    void MasterNotify(bool force);
+};
+
+}  // namespace dbintern

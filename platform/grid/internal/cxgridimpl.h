@@ -1,0 +1,304 @@
+#pragma once
+// Inside of the data-bound grid view, shared by its source files; not for
+// code outside platform/grid.
+
+#include "platform/db/dataset.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/gui/datasetmodel.h"
+
+#include <QAbstractTableModel>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QSet>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace cxgridintern {
+
+bool IsTextField(const TField* f);
+bool IsExactField(const TField* f);
+bool IsNumericField(const TField* f);
+bool IsDateField(const TField* f);
+// A value as one text (a kind letter, then the value) and back: layouts
+// keep filter values so, group paths their group values.
+QString EncodeVariant(const QVariant& v);
+QVariant DecodeVariant(const QString& s);
+// A summary's value as the footer and the group rows show it.
+QString FormatSummary(const TcxDataSummaryItem& item, const QVariant& value, const TField* field);
+
+struct TFilterTest;
+
+}  // namespace cxgridintern
+
+class TRowsModel;
+class TBodyView;
+class TFooterWidget;
+class TFilterRowWidget;
+class TGroupByBox;
+class TCellDelegate;
+
+class TcxGridDBTableView::TImpl : public QObject {
+public:
+    enum TRowKind : quint8 { rkData, rkGroup, rkGroupFooter, rkFooter };
+    struct TRow {
+        TRowKind Kind;
+        quint8 Level;
+        int Ref;   // data: record; group and group footer: group
+    };
+    struct TGroup {
+        int Level = 0, Parent = -1;
+        int First = 0, Last = 0;            // in Order
+        QString Path;
+        QString Text;                        // display text of the group value
+        std::vector<QVariant> Sums;          // DefaultGroupSummaryItems
+        std::vector<int> Children;           // sub-groups
+    };
+
+    explicit TImpl(TcxGridDBTableView* view);
+    ~TImpl() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+    TcxGridDBTableView* V;
+    int DragSection = -1;          // header section pressed
+    bool InDragRelease = false;
+    QPointer<TDataSource> Source;
+    TDataSetModel* Model = nullptr;
+    TRowsModel* Rows = nullptr;
+    QWidget* Site = nullptr;
+    TGroupByBox* GroupBox = nullptr;
+    QWidget* FindBar = nullptr;
+    QLineEdit* FindEdit = nullptr;
+    TFilterRowWidget* FilterRowW = nullptr;
+    TBodyView* Table = nullptr;
+    TFooterWidget* FooterW = nullptr;
+    TCellDelegate* Delegate = nullptr;
+    QPointer<QDialog> Chooser;
+    QListWidget* ChooserList = nullptr;
+
+    class TLink;
+    std::unique_ptr<TLink> Link;
+
+    int UpdateCount = 0;
+    bool Dirty = false, NeedReset = false, InUpdate = false, Syncing = false, PendingEdit = false;
+    bool InReset = false;   // inside the source model's reset
+    std::vector<int> Order;
+    std::vector<TGroup> Groups;
+    std::vector<int> TopGroups;
+    std::vector<TRow> RowList;
+    std::vector<TcxGridDBColumn*> Visible;     // visible columns in order
+    std::vector<int> RowOfRecordCache;
+    bool RowOfRecordValid = false;
+    bool DefaultExpanded = false;
+    QSet<QString> Toggled;
+    QString IncText;
+    // Export rows: everything expanded.
+    mutable std::vector<TRow> ExportRows;
+    mutable bool ExportValid = false;
+
+    TDataSet* DataSet() const { return Source ? Source->DataSet() : nullptr; }
+    int RecordTotal() const { return Model ? Model->rowCount() : 0; }
+    bool NeedsAll() const;
+    bool GroupExpanded(const TGroup& g) const { return DefaultExpanded != Toggled.contains(g.Path); }
+
+    // Reads record r through fn (fields read the record while fn runs).
+    template <class F> bool Peek(int r, F&& fn) const;
+    QVariant Value(int record, const TField* f) const;
+    QString Text(int record, const TField* f) const;
+
+    void SetSource(TDataSource* source);
+    void ComputeVisible();
+    void Compute();                     // Order, Groups, summaries
+    void Flatten(std::vector<TRow>& out, bool all) const;
+    void FlattenGroup(std::vector<TRow>& out, int g, bool all) const;
+    // Recomputes and keeps the place; translate maps an old record index
+    // to its new one (-1: gone).
+    void Update(const std::function<int(int)>& translate = {});
+    void Reset();
+    void Changed();                      // a setting changed: update unless inside BeginUpdate
+    int RowOfRecord(int record);
+    void EnsureRecordVisible(int record);
+    void FocusRow(int row, bool select);
+    void CursorMoved(bool expand = true);
+    void CurrentRowChanged(int prev, int cur);
+    void SyncWidgets();
+    void ShowChooser(bool on);
+    void FillChooser();
+    void IncSearch(const QString& text);
+    void ShowError(const std::exception& e);
+    // Text of a group row.
+    QString GroupRowText(const TGroup& g) const;
+    QString GroupFooterText(const TGroup& g, const TcxGridDBColumn* c) const;
+    QString FooterText(const TcxGridDBColumn* c) const;
+    TField* FieldOf(const QString& name) const;
+    bool RecordPasses(int r, const std::vector<cxgridintern::TFilterTest>& tests,
+                      const std::vector<TField*>& findFields, const QString& find) const;
+    void Toggle(int groupIndex);
+};
+
+class TcxGridDBTableView::TImpl::TLink : public TDataLink {
+public:
+    explicit TLink(TImpl* impl) : I(impl) {}
+    TImpl* I;
+
+protected:
+    void DataSetScrolled(int) override { I->CursorMoved(); }
+    void EditingChanged() override
+    {
+        if (!Editing() && I->PendingEdit) {
+            I->PendingEdit = false;
+            I->Update();
+        }
+    }
+    void DataSetChanged() override {}
+    void RecordsInserted(int, int) override {}
+    void RecordDeleted(int) override {}
+    void RecordMoved(int, int) override {}
+};
+
+// ------------------------------------------------------------------ the rows model
+
+class TRowsModel : public QAbstractTableModel {
+public:
+    explicit TRowsModel(TcxGridDBTableView::TImpl* impl) : QAbstractTableModel(impl), I(impl) {}
+    TcxGridDBTableView::TImpl* I;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(I->RowList.size());
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(I->Visible.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < int(I->Visible.size()))
+            return I->Visible[size_t(section)]->Caption();
+        return QVariant();
+    }
+    bool canFetchMore(const QModelIndex& parent) const override
+    {
+        return !parent.isValid() && I->Model && I->Model->canFetchMore(QModelIndex());
+    }
+    void fetchMore(const QModelIndex& parent) override
+    {
+        if (!parent.isValid() && I->Model)
+            I->Model->fetchMore(QModelIndex());
+    }
+    void BeginLayout() { Q_EMIT layoutAboutToBeChanged(); }
+    void EndLayout(const QModelIndexList& from, const QModelIndexList& to)
+    {
+        changePersistentIndexList(from, to);
+        Q_EMIT layoutChanged();
+    }
+    QModelIndexList Persistent() const { return persistentIndexList(); }
+    void BeginReset() { beginResetModel(); }
+    void EndReset() { endResetModel(); }
+};
+
+// ------------------------------------------------------------------ widgets
+
+class TBodyView : public QTableView {
+public:
+    explicit TBodyView(TcxGridDBTableView::TImpl* impl, QWidget* parent) : QTableView(parent), I(impl) {}
+    TcxGridDBTableView::TImpl* I;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+    {
+        QTableView::currentChanged(current, previous);
+        I->CurrentRowChanged(previous.row(), current.row());
+    }
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override
+    {
+        QTableView::selectionChanged(selected, deselected);
+        if (I->V->OnSelectionChanged)
+            I->V->OnSelectionChanged(I->V);
+    }
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool ClickAt(QMouseEvent* e, bool dbl);
+};
+
+class TFooterWidget : public QWidget {
+public:
+    TFooterWidget(TcxGridDBTableView::TImpl* impl, QWidget* parent) : QWidget(parent), I(impl)
+    {
+        setFixedHeight(fontMetrics().height() + 8);
+    }
+    TcxGridDBTableView::TImpl* I;
+    // The visible column under x (nullptr: none).
+    TcxGridDBColumn* ColumnAt(int x) const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+};
+
+class TFilterRowWidget : public QWidget {
+public:
+    TFilterRowWidget(TcxGridDBTableView::TImpl* impl, QWidget* parent) : QWidget(parent), I(impl)
+    {
+        setFixedHeight(fontMetrics().height() + 10);
+    }
+    TcxGridDBTableView::TImpl* I;
+    std::vector<QLineEdit*> Edits;
+    void Rebuild();
+    void Place();
+};
+
+class TGroupByBox : public QWidget {
+public:
+    TGroupByBox(TcxGridDBTableView::TImpl* impl, QWidget* parent) : QWidget(parent), I(impl)
+    {
+        setFixedHeight(fontMetrics().height() + 14);
+    }
+    TcxGridDBTableView::TImpl* I;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+class TCellDelegate : public QStyledItemDelegate {
+public:
+    TCellDelegate(TcxGridDBTableView::TImpl* impl) : QStyledItemDelegate(impl), I(impl) {}
+    TcxGridDBTableView::TImpl* I;
+    void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& opt, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+};
+
+template <class F> bool TcxGridDBTableView::TImpl::Peek(int r, F&& fn) const
+{
+    TDataSet* ds = DataSet();
+    if (!ds || r < 0 || r >= RecordTotal())
+        return false;
+    int recNo = r + 1;
+    if (ds->State() == dsInsert) {
+        const int at = ds->RecNo() - 1;
+        if (r == at) {
+            fn();
+            return true;
+        }
+        recNo = r < at ? r + 1 : r;
+    }
+    const TRecordPeek peek(ds, recNo);
+    if (!peek.Valid())
+        return false;
+    fn();
+    return true;
+}
