@@ -1,0 +1,190 @@
+#include "tvekodnevalap.h"
+
+#include "customfields/frmegyenimezokkodnev.h"
+#include "customfields/tervixegyenimezokeditor.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "platform/core/variants.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/gui/layoutcontrol.h"
+
+#include <QMenu>
+
+#include <memory>
+
+using namespace frmTervixMsgDialog;
+
+// --- TKodNevAblakAlap ---------------------------------------------------------------------------
+
+TKodNevAblakAlap::TKodNevAblakAlap(QObject* AOwner, const TKodNevCsalad& aCsalad) : TTervixDevExForm(AOwner), FCsalad(aCsalad)
+{
+    setObjectName(QString::fromLatin1(FCsalad.AblakNev));
+    SetPosition(poScreenCenter);
+    resize(520, 460);
+    dxLayoutControl1 = AblakElrendezes(this);
+
+    ql = CreateTervixQuery(this, QString());
+    tl = CreateTervixQuery(this, QStringLiteral(" select * from ") + FCsalad.KodNevTabla + QStringLiteral(" where kod = :kod "),
+                           true, QStringLiteral("kod"));
+    tl->SetDefaultValues(true);
+    tl->AfterInsert = [this](TDataSet* ds) { ds->FieldByName(QStringLiteral("prop_kod"))->SetAsInteger(FPropKod); };
+    dso_ql = new TDataSource(this);
+    dso_ql->SetDataSet(ql);
+
+    TLayoutGroup* felso = dxLayoutControl1->AddGroup(ldHorizontal);
+    FRacs = new TcxGrid();
+    FRacs->setObjectName(QString::fromLatin1(FCsalad.RacsNev));
+    FNezet = FRacs->CreateView(QString::fromLatin1(FCsalad.NezetNev));
+    FNezet->DataController()->SetDataSource(dso_ql);
+    FNezet->OptionsData.Editing = false;
+    FNezet->OptionsData.Inserting = false;
+    FNezet->OptionsData.Deleting = false;
+    TcxGridDBColumn* col = FNezet->CreateColumn();
+    col->SetFieldName(QStringLiteral("nev"));
+    col->SetCaption(QStringLiteral("Név"));
+    col->SetWidth(300);
+    felso->AddItem(FRacs);
+    TLayoutGroup* gombok = felso->AddGroup(ldVertical, ahRight);
+    auto gomb = [&](const char* name, const QString& caption, TLayoutItem** oItem = nullptr) {
+        auto* b = new TButton(caption);
+        b->setObjectName(QString::fromLatin1(name));
+        TLayoutItem* li = gombok->AddItem(b);
+        if (oItem)
+            *oItem = li;
+        return b;
+    };
+    b_frissit = gomb("b_frissit", QStringLiteral("Frissítés"));
+    b_uj = gomb("b_uj", QStringLiteral("Új"));
+    b_mod = gomb("b_mod", QStringLiteral("Módosítás"));
+    b_torol = gomb("b_torol", QStringLiteral("Törlés"));
+    bbtn_elore = gomb("bbtn_elore", QStringLiteral("Tétel előre"), &lc_bbtn_elore);
+    FFelGomb = gomb(FCsalad.FelGombNev, QStringLiteral("Tétel fel"), &lc_bbtn_fel);
+    bbtn_le = gomb("bbtn_le", QStringLiteral("Tétel le"), &lc_bbtn_le);
+    bbtn_hatra = gomb("bbtn_hatra", QStringLiteral("Tétel hátra"), &lc_bbtn_hatra);
+    b_bezar = gomb("b_bezar", QStringLiteral("Bezárás"));
+    p_spec = new QMenu(this);
+
+    connect(b_frissit, &QPushButton::clicked, this, [this] { b_frissitClick(); });
+    connect(b_uj, &QPushButton::clicked, this, [this] { b_ujClick(); });
+    connect(b_mod, &QPushButton::clicked, this, [this] { b_modClick(); });
+    connect(b_torol, &QPushButton::clicked, this, [this] { b_torolClick(); });
+    connect(bbtn_elore, &QPushButton::clicked, this, [this] { bbtn_eloreClick(); });
+    connect(FFelGomb, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+    connect(bbtn_le, &QPushButton::clicked, this, [this] { bbtn_leClick(); });
+    connect(bbtn_hatra, &QPushButton::clicked, this, [this] { bbtn_hatraClick(); });
+    connect(b_bezar, &QPushButton::clicked, this, [this] { b_bezarClick(); });
+}
+
+TKodNevAblakAlap::~TKodNevAblakAlap() = default;
+
+void TKodNevAblakAlap::TulajdonsagBeallitasa(int aKod, const QString& aNev, bool aRendezheto)
+{
+    FPropKod = aKod;
+    FRendezheto = aRendezheto;
+    SetCaption(QStringLiteral("A \"") + aNev + QStringLiteral("\" tulajdonság listájának szerkesztése"));
+    for (TLayoutItem* li : {lc_bbtn_elore, lc_bbtn_fel, lc_bbtn_le, lc_bbtn_hatra})
+        li->SetEnabled(aRendezheto);
+}
+
+int TKodNevAblakAlap::AktualisKod() const { return ListaAktualisKod(ql); }
+
+void TKodNevAblakAlap::Frissites(int aKod)
+{
+    ListaFrissites(ql, QStringLiteral("select * from ") + FCsalad.KodNevTabla + QStringLiteral(" where prop_kod = :pk order by sorrend, nev "),
+                   FPropKod, aKod);
+}
+
+bool TKodNevAblakAlap::AktualisTetelMegnyitasa() { return ListaTetelMegnyitasa(ql, tl, QStringLiteral("Kód/Név")); }
+
+void TKodNevAblakAlap::SorrendNullazas()
+{
+    if (FRendezheto)
+        return;
+    TervixQuery::ExecSQLParams(QStringLiteral("update ") + FCsalad.KodNevTabla +
+                                   QStringLiteral(" set sorrend = 0 where (sorrend <> 0) and (prop_kod = :pk)"),
+                               {QStringLiteral("pk")}, {FPropKod});
+}
+
+void TKodNevAblakAlap::b_ujClick()
+{
+    QString nev;
+    if (!ListaNevBekerese(QStringLiteral("Új tétel"), nev))
+        return;
+    int sorrend = 1;
+    if (ql->Active() && !ql->IsEmpty()) {
+        const TBookmark bm = ql->GetBookmark();
+        ql->Last();
+        sorrend = ql->FieldByName(QStringLiteral("sorrend"))->AsInteger() + 1;
+        ql->GotoBookmark(bm);
+    }
+    TervixCommonTools::QueryNyitasParameterekkel(tl, {QStringLiteral("kod")}, {Null()});
+    tl->Append();
+    tl->FieldByName(QStringLiteral("nev"))->SetAsString(nev);
+    tl->FieldByName(QStringLiteral("sorrend"))->SetAsInteger(sorrend);
+    const int kod = tl->FieldByName(QStringLiteral("kod"))->AsInteger();
+    tl->Post();
+    tl->Close();
+    SorrendNullazas();
+    Frissites(kod);
+}
+
+void TKodNevAblakAlap::b_modClick()
+{
+    if (AktualisKod() < 0) {
+        b_ujClick();
+        return;
+    }
+    if (!TervixQuestion(QStringLiteral("Ön módosítja egy tétel értékét. Így az összes hivatkozás módosul. Valóban ezt akarja?"), -1,
+                        nullptr, false, FCsalad.KerdesIkon))
+        return;
+    QString nev = ql->FieldByName(QStringLiteral("nev"))->AsString();
+    if (!ListaNevBekerese(QStringLiteral("Tétel módosítás"), nev))
+        return;
+    if (!AktualisTetelMegnyitasa())
+        return;
+    const int kod = AktualisKod();
+    tl->Edit();
+    tl->FieldByName(QStringLiteral("nev"))->SetAsString(nev);
+    tl->Post();
+    tl->Close();
+    SorrendNullazas();
+    Frissites(kod);
+}
+
+void TKodNevAblakAlap::b_torolClick()
+{
+    const int kod = AktualisKod();
+    if (kod < 0 || !AktualisTetelMegnyitasa())
+        return;
+    std::unique_ptr<TTervixQuery> hasznalt(CreateTervixQuery(
+        nullptr, QStringLiteral("select prop_kod from ") + FCsalad.AdatTabla +
+                     QStringLiteral(" where prop_kod = :pk and ertek_lookup = :lk  limit 1")));
+    hasznalt->ParamByName(QStringLiteral("pk"))->SetAsInteger(FPropKod);
+    hasznalt->ParamByName(QStringLiteral("lk"))->SetAsInteger(kod);
+    hasznalt->Open();
+    if (!hasznalt->IsEmpty()) {
+        tl->Close();
+        TervixShowMessage(QStringLiteral("Ez az érték használatban van, nem törölhető!"));
+        return;
+    }
+    if (!TervixConfirmDelete(QStringLiteral("az aktuális tételt"))) {
+        tl->Close();
+        return;
+    }
+    tl->Delete();
+    tl->Close();
+    Frissites(-1);
+}
+
+void TKodNevAblakAlap::Mozgatas(int aIrany)
+{
+    const int kod = AktualisKod();
+    ListaSorrendIras(ql, tl, aIrany);
+    Frissites(kod);
+}
+
+void TKodNevAblakAlap::b_bezarClick() { SetModalResult(mrClose); }
+
