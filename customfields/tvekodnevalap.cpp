@@ -188,3 +188,146 @@ void TKodNevAblakAlap::Mozgatas(int aIrany)
 
 void TKodNevAblakAlap::b_bezarClick() { SetModalResult(mrClose); }
 
+
+// --- TKategoriaAblakAlap --------------------------------------------------------------------------
+
+TKategoriaAblakAlap::TKategoriaAblakAlap(QObject* AOwner, const TKategoriaCsalad& aCsalad)
+    : TTervixDevExForm(AOwner), FCsalad(aCsalad)
+{
+    setObjectName(QString::fromLatin1(FCsalad.AblakNev));
+    SetCaption(QStringLiteral("Kategória szerkesztése"));
+    SetPosition(poScreenCenter);
+    resize(FCsalad.Meret);
+    dxLayoutControl1 = AblakElrendezes(this);
+    ql = CreateTervixQuery(this, QString());
+    tl = CreateTervixQuery(this, QStringLiteral(" select * from ") + FCsalad.KategoriaTabla + QStringLiteral(" where kod = :kod "),
+                           true, QStringLiteral("kod"));
+    tl->SetDefaultValues(true);
+    dso_ql = new TDataSource(this);
+    dso_ql->SetDataSet(ql);
+    TLayoutGroup* felso = dxLayoutControl1->AddGroup(ldHorizontal);
+    FRacs = new TcxGrid();
+    FRacs->setObjectName(QString::fromLatin1(FCsalad.RacsNev));
+    FNezet = FRacs->CreateView(QString::fromLatin1(FCsalad.NezetNev));
+    FNezet->DataController()->SetDataSource(dso_ql);
+    FNezet->OptionsData.Editing = false;
+    FNezet->OptionsData.Inserting = false;
+    FNezet->OptionsData.Deleting = false;
+    for (const auto& o : FCsalad.Oszlopok) {
+        TcxGridDBColumn* c = FNezet->CreateColumn();
+        c->SetFieldName(o.first);
+        c->SetCaption(o.second);
+    }
+    felso->AddItem(FRacs);
+    TLayoutGroup* gg = felso->AddGroup(ldVertical, ahRight);
+    auto gomb = [gg](const char* name, const QString& caption) {
+        auto* b = new TButton(caption);
+        b->setObjectName(QString::fromLatin1(name));
+        gg->AddItem(b);
+        return b;
+    };
+    if (FCsalad.ElsoGombNev)
+        FElsoGomb = gomb(FCsalad.ElsoGombNev, FCsalad.ElsoGombFelirat);
+    b_frissit = gomb("b_frissit", QStringLiteral("Frissítés"));
+    b_uj = gomb("b_uj", QStringLiteral("Új"));
+    b_mod = gomb("b_mod", QStringLiteral("Módosítás"));
+    FTorlesGomb = gomb(FCsalad.TorlesGombNev, QStringLiteral("Törlés"));
+    b_elore = gomb("b_elore", QStringLiteral("Tétel előre"));
+    b_fel = gomb("b_fel", QStringLiteral("Tétel fel"));
+    b_le = gomb("b_le", QStringLiteral("Tétel le"));
+    b_hatra = gomb("b_hatra", QStringLiteral("Tétel hátra"));
+    b_bezar = gomb("b_bezar", QStringLiteral("Bezárás"));
+    connect(b_frissit, &QPushButton::clicked, this, [this] { b_frissitClick(); });
+    connect(b_uj, &QPushButton::clicked, this, [this] { b_ujClick(); });
+    connect(b_mod, &QPushButton::clicked, this, [this] { b_modClick(); });
+    connect(FTorlesGomb, &QPushButton::clicked, this, [this] { Torles(); });
+    connect(b_elore, &QPushButton::clicked, this, [this] { b_eloreClick(); });
+    connect(b_fel, &QPushButton::clicked, this, [this] { b_felClick(); });
+    connect(b_le, &QPushButton::clicked, this, [this] { b_leClick(); });
+    connect(b_hatra, &QPushButton::clicked, this, [this] { b_hatraClick(); });
+    connect(b_bezar, &QPushButton::clicked, this, [this] { b_bezarClick(); });
+}
+
+TKategoriaAblakAlap::~TKategoriaAblakAlap() = default;
+
+void TKategoriaAblakAlap::Frissites(int aKod)
+{
+    const int elozo = ListaAktualisKod(ql);
+    ql->Close();
+    ql->SetSQLText(FCsalad.ListaSql);
+    ql->ParamByName(FCsalad.TablaParam)->SetAsString(FTabla);
+    ql->Open();
+    ListaKulcsMegtartasa(ql, elozo, aKod);
+}
+
+bool TKategoriaAblakAlap::AktualisTetelMegnyitasa() { return ListaTetelMegnyitasa(ql, tl, QStringLiteral("Kategória")); }
+
+void TKategoriaAblakAlap::b_ujClick()
+{
+    TervixCommonTools::QueryNyitasParameterekkel(tl, {QStringLiteral("kod")}, {Null()});
+    tl->Append();
+    tl->FieldByName(QStringLiteral("tabla"))->SetAsString(FTabla);
+    if (!Szerkesztes()) {
+        tl->Cancel();
+        tl->Close();
+        return;
+    }
+    int sorrend = 1;
+    if (ql->Active() && !ql->IsEmpty()) {
+        const int kod = ListaAktualisKod(ql);
+        ql->Last();
+        sorrend = ql->FieldByName(QStringLiteral("sorrend"))->AsInteger() + 1;
+        ql->Locate(QStringLiteral("kod"), kod);
+    }
+    tl->FieldByName(QStringLiteral("sorrend"))->SetAsInteger(sorrend);
+    const int uj = tl->FieldByName(QStringLiteral("kod"))->AsInteger();
+    tl->Post();
+    tl->Close();
+    Frissites(uj);
+}
+
+void TKategoriaAblakAlap::b_modClick()
+{
+    if (ListaAktualisKod(ql) < 0) {
+        b_ujClick();
+        return;
+    }
+    if (!TervixQuestion(QStringLiteral("Ön módosítja egy tétel értékét. Így az összes hivatkozás módosul. Valóban ezt akarja?"), -1,
+                        nullptr, false, FCsalad.KerdesIkon))
+        return;
+    if (!AktualisTetelMegnyitasa())
+        return;
+    const int kod = ListaAktualisKod(ql);
+    tl->Edit();
+    if (!Szerkesztes()) {
+        tl->Cancel();
+        tl->Close();
+        return;
+    }
+    tl->Post();
+    tl->Close();
+    Frissites(kod);
+}
+
+void TKategoriaAblakAlap::Torles()
+{
+    const int kod = ListaAktualisKod(ql);
+    if (kod < 0 || !AktualisTetelMegnyitasa())
+        return;
+    if (Hasznalatban(kod) || !TervixConfirmDelete(QStringLiteral("az aktuális tételt"))) {
+        tl->Close();
+        return;
+    }
+    tl->Delete();
+    tl->Close();
+    Frissites(-1);
+}
+
+void TKategoriaAblakAlap::Mozgatas(int aIrany)
+{
+    const int kod = ListaAktualisKod(ql);
+    ListaSorrendIras(ql, tl, aIrany);
+    Frissites(kod);
+}
+
+void TKategoriaAblakAlap::b_bezarClick() { SetModalResult(mrClose); }

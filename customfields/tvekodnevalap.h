@@ -1,10 +1,14 @@
 #pragma once
-// The body of the code-list windows of list properties, shared by the
-// custom fields and the CRM properties: the list of entries, new entries,
-// renaming, deleting unused entries, reordering.
+// The bodies of the list windows shared by the custom fields and the CRM
+// properties: the code list of a list property and the categories of a
+// bound table (the list, new entries, renaming, deleting unused entries,
+// reordering).
 
 #include "framework/tervixformdevexunit.h"
 
+#include <QList>
+#include <QPair>
+#include <QSize>
 #include <QString>
 
 class QMenu;
@@ -75,3 +79,63 @@ private:
     bool FRendezheto = false;
 };
 
+
+// What the category windows of the two families differ in.
+struct TKategoriaCsalad {
+    const char* AblakNev;
+    QSize Meret;
+    QString KategoriaTabla;
+    // The list of the table's categories; the parameter aTablaParam takes the table code.
+    QString ListaSql;
+    QString TablaParam;
+    QList<QPair<QString, QString>> Oszlopok;   // field, caption
+    const char* RacsNev;
+    const char* NezetNev;
+    const char* ElsoGombNev;   // a button before "Frissítés" (nullptr: none)
+    QString ElsoGombFelirat;
+    const char* TorlesGombNev;
+    int KerdesIkon;            // icon flags of the rename question
+};
+
+// The categories of one bound table: new, rename, delete unused, reorder.
+// How a category's data are asked for and when it is in use is the family's.
+class TKategoriaAblakAlap : public TTervixDevExForm {
+public:
+    ~TKategoriaAblakAlap() override;
+
+    void Frissites(int aKod);
+    bool AktualisTetelMegnyitasa();
+    // Direction -2 front, -1 up, +1 down, +2 end; a move past either end writes nothing.
+    void Mozgatas(int aIrany);
+    void b_frissitClick() { Frissites(-1); }
+    void b_ujClick();
+    void b_modClick();
+    void Torles();
+    void b_eloreClick() { Mozgatas(-2); }
+    void b_felClick() { Mozgatas(-1); }
+    void b_leClick() { Mozgatas(1); }
+    void b_hatraClick() { Mozgatas(2); }
+    void b_bezarClick();
+
+    QString FTabla;
+    TLayoutControl* dxLayoutControl1;
+    TTervixQuery* ql;
+    TTervixQuery* tl;
+    TDataSource* dso_ql;
+    TButton *b_frissit, *b_uj, *b_mod, *b_elore, *b_fel, *b_le, *b_hatra, *b_bezar;
+
+protected:
+    TKategoriaAblakAlap(QObject* AOwner, const TKategoriaCsalad& aCsalad);
+    // Asks for the data of the row in tl (appended or in edit); false when cancelled.
+    virtual bool Szerkesztes() = 0;
+    // True (with the message shown) when the category aKod may not be deleted.
+    virtual bool Hasznalatban(int aKod) = 0;
+
+    TcxGrid* FRacs;
+    TcxGridDBTableView* FNezet;
+    TButton* FElsoGomb = nullptr;
+    TButton* FTorlesGomb;
+
+private:
+    TKategoriaCsalad FCsalad;
+};
