@@ -275,25 +275,9 @@ void Tfrm_EgyeniMezok_Tulajdonsagok::b_torolClick()
     }
     const int kod = AktualisKod();
     TervixCommonTools::QueryNyitasKotelezo(q_props, {QStringLiteral("kod")}, QStringLiteral("Tulajdonságok"), {kod});
-    QVariant db;
-    TervixQuery::GetSQLValue(QStringLiteral("select count(*) from EGYM_adat where prop_kod = %1 ").arg(kod), QString(), db);
-    if (db.toInt() > 0) {
-        q_props->Close();
-        if (TervixQuestion(QStringLiteral("Az adott tulajdonság több helyen használatban van, ezért nem törölhető! Kívánja ezeket "
-                                          "részletesen megtekinteni?")))
-            frmEgyeniMezok_ShowBindings::ShowBindings(kod);
-        return;
-    }
-    TervixQuery::GetSQLValue(QStringLiteral("select count(*) from EGYM_kodnev where prop_kod = %1 ").arg(kod), QString(), db);
-    if (db.toInt() > 0) {
-        q_props->Close();
-        TervixShowMessage(QStringLiteral("Az adott tulajdonságnak lista értékei vannak, előbb ezeket törölje!"));
-        return;
-    }
-    if (TervixConfirmDelete(QStringLiteral("az aktuális tételt")))
-        q_props->Delete();
-    q_props->Close();
-    Frissites(-1);
+    if (TulajdonsagTorlese(q_props, kod, QStringLiteral("EGYM_adat"), QStringLiteral("EGYM_kodnev"), 32,
+                           [](int k) { frmEgyeniMezok_ShowBindings::ShowBindings(k); }))
+        Frissites(-1);
 }
 
 void Tfrm_EgyeniMezok_Tulajdonsagok::b_listaClick()

@@ -331,3 +331,41 @@ void TKategoriaAblakAlap::Mozgatas(int aIrany)
 }
 
 void TKategoriaAblakAlap::b_bezarClick() { SetModalResult(mrClose); }
+
+// --- Property deletion ---------------------------------------------------------------------------
+
+namespace {
+
+bool VanSor(const QString& aSql, int aPropKod)
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, aSql));
+    q->ParamByName(QStringLiteral("pk"))->SetAsInteger(aPropKod);
+    q->Open();
+    return !q->IsEmpty();
+}
+
+}  // namespace
+
+bool TulajdonsagTorlese(TTervixQuery* aProps, int aKod, const QString& aAdatTabla, const QString& aKodNevTabla, int aKerdesIkon,
+                        const std::function<void(int aKod)>& aHasznalat)
+{
+    if (VanSor(QStringLiteral("select prop_kod from ") + aAdatTabla + QStringLiteral(" where prop_kod = :pk limit 1"), aKod)) {
+        aProps->Close();
+        if (TervixQuestion(QStringLiteral("Az adott tulajdonság több helyen használatban van, ezért nem törölhető! Kívánja ezeket "
+                                          "részletesen megtekinteni?"),
+                           -1, nullptr, false, aKerdesIkon) &&
+            aHasznalat)
+            aHasznalat(aKod);
+        return false;
+    }
+    if (VanSor(QStringLiteral("select prop_kod from ") + aKodNevTabla + QStringLiteral(" where prop_kod = :pk limit 1"), aKod)) {
+        aProps->Close();
+        TervixShowMessage(QStringLiteral("Az adott tulajdonságnak lista értékei vannak, előbb ezeket törölje!"));
+        return false;
+    }
+    const bool torol = TervixConfirmDelete(QStringLiteral("az aktuális tételt"));
+    if (torol)
+        aProps->Delete();
+    aProps->Close();
+    return torol;
+}

@@ -11,6 +11,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 class QMenu;
 class TButton;
 class TDataSource;
@@ -139,3 +141,10 @@ protected:
 private:
     TKategoriaCsalad FCsalad;
 };
+
+// Deletes the property row opened in aProps (key aKod) after the
+// confirmation, unless values in aAdatTabla use it (then, when the user asks,
+// aHasznalat shows where) or it has entries in aKodNevTabla. aProps is closed;
+// true when the row was deleted.
+bool TulajdonsagTorlese(TTervixQuery* aProps, int aKod, const QString& aAdatTabla, const QString& aKodNevTabla, int aKerdesIkon,
+                        const std::function<void(int aKod)>& aHasznalat);
