@@ -7,14 +7,7 @@
 #include "framework/tervixformdevexunit.h"
 
 class QCheckBox;
-class TButton;
 class TClientDataSet;
-class TDataSource;
-class TLayoutControl;
-class TLayoutItem;
-class TTervixQuery;
-class TcxGrid;
-class TcxGridDBTableView;
 class TcxLookupComboBox;
 class TcxMemo;
 class TcxTextEdit;

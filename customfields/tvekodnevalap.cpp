@@ -17,6 +17,36 @@
 
 using namespace frmTervixMsgDialog;
 
+namespace {
+
+// The list grid of a list window: one view named aNezet over aForras that
+// allows no editing, inserting or deleting, placed into aHely.
+TcxGrid* ListaRacs(TLayoutGroup* aHely, const char* aRacs, const char* aNezet, TDataSource* aForras,
+                   TcxGridDBTableView*& oNezet)
+{
+    auto* racs = new TcxGrid();
+    racs->setObjectName(QString::fromLatin1(aRacs));
+    oNezet = racs->CreateView(QString::fromLatin1(aNezet));
+    oNezet->DataController()->SetDataSource(aForras);
+    oNezet->OptionsData.Editing = false;
+    oNezet->OptionsData.Inserting = false;
+    oNezet->OptionsData.Deleting = false;
+    aHely->AddItem(racs);
+    return racs;
+}
+
+TButton* ListaGomb(TLayoutGroup* aHely, const char* aNev, const QString& aFelirat, TLayoutItem** oItem = nullptr)
+{
+    auto* b = new TButton(aFelirat);
+    b->setObjectName(QString::fromLatin1(aNev));
+    TLayoutItem* li = aHely->AddItem(b);
+    if (oItem)
+        *oItem = li;
+    return b;
+}
+
+}  // namespace
+
 // --- TKodNevAblakAlap ---------------------------------------------------------------------------
 
 TKodNevAblakAlap::TKodNevAblakAlap(QObject* AOwner, const TKodNevCsalad& aCsalad) : TTervixDevExForm(AOwner), FCsalad(aCsalad)
@@ -35,26 +65,14 @@ TKodNevAblakAlap::TKodNevAblakAlap(QObject* AOwner, const TKodNevCsalad& aCsalad
     dso_ql->SetDataSet(ql);
 
     TLayoutGroup* felso = dxLayoutControl1->AddGroup(ldHorizontal);
-    FRacs = new TcxGrid();
-    FRacs->setObjectName(QString::fromLatin1(FCsalad.RacsNev));
-    FNezet = FRacs->CreateView(QString::fromLatin1(FCsalad.NezetNev));
-    FNezet->DataController()->SetDataSource(dso_ql);
-    FNezet->OptionsData.Editing = false;
-    FNezet->OptionsData.Inserting = false;
-    FNezet->OptionsData.Deleting = false;
+    FRacs = ListaRacs(felso, FCsalad.RacsNev, FCsalad.NezetNev, dso_ql, FNezet);
     TcxGridDBColumn* col = FNezet->CreateColumn();
     col->SetFieldName(QStringLiteral("nev"));
     col->SetCaption(QStringLiteral("Név"));
     col->SetWidth(300);
-    felso->AddItem(FRacs);
     TLayoutGroup* gombok = felso->AddGroup(ldVertical, ahRight);
-    auto gomb = [&](const char* name, const QString& caption, TLayoutItem** oItem = nullptr) {
-        auto* b = new TButton(caption);
-        b->setObjectName(QString::fromLatin1(name));
-        TLayoutItem* li = gombok->AddItem(b);
-        if (oItem)
-            *oItem = li;
-        return b;
+    auto gomb = [gombok](const char* name, const QString& caption, TLayoutItem** oItem = nullptr) {
+        return ListaGomb(gombok, name, caption, oItem);
     };
     b_frissit = gomb("b_frissit", QStringLiteral("Frissítés"));
     b_uj = gomb("b_uj", QStringLiteral("Új"));
@@ -206,26 +224,14 @@ TKategoriaAblakAlap::TKategoriaAblakAlap(QObject* AOwner, const TKategoriaCsalad
     dso_ql = new TDataSource(this);
     dso_ql->SetDataSet(ql);
     TLayoutGroup* felso = dxLayoutControl1->AddGroup(ldHorizontal);
-    FRacs = new TcxGrid();
-    FRacs->setObjectName(QString::fromLatin1(FCsalad.RacsNev));
-    FNezet = FRacs->CreateView(QString::fromLatin1(FCsalad.NezetNev));
-    FNezet->DataController()->SetDataSource(dso_ql);
-    FNezet->OptionsData.Editing = false;
-    FNezet->OptionsData.Inserting = false;
-    FNezet->OptionsData.Deleting = false;
+    FRacs = ListaRacs(felso, FCsalad.RacsNev, FCsalad.NezetNev, dso_ql, FNezet);
     for (const auto& o : FCsalad.Oszlopok) {
         TcxGridDBColumn* c = FNezet->CreateColumn();
         c->SetFieldName(o.first);
         c->SetCaption(o.second);
     }
-    felso->AddItem(FRacs);
     TLayoutGroup* gg = felso->AddGroup(ldVertical, ahRight);
-    auto gomb = [gg](const char* name, const QString& caption) {
-        auto* b = new TButton(caption);
-        b->setObjectName(QString::fromLatin1(name));
-        gg->AddItem(b);
-        return b;
-    };
+    auto gomb = [gg](const char* name, const QString& caption) { return ListaGomb(gg, name, caption); };
     if (FCsalad.ElsoGombNev)
         FElsoGomb = gomb(FCsalad.ElsoGombNev, FCsalad.ElsoGombFelirat);
     b_frissit = gomb("b_frissit", QStringLiteral("Frissítés"));

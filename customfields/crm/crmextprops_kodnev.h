@@ -10,14 +10,6 @@
 
 class QCheckBox;
 class QLabel;
-class QMenu;
-class TButton;
-class TDataSource;
-class TLayoutControl;
-class TLayoutItem;
-class TTervixQuery;
-class TcxGrid;
-class TcxGridDBTableView;
 class TcxLookupComboBox;
 
 class Tfrm_CRMExtProps_KodNev : public TKodNevAblakAlap {
