@@ -90,52 +90,20 @@ void ListaSorrendIras(TDataSet* aLista, TTervixQuery* aEgySor, int aIrany)
     aEgySor->Close();
 }
 
-Tfrm_EgyeniMezok_KodNev::Tfrm_EgyeniMezok_KodNev(QObject* AOwner) : TTervixDevExForm(AOwner)
-{
-    setObjectName(QStringLiteral("frm_EgyeniMezok_KodNev"));
-    SetPosition(poScreenCenter);
-    resize(520, 460);
-    dxLayoutControl1 = AblakElrendezes(this);
+// --- Tfrm_EgyeniMezok_KodNev ------------------------------------------------------------------------
 
-    ql = CreateTervixQuery(this, QString());
-    tl = CreateTervixQuery(this, QStringLiteral(" select * from EGYM_kodnev where kod = :kod "), true, QStringLiteral("kod"));
-    tl->SetDefaultValues(true);
-    tl->AfterInsert = [this](TDataSet* ds) {
-        ds->FieldByName(QStringLiteral("prop_kod"))->SetAsInteger(FPropLeiro.Kod);
-    };
+namespace {
+
+const TKodNevCsalad EgyeniMezoKodNev{"frm_EgyeniMezok_KodNev", QStringLiteral("EGYM_kodnev"), QStringLiteral("EGYM_adat"),
+                                     "g", "gv", "BitBtn5", 32};
+
+}  // namespace
+
+Tfrm_EgyeniMezok_KodNev::Tfrm_EgyeniMezok_KodNev(QObject* AOwner)
+    : TKodNevAblakAlap(AOwner, EgyeniMezoKodNev), g(FRacs), gv(FNezet), BitBtn5(FFelGomb)
+{
     tl->AfterPost = [this](TDataSet*) { FValtozott = true; };
     tl->AfterDelete = [this](TDataSet*) { FValtozott = true; };
-    dso_ql = new TDataSource(this);
-    dso_ql->SetDataSet(ql);
-
-    TLayoutGroup* felso = dxLayoutControl1->AddGroup(ldHorizontal);
-    g = new TcxGrid();
-    g->setObjectName(QStringLiteral("g"));
-    gv = g->CreateView(QStringLiteral("gv"));
-    gv->DataController()->SetDataSource(dso_ql);
-    gv->OptionsData.Editing = false;
-    gv->OptionsData.Inserting = false;
-    gv->OptionsData.Deleting = false;
-    TcxGridDBColumn* col = gv->CreateColumn();
-    col->SetFieldName(QStringLiteral("nev"));
-    col->SetCaption(QStringLiteral("Név"));
-    col->SetWidth(300);
-    felso->AddItem(g);
-    TLayoutGroup* gombok = felso->AddGroup(ldVertical, ahRight);
-    auto gomb = [&](TButton*& b, const char* name, const QString& caption) {
-        b = new TButton(caption);
-        b->setObjectName(QString::fromLatin1(name));
-        gombok->AddItem(b);
-    };
-    gomb(b_frissit, "b_frissit", QStringLiteral("Frissítés"));
-    gomb(b_uj, "b_uj", QStringLiteral("Új"));
-    gomb(b_mod, "b_mod", QStringLiteral("Módosítás"));
-    gomb(b_torol, "b_torol", QStringLiteral("Törlés"));
-    gomb(bbtn_elore, "bbtn_elore", QStringLiteral("Tétel előre"));
-    gomb(BitBtn5, "BitBtn5", QStringLiteral("Tétel fel"));
-    gomb(bbtn_le, "bbtn_le", QStringLiteral("Tétel le"));
-    gomb(bbtn_hatra, "bbtn_hatra", QStringLiteral("Tétel hátra"));
-    gomb(b_bezar, "b_bezar", QStringLiteral("Bezárás"));
     TLayoutGroup* csere = dxLayoutControl1->AddGroup(ldHorizontal);
     luc_csere_erre = new TcxLookupComboBox();
     luc_csere_erre->setObjectName(QStringLiteral("luc_csere_erre"));
@@ -146,18 +114,7 @@ Tfrm_EgyeniMezok_KodNev::Tfrm_EgyeniMezok_KodNev(QObject* AOwner) : TTervixDevEx
     b_csere = new TButton(QStringLiteral("Csere"));
     b_csere->setObjectName(QStringLiteral("b_csere"));
     csere->AddItem(b_csere, QString(), ahRight);
-    p_spec = new QMenu(this);
     p_spec->addAction(QStringLiteral("Választható opció átmozgatása másik tulajdonsághoz"));
-
-    connect(b_frissit, &QPushButton::clicked, this, [this] { b_frissitClick(); });
-    connect(b_uj, &QPushButton::clicked, this, [this] { b_ujClick(); });
-    connect(b_mod, &QPushButton::clicked, this, [this] { b_modClick(); });
-    connect(b_torol, &QPushButton::clicked, this, [this] { b_torolClick(); });
-    connect(bbtn_elore, &QPushButton::clicked, this, [this] { bbtn_eloreClick(); });
-    connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
-    connect(bbtn_le, &QPushButton::clicked, this, [this] { bbtn_leClick(); });
-    connect(bbtn_hatra, &QPushButton::clicked, this, [this] { bbtn_hatraClick(); });
-    connect(b_bezar, &QPushButton::clicked, this, [this] { b_bezarClick(); });
     connect(b_csere, &QPushButton::clicked, this, [this] { b_csereClick(); });
 }
 
@@ -166,110 +123,11 @@ Tfrm_EgyeniMezok_KodNev::~Tfrm_EgyeniMezok_KodNev() = default;
 void Tfrm_EgyeniMezok_KodNev::SetPropLeiro(const TTVEPropLeiro& aLeiro)
 {
     FPropLeiro = aLeiro;
-    SetCaption(QStringLiteral("A \"") + aLeiro.Nev + QStringLiteral("\" tulajdonság listájának szerkesztése"));
     QString mezo;
     bool lista = false;
     TipusAdatai(aLeiro.Tipus, mezo, lista);
-    for (TButton* b : {bbtn_elore, BitBtn5, bbtn_le, bbtn_hatra})
-        b->setEnabled(lista);
+    TulajdonsagBeallitasa(aLeiro.Kod, aLeiro.Nev, lista);
 }
-
-int Tfrm_EgyeniMezok_KodNev::AktualisKod() const { return ListaAktualisKod(ql); }
-
-void Tfrm_EgyeniMezok_KodNev::Frissites(int aKod)
-{
-    ListaFrissites(ql, QStringLiteral("select * from EGYM_kodnev where prop_kod = :pk order by sorrend, nev "),
-                   FPropLeiro.Kod, aKod);
-}
-
-bool Tfrm_EgyeniMezok_KodNev::AktualisTetelMegnyitasa() { return ListaTetelMegnyitasa(ql, tl, QStringLiteral("Kód/Név")); }
-
-void Tfrm_EgyeniMezok_KodNev::SorrendNullazas()
-{
-    if (bbtn_elore->isEnabled())
-        return;
-    TervixQuery::ExecSQLParams(
-        QStringLiteral("update EGYM_kodnev set sorrend = 0 where (sorrend <> 0) and (prop_kod = :pk)"),
-        {QStringLiteral("pk")}, {FPropLeiro.Kod});
-}
-
-void Tfrm_EgyeniMezok_KodNev::b_frissitClick() { Frissites(-1); }
-
-void Tfrm_EgyeniMezok_KodNev::b_ujClick()
-{
-    QString nev;
-    if (!ListaNevBekerese(QStringLiteral("Új tétel"), nev))
-        return;
-    int sorrend = 1;
-    if (ql->Active() && !ql->IsEmpty()) {
-        const TBookmark bm = ql->GetBookmark();
-        ql->Last();
-        sorrend = ql->FieldByName(QStringLiteral("sorrend"))->AsInteger() + 1;
-        ql->GotoBookmark(bm);
-    }
-    TervixCommonTools::QueryNyitasParameterekkel(tl, {QStringLiteral("kod")}, {Null()});
-    tl->Append();
-    tl->FieldByName(QStringLiteral("nev"))->SetAsString(nev);
-    tl->FieldByName(QStringLiteral("sorrend"))->SetAsInteger(sorrend);
-    const int kod = tl->FieldByName(QStringLiteral("kod"))->AsInteger();
-    tl->Post();
-    tl->Close();
-    SorrendNullazas();
-    Frissites(kod);
-}
-
-void Tfrm_EgyeniMezok_KodNev::b_modClick()
-{
-    if (AktualisKod() < 0) {
-        b_ujClick();
-        return;
-    }
-    if (!TervixQuestion(QStringLiteral("Ön módosítja egy tétel értékét. Így az összes hivatkozás módosul. Valóban ezt akarja?")))
-        return;
-    QString nev = ql->FieldByName(QStringLiteral("nev"))->AsString();
-    if (!ListaNevBekerese(QStringLiteral("Tétel módosítás"), nev))
-        return;
-    if (!AktualisTetelMegnyitasa())
-        return;
-    const int kod = AktualisKod();
-    tl->Edit();
-    tl->FieldByName(QStringLiteral("nev"))->SetAsString(nev);
-    tl->Post();
-    tl->Close();
-    SorrendNullazas();
-    Frissites(kod);
-}
-
-void Tfrm_EgyeniMezok_KodNev::b_torolClick()
-{
-    if (AktualisKod() < 0)
-        return;
-    if (!AktualisTetelMegnyitasa())
-        return;
-    if (TervixQuery::SQLHasRows(QStringLiteral("select prop_kod from EGYM_adat where prop_kod = %1 and ertek_lookup = %2  limit 1")
-                                    .arg(FPropLeiro.Kod)
-                                    .arg(AktualisKod()))) {
-        tl->Close();
-        TervixShowMessage(QStringLiteral("Ez az érték használatban van, nem törölhető!"));
-        return;
-    }
-    if (!TervixConfirmDelete(QStringLiteral("az aktuális tételt"))) {
-        tl->Close();
-        return;
-    }
-    tl->Delete();
-    tl->Close();
-    Frissites(-1);
-}
-
-void Tfrm_EgyeniMezok_KodNev::Mozgatas(int aIrany)
-{
-    const int kod = AktualisKod();
-    ListaSorrendIras(ql, tl, aIrany);
-    Frissites(kod);
-}
-
-void Tfrm_EgyeniMezok_KodNev::b_bezarClick() { SetModalResult(mrClose); }
 
 void Tfrm_EgyeniMezok_KodNev::b_csereClick()
 {

@@ -1,9 +1,11 @@
 #pragma once
 // The code-list editor of one list-type custom field: new entries,
 // renaming, deleting unused entries, reordering, and replacing one entry by
-// another in every stored value.
+// another in every stored value; and the list steps the other list windows
+// use too.
 
 #include "customfields/dmegyenimezok.h"
+#include "customfields/tvekodnevalap.h"
 #include "framework/tervixformdevexunit.h"
 
 #include <QList>
@@ -17,7 +19,9 @@ class TcxGrid;
 class TcxGridDBTableView;
 class TcxLookupComboBox;
 
-class Tfrm_EgyeniMezok_KodNev : public TTervixDevExForm {
+// The code-list editor of one list-type custom field, with the replacement
+// of one entry by another in every stored value.
+class Tfrm_EgyeniMezok_KodNev : public TKodNevAblakAlap {
     Q_OBJECT
 public:
     explicit Tfrm_EgyeniMezok_KodNev(QObject* AOwner = nullptr);
@@ -27,35 +31,14 @@ public:
     const TTVEPropLeiro& PropLeiro() const { return FPropLeiro; }
     bool Valtozott() const { return FValtozott; }
 
-    void Frissites(int aKod);
-    bool AktualisTetelMegnyitasa();
-    // Direction -2 front, -1 up, +1 down, +2 end; a move past either end writes nothing.
-    void Mozgatas(int aIrany);
-    void SorrendNullazas();
-
-    void b_frissitClick();
-    void b_ujClick();
-    void b_modClick();
-    void b_torolClick();
-    void bbtn_eloreClick() { Mozgatas(-2); }
-    void BitBtn5Click() { Mozgatas(-1); }
-    void bbtn_leClick() { Mozgatas(1); }
-    void bbtn_hatraClick() { Mozgatas(2); }
-    void b_bezarClick();
     void b_csereClick();
 
-    TLayoutControl* dxLayoutControl1;
     TcxGrid* g;
     TcxGridDBTableView* gv;
-    TTervixQuery* ql;
-    TTervixQuery* tl;
-    TDataSource* dso_ql;
     TcxLookupComboBox* luc_csere_erre;
-    QMenu* p_spec;
-    TButton *b_frissit, *b_uj, *b_mod, *b_torol, *bbtn_elore, *BitBtn5, *bbtn_le, *bbtn_hatra, *b_bezar, *b_csere;
+    TButton *BitBtn5, *b_csere;
 
 private:
-    int AktualisKod() const;
     TTVEPropLeiro FPropLeiro;
     bool FValtozott = false;
 };

@@ -38,66 +38,31 @@ TButton* Gomb(TLayoutGroup* g, const char* name, const QString& caption)
 
 // --- Categories ---------------------------------------------------------------------------------
 
-Tfrm_EgyeniMezok_Kategoria::Tfrm_EgyeniMezok_Kategoria(QObject* AOwner) : TTervixDevExForm(AOwner)
+namespace {
+
+const TKategoriaCsalad EgyeniMezoKategoria{"frm_EgyeniMezok_Kategoria",
+                                           QSize(480, 400),
+                                           QStringLiteral("EGYM_kategoria"),
+                                           QStringLiteral("select * from EGYM_kategoria where tabla = :t  order by sorrend, nev "),
+                                           QStringLiteral("t"),
+                                           {{QStringLiteral("nev"), QStringLiteral("Név")}},
+                                           "g",
+                                           "gv",
+                                           nullptr,
+                                           QString(),
+                                           "b_torol",
+                                           32};
+
+}  // namespace
+
+Tfrm_EgyeniMezok_Kategoria::Tfrm_EgyeniMezok_Kategoria(QObject* AOwner)
+    : TKategoriaAblakAlap(AOwner, EgyeniMezoKategoria), g(FRacs), gv(FNezet), b_torol(FTorlesGomb)
 {
-    setObjectName(QStringLiteral("frm_EgyeniMezok_Kategoria"));
-    SetCaption(QStringLiteral("Kategória szerkesztése"));
-    SetPosition(poScreenCenter);
-    resize(480, 400);
-    dxLayoutControl1 = AblakElrendezes(this);
-    ql = CreateTervixQuery(this, QString());
-    tl = CreateTervixQuery(this, QStringLiteral(" select * from EGYM_kategoria where kod = :kod "), true, QStringLiteral("kod"));
-    tl->SetDefaultValues(true);
-    dso_ql = new TDataSource(this);
-    dso_ql->SetDataSet(ql);
-    TLayoutGroup* felso = dxLayoutControl1->AddGroup(ldHorizontal);
-    g = new TcxGrid();
-    gv = g->CreateView(QStringLiteral("gv"));
-    gv->DataController()->SetDataSource(dso_ql);
-    gv->OptionsData.Editing = false;
-    gv->OptionsData.Deleting = false;
-    TcxGridDBColumn* c = gv->CreateColumn();
-    c->SetFieldName(QStringLiteral("nev"));
-    c->SetCaption(QStringLiteral("Név"));
-    felso->AddItem(g);
-    TLayoutGroup* gg = felso->AddGroup(ldVertical, ahRight);
-    b_frissit = Gomb(gg, "b_frissit", QStringLiteral("Frissítés"));
-    b_uj = Gomb(gg, "b_uj", QStringLiteral("Új"));
-    b_mod = Gomb(gg, "b_mod", QStringLiteral("Módosítás"));
-    b_torol = Gomb(gg, "b_torol", QStringLiteral("Törlés"));
-    b_elore = Gomb(gg, "b_elore", QStringLiteral("Tétel előre"));
-    b_fel = Gomb(gg, "b_fel", QStringLiteral("Tétel fel"));
-    b_le = Gomb(gg, "b_le", QStringLiteral("Tétel le"));
-    b_hatra = Gomb(gg, "b_hatra", QStringLiteral("Tétel hátra"));
-    b_bezar = Gomb(gg, "b_bezar", QStringLiteral("Bezárás"));
-    connect(b_frissit, &QPushButton::clicked, this, [this] { Frissites(-1); });
-    connect(b_uj, &QPushButton::clicked, this, [this] { b_ujClick(); });
-    connect(b_mod, &QPushButton::clicked, this, [this] { b_modClick(); });
-    connect(b_torol, &QPushButton::clicked, this, [this] { b_torolClick(); });
-    connect(b_elore, &QPushButton::clicked, this, [this] { Mozgatas(-2); });
-    connect(b_fel, &QPushButton::clicked, this, [this] { Mozgatas(-1); });
-    connect(b_le, &QPushButton::clicked, this, [this] { Mozgatas(1); });
-    connect(b_hatra, &QPushButton::clicked, this, [this] { Mozgatas(2); });
-    connect(b_bezar, &QPushButton::clicked, this, [this] { SetModalResult(mrClose); });
 }
 
 Tfrm_EgyeniMezok_Kategoria::~Tfrm_EgyeniMezok_Kategoria() = default;
 
-int Tfrm_EgyeniMezok_Kategoria::AktualisKod() const { return ListaAktualisKod(ql); }
-
-void Tfrm_EgyeniMezok_Kategoria::Frissites(int aKod)
-{
-    const int elozo = AktualisKod();
-    ql->Close();
-    ql->SetSQLText(QStringLiteral("select * from EGYM_kategoria where tabla = :t  order by sorrend, nev "));
-    ql->ParamByName(QStringLiteral("t"))->SetAsString(FTabla);
-    ql->Open();
-    ListaKulcsMegtartasa(ql, elozo, aKod);
-}
-
-bool Tfrm_EgyeniMezok_Kategoria::AktualisTetelMegnyitasa() { return ListaTetelMegnyitasa(ql, tl, QStringLiteral("Kategória")); }
-
-bool Tfrm_EgyeniMezok_Kategoria::NevBekerese()
+bool Tfrm_EgyeniMezok_Kategoria::Szerkesztes()
 {
     QString nev = tl->FieldByName(QStringLiteral("nev"))->AsString();
     if (!frmGetValue::GetStringValue(QStringLiteral("Kategória név"), QStringLiteral("Új név:"), nev, 0, false, true))
@@ -106,51 +71,7 @@ bool Tfrm_EgyeniMezok_Kategoria::NevBekerese()
     return true;
 }
 
-void Tfrm_EgyeniMezok_Kategoria::b_ujClick()
-{
-    TervixCommonTools::QueryNyitasParameterekkel(tl, {QStringLiteral("kod")}, {Null()});
-    tl->Append();
-    tl->FieldByName(QStringLiteral("tabla"))->SetAsString(FTabla);
-    if (!NevBekerese()) {
-        tl->Cancel();
-        tl->Close();
-        return;
-    }
-    int sorrend = 1;
-    if (ql->Active() && !ql->IsEmpty()) {
-        const int kod = AktualisKod();
-        ql->Last();
-        sorrend = ql->FieldByName(QStringLiteral("sorrend"))->AsInteger() + 1;
-        ql->Locate(QStringLiteral("kod"), kod);
-    }
-    tl->FieldByName(QStringLiteral("sorrend"))->SetAsInteger(sorrend);
-    const int uj = tl->FieldByName(QStringLiteral("kod"))->AsInteger();
-    tl->Post();
-    tl->Close();
-    Frissites(uj);
-}
-
-void Tfrm_EgyeniMezok_Kategoria::b_modClick()
-{
-    if (AktualisKod() < 0) {
-        b_ujClick();
-        return;
-    }
-    if (!TervixQuestion(QStringLiteral("Ön módosítja egy tétel értékét. Így az összes hivatkozás módosul. Valóban ezt akarja?")))
-        return;
-    if (!AktualisTetelMegnyitasa())
-        return;
-    tl->Edit();
-    if (!NevBekerese()) {
-        tl->Cancel();
-        tl->Close();
-        return;
-    }
-    const int kod = AktualisKod();
-    tl->Post();
-    tl->Close();
-    Frissites(kod);
-}
+bool Tfrm_EgyeniMezok_Kategoria::Hasznalatban(int aKod) { return KategoriaHasznalatban(QString::number(aKod)); }
 
 bool KategoriaHasznalatban(const QString& aKod)
 {
@@ -163,26 +84,6 @@ bool KategoriaHasznalatban(const QString& aKod)
     TervixShowMessage(QStringLiteral("Mivel a kategória használatban van a(z) \"%1\" tulajdonságnál, ezért nem törölhető!")
                           .arg(q->FieldByName(QStringLiteral("nev"))->AsString()));
     return true;
-}
-
-void Tfrm_EgyeniMezok_Kategoria::b_torolClick()
-{
-    if (AktualisKod() < 0 || !AktualisTetelMegnyitasa())
-        return;
-    if (KategoriaHasznalatban(QString::number(AktualisKod())) || !TervixConfirmDelete(QStringLiteral("az aktuális tételt"))) {
-        tl->Close();
-        return;
-    }
-    tl->Delete();
-    tl->Close();
-    Frissites(-1);
-}
-
-void Tfrm_EgyeniMezok_Kategoria::Mozgatas(int aIrany)
-{
-    const int kod = AktualisKod();
-    ListaSorrendIras(ql, tl, aIrany);
-    Frissites(kod);
 }
 
 void KategoriakSzerkesztese(const QString& aTabla)
@@ -374,25 +275,9 @@ void Tfrm_EgyeniMezok_Tulajdonsagok::b_torolClick()
     }
     const int kod = AktualisKod();
     TervixCommonTools::QueryNyitasKotelezo(q_props, {QStringLiteral("kod")}, QStringLiteral("Tulajdonságok"), {kod});
-    QVariant db;
-    TervixQuery::GetSQLValue(QStringLiteral("select count(*) from EGYM_adat where prop_kod = %1 ").arg(kod), QString(), db);
-    if (db.toInt() > 0) {
-        q_props->Close();
-        if (TervixQuestion(QStringLiteral("Az adott tulajdonság több helyen használatban van, ezért nem törölhető! Kívánja ezeket "
-                                          "részletesen megtekinteni?")))
-            frmEgyeniMezok_ShowBindings::ShowBindings(kod);
-        return;
-    }
-    TervixQuery::GetSQLValue(QStringLiteral("select count(*) from EGYM_kodnev where prop_kod = %1 ").arg(kod), QString(), db);
-    if (db.toInt() > 0) {
-        q_props->Close();
-        TervixShowMessage(QStringLiteral("Az adott tulajdonságnak lista értékei vannak, előbb ezeket törölje!"));
-        return;
-    }
-    if (TervixConfirmDelete(QStringLiteral("az aktuális tételt")))
-        q_props->Delete();
-    q_props->Close();
-    Frissites(-1);
+    if (TulajdonsagTorlese(q_props, kod, QStringLiteral("EGYM_adat"), QStringLiteral("EGYM_kodnev"), 32,
+                           [](int k) { frmEgyeniMezok_ShowBindings::ShowBindings(k); }))
+        Frissites(-1);
 }
 
 void Tfrm_EgyeniMezok_Tulajdonsagok::b_listaClick()

@@ -3,46 +3,31 @@
 // list of its properties and the form of one property.
 
 #include "customfields/dmegyenimezok.h"
+#include "customfields/tvekodnevalap.h"
 #include "framework/tervixformdevexunit.h"
 
 class QCheckBox;
-class TButton;
 class TClientDataSet;
-class TDataSource;
-class TLayoutControl;
-class TLayoutItem;
-class TTervixQuery;
-class TcxGrid;
-class TcxGridDBTableView;
 class TcxLookupComboBox;
 class TcxMemo;
 class TcxTextEdit;
 
-class Tfrm_EgyeniMezok_Kategoria : public TTervixDevExForm {
+class Tfrm_EgyeniMezok_Kategoria : public TKategoriaAblakAlap {
     Q_OBJECT
 public:
     explicit Tfrm_EgyeniMezok_Kategoria(QObject* AOwner = nullptr);
     ~Tfrm_EgyeniMezok_Kategoria() override;
 
-    void Frissites(int aKod);
-    bool AktualisTetelMegnyitasa();
-    void Mozgatas(int aIrany);
-    void b_ujClick();
-    void b_modClick();
-    void b_torolClick();
+    void b_torolClick() { Torles(); }
 
-    QString FTabla;
-    TLayoutControl* dxLayoutControl1;
-    TTervixQuery* ql;
-    TTervixQuery* tl;
-    TDataSource* dso_ql;
     TcxGrid* g;
     TcxGridDBTableView* gv;
-    TButton *b_frissit, *b_uj, *b_mod, *b_torol, *b_elore, *b_fel, *b_le, *b_hatra, *b_bezar;
+    TButton* b_torol;
 
-private:
-    bool NevBekerese();
-    int AktualisKod() const;
+protected:
+    // The name, asked with the row's current name as start value.
+    bool Szerkesztes() override;
+    bool Hasznalatban(int aKod) override;
 };
 
 class Tfrm_EgyeniMezok_Tulajdonsagok : public TTervixDevExForm {

@@ -1,13 +1,11 @@
 #include "tervixegyenimezokeditor.h"
 
 #include "base/kxsystools.h"
-#include "framework/dmskin.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/variants.h"
 #include "platform/db/pgtransaction.h"
-#include "platform/gui/imagelist.h"
 #include "platform/gui/layoutcontrol.h"
 
 #include <QHBoxLayout>
@@ -16,19 +14,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <type_traits>
+
 std::function<bool(const TTVEPropLeiro& aLeiro, bool aMenu)> KodNevSzerkesztesProc;
 
 namespace {
 
 bool VanErtek(const QVariant& v) { return v.isValid() && !VarIsNull(v); }
-
-TImageList* GombKepek()
-{
-    TTervixDevexSkinComponentsRec rec;
-    if (dmSkin::GetSkinComponents(rec) && rec.cdxButtonImageList)
-        return rec.cdxButtonImageList;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -144,69 +136,300 @@ void TTVEE_CheckBox::CheckClick(int index)
     FValtas = false;
 }
 
+// --- Editor factories -------------------------------------------------------------------------
+
+namespace {
+
+// One factory per editing control class; TCtrl is made by Uj() and read and
+// written by the two value functions.
+template <class TCtrl>
+class TTVEE_Gyar : public TEditorFactory {
+public:
+    TTVEE_Gyar(TEditorKinds aKinds, bool aLista) : TEditorFactory(std::move(aKinds)), FLista(aLista) {}
+    QWidget* Create() const override { return Uj(); }
+    TEditorValue Value(const QWidget* aEditor) const override
+    {
+        const auto* c = qobject_cast<const TCtrl*>(aEditor);
+        return c ? Olvas(c) : TEditorValue();
+    }
+    void SetValue(QWidget* aEditor, const TEditorValue& aValue) const override
+    {
+        if (auto* c = qobject_cast<TCtrl*>(aEditor))
+            Ir(c, aValue);
+    }
+    bool HasEntries() const override { return FLista; }
+
+protected:
+    virtual TCtrl* Uj() const { return new TCtrl(); }
+    virtual TEditorValue Olvas(const TCtrl* c) const = 0;
+    virtual void Ir(TCtrl* c, const TEditorValue& v) const = 0;
+
+private:
+    bool FLista;
+};
+
+// The trimmed text, none when empty; Text gives the text as typed.
+template <class TCtrl>
+class TSzovegGyar : public TTVEE_Gyar<TCtrl> {
+public:
+    TSzovegGyar(TEditorKinds aKinds, int aGorgeto = -1) : TTVEE_Gyar<TCtrl>(std::move(aKinds), false), FGorgeto(aGorgeto) {}
+    QString Text(const QWidget* aEditor) const override
+    {
+        const auto* c = qobject_cast<const TCtrl*>(aEditor);
+        return c ? c->Text() : QString();
+    }
+
+protected:
+    TCtrl* Uj() const override
+    {
+        auto* c = new TCtrl();
+        if constexpr (std::is_base_of_v<TcxMemo, TCtrl>) {
+            if (FGorgeto >= 0)
+                c->SetScrollBars(FGorgeto ? ssVertical : ssNone);
+        }
+        return c;
+    }
+    TEditorValue Olvas(const TCtrl* c) const override
+    {
+        TEditorValue v;
+        const QString t = c->Text().trimmed();
+        if (!t.isEmpty())
+            v.Scalar = t;
+        return v;
+    }
+    void Ir(TCtrl* c, const TEditorValue& v) const override { c->SetText(VanErtek(v.Scalar) ? v.Scalar.toString() : QString()); }
+
+private:
+    int FGorgeto;
+};
+
+// The number held; an integer control rounds to a whole number.
+template <class TCtrl, bool Egesz>
+class TSzamGyar : public TTVEE_Gyar<TCtrl> {
+public:
+    explicit TSzamGyar(TEditorKinds aKinds) : TTVEE_Gyar<TCtrl>(std::move(aKinds), false) {}
+
+protected:
+    TEditorValue Olvas(const TCtrl* c) const override
+    {
+        TEditorValue v;
+        if (VanErtek(c->EditValue())) {
+            if constexpr (Egesz)
+                v.Scalar = qint64(qRound64(c->EditValue().toDouble()));
+            else
+                v.Scalar = c->EditValue().toDouble();
+        }
+        return v;
+    }
+    void Ir(TCtrl* c, const TEditorValue& v) const override
+    {
+        c->SetEditValue(QVariant());
+        if (!VanErtek(v.Scalar))
+            return;
+        if constexpr (Egesz)
+            c->SetEditValue(double(v.Scalar.toLongLong()));
+        else
+            c->SetEditValue(v.Scalar.toDouble());
+    }
+};
+
+// "Igen"/"Nem": a boolean once one is ticked; as text "igen" or "nem", and
+// back by the first letter.
+class TIgenNemGyar : public TTVEE_Gyar<TTVEE_CheckBox> {
+public:
+    explicit TIgenNemGyar(TEditorKinds aKinds) : TTVEE_Gyar(std::move(aKinds), false) {}
+    QString Text(const QWidget* aEditor) const override
+    {
+        const TEditorValue v = Value(aEditor);
+        return VanErtek(v.Scalar) ? kxsystools::BoolToYesNo(v.Scalar.toBool()) : QString();
+    }
+    void SetText(QWidget* aEditor, const QString& aText) const override
+    {
+        TEditorValue v;
+        if (!aText.isEmpty())
+            v.Scalar = aText.at(0).toLower() == QLatin1Char('i');
+        SetValue(aEditor, v);
+    }
+
+protected:
+    TTVEE_CheckBox* Uj() const override
+    {
+        auto* c = new TTVEE_CheckBox();
+        c->Elemek();
+        return c;
+    }
+    TEditorValue Olvas(const TTVEE_CheckBox* c) const override
+    {
+        TEditorValue v;
+        if (c->Choosen())
+            v.Scalar = c->Checked();
+        return v;
+    }
+    void Ir(TTVEE_CheckBox* c, const TEditorValue& v) const override
+    {
+        if (VanErtek(v.Scalar))
+            c->SetChecked(v.Scalar.toBool());
+        else
+            c->SetChoosen(false);
+    }
+};
+
+// A fixed list: the chosen entry with its key. An editable list: the
+// trimmed text typed or chosen.
+class TListaGyar : public TTVEE_Gyar<TTVEE_ComboBox> {
+public:
+    TListaGyar(TEditorKinds aKinds, bool aSzerkesztheto) : TTVEE_Gyar(std::move(aKinds), true), FSzerkesztheto(aSzerkesztheto) {}
+    // The text shown stays when it is still an item.
+    void SetEntries(QWidget* aEditor, const QList<TEditorEntry>& aEntries) const override
+    {
+        auto* cb = qobject_cast<TTVEE_ComboBox*>(aEditor);
+        if (!cb)
+            return;
+        QStringList nevek;
+        QList<int> kulcsok;
+        for (const TEditorEntry& e : aEntries) {
+            nevek << e.Text;
+            kulcsok << e.Key;
+        }
+        const QString text = cb->Text();
+        cb->SetItems(nevek);
+        cb->Kulcsok = kulcsok;
+        cb->SetEditValue(text);
+    }
+
+protected:
+    TTVEE_ComboBox* Uj() const override
+    {
+        auto* cb = new TTVEE_ComboBox();
+        cb->SetDropDownListStyle(FSzerkesztheto ? lsEditList : lsFixedList);
+        return cb;
+    }
+    TEditorValue Olvas(const TTVEE_ComboBox* cb) const override
+    {
+        TEditorValue v;
+        if (FSzerkesztheto) {
+            const QString t = cb->Text().trimmed();
+            if (!t.isEmpty())
+                v.Scalar = t;
+        } else if (const int i = cb->ItemIndex(); i >= 0 && i < cb->Kulcsok.size()) {
+            v.Entries << TEditorEntry{cb->Items().value(i), cb->Kulcsok[i]};
+        }
+        return v;
+    }
+    void Ir(TTVEE_ComboBox* cb, const TEditorValue& v) const override
+    {
+        cb->SetEditValue(QString());
+        if (FSzerkesztheto) {
+            if (VanErtek(v.Scalar))
+                cb->SetEditValue(v.Scalar.toString());
+        } else if (!v.Entries.isEmpty()) {
+            const int i = int(cb->Kulcsok.indexOf(v.Entries.first().Key));
+            if (i >= 0)
+                cb->SetEditValue(cb->Items().value(i));
+        }
+    }
+
+private:
+    bool FSzerkesztheto;
+};
+
+// Every ticked entry with its key, in item order.
+class TTobbesListaGyar : public TTVEE_Gyar<TTVEE_CheckListBox> {
+public:
+    explicit TTobbesListaGyar(TEditorKinds aKinds) : TTVEE_Gyar(std::move(aKinds), true) {}
+    void SetEntries(QWidget* aEditor, const QList<TEditorEntry>& aEntries) const override
+    {
+        auto* cl = qobject_cast<TTVEE_CheckListBox*>(aEditor);
+        if (!cl)
+            return;
+        cl->Clear();
+        for (const TEditorEntry& e : aEntries)
+            cl->AddItem(e.Text, e.Key, false);
+    }
+
+protected:
+    TEditorValue Olvas(const TTVEE_CheckListBox* cl) const override
+    {
+        TEditorValue v;
+        for (int i = 0; i < cl->Count(); ++i)
+            if (cl->Checked(i))
+                v.Entries << TEditorEntry{cl->ItemText(i), int(cl->ItemObject(i))};
+        return v;
+    }
+    void Ir(TTVEE_CheckListBox* cl, const TEditorValue& v) const override
+    {
+        const QList<int> kulcsok = v.Keys();
+        for (int i = 0; i < cl->Count(); ++i)
+            cl->SetChecked(i, kulcsok.contains(int(cl->ItemObject(i))));
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<TEditorFactory> TVEE_SzovegGyar(TEditorKinds aTipusok)
+{
+    return std::make_unique<TSzovegGyar<TTVEE_Edit>>(std::move(aTipusok));
+}
+
+std::unique_ptr<TEditorFactory> TVEE_MemoGyar(TEditorKinds aTipusok, bool aGorgeto)
+{
+    return std::make_unique<TSzovegGyar<TTVEE_Memo>>(std::move(aTipusok), aGorgeto ? 1 : 0);
+}
+
+std::unique_ptr<TEditorFactory> TVEE_EgeszGyar(TEditorKinds aTipusok)
+{
+    return std::make_unique<TSzamGyar<TTVEE_Int, true>>(std::move(aTipusok));
+}
+
+std::unique_ptr<TEditorFactory> TVEE_ValosGyar(TEditorKinds aTipusok)
+{
+    return std::make_unique<TSzamGyar<TTVEE_Double, false>>(std::move(aTipusok));
+}
+
+std::unique_ptr<TEditorFactory> TVEE_IgenNemGyar(TEditorKinds aTipusok) { return std::make_unique<TIgenNemGyar>(std::move(aTipusok)); }
+
+std::unique_ptr<TEditorFactory> TVEE_ListaGyar(TEditorKinds aTipusok, bool aSzerkesztheto)
+{
+    return std::make_unique<TListaGyar>(std::move(aTipusok), aSzerkesztheto);
+}
+
+std::unique_ptr<TEditorFactory> TVEE_TobbesListaGyar(TEditorKinds aTipusok)
+{
+    return std::make_unique<TTobbesListaGyar>(std::move(aTipusok));
+}
+
+const TEditorFactoryRegistry& EgyeniMezoSzerkesztok()
+{
+    static const TEditorFactoryRegistry* gyarak = [] {
+        auto* r = new TEditorFactoryRegistry();
+        r->Register(QStringLiteral("str"), TVEE_SzovegGyar(QStringList{QStringLiteral("str")}));
+        r->Register(QStringLiteral("memo"), TVEE_MemoGyar(QStringList{QStringLiteral("memo")}, true));
+        r->Register(QStringLiteral("int"), TVEE_EgeszGyar(QStringList{QStringLiteral("int")}));
+        r->Register(QStringLiteral("double"), TVEE_ValosGyar(QStringList{QStringLiteral("double")}));
+        r->Register(QStringLiteral("bool"), TVEE_IgenNemGyar(QStringList{QStringLiteral("bool")}));
+        r->Register(QStringLiteral("lista1"), TVEE_ListaGyar(QStringList{QStringLiteral("lista1")}, false));
+        r->Register(QStringLiteral("listaedit1"), TVEE_ListaGyar(QStringList{QStringLiteral("listaedit1")}, true));
+        r->Register(QStringLiteral("listamulti"), TVEE_TobbesListaGyar(QStringList{QStringLiteral("listamulti")}));
+        return r;
+    }();
+    return *gyarak;
+}
+
 // --- TITVEE_Control --------------------------------------------------------------------------
 
 TITVEE_Control::TITVEE_Control(QObject* aOwner)
-    : QObject(aOwner),
+    : TITVEE_ControlAlap(aOwner),
       FSeged(new TTVE_DB_Muvelet_Seged(this)),
       FComboQuery(CreateTervixQuery(this, QStringLiteral("select * from EGYM_kodnev where \"prop_kod\" = :pk ")))
 {
 }
 
-TITVEE_Control::~TITVEE_Control()
-{
-    delete FControlItem.data();
-    delete FAssocCtrl.data();
-    delete FGroup.data();
-}
+TITVEE_Control::~TITVEE_Control() = default;
 
 void TITVEE_Control::Init(TLayoutGroup* aGroup, QWidget* aCtrl, const TTVEPropLeiro& aLeiro, bool aCsakOlvashato)
 {
-    FMainGroup = aGroup;
-    FGroup = new TTVEE_GroupBox();
-    FGroup->setObjectName(QStringLiteral("grp_") + aCtrl->objectName());
-    aGroup->AddItem(FGroup, QString(), ahClient);
-    TImageList* kepek = GombKepek();
-    const QSize meret = kepek ? QSize(kepek->Width() + 8, kepek->Height() + 8) : QSize(8, 8);
-    QToolButton* elemek = FGroup->AddHeaderButton(QStringLiteral("Elemek szerkesztése"));
-    QToolButton* mentse = FGroup->AddHeaderButton(QStringLiteral("Mentse-e?"));
-    for (QToolButton* b : {elemek, mentse}) {
-        b->setMinimumSize(meret);
-        if (kepek)
-            b->setIcon(kepek->Icon(8));
-    }
-    connect(elemek, &QToolButton::clicked, this, [this] { ElemekSzerkesztese(); });
-    connect(mentse, &QToolButton::clicked, this, [this] { Mentes_Valtas(); });
-    FCsakOlvashato = aCsakOlvashato;
     FSeged->SetLeiro(aLeiro);
-    FAssocCtrl = aCtrl;
-    FControlItem = FGroup->Body()->AddItem(aCtrl, QString(), ahClient);
-    FSaveThis = true;
-    Allapot_Frissitese();
-}
-
-void TITVEE_Control::Allapot_Frissitese()
-{
-    if (!FGroup)
-        return;
-    if (FControlItem)
-        FControlItem->SetVisible(FSaveThis);
-    const TTVEPropLeiro& l = FSeged->Leiro();
-    FGroup->SetCaption((l.Kotelezo ? QStringLiteral("*") : QString()) + l.Nev + QStringLiteral(":"));
-    if (QToolButton* mentse = FGroup->HeaderButton(1)) {
-        TImageList* kepek = GombKepek();
-        mentse->setIcon(kepek ? kepek->Icon(FSaveThis ? 0 : 5) : QIcon());
-        mentse->setCheckable(true);
-        mentse->setChecked(FSaveThis);
-    }
-    if (QToolButton* elemek = FGroup->HeaderButton(0))
-        elemek->setEnabled(qobject_cast<TTVEE_ComboBox*>(FAssocCtrl) || qobject_cast<TTVEE_CheckListBox*>(FAssocCtrl));
-}
-
-void TITVEE_Control::Mentes_Valtas()
-{
-    FSaveThis = !FSaveThis;
-    Allapot_Frissitese();
+    Elhelyezes(aGroup, aCtrl, EgyeniMezoSzerkesztok().FactoryFor(aLeiro.Tipus), aCsakOlvashato);
 }
 
 void TITVEE_Control::Load_From_DB(int aKapcsolt_Kod)
@@ -227,132 +450,58 @@ void TITVEE_Control::RefreshValues_From_DB()
 {
     QString mezo;
     bool lista = false;
-    if (!TipusAdatai(FSeged->Leiro().Tipus, mezo, lista) || !lista)
+    if (!TipusAdatai(FSeged->Leiro().Tipus, mezo, lista) || !lista || !ListaVezerlo())
         return;
     QStringList nevek;
     QList<int> kulcsok;
     TTervixEgyeniMezok_Editor::ReloadComboItems(nevek, kulcsok, FSeged->Leiro(), true);
-    if (auto* cb = qobject_cast<TTVEE_ComboBox*>(FAssocCtrl)) {
-        const QString text = cb->Text();
-        cb->SetItems(nevek);
-        cb->Kulcsok = kulcsok;
-        cb->SetEditValue(text);
-    } else if (auto* cl = qobject_cast<TTVEE_CheckListBox*>(FAssocCtrl)) {
-        cl->Clear();
-        for (int i = 0; i < nevek.size(); ++i)
-            cl->AddItem(nevek[i], kulcsok[i], false);
-    }
+    QList<TEditorEntry> bejegyzesek;
+    for (int i = 0; i < nevek.size(); ++i)
+        bejegyzesek << TEditorEntry{nevek[i], kulcsok[i]};
+    FFactory->SetEntries(FAssocCtrl, bejegyzesek);
 }
 
 TTVE_DB_Muvelet_Seged_Ertek TITVEE_Control::Ertek_Kiolvasasa() const
 {
     TTVE_DB_Muvelet_Seged_Ertek e;
-    const QString tipus = FSeged->Leiro().Tipus;
-    if (auto* cb = qobject_cast<TTVEE_ComboBox*>(FAssocCtrl)) {
-        if (tipus == QLatin1String("lista1")) {
-            const int i = cb->ItemIndex();
-            if (i >= 0 && i < cb->Kulcsok.size()) {
-                e.VanErteke = true;
-                e.Kodja = cb->Kulcsok[i];
-                e.Erteke = cb->Items().value(i);
-            }
-        } else {
-            const QString t = cb->Text().trimmed();
-            if (!t.isEmpty()) {
-                e.VanErteke = true;
-                e.Erteke = t;
-            }
-        }
+    if (!FFactory)
         return e;
+    const TEditorValue v = FFactory->Value(FAssocCtrl);
+    if (!v.Entries.isEmpty()) {
+        QStringList nevek;
+        for (const TEditorEntry& b : v.Entries)
+            nevek << b.Text;
+        e.Kodja = KodokSzovegkent(v.Keys());
+        e.Erteke = nevek.join(QStringLiteral("; "));
+    } else if (VanErtek(v.Scalar)) {
+        e.Erteke = v.Scalar;
     }
-    if (auto* cl = qobject_cast<TTVEE_CheckListBox*>(FAssocCtrl)) {
-        QList<int> keys;
-        QStringList names;
-        for (int i = 0; i < cl->Count(); ++i)
-            if (cl->Checked(i)) {
-                keys << int(cl->ItemObject(i));
-                names << cl->ItemText(i);
-            }
-        if (!keys.isEmpty()) {
-            e.VanErteke = true;
-            e.Kodja = KodokSzovegkent(keys);
-            e.Erteke = names.join(QStringLiteral("; "));
-        }
-        return e;
-    }
-    if (auto* ed = qobject_cast<TTVEE_Edit*>(FAssocCtrl)) {
-        const QString t = ed->Text().trimmed();
-        if (!t.isEmpty())
-            e.Erteke = t;
-    } else if (auto* m = qobject_cast<TTVEE_Memo*>(FAssocCtrl)) {
-        const QString t = m->Text().trimmed();
-        if (!t.isEmpty())
-            e.Erteke = t;
-    } else if (auto* i = qobject_cast<TTVEE_Int*>(FAssocCtrl)) {
-        if (VanErtek(i->EditValue()))
-            e.Erteke = qint64(qRound64(i->EditValue().toDouble()));
-    } else if (auto* d = qobject_cast<TTVEE_Double*>(FAssocCtrl)) {
-        if (VanErtek(d->EditValue()))
-            e.Erteke = d->EditValue().toDouble();
-    } else if (auto* c = qobject_cast<TTVEE_CheckBox*>(FAssocCtrl)) {
-        if (c->Choosen())
-            e.Erteke = c->Checked();
-    }
-    e.VanErteke = VanErtek(e.Erteke);
+    e.VanErteke = !v.IsEmpty();
     return e;
 }
 
 void TITVEE_Control::Ertek_Megjelenitese(const TTVE_DB_Muvelet_Seged_Ertek& aErtek)
 {
-    const QString tipus = FSeged->Leiro().Tipus;
-    if (auto* cb = qobject_cast<TTVEE_ComboBox*>(FAssocCtrl)) {
-        cb->SetEditValue(QString());
-        if (aErtek.VanErteke) {
-            if (tipus == QLatin1String("lista1")) {
-                bool ok = false;
-                const int k = aErtek.Kodja.toString().toInt(&ok);
-                const int i = cb->Kulcsok.indexOf(ok ? k : 0);
-                if (i >= 0)
-                    cb->SetEditValue(cb->Items().value(i));
-            } else {
-                cb->SetEditValue(aErtek.Erteke.toString());
-            }
-        }
-    } else if (auto* cl = qobject_cast<TTVEE_CheckListBox*>(FAssocCtrl)) {
-        for (int i = 0; i < cl->Count(); ++i)
-            cl->SetChecked(i, false);
-        if (aErtek.VanErteke)
+    TEditorValue v;
+    if (aErtek.VanErteke) {
+        v.Scalar = aErtek.Erteke;
+        // Stored keys, "," between them; a part that is no number matches no entry.
+        if (VanErtek(aErtek.Kodja))
             for (const QString& part : aErtek.Kodja.toString().split(QLatin1Char(','))) {
                 bool ok = false;
                 const int k = part.trimmed().toInt(&ok);
-                for (int i = 0; ok && i < cl->Count(); ++i)
-                    if (cl->ItemObject(i) == k)
-                        cl->SetChecked(i, true);
+                if (ok)
+                    v.Entries << TEditorEntry{QString(), k};
             }
-    } else if (auto* ed = qobject_cast<TTVEE_Edit*>(FAssocCtrl)) {
-        ed->SetText(aErtek.VanErteke ? aErtek.Erteke.toString() : QString());
-    } else if (auto* m = qobject_cast<TTVEE_Memo*>(FAssocCtrl)) {
-        m->SetText(aErtek.VanErteke ? aErtek.Erteke.toString() : QString());
-    } else if (auto* i = qobject_cast<TTVEE_Int*>(FAssocCtrl)) {
-        i->SetEditValue(QVariant());
-        if (aErtek.VanErteke)
-            i->SetEditValue(double(aErtek.Erteke.toLongLong()));
-    } else if (auto* d = qobject_cast<TTVEE_Double*>(FAssocCtrl)) {
-        d->SetEditValue(QVariant());
-        if (aErtek.VanErteke)
-            d->SetEditValue(aErtek.Erteke.toDouble());
-    } else if (auto* c = qobject_cast<TTVEE_CheckBox*>(FAssocCtrl)) {
-        if (aErtek.VanErteke)
-            c->SetChecked(aErtek.Erteke.toBool());
-        else
-            c->SetChoosen(false);
     }
+    if (FFactory)
+        FFactory->SetValue(FAssocCtrl, v);
     FErtek = aErtek;
 }
 
 void TITVEE_Control::ElemekSzerkesztese()
 {
-    if (FCsakOlvashato || !(qobject_cast<TTVEE_ComboBox*>(FAssocCtrl) || qobject_cast<TTVEE_CheckListBox*>(FAssocCtrl)))
+    if (FCsakOlvashato || !ListaVezerlo())
         return;
     const TTVE_DB_Muvelet_Seged_Ertek ertek = Ertek_Kiolvasasa();
     if (KodNevSzerkesztesProc)
@@ -411,53 +560,13 @@ bool TTervixEgyeniMezok_Editor::Build_Editor(TLayoutControl* aLayout)
     Q_UNUSED(aLayout);
     if (!LapokKezdese(QStringLiteral("EGYM_Kategoriak")))
         return false;
-
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
         nullptr, QStringLiteral("select t.*, k.tabla, k.sorrend as kateg_sorrend, k.nev as kateg_nev "
                                 "from EGYM_tulajdonsag t left join EGYM_kategoria k on (k.kod = t.kateg_kod) "
                                 "where k.tabla = :kt order by k.sorrend, k.nev, t.sorrend, t.nev")));
     q->ParamByName(QStringLiteral("kt"))->SetAsString(FSzuloAdat_TipusNev);
     q->Open();
-    TTVEE_TabSheet* page = nullptr;
-    int elozo = 0;
-    bool voltElozo = false;
-    int szamlalo = 0;
-    for (q->First(); !q->Eof(); q->Next()) {
-        const int kateg = q->FieldByName(QStringLiteral("kateg_kod"))->AsInteger();
-        if (!voltElozo || kateg != elozo) {
-            page = UjLap(new TTVEE_TabSheet(FPGC), kateg, q->FieldByName(QStringLiteral("kateg_nev"))->AsString());
-            elozo = kateg;
-            voltElozo = true;
-        }
-        ++szamlalo;
-        const TTVEPropLeiro l = PropLeiroMezokbol(q.get());
-        QWidget* ctrl = nullptr;
-        if (l.Tipus == QLatin1String("str"))
-            ctrl = new TTVEE_Edit();
-        else if (l.Tipus == QLatin1String("memo"))
-            ctrl = new TTVEE_Memo();
-        else if (l.Tipus == QLatin1String("int"))
-            ctrl = new TTVEE_Int();
-        else if (l.Tipus == QLatin1String("double"))
-            ctrl = new TTVEE_Double();
-        else if (l.Tipus == QLatin1String("bool"))
-            ctrl = new TTVEE_CheckBox();
-        else if (l.Tipus == QLatin1String("lista1") || l.Tipus == QLatin1String("listaedit1")) {
-            auto* cb = new TTVEE_ComboBox();
-            cb->SetDropDownListStyle(l.Tipus == QLatin1String("lista1") ? lsFixedList : lsEditList);
-            ctrl = cb;
-        } else if (l.Tipus == QLatin1String("listamulti"))
-            ctrl = new TTVEE_CheckListBox();
-        if (!ctrl)
-            continue;
-        auto* unit = new TITVEE_Control(page);
-        ctrl->setObjectName(QStringLiteral("CTR_%1_%2_%3").arg(szamlalo).arg(l.Tipus, kxsystools::EscapeNonIdentChars(l.Nev)));
-        ctrl->setToolTip(l.Leiras);
-        unit->Init(page->Group(), ctrl, l, !FSzerkeszthetiATorzsadatot);
-        if (auto* c = qobject_cast<TTVEE_CheckBox*>(ctrl))
-            c->Elemek();
-    }
-    return LapokLezarasa();
+    return LapokEpitese(q.get(), [](TDataSet* d) { return PropLeiroMezokbol(d); }, EgyeniMezoSzerkesztok());
 }
 
 void TTervixEgyeniMezok_Editor::Load_Data()
@@ -489,14 +598,4 @@ bool TTervixEgyeniMezok_Editor::Save_Data()
         c->Save_To_DB();
     tr.Commit();
     return true;
-}
-
-void TTervixEgyeniMezok_Editor::Uncheck_All()
-{
-    QList<TITVEE_Control*> list;
-    GetAllControlsTo(list);
-    for (TITVEE_Control* c : list) {
-        c->SetSaveThis(false);
-        c->Allapot_Frissitese();
-    }
 }

@@ -8,6 +8,7 @@
 #include "customfields/dmegyenimezok.h"
 #include "customfields/tveeszerkesztoalap.h"
 #include "platform/editors/dropdownedits.h"
+#include "platform/editors/editorfactory.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/layoutcontrol.h"
 
@@ -15,6 +16,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+#include <functional>
+#include <memory>
 
 class QLabel;
 class QToolButton;
@@ -103,10 +107,27 @@ public:
 // the code-list window's unit); unassigned, the button does nothing.
 extern std::function<bool(const TTVEPropLeiro& aLeiro, bool aMenu)> KodNevSzerkesztesProc;
 
+// The factories of the editing controls, for the property types given. Text
+// controls hold their trimmed text, number controls their number, the yes/no
+// control a boolean (as text "igen"/"nem"), list controls their chosen entries
+// (the editable combo box its trimmed text).
+std::unique_ptr<TEditorFactory> TVEE_SzovegGyar(TEditorKinds aTipusok);
+// aGorgeto: with the vertical scroll bar.
+std::unique_ptr<TEditorFactory> TVEE_MemoGyar(TEditorKinds aTipusok, bool aGorgeto);
+std::unique_ptr<TEditorFactory> TVEE_EgeszGyar(TEditorKinds aTipusok);
+std::unique_ptr<TEditorFactory> TVEE_ValosGyar(TEditorKinds aTipusok);
+std::unique_ptr<TEditorFactory> TVEE_IgenNemGyar(TEditorKinds aTipusok);
+// aSzerkesztheto: an editable list whose value is the typed text.
+std::unique_ptr<TEditorFactory> TVEE_ListaGyar(TEditorKinds aTipusok, bool aSzerkesztheto);
+std::unique_ptr<TEditorFactory> TVEE_TobbesListaGyar(TEditorKinds aTipusok);
+
+// The editing controls of the custom fields by property type.
+const TEditorFactoryRegistry& EgyeniMezoSzerkesztok();
+
 class TTVEE_TabSheet;
 
 // One property's editing unit.
-class TITVEE_Control : public QObject {
+class TITVEE_Control : public TITVEE_ControlAlap {
     Q_OBJECT
 public:
     explicit TITVEE_Control(QObject* aOwner = nullptr);
@@ -119,29 +140,19 @@ public:
     bool Save_To_DB();
     TTVE_DB_Muvelet_Seged_Ertek Ertek_Kiolvasasa() const;
     void Ertek_Megjelenitese(const TTVE_DB_Muvelet_Seged_Ertek& aErtek);
-    void Allapot_Frissitese();
-    void Mentes_Valtas();
-    void ElemekSzerkesztese();
+    void ElemekSzerkesztese() override;
 
     TTVEPropLeiro PropRec() const { return FSeged->Leiro(); }
-    bool CsakOlvashato() const { return FCsakOlvashato; }
-    bool SaveThis() const { return FSaveThis; }
-    void SetSaveThis(bool value) { FSaveThis = value; }
-    QWidget* AssocCtrl() const { return FAssocCtrl; }
-    TTVEE_GroupBox* Group() const { return FGroup; }
-    TLayoutItem* ControlItem() const { return FControlItem; }
+
+protected:
+    QString Felirat() const override { return FSeged->Leiro().Nev; }
+    bool Kotelezo() const override { return FSeged->Leiro().Kotelezo; }
 
 private:
-    bool FSaveThis = true;
-    QPointer<TLayoutGroup> FMainGroup;
-    QPointer<TTVEE_GroupBox> FGroup;
-    QPointer<TLayoutItem> FControlItem;
     TTVE_DB_Muvelet_Seged* FSeged;
     TTVE_DB_Muvelet_Seged_Ertek FErtek;
-    QPointer<QWidget> FAssocCtrl;
     TTervixQuery* FComboQuery;
     int FKapcsolt_Kod = 0;
-    bool FCsakOlvashato = false;
 };
 
 // One category page.
@@ -161,7 +172,6 @@ public:
     void Load_Data();
     // Checks every control, then saves them all in one transaction.
     bool Save_Data();
-    void Uncheck_All();
     static void ReloadComboItems(QStringList& aLista, QList<int>& aKulcsok, const TTVEPropLeiro& aLeiro,
                                  bool aRendezett);
 

@@ -4,17 +4,14 @@
 #include "customfields/crm/crmextprops_kodnev.h"
 #include "customfields/crm/crmextprops_tulajdonsagok.h"
 #include "customfields/tervixegyenimezokeditor.h"
-#include "framework/dmskin.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
-#include "platform/gui/imagelist.h"
+#include "platform/editors/editorfactory.h"
 #include "platform/gui/layoutcontrol.h"
-
-#include <QToolButton>
 
 #include <memory>
 
@@ -22,85 +19,42 @@ using namespace CRMExtProps_Shared;
 
 namespace CRM_Exprops_Editor {
 
-namespace {
-
-TImageList* GombKepek()
+const TEditorFactoryRegistry& CRMSzerkesztok()
 {
-    TTervixDevexSkinComponentsRec rec;
-    if (dmSkin::GetSkinComponents(rec) && rec.cdxButtonImageList)
-        return rec.cdxButtonImageList;
-    return nullptr;
+    static const TEditorFactoryRegistry* gyarak = [] {
+        auto listaFajta = [](int aFajta) {
+            return TEditorKinds(std::function<bool(const QString&)>([aFajta](const QString& t) {
+                int fajta = 0;
+                bool rendezett = false;
+                return CRMListaTipus(t, fajta, rendezett) && fajta == aFajta;
+            }));
+        };
+        auto* r = new TEditorFactoryRegistry();
+        r->Register(QStringLiteral("str"), TVEE_SzovegGyar(QStringList{QStringLiteral("str")}));
+        r->Register(QStringLiteral("memo"), TVEE_MemoGyar(QStringList{QStringLiteral("memo")}, false));
+        r->Register(QStringLiteral("bool"), TVEE_IgenNemGyar(QStringList{QStringLiteral("bool")}));
+        r->Register(QStringLiteral("lista1"), TVEE_ListaGyar(listaFajta(1), false));
+        r->Register(QStringLiteral("lista2"), TVEE_TobbesListaGyar(listaFajta(2)));
+        return r;
+    }();
+    return *gyarak;
 }
-
-bool ListaVezerlo(QWidget* w) { return qobject_cast<TTVEE_ComboBox*>(w) || qobject_cast<TTVEE_CheckListBox*>(w); }
-
-}  // namespace
 
 // --- TITVEE_Control ---------------------------------------------------------------------------------
 
 TITVEE_Control::TITVEE_Control(QObject* aOwner)
-    : QObject(aOwner),
+    : TITVEE_ControlAlap(aOwner),
       FSeged(new CRMExtProps_Shared::TTVE_DB_Muvelet_Seged(this)),
       FComboQuery(CreateTervixQuery(this, QStringLiteral("select * from CRM_Extprops_KodNev  where prop_kod = :pk ")))
 {
 }
 
-TITVEE_Control::~TITVEE_Control()
-{
-    delete FControlItem.data();
-    delete FAssocCtrl.data();
-    delete FGroup.data();
-}
+TITVEE_Control::~TITVEE_Control() = default;
 
 void TITVEE_Control::Init(TLayoutGroup* aGroup, QWidget* aCtrl, const CRMExtProps_Shared::TTVEPropLeiro& aLeiro, bool aCsakOlvashato)
 {
-    FMainGroup = aGroup;
-    FGroup = new TTVEE_GroupBox();
-    FGroup->setObjectName(QStringLiteral("grp_") + aCtrl->objectName());
-    aGroup->AddItem(FGroup, QString(), ahClient);
-    TImageList* kepek = GombKepek();
-    const QSize meret = kepek ? QSize(kepek->Width() + 8, kepek->Height() + 8) : QSize(8, 8);
-    QToolButton* elemek = FGroup->AddHeaderButton(QStringLiteral("Elemek szerkesztése"));
-    QToolButton* mentse = FGroup->AddHeaderButton(QStringLiteral("Mentse-e?"));
-    for (QToolButton* b : {elemek, mentse}) {
-        b->setMinimumSize(meret);
-        if (kepek)
-            b->setIcon(kepek->Icon(8));
-    }
-    connect(elemek, &QToolButton::clicked, this, [this] { ElemekSzerkesztese(); });
-    connect(mentse, &QToolButton::clicked, this, [this] { Mentes_Valtas(); });
-    FCsakOlvashato = aCsakOlvashato;
     FSeged->SetLeiro(aLeiro);
-    FAssocCtrl = aCtrl;
-    if (auto* cb = qobject_cast<TTVEE_ComboBox*>(aCtrl))
-        cb->SetDropDownListStyle(lsFixedList);
-    FControlItem = FGroup->Body()->AddItem(aCtrl, QString(), ahClient);
-    FSaveThis = true;
-    Allapot_Frissitese();
-}
-
-void TITVEE_Control::Allapot_Frissitese()
-{
-    if (!FGroup)
-        return;
-    if (FControlItem)
-        FControlItem->SetVisible(FSaveThis);
-    const CRMExtProps_Shared::TTVEPropLeiro& l = FSeged->Leiro();
-    FGroup->SetCaption((l.Kotelezo ? QStringLiteral("*") : QString()) + l.Nev + QStringLiteral(":"));
-    if (QToolButton* mentse = FGroup->HeaderButton(1)) {
-        TImageList* kepek = GombKepek();
-        mentse->setIcon(kepek ? kepek->Icon(FSaveThis ? 0 : 5) : QIcon());
-        mentse->setCheckable(true);
-        mentse->setChecked(FSaveThis);
-    }
-    if (QToolButton* elemek = FGroup->HeaderButton(0))
-        elemek->setEnabled(ListaVezerlo(FAssocCtrl));
-}
-
-void TITVEE_Control::Mentes_Valtas()
-{
-    FSaveThis = !FSaveThis;
-    Allapot_Frissitese();
+    Elhelyezes(aGroup, aCtrl, CRMSzerkesztok().FactoryFor(aLeiro.Tipus), aCsakOlvashato);
 }
 
 void TITVEE_Control::Load_From_DB(const QString& aKapcsolt_Kod)
@@ -125,26 +79,17 @@ void TITVEE_Control::RefreshValues_From_DB()
                                 (rendezett ? QStringLiteral(" order by sorrend, nev") : QStringLiteral(" order by nev ")));
         FComboRendezve = true;
     }
-    if (!lista)
+    if (!lista || !ListaVezerlo())
         return;
     FComboQuery->Close();
     FComboQuery->ParamByName(QStringLiteral("pk"))->SetAsInteger(FSeged->Leiro().Kod);
     FComboQuery->Open();
-    QStringList nevek;
-    QList<int> kulcsok;
-    for (FComboQuery->First(); !FComboQuery->Eof(); FComboQuery->Next()) {
-        nevek << FComboQuery->FieldByName(QStringLiteral("nev"))->AsString();
-        kulcsok << FComboQuery->FieldByName(QStringLiteral("kod"))->AsInteger();
-    }
+    QList<TEditorEntry> bejegyzesek;
+    for (FComboQuery->First(); !FComboQuery->Eof(); FComboQuery->Next())
+        bejegyzesek << TEditorEntry{FComboQuery->FieldByName(QStringLiteral("nev"))->AsString(),
+                                    FComboQuery->FieldByName(QStringLiteral("kod"))->AsInteger()};
     FComboQuery->Close();
-    if (auto* cb = qobject_cast<TTVEE_ComboBox*>(FAssocCtrl)) {
-        cb->SetItems(nevek);
-        cb->Kulcsok = kulcsok;
-    } else if (auto* cl = qobject_cast<TTVEE_CheckListBox*>(FAssocCtrl)) {
-        cl->Clear();
-        for (int i = 0; i < nevek.size(); ++i)
-            cl->AddItem(nevek[i], kulcsok[i], false);
-    }
+    FFactory->SetEntries(FAssocCtrl, bejegyzesek);
 }
 
 void TITVEE_Control::GetSelectedToList(TErtekek& oErtekek, int& oListaTipus) const
@@ -152,102 +97,52 @@ void TITVEE_Control::GetSelectedToList(TErtekek& oErtekek, int& oListaTipus) con
     oErtekek.clear();
     bool rendezett = false;
     CRMListaTipus(FSeged->Leiro().Tipus, oListaTipus, rendezett);
-    if (auto* ed = qobject_cast<TTVEE_Edit*>(FAssocCtrl)) {
-        if (!ed->Text().trimmed().isEmpty())
-            oErtekek << TErtek{ed->Text().trimmed(), 0};
-    } else if (auto* m = qobject_cast<TTVEE_Memo*>(FAssocCtrl)) {
-        if (!m->Text().trimmed().isEmpty())
-            oErtekek << TErtek{m->Text().trimmed(), 0};
-    } else if (auto* c = qobject_cast<TTVEE_CheckBox*>(FAssocCtrl)) {
-        if (c->Choosen())
-            oErtekek << TErtek{kxsystools::BoolToYesNo(c->Checked()), 0};
-    } else if (oListaTipus == 1) {
-        if (auto* cb = qobject_cast<TTVEE_ComboBox*>(FAssocCtrl)) {
-            const int i = cb->ItemIndex();
-            if (i >= 0 && i < cb->Kulcsok.size())
-                oErtekek << TErtek{cb->Items().value(i), cb->Kulcsok[i]};
-        }
-    } else if (oListaTipus == 2) {
-        if (auto* cl = qobject_cast<TTVEE_CheckListBox*>(FAssocCtrl))
-            for (int i = 0; i < cl->Count(); ++i)
-                if (cl->Checked(i))
-                    oErtekek << TErtek{cl->ItemText(i), int(cl->ItemObject(i))};
+    if (!FFactory)
+        return;
+    if (ListaVezerlo()) {
+        for (const TEditorEntry& e : FFactory->Value(FAssocCtrl).Entries)
+            oErtekek << TErtek{e.Text, e.Key};
+        return;
     }
+    const QString t = FFactory->Text(FAssocCtrl).trimmed();
+    if (!t.isEmpty())
+        oErtekek << TErtek{t, 0};
 }
 
 void TITVEE_Control::Ertekek_Megjelenitese()
 {
-    if (auto* cb = qobject_cast<TTVEE_ComboBox*>(FAssocCtrl)) {
-        RefreshValues_From_DB();
-        cb->SetItemIndex(-1);
-        if (!FErtekek.isEmpty())
-            cb->SetItemIndex(int(cb->Kulcsok.indexOf(FErtekek.first().Objektum)));
-    } else if (auto* cl = qobject_cast<TTVEE_CheckListBox*>(FAssocCtrl)) {
-        RefreshValues_From_DB();
-        for (int i = 0; i < cl->Count(); ++i) {
-            bool be = false;
-            for (const TErtek& e : FErtekek)
-                be = be || cl->ItemObject(i) == e.Objektum;
-            cl->SetChecked(i, be);
-        }
-    } else {
+    if (!ListaVezerlo()) {
         SetItemText(FErtekek.isEmpty() ? QString() : FErtekek.first().Szoveg);
+        return;
     }
+    RefreshValues_From_DB();
+    TEditorValue v;
+    for (const TErtek& e : FErtekek)
+        v.Entries << TEditorEntry{e.Szoveg, e.Objektum};
+    FFactory->SetValue(FAssocCtrl, v);
 }
 
-QString TITVEE_Control::ItemText() const
-{
-    if (auto* ed = qobject_cast<TTVEE_Edit*>(FAssocCtrl))
-        return ed->Text();
-    if (auto* m = qobject_cast<TTVEE_Memo*>(FAssocCtrl))
-        return m->Text();
-    if (auto* c = qobject_cast<TTVEE_CheckBox*>(FAssocCtrl))
-        return c->Choosen() ? kxsystools::BoolToYesNo(c->Checked()) : QString();
-    if (auto* cb = qobject_cast<TTVEE_ComboBox*>(FAssocCtrl))
-        return cb->ItemIndex() >= 0 ? cb->Items().value(cb->ItemIndex()) : QString();
-    if (auto* cl = qobject_cast<TTVEE_CheckListBox*>(FAssocCtrl)) {
-        QStringList l;
-        for (int i = 0; i < cl->Count(); ++i)
-            if (cl->Checked(i))
-                l << cl->ItemText(i);
-        return l.join(QLatin1Char('\n')).trimmed();
-    }
-    return QString();
-}
+QString TITVEE_Control::ItemText() const { return FFactory ? FFactory->Text(FAssocCtrl) : QString(); }
 
 void TITVEE_Control::SetItemText(const QString& aText)
 {
-    if (auto* ed = qobject_cast<TTVEE_Edit*>(FAssocCtrl))
-        ed->SetText(aText);
-    else if (auto* m = qobject_cast<TTVEE_Memo*>(FAssocCtrl))
-        m->SetText(aText);
-    else if (auto* c = qobject_cast<TTVEE_CheckBox*>(FAssocCtrl)) {
-        if (aText.isEmpty())
-            c->SetChoosen(false);
-        else
-            c->SetChecked(aText.at(0).toLower() == QLatin1Char('i'));
-    }
+    if (FFactory)
+        FFactory->SetText(FAssocCtrl, aText);
 }
 
 QString TITVEE_Control::SelectedItems() const
 {
-    if (auto* cb = qobject_cast<TTVEE_ComboBox*>(FAssocCtrl)) {
-        const int i = cb->ItemIndex();
-        return (i >= 0 && i < cb->Kulcsok.size()) ? QString::number(cb->Kulcsok[i]) : QString();
-    }
-    if (auto* cl = qobject_cast<TTVEE_CheckListBox*>(FAssocCtrl)) {
-        QStringList l;
-        for (int i = 0; i < cl->Count(); ++i)
-            if (cl->Checked(i))
-                l << QString::number(cl->ItemObject(i));
-        return l.join(QLatin1Char('\n'));
-    }
-    return QString();
+    if (!ListaVezerlo())
+        return QString();
+    QStringList l;
+    for (int k : FFactory->Value(FAssocCtrl).Keys())
+        l << QString::number(k);
+    return l.join(QLatin1Char('\n'));
 }
 
 void TITVEE_Control::ElemekSzerkesztese()
 {
-    if (FCsakOlvashato || !ListaVezerlo(FAssocCtrl))
+    if (FCsakOlvashato || !ListaVezerlo())
         return;
     CRMKodNevSzerkesztes(FSeged->Leiro(), false);
     Ertekek_Megjelenitese();
@@ -318,44 +213,14 @@ bool TTervixCRM_Extprops_Editor::Build_Editor(TLayoutControl* aLayout)
                                 "order by k.sorrend, k.nev, p.sorrend, p.nev")));
     q->ParamByName(QStringLiteral("kt"))->SetAsString(FSzuloAdat_TipusNev);
     q->Open();
-    TTVEE_TabSheet* page = nullptr;
-    int elozo = 0;
-    int szamlalo = 0;
-    for (q->First(); !q->Eof(); q->Next()) {
-        const int kateg = q->FieldByName(QStringLiteral("kateg_kod"))->AsInteger();
-        if (!page || kateg != elozo) {
-            page = UjLap(new TTVEE_TabSheet(this), kateg, q->FieldByName(QStringLiteral("kateg_nev"))->AsString());
-            elozo = kateg;
-        }
-        ++szamlalo;
-        CRMExtProps_Shared::TTVEPropLeiro l;
-        CRMPropLeiroMezokbol(q.get(), l);
-        int fajta = 0;
-        bool rendezett = false;
-        CRMListaTipus(l.Tipus, fajta, rendezett);
-        QWidget* ctrl = nullptr;
-        if (l.Tipus == QLatin1String("str"))
-            ctrl = new TTVEE_Edit();
-        else if (l.Tipus == QLatin1String("memo")) {
-            auto* m = new TTVEE_Memo();
-            m->SetScrollBars(ssNone);
-            ctrl = m;
-        } else if (l.Tipus == QLatin1String("bool"))
-            ctrl = new TTVEE_CheckBox();
-        else if (fajta == 1)
-            ctrl = new TTVEE_ComboBox();
-        else if (fajta == 2)
-            ctrl = new TTVEE_CheckListBox();
-        if (!ctrl)
-            continue;
-        auto* unit = new TITVEE_Control(page);
-        ctrl->setObjectName(QStringLiteral("CTR_%1_%2_%3").arg(szamlalo).arg(l.Tipus, kxsystools::EscapeNonIdentChars(l.Nev)));
-        ctrl->setToolTip(l.Leiras);
-        unit->Init(page->Group(), ctrl, l, !FSzerkeszthetiATorzsadatot);
-        if (auto* c = qobject_cast<TTVEE_CheckBox*>(ctrl))
-            c->Elemek();
-    }
-    return LapokLezarasa();
+    return LapokEpitese(
+        q.get(),
+        [](TDataSet* d) {
+            CRMExtProps_Shared::TTVEPropLeiro l;
+            CRMPropLeiroMezokbol(d, l);
+            return l;
+        },
+        CRMSzerkesztok());
 }
 
 void TTervixCRM_Extprops_Editor::Load_Data()
@@ -392,16 +257,6 @@ bool TTervixCRM_Extprops_Editor::Save_Data()
         throw;
     }
     return true;
-}
-
-void TTervixCRM_Extprops_Editor::Uncheck_All()
-{
-    QList<TITVEE_Control*> list;
-    GetAllControlsTo(list);
-    for (TITVEE_Control* c : list) {
-        c->SetSaveThis(false);
-        c->Allapot_Frissitese();
-    }
 }
 
 }  // namespace CRM_Exprops_Editor

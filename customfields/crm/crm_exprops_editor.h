@@ -16,12 +16,16 @@ class TButton;
 class TLayoutControl;
 class TLayoutGroup;
 class TLayoutItem;
+class TEditorFactoryRegistry;
 class TTVEE_GroupBox;
 class TTervixQuery;
 
 namespace CRM_Exprops_Editor {
 
-class TITVEE_Control : public QObject {
+// The editing controls of the CRM properties by property type.
+const TEditorFactoryRegistry& CRMSzerkesztok();
+
+class TITVEE_Control : public TITVEE_ControlAlap {
     Q_OBJECT
 public:
     explicit TITVEE_Control(QObject* aOwner = nullptr);
@@ -44,31 +48,21 @@ public:
     QString SelectedItems() const;
     QString ItemText() const;
     void SetItemText(const QString& aText);
-    void Allapot_Frissitese();
-    void Mentes_Valtas();
-    void ElemekSzerkesztese();
+    void ElemekSzerkesztese() override;
 
     CRMExtProps_Shared::TTVEPropLeiro PropRec() const { return FSeged->Leiro(); }
-    bool CsakOlvashato() const { return FCsakOlvashato; }
-    bool SaveThis() const { return FSaveThis; }
-    void SetSaveThis(bool value) { FSaveThis = value; }
     const CRMExtProps_Shared::TErtekek& Ertekek() const { return FErtekek; }
-    QWidget* AssocCtrl() const { return FAssocCtrl; }
-    TTVEE_GroupBox* Group() const { return FGroup; }
-    TLayoutItem* ControlItem() const { return FControlItem; }
+
+protected:
+    QString Felirat() const override { return FSeged->Leiro().Nev; }
+    bool Kotelezo() const override { return FSeged->Leiro().Kotelezo; }
 
 private:
-    bool FSaveThis = true;
-    QPointer<TLayoutGroup> FMainGroup;
-    QPointer<TTVEE_GroupBox> FGroup;
-    QPointer<TLayoutItem> FControlItem;
     CRMExtProps_Shared::TTVE_DB_Muvelet_Seged* FSeged;
     CRMExtProps_Shared::TErtekek FErtekek;
-    QPointer<QWidget> FAssocCtrl;
     TTervixQuery* FComboQuery;
     bool FComboRendezve = false;
     QString FKapcsolt_Kod;
-    bool FCsakOlvashato = false;
 };
 
 class TTVEE_TabSheet : public TTVEE_TabSheetAlap<TITVEE_Control> {
@@ -87,7 +81,6 @@ public:
     void Load_Data();
     // Checks every control, then saves them all in one transaction.
     bool Save_Data();
-    void Uncheck_All();
     static void ReloadComboItems(QStringList& aLista, QList<int>& aKulcsok, const CRMExtProps_Shared::TTVEPropLeiro& aLeiro,
                                  bool aRendezett);
 

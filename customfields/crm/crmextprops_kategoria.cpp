@@ -27,49 +27,31 @@ const QString kod = QStringLiteral("kod");
 
 }  // namespace
 
-Tfrm_CRMExtProps_Kategoria::Tfrm_CRMExtProps_Kategoria(QObject* AOwner) : TTervixDevExForm(AOwner)
+namespace {
+
+const TKategoriaCsalad CRMKategoria{"frm_CRMExtProps_Kategoria",
+                                    QSize(560, 420),
+                                    QStringLiteral("CRM_Extprops_Kategoria"),
+                                    QStringLiteral("select k.*, t.nev as tabla_nev from CRM_Extprops_Kategoria k left join "
+                                                   "CRM_Extprops_Tabla t on (t.tabla = k.tabla) where k.tabla = :tabla "
+                                                   "order by k.sorrend, k.nev"),
+                                    QStringLiteral("tabla"),
+                                    {{QStringLiteral("nev"), QStringLiteral("Név")},
+                                     {QStringLiteral("tabla_nev"), QStringLiteral("Kapcsolt tábla")}},
+                                    "cxGrid1",
+                                    "cxGrid1DBTableView1",
+                                    "b_kapcstabla",
+                                    QStringLiteral("Kapcsolt tábla"),
+                                    "b_torles",
+                                    FigyelmeztetoIkon};
+
+}  // namespace
+
+Tfrm_CRMExtProps_Kategoria::Tfrm_CRMExtProps_Kategoria(QObject* AOwner)
+    : TKategoriaAblakAlap(AOwner, CRMKategoria), cxGrid1(FRacs), cxGrid1DBTableView1(FNezet), pop_Tabla(new QMenu(this)),
+      b_kapcstabla(FElsoGomb), b_torles(FTorlesGomb)
 {
-    setObjectName(QStringLiteral("frm_CRMExtProps_Kategoria"));
-    SetCaption(QStringLiteral("Kategória szerkesztése"));
-    SetPosition(poScreenCenter);
-    resize(560, 420);
-    dxLayoutControl1 = AblakElrendezes(this);
-    ql = CreateTervixQuery(this, QString());
-    tl = CreateTervixQuery(this, QStringLiteral("select * from CRM_Extprops_Kategoria where kod = :kod"), true, kod);
-    tl->SetDefaultValues(true);
-    dso_ql = new TDataSource(this);
-    dso_ql->SetDataSet(ql);
-    pop_Tabla = new QMenu(this);
-    TLayoutGroup* felso = dxLayoutControl1->AddGroup(ldHorizontal);
-    cxGrid1DBTableView1 = CRMExtProps_Shared::CRMCsakOlvashatoRacs(cxGrid1, "cxGrid1DBTableView1", dso_ql);
-    for (const auto& o : {QPair<QString, QString>{QStringLiteral("nev"), QStringLiteral("Név")},
-                          QPair<QString, QString>{QStringLiteral("tabla_nev"), QStringLiteral("Kapcsolt tábla")}}) {
-        TcxGridDBColumn* c = cxGrid1DBTableView1->CreateColumn();
-        c->SetFieldName(o.first);
-        c->SetCaption(o.second);
-    }
-    felso->AddItem(cxGrid1);
-    TLayoutGroup* gg = felso->AddGroup(ldVertical, ahRight);
-    b_kapcstabla = CRMExtProps_Shared::CRMGomb(gg, "b_kapcstabla", QStringLiteral("Kapcsolt tábla"));
-    b_frissit = CRMExtProps_Shared::CRMGomb(gg, "b_frissit", QStringLiteral("Frissítés"));
-    b_uj = CRMExtProps_Shared::CRMGomb(gg, "b_uj", QStringLiteral("Új"));
-    b_mod = CRMExtProps_Shared::CRMGomb(gg, "b_mod", QStringLiteral("Módosítás"));
-    b_torles = CRMExtProps_Shared::CRMGomb(gg, "b_torles", QStringLiteral("Törlés"));
-    b_elore = CRMExtProps_Shared::CRMGomb(gg, "b_elore", QStringLiteral("Tétel előre"));
-    b_fel = CRMExtProps_Shared::CRMGomb(gg, "b_fel", QStringLiteral("Tétel fel"));
-    b_le = CRMExtProps_Shared::CRMGomb(gg, "b_le", QStringLiteral("Tétel le"));
-    b_hatra = CRMExtProps_Shared::CRMGomb(gg, "b_hatra", QStringLiteral("Tétel hátra"));
-    b_bezar = CRMExtProps_Shared::CRMGomb(gg, "b_bezar", QStringLiteral("Bezárás"));
     connect(b_kapcstabla, &QPushButton::clicked, this, [this] { b_kapcstablaClick(); });
-    connect(b_frissit, &QPushButton::clicked, this, [this] { b_frissitClick(); });
-    connect(b_uj, &QPushButton::clicked, this, [this] { b_ujClick(); });
-    connect(b_mod, &QPushButton::clicked, this, [this] { b_modClick(); });
-    connect(b_torles, &QPushButton::clicked, this, [this] { b_torlesClick(); });
-    connect(b_elore, &QPushButton::clicked, this, [this] { b_eloreClick(); });
-    connect(b_fel, &QPushButton::clicked, this, [this] { b_felClick(); });
-    connect(b_le, &QPushButton::clicked, this, [this] { b_leClick(); });
-    connect(b_hatra, &QPushButton::clicked, this, [this] { b_hatraClick(); });
-    connect(b_bezar, &QPushButton::clicked, this, [this] { b_bezarClick(); });
 }
 
 Tfrm_CRMExtProps_Kategoria::~Tfrm_CRMExtProps_Kategoria() = default;
@@ -89,89 +71,12 @@ void Tfrm_CRMExtProps_Kategoria::TablaValasztas(const QString& aTabla, bool& oEl
 
 void Tfrm_CRMExtProps_Kategoria::b_kapcstablaClick() { kxvcltools::PopupMenuBelow(b_kapcstabla, pop_Tabla); }
 
-void Tfrm_CRMExtProps_Kategoria::Frissites(int aKod)
+bool Tfrm_CRMExtProps_Kategoria::Szerkesztes() { return CRMKategoriaModositas(tl); }
+
+bool Tfrm_CRMExtProps_Kategoria::Hasznalatban(int aKod)
 {
-    const int elozo = ListaAktualisKod(ql);
-    ql->Close();
-    ql->SetSQLText(QStringLiteral("select k.*, t.nev as tabla_nev from CRM_Extprops_Kategoria k left join CRM_Extprops_Tabla t "
-                                  "on (t.tabla = k.tabla) where k.tabla = :tabla order by k.sorrend, k.nev"));
-    ql->ParamByName(QStringLiteral("tabla"))->SetAsString(FTabla);
-    ql->Open();
-    ListaKulcsMegtartasa(ql, elozo, aKod);
+    return CRMExtProps_Shared::CRMKategoriaHasznalatban(QString::number(aKod));
 }
-
-bool Tfrm_CRMExtProps_Kategoria::AktualisTetelMegnyitasa() { return ListaTetelMegnyitasa(ql, tl, QStringLiteral("Kategória")); }
-
-void Tfrm_CRMExtProps_Kategoria::b_ujClick()
-{
-    TervixCommonTools::QueryNyitasParameterekkel(tl, {kod}, {Null()});
-    tl->Append();
-    tl->FieldByName(QStringLiteral("tabla"))->SetAsString(FTabla);
-    if (!CRMKategoriaModositas(tl)) {
-        tl->Cancel();
-        tl->Close();
-        return;
-    }
-    int sorrend = 1;
-    if (ql->Active() && !ql->IsEmpty()) {
-        const int aktualis = ListaAktualisKod(ql);
-        ql->Last();
-        sorrend = ql->FieldByName(QStringLiteral("sorrend"))->AsInteger() + 1;
-        ql->Locate(kod, aktualis);
-    }
-    tl->FieldByName(QStringLiteral("sorrend"))->SetAsInteger(sorrend);
-    const int uj = tl->FieldByName(kod)->AsInteger();
-    tl->Post();
-    tl->Close();
-    Frissites(uj);
-}
-
-void Tfrm_CRMExtProps_Kategoria::b_modClick()
-{
-    if (ListaAktualisKod(ql) < 0) {
-        b_ujClick();
-        return;
-    }
-    if (!TervixQuestion(QStringLiteral("Ön módosítja egy tétel értékét. Így az összes hivatkozás módosul. Valóban ezt akarja?"),
-                        -1, nullptr, false, FigyelmeztetoIkon))
-        return;
-    if (!AktualisTetelMegnyitasa())
-        return;
-    const int aktualis = ListaAktualisKod(ql);
-    tl->Edit();
-    if (CRMKategoriaModositas(tl)) {
-        tl->Post();
-        tl->Close();
-        Frissites(aktualis);
-        return;
-    }
-    tl->Cancel();
-    tl->Close();
-}
-
-void Tfrm_CRMExtProps_Kategoria::b_torlesClick()
-{
-    const int aktualis = ListaAktualisKod(ql);
-    if (aktualis < 0 || !AktualisTetelMegnyitasa())
-        return;
-    if (CRMExtProps_Shared::CRMKategoriaHasznalatban(QString::number(aktualis)) ||
-        !TervixConfirmDelete(QStringLiteral("az aktuális tételt"))) {
-        tl->Close();
-        return;
-    }
-    tl->Delete();
-    tl->Close();
-    Frissites(-1);
-}
-
-void Tfrm_CRMExtProps_Kategoria::Mozgatas(int aIrany)
-{
-    const int aktualis = ListaAktualisKod(ql);
-    ListaSorrendIras(ql, tl, aIrany);
-    Frissites(aktualis);
-}
-
-void Tfrm_CRMExtProps_Kategoria::b_bezarClick() { SetModalResult(mrClose); }
 
 void CRMKategoriakSzerkesztese(const QString& aTabla)
 {

@@ -3,6 +3,7 @@
 // bound tables): new, rename, delete unused, reorder; and the dialog of one
 // category's name and bound table.
 
+#include "customfields/tvekodnevalap.h"
 #include "framework/tervixformdevexunit.h"
 
 #include <QString>
@@ -18,7 +19,7 @@ class TcxGridDBTableView;
 class TcxLookupComboBox;
 class TcxTextEdit;
 
-class Tfrm_CRMExtProps_Kategoria : public TTervixDevExForm {
+class Tfrm_CRMExtProps_Kategoria : public TKategoriaAblakAlap {
     Q_OBJECT
 public:
     explicit Tfrm_CRMExtProps_Kategoria(QObject* AOwner = nullptr);
@@ -26,30 +27,18 @@ public:
 
     void TablaMenuBeallitasa(const QString& aTabla);
     void TablaValasztas(const QString& aTabla, bool& oElfogad);
-    void Frissites(int aKod);
-    bool AktualisTetelMegnyitasa();
-    // Direction -2 front, -1 up, +1 down, +2 end; a move past either end writes nothing.
-    void Mozgatas(int aIrany);
     void b_kapcstablaClick();
-    void b_frissitClick() { Frissites(-1); }
-    void b_ujClick();
-    void b_modClick();
-    void b_torlesClick();
-    void b_eloreClick() { Mozgatas(-2); }
-    void b_felClick() { Mozgatas(-1); }
-    void b_leClick() { Mozgatas(1); }
-    void b_hatraClick() { Mozgatas(2); }
-    void b_bezarClick();
+    void b_torlesClick() { Torles(); }
 
-    QString FTabla;
-    TLayoutControl* dxLayoutControl1;
-    TTervixQuery* ql;
-    TTervixQuery* tl;
-    TDataSource* dso_ql;
     TcxGrid* cxGrid1;
     TcxGridDBTableView* cxGrid1DBTableView1;
     QMenu* pop_Tabla;
-    TButton *b_kapcstabla, *b_frissit, *b_uj, *b_mod, *b_torles, *b_elore, *b_fel, *b_le, *b_hatra, *b_bezar;
+    TButton *b_kapcstabla, *b_torles;
+
+protected:
+    // The category dialog: name and bound table.
+    bool Szerkesztes() override;
+    bool Hasznalatban(int aKod) override;
 };
 
 class Tfrm_CRMExtProps_Kategoria_Edit : public TTervixDevExForm {

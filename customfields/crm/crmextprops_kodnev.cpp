@@ -39,50 +39,18 @@ QVariant Kulcs(const TcxLookupComboBox* c)
 
 // --- Code-list window ----------------------------------------------------------------------------
 
-Tfrm_CRMExtProps_KodNev::Tfrm_CRMExtProps_KodNev(QObject* AOwner) : TTervixDevExForm(AOwner)
-{
-    setObjectName(QStringLiteral("frm_CRMExtProps_KodNev"));
-    SetPosition(poScreenCenter);
-    resize(520, 460);
-    dxLayoutControl1 = AblakElrendezes(this);
-    ql = CreateTervixQuery(this, QString());
-    tl = CreateTervixQuery(this, QStringLiteral("select * from CRM_Extprops_KodNev where kod = :kod"), true, kod);
-    tl->SetDefaultValues(true);
-    tl->AfterInsert = [this](TDataSet* ds) { ds->FieldByName(QStringLiteral("prop_kod"))->SetAsInteger(FPropLeiro.Kod); };
-    dso_ql = new TDataSource(this);
-    dso_ql->SetDataSet(ql);
+namespace {
 
-    TLayoutGroup* felso = dxLayoutControl1->AddGroup(ldHorizontal);
-    cxGrid1DBTableView1 = CRMExtProps_Shared::CRMCsakOlvashatoRacs(cxGrid1, "cxGrid1DBTableView1", dso_ql);
-    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    TcxGridDBColumn* col = cxGrid1DBTableView1->CreateColumn();
-    col->SetFieldName(QStringLiteral("nev"));
-    col->SetCaption(QStringLiteral("Név"));
-    col->SetWidth(300);
-    felso->AddItem(cxGrid1);
-    TLayoutGroup* gombok = felso->AddGroup(ldVertical, ahRight);
-    b_frissit = CRMExtProps_Shared::CRMGomb(gombok, "b_frissit", QStringLiteral("Frissítés"));
-    b_uj = CRMExtProps_Shared::CRMGomb(gombok, "b_uj", QStringLiteral("Új"));
-    b_mod = CRMExtProps_Shared::CRMGomb(gombok, "b_mod", QStringLiteral("Módosítás"));
-    b_torol = CRMExtProps_Shared::CRMGomb(gombok, "b_torol", QStringLiteral("Törlés"));
-    bbtn_elore = CRMExtProps_Shared::CRMGomb(gombok, "bbtn_elore", QStringLiteral("Tétel előre"), &lc_bbtn_elore);
-    bbtn_fel = CRMExtProps_Shared::CRMGomb(gombok, "bbtn_fel", QStringLiteral("Tétel fel"), &lc_bbtn_fel);
-    bbtn_le = CRMExtProps_Shared::CRMGomb(gombok, "bbtn_le", QStringLiteral("Tétel le"), &lc_bbtn_le);
-    bbtn_hatra = CRMExtProps_Shared::CRMGomb(gombok, "bbtn_hatra", QStringLiteral("Tétel hátra"), &lc_bbtn_hatra);
-    b_bezar = CRMExtProps_Shared::CRMGomb(gombok, "b_bezar", QStringLiteral("Bezárás"));
-    p_spec = new QMenu(this);
+const TKodNevCsalad CRMKodNev{"frm_CRMExtProps_KodNev", QStringLiteral("CRM_Extprops_KodNev"), QStringLiteral("crm_extprops_adat"),
+                              "cxGrid1", "cxGrid1DBTableView1", "bbtn_fel", FigyelmeztetoIkon};
+
+}  // namespace
+
+Tfrm_CRMExtProps_KodNev::Tfrm_CRMExtProps_KodNev(QObject* AOwner)
+    : TKodNevAblakAlap(AOwner, CRMKodNev), cxGrid1(FRacs), cxGrid1DBTableView1(FNezet), bbtn_fel(FFelGomb)
+{
     V1 = p_spec->addAction(QStringLiteral("Választható opció átmozgatása másik tulajdonsághoz"));
     V1->setObjectName(QStringLiteral("V1"));
-
-    connect(b_frissit, &QPushButton::clicked, this, [this] { b_frissitClick(); });
-    connect(b_uj, &QPushButton::clicked, this, [this] { b_ujClick(); });
-    connect(b_mod, &QPushButton::clicked, this, [this] { b_modClick(); });
-    connect(b_torol, &QPushButton::clicked, this, [this] { b_torolClick(); });
-    connect(bbtn_elore, &QPushButton::clicked, this, [this] { bbtn_eloreClick(); });
-    connect(bbtn_fel, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
-    connect(bbtn_le, &QPushButton::clicked, this, [this] { bbtn_leClick(); });
-    connect(bbtn_hatra, &QPushButton::clicked, this, [this] { bbtn_hatraClick(); });
-    connect(b_bezar, &QPushButton::clicked, this, [this] { b_bezarClick(); });
     connect(V1, &QAction::triggered, this, [this] { V1Click(); });
 }
 
@@ -91,106 +59,10 @@ Tfrm_CRMExtProps_KodNev::~Tfrm_CRMExtProps_KodNev() = default;
 void Tfrm_CRMExtProps_KodNev::SetPropLeiro(const CRMExtProps_Shared::TTVEPropLeiro& aLeiro)
 {
     FPropLeiro = aLeiro;
-    SetCaption(QStringLiteral("A \"") + aLeiro.Nev + QStringLiteral("\" tulajdonság listájának szerkesztése"));
     // Exact comparison: only these two type codes keep an order of their own.
-    const bool rendezett = aLeiro.Tipus == QLatin1String("lista1_r") || aLeiro.Tipus == QLatin1String("lista2_r");
-    for (TLayoutItem* li : {lc_bbtn_elore, lc_bbtn_fel, lc_bbtn_le, lc_bbtn_hatra})
-        li->SetEnabled(rendezett);
+    TulajdonsagBeallitasa(aLeiro.Kod, aLeiro.Nev,
+                          aLeiro.Tipus == QLatin1String("lista1_r") || aLeiro.Tipus == QLatin1String("lista2_r"));
 }
-
-void Tfrm_CRMExtProps_KodNev::Frissites(int aKod)
-{
-    ListaFrissites(ql, QStringLiteral("select * from CRM_Extprops_KodNev where prop_kod = :pk order by sorrend, nev"),
-                   FPropLeiro.Kod, aKod);
-}
-
-bool Tfrm_CRMExtProps_KodNev::AktualisTetelMegnyitasa() { return ListaTetelMegnyitasa(ql, tl, QStringLiteral("Kód/Név")); }
-
-void Tfrm_CRMExtProps_KodNev::SorrendNullazas()
-{
-    if (lc_bbtn_elore->Enabled())
-        return;
-    TervixQuery::ExecSQLParams(
-        QStringLiteral("update CRM_Extprops_KodNev set sorrend = 0 where sorrend <> 0 and prop_kod = :pk"),
-        {QStringLiteral("pk")}, {FPropLeiro.Kod});
-}
-
-void Tfrm_CRMExtProps_KodNev::b_ujClick()
-{
-    QString nev;
-    if (!ListaNevBekerese(QStringLiteral("Új tétel"), nev))
-        return;
-    int sorrend = 1;
-    if (ql->Active() && !ql->IsEmpty()) {
-        const int aktualis = ListaAktualisKod(ql);
-        ql->Last();
-        sorrend = ql->FieldByName(QStringLiteral("sorrend"))->AsInteger() + 1;
-        ql->Locate(kod, aktualis);
-    }
-    TervixCommonTools::QueryNyitasParameterekkel(tl, {kod}, {Null()});
-    tl->Append();
-    tl->FieldByName(QStringLiteral("nev"))->SetAsString(nev);
-    tl->FieldByName(QStringLiteral("sorrend"))->SetAsInteger(sorrend);
-    const int uj = tl->FieldByName(kod)->AsInteger();
-    tl->Post();
-    tl->Close();
-    SorrendNullazas();
-    Frissites(uj);
-}
-
-void Tfrm_CRMExtProps_KodNev::b_modClick()
-{
-    if (ListaAktualisKod(ql) < 0) {
-        b_ujClick();
-        return;
-    }
-    if (!TervixQuestion(QStringLiteral("Ön módosítja egy tétel értékét. Így az összes hivatkozás módosul. Valóban ezt akarja?"),
-                        -1, nullptr, false, FigyelmeztetoIkon))
-        return;
-    QString nev = ql->FieldByName(QStringLiteral("nev"))->AsString();
-    if (!ListaNevBekerese(QStringLiteral("Tétel módosítás"), nev))
-        return;
-    if (!AktualisTetelMegnyitasa())
-        return;
-    const int aktualis = ListaAktualisKod(ql);
-    tl->Edit();
-    tl->FieldByName(QStringLiteral("nev"))->SetAsString(nev);
-    tl->Post();
-    tl->Close();
-    SorrendNullazas();
-    Frissites(aktualis);
-}
-
-void Tfrm_CRMExtProps_KodNev::b_torolClick()
-{
-    const int aktualis = ListaAktualisKod(ql);
-    if (aktualis < 0 || !AktualisTetelMegnyitasa())
-        return;
-    const bool hasznalt = CRMExtProps_Shared::SorVan(
-        QStringLiteral("select kod from crm_extprops_adat where prop_kod = :pk and ertek_lookup = :lk limit 1"),
-        {QStringLiteral("pk"), QStringLiteral("lk")}, {FPropLeiro.Kod, aktualis});
-    if (hasznalt) {
-        tl->Close();
-        TervixShowMessage(QStringLiteral("Ez az érték használatban van, nem törölhető!"));
-        return;
-    }
-    if (!TervixConfirmDelete(QStringLiteral("az aktuális tételt"))) {
-        tl->Close();
-        return;
-    }
-    tl->Delete();
-    tl->Close();
-    Frissites(-1);
-}
-
-void Tfrm_CRMExtProps_KodNev::Mozgatas(int aIrany)
-{
-    const int aktualis = ListaAktualisKod(ql);
-    ListaSorrendIras(ql, tl, aIrany);
-    Frissites(aktualis);
-}
-
-void Tfrm_CRMExtProps_KodNev::b_bezarClick() { SetModalResult(mrClose); }
 
 void Tfrm_CRMExtProps_KodNev::V1Click()
 {

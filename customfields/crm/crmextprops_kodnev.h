@@ -5,21 +5,14 @@
 // property.
 
 #include "customfields/crm/crmextprops_shared.h"
+#include "customfields/tvekodnevalap.h"
 #include "framework/tervixformdevexunit.h"
 
 class QCheckBox;
 class QLabel;
-class QMenu;
-class TButton;
-class TDataSource;
-class TLayoutControl;
-class TLayoutItem;
-class TTervixQuery;
-class TcxGrid;
-class TcxGridDBTableView;
 class TcxLookupComboBox;
 
-class Tfrm_CRMExtProps_KodNev : public TTervixDevExForm {
+class Tfrm_CRMExtProps_KodNev : public TKodNevAblakAlap {
     Q_OBJECT
 public:
     explicit Tfrm_CRMExtProps_KodNev(QObject* AOwner = nullptr);
@@ -28,33 +21,12 @@ public:
     void SetPropLeiro(const CRMExtProps_Shared::TTVEPropLeiro& aLeiro);
     const CRMExtProps_Shared::TTVEPropLeiro& PropLeiro() const { return FPropLeiro; }
 
-    void Frissites(int aKod);
-    bool AktualisTetelMegnyitasa();
-    // Direction -2 front, -1 up, +1 down, +2 end; a move past either end writes nothing.
-    void Mozgatas(int aIrany);
-    void SorrendNullazas();
-
-    void b_frissitClick() { Frissites(-1); }
-    void b_ujClick();
-    void b_modClick();
-    void b_torolClick();
-    void bbtn_eloreClick() { Mozgatas(-2); }
-    void BitBtn5Click() { Mozgatas(-1); }
-    void bbtn_leClick() { Mozgatas(1); }
-    void bbtn_hatraClick() { Mozgatas(2); }
-    void b_bezarClick();
     void V1Click();
 
-    TLayoutControl* dxLayoutControl1;
     TcxGrid* cxGrid1;
     TcxGridDBTableView* cxGrid1DBTableView1;
-    TTervixQuery* ql;
-    TTervixQuery* tl;
-    TDataSource* dso_ql;
-    QMenu* p_spec;
     QAction* V1;
-    TButton *b_frissit, *b_uj, *b_mod, *b_torol, *bbtn_elore, *bbtn_fel, *bbtn_le, *bbtn_hatra, *b_bezar;
-    TLayoutItem *lc_bbtn_elore, *lc_bbtn_fel, *lc_bbtn_le, *lc_bbtn_hatra;
+    TButton* bbtn_fel;
 
 private:
     CRMExtProps_Shared::TTVEPropLeiro FPropLeiro;

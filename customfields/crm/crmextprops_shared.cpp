@@ -345,9 +345,10 @@ void CRMTablaMenuFeltoltese(QMenu* aMenu, const QString& aAktualis, bool aTuzel,
         }
         // The tick moves only when the handler accepts the choice.
         QObject::connect(a, &QAction::triggered, ertesito, [ertesito, a, csoport] {
+            // The tick before this click, the clicked item itself included.
             QAction* elozo = nullptr;
             for (QAction* x : csoport->actions())
-                if (x != a && x->property("crm_bejelolt").toBool())
+                if (x->property("crm_bejelolt").toBool())
                     elozo = x;
             bool elfogad = false;
             if (ertesito->FEljaras)

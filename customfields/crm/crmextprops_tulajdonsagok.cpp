@@ -7,6 +7,7 @@
 #include "customfields/crm/crmextprops_shared.h"
 #include "customfields/frmegyenimezokkodnev.h"
 #include "customfields/tervixegyenimezokeditor.h"
+#include "customfields/tvekodnevalap.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -269,26 +270,9 @@ void Tfrm_CRMExtProps_Tulajdonsagok::b_torolClick()
     if (!AktualisTetelMegnyitasa())
         return;
     const int k = AktualisKod();
-    if (SorVan(QStringLiteral("select kod from crm_extprops_adat where prop_kod = :pk limit 1"), {QStringLiteral("pk")}, {k})) {
-        q_props->Close();
-        if (TervixQuestion(QStringLiteral("Az adott tulajdonság több helyen használatban van, ezért nem törölhető! Kívánja ezeket "
-                                          "részletesen megtekinteni?"),
-                           -1, nullptr, false, FigyelmeztetoIkon))
-            CRMHasznalatMegjelenitese(QString::number(k));
-        return;
-    }
-    if (SorVan(QStringLiteral("select kod from CRM_Extprops_KodNev where prop_kod = :pk limit 1"), {QStringLiteral("pk")}, {k})) {
-        q_props->Close();
-        TervixShowMessage(QStringLiteral("Az adott tulajdonságnak lista értékei vannak, előbb ezeket törölje!"));
-        return;
-    }
-    if (TervixConfirmDelete(QStringLiteral("az aktuális tételt"))) {
-        q_props->Delete();
-        q_props->Close();
+    if (TulajdonsagTorlese(q_props, k, QStringLiteral("crm_extprops_adat"), QStringLiteral("CRM_Extprops_KodNev"), FigyelmeztetoIkon,
+                           [](int kod) { CRMHasznalatMegjelenitese(QString::number(kod)); }))
         Frissites(-1);
-        return;
-    }
-    q_props->Close();
 }
 
 void Tfrm_CRMExtProps_Tulajdonsagok::b_hasznClick()

@@ -3,6 +3,7 @@
 // under the build folder (screenshots/egyeni_mezok_editor.png).
 #include "cffixture.h"
 
+#include "customfields/crm/crm_exprops_editor.h"
 #include "customfields/cxtervixegyenimezobutton.h"
 #include "customfields/egyedimezoinit.h"
 #include "customfields/frmegyenimezok.h"
@@ -13,6 +14,9 @@
 #include "platform/core/exceptions.h"
 #include "platform/gui/forms.h"
 #include "platform/gui/layoutcontrol.h"
+#include "platform/editors/editorfactory.h"
+#include "platform/editors/editors.h"
+#include "ui/frmgetvalue.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -108,6 +112,103 @@ TEST_F(Editor, OnePagePerCategoryAndOneControlClassPerType)
 
     TSzerkeszto ures(1, QStringLiteral("taska"));
     EXPECT_FALSE(ures.built);
+}
+
+TEST(EditorFactories, EachFamilyMapsItsTypesToItsControls)
+{
+    const TEditorFactoryRegistry& egym = EgyeniMezoSzerkesztok();
+    const TEditorFactoryRegistry& crm = CRM_Exprops_Editor::CRMSzerkesztok();
+    struct {
+        const TEditorFactoryRegistry* registry;
+        const char* tipus;
+        const char* cls;   // nullptr: no control for the type
+    } cases[] = {
+        {&egym, "str", "TTVEE_Edit"},          {&egym, "memo", "TTVEE_Memo"},
+        {&egym, "int", "TTVEE_Int"},           {&egym, "double", "TTVEE_Double"},
+        {&egym, "bool", "TTVEE_CheckBox"},     {&egym, "lista1", "TTVEE_ComboBox"},
+        {&egym, "listaedit1", "TTVEE_ComboBox"}, {&egym, "listamulti", "TTVEE_CheckListBox"},
+        {&egym, "Str", nullptr},               {&egym, "lista2", nullptr},
+        {&crm, "str", "TTVEE_Edit"},           {&crm, "memo", "TTVEE_Memo"},
+        {&crm, "bool", "TTVEE_CheckBox"},      {&crm, "lista1", "TTVEE_ComboBox"},
+        {&crm, "lista1_r", "TTVEE_ComboBox"},  {&crm, "Lista1_R", "TTVEE_ComboBox"},
+        {&crm, "lista2", "TTVEE_CheckListBox"}, {&crm, "lista2_r", "TTVEE_CheckListBox"},
+        {&crm, "int", nullptr},                {&crm, "double", nullptr},
+        {&crm, "listamulti", nullptr},         {&crm, "lista3", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.registry == &egym ? "custom field " : "CRM ") + c.tipus);
+        const TEditorFactory* f = c.registry->FactoryFor(QString::fromLatin1(c.tipus));
+        ASSERT_EQ(f != nullptr, c.cls != nullptr);
+        if (!f)
+            continue;
+        std::unique_ptr<QWidget> w(f->Create());
+        EXPECT_STREQ(w->metaObject()->className(), c.cls);
+        EXPECT_EQ(f->HasEntries(), qobject_cast<TTVEE_ComboBox*>(w.get()) || qobject_cast<TTVEE_CheckListBox*>(w.get()));
+        EXPECT_TRUE(f->Value(w.get()).IsEmpty());
+    }
+    // Only the custom-field list of type listaedit1 can be typed into.
+    auto stilus = [](const TEditorFactoryRegistry& r, const char* t) {
+        std::unique_ptr<QWidget> w(r.FactoryFor(QString::fromLatin1(t))->Create());
+        return static_cast<TTVEE_ComboBox*>(w.get())->DropDownListStyle();
+    };
+    EXPECT_EQ(stilus(egym, "lista1"), lsFixedList);
+    EXPECT_EQ(stilus(egym, "listaedit1"), lsEditList);
+    EXPECT_EQ(stilus(crm, "lista1_r"), lsFixedList);
+
+    // A name registered again keeps its place and serves with the new factory.
+    TEditorFactoryRegistry r;
+    r.Register(QStringLiteral("a"), TVEE_SzovegGyar(QStringList{QStringLiteral("x")}));
+    r.Register(QStringLiteral("b"), TVEE_MemoGyar(QStringList{QStringLiteral("x"), QStringLiteral("y")}, true));
+    EXPECT_EQ(r.FactoryFor(QStringLiteral("x")), r.Factory(QStringLiteral("a")));
+    r.Register(QStringLiteral("a"), TVEE_EgeszGyar(QStringList{QStringLiteral("z")}));
+    EXPECT_EQ(r.Names(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(r.FactoryFor(QStringLiteral("x")), r.Factory(QStringLiteral("b")));
+    EXPECT_EQ(r.FactoryFor(QStringLiteral("z")), r.Factory(QStringLiteral("a")));
+    EXPECT_EQ(r.Factory(QStringLiteral("c")), nullptr);
+}
+
+TEST(EditorFactories, ValuesAndTextsRoundTripThroughTheControls)
+{
+    const TEditorFactoryRegistry& egym = EgyeniMezoSzerkesztok();
+    auto* egesz = egym.FactoryFor(QStringLiteral("int"));
+    std::unique_ptr<QWidget> w(egesz->Create());
+    egesz->SetValue(w.get(), TEditorValue{QVariant(qint64(1234567)), {}});
+    EXPECT_EQ(egesz->Value(w.get()).Scalar, QVariant(qint64(1234567)));
+    egesz->SetValue(w.get(), TEditorValue());
+    EXPECT_TRUE(egesz->Value(w.get()).IsEmpty());
+
+    // The yes/no control as text: "igen"/"nem", written back by the first letter.
+    auto* igen = egym.FactoryFor(QStringLiteral("bool"));
+    w.reset(igen->Create());
+    EXPECT_EQ(igen->Text(w.get()), QString());
+    igen->SetText(w.get(), QStringLiteral("Nem"));
+    EXPECT_EQ(igen->Value(w.get()).Scalar, QVariant(false));
+    EXPECT_EQ(igen->Text(w.get()), QStringLiteral("nem"));
+    igen->SetText(w.get(), QStringLiteral("igen"));
+    EXPECT_EQ(igen->Value(w.get()).Scalar, QVariant(true));
+    igen->SetText(w.get(), QString());
+    EXPECT_TRUE(igen->Value(w.get()).IsEmpty());
+
+    // A check list ticks by key; a key no longer in the list ticks nothing.
+    auto* tobb = egym.FactoryFor(QStringLiteral("listamulti"));
+    w.reset(tobb->Create());
+    tobb->SetEntries(w.get(), {{QStringLiteral("Ofszet"), 3}, {QStringLiteral("Digitális"), 4}, {QStringLiteral("Szita"), 7}});
+    tobb->SetValue(w.get(), TEditorValue{QVariant(), {{QString(), 7}, {QString(), 99}, {QString(), 3}}});
+    EXPECT_EQ(tobb->Value(w.get()).Entries,
+              (QList<TEditorEntry>{{QStringLiteral("Ofszet"), 3}, {QStringLiteral("Szita"), 7}}));
+    EXPECT_EQ(tobb->Text(w.get()), QStringLiteral("Ofszet\nSzita"));
+    tobb->SetText(w.get(), QStringLiteral("ignored"));
+    EXPECT_EQ(tobb->Value(w.get()).Keys(), (QList<int>{3, 7}));
+
+    // A fixed list keeps the shown entry across a reload of its entries.
+    auto* lista = egym.FactoryFor(QStringLiteral("lista1"));
+    w.reset(lista->Create());
+    lista->SetEntries(w.get(), {{QStringLiteral("Észak"), 1}, {QStringLiteral("Dél"), 2}});
+    lista->SetValue(w.get(), TEditorValue{QVariant(), {{QString(), 2}}});
+    lista->SetEntries(w.get(), {{QStringLiteral("Kelet"), 5}, {QStringLiteral("Dél"), 2}});
+    EXPECT_EQ(lista->Value(w.get()).Entries, (QList<TEditorEntry>{{QStringLiteral("Dél"), 2}}));
+    lista->SetValue(w.get(), TEditorValue{QVariant(), {{QString(), 1}}});
+    EXPECT_TRUE(lista->Value(w.get()).IsEmpty());
 }
 
 TEST_F(Editor, ValuesSavedAndReloadedPerType)
@@ -418,6 +519,64 @@ TEST_F(CodeList, ReplacementWithoutRightOrTargetDoesNothing)
     KodNevSzerkesztes(Leiro7(), true);
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_EQ(Ertekek(1, 7, QStringLiteral("ertek_lookup")), QStringList{QStringLiteral("3")});
+}
+
+TEST_F(CodeList, NewEntriesTakeTheNextOrderAndRenameKeepsTheKey)
+{
+    // Property 21 starts with an empty code list; a type outside the list
+    // types has its order reset to 0 after every new entry and rename.
+    struct Eset {
+        const char* nev;
+        const char* tipus;
+        QStringList utana;   // nev|sorrend in key order
+    };
+    const Eset esetek[] = {
+        {"list type", "lista1", {"Gamma|1", "Béta|2"}},
+        {"non-list type", "str", {"Gamma|0", "Béta|0"}},
+    };
+    auto nev = [](const QString& n) {
+        return [n](TForm* f) {
+            static_cast<Tfrm_GetValue*>(f)->e_str->SetText(n);
+            return TModalResult(mrOk);
+        };
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        Db().Exec(QStringLiteral("insert into egym_tulajdonsag (kod, nev, tipus, kateg_kod, sorrend) values (21, 'Új', '%1', 2, 9)")
+                      .arg(QString::fromLatin1(e.tipus)));
+        TTVEPropLeiro l;
+        TulajdonsagLeiroBetoltese(21, true, l);
+        int alfa = -1;
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("Tfrm_EgyeniMezok_KodNev"), [&](TForm* f) {
+            auto* w = static_cast<Tfrm_EgyeniMezok_KodNev*>(f);
+            w->b_ujClick();
+            alfa = w->ql->FieldByName(QStringLiteral("kod"))->AsInteger();
+            w->b_ujClick();
+            EXPECT_EQ(w->ql->RecordCount(), 2);
+            EXPECT_TRUE(w->ql->Locate(QStringLiteral("kod"), alfa));
+            w->b_modClick();
+            EXPECT_EQ(w->ql->FieldByName(QStringLiteral("kod"))->AsInteger(), alfa);
+            EXPECT_EQ(w->ql->FieldByName(QStringLiteral("nev"))->AsString(), QStringLiteral("Gamma"));
+            return TModalResult(mrClose);
+        });
+        script.ExpectForm(QStringLiteral("Tfrm_GetValue"), nev(QStringLiteral("Alfa")));
+        script.ExpectForm(QStringLiteral("Tfrm_GetValue"), nev(QStringLiteral("Béta")));
+        script.Expect(QStringLiteral("Ön módosítja egy tétel értékét. Így az összes hivatkozás módosul. Valóban ezt akarja?"),
+                      QStringLiteral("Igen"), TDialogScript::Exact);
+        script.ExpectForm(QStringLiteral("Tfrm_GetValue"), [](TForm* f) {
+            auto* g = static_cast<Tfrm_GetValue*>(f);
+            EXPECT_EQ(g->e_str->Text(), QStringLiteral("Alfa"));   // the current name to start from
+            g->e_str->SetText(QStringLiteral("Gamma"));
+            return TModalResult(mrOk);
+        });
+        EXPECT_TRUE(KodNevSzerkesztes(l, false));
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+        EXPECT_EQ(Db().QueryRows(QStringLiteral("select nev || '|' || sorrend from egym_kodnev where prop_kod = 21 order by kod")),
+                  e.utana);
+        EXPECT_EQ(Db().QueryValue(QStringLiteral("select kod from egym_kodnev where nev = 'Gamma'")), QString::number(alfa));
+        Db().Exec(QStringLiteral("delete from egym_kodnev where prop_kod = 21; delete from egym_tulajdonsag where kod = 21"));
+    }
 }
 
 // --- Search button -----------------------------------------------------------------------------------

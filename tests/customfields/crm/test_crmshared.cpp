@@ -247,7 +247,14 @@ TEST_F(CrmShared, TableMenuTicksOnlyAcceptedChoices)
     EXPECT_EQ(bejelolt(), QStringList{QStringLiteral("ajanlat")});
     elfogad = true;
     menu.actions().at(2)->trigger();
-    EXPECT_EQ(bejelolt(), QStringList{menu.actions().at(2)->data().toString()});
+    const QStringList harmadik{menu.actions().at(2)->data().toString()};
+    EXPECT_EQ(bejelolt(), harmadik);
+    // A refused click on the ticked item keeps it ticked.
+    elfogad = false;
+    menu.actions().at(2)->trigger();
+    EXPECT_EQ(bejelolt(), harmadik);
+    menu.actions().at(0)->trigger();
+    EXPECT_EQ(bejelolt(), harmadik);
 }
 
 TEST_F(CrmShared, ReportJoinsListEntriesInCodeListOrderAndMatchesTheRecordKind)
