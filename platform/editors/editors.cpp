@@ -129,6 +129,27 @@ void TcxEditButton::Refresh()
 
 // ---- data binding
 
+TDataSource* FindDataSource(const QObject* w, const QString& name)
+{
+    if (name.isEmpty())
+        return nullptr;
+    for (const QObject* o = w; o; o = o->parent())
+        if (auto* s = o->findChild<TDataSource*>(name, Qt::FindDirectChildrenOnly))
+            return s;
+    return nullptr;
+}
+
+namespace {
+
+// The events after which a named data source may have become reachable.
+bool MayResolve(const QEvent* event)
+{
+    return event->type() == QEvent::ParentChange || event->type() == QEvent::Show
+           || event->type() == QEvent::Polish;
+}
+
+}  // namespace
+
 class TcxEditDataBinding::TLink : public TDataLink {
 public:
     explicit TLink(TcxEditDataBinding* b) : B(b) {}
@@ -157,8 +178,32 @@ TDataSource* TcxEditDataBinding::DataSource() const { return FLink->DataSource()
 
 void TcxEditDataBinding::SetDataSource(TDataSource* source)
 {
+    FDataSourceName.clear();
     FLink->SetDataSource(source);
     UpdateDisplay();
+}
+
+QString TcxEditDataBinding::DataSourceName() const
+{
+    return FDataSourceName.isEmpty() && DataSource() ? DataSource()->objectName() : FDataSourceName;
+}
+
+void TcxEditDataBinding::SetDataSourceName(const QString& name)
+{
+    FDataSourceName = name;
+    ResolveDataSource();
+}
+
+void TcxEditDataBinding::ResolveDataSource()
+{
+    if (FDataSourceName.isEmpty())
+        return;
+    // A name not found (yet) leaves the edit unbound.
+    TDataSource* s = FindDataSource(FEdit, FDataSourceName);
+    if (s != DataSource()) {
+        FLink->SetDataSource(s);
+        UpdateDisplay();
+    }
 }
 
 void TcxEditDataBinding::SetDataField(const QString& name)
@@ -358,6 +403,13 @@ void TcxCustomEdit::DoButtonClick(int index)
 {
     if (OnButtonClick)
         OnButtonClick(this, index);
+}
+
+bool TcxCustomEdit::event(QEvent* event)
+{
+    if (MayResolve(event) && FDataBinding && !FDataBinding->DataSource())
+        FDataBinding->ResolveDataSource();
+    return QWidget::event(event);
 }
 
 bool TcxCustomEdit::eventFilter(QObject* watched, QEvent* event)
@@ -1099,4 +1151,78 @@ void TcxProgressBar::Apply()
     const double part = span > 0 ? (qBound(FMin, FPosition, FMax) - FMin) / span : 0;
     FBar->setValue(qRound(part * 1000));
     FBar->setFormat(Text());
+}
+
+// ---- data-aware label
+
+class TcxDBLabel::TLink : public TDataLink {
+public:
+    explicit TLink(TcxDBLabel* l) : L(l) {}
+    TcxDBLabel* L;
+
+protected:
+    void ActiveChanged() override { L->UpdateDisplay(); }
+    void DataSetChanged() override { L->UpdateDisplay(); }
+    void RecordChanged(TField*) override { L->UpdateDisplay(); }
+    void EditingChanged() override { L->UpdateDisplay(); }
+};
+
+TcxDBLabel::TcxDBLabel(QWidget* parent) : QLabel(parent), FLink(std::make_unique<TLink>(this)) {}
+
+TcxDBLabel::~TcxDBLabel()
+{
+    FLink.reset();
+}
+
+TDataSource* TcxDBLabel::DataSource() const { return FLink->DataSource(); }
+
+void TcxDBLabel::SetDataSource(TDataSource* source)
+{
+    FDataSourceName.clear();
+    FLink->SetDataSource(source);
+    UpdateDisplay();
+}
+
+QString TcxDBLabel::DataSourceName() const
+{
+    return FDataSourceName.isEmpty() && DataSource() ? DataSource()->objectName() : FDataSourceName;
+}
+
+void TcxDBLabel::SetDataSourceName(const QString& name)
+{
+    FDataSourceName = name;
+    ResolveDataSource();
+}
+
+void TcxDBLabel::ResolveDataSource()
+{
+    if (FDataSourceName.isEmpty())
+        return;
+    TDataSource* s = FindDataSource(this, FDataSourceName);
+    if (s != DataSource()) {
+        FLink->SetDataSource(s);
+        UpdateDisplay();
+    }
+}
+
+void TcxDBLabel::SetDataField(const QString& name)
+{
+    FDataField = name;
+    UpdateDisplay();
+}
+
+void TcxDBLabel::UpdateDisplay()
+{
+    if (!FLink)
+        return;
+    TDataSet* ds = FLink->DataSet();
+    TField* f = ds && ds->Active() && !FDataField.isEmpty() && !ds->IsEmpty() ? ds->FindField(FDataField) : nullptr;
+    setText(f ? f->AsString() : QString());
+}
+
+bool TcxDBLabel::event(QEvent* event)
+{
+    if (MayResolve(event) && FLink && !DataSource())
+        ResolveDataSource();
+    return QLabel::event(event);
 }
