@@ -148,11 +148,48 @@ bool MayResolve(const QEvent* event)
            || event->type() == QEvent::Polish;
 }
 
+// A data link of a control that may name its data source instead of holding
+// it; the name is looked up from the control.
+class TNamedSourceLink : public TDataLink {
+public:
+    explicit TNamedSourceLink(const QObject* control) : FControl(control) {}
+    QString SourceName() const { return FName.isEmpty() && DataSource() ? DataSource()->objectName() : FName; }
+    void SetSourceName(const QString& name)
+    {
+        FName = name;
+        Resolve();
+    }
+    void SetSource(TDataSource* source)
+    {
+        FName.clear();
+        SetDataSource(source);
+        SourceChanged();
+    }
+    // Looks the name up again; a name not found (yet) leaves the link unbound.
+    void Resolve()
+    {
+        if (FName.isEmpty())
+            return;
+        TDataSource* s = FindDataSource(FControl, FName);
+        if (s != DataSource()) {
+            SetDataSource(s);
+            SourceChanged();
+        }
+    }
+
+protected:
+    virtual void SourceChanged() = 0;
+
+private:
+    const QObject* FControl;
+    QString FName;
+};
+
 }  // namespace
 
-class TcxEditDataBinding::TLink : public TDataLink {
+class TcxEditDataBinding::TLink : public TNamedSourceLink {
 public:
-    explicit TLink(TcxEditDataBinding* b) : B(b) {}
+    explicit TLink(TcxEditDataBinding* b) : TNamedSourceLink(b->FEdit), B(b) {}
     TcxEditDataBinding* B;
 
 protected:
@@ -169,6 +206,7 @@ protected:
             B->UpdateDisplay();
     }
     void EditingChanged() override { B->UpdateDisplay(); }
+    void SourceChanged() override { B->UpdateDisplay(); }
 };
 
 TcxEditDataBinding::TcxEditDataBinding(TcxCustomEdit* edit) : FEdit(edit), FLink(std::make_unique<TLink>(this)) {}
@@ -176,35 +214,10 @@ TcxEditDataBinding::~TcxEditDataBinding() = default;
 
 TDataSource* TcxEditDataBinding::DataSource() const { return FLink->DataSource(); }
 
-void TcxEditDataBinding::SetDataSource(TDataSource* source)
-{
-    FDataSourceName.clear();
-    FLink->SetDataSource(source);
-    UpdateDisplay();
-}
-
-QString TcxEditDataBinding::DataSourceName() const
-{
-    return FDataSourceName.isEmpty() && DataSource() ? DataSource()->objectName() : FDataSourceName;
-}
-
-void TcxEditDataBinding::SetDataSourceName(const QString& name)
-{
-    FDataSourceName = name;
-    ResolveDataSource();
-}
-
-void TcxEditDataBinding::ResolveDataSource()
-{
-    if (FDataSourceName.isEmpty())
-        return;
-    // A name not found (yet) leaves the edit unbound.
-    TDataSource* s = FindDataSource(FEdit, FDataSourceName);
-    if (s != DataSource()) {
-        FLink->SetDataSource(s);
-        UpdateDisplay();
-    }
-}
+void TcxEditDataBinding::SetDataSource(TDataSource* source) { FLink->SetSource(source); }
+QString TcxEditDataBinding::DataSourceName() const { return FLink->SourceName(); }
+void TcxEditDataBinding::SetDataSourceName(const QString& name) { FLink->SetSourceName(name); }
+void TcxEditDataBinding::ResolveDataSource() { FLink->Resolve(); }
 
 void TcxEditDataBinding::SetDataField(const QString& name)
 {
@@ -1155,9 +1168,9 @@ void TcxProgressBar::Apply()
 
 // ---- data-aware label
 
-class TcxDBLabel::TLink : public TDataLink {
+class TcxDBLabel::TLink : public TNamedSourceLink {
 public:
-    explicit TLink(TcxDBLabel* l) : L(l) {}
+    explicit TLink(TcxDBLabel* l) : TNamedSourceLink(l), L(l) {}
     TcxDBLabel* L;
 
 protected:
@@ -1165,6 +1178,7 @@ protected:
     void DataSetChanged() override { L->UpdateDisplay(); }
     void RecordChanged(TField*) override { L->UpdateDisplay(); }
     void EditingChanged() override { L->UpdateDisplay(); }
+    void SourceChanged() override { L->UpdateDisplay(); }
 };
 
 TcxDBLabel::TcxDBLabel(QWidget* parent) : QLabel(parent), FLink(std::make_unique<TLink>(this)) {}
@@ -1176,34 +1190,9 @@ TcxDBLabel::~TcxDBLabel()
 
 TDataSource* TcxDBLabel::DataSource() const { return FLink->DataSource(); }
 
-void TcxDBLabel::SetDataSource(TDataSource* source)
-{
-    FDataSourceName.clear();
-    FLink->SetDataSource(source);
-    UpdateDisplay();
-}
-
-QString TcxDBLabel::DataSourceName() const
-{
-    return FDataSourceName.isEmpty() && DataSource() ? DataSource()->objectName() : FDataSourceName;
-}
-
-void TcxDBLabel::SetDataSourceName(const QString& name)
-{
-    FDataSourceName = name;
-    ResolveDataSource();
-}
-
-void TcxDBLabel::ResolveDataSource()
-{
-    if (FDataSourceName.isEmpty())
-        return;
-    TDataSource* s = FindDataSource(this, FDataSourceName);
-    if (s != DataSource()) {
-        FLink->SetDataSource(s);
-        UpdateDisplay();
-    }
-}
+void TcxDBLabel::SetDataSource(TDataSource* source) { FLink->SetSource(source); }
+QString TcxDBLabel::DataSourceName() const { return FLink->SourceName(); }
+void TcxDBLabel::SetDataSourceName(const QString& name) { FLink->SetSourceName(name); }
 
 void TcxDBLabel::SetDataField(const QString& name)
 {
@@ -1223,6 +1212,6 @@ void TcxDBLabel::UpdateDisplay()
 bool TcxDBLabel::event(QEvent* event)
 {
     if (MayResolve(event) && FLink && !DataSource())
-        ResolveDataSource();
+        FLink->Resolve();
     return QLabel::event(event);
 }

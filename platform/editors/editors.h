@@ -129,7 +129,6 @@ private:
     void ResolveDataSource();
     TcxCustomEdit* FEdit;
     QString FDataField;
-    QString FDataSourceName;
     std::unique_ptr<TLink> FLink;
 };
 
@@ -559,8 +558,6 @@ protected:
 
 private:
     class TLink;
-    void ResolveDataSource();
-    QString FDataSourceName;
     QString FDataField;
     std::unique_ptr<TLink> FLink;
 };
