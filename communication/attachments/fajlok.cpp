@@ -34,6 +34,8 @@
 #include "ui/gridshelldraghelper.h"
 #include "ui/guidatamodule.h"
 
+#include "ui_fajlok.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -42,19 +44,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPixmap>
 #include <QRegularExpression>
-#include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include <cerrno>
 #include <cstring>
@@ -114,12 +111,9 @@ const QString CFajlokSQL = QStringLiteral("select *, false as szerszam from fajl
 
 // --- TFajlokForm --------------------------------------------------------------------
 
-TFajlokForm::TFajlokForm(QObject* AOwner) : TTervixDevExForm(AOwner)
+TFajlokForm::TFajlokForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TFajlokForm>())
 {
-    setObjectName(QStringLiteral("FajlokForm"));
-    SetCaption(QStringLiteral("Fájlok"));
     SetPosition(poScreenCenter);
-    resize(900, 560);
 
     Fajlok = CreateTervixQuery(this, CFajlokSQL, true, QStringLiteral("id"), QStringLiteral("fajlok_kod_seq"));
     Fajlok->setObjectName(QStringLiteral("Fajlok"));
@@ -140,6 +134,7 @@ TFajlokForm::TFajlokForm(QObject* AOwner) : TTervixDevExForm(AOwner)
             SorValtozas();
     };
     dsFajlok = new TDataSource(this);
+    dsFajlok->setObjectName(QStringLiteral("dsFajlok"));
     dsFajlok->SetDataSet(Fajlok);
     TaskaFajlokSQL = QStringList{
         QStringLiteral("select * from ("),
@@ -150,14 +145,51 @@ TFajlokForm::TFajlokForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         QStringLiteral("  where f.tipus = 'STN' and f.kod in (select distinct ts.szerszam from tagstanc ts"),
         QStringLiteral("   join tag t on t.kod = ts.tag join munka m on m.kod = t.munka where m.taska = :kod)"),
         QStringLiteral(") x order by tvx_sorrend, id")};
+    Init();
+}
 
-    auto* root = new QVBoxLayout(this);
-    auto* split = new QSplitter(Qt::Horizontal, this);
-    auto* left = new QWidget(split);
-    auto* ll = new QVBoxLayout(left);
-    ll->setContentsMargins(0, 0, 0, 0);
-    cxGrid1 = new TcxGrid(left);
-    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+// The design is fajlok.ui (the edits and labels bound to dsFajlok there);
+// here the grid's columns, the menu and the handlers.
+void TFajlokForm::Init()
+{
+    Ui::TFajlokForm& ui = *FUi;
+    ui.setupUi(this);
+    cxGrid1 = ui.cxGrid1;
+    lcAlso = ui.lcAlso;
+    edNev = ui.edNev;
+    lblFile = ui.lblFile;
+    lcNagymegjegyzes = ui.lcNagymegjegyzes;
+    lcKismegjegyzes = ui.lcKismegjegyzes;
+    lblUsernev = ui.lblUsernev;
+    lblIdo = ui.lblIdo;
+    lcModositogombok = ui.lcModositogombok;
+    btnCsatolas = ui.btnCsatolas;
+    btnFeltoltes = ui.btnFeltoltes;
+    btnTorles = ui.btnTorles;
+    btnAlapKonyvtar = ui.btnAlapKonyvtar;
+    btnMuveletek = ui.btnMuveletek;
+    miFelhosFajlkuldes = ui.miFelhosFajlkuldes;
+    miGyujtoListara = ui.miGyujtoListara;
+    miMentesMaskent = ui.miMentesMaskent;
+    miFajlHelye = ui.miFajlHelye;
+    miArchivalasFelhobe = ui.miArchivalasFelhobe;
+    btnMegnez = ui.btnMegnez;
+    btnFajlHelye = ui.btnFajlHelye;
+    btnVagolapra = ui.btnVagolapra;
+    btnGyujtoLista = ui.btnGyujtoLista;
+    btnElozoListahozAd = ui.btnElozoListahozAd;
+    btnBezaras = ui.btnBezaras;
+    lblFelhoMegjegyzes = ui.lblFelhoMegjegyzes;
+    lcPreview = ui.lcPreview;
+    pgPDF = ui.pgPDF;
+    PDFViewer = ui.PDFViewer;
+    pgKep = ui.pgKep;
+    imgKep = ui.imgKep;
+    cbAutomatikusMeretezes = ui.cbAutomatikusMeretezes;
+    pgNincsElonezet = ui.pgNincsElonezet;
+    pgLetoltesiHiba = ui.pgLetoltesiHiba;
+    lblLetoltesiHiba = ui.lblLetoltesiHiba;
+
     dbView = cxGrid1->CreateView(QStringLiteral("dbView"));
     dbView->DataController()->SetDataSource(dsFajlok);
     struct TColumn { const char* field; const char* caption; };
@@ -175,7 +207,6 @@ TFajlokForm::TFajlokForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         handled = true;
         btnMegnezClick();
     };
-    ll->addWidget(cxGrid1, 1);
     GridShellDragHelper::AttachShellDrag(nullptr, dbView->Site()->findChild<QTableView*>(), QStringLiteral("file"),
                                          true, false, FDragHelper, nullptr);
     FDragHelper->DataProc = [this] {
@@ -187,116 +218,15 @@ TFajlokForm::TFajlokForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         FDragHelper->EndDragProc();
         FSajatHuzas = false;
     };
-
-    lcAlso = new QGroupBox(left);
-    lcAlso->setObjectName(QStringLiteral("lcAlso"));
-    auto* ag = new QGridLayout(lcAlso);
-    edNev = new TcxDBTextEdit(lcAlso);
-    edNev->setObjectName(QStringLiteral("edNev"));
-    edNev->DataBinding()->SetDataSource(dsFajlok);
-    edNev->DataBinding()->SetDataField(QStringLiteral("nev"));
-    lblFile = new QLabel(lcAlso);
-    lblFile->setObjectName(QStringLiteral("lblFile"));
-    lcNagymegjegyzes = new TcxDBMemo(lcAlso);
-    lcNagymegjegyzes->setObjectName(QStringLiteral("lcNagymegjegyzes"));
-    lcNagymegjegyzes->DataBinding()->SetDataSource(dsFajlok);
-    lcNagymegjegyzes->DataBinding()->SetDataField(QStringLiteral("memo"));
-    lcKismegjegyzes = new TcxDBTextEdit(lcAlso);
-    lcKismegjegyzes->setObjectName(QStringLiteral("lcKismegjegyzes"));
-    lcKismegjegyzes->DataBinding()->SetDataSource(dsFajlok);
-    lcKismegjegyzes->DataBinding()->SetDataField(QStringLiteral("memo"));
     lcKismegjegyzes->setVisible(false);
-    lblUsernev = new QLabel(lcAlso);
-    lblUsernev->setObjectName(QStringLiteral("lblUsernev"));
-    lblIdo = new QLabel(lcAlso);
-    lblIdo->setObjectName(QStringLiteral("lblIdo"));
-    ag->addWidget(new QLabel(QStringLiteral("Leírás:"), lcAlso), 0, 0);
-    ag->addWidget(edNev, 0, 1, 1, 3);
-    ag->addWidget(lblFile, 1, 1, 1, 3);
-    ag->addWidget(new QLabel(QStringLiteral("Megjegyzés:"), lcAlso), 2, 0);
-    ag->addWidget(lcNagymegjegyzes, 2, 1, 1, 3);
-    ag->addWidget(lcKismegjegyzes, 3, 1, 1, 3);
-    ag->addWidget(new QLabel(QStringLiteral("Rögzítette:"), lcAlso), 4, 0);
-    ag->addWidget(lblUsernev, 4, 1);
-    ag->addWidget(lblIdo, 4, 2);
-    ll->addWidget(lcAlso);
-
-    lcPreview = new QStackedWidget(split);
-    lcPreview->setObjectName(QStringLiteral("lcPreview"));
-    pgPDF = new QWidget(lcPreview);
-    pgPDF->setObjectName(QStringLiteral("pgPDF"));
-    auto* pl = new QVBoxLayout(pgPDF);
-    PDFViewer = new TPDFViewerFrame(pgPDF);
-    pl->addWidget(PDFViewer);
-    pgKep = new QWidget(lcPreview);
-    pgKep->setObjectName(QStringLiteral("pgKep"));
-    auto* kl = new QVBoxLayout(pgKep);
-    cbAutomatikusMeretezes = new QCheckBox(QStringLiteral("Automatikus méretezés"), pgKep);
-    cbAutomatikusMeretezes->setObjectName(QStringLiteral("cbAutomatikusMeretezes"));
-    cbAutomatikusMeretezes->setChecked(true);
-    imgKep = new QLabel(pgKep);
-    imgKep->setObjectName(QStringLiteral("imgKep"));
-    imgKep->setAlignment(Qt::AlignCenter);
-    kl->addWidget(cbAutomatikusMeretezes);
-    kl->addWidget(imgKep, 1);
-    pgNincsElonezet = new QWidget(lcPreview);
-    pgNincsElonezet->setObjectName(QStringLiteral("pgNincsElonezet"));
-    (new QVBoxLayout(pgNincsElonezet))->addWidget(new QLabel(QStringLiteral("Nincs előnézet"), pgNincsElonezet));
-    pgLetoltesiHiba = new QWidget(lcPreview);
-    pgLetoltesiHiba->setObjectName(QStringLiteral("pgLetoltesiHiba"));
-    lblLetoltesiHiba = new QLabel(pgLetoltesiHiba);
-    lblLetoltesiHiba->setObjectName(QStringLiteral("lblLetoltesiHiba"));
-    lblLetoltesiHiba->setWordWrap(true);
-    auto* hl = new QVBoxLayout(pgLetoltesiHiba);
-    hl->addWidget(new QLabel(QStringLiteral("Letöltési hiba"), pgLetoltesiHiba));
-    hl->addWidget(lblLetoltesiHiba, 1);
-    for (QWidget* p : {pgPDF, pgKep, pgNincsElonezet, pgLetoltesiHiba})
-        lcPreview->addWidget(p);
-    lcPreview->setCurrentWidget(pgNincsElonezet);
     lcPreview->setVisible(false);
     connect(cbAutomatikusMeretezes, &QCheckBox::toggled, this, [this] { Kep(); });
-    root->addWidget(split, 1);
 
-    auto* buttons = new QHBoxLayout;
-    lcModositogombok = new QWidget(this);
-    lcModositogombok->setObjectName(QStringLiteral("lcModositogombok"));
-    auto* ml = new QHBoxLayout(lcModositogombok);
-    ml->setContentsMargins(0, 0, 0, 0);
-    auto button = [this](QWidget* parent, QHBoxLayout* l, TButton*& b, const char* name, const char* caption) {
-        b = new TButton(QString::fromUtf8(caption), parent);
-        b->setObjectName(QString::fromLatin1(name));
-        l->addWidget(b);
-    };
-    button(lcModositogombok, ml, btnCsatolas, "btnCsatolas", "Csatolás");
-    button(lcModositogombok, ml, btnFeltoltes, "btnFeltoltes", "Feltöltés");
-    button(lcModositogombok, ml, btnTorles, "btnTorles", "Törlés");
-    button(lcModositogombok, ml, btnAlapKonyvtar, "btnAlapKonyvtar", "Alap könyvtár");
-    button(lcModositogombok, ml, btnMuveletek, "btnMuveletek", "Műveletek");
     pmMuveletek = new QMenu(btnMuveletek);
     pmMuveletek->setObjectName(QStringLiteral("pmMuveletek"));
-    miFelhosFajlkuldes = pmMuveletek->addAction(QStringLiteral("Felhős fájlküldés"));
-    miGyujtoListara = pmMuveletek->addAction(QStringLiteral("Gyűjtő listára"));
-    miMentesMaskent = pmMuveletek->addAction(QStringLiteral("Mentés másként"));
-    miFajlHelye = pmMuveletek->addAction(QStringLiteral("Fájl helye"));
-    miArchivalasFelhobe = pmMuveletek->addAction(QStringLiteral("Archiválás felhőbe"));
-    buttons->addWidget(lcModositogombok);
-    button(this, buttons, btnMegnez, "btnMegnez", "Megnéz");
-    button(this, buttons, btnFajlHelye, "btnFajlHelye", "Fájl helye");
-    button(this, buttons, btnVagolapra, "btnVagolapra", "Vágólapra");
-    button(this, buttons, btnGyujtoLista, "btnGyujtoLista", "Gyűjtő lista");
-    button(this, buttons, btnElozoListahozAd, "btnElozoListahozAd", "Előző listához ad");
-    buttons->addStretch(1);
-    button(this, buttons, btnBezaras, "btnBezaras", "Bezárás");
+    pmMuveletek->addActions({miFelhosFajlkuldes, miGyujtoListara, miMentesMaskent, miFajlHelye, miArchivalasFelhobe});
     btnElozoListahozAd->setVisible(false);
     btnBezaras->setVisible(false);
-    root->addLayout(buttons);
-    lblFelhoMegjegyzes = new QLabel(
-        QStringLiteral("Archiválás felhőbe: a feltöltött fájl privát, csak a program éri el. "
-                       "Felhős fájlküldés: a fájl nyilvános, a levélben küldött linkkel bárki letöltheti."),
-        this);
-    lblFelhoMegjegyzes->setObjectName(QStringLiteral("lblFelhoMegjegyzes"));
-    lblFelhoMegjegyzes->setWordWrap(true);
-    root->addWidget(lblFelhoMegjegyzes);
 
     const auto on = [this](QAbstractButton* b, void (TFajlokForm::*h)()) {
         connect(b, &QAbstractButton::clicked, this, [this, h] { Guarded([this, h] { (this->*h)(); }); });
@@ -558,9 +488,6 @@ void TFajlokForm::SorValtozas()
 {
     TDataSet* ds = Sorok();
     const bool van = VanSor(ds);
-    lblFile->setText(van ? Mezo(ds, "file") : QString());
-    lblUsernev->setText(van ? Mezo(ds, "usernev") : QString());
-    lblIdo->setText(van ? Mezo(ds, "ido") : QString());
     if (!TempLista) {
         const bool szerszam = van && Logikai(ds, "szerszam");
         const bool felho = van && Logikai(ds, "fajl_tvxdrv");

@@ -39,7 +39,10 @@ class TPDFViewerFrame;
 class TSUDND_Holder;
 class TTervixGridShellDragHelperDBEdit;
 class TTervixQuery;
-
+class TcxDBLabel;
+namespace Ui {
+class TFajlokForm;
+}
 
 class TFajlokForm : public TTervixDevExForm {
     Q_OBJECT
@@ -69,11 +72,11 @@ public:
     TcxGridDBTableView* dbView;
     QGroupBox* lcAlso;
     TcxDBTextEdit* edNev;
-    QLabel* lblFile;
+    TcxDBLabel* lblFile;
     TcxDBMemo* lcNagymegjegyzes;
     TcxDBTextEdit* lcKismegjegyzes;
-    QLabel* lblUsernev;
-    QLabel* lblIdo;
+    TcxDBLabel* lblUsernev;
+    TcxDBLabel* lblIdo;
     QWidget* lcModositogombok;
     TButton* btnCsatolas;
     TButton* btnFeltoltes;
@@ -149,7 +152,9 @@ public:
     TDataSet* Sorok() const;   // the data set dsFajlok shows
 
 private:
+    void Init();
     void Kep();
+    std::unique_ptr<Ui::TFajlokForm> FUi;
     QString FKepFajl;
     bool FSajatHuzas = false;
 };

@@ -22,13 +22,12 @@
 #include "ui/kxdevextools.h"
 #include "ui/tervixtaskabtn.h"
 
+#include "ui_todolista.h"
+
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QVBoxLayout>
 
 #include <memory>
 
@@ -83,11 +82,9 @@ int Egesz(TDataSet* DataSet, const char* Nev)
 
 }  // namespace
 
-TTodoListaForm::TTodoListaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
+TTodoListaForm::TTodoListaForm(QObject* AOwner)
+    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTodoListaForm>())
 {
-    setObjectName(QStringLiteral("TodoListaForm"));
-    SetCaption(QStringLiteral("Feladatok"));
-    resize(1100, 560);
     ssl_SQL = Szoveg(CAlapFeltetel).split(QLatin1Char('\n'));
     SQL = CreateTervixQuery(this, ssl_SQL.join(QLatin1Char('\n')));
     SQL->setObjectName(QStringLiteral("SQL"));
@@ -97,6 +94,7 @@ TTodoListaForm::TTodoListaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         SQL->AddCalcField(QString::fromLatin1(nev), DefaultFieldClass(ftString), 50);
     SQL->OnCalcFields = &TTodoListaForm::SQLCalcFields;
     SQLSource = new TDataSource(this);
+    SQLSource->setObjectName(QStringLiteral("SQLSource"));
     SQLSource->SetDataSet(SQL);
     FTodoDataset = SQL;
     SQL->AfterScroll.AddListener([this](TDataSet* ds) {
@@ -104,32 +102,50 @@ TTodoListaForm::TTodoListaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
             GombokBeallitasa();
     });
     SQL->AfterOpen.AddListener([this](TDataSet*) { GombokBeallitasa(); });
+    Init();
+}
 
-    auto* root = new QVBoxLayout(this);
-    ElemzoGrid1 = new TElemzoGrid(this);
-    root->addWidget(ElemzoGrid1);
-    grpSzuro = new QGroupBox(this);
-    grpSzuro->setObjectName(QStringLiteral("grpSzuro"));
-    auto* szuro = new QHBoxLayout(grpSzuro);
-    cbSzallitasi = new QCheckBox(QStringLiteral("Szállítási határidő:"), grpSzuro);
-    cbSzallitasi->setObjectName(QStringLiteral("cbSzallitasi"));
-    cbSzallitasi->setChecked(true);
-    deTol = new QDateEdit(QDate::currentDate(), grpSzuro);
-    deTol->setObjectName(QStringLiteral("deTol"));
-    deIg = new QDateEdit(QDate::currentDate().addDays(7), grpSzuro);
-    deIg->setObjectName(QStringLiteral("deIg"));
-    cbCsakAktiv = new QCheckBox(QStringLiteral("Csak az aktív"), grpSzuro);
-    cbCsakAktiv->setObjectName(QStringLiteral("cbCsakAktiv"));
-    cbCsakAktiv->setChecked(true);
-    btnStart = new TButton(QStringLiteral("START"), grpSzuro);
-    btnStart->setObjectName(QStringLiteral("btnStart"));
-    for (QWidget* w : std::initializer_list<QWidget*>{cbSzallitasi, deTol, deIg, cbCsakAktiv, btnStart})
-        szuro->addWidget(w);
-    szuro->addStretch(1);
+// The design is todolista.ui (the permit memo bound to SQLSource there);
+// here the grid's columns and styles, the dates and the handlers.
+void TTodoListaForm::Init()
+{
+    Ui::TTodoListaForm& ui = *FUi;
+    ui.setupUi(this);
+    ElemzoGrid1 = ui.ElemzoGrid1;
+    grpSzuro = ui.grpSzuro;
+    cbSzallitasi = ui.cbSzallitasi;
+    deTol = ui.deTol;
+    deIg = ui.deIg;
+    cbCsakAktiv = ui.cbCsakAktiv;
+    btnStart = ui.btnStart;
+    cxGrid1 = ui.cxGrid1;
+    mEngedely = ui.mEngedely;
+    FEngedelyCimke = ui.FEngedelyCimke;
+    grpKulso = ui.grpKulso;
+    grpAllapot = ui.grpAllapot;
+    btnAktiv = ui.btnAktiv;
+    btnFolyamatban = ui.btnFolyamatban;
+    btnProblema = ui.btnProblema;
+    btnRendben = ui.btnRendben;
+    btnNemKell = ui.btnNemKell;
+    btnModositas = ui.btnModositas;
+    btnSablonLevel = ui.btnSablonLevel;
+    cbSajatTaskak = ui.cbSajatTaskak;
+    btnUjUzenet = ui.btnUjUzenet;
+    btnTortenet = ui.btnTortenet;
+    btnKintlevoseg = ui.btnKintlevoseg;
+    btnUjProforma = ui.btnUjProforma;
+    btnMegnyitas = ui.btnMegnyitas;
+    TervixTaskaBtn1 = ui.TervixTaskaBtn1;
+    btnBezaras = ui.btnBezaras;
+
+    deTol->setDate(QDate::currentDate());
+    deIg->setDate(QDate::currentDate().addDays(7));
     grpSzuro->setVisible(false);
-    root->addWidget(grpSzuro);
 
-    TableView1 = FollowupLista::ListaGrid(this, SQLSource, cxGrid1);
+    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
+    TableView1->DataController()->SetDataSource(SQLSource);
+    TableView1->OptionsView().SetGroupByBox(false);
     TableView1->DataController()->KeyFieldNames = QStringLiteral("kod");
     auto oszlop = [this](const char* nev, const char* mezo, const QString& felirat, int tag, bool lathato) {
         TcxGridDBColumn* c = FollowupLista::ListaOszlop(TableView1, nev, mezo, felirat);
@@ -195,72 +211,13 @@ TTodoListaForm::TTodoListaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                                    r.Values(colProblema->Index()).toBool(), r.Values(colStorno->Index()).toBool());
         ADone = true;
     };
-    root->addWidget(cxGrid1, 1);
-    mEngedely = new TcxDBMemo(this);
-    mEngedely->setObjectName(QStringLiteral("mEngedely"));
-    mEngedely->DataBinding()->SetDataSource(SQLSource);
-    mEngedely->DataBinding()->SetDataField(QStringLiteral("szallengmemo"));
     mEngedely->SetReadOnly(true);
-    mEngedely->setMaximumHeight(60);
-    auto* engedely = new QHBoxLayout;
-    FEngedelyCimke = new QLabel(QStringLiteral("Engedély:"), this);
-    engedely->addWidget(FEngedelyCimke);
-    engedely->addWidget(mEngedely, 1);
-    root->addLayout(engedely);
 
-    auto* sor = new QHBoxLayout;
-    grpKulso = new QWidget(this);
-    grpKulso->setObjectName(QStringLiteral("grpKulso"));
-    auto* kulso = new QHBoxLayout(grpKulso);
-    kulso->setContentsMargins(0, 0, 0, 0);
-    grpAllapot = new QWidget(grpKulso);
-    grpAllapot->setObjectName(QStringLiteral("grpAllapot"));
-    auto* allapot = new QHBoxLayout(grpAllapot);
-    allapot->setContentsMargins(0, 0, 0, 0);
-    auto gomb = [this](QWidget* szulo, QBoxLayout* lay, const char* nev, const QString& felirat) {
-        auto* b = new TButton(felirat, szulo);
-        b->setObjectName(QString::fromLatin1(nev));
-        lay->addWidget(b);
-        return b;
-    };
-    const struct {
-        TButton** gomb;
-        const char* nev;
-        const char16_t* felirat;
-        int tag;
-    } allapotGombok[] = {{&btnAktiv, "btnAktiv", u"Aktív", 0},
-                         {&btnFolyamatban, "btnFolyamatban", u"Folyamatban", 1},
-                         {&btnProblema, "btnProblema", u"Probléma", 2},
-                         {&btnRendben, "btnRendben", u"Rendben", 3},
-                         {&btnNemKell, "btnNemKell", u"Nem kell", 5}};
-    for (const auto& g : allapotGombok) {
-        TButton* b = gomb(grpAllapot, allapot, g.nev, QString::fromUtf16(g.felirat));
-        b->setProperty("Tag", g.tag);
+    for (TButton* b : {btnAktiv, btnFolyamatban, btnProblema, btnRendben, btnNemKell})
         connect(b, &QPushButton::clicked, this, [this, b] { AllapotGombClick(b); });
-        *g.gomb = b;
-    }
-    btnModositas = gomb(grpAllapot, allapot, "btnModositas", QStringLiteral("Módosítás"));
-    btnSablonLevel = gomb(grpAllapot, allapot, "btnSablonLevel", QStringLiteral("Sablon levél"));
-    kulso->addWidget(grpAllapot);
-    cbSajatTaskak = new QCheckBox(QStringLiteral("Saját táskák"), grpKulso);
-    cbSajatTaskak->setObjectName(QStringLiteral("cbSajatTaskak"));
-    cbSajatTaskak->setChecked(true);
-    kulso->addWidget(cbSajatTaskak);
-    btnUjUzenet = gomb(grpKulso, kulso, "btnUjUzenet", QStringLiteral("Új üzenet"));
-    btnTortenet = gomb(grpKulso, kulso, "btnTortenet", QStringLiteral("Történet"));
-    sor->addWidget(grpKulso);
-    btnKintlevoseg = gomb(this, sor, "btnKintlevoseg", QStringLiteral("Kintlévőség"));
-    btnUjProforma = gomb(this, sor, "btnUjProforma", QStringLiteral("Új proforma"));
-    btnMegnyitas = gomb(this, sor, "btnMegnyitas", QStringLiteral("Megnyitás"));
     btnMegnyitas->setVisible(false);
-    TervixTaskaBtn1 = new TTervixTaskaBtn(this);
-    TervixTaskaBtn1->setObjectName(QStringLiteral("TervixTaskaBtn1"));
     TervixTaskaBtn1->onGetTaskaszam = [this] { return TervixTaskaBtn1GetTaskaszam(); };
-    sor->addWidget(TervixTaskaBtn1);
-    sor->addStretch(1);
-    btnBezaras = gomb(this, sor, "btnBezaras", QStringLiteral("Bezárás"));
     btnBezaras->SetModalResult(mrCancel);
-    root->addLayout(sor);
 
     connect(btnModositas, &QPushButton::clicked, this, [this] { ModositasClick(); });
     connect(btnSablonLevel, &QPushButton::clicked, this, [this] { SablonLevelClick(); });

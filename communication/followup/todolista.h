@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QDateEdit;
@@ -25,6 +26,9 @@ class TcxGrid;
 class TcxGridDBColumn;
 class TcxGridDBTableView;
 class TcxStyle;
+namespace Ui {
+class TTodoListaForm;
+}
 
 class TTodoListaForm : public TTervixDevExForm {
     Q_OBJECT
@@ -82,10 +86,12 @@ protected:
     void DoClose(TCloseAction& Action) override;
 
 private:
+    void Init();
     void OszlopSzabaly();
     void Megnyitas();
     TcxStyle* FKesoStilus;
     QLabel* FEngedelyCimke;
+    std::unique_ptr<Ui::TTodoListaForm> FUi;
 };
 
 namespace TodoLista {

@@ -14,14 +14,12 @@
 #include "platform/db/fields.h"
 #include "platform/gui/guitools.h"
 
+#include "ui_frmtervixsmtpmailsettings.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -31,53 +29,12 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTemporaryDir>
-#include <QVBoxLayout>
 
 namespace {
 
 using MailHibakezeles::Guarded;
 
 using TervixNaplo::Naploz;
-
-const QStringList SSLModok{QStringLiteral("SSL v2"), QStringLiteral("SSL v2/v3"), QStringLiteral("SSL v3"),
-                           QStringLiteral("TLS v1"), QStringLiteral("TLS v1.1"), QStringLiteral("TLS v1.2")};
-const QStringList TLSModok{QStringLiteral("Nincs TLS"), QStringLiteral("Implicit"), QStringLiteral("Require"),
-                           QStringLiteral("Explicit")};
-const QStringList SocksModok{QStringLiteral("Nincs SOCKS"), QStringLiteral("SOCKS 4"), QStringLiteral("SOCKS 4A"),
-                             QStringLiteral("SOCKS 5")};
-
-QComboBox* Combo(QWidget* parent, const char* name, const QStringList& items)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->addItems(items);
-    return c;
-}
-
-QLineEdit* Edit(QWidget* parent, const char* name, bool password = false)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    if (password)
-        e->setEchoMode(QLineEdit::Password);
-    return e;
-}
-
-QSpinBox* Port(QWidget* parent, const char* name)
-{
-    auto* s = new QSpinBox(parent);
-    s->setObjectName(QString::fromLatin1(name));
-    s->setRange(0, 65535);
-    return s;
-}
-
-QCheckBox* Check(QWidget* parent, const char* name, const QString& caption, bool checked = false)
-{
-    auto* c = new QCheckBox(caption, parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setChecked(checked);
-    return c;
-}
 
 // The index, or Default when it is out of the combo's range.
 void SetIndex(QComboBox* c, int Index, int Default)
@@ -99,27 +56,19 @@ QVariant TextOrNull(const QString& s)
 
 }  // namespace
 
-QToolButton* Tfrm_TervixSMTPMailSettings::CsoportFejlec(QWidget* Parent, QGroupBox* Group)
+void Tfrm_TervixSMTPMailSettings::CsoportFejlec(QToolButton* Fejlec, QGroupBox* Group)
 {
     // The header of a collapsible group: it shows or hides the group.
-    auto* b = new QToolButton(Parent);
-    b->setObjectName(Group->objectName() + QStringLiteral("Fejlec"));
-    b->setText(QStringLiteral("További beállítások"));
-    b->setCheckable(true);
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    b->setArrowType(Qt::RightArrow);
-    connect(b, &QToolButton::toggled, this, [this, b, Group](bool open) {
-        b->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+    connect(Fejlec, &QToolButton::toggled, this, [this, Fejlec, Group](bool open) {
+        Fejlec->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
         Group->setVisible(open);
         ResizeByLayout();
     });
-    return b;
 }
 
-Tfrm_TervixSMTPMailSettings::Tfrm_TervixSMTPMailSettings(QObject* AOwner) : TTervixDevExForm(AOwner)
+Tfrm_TervixSMTPMailSettings::Tfrm_TervixSMTPMailSettings(QObject* AOwner)
+    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_TervixSMTPMailSettings>())
 {
-    setObjectName(QStringLiteral("frm_TervixSMTPMailSettings"));
-    SetCaption(QStringLiteral("SMTP levélküldés beállítások"));
     SetPosition(poScreenCenter);
 
     q_user = CreateTervixQuery(this, QStringLiteral("select * from felhasznalo where kod = :kod"));
@@ -127,178 +76,82 @@ Tfrm_TervixSMTPMailSettings::Tfrm_TervixSMTPMailSettings(QObject* AOwner) : TTer
     q_userset = CreateTervixQuery(this, QStringLiteral("select * from user_smtp_settings where user_kod = :user_kod"),
                                   true, QStringLiteral("kod"), QStringLiteral("user_smtp_settings_kod_seq"));
     q_userset->setObjectName(QStringLiteral("q_userset"));
+    Init();
+}
 
-    auto* root = new QVBoxLayout(this);
-    lcTabok = new QTabWidget(this);
-    lcTabok->setObjectName(QStringLiteral("lcTabok"));
-    root->addWidget(lcTabok, 1);
-
-    // ---- company tab
-    tabCeg = new QWidget;
-    tabCeg->setObjectName(QStringLiteral("tabCeg"));
-    auto* cl = new QVBoxLayout(tabCeg);
-    auto* cf = new QFormLayout;
-    e_ceg_szerver = Edit(tabCeg, "e_ceg_szerver");
-    e_ceg_port = Port(tabCeg, "e_ceg_port");
-    e_ceg_user = Edit(tabCeg, "e_ceg_user");
-    e_ceg_pwd = Edit(tabCeg, "e_ceg_pwd", true);
-    e_ceg_email = Edit(tabCeg, "e_ceg_email");
-    e_ceg_bcc = Edit(tabCeg, "e_ceg_bcc");
-    cf->addRow(QStringLiteral("Szerver:"), e_ceg_szerver);
-    cf->addRow(QStringLiteral("Port:"), e_ceg_port);
-    cf->addRow(QStringLiteral("Felhasználónév:"), e_ceg_user);
-    cf->addRow(QStringLiteral("Jelszó:"), e_ceg_pwd);
-    cf->addRow(QStringLiteral("Küldő email cím:"), e_ceg_email);
-    cf->addRow(QStringLiteral("Titkos másolat (BCC):"), e_ceg_bcc);
-    cl->addLayout(cf);
-    lcCegTovabbi = new QGroupBox(tabCeg);
-    lcCegTovabbi->setObjectName(QStringLiteral("lcCegTovabbi"));
-    auto* ctf = new QFormLayout(lcCegTovabbi);
-    c_ceg_ssl = Check(lcCegTovabbi, "c_ceg_ssl", QStringLiteral("SSL használata"));
-    c_ceg_ssl_mod = Combo(lcCegTovabbi, "c_ceg_ssl_mod", SSLModok);
-    c_ceg_tls_mod = Combo(lcCegTovabbi, "c_ceg_tls_mod", TLSModok);
-    c_ceg_proxy = Check(lcCegTovabbi, "c_ceg_proxy", QStringLiteral("Proxy használata"));
-    e_ceg_proxy_server = Edit(lcCegTovabbi, "e_ceg_proxy_server");
-    e_ceg_proxy_port = Port(lcCegTovabbi, "e_ceg_proxy_port");
-    e_ceg_proxy_user = Edit(lcCegTovabbi, "e_ceg_proxy_user");
-    e_ceg_proxy_pwd = Edit(lcCegTovabbi, "e_ceg_proxy_pwd", true);
-    c_ceg_proxy_socks = Combo(lcCegTovabbi, "c_ceg_proxy_socks", SocksModok);
-    ctf->addRow(c_ceg_ssl);
-    ctf->addRow(QStringLiteral("SSL mód:"), c_ceg_ssl_mod);
-    ctf->addRow(QStringLiteral("TLS mód:"), c_ceg_tls_mod);
-    ctf->addRow(c_ceg_proxy);
-    ctf->addRow(QStringLiteral("Proxy szerver:"), e_ceg_proxy_server);
-    ctf->addRow(QStringLiteral("Proxy port:"), e_ceg_proxy_port);
-    ctf->addRow(QStringLiteral("Proxy felhasználó:"), e_ceg_proxy_user);
-    ctf->addRow(QStringLiteral("Proxy jelszó:"), e_ceg_proxy_pwd);
-    ctf->addRow(QStringLiteral("SOCKS:"), c_ceg_proxy_socks);
-    cl->addWidget(CsoportFejlec(tabCeg, lcCegTovabbi));
-    cl->addWidget(lcCegTovabbi);
-    cl->addStretch(1);
-    lcTabok->addTab(tabCeg, QStringLiteral("Cégszintű SMTP beállítások"));
-
-    // ---- user tab
-    tabUser = new QWidget;
-    tabUser->setObjectName(QStringLiteral("tabUser"));
-    auto* ul = new QVBoxLayout(tabUser);
-    auto* uf0 = new QFormLayout;
-    e_user_email = Edit(tabUser, "e_user_email");
-    uf0->addRow(QStringLiteral("Felhasználó email cím:"), e_user_email);
-    ul->addLayout(uf0);
-    lcUserGroup = new QGroupBox(tabUser);
-    lcUserGroup->setObjectName(QStringLiteral("lcUserGroup"));
-    auto* ug = new QGridLayout(lcUserGroup);
-    c_user_cdo = Check(lcUserGroup, "c_user_cdo", QStringLiteral("CDO használata"), true);
-    c_user_aktiv = Check(lcUserGroup, "c_user_aktiv", QStringLiteral("Aktív"));
-    ug->addWidget(c_user_cdo, 0, 1);
-    ug->addWidget(c_user_aktiv, 0, 2);
-    int row = 1;
-    auto userRow = [&row](QGridLayout* g, QWidget* parent, const QString& caption, QWidget* editor,
-                          QCheckBox* kozponti) {
-        g->addWidget(new QLabel(caption, parent), row, 0);
-        g->addWidget(editor, row, 1);
-        if (kozponti)
-            g->addWidget(kozponti, row, 2);
-        ++row;
-    };
-    const QString kp = QStringLiteral("Központi");
-    e_user_email_cim = Edit(lcUserGroup, "e_user_email_cim");
-    e_user_szerver = Edit(lcUserGroup, "e_user_szerver");
-    e_user_port = Port(lcUserGroup, "e_user_port");
-    e_user_user = Edit(lcUserGroup, "e_user_user");
-    e_user_pwd = Edit(lcUserGroup, "e_user_pwd", true);
-    c_use_global_smtp_email = Check(lcUserGroup, "c_use_global_smtp_email", kp, true);
-    c_use_global_smtp_server = Check(lcUserGroup, "c_use_global_smtp_server", kp, true);
-    c_use_global_smtp_port = Check(lcUserGroup, "c_use_global_smtp_port", kp, true);
-    c_use_global_smtp_user = Check(lcUserGroup, "c_use_global_smtp_user", kp, true);
-    userRow(ug, lcUserGroup, QStringLiteral("Küldő email cím:"), e_user_email_cim, c_use_global_smtp_email);
-    userRow(ug, lcUserGroup, QStringLiteral("Szerver:"), e_user_szerver, c_use_global_smtp_server);
-    userRow(ug, lcUserGroup, QStringLiteral("Port:"), e_user_port, c_use_global_smtp_port);
-    userRow(ug, lcUserGroup, QStringLiteral("Felhasználónév:"), e_user_user, c_use_global_smtp_user);
-    userRow(ug, lcUserGroup, QStringLiteral("Jelszó:"), e_user_pwd, nullptr);
-    ul->addWidget(lcUserGroup);
-    lcUserTovabbi = new QGroupBox(tabUser);
-    lcUserTovabbi->setObjectName(QStringLiteral("lcUserTovabbi"));
-    auto* ut = new QGridLayout(lcUserTovabbi);
-    row = 0;
-    c_user_ssl = Check(lcUserTovabbi, "c_user_ssl", QStringLiteral("SSL használata"));
-    c_use_global_smtp_ssl = Check(lcUserTovabbi, "c_use_global_smtp_ssl", kp, true);
-    c_user_ssl_mod = Combo(lcUserTovabbi, "c_user_ssl_mod", SSLModok);
-    c_user_tls_mod = Combo(lcUserTovabbi, "c_user_tls_mod", TLSModok);
-    c_user_proxy_use = Check(lcUserTovabbi, "c_user_proxy_use", QStringLiteral("Proxy használata"));
+// The design is frmtervixsmtpmailsettings.ui. Its controls stay unbound:
+// the user's row and the company options are read into them and written
+// back only by "Mentés" (secrets protected, empty texts as NULL).
+void Tfrm_TervixSMTPMailSettings::Init()
+{
+    Ui::Tfrm_TervixSMTPMailSettings& ui = *FUi;
+    ui.setupUi(this);
+    lcTabok = ui.lcTabok;
+    tabCeg = ui.tabCeg;
+    tabUser = ui.tabUser;
+    tabTeszt = ui.tabTeszt;
+    lcUserGroup = ui.lcUserGroup;
+    lcCegTovabbi = ui.lcCegTovabbi;
+    lcUserTovabbi = ui.lcUserTovabbi;
+    e_ceg_szerver = ui.e_ceg_szerver;
+    e_ceg_port = ui.e_ceg_port;
+    e_ceg_user = ui.e_ceg_user;
+    e_ceg_pwd = ui.e_ceg_pwd;
+    e_ceg_email = ui.e_ceg_email;
+    e_ceg_bcc = ui.e_ceg_bcc;
+    c_ceg_ssl = ui.c_ceg_ssl;
+    c_ceg_ssl_mod = ui.c_ceg_ssl_mod;
+    c_ceg_tls_mod = ui.c_ceg_tls_mod;
+    c_ceg_proxy = ui.c_ceg_proxy;
+    e_ceg_proxy_server = ui.e_ceg_proxy_server;
+    e_ceg_proxy_port = ui.e_ceg_proxy_port;
+    e_ceg_proxy_user = ui.e_ceg_proxy_user;
+    e_ceg_proxy_pwd = ui.e_ceg_proxy_pwd;
+    c_ceg_proxy_socks = ui.c_ceg_proxy_socks;
+    e_user_email = ui.e_user_email;
+    c_user_cdo = ui.c_user_cdo;
+    c_user_aktiv = ui.c_user_aktiv;
+    e_user_email_cim = ui.e_user_email_cim;
+    e_user_szerver = ui.e_user_szerver;
+    e_user_port = ui.e_user_port;
+    e_user_user = ui.e_user_user;
+    e_user_pwd = ui.e_user_pwd;
+    c_user_ssl = ui.c_user_ssl;
+    c_user_ssl_mod = ui.c_user_ssl_mod;
+    c_user_tls_mod = ui.c_user_tls_mod;
+    e_user_proxy = ui.e_user_proxy;
+    e_user_proxy_port = ui.e_user_proxy_port;
+    e_user_proxy_user = ui.e_user_proxy_user;
+    e_user_proxy_pwd = ui.e_user_proxy_pwd;
+    c_user_proxy_socks = ui.c_user_proxy_socks;
+    c_use_global_smtp_email = ui.c_use_global_smtp_email;
+    c_use_global_smtp_server = ui.c_use_global_smtp_server;
+    c_use_global_smtp_port = ui.c_use_global_smtp_port;
+    c_use_global_smtp_ssl = ui.c_use_global_smtp_ssl;
+    c_use_global_smtp_user = ui.c_use_global_smtp_user;
+    c_use_global_proxy_server = ui.c_use_global_proxy_server;
+    c_use_global_proxy_port = ui.c_use_global_proxy_port;
+    c_use_global_proxy_user = ui.c_use_global_proxy_user;
+    c_use_global_proxy_socks = ui.c_use_global_proxy_socks;
+    e_teszt_cimzett = ui.e_teszt_cimzett;
+    e_teszt_targy = ui.e_teszt_targy;
+    rab_szoveg = ui.rab_szoveg;
+    rab_html = ui.rab_html;
+    e_teszt_uzenet_sz = ui.e_teszt_uzenet_sz;
+    e_teszt_uzenet_m = ui.e_teszt_uzenet_m;
+    btnMeghivo = ui.btnMeghivo;
+    TervixPNGButton1 = ui.TervixPNGButton1;
+    b_ceg_modosit = ui.b_ceg_modosit;
+    b_ok = ui.b_ok;
+    b_bezaras = ui.b_bezaras;
+    cxButton1 = ui.cxButton1;
+    // The user tab's proxy box exists, its item is hidden.
+    c_user_proxy_use = new QCheckBox(QStringLiteral("Proxy használata"), lcUserTovabbi);
+    c_user_proxy_use->setObjectName(QStringLiteral("c_user_proxy_use"));
     c_user_proxy_use->setVisible(false);
-    e_user_proxy = Edit(lcUserTovabbi, "e_user_proxy");
-    e_user_proxy_port = Port(lcUserTovabbi, "e_user_proxy_port");
-    e_user_proxy_user = Edit(lcUserTovabbi, "e_user_proxy_user");
-    e_user_proxy_pwd = Edit(lcUserTovabbi, "e_user_proxy_pwd", true);
-    c_user_proxy_socks = Combo(lcUserTovabbi, "c_user_proxy_socks", SocksModok);
-    c_use_global_proxy_server = Check(lcUserTovabbi, "c_use_global_proxy_server", kp, true);
-    c_use_global_proxy_port = Check(lcUserTovabbi, "c_use_global_proxy_port", kp, true);
-    c_use_global_proxy_user = Check(lcUserTovabbi, "c_use_global_proxy_user", kp, true);
-    c_use_global_proxy_socks = Check(lcUserTovabbi, "c_use_global_proxy_socks", kp, true);
-    ut->addWidget(c_user_ssl, row, 1);
-    ut->addWidget(c_use_global_smtp_ssl, row++, 2);
-    userRow(ut, lcUserTovabbi, QStringLiteral("SSL mód:"), c_user_ssl_mod, nullptr);
-    userRow(ut, lcUserTovabbi, QStringLiteral("TLS mód:"), c_user_tls_mod, nullptr);
-    userRow(ut, lcUserTovabbi, QStringLiteral("Proxy szerver:"), e_user_proxy, c_use_global_proxy_server);
-    userRow(ut, lcUserTovabbi, QStringLiteral("Proxy port:"), e_user_proxy_port, c_use_global_proxy_port);
-    userRow(ut, lcUserTovabbi, QStringLiteral("Proxy felhasználó:"), e_user_proxy_user, c_use_global_proxy_user);
-    userRow(ut, lcUserTovabbi, QStringLiteral("Proxy jelszó:"), e_user_proxy_pwd, nullptr);
-    userRow(ut, lcUserTovabbi, QStringLiteral("SOCKS:"), c_user_proxy_socks, c_use_global_proxy_socks);
-    ul->addWidget(CsoportFejlec(tabUser, lcUserTovabbi));
-    ul->addWidget(lcUserTovabbi);
-    ul->addStretch(1);
-    lcTabok->addTab(tabUser, QStringLiteral("Felhasználói szintű SMTP beállítások"));
-
-    // ---- test tab
-    tabTeszt = new QWidget;
-    tabTeszt->setObjectName(QStringLiteral("tabTeszt"));
-    auto* tl = new QFormLayout(tabTeszt);
-    e_teszt_cimzett = Edit(tabTeszt, "e_teszt_cimzett");
-    e_teszt_targy = Edit(tabTeszt, "e_teszt_targy");
-    e_teszt_targy->setText(QStringLiteral("[SMTP LEVÉLKÜLDÉSI TESZT ÜZENET]"));
-    rab_szoveg = new QRadioButton(QStringLiteral("Szöveges:"), tabTeszt);
-    rab_szoveg->setObjectName(QStringLiteral("rab_szoveg"));
-    rab_html = new QRadioButton(QStringLiteral("HTML:"), tabTeszt);
-    rab_html->setObjectName(QStringLiteral("rab_html"));
-    rab_html->setChecked(true);
-    e_teszt_uzenet_sz = Edit(tabTeszt, "e_teszt_uzenet_sz");
-    e_teszt_uzenet_sz->setText(QStringLiteral("Ezt az üzenetet az SMTP levélküldés beállító dialógus küldte Önnek."));
-    e_teszt_uzenet_m = new QPlainTextEdit(tabTeszt);
-    e_teszt_uzenet_m->setObjectName(QStringLiteral("e_teszt_uzenet_m"));
-    e_teszt_uzenet_m->setPlainText(QStringLiteral("<html>\nEzt az üzenetet az <b>SMTP</b><i> levélküldés beállító \n"
-                                                  "dialógus</i> küldte Önnek.<br><br>\n</html>"));
-    btnMeghivo = new TButton(QStringLiteral("Meghívó..."), tabTeszt);
-    btnMeghivo->setObjectName(QStringLiteral("btnMeghivo"));
-    TervixPNGButton1 = new TButton(QStringLiteral("Teszt"), tabTeszt);
-    TervixPNGButton1->setObjectName(QStringLiteral("TervixPNGButton1"));
-    tl->addRow(QStringLiteral("Címzett email:"), e_teszt_cimzett);
-    tl->addRow(QStringLiteral("Tárgy:"), e_teszt_targy);
-    tl->addRow(rab_szoveg, e_teszt_uzenet_sz);
-    tl->addRow(rab_html, e_teszt_uzenet_m);
-    auto* tb = new QHBoxLayout;
-    tb->addStretch(1);
-    tb->addWidget(btnMeghivo);
-    tb->addWidget(TervixPNGButton1);
-    tl->addRow(tb);
-    lcTabok->addTab(tabTeszt, QStringLiteral("Teszt"));
-
-    auto* buttons = new QHBoxLayout;
-    b_ceg_modosit = new TButton(QStringLiteral("Módosít"), this);
-    b_ceg_modosit->setObjectName(QStringLiteral("b_ceg_modosit"));
-    b_ok = new TButton(QStringLiteral("Mentés"), this);
-    b_ok->setObjectName(QStringLiteral("b_ok"));
-    cxButton1 = new TButton(QStringLiteral("Törlés"), this);
-    cxButton1->setObjectName(QStringLiteral("cxButton1"));
-    b_bezaras = new TButton(QStringLiteral("Bezárás"), this);
-    b_bezaras->setObjectName(QStringLiteral("b_bezaras"));
+    CsoportFejlec(ui.lcCegTovabbiFejlec, lcCegTovabbi);
+    CsoportFejlec(ui.lcUserTovabbiFejlec, lcUserTovabbi);
     b_bezaras->SetModalResult(mrCancel);
-    buttons->addWidget(cxButton1);
-    buttons->addStretch(1);
-    buttons->addWidget(b_ceg_modosit);
-    buttons->addWidget(b_ok);
-    buttons->addWidget(b_bezaras);
-    root->addLayout(buttons);
 
     connect(b_ceg_modosit, &QPushButton::clicked, this, [this] { b_ceg_modositClick(); });
     connect(b_ok, &QPushButton::clicked, this, [this] { Guarded([this] { b_okClick(); }); });

@@ -22,6 +22,9 @@ class QTemporaryDir;
 class QToolButton;
 class QWidget;
 class TTervixQuery;
+namespace Ui {
+class Tfrm_TervixSMTPMailSettings;
+}
 
 class Tfrm_TervixSMTPMailSettings : public TTervixDevExForm {
     Q_OBJECT
@@ -120,7 +123,9 @@ public:
     bool CloseQuery() override;
 
 private:
-    QToolButton* CsoportFejlec(QWidget* Parent, QGroupBox* Group);
+    void Init();
+    void CsoportFejlec(QToolButton* Fejlec, QGroupBox* Group);
+    std::unique_ptr<Ui::Tfrm_TervixSMTPMailSettings> FUi;
     std::unique_ptr<QTemporaryDir> FTempDir;
 };
 

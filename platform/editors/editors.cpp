@@ -129,9 +129,67 @@ void TcxEditButton::Refresh()
 
 // ---- data binding
 
-class TcxEditDataBinding::TLink : public TDataLink {
+TDataSource* FindDataSource(const QObject* w, const QString& name)
+{
+    if (name.isEmpty())
+        return nullptr;
+    for (const QObject* o = w; o; o = o->parent())
+        if (auto* s = o->findChild<TDataSource*>(name, Qt::FindDirectChildrenOnly))
+            return s;
+    return nullptr;
+}
+
+namespace {
+
+// The events after which a named data source may have become reachable.
+bool MayResolve(const QEvent* event)
+{
+    return event->type() == QEvent::ParentChange || event->type() == QEvent::Show
+           || event->type() == QEvent::Polish;
+}
+
+// A data link of a control that may name its data source instead of holding
+// it; the name is looked up from the control.
+class TNamedSourceLink : public TDataLink {
 public:
-    explicit TLink(TcxEditDataBinding* b) : B(b) {}
+    explicit TNamedSourceLink(const QObject* control) : FControl(control) {}
+    QString SourceName() const { return FName.isEmpty() && DataSource() ? DataSource()->objectName() : FName; }
+    void SetSourceName(const QString& name)
+    {
+        FName = name;
+        Resolve();
+    }
+    void SetSource(TDataSource* source)
+    {
+        FName.clear();
+        SetDataSource(source);
+        SourceChanged();
+    }
+    // Looks the name up again; a name not found (yet) leaves the link unbound.
+    void Resolve()
+    {
+        if (FName.isEmpty())
+            return;
+        TDataSource* s = FindDataSource(FControl, FName);
+        if (s != DataSource()) {
+            SetDataSource(s);
+            SourceChanged();
+        }
+    }
+
+protected:
+    virtual void SourceChanged() = 0;
+
+private:
+    const QObject* FControl;
+    QString FName;
+};
+
+}  // namespace
+
+class TcxEditDataBinding::TLink : public TNamedSourceLink {
+public:
+    explicit TLink(TcxEditDataBinding* b) : TNamedSourceLink(b->FEdit), B(b) {}
     TcxEditDataBinding* B;
 
 protected:
@@ -148,6 +206,7 @@ protected:
             B->UpdateDisplay();
     }
     void EditingChanged() override { B->UpdateDisplay(); }
+    void SourceChanged() override { B->UpdateDisplay(); }
 };
 
 TcxEditDataBinding::TcxEditDataBinding(TcxCustomEdit* edit) : FEdit(edit), FLink(std::make_unique<TLink>(this)) {}
@@ -155,11 +214,10 @@ TcxEditDataBinding::~TcxEditDataBinding() = default;
 
 TDataSource* TcxEditDataBinding::DataSource() const { return FLink->DataSource(); }
 
-void TcxEditDataBinding::SetDataSource(TDataSource* source)
-{
-    FLink->SetDataSource(source);
-    UpdateDisplay();
-}
+void TcxEditDataBinding::SetDataSource(TDataSource* source) { FLink->SetSource(source); }
+QString TcxEditDataBinding::DataSourceName() const { return FLink->SourceName(); }
+void TcxEditDataBinding::SetDataSourceName(const QString& name) { FLink->SetSourceName(name); }
+void TcxEditDataBinding::ResolveDataSource() { FLink->Resolve(); }
 
 void TcxEditDataBinding::SetDataField(const QString& name)
 {
@@ -358,6 +416,13 @@ void TcxCustomEdit::DoButtonClick(int index)
 {
     if (OnButtonClick)
         OnButtonClick(this, index);
+}
+
+bool TcxCustomEdit::event(QEvent* event)
+{
+    if (MayResolve(event) && FDataBinding && !FDataBinding->DataSource())
+        FDataBinding->ResolveDataSource();
+    return QWidget::event(event);
 }
 
 bool TcxCustomEdit::eventFilter(QObject* watched, QEvent* event)
@@ -1099,4 +1164,54 @@ void TcxProgressBar::Apply()
     const double part = span > 0 ? (qBound(FMin, FPosition, FMax) - FMin) / span : 0;
     FBar->setValue(qRound(part * 1000));
     FBar->setFormat(Text());
+}
+
+// ---- data-aware label
+
+class TcxDBLabel::TLink : public TNamedSourceLink {
+public:
+    explicit TLink(TcxDBLabel* l) : TNamedSourceLink(l), L(l) {}
+    TcxDBLabel* L;
+
+protected:
+    void ActiveChanged() override { L->UpdateDisplay(); }
+    void DataSetChanged() override { L->UpdateDisplay(); }
+    void RecordChanged(TField*) override { L->UpdateDisplay(); }
+    void EditingChanged() override { L->UpdateDisplay(); }
+    void SourceChanged() override { L->UpdateDisplay(); }
+};
+
+TcxDBLabel::TcxDBLabel(QWidget* parent) : QLabel(parent), FLink(std::make_unique<TLink>(this)) {}
+
+TcxDBLabel::~TcxDBLabel()
+{
+    FLink.reset();
+}
+
+TDataSource* TcxDBLabel::DataSource() const { return FLink->DataSource(); }
+
+void TcxDBLabel::SetDataSource(TDataSource* source) { FLink->SetSource(source); }
+QString TcxDBLabel::DataSourceName() const { return FLink->SourceName(); }
+void TcxDBLabel::SetDataSourceName(const QString& name) { FLink->SetSourceName(name); }
+
+void TcxDBLabel::SetDataField(const QString& name)
+{
+    FDataField = name;
+    UpdateDisplay();
+}
+
+void TcxDBLabel::UpdateDisplay()
+{
+    if (!FLink)
+        return;
+    TDataSet* ds = FLink->DataSet();
+    TField* f = ds && ds->Active() && !FDataField.isEmpty() && !ds->IsEmpty() ? ds->FindField(FDataField) : nullptr;
+    setText(f ? f->AsString() : QString());
+}
+
+bool TcxDBLabel::event(QEvent* event)
+{
+    if (MayResolve(event) && FLink && !DataSource())
+        FLink->Resolve();
+    return QLabel::event(event);
 }

@@ -11,10 +11,16 @@
 // the data set is in edit or insert state: a browsing data set is put into
 // edit first when its data source's AutoEdit allows, otherwise the edit
 // shows the field's value again.
+//
+// Designer forms bind an edit through its dataSource and dataField
+// properties: dataSource names a TDataSource of the window (its objectName,
+// found among the children of the edit's ancestors). The edit binds as soon
+// as both are known, whether the data set is opened before or after.
 
 #include <QColor>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QPointer>
 #include <QStringList>
 #include <QTime>
@@ -36,7 +42,6 @@ class QButtonGroup;
 class QSpinBox;
 class QTimeEdit;
 class QToolButton;
-class QLabel;
 class TDataSet;
 class TDataSource;
 class TField;
@@ -48,6 +53,10 @@ using TcxButtonClickEvent = std::function<void(QObject* Sender, int AButtonIndex
 using TcxEditValidateEvent =
     std::function<void(QObject* Sender, QVariant& DisplayValue, QString& ErrorText, bool& Error)>;
 enum TcxEditValidationOption { evoRaiseException = 0x1, evoShowErrorIcon = 0x2, evoAllowLoseFocus = 0x4 };
+
+// The data source named name among the direct children of w and of its
+// ancestors (the nearest first); nullptr when there is none.
+TDataSource* FindDataSource(const QObject* w, const QString& name);
 
 // A picture resource by name ("ADDGLYPH", "KISCROSSGLYPH", "LISTGLYPH",
 // "VCARDGLYPH"); an empty icon for an unknown name.
@@ -96,6 +105,11 @@ public:
 
     TDataSource* DataSource() const;
     void SetDataSource(TDataSource* source);
+    // The data source by object name, looked up from the edit (again when
+    // the edit is re-parented or shown while it is not found yet); a name
+    // not found leaves the edit unbound. SetDataSource clears the name.
+    QString DataSourceName() const;
+    void SetDataSourceName(const QString& name);
     QString DataField() const { return FDataField; }
     void SetDataField(const QString& name);
     // The bound field (nullptr while unbound, closed or not found).
@@ -112,6 +126,7 @@ public:
 private:
     friend class TcxCustomEdit;
     class TLink;
+    void ResolveDataSource();
     TcxCustomEdit* FEdit;
     QString FDataField;
     std::unique_ptr<TLink> FLink;
@@ -121,6 +136,8 @@ private:
 // the style colour, the read-only state and the data binding.
 class TcxCustomEdit : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString dataSource READ DataSourceName WRITE SetDataSourceName)
+    Q_PROPERTY(QString dataField READ DataFieldName WRITE SetDataFieldName)
 public:
     explicit TcxCustomEdit(QWidget* parent = nullptr);
     ~TcxCustomEdit() override;
@@ -151,6 +168,10 @@ public:
     void ClickButton(int index);
 
     TcxEditDataBinding* DataBinding() const { return FDataBinding.get(); }
+    QString DataSourceName() const { return FDataBinding->DataSourceName(); }
+    void SetDataSourceName(const QString& name) { FDataBinding->SetDataSourceName(name); }
+    QString DataFieldName() const { return FDataBinding->DataField(); }
+    void SetDataFieldName(const QString& name) { FDataBinding->SetDataField(name); }
 
     // Properties.ValidationOptions (TcxEditValidationOption bits) and
     // OnValidate: the check runs when the edit loses the focus. An error
@@ -201,6 +222,7 @@ protected:
     virtual void InnerTextEdited(const QString& text);
     void ApplyStyleColor(QWidget* target);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
     void RaiseValueEvents();
 
 private:
@@ -511,6 +533,33 @@ class TcxDBImage : public TcxImage {
     Q_OBJECT
 public:
     using TcxImage::TcxImage;
+};
+
+// A label showing a field of the current record (as text; empty while
+// unbound, closed or on a null value). Bound like the edits.
+class TcxDBLabel : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(QString dataSource READ DataSourceName WRITE SetDataSourceName)
+    Q_PROPERTY(QString dataField READ DataField WRITE SetDataField)
+public:
+    explicit TcxDBLabel(QWidget* parent = nullptr);
+    ~TcxDBLabel() override;
+    TDataSource* DataSource() const;
+    void SetDataSource(TDataSource* source);
+    QString DataSourceName() const;
+    void SetDataSourceName(const QString& name);
+    QString DataField() const { return FDataField; }
+    void SetDataField(const QString& name);
+    // Reads the field into the label.
+    void UpdateDisplay();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    class TLink;
+    QString FDataField;
+    std::unique_ptr<TLink> FLink;
 };
 
 // Progress bar (not bound).

@@ -14,6 +14,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 // --- TLayoutGroup ---------------------------------------------------------------
 
@@ -313,7 +315,7 @@ void WriteGroup(QXmlStreamWriter& x, TLayoutGroup* g)
 
 struct TStoredNode {
     bool Group = false;
-    QString Name, Caption;
+    QString Name, Caption, Control;
     TLayoutDirection Direction = ldVertical;
     bool Tabbed = false;
     QSize Size{0, 0};
@@ -335,6 +337,8 @@ void ReadGroup(QXmlStreamReader& x, TStoredNode& node)
         } else if (x.name() == QLatin1String("Item")) {
             const auto ia = x.attributes();
             child.Name = ia.value(QStringLiteral("name")).toString();
+            child.Caption = ia.value(QStringLiteral("caption")).toString();
+            child.Control = ia.value(QStringLiteral("control")).toString();
             // Older streams have no sizes; a size that is not a whole number counts as none.
             child.Size = QSize(qMax(0, ia.value(QStringLiteral("width")).toInt()),
                                qMax(0, ia.value(QStringLiteral("height")).toInt()));
@@ -363,7 +367,9 @@ QByteArray TLayoutControl::StoreToBytes(const QString& rootName) const
     return bytes;
 }
 
-void TLayoutControl::RestoreFromBytes(const QByteArray& bytes, const QString& rootName)
+namespace {
+
+TStoredNode ReadStream(const QByteArray& bytes, const QString& rootName)
 {
     QXmlStreamReader x(bytes);
     TStoredNode root;
@@ -374,6 +380,40 @@ void TLayoutControl::RestoreFromBytes(const QByteArray& bytes, const QString& ro
     ReadGroup(x, root);
     if (x.hasError())
         throw Exception(QStringLiteral("The stored layout is damaged: %1").arg(x.errorString()));
+    return root;
+}
+
+}  // namespace
+
+void TLayoutControl::CreateDefaultLayout(const QByteArray& bytes, const QString& rootName)
+{
+    const TStoredNode root = ReadStream(bytes, rootName);
+    // Every item names its control; the stream is checked whole before an
+    // item is made.
+    std::vector<std::pair<const TStoredNode*, QWidget*>> items;
+    std::function<void(const TStoredNode&)> collect = [&](const TStoredNode& n) {
+        for (const TStoredNode& c : n.Children) {
+            if (c.Group) {
+                collect(c);
+                continue;
+            }
+            QWidget* control = c.Control.isEmpty() ? nullptr : findChild<QWidget*>(c.Control);
+            if (!control || qobject_cast<TLayoutItem*>(control) || qobject_cast<TLayoutGroup*>(control))
+                throw Exception(QStringLiteral("The default layout's item %1 names no control of the window (%2).")
+                                    .arg(c.Name, c.Control));
+            items.emplace_back(&c, control);
+        }
+    };
+    collect(root);
+    for (const auto& [node, control] : items)
+        if (!FindItem(node->Name))
+            CreateItem(control, node->Caption, node->Name);
+    RestoreFromBytes(bytes, rootName);
+}
+
+void TLayoutControl::RestoreFromBytes(const QByteArray& bytes, const QString& rootName)
+{
+    const TStoredNode root = ReadStream(bytes, rootName);
 
     BeginUpdate();
     // Everything named leaves its place first; the stream puts back what it names.

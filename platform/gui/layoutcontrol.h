@@ -134,6 +134,13 @@ public:
     // the stream does not mention are left unplaced.
     QByteArray StoreToBytes(const QString& rootName) const;
     void RestoreFromBytes(const QByteArray& bytes, const QString& rootName);
+    // The window's default layout, in the same format: each Item also names
+    // its control (the objectName of a widget inside this control, made by
+    // the window's Designer form) and its caption. Makes the items that do
+    // not exist yet, then restores the layout; raises, changing nothing, on a
+    // damaged stream or an item whose control is not there. A layout the user
+    // saved is restored over it afterwards with RestoreFromBytes.
+    void CreateDefaultLayout(const QByteArray& bytes, const QString& rootName);
 
     // The run-time designer (drag between groups, tabs, hiding and
     // restoring items); nullptr until opened.
