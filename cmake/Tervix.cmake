@@ -6,6 +6,39 @@ if(TERVIX_WERROR)
   list(APPEND TERVIX_WARNINGS -Werror)
 endif()
 
+# Debug information of the default build (RelWithDebInfo): "lines" keeps
+# functions, files and lines (backtraces, profiles) at about a third less
+# compile time and a much smaller link than full information; "full" keeps
+# everything (variables too), split into .dwo files beside the objects so the
+# links stay light.
+set(TERVIX_DEBUG_INFO lines CACHE STRING "Debug information of RelWithDebInfo builds: lines or full")
+set_property(CACHE TERVIX_DEBUG_INFO PROPERTY STRINGS lines full)
+if(TERVIX_DEBUG_INFO STREQUAL "lines")
+  add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
+elseif(TERVIX_DEBUG_INFO STREQUAL "full")
+  add_compile_options($<$<CONFIG:RelWithDebInfo>:-gsplit-dwarf>)
+else()
+  message(FATAL_ERROR "TERVIX_DEBUG_INFO must be lines or full, not '${TERVIX_DEBUG_INFO}'")
+endif()
+
+# The linker: lld when the compiler can use it (scripts/lib/deps.sh installs
+# it), else the compiler's default one.
+set(TERVIX_LINKER auto CACHE STRING "Linker: auto (lld when present), lld or default")
+set_property(CACHE TERVIX_LINKER PROPERTY STRINGS auto lld default)
+if(TERVIX_LINKER STREQUAL "auto" OR TERVIX_LINKER STREQUAL "lld")
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld TERVIX_HAVE_LLD)
+  if(TERVIX_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+  elseif(TERVIX_LINKER STREQUAL "lld")
+    message(FATAL_ERROR "TERVIX_LINKER=lld, but the compiler cannot link with lld (Debian package lld)")
+  else()
+    message(STATUS "lld not found: linking with the compiler's default linker")
+  endif()
+elseif(NOT TERVIX_LINKER STREQUAL "default")
+  message(FATAL_ERROR "TERVIX_LINKER must be auto, lld or default, not '${TERVIX_LINKER}'")
+endif()
+
 # Precompiled headers: one set for the core targets (Qt Core), one for the GUI
 # targets (Qt Widgets) and one for the tests (with GoogleTest), each built once
 # by a small owner target and reused by every target of its kind. A cold
@@ -192,9 +225,12 @@ function(tervix_add_test name)
       endif()
     endforeach()
   endif()
+  # The cost orders a run without ctest's own timings (the first one): the
+  # suites with the longest limits start first, so no slow suite is left
+  # running alone at the end.
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TERVIX_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    TIMEOUT ${timeout})
+    TIMEOUT ${timeout} COST ${timeout})
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()

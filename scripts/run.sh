@@ -7,7 +7,8 @@
 # when they are missing and starts the installer window "Tervix Telepítő" (under xvfb-run when
 # there is no display). The cluster runs while the installer is open.
 #
-#   scripts/run.sh            TERVIX_RUN_PGPORT=N picks the server's port
+#   scripts/run.sh            TERVIX_RUN_PGPORT=N picks the server's port,
+#                             TERVIX_JOBS=N the build jobs (default: the cores)
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -24,19 +25,24 @@ PGD=$VAR/pg
 UPDATER=su_tervixpro_updater
 DB=tervixpro
 
-echo "== build"
-cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD_DIR" -j "$(nproc)" --target TervixTelepito tervix_demo_build
-INSTALLER=$BUILD_DIR/app/TervixTelepito
-DEMO=$BUILD_DIR/app/tervix_demo_build
+JOBS=${TERVIX_JOBS:-$(nproc)}
+[[ $JOBS =~ ^[1-9][0-9]*$ ]] || { echo "run.sh: TERVIX_JOBS must be a positive number" >&2; exit 2; }
 
+# The cluster's folder must be reachable by the server's user before
+# anything is built.
 mkdir -p "$VAR"
 chmod 755 "$VAR"
-if [ "$(id -u)" -eq 0 ] && ! runuser -u postgres -- test -x "$VAR"; then
+if [ "$(id -u)" -eq 0 ] && ! (cd / && runuser -u postgres -- test -x "$VAR"); then
   echo "run.sh: the server runs as the user postgres, who cannot reach $VAR;" >&2
   echo "        use a checkout in a folder that others may enter (for example under /srv or /opt)." >&2
   exit 1
 fi
+
+echo "== build ($JOBS jobs)"
+cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$BUILD_DIR" -j "$JOBS" --target TervixTelepito tervix_demo_build
+INSTALLER=$BUILD_DIR/app/TervixTelepito
+DEMO=$BUILD_DIR/app/tervix_demo_build
 
 # The cluster is set up by the same script as the tests' one.
 [ -f "$PGD/data/PG_VERSION" ] || echo "== local PostgreSQL cluster in $PGD"

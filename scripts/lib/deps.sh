@@ -2,7 +2,7 @@
 # Sourced by test.sh and run.sh; installs only what is missing.
 
 TERVIX_PACKAGES=(
-  cmake ninja-build g++ ccache pkg-config make
+  cmake ninja-build g++ lld ccache pkg-config make
   qt6-base-dev libgl-dev
   libpq-dev postgresql-15 postgresql-client-15
   libssl-dev openssl libcurl4-openssl-dev libzip-dev libpugixml-dev

@@ -17,15 +17,19 @@
 #   pgcluster.sh port DIR         prints the cluster's port
 #
 # DIR/env (both kinds) sets PGHOST, PGPORT and PGUSER for the private socket.
-# Runs the server as the unprivileged user "postgres" when started as root.
+# Runs the server as the unprivileged user "postgres" when started as root;
+# DIR must then be reachable by that user, the checkout need not be (the
+# configuration is read as the calling user and handed over).
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
 SSL_USER=${TERVIX_SSL_USER:-su_tervixpro_updater}
 
+# runas COMMAND...: as the server's user, from / (the calling folder may be
+# closed to that user).
 runas() {
-  if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
+  if [ "$(id -u)" -eq 0 ]; then (cd / && runuser -u postgres -- "$@"); else "$@"; fi
 }
 
 # make_certs DIR SUBJECT CA-NAME [foreign]: CA, server and client certificates (the
@@ -72,6 +76,10 @@ create() {
   local dir=$1 port=$2 subj=$3 ca_name=$4 foreign=${5:-}
   mkdir -p "$dir"/sock "$dir"/server
   chmod 755 "$dir"
+  if ! runas test -x "$dir"; then
+    echo "pgcluster: the server's user postgres cannot reach $dir" >&2
+    exit 1
+  fi
   make_certs "$dir/certs" "$subj" "$ca_name" "$foreign"
   # The server's own copies of its key and certificates.
   cp "$dir/certs/server.key" "$dir/certs/server.crt" "$dir/certs/ca.crt" "$dir/server/"
@@ -94,7 +102,7 @@ ssl_key_file = '$dir/server/server.key'
 ssl_ca_file = '$dir/server/ca.crt'
 ssl_min_protocol_version = 'TLSv1.2'
 CONF
-  runas cp "$ROOT/schema/update/pg_hba.conf" "$dir/data/pg_hba.conf"
+  runas tee "$dir/data/pg_hba.conf" >/dev/null <"$ROOT/schema/update/pg_hba.conf"
   echo "$port" >"$dir/port"
   write_env "$dir" "$port"
 }
@@ -198,11 +206,15 @@ down() {
   runas "$PGBIN/pg_ctl" -D "$1/data" -m fast -w stop >/dev/null 2>&1 || true
 }
 
+# Absolute from here on: the server's settings name the folder and the
+# server's user starts from /.
+[ -n "${2:-}" ] && set -- "$1" "$(realpath -m -- "$2")" "${@:3}"
+
 case "${1:-}" in
   start) start "$2" ;;
   stop) stop "$2" ;;
   up) up "$2" "${3:-}" ;;
   down) down "$2" ;;
   port) cat "$2/port" ;;
-  *) sed -n '5,19p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2 ;;
+  *) sed -n '5,22p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2 ;;
 esac

@@ -5,7 +5,8 @@
 
 Makes a lasting cluster with scripts/lib/pgcluster.sh in a scratch tree laid
 out as a checkout (scripts/tvx-publish, var/pg), publishes into it without
---dsn, and checks the tests' own cluster (from the PG* environment, when
+--dsn, runs both kinds of cluster from a checkout in a folder only its owner
+may enter, and checks the tests' own cluster (from the PG* environment, when
 set) runs with the same TLS minimum and pg_hba.conf.
 """
 import os
@@ -123,6 +124,46 @@ def test_run_cluster(scratch):
     check(r.returncode == 1 and "is not running" in r.stderr, "a stopped cluster is named as such", r.stderr)
 
 
+def private_checkout(scratch):
+    """A copy of the scripts and the update schema in a 0700 folder."""
+    private = tempfile.mkdtemp(dir=scratch)
+    os.chmod(private, 0o700)
+    tree = os.path.join(private, "checkout")
+    shutil.copytree(os.path.join(ROOT, "scripts"), os.path.join(tree, "scripts"))
+    shutil.copytree(os.path.join(ROOT, "schema", "update"), os.path.join(tree, "schema", "update"))
+    return tree
+
+
+def test_private_checkout(scratch):
+    tree = private_checkout(scratch)
+    script = os.path.join(tree, "scripts", "lib", "pgcluster.sh")
+    # Both kinds of cluster outside the checkout, started from inside it.
+    for kind, dir_name, begin, end in (("throwaway", "private-start", "start", "stop"),
+                                       ("lasting", "private-up", "up", "down")):
+        pg = os.path.join(scratch, dir_name)
+        r = run([script, begin, pg], cwd=tree)
+        check(r.returncode == 0, f"a {kind} cluster starts from a private checkout", r.stdout + r.stderr)
+        try:
+            if r.returncode == 0:
+                port = open(os.path.join(pg, "port")).read().strip()
+                check(psql(os.path.join(pg, "sock"), port, "postgres",
+                           "SELECT pg_read_file(current_setting('hba_file'))") == HBA.strip(),
+                      f"the {kind} cluster from a private checkout has the update database's pg_hba.conf")
+        finally:
+            run([script, end, pg], cwd=tree)
+    check(not os.path.exists(os.path.join(scratch, "private-start")), "stop removes the throwaway cluster")
+
+    if os.geteuid() != 0:
+        print("not root: the server runs as this user, the run script's refusal is not checked")
+        return
+    build = os.path.join(scratch, "private-build")
+    env = dict(bare_env(), TERVIX_BUILD_DIR=build)
+    r = run([os.path.join(tree, "scripts", "run.sh")], env=env, cwd=tree)
+    check(r.returncode == 1 and "cannot reach" in r.stderr and "== build" not in r.stdout
+          and not os.path.exists(build),
+          "the run script refuses a private checkout before it builds", r.stdout + r.stderr)
+
+
 def test_tests_cluster():
     if not os.environ.get("TERVIX_TEST_PGDIR"):
         print("the tests' cluster is not set: its settings are not checked")
@@ -140,6 +181,7 @@ def main():
         test_help()
         test_settings(scratch)
         test_run_cluster(scratch)
+        test_private_checkout(scratch)
     test_tests_cluster()
     for f in failures:
         print("FAIL:", f)
