@@ -767,6 +767,7 @@ namespace {
 
 // The hosting window: a layout form with the frame filling it.
 class THtPreviewForm : public TTervixDevExForm {
+    Q_OBJECT
 public:
     explicit THtPreviewForm(QObject* owner) : TTervixDevExForm(owner)
     {
@@ -806,3 +807,5 @@ void SaveHtmlToPDF(const QString& Html, const QString& FileName, const QString& 
 }
 
 }  // namespace TervixHtPreviewFrame
+
+#include "tervixhtpreviewframe.moc"
