@@ -258,7 +258,7 @@ TEST(HtPrintPreview, NavigationSearchAndSaveAs)
 TEST(HtPrintPreview, PreviewWindowGrab)
 {
     TDialogScript s;
-    s.ExpectForm("TTervixDevExForm", [](TForm* f) {
+    s.ExpectForm("TervixHtPreviewFrame::THtPreviewForm", [](TForm* f) {
         f->resize(1000, 700);
         auto* p = f->findChild<THtPrintPreview*>();
         EXPECT_NE(p, nullptr);
