@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -62,7 +63,14 @@ Tfrm_TervixMsgDialog::Tfrm_TervixMsgDialog(QObject* AOwner)
     m_uzenet->setPalette(pal);
     m_uzenet->setAutoFillBackground(true);
     m_uzenet->setFixedWidth(510);
-    dxLayoutGroup1->AddItem(m_uzenet);
+    // A hidden item takes no room: without an icon the memo's row is the memo.
+    TLayoutGroup* uzenetSor = dxLayoutGroup1->AddGroup(ldHorizontal);
+    i_Ikon = new QLabel;
+    i_Ikon->setObjectName(QStringLiteral("i_Ikon"));
+    i_Ikon->setAlignment(Qt::AlignTop);
+    dlc_Ikon = uzenetSor->AddItem(i_Ikon, QString(), ahLeft);
+    dlc_Ikon->SetVisible(false);
+    uzenetSor->AddItem(m_uzenet);
 
     // Left to right: OK (yes), the custom button (no), Mégsem.
     dxLayoutGroupButtons = dxLayoutGroup1->AddGroup(ldHorizontal, ahRight);
@@ -142,6 +150,32 @@ void Tfrm_TervixMsgDialog::SetMessage(const QString& Msg)
     m_uzenet->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
+void Tfrm_TervixMsgDialog::SetIcon(int Flags)
+{
+    QStyle::StandardPixmap pixmap;
+    switch (Flags & 0xF0) {
+    case 16:
+        pixmap = QStyle::SP_MessageBoxCritical;
+        break;
+    case 32:
+        pixmap = QStyle::SP_MessageBoxQuestion;
+        break;
+    case 48:
+        pixmap = QStyle::SP_MessageBoxWarning;
+        break;
+    case 64:
+        pixmap = QStyle::SP_MessageBoxInformation;
+        break;
+    default:
+        return;
+    }
+    const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    i_Ikon->setPixmap(style()->standardIcon(pixmap, nullptr, this).pixmap(size, size));
+    i_Ikon->setFixedWidth(size);
+    dlc_Ikon->SetVisible(true);
+    m_uzenet->setFixedWidth(510 - size - 6);
+}
+
 void Tfrm_TervixMsgDialog::ShowTheMessage(const QString& Msg)
 {
     QLabel probe;
@@ -164,11 +198,12 @@ void Tfrm_TervixMsgDialog::ShowTheMessage(const QString& Msg)
 
 namespace frmTervixMsgDialog {
 
+bool FlagIcons = false;
 std::function<bool(const QString& Text, int DefaultButton)> TervixQuestionProc = DefaultQuestion;
 std::function<void(const QString& Text)> TervixMessageProc = DefaultMessage;
 
 int TervixMessageDialog(int Kind, const QString& Caption, const QString& Message, int DefaultButton,
-                        QWidget* Parent, bool, int, const QString& LayoutStyleName,
+                        QWidget* Parent, bool, int Flags, const QString& LayoutStyleName,
                         const QString& YesCaption, const QString& NoCaption)
 {
     std::unique_ptr<Tfrm_TervixMsgDialog, TFormDeleter> dlg(CreateForm<Tfrm_TervixMsgDialog>(nullptr));
@@ -234,6 +269,8 @@ int TervixMessageDialog(int Kind, const QString& Caption, const QString& Message
         f.setPointSizeF(main->font().pointSizeF());
         dlg->setFont(f);
     }
+    if (FlagIcons)
+        dlg->SetIcon(Flags);
     dlg->SetMessage(Trans(Message));
 
     dlg->resize(dlg->width(), 10);

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QLabel;
 class QPlainTextEdit;
 class TLayoutControl;
 class TLayoutGroup;
@@ -23,6 +24,8 @@ public:
 
     TLayoutControl* dxLayoutControl1;
     TLayoutGroup* dxLayoutGroup1;       // the memo and the buttons (max. height 500)
+    QLabel* i_Ikon;                     // the icon of the message's kind, left of the memo
+    TLayoutItem* dlc_Ikon;              // hidden unless FlagIcons is on
     QPlainTextEdit* m_uzenet;
     TLayoutGroup* dxLayoutGroupButtons;
     TButton* b_Custom1;
@@ -44,6 +47,10 @@ public:
     QString MessageText() const;
     // Sets the message into the memo and sizes the memo to it.
     void SetMessage(const QString& Msg);
+    // Shows the standard icon of the message-box icon flags (16 error, 32
+    // question, 48 warning, 64 information) and narrows the memo by its
+    // room; no icon for other flags. Before SetMessage.
+    void SetIcon(int Flags);
     int MemoLineCount() const { return FLineCount; }
 
 private:
@@ -78,6 +85,11 @@ bool TervixQuestionCaption(const QString& Caption, const QString& Text, int Defa
 
 bool DefaultQuestion(const QString& Text, int DefaultButton);
 void DefaultMessage(const QString& Text);
+
+// When set, the dialogs carry the standard icon of their Flags (SetIcon);
+// off by default, when Flags do not change the dialog. The installer turns
+// it on.
+extern bool FlagIcons;
 
 // For toolkit units that must not depend on this unit.
 extern std::function<bool(const QString& Text, int DefaultButton)> TervixQuestionProc;

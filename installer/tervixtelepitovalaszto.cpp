@@ -358,6 +358,8 @@ QString AdatvedelmiCim()
 bool ShowTelepitoValaszto(const QList<TupdModul>& List)
 {
     SetTelepitoModulok(List.isEmpty() ? QList<TupdModul>{suTervixPRO, suOnline} : List);
+    // The installer's boxes carry the icon of their kind (warning, error).
+    frmTervixMsgDialog::FlagIcons = true;
     std::unique_ptr<TfrmTervixTelepitoValaszto, TFormDeleter> form(
         CreateForm<TfrmTervixTelepitoValaszto>(nullptr));
     Application()->OwnForm(form.get());

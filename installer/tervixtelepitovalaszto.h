@@ -103,7 +103,7 @@ QString AlapCelMappa();
 QString AdatvedelmiCim();
 
 // Stores the offered modules (the default pair suTervixPRO, suOnline when
-// empty), shows the chooser modally and frees it when it closes. False when
+// empty), turns on the message boxes' icons, shows the chooser modally and frees it when it closes. False when
 // an install run was started and failed.
 bool ShowTelepitoValaszto(const QList<TupdModul>& Modulok);
 

@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -161,9 +160,8 @@ TNagyHTMLEditorFrame::TNagyHTMLEditorFrame(QWidget* parent) : QWidget(parent)
     acNyomtatasiKep = add(MainBar, QStringLiteral("Nyomtatási kép"), [this] { NyomtatasiKepClick(); });
     acNyomtatas = add(MainBar, QStringLiteral("Nyomtatás"), [this] {
         QPrinter p;
-        QPrintDialog d(&p, this);
-        d.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintSelection);
-        if (d.exec() == QDialog::Accepted)
+        if (dialogs::PrintDialog(p, this,
+                                QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintSelection))
             E->print(&p);
     });
     MainBar->addSeparator();

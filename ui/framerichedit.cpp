@@ -5,14 +5,15 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/richedit.h"
+#include "platform/gui/dialogs.h"
 #include "ui/re_sablonszoveg.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QColorDialog>
+#include <QColor>
 #include <QComboBox>
+#include <QFont>
 #include <QFontComboBox>
-#include <QFontDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -360,9 +361,8 @@ void TRichEditFrame::BulletsClick()
 
 void TRichEditFrame::FontClick()
 {
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, SelectionFont(Editor->RichEdit()), this);
-    if (ok)
+    QFont font = SelectionFont(Editor->RichEdit());
+    if (dialogs::GetFont(font, this))
         MergeFormat(FontFormat(font));
 }
 
@@ -374,7 +374,7 @@ void TRichEditFrame::FontColorComboChange()
 
 void TRichEditFrame::SzinBeallitasaClick()
 {
-    const QColor chosen = QColorDialog::getColor(Editor->RichEdit()->textColor(), this, acSzinBeallitasa->text());
+    const QColor chosen = dialogs::GetColor(Editor->RichEdit()->textColor(), this, acSzinBeallitasa->text());
     if (chosen.isValid())
         FFontSzin = chosen;
     ApplyFontColor();

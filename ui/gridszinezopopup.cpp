@@ -7,6 +7,7 @@
 #include "platform/core/inifile.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/gui/dialogs.h"
 #include "platform/gui/imagelist.h"
 #include "platform/gui/layoutcontrol.h"
 #include "ui/kxdevextools.h"
@@ -14,7 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QColorDialog>
+#include <QColor>
 #include <QFrame>
 #include <QMenu>
 #include <QPainter>
@@ -229,7 +230,7 @@ void TGridSzinezes_Popup_Helper::SetCustomColor(TColor Value)
 
 void TGridSzinezes_Popup_Helper::EgyediSzinModositas()
 {
-    const QColor chosen = QColorDialog::getColor(ToQColor(FCustomColor), nullptr);
+    const QColor chosen = dialogs::GetColor(ToQColor(FCustomColor));
     if (chosen.isValid())
         SetCustomColor(FromQColor(chosen));
 }

@@ -16,10 +16,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScreen>
@@ -153,7 +151,6 @@ QList<THtPrintDoc::TLine> THtPrintDoc::PageLines(int index) const
 
 // --- the frame ------------------------------------------------------------------
 
-std::function<bool(TPageSetupAnswer&)> THtPrintPreview::PageSetupDialogProc;
 
 THtPrintPreview::THtPrintPreview(QWidget* parent) : QWidget(parent)
 {
@@ -590,29 +587,21 @@ void THtPrintPreview::PageSetupClick()
     a.Margins[2] = int(cur.bottom() * 500 / 18);
     a.Margins[3] = int(cur.left() * 500 / 18);
     a.PaperCode = 0;
-    bool ok = false;
-    if (PageSetupDialogProc) {
-        ok = PageSetupDialogProc(a);
-    } else {
-        QPrinter printer;
-        printer.setPageOrientation(a.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-        printer.setPageMargins(QMarginsF(a.Margins[3], a.Margins[0], a.Margins[1], a.Margins[2]) / 100.0,
-                               QPageLayout::Millimeter);
-        QPageSetupDialog dlg(&printer, this);
-        ok = dlg.exec() == QDialog::Accepted;
-        if (ok) {
-            const QPageLayout l = printer.pageLayout();
-            a.Landscape = l.orientation() == QPageLayout::Landscape;
-            const QMarginsF m = l.margins(QPageLayout::Millimeter) * 100;
-            a.Margins[0] = qRound(m.top());
-            a.Margins[1] = qRound(m.right());
-            a.Margins[2] = qRound(m.bottom());
-            a.Margins[3] = qRound(m.left());
-            a.PaperCode = l.pageSize().windowsId();
-        }
-    }
-    if (ok)
-        ApplyPageSetup(a);
+    QPrinter printer;
+    printer.setPageOrientation(a.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(a.Margins[3], a.Margins[0], a.Margins[1], a.Margins[2]) / 100.0,
+                           QPageLayout::Millimeter);
+    if (!dialogs::PageSetupDialog(printer, this))
+        return;
+    const QPageLayout l = printer.pageLayout();
+    a.Landscape = l.orientation() == QPageLayout::Landscape;
+    const QMarginsF m = l.margins(QPageLayout::Millimeter) * 100;
+    a.Margins[0] = qRound(m.top());
+    a.Margins[1] = qRound(m.right());
+    a.Margins[2] = qRound(m.bottom());
+    a.Margins[3] = qRound(m.left());
+    a.PaperCode = l.pageSize().windowsId();
+    ApplyPageSetup(a);
 }
 
 void THtPrintPreview::PrintTo(QPagedPaintDevice* dev)
@@ -679,9 +668,8 @@ void THtPrintPreview::PrintClick()
     if (!PrintDoc)
         return;
     QPrinter printer;
-    QPrintDialog dlg(&printer, this);
-    dlg.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintSelection);
-    if (dlg.exec() == QDialog::Accepted)
+    if (dialogs::PrintDialog(printer, this,
+                            QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintSelection))
         PrintTo(&printer);
 }
 
@@ -779,6 +767,7 @@ namespace {
 
 // The hosting window: a layout form with the frame filling it.
 class THtPreviewForm : public TTervixDevExForm {
+    Q_OBJECT
 public:
     explicit THtPreviewForm(QObject* owner) : TTervixDevExForm(owner)
     {
@@ -818,3 +807,5 @@ void SaveHtmlToPDF(const QString& Html, const QString& FileName, const QString& 
 }
 
 }  // namespace TervixHtPreviewFrame
+
+#include "tervixhtpreviewframe.moc"

@@ -117,9 +117,6 @@ public:
     // The current CSS margins (top, right, bottom, left) in pixels.
     QMarginsF CssMargins() const;
 
-    // Stand-in for the system page-setup dialog; tests answer it.
-    static std::function<bool(TPageSetupAnswer&)> PageSetupDialogProc;
-
     QString Report, AdditionalStyle, MarginStyle, PageSize;
     int Orientation = 2;
     int Zoom = 100;

@@ -18,9 +18,9 @@
 #include "installer/tervixproselfupdate.h"
 #include "installer/tervixssl.h"
 #include "installer/tervixtelepitovalaszto.h"
+#include "platform/gui/dialogs.h"
 #include "platform/gui/dialogscriptfile.h"
 #include "platform/gui/forms.h"
-#include "platform/gui/guitools.h"
 
 #include <QApplication>
 
@@ -28,9 +28,11 @@ TVX_EMBED_FILE_VERSION(TERVIX_FILE_VERSION);
 
 int main(int argc, char** argv)
 {
+    // The standard dialogs (the folder picker) speak the program's language,
+    // their dates too.
+    dialogs::SetDialogDateLocale("hu_HU.UTF-8");
     QApplication app(argc, argv);
-    // The standard dialogs (the folder picker) speak the program's language.
-    guitools::LoadQtTranslations(QStringLiteral("hu"));
+    dialogs::LoadDialogTexts(QStringLiteral("hu"));
     // A test that starts the program answers its dialogs from a script file.
     dialogscriptfile::InstallFromEnvironment();
     using TervixInditas::InditasiLepesek;

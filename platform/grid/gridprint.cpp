@@ -2,6 +2,7 @@
 
 #include "platform/core/exceptions.h"
 #include "platform/grid/gridexportsource.h"
+#include "platform/gui/dialogs.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -11,7 +12,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRadioButton>
@@ -232,8 +232,7 @@ bool PrintGrid(const TGridExportSource& source, const TGridPageSetup& setup, QWi
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(setup.PageLayout());
     printer.setDocName(setup.Title.isEmpty() ? source.Title() : setup.Title);
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!dialogs::PrintDialog(printer, parent))
         return false;
     const bool range = printer.printRange() == QPrinter::PageRange;
     PaintGrid(source, setup, printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0);

@@ -4,14 +4,21 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPageSetupDialog>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -76,6 +83,39 @@ void ReportFailure(TDialogScript* script, QStringList* failures, const QString& 
     if (failureHandler)
         failureHandler(text);
 }
+
+// While a message dialog is up, the repeats of a held Return, Enter, Space
+// or Escape never reach it: a key held down for the window before cannot
+// answer it (and then the box after it).
+class TKeyRepeatGuard : public QObject {
+public:
+    explicit TKeyRepeatGuard(QWidget* dialog) : FDialog(dialog) { qApp->installEventFilter(this); }
+    ~TKeyRepeatGuard() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (!key->isAutoRepeat())
+            return false;
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+        case Qt::Key_Escape:
+            break;
+        default:
+            return false;
+        }
+        auto* w = qobject_cast<QWidget*>(watched);
+        return w && FDialog && (w == FDialog || FDialog->isAncestorOf(w));
+    }
+
+private:
+    QPointer<QWidget> FDialog;
+};
 
 }  // namespace
 
@@ -177,6 +217,40 @@ TDialogScript& TDialogScript::ExpectDialog(const QString& dialogClass, std::func
     return *this;
 }
 
+TDialogScript& TDialogScript::ExpectColor(const QColor& answer)
+{
+    return ExpectDialog(QStringLiteral("QColorDialog"), [answer](QDialog* d) {
+        if (!answer.isValid()) {
+            d->reject();
+            return;
+        }
+        static_cast<QColorDialog*>(d)->setCurrentColor(answer);
+        d->accept();
+    });
+}
+
+TDialogScript& TDialogScript::ExpectFont(const std::optional<QFont>& answer)
+{
+    return ExpectDialog(QStringLiteral("QFontDialog"), [answer](QDialog* d) {
+        if (!answer) {
+            d->reject();
+            return;
+        }
+        static_cast<QFontDialog*>(d)->setCurrentFont(*answer);
+        d->accept();
+    });
+}
+
+TDialogScript& TDialogScript::ExpectPrint(std::function<void(QDialog*)> answer)
+{
+    return ExpectDialog(QStringLiteral("QPrintDialog"), std::move(answer));
+}
+
+TDialogScript& TDialogScript::ExpectPageSetup(std::function<void(QDialog*)> answer)
+{
+    return ExpectDialog(QStringLiteral("QPageSetupDialog"), std::move(answer));
+}
+
 TDialogScript& TDialogScript::Inspect(std::function<void(const TDialogRequest&)> inspect)
 {
     if (!FEntries.isEmpty())
@@ -221,6 +295,7 @@ TModalResult ExecuteMessageDialog(TForm* dialog, const QString& text,
                           QStringLiteral("Message dialog with no script installed: \"%1\"").arg(text));
             return mrCancel;
         }
+        TKeyRepeatGuard guard(dialog);
         return dialog->ShowModal();
     }
 
@@ -241,6 +316,7 @@ TModalResult ExecuteMessageDialog(TForm* dialog, const QString& text,
         return mrCancel;
 
     // Shown but never modal: the test looks at it and answers.
+    TKeyRepeatGuard guard(dialog);
     dialog->Show();
     guitools::ProcessMessages();
     if (entry->Inspect)
@@ -408,7 +484,12 @@ TModalResult ExecuteModalForm(TForm* form)
     return result == mrNone ? mrCancel : result;
 }
 
-int ExecuteDialog(QDialog* dialog)
+namespace {
+
+// ExecuteDialog; with ownLoop a scripted answer runs inside the dialog's
+// own exec(), from a zero timer (for a dialog that hands its choice over
+// only there), and the dialog is rejected right after it when left open.
+int RunDialog(QDialog* dialog, bool ownLoop)
 {
     const QString dialogClass = QString::fromLatin1(dialog->metaObject()->className());
     if (!currentScript) {
@@ -428,18 +509,135 @@ int ExecuteDialog(QDialog* dialog)
         return QDialog::Rejected;
     QPointer<QDialog> guard(dialog);
     dialog->setResult(QDialog::Rejected);
+    const auto answer = [&] {
+        if (entry->Inspect)
+            entry->Inspect(req);
+        if (entry->DialogAnswer)
+            entry->DialogAnswer(dialog);
+    };
+    if (ownLoop) {
+        QTimer::singleShot(0, dialog, [&] {
+            answer();
+            if (guard && guard->isVisible())
+                guard->reject();
+        });
+        const int result = dialog->exec();
+        return guard ? result : int(QDialog::Rejected);
+    }
     dialog->show();
     guitools::ProcessMessages();
-    if (entry->Inspect)
-        entry->Inspect(req);
-    if (entry->DialogAnswer)
-        entry->DialogAnswer(dialog);
+    answer();
     if (!guard)
         return QDialog::Rejected;
     // Still up: the answer closed nothing, as the close box would.
     const int result = dialog->isVisible() ? int(QDialog::Rejected) : dialog->result();
     dialog->hide();
     return result;
+}
+
+}  // namespace
+
+int ExecuteDialog(QDialog* dialog)
+{
+    return RunDialog(dialog, false);
+}
+
+QColor GetColor(const QColor& initial, QWidget* parent, const QString& title)
+{
+    QColorDialog dialog(initial, parent);
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
+    return ExecuteDialog(&dialog) == QDialog::Accepted ? dialog.selectedColor() : QColor();
+}
+
+bool GetFont(QFont& font, QWidget* parent, const QString& title)
+{
+    QFontDialog dialog(font, parent);
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
+    if (ExecuteDialog(&dialog) != QDialog::Accepted)
+        return false;
+    font = dialog.selectedFont();
+    return true;
+}
+
+bool PrintDialog(QPrinter& printer, QWidget* parent, std::optional<QAbstractPrintDialog::PrintDialogOptions> options,
+                 int minPage, int maxPage)
+{
+    QPrintDialog dialog(&printer, parent);
+    if (options)
+        dialog.setOptions(*options);
+    if (maxPage > 0)
+        dialog.setMinMax(minPage, maxPage);
+    return ExecuteDialog(&dialog) == QDialog::Accepted;
+}
+
+bool PageSetupDialog(QPrinter& printer, QWidget* parent)
+{
+    QPageSetupDialog dialog(&printer, parent);
+    // It sets the printer up from the choice only in its own exec().
+    return RunDialog(&dialog, true) == QDialog::Accepted;
+}
+
+QString StartFolder(const QString& directory, const QString& root)
+{
+    for (const QString& start : {directory, root}) {
+        if (start.isEmpty())
+            continue;
+        QDir dir(QDir::cleanPath(QDir(start).absolutePath()));
+        while (!dir.exists() && !dir.isRoot())
+            dir.setPath(QFileInfo(dir.path()).path());
+        if (dir.exists())
+            return dir.path();
+    }
+    return QDir::homePath();
+}
+
+namespace {
+
+// The texts of Qt's file list that its Hungarian catalogue lacks.
+class TFileListTexts : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        static const struct {
+            const char* Context;
+            const char* Source;
+            const char16_t* Text;
+        } texts[] = {
+            {"QAbstractFileIconProvider", "Folder", u"Mappa"},
+            {"QAbstractFileIconProvider", "File", u"Fájl"},
+            {"QAbstractFileIconProvider", "Drive", u"Meghajtó"},
+            {"QAbstractFileIconProvider", "%1 File", u"%1 fájl"},
+        };
+        for (const auto& t : texts)
+            if (qstrcmp(context, t.Context) == 0 && qstrcmp(sourceText, t.Source) == 0)
+                return QString::fromUtf16(t.Text);
+        return QString();
+    }
+};
+
+}  // namespace
+
+void SetDialogDateLocale(const char* localeName)
+{
+    if (qEnvironmentVariableIsEmpty("LC_ALL") && qEnvironmentVariableIsEmpty("LC_TIME"))
+        qputenv("LC_TIME", localeName);
+}
+
+QList<QTranslator*> LoadDialogTexts(const QString& language)
+{
+    QTranslator* qt = guitools::LoadQtTranslations(language);
+    if (!qt)
+        return {};
+    QList<QTranslator*> installed{qt};
+    if (language == QLatin1String("hu")) {
+        installed.append(new TFileListTexts(QCoreApplication::instance()));
+        QCoreApplication::installTranslator(installed.last());
+    }
+    return installed;
 }
 
 void SetModalTimeLimit(int milliseconds)
@@ -532,6 +730,7 @@ bool SelectDirectory(const QString& caption, const QString& root, QString& direc
         req.Caption = caption;
         req.Text = caption;
         req.AllowCreate = allowCreate;
+        req.Directory = dialogs::StartFolder(directory, root);
         auto entry = TDialogService::Take(req);
         if (!entry)
             return false;
@@ -547,7 +746,7 @@ bool SelectDirectory(const QString& caption, const QString& root, QString& direc
                       QStringLiteral("Folder dialog with no script installed: \"%1\"").arg(caption));
         return false;
     }
-    QFileDialog dlg(parent, caption, directory.isEmpty() ? root : directory);
+    QFileDialog dlg(parent, caption, dialogs::StartFolder(directory, root));
     dlg.setFileMode(QFileDialog::Directory);
     dlg.setOption(QFileDialog::ShowDirsOnly, true);
     dlg.setOption(QFileDialog::ReadOnly, !allowCreate);

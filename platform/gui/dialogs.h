@@ -3,6 +3,8 @@
 // folder dialog and modal form of the program is run through here, so that
 // tests can answer them from a script.
 //
+// The colour, font, print and page-setup dialogs of Qt are run here too.
+//
 // A test installs a TDialogScript; each entry names the text it expects
 // (substring or exact) and the button to press (or the file to choose), or
 // the class of a modal form and what to do in it.
@@ -18,15 +20,21 @@
 
 #include "platform/gui/forms.h"
 
+#include <QAbstractPrintDialog>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
+class QColor;
 class QDialog;
+class QFont;
+class QPrinter;
+class QTranslator;
 
 enum class TDialogKind { Message, OpenFile, SaveFile, SelectFolder, Form, QtDialog };
 
@@ -39,6 +47,7 @@ struct TDialogRequest {
     TForm* Dialog = nullptr;      // the message dialog or modal form (while it is up)
     QDialog* QtDialog = nullptr;  // a dialog of Qt's own (the print dialog)
     bool AllowCreate = true;      // folder dialog: a new folder may be made
+    QString Directory;            // folder dialog: the folder it opens in
 };
 
 class TDialogScript {
@@ -68,6 +77,14 @@ public:
     // sets its controls and accepts or rejects it; one left open counts as
     // rejected.
     TDialogScript& ExpectDialog(const QString& dialogClass, std::function<void(QDialog*)> answer);
+    // The next colour dialog: choose that colour (invalid: cancel).
+    TDialogScript& ExpectColor(const QColor& answer);
+    // The next font dialog: choose that font (none: cancel).
+    TDialogScript& ExpectFont(const std::optional<QFont>& answer);
+    // The next print or page-setup dialog: answer sets its controls and
+    // accepts or rejects it, as for ExpectDialog.
+    TDialogScript& ExpectPrint(std::function<void(QDialog*)> answer);
+    TDialogScript& ExpectPageSetup(std::function<void(QDialog*)> answer);
     // Runs on the dialog of the entry added last, before it is answered.
     TDialogScript& Inspect(std::function<void(const TDialogRequest&)> inspect);
 
@@ -122,6 +139,33 @@ int ExecuteDialog(QDialog* dialog);
 // TForm::ShowModal while a script is installed: the form is shown, answered
 // by the script's next entry and hidden, never modal.
 TModalResult ExecuteModalForm(TForm* form);
+
+// The colour dialog: the colour chosen, or an invalid colour when cancelled.
+QColor GetColor(const QColor& initial, QWidget* parent = nullptr, const QString& title = QString());
+// The font dialog: true when a font was chosen (font holds it).
+bool GetFont(QFont& font, QWidget* parent = nullptr, const QString& title = QString());
+// The print dialog on printer, offering options (Qt's defaults when none)
+// and pages from minPage to maxPage (when maxPage is set); true when the
+// user chose to print (printer holds the choice).
+bool PrintDialog(QPrinter& printer, QWidget* parent = nullptr,
+                 std::optional<QAbstractPrintDialog::PrintDialogOptions> options = std::nullopt,
+                 int minPage = 0, int maxPage = 0);
+// The page-setup dialog on printer; true when accepted.
+bool PageSetupDialog(QPrinter& printer, QWidget* parent = nullptr);
+
+// The folder a folder dialog opens in: directory, or its nearest ancestor
+// that exists (a folder not made yet), else root, else the home folder.
+QString StartFolder(const QString& directory, const QString& root);
+
+// The standard dialogs in a language of their own. Before the application
+// object is made: the dates in Qt's file dialogs follow LC_TIME, set to
+// localeName ("hu_HU.UTF-8") unless LC_ALL or LC_TIME is set.
+void SetDialogDateLocale(const char* localeName);
+// After it is made: Qt's own texts in language ("hu"), with the texts of
+// the file list that Qt's catalogue lacks ("Folder"). The translators
+// installed (owned by the application); none when Qt has no catalogue of
+// that language or there is no application.
+QList<QTranslator*> LoadDialogTexts(const QString& language);
 
 // Milliseconds a window may run a modal loop before it counts as missed
 // (failed and closed); 0, the default, is no limit.

@@ -3,7 +3,6 @@
 #include "platform/gui/dialogs.h"
 
 #include <QFile>
-#include <QPrintDialog>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -168,16 +167,15 @@ bool PrinterSetupDialog(TQRPrinterSettings& settings, TQRPage& page, int pageCou
     printer.setPageOrientation(page.Orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (!settings.Title.isEmpty())
         printer.setDocName(settings.Title);
-    QPrintDialog dialog(&printer, parent);
-    dialog.setMinMax(1, pageCount > 0 ? pageCount : 9999);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
     if (settings.FirstPage > 0) {
         printer.setPrintRange(QPrinter::PageRange);
         printer.setFromTo(settings.FirstPage, qMax(settings.FirstPage, settings.LastPage));
     }
-    if (dialogs::ExecuteDialog(&dialog) != QDialog::Accepted)
+    const QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile
+                                                             | QAbstractPrintDialog::PrintPageRange
+                                                             | QAbstractPrintDialog::PrintCollateCopies
+                                                             | QAbstractPrintDialog::PrintShowPageSize;
+    if (!dialogs::PrintDialog(printer, parent, options, 1, pageCount > 0 ? pageCount : 9999))
         return false;
     ReadPrinterSettings(printer, settings);
     page.Orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? poLandscape : poPortrait;

@@ -1,6 +1,7 @@
 // The chooser window and the module tables.
 #include "installer/tervixtelepitovalaszto.h"
 
+#include "framework/frmtervixmsgdialog.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/layoutcontrol.h"
 
@@ -8,7 +9,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QStyle>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -34,6 +37,33 @@ QStringList ComboItems(const QComboBox* c)
     for (int i = 0; i < c->count(); ++i)
         items << c->itemText(i);
     return items;
+}
+
+// Sends a key press (a held key's repeat when repeat) to w, as the keyboard would.
+void PressKey(QWidget* w, Qt::Key key, bool repeat = false)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeat);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), repeat);
+    QApplication::sendEvent(w, &release);
+}
+
+// The message box on the script's screen: it shows the style's icon of
+// that kind, and a held Return's repeat does not answer it.
+std::function<void(const TDialogRequest&)> ShowsIconAndIgnoresRepeats(QStyle::StandardPixmap kind)
+{
+    return [kind](const TDialogRequest& r) {
+        auto* box = qobject_cast<Tfrm_TervixMsgDialog*>(r.Dialog);
+        ASSERT_NE(box, nullptr);
+        ASSERT_FALSE(box->dlc_Ikon->isHidden());
+        const int size = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
+        EXPECT_EQ(box->i_Ikon->pixmap().toImage(),
+                  box->style()->standardIcon(kind, nullptr, box).pixmap(size, size).toImage());
+        box->SetModalResult(mrNone);
+        PressKey(box->b_OK, Qt::Key_Return, true);
+        PressKey(box, Qt::Key_Return, true);
+        EXPECT_EQ(box->ModalResult(), mrNone) << "a repeated Return answered the box";
+    };
 }
 
 }  // namespace
@@ -204,4 +234,47 @@ TEST(TelepitoValaszto, ClicksThatLeaveTheChooserOpen)
         EXPECT_FALSE(QFileInfo::exists(cel + QStringLiteral("/Flexo")));
         EXPECT_TRUE(f->cbAdatvedelmi->isChecked());
     }
+}
+
+// Return in the chooser starts the install; the wipe question and the
+// failure box carry their kind's icon and ignore a held Return's repeats.
+TEST(TelepitoValaszto, ReturnStartsTheInstallAndItsBoxesCarryTheirIcons)
+{
+    QTemporaryDir dir;
+    const QString cel = dir.filePath(QStringLiteral("cel/"));
+    bool defaultButton = false;
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TfrmTervixTelepitoValaszto"), [&](TForm* form) {
+        auto* f = qobject_cast<TfrmTervixTelepitoValaszto*>(form);
+        defaultButton = f->btnOk->isDefault() && !f->cxButton1->isDefault();
+        f->cxTextEdit1->setText(cel);
+        f->cbAdatvedelmi->click();
+        f->cxTextEdit1->setFocus();
+        PressKey(f->cxTextEdit1, Qt::Key_Return);
+        f->btnCancel->click();
+        return f->ModalResult();
+    });
+    script.Expect(QStringLiteral("célmappa minden tartalma"), QStringLiteral("Igen"))
+        .Inspect(ShowsIconAndIgnoresRepeats(QStyle::SP_MessageBoxWarning));
+    script.Expect(QStringLiteral("Ez a modul jelenleg nem elérhető!"), QStringLiteral("OK"))
+        .Inspect(ShowsIconAndIgnoresRepeats(QStyle::SP_MessageBoxCritical));
+    ShowTelepitoValaszto({suFlexo});
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_TRUE(defaultButton);
+    EXPECT_TRUE(QFileInfo(cel).isDir());
+}
+
+// The folder picker opens in the folder typed, or its nearest existing
+// ancestor while the target is not made yet.
+TEST(TelepitoValaszto, TheFolderPickerOpensInTheChosenPath)
+{
+    QTemporaryDir dir;
+    TChooser f = Chooser({suVendor});
+    f->cxTextEdit1->setText(dir.filePath(QStringLiteral("TervixPRO/")));
+    TDialogScript script;
+    script.ExpectFile(TDialogKind::SelectFolder, QString(), QString())
+        .Inspect([&](const TDialogRequest& r) { EXPECT_EQ(r.Directory, dir.path()); });
+    f->cxButton1->click();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(f->cxTextEdit1->text(), dir.filePath(QStringLiteral("TervixPRO/")));
 }

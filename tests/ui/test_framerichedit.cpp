@@ -18,7 +18,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QListWidget>
 #include <QTextBlock>
@@ -57,21 +56,6 @@ void Click(QAction* a, bool on)
 {
     a->setChecked(!on);
     a->trigger();
-}
-
-// Answers the next colour dialog: a colour to choose, or cancel when invalid.
-void AnswerColorDialog(const QColor& c)
-{
-    QTimer::singleShot(0, [c] {
-        auto* d = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        if (c.isValid()) {
-            d->setCurrentColor(c);
-            d->accept();
-        } else {
-            d->reject();
-        }
-    });
 }
 
 TEST(RichEditFrame, StyleBitsAlignmentBulletsAndLineSpacing)
@@ -169,16 +153,43 @@ TEST(RichEditFrame, FontColourFromTheComboAndTheColourDialog)
     EXPECT_EQ(icon.pixelColor(10, 15), QColor(255, 0, 0));
     EXPECT_EQ(icon.pixelColor(10, 5).alpha(), 0);
 
+    TDialogScript script;
+    script.ExpectColor(QColor(0, 0, 255)).Inspect([](const TDialogRequest& r) {
+        EXPECT_EQ(r.Caption, QStringLiteral("Szín beállítása"));
+    });
+    script.ExpectColor(QColor());
     Select(f, 1, 2);
-    AnswerColorDialog(QColor(0, 0, 255));
     f.acSzinBeallitasa->trigger();
     EXPECT_EQ(f.FFontSzin, QColor(0, 0, 255));
     EXPECT_EQ(FormatAt(f, 2).foreground().color(), QColor(0, 0, 255));
     // Cancelled: the colour chosen before is applied again.
     Select(f, 2, 3);
-    AnswerColorDialog(QColor());
     f.acSzinBeallitasa->trigger();
     EXPECT_EQ(FormatAt(f, 3).foreground().color(), QColor(0, 0, 255));
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+}
+
+TEST(RichEditFrame, TheFontDialogSetsTheSelectionsFontAndCancelKeepsIt)
+{
+    TRichEditFrame f;
+    Edit(f)->setPlainText(QStringLiteral("abc"));
+    QFont chosen(QStringLiteral("DejaVu Serif"), 20);
+    chosen.setBold(true);
+    TDialogScript script;
+    script.ExpectFont(chosen);
+    script.ExpectFont(std::nullopt);
+    Select(f, 0, 2);
+    f.acFont->trigger();
+    EXPECT_EQ(FormatAt(f, 1).fontPointSize(), 20);
+    EXPECT_EQ(FormatAt(f, 2).fontWeight(), QFont::Bold);
+    EXPECT_EQ(FormatAt(f, 2).fontFamilies().toStringList(), QStringList{QStringLiteral("DejaVu Serif")});
+    // The third letter keeps its font, also when the dialog is cancelled.
+    EXPECT_NE(FormatAt(f, 3).fontPointSize(), 20);
+    Select(f, 2, 3);
+    f.acFont->trigger();
+    EXPECT_NE(FormatAt(f, 3).fontPointSize(), 20);
+    EXPECT_NE(FormatAt(f, 3).fontWeight(), QFont::Bold);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
 }
 
 class RichEditField : public ::testing::Test {

@@ -7,7 +7,10 @@
 
 #include "platform/gui/dialogs.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QRadioButton>
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -175,6 +178,39 @@ TEST(HtPrintPreview, PagedPdfWithPaperCodesAndMerging)
     EXPECT_EQ(PdfInfo(land).Size, "842 x 595");
 }
 
+TEST(HtPrintPreview, ThePageSetupDialogsChoiceIsAppliedAndCancelKeepsTheSetup)
+{
+    QTemporaryDir dir;
+    THtPrintPreview h;
+    h.Prepare(kFourPages, QString());
+    TDialogScript script;
+    script.ExpectPageSetup([](QDialog* d) {
+        auto* units = d->findChild<QComboBox*>(QStringLiteral("unitCombo"));
+        auto* landscape = d->findChild<QRadioButton*>(QStringLiteral("landscape"));
+        auto* bottom = d->findChild<QDoubleSpinBox*>(QStringLiteral("bottomMargin"));
+        ASSERT_TRUE(units && landscape && bottom);
+        units->setCurrentIndex(0);   // millimetres
+        landscape->click();
+        bottom->setValue(50);
+        d->accept();
+    });
+    script.ExpectPageSetup([](QDialog* d) {
+        d->findChild<QRadioButton*>(QStringLiteral("portrait"))->click();
+        d->reject();
+    });
+    h.PageSetupClick();
+    EXPECT_EQ(h.Orientation, 1);
+    EXPECT_TRUE(h.MarginStyle.contains(QStringLiteral(" 180 "))) << h.MarginStyle.toStdString();
+    const QString style = h.MarginStyle;
+    h.PageSetupClick();
+    EXPECT_EQ(h.Orientation, 1);
+    EXPECT_EQ(h.MarginStyle, style);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    const QString land = dir.filePath("land.pdf");
+    h.SavePDF(land);
+    EXPECT_EQ(PdfInfo(land).Size, "842 x 595");
+}
+
 TEST(HtPrintPreview, NavigationSearchAndSaveAs)
 {
     THtPrintPreview f;
@@ -222,7 +258,7 @@ TEST(HtPrintPreview, NavigationSearchAndSaveAs)
 TEST(HtPrintPreview, PreviewWindowGrab)
 {
     TDialogScript s;
-    s.ExpectForm("TTervixDevExForm", [](TForm* f) {
+    s.ExpectForm("TervixHtPreviewFrame::THtPreviewForm", [](TForm* f) {
         f->resize(1000, 700);
         auto* p = f->findChild<THtPrintPreview*>();
         EXPECT_NE(p, nullptr);

@@ -506,7 +506,7 @@ TEST(ReportPreview, PreviewEventsComeInOrderAndAHandledOneStopsTheAction)
         EXPECT_FALSE(QFile::exists(file));
         EXPECT_FALSE(r.report.UserCancel);
         // Not handled: the set-up dialog comes.
-        script.ExpectDialog(QStringLiteral("QPrintDialog"), [](QDialog* d) { d->reject(); });
+        script.ExpectPrint([](QDialog* d) { d->reject(); });
         w->PrintSetup->trigger();
         EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
         EXPECT_TRUE(w->Print->isEnabled());   // buttons back after every action
@@ -566,7 +566,7 @@ TEST(ReportPreview, PrinterSetupOfAPlainReportGoesBackToTheReportAndTheNextPrint
     const QString file = dir.filePath(QStringLiteral("ketszer.pdf"));
     TPreviewPtr w = Open(r.report);
     TDialogScript script;
-    script.ExpectDialog(QStringLiteral("QPrintDialog"), PrintToFile(file, 2));
+    script.ExpectPrint(PrintToFile(file, 2));
     w->PrintSetup->trigger();   // printed right after the set-up
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_EQ(r.report.PrinterSettings.Copies, 2);
@@ -597,7 +597,7 @@ TEST(ReportPreview, ACompositeShowsPrintsAndSavesAsOneSetOfPages)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("osszes.pdf"));
     TDialogScript script;
-    script.ExpectDialog(QStringLiteral("QPrintDialog"), PrintToFile(file, 1));
+    script.ExpectPrint(PrintToFile(file, 1));
     w->PrintSetup->trigger();
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     // The choices go to the composite, not to its report.

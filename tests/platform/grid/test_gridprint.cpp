@@ -13,14 +13,12 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -234,13 +232,11 @@ TEST_F(GridPrint, PreviewShowsThePagesAndFollowsItsPageSetup)
 
 namespace {
 
-// Answers the print dialog once it runs: print to the file fileName,
-// pages from to (0: all), then print or cancel.
-void AnswerPrintDialog(const QString& fileName, int from, int to, bool print)
+// The answer to the print dialog: print to the file fileName, pages from
+// to (0: all), then print or cancel.
+std::function<void(QDialog*)> PrintDialogAnswer(const QString& fileName, int from, int to, bool print)
 {
-    QTimer::singleShot(0, [=] {
-        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr) << "no print dialog";
+    return [=](QDialog* dialog) {
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
         ASSERT_NE(name, nullptr);
         name->setText(fileName);
@@ -257,7 +253,7 @@ void AnswerPrintDialog(const QString& fileName, int from, int to, bool print)
             dialog->accept();
         else
             dialog->reject();
-    });
+    };
 }
 
 }  // namespace
@@ -269,7 +265,10 @@ TEST_F(GridPrint, ThePrintDialogPrintsTheChosenPagesAndCancelPrintsNothing)
     const int pages = PagesOnPdfPrinter(source, setup);
     ASSERT_GE(pages, 3);
     const QString file = Path(QStringLiteral("nyomtatas.pdf"));
-    AnswerPrintDialog(file, 2, 3, true);
+    const QString cancelled = Path(QStringLiteral("megse.pdf"));
+    TDialogScript script;
+    script.ExpectPrint(PrintDialogAnswer(file, 2, 3, true));
+    script.ExpectPrint(PrintDialogAnswer(cancelled, 0, 0, false));
     EXPECT_TRUE(gridprint::PrintGrid(source, setup));
     const QStringList texts = PdfPages(file);
     ASSERT_EQ(texts.size(), 2);
@@ -277,8 +276,7 @@ TEST_F(GridPrint, ThePrintDialogPrintsTheChosenPagesAndCancelPrintsNothing)
     EXPECT_TRUE(HasPageNumber(texts.at(1), 3, pages));
     EXPECT_TRUE(texts.at(0).contains(QStringLiteral("Állapot szerinti listázás")));
 
-    const QString cancelled = Path(QStringLiteral("megse.pdf"));
-    AnswerPrintDialog(cancelled, 0, 0, false);
     EXPECT_FALSE(gridprint::PrintGrid(source, setup));
     EXPECT_FALSE(QFile::exists(cancelled));
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
 }

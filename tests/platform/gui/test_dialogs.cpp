@@ -5,7 +5,13 @@
 #include "platform/gui/imagelist.h"
 #include "platform/gui/skins.h"
 
+#include "tests/support/envscope.h"
+#include "tests/support/qtprinters.h"
+
+#include <QAbstractFileIconProvider>
 #include <QApplication>
+#include <QDir>
+#include <QTranslator>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QStyle>
@@ -301,6 +307,74 @@ TEST(TFileDialog, KindMismatchAndNoScriptAreFailures)
     open.Title = QStringLiteral("Nincs forgatókönyv");
     EXPECT_FALSE(open.Execute());
     EXPECT_EQ(sink.failures.size(), 2);
+}
+
+TEST(TFileDialog, AFolderDialogOpensInTheNearestFolderThatExists)
+{
+    QTemporaryDir tmp;
+    const QString root = tmp.path();
+    ASSERT_TRUE(QDir(root).mkpath(QStringLiteral("van/is")));
+    struct Case {
+        QString directory, root, opens;
+    };
+    const Case cases[] = {
+        {root + QStringLiteral("/van/is"), QString(), root + QStringLiteral("/van/is")},
+        {root + QStringLiteral("/van/is/"), QString(), root + QStringLiteral("/van/is")},
+        {root + QStringLiteral("/van/nincs/meg/"), QString(), root + QStringLiteral("/van")},
+        {QString(), root + QStringLiteral("/van"), root + QStringLiteral("/van")},
+        {QString(), QString(), QDir::homePath()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.directory.toStdString());
+        EXPECT_EQ(dialogs::StartFolder(c.directory, c.root), c.opens);
+    }
+    // The script sees where the dialog would open.
+    TDialogScript script;
+    script.ExpectFile(TDialogKind::SelectFolder, QStringLiteral("Mappa"), QString())
+        .Inspect([&](const TDialogRequest& r) { EXPECT_EQ(r.Directory, root + QStringLiteral("/van")); });
+    QString dir = root + QStringLiteral("/van/uj/");
+    EXPECT_FALSE(SelectDirectory(QStringLiteral("Mappa"), QString(), dir));
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+}
+
+// Qt's file list names kinds through a context its Hungarian catalogue lacks.
+TEST(Dialogs, HungarianDialogTextsNameTheKindsOfTheFileList)
+{
+    QTemporaryDir tmp;
+    QAbstractFileIconProvider provider;
+    EXPECT_EQ(provider.type(QFileInfo(tmp.path())), QStringLiteral("Folder"));
+    EXPECT_TRUE(dialogs::LoadDialogTexts(QStringLiteral("xx")).isEmpty());
+    const QList<QTranslator*> hu = dialogs::LoadDialogTexts(QStringLiteral("hu"));
+    EXPECT_EQ(hu.size(), 2);
+    EXPECT_EQ(provider.type(QFileInfo(tmp.path())), QStringLiteral("Mappa"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Mégse"));
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Alias"), QStringLiteral("Alias"));
+    for (QTranslator* t : hu) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    EXPECT_EQ(provider.type(QFileInfo(tmp.path())), QStringLiteral("Folder"));
+}
+
+// The dates of Qt's file list follow LC_TIME; one the user set is kept.
+TEST(Dialogs, TheDialogDateLocaleIsSetUnlessTheUserChoseOne)
+{
+    struct Case {
+        const char* all;
+        const char* time;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "hu_HU.UTF-8"},
+        {nullptr, "de_DE.UTF-8", "de_DE.UTF-8"},
+        {"en_GB.UTF-8", nullptr, QByteArray()},
+    };
+    for (const Case& c : cases) {
+        tvxtest::TEnvScope all("LC_ALL", c.all);
+        tvxtest::TEnvScope time("LC_TIME", c.time);
+        dialogs::SetDialogDateLocale("hu_HU.UTF-8");
+        EXPECT_EQ(qgetenv("LC_TIME"), c.expected);
+    }
 }
 
 TEST(TFileDialog, FilterInQtForm)

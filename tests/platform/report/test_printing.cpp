@@ -128,7 +128,7 @@ TEST(ReportPrinting, PrinterSetupChoicesAreKeptAndUsedByTheNextPrint)
     ASSERT_EQ(r.Report.PageCount(), 3);
     {
         TDialogScript script;
-        script.ExpectDialog(QStringLiteral("QPrintDialog"), PrintTo(file, 2, true, 2, 3, QString(), true));
+        script.ExpectPrint(PrintTo(file, 2, true, 2, 3, QString(), true));
         ASSERT_TRUE(r.Report.PrinterSetup());
         EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     }
@@ -153,7 +153,7 @@ TEST(ReportPrinting, PrinterSetupChoicesAreKeptAndUsedByTheNextPrint)
     // Cancelled, nothing changes; not collated, each page comes twice in a row.
     {
         TDialogScript script;
-        script.ExpectDialog(QStringLiteral("QPrintDialog"), [](QDialog* d) {
+        script.ExpectPrint([](QDialog* d) {
             d->findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(5);
             d->reject();
         });
@@ -163,7 +163,7 @@ TEST(ReportPrinting, PrinterSetupChoicesAreKeptAndUsedByTheNextPrint)
     EXPECT_EQ(r.Report.PrinterSettings.Copies, 2);
     {
         TDialogScript script;
-        script.ExpectDialog(QStringLiteral("QPrintDialog"), PrintTo(file, 2, false, 1, 2, QStringLiteral("A5")));
+        script.ExpectPrint(PrintTo(file, 2, false, 1, 2, QStringLiteral("A5")));
         ASSERT_TRUE(r.Report.PrinterSetup());
     }
     EXPECT_EQ(r.Report.Page.PaperSize, qrA5);

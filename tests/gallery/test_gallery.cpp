@@ -1,0 +1,453 @@
+// The window gallery: every window class of the tree opened on a small
+// fixture database, checked (its class, its caption, a picture that is not
+// blank) and saved as gallery/<Class>.png under the build folder, so that a
+// person can look at every window after a test run. A window is added with
+// one line in Windows(); windows made only inside a routine of their unit
+// are shown by that routine and grabbed from the dialog script.
+//
+// The last test reads the sources and fails for a window class that is not
+// in the gallery.
+
+#include "communication/attachments/fajlkonyvtar.h"
+#include "communication/attachments/fajlok.h"
+#include "communication/events/autolog.h"
+#include "communication/events/esemenyek.h"
+#include "communication/followup/feljegyzesek.h"
+#include "communication/followup/problemak.h"
+#include "communication/followup/todolezaras.h"
+#include "communication/followup/todolista.h"
+#include "communication/followup/ujfeljegyzes.h"
+#include "communication/letters/sablonlevelkuldes.h"
+#include "communication/letters/sablonleveltorzs.h"
+#include "communication/letters/vissza.h"
+#include "communication/mail/emailcimkereso.h"
+#include "communication/mail/frmtervixsmtpmailsettings.h"
+#include "communication/mail/kimenoemailek.h"
+#include "communication/mail/tervixemail.h"
+#include "communication/mail/tervixvcalendar.h"
+#include "communication/messages/ujuzenet.h"
+#include "communication/messages/uzenetolvasas.h"
+#include "customfields/crm/crm_exprops_editor.h"
+#include "customfields/tervixegyenimezokeditor.h"
+#include "customfields/crm/crmextprops_kategoria.h"
+#include "customfields/crm/crmextprops_kodnev.h"
+#include "customfields/crm/crmextprops_osszefoglalo.h"
+#include "customfields/crm/crmextprops_tulajdonsagok.h"
+#include "customfields/forms/frmmburlapeditor.h"
+#include "customfields/forms/frmmburlapkodnev.h"
+#include "customfields/forms/frmmburlapmezo.h"
+#include "customfields/forms/frmmburlapmezok.h"
+#include "customfields/forms/frmmburlapurlap.h"
+#include "customfields/forms/frmmburlapurlaptipusszerkeszto.h"
+#include "customfields/forms/frmurlapkezeles.h"
+#include "customfields/forms/kepmegtekinto.h"
+#include "customfields/frmegyenimezok.h"
+#include "customfields/frmegyenimezokkodnev.h"
+#include "customfields/frmegyenimezokshowbindings.h"
+#include "customfields/frmegyenimezoktobbszoroseditor.h"
+#include "customfields/frmegyenimezoktulajdonsagok.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "installer/cloud/masolas.h"
+#include "installer/selfupdate/tervixapi.update.notification.h"
+#include "installer/tervixtelepitovalaszto.h"
+#include "platform/grid/gridprint.h"
+#include "platform/gui/layoutcustomize.h"
+#include "ui/cikkcsoportvalasztocombo.h"
+#include "ui/cxtervixbuttonlista.h"
+#include "ui/framenagyhtmleditor.h"
+#include "ui/frmgetcountry.h"
+#include "ui/frmgetvalue.h"
+#include "ui/frmnyomtatasinaplomegtekinto.h"
+#include "ui/frmshowanymemo.h"
+#include "ui/frmtervixsqlfuttatas.h"
+#include "ui/frmtvxnotificationmsg.h"
+#include "ui/html_sablonszoveg.h"
+#include "ui/htmleditor.h"
+#include "ui/kxdebugtools.h"
+#include "ui/mtetel.h"
+#include "ui/progress_modal.h"
+#include "ui/re_sablonszoveg.h"
+#include "ui/sablonszovegform.h"
+#include "ui/szallcimek.h"
+#include "ui/tervixdatasethistorylog.h"
+#include "ui/tervixpopupusergrid.h"
+#include "ui/tervixqrprevform.h"
+#include "ui/uaddimage.h"
+#include "ui/urlszerkesztes.h"
+#include "ui/vknumpad.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/pgconnection.h"
+#include "platform/grid/datasetexportsource.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/guitools.h"
+#include "platform/gui/layoutcontrol.h"
+#include "ui/tervixhtpreviewframe.h"
+#include "platform/report/quickrep.h"
+#include "ui/kxquickreptools.h"
+#include "tests/support/envscope.h"
+#include "tests/support/pgfixture.h"
+#include "tests/support/qtprinters.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#ifndef TVX_GALLERY_DIR
+#define TVX_GALLERY_DIR "gallery"
+#endif
+
+namespace {
+
+struct TGalleryWindow {
+    QString Class;   // as the window's meta-object names it (with its namespace)
+    QString Caption;
+    // Makes the window; the test shows it. Null for a window that only a
+    // routine of its unit makes: Show runs that routine, which shows the
+    // window modally (as a message box when Message).
+    std::function<QWidget*()> Make;
+    std::function<void()> Show;
+    bool Message = false;
+};
+
+// The class without its namespace: the test's and the PNG's name.
+QString Name(const QString& className)
+{
+    return className.section(QStringLiteral("::"), -1);
+}
+
+// Prints the class as the test's parameter.
+void PrintTo(const TGalleryWindow& w, std::ostream* os)
+{
+    *os << w.Class.toStdString();
+}
+
+#define GALLERY_MADE(T, caption, make) TGalleryWindow{QStringLiteral(#T), QStringLiteral(caption), make, {}, false}
+#define GALLERY_WINDOW(T, caption) GALLERY_MADE(T, caption, [] { return static_cast<QWidget*>(CreateForm<T>(nullptr)); })
+#define GALLERY_SHOWN(T, caption, show, message) \
+    TGalleryWindow{QStringLiteral(#T), QStringLiteral(caption), nullptr, show, message}
+
+// What the windows that need one are opened on.
+struct TGalleryData {
+    TClientDataSet Rows;
+    std::unique_ptr<TDataSetExportSource> Source;
+    TGridPageSetup Setup;
+    TQuickRep Report;
+    TLayoutControl Layout;
+    int Row = 0;
+
+    TGalleryData()
+    {
+        Rows.FieldDefs().Add(QStringLiteral("Nev"), ftString, 40);
+        Rows.FieldDefs().Add(QStringLiteral("Osszeg"), ftFloat);
+        Rows.CreateDataSet();
+        for (int i = 1; i <= 3; ++i) {
+            Rows.Append();
+            Rows.FieldByName(QStringLiteral("Nev"))->SetAsString(QStringLiteral("Tétel %1").arg(i));
+            Rows.FieldByName(QStringLiteral("Osszeg"))->SetAsFloat(i * 1250.5);
+            Rows.Post();
+        }
+        Source = std::make_unique<TDataSetExportSource>(&Rows, QStringLiteral("Tételek"));
+        Report.ReportTitle = QStringLiteral("Galéria");
+        auto* detail = Report.CreateBand(rbDetail);
+        detail->Height = 30;
+        auto* label = detail->Add<TQRLabel>();
+        label->SetBounds(0, 0, 400, 25);
+        label->OnPrint = [this](TQRPrintable*, QString& value) { value = QStringLiteral("Sor %1").arg(Row); };
+        Report.OnNeedData = [this](QObject*, bool& more) {
+            more = Row < 20;
+            if (more)
+                ++Row;
+        };
+        Report.Prepare();
+        Layout.AddGroup(ldVertical)->AddItem(new QLabel(QStringLiteral("Név")), QStringLiteral("Név"));
+    }
+};
+
+TGalleryData& Data()
+{
+    static TGalleryData data;
+    return data;
+}
+
+const QList<TGalleryWindow>& Windows()
+{
+    static const QList<TGalleryWindow> windows{
+    GALLERY_WINDOW(TAddImageForm, "Kép hozzáadása"),
+    GALLERY_WINDOW(TAutologForm, "Történet"),
+    GALLERY_WINDOW(TCikkcsoportvalasztoForm, ""),
+    GALLERY_WINDOW(TEmailCimKeresoForm, "Keresés"),
+    GALLERY_WINDOW(TEsemenyModosForm, "Esemény"),
+    GALLERY_WINDOW(TEsemenyekEmailCimForm, "E-mail"),
+    GALLERY_WINDOW(TEsemenyekForm, "Értesítések"),
+    GALLERY_WINDOW(TEsemenyekSMSForm, "SMS"),
+    GALLERY_WINDOW(TFajlKonyvtarForm, "Fájl csatolás/feltöltés"),
+    GALLERY_WINDOW(TFajlokForm, "Fájlok"),
+    GALLERY_WINDOW(TFeljegyzesekForm, "Feljegyzések"),
+    GALLERY_WINDOW(TGridPageSetupForm, "Oldal beállítás"),
+    GALLERY_WINDOW(THTMLEditorForm, "Tervix HTML Szerkesztő"),
+    GALLERY_WINDOW(THTML_SablonszovegForm, "Sablonszövegek"),
+    GALLERY_WINDOW(THirOlvasasForm, "Hirdetés"),
+    GALLERY_WINDOW(TKimenoEmailekForm, "Kimenő e-mailek"),
+    GALLERY_WINDOW(TMTetelForm, "Tétel"),
+    GALLERY_WINDOW(TMasolasForm, "Másolás"),
+    GALLERY_WINDOW(TPartnerUserForm, "Ügyintéző"),
+    GALLERY_WINDOW(TProblemakForm, "Problémák"),
+    GALLERY_WINDOW(TRE_SablonszovegForm, "Sablonszövegek"),
+    GALLERY_WINDOW(TSablonLevelKuldesForm, "Sablon levél küldés"),
+    GALLERY_WINDOW(TSablonLevelTorzsForm, "Sablon levelek"),
+    GALLERY_WINDOW(TSearchDlg, "Szöveg keresése"),
+    GALLERY_WINDOW(TSzallCimekForm, "Szállítási címek"),
+    GALLERY_WINDOW(TTervixEmailForm, "E-mail küldés"),
+    GALLERY_WINDOW(TTervixPopupUserGridForm, ""),
+    GALLERY_WINDOW(TTervixSQLFuttatasForm, "Lekérdezés"),
+    GALLERY_WINDOW(TTodoLezarasForm, "Feladat lezárás"),
+    GALLERY_WINDOW(TTodoListaForm, "Feladatok"),
+    GALLERY_WINDOW(TURLSzerkesztesForm, "Link beállítása"),
+    GALLERY_WINDOW(TUjEsemenyForm, "Új esemény"),
+    GALLERY_WINDOW(TUjFeljegyzesForm, "Feljegyzés"),
+    GALLERY_WINDOW(TUjUzenetForm, "Új üzenet"),
+    GALLERY_WINDOW(TUzenetForm, "Üzenet"),
+    GALLERY_WINDOW(TVKNumPadForm, "Tervix"),
+    GALLERY_WINDOW(TVisszaForm, "Visszaigazolás"),
+    GALLERY_WINDOW(TcxTervixButtonListaForm, "Lista"),
+    GALLERY_WINDOW(TfrmDataSetHistoryForm, "Módosítás történet"),
+    GALLERY_WINDOW(TfrmGetMemoValue, ""),
+    GALLERY_WINDOW(TfrmTervixTelepitoValaszto, "Tervix Telepítő"),
+    GALLERY_MADE(TfrmUpdaterNotification, "", [] {
+        auto* w = CreateForm<TfrmUpdaterNotification>(nullptr);
+        w->labInfo->setText(QStringLiteral("A program frissítése folyamatban..."));
+        return static_cast<QWidget*>(w);
+    }),
+    GALLERY_WINDOW(TfrmVCALENDAR, "Meghívó beállítások"),
+    GALLERY_WINDOW(Tfrm_BMUrlap_Mezok, "Űrlap mezők szerkesztése"),
+    GALLERY_WINDOW(Tfrm_BMUrlap_Urlap, "Űrlap típusok szerkesztése"),
+    GALLERY_WINDOW(Tfrm_CRMExtProp_Tulajdonsag, "Tulajdonság szerkesztése"),
+    GALLERY_WINDOW(Tfrm_CRMExtProps_Editor, ""),
+    GALLERY_WINDOW(Tfrm_CRMExtProps_Kategoria, "Kategória szerkesztése"),
+    GALLERY_WINDOW(Tfrm_CRMExtProps_Kategoria_Edit, "Kategória módosítása"),
+    GALLERY_WINDOW(Tfrm_CRMExtProps_KodNev, ""),
+    GALLERY_WINDOW(Tfrm_CRMExtProps_Partner_Osszefoglalo_2, "Partner/Kapcsolattartó CRM összefoglaló"),
+    GALLERY_WINDOW(Tfrm_CRMExtProps_ShowBindings, "Az alábbi tételeknél használt a tulajdonság"),
+    GALLERY_WINDOW(Tfrm_CRMExtProps_Tulajdonsagok, "CRM egyedi tulajdonság szerkesztő felület"),
+    GALLERY_WINDOW(Tfrm_CRMUjTulajdonsagValasztasMozgatashoz, "Tulajdonság választása átmozgatáshoz"),
+    GALLERY_WINDOW(Tfrm_EgyeniMezok, ""),
+    GALLERY_WINDOW(Tfrm_EgyeniMezok_Editor, ""),
+    GALLERY_WINDOW(Tfrm_EgyeniMezok_Kategoria, "Kategória szerkesztése"),
+    GALLERY_WINDOW(Tfrm_EgyeniMezok_KodNev, ""),
+    GALLERY_WINDOW(Tfrm_EgyeniMezok_ShowBindings, "Az alábbi tételeknél használt a tulajdonság"),
+    GALLERY_WINDOW(Tfrm_EgyeniMezok_Tulajdonsag, "Tulajdonság szerkesztése"),
+    GALLERY_WINDOW(Tfrm_EgyeniMezok_Tulajdonsagok, "Egyéni mezők szerkesztése"),
+    GALLERY_WINDOW(Tfrm_GetCountry, "Ország választása"),
+    GALLERY_WINDOW(Tfrm_GetValue, ""),
+    GALLERY_WINDOW(Tfrm_KepMegtekinto, "Kép megtekintő"),
+    GALLERY_WINDOW(Tfrm_MBUR_Mezo, "Űrlap mező szerkesztése"),
+    GALLERY_WINDOW(Tfrm_MBUrlap_Editor, ""),
+    GALLERY_WINDOW(Tfrm_MBUrlap_KodNev, ""),
+    GALLERY_WINDOW(Tfrm_MBurlap_UrlapTipus_Szerkeszto, "Űrlap típus szerkesztése"),
+    GALLERY_WINDOW(Tfrm_NyomtatasiNaploMegtekinto, ""),
+    GALLERY_WINDOW(Tfrm_Progress_Modal, "Lekérdezés..."),
+    GALLERY_WINDOW(Tfrm_ShowAnyMemo, ""),
+    GALLERY_WINDOW(Tfrm_TervixMsgDialog, ""),
+    GALLERY_WINDOW(Tfrm_TervixSMTPMailSettings, "SMTP levélküldés beállítások"),
+    GALLERY_WINDOW(Tfrm_TvxNotificationMsg, "Feldolgozás alatt..."),
+    GALLERY_WINDOW(Tfrm_Urlapkezeles, "Űrlapok"),
+    GALLERY_WINDOW(Tkxfrm_DebugTools, "Debug Tool Window"),
+        GALLERY_MADE(TGridPrintPreviewForm, "Nyomtatási nézet",
+                     [] { return new TGridPrintPreviewForm(*Data().Source, Data().Setup); }),
+        GALLERY_MADE(TLayoutCustomizeForm, "Elrendezés testreszabása",
+                     [] { return new TLayoutCustomizeForm(&Data().Layout); }),
+        GALLERY_MADE(Tfrm_NyomtatasiKep, "Előnézet: Galéria",
+                     [] { return CreateForm<Tfrm_NyomtatasiKep>(nullptr, Data().Report.Printer()); }),
+        GALLERY_SHOWN(TervixHtPreviewFrame::THtPreviewForm, "Előnézet", [] {
+            TervixHtPreviewFrame::ShowHtmlPrintPreview(QStringLiteral("<h1>Galéria</h1><p>Első oldal</p>"), QString(),
+                                                      QStringLiteral("Előnézet"), 800, 600);
+        }, false),
+        GALLERY_SHOWN(Tfrm_EgyeniMezok_Tobbszoros_Editor, "Egyéni mezők", [] {
+            frmEgyeniMezokTobbszoros::EgyeniMezokTobbszorosSzerkesztes(
+                QStringLiteral("Egyéni mezők"), QStringLiteral("GALERIA"), QStringLiteral("partner"),
+                {QStringLiteral("code=Kód")}, QStringLiteral("galeria_kulcsok"), QStringLiteral("code"), true);
+        }, false),
+        GALLERY_SHOWN(TInputQueryForm, "Nyomtatandó példányok megadása", [] {
+            int copies = 2;
+            kxquickreptools::PeldanyszamBekerese(copies, 1, 10);
+        }, false),
+        GALLERY_SHOWN(dialogs::TMessageBoxForm, "Galéria", [] {
+            dialogs::MessageBox(QStringLiteral("Galéria"), QStringLiteral("Egy üzenet a galériában."),
+                                {{QStringLiteral("OK"), mrOk}, {QStringLiteral("Mégsem"), mrCancel}});
+        }, true),
+    };
+    return windows;
+}
+
+// Bases of the window classes, not windows of their own (the template-text
+// window is abstract: the HTML and rich-text windows are its kinds).
+const QSet<QString> CBaseClasses{QStringLiteral("TForm"), QStringLiteral("TTervixBaseForm"),
+                                 QStringLiteral("TTervixDevExForm"), QStringLiteral("TSablonszovegForm")};
+
+// Distinct colours of the image, counting up to three.
+int Colours(const QImage& image)
+{
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height() && seen.size() < 3; y += 2)
+        for (int x = 0; x < image.width() && seen.size() < 3; x += 2)
+            seen.insert(image.pixel(x, y));
+    return int(seen.size());
+}
+
+class Gallery : public tvxtest::DbSuite, public ::testing::WithParamInterface<TGalleryWindow> {
+public:
+    static void SetUpTestSuite()
+    {
+        DbSuite::SetUpTestSuite();
+        Db().ExecFile(QStringLiteral("tests/communication/test_levelsablon.sql"));
+        Db().Exec(QStringLiteral(
+            "create table galeria_kulcsok (code integer); insert into galeria_kulcsok values (1), (2);"
+            "insert into felhasznalo (kod, userkod, nev, email) values (1, 'kissa', 'Kiss Anna', 'kiss.anna@example.hu');"
+            "insert into partner (code, company) values (1, 'Nyomda Kft.');"));
+        SetGlobalPgConnection(Conn());
+        TervixCommonTools::AktUserKod = 1;
+        TervixCommonTools::Nyomda.kod = 1;
+        TervixCommonTools::CurUserData.kod = 1;
+        TervixCommonTools::CurUserData.nev = QStringLiteral("Kiss Anna");
+        Home = std::make_unique<QTemporaryDir>();
+        Config = std::make_unique<tvxtest::TEnvScope>("XDG_CONFIG_HOME", Home->path().toUtf8());
+        QDir().mkpath(QStringLiteral(TVX_GALLERY_DIR));
+    }
+    static void TearDownTestSuite()
+    {
+        TervixCommonTools::AktUserKod = 0;
+        TervixCommonTools::Nyomda.kod = 0;
+        TervixCommonTools::CurUserData = TervixCommonTools::TCurUserData();
+        SetGlobalPgConnection(nullptr);
+        Config.reset();
+        Home.reset();
+        DbSuite::TearDownTestSuite();
+    }
+
+protected:
+    inline static std::unique_ptr<QTemporaryDir> Home;
+    inline static std::unique_ptr<tvxtest::TEnvScope> Config;
+};
+
+struct TSeen {
+    QString Class, Caption;
+    QImage Image;
+
+    void Take(QWidget* w)
+    {
+        Class = QString::fromLatin1(w->metaObject()->className());
+        Caption = w->windowTitle();
+        Image = w->grab().toImage();
+    }
+};
+
+TEST_P(Gallery, OpensWithItsCaptionAndIsSaved)
+{
+    const TGalleryWindow& w = GetParam();
+    TSeen seen;
+    {
+        // A window that asks anything while it opens fails here.
+        TDialogScript script;
+        if (w.Make) {
+            QWidget* window = w.Make();
+            window->show();
+            guitools::ProcessMessages();
+            seen.Take(window);
+            window->hide();
+            if (auto* form = qobject_cast<TForm*>(window))
+                TFormDeleter()(form);
+            else
+                delete window;
+        } else {
+            if (w.Message)
+                script.Expect(QString(), TDialogScript::CloseBox).Inspect([&](const TDialogRequest& r) {
+                    seen.Take(r.Dialog);
+                });
+            else
+                script.ExpectForm(w.Class, [&](TForm* f) {
+                    seen.Take(f);
+                    return mrCancel;
+                });
+            w.Show();
+        }
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_EQ(seen.Class, w.Class);
+    EXPECT_EQ(seen.Caption, w.Caption);
+    ASSERT_FALSE(seen.Image.isNull());
+    EXPECT_GT(Colours(seen.Image), 1) << "the window paints nothing";
+    EXPECT_TRUE(seen.Image.save(QStringLiteral(TVX_GALLERY_DIR "/%1.png").arg(Name(w.Class))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Gallery, ::testing::ValuesIn(Windows()),
+                         [](const ::testing::TestParamInfo<TGalleryWindow>& info) {
+                             return Name(info.param.Class).toStdString();
+                         });
+
+// The window classes of the sources: classes derived, directly or through
+// other classes, from the form base or from QDialog.
+QSet<QString> WindowClassesOfTheSources()
+{
+    static const QRegularExpression declaration(
+        QStringLiteral(R"(\bclass\s+(\w+)\s*(?:final\s*)?:\s*public\s+([\w:]+))"));
+    QHash<QString, QString> base;
+    const QString root = tvxtest::SourceDir();
+    for (const char* folder : {"platform", "base", "framework", "ui", "installer", "communication",
+                                  "customfields", "costing"}) {
+        QDirIterator it(root + QLatin1Char('/') + QLatin1String(folder), {"*.h", "*.cpp"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            const QString text = QString::fromUtf8(f.readAll());
+            for (auto m = declaration.globalMatch(text); m.hasNext();) {
+                const auto match = m.next();
+                base.insert(match.captured(1), match.captured(2));
+            }
+        }
+    }
+    QSet<QString> windows;
+    for (auto i = base.cbegin(); i != base.cend(); ++i) {
+        QString c = i.value();
+        for (int depth = 0; depth < 20 && !c.isEmpty(); ++depth) {
+            if (c == QLatin1String("TForm") || c == QLatin1String("QDialog")) {
+                windows.insert(i.key());
+                break;
+            }
+            c = base.value(c);
+        }
+    }
+    return windows;
+}
+
+TEST(GalleryCoverage, EveryWindowClassOfTheSourcesIsInTheGallery)
+{
+    QSet<QString> inGallery;
+    for (const TGalleryWindow& w : Windows())
+        inGallery.insert(Name(w.Class));
+    const QSet<QString> windows = WindowClassesOfTheSources();
+    ASSERT_GT(windows.size(), 50);
+    QStringList missing;
+    for (const QString& c : windows)
+        if (!inGallery.contains(c) && !CBaseClasses.contains(c))
+            missing << c;
+    missing.sort();
+    EXPECT_TRUE(missing.isEmpty()) << "not in the gallery: " << missing.join(QStringLiteral(", ")).toStdString();
+    for (const QString& c : inGallery)
+        EXPECT_TRUE(windows.contains(c)) << c.toStdString() << " is no window class of the sources";
+}
+
+}  // namespace
