@@ -246,9 +246,9 @@ void Tfrm_EgyeniMezok_KodNev::b_torolClick()
         return;
     if (!AktualisTetelMegnyitasa())
         return;
-    if (TervixQuery::SQLHasRows(QStringLiteral("select prop_kod from EGYM_adat where prop_kod = %1 and ertek_lookup = %2  limit 1")
-                                    .arg(FPropLeiro.Kod)
-                                    .arg(AktualisKod()))) {
+    if (TervixQuery::SQLHasRows(
+            QStringLiteral("select prop_kod from EGYM_adat where prop_kod = :p and ertek_lookup = :k  limit 1"),
+            {QStringLiteral("p"), QStringLiteral("k")}, {FPropLeiro.Kod, AktualisKod()})) {
         tl->Close();
         TervixShowMessage(QStringLiteral("Ez az érték használatban van, nem törölhető!"));
         return;
@@ -334,9 +334,8 @@ void Tfrm_EgyeniMezok_KodNev::b_csereClick()
         TervixNaplo::Naploz(QStringLiteral("Elemszám: ") + QString::number(torolt));
         TervixNaplo::Naploz(QStringLiteral("Tulajdonság kód: ") + QString::number(FPropLeiro.Kod));
         const int modositott = TervixQuery::ExecSQLParams(
-            QStringLiteral("update EGYM_adat set ertek_lookup = ") + QString::number(ujKod) +
-                QStringLiteral(" where prop_kod = :pk and ertek_lookup = :lk_regi"),
-            {QStringLiteral("pk"), QStringLiteral("lk_regi")}, {FPropLeiro.Kod, regiKod});
+            QStringLiteral("update EGYM_adat set ertek_lookup = :lk_uj where prop_kod = :pk and ertek_lookup = :lk_regi"),
+            {QStringLiteral("lk_uj"), QStringLiteral("pk"), QStringLiteral("lk_regi")}, {ujKod, FPropLeiro.Kod, regiKod});
         TervixNaplo::Naploz(QStringLiteral("Elemszám: ") + QString::number(modositott));
         TervixQuery::ExecSQLText(QStringLiteral("drop table ") + tempQ);
         const QStringList naplo = {

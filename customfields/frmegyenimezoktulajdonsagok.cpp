@@ -375,7 +375,8 @@ void Tfrm_EgyeniMezok_Tulajdonsagok::b_torolClick()
     const int kod = AktualisKod();
     TervixCommonTools::QueryNyitasKotelezo(q_props, {QStringLiteral("kod")}, QStringLiteral("Tulajdonságok"), {kod});
     QVariant db;
-    TervixQuery::GetSQLValue(QStringLiteral("select count(*) from EGYM_adat where prop_kod = %1 ").arg(kod), QString(), db);
+    TervixQuery::GetSQLValue(QStringLiteral("select count(*) from EGYM_adat where prop_kod = :k "), {QStringLiteral("k")},
+                             {kod}, QString(), db);
     if (db.toInt() > 0) {
         q_props->Close();
         if (TervixQuestion(QStringLiteral("Az adott tulajdonság több helyen használatban van, ezért nem törölhető! Kívánja ezeket "
@@ -383,7 +384,8 @@ void Tfrm_EgyeniMezok_Tulajdonsagok::b_torolClick()
             frmEgyeniMezok_ShowBindings::ShowBindings(kod);
         return;
     }
-    TervixQuery::GetSQLValue(QStringLiteral("select count(*) from EGYM_kodnev where prop_kod = %1 ").arg(kod), QString(), db);
+    TervixQuery::GetSQLValue(QStringLiteral("select count(*) from EGYM_kodnev where prop_kod = :k "), {QStringLiteral("k")},
+                             {kod}, QString(), db);
     if (db.toInt() > 0) {
         q_props->Close();
         TervixShowMessage(QStringLiteral("Az adott tulajdonságnak lista értékei vannak, előbb ezeket törölje!"));
