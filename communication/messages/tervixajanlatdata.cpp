@@ -28,9 +28,8 @@ TTervixAjanlatData* UresAjanlatData(QObject* AOwner)
 
 TTervixAjanlatData* AjanlatDataSzamra(QObject* AOwner, int Szam)
 {
-    TTervixAjanlatData* q = Szerkesztheto(AOwner, QStringLiteral("select * from ajanlat where szam=:szam"));
-    q->ParamByName(QStringLiteral("szam"))->SetAsInteger(Szam);
-    return q;
+    // An integer written in decimal: nothing from outside reaches the text.
+    return Szerkesztheto(AOwner, QStringLiteral("select * from ajanlat where szam=") + QString::number(Szam));
 }
 
 }  // namespace TervixAjanlatData

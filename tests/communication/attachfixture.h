@@ -21,12 +21,20 @@
 
 namespace attachtest {
 
+// The settings files' folder: one for the program, as the settings store is made once.
+inline void SettingsFolder()
+{
+    static QTemporaryDir home;
+    static tvxtest::TEnvScope config("XDG_CONFIG_HOME", home.path().toUtf8());
+}
+
 template <class TBase = ::testing::Test>
 class AttachSuite : public tvxtest::BusinessSuiteOn<TBase> {
 protected:
     AttachSuite() : FCopy(TervixUtils::FajlMasolasAblakkalProc)
     {
         TervixUtils::FajlMasolasAblakkalProc = &Masolas::CopyFileWithProgressWindow;
+        SettingsFolder();
     }
     ~AttachSuite() override { TervixUtils::FajlMasolasAblakkalProc = FCopy; }
 
@@ -46,8 +54,6 @@ private:
     tvxtest::TInstallationScope FNyomda{2};
     tvxtest::TKonstansScope FKonstans;
     tvxtest::TUserScope FUser{7, QStringLiteral("O'Brien Anna")};
-    QTemporaryDir FHome;
-    tvxtest::TEnvScope FConfig{"XDG_CONFIG_HOME", FHome.path().toUtf8()};
     decltype(TervixUtils::FajlMasolasAblakkalProc) FCopy;
 };
 

@@ -205,7 +205,7 @@ protected:
 
 TEST_P(AutoUzenetKliens, RecipientTypesFourToSixLogTheirSteps)
 {
-    const QString partner = "Email cím: p12@x.hu\rSMS: 06 30 123 4567";
+    const QString email = "Email cím: p12@x.hu", sms = "SMS: 06 30 123 4567";
     struct TCase {
         const char* Cimzett;
         int NevKod;
@@ -214,11 +214,11 @@ TEST_P(AutoUzenetKliens, RecipientTypesFourToSixLogTheirSteps)
     const TCase cases[] = {
         {"(1, 4, 0, 'sajat@x.hu', false, 1)", 0, {"Van már címzett.", "Új email beszúrása."}, {"Új partner email."}},
         {"(1, 4, 0, null, true, 1)", 0,
-         {"Még nem volt partner email.", "Új partner email.", partner, "Az email címzettje: p12@x.hu",
+         {"Még nem volt partner email.", "Új partner email.", email, sms, "Az email címzettje: p12@x.hu",
           "Van már címzett.", "Új email beszúrása."},
          {}},
         {"(1, 5, 0, null, true, 1)", 0,
-         {"Van már partner email.", "Nincs még SMS.", partner, "Az email címzettje: 06 30 123 4567", "Üzenet csere.",
+         {"Van már partner email.", "Nincs még SMS.", email, sms, "Az email címzettje: 06 30 123 4567", "Üzenet csere.",
           "Csonkolás.", "SMS számformázás.", "SMS beszúrása."},
          {}},
         // Read once a run: the second row of the run logs no reading.
@@ -227,7 +227,7 @@ TEST_P(AutoUzenetKliens, RecipientTypesFourToSixLogTheirSteps)
          {"Címzett keresése.", "Új címzett: kontakt@x.hu", "Már van címzett.", "Email beszúrása."},
          {"Még nem volt címzett."}},
         {"(1, 6, 0, null, false, 1)", 0,
-         {"Címzett keresése.", "Még nem volt címzett.", partner, "Már van címzett.", "Email beszúrása."}, {}},
+         {"Címzett keresése.", "Még nem volt címzett.", email, sms, "Már van címzett.", "Email beszúrása."}, {}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Cimzett);
