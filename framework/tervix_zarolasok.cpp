@@ -202,6 +202,8 @@ void TTervix_Zarolas_Objektum::Kapcsolat_Inicializalas(const TTervix_Kapcs_Param
         FVannakNyilvantartoTablak = TervixQuery::TableExists(QStringLiteral("tvxdb_kapcsolatok")) &&
                                     TervixQuery::TableExists(QStringLiteral("tvxdb_zarolasok"));
         FRegisteredOn = Kapcsolat();
+        FRegisteredWatch =
+            connect(FRegisteredOn.data(), &QObject::destroyed, this, [this] { Kapcsolat_Zarasa(false); });
         Naploz(QStringLiteral("Háttér táblák: ") + YesNo(FVannakNyilvantartoTablak));
         Naploz(QStringLiteral("Alkalmas zárolásra: ") + YesNo(A_Kapcsolat_Alkalmas_Zarolasra()));
         if (!A_Kapcsolat_Alkalmas_Zarolasra())
@@ -314,6 +316,7 @@ void TTervix_Zarolas_Objektum::Kapcsolat_Zarasa(bool aMarLevalt)
     FPIDMezo.clear();
     FVannakNyilvantartoTablak = false;
     FRegisteredOn = nullptr;
+    QObject::disconnect(FRegisteredWatch);
     Naploz(QStringLiteral("A zárolás kapcsolat lezárás vége."));
 }
 

@@ -69,6 +69,8 @@ private:
     TTervix_KapcsolatAzonositas_Rekord FKapcsAzoRek;
     QString FExtra_Egyedi_Azonosito;
     QPointer<TPgConnection> FRegisteredOn;
+    // Ends the registration when its connection is destroyed.
+    QMetaObject::Connection FRegisteredWatch;
 };
 
 // Created on first call, freed at the end of the process.

@@ -1017,7 +1017,7 @@ QVariant FirstValue(const QString& SQL, const QStringList& Names = {}, const QVa
 
 QString SzambolTaskaszam(int Szam)
 {
-    return VarText(FirstValue(QStringLiteral("select taskaszam from taska where szam=") + QString::number(Szam)));
+    return VarText(FirstValue(QStringLiteral("select taskaszam from taska where szam=:szam"), {QStringLiteral("szam")}, {Szam}));
 }
 
 int TaskaszambolSzam(const QString& Taskaszam)
@@ -1030,14 +1030,14 @@ int TaskaszambolSzam(const QString& Taskaszam)
 int TagTaskaja(int TagKod)
 {
     const QVariant v = FirstValue(QStringLiteral("select munka.taska from tag inner join munka on "
-                                                 "munka.kod=tag.munka where tag.kod=")
-                                  + QString::number(TagKod));
+                                                 "munka.kod=tag.munka where tag.kod=:kod"),
+                                  {QStringLiteral("kod")}, {TagKod});
     return VarIsClear(v) ? 0 : v.toInt();
 }
 
 int TaskaElsoMunka(int Szam)
 {
-    const QVariant v = FirstValue(QStringLiteral("select kod from munka where taska=") + QString::number(Szam));
+    const QVariant v = FirstValue(QStringLiteral("select kod from munka where taska=:szam"), {QStringLiteral("szam")}, {Szam});
     return VarIsClear(v) ? 0 : v.toInt();
 }
 
@@ -1045,7 +1045,8 @@ int PartnerHitelkeret(int PartnerKod)
 {
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral(
         "select partner.hitelkeret, part_mintipus.kintlevoseg from partner  left join part_mintipus on "
-        "part_mintipus.kod=partner.partmintip_kod where partner.code=") + QString::number(PartnerKod)));
+        "part_mintipus.kod=partner.partmintip_kod where partner.code=:kod")));
+    q->ParamByName(QStringLiteral("kod"))->SetAsInteger(PartnerKod);
     q->Open();
     return qMax(q->Fields()[0]->AsInteger(), q->Fields()[1]->AsInteger());
 }
@@ -1237,11 +1238,10 @@ bool LevelAFejlesztoknek(const QString& Reason)
 bool AutologBeiras(int Tipus, int Kod, int Allapot, int UserKod)
 {
     try {
-        TervixQuery::ExecSQLText(QStringLiteral("insert into autolog (tipus, kod, allapot, userkod) Values (%1,%2,%3,%4)")
-                                     .arg(Tipus)
-                                     .arg(Kod)
-                                     .arg(Allapot)
-                                     .arg(UserKod));
+        TervixQuery::ExecSQLParams(
+            QStringLiteral("insert into autolog (tipus, kod, allapot, userkod) Values (:t,:k,:a,:u)"),
+            {QStringLiteral("t"), QStringLiteral("k"), QStringLiteral("a"), QStringLiteral("u")},
+            {Tipus, Kod, Allapot, UserKod});
         return true;
     } catch (const std::exception& e) {
         TervixNaplo::NaplozHiba(QStringLiteral("Autolog bejegyzési hiba: ") + ExceptionMessage(e));
@@ -1251,11 +1251,10 @@ bool AutologBeiras(int Tipus, int Kod, int Allapot, int UserKod)
 
 void AutologBeirasAktUser(int Tipus, int Kod, int Allapot)
 {
-    TervixQuery::ExecSQLText(QStringLiteral("insert into autolog (userkod, tipus, kod, allapot) values (%1, %2, %3, %4)")
-                                 .arg(AktUserKod)
-                                 .arg(Tipus)
-                                 .arg(Kod)
-                                 .arg(Allapot));
+    TervixQuery::ExecSQLParams(
+        QStringLiteral("insert into autolog (userkod, tipus, kod, allapot) values (:u, :t, :k, :a)"),
+        {QStringLiteral("u"), QStringLiteral("t"), QStringLiteral("k"), QStringLiteral("a")},
+        {AktUserKod, Tipus, Kod, Allapot});
 }
 
 bool TerhelesAllapotNaplo(int Kod, int Allapot)

@@ -342,11 +342,32 @@ int ExecSQLText(const QString& SQL)
     return ExecSQLParams(SQL, {}, {});
 }
 
+namespace {
+
+// A work query of SQL with its :name parameters bound, opened.
+TWorkQuery OpenedWithParams(const QString& SQL, const QStringList& ParamNames, const QVariantList& ParamValues)
+{
+    if (ParamNames.size() != ParamValues.size())
+        throw Exception(QStringLiteral("A paraméternevek és -értékek száma nem egyezik meg!"));
+    TWorkQuery q = WorkQuery(SQL);
+    for (int i = 0; i < ParamNames.size(); ++i)
+        q->ParamByName(ParamNames.at(i))->SetValue(ParamValues.at(i));
+    q->Open();
+    return q;
+}
+
+}  // namespace
+
 void GetSQLValue(const QString& SQL, const QString& FieldName, QVariant& Result)
 {
+    GetSQLValue(SQL, {}, {}, FieldName, Result);
+}
+
+void GetSQLValue(const QString& SQL, const QStringList& ParamNames, const QVariantList& ParamValues,
+                 const QString& FieldName, QVariant& Result)
+{
     Result = Null();
-    TWorkQuery q = WorkQuery(SQL + QStringLiteral(" limit 1"));
-    q->Open();
+    TWorkQuery q = OpenedWithParams(SQL + QStringLiteral(" limit 1"), ParamNames, ParamValues);
     TField* f = FieldName.isEmpty() ? nullptr : q->FindField(FieldName);
     if (!f && q->FieldCount() > 0)
         f = q->Fields()[0];
@@ -356,9 +377,12 @@ void GetSQLValue(const QString& SQL, const QString& FieldName, QVariant& Result)
 
 bool SQLHasRows(const QString& SQL)
 {
-    TWorkQuery q = WorkQuery(SQL);
-    q->Open();
-    return !q->IsEmpty();
+    return SQLHasRows(SQL, {}, {});
+}
+
+bool SQLHasRows(const QString& SQL, const QStringList& ParamNames, const QVariantList& ParamValues)
+{
+    return !OpenedWithParams(SQL, ParamNames, ParamValues)->IsEmpty();
 }
 
 int SelectFirstRowAsKeyValues(const QString& SQL, const TKXKeyValueArray& Params,

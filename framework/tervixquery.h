@@ -154,6 +154,10 @@ int ExecSQLText(const QString& SQL);
 // Null when there is no row; an unknown or empty FieldName takes the first column.
 void GetSQLValue(const QString& SQL, const QString& FieldName, QVariant& Result);
 bool SQLHasRows(const QString& SQL);
+// The same with the :name parameters of SQL bound to the values.
+void GetSQLValue(const QString& SQL, const QStringList& ParamNames, const QVariantList& ParamValues,
+                 const QString& FieldName, QVariant& Result);
+bool SQLHasRows(const QString& SQL, const QStringList& ParamNames, const QVariantList& ParamValues);
 int SelectFirstRowAsKeyValues(const QString& SQL, const TKXKeyValueArray& Params,
                               TKXKeyValueArray& Row);
 void LookupFieldValue(const QString& Table, const QString& KeyField, const QVariant& KeyValue,

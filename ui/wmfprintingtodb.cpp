@@ -1,6 +1,5 @@
 #include "ui/wmfprintingtodb.h"
 
-#include "base/kxdstools.h"
 #include "base/kxmswintools.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixlocalappstore.h"
@@ -114,11 +113,16 @@ void CleanupSteps(int Key)
         TervixNaplo::Naploz(QStringLiteral("Nincs mit törölni!"));
         return;
     }
-    QString list;
-    kxdstools::GetFieldValuesSQLList(orphans.get(), QStringLiteral("kod"), nullptr, true, 10,
-                                     false, false, nullptr, list);
-    const int removed = TervixQuery::ExecSQLText(
-        QStringLiteral(" delete from nyomt_naplo_kepek where kod in ( ") + list + QStringLiteral(")"));
+    QStringList kodNevek;
+    QVariantList kodok;
+    for (orphans->First(); !orphans->Eof() && kodok.size() < 10; orphans->Next()) {
+        kodNevek << QStringLiteral("k") + QString::number(kodok.size());
+        kodok << orphans->FieldByName(QStringLiteral("kod"))->AsInteger();
+    }
+    const int removed = TervixQuery::ExecSQLParams(
+        QStringLiteral(" delete from nyomt_naplo_kepek where kod in ( :") + kodNevek.join(QStringLiteral(", :")) +
+            QStringLiteral(")"),
+        kodNevek, kodok);
     TervixNaplo::Naploz(QStringLiteral(" - törölt képek: ") + IntToStr(removed));
 }
 
@@ -382,32 +386,25 @@ void TTervixWMFPrintingTool::StorePageStream(const QByteArray& Pages, const QStr
     q->Post();
 }
 
-namespace {
-
-QString QuotedName(const QString& Name)
-{
-    QString text = Name;
-    text.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + text + u'\'';
-}
-
-}  // namespace
-
 void TTervixWMFPrintingTool::NaploOlvasas(TTervixQuery* Query, const QString& ExtraFields, int /*Limit*/,
                                           const QString& ExtraConditions, const QString& ExtraJoins)
 {
     QStringList names;
-    for (const QString& n : ReportNevek)
-        names << QuotedName(n);
+    for (int i = 0; i < ReportNevek.size(); ++i)
+        names << QStringLiteral(":report_nev") + QString::number(i);
     QStringList sql;
     sql << QStringLiteral("select u.nev as usernev, * ") << ExtraFields
         << QStringLiteral(" from nyomtatas_naplo  left join felhasznalo u on u.kod=nyomtatas_naplo.userkod ")
         << ExtraJoins << QStringLiteral(" where report_nev in (") + names.join(u',') + u')';
     if (Kapcsolodo_Kod > 0)
-        sql << QStringLiteral("and kapcsolodo_kod = ") + IntToStr(Kapcsolodo_Kod);
+        sql << QStringLiteral("and kapcsolodo_kod = :kapcsolodo_kod");
     sql << ExtraConditions << QStringLiteral(" order by modositva desc ");
     Query->Close();
     Query->SQL()->SetLines(sql);
+    for (int i = 0; i < ReportNevek.size(); ++i)
+        Query->ParamByName(QStringLiteral("report_nev") + QString::number(i))->SetAsString(ReportNevek.at(i));
+    if (Kapcsolodo_Kod > 0)
+        Query->ParamByName(QStringLiteral("kapcsolodo_kod"))->SetAsInteger(Kapcsolodo_Kod);
 }
 
 // --- Report-bound parts -----------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixtaskadata.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/variants.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
@@ -34,6 +35,16 @@ QString UzenetSzoveg(const TAutoUzenetRekord& r)
 {
     return r.Uzenetszoveg.trimmed() + CR + CR + TervixCommonTools::CrossTrans(QStringLiteral("Felhasználó")) +
            QStringLiteral(": ") + TervixCommonTools::CurUserData.nev;
+}
+
+// The e-mail body from the event type's message template, or the message
+// text when the type has none.
+QString SablonTorzs(const QString& UzenetSablon, const TAutoUzenetRekord& r)
+{
+    if (UzenetSablon.isEmpty())
+        return r.Uzenetszoveg;
+    return CsereMinden(CsereMinden(UzenetSablon, QStringLiteral("<csere>"), r.TaskaCim), QStringLiteral("<uzenet>"),
+                       r.Uzenetszoveg);
 }
 
 // The event type's name and robot flag from the constants' event-type list.
@@ -106,6 +117,15 @@ void AutoUzenetAdatbazisban(TAutoUzenetRekord Record, const QString& Html, bool 
     Naploz(QStringLiteral("Eseménytípus nyitás."));
     const TTipusLista tipus = EsemenytipusListabol(Record.Esemeny);
     const QString targy = !Subject.isEmpty() ? Subject : tipus.Nev + QStringLiteral(" - ") + Record.TaskaCim;
+    // With the HTML flag and no HTML text the template body goes out as HTML,
+    // as on the client route: the function only sees the HTML text.
+    QString html = IsHtml ? Html : QString();
+    if (IsHtml && Html.isEmpty()) {
+        QVariant sablon;
+        TervixQuery::GetSQLValue(QStringLiteral("select uzenet from esemenytipus where kod = :kod"),
+                                 {QStringLiteral("kod")}, {Record.Esemeny}, QString(), sablon);
+        html = SablonTorzs(VarIsClear(sablon) ? QString() : sablon.toString(), Record);
+    }
     TervixQuery::ExecSQLParams(
         QStringLiteral("Select F_AutoUzenet(:AEsemenykod, :APartner, :ATaskakod, :AFeltetel, :ATaskacim, :AGyekes,"
                        " :AUzenet, :ATipus,:ATaskaszam, :ANevkod, :AHTML_level, :ARobotIs, :ATargy, :ARelacio) "),
@@ -115,7 +135,7 @@ void AutoUzenetAdatbazisban(TAutoUzenetRekord Record, const QString& Html, bool 
          QStringLiteral("AHTML_level"), QStringLiteral("ARobotIs"), QStringLiteral("ATargy"),
          QStringLiteral("ARelacio")},
         {Record.Esemeny, Record.Partner, Record.Taska, Record.Feltetel, Record.TaskaCim, Record.GyekesKod,
-         Record.Uzenetszoveg, Record.UzenetTipus, taskaszam, Record.NevKod, IsHtml ? Html : QString(), tipus.Robot,
+         Record.Uzenetszoveg, Record.UzenetTipus, taskaszam, Record.NevKod, html, tipus.Robot,
          targy, relacio});
 }
 
@@ -176,32 +196,37 @@ void AutoUzenetKliensOldal(TAutoUzenetRekord Record, const QString& Html, bool I
 
             bool volt0 = false, volt1 = false, volt9 = false, partnerOlvasva = false;
             QString partnerEmail, partnerSms;
-            auto partnerAdat = [&] {
+            // Reads the partner's address and number once a run; Elso is logged before the reading.
+            auto partnerAdat = [&](const QString& Elso = QString()) {
                 if (partnerOlvasva)
                     return;
+                if (!Elso.isEmpty())
+                    Naploz(Elso);
                 const TTervixPartnerData* p = TervixCommonTools::GetPartnerData(Record.Partner);
                 partnerEmail = p->daEmail();
                 partnerSms = p->FBN(QStringLiteral("sms"))->AsString();
                 partnerOlvasva = true;
                 Naploz(QStringLiteral("Email cím: ") + partnerEmail + CR + QStringLiteral("SMS: ") + partnerSms);
             };
-            const QString levelTorzs = [&] {
-                if (!Html.isEmpty())
-                    return Html;
-                if (uzenetSablon.isEmpty())
-                    return Record.Uzenetszoveg;
-                return CsereMinden(CsereMinden(uzenetSablon, QStringLiteral("<csere>"), Record.TaskaCim),
-                                   QStringLiteral("<uzenet>"), Record.Uzenetszoveg);
-            }();
+            const QString levelTorzs = !Html.isEmpty() ? Html : SablonTorzs(uzenetSablon, Record);
+            int vanRobotis = -1;   // whether mailtosend has the column, asked on the run's first e-mail row
             auto emailSor = [&](const QString& cim, const QString& targy) {
                 Naploz(QStringLiteral("Tárgy: ") + targy);
+                if (vanRobotis < 0)
+                    vanRobotis = TervixQuery::FieldExists(QStringLiteral("mailtosend"), QStringLiteral("robotis"));
+                QStringList nevek{QStringLiteral("c"), QStringLiteral("t"), QStringLiteral("u"), QStringLiteral("h"),
+                                  QStringLiteral("ht")};
+                QVariantList ertekek{cim, targy, IsHtml ? QVariant() : QVariant(levelTorzs), IsHtml,
+                                     IsHtml ? QVariant(levelTorzs) : QVariant()};
+                if (vanRobotis) {
+                    nevek << QStringLiteral("r");
+                    ertekek << lista.Robot;
+                }
                 TervixQuery::ExecSQLParams(
-                    QStringLiteral("insert into mailtosend (cimzett, targy, uzenet, ez_html_formatumu, html_tartalom,"
-                                   " robotis) values (:c, :t, :u, :h, :ht, :r)"),
-                    {QStringLiteral("c"), QStringLiteral("t"), QStringLiteral("u"), QStringLiteral("h"),
-                     QStringLiteral("ht"), QStringLiteral("r")},
-                    {cim, targy, IsHtml ? QVariant() : QVariant(levelTorzs), IsHtml,
-                     IsHtml ? QVariant(levelTorzs) : QVariant(), lista.Robot});
+                    QStringLiteral("insert into mailtosend (cimzett, targy, uzenet, ez_html_formatumu, html_tartalom") +
+                        (vanRobotis ? QStringLiteral(", robotis) values (:c, :t, :u, :h, :ht, :r)")
+                                    : QStringLiteral(") values (:c, :t, :u, :h, :ht)")),
+                    nevek, ertekek);
             };
             auto smsSzoveg = [&](const QString& sablon) {
                 return sablon.isEmpty() ? Record.Uzenetszoveg
@@ -255,11 +280,12 @@ void AutoUzenetKliensOldal(TAutoUzenetRekord Record, const QString& Html, bool I
                     QString cim = email;
                     if (partnerEmailKell) {
                         Naploz(QStringLiteral("Még nem volt partner email."));
-                        partnerAdat();
+                        partnerAdat(QStringLiteral("Új partner email."));
                         cim = partnerEmail;
                         Naploz(QStringLiteral("Az email címzettje: ") + cim);
                     }
                     if (!cim.isEmpty()) {
+                        Naploz(QStringLiteral("Van már címzett."));
                         Naploz(QStringLiteral("Új email beszúrása."));
                         emailSor(cim, alapTargy);
                     }
@@ -269,12 +295,13 @@ void AutoUzenetKliensOldal(TAutoUzenetRekord Record, const QString& Html, bool I
                     QString szam = email;
                     if (partnerEmailKell) {
                         Naploz(QStringLiteral("Van már partner email."));
-                        partnerAdat();
+                        partnerAdat(QStringLiteral("Nincs még SMS."));
                         szam = partnerSms;
                         Naploz(QStringLiteral("Az email címzettje: ") + szam);
                     }
                     Naploz(QStringLiteral("Üzenet csere."));
                     const QString szoveg = smsSzoveg(smsSablon);
+                    Naploz(QStringLiteral("Csonkolás."));
                     Naploz(QStringLiteral("SMS számformázás."));
                     szam = SMSSzamFormazas(szam);
                     if (!szam.isEmpty()) {
@@ -296,6 +323,7 @@ void AutoUzenetKliensOldal(TAutoUzenetRekord Record, const QString& Html, bool I
                         cim = partnerEmail;
                     }
                     if (!cim.isEmpty()) {
+                        Naploz(QStringLiteral("Már van címzett."));
                         Naploz(QStringLiteral("Email beszúrása."));
                         emailSor(cim, Subject.isEmpty() ? alapTargy : Subject);
                     }

@@ -215,7 +215,8 @@ void EsemenyModositas(int Kod)
     TipusKeres(f->qEsemeny->FBN(QStringLiteral("esemeny"))->AsInteger());
     const QString tabla = TipusStr("felteteltabla");
     auto torlesHaUres = [Kod] {
-        if (!TervixQuery::SQLHasRows(QStringLiteral("select id from esemenycimzett where kod = %1").arg(Kod)))
+        if (!TervixQuery::SQLHasRows(QStringLiteral("select id from esemenycimzett where kod = :k"), {QStringLiteral("k")},
+                                    {Kod}))
             TervixQuery::ExecSQLParams(QStringLiteral("delete from esemenyek where kod = :k"), {QStringLiteral("k")},
                                        {Kod});
     };

@@ -250,8 +250,8 @@ bool TSablonLevelData::KategTorolhetoe()
 {
     if (!Kategoriak->Active() || Kategoriak->Eof())
         return true;
-    return !TervixQuery::SQLHasRows(QStringLiteral("select 1 from sablonlevel where csoport = ") +
-                                    QString::number(Kategoriak->FBN(QStringLiteral("kod"))->AsInteger()));
+    return !TervixQuery::SQLHasRows(QStringLiteral("select 1 from sablonlevel where csoport = :k"), {QStringLiteral("k")},
+                                    {Kategoriak->FBN(QStringLiteral("kod"))->AsInteger()});
 }
 
 void TSablonLevelData::KategoriakMegnyitas(bool Force)

@@ -456,8 +456,8 @@ TDataSource* SablonUzenetForras(int Program)
 {
     auto* ds = new TDataSource(QCoreApplication::instance());
     TTervixQuery* q = CreateTervixQuery(
-        ds, QStringLiteral("select *, cast(memo as varchar(100)) as szoveg from sabuzenet where program = ") +
-                QString::number(Program));
+        ds, QStringLiteral("select *, cast(memo as varchar(100)) as szoveg from sabuzenet where program = :program"));
+    q->ParamByName(QStringLiteral("program"))->SetAsInteger(Program);
     ds->SetDataSet(q);
     q->Open();
     return ds;

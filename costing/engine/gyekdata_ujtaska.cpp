@@ -247,10 +247,9 @@ void TGyekData::AfterUjtaska(TDataSet* TD, bool aDatumis)
     if (TaskaParam.VIPtaska) {
         // The partner's job bags with this one, posted or not.
         QVariant db;
-        TervixQuery::GetSQLValue(QStringLiteral("select count(szam) as db from taska where partner=")
-                                     + QString::number(pkod) + QStringLiteral(" and szam<>")
-                                     + QString::number(Fd(TD, "szam")->IsNull() ? -1 : szam),
-                                 QStringLiteral("db"), db);
+        TervixQuery::GetSQLValue(QStringLiteral("select count(szam) as db from taska where partner=:p and szam<>:s"),
+                                 {QStringLiteral("p"), QStringLiteral("s")},
+                                 {pkod, Fd(TD, "szam")->IsNull() ? -1 : szam}, QStringLiteral("db"), db);
         const int darab = db.toInt() + 1;
         if (darab <= TaskaParam.VIPTaskadb) {
             Ir(TD, "VIP", true);

@@ -533,9 +533,8 @@ double KalkMotor::TermekEgysegAr(TDataSet* aMunka)
 {
     const int kod = aMunka->FieldByName(QStringLiteral("kod"))->AsInteger();
     QVariant alap;
-    TervixQuery::GetSQLValue(QStringLiteral("select coalesce(sum(ar), 0) as ar from munkalistaar where kod=") +
-                                 QString::number(kod),
-                             QStringLiteral("ar"), alap);
+    TervixQuery::GetSQLValue(QStringLiteral("select coalesce(sum(ar), 0) as ar from munkalistaar where kod=:k"),
+                             {QStringLiteral("k")}, {kod}, QStringLiteral("ar"), alap);
     QVariant mod;
     TervixQuery::LookupFieldValue(QStringLiteral("termekek"), QStringLiteral("kod"),
                                   aMunka->FieldByName(QStringLiteral("termek"))->AsInteger(),

@@ -348,8 +348,8 @@ Tdm_MBUrlap::~Tdm_MBUrlap() = default;
 bool Tdm_MBUrlap::Fix_Kep_Betoltese(int aTulajdonsag_Kod, QImage& aPict)
 {
     QVariant stamp;
-    TervixQuery::GetSQLValue(QStringLiteral("select x_mod_date from MBUR_mezo where kod = %1").arg(aTulajdonsag_Kod),
-                             QString(), stamp);
+    TervixQuery::GetSQLValue(QStringLiteral("select x_mod_date from MBUR_mezo where kod = :k"), {QStringLiteral("k")},
+                             {aTulajdonsag_Kod}, QString(), stamp);
     return Fix_Kep_Betoltese(aTulajdonsag_Kod, stamp, aPict);
 }
 

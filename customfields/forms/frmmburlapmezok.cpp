@@ -175,7 +175,8 @@ void Tfrm_BMUrlap_Mezok::b_torlesClick()
     if (!q->IsEmpty())
         throw Exception(QStringLiteral("Az adott mező használatban van a %1. számú űrlapban, ezért nem törölhető!")
                             .arg(q->FieldByName(QStringLiteral("urlap_kod"))->AsInteger()));
-    if (TervixQuery::SQLHasRows(QStringLiteral("select 1 from MBUR_kodnev where mezo_kod = %1").arg(kod))) {
+    if (TervixQuery::SQLHasRows(QStringLiteral("select 1 from MBUR_kodnev where mezo_kod = :k"), {QStringLiteral("k")},
+                                {kod})) {
         TervixShowMessage(QStringLiteral("Az adott tulajdonságnak lista értékei vannak, előbb ezeket törölje!"));
         return;
     }
@@ -245,9 +246,8 @@ void Tfrm_BMUrlap_Mezok::b_listaClick()
 void Tfrm_BMUrlap_Mezok::b_nezetClick()
 {
     QVariant kind;
-    TervixQuery::GetSQLValue(
-        QStringLiteral("select entitas_tipus_kod from MBUR_urlaptipus where kod = %1").arg(FUrlapTipus_Kod), QString(),
-        kind);
+    TervixQuery::GetSQLValue(QStringLiteral("select entitas_tipus_kod from MBUR_urlaptipus where kod = :k"),
+                             {QStringLiteral("k")}, {FUrlapTipus_Kod}, QString(), kind);
     if (!kind.isValid() || kind.isNull() || kind.toInt() != 1)
         return;
     QVariant szam;

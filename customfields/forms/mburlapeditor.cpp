@@ -340,8 +340,8 @@ void TIMBUR_Control::LayoutItemCaptionClick()
     if (MBUrlapKodListaSzerkesztesProc)
         MBUrlapKodListaSzerkesztesProc(l);
     QVariant v;
-    TervixQuery::GetSQLValue(QStringLiteral("select valaszthato_ertekek from MBUR_mezo where kod = %1").arg(l.Kod),
-                             QString(), v);
+    TervixQuery::GetSQLValue(QStringLiteral("select valaszthato_ertekek from MBUR_mezo where kod = :k"),
+                             {QStringLiteral("k")}, {l.Kod}, QString(), v);
     FEditor->SetValaszthato(l.Kod, VanErtek(v) ? v.toString() : QString());
     RefreshValues_From_DB(FErtek);
     TMBUR_DB_Muvelet_Seged_Ertek most;

@@ -1,47 +1,48 @@
 #pragma once
-// The attachment tests' world: a business database on the global
-// connection, an installation with the constants module, options written
-// into tervixparams, real folders in a throwaway directory, the settings
-// files there too, and the copy window of the installer as the copy routine.
+// The attachment tests' fixture: a business suite with an installation and
+// the constants module, a logged-on user, options written into tervixparams,
+// the settings files in a throwaway folder, and the copy window of the
+// installer as the copy routine.
 
 #include "communication/attachments/fajl_csatolas_funkciok.h"
 #include "communication/attachments/fajlok.h"
 
-#include "framework/dmkonstansok.h"
-#include "framework/tervixcommontools.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
 #include "installer/cloud/masolas.h"
-#include "platform/db/pgconnection.h"
+#include "tests/support/businesssuite.h"
 #include "tests/support/envscope.h"
 #include "tests/support/qtprinters.h"
-#include "tests/support/pgfixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <memory>
-
 namespace attachtest {
 
-// The database and the program-wide state; one per test binary.
-class TWorld {
-public:
-    static TWorld& Get()
+// The settings files' folder: one for the program, as the settings store is made once.
+inline void SettingsFolder()
+{
+    static QTemporaryDir home;
+    static tvxtest::TEnvScope config("XDG_CONFIG_HOME", home.path().toUtf8());
+}
+
+template <class TBase = ::testing::Test>
+class AttachSuite : public tvxtest::BusinessSuiteOn<TBase> {
+protected:
+    AttachSuite() : FCopy(TervixUtils::FajlMasolasAblakkalProc)
     {
-        static TWorld w;
-        return w;
+        TervixUtils::FajlMasolasAblakkalProc = &Masolas::CopyFileWithProgressWindow;
+        SettingsFolder();
     }
-    tvxtest::TTestDatabase& Db() { return *FDb; }
-    TPgConnection* Conn() { return FConn.get(); }
+    ~AttachSuite() override { TervixUtils::FajlMasolasAblakkalProc = FCopy; }
 
     // Options as given (key, value) replace all earlier ones; the settings
     // table is built again on next use.
-    void Options(const QList<QPair<QString, QString>>& Rows)
+    static void Options(const QList<QPair<QString, QString>>& Rows)
     {
-        FDb->Exec(QStringLiteral("DELETE FROM tervixparams"));
+        tvxtest::BusinessSuiteOn<TBase>::Db().Exec(QStringLiteral("DELETE FROM tervixparams"));
         for (const auto& [k, v] : Rows)
             TervixQuery::ExecSQLParams(QStringLiteral("insert into tervixparams (opcionev, ertek) values (:k, :v)"),
                                        {QStringLiteral("k"), QStringLiteral("v")}, {k, v});
@@ -50,24 +51,10 @@ public:
     }
 
 private:
-    TWorld()
-        : FDb(std::make_unique<tvxtest::TTestDatabase>()), FConn(FDb->Connect()),
-          FConfig("XDG_CONFIG_HOME", FHome.path().toUtf8())
-    {
-        SetGlobalPgConnection(FConn.get());
-        TervixCommonTools::Nyomda.kod = 2;
-        FKonstans = std::make_unique<TKonstansData>();
-        dmKonstansok::KonstansData = FKonstans.get();
-        TervixUtils::FajlMasolasAblakkalProc = &Masolas::CopyFileWithProgressWindow;
-        TervixCommonTools::AktUserKod = 7;
-        TervixCommonTools::CurUserData.kod = 7;
-        TervixCommonTools::CurUserData.nev = QStringLiteral("O'Brien Anna");
-    }
-    std::unique_ptr<tvxtest::TTestDatabase> FDb;
-    std::unique_ptr<TPgConnection> FConn;
-    QTemporaryDir FHome;
-    tvxtest::TEnvScope FConfig;
-    std::unique_ptr<TKonstansData> FKonstans;
+    tvxtest::TInstallationScope FNyomda{2};
+    tvxtest::TKonstansScope FKonstans;
+    tvxtest::TUserScope FUser{7, QStringLiteral("O'Brien Anna")};
+    decltype(TervixUtils::FajlMasolasAblakkalProc) FCopy;
 };
 
 inline bool WriteFile(const QString& Path, const QByteArray& Content)

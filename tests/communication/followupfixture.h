@@ -9,7 +9,7 @@
 #include "platform/db/pgconnection.h"
 #include "platform/gui/dialogs.h"
 #include "ui/guidatamodule.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +21,11 @@ struct TKuldottEsemeny {
     int Taska = 0;
 };
 
-class FollowupSuite : public DbSuite {
+class FollowupSuite : public BusinessSuite {
 protected:
+    TUserScope FUser{901, QStringLiteral("Kiss Anna")};
     void SetUp() override
     {
-        SetGlobalPgConnection(Conn());
-        TervixCommonTools::AktUserKod = 901;
-        TervixCommonTools::CurUserData.kod = 901;
-        TervixCommonTools::CurUserData.nev = QStringLiteral("Kiss Anna");
         KommunikacioSzolgaltatas::AutoUzenetKuldesProc = [this](const TervixCommonTools::TAutoUzenetRekord& r,
                                                                 const QString&, bool, const QString&) {
             Kuldott.append({r.Esemeny, r.Feltetel, r.Relacio, r.Uzenetszoveg, r.Taska});
@@ -44,10 +41,7 @@ protected:
         KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
         TervixCommonTools::AutoUzenetHTMLFelszabaditas();
         TervixCommonTools::TaskaDataReset();
-        TervixCommonTools::AktUserKod = 0;
-        TervixCommonTools::CurUserData = TervixCommonTools::TCurUserData();
         FreeGlobalOpcioTabla();
-        SetGlobalPgConnection(nullptr);
     }
     QList<int> Esemenyek() const
     {

@@ -6,7 +6,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "tests/support/envscope.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -17,23 +17,17 @@
 
 namespace mailtest {
 
-class MailDb : public tvxtest::DbSuite {
+class MailDb : public tvxtest::BusinessSuite {
 public:
     static void SetUpTestSuite()
     {
-        DbSuite::SetUpTestSuite();
+        tvxtest::BusinessSuite::SetUpTestSuite();
         Db().ExecFile(QStringLiteral("tests/communication/test_mailforms.sql"));
-        SetGlobalPgConnection(Conn());
         // One folder for the whole program: the settings store is made once.
         if (!Home) {
             Home = std::make_unique<QTemporaryDir>();
             Config = std::make_unique<tvxtest::TEnvScope>("XDG_CONFIG_HOME", Home->path().toUtf8());
         }
-    }
-    static void TearDownTestSuite()
-    {
-        SetGlobalPgConnection(nullptr);
-        DbSuite::TearDownTestSuite();
     }
 
 protected:

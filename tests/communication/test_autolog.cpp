@@ -6,16 +6,14 @@
 #include "platform/db/pgconnection.h"
 #include "platform/gui/dialogs.h"
 #include "platform/grid/cxgrid.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class AutologTest : public tvxtest::DbSuite {
+class AutologTest : public tvxtest::BusinessSuite {
 protected:
-    void SetUp() override { SetGlobalPgConnection(Conn()); }
-    void TearDown() override { SetGlobalPgConnection(nullptr); }
     QStringList Sorok(int Tipus, int Kod)
     {
         QStringList sorok;

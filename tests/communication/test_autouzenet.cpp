@@ -5,10 +5,11 @@
 
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/pgconnection.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +20,11 @@ using TervixCommonTools::TAutoUzenetRekord;
 const QStringList Tablak = {"esemenyek", "esemenycimzett", "esemenytipus", "helyettes", "mailtosend", "smstosend",
                             "uzenet", "ertesites", "qw_komment", "csopuser", "partner", "nev", "taska"};
 
-class AutoUzenetTest : public tvxtest::DbSuite, public ::testing::WithParamInterface<int> {
+class AutoUzenetTest : public tvxtest::BusinessSuite, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override
     {
-        SetGlobalPgConnection(Conn());
-        FNyomda = TervixCommonTools::Nyomda;
         FUser = TervixCommonTools::CurUserData;
-        TervixCommonTools::Nyomda.kod = GetParam();
         TervixCommonTools::CurUserData.nev = "Teszt Elek";
         Db().Exec(
             "insert into esemenytipus (kod, nev, uzenet, sms) values"
@@ -55,9 +53,7 @@ protected:
     }
     void TearDown() override
     {
-        TervixCommonTools::Nyomda = FNyomda;
         TervixCommonTools::CurUserData = FUser;
-        SetGlobalPgConnection(nullptr);
     }
     static TAutoUzenetRekord Rekord()
     {
@@ -88,7 +84,7 @@ protected:
                                 " from qw_komment");
     }
     tvxtest::TTruncateEachTest FEmpty{Db(), Tablak};
-    TervixCommonTools::TNyomda FNyomda;
+    tvxtest::TInstallationScope FNyomda{GetParam()};
     TervixCommonTools::TCurUserData FUser;
 };
 
@@ -150,14 +146,115 @@ TEST_P(AutoUzenetTest, BadRelationOrAFailureInTheMiddleLeavesNothing)
     EXPECT_EQ(Sorok().join('\n').toStdString(), "");
 }
 
+// With the HTML flag the body is stored as HTML on both routes, the
+// template's when the caller has no HTML text.
+TEST_P(AutoUzenetTest, HtmlFlagStoresTheBodyAsHtmlWithOrWithoutAnHtmlText)
+{
+    const QString cim = "T:0077 Ügyfél Prospektus";
+    const QString torzs = "Tisztelt Partner! " + cim + " Állapot változás\r\rFelhasználó: Teszt Elek";
+    struct TCase {
+        QString Html, Body;
+    };
+    for (const TCase& c : {TCase{QString(), torzs}, TCase{"<p>kész</p>", "<p>kész</p>"}}) {
+        SCOPED_TRACE(c.Html.toStdString());
+        Db().Truncate({"mailtosend"});
+        AutoUzenet::AutoUzenetKuldes(Rekord(), c.Html, true, QString());
+        EXPECT_EQ(Db().QueryRows("select cimzett || '|' || coalesce(uzenet, '-') || '|' || html_tartalom || '|'"
+                                 " || ez_html_formatumu from mailtosend order by cimzett"),
+                  QStringList({"fix@x.hu|-|" + c.Body + "|true", "kontakt@x.hu|-|" + c.Body + "|true"}));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Routes, AutoUzenetTest, ::testing::Values(331, 7),
                          [](const auto& info) { return info.param == 331 ? "ClientRoute" : "DatabaseRoute"; });
 
-class AutoUzenetHivas : public tvxtest::DbSuite {};
+// The client route's own steps: its log and the queue's optional column.
+class AutoUzenetKliens : public AutoUzenetTest {
+protected:
+    void SetUp() override
+    {
+        AutoUzenetTest::SetUp();
+        TervixNaplo::NaploPufferbeIs(true, true);
+    }
+    void TearDown() override
+    {
+        TervixNaplo::NaploPufferbeIs(false, true);
+        AutoUzenetTest::TearDown();
+    }
+    // Runs the event with rule 1 holding only the one recipient row given.
+    QStringList Naplo(const QString& Cimzett, int NevKod)
+    {
+        Db().Exec("delete from esemenycimzett; insert into esemenycimzett (kod, tipus, cimzettkod, email, partneremail,"
+                  " prioritas) values " + Cimzett);
+        TAutoUzenetRekord r = Rekord();
+        r.NevKod = NevKod;
+        TervixNaplo::NaploMemoriaLista().clear();
+        AutoUzenet::AutoUzenetKliensOldal(r, QString(), false, QString());
+        return TervixNaplo::NaploMemoriaLista();
+    }
+    // Whether the lines come in this order (others may come between).
+    static bool Sorrendben(const QStringList& Naplo, const QStringList& Sorok)
+    {
+        int i = 0;
+        for (const QString& l : Naplo)
+            if (i < Sorok.size() && l.contains(Sorok[i]))
+                ++i;
+        return i == Sorok.size();
+    }
+};
+
+TEST_P(AutoUzenetKliens, RecipientTypesFourToSixLogTheirSteps)
+{
+    const QString email = "Email cím: p12@x.hu", sms = "SMS: 06 30 123 4567";
+    struct TCase {
+        const char* Cimzett;
+        int NevKod;
+        QStringList Sorok, Nincs;
+    };
+    const TCase cases[] = {
+        {"(1, 4, 0, 'sajat@x.hu', false, 1)", 0, {"Van már címzett.", "Új email beszúrása."}, {"Új partner email."}},
+        {"(1, 4, 0, null, true, 1)", 0,
+         {"Még nem volt partner email.", "Új partner email.", email, sms, "Az email címzettje: p12@x.hu",
+          "Van már címzett.", "Új email beszúrása."},
+         {}},
+        {"(1, 5, 0, null, true, 1)", 0,
+         {"Van már partner email.", "Nincs még SMS.", email, sms, "Az email címzettje: 06 30 123 4567", "Üzenet csere.",
+          "Csonkolás.", "SMS számformázás.", "SMS beszúrása."},
+         {}},
+        // Read once a run: the second row of the run logs no reading.
+        {"(1, 4, 0, null, true, 1), (1, 5, 0, null, true, 2)", 0, {"Email cím: "}, {}},
+        {"(1, 6, 0, null, false, 1)", 40,
+         {"Címzett keresése.", "Új címzett: kontakt@x.hu", "Már van címzett.", "Email beszúrása."},
+         {"Még nem volt címzett."}},
+        {"(1, 6, 0, null, false, 1)", 0,
+         {"Címzett keresése.", "Még nem volt címzett.", email, sms, "Már van címzett.", "Email beszúrása."}, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Cimzett);
+        const QStringList naplo = Naplo(QString::fromUtf8(c.Cimzett), c.NevKod);
+        EXPECT_TRUE(Sorrendben(naplo, c.Sorok)) << naplo.join('\n').toStdString();
+        for (const QString& l : c.Nincs)
+            EXPECT_FALSE(Sorrendben(naplo, {l})) << l.toStdString();
+        EXPECT_EQ(naplo.filter("Email cím: ").size(), c.Sorok.filter("Email cím: ").isEmpty() ? 0 : 1);
+    }
+}
+
+TEST_P(AutoUzenetKliens, QueueWithoutTheRobotColumnStillGetsTheMail)
+{
+    Db().Exec("alter table mailtosend drop column robotis");
+    const QStringList naplo = Naplo("(1, 4, 0, 'sajat@x.hu', false, 1)", 0);
+    Db().Exec("alter table mailtosend add column robotis boolean not null default false");
+    EXPECT_EQ(Db().QueryRows("select cimzett from mailtosend"), QStringList{"sajat@x.hu"})
+        << naplo.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, AutoUzenetKliens, ::testing::Values(331),
+                         [](const auto&) { return "ClientRoute"; });
+
+class AutoUzenetHivas : public tvxtest::BusinessSuite {};
 
 TEST_F(AutoUzenetHivas, OtherInstallationsMakeOneDatabaseCallWithTheParameters)
 {
-    SetGlobalPgConnection(Conn());
     const auto nyomda = TervixCommonTools::Nyomda;
     TervixCommonTools::Nyomda.kod = 7;
     TervixCommonTools::CurUserData.nev = "Teszt Elek";
@@ -185,7 +282,6 @@ TEST_F(AutoUzenetHivas, OtherInstallationsMakeOneDatabaseCallWithTheParameters)
     TervixQuery::GetSQLValue("select string_agg(sor, E'\\n') from teszt_hivas", QString(), sorok);
     TervixQuery::RollbackTransaction();
     TervixCommonTools::Nyomda = nyomda;
-    SetGlobalPgConnection(nullptr);
     EXPECT_EQ(sorok.toString().toStdString(),
               "3|12|5|80|T:1|11|Számlázható\r\rFelhasználó: Teszt Elek|AJ|5|40||t|Táska állapota változik - T:1|=");
 }

@@ -12,7 +12,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/gui/dialogs.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,20 +24,9 @@
 
 namespace {
 
-class EsemenySzabaly : public tvxtest::DbSuite {
+class EsemenySzabaly : public tvxtest::BusinessSuite {
 protected:
-    void SetUp() override
-    {
-        SetGlobalPgConnection(Conn());
-        FNyomda = TervixCommonTools::Nyomda.kod;
-        TervixCommonTools::Nyomda.kod = 7;
-    }
-    void TearDown() override
-    {
-        TervixCommonTools::Nyomda.kod = FNyomda;
-        SetGlobalPgConnection(nullptr);
-    }
-    int FNyomda = 0;
+    tvxtest::TInstallationScope FNyomda{7};
     tvxtest::TTruncateEachTest FEmpty{Db(), {"esemenyek", "esemenycimzett", "csoport", "partner", "nev"}};
 };
 

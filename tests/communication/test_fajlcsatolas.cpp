@@ -25,7 +25,6 @@
 
 namespace {
 
-using attachtest::TWorld;
 namespace fcf = fajl_csatolas_funkciok;
 
 QString Settings(const QString& Rows)
@@ -56,17 +55,16 @@ QString Records(int n, const QString& Rows)
     return QStringLiteral("<Records Count=\"%1\">").arg(n) + Rows + QStringLiteral("</Records>");
 }
 
-class FajlCsatolasTest : public ::testing::Test {
+class FajlCsatolasTest : public attachtest::AttachSuite<> {
 protected:
-    void SetUp() override { TWorld::Get(); }
-    void TearDown() override { TWorld::Get().Options({}); }
+    void TearDown() override { Options({}); }
     QTemporaryDir Dir;
     QString P(const QString& rel) const { return Dir.filePath(rel); }
 };
 
 TEST_F(FajlCsatolasTest, WithoutStoredSettingsEveryFileTypeHasARootAndNoOwnFolder)
 {
-    TWorld::Get().Options({{"ROOTDIRPAR", P("partner")}, {"ROOTDIRSZL", P("szallito")}, {"rootdir2", P("taskak")},
+    Options({{"ROOTDIRPAR", P("partner")}, {"ROOTDIRSZL", P("szallito")}, {"rootdir2", P("taskak")},
                            {"taska.konyvtarak", "Grafika\r\nNyomda"}});
     TTVDS_Naplozo* t = fcf::CsatolasBeallitasok();
     // One row for every file type that can carry files.
@@ -105,7 +103,7 @@ TEST_F(FajlCsatolasTest, WithoutStoredSettingsEveryFileTypeHasARootAndNoOwnFolde
 
 TEST_F(FajlCsatolasTest, StoredSettingsKeepTheirRowsAndTheJobBagRowFollowsItsOptions)
 {
-    TWorld::Get().Options(
+    Options(
         {{"FAJLOK.CSATOLAS",
           Settings(Records(4, Row("par", P("p"), true, "Rajzok\r\n\\Levelek\r\n \r\nSzerz:odes")
                                   + Row("XYZ", P("x"), true) + Row("TSK", P("rossz"), false, "Más")
@@ -147,7 +145,7 @@ TEST_F(FajlCsatolasTest, FolderErrorsAreGatheredAndAnUnknownMarkRaises)
 {
     ASSERT_TRUE(attachtest::WriteFile(P("fajl"), "x"));
     ASSERT_TRUE(attachtest::WriteFile(P("ok/9/Levelek"), "egy fájl a mappa helyén"));
-    TWorld::Get().Options({{"FAJLOK.CSATOLAS",
+    Options({{"FAJLOK.CSATOLAS",
                             Settings(Records(3, Row("SZL", P("fajl/al"), false) + Row("PAR", P("ok"), true, "Levelek\r\nRajzok")
                                                     + Row("CRM", QString(), false)))}});
     QString mappa, hiba, alk;
@@ -174,7 +172,7 @@ TEST_F(FajlCsatolasTest, FolderErrorsAreGatheredAndAnUnknownMarkRaises)
 
 TEST_F(FajlCsatolasTest, AWindowsRootIsMappedByTheFolderSettings)
 {
-    TWorld::Get().Options({{"FAJLOK.UTVONALAK", QStringLiteral("D:\\Csatolt=%1\r\n\\\\szerver\\share\\=%2")
+    Options({{"FAJLOK.UTVONALAK", QStringLiteral("D:\\Csatolt=%1\r\n\\\\szerver\\share\\=%2")
                                                     .arg(P("csatolt"), P("share"))},
                            {"ROOTDIRSZL", "D:\\Csatolt\\Szallito"}, {"ROOTDIRPAR", "\\\\SZERVER\\share\\Partner"},
                            {"ROOTDIRCRM", "E:\\Nincs"}});
@@ -212,9 +210,9 @@ TEST_F(FajlCsatolasTest, TheYearSignReminder)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         TervixCommonTools::Nyomda.kod = c.Nyomda;
-        TWorld::Get().Db().Exec("DELETE FROM szadm");
+        Db().Exec("DELETE FROM szadm");
         if (!c.Stored.isNull())
-            TWorld::Get().Db().Exec(QStringLiteral("INSERT INTO szadm (jel) VALUES ('%1')").arg(c.Stored));
+            Db().Exec(QStringLiteral("INSERT INTO szadm (jel) VALUES ('%1')").arg(c.Stored));
         EXPECT_EQ(szamlajel::SzamlaJelMai(), c.New);
         EXPECT_EQ(szamlajel::SzamlaJelElavult(), c.Shown);
         EXPECT_EQ(szamlajel::UjEvFigyelmeztetesSzoveg(),

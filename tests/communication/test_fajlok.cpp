@@ -36,16 +36,15 @@
 
 namespace {
 
-using attachtest::TWorld;
 using FormPtr = std::unique_ptr<TFajlokForm, TFormDeleter>;
 
-class FajlokTest : public cloudtest::TCloudTest {
+class FajlokTest : public attachtest::AttachSuite<cloudtest::TCloudTest> {
 protected:
     void SetUp() override
     {
         TCloudTest::SetUp();
-        TWorld::Get().Db().Exec("TRUNCATE fajlok RESTART IDENTITY");
-        TWorld::Get().Options(
+        Db().Exec("TRUNCATE fajlok RESTART IDENTITY");
+        Options(
             {{"ROOTDIRPAR", Dir.filePath("par")},
              {"FAJLOK.CSATOLAS",
               QStringLiteral("<R><DataSet><Meta><Field Name=\"JEL\" Type=\"ftString\" Size=\"20\"/>"
@@ -58,7 +57,7 @@ protected:
     }
     void TearDown() override
     {
-        TWorld::Get().Options({});
+        Options({});
         TCloudTest::TearDown();
     }
     QString W(const QString& rel, const QByteArray& content) const
@@ -69,11 +68,11 @@ protected:
     }
     static int Count(const QString& where)
     {
-        return TWorld::Get().Db().QueryValue("SELECT count(*) FROM fajlok WHERE " + where).toInt();
+        return Db().QueryValue("SELECT count(*) FROM fajlok WHERE " + where).toInt();
     }
     static QStringList Rows(const QString& cols, const QString& where = "true")
     {
-        return TWorld::Get().Db().QueryRows("SELECT " + cols + " FROM fajlok WHERE " + where + " ORDER BY id");
+        return Db().QueryRows("SELECT " + cols + " FROM fajlok WHERE " + where + " ORDER BY id");
     }
     // The window of partner 12, its drop target registered.
     static FormPtr PartnerForm(int Kod = 12)
@@ -107,7 +106,7 @@ protected:
     }
     static void Insert(const QString& values)
     {
-        TWorld::Get().Db().Exec("INSERT INTO fajlok (tipus, kod, file, nev, memo, usernev, fajl_tvxdrv, fajl_hash, fajl_slug)"
+        Db().Exec("INSERT INTO fajlok (tipus, kod, file, nev, memo, usernev, fajl_tvxdrv, fajl_hash, fajl_slug)"
                                 " VALUES " + values);
     }
 };
@@ -181,7 +180,7 @@ TEST_F(FajlokTest, ADropOfTwoFilesWithEachChoice)
     FormPtr f = PartnerForm();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        TWorld::Get().Db().Exec("DELETE FROM fajlok");
+        Db().Exec("DELETE FROM fajlok");
         f->SetUjKod(12, "12");
         {
             TDialogScript script;
@@ -245,7 +244,7 @@ TEST_F(FajlokTest, RowStateFollowsTheRow)
     EXPECT_TRUE(f->lcAlso->isEnabled());
     // Deleting a local row keeps its file.
     const QString kept = W("marad.pdf", "x");
-    TWorld::Get().Db().Exec(QStringLiteral("UPDATE fajlok SET file = '%1' WHERE id = 1").arg(kept));
+    Db().Exec(QStringLiteral("UPDATE fajlok SET file = '%1' WHERE id = 1").arg(kept));
     f->SetUjKod(12, "12");
     f->Fajlok->First();
     int changed = 0;
@@ -390,7 +389,7 @@ TEST_F(FajlokTest, CloudSendingUploadsALocalRowOnceAndNeverACloudRow)
     EXPECT_EQ(Count("fajl_tvxdrv"), 2);
 
     // A cloud row is sent by its link: no upload, no row.
-    const int felho = TWorld::Get().Db().QueryValue("SELECT min(id) FROM fajlok WHERE fajl_tvxdrv").toInt();
+    const int felho = Db().QueryValue("SELECT min(id) FROM fajlok WHERE fajl_tvxdrv").toInt();
     ASSERT_TRUE(f->Fajlok->Locate("id", felho));
     {
         TDialogScript script;
@@ -474,7 +473,7 @@ TEST_F(FajlHuzasTest, SelectedRowsGoOutAsTheirFilesInRowOrderOldPathsMappedOnFir
 {
     const QString a = W("ki/első rajz.pdf", "a");
     const QString b = W("regi/Rajzok/b ábra.png", "b");
-    TWorld::Get().Db().Exec(QStringLiteral("INSERT INTO tervixparams (opcionev, ertek) VALUES ('FAJLOK.UTVONALAK', "
+    Db().Exec(QStringLiteral("INSERT INTO tervixparams (opcionev, ertek) VALUES ('FAJLOK.UTVONALAK', "
                                            "'D:\\Regi=%1')").arg(Dir.filePath("regi")));
     FreeGlobalOpcioTabla();
     fajl_csatolas_funkciok::CsatolasBeallitasokFelszabaditasa();

@@ -10,7 +10,7 @@
 #include "framework/tervixquery.h"
 #include "tests/communication/mailservers.h"
 #include "tests/support/envscope.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 #include "tests/support/raised.h"
 
 #include <gtest/gtest.h>
@@ -42,24 +42,22 @@ QString Describe(const TMailSettings& s)
                  .arg(int(s.Done));
 }
 
-class MailSettings : public tvxtest::DbSuite {
+class MailSettings : public tvxtest::BusinessSuite {
 public:
     static void SetUpTestSuite()
     {
-        DbSuite::SetUpTestSuite();
+        tvxtest::BusinessSuite::SetUpTestSuite();
         FConfig = new QTemporaryDir;
         FXdg = new tvxtest::TEnvScope("XDG_CONFIG_HOME", FConfig->path());
-        SetGlobalPgConnection(Conn());
         Db().Exec(QStringLiteral("insert into felhasznalo (kod, nev, email) values (1, 'Kiss Béla', 'kb@nyomda.hu'), "
                                  "(2, 'Nagy Éva', null)"));
     }
     static void TearDownTestSuite()
     {
         FreeGlobalOpcioTabla();
-        SetGlobalPgConnection(nullptr);
         delete FXdg;
         delete FConfig;
-        DbSuite::TearDownTestSuite();
+        tvxtest::BusinessSuite::TearDownTestSuite();
     }
 
 protected:

@@ -13,7 +13,7 @@
 #include "platform/db/pgconnection.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/golden.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 #include "ui/framedbhtmleditor.h"
 #include "platform/editors/editors.h"
 #include "ui/htmleditor.h"
@@ -86,22 +86,14 @@ insert into sablonlevel (kod, csoport, nev, memo, html, datumformatum, targy) va
 select setval('sablonlevel_kod_seq', 100);
 )SQL";
 
-class SablonLevel : public tvxtest::DbSuite {
+class SablonLevel : public tvxtest::BusinessSuite {
 protected:
     void SetUp() override
     {
-        SetGlobalPgConnection(Conn());
-        FNyomda = TervixCommonTools::Nyomda;
         FHeaders = TervixCommonTools::Headers;
-        FUser = TervixCommonTools::CurUserData;
-        FAkt = TervixCommonTools::AktUserKod;
         TervixCommonTools::Nyomda.nev = "Próba Nyomda";
-        TervixCommonTools::Nyomda.kod = 7;
         TervixCommonTools::Nyomda.LegyenRobotEmail = false;
         TervixCommonTools::Headers.ceg1 = "fejlec.png";
-        TervixCommonTools::CurUserData.kod = 950;
-        TervixCommonTools::CurUserData.nev = "Teszt <Elek>";
-        TervixCommonTools::AktUserKod = 950;
         TervixJogok::FelhasznaloJogai() = {2};
         Db().Exec(QString::fromUtf8(KSeed));
         dmSablonLevel::SablonLevelData()->SabKateg = 1;
@@ -114,22 +106,17 @@ protected:
     }
     void TearDown() override
     {
-        TervixCommonTools::Nyomda = FNyomda;
         TervixCommonTools::Headers = FHeaders;
-        TervixCommonTools::CurUserData = FUser;
-        TervixCommonTools::AktUserKod = FAkt;
         TervixJogok::FelhasznaloJogai().clear();
         dmSablonLevel::CheckListValasztasProc = nullptr;
         dmSablonLevel::ListaTorzsSzerkesztesProc = nullptr;
         Db().Exec("delete from felhasznalo where kod between 950 and 952");
-        SetGlobalPgConnection(nullptr);
     }
     TSablonLevelData* D() { return dmSablonLevel::SablonLevelData(); }
     QList<QStringList> FCheckList;
-    TervixCommonTools::TNyomda FNyomda;
+    tvxtest::TInstallationScope FNyomda{7};
+    tvxtest::TUserScope FUser{950, QStringLiteral("Teszt <Elek>")};
     TervixCommonTools::THeaders FHeaders;
-    TervixCommonTools::TCurUserData FUser;
-    int FAkt = -1;
     tvxtest::TTruncateEachTest FEmpty{
         Db(), {"sablonlevel", "tervixszotar", "taska", "munka", "partner", "nev", "szallit", "szamla", "taskatodo",
                "taskatobblet", "taskaimprimalo", "termekdij", "allapot"}};

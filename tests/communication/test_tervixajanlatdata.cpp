@@ -3,7 +3,7 @@
 
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 
 #include <memory>
 
@@ -11,10 +11,8 @@
 
 namespace {
 
-class AjanlatData : public tvxtest::DbSuite {
+class AjanlatData : public tvxtest::BusinessSuite {
 protected:
-    void SetUp() override { SetGlobalPgConnection(Conn()); }
-    void TearDown() override { SetGlobalPgConnection(nullptr); }
     tvxtest::TTruncateEachTest FEmpty{Db(), {"ajanlat"}};
 };
 

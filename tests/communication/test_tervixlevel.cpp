@@ -6,34 +6,29 @@
 #include "framework/tervixquery.h"
 #include "platform/db/pgconnection.h"
 #include "tests/support/golden.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class Level : public tvxtest::DbSuite {
+class Level : public tvxtest::BusinessSuite {
 protected:
     void SetUp() override
     {
-        SetGlobalPgConnection(Conn());
-        FNyomda = TervixCommonTools::Nyomda;
         FHeaders = TervixCommonTools::Headers;
         FCss = TervixCommonTools::LevelCSS;
         TervixCommonTools::Nyomda.nev = "Próba Nyomda";
-        TervixCommonTools::Nyomda.kod = 7;
         TervixCommonTools::Headers.ceg1 = "logo.png";
         TervixCommonTools::LevelCSS = {"<style>x</style>"};
         TervixLevel::DefaultLevelEmailCim = "info@proba.hu";
     }
     void TearDown() override
     {
-        TervixCommonTools::Nyomda = FNyomda;
         TervixCommonTools::Headers = FHeaders;
         TervixCommonTools::LevelCSS = FCss;
         TervixLevel::DefaultLevelEmailCim.clear();
         TervixLevel::UjSzotarSzoBekeresProc = nullptr;
-        SetGlobalPgConnection(nullptr);
     }
     // A letter with every kind of row.
     static void MindenSor(TTervixLevel& l)
@@ -70,7 +65,7 @@ protected:
         l.LevelVege();
     }
     tvxtest::TTruncateEachTest FEmpty{Db(), {"tervixlevel", "szotaral"}};
-    TervixCommonTools::TNyomda FNyomda;
+    tvxtest::TInstallationScope FNyomda{7};
     TervixCommonTools::THeaders FHeaders;
     QStringList FCss;
 };

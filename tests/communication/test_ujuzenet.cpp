@@ -9,7 +9,7 @@
 #include "framework/tervixquery.h"
 #include "platform/db/pgconnection.h"
 #include "platform/gui/dialogs.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 #include "ui/tervixtaskabtn.h"
 
 #include <QCheckBox>
@@ -25,18 +25,10 @@
 
 namespace {
 
-class UjUzenetTest : public tvxtest::DbSuite {
+class UjUzenetTest : public tvxtest::BusinessSuite {
 protected:
     void SetUp() override
     {
-        SetGlobalPgConnection(Conn());
-        FUser = TervixCommonTools::AktUserKod;
-        FCur = TervixCommonTools::CurUserData;
-        FNyomda = TervixCommonTools::Nyomda.kod;
-        TervixCommonTools::AktUserKod = 950;
-        TervixCommonTools::CurUserData.kod = 950;
-        TervixCommonTools::CurUserData.nev = "Teszt Elek";
-        TervixCommonTools::Nyomda.kod = 7;
         // 951 is on leave with 953 standing in; 955 is on leave alone; 956
         // is at work but 952 stands in for him; 957 is inactive.
         Db().Exec("delete from felhasznalo where kod between 950 and 957;"
@@ -57,11 +49,7 @@ protected:
     void TearDown() override
     {
         Db().Exec("delete from felhasznalo where kod between 950 and 957");
-        TervixCommonTools::AktUserKod = FUser;
-        TervixCommonTools::CurUserData = FCur;
-        TervixCommonTools::Nyomda.kod = FNyomda;
         TervixJogok::FelhasznaloJogai().clear();
-        SetGlobalPgConnection(nullptr);
     }
     // userkod:alarm:alarmido set:olvasva:prioritas of the message's notifications.
     QStringList Ertesitesek() const
@@ -84,8 +72,8 @@ protected:
             l << c.usernev;
         return l;
     }
-    int FUser = -1, FNyomda = 0;
-    TervixCommonTools::TCurUserData FCur;
+    tvxtest::TInstallationScope FNyomda{7};
+    tvxtest::TUserScope FUser{950, QStringLiteral("Teszt Elek")};
     tvxtest::TTruncateEachTest FEmpty{Db(), {"uzenet", "ertesites", "sabuzenet", "csoport", "csopuser", "helyettes",
                                              "szabadsag", "taska", "partner", "ajanlat"}};
 };

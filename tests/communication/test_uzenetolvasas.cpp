@@ -6,7 +6,7 @@
 #include "framework/tervixquery.h"
 #include "platform/db/pgconnection.h"
 #include "platform/gui/dialogs.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 
 #include <QLabel>
 
@@ -14,13 +14,10 @@
 
 namespace {
 
-class UzenetOlvasasTest : public tvxtest::DbSuite {
+class UzenetOlvasasTest : public tvxtest::BusinessSuite {
 protected:
     void SetUp() override
     {
-        SetGlobalPgConnection(Conn());
-        FUser = TervixCommonTools::AktUserKod;
-        TervixCommonTools::AktUserKod = 950;
         Db().Exec("delete from felhasznalo where kod between 950 and 952;"
                   "insert into felhasznalo (kod, userkod, nev) values (950, 'teszt', 'Teszt Elek'),"
                   " (951, 'kiss', 'Kiss Anna'), (952, 'nagy', 'Nagy Béla');"
@@ -32,11 +29,9 @@ protected:
     void TearDown() override
     {
         Db().Exec("delete from felhasznalo where kod between 950 and 952");
-        TervixCommonTools::AktUserKod = FUser;
         KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = nullptr;
-        SetGlobalPgConnection(nullptr);
     }
-    int FUser = -1;
+    tvxtest::TUserScope FUser{950};
     tvxtest::TTruncateEachTest FEmpty{Db(), {"uzenet", "ertesites", "hirek", "hirekuser"}};
 };
 

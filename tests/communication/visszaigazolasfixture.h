@@ -12,7 +12,7 @@
 #include "platform/gui/dialogs.h"
 #include "tests/support/envscope.h"
 #include "tests/support/golden.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 
 #include <QTemporaryDir>
 
@@ -56,7 +56,7 @@ inline const char* const FlexoFej =
     "501, '2026-12-16', 801, 601, 'Címke <Bt.>', '3333', 'Eger', 'Dobó tér 1.', 'Kedves Partnerünk!', 'Más Név', true,"
     " 20, 'EUR', '', 'EUR/db', 0, 5000, 100, 2, 100, '2,1 kg', 'készpénzzel'";
 
-class Visszaigazolas : public DbSuite {
+class Visszaigazolas : public BusinessSuite {
 protected:
     static void GoldenEgyezik(const QString& name, const QByteArray& bajtok)
     {
@@ -77,7 +77,6 @@ protected:
     }
     void SetUp() override
     {
-        SetGlobalPgConnection(Conn());
         FNyomda = TervixCommonTools::Nyomda;
         FHeaders = TervixCommonTools::Headers;
         FCss = TervixCommonTools::LevelCSS;
@@ -122,7 +121,6 @@ protected:
         TervixCommonTools::ModulJelzok = FModul;
         VisszaigazoloLevel::Beallitas = VisszaigazoloLevel::TVisszaigazolasBeallitas();
         FreeGlobalOpcioTabla();
-        SetGlobalPgConnection(nullptr);
     }
 
 private:

@@ -5,27 +5,25 @@
 
 #include "framework/tervixquery.h"
 #include "platform/gui/dialogs.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 #include "tests/support/qtprinters.h"
 
 #include <QStringList>
 
 namespace cftest {
 
-class CfDb : public tvxtest::DbSuite {
+class CfDb : public tvxtest::BusinessSuite {
 public:
     static void SetUpTestSuite()
     {
-        DbSuite::SetUpTestSuite();
+        tvxtest::BusinessSuite::SetUpTestSuite();
         Db().ExecFile(QStringLiteral("tests/customfields/test_customfields.sql"));
-        SetGlobalPgConnection(Conn());
         TDialogScript::SetFailureHandler([](const QString& t) { ADD_FAILURE() << t.toStdString(); });
     }
     static void TearDownTestSuite()
     {
         TDialogScript::SetFailureHandler(nullptr);
-        SetGlobalPgConnection(nullptr);
-        DbSuite::TearDownTestSuite();
+        tvxtest::BusinessSuite::TearDownTestSuite();
     }
 
 protected:

@@ -12,6 +12,7 @@
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/pgconnection.h"
+#include "tests/support/globalscopes.h"
 
 #include <QCoreApplication>
 
@@ -29,7 +30,7 @@ int main(int argc, char** argv)
     conn.SetApplicationName(QStringLiteral("lockhelper"));
     try {
         conn.Connect();
-        SetGlobalPgConnection(&conn);
+        const tvxtest::TGlobalConnectionScope global(&conn);
         TTervix_Zarolas_Objektum* z = GlobalZarolasObjektum();
         TTervix_Kapcs_Parameterek p;
         z->Alapertelmezett_Alkalmazas_Infok_Generalasa(p);

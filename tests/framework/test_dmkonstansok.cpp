@@ -18,7 +18,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 #include "tests/support/raised.h"
 
 #include <gmock/gmock.h>
@@ -174,19 +174,13 @@ TEST(Konstans, SettlementsAndBanksFromTheirTextFiles)
     ForrasMappa.clear();
 }
 
-class KonstansDb : public tvxtest::DbSuite {
+class KonstansDb : public tvxtest::BusinessSuite {
 public:
-    static void SetUpTestSuite()
-    {
-        DbSuite::SetUpTestSuite();
-        SetGlobalPgConnection(Conn());
-    }
     static void TearDownTestSuite()
     {
         FreeGlobalAllapotKezelok();
         FreeGlobalOpcioTabla();
-        SetGlobalPgConnection(nullptr);
-        DbSuite::TearDownTestSuite();
+        tvxtest::BusinessSuite::TearDownTestSuite();
     }
 
 protected:

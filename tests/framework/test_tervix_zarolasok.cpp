@@ -8,7 +8,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 #include "tests/support/raised.h"
 
 #include <gmock/gmock.h>
@@ -63,14 +63,13 @@ int PidOf(const QString& line)
     return line.startsWith(QLatin1String("PID ")) ? line.mid(4).toInt() : 0;
 }
 
-class Locks : public tvxtest::DbSuite {
+class Locks : public tvxtest::BusinessSuite {
 public:
     static void SetUpTestSuite()
     {
-        DbSuite::SetUpTestSuite();
+        tvxtest::BusinessSuite::SetUpTestSuite();
         Db().Exec(QStringLiteral("insert into felhasznalo (kod, userkod, nev) values"
                                  " (7, 'kovacs', 'Kovács Béla'), (8, 'szabo', 'Szabó Éva')"));
-        SetGlobalPgConnection(Conn());
         TTervix_Kapcs_Parameterek p;
         GlobalZarolasObjektum()->Alapertelmezett_Alkalmazas_Infok_Generalasa(p);
         GlobalZarolasObjektum()->Kapcsolat_Inicializalas(p);
@@ -79,8 +78,7 @@ public:
     static void TearDownTestSuite()
     {
         GlobalZarolasObjektum()->Kapcsolat_Zarasa(false);
-        SetGlobalPgConnection(nullptr);
-        DbSuite::TearDownTestSuite();
+        tvxtest::BusinessSuite::TearDownTestSuite();
     }
 
 protected:
@@ -235,15 +233,156 @@ TEST_F(Locks, RowWithEmptyHolderDoesNotBlock)
 
 TEST_F(Locks, WithoutConnectionEveryOperationIsOff)
 {
-    SetGlobalPgConnection(nullptr);
+    UseGlobalConnection(nullptr);
     EXPECT_FALSE(Z()->Zar_Letrehozasa(QStringLiteral("taska"), QStringLiteral("9"), false));
     EXPECT_FALSE(Z()->Zar_Elengedese(QStringLiteral("taska"), QStringLiteral("9")));
     {
         TTvxRekordZarolo nothing(QStringLiteral("taska"), QStringLiteral("9"));
         EXPECT_TRUE(nothing.EntitasNev().isEmpty());
     }
-    SetGlobalPgConnection(Conn());
+    UseGlobalConnection(Conn());
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from tvxdb_zarolasok")), QStringLiteral("0"));
+}
+
+// This process as another client: a session of its own as the global
+// connection and a lock component of its own.
+class OwnClient : public Locks {
+protected:
+    OwnClient() : FSession(Db().Connect()) { UseGlobalConnection(FSession.get()); }
+    // Registers the component; the clean-up of stale rows runs on its first registration.
+    void Register()
+    {
+        TTervix_Kapcs_Parameterek p;
+        Z2.SetExtra_Egyedi_Azonosito(QStringLiteral("k7Xb2"));
+        Z2.Kapcsolat_Inicializalas(p);
+    }
+    static bool Logged(const QString& text)
+    {
+        for (const QString& l : TervixNaplo::NaploMemoriaLista())
+            if (l.contains(text))
+                return true;
+        return false;
+    }
+    std::unique_ptr<TPgConnection> FSession;
+    TTervix_Zarolas_Objektum Z2;
+};
+
+TEST_F(OwnClient, DestroyedConnectionEndsTheRegistrationWithItsClosingLines)
+{
+    Register();
+    const TTervix_KapcsolatAzonositas_Rekord rek = Z2.Kapcsolat_Rekord();
+    ASSERT_FALSE(rek.Egyedi_KapcsAzo.isEmpty());
+    TervixNaplo::NaploMemoriaLista().clear();
+    FSession.reset();
+    EXPECT_TRUE(Z2.Kapcsolat_Rekord().DB_Kapcsolat_ID.isEmpty());
+    EXPECT_TRUE(Z2.Kapcsolat_Rekord().Egyedi_KapcsAzo.isEmpty());
+    EXPECT_TRUE(Z2.Kapcsolat_Azonosito_Mezo_Nev().isEmpty());
+    for (const QString& line :
+         {QStringLiteral("A zárolás kapcsolat lezárás kezdete. Már levált: nem"),
+          QStringLiteral("Zárolási infok: ") + rek.DB_Kapcsolat_ID + u'/' + rek.Egyedi_KapcsAzo,
+          QStringLiteral("Információk nullázása."), QStringLiteral("A zárolás kapcsolat lezárás vége.")})
+        EXPECT_TRUE(Logged(line)) << line.toStdString();
+}
+
+TEST_F(OwnClient, RegistrationDeletesVanishedConnectionsAfterSevenDaysAndOrphanLocks)
+{
+    Db().Exec(QStringLiteral(
+        "insert into tvxdb_kapcsolatok (egyedi_id, db_kapcs_id, letrehozva) values"
+        " ('regi', '0', current_timestamp - interval '8 days'), ('friss', '0', current_timestamp - interval '6 days'),"
+        " ('elo', '%1', current_timestamp - interval '30 days');"
+        "insert into tvxdb_zarolasok (egyedi_id, entitas_nev, entitas_kod) values"
+        " ('regi', 'taska', '1'), ('friss', 'taska', '2'), ('elo', 'taska', '3'), ('senki', 'taska', '4')")
+                  .arg(Conn()->BackendPid()));
+    Register();
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select egyedi_id from tvxdb_kapcsolatok"
+                                            " where egyedi_id in ('regi', 'friss', 'elo') order by 1")),
+              (QStringList{QStringLiteral("elo"), QStringLiteral("friss")}));
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select entitas_kod from tvxdb_zarolasok where entitas_nev = 'taska'"
+                                            " order by 1")),
+              (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_TRUE(Logged(QStringLiteral("Törlendő elavult kapcsolat ID: regi")));
+    EXPECT_TRUE(Logged(QStringLiteral("Törlendő elavult zárolás rekord: taska 4")));
+    Z2.Kapcsolat_Zarasa(false);
+    Db().Exec(QStringLiteral("delete from tvxdb_kapcsolatok where egyedi_id in ('friss', 'elo');"
+                             "delete from tvxdb_zarolasok where entitas_nev = 'taska'"));
+}
+
+// A holder whose identity no live session has is still alive when a
+// session of its process id carries "<extra_uid>" at the start of its
+// application name.
+TEST_F(OwnClient, HolderIsAliveThroughTheExtraIdAtTheStartOfTheApplicationName)
+{
+    Register();
+    struct TCase {
+        const char* AppName;
+        const char* Extra;
+        bool Alive;
+    };
+    for (const TCase& c : {TCase{"<k7Xb2>tervix", "k7Xb2", true}, TCase{"<k7Xb2>", " k7Xb2 ", true},
+                           TCase{"<k7xb2>tervix", "k7Xb2", false}, TCase{"tervix <k7Xb2>", "k7Xb2", false},
+                           TCase{"<>tervix", "", false}}) {
+        SCOPED_TRACE(c.AppName);
+        TPgConnection holder;
+        holder.SetDatabase(Db().Name());
+        holder.SetApplicationName(QString::fromUtf8(c.AppName));
+        holder.Connect();
+        Db().Exec(QStringLiteral("insert into tvxdb_kapcsolatok (egyedi_id, db_kapcs_id, extra_uid, felhasznalo_nev)"
+                                 " values ('idegen', '%1', '%2', 'kovacs');"
+                                 "insert into tvxdb_zarolasok (egyedi_id, entitas_nev, entitas_kod)"
+                                 " values ('idegen', 'cikk', '9')")
+                      .arg(holder.BackendPid())
+                      .arg(QString::fromUtf8(c.Extra)));
+        EXPECT_EQ(Z2.Zar_Letrehozasa(QStringLiteral("cikk"), QStringLiteral("9"), true), !c.Alive);
+        EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from tvxdb_kapcsolatok where egyedi_id = 'idegen'")),
+                  c.Alive ? QStringLiteral("1") : QStringLiteral("0"));
+        Db().Exec(QStringLiteral("delete from tvxdb_kapcsolatok where egyedi_id = 'idegen';"
+                                 "delete from tvxdb_zarolasok where egyedi_id = 'idegen'"));
+    }
+    Z2.Kapcsolat_Zarasa(false);
+}
+
+TEST_F(OwnClient, UnregisteredSessionAndMissingOwnConnectionRowRaise)
+{
+    // The session cannot find itself: a temporary view hides the server's list.
+    FSession->ExecSQL(QStringLiteral(
+        "create temporary view pg_stat_activity as select * from pg_catalog.pg_stat_activity where false"));
+    EXPECT_EQ(tvxtest::RaisedMessage([&] { Register(); }),
+              QStringLiteral("A DB kapcsolat beazonosítása nem sikerült. Hibaüzenet: "
+                             "Az adatbázis saját kapcsolat információk kinyerése nem sikerült!"));
+    const QString notRegistered = QStringLiteral(
+        "A zárolás funkcióhoz már megnyitott adatbázis kapcsolat, és kapcsolat regisztráció szükséges!");
+    EXPECT_EQ(tvxtest::RaisedMessage([&] { Z2.Zar_Letrehozasa(QStringLiteral("taska"), QStringLiteral("1"), true); }),
+              notRegistered);
+    EXPECT_EQ(tvxtest::RaisedMessage([&] { Z2.Zar_Elengedese(QStringLiteral("taska"), QStringLiteral("1")); }),
+              notRegistered);
+    EXPECT_EQ(tvxtest::RaisedMessage([&] { Z2.Minden_Zar_Torlese(QString()); }), notRegistered);
+    EXPECT_EQ(tvxtest::RaisedMessage([&] { Z2.Kapcsolat_Felhasznalo_Beallitas(8, QStringLiteral("szabo")); }),
+              notRegistered);
+
+    FSession->ExecSQL(QStringLiteral("drop view pg_temp.pg_stat_activity"));
+    Register();
+    ASSERT_TRUE(Z2.Zar_Letrehozasa(QStringLiteral("taska"), QStringLiteral("1"), false));
+    Db().Exec(QStringLiteral("delete from tvxdb_kapcsolatok where egyedi_id = '%1'")
+                  .arg(Z2.Kapcsolat_Rekord().Egyedi_KapcsAzo));
+    EXPECT_EQ(tvxtest::RaisedMessage([&] { Z2.Zar_Letrehozasa(QStringLiteral("taska"), QStringLiteral("1"), false); }),
+              QStringLiteral("A saját DB kapcsolat információs rekord nem található!"));
+    Z2.Kapcsolat_Zarasa(false);
+}
+
+TEST_F(OwnClient, ReleasingAllOfOneEntityNameKeepsTheOthersAndForeignLocks)
+{
+    Register();
+    for (const auto& [nev, kod] : {std::pair{"taska", "1"}, {"Taska", "2"}, {"munka", "1"}})
+        ASSERT_TRUE(Z2.Zar_Letrehozasa(QString::fromUtf8(nev), QString::fromUtf8(kod), false));
+    Db().Exec(QStringLiteral("insert into tvxdb_zarolasok (egyedi_id, entitas_nev, entitas_kod) values"
+                             " ('idegen', 'taska', '3')"));
+    Z2.Minden_Zar_Torlese(QStringLiteral("TASKA"));
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select entitas_nev || ' ' || entitas_kod || ' ' ||"
+                                            " (egyedi_id = '%1') from tvxdb_zarolasok order by 1")
+                                 .arg(Z2.Kapcsolat_Rekord().Egyedi_KapcsAzo)),
+              (QStringList{QStringLiteral("munka 1 true"), QStringLiteral("taska 3 false")}));
+    Z2.Kapcsolat_Zarasa(false);
+    Db().Exec(QStringLiteral("delete from tvxdb_zarolasok where egyedi_id = 'idegen'"));
 }
 
 }  // namespace

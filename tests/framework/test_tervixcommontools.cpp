@@ -12,7 +12,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 
 #include <gtest/gtest.h>
 
@@ -24,19 +24,7 @@
 
 namespace {
 
-class CommonDb : public tvxtest::DbSuite {
-public:
-    static void SetUpTestSuite()
-    {
-        DbSuite::SetUpTestSuite();
-        SetGlobalPgConnection(Conn());
-    }
-    static void TearDownTestSuite()
-    {
-        SetGlobalPgConnection(nullptr);
-        DbSuite::TearDownTestSuite();
-    }
-};
+class CommonDb : public tvxtest::BusinessSuite {};
 
 }  // namespace
 
@@ -82,12 +70,11 @@ struct TStatementCounter {
     ~TStatementCounter() { QueryBeforeOpenProc = Saved; }
 };
 
-class CachedRecords : public tvxtest::DbSuite {
+class CachedRecords : public tvxtest::BusinessSuite {
 public:
     static void SetUpTestSuite()
     {
-        DbSuite::SetUpTestSuite();
-        SetGlobalPgConnection(Conn());
+        tvxtest::BusinessSuite::SetUpTestSuite();
         Db().Exec("insert into partner (code, company, cegkod, hitelkeret) values (5, 'Alfa', 3, 100), (6, 'Béta', 4, null);"
                   "insert into taska (szam, taskaszam, cim, partner) values (1, 'T-1', 'Naptár', 5), (2, 'T-2', 'Plakát', 6);"
                   "insert into munka (kod, taska, cim, pld) values (900, 1, 'első', 10), (901, 1, 'második', 20),"
@@ -98,8 +85,7 @@ public:
     {
         TervixCommonTools::TaskaDataReset();
         TervixCommonTools::Nyomda = TervixCommonTools::TNyomda();
-        SetGlobalPgConnection(nullptr);
-        DbSuite::TearDownTestSuite();
+        tvxtest::BusinessSuite::TearDownTestSuite();
     }
 };
 

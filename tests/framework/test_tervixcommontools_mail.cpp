@@ -16,7 +16,7 @@
 #include "tests/support/envscope.h"
 #include "tests/support/raised.h"
 #include "tests/support/recordingxdgemail.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -58,18 +58,12 @@ private:
     QTemporaryDir FDir;
 };
 
-class MailQueue : public tvxtest::DbSuite {
+class MailQueue : public tvxtest::BusinessSuite {
 public:
-    static void SetUpTestSuite()
-    {
-        DbSuite::SetUpTestSuite();
-        SetGlobalPgConnection(Conn());
-    }
     static void TearDownTestSuite()
     {
         FreeGlobalOpcioTabla();
-        SetGlobalPgConnection(nullptr);
-        DbSuite::TearDownTestSuite();
+        tvxtest::BusinessSuite::TearDownTestSuite();
     }
 
 protected:
@@ -126,11 +120,11 @@ TEST_F(MailQueue, AutologRowsAndAFailureIsReportedNotRaised)
               QStringList({"7|100|3|5", "8|101|4|42", "1|102|9|42"}));
 
     TNaploCapture naplo;
-    SetGlobalPgConnection(nullptr);
+    UseGlobalConnection(nullptr);
     bool ok = true;
     EXPECT_NO_THROW(ok = AutologBeiras(1, 1, 1, 1));
     EXPECT_ANY_THROW(AutologBeirasAktUser(1, 1, 1));
-    SetGlobalPgConnection(Conn());
+    UseGlobalConnection(Conn());
     EXPECT_FALSE(ok);
     EXPECT_TRUE(naplo.Text().contains("Autolog bejegyzési hiba: "));
     EXPECT_EQ(Db().QueryValue("select count(*) from autolog"), "3");

@@ -13,7 +13,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 #include "tests/support/raised.h"
 
 #include <gmock/gmock.h>
@@ -26,24 +26,20 @@
 namespace {
 
 // Two workstations: the suite's connection (A) and a second session (B).
-class Options : public tvxtest::DbSuite {
+class Options : public tvxtest::BusinessSuite {
 public:
     static void SetUpTestSuite()
     {
-        DbSuite::SetUpTestSuite();
+        tvxtest::BusinessSuite::SetUpTestSuite();
         FB = Db().Connect();
-        SetGlobalPgConnection(Conn());
     }
     static void TearDownTestSuite()
     {
-        SetGlobalPgConnection(nullptr);
         FB.reset();
-        DbSuite::TearDownTestSuite();
+        tvxtest::BusinessSuite::TearDownTestSuite();
     }
 
 protected:
-    void SetUp() override { SetGlobalPgConnection(Conn()); }
-    void TearDown() override { SetGlobalPgConnection(Conn()); }
     tvxtest::TTruncateEachTest FEmpty{Db(), {QStringLiteral("tervixparams")}};
     static std::unique_ptr<TPgConnection> FB;
 };
@@ -99,7 +95,7 @@ TEST_F(Options, EveryTypeWrittenByOneSessionReadsBackInAnotherWhateverTheSetting
                            QStringLiteral("T.STAMP|2024.12.31 23:59:58"), QStringLiteral("T.TEXT|árvíztűrő; tükörfúrógép"),
                            QStringLiteral("T.TIME|14:05:09")}));
 
-    SetGlobalPgConnection(FB.get());
+    UseGlobalConnection(FB.get());
     TFormatSettingsScope hu(TFormatSettings::Hungarian());
     TTervixOpcioTabla b;
     EXPECT_EQ(b.ReadInt(QStringLiteral("t.int"), 0), -42);
@@ -184,12 +180,12 @@ TEST_F(Options, CachedReadsKeepTheSnapshotLiveReadsAndRefreshSeeOtherWorkstation
 {
     TTervixOpcioTabla a;
     a.WriteText(QStringLiteral("K"), QStringLiteral("a"));
-    SetGlobalPgConnection(FB.get());
+    UseGlobalConnection(FB.get());
     TTervixOpcioTabla b;
     EXPECT_EQ(b.ReadText(QStringLiteral("K"), QString()), QStringLiteral("a"));
     b.WriteText(QStringLiteral("K"), QStringLiteral("b"));
     b.WriteText(QStringLiteral("NEW"), QStringLiteral("b"));
-    SetGlobalPgConnection(Conn());
+    UseGlobalConnection(Conn());
     EXPECT_EQ(a.ReadText(QStringLiteral("K"), QString()), QStringLiteral("a"));
     EXPECT_EQ(a.ReadOptionAsLive(QStringLiteral("k"), QString()), QStringLiteral("b"));
     // A key another workstation added after the snapshot: the last writer

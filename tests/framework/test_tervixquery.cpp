@@ -9,7 +9,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/variants.h"
 #include "platform/db/clientdataset.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 #include "tests/support/raised.h"
 
 #include <gmock/gmock.h>
@@ -31,18 +31,12 @@ using tvxtest::RaisedMessage;
 
 using TQueryPtr = std::unique_ptr<TTervixQuery>;
 
-class Query : public tvxtest::DbSuite {
+class Query : public tvxtest::BusinessSuite {
 public:
     static void SetUpTestSuite()
     {
-        DbSuite::SetUpTestSuite();
+        tvxtest::BusinessSuite::SetUpTestSuite();
         Db().ExecFile(QStringLiteral("tests/framework/test_tervixquery.sql"));
-        SetGlobalPgConnection(Conn());
-    }
-    static void TearDownTestSuite()
-    {
-        SetGlobalPgConnection(nullptr);
-        DbSuite::TearDownTestSuite();
     }
 
 protected:
@@ -59,7 +53,6 @@ protected:
         GetScreenCursorProc = nullptr;
         SetScreenCursorProc = nullptr;
         QueryBeforeOpenProc = nullptr;
-        SetGlobalPgConnection(Conn());
         if (Conn()->InTransaction())
             Conn()->Rollback();
     }
@@ -117,14 +110,14 @@ TEST_F(Query, QueriesAskTheConnectionProviderEachTimeTheyRun)
         return q->Fields()[0]->AsInteger();
     };
     EXPECT_EQ(pidNow(), Conn()->BackendPid());
-    SetGlobalPgConnection(&other);
+    UseGlobalConnection(&other);
     EXPECT_EQ(pidNow(), other.BackendPid()) << "the same query follows the global connection";
     other.StartTransaction();
     stmt.ExecSQL();
     EXPECT_EQ(stmt.RowsAffected(), 1);
     EXPECT_TRUE(other.InTransaction());
     other.Rollback();
-    SetGlobalPgConnection(Conn());
+    UseGlobalConnection(Conn());
     q->Close();
 }
 
@@ -534,7 +527,7 @@ TEST_F(Query, TryRollbackReturnsTheErrorText)
     const auto lost = Db().Connect();
     lost->StartTransaction();
     Conn()->QueryValue(QStringLiteral("select pg_terminate_backend($1)"), {lost->BackendPid()});
-    SetGlobalPgConnection(lost.get());
+    UseGlobalConnection(lost.get());
     TervixQuery::TryRollbackTransaction(error);
     EXPECT_FALSE(error.isEmpty());
 }
@@ -651,14 +644,35 @@ TEST_F(Query, SQLTextBuilders)
 
 TEST_F(Query, WithoutAConnectionQueriesCannotOpen)
 {
-    SetGlobalPgConnection(nullptr);
+    UseGlobalConnection(nullptr);
     TQueryPtr q = Make(QStringLiteral("select 1"));
     EXPECT_EQ(q->Connection(), nullptr);
     EXPECT_THROW(q->Open(), EDatabaseError);
     EXPECT_THROW(TervixQuery::TableExists(QStringLiteral("teszt_partner")), EDatabaseError);
-    SetGlobalPgConnection(Conn());
+    UseGlobalConnection(Conn());
     q->Open();
     EXPECT_EQ(q->Connection(), nullptr) << "the provider is asked, nothing is bound";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Query, BoundLookupsTakeValuesThatWouldBreakTheText)
+{
+    using namespace TervixQuery;
+    const QString nev = QStringLiteral("O'Brien'; drop table teszt_partner; --");
+    QVariant v;
+    GetSQLValue(QStringLiteral("select 1 as y, cast(:a as text) || '|' || cast(:b as text) as x"),
+                {QStringLiteral("a"), QStringLiteral("b")}, {nev, 7}, QStringLiteral("x"), v);
+    EXPECT_EQ(v.toString(), nev + QStringLiteral("|7"));
+    GetSQLValue(QStringLiteral("select 1 where cast(:a as text) = 'x'"), {QStringLiteral("a")}, {nev}, QString(), v);
+    EXPECT_TRUE(v.isNull());
+    EXPECT_TRUE(SQLHasRows(QStringLiteral("select 1 where cast(:a as text) = 'O''Brien''; drop table teszt_partner; --'"),
+                           {QStringLiteral("a")}, {nev}));
+    EXPECT_FALSE(SQLHasRows(QStringLiteral("select 1 where cast(:a as text) = 'x'"), {QStringLiteral("a")}, {nev}));
+    EXPECT_EQ(RaisedMessage([] { SQLHasRows(QStringLiteral("select :a"), {QStringLiteral("a"), QStringLiteral("b")}, {1}); }),
+              QStringLiteral("A paraméternevek és -értékek száma nem egyezik meg!"));
 }
 
 }  // namespace

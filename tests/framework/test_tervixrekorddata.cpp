@@ -15,7 +15,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,11 +26,11 @@
 
 namespace {
 
-class Wrappers : public tvxtest::DbSuite {
+class Wrappers : public tvxtest::BusinessSuite {
 public:
     static void SetUpTestSuite()
     {
-        DbSuite::SetUpTestSuite();
+        tvxtest::BusinessSuite::SetUpTestSuite();
         Db().Exec(QStringLiteral(
             "insert into felhasznalo (kod, userkod, nev, email, alairas) values"
             "  (1, 'anna', 'Kiss Anna', 'anna@x.hu', '<b>A</b>'), (2, 'bela', 'Nagy Béla', null, null);"
@@ -63,14 +63,12 @@ public:
             "insert into palettak (diszpokod, alap, sor, csomag, koteg, darab, statusz, tobblet, aktiv) values"
             "  (20, 2, 3, 1, 10, 5, 1, false, true), (20, 1, 1, 0, 100, 0, 1, true, true),"
             "  (20, 1, 1, 0, 100, 0, 0, false, true), (20, 1, 1, 0, 1, 0, 1, false, true);"));
-        SetGlobalPgConnection(Conn());
         QueryBeforeOpenProc = [](TPgQuery* q) { FOpened << q->SQL()->Text().simplified(); };
     }
     static void TearDownTestSuite()
     {
         QueryBeforeOpenProc = nullptr;
-        SetGlobalPgConnection(nullptr);
-        DbSuite::TearDownTestSuite();
+        tvxtest::BusinessSuite::TearDownTestSuite();
     }
 
 protected:
@@ -310,10 +308,10 @@ TEST_F(Wrappers, DatabaseLogKeepsItsLimitAndNeverDeletesTheNewRow)
 
 TEST_F(Wrappers, DatabaseLogWithoutConnectionOrRefusedWritesNothingAndNeverRaises)
 {
-    SetGlobalPgConnection(nullptr);
+    UseGlobalConnection(nullptr);
     EXPECT_NO_THROW(Tervix_Zarolasok::AltalanosNaploElemLetrehozasa(1, QStringLiteral("X"), QStringLiteral("1"),
                                                                     QStringLiteral("x")));
-    SetGlobalPgConnection(Conn());
+    UseGlobalConnection(Conn());
     Db().Exec(QStringLiteral("alter table altalanos_db_naplo rename column naplo to naplo_x"));
     EXPECT_NO_THROW(Tervix_Zarolasok::AltalanosNaploElemLetrehozasa(1, QStringLiteral("X"), QStringLiteral("1"),
                                                                     QStringLiteral("x")));

@@ -3,7 +3,7 @@
 // the seed rows of test_combos.sql, on the global connection.
 
 #include "framework/tervixquery.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 #include "tests/support/qtprinters.h"
 
 #include <QStringList>
@@ -12,18 +12,12 @@
 
 namespace combotest {
 
-class ComboDb : public tvxtest::DbSuite {
+class ComboDb : public tvxtest::BusinessSuite {
 public:
     static void SetUpTestSuite()
     {
-        DbSuite::SetUpTestSuite();
+        tvxtest::BusinessSuite::SetUpTestSuite();
         Db().ExecFile(QStringLiteral("tests/ui/test_combos.sql"));
-        SetGlobalPgConnection(Conn());
-    }
-    static void TearDownTestSuite()
-    {
-        SetGlobalPgConnection(nullptr);
-        DbSuite::TearDownTestSuite();
     }
 };
 

@@ -9,7 +9,7 @@
 #include "platform/db/clientdataset.h"
 #include "ui/framekep.h"
 #include "ui/szallcimek.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 #include "tests/support/qtprinters.h"
 
 #include <QAction>
@@ -25,19 +25,7 @@
 
 namespace {
 
-class KepFrame : public tvxtest::DbSuite {
-public:
-    static void SetUpTestSuite()
-    {
-        DbSuite::SetUpTestSuite();
-        SetGlobalPgConnection(Conn());
-    }
-    static void TearDownTestSuite()
-    {
-        SetGlobalPgConnection(nullptr);
-        DbSuite::TearDownTestSuite();
-    }
-
+class KepFrame : public tvxtest::BusinessSuite {
 protected:
     tvxtest::TTruncateEachTest Clean{Db(), {QStringLiteral("tervixkep")}};
 
@@ -181,19 +169,7 @@ TEST(KepFrameScale, TwoThousandByThousandIsFiveHundredByTwoFifty)
 
 namespace {
 
-class SzallCimekPicker : public tvxtest::DbSuite {
-public:
-    static void SetUpTestSuite()
-    {
-        DbSuite::SetUpTestSuite();
-        SetGlobalPgConnection(Conn());
-    }
-    static void TearDownTestSuite()
-    {
-        SetGlobalPgConnection(nullptr);
-        DbSuite::TearDownTestSuite();
-    }
-
+class SzallCimekPicker : public tvxtest::BusinessSuite {
 protected:
     tvxtest::TTruncateEachTest Clean{Db(), {QStringLiteral("szallito")}};
 };

@@ -12,7 +12,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/rtf.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 #include "tests/support/qtprinters.h"
 
 #include <QAction>
@@ -275,11 +275,10 @@ TEST_F(RichEditField, DefaultFontsAndTheirLog)
     EXPECT_EQ(Edit(f)->textCursor().position(), Edit(f)->document()->characterCount() - 1);
 }
 
-class RichTextTemplates : public tvxtest::DbSuite {
+class RichTextTemplates : public tvxtest::BusinessSuite {
 protected:
     void SetUp() override
     {
-        SetGlobalPgConnection(Conn());
         Caller.setObjectName(QStringLiteral("Partner"));
         Caller.FieldDefs().Add(QStringLiteral("taskamemo"), ftMemo);
         Caller.CreateDataSet();
@@ -287,7 +286,6 @@ protected:
         Caller.FieldByName(QStringLiteral("taskamemo"))->SetAsString(QStringLiteral("{\\rtf1 Eleje.\\par}"));
         Caller.Post();
     }
-    void TearDown() override { SetGlobalPgConnection(nullptr); }
     tvxtest::TTruncateEachTest FEmpty{Db(), {QStringLiteral("sabszov")}};
     TClientDataSet Caller;
 };

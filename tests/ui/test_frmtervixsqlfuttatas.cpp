@@ -11,7 +11,7 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/envscope.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 #include "tests/support/raised.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/tervixsqlfuttato.h"
@@ -27,11 +27,10 @@
 
 namespace {
 
-class SQLFuttatas : public tvxtest::DbSuite {
+class SQLFuttatas : public tvxtest::BusinessSuite {
 protected:
     void SetUp() override
     {
-        SetGlobalPgConnection(Conn());
         Db().Exec(QStringLiteral(
             "DROP TABLE IF EXISTS futtatas_probe;"
             "CREATE TABLE futtatas_probe (id integer PRIMARY KEY, csoport varchar(10), ar_huf numeric(12,2), "
@@ -43,7 +42,6 @@ protected:
                                   QStringLiteral("id")));
         Q->Open();
     }
-    void TearDown() override { SetGlobalPgConnection(nullptr); }
 
     int Show(const TAkciok& actions, bool okCancel, const QStringList& sums, const QStringList& groups,
              const std::function<TModalResult(TTervixSQLFuttatasForm*)>& answer, bool multi = false,

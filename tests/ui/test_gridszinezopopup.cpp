@@ -11,7 +11,7 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/layoutcontrol.h"
 #include "tests/support/envscope.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 #include "tests/support/raised.h"
 #include "ui/tervixgridrowcolorizer.h"
 
@@ -31,11 +31,10 @@ namespace {
 // A grid name with a quote: it can only work bound.
 const QString GridName = QStringLiteral("Terheles.'cxGrid1");
 
-class GridSzinezes : public tvxtest::DbSuite {
+class GridSzinezes : public tvxtest::BusinessSuite {
 protected:
     void SetUp() override
     {
-        SetGlobalPgConnection(Conn());
         Db().Exec(QStringLiteral("DROP TABLE IF EXISTS szin_probe; TRUNCATE gridszinezes;"
                                  "CREATE TABLE szin_probe (kod integer, nev varchar(20));"
                                  "INSERT INTO szin_probe SELECT g, 'sor ' || g FROM generate_series(1, 6) g;"));
@@ -65,7 +64,6 @@ protected:
     void TearDown() override
     {
         View->DataController()->SetDataSource(nullptr);
-        SetGlobalPgConnection(nullptr);
     }
 
     // Reads the list again through the join.

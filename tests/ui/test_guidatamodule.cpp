@@ -16,7 +16,7 @@
 #include "platform/db/pgconnection.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/httpsserver.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -38,15 +38,13 @@ struct TKuldott {
     TAutoUzenetRekord Rekord;
 };
 
-class GuiAdatmodulDb : public tvxtest::DbSuite {
+class GuiAdatmodulDb : public tvxtest::BusinessSuite {
 protected:
+    tvxtest::TInstallationScope FNyomda{12};
+    tvxtest::TUserScope FUser{7, QStringLiteral("Teszt Elek")};
     void SetUp() override
     {
-        SetGlobalPgConnection(Conn());
         TervixCommonTools::TaskaDataReset();
-        TervixCommonTools::AktUserKod = 7;
-        TervixCommonTools::CurUserData.nev = QStringLiteral("Teszt Elek");
-        TervixCommonTools::Nyomda.kod = 12;
         Allapotok.FieldDefs().Add("kod", ftInteger);
         Allapotok.FieldDefs().Add("nev", ftWideString, 40);
         Allapotok.CreateDataSet();
@@ -79,9 +77,7 @@ protected:
         dmKonstansok::TaskaAllapotLista = nullptr;
         TervixCommonTools::AutoUzenetHTMLFelszabaditas();
         TervixCommonTools::TaskaDataReset();
-        TervixCommonTools::Nyomda.kod = 0;
         FreeGlobalOpcioTabla();
-        SetGlobalPgConnection(nullptr);
     }
     QList<int> Esemenyek() const
     {

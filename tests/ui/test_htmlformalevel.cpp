@@ -7,19 +7,17 @@
 #include "framework/tervixquery.h"
 #include "platform/db/pgconnection.h"
 #include "tests/support/childtest.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class FormaLevel : public tvxtest::DbSuite {
+class FormaLevel : public tvxtest::BusinessSuite {
 protected:
-    void SetUp() override { SetGlobalPgConnection(Conn()); }
     void TearDown() override
     {
         FreeGlobalOpcioTabla();
-        SetGlobalPgConnection(nullptr);
     }
     tvxtest::TTruncateEachTest FEmpty{Db(), {QStringLiteral("html_formalevel_naplo"), QStringLiteral("tervixparams")}};
 };

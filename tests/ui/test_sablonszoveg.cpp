@@ -10,7 +10,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/gui/dialogs.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -27,18 +27,16 @@ namespace {
 
 [[maybe_unused]] auto* env = ::testing::AddGlobalTestEnvironment(new THtmlUiEnvironment);
 
-class Sablonszoveg : public tvxtest::DbSuite {
+class Sablonszoveg : public tvxtest::BusinessSuite {
 protected:
     void SetUp() override
     {
-        SetGlobalPgConnection(Conn());
         Caller.setObjectName("Partner");
         Caller.FieldDefs().Add("megjegyzes", ftMemo);
         Caller.CreateDataSet();
         Caller.Append();
         Caller.Post();
     }
-    void TearDown() override { SetGlobalPgConnection(nullptr); }
     tvxtest::TTruncateEachTest FEmpty{Db(), {QStringLiteral("sabszov")}};
     TClientDataSet Caller;
 };

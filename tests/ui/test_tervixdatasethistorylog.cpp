@@ -10,7 +10,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 #include "tests/support/qtprinters.h"
 #include "ui/frmelemzogrid.h"
 
@@ -30,15 +30,13 @@ namespace {
 
 using namespace TervixDataSetHistoryLog;
 
-class History : public tvxtest::DbSuite {
+class History : public tvxtest::BusinessSuite {
 protected:
     void SetUp() override
     {
-        SetGlobalPgConnection(Conn());
         Db().Exec("insert into felhasznalo (kod, userkod, nev) values (7, 'te', 'Teszt Elek');"
                   "insert into partner (code, company, city) values (11, 'Régi Kft', 'Győr'), (12, 'Más Bt', 'Pécs')");
     }
-    void TearDown() override { SetGlobalPgConnection(nullptr); }
     // The partner form's data set: its fields give the history's columns.
     std::unique_ptr<TTervixQuery> PartnerForm()
     {

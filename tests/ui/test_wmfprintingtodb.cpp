@@ -23,7 +23,7 @@
 #include "platform/report/qrpages.h"
 #include "platform/report/quickrep.h"
 #include "tests/support/childtest.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 #include "tests/support/raised.h"
 
 #include <QFile>
@@ -46,19 +46,17 @@ QByteArray Pdf(const QByteArray& body)
            + QByteArray(") Tj ET\nendstream endobj\n%%EOF\n");
 }
 
-class PrintArchive : public tvxtest::DbSuite {
+class PrintArchive : public tvxtest::BusinessSuite {
 public:
     static void SetUpTestSuite()
     {
-        DbSuite::SetUpTestSuite();
-        SetGlobalPgConnection(Conn());
+        tvxtest::BusinessSuite::SetUpTestSuite();
         TervixQRPrevForm::Initialization();
     }
     static void TearDownTestSuite()
     {
         TervixQRPrevForm::Finalization();
-        SetGlobalPgConnection(nullptr);
-        DbSuite::TearDownTestSuite();
+        tvxtest::BusinessSuite::TearDownTestSuite();
     }
 
 protected:

@@ -9,7 +9,7 @@
 #include "costing/engine/techunit.h"
 #include "framework/tervixquery.h"
 #include "platform/db/pgconnection.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 
 #include <gtest/gtest.h>
 
@@ -28,19 +28,7 @@ inline void MotorLebontas()
     TechUnit::ClearTechKalkulaciok();
 }
 
-class KalkDbSuite : public tvxtest::DbSuite {
-public:
-    static void SetUpTestSuite()
-    {
-        DbSuite::SetUpTestSuite();
-        SetGlobalPgConnection(Conn());
-    }
-    static void TearDownTestSuite()
-    {
-        SetGlobalPgConnection(nullptr);
-        DbSuite::TearDownTestSuite();
-    }
-
+class KalkDbSuite : public tvxtest::BusinessSuite {
 protected:
     // Logs every insert, update and delete on these tables, so that a test
     // can show a steady rerun writes nothing.

@@ -5,26 +5,24 @@
 
 #include "framework/tervixquery.h"
 #include "platform/gui/dialogs.h"
-#include "tests/support/pgfixture.h"
+#include "tests/support/businesssuite.h"
 
 #include <QStringList>
 
 namespace crmtest {
 
-class CrmDb : public tvxtest::DbSuite {
+class CrmDb : public tvxtest::BusinessSuite {
 public:
     static void SetUpTestSuite()
     {
-        DbSuite::SetUpTestSuite();
+        tvxtest::BusinessSuite::SetUpTestSuite();
         Db().ExecFile(QStringLiteral("tests/customfields/crm/test_crm.sql"));
-        SetGlobalPgConnection(Conn());
         TDialogScript::SetFailureHandler([](const QString& t) { ADD_FAILURE() << t.toStdString(); });
     }
     static void TearDownTestSuite()
     {
         TDialogScript::SetFailureHandler(nullptr);
-        SetGlobalPgConnection(nullptr);
-        DbSuite::TearDownTestSuite();
+        tvxtest::BusinessSuite::TearDownTestSuite();
     }
 
 protected:
