@@ -135,6 +135,7 @@ TRun Run(int rows)
 struct TMemory {
     int Pages = 0;
     qint64 GrowthKb = 0;
+    double Ms = 0;
 };
 
 TMemory ExportMemory(int pages, bool streamed, const QString& file)
@@ -147,6 +148,8 @@ TMemory ExportMemory(int pages, bool streamed, const QString& file)
     clear.close();
     const qint64 baseKb = StatusKb("VmRSS:");
     TMemory m;
+    QElapsedTimer t;
+    t.start();
     {
         int row = 0;
         TQuickRep rep;
@@ -167,6 +170,7 @@ TMemory ExportMemory(int pages, bool streamed, const QString& file)
         }
         m.Pages = rep.PageCount();
     }
+    m.Ms = double(t.nsecsElapsed()) / 1e6;
     m.GrowthKb = StatusKb("VmHWM:") - baseKb;
     return m;
 }
@@ -210,6 +214,8 @@ int main(int argc, char** argv)
     };
     printf("ratio 10000:1000 pages  streamed %.2f (flat: 1, goal <= 1.5)  kept %.2f (linear: 10)\n",
            growth(s1, s10), growth(k1, k10));
+    printf("time streamed:kept  1000 pages %.2f  10000 pages %.2f (the page file's cost; 1: none)\n",
+           k1.Ms > 0 ? s1.Ms / k1.Ms : 0.0, k10.Ms > 0 ? s10.Ms / k10.Ms : 0.0);
     const bool pagesOk = small.Pages == 100 && large.Pages == 1000 && s1.Pages == 1000 && s10.Pages == 10000
                          && k1.Pages == 1000 && k10.Pages == 10000;
     return pagesOk ? 0 : 1;

@@ -284,8 +284,9 @@ TEST_F(GuiAdatmodulDb, AFailingLetterLeavesTheStateChangeStanding)
         const char* GeneralLog;   // rows of the letter's error category
     };
     const TCase cases[] = {
+        // The body read before the failure still goes out with the event.
         {"the letter's query fails", "alter table szamla rename to szamla_el",
-         "alter table szamla_el rename to szamla", {3}, "1"},
+         "alter table szamla_el rename to szamla", {3, 1132}, "1"},
         {"its log insert fails",
          "create function tst_refuse() returns trigger language plpgsql as $$ begin raise exception 'nem'; end $$;"
          "create trigger tst_refuse before insert on html_formalevel_naplo for each row execute function tst_refuse()",
