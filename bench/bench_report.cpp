@@ -26,6 +26,7 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -202,17 +203,22 @@ int main(int argc, char** argv)
     // the system at once and would hide a later run's growth.
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("bench.pdf"));
+    ExportMemory(100, true, file);   // warm-up of the generated layout
     const TMemory s1 = ExportMemory(1000, true, file), s10 = ExportMemory(10000, true, file);
     const TMemory k1 = ExportMemory(1000, false, file), k10 = ExportMemory(10000, false, file);
-    printf("export memory (peak RSS growth)   streamed to the file   kept in memory (reference)\n");
-    printf("  %5d pages                      %10lld kB          %10lld kB\n", s1.Pages,
-           static_cast<long long>(s1.GrowthKb), static_cast<long long>(k1.GrowthKb));
-    printf("  %5d pages                      %10lld kB          %10lld kB\n", s10.Pages,
-           static_cast<long long>(s10.GrowthKb), static_cast<long long>(k10.GrowthKb));
+    printf("export (peak RSS growth, time)    streamed to the file      kept in memory (reference)\n");
+    for (const auto& [s, k] : {std::pair{s1, k1}, std::pair{s10, k10}})
+        printf("  %5d pages                 %10lld kB %8.0f ms    %10lld kB %8.0f ms\n", s.Pages,
+               static_cast<long long>(s.GrowthKb), s.Ms, static_cast<long long>(k.GrowthKb), k.Ms);
+    auto perPage = [](const TMemory& a, const TMemory& b) {
+        return double(b.GrowthKb - a.GrowthKb) * 1024.0 / double(b.Pages - a.Pages);
+    };
+    printf("growth per page from 1000 to 10000 pages  streamed %.0f bytes  kept %.0f bytes\n", perPage(s1, s10),
+           perPage(k1, k10));
     auto growth = [](const TMemory& a, const TMemory& b) {
         return a.GrowthKb > 0 ? double(b.GrowthKb) / double(a.GrowthKb) : 0.0;
     };
-    printf("ratio 10000:1000 pages  streamed %.2f (flat: 1, goal <= 1.5)  kept %.2f (linear: 10)\n",
+    printf("ratio 10000:1000 pages  streamed %.2f (flat: 1)  kept %.2f (linear: 10)\n",
            growth(s1, s10), growth(k1, k10));
     printf("time streamed:kept  1000 pages %.2f  10000 pages %.2f (the page file's cost; 1: none)\n",
            k1.Ms > 0 ? s1.Ms / k1.Ms : 0.0, k10.Ms > 0 ? s10.Ms / k10.Ms : 0.0);
