@@ -658,6 +658,9 @@ void TermekeElkeszultLevel(int TaskaKod, QString& Body, QString& Subject, int& N
     Naploz(QStringLiteral("Terméke elkészült, MolvTrax HTML sablon levél betöltése. Táska kód: ") + QString::number(TaskaKod));
     QString parameterek;
     try {
+        // Called inside a state change's transaction: a failed statement of
+        // the letter must not spoil it, so the letter gets a savepoint.
+        TPgTransaction sp(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
         Naploz(QStringLiteral("Paraméterek betöltése."));
         TTermeke_Elkeszult_Parameterek lp;
         HTMLFormalevel::TermekeElkeszultParameterekBetoltese(lp);
@@ -714,6 +717,7 @@ void TermekeElkeszultLevel(int TaskaKod, QString& Body, QString& Subject, int& N
                           .join(CR);
         Naploz(QStringLiteral("Regisztráció a formalevél táblába."));
         try {
+            TPgTransaction regSp(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
             THTML_Formalevel_Parameterek p;
             p.Tipus_Kod = 501;
             p.Partner_Kod = q->FBN(QStringLiteral("partner"))->AsInteger();
@@ -725,11 +729,13 @@ void TermekeElkeszultLevel(int TaskaKod, QString& Body, QString& Subject, int& N
             p.Parameterek = parameterek;
             p.Kikuldve = true;
             HTMLFormalevel::FormalevelNaplozas(p);
+            regSp.Commit();
             Naploz(QStringLiteral(" - kész."));
         } catch (const std::exception& e) {
             NaplozHiba(QStringLiteral("Regisztrálási hiba: ") + Hiba(e));
         }
         Naploz(QStringLiteral("Formalevél HTML generálás vége."));
+        sp.Commit();
     } catch (const std::exception& e) {
         NaplozHiba(QStringLiteral("MolvTrax formalevél készítési hiba: ") + Hiba(e));
         Tervix_Zarolasok::AltalanosNaploElemLetrehozasa(

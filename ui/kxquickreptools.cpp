@@ -15,6 +15,7 @@
 #include "platform/report/qrprinter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -146,7 +147,11 @@ void AssignDataSetToQRDBTexts(QObject* component, TDataSet* dataSet, int tagFilt
 {
     if (!component)
         return;
-    QObject* owner = component->parent() ? component->parent() : component;
+    // The texts among the owner's components; a component without an owner,
+    // or owned by the application, stands for itself.
+    QObject* owner = component->parent();
+    if (!owner || owner == QCoreApplication::instance())
+        owner = component;
     for (TQRDBText* t : owner->findChildren<TQRDBText*>()) {
         if (tagFilter != 0 && t->Tag != tagFilter)
             continue;
@@ -360,10 +365,14 @@ void GetPrinterName(int index, QString& name)
 
 int FindPrinterIndex(const QString& name)
 {
+    return FindPrinterIndex(name, qrprinters::PrinterNames());
+}
+
+int FindPrinterIndex(const QString& name, const QStringList& names)
+{
     const QString wanted = name.trimmed();
     if (wanted.isEmpty())
         return -1;
-    const QStringList names = qrprinters::PrinterNames();
     for (int i = 0; i < names.size(); ++i)
         if (names.at(i).trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
             return i;

@@ -79,6 +79,8 @@ bool GetPrinterBinsOf(int printerIndex, QStringList& strings, QList<int>* bins =
 int ValidPrinterIndex(int printerIndex);
 void GetPrinterName(int index, QString& name);
 int FindPrinterIndex(const QString& name);
+// The same over a given printer list.
+int FindPrinterIndex(const QString& name, const QStringList& names);
 void StorePrinterSettings(TKXQRPrinterSettingsRecord& record, TQRPrinterSettings* settings,
                           bool withPrinterIndex);
 void RestorePrinterSettings(const TKXQRPrinterSettingsRecord& record);

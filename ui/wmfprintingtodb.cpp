@@ -240,12 +240,19 @@ void TaskakepPDFTarolas(const QString& KapcsKod, const QString& ReportCim, int U
     }
 
     const QString fullCrc = crc + u'-' + KapcsKod.trimmed();
+    QString shortCrc;
+    PDFStreamCRC(PDF, shortCrc);
     TPgTransaction tr(GlobalPgConnection.data());
     try {
+        // Older rows carry the short checksum, which also matches different
+        // content: such a row is shared only when its bytes are the same.
         auto pic = Query(QStringLiteral(
             "select kod, (adat is null or length(adat) = 0) as ures, x_mod_date "
-            " from nyomt_naplo_kepek where crc_string = :crc order by kod desc limit 1"));
+            " from nyomt_naplo_kepek where crc_string = :crc or (crc_string = :rovid and adat = :pdf)"
+            " order by kod desc limit 1"));
         pic->ParamByName(QStringLiteral("crc"))->SetAsString(fullCrc);
+        pic->ParamByName(QStringLiteral("rovid"))->SetAsString(shortCrc + u'-' + KapcsKod.trimmed());
+        pic->ParamByName(QStringLiteral("pdf"))->SetAsBytes(PDF);
         pic->Open();
         const TDateTime now = ArchiveServerTime();
         const int user = TervixCommonTools::AktUserKod;
@@ -358,7 +365,8 @@ void TTervixWMFPrintingTool::StorePageStream(const QByteArray& Pages, const QStr
             this,
             QStringLiteral("select * from nyomtatas_naplo where ")
                 + (AppendMode ? QStringLiteral("1=0")
-                              : QStringLiteral(" report_nev = :rnev and  crc_string = :crc "
+                              : QStringLiteral(" report_nev = :rnev and  (crc_string = :crc "
+                                               " or (crc_string = :rovid and data = :lapok))"
                                                " order by modositva desc  limit 1")),
             true, QStringLiteral("kod"), QStringLiteral("nyomtatas_naplo_kod_seq"));
     TTervixQuery* q = FIroQuery.data();
@@ -366,6 +374,10 @@ void TTervixWMFPrintingTool::StorePageStream(const QByteArray& Pages, const QStr
     if (!AppendMode) {
         q->ParamByName(QStringLiteral("rnev"))->SetAsString(ReportNevek.first());
         q->ParamByName(QStringLiteral("crc"))->SetAsString(crc);
+        // A row stored with the exporter's checksum string counts when its
+        // pages are the same bytes (that checksum also matches others).
+        q->ParamByName(QStringLiteral("rovid"))->SetAsString(TKXQRWMFExporterTool::CalcStreamCRC(Pages));
+        q->ParamByName(QStringLiteral("lapok"))->SetAsBytes(Pages);
     }
     q->Open();
     const TDateTime now = Now();

@@ -3,7 +3,9 @@
 // that it can be looked at again exactly as it was. Metafile pages of a
 // report go into one nyomtatas_naplo row; the PDF job-bag picture goes into
 // nyomt_naplo_kepek, shared by identical printouts, with a nyomtatas_naplo
-// row pointing to it. Content is recognised by its SHA-256 text.
+// row pointing to it. Content is recognised by its SHA-256 text; a row
+// stored with the short checksum of older versions counts when its bytes
+// are the same.
 
 #include "platform/core/datetime.h"
 

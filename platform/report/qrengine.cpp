@@ -15,7 +15,9 @@
 
 class TQREngine {
 public:
-    explicit TQREngine(TQuickRep& rep) : R(rep), P(*rep.FPrinter) {}
+    // With a spool each finished page goes there and only the page being
+    // built stays in the printer object.
+    TQREngine(TQuickRep& rep, TQRPageSpool* spool) : R(rep), P(*rep.FPrinter), FSpool(spool) {}
     void Run();
 
 private:
@@ -41,9 +43,13 @@ private:
     void EndPage();
     void ResolvePageCount();
     bool Cancelled() const { return R.UserCancel; }
+    // Pages of this run so far, the one being built included.
+    int PagesSoFar() const { return FSpooled + P.FPages.Count(); }
 
     TQuickRep& R;
     TQRPrinter& P;
+    TQRPageSpool* FSpool = nullptr;
+    int FSpooled = 0;      // pages of this run handed to the spool
     QHash<TQRSubDetail*, TLevel> FLevels;
     QRectF FArea;          // print area of a page
     double FBodyBottom = 0;
@@ -110,7 +116,7 @@ void TQREngine::NewPage()
         EndPage();
     FPage = &P.FPages.AddPage(R.PaperSizePx());
     FInPage = true;
-    R.FPageNumber = R.FPageBase + P.FPages.Count();
+    R.FPageNumber = R.FPageBase + PagesSoFar();
     FY = FArea.top();
     FColumn = 0;
     if (R.OnStartPage)
@@ -121,7 +127,7 @@ void TQREngine::NewPage()
     FInPageBand = true;
     if (FPageHeader)
         PrintBand(FPageHeader);
-    if (P.FPages.Count() == 1)
+    if (PagesSoFar() == 1)
         if (TQRBand* title = R.Band(rbTitle))
             PrintBand(title);
     if (FColumnHeader)
@@ -145,28 +151,28 @@ void TQREngine::EndPage()
     if (R.OnEndPage)
         R.OnEndPage(&R);
     FInPage = false;
-    Q_EMIT P.PageAvailable(P.FPages.Count());
+    Q_EMIT P.PageAvailable(PagesSoFar());
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-static void ReplaceAll(TQRPageImage& page, const QString& token, const QString& value)
-{
-    for (TQRPageOp& op : page.Ops())
-        if (op.Kind == TQRPageOp::opText && op.Text.contains(QLatin1Char('\x01')))
-            op.Text.replace(token, value);
+    if (FSpool) {
+        FSpool->Append(*FPage);
+        FPage = nullptr;
+        P.FPages.Clear();
+        ++FSpooled;
+    }
 }
 
 static void ResolvePageCountOf(TQRPreparedPages& pages)
 {
     const QString n = QString::number(pages.Count());
     for (int i = 0; i < pages.Count(); ++i)
-        ReplaceAll(pages.Page(i), qrtokens::PageCount, n);
+        qrtokens::Replace(pages.Page(i), qrtokens::PageCount, n);
 }
 
 void TQREngine::ResolvePageCount()
 {
-    // In a composite the count is known when the last report ended.
-    if (!R.FComposite)
+    // In a composite the count is known when the last report ended; a
+    // spool puts it in when its pages are read.
+    if (!R.FComposite && !FSpool)
         ResolvePageCountOf(P.FPages);
 }
 
@@ -395,6 +401,7 @@ void TQREngine::Run()
     R.UserCancel = false;
     R.FRecordNumber = 0;
     R.FPageNumber = 0;
+    R.FSpooledPages = 0;
     FInPage = false;
     struct TStateGuard {
         TQuickRep& R;
@@ -422,7 +429,7 @@ void TQREngine::Run()
     if (ds && !ds->Active())
         ds->Open();
     if (ds && ds->IsEmpty() && !R.PrintIfEmpty) {
-        R.FState = qrPrepared;
+        R.FState = FSpool ? qrIdle : qrPrepared;
         if (R.AfterPrint)
             R.AfterPrint(&R);
         return;
@@ -433,7 +440,9 @@ void TQREngine::Run()
         PrintBand(R.Band(rbSummary));
     EndPage();
     ResolvePageCount();
-    R.FState = qrPrepared;
+    // Spooled pages are not kept: the next output runs the report again.
+    R.FSpooledPages = FSpooled;
+    R.FState = FSpool ? qrIdle : qrPrepared;
     Q_EMIT P.ProgressUpdate(100);
     if (R.AfterPrint)
         R.AfterPrint(&R);
@@ -443,7 +452,14 @@ void TQuickRep::Prepare()
 {
     if (FState == qrPreparing)
         throw Exception(QStringLiteral("A jelentés készítése már folyamatban van!"));
-    TQREngine(*this).Run();
+    TQREngine(*this, nullptr).Run();
+}
+
+void TQuickRep::PrepareInto(TQRPageSpool& spool)
+{
+    if (FState == qrPreparing)
+        throw Exception(QStringLiteral("A jelentés készítése már folyamatban van!"));
+    TQREngine(*this, &spool).Run();
 }
 
 // ---------------------------------------------------------------- composite
@@ -457,34 +473,49 @@ TQRCompositeReport::~TQRCompositeReport() = default;
 
 void TQRCompositeReport::Prepare()
 {
+    Run(nullptr);
+}
+
+void TQRCompositeReport::Run(TQRPageSpool* spool)
+{
     if (OnAddReports) {
         Reports.clear();
         OnAddReports(nullptr);
     }
     TQRPreparedPages& all = FPrinter->FPages;
     all.Clear();
+    FSpooledPages = 0;
     FPrinter->Title = ReportTitle;
     FPrinter->Settings = PrinterSettings;
     FPrinter->FStatus = mpBusy;
+    bool first = true;
     for (const QPointer<TQuickRep>& r : Reports) {
         if (!r)
             continue;
         r->FComposite = this;
-        r->FPageBase = all.Count();
+        r->FPageBase = spool ? spool->Count() : all.Count();
         struct TReset {
             TQuickRep* R;
             ~TReset() { R->FComposite = nullptr; R->FPageBase = 0; }
         } reset{r.data()};
-        r->Prepare();
-        if (all.Count() == 0) {
+        if (spool)
+            r->PrepareInto(*spool);
+        else
+            r->Prepare();
+        if (first) {
             FPrinter->Orientation = r->Printer()->Orientation;
             FPrinter->PaperWidth = r->Printer()->PaperWidth;
             FPrinter->PaperLength = r->Printer()->PaperLength;
         }
-        for (const TQRPageImage& page : r->Printer()->Pages().Pages())
-            all.Append(page);
+        first = first && r->PageCount() == 0;
+        if (!spool)
+            for (const TQRPageImage& page : r->Printer()->Pages().Pages())
+                all.Append(page);
     }
-    ResolvePageCountOf(all);
+    if (spool)
+        FSpooledPages = spool->Count();
+    else
+        ResolvePageCountOf(all);
     // The pages belong to the composite; its first report stands for it.
     FPrinter->FComposite = this;
     FPrinter->SetParentReport(nullptr);
@@ -494,12 +525,19 @@ void TQRCompositeReport::Prepare()
             break;
         }
     FPrinter->FStatus = mpFinished;
-    Q_EMIT FPrinter->PageAvailable(all.Count());
+    Q_EMIT FPrinter->PageAvailable(spool ? spool->Count() : all.Count());
+}
+
+static qrexport::TPdfOptions PdfOptions(const QString& title)
+{
+    qrexport::TPdfOptions o;
+    o.Title = title;
+    return o;
 }
 
 int TQRCompositeReport::PageCount() const
 {
-    return FPrinter->PageCount();
+    return FPrinter->PageCount() + FSpooledPages;
 }
 
 void TQRCompositeReport::Preview()
@@ -516,19 +554,19 @@ void TQRCompositeReport::PreviewModal()
 
 void TQRCompositeReport::Print()
 {
-    Prepare();
-    FPrinter->Print();
+    TQRPageSpool spool;
+    Run(&spool);
+    FPrinter->Print(spool);
 }
 
 bool TQRCompositeReport::ExportToPDF(const QString& fileName)
 {
-    Prepare();
-    return SavePreparedToPDF(fileName);
+    TQRPageSpool spool;
+    Run(&spool);
+    return qrexport::ExportToPDF(spool, fileName, PdfOptions(ReportTitle));
 }
 
 bool TQRCompositeReport::SavePreparedToPDF(const QString& fileName) const
 {
-    qrexport::TPdfOptions o;
-    o.Title = ReportTitle;
-    return qrexport::ExportToPDF(FPrinter->Pages(), fileName, o);
+    return qrexport::ExportToPDF(FPrinter->Pages(), fileName, PdfOptions(ReportTitle));
 }

@@ -85,29 +85,80 @@ void PinDate(QByteArray& pdf)
 
 }  // namespace
 
-QByteArray PdfBytes(const TQRPreparedPages& pages, const TPdfOptions& options)
-{
-    QByteArray bytes;
+namespace {
+
+// Passes the PDF on to its target, pinning on the way the moment of
+// creation and the random document identifier that Qt writes (same length,
+// so the offsets hold). The last bytes are held back, so that a value cut
+// between two writes is pinned whole.
+class TPinningDevice : public QIODevice {
+public:
+    explicit TPinningDevice(QIODevice& target) : FTarget(target) { open(QIODevice::WriteOnly); }
+    bool isSequential() const override { return true; }
+    // Writes what is held back; false when the target refused a write.
+    bool Finish()
     {
-        // The PDF engine keeps its fonts in a hash and writes them in the
-        // hash's order: with the per-process random seed the fonts' order
-        // (and their subset tags) would change from run to run.
-        struct TDeterministicHash {
-            TDeterministicHash() { QHashSeed::setDeterministicGlobalSeed(); }
-            ~TDeterministicHash() { QHashSeed::resetRandomGlobalSeed(); }
-        } seed;
-        QBuffer buf(&bytes);
-        buf.open(QIODevice::WriteOnly);
-        QPdfWriter w(&buf);
+        Pin();
+        Pass(FHold.size());
+        return FOk;
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 len) override
+    {
+        FHold.append(data, len);
+        if (FHold.size() >= 2 * HoldBack) {
+            Pin();
+            Pass(FHold.size() - HoldBack);
+        }
+        return FOk ? len : -1;
+    }
+
+private:
+    static constexpr qsizetype HoldBack = 4096;
+    void Pin()
+    {
+        PinDate(FHold);
+        PinValue(FHold, "/ID", '<', '>', "0");
+        PinValue(FHold, "xmpMM:DocumentID>", ':', '<', "0");
+        PinValue(FHold, "xmpMM:InstanceID>", ':', '<', "0");
+    }
+    void Pass(qsizetype n)
+    {
+        if (FOk && FTarget.write(FHold.constData(), n) != n)
+            FOk = false;
+        FHold.remove(0, n);
+    }
+    QIODevice& FTarget;
+    QByteArray FHold;
+    bool FOk = true;
+};
+
+}  // namespace
+
+bool WritePdf(const TQRPageSource& pages, QIODevice& out, const TPdfOptions& options)
+{
+    // The PDF engine keeps its fonts in a hash and writes them in the
+    // hash's order: with the per-process random seed the fonts' order
+    // (and their subset tags) would change from run to run.
+    struct TDeterministicHash {
+        TDeterministicHash() { QHashSeed::setDeterministicGlobalSeed(); }
+        ~TDeterministicHash() { QHashSeed::resetRandomGlobalSeed(); }
+    } seed;
+    TPinningDevice dev(out);
+    {
+        QPdfWriter w(&dev);
         w.setResolution(options.Resolution);
         w.setTitle(options.Title);
         w.setCreator(options.Creator);
         w.setDocumentXmpMetadata(QByteArray(FixedXmp));
         const QSizeF a4(MMToQRPixels(210), MMToQRPixels(297));
-        SetLayout(w, pages.Count() ? pages.Page(0).PaperSize() : a4);
+        const int count = pages.Count();
+        SetLayout(w, count ? pages.Page(0).PaperSize() : a4);
         QPainter p(&w);
         p.setRenderHint(QPainter::Antialiasing);
-        for (int i = 0; i < pages.Count(); ++i) {
+        for (int i = 0; i < count; ++i) {
             const TQRPageImage& page = pages.Page(i);
             if (i > 0) {
                 SetLayout(w, page.PaperSize());
@@ -117,14 +168,18 @@ QByteArray PdfBytes(const TQRPreparedPages& pages, const TPdfOptions& options)
             page.Paint(p, QRectF(0, 0, s.width() * options.Resolution / QRPixelsPerInch,
                                  s.height() * options.Resolution / QRPixelsPerInch));
         }
-        p.end();
+        if (!p.end())
+            return false;
     }
-    // Qt writes the moment of creation and a random document identifier;
-    // both are pinned (same length, so the offsets hold).
-    PinDate(bytes);
-    PinValue(bytes, "/ID", '<', '>', "0");
-    PinValue(bytes, "xmpMM:DocumentID>", ':', '<', "0");
-    PinValue(bytes, "xmpMM:InstanceID>", ':', '<', "0");
+    return dev.Finish();
+}
+
+QByteArray PdfBytes(const TQRPageSource& pages, const TPdfOptions& options)
+{
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    WritePdf(pages, buf, options);
     return bytes;
 }
 
@@ -137,9 +192,16 @@ static bool WriteFile(const QString& fileName, const QByteArray& bytes)
     return f.commit();
 }
 
-bool ExportToPDF(const TQRPreparedPages& pages, const QString& fileName, const TPdfOptions& options)
+bool ExportToPDF(const TQRPageSource& pages, const QString& fileName, const TPdfOptions& options)
 {
-    return WriteFile(fileName, PdfBytes(pages, options));
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (!WritePdf(pages, f, options)) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
 }
 
 QString PlainText(const TQRPreparedPages& pages)

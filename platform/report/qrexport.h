@@ -7,6 +7,7 @@
 #include <QString>
 
 class QIODevice;
+class TQRPageSource;
 class TQRPreparedPages;
 class TQRPrinter;
 
@@ -19,9 +20,12 @@ struct TPdfOptions {
 };
 
 // The PDF of the pages. Creation date, document identifier and producer are
-// fixed, so the same pages always give the same bytes.
-QByteArray PdfBytes(const TQRPreparedPages& pages, const TPdfOptions& options = {});
-bool ExportToPDF(const TQRPreparedPages& pages, const QString& fileName,
+// fixed, so the same pages always give the same bytes. The pages are read
+// one at a time and the PDF goes out as it is written: only PdfBytes keeps
+// the whole document in memory.
+bool WritePdf(const TQRPageSource& pages, QIODevice& out, const TPdfOptions& options = {});
+QByteArray PdfBytes(const TQRPageSource& pages, const TPdfOptions& options = {});
+bool ExportToPDF(const TQRPageSource& pages, const QString& fileName,
                  const TPdfOptions& options = {});
 
 // Text of the pages: each page's rows in reading order, pages separated by

@@ -1,10 +1,15 @@
 #include "platform/report/qrpages.h"
 
 #include "platform/report/internal/qrfonts.h"
+#include "platform/report/internal/qrtokens.h"
+
+#include "platform/core/exceptions.h"
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QDir>
 #include <QPainter>
+#include <QTemporaryFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -295,6 +300,40 @@ TQRPageImage& TQRPreparedPages::AddPage(QSizeF paperSize)
 {
     FPages.emplace_back(paperSize);
     return FPages.back();
+}
+
+TQRPageSpool::TQRPageSpool() = default;
+TQRPageSpool::~TQRPageSpool() = default;
+
+void TQRPageSpool::Append(const TQRPageImage& page)
+{
+    if (!FFile) {
+        FFile = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/tervix-lapok-XXXXXX"));
+        if (!FFile->open())
+            throw EInOutError(QStringLiteral("A lapok ideiglenes fájlja nem hozható létre: %1").arg(FFile->errorString()));
+    }
+    const QByteArray bytes = page.SaveToBytes();
+    if (!FFile->seek(FEnd) || FFile->write(bytes) != bytes.size())
+        throw EInOutError(QStringLiteral("A lapok ideiglenes fájlja nem írható: %1").arg(FFile->errorString()));
+    FOffsets.push_back(FEnd);
+    FEnd += bytes.size();
+}
+
+const TQRPageImage& TQRPageSpool::Page(int index) const
+{
+    if (index == FCurrentIndex)
+        return FCurrent;
+    const qint64 from = FOffsets.at(size_t(index));
+    const qint64 to = index + 1 < Count() ? FOffsets.at(size_t(index) + 1) : FEnd;
+    FCurrentIndex = -1;
+    QByteArray bytes;
+    if (FFile->flush() && FFile->seek(from))
+        bytes = FFile->read(to - from);
+    if (bytes.size() != to - from || !FCurrent.LoadFromBytes(bytes))
+        throw EInOutError(QStringLiteral("A lapok ideiglenes fájlja nem olvasható: %1").arg(FFile->errorString()));
+    qrtokens::Replace(FCurrent, qrtokens::PageCount, QString::number(Count()));
+    FCurrentIndex = index;
+    return FCurrent;
 }
 
 namespace qrpagestream {

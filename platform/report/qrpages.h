@@ -18,10 +18,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 class QPainter;
 class QIODevice;
+class QTemporaryFile;
 
 // Report pixels per inch: control positions and sizes are given in these.
 constexpr double QRPixelsPerInch = 96.0;
@@ -124,11 +126,20 @@ private:
     std::vector<TQRPageOp> FOps;
 };
 
-// The prepared result of a report run: its pages in order.
-class TQRPreparedPages {
+// Pages as the outputs read them: one at a time, by 0-based index.
+class TQRPageSource {
 public:
-    int Count() const { return int(FPages.size()); }
-    const TQRPageImage& Page(int index) const { return FPages.at(size_t(index)); }   // 0-based
+    virtual ~TQRPageSource() = default;
+    virtual int Count() const = 0;
+    // Valid until the next call on the source.
+    virtual const TQRPageImage& Page(int index) const = 0;
+};
+
+// The prepared result of a report run: its pages in order.
+class TQRPreparedPages : public TQRPageSource {
+public:
+    int Count() const override { return int(FPages.size()); }
+    const TQRPageImage& Page(int index) const override { return FPages.at(size_t(index)); }   // 0-based
     TQRPageImage& Page(int index) { return FPages.at(size_t(index)); }
     TQRPageImage& AddPage(QSizeF paperSize);
     void Append(TQRPageImage page) { FPages.push_back(std::move(page)); }
@@ -137,6 +148,30 @@ public:
 
 private:
     std::vector<TQRPageImage> FPages;
+};
+
+// Pages of a run that goes straight to its output, kept in a temporary
+// file (stored form of TQRPageImage) so that memory stays flat in the page
+// count: only the page last read is in memory. Reading resolves the page
+// count place holder with the spool's count.
+class TQRPageSpool : public TQRPageSource {
+public:
+    TQRPageSpool();
+    ~TQRPageSpool() override;
+    TQRPageSpool(const TQRPageSpool&) = delete;
+    TQRPageSpool& operator=(const TQRPageSpool&) = delete;
+    // Raises EInOutError when the temporary file cannot be written.
+    void Append(const TQRPageImage& page);
+    int Count() const override { return int(FOffsets.size()); }
+    // Raises EInOutError when the page cannot be read back.
+    const TQRPageImage& Page(int index) const override;
+
+private:
+    std::unique_ptr<QTemporaryFile> FFile;
+    std::vector<qint64> FOffsets;   // start of each page; the file's end follows the last
+    qint64 FEnd = 0;
+    mutable TQRPageImage FCurrent;
+    mutable int FCurrentIndex = -1;
 };
 
 namespace qrpagestream {

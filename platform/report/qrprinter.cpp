@@ -15,10 +15,16 @@ TQRPrinter::~TQRPrinter() = default;
 
 bool TQRPrinter::PrintTo(QPrinter& printer)
 {
-    if (PageCount() == 0)
+    return PrintTo(printer, FPages);
+}
+
+bool TQRPrinter::PrintTo(QPrinter& printer, const TQRPageSource& pages)
+{
+    const int count = pages.Count();
+    if (count == 0)
         return false;
-    const int first = Settings.FirstPage > 0 ? qMin(Settings.FirstPage, PageCount()) : 1;
-    const int last = Settings.LastPage > 0 ? qBound(first, Settings.LastPage, PageCount()) : PageCount();
+    const int first = Settings.FirstPage > 0 ? qMin(Settings.FirstPage, count) : 1;
+    const int last = Settings.LastPage > 0 ? qBound(first, Settings.LastPage, count) : count;
     printer.setFullPage(true);
     // A printer that cannot make copies itself (a PDF file) gets the pages
     // as often as asked: collated as whole sets, else each page in a row.
@@ -36,12 +42,17 @@ bool TQRPrinter::PrintTo(QPrinter& printer)
     for (int n = 0; n < order.size(); ++n) {
         if (n > 0)
             printer.newPage();
-        GetPage(order.at(n)).Paint(painter, printer.paperRect(QPrinter::DevicePixel));
+        pages.Page(order.at(n) - 1).Paint(painter, printer.paperRect(QPrinter::DevicePixel));
     }
     return painter.end();
 }
 
 bool TQRPrinter::Print()
+{
+    return Print(FPages);
+}
+
+bool TQRPrinter::Print(const TQRPageSource& pages)
 {
     if (Settings.OutputFileName.isEmpty() && qrprinters::PrinterNames().isEmpty())
         return false;
@@ -49,7 +60,7 @@ bool TQRPrinter::Print()
     qrprinters::ApplySettings(printer, *this);
     if (!printer.isValid())
         return false;
-    return PrintTo(printer);
+    return PrintTo(printer, pages);
 }
 
 void TQRPrinter::ClosePreview(QWidget*)

@@ -50,6 +50,10 @@ public:
     bool Print();
     // Prints onto a printer set up by the caller (a PDF printer too).
     bool PrintTo(QPrinter& printer);
+    // The same for pages held elsewhere (a run sent straight to the
+    // printer), with this object's title, paper and settings.
+    bool Print(const TQRPageSource& pages);
+    bool PrintTo(QPrinter& printer, const TQRPageSource& pages);
     // The preview window closed.
     void ClosePreview(QWidget* preview);
 

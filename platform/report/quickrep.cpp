@@ -13,7 +13,6 @@
 #include "platform/report/qrprinter.h"
 
 #include <QHash>
-#include <QSaveFile>
 
 #include <map>
 
@@ -572,7 +571,7 @@ TQRPrintable* TQuickRep::FindControl(const QString& name) const
 
 int TQuickRep::PageCount() const
 {
-    return FPrinter->PageCount();
+    return FPrinter->PageCount() + FSpooledPages;
 }
 
 QSizeF TQuickRep::PaperSizePx() const
@@ -602,17 +601,26 @@ void TQuickRep::ShowPreview(bool modal)
 
 void TQuickRep::Print()
 {
-    if (FState != qrPrepared)
-        Prepare();
+    if (FState == qrPrepared) {
+        FPrinter->Settings = PrinterSettings;
+        FPrinter->Print();
+        return;
+    }
+    TQRPageSpool spool;
+    PrepareInto(spool);
     FPrinter->Settings = PrinterSettings;
-    FPrinter->Print();
+    FPrinter->Print(spool);
 }
 
 bool TQuickRep::ExportToPDF(const QString& fileName)
 {
-    QSaveFile f(fileName);
-    const QByteArray pdf = ExportToPDFBytes();
-    return f.open(QIODevice::WriteOnly) && f.write(pdf) == pdf.size() && f.commit();
+    qrexport::TPdfOptions o;
+    o.Title = ReportTitle;
+    if (FState == qrPrepared)
+        return qrexport::ExportToPDF(FPrinter->Pages(), fileName, o);
+    TQRPageSpool spool;
+    PrepareInto(spool);
+    return qrexport::ExportToPDF(spool, fileName, o);
 }
 
 bool TQuickRep::PrinterSetup(QWidget* parent)
@@ -629,9 +637,11 @@ bool TQuickRep::PrinterSetup(QWidget* parent)
 
 QByteArray TQuickRep::ExportToPDFBytes()
 {
-    if (FState != qrPrepared)
-        Prepare();
     qrexport::TPdfOptions o;
     o.Title = ReportTitle;
-    return qrexport::PdfBytes(FPrinter->Pages(), o);
+    if (FState == qrPrepared)
+        return qrexport::PdfBytes(FPrinter->Pages(), o);
+    TQRPageSpool spool;
+    PrepareInto(spool);
+    return qrexport::PdfBytes(spool, o);
 }

@@ -527,6 +527,7 @@ public:
     // data set error; BeforePrint may cancel (no pages then).
     void Prepare();
     TQRState State() const { return FState; }
+    // Pages of the last run (also when they went straight to an output).
     int PageCount() const;
     // While preparing: the page being built (1-based) and the current record number.
     int PageNumber() const { return FPageNumber; }
@@ -538,7 +539,10 @@ public:
     TQRPrinter* Printer() const { return FPrinter; }
     TQRPrinter* QRPrinter() const { return FPrinter; }
 
-    // Output: prepares when not prepared yet.
+    // Output: prepares when not prepared yet. The preview keeps the pages;
+    // printing and the PDF exports of a report not prepared yet run it
+    // straight to the output (the pages go through a temporary file, so
+    // memory stays flat in the page count) and keep no pages.
     void Preview();        // through the registered preview, not modal
     void PreviewModal();
     void Print();          // to the printer of PrinterSettings
@@ -560,6 +564,8 @@ private:
     friend class TQREngine;
     friend class TQRCompositeReport;
     void ShowPreview(bool modal);
+    // A run whose finished pages go to the spool.
+    void PrepareInto(TQRPageSpool& spool);
     QPointer<TDataSet> FDataSet;
     QPointer<TQRCompositeReport> FComposite;
     int FPageBase = 0;   // pages of the composite before this report
@@ -568,6 +574,7 @@ private:
     TQRState FState = qrIdle;
     int FPageNumber = 0;
     int FRecordNumber = 0;
+    int FSpooledPages = 0;   // pages of the last run that went to a spool
 };
 
 // Several reports run one after the other into one set of pages (page
@@ -589,11 +596,14 @@ public:
     TQRPrinter* Printer() const { return FPrinter; }
     void Preview();
     void PreviewModal();
+    // A new run straight to the output (no pages kept), as for a report.
     void Print();
     bool ExportToPDF(const QString& fileName);
     // The prepared pages into a PDF file (no new run).
     bool SavePreparedToPDF(const QString& fileName) const;
 
 private:
+    void Run(TQRPageSpool* spool);
     TQRPrinter* FPrinter = nullptr;
+    int FSpooledPages = 0;
 };

@@ -267,6 +267,47 @@ TEST_F(GuiAdatmodulDb, InvoiceableWithTheLetterSwitchedOnSendsTheLetter)
     EXPECT_EQ(Esemenyek(), (QList<int>{3}));
 }
 
+TEST_F(GuiAdatmodulDb, AFailingLetterLeavesTheStateChangeStanding)
+{
+    TervixCommonTools::Nyomda.kod = 331;
+    Db().Exec(QStringLiteral("insert into tervixparams values ('TERMEKE_ELKESZULT_EMAIL_TARGY', 'Kész'),"
+                             " ('TERMEKE_ELKESZULT_EMAIL', '<p>{TASKASZAM}</p>')"));
+    struct TCase {
+        const char* Name;
+        const char* Break;     // makes one statement of the letter fail
+        const char* Restore;
+        QList<int> Events;
+        const char* GeneralLog;   // rows of the letter's error category
+    };
+    const TCase cases[] = {
+        // The body read before the failure still goes out with the event.
+        {"the letter's query fails", "alter table szamla rename to szamla_el",
+         "alter table szamla_el rename to szamla", {3, 1132}, "1"},
+        {"its log insert fails",
+         "create function tst_refuse() returns trigger language plpgsql as $$ begin raise exception 'nem'; end $$;"
+         "create trigger tst_refuse before insert on html_formalevel_naplo for each row execute function tst_refuse()",
+         "drop trigger tst_refuse on html_formalevel_naplo; drop function tst_refuse()", {3, 1132}, "0"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Db().Exec(QStringLiteral("update taska set allapot=50; delete from naplo; delete from altalanos_db_naplo"));
+        TervixCommonTools::TaskaDataReset();
+        Kuldott.clear();
+        Db().Exec(QString::fromLatin1(c.Break));
+        const bool changed = dm->TaskaAllapotAllitas(1, 80, false, false);
+        Db().Exec(QString::fromLatin1(c.Restore));
+        EXPECT_TRUE(changed);
+        EXPECT_EQ(Esemenyek(), c.Events);
+        EXPECT_EQ(Db().QueryValue(QStringLiteral("select allapot from taska where szam=1")), "80");
+        EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from naplo")), "1");
+        EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from html_formalevel_naplo")), "0");
+        EXPECT_EQ(Db().QueryValue(QStringLiteral(
+                      "select count(*) from altalanos_db_naplo where kategoria = 'HTMLFormaLevel_ElkeszultTermek'")),
+                  QString::fromLatin1(c.GeneralLog));
+        EXPECT_FALSE(TervixQuery::InTransaction());
+    }
+}
+
 TEST_F(GuiAdatmodulDb, VRItemsMergedIntoRanges)
 {
     Db().Exec(QStringLiteral(

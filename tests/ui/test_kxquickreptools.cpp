@@ -4,11 +4,13 @@
 #include "ui/kxquickreptools.h"
 
 #include "framework/kxcdstools.h"
+#include "platform/db/clientdataset.h"
 #include "platform/core/exceptions.h"
 #include "platform/gui/dialogs.h"
 #include "platform/report/qrprinter.h"
 #include "tests/support/qtprinters.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -345,10 +347,78 @@ TEST(ReportToolkit, DepersonalizePdfTable)
     EXPECT_TRUE(target.isEmpty());
 }
 
+TEST(ReportToolkit, DataSetGoesToTheTextsOfTheOwnersComponents)
+{
+    // Two reports of three texts each ("dbA", "dbB" tag 5, "xC" on the
+    // title band), both owned by the same object.
+    struct TReports {
+        explicit TReports(QObject* owner) : One(owner), Two(owner)
+        {
+            for (TQuickRep* r : {&One, &Two}) {
+                TQRBand* detail = r->CreateBand(rbDetail);
+                detail->Add<TQRDBText>(QStringLiteral("dbA"));
+                detail->Add<TQRDBText>(QStringLiteral("dbB"))->Tag = 5;
+                r->CreateBand(rbTitle)->Add<TQRDBText>(QStringLiteral("xC"));
+            }
+        }
+        TQuickRep One, Two;
+    };
+    auto bound = [](const TQuickRep& r, const TDataSet* ds) {
+        QStringList names;
+        for (TQRPrintable* c : r.AllControls())
+            if (static_cast<TQRDBText*>(c)->DataSet() == ds)
+                names << c->Name();
+        return names.join(u',');
+    };
+    enum TOwner { NoOwner, Application, Form };
+    struct TCase {
+        const char* Name;
+        TOwner Owner;
+        int Tag;
+        bool DetailOnly;
+        const char* Mask;
+        const char* One;
+        const char* Two;
+    };
+    const TCase cases[] = {
+        {"no owner: the report itself", NoOwner, 0, false, "", "dbA,dbB,xC", ""},
+        {"owned by the application: the report itself", Application, 0, false, "", "dbA,dbB,xC", ""},
+        {"owned by a form: every report of the form", Form, 0, false, "", "dbA,dbB,xC", "dbA,dbB,xC"},
+        {"tag filter", NoOwner, 5, false, "", "dbB", ""},
+        {"parent filter", Form, 0, true, "", "dbA,dbB", ""},
+        {"name mask", Form, 0, false, "db", "dbA,dbB", "dbA,dbB"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QObject form;
+        QObject* owner = c.Owner == Form ? &form : c.Owner == Application ? QCoreApplication::instance() : nullptr;
+        TReports reps(owner);
+        TClientDataSet ds;
+        kxquickreptools::AssignDataSetToQRDBTexts(&reps.One, &ds, c.Tag,
+                                                  c.DetailOnly ? reps.One.Band(rbDetail) : nullptr,
+                                                  QString::fromLatin1(c.Mask));
+        EXPECT_EQ(bound(reps.One, &ds), QString::fromLatin1(c.One));
+        EXPECT_EQ(bound(reps.Two, &ds), QString::fromLatin1(c.Two));
+    }
+}
+
 TEST(ReportToolkit, PrinterLookUps)
 {
     EXPECT_EQ(kxquickreptools::FindPrinterIndex(QString()), -1);
     EXPECT_EQ(kxquickreptools::FindPrinterIndex(QStringLiteral("   ")), -1);
+    const QStringList fixed{QStringLiteral("Canon iR"), QStringLiteral(" HP LaserJet "), QStringLiteral("PDF")};
+    const struct {
+        const char* Name;
+        int Index;
+    } lookups[] = {
+        {"hp laserjet", 1}, {"  HP LASERJET\t", 1}, {"pdf", 2}, {"Canon iR", 0},
+        {"HP", -1}, {"", -1}, {"  ", -1}, {"Canon iR2", -1},
+    };
+    for (const auto& l : lookups) {
+        SCOPED_TRACE(l.Name);
+        EXPECT_EQ(kxquickreptools::FindPrinterIndex(QString::fromLatin1(l.Name), fixed), l.Index);
+    }
+    EXPECT_EQ(kxquickreptools::FindPrinterIndex(QStringLiteral("pdf"), QStringList()), -1);
     const QStringList names = qrprinters::PrinterNames();
     if (names.isEmpty()) {
         EXPECT_EQ(kxquickreptools::ValidPrinterIndex(3), -1);

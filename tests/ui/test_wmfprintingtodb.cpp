@@ -2,6 +2,8 @@
 // printouts, the clean-up, reading back, and the metafile rows.
 #include "ui/wmfprintingtodb.h"
 
+#include "ui/kxquickreptools.h"
+
 #include "platform/gui/dialogs.h"
 #include "ui/framepdfviewer.h"
 #include "ui/frmnyomtatasinaplomegtekinto.h"
@@ -147,6 +149,48 @@ TEST_F(PrintArchive, PrintoutsTheShortChecksumTakesForOneAreTwo)
     const QStringList keys = Db().QueryRows(QStringLiteral("select kod from nyomtatas_naplo order by kod"));
     EXPECT_EQ(TaskakepPDFBetoltes(keys.at(0).toInt()), a);
     EXPECT_EQ(TaskakepPDFBetoltes(keys.at(1).toInt()), b);
+}
+
+TEST_F(PrintArchive, RowsWithTheShortChecksumAreMatchedWhenTheirBytesAreTheSame)
+{
+    // Two characters swapped: the same short checksum.
+    const QByteArray pdf = Pdf("Mennyiseg: 1200 db"), other = Pdf("Mennyiseg: 2100 db");
+    QString shortCrc;
+    PDFStreamCRC(pdf, shortCrc);
+    const QByteArray pages = qrpagestream::Write(QList<QByteArray>{"1. oldal", "2. oldal"});
+    const QString pagesCrc = TKXQRWMFExporterTool::CalcStreamCRC(pages);
+    struct Case {
+        const char* name;
+        QByteArray storedPdf, storedPages;
+        int pictures, rows;   // after storing pdf and pages once
+    };
+    const Case cases[] = {
+        {"the same bytes: the old rows are reused", pdf, pages, 1, 1},
+        {"other bytes: new rows", other, "más oldalak", 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Db().Truncate({QStringLiteral("nyomtatas_naplo"), QStringLiteral("nyomt_naplo_kepek")});
+        Db().Exec(QStringLiteral("insert into nyomt_naplo_kepek (kod, adat, crc_string, x_mod_date)"
+                                 " values (50, decode('%1', 'hex'), '%2-7', now());"
+                                 "insert into nyomtatas_naplo (report_nev, report_cim, kapcsolodo_kod, crc_string, data,"
+                                 " feltoltve, modositva, userkod) values ('RTASKA2', 'Régi', 7, '%3', decode('%4', 'hex'),"
+                                 " now() - interval '1 day', now() - interval '1 day', 5)")
+                      .arg(QString::fromLatin1(c.storedPdf.toHex()), shortCrc, pagesCrc,
+                           QString::fromLatin1(c.storedPages.toHex())));
+        TaskakepPDFTarolas(QStringLiteral("7"), QStringLiteral("T"), 5, pdf);
+        EXPECT_EQ(Pictures(), c.pictures);
+        EXPECT_EQ(Count(QStringLiteral("select count(*) from nyomtatas_naplo where kep_kod = 50")), c.pictures == 1 ? 1 : 0);
+        Db().Exec(QStringLiteral("delete from nyomtatas_naplo where report_nev = 'RTASKA2PDFV1'"));
+
+        TTervixWMFPrintingTool tool;
+        tool.ReportNevek = {QStringLiteral("RTASKA2")};
+        tool.Kapcsolodo_Kod = 7;
+        tool.User_Kod = 6;
+        tool.StorePageStream(pages, QStringLiteral("Új"));
+        EXPECT_EQ(Rows(), c.rows);
+        EXPECT_EQ(Count(QStringLiteral("select count(*) from nyomtatas_naplo where userkod = 6 and modositva > now() - interval '1 hour'")), 1);
+    }
 }
 
 TEST_F(PrintArchive, AFailedArchiveRowLeavesNoPicture)

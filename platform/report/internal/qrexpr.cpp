@@ -8,16 +8,21 @@
 #include "platform/report/quickrep.h"
 
 #include <QDateTime>
+#include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qrexpr {
 
 struct TNode {
-    enum TKind { nLiteral, nField, nUnary, nBinary, nCall } Kind = nLiteral;
+    // nChain: a left-associative run of binary operators of one level,
+    // Ops[i] joining Args[i + 1] to what the operands before it gave.
+    enum TKind { nLiteral, nField, nUnary, nChain, nCall } Kind = nLiteral;
     QVariant Value;              // literal
     QString Name;                // field: "ds.field" or "field"; call: function; op
     std::vector<std::unique_ptr<TNode>> Args;
+    QStringList Ops;
     int AggIndex = -1;
 };
 
@@ -107,37 +112,54 @@ private:
     {
         return FTok == tIdent && FTokText.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
     }
-    static std::unique_ptr<TNode> Bin(const QString& op, std::unique_ptr<TNode> a, std::unique_ptr<TNode> b)
-    {
-        auto n = std::make_unique<TNode>();
-        n->Kind = TNode::nBinary;
-        n->Name = op;
-        n->Args.push_back(std::move(a));
-        n->Args.push_back(std::move(b));
-        return n;
-    }
-    // One level of left-associative binary operators: words (and, or) or symbols.
+    // One level of left-associative binary operators (words such as and,
+    // or, or symbols) as one chain node, so that a long run makes no deep
+    // tree.
     template <class TNext>
     std::unique_ptr<TNode> ParseLevel(std::initializer_list<const char*> ops, bool words, TNext next)
     {
         auto a = (this->*next)();
+        std::unique_ptr<TNode> chain;
         for (;;) {
             QString op;
             for (const char* o : ops)
                 if (words ? IsWord(o) : (FTok == tOp && FTokText == QLatin1String(o)))
                     op = QString::fromLatin1(o);
             if (op.isEmpty())
-                return a;
+                return chain ? std::move(chain) : std::move(a);
+            if (!chain) {
+                chain = std::make_unique<TNode>();
+                chain->Kind = TNode::nChain;
+                chain->Args.push_back(std::move(a));
+            }
             Next();
-            a = Bin(op, std::move(a), (this->*next)());
+            chain->Ops.append(op);
+            chain->Args.push_back((this->*next)());
         }
     }
+    // Parentheses, not, unary minus and function arguments each nest one
+    // level deeper; parsing and evaluation recurse once per level.
+    class TNesting {
+    public:
+        explicit TNesting(TParser& p) : FParser(p)
+        {
+            if (++FParser.FDepth > MaxNesting)
+                throw QStringLiteral("Túl mély egymásba ágyazás a kifejezésben (legfeljebb %1 szint)!").arg(MaxNesting);
+        }
+        ~TNesting() { --FParser.FDepth; }
+        TNesting(const TNesting&) = delete;
+        TNesting& operator=(const TNesting&) = delete;
+
+    private:
+        TParser& FParser;
+    };
     std::unique_ptr<TNode> ParseOr() { return ParseLevel({"or"}, true, &TParser::ParseAnd); }
     std::unique_ptr<TNode> ParseAnd() { return ParseLevel({"and"}, true, &TParser::ParseNot); }
     std::unique_ptr<TNode> ParseNot()
     {
         if (IsWord("not")) {
             Next();
+            const TNesting nesting(*this);
             auto n = std::make_unique<TNode>();
             n->Kind = TNode::nUnary;
             n->Name = QStringLiteral("not");
@@ -156,6 +178,7 @@ private:
     {
         if (FTok == tOp && FTokText == QLatin1String("-")) {
             Next();
+            const TNesting nesting(*this);
             auto n = std::make_unique<TNode>();
             n->Kind = TNode::nUnary;
             n->Name = QStringLiteral("-");
@@ -175,6 +198,7 @@ private:
             Next();
         } else if (FTok == tLParen) {
             Next();
+            const TNesting nesting(*this);
             n = ParseOr();
             if (FTok != tRParen)
                 throw QStringLiteral("Hiányzó zárójel a kifejezésben!");
@@ -192,6 +216,7 @@ private:
                 n->Name = upper;
                 if (FTok == tLParen) {
                     Next();
+                    const TNesting nesting(*this);
                     if (FTok != tRParen) {
                         n->Args.push_back(ParseOr());
                         while (FTok == tComma) {
@@ -218,11 +243,13 @@ private:
         return n;
     }
 
+    static constexpr int MaxNesting = 256;
     QString FText;
     int FPos = 0;
     TTok FTok = tEnd;
     QString FTokText;
     int& FAggs;
+    int FDepth = 0;
 };
 
 bool IsNumber(const QVariant& v)
@@ -323,6 +350,46 @@ static QVariant FieldValue(TExpression::TContext& ctx, const QString& name)
     return f->AsString();
 }
 
+static QVariant Binary(const QString& op, const QVariant& a, const QVariant& b)
+{
+    if (op == QLatin1String("+")) {
+        if (IsNumber(a) && IsNumber(b))
+            return a.toDouble() + b.toDouble();
+        return ToText(a) + ToText(b);
+    }
+    if (op == QLatin1String("-"))
+        return a.toDouble() - b.toDouble();
+    if (op == QLatin1String("*"))
+        return a.toDouble() * b.toDouble();
+    if (op == QLatin1String("/"))
+        return b.toDouble() == 0 ? QVariant(0.0) : QVariant(a.toDouble() / b.toDouble());
+    const int c = Compare(a, b);
+    if (op == QLatin1String("="))
+        return c == 0;
+    if (op == QLatin1String("<>"))
+        return c != 0;
+    if (op == QLatin1String("<"))
+        return c < 0;
+    if (op == QLatin1String(">"))
+        return c > 0;
+    if (op == QLatin1String("<="))
+        return c <= 0;
+    return c >= 0;
+}
+
+// COPY(s, from, count), 1-based: from and count clamped to the text before
+// they become indexes; a negative count takes the rest.
+static QString CopyText(const QString& s, double from, double count)
+{
+    const double len = double(s.size());
+    if (std::isnan(from))
+        from = 1;
+    const qsizetype f = qsizetype(std::clamp(from - 1, 0.0, len));
+    if (std::isnan(count))
+        count = 0;
+    return count < 0 ? s.mid(f) : s.mid(f, qsizetype(std::min(count, len)));
+}
+
 static QVariant Eval(const TNode& n, TExpression::TContext& ctx)
 {
     switch (n.Kind) {
@@ -336,36 +403,21 @@ static QVariant Eval(const TNode& n, TExpression::TContext& ctx)
             return !v.toBool();
         return -v.toDouble();
     }
-    case TNode::nBinary: {
-        const QString& op = n.Name;
-        if (op == QLatin1String("and"))
-            return Eval(*n.Args[0], ctx).toBool() && Eval(*n.Args[1], ctx).toBool();
-        if (op == QLatin1String("or"))
-            return Eval(*n.Args[0], ctx).toBool() || Eval(*n.Args[1], ctx).toBool();
-        const QVariant a = Eval(*n.Args[0], ctx), b = Eval(*n.Args[1], ctx);
-        if (op == QLatin1String("+")) {
-            if (IsNumber(a) && IsNumber(b))
-                return a.toDouble() + b.toDouble();
-            return ToText(a) + ToText(b);
+    case TNode::nChain: {
+        const QString& first = n.Ops.first();
+        if (first == QLatin1String("and") || first == QLatin1String("or")) {
+            // One word per chain; evaluated left to right, stopping at the
+            // first operand that decides.
+            const bool orChain = first == QLatin1String("or");
+            for (const auto& a : n.Args)
+                if (Eval(*a, ctx).toBool() == orChain)
+                    return orChain;
+            return !orChain;
         }
-        if (op == QLatin1String("-"))
-            return a.toDouble() - b.toDouble();
-        if (op == QLatin1String("*"))
-            return a.toDouble() * b.toDouble();
-        if (op == QLatin1String("/"))
-            return b.toDouble() == 0 ? QVariant(0.0) : QVariant(a.toDouble() / b.toDouble());
-        const int c = Compare(a, b);
-        if (op == QLatin1String("="))
-            return c == 0;
-        if (op == QLatin1String("<>"))
-            return c != 0;
-        if (op == QLatin1String("<"))
-            return c < 0;
-        if (op == QLatin1String(">"))
-            return c > 0;
-        if (op == QLatin1String("<="))
-            return c <= 0;
-        return c >= 0;
+        QVariant a = Eval(*n.Args[0], ctx);
+        for (qsizetype i = 0; i < n.Ops.size(); ++i)
+            a = Binary(n.Ops.at(i), a, Eval(*n.Args[size_t(i) + 1], ctx));
+        return a;
     }
     case TNode::nCall: {
         const QString& f = n.Name;
@@ -405,7 +457,7 @@ static QVariant Eval(const TNode& n, TExpression::TContext& ctx)
         if (f == QLatin1String("LOWER"))
             return ToText(arg(0)).toLower();
         if (f == QLatin1String("COPY"))
-            return ToText(arg(0)).mid(qMax(0, arg(1).toInt() - 1), arg(2).toInt());
+            return CopyText(ToText(arg(0)), arg(1).toDouble(), arg(2).toDouble());
         if (f == QLatin1String("PAGENUMBER"))
             return double(ctx.PageNumber);
         if (f == QLatin1String("DATE"))

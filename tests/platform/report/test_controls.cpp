@@ -188,6 +188,13 @@ TEST(ReportControls, ExpressionsTable)
         {"IF(2 > 1, 'igen', 'nem')", "igen"},
         {"UPPER('árvíz')", "ÁRVÍZ"},
         {"COPY('Tervix', 2, 3)", "erv"},
+        // Bounds clamped to the text; a negative count takes the rest.
+        {"COPY('Tervix', -2147483648, 3)", "Ter"},
+        {"COPY('Tervix', 99999999999, 3)", ""},
+        {"COPY('Tervix', 3, 99999999999)", "rvix"},
+        {"COPY('Tervix', 3, -2147483648)", "rvix"},
+        {"1 - 2 - 3", "-4"},
+        {"8 / 2 / 2 * 3", "6"},
         {"not (1 = 1) or 2 <> 2", "False"},
         {"PAGENUMBER", "1"},
     };
@@ -204,6 +211,50 @@ TEST(ReportControls, ExpressionsTable)
     auto* e = rep.CreateBand(rbTitle)->Add<TQRExpr>();
     e->Expression = QStringLiteral("1 +");
     EXPECT_THROW(rep.Prepare(), Exception);
+}
+
+TEST(ReportControls, LongExpressionChainsEvaluateAndDeepNestingIsRefused)
+{
+    auto run = [](const QString& expr) {
+        TQuickRep rep;
+        rep.CreateBand(rbTitle)->Add<TQRExpr>()->Expression = expr;
+        rep.Prepare();
+        return rep.Printer()->GetPage(1).PlainText();
+    };
+    const int n = 30000;
+    const struct {
+        QString Expr;
+        const char* Text;
+    } chains[] = {
+        {QStringLiteral("1") + QStringLiteral(" + 1").repeated(n), "30001"},
+        {QStringLiteral("0") + QStringLiteral(" - 1").repeated(n), "-30000"},
+        {QStringLiteral("1 = 1") + QStringLiteral(" and 2 > 1").repeated(n), "True"},
+        {QStringLiteral("1 = 2") + QStringLiteral(" or 1 = 2").repeated(n) + QStringLiteral(" or 1 = 1"), "True"},
+        {QStringLiteral("'a'") + QStringLiteral(" + 'b'").repeated(3), "abbb"},
+        {QStringLiteral("(").repeated(200) + QStringLiteral("7") + QStringLiteral(")").repeated(200), "7"},
+        {QStringLiteral("not ").repeated(200) + QStringLiteral("(1 = 2)"), "False"},
+        {QStringLiteral("- ").repeated(201) + QStringLiteral("5"), "-5"},
+    };
+    for (const auto& c : chains) {
+        SCOPED_TRACE(c.Expr.left(40).toStdString());
+        EXPECT_EQ(run(c.Expr), QString::fromLatin1(c.Text));
+    }
+    const QString deep[] = {
+        QStringLiteral("(").repeated(10000) + QStringLiteral("1") + QStringLiteral(")").repeated(10000),
+        QStringLiteral("not ").repeated(10000) + QStringLiteral("true"),
+        QStringLiteral("1 + ") + QStringLiteral("- ").repeated(10000) + QStringLiteral("1"),
+        QStringLiteral("UPPER(").repeated(10000) + QStringLiteral("'a'") + QStringLiteral(")").repeated(10000),
+        QStringLiteral("(").repeated(257) + QStringLiteral("1") + QStringLiteral(")").repeated(257),
+    };
+    for (const QString& expr : deep) {
+        SCOPED_TRACE(expr.left(20).toStdString());
+        try {
+            run(expr);
+            ADD_FAILURE() << "accepted";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Túl mély egymásba ágyazás a kifejezésben (legfeljebb 256 szint)!"));
+        }
+    }
 }
 
 }  // namespace

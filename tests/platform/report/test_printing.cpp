@@ -3,6 +3,7 @@
 // and a composite of two reports printed and exported as one numbered set.
 
 #include "platform/gui/dialogs.h"
+#include "platform/report/qrexport.h"
 #include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
 #include "tests/support/qtprinters.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
@@ -208,4 +210,33 @@ TEST(ReportPrinting, CompositeOfTwoReportsNumbersItsPagesAcross)
     composite.PrinterSettings.LastPage = 3;
     composite.Print();
     EXPECT_EQ(PageNumbers(printed), (QStringList{"2 / 4", "3 / 4"}));
+}
+
+TEST(ReportPrinting, OutputOfAReportNotPreparedGoesStraightThroughAndKeepsNoPages)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("kozvetlen.pdf"));
+    TRowsReport r(150);
+    const QByteArray streamed = r.Report.ExportToPDFBytes();
+    EXPECT_EQ(r.Report.State(), qrIdle);
+    EXPECT_EQ(r.Report.Printer()->PageCount(), 0);
+    EXPECT_EQ(r.Report.PageCount(), 3);
+    r.Row = 0;
+    ASSERT_TRUE(r.Report.ExportToPDF(file));
+    EXPECT_EQ(PageNumbers(file), (QStringList{"1 / 3", "2 / 3", "3 / 3"}));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll() == streamed);
+
+    // The pages kept by a run give the same bytes; a prepared report is
+    // not run again for its output.
+    r.Row = 0;
+    r.Report.Prepare();
+    EXPECT_EQ(r.Report.State(), qrPrepared);
+    EXPECT_EQ(r.Report.Printer()->PageCount(), 3);
+    EXPECT_TRUE(qrexport::PdfBytes(r.Report.Printer()->Pages()) == streamed);
+    const int rows = r.Row;
+    EXPECT_TRUE(r.Report.ExportToPDFBytes() == streamed);
+    EXPECT_EQ(r.Row, rows);
+    EXPECT_EQ(r.Report.Printer()->PageCount(), 3);
 }
