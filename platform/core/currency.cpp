@@ -87,8 +87,11 @@ Currency& Currency::operator*=(Currency other)
 
 Currency& Currency::operator/=(Currency other)
 {
-    if (other.FRaw == 0)
+    if (other.FRaw == 0) {
+        if (FRaw == 0)
+            throw EInvalidOp();
         throw EZeroDivide();
+    }
     __int128 d = other.FRaw;
     __int128 n = __int128(FRaw) * Scale;
     if (d < 0) {

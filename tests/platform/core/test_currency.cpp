@@ -100,6 +100,11 @@ TEST(Currency, OverflowRaisesTheRtlErrors)
     EXPECT_EQ(RaisedMessage<EOverflow>([] { return Bcd("1e15").ToCurrency(); }), overflow);
     EXPECT_EQ(RaisedMessage<EZeroDivide>([] { return Currency(1) / Currency(); }),
               QStringLiteral("Floating point division by zero"));
+    EXPECT_EQ(RaisedMessage<EZeroDivide>([] { return Currency(-1) / Currency(); }),
+              QStringLiteral("Floating point division by zero"));
+    // 0 / 0 is no number rather than a division by zero.
+    EXPECT_EQ(RaisedMessage<EInvalidOp>([] { return Currency() / Currency(); }),
+              QStringLiteral("Invalid floating point operation"));
     EXPECT_EQ(RaisedMessage<EInvalidOp>([] { return Currency(std::nan("")); }),
               QStringLiteral("Invalid floating point operation"));
     EXPECT_EQ(RaisedMessage<EInvalidOp>([] { return TBcd::NaN().ToCurrency(); }),
