@@ -8,8 +8,8 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/core/codepage.h"
+#include "platform/core/exactint.h"
 #include "platform/core/exceptions.h"
-#include "platform/core/fmtbcd.h"
 #include "platform/core/sysutils.h"
 #include "platform/core/variants.h"
 #include "platform/db/dataset.h"
@@ -301,40 +301,25 @@ qint64 WholeToInt64(double Whole)
     return qint64(Whole);
 }
 
-// N / D rounded to nearest, ties to even (D > 0).
-__int128 DivRoundEven(__int128 N, __int128 D)
-{
-    __int128 q = N / D;
-    __int128 r = N % D;
-    if (r < 0)
-        r = -r;
-    if (2 * r > D || (2 * r == D && (q & 1) != 0))
-        q += N < 0 ? -1 : 1;
-    return q;
-}
-
-qint64 CheckedInt64(__int128 V)
-{
-    if (V < std::numeric_limits<qint64>::min() || V > std::numeric_limits<qint64>::max())
-        throw EOverflow();
-    return qint64(V);
-}
+using ExactInt::DivRoundEven;
 
 // The nearest integer to N / D + 0.01 (N / D - 0.01 when negative), ties
 // to even, for D > 0.
 qint64 SafeTruncQuotient(__int128 N, __int128 D)
 {
-    return CheckedInt64(DivRoundEven(100 * N + (N < 0 ? -D : D), 100 * D));
+    return ExactInt::ToInt64(DivRoundEven(100 * N + (N < 0 ? -D : D), 100 * D));
 }
 
 // A decimal's digits as an integer and its scale; EInvalidOp for NaN,
-// EOverflow for infinities and for more digits than the arithmetic holds.
+// EOverflow for infinities and for more integer digits than the arithmetic
+// holds. Decimals past 36 significant digits or the 36th place are dropped.
 struct TScaled {
     __int128 Value = 0;
     int Scale = 0;
 };
 
-constexpr int kMaxDigits = 30;
+// 10^36 * 100 + 10^36 still fits in 128 bits.
+constexpr int kMaxDigits = 36;
 
 __int128 Pow10(int N)
 {
@@ -358,6 +343,8 @@ TScaled Scaled(const TBcd& X)
         if (c == '.') {
             afterPoint = true;
         } else if (c >= '0' && c <= '9') {
+            if (afterPoint && (out.Scale == kMaxDigits || digits == kMaxDigits))
+                break;
             if (digits > 0 || c != '0')
                 ++digits;
             if (digits > kMaxDigits)
@@ -379,12 +366,11 @@ void Align(TScaled& A, TScaled& B)
     const int shift = std::abs(A.Scale - B.Scale);
     if (shift == 0)
         return;
-    if (shift > kMaxDigits)
+    const __int128 room = Pow10(kMaxDigits - shift);
+    if (low.Value > room || low.Value < -room)
         throw EOverflow();
     low.Value *= Pow10(shift);
     low.Scale += shift;
-    if (low.Value > Pow10(kMaxDigits) || low.Value < -Pow10(kMaxDigits))
-        throw EOverflow();
 }
 
 TBcd BcdText(const char* Text)
@@ -420,7 +406,7 @@ qint64 FelfeleKerekit(const TBcd& X)
 {
     const TScaled v = Scaled(X);
     const __int128 p = Pow10(v.Scale);
-    return CheckedInt64(v.Value / p + (v.Value % p != 0 ? 1 : 0));
+    return ExactInt::ToInt64(v.Value / p + (v.Value % p != 0 ? 1 : 0));
 }
 
 namespace {
@@ -451,7 +437,7 @@ Currency KerekitTizFelettEgeszre(Currency X)
 {
     if (X >= Currency(10))
         return Currency::FromInt64(FelfeleKerekit(X));
-    return Currency::FromRaw(CheckedInt64(DivRoundEven(X.Raw(), 1000) * 1000));
+    return Currency::FromRaw(ExactInt::ToInt64(DivRoundEven(X.Raw(), 1000) * 1000));
 }
 
 TBcd KerekitTizFelettEgeszre(const TBcd& X)
@@ -461,7 +447,7 @@ TBcd KerekitTizFelettEgeszre(const TBcd& X)
     const TScaled v = Scaled(X);
     if (v.Scale <= 1)
         return X;
-    return TBcd::FromInt64(CheckedInt64(DivRoundEven(v.Value, Pow10(v.Scale - 1)))) * BcdText("0.1");
+    return TBcd::FromInt64(ExactInt::ToInt64(DivRoundEven(v.Value, Pow10(v.Scale - 1)))) * BcdText("0.1");
 }
 
 qint64 BiztonsagosTrunc(double X)
@@ -511,7 +497,8 @@ Currency SzazalekKetTizedes(Currency Resz, Currency Egesz)
 {
     if (Egesz <= Currency())
         return Currency();
-    return Currency::FromRaw(CheckedInt64(__int128(SafeTruncQuotient(__int128(Resz.Raw()) * 10000, Egesz.Raw())) * 100));
+    const qint64 szazadok = SafeTruncQuotient(__int128(Resz.Raw()) * 10000, Egesz.Raw());
+    return Currency::FromRaw(ExactInt::ToInt64(__int128(szazadok) * 100));
 }
 
 TBcd SzazalekKetTizedes(const TBcd& Resz, const TBcd& Egesz)

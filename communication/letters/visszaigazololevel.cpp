@@ -69,8 +69,9 @@ public:
     QString E(const QString& n) const { return Esc(S(n)); }
     QString Disp(const QString& n) const { return Esc(F(n)->DisplayText()); }
     double D(const QString& n) const { return F(n)->AsFloat(); }
-    // The exact decimal of the stored value, for sums.
-    TBcd N(const QString& n) const { return F(n)->AsBCD(); }
+    // A stored amount for exact sums: the float columns read as Currency,
+    // the four decimals money is entered with.
+    TBcd N(const QString& n) const { return TBcd(F(n)->AsCurrency()); }
     int I(const QString& n) const { return F(n)->AsInteger(); }
     bool B(const QString& n) const { return F(n)->AsBoolean(); }
 

@@ -208,7 +208,8 @@ TEST_F(SablonLevel, TodayAndMissingTemplateOrJobBag)
 // head gives 15 970 (12 575 x 1.27 = 15 970.25).
 TEST_F(SablonLevel, GrossPriceIsTheExactSumRoundedWhereItIsTruncated)
 {
-    Db().Exec("delete from szamla; insert into szamla (taska, db, netto, afa) values (500, 50, 19.74, 27), (500, 19, 0.71, 0);"
+    Db().Exec("delete from szamla;"
+              "insert into szamla (taska, db, netto, afa) values (500, 50, 19.74, 27), (500, 19, 0.71, 0);"
               "insert into sablonlevel (kod, csoport, nev, memo, datumformatum) values"
               " (21, 9001, 'Ár', '<P>{{Bruttó ár}}</P>', '')");
     EXPECT_TRUE(D()->RenderTaskaLevel(500, 21, QString()).contains("<P>17 238,00</P>"))

@@ -10,6 +10,7 @@
 #include "platform/core/variants.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "tests/support/bcdtext.h"
 #include "platform/gui/dialogs.h"
 
 #include <QDate>
@@ -205,16 +206,7 @@ TEST(TervixUtilsNumbers, NonFiniteAndOutOfRangeValuesRaise)
     EXPECT_EQ(KerekitTizFelettEgeszre(-1e19), -1e19);   // no integer is taken below 10
 }
 
-namespace {
-
-TBcd Bcd(const char* text)
-{
-    TBcd b;
-    EXPECT_TRUE(TBcd::TryFromText(QByteArrayView(text), b)) << text;
-    return b;
-}
-
-}  // namespace
+using tvxtest::Bcd;
 
 // The exact forms follow the same rules as the double ones, from the
 // decimal digits: x.49 moves to a tie and goes to the even neighbour.
@@ -275,6 +267,8 @@ TEST(TervixUtilsNumbers, ExactPercentagesAndQuotients)
         {"1", "0", "EZeroDivide", 0},    {"0", "0", "EInvalidOp", 0},   {"NaN", "1", "EInvalidOp", 0},
         {"1", "Infinity", "EOverflow", 0}, {"1e19", "1", "EOverflow", 0},
         {"1e40", "1e30", "EOverflow", 0},
+        // Decimals past 36 significant digits are dropped.
+        {"2.4999999999999999999999999999999999999999", "1", "", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.n) + " / " + c.d);
@@ -282,6 +276,11 @@ TEST(TervixUtilsNumbers, ExactPercentagesAndQuotients)
         EXPECT_EQ(Raised([&] { r = BiztonsagosTruncHanyados(Bcd(c.n), Bcd(c.d)); }), c.raised);
         EXPECT_EQ(r, c.result);
     }
+    // The shortest texts of two doubles and their product have room.
+    EXPECT_EQ(BiztonsagosTruncHanyados(TBcd::FromDouble(0.1 + 0.2) * TBcd::FromDouble(10.0 / 3), TBcd(3)), 0);
+    EXPECT_EQ(BiztonsagosTruncHanyados(TBcd::FromDouble(0.1 + 0.2) * TBcd::FromDouble(10.0 / 3) * TBcd(127),
+                                       TBcd(100)),
+              1);
 }
 
 TEST(TervixUtilsNumbers, HungarianWords)

@@ -6,6 +6,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/core/variants.h"
 
+#include "tests/support/bcdtext.h"
 #include "tests/support/raised.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +20,7 @@ using tvxtest::RaisedMessage;
 const QString kBig = QStringLiteral("12345678901234,5678");
 const QByteArray kHuge = QByteArrayLiteral("1234567890123456789012345678.0123456789");
 
-TBcd Bcd(const char* text)
-{
-    TBcd b;
-    EXPECT_TRUE(TBcd::TryFromText(QByteArray(text), b)) << text;
-    return b;
-}
+using tvxtest::Bcd;
 
 }  // namespace
 
