@@ -8,6 +8,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/core/codepage.h"
+#include "platform/core/exactint.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/core/variants.h"
@@ -277,37 +278,209 @@ int BitmaszkSzovegbol(const QString& Text)
 
 // --- Numbers ----------------------------------------------------------------------
 
+namespace {
+
+// 2^63: the first double beyond the 64-bit range.
+constexpr double kInt64Limit = 9223372036854775808.0;
+
+// NaN raises EInvalidOp, an infinity EOverflow.
+void RequireFinite(double X)
+{
+    if (std::isnan(X))
+        throw EInvalidOp();
+    if (std::isinf(X))
+        throw EOverflow();
+}
+
+// A whole double as a 64-bit integer; outside the range EOverflow.
+qint64 WholeToInt64(double Whole)
+{
+    RequireFinite(Whole);
+    if (!(Whole >= -kInt64Limit && Whole < kInt64Limit))
+        throw EOverflow();
+    return qint64(Whole);
+}
+
+using ExactInt::DivRoundEven;
+
+// The nearest integer to N / D + 0.01 (N / D - 0.01 when negative), ties
+// to even, for D > 0.
+qint64 SafeTruncQuotient(__int128 N, __int128 D)
+{
+    return ExactInt::ToInt64(DivRoundEven(100 * N + (N < 0 ? -D : D), 100 * D));
+}
+
+// A decimal's digits as an integer and its scale; EInvalidOp for NaN,
+// EOverflow for infinities and for more integer digits than the arithmetic
+// holds. Decimals past 36 significant digits or the 36th place are dropped.
+struct TScaled {
+    __int128 Value = 0;
+    int Scale = 0;
+};
+
+// 10^36 * 100 + 10^36 still fits in 128 bits.
+constexpr int kMaxDigits = 36;
+
+__int128 Pow10(int N)
+{
+    __int128 p = 1;
+    for (int i = 0; i < N; ++i)
+        p *= 10;
+    return p;
+}
+
+TScaled Scaled(const TBcd& X)
+{
+    if (X.IsNaN())
+        throw EInvalidOp();
+    if (X.IsInfinite())
+        throw EOverflow();
+    const QByteArray text = X.Text();
+    TScaled out;
+    int digits = 0;
+    bool afterPoint = false;
+    for (const char c : text) {
+        if (c == '.') {
+            afterPoint = true;
+        } else if (c >= '0' && c <= '9') {
+            if (afterPoint && (out.Scale == kMaxDigits || digits == kMaxDigits))
+                break;
+            if (digits > 0 || c != '0')
+                ++digits;
+            if (digits > kMaxDigits)
+                throw EOverflow();
+            out.Value = out.Value * 10 + (c - '0');
+            if (afterPoint)
+                ++out.Scale;
+        }
+    }
+    if (text.startsWith('-'))
+        out.Value = -out.Value;
+    return out;
+}
+
+// A and B brought to one scale.
+void Align(TScaled& A, TScaled& B)
+{
+    TScaled& low = A.Scale < B.Scale ? A : B;
+    const int shift = std::abs(A.Scale - B.Scale);
+    if (shift == 0)
+        return;
+    const __int128 room = Pow10(kMaxDigits - shift);
+    if (low.Value > room || low.Value < -room)
+        throw EOverflow();
+    low.Value *= Pow10(shift);
+    low.Scale += shift;
+}
+
+TBcd BcdText(const char* Text)
+{
+    TBcd b;
+    TBcd::TryFromText(QByteArrayView(Text), b);
+    return b;
+}
+
+}  // namespace
+
 qint64 FelfeleKerekit(double X)
 {
     const double t = std::trunc(X);
-    return t == X ? qint64(t) : qint64(t) + 1;
+    return t == X ? WholeToInt64(t) : WholeToInt64(t) + 1;
 }
 
 qint64 FelfeleKerekit(double X, double Tolerance)
 {
     const double n = std::nearbyint(X);
     if (std::fabs(X - n) <= Tolerance)
-        return qint64(n);
+        return WholeToInt64(n);
     return FelfeleKerekit(X);
 }
+
+qint64 FelfeleKerekit(Currency X)
+{
+    const qint64 t = X.Trunc();
+    return X.Raw() % Currency::Scale == 0 ? t : t + 1;
+}
+
+qint64 FelfeleKerekit(const TBcd& X)
+{
+    const TScaled v = Scaled(X);
+    const __int128 p = Pow10(v.Scale);
+    return ExactInt::ToInt64(v.Value / p + (v.Value % p != 0 ? 1 : 0));
+}
+
+namespace {
+
+double RoundToTenths(double X)
+{
+    RequireFinite(X);
+    return std::nearbyint(X * 10) / 10;
+}
+
+}  // namespace
 
 double KerekitTizFelettEgeszre(double X)
 {
     if (X >= 10)
         return double(FelfeleKerekit(X));
-    return std::nearbyint(X * 10) / 10;
+    return RoundToTenths(X);
 }
 
 double KerekitTizFelettEgeszre(double X, double Tolerance)
 {
     if (X >= 10)
         return double(FelfeleKerekit(X, Tolerance));
-    return std::nearbyint(X * 10) / 10;
+    return RoundToTenths(X);
+}
+
+Currency KerekitTizFelettEgeszre(Currency X)
+{
+    if (X >= Currency(10))
+        return Currency::FromInt64(FelfeleKerekit(X));
+    return Currency::FromRaw(ExactInt::ToInt64(DivRoundEven(X.Raw(), 1000) * 1000));
+}
+
+TBcd KerekitTizFelettEgeszre(const TBcd& X)
+{
+    if (X >= TBcd(10))
+        return TBcd::FromInt64(FelfeleKerekit(X));
+    const TScaled v = Scaled(X);
+    if (v.Scale <= 1)
+        return X;
+    return TBcd::FromInt64(ExactInt::ToInt64(DivRoundEven(v.Value, Pow10(v.Scale - 1)))) * BcdText("0.1");
 }
 
 qint64 BiztonsagosTrunc(double X)
 {
-    return std::llrint(X >= 0 ? X + 0.01 : X - 0.01);
+    return WholeToInt64(std::nearbyint(X >= 0 ? X + 0.01 : X - 0.01));
+}
+
+qint64 BiztonsagosTrunc(Currency X)
+{
+    return SafeTruncQuotient(X.Raw(), Currency::Scale);
+}
+
+qint64 BiztonsagosTrunc(const TBcd& X)
+{
+    const TScaled v = Scaled(X);
+    return SafeTruncQuotient(v.Value, Pow10(v.Scale));
+}
+
+qint64 BiztonsagosTruncHanyados(const TBcd& Szamlalo, const TBcd& Nevezo)
+{
+    TScaled n = Scaled(Szamlalo);
+    TScaled d = Scaled(Nevezo);
+    if (d.Value == 0) {
+        if (n.Value == 0)
+            throw EInvalidOp();
+        throw EZeroDivide();
+    }
+    Align(n, d);
+    if (d.Value < 0) {
+        d.Value = -d.Value;
+        n.Value = -n.Value;
+    }
+    return SafeTruncQuotient(n.Value, d.Value);
 }
 
 double MaxFloat(double A, double B) { return B > A ? B : A; }
@@ -318,6 +491,21 @@ double SzazalekKetTizedes(double Resz, double Egesz)
     if (Egesz <= 0)
         return 0;
     return double(BiztonsagosTrunc(Resz / Egesz * 10000)) / 100;
+}
+
+Currency SzazalekKetTizedes(Currency Resz, Currency Egesz)
+{
+    if (Egesz <= Currency())
+        return Currency();
+    const qint64 szazadok = SafeTruncQuotient(__int128(Resz.Raw()) * 10000, Egesz.Raw());
+    return Currency::FromRaw(ExactInt::ToInt64(__int128(szazadok) * 100));
+}
+
+TBcd SzazalekKetTizedes(const TBcd& Resz, const TBcd& Egesz)
+{
+    if (Egesz <= TBcd())
+        return TBcd();
+    return TBcd::FromInt64(BiztonsagosTruncHanyados(Resz * TBcd(10000), Egesz)) * BcdText("0.01");
 }
 
 QString KerekitettSzamSzoveg(double X)
@@ -340,6 +528,31 @@ QString EzresTagoltEgesz(double X)
     return GroupDigits(BiztonsagosTrunc(X));
 }
 
+namespace {
+
+// BiztonsagosTrunc (X * 10^Decimals) from the exact binary value of X
+// (X >= 0, finite): the double product loses digits past 2^53.
+qint64 ScaledSafeTruncExact(double X, int Decimals)
+{
+    int exponent = 0;
+    const double mantissa = std::frexp(X, &exponent);
+    // X = m * 2^(exponent - 53) with a 53-bit integer m.
+    const __int128 m = __int128(std::ldexp(mantissa, 53));
+    const int shift = exponent - 53;
+    const __int128 scale = Pow10(Decimals);
+    if (shift >= 0) {
+        if (shift > 62)
+            throw EOverflow();
+        return SafeTruncQuotient(m * scale * (__int128(1) << shift), 1);
+    }
+    // Below 2^-60 of a unit the value cannot reach a half.
+    if (-shift > 120)
+        return 0;
+    return SafeTruncQuotient(m * scale, __int128(1) << -shift);
+}
+
+}  // namespace
+
 QString SzamFormazas(int Decimals, double X, QString* ErrorText)
 {
     QString sign;
@@ -350,18 +563,35 @@ QString SzamFormazas(int Decimals, double X, QString* ErrorText)
     const double scale = std::pow(10.0, Decimals);
     const double scaled = X * scale + 0.01;
     // Past 2^63 the conversion to a 64-bit integer has no meaning.
-    if (!std::isfinite(scaled) || scaled >= 9223372036854775808.0) {
+    if (!std::isfinite(scaled) || scaled >= kInt64Limit) {
         if (ErrorText)
             *ErrorText = FloatToStr(X) + QStringLiteral("   ") + FloatToStr(scale);
         return QStringLiteral("HIBA!!");
     }
-    const qint64 f = BiztonsagosTrunc(X * scale);
-    const double e = double(f) / scale;
-    qint64 d = BiztonsagosTrunc(scale * (e - std::trunc(e)));
+    qint64 whole = 0;
+    qint64 d = 0;
     const qint64 limit = qint64(scale);
-    if (d >= limit)
-        d -= limit;
-    const qint64 whole = std::llrint(e - double(d) / scale);
+    if (scaled < 9007199254740992.0 || Decimals > 18) {
+        const qint64 f = BiztonsagosTrunc(X * scale);
+        const double e = double(f) / scale;
+        d = BiztonsagosTrunc(scale * (e - std::trunc(e)));
+        if (d >= limit)
+            d -= limit;
+        whole = std::llrint(e - double(d) / scale);
+    } else {
+        // Past 2^53 the doubles of the steps above lose digits: the digits
+        // come from the exact value, which may still pass the range.
+        qint64 f = 0;
+        try {
+            f = ScaledSafeTruncExact(X, Decimals);
+        } catch (const EOverflow&) {
+            if (ErrorText)
+                *ErrorText = FloatToStr(X) + QStringLiteral("   ") + FloatToStr(scale);
+            return QStringLiteral("HIBA!!");
+        }
+        whole = f / limit;
+        d = f % limit;
+    }
     QString out = sign + GroupDigits(whole);
     if (Decimals > 0)
         out += FormatSettings().DecimalSeparator + QString::number(d).rightJustified(Decimals, u'0');

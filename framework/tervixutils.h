@@ -5,6 +5,8 @@
 // the bank-account and label check codes.
 
 #include "base/kxmapimailtools.h"
+#include "platform/core/currency.h"
+#include "platform/core/fmtbcd.h"
 
 #include <QList>
 #include <QString>
@@ -56,16 +58,31 @@ QString FajlnevTisztitas(const QString& Text);
 int BitmaszkSzovegbol(const QString& Text);
 
 // --- Numbers ----------------------------------------------------------------------
+// A NaN argument raises EInvalidOp; an infinity or a result beyond the 64-bit
+// range EOverflow. The Currency and TBcd forms compute exactly: sums of
+// stored money are taken in them and rounded once.
 qint64 FelfeleKerekit(double X);
 // The same, but a value within Tolerance of a whole number counts as that
 // whole number, so that products such as 0.1 * 30 (3.0000000000000004) stay 3.
 qint64 FelfeleKerekit(double X, double Tolerance);
+qint64 FelfeleKerekit(Currency X);
+qint64 FelfeleKerekit(const TBcd& X);
 double KerekitTizFelettEgeszre(double X);
 double KerekitTizFelettEgeszre(double X, double Tolerance);
+Currency KerekitTizFelettEgeszre(Currency X);
+TBcd KerekitTizFelettEgeszre(const TBcd& X);
+// The nearest integer to X + 0.01 (X - 0.01 below zero), ties to even.
 qint64 BiztonsagosTrunc(double X);
+qint64 BiztonsagosTrunc(Currency X);
+qint64 BiztonsagosTrunc(const TBcd& X);
+// BiztonsagosTrunc (Szamlalo / Nevezo) without rounding the quotient first;
+// a zero Nevezo raises EZeroDivide (0 / 0 EInvalidOp).
+qint64 BiztonsagosTruncHanyados(const TBcd& Szamlalo, const TBcd& Nevezo);
 double MaxFloat(double A, double B);
 double MinFloat(double A, double B);
 double SzazalekKetTizedes(double Resz, double Egesz);
+Currency SzazalekKetTizedes(Currency Resz, Currency Egesz);
+TBcd SzazalekKetTizedes(const TBcd& Resz, const TBcd& Egesz);
 QString KerekitettSzamSzoveg(double X);
 QString FloatToStrPont(double X);
 QString EzresTagoltEgesz(double X);

@@ -25,6 +25,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
+#include "platform/gui/rtf.h"
 #include "platform/os/processes.h"
 #include "ui/cxtervixdbcombobox.h"
 #include "ui/frmgetvalue.h"
@@ -935,7 +936,12 @@ bool TGuiAdatmodul::TechkodRegisztralt(int Kod) const
 
 void TGuiAdatmodul::RTFSzovegge(const QString& Rtf, bool EgySorban, QString& Text)
 {
-    TervixTaskaData::RTFToPlainText(Rtf, EgySorban, Text);
+    // Only the one-line form is a delimited list with quoted lines; the
+    // multi-line form is the lines as they stand.
+    if (EgySorban)
+        TervixTaskaData::RTFToPlainText(Rtf, true, Text);
+    else
+        Text = rtf::PlainLines(Rtf).join(QStringLiteral("\r\n"));
 }
 
 void TGuiAdatmodul::RTFMezoHozzafuzes(TField* Field, QTextEdit* RichEdit)

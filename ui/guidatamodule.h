@@ -125,6 +125,8 @@ public:
     bool TechkodRegisztralt(int Kod) const;
 
     // --- RTF -----------------------------------------------------------------------
+    // EgySorban: the lines joined by blanks, a line with a blank or a double
+    // quote quoted; otherwise the lines joined by CR LF, unquoted.
     void RTFSzovegge(const QString& Rtf, bool EgySorban, QString& Text);
     void RTFMezoHozzafuzes(TField* Field, QTextEdit* RichEdit);
     void RTFMezokRichEditbe(TField* Field1, TField* Field2, QTextEdit* RichEdit);

@@ -10,6 +10,7 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixuserdata.h"
 #include "framework/tervixutils.h"
+#include "platform/core/strutils.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
 
@@ -78,23 +79,26 @@ QString ProblemaTabla(int Taska)
     return s + QStringLiteral("</TABLE>");
 }
 
-double BruttoAr(TDataSet* t, int Taska)
+// Exact from the fields' decimals; rounded where the whole numbers are taken.
+qint64 BruttoAr(TDataSet* t, int Taska)
 {
+    using TervixUtils::BiztonsagosTruncHanyados;
     auto f = [t](const char* n) {
         const TField* m = t->FindField(QString::fromLatin1(n));
-        return m && !m->IsNull() ? m->AsFloat() : 0.0;
+        return m && !m->IsNull() ? m->AsBCD() : TBcd();
     };
-    double p = f("szamlazni") * f("ear");
-    p += f("tdsuly") > 0 ? f("td") * f("tdsuly") : f("td") * f("suly");
-    p = double(TervixUtils::BiztonsagosTrunc((f("afa") + 100) * p / 100));
+    const TBcd szaz(100);
+    TBcd netto = f("szamlazni") * f("ear");
+    netto = netto + (f("tdsuly") > TBcd() ? f("td") * f("tdsuly") : f("td") * f("suly"));
+    qint64 p = BiztonsagosTruncHanyados((f("afa") + szaz) * netto, szaz);
     std::unique_ptr<TTervixQuery> q(
         CreateTervixQuery(nullptr, QStringLiteral("select netto, db, afa from szamla where taska=:taska order by kod")));
     q->ParamByName(QStringLiteral("taska"))->SetAsInteger(Taska);
     q->Open();
     for (; !q->Eof(); q->Next())
-        p += double(TervixUtils::BiztonsagosTrunc(q->FBN(QStringLiteral("netto"))->AsFloat() *
-                                                  q->FBN(QStringLiteral("db"))->AsFloat() *
-                                                  (q->FBN(QStringLiteral("afa"))->AsFloat() + 100) / 100));
+        p += BiztonsagosTruncHanyados(q->FBN(QStringLiteral("netto"))->AsBCD() * q->FBN(QStringLiteral("db"))->AsBCD() *
+                                          (q->FBN(QStringLiteral("afa"))->AsBCD() + szaz),
+                                      szaz);
     return p;
 }
 
@@ -196,7 +200,7 @@ QString TSablonLevelData::MezoErtek(const TSablonSzovegTetel& Tetel, TDataSet* T
         return v.toString();
     }
     case skBruttoAr:
-        return szoveg(TervixUtils::SzamFormazas(2, BruttoAr(Taska, kod)));
+        return szoveg(TervixUtils::SzamFormazas(2, double(BruttoAr(Taska, kod))));
     default:
         return QString();
     }
@@ -230,11 +234,15 @@ QString TSablonLevelData::RenderTaskaSzoveg(int kod, int levelkod, const QString
             TervixUtils::SzovegHTMLbe(s, false, QString(), html);
         s = TervixUtils::HTMLTorzsTisztitas(html);
     }
+    // Values only of the placeholders the text holds, in list order; then one
+    // pass, so a value is never read as a placeholder.
+    QList<std::pair<QString, QString>> cserek;
     for (const auto& t : mezok->Lista()) {
         const QString h = t->Helyorzo();
         if (s.contains(h))
-            s.replace(h, MezoErtek(*t, taska, kod, formatum, kontakt, !targy), Qt::CaseInsensitive);
+            cserek.append({h, MezoErtek(*t, taska, kod, formatum, kontakt, !targy)});
     }
+    s = StringReplaceMulti(s, cserek, rfReplaceAll | rfIgnoreCase);
     if (!targy)
         return TervixCommonTools::HTMLFejlec(QString()) + QStringLiteral("<BODY><Center><IMG SRC=\"") +
                TervixCommonTools::GetCegFejlec(0) + QStringLiteral("\"></Center><BR><BR>") + s +

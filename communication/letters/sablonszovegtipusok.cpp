@@ -1,5 +1,7 @@
 #include "communication/letters/sablonszovegtipusok.h"
 
+#include "platform/core/strutils.h"
+
 TSablonSzovegAlapObjektum::TSablonSzovegAlapObjektum(QObject* aOwner) : QObject(aOwner) {}
 
 TSablonSzovegAlapObjektum::~TSablonSzovegAlapObjektum() = default;
@@ -18,15 +20,14 @@ TSablonSzovegTetel* TSablonSzovegAlapObjektum::AddIt(const QString& aMezonev, co
 
 QString TSablonSzovegAlapObjektum::RenderText(const QString& aSablon, const TKXKeyValueArray& Ertekek) const
 {
-    QString s = aSablon;
+    QList<std::pair<QString, QString>> cserek;
     for (const auto& t : FList) {
         const QVariant v = kxsystools::KeyValueExists(t->Mezonev, Ertekek)
                                ? kxsystools::KeyValueGet(t->Mezonev, Ertekek)
                                : t->Alapertek;
-        s.replace(QStringLiteral("{{") + t->Mezonev.toUpper() + QStringLiteral("}}"), v.toString(),
-                  Qt::CaseInsensitive);
+        cserek.append({QStringLiteral("{{") + t->Mezonev.toUpper() + QStringLiteral("}}"), v.toString()});
     }
-    return s;
+    return StringReplaceMulti(aSablon, cserek, rfReplaceAll | rfIgnoreCase);
 }
 
 namespace SablonSzovegTipusok {

@@ -3,6 +3,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixuserdata.h"
 #include "framework/tervixutils.h"
+#include "platform/core/strutils.h"
 #include "platform/db/fields.h"
 #include "ui/htmleditor.h"
 
@@ -67,13 +68,9 @@ TTervixQuery& LevelOlvasas()
 
 QString NevBehelyettesites(const QString& aSzoveg, const QString& aNev)
 {
-    QString s = aSzoveg;
-    for (const QString& minta : {QStringLiteral("<név>"), QStringLiteral("{név}")}) {
-        const int at = s.indexOf(minta, 0, Qt::CaseInsensitive);
-        if (at >= 0)
-            s.replace(at, minta.size(), aNev);
-    }
-    return s;
+    // One pass: a name that holds the other form is not replaced again.
+    return StringReplaceMulti(aSzoveg, {{QStringLiteral("<név>"), aNev}, {QStringLiteral("{név}"), aNev}},
+                              rfIgnoreCase);
 }
 
 QString HTMLLevelSzoveg(const QString& aLeveltipus, int aLevelkod)
@@ -260,7 +257,8 @@ void TTervixLevel::LeirasSorSpacerrel(const QString& aSzoveg, const QString& aCl
 void TTervixLevel::AdatSorSpacerrel(const QString& aCimke, const QString& aSzoveg, const QString& aCimkeClass,
                                     const QString& aAdatClass)
 {
-    const QString cimke = aCimke.isEmpty() ? QString() : Szotar(aCimke) + u':';
+    // The label is looked up as it stands; its translation is text.
+    const QString cimke = aCimke.isEmpty() ? QString() : Szotar(aCimke).toHtmlEscaped() + u':';
     SorMentes(QStringLiteral("adatsor"), aCimkeClass, aAdatClass, aCimke, aSzoveg,
               QStringLiteral("<TR class=\"tablazat\"><TD class=\"") + aCimkeClass + QStringLiteral("\">") + cimke +
                   QStringLiteral("</TD><TD width=\"75%\" class=\"") + aAdatClass + QStringLiteral("\">") + aSzoveg +
@@ -272,7 +270,8 @@ void TTervixLevel::AdatSorSpacerrel(const QString& aCimke, const QString& aSzove
 void TTervixLevel::ArSorSpacerrel(const QString& aCimke, const QString& aSzoveg, const QString& aCimkeClass,
                                   const QString& aAdatClass)
 {
-    const QString cimke = aCimke.isEmpty() ? QString() : Szotar(aCimke) + u':';
+    // The label is looked up as it stands; its translation is text.
+    const QString cimke = aCimke.isEmpty() ? QString() : Szotar(aCimke).toHtmlEscaped() + u':';
     SorMentes(QStringLiteral("arsor"), aCimkeClass, aAdatClass, cimke, aSzoveg,
               QStringLiteral("<TR class=\"tablazat\"><TD class=\"ar_cimke\">") + cimke +
                   QStringLiteral("</TD><TD class=\"ar\">") + aSzoveg + QStringLiteral("</TD></TR>"),
@@ -353,13 +352,16 @@ void TTervixLevel::Alairas()
         a.AlairoTel2 = TervixLevel::LevelTelefonPrefix + u' ' + a.AlairoTel2;
     if (!a.AlairoEmail.isEmpty())
         a.AlairoEmail = TervixLevel::LevelEmailPrefix + u' ' + a.AlairoEmail;
-    const std::pair<const char16_t*, const QString*> cserek[] = {
-        {u"{aláíró_név}", &a.AlairoNev},          {u"{aláíró_beosztás}", &a.AlairoBeosztas},
-        {u"{aláíró_telefon}", &a.AlairoTel},      {u"{aláíró_telefon2}", &a.AlairoTel2},
-        {u"{aláíró_email}", &a.AlairoEmail},      {u"{aláíró2_név}", &a.Alairo2Nev},
-        {u"{aláíró2_beosztás}", &a.Alairo2Beosztas}, {u"{kelt}", &a.Kelt}};
-    for (const auto& [minta, ertek] : cserek)
-        s.replace(QString::fromUtf16(minta), *ertek, Qt::CaseInsensitive);
+    s = StringReplaceMulti(s,
+                           {{QStringLiteral("{aláíró_név}"), a.AlairoNev},
+                            {QStringLiteral("{aláíró_beosztás}"), a.AlairoBeosztas},
+                            {QStringLiteral("{aláíró_telefon}"), a.AlairoTel},
+                            {QStringLiteral("{aláíró_telefon2}"), a.AlairoTel2},
+                            {QStringLiteral("{aláíró_email}"), a.AlairoEmail},
+                            {QStringLiteral("{aláíró2_név}"), a.Alairo2Nev},
+                            {QStringLiteral("{aláíró2_beosztás}"), a.Alairo2Beosztas},
+                            {QStringLiteral("{kelt}"), a.Kelt}},
+                           rfReplaceAll | rfIgnoreCase);
     SorMentes(QStringLiteral("alairas"), QString(), QString(), s, QString(),
               QStringLiteral("<TR><TD>") + CR + s + QStringLiteral("</TD></TR>"), -1);
 }

@@ -55,6 +55,8 @@ public:
     void SimaBelsoTablaKezd(const QString& aStyle);
     void CimSorSpacerrel(const QString& aSzoveg, const QString& aClass);
     void LeirasSorSpacerrel(const QString& aSzoveg, const QString& aClass);
+    // The label is looked up in the translation list as it stands; the
+    // translation is escaped.
     void AdatSorSpacerrel(const QString& aCimke, const QString& aSzoveg, const QString& aCimkeClass,
                           const QString& aAdatClass);
     void ArSorSpacerrel(const QString& aCimke, const QString& aSzoveg, const QString& aCimkeClass,

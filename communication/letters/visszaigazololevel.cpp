@@ -5,6 +5,7 @@
 #include "communication/mail/tervixemail.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
 #include "framework/tervixnevdata.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixpartnerdata.h"
@@ -68,6 +69,9 @@ public:
     QString E(const QString& n) const { return Esc(S(n)); }
     QString Disp(const QString& n) const { return Esc(F(n)->DisplayText()); }
     double D(const QString& n) const { return F(n)->AsFloat(); }
+    // A stored amount for exact sums: the float columns read as Currency,
+    // the four decimals money is entered with.
+    TBcd N(const QString& n) const { return TBcd(F(n)->AsCurrency()); }
     int I(const QString& n) const { return F(n)->AsInteger(); }
     bool B(const QString& n) const { return F(n)->AsBoolean(); }
 
@@ -198,7 +202,7 @@ TTaroltVisszaigazolas::~TTaroltVisszaigazolas() = default;
 
 void VisszaigazoloLevelHTML(TTervixLevel& l, TDataSet* aFej, TDataSet* aAl, TDataSet* aAr)
 {
-    using TervixUtils::BiztonsagosTrunc;
+    using TervixUtils::BiztonsagosTruncHanyados;
     const TSor fej(aFej);
     auto s = [&fej](const char* n) { return fej.S(QLatin1String(n)); };
     auto e = [&fej](const char* n) { return fej.E(QLatin1String(n)); };
@@ -206,8 +210,6 @@ void VisszaigazoloLevelHTML(TTervixLevel& l, TDataSet* aFej, TDataSet* aAl, TDat
     auto d = [&fej](const char* n) { return fej.D(QLatin1String(n)); };
 
     l.SzotarFeltoltes(s("szotar"));
-    double brutto = 0;
-    double netto = 0;
     l.FejlecLogoval(QStringLiteral("Visszaigazoló levél"), fej.I(QStringLiteral("cegkod")));
     Ugyintezo(l, fej.I(QStringLiteral("userkod")));
     l.Iktatoszam(l.Szotar(QStringLiteral("Iktatási szám")) + QStringLiteral(": ") + e("kod"));
@@ -237,7 +239,7 @@ void VisszaigazoloLevelHTML(TTervixLevel& l, TDataSet* aFej, TDataSet* aAl, TDat
         l.LeirasSorSpacerrel(l.Szotar(QStringLiteral("Nyomás")), CAdatCimke);
         const TSor al(aAl);
         for (aAl->First(); !aAl->Eof(); aAl->Next()) {
-            Adat(l, al.E(QStringLiteral("tipus")),
+            Adat(l, al.S(QStringLiteral("tipus")),
                  al.E(QStringLiteral("oldal")) + u' ' + al.E(QStringLiteral("szin")) + u' ' +
                      al.E(QStringLiteral("egyeb")));
             Adat(l, QString(), al.E(QStringLiteral("papir")));
@@ -271,38 +273,47 @@ void VisszaigazoloLevelHTML(TTervixLevel& l, TDataSet* aFej, TDataSet* aAl, TDat
                FormatFloat(arFormatum, kitotal * (afa + 100) / 100) + u' ' + egyseg);
     }
 
-    const double kiegyeb = d("kiegyeb");
-    if (kiegyeb != 0)
-        Ar(l, e("egyebar"), fej.Disp(QStringLiteral("kiegyeb")) + u' ' + e("ft2") + afaSzoveg);
-    brutto += BiztonsagosTrunc((afa + 100) * kiegyeb / 100);
-    netto += kiegyeb;
+    // The sums are exact; whole numbers are taken where the gross of an item
+    // is truncated and once for each total.
+    const TBcd szaz(100);
+    const TBcd kiegyeb = fej.N(QStringLiteral("kiegyeb"));
+    if (!kiegyeb.IsZero())
+        Ar(l, s("egyebar"), fej.Disp(QStringLiteral("kiegyeb")) + u' ' + e("ft2") + afaSzoveg);
+    qint64 brutto = BiztonsagosTruncHanyados(TBcd(afa + 100) * kiegyeb, szaz);
+    TBcd netto = kiegyeb;
 
     const TSor ar(aAr);
     const bool vanAfa = ar.Van(QStringLiteral("afa"));
     for (aAr->First(); !aAr->Eof(); aAr->Next()) {
-        const double db = ar.D(QStringLiteral("db"));
-        const double ear = ar.D(QStringLiteral("ear"));
-        QString t = FormatFloat(QStringLiteral("# ###.##"), db) + QStringLiteral(" x ") +
-                    FormatFloat(QStringLiteral("# ### ##0.00##"), ear) + u' ' + ar.E(QStringLiteral("me"));
+        const TBcd db = ar.N(QStringLiteral("db"));
+        const TBcd ear = ar.N(QStringLiteral("ear"));
+        QString t = FormatFloat(QStringLiteral("# ###.##"), ar.D(QStringLiteral("db"))) + QStringLiteral(" x ") +
+                    FormatFloat(QStringLiteral("# ### ##0.00##"), ar.D(QStringLiteral("ear"))) + u' ' +
+                    ar.E(QStringLiteral("me"));
         const int tetelAfa = vanAfa ? ar.I(QStringLiteral("afa")) : afa;
-        brutto += BiztonsagosTrunc(ear * db * (tetelAfa + 100) / 100);
-        netto += db * ear;
+        brutto += BiztonsagosTruncHanyados(ear * db * TBcd(tetelAfa + 100), szaz);
+        netto = netto + db * ear;
         if (!vanAfa)
             t += u' ';
         else if (tetelAfa > 0)
             t += QStringLiteral(" + ") + QString::number(tetelAfa) + QStringLiteral(" % ") +
                  l.Szotar(QStringLiteral("ÁFA"));
-        Ar(l, ar.E(QStringLiteral("nev")), t);
+        Ar(l, ar.S(QStringLiteral("nev")), t);
     }
 
+    // n = nettodb / szamlaegyseg: the totals are taken over that denominator.
     const int egysegDb = fej.I(QStringLiteral("szamlaegyseg"));
-    const double n = d("nettodb") / (egysegDb == 0 ? 1 : egysegDb);
+    const TBcd nevezo(egysegDb == 0 ? 1 : egysegDb);
+    const TBcd kitotalSzorDb = fej.N(QStringLiteral("kitotal")) * fej.N(QStringLiteral("nettodb"));
     if (Beallitas.VisszaigNetto)
         Ar(l, QStringLiteral("Nettó összköltség"),
-           TervixUtils::EzresTagoltEgesz(kitotal * n + netto) + u' ' + e("dev") + afaSzoveg);
+           TervixUtils::EzresTagoltEgesz(double(BiztonsagosTruncHanyados(kitotalSzorDb + netto * nevezo, nevezo))) +
+               u' ' + e("dev") + afaSzoveg);
     if (Beallitas.VisszaigBrutto)
         Ar(l, QStringLiteral("Bruttó összköltség"),
-           TervixUtils::EzresTagoltEgesz(kitotal * (afa + 100) / 100 * n + brutto) + u' ' + e("dev"));
+           TervixUtils::EzresTagoltEgesz(double(BiztonsagosTruncHanyados(
+               kitotalSzorDb * TBcd(afa + 100) + TBcd::FromInt64(brutto) * szaz * nevezo, szaz * nevezo))) +
+               u' ' + e("dev"));
 
     const double tdkg = d("tdkg");
     if (tdkg <= 0) {
@@ -346,8 +357,14 @@ void VisszaigazoloLevelHTML(TTervixLevel& l, TDataSet* aFej, TDataSet* aAl, TDat
     }
     l.BelsoTablaVege();
 
-    if (Beallitas.LegyenQWFeltoltesLink)
-        l.Hozzaadas(FeltoltesGomb(l, QWFajlFeltoltesLink(fej.I(QStringLiteral("taskaszam")))));
+    if (Beallitas.LegyenQWFeltoltesLink) {
+        // Without the portal's settings the letter goes out without the button.
+        try {
+            l.Hozzaadas(FeltoltesGomb(l, QWFajlFeltoltesLink(fej.I(QStringLiteral("taskaszam")))));
+        } catch (const Exception& x) {
+            TervixNaplo::NaplozHiba(QStringLiteral("Visszaigazolás fájlfeltöltés gomb nélkül: ") + x.Message());
+        }
+    }
 
     l.NagySzoveg(HtmlVagyEsc(s("memo")));
     l.NagySzoveg(HtmlVagyEsc(s("vege")));

@@ -1,5 +1,6 @@
 #include "platform/core/currency.h"
 
+#include "platform/core/exactint.h"
 #include "platform/core/exceptions.h"
 
 #include <QString>
@@ -9,31 +10,7 @@
 #include <cstdio>
 #include <limits>
 
-namespace {
-
-constexpr __int128 kMin = std::numeric_limits<qint64>::min();
-constexpr __int128 kMax = std::numeric_limits<qint64>::max();
-
-qint64 Checked(__int128 v)
-{
-    if (v < kMin || v > kMax)
-        throw EOverflow();
-    return qint64(v);
-}
-
-// n / d rounded to nearest, ties to even (d > 0).
-__int128 DivRoundEven(__int128 n, __int128 d)
-{
-    __int128 q = n / d;
-    __int128 r = n % d;
-    if (r < 0)
-        r = -r;
-    if (2 * r > d || (2 * r == d && (q & 1) != 0))
-        q += n < 0 ? -1 : 1;
-    return q;
-}
-
-}  // namespace
+using ExactInt::DivRoundEven;
 
 Currency::Currency(double value)
 {
@@ -46,7 +23,7 @@ Currency::Currency(double value)
     FRaw = static_cast<qint64>(scaled);
 }
 
-Currency Currency::FromInt64(qint64 value) { return FromRaw(Checked(__int128(value) * Scale)); }
+Currency Currency::FromInt64(qint64 value) { return FromRaw(ExactInt::ToInt64(__int128(value) * Scale)); }
 
 double Currency::ToDouble() const
 {
@@ -65,36 +42,39 @@ double Currency::ToDouble() const
 
 qint64 Currency::Round() const { return qint64(DivRoundEven(FRaw, Scale)); }
 
-Currency Currency::operator-() const { return FromRaw(Checked(-__int128(FRaw))); }
+Currency Currency::operator-() const { return FromRaw(ExactInt::ToInt64(-__int128(FRaw))); }
 
 Currency& Currency::operator+=(Currency other)
 {
-    FRaw = Checked(__int128(FRaw) + other.FRaw);
+    FRaw = ExactInt::ToInt64(__int128(FRaw) + other.FRaw);
     return *this;
 }
 
 Currency& Currency::operator-=(Currency other)
 {
-    FRaw = Checked(__int128(FRaw) - other.FRaw);
+    FRaw = ExactInt::ToInt64(__int128(FRaw) - other.FRaw);
     return *this;
 }
 
 Currency& Currency::operator*=(Currency other)
 {
-    FRaw = Checked(DivRoundEven(__int128(FRaw) * other.FRaw, Scale));
+    FRaw = ExactInt::ToInt64(DivRoundEven(__int128(FRaw) * other.FRaw, Scale));
     return *this;
 }
 
 Currency& Currency::operator/=(Currency other)
 {
-    if (other.FRaw == 0)
+    if (other.FRaw == 0) {
+        if (FRaw == 0)
+            throw EInvalidOp();
         throw EZeroDivide();
+    }
     __int128 d = other.FRaw;
     __int128 n = __int128(FRaw) * Scale;
     if (d < 0) {
         d = -d;
         n = -n;
     }
-    FRaw = Checked(DivRoundEven(n, d));
+    FRaw = ExactInt::ToInt64(DivRoundEven(n, d));
     return *this;
 }

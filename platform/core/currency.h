@@ -7,7 +7,7 @@
 // a value out of the range EOverflow. Sums and differences are exact;
 // products and quotients are rounded to four decimals, ties to even. A result
 // out of the range raises EOverflow ("Floating point overflow"), a division
-// by zero EZeroDivide ("Floating point division by zero").
+// by zero EZeroDivide ("Floating point division by zero"), 0 / 0 EInvalidOp.
 
 #include <QMetaType>
 #include <QtGlobal>

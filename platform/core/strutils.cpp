@@ -239,6 +239,44 @@ QString StringReplace(const QString& s, const QString& oldPattern,
     return result;
 }
 
+QString StringReplaceMulti(const QString& s, const QList<std::pair<QString, QString>>& pairs, int flags)
+{
+    const Qt::CaseSensitivity cs = (flags & rfIgnoreCase) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const bool all = (flags & rfReplaceAll) != 0;
+    // The next place of each pattern at or after `from`; -1 when none is left.
+    QList<qsizetype> next(pairs.size(), -1);
+    for (qsizetype k = 0; k < pairs.size(); ++k)
+        if (!pairs[k].first.isEmpty())
+            next[k] = s.indexOf(pairs[k].first, 0, cs);
+    QString result;
+    qsizetype from = 0;
+    for (;;) {
+        qsizetype best = -1;
+        for (qsizetype k = 0; k < pairs.size(); ++k) {
+            if (next[k] < 0)
+                continue;
+            if (best < 0 || next[k] < next[best] ||
+                (next[k] == next[best] && pairs[k].first.size() > pairs[best].first.size()))
+                best = k;
+        }
+        if (best < 0)
+            break;
+        const qsizetype at = next[best];
+        result.append(QStringView(s).mid(from, at - from));
+        result.append(pairs[best].second);
+        from = at + pairs[best].first.size();
+        if (!all)
+            next[best] = -1;
+        for (qsizetype k = 0; k < pairs.size(); ++k)
+            if (next[k] >= 0 && next[k] < from)
+                next[k] = s.indexOf(pairs[k].first, from, cs);
+    }
+    if (from == 0)
+        return s;
+    result.append(QStringView(s).mid(from));
+    return result;
+}
+
 QString IncludeTrailingPathDelimiter(const QString& s)
 {
     if (!s.isEmpty() && IsDelim(s.back()))

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 QString Trim(const QString& s);        // removes characters <= ' ' at both ends
 QString TrimLeft(const QString& s);
 QString TrimRight(const QString& s);
@@ -30,6 +32,11 @@ QString AnsiDequotedStr(const QString& s, QChar quote);
 enum TReplaceFlag { rfReplaceAll = 1, rfIgnoreCase = 2 };
 QString StringReplace(const QString& s, const QString& oldPattern,
                       const QString& newPattern, int flags);
+// Every (old, new) pattern replaced in one pass over s, so text put in is
+// never searched again. Where several patterns match at one place the
+// longest wins, of equal length the first. Without rfReplaceAll only the
+// first occurrence of each pattern is replaced.
+QString StringReplaceMulti(const QString& s, const QList<std::pair<QString, QString>>& pairs, int flags);
 
 // File names. Both '/' and '\\' count as delimiters when reading a name;
 // PathDelim is '/'. The routines that touch the file system read '\\' as '/'.

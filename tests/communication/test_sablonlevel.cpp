@@ -189,6 +189,33 @@ TEST_F(SablonLevel, TodayAndMissingTemplateOrJobBag)
     EXPECT_TRUE(FCheckList.isEmpty());
 }
 
+// Invoice items whose products of doubles land a hair below or above x.49
+// (19.74 x 50 x 1.27 = 1253.4899999999998, 0.71 x 19 = 13.489999999999998):
+// the exact 1253.49 and 13.49 go to the even neighbours 1254 and 14. The
+// head gives 15 970 (12 575 x 1.27 = 15 970.25).
+TEST_F(SablonLevel, GrossPriceIsTheExactSumRoundedWhereItIsTruncated)
+{
+    Db().Exec("delete from szamla;"
+              "insert into szamla (taska, db, netto, afa) values (500, 50, 19.74, 27), (500, 19, 0.71, 0);"
+              "insert into sablonlevel (kod, csoport, nev, memo, datumformatum) values"
+              " (21, 9001, 'Ár', '<P>{{Bruttó ár}}</P>', '')");
+    EXPECT_TRUE(D()->RenderTaskaLevel(500, 21, QString()).contains("<P>17 238,00</P>"))
+        << D()->RenderTaskaLevel(500, 21, QString()).toStdString();
+}
+
+// A value holding another placeholder's text is not expanded again, in the
+// body and in the subject.
+TEST_F(SablonLevel, ValuesAreNotReadAsPlaceholders)
+{
+    Db().Exec("update partner set company = '{{Munka címe}}' where code = 600;"
+              "update taska set cim = '{{Táskaszám}} <x>' where szam = 500;"
+              "insert into sablonlevel (kod, csoport, nev, memo, datumformatum, targy) values"
+              " (22, 9001, 'Érték', '<P>{{Megrendelő}} / {{Munka címe}}</P>', '', '{{Megrendelő}} / {{Munka címe}}')");
+    EXPECT_TRUE(D()->RenderTaskaLevel(500, 22, QString()).contains("<P>{{Munka címe}} / {{Táskaszám}} &lt;x&gt;</P>"))
+        << D()->RenderTaskaLevel(500, 22, QString()).toStdString();
+    EXPECT_EQ(D()->RenderTaskaTargy(500, 22), "{{Munka címe}} / {{Táskaszám}} <x>");
+}
+
 TEST_F(SablonLevel, ProblemListIsEmptyWithoutOpenToDosOrWhenCancelled)
 {
     Db().Exec("update sablonlevel set memo = '<P>[{{Probléma lista}}]</P>' where kod = 1");

@@ -161,6 +161,40 @@ TEST_F(Level, SignatureFromHtmlHidesTitlePhoneAndMail)
     EXPECT_EQ(l.Strings().last(), "<TR><TD>\r<B>Aláírás</B>|||<BR>Tel: 2||</TD></TR>");
 }
 
+// A value holding another placeholder's text is not expanded again.
+TEST_F(Level, SignatureValuesAreNotReadAsPlaceholders)
+{
+    TTervixLevel l;
+    l.AlairasAdat.AlairoNev = "Kiss {kelt}";
+    l.AlairasAdat.AlairoBeosztas = "{aláíró_név}";
+    l.AlairasAdat.Kelt = "Budapest";
+    TervixLevel::LevelAlairasSablon = "{aláíró_név}|{aláíró_beosztás}|{KELT}";
+    l.Alairas();
+    TervixLevel::LevelAlairasSablon = TervixLevel::DefaultAlairasSablon();
+    EXPECT_EQ(l.Strings().last(), "<TR><TD>\rKiss {kelt}|{aláíró_név}|Budapest</TD></TR>");
+}
+
+// Labels with &, <, > or " are found as they stand; the translation is
+// written escaped.
+TEST_F(Level, DictionaryLabelsWithMarkupCharactersAreFound)
+{
+    TTervixLevel l;
+    l.SzotarFeltoltes("Minta & próba=Sample & test\nBorító <1>=Cover \"1\"\nNincs=");
+    l.AdatSorSpacerrel("Borító <1>", "x", "c", "a");
+    l.ArSorSpacerrel("Minta & próba", "y", "c", "a");
+    l.AdatSorSpacerrel("Nincs <fordítás>", "z", "c", "a");
+    const QStringList& sorok = l.Strings();
+    EXPECT_TRUE(sorok.contains("<TR class=\"tablazat\"><TD class=\"c\">Cover &quot;1&quot;:</TD>"
+                               "<TD width=\"75%\" class=\"a\">x</TD></TR>"))
+        << sorok.join('\n').toStdString();
+    EXPECT_TRUE(sorok.contains("<TR class=\"tablazat\"><TD class=\"ar_cimke\">Sample &amp; test:</TD>"
+                               "<TD class=\"ar\">y</TD></TR>"))
+        << sorok.join('\n').toStdString();
+    EXPECT_TRUE(sorok.contains("<TR class=\"tablazat\"><TD class=\"c\">Nincs &lt;fordítás&gt;:</TD>"
+                               "<TD width=\"75%\" class=\"a\">z</TD></TR>"))
+        << sorok.join('\n').toStdString();
+}
+
 TEST_F(Level, UserSignatureComesFromTheUserRecord)
 {
     Db().Exec("insert into felhasznalo (kod, userkod, nev, beosztas, tel, user_tel2, email)"
@@ -178,6 +212,8 @@ TEST(LevelRoutines, NamesColspanAndDateFormat)
 {
     EXPECT_EQ(TervixLevel::NevBehelyettesites("Kedves {NÉV}! {név}", "Anna"), "Kedves Anna! {név}");
     EXPECT_EQ(TervixLevel::NevBehelyettesites("<Név> és {név} és {név}", "Anna"), "Anna és Anna és {név}");
+    // A name holding the other form is put in once, not expanded again.
+    EXPECT_EQ(TervixLevel::NevBehelyettesites("Kedves <név>! {név}", "a {név} b"), "Kedves a {név} b! a {név} b");
     EXPECT_EQ(TervixLevel::ColspanAttributum(2), " colspan=\"2\"");
     EXPECT_EQ(TervixLevel::ColspanAttributum(1), "");
     EXPECT_EQ(TervixLevel::ColspanAttributum(0), "");

@@ -6,6 +6,7 @@
 #include "communication/mail/mailsecret.h"
 
 #include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "platform/db/pgconnection.h"
@@ -124,6 +125,75 @@ TEST_F(Visszaigazolas, UploadLinkToClipboardShowsItFirst)
     VL::QWFajlFeltoltesLinkVagolapra(801);
     EXPECT_TRUE(script.Ok());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), link);
+}
+
+// Totals whose sum of doubles lands a hair off x.49 and so on the wrong
+// side of the rounding: 23 items of 0.63 (14.490000000000007) and 0.71 per
+// piece for 19 pieces (13.489999999999998). The exact 14.49 and 13.49 go to
+// the even neighbour: 14 both times.
+TEST_F(Visszaigazolas, TotalsAreTheExactSumsRoundedOnce)
+{
+    TervixCommonTools::Nyomda.kod = 427;
+    const char* const fej =
+        "userkod, kelt, taskaszam, partner, cegkod, megszolit, alanev, ltag, kitotal, dev, ft, afa, nettodb,"
+        " szamlaegyseg, tdkg, netto, fizetes|"
+        "502, '2026-12-16', 801, 601, 1, 'Tisztelt Uram!', 'Nagy Béla', false, %1, 'Ft', 'Ft/db', 0, 19, 1, 0, '', ''";
+    struct TEset {
+        const char* nev;
+        const char* kitotal;
+        int tetelek;   // items of 1 x 0.63 without VAT
+        const char* netto;
+        const char* brutto;
+    };
+    const TEset esetek[] = {
+        {"many items", "0", 23, "14 Ft + ÁFA", "23 Ft"},
+        {"unit price times quantity", "0.71", 0, "14 Ft + ÁFA", "14 Ft"},
+    };
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        const int kod = Fej(QString::fromUtf8(fej).arg(e.kitotal).toUtf8().constData());
+        Db().Exec("delete from vlevelar where kod = " + QString::number(kod) +
+                  "; insert into vlevelar (kod, nev, db, ear, me, afa) select " + QString::number(kod) +
+                  ", 'Tétel', 1, 0.63, 'db', 0 from generate_series(1, " + QString::number(e.tetelek) + ")");
+        const QString html = VL::VisszaigazoloLevelSzoveg(kod);
+        EXPECT_TRUE(html.contains("Nettó összköltség:</TD><TD class=\"ar\">" + QString::fromUtf8(e.netto) + "</TD>"))
+            << html.toStdString();
+        EXPECT_TRUE(html.contains("Bruttó összköltség:</TD><TD class=\"ar\">" + QString::fromUtf8(e.brutto) + "</TD>"))
+            << html.toStdString();
+    }
+}
+
+// Labels of parts and items holding &, <, > or " are translated; the
+// translation is written escaped.
+TEST_F(Visszaigazolas, DictionaryFindsLabelsWithMarkupCharacters)
+{
+    TervixCommonTools::Nyomda.kod = 427;
+    const int kod = Fej(MindenFej);
+    Db().Exec("update visszafo set szotar = E'Borító <1>=Cover \"1\"\\nMinta & próba=Sample & test' where kod = " +
+              QString::number(kod));
+    const QString html = VL::VisszaigazoloLevelSzoveg(kod);
+    EXPECT_TRUE(html.contains("<TD class=\"adat_cimke\">Cover &quot;1&quot;:</TD>")) << html.toStdString();
+    EXPECT_TRUE(html.contains("<TD class=\"ar_cimke\">Sample &amp; test:</TD>")) << html.toStdString();
+}
+
+// Without the portal's token settings the letter still renders, without the
+// upload button, and the log says why.
+TEST_F(Visszaigazolas, UploadButtonLeftOutWithoutTokenSettings)
+{
+    TervixCommonTools::Nyomda.kod = 427;
+    VL::Beallitas.LegyenQWFeltoltesLink = true;
+    GlobalOpcioTabla()->WriteText(VL::QWTokenUtotagOpcio, "");
+    const int kod = Fej(AlapFej);
+    TervixNaplo::NaploPufferbeIs(true, true);
+    const QString html = VL::VisszaigazoloLevelSzoveg(kod);
+    const QString naplo = TervixNaplo::NaploMemoriaLista().join(u'\n');
+    TervixNaplo::NaploPufferbeIs(false, true);
+    EXPECT_TRUE(html.contains("Tisztelt Uram!"));
+    EXPECT_FALSE(html.contains("fajlok/nologin")) << html.toStdString();
+    EXPECT_TRUE(naplo.contains("A portál fájlfeltöltési linkjének beállításai hiányoznak!")) << naplo.toStdString();
+    // With the settings the button is there.
+    GlobalOpcioTabla()->WriteText(VL::QWTokenUtotagOpcio, "fghijk");
+    EXPECT_TRUE(VL::VisszaigazoloLevelSzoveg(kod).contains("fajlok/nologin"));
 }
 
 TEST_F(Visszaigazolas, ProjectFieldsOfAnAutomaticMessage)

@@ -5,9 +5,12 @@
 #include "framework/tervixcommontools.h"
 
 #include "base/kxdstools.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/fmtbcd.h"
 #include "platform/core/variants.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "tests/support/bcdtext.h"
 #include "platform/gui/dialogs.h"
 
 #include <QDate>
@@ -15,6 +18,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
 
 using namespace TervixUtils;
 
@@ -124,6 +131,156 @@ TEST(TervixUtilsNumbers, FormattingOverflowReturnsTheErrorTextInsteadOfAMessageB
     EXPECT_TRUE(error.contains("   ")) << error.toStdString();
     EXPECT_TRUE(error.endsWith("10000")) << error.toStdString();
     EXPECT_EQ(SzamFormazas(2, 1e300), "HIBA!!");
+}
+
+// Past 2^53 the scaled value is formatted from the exact binary value of X:
+// 123456789012345.67 is 123456789012345.671875, times 100 above 2^53.
+TEST(TervixUtilsNumbers, FormattingPast2To53KeepsTheDigits)
+{
+    struct Case { int decimals; double x; const char* text; };
+    const Case cases[] = {
+        {2, 123456789012345.67, "123 456 789 012 345,67"},
+        {2, -123456789012345.67, "-123 456 789 012 345,67"},
+        {1, 900719925474099.25, "900 719 925 474 099,3"},
+        {2, 92000000000000000.0, "92 000 000 000 000 000,00"},
+        {0, 9223372036854774784.0, "9 223 372 036 854 774 784"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(SzamFormazas(c.decimals, c.x), c.text);
+    }
+    // 2^63 and above, and NaN, do not fit.
+    EXPECT_EQ(SzamFormazas(0, 9223372036854775808.0), "HIBA!!");
+    EXPECT_EQ(SzamFormazas(2, std::nan("")), "HIBA!!");
+}
+
+namespace {
+
+// The class name of what f raises; empty when it returns.
+template <class F>
+QString Raised(F f)
+{
+    try {
+        f();
+    } catch (const Exception& e) {
+        return e.ClassName();
+    }
+    return QString();
+}
+
+}  // namespace
+
+// NaN, the infinities and values beyond the 64-bit range raise instead of
+// giving the lowest 64-bit integer.
+TEST(TervixUtilsNumbers, NonFiniteAndOutOfRangeValuesRaise)
+{
+    const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case { const char* name; std::function<void()> call; const char* raised; };
+    const Case cases[] = {
+        {"FelfeleKerekit NaN", [&] { FelfeleKerekit(nan); }, "EInvalidOp"},
+        {"FelfeleKerekit +Inf", [&] { FelfeleKerekit(inf); }, "EOverflow"},
+        {"FelfeleKerekit -1e19", [&] { FelfeleKerekit(-1e19); }, "EOverflow"},
+        {"FelfeleKerekit 2^63", [&] { FelfeleKerekit(9223372036854775808.0); }, "EOverflow"},
+        {"FelfeleKerekit tolerant NaN", [&] { FelfeleKerekit(nan, 1e-9); }, "EInvalidOp"},
+        {"BiztonsagosTrunc NaN", [&] { BiztonsagosTrunc(nan); }, "EInvalidOp"},
+        {"BiztonsagosTrunc -Inf", [&] { BiztonsagosTrunc(-inf); }, "EOverflow"},
+        {"BiztonsagosTrunc 1e19", [&] { BiztonsagosTrunc(1e19); }, "EOverflow"},
+        {"EzresTagoltEgesz 1e300", [&] { EzresTagoltEgesz(1e300); }, "EOverflow"},
+        {"KerekitettSzamSzoveg +Inf", [&] { KerekitettSzamSzoveg(inf); }, "EOverflow"},
+        {"KerekitettSzamSzoveg NaN", [&] { KerekitettSzamSzoveg(nan); }, "EInvalidOp"},
+        {"KerekitTizFelettEgeszre 1e19", [&] { KerekitTizFelettEgeszre(1e19); }, "EOverflow"},
+        {"KerekitTizFelettEgeszre -Inf", [&] { KerekitTizFelettEgeszre(-inf); }, "EOverflow"},
+        {"KerekitTizFelettEgeszre NaN", [&] { KerekitTizFelettEgeszre(nan, 1e-9); }, "EInvalidOp"},
+        {"SzazalekKetTizedes NaN part", [&] { SzazalekKetTizedes(nan, 1); }, "EInvalidOp"},
+        {"SzazalekKetTizedes NaN whole", [&] { SzazalekKetTizedes(1, nan); }, "EInvalidOp"},
+        {"SzazalekKetTizedes tiny whole", [&] { SzazalekKetTizedes(1, 1e-300); }, "EOverflow"},
+        {"largest whole below 2^63", [&] { BiztonsagosTrunc(9223372036854774784.0); }, ""},
+        {"-2^63 itself", [&] { FelfeleKerekit(-9223372036854775808.0); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Raised(c.call), c.raised);
+    }
+    EXPECT_EQ(FelfeleKerekit(-9223372036854775808.0), std::numeric_limits<qint64>::min());
+    EXPECT_EQ(KerekitTizFelettEgeszre(-1e19), -1e19);   // no integer is taken below 10
+}
+
+using tvxtest::Bcd;
+
+// The exact forms follow the same rules as the double ones, from the
+// decimal digits: x.49 moves to a tie and goes to the even neighbour.
+TEST(TervixUtilsNumbers, CurrencyAndBcdFormsRoundTheExactValue)
+{
+    struct Case { const char* x; qint64 up; qint64 safe; const char* tenths; };
+    const Case cases[] = {
+        {"2", 2, 2, "2"},          {"2.01", 3, 2, "2"},      {"-2.3", -1, -2, "-2.3"},
+        {"2.5", 3, 3, "2.5"},      {"-2.5", -1, -3, "-2.5"}, {"2.49", 3, 2, "2.5"},
+        {"3.49", 4, 4, "3.5"},     {"-3.49", -2, -4, "-3.5"}, {"9.25", 10, 9, "9.2"},
+        {"9.35", 10, 9, "9.4"},    {"9.96", 10, 10, "10"},   {"10.2", 11, 10, "11"},
+        {"0.0001", 1, 0, "0"},     {"1234.48", 1235, 1234, "1235"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        const TBcd b = Bcd(c.x);
+        const Currency m = b.ToCurrency();
+        EXPECT_EQ(FelfeleKerekit(b), c.up);
+        EXPECT_EQ(FelfeleKerekit(m), c.up);
+        EXPECT_EQ(BiztonsagosTrunc(b), c.safe);
+        EXPECT_EQ(BiztonsagosTrunc(m), c.safe);
+        EXPECT_EQ(KerekitTizFelettEgeszre(b), Bcd(c.tenths));
+        EXPECT_EQ(KerekitTizFelettEgeszre(m), Bcd(c.tenths).ToCurrency());
+    }
+    // More digits than Currency holds: the fifth decimal still counts.
+    EXPECT_EQ(FelfeleKerekit(Bcd("7.00001")), 8);
+    EXPECT_EQ(KerekitTizFelettEgeszre(Bcd("9.25001")), Bcd("9.3"));
+    // Beyond the 64-bit range of the result.
+    EXPECT_EQ(Raised([] { BiztonsagosTrunc(Bcd("1e19")); }), "EOverflow");
+    EXPECT_EQ(Raised([] { FelfeleKerekit(Bcd("-9223372036854775808.5")); }), "");
+    EXPECT_EQ(Raised([] { FelfeleKerekit(Bcd("9223372036854775807.5")); }), "EOverflow");
+    EXPECT_EQ(Raised([] { BiztonsagosTrunc(Currency::MaxValue()); }), "");
+    EXPECT_EQ(Raised([] { BiztonsagosTrunc(TBcd::NaN()); }), "EInvalidOp");
+    EXPECT_EQ(Raised([] { KerekitTizFelettEgeszre(TBcd::Infinity(true)); }), "EOverflow");
+}
+
+// Percentages and quotients are taken before any rounding: 1234.4951 of
+// 10 000 is 12.344951 %, which goes to 12.35; the quotient rounded to four
+// decimals first (0.1234) would give 12.34.
+TEST(TervixUtilsNumbers, ExactPercentagesAndQuotients)
+{
+    EXPECT_EQ(SzazalekKetTizedes(Currency(1), Currency(3)), Bcd("33.33").ToCurrency());
+    EXPECT_EQ(SzazalekKetTizedes(Currency(2), Currency(3)), Bcd("66.67").ToCurrency());
+    EXPECT_EQ(SzazalekKetTizedes(Bcd("1234.4951").ToCurrency(), Currency(10000)), Bcd("12.35").ToCurrency());
+    EXPECT_EQ(SzazalekKetTizedes(Currency(-1), Currency(3)), Bcd("-33.33").ToCurrency());
+    EXPECT_EQ(SzazalekKetTizedes(Currency(1), Currency()), Currency());
+    EXPECT_EQ(SzazalekKetTizedes(Currency(1), Currency(-5)), Currency());
+    EXPECT_EQ(SzazalekKetTizedes(Bcd("1234.495100001"), Bcd("10000")), Bcd("12.35"));
+    EXPECT_EQ(SzazalekKetTizedes(Bcd("1"), Bcd("3")), Bcd("33.33"));
+    EXPECT_EQ(SzazalekKetTizedes(Bcd("1"), Bcd("0")), Bcd("0"));
+    EXPECT_EQ(Raised([] { SzazalekKetTizedes(Currency::MaxValue(), Bcd("0.0001").ToCurrency()); }), "EOverflow");
+
+    struct Case { const char* n; const char* d; const char* raised; qint64 result; };
+    const Case cases[] = {
+        {"1253.49", "1", "", 1254},      {"125349", "100", "", 1254},   {"1252.49", "1", "", 1252},
+        {"10", "4", "", 3},              {"-10", "4", "", -3},          {"10", "-4", "", -3},
+        {"1", "3", "", 0},               {"0.98", "2", "", 0},          {"0.99", "2", "", 1},
+        {"1", "0", "EZeroDivide", 0},    {"0", "0", "EInvalidOp", 0},   {"NaN", "1", "EInvalidOp", 0},
+        {"1", "Infinity", "EOverflow", 0}, {"1e19", "1", "EOverflow", 0},
+        {"1e40", "1e30", "EOverflow", 0},
+        // Decimals past 36 significant digits are dropped.
+        {"2.4999999999999999999999999999999999999999", "1", "", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.n) + " / " + c.d);
+        qint64 r = 0;
+        EXPECT_EQ(Raised([&] { r = BiztonsagosTruncHanyados(Bcd(c.n), Bcd(c.d)); }), c.raised);
+        EXPECT_EQ(r, c.result);
+    }
+    // The shortest texts of two doubles and their product have room.
+    EXPECT_EQ(BiztonsagosTruncHanyados(TBcd::FromDouble(0.1 + 0.2) * TBcd::FromDouble(10.0 / 3), TBcd(3)), 0);
+    EXPECT_EQ(BiztonsagosTruncHanyados(TBcd::FromDouble(0.1 + 0.2) * TBcd::FromDouble(10.0 / 3) * TBcd(127),
+                                       TBcd(100)),
+              1);
 }
 
 TEST(TervixUtilsNumbers, HungarianWords)

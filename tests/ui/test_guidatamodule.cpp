@@ -740,6 +740,26 @@ TEST(GuiAdatmodulTools, TechnologyRegistry)
     EXPECT_FALSE(dm.TechkodRegisztralas(104));
 }
 
+TEST(GuiAdatmodulTools, RtfTextQuotesOnlyOnOneLine)
+{
+    TGuiAdatmodul dm;
+    const QString rtf = QStringLiteral("{\\rtf1 say \"x\"\\par a b\\par c\\par}");
+    struct TCase {
+        bool EgySorban;
+        QString Expected;
+    };
+    const TCase cases[] = {
+        {true, QStringLiteral("\"say \"\"x\"\"\" \"a b\" c")},
+        {false, QStringLiteral("say \"x\"\r\na b\r\nc")},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.EgySorban);
+        QString out;
+        dm.RTFSzovegge(rtf, c.EgySorban, out);
+        EXPECT_EQ(out, c.Expected);
+    }
+}
+
 TEST(GuiAdatmodulTools, WheelPickerDigits)
 {
     GuiDatamodule::TdxWheelPicker p;

@@ -6,6 +6,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/core/variants.h"
 
+#include "tests/support/bcdtext.h"
 #include "tests/support/raised.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +20,7 @@ using tvxtest::RaisedMessage;
 const QString kBig = QStringLiteral("12345678901234,5678");
 const QByteArray kHuge = QByteArrayLiteral("1234567890123456789012345678.0123456789");
 
-TBcd Bcd(const char* text)
-{
-    TBcd b;
-    EXPECT_TRUE(TBcd::TryFromText(QByteArray(text), b)) << text;
-    return b;
-}
+using tvxtest::Bcd;
 
 }  // namespace
 
@@ -100,6 +96,11 @@ TEST(Currency, OverflowRaisesTheRtlErrors)
     EXPECT_EQ(RaisedMessage<EOverflow>([] { return Bcd("1e15").ToCurrency(); }), overflow);
     EXPECT_EQ(RaisedMessage<EZeroDivide>([] { return Currency(1) / Currency(); }),
               QStringLiteral("Floating point division by zero"));
+    EXPECT_EQ(RaisedMessage<EZeroDivide>([] { return Currency(-1) / Currency(); }),
+              QStringLiteral("Floating point division by zero"));
+    // 0 / 0 is no number rather than a division by zero.
+    EXPECT_EQ(RaisedMessage<EInvalidOp>([] { return Currency() / Currency(); }),
+              QStringLiteral("Invalid floating point operation"));
     EXPECT_EQ(RaisedMessage<EInvalidOp>([] { return Currency(std::nan("")); }),
               QStringLiteral("Invalid floating point operation"));
     EXPECT_EQ(RaisedMessage<EInvalidOp>([] { return TBcd::NaN().ToCurrency(); }),

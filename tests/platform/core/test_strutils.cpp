@@ -101,6 +101,37 @@ TEST(StrUtils, StringReplace)
     }
 }
 
+// Values put in are never searched again; at one place the longest pattern
+// wins; without rfReplaceAll each pattern goes once.
+TEST(StrUtils, StringReplaceMultiInOnePass)
+{
+    const QList<std::pair<QString, QString>> nevek = {
+        {QStringLiteral("<ceg>"), QStringLiteral("<nev>")}, {QStringLiteral("<nev>"), QStringLiteral("Kiss")},
+        {QStringLiteral("<nev2>"), QStringLiteral("Nagy")}};
+    struct Case {
+        const char* name;
+        const char* s;
+        int flags;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a value holding another pattern stays", "<ceg>: <nev>", rfReplaceAll, "<nev>: Kiss"},
+        {"longest pattern at one place", "<nev2>/<nev>", rfReplaceAll, "Nagy/Kiss"},
+        {"case ignored", "<CEG> <Nev>", rfReplaceAll | rfIgnoreCase, "<nev> Kiss"},
+        {"case kept", "<CEG> <nev>", rfReplaceAll, "<CEG> Kiss"},
+        {"each pattern once", "<nev> <nev> <ceg> <ceg>", 0, "Kiss <nev> <nev> <ceg>"},
+        {"nothing to replace", "no patterns", rfReplaceAll, "no patterns"},
+        {"empty text", "", rfReplaceAll, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(StringReplaceMulti(QString::fromUtf8(c.s), nevek, c.flags), QString::fromUtf8(c.expected));
+    }
+    // An empty pattern matches nothing.
+    EXPECT_EQ(StringReplaceMulti(QStringLiteral("ab"), {{QString(), QStringLiteral("x")}}, rfReplaceAll),
+              QStringLiteral("ab"));
+}
+
 TEST(StrUtils, Quoting)
 {
     EXPECT_EQ(QuotedStr(QStringLiteral("It's")), QStringLiteral("'It''s'"));
