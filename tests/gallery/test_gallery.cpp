@@ -292,9 +292,11 @@ const QList<TGalleryWindow>& Windows()
 }
 
 // Bases of the window classes, not windows of their own (the template-text
-// window is abstract: the HTML and rich-text windows are its kinds).
-const QSet<QString> CBaseClasses{QStringLiteral("TForm"), QStringLiteral("TTervixBaseForm"),
-                                 QStringLiteral("TTervixDevExForm"), QStringLiteral("TSablonszovegForm")};
+// window is abstract: the HTML and rich-text windows are its kinds; the code
+// list and category bodies are shown through their custom-field and CRM kinds).
+const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiteral("TTervixBaseForm"),
+                                 QStringLiteral("TTervixDevExForm"), QStringLiteral("TSablonszovegForm"),
+                                 QStringLiteral("TKodNevAblakAlap"), QStringLiteral("TKategoriaAblakAlap")};
 
 // Distinct colours of the image, counting up to three.
 int Colours(const QImage& image)
