@@ -57,14 +57,17 @@ TKXDataSetProcessor::~TKXDataSetProcessor()
     try {
         FDataSet->GotoBookmark(FBookMark);
     } catch (...) {
+        // The destructor never raises: a bookmark that cannot be reached is left.
     }
     try {
         FDataSet->FreeBookmark(FBookMark);
     } catch (...) {
+        // The destructor never raises: freeing the bookmark is best effort.
     }
     try {
         FDataSet->EnableControls();
     } catch (...) {
+        // The destructor never raises: the controls stay as they are.
     }
 }
 
@@ -636,6 +639,7 @@ void CopyAllRecords(TDataSet* Source, TClientDataSet* Dest, bool IgnoreErrors)
         try {
             Source->GotoBookmark(position);
         } catch (...) {
+            // The copy's own error is raised below; the position is best effort.
         }
         Source->EnableControls();
         Dest->EnableControls();
@@ -644,6 +648,7 @@ void CopyAllRecords(TDataSet* Source, TClientDataSet* Dest, bool IgnoreErrors)
     try {
         Source->GotoBookmark(position);
     } catch (...) {
+        // The copy is done; going back to the old position is best effort.
     }
     Source->EnableControls();
     Dest->EnableControls();

@@ -107,6 +107,7 @@ void TTervixQuery::DoBeforeOpen()
         try {
             QueryBeforeOpenProc(this);
         } catch (...) {
+            // Errors of the open hook are ignored: the query opens all the same.
         }
     }
 }
@@ -128,6 +129,7 @@ void TTervixQuery::SetActive(bool Value)
             try {
                 SetScreenCursorProc(saved);
             } catch (...) {
+                // The cursor is cosmetic: its errors are ignored.
             }
         }
     };

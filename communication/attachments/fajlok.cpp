@@ -558,6 +558,7 @@ void TFajlokForm::btnMegnezClick()
                                                  + UserNev() + CR + QStringLiteral("Időpont: ")
                                                  + FormatDateTime(QStringLiteral("yy.mm.dd ddd hh:mm:ss"), Now()));
         } catch (...) {
+            // Errors of the audit entry are ignored: the file opens all the same.
         }
     }
     Fajlok::FajlMegnezes(path);
@@ -663,6 +664,7 @@ void TFajlokForm::btnFajlHelyeClick()
             processes::ShellOpen(ExtractFileDir(fajl_csatolas_funkciok::HelyiUtvonal(Mezo(ds, "file"))));
         }
     } catch (...) {
+        // Errors of the shell and of the download are ignored.
     }
 }
 
@@ -674,6 +676,7 @@ void TFajlokForm::miFajlHelyeClick()
     try {
         processes::ShellOpen(ExtractFileDir(fajl_csatolas_funkciok::HelyiUtvonal(Mezo(ds, "file"))));
     } catch (...) {
+        // Errors of the shell and of the download are ignored.
     }
 }
 
