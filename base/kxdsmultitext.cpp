@@ -7,6 +7,7 @@
 #include "platform/core/strutils.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
+#include "platform/db/disablecontrols.h"
 
 #include <QBuffer>
 
@@ -93,23 +94,17 @@ void TKXDSXMLStorage::Add(const QString& aName, TDataSet* aDS)
             cds->FieldDefs().Add(f->FieldName(), f->DataType(), f->Size(), false);
     if (cds->FieldDefs().Count() == 0)
         return;
-    aDS->DisableControls();
-    try {
-        if (open)
-            aDS->First();
-        cds->CreateDataSet();
-        item.HasData = true;
-        item.ClosedFlag = open ? 0 : 1;
-        if (open) {
-            kxdstools::CopyAllRecords(aDS, cds, false);
-            aDS->First();
-            cds->First();
-        }
-    } catch (...) {
-        aDS->EnableControls();
-        throw;
+    const TDisableControls disabled(aDS);
+    if (open)
+        aDS->First();
+    cds->CreateDataSet();
+    item.HasData = true;
+    item.ClosedFlag = open ? 0 : 1;
+    if (open) {
+        kxdstools::CopyAllRecords(aDS, cds, false);
+        aDS->First();
+        cds->First();
     }
-    aDS->EnableControls();
 }
 
 void TKXDSXMLStorage::Delete(int aIndex)

@@ -13,10 +13,12 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/pgquery.h"
 #include "platform/grid/dbgrid.h"
+#include "platform/db/disablecontrols.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
 #include <QObject>
+#include <QScopeGuard>
 
 #include <climits>
 
@@ -41,15 +43,12 @@ TDummyOnGetText& DummyOnGetText()
 TKXDataSetProcessor::TKXDataSetProcessor(TDataSet* DataSet, bool FromFirst, int Count)
     : FDataSet(DataSet), FCount(Count < 0 ? INT_MAX : Count)
 {
-    FDataSet->DisableControls();
-    try {
-        FBookMark = FDataSet->GetBookmark();
-        if (FromFirst)
-            FDataSet->First();
-    } catch (...) {
-        FDataSet->EnableControls();
-        throw;
-    }
+    // The destructor enables the controls; a failing start does it here.
+    TDisableControls disabled(FDataSet);
+    FBookMark = FDataSet->GetBookmark();
+    if (FromFirst)
+        FDataSet->First();
+    disabled.Dismiss();
 }
 
 TKXDataSetProcessor::~TKXDataSetProcessor()
@@ -57,14 +56,17 @@ TKXDataSetProcessor::~TKXDataSetProcessor()
     try {
         FDataSet->GotoBookmark(FBookMark);
     } catch (...) {
+        // The destructor never raises: a bookmark that cannot be reached is left.
     }
     try {
         FDataSet->FreeBookmark(FBookMark);
     } catch (...) {
+        // The destructor never raises: freeing the bookmark is best effort.
     }
     try {
         FDataSet->EnableControls();
     } catch (...) {
+        // The destructor never raises: the controls stay as they are.
     }
 }
 
@@ -398,20 +400,14 @@ void LoadIDStrings(TDataSet* Query, const QString& IDField, const QString& TextF
 {
     Strings.clear();
     IDs.clear();
-    Query->DisableControls();
-    try {
-        Query->First();
-        while (!Query->Eof()) {
-            Strings.append(Query->FieldByName(TextField)->AsString());
-            IDs.append(Query->FieldByName(IDField)->AsInteger());
-            Query->Next();
-        }
-        Query->First();
-    } catch (...) {
-        Query->EnableControls();
-        throw;
+    const TDisableControls disabled(Query);
+    Query->First();
+    while (!Query->Eof()) {
+        Strings.append(Query->FieldByName(TextField)->AsString());
+        IDs.append(Query->FieldByName(IDField)->AsInteger());
+        Query->Next();
     }
-    Query->EnableControls();
+    Query->First();
 }
 
 void LoadBlobFieldFromHex(const QString& HexText, TField* Field)
@@ -636,6 +632,7 @@ void CopyAllRecords(TDataSet* Source, TClientDataSet* Dest, bool IgnoreErrors)
         try {
             Source->GotoBookmark(position);
         } catch (...) {
+            // The copy's own error is raised below; the position is best effort.
         }
         Source->EnableControls();
         Dest->EnableControls();
@@ -644,6 +641,7 @@ void CopyAllRecords(TDataSet* Source, TClientDataSet* Dest, bool IgnoreErrors)
     try {
         Source->GotoBookmark(position);
     } catch (...) {
+        // The copy is done; going back to the old position is best effort.
     }
     Source->EnableControls();
     Dest->EnableControls();
@@ -724,21 +722,15 @@ void CreateMissingFields(TDataSet* DataSet, QObject* Owner, TDataSet* Query,
     if (Query->FieldCount() == 0)
         Query->Open();
     DataSet->Close();
-    DataSet->DisableControls();
-    try {
-        for (TField* qf : Query->Fields()) {
-            if (DataSet->FindField(qf->FieldName()))
-                continue;
-            if (Exclude && kxsystools::FindInStrings(qf->FieldName(), *Exclude, false, true) >= 0)
-                continue;
-            AddFieldOfType(DataSet, Owner, qf->FieldName(), qf->DataType(), qf->Size(),
-                           qf->ReadOnly());
-        }
-    } catch (...) {
-        DataSet->EnableControls();
-        throw;
+    const TDisableControls disabled(DataSet);
+    for (TField* qf : Query->Fields()) {
+        if (DataSet->FindField(qf->FieldName()))
+            continue;
+        if (Exclude && kxsystools::FindInStrings(qf->FieldName(), *Exclude, false, true) >= 0)
+            continue;
+        AddFieldOfType(DataSet, Owner, qf->FieldName(), qf->DataType(), qf->Size(),
+                       qf->ReadOnly());
     }
-    DataSet->EnableControls();
 }
 
 void CloneFieldStructure(TDataSet* DataSet, QObject* Owner, TDataSet* Query,
@@ -752,15 +744,12 @@ namespace {
 
 TField* NewField(TDataSet* DataSet, TField* f, const QString& Name, int Size, TFieldKind kind)
 {
-    try {
-        f->SetFieldName(Name);
-        f->SetSize(Size);
-        f->SetFieldKind(kind);
-        f->SetDataSet(DataSet);
-    } catch (...) {
-        delete f;
-        throw;
-    }
+    auto freeOnError = qScopeGuard([f] { delete f; });
+    f->SetFieldName(Name);
+    f->SetSize(Size);
+    f->SetFieldKind(kind);
+    f->SetDataSet(DataSet);
+    freeOnError.dismiss();
     return f;
 }
 
@@ -1146,30 +1135,24 @@ void SaveNeighbourKeys(TDataSet* DataSet, const QString& KeyField, int PriorCoun
         return;
     if (NextCount == -1)
         NextCount = PriorCount;
-    DataSet->DisableControls();
-    try {
-        TField* key = DataSet->FieldByName(KeyField);
-        const QString current = key->AsString();
-        DataSet->Locate(KeyField, current);
-        for (int i = 0; i < NextCount && !DataSet->Eof(); ++i) {
-            const QString k = key->AsString();
-            if (!k.isEmpty())
-                Keys << k;
-            DataSet->Next();
-        }
-        DataSet->Locate(KeyField, current);
-        for (int i = 0; i < PriorCount && !DataSet->Bof(); ++i) {
-            const QString k = key->AsString();
-            if (!k.isEmpty())
-                Keys << k;
-            DataSet->Prior();
-        }
-        DataSet->Locate(KeyField, current);
-    } catch (...) {
-        DataSet->EnableControls();
-        throw;
+    const TDisableControls disabled(DataSet);
+    TField* key = DataSet->FieldByName(KeyField);
+    const QString current = key->AsString();
+    DataSet->Locate(KeyField, current);
+    for (int i = 0; i < NextCount && !DataSet->Eof(); ++i) {
+        const QString k = key->AsString();
+        if (!k.isEmpty())
+            Keys << k;
+        DataSet->Next();
     }
-    DataSet->EnableControls();
+    DataSet->Locate(KeyField, current);
+    for (int i = 0; i < PriorCount && !DataSet->Bof(); ++i) {
+        const QString k = key->AsString();
+        if (!k.isEmpty())
+            Keys << k;
+        DataSet->Prior();
+    }
+    DataSet->Locate(KeyField, current);
 }
 
 bool RelocateByKeys(TDataSet* DataSet, const QString& KeyField, const QStringList& Keys,

@@ -95,6 +95,7 @@ void RunExitProcs()
         try {
             e.Procs.at(i)();
         } catch (...) {
+            // An exit procedure that raises does not stop the others.
         }
     }
 }

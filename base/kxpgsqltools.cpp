@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThread>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <memory>
@@ -345,14 +346,11 @@ void BuildIndexStatements(const QString& Table, const QStringList& IndexLists, Q
 TPgQuery* NewPgQuery(QObject* Owner, TPgConnection* Conn, const QString& SQL, bool Editable)
 {
     auto* q = new TPgQuery(Owner);
-    try {
-        q->SetConnection(Conn);
-        q->SetReadOnly(!Editable);
-        q->SetSQLText(SQL);
-    } catch (...) {
-        delete q;
-        throw;
-    }
+    auto freeOnError = qScopeGuard([q] { delete q; });
+    q->SetConnection(Conn);
+    q->SetReadOnly(!Editable);
+    q->SetSQLText(SQL);
+    freeOnError.dismiss();
     return q;
 }
 

@@ -1132,6 +1132,7 @@ void CallLogCallback(const QString& text, bool isError)
     try {
         LogCallback(text, isError);
     } catch (...) {
+        // Errors of the log are ignored: the log never throws.
     }
 }
 

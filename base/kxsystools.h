@@ -210,7 +210,7 @@ void SafeFree(T* object) noexcept
 {
     try {
         delete object;
-    } catch (...) {
+    } catch (...) { // freeing never raises
     }
 }
 

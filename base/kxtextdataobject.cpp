@@ -499,6 +499,7 @@ void TKXTextDataObject::LoadFromDataSet(TDataSet* DataSet, const QStringList& Fi
             if (count > 0)
                 DataSet->SetRecNo(current);
         } catch (...) {
+            // The old row is best effort; the controls are enabled all the same.
         }
         DataSet->EnableControls();
     };

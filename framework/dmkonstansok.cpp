@@ -931,6 +931,7 @@ TKonstansData::~TKonstansData()
         try {
             TervixQuery::DropTable(FEngedelyKategTempTablaNev, true);
         } catch (...) {
+            // The destructor never raises: the temporary table goes with the session.
         }
     }
 }

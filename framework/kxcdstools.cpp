@@ -2,6 +2,7 @@
 
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
+#include "platform/db/disablecontrols.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -62,8 +63,8 @@ bool SaveDataSetToJSON(TDataSet* DataSet, const QString& FileName)
     // Built as text: a QJsonObject would sort the pairs by key and merge
     // keys that are equal once lower-cased.
     QByteArray text = "[";
-    DataSet->DisableControls();
-    try {
+    {
+        const TDisableControls disabled(DataSet);
         DataSet->First();
         bool firstRecord = true;
         while (!DataSet->Eof()) {
@@ -83,11 +84,7 @@ bool SaveDataSetToJSON(TDataSet* DataSet, const QString& FileName)
             text += '}';
             DataSet->Next();
         }
-    } catch (...) {
-        DataSet->EnableControls();
-        throw;
     }
-    DataSet->EnableControls();
     // Written as UTF-8 (without a byte-order mark) so that every character
     // of the data survives.
     text += "]\r\n";

@@ -343,12 +343,14 @@ bool TKXSimpleTransObject::FormTranslation(QObject* aThis, bool aCheckFormClass)
     try {
         TranslateThis(aThis);
     } catch (...) {
+        // Errors of the translation are ignored: the text stays untranslated.
     }
     const QList<QObject*> owned = aThis->findChildren<QObject*>();
     for (QObject* obj : owned) {
         try {
             TranslateThis(obj);
         } catch (...) {
+            // Errors of the translation are ignored: the text stays untranslated.
         }
     }
     FTranslated.append(aThis);
@@ -384,6 +386,7 @@ void TKXSimpleTransObject::TranslateProperty(QObject* aMain, QObject* aSub, cons
         TranslateText(aMain, aSub, QString::fromLatin1(aPropName), text,
                       [&](const QString& value) { prop.write(target, value); });
     } catch (...) {
+        // Errors of the translation are ignored: the text stays untranslated.
     }
 }
 

@@ -104,6 +104,7 @@ void TTervix_Zarolas_Objektum::Alapertelmezett_Alkalmazas_Infok_Generalasa(TTerv
         o.IPCim = Tervix_Zarolasok::IPCimekSzoveg();
         Naploz(QStringLiteral("IP címek: ") + o.IPCim);
     } catch (...) {
+        // The machine data is informative: what could not be read stays empty.
     }
     Naploz(QStringLiteral("Alapértelmezett alkalmazás információk kinyerve."));
 }
@@ -389,6 +390,7 @@ bool TTervix_Zarolas_Objektum::ExamineLock(TTervixQuery* lock, QString& Info)
         if (!u->IsEmpty() && !u->Fields()[0]->AsString().isEmpty())
             user = u->Fields()[0]->AsString();
     } catch (...) {
+        // Without a name the user code stands in the connection info.
     }
     Naploz(QStringLiteral("Kapcsolat info összeállítása."));
     Info = QStringLiteral("\rFelhasználói név: ") + user + QStringLiteral("\rZárolás időpontja: ") +
@@ -449,6 +451,7 @@ bool TTervix_Zarolas_Objektum::Zar_Letrehozasa(const QString& aEntitasNev, const
                 try {
                     q->Cancel();
                 } catch (...) {
+                    // The insert error is logged above; the cancel is best effort.
                 }
             }
         } else if (aCsakVizsgalat) {
@@ -681,5 +684,6 @@ TTvxRekordZarolo::~TTvxRekordZarolo()
     } catch (const Exception& e) {
         Naploz(QStringLiteral("Zárolás elengedési hiba: ") + e.Message());
     } catch (...) {
+        // Releasing a lock never raises: the lock goes with the session.
     }
 }

@@ -367,6 +367,7 @@ TTervixElevateTableBasedOpcioTabla::~TTervixElevateTableBasedOpcioTabla()
     try {
         Close();
     } catch (...) {
+        // The destructor never raises.
     }
 }
 
@@ -422,6 +423,7 @@ void TTervixElevateTableBasedOpcioTabla::DoRefresh()
     try {
         Query()->Cancel();
     } catch (...) {
+        // Nothing pending to cancel is not an error.
     }
     Query()->First();
     Query()->Refresh();

@@ -231,6 +231,7 @@ void ScreenCursorBeallitas(int Cursor)
         if (Cursor != crDefault)
             QGuiApplication::setOverrideCursor(QCursor(Cursor == crSQLWait ? Qt::BusyCursor : Qt::WaitCursor));
     } catch (...) {
+        // The cursor is cosmetic: its errors are ignored.
     }
 }
 
@@ -1186,6 +1187,7 @@ bool AddMailToSend(const QString& Recipients, const QString& Subject, const QStr
                     if (q->State() != dsBrowse)
                         q->Cancel();
                 } catch (...) {
+                    // The entry error is logged above; the cancel is best effort.
                 }
             }
         }
@@ -1381,6 +1383,7 @@ void SQLDebugNaplo(TPgQuery* Query)
         text += QStringLiteral("\rSQL:\r") + Query->SQL()->Text() + QStringLiteral("\r- -");
         TervixNaplo::Naploz(text);
     } catch (...) {
+        // Errors of the log are ignored: the log never throws.
     }
 }
 

@@ -359,6 +359,7 @@ void TTervixBaseForm::DestroyWithoutHandlers()
         try {
             TervixFormUnit::GlobalFormManager()->ExecuteAll(NotifyEventSet(sneBeforeDestroy), this);
         } catch (...) {
+            // A failing notification does not stop the form's destruction.
         }
     }
     TervixFormUnit::GlobalFormManager()->RemoveForm(this);
@@ -390,6 +391,7 @@ void TTervixBaseForm::Trace(const QString& text, bool hiba)
     try {
         TervixFormLogEvent(QString::fromLatin1(metaObject()->className()) + QStringLiteral(": ") + text, hiba);
     } catch (...) {
+        // Errors of the log are ignored: the log never throws.
     }
 }
 
@@ -605,6 +607,7 @@ void TTervixBaseForm::SaveUserSettings()
         kxsystools::AppLog(true, QStringLiteral("Ini: ") + fileName, 3);
         kxsystools::AppLog(true, QStringLiteral("Failed to save form position with ") + section, 3);
     } catch (...) {
+        // Errors of the error log are ignored: the log never throws.
     }
 }
 
@@ -658,6 +661,7 @@ void TTervixBaseForm::SystemCommand(int command)
         UserIni()->EraseSection(UserSettingsSection());
         FlushUserIni();
     } catch (...) {
+        // The stored settings may stay; the form returns to its base size all the same.
     }
     if (WindowState() != wsNormal)
         SetWindowState(wsNormal);

@@ -430,6 +430,7 @@ void WriteSideFile(TNaploAllapot& a, const QString& text, const QString& fileNam
             return;
         }
     } catch (...) {
+        // Errors of the log are ignored: the log never throws.
     }
 }
 
@@ -541,6 +542,7 @@ void LoadSettings(TNaploAllapot& a)
         b.NaploIdoformatum =
             ini.ReadString(IniSection, QStringLiteral("NaploIdoformatum"), DefaultTimeFormat);
     } catch (...) {
+        // An unreadable setting keeps its default.
     }
     try {
         QString days;
@@ -550,6 +552,7 @@ void LoadSettings(TNaploAllapot& a)
             a.Beall.NaploFajlTorlesNapUtan = value;
         a.MemDebug = HasSwitch(QStringLiteral("/memdebug")) || HasSwitch(QStringLiteral("-memdebug"));
     } catch (...) {
+        // An unreadable switch keeps the setting.
     }
 }
 
@@ -662,6 +665,7 @@ void NaploBejegyzesIrasa(const QString& text, bool isError)
         TWriterScope scope;
         WriteEntry(text, isError, report);
     } catch (...) {
+        // Errors of the log are ignored: the log never throws.
     }
     if (!report.isEmpty())
         ShowFolderMessage(report);
@@ -726,6 +730,7 @@ QString NaploMappa()
         TWriterScope scope;
         folder = FindLogFolder(Loaded(), report);
     } catch (...) {
+        // Errors of the log are ignored: the log never throws.
     }
     if (!report.isEmpty())
         ShowFolderMessage(report);
@@ -851,6 +856,7 @@ void VeszNaploIras(const QString& text, const QString& fileName)
         TWriterScope scope;
         WriteSideFile(State(), text, fileName);
     } catch (...) {
+        // Errors of the log are ignored: the log never throws.
     }
 }
 
@@ -946,6 +952,7 @@ void ShowFolderMessage(const QString& text)
             return;
         kxvcltools::AppMessageBox(text);
     } catch (...) {
+        // Errors of the log are ignored: the log never throws.
     }
 }
 

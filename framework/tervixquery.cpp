@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <vector>
+#include <QScopeGuard>
 
 QPointer<TPgConnection> GlobalPgConnection;
 std::function<int()> GetScreenCursorProc;
@@ -107,6 +108,7 @@ void TTervixQuery::DoBeforeOpen()
         try {
             QueryBeforeOpenProc(this);
         } catch (...) {
+            // Errors of the open hook are ignored: the query opens all the same.
         }
     }
 }
@@ -128,16 +130,12 @@ void TTervixQuery::SetActive(bool Value)
             try {
                 SetScreenCursorProc(saved);
             } catch (...) {
+                // The cursor is cosmetic: its errors are ignored.
             }
         }
     };
-    try {
-        TPgQuery::SetActive(Value);
-    } catch (...) {
-        restore();
-        throw;
-    }
-    restore();
+    const auto restoreCursor = qScopeGuard(restore);
+    TPgQuery::SetActive(Value);
 }
 
 TField* TTervixQuery::FBN(const QString& FieldName) const
@@ -256,15 +254,12 @@ TTervixQuery* CreateTervixQuery(QObject* AOwner, const QString& SQL, bool Editab
                                 const QString& KeyFields, const QString& KeySequence)
 {
     auto* q = new TTervixQuery(AOwner);
-    try {
-        q->SetReadOnly(!Editable);
-        q->SetSQLText(SQL);
-        q->SetKeyFields(KeyFields);
-        q->SetKeySequence(KeySequence);
-    } catch (...) {
-        delete q;
-        throw;
-    }
+    auto freeOnError = qScopeGuard([q] { delete q; });
+    q->SetReadOnly(!Editable);
+    q->SetSQLText(SQL);
+    q->SetKeyFields(KeyFields);
+    q->SetKeySequence(KeySequence);
+    freeOnError.dismiss();
     return q;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/strutils.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 
 #include <QBuffer>
 
@@ -180,8 +181,8 @@ void TTervixSzotarCDS::GetSzotarLista(QStringList* aList)
     if (!aList || !EnsureLoaded())
         return;
     QStringList markers;
-    FInside->DisableControls();
-    try {
+    {
+        const TDisableControls disabled(FInside);
         FInside->First();
         while (!FInside->Eof()) {
             const QString m = FInside->FieldByName(QStringLiteral("jelzo"))->AsString();
@@ -189,10 +190,6 @@ void TTervixSzotarCDS::GetSzotarLista(QStringList* aList)
                 markers << m;
             FInside->Next();
         }
-    } catch (...) {
-        FInside->EnableControls();
-        throw;
     }
-    FInside->EnableControls();
     *aList = markers;
 }

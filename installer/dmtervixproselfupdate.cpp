@@ -125,6 +125,7 @@ void TdmTervixPROSelfUpdate::DataModuleDestroy(QObject*)
         }
         pgConn->SetSSLMode(QString());
     } catch (...) {
+        // A connection that cannot be closed is dropped with the module.
     }
     pgConn->AfterConnect = nullptr;
     pgConn->OnNotice = nullptr;
@@ -334,5 +335,6 @@ void TdmTervixPROSelfUpdate::ZipProgress(const QString& FileName, qint64 Positio
         frmTvxNotificationMsg::ShowNotificationMsg(ZipProgressText(FileName, Position, UncompressedSize, ForWriting),
                                                    false, false, -1, false);
     } catch (...) {
+        // The progress message is cosmetic: its errors are ignored.
     }
 }

@@ -136,6 +136,7 @@ bool IndyOpenSSL(bool)
         else
             Naploz(QStringLiteral("SSL DLL-ek kicsomagolása kimarad: a rendszer OpenSSL könyvtára töltődik be."));
     } catch (...) {
+        // Errors of the log are ignored: the log never throws.
     }
     try {
         if (OPENSSL_init_ssl(0, nullptr) != 1)

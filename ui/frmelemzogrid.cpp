@@ -271,6 +271,7 @@ void TElemzoGrid::SetCustomize(bool aOn)
     try {
         kxdevextools::SetGridCustomization(FFrameGrid, aOn);
     } catch (...) {
+        // A view without customisation keeps its look.
     }
 }
 
@@ -348,6 +349,7 @@ void TElemzoGrid::LoadDefaults()
             try {
                 v->RestoreFromStream(scratch, true, true, StorageOptions, stored);
             } catch (...) {
+                // The load error is logged above; the view keeps its own defaults.
             }
         }
         v->OnGetContentStyle = style;
@@ -471,6 +473,7 @@ void TElemzoGrid::btnCopyCellValueClick()
     try {
         QApplication::clipboard()->setText(fLastClickedCellValue);
     } catch (...) {
+        // A clipboard that cannot be written is not an error of the grid.
     }
 }
 

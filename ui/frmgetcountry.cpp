@@ -7,6 +7,7 @@
 #include "platform/gui/datasetmodel.h"
 #include "platform/gui/layoutcontrol.h"
 #include "ui/kxcountrytools.h"
+#include "platform/db/disablecontrols.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -59,22 +60,16 @@ Tfrm_GetCountry::~Tfrm_GetCountry()
 void Tfrm_GetCountry::eKeresesChange(QObject*)
 {
     const QString text = eKereses->Text().trimmed();
-    cdsOrszagok->DisableControls();
-    try {
-        if (text.isEmpty()) {
-            cdsOrszagok->SetFiltered(false);
-        } else {
-            QString literal = text;
-            literal.replace(QLatin1Char('\''), QLatin1String("''"));
-            cdsOrszagok->SetFilterOptions(foCaseInsensitive);
-            cdsOrszagok->SetFilter(QStringLiteral("nev = '%1*'").arg(literal));
-            cdsOrszagok->SetFiltered(true);
-        }
-    } catch (...) {
-        cdsOrszagok->EnableControls();
-        throw;
+    const TDisableControls disabled(cdsOrszagok);
+    if (text.isEmpty()) {
+        cdsOrszagok->SetFiltered(false);
+    } else {
+        QString literal = text;
+        literal.replace(QLatin1Char('\''), QLatin1String("''"));
+        cdsOrszagok->SetFilterOptions(foCaseInsensitive);
+        cdsOrszagok->SetFilter(QStringLiteral("nev = '%1*'").arg(literal));
+        cdsOrszagok->SetFiltered(true);
     }
-    cdsOrszagok->EnableControls();
 }
 
 void Tfrm_GetCountry::btnOkClick(QObject*)

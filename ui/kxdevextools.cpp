@@ -75,6 +75,7 @@ bool TcxGridLocateRec::Locate()
             try {
                 View->Controller()->SetTopRowIndex(View->Controller()->FocusedRowIndex() - TopRowDelta);
             } catch (...) {
+                // The row is found; scrolling it into place is cosmetic.
             }
             return true;
         }
@@ -567,6 +568,7 @@ bool CheckRequiredLayoutFields(TLayoutGroup* Group, QString& Text, bool Colorize
                 b.Edit->SetStyleColor(ToQColor(color));
             }
         } catch (...) {
+            // An editor that cannot be read is left out of the list.
         }
     }
     return Text.isEmpty();
@@ -578,6 +580,7 @@ void SetLayoutGroupReadOnly(TLayoutGroup* Group, bool ReadOnly)
         try {
             b.Edit->SetReadOnly(ReadOnly);
         } catch (...) {
+            // An editor without a read-only state is left as it is.
         }
     }
 }

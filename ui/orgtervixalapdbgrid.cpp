@@ -6,6 +6,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "ui/kxdevextools.h"
+#include "platform/db/disablecontrols.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -409,17 +410,13 @@ void TOrgTervixAlapDBGrid::RefreshQuery(const std::function<void(TOrgTervixAlapD
     QStringList keys;
     if (ds->Active())
         kxdstools::SaveNeighbourKeys(ds, KeyFields, HowManyPrior + 1, -1, keys);
-    ds->DisableControls();
-    try {
+    {
+        const TDisableControls disabled(ds);
         ds->Close();
         if (RefresherProc)
             RefresherProc(this);
         ds->Open();
         kxdstools::RelocateByKeys(ds, KeyFields, keys, false);
-    } catch (...) {
-        ds->EnableControls();
-        throw;
     }
-    ds->EnableControls();
     SetActRow(row);
 }

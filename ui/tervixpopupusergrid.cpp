@@ -198,6 +198,7 @@ void TTervixDBPopupEdit::DisplayValue(const QVariant& value)
     try {
         FProperties->ReadCurrentKeyValue(value.isNull() ? QString() : value.toString());
     } catch (...) {
+        // An unknown key shows an empty text.
     }
     ShowText(FProperties->GetTextValue(FProperties->CurrentKeyValue()));
 }

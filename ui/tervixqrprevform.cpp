@@ -450,6 +450,7 @@ void Tfrm_NyomtatasiKep::UpdateInfo()
         StatusPanels[1]->setText(QStringLiteral("Oldal ") + QString::number(QRPreview->PageNumber())
                                  + QStringLiteral(" / ") + QString::number(count));
     } catch (...) {
+        // The status line is cosmetic: its errors are ignored.
     }
     StatusPanels[3]->setText(reportTitle);
     StatusPanels[2]->setText(QString::number(QRPreview->Zoom()) + u'%');
@@ -701,6 +702,7 @@ void Tfrm_NyomtatasiKep::ResizeThumb()
         ThumbLeftMargin = int(std::lround((colWidth - ThumbDrawWidth) / 2.0));
         ThumbTopMargin = int(std::lround((ThumbDrawHeight - ThumbDrawHeight) / 2.0));
     } catch (...) {
+        // The thumbnails keep their previous size.
     }
 }
 
@@ -750,6 +752,7 @@ void Tfrm_NyomtatasiKep::HandleKey(int Key, Qt::KeyboardModifiers Shift)
             break;
         }
     } catch (...) {
+        // The progress display is cosmetic: its errors are ignored.
     }
 }
 

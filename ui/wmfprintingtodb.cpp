@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -499,13 +500,10 @@ int TaskakepPDFMentes(const QString& KapcsKod, const QString& ReportCim, int Use
             TervixNaplo::Naploz(QStringLiteral("A nyomtatás PrinterIndex-e hibás."));
         }
         QByteArray pdf;
-        try {
+        {
+            const auto restoreIndex = qScopeGuard([&] { Report->PrinterSettings.PrinterIndex = oldIndex; });
             kxquickreptools::ExportReportToPDFStream(Report, pdf, true);
-        } catch (...) {
-            Report->PrinterSettings.PrinterIndex = oldIndex;
-            throw;
         }
-        Report->PrinterSettings.PrinterIndex = oldIndex;
         try {
             QByteArray patched;
             kxquickreptools::DepersonalizePDF(pdf, patched);

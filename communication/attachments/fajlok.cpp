@@ -35,6 +35,7 @@
 #include "ui/guidatamodule.h"
 
 #include "ui_fajlok.h"
+#include "platform/db/disablecontrols.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -558,6 +559,7 @@ void TFajlokForm::btnMegnezClick()
                                                  + UserNev() + CR + QStringLiteral("Időpont: ")
                                                  + FormatDateTime(QStringLiteral("yy.mm.dd ddd hh:mm:ss"), Now()));
         } catch (...) {
+            // Errors of the audit entry are ignored: the file opens all the same.
         }
     }
     Fajlok::FajlMegnezes(path);
@@ -663,6 +665,7 @@ void TFajlokForm::btnFajlHelyeClick()
             processes::ShellOpen(ExtractFileDir(fajl_csatolas_funkciok::HelyiUtvonal(Mezo(ds, "file"))));
         }
     } catch (...) {
+        // Errors of the shell and of the download are ignored.
     }
 }
 
@@ -674,6 +677,7 @@ void TFajlokForm::miFajlHelyeClick()
     try {
         processes::ShellOpen(ExtractFileDir(fajl_csatolas_funkciok::HelyiUtvonal(Mezo(ds, "file"))));
     } catch (...) {
+        // Errors of the shell and of the download are ignored.
     }
 }
 
@@ -1134,34 +1138,28 @@ void MegszakitasEllenorzes()
 void PDFFajlnevekFeldolgozasa(const QString& Mappa, const QStringList& Fajlok, TClientDataSet* DataSet)
 {
     static const QRegularExpression digits(QStringLiteral("^\\d*$"));
-    DataSet->DisableControls();
-    try {
-        for (int i = 0; i < Fajlok.size(); ++i) {
-            const QString& fn = Fajlok.at(i);
-            if (i % 100 == 0) {
-                frmTvxNotificationMsg::ShowNotificationMsg(QStringLiteral("Fájl: ") + fn, false, false, -1, true);
-                MegszakitasEllenorzes();
-            }
-            const QFileInfo fi(fn);
-            const QStringList r = fi.completeBaseName().split(QLatin1Char('_'));
-            if (r.size() != 3 || !digits.match(r.at(0)).hasMatch() || !digits.match(r.at(1)).hasMatch())
-                continue;
-            QString verzio = r.at(1).trimmed();
-            if (verzio.size() == 1)
-                verzio.prepend(QLatin1Char('0'));
-            DataSet->Append();
-            DataSet->FieldByName(QStringLiteral("cikkszam"))->SetAsString(r.at(0).trimmed());
-            DataSet->FieldByName(QStringLiteral("verzio"))->SetAsString(verzio);
-            DataSet->FieldByName(QStringLiteral("meret_egyeb"))->SetAsString(r.at(2));
-            DataSet->FieldByName(QStringLiteral("mappa"))->SetAsString(Mappa);
-            DataSet->FieldByName(QStringLiteral("fajlnev"))->SetAsString(fn);
-            DataSet->Post();
+    const TDisableControls disabled(DataSet);
+    for (int i = 0; i < Fajlok.size(); ++i) {
+        const QString& fn = Fajlok.at(i);
+        if (i % 100 == 0) {
+            frmTvxNotificationMsg::ShowNotificationMsg(QStringLiteral("Fájl: ") + fn, false, false, -1, true);
+            MegszakitasEllenorzes();
         }
-    } catch (...) {
-        DataSet->EnableControls();
-        throw;
+        const QFileInfo fi(fn);
+        const QStringList r = fi.completeBaseName().split(QLatin1Char('_'));
+        if (r.size() != 3 || !digits.match(r.at(0)).hasMatch() || !digits.match(r.at(1)).hasMatch())
+            continue;
+        QString verzio = r.at(1).trimmed();
+        if (verzio.size() == 1)
+            verzio.prepend(QLatin1Char('0'));
+        DataSet->Append();
+        DataSet->FieldByName(QStringLiteral("cikkszam"))->SetAsString(r.at(0).trimmed());
+        DataSet->FieldByName(QStringLiteral("verzio"))->SetAsString(verzio);
+        DataSet->FieldByName(QStringLiteral("meret_egyeb"))->SetAsString(r.at(2));
+        DataSet->FieldByName(QStringLiteral("mappa"))->SetAsString(Mappa);
+        DataSet->FieldByName(QStringLiteral("fajlnev"))->SetAsString(fn);
+        DataSet->Post();
     }
-    DataSet->EnableControls();
 }
 
 void MappaPDFLista(const QStringList& Mappak, TClientDataSet* DataSet)

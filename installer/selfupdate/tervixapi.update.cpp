@@ -72,6 +72,7 @@ void ShowUpdateNotification(const QString& Text)
         Notification()->labInfo->setText(Text);
         Notification()->repaint();
     } catch (...) {
+        // The notification is cosmetic: its errors are ignored.
     }
     TervixNaplo::Naploz(QStringLiteral("ShowUpdateNotification: ") + Text);
 }
@@ -84,6 +85,7 @@ void HideUpdateNotification()
         Notification()->hide();
         Notification()->Free();
     } catch (...) {
+        // The notification is cosmetic: its errors are ignored.
     }
     Notification() = nullptr;
 }

@@ -368,6 +368,7 @@ void updRestartFinalization()
         if (!updIsStagingMode())
             updRestartScheduled();
     } catch (...) {
+        // The finalisation never raises: the update runs again at the next start.
     }
     Restart() = TScheduledRestart();
 }

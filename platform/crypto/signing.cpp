@@ -4,6 +4,7 @@
 #include "platform/crypto/digests.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <openssl/bio.h>
 #include <openssl/err.h>
@@ -129,12 +130,9 @@ void GenerateKeyPair(const QString& PrivateKeyFile, const QString& PublicKeyFile
     const QByteArray privatePem = PemText(key.get(), true);
     const QByteArray publicPem = PemText(key.get(), false);
     WriteNewFile(PrivateKeyFile, privatePem, 0600);
-    try {
-        WriteNewFile(PublicKeyFile, publicPem, 0644);
-    } catch (...) {
-        QFile::remove(PrivateKeyFile);
-        throw;
-    }
+    auto removeOnError = qScopeGuard([&] { QFile::remove(PrivateKeyFile); });
+    WriteNewFile(PublicKeyFile, publicPem, 0644);
+    removeOnError.dismiss();
 }
 
 QString SignMessage(const QByteArray& Message, const QByteArray& PrivateKeyPem)

@@ -1076,6 +1076,7 @@ void TClientDataSet::CopyDataSet(TDataSet* source, bool copyStructure)
                 if (ds->BookmarkValid(bm))
                     ds->GotoBookmark(bm);
             } catch (...) {
+                // The destructor never raises: a lost position is left.
             }
             ds->EnableControls();
         }

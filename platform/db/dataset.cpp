@@ -111,6 +111,7 @@ void TDataSet::SetActive(bool value)
             try {
                 InternalClose();
             } catch (...) {
+                // The open error is raised below; the close is best effort.
             }
             d->SyncCtx();
             throw;
@@ -147,6 +148,7 @@ void TDataSet::CloseForDestroy()
         try {
             SetActive(false);
         } catch (...) {
+            // The data set is going away: its close never raises.
         }
     }
 }

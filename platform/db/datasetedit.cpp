@@ -6,6 +6,7 @@
 #include "platform/db/internal/datasetdata.h"
 
 #include <algorithm>
+#include <QScopeGuard>
 
 using namespace dbintern;
 
@@ -78,13 +79,12 @@ void TDataSet::WriteValue(TField* field, const QVariant& canonical)
     d->EditValues[col] = canonical;
     d->EditAssigned[col] = 1;
     if (field->OnValidate) {
-        try {
-            field->OnValidate(field);
-        } catch (...) {
+        auto restoreOnError = qScopeGuard([&] {
             d->EditValues[col] = old;
             d->EditAssigned[col] = oldAssigned;
-            throw;
-        }
+        });
+        field->OnValidate(field);
+        restoreOnError.dismiss();
     }
     d->Modified = true;
     if (d->AutoCalc)

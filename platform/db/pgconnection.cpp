@@ -166,6 +166,7 @@ TPgConnection::~TPgConnection()
     try {
         Disconnect();
     } catch (...) {
+        // The destructor never raises: the server drops the session.
     }
 }
 

@@ -47,6 +47,7 @@ TPgTransaction::~TPgTransaction()
     try {
         Rollback();
     } catch (...) {
+        // The destructor never raises: the server rolls back a lost transaction.
     }
 }
 
@@ -100,6 +101,7 @@ TPgSavepoint::~TPgSavepoint()
     try {
         Rollback();
     } catch (...) {
+        // The destructor never raises: the transaction rolls back at its end.
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QTime>
 #include <QXmlStreamWriter>
+#include <QScopeGuard>
 
 #include <xlsxwriter.h>
 
@@ -574,13 +575,12 @@ void WriteXlsx(const TGridExportSource& source, const QString& fileName)
     std::unique_ptr<lxw_workbook, TWorkbookCloser> wb(workbook_new_opt(tempName.constData(), &options));
     if (!wb)
         throw EInOutError(QStringLiteral("Cannot create file \"%1\"").arg(fileName));
-    try {
-        FillWorkbook(wb.get(), source, fileName);
-    } catch (...) {
+    auto discardOnError = qScopeGuard([&] {
         wb.reset();
         QFile::remove(temp);
-        throw;
-    }
+    });
+    FillWorkbook(wb.get(), source, fileName);
+    discardOnError.dismiss();
     const lxw_error closed = workbook_close(wb.release());
     if (closed != LXW_NO_ERROR) {
         QFile::remove(temp);

@@ -74,6 +74,7 @@ TWaitCursor::~TWaitCursor()
         try {
             OnChange(false);
         } catch (...) {
+            // The destructor never raises: the listener's errors are ignored.
         }
     }
 }
