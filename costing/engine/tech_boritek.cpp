@@ -8,7 +8,6 @@
 #include "kalkszamok.h"
 #include "tech_ivoffset.h"
 #include "tech_segedek.h"
-#include "techsegedek.h"
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"

@@ -3,7 +3,7 @@
 #include "gyekdatamodule.h"
 #include "kalkmotor.h"
 #include "kalkszamok.h"
-#include "techsegedek.h"
+#include "tech_segedek.h"
 
 #include "framework/tervixcommontools.h"
 #include "platform/db/clientdataset.h"

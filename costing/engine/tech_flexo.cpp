@@ -7,7 +7,6 @@
 #include "kalkszamok.h"
 #include "tech_segedek.h"
 #include "tech_tekercsseged.h"
-#include "techsegedek.h"
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"

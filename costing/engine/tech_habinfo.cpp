@@ -3,7 +3,6 @@
 #include "kalkmotor.h"
 #include "kalkszamok.h"
 #include "tech_segedek.h"
-#include "techsegedek.h"
 
 #include "framework/tervixcommontools.h"
 

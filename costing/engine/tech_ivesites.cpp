@@ -5,7 +5,6 @@
 #include "kalkmotor.h"
 #include "kalkszamok.h"
 #include "tech_segedek.h"
-#include "techsegedek.h"
 
 #include "platform/db/clientdataset.h"
 #include "platform/db/dataset.h"

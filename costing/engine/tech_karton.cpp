@@ -3,7 +3,7 @@
 #include "kalkmotor.h"
 #include "kalkszamok.h"
 #include "tech_habinfo.h"
-#include "techsegedek.h"
+#include "tech_segedek.h"
 
 using namespace TechSegedek;
 

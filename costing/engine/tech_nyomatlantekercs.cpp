@@ -5,7 +5,6 @@
 #include "kalkszamok.h"
 #include "tech_segedek.h"
 #include "tech_tekercsseged.h"
-#include "techsegedek.h"
 
 #include "platform/db/dataset.h"
 

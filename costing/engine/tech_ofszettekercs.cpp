@@ -7,7 +7,6 @@
 #include "tech_flexo.h"
 #include "tech_segedek.h"
 #include "tech_tekercsseged.h"
-#include "techsegedek.h"
 
 #include "platform/db/dataset.h"
 

@@ -5,7 +5,6 @@
 #include "kalkszamok.h"
 #include "tech_plotter.h"
 #include "tech_segedek.h"
-#include "techsegedek.h"
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
