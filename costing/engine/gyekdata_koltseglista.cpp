@@ -6,7 +6,7 @@
 #include "gyekdatamodule.h"
 #include "kalkszamok.h"
 #include "munkadobozok.h"
-#include "tech_dobozos.h"
+#include "tech/tech_dobozos.h"
 #include "techkontrollerunit.h"
 
 #include "base/kxdstools.h"

@@ -2,7 +2,7 @@
 
 #include "kalkmotor.h"
 #include "kalkszamok.h"
-#include "tech_segedek.h"
+#include "tech/tech_segedek.h"
 
 #include "framework/tervixquery.h"
 #include "platform/db/dataset.h"

@@ -3,7 +3,7 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkmotor.h"
 #include "costing/engine/kalkulacioinit.h"
-#include "costing/engine/tech_dobozos.h"
+#include "costing/engine/tech/tech_dobozos.h"
 #include "costing/engine/techkontrollerunit.h"
 #include "costing/engine/techunit.h"
 #include "tests/costing/engine/kalkdbsuite.h"

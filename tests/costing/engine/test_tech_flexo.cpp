@@ -2,7 +2,7 @@
 // costed by hand (golden/flexo.sql), a steady rerun, a part without a
 // cylinder as a run error, results independent of the order of the parts
 // on a mixed job, and the worked numbers of the routine as cases.
-#include "costing/engine/tech_flexo.h"
+#include "costing/engine/tech/tech_flexo.h"
 #include "tests/costing/engine/tekercssuite.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkmotor.h"
 #include "costing/engine/kalkulacioinit.h"
-#include "costing/engine/tech_digitalis.h"
+#include "costing/engine/tech/tech_digitalis.h"
 #include "costing/engine/techkontrollerunit.h"
 #include "costing/engine/techunit.h"
 

@@ -1,7 +1,7 @@
 // Sheeting costing on the test server: the golden part costed by hand
 // (golden/ivesites.sql), a steady rerun, too little paper for threading as
 // a run error, the worked numbers of the routine and its divisors.
-#include "costing/engine/tech_ivesites.h"
+#include "costing/engine/tech/tech_ivesites.h"
 #include "tests/costing/engine/tekercssuite.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkmotor.h"
 #include "costing/engine/kalkulacioinit.h"
+#include "costing/engine/tech/tech_segedek.h"
 #include "costing/engine/techkontrollerunit.h"
-#include "costing/engine/techsegedek.h"
 #include "costing/engine/techunit.h"
 #include "tests/costing/engine/kalkdbsuite.h"
 

@@ -1,7 +1,7 @@
 // Offset roll costing on the test server: the golden part costed by hand
 // (golden/ofszettekercs.sql), a steady rerun, and the worked numbers of the
 // routine as cases.
-#include "costing/engine/tech_ofszettekercs.h"
+#include "costing/engine/tech/tech_ofszettekercs.h"
 #include "tests/costing/engine/tekercssuite.h"
 
 namespace {

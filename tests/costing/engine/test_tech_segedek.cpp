@@ -1,7 +1,7 @@
 // Layout counts of plotters and hard-cover boards, the roll material price,
 // the label weight and the printing-mode rate, on in-memory rows.
 #include "costing/engine/kalkmotor.h"
-#include "costing/engine/tech_segedek.h"
+#include "costing/engine/tech/tech_segedek.h"
 #include "tests/costing/engine/kalktabla.h"
 
 #include "framework/tervixcommontools.h"

@@ -4,7 +4,7 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkmotor.h"
 #include "costing/engine/kalkulacioinit.h"
-#include "costing/engine/tech_tekercsseged.h"
+#include "costing/engine/tech/tech_tekercsseged.h"
 #include "tests/costing/engine/kalktabla.h"
 #include "tests/costing/engine/tekercssuite.h"
 

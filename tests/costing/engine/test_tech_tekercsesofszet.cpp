@@ -4,7 +4,7 @@
 // and the errors that name the part.
 #include "tests/costing/engine/webboritek.h"
 
-#include "costing/engine/tech_tekercsesofszet.h"
+#include "costing/engine/tech/tech_tekercsesofszet.h"
 #include "tests/costing/engine/kalktabla.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "tech_karton.h"
 
-#include "kalkmotor.h"
-#include "kalkszamok.h"
+#include "costing/engine/kalkmotor.h"
+#include "costing/engine/kalkszamok.h"
 #include "tech_habinfo.h"
-#include "techsegedek.h"
+#include "tech_segedek.h"
 
 using namespace TechSegedek;
 

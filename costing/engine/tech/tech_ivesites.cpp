@@ -1,11 +1,10 @@
 // Sheeting part costing.
 #include "tech_ivesites.h"
 
-#include "gyekdatamodule.h"
-#include "kalkmotor.h"
-#include "kalkszamok.h"
+#include "costing/engine/gyekdatamodule.h"
+#include "costing/engine/kalkmotor.h"
+#include "costing/engine/kalkszamok.h"
 #include "tech_segedek.h"
-#include "techsegedek.h"
 
 #include "platform/db/clientdataset.h"
 #include "platform/db/dataset.h"

@@ -1,10 +1,9 @@
 #include "tech_recept.h"
 
-#include "gyekdatamodule.h"
-#include "kalkmotor.h"
-#include "kalkszamok.h"
+#include "costing/engine/gyekdatamodule.h"
+#include "costing/engine/kalkmotor.h"
+#include "costing/engine/kalkszamok.h"
 #include "tech_segedek.h"
-#include "techsegedek.h"
 
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"

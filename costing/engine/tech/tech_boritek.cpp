@@ -3,12 +3,11 @@
 // costs, paper and plate material, weight, thickness and pages.
 #include "tech_boritek.h"
 
-#include "gyekdatamodule.h"
-#include "kalkmotor.h"
-#include "kalkszamok.h"
+#include "costing/engine/gyekdatamodule.h"
+#include "costing/engine/kalkmotor.h"
+#include "costing/engine/kalkszamok.h"
 #include "tech_ivoffset.h"
 #include "tech_segedek.h"
-#include "techsegedek.h"
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"

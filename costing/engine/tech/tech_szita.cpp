@@ -1,7 +1,7 @@
 #include "tech_szita.h"
 
-#include "kalkmotor.h"
-#include "kalkszamok.h"
+#include "costing/engine/kalkmotor.h"
+#include "costing/engine/kalkszamok.h"
 #include "tech_segedek.h"
 
 #include "framework/tervixcommontools.h"

@@ -1,9 +1,9 @@
 // Leporello part costing: technology 12 (paper from the part's webs) and
 // technology 14 (paper on the part row, ink rows).
-#include "kalkmotor.h"
+#include "costing/engine/kalkmotor.h"
 
-#include "gyekdatamodule.h"
-#include "kalkszamok.h"
+#include "costing/engine/gyekdatamodule.h"
+#include "costing/engine/kalkszamok.h"
 #include "tech_segedek.h"
 
 #include "framework/tervixcommontools.h"

@@ -1,10 +1,10 @@
 #include "tech_tekercsseged.h"
 
-#include "gyekdata_mennyisegek.h"
-#include "gyekdata_tekercs.h"
-#include "gyekdatamodule.h"
-#include "kalkmotor.h"
-#include "kalkszamok.h"
+#include "costing/engine/gyekdata_mennyisegek.h"
+#include "costing/engine/gyekdata_tekercs.h"
+#include "costing/engine/gyekdatamodule.h"
+#include "costing/engine/kalkmotor.h"
+#include "costing/engine/kalkszamok.h"
 #include "tech_segedek.h"
 
 #include "framework/tervixquery.h"

@@ -1,13 +1,12 @@
 // Offset roll part costing: press set-up and costs on the flexo press steps.
 #include "tech_ofszettekercs.h"
 
-#include "gyekdatamodule.h"
-#include "kalkmotor.h"
-#include "kalkszamok.h"
+#include "costing/engine/gyekdatamodule.h"
+#include "costing/engine/kalkmotor.h"
+#include "costing/engine/kalkszamok.h"
 #include "tech_flexo.h"
 #include "tech_segedek.h"
 #include "tech_tekercsseged.h"
-#include "techsegedek.h"
 
 #include "platform/db/dataset.h"
 

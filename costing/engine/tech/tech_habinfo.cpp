@@ -1,9 +1,8 @@
 #include "tech_habinfo.h"
 
-#include "kalkmotor.h"
-#include "kalkszamok.h"
+#include "costing/engine/kalkmotor.h"
+#include "costing/engine/kalkszamok.h"
 #include "tech_segedek.h"
-#include "techsegedek.h"
 
 #include "framework/tervixcommontools.h"
 

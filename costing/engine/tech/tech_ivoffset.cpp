@@ -3,9 +3,9 @@
 // material, times, weight, thickness and page counts.
 #include "tech_ivoffset.h"
 
-#include "gyekdatamodule.h"
-#include "kalkmotor.h"
-#include "kalkszamok.h"
+#include "costing/engine/gyekdatamodule.h"
+#include "costing/engine/kalkmotor.h"
+#include "costing/engine/kalkszamok.h"
 #include "tech_segedek.h"
 #include "tech_szita.h"
 

@@ -1,10 +1,10 @@
 // The hard-cover cost table of a job: pieces per sheet, quantities with
 // spoilage, totals, weight and thickness of every material row.
-#include "kalkmotor.h"
+#include "costing/engine/kalkmotor.h"
 
-#include "kalkszamok.h"
+#include "costing/engine/kalkszamok.h"
+#include "costing/engine/techkontrollerunit.h"
 #include "tech_segedek.h"
-#include "techkontrollerunit.h"
 
 #include "base/kxsystools.h"
 #include "framework/tervixcommontools.h"

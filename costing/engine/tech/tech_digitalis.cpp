@@ -1,9 +1,9 @@
 #include "tech_digitalis.h"
 
-#include "gyekdatamodule.h"
-#include "kalkmotor.h"
-#include "kalkszamok.h"
-#include "techsegedek.h"
+#include "costing/engine/gyekdatamodule.h"
+#include "costing/engine/kalkmotor.h"
+#include "costing/engine/kalkszamok.h"
+#include "tech_segedek.h"
 
 #include "framework/tervixcommontools.h"
 #include "platform/db/clientdataset.h"
