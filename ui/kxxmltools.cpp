@@ -70,57 +70,230 @@ QString DecodeXMLBytes(const QByteArray& bytes)
     if (!dec.isValid())
         throw Exception(QStringLiteral("Ismeretlen XML kódolás: %1").arg(enc));
     QString text = dec(bytes);
+    if (dec.hasError())
+        throw Exception(QStringLiteral("Az XML érvénytelen bájtot tartalmaz a(z) %1 kódolásban.").arg(enc));
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     return text;
 }
 
+namespace {
+
+// Where a character of serialised XML stands: only text and attribute
+// values take character references.
+enum class TXmlPlace { Text, Value, Name, CData, Comment, Instruction, DocType };
+
+// Walks serialised XML one character (or surrogate pair) at a time.
+class TXmlPlaces {
+public:
+    explicit TXmlPlaces(const QString& text) : S(text) {}
+    bool AtEnd() const { return I >= S.size(); }
+    // The next character and its place; markup characters count as names.
+    QStringView Next(TXmlPlace& place)
+    {
+        if (P == TXmlPlace::Text && S.at(I) == u'<') {
+            if (Starts(u"<![CDATA["))
+                return Markup(9, TXmlPlace::CData, place);
+            if (Starts(u"<!--"))
+                return Markup(4, TXmlPlace::Comment, place);
+            if (Starts(u"<?"))
+                return Markup(2, TXmlPlace::Instruction, place);
+            if (Starts(u"<!"))
+                return Markup(2, TXmlPlace::DocType, place);
+            return Markup(1, TXmlPlace::Name, place);
+        }
+        switch (P) {
+        case TXmlPlace::CData: if (Starts(u"]]>")) return Markup(3, TXmlPlace::Text, place); break;
+        case TXmlPlace::Comment: if (Starts(u"-->")) return Markup(3, TXmlPlace::Text, place); break;
+        case TXmlPlace::Instruction: if (Starts(u"?>")) return Markup(2, TXmlPlace::Text, place); break;
+        case TXmlPlace::DocType:
+            if (S.at(I) == u'[')
+                ++Depth;
+            else if (S.at(I) == u']')
+                --Depth;
+            else if (S.at(I) == u'>' && Depth <= 0)
+                return Markup(1, TXmlPlace::Text, place);
+            break;
+        case TXmlPlace::Name:
+            if (S.at(I) == u'>')
+                return Markup(1, TXmlPlace::Text, place);
+            if (S.at(I) == u'"' || S.at(I) == u'\'') {
+                Quote = S.at(I);
+                return Markup(1, TXmlPlace::Value, place);
+            }
+            break;
+        case TXmlPlace::Value:
+            if (S.at(I) == Quote)
+                return Markup(1, TXmlPlace::Name, place);
+            break;
+        case TXmlPlace::Text: break;
+        }
+        place = P;
+        const qsizetype n = S.at(I).isHighSurrogate() && I + 1 < S.size() ? 2 : 1;
+        I += n;
+        return QStringView(S).mid(I - n, n);
+    }
+
+private:
+    bool Starts(QStringView s) const { return QStringView(S).mid(I).startsWith(s); }
+    QStringView Markup(qsizetype n, TXmlPlace next, TXmlPlace& place)
+    {
+        place = TXmlPlace::Name;
+        P = next;
+        I += n;
+        return QStringView(S).mid(I - n, n);
+    }
+    const QString& S;
+    qsizetype I = 0;
+    TXmlPlace P = TXmlPlace::Text;
+    QChar Quote;
+    int Depth = 0;
+};
+
+QString PlaceName(TXmlPlace p)
+{
+    switch (p) {
+    case TXmlPlace::CData: return QStringLiteral("CDATA-szakaszban");
+    case TXmlPlace::Comment: return QStringLiteral("megjegyzésben");
+    case TXmlPlace::Instruction: return QStringLiteral("feldolgozási utasításban");
+    case TXmlPlace::DocType: return QStringLiteral("dokumentumtípus-deklarációban");
+    default: return QStringLiteral("elem- vagy attribútumnévben");
+    }
+}
+
+}  // namespace
+
 QByteArray EncodeXMLText(const QString& text, const QString& encoding)
 {
     if (IsUtf8Name(encoding))
         return text.toUtf8();
-    QStringEncoder enc(encoding.toLatin1().constData(), QStringConverter::Flag::Stateless);
-    if (!enc.isValid())
+    const QByteArray name = encoding.toLatin1();
+    QStringEncoder enc(name.constData(), QStringConverter::Flag::Stateless);
+    QStringDecoder dec(name.constData(), QStringConverter::Flag::Stateless);
+    if (!enc.isValid() || !dec.isValid())
         throw Exception(QStringLiteral("Ismeretlen XML kódolás: %1").arg(encoding));
+    // Single-byte encoders write "?" for what they lack without an error:
+    // a character counts as written only when it decodes back to itself.
     QByteArray out = enc(text);
-    if (!enc.hasError())
+    if (!enc.hasError() && QString(dec(out)) == text && !dec.hasError())
         return out;
-    // Characters outside the encoding are written as character references.
     out.clear();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size();
-        const QString ch = text.mid(i, pair ? 2 : 1);
-        QStringEncoder one(encoding.toLatin1().constData(), QStringConverter::Flag::Stateless);
+    TXmlPlaces walk(text);
+    while (!walk.AtEnd()) {
+        TXmlPlace place;
+        const QStringView ch = walk.Next(place);
+        QStringEncoder one(name.constData(), QStringConverter::Flag::Stateless);
+        QStringDecoder back(name.constData(), QStringConverter::Flag::Stateless);
         const QByteArray b = one(ch);
-        if (one.hasError())
-            out += "&#" + QByteArray::number(ch.toUcs4().value(0)) + ';';
-        else
+        if (!one.hasError() && QString(back(b)) == ch && !back.hasError()) {
             out += b;
-        if (pair)
-            ++i;
+            continue;
+        }
+        if (place != TXmlPlace::Text && place != TXmlPlace::Value)
+            throw Exception(QStringLiteral("Az XML nem írható %1 kódolással: a(z) \"%2\" (U+%3) karakter %4 nem "
+                                           "szerepelhet.")
+                                .arg(encoding, ch.toString(),
+                                     QStringLiteral("%1").arg(ch.toString().toUcs4().value(0), 4, 16, QLatin1Char('0'))
+                                         .toUpper(),
+                                     PlaceName(place)));
+        const QByteArray ref = "&#" + QByteArray::number(ch.toString().toUcs4().value(0)) + ';';
+        out += one(QString::fromLatin1(ref));
     }
     return out;
 }
+
+namespace {
+
+bool IsText(const pugi::xml_node n)
+{
+    return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata;
+}
+
+// Whitespace between the elements of element-only content is layout, not
+// data; in mixed content it is kept.
+void DropLayoutWhitespace(pugi::xml_node parent)
+{
+    bool text = false, elements = false;
+    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
+        if (c.type() == pugi::node_cdata || (c.type() == pugi::node_pcdata &&
+                                             !QString::fromUtf8(c.value()).trimmed().isEmpty()))
+            text = true;
+        else if (c.type() == pugi::node_element)
+            elements = true;
+    }
+    for (pugi::xml_node c = parent.first_child(); c;) {
+        const pugi::xml_node next = c.next_sibling();
+        if (c.type() == pugi::node_element)
+            DropLayoutWhitespace(c);
+        else if (!text && (elements || c != parent.first_child() || next) && c.type() == pugi::node_pcdata)
+            parent.remove_child(c);
+        c = next;
+    }
+}
+
+// Indented output that leaves the content of an element holding text as it
+// stands, so a load and an indented save change no text.
+void WriteIndented(const pugi::xml_node n, TByteWriter& w, unsigned depth)
+{
+    bool hasText = false;
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+        hasText = hasText || IsText(c);
+    if (n.type() != pugi::node_element || !n.first_child() || hasText) {
+        if (hasText) {
+            w.Out += QByteArray(qsizetype(depth) * 2, ' ');
+            n.print(w, "", pugi::format_raw, pugi::encoding_utf8);
+            w.Out += '\n';
+        } else {
+            n.print(w, "  ", pugi::format_indent, pugi::encoding_utf8, depth);
+        }
+        return;
+    }
+    pugi::xml_document shell;
+    pugi::xml_node copy = shell.append_child(n.name());
+    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
+        copy.append_copy(a);
+    TByteWriter tags;
+    copy.print(tags, "", pugi::format_raw | pugi::format_no_empty_element_tags, pugi::encoding_utf8);
+    const qsizetype end = tags.Out.lastIndexOf("</");
+    const QByteArray pad(qsizetype(depth) * 2, ' ');
+    w.Out += pad + tags.Out.left(end) + '\n';
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+        WriteIndented(c, w, depth + 1);
+    w.Out += pad + tags.Out.mid(end) + '\n';
+}
+
+}  // namespace
 
 void ParseXMLText(pugi::xml_document& doc, const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
     const pugi::xml_parse_result r = doc.load_buffer(
         utf8.constData(), size_t(utf8.size()),
-        pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
+        pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata, pugi::encoding_utf8);
     if (!r)
         throw Exception(QStringLiteral("XML hiba (%1. pozíció): %2")
                             .arg(qint64(r.offset))
                             .arg(QString::fromUtf8(r.description())));
+    for (pugi::xml_node c = doc.first_child(); c;) {
+        const pugi::xml_node next = c.next_sibling();
+        if (c.type() == pugi::node_pcdata)
+            doc.remove_child(c);   // blanks around the root
+        else if (c.type() == pugi::node_element)
+            DropLayoutWhitespace(c);
+        c = next;
+    }
 }
 
 QByteArray SerializeUtf8(const pugi::xml_document& doc, bool indent)
 {
     TByteWriter w;
-    unsigned flags = pugi::format_no_declaration;
-    flags |= indent ? pugi::format_indent : pugi::format_raw;
-    // The declaration node of the document is written as it stands.
-    doc.save(w, "  ", flags, pugi::encoding_utf8);
+    if (!indent) {
+        // The declaration node of the document is written as it stands.
+        doc.save(w, "  ", pugi::format_no_declaration | pugi::format_raw, pugi::encoding_utf8);
+        return w.Out;
+    }
+    for (pugi::xml_node c = doc.first_child(); c; c = c.next_sibling())
+        WriteIndented(c, w, 0);
     return w.Out;
 }
 

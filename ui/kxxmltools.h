@@ -44,14 +44,18 @@ namespace kxxmltools {
 QString DetectXMLEncoding(const QByteArray& bytes);
 // The encoding a text's declaration names, or empty.
 QString DeclaredXMLEncoding(const QString& text);
-// Bytes of a document in the detected encoding as text (byte-order mark dropped).
+// Bytes of a document in the detected encoding as text (byte-order mark
+// dropped); bytes invalid in that encoding raise an error.
 QString DecodeXMLBytes(const QByteArray& bytes);
 // Text as bytes in the encoding; characters the encoding lacks become
-// character references.
+// character references in text and attribute values and raise an error in
+// names, CDATA, comments and processing instructions.
 QByteArray EncodeXMLText(const QString& text, const QString& encoding);
 // Parses text (already decoded); parser errors raise their description.
+// Blank text between elements is dropped unless the element also holds text.
 void ParseXMLText(pugi::xml_document& doc, const QString& text);
-// The document serialised as UTF-8 (no byte-order mark).
+// The document serialised as UTF-8 (no byte-order mark); indenting leaves
+// the content of an element that holds text as it stands.
 QByteArray SerializeUtf8(const pugi::xml_document& doc, bool indent);
 
 // --- The document routines -------------------------------------------------

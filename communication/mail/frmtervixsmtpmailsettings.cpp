@@ -327,7 +327,7 @@ void Tfrm_TervixSMTPMailSettings::SaveChanges()
         TTervixOpcioTabla* o = GlobalOpcioTabla();
         o->WriteText(QStringLiteral("user_smtp_email"), e_ceg_email->text().trimmed());
         o->WriteText(QStringLiteral("user_smtp_szerver"), e_ceg_szerver->text().trimmed());
-        o->WriteText(QStringLiteral("user_smtp_pwd"), MailSecret::ProtectSecret(e_ceg_pwd->text().trimmed()));
+        o->WriteText(QStringLiteral("user_smtp_pwd"), MailSecret::ProtectSecret(e_ceg_pwd->text().trimmed(), MailSecret::TScope::Company));
         o->WriteText(QStringLiteral("user_smtp_usernev"), e_ceg_user->text().trimmed());
         o->WriteInt(QStringLiteral("user_smtp_port"), e_ceg_port->value());
         o->WriteBool(QStringLiteral("user_smtp_ssl"), c_ceg_ssl->isChecked());
@@ -336,7 +336,7 @@ void Tfrm_TervixSMTPMailSettings::SaveChanges()
         o->WriteBool(QStringLiteral("user_smtp_proxy"), c_ceg_proxy->isChecked());
         o->WriteText(QStringLiteral("user_smtp_proxy_server"), e_ceg_proxy_server->text());
         o->WriteText(QStringLiteral("user_smtp_proxy_user"), e_ceg_proxy_user->text());
-        o->WriteText(QStringLiteral("user_smtp_proxy_pwd"), MailSecret::ProtectSecret(e_ceg_proxy_pwd->text()));
+        o->WriteText(QStringLiteral("user_smtp_proxy_pwd"), MailSecret::ProtectSecret(e_ceg_proxy_pwd->text(), MailSecret::TScope::Company));
         o->WriteInt(QStringLiteral("user_smtp_proxy_port"), e_ceg_proxy_port->value());
         o->WriteInt(QStringLiteral("user_smtp_proxy_socks"), Index(c_ceg_proxy_socks, 0));
         o->WriteText(QStringLiteral("user_smtp_bcc"), e_ceg_bcc->text());

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <optional>
 
 namespace MailSecret {
 
@@ -27,24 +28,35 @@ constexpr int CKeyLen = 32;
 constexpr int CNonceLen = 12;
 constexpr int CTagLen = 16;
 
-QString KeyError(const QString& text)
+QString KeyError(const QString& path, const QString& text)
 {
-    return QStringLiteral("A levélküldési jelszavak kulcsfájlja nem használható (%1): %2").arg(KeyFilePath(), text);
+    return QStringLiteral("A levélküldési jelszavak kulcsfájlja nem használható (%1): %2").arg(path, text);
 }
 
-// The key of the installation; made when Create and the file is missing.
-QByteArray ReadKey(bool Create)
+QByteArray ReadKeyBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Exception(KeyError(path, f.errorString()));
+    const QByteArray key = f.read(CKeyLen + 1);
+    if (key.size() != CKeyLen)
+        throw Exception(KeyError(path, QStringLiteral("hibás hossz")));
+    return key;
+}
+
+// The per-user key; made when Create and the file is missing.
+QByteArray ReadUserKey(bool Create)
 {
     const QString path = KeyFilePath();
     const QByteArray native = QFile::encodeName(path);
     struct stat st {};
     if (::stat(native.constData(), &st) != 0) {
         if (!Create)
-            throw Exception(KeyError(QStringLiteral("a fájl nem létezik")));
+            throw Exception(KeyError(path, QStringLiteral("a fájl nem létezik")));
         QDir().mkpath(QFileInfo(path).absolutePath());
         QByteArray key(CKeyLen, '\0');
         if (RAND_bytes(reinterpret_cast<unsigned char*>(key.data()), CKeyLen) != 1)
-            throw Exception(KeyError(QStringLiteral("nincs véletlenszám")));
+            throw Exception(KeyError(path, QStringLiteral("nincs véletlenszám")));
         // Created for the owner alone; O_EXCL: a file that appeared meanwhile is not overwritten.
         const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) {
@@ -52,25 +64,36 @@ QByteArray ReadKey(bool Create)
             ::close(fd);
             if (!ok) {
                 ::unlink(native.constData());
-                throw Exception(KeyError(QStringLiteral("nem írható")));
+                throw Exception(KeyError(path, QStringLiteral("nem írható")));
             }
             TervixNaplo::Naploz(QStringLiteral("Levélküldési kulcsfájl létrehozva: ") + path);
             return key;
         }
         if (::stat(native.constData(), &st) != 0)
-            throw Exception(KeyError(QStringLiteral("nem hozható létre")));
+            throw Exception(KeyError(path, QStringLiteral("nem hozható létre")));
     }
     if (!S_ISREG(st.st_mode))
-        throw Exception(KeyError(QStringLiteral("nem közönséges fájl")));
+        throw Exception(KeyError(path, QStringLiteral("nem közönséges fájl")));
     if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-        throw Exception(KeyError(QStringLiteral("mások is olvashatják, a jogosultsága legyen 0600")));
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw Exception(KeyError(f.errorString()));
-    const QByteArray key = f.read(CKeyLen + 1);
-    if (key.size() != CKeyLen)
-        throw Exception(KeyError(QStringLiteral("hibás hossz")));
-    return key;
+        throw Exception(KeyError(path, QStringLiteral("mások is olvashatják, a jogosultsága legyen 0600")));
+    return ReadKeyBytes(path);
+}
+
+// The provisioned key, or empty when its file is missing.
+QByteArray ReadSystemKey()
+{
+    const QString path = SystemKeyFilePath();
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return QByteArray();
+    if (!S_ISREG(st.st_mode))
+        throw Exception(KeyError(path, QStringLiteral("nem közönséges fájl")));
+    if (st.st_uid != 0 && st.st_uid != ::geteuid())
+        throw Exception(KeyError(path, QStringLiteral("nem a rendszergazda vagy a futtató felhasználó tulajdona")));
+    if ((st.st_mode & (S_IWGRP | S_IWOTH | S_IRWXO)) != 0)
+        throw Exception(KeyError(path, QStringLiteral("a csoport vagy mások is írhatják, illetve bárki olvashatja; "
+                                                      "a jogosultsága legyen 0640 vagy 0600")));
+    return ReadKeyBytes(path);
 }
 
 struct TCtxFree {
@@ -79,6 +102,12 @@ struct TCtxFree {
 using TCtx = std::unique_ptr<EVP_CIPHER_CTX, TCtxFree>;
 
 }  // namespace
+
+QString SystemKeyFilePath()
+{
+    return TervixNaplo::ProgramIniErtek(QStringLiteral("MailSystemKeyFile"), QStringLiteral("/etc/tervix/mail.key"))
+        .trimmed();
+}
 
 QString KeyFilePath()
 {
@@ -93,15 +122,21 @@ bool IsProtected(const QString& Stored)
     return Stored.startsWith(CPrefix);
 }
 
-QString ProtectSecret(const QString& Plain)
+QString ProtectSecret(const QString& Plain, TScope Scope)
 {
     if (Plain.isEmpty())
         return QString();
-    const QByteArray key = ReadKey(true);
+    QByteArray key = ReadSystemKey();
+    if (key.isEmpty() && Scope == TScope::Company)
+        throw Exception(QStringLiteral("A cégszintű levélküldési jelszó nem menthető: hiányzik a rendszergazda által "
+                                       "telepített kulcsfájl (%1), a saját kulcs más munkaállomáson nem olvasható.")
+                            .arg(SystemKeyFilePath()));
+    if (key.isEmpty())
+        key = ReadUserKey(true);
     const QByteArray plain = Plain.toUtf8();
     QByteArray nonce(CNonceLen, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(nonce.data()), CNonceLen) != 1)
-        throw Exception(KeyError(QStringLiteral("nincs véletlenszám")));
+        throw Exception(QStringLiteral("A jelszó védelme nem sikerült: nincs véletlenszám."));
     TCtx ctx(EVP_CIPHER_CTX_new());
     QByteArray out(plain.size() + 16, '\0');
     int len = 0, fin = 0;
@@ -119,15 +154,11 @@ QString ProtectSecret(const QString& Plain)
     return CPrefix + QString::fromLatin1((nonce + out + tag).toBase64());
 }
 
-QString UnprotectSecret(const QString& Stored)
+namespace {
+
+// The plain text under one key, or nothing when the key does not fit.
+std::optional<QString> Decrypt(const QByteArray& key, const QByteArray& raw)
 {
-    if (!IsProtected(Stored))
-        return Stored;
-    const QByteArray raw = QByteArray::fromBase64(Stored.mid(CPrefix.size()).toLatin1());
-    const QString bad = QStringLiteral("A tárolt jelszó nem olvasható vissza (más telepítés kulcsa vagy sérült érték).");
-    if (raw.size() < CNonceLen + CTagLen)
-        throw Exception(bad);
-    const QByteArray key = ReadKey(false);
     const QByteArray nonce = raw.left(CNonceLen);
     const QByteArray tag = raw.right(CTagLen);
     const QByteArray ct = raw.mid(CNonceLen, raw.size() - CNonceLen - CTagLen);
@@ -142,9 +173,32 @@ QString UnprotectSecret(const QString& Stored)
                              reinterpret_cast<const unsigned char*>(ct.constData()), int(ct.size())) != 1
         || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, CTagLen, const_cast<char*>(tag.constData())) != 1
         || EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + len, &fin) != 1)
-        throw Exception(bad);
+        return std::nullopt;
     out.truncate(len + fin);
     return QString::fromUtf8(out);
+}
+
+}  // namespace
+
+QString UnprotectSecret(const QString& Stored)
+{
+    if (!IsProtected(Stored))
+        return Stored;
+    const QByteArray raw = QByteArray::fromBase64(Stored.mid(CPrefix.size()).toLatin1());
+    const QString bad = QStringLiteral("A tárolt jelszó nem olvasható vissza (más telepítés kulcsa vagy sérült érték).");
+    if (raw.size() < CNonceLen + CTagLen)
+        throw Exception(bad);
+    // The provisioned key first; a value saved earlier under the user's own key still reads.
+    const QByteArray system = ReadSystemKey();
+    if (!system.isEmpty()) {
+        if (const auto plain = Decrypt(system, raw))
+            return *plain;
+        if (!QFile::exists(KeyFilePath()))
+            throw Exception(bad);
+    }
+    if (const auto plain = Decrypt(ReadUserKey(false), raw))
+        return *plain;
+    throw Exception(bad);
 }
 
 }  // namespace MailSecret

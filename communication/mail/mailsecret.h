@@ -1,10 +1,14 @@
 #pragma once
 // Protection of the stored mail passwords (SMTP and proxy, in tervixparams
-// and user_smtp_settings): AES-256-GCM with a key of the installation kept
-// in a key file outside the database and the program, readable only by its
-// owner. The file's path comes from tervix4.ini [tervix] "MailKeyFile";
-// by default "tervix/mail.key" under the user's configuration folder. The
-// key is made on the first protect when the file is missing.
+// and user_smtp_settings): AES-256-GCM with a key kept outside the database
+// and the program. The key provisioned by the administrator for every
+// workstation comes first: tervix4.ini [tervix] "MailSystemKeyFile", by
+// default /etc/tervix/mail.key, owned by root or the running user, readable
+// by the program users' group, writable by no one else and not readable by
+// others. Without it the per-user key serves: "MailKeyFile", by default
+// "tervix/mail.key" under the user's configuration folder, readable only by
+// its owner and made on the first protect when missing. A company-wide
+// password is never protected with the per-user key.
 //
 // Protected texts begin with "ENC1:" ("ENC1:" and the base64 of nonce,
 // cipher text and tag): a password of n UTF-8 bytes takes 5 + 4*ceil((n+28)/3)
@@ -16,15 +20,23 @@
 
 namespace MailSecret {
 
-// The stored form of Plain; an empty text stays empty.
-QString ProtectSecret(const QString& Plain);
+enum class TScope {
+    User,      // a user's own row
+    Company,   // the company options, read on every workstation
+};
+
+// The stored form of Plain; an empty text stays empty. A Company value
+// raises when no provisioned key is installed.
+QString ProtectSecret(const QString& Plain, TScope Scope = TScope::User);
 // The plain text of a stored value: protected values are decrypted, others
 // come back unchanged. Raises when a protected value cannot be read (no key
 // file, another installation's key, damaged text); the message holds no
 // part of the value.
 QString UnprotectSecret(const QString& Stored);
 bool IsProtected(const QString& Stored);
-// Path of the key file in use.
+// Path of the per-user key file.
 QString KeyFilePath();
+// Path of the provisioned key file.
+QString SystemKeyFilePath();
 
 }  // namespace MailSecret

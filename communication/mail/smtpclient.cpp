@@ -8,8 +8,12 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QRegularExpression>
+#include <QStringDecoder>
+#include <QSysInfo>
+#include <QUuid>
 
 #include <curl/curl.h>
+#include <vmime/contentTypeField.hpp>
 #include <vmime/vmime.hpp>
 #include <vmime/platforms/posix/posixHandler.hpp>
 
@@ -60,6 +64,38 @@ vmime::mediaType MediaTypeOf(const QString& file)
     return vmime::mediaType(U8(db.mimeTypeForFile(file).name()));
 }
 
+// The charset a text file is written in: a byte-order mark, else plain ASCII,
+// else UTF-8 when it decodes as such, else the Central European Windows code page.
+std::string TextCharsetOf(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return vmime::charsets::UTF_8;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return vmime::charsets::UTF_16;
+    bool ascii = true;
+    for (const char c : bytes)
+        if (uchar(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii)
+        return vmime::charsets::US_ASCII;
+    QStringDecoder dec(QStringDecoder::Utf8);
+    const QString text = dec(bytes);
+    return dec.hasError() ? vmime::charsets::WINDOWS_1250 : vmime::charsets::UTF_8;
+}
+
+// The message's id: unique, at the domain of the sender's address.
+vmime::messageId MessageIdFor(const QString& from)
+{
+    QString domain = from.mid(from.lastIndexOf(u'@') + 1).trimmed();
+    if (!from.contains(u'@') || domain.isEmpty())
+        domain = QSysInfo::machineHostName().isEmpty() ? QStringLiteral("localhost") : QSysInfo::machineHostName();
+    const QString left = QString::number(QDateTime::currentMSecsSinceEpoch(), 36) + u'.'
+                         + QUuid::createUuid().toString(QUuid::Id128);
+    return vmime::messageId(U8(left), U8(domain));
+}
+
 }  // namespace
 
 QByteArray BuildMimeMessage(const TMailMessage& Message, QStringList* Skipped)
@@ -102,6 +138,7 @@ QByteArray BuildMimeMessage(const TMailMessage& Message, QStringList* Skipped)
             mb.getTextPart()->setText(vmime::make_shared<vmime::stringContentHandler>(U8(Message.TextBody)));
         }
 
+        QList<std::pair<QString, std::string>> attached;   // name and charset of each attached file
         for (const QString& path : Message.Attachments) {
             QFile f(path);
             if (path.trimmed().isEmpty() || !QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
@@ -114,10 +151,24 @@ QByteArray BuildMimeMessage(const TMailMessage& Message, QStringList* Skipped)
                 vmime::make_shared<vmime::stringContentHandler>(std::string(bytes.constData(), size_t(bytes.size()))),
                 MediaTypeOf(path), vmime::text(), vmime::word(U8(QFileInfo(path).fileName()), vmime::charsets::UTF_8));
             mb.appendAttachment(att);
+            attached.append({QFileInfo(path).fileName(), TextCharsetOf(bytes)});
         }
 
         vmime::shared_ptr<vmime::message> msg = mb.construct();
         vmime::shared_ptr<vmime::header> h = msg->getHeader();
+        h->MessageId()->setValue(MessageIdFor(Message.From.Address));
+        // The attachments are the last parts of the mixed body, in their order.
+        const vmime::shared_ptr<vmime::body> body = msg->getBody();
+        for (qsizetype i = 0; i < attached.size(); ++i) {
+            const vmime::shared_ptr<vmime::bodyPart> part =
+                body->getPartAt(body->getPartCount() - size_t(attached.size()) + size_t(i));
+            auto ct = vmime::dynamicCast<vmime::contentTypeField>(part->getHeader()->ContentType());
+            const auto type = vmime::dynamicCast<const vmime::mediaType>(ct->getValue());
+            if (type && type->getType() == vmime::mediaTypes::TEXT)
+                ct->setCharset(vmime::charset(attached.at(i).second));
+            ct->appendParameter(vmime::make_shared<vmime::parameter>(
+                "name", vmime::word(U8(attached.at(i).first), vmime::charsets::UTF_8)));
+        }
         if (!Message.ReplyTo.isEmpty())
             h->ReplyTo()->setValue(*Mailbox({QString(), Message.ReplyTo}));
         if (!Message.NotificationTo.isEmpty()) {
@@ -129,9 +180,13 @@ QByteArray BuildMimeMessage(const TMailMessage& Message, QStringList* Skipped)
         if (!Message.Mailer.isEmpty())
             h->getField("X-Mailer")->setValue(vmime::text(U8(Message.Mailer)));
 
+        // Non-ASCII parameter values go out twice: RFC 2231 and, for the
+        // readers that know only that, RFC 2047 words in the plain value.
+        vmime::generationContext ctx(vmime::generationContext::getDefaultContext());
+        ctx.setEncodedParameterValueMode(vmime::generationContext::PARAMETER_VALUE_RFC2231_AND_RFC2047);
         std::string out;
         vmime::utility::outputStreamStringAdapter os(out);
-        msg->generate(os);
+        msg->generate(ctx, os);
         return QByteArray(out.data(), qsizetype(out.size()));
     } catch (const vmime::exception& e) {
         throw Exception(QStringLiteral("A levél összeállítása nem sikerült: ") + QString::fromUtf8(e.what()));

@@ -287,7 +287,7 @@ bool UniversalTervixMail(int UserKod, const QString& Recipients, const QString& 
     TdmMailBase dm;
     Naploz(QStringLiteral("UniversalTervixMail >>"));
     static const char* const tags[] = {" [SMTP]", " [CDO]", " [MAPI]"};
-    QString opt = QStringLiteral(" Options:") + QString::fromLatin1(tags[Settings.SendMethod]) + u'\r'
+    QString opt = QStringLiteral(" Options: ") + QString::fromLatin1(tags[Settings.SendMethod]) + u'\r'
                   + Settings.Smtp.Server + u':' + QString::number(Settings.Smtp.Port) + u'\r'
                   + (Settings.Smtp.UseSSL ? QStringLiteral(" SSL") : QStringLiteral(" No SSL"));
     if (Settings.Proxy.UseProxy)

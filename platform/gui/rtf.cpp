@@ -210,12 +210,17 @@ public:
                     while (k < n && S.at(k).isDigit())
                         ++k;
                 }
-                const QString num = S.mid(j, k - j);
-                const bool hasNum = !num.isEmpty() && num != QLatin1String("-");
-                const int value = hasNum ? num.toInt() : 0;
+                const bool hasNum = k > j && S.at(k - 1).isDigit();
+                const int value = hasNum ? ClampedNumber(QStringView(S).mid(j, k - j)) : 0;
                 if (k < n && S.at(k) == u' ')
                     ++k;
                 i = k;
+                if (word == QLatin1String("bin")) {
+                    // binary data (a picture's bytes), never RFC text
+                    i += qMin(qsizetype(qMax(0, value)), n - i);
+                    groupStart = starred = false;
+                    continue;
+                }
                 if (groupStart)
                     Destination(word, starred);
                 groupStart = starred = false;
@@ -260,11 +265,24 @@ public:
 private:
     TGroup& Top() { return Stack.last(); }
 
+    // A control word's number, held within a range where the arithmetic on
+    // it (twips, sums of cell edges, negation) cannot overflow.
+    static int ClampedNumber(QStringView digits)
+    {
+        constexpr qint64 limit = 1 << 30;
+        const bool negative = digits.startsWith(u'-');
+        qint64 v = 0;
+        for (const QChar d : digits.mid(negative ? 1 : 0))
+            v = qMin(limit, v * 10 + (d.unicode() - '0'));
+        return int(negative ? -v : v);
+    }
+
     void CloseGroup()
     {
         if (Stack.size() <= 1)
             return;
         const TGroup closed = Stack.takeLast();
+        Fallback = 0;   // fallback characters do not reach past their group
         if (closed.Dest == dPn && Top().Dest != dPn) {
             Top().P.List = closed.P.List;
             Top().P.Level = closed.P.Level;
@@ -375,7 +393,7 @@ private:
         } else if (w == QLatin1String("tab")) {
             Char(u'\t');
         } else if (w == QLatin1String("u") && has) {
-            Put(QChar(ushort(n < 0 ? n + 65536 : n)));
+            Put(QChar(ushort(qBound(-32768, n, 65535) & 0xFFFF)));
             Fallback = g.Uc;
         } else if (w == QLatin1String("uc")) {
             g.Uc = qMax(0, n);
@@ -400,7 +418,7 @@ private:
         } else if (w == QLatin1String("f")) {
             c.Font = n;
         } else if (w == QLatin1String("fs")) {
-            c.HalfPoints = n > 0 ? n : 24;
+            c.HalfPoints = n > 0 ? qMin(n, 3276) : 24;
         } else if (w == QLatin1String("cf")) {
             c.Color = n;
         } else if (w == QLatin1String("cb") || w == QLatin1String("highlight") || w == QLatin1String("chcbpat")) {
@@ -413,6 +431,7 @@ private:
             c.VAlign = 0;
         } else if (w == QLatin1String("pard")) {
             p = TParaProps{};
+            CurOpened = true;
         } else if (w == QLatin1String("ql")) {
             p.Align = 0;
         } else if (w == QLatin1String("qc")) {
@@ -440,7 +459,7 @@ private:
         } else if (w == QLatin1String("ls")) {
             p.Ls = n;
         } else if (w == QLatin1String("ilvl")) {
-            p.Level = n;
+            p.Level = qBound(0, n, 8);
         } else if (w == QLatin1String("cell")) {
             EndCell();
         } else if (w == QLatin1String("row")) {
@@ -521,6 +540,7 @@ private:
     {
         TPara p = std::move(Cur);
         Cur = TPara{};
+        CurOpened = false;
         p.P = Top().P;
         p.Mark = Top().C;
         if (p.P.Ls > 0 && p.P.List == 0) {
@@ -568,7 +588,9 @@ private:
 
     void EndCell()
     {
-        if (!Cur.Runs.isEmpty() || Cell.Paras.isEmpty()) {
+        // An empty paragraph opened with \pard before \cell is the cell's last
+        // one; a bare \cell after \par (as converters write) adds none.
+        if (!Cur.Runs.isEmpty() || CurOpened || Cell.Paras.isEmpty()) {
             TPara p = TakePara();
             p.P.InTable = true;
             Cell.Paras.append(std::move(p));
@@ -600,6 +622,7 @@ private:
     TModel M;
     QList<TGroup> Stack;
     TPara Cur;
+    bool CurOpened = false;   // a \pard since the last paragraph ended
     TCell Cell;
     TRow Row;
     TItem Table;
@@ -904,7 +927,7 @@ private:
             } else if (u >= 0x20 && u < 0x80) {
                 out += ch;
             } else if (u < 0x20) {
-                continue;
+                out += QStringLiteral("\\'%1").arg(u, 2, 16, QLatin1Char('0'));
             } else if (codepage::IsAnsiRepresentable(QString(ch))) {
                 const uchar b = uchar(codepage::EncodeAnsi(QString(ch)).at(0));
                 out += QStringLiteral("\\'%1").arg(b, 2, 16, QLatin1Char('0'));

@@ -8,13 +8,14 @@
 // Reading: \'hh is a byte in the code page of the current font's
 // \fcharset, else in the document's \ansicpg, else in windows-1250 (the
 // system's ANSI code page); \uN is a UTF-16 unit followed by \ucN fallback
-// characters. Bullets come from Word's list tables, from the older \pn
+// characters within its group; \binN data is skipped; numbers are clamped
+// (sizes to Word's largest font). Bullets come from Word's list tables, from the older \pn
 // paragraph numbering, and from paragraphs that start with a bullet and a
 // tab (the form some converters write). Text that does not start with
 // "{\rtf" is read as plain text.
 //
 // Writing: \ansicpg1250; characters of windows-1250 as \'hh, the rest as
-// \uN with "?" as fallback; bullets in the \pn form with a "pntext" for
+// \uN with "?" as fallback, control characters as \'hh; bullets in the \pn form with a "pntext" for
 // readers that do not know it; lines end in CR LF.
 
 #include <QByteArray>

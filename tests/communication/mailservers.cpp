@@ -178,4 +178,27 @@ QByteArray TParsed::Header(const QByteArray& name) const
     return QByteArray();
 }
 
+TProgramIni::TProgramIni(const QString& systemKeyFile)
+    : FLock(std::make_unique<QLockFile>(Path() + QStringLiteral(".lock")))
+{
+    FLock->setStaleLockTime(0);
+    if (!FLock->lock())
+        throw std::runtime_error("cannot lock " + Path().toStdString());
+    QFile ini(Path());
+    if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("cannot write " + Path().toStdString());
+    ini.write("[tervix]\nMailSystemKeyFile=" + QFile::encodeName(systemKeyFile) + "\n");
+}
+
+TProgramIni::~TProgramIni()
+{
+    QFile::remove(Path());
+    FLock->unlock();
+}
+
+QString TProgramIni::Path()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/tervix4.ini");
+}
+
 }  // namespace mailtest

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QLockFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -70,5 +71,20 @@ struct TParsed {
     QByteArray Raw;
 };
 TParsed Parse(const QByteArray& data);
+
+// tervix4.ini beside the test program naming MailSystemKeyFile while the
+// object lives. The test programs of this folder share that file, so its
+// holders take turns through a lock file.
+class TProgramIni {
+public:
+    explicit TProgramIni(const QString& systemKeyFile);
+    ~TProgramIni();
+    TProgramIni(const TProgramIni&) = delete;
+    TProgramIni& operator=(const TProgramIni&) = delete;
+    static QString Path();
+
+private:
+    std::unique_ptr<QLockFile> FLock;
+};
 
 }  // namespace mailtest

@@ -3,16 +3,20 @@
 
 #include "communication/mail/mailsecret.h"
 
+#include "tests/communication/mailservers.h"
+
 #include "tests/support/envscope.h"
 #include "tests/support/raised.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +25,18 @@ protected:
     QTemporaryDir FDir;
     tvxtest::TEnvScope FXdg{"XDG_CONFIG_HOME", FDir.path()};
     QString KeyFile() const { return FDir.path() + QStringLiteral("/tervix/mail.key"); }
+    QString SystemKeyFile() const { return FDir.path() + QStringLiteral("/etc/mail.key"); }
+    mailtest::TProgramIni FIni{SystemKeyFile()};
+    // A provisioned key of the given mode (and owner, when set).
+    void Provision(mode_t mode, const QByteArray& key = QByteArray(32, 'k')) const
+    {
+        QDir().mkpath(QFileInfo(SystemKeyFile()).absolutePath());
+        QFile f(SystemKeyFile());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(key);
+        f.close();
+        ASSERT_EQ(::chmod(QFile::encodeName(SystemKeyFile()).constData(), mode), 0);
+    }
 };
 
 TEST_F(MailSecretTest, RoundTripWithAKeyFileOnlyItsOwnerCanRead)
@@ -75,6 +91,63 @@ TEST_F(MailSecretTest, UnreadableValuesRaiseWithoutTheirContent)
         ASSERT_TRUE(message.has_value());
         EXPECT_FALSE(message->contains(QStringLiteral("TitkosErtek")));
         EXPECT_FALSE(message->contains(stored));
+    }
+}
+
+TEST_F(MailSecretTest, ProvisionedKeyServesEveryWorkstationAndTheCompanyOptions)
+{
+    EXPECT_EQ(MailSecret::SystemKeyFilePath(), SystemKeyFile());
+    // Without it a company-wide password is refused; a user's own one takes the private key.
+    const auto refused = tvxtest::RaisedMessage(
+        [] { MailSecret::ProtectSecret(QStringLiteral("ceg"), MailSecret::TScope::Company); });
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_TRUE(refused->contains(SystemKeyFile())) << refused->toStdString();
+    const QString own = MailSecret::ProtectSecret(QStringLiteral("sajat"));
+    ASSERT_TRUE(QFile::exists(KeyFile()));
+
+    Provision(0640);
+    const QString company = MailSecret::ProtectSecret(QStringLiteral("céges jelszó"), MailSecret::TScope::Company);
+    EXPECT_EQ(MailSecret::UnprotectSecret(company), QStringLiteral("céges jelszó"));
+    EXPECT_EQ(MailSecret::UnprotectSecret(own), QStringLiteral("sajat")) << "a value of the private key still reads";
+    // Another workstation: no private key of its own, the same provisioned file.
+    QFile::remove(KeyFile());
+    EXPECT_EQ(MailSecret::UnprotectSecret(company), QStringLiteral("céges jelszó"));
+    EXPECT_FALSE(QFile::exists(KeyFile()));
+    const QString user = MailSecret::ProtectSecret(QStringLiteral("felhasznalo"));
+    EXPECT_FALSE(QFile::exists(KeyFile())) << "the provisioned key serves the users' rows too";
+    EXPECT_EQ(MailSecret::UnprotectSecret(user), QStringLiteral("felhasznalo"));
+}
+
+TEST_F(MailSecretTest, ProvisionedKeyPermissionsAreChecked)
+{
+    struct TCase {
+        const char* Name;
+        mode_t Mode;
+        bool Usable;
+    } cases[] = {
+        {"owner only", 0600, true},          {"group may read", 0640, true},
+        {"owner read only", 0440, true},     {"group may write", 0660, false},
+        {"world-readable", 0644, false},     {"others may write", 0602, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Provision(c.Mode);
+        const auto message = tvxtest::RaisedMessage(
+            [] { MailSecret::ProtectSecret(QStringLiteral("x"), MailSecret::TScope::Company); });
+        EXPECT_EQ(!message.has_value(), c.Usable) << message.value_or(QString()).toStdString();
+        if (message) {
+            EXPECT_TRUE(message->contains(SystemKeyFile()));
+        }
+    }
+    Provision(0640, QByteArray(31, 'k'));
+    EXPECT_TRUE(tvxtest::RaisedMessage([] { MailSecret::ProtectSecret(QStringLiteral("x")); }).has_value());
+    // Owned by someone else (neither root nor the running user).
+    Provision(0640);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(SystemKeyFile()).constData(), 4321, 4321), 0);
+        const auto message = tvxtest::RaisedMessage([] { MailSecret::ProtectSecret(QStringLiteral("x")); });
+        ASSERT_TRUE(message.has_value());
+        EXPECT_TRUE(message->contains(QStringLiteral("tulajdona"))) << message->toStdString();
     }
 }
 

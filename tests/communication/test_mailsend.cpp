@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 
@@ -145,6 +146,82 @@ TEST_F(MailSend, StartTlsWithLoginDeliversTheWholeMailToEveryEnvelopeRecipient)
                                       "HTML levelek megjelenítését!"));
     EXPECT_EQ(p.AttachmentNames, QStringList{QStringLiteral("árlista 2025.txt")});
     EXPECT_EQ(p.AttachmentData.value(0), QByteArray("Ár: 1 200 Ft\n"));
+}
+
+// Reads a message with Python's own mail parser: one line per attachment with
+// the plain Content-Type "name" value decoded as RFC 2047 (what a client that
+// knows no RFC 2231 reads) and the charset; then the Message-ID.
+QStringList ReadByPython(const QByteArray& data)
+{
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral(R"(
+import re, sys, email
+from email.header import decode_header, make_header
+m = email.message_from_bytes(sys.stdin.buffer.read())
+for part in m.walk():
+    if part.get_content_disposition() != 'attachment':
+        continue
+    plain = re.search(r';\s*name=("[^"]*"|[^;\s]+)', re.sub(r'\r?\n[ \t]', ' ', part['Content-Type']))
+    name = str(make_header(decode_header(plain.group(1).strip('"'))))
+    print(name + '|' + str(part.get_param('charset')))
+print(m['Message-ID'])
+)")});
+    py.write(data);
+    py.closeWriteChannel();
+    if (!py.waitForFinished(30000) || py.exitCode() != 0)
+        return {QString::fromUtf8(py.readAllStandardError())};
+    return QString::fromUtf8(py.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+TEST_F(MailSend, AttachmentsCarryANameFallbackAndTheirTextCharsetAndEveryMailItsOwnId)
+{
+    TSmtpSink sink({TSmtpSink::TMode::Plain, QString(), false});
+    QTemporaryDir dir;
+    struct TFile {
+        QString Name;
+        QByteArray Bytes;
+        const char* Charset;   // as the receiver reads it; "None" for no text
+    } files[] = {
+        {QStringLiteral("árlista.txt"), QByteArray("\xC3\x81r: 1 200 Ft\n"), "utf-8"},
+        {QStringLiteral("régi ékezetes.txt"), QByteArray("\xC1r: 1 200 Ft \xF5\xFB\n"), "windows-1250"},
+        {QStringLiteral("plain.txt"), QByteArray("price 1200\n"), "us-ascii"},
+        {QStringLiteral("bom.txt"), QByteArray("\xEF\xBB\xBFx\xC5\x91\n"), "utf-8"},
+        {QStringLiteral("kép.png"), QByteArray("\x89PNG\r\n\x1A\n\0\0", 10), "None"},
+        {QStringLiteral("Hosszú nevű, árvíztűrő tükörfúrógépes melléklet – második változat €.txt"),
+         QByteArray("x\n"), "us-ascii"},
+    };
+    QStringList paths;
+    for (const TFile& f : files) {
+        QFile out(dir.filePath(f.Name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(f.Bytes);
+        paths << out.fileName();
+    }
+    TMailSettings s = Settings(sink);
+    ASSERT_TRUE(Send(s, QStringLiteral("TO: a@x.hu"), &paths));
+    ASSERT_TRUE(Send(s));
+    const QList<TSinkMessage> got = sink.Messages();
+    ASSERT_EQ(got.size(), 2);
+
+    const QStringList read = ReadByPython(got.at(0).Data);
+    ASSERT_EQ(read.size(), std::size(files) + 1) << read.join(u'\n').toStdString();
+    QStringList names;
+    for (size_t i = 0; i < std::size(files); ++i) {
+        const TFile& f = files[i];
+        EXPECT_EQ(read.at(qsizetype(i)), f.Name + u'|' + QLatin1String(f.Charset));
+        names << f.Name;
+    }
+    const TParsed p = Parse(got.at(0).Data);
+    EXPECT_EQ(p.AttachmentNames, names);   // the RFC 2231 names
+    EXPECT_EQ(p.AttachmentData.value(1), files[1].Bytes);   // the bytes as they are
+
+    const QString id = read.last();
+    EXPECT_TRUE(id.startsWith(u'<') && id.endsWith(QLatin1String("@nyomda.hu>"))) << id.toStdString();
+    const QString second = ReadByPython(got.at(1).Data).value(0);
+    EXPECT_TRUE(second.endsWith(QLatin1String("@nyomda.hu>"))) << second.toStdString();
+    EXPECT_NE(second, id);
+
+    EXPECT_TRUE(AllLogs().replace("\r\n", "\r").contains(" Options:  [SMTP]\rlocalhost:" + QByteArray::number(sink.Port()) + "\r No SSL\r usr: "));
 }
 
 TEST_F(MailSend, TlsModesAreMandatory)

@@ -112,6 +112,82 @@ TEST(KxXmlTools, EncodingsAreReadAndWrittenAsDeclared)
     EXPECT_TRUE(kxxmltools::SaveXMLDocumentToString(d.get()).contains(QStringLiteral("<r>ő€✓</r>")));
 }
 
+TEST(KxXmlTools, CharactersOutsideTheEncodingAreReferencesInTextAndErrorsElsewhere)
+{
+    const QString decl = QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>");
+    struct TCase {
+        const char* Name;
+        QString Xml;
+        QByteArray Written;   // empty: refused
+        const char* Error;
+    } cases[] = {
+        {"text and attribute values", decl + QStringLiteral("<r a=\"ő'€\">é ő ű €</r>"),
+         decl.toLatin1() + "<r a=\"&#337;'&#8364;\">\xE9 &#337; &#369; &#8364;</r>", nullptr},
+        {"a single-quoted value", decl + QStringLiteral("<r a='ű\"'/>"), {}, nullptr},
+        {"element name", decl + QStringLiteral("<rő>x</rő>"), {}, "elem- vagy attribútumnévben"},
+        {"attribute name", decl + QStringLiteral("<r ő=\"1\"/>"), {}, "elem- vagy attribútumnévben"},
+        {"CDATA", decl + QStringLiteral("<r><![CDATA[ő]]></r>"), {}, "CDATA-szakaszban"},
+        {"comment", decl + QStringLiteral("<r><!--ő--></r>"), {}, "megjegyzésben"},
+        {"processing instruction", decl + QStringLiteral("<r><?pi ő?></r>"), {}, "feldolgozási utasításban"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.Error) {
+            const QString m =
+                RaisedMessage([&] { kxxmltools::EncodeXMLText(c.Xml, QStringLiteral("ISO-8859-1")); }).value_or(QString());
+            EXPECT_TRUE(m.contains(QString::fromUtf8(c.Error)) && m.contains(QStringLiteral("\"ő\" (U+0151)")))
+                << m.toStdString();
+            continue;
+        }
+        const QByteArray out = kxxmltools::EncodeXMLText(c.Xml, QStringLiteral("ISO-8859-1"));
+        if (!c.Written.isEmpty()) {
+            EXPECT_EQ(out, c.Written);
+        }
+        EXPECT_FALSE(out.contains('?') && !out.contains("?>")) << out.constData();
+        // read back as written: the same document
+        std::unique_ptr<TXMLDocument> d(kxxmltools::CreateXMLDocument(nullptr, QString(), QString()));
+        kxxmltools::LoadXMLDocumentFromBytes(d.get(), out);
+        d->AutoIndent = false;
+        std::unique_ptr<TXMLDocument> src(kxxmltools::CreateXMLDocument(nullptr, QString(), QString()));
+        kxxmltools::LoadXMLDocumentFromString(src.get(), c.Xml);
+        src->AutoIndent = false;
+        EXPECT_EQ(kxxmltools::SaveXMLDocumentToString(d.get()), kxxmltools::SaveXMLDocumentToString(src.get()));
+    }
+}
+
+TEST(KxXmlTools, InvalidBytesInTheDeclaredEncodingAreReported)
+{
+    for (const QByteArray& b : {QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><r>\xC3(</r>"),
+                                QByteArray("<r>ok \xFF</r>")}) {
+        SCOPED_TRACE(b.constData());
+        std::unique_ptr<TXMLDocument> d(kxxmltools::CreateXMLDocument(nullptr, QString(), QString()));
+        const QString m = RaisedMessage([&] { kxxmltools::LoadXMLDocumentFromBytes(d.get(), b); }).value_or(QString());
+        EXPECT_TRUE(m.startsWith(QStringLiteral("Az XML érvénytelen bájtot tartalmaz"))) << m.toStdString();
+        TKXNativeXML x;
+        EXPECT_TRUE(RaisedMessage([&] { x.LoadFromBytes(b); }).has_value());
+    }
+}
+
+TEST(KxXmlTools, IndentedSavesKeepMixedContentAsItIs)
+{
+    const QString xml = QStringLiteral(
+        "<r><p><b>x</b> <i>y</i>, vég<br/></p><p>  </p><q>\n   <a/>\n  <b k=\"1\"><c>t</c></b></q><s><![CDATA[ <z> ]]></s></r>");
+    std::unique_ptr<TXMLDocument> d(kxxmltools::CreateXMLDocument(nullptr, QString(), QString()));
+    kxxmltools::LoadXMLDocumentFromString(d.get(), xml);
+    const QString once = kxxmltools::SaveXMLDocumentToString(d.get());
+    EXPECT_EQ(once, QStringLiteral("<r>\n  <p><b>x</b> <i>y</i>, vég<br/></p>\n  <p>  </p>\n  <q>\n    <a />\n"
+                                   "    <b k=\"1\">\n      <c>t</c>\n    </b>\n  </q>\n  <s><![CDATA[ <z> ]]></s>\n</r>\n"));
+    for (int round = 0; round < 3; ++round) {
+        kxxmltools::LoadXMLDocumentFromString(d.get(), kxxmltools::SaveXMLDocumentToString(d.get()));
+        EXPECT_EQ(kxxmltools::SaveXMLDocumentToString(d.get()), once) << round;
+    }
+    TKXNativeXML x;
+    x.LoadFromWideString(once);
+    QByteArray native;
+    x.SaveToStringAsUTF8(native);
+    EXPECT_EQ(QString::fromUtf8(native).section(u'\n', 1), once);
+}
+
 TEST(KxNativeXml, Utf8SavingAndByteOrderMark)
 {
     std::unique_ptr<TKXNativeXML> x(kxnativexmltools::CreateKXNativeXML("szamla", "UTF-8"));

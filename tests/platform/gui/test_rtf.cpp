@@ -237,11 +237,56 @@ TEST(Rtf, PlainLines)
         {"unbalanced and truncated input", "{\\rtf1 {a}} b}}\\'", {"a b"}},
         {"a cell without a paragraph mark", "{\\rtf1\\trowd\\cellx100\\cellx200\\intbl x\\cell y\\cell\\row z\\par}",
          {"x\ty", "z"}},
+        {"a group's end cancels the \\u fallback still due", "{\\rtf1 x{\\u337}yz{\\uc2\\u369?}ab\\par}", {"xőyzűab"}},
+        {"\\uc holds inside its group", "{\\rtf1 x{\\uc2\\u337??}\\u369?y\\par}", {"xőűy"}},
+        {"\\bin data is skipped, braces in it too",
+         "{\\rtf1 a{\\*\\shppict{\\pict\\pngblip\\bin5 }}{\\x}}}b\\par d\\bin2 xye\\par}", {"ab", "de"}},
+        {"a truncated \\bin", "{\\rtf1 a\\bin99 xyz", {"a"}},
+        {"numbers beyond 32 bits", "{\\rtf1 a\\u99999999999999999999?b\\u-99999999999?c\\uc4294967297 d\\par}",
+         {QStringLiteral("a\uFFFFb\u8000cd")}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(rtf::PlainLines(c.Text), c.Lines);
     }
+}
+
+TEST(Rtf, ExtremeNumbersAreClampedNotWrapped)
+{
+    QTextDocument doc;
+    rtf::ReadRtf(QStringLiteral("{\\rtf1\\sl-2147483648 a\\par\\pard\\fs4294967296\\li99999999999999999999\\ilvl-5 b\\par"
+                                "\\trowd\\cellx2147483647\\cellx-2147483648\\intbl x\\cell y\\cell\\row}"),
+                 &doc);
+    const QTextBlock a = doc.begin();
+    EXPECT_EQ(a.text(), QStringLiteral("a"));
+    EXPECT_EQ(a.blockFormat().lineHeightType(), int(QTextBlockFormat::FixedHeight));
+    EXPECT_GT(a.blockFormat().lineHeight(), 0);
+    const QTextBlock b = a.next();
+    EXPECT_EQ(b.text(), QStringLiteral("b"));
+    EXPECT_GT(b.blockFormat().leftMargin(), 0);
+    EXPECT_EQ(b.begin().fragment().charFormat().fontPointSize(), 1638);   // the largest size Word knows
+    EXPECT_EQ(rtf::PlainLines(rtf::WriteRtf(&doc)), QStringList({"a", "b", "x\ty"}));
+}
+
+TEST(Rtf, ControlCharactersAndAnEmptyLastCellParagraphSurviveARoundTrip)
+{
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    const QString controls = QStringLiteral("a") + QChar(0x01) + u'b' + QChar(0x1F) + u'c' + QChar(0x0B);
+    c.insertText(controls);
+    QTextTable* t = c.insertTable(1, 2);
+    QTextCursor cell = t->cellAt(0, 0).firstCursorPosition();
+    cell.insertText(QStringLiteral("x"));
+    cell.insertBlock();   // an empty paragraph ends the cell
+    t->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("y"));
+    const QString written = rtf::WriteRtf(&doc);
+    EXPECT_NE(written.indexOf(QLatin1String("a\\'01b\\'1fc\\'0b")), -1) << written.toStdString();
+
+    QTextDocument back;
+    rtf::ReadRtf(written, &back);
+    EXPECT_EQ(back.begin().text(), controls);
+    EXPECT_EQ(Dump(back), Dump(doc));
+    EXPECT_EQ(rtf::WriteRtf(&back), written);
 }
 
 TEST(Rtf, InsertKeepsFormattingAtTheCursor)
