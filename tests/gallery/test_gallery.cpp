@@ -86,6 +86,8 @@
 #include "ui/tervixhtpreviewframe.h"
 #include "platform/report/quickrep.h"
 #include "ui/kxquickreptools.h"
+#include "tests/support/businesssuite.h"
+#include "tests/support/globalscopes.h"
 #include "tests/support/envscope.h"
 #include "tests/support/pgfixture.h"
 #include "tests/support/qtprinters.h"
@@ -308,37 +310,34 @@ int Colours(const QImage& image)
     return int(seen.size());
 }
 
-class Gallery : public tvxtest::DbSuite, public ::testing::WithParamInterface<TGalleryWindow> {
+class Gallery : public tvxtest::BusinessSuite, public ::testing::WithParamInterface<TGalleryWindow> {
 public:
     static void SetUpTestSuite()
     {
-        DbSuite::SetUpTestSuite();
+        tvxtest::BusinessSuite::SetUpTestSuite();
         Db().ExecFile(QStringLiteral("tests/communication/test_levelsablon.sql"));
         Db().Exec(QStringLiteral(
             "create table galeria_kulcsok (code integer); insert into galeria_kulcsok values (1), (2);"
             "insert into felhasznalo (kod, userkod, nev, email) values (1, 'kissa', 'Kiss Anna', 'kiss.anna@example.hu');"
             "insert into partner (code, company) values (1, 'Nyomda Kft.');"));
-        SetGlobalPgConnection(Conn());
-        TervixCommonTools::AktUserKod = 1;
-        TervixCommonTools::Nyomda.kod = 1;
-        TervixCommonTools::CurUserData.kod = 1;
-        TervixCommonTools::CurUserData.nev = QStringLiteral("Kiss Anna");
+        FNyomda = std::make_unique<tvxtest::TInstallationScope>(1);
+        FUser = std::make_unique<tvxtest::TUserScope>(1, QStringLiteral("Kiss Anna"));
         Home = std::make_unique<QTemporaryDir>();
         Config = std::make_unique<tvxtest::TEnvScope>("XDG_CONFIG_HOME", Home->path().toUtf8());
         QDir().mkpath(QStringLiteral(TVX_GALLERY_DIR));
     }
     static void TearDownTestSuite()
     {
-        TervixCommonTools::AktUserKod = 0;
-        TervixCommonTools::Nyomda.kod = 0;
-        TervixCommonTools::CurUserData = TervixCommonTools::TCurUserData();
-        SetGlobalPgConnection(nullptr);
         Config.reset();
         Home.reset();
-        DbSuite::TearDownTestSuite();
+        FUser.reset();
+        FNyomda.reset();
+        tvxtest::BusinessSuite::TearDownTestSuite();
     }
 
 protected:
+    inline static std::unique_ptr<tvxtest::TInstallationScope> FNyomda;
+    inline static std::unique_ptr<tvxtest::TUserScope> FUser;
     inline static std::unique_ptr<QTemporaryDir> Home;
     inline static std::unique_ptr<tvxtest::TEnvScope> Config;
 };
