@@ -7,7 +7,9 @@
 #include "framework/tervixutils.h"
 #include "ui/kxdevextools.h"
 #include "communication/kommunikacioinit.h"
+#include "costing/editor/kalkszerkesztoinit.h"
 #include "costing/engine/kalkulacioinit.h"
+#include "costing/parts/tagszerkesztoinit.h"
 #include "customfields/egyedimezoinit.h"
 #include "installer/cloud/masolas.h"
 #include "installer/cloud/tervixapi.ms.fileservice.h"
@@ -59,6 +61,8 @@ int main(int argc, char** argv)
     KommunikacioInit::Initialization();
     EgyediMezoInit::Initialization();
     KalkulacioInit::Initialization();
+    KalkSzerkesztoInit::Initialization();
+    TagSzerkesztoInit::Initialization();
     // 4. The file-service client.
     LepesFuttatasa(InditasiLepesek().FajlSzolgaltatas);
     // 5. The "/updto" updater (ends the process when it ran).

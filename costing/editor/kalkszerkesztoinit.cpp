@@ -1,0 +1,9 @@
+#include "kalkszerkesztoinit.h"
+
+namespace KalkSzerkesztoInit {
+
+void Initialization()
+{
+}
+
+}  // namespace KalkSzerkesztoInit

@@ -1,0 +1,9 @@
+#include "tagszerkesztoinit.h"
+
+namespace TagSzerkesztoInit {
+
+void Initialization()
+{
+}
+
+}  // namespace TagSzerkesztoInit
