@@ -1,0 +1,40 @@
+#pragma once
+// The installation's profile: its code and technology switches, and the named
+// tests of installation families and editions that the business windows and
+// routines ask instead of comparing installation codes themselves.
+
+#include <array>
+#include <initializer_list>
+
+// The number of technology and feature switches of an installation.
+inline constexpr int TechnologiaKapcsolokSzama = 104;
+
+// The program-wide technology switches, indexed by number (1 hard-cover
+// binding, 4 sheet-fed digital, 5 plotter, ... 42 boxes). Read-only for the
+// business code; the running module fills them after login.
+using TTechnologiak = std::array<bool, TechnologiaKapcsolokSzama>;
+extern TTechnologiak Technologiak;
+
+class TNyomdaProfil {
+public:
+    TNyomdaProfil(int Kod, const TTechnologiak& Kapcsolok);
+
+    // The profile of the running installation (`Nyomda.kod`, `Technologiak`),
+    // read at each call.
+    static TNyomdaProfil Aktualis();
+
+    int Kod() const { return FKod; }
+    bool KodIn(std::initializer_list<int> Kodok) const;
+    // Switch N; false outside 0..103.
+    bool Technologia(int N) const;
+
+    // Installation families: a base code with its aliases.
+    bool Csalad1() const;    // 1, 111, 1111
+    bool Csalad488() const;  // 488, 489, 10488: the customer costing edition
+    bool Csalad251() const;  // 251, 10251, 10252
+    bool Csomagolo() const;  // the packaging installations 5099 and 6078
+
+private:
+    int FKod;
+    TTechnologiak FKapcsolok;
+};

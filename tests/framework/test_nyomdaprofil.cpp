@@ -1,0 +1,65 @@
+// The installation profile's families and technology switches.
+
+#include "framework/nyomdaprofil.h"
+#include "framework/tervixcommontools.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TTechnologiak Kapcsolok(std::initializer_list<int> Be)
+{
+    TTechnologiak t {};
+    for (int n : Be)
+        t[static_cast<std::size_t>(n)] = true;
+    return t;
+}
+
+}  // namespace
+
+TEST(NyomdaProfil, FamiliesByCode)
+{
+    struct Case { int kod; bool c1, c488, c251, csomagolo; };
+    const Case cases[] = {
+        {1, true, false, false, false},     {111, true, false, false, false},
+        {1111, true, false, false, false},  {11, false, false, false, false},
+        {488, false, true, false, false},   {489, false, true, false, false},
+        {10488, false, true, false, false}, {4880, false, false, false, false},
+        {251, false, false, true, false},   {10251, false, false, true, false},
+        {10252, false, false, true, false}, {10253, false, false, false, false},
+        {5099, false, false, false, true},  {6078, false, false, false, true},
+        {0, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const TNyomdaProfil p(c.kod, {});
+        SCOPED_TRACE(c.kod);
+        EXPECT_EQ(p.Csalad1(), c.c1);
+        EXPECT_EQ(p.Csalad488(), c.c488);
+        EXPECT_EQ(p.Csalad251(), c.c251);
+        EXPECT_EQ(p.Csomagolo(), c.csomagolo);
+    }
+}
+
+TEST(NyomdaProfil, SwitchesOutsideTheArrayAreOff)
+{
+    const TNyomdaProfil p(300, Kapcsolok({0, 22, 103}));
+    EXPECT_TRUE(p.Technologia(0));
+    EXPECT_TRUE(p.Technologia(22));
+    EXPECT_TRUE(p.Technologia(103));
+    EXPECT_FALSE(p.Technologia(21));
+    EXPECT_FALSE(p.Technologia(-1));
+    EXPECT_FALSE(p.Technologia(104));
+}
+
+TEST(NyomdaProfil, TheCurrentProfileFollowsTheProgramWideRecord)
+{
+    TervixCommonTools::Nyomda.kod = 10488;
+    Technologiak = Kapcsolok({7});
+    const TNyomdaProfil p = TNyomdaProfil::Aktualis();
+    TervixCommonTools::Nyomda = TervixCommonTools::TNyomda();
+    Technologiak = {};
+    EXPECT_EQ(p.Kod(), 10488);
+    EXPECT_TRUE(p.Csalad488());
+    EXPECT_TRUE(p.Technologia(7));
+    EXPECT_FALSE(TNyomdaProfil::Aktualis().Technologia(7));
+}
