@@ -39,6 +39,23 @@ elseif(NOT TERVIX_LINKER STREQUAL "default")
   message(FATAL_ERROR "TERVIX_LINKER must be auto, lld or default, not '${TERVIX_LINKER}'")
 endif()
 
+# Optimisation of the test programs' own code (the libraries they test keep
+# the build type's): test files are large functions of assertion macros that
+# take two to three times longer to optimise than to compile, and run in a
+# blink either way. Empty keeps the build type's optimisation.
+set(TERVIX_TEST_OPTIMIZATION -O0 CACHE STRING "Optimisation flag of the test programs' code, empty for the build type's")
+
+# Unity builds of the libraries: their sources compile in batches, so the
+# headers they share are read once per batch. Files that cannot share a
+# translation unit with others are marked SKIP_UNITY_BUILD_INCLUSION in their
+# library's CMakeLists.
+option(TERVIX_UNITY "Compile the libraries' sources in batches" ON)
+if(TERVIX_UNITY)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(TERVIX_UNITY_SKIPS ${CMAKE_CURRENT_LIST_DIR}/../scripts/unity-skips.py)
+endif()
+set(TERVIX_UNITY_BATCH 8 CACHE STRING "Sources per batch of a unity build")
+
 # Precompiled headers: one set for the core targets (Qt Core), one for the GUI
 # targets (Qt Widgets) and one for the tests (with GoogleTest), each built once
 # by a small owner target and reused by every target of its kind. A cold
@@ -77,6 +94,7 @@ function(tervix_setup_pch)
     target_compile_options(${owner} PRIVATE ${TERVIX_WARNINGS})
     target_compile_definitions(${owner} PRIVATE QT_NO_KEYWORDS)
   endforeach()
+  target_compile_options(tervix_pch_test PRIVATE ${TERVIX_TEST_OPTIMIZATION})
   target_link_libraries(tervix_pch_core PRIVATE Qt6::Core)
   target_link_libraries(tervix_pch_gui PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets)
   target_link_libraries(tervix_pch_test PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets GTest::gtest)
@@ -111,15 +129,51 @@ function(_tervix_pch_kind out)
   set(${out} ${kind} PARENT_SCOPE)
 endfunction()
 
+# _tervix_unity_skips(<sources>...): the sources that declare a file-local
+# name an earlier source of the library declares too compile on their own.
+function(_tervix_unity_skips)
+  set(cpps ${ARGN})
+  list(FILTER cpps INCLUDE REGEX "\\.cpp$")
+  set(abs "")
+  foreach(cpp IN LISTS cpps)
+    get_filename_component(cpp ${cpp} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    list(APPEND abs ${cpp})
+  endforeach()
+  set(cpps ${abs})
+  if(NOT cpps)
+    return()
+  endif()
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${TERVIX_UNITY_SKIPS} ${cpps}
+    OUTPUT_VARIABLE skips RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "scripts/unity-skips.py failed for ${CMAKE_CURRENT_SOURCE_DIR}")
+  endif()
+  string(REPLACE "\n" ";" skips "${skips}")
+  list(FILTER skips EXCLUDE REGEX "^$")
+  if(skips)
+    set_source_files_properties(${skips} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
+  # Read at configure time (scripts/test.sh configures on every run); a clash
+  # added to a source since then shows as a compile error of its batch.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TERVIX_UNITY_SKIPS})
+endfunction()
+
 # tervix_add_library(<name> LEVEL <n> SOURCES ... [DEPS ...] [PUBLIC_DEPS ...])
 # The levels are checked by tervix_check_levels() once every target exists.
 function(tervix_add_library name)
-  cmake_parse_arguments(ARG "" "LEVEL" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY" "LEVEL" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
   if(NOT ARG_LEVEL MATCHES "^[0-9]+$")
     message(FATAL_ERROR "tervix_add_library(${name}): LEVEL must be a whole number, not '${ARG_LEVEL}'")
   endif()
   add_library(${name} STATIC ${ARG_SOURCES})
   set_property(TARGET ${name} PROPERTY TERVIX_LEVEL ${ARG_LEVEL})
+  if(TERVIX_UNITY AND NOT ARG_NO_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TERVIX_UNITY_BATCH})
+    _tervix_unity_skips(${ARG_SOURCES})
+    # A private class of one source with a member of that source's anonymous
+    # namespace is fine; in a batch GCC takes the source for a header.
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   set_property(GLOBAL APPEND PROPERTY TERVIX_LIBRARIES ${name})
   target_compile_options(${name} PRIVATE ${TERVIX_WARNINGS})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -207,12 +261,38 @@ set(TERVIX_TEST_TIMEOUTS
   test_platform_archive=60 test_framework_forms=60 test_framework_screenshots=60 test_ui_progress=60
   test_base_textfiles=60 test_platform_gui=60)
 
+# _tervix_needs_moc(<out> <sources>...): whether moc has work in the sources
+# or in the headers beside them of the same name (what AUTOMOC reads). Most
+# test programs declare no QObject class; their moc step would only compile
+# an empty file against the precompiled headers.
+function(_tervix_needs_moc out)
+  set(found OFF)
+  foreach(src IN LISTS ARGN)
+    get_filename_component(abs ${src} ABSOLUTE ${CMAKE_CURRENT_SOURCE_DIR})
+    get_filename_component(dir ${abs} DIRECTORY)
+    get_filename_component(base ${abs} NAME_WLE)
+    foreach(file ${abs} ${dir}/${base}.h)
+      if(EXISTS ${file})
+        file(STRINGS ${file} hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|\\.moc\"")
+        if(hits)
+          set(found ON)
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
 # tervix_add_test(<name> SOURCES ... [DEPS ...] [LABELS ...] [TIMEOUT <s>])
 function(tervix_add_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_property(GLOBAL APPEND PROPERTY TERVIX_OTHER_TARGETS ${name})
-  target_compile_options(${name} PRIVATE ${TERVIX_WARNINGS})
+  _tervix_needs_moc(needs_moc ${ARG_SOURCES})
+  if(NOT needs_moc)
+    set_property(TARGET ${name} PROPERTY AUTOMOC OFF)
+  endif()
+  target_compile_options(${name} PRIVATE ${TERVIX_WARNINGS} ${TERVIX_TEST_OPTIMIZATION})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tervix_test_support GTest::gtest GTest::gmock)
   _tervix_use_pch(${name} test)
   add_test(NAME ${name} COMMAND ${name})

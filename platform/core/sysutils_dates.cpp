@@ -18,7 +18,7 @@ namespace {
 // Calendar arithmetic (proleptic Gregorian), day 0 = 1899-12-30.
 
 constexpr qint64 kUnixDay0 = 25569;   // 1970-01-01 as a day number
-constexpr qint64 kMSecsPerDay = 86400000;
+constexpr qint64 kMsPerDay = 86400000;
 
 qint64 DaysFromCivil(qint64 y, unsigned m, unsigned d)
 {
@@ -81,8 +81,8 @@ TDecoded DecodeValue(TDateTime v)
     const double day = std::trunc(v);
     qint64 d = qint64(day);
     qint64 ms = std::llround(std::fabs(v - day) * MSecsPerDay);
-    if (ms >= kMSecsPerDay) {   // the fraction counts forwards from midnight
-        ms -= kMSecsPerDay;
+    if (ms >= kMsPerDay) {   // the fraction counts forwards from midnight
+        ms -= kMsPerDay;
         ++d;
     }
     CivilFromDays(d - kUnixDay0, r.Year, r.Month, r.Day);
