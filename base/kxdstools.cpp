@@ -6,6 +6,7 @@
 #include "base/kxtextfiles.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/fmtbcd.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/strutils.h"
 #include "platform/core/sysutils.h"
 #include "platform/grid/cxgrid.h"
@@ -615,10 +616,21 @@ void CopyRecord(const TDataSet* Source, TDataSet* Dest, const QString& ExceptFie
 
 void CopyAllRecords(TDataSet* Source, TClientDataSet* Dest, bool IgnoreErrors)
 {
-    const TBookmark position = Source->GetBookmark();
-    Source->DisableControls();
-    Dest->DisableControls();
-    try {
+    {
+        const TBookmark position = Source->GetBookmark();
+        const TDisableControls destOff(Dest);
+        const TDisableControls sourceOff(Source);
+        const TRestoreGuard back([&] {
+            try {
+                Source->GotoBookmark(position);
+            } catch (...) {
+                // Going back to the old position is best effort.
+            }
+        });
+        TRestoreGuard cancel([&] {
+            if (IsEditing(Dest))
+                Dest->Cancel();
+        });
         Source->First();
         while (!Source->Eof()) {
             Dest->Append();
@@ -626,25 +638,8 @@ void CopyAllRecords(TDataSet* Source, TClientDataSet* Dest, bool IgnoreErrors)
             Dest->Post();
             Source->Next();
         }
-    } catch (...) {
-        if (IsEditing(Dest))
-            Dest->Cancel();
-        try {
-            Source->GotoBookmark(position);
-        } catch (...) {
-            // The copy's own error is raised below; the position is best effort.
-        }
-        Source->EnableControls();
-        Dest->EnableControls();
-        throw;
+        cancel.Dismiss();
     }
-    try {
-        Source->GotoBookmark(position);
-    } catch (...) {
-        // The copy is done; going back to the old position is best effort.
-    }
-    Source->EnableControls();
-    Dest->EnableControls();
     Dest->First();
 }
 

@@ -2,9 +2,11 @@
 
 #include "platform/core/codepage.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/strutils.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/dataset.h"
+#include "platform/db/disablecontrols.h"
 
 #include <QStringView>
 
@@ -491,48 +493,41 @@ void TKXTextDataObject::LoadFromDataSet(TDataSet* DataSet, const QStringList& Fi
 {
     if (!DataSet->Active())
         DataSet->Open();
-    DataSet->DisableControls();
+    const TDisableControls disabled(DataSet);
     const int count = DataSet->RecordCount();
     const int current = count > 0 ? DataSet->RecNo() : 0;
-    auto restore = [&]() {
+    const TRestoreGuard back([&] {
         try {
             if (count > 0)
                 DataSet->SetRecNo(current);
         } catch (...) {
             // The old row is best effort; the controls are enabled all the same.
         }
-        DataSet->EnableControls();
-    };
-    try {
-        const QStringList names = FieldNames.isEmpty() ? DataSet->FieldNames() : FieldNames;
-        std::vector<TField*> fields;
-        fields.reserve(size_t(names.size()));
-        for (const QString& name : names)
-            fields.push_back(DataSet->FieldByName(name));
-        int from = 1;
-        int to = count;
-        if (HowManyRecords >= 1) {
-            from = current;
-            to = std::min(count, current + HowManyRecords - 1);
-        }
-        TKXTextRecArray rows;
-        rows.reserve(std::max(0, to - from + 1) + 1);
-        rows.append(names);
-        for (int recNo = from; count > 0 && recNo <= to; ++recNo) {
-            DataSet->SetRecNo(recNo);
-            TStringDynArray row;
-            row.reserve(names.size());
-            for (TField* f : fields)
-                row.append(f->Text());
-            rows.append(std::move(row));
-        }
-        FData = std::move(rows);
-        FEmpty = false;
-    } catch (...) {
-        restore();
-        throw;
+    });
+    const QStringList names = FieldNames.isEmpty() ? DataSet->FieldNames() : FieldNames;
+    std::vector<TField*> fields;
+    fields.reserve(size_t(names.size()));
+    for (const QString& name : names)
+        fields.push_back(DataSet->FieldByName(name));
+    int from = 1;
+    int to = count;
+    if (HowManyRecords >= 1) {
+        from = current;
+        to = std::min(count, current + HowManyRecords - 1);
     }
-    restore();
+    TKXTextRecArray rows;
+    rows.reserve(std::max(0, to - from + 1) + 1);
+    rows.append(names);
+    for (int recNo = from; count > 0 && recNo <= to; ++recNo) {
+        DataSet->SetRecNo(recNo);
+        TStringDynArray row;
+        row.reserve(names.size());
+        for (TField* f : fields)
+            row.append(f->Text());
+        rows.append(std::move(row));
+    }
+    FData = std::move(rows);
+    FEmpty = false;
 }
 
 void TKXTextDataObject::CopyToRecord(int aRowIdx, TDataSet* aDataSet) const
@@ -556,13 +551,12 @@ void TKXTextDataObject::CopyToDataSet(TDataSet* aDataSet) const
         aDataSet->Open();
     for (int i = 0; i < Count(); ++i) {
         aDataSet->Append();
-        try {
-            CopyToRecord(i, aDataSet);
-            aDataSet->Post();
-        } catch (...) {
+        TRestoreGuard cancel([aDataSet] {
             if (aDataSet->State() == dsInsert)
                 aDataSet->Cancel();
-            throw;
-        }
+        });
+        CopyToRecord(i, aDataSet);
+        aDataSet->Post();
+        cancel.Dismiss();
     }
 }

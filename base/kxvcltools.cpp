@@ -2,6 +2,7 @@
 
 #include "base/kxtextfiles.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/strutils.h"
 #include "platform/core/sysutils.h"
 #include "platform/gui/dialogs.h"
@@ -57,20 +58,13 @@ TModalResult ShowModalFormEx(TForm*& Form, const TFormClass& formClass, QObject*
 {
     Form = formClass.Create(Owner);
     TForm* form = Form;
-    auto finish = [&] {
+    const TRestoreGuard finish([&] {
         if (ReleaseAfter)
             form->Release();
         else
             form->Free();
-    };
-    try {
-        const TModalResult result = form->ShowModal();
-        finish();
-        return result;
-    } catch (...) {
-        finish();
-        throw;
-    }
+    });
+    return form->ShowModal();
 }
 
 TModalResult ShowModalForm(const TFormClass& formClass, QObject* Owner, bool ReleaseAfter)

@@ -192,9 +192,8 @@ void Tfrm_EgyeniMezok_KodNev::b_csereClick()
         TervixNaplo::Naploz(QStringLiteral("Elemszám: ") + QString::number(torolt));
         TervixNaplo::Naploz(QStringLiteral("Tulajdonság kód: ") + QString::number(FPropLeiro.Kod));
         const int modositott = TervixQuery::ExecSQLParams(
-            QStringLiteral("update EGYM_adat set ertek_lookup = ") + QString::number(ujKod) +
-                QStringLiteral(" where prop_kod = :pk and ertek_lookup = :lk_regi"),
-            {QStringLiteral("pk"), QStringLiteral("lk_regi")}, {FPropLeiro.Kod, regiKod});
+            QStringLiteral("update EGYM_adat set ertek_lookup = :lk_uj where prop_kod = :pk and ertek_lookup = :lk_regi"),
+            nevek, ertekek);
         TervixNaplo::Naploz(QStringLiteral("Elemszám: ") + QString::number(modositott));
         TervixQuery::ExecSQLText(QStringLiteral("drop table ") + tempQ);
         const QStringList naplo = {

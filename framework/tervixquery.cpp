@@ -5,6 +5,7 @@
 #include "framework/kxcdstools.h"
 #include "framework/tervixnaplo.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/strutils.h"
 #include "platform/core/sysutils.h"
 #include "platform/core/variants.h"
@@ -404,15 +405,8 @@ TDateTime GetServerTime()
         ServerTimeQuery = CreateTervixQuery(c, QStringLiteral("select current_timestamp"), false);
     TTervixQuery* q = ServerTimeQuery.data();
     q->Open();
-    TDateTime result = 0;
-    try {
-        result = q->Fields()[0]->AsDateTime();
-    } catch (...) {
-        q->Close();
-        throw;
-    }
-    q->Close();
-    return result;
+    const TRestoreGuard close([q] { q->Close(); });
+    return q->Fields()[0]->AsDateTime();
 }
 
 int GetAutoIncValue(const QString& /*Table*/, const QString& FieldName, TDataSet* DataSet)

@@ -3,6 +3,7 @@
 #include "framework/tervixcds.h"
 #include "platform/core/codepage.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/strutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/disablecontrols.h"
@@ -108,7 +109,11 @@ TTervixClientDataSet* TTervixSzotarCDS::GetSzotar(const QString& aJelzo, QObject
         ds->CreateDataSet();
         FInside->SetFilter(QStringLiteral("jelzo=") + QuotedStr(aJelzo));
         FInside->SetFiltered(true);
-        try {
+        {
+            const TRestoreGuard szures([this] {
+                FInside->SetFiltered(false);
+                FInside->SetFilter(QString());
+            });
             FInside->First();
             while (!FInside->Eof()) {
                 ds->Append();
@@ -119,14 +124,8 @@ TTervixClientDataSet* TTervixSzotarCDS::GetSzotar(const QString& aJelzo, QObject
                 ds->Post();
                 FInside->Next();
             }
-        } catch (...) {
-            FInside->SetFiltered(false);
-            FInside->SetFilter(QString());
-            throw;
+            ds->First();
         }
-        ds->First();
-        FInside->SetFiltered(false);
-        FInside->SetFilter(QString());
     } catch (const Exception&) {
         delete ds;
         return nullptr;

@@ -9,6 +9,7 @@
 #include "installer/dmtervixproselfupdate.h"
 #include "installer/tervixfrissitesbeallitasok.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/strutils.h"
 #include "platform/core/sysutils.h"
 #include "platform/archive/ziparchive.h"
@@ -614,19 +615,17 @@ bool updDownloadNewVersion(TupdModul Modul, int Kod, QString& Cel, bool Visszaje
     auto dm = std::make_unique<TdmTervixPROSelfUpdate>();
     std::unique_ptr<TSQLVarakozas> varakozas;
     bool ertesites = false;
-    const auto felszabaditas = [&] {
-        NaplozDebug(QStringLiteral("Adatmodul megsemmisítése."));
-        varakozas.reset();
-        if (ertesites)
-            frmTvxNotificationMsg::HideNotificationMsg();
-        dm.reset();
-    };
-    if (!dm->Init(false)) {
-        felszabaditas();
-        return false;
-    }
     bool siker = false;
-    try {
+    {
+        const TRestoreGuard felszabaditas([&] {
+            NaplozDebug(QStringLiteral("Adatmodul megsemmisítése."));
+            varakozas.reset();
+            if (ertesites)
+                frmTvxNotificationMsg::HideNotificationMsg();
+            dm.reset();
+        });
+        if (!dm->Init(false))
+            return false;
         ertesites = true;
         Ertesites(QStringLiteral("Új verzió letöltése..."), -1);
         QThread::msleep(100);
@@ -719,11 +718,7 @@ bool updDownloadNewVersion(TupdModul Modul, int Kod, QString& Cel, bool Visszaje
                 NaplozHiba(QStringLiteral("  ") + ExceptionMessage(e));
             }
         }
-    } catch (...) {
-        felszabaditas();
-        throw;
     }
-    felszabaditas();
     NaplozDebug(QStringLiteral("updDownloadNewVersion <"));
     return siker;
 }

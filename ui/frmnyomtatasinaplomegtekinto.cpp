@@ -183,17 +183,19 @@ void Tfrm_NyomtatasiNaploMegtekinto::Lekerdezes()
     FWPT->Kapcsolodo_Kod = kod;
     QString conditions;
     if (CheckBox1->isChecked())
-        conditions += QStringLiteral(" and cast(modositva as date) >= ")
-                      + TervixQuery::SQLDateLiteral(false, QDateToDateTime(DateTimePicker1->date()));
+        conditions += QStringLiteral(" and cast(modositva as date) >= :datum_tol");
     if (CheckBox2->isChecked())
-        conditions += QStringLiteral(" and cast(modositva as date) <= ")
-                      + TervixQuery::SQLDateLiteral(false, QDateToDateTime(DateTimePicker2->date()));
+        conditions += QStringLiteral(" and cast(modositva as date) <= :datum_ig");
     QString fields, joins;
     if (FAdatTipus.compare(QStringLiteral("TASKA"), Qt::CaseInsensitive) == 0) {
         fields = QStringLiteral(", taska.taskaszam adatmezo");
         joins = QStringLiteral(" left join taska on (taska.szam = kapcsolodo_kod) ");
     }
     FWPT->NaploOlvasas(q, fields, 0, conditions, joins);
+    if (CheckBox1->isChecked())
+        q->ParamByName(QStringLiteral("datum_tol"))->SetValue(DateTimePicker1->date());
+    if (CheckBox2->isChecked())
+        q->ParamByName(QStringLiteral("datum_ig"))->SetValue(DateTimePicker2->date());
     q->Open();
     ShowColumns();
 }

@@ -3,6 +3,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixutils.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
@@ -337,21 +338,14 @@ int AdathalmazMutatasa(const QString& aGridNev, const QString& aCim, TDataSet* a
         f->UpdateCounter();
     };
     f->UpdateCounter();
-    int result = mrNone;
-    try {
-        if (aInit)
-            aInit(f);
-        result = f->ShowModal();
-    } catch (...) {
+    const TRestoreGuard detach([&] {
         aDataSet->AfterOpen.RemoveListener(afterOpen);
         aDataSet->setProperty("TervixSQLFuttatasForm", QVariant());
         view->DataController()->SetDataSource(nullptr);
-        throw;
-    }
-    aDataSet->AfterOpen.RemoveListener(afterOpen);
-    aDataSet->setProperty("TervixSQLFuttatasForm", QVariant());
-    view->DataController()->SetDataSource(nullptr);
-    return result;
+    });
+    if (aInit)
+        aInit(f);
+    return f->ShowModal();
 }
 
 }  // namespace frmTervixSQLFuttatas

@@ -5,6 +5,7 @@
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/inifile.h"
+#include "platform/core/restoreguard.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
@@ -177,39 +178,34 @@ void TGridSzinezes_Popup_Helper::SzinBeallitas(const QString& aSzin)
     QStringList keys;
     for (int i = 0; i < view->Controller()->SelectedRecordCount(); ++i)
         keys << view->Controller()->SelectedRecords(i).Values(key->Index()).toString();
-    try {
-        for (const QString& k : std::as_const(keys)) {
-            if (k.isEmpty())
-                throw Exception(QStringLiteral("Ismeretlen hiba: a rekord kulcs üres!"));
-            FQSzin->Close();
-            FQSzin->ParamByName(QStringLiteral("gn"))->SetAsString(FGridNev);
-            FQSzin->ParamByName(QStringLiteral("k"))->SetAsString(k);
-            FQSzin->Open();
-            while (FQSzin->RecordCount() > 1)
+    const TRestoreGuard repaint([this] { RepaintGrid(); });
+    for (const QString& k : std::as_const(keys)) {
+        if (k.isEmpty())
+            throw Exception(QStringLiteral("Ismeretlen hiba: a rekord kulcs üres!"));
+        FQSzin->Close();
+        FQSzin->ParamByName(QStringLiteral("gn"))->SetAsString(FGridNev);
+        FQSzin->ParamByName(QStringLiteral("k"))->SetAsString(k);
+        FQSzin->Open();
+        while (FQSzin->RecordCount() > 1)
+            FQSzin->Delete();
+        if (aSzin.isEmpty()) {
+            while (!FQSzin->IsEmpty())
                 FQSzin->Delete();
-            if (aSzin.isEmpty()) {
-                while (!FQSzin->IsEmpty())
-                    FQSzin->Delete();
-                FCR->ClearRowColor(k);
-            } else {
-                const TColor color = ColorOfText(aSzin);
-                if (FQSzin->IsEmpty())
-                    FQSzin->Append();
-                else
-                    FQSzin->Edit();
-                FQSzin->FieldByName(QStringLiteral("gridnev"))->SetAsString(FGridNev);
-                FQSzin->FieldByName(QStringLiteral("kulcs"))->SetAsString(k);
-                FQSzin->FieldByName(QStringLiteral("userkod"))->SetAsInteger(FAktualis_UserKod);
-                FQSzin->FieldByName(QStringLiteral("szin"))->SetAsInteger(color);
-                FQSzin->Post();
-                FCR->SetRowColor(k, int(color));
-            }
+            FCR->ClearRowColor(k);
+        } else {
+            const TColor color = ColorOfText(aSzin);
+            if (FQSzin->IsEmpty())
+                FQSzin->Append();
+            else
+                FQSzin->Edit();
+            FQSzin->FieldByName(QStringLiteral("gridnev"))->SetAsString(FGridNev);
+            FQSzin->FieldByName(QStringLiteral("kulcs"))->SetAsString(k);
+            FQSzin->FieldByName(QStringLiteral("userkod"))->SetAsInteger(FAktualis_UserKod);
+            FQSzin->FieldByName(QStringLiteral("szin"))->SetAsInteger(color);
+            FQSzin->Post();
+            FCR->SetRowColor(k, int(color));
         }
-    } catch (...) {
-        RepaintGrid();
-        throw;
     }
-    RepaintGrid();
 }
 
 void TGridSzinezes_Popup_Helper::SzinIndexKattintas(int aTag)

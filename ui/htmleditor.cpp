@@ -3,6 +3,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixnaplo.h"
 #include "ui/framenagyhtmleditor.h"
+#include "platform/core/restoreguard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -124,7 +125,8 @@ bool HTMLSzerkesztes(QString& Html, const QString& SugoHtml)
     TervixNaplo::Naploz(QStringLiteral("HTML szerkesztés kezdete."));
     THTMLEditorForm* f = AcquireEditorForm();
     bool ok = false;
-    try {
+    {
+        const TRestoreGuard release([f] { ReleaseEditorForm(f); });
         f->SetEditMode(false);
         f->FHTMLText = Html;
         f->FSugoHTMLText = SugoHtml;
@@ -133,11 +135,7 @@ bool HTMLSzerkesztes(QString& Html, const QString& SugoHtml)
             Html = f->EditorFrame->OuterHTML();
             ok = true;
         }
-    } catch (...) {
-        ReleaseEditorForm(f);
-        throw;
     }
-    ReleaseEditorForm(f);
     TervixNaplo::Naploz(QStringLiteral("HTML szerkesztés vége."));
     return ok;
 }
@@ -147,7 +145,11 @@ void HTMLMegtekintes(const QString& Html, const QString& SugoHtml)
     TervixNaplo::Naploz(QStringLiteral("HTML megtekintés kezdete."));
     TervixNaplo::Naploz(QStringLiteral("Létrehozás."));
     THTMLEditorForm* f = AcquireEditorForm();
-    try {
+    {
+        const TRestoreGuard release([f] {
+            TervixNaplo::Naploz(QStringLiteral("Ablak megsemmisítése."));
+            ReleaseEditorForm(f);
+        });
         TervixNaplo::Naploz(QStringLiteral("Gombok kikapcsolása."));
         f->SetEditMode(true);
         TervixNaplo::Naploz(QStringLiteral("HTML beállítása."));
@@ -159,13 +161,7 @@ void HTMLMegtekintes(const QString& Html, const QString& SugoHtml)
         TervixNaplo::Naploz(QStringLiteral("Ablak megjelenítés kezdete."));
         f->ShowModal();
         TervixNaplo::Naploz(QStringLiteral("Ablak megjelenítés véget ért."));
-    } catch (...) {
-        TervixNaplo::Naploz(QStringLiteral("Ablak megsemmisítése."));
-        ReleaseEditorForm(f);
-        throw;
     }
-    TervixNaplo::Naploz(QStringLiteral("Ablak megsemmisítése."));
-    ReleaseEditorForm(f);
     TervixNaplo::Naploz(QStringLiteral("HTML megtekintés vége."));
 }
 

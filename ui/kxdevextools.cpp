@@ -4,6 +4,7 @@
 #include "base/kxvcltools.h"
 #include "framework/tervixutils.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -225,14 +226,9 @@ void SetGridViewReadOnly(TcxGridDBTableView* View)
 void RecreateGridColumns(TcxGridDBTableView* View)
 {
     View->BeginUpdate();
-    try {
-        View->ClearItems();
-        View->CreateAllItems();
-    } catch (...) {
-        View->EndUpdate();
-        throw;
-    }
-    View->EndUpdate();
+    const TRestoreGuard endUpdate([View] { View->EndUpdate(); });
+    View->ClearItems();
+    View->CreateAllItems();
 }
 
 void LimitStringColumnWidths(TcxGridDBTableView* View, int Width)

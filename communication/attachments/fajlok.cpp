@@ -20,6 +20,7 @@
 #include "installer/cloud/masolas.h"
 #include "installer/cloud/tervixapi.ms.fileservice.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/strutils.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
@@ -1174,7 +1175,8 @@ void MappaPDFLista(const QStringList& Mappak, TClientDataSet* DataSet)
     d.Add(QStringLiteral("mappa"), ftWideString, 260);
     d.Add(QStringLiteral("fajlnev"), ftWideString, 260);
     DataSet->CreateDataSet();
-    try {
+    {
+        const TRestoreGuard hide([] { frmTvxNotificationMsg::HideNotificationMsg(); });
         for (const QString& m : Mappak) {
             frmTvxNotificationMsg::ShowNotificationMsg(QStringLiteral("Keresés a mappában: ") + m, false, false, -1, true);
             MegszakitasEllenorzes();
@@ -1185,11 +1187,7 @@ void MappaPDFLista(const QStringList& Mappak, TClientDataSet* DataSet)
                                          CKXNoDateFilter);
             PDFFajlnevekFeldolgozasa(m, files, DataSet);
         }
-    } catch (...) {
-        frmTvxNotificationMsg::HideNotificationMsg();
-        throw;
     }
-    frmTvxNotificationMsg::HideNotificationMsg();
     DataSet->First();
 }
 

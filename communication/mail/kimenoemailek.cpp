@@ -220,10 +220,11 @@ void TKimenoEmailekForm::Szures()
         names << QStringLiteral("kuldo");
         values << (admin ? QVariant(luKuldo->KeyValue().toInt()) : QVariant(TervixCommonTools::AktUserKod));
     }
-    if (cbIdoszak->isChecked())
-        sql += QStringLiteral(" and cast(x_ins_date as date) between ")
-               + TervixQuery::SQLDateLiteral(false, QDateToDateTime(deTol->date())) + QStringLiteral(" and ")
-               + TervixQuery::SQLDateLiteral(false, QDateToDateTime(deIg->date()));
+    if (cbIdoszak->isChecked()) {
+        sql += QStringLiteral(" and cast(x_ins_date as date) between :tol and :ig");
+        names << QStringLiteral("tol") << QStringLiteral("ig");
+        values << deTol->date() << deIg->date();
+    }
     if (cbCimzett->isChecked()) {
         sql += QStringLiteral(" and lower(coalesce(cimzettek, '')) like :cimzett");
         names << QStringLiteral("cimzett");

@@ -16,6 +16,7 @@
 #include "base/kxsystools.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/inifile.h"
+#include "platform/core/restoreguard.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -899,16 +900,9 @@ bool EmailSzerkesztoMegnyitasa(const QString& aHTML, const QString& aTipus, int 
                                const QString& aCsatolmany)
 {
     TTervixEmailForm* f = EmailFormKeres();
-    bool ok = false;
-    try {
-        f->InitForm(aHTML, aTipus, aKod, aPartnerKod, aAddRobot, aTargy, aCimzettek, aCsatolmany);
-        ok = f->ShowModal() == mrOk;
-    } catch (...) {
-        EmailFormVisszaad(f);
-        throw;
-    }
-    EmailFormVisszaad(f);
-    return ok;
+    const TRestoreGuard giveBack([f] { EmailFormVisszaad(f); });
+    f->InitForm(aHTML, aTipus, aKod, aPartnerKod, aAddRobot, aTargy, aCimzettek, aCsatolmany);
+    return f->ShowModal() == mrOk;
 }
 
 QString CSSInline(const QString& Html)

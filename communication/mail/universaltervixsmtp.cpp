@@ -11,6 +11,7 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -296,8 +297,8 @@ bool UniversalTervixMail(int UserKod, const QString& Recipients, const QString& 
            + QStringLiteral(")\r recipients: ") + Recipients;
     Naploz(opt);
 
-    bool ok = false;
-    auto finish = [&] {
+    bool ok = false;  // stays false when sending raises
+    const TRestoreGuard finish([&] {
         Naploz(QStringLiteral("<< UniversalTervixMail %1").arg(ok ? QStringLiteral("success") : QStringLiteral("failed")));
         if (ShowResult) {
             if (ok)
@@ -305,20 +306,13 @@ bool UniversalTervixMail(int UserKod, const QString& Recipients, const QString& 
             else
                 frmTervixMsgDialog::TervixShowMessage(QStringLiteral("Az üzenetet nem sikerült elküldeni!"));
         }
-    };
-    try {
-        const QString r = checkRecipientSeparator(Recipients, Settings.SendMethod);
-        switch (Settings.SendMethod) {
-        case mmSMTP: ok = dm.hmtSendMailSMTP(r, Subject, Body, Attachments, Settings); break;
-        case mmCDO: ok = dm.hmtSendMailCDO(r, Subject, Body, Attachments, Settings); break;
-        case mmMAPI: ok = dm.hmtSendMailMAPI(r, Subject, Body, Attachments, Settings); break;
-        }
-    } catch (...) {
-        ok = false;
-        finish();
-        throw;
+    });
+    const QString r = checkRecipientSeparator(Recipients, Settings.SendMethod);
+    switch (Settings.SendMethod) {
+    case mmSMTP: ok = dm.hmtSendMailSMTP(r, Subject, Body, Attachments, Settings); break;
+    case mmCDO: ok = dm.hmtSendMailCDO(r, Subject, Body, Attachments, Settings); break;
+    case mmMAPI: ok = dm.hmtSendMailMAPI(r, Subject, Body, Attachments, Settings); break;
     }
-    finish();
     return ok;
 }
 

@@ -16,6 +16,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -444,13 +445,17 @@ QStringList TGyekData::PrepareTKtg(TDataSet* dsMunka)
     }
     f.Tagok.reset(CreateTervixQuery(nullptr, tagSql));
     bool homokora = false;
-    const auto lezaras = [&] {
-        Naploz(L("Lezárás."));
-        if (homokora)
-            QGuiApplication::restoreOverrideCursor();
-        f = TFutas();
-    };
-    try {
+    {
+        const TRestoreGuard lezaras([&] {
+            Naploz(L("Lezárás."));
+            if (homokora)
+                QGuiApplication::restoreOverrideCursor();
+            f = TFutas();
+        });
+        TRestoreGuard cancel([T] {
+            if (T->State() == dsEdit || T->State() == dsInsert)
+                T->Cancel();
+        });
         Naploz(L("Példány beállítása."));
         T->Tag = I(dsMunka, L("pld"));
         if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -510,13 +515,8 @@ QStringList TGyekData::PrepareTKtg(TDataSet* dsMunka)
         Naploz(L(" - kész."));
         if (IsNyomda488() && VQNXKalklapCimProc)
             VQNXKalklapCimProc(I(dsMunka, L("pld")));
-    } catch (...) {
-        if (T->State() == dsEdit || T->State() == dsInsert)
-            T->Cancel();
-        lezaras();
-        throw;
+        cancel.Dismiss();
     }
-    lezaras();
     T->First();
     Naploz(L("Költség adathalmaz létrehozás vége."));
     return hibak;

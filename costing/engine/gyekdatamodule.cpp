@@ -15,6 +15,7 @@
 #include "framework/tervixutils.h"
 #include "framework/tervixquery.h"
 #include "platform/core/datetime.h"
+#include "platform/core/restoreguard.h"
 #include "platform/db/fields.h"
 
 #include <QCursor>
@@ -401,25 +402,24 @@ TKalkEredmeny TGyekData::Szamol(int kod)
     const bool kurzor = QGuiApplication::instance() != nullptr;
     if (kurzor)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        motor->Kalkulacio(kod, uzenet, szorzo);
-    } catch (...) {
-        Naploz(QStringLiteral("Kalkuláció vége, visszaállítás, üzenet: ") + uzenet);
-        if (kurzor)
-            QGuiApplication::restoreOverrideCursor();
-        Naploz(QStringLiteral("Kalk. motor felszabadítása."));
-        Kalkmotor = nullptr;
-        throw;
+    {
+        const TRestoreGuard felszabaditas([this] {
+            Naploz(QStringLiteral("Kalk. motor felszabadítása."));
+            Kalkmotor = nullptr;
+        });
+        {
+            const TRestoreGuard visszaallitas([&] {
+                Naploz(QStringLiteral("Kalkuláció vége, visszaállítás, üzenet: ") + uzenet);
+                if (kurzor)
+                    QGuiApplication::restoreOverrideCursor();
+            });
+            motor->Kalkulacio(kod, uzenet, szorzo);
+        }
+        eredmeny = motor->Eredmeny();
+        uzenet = uzenet.trimmed();
+        if (!uzenet.isEmpty())
+            TervixShowMessage(uzenet);
     }
-    Naploz(QStringLiteral("Kalkuláció vége, visszaállítás, üzenet: ") + uzenet);
-    if (kurzor)
-        QGuiApplication::restoreOverrideCursor();
-    eredmeny = motor->Eredmeny();
-    uzenet = uzenet.trimmed();
-    if (!uzenet.isEmpty())
-        TervixShowMessage(uzenet);
-    Naploz(QStringLiteral("Kalk. motor felszabadítása."));
-    Kalkmotor = nullptr;
     motor.reset();
     Naploz(QStringLiteral("GYEK kalkuláció vége."));
     return eredmeny;

@@ -8,6 +8,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/editorfactory.h"
@@ -246,16 +247,15 @@ bool TTervixCRM_Extprops_Editor::Save_Data()
     QList<TITVEE_Control::TAllapot> elotte;
     for (TITVEE_Control* c : list)
         elotte << c->Allapot();
-    try {
-        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
-        for (TITVEE_Control* c : list)
-            c->Save_To_DB();
-        tr.Commit();
-    } catch (...) {
+    TRestoreGuard visszaallitas([&] {
         for (int i = 0; i < list.size(); ++i)
             list[i]->Visszaallitas(elotte[i]);
-        throw;
-    }
+    });
+    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+    for (TITVEE_Control* c : list)
+        c->Save_To_DB();
+    tr.Commit();
+    visszaallitas.Dismiss();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/variants.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
@@ -256,7 +257,12 @@ bool TMBUR_DB_Muvelet_Seged::Betoltes(int aUrlap_Kod, TTervixQuery* aAdatQuery, 
     bool result = false;
     aAdatQuery->SetFilter(QStringLiteral("mezo_kod = %1").arg(FLeiro.Kod));
     aAdatQuery->SetFiltered(true);
-    try {
+    {
+        const TRestoreGuard szures([aAdatQuery] {
+            aAdatQuery->SetFiltered(false);
+            aAdatQuery->SetFilter(QString());
+            aAdatQuery->First();
+        });
         aAdatQuery->First();
         if (!aAdatQuery->IsEmpty()) {
             if (MBUrlapIsLista1(tipus)) {
@@ -273,15 +279,7 @@ bool TMBUR_DB_Muvelet_Seged::Betoltes(int aUrlap_Kod, TTervixQuery* aAdatQuery, 
             }
             result = true;
         }
-    } catch (...) {
-        aAdatQuery->SetFiltered(false);
-        aAdatQuery->SetFilter(QString());
-        aAdatQuery->First();
-        throw;
     }
-    aAdatQuery->SetFiltered(false);
-    aAdatQuery->SetFilter(QString());
-    aAdatQuery->First();
     FUrlap_Kod = aUrlap_Kod;
     FBetoltve = true;
     return result;

@@ -8,6 +8,7 @@
 #include "framework/tervixquery.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/pgconnection.h"
@@ -626,15 +627,11 @@ void UrlapTorlese(int aUrlap_Kod)
 bool UjUrlapEntitashoz(int aUrlapTipus_Kod, int aEntitas_Kod, bool aNyomtatasra)
 {
     const int kod = UjUrlapRekord(aUrlapTipus_Kod, aEntitas_Kod);
-    bool ok = false;
-    try {
-        ok = UrlapSzerkesztoMegnyitas(kod, false, false, aUrlapTipus_Kod, aEntitas_Kod, aNyomtatasra);
-    } catch (...) {
-        UrlapTorlese(kod);
-        throw;
-    }
-    if (!ok)
-        UrlapTorlese(kod);
+    // A form that is not saved is deleted again, also when the editor fails.
+    TRestoreGuard torles([kod] { UrlapTorlese(kod); });
+    const bool ok = UrlapSzerkesztoMegnyitas(kod, false, false, aUrlapTipus_Kod, aEntitas_Kod, aNyomtatasra);
+    if (ok)
+        torles.Dismiss();
     return ok;
 }
 

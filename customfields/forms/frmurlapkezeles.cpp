@@ -9,6 +9,7 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixuserdata.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/db/datasource.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
@@ -386,17 +387,11 @@ void Tfrm_Urlapkezeles::b_ujClick(int aTag)
                                        forras, uj);
         tr.Commit();
     }
-    bool ok = false;
-    try {
-        ok = UrlapSzerkesztoMegnyitas(uj, false, false, tipus, FEntitas_Kod, false);
-    } catch (...) {
-        UrlapTorlese(uj);
-        throw;
-    }
-    if (!ok) {
-        UrlapTorlese(uj);
+    // A form that is not saved is deleted again, also when the editor fails.
+    TRestoreGuard torles([uj] { UrlapTorlese(uj); });
+    if (!UrlapSzerkesztoMegnyitas(uj, false, false, tipus, FEntitas_Kod, false))
         return;
-    }
+    torles.Dismiss();
     if (aTag > 0 && forras >= 0 && qUrlaptipusok->FieldByName(QStringLiteral("masolasinaktiv"))->AsBoolean())
         TervixQuery::ExecSQLParams(
             QStringLiteral("update mbur_urlapok set x_aktiv = false, modosito_felhasznalo = :nev, "

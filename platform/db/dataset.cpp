@@ -1,5 +1,6 @@
 #include "platform/db/dataset.h"
 
+#include "platform/core/restoreguard.h"
 #include "platform/core/variants.h"
 #include "platform/db/datasource.h"
 #include "platform/db/filterexpr.h"
@@ -92,7 +93,19 @@ void TDataSet::SetActive(bool value)
     if (value) {
         DoBeforeOpen();
         d->State = dsOpening;
-        try {
+        {
+            TRestoreGuard closeAgain([this] {
+                d->State = dsInactive;
+                d->View.clear();
+                d->Cur = -1;
+                d->UnbindFields();
+                try {
+                    InternalClose();
+                } catch (...) {
+                    // The open error is the one raised; the close is best effort.
+                }
+                d->SyncCtx();
+            });
             InternalOpen();
             d->BindFields();
             d->MasterValuesKnown = false;
@@ -103,18 +116,7 @@ void TDataSet::SetActive(bool value)
             d->State = dsBrowse;   // fields read records from here on
             d->FilterExpr.reset();
             d->RebuildView(-1, true);
-        } catch (...) {
-            d->State = dsInactive;
-            d->View.clear();
-            d->Cur = -1;
-            d->UnbindFields();
-            try {
-                InternalClose();
-            } catch (...) {
-                // The open error is raised below; the close is best effort.
-            }
-            d->SyncCtx();
-            throw;
+            closeAgain.Dismiss();
         }
         d->State = dsInactive;
         SetState(dsBrowse);
@@ -555,14 +557,13 @@ void TDataSet::SetFiltered(bool value)
         CheckBrowseMode();
     d->Filtered = value;
     if (Active()) {
-        try {
-            d->RebuildView(-1, true);
-        } catch (...) {
+        TRestoreGuard unfilter([this] {
             d->Filtered = false;
             d->FilterExpr.reset();
             d->RebuildView(-1, true);
-            throw;
-        }
+        });
+        d->RebuildView(-1, true);
+        unfilter.Dismiss();
         DataEvent(deDataSetChange);
     }
 }
@@ -743,13 +744,12 @@ void TDataSet::SetIndexFieldNames(const QString& names)
     const QString old = d->IndexFieldNames;
     d->IndexFieldNames = names;
     if (Active()) {
-        try {
-            d->RebuildView(d->CurrentRow(), false);
-        } catch (...) {
+        TRestoreGuard reorder([this, old] {
             d->IndexFieldNames = old;
             d->RebuildView(d->CurrentRow(), false);
-            throw;
-        }
+        });
+        d->RebuildView(d->CurrentRow(), false);
+        reorder.Dismiss();
         DataEvent(deDataSetChange);
     }
 }

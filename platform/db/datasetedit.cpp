@@ -2,6 +2,7 @@
 // and delete.
 #include "platform/db/dataset.h"
 
+#include "platform/core/restoreguard.h"
 #include "platform/core/variants.h"
 #include "platform/db/internal/datasetdata.h"
 
@@ -141,15 +142,14 @@ void TDataSet::InsertRecord(bool append)
     d->RecalcEditBuffer();
     d->State = dsBrowse;
     SetState(dsInsert);
-    try {
-        DoOnNewRecord();
-    } catch (...) {
+    TRestoreGuard drop([this] {
         d->EditValues.clear();
         d->EditCalc.clear();
         SetState(dsBrowse);
         DataEvent(deDataSetChange);
-        throw;
-    }
+    });
+    DoOnNewRecord();
+    drop.Dismiss();
     d->Modified = false;
     DataEvent(deRecordsInserted, nullptr, d->InsertPos, 1);
     DoAfterInsert();

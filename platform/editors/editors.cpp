@@ -1,6 +1,7 @@
 #include "platform/editors/editors.h"
 
 #include "platform/core/datetime.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -327,12 +328,14 @@ bool TcxCustomEdit::ChangeEditValue(const QVariant& value)
             return false;
         }
         FReading = true;
-        try {
+        {
+            // A value the field refuses shows the field's own value again.
+            TRestoreGuard reread([this] {
+                FReading = false;
+                FieldChanged();
+            });
             WriteField(f, value);
-        } catch (...) {
-            FReading = false;
-            FieldChanged();
-            throw;
+            reread.Dismiss();
         }
         FReading = false;
     }

@@ -1,6 +1,7 @@
 #include "platform/gui/forms.h"
 
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/gui/dialogs.h"
 
 #include <QAction>
@@ -171,16 +172,17 @@ TModalResult TForm::ShowModal()
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     FModalLoop = &loop;
-    try {
+    {
+        TRestoreGuard unmodal([this, &guard] {
+            if (guard) {
+                FModalLoop = nullptr;
+                if (isVisible())
+                    QDialog::setVisible(false);
+                setWindowModality(Qt::NonModal);
+            }
+        });
         Show();
-    } catch (...) {
-        if (guard) {
-            FModalLoop = nullptr;
-            if (isVisible())
-                QDialog::setVisible(false);
-            setWindowModality(Qt::NonModal);
-        }
-        throw;
+        unmodal.Dismiss();
     }
     if (guard && FModalResult != mrNone)
         QMetaObject::invokeMethod(this, &TForm::CheckModalEnd, Qt::QueuedConnection);

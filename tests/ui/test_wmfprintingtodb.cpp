@@ -12,6 +12,8 @@
 #include "platform/report/qrprinter.h"
 #include "platform/db/fields.h"
 
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QTabWidget>
 #include <QTableView>
 #include <QLineEdit>
@@ -460,6 +462,24 @@ TEST_F(PrintArchive, ViewerListsTheJobBagsPrintsAndShowsThem)
     EXPECT_EQ(w->q->FieldByName(QStringLiteral("usernev"))->AsString(), "Kiss Anna");
     EXPECT_EQ(w->q->FieldByName(QStringLiteral("adatmezo"))->AsString(), "2024/0007");
     EXPECT_EQ(w->cxGrid1->model()->columnCount(), 2);
+
+    // The date bounds: from today only the PDF row, up to yesterday only the
+    // metafile row.
+    const QDate today = QDate::fromString(Db().QueryValue(QStringLiteral("select current_date")), Qt::ISODate);
+    w->CheckBox1->setChecked(true);
+    w->DateTimePicker1->setDate(today);
+    w->Lekerdezes();
+    ASSERT_EQ(w->q->RecordCount(), 1);
+    EXPECT_EQ(w->q->FieldByName(QStringLiteral("report_nev"))->AsString(), "RTASKA2PDFV1");
+    w->CheckBox1->setChecked(false);
+    w->CheckBox2->setChecked(true);
+    w->DateTimePicker2->setDate(today.addDays(-1));
+    w->Lekerdezes();
+    ASSERT_EQ(w->q->RecordCount(), 1);
+    EXPECT_EQ(w->q->FieldByName(QStringLiteral("report_nev"))->AsString(), "RTASKA2");
+    w->CheckBox2->setChecked(false);
+    w->Lekerdezes();
+    ASSERT_EQ(w->q->RecordCount(), 2);
 
     // The PDF row opens in the PDF page from a temporary file.
     w->Megnez();

@@ -11,6 +11,7 @@
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/dataset.h"
@@ -277,12 +278,11 @@ void TBoritekKalkulacio::Koltsegek()
 void TKalkMotor::BoritekTagKalkulacio()
 {
     TBoritekKalkulacio k(this);
-    try {
-        TechSeged::TagRutin(this, [&k] { k.Futtat(); });
-    } catch (...) {
-        // The finishing row of a failed part is not posted either.
+    // The finishing row of a failed part is not posted either.
+    TRestoreGuard cancel([&k] {
         if (TTervixQuery* s = k.Sor(); s && (s->State() == dsEdit || s->State() == dsInsert))
             s->Cancel();
-        throw;
-    }
+    });
+    TechSeged::TagRutin(this, [&k] { k.Futtat(); });
+    cancel.Dismiss();
 }

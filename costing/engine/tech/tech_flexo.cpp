@@ -10,6 +10,7 @@
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "platform/core/restoreguard.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/dataset.h"
 
@@ -291,26 +292,25 @@ void FlexoTagMennyisegLepes(TKalkMotor* Motor)
     if (techkod == 40)
         HengerEllenorzes(Motor);
     const TechSeged::TSorAllapot kezdet(t);
-    try {
-        Ir(Motor, "tfestekmod", T(Motor, "festekmod") * T(Motor, "pfestekmod"));
-        FlexoTagMennyiseg(t, Grammsuly(Motor));
-        TDataSet* munka = Motor->Munka;
-        if (!IsNyomdaIn({372, 3730}))
-            Motor->MezoIras(munka, QStringLiteral("pld"), T(Motor, "db"));
-        if (techkod == 45) {
-            Motor->MezoIras(munka, QStringLiteral("pld"), FK(T(Motor, "rendelt") * T(Motor, "meretx") / 1000));
-            Motor->MezoIras(munka, QStringLiteral("mun_me_tipus"), QVariant(3));
-        } else if (Kapcsolo(38)) {
-            Motor->MezoIras(munka, QStringLiteral("pld"), T(Motor, "rendelt"));
-            Motor->MezoIras(munka, QStringLiteral("mun_me_tipus"),
-                            QVariant(KalkSzamok::I(t, QStringLiteral("rendelesme"))));
-        }
-        kezdet.Lezaras();
-    } catch (...) {
+    TRestoreGuard cancel([t] {
         if (t->State() == dsEdit || t->State() == dsInsert)
             t->Cancel();
-        throw;
+    });
+    Ir(Motor, "tfestekmod", T(Motor, "festekmod") * T(Motor, "pfestekmod"));
+    FlexoTagMennyiseg(t, Grammsuly(Motor));
+    TDataSet* munka = Motor->Munka;
+    if (!IsNyomdaIn({372, 3730}))
+        Motor->MezoIras(munka, QStringLiteral("pld"), T(Motor, "db"));
+    if (techkod == 45) {
+        Motor->MezoIras(munka, QStringLiteral("pld"), FK(T(Motor, "rendelt") * T(Motor, "meretx") / 1000));
+        Motor->MezoIras(munka, QStringLiteral("mun_me_tipus"), QVariant(3));
+    } else if (Kapcsolo(38)) {
+        Motor->MezoIras(munka, QStringLiteral("pld"), T(Motor, "rendelt"));
+        Motor->MezoIras(munka, QStringLiteral("mun_me_tipus"),
+                        QVariant(KalkSzamok::I(t, QStringLiteral("rendelesme"))));
     }
+    kezdet.Lezaras();
+    cancel.Dismiss();
 }
 
 }  // namespace KalkMotor

@@ -6,6 +6,7 @@
 #include "tech_segedek.h"
 #include "tech_tekercsseged.h"
 
+#include "platform/core/restoreguard.h"
 #include "platform/db/dataset.h"
 
 #include <cmath>
@@ -77,13 +78,14 @@ void NyomatlanTekercsMennyiseg(TKalkMotor* Motor)
 {
     TDataSet* tag = Motor->Tag;
     const TechSeged::TSorAllapot kezdet(tag);
-    try {
+    {
+        TRestoreGuard cancel([tag] {
+            if (tag->State() == dsEdit || tag->State() == dsInsert)
+                tag->Cancel();
+        });
         FlexoTagMennyiseg(tag, FlexoAnyagSuly(tag, nullptr));
         kezdet.Lezaras();
-    } catch (...) {
-        if (tag->State() == dsEdit || tag->State() == dsInsert)
-            tag->Cancel();
-        throw;
+        cancel.Dismiss();
     }
     Motor->MezoIras(Motor->Munka, QStringLiteral("pld"), KalkSzamok::F(tag, QStringLiteral("db")));
 }

@@ -7,6 +7,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
+#include "platform/core/restoreguard.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 
@@ -108,15 +109,16 @@ void AnyagKonyveles(TKalkMotor* Motor, TDataSet* Tag)
 void TagRutin(TKalkMotor* Motor, const std::function<void()>& Rutin)
 {
     TDataSet* t = Motor->Tag;
-    try {
+    {
+        // Nothing of a failed part is posted; the run rolls back.
+        TRestoreGuard cancel([t] {
+            if (t->State() == dsEdit || t->State() == dsInsert)
+                t->Cancel();
+        });
         const TSorAllapot kezdet(t);
         Rutin();
         kezdet.Lezaras();
-    } catch (...) {
-        // Nothing of a failed part is posted; the run rolls back.
-        if (t->State() == dsEdit || t->State() == dsInsert)
-            t->Cancel();
-        throw;
+        cancel.Dismiss();
     }
     Motor->SumTagMennyisegek();
 }

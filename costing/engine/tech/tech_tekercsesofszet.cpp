@@ -10,6 +10,7 @@
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "platform/core/restoreguard.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
@@ -364,7 +365,12 @@ double TTekercsesOfszet::Papirok()
     double g = 0, b = Bk, dd = d, osszeg = 0;
     const auto Sor = [&](const char* n) { return F(p, L(n)); };
     const auto SorIr = [&](const char* n, double v) { TechSeged::Ir(p, L(n), v); };
-    for (p->First(); !p->Eof(); p->Next()) try {
+    for (p->First(); !p->Eof(); p->Next()) {
+        // A failed part posts none of its paper rows; the run rolls back.
+        TRestoreGuard cancel([p] {
+            if (p->State() == dsEdit)
+                p->Cancel();
+        });
         SorIr("PapirY", T("PapirY"));
         const double terulet = Sor("PapirX") / 1000 * Sor("PapirY") / 1000 * Sor("Papirsuly") / 1000;
         if (Van(p, L("raktaronkg")) && Sor("raktaronkg") > 0) {
@@ -393,11 +399,7 @@ double TTekercsesOfszet::Papirok()
         g = G("hatoldalzu");
         b = 0;
         dd = 0;
-    } catch (...) {
-        // A failed part posts none of its paper rows; the run rolls back.
-        if (p->State() == dsEdit)
-            p->Cancel();
-        throw;
+        cancel.Dismiss();
     }
     p->Close();
     return osszeg;

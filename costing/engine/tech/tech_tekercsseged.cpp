@@ -8,6 +8,7 @@
 #include "tech_segedek.h"
 
 #include "framework/tervixquery.h"
+#include "platform/core/restoreguard.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
@@ -113,36 +114,35 @@ void FlexoExtraKtg(int TagKod, int GepKod, TKalkMotor* Motor, double& Beigido, d
     TTervixQuery* kinalt = Lekerdezes("FlxGepKtg", "select * from flxgepktg where gep=:kod order by kod", false);
     Nyit(valasztott, "kod", TagKod);
     Nyit(kinalt, "kod", GepKod);
-    try {
-        for (valasztott->First(); !valasztott->Eof(); valasztott->Next()) {
-            if (!kinalt->Locate(L("extrakod"), valasztott->FieldByName(L("extrakod"))->AsVariant()))
-                continue;
-            Motor->MezoIras(valasztott, L("beigido"), Fm(kinalt, "beigido"));
-            Motor->MezoIras(valasztott, L("beighoz"), Fm(kinalt, "beigzu"));
-            Motor->MezoIras(valasztott, L("nyomasmod"), Fm(kinalt, "nyomasmod"));
-            Motor->MezoIras(valasztott, L("hozmod"), Fm(kinalt, "hozmod"));
-            Motor->MezoIras(valasztott, L("muvelet"), Fm(kinalt, "muvelet"));
-            Motor->MezoIras(valasztott, L("anyag"), Fm(kinalt, "anyag"));
-            Motor->MezoIras(valasztott, L("alv"), Fm(kinalt, "alv"));
-            Motor->MezoIras(valasztott, L("gepktg"), QVariant(I(kinalt, L("kod"))));
-            TKalkMotor::Kiiras(valasztott);
-            Motor->MNyomas += Fm(valasztott, "muvelet");
-            Motor->MAnyag += Fm(valasztott, "anyag");
-            Motor->MAlvall += Fm(valasztott, "alv");
-            Beigido += Fm(valasztott, "beigido");
-            Beighoz += Fm(valasztott, "beighoz");
-            HozMod *= Fm(valasztott, "hozmod");
-            NyomasMod = std::min(NyomasMod, Fm(valasztott, "nyomasmod"));
-        }
-    } catch (...) {
-        if (valasztott->State() == dsEdit)
-            valasztott->Cancel();
+    const TRestoreGuard close([valasztott, kinalt] {
         valasztott->Close();
         kinalt->Close();
-        throw;
+    });
+    TRestoreGuard cancel([valasztott] {
+        if (valasztott->State() == dsEdit)
+            valasztott->Cancel();
+    });
+    for (valasztott->First(); !valasztott->Eof(); valasztott->Next()) {
+        if (!kinalt->Locate(L("extrakod"), valasztott->FieldByName(L("extrakod"))->AsVariant()))
+            continue;
+        Motor->MezoIras(valasztott, L("beigido"), Fm(kinalt, "beigido"));
+        Motor->MezoIras(valasztott, L("beighoz"), Fm(kinalt, "beigzu"));
+        Motor->MezoIras(valasztott, L("nyomasmod"), Fm(kinalt, "nyomasmod"));
+        Motor->MezoIras(valasztott, L("hozmod"), Fm(kinalt, "hozmod"));
+        Motor->MezoIras(valasztott, L("muvelet"), Fm(kinalt, "muvelet"));
+        Motor->MezoIras(valasztott, L("anyag"), Fm(kinalt, "anyag"));
+        Motor->MezoIras(valasztott, L("alv"), Fm(kinalt, "alv"));
+        Motor->MezoIras(valasztott, L("gepktg"), QVariant(I(kinalt, L("kod"))));
+        TKalkMotor::Kiiras(valasztott);
+        Motor->MNyomas += Fm(valasztott, "muvelet");
+        Motor->MAnyag += Fm(valasztott, "anyag");
+        Motor->MAlvall += Fm(valasztott, "alv");
+        Beigido += Fm(valasztott, "beigido");
+        Beighoz += Fm(valasztott, "beighoz");
+        HozMod *= Fm(valasztott, "hozmod");
+        NyomasMod = std::min(NyomasMod, Fm(valasztott, "nyomasmod"));
     }
-    valasztott->Close();
-    kinalt->Close();
+    cancel.Dismiss();
 }
 
 double FlexoAnyagSuly(TDataSet* Tag, TDataSet* SzitaTag)

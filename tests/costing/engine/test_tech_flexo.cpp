@@ -5,6 +5,8 @@
 #include "costing/engine/tech/tech_flexo.h"
 #include "tests/costing/engine/tekercssuite.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 using kalkteszt::TMezok;
@@ -41,14 +43,11 @@ protected:
         m->motor.Munka = m->munka.get();
         m->motor.TagKtg = m->ktg.get();
         Nyomda.kod = Nyomdakod;
-        try {
+        {
+            const auto back = qScopeGuard([] { Nyomda.kod = 100; });
             KalkMotor::FlexoTagMennyisegLepes(&m->motor);
             KalkMotor::FlexoTagKalkulacio(&m->motor);
-        } catch (...) {
-            Nyomda.kod = 100;
-            throw;
         }
-        Nyomda.kod = 100;
         return m;
     }
     static QStringList Tag(int Kod)

@@ -7,6 +7,8 @@
 #include "costing/engine/tech/tech_tekercsesofszet.h"
 #include "tests/costing/engine/kalktabla.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 using TervixCommonTools::Nyomda;
@@ -111,13 +113,10 @@ protected:
         f.Motor.Munka = f.Munka.get();
         f.Motor.TagKtg = f.Ktg.get();
         Nyomda.kod = e.Nyomdakod;
-        try {
+        {
+            const auto back = qScopeGuard([] { Nyomda.kod = 100; });
             KalkMotor::TekercsesOfszetTagKalkulacio(&f.Motor);
-        } catch (...) {
-            Nyomda.kod = 100;
-            throw;
         }
-        Nyomda.kod = 100;
     }
 
     static double Osszeg(const TKalkMotor& m, const char* n)
