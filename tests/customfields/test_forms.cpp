@@ -1062,6 +1062,26 @@ TEST_F(Forms, CodeListItemsAreAddedDeletedAndReorderedNeverPastEitherEnd)
     EXPECT_EQ(f.ql->RecordCount(), 2);
 }
 
+TEST_F(Forms, CodeListTellsAnEmptyNameAndAddsNothing)
+{
+    TizenketTipus();
+    TMBURMezoLeiro leiro;
+    leiro.Kod = 5;
+    leiro.Nev = QStringLiteral("Mező 5");
+    leiro.Mezo_Tipus = QStringLiteral("lista1");
+    Tfrm_MBUrlap_KodNev f;
+    f.SetPropLeiro(leiro);
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("Tfrm_GetValue"), [](TForm* w) {
+        w->findChild<TcxTextEdit*>()->SetEditingText(QStringLiteral("   "));
+        return mrOk;
+    });
+    script.Expect(QStringLiteral("A név nem lehet üres!"), QStringLiteral("OK"), TDialogScript::Exact);
+    f.b_uj->click();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from mbur_kodnev where mezo_kod = 5")), QStringLiteral("0"));
+}
+
 TEST_F(Forms, FieldMasterTitleCopyDeleteAndKindRules)
 {
     TizenketTipus();

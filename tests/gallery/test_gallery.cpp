@@ -298,7 +298,9 @@ const QList<TGalleryWindow>& Windows()
 // list and category bodies are shown through their custom-field and CRM kinds).
 const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiteral("TTervixBaseForm"),
                                  QStringLiteral("TTervixDevExForm"), QStringLiteral("TSablonszovegForm"),
-                                 QStringLiteral("TKodNevAblakAlap"), QStringLiteral("TKategoriaAblakAlap")};
+                                 QStringLiteral("TKodNevAblakAlap"), QStringLiteral("TKategoriaAblakAlap"),
+                                 QStringLiteral("TTulajdonsagListaAlap"), QStringLiteral("TTulajdonsagAblakAlap"),
+                                 QStringLiteral("TKotesAblakAlap")};
 
 // Distinct colours of the image, counting up to three.
 int Colours(const QImage& image)
