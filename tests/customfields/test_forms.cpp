@@ -125,6 +125,32 @@ TEST_F(Forms, KindTableHasTheTwelveKindsInOrderAndRejectsOthers)
     EXPECT_FALSE(MBUrlapIsLista1(QStringLiteral("Lista1")));
 }
 
+TEST_F(Forms, EditorRegistryServesExactlyTheKindsOfTheKindTable)
+{
+    TClientDataSet* t = MBUrlapMezoTipusok();
+    QStringList kinds, lists, pictures;
+    for (t->First(); !t->Eof(); t->Next()) {
+        const QString kind = t->FieldByName(QStringLiteral("kod"))->AsString();
+        kinds << kind;
+        const TMBUR_SzerkesztoGyar* f = MBUrlapSzerkeszto(kind);
+        ASSERT_NE(f, nullptr) << kind.toStdString();
+        if (f->HasEntries())
+            lists << kind;
+        if (f->Kep())
+            pictures << kind;
+        std::unique_ptr<QWidget> c(f->Create());
+        EXPECT_TRUE(f->Value(c.get()).IsEmpty() || kind == QLatin1String("bool")) << kind.toStdString();
+    }
+    QStringList registered = MBUrlapSzerkesztok().Names();
+    registered.sort();
+    kinds.sort();
+    EXPECT_EQ(registered, kinds);
+    EXPECT_EQ(lists, (QStringList{QStringLiteral("lista1"), QStringLiteral("listaedit1")}));
+    EXPECT_EQ(pictures, QStringList{QStringLiteral("fiximg")});
+    for (const char* other : {"double", "listamulti", "Str", ""})
+        EXPECT_EQ(MBUrlapSzerkeszto(QString::fromLatin1(other)), nullptr) << other;
+}
+
 TEST_F(Forms, SaveKeepsAtMostOneRowPerFieldAndDeletesClearedValues)
 {
     TizenketTipus();
