@@ -1,26 +1,19 @@
 #include "crmextprops_tulajdonsagok.h"
 
-#include "base/kxdstools.h"
 #include "base/kxvcltools.h"
 #include "customfields/crm/crmextprops_kategoria.h"
 #include "customfields/crm/crmextprops_kodnev.h"
 #include "customfields/crm/crmextprops_shared.h"
-#include "customfields/frmegyenimezokkodnev.h"
-#include "customfields/tervixegyenimezokeditor.h"
-#include "customfields/tvekodnevalap.h"
 #include "framework/frmtervixmsgdialog.h"
-#include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/variants.h"
 #include "platform/db/datasource.h"
 #include "platform/editors/dropdownedits.h"
-#include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/layoutcontrol.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenu>
 
