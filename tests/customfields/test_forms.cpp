@@ -1091,12 +1091,8 @@ TEST_F(Forms, CodeListItemsAreAddedDeletedAndReorderedNeverPastEitherEnd)
 TEST_F(Forms, CodeListTellsAnEmptyNameAndAddsNothing)
 {
     TizenketTipus();
-    TMBURMezoLeiro leiro;
-    leiro.Kod = 5;
-    leiro.Nev = QStringLiteral("Mező 5");
-    leiro.Mezo_Tipus = QStringLiteral("lista1");
     Tfrm_MBUrlap_KodNev f;
-    f.SetPropLeiro(leiro);
+    f.SetPropLeiro({.Kod = 5, .Nev = QStringLiteral("Mező 5"), .Mezo_Tipus = QStringLiteral("lista1")});
     TDialogScript script;
     script.ExpectForm(QStringLiteral("Tfrm_GetValue"), [](TForm* w) {
         w->findChild<TcxTextEdit*>()->SetEditingText(QStringLiteral("   "));
