@@ -1092,7 +1092,8 @@ TEST_F(Forms, CodeListTellsAnEmptyNameAndAddsNothing)
 {
     TizenketTipus();
     Tfrm_MBUrlap_KodNev f;
-    f.SetPropLeiro({.Kod = 5, .Nev = QStringLiteral("Mező 5"), .Mezo_Tipus = QStringLiteral("lista1")});
+    f.SetPropLeiro({.Kod = 5, .Nev = QStringLiteral("Mező 5"), .Mezo_Tipus = QStringLiteral("lista1"), .Leiras = {},
+                    .LU_Szulo_Nev = {}, .mezonev = {}});
     TDialogScript script;
     script.ExpectForm(QStringLiteral("Tfrm_GetValue"), [](TForm* w) {
         w->findChild<TcxTextEdit*>()->SetEditingText(QStringLiteral("   "));
