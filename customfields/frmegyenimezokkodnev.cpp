@@ -11,6 +11,7 @@
 #include "platform/core/variants.h"
 #include "platform/db/datasource.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/layoutcontrol.h"
@@ -80,6 +81,8 @@ void ListaSorrendIras(TDataSet* aLista, TTervixQuery* aEgySor, int aIrany)
     aLista->Locate(QStringLiteral("kod"), kod);
     if (!SorrendMozgatas(kodok, kod, aIrany))
         return;
+    // The new order is written whole or not at all.
+    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
     for (int i = 0; i < kodok.size(); ++i) {
         if (TervixCommonTools::QueryNyitasParameterekkel(aEgySor, {QStringLiteral("kod")}, {kodok[i]}) <= 0)
             continue;
@@ -87,6 +90,7 @@ void ListaSorrendIras(TDataSet* aLista, TTervixQuery* aEgySor, int aIrany)
         aEgySor->FieldByName(QStringLiteral("sorrend"))->SetAsInteger(i + 1);
         aEgySor->Post();
     }
+    tr.Commit();
     aEgySor->Close();
 }
 
@@ -94,8 +98,10 @@ void ListaSorrendIras(TDataSet* aLista, TTervixQuery* aEgySor, int aIrany)
 
 namespace {
 
-const TKodNevCsalad EgyeniMezoKodNev{"frm_EgyeniMezok_KodNev", QStringLiteral("EGYM_kodnev"), QStringLiteral("EGYM_adat"),
-                                     "g", "gv", "BitBtn5", 32};
+const TKodNevCsalad EgyeniMezoKodNev{
+    .AblakNev = "frm_EgyeniMezok_KodNev", .Meret = QSize(520, 460), .KodNevTabla = QStringLiteral("EGYM_kodnev"),
+    .SzuloMezo = QStringLiteral("prop_kod"), .AdatTabla = QStringLiteral("EGYM_adat"), .RacsNev = "g", .NezetNev = "gv",
+    .FelGombNev = "BitBtn5", .KerdesIkon = 32};
 
 }  // namespace
 

@@ -56,7 +56,8 @@ void ListaFrissites(TTervixQuery* aLista, const QString& aSql, int aPropKod, int
 bool ListaNevBekerese(const QString& aCim, QString& ioNev);
 // Opens the current row in aEgySor; with an empty list the message instead.
 bool ListaTetelMegnyitasa(TDataSet* aLista, TTervixQuery* aEgySor, const QString& aTablaCimke);
-// Moves the current row and writes sorrend 1..n; a move past either end writes nothing.
+// Moves the current row and writes sorrend 1..n in one transaction; a move
+// past either end writes nothing.
 void ListaSorrendIras(TDataSet* aLista, TTervixQuery* aEgySor, int aIrany);
 
 // Opens the code-list editor of the property; true when an entry was posted or deleted.

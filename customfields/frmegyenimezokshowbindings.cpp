@@ -7,31 +7,14 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/grid/cxgrid.h"
-#include "platform/gui/layoutcontrol.h"
 #include "ui/kxdevextools.h"
-
-#include <QVBoxLayout>
 
 #include <memory>
 
-Tfrm_EgyeniMezok_ShowBindings::Tfrm_EgyeniMezok_ShowBindings(QObject* AOwner) : TTervixDevExForm(AOwner)
+Tfrm_EgyeniMezok_ShowBindings::Tfrm_EgyeniMezok_ShowBindings(QObject* AOwner)
+    : TKotesAblakAlap(AOwner, "frm_EgyeniMezok_ShowBindings", "b_bezar"), b_bezar(FBezaras)
 {
-    setObjectName(QStringLiteral("frm_EgyeniMezok_ShowBindings"));
-    SetCaption(QStringLiteral("Az alábbi tételeknél használt a tulajdonság"));
-    SetWindowState(wsMaximized);
-    dxLayoutControl1 = AblakElrendezes(this);
-    q = CreateTervixQuery(this, QString());
-    dso_q = new TDataSource(this);
-    g = new TcxGrid();
-    g->setObjectName(QStringLiteral("g"));
-    gv = g->CreateView(QStringLiteral("gv"));
-    gv->OptionsData.Editing = false;
-    dxLayoutControl1->AddItem(g);
-    b_bezar = new TButton(QStringLiteral("Bezárás"));
-    b_bezar->setObjectName(QStringLiteral("b_bezar"));
     b_bezar->SetModalResult(mrClose);
-    dxLayoutControl1->AddGroup(ldHorizontal, ahRight)->AddItem(b_bezar);
-    connect(b_bezar, &QPushButton::clicked, this, [this] { SetModalResult(mrClose); });
 }
 
 Tfrm_EgyeniMezok_ShowBindings::~Tfrm_EgyeniMezok_ShowBindings() = default;

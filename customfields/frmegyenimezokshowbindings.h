@@ -2,18 +2,15 @@
 // The records that hold a value of one custom-field property, in the
 // columns of the bound table's sample query.
 
-#include "framework/tervixformdevexunit.h"
+#include "customfields/tvetulajdonsagalap.h"
 
 #include <QString>
 
-class TButton;
 class TDataSource;
-class TLayoutControl;
 class TTervixQuery;
-class TcxGrid;
 class TcxGridDBTableView;
 
-class Tfrm_EgyeniMezok_ShowBindings : public TTervixDevExForm {
+class Tfrm_EgyeniMezok_ShowBindings : public TKotesAblakAlap {
     Q_OBJECT
 public:
     explicit Tfrm_EgyeniMezok_ShowBindings(QObject* AOwner = nullptr);
@@ -23,11 +20,6 @@ public:
     void Prepare();
 
     int FTul_Kod = 0;
-    TLayoutControl* dxLayoutControl1;
-    TTervixQuery* q;
-    TDataSource* dso_q;
-    TcxGrid* g;
-    TcxGridDBTableView* gv;
     TButton* b_bezar;
 };
 

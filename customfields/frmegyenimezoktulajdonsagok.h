@@ -4,13 +4,12 @@
 
 #include "customfields/dmegyenimezok.h"
 #include "customfields/tvekodnevalap.h"
+#include "customfields/tvetulajdonsagalap.h"
 #include "framework/tervixformdevexunit.h"
 
 class QCheckBox;
 class TClientDataSet;
 class TcxLookupComboBox;
-class TcxMemo;
-class TcxTextEdit;
 
 class Tfrm_EgyeniMezok_Kategoria : public TKategoriaAblakAlap {
     Q_OBJECT
@@ -30,73 +29,63 @@ protected:
     bool Hasznalatban(int aKod) override;
 };
 
-class Tfrm_EgyeniMezok_Tulajdonsagok : public TTervixDevExForm {
+class Tfrm_EgyeniMezok_Tulajdonsagok : public TTulajdonsagListaAlap {
     Q_OBJECT
 public:
     explicit Tfrm_EgyeniMezok_Tulajdonsagok(QObject* AOwner = nullptr);
     ~Tfrm_EgyeniMezok_Tulajdonsagok() override;
 
+    // The bound table: its display-slot columns and its categories, the first one chosen.
     void Elokeszites(const QString& aTabla);
-    void Frissites(int aKod);
-    void Mozgatas(int aIrany);
-    void GombokAllapota();
-    void b_ujClick();
-    void b_modClick();
-    void b_torolClick();
-    void b_listaClick();
-    void b_kategClick();
+    void b_listaClick() { ListaErtekei(); }
+    void b_kategClick() { Kategoriak(); }
 
     QString FKapcsoltTabla;
     TClientDataSet* FTipusok;
-    TTervixQuery* q_kateg;
-    TTervixQuery* ql;
-    TTervixQuery* q_props;
-    TDataSource* dso_kateg;
-    TDataSource* dso_ql;
-    TLayoutControl* dxLayoutControl1;
     QCheckBox* cb_kateg;
-    TcxLookupComboBox* dbluc_kateg;
     TcxGrid* g;
     TcxGridDBTableView* gv;
-    TButton *b_kateg, *b_lekerdez, *b_uj, *b_mod, *b_torol, *b_lista, *b_elore, *b_fel, *b_le, *b_hatra, *b_bezar;
+    TButton *b_kateg, *b_lekerdez, *b_lista, *b_elore, *b_fel, *b_le, *b_hatra;
 
-private:
-    int AktualisKod() const;
-    bool Ures();
+protected:
+    void ListaLekerdezes() override;
+    void MezokElokeszitese() override;
+    bool ListaTipus(const QString& aTipus) const override;
+    void KodNevSzerkesztes() override;
+    bool Szerkesztes(bool aUj, int& ioKod) override;
+    void Hasznalat(int aKod) override;
+    void Kategoriak() override;
 };
 
-class Tfrm_EgyeniMezok_Tulajdonsag : public TTervixDevExForm {
+class Tfrm_EgyeniMezok_Tulajdonsag : public TTulajdonsagAblakAlap {
     Q_OBJECT
 public:
     explicit Tfrm_EgyeniMezok_Tulajdonsag(QObject* AOwner = nullptr);
     ~Tfrm_EgyeniMezok_Tulajdonsag() override;
 
     // Checks the row and posts it; false (with the message shown) when refused.
-    bool bbtn_okClick();
+    bool bbtn_okClick() { return Elfogadas(); }
     void b_kategClick();
 
-    TDataSet* FDataSet = nullptr;
-    int FTetelKod = 0;
-    bool FUjRekord = false;
-    QString FTabla;
-    QString FRegiTipus;
+    TDataSet*& FDataSet;
     TClientDataSet* FTipusok;
-    TTervixQuery* q_kateg;
-    TDataSource* dso_tipus;
-    TDataSource* dso_kateg;
-    TLayoutControl* dxLayoutControl1;
-    TcxTextEdit* e_nev;
     TcxLookupComboBox* luc_tipus;
-    TcxMemo* m_leiras;
     TcxLookupComboBox* luc_kateg;
-    QCheckBox* cb_kotelezo;
     QCheckBox* cb_megj1;
     QCheckBox* cb_megj2;
     TLayoutItem* li_megj1;
     TLayoutItem* li_megj2;
     TButton *b_kateg, *bbtn_ok, *bbtn_cancel;
 
-    void Kitoltes();
+    void Kitoltes() override;
+
+protected:
+    void UjRekord(TDataSet* aRekord) override;
+    QString KategoriaTablaja(const QString& aKategoria) override;
+    void Elokeszites(bool aUj) override;
+    bool TipusErvenyes(const QString& aTipus) override;
+    bool TipusValtas(const QString& aTipus) override;
+    void TovabbiMezok() override;
 };
 
 void KategoriakSzerkesztese(const QString& aTabla);

@@ -140,39 +140,11 @@ void TTVEE_CheckBox::CheckClick(int index)
 
 namespace {
 
-// One factory per editing control class; TCtrl is made by Uj() and read and
-// written by the two value functions.
-template <class TCtrl>
-class TTVEE_Gyar : public TEditorFactory {
-public:
-    TTVEE_Gyar(TEditorKinds aKinds, bool aLista) : TEditorFactory(std::move(aKinds)), FLista(aLista) {}
-    QWidget* Create() const override { return Uj(); }
-    TEditorValue Value(const QWidget* aEditor) const override
-    {
-        const auto* c = qobject_cast<const TCtrl*>(aEditor);
-        return c ? Olvas(c) : TEditorValue();
-    }
-    void SetValue(QWidget* aEditor, const TEditorValue& aValue) const override
-    {
-        if (auto* c = qobject_cast<TCtrl*>(aEditor))
-            Ir(c, aValue);
-    }
-    bool HasEntries() const override { return FLista; }
-
-protected:
-    virtual TCtrl* Uj() const { return new TCtrl(); }
-    virtual TEditorValue Olvas(const TCtrl* c) const = 0;
-    virtual void Ir(TCtrl* c, const TEditorValue& v) const = 0;
-
-private:
-    bool FLista;
-};
-
 // The trimmed text, none when empty; Text gives the text as typed.
 template <class TCtrl>
-class TSzovegGyar : public TTVEE_Gyar<TCtrl> {
+class TSzovegGyar : public TTypedEditorFactory<TCtrl> {
 public:
-    TSzovegGyar(TEditorKinds aKinds, int aGorgeto = -1) : TTVEE_Gyar<TCtrl>(std::move(aKinds), false), FGorgeto(aGorgeto) {}
+    TSzovegGyar(TEditorKinds aKinds, int aGorgeto = -1) : TTypedEditorFactory<TCtrl>(std::move(aKinds), false), FGorgeto(aGorgeto) {}
     QString Text(const QWidget* aEditor) const override
     {
         const auto* c = qobject_cast<const TCtrl*>(aEditor);
@@ -180,7 +152,7 @@ public:
     }
 
 protected:
-    TCtrl* Uj() const override
+    TCtrl* NewEditor() const override
     {
         auto* c = new TCtrl();
         if constexpr (std::is_base_of_v<TcxMemo, TCtrl>) {
@@ -189,7 +161,7 @@ protected:
         }
         return c;
     }
-    TEditorValue Olvas(const TCtrl* c) const override
+    TEditorValue Read(const TCtrl* c) const override
     {
         TEditorValue v;
         const QString t = c->Text().trimmed();
@@ -197,7 +169,7 @@ protected:
             v.Scalar = t;
         return v;
     }
-    void Ir(TCtrl* c, const TEditorValue& v) const override { c->SetText(VanErtek(v.Scalar) ? v.Scalar.toString() : QString()); }
+    void Write(TCtrl* c, const TEditorValue& v) const override { c->SetText(VanErtek(v.Scalar) ? v.Scalar.toString() : QString()); }
 
 private:
     int FGorgeto;
@@ -205,12 +177,12 @@ private:
 
 // The number held; an integer control rounds to a whole number.
 template <class TCtrl, bool Egesz>
-class TSzamGyar : public TTVEE_Gyar<TCtrl> {
+class TSzamGyar : public TTypedEditorFactory<TCtrl> {
 public:
-    explicit TSzamGyar(TEditorKinds aKinds) : TTVEE_Gyar<TCtrl>(std::move(aKinds), false) {}
+    explicit TSzamGyar(TEditorKinds aKinds) : TTypedEditorFactory<TCtrl>(std::move(aKinds), false) {}
 
 protected:
-    TEditorValue Olvas(const TCtrl* c) const override
+    TEditorValue Read(const TCtrl* c) const override
     {
         TEditorValue v;
         if (VanErtek(c->EditValue())) {
@@ -221,7 +193,7 @@ protected:
         }
         return v;
     }
-    void Ir(TCtrl* c, const TEditorValue& v) const override
+    void Write(TCtrl* c, const TEditorValue& v) const override
     {
         c->SetEditValue(QVariant());
         if (!VanErtek(v.Scalar))
@@ -235,9 +207,9 @@ protected:
 
 // "Igen"/"Nem": a boolean once one is ticked; as text "igen" or "nem", and
 // back by the first letter.
-class TIgenNemGyar : public TTVEE_Gyar<TTVEE_CheckBox> {
+class TIgenNemGyar : public TTypedEditorFactory<TTVEE_CheckBox> {
 public:
-    explicit TIgenNemGyar(TEditorKinds aKinds) : TTVEE_Gyar(std::move(aKinds), false) {}
+    explicit TIgenNemGyar(TEditorKinds aKinds) : TTypedEditorFactory(std::move(aKinds), false) {}
     QString Text(const QWidget* aEditor) const override
     {
         const TEditorValue v = Value(aEditor);
@@ -252,20 +224,20 @@ public:
     }
 
 protected:
-    TTVEE_CheckBox* Uj() const override
+    TTVEE_CheckBox* NewEditor() const override
     {
         auto* c = new TTVEE_CheckBox();
         c->Elemek();
         return c;
     }
-    TEditorValue Olvas(const TTVEE_CheckBox* c) const override
+    TEditorValue Read(const TTVEE_CheckBox* c) const override
     {
         TEditorValue v;
         if (c->Choosen())
             v.Scalar = c->Checked();
         return v;
     }
-    void Ir(TTVEE_CheckBox* c, const TEditorValue& v) const override
+    void Write(TTVEE_CheckBox* c, const TEditorValue& v) const override
     {
         if (VanErtek(v.Scalar))
             c->SetChecked(v.Scalar.toBool());
@@ -276,47 +248,24 @@ protected:
 
 // A fixed list: the chosen entry with its key. An editable list: the
 // trimmed text typed or chosen.
-class TListaGyar : public TTVEE_Gyar<TTVEE_ComboBox> {
+class TListaGyar : public TTypedEditorFactory<TTVEE_ComboBox> {
 public:
-    TListaGyar(TEditorKinds aKinds, bool aSzerkesztheto) : TTVEE_Gyar(std::move(aKinds), true), FSzerkesztheto(aSzerkesztheto) {}
+    TListaGyar(TEditorKinds aKinds, bool aSzerkesztheto) : TTypedEditorFactory(std::move(aKinds), true), FSzerkesztheto(aSzerkesztheto) {}
     // The text shown stays when it is still an item.
     void SetEntries(QWidget* aEditor, const QList<TEditorEntry>& aEntries) const override
     {
         auto* cb = qobject_cast<TTVEE_ComboBox*>(aEditor);
         if (!cb)
             return;
-        QStringList nevek;
-        QList<int> kulcsok;
-        for (const TEditorEntry& e : aEntries) {
-            nevek << e.Text;
-            kulcsok << e.Key;
-        }
         const QString text = cb->Text();
-        cb->SetItems(nevek);
-        cb->Kulcsok = kulcsok;
+        TVEE_ComboElemei(cb, aEntries);
         cb->SetEditValue(text);
     }
 
 protected:
-    TTVEE_ComboBox* Uj() const override
-    {
-        auto* cb = new TTVEE_ComboBox();
-        cb->SetDropDownListStyle(FSzerkesztheto ? lsEditList : lsFixedList);
-        return cb;
-    }
-    TEditorValue Olvas(const TTVEE_ComboBox* cb) const override
-    {
-        TEditorValue v;
-        if (FSzerkesztheto) {
-            const QString t = cb->Text().trimmed();
-            if (!t.isEmpty())
-                v.Scalar = t;
-        } else if (const int i = cb->ItemIndex(); i >= 0 && i < cb->Kulcsok.size()) {
-            v.Entries << TEditorEntry{cb->Items().value(i), cb->Kulcsok[i]};
-        }
-        return v;
-    }
-    void Ir(TTVEE_ComboBox* cb, const TEditorValue& v) const override
+    TTVEE_ComboBox* NewEditor() const override { return TVEE_UjCombo<TTVEE_ComboBox>(FSzerkesztheto); }
+    TEditorValue Read(const TTVEE_ComboBox* cb) const override { return TVEE_ComboErteke(cb, FSzerkesztheto); }
+    void Write(TTVEE_ComboBox* cb, const TEditorValue& v) const override
     {
         cb->SetEditValue(QString());
         if (FSzerkesztheto) {
@@ -334,9 +283,9 @@ private:
 };
 
 // Every ticked entry with its key, in item order.
-class TTobbesListaGyar : public TTVEE_Gyar<TTVEE_CheckListBox> {
+class TTobbesListaGyar : public TTypedEditorFactory<TTVEE_CheckListBox> {
 public:
-    explicit TTobbesListaGyar(TEditorKinds aKinds) : TTVEE_Gyar(std::move(aKinds), true) {}
+    explicit TTobbesListaGyar(TEditorKinds aKinds) : TTypedEditorFactory(std::move(aKinds), true) {}
     void SetEntries(QWidget* aEditor, const QList<TEditorEntry>& aEntries) const override
     {
         auto* cl = qobject_cast<TTVEE_CheckListBox*>(aEditor);
@@ -348,7 +297,7 @@ public:
     }
 
 protected:
-    TEditorValue Olvas(const TTVEE_CheckListBox* cl) const override
+    TEditorValue Read(const TTVEE_CheckListBox* cl) const override
     {
         TEditorValue v;
         for (int i = 0; i < cl->Count(); ++i)
@@ -356,7 +305,7 @@ protected:
                 v.Entries << TEditorEntry{cl->ItemText(i), int(cl->ItemObject(i))};
         return v;
     }
-    void Ir(TTVEE_CheckListBox* cl, const TEditorValue& v) const override
+    void Write(TTVEE_CheckListBox* cl, const TEditorValue& v) const override
     {
         const QList<int> kulcsok = v.Keys();
         for (int i = 0; i < cl->Count(); ++i)
@@ -365,6 +314,31 @@ protected:
 };
 
 }  // namespace
+
+void TVEE_ComboElemei(TTVEE_ComboBox* aCombo, const QList<TEditorEntry>& aEntries)
+{
+    QStringList nevek;
+    QList<int> kulcsok;
+    for (const TEditorEntry& e : aEntries) {
+        nevek << e.Text;
+        kulcsok << e.Key;
+    }
+    aCombo->SetItems(nevek);
+    aCombo->Kulcsok = kulcsok;
+}
+
+TEditorValue TVEE_ComboErteke(const TTVEE_ComboBox* aCombo, bool aSzerkesztheto)
+{
+    TEditorValue v;
+    if (aSzerkesztheto) {
+        const QString t = aCombo->Text().trimmed();
+        if (!t.isEmpty())
+            v.Scalar = t;
+    } else if (const int i = aCombo->ItemIndex(); i >= 0 && i < aCombo->Kulcsok.size()) {
+        v.Entries << TEditorEntry{aCombo->Items().value(i), aCombo->Kulcsok[i]};
+    }
+    return v;
+}
 
 std::unique_ptr<TEditorFactory> TVEE_SzovegGyar(TEditorKinds aTipusok)
 {

@@ -107,6 +107,19 @@ public:
 // the code-list window's unit); unassigned, the button does nothing.
 extern std::function<bool(const TTVEPropLeiro& aLeiro, bool aMenu)> KodNevSzerkesztesProc;
 
+// A new combo box of class TCombo: an editable list or a fixed one.
+template <class TCombo>
+TCombo* TVEE_UjCombo(bool aSzerkesztheto)
+{
+    auto* cb = new TCombo();
+    cb->SetDropDownListStyle(aSzerkesztheto ? lsEditList : lsFixedList);
+    return cb;
+}
+// The entries into a combo box's items and keys, in order.
+void TVEE_ComboElemei(TTVEE_ComboBox* aCombo, const QList<TEditorEntry>& aEntries);
+// A combo box's value: its trimmed text (aSzerkesztheto), else its chosen entry.
+TEditorValue TVEE_ComboErteke(const TTVEE_ComboBox* aCombo, bool aSzerkesztheto);
+
 // The factories of the editing controls, for the property types given. Text
 // controls hold their trimmed text, number controls their number, the yes/no
 // control a boolean (as text "igen"/"nem"), list controls their chosen entries

@@ -12,6 +12,7 @@
 #include "platform/gui/layoutcontrol.h"
 
 #include <QMenu>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -53,14 +54,14 @@ TKodNevAblakAlap::TKodNevAblakAlap(QObject* AOwner, const TKodNevCsalad& aCsalad
 {
     setObjectName(QString::fromLatin1(FCsalad.AblakNev));
     SetPosition(poScreenCenter);
-    resize(520, 460);
+    resize(FCsalad.Meret);
     dxLayoutControl1 = AblakElrendezes(this);
 
     ql = CreateTervixQuery(this, QString());
     tl = CreateTervixQuery(this, QStringLiteral(" select * from ") + FCsalad.KodNevTabla + QStringLiteral(" where kod = :kod "),
                            true, QStringLiteral("kod"));
     tl->SetDefaultValues(true);
-    tl->AfterInsert = [this](TDataSet* ds) { ds->FieldByName(QStringLiteral("prop_kod"))->SetAsInteger(FPropKod); };
+    tl->AfterInsert = [this](TDataSet* ds) { ds->FieldByName(FCsalad.SzuloMezo)->SetAsInteger(FPropKod); };
     dso_ql = new TDataSource(this);
     dso_ql->SetDataSet(ql);
 
@@ -85,18 +86,25 @@ TKodNevAblakAlap::TKodNevAblakAlap(QObject* AOwner, const TKodNevCsalad& aCsalad
     b_bezar = gomb("b_bezar", QStringLiteral("Bezárás"));
     p_spec = new QMenu(this);
 
-    connect(b_frissit, &QPushButton::clicked, this, [this] { b_frissitClick(); });
-    connect(b_uj, &QPushButton::clicked, this, [this] { b_ujClick(); });
-    connect(b_mod, &QPushButton::clicked, this, [this] { b_modClick(); });
-    connect(b_torol, &QPushButton::clicked, this, [this] { b_torolClick(); });
-    connect(bbtn_elore, &QPushButton::clicked, this, [this] { bbtn_eloreClick(); });
-    connect(FFelGomb, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
-    connect(bbtn_le, &QPushButton::clicked, this, [this] { bbtn_leClick(); });
-    connect(bbtn_hatra, &QPushButton::clicked, this, [this] { bbtn_hatraClick(); });
-    connect(b_bezar, &QPushButton::clicked, this, [this] { b_bezarClick(); });
+    const std::pair<TButton*, void (TKodNevAblakAlap::*)()> muveletek[] = {
+        {b_frissit, &TKodNevAblakAlap::b_frissitClick}, {b_uj, &TKodNevAblakAlap::b_ujClick},
+        {b_mod, &TKodNevAblakAlap::b_modClick},         {b_torol, &TKodNevAblakAlap::b_torolClick},
+        {bbtn_elore, &TKodNevAblakAlap::bbtn_eloreClick}, {FFelGomb, &TKodNevAblakAlap::BitBtn5Click},
+        {bbtn_le, &TKodNevAblakAlap::bbtn_leClick},     {bbtn_hatra, &TKodNevAblakAlap::bbtn_hatraClick},
+        {b_bezar, &TKodNevAblakAlap::b_bezarClick}};
+    for (const auto& [gomb, muvelet] : muveletek)
+        connect(gomb, &QPushButton::clicked, this, [this, muvelet] { Futtatas([this, muvelet] { (this->*muvelet)(); }); });
 }
 
 TKodNevAblakAlap::~TKodNevAblakAlap() = default;
+
+void TKodNevAblakAlap::Futtatas(const std::function<void()>& aParancs) const
+{
+    if (FCsalad.Parancs)
+        FCsalad.Parancs(aParancs);
+    else
+        aParancs();
+}
 
 void TKodNevAblakAlap::TulajdonsagBeallitasa(int aKod, const QString& aNev, bool aRendezheto)
 {
@@ -111,7 +119,11 @@ int TKodNevAblakAlap::AktualisKod() const { return ListaAktualisKod(ql); }
 
 void TKodNevAblakAlap::Frissites(int aKod)
 {
-    ListaFrissites(ql, QStringLiteral("select * from ") + FCsalad.KodNevTabla + QStringLiteral(" where prop_kod = :pk order by sorrend, nev "),
+    ql->DisableControls();
+    const auto vissza = qScopeGuard([this] { ql->EnableControls(); });
+    ListaFrissites(ql,
+                   QStringLiteral("select * from ") + FCsalad.KodNevTabla + QStringLiteral(" where ") + FCsalad.SzuloMezo +
+                       QStringLiteral(" = :pk order by sorrend, nev "),
                    FPropKod, aKod);
 }
 
@@ -119,10 +131,10 @@ bool TKodNevAblakAlap::AktualisTetelMegnyitasa() { return ListaTetelMegnyitasa(q
 
 void TKodNevAblakAlap::SorrendNullazas()
 {
-    if (FRendezheto)
+    if (FRendezheto || !FCsalad.SorrendNullazas)
         return;
-    TervixQuery::ExecSQLParams(QStringLiteral("update ") + FCsalad.KodNevTabla +
-                                   QStringLiteral(" set sorrend = 0 where (sorrend <> 0) and (prop_kod = :pk)"),
+    TervixQuery::ExecSQLParams(QStringLiteral("update ") + FCsalad.KodNevTabla + QStringLiteral(" set sorrend = 0 where (sorrend <> 0) and (") +
+                                   FCsalad.SzuloMezo + QStringLiteral(" = :pk)"),
                                {QStringLiteral("pk")}, {FPropKod});
 }
 
@@ -178,8 +190,8 @@ void TKodNevAblakAlap::b_torolClick()
     if (kod < 0 || !AktualisTetelMegnyitasa())
         return;
     std::unique_ptr<TTervixQuery> hasznalt(CreateTervixQuery(
-        nullptr, QStringLiteral("select prop_kod from ") + FCsalad.AdatTabla +
-                     QStringLiteral(" where prop_kod = :pk and ertek_lookup = :lk  limit 1")));
+        nullptr, QStringLiteral("select ") + FCsalad.SzuloMezo + QStringLiteral(" from ") + FCsalad.AdatTabla + QStringLiteral(" where ") +
+                     FCsalad.SzuloMezo + QStringLiteral(" = :pk and ertek_lookup = :lk  limit 1")));
     hasznalt->ParamByName(QStringLiteral("pk"))->SetAsInteger(FPropKod);
     hasznalt->ParamByName(QStringLiteral("lk"))->SetAsInteger(kod);
     hasznalt->Open();

@@ -1,8 +1,8 @@
 #pragma once
-// The bodies of the list windows shared by the custom fields and the CRM
-// properties: the code list of a list property and the categories of a
-// bound table (the list, new entries, renaming, deleting unused entries,
-// reordering).
+// The bodies of the list windows shared by the custom fields, the CRM
+// properties and the user-defined forms: the code list of a list property
+// and the categories of a bound table (the list, new entries, renaming,
+// deleting unused entries, reordering).
 
 #include "framework/tervixformdevexunit.h"
 
@@ -22,15 +22,22 @@ class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
 
-// What the code-list windows of the two families differ in.
+// What the code-list windows of the families differ in.
 struct TKodNevCsalad {
     const char* AblakNev;   // the window's object name
+    QSize Meret;
     QString KodNevTabla;    // the code-list table
+    QString SzuloMezo;      // its column (and the value table's) holding the property's code
     QString AdatTabla;      // the value table of the in-use check
     const char* RacsNev;    // grid, its view and the "Tétel fel" button
     const char* NezetNev;
     const char* FelGombNev;
     int KerdesIkon;         // icon flags of the rename question
+    // After a new entry or a rename the entries of a property that keeps no
+    // order of its own get order 0.
+    bool SorrendNullazas = true;
+    // Runs a button's action (null: directly).
+    void (*Parancs)(const std::function<void()>& aParancs) = nullptr;
 };
 
 // The code-list window of one list property: new entries, renaming,
@@ -76,6 +83,8 @@ protected:
     TButton* FFelGomb;
 
 private:
+    void Futtatas(const std::function<void()>& aParancs) const;
+
     TKodNevCsalad FCsalad;
     int FPropKod = 0;
     bool FRendezheto = false;

@@ -41,8 +41,10 @@ QVariant Kulcs(const TcxLookupComboBox* c)
 
 namespace {
 
-const TKodNevCsalad CRMKodNev{"frm_CRMExtProps_KodNev", QStringLiteral("CRM_Extprops_KodNev"), QStringLiteral("crm_extprops_adat"),
-                              "cxGrid1", "cxGrid1DBTableView1", "bbtn_fel", FigyelmeztetoIkon};
+const TKodNevCsalad CRMKodNev{
+    .AblakNev = "frm_CRMExtProps_KodNev", .Meret = QSize(520, 460), .KodNevTabla = QStringLiteral("CRM_Extprops_KodNev"),
+    .SzuloMezo = QStringLiteral("prop_kod"), .AdatTabla = QStringLiteral("crm_extprops_adat"), .RacsNev = "cxGrid1",
+    .NezetNev = "cxGrid1DBTableView1", .FelGombNev = "bbtn_fel", .KerdesIkon = FigyelmeztetoIkon};
 
 }  // namespace
 

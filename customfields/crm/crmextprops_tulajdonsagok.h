@@ -3,7 +3,7 @@
 // reordering, the dialog of one property (type-change rules, category and
 // bound table) and the window of the records that use a property.
 
-#include "framework/tervixformdevexunit.h"
+#include "customfields/tvetulajdonsagalap.h"
 
 #include <QString>
 
@@ -11,65 +11,58 @@ class QCheckBox;
 class QMenu;
 class TButton;
 class TDataSource;
-class TLayoutControl;
 class TLayoutItem;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
 class TcxLookupComboBox;
-class TcxMemo;
-class TcxTextEdit;
 
-class Tfrm_CRMExtProps_Tulajdonsagok : public TTervixDevExForm {
+class Tfrm_CRMExtProps_Tulajdonsagok : public TTulajdonsagListaAlap {
     Q_OBJECT
 public:
     explicit Tfrm_CRMExtProps_Tulajdonsagok(QObject* AOwner = nullptr);
     ~Tfrm_CRMExtProps_Tulajdonsagok() override;
 
     void Elokeszites();
-    void Frissites(int aKod);
-    bool AktualisTetelMegnyitasa();
-    // Direction -2 front, -1 up, +1 down, +2 end; a move past either end writes nothing.
-    void Mozgatas(int aIrany);
     void b_frissitClick() { Frissites(-1); }
-    void b_ujClick();
-    void b_modClick();
-    void b_torolClick();
-    void b_hasznClick();
-    void bbtn_listaertekClick();
+    void b_hasznClick() { HasznalatMegtekintese(); }
+    void bbtn_listaertekClick() { ListaErtekei(); }
     void bbtn_eloreClick() { Mozgatas(-2); }
     void bbtn_felClick() { Mozgatas(-1); }
     void bbtn_leClick() { Mozgatas(1); }
     void bbtn_hatraClick() { Mozgatas(2); }
-    void b_bezarClick();
-    void SpeedButton1Click();
+    void b_bezarClick() { SetModalResult(mrClose); }
+    void SpeedButton1Click() { Kategoriak(); }
+    // The categories of the chosen table; the chosen category stays when it is still listed.
     void dbluc_tablaClick();
-    void qlAfterScroll();
-    void cxGrid1DBTableView1DblClick();
+    void qlAfterScroll() { GombokAllapota(); }
+    void cxGrid1DBTableView1DblClick() { DuplaKattintas(); }
 
-    TLayoutControl* dxLayoutControl1;
     QCheckBox* CheckBox1;
     TcxLookupComboBox* dbluc_tabla;
     QCheckBox* CheckBox2;
-    TcxLookupComboBox* dbluc_kateg;
     TButton* SpeedButton1;
     TButton* b_frissit;
     TTervixQuery* q_kapcstabla;
-    TTervixQuery* q_kateg;
-    TTervixQuery* ql;
-    TTervixQuery* q_props;
     TTervixQuery* q_tipus;
-    TDataSource *dso_kapcstabla, *dso_kateg, *dso_props;
+    TDataSource *dso_kapcstabla, *dso_props;
     TcxGrid* cxGrid1;
     TcxGridDBTableView* cxGrid1DBTableView1;
-    TButton *b_uj, *b_mod, *b_torol, *bbtn_listaertek, *b_haszn, *bbtn_elore, *bbtn_fel, *bbtn_le, *bbtn_hatra, *b_bezar;
+    TButton *bbtn_listaertek, *b_haszn, *bbtn_elore, *bbtn_fel, *bbtn_le, *bbtn_hatra;
     TLayoutItem *lc_bbtn_listaertek, *lc_bbtn_elore, *lc_bbtn_fel, *lc_bbtn_le, *lc_bbtn_hatra;
 
-private:
-    int AktualisKod() const;
+protected:
+    void ListaLekerdezes() override;
+    bool ListaTipus(const QString& aTipus) const override;
+    void KodNevSzerkesztes() override;
+    bool Szerkesztes(bool aUj, int& ioKod) override;
+    void SzerkesztesUtan() override { dbluc_tablaClick(); }
+    void Hasznalat(int aKod) override;
+    void Kategoriak() override;
+    bool Rendezheto() const override;
 };
 
-class Tfrm_CRMExtProp_Tulajdonsag : public TTervixDevExForm {
+class Tfrm_CRMExtProp_Tulajdonsag : public TTulajdonsagAblakAlap {
     Q_OBJECT
 public:
     explicit Tfrm_CRMExtProp_Tulajdonsag(QObject* AOwner = nullptr);
@@ -77,21 +70,12 @@ public:
 
     void TablaBeallitas();
     void TablaValasztas(const QString& aTabla, bool& oElfogad);
-    void BitBtn1Click();
+    void BitBtn1Click() { Elfogadas(); }
     void SpeedButton1Click();
     void sButton1Click();
 
-    TTervixQuery* FTbl = nullptr;
-    int FTetelKod = 0;
-    QString FTabla;
-    QString FRegiTipus;
-    TLayoutControl* dxLayoutControl1;
+    TDataSet*& FTbl;
     TTervixQuery* q_tipus;
-    TTervixQuery* q_kateg;
-    TDataSource *dso_tipus, *dso_kateg;
-    TcxTextEdit* e_nev;
-    TcxMemo* m_leiras;
-    QCheckBox* cb_kotelezo;
     TcxLookupComboBox* dblc_tipus;
     TcxLookupComboBox* dbluc_kateg;
     TButton* SpeedButton1;
@@ -99,26 +83,21 @@ public:
     QMenu* pop;
     TButton *BitBtn1, *b_megsem;
 
-    // The row's values into the controls.
-    void Kitoltes();
-
-private:
-    bool Beszurt() const;
+protected:
+    QString KategoriaTablaja(const QString& aKategoria) override;
+    void Elokeszites(bool aUj) override;
+    bool TipusErvenyes(const QString& aTipus) override;
+    bool TipusValtas(const QString& aTipus) override;
 };
 
-class Tfrm_CRMExtProps_ShowBindings : public TTervixDevExForm {
+class Tfrm_CRMExtProps_ShowBindings : public TKotesAblakAlap {
     Q_OBJECT
 public:
     explicit Tfrm_CRMExtProps_ShowBindings(QObject* AOwner = nullptr);
     ~Tfrm_CRMExtProps_ShowBindings() override;
 
-    void BitBtn1Click();
+    void BitBtn1Click() { SetModalResult(mrClose); }
 
-    TLayoutControl* dxLayoutControl1;
-    TTervixQuery* q;
-    TDataSource* dso_q;
-    TcxGrid* g;
-    TcxGridDBTableView* gv;
     TButton* BitBtn1;
 };
 

@@ -132,6 +132,181 @@ bool TMBUR_TVFix_Kep::eventFilter(QObject* watched, QEvent* event)
     return TcxImage::eventFilter(watched, event);
 }
 
+// --- Editor factories --------------------------------------------------------------------
+
+void TMBUR_SzerkesztoGyar::Beallitas(QWidget*, const TMBURMezoLeiro&, const TMBUR_MezoSor&) const {}
+
+void TMBUR_SzerkesztoGyar::SetCsakOlvashato(QWidget* aCtrl, bool aCsakOlvashato) const
+{
+    if (auto* e = qobject_cast<TcxCustomEdit*>(aCtrl))
+        e->SetReadOnly(aCsakOlvashato);
+}
+
+namespace {
+
+template <class TCtrl>
+using TGyar = TTypedEditorFactory<TCtrl, TMBUR_SzerkesztoGyar>;
+
+// The trimmed text, none when empty. A fixed text shows the field's fixed
+// content and takes no value; aOlvasott: its text is still read.
+template <class TCtrl>
+class TSzovegGyar : public TGyar<TCtrl> {
+public:
+    TSzovegGyar(TEditorKinds aKinds, bool aFix, bool aOlvasott)
+        : TGyar<TCtrl>(std::move(aKinds)), FFix(aFix), FOlvasott(aOlvasott)
+    {
+    }
+    void Beallitas(QWidget* aCtrl, const TMBURMezoLeiro&, const TMBUR_MezoSor& aSor) const override
+    {
+        if (auto* c = qobject_cast<TCtrl*>(aCtrl); c && FFix)
+            c->SetEditValue(aSor.FixUrl);
+    }
+
+protected:
+    TEditorValue Read(const TCtrl* c) const override
+    {
+        TEditorValue v;
+        if (const QString t = c->Text().trimmed(); FOlvasott && !t.isEmpty())
+            v.Scalar = t;
+        return v;
+    }
+    void Write(TCtrl* c, const TEditorValue& v) const override
+    {
+        if (!FFix)
+            c->SetEditValue(VanErtek(v.Scalar) ? QVariant(VarToStr(v.Scalar)) : QVariant());
+    }
+
+private:
+    bool FFix;
+    bool FOlvasott;
+};
+
+// The control's value as it is (dates, times), or a whole number (aEgesz).
+template <class TCtrl>
+class TErtekGyar : public TGyar<TCtrl> {
+public:
+    TErtekGyar(TEditorKinds aKinds, bool aEgesz) : TGyar<TCtrl>(std::move(aKinds)), FEgesz(aEgesz) {}
+
+protected:
+    TEditorValue Read(const TCtrl* c) const override
+    {
+        TEditorValue v;
+        if (VanErtek(c->EditValue()))
+            v.Scalar = FEgesz ? QVariant(VarToInt(c->EditValue())) : c->EditValue();
+        return v;
+    }
+    void Write(TCtrl* c, const TEditorValue& v) const override
+    {
+        c->SetEditValue(!VanErtek(v.Scalar) ? QVariant() : FEgesz ? QVariant(VarToInt(v.Scalar)) : v.Scalar);
+    }
+
+private:
+    bool FEgesz;
+};
+
+// Ticked or not, always a value; captioned with the field's fixed text or "Igen".
+class TIgenNemGyar : public TGyar<TMBUR_TVCheckBox> {
+public:
+    using TTypedEditorFactory::TTypedEditorFactory;
+    void Beallitas(QWidget* aCtrl, const TMBURMezoLeiro&, const TMBUR_MezoSor& aSor) const override
+    {
+        if (auto* c = qobject_cast<TMBUR_TVCheckBox*>(aCtrl))
+            c->setText(aSor.FixUrl.isEmpty() ? QStringLiteral("Igen") : aSor.FixUrl);
+    }
+    void SetCsakOlvashato(QWidget* aCtrl, bool aCsakOlvashato) const override
+    {
+        if (auto* c = qobject_cast<TMBUR_TVCheckBox*>(aCtrl))
+            c->SetReadOnly(aCsakOlvashato);
+    }
+
+protected:
+    TEditorValue Read(const TMBUR_TVCheckBox* c) const override { return {c->isChecked(), {}}; }
+    void Write(TMBUR_TVCheckBox* c, const TEditorValue& v) const override { c->setChecked(VanErtek(v.Scalar) && v.Scalar.toBool()); }
+};
+
+// The field's stored picture; no value.
+class TKepGyar : public TGyar<TMBUR_TVFix_Kep> {
+public:
+    using TTypedEditorFactory::TTypedEditorFactory;
+    void Beallitas(QWidget* aCtrl, const TMBURMezoLeiro& aLeiro, const TMBUR_MezoSor& aSor) const override
+    {
+        auto* c = qobject_cast<TMBUR_TVFix_Kep*>(aCtrl);
+        if (!c)
+            return;
+        QImage kep;
+        MBUrlapDataModule()->Fix_Kep_Betoltese(int(aLeiro.Kod), aSor.ModDate, kep);
+        c->SetPicture(kep);
+    }
+    bool Kep() const override { return true; }
+
+protected:
+    TEditorValue Read(const TMBUR_TVFix_Kep*) const override { return {}; }
+    void Write(TMBUR_TVFix_Kep*, const TEditorValue&) const override {}
+};
+
+// A fixed list: the chosen item's text and key, shown again by its text. An
+// editable list: the trimmed text.
+class TListaGyar : public TGyar<TMBUR_TVComboBox> {
+public:
+    TListaGyar(TEditorKinds aKinds, bool aSzerkesztheto) : TTypedEditorFactory(std::move(aKinds), true), FSzerkesztheto(aSzerkesztheto) {}
+    void SetEntries(QWidget* aEditor, const QList<TEditorEntry>& aEntries) const override
+    {
+        if (auto* cb = qobject_cast<TMBUR_TVComboBox*>(aEditor))
+            TVEE_ComboElemei(cb, aEntries);
+    }
+
+protected:
+    TMBUR_TVComboBox* NewEditor() const override { return TVEE_UjCombo<TMBUR_TVComboBox>(FSzerkesztheto); }
+    TEditorValue Read(const TMBUR_TVComboBox* cb) const override { return TVEE_ComboErteke(cb, FSzerkesztheto); }
+    void Write(TMBUR_TVComboBox* cb, const TEditorValue& v) const override
+    {
+        if (FSzerkesztheto) {
+            cb->SetEditValue(VanErtek(v.Scalar) ? QVariant(VarToStr(v.Scalar)) : QVariant());
+            return;
+        }
+        cb->SetEditValue(QVariant());
+        const int i = v.Entries.isEmpty() ? -1 : int(cb->Items().indexOf(v.Entries.first().Text));
+        if (i >= 0)
+            cb->SetEditValue(cb->Items().at(i));
+    }
+
+private:
+    bool FSzerkesztheto;
+};
+
+}  // namespace
+
+const TEditorFactoryRegistry& MBUrlapSzerkesztok()
+{
+    static const TEditorFactoryRegistry* gyarak = [] {
+        auto* r = new TEditorFactoryRegistry();
+        const auto reg = [r](const char* aTipus, auto aGyar) {
+            r->Register(QString::fromLatin1(aTipus), std::unique_ptr<TMBUR_SzerkesztoGyar>(std::move(aGyar)));
+        };
+        const auto tipus = [](const char* aTipus) { return TEditorKinds(QStringList{QString::fromLatin1(aTipus)}); };
+        reg("str", std::make_unique<TSzovegGyar<TMBUR_TVEdit>>(tipus("str"), false, true));
+        reg("url", std::make_unique<TSzovegGyar<TMBUR_TVURL>>(tipus("url"), false, true));
+        reg("memo", std::make_unique<TSzovegGyar<TMBUR_TVMemo>>(tipus("memo"), false, true));
+        reg("int", std::make_unique<TErtekGyar<TMBUR_TVInt>>(tipus("int"), true));
+        reg("date", std::make_unique<TErtekGyar<TMBUR_TVDateEdit>>(tipus("date"), false));
+        reg("time", std::make_unique<TErtekGyar<TMBUR_TVTimeEdit>>(tipus("time"), false));
+        reg("bool", std::make_unique<TIgenNemGyar>(tipus("bool")));
+        reg("lista1", std::make_unique<TListaGyar>(tipus("lista1"), false));
+        reg("listaedit1", std::make_unique<TListaGyar>(tipus("listaedit1"), true));
+        reg("fiximg", std::make_unique<TKepGyar>(tipus("fiximg")));
+        reg("fixurl", std::make_unique<TSzovegGyar<TMBUR_TVFix_URL>>(tipus("fixurl"), true, true));
+        reg("fixszoveg", std::make_unique<TSzovegGyar<TMBUR_TVFix_Szoveg>>(tipus("fixszoveg"), true, false));
+        return r;
+    }();
+    return *gyarak;
+}
+
+const TMBUR_SzerkesztoGyar* MBUrlapSzerkeszto(const QString& aTipus)
+{
+    // Every factory of the registry is one of the forms'.
+    return static_cast<const TMBUR_SzerkesztoGyar*>(MBUrlapSzerkesztok().FactoryFor(aTipus));
+}
+
 // --- TIMBUR_Control ---------------------------------------------------------------------------
 
 TIMBUR_Control::TIMBUR_Control(QObject* aOwner)
@@ -152,6 +327,7 @@ void TIMBUR_Control::Init(TMBUR_Editor* aEditor, TLayoutGroup* aMainGroup, QWidg
     FEditor = aEditor;
     FMainGroup = aMainGroup;
     FAssocCtrl = aCtrl;
+    FGyar = MBUrlapSzerkeszto(aLeiro.Mezo_Tipus);
     const bool fix = MBUrlapFixTipus(aLeiro.Mezo_Tipus);
     FSeged->SetLeiro(aLeiro);
     SetCsakOlvashato(fix || aCsakOlvashato);
@@ -171,10 +347,8 @@ void TIMBUR_Control::Init(TMBUR_Editor* aEditor, TLayoutGroup* aMainGroup, QWidg
 void TIMBUR_Control::SetCsakOlvashato(bool value)
 {
     FCsakOlvashato = value;
-    if (auto* e = qobject_cast<TcxCustomEdit*>(FAssocCtrl))
-        e->SetReadOnly(value);
-    else if (auto* c = qobject_cast<TMBUR_TVCheckBox*>(FAssocCtrl))
-        c->SetReadOnly(value);
+    if (FGyar && FAssocCtrl)
+        FGyar->SetCsakOlvashato(FAssocCtrl, value);
 }
 
 void TIMBUR_Control::RefreshLayoutItem()
@@ -208,104 +382,52 @@ void TIMBUR_Control::Load_From_DB(int aUrlap_Kod)
 
 void TIMBUR_Control::RefreshValues_From_DB(const TMBUR_DB_Muvelet_Seged_Ertek& aErtek)
 {
-    auto* combo = qobject_cast<TMBUR_TVComboBox*>(FAssocCtrl);
-    if (!combo)
+    if (!FGyar || !FGyar->HasEntries() || !FAssocCtrl)
         return;
     const TMBURMezoLeiro l = FSeged->Leiro();
-    QStringList items;
-    QList<int> kodok;
+    QList<TEditorEntry> elemek;
+    QStringList nevek;
     const QStringList lines = FEditor->MezoSor(l.Kod).Valaszthato.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (QString line : lines) {
         line.remove(QLatin1Char('\r'));
         if (line.isEmpty())
             continue;
-        items << line;
-        kodok << 0;
+        elemek << TEditorEntry{line, 0};
+        nevek << line;
     }
     if (aErtek.VanErteke) {
         const QString text = VarToStr(aErtek.Erteke);
-        if (!items.contains(text, Qt::CaseInsensitive)) {
-            items << text;
-            kodok << (FErtek.VanErteke ? VarToInt(FErtek.Kodja) : 0);
-        }
+        if (!nevek.contains(text, Qt::CaseInsensitive))
+            elemek << TEditorEntry{text, FErtek.VanErteke ? VarToInt(FErtek.Kodja) : 0};
     }
-    combo->SetItems(items);
-    combo->Kulcsok = kodok;
+    FGyar->SetEntries(FAssocCtrl, elemek);
 }
 
 void TIMBUR_Control::SetValue_To_Control(const TMBUR_DB_Muvelet_Seged_Ertek& aErtek)
 {
-    QWidget* c = FAssocCtrl;
-    const QString tipus = FSeged->Leiro().Mezo_Tipus;
-    if (auto* combo = qobject_cast<TMBUR_TVComboBox*>(c)) {
-        if (MBUrlapIsLista1(tipus)) {
-            combo->SetEditValue(QVariant());
-            if (aErtek.VanErteke) {
-                const int i = combo->Items().indexOf(VarToStr(aErtek.Erteke));
-                combo->SetEditValue(i >= 0 ? QVariant(combo->Items().at(i)) : QVariant());
-            }
-        } else {
-            combo->SetEditValue(aErtek.VanErteke ? QVariant(VarToStr(aErtek.Erteke)) : QVariant());
-        }
-    } else if (qobject_cast<TMBUR_TVFix_URL*>(c) || qobject_cast<TMBUR_TVFix_Szoveg*>(c) ||
-               qobject_cast<TMBUR_TVFix_Kep*>(c)) {
-        // fixed content
-    } else if (auto* i = qobject_cast<TMBUR_TVInt*>(c)) {
-        i->SetEditValue(aErtek.VanErteke ? QVariant(VarToInt(aErtek.Erteke)) : QVariant());
-    } else if (auto* b = qobject_cast<TMBUR_TVCheckBox*>(c)) {
-        b->setChecked(aErtek.VanErteke && aErtek.Erteke.toBool());
-    } else if (auto* e = qobject_cast<TcxCustomEdit*>(c)) {
-        const bool szoveg = qobject_cast<TMBUR_TVEdit*>(c) || qobject_cast<TMBUR_TVURL*>(c) ||
-                            qobject_cast<TMBUR_TVMemo*>(c);
-        if (szoveg)
-            e->SetEditValue(aErtek.VanErteke ? QVariant(VarToStr(aErtek.Erteke)) : QVariant());
-        else
-            e->SetEditValue(aErtek.VanErteke ? aErtek.Erteke : QVariant());
+    TEditorValue v;
+    if (aErtek.VanErteke) {
+        v.Scalar = aErtek.Erteke;
+        v.Entries << TEditorEntry{VarToStr(aErtek.Erteke), VarToInt(aErtek.Kodja)};
     }
+    if (FGyar && FAssocCtrl)
+        FGyar->SetValue(FAssocCtrl, v);
     FErtek = aErtek;
 }
 
 void TIMBUR_Control::GetValue_From_Control(TMBUR_DB_Muvelet_Seged_Ertek& oErtek) const
 {
     oErtek = TMBUR_DB_Muvelet_Seged_Ertek();
-    QWidget* c = FAssocCtrl;
-    const QString tipus = FSeged->Leiro().Mezo_Tipus;
-    if (auto* combo = qobject_cast<TMBUR_TVComboBox*>(c)) {
-        if (MBUrlapIsLista1(tipus)) {
-            const int i = combo->ItemIndex();
-            if (i >= 0) {
-                oErtek.VanErteke = true;
-                oErtek.Erteke = combo->Items().at(i);
-                oErtek.Kodja = combo->Kulcsok.value(i);
-            }
-        } else {
-            const QString t = combo->Text().trimmed();
-            if (!t.isEmpty()) {
-                oErtek.VanErteke = true;
-                oErtek.Erteke = t;
-            }
-        }
+    if (!FGyar || !FAssocCtrl)
         return;
-    }
-    if (auto* b = qobject_cast<TMBUR_TVCheckBox*>(c)) {
+    const TEditorValue v = FGyar->Value(FAssocCtrl);
+    if (!v.Entries.isEmpty()) {
         oErtek.VanErteke = true;
-        oErtek.Erteke = b->isChecked();
+        oErtek.Erteke = v.Entries.first().Text;
+        oErtek.Kodja = v.Entries.first().Key;
         return;
     }
-    if (qobject_cast<TMBUR_TVFix_Szoveg*>(c) || qobject_cast<TMBUR_TVFix_Kep*>(c))
-        return;
-    if (auto* e = qobject_cast<TcxCustomEdit*>(c)) {
-        if (qobject_cast<TMBUR_TVEdit*>(c) || qobject_cast<TMBUR_TVURL*>(c) || qobject_cast<TMBUR_TVMemo*>(c)) {
-            const QString t = e->Text().trimmed();
-            if (!t.isEmpty())
-                oErtek.Erteke = t;
-        } else if (qobject_cast<TMBUR_TVInt*>(c)) {
-            if (VanErtek(e->EditValue()))
-                oErtek.Erteke = VarToInt(e->EditValue());
-        } else {
-            oErtek.Erteke = e->EditValue();
-        }
-    }
+    oErtek.Erteke = v.Scalar;
     oErtek.VanErteke = VanErtek(oErtek.Erteke) && !(VarIsStr(oErtek.Erteke) && oErtek.Erteke.toString().isEmpty());
 }
 
@@ -334,7 +456,7 @@ bool TIMBUR_Control::Save_To_DB()
 
 void TIMBUR_Control::LayoutItemCaptionClick()
 {
-    if (FCsakOlvashato || !qobject_cast<TMBUR_TVComboBox*>(FAssocCtrl))
+    if (FCsakOlvashato || !FGyar || !FGyar->HasEntries())
         return;
     const TMBURMezoLeiro l = FSeged->Leiro();
     if (MBUrlapKodListaSzerkesztesProc)
@@ -390,48 +512,12 @@ TIMBUR_Control* TMBUR_Editor::ControlOf(quint32 aMezoKod) const
 
 QWidget* TMBUR_Editor::ControlLetrehozasa(const TMBURMezoLeiro& aLeiro)
 {
-    const QString t = aLeiro.Mezo_Tipus;
-    const TMezoSor sor = FMezoDS.value(aLeiro.Kod);
-    if (t == QLatin1String("str"))
-        return new TMBUR_TVEdit();
-    if (t == QLatin1String("url"))
-        return new TMBUR_TVURL();
-    if (t == QLatin1String("memo"))
-        return new TMBUR_TVMemo();
-    if (t == QLatin1String("int"))
-        return new TMBUR_TVInt();
-    if (t == QLatin1String("date"))
-        return new TMBUR_TVDateEdit();
-    if (t == QLatin1String("time"))
-        return new TMBUR_TVTimeEdit();
-    if (t == QLatin1String("bool")) {
-        auto* c = new TMBUR_TVCheckBox();
-        c->setText(sor.FixUrl.isEmpty() ? QStringLiteral("Igen") : sor.FixUrl);
-        return c;
-    }
-    if (t == QLatin1String("lista1") || t == QLatin1String("listaedit1")) {
-        auto* c = new TMBUR_TVComboBox();
-        c->SetDropDownListStyle(t == QLatin1String("lista1") ? lsFixedList : lsEditList);
-        return c;
-    }
-    if (t == QLatin1String("fiximg")) {
-        auto* c = new TMBUR_TVFix_Kep();
-        QImage kep;
-        MBUrlapDataModule()->Fix_Kep_Betoltese(int(aLeiro.Kod), sor.ModDate, kep);
-        c->SetPicture(kep);
-        return c;
-    }
-    if (t == QLatin1String("fixurl")) {
-        auto* c = new TMBUR_TVFix_URL();
-        c->SetEditValue(sor.FixUrl);
-        return c;
-    }
-    if (t == QLatin1String("fixszoveg")) {
-        auto* c = new TMBUR_TVFix_Szoveg();
-        c->SetEditValue(sor.FixUrl);
-        return c;
-    }
-    return nullptr;
+    const TMBUR_SzerkesztoGyar* gyar = MBUrlapSzerkeszto(aLeiro.Mezo_Tipus);
+    if (!gyar)
+        return nullptr;
+    QWidget* c = gyar->Create();
+    gyar->Beallitas(c, aLeiro, FMezoDS.value(aLeiro.Kod));
+    return c;
 }
 
 void TMBUR_Editor::Build_Editor(int aUrlap_Kod, int aUrlapTipus_Kod, TLayoutControl* aMainLayoutControl, QMenu*,
@@ -585,7 +671,7 @@ bool TMBUR_Editor::Uj_Mezok_Hozzaadasa()
 void TMBUR_Editor::A_KepCimek_Be_Es_Kikapcsolasa(bool aBe)
 {
     for (TIMBUR_Control* c : FControls)
-        if (qobject_cast<TMBUR_TVFix_Kep*>(c->AssocCtrl()) && c->LayoutItem())
+        if (c->Factory() && c->Factory()->Kep() && c->LayoutItem())
             c->LayoutItem()->SetCaption(aBe ? c->Caption() : QString());
 }
 

@@ -7,6 +7,7 @@
 #include "customfields/forms/dmmburlap.h"
 #include "customfields/tervixegyenimezokeditor.h"
 #include "platform/editors/dropdownedits.h"
+#include "platform/editors/editorfactory.h"
 #include "platform/editors/editors.h"
 
 #include <QCheckBox>
@@ -113,6 +114,30 @@ extern std::function<void(TcxImage* aImage, bool aMaximized)> MBUrlapKepMegtekin
 
 class TMBUR_Editor;
 
+// A field row of the type as read at the build.
+struct TMBUR_MezoSor {
+    QString Valaszthato;
+    QString FixUrl;
+    QVariant ModDate;
+};
+
+// The editing controls of the form fields, one factory per kind: beyond
+// making the control and moving its value, a factory gives a new control the
+// field's fixed content or caption and switches it to read-only.
+class TMBUR_SzerkesztoGyar : public TEditorFactory {
+public:
+    using TEditorFactory::TEditorFactory;
+    virtual void Beallitas(QWidget* aCtrl, const TMBURMezoLeiro& aLeiro, const TMBUR_MezoSor& aSor) const;
+    virtual void SetCsakOlvashato(QWidget* aCtrl, bool aCsakOlvashato) const;
+    // A picture: its caption shows only while the form is designed.
+    virtual bool Kep() const { return false; }
+};
+
+// The editing controls of the form fields by kind.
+const TEditorFactoryRegistry& MBUrlapSzerkesztok();
+// The factory of a kind; null for a kind without one.
+const TMBUR_SzerkesztoGyar* MBUrlapSzerkeszto(const QString& aTipus);
+
 class TIMBUR_Control : public QObject {
     Q_OBJECT
 public:
@@ -135,6 +160,8 @@ public:
     void RefreshLayoutItem();
     void LayoutItemCaptionClick();
     QWidget* AssocCtrl() const { return FAssocCtrl; }
+    // The factory of the control's kind (null before Init).
+    const TMBUR_SzerkesztoGyar* Factory() const { return FGyar; }
     QString Caption() const { return FCaption; }
     bool SaveThis() const { return FSaveThis; }
 
@@ -149,6 +176,7 @@ private:
     TMBUR_DB_Muvelet_Seged* FSeged;
     TMBUR_DB_Muvelet_Seged_Ertek FErtek;
     QPointer<QWidget> FAssocCtrl;
+    const TMBUR_SzerkesztoGyar* FGyar = nullptr;
     QPointer<TLayoutItem> FLayoutItem;
     QString FCaption;
     bool FCsakOlvashato = false;
@@ -185,11 +213,7 @@ public:
     TLayoutControl* LayoutControl() const { return FLayoutControl; }
 
     // The field rows of the type as read at the build.
-    struct TMezoSor {
-        QString Valaszthato;
-        QString FixUrl;
-        QVariant ModDate;
-    };
+    using TMezoSor = TMBUR_MezoSor;
     TMezoSor MezoSor(quint32 aMezoKod) const { return FMezoDS.value(aMezoKod); }
     void SetValaszthato(quint32 aMezoKod, const QString& aText) { FMezoDS[aMezoKod].Valaszthato = aText; }
 

@@ -8,12 +8,11 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <vector>
-
-class QWidget;
 
 // One entry of a list editor: its text and key.
 struct TEditorEntry {
@@ -66,6 +65,36 @@ public:
 
 private:
     TEditorKinds FKinds;
+};
+
+// A factory of one control class TCtrl over the factory base TBase (a
+// family's own base derives from TEditorFactory): Create makes the control
+// with NewEditor, and the value is read and written by Read and Write; a
+// control of another class reads as no value and ignores writes.
+template <class TCtrl, class TBase = TEditorFactory>
+class TTypedEditorFactory : public TBase {
+public:
+    explicit TTypedEditorFactory(TEditorKinds aKinds, bool aHasEntries = false) : TBase(std::move(aKinds)), FHasEntries(aHasEntries) {}
+    QWidget* Create() const override { return NewEditor(); }
+    TEditorValue Value(const QWidget* aEditor) const override
+    {
+        const auto* c = qobject_cast<const TCtrl*>(aEditor);
+        return c ? Read(c) : TEditorValue();
+    }
+    void SetValue(QWidget* aEditor, const TEditorValue& aValue) const override
+    {
+        if (auto* c = qobject_cast<TCtrl*>(aEditor))
+            Write(c, aValue);
+    }
+    bool HasEntries() const override { return FHasEntries; }
+
+protected:
+    virtual TCtrl* NewEditor() const { return new TCtrl(); }
+    virtual TEditorValue Read(const TCtrl* aEditor) const = 0;
+    virtual void Write(TCtrl* aEditor, const TEditorValue& aValue) const = 0;
+
+private:
+    bool FHasEntries;
 };
 
 class TEditorFactoryRegistry {

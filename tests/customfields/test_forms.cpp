@@ -125,6 +125,32 @@ TEST_F(Forms, KindTableHasTheTwelveKindsInOrderAndRejectsOthers)
     EXPECT_FALSE(MBUrlapIsLista1(QStringLiteral("Lista1")));
 }
 
+TEST_F(Forms, EditorRegistryServesExactlyTheKindsOfTheKindTable)
+{
+    TClientDataSet* t = MBUrlapMezoTipusok();
+    QStringList kinds, lists, pictures;
+    for (t->First(); !t->Eof(); t->Next()) {
+        const QString kind = t->FieldByName(QStringLiteral("kod"))->AsString();
+        kinds << kind;
+        const TMBUR_SzerkesztoGyar* f = MBUrlapSzerkeszto(kind);
+        ASSERT_NE(f, nullptr) << kind.toStdString();
+        if (f->HasEntries())
+            lists << kind;
+        if (f->Kep())
+            pictures << kind;
+        std::unique_ptr<QWidget> c(f->Create());
+        EXPECT_TRUE(f->Value(c.get()).IsEmpty() || kind == QLatin1String("bool")) << kind.toStdString();
+    }
+    QStringList registered = MBUrlapSzerkesztok().Names();
+    registered.sort();
+    kinds.sort();
+    EXPECT_EQ(registered, kinds);
+    EXPECT_EQ(lists, (QStringList{QStringLiteral("lista1"), QStringLiteral("listaedit1")}));
+    EXPECT_EQ(pictures, QStringList{QStringLiteral("fiximg")});
+    for (const char* other : {"double", "listamulti", "Str", ""})
+        EXPECT_EQ(MBUrlapSzerkeszto(QString::fromLatin1(other)), nullptr) << other;
+}
+
 TEST_F(Forms, SaveKeepsAtMostOneRowPerFieldAndDeletesClearedValues)
 {
     TizenketTipus();
@@ -1060,6 +1086,23 @@ TEST_F(Forms, CodeListItemsAreAddedDeletedAndReorderedNeverPastEitherEnd)
     f.b_torol->click();
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_EQ(f.ql->RecordCount(), 2);
+}
+
+TEST_F(Forms, CodeListTellsAnEmptyNameAndAddsNothing)
+{
+    TizenketTipus();
+    Tfrm_MBUrlap_KodNev f;
+    f.SetPropLeiro({.Kod = 5, .Nev = QStringLiteral("Mező 5"), .Mezo_Tipus = QStringLiteral("lista1"), .Leiras = {},
+                    .LU_Szulo_Nev = {}, .mezonev = {}});
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("Tfrm_GetValue"), [](TForm* w) {
+        w->findChild<TcxTextEdit*>()->SetEditingText(QStringLiteral("   "));
+        return mrOk;
+    });
+    script.Expect(QStringLiteral("A név nem lehet üres!"), QStringLiteral("OK"), TDialogScript::Exact);
+    f.b_uj->click();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from mbur_kodnev where mezo_kod = 5")), QStringLiteral("0"));
 }
 
 TEST_F(Forms, FieldMasterTitleCopyDeleteAndKindRules)

@@ -294,11 +294,13 @@ const QList<TGalleryWindow>& Windows()
 }
 
 // Bases of the window classes, not windows of their own (the template-text
-// window is abstract: the HTML and rich-text windows are its kinds; the code
-// list and category bodies are shown through their custom-field and CRM kinds).
+// window is abstract: the HTML and rich-text windows are its kinds; the list
+// window bodies of the custom fields are shown through their families' kinds).
 const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiteral("TTervixBaseForm"),
                                  QStringLiteral("TTervixDevExForm"), QStringLiteral("TSablonszovegForm"),
-                                 QStringLiteral("TKodNevAblakAlap"), QStringLiteral("TKategoriaAblakAlap")};
+                                 QStringLiteral("TKodNevAblakAlap"), QStringLiteral("TKategoriaAblakAlap"),
+                                 QStringLiteral("TTulajdonsagListaAlap"), QStringLiteral("TTulajdonsagAblakAlap"),
+                                 QStringLiteral("TKotesAblakAlap")};
 
 // Distinct colours of the image, counting up to three.
 int Colours(const QImage& image)
