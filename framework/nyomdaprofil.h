@@ -34,6 +34,17 @@ public:
     bool Csalad251() const;  // 251, 10251, 10252
     bool Csomagolo() const;  // the packaging installations 5099 and 6078
 
+    // Single installations and small groups, by what they change.
+    bool FixPldTagFigyelmeztetes() const;  // 373, 998: a copied fixed-quantity part is pointed out
+    bool IvesDigitalisUtan() const;        // 300: sheet-fed offset after digital and plotter, without switch 22
+    bool KivagokesMeret() const;           // 431, 5060: a die cutter instead of the board overhang, paper category
+    bool KotesformaSorszamozas() const;    // 238, 240: binding-form numbers of the parts
+    bool LDBLeporello() const;             // 449: the customer's continuous forms
+    bool MunkaKtgListaRejtett() const;     // the 5088 group and the 488 family: no calculation cost list
+    bool OntesTechnologia() const;         // 439: film casting, the last editor
+    bool ScreenTechnologia() const;        // 141, 449: the Screen editor
+    bool TagMeretEltereses() const;        // 239: a part whose area differs from the calculation's is marked
+
 private:
     int FKod;
     TTechnologiak FKapcsolok;

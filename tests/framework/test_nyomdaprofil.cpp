@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TTechnologiak Kapcsolok(std::initializer_list<int> Be)
@@ -37,6 +39,34 @@ TEST(NyomdaProfil, FamiliesByCode)
         EXPECT_EQ(p.Csalad488(), c.c488);
         EXPECT_EQ(p.Csalad251(), c.c251);
         EXPECT_EQ(p.Csomagolo(), c.csomagolo);
+    }
+}
+
+TEST(NyomdaProfil, SingleInstallationsByWhatTheyChange)
+{
+    using P = bool (TNyomdaProfil::*)() const;
+    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
+    const Case cases[] = {
+        {"FixPldTagFigyelmeztetes", &TNyomdaProfil::FixPldTagFigyelmeztetes, {373, 998}},
+        {"IvesDigitalisUtan", &TNyomdaProfil::IvesDigitalisUtan, {300}},
+        {"KivagokesMeret", &TNyomdaProfil::KivagokesMeret, {431, 5060}},
+        {"KotesformaSorszamozas", &TNyomdaProfil::KotesformaSorszamozas, {238, 240}},
+        {"LDBLeporello", &TNyomdaProfil::LDBLeporello, {449}},
+        {"MunkaKtgListaRejtett", &TNyomdaProfil::MunkaKtgListaRejtett,
+         {5088, 6048, -998, 7000, 439, 995, 5048, 488, 489, 10488}},
+        {"OntesTechnologia", &TNyomdaProfil::OntesTechnologia, {439}},
+        {"ScreenTechnologia", &TNyomdaProfil::ScreenTechnologia, {141, 449}},
+        {"TagMeretEltereses", &TNyomdaProfil::TagMeretEltereses, {239}},
+    };
+    const int kodok[] = {0,   1,   141, 238,  239,  240,  300, 373,  431,  439,  449,   488,   489, 995,
+                         998, 5048, 5060, 5086, 5088, 6048, 7000, -998, 10488, 10300, 3000, 4490};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nev);
+        for (int kod : kodok) {
+            SCOPED_TRACE(kod);
+            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
+            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
+        }
     }
 }
 

@@ -1,0 +1,447 @@
+#include "costing/editor/munka.h"
+
+#include "costing/engine/gyekdatamodule.h"
+#include "costing/engine/techkontrollerunit.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/kxsimpletranstools.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixquery.h"
+#include "framework/tervixutils.h"
+#include "platform/core/exceptions.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/db/params.h"
+#include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
+#include "ui/guidatamodule.h"
+
+#include "ui_munka.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+
+using MunkaTagok::TMeret;
+
+namespace Munka {
+std::function<void(TMunkaForm& Form)> TechnologiakRegisztralasaProc;
+TDataSet* AktMunka = nullptr;
+}  // namespace Munka
+
+namespace {
+
+QString Tr(const QString& s)
+{
+    return kxsimpletranstools::GlobalTransTool()->CrossTransEx(s);
+}
+
+QPointer<TMunkaForm> MunkaForm;
+
+}  // namespace
+
+TMunkaForm::TMunkaForm(QObject* AOwner)
+    : TTervixDevExForm(AOwner), EditTagList(std::make_unique<TTervixEditTagList>()),
+      FUi(std::make_unique<Ui::TMunkaForm>()), FSzerkesztes(TNyomdaProfil::Aktualis())
+{
+    qMunka = CreateTervixQuery(this, QStringLiteral("select * from munka where kod=:kod"), true, QStringLiteral("kod"),
+                               QStringLiteral("munka_kod_seq"));
+    qMunka->setObjectName(QStringLiteral("qMunka"));
+    dsMunka = new TDataSource(this);
+    dsMunka->setObjectName(QStringLiteral("dsMunka"));
+    dsMunka->SetDataSet(qMunka);
+    const QString tagSql = FSzerkesztes.Profil().Csalad488()
+        ? QStringLiteral("select tag.*, gep.nev as gepnev from tag left join gep on gep.kod=tag.gep where munka=:kod"
+                         " order by tag.tag_fosorszam, tag.tag_masterkod, tag.kod")
+        : QStringLiteral("select tag.*, gep.nev as gepnev from tag left join gep on gep.kod=tag.gep where munka=:kod"
+                         " order by tag.kod");
+    qTag = CreateTervixQuery(this, tagSql);
+    qTag->setObjectName(QStringLiteral("qTag"));
+    dsTag = new TDataSource(this);
+    dsTag->setObjectName(QStringLiteral("dsTag"));
+    dsTag->SetDataSet(qTag);
+    Init();
+}
+
+TMunkaForm::~TMunkaForm()
+{
+    if (Munka::AktMunka == qMunka)
+        Munka::AktMunka = nullptr;
+}
+
+// The design is munka.ui (the size, quantity and title edits bound to
+// dsMunka there); here the grid's columns, the installation's variants and
+// the handlers.
+void TMunkaForm::Init()
+{
+    Ui::TMunkaForm& ui = *FUi;
+    ui.setupUi(this);
+    grpAdatok = ui.grpAdatok;
+    grpUjTag = ui.grpUjTag;
+    edMeretx = ui.edMeretx;
+    edMerety = ui.edMerety;
+    edMeretz = ui.edMeretz;
+    edPld = ui.edPld;
+    edCim = ui.edCim;
+    lblMeretEgyseg = ui.lblMeretEgyseg;
+    cxGrid1 = ui.cxGrid1;
+    pnlKtgLista = ui.pnlKtgLista;
+    btnCim = ui.btnCim;
+    btnModosit = ui.btnModosit;
+    btnMasol = ui.btnMasol;
+    btnTorles = ui.btnTorles;
+    btnVegere = ui.btnVegere;
+    btnFel = ui.btnFel;
+    btnLe = ui.btnLe;
+    btnKotforma = ui.btnKotforma;
+    btnBezaras = ui.btnBezaras;
+
+    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
+    TableView1->DataController()->SetDataSource(dsTag);
+    TableView1->DataController()->KeyFieldNames = QStringLiteral("kod");
+    TableView1->OptionsView().SetGroupByBox(false);
+    auto oszlop = [this](const char* nev, const char* mezo, const QString& felirat) {
+        TcxGridDBColumn* c = TableView1->CreateColumn();
+        c->SetName(QString::fromLatin1(nev));
+        c->SetFieldName(QString::fromLatin1(mezo));
+        c->SetCaption(felirat);
+        return c;
+    };
+    oszlop("colKod", "kod", QStringLiteral("#"));
+    oszlop("colMegj", "megj", QStringLiteral("Név"));
+    oszlop("colOldal", "oldal", QStringLiteral("Terjedelem"));
+    oszlop("colSzin1", "szin1", QStringLiteral("E."));
+    oszlop("colSzin2", "szin2", QStringLiteral("H."));
+    oszlop("colGepnev", "gepnev", QStringLiteral("Gép"));
+    oszlop("colPapirnev", "papirnev", QStringLiteral("Anyag"));
+    oszlop("colPapirsuly", "papirsuly", QStringLiteral("g/m2"));
+    if (FSzerkesztes.Profil().Csalad488()) {
+        oszlop("colFosorszam", "tag_fosorszam", QStringLiteral("##"));
+        oszlop("colSorrend", "tag_sorrend", QStringLiteral("###"));
+    }
+    TableView1->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
+                                        Qt::KeyboardModifiers, bool& AHandled) {
+        AHandled = true;
+        btnModositClick();
+    };
+
+    const TNyomdaProfil& p = FSzerkesztes.Profil();
+    btnFel->setVisible(p.Csalad488());
+    btnLe->setVisible(p.Csalad488());
+    btnVegere->setVisible(!p.Csalad488());
+    btnKotforma->setVisible(p.KotesformaSorszamozas());
+    pnlKtgLista->setVisible(!p.MunkaKtgListaRejtett());
+
+    connect(btnModosit, &QPushButton::clicked, this, [this] { btnModositClick(); });
+    connect(btnMasol, &QPushButton::clicked, this, [this] { btnMasolClick(); });
+    connect(btnTorles, &QPushButton::clicked, this, [this] { btnTorlesClick(); });
+    connect(btnVegere, &QPushButton::clicked, this, [this] { btnVegereClick(); });
+    connect(btnFel, &QPushButton::clicked, this, [this] { FelLeClick(true); });
+    connect(btnLe, &QPushButton::clicked, this, [this] { FelLeClick(false); });
+    connect(btnKotforma, &QPushButton::clicked, this, [this] { btnKotformaClick(); });
+    connect(btnCim, &QPushButton::clicked, this, [this] { btnCimClick(); });
+    btnBezaras->SetModalResult(mrCancel);
+
+    // The parts follow a changed size of the calculation.
+    const std::pair<TcxDBTextEdit*, TMeret> meretek[] = {
+        {edMeretx, TMeret::X}, {edMerety, TMeret::Y}, {edMeretz, TMeret::Z}};
+    for (const auto& [ed, m] : meretek) {
+        const TMeret meret = m;
+        TcxDBTextEdit* e = ed;
+        ed->OnEnter = [this, e, meret](QObject*) { FSzerkesztes.MeretBelepes(meret, e->EditValue().toDouble()); };
+        ed->OnExit = [this, e, meret](QObject*) {
+            try {
+                if (FSzerkesztes.MeretKilepes(meret, e->EditValue().toDouble()) > 0)
+                    TervixUtils::FrissitesKulcsPozicioval(qTag, QStringLiteral("kod"));
+            } catch (const std::exception& ex) {
+                Hiba(ex);
+            }
+        };
+    }
+    edPld->OnEnter = [this](QObject*) { MennyisegBelepes(); };
+    edPld->OnExit = [this](QObject*) { MennyisegKilepes(); };
+}
+
+void TMunkaForm::InitMunkaForm()
+{
+    if (FInicializalva)
+        return;
+    FInicializalva = true;
+    const TNyomdaProfil& p = FSzerkesztes.Profil();
+    edMeretz->setVisible(TervixCommonTools::Nyomda.MeretZ || p.OntesTechnologia());
+    Munka::AktMunka = qMunka;
+    lblMeretEgyseg->setText(Tr(QStringLiteral("mm")));
+    TervixNaplo::Naploz(QStringLiteral("Technológiák hozzáadása..."));
+    if (Munka::TechnologiakRegisztralasaProc)
+        Munka::TechnologiakRegisztralasaProc(*this);
+}
+
+TButton* TMunkaForm::AddUjTechGomb()
+{
+    auto* b = new TButton(grpUjTag);
+    b->setObjectName(QStringLiteral("btnUjTech%1").arg(FUjTechGombok.size() + 1));
+    b->setMinimumWidth(90);
+    auto* l = static_cast<QHBoxLayout*>(grpUjTag->layout());
+    l->insertWidget(int(FUjTechGombok.size()), b);
+    FUjTechGombok.append(b);
+    return b;
+}
+
+bool TMunkaForm::Megnyitas(int Kod, const QString& Caption, TMunkaFormMod Mod)
+{
+    TervixNaplo::Naploz(QStringLiteral("Munka módosítás kezdete."));
+    if (!FSzerkesztes.Megnyitas(Kod, Mod)) {
+        frmTervixMsgDialog::TervixShowMessage(Tr(QStringLiteral("A kalkuláció nem található!")));
+        return false;
+    }
+    if (FSzerkesztes.Lezart())
+        frmTervixMsgDialog::TervixShowMessage(Tr(QStringLiteral("Lezárt verzió, nem módosítható!")));
+    TervixQuery::ReopenByParam(qMunka, QStringLiteral("kod"), Kod, true);
+    Munka::AktMunka = qMunka;
+    if (Mod == mfmSablon || qMunka->FieldByName(QStringLiteral("ajanlat"))->AsInteger() == -2)
+        setWindowTitle(Tr(QStringLiteral("Sablon")));
+    else if (!Caption.isEmpty())
+        setWindowTitle(Caption);
+    grpAdatok->setEnabled(Mod != mfmSablon);
+    TervixQuery::ReopenByParam(qTag, QStringLiteral("kod"), Kod, true);
+    const bool jog = GuiDatamodule::JogEllenorzes(7);
+    if (qMunka->FieldByName(QStringLiteral("ajanlat"))->AsInteger() > 0 && !jog)
+        frmTervixMsgDialog::TervixShowMessage(Tr(QStringLiteral("Nincs jogosultsága a kalkuláció módosítására!")));
+    FSzerkesztheto = MunkaTagok::Szerkesztheto(Mod, FSzerkesztes.Lezart(), jog);
+    grpUjTag->setEnabled(FSzerkesztheto);
+    pnlKtgLista->setEnabled(FSzerkesztheto);
+    SetGombok(-1);
+    return true;
+}
+
+void TMunkaForm::SetGombok(int NewKod)
+{
+    TervixNaplo::Naploz(QStringLiteral("Gombok beállítása."));
+    TervixUtils::FrissitesKulcsPozicioval(qTag, QStringLiteral("kod"));
+    if (NewKod > 0) {
+        qTag->Locate(QStringLiteral("kod"), NewKod);
+        FSzerkesztes.Valtozas();
+    }
+    const bool van = FSzerkesztheto && !qTag->IsEmpty();
+    for (TButton* b : {btnModosit, btnMasol, btnTorles, btnVegere, btnFel, btnLe, btnKotforma})
+        b->setEnabled(van);
+}
+
+int TMunkaForm::AktTag() const
+{
+    if (!qTag->Active() || qTag->IsEmpty())
+        return 0;
+    return qTag->FieldByName(QStringLiteral("kod"))->AsInteger();
+}
+
+void TMunkaForm::Hiba(const std::exception& e)
+{
+    frmTervixMsgDialog::TervixShowMessage(QString::fromUtf8(e.what()));
+}
+
+void TMunkaForm::TagModositas(int Kod)
+{
+    TervixNaplo::Naploz(QStringLiteral("Tag módosítás kezdete."));
+    KovetkezoTagEdit = false;
+    const int techkod = qTag->FieldByName(QStringLiteral("techkod"))->AsInteger();
+    EditTagList->Execute(Kod, techkod, false);
+    FSzerkesztes.Valtozas();
+    TervixUtils::FrissitesKulcsPozicioval(qTag, QStringLiteral("kod"));
+    if (FSzerkesztes.Profil().Csalad488()) {
+        MunkaTagok::UpdateAlTagok(Kod);
+        TervixUtils::FrissitesKulcsPozicioval(qTag, QStringLiteral("kod"));
+    }
+    TervixNaplo::Naploz(QStringLiteral("Tag módosítás vége."));
+}
+
+void TMunkaForm::btnModositClick()
+{
+    int kod = AktTag();
+    if (kod <= 0)
+        return;
+    try {
+        TagModositas(kod);
+        // The editor asked for the next part: down the list.
+        while (KovetkezoTagEdit && qTag->RecNo() < qTag->RecordCount()) {
+            qTag->Next();
+            const int kovetkezo = AktTag();
+            if (kovetkezo == kod)
+                break;
+            kod = kovetkezo;
+            TagModositas(kod);
+        }
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+}
+
+void TMunkaForm::btnMasolClick()
+{
+    const int kod = AktTag();
+    if (kod <= 0 || !FSzerkesztheto)
+        return;
+    try {
+        if (FSzerkesztes.Profil().Csalad488()) {
+            MunkaTagok::LancMasolas(FSzerkesztes.Munka(), kod);
+            FSzerkesztes.Valtozas();
+            SetGombok(-1);
+            qTag->Last();
+            return;
+        }
+        if (FSzerkesztes.Profil().FixPldTagFigyelmeztetes() && qTag->FieldByName(QStringLiteral("fixpld"))->AsBoolean())
+            frmTervixMsgDialog::TervixShowMessage(Tr(QStringLiteral("Fix példányos tag!")));
+        const int uj = GetGyekData()->TagMasolas(kod, FSzerkesztes.Munka(), true, -1, -1);
+        FSzerkesztes.Valtozas();
+        TervixUtils::FrissitesKulcsPozicioval(qTag, QStringLiteral("kod"));
+        qTag->Last();
+        if (uj > 0)
+            TagModositas(uj);
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+}
+
+void TMunkaForm::btnTorlesClick()
+{
+    const int kod = AktTag();
+    if (kod <= 0 || !FSzerkesztheto)
+        return;
+    try {
+        if (FSzerkesztes.Profil().Csalad488() && MunkaTagok::VanGyereke(kod)) {
+            frmTervixMsgDialog::TervixShowMessage(Tr(QStringLiteral("Csak a sorban utolsó tagot törölheti!")));
+            return;
+        }
+        const bool igen =
+            frmTervixMsgDialog::TervixQuestion(Tr(QStringLiteral("Valóban törölni kívánja a kiválasztott tagot?")));
+        FSzerkesztes.Torles(kod, igen);
+        SetGombok(-1);
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+}
+
+void TMunkaForm::btnVegereClick()
+{
+    const int kod = AktTag();
+    if (kod <= 0 || !FSzerkesztheto)
+        return;
+    try {
+        MunkaTagok::Vegere(FSzerkesztes.Munka(), kod, FSzerkesztes.Taska() > 0);
+        FSzerkesztes.Valtozas();
+        TervixUtils::FrissitesKulcsPozicioval(qTag, QStringLiteral("kod"));
+        qTag->First();
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+}
+
+void TMunkaForm::FelLeClick(bool Fel)
+{
+    const int kod = AktTag();
+    if (kod <= 0 || !FSzerkesztheto || qTag->FieldByName(QStringLiteral("tag_parent"))->AsInteger() != -1)
+        return;
+    try {
+        if (MunkaTagok::FoSorszamCsere(FSzerkesztes.Munka(), kod, Fel)) {
+            FSzerkesztes.Valtozas();
+            qTag->Refresh();
+            qTag->Locate(QStringLiteral("kod"), kod);
+        }
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+}
+
+void TMunkaForm::btnKotformaClick()
+{
+    if (!FSzerkesztheto || !frmTervixMsgDialog::TervixQuestion(Tr(QStringLiteral("Kitörli a meglévő sorszámokat?"))))
+        return;
+    try {
+        MunkaTagok::KotesformaSorszamozas(FSzerkesztes.Munka());
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+}
+
+void TMunkaForm::btnCimClick()
+{
+    if (qMunka->State() == dsBrowse)
+        qMunka->Edit();
+    qMunka->FieldByName(QStringLiteral("cim"))
+        ->SetAsString(edPld->EditingText().trimmed() + QStringLiteral(" pld"));
+}
+
+void TMunkaForm::MennyisegBelepes()
+{
+    const QString cim = qMunka->FieldByName(QStringLiteral("cim"))->AsString().trimmed();
+    const QString pld = edPld->EditingText().trimmed();
+    const int ertek = qMunka->FieldByName(QStringLiteral("pld"))->AsInteger();
+    FRegiPld = cim == pld + QLatin1Char(' ') + Tr(QStringLiteral("pld")) ? ertek : -1;
+    edPld->setProperty("belepoPld", ertek);
+}
+
+void TMunkaForm::MennyisegKilepes()
+{
+    const int regi = edPld->property("belepoPld").toInt();
+    const int uj = qMunka->FieldByName(QStringLiteral("pld"))->AsInteger();
+    const QString cim = qMunka->FieldByName(QStringLiteral("cim"))->AsString().trimmed();
+    const QString ujCim = MunkaTagok::MennyisegCim(cim, edPld->EditingText(), FRegiPld, uj, Tr(QStringLiteral("pld")),
+                                                   Tr(QStringLiteral("Alap verzió")));
+    if (ujCim != cim) {
+        if (qMunka->State() == dsBrowse)
+            qMunka->Edit();
+        qMunka->FieldByName(QStringLiteral("cim"))->SetAsString(ujCim);
+    }
+    try {
+        GetGyekData()->SetTagFlexoPld(FSzerkesztes.Munka(), FRegiPld, uj);
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+    if (uj != regi)
+        FSzerkesztes.Valtozas();
+}
+
+void TMunkaForm::Bezaras()
+{
+    TervixNaplo::Naploz(QStringLiteral("Munka dialógus bezárás kezdete."));
+    try {
+        if (qMunka->Active() && (qMunka->State() == dsEdit || qMunka->State() == dsInsert))
+            qMunka->Post();
+        FSzerkesztes.Lezaras();
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+    TervixNaplo::Naploz(QStringLiteral("Munka dialógus bezárás vége."));
+}
+
+namespace Munka {
+
+TMunkaForm* GetMunkaForm()
+{
+    if (!MunkaForm) {
+        TervixNaplo::Naploz(QStringLiteral("Termék szerkesztő betöltése..."));
+        MunkaForm = new TMunkaForm();
+        MunkaForm->InitMunkaForm();
+    }
+    return MunkaForm;
+}
+
+void MunkaFormFelszabaditas()
+{
+    delete MunkaForm.data();
+}
+
+bool MunkaModositas(int Kod, const QString& Caption, TMunkaFormMod Mod, TDataSet* TaskaDataSet)
+{
+    Q_UNUSED(TaskaDataSet);
+    TMunkaForm* f = GetMunkaForm();
+    if (!f->Megnyitas(Kod, Caption, Mod))
+        return false;
+    TervixNaplo::Naploz(QStringLiteral("Munka ablak megnyitása."));
+    f->ShowModal();
+    f->Bezaras();
+    TervixNaplo::Naploz(QStringLiteral("Munka módosítás vége."));
+    return true;
+}
+
+}  // namespace Munka

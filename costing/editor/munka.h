@@ -1,0 +1,110 @@
+#pragma once
+// The calculation editor: one calculation with its job parts, the new-part
+// buttons the technologies register, and the part operations. One shared
+// instance for the program (Munka::GetMunkaForm); what it does to the
+// database is in munkatagok.h.
+
+#include "costing/editor/munkatagok.h"
+#include "framework/tervixformdevexunit.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class TDataSet;
+class TDataSource;
+class TTervixEditTagList;
+class TTervixQuery;
+class TcxDBTextEdit;
+class TcxGrid;
+class TcxGridDBTableView;
+namespace Ui {
+class TMunkaForm;
+}
+
+class TMunkaForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TMunkaForm(QObject* AOwner = nullptr);
+    ~TMunkaForm() override;
+
+    TTervixQuery* qMunka;
+    TDataSource* dsMunka;
+    TTervixQuery* qTag;
+    TDataSource* dsTag;
+    // The edit procedures of the part editors, in registration order.
+    std::unique_ptr<TTervixEditTagList> EditTagList;
+    // A part editor sets it during an edit to have the next part opened.
+    bool KovetkezoTagEdit = false;
+
+    QGroupBox *grpAdatok, *grpUjTag;
+    TcxDBTextEdit *edMeretx, *edMerety, *edMeretz, *edPld, *edCim;
+    QLabel* lblMeretEgyseg;
+    TcxGrid* cxGrid1;
+    TcxGridDBTableView* TableView1;
+    // The slot of the calculation's cost list.
+    QWidget* pnlKtgLista;
+    TButton *btnCim, *btnModosit, *btnMasol, *btnTorles, *btnVegere, *btnFel, *btnLe, *btnKotforma, *btnBezaras;
+
+    // Once, after creation: the installation's variants and the
+    // technologies' registration.
+    void InitMunkaForm();
+    // A new button of the new-part group, in the order of the calls; the
+    // caller sets its caption and click.
+    TButton* AddUjTechGomb();
+    const QList<TButton*>& UjTechGombok() const { return FUjTechGombok; }
+
+    // The calculation opened for editing without showing the window: false
+    // (with "A kalkuláció nem található!") when it does not exist.
+    bool Megnyitas(int Kod, const QString& Caption, TMunkaFormMod Mod);
+    MunkaTagok::TMunkaSzerkesztes& Szerkesztes() { return FSzerkesztes; }
+    bool Szerkesztheto() const { return FSzerkesztheto; }
+
+    // The part list again on its current part (on NewKod when > 0, which
+    // marks a change); the part buttons follow the editable flag.
+    void SetGombok(int NewKod);
+
+    void btnModositClick();
+    void btnMasolClick();
+    void btnTorlesClick();
+    void btnVegereClick();
+    void FelLeClick(bool Fel);
+    void btnKotformaClick();
+    void btnCimClick();
+    void MennyisegBelepes();
+    void MennyisegKilepes();
+    // The close of the window: the approval cleared after a change.
+    void Bezaras();
+
+private:
+    void Init();
+    int AktTag() const;
+    void TagModositas(int Kod);
+    void Hiba(const std::exception& e);
+    std::unique_ptr<Ui::TMunkaForm> FUi;
+    MunkaTagok::TMunkaSzerkesztes FSzerkesztes;
+    QList<TButton*> FUjTechGombok;
+    bool FSzerkesztheto = false;
+    bool FInicializalva = false;
+    int FRegiPld = 0;
+};
+
+namespace Munka {
+
+// The shared editor, made and initialised on the first call.
+TMunkaForm* GetMunkaForm();
+// Frees the shared editor (the program's end, tests).
+void MunkaFormFelszabaditas();
+// Opens the calculation modally; false when it does not exist.
+bool MunkaModositas(int Kod, const QString& Caption, TMunkaFormMod Mod, TDataSet* TaskaDataSet = nullptr);
+
+// The registration of the part editors (subsystem 9 assigns it).
+extern std::function<void(TMunkaForm& Form)> TechnologiakRegisztralasaProc;
+// The calculation row of the open editor, read by the part editors.
+extern TDataSet* AktMunka;
+
+}  // namespace Munka
