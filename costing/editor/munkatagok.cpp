@@ -125,7 +125,10 @@ int Vegere(int Munka, int TagKod, bool Taskas)
         throw Exception(QStringLiteral("A tag nem található!"));
     if (Taskas) {
         c->ExecSQL(QStringLiteral("update termel set tag=$1 where tag=$2"), {uj, TagKod});
-        c->ExecSQL(QStringLiteral("update terhel set tag=$1 where tag=$2"), {uj, TagKod});
+        // The material charges belong to the stock subsystem, whose table a
+        // database without it lacks.
+        if (!c->QueryValue(QStringLiteral("select to_regclass('terhel')")).isNull())
+            c->ExecSQL(QStringLiteral("update terhel set tag=$1 where tag=$2"), {uj, TagKod});
     }
     // The part keeps its binding-form numbers in its new place.
     c->ExecSQL(QStringLiteral("update tagsorszam set tag=$1 where tag=$2"), {uj, TagKod});
