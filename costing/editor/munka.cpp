@@ -58,6 +58,14 @@ TMunkaForm::TMunkaForm(QObject* AOwner)
                          " order by tag.kod");
     qTag = CreateTervixQuery(this, tagSql);
     qTag->setObjectName(QStringLiteral("qTag"));
+    qTag->AddAllFields();
+    qTag->AddCalcField(QStringLiteral("tipus_nev"), DefaultFieldClass(ftString), 50);
+    qTag->OnCalcFields = [](TDataSet* ds) {
+        QString s;
+        if (GuiAdatmodul)
+            GuiAdatmodul->TagTipusLeiras(ds, s);
+        ds->FieldByName(QStringLiteral("tipus_nev"))->SetAsString(s);
+    };
     dsTag = new TDataSource(this);
     dsTag->setObjectName(QStringLiteral("dsTag"));
     dsTag->SetDataSet(qTag);
@@ -109,6 +117,7 @@ void TMunkaForm::Init()
         return c;
     };
     oszlop("colKod", "kod", QStringLiteral("#"));
+    oszlop("colTipusNev", "tipus_nev", QStringLiteral("Típus"));
     oszlop("colMegj", "megj", QStringLiteral("Név"));
     oszlop("colOldal", "oldal", QStringLiteral("Terjedelem"));
     oszlop("colSzin1", "szin1", QStringLiteral("E."));
@@ -169,7 +178,11 @@ void TMunkaForm::InitMunkaForm()
         return;
     FInicializalva = true;
     const TNyomdaProfil& p = FSzerkesztes.Profil();
-    edMeretz->setVisible(TervixCommonTools::Nyomda.MeretZ || p.OntesTechnologia());
+    const bool melyseg = TervixCommonTools::Nyomda.MeretZ || p.OntesTechnologia();
+    edMeretz->setVisible(melyseg);
+    FUi->lblMeretz->setVisible(melyseg);
+    if (p.OntesTechnologia())
+        FUi->lblMeretz->setText(QStringLiteral("+"));
     Munka::AktMunka = qMunka;
     lblMeretEgyseg->setText(Tr(QStringLiteral("mm")));
     TervixNaplo::Naploz(QStringLiteral("Technológiák hozzáadása..."));

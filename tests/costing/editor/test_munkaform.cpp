@@ -1,0 +1,154 @@
+// The calculation editor offscreen on a costed job of ten technologies: the
+// part list, the size edit carried to the parts, delete through its
+// question and the approval cleared only after a real change; a picture of
+// the window.
+
+#include "costing/editor/munka.h"
+#include "costing/engine/gyekdatamodule.h"
+#include "costing/engine/kalkulacioinit.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixjogok.h"
+#include "framework/tervixquery.h"
+#include "platform/db/fields.h"
+#include "platform/editors/editors.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/guitools.h"
+#include "tests/costing/engine/kalkdbsuite.h"
+#include "tests/support/globalscopes.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#ifndef TVX_GALLERY_DIR
+#define TVX_GALLERY_DIR "gallery"
+#endif
+
+namespace {
+
+using TervixCommonTools::Nyomda;
+
+class MunkaFormTest : public kalkteszt::KalkDbSuite {
+public:
+    static void SetUpTestSuite()
+    {
+        KalkDbSuite::SetUpTestSuite();
+        Db().ExecFile(QStringLiteral("tests/costing/engine/golden/ives_technologiak.sql"));
+        Db().Exec(QStringLiteral("update munka set meretx=210, merety=297, ok=true where kod=9501;"
+                                 "update tag set meretx=210 where kod in (95011, 95012);"
+                                 "update tag set meretx=100 where kod=95013;"));
+        Nyomda.MeretValto = 1000;
+        KalkulacioInit::Initialization();
+        GetGyekData();
+    }
+    static void TearDownTestSuite()
+    {
+        KalkLebont();
+        KalkDbSuite::TearDownTestSuite();
+    }
+
+protected:
+    tvxtest::TInstallationScope FNyomda{7};
+    tvxtest::TUserScope FUser{950, QStringLiteral("Teszt Elek")};
+    tvxtest::TKonstansScope FKonstans;
+    QList<int> FRegiJogok = TervixJogok::FelhasznaloJogai();
+
+    void SetUp() override { TervixJogok::FelhasznaloJogai() = {7}; }
+    void TearDown() override { TervixJogok::FelhasznaloJogai() = FRegiJogok; }
+};
+
+TEST_F(MunkaFormTest, OpensOnACostedJobAndClearsTheApprovalOnlyAfterAChange)
+{
+    Nyomda.MeretValto = 1000;
+    Szamol(9501);
+    ASSERT_GT(Db().QueryValue(QStringLiteral("select nyomas from tag where kod=95011")).toDouble(), 0)
+        << "the fixture job is costed";
+
+    TMunkaForm f;
+    f.InitMunkaForm();
+    ASSERT_TRUE(f.Megnyitas(9501, QStringLiteral("Kalkuláció"), mfmTaska));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Kalkuláció"));
+    EXPECT_TRUE(f.Szerkesztheto());
+    EXPECT_EQ(f.qTag->RecordCount(), 10);
+    EXPECT_EQ(f.qTag->FieldByName(QStringLiteral("gepnev"))->AsString(), QStringLiteral("digit"));
+    EXPECT_TRUE(f.btnTorles->isEnabled());
+
+    f.show();
+    guitools::ProcessMessages();
+    QDir().mkpath(QStringLiteral(TVX_GALLERY_DIR));
+    const QImage kep = f.grab().toImage();
+    EXPECT_TRUE(kep.save(QStringLiteral(TVX_GALLERY_DIR "/TMunkaForm_technologiak.png")));
+
+    // The width edit: entered at 210, left at 200.
+    f.edMeretx->OnEnter(f.edMeretx);
+    f.edMeretx->SetEditingText(QStringLiteral("200"));
+    f.edMeretx->OnExit(f.edMeretx);
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select kod || ':' || meretx from tag where kod in (95011, 95012, 95013)"
+                                            " order by kod")),
+              (QStringList{"95011:200", "95012:200", "95013:100"}));
+
+    {
+        TDialogScript script;
+        script.Expect(QStringLiteral("Valóban törölni kívánja a kiválasztott tagot?"), QStringLiteral("Nem"));
+        f.btnTorlesClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_EQ(f.qTag->RecordCount(), 10);
+    EXPECT_FALSE(f.Szerkesztes().Valtozott()) << "a size edit is no part change, a No no delete";
+    {
+        TDialogScript script;
+        script.Expect(QStringLiteral("Valóban törölni kívánja a kiválasztott tagot?"), QStringLiteral("Igen"));
+        f.btnTorlesClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_EQ(f.qTag->RecordCount(), 9);
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from tag where kod=95011")), QStringLiteral("0"));
+    f.Bezaras();
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select ok::text || ':' || meretx::float8 from munka where kod=9501")),
+              QStringList{"false:200"});
+    f.hide();
+}
+
+TEST_F(MunkaFormTest, AMissingCalculationIsSaidAndAClosedOneIsReadOnly)
+{
+    Db().Exec(QStringLiteral("insert into munka (kod, ajanlat, lezart) values (9601, 3, true);"
+                             "insert into tag (kod, munka) values (96011, 9601);"));
+    TMunkaForm f;
+    {
+        TDialogScript script;
+        script.Expect(QStringLiteral("A kalkuláció nem található!"), QStringLiteral("OK"));
+        EXPECT_FALSE(f.Megnyitas(123456, QString(), mfmAjanlat));
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    {
+        TDialogScript script;
+        script.Expect(QStringLiteral("Lezárt verzió, nem módosítható!"), QStringLiteral("OK"));
+        ASSERT_TRUE(f.Megnyitas(9601, QString(), mfmAjanlat));
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_FALSE(f.Szerkesztheto());
+    EXPECT_FALSE(f.btnTorles->isEnabled());
+    EXPECT_FALSE(f.grpUjTag->isEnabled());
+    {
+        TDialogScript script;
+        script.Expect(QStringLiteral("Lezárt verzió, nem módosítható!"), QStringLiteral("OK"));
+        ASSERT_TRUE(f.Megnyitas(9601, QString(), mfmTaska));
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_TRUE(f.Szerkesztheto()) << "a job bag's calculation stays editable";
+    EXPECT_TRUE(f.btnTorles->isEnabled());
+
+    Db().Exec(QStringLiteral("update munka set lezart=false where kod=9601"));
+    TervixJogok::FelhasznaloJogai() = {};
+    {
+        TDialogScript script;
+        script.Expect(QStringLiteral("Nincs jogosultsága a kalkuláció módosítására!"), QStringLiteral("OK"));
+        ASSERT_TRUE(f.Megnyitas(9601, QString(), mfmAjanlat));
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_FALSE(f.Szerkesztheto());
+}
+
+}  // namespace
