@@ -27,6 +27,7 @@
 #include "communication/mail/tervixvcalendar.h"
 #include "communication/messages/ujuzenet.h"
 #include "communication/messages/uzenetolvasas.h"
+#include "costing/editor/munka.h"
 #include "customfields/crm/crm_exprops_editor.h"
 #include "customfields/tervixegyenimezokeditor.h"
 #include "customfields/crm/crmextprops_kategoria.h"
@@ -204,6 +205,18 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TKimenoEmailekForm, "Kimenő e-mailek"),
     GALLERY_WINDOW(TMTetelForm, "Tétel"),
     GALLERY_WINDOW(TMasolasForm, "Másolás"),
+    GALLERY_MADE(TMunkaForm, "Kalkuláció", [] {
+        DefaultPgConnection()->ExecSQL(QStringLiteral(
+            "insert into gep (kod, nev, techkod) values (901, 'Heidelberg', 1), (902, 'Xerox', 20) on conflict do nothing;"
+            "insert into munka (kod, taska, cim, pld, meretx, merety) values (9901, 1, 'Katalógus', 1000, 210, 297)"
+            " on conflict do nothing;"
+            "insert into tag (kod, munka, techkod, gep, oldal, szin1, szin2, papirnev, papirsuly, megj) values"
+            " (99011, 9901, 1, 901, 32, 4, 4, 'Offset 90', 90, 'Belív'),"
+            " (99012, 9901, 20, 902, 4, 4, 0, 'Műnyomó 250', 250, 'Borító') on conflict do nothing;"));
+        auto* f = CreateForm<TMunkaForm>(nullptr);
+        f->Megnyitas(9901, QStringLiteral("Kalkuláció"), mfmTaska);
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_WINDOW(TPartnerUserForm, "Ügyintéző"),
     GALLERY_WINDOW(TProblemakForm, "Problémák"),
     GALLERY_WINDOW(TRE_SablonszovegForm, "Sablonszövegek"),
