@@ -22,11 +22,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QShortcut>
 
 using MunkaTagok::TMeret;
 
 namespace Munka {
 std::function<void(TMunkaForm& Form)> TechnologiakRegisztralasaProc;
+std::function<bool(int, const QString&, TMunkaFormMod, TDataSet*)> MunkaKitMegnyitasProc;
+std::function<void(int)> KZWArakFrissiteseProc;
 TDataSet* AktMunka = nullptr;
 }  // namespace Munka
 
@@ -96,6 +99,7 @@ void TMunkaForm::Init()
     cxGrid1 = ui.cxGrid1;
     pnlKtgLista = ui.pnlKtgLista;
     btnCim = ui.btnCim;
+    btnArak = ui.btnArak;
     btnModosit = ui.btnModosit;
     btnMasol = ui.btnMasol;
     btnTorles = ui.btnTorles;
@@ -150,6 +154,14 @@ void TMunkaForm::Init()
     connect(btnLe, &QPushButton::clicked, this, [this] { FelLeClick(false); });
     connect(btnKotforma, &QPushButton::clicked, this, [this] { btnKotformaClick(); });
     connect(btnCim, &QPushButton::clicked, this, [this] { btnCimClick(); });
+    connect(btnArak, &QPushButton::clicked, this, [this] { btnArakClick(); });
+    // Delete and F9 in the part list.
+    auto* torles = new QShortcut(QKeySequence(Qt::Key_Delete), cxGrid1);
+    torles->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(torles, &QShortcut::activated, this, [this] { btnTorlesClick(); });
+    auto* vegere = new QShortcut(QKeySequence(Qt::Key_F9), cxGrid1);
+    vegere->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(vegere, &QShortcut::activated, this, [this] { btnVegereClick(); });
     btnBezaras->SetModalResult(mrCancel);
 
     // The parts follow a changed size of the calculation.
@@ -210,6 +222,13 @@ bool TMunkaForm::Megnyitas(int Kod, const QString& Caption, TMunkaFormMod Mod)
     }
     if (FSzerkesztes.Lezart())
         frmTervixMsgDialog::TervixShowMessage(Tr(QStringLiteral("Lezárt verzió, nem módosítható!")));
+    if (FSzerkesztes.Profil().Csomagolo() && Munka::MunkaKitMegnyitasProc
+        && TervixQuery::SQLHasRows(QStringLiteral("select kod from munka where kod=:kod and mun_techkod=70"),
+                                   {QStringLiteral("kod")}, {Kod})) {
+        FKitnek = true;
+        return true;
+    }
+    FKitnek = false;
     TervixQuery::ReopenByParam(qMunka, QStringLiteral("kod"), Kod, true);
     Munka::AktMunka = qMunka;
     if (Mod == mfmSablon || qMunka->FieldByName(QStringLiteral("ajanlat"))->AsInteger() == -2)
@@ -217,6 +236,7 @@ bool TMunkaForm::Megnyitas(int Kod, const QString& Caption, TMunkaFormMod Mod)
     else if (!Caption.isEmpty())
         setWindowTitle(Caption);
     grpAdatok->setEnabled(Mod != mfmSablon);
+    btnArak->setVisible(Mod == mfmAjanlat || Mod == mfmAutokalk || FSzerkesztes.Profil().Csalad488());
     TervixQuery::ReopenByParam(qTag, QStringLiteral("kod"), Kod, true);
     const bool jog = GuiDatamodule::JogEllenorzes(7);
     if (qMunka->FieldByName(QStringLiteral("ajanlat"))->AsInteger() > 0 && !jog)
@@ -239,6 +259,7 @@ void TMunkaForm::SetGombok(int NewKod)
     const bool van = FSzerkesztheto && !qTag->IsEmpty();
     for (TButton* b : {btnModosit, btnMasol, btnTorles, btnVegere, btnFel, btnLe, btnKotforma})
         b->setEnabled(van);
+    btnArak->setEnabled(FSzerkesztheto);
 }
 
 int TMunkaForm::AktTag() const
@@ -384,6 +405,39 @@ void TMunkaForm::btnCimClick()
         ->SetAsString(edPld->EditingText().trimmed() + QStringLiteral(" pld"));
 }
 
+void TMunkaForm::btnArakClick()
+{
+    if (!FSzerkesztheto)
+        return;
+    const int kod = FSzerkesztes.Munka();
+    try {
+        if (FSzerkesztes.Profil().Csalad488()) {
+            if (Munka::KZWArakFrissiteseProc)
+                Munka::KZWArakFrissiteseProc(kod);
+            return;
+        }
+        if (frmTervixMsgDialog::TervixQuestion(Tr(QStringLiteral(
+                "Valóban újratölti a kalkuláció műveleti paramétereit a törzs alapján? (A beigazítási árak nem "
+                "frissülnek!)")))) {
+            FSzerkesztes.Valtozas();
+            GetGyekData()->MuveletFrissites(kod, true);
+        }
+        const char* mezok[3] = {"fedezet", "afedezet", "fedalv"};
+        double munka[3], partner[3];
+        for (int i = 0; i < 3; ++i)
+            munka[i] = qMunka->FieldByName(QString::fromLatin1(mezok[i]))->AsFloat();
+        if (MunkaTagok::PartnerFedezetek(TervixCommonTools::MunkaPartnerKod(kod), munka, partner)
+            && frmTervixMsgDialog::TervixQuestion(Tr(QStringLiteral("A partner fedezetekkel is frissít?")))) {
+            if (qMunka->State() == dsBrowse)
+                qMunka->Edit();
+            for (int i = 0; i < 3; ++i)
+                qMunka->FieldByName(QString::fromLatin1(mezok[i]))->SetAsFloat(partner[i]);
+        }
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+}
+
 void TMunkaForm::MennyisegBelepes()
 {
     const QString cim = qMunka->FieldByName(QStringLiteral("cim"))->AsString().trimmed();
@@ -450,6 +504,10 @@ bool MunkaModositas(int Kod, const QString& Caption, TMunkaFormMod Mod, TDataSet
     TMunkaForm* f = GetMunkaForm();
     if (!f->Megnyitas(Kod, Caption, Mod))
         return false;
+    if (f->Kitnek()) {
+        MunkaKitMegnyitasProc(Kod, Caption, Mod, TaskaDataSet);
+        return true;
+    }
     TervixNaplo::Naploz(QStringLiteral("Munka ablak megnyitása."));
     f->ShowModal();
     f->Bezaras();

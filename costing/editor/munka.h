@@ -48,7 +48,7 @@ public:
     TcxGridDBTableView* TableView1;
     // The slot of the calculation's cost list.
     QWidget* pnlKtgLista;
-    TButton *btnCim, *btnModosit, *btnMasol, *btnTorles, *btnVegere, *btnFel, *btnLe, *btnKotforma, *btnBezaras;
+    TButton *btnCim, *btnArak, *btnModosit, *btnMasol, *btnTorles, *btnVegere, *btnFel, *btnLe, *btnKotforma, *btnBezaras;
 
     // Once, after creation: the installation's variants and the
     // technologies' registration.
@@ -63,6 +63,8 @@ public:
     bool Megnyitas(int Kod, const QString& Caption, TMunkaFormMod Mod);
     MunkaTagok::TMunkaSzerkesztes& Szerkesztes() { return FSzerkesztes; }
     bool Szerkesztheto() const { return FSzerkesztheto; }
+    // The calculation of the last opening is a kit: the kit editor shows it.
+    bool Kitnek() const { return FKitnek; }
 
     // The part list again on its current part (on NewKod when > 0, which
     // marks a change); the part buttons follow the editable flag.
@@ -75,6 +77,7 @@ public:
     void FelLeClick(bool Fel);
     void btnKotformaClick();
     void btnCimClick();
+    void btnArakClick();
     void MennyisegBelepes();
     void MennyisegKilepes();
     // The close of the window: the approval cleared after a change.
@@ -90,6 +93,7 @@ private:
     QList<TButton*> FUjTechGombok;
     bool FSzerkesztheto = false;
     bool FInicializalva = false;
+    bool FKitnek = false;
     int FRegiPld = 0;
 };
 
@@ -102,6 +106,12 @@ void MunkaFormFelszabaditas();
 // Opens the calculation modally; false when it does not exist.
 bool MunkaModositas(int Kod, const QString& Caption, TMunkaFormMod Mod, TDataSet* TaskaDataSet = nullptr);
 
+// The kit editor, which a packaging installation's kit (mun_techkod 70)
+// goes to instead (assigned by the kits' unit).
+extern std::function<bool(int Kod, const QString& Caption, TMunkaFormMod Mod, TDataSet* TaskaDataSet)>
+    MunkaKitMegnyitasProc;
+// The customer edition's price refresh of the paper of a calculation's parts.
+extern std::function<void(int Kod)> KZWArakFrissiteseProc;
 // The registration of the part editors (subsystem 9 assigns it).
 extern std::function<void(TMunkaForm& Form)> TechnologiakRegisztralasaProc;
 // The calculation row of the open editor, read by the part editors.

@@ -203,6 +203,21 @@ void TagTorles(int Munka, int TagKod, int Taska)
     GetGyekData()->tagTorles(TagKod);
 }
 
+bool PartnerFedezetek(int Partner, const double (&Munka)[3], double (&Partner3)[3])
+{
+    auto q = Lekerdezes(QStringLiteral("select lfed, fed, fedanyag, fedalv from partner where code=:code"),
+                        {QStringLiteral("code")}, {Partner});
+    if (q->Eof() || !q->FieldByName(QStringLiteral("lfed"))->AsBoolean())
+        return false;
+    const char* mezok[3] = {"fed", "fedanyag", "fedalv"};
+    bool mas = false;
+    for (int i = 0; i < 3; ++i) {
+        Partner3[i] = q->FieldByName(QString::fromLatin1(mezok[i]))->AsFloat();
+        mas = mas || Partner3[i] != Munka[i];
+    }
+    return mas;
+}
+
 QString MennyisegCim(const QString& Cim, const QString& PldSzoveg, int RegiPld, int UjPld, const QString& PldSzo,
                      const QString& AlapVerzio)
 {

@@ -59,6 +59,10 @@ bool VanGyereke(int TagKod);
 // against the production schedule first.
 void TagTorles(int Munka, int TagKod, int Taska);
 
+// The partner's own margins (operations, material, subcontracting) when it
+// has them and any differs from the calculation's; false otherwise.
+bool PartnerFedezetek(int Partner, const double (&Munka)[3], double (&Partner3)[3]);
+
 // The title after the quantity edit: the quantity text, a blank and PldSzo
 // when the title followed the old quantity (RegiPld > 0) and the quantity
 // changed, when it is AlapVerzio or empty; else the title as it stands.

@@ -151,4 +151,35 @@ TEST_F(MunkaFormTest, AMissingCalculationIsSaidAndAClosedOneIsReadOnly)
     EXPECT_FALSE(f.Szerkesztheto());
 }
 
+TEST_F(MunkaFormTest, PriceRefreshOffersThePartnersOwnMargins)
+{
+    Db().Exec(QStringLiteral(
+        "insert into partner (code, company, lfed, fed, fedanyag, fedalv) values (77, 'Vevő Kft.', true, 20, 15, 10);"
+        "insert into ajanlat (szam, partner) values (7001, 77);"
+        "insert into munka (kod, ajanlat, fedezet, afedezet, fedalv) values (9701, 7001, 20, 5, 10);"));
+    TMunkaForm f;
+    ASSERT_TRUE(f.Megnyitas(9701, QString(), mfmAjanlat));
+    EXPECT_TRUE(f.btnArak->isEnabled());
+    {
+        TDialogScript script;
+        script.Expect(QStringLiteral("Valóban újratölti a kalkuláció műveleti paramétereit"), QStringLiteral("Nem"));
+        script.Expect(QStringLiteral("A partner fedezetekkel is frissít?"), QStringLiteral("Igen"));
+        f.btnArakClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_FALSE(f.Szerkesztes().Valtozott()) << "no reload asked for";
+    EXPECT_EQ(f.qMunka->FieldByName(QStringLiteral("afedezet"))->AsFloat(), 15);
+    f.Bezaras();
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select fedezet || '/' || afedezet || '/' || fedalv from munka where kod=9701")),
+              QStringList{"20/15/10"});
+    {
+        // Equal margins: no second question.
+        TDialogScript script;
+        script.Expect(QStringLiteral("Valóban újratölti a kalkuláció műveleti paramétereit"), QStringLiteral("Igen"));
+        f.btnArakClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_TRUE(f.Szerkesztes().Valtozott());
+}
+
 }  // namespace
