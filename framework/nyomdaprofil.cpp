@@ -43,4 +43,3 @@ bool TNyomdaProfil::MunkaKtgListaRejtett() const
 }
 bool TNyomdaProfil::OntesTechnologia() const { return KodIn({439}); }
 bool TNyomdaProfil::ScreenTechnologia() const { return KodIn({141, 449}); }
-bool TNyomdaProfil::TagMeretEltereses() const { return KodIn({239}); }

@@ -182,4 +182,28 @@ TEST_F(MunkaFormTest, PriceRefreshOffersThePartnersOwnMargins)
     EXPECT_TRUE(f.Szerkesztes().Valtozott());
 }
 
+TEST_F(MunkaFormTest, TheQuantityRewritesOnlyAnAutomaticTitle)
+{
+    Db().Exec(QStringLiteral("insert into munka (kod, taska, pld, cim) values (9801, 1, 500, '500 pld'),"
+                             " (9802, 1, 500, 'Plakát')"));
+    TMunkaForm f;
+    ASSERT_TRUE(f.Megnyitas(9801, QString(), mfmTaska));
+    f.edPld->OnEnter(f.edPld);
+    f.edPld->SetEditingText(QStringLiteral("1000"));
+    f.edPld->OnExit(f.edPld);
+    EXPECT_EQ(f.qMunka->FieldByName(QStringLiteral("cim"))->AsString(), QStringLiteral("1000 pld"));
+    EXPECT_TRUE(f.Szerkesztes().Valtozott());
+    f.Bezaras();
+
+    ASSERT_TRUE(f.Megnyitas(9802, QString(), mfmTaska));
+    f.edPld->OnEnter(f.edPld);
+    f.edPld->SetEditingText(QStringLiteral("2000"));
+    f.edPld->OnExit(f.edPld);
+    EXPECT_EQ(f.qMunka->FieldByName(QStringLiteral("cim"))->AsString(), QStringLiteral("Plakát"));
+    f.Bezaras();
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select pld::float8 || ' ' || cim from munka where kod in (9801, 9802)"
+                                            " order by kod")),
+              (QStringList{"1000 1000 pld", "2000 Plakát"}));
+}
+
 }  // namespace
