@@ -1,6 +1,8 @@
 #include "costing/editor/munka.h"
 
 #include "costing/engine/gyekdatamodule.h"
+#include "costing/engine/kalkmotor.h"
+#include "costing/engine/munkadobozok.h"
 #include "costing/engine/techkontrollerunit.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kxsimpletranstools.h"
@@ -30,6 +32,7 @@ namespace Munka {
 std::function<void(TMunkaForm& Form)> TechnologiakRegisztralasaProc;
 std::function<bool(int, const QString&, TMunkaFormMod, TDataSet*)> MunkaKitMegnyitasProc;
 std::function<void(int)> KZWArakFrissiteseProc;
+std::function<void(int, double, double, int, double, double, int, double)> DobozKalkulacioProc;
 TDataSet* AktMunka = nullptr;
 }  // namespace Munka
 
@@ -90,6 +93,12 @@ void TMunkaForm::Init()
     ui.setupUi(this);
     grpAdatok = ui.grpAdatok;
     grpUjTag = ui.grpUjTag;
+    grpKotes = ui.grpKotes;
+    grpDobozok = ui.grpDobozok;
+    lblDobozok = ui.lblDobozok;
+    btnDobozok = ui.btnDobozok;
+    btnDobozTorles = ui.btnDobozTorles;
+    edKantni = ui.edKantni;
     edMeretx = ui.edMeretx;
     edMerety = ui.edMerety;
     edMeretz = ui.edMeretz;
@@ -140,6 +149,10 @@ void TMunkaForm::Init()
     };
 
     const TNyomdaProfil& p = FSzerkesztes.Profil();
+    if (p.KivagokesMeret()) {
+        ui.lblKantni->setText(QStringLiteral("Kivágókés"));
+        edKantni->SetDataFieldName(QStringLiteral("kivagokes"));
+    }
     btnFel->setVisible(p.Csalad488());
     btnLe->setVisible(p.Csalad488());
     btnVegere->setVisible(!p.Csalad488());
@@ -155,6 +168,8 @@ void TMunkaForm::Init()
     connect(btnKotforma, &QPushButton::clicked, this, [this] { btnKotformaClick(); });
     connect(btnCim, &QPushButton::clicked, this, [this] { btnCimClick(); });
     connect(btnArak, &QPushButton::clicked, this, [this] { btnArakClick(); });
+    connect(btnDobozok, &QPushButton::clicked, this, [this] { btnDobozokClick(); });
+    connect(btnDobozTorles, &QPushButton::clicked, this, [this] { btnDobozTorlesClick(); });
     // Delete and F9 in the part list.
     auto* torles = new QShortcut(QKeySequence(Qt::Key_Delete), cxGrid1);
     torles->setContext(Qt::WidgetWithChildrenShortcut);
@@ -193,6 +208,9 @@ void TMunkaForm::InitMunkaForm()
     const bool melyseg = TervixCommonTools::Nyomda.MeretZ || p.OntesTechnologia();
     edMeretz->setVisible(melyseg);
     FUi->lblMeretz->setVisible(melyseg);
+    grpDobozok->setVisible(p.Technologia(20));
+    btnDobozok->setVisible(bool(Munka::DobozKalkulacioProc));
+    grpKotes->setVisible(p.Technologia(1) || p.Technologia(29));
     if (p.OntesTechnologia())
         FUi->lblMeretz->setText(QStringLiteral("+"));
     Munka::AktMunka = qMunka;
@@ -243,7 +261,10 @@ bool TMunkaForm::Megnyitas(int Kod, const QString& Caption, TMunkaFormMod Mod)
         frmTervixMsgDialog::TervixShowMessage(Tr(QStringLiteral("Nincs jogosultsága a kalkuláció módosítására!")));
     FSzerkesztheto = MunkaTagok::Szerkesztheto(Mod, FSzerkesztes.Lezart(), jog);
     grpUjTag->setEnabled(FSzerkesztheto);
+    grpDobozok->setEnabled(FSzerkesztheto);
     pnlKtgLista->setEnabled(FSzerkesztheto);
+    if (FSzerkesztes.Profil().Technologia(20))
+        DobozokFrissites();
     SetGombok(-1);
     return true;
 }
@@ -432,6 +453,56 @@ void TMunkaForm::btnArakClick()
                 qMunka->Edit();
             for (int i = 0; i < 3; ++i)
                 qMunka->FieldByName(QString::fromLatin1(mezok[i]))->SetAsFloat(partner[i]);
+        }
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+}
+
+void TMunkaForm::DobozokFrissites()
+{
+    QString s;
+    const bool van = MunkaDobozok::MunkaDobozokLeiras(FSzerkesztes.Munka(), s);
+    lblDobozok->setText(van ? s : Tr(QStringLiteral("Nincs kiválasztva")));
+    lblDobozok->setToolTip(van ? s : QString());
+}
+
+void TMunkaForm::btnDobozokClick()
+{
+    if (!Munka::DobozKalkulacioProc)
+        return;
+    const int kod = FSzerkesztes.Munka();
+    try {
+        if (qMunka->State() == dsEdit || qMunka->State() == dsInsert)
+            qMunka->Post();
+        GetGyekData()->Szamol(kod);
+        // The orderer and its pallet height: of the job bag, else of the quote.
+        const QString megrendelo = QStringLiteral(
+            "select p.code, p.raklapmagassag from munka m join partner p on p.code ="
+            " (case when m.taska >= 1 then (select partner from taska where szam=m.taska)"
+            " else (select partner from ajanlat where szam=m.ajanlat) end) where m.kod=:kod");
+        QVariant partner, magassag;
+        TervixQuery::GetSQLValue(megrendelo, {QStringLiteral("kod")}, {kod}, QStringLiteral("code"), partner);
+        TervixQuery::GetSQLValue(megrendelo, {QStringLiteral("kod")}, {kod}, QStringLiteral("raklapmagassag"),
+                                 magassag);
+        qMunka->Refresh();
+        auto f = [this](const char* n) { return qMunka->FieldByName(QString::fromLatin1(n))->AsFloat(); };
+        Munka::DobozKalkulacioProc(kod, f("meretx"), f("merety"), partner.toInt(), magassag.toDouble(), f("pld"),
+                                   MunkaTagok::PeldanySuly(f("suly"), f("pld")), f("vastagsag"));
+        DobozokFrissites();
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+}
+
+void TMunkaForm::btnDobozTorlesClick()
+{
+    const int kod = FSzerkesztes.Munka();
+    try {
+        if (MunkaTagok::VannakDobozok(kod)
+            && frmTervixMsgDialog::TervixQuestion(Tr(QStringLiteral("Valóban törlni a gyűjtődoboz beállításokat?")))) {
+            MunkaTagok::DobozokTorlese(kod);
+            DobozokFrissites();
         }
     } catch (const std::exception& e) {
         Hiba(e);

@@ -41,7 +41,10 @@ public:
     // A part editor sets it during an edit to have the next part opened.
     bool KovetkezoTagEdit = false;
 
-    QGroupBox *grpAdatok, *grpUjTag;
+    QGroupBox *grpAdatok, *grpUjTag, *grpKotes, *grpDobozok;
+    QLabel* lblDobozok;
+    TButton *btnDobozok, *btnDobozTorles;
+    TcxDBTextEdit* edKantni;
     TcxDBTextEdit *edMeretx, *edMerety, *edMeretz, *edPld, *edCim;
     QLabel* lblMeretEgyseg;
     TcxGrid* cxGrid1;
@@ -78,6 +81,10 @@ public:
     void btnKotformaClick();
     void btnCimClick();
     void btnArakClick();
+    // The collecting boxes: their text, their calculation and their removal.
+    void DobozokFrissites();
+    void btnDobozokClick();
+    void btnDobozTorlesClick();
     void MennyisegBelepes();
     void MennyisegKilepes();
     // The close of the window: the approval cleared after a change.
@@ -110,6 +117,11 @@ bool MunkaModositas(int Kod, const QString& Caption, TMunkaFormMod Mod, TDataSet
 // goes to instead (assigned by the kits' unit).
 extern std::function<bool(int Kod, const QString& Caption, TMunkaFormMod Mod, TDataSet* TaskaDataSet)>
     MunkaKitMegnyitasProc;
+// The boxes-per-pallet calculation of the dispatch subsystem (code, width,
+// height, partner, pallet height, copies, grams per copy, thickness).
+extern std::function<void(int Kod, double X, double Y, int Partner, double RaklapMagassag, double Pld, int Suly,
+                          double Vastagsag)>
+    DobozKalkulacioProc;
 // The customer edition's price refresh of the paper of a calculation's parts.
 extern std::function<void(int Kod)> KZWArakFrissiteseProc;
 // The registration of the part editors (subsystem 9 assigns it).

@@ -2,6 +2,7 @@
 
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixutils.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
@@ -216,6 +217,22 @@ bool PartnerFedezetek(int Partner, const double (&Munka)[3], double (&Partner3)[
         mas = mas || Partner3[i] != Munka[i];
     }
     return mas;
+}
+
+bool VannakDobozok(int Munka)
+{
+    return Kapcsolat()->QueryValue(QStringLiteral("select exists (select 1 from munka_dobozok where munka=$1)"), {Munka})
+        .toBool();
+}
+
+int DobozokTorlese(int Munka)
+{
+    return Kapcsolat()->ExecSQL(QStringLiteral("delete from munka_dobozok where munka=$1"), {Munka});
+}
+
+int PeldanySuly(double Suly, double Pld)
+{
+    return int(TervixUtils::BiztonsagosTrunc(Suly * 1000 / (Pld > 0 ? Pld : 1)));
 }
 
 QString MennyisegCim(const QString& Cim, const QString& PldSzoveg, int RegiPld, int UjPld, const QString& PldSzo,

@@ -63,6 +63,13 @@ void TagTorles(int Munka, int TagKod, int Taska);
 // has them and any differs from the calculation's; false otherwise.
 bool PartnerFedezetek(int Partner, const double (&Munka)[3], double (&Partner3)[3]);
 
+// The collecting boxes of a calculation: whether it has any, and their
+// removal (the rows removed).
+bool VannakDobozok(int Munka);
+int DobozokTorlese(int Munka);
+// Net grams per copy from the product weight in kg, for the boxes per pallet.
+int PeldanySuly(double Suly, double Pld);
+
 // The title after the quantity edit: the quantity text, a blank and PldSzo
 // when the title followed the old quantity (RegiPld > 0) and the quantity
 // changed, when it is AlapVerzio or empty; else the title as it stands.

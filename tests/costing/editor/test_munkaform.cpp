@@ -6,6 +6,7 @@
 #include "costing/editor/munka.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkulacioinit.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
@@ -18,6 +19,7 @@
 
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -204,6 +206,32 @@ TEST_F(MunkaFormTest, TheQuantityRewritesOnlyAnAutomaticTitle)
     EXPECT_EQ(Db().QueryRows(QStringLiteral("select pld::float8 || ' ' || cim from munka where kod in (9801, 9802)"
                                             " order by kod")),
               (QStringList{"1000 1000 pld", "2000 Plakát"}));
+}
+
+TEST_F(MunkaFormTest, CollectingBoxesAreShownAndClearedAfterTheQuestion)
+{
+    Db().Exec(QStringLiteral("insert into munka (kod, taska) values (9901, 1), (9902, 1);"
+                             "insert into munka_dobozok (munka, dobozbafer_db) values (9901, 50);"));
+    const TTechnologiak regi = Technologiak;
+    Technologiak = {};
+    Technologiak[20] = true;
+    TMunkaForm f;
+    Technologiak = regi;
+    f.InitMunkaForm();
+    ASSERT_TRUE(f.Megnyitas(9902, QString(), mfmTaska));
+    EXPECT_EQ(f.lblDobozok->text(), QStringLiteral("Nincs kiválasztva"));
+    f.btnDobozTorlesClick();   // nothing to clear, nothing asked
+
+    ASSERT_TRUE(f.Megnyitas(9901, QString(), mfmTaska));
+    EXPECT_NE(f.lblDobozok->text(), QStringLiteral("Nincs kiválasztva"));
+    for (const char* valasz : {"Nem", "Igen"}) {
+        TDialogScript script;
+        script.Expect(QStringLiteral("Valóban törlni a gyűjtődoboz beállításokat?"), QString::fromUtf8(valasz));
+        f.btnDobozTorlesClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from munka_dobozok")), QStringLiteral("0"));
+    EXPECT_EQ(f.lblDobozok->text(), QStringLiteral("Nincs kiválasztva"));
 }
 
 }  // namespace
