@@ -32,6 +32,7 @@ namespace Munka {
 std::function<void(TMunkaForm& Form)> TechnologiakRegisztralasaProc;
 std::function<bool(int, const QString&, TMunkaFormMod, TDataSet*)> MunkaKitMegnyitasProc;
 std::function<void(int)> KZWArakFrissiteseProc;
+std::function<TMunkaKtgLista(QWidget*, std::function<void()>)> KtgListaFrameLetrehozasProc;
 std::function<void(int, double, double, int, double, double, int, double)> DobozKalkulacioProc;
 TDataSet* AktMunka = nullptr;
 }  // namespace Munka
@@ -214,6 +215,9 @@ void TMunkaForm::InitMunkaForm()
     if (p.OntesTechnologia())
         FUi->lblMeretz->setText(QStringLiteral("+"));
     Munka::AktMunka = qMunka;
+    if (Munka::KtgListaFrameLetrehozasProc && !p.MunkaKtgListaRejtett())
+        FKtgLista = std::make_unique<Munka::TMunkaKtgLista>(
+            Munka::KtgListaFrameLetrehozasProc(pnlKtgLista, [this] { FSzerkesztes.Valtozas(); }));
     lblMeretEgyseg->setText(Tr(QStringLiteral("mm")));
     TervixNaplo::Naploz(QStringLiteral("Technológiák hozzáadása..."));
     if (Munka::TechnologiakRegisztralasaProc)
@@ -263,6 +267,8 @@ bool TMunkaForm::Megnyitas(int Kod, const QString& Caption, TMunkaFormMod Mod)
     grpUjTag->setEnabled(FSzerkesztheto);
     grpDobozok->setEnabled(FSzerkesztheto);
     pnlKtgLista->setEnabled(FSzerkesztheto);
+    if (FKtgLista && FKtgLista->Setenabled2)
+        FKtgLista->Setenabled2(Kod, FSzerkesztheto);
     if (FSzerkesztes.Profil().Technologia(20))
         DobozokFrissites();
     SetGombok(-1);
@@ -546,6 +552,8 @@ void TMunkaForm::Bezaras()
         if (qMunka->Active() && (qMunka->State() == dsEdit || qMunka->State() == dsInsert))
             qMunka->Post();
         FSzerkesztes.Lezaras();
+        if (FKtgLista && FKtgLista->KtgFrameOff)
+            FKtgLista->KtgFrameOff();
     } catch (const std::exception& e) {
         Hiba(e);
     }

@@ -26,6 +26,10 @@ namespace Ui {
 class TMunkaForm;
 }
 
+namespace Munka {
+struct TMunkaKtgLista;
+}
+
 class TMunkaForm : public TTervixDevExForm {
     Q_OBJECT
 public:
@@ -101,6 +105,7 @@ private:
     bool FSzerkesztheto = false;
     bool FInicializalva = false;
     bool FKitnek = false;
+    std::unique_ptr<Munka::TMunkaKtgLista> FKtgLista;
     int FRegiPld = 0;
 };
 
@@ -124,6 +129,14 @@ extern std::function<void(int Kod, double X, double Y, int Partner, double Rakla
     DobozKalkulacioProc;
 // The customer edition's price refresh of the paper of a calculation's parts.
 extern std::function<void(int Kod)> KZWArakFrissiteseProc;
+// The calculation's cost list, made in its slot by the part editors'
+// cost-list frame (subsystem 9 assigns it); Valtozott is called after the
+// user changed its lines.
+struct TMunkaKtgLista {
+    std::function<void(int Kod, bool Szerkesztheto)> Setenabled2;
+    std::function<void()> KtgFrameOff;
+};
+extern std::function<TMunkaKtgLista(QWidget* Hely, std::function<void()> Valtozott)> KtgListaFrameLetrehozasProc;
 // The registration of the part editors (subsystem 9 assigns it).
 extern std::function<void(TMunkaForm& Form)> TechnologiakRegisztralasaProc;
 // The calculation row of the open editor, read by the part editors.
