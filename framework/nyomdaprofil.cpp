@@ -43,3 +43,4 @@ bool TNyomdaProfil::MunkaKtgListaRejtett() const
 }
 bool TNyomdaProfil::OntesTechnologia() const { return KodIn({439}); }
 bool TNyomdaProfil::ScreenTechnologia() const { return KodIn({141, 449}); }
+bool TNyomdaProfil::TagMeretJeloles() const { return KodIn({239}); }

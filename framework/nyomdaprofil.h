@@ -43,6 +43,7 @@ public:
     bool MunkaKtgListaRejtett() const;     // the 5088 group and the 488 family: no calculation cost list
     bool OntesTechnologia() const;         // 439: film casting, the last editor
     bool ScreenTechnologia() const;        // 141, 449: the Screen editor
+    bool TagMeretJeloles() const;          // 239: a part whose area differs from the calculation's is marked
 
 private:
     int FKod;

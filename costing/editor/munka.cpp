@@ -143,6 +143,27 @@ void TMunkaForm::Init()
         oszlop("colFosorszam", "tag_fosorszam", QStringLiteral("##"));
         oszlop("colSorrend", "tag_sorrend", QStringLiteral("###"));
     }
+    // Installation 239: a part whose area differs from the calculation's by
+    // more than a tenth shows its name in red bold.
+    if (FSzerkesztes.Profil().TagMeretJeloles()) {
+        auto* piros = new TcxStyle(this);
+        piros->TextColor = Qt::red;
+        piros->Font.setBold(true);
+        piros->HasFont = true;
+        TcxGridDBColumn* nev = TableView1->GetColumnByFieldName(QStringLiteral("megj"));
+        TableView1->OnGetContentStyle = [this, piros, nev](TcxGridDBTableView*, const TcxCustomGridRecord& ARecord,
+                                                           TcxGridDBColumn* AItem, TcxStyle*& AStyle) {
+            if (AItem != nev || !ARecord.IsData() || !qMunka->Active())
+                return;
+            auto v = [&ARecord, this](const char* mezo) {
+                return TableView1->DataController()->Values(ARecord.RecordIndex(), QString::fromLatin1(mezo)).toDouble();
+            };
+            if (MunkaTagok::MeretElteres(v("meretx"), v("merety"),
+                                         qMunka->FieldByName(QStringLiteral("meretx"))->AsFloat(),
+                                         qMunka->FieldByName(QStringLiteral("merety"))->AsFloat()))
+                AStyle = piros;
+        };
+    }
     TableView1->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
                                         Qt::KeyboardModifiers, bool& AHandled) {
         AHandled = true;

@@ -56,6 +56,7 @@ TEST(NyomdaProfil, SingleInstallationsByWhatTheyChange)
          {5088, 6048, -998, 7000, 439, 995, 5048, 488, 489, 10488}},
         {"OntesTechnologia", &TNyomdaProfil::OntesTechnologia, {439}},
         {"ScreenTechnologia", &TNyomdaProfil::ScreenTechnologia, {141, 449}},
+        {"TagMeretJeloles", &TNyomdaProfil::TagMeretJeloles, {239}},
     };
     const int kodok[] = {0,   1,   141, 238,  239,  240,  300, 373,  431,  439,  449,   488,   489, 995,
                          998, 5048, 5060, 5086, 5088, 6048, 7000, -998, 10488, 10300, 3000, 4490};

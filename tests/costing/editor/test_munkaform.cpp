@@ -13,6 +13,7 @@
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/gui/guitools.h"
 #include "tests/costing/engine/kalkdbsuite.h"
 #include "tests/support/globalscopes.h"
@@ -232,6 +233,26 @@ TEST_F(MunkaFormTest, CollectingBoxesAreShownAndClearedAfterTheQuestion)
     }
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from munka_dobozok")), QStringLiteral("0"));
     EXPECT_EQ(f.lblDobozok->text(), QStringLiteral("Nincs kiválasztva"));
+}
+
+TEST_F(MunkaFormTest, Installation239MarksAPartOfAnotherArea)
+{
+    TervixCommonTools::Nyomda.kod = 239;
+    Db().Exec(QStringLiteral("insert into munka (kod, taska, meretx, merety) values (9911, 1, 100, 115);"
+                             "insert into tag (kod, munka, meretx, merety, megj) values (99111, 9911, 100, 100, 'más'),"
+                             " (99112, 9911, 100, 110, 'közel'), (99113, 9911, 0, 100, 'üres');"));
+    TMunkaForm f;
+    ASSERT_TRUE(f.Megnyitas(9911, QString(), mfmTaska));
+    TcxGridDBTableView* v = f.TableView1;
+    TcxGridDBColumn* nev = v->GetColumnByFieldName(QStringLiteral("megj"));
+    QStringList jelolt;
+    for (int i = 0; i < v->ViewData()->RowCount(); ++i) {
+        TcxStyle* st = nullptr;
+        v->OnGetContentStyle(v, v->ViewData()->Rows(i), nev, st);
+        if (st && st->Font.bold())
+            jelolt.append(v->ViewData()->Rows(i).DisplayTexts(nev->Index()));
+    }
+    EXPECT_EQ(jelolt, QStringList{"más"}) << "15 % is marked, 4.3 % and a part without an area are not";
 }
 
 }  // namespace
