@@ -32,6 +32,8 @@ namespace Munka {
 std::function<void(TMunkaForm& Form)> TechnologiakRegisztralasaProc;
 std::function<bool(int, const QString&, TMunkaFormMod, TDataSet*)> MunkaKitMegnyitasProc;
 std::function<void(int)> KZWArakFrissiteseProc;
+std::function<void(int, bool, int, bool)> VqkarUjIvesTagProc;
+std::function<void(int, int)> VqkarNyomottTagModositasProc;
 std::function<TMunkaKtgLista(QWidget*, std::function<void()>)> KtgListaFrameLetrehozasProc;
 std::function<void(int, double, double, int, double, double, int, double)> DobozKalkulacioProc;
 TDataSet* AktMunka = nullptr;
@@ -108,6 +110,11 @@ void TMunkaForm::Init()
     lblMeretEgyseg = ui.lblMeretEgyseg;
     cxGrid1 = ui.cxGrid1;
     pnlKtgLista = ui.pnlKtgLista;
+    btnUjTag488 = ui.btnUjTag488;
+    btnKotTag = ui.btnKotTag;
+    btnUjTekercs488 = ui.btnUjTekercs488;
+    btnKovetkezo = ui.btnKovetkezo;
+    btnCsakVagas = ui.btnCsakVagas;
     btnCim = ui.btnCim;
     btnArak = ui.btnArak;
     btnModosit = ui.btnModosit;
@@ -175,6 +182,14 @@ void TMunkaForm::Init()
         ui.lblKantni->setText(QStringLiteral("Kivágókés"));
         edKantni->SetDataFieldName(QStringLiteral("kivagokes"));
     }
+    for (TButton* b : {btnUjTag488, btnKotTag, btnUjTekercs488, btnKovetkezo, btnCsakVagas})
+        b->setVisible(p.Csalad488());
+    connect(btnUjTag488, &QPushButton::clicked, this, [this] { UjTag488(false, false); });
+    connect(btnKotTag, &QPushButton::clicked, this, [this] { UjTag488(true, false); });
+    connect(btnUjTekercs488, &QPushButton::clicked, this, [this] { UjTag488(false, true); });
+    connect(btnKovetkezo, &QPushButton::clicked, this, [this] { GyerekTag488(false); });
+    connect(btnCsakVagas, &QPushButton::clicked, this, [this] { GyerekTag488(true); });
+    qTag->AfterScroll.AddListener([this](TDataSet*) { TagGombok(); });
     btnFel->setVisible(p.Csalad488());
     btnLe->setVisible(p.Csalad488());
     btnVegere->setVisible(!p.Csalad488());
@@ -304,10 +319,29 @@ void TMunkaForm::SetGombok(int NewKod)
         qTag->Locate(QStringLiteral("kod"), NewKod);
         FSzerkesztes.Valtozas();
     }
-    const bool van = FSzerkesztheto && !qTag->IsEmpty();
+    TagGombok();
+}
+
+void TMunkaForm::TagGombok()
+{
+    const bool van = FSzerkesztheto && qTag->Active() && !qTag->IsEmpty();
     for (TButton* b : {btnModosit, btnMasol, btnTorles, btnVegere, btnFel, btnLe, btnKotforma})
         b->setEnabled(van);
+    for (TButton* b : {btnUjTag488, btnKotTag, btnUjTekercs488})
+        b->setEnabled(FSzerkesztheto);
+    btnKovetkezo->setEnabled(van);
     btnArak->setEnabled(FSzerkesztheto);
+    if (van && FSzerkesztes.Profil().Csalad488()) {
+        // In the tree: only a part without children takes a next part or is
+        // deleted; only a top-level part is copied or moved.
+        const bool level = !MunkaTagok::VanGyereke(AktTag());
+        const bool felso = qTag->FieldByName(QStringLiteral("tag_parent"))->AsInteger() == -1;
+        btnKovetkezo->setEnabled(level);
+        btnTorles->setEnabled(level);
+        for (TButton* b : {btnMasol, btnFel, btnLe})
+            b->setEnabled(felso);
+    }
+    btnCsakVagas->setEnabled(btnKovetkezo->isEnabled());
 }
 
 int TMunkaForm::AktTag() const
@@ -327,7 +361,12 @@ void TMunkaForm::TagModositas(int Kod)
     TervixNaplo::Naploz(QStringLiteral("Tag módosítás kezdete."));
     KovetkezoTagEdit = false;
     const int techkod = qTag->FieldByName(QStringLiteral("techkod"))->AsInteger();
-    EditTagList->Execute(Kod, techkod, false);
+    if (techkod == 5 || techkod == 7) {
+        if (Munka::VqkarNyomottTagModositasProc)
+            Munka::VqkarNyomottTagModositasProc(qTag->FieldByName(QStringLiteral("tag_masterkod"))->AsInteger(), Kod);
+    } else {
+        EditTagList->Execute(Kod, techkod, false);
+    }
     FSzerkesztes.Valtozas();
     TervixUtils::FrissitesKulcsPozicioval(qTag, QStringLiteral("kod"));
     if (FSzerkesztes.Profil().Csalad488()) {
@@ -353,6 +392,29 @@ void TMunkaForm::btnModositClick()
             kod = kovetkezo;
             TagModositas(kod);
         }
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+}
+
+void TMunkaForm::UjTag488(bool KotesTag, bool Tekercs)
+{
+    if (!FSzerkesztheto || !Munka::VqkarUjIvesTagProc)
+        return;
+    try {
+        Munka::VqkarUjIvesTagProc(-1, KotesTag, MunkaTagok::UjFoSorszam(FSzerkesztes.Munka()), Tekercs);
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+}
+
+void TMunkaForm::GyerekTag488(bool CsakVagas)
+{
+    const int kod = AktTag();
+    if (kod <= 0 || !FSzerkesztheto || !Munka::VqkarUjIvesTagProc)
+        return;
+    try {
+        Munka::VqkarUjIvesTagProc(kod, CsakVagas, 0, false);
     } catch (const std::exception& e) {
         Hiba(e);
     }

@@ -55,6 +55,8 @@ public:
     TcxGridDBTableView* TableView1;
     // The slot of the calculation's cost list.
     QWidget* pnlKtgLista;
+    // The customer edition's new parts.
+    TButton *btnUjTag488, *btnKotTag, *btnUjTekercs488, *btnKovetkezo, *btnCsakVagas;
     TButton *btnCim, *btnArak, *btnModosit, *btnMasol, *btnTorles, *btnVegere, *btnFel, *btnLe, *btnKotforma, *btnBezaras;
 
     // Once, after creation: the installation's variants and the
@@ -85,6 +87,10 @@ public:
     void btnKotformaClick();
     void btnCimClick();
     void btnArakClick();
+    // The customer edition: a new top-level part (binding part, roll) or a
+    // child of the current one ("Következő", "Csak vágás").
+    void UjTag488(bool KotesTag, bool Tekercs);
+    void GyerekTag488(bool CsakVagas);
     // The collecting boxes: their text, their calculation and their removal.
     void DobozokFrissites();
     void btnDobozokClick();
@@ -99,6 +105,7 @@ private:
     int AktTag() const;
     void TagModositas(int Kod);
     void Hiba(const std::exception& e);
+    void TagGombok();
     std::unique_ptr<Ui::TMunkaForm> FUi;
     MunkaTagok::TMunkaSzerkesztes FSzerkesztes;
     QList<TButton*> FUjTechGombok;
@@ -127,6 +134,10 @@ extern std::function<bool(int Kod, const QString& Caption, TMunkaFormMod Mod, TD
 extern std::function<void(int Kod, double X, double Y, int Partner, double RaklapMagassag, double Pld, int Suly,
                           double Vastagsag)>
     DobozKalkulacioProc;
+// The customer edition's printed part: a new one (parent or -1, second
+// flag, main number, roll flag) and the editor of one (master, part).
+extern std::function<void(int Parent, bool Masodik, int FoSorszam, bool Tekercs)> VqkarUjIvesTagProc;
+extern std::function<void(int Master, int Kod)> VqkarNyomottTagModositasProc;
 // The customer edition's price refresh of the paper of a calculation's parts.
 extern std::function<void(int Kod)> KZWArakFrissiteseProc;
 // The calculation's cost list, made in its slot by the part editors'

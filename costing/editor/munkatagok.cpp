@@ -186,6 +186,15 @@ QList<int> LancMasolas(int Munka, int TagKod)
     return ujak;
 }
 
+int UjFoSorszam(int Munka)
+{
+    const QVariant v = Kapcsolat()->QueryValue(
+        QStringLiteral("select coalesce((select coalesce(tag_fosorszam, 0) from tag where munka=$1"
+                       " order by coalesce(tag_fosorszam, 0) desc, tag_masterkod desc, kod desc limit 1), 0)"),
+        {Munka});
+    return v.toInt() + 10;
+}
+
 bool VanGyereke(int TagKod)
 {
     return Kapcsolat()->QueryValue(QStringLiteral("select exists (select 1 from tag where tag_parent=$1)"), {TagKod})

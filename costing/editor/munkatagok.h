@@ -52,6 +52,10 @@ int UpdateAlTagok(int TagKod);
 // cycle in the chain raises and copies nothing.
 QList<int> LancMasolas(int Munka, int TagKod);
 
+// The main number of a new top-level part of the customer edition: the last
+// part's (in the edition's list order) plus 10; 10 for the first.
+int UjFoSorszam(int Munka);
+
 // The customer edition deletes only the last part of a chain.
 bool VanGyereke(int TagKod);
 

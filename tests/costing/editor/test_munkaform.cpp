@@ -255,4 +255,42 @@ TEST_F(MunkaFormTest, Installation239MarksAPartOfAnotherArea)
     EXPECT_EQ(jelolt, QStringList{"más"}) << "15 % is marked, 4.3 % and a part without an area are not";
 }
 
+TEST_F(MunkaFormTest, TheCustomerEditionsPartsFollowTheirTree)
+{
+    TervixCommonTools::Nyomda.kod = 489;
+    Db().Exec(QStringLiteral(
+        "insert into munka (kod, taska) values (9921, 1);"
+        "insert into tag (kod, munka, techkod, tag_fosorszam, tag_parent, tag_masterkod) values"
+        " (99211, 9921, 7, 10, -1, 99211), (99212, 9921, 7, 10, 99211, 99211), (99213, 9921, 1, 20, -1, 0);"));
+    QStringList hivasok;
+    Munka::VqkarUjIvesTagProc = [&](int Parent, bool Masodik, int FoSorszam, bool Tekercs) {
+        hivasok.append(QStringLiteral("új %1 %2 %3 %4").arg(Parent).arg(Masodik).arg(FoSorszam).arg(Tekercs));
+    };
+    Munka::VqkarNyomottTagModositasProc = [&](int Master, int Kod) {
+        hivasok.append(QStringLiteral("módosít %1 %2").arg(Master).arg(Kod));
+    };
+    TMunkaForm f;
+    ASSERT_TRUE(f.Megnyitas(9921, QString(), mfmTaska));
+    EXPECT_TRUE(f.btnKotTag->isVisibleTo(&f));
+    EXPECT_FALSE(f.btnVegere->isVisibleTo(&f));
+
+    ASSERT_EQ(f.qTag->FieldByName(QStringLiteral("kod"))->AsInteger(), 99211);
+    EXPECT_FALSE(f.btnKovetkezo->isEnabled()) << "a part with children";
+    EXPECT_FALSE(f.btnTorles->isEnabled());
+    EXPECT_TRUE(f.btnMasol->isEnabled());
+    f.btnKotTag->click();
+    f.btnModositClick();
+
+    f.qTag->Next();
+    ASSERT_EQ(f.qTag->FieldByName(QStringLiteral("kod"))->AsInteger(), 99212);
+    EXPECT_TRUE(f.btnKovetkezo->isEnabled());
+    EXPECT_TRUE(f.btnCsakVagas->isEnabled());
+    EXPECT_FALSE(f.btnMasol->isEnabled()) << "a child part";
+    EXPECT_FALSE(f.btnFel->isEnabled());
+    f.btnCsakVagas->click();
+    Munka::VqkarUjIvesTagProc = nullptr;
+    Munka::VqkarNyomottTagModositasProc = nullptr;
+    EXPECT_EQ(hivasok, (QStringList{"új -1 1 30 0", "módosít 99211 99211", "új 99212 1 0 0"}));
+}
+
 }  // namespace
