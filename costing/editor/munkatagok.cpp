@@ -131,8 +131,6 @@ int Vegere(int Munka, int TagKod, bool Taskas)
         if (!c->QueryValue(QStringLiteral("select to_regclass('terhel')")).isNull())
             c->ExecSQL(QStringLiteral("update terhel set tag=$1 where tag=$2"), {uj, TagKod});
     }
-    // The part keeps its binding-form numbers in its new place.
-    c->ExecSQL(QStringLiteral("update tagsorszam set tag=$1 where tag=$2"), {uj, TagKod});
     GyekData->tagTorles(TagKod);
     tr.Commit();
     return uj;

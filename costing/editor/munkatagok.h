@@ -31,8 +31,8 @@ int MeretAtvitel(int Munka, TMeret Meret, double Regi, double Uj);
 bool FoSorszamCsere(int Munka, int TagKod, bool Fel);
 
 // "Végére": the part copied (its new code is the highest) and the old one
-// deleted, production and material charges and binding-form numbers
-// pointing at the copy, in one transaction. The copy's code.
+// deleted (the copy has its binding-form numbers), production and material
+// charges pointing at the copy, in one transaction. The copy's code.
 int Vegere(int Munka, int TagKod, bool Taskas);
 
 // Binding-form numbers from 1 over the calculation's parts in code order:
