@@ -1,5 +1,7 @@
 #include "costing/editor/munka.h"
 
+#include "communication/attachments/fajlok.h"
+
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkmotor.h"
 #include "costing/engine/munkadobozok.h"
@@ -32,6 +34,7 @@ namespace Munka {
 std::function<void(TMunkaForm& Form)> TechnologiakRegisztralasaProc;
 std::function<bool(int, const QString&, TMunkaFormMod, TDataSet*)> MunkaKitMegnyitasProc;
 std::function<void(int)> KZWArakFrissiteseProc;
+std::function<void(int)> SablonAdatlapProc;
 std::function<void(int, bool, int, bool)> VqkarUjIvesTagProc;
 std::function<void(int, int)> VqkarNyomottTagModositasProc;
 std::function<TMunkaKtgLista(QWidget*, std::function<void()>)> KtgListaFrameLetrehozasProc;
@@ -115,6 +118,7 @@ void TMunkaForm::Init()
     btnUjTekercs488 = ui.btnUjTekercs488;
     btnKovetkezo = ui.btnKovetkezo;
     btnCsakVagas = ui.btnCsakVagas;
+    btnSablon = ui.btnSablon;
     btnCim = ui.btnCim;
     btnArak = ui.btnArak;
     btnModosit = ui.btnModosit;
@@ -205,6 +209,7 @@ void TMunkaForm::Init()
     connect(btnKotforma, &QPushButton::clicked, this, [this] { btnKotformaClick(); });
     connect(btnCim, &QPushButton::clicked, this, [this] { btnCimClick(); });
     connect(btnArak, &QPushButton::clicked, this, [this] { btnArakClick(); });
+    connect(btnSablon, &QPushButton::clicked, this, [this] { btnSablonClick(); });
     connect(btnDobozok, &QPushButton::clicked, this, [this] { btnDobozokClick(); });
     connect(btnDobozTorles, &QPushButton::clicked, this, [this] { btnDobozTorlesClick(); });
     // Delete and F9 in the part list.
@@ -294,6 +299,7 @@ bool TMunkaForm::Megnyitas(int Kod, const QString& Caption, TMunkaFormMod Mod)
     else if (!Caption.isEmpty())
         setWindowTitle(Caption);
     grpAdatok->setEnabled(Mod != mfmSablon);
+    btnSablon->setVisible(Mod == mfmAjanlat || Mod == mfmTaska);
     btnArak->setVisible(Mod == mfmAjanlat || Mod == mfmAutokalk || FSzerkesztes.Profil().Csalad488());
     TervixQuery::ReopenByParam(qTag, QStringLiteral("kod"), Kod, true);
     const bool jog = GuiDatamodule::JogEllenorzes(7);
@@ -513,6 +519,27 @@ void TMunkaForm::btnCimClick()
         qMunka->Edit();
     qMunka->FieldByName(QStringLiteral("cim"))
         ->SetAsString(edPld->EditingText().trimmed() + QStringLiteral(" pld"));
+}
+
+int TMunkaForm::btnSablonClick()
+{
+    if (!frmTervixMsgDialog::TervixQuestion(Tr(QStringLiteral("Elmenti a munkát sablonként?"))))
+        return 0;
+    try {
+        if (qMunka->State() == dsEdit || qMunka->State() == dsInsert)
+            qMunka->Post();
+        // ajanlat -2 marks a template.
+        const int uj = GetGyekData()->VerzioMasolas(FSzerkesztes.Munka(), -2, -1, 0, false);
+        if (uj <= 0)
+            return 0;
+        if (Munka::SablonAdatlapProc)
+            Munka::SablonAdatlapProc(uj);
+        Fajlok::AlkonyvtarLetrehozasa(QStringLiteral("SAB"), uj);
+        return uj;
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+    return 0;
 }
 
 void TMunkaForm::btnArakClick()

@@ -57,6 +57,7 @@ public:
     QWidget* pnlKtgLista;
     // The customer edition's new parts.
     TButton *btnUjTag488, *btnKotTag, *btnUjTekercs488, *btnKovetkezo, *btnCsakVagas;
+    TButton* btnSablon;
     TButton *btnCim, *btnArak, *btnModosit, *btnMasol, *btnTorles, *btnVegere, *btnFel, *btnLe, *btnKotforma, *btnBezaras;
 
     // Once, after creation: the installation's variants and the
@@ -87,6 +88,8 @@ public:
     void btnKotformaClick();
     void btnCimClick();
     void btnArakClick();
+    // "Sablonként": a template copied from the calculation; its code.
+    int btnSablonClick();
     // The customer edition: a new top-level part (binding part, roll) or a
     // child of the current one ("Következő", "Csak vágás").
     void UjTag488(bool KotesTag, bool Tekercs);
@@ -134,6 +137,8 @@ extern std::function<bool(int Kod, const QString& Caption, TMunkaFormMod Mod, TD
 extern std::function<void(int Kod, double X, double Y, int Partner, double RaklapMagassag, double Pld, int Suly,
                           double Vastagsag)>
     DobozKalkulacioProc;
+// The data dialog of a new template (the job-bag subsystem assigns it).
+extern std::function<void(int Kod)> SablonAdatlapProc;
 // The customer edition's printed part: a new one (parent or -1, second
 // flag, main number, roll flag) and the editor of one (master, part).
 extern std::function<void(int Parent, bool Masodik, int FoSorszam, bool Tekercs)> VqkarUjIvesTagProc;

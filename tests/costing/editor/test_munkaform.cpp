@@ -293,4 +293,27 @@ TEST_F(MunkaFormTest, TheCustomerEditionsPartsFollowTheirTree)
     EXPECT_EQ(hivasok, (QStringList{"új -1 1 30 0", "módosít 99211 99211", "új 99212 1 0 0"}));
 }
 
+TEST_F(MunkaFormTest, ATemplateIsACopyOfTheCalculation)
+{
+    Db().Exec(QStringLiteral("insert into munka (kod, ajanlat, taska, cim) values (9931, 12, -1, 'Szórólap');"
+                             "insert into tag (kod, munka, megj) values (99311, 9931, 'egy'), (99312, 9931, 'kettő');"));
+    TMunkaForm f;
+    ASSERT_TRUE(f.Megnyitas(9931, QString(), mfmAjanlat));
+    EXPECT_TRUE(f.btnSablon->isVisibleTo(&f));
+    int uj = 0;
+    {
+        TDialogScript script;
+        script.Expect(QStringLiteral("Elmenti a munkát sablonként?"), QStringLiteral("Nem"));
+        EXPECT_EQ(f.btnSablonClick(), 0);
+        script.Expect(QStringLiteral("Elmenti a munkát sablonként?"), QStringLiteral("Igen"));
+        uj = f.btnSablonClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    ASSERT_GT(uj, 0);
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select ajanlat || ' ' || cim || ' ' ||"
+                                            " (select string_agg(megj, ',' order by kod) from tag where munka=m.kod)"
+                                            " from munka m where kod=%1").arg(uj)),
+              QStringList{"-2 Szórólap egy,kettő"});
+}
+
 }  // namespace
