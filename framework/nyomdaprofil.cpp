@@ -29,5 +29,6 @@ bool TNyomdaProfil::Technologia(int N) const
 
 bool TNyomdaProfil::Csalad1() const { return KodIn({1, 111, 1111}); }
 bool TNyomdaProfil::Csalad488() const { return KodIn({488, 489, 10488}); }
+bool TNyomdaProfil::Csoport5088() const { return KodIn({5088, 6048, -998, 7000, 439, 995, 5048}); }
 bool TNyomdaProfil::Csalad251() const { return KodIn({251, 10251, 10252}); }
 bool TNyomdaProfil::Csomagolo() const { return KodIn({5099, 6078}); }

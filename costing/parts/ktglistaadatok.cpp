@@ -69,7 +69,7 @@ std::vector<TKtgFaElem> KtgFaElemek(const QString& Filter, int Techkod)
         "csop.kod=ktg.csoport where ktg_x_aktiv=true");
     const QString rend = QStringLiteral(" order by sorrend, csopnev, nev");
     std::unique_ptr<TTervixQuery> q;
-    if (TervixCommonTools::IsNyomda5088Csoport() || Techkod == 50 || Techkod == 100) {
+    if (TNyomdaProfil::Aktualis().Csoport5088() || Techkod == 50 || Techkod == 100) {
         q = Lekerdezes(alap + rend);
     } else if (Techkod == -1) {
         // szuro is one of the listed column names.
