@@ -107,11 +107,11 @@ void TKtgListaFrame::Init()
     btnAnyagTorles = ui.btnAnyagTorles;
     grdAnyag = ui.grdAnyag;
 
-    // The tree: the item code, the name, the hint and the template flag
-    // (only the name shown).
+    // The tree: the name (shown; first, as it carries the branches), the
+    // item code, the hint and the template flag.
     tlKtg->KeyField = F("id");
     tlKtg->ParentField = F("szulo");
-    for (const char* f : {"kod", "nev", "hint", "sablon"}) {
+    for (const char* f : {"nev", "kod", "hint", "sablon"}) {
         auto* c = tlKtg->CreateColumn();
         c->DataBinding.FieldName = F(f);
         c->Visible = QLatin1String(f) == QLatin1String("nev");
@@ -120,7 +120,7 @@ void TKtgListaFrame::Init()
     tlKtg->SetDataSource(FFaSource);
     KeresoSegito = new TcxTervixTreeListIncrementalSearchHelper(this);
     KeresoSegito->SetTreeList(tlKtg);
-    KeresoSegito->SetColumnIndex(1);
+    KeresoSegito->SetColumnIndex(0);
     tlKtg->OnFocusedNodeChanged = [this](TcxDBTreeList*, TcxTreeListNode*, TcxTreeListNode* n) { FaNodeValtozott(n); };
     if (auto* v = tlKtg->findChild<QTreeView*>()) {
         v->installEventFilter(this);
@@ -188,6 +188,8 @@ void TKtgListaFrame::KtgListaInit(const QString& AFilter, const QString& ATabla)
         c->SetName(QStringLiteral("tvKtg") + F(o.mezo));
         c->SetFieldName(F(o.mezo));
         c->SetCaption(QString::fromUtf8(o.felirat));
+        if (QLatin1String(o.mezo) == QLatin1String("nev"))
+            c->SetWidth(220);
         if (QLatin1String(o.mezo).startsWith(QLatin1String("tktg_")) || QLatin1String(o.mezo) == QLatin1String("fix")
             || QLatin1String(o.mezo) == QLatin1String("kulonar") || QLatin1String(o.mezo) == QLatin1String("taskan")
             || QLatin1String(o.mezo) == QLatin1String("kiemelt"))
@@ -299,6 +301,9 @@ void TKtgListaFrame::CreateKtgLista(int Techkod)
     }
     FFaData->EnableControls();
     tlKtg->FullRefresh();
+    if (auto* v = tlKtg->findChild<QTreeView*>())
+        for (int i = 0; i < tlKtg->ColumnCount(); ++i)
+            v->setColumnHidden(i, !tlKtg->Columns(i)->Visible);
     Q_EMIT KtgFaFelepult();
 }
 

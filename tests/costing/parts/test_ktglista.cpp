@@ -274,6 +274,26 @@ TEST_F(KtgLista, DeleteAndCopyRaiseTheChangeOnlyWhenDoneAndShowTheirErrors)
     EXPECT_EQ(FValtozott, 3);
 }
 
+TEST_F(KtgLista, AnOtherLineIsPostedOnlyWhenTheDialogSaysOk)
+{
+    TKtgListaAdatok a(QStringLiteral("tag"), QStringLiteral("TagKtg"));
+    a.Megnyitas(601);
+    a.Munka_enabled = true;
+    bool ok = false;
+    KtgListaAdatok::EgyebMuveletProc = [&](TDataSet* d) {
+        d->FieldByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("Futárdíj"));
+        return ok;
+    };
+    EXPECT_FALSE(a.Egyeb());
+    ok = true;
+    EXPECT_TRUE(a.Egyeb());
+    KtgListaAdatok::EgyebMuveletProc = nullptr;
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select kod, ktg, nev, db, muvelet, tipus, perdb, ar, me from tagktg"))
+                  .join(QLatin1Char(';')),
+              QStringLiteral("601|0|Futárdíj|1|7|2|1|0|db"));
+    EXPECT_EQ(FValtozott, 1);
+}
+
 TEST_F(KtgLista, TheDeleteKeyInTheGridDeletesTheLineAndSetsTheChangedFlag)
 {
     Sor(3, "Lemez");
