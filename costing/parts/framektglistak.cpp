@@ -16,18 +16,19 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/cxtreelist.h"
 #include "platform/gui/layoutcontrol.h"
+#include "ui/cxtervixdevcombo.h"
 #include "ui/framekep.h"
 #include "ui/framerichedit.h"
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTreeView>
 
 namespace {
@@ -89,8 +90,6 @@ void TKtgListaFrame::Init()
     lblPerdb = ui.lblPerdb;
     cbTipus = ui.cbTipus;
     cbMuvelet = ui.cbMuvelet;
-    cbNemSavos = ui.cbNemSavos;
-    cbBeallKulon = ui.cbBeallKulon;
     tabOldal = ui.tabOldal;
     tabMuveletek = ui.tabMuveletek;
     tabSzerszam = ui.tabSzerszam;
@@ -142,47 +141,14 @@ void TKtgListaFrame::Init()
     connect(btnAnyagMasolas, &QPushButton::clicked, this, [this] { btnAnyagMasolasClick(); });
     connect(btnAnyagTorles, &QPushButton::clicked, this, [this] { btnAnyagTorlesClick(); });
     connect(tabOldal, &QTabWidget::currentChanged, this, [this] { tabOldalChange(); });
-    connect(cbNemSavos, &QCheckBox::toggled, this, [this](bool be) {
-        for (TcxCurrencyEdit* e : {edTktgMuvelet, edTktgAnyag, edTktgAlvall})
-            e->setEnabled(be);
-    });
-    for (TcxCurrencyEdit* e : {edTktgMuvelet, edTktgAnyag, edTktgAlvall})
-        e->setEnabled(false);
-    tabOldal->removeTab(tabOldal->indexOf(tabAnyagok));
-    tabOldal->removeTab(tabOldal->indexOf(tabSzerszam));
-    tabAnyagok->hide();
-    tabSzerszam->hide();
-}
-
-void TKtgListaFrame::KtgListaInit(const QString& AFilter, const QString& ATabla)
-{
-    if (!FTrans) {
-        FTrans = new TKXSimpleTransObject(this);
-        FTrans->FormTranslation(this, false);
-    }
-    FFilter = KtgListaAdatok::SzuroOszlop(AFilter);
-    delete FAdatok;
-    FAdatok = new TKtgListaAdatok(FFilter, ATabla, this);
-    FAdatok->dsTag = FdsTag;
-    FAdatok->OnValtozott = [this] { Valtozott(); };
-    FAdatok->OnSzerszamValtozott = [this] {
-        if (OnSzerszamListaChanged)
-            OnSzerszamListaChanged(btnSzerszamUj);
-    };
-    TKtgListaAdatok* a = FAdatok;
-    a->KtgQuery()->AfterScroll = [this](TDataSet*) { SorValtozott(); };
-    a->KtgQuery()->AfterOpen = [this](TDataSet*) { SorValtozott(); };
-    a->TagStanc()->AfterScroll = [this](TDataSet* d) { mSzerszamMemo->SetReadOnly(d->IsEmpty()); };
-    a->TagStanc()->AfterOpen = [this](TDataSet* d) { mSzerszamMemo->SetReadOnly(d->IsEmpty()); };
-
     tvKtg = grdKtg->CreateView(QStringLiteral("tvKtg"));
-    tvKtg->DataController()->SetDataSource(a->KtgSource());
     tvKtg->OptionsData.Deleting = false;
     struct TOszlop { const char* mezo; const char* felirat; };
     for (const TOszlop& o : {TOszlop{"nev", "Megnevezés"}, TOszlop{"db", "Db"}, TOszlop{"ar", "Ár"},
                              TOszlop{"perdb", "/db"}, TOszlop{"tipus", "Egység"}, TOszlop{"muvelet", "Művelet"},
                              TOszlop{"fix", "Fix"}, TOszlop{"kulonar", "Külön ár"}, TOszlop{"taskan", "Táskán"},
                              TOszlop{"kiemelt", "Kiemelt"}, TOszlop{"tktg_fixsavos", "Nem sávos"},
+                             TOszlop{"tktg_fixkulonar", "Beáll. külön"},
                              TOszlop{"tktg_felkeszlesz", "Félkész"}, TOszlop{"figyelleiras", "Megjegyzés"}}) {
         TcxGridDBColumn* c = tvKtg->CreateColumn();
         c->SetName(QStringLiteral("tvKtg") + F(o.mezo));
@@ -209,13 +175,12 @@ void TKtgListaFrame::KtgListaInit(const QString& AFilter, const QString& ATabla)
                 q->Cancel();
         }
     };
-    tvKtg->OnGetContentStyle = nullptr;
+    // The grid's keys (not those of a cell being edited).
     if (QWidget* site = tvKtg->Site())
-        for (QWidget* w : site->findChildren<QWidget*>())
+        for (QTableView* w : site->findChildren<QTableView*>())
             w->installEventFilter(this);
 
     tvSzerszam = grdSzerszam->CreateView(QStringLiteral("tvSzerszam"));
-    tvSzerszam->DataController()->SetDataSource(a->TagStancSource());
     for (const TOszlop& o : {TOszlop{"szerszam", "Szám"}, TOszlop{"sorszam", "Azon."}, TOszlop{"nev", "Megnevezés"},
                              TOszlop{"allapot", "Állapot"}}) {
         TcxGridDBColumn* c = tvSzerszam->CreateColumn();
@@ -223,7 +188,6 @@ void TKtgListaFrame::KtgListaInit(const QString& AFilter, const QString& ATabla)
         c->SetCaption(QString::fromUtf8(o.felirat));
         c->Options.Editing = false;
     }
-    mSzerszamMemo->DataBinding()->SetDataSource(a->TagStancSource());
     mSzerszamMemo->OnExit = [this](QObject*) {
         TDataSet* d = FAdatok->TagStanc();
         if (d->State() == dsEdit || d->State() == dsInsert)
@@ -231,7 +195,6 @@ void TKtgListaFrame::KtgListaInit(const QString& AFilter, const QString& ATabla)
     };
 
     tvAnyag = grdAnyag->CreateView(QStringLiteral("tvAnyag"));
-    tvAnyag->DataController()->SetDataSource(a->MunkaanyagSource());
     for (const TOszlop& o : {TOszlop{"munkaany_nev", "Megnevezés"}, TOszlop{"munkaany_x", "X"},
                              TOszlop{"munkaany_y", "Y"}, TOszlop{"munkaany_suly", "Súly"},
                              TOszlop{"munkaany_iv", "Szükséglet"}, TOszlop{"munkaany_ar", "Ár"},
@@ -242,12 +205,49 @@ void TKtgListaFrame::KtgListaInit(const QString& AFilter, const QString& ATabla)
         c->Options.Editing = false;
     }
 
+    cbDev = FUi->cbDev;
+    cbDev->SetArfolyamMezo(F("tktg_arfolyam"));
+    tabOldal->removeTab(tabOldal->indexOf(tabAnyagok));
+    tabOldal->removeTab(tabOldal->indexOf(tabSzerszam));
+    tabAnyagok->hide();
+    tabSzerszam->hide();
+}
+
+void TKtgListaFrame::KtgListaInit(const QString& AFilter, const QString& ATabla)
+{
+    if (!FTrans) {
+        FTrans = new TKXSimpleTransObject(this);
+        FTrans->FormTranslation(this, false);
+    }
+    FFilter = KtgListaAdatok::SzuroOszlop(AFilter);
+    std::unique_ptr<TKtgListaAdatok> regi(FAdatok);
+    FAdatok = new TKtgListaAdatok(FFilter, ATabla, this);
+    FAdatok->dsTag = FdsTag;
+    FAdatok->OnValtozott = [this] { Valtozott(); };
+    FAdatok->OnSzerszamValtozott = [this] {
+        if (OnSzerszamListaChanged)
+            OnSzerszamListaChanged(btnSzerszamUj);
+    };
+    TKtgListaAdatok* a = FAdatok;
+    tvKtg->DataController()->SetDataSource(a->KtgSource());
+    tvSzerszam->DataController()->SetDataSource(a->TagStancSource());
+    tvAnyag->DataController()->SetDataSource(a->MunkaanyagSource());
+    mSzerszamMemo->DataBinding()->SetDataSource(a->TagStancSource());
+    a->KtgSource()->OnDataChange = [this](TDataSource*, TField*) { SorValtozott(); };
+    a->TagStanc()->AfterScroll = [this](TDataSet* d) { mSzerszamMemo->SetReadOnly(d->IsEmpty()); };
+    a->TagStanc()->AfterOpen = [this](TDataSet* d) { mSzerszamMemo->SetReadOnly(d->IsEmpty()); };
+    regi.reset();
+
     // The editors of the line: bound in the design to dsKtgLista, which
     // the data object owns.
     for (TcxCustomEdit* e : grpSor->findChildren<TcxCustomEdit*>()) {
         e->DataBinding()->SetDataSource(a->KtgSource());
         e->OnExit = [this](QObject*) { FAdatok->SaveKtgDS(); };
     }
+    cbDev->OnExit = [this](QObject*) {
+        cbDev->SetArfolyam();
+        FAdatok->SaveKtgDS();
+    };
     if (dmKonstansok::KonstansData) {
         auto* tipusok = new TDataSource(this);
         tipusok->SetDataSet(dmKonstansok::KonstansData->KtgTipusok);
@@ -421,6 +421,10 @@ void TKtgListaFrame::SorValtozott()
     edAr->SetStyleColor(savos ? CGombSzin : CAblakSzin);
     edAr->setToolTip(savos ? TervixCommonTools::CrossTrans(QStringLiteral("Sávos ár!")) : QString());
     edAr->SetReadOnly(savos);
+    // "Nem sávos": the overriding amounts while ticked.
+    const bool nemSavos = van && q->FieldByName(F("tktg_fixsavos"))->AsBoolean();
+    for (TcxCurrencyEdit* e : {edTktgMuvelet, edTktgAnyag, edTktgAlvall})
+        e->setEnabled(nemSavos);
     const bool fix = van && q->FieldByName(F("fix"))->AsBoolean();
     edMennyiseg->SetReadOnly(!fix);
     edMennyiseg->SetStyleColor(fix ? CAblakSzin : CGombSzin);
@@ -617,14 +621,16 @@ void KtgListaFrameLetrehozas(TKtgListaFrame*& Frame, QWidget* Hely, const QStrin
     const TNyomdaProfil profil = TNyomdaProfil::Aktualis();
     const bool broker = TervixCommonTools::IsBrokerProgram();
     const bool csomagolo = profil.Csomagolo();
-    for (const char* n : {"lblDev", "edDev", "lblArfolyam", "edArfolyam"})
+    for (const char* n : {"lblDev", "cbDev", "lblArfolyam", "edArfolyam"})
         if (auto* w = Frame->findChild<QWidget*>(F(n)))
             w->setVisible(broker || csomagolo);
     const bool partner = TervixCommonTools::IsPartnerProgram();
     for (const char* n : {"lblTktgMuvelet", "edTktgMuvelet", "lblTktgAnyag", "edTktgAnyag", "lblTktgAlvall",
-                          "edTktgAlvall", "cbNemSavos", "cbBeallKulon"})
+                          "edTktgAlvall"})
         if (auto* w = Frame->findChild<QWidget*>(F(n)))
             w->setVisible(partner);
+    for (const char* m : {"tktg_fixsavos", "tktg_fixkulonar"})
+        Frame->tvKtg->GetColumnByFieldName(F(m))->SetVisible(partner);
     Frame->lblPerdb->setText(broker ? QStringLiteral("/") : QStringLiteral("Ft/"));
     GuiDatamodule::EuroFelirat(Frame->lblPerdb);
     if (VanSzerszam)

@@ -15,7 +15,6 @@
 #include <memory>
 #include <vector>
 
-class QCheckBox;
 class QEvent;
 class QGroupBox;
 class QLabel;
@@ -31,6 +30,7 @@ class TcxDBTreeList;
 class TcxGrid;
 class TcxGridDBTableView;
 class TcxLookupComboBox;
+class TcxTervixDBDevizaCombo;
 class TcxTervixTreeListIncrementalSearchHelper;
 class TcxTextEdit;
 class TcxTreeListNode;
@@ -87,7 +87,7 @@ public:
     TcxCurrencyEdit *edAr, *edMennyiseg, *edTktgMuvelet, *edTktgAnyag, *edTktgAlvall;
     QLabel* lblPerdb;
     TcxLookupComboBox *cbTipus, *cbMuvelet;
-    QCheckBox *cbNemSavos, *cbBeallKulon;
+    TcxTervixDBDevizaCombo* cbDev;
     QTabWidget* tabOldal;
     QWidget *tabMuveletek, *tabSzerszam, *tabAnyagok;
     QWidget *tabLeiras = nullptr, *tabUtasitas = nullptr, *tabKep = nullptr;

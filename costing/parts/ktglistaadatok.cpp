@@ -266,7 +266,7 @@ bool TKtgListaAdatok::Felvesz(const TKtgFaElem& Elem)
     const int elotte = FKtg->RecordCount();
     const bool valtozott = Vedett(FKtg, QStringLiteral("id"), [&] {
         TGyekData* gyek = GetGyekData();
-        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::New);
+        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
         if (Elem.Sablon) {
             std::unique_ptr<TTervixQuery> s = Lekerdezes(QStringLiteral("select * from kotcsopal where kod=:kod order by id"));
             s->ParamByName(QStringLiteral("kod"))->SetAsInteger(Elem.Kod);
@@ -368,7 +368,7 @@ bool TKtgListaAdatok::Vegere()
         const QVariant forras = FKtg->FieldByName(QStringLiteral("id"))->AsVariant();
         // The copy and the source's delete stand or fall together: a
         // failure leaves neither a second line nor a deleted one.
-        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::New);
+        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
         FKtg->DupeRekord();
         FKtg->Post();
         const QVariant uj = FKtg->FieldByName(QStringLiteral("id"))->AsVariant();
