@@ -259,6 +259,13 @@ void TKtgListaFrame::KtgListaInit(const QString& AFilter, const QString& ATabla)
             c->SetKeyFieldNames(F("kod"));
             c->SetListFieldNames(F("nev"));
         }
+        for (const auto& [mezo, forras] : {std::pair{"tipus", tipusok}, std::pair{"muvelet", muveletek}}) {
+            TcxGridDBColumn* c = tvKtg->GetColumnByFieldName(F(mezo));
+            c->Properties.Kind = epkLookupCombo;
+            c->Properties.ListSource = forras;
+            c->Properties.KeyFieldNames = F("kod");
+            c->Properties.ListFieldNames = F("nev");
+        }
     }
 
     {
@@ -554,8 +561,9 @@ void TKtgListaFrame::LeirasLapok()
         auto* lay = new QHBoxLayout(lap);
         lay->setContentsMargins(0, 0, 0, 0);
         auto* re = new TRichEditFrame(lap);
-        // Unique per host: the frame's own name is.
-        re->setObjectName(objectName() + F(l.nev) + QStringLiteral("1"));
+        // A number of its own keeps the names unique in any host.
+        static int sorszam = 0;
+        re->setObjectName(objectName() + F(l.nev) + QString::number(++sorszam));
         re->SetDataBinding(forras, F(l.mezo));
         lay->addWidget(re);
         tabOldal->addTab(lap, TervixCommonTools::CrossTrans(QString::fromUtf8(l.felirat)));

@@ -11,6 +11,7 @@
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/pgconnection.h"
+#include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/cxtreelist.h"
@@ -125,6 +126,7 @@ protected:
 
     tvxtest::TInstallationScope FNyomda{7};
     tvxtest::TUserScope FUser{950, QStringLiteral("Teszt Elek")};
+    tvxtest::TKonstansScope FKonstans;
     int FValtozott = 0;
 };
 
@@ -345,9 +347,9 @@ TEST_F(KtgLista, ACostItemMasterNotificationRebuildsEachOpenFrameOnce)
 
 TEST_F(KtgLista, TheUnitPriceIsLockedOnlyOnBandedLines)
 {
-    Db().Exec(QStringLiteral("insert into tagktg (kod, ktg, nev, savos, tktg_fixsavos, fix) values"
-                             " (601, 1, 'Sávos', true, false, false), (601, 2, 'Nem sávos', true, true, true),"
-                             " (601, 3, 'Egyszerű', false, false, false)"));
+    Db().Exec(QStringLiteral("insert into tagktg (kod, ktg, nev, savos, tktg_fixsavos, fix, tipus) values"
+                             " (601, 1, 'Sávos', true, false, false, 2), (601, 2, 'Nem sávos', true, true, true, 2),"
+                             " (601, 3, 'Egyszerű', false, false, false, 1)"));
     std::unique_ptr<TKtgListaFrame> keret = ReszKeret();
     TDataSet* q = keret->Adatok()->KtgQuery();
     struct Case { const char* nev; bool arZart, fixZart; };
@@ -358,6 +360,8 @@ TEST_F(KtgLista, TheUnitPriceIsLockedOnlyOnBandedLines)
         EXPECT_EQ(keret->edAr->toolTip().isEmpty(), !c.arZart);
         EXPECT_EQ(keret->edMennyiseg->ReadOnly(), c.fixZart);
     }
+    // The unit code shows as its name.
+    EXPECT_EQ(keret->cbTipus->Text(), QStringLiteral("ív"));
 }
 
 TEST_F(KtgLista, TheSideTabsOfPartAndCalculationFramesPerInstallation)
