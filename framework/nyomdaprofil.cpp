@@ -29,6 +29,7 @@ bool TNyomdaProfil::Technologia(int N) const
 
 bool TNyomdaProfil::Csalad1() const { return KodIn({1, 111, 1111}); }
 bool TNyomdaProfil::Csalad488() const { return KodIn({488, 489, 10488}); }
+bool TNyomdaProfil::Csoport5088() const { return KodIn({5088, 6048, -998, 7000, 439, 995, 5048}); }
 bool TNyomdaProfil::Csalad251() const { return KodIn({251, 10251, 10252}); }
 bool TNyomdaProfil::Csomagolo() const { return KodIn({5099, 6078}); }
 
@@ -37,10 +38,7 @@ bool TNyomdaProfil::IvesDigitalisUtan() const { return KodIn({300}); }
 bool TNyomdaProfil::KivagokesMeret() const { return KodIn({431, 5060}); }
 bool TNyomdaProfil::KotesformaSorszamozas() const { return KodIn({238, 240}); }
 bool TNyomdaProfil::LDBLeporello() const { return KodIn({449}); }
-bool TNyomdaProfil::MunkaKtgListaRejtett() const
-{
-    return Csalad488() || KodIn({5088, 6048, -998, 7000, 439, 995, 5048});
-}
+bool TNyomdaProfil::MunkaKtgListaRejtett() const { return Csalad488() || Csoport5088(); }
 bool TNyomdaProfil::OntesTechnologia() const { return KodIn({439}); }
 bool TNyomdaProfil::ScreenTechnologia() const { return KodIn({141, 449}); }
 bool TNyomdaProfil::TagMeretJeloles() const { return KodIn({239}); }

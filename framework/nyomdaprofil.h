@@ -31,6 +31,7 @@ public:
     // Installation families: a base code with its aliases.
     bool Csalad1() const;    // 1, 111, 1111
     bool Csalad488() const;  // 488, 489, 10488: the customer costing edition
+    bool Csoport5088() const;  // 5088, 6048, -998, 7000, 439, 995, 5048
     bool Csalad251() const;  // 251, 10251, 10252
     bool Csomagolo() const;  // the packaging installations 5099 and 6078
 

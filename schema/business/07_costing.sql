@@ -514,6 +514,8 @@ CREATE TABLE ktg (
     ktg_tipus         integer NOT NULL DEFAULT 0,
     muvelet           integer NOT NULL DEFAULT 1,
     csoport           integer,
+    -- remark shown as the item's hint in the cost lists
+    megjegyzes        varchar(250),
     ar                double precision NOT NULL DEFAULT 0,
     perdb             double precision NOT NULL DEFAULT 1,
     kerekites         boolean NOT NULL DEFAULT false,

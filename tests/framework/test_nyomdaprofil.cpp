@@ -93,3 +93,14 @@ TEST(NyomdaProfil, TheCurrentProfileFollowsTheProgramWideRecord)
     EXPECT_TRUE(p.Technologia(7));
     EXPECT_FALSE(TNyomdaProfil::Aktualis().Technologia(7));
 }
+
+TEST(NyomdaProfil, The5088GroupByCode)
+{
+    struct Case { int kod; bool csoport; };
+    const Case cases[] = {{5088, true}, {6048, true}, {-998, true}, {7000, true}, {439, true}, {995, true},
+                          {5048, true}, {998, false}, {5089, false}, {0, false}, {488, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kod);
+        EXPECT_EQ(TNyomdaProfil(c.kod, {}).Csoport5088(), c.csoport);
+    }
+}

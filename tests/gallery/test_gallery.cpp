@@ -28,6 +28,7 @@
 #include "communication/messages/ujuzenet.h"
 #include "communication/messages/uzenetolvasas.h"
 #include "costing/editor/munka.h"
+#include "costing/parts/framektglistak.h"
 #include "customfields/crm/crm_exprops_editor.h"
 #include "customfields/tervixegyenimezokeditor.h"
 #include "customfields/crm/crmextprops_kategoria.h"
@@ -235,6 +236,13 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TUjUzenetForm, "Új üzenet"),
     GALLERY_WINDOW(TUzenetForm, "Üzenet"),
     GALLERY_WINDOW(TVKNumPadForm, "Tervix"),
+    GALLERY_MADE(TKtgListaFrame, "", [] {
+        TKtgListaFrame* f = nullptr;
+        frameKtglistak::KtgListaFrameLetrehozas(f, nullptr, QStringLiteral("tag"), QStringLiteral("TagKtg"), true,
+                                                nullptr);
+        f->Setenabled2(801, true);
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_WINDOW(TVisszaForm, "Visszaigazolás"),
     GALLERY_WINDOW(TcxTervixButtonListaForm, "Lista"),
     GALLERY_WINDOW(TfrmDataSetHistoryForm, "Módosítás történet"),
@@ -313,6 +321,9 @@ const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiter
                                  QStringLiteral("TTervixDevExForm"), QStringLiteral("TSablonszovegForm"),
                                  QStringLiteral("TKodNevAblakAlap"), QStringLiteral("TKategoriaAblakAlap")};
 
+// Frames that windows embed, shown in the gallery on their own.
+const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame")};
+
 // Distinct colours of the image, counting up to three.
 int Colours(const QImage& image)
 {
@@ -332,7 +343,12 @@ public:
         Db().Exec(QStringLiteral(
             "create table galeria_kulcsok (code integer); insert into galeria_kulcsok values (1), (2);"
             "insert into felhasznalo (kod, userkod, nev, email) values (1, 'kissa', 'Kiss Anna', 'kiss.anna@example.hu');"
-            "insert into partner (code, company) values (1, 'Nyomda Kft.');"));
+            "insert into partner (code, company) values (1, 'Nyomda Kft.');"
+            "insert into tervixszotar (kod, szuro, nev, sorrend) values (801, 'ktgcsoport', 'Nyomás', 1);"
+            "insert into ktg (kod, nev, csoport, tag) values (801, 'Ofszet nyomás', 801, true),"
+            " (802, 'Lakkozás', 801, true);"
+            "insert into munka (kod) values (801); insert into tag (kod, munka) values (801, 801);"
+            "insert into tagktg (kod, ktg, nev, db, ar, perdb) values (801, 801, 'Ofszet nyomás', 1, 12500, 1000);"));
         FNyomda = std::make_unique<tvxtest::TInstallationScope>(1);
         FUser = std::make_unique<tvxtest::TUserScope>(1, QStringLiteral("Kiss Anna"));
         Home = std::make_unique<QTemporaryDir>();
@@ -461,7 +477,8 @@ TEST(GalleryCoverage, EveryWindowClassOfTheSourcesIsInTheGallery)
     missing.sort();
     EXPECT_TRUE(missing.isEmpty()) << "not in the gallery: " << missing.join(QStringLiteral(", ")).toStdString();
     for (const QString& c : inGallery)
-        EXPECT_TRUE(windows.contains(c)) << c.toStdString() << " is no window class of the sources";
+        EXPECT_TRUE(windows.contains(c) || CFrames.contains(c))
+            << c.toStdString() << " is no window class of the sources";
 }
 
 }  // namespace
