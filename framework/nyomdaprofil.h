@@ -32,6 +32,7 @@ public:
     bool Csalad1() const;    // 1, 111, 1111
     bool Csalad488() const;  // 488, 489, 10488: the customer costing edition
     bool Csalad251() const;  // 251, 10251, 10252
+    bool Csalad325485() const;  // 325, 485, 369, 5055, 379, 5056: single-sided sheet counts
     bool Csomagolo() const;  // the packaging installations 5099 and 6078
 
 private:

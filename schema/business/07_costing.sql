@@ -259,6 +259,17 @@ CREATE TABLE tag (
     prepresskat       integer,
     montirvazlatkod   integer,
     szi               varchar(100),
+    -- imposition: grain flag, spine, bleed y, knife and the view's margins
+    -- (-1 = the machine's)
+    szipara           boolean NOT NULL DEFAULT false,
+    gerinc            double precision NOT NULL DEFAULT 0,
+    kifutoy           double precision NOT NULL DEFAULT 0,
+    eltero_kifutok    boolean NOT NULL DEFAULT false,
+    kivagokes         double precision NOT NULL DEFAULT 0,
+    nezj              double precision NOT NULL DEFAULT -1,
+    nezb              double precision NOT NULL DEFAULT -1,
+    nezf              double precision NOT NULL DEFAULT -1,
+    nezl              double precision NOT NULL DEFAULT -1,
     tag_memo          text,
     tag_utasitas      text,
     x_ins_user        integer,
