@@ -32,3 +32,4 @@ bool TNyomdaProfil::Csalad488() const { return KodIn({488, 489, 10488}); }
 bool TNyomdaProfil::Csalad251() const { return KodIn({251, 10251, 10252}); }
 bool TNyomdaProfil::Csalad325485() const { return KodIn({325, 485, 369, 5055, 379, 5056}); }
 bool TNyomdaProfil::Csomagolo() const { return KodIn({5099, 6078}); }
+bool TNyomdaProfil::Nyomda237() const { return KodIn({237}); }

@@ -34,6 +34,7 @@ public:
     bool Csalad251() const;  // 251, 10251, 10252
     bool Csalad325485() const;  // 325, 485, 369, 5055, 379, 5056: single-sided sheet counts
     bool Csomagolo() const;  // the packaging installations 5099 and 6078
+    bool Nyomda237() const;  // 237: pallet counts by part type
 
 private:
     int FKod;
