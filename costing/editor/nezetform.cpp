@@ -17,6 +17,7 @@
 
 #include "ui_nezetform.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -49,6 +50,12 @@ int Cellak(double Hely, double Cella)
         return 0;
     const double n = std::trunc(Hely / Cella);
     return n > 1e9 ? 1000000000 : int(n);
+}
+
+// A count that fits an int.
+int Darabszam(double x)
+{
+    return int(std::clamp(std::trunc(x), 0.0, 2147483647.0));
 }
 
 QString Egesz(qint64 x)
@@ -143,21 +150,21 @@ TKilovesEredmeny Kalkulal(const TKilovesBemenet& Be, const TNyomdaProfil& Profil
         e.ny = Cellak(Be.papiry - (r.L + r.F), e.CellaY);
         const qint64 nx = e.nx, ny = e.ny, N = r.N, D = r.D;
         if (csomagolo) {
-            e.Darab = int(std::trunc(double(nx * ny) * Be.Kepszam));
+            e.Darab = Darabszam(double(nx) * double(ny) * Be.Kepszam);
             e.Felirat = Egesz(nx) + QStringLiteral(" * ") + Egesz(ny) + QStringLiteral(" * ") + FloatToStr(Be.Kepszam) +
                         QStringLiteral(" kép = ") + Egesz(e.Darab);
         } else if (ketoldalas) {
-            e.Darab = int(D * N * nx * ny * 2);
+            e.Darab = Darabszam(double(D) * double(N) * double(nx) * double(ny) * 2);
             e.Felirat = i == 0 ? Egesz(N * nx) + QStringLiteral(" * ") + Egesz(D * ny)
                                : Egesz(nx) + QStringLiteral(" * ") + Egesz(N * ny * D);
             e.Felirat += QStringLiteral(" * 2= ") + Egesz(e.Darab);
         } else {
-            e.Darab = int(nx * ny * N);
+            e.Darab = Darabszam(double(nx) * double(ny) * double(N));
             e.Felirat = i == 0 ? Egesz(N * nx) + QStringLiteral(" * ") + Egesz(ny) + QStringLiteral("= ")
                                : Egesz(nx) + QStringLiteral(" * ") + Egesz(N * ny) + QStringLiteral(" = ");
             e.Felirat += Egesz(e.Darab);
         }
-        const double hasznos = double(nx * N * ny * D) * Be.alakx * Be.alaky;
+        const double hasznos = double(nx) * double(N) * double(ny) * double(D) * Be.alakx * Be.alaky;
         const qint64 eselek = terulet > 0 ? qint64(std::trunc(100 - hasznos / terulet * 100)) : 0;
         e.Info = QStringList{
             CrossTrans(QStringLiteral("Minimális ívméret")) + QStringLiteral(": ") +
@@ -461,8 +468,12 @@ void TNezetForm1::Init()
         Kalkulal();
     });
     connect(cbDupla, &QCheckBox::toggled, this, ujra);
-    for (QRadioButton* r : {rbElrendezes1, rbElrendezes2, rbEgyeb})
+    // The three choices sit in different panels: one group keeps them exclusive.
+    auto* valasztasok = new QButtonGroup(this);
+    for (QRadioButton* r : {rbElrendezes1, rbElrendezes2, rbEgyeb}) {
+        valasztasok->addButton(r);
         connect(r, &QRadioButton::toggled, this, [this] { Szinezes(); });
+    }
     connect(btnMargoLink, &QToolButton::clicked, this, [this] { MargoLinkClick(); });
     connect(btnGreifferNelkul, &QPushButton::clicked, this, [this] { GreifferNelkulClick(); });
     connect(btnTorzsadatbol, &QPushButton::clicked, this, [this] { TorzsadatbolClick(); });
