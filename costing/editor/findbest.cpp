@@ -48,6 +48,7 @@ void Kereses(const TKeresesAdatok& A, double PapirX, double PapirY, QList<TSor>&
     // the divisions below would not end and the counts divide by it.
     if (!(rovid >= 1) || !(also >= 1) || !(PapirX > 0) || !(PapirY > 0))
         return;
+    Sorok.reserve(MaxSorok);
     for (int a = 1; also <= PapirX / a; ++a) {
         for (int e = 1; also <= PapirY / e; ++e) {
             const double px = PapirX / a, py = PapirY / e;

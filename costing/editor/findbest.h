@@ -13,6 +13,7 @@
 #include <memory>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QTableWidget;
 class TDataSet;

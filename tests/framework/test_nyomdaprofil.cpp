@@ -63,3 +63,19 @@ TEST(NyomdaProfil, TheCurrentProfileFollowsTheProgramWideRecord)
     EXPECT_TRUE(p.Technologia(7));
     EXPECT_FALSE(TNyomdaProfil::Aktualis().Technologia(7));
 }
+
+TEST(NyomdaProfil, SingleSidedSheetCountsAndPalletCountsByPartType)
+{
+    struct Case { int kod; bool c325485, n237; };
+    const Case cases[] = {
+        {325, true, false},  {485, true, false},  {369, true, false},  {5055, true, false},
+        {379, true, false},  {5056, true, false}, {431, false, false}, {5060, false, false},
+        {237, false, true},  {10237, false, false}, {0, false, false},
+    };
+    for (const Case& c : cases) {
+        const TNyomdaProfil p(c.kod, {});
+        SCOPED_TRACE(c.kod);
+        EXPECT_EQ(p.Csalad325485(), c.c325485);
+        EXPECT_EQ(p.Nyomda237(), c.n237);
+    }
+}
