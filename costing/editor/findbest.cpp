@@ -163,10 +163,8 @@ void TFindBestForm::Init()
 
     // Whole millimetres only: digits, at most four of them.
     for (QLineEdit* e : {edLapX, edLapY, edKifuto, edMaxX, edMaxY, edMinX, edMinY, edMargoX, edMargoY, edEgyebX,
-                         edEgyebY}) {
+                         edEgyebY})
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), e));
-        connect(e, &QLineEdit::returnPressed, this, [this] { StartClick(); });
-    }
     Tabla->setColumnCount(5);
     Tabla->setHorizontalHeaderLabels({CrossTrans(QStringLiteral("Papír méret")), CrossTrans(QStringLiteral("Vágott méret")),
                                       CrossTrans(QStringLiteral("Vágás")), CrossTrans(QStringLiteral("Garn./ív")),

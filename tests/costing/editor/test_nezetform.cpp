@@ -282,6 +282,28 @@ TEST_F(Kiloves, PictureAndTextFileAreGolden)
     EXPECT_EQ(ujtxt.readAll(), tvxtest::ReadGolden(QStringLiteral("tests/costing/editor/golden/kiloves.txt")));
 }
 
+TEST_F(Kiloves, TheReportDescribesThePartItsMachineAndTheJob)
+{
+    Db().Exec(QStringLiteral("insert into tagtip (kod, nev) values (1, 'Belív') on conflict do nothing;"
+                             "insert into partner (code, company) values (77, 'Nyomda Kft.');"
+                             "insert into ajanlat (szam, partner, cim) values (1, 77, 'Szórólap')"));
+    QStringList sorok;
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TNezetForm1"), [&](TForm* f) {
+        Nezet(f)->cbElteroKifutok->setChecked(true);
+        Nezet(f)->edKifutoY->setText(QStringLiteral("2"));
+        sorok = Nezet(f)->NyomtatasSorok();
+        return mrCancel;
+    });
+    nezetform::KilovesMegjelenites(FMunka.get(), FTag.get());
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(sorok, (QStringList{QStringLiteral("Papír méret: 320x450 mm"), QStringLiteral("Gép: digit"),
+                                  QStringLiteral("Tag: Belív: 210x297 mm 4 oldal 4 + 4 szín"),
+                                  QStringLiteral("Nem nyomható terület: f:12 l:8 j:5 b:5 mm"),
+                                  QStringLiteral("Kifutó: X: 0 és Y:2 mm"), QStringLiteral("Gerinc: 0 mm"),
+                                  QStringLiteral("Munka: 1 - Szórólap"), QStringLiteral("Megrendelő: Nyomda Kft.")}));
+}
+
 TEST_F(Kiloves, TheFinderListsTheSheetsAndShowsOneWithoutWriting)
 {
     std::unique_ptr<TTervixQuery> gep(
