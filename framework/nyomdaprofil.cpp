@@ -31,6 +31,7 @@ bool TNyomdaProfil::Csalad1() const { return KodIn({1, 111, 1111}); }
 bool TNyomdaProfil::Csalad488() const { return KodIn({488, 489, 10488}); }
 bool TNyomdaProfil::Csoport5088() const { return KodIn({5088, 6048, -998, 7000, 439, 995, 5048}); }
 bool TNyomdaProfil::Csalad251() const { return KodIn({251, 10251, 10252}); }
+bool TNyomdaProfil::Csalad325485() const { return KodIn({325, 485, 369, 5055, 379, 5056}); }
 bool TNyomdaProfil::Csomagolo() const { return KodIn({5099, 6078}); }
 
 bool TNyomdaProfil::FixPldTagFigyelmeztetes() const { return KodIn({373, 998}); }
@@ -42,3 +43,4 @@ bool TNyomdaProfil::MunkaKtgListaRejtett() const { return Csalad488() || Csoport
 bool TNyomdaProfil::OntesTechnologia() const { return KodIn({439}); }
 bool TNyomdaProfil::ScreenTechnologia() const { return KodIn({141, 449}); }
 bool TNyomdaProfil::TagMeretJeloles() const { return KodIn({239}); }
+bool TNyomdaProfil::Nyomda237() const { return KodIn({237}); }

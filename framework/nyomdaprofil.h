@@ -33,7 +33,9 @@ public:
     bool Csalad488() const;  // 488, 489, 10488: the customer costing edition
     bool Csoport5088() const;  // 5088, 6048, -998, 7000, 439, 995, 5048
     bool Csalad251() const;  // 251, 10251, 10252
+    bool Csalad325485() const;  // 325, 485, 369, 5055, 379, 5056: single-sided sheet counts
     bool Csomagolo() const;  // the packaging installations 5099 and 6078
+    bool Nyomda237() const;  // 237: pallet counts by part type
 
     // Single installations and small groups, by what they change.
     bool FixPldTagFigyelmeztetes() const;  // 373, 998: a copied fixed-quantity part is pointed out

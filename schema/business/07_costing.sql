@@ -274,6 +274,17 @@ CREATE TABLE tag (
     prepresskat       integer,
     montirvazlatkod   integer,
     szi               varchar(100),
+    -- imposition: grain flag, spine, bleed y, knife and the view's margins
+    -- (-1 = the machine's)
+    szipara           boolean NOT NULL DEFAULT false,
+    gerinc            double precision NOT NULL DEFAULT 0,
+    kifutoy           double precision NOT NULL DEFAULT 0,
+    eltero_kifutok    boolean NOT NULL DEFAULT false,
+    kivagokes         double precision NOT NULL DEFAULT 0,
+    nezj              double precision NOT NULL DEFAULT -1,
+    nezb              double precision NOT NULL DEFAULT -1,
+    nezf              double precision NOT NULL DEFAULT -1,
+    nezl              double precision NOT NULL DEFAULT -1,
     tag_memo          text,
     tag_utasitas      text,
     x_ins_user        integer,
@@ -409,13 +420,7 @@ CREATE TABLE tag (
     -- unit and hybrid flag. Columns the roll helpers share are added only when
     -- absent.
     bmeter            double precision NOT NULL DEFAULT 0,
-    -- imposition margins (mm); -1 takes the machine's margin
-    nezj              integer NOT NULL DEFAULT -1,
-    nezb              integer NOT NULL DEFAULT -1,
-    nezf              integer NOT NULL DEFAULT -1,
-    nezl              integer NOT NULL DEFAULT -1,
-    -- grain of raw and cut sheet parallel; the paper refuses an own form
-    szipara           boolean NOT NULL DEFAULT false,
+    -- the paper refuses an own form
     nonsf             boolean NOT NULL DEFAULT false,
     -- the material's stock article, its letter name, second material and type
     cikkkod           integer,

@@ -26,3 +26,12 @@ CREATE TABLE egyszeruktg (
 );
 CREATE INDEX ix_egyszeruktg_techkod ON egyszeruktg (techkod, ktg);
 
+
+-- Standard sheet sizes (mm).
+CREATE TABLE meret (
+    kod    serial PRIMARY KEY,
+    meret  varchar(100),
+    x      double precision NOT NULL DEFAULT 0,
+    y      double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_meret_x ON meret (x);

@@ -104,3 +104,19 @@ TEST(NyomdaProfil, The5088GroupByCode)
         EXPECT_EQ(TNyomdaProfil(c.kod, {}).Csoport5088(), c.csoport);
     }
 }
+
+TEST(NyomdaProfil, SingleSidedSheetCountsAndPalletCountsByPartType)
+{
+    struct Case { int kod; bool c325485, n237; };
+    const Case cases[] = {
+        {325, true, false},  {485, true, false},  {369, true, false},  {5055, true, false},
+        {379, true, false},  {5056, true, false}, {431, false, false}, {5060, false, false},
+        {237, false, true},  {10237, false, false}, {0, false, false},
+    };
+    for (const Case& c : cases) {
+        const TNyomdaProfil p(c.kod, {});
+        SCOPED_TRACE(c.kod);
+        EXPECT_EQ(p.Csalad325485(), c.c325485);
+        EXPECT_EQ(p.Nyomda237(), c.n237);
+    }
+}

@@ -27,7 +27,13 @@
 #include "communication/mail/tervixvcalendar.h"
 #include "communication/messages/ujuzenet.h"
 #include "communication/messages/uzenetolvasas.h"
+#include "costing/editor/findbest.h"
+#include "costing/editor/frmegyedivagas.h"
+#include "costing/editor/meret.h"
 #include "costing/editor/munka.h"
+#include "costing/editor/nezetform.h"
+#include "costing/editor/raklap.h"
+#include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/framektglistak.h"
 #include "customfields/crm/crm_exprops_editor.h"
 #include "customfields/tervixegyenimezokeditor.h"
@@ -199,6 +205,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TFajlKonyvtarForm, "Fájl csatolás/feltöltés"),
     GALLERY_WINDOW(TFajlokForm, "Fájlok"),
     GALLERY_WINDOW(TFeljegyzesekForm, "Feljegyzések"),
+    GALLERY_WINDOW(TFindBestForm, "Optimális papírméret"),
     GALLERY_WINDOW(TGridPageSetupForm, "Oldal beállítás"),
     GALLERY_WINDOW(THTMLEditorForm, "Tervix HTML Szerkesztő"),
     GALLERY_WINDOW(THTML_SablonszovegForm, "Sablonszövegek"),
@@ -206,21 +213,40 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TKimenoEmailekForm, "Kimenő e-mailek"),
     GALLERY_WINDOW(TMTetelForm, "Tétel"),
     GALLERY_WINDOW(TMasolasForm, "Másolás"),
+    GALLERY_WINDOW(TMeretForm, "Szabvány méretek"),
     GALLERY_MADE(TMunkaForm, "Kalkuláció", [] {
         DefaultPgConnection()->ExecSQL(QStringLiteral(
-            "insert into gep (kod, nev, techkod) values (901, 'Heidelberg', 1), (902, 'Xerox', 20) on conflict do nothing;"
-            "insert into munka (kod, taska, cim, pld, meretx, merety) values (9901, 1, 'Katalógus', 1000, 210, 297)"
+            "insert into gep (kod, nev, techkod) values (951, 'Heidelberg', 1), (952, 'Xerox', 20) on conflict do nothing;"
+            "insert into munka (kod, taska, cim, pld, meretx, merety) values (9951, 1, 'Katalógus', 1000, 210, 297)"
             " on conflict do nothing;"
             "insert into tag (kod, munka, techkod, gep, oldal, szin1, szin2, papirnev, papirsuly, megj) values"
-            " (99011, 9901, 1, 901, 32, 4, 4, 'Offset 90', 90, 'Belív'),"
-            " (99012, 9901, 20, 902, 4, 4, 0, 'Műnyomó 250', 250, 'Borító') on conflict do nothing;"));
+            " (99511, 9951, 1, 951, 32, 4, 4, 'Offset 90', 90, 'Belív'),"
+            " (99512, 9951, 20, 952, 4, 4, 0, 'Műnyomó 250', 250, 'Borító') on conflict do nothing;"));
         auto* f = CreateForm<TMunkaForm>(nullptr);
-        f->Megnyitas(9901, QStringLiteral("Kalkuláció"), mfmTaska);
+        f->Megnyitas(9951, QStringLiteral("Kalkuláció"), mfmTaska);
         return static_cast<QWidget*>(f);
     }),
+    GALLERY_SHOWN(TNezetForm1, "Kirakás", [] {
+        // A sheet-fed part of a job on a machine with margins.
+        for (const char* sql : {"insert into gep (kod, nev, mjobb, mbal, mfent, mlent) values (9901, 'Galéria', 5, 5, 12, 8)",
+                                "insert into munka (kod, ajanlat, taska, cim) values (9901, 1, -1, 'Galéria')",
+                                "insert into tag (kod, munka, techkod, gep, oldal, meretx, merety, vagottx, vagotty, kiloves)"
+                                " values (99011, 9901, 1, 9901, 4, 210, 297, 700, 500, 1)"})
+            TervixQuery::ExecSQLText(QString::fromUtf8(sql));
+        GetGyekData()->RefreshLocalGep();
+        std::unique_ptr<TTervixQuery> munka(CreateTervixQuery(nullptr, QStringLiteral("select * from munka where kod = 9901")));
+        std::unique_ptr<TTervixQuery> tag(CreateTervixQuery(nullptr, QStringLiteral("select * from tag where kod = 99011")));
+        munka->Open();
+        tag->Open();
+        nezetform::KilovesMegjelenites(munka.get(), tag.get());
+        nezetform::NezetFormFelszabaditas();
+        delete GyekData;
+        GyekData = nullptr;
+    }, false),
     GALLERY_WINDOW(TPartnerUserForm, "Ügyintéző"),
     GALLERY_WINDOW(TProblemakForm, "Problémák"),
     GALLERY_WINDOW(TRE_SablonszovegForm, "Sablonszövegek"),
+    GALLERY_WINDOW(TRaklapForm, "Raklap címke"),
     GALLERY_WINDOW(TSablonLevelKuldesForm, "Sablon levél küldés"),
     GALLERY_WINDOW(TSablonLevelTorzsForm, "Sablon levelek"),
     GALLERY_WINDOW(TSearchDlg, "Szöveg keresése"),
@@ -246,6 +272,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TVisszaForm, "Visszaigazolás"),
     GALLERY_WINDOW(TcxTervixButtonListaForm, "Lista"),
     GALLERY_WINDOW(TfrmDataSetHistoryForm, "Módosítás történet"),
+    GALLERY_WINDOW(TfrmEgyediVagas, "Egyedi vágás"),
     GALLERY_WINDOW(TfrmGetMemoValue, ""),
     GALLERY_WINDOW(TfrmTervixTelepitoValaszto, "Tervix Telepítő"),
     GALLERY_MADE(TfrmUpdaterNotification, "", [] {
