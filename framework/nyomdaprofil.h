@@ -33,6 +33,12 @@ public:
     bool Csalad488() const;  // 488, 489, 10488: the customer costing edition
     bool Csalad251() const;  // 251, 10251, 10252
     bool Csomagolo() const;  // the packaging installations 5099 and 6078
+    // Pages counted on one side of the sheet: 325, 485, 369 (5055), 379 (5056).
+    bool EgyoldalasOldalszam() const;
+    // Euro unit prices offered to five decimals: 373.
+    bool EuroArOtTizedes() const;
+    // The part's size is checked against the product's: 239.
+    bool TagTermekMeretEllenorzes() const;
 
 private:
     int FKod;

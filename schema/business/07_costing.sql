@@ -411,6 +411,8 @@ CREATE TABLE gep (
     werk              integer NOT NULL DEFAULT 0,
     maxx              double precision NOT NULL DEFAULT 0,
     maxy              double precision NOT NULL DEFAULT 0,
+    minx              double precision NOT NULL DEFAULT 0,
+    miny              double precision NOT NULL DEFAULT 0,
     sw                boolean NOT NULL DEFAULT false,
     alvall            boolean NOT NULL DEFAULT false,
     gep_alv           boolean NOT NULL DEFAULT false,

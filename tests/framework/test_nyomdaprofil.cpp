@@ -40,6 +40,24 @@ TEST(NyomdaProfil, FamiliesByCode)
     }
 }
 
+TEST(NyomdaProfil, CostingChecksByCode)
+{
+    struct Case { int kod; bool egyoldalas, euro5, meret; };
+    const Case cases[] = {
+        {325, true, false, false},  {485, true, false, false},  {369, true, false, false},
+        {5055, true, false, false}, {379, true, false, false},  {5056, true, false, false},
+        {373, false, true, false},  {239, false, false, true},  {1239, false, false, false},
+        {300, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const TNyomdaProfil p(c.kod, {});
+        SCOPED_TRACE(c.kod);
+        EXPECT_EQ(p.EgyoldalasOldalszam(), c.egyoldalas);
+        EXPECT_EQ(p.EuroArOtTizedes(), c.euro5);
+        EXPECT_EQ(p.TagTermekMeretEllenorzes(), c.meret);
+    }
+}
+
 TEST(NyomdaProfil, SwitchesOutsideTheArrayAreOff)
 {
     const TNyomdaProfil p(300, Kapcsolok({0, 22, 103}));
