@@ -37,6 +37,7 @@ CREATE TABLE munka (
     kift              varchar(40),
     kime              varchar(10),
     kitotal           numeric(15,2),
+    kiarfolyam        numeric(15,4),
     kiosszes          numeric(15,2),
     termek            integer,
     termekar          double precision,
