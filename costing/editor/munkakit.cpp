@@ -27,7 +27,10 @@
 #include "ui_munkakit.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QMenu>
+#include <QPalette>
+#include <QTableView>
 #include <QToolButton>
 
 namespace MunkaKit {
@@ -70,6 +73,22 @@ double EuroEgysegar(double Ear, double R, const TNyomdaProfil& Profil)
 }
 
 }  // namespace
+
+TSorStilus OsszesitoSorStilus(int Tipus)
+{
+    TSorStilus s;
+    s.Felkover = Tipus == 1 || Tipus == 2 || Tipus == 3 || Tipus == 4 || Tipus == 5 || Tipus == 7;
+    s.CsakNev = Tipus == 7;
+    if (Tipus == 2)
+        s.Hatter = QColor(0xcc, 0xff, 0xcc);
+    else if (Tipus == 4)
+        s.Hatter = QPalette().color(QPalette::Inactive, QPalette::Highlight);
+    if (Tipus == 3)
+        s.Szoveg = Qt::red;
+    else if (Tipus == 5)
+        s.Szoveg = QColor(0x00, 0x80, 0x00);
+    return s;
+}
 
 double KomponensCelPld(double MunDb, bool FixPld, double KitPld)
 {
@@ -327,11 +346,40 @@ void TMunkaKitForm::Init()
     tvOsszesito = gridOsszesito->CreateView(QStringLiteral("tvOsszesito"));
     tvOsszesito->DataController()->SetDataSource(OsszesitoSource);
     tvOsszesito->OptionsView().SetGroupByBox(false);
+    tvOsszesito->OptionsView().SetColumnAutoWidth(true);
+    if (auto* tabla = qobject_cast<QTableView*>(tvOsszesito->Site()))
+        tabla->horizontalHeader()->hide();
+    TcxGridDBColumn *nevOszlop = nullptr, *tipusOszlop = nullptr;
     for (const char* mezo : {"nev", "total", "ear", "tipus", "csoport", "szoveg"}) {
         TcxGridDBColumn* c = tvOsszesito->CreateColumn();
+        if (QByteArray(mezo) == "tipus")
+            tipusOszlop = c;
         c->SetFieldName(QString::fromLatin1(mezo));
+        c->SetCaption(QString());
         c->SetVisible(QByteArray(mezo) != "tipus" && QByteArray(mezo) != "csoport");
+        if (!nevOszlop)
+            nevOszlop = c;
     }
+    for (int tipus = 1; tipus <= 7; ++tipus) {
+        const MunkaKit::TSorStilus st = MunkaKit::OsszesitoSorStilus(tipus);
+        auto* stilus = new TcxStyle(this);
+        stilus->Color = st.Hatter;
+        stilus->TextColor = st.Szoveg;
+        stilus->Font = font();
+        stilus->Font.setBold(st.Felkover);
+        stilus->HasFont = st.Felkover;
+        FSorStilusok[tipus] = stilus;
+    }
+    tvOsszesito->OnGetContentStyle = [this, nevOszlop, tipusOszlop](TcxGridDBTableView*,
+                                                                    const TcxCustomGridRecord& ARecord,
+                                                                    TcxGridDBColumn* AItem, TcxStyle*& AStyle) {
+        if (!ARecord.IsData())
+            return;
+        const int t = ARecord.Values(tipusOszlop->Index()).toInt();
+        if (t < 1 || t > 7 || !FSorStilusok[t] || (MunkaKit::OsszesitoSorStilus(t).CsakNev && AItem != nevOszlop))
+            return;
+        AStyle = FSorStilusok[t];
+    };
 
     pmKiajanlottAr = new QMenu(this);
     for (int i = 0; i < MunkaKit::kaDarab; ++i) {

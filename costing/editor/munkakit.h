@@ -7,6 +7,7 @@
 #include "costing/editor/munkaformmod.h"
 #include "framework/tervixformdevexunit.h"
 
+#include <QColor>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,7 @@ class TTervixQuery;
 class TcxDBTextEdit;
 class TcxGrid;
 class TcxGridDBTableView;
+class TcxStyle;
 namespace Ui {
 class TMunkaKitForm;
 }
@@ -54,6 +56,16 @@ extern std::function<void(TDataSet* Osszesito, TDataSet* Munka)> KalkOsszesitoFe
 extern std::function<bool(TDataSet* Munka, TDataSet* Osszesito)> GetKalkSzazalekProc;
 // Prints the costing sheet of a calculation.
 extern std::function<void(int Munkakod)> KalkulaciosLapNyomtatasProc;
+
+// The look of a price summary row by its type: 1 bold, 2 bold on light
+// green, 3 red bold, 4 bold on the inactive-caption colour, 5 green bold, 7
+// bold in the name column only.
+struct TSorStilus {
+    bool Felkover = false;
+    bool CsakNev = false;
+    QColor Hatter, Szoveg;
+};
+TSorStilus OsszesitoSorStilus(int Tipus);
 
 // The component's quantity for a kit quantity.
 double KomponensCelPld(double MunDb, bool FixPld, double KitPld);
@@ -128,6 +140,7 @@ private:
     void Init();
     void KomponensekUjranyitasa(int Kod);
     bool VanKomponens() const;
+    TcxStyle* FSorStilusok[8] = {};
     std::unique_ptr<Ui::TMunkaKitForm> FUi;
 };
 

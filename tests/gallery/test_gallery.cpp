@@ -27,6 +27,9 @@
 #include "communication/mail/tervixvcalendar.h"
 #include "communication/messages/ujuzenet.h"
 #include "communication/messages/uzenetolvasas.h"
+#include "costing/editor/checktag.h"
+#include "costing/editor/getchecklist.h"
+#include "costing/editor/munkakit.h"
 #include "customfields/crm/crm_exprops_editor.h"
 #include "customfields/tervixegyenimezokeditor.h"
 #include "customfields/crm/crmextprops_kategoria.h"
@@ -188,6 +191,7 @@ const QList<TGalleryWindow>& Windows()
     static const QList<TGalleryWindow> windows{
     GALLERY_WINDOW(TAddImageForm, "Kép hozzáadása"),
     GALLERY_WINDOW(TAutologForm, "Történet"),
+    GALLERY_WINDOW(TCheckTagForm, "Esetleg..."),
     GALLERY_WINDOW(TCikkcsoportvalasztoForm, ""),
     GALLERY_WINDOW(TEmailCimKeresoForm, "Keresés"),
     GALLERY_WINDOW(TEsemenyModosForm, "Esemény"),
@@ -197,6 +201,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TFajlKonyvtarForm, "Fájl csatolás/feltöltés"),
     GALLERY_WINDOW(TFajlokForm, "Fájlok"),
     GALLERY_WINDOW(TFeljegyzesekForm, "Feljegyzések"),
+    GALLERY_WINDOW(TGetCheckListForm, "Választás"),
     GALLERY_WINDOW(TGridPageSetupForm, "Oldal beállítás"),
     GALLERY_WINDOW(THTMLEditorForm, "Tervix HTML Szerkesztő"),
     GALLERY_WINDOW(THTML_SablonszovegForm, "Sablonszövegek"),
@@ -204,6 +209,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TKimenoEmailekForm, "Kimenő e-mailek"),
     GALLERY_WINDOW(TMTetelForm, "Tétel"),
     GALLERY_WINDOW(TMasolasForm, "Másolás"),
+    GALLERY_WINDOW(TMunkaKitForm, "Kit termék"),
     GALLERY_WINDOW(TPartnerUserForm, "Ügyintéző"),
     GALLERY_WINDOW(TProblemakForm, "Problémák"),
     GALLERY_WINDOW(TRE_SablonszovegForm, "Sablonszövegek"),

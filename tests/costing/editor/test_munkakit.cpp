@@ -246,6 +246,43 @@ TEST_F(MunkaKitTest, ChangingTheKitQuantityRepricesEveryComponent)
     EXPECT_EQ(f.Komponensek->FieldByName(QStringLiteral("kod"))->AsInteger(), 102) << "back on the current one";
 }
 
+TEST_F(MunkaKitTest, NewAndModifyOpenTheComponentInTheCalculationEditor)
+{
+    QStringList hivasok;
+    MunkaKit::MunkaModositasProc = [&](int Kod, const QString& Cim, TMunkaFormMod Mod, TDataSet* Taska) {
+        hivasok << QStringLiteral("%1|%2|%3|%4").arg(Kod).arg(Cim).arg(int(Mod)).arg(Taska ? 1 : 0);
+        return true;
+    };
+    int osszesitok = 0;
+    MunkaKit::KalkOsszesitoFeltoltesProc = [&](TDataSet* Osszesito, TDataSet* Munka) {
+        ++osszesitok;
+        Osszesito->Append();
+        Osszesito->FieldByName(QStringLiteral("nev"))->SetAsString(Munka->FieldByName(QStringLiteral("cim"))->AsString());
+        Osszesito->FieldByName(QStringLiteral("tipus"))->SetAsInteger(2);
+        Osszesito->Post();
+    };
+    TMunkaKitForm f;
+    f.SetCaption(QStringLiteral("Kit termék"));
+    f.MunkaFormMod = mfmTaska;
+    ASSERT_TRUE(f.Betoltes(100));
+    EXPECT_EQ(osszesitok, 1);
+    EXPECT_EQ(f.Osszesito->FieldByName(QStringLiteral("nev"))->AsString(), QStringLiteral("Fedél"));
+
+    f.UjKomponensClick();
+    const int uj = N("select max(kod) from munka");
+    ASSERT_EQ(hivasok.size(), 1);
+    EXPECT_EQ(hivasok[0], QStringLiteral("%1|Kit termék|%2|0").arg(uj).arg(int(mfmTaska)));
+    EXPECT_EQ(f.Komponensek->FieldByName(QStringLiteral("kod"))->AsInteger(), uj) << "the list goes to the new one";
+    EXPECT_EQ(f.Komponensek->RecordCount(), 3);
+    EXPECT_EQ(f.Osszesito->RecordCount(), 1) << "refilled, not appended to";
+
+    f.Komponensek->First();
+    f.ModositasClick();
+    EXPECT_EQ(hivasok.value(1), QStringLiteral("101|Kit termék|%1|0").arg(int(mfmTaska)));
+    MunkaKit::MunkaModositasProc = nullptr;
+    MunkaKit::KalkOsszesitoFeltoltesProc = nullptr;
+}
+
 TEST_F(MunkaKitTest, RemoveAsksAndUnlinks)
 {
     TMunkaKitForm f;
