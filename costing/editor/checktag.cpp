@@ -270,14 +270,31 @@ namespace Checktag {
 TCheckTagForm* GetCheckTagForm()
 {
     static QPointer<TCheckTagForm> Ablak;
-    if (!Ablak)
+    if (!Ablak) {
         Ablak = CreateForm<TCheckTagForm>(nullptr);
+        Application()->OwnForm(Ablak);
+    }
     return Ablak;
 }
 
 void CheckTagMegjelenites()
 {
     GetCheckTagForm()->ShowModal();
+}
+
+bool TagEllenorzes(int Tagkod, int Munkakod, QAbstractButton* SugoBtn)
+{
+    const auto nyit = [](const QString& Sql, int Kod) {
+        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
+        q->ParamByName(QStringLiteral("kod"))->SetAsInteger(Kod);
+        q->Open();
+        return q;
+    };
+    const auto tag = nyit(QStringLiteral("select * from tag where kod=:kod"), Tagkod);
+    const auto munka = nyit(QStringLiteral("select * from munka where kod=:kod"), Munkakod);
+    TCheckTagForm* f = GetCheckTagForm();
+    f->SugoBtn = SugoBtn;
+    return f->Checktag(tag.get(), munka.get());
 }
 
 }  // namespace Checktag

@@ -81,5 +81,8 @@ extern bool VillogasFazis;
 TCheckTagForm* GetCheckTagForm();
 // The part editors' help button: the lines of the last check, modally.
 void CheckTagMegjelenites();
+// The check of a stored part in its calculation through the shared window,
+// SugoBtn (none allowed) becoming its help button; true when a line stands.
+bool TagEllenorzes(int Tagkod, int Munkakod, QAbstractButton* SugoBtn);
 
 }  // namespace Checktag

@@ -223,6 +223,21 @@ TEST_F(CheckTag, TheTimerBlinksTheHelpButtonWhileAWarningStands)
     EXPECT_EQ(Checktag::VillogasFazis, most) << "no help button, no flip";
 }
 
+TEST_F(CheckTag, TheSharedWindowChecksAStoredPart)
+{
+    tvxtest::TInstallationScope nyomda{239};
+    QPushButton sugo;
+    const int kod = Tag("meretx=100, merety=100, vagottx=200, vagotty=200, papirx=200, papiry=200");
+    EXPECT_TRUE(Checktag::TagEllenorzes(kod, 1, &sugo));
+    EXPECT_EQ(Checktag::GetCheckTagForm()->Figyelmeztetesek(),
+              QStringList{"A tag és a termék mérete között 10%-nál nagyobb eltérés van!"});
+    EXPECT_EQ(Checktag::GetCheckTagForm()->SugoBtn, &sugo);
+    EXPECT_TRUE(Checktag::GetCheckTagForm()->Timer1->isActive());
+    EXPECT_FALSE(Checktag::TagEllenorzes(kod, 2, nullptr));
+    EXPECT_FALSE(Checktag::GetCheckTagForm()->Timer1->isActive());
+    EXPECT_EQ(Checktag::GetCheckTagForm(), Checktag::GetCheckTagForm());
+}
+
 TEST(GetCheckList, AllNoneAndTheTickedItemsInListOrder)
 {
     TGetCheckListForm f;
