@@ -26,7 +26,9 @@
 #include "platform/gui/guitools.h"
 #include "ui_munkakit.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
+#include <QEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPalette>
@@ -73,6 +75,14 @@ double EuroEgysegar(double Ear, double R, const TNyomdaProfil& Profil)
 }
 
 }  // namespace
+
+QAbstractScrollArea* ListaTerulet(TcxGridDBTableView* View)
+{
+    QWidget* site = View->Site();
+    if (auto* s = qobject_cast<QAbstractScrollArea*>(site))
+        return s;
+    return site ? site->findChild<QAbstractScrollArea*>() : nullptr;
+}
 
 TSorStilus OsszesitoSorStilus(int Tipus)
 {
@@ -176,7 +186,7 @@ QStringList KiajanlottArFeliratok(TDataSet* k, double R, const QDate& Datum)
                   : FormatFloat(QStringLiteral("# ##0.00"), Csonkit(total / pld * 1000, 100)) +
                         QLatin1Char(' ') + Ford(QStringLiteral("Ft/1000db")))
       << (R <= 0 ? nincs : euro + QLatin1Char(' ') + Ford(QStringLiteral("EUR/db")))
-      << (R <= 0 ? nincs : euro + QStringLiteral(" EUR/pcs"))
+      << (R <= 0 ? QString() : euro + QStringLiteral(" EUR/pcs"))
       << (R <= 0 ? nincs
                  : FormatFloat(QStringLiteral("# ##0.00"), Csonkit(ear / R * 1000, 100)) + QLatin1Char(' ') +
                        Ford(QStringLiteral("EUR/1000db")))
@@ -381,6 +391,12 @@ void TMunkaKitForm::Init()
         AStyle = FSorStilusok[t];
     };
 
+    tvKomponensek->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
+                                           Qt::KeyboardModifiers, bool&) { ModositasClick(); };
+    // A double click on the empty list adds the first component.
+    if (QAbstractScrollArea* lista = MunkaKit::ListaTerulet(tvKomponensek))
+        lista->viewport()->installEventFilter(this);
+
     pmKiajanlottAr = new QMenu(this);
     for (int i = 0; i < MunkaKit::kaDarab; ++i) {
         QAction* a = pmKiajanlottAr->addAction(QString());
@@ -402,6 +418,15 @@ void TMunkaKitForm::Init()
     btnBezaras->SetModalResult(mrOk);
 }
 
+bool TMunkaKitForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonDblClick && Komponensek->Active() && Komponensek->IsEmpty()) {
+        UjKomponensClick();
+        return true;
+    }
+    return TTervixDevExForm::eventFilter(watched, e);
+}
+
 bool TMunkaKitForm::VanKomponens() const
 {
     return Komponensek->Active() && !Komponensek->IsEmpty();
@@ -415,6 +440,7 @@ bool TMunkaKitForm::Betoltes(int Kod)
     }
     KomponensekUjranyitasa(-1);
     OsszesitoFeltoltes();
+    MunkaKtg->setEnabled(Szerkesztheto());
     return true;
 }
 
@@ -559,7 +585,8 @@ void TMunkaKitForm::KiajanlottArPopup()
     const QStringList feliratok = MunkaKit::KiajanlottArFeliratok(Komponensek, r, datum);
     const QList<QAction*> a = pmKiajanlottAr->actions();
     for (int i = 0; i < a.size() && i < feliratok.size(); ++i)
-        a[i]->setText(feliratok[i]);
+        if (!feliratok[i].isNull())
+            a[i]->setText(feliratok[i]);
 }
 
 void TMunkaKitForm::KiajanlottArClick(MunkaKit::TKiajanlottAr Tetel)

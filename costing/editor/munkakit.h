@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+class QAbstractScrollArea;
+class QEvent;
 class QMenu;
 class QToolButton;
 class QWidget;
@@ -67,6 +69,9 @@ struct TSorStilus {
 };
 TSorStilus OsszesitoSorStilus(int Tipus);
 
+// The scrolled area of a grid view (where a double click lands).
+QAbstractScrollArea* ListaTerulet(TcxGridDBTableView* View);
+
 // The component's quantity for a kit quantity.
 double KomponensCelPld(double MunDb, bool FixPld, double KitPld);
 // Writes and posts the target quantity into the current component when it
@@ -86,7 +91,8 @@ void KomponensTorles(int MkompKod);
 // The rate of the euro prices: the component's own in the packaging
 // installations, else the program's euro rate; Datum gets the rate's date.
 double Arfolyam(TDataSet* Komponens, const TNyomdaProfil& Profil, QDate* Datum = nullptr);
-// The captions of the menu for the current component.
+// The captions of the menu for the current component; a null caption
+// leaves the item's text as it was.
 QStringList KiajanlottArFeliratok(TDataSet* Komponens, double R, const QDate& Datum);
 // Sets the offered price of the current component from an item and posts it.
 void KiajanlottArBeallitas(TDataSet* Komponens, TKiajanlottAr Tetel, double R, const TNyomdaProfil& Profil);
@@ -135,6 +141,9 @@ public:
     void KalklapClick();
     void KiajanlottArPopup();
     void KiajanlottArClick(MunkaKit::TKiajanlottAr Tetel);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Init();

@@ -14,7 +14,10 @@
 #include "tests/support/qtprinters.h"
 #include "ui/guidatamodule.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QToolButton>
 
@@ -46,6 +49,7 @@ protected:
                   "insert into munka (kod, ajanlat, taska, cim, mun_db, mun_fixpld, pld) values"
                   " (101, -99, -99, 'Fedél', 3, false, 1500), (102, -99, -99, 'Betét', 3, true, 3),"
                   " (103, -99, -99, 'Régi', 1, false, 500);"
+                  "update munka set arfolyam=398.25 where kod=101;"
                   "insert into tag (munka, techkod, maxoldal, oldal) values (101, 1, 8, 8);"
                   "insert into munkakomp (mkomp_munkakod, mkomp_almunkakod, mkomp_x_aktiv) values"
                   " (100, 101, true), (100, 102, true), (100, 103, false)");
@@ -178,7 +182,9 @@ TEST(MunkaKitAr, MenuCaptions)
                            " 0,0309 EUR/pcs", " 30,86 EUR/1000db", " 15,43 EUR",          "400 Ft/EUR (26.03.31)"};
     EXPECT_EQ(MunkaKit::KiajanlottArFeliratok(k.get(), 400, QDate(2026, 3, 31)), vart);
     const QStringList nulla = MunkaKit::KiajanlottArFeliratok(Komponens(12.3456, 6172.8, 0.5, QString()).get(), 0, {});
-    EXPECT_EQ(nulla.mid(2, 5), QStringList({"---", "---", "---", "---", "---"}));
+    EXPECT_EQ(nulla.mid(2, 2), QStringList({"---", "---"}));
+    EXPECT_TRUE(nulla[4].isNull()) << "the pcs item keeps its caption";
+    EXPECT_EQ(nulla.mid(5, 2), QStringList({"---", "---"}));
 }
 
 TEST(MunkaKitAr, ChosenItemsSetTheOfferedPrice)
@@ -281,6 +287,40 @@ TEST_F(MunkaKitTest, NewAndModifyOpenTheComponentInTheCalculationEditor)
     EXPECT_EQ(hivasok.value(1), QStringLiteral("101|Kit termék|%1|0").arg(int(mfmTaska)));
     MunkaKit::MunkaModositasProc = nullptr;
     MunkaKit::KalkOsszesitoFeltoltesProc = nullptr;
+}
+
+TEST_F(MunkaKitTest, ADoubleClickOnAnEmptyListAddsAComponent)
+{
+    Db().Exec("insert into munka (kod, mun_techkod, pld) values (200, 70, 50)");
+    TMunkaKitForm f;
+    ASSERT_TRUE(f.Betoltes(200));
+    ASSERT_TRUE(f.Komponensek->IsEmpty());
+    f.ModositasClick();
+    f.MasolasClick();
+    f.KiajanlottArClick(MunkaKit::kaTotal);
+    EXPECT_EQ(N("select count(*) from munka"), 5) << "nothing happens without a component";
+
+    QAbstractScrollArea* lista = MunkaKit::ListaTerulet(f.tvKomponensek);
+    ASSERT_NE(lista, nullptr);
+    QMouseEvent dupla(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(lista->viewport(), &dupla);
+    EXPECT_EQ(f.Komponensek->RecordCount(), 1);
+    EXPECT_EQ(N("select count(*) from munkakomp where mkomp_munkakod=200"), 1);
+}
+
+TEST_F(MunkaKitTest, TheOfferedPriceMenuFollowsTheCurrentComponent)
+{
+    TMunkaKitForm f;
+    ASSERT_TRUE(f.Betoltes(100));
+    f.KiajanlottArPopup();
+    const QList<QAction*> a = f.pmKiajanlottAr->actions();
+    ASSERT_EQ(a.size(), MunkaKit::kaDarab);
+    EXPECT_TRUE(a.last()->text().startsWith(QStringLiteral("398,25 Ft/EUR ("))) << a.last()->text().toStdString();
+    EXPECT_FALSE(a.last()->isEnabled());
+    a[MunkaKit::kaTotal]->trigger();
+    EXPECT_EQ(Db().QueryValue("select concat_ws('|', dev, kime, kiarfolyam::int) from munka where kod=101"),
+              QStringLiteral("Ft||1"));
 }
 
 TEST_F(MunkaKitTest, RemoveAsksAndUnlinks)
