@@ -42,5 +42,7 @@ bool TNyomdaProfil::LDBLeporello() const { return KodIn({449}); }
 bool TNyomdaProfil::MunkaKtgListaRejtett() const { return Csalad488() || Csoport5088(); }
 bool TNyomdaProfil::OntesTechnologia() const { return KodIn({439}); }
 bool TNyomdaProfil::ScreenTechnologia() const { return KodIn({141, 449}); }
-bool TNyomdaProfil::TagMeretJeloles() const { return KodIn({239}); }
 bool TNyomdaProfil::Nyomda237() const { return KodIn({237}); }
+bool TNyomdaProfil::EgyoldalasOldalszam() const { return KodIn({325, 485, 369, 5055, 379, 5056}); }
+bool TNyomdaProfil::EuroArOtTizedes() const { return KodIn({373}); }
+bool TNyomdaProfil::TagTermekMeretEllenorzes() const { return KodIn({239}); }

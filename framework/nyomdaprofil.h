@@ -46,7 +46,12 @@ public:
     bool MunkaKtgListaRejtett() const;     // the 5088 group and the 488 family: no calculation cost list
     bool OntesTechnologia() const;         // 439: film casting, the last editor
     bool ScreenTechnologia() const;        // 141, 449: the Screen editor
-    bool TagMeretJeloles() const;          // 239: a part whose area differs from the calculation's is marked
+    // Pages counted on one side of the sheet: 325, 485, 369 (5055), 379 (5056).
+    bool EgyoldalasOldalszam() const;
+    // Euro unit prices offered to five decimals: 373.
+    bool EuroArOtTizedes() const;
+    // The part's size is checked against the product's: 239.
+    bool TagTermekMeretEllenorzes() const;
 
 private:
     int FKod;

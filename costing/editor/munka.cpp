@@ -2,6 +2,10 @@
 
 #include "communication/attachments/fajlok.h"
 
+#include "costing/editor/checktag.h"
+#include "costing/editor/meret.h"
+#include "costing/editor/munkakit.h"
+#include "costing/editor/nezetform.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkmotor.h"
 #include "costing/engine/munkadobozok.h"
@@ -32,7 +36,6 @@ using MunkaTagok::TMeret;
 
 namespace Munka {
 std::function<void(TMunkaForm& Form)> TechnologiakRegisztralasaProc;
-std::function<bool(int, const QString&, TMunkaFormMod, TDataSet*)> MunkaKitMegnyitasProc;
 std::function<void(int)> KZWArakFrissiteseProc;
 std::function<void(int)> SablonAdatlapProc;
 std::function<void(int, bool, int, bool)> VqkarUjIvesTagProc;
@@ -119,6 +122,9 @@ void TMunkaForm::Init()
     btnKovetkezo = ui.btnKovetkezo;
     btnCsakVagas = ui.btnCsakVagas;
     btnSablon = ui.btnSablon;
+    btnKiloves = ui.btnKiloves;
+    btnEllenorzes = ui.btnEllenorzes;
+    btnSzabvanyMeret = ui.btnSzabvanyMeret;
     btnCim = ui.btnCim;
     btnArak = ui.btnArak;
     btnModosit = ui.btnModosit;
@@ -156,7 +162,7 @@ void TMunkaForm::Init()
     }
     // Installation 239: a part whose area differs from the calculation's by
     // more than a tenth shows its name in red bold.
-    if (FSzerkesztes.Profil().TagMeretJeloles()) {
+    if (FSzerkesztes.Profil().TagTermekMeretEllenorzes()) {
         auto* piros = new TcxStyle(this);
         piros->TextColor = Qt::red;
         piros->Font.setBold(true);
@@ -210,6 +216,9 @@ void TMunkaForm::Init()
     connect(btnCim, &QPushButton::clicked, this, [this] { btnCimClick(); });
     connect(btnArak, &QPushButton::clicked, this, [this] { btnArakClick(); });
     connect(btnSablon, &QPushButton::clicked, this, [this] { btnSablonClick(); });
+    connect(btnKiloves, &QPushButton::clicked, this, [this] { btnKilovesClick(); });
+    connect(btnEllenorzes, &QPushButton::clicked, this, [this] { btnEllenorzesClick(); });
+    connect(btnSzabvanyMeret, &QPushButton::clicked, this, [this] { MeretValasztasClick(); });
     connect(btnDobozok, &QPushButton::clicked, this, [this] { btnDobozokClick(); });
     connect(btnDobozTorles, &QPushButton::clicked, this, [this] { btnDobozTorlesClick(); });
     // Delete and F9 in the part list.
@@ -237,6 +246,13 @@ void TMunkaForm::Init()
             }
         };
     }
+    for (TcxDBTextEdit* ed : {edMeretx, edMerety, edMeretz})
+        ed->OnKeyDown = [this](QObject*, int& Key, Qt::KeyboardModifiers) {
+            if (Key == Qt::Key_F2) {
+                Key = 0;
+                MeretValasztasClick();
+            }
+        };
     edPld->OnEnter = [this](QObject*) { MennyisegBelepes(); };
     edPld->OnExit = [this](QObject*) { MennyisegKilepes(); };
 }
@@ -285,7 +301,7 @@ bool TMunkaForm::Megnyitas(int Kod, const QString& Caption, TMunkaFormMod Mod)
     }
     if (FSzerkesztes.Lezart())
         frmTervixMsgDialog::TervixShowMessage(Tr(QStringLiteral("Lezárt verzió, nem módosítható!")));
-    if (FSzerkesztes.Profil().Csomagolo() && Munka::MunkaKitMegnyitasProc
+    if (FSzerkesztes.Profil().Csomagolo()
         && TervixQuery::SQLHasRows(QStringLiteral("select kod from munka where kod=:kod and mun_techkod=70"),
                                    {QStringLiteral("kod")}, {Kod})) {
         FKitnek = true;
@@ -333,6 +349,9 @@ void TMunkaForm::TagGombok()
     const bool van = FSzerkesztheto && qTag->Active() && !qTag->IsEmpty();
     for (TButton* b : {btnModosit, btnMasol, btnTorles, btnVegere, btnFel, btnLe, btnKotforma})
         b->setEnabled(van);
+    btnKiloves->setEnabled(qTag->Active() && !qTag->IsEmpty());
+    btnEllenorzes->setEnabled(qTag->Active() && !qTag->IsEmpty());
+    btnSzabvanyMeret->setEnabled(FSzerkesztheto);
     for (TButton* b : {btnUjTag488, btnKotTag, btnUjTekercs488})
         b->setEnabled(FSzerkesztheto);
     btnKovetkezo->setEnabled(van);
@@ -521,6 +540,67 @@ void TMunkaForm::btnCimClick()
         ->SetAsString(edPld->EditingText().trimmed() + QStringLiteral(" pld"));
 }
 
+void TMunkaForm::btnKilovesClick()
+{
+    const int kod = AktTag();
+    if (kod <= 0)
+        return;
+    try {
+        // The view writes its choice into an editable row of the part.
+        std::unique_ptr<TTervixQuery> tag(CreateTervixQuery(nullptr, QStringLiteral("select * from tag where kod=:kod"),
+                                                            true, QStringLiteral("kod"), QStringLiteral("tag_kod_seq")));
+        tag->ParamByName(QStringLiteral("kod"))->SetAsInteger(kod);
+        tag->Open();
+        nezetform::KilovesMegjelenites(qMunka, tag.get());
+        if (tag->State() == dsEdit) {
+            tag->Post();
+            FSzerkesztes.Valtozas();
+            TervixUtils::FrissitesKulcsPozicioval(qTag, QStringLiteral("kod"));
+        }
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+}
+
+void TMunkaForm::btnEllenorzesClick()
+{
+    const int kod = AktTag();
+    if (kod <= 0)
+        return;
+    try {
+        Checktag::TagEllenorzes(kod, FSzerkesztes.Munka(), nullptr);
+        Checktag::CheckTagMegjelenites();
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+}
+
+void TMunkaForm::MeretValasztasClick()
+{
+    if (!FSzerkesztheto)
+        return;
+    double x = 0, y = 0;
+    if (!Meret::MeretValasztas(x, y))
+        return;
+    try {
+        if (qMunka->State() == dsBrowse)
+            qMunka->Edit();
+        TField* fx = qMunka->FieldByName(QStringLiteral("meretx"));
+        TField* fy = qMunka->FieldByName(QStringLiteral("merety"));
+        const double regiX = fx->AsFloat(), regiY = fy->AsFloat();
+        fx->SetAsFloat(x);
+        fy->SetAsFloat(y);
+        const int db = MunkaTagok::MeretAtvitel(FSzerkesztes.Munka(), TMeret::X, regiX, x)
+            + MunkaTagok::MeretAtvitel(FSzerkesztes.Munka(), TMeret::Y, regiY, y);
+        if (db > 0)
+            TervixUtils::FrissitesKulcsPozicioval(qTag, QStringLiteral("kod"));
+        if (edPld->isVisible())
+            edPld->setFocus();
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+}
+
 int TMunkaForm::btnSablonClick()
 {
     if (!frmTervixMsgDialog::TervixQuestion(Tr(QStringLiteral("Elmenti a munkát sablonként?"))))
@@ -694,7 +774,7 @@ bool MunkaModositas(int Kod, const QString& Caption, TMunkaFormMod Mod, TDataSet
     if (!f->Megnyitas(Kod, Caption, Mod))
         return false;
     if (f->Kitnek()) {
-        MunkaKitMegnyitasProc(Kod, Caption, Mod, TaskaDataSet);
+        MunkaKit::MunkaKitMegnyitas(Kod, Caption, Mod, TaskaDataSet);
         return true;
     }
     TervixNaplo::Naploz(QStringLiteral("Munka ablak megnyitása."));

@@ -57,7 +57,7 @@ public:
     QWidget* pnlKtgLista;
     // The customer edition's new parts.
     TButton *btnUjTag488, *btnKotTag, *btnUjTekercs488, *btnKovetkezo, *btnCsakVagas;
-    TButton* btnSablon;
+    TButton *btnSablon, *btnKiloves, *btnEllenorzes, *btnSzabvanyMeret;
     TButton *btnCim, *btnArak, *btnModosit, *btnMasol, *btnTorles, *btnVegere, *btnFel, *btnLe, *btnKotforma, *btnBezaras;
 
     // Once, after creation: the installation's variants and the
@@ -88,6 +88,13 @@ public:
     void btnKotformaClick();
     void btnCimClick();
     void btnArakClick();
+    // The imposition view of the current part; its choice is stored.
+    void btnKilovesClick();
+    // The plausibility check of the current part.
+    void btnEllenorzesClick();
+    // The standard sizes (also F2 in a size edit): the chosen size becomes
+    // the calculation's and the parts of the old size follow it.
+    void MeretValasztasClick();
     // "Sablonként": a template copied from the calculation; its code.
     int btnSablonClick();
     // The customer edition: a new top-level part (binding part, roll) or a
@@ -128,10 +135,6 @@ void MunkaFormFelszabaditas();
 // Opens the calculation modally; false when it does not exist.
 bool MunkaModositas(int Kod, const QString& Caption, TMunkaFormMod Mod, TDataSet* TaskaDataSet = nullptr);
 
-// The kit editor, which a packaging installation's kit (mun_techkod 70)
-// goes to instead (assigned by the kits' unit).
-extern std::function<bool(int Kod, const QString& Caption, TMunkaFormMod Mod, TDataSet* TaskaDataSet)>
-    MunkaKitMegnyitasProc;
 // The boxes-per-pallet calculation of the dispatch subsystem (code, width,
 // height, partner, pallet height, copies, grams per copy, thickness).
 extern std::function<void(int Kod, double X, double Y, int Partner, double RaklapMagassag, double Pld, int Suly,

@@ -6,13 +6,11 @@
 // clears the approval on close. The window binds to it; tests drive it on
 // the database without the window.
 
+#include "costing/editor/munkaformmod.h"
 #include "framework/nyomdaprofil.h"
 
 #include <QList>
 #include <QString>
-
-// The calling context of the calculation editor (and the kit editor).
-enum TMunkaFormMod { mfmAjanlat = 0, mfmTaska = 1, mfmSablon = 2, mfmAutokalk = 3 };
 
 namespace MunkaTagok {
 

@@ -56,7 +56,6 @@ TEST(NyomdaProfil, SingleInstallationsByWhatTheyChange)
          {5088, 6048, -998, 7000, 439, 995, 5048, 488, 489, 10488}},
         {"OntesTechnologia", &TNyomdaProfil::OntesTechnologia, {439}},
         {"ScreenTechnologia", &TNyomdaProfil::ScreenTechnologia, {141, 449}},
-        {"TagMeretJeloles", &TNyomdaProfil::TagMeretJeloles, {239}},
     };
     const int kodok[] = {0,   1,   141, 238,  239,  240,  300, 373,  431,  439,  449,   488,   489, 995,
                          998, 5048, 5060, 5086, 5088, 6048, 7000, -998, 10488, 10300, 3000, 4490};
@@ -67,6 +66,24 @@ TEST(NyomdaProfil, SingleInstallationsByWhatTheyChange)
             const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
             EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
         }
+    }
+}
+
+TEST(NyomdaProfil, CostingChecksByCode)
+{
+    struct Case { int kod; bool egyoldalas, euro5, meret; };
+    const Case cases[] = {
+        {325, true, false, false},  {485, true, false, false},  {369, true, false, false},
+        {5055, true, false, false}, {379, true, false, false},  {5056, true, false, false},
+        {373, false, true, false},  {239, false, false, true},  {1239, false, false, false},
+        {300, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const TNyomdaProfil p(c.kod, {});
+        SCOPED_TRACE(c.kod);
+        EXPECT_EQ(p.EgyoldalasOldalszam(), c.egyoldalas);
+        EXPECT_EQ(p.EuroArOtTizedes(), c.euro5);
+        EXPECT_EQ(p.TagTermekMeretEllenorzes(), c.meret);
     }
 }
 

@@ -27,10 +27,13 @@
 #include "communication/mail/tervixvcalendar.h"
 #include "communication/messages/ujuzenet.h"
 #include "communication/messages/uzenetolvasas.h"
+#include "costing/editor/checktag.h"
 #include "costing/editor/findbest.h"
 #include "costing/editor/frmegyedivagas.h"
+#include "costing/editor/getchecklist.h"
 #include "costing/editor/meret.h"
 #include "costing/editor/munka.h"
+#include "costing/editor/munkakit.h"
 #include "costing/editor/nezetform.h"
 #include "costing/editor/raklap.h"
 #include "costing/engine/gyekdatamodule.h"
@@ -196,6 +199,7 @@ const QList<TGalleryWindow>& Windows()
     static const QList<TGalleryWindow> windows{
     GALLERY_WINDOW(TAddImageForm, "Kép hozzáadása"),
     GALLERY_WINDOW(TAutologForm, "Történet"),
+    GALLERY_WINDOW(TCheckTagForm, "Esetleg..."),
     GALLERY_WINDOW(TCikkcsoportvalasztoForm, ""),
     GALLERY_WINDOW(TEmailCimKeresoForm, "Keresés"),
     GALLERY_WINDOW(TEsemenyModosForm, "Esemény"),
@@ -206,6 +210,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TFajlokForm, "Fájlok"),
     GALLERY_WINDOW(TFeljegyzesekForm, "Feljegyzések"),
     GALLERY_WINDOW(TFindBestForm, "Optimális papírméret"),
+    GALLERY_WINDOW(TGetCheckListForm, "Választás"),
     GALLERY_WINDOW(TGridPageSetupForm, "Oldal beállítás"),
     GALLERY_WINDOW(THTMLEditorForm, "Tervix HTML Szerkesztő"),
     GALLERY_WINDOW(THTML_SablonszovegForm, "Sablonszövegek"),
@@ -226,6 +231,7 @@ const QList<TGalleryWindow>& Windows()
         f->Megnyitas(9951, QStringLiteral("Kalkuláció"), mfmTaska);
         return static_cast<QWidget*>(f);
     }),
+    GALLERY_WINDOW(TMunkaKitForm, "Kit termék"),
     GALLERY_SHOWN(TNezetForm1, "Kirakás", [] {
         // A sheet-fed part of a job on a machine with margins.
         for (const char* sql : {"insert into gep (kod, nev, mjobb, mbal, mfent, mlent) values (9901, 'Galéria', 5, 5, 12, 8)",

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -314,6 +315,45 @@ TEST_F(MunkaFormTest, ATemplateIsACopyOfTheCalculation)
                                             " (select string_agg(megj, ',' order by kod) from tag where munka=m.kod)"
                                             " from munka m where kod=%1").arg(uj)),
               QStringList{"-2 Szórólap egy,kettő"});
+}
+
+TEST_F(MunkaFormTest, StandardSizesImpositionAndCheckOpenFromTheEditor)
+{
+    Db().Exec(QStringLiteral(
+        "insert into meret (meret, x, y) values ('A5', 148, 210);"
+        "insert into gep (kod, nev, techkod, mjobb, mbal, mfent, mlent) values (9941, 'Nézet', 1, 5, 5, 12, 8);"
+        "insert into munka (kod, taska, meretx, merety) values (9941, 1, 210, 297);"
+        "insert into tag (kod, munka, techkod, gep, oldal, meretx, merety, vagottx, vagotty, papirx, papiry, kiloves)"
+        " values (99411, 9941, 1, 9941, 4, 210, 297, 700, 500, 700, 1000, 1),"
+        " (99412, 9941, 1, 9941, 4, 100, 297, 700, 500, 700, 1000, 1);"));
+    GyekData->RefreshLocalGep();
+    TMunkaForm f;
+    ASSERT_TRUE(f.Megnyitas(9941, QString(), mfmTaska));
+    {
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("TMeretForm"), [](TForm* m) {
+            m->findChild<QLineEdit*>(QStringLiteral("edKereses"))->setText(QStringLiteral("A5"));
+            return mrOk;
+        });
+        f.MeretValasztasClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_EQ(f.qMunka->FieldByName(QStringLiteral("meretx"))->AsFloat(), 148);
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select meretx::float8 || 'x' || merety::float8 from tag where munka=9941"
+                                            " order by kod")),
+              (QStringList{"148x210", "100x210"}));
+    {
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("TNezetForm1"), QStringLiteral("Mégsem"));
+        f.btnKilovesClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    {
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("TCheckTagForm"), [](TForm*) { return mrCancel; });
+        f.btnEllenorzesClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
 }
 
 }  // namespace

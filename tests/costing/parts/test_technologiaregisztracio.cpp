@@ -6,6 +6,7 @@
 #include "communication/letters/vissza.h"
 #include "costing/editor/munka.h"
 #include "costing/engine/gyekdatamodule.h"
+#include "costing/parts/framektglistak.h"
 #include "costing/parts/tagszerkesztoinit.h"
 #include "costing/parts/technologiaregisztracio.h"
 #include "framework/nyomdaprofil.h"
@@ -88,6 +89,7 @@ TEST(TechnologiaRegisztracio, EditorsOfSeveralTechnologiesAndTheCostProcedures)
 class Regisztralas : public tvxtest::BusinessSuite {
 protected:
     tvxtest::TInstallationScope FNyomda{7};
+    tvxtest::TKonstansScope FKonstans;
     TGuiAdatmodul FDm;
     QPointer<TGuiAdatmodul> FRegiDm = GuiAdatmodul;
     TTechnologiak FRegiKapcsolok = Technologiak;
@@ -153,6 +155,21 @@ TEST_F(Regisztralas, TheCalculationEditorGetsTheButtonsOfTheEditorsThatExist)
     f->EditTagList->Execute(77, 30, false);
     EXPECT_EQ(FNaplo, (QStringList{"ives made for 1", "szita made for 30", "szita new", "ives edit 77/30",
                                    "szita edit 77/30"}));
+}
+
+TEST_F(Regisztralas, TheCalculationsCostListSitsInTheEditor)
+{
+    Db().Exec(QStringLiteral("insert into munka (kod, taska) values (8101, 1)"));
+    TMunkaForm* f = Munka::GetMunkaForm();
+    auto* frame = f->pnlKtgLista->findChild<TKtgListaFrame*>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->Filter(), QStringLiteral("termek"));
+    ASSERT_TRUE(f->Megnyitas(8101, QString(), mfmTaska));
+    EXPECT_EQ(frame->Masterkod(), 8101);
+    EXPECT_TRUE(frame->Munka_enabled());
+    EXPECT_FALSE(f->Szerkesztes().Valtozott());
+    frame->KtgListaValtozott();
+    EXPECT_TRUE(f->Szerkesztes().Valtozott()) << "a changed cost line is a change of the calculation";
 }
 
 TEST_F(Regisztralas, The488FamilyRunsOnlyTheEditionsRegistration)
