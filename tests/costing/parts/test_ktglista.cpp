@@ -336,7 +336,11 @@ TEST_F(KtgLista, ACostItemMasterNotificationRebuildsEachOpenFrameOnce)
     // The rebuild shows every item of the filter again.
     EXPECT_EQ(resz->FaElemek().size(), 11u);
     EXPECT_EQ(munka->FaElemek().size(), 4u);
-    EXPECT_EQ(resz->tlKtg->Count(), 5);
+    ASSERT_EQ(resz->tlKtg->Count(), 5);
+    TcxTreeListNode* sablonok = resz->tlKtg->Root(4);
+    EXPECT_EQ(sablonok->Texts(0), QStringLiteral("Sablonok"));
+    ASSERT_EQ(sablonok->Count(), 1);
+    EXPECT_TRUE(resz->NodeElem(sablonok->Items(0))->Sablon);
     TervixFormDevExUnit::GlobalErtesitesList()->Execute(seKalkgeptorzs, QVariant());
     EXPECT_EQ(reszEpites.count(), 1);
     // A closed frame is no longer called.
