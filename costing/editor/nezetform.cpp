@@ -840,8 +840,10 @@ namespace nezetform {
 
 TNezetForm1* GetNezetForm()
 {
-    if (!GNezetForm)
+    if (!GNezetForm) {
         GNezetForm = CreateForm<TNezetForm1>(nullptr);
+        Application()->OwnForm(GNezetForm);
+    }
     return GNezetForm;
 }
 
