@@ -142,11 +142,10 @@ TEST_F(CheckTag, ProductSizeInInstallation239)
 
 TEST_F(CheckTag, OwnFormMaterialOnlyWhereTheRowHasTheFlag)
 {
-    const int kod = Tag("sf=true");
-    auto t = Nyit(QStringLiteral("select tag.*, true as nonsf from tag where kod=:kod"), kod);
-    EXPECT_EQ(Checktag::Ellenorzes(t.get(), nullptr, TNyomdaProfil(300, {})).Sorok,
+    // The part row carries the material's flag (tag.nonsf).
+    EXPECT_EQ(Checktag::Ellenorzes(TagSor(Tag("sf=true, nonsf=true")).get(), nullptr, TNyomdaProfil(300, {})).Sorok,
               QStringList{"Az alapanyag nem használható saját formánál!"});
-    EXPECT_TRUE(Checktag::Ellenorzes(TagSor(kod).get(), nullptr, TNyomdaProfil(300, {})).Sorok.isEmpty());
+    EXPECT_TRUE(Checktag::Ellenorzes(TagSor(Tag("sf=true")).get(), nullptr, TNyomdaProfil(300, {})).Sorok.isEmpty());
 }
 
 TEST_F(CheckTag, AFailedCheckReportsItselfWithTheLinesSoFar)
