@@ -14,6 +14,7 @@
 // linear).
 //
 //   bench_kalkmotor [parts]
+#include "bench/benchdb.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkmotor.h"
 #include "costing/engine/techunit.h"
@@ -126,28 +127,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int parts = argc > 1 ? std::max(10, atoi(argv[1])) : 1000;
-    const QString src = qEnvironmentVariable("TERVIX_SOURCE_DIR", QDir::currentPath());
     try {
-        {
-            TPgConnection admin;
-            admin.SetDatabase(QStringLiteral("postgres"));
-            admin.Connect();
-            admin.ExecSQL(QStringLiteral("drop database if exists bench_kalkmotor"));
-            admin.ExecSQL(QStringLiteral("create database bench_kalkmotor template template0 encoding 'UTF8'"));
-        }
         TPgConnection conn;
-        conn.SetDatabase(QStringLiteral("bench_kalkmotor"));
-        conn.SetApplicationName(QStringLiteral("bench_kalkmotor"));
-        conn.Connect();
-        const QStringList files =
-            QDir(src + QStringLiteral("/schema/business")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
-        if (files.isEmpty())
-            throw Exception(QStringLiteral("schema/business not found; set TERVIX_SOURCE_DIR"));
-        for (const QString& f : files) {
-            QFile file(src + QStringLiteral("/schema/business/") + f);
-            file.open(QIODevice::ReadOnly);
-            conn.ExecSQL(QString::fromUtf8(file.readAll()));
-        }
+        benchdb::UjAdatbazis(conn, QStringLiteral("bench_kalkmotor"));
         conn.ExecSQL(QStringLiteral(
             "insert into tervixparams (opcionev, ertek) values ('ujajanlatallapot', '1');"
             "insert into ktg (kod, nev, tipus) values (101, 'Hajtogatás', 0);"

@@ -29,5 +29,20 @@ bool TNyomdaProfil::Technologia(int N) const
 
 bool TNyomdaProfil::Csalad1() const { return KodIn({1, 111, 1111}); }
 bool TNyomdaProfil::Csalad488() const { return KodIn({488, 489, 10488}); }
+bool TNyomdaProfil::Csoport5088() const { return KodIn({5088, 6048, -998, 7000, 439, 995, 5048}); }
 bool TNyomdaProfil::Csalad251() const { return KodIn({251, 10251, 10252}); }
+bool TNyomdaProfil::Csalad325485() const { return KodIn({325, 485, 369, 5055, 379, 5056}); }
 bool TNyomdaProfil::Csomagolo() const { return KodIn({5099, 6078}); }
+
+bool TNyomdaProfil::FixPldTagFigyelmeztetes() const { return KodIn({373, 998}); }
+bool TNyomdaProfil::IvesDigitalisUtan() const { return KodIn({300}); }
+bool TNyomdaProfil::KivagokesMeret() const { return KodIn({431, 5060}); }
+bool TNyomdaProfil::KotesformaSorszamozas() const { return KodIn({238, 240}); }
+bool TNyomdaProfil::LDBLeporello() const { return KodIn({449}); }
+bool TNyomdaProfil::MunkaKtgListaRejtett() const { return Csalad488() || Csoport5088(); }
+bool TNyomdaProfil::OntesTechnologia() const { return KodIn({439}); }
+bool TNyomdaProfil::ScreenTechnologia() const { return KodIn({141, 449}); }
+bool TNyomdaProfil::Nyomda237() const { return KodIn({237}); }
+bool TNyomdaProfil::EgyoldalasOldalszam() const { return KodIn({325, 485, 369, 5055, 379, 5056}); }
+bool TNyomdaProfil::EuroArOtTizedes() const { return KodIn({373}); }
+bool TNyomdaProfil::TagTermekMeretEllenorzes() const { return KodIn({239}); }

@@ -31,8 +31,27 @@ public:
     // Installation families: a base code with its aliases.
     bool Csalad1() const;    // 1, 111, 1111
     bool Csalad488() const;  // 488, 489, 10488: the customer costing edition
+    bool Csoport5088() const;  // 5088, 6048, -998, 7000, 439, 995, 5048
     bool Csalad251() const;  // 251, 10251, 10252
+    bool Csalad325485() const;  // 325, 485, 369, 5055, 379, 5056: single-sided sheet counts
     bool Csomagolo() const;  // the packaging installations 5099 and 6078
+    bool Nyomda237() const;  // 237: pallet counts by part type
+
+    // Single installations and small groups, by what they change.
+    bool FixPldTagFigyelmeztetes() const;  // 373, 998: a copied fixed-quantity part is pointed out
+    bool IvesDigitalisUtan() const;        // 300: sheet-fed offset after digital and plotter, without switch 22
+    bool KivagokesMeret() const;           // 431, 5060: a die cutter instead of the board overhang, paper category
+    bool KotesformaSorszamozas() const;    // 238, 240: binding-form numbers of the parts
+    bool LDBLeporello() const;             // 449: the customer's continuous forms
+    bool MunkaKtgListaRejtett() const;     // the 5088 group and the 488 family: no calculation cost list
+    bool OntesTechnologia() const;         // 439: film casting, the last editor
+    bool ScreenTechnologia() const;        // 141, 449: the Screen editor
+    // Pages counted on one side of the sheet: 325, 485, 369 (5055), 379 (5056).
+    bool EgyoldalasOldalszam() const;
+    // Euro unit prices offered to five decimals: 373.
+    bool EuroArOtTizedes() const;
+    // The part's size is checked against the product's: 239.
+    bool TagTermekMeretEllenorzes() const;
 
 private:
     int FKod;

@@ -73,6 +73,7 @@ QList<TMasolandoTabla> TagGyerekTablak(int TechKod)
     // belong to the part as well.
     t.append({QStringLiteral("dbztag"), QStringLiteral("dbz_tag"), QStringLiteral("dbz_kod")});
     t.append({QStringLiteral("autokalk_feltetel"), QStringLiteral("tagkod"), QStringLiteral("id")});
+    t.append({QStringLiteral("tagsorszam"), QStringLiteral("tag"), QStringLiteral("kod")});
     return t;
 }
 

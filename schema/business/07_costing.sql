@@ -37,6 +37,7 @@ CREATE TABLE munka (
     kift              varchar(40),
     kime              varchar(10),
     kitotal           numeric(15,2),
+    kiarfolyam        numeric(15,4),
     kiosszes          numeric(15,2),
     termek            integer,
     termekar          double precision,
@@ -99,7 +100,22 @@ CREATE TABLE munka (
     x_ins_date        timestamp DEFAULT current_timestamp,
     x_mod_user        integer,
     x_mod_date        timestamp,
-    x_aktiv           boolean NOT NULL DEFAULT true
+    x_aktiv           boolean NOT NULL DEFAULT true,
+    -- The case-binding sizes of a job.
+    kantni            double precision NOT NULL DEFAULT 0,
+    nyitas            double precision NOT NULL DEFAULT 0,
+    gerinc            double precision NOT NULL DEFAULT 0,
+    -- binding measures (mm) of a bound product and the die of a cut one
+    frezeles          double precision NOT NULL DEFAULT 0,
+    kivagokes         double precision NOT NULL DEFAULT 0,
+    nyersx            double precision NOT NULL DEFAULT 0,
+    nyersy            double precision NOT NULL DEFAULT 0,
+    fejben            double precision NOT NULL DEFAULT 0,
+    fejbenv           double precision NOT NULL DEFAULT 0,
+    labban            double precision NOT NULL DEFAULT 0,
+    homlokban         double precision NOT NULL DEFAULT 0,
+    kotesben          double precision NOT NULL DEFAULT 0,
+    ful               double precision NOT NULL DEFAULT 0
 );
 ALTER SEQUENCE munka_kod_seq OWNED BY munka.kod;
 CREATE INDEX ix_munka_taska ON munka (taska);
@@ -203,7 +219,7 @@ CREATE TABLE tag (
     laminalas         boolean NOT NULL DEFAULT false,
     volumen2          double precision NOT NULL DEFAULT 0,
     tag_tomlo         integer NOT NULL DEFAULT 0,
-    panyag            integer,
+    panyag            double precision,
     minimumanyag      double precision,
     raktaron          boolean NOT NULL DEFAULT false,
     -- sizes (mm)
@@ -259,12 +275,161 @@ CREATE TABLE tag (
     prepresskat       integer,
     montirvazlatkod   integer,
     szi               varchar(100),
+    -- imposition: grain flag, spine, bleed y, knife and the view's margins
+    -- (-1 = the machine's)
+    szipara           boolean NOT NULL DEFAULT false,
+    gerinc            double precision NOT NULL DEFAULT 0,
+    kifutoy           double precision NOT NULL DEFAULT 0,
+    eltero_kifutok    boolean NOT NULL DEFAULT false,
+    kivagokes         double precision NOT NULL DEFAULT 0,
+    nezj              double precision NOT NULL DEFAULT -1,
+    nezb              double precision NOT NULL DEFAULT -1,
+    nezf              double precision NOT NULL DEFAULT -1,
+    nezl              double precision NOT NULL DEFAULT -1,
     tag_memo          text,
     tag_utasitas      text,
     x_ins_user        integer,
     x_ins_date        timestamp DEFAULT current_timestamp,
     x_mod_user        integer,
-    x_mod_date        timestamp
+    x_mod_date        timestamp,
+    -- Side shown of a part (two-sided installations) and the first winding
+    -- mode of a roll part (tekmod2 is the second).
+    nezoldal          integer NOT NULL DEFAULT 0,
+    tekmod            varchar(20),
+    artipus           integer NOT NULL DEFAULT 1,
+    ivesar            boolean NOT NULL DEFAULT false,
+    ivesar2           boolean NOT NULL DEFAULT false,
+    papirar2          double precision NOT NULL DEFAULT 0,
+    papireng          double precision NOT NULL DEFAULT 0,
+    palyakoz          double precision NOT NULL DEFAULT 0,
+    tagsuly           double precision NOT NULL DEFAULT 0,
+    szv_alnyomat      integer NOT NULL DEFAULT 0,
+    raallaskell       boolean NOT NULL DEFAULT false,
+    formavaltaskell   boolean NOT NULL DEFAULT false,
+    nobeig            boolean NOT NULL DEFAULT false,
+    raallasar         double precision NOT NULL DEFAULT 0,
+    formavaltasar     double precision NOT NULL DEFAULT 0,
+    beigar            double precision NOT NULL DEFAULT 0,
+    beforgar          double precision NOT NULL DEFAULT 0,
+    montirar          double precision NOT NULL DEFAULT 0,
+    masolar           double precision NOT NULL DEFAULT 0,
+    lemezar           double precision NOT NULL DEFAULT 0,
+    festekar          double precision NOT NULL DEFAULT 0,
+    lakklemez         double precision NOT NULL DEFAULT 0,
+    montir            boolean NOT NULL DEFAULT false,
+    masol             boolean NOT NULL DEFAULT false,
+    ctp               boolean NOT NULL DEFAULT false,
+    flmontir          double precision NOT NULL DEFAULT 0,
+    lcs               boolean NOT NULL DEFAULT false,
+    lemezcsere        double precision NOT NULL DEFAULT 0,
+    nyomasiv          double precision NOT NULL DEFAULT 0,
+    ford              double precision NOT NULL DEFAULT 0,
+    nyomasar          double precision NOT NULL DEFAULT 0,
+    lakknyomas        double precision NOT NULL DEFAULT 0,
+    stancnyomasar     double precision NOT NULL DEFAULT 0,
+    gepilakk1         boolean NOT NULL DEFAULT false,
+    lakkszor          double precision NOT NULL DEFAULT 0,
+    lakkkulon         boolean NOT NULL DEFAULT false,
+    lakkar            double precision NOT NULL DEFAULT 0,
+    stanc             boolean NOT NULL DEFAULT false,
+    stanckulon        boolean NOT NULL DEFAULT false,
+    stancbeigar       double precision NOT NULL DEFAULT 0,
+    nyomasmod         double precision NOT NULL DEFAULT 0,
+    hozmod            double precision NOT NULL DEFAULT 0,
+    tnyomasmod        double precision NOT NULL DEFAULT 0,
+    thozmod           double precision NOT NULL DEFAULT 0,
+    beigido           double precision NOT NULL DEFAULT 0,
+    nyomasido         double precision NOT NULL DEFAULT 0,
+    lanyag            double precision NOT NULL DEFAULT 0,
+    fanyag            double precision NOT NULL DEFAULT 0,
+    festekkg          double precision NOT NULL DEFAULT 0,
+    -- leporello
+    mosasft           double precision NOT NULL DEFAULT 0,
+    mosaskell         boolean NOT NULL DEFAULT false,
+    mosasdb           double precision NOT NULL DEFAULT 0,
+    hajtascoll        double precision NOT NULL DEFAULT 0,
+    levezetes         integer NOT NULL DEFAULT 0,
+    lep1              boolean NOT NULL DEFAULT false,
+    lep2              boolean NOT NULL DEFAULT false,
+    lep3              boolean NOT NULL DEFAULT false,
+    lep4              boolean NOT NULL DEFAULT false,
+    lep5              boolean NOT NULL DEFAULT false,
+    lep3db            double precision NOT NULL DEFAULT 0,
+    lep5db            double precision NOT NULL DEFAULT 0,
+    tovabbnyomas      integer NOT NULL DEFAULT 0,
+    savospapir        boolean NOT NULL DEFAULT false,
+    ivre              boolean NOT NULL DEFAULT false,
+    papirminimum      double precision NOT NULL DEFAULT 0,
+    papirm            double precision NOT NULL DEFAULT 0,
+    bruttom2          double precision NOT NULL DEFAULT 0,
+    bed               double precision NOT NULL DEFAULT 0,
+    selejt            double precision NOT NULL DEFAULT 0,
+    festekmod         double precision NOT NULL DEFAULT 0,
+    -- film casting: PE film kg of run-up, set-up and changeover, grammage,
+    -- kg of the part and price per kg
+    pefelfutes        double precision NOT NULL DEFAULT 0,
+    pebeallas         double precision NOT NULL DEFAULT 0,
+    peatallas         double precision NOT NULL DEFAULT 0,
+    pesuly            double precision NOT NULL DEFAULT 0,
+    pekg              double precision NOT NULL DEFAULT 0,
+    pear              double precision NOT NULL DEFAULT 0,
+    -- Web offset: widths of webs 2 to 4 (fixpapirx keeps them as entered), the
+    -- press-side modifiers, the price per turn, the packing percent and the
+    -- plate-change costs of the 431 and 5060 installations.
+    papirx3           double precision NOT NULL DEFAULT 0,
+    papirx4           double precision NOT NULL DEFAULT 0,
+    fixpapirx         boolean NOT NULL DEFAULT false,
+    pnyomasmod        double precision NOT NULL DEFAULT 1,
+    pfestekmod        double precision NOT NULL DEFAULT 1,
+    tfestekmod        double precision NOT NULL DEFAULT 1,
+    phozmod           double precision NOT NULL DEFAULT 1,
+    fordulatar        double precision NOT NULL DEFAULT 0,
+    csomagolas        double precision NOT NULL DEFAULT 0,
+    fixnyomas         double precision NOT NULL DEFAULT 0,
+    lcselo            double precision NOT NULL DEFAULT 0,
+    lcslemez          double precision NOT NULL DEFAULT 0,
+    lcsnyom           double precision NOT NULL DEFAULT 0,
+    lcsfestek         double precision NOT NULL DEFAULT 0,
+    lcspapir          double precision NOT NULL DEFAULT 0,
+    -- Cost datasets and cost lists of a job: part, mounting and hard-cover
+    -- columns the lists read.
+    tekercsdb         double precision NOT NULL DEFAULT 0,
+    befuzes           double precision NOT NULL DEFAULT 0,
+    lemezar2          double precision NOT NULL DEFAULT 0,
+    atford            double precision NOT NULL DEFAULT 0,
+    mutar             double precision NOT NULL DEFAULT 0,
+    boritek           boolean NOT NULL DEFAULT false,
+    nyomasar2         double precision NOT NULL DEFAULT 0,
+    -- The kinds of the perforation steps of a continuous form part ("1:1", "1:2", "1:3", "micro").
+    lep1tipus         varchar(10),
+    lep2tipus         varchar(10),
+    lep3tipus         varchar(10),
+    lep4tipus         varchar(10),
+    -- roll parts: ink modifier, net running metres, cores, digital colours,
+    -- metres per material roll and the price of a roll change
+    nmeter            double precision NOT NULL DEFAULT 0,
+    duda              double precision NOT NULL DEFAULT 0,
+    dudaszel          double precision NOT NULL DEFAULT 0,
+    dszin1            integer NOT NULL DEFAULT 0,
+    dszin2            integer NOT NULL DEFAULT 0,
+    tekercs           double precision NOT NULL DEFAULT 0,
+    tekercsvaltasar   double precision NOT NULL DEFAULT 0,
+    nyomasora         boolean NOT NULL DEFAULT false,
+    -- Flexo, offset roll and sheeting part costing: the part's press-speed
+    -- unit, partner modifiers and their totals, roll metres, roll-change hours,
+    -- threading waste and paper rolls of a sheeted part; the press's speed
+    -- unit and hybrid flag. Columns the roll helpers share are added only when
+    -- absent.
+    bmeter            double precision NOT NULL DEFAULT 0,
+    -- the paper refuses an own form
+    nonsf             boolean NOT NULL DEFAULT false,
+    -- the material's stock article, its letter name, second material and type
+    cikkkod           integer,
+    cikkszam          varchar(50),
+    papirkod          varchar(50),
+    papirlevelen      varchar(250),
+    papirnev2         varchar(250),
+    anyagtipus        varchar(100)
 );
 ALTER SEQUENCE tag_kod_seq OWNED BY tag.kod;
 CREATE INDEX ix_tag_munka ON tag (munka);
@@ -274,7 +439,8 @@ CREATE SEQUENCE tagstanc_kod_seq;
 CREATE TABLE tagstanc (
     kod       integer PRIMARY KEY DEFAULT nextval('tagstanc_kod_seq'),
     tag       integer NOT NULL REFERENCES tag (kod) ON DELETE CASCADE,
-    szerszam  integer
+    szerszam  integer,
+    memo      text
 );
 ALTER SEQUENCE tagstanc_kod_seq OWNED BY tagstanc.kod;
 CREATE INDEX ix_tagstanc_tag ON tagstanc (tag);
@@ -326,7 +492,12 @@ CREATE TABLE tagktg (
     tktg_felkeszlesz  boolean NOT NULL DEFAULT false,
     tktg_vqnxfixcikkszam varchar(50),
     x_mod_user        integer,
-    x_mod_date        timestamp
+    x_mod_date        timestamp,
+    -- outside-system article data of the customer costing edition
+    vqnx_fixcikknev   varchar(250),
+    vqnx_cikkszam     varchar(50),
+    vqnx_kzwmennyiseg double precision NOT NULL DEFAULT 0,
+    vqnx_kzwrefmennyiseg double precision NOT NULL DEFAULT 0
 );
 ALTER SEQUENCE tagktg_id_seq OWNED BY tagktg.id;
 CREATE INDEX ix_tagktg_kod ON tagktg (kod);
@@ -349,6 +520,8 @@ CREATE TABLE ktg (
     ktg_tipus         integer NOT NULL DEFAULT 0,
     muvelet           integer NOT NULL DEFAULT 1,
     csoport           integer,
+    -- remark shown as the item's hint in the cost lists
+    megjegyzes        varchar(250),
     ar                double precision NOT NULL DEFAULT 0,
     perdb             double precision NOT NULL DEFAULT 1,
     kerekites         boolean NOT NULL DEFAULT false,
@@ -376,7 +549,27 @@ CREATE TABLE ktg (
     ktg_vqktghely     integer,
     ktg_x_aktiv       boolean NOT NULL DEFAULT true,
     x_mod_user        integer,
-    x_mod_date        timestamp
+    x_mod_date        timestamp,
+    -- What a cost type brings into new jobs and parts: its price kind, unit
+    -- price and make-ready amount, whether it is added automatically to jobs
+    -- (termek) or parts (tag), its job-bag wording and the warning shown when
+    -- it is added.
+    artipus           integer NOT NULL DEFAULT 0,
+    ear               double precision NOT NULL DEFAULT 0,
+    beigazitas        double precision NOT NULL DEFAULT 0,
+    termek            boolean NOT NULL DEFAULT false,
+    tag               boolean NOT NULL DEFAULT false,
+    auto              boolean NOT NULL DEFAULT false,
+    kulonar           boolean NOT NULL DEFAULT false,
+    kiemelt           boolean NOT NULL DEFAULT false,
+    taskan            boolean NOT NULL DEFAULT false,
+    taskara           varchar(50),
+    figyelmeztetes    varchar(250),
+    zup               boolean NOT NULL DEFAULT false,
+    levelre           boolean NOT NULL DEFAULT false,
+    plusar            double precision NOT NULL DEFAULT 0,
+    beig              double precision NOT NULL DEFAULT 0,
+    taskane           boolean NOT NULL DEFAULT false
 );
 
 -- Price bands of cost types.
@@ -411,6 +604,8 @@ CREATE TABLE gep (
     werk              integer NOT NULL DEFAULT 0,
     maxx              double precision NOT NULL DEFAULT 0,
     maxy              double precision NOT NULL DEFAULT 0,
+    minx              double precision NOT NULL DEFAULT 0,
+    miny              double precision NOT NULL DEFAULT 0,
     sw                boolean NOT NULL DEFAULT false,
     alvall            boolean NOT NULL DEFAULT false,
     gep_alv           boolean NOT NULL DEFAULT false,
@@ -432,7 +627,68 @@ CREATE TABLE gep (
     vqnx_csoport      integer,
     vqnx_gepszin      integer,
     x_mod_user        integer,
-    x_mod_date        timestamp
+    x_mod_date        timestamp,
+    arkepzes          varchar(50),
+    raallasar         double precision NOT NULL DEFAULT 0,
+    formavaltasar     double precision NOT NULL DEFAULT 0,
+    beigar            double precision NOT NULL DEFAULT 0,
+    beforgar          double precision NOT NULL DEFAULT 0,
+    montirar          double precision NOT NULL DEFAULT 0,
+    lemezar2          double precision NOT NULL DEFAULT 0,
+    lanyagar          double precision NOT NULL DEFAULT 0,
+    savoslemez        boolean NOT NULL DEFAULT false,
+    lakklemez         double precision NOT NULL DEFAULT 0,
+    periv             double precision NOT NULL DEFAULT 0,
+    lemezcsere        double precision NOT NULL DEFAULT 0,
+    raallaszu         double precision NOT NULL DEFAULT 0,
+    formavaltaszu     double precision NOT NULL DEFAULT 0,
+    beighoz           double precision NOT NULL DEFAULT 0,
+    hatoldalzu        double precision NOT NULL DEFAULT 0,
+    hozzalekszazalek  boolean NOT NULL DEFAULT false,
+    csomagolas        double precision NOT NULL DEFAULT 0,
+    stancbeighoz      double precision NOT NULL DEFAULT 0,
+    stancbeigar       double precision NOT NULL DEFAULT 0,
+    minimumar         double precision NOT NULL DEFAULT 0,
+    nyomasar          double precision NOT NULL DEFAULT 0,
+    egybeivszam       boolean NOT NULL DEFAULT false,
+    progformaido      double precision NOT NULL DEFAULT 0,
+    zup               boolean NOT NULL DEFAULT false,
+    mosasiv           double precision NOT NULL DEFAULT 0,
+    mosaszu           double precision NOT NULL DEFAULT 0,
+    palyabeigido      double precision NOT NULL DEFAULT 0,
+    palyabeigzu       double precision NOT NULL DEFAULT 0,
+    mutido            double precision NOT NULL DEFAULT 0,
+    muthoz            double precision NOT NULL DEFAULT 0,
+    hmzu              double precision NOT NULL DEFAULT 0,
+    hmar              double precision NOT NULL DEFAULT 0,
+    kiszereleszu      double precision NOT NULL DEFAULT 0,
+    kiszereles        double precision NOT NULL DEFAULT 0,
+    elo_beigzu        double precision NOT NULL DEFAULT 0,
+    elo_sebesseg      double precision NOT NULL DEFAULT 0,
+    elo_beig          double precision NOT NULL DEFAULT 0,
+    elo_oradij        double precision NOT NULL DEFAULT 0,
+    rag_beigzu        double precision NOT NULL DEFAULT 0,
+    rag_sebesseg      double precision NOT NULL DEFAULT 0,
+    rag_beig          double precision NOT NULL DEFAULT 0,
+    rag_oradij        double precision NOT NULL DEFAULT 0,
+    turbo             boolean NOT NULL DEFAULT false,
+    mjobb             double precision NOT NULL DEFAULT 0,
+    mbal              double precision NOT NULL DEFAULT 0,
+    mfent             double precision NOT NULL DEFAULT 0,
+    mlent             double precision NOT NULL DEFAULT 0,
+    szinenkent        boolean NOT NULL DEFAULT false,
+    ivre              boolean NOT NULL DEFAULT false,
+    szitasavos        boolean NOT NULL DEFAULT false,
+    minimumiv         double precision NOT NULL DEFAULT 0,
+    tekercsvaltasar   double precision NOT NULL DEFAULT 0,
+    tekercsvaltaszu   double precision NOT NULL DEFAULT 0,
+    -- Press: spoilage sheets per changed plate.
+    cserehoz          double precision NOT NULL DEFAULT 0,
+    -- roll machines: minimum price of a finishing run, and whether the press is
+    -- priced per running metre (false: per m2)
+    minimumarft       double precision NOT NULL DEFAULT 0,
+    nyomasora         boolean NOT NULL DEFAULT false,
+    kgep_hibrid       boolean NOT NULL DEFAULT false
 );
 
 -- Machine price bands by sheets.
@@ -449,7 +705,10 @@ CREATE TABLE gepar (
     ar7               double precision NOT NULL DEFAULT 0,
     ar8               double precision NOT NULL DEFAULT 0,
     ar9               double precision NOT NULL DEFAULT 0,
-    ar10              double precision NOT NULL DEFAULT 0
+    ar10              double precision NOT NULL DEFAULT 0,
+    -- Varnish and die-cut prices of the machine price bands.
+    ar                double precision NOT NULL DEFAULT 0,
+    stancar           double precision NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_gepar_gep ON gepar (gep, ivtol);
 
@@ -579,7 +838,10 @@ CREATE TABLE dudak (
     nev               varchar(100),
     belso             integer NOT NULL DEFAULT 0,
     kulso             integer NOT NULL DEFAULT 0,
-    x_aktiv           boolean NOT NULL DEFAULT true
+    x_aktiv           boolean NOT NULL DEFAULT true,
+    -- cores: price per metre and grams per metre
+    ar                double precision NOT NULL DEFAULT 0,
+    suly              double precision NOT NULL DEFAULT 0
 );
 
 -- Fixed extra costs of a partner, copied into new jobs.
@@ -591,34 +853,6 @@ CREATE TABLE parktg (
     taskane           boolean NOT NULL DEFAULT false
 );
 CREATE INDEX ix_parktg_partner ON parktg (partner);
-
--- What a cost type brings into new jobs and parts: its price kind, unit
--- price and make-ready amount, whether it is added automatically to jobs
--- (termek) or parts (tag), its job-bag wording and the warning shown when
--- it is added.
-ALTER TABLE ktg
-    ADD COLUMN IF NOT EXISTS artipus        integer NOT NULL DEFAULT 0,
-    ADD COLUMN IF NOT EXISTS ear            double precision NOT NULL DEFAULT 0,
-    ADD COLUMN IF NOT EXISTS beigazitas     double precision NOT NULL DEFAULT 0,
-    ADD COLUMN IF NOT EXISTS termek         boolean NOT NULL DEFAULT false,
-    ADD COLUMN IF NOT EXISTS tag            boolean NOT NULL DEFAULT false,
-    ADD COLUMN IF NOT EXISTS auto           boolean NOT NULL DEFAULT false,
-    ADD COLUMN IF NOT EXISTS kulonar        boolean NOT NULL DEFAULT false,
-    ADD COLUMN IF NOT EXISTS kiemelt        boolean NOT NULL DEFAULT false,
-    ADD COLUMN IF NOT EXISTS taskan         boolean NOT NULL DEFAULT false,
-    ADD COLUMN IF NOT EXISTS taskara        varchar(50),
-    ADD COLUMN IF NOT EXISTS figyelmeztetes varchar(250),
-    ADD COLUMN IF NOT EXISTS zup            boolean NOT NULL DEFAULT false,
-    ADD COLUMN IF NOT EXISTS levelre        boolean NOT NULL DEFAULT false,
-    ADD COLUMN IF NOT EXISTS plusar         double precision NOT NULL DEFAULT 0,
-    ADD COLUMN IF NOT EXISTS beig           double precision NOT NULL DEFAULT 0,
-    ADD COLUMN IF NOT EXISTS taskane        boolean NOT NULL DEFAULT false;
-
--- Side shown of a part (two-sided installations) and the first winding
--- mode of a roll part (tekmod2 is the second).
-ALTER TABLE tag
-    ADD COLUMN IF NOT EXISTS nezoldal integer NOT NULL DEFAULT 0,
-    ADD COLUMN IF NOT EXISTS tekmod varchar(20);
 
 -- Roll product types and welding types, with their pictures.
 CREATE TABLE termektipus (
@@ -668,131 +902,9 @@ CREATE TABLE autokalk_feltetel (
 CREATE INDEX ix_autokalk_feltetel_tagkod ON autokalk_feltetel (tagkod);
 -- ==========================================================================
 -- Sheet-fed, leporello, die-cut box, hard-cover table, box and pallet
--- costing: the part, machine and job columns of these routines and their
--- own tables. Columns another group may add too use IF NOT EXISTS.
+-- costing: their own tables (their part, machine and job columns are in
+-- the tables above).
 -- ==========================================================================
-
--- The paper cost of a part is money with decimals.
-ALTER TABLE tag ALTER COLUMN panyag TYPE double precision;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS artipus integer NOT NULL DEFAULT 1;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS ivesar boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS ivesar2 boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS papirar2 double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS papireng double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS palyakoz double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS tagsuly double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS szv_alnyomat integer NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS raallaskell boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS formavaltaskell boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS nobeig boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS raallasar double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS formavaltasar double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS beigar double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS beforgar double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS montirar double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS masolar double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lemezar double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS festekar double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lakklemez double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS montir boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS masol boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS ctp boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS flmontir double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lcs boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lemezcsere double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasiv double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS ford double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasar double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lakknyomas double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS stancnyomasar double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS gepilakk1 boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lakkszor double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lakkkulon boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lakkar double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS stanc boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS stanckulon boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS stancbeigar double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasmod double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS hozmod double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS tnyomasmod double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS thozmod double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS beigido double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasido double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lanyag double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS fanyag double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS festekkg double precision NOT NULL DEFAULT 0;
--- leporello
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS mosasft double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS mosaskell boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS mosasdb double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS hajtascoll double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS levezetes integer NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lep1 boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lep2 boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lep3 boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lep4 boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lep5 boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lep3db double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lep5db double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS tovabbnyomas integer NOT NULL DEFAULT 0;
-
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS arkepzes varchar(50);
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS raallasar double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS formavaltasar double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS beigar double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS beforgar double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS montirar double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS lemezar2 double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS lanyagar double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS savoslemez boolean NOT NULL DEFAULT false;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS lakklemez double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS periv double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS lemezcsere double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS raallaszu double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS formavaltaszu double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS beighoz double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS hatoldalzu double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS hozzalekszazalek boolean NOT NULL DEFAULT false;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS csomagolas double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS stancbeighoz double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS stancbeigar double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS minimumar double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS nyomasar double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS egybeivszam boolean NOT NULL DEFAULT false;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS progformaido double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS zup boolean NOT NULL DEFAULT false;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS mosasiv double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS mosaszu double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS palyabeigido double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS palyabeigzu double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS mutido double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS muthoz double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS hmzu double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS hmar double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS kiszereleszu double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS kiszereles double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS elo_beigzu double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS elo_sebesseg double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS elo_beig double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS elo_oradij double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS rag_beigzu double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS rag_sebesseg double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS rag_beig double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS rag_oradij double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS turbo boolean NOT NULL DEFAULT false;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS mjobb double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS mbal double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS mfent double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS mlent double precision NOT NULL DEFAULT 0;
-
--- Varnish and die-cut prices of the machine price bands.
-ALTER TABLE gepar ADD COLUMN IF NOT EXISTS ar double precision NOT NULL DEFAULT 0;
-ALTER TABLE gepar ADD COLUMN IF NOT EXISTS stancar double precision NOT NULL DEFAULT 0;
-
--- The case-binding sizes of a job.
-ALTER TABLE munka ADD COLUMN IF NOT EXISTS kantni double precision NOT NULL DEFAULT 0;
-ALTER TABLE munka ADD COLUMN IF NOT EXISTS nyitas double precision NOT NULL DEFAULT 0;
-ALTER TABLE munka ADD COLUMN IF NOT EXISTS gerinc double precision NOT NULL DEFAULT 0;
 
 -- Screen-print and cliché rows of a part (also its colour rows).
 CREATE TABLE szitatag (
@@ -817,7 +929,10 @@ CREATE TABLE szitatag (
     festekkg          double precision NOT NULL DEFAULT 0,
     festekar          double precision NOT NULL DEFAULT 0,
     -- production state of the row; a copied part starts again at 0
-    allapot           integer NOT NULL DEFAULT 0
+    allapot           integer NOT NULL DEFAULT 0,
+    prod              double precision NOT NULL DEFAULT 1,
+    szitax            double precision NOT NULL DEFAULT 0,
+    szitay            double precision NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_szitatag_tag ON szitatag (tag);
 
@@ -867,7 +982,20 @@ CREATE TABLE tagpapir (
     nhozalek          double precision NOT NULL DEFAULT 0,
     khozalek          double precision NOT NULL DEFAULT 0,
     niv               double precision NOT NULL DEFAULT 0,
-    panyag            double precision NOT NULL DEFAULT 0
+    panyag            double precision NOT NULL DEFAULT 0,
+    -- Paper rows: kilograms in stock and the copies a row prints.
+    raktaronkg        double precision NOT NULL DEFAULT 0,
+    pld               double precision NOT NULL DEFAULT 0,
+    -- variant kind, material data copied by the roll paper picker, remark
+    tipus             integer NOT NULL DEFAULT 0,
+    minimumanyag      double precision NOT NULL DEFAULT 0,
+    cikkkod           integer,
+    papirlevelen      varchar(250),
+    prepresskat       integer,
+    pfestekmod        double precision NOT NULL DEFAULT 1,
+    phozmod           double precision NOT NULL DEFAULT 1,
+    pnyomasmod        double precision NOT NULL DEFAULT 1,
+    megjegyzes        varchar(250)
 );
 CREATE INDEX ix_tagpapir_tag ON tagpapir (tag);
 
@@ -936,7 +1064,9 @@ CREATE TABLE ktabla (
     suly              double precision NOT NULL DEFAULT 0,
     ar                double precision NOT NULL DEFAULT 0,
     hossz             integer NOT NULL DEFAULT 0,
-    total             double precision NOT NULL DEFAULT 0
+    total             double precision NOT NULL DEFAULT 0,
+    megjegyzes        varchar(250),
+    me                varchar(10)
 );
 CREATE INDEX ix_ktabla_munka ON ktabla (munka);
 
@@ -991,79 +1121,9 @@ CREATE TABLE exportfuvarisz (
 -- ---------------------------------------------------------------------------
 -- Sheet-fed digital, plotter and mounting, board and screen printing,
 -- running-metre plotter, foam and info, film casting, carton and recipe
--- products: the part, machine and master columns their costing reads and
--- writes, and their tables. Columns another group may add too use IF NOT
--- EXISTS.
+-- products: their tables (the part, machine and master columns their
+-- costing reads and writes are in the tables above).
 -- ---------------------------------------------------------------------------
-
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS nobeig boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS formavaltaskell boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS raallaskell boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS gepilakk1 boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS ivesar boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS savospapir boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS ivre boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS montir boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS masol boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS artipus integer NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS flmontir double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasiv double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS raallasar double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS formavaltasar double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS beigar double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS masolar double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS ford double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasar double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasido double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS beigido double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS beforgar double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lakknyomas double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lakkszor double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lakkar double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS papireng double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS papirminimum double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS papirm double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS bruttom2 double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS bed double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS selejt double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS fanyag double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lanyag double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS festekmod double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS festekar double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS tagsuly double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasmod double precision NOT NULL DEFAULT 0;
--- film casting: PE film kg of run-up, set-up and changeover, grammage,
--- kg of the part and price per kg
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS pefelfutes double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS pebeallas double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS peatallas double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS pesuly double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS pekg double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS pear double precision NOT NULL DEFAULT 0;
-
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS arkepzes varchar(50);
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS szinenkent boolean NOT NULL DEFAULT false;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS egybeivszam boolean NOT NULL DEFAULT false;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS ivre boolean NOT NULL DEFAULT false;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS zup boolean NOT NULL DEFAULT false;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS szitasavos boolean NOT NULL DEFAULT false;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS minimumiv double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS minimumar double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS raallasar double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS raallaszu double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS formavaltaszu double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS formavaltasar double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS beigar double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS beighoz double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS hatoldalzu double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS nyomasar double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS progformaido double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS periv double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS mfent double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS mjobb double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS lanyagar double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS tekercsvaltasar double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS tekercsvaltaszu double precision NOT NULL DEFAULT 0;
 
 -- The gep column of the screen-machine bands holds a machine category.
 ALTER TABLE szgepar DROP CONSTRAINT IF EXISTS szgepar_gep_fkey;
@@ -1100,31 +1160,13 @@ CREATE TABLE kasirtag (
     kasiriv           double precision NOT NULL DEFAULT 0,
     kasirm2           double precision NOT NULL DEFAULT 0,
     minimumpapir      double precision NOT NULL DEFAULT 0,
-    kasirpapirar      double precision NOT NULL DEFAULT 0
+    kasirpapirar      double precision NOT NULL DEFAULT 0,
+    kasirszi          varchar(100),
+    kasirmegjegyzes   varchar(250)
 );
 CREATE INDEX ix_kasirtag_tag ON kasirtag (tag);
 
--- Screen rows of a screen-printed part (the sheet-fed screen rows share
--- the table), machine categories by sheet size and screen frames.
-CREATE TABLE IF NOT EXISTS szitatag (
-    kod               serial PRIMARY KEY,
-    tag               integer NOT NULL REFERENCES tag (kod) ON DELETE CASCADE
-);
-CREATE INDEX IF NOT EXISTS ix_szitatag_tag ON szitatag (tag);
-ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS prod double precision NOT NULL DEFAULT 1;
-ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS szin1 integer NOT NULL DEFAULT 0;
-ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS szin2 integer NOT NULL DEFAULT 0;
-ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS x double precision NOT NULL DEFAULT 0;
-ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS y double precision NOT NULL DEFAULT 0;
-ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS telitett double precision NOT NULL DEFAULT 0;
-ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS terulet double precision NOT NULL DEFAULT 0;
-ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS minimum double precision NOT NULL DEFAULT 0;
-ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS festekar double precision NOT NULL DEFAULT 0;
-ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS szitaar double precision NOT NULL DEFAULT 0;
-ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS lemez double precision NOT NULL DEFAULT 0;
-ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS szitax double precision NOT NULL DEFAULT 0;
-ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS szitay double precision NOT NULL DEFAULT 0;
-ALTER TABLE szitatag ADD COLUMN IF NOT EXISTS festekkg double precision NOT NULL DEFAULT 0;
+-- Machine categories by sheet size and screen frames.
 CREATE TABLE gepkat (
     kod               integer PRIMARY KEY,
     gep               integer NOT NULL,
@@ -1161,34 +1203,9 @@ CREATE TABLE receptkomponens (
 );
 
 -- ---------------------------------------------------------------------------
--- Web offset and envelope costing: the part, paper-row and press columns
--- these routines read and write, and the envelope finishing row. Columns
--- another group may add too use IF NOT EXISTS.
+-- Web offset and envelope costing: the envelope finishing row (the part,
+-- paper-row and press columns are in the tables above).
 -- ---------------------------------------------------------------------------
-
--- Web offset: widths of webs 2 to 4 (fixpapirx keeps them as entered), the
--- press-side modifiers, the price per turn, the packing percent and the
--- plate-change costs of the 431 and 5060 installations.
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS papirx3 double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS papirx4 double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS fixpapirx boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS pnyomasmod double precision NOT NULL DEFAULT 1;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS pfestekmod double precision NOT NULL DEFAULT 1;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS tfestekmod double precision NOT NULL DEFAULT 1;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS phozmod double precision NOT NULL DEFAULT 1;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS fordulatar double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS csomagolas double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS fixnyomas double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lcselo double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lcslemez double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lcsnyom double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lcsfestek double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lcspapir double precision NOT NULL DEFAULT 0;
--- Paper rows: kilograms in stock and the copies a row prints.
-ALTER TABLE tagpapir ADD COLUMN IF NOT EXISTS raktaronkg double precision NOT NULL DEFAULT 0;
-ALTER TABLE tagpapir ADD COLUMN IF NOT EXISTS pld double precision NOT NULL DEFAULT 0;
--- Press: spoilage sheets per changed plate.
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS cserehoz double precision NOT NULL DEFAULT 0;
 
 -- The finishing row of an envelope part: die-cutter, two window machines
 -- and the envelope machine, each wanted or not, with the make-ready time,
@@ -1219,30 +1236,10 @@ CREATE TABLE bortag (
 );
 CREATE INDEX ix_bortag_tag ON bortag (tag);
 
--- Cost datasets and cost lists of a job: part, mounting and hard-cover
--- columns the lists read.
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS tekercsdb double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS befuzes double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lemezar2 double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS atford double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS mutar double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS boritek boolean NOT NULL DEFAULT false;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasar2 double precision NOT NULL DEFAULT 0;
-ALTER TABLE kasirtag ADD COLUMN IF NOT EXISTS kasirszi varchar(100);
-ALTER TABLE kasirtag ADD COLUMN IF NOT EXISTS kasirmegjegyzes varchar(250);
-ALTER TABLE ktabla ADD COLUMN IF NOT EXISTS megjegyzes varchar(250);
-ALTER TABLE ktabla ADD COLUMN IF NOT EXISTS me varchar(10);
--- The kinds of the perforation steps of a continuous form part ("1:1", "1:2", "1:3", "micro").
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lep1tipus varchar(10);
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lep2tipus varchar(10);
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lep3tipus varchar(10);
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS lep4tipus varchar(10);
-
 -- Roll part helpers, digital roll and unprinted roll: machine extras of a
 -- part and of its roll finishing machine, a machine's offered extras,
--- lamination materials, the roll finishing row of a part, and the part,
--- machine and core columns their costing reads and writes. Columns another
--- group may add too use IF NOT EXISTS.
+-- lamination materials and the roll finishing row of a part (the part,
+-- machine and core columns are in the tables above).
 -- ---------------------------------------------------------------------------
 
 -- The extras chosen on a part: tag is the part's code, or minus it for the
@@ -1325,29 +1322,3 @@ CREATE TABLE tekfeltag (
     tekfel_kiszereles boolean NOT NULL DEFAULT false
 );
 CREATE INDEX ix_tekfeltag_tag ON tekfeltag (tag);
-
--- roll parts: ink modifier, net running metres, cores, digital colours,
--- metres per material roll and the price of a roll change
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS nmeter double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS duda double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS dudaszel double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS dszin1 integer NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS dszin2 integer NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS tekercs double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS tekercsvaltasar double precision NOT NULL DEFAULT 0;
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasora boolean NOT NULL DEFAULT false;
--- roll machines: minimum price of a finishing run, and whether the press is
--- priced per running metre (false: per m2)
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS minimumarft double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS nyomasora boolean NOT NULL DEFAULT false;
--- cores: price per metre and grams per metre
-ALTER TABLE dudak ADD COLUMN IF NOT EXISTS ar double precision NOT NULL DEFAULT 0;
-ALTER TABLE dudak ADD COLUMN IF NOT EXISTS suly double precision NOT NULL DEFAULT 0;
-
--- Flexo, offset roll and sheeting part costing: the part's press-speed
--- unit, partner modifiers and their totals, roll metres, roll-change hours,
--- threading waste and paper rolls of a sheeted part; the press's speed
--- unit and hybrid flag. Columns the roll helpers share are added only when
--- absent.
-ALTER TABLE tag ADD COLUMN IF NOT EXISTS bmeter double precision NOT NULL DEFAULT 0;
-ALTER TABLE gep ADD COLUMN IF NOT EXISTS kgep_hibrid boolean NOT NULL DEFAULT false;

@@ -6,6 +6,7 @@ CREATE SEQUENCE stanca_kod_seq;
 CREATE TABLE stanca (
     kod         integer PRIMARY KEY DEFAULT nextval('stanca_kod_seq'),
     nev         varchar(200),
+    sorszam     varchar(50),
     allapot     varchar(40) NOT NULL DEFAULT 'Aktív',
     x_mod_user  integer,
     x_mod_date  timestamp

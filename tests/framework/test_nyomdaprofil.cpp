@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TTechnologiak Kapcsolok(std::initializer_list<int> Be)
@@ -40,6 +42,51 @@ TEST(NyomdaProfil, FamiliesByCode)
     }
 }
 
+TEST(NyomdaProfil, SingleInstallationsByWhatTheyChange)
+{
+    using P = bool (TNyomdaProfil::*)() const;
+    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
+    const Case cases[] = {
+        {"FixPldTagFigyelmeztetes", &TNyomdaProfil::FixPldTagFigyelmeztetes, {373, 998}},
+        {"IvesDigitalisUtan", &TNyomdaProfil::IvesDigitalisUtan, {300}},
+        {"KivagokesMeret", &TNyomdaProfil::KivagokesMeret, {431, 5060}},
+        {"KotesformaSorszamozas", &TNyomdaProfil::KotesformaSorszamozas, {238, 240}},
+        {"LDBLeporello", &TNyomdaProfil::LDBLeporello, {449}},
+        {"MunkaKtgListaRejtett", &TNyomdaProfil::MunkaKtgListaRejtett,
+         {5088, 6048, -998, 7000, 439, 995, 5048, 488, 489, 10488}},
+        {"OntesTechnologia", &TNyomdaProfil::OntesTechnologia, {439}},
+        {"ScreenTechnologia", &TNyomdaProfil::ScreenTechnologia, {141, 449}},
+    };
+    const int kodok[] = {0,   1,   141, 238,  239,  240,  300, 373,  431,  439,  449,   488,   489, 995,
+                         998, 5048, 5060, 5086, 5088, 6048, 7000, -998, 10488, 10300, 3000, 4490};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nev);
+        for (int kod : kodok) {
+            SCOPED_TRACE(kod);
+            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
+            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
+        }
+    }
+}
+
+TEST(NyomdaProfil, CostingChecksByCode)
+{
+    struct Case { int kod; bool egyoldalas, euro5, meret; };
+    const Case cases[] = {
+        {325, true, false, false},  {485, true, false, false},  {369, true, false, false},
+        {5055, true, false, false}, {379, true, false, false},  {5056, true, false, false},
+        {373, false, true, false},  {239, false, false, true},  {1239, false, false, false},
+        {300, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const TNyomdaProfil p(c.kod, {});
+        SCOPED_TRACE(c.kod);
+        EXPECT_EQ(p.EgyoldalasOldalszam(), c.egyoldalas);
+        EXPECT_EQ(p.EuroArOtTizedes(), c.euro5);
+        EXPECT_EQ(p.TagTermekMeretEllenorzes(), c.meret);
+    }
+}
+
 TEST(NyomdaProfil, SwitchesOutsideTheArrayAreOff)
 {
     const TNyomdaProfil p(300, Kapcsolok({0, 22, 103}));
@@ -62,4 +109,31 @@ TEST(NyomdaProfil, TheCurrentProfileFollowsTheProgramWideRecord)
     EXPECT_TRUE(p.Csalad488());
     EXPECT_TRUE(p.Technologia(7));
     EXPECT_FALSE(TNyomdaProfil::Aktualis().Technologia(7));
+}
+
+TEST(NyomdaProfil, The5088GroupByCode)
+{
+    struct Case { int kod; bool csoport; };
+    const Case cases[] = {{5088, true}, {6048, true}, {-998, true}, {7000, true}, {439, true}, {995, true},
+                          {5048, true}, {998, false}, {5089, false}, {0, false}, {488, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kod);
+        EXPECT_EQ(TNyomdaProfil(c.kod, {}).Csoport5088(), c.csoport);
+    }
+}
+
+TEST(NyomdaProfil, SingleSidedSheetCountsAndPalletCountsByPartType)
+{
+    struct Case { int kod; bool c325485, n237; };
+    const Case cases[] = {
+        {325, true, false},  {485, true, false},  {369, true, false},  {5055, true, false},
+        {379, true, false},  {5056, true, false}, {431, false, false}, {5060, false, false},
+        {237, false, true},  {10237, false, false}, {0, false, false},
+    };
+    for (const Case& c : cases) {
+        const TNyomdaProfil p(c.kod, {});
+        SCOPED_TRACE(c.kod);
+        EXPECT_EQ(p.Csalad325485(), c.c325485);
+        EXPECT_EQ(p.Nyomda237(), c.n237);
+    }
 }

@@ -27,6 +27,17 @@
 #include "communication/mail/tervixvcalendar.h"
 #include "communication/messages/ujuzenet.h"
 #include "communication/messages/uzenetolvasas.h"
+#include "costing/editor/checktag.h"
+#include "costing/editor/findbest.h"
+#include "costing/editor/frmegyedivagas.h"
+#include "costing/editor/getchecklist.h"
+#include "costing/editor/meret.h"
+#include "costing/editor/munka.h"
+#include "costing/editor/munkakit.h"
+#include "costing/editor/nezetform.h"
+#include "costing/editor/raklap.h"
+#include "costing/engine/gyekdatamodule.h"
+#include "costing/parts/framektglistak.h"
 #include "customfields/crm/crm_exprops_editor.h"
 #include "customfields/tervixegyenimezokeditor.h"
 #include "customfields/crm/crmextprops_kategoria.h"
@@ -188,6 +199,7 @@ const QList<TGalleryWindow>& Windows()
     static const QList<TGalleryWindow> windows{
     GALLERY_WINDOW(TAddImageForm, "Kép hozzáadása"),
     GALLERY_WINDOW(TAutologForm, "Történet"),
+    GALLERY_WINDOW(TCheckTagForm, "Esetleg..."),
     GALLERY_WINDOW(TCikkcsoportvalasztoForm, ""),
     GALLERY_WINDOW(TEmailCimKeresoForm, "Keresés"),
     GALLERY_WINDOW(TEsemenyModosForm, "Esemény"),
@@ -197,6 +209,8 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TFajlKonyvtarForm, "Fájl csatolás/feltöltés"),
     GALLERY_WINDOW(TFajlokForm, "Fájlok"),
     GALLERY_WINDOW(TFeljegyzesekForm, "Feljegyzések"),
+    GALLERY_WINDOW(TFindBestForm, "Optimális papírméret"),
+    GALLERY_WINDOW(TGetCheckListForm, "Választás"),
     GALLERY_WINDOW(TGridPageSetupForm, "Oldal beállítás"),
     GALLERY_WINDOW(THTMLEditorForm, "Tervix HTML Szerkesztő"),
     GALLERY_WINDOW(THTML_SablonszovegForm, "Sablonszövegek"),
@@ -204,9 +218,41 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TKimenoEmailekForm, "Kimenő e-mailek"),
     GALLERY_WINDOW(TMTetelForm, "Tétel"),
     GALLERY_WINDOW(TMasolasForm, "Másolás"),
+    GALLERY_WINDOW(TMeretForm, "Szabvány méretek"),
+    GALLERY_MADE(TMunkaForm, "Kalkuláció", [] {
+        DefaultPgConnection()->ExecSQL(QStringLiteral(
+            "insert into gep (kod, nev, techkod) values (951, 'Heidelberg', 1), (952, 'Xerox', 20) on conflict do nothing;"
+            "insert into munka (kod, taska, cim, pld, meretx, merety) values (9951, 1, 'Katalógus', 1000, 210, 297)"
+            " on conflict do nothing;"
+            "insert into tag (kod, munka, techkod, gep, oldal, szin1, szin2, papirnev, papirsuly, megj) values"
+            " (99511, 9951, 1, 951, 32, 4, 4, 'Offset 90', 90, 'Belív'),"
+            " (99512, 9951, 20, 952, 4, 4, 0, 'Műnyomó 250', 250, 'Borító') on conflict do nothing;"));
+        auto* f = CreateForm<TMunkaForm>(nullptr);
+        f->Megnyitas(9951, QStringLiteral("Kalkuláció"), mfmTaska);
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_WINDOW(TMunkaKitForm, "Kit termék"),
+    GALLERY_SHOWN(TNezetForm1, "Kirakás", [] {
+        // A sheet-fed part of a job on a machine with margins.
+        for (const char* sql : {"insert into gep (kod, nev, mjobb, mbal, mfent, mlent) values (9901, 'Galéria', 5, 5, 12, 8)",
+                                "insert into munka (kod, ajanlat, taska, cim) values (9901, 1, -1, 'Galéria')",
+                                "insert into tag (kod, munka, techkod, gep, oldal, meretx, merety, vagottx, vagotty, kiloves)"
+                                " values (99011, 9901, 1, 9901, 4, 210, 297, 700, 500, 1)"})
+            TervixQuery::ExecSQLText(QString::fromUtf8(sql));
+        GetGyekData()->RefreshLocalGep();
+        std::unique_ptr<TTervixQuery> munka(CreateTervixQuery(nullptr, QStringLiteral("select * from munka where kod = 9901")));
+        std::unique_ptr<TTervixQuery> tag(CreateTervixQuery(nullptr, QStringLiteral("select * from tag where kod = 99011")));
+        munka->Open();
+        tag->Open();
+        nezetform::KilovesMegjelenites(munka.get(), tag.get());
+        nezetform::NezetFormFelszabaditas();
+        delete GyekData;
+        GyekData = nullptr;
+    }, false),
     GALLERY_WINDOW(TPartnerUserForm, "Ügyintéző"),
     GALLERY_WINDOW(TProblemakForm, "Problémák"),
     GALLERY_WINDOW(TRE_SablonszovegForm, "Sablonszövegek"),
+    GALLERY_WINDOW(TRaklapForm, "Raklap címke"),
     GALLERY_WINDOW(TSablonLevelKuldesForm, "Sablon levél küldés"),
     GALLERY_WINDOW(TSablonLevelTorzsForm, "Sablon levelek"),
     GALLERY_WINDOW(TSearchDlg, "Szöveg keresése"),
@@ -222,9 +268,17 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TUjUzenetForm, "Új üzenet"),
     GALLERY_WINDOW(TUzenetForm, "Üzenet"),
     GALLERY_WINDOW(TVKNumPadForm, "Tervix"),
+    GALLERY_MADE(TKtgListaFrame, "", [] {
+        TKtgListaFrame* f = nullptr;
+        frameKtglistak::KtgListaFrameLetrehozas(f, nullptr, QStringLiteral("tag"), QStringLiteral("TagKtg"), true,
+                                                nullptr);
+        f->Setenabled2(801, true);
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_WINDOW(TVisszaForm, "Visszaigazolás"),
     GALLERY_WINDOW(TcxTervixButtonListaForm, "Lista"),
     GALLERY_WINDOW(TfrmDataSetHistoryForm, "Módosítás történet"),
+    GALLERY_WINDOW(TfrmEgyediVagas, "Egyedi vágás"),
     GALLERY_WINDOW(TfrmGetMemoValue, ""),
     GALLERY_WINDOW(TfrmTervixTelepitoValaszto, "Tervix Telepítő"),
     GALLERY_MADE(TfrmUpdaterNotification, "", [] {
@@ -302,6 +356,9 @@ const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiter
                                  QStringLiteral("TTulajdonsagListaAlap"), QStringLiteral("TTulajdonsagAblakAlap"),
                                  QStringLiteral("TKotesAblakAlap")};
 
+// Frames that windows embed, shown in the gallery on their own.
+const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame")};
+
 // Distinct colours of the image, counting up to three.
 int Colours(const QImage& image)
 {
@@ -321,7 +378,12 @@ public:
         Db().Exec(QStringLiteral(
             "create table galeria_kulcsok (code integer); insert into galeria_kulcsok values (1), (2);"
             "insert into felhasznalo (kod, userkod, nev, email) values (1, 'kissa', 'Kiss Anna', 'kiss.anna@example.hu');"
-            "insert into partner (code, company) values (1, 'Nyomda Kft.');"));
+            "insert into partner (code, company) values (1, 'Nyomda Kft.');"
+            "insert into tervixszotar (kod, szuro, nev, sorrend) values (801, 'ktgcsoport', 'Nyomás', 1);"
+            "insert into ktg (kod, nev, csoport, tag) values (801, 'Ofszet nyomás', 801, true),"
+            " (802, 'Lakkozás', 801, true);"
+            "insert into munka (kod) values (801); insert into tag (kod, munka) values (801, 801);"
+            "insert into tagktg (kod, ktg, nev, db, ar, perdb) values (801, 801, 'Ofszet nyomás', 1, 12500, 1000);"));
         FNyomda = std::make_unique<tvxtest::TInstallationScope>(1);
         FUser = std::make_unique<tvxtest::TUserScope>(1, QStringLiteral("Kiss Anna"));
         Home = std::make_unique<QTemporaryDir>();
@@ -450,7 +512,8 @@ TEST(GalleryCoverage, EveryWindowClassOfTheSourcesIsInTheGallery)
     missing.sort();
     EXPECT_TRUE(missing.isEmpty()) << "not in the gallery: " << missing.join(QStringLiteral(", ")).toStdString();
     for (const QString& c : inGallery)
-        EXPECT_TRUE(windows.contains(c)) << c.toStdString() << " is no window class of the sources";
+        EXPECT_TRUE(windows.contains(c) || CFrames.contains(c))
+            << c.toStdString() << " is no window class of the sources";
 }
 
 }  // namespace

@@ -1,0 +1,149 @@
+#include "costing/editor/meret.h"
+
+#include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "framework/tervixutils.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/grid/cxgrid.h"
+#include "ui/guidatamodule.h"
+#include "ui/kxdevextools.h"
+
+#include "ui_meret.h"
+
+#include <QLineEdit>
+
+using TervixCommonTools::CrossTrans;
+
+namespace {
+
+// The lookup's list, kept open for the rest of the run.
+std::unique_ptr<TTervixQuery>& MeretNevek()
+{
+    static std::unique_ptr<TTervixQuery> q;
+    return q;
+}
+
+}  // namespace
+
+TMeretForm::TMeretForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TMeretForm>())
+{
+    SetPosition(poScreenCenter);
+    qMeret = CreateTervixQuery(this, QStringLiteral("select * from meret order by meret"), true, QStringLiteral("kod"),
+                               QStringLiteral("meret_kod_seq"));
+    qMeret->setObjectName(QStringLiteral("qMeret"));
+    dsMeret = new TDataSource(this);
+    dsMeret->setObjectName(QStringLiteral("dsMeret"));
+    dsMeret->SetDataSet(qMeret);
+    Init();
+}
+
+TMeretForm::~TMeretForm() = default;
+
+// The design is meret.ui; the grid's columns are made here.
+void TMeretForm::Init()
+{
+    Ui::TMeretForm& ui = *FUi;
+    ui.setupUi(this);
+    edKereses = ui.edKereses;
+    cxGrid1 = ui.cxGrid1;
+    btnTorles = ui.btnTorles;
+    btnOK = ui.btnOK;
+    btnMegsem = ui.btnMegsem;
+    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
+    TableView1->DataController()->SetDataSource(dsMeret);
+    TableView1->OptionsView().SetGroupByBox(false);
+    const struct {
+        const char *Nev, *Mezo, *Felirat;
+    } oszlopok[] = {{"colMeret", "meret", "Megnevezés"}, {"colX", "x", "X"}, {"colY", "y", "Y"}};
+    for (const auto& o : oszlopok) {
+        TcxGridDBColumn* c = TableView1->CreateColumn();
+        c->SetName(QString::fromLatin1(o.Nev));
+        c->SetFieldName(QString::fromLatin1(o.Mezo));
+        c->SetCaption(CrossTrans(QString::fromUtf8(o.Felirat)));
+    }
+    TableView1->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
+                                        Qt::KeyboardModifiers, bool& kezelt) {
+        kezelt = true;
+        SetModalResult(mrOk);
+    };
+    connect(edKereses, &QLineEdit::textChanged, this, [this](const QString& s) { KeresesValtozas(s); });
+    connect(edKereses, &QLineEdit::returnPressed, this, [this] { SetModalResult(mrOk); });
+    connect(btnTorles, &QPushButton::clicked, this, [this] { TorlesClick(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
+    connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    SetKeyPreview(true);
+}
+
+void TMeretForm::Megnyitas()
+{
+    const bool jog = GuiDatamodule::JogEllenorzes(2);
+    qMeret->Close();
+    qMeret->SetReadOnly(!jog);
+    qMeret->Open();
+    btnTorles->setEnabled(jog);
+    if (!jog)
+        kxdevextools::SetGridViewReadOnly(TableView1);
+}
+
+void TMeretForm::KeresesValtozas(const QString& Szoveg)
+{
+    if (!Szoveg.isEmpty())
+        qMeret->Locate(QStringLiteral("meret"), Szoveg, loCaseInsensitive | loPartialKey);
+}
+
+void TMeretForm::TorlesClick()
+{
+    if (GuiDatamodule::JogEllenorzes(2) && !qMeret->IsEmpty())
+        TervixUtils::SorTorlesKerdessel(qMeret);
+}
+
+void TMeretForm::KeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        key = 0;
+        SetModalResult(mrOk);
+        return;
+    }
+    if (key == Qt::Key_Escape) {
+        key = 0;
+        SetModalResult(mrCancel);
+        return;
+    }
+    TTervixDevExForm::KeyDown(key, shift);
+}
+
+namespace Meret {
+
+bool MeretValasztas(double& x, double& y)
+{
+    std::unique_ptr<TMeretForm, TFormDeleter> f(CreateForm<TMeretForm>(nullptr));
+    f->Megnyitas();
+    const bool ok = f->ShowModal() == mrOk && !f->qMeret->IsEmpty();
+    if (ok) {
+        x = f->qMeret->FieldByName(QStringLiteral("x"))->AsFloat();
+        y = f->qMeret->FieldByName(QStringLiteral("y"))->AsFloat();
+    }
+    f->qMeret->Close();
+    return ok;
+}
+
+QString GetMeretNev(double x, double y)
+{
+    std::unique_ptr<TTervixQuery>& q = MeretNevek();
+    if (!q) {
+        q.reset(CreateTervixQuery(nullptr, QStringLiteral("select * from meret order by x")));
+        q->Open();
+    }
+    for (q->First(); !q->Eof(); q->Next())
+        if (q->FieldByName(QStringLiteral("x"))->AsFloat() == x && q->FieldByName(QStringLiteral("y"))->AsFloat() == y)
+            return q->FieldByName(QStringLiteral("meret"))->AsString();
+    return QString();
+}
+
+void MeretNevekTorlese()
+{
+    MeretNevek().reset();
+}
+
+}  // namespace Meret

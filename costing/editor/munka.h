@@ -1,0 +1,164 @@
+#pragma once
+// The calculation editor: one calculation with its job parts, the new-part
+// buttons the technologies register, and the part operations. One shared
+// instance for the program (Munka::GetMunkaForm); what it does to the
+// database is in munkatagok.h.
+
+#include "costing/editor/munkatagok.h"
+#include "framework/tervixformdevexunit.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class TDataSet;
+class TDataSource;
+class TTervixEditTagList;
+class TTervixQuery;
+class TcxDBTextEdit;
+class TcxGrid;
+class TcxGridDBTableView;
+namespace Ui {
+class TMunkaForm;
+}
+
+namespace Munka {
+struct TMunkaKtgLista;
+}
+
+class TMunkaForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TMunkaForm(QObject* AOwner = nullptr);
+    ~TMunkaForm() override;
+
+    TTervixQuery* qMunka;
+    TDataSource* dsMunka;
+    TTervixQuery* qTag;
+    TDataSource* dsTag;
+    // The edit procedures of the part editors, in registration order.
+    std::unique_ptr<TTervixEditTagList> EditTagList;
+    // A part editor sets it during an edit to have the next part opened.
+    bool KovetkezoTagEdit = false;
+
+    QGroupBox *grpAdatok, *grpUjTag, *grpKotes, *grpDobozok;
+    QLabel* lblDobozok;
+    TButton *btnDobozok, *btnDobozTorles;
+    TcxDBTextEdit* edKantni;
+    TcxDBTextEdit *edMeretx, *edMerety, *edMeretz, *edPld, *edCim;
+    QLabel* lblMeretEgyseg;
+    TcxGrid* cxGrid1;
+    TcxGridDBTableView* TableView1;
+    // The slot of the calculation's cost list.
+    QWidget* pnlKtgLista;
+    // The customer edition's new parts.
+    TButton *btnUjTag488, *btnKotTag, *btnUjTekercs488, *btnKovetkezo, *btnCsakVagas;
+    TButton *btnSablon, *btnKiloves, *btnEllenorzes, *btnSzabvanyMeret;
+    TButton *btnCim, *btnArak, *btnModosit, *btnMasol, *btnTorles, *btnVegere, *btnFel, *btnLe, *btnKotforma, *btnBezaras;
+
+    // Once, after creation: the installation's variants and the
+    // technologies' registration.
+    void InitMunkaForm();
+    // A new button of the new-part group, in the order of the calls; the
+    // caller sets its caption and click.
+    TButton* AddUjTechGomb();
+    const QList<TButton*>& UjTechGombok() const { return FUjTechGombok; }
+
+    // The calculation opened for editing without showing the window: false
+    // (with "A kalkuláció nem található!") when it does not exist.
+    bool Megnyitas(int Kod, const QString& Caption, TMunkaFormMod Mod);
+    MunkaTagok::TMunkaSzerkesztes& Szerkesztes() { return FSzerkesztes; }
+    bool Szerkesztheto() const { return FSzerkesztheto; }
+    // The calculation of the last opening is a kit: the kit editor shows it.
+    bool Kitnek() const { return FKitnek; }
+
+    // The part list again on its current part (on NewKod when > 0, which
+    // marks a change); the part buttons follow the editable flag.
+    void SetGombok(int NewKod);
+
+    void btnModositClick();
+    void btnMasolClick();
+    void btnTorlesClick();
+    void btnVegereClick();
+    void FelLeClick(bool Fel);
+    void btnKotformaClick();
+    void btnCimClick();
+    void btnArakClick();
+    // The imposition view of the current part; its choice is stored.
+    void btnKilovesClick();
+    // The plausibility check of the current part.
+    void btnEllenorzesClick();
+    // The standard sizes (also F2 in a size edit): the chosen size becomes
+    // the calculation's and the parts of the old size follow it.
+    void MeretValasztasClick();
+    // "Sablonként": a template copied from the calculation; its code.
+    int btnSablonClick();
+    // The customer edition: a new top-level part (binding part, roll) or a
+    // child of the current one ("Következő", "Csak vágás").
+    void UjTag488(bool KotesTag, bool Tekercs);
+    void GyerekTag488(bool CsakVagas);
+    // The collecting boxes: their text, their calculation and their removal.
+    void DobozokFrissites();
+    void btnDobozokClick();
+    void btnDobozTorlesClick();
+    void MennyisegBelepes();
+    void MennyisegKilepes();
+    // The close of the window: the approval cleared after a change.
+    void Bezaras();
+
+private:
+    void Init();
+    int AktTag() const;
+    void TagModositas(int Kod);
+    void Hiba(const std::exception& e);
+    void TagGombok();
+    std::unique_ptr<Ui::TMunkaForm> FUi;
+    MunkaTagok::TMunkaSzerkesztes FSzerkesztes;
+    QList<TButton*> FUjTechGombok;
+    bool FSzerkesztheto = false;
+    bool FInicializalva = false;
+    bool FKitnek = false;
+    std::unique_ptr<Munka::TMunkaKtgLista> FKtgLista;
+    int FRegiPld = 0;
+};
+
+namespace Munka {
+
+// The shared editor, made and initialised on the first call.
+TMunkaForm* GetMunkaForm();
+// Frees the shared editor (the program's end, tests).
+void MunkaFormFelszabaditas();
+// Opens the calculation modally; false when it does not exist.
+bool MunkaModositas(int Kod, const QString& Caption, TMunkaFormMod Mod, TDataSet* TaskaDataSet = nullptr);
+
+// The boxes-per-pallet calculation of the dispatch subsystem (code, width,
+// height, partner, pallet height, copies, grams per copy, thickness).
+extern std::function<void(int Kod, double X, double Y, int Partner, double RaklapMagassag, double Pld, int Suly,
+                          double Vastagsag)>
+    DobozKalkulacioProc;
+// The data dialog of a new template (the job-bag subsystem assigns it).
+extern std::function<void(int Kod)> SablonAdatlapProc;
+// The customer edition's printed part: a new one (parent or -1, second
+// flag, main number, roll flag) and the editor of one (master, part).
+extern std::function<void(int Parent, bool Masodik, int FoSorszam, bool Tekercs)> VqkarUjIvesTagProc;
+extern std::function<void(int Master, int Kod)> VqkarNyomottTagModositasProc;
+// The customer edition's price refresh of the paper of a calculation's parts.
+extern std::function<void(int Kod)> KZWArakFrissiteseProc;
+// The calculation's cost list, made in its slot by the part editors'
+// cost-list frame (subsystem 9 assigns it); Valtozott is called after the
+// user changed its lines.
+struct TMunkaKtgLista {
+    std::function<void(int Kod, bool Szerkesztheto)> Setenabled2;
+    std::function<void()> KtgFrameOff;
+};
+extern std::function<TMunkaKtgLista(QWidget* Hely, std::function<void()> Valtozott)> KtgListaFrameLetrehozasProc;
+// The registration of the part editors (subsystem 9 assigns it).
+extern std::function<void(TMunkaForm& Form)> TechnologiakRegisztralasaProc;
+// The calculation row of the open editor, read by the part editors.
+extern TDataSet* AktMunka;
+
+}  // namespace Munka

@@ -1,0 +1,168 @@
+#include "costing/editor/raklap.h"
+
+#include "framework/nyomdaprofil.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/grid/cxgrid.h"
+#include "ui/kxdevextools.h"
+
+#include "ui_raklap.h"
+
+#include <cmath>
+
+using TervixCommonTools::CrossTrans;
+
+namespace Raklap {
+
+std::function<void(TDataSet* Sor, bool Kozvetlen)> RaklapCimkeProc;
+std::function<void(int Munka)> AnyagutalvanyProc;
+
+QString RaklapSQL(const TNyomdaProfil& Profil)
+{
+    const bool tipus = Profil.Nyomda237();
+    const bool vastagsag = Profil.Csomagolo();
+    const QString meretek = tipus ? QStringLiteral("cast(t.papirx as double precision) as papirx, "
+                                                   "cast(t.papiry as double precision) as papiry, "
+                                                   "cast(t.vagottx as double precision) as vagottx, "
+                                                   "cast(t.vagotty as double precision) as vagotty")
+                                  : QStringLiteral("t.papirx, t.papiry, t.vagottx, t.vagotty");
+    const QString nev = tipus ? QStringLiteral("tt.nev") : QStringLiteral("g.nev");
+    const QString csoport = QStringLiteral("t.gep, t.papirnev, t.papirx, t.papiry, t.vagottx, t.vagotty, t.papirsuly, "
+                                           "t.vagas, t.szi, ") +
+                            nev + (vastagsag ? QStringLiteral(", t.papirz") : QString());
+    // Printed sheets go in pairs: each part's count is taken down to even.
+    return QStringLiteral("select t.gep, t.papirnev, ") + meretek +
+           QStringLiteral(", t.papirsuly, t.vagas, t.szi, ") + nev + QStringLiteral(" as gepnev, ") +
+           (vastagsag ? QStringLiteral("t.papirz, ") : QString()) +
+           QStringLiteral("cast(sum(trunc(t.biv)::bigint / 2 * 2) as double precision) as ivszam, "
+                          "cast(sum(ceil(t.biv / case when t.vagas > 0 then t.vagas else 1 end)) as double precision) "
+                          "as nyersiv, ") +
+           (tipus ? QStringLiteral("cast(sum(trunc(t.niv)::bigint / 2 * 2) as double precision) as nivszam, ")
+                  : QStringLiteral("cast(sum(t.niv) as double precision) as nivszam, ")) +
+           QStringLiteral("true as ives from tag t left join gep g on g.kod = t.gep ") +
+           (tipus ? QStringLiteral("left join tagtip tt on tt.kod = t.tipus ") : QString()) +
+           QStringLiteral("where t.munka = :szam group by ") + csoport + QStringLiteral(" order by t.gep, t.papirnev");
+}
+
+std::optional<double> Kg(double vagottx, double vagotty, double papirsuly, double Ivszam, double MeretValto)
+{
+    if (!(MeretValto > 0))
+        return std::nullopt;
+    const double kg = vagottx / MeretValto * vagotty / MeretValto * papirsuly / 1000 * Ivszam;
+    if (!std::isfinite(kg))
+        return std::nullopt;
+    return std::nearbyint(kg);
+}
+
+}  // namespace Raklap
+
+TRaklapForm::TRaklapForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TRaklapForm>())
+{
+    SetPosition(poScreenCenter);
+    qRaklap = CreateTervixQuery(this, Raklap::RaklapSQL(TNyomdaProfil::Aktualis()));
+    qRaklap->setObjectName(QStringLiteral("qRaklap"));
+    qRaklap->AddAllFields();
+    qRaklap->AddCalcField(QStringLiteral("Kg"), TFloatField::Create, 0);
+    qRaklap->AddCalcField(QStringLiteral("NKg"), TFloatField::Create, 0);
+    qRaklap->OnCalcFields = [](TDataSet* d) { SzamitottMezok(d); };
+    dsRaklap = new TDataSource(this);
+    dsRaklap->setObjectName(QStringLiteral("dsRaklap"));
+    dsRaklap->SetDataSet(qRaklap);
+    Init();
+}
+
+TRaklapForm::~TRaklapForm() = default;
+
+// The design is raklap.ui; the grid's columns are made here.
+void TRaklapForm::Init()
+{
+    Ui::TRaklapForm& ui = *FUi;
+    ui.setupUi(this);
+    cxGrid1 = ui.cxGrid1;
+    btnRaklapCimke = ui.btnRaklapCimke;
+    btnMind = ui.btnMind;
+    btnLista = ui.btnLista;
+    btnBezaras = ui.btnBezaras;
+    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
+    TableView1->DataController()->SetDataSource(dsRaklap);
+    TableView1->OptionsView().SetGroupByBox(false);
+    kxdevextools::SetGridViewReadOnly(TableView1);
+    const struct {
+        const char *Nev, *Mezo, *Felirat;
+    } oszlopok[] = {{"colGep", "gepnev", "Gép"},       {"colPapir", "papirnev", "Megnevezés"},
+                    {"colSuly", "papirsuly", "Súly"},  {"colPapirx", "papirx", "Nyers X"},
+                    {"colPapiry", "papiry", "Nyers Y"}, {"colVagottx", "vagottx", "Vágott X"},
+                    {"colVagotty", "vagotty", "Vágott Y"}, {"colVagas", "vagas", "Vágás"},
+                    {"colIvszam", "ivszam", "Ívszám"}};
+    for (const auto& o : oszlopok) {
+        TcxGridDBColumn* c = TableView1->CreateColumn();
+        c->SetName(QString::fromLatin1(o.Nev));
+        c->SetFieldName(QString::fromLatin1(o.Mezo));
+        c->SetCaption(CrossTrans(QString::fromUtf8(o.Felirat)));
+    }
+    connect(btnRaklapCimke, &QPushButton::clicked, this, [this] { RaklapCimkeClick(); });
+    connect(btnMind, &QPushButton::clicked, this, [this] { MindClick(); });
+    connect(btnLista, &QPushButton::clicked, this, [this] { ListaClick(); });
+    connect(btnBezaras, &QPushButton::clicked, this, [this] { Close(); });
+}
+
+void TRaklapForm::SzamitottMezok(TDataSet* d)
+{
+    const double m = TervixCommonTools::Nyomda.MeretValto;
+    auto f = [d](const char* n) { return d->FieldByName(QString::fromLatin1(n))->AsFloat(); };
+    for (const auto& [mezo, iv] : {std::pair{"Kg", "ivszam"}, std::pair{"NKg", "nivszam"}}) {
+        const std::optional<double> kg = Raklap::Kg(f("vagottx"), f("vagotty"), f("papirsuly"), f(iv), m);
+        TField* cel = d->FieldByName(QString::fromLatin1(mezo));
+        if (kg)
+            cel->SetAsFloat(*kg);
+        else
+            cel->Clear();
+    }
+}
+
+void TRaklapForm::DoShow()
+{
+    TTervixDevExForm::DoShow();
+    qRaklap->Close();
+    qRaklap->ParamByName(QStringLiteral("szam"))->SetAsInteger(Szam);
+    qRaklap->Open();
+}
+
+void TRaklapForm::DoClose(TCloseAction& Action)
+{
+    qRaklap->Close();
+    TTervixDevExForm::DoClose(Action);
+}
+
+void TRaklapForm::RaklapCimkeClick()
+{
+    if (Raklap::RaklapCimkeProc && !qRaklap->IsEmpty())
+        Raklap::RaklapCimkeProc(qRaklap, false);
+}
+
+void TRaklapForm::MindClick()
+{
+    if (!Raklap::RaklapCimkeProc)
+        return;
+    for (qRaklap->First(); !qRaklap->Eof(); qRaklap->Next())
+        Raklap::RaklapCimkeProc(qRaklap, true);
+}
+
+void TRaklapForm::ListaClick()
+{
+    if (Raklap::AnyagutalvanyProc)
+        Raklap::AnyagutalvanyProc(Szam);
+}
+
+namespace Raklap {
+
+void RaklapSzamitasMegnyitas(int Munka)
+{
+    std::unique_ptr<TRaklapForm, TFormDeleter> f(CreateForm<TRaklapForm>(nullptr));
+    f->Szam = Munka;
+    f->ShowModal();
+}
+
+}  // namespace Raklap

@@ -1,0 +1,17 @@
+-- Job-part editors by technology.
+SET client_min_messages = warning;
+
+-- Binding-form and serial numbers of a part.
+CREATE SEQUENCE tagsorszam_kod_seq;
+CREATE TABLE tagsorszam (
+    kod         integer PRIMARY KEY DEFAULT nextval('tagsorszam_kod_seq'),
+    tag         integer NOT NULL REFERENCES tag (kod) ON DELETE CASCADE,
+    sorszam     integer NOT NULL,
+    megjegyzes  varchar(250)
+);
+ALTER SEQUENCE tagsorszam_kod_seq OWNED BY tagsorszam.kod;
+CREATE INDEX ix_tagsorszam_tag ON tagsorszam (tag);
+
+-- One placeholder machine ("- - -") per technology, however many
+-- workstations create it at once.
+CREATE UNIQUE INDEX ux_gep_helyettesito ON gep (techkod) WHERE nev = '- - -';

@@ -1,0 +1,359 @@
+// The calculation editor offscreen on a costed job of ten technologies: the
+// part list, the size edit carried to the parts, delete through its
+// question and the approval cleared only after a real change; a picture of
+// the window.
+
+#include "costing/editor/munka.h"
+#include "costing/engine/gyekdatamodule.h"
+#include "costing/engine/kalkulacioinit.h"
+#include "framework/nyomdaprofil.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixjogok.h"
+#include "framework/tervixquery.h"
+#include "platform/db/fields.h"
+#include "platform/editors/editors.h"
+#include "platform/gui/dialogs.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/gui/guitools.h"
+#include "tests/costing/engine/kalkdbsuite.h"
+#include "tests/support/globalscopes.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#ifndef TVX_GALLERY_DIR
+#define TVX_GALLERY_DIR "gallery"
+#endif
+
+namespace {
+
+using TervixCommonTools::Nyomda;
+
+class MunkaFormTest : public kalkteszt::KalkDbSuite {
+public:
+    static void SetUpTestSuite()
+    {
+        KalkDbSuite::SetUpTestSuite();
+        Db().ExecFile(QStringLiteral("tests/costing/engine/golden/ives_technologiak.sql"));
+        Db().Exec(QStringLiteral("update munka set meretx=210, merety=297, ok=true where kod=9501;"
+                                 "update tag set meretx=210 where kod in (95011, 95012);"
+                                 "update tag set meretx=100 where kod=95013;"));
+        Nyomda.MeretValto = 1000;
+        KalkulacioInit::Initialization();
+        GetGyekData();
+    }
+    static void TearDownTestSuite()
+    {
+        KalkLebont();
+        KalkDbSuite::TearDownTestSuite();
+    }
+
+protected:
+    tvxtest::TInstallationScope FNyomda{7};
+    tvxtest::TUserScope FUser{950, QStringLiteral("Teszt Elek")};
+    tvxtest::TKonstansScope FKonstans;
+    QList<int> FRegiJogok = TervixJogok::FelhasznaloJogai();
+
+    void SetUp() override { TervixJogok::FelhasznaloJogai() = {7}; }
+    void TearDown() override { TervixJogok::FelhasznaloJogai() = FRegiJogok; }
+};
+
+TEST_F(MunkaFormTest, OpensOnACostedJobAndClearsTheApprovalOnlyAfterAChange)
+{
+    Nyomda.MeretValto = 1000;
+    Szamol(9501);
+    ASSERT_GT(Db().QueryValue(QStringLiteral("select nyomas from tag where kod=95011")).toDouble(), 0)
+        << "the fixture job is costed";
+
+    TMunkaForm f;
+    f.InitMunkaForm();
+    ASSERT_TRUE(f.Megnyitas(9501, QStringLiteral("Kalkuláció"), mfmTaska));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Kalkuláció"));
+    EXPECT_TRUE(f.Szerkesztheto());
+    EXPECT_EQ(f.qTag->RecordCount(), 10);
+    EXPECT_EQ(f.qTag->FieldByName(QStringLiteral("gepnev"))->AsString(), QStringLiteral("digit"));
+    EXPECT_TRUE(f.btnTorles->isEnabled());
+
+    f.show();
+    guitools::ProcessMessages();
+    QDir().mkpath(QStringLiteral(TVX_GALLERY_DIR));
+    const QImage kep = f.grab().toImage();
+    EXPECT_TRUE(kep.save(QStringLiteral(TVX_GALLERY_DIR "/TMunkaForm_technologiak.png")));
+
+    // The width edit: entered at 210, left at 200.
+    f.edMeretx->OnEnter(f.edMeretx);
+    f.edMeretx->SetEditingText(QStringLiteral("200"));
+    f.edMeretx->OnExit(f.edMeretx);
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select kod || ':' || meretx from tag where kod in (95011, 95012, 95013)"
+                                            " order by kod")),
+              (QStringList{"95011:200", "95012:200", "95013:100"}));
+
+    {
+        TDialogScript script;
+        script.Expect(QStringLiteral("Valóban törölni kívánja a kiválasztott tagot?"), QStringLiteral("Nem"));
+        f.btnTorlesClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_EQ(f.qTag->RecordCount(), 10);
+    EXPECT_FALSE(f.Szerkesztes().Valtozott()) << "a size edit is no part change, a No no delete";
+    {
+        TDialogScript script;
+        script.Expect(QStringLiteral("Valóban törölni kívánja a kiválasztott tagot?"), QStringLiteral("Igen"));
+        f.btnTorlesClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_EQ(f.qTag->RecordCount(), 9);
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from tag where kod=95011")), QStringLiteral("0"));
+    f.Bezaras();
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select ok::text || ':' || meretx::float8 from munka where kod=9501")),
+              QStringList{"false:200"});
+    f.hide();
+}
+
+TEST_F(MunkaFormTest, AMissingCalculationIsSaidAndAClosedOneIsReadOnly)
+{
+    Db().Exec(QStringLiteral("insert into munka (kod, ajanlat, lezart) values (9601, 3, true);"
+                             "insert into tag (kod, munka) values (96011, 9601);"));
+    TMunkaForm f;
+    {
+        TDialogScript script;
+        script.Expect(QStringLiteral("A kalkuláció nem található!"), QStringLiteral("OK"));
+        EXPECT_FALSE(f.Megnyitas(123456, QString(), mfmAjanlat));
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    {
+        TDialogScript script;
+        script.Expect(QStringLiteral("Lezárt verzió, nem módosítható!"), QStringLiteral("OK"));
+        ASSERT_TRUE(f.Megnyitas(9601, QString(), mfmAjanlat));
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_FALSE(f.Szerkesztheto());
+    EXPECT_FALSE(f.btnTorles->isEnabled());
+    EXPECT_FALSE(f.grpUjTag->isEnabled());
+    {
+        TDialogScript script;
+        script.Expect(QStringLiteral("Lezárt verzió, nem módosítható!"), QStringLiteral("OK"));
+        ASSERT_TRUE(f.Megnyitas(9601, QString(), mfmTaska));
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_TRUE(f.Szerkesztheto()) << "a job bag's calculation stays editable";
+    EXPECT_TRUE(f.btnTorles->isEnabled());
+
+    Db().Exec(QStringLiteral("update munka set lezart=false where kod=9601"));
+    TervixJogok::FelhasznaloJogai() = {};
+    {
+        TDialogScript script;
+        script.Expect(QStringLiteral("Nincs jogosultsága a kalkuláció módosítására!"), QStringLiteral("OK"));
+        ASSERT_TRUE(f.Megnyitas(9601, QString(), mfmAjanlat));
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_FALSE(f.Szerkesztheto());
+}
+
+TEST_F(MunkaFormTest, PriceRefreshOffersThePartnersOwnMargins)
+{
+    Db().Exec(QStringLiteral(
+        "insert into partner (code, company, lfed, fed, fedanyag, fedalv) values (77, 'Vevő Kft.', true, 20, 15, 10);"
+        "insert into ajanlat (szam, partner) values (7001, 77);"
+        "insert into munka (kod, ajanlat, fedezet, afedezet, fedalv) values (9701, 7001, 20, 5, 10);"));
+    TMunkaForm f;
+    ASSERT_TRUE(f.Megnyitas(9701, QString(), mfmAjanlat));
+    EXPECT_TRUE(f.btnArak->isEnabled());
+    {
+        TDialogScript script;
+        script.Expect(QStringLiteral("Valóban újratölti a kalkuláció műveleti paramétereit"), QStringLiteral("Nem"));
+        script.Expect(QStringLiteral("A partner fedezetekkel is frissít?"), QStringLiteral("Igen"));
+        f.btnArakClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_FALSE(f.Szerkesztes().Valtozott()) << "no reload asked for";
+    EXPECT_EQ(f.qMunka->FieldByName(QStringLiteral("afedezet"))->AsFloat(), 15);
+    f.Bezaras();
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select fedezet || '/' || afedezet || '/' || fedalv from munka where kod=9701")),
+              QStringList{"20/15/10"});
+    {
+        // Equal margins: no second question.
+        TDialogScript script;
+        script.Expect(QStringLiteral("Valóban újratölti a kalkuláció műveleti paramétereit"), QStringLiteral("Igen"));
+        f.btnArakClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_TRUE(f.Szerkesztes().Valtozott());
+}
+
+TEST_F(MunkaFormTest, TheQuantityRewritesOnlyAnAutomaticTitle)
+{
+    Db().Exec(QStringLiteral("insert into munka (kod, taska, pld, cim) values (9801, 1, 500, '500 pld'),"
+                             " (9802, 1, 500, 'Plakát')"));
+    TMunkaForm f;
+    ASSERT_TRUE(f.Megnyitas(9801, QString(), mfmTaska));
+    f.edPld->OnEnter(f.edPld);
+    f.edPld->SetEditingText(QStringLiteral("1000"));
+    f.edPld->OnExit(f.edPld);
+    EXPECT_EQ(f.qMunka->FieldByName(QStringLiteral("cim"))->AsString(), QStringLiteral("1000 pld"));
+    EXPECT_TRUE(f.Szerkesztes().Valtozott());
+    f.Bezaras();
+
+    ASSERT_TRUE(f.Megnyitas(9802, QString(), mfmTaska));
+    f.edPld->OnEnter(f.edPld);
+    f.edPld->SetEditingText(QStringLiteral("2000"));
+    f.edPld->OnExit(f.edPld);
+    EXPECT_EQ(f.qMunka->FieldByName(QStringLiteral("cim"))->AsString(), QStringLiteral("Plakát"));
+    f.Bezaras();
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select pld::float8 || ' ' || cim from munka where kod in (9801, 9802)"
+                                            " order by kod")),
+              (QStringList{"1000 1000 pld", "2000 Plakát"}));
+}
+
+TEST_F(MunkaFormTest, CollectingBoxesAreShownAndClearedAfterTheQuestion)
+{
+    Db().Exec(QStringLiteral("insert into munka (kod, taska) values (9901, 1), (9902, 1);"
+                             "insert into munka_dobozok (munka, dobozbafer_db) values (9901, 50);"));
+    const TTechnologiak regi = Technologiak;
+    Technologiak = {};
+    Technologiak[20] = true;
+    TMunkaForm f;
+    Technologiak = regi;
+    f.InitMunkaForm();
+    ASSERT_TRUE(f.Megnyitas(9902, QString(), mfmTaska));
+    EXPECT_EQ(f.lblDobozok->text(), QStringLiteral("Nincs kiválasztva"));
+    f.btnDobozTorlesClick();   // nothing to clear, nothing asked
+
+    ASSERT_TRUE(f.Megnyitas(9901, QString(), mfmTaska));
+    EXPECT_NE(f.lblDobozok->text(), QStringLiteral("Nincs kiválasztva"));
+    for (const char* valasz : {"Nem", "Igen"}) {
+        TDialogScript script;
+        script.Expect(QStringLiteral("Valóban törlni a gyűjtődoboz beállításokat?"), QString::fromUtf8(valasz));
+        f.btnDobozTorlesClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from munka_dobozok")), QStringLiteral("0"));
+    EXPECT_EQ(f.lblDobozok->text(), QStringLiteral("Nincs kiválasztva"));
+}
+
+TEST_F(MunkaFormTest, Installation239MarksAPartOfAnotherArea)
+{
+    TervixCommonTools::Nyomda.kod = 239;
+    Db().Exec(QStringLiteral("insert into munka (kod, taska, meretx, merety) values (9911, 1, 100, 115);"
+                             "insert into tag (kod, munka, meretx, merety, megj) values (99111, 9911, 100, 100, 'más'),"
+                             " (99112, 9911, 100, 110, 'közel'), (99113, 9911, 0, 100, 'üres');"));
+    TMunkaForm f;
+    ASSERT_TRUE(f.Megnyitas(9911, QString(), mfmTaska));
+    TcxGridDBTableView* v = f.TableView1;
+    TcxGridDBColumn* nev = v->GetColumnByFieldName(QStringLiteral("megj"));
+    QStringList jelolt;
+    for (int i = 0; i < v->ViewData()->RowCount(); ++i) {
+        TcxStyle* st = nullptr;
+        v->OnGetContentStyle(v, v->ViewData()->Rows(i), nev, st);
+        if (st && st->Font.bold())
+            jelolt.append(v->ViewData()->Rows(i).DisplayTexts(nev->Index()));
+    }
+    EXPECT_EQ(jelolt, QStringList{"más"}) << "15 % is marked, 4.3 % and a part without an area are not";
+}
+
+TEST_F(MunkaFormTest, TheCustomerEditionsPartsFollowTheirTree)
+{
+    TervixCommonTools::Nyomda.kod = 489;
+    Db().Exec(QStringLiteral(
+        "insert into munka (kod, taska) values (9921, 1);"
+        "insert into tag (kod, munka, techkod, tag_fosorszam, tag_parent, tag_masterkod) values"
+        " (99211, 9921, 7, 10, -1, 99211), (99212, 9921, 7, 10, 99211, 99211), (99213, 9921, 1, 20, -1, 0);"));
+    QStringList hivasok;
+    Munka::VqkarUjIvesTagProc = [&](int Parent, bool Masodik, int FoSorszam, bool Tekercs) {
+        hivasok.append(QStringLiteral("új %1 %2 %3 %4").arg(Parent).arg(Masodik).arg(FoSorszam).arg(Tekercs));
+    };
+    Munka::VqkarNyomottTagModositasProc = [&](int Master, int Kod) {
+        hivasok.append(QStringLiteral("módosít %1 %2").arg(Master).arg(Kod));
+    };
+    TMunkaForm f;
+    ASSERT_TRUE(f.Megnyitas(9921, QString(), mfmTaska));
+    EXPECT_TRUE(f.btnKotTag->isVisibleTo(&f));
+    EXPECT_FALSE(f.btnVegere->isVisibleTo(&f));
+
+    ASSERT_EQ(f.qTag->FieldByName(QStringLiteral("kod"))->AsInteger(), 99211);
+    EXPECT_FALSE(f.btnKovetkezo->isEnabled()) << "a part with children";
+    EXPECT_FALSE(f.btnTorles->isEnabled());
+    EXPECT_TRUE(f.btnMasol->isEnabled());
+    f.btnKotTag->click();
+    f.btnModositClick();
+
+    f.qTag->Next();
+    ASSERT_EQ(f.qTag->FieldByName(QStringLiteral("kod"))->AsInteger(), 99212);
+    EXPECT_TRUE(f.btnKovetkezo->isEnabled());
+    EXPECT_TRUE(f.btnCsakVagas->isEnabled());
+    EXPECT_FALSE(f.btnMasol->isEnabled()) << "a child part";
+    EXPECT_FALSE(f.btnFel->isEnabled());
+    f.btnCsakVagas->click();
+    Munka::VqkarUjIvesTagProc = nullptr;
+    Munka::VqkarNyomottTagModositasProc = nullptr;
+    EXPECT_EQ(hivasok, (QStringList{"új -1 1 30 0", "módosít 99211 99211", "új 99212 1 0 0"}));
+}
+
+TEST_F(MunkaFormTest, ATemplateIsACopyOfTheCalculation)
+{
+    Db().Exec(QStringLiteral("insert into munka (kod, ajanlat, taska, cim) values (9931, 12, -1, 'Szórólap');"
+                             "insert into tag (kod, munka, megj) values (99311, 9931, 'egy'), (99312, 9931, 'kettő');"));
+    TMunkaForm f;
+    ASSERT_TRUE(f.Megnyitas(9931, QString(), mfmAjanlat));
+    EXPECT_TRUE(f.btnSablon->isVisibleTo(&f));
+    int uj = 0;
+    {
+        TDialogScript script;
+        script.Expect(QStringLiteral("Elmenti a munkát sablonként?"), QStringLiteral("Nem"));
+        EXPECT_EQ(f.btnSablonClick(), 0);
+        script.Expect(QStringLiteral("Elmenti a munkát sablonként?"), QStringLiteral("Igen"));
+        uj = f.btnSablonClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    ASSERT_GT(uj, 0);
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select ajanlat || ' ' || cim || ' ' ||"
+                                            " (select string_agg(megj, ',' order by kod) from tag where munka=m.kod)"
+                                            " from munka m where kod=%1").arg(uj)),
+              QStringList{"-2 Szórólap egy,kettő"});
+}
+
+TEST_F(MunkaFormTest, StandardSizesImpositionAndCheckOpenFromTheEditor)
+{
+    Db().Exec(QStringLiteral(
+        "insert into meret (meret, x, y) values ('A5', 148, 210);"
+        "insert into gep (kod, nev, techkod, mjobb, mbal, mfent, mlent) values (9941, 'Nézet', 1, 5, 5, 12, 8);"
+        "insert into munka (kod, taska, meretx, merety) values (9941, 1, 210, 297);"
+        "insert into tag (kod, munka, techkod, gep, oldal, meretx, merety, vagottx, vagotty, papirx, papiry, kiloves)"
+        " values (99411, 9941, 1, 9941, 4, 210, 297, 700, 500, 700, 1000, 1),"
+        " (99412, 9941, 1, 9941, 4, 100, 297, 700, 500, 700, 1000, 1);"));
+    GyekData->RefreshLocalGep();
+    TMunkaForm f;
+    ASSERT_TRUE(f.Megnyitas(9941, QString(), mfmTaska));
+    {
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("TMeretForm"), [](TForm* m) {
+            m->findChild<QLineEdit*>(QStringLiteral("edKereses"))->setText(QStringLiteral("A5"));
+            return mrOk;
+        });
+        f.MeretValasztasClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_EQ(f.qMunka->FieldByName(QStringLiteral("meretx"))->AsFloat(), 148);
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select meretx::float8 || 'x' || merety::float8 from tag where munka=9941"
+                                            " order by kod")),
+              (QStringList{"148x210", "100x210"}));
+    {
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("TNezetForm1"), QStringLiteral("Mégsem"));
+        f.btnKilovesClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    {
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("TCheckTagForm"), [](TForm*) { return mrCancel; });
+        f.btnEllenorzesClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+}
+
+}  // namespace
