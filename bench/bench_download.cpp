@@ -2,7 +2,8 @@
 // pieces over SSL with the client certificate, MD5 and SHA-512 taken as the
 // pieces are written, then the signature check) against plain libpq in the
 // same process over the same kind of connection: an lo_read loop in 2 MiB
-// pieces into a file, and libpq's lo_export; psql's \lo_export (a process
+// pieces into a file (bare, and with the same two digests taken on the
+// way), and libpq's lo_export; psql's \lo_export (a process
 // of its own) is shown beside them. A turn runs each once; turns repeat
 // until two agree. Prints the times, the ratios and the peak memory growth
 // of the engine and of the lo_read loop.
@@ -28,6 +29,7 @@
 #include <QTemporaryDir>
 
 #include <libpq-fe.h>
+#include <openssl/evp.h>
 
 #include <algorithm>
 #include <functional>
@@ -98,9 +100,15 @@ void WriteRandomFile(const QString& path, qint64 size)
 }
 
 // The plain reference: the large object read in pieces of the engine's
-// size in one transaction and written to a file.
-void LoReadLoop(PGconn* c, Oid oid, const QString& path)
+// size in one transaction and written to a file; with digests, MD5 and
+// SHA-512 of the pieces taken as they are written, as the engine's checks
+// need.
+void LoReadLoop(PGconn* c, Oid oid, const QString& path, bool digests)
 {
+    EVP_MD_CTX* md5 = EVP_MD_CTX_new();
+    EVP_MD_CTX* sha = EVP_MD_CTX_new();
+    EVP_DigestInit_ex(md5, EVP_md5(), nullptr);
+    EVP_DigestInit_ex(sha, EVP_sha512(), nullptr);
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         Fail("cannot write " + path.toStdString());
@@ -117,9 +125,19 @@ void LoReadLoop(PGconn* c, Oid oid, const QString& path)
             break;
         if (f.write(buf.data(), n) != n)
             Fail("cannot write " + path.toStdString());
+        if (digests) {
+            EVP_DigestUpdate(md5, buf.data(), size_t(n));
+            EVP_DigestUpdate(sha, buf.data(), size_t(n));
+        }
     }
     lo_close(c, fd);
     Exec(c, QStringLiteral("COMMIT"));
+    unsigned char out[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    EVP_DigestFinal_ex(md5, out, &len);
+    EVP_DigestFinal_ex(sha, out, &len);
+    EVP_MD_CTX_free(md5);
+    EVP_MD_CTX_free(sha);
 }
 
 void DropPluginNotes(QtMsgType type, const QMessageLogContext&, const QString& text)
@@ -238,7 +256,9 @@ int main(int argc, char** argv)
                         Fail("the engine's download failed; see " + TervixNaplo::AktualisNaploFajlNev().toStdString());
                 },
                 "engine", &enginePeakKb);
-            const double loop = measure([&](const QString& target) { LoReadLoop(ssl, oid, target); }, "loread", &loopPeakKb);
+            const double loop = measure([&](const QString& target) { LoReadLoop(ssl, oid, target, false); }, "loread", &loopPeakKb);
+            const double digested =
+                measure([&](const QString& target) { LoReadLoop(ssl, oid, target, true); }, "digested", nullptr);
             const double exported = measure(
                 [&](const QString& target) {
                     Exec(ssl, QStringLiteral("BEGIN"));
@@ -257,11 +277,13 @@ int main(int argc, char** argv)
                         Fail("psql failed: " + p.readAllStandardError().toStdString());
                 },
                 "psql", nullptr);
-            std::printf("turn %d: engine %.0f ms, lo_read loop %.0f ms, lo_export %.0f ms, psql \\lo_export %.0f ms\n", turn,
-                        engine, loop, exported, psql);
+            std::printf("turn %d: engine %.0f ms, lo_read loop %.0f ms (with MD5 and SHA-512 %.0f ms), lo_export %.0f ms, "
+                        "psql \\lo_export %.0f ms\n",
+                        turn, engine, loop, digested, exported, psql);
             std::fflush(stdout);
-            return std::vector<TRatio>{{"engine / lo_read loop in 2 MiB pieces", engine, loop},
-                                       {"engine / libpq lo_export", engine, exported},
+            return std::vector<TRatio>{{"engine / lo_read loop in 2 MiB pieces", engine, loop, "ms", false},
+                                       {"engine / the same loop with MD5 and SHA-512", engine, digested},
+                                       {"engine / libpq lo_export", engine, exported, "ms", false},
                                        {"engine / psql \\lo_export (own process)", engine, psql, "ms", false}};
         },
         cap);

@@ -574,6 +574,13 @@ TEST_F(PgQuerySuite, DuplicateColumnNamesGetSuffixes)
     auto q = Query(QStringLiteral("select a.kod, b.kod, a.nev from teszt_partner a join teszt_partner b on b.kod = a.kod order by 1"));
     q->Open();
     EXPECT_EQ(q->FieldNames(), (QStringList{QStringLiteral("kod"), QStringLiteral("kod_1"), QStringLiteral("nev")}));
+    // Names differing in case only are the same name; a suffix may meet a later column's own name.
+    auto c = Query(QStringLiteral("select 1 as kod, 2 as \"KOD\", 3 as kod_1, 4 as \"Kód\", 5 as \"KÓD\""));
+    c->Open();
+    EXPECT_EQ(c->FieldNames(), (QStringList{QStringLiteral("kod"), QStringLiteral("KOD_1"), QStringLiteral("kod_1_1"),
+                                            QStringLiteral("Kód"), QStringLiteral("KÓD_1")}));
+    EXPECT_EQ(c->FieldByName(QStringLiteral("kÓd_1"))->AsInteger(), 5);
+    EXPECT_EQ(c->FindField(QStringLiteral("kod_")), nullptr);
 }
 
 TEST_F(PgQuerySuite, CopiesIntoTheMemoryDataSet)
