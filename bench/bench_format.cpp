@@ -53,28 +53,29 @@ int main()
         benchmark::DoNotOptimize(hu.toString(when.date(), QStringLiteral("yyyy. MMMM d., dddd")));
         when = when.addSecs(60480);
     };
+    // A call of FormatFloat / FormatDateTime on the next value.
+    const auto formatFloat = [&](const QString& mask, double base) -> std::function<void()> {
+        return [&v, mask, base] {
+            benchmark::DoNotOptimize(FormatFloat(mask, base + v));
+            v += 0.37;
+        };
+    };
+    const auto formatDateTime = [&](const QString& mask, double step) -> std::function<void()> {
+        return [&v, mask, step] {
+            benchmark::DoNotOptimize(FormatDateTime(mask, 45000.5 + v));
+            v += step;
+        };
+    };
     const struct {
         const char* Name;
         std::function<void()> Ours, Qt;
     } pairs[] = {
-        {"FormatFloat '# ##0.00' / QLocale::toString 'f' 2",
-         [&] {
-             benchmark::DoNotOptimize(FormatFloat(QStringLiteral("# ##0.00"), 1234567.891 + v));
-             v += 0.37;
-         },
+        {"FormatFloat '# ##0.00' / QLocale::toString 'f' 2", formatFloat(QStringLiteral("# ##0.00"), 1234567.891),
          grouped},
-        {"FormatFloat ',##0.00##' / QLocale::toString 'f' 2",
-         [&] {
-             benchmark::DoNotOptimize(FormatFloat(QStringLiteral(",##0.00##"), 1234567.891 + v));
-             v += 0.37;
-         },
+        {"FormatFloat ',##0.00##' / QLocale::toString 'f' 2", formatFloat(QStringLiteral(",##0.00##"), 1234567.891),
          grouped},
         {"FormatFloat three sections / QLocale::toString 'f' 2",
-         [&] {
-             benchmark::DoNotOptimize(FormatFloat(QStringLiteral("#,##0.00;(#,##0.00);\"-\""), -5000.25 + v));
-             v += 0.37;
-         },
-         grouped},
+         formatFloat(QStringLiteral("#,##0.00;(#,##0.00);\"-\""), -5000.25), grouped},
         {"FloatToStr / QString::number 'g' 15",
          [&] {
              benchmark::DoNotOptimize(FloatToStr(1.0 / 3 + v));
@@ -86,18 +87,10 @@ int main()
          }},
         {"StrToFloat / QLocale::toDouble", [&] { benchmark::DoNotOptimize(StrToFloat(floatText)); },
          [&] { benchmark::DoNotOptimize(hu.toDouble(floatText)); }},
-        {"FormatDateTime numbers / QDateTime::toString",
-         [&] {
-             benchmark::DoNotOptimize(FormatDateTime(QStringLiteral("yyyy.mm.dd. hh:nn:ss"), 45000.5 + v));
-             v += 0.001;
-         },
+        {"FormatDateTime numbers / QDateTime::toString", formatDateTime(QStringLiteral("yyyy.mm.dd. hh:nn:ss"), 0.001),
          dateTimeQt},
         {"FormatDateTime names / QLocale::toString of a date",
-         [&] {
-             benchmark::DoNotOptimize(FormatDateTime(QStringLiteral("yyyy. mmmm d., dddd"), 45000.5 + v));
-             v += 0.7;
-         },
-         namesQt},
+         formatDateTime(QStringLiteral("yyyy. mmmm d., dddd"), 0.7), namesQt},
         {"StrToDate / QDate::fromString", [&] { benchmark::DoNotOptimize(StrToDate(dateText)); },
          [&] { benchmark::DoNotOptimize(QDate::fromString(dateText, QStringLiteral("yyyy.MM.dd."))); }},
     };

@@ -33,6 +33,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <cstdio>
 #include <thread>
 #include <vector>
@@ -79,28 +80,25 @@ int Child(const QString& way, int rows)
     return 0;
 }
 
-// Mean time from CancelQuery to the statement's error over three runs.
-double CancelMs(TPgConnection& conn, const QString& sql)
+// Mean time from a cancel, called from another thread 300 ms after the
+// statement started, to the statement's error, over three runs. start
+// sends the statement, finish waits for its end and tells whether it ended
+// cancelled.
+double MeanCancelMs(const QString& sql, const std::function<void()>& start, const std::function<void()>& cancel,
+                    const std::function<bool()>& finish)
 {
     double sum = 0;
     for (int run = 0; run < 3; ++run) {
+        start();
         std::atomic<qint64> calledAt{0};
         QElapsedTimer clock;
         clock.start();
         std::thread stopper([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             calledAt = clock.nsecsElapsed();
-            conn.CancelQuery();
+            cancel();
         });
-        TPgQuery q;
-        q.SetConnection(&conn);
-        q.SetSQLText(sql);
-        bool cancelled = false;
-        try {
-            q.Open();
-        } catch (const EPgError& e) {
-            cancelled = e.SqlState() == QLatin1String("57014");
-        }
+        const bool cancelled = finish();
         const qint64 endedAt = clock.nsecsElapsed();
         stopper.join();
         if (!cancelled) {
@@ -112,41 +110,51 @@ double CancelMs(TPgConnection& conn, const QString& sql)
     return sum / 3;
 }
 
+// CancelQuery of a query's statement.
+double CancelMs(TPgConnection& conn, const QString& sql)
+{
+    return MeanCancelMs(
+        sql, [] {}, [&] { conn.CancelQuery(); },
+        [&] {
+            TPgQuery q;
+            q.SetConnection(&conn);
+            q.SetSQLText(sql);
+            try {
+                q.Open();
+            } catch (const EPgError& e) {
+                return e.SqlState() == QLatin1String("57014");
+            }
+            return false;
+        });
+}
+
 // The same with libpq alone: PQcancel from another thread.
 double LibpqCancelMs(PGconn* c, const QString& sql)
 {
-    double sum = 0;
-    for (int run = 0; run < 3; ++run) {
-        PGcancel* cancel = PQgetCancel(c);
-        if (!PQsendQuery(c, sql.toUtf8().constData())) {
-            fprintf(stderr, "%s\n", PQerrorMessage(c));
-            std::exit(1);
-        }
-        std::atomic<qint64> calledAt{0};
-        QElapsedTimer clock;
-        clock.start();
-        std::thread stopper([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            calledAt = clock.nsecsElapsed();
+    PGcancel* cancel = PQgetCancel(c);
+    const double ms = MeanCancelMs(
+        sql,
+        [&] {
+            if (!PQsendQuery(c, sql.toUtf8().constData())) {
+                fprintf(stderr, "%s\n", PQerrorMessage(c));
+                std::exit(1);
+            }
+        },
+        [&] {
             char error[256];
             PQcancel(cancel, error, sizeof error);
+        },
+        [&] {
+            bool cancelled = false;
+            while (PGresult* r = PQgetResult(c)) {
+                const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+                cancelled = cancelled || (state && std::strcmp(state, "57014") == 0);
+                PQclear(r);
+            }
+            return cancelled;
         });
-        bool cancelled = false;
-        while (PGresult* r = PQgetResult(c)) {
-            const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
-            cancelled = cancelled || (state && std::strcmp(state, "57014") == 0);
-            PQclear(r);
-        }
-        const qint64 endedAt = clock.nsecsElapsed();
-        stopper.join();
-        PQfreeCancel(cancel);
-        if (!cancelled) {
-            fprintf(stderr, "libpq: not cancelled: %s\n", qPrintable(sql));
-            std::exit(1);
-        }
-        sum += double(endedAt - calledAt) / 1e6;
-    }
-    return sum / 3;
+    PQfreeCancel(cancel);
+    return ms;
 }
 
 }  // namespace
