@@ -1,5 +1,7 @@
-// Reading a large delimited file into the text table, against Python's csv
-// module reading the same file, in one run.
+// Reading a large delimited file into the text table, against a plain
+// reader in the same process (all bytes read, decoded, cut into rows of
+// cells kept as string lists), in turns repeated until two agree; Python's
+// csv module reading the same file (a process of its own) is shown beside.
 //
 //   bench_csv [megabytes=120] [folder=temp]
 //
@@ -7,6 +9,7 @@
 // quoted cells: quoted cells hold delimiters, doubled quotes and line
 // breaks, and the texts carry Hungarian accents.
 #include "base/kxtextfiles.h"
+#include "bench/settle.h"
 
 #include "platform/core/codepage.h"
 
@@ -19,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <vector>
 #include <cstdio>
 #include <random>
 
@@ -92,6 +96,64 @@ double Seconds(const QElapsedTimer& t)
     return double(t.nsecsElapsed()) / 1e9;
 }
 
+// The reference: the whole file decoded, then cut into cells; a quoted cell
+// may hold the delimiter, doubled quotes and line breaks.
+std::vector<QStringList> PlainCsv(const QString& fileName, QChar delimiter)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = codepage::DecodeAnsi(f.readAll());
+    std::vector<QStringList> rows;
+    QStringList row;
+    QString cell;
+    const QChar* p = text.constData();
+    const QChar* const e = p + text.size();
+    const auto endRow = [&] {
+        row << cell;
+        cell.clear();
+        rows.push_back(std::move(row));
+        row = QStringList();
+    };
+    while (p < e) {
+        if (*p == u'"') {
+            for (++p; p < e;) {
+                const QChar* q = p;
+                while (q < e && *q != u'"')
+                    ++q;
+                cell.append(p, q - p);
+                p = q + 1;
+                if (p < e && *p == u'"') {
+                    cell += u'"';
+                    ++p;
+                } else {
+                    break;
+                }
+            }
+        }
+        const QChar* q = p;
+        while (q < e && *q != delimiter && *q != u'\r' && *q != u'\n')
+            ++q;
+        cell.append(p, q - p);
+        p = q;
+        if (p >= e)
+            break;
+        if (*p == delimiter) {
+            row << cell;
+            cell.clear();
+            ++p;
+            continue;
+        }
+        if (*p == u'\r' && p + 1 < e && p[1] == u'\n')
+            ++p;
+        ++p;
+        endRow();
+    }
+    if (!cell.isEmpty() || !row.isEmpty())
+        endRow();
+    return rows;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -117,20 +179,30 @@ int main(int argc, char** argv)
     const double mb = double(QFileInfo(fileName).size()) / 1e6;
     std::printf("file: %.1f MB, %lld rows (header included)\n", mb, (long long)rows);
 
-    const int runs = 3;
-    double best = 1e100;
     int count = 0;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        TKXTextDataObject table;
-        table.SetDelimiter(QStringLiteral(";"));
-        table.LoadFromCSVFile(fileName);
-        best = std::min(best, Seconds(t));
-        count = table.Count() + 1;
-    }
-    std::printf("TKXTextDataObject::LoadFromCSVFile: %.3f s, %.1f MB/s, %d rows\n", best, mb / best, count);
-
+    qsizetype plainRows = 0;
+    const TSettled settled = Settle(
+        [&] {
+            QElapsedTimer t;
+            t.start();
+            {
+                TKXTextDataObject table;
+                table.SetDelimiter(QStringLiteral(";"));
+                table.LoadFromCSVFile(fileName);
+                count = table.Count() + 1;
+            }
+            const double ours = Seconds(t);
+            t.restart();
+            plainRows = qsizetype(PlainCsv(fileName, u';').size());
+            const double plain = Seconds(t);
+            return std::vector<TRatio>{{"TKXTextDataObject::LoadFromCSVFile / plain reader", ours, plain, "s"}};
+        },
+        8);
+    PrintSettled(settled, "ours", "plain");
+    std::printf("TKXTextDataObject::LoadFromCSVFile: %.1f MB/s, %d rows; plain reader %.1f MB/s, %lld rows\n",
+                mb / settled.Figure(0), count, mb / settled.Reference(0), static_cast<long long>(plainRows));
+    const double best = settled.Figure(0);
+    const int runs = 1;
     const QString script = QStringLiteral(
         "import csv, sys\n"
         "with open(sys.argv[1], newline='', encoding='cp1250') as f:\n"
@@ -151,7 +223,7 @@ int main(int argc, char** argv)
     }
     std::printf("python3 csv.reader: %.3f s, %.1f MB/s, %s rows\n", pyBest, mb / pyBest, qPrintable(pyRows));
     std::printf("ratio (python time / our time): %.2fx\n", pyBest / best);
-    if (pyRows.toLongLong() != count) {
+    if (pyRows.toLongLong() != count || plainRows != count) {
         std::fprintf(stderr, "row counts differ\n");
         return 1;
     }

@@ -1,13 +1,18 @@
 // Download of a 256 MiB build: the update engine (large object in 2 MiB
-// pieces over SSL with the client certificate, then its MD5 and signature
-// check) against psql's \lo_export of the same large object over the same
-// kind of connection, in one run. Prints both times, their ratio and the
-// engine's peak memory growth.
+// pieces over SSL with the client certificate, MD5 and SHA-512 taken as the
+// pieces are written, then the signature check) against plain libpq in the
+// same process over the same kind of connection: an lo_read loop in 2 MiB
+// pieces into a file (bare, and with the same two digests taken on the
+// way), and libpq's lo_export; psql's \lo_export (a process
+// of its own) is shown beside them. A turn runs each once; turns repeat
+// until two agree. Prints the times, the ratios and the peak memory growth
+// of the engine and of the lo_read loop.
 //
 // Needs the test cluster's environment (scripts/lib/pgcluster.sh start DIR;
 // source DIR/env; TERVIX_SOURCE_DIR names the checkout).
-// Usage: bench_download [MiB] [rounds]
+// Usage: bench_download [MiB] [most turns]
 #include "bench/procstatus.h"
+#include "bench/settle.h"
 #include "framework/tervixnaplo.h"
 #include "installer/tervixfrissitesbeallitasok.h"
 #include "installer/tervixproselfupdate.h"
@@ -24,8 +29,10 @@
 #include <QTemporaryDir>
 
 #include <libpq-fe.h>
+#include <openssl/evp.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -92,15 +99,65 @@ void WriteRandomFile(const QString& path, qint64 size)
     }
 }
 
+// The plain reference: the large object read in pieces of the engine's
+// size in one transaction and written to a file; with digests, MD5 and
+// SHA-512 of the pieces taken as they are written, as the engine's checks
+// need.
+void LoReadLoop(PGconn* c, Oid oid, const QString& path, bool digests)
+{
+    EVP_MD_CTX* md5 = EVP_MD_CTX_new();
+    EVP_MD_CTX* sha = EVP_MD_CTX_new();
+    EVP_DigestInit_ex(md5, EVP_md5(), nullptr);
+    EVP_DigestInit_ex(sha, EVP_sha512(), nullptr);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        Fail("cannot write " + path.toStdString());
+    Exec(c, QStringLiteral("BEGIN"));
+    const int fd = lo_open(c, oid, 0x40000);   // INV_READ
+    if (fd < 0)
+        Fail(std::string("lo_open: ") + PQerrorMessage(c));
+    std::vector<char> buf(2 * 1024 * 1024);
+    for (;;) {
+        const int n = lo_read(c, fd, buf.data(), buf.size());
+        if (n < 0)
+            Fail(std::string("lo_read: ") + PQerrorMessage(c));
+        if (n == 0)
+            break;
+        if (f.write(buf.data(), n) != n)
+            Fail("cannot write " + path.toStdString());
+        if (digests) {
+            EVP_DigestUpdate(md5, buf.data(), size_t(n));
+            EVP_DigestUpdate(sha, buf.data(), size_t(n));
+        }
+    }
+    lo_close(c, fd);
+    Exec(c, QStringLiteral("COMMIT"));
+    unsigned char out[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    EVP_DigestFinal_ex(md5, out, &len);
+    EVP_DigestFinal_ex(sha, out, &len);
+    EVP_MD_CTX_free(md5);
+    EVP_MD_CTX_free(sha);
+}
+
+void DropPluginNotes(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    // The offscreen platform's notes on window features it does not have.
+    if (text.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    std::fprintf(stderr, "%s%s\n", type == QtWarningMsg ? "warning: " : "", qPrintable(text));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(DropPluginNotes);
     QApplication app(argc, argv);
     const qint64 mib = argc > 1 ? std::atoll(argv[1]) : 256;
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
+    const int cap = argc > 2 ? std::max(2, std::atoi(argv[2])) : 6;
     // The checkout, for the schema: TERVIX_SOURCE_DIR, else this file's place.
     QString source = qEnvironmentVariable("TERVIX_SOURCE_DIR");
     if (source.isEmpty())
@@ -165,42 +222,76 @@ int main(int argc, char** argv)
                                  .arg(host, port, db, user, ca, cert, key);
     const QString md5 = digests::FileMD5Hex(build);
 
-    qint64 bestEngine = -1, bestPsql = -1, peakGrowthKb = 0;
-    for (int round = 0; round < rounds; ++round) {
-        // psql's \lo_export into a file.
-        const QString psqlTarget = dir.filePath(QStringLiteral("psql.exe"));
-        QFile::remove(psqlTarget);
-        QElapsedTimer t;
-        t.start();
-        QProcess psql;
-        psql.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-d"), conninfo,
-                                            QStringLiteral("-c"), QStringLiteral("\\lo_export %1 '%2'").arg(oid).arg(psqlTarget)});
-        if (!psql.waitForFinished(600000) || psql.exitCode() != 0)
-            Fail("psql failed: " + psql.readAllStandardError().toStdString());
-        const qint64 psqlMs = t.elapsed();
-        if (digests::FileMD5Hex(psqlTarget) != md5)
-            Fail("psql's copy differs");
+    PGconn* ssl = PQconnectdb(conninfo.toUtf8().constData());
+    if (PQstatus(ssl) != CONNECTION_OK)
+        Fail(std::string("cannot connect over SSL: ") + PQerrorMessage(ssl));
 
-        // The engine: download, MD5 and signature check.
-        const QString engineFolder = dir.filePath(QStringLiteral("engine%1").arg(round));
-        QDir().mkpath(engineFolder);
-        QString target = engineFolder + QStringLiteral("/TervixVendor.exe");
+    qint64 enginePeakKb = 0, loopPeakKb = 0;
+    int turn = 0;
+    const auto measure = [&](const std::function<void(const QString&)>& run, const char* what, qint64* peakKb) {
+        // Each in a folder of its own: the engine clears old downloads from its folder.
+        const QString folder = dir.filePath(QStringLiteral("%1%2").arg(QLatin1String(what)).arg(turn));
+        QDir().mkpath(folder);
+        const QString target = folder + QStringLiteral("/TervixVendor.exe");
         ResetPeak();
         const qint64 before = StatusKb("VmRSS:");
-        t.restart();
-        const bool ok = TervixPROSelfUpdate::updDownloadNewVersion(suVendor, kod, target, false);
-        const qint64 engineMs = t.elapsed();
-        const qint64 peak = StatusKb("VmHWM:");
-        if (!ok)
-            Fail("the engine's download failed; see " + TervixNaplo::AktualisNaploFajlNev().toStdString());
-        peakGrowthKb = std::max(peakGrowthKb, peak - before);
-        std::printf("round %d: engine %lld ms (peak memory growth %.1f MiB), psql \\lo_export %lld ms\n", round + 1,
-                    static_cast<long long>(engineMs), double(peak - before) / 1024.0, static_cast<long long>(psqlMs));
-        bestEngine = bestEngine < 0 ? engineMs : std::min(bestEngine, engineMs);
-        bestPsql = bestPsql < 0 ? psqlMs : std::min(bestPsql, psqlMs);
+        QElapsedTimer t;
+        t.start();
+        run(target);
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        if (peakKb)
+            *peakKb = std::max(*peakKb, StatusKb("VmHWM:") - before);
+        if (digests::FileMD5Hex(target) != md5)
+            Fail(std::string(what) + ": the copy differs");
         QFile::remove(target);
-        QFile::remove(psqlTarget);
-    }
+        return ms;
+    };
+    const TSettled s = Settle(
+        [&] {
+            ++turn;
+            const double engine = measure(
+                [&](const QString& target) {
+                    QString cel = target;
+                    if (!TervixPROSelfUpdate::updDownloadNewVersion(suVendor, kod, cel, false))
+                        Fail("the engine's download failed; see " + TervixNaplo::AktualisNaploFajlNev().toStdString());
+                },
+                "engine", &enginePeakKb);
+            const double loop = measure([&](const QString& target) { LoReadLoop(ssl, oid, target, false); }, "loread", &loopPeakKb);
+            const double digested =
+                measure([&](const QString& target) { LoReadLoop(ssl, oid, target, true); }, "digested", nullptr);
+            const double exported = measure(
+                [&](const QString& target) {
+                    Exec(ssl, QStringLiteral("BEGIN"));
+                    if (lo_export(ssl, oid, QFile::encodeName(target).constData()) != 1)
+                        Fail(std::string("lo_export: ") + PQerrorMessage(ssl));
+                    Exec(ssl, QStringLiteral("COMMIT"));
+                },
+                "loexport", nullptr);
+            const double psql = measure(
+                [&](const QString& target) {
+                    QProcess p;
+                    p.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-d"), conninfo,
+                                                     QStringLiteral("-c"),
+                                                     QStringLiteral("\\lo_export %1 '%2'").arg(oid).arg(target)});
+                    if (!p.waitForFinished(600000) || p.exitCode() != 0)
+                        Fail("psql failed: " + p.readAllStandardError().toStdString());
+                },
+                "psql", nullptr);
+            std::printf("turn %d: engine %.0f ms, lo_read loop %.0f ms (with MD5 and SHA-512 %.0f ms), lo_export %.0f ms, "
+                        "psql \\lo_export %.0f ms\n",
+                        turn, engine, loop, digested, exported, psql);
+            std::fflush(stdout);
+            return std::vector<TRatio>{{"engine / lo_read loop in 2 MiB pieces", engine, loop, "ms", false},
+                                       {"engine / the same loop with MD5 and SHA-512", engine, digested},
+                                       {"engine / libpq lo_export", engine, exported, "ms", false},
+                                       {"engine / psql \\lo_export (own process)", engine, psql, "ms", false}};
+        },
+        cap);
+    PQfinish(ssl);
+    std::printf("\n%lld MiB build\n", static_cast<long long>(mib));
+    PrintSettled(s, "engine", "reference");
+    std::printf("peak memory growth, worst turn: engine %.1f MiB (aim: < 64 MiB), lo_read loop %.1f MiB\n",
+                double(enginePeakKb) / 1024.0, double(loopPeakKb) / 1024.0);
     PQfinish(c);
     {
         PGconn* admin = Admin(QStringLiteral("postgres"));
@@ -208,11 +299,5 @@ int main(int argc, char** argv)
         PQfinish(admin);
     }
 
-    const double ratio = double(bestEngine) / double(std::max<qint64>(bestPsql, 1));
-    std::printf("\n%lld MiB build, best of %d rounds\n", static_cast<long long>(mib), rounds);
-    std::printf("engine download + check: %lld ms\n", static_cast<long long>(bestEngine));
-    std::printf("psql \\lo_export:         %lld ms\n", static_cast<long long>(bestPsql));
-    std::printf("ratio engine / psql:     %.2f (aim: < 1.2)\n", ratio);
-    std::printf("engine peak memory growth: %.1f MiB (aim: < 64 MiB)\n", double(peakGrowthKb) / 1024.0);
     return 0;
 }

@@ -1,120 +1,111 @@
 // FormatFloat / FormatDateTime run for every grid cell and export line; the
-// Qt formatting of the same values is the reference.
+// Qt formatting and parsing of the same values in the same process is the
+// reference. A turn times each pair once (time per call, each side run long
+// enough to count); turns repeat until two agree.
+#include "bench/settle.h"
 #include "platform/core/sysutils.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QLocale>
 
 #include <benchmark/benchmark.h>
 
-static void BM_FormatFloatGrouped(benchmark::State& state)
+#include <functional>
+
+namespace {
+
+// Nanoseconds per call of f, over at least 20 ms.
+double NsPerCall(const std::function<void()>& f)
 {
-    double v = 1234567.891;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(FormatFloat(QStringLiteral("# ##0.00"), v));
-        v += 0.37;
+    qint64 n = 1000;
+    for (;;) {
+        QElapsedTimer t;
+        t.start();
+        for (qint64 i = 0; i < n; ++i)
+            f();
+        const qint64 ns = t.nsecsElapsed();
+        if (ns >= 20000000)
+            return double(ns) / double(n);
+        n *= 4;
     }
 }
-BENCHMARK(BM_FormatFloatGrouped);
 
-static void BM_FormatFloatThousands(benchmark::State& state)
-{
-    double v = 1234567.891;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(FormatFloat(QStringLiteral(",##0.00##"), v));
-        v += 0.37;
-    }
-}
-BENCHMARK(BM_FormatFloatThousands);
+}  // namespace
 
-static void BM_FormatFloatSections(benchmark::State& state)
-{
-    double v = -5000.25;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(FormatFloat(QStringLiteral("#,##0.00;(#,##0.00);\"-\""), v));
-        v += 0.37;
-    }
-}
-BENCHMARK(BM_FormatFloatSections);
-
-// Reference: Qt's locale formatting of the same value with grouping.
-static void BM_QLocaleToStringGrouped(benchmark::State& state)
+int main()
 {
     const QLocale hu(QLocale::Hungarian, QLocale::Hungary);
-    double v = 1234567.891;
-    for (auto _ : state) {
+    double v = 0;
+    QDateTime when(QDate(2023, 3, 15), QTime(12, 0), Qt::UTC);
+    const QString floatText = QStringLiteral("1234567,891");
+    const QString dateText = QStringLiteral("2024.03.15.");
+    // Each pair: ours, then Qt's.
+    const auto grouped = [&] {
         benchmark::DoNotOptimize(hu.toString(v, 'f', 2));
         v += 0.37;
-    }
+    };
+    const auto dateTimeQt = [&] {
+        benchmark::DoNotOptimize(when.toString(QStringLiteral("yyyy.MM.dd. HH:mm:ss")));
+        when = when.addSecs(86);
+    };
+    const auto namesQt = [&] {
+        benchmark::DoNotOptimize(hu.toString(when.date(), QStringLiteral("yyyy. MMMM d., dddd")));
+        when = when.addSecs(60480);
+    };
+    // A call of FormatFloat / FormatDateTime on the next value.
+    const auto formatFloat = [&](const QString& mask, double base) -> std::function<void()> {
+        return [&v, mask, base] {
+            benchmark::DoNotOptimize(FormatFloat(mask, base + v));
+            v += 0.37;
+        };
+    };
+    const auto formatDateTime = [&](const QString& mask, double step) -> std::function<void()> {
+        return [&v, mask, step] {
+            benchmark::DoNotOptimize(FormatDateTime(mask, 45000.5 + v));
+            v += step;
+        };
+    };
+    const struct {
+        const char* Name;
+        std::function<void()> Ours, Qt;
+    } pairs[] = {
+        {"FormatFloat '# ##0.00' / QLocale::toString 'f' 2", formatFloat(QStringLiteral("# ##0.00"), 1234567.891),
+         grouped},
+        {"FormatFloat ',##0.00##' / QLocale::toString 'f' 2", formatFloat(QStringLiteral(",##0.00##"), 1234567.891),
+         grouped},
+        {"FormatFloat three sections / QLocale::toString 'f' 2",
+         formatFloat(QStringLiteral("#,##0.00;(#,##0.00);\"-\""), -5000.25), grouped},
+        {"FloatToStr / QString::number 'g' 15",
+         [&] {
+             benchmark::DoNotOptimize(FloatToStr(1.0 / 3 + v));
+             v += 0.37;
+         },
+         [&] {
+             benchmark::DoNotOptimize(QString::number(1.0 / 3 + v, 'g', 15));
+             v += 0.37;
+         }},
+        {"StrToFloat / QLocale::toDouble", [&] { benchmark::DoNotOptimize(StrToFloat(floatText)); },
+         [&] { benchmark::DoNotOptimize(hu.toDouble(floatText)); }},
+        {"FormatDateTime numbers / QDateTime::toString", formatDateTime(QStringLiteral("yyyy.mm.dd. hh:nn:ss"), 0.001),
+         dateTimeQt},
+        {"FormatDateTime names / QLocale::toString of a date",
+         formatDateTime(QStringLiteral("yyyy. mmmm d., dddd"), 0.7), namesQt},
+        {"StrToDate / QDate::fromString", [&] { benchmark::DoNotOptimize(StrToDate(dateText)); },
+         [&] { benchmark::DoNotOptimize(QDate::fromString(dateText, QStringLiteral("yyyy.MM.dd."))); }},
+    };
+    const TSettled s = Settle([&] {
+        std::vector<TRatio> r;
+        // Every side starts from the same values, so that the digits stay alike between turns.
+        const auto from = [&](const std::function<void()>& f) {
+            v = 0;
+            when = QDateTime(QDate(2023, 3, 15), QTime(12, 0), Qt::UTC);
+            return NsPerCall(f);
+        };
+        for (const auto& p : pairs)
+            r.push_back({p.Name, from(p.Ours), from(p.Qt), "ns"});
+        return r;
+    });
+    PrintSettled(s, "ours", "Qt");
+    return 0;
 }
-BENCHMARK(BM_QLocaleToStringGrouped);
-
-static void BM_FloatToStr(benchmark::State& state)
-{
-    double v = 1.0 / 3;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(FloatToStr(v));
-        v += 0.37;
-    }
-}
-BENCHMARK(BM_FloatToStr);
-
-// Reference: QString::number with 15 significant digits.
-static void BM_QStringNumber(benchmark::State& state)
-{
-    double v = 1.0 / 3;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(QString::number(v, 'g', 15));
-        v += 0.37;
-    }
-}
-BENCHMARK(BM_QStringNumber);
-
-static void BM_StrToFloat(benchmark::State& state)
-{
-    const QString text = QStringLiteral("1234567,891");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(StrToFloat(text));
-}
-BENCHMARK(BM_StrToFloat);
-
-static void BM_FormatDateTime(benchmark::State& state)
-{
-    double v = 45000.5;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(FormatDateTime(QStringLiteral("yyyy.mm.dd. hh:nn:ss"), v));
-        v += 0.001;
-    }
-}
-BENCHMARK(BM_FormatDateTime);
-
-static void BM_FormatDateTimeNames(benchmark::State& state)
-{
-    double v = 45000.5;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(FormatDateTime(QStringLiteral("yyyy. mmmm d., dddd"), v));
-        v += 0.7;
-    }
-}
-BENCHMARK(BM_FormatDateTimeNames);
-
-// Reference: QDateTime::toString with the same fields.
-static void BM_QDateTimeToString(benchmark::State& state)
-{
-    QDateTime v(QDate(2023, 3, 15), QTime(12, 0), Qt::UTC);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(v.toString(QStringLiteral("yyyy.MM.dd. HH:mm:ss")));
-        v = v.addSecs(86);
-    }
-}
-BENCHMARK(BM_QDateTimeToString);
-
-static void BM_StrToDate(benchmark::State& state)
-{
-    const QString text = QStringLiteral("2024.03.15.");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(StrToDate(text));
-}
-BENCHMARK(BM_StrToDate);
-
-BENCHMARK_MAIN();

@@ -1,7 +1,8 @@
 // The data-bound grid against its data set, in one run.
 //
 // Connects with the libpq environment (PGHOST, PGPORT, PGUSER, PGDATABASE),
-// makes a 100 000-row table of ten columns, and times, best of five turns:
+// makes a 100 000-row table of ten columns, and times, in turns repeated
+// until two agree:
 //   the data set's own open (TPgQuery.Open) and its own sort by a text
 //   column (SetIndexFieldNames), and
 //   the same open with a shown grid on it, then the grid sorting by that
@@ -15,6 +16,7 @@
 // beyond the data set's (after grouping).
 //
 //   bench_grid [rows]
+#include "bench/settle.h"
 #include "platform/db/datasource.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgquery.h"
@@ -73,11 +75,11 @@ int main(int argc, char** argv)
                      {rows});
         conn.ExecSQL(QStringLiteral("VACUUM ANALYZE bench_grid"));
 
-        double dsOpen = 1e18, dsSort = 1e18, gOpen = 1e18, gSort = 1e18, gGroup = 1e18, gGroupFilter = 1e18;
-        double gFilter = 1e18, proxyFilter = 1e18;
+        double dsOpen = 0, dsSort = 0, gOpen = 0, gSort = 0, gGroup = 0, gGroupFilter = 0;
+        double gFilter = 0, proxyFilter = 0;
         qint64 perRow = 0, openPerRow = 0, dsHeap = 0;
         int filtered = 0, groupRows = 0, proxyPassed = 0;
-        for (int run = 0; run < 5; ++run) {
+        const TSettled s = Settle([&] {
             {
                 TPgQuery q;
                 q.SetConnection(&conn);
@@ -86,11 +88,11 @@ int main(int argc, char** argv)
                 QElapsedTimer t;
                 t.start();
                 q.Open();
-                dsOpen = std::min(dsOpen, Ms(t));
+                dsOpen = Ms(t);
                 dsHeap = HeapBytes() - heap0;
                 t.restart();
                 q.SetIndexFieldNames(QStringLiteral("nev"));
-                dsSort = std::min(dsSort, Ms(t));
+                dsSort = Ms(t);
             }
             {
                 TPgQuery q;
@@ -112,13 +114,13 @@ int main(int argc, char** argv)
                 q.Open();
                 v->CreateAllItems();
                 QApplication::processEvents();
-                gOpen = std::min(gOpen, Ms(t));
+                gOpen = Ms(t);
                 openPerRow = (HeapBytes() - heap0 - dsHeap) / std::max(1, q.RecordCount());
 
                 t.restart();
                 v->GetColumnByFieldName(QStringLiteral("nev"))->SetSortOrder(soAscending);
                 QApplication::processEvents();
-                gSort = std::min(gSort, Ms(t));
+                gSort = Ms(t);
                 v->GetColumnByFieldName(QStringLiteral("nev"))->SetSortOrder(soNone);
 
                 t.restart();
@@ -129,14 +131,14 @@ int main(int argc, char** argv)
                 v->GetColumnByFieldName(QStringLiteral("csoport"))->SetGroupIndex(0);
                 v->EndUpdate();
                 QApplication::processEvents();
-                gGroup = std::min(gGroup, Ms(t));
+                gGroup = Ms(t);
                 groupRows = v->ViewData()->RowCount();
                 perRow = (HeapBytes() - heap0 - dsHeap) / std::max(1, q.RecordCount());
 
                 t.restart();
                 v->DataController()->Filter().SetFieldFilterText(QStringLiteral("megj"), kFilterText);
                 QApplication::processEvents();
-                gGroupFilter = std::min(gGroupFilter, Ms(t));
+                gGroupFilter = Ms(t);
 
                 v->BeginUpdate();
                 v->DataController()->Filter().Clear();
@@ -148,7 +150,7 @@ int main(int argc, char** argv)
                 t.restart();
                 v->DataController()->Filter().SetFieldFilterText(QStringLiteral("megj"), kFilterText);
                 QApplication::processEvents();
-                gFilter = std::min(gFilter, Ms(t));
+                gFilter = Ms(t);
                 filtered = v->DataController()->FilteredRecordCount();
             }
             {
@@ -174,22 +176,20 @@ int main(int argc, char** argv)
                 proxy.setFilterRegularExpression(QRegularExpression(
                     QLatin1Char('^') + QRegularExpression::escape(kFilterText), QRegularExpression::CaseInsensitiveOption));
                 QApplication::processEvents();
-                proxyFilter = std::min(proxyFilter, Ms(t));
+                proxyFilter = Ms(t);
                 proxyPassed = proxy.rowCount();
             }
-        }
-        printf("rows: %d, columns: 10\n", rows);
-        printf("data set open:            %9.1f ms\n", dsOpen);
-        printf("data set sort (text):     %9.1f ms\n", dsSort);
-        printf("grid open (shown):        %9.1f ms   ratio to data set open: %.2f\n", gOpen, gOpen / dsOpen);
-        printf("grid sort (text):         %9.1f ms   ratio to data set sort: %.2f\n", gSort, gSort / dsSort);
-        printf("grid group + summaries:   %9.1f ms   ratio to data set sort: %.2f (%d rows shown)\n", gGroup,
-               gGroup / dsSort, groupRows);
-        printf("grid filter row, grouped: %9.1f ms   ratio to data set sort: %.2f\n", gGroupFilter,
-               gGroupFilter / dsSort);
-        printf("grid filter row:          %9.1f ms   ratio to QSortFilterProxyModel: %.2f (%d records pass)\n",
-               gFilter, gFilter / proxyFilter, filtered);
-        printf("QSortFilterProxyModel:    %9.1f ms   (%d records pass)\n", proxyFilter, proxyPassed);
+            return std::vector<TRatio>{
+                {"grid open (shown) / data set open", gOpen, dsOpen},
+                {"grid sort (text) / data set sort", gSort, dsSort},
+                {"grid group + summaries / data set sort", gGroup, dsSort},
+                {"grid filter row, grouped / data set sort", gGroupFilter, dsSort},
+                {"grid filter row / QSortFilterProxyModel", gFilter, proxyFilter},
+            };
+        });
+        printf("rows: %d, columns: 10; %d rows shown grouped, %d records pass the grid's filter, %d the proxy's\n", rows,
+               groupRows, filtered, proxyPassed);
+        PrintSettled(s, "grid", "reference");
         printf("data set heap per row:    %lld bytes\n", static_cast<long long>(dsHeap / std::max(1, rows)));
         printf("grid heap per row beyond the data set's: %lld bytes after open, %lld bytes grouped\n",
                static_cast<long long>(openPerRow), static_cast<long long>(perRow));

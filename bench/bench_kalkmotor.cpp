@@ -1,15 +1,18 @@
-// The costing run on a job of many plain parts, against the same run on a
-// tenth of the parts.
+// The costing run on a job of many plain parts, against the floor of the
+// statements it sends, in one run.
 //
 // Connects with the libpq environment (PGHOST, PGPORT, PGUSER), creates the
 // database bench_kalkmotor from schema/business (TERVIX_SOURCE_DIR or the
 // current folder), and costs two jobs: one of N parts (default 1000) and one
 // of N/10. Each part has one cost row priced from a band and one job cost
-// row sums a quantity of all parts. Every job is costed three times with
-// its results set back (each run writes every row) and three times more
-// over unchanged data (the reruns write nothing); the best times count. Prints
-// for each size the parts per second of the first run and of the best
-// rerun, the round trips per part of both, the rows the rerun wrote, and
+// row sums a quantity of all parts. A turn costs a job once with its results
+// set back (the writing run: each part's cost rows are read, its cost row
+// and the part are written) and once more over unchanged data (the rerun:
+// the cost rows are read, nothing is written), and sends the floor of each:
+// the same statements per part (the cost-row select, and for the writing run
+// the two updates with the values the run wrote) as one script. Turns repeat
+// until two agree. Prints for each size the times against the floors, the
+// parts per second and round trips per part, the rows the rerun wrote, and
 // the ratio of the time per part of N parts to that of N/10 parts (1 is
 // linear).
 //
@@ -22,6 +25,8 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "platform/db/pgconnection.h"
+
+#include "bench/settle.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,12 +45,6 @@ void PlainPart(TKalkMotor* m)
     m->SumTagMennyisegek();
 }
 
-struct TMeres {
-    double FirstMs = 0, RerunMs = 1e18;
-    double FirstTrips = 0, RerunTrips = 0;
-    long RerunWrites = 0;
-};
-
 long Writes(TPgConnection& c) { return c.QueryValue(QStringLiteral("select count(*) from bench_irasok")).toLongLong(); }
 
 // Sets the job's results back, so that the next run writes every row again.
@@ -59,6 +58,8 @@ void Reset(TPgConnection& c, int job)
                   .replace(QStringLiteral("$1"), QString::number(job)));
 }
 
+double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+
 double Run(TPgConnection& conn, int job, double& trips, long& writes)
 {
     const long w = Writes(conn);
@@ -69,31 +70,71 @@ double Run(TPgConnection& conn, int job, double& trips, long& writes)
     QString uzenet;
     if (!motor.Kalkulacio(job, uzenet, 1))
         throw Exception(uzenet);
-    const double ms = double(t.nsecsElapsed()) / 1e6;
+    const double ms = Ms(t);
     trips = double(conn.RoundTrips() - rt);
     writes = Writes(conn) - w;
     return ms;
 }
 
-// Three writing runs and three steady reruns, the best time of each.
+// The floors of a job: its parts' statements as the run sends them (the
+// cost-row select; the cost-row and part updates with the values a writing
+// run leaves), each kind of run's as one script.
+struct TPadlo {
+    QString Iro, Ujra;
+};
+
+TPadlo Padlo(TPgConnection& c, int job)
+{
+    // The run's updates name every column in RETURNING; * returns the same.
+    const auto script = [&](const QString& updates) {
+        return c.QueryValue(QStringLiteral("select string_agg(format('select * from tagktg where kod=%s order by id;', g.kod) || ")
+                            + updates
+                            + QStringLiteral(", E'\\n' order by g.kod) from tag g join tagktg t on t.kod = g.kod "
+                                             "where g.munka = $1"),
+                            {job})
+            .toString();
+    };
+    TPadlo p;
+    p.Iro = script(QStringLiteral("format(' UPDATE public.tagktg SET mennyiseg=%s, ar=%s, total=%s WHERE id=%s RETURNING *;"
+                                  " UPDATE public.tag SET nyomas=%s WHERE kod=%s RETURNING *;', t.mennyiseg, t.ar, "
+                                  "t.total, t.id, g.nyomas, g.kod)"));
+    p.Ujra = script(QStringLiteral("''"));
+    return p;
+}
+
+struct TMeres {
+    double FirstTrips = 0, RerunTrips = 0;
+    long FirstWrites = 0, RerunWrites = 0;
+    TSettled Settled;
+    double FirstMs() const { return Settled.Figure(0); }
+    double RerunMs() const { return Settled.Figure(1); }
+};
+
+// Turns of a writing run, its floor, a rerun and its floor.
 TMeres Measure(TPgConnection& conn, int job)
 {
     TMeres m;
-    m.FirstMs = 1e18;
-    for (int run = 0; run < 3; ++run) {
+    // A first writing run leaves the values the floor writes.
+    Reset(conn, job);
+    Run(conn, job, m.FirstTrips, m.FirstWrites);
+    const TPadlo padlo = Padlo(conn, job);
+    m.Settled = Settle([&] {
         Reset(conn, job);
-        double trips = 0;
+        QElapsedTimer t;
+        t.start();
+        conn.ExecSQL(padlo.Iro);
+        const double firstFloor = Ms(t);
+        Reset(conn, job);
+        const double first = Run(conn, job, m.FirstTrips, m.FirstWrites);
         long writes = 0;
-        m.FirstMs = std::min(m.FirstMs, Run(conn, job, trips, writes));
-        m.FirstTrips = trips;
-    }
-    for (int run = 0; run < 3; ++run) {
-        double trips = 0;
-        long writes = 0;
-        m.RerunMs = std::min(m.RerunMs, Run(conn, job, trips, writes));
-        m.RerunTrips = trips;
+        const double rerun = Run(conn, job, m.RerunTrips, writes);
         m.RerunWrites += writes;
-    }
+        t.restart();
+        conn.ExecSQL(padlo.Ujra);
+        const double rerunFloor = Ms(t);
+        return std::vector<TRatio>{{"writing run / its statements as one script", first, firstFloor},
+                                   {"rerun / its statements as one script", rerun, rerunFloor}};
+    });
     return m;
 }
 
@@ -114,10 +155,12 @@ void MakeJob(TPgConnection& c, int job, int parts)
 
 void Print(const char* name, int parts, const TMeres& m)
 {
-    std::printf("%-6s %5d parts: writing run %8.1f ms (%7.0f parts/s, %.2f round trips/part); "
-                "rerun %8.1f ms (%7.0f parts/s, %.2f round trips/part, %ld rows written)\n",
-                name, parts, m.FirstMs, parts / (m.FirstMs / 1000), m.FirstTrips / parts, m.RerunMs,
-                parts / (m.RerunMs / 1000), m.RerunTrips / parts, m.RerunWrites);
+    std::printf("%s job, %d parts:\n", name, parts);
+    PrintSettled(m.Settled, "run", "floor");
+    std::printf("  writing run %7.0f parts/s, %.2f round trips/part, %ld rows written; rerun %7.0f parts/s, "
+                "%.2f round trips/part, %ld rows written in all reruns\n",
+                parts / (m.FirstMs() / 1000), m.FirstTrips / parts, m.FirstWrites, parts / (m.RerunMs() / 1000),
+                m.RerunTrips / parts, m.RerunWrites);
 }
 
 }  // namespace
@@ -159,8 +202,8 @@ int main(int argc, char** argv)
         Print("small", small, kicsi);
         Print("large", parts, nagy);
         std::printf("time per part, %d parts / %d parts: writing run %.2f, rerun %.2f (1.00 is linear)\n", parts,
-                    small, (nagy.FirstMs / parts) / (kicsi.FirstMs / small),
-                    (nagy.RerunMs / parts) / (kicsi.RerunMs / small));
+                    small, (nagy.FirstMs() / parts) / (kicsi.FirstMs() / small),
+                    (nagy.RerunMs() / parts) / (kicsi.RerunMs() / small));
         delete GyekData;
         SetGlobalPgConnection(nullptr);
     } catch (const Exception& e) {

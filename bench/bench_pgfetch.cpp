@@ -8,14 +8,18 @@
 //   pieces     FetchRows 10 000 with UniDirectional (a report's single pass)
 //   kept       FetchRows 10 000, every record kept (a grid scrolled to the end)
 // In pieces with UniDirectional the growth stays the same whatever the row
-// count; the other two grow with it.
+// count; the other two grow with it. The ratios are against the whole
+// result at once, run by the same program the same way.
 // Cancel: CancelQuery from another thread while the statement runs; the
-// time from the call to the statement's error, five times for each of
-// pg_sleep(30) and a 10^10-row count, worst case printed.
+// time from the call to the statement's error for each of pg_sleep(30) and
+// a 10^10-row count, against libpq's PQcancel of the same statement on a
+// plain connection in the same process. A turn takes the mean of three of
+// each; turns repeat until two agree.
 //
 // Uses the libpq environment (PGHOST, PGPORT, PGUSER, PGDATABASE).
 //   bench_pgfetch [rows]     (one row count instead of the three)
 #include "bench/procstatus.h"
+#include "bench/settle.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgquery.h"
 
@@ -24,8 +28,12 @@
 #include <QFile>
 #include <QProcess>
 
+#include <libpq-fe.h>
+
 #include <atomic>
 #include <chrono>
+#include <cstring>
+#include <functional>
 #include <cstdio>
 #include <thread>
 #include <vector>
@@ -72,37 +80,81 @@ int Child(const QString& way, int rows)
     return 0;
 }
 
-// Worst time from CancelQuery to the statement's error over five runs.
-double CancelMs(TPgConnection& conn, const QString& sql)
+// Mean time from a cancel, called from another thread 300 ms after the
+// statement started, to the statement's error, over three runs. start
+// sends the statement, finish waits for its end and tells whether it ended
+// cancelled.
+double MeanCancelMs(const QString& sql, const std::function<void()>& start, const std::function<void()>& cancel,
+                    const std::function<bool()>& finish)
 {
-    double worst = 0;
-    for (int run = 0; run < 5; ++run) {
+    double sum = 0;
+    for (int run = 0; run < 3; ++run) {
+        start();
         std::atomic<qint64> calledAt{0};
         QElapsedTimer clock;
         clock.start();
         std::thread stopper([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             calledAt = clock.nsecsElapsed();
-            conn.CancelQuery();
+            cancel();
         });
-        TPgQuery q;
-        q.SetConnection(&conn);
-        q.SetSQLText(sql);
-        bool cancelled = false;
-        try {
-            q.Open();
-        } catch (const EPgError& e) {
-            cancelled = e.SqlState() == QLatin1String("57014");
-        }
+        const bool cancelled = finish();
         const qint64 endedAt = clock.nsecsElapsed();
         stopper.join();
         if (!cancelled) {
             fprintf(stderr, "not cancelled: %s\n", qPrintable(sql));
-            return -1;
+            std::exit(1);
         }
-        worst = std::max(worst, double(endedAt - calledAt) / 1e6);
+        sum += double(endedAt - calledAt) / 1e6;
     }
-    return worst;
+    return sum / 3;
+}
+
+// CancelQuery of a query's statement.
+double CancelMs(TPgConnection& conn, const QString& sql)
+{
+    return MeanCancelMs(
+        sql, [] {}, [&] { conn.CancelQuery(); },
+        [&] {
+            TPgQuery q;
+            q.SetConnection(&conn);
+            q.SetSQLText(sql);
+            try {
+                q.Open();
+            } catch (const EPgError& e) {
+                return e.SqlState() == QLatin1String("57014");
+            }
+            return false;
+        });
+}
+
+// The same with libpq alone: PQcancel from another thread.
+double LibpqCancelMs(PGconn* c, const QString& sql)
+{
+    PGcancel* cancel = PQgetCancel(c);
+    const double ms = MeanCancelMs(
+        sql,
+        [&] {
+            if (!PQsendQuery(c, sql.toUtf8().constData())) {
+                fprintf(stderr, "%s\n", PQerrorMessage(c));
+                std::exit(1);
+            }
+        },
+        [&] {
+            char error[256];
+            PQcancel(cancel, error, sizeof error);
+        },
+        [&] {
+            bool cancelled = false;
+            while (PGresult* r = PQgetResult(c)) {
+                const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+                cancelled = cancelled || (state && std::strcmp(state, "57014") == 0);
+                PQclear(r);
+            }
+            return cancelled;
+        });
+    PQfreeCancel(cancel);
+    return ms;
 }
 
 }  // namespace
@@ -142,10 +194,21 @@ int main(int argc, char** argv)
         TPgConnection conn;
         conn.SetApplicationName(QStringLiteral("bench_pgfetch"));
         conn.Connect();
-        const double sleepMs = CancelMs(conn, QStringLiteral("SELECT pg_sleep(30)"));
-        const double countMs = CancelMs(conn, QStringLiteral("SELECT count(*) FROM generate_series(1, 100000) a, "
-                                                             "generate_series(1, 100000) b"));
-        printf("cancel to error, worst of 5: pg_sleep %.1f ms, 10^10-row count %.1f ms\n", sleepMs, countMs);
+        PGconn* pg = PQconnectdb("application_name=bench_pgfetch_libpq");
+        if (PQstatus(pg) != CONNECTION_OK) {
+            fprintf(stderr, "%s\n", PQerrorMessage(pg));
+            return 1;
+        }
+        const QString sleep = QStringLiteral("SELECT pg_sleep(30)");
+        const QString count = QStringLiteral("SELECT count(*) FROM generate_series(1, 100000) a, generate_series(1, 100000) b");
+        const TSettled s = Settle(
+            [&] {
+                return std::vector<TRatio>{{"cancel to error, pg_sleep", CancelMs(conn, sleep), LibpqCancelMs(pg, sleep)},
+                                           {"cancel to error, 10^10-row count", CancelMs(conn, count), LibpqCancelMs(pg, count)}};
+            },
+            8);
+        PQfinish(pg);
+        PrintSettled(s, "CancelQuery", "PQcancel");
     } catch (const Exception& e) {
         fprintf(stderr, "%s\n", qPrintable(e.Message()));
         return 1;

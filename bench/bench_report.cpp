@@ -1,8 +1,9 @@
 // A report of 1,000 pages from a 50,000-row in-memory data set to PDF
 // (50 rows a page: page header, detail with four fields, page footer
 // "n / N"), against the same report of 100 pages from 5,000 rows in the
-// same program. Prints the times of the run (prepare) and of the PDF, pages
-// per second, the ratio 1,000 : 100 pages (linear: 10) and the peak memory.
+// same program, in turns repeated until the ratios of two agree. Prints the
+// times of the run (prepare) and of the PDF, pages per second, the ratio
+// 1,000 : 100 pages (linear: 10) and the peak memory.
 //
 // Then the memory of a PDF export: the peak RSS growth of the same layout
 // (rows generated, so that no data set grows with them) exported straight
@@ -12,6 +13,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen bench_report
 #include "bench/procstatus.h"
+#include "bench/settle.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/report/qrexport.h"
@@ -184,18 +186,28 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const qint64 baseKb = StatusKb("VmHWM:");
     Run(500);   // warm-up: fonts and caches
-    const TRun small = Run(5000);
-    const TRun large = Run(50000);
+    TRun small, large;
+    const TSettled s = Settle(
+        [&] {
+            small = Run(5000);
+            large = Run(50000);
+            return std::vector<TRatio>{{"1000 pages / 100 pages, prepare + pdf (linear: 10)", large.PrepareMs + large.PdfMs,
+                                        small.PrepareMs + small.PdfMs},
+                                       {"1000 pages / 100 pages, prepare (linear: 10)", large.PrepareMs, small.PrepareMs, "ms", false},
+                                       {"1000 pages / 100 pages, pdf (linear: 10)", large.PdfMs, small.PdfMs, "ms", false}};
+        },
+        8);
     auto print = [](const char* name, const TRun& r) {
         const double total = r.PrepareMs + r.PdfMs;
         printf("%-12s pages %5d  prepare %8.1f ms  pdf %8.1f ms  total %8.1f ms  %7.1f pages/s  pdf %8lld kB  peak %lld kB\n",
                name, r.Pages, r.PrepareMs, r.PdfMs, total, r.Pages / (total / 1000.0),
                static_cast<long long>(r.PdfBytes / 1024), static_cast<long long>(r.PeakKb));
     };
+    printf("last turn:\n");
     print("100 pages", small);
     print("1000 pages", large);
-    const double ratio = (large.PrepareMs + large.PdfMs) / (small.PrepareMs + small.PdfMs);
-    printf("ratio 1000:100 pages  %.2f (linear: 10, goal <= 11)\n", ratio);
+    PrintSettled(s, "1000 pages", "100 pages");
+    printf("ratio 1000:100 pages  %.2f (linear: 10, goal <= 11)\n", s.Ratio(0));
     printf("peak memory: start %lld kB, after 100 pages %lld kB, after 1000 pages %lld kB\n",
            static_cast<long long>(baseKb), static_cast<long long>(small.PeakKb), static_cast<long long>(large.PeakKb));
 

@@ -2,10 +2,12 @@
 // 200 000, to show how the cost grows) from an in-memory data set, against
 // what the old record lists did for each delete (find the row in the stored
 // order, erase it there and in the visible records: two std::vector<int>)
-// and against a bare std::vector<int>::erase. Same positions for all; best
-// of five runs each. Prints the times and the ratios.
+// and against a bare std::vector<int>::erase, in the same process. Same
+// positions for all; a turn takes the best of three runs of each, turns
+// repeat until two agree. Prints the times and the ratios.
 //
 //   bench_rows
+#include "bench/settle.h"
 #include "platform/db/clientdataset.h"
 
 #include <QCoreApplication>
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
+#include <string>
 #include <vector>
 
 namespace {
@@ -91,7 +94,7 @@ template <class F>
 double Best(F f)
 {
     double best = 1e18;
-    for (int run = 0; run < 5; ++run)
+    for (int run = 0; run < 3; ++run)
         best = std::min(best, f());
     return best;
 }
@@ -104,22 +107,29 @@ int main(int argc, char** argv)
     const struct {
         int Rows, Deletes;
     } sizes[] = {{100000, 10000}, {200000, 20000}};
-    double perDelete[2][3] = {};
-    int k = 0;
-    for (const auto& s : sizes) {
-        const std::vector<int> pos = Positions(s.Rows, s.Deletes);
-        const double ds = Best([&] { return DataSetMs(s.Rows, pos); });
-        const double old = Best([&] { return OldListsMs(s.Rows, pos); });
-        const double vec = Best([&] { return VectorMs(s.Rows, pos); });
-        printf("delete %d of %d rows: data set %.1f ms, old record lists %.1f ms, std::vector erase %.1f ms\n",
-               s.Deletes, s.Rows, ds, old, vec);
-        printf("  ratio data set / old lists %.3f, data set / vector %.3f\n", ds / old, ds / vec);
-        perDelete[k][0] = ds / s.Deletes;
-        perDelete[k][1] = old / s.Deletes;
-        perDelete[k][2] = vec / s.Deletes;
-        ++k;
-    }
-    printf("cost of one delete at 200 000 rows / at 100 000 rows: data set %.2f, old lists %.2f, vector %.2f\n",
-           perDelete[1][0] / perDelete[0][0], perDelete[1][1] / perDelete[0][1], perDelete[1][2] / perDelete[0][2]);
+    std::vector<std::vector<int>> positions;
+    for (const auto& size : sizes)
+        positions.push_back(Positions(size.Rows, size.Deletes));
+    const TSettled s = Settle([&] {
+        std::vector<TRatio> r;
+        for (size_t k = 0; k < std::size(sizes); ++k) {
+            const auto& [rows, deletes] = sizes[k];
+            const std::vector<int>& pos = positions[k];
+            const double ds = Best([&] { return DataSetMs(rows, pos); });
+            const double old = Best([&] { return OldListsMs(rows, pos); });
+            const double vec = Best([&] { return VectorMs(rows, pos); });
+            const std::string what = "delete " + std::to_string(deletes) + " of " + std::to_string(rows);
+            r.push_back({what + ": data set / old record lists", ds, old});
+            r.push_back({what + ": data set / std::vector erase", ds, vec});
+        }
+        return r;
+    });
+    PrintSettled(s, "data set", "reference");
+    // One delete at 200 000 rows against one at 100 000 rows: 1 when its cost stays, 2 when it grows with the rows.
+    const double perDs = (s.Figure(2) / 20000) / (s.Figure(0) / 10000);
+    const double perOld = (s.Reference(2) / 20000) / (s.Reference(0) / 10000);
+    const double perVec = (s.Reference(3) / 20000) / (s.Reference(1) / 10000);
+    printf("cost of one delete at 200 000 rows / at 100 000 rows: data set %.2f, old lists %.2f, vector %.2f\n", perDs,
+           perOld, perVec);
     return 0;
 }

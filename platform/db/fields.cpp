@@ -1309,8 +1309,9 @@ TFieldDef& TFieldDefs::AddFieldDef()
 
 int TFieldDefs::IndexOf(const QString& name) const
 {
+    const qsizetype n = name.size();
     for (size_t i = 0; i < FItems.size(); ++i)
-        if (FItems[i].Name.compare(name, Qt::CaseInsensitive) == 0)
+        if (FItems[i].Name.size() == n && FItems[i].Name.compare(name, Qt::CaseInsensitive) == 0)
             return int(i);
     return -1;
 }
@@ -1338,8 +1339,11 @@ TField* TFields::operator[](int index) const
 
 TField* TFields::FindField(const QString& name) const
 {
+    // Names of other lengths never match: the case-blind comparison folds
+    // one character into one. Wide rows are searched by name often.
+    const qsizetype n = name.size();
     for (TField* f : FList)
-        if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0)
+        if (f->FieldName().size() == n && f->FieldName().compare(name, Qt::CaseInsensitive) == 0)
             return f;
     return nullptr;
 }

@@ -6,6 +6,8 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/db/internal/pgintern.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <atomic>
 
@@ -36,6 +38,7 @@ struct TQueryMeta {
     QString QuotedTable;
     std::vector<TTableColumn> Columns;
     std::vector<int> ColToTable;   // result column -> Columns, -1
+    QString Returning;             // the RETURNING list of the mapped columns, made on the first post
     std::vector<int> PkCols;       // result columns of the primary key
     TPgResultPtr Pending;          // executed, not yet loaded
     // The pending result is the first piece of a cursor.
@@ -102,13 +105,24 @@ void FillFieldDefs(TFieldDefs& defs, TQueryMeta& meta, const PGresult* r)
     meta.ColType.assign(size_t(nf), 0);
     meta.ColAttNum.assign(size_t(nf), 0);
     meta.Decoders.assign(size_t(nf), TDecoder::Text);
+    // The names taken so far, case-folded: a wide result is not searched once per column.
+    QSet<QString> taken;
+    taken.reserve(nf);
     for (int c = 0; c < nf; ++c) {
         const QString base = QString::fromUtf8(PQfname(r, c));
         QString name = base;
-        for (int k = 1; defs.IndexOf(name) >= 0; ++k)
+        for (int k = 1; taken.contains(name.toCaseFolded()); ++k)
             name = base + QLatin1Char('_') + QString::number(k);
+        taken.insert(name.toCaseFolded());
         const TColumnInfo ci = ColumnInfoOf(PQftype(r, c), PQfmod(r, c));
-        defs.Add(name, ci.Type, ci.Size);
+        if (name.trimmed().isEmpty()) {
+            defs.Add(name, ci.Type, ci.Size);   // raises
+        } else {
+            TFieldDef& d = defs.AddFieldDef();
+            d.Name = name;
+            d.DataType = ci.Type;
+            d.Size = ci.Size;
+        }
         defs[c].Precision = ci.Precision;
         meta.ColTable[size_t(c)] = PQftable(r, c);
         meta.ColType[size_t(c)] = PQftype(r, c);
@@ -457,6 +471,7 @@ void TPgQuery::LoadMeta() const
     m.Columns.clear();
     m.PkCols.clear();
     m.ColToTable.assign(m.ColTable.size(), -1);
+    m.Returning.clear();
     const QString table = FUpdatingTable.trimmed().isEmpty() ? FirstTableOf(FSQL.Text()) : FUpdatingTable.trimmed();
     if (table.isEmpty()) {
         m.Error = QStringLiteral("The table to update is not known (set UpdatingTable)");
@@ -666,13 +681,16 @@ void TPgQuery::InternalPost(TPostRecord& rec)
         return QLatin1Char('$') + QString::number(params.size());
     };
     std::vector<int> mapped;
-    QStringList returning;
-    for (size_t col = 0; col < m.ColToTable.size(); ++col) {
-        if (m.ColToTable[col] >= 0) {
+    for (size_t col = 0; col < m.ColToTable.size(); ++col)
+        if (m.ColToTable[col] >= 0)
             mapped.push_back(int(col));
-            returning << Quote(m.Columns[size_t(m.ColToTable[col])].Name);
-        }
+    if (FMeta->Returning.isEmpty()) {
+        QStringList returning;
+        for (int col : mapped)
+            returning << Quote(m.Columns[size_t(m.ColToTable[size_t(col)])].Name);
+        FMeta->Returning = returning.join(QStringLiteral(", "));
     }
+    const QString& returning = FMeta->Returning;
     QString sql;
     bool guard = false;
     if (rec.Row < 0) {
@@ -688,7 +706,7 @@ void TPgQuery::InternalPost(TPostRecord& rec)
               (cols.isEmpty() ? QStringLiteral(" DEFAULT VALUES")
                               : QStringLiteral(" (") + cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
                                     vals.join(QStringLiteral(", ")) + QLatin1Char(')')) +
-              QStringLiteral(" RETURNING ") + returning.join(QStringLiteral(", "));
+              QStringLiteral(" RETURNING ") + returning;
     } else {
         QStringList sets;
         for (int col : mapped) {
@@ -712,7 +730,7 @@ void TPgQuery::InternalPost(TPostRecord& rec)
         guard = pk.empty() || sortedKeys != pk;
         sql = QStringLiteral("UPDATE ") + m.QuotedTable + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
               QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")) + QStringLiteral(" RETURNING ") +
-              returning.join(QStringLiteral(", "));
+              returning;
     }
     TPgResultPtr r;
     if (rec.Row < 0)

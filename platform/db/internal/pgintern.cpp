@@ -269,6 +269,41 @@ QByteArray DecodeByteaEscape(const char* v, int len)
     return out;
 }
 
+// A plain numeric text ("-12.5", at most four decimals and 18 digits
+// once scaled) as ten-thousandths, without the decimal type; false for
+// anything else (NaN, more decimals, more digits), which takes the exact way.
+bool PlainCurrency(const char* v, int len, qint64& raw)
+{
+    const char* p = v;
+    const char* const e = v + len;
+    const bool negative = p < e && *p == '-';
+    if (negative)
+        ++p;
+    qint64 n = 0;
+    int digits = 0, decimals = 0;
+    bool point = false;
+    for (; p < e; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            n = n * 10 + (*p - '0');
+            ++digits;
+            if (point)
+                ++decimals;
+            if (digits + 4 - decimals > 18 || decimals > 4)
+                return false;
+        } else if (*p == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0)
+        return false;
+    for (; decimals < 4; ++decimals)
+        n *= 10;
+    raw = negative ? -n : n;
+    return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- columns
@@ -349,6 +384,9 @@ QVariant Decode(TDecoder decoder, const char* v, int len)
     }
     case TDecoder::Currency:
     case TDecoder::Bcd: {
+        qint64 raw = 0;
+        if (decoder == TDecoder::Currency && PlainCurrency(v, len, raw))
+            return QVariant::fromValue(Currency::FromRaw(raw));
         TBcd b;
         if (!TBcd::TryFromText(QByteArrayView(v, len), b))
             throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(QString::fromUtf8(v, len)));

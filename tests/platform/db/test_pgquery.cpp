@@ -276,6 +276,36 @@ TEST_F(PgQuerySuite, NumericParametersAndColumnsStayExact)
     EXPECT_THROW(nan->FieldByName(QStringLiteral("x"))->AsCurrency(), EInvalidOp);
 }
 
+// Currency columns take plain texts straight to ten-thousandths; the edges
+// of that way (signs, missing decimals, the largest scaled value, values
+// beyond it) give what the exact decimal way gives.
+TEST_F(PgQuerySuite, CurrencyColumnsDecodeEveryShapeExactly)
+{
+    const struct {
+        const char* Sql;
+        qint64 Raw;
+    } cases[] = {
+        {"0::numeric(18,4)", 0},
+        {"(-0.5)::numeric(18,4)", -5000},
+        {"12.3::numeric(12,2)", 123000},
+        {"7::numeric(10,0)", 70000},
+        {"0.0001::numeric(18,4)", 1},
+        {"(-0.0001)::numeric(18,4)", -1},
+        {"(-99999999999999.9999)::numeric(18,4)", -999999999999999999LL},
+        {"922337203685477.580::numeric(18,3)", 9223372036854775800LL},
+        {"(-922337203685477.58)::numeric(18,2)", -9223372036854775800LL},
+    };
+    for (const auto& c : cases) {
+        auto q = Query(QStringLiteral("select %1 as x").arg(QLatin1String(c.Sql)));
+        q->Open();
+        ASSERT_EQ(q->FieldByName(QStringLiteral("x"))->DataType(), ftBCD) << c.Sql;
+        EXPECT_EQ(q->FieldByName(QStringLiteral("x"))->AsCurrency().Raw(), c.Raw) << c.Sql;
+    }
+    auto over = Query(QStringLiteral("select 9999999999999999.99::numeric(18,2) as x"));
+    over->Open();
+    EXPECT_THROW(over->FieldByName(QStringLiteral("x"))->AsCurrency(), EOverflow);
+}
+
 TEST_F(PgQuerySuite, TypedValuesTravelBothWays)
 {
     TPgSQL ins;
@@ -544,6 +574,13 @@ TEST_F(PgQuerySuite, DuplicateColumnNamesGetSuffixes)
     auto q = Query(QStringLiteral("select a.kod, b.kod, a.nev from teszt_partner a join teszt_partner b on b.kod = a.kod order by 1"));
     q->Open();
     EXPECT_EQ(q->FieldNames(), (QStringList{QStringLiteral("kod"), QStringLiteral("kod_1"), QStringLiteral("nev")}));
+    // Names differing in case only are the same name; a suffix may meet a later column's own name.
+    auto c = Query(QStringLiteral("select 1 as kod, 2 as \"KOD\", 3 as kod_1, 4 as \"Kód\", 5 as \"KÓD\""));
+    c->Open();
+    EXPECT_EQ(c->FieldNames(), (QStringList{QStringLiteral("kod"), QStringLiteral("KOD_1"), QStringLiteral("kod_1_1"),
+                                            QStringLiteral("Kód"), QStringLiteral("KÓD_1")}));
+    EXPECT_EQ(c->FieldByName(QStringLiteral("kÓd_1"))->AsInteger(), 5);
+    EXPECT_EQ(c->FindField(QStringLiteral("kod_")), nullptr);
 }
 
 TEST_F(PgQuerySuite, CopiesIntoTheMemoryDataSet)
