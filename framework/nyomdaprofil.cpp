@@ -43,6 +43,7 @@ bool TNyomdaProfil::MunkaKtgListaRejtett() const { return Csalad488() || Csoport
 bool TNyomdaProfil::OntesTechnologia() const { return KodIn({439}); }
 bool TNyomdaProfil::ScreenTechnologia() const { return KodIn({141, 449}); }
 bool TNyomdaProfil::Nyomda237() const { return KodIn({237}); }
-bool TNyomdaProfil::EgyoldalasOldalszam() const { return KodIn({325, 485, 369, 5055, 379, 5056}); }
+// The same installations as the 325/485 family, under the name the part check uses.
+bool TNyomdaProfil::EgyoldalasOldalszam() const { return Csalad325485(); }
 bool TNyomdaProfil::EuroArOtTizedes() const { return KodIn({373}); }
 bool TNyomdaProfil::TagTermekMeretEllenorzes() const { return KodIn({239}); }
