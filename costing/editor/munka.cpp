@@ -20,12 +20,14 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
+#include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "ui/guidatamodule.h"
 
 #include "ui_munka.h"
 
+#include <QAbstractScrollArea>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -84,6 +86,8 @@ TMunkaForm::TMunkaForm(QObject* AOwner)
     dsTag = new TDataSource(this);
     dsTag->setObjectName(QStringLiteral("dsTag"));
     dsTag->SetDataSet(qTag);
+    qOfku = CreateTervixQuery(this, QStringLiteral("select kod, nev from ktg where muvelet=1 and ktg_x_aktiv = true"));
+    qOfku->setObjectName(QStringLiteral("qOfku"));
     Init();
 }
 
@@ -113,6 +117,7 @@ void TMunkaForm::Init()
     edMeretz = ui.edMeretz;
     edPld = ui.edPld;
     edCim = ui.edCim;
+    cbOfku = ui.cbOfku;
     lblMeretEgyseg = ui.lblMeretEgyseg;
     cxGrid1 = ui.cxGrid1;
     pnlKtgLista = ui.pnlKtgLista;
@@ -186,6 +191,10 @@ void TMunkaForm::Init()
         AHandled = true;
         btnModositClick();
     };
+    if (QAbstractScrollArea* lista = MunkaKit::ListaTerulet(TableView1)) {
+        FListaTerulet = lista->viewport();
+        FListaTerulet->installEventFilter(this);
+    }
 
     const TNyomdaProfil& p = FSzerkesztes.Profil();
     if (p.KivagokesMeret()) {
@@ -203,6 +212,13 @@ void TMunkaForm::Init()
     btnFel->setVisible(p.Csalad488());
     btnLe->setVisible(p.Csalad488());
     btnVegere->setVisible(!p.Csalad488());
+    cbOfku->setVisible(p.Csalad488());
+    ui.lblOfku->setVisible(p.Csalad488());
+    auto* ofku = new TDataSource(this);
+    ofku->SetDataSet(qOfku);
+    cbOfku->SetListSource(ofku);
+    cbOfku->SetKeyFieldNames(QStringLiteral("kod"));
+    cbOfku->SetListFieldNames(QStringLiteral("nev"));
     btnKotforma->setVisible(p.KotesformaSorszamozas());
     pnlKtgLista->setVisible(!p.MunkaKtgListaRejtett());
 
@@ -276,9 +292,32 @@ void TMunkaForm::InitMunkaForm()
         FKtgLista = std::make_unique<Munka::TMunkaKtgLista>(
             Munka::KtgListaFrameLetrehozasProc(pnlKtgLista, [this] { FSzerkesztes.Valtozas(); }));
     lblMeretEgyseg->setText(Tr(QStringLiteral("mm")));
+    if (p.Csalad488())
+        qOfku->Open();
+    TervixFormDevExUnit::GlobalErtesitesList()->AddProc(
+        this, ErtesitesMethod(this, &TMunkaForm::TervixErtesites, QStringLiteral("TervixErtesites")));
     TervixNaplo::Naploz(QStringLiteral("Technológiák hozzáadása..."));
     if (Munka::TechnologiakRegisztralasaProc)
         Munka::TechnologiakRegisztralasaProc(*this);
+}
+
+void TMunkaForm::TervixErtesites(TTervixEsemenyTipus ATipus, const QVariant&)
+{
+    if (ATipus == seMuveletTorzs && qOfku->Active())
+        qOfku->Refresh();
+}
+
+bool TMunkaForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == FListaTerulet && e->type() == QEvent::MouseButtonDblClick && qTag->Active() && qTag->IsEmpty()) {
+        for (TButton* b : FUjTechGombok)
+            if (b->isVisibleTo(grpUjTag)) {
+                b->click();
+                break;
+            }
+        return true;
+    }
+    return TTervixDevExForm::eventFilter(watched, e);
 }
 
 TButton* TMunkaForm::AddUjTechGomb()

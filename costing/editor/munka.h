@@ -19,6 +19,7 @@ class TDataSet;
 class TDataSource;
 class TTervixEditTagList;
 class TTervixQuery;
+class TcxDBLookupComboBox;
 class TcxDBTextEdit;
 class TcxGrid;
 class TcxGridDBTableView;
@@ -40,6 +41,8 @@ public:
     TDataSource* dsMunka;
     TTervixQuery* qTag;
     TDataSource* dsTag;
+    // The active cost items of the OFKÜ combo (the customer edition).
+    TTervixQuery* qOfku;
     // The edit procedures of the part editors, in registration order.
     std::unique_ptr<TTervixEditTagList> EditTagList;
     // A part editor sets it during an edit to have the next part opened.
@@ -50,6 +53,7 @@ public:
     TButton *btnDobozok, *btnDobozTorles;
     TcxDBTextEdit* edKantni;
     TcxDBTextEdit *edMeretx, *edMerety, *edMeretz, *edPld, *edCim;
+    TcxDBLookupComboBox* cbOfku;
     QLabel* lblMeretEgyseg;
     TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
@@ -110,8 +114,15 @@ public:
     // The close of the window: the approval cleared after a change.
     void Bezaras();
 
+protected:
+    // A double click on the empty part list starts the first visible
+    // new-part button.
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     void Init();
+    // A changed cost-item master reloads the OFKÜ list.
+    void TervixErtesites(TTervixEsemenyTipus ATipus, const QVariant& AParams);
     int AktTag() const;
     void TagModositas(int Kod);
     void Hiba(const std::exception& e);
@@ -119,6 +130,7 @@ private:
     std::unique_ptr<Ui::TMunkaForm> FUi;
     MunkaTagok::TMunkaSzerkesztes FSzerkesztes;
     QList<TButton*> FUjTechGombok;
+    QWidget* FListaTerulet = nullptr;
     bool FSzerkesztheto = false;
     bool FInicializalva = false;
     bool FKitnek = false;

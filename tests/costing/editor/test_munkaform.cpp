@@ -4,6 +4,7 @@
 // the window.
 
 #include "costing/editor/munka.h"
+#include "costing/editor/munkakit.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkulacioinit.h"
 #include "framework/nyomdaprofil.h"
@@ -11,6 +12,7 @@
 #include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
+#include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
 #include "platform/grid/cxgrid.h"
@@ -18,11 +20,14 @@
 #include "tests/costing/engine/kalkdbsuite.h"
 #include "tests/support/globalscopes.h"
 
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QImage>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +83,7 @@ TEST_F(MunkaFormTest, OpensOnACostedJobAndClearsTheApprovalOnlyAfterAChange)
     EXPECT_EQ(f.qTag->RecordCount(), 10);
     EXPECT_EQ(f.qTag->FieldByName(QStringLiteral("gepnev"))->AsString(), QStringLiteral("digit"));
     EXPECT_TRUE(f.btnTorles->isEnabled());
+    EXPECT_FALSE(f.cbOfku->isVisibleTo(&f)) << "the customer edition's only";
 
     f.show();
     guitools::ProcessMessages();
@@ -292,6 +298,69 @@ TEST_F(MunkaFormTest, TheCustomerEditionsPartsFollowTheirTree)
     Munka::VqkarUjIvesTagProc = nullptr;
     Munka::VqkarNyomottTagModositasProc = nullptr;
     EXPECT_EQ(hivasok, (QStringList{"új -1 1 30 0", "módosít 99211 99211", "új 99212 1 0 0"}));
+}
+
+TEST_F(MunkaFormTest, TheCustomerEditionsCostItemListFollowsTheMaster)
+{
+    TervixCommonTools::Nyomda.kod = 489;
+    Db().Exec(QStringLiteral("insert into ktg (kod, nev, muvelet, ktg_x_aktiv) values (9961, 'Ofkü', 1, true),"
+                             " (9962, 'Inaktív', 1, false), (9963, 'Más művelet', 2, true)"));
+    TMunkaForm f;
+    f.InitMunkaForm();
+    EXPECT_TRUE(f.cbOfku->isVisibleTo(&f));
+    EXPECT_GT(f.cbOfku->RecNoOfKey(9961), 0);
+    EXPECT_EQ(f.cbOfku->RecNoOfKey(9962), 0) << "an inactive item";
+    EXPECT_EQ(f.cbOfku->RecNoOfKey(9963), 0) << "another operation kind";
+
+    Db().Exec(QStringLiteral("insert into ktg (kod, nev, muvelet) values (9964, 'Új ofkü', 1)"));
+    int frissitesek = 0;
+    f.qOfku->AfterRefresh.AddListener([&frissitesek](TDataSet*) { ++frissitesek; });
+    TTervixErtesitesList* l = TervixFormDevExUnit::GlobalErtesitesList();
+    l->Execute(seKalkgeptorzs, QVariant());
+    EXPECT_EQ(frissitesek, 0);
+    l->Execute(seMuveletTorzs, QVariant());
+    EXPECT_EQ(frissitesek, 1);
+    EXPECT_GT(f.cbOfku->RecNoOfKey(9964), 0);
+}
+
+TEST_F(MunkaFormTest, WithoutPartsADoubleClickStartsTheFirstVisibleNewPartButton)
+{
+    Db().Exec(QStringLiteral("insert into munka (kod, taska) values (9951, 1)"));
+    TMunkaForm f;
+    QList<int> kattintasok(3, 0);
+    for (int i = 0; i < 3; ++i) {
+        TButton* b = f.AddUjTechGomb();
+        QObject::connect(b, &QPushButton::clicked, &f, [&kattintasok, i] { ++kattintasok[i]; });
+    }
+    f.UjTechGombok()[0]->setVisible(false);
+    ASSERT_TRUE(f.Megnyitas(9951, QString(), mfmTaska));
+    ASSERT_TRUE(f.Szerkesztheto());
+
+    {
+        TDialogScript script;   // nothing is asked
+        const quint64 elotte = Conn()->RoundTrips();
+        f.btnTorlesClick();
+        f.btnModositClick();
+        f.btnVegereClick();
+        EXPECT_EQ(Conn()->RoundTrips(), elotte) << "no statement without a part";
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_FALSE(f.Szerkesztes().Valtozott());
+
+    QAbstractScrollArea* lista = MunkaKit::ListaTerulet(f.TableView1);
+    ASSERT_NE(lista, nullptr);
+    auto dupla = [lista] {
+        QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(lista->viewport(), &e);
+    };
+    dupla();
+    EXPECT_EQ(kattintasok, (QList<int>{0, 1, 0})) << "the first visible button, once";
+
+    Db().Exec(QStringLiteral("insert into tag (kod, munka) values (99511, 9951)"));
+    ASSERT_TRUE(f.Megnyitas(9951, QString(), mfmTaska));
+    dupla();
+    EXPECT_EQ(kattintasok, (QList<int>{0, 1, 0})) << "a list with parts starts no new part";
 }
 
 TEST_F(MunkaFormTest, ATemplateIsACopyOfTheCalculation)

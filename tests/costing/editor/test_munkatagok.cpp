@@ -31,28 +31,41 @@ protected:
     QString Sorok(const QString& Sql) { return Db().QueryRows(Sql).join(QLatin1Char(' ')); }
 };
 
-TEST_F(MunkaTagokTest, AWidthChangeMovesOnlyThePartsOfTheOldWidth)
+TEST_F(MunkaTagokTest, ASizeChangeMovesOnlyThePartsOfTheOldSize)
 {
     Db().Exec(QStringLiteral(
-        "insert into munka (kod, meretx, merety) values (1, 210, 297), (2, 210, 297);"
-        "insert into tag (kod, munka, meretx, merety) values (11, 1, 210, 297), (12, 1, 210, 100), (13, 1, 148, 210),"
-        " (21, 2, 210, 297);"));
+        "insert into munka (kod, meretx, merety, meretz) values (1, 210, 297, 20), (2, 210, 297, 20);"
+        "insert into tag (kod, munka, meretx, merety, meretz) values (11, 1, 210, 297, 20), (12, 1, 210, 100, 0),"
+        " (13, 1, 148, 210, 20), (21, 2, 210, 297, 20);"));
     TMunkaSzerkesztes sz(TNyomdaProfil(7, {}));
     ASSERT_TRUE(sz.Megnyitas(1, mfmAjanlat));
 
-    sz.MeretBelepes(TMeret::X, 210);
-    const quint64 elotte = Conn()->RoundTrips();
-    EXPECT_EQ(sz.MeretKilepes(TMeret::X, 210), 0);
-    EXPECT_EQ(Conn()->RoundTrips(), elotte) << "no change, no statement";
-
-    sz.MeretBelepes(TMeret::X, 210);
-    EXPECT_EQ(sz.MeretKilepes(TMeret::X, 200), 2);
-    EXPECT_EQ(Sorok(QStringLiteral("select kod || ':' || meretx || 'x' || merety from tag order by kod")),
-              QStringLiteral("11:200x297 12:200x100 13:148x210 21:210x297"));
-
-    sz.MeretBelepes(TMeret::Y, 297);
-    EXPECT_EQ(sz.MeretKilepes(TMeret::Y, 300), 1);
-    EXPECT_EQ(Db().QueryValue(QStringLiteral("select merety from tag where kod=11")), QStringLiteral("300"));
+    // One after the other: each step starts from the rows the one before left.
+    struct Case {
+        TMeret meret;
+        double regi, uj;
+        int db;
+        const char* tagok;
+    };
+    const Case esetek[] = {
+        {TMeret::X, 210, 210, 0, "11:210x297x20 12:210x100x0 13:148x210x20 21:210x297x20"},
+        {TMeret::X, 210, 200, 2, "11:200x297x20 12:200x100x0 13:148x210x20 21:210x297x20"},
+        {TMeret::Y, 297, 300, 1, "11:200x300x20 12:200x100x0 13:148x210x20 21:210x297x20"},
+        {TMeret::Z, 20, 20, 0, "11:200x300x20 12:200x100x0 13:148x210x20 21:210x297x20"},
+        {TMeret::Z, 20, 25, 2, "11:200x300x25 12:200x100x0 13:148x210x25 21:210x297x20"},
+    };
+    for (const Case& c : esetek) {
+        SCOPED_TRACE(testing::Message() << int(c.meret) << ": " << c.regi << " -> " << c.uj);
+        sz.MeretBelepes(c.meret, c.regi);
+        const quint64 elotte = Conn()->RoundTrips();
+        EXPECT_EQ(sz.MeretKilepes(c.meret, c.uj), c.db);
+        if (c.regi == c.uj) {
+            EXPECT_EQ(Conn()->RoundTrips(), elotte) << "no change, no statement";
+        }
+        EXPECT_EQ(Sorok(QStringLiteral("select kod || ':' || meretx || 'x' || merety || 'x' || meretz from tag"
+                                       " order by kod")),
+                  QString::fromLatin1(c.tagok));
+    }
 }
 
 TEST_F(MunkaTagokTest, ReorderSwapsWholeGroupsAndKeepsAGroupBesideNumberZero)
