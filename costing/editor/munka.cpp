@@ -118,6 +118,7 @@ void TMunkaForm::Init()
     edPld = ui.edPld;
     edCim = ui.edCim;
     cbOfku = ui.cbOfku;
+    edVeszteseg = ui.edVeszteseg;
     lblMeretEgyseg = ui.lblMeretEgyseg;
     cxGrid1 = ui.cxGrid1;
     pnlKtgLista = ui.pnlKtgLista;
@@ -214,6 +215,8 @@ void TMunkaForm::Init()
     btnVegere->setVisible(!p.Csalad488());
     cbOfku->setVisible(p.Csalad488());
     ui.lblOfku->setVisible(p.Csalad488());
+    edVeszteseg->setVisible(p.Csalad488());
+    ui.lblVeszteseg->setVisible(p.Csalad488());
     auto* ofku = new TDataSource(this);
     ofku->SetDataSet(qOfku);
     cbOfku->SetListSource(ofku);

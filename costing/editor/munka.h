@@ -54,6 +54,7 @@ public:
     TcxDBTextEdit* edKantni;
     TcxDBTextEdit *edMeretx, *edMerety, *edMeretz, *edPld, *edCim;
     TcxDBLookupComboBox* cbOfku;
+    TcxDBTextEdit* edVeszteseg;
     QLabel* lblMeretEgyseg;
     TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;

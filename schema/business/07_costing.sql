@@ -294,7 +294,7 @@ CREATE TABLE tag (
     x_mod_date        timestamp,
     -- Side shown of a part (two-sided installations) and the first winding
     -- mode of a roll part (tekmod2 is the second).
-    nezoldal          integer NOT NULL DEFAULT 0,
+    nezoldal          integer NOT NULL DEFAULT -1,
     tekmod            varchar(20),
     artipus           integer NOT NULL DEFAULT 1,
     ivesar            boolean NOT NULL DEFAULT false,

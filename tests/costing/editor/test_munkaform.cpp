@@ -84,6 +84,7 @@ TEST_F(MunkaFormTest, OpensOnACostedJobAndClearsTheApprovalOnlyAfterAChange)
     EXPECT_EQ(f.qTag->FieldByName(QStringLiteral("gepnev"))->AsString(), QStringLiteral("digit"));
     EXPECT_TRUE(f.btnTorles->isEnabled());
     EXPECT_FALSE(f.cbOfku->isVisibleTo(&f)) << "the customer edition's only";
+    EXPECT_FALSE(f.edVeszteseg->isVisibleTo(&f)) << "the customer edition's only";
 
     f.show();
     guitools::ProcessMessages();
@@ -308,6 +309,7 @@ TEST_F(MunkaFormTest, TheCustomerEditionsCostItemListFollowsTheMaster)
     TMunkaForm f;
     f.InitMunkaForm();
     EXPECT_TRUE(f.cbOfku->isVisibleTo(&f));
+    EXPECT_TRUE(f.edVeszteseg->isVisibleTo(&f));
     EXPECT_GT(f.cbOfku->RecNoOfKey(9961), 0);
     EXPECT_EQ(f.cbOfku->RecNoOfKey(9962), 0) << "an inactive item";
     EXPECT_EQ(f.cbOfku->RecNoOfKey(9963), 0) << "another operation kind";

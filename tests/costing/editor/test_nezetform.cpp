@@ -8,6 +8,7 @@
 #include "costing/editor/nezetform.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkulacioinit.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
@@ -97,6 +98,18 @@ protected:
 TNezetForm1* Nezet(TForm* f)
 {
     return qobject_cast<TNezetForm1*>(f);
+}
+
+// A part the user never imposed has no page layout stored, so the view
+// opens on the rule's layout (page pairs for four pages), not on "Lap".
+TEST_F(Kiloves, ANewPartHasNoPageLayoutChosen)
+{
+    Db().Exec(QStringLiteral("insert into tag (kod, munka, techkod, oldal)"
+                             " select 95098, munka, techkod, 4 from tag where kod = %1").arg(Digitalis));
+    const int tarolt = Db().QueryValue(QStringLiteral("select nezoldal from tag where kod = 95098")).toInt();
+    EXPECT_LT(tarolt, 0);
+    EXPECT_EQ(nezetform::AlapOldalIndex(tarolt, 4, 20, TNyomdaProfil(100, {})), 1);
+    Db().Exec(QStringLiteral("delete from tag where kod = 95098"));
 }
 
 TEST_F(Kiloves, OpensOnTheCostedPartAndWritesTheChoiceBack)
