@@ -23,6 +23,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/cxtreelist.h"
 #include "ui/guidatamodule.h"
 
 #include "ui_munka.h"
@@ -192,6 +193,29 @@ void TMunkaForm::Init()
         AHandled = true;
         btnModositClick();
     };
+    // The customer edition lists its parts as a tree over `tag_parent` (root
+    // value -1, which names no part); the other installations keep the grid.
+    if (FSzerkesztes.Profil().Csalad488()) {
+        tlTagok = new TcxDBTreeList(cxGrid1->parentWidget());
+        tlTagok->setObjectName(QStringLiteral("tlTagok"));
+        tlTagok->KeyField = QStringLiteral("kod");
+        tlTagok->ParentField = QStringLiteral("tag_parent");
+        const std::pair<const char*, QString> fa[] = {
+            {"tipus_nev", QStringLiteral("Típus")}, {"oldal", QStringLiteral("Terjedelem")},
+            {"szin1", QStringLiteral("E.")}, {"szin2", QStringLiteral("H.")}, {"gepnev", QStringLiteral("Gép")},
+            {"papirnev", QStringLiteral("Anyag")}, {"papirsuly", QStringLiteral("g/m2")},
+            {"maxoldal", QStringLiteral("Kilövés")}, {"kod", QStringLiteral("#")},
+            {"tag_fosorszam", QStringLiteral("##")}, {"tag_sorrend", QStringLiteral("###")}};
+        for (const auto& [mezo, felirat] : fa) {
+            TcxDBTreeListColumn* c = tlTagok->CreateColumn();
+            c->DataBinding.FieldName = QString::fromLatin1(mezo);
+            c->Caption = felirat;
+        }
+        tlTagok->SetDataSource(dsTag);
+        if (QLayout* l = cxGrid1->parentWidget()->layout())
+            delete l->replaceWidget(cxGrid1, tlTagok);
+        cxGrid1->hide();
+    }
     if (QAbstractScrollArea* lista = MunkaKit::ListaTerulet(TableView1)) {
         FListaTerulet = lista->viewport();
         FListaTerulet->installEventFilter(this);
@@ -241,9 +265,13 @@ void TMunkaForm::Init()
     connect(btnDobozok, &QPushButton::clicked, this, [this] { btnDobozokClick(); });
     connect(btnDobozTorles, &QPushButton::clicked, this, [this] { btnDobozTorlesClick(); });
     // Delete and F9 in the part list.
-    auto* torles = new QShortcut(QKeySequence(Qt::Key_Delete), cxGrid1);
-    torles->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(torles, &QShortcut::activated, this, [this] { btnTorlesClick(); });
+    for (QWidget* lista : {static_cast<QWidget*>(cxGrid1), static_cast<QWidget*>(tlTagok)}) {
+        if (!lista)
+            continue;
+        auto* torles = new QShortcut(QKeySequence(Qt::Key_Delete), lista);
+        torles->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(torles, &QShortcut::activated, this, [this] { btnTorlesClick(); });
+    }
     auto* vegere = new QShortcut(QKeySequence(Qt::Key_F9), cxGrid1);
     vegere->setContext(Qt::WidgetWithChildrenShortcut);
     connect(vegere, &QShortcut::activated, this, [this] { btnVegereClick(); });

@@ -21,6 +21,7 @@ class TTervixEditTagList;
 class TTervixQuery;
 class TcxDBLookupComboBox;
 class TcxDBTextEdit;
+class TcxDBTreeList;
 class TcxGrid;
 class TcxGridDBTableView;
 namespace Ui {
@@ -55,6 +56,7 @@ public:
     TcxDBTextEdit *edMeretx, *edMerety, *edMeretz, *edPld, *edCim;
     TcxDBLookupComboBox* cbOfku;
     TcxDBTextEdit* edVeszteseg;
+    TcxDBTreeList* tlTagok = nullptr;   // the customer edition's part tree
     QLabel* lblMeretEgyseg;
     TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;

@@ -16,6 +16,7 @@
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/cxtreelist.h"
 #include "platform/gui/guitools.h"
 #include "tests/costing/engine/kalkdbsuite.h"
 #include "tests/support/globalscopes.h"
@@ -85,6 +86,7 @@ TEST_F(MunkaFormTest, OpensOnACostedJobAndClearsTheApprovalOnlyAfterAChange)
     EXPECT_TRUE(f.btnTorles->isEnabled());
     EXPECT_FALSE(f.cbOfku->isVisibleTo(&f)) << "the customer edition's only";
     EXPECT_FALSE(f.edVeszteseg->isVisibleTo(&f)) << "the customer edition's only";
+    EXPECT_EQ(f.tlTagok, nullptr) << "the grid lists the parts";
 
     f.show();
     guitools::ProcessMessages();
@@ -281,6 +283,14 @@ TEST_F(MunkaFormTest, TheCustomerEditionsPartsFollowTheirTree)
     ASSERT_TRUE(f.Megnyitas(9921, QString(), mfmTaska));
     EXPECT_TRUE(f.btnKotTag->isVisibleTo(&f));
     EXPECT_FALSE(f.btnVegere->isVisibleTo(&f));
+    // The parts as a tree: two roots, the second part under the first.
+    ASSERT_NE(f.tlTagok, nullptr);
+    EXPECT_TRUE(f.tlTagok->isVisibleTo(&f));
+    EXPECT_FALSE(f.cxGrid1->isVisibleTo(&f));
+    ASSERT_EQ(f.tlTagok->Count(), 2);
+    ASSERT_EQ(f.tlTagok->Root(0)->Count(), 1);
+    EXPECT_EQ(f.tlTagok->Root(0)->Items(0)->Values(8).toInt(), 99212);
+    EXPECT_EQ(f.tlTagok->Root(1)->Values(8).toInt(), 99213);
 
     ASSERT_EQ(f.qTag->FieldByName(QStringLiteral("kod"))->AsInteger(), 99211);
     EXPECT_FALSE(f.btnKovetkezo->isEnabled()) << "a part with children";
@@ -289,8 +299,8 @@ TEST_F(MunkaFormTest, TheCustomerEditionsPartsFollowTheirTree)
     f.btnKotTag->click();
     f.btnModositClick();
 
-    f.qTag->Next();
-    ASSERT_EQ(f.qTag->FieldByName(QStringLiteral("kod"))->AsInteger(), 99212);
+    f.tlTagok->Root(0)->Items(0)->SetFocused(true);
+    ASSERT_EQ(f.qTag->FieldByName(QStringLiteral("kod"))->AsInteger(), 99212) << "the tree moves the part list";
     EXPECT_TRUE(f.btnKovetkezo->isEnabled());
     EXPECT_TRUE(f.btnCsakVagas->isEnabled());
     EXPECT_FALSE(f.btnMasol->isEnabled()) << "a child part";
