@@ -2,7 +2,8 @@
 //
 // Connects with the libpq environment (PGHOST, PGPORT, PGUSER, PGDATABASE),
 // makes a 100 000-row table of ten columns, and times, in turns repeated
-// until two agree:
+// until two agree (each turn the best of three runs of every figure and of
+// its reference, each a single sample):
 //   the data set's own open (TPgQuery.Open) and its own sort by a text
 //   column (SetIndexFieldNames), and
 //   the same open with a shown grid on it, then the grid sorting by that
@@ -79,7 +80,7 @@ int main(int argc, char** argv)
         double gFilter = 0, proxyFilter = 0;
         qint64 perRow = 0, openPerRow = 0, dsHeap = 0;
         int filtered = 0, groupRows = 0, proxyPassed = 0;
-        const TSettled s = Settle([&] {
+        const TSettled s = Settle([&] { return BestOf(3, [&] {
             {
                 TPgQuery q;
                 q.SetConnection(&conn);
@@ -186,7 +187,7 @@ int main(int argc, char** argv)
                 {"grid filter row, grouped / data set sort", gGroupFilter, dsSort},
                 {"grid filter row / QSortFilterProxyModel", gFilter, proxyFilter},
             };
-        });
+        }); });
         printf("rows: %d, columns: 10; %d rows shown grouped, %d records pass the grid's filter, %d the proxy's\n", rows,
                groupRows, filtered, proxyPassed);
         PrintSettled(s, "grid", "reference");

@@ -13,7 +13,7 @@
 // Cancel: CancelQuery from another thread while the statement runs; the
 // time from the call to the statement's error for each of pg_sleep(30) and
 // a 10^10-row count, against libpq's PQcancel of the same statement on a
-// plain connection in the same process. A turn takes the mean of three of
+// plain connection in the same process. A turn takes the median of five of
 // each; turns repeat until two agree.
 //
 // Uses the libpq environment (PGHOST, PGPORT, PGUSER, PGDATABASE).
@@ -30,6 +30,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -80,15 +81,15 @@ int Child(const QString& way, int rows)
     return 0;
 }
 
-// Mean time from a cancel, called from another thread 300 ms after the
-// statement started, to the statement's error, over three runs. start
-// sends the statement, finish waits for its end and tells whether it ended
-// cancelled.
-double MeanCancelMs(const QString& sql, const std::function<void()>& start, const std::function<void()>& cancel,
-                    const std::function<bool()>& finish)
+// Median time from a cancel, called from another thread 300 ms after the
+// statement started, to the statement's error, over five runs (a single run
+// is a few milliseconds that a busy scheduler can double). start sends the
+// statement, finish waits for its end and tells whether it ended cancelled.
+double MedianCancelMs(const QString& sql, const std::function<void()>& start, const std::function<void()>& cancel,
+                      const std::function<bool()>& finish)
 {
-    double sum = 0;
-    for (int run = 0; run < 3; ++run) {
+    std::vector<double> runs;
+    for (int run = 0; run < 5; ++run) {
         start();
         std::atomic<qint64> calledAt{0};
         QElapsedTimer clock;
@@ -105,15 +106,16 @@ double MeanCancelMs(const QString& sql, const std::function<void()>& start, cons
             fprintf(stderr, "not cancelled: %s\n", qPrintable(sql));
             std::exit(1);
         }
-        sum += double(endedAt - calledAt) / 1e6;
+        runs.push_back(double(endedAt - calledAt) / 1e6);
     }
-    return sum / 3;
+    std::nth_element(runs.begin(), runs.begin() + 2, runs.end());
+    return runs[2];
 }
 
 // CancelQuery of a query's statement.
 double CancelMs(TPgConnection& conn, const QString& sql)
 {
-    return MeanCancelMs(
+    return MedianCancelMs(
         sql, [] {}, [&] { conn.CancelQuery(); },
         [&] {
             TPgQuery q;
@@ -132,7 +134,7 @@ double CancelMs(TPgConnection& conn, const QString& sql)
 double LibpqCancelMs(PGconn* c, const QString& sql)
 {
     PGcancel* cancel = PQgetCancel(c);
-    const double ms = MeanCancelMs(
+    const double ms = MedianCancelMs(
         sql,
         [&] {
             if (!PQsendQuery(c, sql.toUtf8().constData())) {

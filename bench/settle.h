@@ -35,6 +35,23 @@ inline bool RatiosAgree(double a, double b, double tolerance)
     return lo > 0 ? hi <= lo * (1 + tolerance) : hi == lo;
 }
 
+// The best of n runs of turn(): for each figure the lowest time of the
+// measured code and, apart, the lowest of its reference. For figures of a
+// single short sample, whose runs the rest of the machine disturbs.
+template <class F>
+std::vector<TRatio> BestOf(int n, F turn)
+{
+    std::vector<TRatio> best = turn();
+    for (int i = 1; i < n; ++i) {
+        const std::vector<TRatio> next = turn();
+        for (size_t j = 0; j < best.size() && j < next.size(); ++j) {
+            best[j].Figure = std::min(best[j].Figure, next[j].Figure);
+            best[j].Reference = std::min(best[j].Reference, next[j].Reference);
+        }
+    }
+    return best;
+}
+
 // turn() returns the same list of figures each time.
 template <class F>
 TSettled Settle(F turn, int cap = 12, double tolerance = 0.10)
