@@ -33,6 +33,8 @@ using TervixCommonTools::CrossTrans;
 namespace SetPapir {
 
 std::function<bool(const TKeszletKereses&, const std::function<void(const TDataSet&)>&)> KeszletCikkValasztasProc;
+std::function<bool(const QString&, TKZWCikk&)> KZWCikkValasztasProc;
+std::function<bool(const QString&, double&, QString&, QString&)> KZWArLekerdezesProc;
 
 QStringList PapirVedelemNevek()
 {
@@ -349,6 +351,8 @@ void TSetPapirForm::Init()
     btnSzabvanyVagott = ui.btnSzabvanyVagott;
     btnOptimalis = ui.btnOptimalis;
     btnEgyedi = ui.btnEgyedi;
+    btnKereses = ui.btnKereses;
+    btnArFrissites = ui.btnArFrissites;
     btn11 = ui.btn11;
     btn12 = ui.btn12;
     btn13 = ui.btn13;
@@ -379,6 +383,8 @@ void TSetPapirForm::Init()
     FUi->lblVastagsag->setVisible(p.Csomagolo());
     edVastagsag->setVisible(p.Csomagolo());
     grpVagas->setVisible(!p.Csalad488());
+    btnKereses->setVisible(p.Csalad488());
+    btnArFrissites->setVisible(p.Csalad488());
     btnAnyagtorzs->setEnabled(GuiDatamodule::JogEllenorzes(15));
     cbKorulvagas->setChecked(GlobalOpcioTabla() && GlobalOpcioTabla()->ReadBool(QStringLiteral("korbevagas"), false));
 
@@ -415,6 +421,8 @@ void TSetPapirForm::Init()
     connect(btnMaradek, &QPushButton::clicked, this, [this] { MaradekClick(); });
     connect(btnAnyagtorzs, &QPushButton::clicked, this, [this] { AnyagtorzsClick(); });
     connect(btnOptimalis, &QPushButton::clicked, this, [this] { OptimalisClick(); });
+    connect(btnKereses, &QPushButton::clicked, this, [this] { KeresesClick(); });
+    connect(btnArFrissites, &QPushButton::clicked, this, [this] { ArFrissitesClick(); });
     connect(btnEgyedi, &QPushButton::clicked, this, [this] {
         if (dsTagDataSet)
             frmEgyediVagas::EgyediVagas(dsTagDataSet);
@@ -636,6 +644,54 @@ void TSetPapirForm::OptimalisClick()
         FindBest::OptimalisPapirmeret(dsTagDataSet, dsGep);
     else
         frmTervixMsgDialog::TervixShowMessage(CrossTrans(QStringLiteral("Nincs termék méret!")));
+}
+
+void TSetPapirForm::KeresesClick()
+{
+    if (!dsTagDataSet || !SetPapir::KZWCikkValasztasProc)
+        return;
+    SetPapir::TKZWCikk c;
+    if (!SetPapir::KZWCikkValasztasProc(dsTagDataSet->FieldByName(QStringLiteral("cikkszam"))->AsString(), c))
+        return;
+    FValaszto->MasolasKozben([&] {
+        FValaszto->TagIras(QStringLiteral("cikkszam"), c.Cikkszam);
+        FValaszto->TagIras(QStringLiteral("papirnev"), c.Nev);
+        FValaszto->TagIras(QStringLiteral("papirar"), c.MaxAr);
+        FValaszto->TagIras(QStringLiteral("ivesar"), c.Artipus == 26);
+        if (c.X > 0 && c.Y > 0) {
+            FValaszto->TagIras(QStringLiteral("papirx"), c.X);
+            FValaszto->TagIras(QStringLiteral("papiry"), c.Y);
+        }
+        if (c.Suly > 0)
+            FValaszto->TagIras(QStringLiteral("papirsuly"), c.Suly);
+    });
+    MasikArFrissites();
+}
+
+void TSetPapirForm::ArFrissitesClick()
+{
+    if (!dsTagDataSet)
+        return;
+    const QString cikkszam = dsTagDataSet->FieldByName(QStringLiteral("cikkszam"))->AsString();
+    if (cikkszam.isEmpty()) {
+        KeresesClick();
+        return;
+    }
+    if (!SetPapir::KZWArLekerdezesProc)
+        return;
+    double ar = 0;
+    QString deviza, hiba;
+    if (!SetPapir::KZWArLekerdezesProc(cikkszam, ar, deviza, hiba)) {
+        frmTervixMsgDialog::TervixErrorMessage(CrossTrans(QStringLiteral("A lekérdezés nem sikerült! Hiba: ")) + hiba);
+        return;
+    }
+    try {
+        FValaszto->TagIras(QStringLiteral("papirar"), AnyagValaszto::ArForintban(ar, deviza));
+    } catch (const EAnyagValaszto& e) {
+        frmTervixMsgDialog::TervixErrorMessage(e.Message());
+        return;
+    }
+    MasikArFrissites();
 }
 
 void TSetPapirForm::DarabClick(int n)

@@ -9,6 +9,9 @@
 #include "platform/core/exceptions.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
+#include "platform/report/qrpages.h"
+#include "platform/report/qrprinter.h"
+#include "platform/report/quickrep.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
 
@@ -193,6 +196,23 @@ TEST_F(PapirTorzsDb, TheMasterWindowRepricesAndFiltersByGroup)
     PapirTorzsMegnyitas();
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_EQ(Tetelek(), QStringLiteral("1:300/16.8 2:250/15.75 3:250/17.5"));
+}
+
+TEST_F(PapirTorzsDb, ThePrintedListShowsEachKindWithItsItems)
+{
+    TPapirForm* f = CreateForm<TPapirForm>(nullptr);
+    f->Megnyitas();
+    TQuickRep rep;
+    PapirLista(rep, f->qPapFo, f->qPapir);
+    rep.Prepare();
+    ASSERT_EQ(rep.PageCount(), 1);
+    const QString lap = rep.Printer()->GetPage(1).PlainText();
+    for (const char* t : {"Kalkulációs anyagok - íves papírok", "Ofszet", "250 Ft/kg", "700x1000", "80 g/m2",
+                          "15,75 Ft/ív", "Üres", "100 Ft/kg", "Nyomtatva: "})
+        EXPECT_TRUE(lap.contains(QString::fromUtf8(t))) << t << "\n" << lap.toStdString();
+    // The items follow their kind: the empty kind's row is followed by no item.
+    EXPECT_LT(lap.indexOf(QStringLiteral("17,5 Ft/ív")), lap.indexOf(QStringLiteral("Üres")));
+    delete f;
 }
 
 }  // namespace

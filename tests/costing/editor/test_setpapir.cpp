@@ -111,7 +111,11 @@ protected:
     }
     static QString S(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n))->AsString(); }
     static double F(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n))->AsFloat(); }
-    void TearDown() override { SetPapir::KeszletCikkValasztasProc = nullptr; }
+    void TearDown() override
+    {
+        SetPapir::KeszletCikkValasztasProc = nullptr;
+        SetPapir::KZWArLekerdezesProc = nullptr;
+    }
 };
 
 TEST_F(SetPapirAblak, FlagsByModeFollowThePartsCutAndVolume)
@@ -252,6 +256,53 @@ TEST_F(SetPapirAblak, MaradekGivesTheDistinctChangedResult)
     script2.ExpectForm(QStringLiteral("TSetPapirForm"), QStringLiteral("Mégsem"));
     EXPECT_EQ(SetPapirValasztasEredmeny(tag.get(), nullptr, pmSemmi), TValasztasEredmeny::Megsem);
     EXPECT_TRUE(script2.Ok()) << script2.Report().toStdString();
+}
+
+TEST_F(SetPapirAblak, ThePriceRefreshConvertsByRateAndRefusesAnUnknownCurrency)
+{
+    tvxtest::TInstallationScope nyomda{488};
+    SetPapir::SetPapirFormFelszabaditas();   // the customer edition's buttons are set up at creation
+    Db().Exec(QStringLiteral("insert into dev (dev, arfolyam) values ('EUR', 400) on conflict do nothing;"
+                             "update tag set cikkszam = 'K-1', papirar = 5 where kod = 10"));
+    struct Case {
+        const char* Nev;
+        double Ar;
+        QString Deviza;
+        bool Sikeres;
+        double PapirAr;
+        QString Uzenet;
+    };
+    const Case cases[] = {
+        {"euro at its rate", 2.5, QStringLiteral("EUR"), true, 1000, QString()},
+        {"home currency", 7, QStringLiteral("HUF"), true, 7, QString()},
+        {"a currency without rate", 2.5, QStringLiteral("GBP"), true, 5, QStringLiteral("Ismeretlen pénznem: GBP")},
+        {"a failed query", 0, QString(), false, 5, QStringLiteral("A lekérdezés nem sikerült! Hiba: időtúllépés")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Nev);
+        auto tag = Tag(10);
+        SetPapir::KZWArLekerdezesProc = [&](const QString& Cikkszam, double& Ar, QString& Deviza, QString& Hiba) {
+            EXPECT_EQ(Cikkszam, QStringLiteral("K-1"));
+            Ar = c.Ar;
+            Deviza = c.Deviza;
+            Hiba = QStringLiteral("időtúllépés");
+            return c.Sikeres;
+        };
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("TSetPapirForm"), [&](TForm* f) {
+            auto* p = qobject_cast<TSetPapirForm*>(f);
+            EXPECT_TRUE(p->btnArFrissites->isVisibleTo(p));
+            p->btnArFrissites->click();
+            return TModalResult(mrOk);
+        });
+        if (!c.Uzenet.isEmpty())
+            script.Expect(c.Uzenet, QStringLiteral("OK"), TDialogScript::Exact);
+        EXPECT_TRUE(SetPapirValasztas(tag.get(), nullptr, pmMind));
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+        EXPECT_EQ(F(tag.get(), "papirar"), c.PapirAr);
+    }
+    Db().Exec(QStringLiteral("update tag set cikkszam = null, papirar = 0 where kod = 10"));
+    SetPapir::SetPapirFormFelszabaditas();
 }
 
 TEST_F(SetPapirAblak, TheSecondPaperPickerNeverCopiesARollsHeight)
