@@ -4,6 +4,9 @@
 #include "framework/tervixquery.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/editors/editors.h"
+
+#include <QPalette>
 
 using TervixCommonTools::CrossTrans;
 
@@ -230,6 +233,25 @@ void TAnyagValaszto::VedelemValtozott()
 }
 
 namespace AnyagValaszto {
+
+void KeziSzerkesztes(TAnyagValaszto& Valaszto, const QList<TAnyagSzerkeszto>& Szerkesztok,
+                     std::function<bool()> Tiltva)
+{
+    for (const TAnyagSzerkeszto& sz : Szerkesztok) {
+        const int v = sz.Vedelem;
+        sz.Edit->OnChange = [&Valaszto, v, Tiltva](QObject*) {
+            if (!Tiltva || !Tiltva())
+                Valaszto.KeziValtozas(v);
+        };
+    }
+}
+
+void VedettFestes(const TAnyagValaszto& Valaszto, const QList<TAnyagSzerkeszto>& Szerkesztok)
+{
+    for (const TAnyagSzerkeszto& sz : Szerkesztok)
+        sz.Edit->SetStyleColor(Valaszto.Vedett(sz.Vedelem) ? sz.Edit->palette().color(QPalette::Button)
+                                                           : sz.Edit->palette().color(QPalette::Base));
+}
 
 double DevizaArfolyam(const QString& Dev)
 {

@@ -23,6 +23,7 @@ class TDataSet;
 class TDataSource;
 class TField;
 class TTervixQuery;
+class TcxCustomEdit;
 
 // The protection mode a part editor hands to a paper picker.
 enum Tpapirmodositvedett { pmMind = 0, pmSemmi = 1, pmNevSuly = 2 };
@@ -148,7 +149,20 @@ private:
     QVariant FCsoport, FSuly;
 };
 
+// An edit of a picker and the flag its hand edits set.
+struct TAnyagSzerkeszto {
+    TcxCustomEdit* Edit;
+    int Vedelem;
+};
+
 namespace AnyagValaszto {
+
+// The hand edits of the edits set their flags, except while Tiltva says so
+// (the picker being shown).
+void KeziSzerkesztes(TAnyagValaszto& Valaszto, const QList<TAnyagSzerkeszto>& Szerkesztok,
+                     std::function<bool()> Tiltva);
+// Protected edits in the button-face colour, the others in the window colour.
+void VedettFestes(const TAnyagValaszto& Valaszto, const QList<TAnyagSzerkeszto>& Szerkesztok);
 
 // The rate of a currency from dev; the home currency (empty or "HUF") is 1
 // when dev has no row for it; any other currency missing raises.

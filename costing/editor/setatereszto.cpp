@@ -95,17 +95,8 @@ TSetAteresztoForm::TSetAteresztoForm(QObject* AOwner)
     PapirOszlopok(TableView1, TNyomdaProfil::Aktualis());
     btnAnyagtorzs->setEnabled(GuiDatamodule::JogEllenorzes(15));
 
-    const struct {
-        TcxCustomEdit* Edit;
-        int Vedelem;
-    } kezi[] = {{cbNev, vpN}, {edX, vpX}, {edY, vpY}, {edSuly, vpG}, {edVagas, vpG}};
-    for (const auto& k : kezi) {
-        const int v = k.Vedelem;
-        k.Edit->OnChange = [this, v](QObject*) {
-            if (!FMegjelenites)
-                FValaszto->KeziValtozas(v);
-        };
-    }
+    AnyagValaszto::KeziSzerkesztes(*FValaszto, {{cbNev, vpN}, {edX, vpX}, {edY, vpY}, {edSuly, vpG}, {edVagas, vpG}},
+                                   [this] { return FMegjelenites; });
     FValaszto->OnVedelemValtozas = [this] { Festes(); };
     connect(cbCsoport, &QCheckBox::clicked, this, [this] { Szures(); });
     connect(cbSuly, &QCheckBox::clicked, this, [this] { Szures(); });
@@ -131,13 +122,7 @@ TSetAteresztoForm::~TSetAteresztoForm() = default;
 void TSetAteresztoForm::Festes()
 {
     btnValaszt->setVisible(FValaszto->BarmiVedett());
-    const struct {
-        TcxCustomEdit* Edit;
-        int Vedelem;
-    } festes[] = {{cbNev, vpN}, {edX, vpX}, {edY, vpY}, {edSuly, vpG}};
-    for (const auto& f : festes)
-        f.Edit->SetStyleColor(FValaszto->Vedett(f.Vedelem) ? palette().color(QPalette::Button)
-                                                            : palette().color(QPalette::Base));
+    AnyagValaszto::VedettFestes(*FValaszto, {{cbNev, vpN}, {edX, vpX}, {edY, vpY}, {edSuly, vpG}});
 }
 
 void TSetAteresztoForm::Szures()

@@ -390,20 +390,12 @@ void TSetPapirForm::Init()
 
     // Hand edits set their flags.
     using namespace SetPapir;
-    const struct {
-        TcxCustomEdit* Edit;
-        int Vedelem;
-    } kezi[] = {{cbNev, vpN},        {cbLevelen, vpN},       {cbSzi, vpN},       {edX, vpX},
-                {edMinimum, vpX},    {edY, vpY},             {edSuly, vpG},      {edAr, vpP},
-                {edVagas, vpV},      {edVagottX, vpVX},      {edVagottY, vpVY},  {edVolumen, vpVOL},
-                {edNyomasmod, vpVOL}, {edHozmod, vpVOL},     {edVastagsag, vpVOL}};
-    for (const auto& k : kezi) {
-        const int v = k.Vedelem;
-        k.Edit->OnChange = [this, v](QObject*) {
-            if (!FMegjelenites)
-                FValaszto->KeziValtozas(v);
-        };
-    }
+    AnyagValaszto::KeziSzerkesztes(*FValaszto,
+                                   {{cbNev, vpN}, {cbLevelen, vpN}, {cbSzi, vpN}, {edX, vpX}, {edMinimum, vpX},
+                                    {edY, vpY}, {edSuly, vpG}, {edAr, vpP}, {edVagas, vpV}, {edVagottX, vpVX},
+                                    {edVagottY, vpVY}, {edVolumen, vpVOL}, {edNyomasmod, vpVOL}, {edHozmod, vpVOL},
+                                    {edVastagsag, vpVOL}},
+                                   [this] { return FMegjelenites; });
     edSuly->OnExit = [this](QObject*) { MasikArFrissites(); };
     edAr->OnExit = [this](QObject*) { MasikArFrissites(); };
     connect(cbArtipus, &QComboBox::activated, this, [this] { ArtipusValtozas(); });
@@ -457,15 +449,9 @@ void TSetPapirForm::Festes()
 {
     using namespace SetPapir;
     btnValaszt->setVisible(FValaszto->BarmiVedett());
-    const struct {
-        TcxCustomEdit* Edit;
-        int Vedelem;
-    } festes[] = {{cbNev, vpN},     {cbLevelen, vpN},  {edX, vpX},         {edY, vpY},
-                  {edSuly, vpG},    {edAr, vpP},       {edVagas, vpV},     {edVagottX, vpVX},
-                  {edVagottY, vpVY}, {edVolumen, vpVOL}};
-    for (const auto& f : festes)
-        f.Edit->SetStyleColor(FValaszto->Vedett(f.Vedelem) ? palette().color(QPalette::Button)
-                                                            : palette().color(QPalette::Base));
+    AnyagValaszto::VedettFestes(*FValaszto, {{cbNev, vpN}, {cbLevelen, vpN}, {edX, vpX}, {edY, vpY}, {edSuly, vpG},
+                                             {edAr, vpP}, {edVagas, vpV}, {edVagottX, vpVX}, {edVagottY, vpVY},
+                                             {edVolumen, vpVOL}});
 }
 
 void TSetPapirForm::SetEnabled2(Tpapirmodositvedett Mod)
