@@ -49,7 +49,7 @@ double MeretValto()
     return mv > 0 ? mv : 1000;
 }
 
-void FillCsoportok(QComboBox* Combo)
+void CsoportokToltese(QComboBox* Combo)
 {
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select kod, nev from pcsoport order by kod")));
     q->Open();
@@ -323,7 +323,7 @@ void TPapirForm::NyomtatasClick()
 void TPapirForm::Megnyitas()
 {
     btnJDEImport->setEnabled(GuiDatamodule::JogEllenorzes(2));
-    PapirTorzs::FillCsoportok(lcCsoport);
+    PapirTorzs::CsoportokToltese(lcCsoport);
     CsoportSzures();
 }
 
@@ -352,7 +352,7 @@ void TPapirForm::TetelekNyitasa()
 void TPapirForm::UjAnyagClick()
 {
     std::unique_ptr<TUjPapFoForm, TFormDeleter> d(CreateForm<TUjPapFoForm>(this));
-    PapirTorzs::FillCsoportok(d->lcCsoport);
+    PapirTorzs::CsoportokToltese(d->lcCsoport);
     d->lcCsoport->setCurrentIndex(lcCsoport->currentIndex());
     if (d->ShowModal() != mrOk || d->edNev->text().trimmed().isEmpty())
         return;
@@ -374,7 +374,7 @@ void TPapirForm::FajtaModositasClick()
     if (qPapFo->IsEmpty())
         return;
     std::unique_ptr<TPapFoModForm, TFormDeleter> d(CreateForm<TPapFoModForm>(this));
-    PapirTorzs::FillCsoportok(d->lcCsoport);
+    PapirTorzs::CsoportokToltese(d->lcCsoport);
     d->lcCsoport->setCurrentIndex(d->lcCsoport->findData(qPapFo->FieldByName(QStringLiteral("csoport"))->AsInteger()));
     d->dsPapFo->SetDataSet(qPapFo);
     qPapFo->Edit();
@@ -518,8 +518,21 @@ TUjPapirForm::TUjPapirForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std:
     edMinimum = ui.edMinimum;
     edVastagsag = ui.edVastagsag;
     cbIvesar = ui.cbIvesar;
+    cbNonsf = ui.cbNonsf;
+    lcCsoport = ui.lcCsoport;
+    cbArtipus = ui.cbArtipus;
     btnOK = ui.btnOK;
     btnMegsem = ui.btnMegsem;
+    const bool egyseg = TNyomdaProfil::Aktualis().PapirArEgyseg();
+    ui.lblArtipus->setVisible(egyseg);
+    cbArtipus->setVisible(egyseg);
+    const auto iras = [this](const char* Mezo, const QVariant& Ertek) {
+        if (TDataSet* d = dsPapir->DataSet())
+            d->FieldByName(QString::fromLatin1(Mezo))->SetAsVariant(Ertek);
+    };
+    connect(cbNonsf, &QCheckBox::clicked, this, [iras](bool be) { iras("nonsf", be); });
+    connect(lcCsoport, &QComboBox::activated, this, [this, iras] { iras("pcsoport", lcCsoport->currentData()); });
+    connect(cbArtipus, &QComboBox::activated, this, [this, iras] { iras("artipus", cbArtipus->currentIndex()); });
     ui.lblMeret->setText(TervixCommonTools::MeretEgyseg.isEmpty() ? QStringLiteral("mm") : TervixCommonTools::MeretEgyseg);
     const bool csomagolo = TNyomdaProfil::Aktualis().Csomagolo();
     ui.lblVastagsag->setVisible(csomagolo);
@@ -550,8 +563,13 @@ void TUjPapirForm::SetPapir(TDataSet* Papir)
     const bool cikkszam = Papir && Papir->FindField(QStringLiteral("cikkszam"));
     FUi->lblCikkszam->setVisible(cikkszam);
     edCikkszam->setVisible(cikkszam);
-    if (Papir)
-        cbIvesar->setChecked(Papir->FieldByName(QStringLiteral("ivesar"))->AsBoolean());
+    if (!Papir)
+        return;
+    cbIvesar->setChecked(Papir->FieldByName(QStringLiteral("ivesar"))->AsBoolean());
+    cbNonsf->setChecked(Papir->FieldByName(QStringLiteral("nonsf"))->AsBoolean());
+    cbArtipus->setCurrentIndex(Papir->FieldByName(QStringLiteral("artipus"))->AsInteger());
+    PapirTorzs::CsoportokToltese(lcCsoport);
+    lcCsoport->setCurrentIndex(lcCsoport->findData(Papir->FieldByName(QStringLiteral("pcsoport"))->AsInteger()));
 }
 
 void TUjPapirForm::IvarKilepes()

@@ -134,7 +134,8 @@ public:
     TDataSource* dsPapir;
     TcxDBTextEdit *edNev, *edLevelen, *edSuly, *edVolumen, *edX, *edY, *edIvar, *edKgar, *edMegjegyzes, *edCikkszam,
         *edMinimum, *edVastagsag;
-    QCheckBox* cbIvesar;
+    QCheckBox *cbIvesar, *cbNonsf;
+    QComboBox *lcCsoport, *cbArtipus;
     TButton *btnOK, *btnMegsem;
     void SetPapir(TDataSet* Papir);
     // Leaving the sheet price / the kg price.

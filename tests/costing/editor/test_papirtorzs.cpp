@@ -8,6 +8,7 @@
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/fields.h"
+#include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
 #include "platform/report/qrpages.h"
 #include "platform/report/qrprinter.h"
@@ -196,6 +197,37 @@ TEST_F(PapirTorzsDb, TheMasterWindowRepricesAndFiltersByGroup)
     PapirTorzsMegnyitas();
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_EQ(Tetelek(), QStringLiteral("1:300/16.8 2:250/15.75 3:250/17.5"));
+}
+
+TEST_F(PapirTorzsDb, ANewItemTakesTheKindAndTheDialogsPriceRecalculation)
+{
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TPapirForm"), [](TForm* f) {
+        auto* p = qobject_cast<TPapirForm*>(f);
+        p->qPapFo->Locate(QStringLiteral("kod"), 1);
+        p->UjTetelClick();
+        return TModalResult(mrCancel);
+    });
+    script.ExpectForm(QStringLiteral("TUjPapirForm"), [](TForm* f) {
+        auto* d = qobject_cast<TUjPapirForm*>(f);
+        EXPECT_EQ(d->edNev->Text(), QStringLiteral("Ofszet"));
+        EXPECT_EQ(d->lcCsoport->currentText(), QStringLiteral("Ofszet"));
+        d->edX->SetEditingText(QStringLiteral("700"));
+        d->edY->SetEditingText(QStringLiteral("1000"));
+        d->edSuly->SetEditingText(QStringLiteral("115"));
+        d->edIvar->SetEditingText(QStringLiteral("20"));
+        d->IvarKilepes();   // 20 / (0.7 × 1 × 0.115) = 248.4…: 248
+        EXPECT_EQ(d->edKgar->Text(), QStringLiteral("248"));
+        d->edKgar->SetEditingText(QStringLiteral("300"));
+        d->KgarKilepes();   // 0.115 × 300 × 0.7 = 24.15
+        d->cbNonsf->click();
+        return TModalResult(mrOk);
+    });
+    PapirTorzsMegnyitas();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(Sor(QStringLiteral("select kod || '|' || nev || '|' || pcsoport || '|' || kgar || '|' || ivar || '|' || "
+                                 "nonsf || '|' || ivesar from tvxpapir where suly = 115")),
+              QStringLiteral("1|Ofszet|1|300|24.15|true|false"));
 }
 
 TEST_F(PapirTorzsDb, ThePrintedListShowsEachKindWithItsItems)
