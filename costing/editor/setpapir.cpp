@@ -407,7 +407,14 @@ void TSetPapirForm::Init()
     connect(lcSuly, &QComboBox::activated, this, [this] { Szures(); });
     connect(btnValaszt, &QPushButton::clicked, this, [this] { ValasztClick(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { OKClick(); });
-    connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    connect(btnMegsem, &QPushButton::clicked, this, [this] {
+        if (FormCloseQuery())
+            SetModalResult(mrCancel);
+    });
+    connect(cbAnyagtipus, &QComboBox::activated, this, [this] {
+        if (dsTagDataSet && dsTagDataSet->FindField(QStringLiteral("anyagtipus")))
+            dsTagDataSet->FieldByName(QStringLiteral("anyagtipus"))->SetAsString(cbAnyagtipus->currentText());
+    });
     connect(btnHozott, &QPushButton::clicked, this, [this] { HozottClick(); });
     connect(btnKeszlet, &QPushButton::clicked, this, [this] { KeszletClick(); });
     connect(btnMaradek, &QPushButton::clicked, this, [this] { MaradekClick(); });
@@ -526,18 +533,19 @@ void TSetPapirForm::OKClick()
             });
         }
     }
+    if (!FormCloseQuery())
+        return;
     FEredmeny = TValasztasEredmeny::OK;
     SetModalResult(mrOk);
 }
 
 bool TSetPapirForm::FormCloseQuery()
 {
-    if (ModalResult() == mrOk && TNyomdaProfil::Aktualis().PapirAnyagtipus() && dsTagDataSet &&
+    if (TNyomdaProfil::Aktualis().PapirAnyagtipus() && dsTagDataSet &&
         dsTagDataSet->FindField(QStringLiteral("anyagtipus")) &&
         dsTagDataSet->FieldByName(QStringLiteral("anyagtipus"))->AsString().isEmpty()) {
         frmTervixMsgDialog::TervixErrorMessage(CrossTrans(QStringLiteral("Az anyagtípus kitöltése kötelező!")));
         cbAnyagtipus->setFocus();
-        FEredmeny = TValasztasEredmeny::Megsem;
         return false;
     }
     return true;

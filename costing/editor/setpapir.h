@@ -157,9 +157,12 @@ public:
     void SetVagasLathato(bool Lathato);
     QStringList NevJavaslatok() const { return FNevek; }
 
+    // The close check: at the installations that require it an empty
+    // material type refuses the close with a message.
+    bool FormCloseQuery();
+
 protected:
     void showEvent(QShowEvent* e) override;
-    bool FormCloseQuery();
 
 private:
     void Init();

@@ -305,6 +305,30 @@ TEST_F(SetPapirAblak, ThePriceRefreshConvertsByRateAndRefusesAnUnknownCurrency)
     SetPapir::SetPapirFormFelszabaditas();
 }
 
+TEST_F(SetPapirAblak, AnEmptyMaterialTypeRefusesTheCloseWhereItIsRequired)
+{
+    tvxtest::TInstallationScope nyomda{325};
+    SetPapir::SetPapirFormFelszabaditas();
+    auto tag = Tag(10);
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TSetPapirForm"), [&](TForm* f) {
+        auto* p = qobject_cast<TSetPapirForm*>(f);
+        EXPECT_TRUE(p->cbAnyagtipus->isVisibleTo(p));
+        EXPECT_EQ(p->cbArtipus->itemText(0), QStringLiteral("EUR/kg"));
+        p->btnOK->click();
+        EXPECT_EQ(p->ModalResult(), mrNone);
+        p->cbAnyagtipus->setCurrentIndex(1);
+        Q_EMIT p->cbAnyagtipus->activated(1);
+        p->btnOK->click();
+        return p->ModalResult();
+    });
+    script.Expect(QStringLiteral("Az anyagtípus kitöltése kötelező!"), QStringLiteral("OK"), TDialogScript::Exact);
+    EXPECT_TRUE(SetPapirValasztas(tag.get(), nullptr, pmMind));
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(S(tag.get(), "anyagtipus"), QStringLiteral("Vinyl"));
+    SetPapir::SetPapirFormFelszabaditas();
+}
+
 TEST_F(SetPapirAblak, TheSecondPaperPickerNeverCopiesARollsHeight)
 {
     struct Case {
