@@ -622,9 +622,8 @@ void TSetPapirForm::MaradekClick()
 
 void TSetPapirForm::AnyagtorzsClick()
 {
-    Hide();
+    // The master opens over the picker (hiding a modal window would end it).
     PapirTorzs::PapirTorzsMegnyitas();
-    Show();
     lcSuly->clear();
     FormShow();
 }

@@ -115,6 +115,7 @@ protected:
     {
         SetPapir::KeszletCikkValasztasProc = nullptr;
         SetPapir::KZWArLekerdezesProc = nullptr;
+        SetPapir::KZWCikkValasztasProc = nullptr;
     }
 };
 
@@ -303,6 +304,55 @@ TEST_F(SetPapirAblak, ThePriceRefreshConvertsByRateAndRefusesAnUnknownCurrency)
     }
     Db().Exec(QStringLiteral("update tag set cikkszam = null, papirar = 0 where kod = 10"));
     SetPapir::SetPapirFormFelszabaditas();
+}
+
+TEST_F(SetPapirAblak, TheSecondPapersArticleSearchPricesInTheHomeCurrency)
+{
+    tvxtest::TInstallationScope nyomda{488};
+    SetAtereszto::SetAteresztoFormFelszabaditas();
+    Db().Exec(QStringLiteral("insert into dev (dev, arfolyam) values ('EUR', 400) on conflict do nothing"));
+    struct Case {
+        const char* Nev;
+        QString Deviza;
+        double PapirAr2;
+        QString Uzenet;
+    };
+    const Case cases[] = {
+        {"euro at its rate", QStringLiteral("EUR"), 800, QString()},
+        {"a currency without rate changes nothing", QStringLiteral("CHF"), 0, QStringLiteral("Ismeretlen pénznem: CHF")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Nev);
+        auto tag = Tag(10);
+        SetPapir::KZWCikkValasztasProc = [&](const QString&, SetPapir::TKZWCikk& k) {
+            k.Cikkszam = QStringLiteral("K-9");
+            k.Nev = QStringLiteral("Szilikonos");
+            k.MaxAr = 2;
+            k.MaxDeviza = c.Deviza;
+            k.Artipus = 26;
+            k.X = 500;
+            k.Y = 600;
+            return true;
+        };
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("TSetAteresztoForm"), [&](TForm* f) {
+            auto* p = qobject_cast<TSetAteresztoForm*>(f);
+            p->btnArFrissites->click();   // no article number yet: the search
+            return TModalResult(mrOk);
+        });
+        if (!c.Uzenet.isEmpty())
+            script.Expect(c.Uzenet, QStringLiteral("OK"), TDialogScript::Exact);
+        EXPECT_TRUE(SetAtereszto::SetAteresztoValasztas(tag.get(), pmMind, true));
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+        EXPECT_EQ(F(tag.get(), "papirar2"), c.PapirAr2);
+        if (c.Uzenet.isEmpty()) {
+            EXPECT_EQ(S(tag.get(), "tag_ateresztocikkszam"), QStringLiteral("K-9"));
+            EXPECT_TRUE(tag->FieldByName(QStringLiteral("ivesar2"))->AsBoolean());
+            EXPECT_EQ(F(tag.get(), "papirx2"), 500);
+            EXPECT_EQ(F(tag.get(), "tag_papiry2"), 0);   // a roll has no height
+        }
+    }
+    SetAtereszto::SetAteresztoFormFelszabaditas();
 }
 
 TEST_F(SetPapirAblak, AnEmptyMaterialTypeRefusesTheCloseWhereItIsRequired)
