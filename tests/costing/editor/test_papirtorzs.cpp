@@ -140,14 +140,23 @@ TEST_F(PapirTorzsDb, DeletingAKindIsAllOrNothingAndItsErrorIsShown)
         auto* p = qobject_cast<TPapirForm*>(f);
         EXPECT_TRUE(p->qPapFo->Locate(QStringLiteral("kod"), 1));
         p->FajtaTorlesClick();
+        // The items were deleted before the kind failed: they are back.
+        EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from tvxpapir where kod = 1")).toInt(), 3);
+        Db().Exec(QStringLiteral("create trigger tvx_teszt_hiba before delete on tvxpapir for each row execute function "
+                                 "tvx_teszt_hiba()"));
+        p->qPapFo->Locate(QStringLiteral("kod"), 1);
+        p->TetelekTorleseClick();   // the items alone: the error is shown too
         return TModalResult(mrCancel);
     });
     script.Expect(QStringLiteral("így az altételek is törlésre kerülnek!"), QStringLiteral("Igen"));
     script.Expect(QStringLiteral("A törlés során hiba történt. A hibaüzenet: "), QStringLiteral("OK"));
+    script.Expect(QStringLiteral("Valóban törli az összes tételt?"), QStringLiteral("Igen"), TDialogScript::Exact);
+    script.Expect(QStringLiteral("A törlés során hiba történt. A hibaüzenet: "), QStringLiteral("OK"));
     PapirTorzsMegnyitas();
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from tvxpapir where kod = 1")).toInt(), 3);
-    Db().Exec(QStringLiteral("drop trigger tvx_teszt_hiba on tvxpapfo; drop function tvx_teszt_hiba()"));
+    Db().Exec(QStringLiteral("drop trigger tvx_teszt_hiba on tvxpapfo; drop trigger tvx_teszt_hiba on tvxpapir;"
+                             "drop function tvx_teszt_hiba()"));
     // Without the fault: items and kind go; the kind without items asks the short question.
     TDialogScript script2;
     script2.ExpectForm(QStringLiteral("TPapirForm"), [](TForm* f) {

@@ -318,7 +318,7 @@ TEST_F(SetPapirAblak, TheSecondPapersArticleSearchPricesInTheHomeCurrency)
         QString Uzenet;
     };
     const Case cases[] = {
-        {"euro at its rate", QStringLiteral("EUR"), 800, QString()},
+        {"euro at its rate, then the price query", QStringLiteral("EUR"), 1200, QString()},
         {"a currency without rate changes nothing", QStringLiteral("CHF"), 0, QStringLiteral("Ismeretlen pénznem: CHF")},
     };
     for (const Case& c : cases) {
@@ -338,6 +338,16 @@ TEST_F(SetPapirAblak, TheSecondPapersArticleSearchPricesInTheHomeCurrency)
         script.ExpectForm(QStringLiteral("TSetAteresztoForm"), [&](TForm* f) {
             auto* p = qobject_cast<TSetAteresztoForm*>(f);
             p->btnArFrissites->click();   // no article number yet: the search
+            if (c.Uzenet.isEmpty()) {
+                // With the number the price query, converted as well.
+                SetPapir::KZWArLekerdezesProc = [](const QString& Cikkszam, double& Ar, QString& Deviza, QString&) {
+                    Ar = Cikkszam == QLatin1String("K-9") ? 3 : 0;
+                    Deviza = QStringLiteral("EUR");
+                    return true;
+                };
+                EXPECT_EQ(F(tag.get(), "papirar2"), 800);
+                p->btnArFrissites->click();
+            }
             return TModalResult(mrOk);
         });
         if (!c.Uzenet.isEmpty())
