@@ -124,7 +124,11 @@ TSetAteresztoForm::TSetAteresztoForm(QObject* AOwner)
     connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
 }
 
-TSetAteresztoForm::~TSetAteresztoForm() = default;
+TSetAteresztoForm::~TSetAteresztoForm()
+{
+    // The list's source dies with the engine, before the grid.
+    TableView1->DataController()->SetDataSource(nullptr);
+}
 
 void TSetAteresztoForm::Festes()
 {

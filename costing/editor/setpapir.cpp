@@ -298,7 +298,11 @@ TSetPapirForm::TSetPapirForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
     Init();
 }
 
-TSetPapirForm::~TSetPapirForm() = default;
+TSetPapirForm::~TSetPapirForm()
+{
+    // The list's source dies with the engine, before the grid.
+    TableView1->DataController()->SetDataSource(nullptr);
+}
 
 TTervixQuery* TSetPapirForm::qPapir() const
 {
