@@ -6,6 +6,7 @@
 #include "costing/editor/setpapir.h"
 
 #include "framework/nyomdaprofil.h"
+#include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
@@ -16,6 +17,7 @@
 #include "tests/support/globalscopes.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -386,6 +388,38 @@ TEST_F(SetPapirAblak, AnEmptyMaterialTypeRefusesTheCloseWhereItIsRequired)
     EXPECT_TRUE(SetPapirValasztas(tag.get(), nullptr, pmMind));
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_EQ(S(tag.get(), "anyagtipus"), QStringLiteral("Vinyl"));
+    SetPapir::SetPapirFormFelszabaditas();
+}
+
+TEST_F(SetPapirAblak, WithoutMachineTheCuttingAndPricesHideExceptAt6042)
+{
+    struct Case {
+        int Kod;
+        bool Lathato;
+    };
+    TervixJogok::FelhasznaloJogai() = {15};   // "Anyagtörzs" needs right 15, set at creation
+    for (const Case& c : {Case{0, false}, Case{6042, true}}) {
+        SCOPED_TRACE(c.Kod);
+        tvxtest::TInstallationScope nyomda{c.Kod};
+        SetPapir::SetPapirFormFelszabaditas();
+        auto tag = Tag(10);
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("TSetPapirForm"), [&](TForm* f) {
+            auto* p = qobject_cast<TSetPapirForm*>(f);
+            EXPECT_EQ(p->grpVagas->isVisibleTo(p), c.Lathato);
+            EXPECT_EQ(p->edAr->isVisibleTo(p), c.Lathato);
+            EXPECT_FALSE(p->btnOptimalis->isEnabled());   // no machine
+            p->btnAnyagtorzs->click();   // the master over the picker, then the lists again
+            return TModalResult(mrCancel);
+        });
+        script.ExpectForm(QStringLiteral("TPapirForm"), QStringLiteral("Bezárás"));
+        EXPECT_FALSE(SetPapirValasztasGepNelkul(tag.get(), pmSemmi));
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+        TSetPapirForm* f = GetSetPapirForm();
+        EXPECT_TRUE(f->grpVagas->isVisibleTo(f));
+        EXPECT_TRUE(f->edAr->isVisibleTo(f));
+    }
+    TervixJogok::FelhasznaloJogai().clear();
     SetPapir::SetPapirFormFelszabaditas();
 }
 
