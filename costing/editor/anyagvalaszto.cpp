@@ -102,7 +102,8 @@ void TAnyagValaszto::SetSulySzures(bool Be, const QVariant& Suly)
 QString TAnyagValaszto::ListaSQL() const
 {
     // Names come from the description; values are bound.
-    QString sql = QStringLiteral("select * from ") + FLeiras.Tabla + QStringLiteral(" where 1=1");
+    QString sql = FLeiras.AlapSQL.isEmpty() ? QStringLiteral("select * from ") + FLeiras.Tabla + QStringLiteral(" where 1=1")
+                                            : FLeiras.AlapSQL;
     if (FCsoportBe)
         sql += QStringLiteral(" and ") + FLeiras.CsoportMezo + QStringLiteral(" = :pcsoport");
     if (FSulyBe) {

@@ -54,8 +54,11 @@ struct TAnyagMasolas {
 
 // What a picker is: its list, its flags, its copy rules.
 struct TAnyagValasztoLeiras {
-    // "select * from <Tabla> where 1=1" plus the filter, ordered by Rendezes.
+    // "select * from <Tabla> where 1=1" plus the filter, ordered by Rendezes;
+    // AlapSQL, when given, replaces the first part (a select whose where
+    // clause the filter's " and ..." lines extend, a join for example).
     QString Tabla = QStringLiteral("tvxpapir");
+    QString AlapSQL;
     QString Rendezes = QStringLiteral("suly, x");
     QString CsoportMezo = QStringLiteral("pcsoport");
     QString SulyMezo = QStringLiteral("suly");
