@@ -254,6 +254,20 @@ TEST_F(SetPapirAblak, MaradekGivesTheDistinctChangedResult)
     EXPECT_EQ(F(tag.get(), "papirx"), 450);
     EXPECT_EQ(F(tag.get(), "papirar"), 3.5);
     EXPECT_EQ(S(tag.get(), "papirkod"), QStringLiteral("77"));
+    // The second-paper picker's remnant: the same five columns and the same result.
+    TDialogScript script3;
+    script3.ExpectForm(QStringLiteral("TSetAteresztoForm"), [&](TForm* f) {
+        auto* p = qobject_cast<TSetAteresztoForm*>(f);
+        p->btnMaradek->click();
+        EXPECT_TRUE(p->Valaszto().Vedett(vpN));
+        return p->ModalResult();
+    });
+    EXPECT_EQ(SetAtereszto::SetAteresztoValasztasEredmeny(tag.get(), pmSemmi, false), TValasztasEredmeny::Valtozott);
+    EXPECT_TRUE(script3.Ok()) << script3.Report().toStdString();
+    EXPECT_EQ(S(tag.get(), "papirnev2"), QStringLiteral("Maradék ofszet"));
+    EXPECT_EQ(F(tag.get(), "papirx2"), 450);
+    EXPECT_EQ(F(tag.get(), "tag_papiry2"), 320);
+    EXPECT_EQ(F(tag.get(), "papirsuly2"), 80);
     // Cancelled without a remnant: plain cancel.
     TDialogScript script2;
     script2.ExpectForm(QStringLiteral("TSetPapirForm"), QStringLiteral("Mégsem"));
