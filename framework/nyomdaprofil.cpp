@@ -47,3 +47,13 @@ bool TNyomdaProfil::Nyomda237() const { return KodIn({237}); }
 bool TNyomdaProfil::EgyoldalasOldalszam() const { return Csalad325485(); }
 bool TNyomdaProfil::EuroArOtTizedes() const { return KodIn({373}); }
 bool TNyomdaProfil::TagTermekMeretEllenorzes() const { return KodIn({239}); }
+
+bool TNyomdaProfil::JDEPapirtorzs() const { return KodIn({238, 240}); }
+bool TNyomdaProfil::EuroAnyagar() const { return KodIn({325, 485}); }
+bool TNyomdaProfil::PapirArEgyseg() const { return KodIn({450, 6042}) || Csomagolo(); }
+bool TNyomdaProfil::PapirModositok() const { return KodIn({372, 3730}); }
+bool TNyomdaProfil::PapirCikkszam() const { return KodIn({238, 240}) || Csalad488(); }
+bool TNyomdaProfil::KorulvagasNegytol() const { return KodIn({368}); }
+bool TNyomdaProfil::GepNelkulTeljesValaszto() const { return KodIn({6042}); }
+bool TNyomdaProfil::PapirAnyagtipus() const { return KodIn({325}); }
+bool TNyomdaProfil::NAVCikktorzs() const { return KodIn({369, 5055}); }
