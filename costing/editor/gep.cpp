@@ -3,6 +3,7 @@
 #include "base/kxdstools.h"
 #include "base/kxtextdataobject.h"
 #include "costing/editor/lemezarak.h"
+#include "costing/editor/torzsracs.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervix_zarolasok.h"
@@ -260,32 +261,14 @@ void AlapertelmezettGep(int GepKod)
 
 // ------------------------------------------------------------------------ the form
 
-namespace {
+using TorzsRacs::Forras;
+using TorzsRacs::Oszlop;
 
-TcxGridDBColumn* Oszlop(TcxGridDBTableView* View, const QString& Mezo, const QString& Felirat)
-{
-    TcxGridDBColumn* c = View->CreateColumn();
-    c->SetName(QStringLiteral("col") + Mezo);
-    c->SetFieldName(Mezo);
-    c->SetCaption(Felirat);
-    return c;
-}
+namespace {
 
 TTervixQuery* Tabla(QObject* Owner, const QString& Sql, const QString& Tablanev, const QString& Nev)
 {
-    TTervixQuery* q = CreateTervixQuery(Owner, Sql, true, QStringLiteral("kod"));
-    q->setObjectName(Nev);
-    q->SetUpdatingTable(Tablanev);
-    q->SetDefaultValues(true);
-    return q;
-}
-
-TDataSource* Forras(QObject* Owner, TDataSet* DataSet, const QString& Nev)
-{
-    auto* d = new TDataSource(Owner);
-    d->setObjectName(Nev);
-    d->SetDataSet(DataSet);
-    return d;
+    return TorzsRacs::Tabla(Owner, Sql, Tablanev, QStringLiteral("kod"), Nev);
 }
 
 }  // namespace
@@ -360,8 +343,8 @@ void TGepForm::Init()
     tvGep = cxGridGep->CreateView(QStringLiteral("tvGep"));
     tvGep->DataController()->SetDataSource(dsGep);
     tvGep->DataController()->KeyFieldNames = QStringLiteral("kod");
-    Oszlop(tvGep, QStringLiteral("nev"), QStringLiteral("Megnevezés"))->Options.Editing = false;
-    Oszlop(tvGep, QStringLiteral("alap"), QStringLiteral("Alap"))->Options.Editing = false;
+    Oszlop(tvGep, QStringLiteral("nev"), QStringLiteral("Megnevezés"), false);
+    Oszlop(tvGep, QStringLiteral("alap"), QStringLiteral("Alap"), false);
     Oszlop(tvGep, QStringLiteral("aktiv"), QStringLiteral("Aktív"));
     Oszlop(tvGep, QStringLiteral("alvall"), QStringLiteral("Alvállalkozó"));
 
@@ -407,7 +390,7 @@ void TGepForm::Beallitas()
     const bool ora = p.GepOraNormak();
     grpSebesseg->setVisible(sebesseg || ora);
     if (sebesseg) {
-        tabTablak->setTabVisible(0, false);
+        cxGridAr->setVisible(false);
         FUi->lblPeriv->setText(CrossTrans(QStringLiteral("Sebesség:")));
         lblPerivEgyseg->setText(CrossTrans(QStringLiteral("ford./óra")));
     }

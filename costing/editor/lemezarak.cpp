@@ -1,5 +1,6 @@
 #include "costing/editor/lemezarak.h"
 
+#include "costing/editor/torzsracs.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
@@ -16,15 +17,10 @@ using TervixNaplo::NaplozHiba;
 TLemezarakForm::TLemezarakForm(int GepKod, QObject* AOwner)
     : TTervixDevExForm(AOwner), FGep(GepKod), FUi(std::make_unique<Ui::TLemezarakForm>())
 {
-    qLemez = CreateTervixQuery(this, QStringLiteral("select * from geplemez where gep=:gep order by dbtol"), true,
-                               QStringLiteral("kod"));
-    qLemez->setObjectName(QStringLiteral("qLemez"));
-    qLemez->SetUpdatingTable(QStringLiteral("geplemez"));
-    qLemez->SetDefaultValues(true);
+    qLemez = TorzsRacs::Tabla(this, QStringLiteral("select * from geplemez where gep=:gep order by dbtol"),
+                              QStringLiteral("geplemez"), QStringLiteral("kod"), QStringLiteral("qLemez"));
     qLemez->OnNewRecord = [this](TDataSet* ds) { ds->FieldByName(QStringLiteral("gep"))->SetAsInteger(FGep); };
-    dsLemez = new TDataSource(this);
-    dsLemez->setObjectName(QStringLiteral("dsLemez"));
-    dsLemez->SetDataSet(qLemez);
+    dsLemez = TorzsRacs::Forras(this, qLemez, QStringLiteral("dsLemez"));
 
     FUi->setupUi(this);
     cxGrid1 = FUi->cxGrid1;
@@ -34,12 +30,8 @@ TLemezarakForm::TLemezarakForm(int GepKod, QObject* AOwner)
     tvLemez->DataController()->SetDataSource(dsLemez);
     tvLemez->OptionsData.Appending = true;
     tvLemez->OptionsData.Inserting = true;
-    for (auto [mezo, felirat] : {std::pair{"dbtol", "Db-tól"}, std::pair{"ar", "Ft"}}) {
-        TcxGridDBColumn* c = tvLemez->CreateColumn();
-        c->SetName(QStringLiteral("col") + QString::fromLatin1(mezo));
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(QString::fromUtf8(felirat));
-    }
+    TorzsRacs::Oszlop(tvLemez, QStringLiteral("dbtol"), QStringLiteral("Db-tól"));
+    TorzsRacs::Oszlop(tvLemez, QStringLiteral("ar"), QStringLiteral("Ft"));
     connect(btnTorles, &QPushButton::clicked, this, [this] { TorlesClick(); });
     btnBezaras->SetModalResult(mrCancel);
     TervixQuery::ReopenByParam(qLemez, QStringLiteral("gep"), FGep, true);

@@ -2,6 +2,7 @@
 
 #include "communication/attachments/fajlok.h"
 #include "costing/editor/meret.h"
+#include "costing/editor/torzsracs.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
@@ -191,14 +192,9 @@ QVariant Szam(const QLineEdit* Edit)
 TmontirvazlattorzsForm::TmontirvazlattorzsForm(bool Valaszto, QObject* AOwner)
     : TTervixDevExForm(AOwner), FValaszto(Valaszto), FUi(std::make_unique<Ui::TmontirvazlattorzsForm>())
 {
-    qVazlat = CreateTervixQuery(this, QStringLiteral("select * from montirvazlat where 1=1 order by montirvazlatkod"),
-                                true, QStringLiteral("montirvazlatkod"));
-    qVazlat->setObjectName(QStringLiteral("qVazlat"));
-    qVazlat->SetUpdatingTable(QStringLiteral("montirvazlat"));
-    qVazlat->SetDefaultValues(true);
-    dsVazlat = new TDataSource(this);
-    dsVazlat->setObjectName(QStringLiteral("dsVazlat"));
-    dsVazlat->SetDataSet(qVazlat);
+    qVazlat = TorzsRacs::Tabla(this, QStringLiteral("select * from montirvazlat where 1=1 order by montirvazlatkod"),
+                               QStringLiteral("montirvazlat"), QStringLiteral("montirvazlatkod"), QStringLiteral("qVazlat"));
+    dsVazlat = TorzsRacs::Forras(this, qVazlat, QStringLiteral("dsVazlat"));
     Init();
 }
 
@@ -256,20 +252,16 @@ void TmontirvazlattorzsForm::Init()
     // A binding style that a template uses stays in the dictionary.
     dbKivitel->TorlesEllenorzes()
         << QStringLiteral("select distinct koteszettipuskod from montirvazlat where koteszettipuskod=:kod");
-    for (TcxDBRadioGroup* r : {ui.rgDupla, ui.rgSw})
+    for (TcxDBRadioGroup* r : {ui.rgDupla, ui.rgSw}) {
         r->SetItems({{CrossTrans(QStringLiteral("Igen")), true}, {CrossTrans(QStringLiteral("Nem")), false}});
+        r->SetColumns(2);
+    }
 
     tvVazlat = cxGrid1->CreateView(QStringLiteral("tvVazlat"));
     tvVazlat->DataController()->SetDataSource(dsVazlat);
     tvVazlat->DataController()->KeyFieldNames = QStringLiteral("montirvazlatkod");
-    for (auto [mezo, felirat] : {std::pair{"montirvazlatkod", "Szám"}, std::pair{"nev", "Megnevezés"}}) {
-        TcxGridDBColumn* c = tvVazlat->CreateColumn();
-        c->SetName(QStringLiteral("col") + QString::fromLatin1(mezo));
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(QString::fromUtf8(felirat));
-    }
-    for (int i = 0; i < tvVazlat->ColumnCount(); ++i)
-        tvVazlat->Columns(i)->Options.Editing = false;
+    TorzsRacs::Oszlop(tvVazlat, QStringLiteral("montirvazlatkod"), QStringLiteral("Szám"), false);
+    TorzsRacs::Oszlop(tvVazlat, QStringLiteral("nev"), QStringLiteral("Megnevezés"), false);
 
     // The modes.
     for (QWidget* w : {static_cast<QWidget*>(btnBezaras), static_cast<QWidget*>(btnBetoltes),

@@ -1,5 +1,6 @@
 #include "costing/editor/partszin.h"
 
+#include "costing/editor/torzsracs.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
@@ -124,13 +125,10 @@ bool PartszinValasztas(QString& Szin, int Partner, int Id)
 
 TPartszinForm::TPartszinForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TPartszinForm>())
 {
-    qSzin = CreateTervixQuery(this,
+    qSzin = TorzsRacs::Tabla(this,
                               QStringLiteral("select partszin.*, partszin.partner=-1 as kozos from partszin"
                                              " where partner in (:kozos, :kod) and x_aktiv=true order by szin, id"),
-                              true, QStringLiteral("id"));
-    qSzin->setObjectName(QStringLiteral("qSzin"));
-    qSzin->SetUpdatingTable(QStringLiteral("partszin"));
-    qSzin->SetDefaultValues(true);
+                              QStringLiteral("partszin"), QStringLiteral("id"), QStringLiteral("qSzin"));
     qSzin->AfterScroll.AddListener([this](TDataSet*) { Mozgas(); });
     qSzin->AfterOpen.AddListener([this](TDataSet*) { Mozgas(); });
     // Any kind but a sample has no sample handed in.
@@ -141,9 +139,7 @@ TPartszinForm::TPartszinForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
     qSzin->OnFilterRecord = [this](TDataSet* ds, bool& Accept) {
         Accept = ds->FieldByName(QStringLiteral("szin"))->AsString().contains(edKereses->text(), Qt::CaseInsensitive);
     };
-    dsSzin = new TDataSource(this);
-    dsSzin->setObjectName(QStringLiteral("dsSzin"));
-    dsSzin->SetDataSet(qSzin);
+    dsSzin = TorzsRacs::Forras(this, qSzin, QStringLiteral("dsSzin"));
     Init();
 }
 
@@ -177,22 +173,23 @@ void TPartszinForm::Init()
     rgSzintipus->SetItems({{QStringLiteral("Minta"), 0}, {QStringLiteral("Pantone"), 1}, {QStringLiteral("LAB"), 2},
                            {QStringLiteral("HKS"), 3}});
     rgSzintipus->SetColumns(4);
-    for (TcxDBRadioGroup* r : {ui.rgMintaok, ui.rgMerve})
+    for (TcxDBRadioGroup* r : {ui.rgMintaok, ui.rgMerve}) {
         r->SetItems({{CrossTrans(QStringLiteral("Igen")), true}, {CrossTrans(QStringLiteral("Nem")), false}});
+        r->SetColumns(2);
+    }
     ui.cbPantonetipus->SetItems({QStringLiteral("U"), QStringLiteral("C"), QStringLiteral("GC")});
     rgSzintipus->OnEditValueChanged = [this](QObject*) { Mozgas(); };
     ui.edPantone->OnEditValueChanged = [this](QObject*) { PantoneMinta(); };
+    ui.edMemo->OnExit = [this](QObject*) {
+        if (qSzin->Active() && qSzin->State() != dsBrowse)
+            qSzin->Post();
+    };
 
     tvSzin = cxGrid1->CreateView(QStringLiteral("tvSzin"));
     tvSzin->DataController()->SetDataSource(dsSzin);
     tvSzin->DataController()->KeyFieldNames = QStringLiteral("id");
-    for (auto [mezo, felirat] : {std::pair{"kozos", "Közös"}, std::pair{"szin", "Megnevezés"}}) {
-        TcxGridDBColumn* c = tvSzin->CreateColumn();
-        c->SetName(QStringLiteral("col") + QString::fromLatin1(mezo));
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(QString::fromUtf8(felirat));
-        c->Options.Editing = false;
-    }
+    TorzsRacs::Oszlop(tvSzin, QStringLiteral("kozos"), QStringLiteral("Közös"), false);
+    TorzsRacs::Oszlop(tvSzin, QStringLiteral("szin"), QStringLiteral("Megnevezés"), false);
 
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     lblArEgyseg->setText(p.Csalad251() ? QStringLiteral("EUR/Kg") : QStringLiteral("Ft/kg"));

@@ -1,5 +1,6 @@
 #include "costing/editor/prepresstorzs.h"
 
+#include "costing/editor/torzsracs.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
@@ -23,18 +24,13 @@ using TervixCommonTools::CrossTrans;
 TPrepressTorzsForm::TPrepressTorzsForm(QObject* AOwner)
     : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TPrepressTorzsForm>())
 {
-    qPrepress = CreateTervixQuery(this, QStringLiteral("select * from prepresskat order by kod"), true,
-                                  QStringLiteral("kod"));
-    qPrepress->setObjectName(QStringLiteral("qPrepress"));
-    qPrepress->SetUpdatingTable(QStringLiteral("prepresskat"));
-    qPrepress->SetDefaultValues(true);
+    qPrepress = TorzsRacs::Tabla(this, QStringLiteral("select * from prepresskat order by kod"),
+                                 QStringLiteral("prepresskat"), QStringLiteral("kod"), QStringLiteral("qPrepress"));
     qPrepress->OnFilterRecord = [](TDataSet* ds, bool& Accept) {
         Accept = ds->FieldByName(QStringLiteral("x_aktiv"))->AsBoolean();
     };
     qPrepress->SetFiltered(true);
-    dsPrepress = new TDataSource(this);
-    dsPrepress->setObjectName(QStringLiteral("dsPrepress"));
-    dsPrepress->SetDataSet(qPrepress);
+    dsPrepress = TorzsRacs::Forras(this, qPrepress, QStringLiteral("dsPrepress"));
 
     FUi->setupUi(this);
     cxGrid1 = FUi->cxGrid1;
@@ -46,11 +42,7 @@ TPrepressTorzsForm::TPrepressTorzsForm(QObject* AOwner)
     FUi->cbFestektipus->SetItems({QStringLiteral("H"), QStringLiteral("L"), QStringLiteral("-")});
     tvPrepress = cxGrid1->CreateView(QStringLiteral("tvPrepress"));
     tvPrepress->DataController()->SetDataSource(dsPrepress);
-    TcxGridDBColumn* c = tvPrepress->CreateColumn();
-    c->SetName(QStringLiteral("colNev"));
-    c->SetFieldName(QStringLiteral("nev"));
-    c->SetCaption(QStringLiteral("Megnevezés"));
-    c->Options.Editing = false;
+    TorzsRacs::Oszlop(tvPrepress, QStringLiteral("nev"), QStringLiteral("Megnevezés"), false);
     const bool festek = TNyomdaProfil::Aktualis().PrepressFestekRacs();
     grpFestek->setVisible(festek);
     grpRacs->setVisible(festek);

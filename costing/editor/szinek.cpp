@@ -1,5 +1,6 @@
 #include "costing/editor/szinek.h"
 
+#include "costing/editor/torzsracs.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -15,15 +16,10 @@ using TervixUtils::SorTorlesKerdessel;
 TSzinekForm::TSzinekForm(int TagKod, QObject* AOwner)
     : TTervixDevExForm(AOwner), FTag(TagKod), FUi(std::make_unique<Ui::TSzinekForm>())
 {
-    qSzinek = CreateTervixQuery(this, QStringLiteral("select * from szinek where kod=:kod order by id"), true,
-                                QStringLiteral("id"));
-    qSzinek->setObjectName(QStringLiteral("qSzinek"));
-    qSzinek->SetUpdatingTable(QStringLiteral("szinek"));
-    qSzinek->SetDefaultValues(true);
+    qSzinek = TorzsRacs::Tabla(this, QStringLiteral("select * from szinek where kod=:kod order by id"),
+                               QStringLiteral("szinek"), QStringLiteral("id"), QStringLiteral("qSzinek"));
     qSzinek->OnNewRecord = [this](TDataSet* ds) { ds->FieldByName(QStringLiteral("kod"))->SetAsInteger(FTag); };
-    dsSzinek = new TDataSource(this);
-    dsSzinek->setObjectName(QStringLiteral("dsSzinek"));
-    dsSzinek->SetDataSet(qSzinek);
+    dsSzinek = TorzsRacs::Forras(this, qSzinek, QStringLiteral("dsSzinek"));
 
     FUi->setupUi(this);
     cxGrid1 = FUi->cxGrid1;
@@ -32,13 +28,9 @@ TSzinekForm::TSzinekForm(int TagKod, QObject* AOwner)
     btnBezaras = FUi->btnBezaras;
     tvSzinek = cxGrid1->CreateView(QStringLiteral("tvSzinek"));
     tvSzinek->DataController()->SetDataSource(dsSzinek);
-    for (auto [mezo, felirat] :
-         {std::pair{"nev", "Megnevezés"}, std::pair{"szin", "Szín"}, std::pair{"megjegyzes", "Megjegyzés"}}) {
-        TcxGridDBColumn* c = tvSzinek->CreateColumn();
-        c->SetName(QStringLiteral("col") + QString::fromLatin1(mezo));
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(QString::fromUtf8(felirat));
-    }
+    TorzsRacs::Oszlop(tvSzinek, QStringLiteral("nev"), QStringLiteral("Megnevezés"));
+    TorzsRacs::Oszlop(tvSzinek, QStringLiteral("szin"), QStringLiteral("Szín"));
+    TorzsRacs::Oszlop(tvSzinek, QStringLiteral("megjegyzes"), QStringLiteral("Megjegyzés"));
     connect(btnUjSor, &QPushButton::clicked, this, [this] { UjSorClick(); });
     connect(btnTorles, &QPushButton::clicked, this, [this] { TorlesClick(); });
     btnBezaras->SetModalResult(mrCancel);
