@@ -375,7 +375,11 @@ void TGepForm::Init()
     connect(btnExport, &QPushButton::clicked, this, [this] { ExportClick(qGep); });
     connect(btnExportHoz, &QPushButton::clicked, this, [this] { ExportClick(qHozgep); });
     connect(btnArImport, &QPushButton::clicked, this, [this] { ArImportClick(); });
-    edWerk->OnEditValueChanged = [this](QObject*) { OszlopLathatosag(); };
+    // A changed werk shows its colour columns at once.
+    dsGep->OnDataChange = [this](TDataSource*, TField* f) {
+        if (f && f->FieldName().compare(QLatin1String("werk"), Qt::CaseInsensitive) == 0)
+            OszlopLathatosag();
+    };
     btnBezaras->SetModalResult(mrCancel);
 
     Beallitas();

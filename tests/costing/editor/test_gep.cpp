@@ -270,6 +270,10 @@ TEST_F(GepTorzs, ColumnsFollowWerkAndClosingRaisesTheMachineNotification)
         EXPECT_TRUE(g->tvHoz->GetColumnByFieldName(QStringLiteral("szin2"))->Visible());
         EXPECT_FALSE(g->tvHoz->GetColumnByFieldName(QStringLiteral("szin3"))->Visible());
         EXPECT_EQ(g->qGepar->RecordCount(), 0) << "the tables follow the machine";
+        g->qGep->Edit();
+        g->qGep->FBN(QStringLiteral("werk"))->SetAsInteger(3);
+        EXPECT_TRUE(g->tvAr->GetColumnByFieldName(QStringLiteral("ar3"))->Visible()) << "a changed werk";
+        EXPECT_FALSE(g->tvAr->GetColumnByFieldName(QStringLiteral("ar4"))->Visible());
         return TModalResult(mrCancel);
     });
     GepTorzsMegnyitas();
