@@ -104,6 +104,16 @@ TEST_F(PartszinTorzs, SharedAndPartnerColours)
               QStringLiteral("7|950|t"));
     EXPECT_EQ(f.qSzin->FBN(QStringLiteral("szin"))->AsString(), QStringLiteral("Arany")) << "reopened on the new row";
 
+    // A Pantone colour has no sample: the group is off and saving clears the flag.
+    ASSERT_TRUE(f.qSzin->Locate(QStringLiteral("id"), 1));
+    EXPECT_FALSE(f.grpMinta->isEnabled());
+    f.qSzin->Edit();
+    f.qSzin->FBN(QStringLiteral("mintaok"))->SetAsBoolean(true);
+    f.qSzin->Post();
+    EXPECT_EQ(Db().QueryValue("select mintaok::text from partszin where id=1"), QStringLiteral("false"));
+    ASSERT_TRUE(f.qSzin->Locate(QStringLiteral("id"), 2));
+    EXPECT_TRUE(f.grpMinta->isEnabled());
+
     // The shared colour becomes the partner's.
     ASSERT_TRUE(f.qSzin->Locate(QStringLiteral("id"), 1));
     {
