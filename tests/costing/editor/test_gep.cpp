@@ -97,11 +97,12 @@ TEST_F(GepTorzs, ACp1250PriceFileReplacesThePricesAndArchivesTheOldRowsAsXml)
 {
     TGepForm f;
     EXPECT_TRUE(f.btnArImport->isVisibleTo(&f)) << "installation 998 imports prices";
-    // Lower-case headers, further columns ignored, AR5 not needed for werk 4.
+    // Lower-case headers, further columns ignored, AR5 not needed for werk 4;
+    // the no-break space of the second band is byte A0 of the code page.
     Import(f,
            Fajl(QStringLiteral("ivtol\tAR\tAR1\tAR2\tAR3\tAR4\tMegjegyzés\r\n"
                                "0\t1 234,5\t100\t200\t300\t400\tŐszi ár\r\n"
-                               "\"1 000\"\t\t90\t180,5\t270\t360\tTéli ár\r\n")),
+                               "\"1\u00A0000\"\t\t90\t180,5\t270\t360\tTéli ár\r\n")),
            true);
     EXPECT_EQ(Arak(), QStringList({"0|100|200|300|400|0|1234.5", "1000|90|180.5|270|360|0|0"}))
         << "an empty cell takes the column's default";
