@@ -57,3 +57,14 @@ bool TNyomdaProfil::KorulvagasNegytol() const { return KodIn({368}); }
 bool TNyomdaProfil::GepNelkulTeljesValaszto() const { return KodIn({6042}); }
 bool TNyomdaProfil::PapirAnyagtipus() const { return KodIn({325}); }
 bool TNyomdaProfil::NAVCikktorzs() const { return KodIn({369, 5055}); }
+bool TNyomdaProfil::GepSebessegOradij() const { return KodIn({372, 3730}); }
+bool TNyomdaProfil::GepOraNormak() const { return KodIn({6072}); }
+bool TNyomdaProfil::GepFestekar() const { return KodIn({352}); }
+bool TNyomdaProfil::GepCegValaszto() const { return KodIn({325}); }
+bool TNyomdaProfil::GepAlvallalkozoiLemez() const { return KodIn({364, 10364}); }
+bool TNyomdaProfil::GepMinimumFtForma() const { return KodIn({368}); }
+bool TNyomdaProfil::SavosLemezar() const { return KodIn({114, 10114}); }
+bool TNyomdaProfil::GepFolyamat() const { return KodIn({5074}); }
+bool TNyomdaProfil::GepCikkszam() const { return Csalad488() || KodIn({7000}); }
+bool TNyomdaProfil::GepArImport() const { return KodIn({998, 6022}); }
+bool TNyomdaProfil::PrepressFestekRacs() const { return KodIn({431, 5060}); }

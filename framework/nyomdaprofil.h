@@ -63,6 +63,19 @@ public:
     bool GepNelkulTeljesValaszto() const;  // 6042: the paper picker without machine keeps its cutting
     bool PapirAnyagtipus() const;          // 325: a required material type
     bool NAVCikktorzs() const;             // 369, 5055: the stock button offers the outside item list
+    // The machine master's variants.
+    bool GepSebessegOradij() const;      // 372, 3730: speed and hourly rate, no price table
+    bool GepOraNormak() const;           // 6072: hour norms, one price column of sheets per hour
+    bool GepFestekar() const;            // 352: an ink price, mounting per form
+    bool GepCegValaszto() const;         // 325: the machine belongs to one of two firms
+    bool GepAlvallalkozoiLemez() const;  // 364, 10364: the subcontractor's plate price
+    bool GepMinimumFtForma() const;      // 368: the minimum printing in Ft per form
+    bool SavosLemezar() const;           // 114, 10114: plate prices by plate count
+    bool GepFolyamat() const;            // 5074: the machine's process
+    bool GepCikkszam() const;            // the 488 family and 7000: article number parts and store
+    bool GepArImport() const;            // 998, 6022: the price table from a file
+    // 431, 5060: ink category and screen ruling of prepress categories.
+    bool PrepressFestekRacs() const;
 
 private:
     int FKod;

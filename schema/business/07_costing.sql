@@ -690,7 +690,13 @@ CREATE TABLE gep (
     -- priced per running metre (false: per m2)
     minimumarft       double precision NOT NULL DEFAULT 0,
     nyomasora         boolean NOT NULL DEFAULT false,
-    kgep_hibrid       boolean NOT NULL DEFAULT false
+    kgep_hibrid       boolean NOT NULL DEFAULT false,
+    -- machine master: the default machine of its technology, the article
+    -- number and name parts, the default store
+    alap              boolean NOT NULL DEFAULT false,
+    cikkszamresz      varchar(20),
+    rovidnev          varchar(50),
+    kzwsz_kod         varchar(20)
 );
 
 -- Machine price bands by sheets.
@@ -725,6 +731,10 @@ CREATE TABLE hozgep (
     szin4             double precision NOT NULL DEFAULT 0,
     szin5             double precision NOT NULL DEFAULT 0,
     szin6             double precision NOT NULL DEFAULT 0,
+    szin7             double precision NOT NULL DEFAULT 0,
+    szin8             double precision NOT NULL DEFAULT 0,
+    szin9             double precision NOT NULL DEFAULT 0,
+    szin10            double precision NOT NULL DEFAULT 0,
     lakk              double precision NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_hozgep_gep ON hozgep (gep, dbig);

@@ -79,3 +79,81 @@ CREATE TABLE tvxpapir (
 );
 CREATE INDEX ix_tvxpapir_kod ON tvxpapir (kod);
 CREATE INDEX ix_tvxpapir_suly ON tvxpapir (suly, x);
+-- Machine master, ink colours, imposition templates and prepress categories.
+-- Ink colours of one partner, or shared by all (partner -1); szintipus 0
+-- sample, 1 Pantone, 2 LAB, 3 HKS.
+CREATE TABLE partszin (
+    id                serial PRIMARY KEY,
+    partner           integer NOT NULL DEFAULT -1,
+    szin              varchar(100),
+    memo              text,
+    szintipus         integer NOT NULL DEFAULT 0,
+    hks               varchar(50),
+    labl              double precision,
+    laba              double precision,
+    labb              double precision,
+    pantonetipus      varchar(5),
+    pantone           varchar(50),
+    mintaok           boolean NOT NULL DEFAULT false,
+    merve             boolean NOT NULL DEFAULT false,
+    cikk_kod          integer NOT NULL DEFAULT -1,
+    gm2               double precision NOT NULL DEFAULT 0,
+    minimum           double precision NOT NULL DEFAULT 0,
+    ar                double precision NOT NULL DEFAULT 0,
+    rendeleshez       varchar(200),
+    vqnx_kzwcikkszam  varchar(50),
+    x_aktiv           boolean NOT NULL DEFAULT true,
+    x_ins_user        integer,
+    x_mod_user        integer,
+    x_mod_date        timestamp
+);
+CREATE INDEX ix_partszin_partner ON partszin (partner, x_aktiv);
+
+-- Free colour rows of a job part (kod).
+CREATE TABLE szinek (
+    id          serial PRIMARY KEY,
+    kod         integer NOT NULL,
+    nev         varchar(30),
+    szin        varchar(50),
+    megjegyzes  varchar(100)
+);
+CREATE INDEX ix_szinek_kod ON szinek (kod);
+
+-- Imposition templates: the cut sheet, the product size and the range of
+-- product sizes the template fits, pages on the sheet, imposition kind
+-- (0 S-W, 1 turned, 2 tumbled), binding style.
+CREATE TABLE montirvazlat (
+    montirvazlatkod   serial PRIMARY KEY,
+    nev               varchar(100),
+    fajlnev           varchar(200),
+    leiras            text,
+    vagottx           double precision NOT NULL DEFAULT 0,
+    vagotty           double precision NOT NULL DEFAULT 0,
+    meretx            double precision NOT NULL DEFAULT 0,
+    merety            double precision NOT NULL DEFAULT 0,
+    meretxtol         double precision NOT NULL DEFAULT 0,
+    meretytol         double precision NOT NULL DEFAULT 0,
+    meretxig          double precision NOT NULL DEFAULT 0,
+    meretyig          double precision NOT NULL DEFAULT 0,
+    oldal             integer NOT NULL DEFAULT 0,
+    kiloves           integer NOT NULL DEFAULT 0,
+    dupla             boolean NOT NULL DEFAULT false,
+    sw                boolean NOT NULL DEFAULT false,
+    koteszettipuskod  integer NOT NULL DEFAULT 0,
+    vagoprogram       integer NOT NULL DEFAULT 0,
+    kep               bytea
+);
+
+-- Prepress categories of papers; festektipus "H", "L" or "-".
+CREATE TABLE prepresskat (
+    kod          serial PRIMARY KEY,
+    nev          varchar(100),
+    festektipus  varchar(1),
+    racs         double precision NOT NULL DEFAULT 0,
+    megjegyzes   text,
+    x_aktiv      boolean NOT NULL DEFAULT true,
+    x_ins_user   integer,
+    x_ins_date   timestamp,
+    x_mod_user   integer,
+    x_mod_date   timestamp
+);

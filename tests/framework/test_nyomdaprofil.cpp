@@ -56,9 +56,21 @@ TEST(NyomdaProfil, SingleInstallationsByWhatTheyChange)
          {5088, 6048, -998, 7000, 439, 995, 5048, 488, 489, 10488}},
         {"OntesTechnologia", &TNyomdaProfil::OntesTechnologia, {439}},
         {"ScreenTechnologia", &TNyomdaProfil::ScreenTechnologia, {141, 449}},
+        {"GepSebessegOradij", &TNyomdaProfil::GepSebessegOradij, {372, 3730}},
+        {"GepOraNormak", &TNyomdaProfil::GepOraNormak, {6072}},
+        {"GepFestekar", &TNyomdaProfil::GepFestekar, {352}},
+        {"GepCegValaszto", &TNyomdaProfil::GepCegValaszto, {325}},
+        {"GepAlvallalkozoiLemez", &TNyomdaProfil::GepAlvallalkozoiLemez, {364, 10364}},
+        {"GepMinimumFtForma", &TNyomdaProfil::GepMinimumFtForma, {368}},
+        {"SavosLemezar", &TNyomdaProfil::SavosLemezar, {114, 10114}},
+        {"GepFolyamat", &TNyomdaProfil::GepFolyamat, {5074}},
+        {"GepCikkszam", &TNyomdaProfil::GepCikkszam, {488, 489, 10488, 7000}},
+        {"GepArImport", &TNyomdaProfil::GepArImport, {998, 6022}},
+        {"PrepressFestekRacs", &TNyomdaProfil::PrepressFestekRacs, {431, 5060}},
     };
     const int kodok[] = {0,   1,   141, 238,  239,  240,  300, 373,  431,  439,  449,   488,   489, 995,
-                         998, 5048, 5060, 5086, 5088, 6048, 7000, -998, 10488, 10300, 3000, 4490};
+                         998, 5048, 5060, 5086, 5088, 6048, 7000, -998, 10488, 10300, 3000, 4490,
+                         114, 10114, 325, 352, 364, 10364, 368, 372, 3730, 5074, 6022, 6072, 1114, 3720};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nev);
         for (int kod : kodok) {

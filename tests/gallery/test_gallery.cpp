@@ -27,19 +27,27 @@
 #include "communication/mail/tervixvcalendar.h"
 #include "communication/messages/ujuzenet.h"
 #include "communication/messages/uzenetolvasas.h"
+#include "costing/editor/amod.h"
 #include "costing/editor/anyagtorzsimport.h"
 #include "costing/editor/checktag.h"
+#include "costing/editor/csopval.h"
 #include "costing/editor/findbest.h"
 #include "costing/editor/frmegyedivagas.h"
+#include "costing/editor/gep.h"
 #include "costing/editor/getchecklist.h"
+#include "costing/editor/lemezarak.h"
 #include "costing/editor/meret.h"
+#include "costing/editor/montirvazlattorzs.h"
 #include "costing/editor/munka.h"
 #include "costing/editor/munkakit.h"
 #include "costing/editor/nezetform.h"
 #include "costing/editor/papirtorzs.h"
+#include "costing/editor/partszin.h"
+#include "costing/editor/prepresstorzs.h"
 #include "costing/editor/raklap.h"
 #include "costing/editor/setatereszto.h"
 #include "costing/editor/setpapir.h"
+#include "costing/editor/szinek.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/framektglistak.h"
 #include "customfields/crm/crm_exprops_editor.h"
@@ -201,10 +209,12 @@ TGalleryData& Data()
 const QList<TGalleryWindow>& Windows()
 {
     static const QList<TGalleryWindow> windows{
+    GALLERY_WINDOW(TAModForm, "Törzsadatok"),
     GALLERY_WINDOW(TAddImageForm, "Kép hozzáadása"),
     GALLERY_WINDOW(TAutologForm, "Történet"),
     GALLERY_WINDOW(TCheckTagForm, "Esetleg..."),
     GALLERY_WINDOW(TCikkcsoportvalasztoForm, ""),
+    GALLERY_WINDOW(TCsopValForm, "Csoport választó"),
     GALLERY_WINDOW(TEmailCimKeresoForm, "Keresés"),
     GALLERY_WINDOW(TEsemenyModosForm, "Esemény"),
     GALLERY_WINDOW(TEsemenyekEmailCimForm, "E-mail"),
@@ -214,8 +224,20 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TFajlokForm, "Fájlok"),
     GALLERY_WINDOW(TFeljegyzesekForm, "Feljegyzések"),
     GALLERY_WINDOW(TFindBestForm, "Optimális papírméret"),
+    GALLERY_MADE(TGepForm, "Gépek", [] {
+        DefaultPgConnection()->ExecSQL(QStringLiteral(
+            "insert into gep (kod, nev, techkod, werk) values (961, 'Speedmaster', 1, 4) on conflict do nothing;"
+            "insert into gepar (gep, ivtol, ar1, ar2, ar3, ar4) select 961, 0, 12, 20, 28, 36"
+            " where not exists (select 1 from gepar where gep=961)"));
+        return static_cast<QWidget*>(CreateForm<TGepForm>(nullptr));
+    }),
     GALLERY_WINDOW(TGetCheckListForm, "Választás"),
     GALLERY_WINDOW(TGridPageSetupForm, "Oldal beállítás"),
+    GALLERY_MADE(TLemezarakForm, "Lemez árak", [] {
+        auto* f = new TLemezarakForm(961);
+        f->AfterConstruction();
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_WINDOW(THTMLEditorForm, "Tervix HTML Szerkesztő"),
     GALLERY_WINDOW(THTML_SablonszovegForm, "Sablonszövegek"),
     GALLERY_WINDOW(THirOlvasasForm, "Hirdetés"),
@@ -256,6 +278,12 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TPapFoModForm, "Módosítás"),
     GALLERY_WINDOW(TPapirForm, "Papírok"),
     GALLERY_WINDOW(TPartnerUserForm, "Ügyintéző"),
+    GALLERY_MADE(TPartszinForm, "Partner színek", [] {
+        auto* f = CreateForm<TPartszinForm>(nullptr);
+        f->Megnyitas(-1);
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_WINDOW(TPrepressTorzsForm, "Prepress kategóriák"),
     GALLERY_WINDOW(TProblemakForm, "Problémák"),
     GALLERY_WINDOW(TRE_SablonszovegForm, "Sablonszövegek"),
     GALLERY_WINDOW(TRaklapForm, "Raklap címke"),
@@ -265,11 +293,22 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TSetPapirForm, "Anyag választás"),
     GALLERY_WINDOW(TSearchDlg, "Szöveg keresése"),
     GALLERY_WINDOW(TSzallCimekForm, "Szállítási címek"),
+    GALLERY_MADE(TSzinekForm, "Színek", [] {
+        auto* f = new TSzinekForm(1);
+        f->AfterConstruction();
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_WINDOW(TTervixEmailForm, "E-mail küldés"),
     GALLERY_WINDOW(TTervixPopupUserGridForm, ""),
     GALLERY_WINDOW(TTervixSQLFuttatasForm, "Lekérdezés"),
     GALLERY_WINDOW(TTodoLezarasForm, "Feladat lezárás"),
     GALLERY_WINDOW(TTodoListaForm, "Feladatok"),
+    GALLERY_MADE(TmontirvazlattorzsForm, "Montírvázlatok", [] {
+        auto* f = new TmontirvazlattorzsForm(false);
+        f->AfterConstruction();
+        f->START();
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_WINDOW(TURLSzerkesztesForm, "Link beállítása"),
     GALLERY_WINDOW(TUjArForm, "Átárazás"),
     GALLERY_WINDOW(TUjEsemenyForm, "Új esemény"),

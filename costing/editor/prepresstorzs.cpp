@@ -1,0 +1,112 @@
+#include "costing/editor/prepresstorzs.h"
+
+#include "costing/editor/torzsracs.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/nyomdaprofil.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixquery.h"
+#include "platform/core/datetime.h"
+#include "platform/core/exceptions.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/grid/cxgrid.h"
+#include "ui/mtetel.h"
+
+#include "ui_prepresstorzs.h"
+
+using TervixNaplo::NaplozHiba;
+
+using TervixCommonTools::AktUserKod;
+using TervixCommonTools::CrossTrans;
+
+TPrepressTorzsForm::TPrepressTorzsForm(QObject* AOwner)
+    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TPrepressTorzsForm>())
+{
+    qPrepress = TorzsRacs::Tabla(this, QStringLiteral("select * from prepresskat order by kod"),
+                                 QStringLiteral("prepresskat"), QStringLiteral("kod"), QStringLiteral("qPrepress"));
+    qPrepress->OnFilterRecord = [](TDataSet* ds, bool& Accept) {
+        Accept = ds->FieldByName(QStringLiteral("x_aktiv"))->AsBoolean();
+    };
+    qPrepress->SetFiltered(true);
+    dsPrepress = TorzsRacs::Forras(this, qPrepress, QStringLiteral("dsPrepress"));
+
+    FUi->setupUi(this);
+    cxGrid1 = FUi->cxGrid1;
+    grpFestek = FUi->grpFestek;
+    grpRacs = FUi->grpRacs;
+    btnUjSor = FUi->btnUjSor;
+    btnTorles = FUi->btnTorles;
+    btnBezaras = FUi->btnBezaras;
+    FUi->cbFestektipus->SetItems({QStringLiteral("H"), QStringLiteral("L"), QStringLiteral("-")});
+    tvPrepress = cxGrid1->CreateView(QStringLiteral("tvPrepress"));
+    tvPrepress->DataController()->SetDataSource(dsPrepress);
+    TorzsRacs::Oszlop(tvPrepress, QStringLiteral("nev"), QStringLiteral("Megnevezés"), false);
+    const bool festek = TNyomdaProfil::Aktualis().PrepressFestekRacs();
+    grpFestek->setVisible(festek);
+    grpRacs->setVisible(festek);
+    connect(btnUjSor, &QPushButton::clicked, this, [this] { UjSorClick(); });
+    connect(btnTorles, &QPushButton::clicked, this, [this] { TorlesClick(); });
+    btnBezaras->SetModalResult(mrCancel);
+    qPrepress->Open();
+}
+
+TPrepressTorzsForm::~TPrepressTorzsForm() = default;
+
+void TPrepressTorzsForm::UjSorClick()
+{
+    if (qPrepress->State() != dsBrowse)
+        qPrepress->Post();
+    qPrepress->Append();
+    qPrepress->FBN(QStringLiteral("x_aktiv"))->SetAsBoolean(true);
+    qPrepress->FBN(QStringLiteral("x_ins_user"))->SetAsInteger(AktUserKod);
+    qPrepress->FBN(QStringLiteral("x_ins_date"))->SetAsDateTime(Now());
+    if (MTetel::MezoErtekBevitel(dsPrepress, QStringLiteral("nev")))
+        qPrepress->Post();
+    else
+        qPrepress->Cancel();
+}
+
+void TPrepressTorzsForm::TorlesClick()
+{
+    if (qPrepress->IsEmpty() ||
+        !frmTervixMsgDialog::TervixQuestion(CrossTrans(QStringLiteral("Valóban törli a kijelölt sort?"))))
+        return;
+    try {
+        if (qPrepress->State() == dsBrowse)
+            qPrepress->Edit();
+        qPrepress->FBN(QStringLiteral("x_aktiv"))->SetAsBoolean(false);
+        qPrepress->FBN(QStringLiteral("x_mod_user"))->SetAsInteger(AktUserKod);
+        qPrepress->FBN(QStringLiteral("x_mod_date"))->SetAsDateTime(Now());
+        qPrepress->Post();
+        // The filter takes the row out of the list.
+        qPrepress->SetFiltered(false);
+        qPrepress->SetFiltered(true);
+    } catch (const Exception& e) {
+        NaplozHiba(e.Message());
+        if (qPrepress->State() != dsBrowse)
+            qPrepress->Cancel();
+        frmTervixMsgDialog::TervixErrorMessage(CrossTrans(QStringLiteral("A törlés nem sikerült: ")) + e.Message());
+    }
+}
+
+void TPrepressTorzsForm::DoClose(TCloseAction& Action)
+{
+    if (qPrepress->Active() && qPrepress->State() != dsBrowse)
+        qPrepress->Post();
+    qPrepress->Close();
+    TTervixDevExForm::DoClose(Action);
+}
+
+namespace PrepressTorzs {
+
+QString KategoriaListaSQL() { return QStringLiteral("select kod, nev from prepresskat where x_aktiv=true"); }
+
+void PrepressTorzsMegnyitas()
+{
+    TPrepressTorzsForm f;
+    f.ShowModal();
+}
+
+}  // namespace PrepressTorzs

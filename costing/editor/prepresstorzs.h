@@ -1,0 +1,46 @@
+#pragma once
+// "Prepress kategóriák": the prepress categories of papers (prepresskat);
+// deleted categories stay in the table and leave every category list.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <memory>
+
+class TDataSource;
+class TTervixQuery;
+class TcxGrid;
+class TcxGridDBTableView;
+namespace Ui {
+class TPrepressTorzsForm;
+}
+
+class TPrepressTorzsForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TPrepressTorzsForm(QObject* AOwner = nullptr);
+    ~TPrepressTorzsForm() override;
+
+    TTervixQuery* qPrepress;
+    TDataSource* dsPrepress;
+    TcxGrid* cxGrid1;
+    TcxGridDBTableView* tvPrepress;
+    QWidget *grpFestek, *grpRacs;
+    TButton *btnUjSor, *btnTorles, *btnBezaras;
+
+    void UjSorClick();
+    // After the question the row is marked deleted; a failure is shown.
+    void TorlesClick();
+
+protected:
+    void DoClose(TCloseAction& Action) override;
+
+private:
+    std::unique_ptr<Ui::TPrepressTorzsForm> FUi;
+};
+
+namespace PrepressTorzs {
+// The active categories as the category lists read them.
+QString KategoriaListaSQL();
+// Shows the master modally.
+void PrepressTorzsMegnyitas();
+}  // namespace PrepressTorzs

@@ -1,0 +1,74 @@
+#include "costing/editor/szinek.h"
+
+#include "costing/editor/torzsracs.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "framework/tervixutils.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/grid/cxgrid.h"
+
+#include "ui_szinek.h"
+
+using TervixUtils::SorTorlesKerdessel;
+
+TSzinekForm::TSzinekForm(int TagKod, QObject* AOwner)
+    : TTervixDevExForm(AOwner), FTag(TagKod), FUi(std::make_unique<Ui::TSzinekForm>())
+{
+    qSzinek = TorzsRacs::Tabla(this, QStringLiteral("select * from szinek where kod=:kod order by id"),
+                               QStringLiteral("szinek"), QStringLiteral("id"), QStringLiteral("qSzinek"));
+    qSzinek->OnNewRecord = [this](TDataSet* ds) { ds->FieldByName(QStringLiteral("kod"))->SetAsInteger(FTag); };
+    dsSzinek = TorzsRacs::Forras(this, qSzinek, QStringLiteral("dsSzinek"));
+
+    FUi->setupUi(this);
+    cxGrid1 = FUi->cxGrid1;
+    btnUjSor = FUi->btnUjSor;
+    btnTorles = FUi->btnTorles;
+    btnBezaras = FUi->btnBezaras;
+    tvSzinek = cxGrid1->CreateView(QStringLiteral("tvSzinek"));
+    tvSzinek->DataController()->SetDataSource(dsSzinek);
+    TorzsRacs::Oszlop(tvSzinek, QStringLiteral("nev"), QStringLiteral("Megnevezés"));
+    TorzsRacs::Oszlop(tvSzinek, QStringLiteral("szin"), QStringLiteral("Szín"));
+    TorzsRacs::Oszlop(tvSzinek, QStringLiteral("megjegyzes"), QStringLiteral("Megjegyzés"));
+    connect(btnUjSor, &QPushButton::clicked, this, [this] { UjSorClick(); });
+    connect(btnTorles, &QPushButton::clicked, this, [this] { TorlesClick(); });
+    btnBezaras->SetModalResult(mrCancel);
+    TervixQuery::ReopenByParam(qSzinek, QStringLiteral("kod"), FTag, true);
+}
+
+TSzinekForm::~TSzinekForm() = default;
+
+void TSzinekForm::UjSorClick()
+{
+    if (qSzinek->State() != dsBrowse)
+        qSzinek->Post();
+    qSzinek->Append();
+    cxGrid1->setFocus();
+}
+
+void TSzinekForm::TorlesClick()
+{
+    if (qSzinek->IsEmpty())
+        return;
+    QString hiba;
+    if (!SorTorlesKerdessel(qSzinek, &hiba) && !hiba.isEmpty())
+        frmTervixMsgDialog::TervixErrorMessage(hiba);
+}
+
+void TSzinekForm::DoClose(TCloseAction& Action)
+{
+    if (qSzinek->Active() && qSzinek->State() != dsBrowse)
+        qSzinek->Post();
+    TTervixDevExForm::DoClose(Action);
+}
+
+namespace Szinek {
+
+void SzinekSzerkesztes(int TagKod)
+{
+    TSzinekForm f(TagKod);
+    f.ShowModal();
+}
+
+}  // namespace Szinek
