@@ -52,6 +52,13 @@ public:
     bool EuroArOtTizedes() const;
     // The part's size is checked against the product's: 239.
     bool TagTermekMeretEllenorzes() const;
+    // Roll material masters and pickers.
+    bool Csalad427() const;                  // 427, 10427: roll paper prices in Ft/kg
+    bool TekercsPapirCsoportNevvel() const;  // 431, 5060: the paper group's name before the roll paper's
+    bool FlxAnyagForintban() const;          // 107: a new flexo material is priced in forints
+    bool FlxKategoriaKeresoMindig() const;   // 429: the flexo category grid always shows its find panel
+    bool VagottMeretIvIranyban() const;      // 238, 240: a whole-board cut keeps the board's sides as given
+    bool KorulvagasNegyedtol() const;        // 368: no trim for cuts of fewer than four pieces
 
 private:
     int FKod;

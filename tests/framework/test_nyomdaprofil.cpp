@@ -137,3 +137,26 @@ TEST(NyomdaProfil, SingleSidedSheetCountsAndPalletCountsByPartType)
         EXPECT_EQ(p.Nyomda237(), c.n237);
     }
 }
+
+TEST(NyomdaProfil, RollMaterialVariantsByCode)
+{
+    using P = bool (TNyomdaProfil::*)() const;
+    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
+    const Case cases[] = {
+        {"Csalad427", &TNyomdaProfil::Csalad427, {427, 10427}},
+        {"TekercsPapirCsoportNevvel", &TNyomdaProfil::TekercsPapirCsoportNevvel, {431, 5060}},
+        {"FlxAnyagForintban", &TNyomdaProfil::FlxAnyagForintban, {107}},
+        {"FlxKategoriaKeresoMindig", &TNyomdaProfil::FlxKategoriaKeresoMindig, {429}},
+        {"VagottMeretIvIranyban", &TNyomdaProfil::VagottMeretIvIranyban, {238, 240}},
+        {"KorulvagasNegyedtol", &TNyomdaProfil::KorulvagasNegyedtol, {368}},
+    };
+    const int kodok[] = {0, 1, 107, 238, 239, 240, 368, 427, 429, 431, 488, 4270, 5060, 10427, 10368};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nev);
+        for (int kod : kodok) {
+            SCOPED_TRACE(kod);
+            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
+            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
+        }
+    }
+}

@@ -27,15 +27,19 @@
 #include "communication/mail/tervixvcalendar.h"
 #include "communication/messages/ujuzenet.h"
 #include "communication/messages/uzenetolvasas.h"
+#include "costing/editor/blpaptorzs.h"
 #include "costing/editor/checktag.h"
 #include "costing/editor/findbest.h"
+#include "costing/editor/flxpaptorzs.h"
 #include "costing/editor/frmegyedivagas.h"
 #include "costing/editor/getchecklist.h"
+#include "costing/editor/habanyag.h"
 #include "costing/editor/meret.h"
 #include "costing/editor/munka.h"
 #include "costing/editor/munkakit.h"
 #include "costing/editor/nezetform.h"
 #include "costing/editor/raklap.h"
+#include "costing/editor/rpaptorzs.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/framektglistak.h"
 #include "customfields/crm/crm_exprops_editor.h"
@@ -199,6 +203,7 @@ const QList<TGalleryWindow>& Windows()
     static const QList<TGalleryWindow> windows{
     GALLERY_WINDOW(TAddImageForm, "Kép hozzáadása"),
     GALLERY_WINDOW(TAutologForm, "Történet"),
+    GALLERY_WINDOW(TBlPapTorzsForm, "Tekercses anyagok"),
     GALLERY_WINDOW(TCheckTagForm, "Esetleg..."),
     GALLERY_WINDOW(TCikkcsoportvalasztoForm, ""),
     GALLERY_WINDOW(TEmailCimKeresoForm, "Keresés"),
@@ -210,8 +215,10 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TFajlokForm, "Fájlok"),
     GALLERY_WINDOW(TFeljegyzesekForm, "Feljegyzések"),
     GALLERY_WINDOW(TFindBestForm, "Optimális papírméret"),
+    GALLERY_WINDOW(TFlxpaptorzsForm, "Tekercses anyagok"),
     GALLERY_WINDOW(TGetCheckListForm, "Választás"),
     GALLERY_WINDOW(TGridPageSetupForm, "Oldal beállítás"),
+    GALLERY_WINDOW(THabAnyagForm, "Hab alapanyag"),
     GALLERY_WINDOW(THTMLEditorForm, "Tervix HTML Szerkesztő"),
     GALLERY_WINDOW(THTML_SablonszovegForm, "Sablonszövegek"),
     GALLERY_WINDOW(THirOlvasasForm, "Hirdetés"),
@@ -252,6 +259,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TPartnerUserForm, "Ügyintéző"),
     GALLERY_WINDOW(TProblemakForm, "Problémák"),
     GALLERY_WINDOW(TRE_SablonszovegForm, "Sablonszövegek"),
+    GALLERY_WINDOW(TRPapTorzsForm, "Tekercses anyagok"),
     GALLERY_WINDOW(TRaklapForm, "Raklap címke"),
     GALLERY_WINDOW(TSablonLevelKuldesForm, "Sablon levél küldés"),
     GALLERY_WINDOW(TSablonLevelTorzsForm, "Sablon levelek"),
@@ -354,7 +362,7 @@ const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiter
                                  QStringLiteral("TTervixDevExForm"), QStringLiteral("TSablonszovegForm"),
                                  QStringLiteral("TKodNevAblakAlap"), QStringLiteral("TKategoriaAblakAlap"),
                                  QStringLiteral("TTulajdonsagListaAlap"), QStringLiteral("TTulajdonsagAblakAlap"),
-                                 QStringLiteral("TKotesAblakAlap")};
+                                 QStringLiteral("TKotesAblakAlap"), QStringLiteral("TAnyagTorzsAlap")};
 
 // Frames that windows embed, shown in the gallery on their own.
 const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame")};
