@@ -437,7 +437,9 @@ CREATE TABLE tag (
     papirkod          varchar(50),
     papirlevelen      varchar(250),
     papirnev2         varchar(250),
-    anyagtipus        varchar(100)
+    anyagtipus        varchar(100),
+    -- the article number of the second material
+    tag_ateresztocikkszam varchar(50)
 );
 ALTER SEQUENCE tag_kod_seq OWNED BY tag.kod;
 CREATE INDEX ix_tag_munka ON tag (munka);
