@@ -99,7 +99,10 @@ void TAnyagValaszto::SetSulySzures(bool Be, const QVariant& Suly)
 QString TAnyagValaszto::ListaSQL() const
 {
     // Names come from the description; values are bound.
-    QString sql = QStringLiteral("select * from ") + FLeiras.Tabla + QStringLiteral(" where 1=1");
+    QString sql = QStringLiteral("select ") + FLeiras.Oszlopok + QStringLiteral(" from ") + FLeiras.Tabla +
+                  QStringLiteral(" where 1=1");
+    if (!FLeiras.AlapFeltetel.isEmpty())
+        sql += QStringLiteral(" and (") + FLeiras.AlapFeltetel + QStringLiteral(")");
     if (FCsoportBe)
         sql += QStringLiteral(" and ") + FLeiras.CsoportMezo + QStringLiteral(" = :pcsoport");
     if (FSulyBe) {

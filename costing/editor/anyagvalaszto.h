@@ -53,8 +53,11 @@ struct TAnyagMasolas {
 
 // What a picker is: its list, its flags, its copy rules.
 struct TAnyagValasztoLeiras {
-    // "select * from <Tabla> where 1=1" plus the filter, ordered by Rendezes.
+    // "select <Oszlopok> from <Tabla> where 1=1" plus AlapFeltetel (a fixed
+    // condition of the code, in brackets) and the filter, ordered by Rendezes.
     QString Tabla = QStringLiteral("tvxpapir");
+    QString Oszlopok = QStringLiteral("*");
+    QString AlapFeltetel;
     QString Rendezes = QStringLiteral("suly, x");
     QString CsoportMezo = QStringLiteral("pcsoport");
     QString SulyMezo = QStringLiteral("suly");

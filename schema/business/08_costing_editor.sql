@@ -143,7 +143,7 @@ CREATE TABLE habanyag (
     hab_x             double precision NOT NULL DEFAULT 0,
     hab_y             double precision NOT NULL DEFAULT 0,
     hab_z             double precision NOT NULL DEFAULT 0,
-    hab_suruseg       double precision NOT NULL DEFAULT 0,
+    hab_suruseg       double precision DEFAULT 0,
     hab_ar            double precision NOT NULL DEFAULT 0,
     hab_artipus       integer NOT NULL DEFAULT 0,
     hab_anyageur      boolean NOT NULL DEFAULT false,

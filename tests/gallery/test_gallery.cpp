@@ -40,6 +40,11 @@
 #include "costing/editor/nezetform.h"
 #include "costing/editor/raklap.h"
 #include "costing/editor/rpaptorzs.h"
+#include "costing/editor/setblpap.h"
+#include "costing/editor/setflxpap.h"
+#include "costing/editor/sethabanyag.h"
+#include "costing/editor/setlpap.h"
+#include "costing/editor/setrpap.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/framektglistak.h"
 #include "customfields/crm/crm_exprops_editor.h"
@@ -264,6 +269,11 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TSablonLevelKuldesForm, "Sablon levél küldés"),
     GALLERY_WINDOW(TSablonLevelTorzsForm, "Sablon levelek"),
     GALLERY_WINDOW(TSearchDlg, "Szöveg keresése"),
+    GALLERY_WINDOW(TSetBlPapForm, "Tekercses anyag"),
+    GALLERY_WINDOW(TSetFlxPapForm, "Hordozó anyag"),
+    GALLERY_WINDOW(TSetLPapForm, "Leporello tag"),
+    GALLERY_WINDOW(TSetRPapForm, "Tekercses tag"),
+    GALLERY_WINDOW(TSethabAnyagForm, "Anyag választás"),
     GALLERY_WINDOW(TSzallCimekForm, "Szállítási címek"),
     GALLERY_WINDOW(TTervixEmailForm, "E-mail küldés"),
     GALLERY_WINDOW(TTervixPopupUserGridForm, ""),
@@ -362,7 +372,8 @@ const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiter
                                  QStringLiteral("TTervixDevExForm"), QStringLiteral("TSablonszovegForm"),
                                  QStringLiteral("TKodNevAblakAlap"), QStringLiteral("TKategoriaAblakAlap"),
                                  QStringLiteral("TTulajdonsagListaAlap"), QStringLiteral("TTulajdonsagAblakAlap"),
-                                 QStringLiteral("TKotesAblakAlap"), QStringLiteral("TAnyagTorzsAlap")};
+                                 QStringLiteral("TKotesAblakAlap"), QStringLiteral("TAnyagTorzsAlap"),
+                                 QStringLiteral("TValasztoAblakAlap")};
 
 // Frames that windows embed, shown in the gallery on their own.
 const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame")};

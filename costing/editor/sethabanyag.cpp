@@ -1,0 +1,311 @@
+#include "costing/editor/sethabanyag.h"
+
+#include "costing/editor/habanyag.h"
+#include "costing/editor/habvagas.h"
+#include "costing/engine/gyekdatamodule.h"
+#include "framework/nyomdaprofil.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixopciotabla.h"
+#include "framework/tervixquery.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/editors/editors.h"
+#include "ui/guidatamodule.h"
+
+#include "ui_sethabanyag.h"
+
+#include <QCheckBox>
+#include <QPalette>
+
+#include <algorithm>
+#include <cmath>
+
+namespace SethabAnyag {
+
+std::function<bool(double Suly, TKeszletCikk& Cikk)> MaradekKeresesProc;
+
+TAnyagValasztoLeiras Leiras()
+{
+    TAnyagValasztoLeiras l;
+    l.Tabla = QStringLiteral("habanyag");
+    l.AlapFeltetel = QStringLiteral("hab_x_aktiv = true");
+    l.CsoportMezo = QStringLiteral("hab_CSOPORT");
+    l.SulyMezo = QStringLiteral("hab_suruseg");
+    l.Rendezes = QStringLiteral("hab_suruseg, hab_x");
+    l.Vedelmek = {QStringLiteral("N"), QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z"), QStringLiteral("S"),
+                  QStringLiteral("P"), QStringLiteral("V"), QStringLiteral("VX"), QStringLiteral("VY")};
+    l.NevVedelem = vNev;
+    l.SulyVedelem = vSuruseg;
+    l.ModVedelem = [](TAnyagValaszto& v, Tpapirmodositvedett Mod) {
+        for (int i = 0; i < v.VedelemSzam(); ++i)
+            v.SetVedett(i, Mod == pmMind);
+        if (Mod != pmNevSuly)
+            return;
+        v.SetVedett(vNev, true);
+        v.SetVedett(vSuruseg, true);
+        v.SetVedett(vZ, v.TagErtek(QStringLiteral("volumen")).toDouble() > 0);
+        const bool meret = v.TagErtek(QStringLiteral("papirz")).toDouble() > 0;
+        for (int f : {vX, vY, vVX, vVY, vVagas})
+            v.SetVedett(f, meret);
+        v.SetVedett(vAr, false);
+    };
+    l.Masolasok = {{QStringLiteral("papirnev"), QStringLiteral("hab_nev"), {vNev}, {}, {}},
+                   {QStringLiteral("papirlevelen"), QStringLiteral("hab_papirlevelen"), {vNev}, {}, {}},
+                   {QStringLiteral("minimumanyag"), QStringLiteral("hab_minimumanyag"), {vNev}, {}, {}},
+                   {QStringLiteral("papirx"), QStringLiteral("hab_x"), {vX}, {}, {}},
+                   {QStringLiteral("papiry"), QStringLiteral("hab_y"), {vY}, {}, {}},
+                   {QStringLiteral("papirz"), QStringLiteral("hab_z"), {vZ}, {}, {}},
+                   {QStringLiteral("papirsuly"), QStringLiteral("hab_suruseg"), {vSuruseg}, {}, {}},
+                   {QStringLiteral("artipus"), QStringLiteral("hab_artipus"), {vAr}, {}, {}},
+                   {QStringLiteral("papirar"), QStringLiteral("hab_ar"), {vAr}, {}, {}},
+                   {QStringLiteral("tag_anyageur"), {}, {vAr}, {},
+                    [](const TAnyagValaszto& v) -> QVariant {
+                        return v.ListaErtek(QStringLiteral("hab_anyageur")).toBool() ? 1 : 0;
+                    }}};
+    // the cut size follows the board unless a board side is kept
+    l.MasolasUtan = [](TAnyagValaszto& v) {
+        if (v.Vedett(vX) || v.Vedett(vY))
+            return;
+        HabVagas::TVagottMeret m;
+        if (HabVagas::MasolasiMeret(v.TagErtek(QStringLiteral("papirx")).toDouble(),
+                                    v.TagErtek(QStringLiteral("papiry")).toDouble(),
+                                    v.TagErtek(QStringLiteral("vagas")).toInt(),
+                                    TNyomdaProfil::Aktualis().VagottMeretIvIranyban(), m)) {
+            v.TagIras(QStringLiteral("vagottx"), m.x);
+            v.TagIras(QStringLiteral("vagotty"), m.y);
+        }
+    };
+    return l;
+}
+
+void MaradekIras(TAnyagValaszto& V, const TKeszletCikk& Cikk)
+{
+    V.TagIras(QStringLiteral("ivesar"), true);
+    V.TagIras(QStringLiteral("papirnev"), Cikk.Nev);
+    V.TagIras(QStringLiteral("papirx"), Cikk.x);
+    V.TagIras(QStringLiteral("papiry"), Cikk.y);
+    V.TagIras(QStringLiteral("papirsuly"), Cikk.suly);
+    V.TagIras(QStringLiteral("szi"), Cikk.szalirany);
+    V.TagIras(QStringLiteral("volumen"), Cikk.volumen);
+    if (Cikk.elszamar <= 0) {
+        V.TagIras(QStringLiteral("papirar"), Cikk.ubear);
+    } else {
+        V.TagIras(QStringLiteral("papirar"), Cikk.elszamar);
+        V.TagIras(QStringLiteral("ivesar"), false);
+    }
+    V.TagIras(QStringLiteral("papirkod"), QString::number(Cikk.Kod));
+    V.SetModositas(pmMind);
+}
+
+TValasztasEredmeny HabAnyagValasztas(TDataSet* Tag, Tpapirmodositvedett Mod)
+{
+    static std::unique_ptr<TSethabAnyagForm, TFormDeleter> f;
+    if (!f)
+        f.reset(CreateForm<TSethabAnyagForm>(nullptr));
+    return f->HabAnyagValasztas(Tag, Mod);
+}
+
+}  // namespace SethabAnyag
+
+using namespace SethabAnyag;
+
+TSethabAnyagForm::TSethabAnyagForm(QObject* AOwner) : TValasztoAblakAlap(AOwner), FUi(std::make_unique<Ui::TSethabAnyagForm>())
+{
+    ValasztoBeallitas(SethabAnyag::Leiras());
+    qSurusegek = CreateTervixQuery(this, QStringLiteral("select distinct hab_suruseg suly from habanyag order by suly"));
+    dsSurusegek = new TDataSource(this);
+    dsSurusegek->SetDataSet(qSurusegek);
+    qCsoportok = CreateTervixQuery(this, QStringLiteral("select kod, nev from tervixszotar where szuro='habanyagfo' order by nev"));
+    dsCsoportok = new TDataSource(this);
+    dsCsoportok->SetDataSet(qCsoportok);
+    Init();
+}
+
+TSethabAnyagForm::~TSethabAnyagForm() = default;
+
+void TSethabAnyagForm::Init()
+{
+    Ui::TSethabAnyagForm& ui = *FUi;
+    ui.setupUi(this);
+    chkCsoport = ui.chkCsoport;
+    chkSuruseg = ui.chkSuruseg;
+    chkKorulvagas = ui.chkKorulvagas;
+    cbCsoport = ui.cbCsoport;
+    cbSuruseg = ui.cbSuruseg;
+    cbNev = ui.cbNev;
+    cbLevelen = ui.cbLevelen;
+    btnValaszt = ui.btnValaszt;
+    btnHozott = ui.btnHozott;
+    btnTorzs = ui.btnTorzs;
+    btnMaradek = ui.btnMaradek;
+    btnOK = ui.btnOK;
+    btnMegsem = ui.btnMegsem;
+    RacsBeallitas(ui.cxGrid1, {{QStringLiteral("hab_nev"), QStringLiteral("Megnevezés")},
+                               {QStringLiteral("hab_suruseg"), QStringLiteral("Sűrűség")},
+                               {QStringLiteral("hab_z"), QStringLiteral("Vastagság")},
+                               {QStringLiteral("hab_x"), QStringLiteral("X")},
+                               {QStringLiteral("hab_y"), QStringLiteral("Y")}});
+    cbCsoport->SetListSource(dsCsoportok);
+    cbCsoport->SetKeyFieldNames(QStringLiteral("kod"));
+    cbCsoport->SetListFieldNames(QStringLiteral("nev"));
+    cbSuruseg->SetListSource(dsSurusegek);
+    cbSuruseg->SetKeyFieldNames(QStringLiteral("suly"));
+    cbSuruseg->SetListFieldNames(QStringLiteral("suly"));
+    ui.rgArtipus->SetItems({{QStringLiteral("/ív"), 0}, {QStringLiteral("/kg"), 1}, {QStringLiteral("/m2"), 2}, {QStringLiteral("/m3"), 3}});
+    ui.rgArtipus->SetColumns(4);
+
+    btnTorzs->setEnabled(GuiDatamodule::JogEllenorzes(15));
+    chkKorulvagas->setChecked(GlobalOpcioTabla()->ReadBool(QStringLiteral("korbevagas"), false));
+    chkSuruseg->setChecked(true);
+
+    // hand edits keep their field group
+    const std::pair<TcxCustomEdit*, int> kezi[] = {
+        {cbNev, vNev},          {cbLevelen, vNev},      {ui.edX, vX},           {ui.edY, vY},
+        {ui.edZ, vZ},           {ui.edSuruseg, vSuruseg}, {ui.edAr, vAr},       {ui.rgArtipus, vAr},
+        {ui.edVagas, vVagas},   {ui.edVagottX, vVX},    {ui.edVagottY, vVY}};
+    for (const auto& [ed, v] : kezi)
+        ed->OnEditValueChanged = [this, v = v](QObject*) {
+            if (Tag())
+                Valaszto()->KeziValtozas(v);
+        };
+    Valaszto()->OnVedelemValtozas = [this] { Festes(); };
+
+    connect(chkCsoport, &QCheckBox::clicked, this, [this] { SzuresClick(); });
+    connect(chkSuruseg, &QCheckBox::clicked, this, [this] { SzuresClick(); });
+    cbCsoport->OnEditValueChanged = [this](QObject*) { SzuresClick(); };
+    cbSuruseg->OnEditValueChanged = [this](QObject*) { SzuresClick(); };
+    const std::pair<TButton*, int> aranyok[] = {{ui.btn1, 1}, {ui.btn2, -2}, {ui.btn3, -3}, {ui.btn4, 4}, {ui.btn6, 6},
+                                                {ui.btn6b, -6}, {ui.btn8, -8}, {ui.btn9, 9}, {ui.btn12, 12}, {ui.btn16, 16}};
+    for (const auto& [b, f] : aranyok)
+        connect(b, &QPushButton::clicked, this, [this, f = f] { AranyClick(f); });
+    connect(btnValaszt, &QPushButton::clicked, this, [this] { Valaszto()->Valaszt(); });
+    connect(btnHozott, &QPushButton::clicked, this, [this] { HozottAnyagClick(); });
+    connect(btnTorzs, &QPushButton::clicked, this, [this] { TorzsClick(); });
+    connect(btnMaradek, &QPushButton::clicked, this, [this] { MaradekClick(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { OKClick(); });
+    connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    qCsoportok->Open();
+    if (!qCsoportok->IsEmpty())
+        cbCsoport->SetEditValue(qCsoportok->FieldByName(QStringLiteral("kod"))->AsVariant());
+    SurusegekMegnyitasa();
+}
+
+void TSethabAnyagForm::SurusegekMegnyitasa()
+{
+    qSurusegek->Close();
+    qSurusegek->Open();
+    cbSuruseg->SetDropDownRows(std::min(qSurusegek->RecordCount(), 20));
+    cbSuruseg->SetEditValue(qSurusegek->IsEmpty() ? QVariant() : qSurusegek->FieldByName(QStringLiteral("suly"))->AsVariant());
+}
+
+void TSethabAnyagForm::Festes()
+{
+    Ui::TSethabAnyagForm& ui = *FUi;
+    const std::pair<QWidget*, int> szerkesztok[] = {
+        {cbNev, vNev},    {cbLevelen, vNev},        {ui.edX, vX},       {ui.edY, vY},        {ui.edZ, vZ},
+        {ui.edSuruseg, vSuruseg}, {ui.edAr, vAr},   {ui.edVagas, vVagas}, {ui.edVagottX, vVX}, {ui.edVagottY, vVY}};
+    const QPalette alap;
+    for (const auto& [w, v] : szerkesztok) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Base, alap.color(Valaszto()->Vedett(v) ? QPalette::Button : QPalette::Base));
+        w->setPalette(p);
+    }
+    btnValaszt->setVisible(Valaszto()->BarmiVedett());
+}
+
+TValasztasEredmeny TSethabAnyagForm::HabAnyagValasztas(TDataSet* Tag, Tpapirmodositvedett Mod)
+{
+    FMod = Mod;
+    FValtozott = false;
+    const TModalResult r = Valasztas(Tag);
+    if (r == mrOk)
+        return TValasztasEredmeny::OK;
+    return FValtozott ? TValasztasEredmeny::Valtozott : TValasztasEredmeny::Megsem;
+}
+
+void TSethabAnyagForm::Megjelenites()
+{
+    TAnyagValaszto* v = Valaszto();
+    v->SetModositas(FMod);
+    btnMaradek->setVisible(static_cast<bool>(MaradekKeresesProc));
+    if (FMod != pmSemmi) {
+        const QVariant s = v->TagErtek(QStringLiteral("papirsuly"));
+        if (qSurusegek->Locate(QStringLiteral("suly"), s))
+            cbSuruseg->SetEditValue(s);
+    }
+    SzuresClick();
+    if (!v->Vedett(vNev)) {
+        cbNev->SetItems(AnyagValaszto::NevJavaslatok(v->TagErtek(QStringLiteral("papirnev")).toString()));
+        cbLevelen->SetItems(AnyagValaszto::NevJavaslatok(v->TagErtek(QStringLiteral("papirlevelen")).toString()));
+    }
+}
+
+void TSethabAnyagForm::SzuresClick()
+{
+    TAnyagValaszto* v = Valaszto();
+    v->SetCsoportSzures(chkCsoport->isChecked(), cbCsoport->EditValue());
+    v->SetSulySzures(chkSuruseg->isChecked(), cbSuruseg->EditValue());
+    if (!v->Tag())
+        return;
+    v->Szures();
+    v->Masolas();
+}
+
+void TSethabAnyagForm::AranyClick(int Faktor)
+{
+    TAnyagValaszto* v = Valaszto();
+    const double trim = HabVagas::AranyTrim(chkKorulvagas->isChecked(), Faktor, GyekDataModule::AdmParam.korulvagas,
+                                            TNyomdaProfil::Aktualis().KorulvagasNegyedtol());
+    HabVagas::TVagottMeret m;
+    if (!HabVagas::AranyMeret(v->TagErtek(QStringLiteral("papirx")).toDouble(), v->TagErtek(QStringLiteral("papiry")).toDouble(),
+                              Faktor, trim, m))
+        return;
+    v->TagIras(QStringLiteral("vagottx"), m.x);
+    v->TagIras(QStringLiteral("vagotty"), m.y);
+    v->TagIras(QStringLiteral("vagas"), std::abs(Faktor));
+    v->TagIras(QStringLiteral("szipara"), Faktor > 0);
+    FUi->edVagottX->setFocus();
+}
+
+void TSethabAnyagForm::HozottAnyagClick()
+{
+    Valaszto()->HozottAnyag(QStringLiteral("papirnev"), QStringLiteral("papirlevelen"), QStringLiteral("papirar"));
+}
+
+void TSethabAnyagForm::TorzsClick()
+{
+    const bool lathato = isVisible();
+    if (lathato)
+        hide();
+    HabAnyag::HabAnyagMutatas();
+    if (lathato)
+        show();
+    SurusegekMegnyitasa();
+    SzuresClick();
+}
+
+void TSethabAnyagForm::MaradekClick()
+{
+    // the picker ends cancelled; a chosen leftover stays in the part, which
+    // the caller learns from the result
+    SetModalResult(mrCancel);
+    TKeszletCikk cikk;
+    if (MaradekKeresesProc && MaradekKeresesProc(Valaszto()->TagErtek(QStringLiteral("papirsuly")).toDouble(), cikk)) {
+        MaradekIras(*Valaszto(), cikk);
+        FValtozott = true;
+    }
+}
+
+void TSethabAnyagForm::OKClick()
+{
+    TAnyagValaszto* v = Valaszto();
+    if (!TNyomdaProfil::Aktualis().VagottMeretIvIranyban()) {
+        const QVariant vx = v->TagErtek(QStringLiteral("vagottx")), vy = v->TagErtek(QStringLiteral("vagotty"));
+        if (vy.toDouble() < vx.toDouble()) {
+            v->TagIras(QStringLiteral("vagottx"), vy);
+            v->TagIras(QStringLiteral("vagotty"), vx);
+        }
+    }
+    SetModalResult(mrOk);
+}
