@@ -51,5 +51,13 @@ bool TNyomdaProfil::Csalad427() const { return KodIn({427, 10427}); }
 bool TNyomdaProfil::TekercsPapirCsoportNevvel() const { return KodIn({431, 5060}); }
 bool TNyomdaProfil::FlxAnyagForintban() const { return KodIn({107}); }
 bool TNyomdaProfil::FlxKategoriaKeresoMindig() const { return KodIn({429}); }
-bool TNyomdaProfil::VagottMeretIvIranyban() const { return KodIn({238, 240}); }
-bool TNyomdaProfil::KorulvagasNegyedtol() const { return KodIn({368}); }
+
+bool TNyomdaProfil::JDEPapirtorzs() const { return KodIn({238, 240}); }
+bool TNyomdaProfil::EuroAnyagar() const { return KodIn({325, 485}); }
+bool TNyomdaProfil::PapirArEgyseg() const { return KodIn({450, 6042}) || Csomagolo(); }
+bool TNyomdaProfil::PapirModositok() const { return KodIn({372, 3730}); }
+bool TNyomdaProfil::PapirCikkszam() const { return KodIn({238, 240}) || Csalad488(); }
+bool TNyomdaProfil::KorulvagasNegytol() const { return KodIn({368}); }
+bool TNyomdaProfil::GepNelkulTeljesValaszto() const { return KodIn({6042}); }
+bool TNyomdaProfil::PapirAnyagtipus() const { return KodIn({325}); }
+bool TNyomdaProfil::NAVCikktorzs() const { return KodIn({369, 5055}); }

@@ -57,8 +57,17 @@ public:
     bool TekercsPapirCsoportNevvel() const;  // 431, 5060: the paper group's name before the roll paper's
     bool FlxAnyagForintban() const;          // 107: a new flexo material is priced in forints
     bool FlxKategoriaKeresoMindig() const;   // 429: the flexo category grid always shows its find panel
-    bool VagottMeretIvIranyban() const;      // 238, 240: a whole-board cut keeps the board's sides as given
-    bool KorulvagasNegyedtol() const;        // 368: no trim for cuts of fewer than four pieces
+
+    // The sheet paper master and its pickers.
+    bool JDEPapirtorzs() const;            // 238, 240: the paper list import, cut size 1/1 as given, no swap
+    bool EuroAnyagar() const;              // 325, 485: paper prices in EUR, sizes by 100
+    bool PapirArEgyseg() const;            // 450, 6042 and packaging: the price unit instead of per-sheet
+    bool PapirModositok() const;           // 372, 3730: print-speed and waste modifiers of a paper
+    bool PapirCikkszam() const;            // 238, 240 and the 488 family: the paper's article number
+    bool KorulvagasNegytol() const;        // 368: the trim margin only from four pieces per sheet
+    bool GepNelkulTeljesValaszto() const;  // 6042: the paper picker without machine keeps its cutting
+    bool PapirAnyagtipus() const;          // 325: a required material type
+    bool NAVCikktorzs() const;             // 369, 5055: the stock button offers the outside item list
 
 private:
     int FKod;

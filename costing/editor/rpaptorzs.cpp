@@ -47,9 +47,6 @@ TRPapTorzsForm::TRPapTorzsForm(QObject* AOwner) : TAnyagTorzsAlap(RPapCsalad(), 
     qCsoportok = CreateTervixQuery(this, QStringLiteral("select kod, nev from pcsoport order by nev"));
     dsCsoportok = new TDataSource(this);
     dsCsoportok->SetDataSet(qCsoportok);
-    qPrepress = CreateTervixQuery(this, QStringLiteral("select kod, nev from prepresskat where x_aktiv=true order by nev"));
-    dsPrepress = new TDataSource(this);
-    dsPrepress->SetDataSet(qPrepress);
     Init();
 }
 
@@ -62,7 +59,6 @@ void TRPapTorzsForm::Init()
     chkSzures = ui.chkSzures;
     cbSzuroCsoport = ui.cbSzuroCsoport;
     cbCsoport = ui.cbCsoport;
-    cbPrepress = ui.cbPrepress;
     lblArEgyseg = ui.lblArEgyseg;
     btnUj = ui.btnUj;
     btnTorles = ui.btnTorles;
@@ -70,7 +66,6 @@ void TRPapTorzsForm::Init()
     Kapcsolas(ui.cxGrid1, btnUj, btnTorles, nullptr, btnBezaras);
     LookupLista(cbSzuroCsoport, dsCsoportok);
     LookupLista(cbCsoport, dsCsoportok);
-    LookupLista(cbPrepress, dsPrepress);
     connect(chkSzures, &QCheckBox::toggled, this, [this] { SzuresValtozas(); });
     cbSzuroCsoport->OnEditValueChanged = [this](QObject*) { SzuresValtozas(); };
 
@@ -86,8 +81,6 @@ void TRPapTorzsForm::DoShow()
 {
     qCsoportok->Close();
     qCsoportok->Open();
-    qPrepress->Close();
-    qPrepress->Open();
     TAnyagTorzsAlap::DoShow();
 }
 

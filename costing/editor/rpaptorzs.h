@@ -18,10 +18,10 @@ public:
     explicit TRPapTorzsForm(QObject* AOwner = nullptr);
     ~TRPapTorzsForm() override;
 
-    TTervixQuery *qCsoportok, *qPrepress;
-    TDataSource *dsCsoportok, *dsPrepress;
+    TTervixQuery* qCsoportok;
+    TDataSource* dsCsoportok;
     QCheckBox* chkSzures;
-    TcxLookupComboBox *cbSzuroCsoport, *cbCsoport, *cbPrepress;
+    TcxLookupComboBox *cbSzuroCsoport, *cbCsoport;
     QLabel* lblArEgyseg;
     TButton *btnUj, *btnTorles, *btnBezaras;
 

@@ -2,6 +2,7 @@
 
 #include "costing/editor/habanyag.h"
 #include "costing/editor/habvagas.h"
+#include "costing/editor/setpapir.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
@@ -22,8 +23,6 @@
 #include <cmath>
 
 namespace SethabAnyag {
-
-std::function<bool(double Suly, TKeszletCikk& Cikk)> MaradekKeresesProc;
 
 TAnyagValasztoLeiras Leiras()
 {
@@ -71,31 +70,12 @@ TAnyagValasztoLeiras Leiras()
         if (HabVagas::MasolasiMeret(v.TagErtek(QStringLiteral("papirx")).toDouble(),
                                     v.TagErtek(QStringLiteral("papiry")).toDouble(),
                                     v.TagErtek(QStringLiteral("vagas")).toInt(),
-                                    TNyomdaProfil::Aktualis().VagottMeretIvIranyban(), m)) {
+                                    TNyomdaProfil::Aktualis().JDEPapirtorzs(), m)) {
             v.TagIras(QStringLiteral("vagottx"), m.x);
             v.TagIras(QStringLiteral("vagotty"), m.y);
         }
     };
     return l;
-}
-
-void MaradekIras(TAnyagValaszto& V, const TKeszletCikk& Cikk)
-{
-    V.TagIras(QStringLiteral("ivesar"), true);
-    V.TagIras(QStringLiteral("papirnev"), Cikk.Nev);
-    V.TagIras(QStringLiteral("papirx"), Cikk.x);
-    V.TagIras(QStringLiteral("papiry"), Cikk.y);
-    V.TagIras(QStringLiteral("papirsuly"), Cikk.suly);
-    V.TagIras(QStringLiteral("szi"), Cikk.szalirany);
-    V.TagIras(QStringLiteral("volumen"), Cikk.volumen);
-    if (Cikk.elszamar <= 0) {
-        V.TagIras(QStringLiteral("papirar"), Cikk.ubear);
-    } else {
-        V.TagIras(QStringLiteral("papirar"), Cikk.elszamar);
-        V.TagIras(QStringLiteral("ivesar"), false);
-    }
-    V.TagIras(QStringLiteral("papirkod"), QString::number(Cikk.Kod));
-    V.SetModositas(pmMind);
 }
 
 TValasztasEredmeny HabAnyagValasztas(TDataSet* Tag, Tpapirmodositvedett Mod)
@@ -138,6 +118,7 @@ void TSethabAnyagForm::Init()
     btnValaszt = ui.btnValaszt;
     btnHozott = ui.btnHozott;
     btnTorzs = ui.btnTorzs;
+    btnKeszlet = ui.btnKeszlet;
     btnMaradek = ui.btnMaradek;
     btnOK = ui.btnOK;
     btnMegsem = ui.btnMegsem;
@@ -182,6 +163,7 @@ void TSethabAnyagForm::Init()
     connect(btnValaszt, &QPushButton::clicked, this, [this] { Valaszto()->Valaszt(); });
     connect(btnHozott, &QPushButton::clicked, this, [this] { HozottAnyagClick(); });
     connect(btnTorzs, &QPushButton::clicked, this, [this] { TorzsClick(); });
+    connect(btnKeszlet, &QPushButton::clicked, this, [this] { KeszletClick(); });
     connect(btnMaradek, &QPushButton::clicked, this, [this] { MaradekClick(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { OKClick(); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
@@ -228,7 +210,6 @@ void TSethabAnyagForm::Megjelenites()
 {
     TAnyagValaszto* v = Valaszto();
     v->SetModositas(FMod);
-    btnMaradek->setVisible(static_cast<bool>(MaradekKeresesProc));
     if (FMod != pmSemmi) {
         const QVariant s = v->TagErtek(QStringLiteral("papirsuly"));
         if (qSurusegek->Locate(QStringLiteral("suly"), s))
@@ -256,7 +237,7 @@ void TSethabAnyagForm::AranyClick(int Faktor)
 {
     TAnyagValaszto* v = Valaszto();
     const double trim = HabVagas::AranyTrim(chkKorulvagas->isChecked(), Faktor, GyekDataModule::AdmParam.korulvagas,
-                                            TNyomdaProfil::Aktualis().KorulvagasNegyedtol());
+                                            TNyomdaProfil::Aktualis().KorulvagasNegytol());
     HabVagas::TVagottMeret m;
     if (!HabVagas::AranyMeret(v->TagErtek(QStringLiteral("papirx")).toDouble(), v->TagErtek(QStringLiteral("papiry")).toDouble(),
                               Faktor, trim, m))
@@ -285,22 +266,40 @@ void TSethabAnyagForm::TorzsClick()
     SzuresClick();
 }
 
+void TSethabAnyagForm::KeszletClick()
+{
+    if (!Tag() || !SetPapir::KeszletCikkValasztasProc)
+        return;
+    TAnyagValaszto* v = Valaszto();
+    SetPapir::TKeszletKereses k;
+    k.Nev = v->TagErtek(QStringLiteral("papirnev")).toString();
+    k.X = v->TagErtek(QStringLiteral("papirx")).toDouble();
+    k.Y = v->TagErtek(QStringLiteral("papiry")).toDouble();
+    k.Suly = v->TagErtek(QStringLiteral("papirsuly")).toDouble();
+    SetPapir::KeszletCikkValasztasProc(k, [v](const TDataSet& Cikk) { SetPapir::KeszletCikkAtvetel(*v, Cikk, false); });
+}
+
 void TSethabAnyagForm::MaradekClick()
 {
+    if (!Tag())
+        return;
     // the picker ends cancelled; a chosen leftover stays in the part, which
     // the caller learns from the result
     SetModalResult(mrCancel);
-    TKeszletCikk cikk;
-    if (MaradekKeresesProc && MaradekKeresesProc(Valaszto()->TagErtek(QStringLiteral("papirsuly")).toDouble(), cikk)) {
-        MaradekIras(*Valaszto(), cikk);
-        FValtozott = true;
-    }
+    SetPapir::TKeszletKereses k;
+    k.Maradek = true;
+    k.Suly = k.SulyTol = k.SulyIg = Valaszto()->TagErtek(QStringLiteral("papirsuly")).toDouble();
+    if (SetPapir::KeszletCikkValasztasProc)
+        SetPapir::KeszletCikkValasztasProc(k, [this](const TDataSet& Cikk) {
+            SetPapir::KeszletCikkAtvetel(*Valaszto(), Cikk, true);
+            FValtozott = true;
+        });
 }
 
 void TSethabAnyagForm::OKClick()
 {
     TAnyagValaszto* v = Valaszto();
-    if (!TNyomdaProfil::Aktualis().VagottMeretIvIranyban()) {
+    if (!TNyomdaProfil::Aktualis().JDEPapirtorzs()) {
         const QVariant vx = v->TagErtek(QStringLiteral("vagottx")), vy = v->TagErtek(QStringLiteral("vagotty"));
         if (vy.toDouble() < vx.toDouble()) {
             v->TagIras(QStringLiteral("vagottx"), vy);

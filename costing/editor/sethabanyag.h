@@ -5,7 +5,6 @@
 
 #include "costing/editor/valasztoablak.h"
 
-#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -22,23 +21,8 @@ namespace SethabAnyag {
 // The kept-field flags.
 enum { vNev, vX, vY, vZ, vSuruseg, vAr, vVagas, vVX, vVY };
 
-// A stock article as the stock register hands it over.
-struct TKeszletCikk {
-    int Kod = 0;
-    QString Nev, Me;
-    double x = 0, y = 0, suly = 0, volumen = 0, elszamar = 0, ubear = 0;
-    int szalirany = 0;
-};
-// The stock register's leftover search on the weight range (both bounds
-// the part's density) with leftovers ticked; true with the chosen article.
-// Assigned by the stock register; unassigned, "Maradék" is hidden.
-extern std::function<bool(double Suly, TKeszletCikk& Cikk)> MaradekKeresesProc;
-
 // The engine's description of the foam board list and its copy.
 TAnyagValasztoLeiras Leiras();
-// A chosen leftover into the part: the board data, the settlement price
-// (per piece) or the average price, every flag set.
-void MaradekIras(TAnyagValaszto& V, const TKeszletCikk& Cikk);
 
 }  // namespace SethabAnyag
 
@@ -53,7 +37,7 @@ public:
     QCheckBox *chkCsoport, *chkSuruseg, *chkKorulvagas;
     TcxLookupComboBox *cbCsoport, *cbSuruseg;
     TcxComboBox *cbNev, *cbLevelen;
-    TButton *btnValaszt, *btnHozott, *btnTorzs, *btnMaradek, *btnOK, *btnMegsem;
+    TButton *btnValaszt, *btnHozott, *btnTorzs, *btnKeszlet, *btnMaradek, *btnOK, *btnMegsem;
 
     // Shows the picker on the part (in edit or insert state) with the mode.
     TValasztasEredmeny HabAnyagValasztas(TDataSet* Tag, Tpapirmodositvedett Mod);
@@ -63,6 +47,9 @@ public:
     void AranyClick(int Faktor);
     void HozottAnyagClick();
     void TorzsClick();
+    // "Készlet" and "Maradék": the stock register's article picker of the
+    // sheet-paper picker; a remnant ends the picker cancelled but changed.
+    void KeszletClick();
     void MaradekClick();
     void OKClick();
 

@@ -1,6 +1,7 @@
 #include "costing/editor/setlpap.h"
 
 #include "costing/editor/rpaptorzs.h"
+#include "costing/editor/setpapir.h"
 #include "framework/tervixquery.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -74,8 +75,6 @@ void TSetLPapForm::Init()
     cbSuly->SetListSource(dsSulyok);
     cbSuly->SetKeyFieldNames(QStringLiteral("suly"));
     cbSuly->SetListFieldNames(QStringLiteral("suly"));
-    // the stock article register is not part of this program
-    btnKeszlet->setVisible(false);
 
     connect(chkCsoport, &QCheckBox::clicked, this, [this] { SzuresClick(); });
     connect(chkSuly, &QCheckBox::clicked, this, [this] { SzuresClick(); });
@@ -83,6 +82,7 @@ void TSetLPapForm::Init()
     cbSuly->OnEditValueChanged = [this](QObject*) { SzuresClick(); };
     connect(btnValaszt, &QPushButton::clicked, this, [this] { Valaszto()->Valaszt(); });
     connect(btnTorzs, &QPushButton::clicked, this, [this] { TorzsClick(); });
+    connect(btnKeszlet, &QPushButton::clicked, this, [this] { KeszletClick(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
 
@@ -119,6 +119,27 @@ void TSetLPapForm::SzuresClick()
     v->SetSulySzures(chkSuly->isChecked(), cbSuly->EditValue());
     v->Szures();
     v->Masolas();
+}
+
+void TSetLPapForm::KeszletClick()
+{
+    TAnyagValaszto* v = Valaszto();
+    if (!Tag() || !SetPapir::KeszletCikkValasztasProc)
+        return;
+    SetPapir::TKeszletKereses k;
+    k.Nev = v->TagErtek(QStringLiteral("PapirNev")).toString();
+    k.X = v->TagErtek(QStringLiteral("Papirx")).toDouble();
+    k.Suly = v->TagErtek(QStringLiteral("PapirSuly")).toDouble();
+    SetPapir::KeszletCikkValasztasProc(k, [v](const TDataSet& Cikk) {
+        const auto c = [&Cikk](const char* Nev) {
+            TField* f = Cikk.FindField(QString::fromLatin1(Nev));
+            return f ? f->AsVariant() : QVariant();
+        };
+        v->TagIras(QStringLiteral("PapirNev"), c("nev"));
+        v->TagIras(QStringLiteral("PapirX"), c("x"));
+        v->TagIras(QStringLiteral("Papirsuly"), c("suly"));
+        v->TagIras(QStringLiteral("Papirar"), c("ubear"));
+    });
 }
 
 void TSetLPapForm::TorzsClick()

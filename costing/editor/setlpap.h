@@ -33,6 +33,8 @@ public:
 
     void SzuresClick();
     void TorzsClick();
+    // "Készlet": the stock register's article picker (of the sheet-paper picker).
+    void KeszletClick();
 
 protected:
     void Megjelenites() override;

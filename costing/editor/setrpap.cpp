@@ -1,6 +1,7 @@
 #include "costing/editor/setrpap.h"
 
 #include "costing/editor/rpaptorzs.h"
+#include "costing/editor/setpapir.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -106,8 +107,6 @@ void TSetRPapForm::Init()
     cbSuly->SetKeyFieldNames(QStringLiteral("suly"));
     cbSuly->SetListFieldNames(QStringLiteral("suly"));
     chkSuly->setChecked(true);
-    // the stock article register is not part of this program
-    btnKeszlet->setVisible(false);
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     lblArEgyseg->setText(CrossTrans(p.Csalad1() || p.Csalad427() ? QStringLiteral("Ft/kg") : QStringLiteral("EUR/t")));
 
@@ -118,6 +117,7 @@ void TSetRPapForm::Init()
     connect(btnValaszt, &QPushButton::clicked, this, [this] { Valaszto()->Valaszt(); });
     connect(btnHozott, &QPushButton::clicked, this, [this] { HozottAnyagClick(); });
     connect(btnTorzs, &QPushButton::clicked, this, [this] { TorzsClick(); });
+    connect(btnKeszlet, &QPushButton::clicked, this, [this] { KeszletClick(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
 
@@ -169,6 +169,27 @@ void TSetRPapForm::SzuresClick()
 void TSetRPapForm::HozottAnyagClick()
 {
     Valaszto()->HozottAnyag(QStringLiteral("papirnev"), QStringLiteral("papirlevelen"), QStringLiteral("papirar"));
+}
+
+void TSetRPapForm::KeszletClick()
+{
+    TAnyagValaszto* v = Valaszto();
+    if (!Tag() || !SetPapir::KeszletCikkValasztasProc)
+        return;
+    SetPapir::TKeszletKereses k;
+    k.Nev = v->TagErtek(QStringLiteral("papirnev")).toString();
+    k.X = v->TagErtek(QStringLiteral("papirx")).toDouble();
+    k.Suly = v->TagErtek(QStringLiteral("papirsuly")).toDouble();
+    SetPapir::KeszletCikkValasztasProc(k, [v](const TDataSet& Cikk) {
+        const auto c = [&Cikk](const char* Nev) {
+            TField* f = Cikk.FindField(QString::fromLatin1(Nev));
+            return f ? f->AsVariant() : QVariant();
+        };
+        v->TagIras(QStringLiteral("papirnev"), c("nev"));
+        v->TagIras(QStringLiteral("papirx"), c("x"));
+        v->TagIras(QStringLiteral("papirsuly"), c("suly"));
+        v->TagIras(QStringLiteral("cikkkod"), c("kod"));
+    });
 }
 
 void TSetRPapForm::TorzsClick()

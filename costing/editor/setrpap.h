@@ -43,6 +43,8 @@ public:
     void SzuresClick();
     void HozottAnyagClick();
     void TorzsClick();
+    // "Készlet": the stock register's article picker (of the sheet-paper picker).
+    void KeszletClick();
 
 protected:
     void Megjelenites() override;

@@ -138,6 +138,33 @@ TEST(NyomdaProfil, SingleSidedSheetCountsAndPalletCountsByPartType)
     }
 }
 
+TEST(NyomdaProfil, SheetPaperVariantsByCode)
+{
+    using P = bool (TNyomdaProfil::*)() const;
+    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
+    const Case cases[] = {
+        {"JDEPapirtorzs", &TNyomdaProfil::JDEPapirtorzs, {238, 240}},
+        {"EuroAnyagar", &TNyomdaProfil::EuroAnyagar, {325, 485}},
+        {"PapirArEgyseg", &TNyomdaProfil::PapirArEgyseg, {450, 6042, 5099, 6078}},
+        {"PapirModositok", &TNyomdaProfil::PapirModositok, {372, 3730}},
+        {"PapirCikkszam", &TNyomdaProfil::PapirCikkszam, {238, 240, 488, 489, 10488}},
+        {"KorulvagasNegytol", &TNyomdaProfil::KorulvagasNegytol, {368}},
+        {"GepNelkulTeljesValaszto", &TNyomdaProfil::GepNelkulTeljesValaszto, {6042}},
+        {"PapirAnyagtipus", &TNyomdaProfil::PapirAnyagtipus, {325}},
+        {"NAVCikktorzs", &TNyomdaProfil::NAVCikktorzs, {369, 5055}},
+    };
+    const int kodok[] = {0, 238, 239, 240, 325, 368, 369, 372, 450, 485, 488, 489, 3730, 5055, 5099, 6042, 6078,
+                         10488, 3720, 4850};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nev);
+        for (int kod : kodok) {
+            SCOPED_TRACE(kod);
+            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
+            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
+        }
+    }
+}
+
 TEST(NyomdaProfil, RollMaterialVariantsByCode)
 {
     using P = bool (TNyomdaProfil::*)() const;
@@ -147,10 +174,8 @@ TEST(NyomdaProfil, RollMaterialVariantsByCode)
         {"TekercsPapirCsoportNevvel", &TNyomdaProfil::TekercsPapirCsoportNevvel, {431, 5060}},
         {"FlxAnyagForintban", &TNyomdaProfil::FlxAnyagForintban, {107}},
         {"FlxKategoriaKeresoMindig", &TNyomdaProfil::FlxKategoriaKeresoMindig, {429}},
-        {"VagottMeretIvIranyban", &TNyomdaProfil::VagottMeretIvIranyban, {238, 240}},
-        {"KorulvagasNegyedtol", &TNyomdaProfil::KorulvagasNegyedtol, {368}},
     };
-    const int kodok[] = {0, 1, 107, 238, 239, 240, 368, 427, 429, 431, 488, 4270, 5060, 10427, 10368};
+    const int kodok[] = {0, 1, 107, 238, 240, 368, 427, 429, 431, 488, 4270, 5060, 10427};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nev);
         for (int kod : kodok) {

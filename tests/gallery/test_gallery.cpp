@@ -27,6 +27,7 @@
 #include "communication/mail/tervixvcalendar.h"
 #include "communication/messages/ujuzenet.h"
 #include "communication/messages/uzenetolvasas.h"
+#include "costing/editor/anyagtorzsimport.h"
 #include "costing/editor/blpaptorzs.h"
 #include "costing/editor/checktag.h"
 #include "costing/editor/findbest.h"
@@ -38,12 +39,15 @@
 #include "costing/editor/munka.h"
 #include "costing/editor/munkakit.h"
 #include "costing/editor/nezetform.h"
+#include "costing/editor/papirtorzs.h"
 #include "costing/editor/raklap.h"
 #include "costing/editor/rpaptorzs.h"
+#include "costing/editor/setatereszto.h"
 #include "costing/editor/setblpap.h"
 #include "costing/editor/setflxpap.h"
 #include "costing/editor/sethabanyag.h"
 #include "costing/editor/setlpap.h"
+#include "costing/editor/setpapir.h"
 #include "costing/editor/setrpap.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/framektglistak.h"
@@ -261,6 +265,8 @@ const QList<TGalleryWindow>& Windows()
         delete GyekData;
         GyekData = nullptr;
     }, false),
+    GALLERY_WINDOW(TPapFoModForm, "Módosítás"),
+    GALLERY_WINDOW(TPapirForm, "Papírok"),
     GALLERY_WINDOW(TPartnerUserForm, "Ügyintéző"),
     GALLERY_WINDOW(TProblemakForm, "Problémák"),
     GALLERY_WINDOW(TRE_SablonszovegForm, "Sablonszövegek"),
@@ -268,6 +274,8 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TRaklapForm, "Raklap címke"),
     GALLERY_WINDOW(TSablonLevelKuldesForm, "Sablon levél küldés"),
     GALLERY_WINDOW(TSablonLevelTorzsForm, "Sablon levelek"),
+    GALLERY_WINDOW(TSetAteresztoForm, "Anyag választás"),
+    GALLERY_WINDOW(TSetPapirForm, "Anyag választás"),
     GALLERY_WINDOW(TSearchDlg, "Szöveg keresése"),
     GALLERY_WINDOW(TSetBlPapForm, "Tekercses anyag"),
     GALLERY_WINDOW(TSetFlxPapForm, "Hordozó anyag"),
@@ -281,8 +289,11 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TTodoLezarasForm, "Feladat lezárás"),
     GALLERY_WINDOW(TTodoListaForm, "Feladatok"),
     GALLERY_WINDOW(TURLSzerkesztesForm, "Link beállítása"),
+    GALLERY_WINDOW(TUjArForm, "Átárazás"),
     GALLERY_WINDOW(TUjEsemenyForm, "Új esemény"),
     GALLERY_WINDOW(TUjFeljegyzesForm, "Feljegyzés"),
+    GALLERY_WINDOW(TUjPapFoForm, "Új papír"),
+    GALLERY_WINDOW(TUjPapirForm, "Anyag"),
     GALLERY_WINDOW(TUjUzenetForm, "Új üzenet"),
     GALLERY_WINDOW(TUzenetForm, "Üzenet"),
     GALLERY_WINDOW(TVKNumPadForm, "Tervix"),
@@ -305,6 +316,7 @@ const QList<TGalleryWindow>& Windows()
         return static_cast<QWidget*>(w);
     }),
     GALLERY_WINDOW(TfrmVCALENDAR, "Meghívó beállítások"),
+    GALLERY_WINDOW(Tfrm_AnyagTorzs_Import, "Anyagtörzs import"),
     GALLERY_WINDOW(Tfrm_BMUrlap_Mezok, "Űrlap mezők szerkesztése"),
     GALLERY_WINDOW(Tfrm_BMUrlap_Urlap, "Űrlap típusok szerkesztése"),
     GALLERY_WINDOW(Tfrm_CRMExtProp_Tulajdonsag, "Tulajdonság szerkesztése"),

@@ -7,11 +7,13 @@
 #include "costing/editor/setflxpap.h"
 #include "costing/editor/sethabanyag.h"
 #include "costing/editor/setlpap.h"
+#include "costing/editor/setpapir.h"
 #include "costing/editor/setrpap.h"
 
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
@@ -341,31 +343,50 @@ TEST_F(HabValaszto, MaradekEndsCancelledButReportsTheChangedPart)
 {
     std::unique_ptr<TTervixQuery> tag = Sor(QStringLiteral("tag"), 10);
     std::unique_ptr<TSethabAnyagForm, TFormDeleter> f(CreateForm<TSethabAnyagForm>(nullptr));
-    double keresett = -1;
+    // The leftover the stock register's search hands over (the register
+    // itself is not part of this program).
+    TClientDataSet cikk;
+    cikk.FieldDefs().Add(QStringLiteral("kod"), ftInteger);
+    cikk.FieldDefs().Add(QStringLiteral("nev"), ftString, 50);
+    for (const char* n : {"x", "y", "suly", "elszamar", "ubear"})
+        cikk.FieldDefs().Add(QString::fromLatin1(n), ftFloat);
+    cikk.CreateDataSet();
+    cikk.Append();
+    cikk.FieldByName(QStringLiteral("kod"))->SetAsInteger(4711);
+    cikk.FieldByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("PE maradék"));
+    cikk.FieldByName(QStringLiteral("x"))->SetAsFloat(400);
+    cikk.FieldByName(QStringLiteral("y"))->SetAsFloat(300);
+    cikk.FieldByName(QStringLiteral("suly"))->SetAsFloat(30);
+    cikk.FieldByName(QStringLiteral("elszamar"))->SetAsFloat(0);
+    cikk.FieldByName(QStringLiteral("ubear"))->SetAsFloat(1200);
+    cikk.Post();
+    SetPapir::TKeszletKereses kereses;
     bool talal = true;
-    SethabAnyag::MaradekKeresesProc = [&](double Suly, SethabAnyag::TKeszletCikk& c) {
-        keresett = Suly;
-        c.Kod = 4711;
-        c.Nev = QStringLiteral("PE maradék");
-        c.x = 400;
-        c.y = 300;
-        c.suly = 30;
-        c.elszamar = 0;
-        c.ubear = 1200;
+    SetPapir::KeszletCikkValasztasProc = [&](const SetPapir::TKeszletKereses& k, const std::function<void(const TDataSet&)>& v) {
+        kereses = k;
+        if (talal)
+            v(cikk);
         return talal;
     };
     TDialogScript s;
-    Ablak<TSethabAnyagForm>(s, [](TSethabAnyagForm* w) { w->MaradekClick(); }, mrCancel);
-    EXPECT_EQ(f->HabAnyagValasztas(tag.get(), pmMind), TValasztasEredmeny::Valtozott);
-    EXPECT_EQ(keresett, 30) << "the part's density is the weight range";
+    Ablak<TSethabAnyagForm>(s, [](TSethabAnyagForm* w) {
+        w->MaradekClick();
+        EXPECT_TRUE(w->Valaszto()->Vedett(SethabAnyag::vX)) << "every flag after a leftover";
+        EXPECT_TRUE(w->Valaszto()->Vedett(SethabAnyag::vAr));
+    }, mrCancel);
+    EXPECT_EQ(f->HabAnyagValasztas(tag.get(), pmNevSuly), TValasztasEredmeny::Valtozott);
+    EXPECT_TRUE(kereses.Maradek);
+    EXPECT_EQ(kereses.SulyTol, 30) << "the part's density is the weight range";
+    EXPECT_EQ(kereses.SulyIg, 30);
     EXPECT_EQ(S(tag.get(), "papirnev"), QStringLiteral("PE maradék"));
+    EXPECT_EQ(F(tag.get(), "papirx"), 400);
     EXPECT_EQ(F(tag.get(), "papirar"), 1200) << "no settlement price: the average price";
     EXPECT_TRUE(tag->FieldByName(QStringLiteral("ivesar"))->AsBoolean());
     EXPECT_EQ(S(tag.get(), "papirkod"), QStringLiteral("4711"));
     talal = false;
     Ablak<TSethabAnyagForm>(s, [](TSethabAnyagForm* w) { w->MaradekClick(); }, mrCancel);
-    EXPECT_EQ(f->HabAnyagValasztas(tag.get(), pmMind), TValasztasEredmeny::Megsem);
-    SethabAnyag::MaradekKeresesProc = nullptr;
+    EXPECT_EQ(f->HabAnyagValasztas(tag.get(), pmMind), TValasztasEredmeny::Megsem) << "nothing chosen";
+    SetPapir::KeszletCikkValasztasProc = nullptr;
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 

@@ -1,0 +1,189 @@
+// The sheet-paper picker over a large paper master and the material master
+// import of a large file, each against a plain reference in the same run.
+//
+// Creates the database bench_papirvalaszto from schema/business (see
+// benchdb.h). Picker: N paper items (default 50,000) in 20 groups; a turn
+// shows the shared picker on a part (the list opened), filters it on one
+// group and makes 1,000 cursor moves, each copying the paper into the
+// part; the reference opens the same rows by one plain query, opens the
+// group's rows and copies the same 1,000 rows' fields into the part by
+// hand. Import: a ";"-separated file of M rows (default 20,000) loaded and
+// imported in one transaction; the reference inserts the same rows, one
+// bound statement each, in one transaction. Turns repeat until the ratios
+// of two consecutive turns agree within 10 % (settle.h).
+//
+//   bench_papirvalaszto [items] [import rows]
+#include "bench/benchdb.h"
+#include "bench/settle.h"
+#include "costing/editor/anyagtorzsimport.h"
+#include "costing/editor/setpapir.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
+#include "platform/db/pgtransaction.h"
+#include "platform/gui/guitools.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int Mozgasok = 1000;
+
+double Ms(const QElapsedTimer& t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+double Valaszto(TDataSet* Tag)
+{
+    QElapsedTimer t;
+    t.start();
+    TSetPapirForm* f = SetPapir::GetSetPapirForm();
+    f->dsTagDataSet = Tag;
+    f->PapirModos = pmSemmi;
+    f->show();
+    guitools::ProcessMessages();
+    f->cbCsoport->setChecked(true);
+    f->lcCsoport->setCurrentIndex(f->lcCsoport->findData(7));
+    f->Szures();
+    for (int i = 0; i < Mozgasok && !f->qPapir()->Eof(); ++i)
+        f->qPapir()->Next();
+    const double ms = Ms(t);
+    f->hide();
+    f->cbCsoport->setChecked(false);
+    f->qPapir()->Close();
+    return ms;
+}
+
+double Lekerdezes(TDataSet* Tag)
+{
+    QElapsedTimer t;
+    t.start();
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from tvxpapir where 1=1 order by suly, x")));
+    q->Open();
+    q.reset(CreateTervixQuery(nullptr,
+                              QStringLiteral("select * from tvxpapir where 1=1 and pcsoport = :p order by suly, x")));
+    q->ParamByName(QStringLiteral("p"))->SetAsInteger(7);
+    q->Open();
+    const char* mezok[][2] = {{"papirnev", "nev"}, {"papirx", "x"}, {"papiry", "y"}, {"papirsuly", "suly"},
+                              {"volumen", "volumen"}, {"papirar", "kgar"}};
+    for (int i = 0; i < Mozgasok && !q->Eof(); ++i) {
+        q->Next();
+        for (const auto& m : mezok)
+            Tag->FieldByName(QString::fromLatin1(m[0]))->SetAsVariant(q->FieldByName(QString::fromLatin1(m[1]))->AsVariant());
+    }
+    return Ms(t);
+}
+
+QString ImportFajl(const QTemporaryDir& Dir, int Sorok)
+{
+    QByteArray b = "ITEMNUMBER;DESCRIPTION1;DESCRIPTION2;GRAMAMGE;X_SIZE;Y_SIZE\r\n";
+    for (int i = 1; i <= Sorok; ++i)
+        b += "A" + QByteArray::number(i) + ";Műnyomó " + QByteArray::number(i) + ";matt;" +
+             QByteArray::number(80 + i % 20 * 10) + ";700,5;1000\r\n";
+    const QString nev = Dir.filePath(QStringLiteral("jde_import.csv"));
+    QFile f(nev);
+    f.open(QIODevice::WriteOnly);
+    f.write(b);
+    return nev;
+}
+
+double Import(const QString& Fajl)
+{
+    QElapsedTimer t;
+    t.start();
+    TClientDataSet tabla;
+    AnyagTorzs_Import::FajlBeolvasas(Fajl, &tabla);
+    AnyagTorzs_Import::Importalas(&tabla, Fajl);
+    return Ms(t);
+}
+
+double SimaBeszuras(TPgConnection& Conn, int Sorok)
+{
+    QElapsedTimer t;
+    t.start();
+    TPgTransaction tr(&Conn);
+    Conn.ExecSQL(QStringLiteral("delete from tvxpapir"));
+    for (int i = 1; i <= Sorok; ++i)
+        Conn.ExecSQL(QStringLiteral("insert into tvxpapir (cikkszam, nev, papirlevelen, megjegyzes, suly, x, y, kod, "
+                                    "pcsoport) values ($1, $2, $3, $3, $4, 700.5, 1000, 1, 1)"),
+                     {QStringLiteral("A%1").arg(i), QStringLiteral("Műnyomó %1").arg(i),
+                      QStringLiteral("Műnyomó %1matt").arg(i), 80 + i % 20 * 10});
+    tr.Commit();
+    return Ms(t);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int tetelek = argc > 1 ? std::max(1000, atoi(argv[1])) : 50000;
+    const int sorok = argc > 2 ? std::max(10, atoi(argv[2])) : 20000;
+    try {
+        TPgConnection conn;
+        benchdb::UjAdatbazis(conn, QStringLiteral("bench_papirvalaszto"));
+        conn.ExecSQL(QStringLiteral("insert into pcsoport (kod, nev) select n, 'Csoport ' || n from generate_series(1, 20) n;"
+                                    "insert into munka (kod) values (1);"
+                                    "insert into tag (kod, munka, techkod, papirnev, vagas) values (1, 1, 1, '?', 4)"));
+        SetGlobalPgConnection(&conn);
+        TervixCommonTools::Nyomda.kod = 7;
+        TervixCommonTools::Nyomda.MeretValto = 1000;
+        std::unique_ptr<TTervixQuery> tag(
+            CreateTervixQuery(nullptr, QStringLiteral("select * from tag where kod = 1"), true, QStringLiteral("kod")));
+        QTemporaryDir dir;
+        const QString fajl = ImportFajl(dir, sorok);
+
+        const auto papirok = [&conn, tetelek] {
+            conn.ExecSQL(QStringLiteral("delete from tvxpapir"));
+            conn.ExecSQL(QStringLiteral("insert into tvxpapir (kod, nev, x, y, suly, volumen, kgar, ivar, pcsoport)"
+                                        " select n % 500, 'Papír ' || n, 600 + n % 7 * 50, 800 + n % 5 * 100,"
+                                        " 60 + n % 30 * 10, 1.1, 250 + n % 50, 10 + n % 40, n % 20 + 1"
+                                        " from generate_series(1, $1) n"),
+                         {tetelek});
+            conn.ExecSQL(QStringLiteral("analyze tvxpapir"));
+        };
+        const TSettled s = Settle([&] {
+            papirok();
+            tag->Open();
+            tag->Edit();
+            const double v = Valaszto(tag.get());
+            const double l = Lekerdezes(tag.get());
+            tag->Cancel();
+            tag->Close();
+            const double i = Import(fajl);
+            const double b = SimaBeszuras(conn, sorok);
+            return std::vector<TRatio>{{"picker: open, filter, 1,000 copying moves", v, l},
+                                       {"material import in one transaction", i, b}};
+        });
+        std::printf("picker over %d items, 1,000 moves copying into a part: %8.2f ms\n", tetelek, s.Figure(0));
+        std::printf("plain queries of the same rows and the same copies:     %8.2f ms\n", s.Reference(0));
+        std::printf("ratio picker / plain: %.2f\n", s.Ratio(0));
+        std::printf("material import of %d rows: %8.2f ms, %.0f rows/s\n", sorok, s.Figure(1),
+                    sorok / (s.Figure(1) / 1000));
+        std::printf("plain bound inserts of the same rows: %8.2f ms, %.0f rows/s\n", s.Reference(1),
+                    sorok / (s.Reference(1) / 1000));
+        std::printf("ratio import / plain inserts: %.2f\n", s.Ratio(1));
+        std::printf("(after %d turns, two within 10 %%: %s)\n", s.Turns, s.Settled ? "yes" : "no");
+        SetPapir::SetPapirFormFelszabaditas();
+        tag.reset();
+        SetGlobalPgConnection(nullptr);
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "bench_papirvalaszto: %s\n", e.Message().toUtf8().constData());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_papirvalaszto: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,263 @@
+#include "costing/editor/setatereszto.h"
+
+#include "costing/editor/papirtorzs.h"
+#include "costing/editor/setpapir.h"
+#include "framework/nyomdaprofil.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
+#include "ui/guidatamodule.h"
+
+#include "ui_setatereszto.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+
+using TervixCommonTools::CrossTrans;
+using SetPapir::KeszletCikkValasztasProc;
+using SetPapir::PapirOszlopok;
+using SetPapir::PapirVedelemModbol;
+using SetPapir::PapirVedelemNevek;
+using SetPapir::SulyBeallitas;
+using SetPapir::SzuresKombokbol;
+using SetPapir::SzuroListakToltese;
+using SetPapir::TKeszletKereses;
+using SetPapir::vpG;
+using SetPapir::vpN;
+using SetPapir::vpX;
+using SetPapir::vpY;
+
+namespace SetAtereszto {
+
+TAnyagValasztoLeiras AteresztoLeiras(std::function<bool()> Tekercs)
+{
+    TAnyagValasztoLeiras l;
+    l.Vedelmek = PapirVedelemNevek();
+    l.NevVedelem = vpN;
+    l.SulyVedelem = vpG;
+    l.ModVedelem = PapirVedelemModbol;
+    l.Masolasok = {
+        {QStringLiteral("papirnev2"), QStringLiteral("nev"), {vpN}, {}, {}},
+        {QStringLiteral("tag_ateresztocikkszam"), QStringLiteral("cikkszam"), {vpN}, {}, {}},
+        {QStringLiteral("papirx2"), QStringLiteral("x"), {vpX}, {}, {}},
+        {QStringLiteral("tag_papiry2"), QStringLiteral("y"), {vpY}, [Tekercs](const TAnyagValaszto&) { return !Tekercs(); }, {}},
+        {QStringLiteral("papirsuly2"), QStringLiteral("suly"), {vpG}, {}, {}},
+    };
+    return l;
+}
+
+}  // namespace SetAtereszto
+
+TSetAteresztoForm::TSetAteresztoForm(QObject* AOwner)
+    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TSetAteresztoForm>())
+{
+    SetPosition(poScreenCenter);
+    dsTag = new TDataSource(this);
+    dsTag->setObjectName(QStringLiteral("dsTag"));
+    TAnyagValasztoLeiras l = SetAtereszto::AteresztoLeiras([this] { return Tekercs; });
+    l.MasolasUtan = [this](TAnyagValaszto& v) {
+        AnyagValaszto::NevJavaslatFrissites(FNevek, v.TagErtek(QStringLiteral("papirnev2")).toString());
+        cbNev->SetItems(FNevek);
+    };
+    FValaszto = std::make_unique<TAnyagValaszto>(std::move(l));
+
+    Ui::TSetAteresztoForm& ui = *FUi;
+    ui.setupUi(this);
+    cbCsoport = ui.cbCsoport;
+    cbSuly = ui.cbSuly;
+    lcCsoport = ui.lcCsoport;
+    lcSuly = ui.lcSuly;
+    cxGrid1 = ui.cxGrid1;
+    cbNev = ui.cbNev;
+    edCikkszam = ui.edCikkszam;
+    edX = ui.edX;
+    edY = ui.edY;
+    edSuly = ui.edSuly;
+    edVagas = ui.edVagas;
+    edAr = ui.edAr;
+    lblSzelesseg = ui.lblSzelesseg;
+    lblVagas = ui.lblVagas;
+    btnValaszt = ui.btnValaszt;
+    btnAnyagtorzs = ui.btnAnyagtorzs;
+    btnKeszlet = ui.btnKeszlet;
+    btnMaradek = ui.btnMaradek;
+    btnOK = ui.btnOK;
+    btnMegsem = ui.btnMegsem;
+    ui.lblMeret->setText(TervixCommonTools::MeretEgyseg.isEmpty() ? QStringLiteral("mm") : TervixCommonTools::MeretEgyseg);
+    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
+    TableView1->DataController()->SetDataSource(FValaszto->ListaForras());
+    PapirOszlopok(TableView1, TNyomdaProfil::Aktualis());
+    btnAnyagtorzs->setEnabled(GuiDatamodule::JogEllenorzes(15));
+
+    const struct {
+        TcxCustomEdit* Edit;
+        int Vedelem;
+    } kezi[] = {{cbNev, vpN}, {edX, vpX}, {edY, vpY}, {edSuly, vpG}, {edVagas, vpG}};
+    for (const auto& k : kezi) {
+        const int v = k.Vedelem;
+        k.Edit->OnChange = [this, v](QObject*) {
+            if (!FMegjelenites)
+                FValaszto->KeziValtozas(v);
+        };
+    }
+    FValaszto->OnVedelemValtozas = [this] { Festes(); };
+    connect(cbCsoport, &QCheckBox::clicked, this, [this] { Szures(); });
+    connect(cbSuly, &QCheckBox::clicked, this, [this] { Szures(); });
+    connect(lcCsoport, &QComboBox::activated, this, [this] { Szures(); });
+    connect(lcSuly, &QComboBox::activated, this, [this] { Szures(); });
+    connect(btnValaszt, &QPushButton::clicked, this, [this] { FValaszto->Valaszt(); });
+    connect(btnAnyagtorzs, &QPushButton::clicked, this, [this] {
+        PapirTorzs::PapirTorzsMegnyitas();
+        lcSuly->clear();
+        FormShow();
+    });
+    connect(btnKeszlet, &QPushButton::clicked, this, [this] { KeszletClick(); });
+    connect(btnMaradek, &QPushButton::clicked, this, [this] { MaradekClick(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] {
+        FEredmeny = TValasztasEredmeny::OK;
+        SetModalResult(mrOk);
+    });
+    connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+}
+
+TSetAteresztoForm::~TSetAteresztoForm() = default;
+
+void TSetAteresztoForm::Festes()
+{
+    btnValaszt->setVisible(FValaszto->BarmiVedett());
+    const struct {
+        TcxCustomEdit* Edit;
+        int Vedelem;
+    } festes[] = {{cbNev, vpN}, {edX, vpX}, {edY, vpY}, {edSuly, vpG}};
+    for (const auto& f : festes)
+        f.Edit->SetStyleColor(FValaszto->Vedett(f.Vedelem) ? palette().color(QPalette::Button)
+                                                            : palette().color(QPalette::Base));
+}
+
+void TSetAteresztoForm::Szures()
+{
+    SzuresKombokbol(*FValaszto, cbCsoport, lcCsoport, cbSuly, lcSuly);
+}
+
+void TSetAteresztoForm::showEvent(QShowEvent* e)
+{
+    TTervixDevExForm::showEvent(e);
+    FormShow();
+}
+
+void TSetAteresztoForm::FormShow()
+{
+    FMegjelenites = true;
+    FValaszto->MozgasMasol = false;
+    const auto vege = qScopeGuard([this] { FMegjelenites = false; });
+    FValaszto->SetTag(dsTagDataSet);
+    dsTag->SetDataSet(dsTagDataSet);
+    edY->setVisible(!Tekercs);
+    edVagas->setVisible(!Tekercs);
+    lblVagas->setVisible(!Tekercs);
+    lblSzelesseg->setText(CrossTrans(Tekercs ? QStringLiteral("Tekercsszél.:") : QStringLiteral("Ívméret:")));
+    if (Tekercs && dsTagDataSet)
+        FValaszto->TagIras(QStringLiteral("tag_vagas2"), 1);
+    if (lcCsoport->count() == 0 || lcSuly->count() == 0)
+        SzuroListakToltese(lcCsoport, lcSuly);
+    FValaszto->SetModositas(PapirModos);
+    if (PapirModos != pmSemmi && dsTagDataSet)
+        SulyBeallitas(lcSuly, dsTagDataSet->FieldByName(QStringLiteral("papirsuly2"))->AsFloat());
+    Szures();
+    FValaszto->Masolas();
+    if (!FValaszto->Vedett(vpN) && dsTagDataSet) {
+        FNevek.clear();
+        AnyagValaszto::NevJavaslatFrissites(FNevek, dsTagDataSet->FieldByName(QStringLiteral("papirnev2"))->AsString());
+        cbNev->SetItems(FNevek);
+    }
+    FValaszto->MozgasMasol = true;
+}
+
+void TSetAteresztoForm::KeszletAtvetel(const TDataSet& Cikk)
+{
+    const auto c = [&Cikk](const char* Nev) {
+        TField* f = Cikk.FindField(QString::fromLatin1(Nev));
+        return f ? f->AsVariant() : QVariant();
+    };
+    FValaszto->TagIras(QStringLiteral("tag_ateresztocikkszam"), c("cikkszam"));
+    FValaszto->TagIras(QStringLiteral("papirnev2"), c("nev"));
+    FValaszto->TagIras(QStringLiteral("papirx2"), c("x").toDouble());
+    FValaszto->TagIras(QStringLiteral("tag_papiry2"), c("y").toDouble());
+    FValaszto->TagIras(QStringLiteral("papirsuly2"), c("suly").toDouble());
+}
+
+void TSetAteresztoForm::KeszletClick()
+{
+    if (!dsTagDataSet || !KeszletCikkValasztasProc)
+        return;
+    TKeszletKereses k;
+    k.Nev = dsTagDataSet->FieldByName(QStringLiteral("papirnev2"))->AsString();
+    k.X = dsTagDataSet->FieldByName(QStringLiteral("papirx2"))->AsFloat();
+    k.Y = dsTagDataSet->FieldByName(QStringLiteral("tag_papiry2"))->AsFloat();
+    k.Suly = dsTagDataSet->FieldByName(QStringLiteral("papirsuly2"))->AsFloat();
+    KeszletCikkValasztasProc(k, [this](const TDataSet& Cikk) { KeszletAtvetel(Cikk); });
+}
+
+void TSetAteresztoForm::MaradekClick()
+{
+    if (!dsTagDataSet)
+        return;
+    TKeszletKereses k;
+    k.Maradek = true;
+    k.Suly = k.SulyTol = k.SulyIg = dsTagDataSet->FieldByName(QStringLiteral("papirsuly2"))->AsFloat();
+    FEredmeny = TValasztasEredmeny::Megsem;
+    SetModalResult(mrCancel);
+    if (KeszletCikkValasztasProc)
+        KeszletCikkValasztasProc(k, [this](const TDataSet& Cikk) {
+            KeszletAtvetel(Cikk);
+            FValaszto->SetModositas(pmMind);
+            FEredmeny = TValasztasEredmeny::Valtozott;
+        });
+}
+
+namespace SetAtereszto {
+
+namespace {
+// Kept for the program's life; freed by the call below.
+QPointer<TSetAteresztoForm> Peldany;
+}  // namespace
+
+TSetAteresztoForm* GetSetAteresztoForm()
+{
+    if (!Peldany)
+        Peldany = CreateForm<TSetAteresztoForm>(nullptr);
+    return Peldany.data();
+}
+
+void SetAteresztoFormFelszabaditas()
+{
+    delete Peldany.data();
+}
+
+TValasztasEredmeny SetAteresztoValasztasEredmeny(TDataSet* Tag, Tpapirmodositvedett Mod, bool Tekercs)
+{
+    TSetAteresztoForm* f = GetSetAteresztoForm();
+    f->dsTagDataSet = Tag;
+    f->PapirModos = Mod;
+    f->Tekercs = Tekercs;
+    f->SetEredmeny(TValasztasEredmeny::Megsem);
+    const TModalResult r = f->ShowModal();
+    f->Valaszto().Lista()->Close();
+    f->dsTag->SetDataSet(nullptr);
+    if (r == mrOk)
+        return TValasztasEredmeny::OK;
+    return f->Eredmeny() == TValasztasEredmeny::Valtozott ? TValasztasEredmeny::Valtozott : TValasztasEredmeny::Megsem;
+}
+
+bool SetAteresztoValasztas(TDataSet* Tag, Tpapirmodositvedett Mod, bool Tekercs)
+{
+    return SetAteresztoValasztasEredmeny(Tag, Mod, Tekercs) != TValasztasEredmeny::Megsem;
+}
+
+}  // namespace SetAtereszto
