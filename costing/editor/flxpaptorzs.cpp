@@ -21,14 +21,16 @@ const char* const CsoportokSql =
     "select 0 as sor, -1 as kod, 'Mind' as nev union"
     " select 1 as sor,  kod, nev from tervixszotar where szuro='flxanyagfo' order by sor, nev";
 
-void CsoportSzures(TDataSet* Anyagok, int Kod)
+TcxGridDBTableView* CsoportRacs(TcxGrid* Grid, TDataSource* Csoportok)
 {
-    if (Kod > 0) {
-        Anyagok->SetFilter(QStringLiteral("csoport=") + QString::number(Kod));
-        Anyagok->SetFiltered(true);
-    } else {
-        Anyagok->SetFiltered(false);
-    }
+    TcxGridDBTableView* v = Grid->CreateView(QStringLiteral("tvCsoport"));
+    v->DataController()->SetDataSource(Csoportok);
+    v->OptionsView().SetGroupByBox(false);
+    TcxGridDBColumn* c = v->CreateColumn();
+    c->SetName(QStringLiteral("colCsoportNev"));
+    c->SetFieldName(QStringLiteral("nev"));
+    c->SetCaption(CrossTrans(QStringLiteral("Csoportok")));
+    return v;
 }
 
 void FlxPapTorzsMutatas()
@@ -97,13 +99,7 @@ void TFlxpaptorzsForm::Init()
     Kapcsolas(ui.cxGrid1, btnUj, btnTorles, btnMasolas, btnBezaras);
     connect(btnTomeg, &QPushButton::clicked, this, [this] { TomegClick(); });
 
-    tvCsoport = cxGridCsoport->CreateView(QStringLiteral("tvCsoport"));
-    tvCsoport->DataController()->SetDataSource(dsCsoportok);
-    tvCsoport->OptionsView().SetGroupByBox(false);
-    TcxGridDBColumn* c = tvCsoport->CreateColumn();
-    c->SetName(QStringLiteral("colCsoportNev"));
-    c->SetFieldName(QStringLiteral("nev"));
-    c->SetCaption(CrossTrans(QStringLiteral("Csoportok")));
+    tvCsoport = FlxPapTorzs::CsoportRacs(cxGridCsoport, dsCsoportok);
     qCsoportok->AfterScroll.AddListener([this](TDataSet* d) {
         SetCsoportSzuro(d->IsEmpty() ? -1 : d->FieldByName(QStringLiteral("kod"))->AsInteger());
     });

@@ -18,9 +18,8 @@ namespace FlxPapTorzs {
 // The category list of the master and the flexo picker: the row "Mind"
 // (code -1) first, then the dictionary's categories by name.
 extern const char* const CsoportokSql;
-// Filters a material list on a category of the list above (code > 0), or
-// shows every row.
-void CsoportSzures(TDataSet* Anyagok, int Kod);
+// The category grid's view over the list above.
+TcxGridDBTableView* CsoportRacs(TcxGrid* Grid, TDataSource* Csoportok);
 // Shows the master modally.
 void FlxPapTorzsMutatas();
 

@@ -40,9 +40,6 @@ TAnyagValasztoLeiras Leiras(const QString& Mezo)
 TSetBlPapForm::TSetBlPapForm(QObject* AOwner) : TValasztoAblakAlap(AOwner), FUi(std::make_unique<Ui::TSetBlPapForm>())
 {
     ValasztoBeallitas(SetBlPap::Leiras(mezo));
-    qVastagsagok = CreateTervixQuery(this, QStringLiteral("select distinct vastagsag from bletpapir "));
-    dsVastagsagok = new TDataSource(this);
-    dsVastagsagok->SetDataSet(qVastagsagok);
     Init();
 }
 
@@ -63,24 +60,17 @@ void TSetBlPapForm::Init()
                                {QStringLiteral("vastagsag"), QStringLiteral("µm")},
                                {QStringLiteral("x"), QStringLiteral("Szél.")},
                                {QStringLiteral("ar"), QStringLiteral("Ár")}});
-    cbVastagsag->SetListSource(dsVastagsagok);
-    cbVastagsag->SetKeyFieldNames(QStringLiteral("vastagsag"));
-    cbVastagsag->SetListFieldNames(QStringLiteral("vastagsag"));
-    connect(chkVastagsag, &QCheckBox::clicked, this, [this] { SzuresClick(); });
-    cbVastagsag->OnEditValueChanged = [this](QObject*) { SzuresClick(); };
     connect(btnValaszt, &QPushButton::clicked, this, [this] { Valaszto()->Valaszt(); });
     connect(btnHozott, &QPushButton::clicked, this, [this] { HozottAnyagClick(); });
-    connect(btnTorzs, &QPushButton::clicked, this, [this] { TorzsClick(); });
+    connect(btnTorzs, &QPushButton::clicked, this, [this] {
+        TorzsMegnyitas([] {
+            std::unique_ptr<TBlPapTorzsForm, TFormDeleter> f(CreateForm<TBlPapTorzsForm>(nullptr));
+            f->ShowModal();
+        });
+    });
     connect(btnBezaras, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-    VastagsagokMegnyitasa();
-}
-
-void TSetBlPapForm::VastagsagokMegnyitasa()
-{
-    qVastagsagok->Close();
-    qVastagsagok->Open();
-    cbVastagsag->SetEditValue(qVastagsagok->IsEmpty() ? QVariant()
-                                                      : qVastagsagok->FieldByName(QStringLiteral("vastagsag"))->AsVariant());
+    SzuroBeallitas(nullptr, nullptr, QString(), chkVastagsag, cbVastagsag,
+                   QStringLiteral("select distinct vastagsag from bletpapir "), QStringLiteral("vastagsag"));
 }
 
 void TSetBlPapForm::SetBlPapir(TDataSet* BlTag, const QString& Mezo, bool PapirMod)
@@ -106,31 +96,10 @@ void TSetBlPapForm::Megjelenites()
     SzuresClick();
 }
 
-void TSetBlPapForm::SzuresClick()
-{
-    TAnyagValaszto* v = Valaszto();
-    v->SetSulySzures(chkVastagsag->isChecked(), cbVastagsag->EditValue());
-    v->Szures();
-    v->Masolas();
-}
-
 void TSetBlPapForm::HozottAnyagClick()
 {
     const QStringList cel = SetBlPap::SlotMezok(mezo);
     Valaszto()->HozottAnyag(cel[0], QString(), cel[2]);
-}
-
-void TSetBlPapForm::TorzsClick()
-{
-    const bool lathato = isVisible();
-    if (lathato)
-        hide();
-    std::unique_ptr<TBlPapTorzsForm, TFormDeleter> f(CreateForm<TBlPapTorzsForm>(nullptr));
-    f->ShowModal();
-    if (lathato)
-        show();
-    VastagsagokMegnyitasa();
-    SzuresClick();
 }
 
 void TSetBlPapForm::Bezaras()

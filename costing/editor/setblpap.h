@@ -9,7 +9,6 @@
 
 class QCheckBox;
 class TButton;
-class TTervixQuery;
 class TcxLookupComboBox;
 namespace Ui {
 class TSetBlPapForm;
@@ -30,8 +29,6 @@ public:
     explicit TSetBlPapForm(QObject* AOwner = nullptr);
     ~TSetBlPapForm() override;
 
-    TTervixQuery* qVastagsagok;
-    TDataSource* dsVastagsagok;
     QCheckBox* chkVastagsag;
     TcxLookupComboBox* cbVastagsag;
     TButton *btnValaszt, *btnHozott, *btnTorzs, *btnBezaras;
@@ -42,9 +39,7 @@ public:
     // Shows the picker on the booklet part for the slot.
     void SetBlPapir(TDataSet* BlTag, const QString& Mezo, bool PapirMod);
 
-    void SzuresClick();
     void HozottAnyagClick();
-    void TorzsClick();
 
 protected:
     void Megjelenites() override;
@@ -52,6 +47,5 @@ protected:
 
 private:
     void Init();
-    void VastagsagokMegnyitasa();
     std::unique_ptr<Ui::TSetBlPapForm> FUi;
 };

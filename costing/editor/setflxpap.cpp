@@ -119,13 +119,7 @@ void TSetFlxPapForm::Init()
                                {QStringLiteral("suly"), QStringLiteral("g/m2")},
                                {QStringLiteral("vastagsag"), QStringLiteral("µm")}});
     TableView1->FindPanel().SetDisplayMode(fpdmAlways);
-    tvCsoport = cxGridCsoport->CreateView(QStringLiteral("tvCsoport"));
-    tvCsoport->DataController()->SetDataSource(dsCsoportok);
-    tvCsoport->OptionsView().SetGroupByBox(false);
-    TcxGridDBColumn* c = tvCsoport->CreateColumn();
-    c->SetName(QStringLiteral("colCsoportNev"));
-    c->SetFieldName(QStringLiteral("nev"));
-    c->SetCaption(CrossTrans(QStringLiteral("Csoportok")));
+    tvCsoport = FlxPapTorzs::CsoportRacs(cxGridCsoport, dsCsoportok);
     if (TNyomdaProfil::Aktualis().FlxKategoriaKeresoMindig())
         tvCsoport->FindPanel().SetDisplayMode(fpdmAlways);
     qCsoportok->AfterScroll.AddListener([this](TDataSet*) { CsoportValtozas(); });

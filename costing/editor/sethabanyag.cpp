@@ -93,12 +93,6 @@ using namespace SethabAnyag;
 TSethabAnyagForm::TSethabAnyagForm(QObject* AOwner) : TValasztoAblakAlap(AOwner), FUi(std::make_unique<Ui::TSethabAnyagForm>())
 {
     ValasztoBeallitas(SethabAnyag::Leiras());
-    qSurusegek = CreateTervixQuery(this, QStringLiteral("select distinct hab_suruseg suly from habanyag order by suly"));
-    dsSurusegek = new TDataSource(this);
-    dsSurusegek->SetDataSet(qSurusegek);
-    qCsoportok = CreateTervixQuery(this, QStringLiteral("select kod, nev from tervixszotar where szuro='habanyagfo' order by nev"));
-    dsCsoportok = new TDataSource(this);
-    dsCsoportok->SetDataSet(qCsoportok);
     Init();
 }
 
@@ -127,12 +121,6 @@ void TSethabAnyagForm::Init()
                                {QStringLiteral("hab_z"), QStringLiteral("Vastagság")},
                                {QStringLiteral("hab_x"), QStringLiteral("X")},
                                {QStringLiteral("hab_y"), QStringLiteral("Y")}});
-    cbCsoport->SetListSource(dsCsoportok);
-    cbCsoport->SetKeyFieldNames(QStringLiteral("kod"));
-    cbCsoport->SetListFieldNames(QStringLiteral("nev"));
-    cbSuruseg->SetListSource(dsSurusegek);
-    cbSuruseg->SetKeyFieldNames(QStringLiteral("suly"));
-    cbSuruseg->SetListFieldNames(QStringLiteral("suly"));
     ui.rgArtipus->SetItems({{QStringLiteral("/ív"), 0}, {QStringLiteral("/kg"), 1}, {QStringLiteral("/m2"), 2}, {QStringLiteral("/m3"), 3}});
     ui.rgArtipus->SetColumns(4);
 
@@ -152,33 +140,20 @@ void TSethabAnyagForm::Init()
         };
     Valaszto()->OnVedelemValtozas = [this] { Festes(); };
 
-    connect(chkCsoport, &QCheckBox::clicked, this, [this] { SzuresClick(); });
-    connect(chkSuruseg, &QCheckBox::clicked, this, [this] { SzuresClick(); });
-    cbCsoport->OnEditValueChanged = [this](QObject*) { SzuresClick(); };
-    cbSuruseg->OnEditValueChanged = [this](QObject*) { SzuresClick(); };
     const std::pair<TButton*, int> aranyok[] = {{ui.btn1, 1}, {ui.btn2, -2}, {ui.btn3, -3}, {ui.btn4, 4}, {ui.btn6, 6},
                                                 {ui.btn6b, -6}, {ui.btn8, -8}, {ui.btn9, 9}, {ui.btn12, 12}, {ui.btn16, 16}};
     for (const auto& [b, f] : aranyok)
         connect(b, &QPushButton::clicked, this, [this, f = f] { AranyClick(f); });
     connect(btnValaszt, &QPushButton::clicked, this, [this] { Valaszto()->Valaszt(); });
     connect(btnHozott, &QPushButton::clicked, this, [this] { HozottAnyagClick(); });
-    connect(btnTorzs, &QPushButton::clicked, this, [this] { TorzsClick(); });
+    connect(btnTorzs, &QPushButton::clicked, this, [this] { TorzsMegnyitas(HabAnyag::HabAnyagMutatas); });
     connect(btnKeszlet, &QPushButton::clicked, this, [this] { KeszletClick(); });
     connect(btnMaradek, &QPushButton::clicked, this, [this] { MaradekClick(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { OKClick(); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
-    qCsoportok->Open();
-    if (!qCsoportok->IsEmpty())
-        cbCsoport->SetEditValue(qCsoportok->FieldByName(QStringLiteral("kod"))->AsVariant());
-    SurusegekMegnyitasa();
-}
-
-void TSethabAnyagForm::SurusegekMegnyitasa()
-{
-    qSurusegek->Close();
-    qSurusegek->Open();
-    cbSuruseg->SetDropDownRows(std::min(qSurusegek->RecordCount(), 20));
-    cbSuruseg->SetEditValue(qSurusegek->IsEmpty() ? QVariant() : qSurusegek->FieldByName(QStringLiteral("suly"))->AsVariant());
+    SzuroBeallitas(chkCsoport, cbCsoport, QStringLiteral("select kod, nev from tervixszotar where szuro='habanyagfo' order by nev"),
+                   chkSuruseg, cbSuruseg, QStringLiteral("select distinct hab_suruseg suly from habanyag order by suly"),
+                   QStringLiteral("suly"));
 }
 
 void TSethabAnyagForm::Festes()
@@ -212,7 +187,7 @@ void TSethabAnyagForm::Megjelenites()
     v->SetModositas(FMod);
     if (FMod != pmSemmi) {
         const QVariant s = v->TagErtek(QStringLiteral("papirsuly"));
-        if (qSurusegek->Locate(QStringLiteral("suly"), s))
+        if (qSulyok->Locate(QStringLiteral("suly"), s))
             cbSuruseg->SetEditValue(s);
     }
     SzuresClick();
@@ -220,17 +195,6 @@ void TSethabAnyagForm::Megjelenites()
         cbNev->SetItems(AnyagValaszto::NevJavaslatok(v->TagErtek(QStringLiteral("papirnev")).toString()));
         cbLevelen->SetItems(AnyagValaszto::NevJavaslatok(v->TagErtek(QStringLiteral("papirlevelen")).toString()));
     }
-}
-
-void TSethabAnyagForm::SzuresClick()
-{
-    TAnyagValaszto* v = Valaszto();
-    v->SetCsoportSzures(chkCsoport->isChecked(), cbCsoport->EditValue());
-    v->SetSulySzures(chkSuruseg->isChecked(), cbSuruseg->EditValue());
-    if (!v->Tag())
-        return;
-    v->Szures();
-    v->Masolas();
 }
 
 void TSethabAnyagForm::AranyClick(int Faktor)
@@ -252,18 +216,6 @@ void TSethabAnyagForm::AranyClick(int Faktor)
 void TSethabAnyagForm::HozottAnyagClick()
 {
     Valaszto()->HozottAnyag(QStringLiteral("papirnev"), QStringLiteral("papirlevelen"), QStringLiteral("papirar"));
-}
-
-void TSethabAnyagForm::TorzsClick()
-{
-    const bool lathato = isVisible();
-    if (lathato)
-        hide();
-    HabAnyag::HabAnyagMutatas();
-    if (lathato)
-        show();
-    SurusegekMegnyitasa();
-    SzuresClick();
 }
 
 void TSethabAnyagForm::KeszletClick()

@@ -9,7 +9,6 @@
 
 class QCheckBox;
 class TButton;
-class TTervixQuery;
 class TcxComboBox;
 class TcxLookupComboBox;
 namespace Ui {
@@ -32,8 +31,6 @@ public:
     explicit TSethabAnyagForm(QObject* AOwner = nullptr);
     ~TSethabAnyagForm() override;
 
-    TTervixQuery *qSurusegek, *qCsoportok;
-    TDataSource *dsSurusegek, *dsCsoportok;
     QCheckBox *chkCsoport, *chkSuruseg, *chkKorulvagas;
     TcxLookupComboBox *cbCsoport, *cbSuruseg;
     TcxComboBox *cbNev, *cbLevelen;
@@ -42,11 +39,9 @@ public:
     // Shows the picker on the part (in edit or insert state) with the mode.
     TValasztasEredmeny HabAnyagValasztas(TDataSet* Tag, Tpapirmodositvedett Mod);
 
-    void SzuresClick();
     // A ratio button by its signed factor (1, -2, -3, 4, 6, -6, -8, 9, 12, 16).
     void AranyClick(int Faktor);
     void HozottAnyagClick();
-    void TorzsClick();
     // "Készlet" and "Maradék": the stock register's article picker of the
     // sheet-paper picker; a remnant ends the picker cancelled but changed.
     void KeszletClick();
@@ -58,7 +53,6 @@ protected:
 
 private:
     void Init();
-    void SurusegekMegnyitasa();
     void Festes();
     Tpapirmodositvedett FMod = pmSemmi;
     bool FValtozott = false;

@@ -1,7 +1,6 @@
 #include "costing/editor/setlpap.h"
 
 #include "costing/editor/rpaptorzs.h"
-#include "costing/editor/setpapir.h"
 #include "framework/tervixquery.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -40,12 +39,6 @@ TSetLPapForm::TSetLPapForm(QObject* AOwner) : TValasztoAblakAlap(AOwner), FUi(st
     dsResz = new TDataSource(this);
     dsResz->setObjectName(QStringLiteral("dsResz"));
     ValasztoBeallitas(std::move(l));
-    qSulyok = CreateTervixQuery(this, QStringLiteral("select distinct suly from srpapir order by suly"));
-    dsSulyok = new TDataSource(this);
-    dsSulyok->SetDataSet(qSulyok);
-    qCsoportok = CreateTervixQuery(this, QStringLiteral("select kod, nev from pcsoport order by nev"));
-    dsCsoportok = new TDataSource(this);
-    dsCsoportok->SetDataSet(qCsoportok);
     Init();
 }
 
@@ -69,34 +62,18 @@ void TSetLPapForm::Init()
     ui.edNyomasmod->DataBinding()->SetDataField(QStringLiteral("nyomasmod"));
     ui.edHozmod->DataBinding()->SetDataSource(dsResz);
     ui.edHozmod->DataBinding()->SetDataField(QStringLiteral("hozmod"));
-    cbCsoport->SetListSource(dsCsoportok);
-    cbCsoport->SetKeyFieldNames(QStringLiteral("kod"));
-    cbCsoport->SetListFieldNames(QStringLiteral("nev"));
-    cbSuly->SetListSource(dsSulyok);
-    cbSuly->SetKeyFieldNames(QStringLiteral("suly"));
-    cbSuly->SetListFieldNames(QStringLiteral("suly"));
 
-    connect(chkCsoport, &QCheckBox::clicked, this, [this] { SzuresClick(); });
-    connect(chkSuly, &QCheckBox::clicked, this, [this] { SzuresClick(); });
-    cbCsoport->OnEditValueChanged = [this](QObject*) { SzuresClick(); };
-    cbSuly->OnEditValueChanged = [this](QObject*) { SzuresClick(); };
     connect(btnValaszt, &QPushButton::clicked, this, [this] { Valaszto()->Valaszt(); });
-    connect(btnTorzs, &QPushButton::clicked, this, [this] { TorzsClick(); });
-    connect(btnKeszlet, &QPushButton::clicked, this, [this] { KeszletClick(); });
+    connect(btnTorzs, &QPushButton::clicked, this, [this] { TorzsMegnyitas(RPapTorzs::RPapTorzsMutatas); });
+    connect(btnKeszlet, &QPushButton::clicked, this, [this] {
+        KeszletAtvetel(QStringLiteral("PapirNev"), QStringLiteral("PapirX"), QStringLiteral("Papirsuly"), QStringLiteral("Papirar"),
+                       QString());
+    });
     connect(btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
 
-    qCsoportok->Open();
-    if (!qCsoportok->IsEmpty())
-        cbCsoport->SetEditValue(qCsoportok->FieldByName(QStringLiteral("kod"))->AsVariant());
-    SulyokMegnyitasa();
-}
-
-void TSetLPapForm::SulyokMegnyitasa()
-{
-    qSulyok->Close();
-    qSulyok->Open();
-    cbSuly->SetEditValue(qSulyok->IsEmpty() ? QVariant() : qSulyok->FieldByName(QStringLiteral("suly"))->AsVariant());
+    SzuroBeallitas(chkCsoport, cbCsoport, QStringLiteral("select kod, nev from pcsoport order by nev"), chkSuly, cbSuly,
+                   QStringLiteral("select distinct suly from srpapir order by suly"), QStringLiteral("suly"));
 }
 
 bool TSetLPapForm::SetLepPapir(TDataSet* Lap, TDataSet* Tag, int Mod)
@@ -109,48 +86,6 @@ bool TSetLPapForm::SetLepPapir(TDataSet* Lap, TDataSet* Tag, int Mod)
 void TSetLPapForm::Megjelenites()
 {
     Valaszto()->SetModositas(FMod == 1 ? pmSemmi : pmMind);
-    SzuresClick();
-}
-
-void TSetLPapForm::SzuresClick()
-{
-    TAnyagValaszto* v = Valaszto();
-    v->SetCsoportSzures(chkCsoport->isChecked(), cbCsoport->EditValue());
-    v->SetSulySzures(chkSuly->isChecked(), cbSuly->EditValue());
-    v->Szures();
-    v->Masolas();
-}
-
-void TSetLPapForm::KeszletClick()
-{
-    TAnyagValaszto* v = Valaszto();
-    if (!Tag() || !SetPapir::KeszletCikkValasztasProc)
-        return;
-    SetPapir::TKeszletKereses k;
-    k.Nev = v->TagErtek(QStringLiteral("PapirNev")).toString();
-    k.X = v->TagErtek(QStringLiteral("Papirx")).toDouble();
-    k.Suly = v->TagErtek(QStringLiteral("PapirSuly")).toDouble();
-    SetPapir::KeszletCikkValasztasProc(k, [v](const TDataSet& Cikk) {
-        const auto c = [&Cikk](const char* Nev) {
-            TField* f = Cikk.FindField(QString::fromLatin1(Nev));
-            return f ? f->AsVariant() : QVariant();
-        };
-        v->TagIras(QStringLiteral("PapirNev"), c("nev"));
-        v->TagIras(QStringLiteral("PapirX"), c("x"));
-        v->TagIras(QStringLiteral("Papirsuly"), c("suly"));
-        v->TagIras(QStringLiteral("Papirar"), c("ubear"));
-    });
-}
-
-void TSetLPapForm::TorzsClick()
-{
-    const bool lathato = isVisible();
-    if (lathato)
-        hide();
-    RPapTorzs::RPapTorzsMutatas();
-    if (lathato)
-        show();
-    SulyokMegnyitasa();
     SzuresClick();
 }
 

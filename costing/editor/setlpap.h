@@ -9,7 +9,6 @@
 
 class QCheckBox;
 class TButton;
-class TTervixQuery;
 class TcxLookupComboBox;
 namespace Ui {
 class TSetLPapForm;
@@ -21,8 +20,7 @@ public:
     explicit TSetLPapForm(QObject* AOwner = nullptr);
     ~TSetLPapForm() override;
 
-    TTervixQuery *qSulyok, *qCsoportok;
-    TDataSource *dsSulyok, *dsCsoportok, *dsResz;
+    TDataSource* dsResz;
     QCheckBox *chkCsoport, *chkSuly;
     TcxLookupComboBox *cbCsoport, *cbSuly;
     TButton *btnValaszt, *btnKeszlet, *btnTorzs, *btnOK, *btnMegsem;
@@ -31,10 +29,6 @@ public:
     // posts or cancels the lane row.
     bool SetLepPapir(TDataSet* Lap, TDataSet* Tag, int Mod);
 
-    void SzuresClick();
-    void TorzsClick();
-    // "Készlet": the stock register's article picker (of the sheet-paper picker).
-    void KeszletClick();
 
 protected:
     void Megjelenites() override;
@@ -42,7 +36,6 @@ protected:
 
 private:
     void Init();
-    void SulyokMegnyitasa();
     int FMod = 1;
     std::unique_ptr<Ui::TSetLPapForm> FUi;
 };

@@ -1,7 +1,6 @@
 #include "costing/editor/setrpap.h"
 
 #include "costing/editor/rpaptorzs.h"
-#include "costing/editor/setpapir.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -70,12 +69,6 @@ TSetRPapForm* GetSetRPapForm()
 TSetRPapForm::TSetRPapForm(QObject* AOwner) : TValasztoAblakAlap(AOwner), FUi(std::make_unique<Ui::TSetRPapForm>())
 {
     ValasztoBeallitas(SetRPap::Leiras());
-    qSulyok = CreateTervixQuery(this, QStringLiteral("select distinct suly from srpapir order by suly"));
-    dsSulyok = new TDataSource(this);
-    dsSulyok->SetDataSet(qSulyok);
-    qCsoportok = CreateTervixQuery(this, QStringLiteral("select kod, nev from pcsoport order by nev"));
-    dsCsoportok = new TDataSource(this);
-    dsCsoportok->SetDataSet(qCsoportok);
     Init();
 }
 
@@ -100,41 +93,22 @@ void TSetRPapForm::Init()
                                {QStringLiteral("nev"), QStringLiteral("Megnevezés")},
                                {QStringLiteral("suly"), QStringLiteral("g/m2")},
                                {QStringLiteral("x"), QStringLiteral("Szél.")}});
-    cbTipus->SetListSource(dsCsoportok);
-    cbTipus->SetKeyFieldNames(QStringLiteral("kod"));
-    cbTipus->SetListFieldNames(QStringLiteral("nev"));
-    cbSuly->SetListSource(dsSulyok);
-    cbSuly->SetKeyFieldNames(QStringLiteral("suly"));
-    cbSuly->SetListFieldNames(QStringLiteral("suly"));
     chkSuly->setChecked(true);
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     lblArEgyseg->setText(CrossTrans(p.Csalad1() || p.Csalad427() ? QStringLiteral("Ft/kg") : QStringLiteral("EUR/t")));
 
-    connect(chkTipus, &QCheckBox::clicked, this, [this] { SzuresClick(); });
-    connect(chkSuly, &QCheckBox::clicked, this, [this] { SzuresClick(); });
-    cbTipus->OnEditValueChanged = [this](QObject*) { SzuresClick(); };
-    cbSuly->OnEditValueChanged = [this](QObject*) { SzuresClick(); };
     connect(btnValaszt, &QPushButton::clicked, this, [this] { Valaszto()->Valaszt(); });
     connect(btnHozott, &QPushButton::clicked, this, [this] { HozottAnyagClick(); });
-    connect(btnTorzs, &QPushButton::clicked, this, [this] { TorzsClick(); });
-    connect(btnKeszlet, &QPushButton::clicked, this, [this] { KeszletClick(); });
+    connect(btnTorzs, &QPushButton::clicked, this, [this] { TorzsMegnyitas(RPapTorzs::RPapTorzsMutatas); });
+    connect(btnKeszlet, &QPushButton::clicked, this, [this] {
+        KeszletAtvetel(QStringLiteral("papirnev"), QStringLiteral("papirx"), QStringLiteral("papirsuly"), QString(),
+                       QStringLiteral("cikkkod"));
+    });
     connect(btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
 
-    qCsoportok->Open();
-    if (!qCsoportok->IsEmpty())
-        cbTipus->SetEditValue(qCsoportok->FieldByName(QStringLiteral("kod"))->AsVariant());
-    SulyokMegnyitasa();
-}
-
-void TSetRPapForm::SulyokMegnyitasa()
-{
-    const QVariant elozo = cbSuly->EditValue();
-    qSulyok->Close();
-    qSulyok->Open();
-    if (!elozo.isNull() && qSulyok->Locate(QStringLiteral("suly"), elozo))
-        return;
-    cbSuly->SetEditValue(qSulyok->IsEmpty() ? QVariant() : qSulyok->FieldByName(QStringLiteral("suly"))->AsVariant());
+    SzuroBeallitas(chkTipus, cbTipus, QStringLiteral("select kod, nev from pcsoport order by nev"), chkSuly, cbSuly,
+                   QStringLiteral("select distinct suly from srpapir order by suly"), QStringLiteral("suly"));
 }
 
 bool TSetRPapForm::SetTekPapir(TDataSet* Tag, bool PapirModos)
@@ -156,52 +130,9 @@ void TSetRPapForm::Megjelenites()
     SzuresClick();
 }
 
-void TSetRPapForm::SzuresClick()
-{
-    TAnyagValaszto* v = Valaszto();
-    v->SetCsoportSzures(chkTipus->isChecked(), cbTipus->EditValue());
-    v->SetSulySzures(chkSuly->isChecked(), cbSuly->EditValue());
-    v->Szures();
-    // the reopened list's first row counts as a move
-    v->Masolas();
-}
-
 void TSetRPapForm::HozottAnyagClick()
 {
     Valaszto()->HozottAnyag(QStringLiteral("papirnev"), QStringLiteral("papirlevelen"), QStringLiteral("papirar"));
-}
-
-void TSetRPapForm::KeszletClick()
-{
-    TAnyagValaszto* v = Valaszto();
-    if (!Tag() || !SetPapir::KeszletCikkValasztasProc)
-        return;
-    SetPapir::TKeszletKereses k;
-    k.Nev = v->TagErtek(QStringLiteral("papirnev")).toString();
-    k.X = v->TagErtek(QStringLiteral("papirx")).toDouble();
-    k.Suly = v->TagErtek(QStringLiteral("papirsuly")).toDouble();
-    SetPapir::KeszletCikkValasztasProc(k, [v](const TDataSet& Cikk) {
-        const auto c = [&Cikk](const char* Nev) {
-            TField* f = Cikk.FindField(QString::fromLatin1(Nev));
-            return f ? f->AsVariant() : QVariant();
-        };
-        v->TagIras(QStringLiteral("papirnev"), c("nev"));
-        v->TagIras(QStringLiteral("papirx"), c("x"));
-        v->TagIras(QStringLiteral("papirsuly"), c("suly"));
-        v->TagIras(QStringLiteral("cikkkod"), c("kod"));
-    });
-}
-
-void TSetRPapForm::TorzsClick()
-{
-    const bool lathato = isVisible();
-    if (lathato)
-        hide();
-    RPapTorzs::RPapTorzsMutatas();
-    if (lathato)
-        show();
-    SulyokMegnyitasa();
-    SzuresClick();
 }
 
 void TSetRPapForm::Bezaras()

@@ -10,7 +10,6 @@
 class QCheckBox;
 class QLabel;
 class TButton;
-class TTervixQuery;
 class TcxLookupComboBox;
 namespace Ui {
 class TSetRPapForm;
@@ -30,8 +29,6 @@ public:
     explicit TSetRPapForm(QObject* AOwner = nullptr);
     ~TSetRPapForm() override;
 
-    TTervixQuery *qSulyok, *qCsoportok;
-    TDataSource *dsSulyok, *dsCsoportok;
     QCheckBox *chkTipus, *chkSuly;
     TcxLookupComboBox *cbTipus, *cbSuly;
     QLabel* lblArEgyseg;
@@ -40,11 +37,7 @@ public:
     // Shows the picker on the part; PapirModos: copy on every move. True on OK.
     bool SetTekPapir(TDataSet* Tag, bool PapirModos);
 
-    void SzuresClick();
     void HozottAnyagClick();
-    void TorzsClick();
-    // "Készlet": the stock register's article picker (of the sheet-paper picker).
-    void KeszletClick();
 
 protected:
     void Megjelenites() override;
@@ -52,7 +45,6 @@ protected:
 
 private:
     void Init();
-    void SulyokMegnyitasa();
     bool FPapirModos = true;
     std::unique_ptr<Ui::TSetRPapForm> FUi;
 };

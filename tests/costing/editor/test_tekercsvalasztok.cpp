@@ -106,6 +106,14 @@ TEST_F(TekercsValasztok, RollPaperNamesAtTheGroupNameInstallations)
 {
     Db().Exec("insert into pcsoport (kod, nev) values (3, 'Termo');"
               "insert into srpapir (nev, pcsoport, suly, papirlevelen) values ('Eco 55', 3, 55, ''), ('Offset 80', null, 80, 'Ofszet')");
+    {
+        TAnyagValaszto v(SetRPap::Leiras());
+        v.SetCsoportSzures(true, 3);
+        v.SetSulySzures(true, 55);
+        EXPECT_EQ(v.ListaSQL(), QStringLiteral("select srpapir.*, pcsoport.nev as csoportnev from srpapir left join pcsoport"
+                                               " on pcsoport.kod=srpapir.pcsoport where 1=1 and srpapir.pcsoport = :pcsoport"
+                                               " and srpapir.suly = :psuly order by srpapir.nev"));
+    }
     struct Case { int kod; const char* sor; const char* nev; const char* levelen; };
     const Case cases[] = {{431, "Eco 55", "Termo - Eco 55", "Termo"}, {5060, "Eco 55", "Termo - Eco 55", "Termo"},
                           {431, "Offset 80", "Offset 80", "Ofszet"}, {7, "Eco 55", "Eco 55", ""}};
