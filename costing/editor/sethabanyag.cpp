@@ -1,7 +1,9 @@
 #include "costing/editor/sethabanyag.h"
 
+#include "costing/editor/frmegyedivagas.h"
 #include "costing/editor/habanyag.h"
 #include "costing/editor/habvagas.h"
+#include "costing/editor/meret.h"
 #include "costing/editor/setpapir.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/nyomdaprofil.h"
@@ -114,6 +116,9 @@ void TSethabAnyagForm::Init()
     btnTorzs = ui.btnTorzs;
     btnKeszlet = ui.btnKeszlet;
     btnMaradek = ui.btnMaradek;
+    btnSzabvany = ui.btnSzabvany;
+    btnSzabvanyVagott = ui.btnSzabvanyVagott;
+    btnEgyedi = ui.btnEgyedi;
     btnOK = ui.btnOK;
     btnMegsem = ui.btnMegsem;
     RacsBeallitas(ui.cxGrid1, {{QStringLiteral("hab_nev"), QStringLiteral("Megnevezés")},
@@ -149,6 +154,12 @@ void TSethabAnyagForm::Init()
     connect(btnTorzs, &QPushButton::clicked, this, [this] { TorzsMegnyitas(HabAnyag::HabAnyagMutatas); });
     connect(btnKeszlet, &QPushButton::clicked, this, [this] { KeszletClick(); });
     connect(btnMaradek, &QPushButton::clicked, this, [this] { MaradekClick(); });
+    connect(btnSzabvany, &QPushButton::clicked, this, [this] { SzabvanyClick(false); });
+    connect(btnSzabvanyVagott, &QPushButton::clicked, this, [this] { SzabvanyClick(true); });
+    connect(btnEgyedi, &QPushButton::clicked, this, [this] {
+        if (Tag())
+            frmEgyediVagas::EgyediVagas(Tag());
+    });
     connect(btnOK, &QPushButton::clicked, this, [this] { OKClick(); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     SzuroBeallitas(chkCsoport, cbCsoport, QStringLiteral("select kod, nev from tervixszotar where szuro='habanyagfo' order by nev"),
@@ -246,6 +257,17 @@ void TSethabAnyagForm::MaradekClick()
             SetPapir::KeszletCikkAtvetel(*Valaszto(), Cikk, true);
             FValtozott = true;
         });
+}
+
+void TSethabAnyagForm::SzabvanyClick(bool Vagott)
+{
+    double x = 0, y = 0;
+    if (!Tag() || !Meret::MeretValasztas(x, y))
+        return;
+    Valaszto()->TagIras(Vagott ? QStringLiteral("vagottx") : QStringLiteral("papirx"), x);
+    Valaszto()->TagIras(Vagott ? QStringLiteral("vagotty") : QStringLiteral("papiry"), y);
+    if (Vagott)
+        FUi->edVagas->setFocus();
 }
 
 void TSethabAnyagForm::OKClick()

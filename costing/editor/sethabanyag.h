@@ -34,7 +34,8 @@ public:
     QCheckBox *chkCsoport, *chkSuruseg, *chkKorulvagas;
     TcxLookupComboBox *cbCsoport, *cbSuruseg;
     TcxComboBox *cbNev, *cbLevelen;
-    TButton *btnValaszt, *btnHozott, *btnTorzs, *btnKeszlet, *btnMaradek, *btnOK, *btnMegsem;
+    TButton *btnValaszt, *btnHozott, *btnTorzs, *btnKeszlet, *btnMaradek, *btnSzabvany, *btnSzabvanyVagott, *btnEgyedi, *btnOK,
+        *btnMegsem;
 
     // Shows the picker on the part (in edit or insert state) with the mode.
     TValasztasEredmeny HabAnyagValasztas(TDataSet* Tag, Tpapirmodositvedett Mod);
@@ -47,6 +48,8 @@ public:
     void KeszletClick();
     void MaradekClick();
     void OKClick();
+    // A standard sheet size into the board (Vagott: into the cut size).
+    void SzabvanyClick(bool Vagott);
 
 protected:
     void Megjelenites() override;

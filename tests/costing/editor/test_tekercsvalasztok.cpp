@@ -398,6 +398,21 @@ TEST_F(HabValaszto, MaradekEndsCancelledButReportsTheChangedPart)
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
+TEST_F(HabValaszto, AStandardSizeGoesIntoTheCutSize)
+{
+    Db().Exec("insert into meret (meret, x, y) values ('B2', 500, 700)");
+    std::unique_ptr<TTervixQuery> tag = Sor(QStringLiteral("tag"), 10);
+    std::unique_ptr<TSethabAnyagForm, TFormDeleter> f(CreateForm<TSethabAnyagForm>(nullptr));
+    TDialogScript s;
+    Ablak<TSethabAnyagForm>(s, [](TSethabAnyagForm* w) { w->btnSzabvanyVagott->click(); }, mrOk);
+    s.ExpectForm(QStringLiteral("TMeretForm"), QStringLiteral("OK"));
+    EXPECT_EQ(f->HabAnyagValasztas(tag.get(), pmMind), TValasztasEredmeny::OK);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(F(tag.get(), "vagottx"), 500);
+    EXPECT_EQ(F(tag.get(), "vagotty"), 700);
+    EXPECT_EQ(F(tag.get(), "papirx"), 111) << "pmMind: the board stays";
+}
+
 TEST_F(HabValaszto, DensityDropDownShowsAtMostTwentyRows)
 {
     for (int n : {10, 25}) {
