@@ -4,6 +4,9 @@
 #include "framework/tervixquery.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/editors/editors.h"
+
+#include <QPalette>
 
 using TervixCommonTools::CrossTrans;
 
@@ -99,10 +102,8 @@ void TAnyagValaszto::SetSulySzures(bool Be, const QVariant& Suly)
 QString TAnyagValaszto::ListaSQL() const
 {
     // Names come from the description; values are bound.
-    QString sql = QStringLiteral("select ") + FLeiras.Oszlopok + QStringLiteral(" from ") + FLeiras.Tabla +
-                  QStringLiteral(" where 1=1");
-    if (!FLeiras.AlapFeltetel.isEmpty())
-        sql += QStringLiteral(" and (") + FLeiras.AlapFeltetel + QStringLiteral(")");
+    QString sql = FLeiras.AlapSQL.isEmpty() ? QStringLiteral("select * from ") + FLeiras.Tabla + QStringLiteral(" where 1=1")
+                                            : FLeiras.AlapSQL;
     if (FCsoportBe)
         sql += QStringLiteral(" and ") + FLeiras.CsoportMezo + QStringLiteral(" = :pcsoport");
     if (FSulyBe) {
@@ -233,6 +234,25 @@ void TAnyagValaszto::VedelemValtozott()
 }
 
 namespace AnyagValaszto {
+
+void KeziSzerkesztes(TAnyagValaszto& Valaszto, const QList<TAnyagSzerkeszto>& Szerkesztok,
+                     std::function<bool()> Tiltva)
+{
+    for (const TAnyagSzerkeszto& sz : Szerkesztok) {
+        const int v = sz.Vedelem;
+        sz.Edit->OnChange = [&Valaszto, v, Tiltva](QObject*) {
+            if (!Tiltva || !Tiltva())
+                Valaszto.KeziValtozas(v);
+        };
+    }
+}
+
+void VedettFestes(const TAnyagValaszto& Valaszto, const QList<TAnyagSzerkeszto>& Szerkesztok)
+{
+    for (const TAnyagSzerkeszto& sz : Szerkesztok)
+        sz.Edit->SetStyleColor(Valaszto.Vedett(sz.Vedelem) ? sz.Edit->palette().color(QPalette::Button)
+                                                           : sz.Edit->palette().color(QPalette::Base));
+}
 
 double DevizaArfolyam(const QString& Dev)
 {

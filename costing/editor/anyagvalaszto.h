@@ -23,6 +23,7 @@ class TDataSet;
 class TDataSource;
 class TField;
 class TTervixQuery;
+class TcxCustomEdit;
 
 // The protection mode a part editor hands to a paper picker.
 enum Tpapirmodositvedett { pmMind = 0, pmSemmi = 1, pmNevSuly = 2 };
@@ -53,11 +54,11 @@ struct TAnyagMasolas {
 
 // What a picker is: its list, its flags, its copy rules.
 struct TAnyagValasztoLeiras {
-    // "select <Oszlopok> from <Tabla> where 1=1" plus AlapFeltetel (a fixed
-    // condition of the code, in brackets) and the filter, ordered by Rendezes.
+    // "select * from <Tabla> where 1=1" plus the filter, ordered by Rendezes;
+    // AlapSQL, when given, replaces the first part (a select whose where
+    // clause the filter's " and ..." lines extend, a join for example).
     QString Tabla = QStringLiteral("tvxpapir");
-    QString Oszlopok = QStringLiteral("*");
-    QString AlapFeltetel;
+    QString AlapSQL;
     QString Rendezes = QStringLiteral("suly, x");
     QString CsoportMezo = QStringLiteral("pcsoport");
     QString SulyMezo = QStringLiteral("suly");
@@ -151,7 +152,20 @@ private:
     QVariant FCsoport, FSuly;
 };
 
+// An edit of a picker and the flag its hand edits set.
+struct TAnyagSzerkeszto {
+    TcxCustomEdit* Edit;
+    int Vedelem;
+};
+
 namespace AnyagValaszto {
+
+// The hand edits of the edits set their flags, except while Tiltva says so
+// (the picker being shown).
+void KeziSzerkesztes(TAnyagValaszto& Valaszto, const QList<TAnyagSzerkeszto>& Szerkesztok,
+                     std::function<bool()> Tiltva);
+// Protected edits in the button-face colour, the others in the window colour.
+void VedettFestes(const TAnyagValaszto& Valaszto, const QList<TAnyagSzerkeszto>& Szerkesztok);
 
 // The rate of a currency from dev; the home currency (empty or "HUF") is 1
 // when dev has no row for it; any other currency missing raises.

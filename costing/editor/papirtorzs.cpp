@@ -14,6 +14,7 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/report/quickrep.h"
 #include "ui/guidatamodule.h"
 
 #include "ui_papirtorzs.h"
@@ -48,7 +49,7 @@ double MeretValto()
     return mv > 0 ? mv : 1000;
 }
 
-void FillCsoportok(QComboBox* Combo)
+void CsoportokToltese(QComboBox* Combo)
 {
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select kod, nev from pcsoport order by kod")));
     q->Open();
@@ -163,6 +164,50 @@ QString TorlesHibaSzoveg(const QString& Hiba)
     return CrossTrans(QStringLiteral("A törlés során hiba történt. A hibaüzenet: ")) + Hiba;
 }
 
+void PapirLista(TQuickRep& Rep, TDataSet* Fajtak, TDataSet* Tetelek)
+{
+    Rep.ReportTitle = CrossTrans(QStringLiteral("Kalkulációs anyagok - íves papírok"));
+    Rep.SetDataSet(Fajtak);
+    TQRBand* cim = Rep.CreateBand(rbTitle);
+    cim->Height = 30;
+    auto* c = cim->Add<TQRLabel>();
+    c->SetBounds(0, 0, 700, 24);
+    c->Caption = Rep.ReportTitle;
+    const auto szoveg = [](TQRBand* Band, TDataSet* Ds, const char* Mezo, double Bal, double Szel, const QString& Utana) {
+        auto* t = Band->Add<TQRDBText>();
+        t->SetDataSet(Ds);
+        t->DataField = QString::fromLatin1(Mezo);
+        t->SetBounds(Bal, 0, Szel, 18);
+        if (!Utana.isEmpty())
+            t->OnPrint = [Utana](TQRPrintable*, QString& v) { v += QLatin1Char(' ') + Utana; };
+        return t;
+    };
+    TQRBand* fajta = Rep.CreateBand(rbDetail);
+    fajta->Height = 22;
+    szoveg(fajta, Fajtak, "nev", 0, 250, QString());
+    szoveg(fajta, Fajtak, "kgar", 260, 120, QStringLiteral("Ft/kg"));
+    szoveg(fajta, Fajtak, "datum", 390, 100, QString());
+    szoveg(fajta, Fajtak, "megjegyzes", 500, 200, QString());
+    TQRSubDetail* tetel = Rep.CreateSubDetail();
+    tetel->SetDataSet(Tetelek);
+    tetel->Height = 20;
+    szoveg(tetel, Tetelek, "nev", 20, 230, QString());
+    auto* meret = tetel->Add<TQRLabel>();
+    meret->SetBounds(260, 0, 110, 18);
+    meret->OnPrint = [Tetelek](TQRPrintable*, QString& v) {
+        v = Tetelek->FieldByName(QStringLiteral("x"))->AsString() + QStringLiteral("x") +
+            Tetelek->FieldByName(QStringLiteral("y"))->AsString();
+    };
+    szoveg(tetel, Tetelek, "suly", 380, 80, QStringLiteral("g/m2"));
+    szoveg(tetel, Tetelek, "kgar", 470, 110, QStringLiteral("Ft/kg"));
+    szoveg(tetel, Tetelek, "ivar", 590, 110, QStringLiteral("Ft/ív"));
+    TQRBand* vege = Rep.CreateBand(rbSummary);
+    vege->Height = 24;
+    auto* ido = vege->Add<TQRLabel>();
+    ido->SetBounds(0, 4, 400, 18);
+    ido->Caption = CrossTrans(QStringLiteral("Nyomtatva: ")) + FormatDateTime(QStringLiteral("yyyy.mm.dd. hh:nn"), Now());
+}
+
 void PapirTorzsMegnyitas()
 {
     std::unique_ptr<TPapirForm, TFormDeleter> f(CreateForm<TPapirForm>(nullptr));
@@ -216,6 +261,7 @@ void TPapirForm::Init()
     btnTetelTorles = ui.btnTetelTorles;
     btnJDEImport = ui.btnJDEImport;
     btnBezaras = ui.btnBezaras;
+    btnNyomtatas = ui.btnNyomtatas;
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     const struct Oszlop {
         const char *Nev, *Mezo, *Felirat;
@@ -263,12 +309,21 @@ void TPapirForm::Init()
     connect(btnTetelTorles, &QPushButton::clicked, this, [this] { TetelTorlesClick(); });
     connect(btnJDEImport, &QPushButton::clicked, this, [this] { JDEImportClick(); });
     connect(btnBezaras, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    connect(btnNyomtatas, &QPushButton::clicked, this, [this] { NyomtatasClick(); });
+}
+
+void TPapirForm::NyomtatasClick()
+{
+    TQuickRep rep;
+    PapirTorzs::PapirLista(rep, qPapFo, qPapir);
+    rep.PreviewModal();
+    CsoportSzures();
 }
 
 void TPapirForm::Megnyitas()
 {
     btnJDEImport->setEnabled(GuiDatamodule::JogEllenorzes(2));
-    PapirTorzs::FillCsoportok(lcCsoport);
+    PapirTorzs::CsoportokToltese(lcCsoport);
     CsoportSzures();
 }
 
@@ -297,7 +352,7 @@ void TPapirForm::TetelekNyitasa()
 void TPapirForm::UjAnyagClick()
 {
     std::unique_ptr<TUjPapFoForm, TFormDeleter> d(CreateForm<TUjPapFoForm>(this));
-    PapirTorzs::FillCsoportok(d->lcCsoport);
+    PapirTorzs::CsoportokToltese(d->lcCsoport);
     d->lcCsoport->setCurrentIndex(lcCsoport->currentIndex());
     if (d->ShowModal() != mrOk || d->edNev->text().trimmed().isEmpty())
         return;
@@ -319,7 +374,7 @@ void TPapirForm::FajtaModositasClick()
     if (qPapFo->IsEmpty())
         return;
     std::unique_ptr<TPapFoModForm, TFormDeleter> d(CreateForm<TPapFoModForm>(this));
-    PapirTorzs::FillCsoportok(d->lcCsoport);
+    PapirTorzs::CsoportokToltese(d->lcCsoport);
     d->lcCsoport->setCurrentIndex(d->lcCsoport->findData(qPapFo->FieldByName(QStringLiteral("csoport"))->AsInteger()));
     d->dsPapFo->SetDataSet(qPapFo);
     qPapFo->Edit();
@@ -463,8 +518,21 @@ TUjPapirForm::TUjPapirForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std:
     edMinimum = ui.edMinimum;
     edVastagsag = ui.edVastagsag;
     cbIvesar = ui.cbIvesar;
+    cbNonsf = ui.cbNonsf;
+    lcCsoport = ui.lcCsoport;
+    cbArtipus = ui.cbArtipus;
     btnOK = ui.btnOK;
     btnMegsem = ui.btnMegsem;
+    const bool egyseg = TNyomdaProfil::Aktualis().PapirArEgyseg();
+    ui.lblArtipus->setVisible(egyseg);
+    cbArtipus->setVisible(egyseg);
+    const auto iras = [this](const char* Mezo, const QVariant& Ertek) {
+        if (TDataSet* d = dsPapir->DataSet())
+            d->FieldByName(QString::fromLatin1(Mezo))->SetAsVariant(Ertek);
+    };
+    connect(cbNonsf, &QCheckBox::clicked, this, [iras](bool be) { iras("nonsf", be); });
+    connect(lcCsoport, &QComboBox::activated, this, [this, iras] { iras("pcsoport", lcCsoport->currentData()); });
+    connect(cbArtipus, &QComboBox::activated, this, [this, iras] { iras("artipus", cbArtipus->currentIndex()); });
     ui.lblMeret->setText(TervixCommonTools::MeretEgyseg.isEmpty() ? QStringLiteral("mm") : TervixCommonTools::MeretEgyseg);
     const bool csomagolo = TNyomdaProfil::Aktualis().Csomagolo();
     ui.lblVastagsag->setVisible(csomagolo);
@@ -495,8 +563,13 @@ void TUjPapirForm::SetPapir(TDataSet* Papir)
     const bool cikkszam = Papir && Papir->FindField(QStringLiteral("cikkszam"));
     FUi->lblCikkszam->setVisible(cikkszam);
     edCikkszam->setVisible(cikkszam);
-    if (Papir)
-        cbIvesar->setChecked(Papir->FieldByName(QStringLiteral("ivesar"))->AsBoolean());
+    if (!Papir)
+        return;
+    cbIvesar->setChecked(Papir->FieldByName(QStringLiteral("ivesar"))->AsBoolean());
+    cbNonsf->setChecked(Papir->FieldByName(QStringLiteral("nonsf"))->AsBoolean());
+    cbArtipus->setCurrentIndex(Papir->FieldByName(QStringLiteral("artipus"))->AsInteger());
+    PapirTorzs::CsoportokToltese(lcCsoport);
+    lcCsoport->setCurrentIndex(lcCsoport->findData(Papir->FieldByName(QStringLiteral("pcsoport"))->AsInteger()));
 }
 
 void TUjPapirForm::IvarKilepes()

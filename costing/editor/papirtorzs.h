@@ -23,6 +23,7 @@ class QSpinBox;
 class TClientDataSet;
 class TDataSet;
 class TDataSource;
+class TQuickRep;
 class TTervixQuery;
 class TcxDBTextEdit;
 class TcxGrid;
@@ -77,6 +78,11 @@ void FajtaTorles(int Kod, bool FajtaIs = true);
 // The message of a failed delete.
 QString TorlesHibaSzoveg(const QString& Hiba);
 
+// The printed list "Kalkulációs anyagok - íves papírok": per kind its
+// name, kg price, date and note, under it its items (the item data set
+// follows the kind); the time of printing at the end.
+void PapirLista(TQuickRep& Rep, TDataSet* Fajtak, TDataSet* Tetelek);
+
 // Opens the master modally (from the pickers and menus).
 void PapirTorzsMegnyitas();
 
@@ -96,7 +102,7 @@ public:
     TcxGrid *gridFajta, *gridTetel;
     TcxGridDBTableView *tvFajta, *tvTetel;
     TButton *btnUjAnyag, *btnFajtaModositas, *btnFajtaTorles, *btnTetelekTorlese, *btnAtarazas, *btnUjTetel,
-        *btnTetelModositas, *btnMasolas, *btnTetelTorles, *btnJDEImport, *btnBezaras;
+        *btnTetelModositas, *btnMasolas, *btnTetelTorles, *btnJDEImport, *btnBezaras, *btnNyomtatas;
 
     // Opening: both lists, the group selector on its first row.
     void Megnyitas();
@@ -111,6 +117,7 @@ public:
     void MasolasClick();
     void TetelTorlesClick();
     void JDEImportClick();
+    void NyomtatasClick();
 
 private:
     void Init();
@@ -127,7 +134,8 @@ public:
     TDataSource* dsPapir;
     TcxDBTextEdit *edNev, *edLevelen, *edSuly, *edVolumen, *edX, *edY, *edIvar, *edKgar, *edMegjegyzes, *edCikkszam,
         *edMinimum, *edVastagsag;
-    QCheckBox* cbIvesar;
+    QCheckBox *cbIvesar, *cbNonsf;
+    QComboBox *lcCsoport, *cbArtipus;
     TButton *btnOK, *btnMegsem;
     void SetPapir(TDataSet* Papir);
     // Leaving the sheet price / the kg price.

@@ -2,6 +2,7 @@
 
 #include "costing/editor/papirtorzs.h"
 #include "costing/editor/setpapir.h"
+#include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -87,6 +88,10 @@ TSetAteresztoForm::TSetAteresztoForm(QObject* AOwner)
     btnAnyagtorzs = ui.btnAnyagtorzs;
     btnKeszlet = ui.btnKeszlet;
     btnMaradek = ui.btnMaradek;
+    btnKereses = ui.btnKereses;
+    btnArFrissites = ui.btnArFrissites;
+    btnKereses->setVisible(TNyomdaProfil::Aktualis().Csalad488());
+    btnArFrissites->setVisible(TNyomdaProfil::Aktualis().Csalad488());
     btnOK = ui.btnOK;
     btnMegsem = ui.btnMegsem;
     ui.lblMeret->setText(TervixCommonTools::MeretEgyseg.isEmpty() ? QStringLiteral("mm") : TervixCommonTools::MeretEgyseg);
@@ -95,17 +100,8 @@ TSetAteresztoForm::TSetAteresztoForm(QObject* AOwner)
     PapirOszlopok(TableView1, TNyomdaProfil::Aktualis());
     btnAnyagtorzs->setEnabled(GuiDatamodule::JogEllenorzes(15));
 
-    const struct {
-        TcxCustomEdit* Edit;
-        int Vedelem;
-    } kezi[] = {{cbNev, vpN}, {edX, vpX}, {edY, vpY}, {edSuly, vpG}, {edVagas, vpG}};
-    for (const auto& k : kezi) {
-        const int v = k.Vedelem;
-        k.Edit->OnChange = [this, v](QObject*) {
-            if (!FMegjelenites)
-                FValaszto->KeziValtozas(v);
-        };
-    }
+    AnyagValaszto::KeziSzerkesztes(*FValaszto, {{cbNev, vpN}, {edX, vpX}, {edY, vpY}, {edSuly, vpG}, {edVagas, vpG}},
+                                   [this] { return FMegjelenites; });
     FValaszto->OnVedelemValtozas = [this] { Festes(); };
     connect(cbCsoport, &QCheckBox::clicked, this, [this] { Szures(); });
     connect(cbSuly, &QCheckBox::clicked, this, [this] { Szures(); });
@@ -119,6 +115,8 @@ TSetAteresztoForm::TSetAteresztoForm(QObject* AOwner)
     });
     connect(btnKeszlet, &QPushButton::clicked, this, [this] { KeszletClick(); });
     connect(btnMaradek, &QPushButton::clicked, this, [this] { MaradekClick(); });
+    connect(btnKereses, &QPushButton::clicked, this, [this] { KeresesClick(); });
+    connect(btnArFrissites, &QPushButton::clicked, this, [this] { ArFrissitesClick(); });
     connect(btnOK, &QPushButton::clicked, this, [this] {
         FEredmeny = TValasztasEredmeny::OK;
         SetModalResult(mrOk);
@@ -126,18 +124,16 @@ TSetAteresztoForm::TSetAteresztoForm(QObject* AOwner)
     connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
 }
 
-TSetAteresztoForm::~TSetAteresztoForm() = default;
+TSetAteresztoForm::~TSetAteresztoForm()
+{
+    // The list's source dies with the engine, before the grid.
+    TableView1->DataController()->SetDataSource(nullptr);
+}
 
 void TSetAteresztoForm::Festes()
 {
     btnValaszt->setVisible(FValaszto->BarmiVedett());
-    const struct {
-        TcxCustomEdit* Edit;
-        int Vedelem;
-    } festes[] = {{cbNev, vpN}, {edX, vpX}, {edY, vpY}, {edSuly, vpG}};
-    for (const auto& f : festes)
-        f.Edit->SetStyleColor(FValaszto->Vedett(f.Vedelem) ? palette().color(QPalette::Button)
-                                                            : palette().color(QPalette::Base));
+    AnyagValaszto::VedettFestes(*FValaszto, {{cbNev, vpN}, {edX, vpX}, {edY, vpY}, {edSuly, vpG}});
 }
 
 void TSetAteresztoForm::Szures()
@@ -219,6 +215,59 @@ void TSetAteresztoForm::MaradekClick()
             FValaszto->SetModositas(pmMind);
             FEredmeny = TValasztasEredmeny::Valtozott;
         });
+}
+
+void TSetAteresztoForm::KeresesClick()
+{
+    if (!dsTagDataSet || !SetPapir::KZWCikkValasztasProc)
+        return;
+    SetPapir::TKZWCikk c;
+    if (!SetPapir::KZWCikkValasztasProc(dsTagDataSet->FieldByName(QStringLiteral("tag_ateresztocikkszam"))->AsString(), c))
+        return;
+    double ar = 0;
+    try {
+        ar = AnyagValaszto::ArForintban(c.MaxAr, c.MaxDeviza);
+    } catch (const EAnyagValaszto& e) {
+        frmTervixMsgDialog::TervixErrorMessage(e.Message());
+        return;
+    }
+    FValaszto->MasolasKozben([&] {
+        FValaszto->TagIras(QStringLiteral("tag_ateresztocikkszam"), c.Cikkszam);
+        FValaszto->TagIras(QStringLiteral("papirnev2"), c.Nev);
+        FValaszto->TagIras(QStringLiteral("papirar2"), ar);
+        FValaszto->TagIras(QStringLiteral("ivesar2"), c.Artipus == 26);
+        if (c.X > 0 && c.Y > 0) {
+            FValaszto->TagIras(QStringLiteral("papirx2"), c.X);
+            if (!Tekercs)
+                FValaszto->TagIras(QStringLiteral("tag_papiry2"), c.Y);
+        }
+        if (c.Suly > 0)
+            FValaszto->TagIras(QStringLiteral("papirsuly2"), c.Suly);
+    });
+}
+
+void TSetAteresztoForm::ArFrissitesClick()
+{
+    if (!dsTagDataSet)
+        return;
+    const QString cikkszam = dsTagDataSet->FieldByName(QStringLiteral("tag_ateresztocikkszam"))->AsString();
+    if (cikkszam.isEmpty()) {
+        KeresesClick();
+        return;
+    }
+    if (!SetPapir::KZWArLekerdezesProc)
+        return;
+    double ar = 0;
+    QString deviza, hiba;
+    if (!SetPapir::KZWArLekerdezesProc(cikkszam, ar, deviza, hiba)) {
+        frmTervixMsgDialog::TervixErrorMessage(CrossTrans(QStringLiteral("A lekérdezés nem sikerült! Hiba: ")) + hiba);
+        return;
+    }
+    try {
+        FValaszto->TagIras(QStringLiteral("papirar2"), AnyagValaszto::ArForintban(ar, deviza));
+    } catch (const EAnyagValaszto& e) {
+        frmTervixMsgDialog::TervixErrorMessage(e.Message());
+    }
 }
 
 namespace SetAtereszto {

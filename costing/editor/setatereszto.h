@@ -49,13 +49,17 @@ public:
     TcxDBComboBox* cbNev;
     TcxDBTextEdit *edCikkszam, *edX, *edY, *edSuly, *edVagas, *edAr;
     QLabel *lblSzelesseg, *lblVagas;
-    TButton *btnValaszt, *btnAnyagtorzs, *btnKeszlet, *btnMaradek, *btnOK, *btnMegsem;
+    TButton *btnValaszt, *btnAnyagtorzs, *btnKeszlet, *btnMaradek, *btnKereses, *btnArFrissites, *btnOK, *btnMegsem;
 
     void FormShow();
     void Szures();
     void KeszletClick();
     // Closes with cancel; a confirmed remnant makes Eredmeny() "changed".
     void MaradekClick();
+    // The customer system: an article (its price in the home currency) and
+    // the article's current price, both refusing a currency without rate.
+    void KeresesClick();
+    void ArFrissitesClick();
     TValasztasEredmeny Eredmeny() const { return FEredmeny; }
     void SetEredmeny(TValasztasEredmeny Value) { FEredmeny = Value; }
     QStringList NevJavaslatok() const { return FNevek; }

@@ -19,7 +19,6 @@
 #include "ui_sethabanyag.h"
 
 #include <QCheckBox>
-#include <QPalette>
 
 #include <algorithm>
 #include <cmath>
@@ -29,8 +28,7 @@ namespace SethabAnyag {
 TAnyagValasztoLeiras Leiras()
 {
     TAnyagValasztoLeiras l;
-    l.Tabla = QStringLiteral("habanyag");
-    l.AlapFeltetel = QStringLiteral("hab_x_aktiv = true");
+    l.AlapSQL = QStringLiteral("select * from habanyag where hab_x_aktiv = true");
     l.CsoportMezo = QStringLiteral("hab_CSOPORT");
     l.SulyMezo = QStringLiteral("hab_suruseg");
     l.Rendezes = QStringLiteral("hab_suruseg, hab_x");
@@ -133,16 +131,8 @@ void TSethabAnyagForm::Init()
     chkKorulvagas->setChecked(GlobalOpcioTabla()->ReadBool(QStringLiteral("korbevagas"), false));
     chkSuruseg->setChecked(true);
 
-    // hand edits keep their field group
-    const std::pair<TcxCustomEdit*, int> kezi[] = {
-        {cbNev, vNev},          {cbLevelen, vNev},      {ui.edX, vX},           {ui.edY, vY},
-        {ui.edZ, vZ},           {ui.edSuruseg, vSuruseg}, {ui.edAr, vAr},       {ui.rgArtipus, vAr},
-        {ui.edVagas, vVagas},   {ui.edVagottX, vVX},    {ui.edVagottY, vVY}};
-    for (const auto& [ed, v] : kezi)
-        ed->OnEditValueChanged = [this, v = v](QObject*) {
-            if (Tag())
-                Valaszto()->KeziValtozas(v);
-        };
+    // hand edits keep their field group, the picker's own writes do not
+    AnyagValaszto::KeziSzerkesztes(*Valaszto(), Szerkesztok(), [this] { return !Tag(); });
     Valaszto()->OnVedelemValtozas = [this] { Festes(); };
 
     const std::pair<TButton*, int> aranyok[] = {{ui.btn1, 1}, {ui.btn2, -2}, {ui.btn3, -3}, {ui.btn4, 4}, {ui.btn6, 6},
@@ -167,18 +157,17 @@ void TSethabAnyagForm::Init()
                    QStringLiteral("suly"));
 }
 
-void TSethabAnyagForm::Festes()
+QList<TAnyagSzerkeszto> TSethabAnyagForm::Szerkesztok() const
 {
     Ui::TSethabAnyagForm& ui = *FUi;
-    const std::pair<QWidget*, int> szerkesztok[] = {
-        {cbNev, vNev},    {cbLevelen, vNev},        {ui.edX, vX},       {ui.edY, vY},        {ui.edZ, vZ},
-        {ui.edSuruseg, vSuruseg}, {ui.edAr, vAr},   {ui.edVagas, vVagas}, {ui.edVagottX, vVX}, {ui.edVagottY, vVY}};
-    const QPalette alap;
-    for (const auto& [w, v] : szerkesztok) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Base, alap.color(Valaszto()->Vedett(v) ? QPalette::Button : QPalette::Base));
-        w->setPalette(p);
-    }
+    return {{cbNev, vNev},     {cbLevelen, vNev},          {ui.edX, vX},     {ui.edY, vY},
+            {ui.edZ, vZ},      {ui.edSuruseg, vSuruseg},   {ui.edAr, vAr},   {ui.rgArtipus, vAr},
+            {ui.edVagas, vVagas}, {ui.edVagottX, vVX},     {ui.edVagottY, vVY}};
+}
+
+void TSethabAnyagForm::Festes()
+{
+    AnyagValaszto::VedettFestes(*Valaszto(), Szerkesztok());
     btnValaszt->setVisible(Valaszto()->BarmiVedett());
 }
 

@@ -56,6 +56,7 @@ protected:
 
 private:
     void Init();
+    QList<TAnyagSzerkeszto> Szerkesztok() const;
     void Festes();
     Tpapirmodositvedett FMod = pmSemmi;
     bool FValtozott = false;

@@ -33,6 +33,8 @@ using TervixCommonTools::CrossTrans;
 namespace SetPapir {
 
 std::function<bool(const TKeszletKereses&, const std::function<void(const TDataSet&)>&)> KeszletCikkValasztasProc;
+std::function<bool(const QString&, TKZWCikk&)> KZWCikkValasztasProc;
+std::function<bool(const QString&, double&, QString&, QString&)> KZWArLekerdezesProc;
 
 QStringList PapirVedelemNevek()
 {
@@ -296,7 +298,11 @@ TSetPapirForm::TSetPapirForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
     Init();
 }
 
-TSetPapirForm::~TSetPapirForm() = default;
+TSetPapirForm::~TSetPapirForm()
+{
+    // The list's source dies with the engine, before the grid.
+    TableView1->DataController()->SetDataSource(nullptr);
+}
 
 TTervixQuery* TSetPapirForm::qPapir() const
 {
@@ -349,6 +355,8 @@ void TSetPapirForm::Init()
     btnSzabvanyVagott = ui.btnSzabvanyVagott;
     btnOptimalis = ui.btnOptimalis;
     btnEgyedi = ui.btnEgyedi;
+    btnKereses = ui.btnKereses;
+    btnArFrissites = ui.btnArFrissites;
     btn11 = ui.btn11;
     btn12 = ui.btn12;
     btn13 = ui.btn13;
@@ -379,25 +387,19 @@ void TSetPapirForm::Init()
     FUi->lblVastagsag->setVisible(p.Csomagolo());
     edVastagsag->setVisible(p.Csomagolo());
     grpVagas->setVisible(!p.Csalad488());
+    btnKereses->setVisible(p.Csalad488());
+    btnArFrissites->setVisible(p.Csalad488());
     btnAnyagtorzs->setEnabled(GuiDatamodule::JogEllenorzes(15));
     cbKorulvagas->setChecked(GlobalOpcioTabla() && GlobalOpcioTabla()->ReadBool(QStringLiteral("korbevagas"), false));
 
     // Hand edits set their flags.
     using namespace SetPapir;
-    const struct {
-        TcxCustomEdit* Edit;
-        int Vedelem;
-    } kezi[] = {{cbNev, vpN},        {cbLevelen, vpN},       {cbSzi, vpN},       {edX, vpX},
-                {edMinimum, vpX},    {edY, vpY},             {edSuly, vpG},      {edAr, vpP},
-                {edVagas, vpV},      {edVagottX, vpVX},      {edVagottY, vpVY},  {edVolumen, vpVOL},
-                {edNyomasmod, vpVOL}, {edHozmod, vpVOL},     {edVastagsag, vpVOL}};
-    for (const auto& k : kezi) {
-        const int v = k.Vedelem;
-        k.Edit->OnChange = [this, v](QObject*) {
-            if (!FMegjelenites)
-                FValaszto->KeziValtozas(v);
-        };
-    }
+    AnyagValaszto::KeziSzerkesztes(*FValaszto,
+                                   {{cbNev, vpN}, {cbLevelen, vpN}, {cbSzi, vpN}, {edX, vpX}, {edMinimum, vpX},
+                                    {edY, vpY}, {edSuly, vpG}, {edAr, vpP}, {edVagas, vpV}, {edVagottX, vpVX},
+                                    {edVagottY, vpVY}, {edVolumen, vpVOL}, {edNyomasmod, vpVOL}, {edHozmod, vpVOL},
+                                    {edVastagsag, vpVOL}},
+                                   [this] { return FMegjelenites; });
     edSuly->OnExit = [this](QObject*) { MasikArFrissites(); };
     edAr->OnExit = [this](QObject*) { MasikArFrissites(); };
     connect(cbArtipus, &QComboBox::activated, this, [this] { ArtipusValtozas(); });
@@ -409,12 +411,21 @@ void TSetPapirForm::Init()
     connect(lcSuly, &QComboBox::activated, this, [this] { Szures(); });
     connect(btnValaszt, &QPushButton::clicked, this, [this] { ValasztClick(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { OKClick(); });
-    connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    connect(btnMegsem, &QPushButton::clicked, this, [this] {
+        if (FormCloseQuery())
+            SetModalResult(mrCancel);
+    });
+    connect(cbAnyagtipus, &QComboBox::activated, this, [this] {
+        if (dsTagDataSet && dsTagDataSet->FindField(QStringLiteral("anyagtipus")))
+            dsTagDataSet->FieldByName(QStringLiteral("anyagtipus"))->SetAsString(cbAnyagtipus->currentText());
+    });
     connect(btnHozott, &QPushButton::clicked, this, [this] { HozottClick(); });
     connect(btnKeszlet, &QPushButton::clicked, this, [this] { KeszletClick(); });
     connect(btnMaradek, &QPushButton::clicked, this, [this] { MaradekClick(); });
     connect(btnAnyagtorzs, &QPushButton::clicked, this, [this] { AnyagtorzsClick(); });
     connect(btnOptimalis, &QPushButton::clicked, this, [this] { OptimalisClick(); });
+    connect(btnKereses, &QPushButton::clicked, this, [this] { KeresesClick(); });
+    connect(btnArFrissites, &QPushButton::clicked, this, [this] { ArFrissitesClick(); });
     connect(btnEgyedi, &QPushButton::clicked, this, [this] {
         if (dsTagDataSet)
             frmEgyediVagas::EgyediVagas(dsTagDataSet);
@@ -449,15 +460,9 @@ void TSetPapirForm::Festes()
 {
     using namespace SetPapir;
     btnValaszt->setVisible(FValaszto->BarmiVedett());
-    const struct {
-        TcxCustomEdit* Edit;
-        int Vedelem;
-    } festes[] = {{cbNev, vpN},     {cbLevelen, vpN},  {edX, vpX},         {edY, vpY},
-                  {edSuly, vpG},    {edAr, vpP},       {edVagas, vpV},     {edVagottX, vpVX},
-                  {edVagottY, vpVY}, {edVolumen, vpVOL}};
-    for (const auto& f : festes)
-        f.Edit->SetStyleColor(FValaszto->Vedett(f.Vedelem) ? palette().color(QPalette::Button)
-                                                            : palette().color(QPalette::Base));
+    AnyagValaszto::VedettFestes(*FValaszto, {{cbNev, vpN}, {cbLevelen, vpN}, {edX, vpX}, {edY, vpY}, {edSuly, vpG},
+                                             {edAr, vpP}, {edVagas, vpV}, {edVagottX, vpVX}, {edVagottY, vpVY},
+                                             {edVolumen, vpVOL}});
 }
 
 void TSetPapirForm::SetEnabled2(Tpapirmodositvedett Mod)
@@ -532,18 +537,19 @@ void TSetPapirForm::OKClick()
             });
         }
     }
+    if (!FormCloseQuery())
+        return;
     FEredmeny = TValasztasEredmeny::OK;
     SetModalResult(mrOk);
 }
 
 bool TSetPapirForm::FormCloseQuery()
 {
-    if (ModalResult() == mrOk && TNyomdaProfil::Aktualis().PapirAnyagtipus() && dsTagDataSet &&
+    if (TNyomdaProfil::Aktualis().PapirAnyagtipus() && dsTagDataSet &&
         dsTagDataSet->FindField(QStringLiteral("anyagtipus")) &&
         dsTagDataSet->FieldByName(QStringLiteral("anyagtipus"))->AsString().isEmpty()) {
         frmTervixMsgDialog::TervixErrorMessage(CrossTrans(QStringLiteral("Az anyagtípus kitöltése kötelező!")));
         cbAnyagtipus->setFocus();
-        FEredmeny = TValasztasEredmeny::Megsem;
         return false;
     }
     return true;
@@ -620,9 +626,8 @@ void TSetPapirForm::MaradekClick()
 
 void TSetPapirForm::AnyagtorzsClick()
 {
-    Hide();
+    // The master opens over the picker (hiding a modal window would end it).
     PapirTorzs::PapirTorzsMegnyitas();
-    Show();
     lcSuly->clear();
     FormShow();
 }
@@ -636,6 +641,54 @@ void TSetPapirForm::OptimalisClick()
         FindBest::OptimalisPapirmeret(dsTagDataSet, dsGep);
     else
         frmTervixMsgDialog::TervixShowMessage(CrossTrans(QStringLiteral("Nincs termék méret!")));
+}
+
+void TSetPapirForm::KeresesClick()
+{
+    if (!dsTagDataSet || !SetPapir::KZWCikkValasztasProc)
+        return;
+    SetPapir::TKZWCikk c;
+    if (!SetPapir::KZWCikkValasztasProc(dsTagDataSet->FieldByName(QStringLiteral("cikkszam"))->AsString(), c))
+        return;
+    FValaszto->MasolasKozben([&] {
+        FValaszto->TagIras(QStringLiteral("cikkszam"), c.Cikkszam);
+        FValaszto->TagIras(QStringLiteral("papirnev"), c.Nev);
+        FValaszto->TagIras(QStringLiteral("papirar"), c.MaxAr);
+        FValaszto->TagIras(QStringLiteral("ivesar"), c.Artipus == 26);
+        if (c.X > 0 && c.Y > 0) {
+            FValaszto->TagIras(QStringLiteral("papirx"), c.X);
+            FValaszto->TagIras(QStringLiteral("papiry"), c.Y);
+        }
+        if (c.Suly > 0)
+            FValaszto->TagIras(QStringLiteral("papirsuly"), c.Suly);
+    });
+    MasikArFrissites();
+}
+
+void TSetPapirForm::ArFrissitesClick()
+{
+    if (!dsTagDataSet)
+        return;
+    const QString cikkszam = dsTagDataSet->FieldByName(QStringLiteral("cikkszam"))->AsString();
+    if (cikkszam.isEmpty()) {
+        KeresesClick();
+        return;
+    }
+    if (!SetPapir::KZWArLekerdezesProc)
+        return;
+    double ar = 0;
+    QString deviza, hiba;
+    if (!SetPapir::KZWArLekerdezesProc(cikkszam, ar, deviza, hiba)) {
+        frmTervixMsgDialog::TervixErrorMessage(CrossTrans(QStringLiteral("A lekérdezés nem sikerült! Hiba: ")) + hiba);
+        return;
+    }
+    try {
+        FValaszto->TagIras(QStringLiteral("papirar"), AnyagValaszto::ArForintban(ar, deviza));
+    } catch (const EAnyagValaszto& e) {
+        frmTervixMsgDialog::TervixErrorMessage(e.Message());
+        return;
+    }
+    MasikArFrissites();
 }
 
 void TSetPapirForm::DarabClick(int n)

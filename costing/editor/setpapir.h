@@ -86,6 +86,19 @@ extern std::function<bool(const TKeszletKereses& Kereses, const std::function<vo
 // remnant); every flag is then set.
 void KeszletCikkAtvetel(TAnyagValaszto& Valaszto, const TDataSet& Cikk, bool Maradek);
 
+// An article of the customer system's list.
+struct TKZWCikk {
+    QString Cikkszam, Nev, MaxDeviza;
+    double MaxAr = 0, X = 0, Y = 0, Suly = 0;
+    int Artipus = 0;
+};
+// The customer system's article list filtered by an article number (true
+// and the chosen article) and its price query (true and the price with its
+// currency, else false and the error); assigned by the customer-system
+// interface. Unassigned, the buttons do nothing.
+extern std::function<bool(const QString& Cikkszam, TKZWCikk& Cikk)> KZWCikkValasztasProc;
+extern std::function<bool(const QString& Cikkszam, double& Ar, QString& Deviza, QString& Hiba)> KZWArLekerdezesProc;
+
 }  // namespace SetPapir
 
 class TSetPapirForm : public TTervixDevExForm {
@@ -114,7 +127,7 @@ public:
     QLabel *lblMasikAr, *lblPrepress;
     TcxDBTextEdit* edPrepress;
     TButton *btnValaszt, *btnOK, *btnMegsem, *btnHozott, *btnAnyagtorzs, *btnKeszlet, *btnMaradek, *btnSzabvany,
-        *btnSzabvanyVagott, *btnOptimalis, *btnEgyedi;
+        *btnSzabvanyVagott, *btnOptimalis, *btnEgyedi, *btnKereses, *btnArFrissites;
     TButton *btn11, *btn12, *btn13, *btn14, *btn16, *btn16m, *btn18, *btn19, *btn112, *btn116;
 
     // SetEnabled2: the flags of the mode, then the look.
@@ -131,6 +144,10 @@ public:
     void MaradekClick();
     void AnyagtorzsClick();
     void OptimalisClick();
+    // The customer system: an article into the part; its current price in
+    // the home currency (a currency without rate is an error).
+    void KeresesClick();
+    void ArFrissitesClick();
     // A pieces-per-sheet button: n as on the button ("1/6" twice: 6, -6).
     void DarabClick(int n);
     void MasikArFrissites();
@@ -140,9 +157,12 @@ public:
     void SetVagasLathato(bool Lathato);
     QStringList NevJavaslatok() const { return FNevek; }
 
+    // The close check: at the installations that require it an empty
+    // material type refuses the close with a message.
+    bool FormCloseQuery();
+
 protected:
     void showEvent(QShowEvent* e) override;
-    bool FormCloseQuery();
 
 private:
     void Init();

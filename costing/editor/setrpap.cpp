@@ -21,8 +21,8 @@ namespace SetRPap {
 TAnyagValasztoLeiras Leiras()
 {
     TAnyagValasztoLeiras l;
-    l.Tabla = QStringLiteral("srpapir left join pcsoport on pcsoport.kod=srpapir.pcsoport");
-    l.Oszlopok = QStringLiteral("srpapir.*, pcsoport.nev as csoportnev");
+    l.AlapSQL = QStringLiteral("select srpapir.*, pcsoport.nev as csoportnev from srpapir left join pcsoport"
+                               " on pcsoport.kod=srpapir.pcsoport where true");
     l.CsoportMezo = QStringLiteral("srpapir.pcsoport");
     l.SulyMezo = QStringLiteral("srpapir.suly");
     l.Rendezes = QStringLiteral("srpapir.nev");

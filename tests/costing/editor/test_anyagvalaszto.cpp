@@ -163,6 +163,17 @@ TEST_F(AnyagValasztoMotor, TheFilterBindsItsValuesAndBracketsTheEmptyGrammage)
     v.SetSulySzures(true, QVariant());
     EXPECT_EQ(v.ListaSQL(), QStringLiteral("select * from tvxpapir where 1=1 and pcsoport = :pcsoport and (suly = 0 "
                                            "or suly is null) order by suly, x"));
+    // A picker's own base: a join, qualified columns.
+    TAnyagValasztoLeiras l = Leiras();
+    l.AlapSQL = QStringLiteral("select tvxpapir.*, pcsoport.nev as csoportnev from tvxpapir left join pcsoport on "
+                               "pcsoport.kod = tvxpapir.pcsoport where true");
+    l.CsoportMezo = QStringLiteral("tvxpapir.pcsoport");
+    l.Rendezes = QStringLiteral("tvxpapir.id");
+    TAnyagValaszto j(l);
+    j.SetCsoportSzures(true, 2);
+    j.Szures();
+    EXPECT_EQ(j.Lista()->RecordCount(), 3);
+    EXPECT_EQ(j.ListaErtek(QStringLiteral("csoportnev")).toString(), QStringLiteral("Karton"));
 }
 
 TEST_F(AnyagValasztoMotor, AnUnknownCurrencyIsAnErrorNotTheHomeRate)

@@ -8,7 +8,11 @@
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/fields.h"
+#include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
+#include "platform/report/qrpages.h"
+#include "platform/report/qrprinter.h"
+#include "platform/report/quickrep.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
 
@@ -136,14 +140,23 @@ TEST_F(PapirTorzsDb, DeletingAKindIsAllOrNothingAndItsErrorIsShown)
         auto* p = qobject_cast<TPapirForm*>(f);
         EXPECT_TRUE(p->qPapFo->Locate(QStringLiteral("kod"), 1));
         p->FajtaTorlesClick();
+        // The items were deleted before the kind failed: they are back.
+        EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from tvxpapir where kod = 1")).toInt(), 3);
+        Db().Exec(QStringLiteral("create trigger tvx_teszt_hiba before delete on tvxpapir for each row execute function "
+                                 "tvx_teszt_hiba()"));
+        p->qPapFo->Locate(QStringLiteral("kod"), 1);
+        p->TetelekTorleseClick();   // the items alone: the error is shown too
         return TModalResult(mrCancel);
     });
     script.Expect(QStringLiteral("így az altételek is törlésre kerülnek!"), QStringLiteral("Igen"));
     script.Expect(QStringLiteral("A törlés során hiba történt. A hibaüzenet: "), QStringLiteral("OK"));
+    script.Expect(QStringLiteral("Valóban törli az összes tételt?"), QStringLiteral("Igen"), TDialogScript::Exact);
+    script.Expect(QStringLiteral("A törlés során hiba történt. A hibaüzenet: "), QStringLiteral("OK"));
     PapirTorzsMegnyitas();
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from tvxpapir where kod = 1")).toInt(), 3);
-    Db().Exec(QStringLiteral("drop trigger tvx_teszt_hiba on tvxpapfo; drop function tvx_teszt_hiba()"));
+    Db().Exec(QStringLiteral("drop trigger tvx_teszt_hiba on tvxpapfo; drop trigger tvx_teszt_hiba on tvxpapir;"
+                             "drop function tvx_teszt_hiba()"));
     // Without the fault: items and kind go; the kind without items asks the short question.
     TDialogScript script2;
     script2.ExpectForm(QStringLiteral("TPapirForm"), [](TForm* f) {
@@ -193,6 +206,54 @@ TEST_F(PapirTorzsDb, TheMasterWindowRepricesAndFiltersByGroup)
     PapirTorzsMegnyitas();
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_EQ(Tetelek(), QStringLiteral("1:300/16.8 2:250/15.75 3:250/17.5"));
+}
+
+TEST_F(PapirTorzsDb, ANewItemTakesTheKindAndTheDialogsPriceRecalculation)
+{
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TPapirForm"), [](TForm* f) {
+        auto* p = qobject_cast<TPapirForm*>(f);
+        p->qPapFo->Locate(QStringLiteral("kod"), 1);
+        p->UjTetelClick();
+        return TModalResult(mrCancel);
+    });
+    script.ExpectForm(QStringLiteral("TUjPapirForm"), [](TForm* f) {
+        auto* d = qobject_cast<TUjPapirForm*>(f);
+        EXPECT_EQ(d->edNev->Text(), QStringLiteral("Ofszet"));
+        EXPECT_EQ(d->lcCsoport->currentText(), QStringLiteral("Ofszet"));
+        d->edX->SetEditingText(QStringLiteral("700"));
+        d->edY->SetEditingText(QStringLiteral("1000"));
+        d->edSuly->SetEditingText(QStringLiteral("115"));
+        d->edIvar->SetEditingText(QStringLiteral("20"));
+        d->IvarKilepes();   // 20 / (0.7 × 1 × 0.115) = 248.4…: 248
+        EXPECT_EQ(d->edKgar->Text(), QStringLiteral("248"));
+        d->edKgar->SetEditingText(QStringLiteral("300"));
+        d->KgarKilepes();   // 0.115 × 300 × 0.7 = 24.15
+        d->cbNonsf->click();
+        return TModalResult(mrOk);
+    });
+    PapirTorzsMegnyitas();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(Sor(QStringLiteral("select kod || '|' || nev || '|' || pcsoport || '|' || kgar || '|' || ivar || '|' || "
+                                 "nonsf || '|' || ivesar from tvxpapir where suly = 115")),
+              QStringLiteral("1|Ofszet|1|300|24.15|true|false"));
+}
+
+TEST_F(PapirTorzsDb, ThePrintedListShowsEachKindWithItsItems)
+{
+    TPapirForm* f = CreateForm<TPapirForm>(nullptr);
+    f->Megnyitas();
+    TQuickRep rep;
+    PapirLista(rep, f->qPapFo, f->qPapir);
+    rep.Prepare();
+    ASSERT_EQ(rep.PageCount(), 1);
+    const QString lap = rep.Printer()->GetPage(1).PlainText();
+    for (const char* t : {"Kalkulációs anyagok - íves papírok", "Ofszet", "250 Ft/kg", "700x1000", "80 g/m2",
+                          "15,75 Ft/ív", "Üres", "100 Ft/kg", "Nyomtatva: "})
+        EXPECT_TRUE(lap.contains(QString::fromUtf8(t))) << t << "\n" << lap.toStdString();
+    // The items follow their kind: the empty kind's row is followed by no item.
+    EXPECT_LT(lap.indexOf(QStringLiteral("17,5 Ft/ív")), lap.indexOf(QStringLiteral("Üres")));
+    delete f;
 }
 
 }  // namespace

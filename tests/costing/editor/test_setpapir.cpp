@@ -6,6 +6,7 @@
 #include "costing/editor/setpapir.h"
 
 #include "framework/nyomdaprofil.h"
+#include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
@@ -16,6 +17,7 @@
 #include "tests/support/globalscopes.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -111,7 +113,12 @@ protected:
     }
     static QString S(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n))->AsString(); }
     static double F(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n))->AsFloat(); }
-    void TearDown() override { SetPapir::KeszletCikkValasztasProc = nullptr; }
+    void TearDown() override
+    {
+        SetPapir::KeszletCikkValasztasProc = nullptr;
+        SetPapir::KZWArLekerdezesProc = nullptr;
+        SetPapir::KZWCikkValasztasProc = nullptr;
+    }
 };
 
 TEST_F(SetPapirAblak, FlagsByModeFollowThePartsCutAndVolume)
@@ -252,6 +259,168 @@ TEST_F(SetPapirAblak, MaradekGivesTheDistinctChangedResult)
     script2.ExpectForm(QStringLiteral("TSetPapirForm"), QStringLiteral("Mégsem"));
     EXPECT_EQ(SetPapirValasztasEredmeny(tag.get(), nullptr, pmSemmi), TValasztasEredmeny::Megsem);
     EXPECT_TRUE(script2.Ok()) << script2.Report().toStdString();
+}
+
+TEST_F(SetPapirAblak, ThePriceRefreshConvertsByRateAndRefusesAnUnknownCurrency)
+{
+    tvxtest::TInstallationScope nyomda{488};
+    SetPapir::SetPapirFormFelszabaditas();   // the customer edition's buttons are set up at creation
+    Db().Exec(QStringLiteral("insert into dev (dev, arfolyam) values ('EUR', 400) on conflict do nothing;"
+                             "update tag set cikkszam = 'K-1', papirar = 5 where kod = 10"));
+    struct Case {
+        const char* Nev;
+        double Ar;
+        QString Deviza;
+        bool Sikeres;
+        double PapirAr;
+        QString Uzenet;
+    };
+    const Case cases[] = {
+        {"euro at its rate", 2.5, QStringLiteral("EUR"), true, 1000, QString()},
+        {"home currency", 7, QStringLiteral("HUF"), true, 7, QString()},
+        {"a currency without rate", 2.5, QStringLiteral("GBP"), true, 5, QStringLiteral("Ismeretlen pénznem: GBP")},
+        {"a failed query", 0, QString(), false, 5, QStringLiteral("A lekérdezés nem sikerült! Hiba: időtúllépés")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Nev);
+        auto tag = Tag(10);
+        SetPapir::KZWArLekerdezesProc = [&](const QString& Cikkszam, double& Ar, QString& Deviza, QString& Hiba) {
+            EXPECT_EQ(Cikkszam, QStringLiteral("K-1"));
+            Ar = c.Ar;
+            Deviza = c.Deviza;
+            Hiba = QStringLiteral("időtúllépés");
+            return c.Sikeres;
+        };
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("TSetPapirForm"), [&](TForm* f) {
+            auto* p = qobject_cast<TSetPapirForm*>(f);
+            EXPECT_TRUE(p->btnArFrissites->isVisibleTo(p));
+            p->btnArFrissites->click();
+            return TModalResult(mrOk);
+        });
+        if (!c.Uzenet.isEmpty())
+            script.Expect(c.Uzenet, QStringLiteral("OK"), TDialogScript::Exact);
+        EXPECT_TRUE(SetPapirValasztas(tag.get(), nullptr, pmMind));
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+        EXPECT_EQ(F(tag.get(), "papirar"), c.PapirAr);
+    }
+    Db().Exec(QStringLiteral("update tag set cikkszam = null, papirar = 0 where kod = 10"));
+    SetPapir::SetPapirFormFelszabaditas();
+}
+
+TEST_F(SetPapirAblak, TheSecondPapersArticleSearchPricesInTheHomeCurrency)
+{
+    tvxtest::TInstallationScope nyomda{488};
+    SetAtereszto::SetAteresztoFormFelszabaditas();
+    Db().Exec(QStringLiteral("insert into dev (dev, arfolyam) values ('EUR', 400) on conflict do nothing"));
+    struct Case {
+        const char* Nev;
+        QString Deviza;
+        double PapirAr2;
+        QString Uzenet;
+    };
+    const Case cases[] = {
+        {"euro at its rate, then the price query", QStringLiteral("EUR"), 1200, QString()},
+        {"a currency without rate changes nothing", QStringLiteral("CHF"), 0, QStringLiteral("Ismeretlen pénznem: CHF")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Nev);
+        auto tag = Tag(10);
+        SetPapir::KZWCikkValasztasProc = [&](const QString&, SetPapir::TKZWCikk& k) {
+            k.Cikkszam = QStringLiteral("K-9");
+            k.Nev = QStringLiteral("Szilikonos");
+            k.MaxAr = 2;
+            k.MaxDeviza = c.Deviza;
+            k.Artipus = 26;
+            k.X = 500;
+            k.Y = 600;
+            return true;
+        };
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("TSetAteresztoForm"), [&](TForm* f) {
+            auto* p = qobject_cast<TSetAteresztoForm*>(f);
+            p->btnArFrissites->click();   // no article number yet: the search
+            if (c.Uzenet.isEmpty()) {
+                // With the number the price query, converted as well.
+                SetPapir::KZWArLekerdezesProc = [](const QString& Cikkszam, double& Ar, QString& Deviza, QString&) {
+                    Ar = Cikkszam == QLatin1String("K-9") ? 3 : 0;
+                    Deviza = QStringLiteral("EUR");
+                    return true;
+                };
+                EXPECT_EQ(F(tag.get(), "papirar2"), 800);
+                p->btnArFrissites->click();
+            }
+            return TModalResult(mrOk);
+        });
+        if (!c.Uzenet.isEmpty())
+            script.Expect(c.Uzenet, QStringLiteral("OK"), TDialogScript::Exact);
+        EXPECT_TRUE(SetAtereszto::SetAteresztoValasztas(tag.get(), pmMind, true));
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+        EXPECT_EQ(F(tag.get(), "papirar2"), c.PapirAr2);
+        if (c.Uzenet.isEmpty()) {
+            EXPECT_EQ(S(tag.get(), "tag_ateresztocikkszam"), QStringLiteral("K-9"));
+            EXPECT_TRUE(tag->FieldByName(QStringLiteral("ivesar2"))->AsBoolean());
+            EXPECT_EQ(F(tag.get(), "papirx2"), 500);
+            EXPECT_EQ(F(tag.get(), "tag_papiry2"), 0);   // a roll has no height
+        }
+    }
+    SetAtereszto::SetAteresztoFormFelszabaditas();
+}
+
+TEST_F(SetPapirAblak, AnEmptyMaterialTypeRefusesTheCloseWhereItIsRequired)
+{
+    tvxtest::TInstallationScope nyomda{325};
+    SetPapir::SetPapirFormFelszabaditas();
+    auto tag = Tag(10);
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TSetPapirForm"), [&](TForm* f) {
+        auto* p = qobject_cast<TSetPapirForm*>(f);
+        EXPECT_TRUE(p->cbAnyagtipus->isVisibleTo(p));
+        EXPECT_EQ(p->cbArtipus->itemText(0), QStringLiteral("EUR/kg"));
+        p->btnOK->click();
+        EXPECT_EQ(p->ModalResult(), mrNone);
+        p->cbAnyagtipus->setCurrentIndex(1);
+        Q_EMIT p->cbAnyagtipus->activated(1);
+        p->btnOK->click();
+        return p->ModalResult();
+    });
+    script.Expect(QStringLiteral("Az anyagtípus kitöltése kötelező!"), QStringLiteral("OK"), TDialogScript::Exact);
+    EXPECT_TRUE(SetPapirValasztas(tag.get(), nullptr, pmMind));
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(S(tag.get(), "anyagtipus"), QStringLiteral("Vinyl"));
+    SetPapir::SetPapirFormFelszabaditas();
+}
+
+TEST_F(SetPapirAblak, WithoutMachineTheCuttingAndPricesHideExceptAt6042)
+{
+    struct Case {
+        int Kod;
+        bool Lathato;
+    };
+    TervixJogok::FelhasznaloJogai() = {15};   // "Anyagtörzs" needs right 15, set at creation
+    for (const Case& c : {Case{0, false}, Case{6042, true}}) {
+        SCOPED_TRACE(c.Kod);
+        tvxtest::TInstallationScope nyomda{c.Kod};
+        SetPapir::SetPapirFormFelszabaditas();
+        auto tag = Tag(10);
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("TSetPapirForm"), [&](TForm* f) {
+            auto* p = qobject_cast<TSetPapirForm*>(f);
+            EXPECT_EQ(p->grpVagas->isVisibleTo(p), c.Lathato);
+            EXPECT_EQ(p->edAr->isVisibleTo(p), c.Lathato);
+            EXPECT_FALSE(p->btnOptimalis->isEnabled());   // no machine
+            p->btnAnyagtorzs->click();   // the master over the picker, then the lists again
+            return TModalResult(mrCancel);
+        });
+        script.ExpectForm(QStringLiteral("TPapirForm"), QStringLiteral("Bezárás"));
+        EXPECT_FALSE(SetPapirValasztasGepNelkul(tag.get(), pmSemmi));
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+        TSetPapirForm* f = GetSetPapirForm();
+        EXPECT_TRUE(f->grpVagas->isVisibleTo(f));
+        EXPECT_TRUE(f->edAr->isVisibleTo(f));
+    }
+    TervixJogok::FelhasznaloJogai().clear();
+    SetPapir::SetPapirFormFelszabaditas();
 }
 
 TEST_F(SetPapirAblak, TheSecondPaperPickerNeverCopiesARollsHeight)

@@ -111,7 +111,7 @@ TEST_F(TekercsValasztok, RollPaperNamesAtTheGroupNameInstallations)
         v.SetCsoportSzures(true, 3);
         v.SetSulySzures(true, 55);
         EXPECT_EQ(v.ListaSQL(), QStringLiteral("select srpapir.*, pcsoport.nev as csoportnev from srpapir left join pcsoport"
-                                               " on pcsoport.kod=srpapir.pcsoport where 1=1 and srpapir.pcsoport = :pcsoport"
+                                               " on pcsoport.kod=srpapir.pcsoport where true and srpapir.pcsoport = :pcsoport"
                                                " and srpapir.suly = :psuly order by srpapir.nev"));
     }
     struct Case { int kod; const char* sor; const char* nev; const char* levelen; };
