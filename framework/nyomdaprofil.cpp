@@ -47,6 +47,10 @@ bool TNyomdaProfil::Nyomda237() const { return KodIn({237}); }
 bool TNyomdaProfil::EgyoldalasOldalszam() const { return Csalad325485(); }
 bool TNyomdaProfil::EuroArOtTizedes() const { return KodIn({373}); }
 bool TNyomdaProfil::TagTermekMeretEllenorzes() const { return KodIn({239}); }
+bool TNyomdaProfil::Csalad427() const { return KodIn({427, 10427}); }
+bool TNyomdaProfil::TekercsPapirCsoportNevvel() const { return KodIn({431, 5060}); }
+bool TNyomdaProfil::FlxAnyagForintban() const { return KodIn({107}); }
+bool TNyomdaProfil::FlxKategoriaKeresoMindig() const { return KodIn({429}); }
 
 bool TNyomdaProfil::JDEPapirtorzs() const { return KodIn({238, 240}); }
 bool TNyomdaProfil::EuroAnyagar() const { return KodIn({325, 485}); }

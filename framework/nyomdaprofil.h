@@ -52,6 +52,11 @@ public:
     bool EuroArOtTizedes() const;
     // The part's size is checked against the product's: 239.
     bool TagTermekMeretEllenorzes() const;
+    // Roll material masters and pickers.
+    bool Csalad427() const;                  // 427, 10427: roll paper prices in Ft/kg
+    bool TekercsPapirCsoportNevvel() const;  // 431, 5060: the paper group's name before the roll paper's
+    bool FlxAnyagForintban() const;          // 107: a new flexo material is priced in forints
+    bool FlxKategoriaKeresoMindig() const;   // 429: the flexo category grid always shows its find panel
 
     // The sheet paper master and its pickers.
     bool JDEPapirtorzs() const;            // 238, 240: the paper list import, cut size 1/1 as given, no swap

@@ -254,6 +254,14 @@ CREATE TABLE tag (
     tag_face          integer,
     tag_anyageur      double precision,
     tag_anyageur2     double precision,
+    -- flexo material data copied by the roll material picker (suffix 2: laminate)
+    tag_suruseg       double precision NOT NULL DEFAULT 0,
+    tag_suruseg2      double precision NOT NULL DEFAULT 0,
+    tag_csk           varchar(50),
+    tag_csk2          varchar(50),
+    tag_facecsk       varchar(50),
+    tekercs2          double precision NOT NULL DEFAULT 0,
+    tekercsszel       double precision NOT NULL DEFAULT 0,
     -- the part's share of the job's costs, written by the run
     elokeszit         double precision NOT NULL DEFAULT 0,
     nyomas            double precision NOT NULL DEFAULT 0,
@@ -970,12 +978,15 @@ CREATE TABLE bltag (
     kiszerelesar      double precision NOT NULL DEFAULT 0,
     klise             double precision NOT NULL DEFAULT 0,
     klisear           double precision NOT NULL DEFAULT 0,
+    papir1nev         varchar(100),
     papir1x           double precision NOT NULL DEFAULT 0,
     papir1ar          double precision NOT NULL DEFAULT 0,
     papir1suly        double precision NOT NULL DEFAULT 0,
     face1             double precision NOT NULL DEFAULT 0,
+    papir2nev         varchar(100),
     papir2x           double precision NOT NULL DEFAULT 0,
     papir2ar          double precision NOT NULL DEFAULT 0,
+    papir2suly        double precision NOT NULL DEFAULT 0,
     face2             double precision NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_bltag_tag ON bltag (tag);
@@ -1312,7 +1323,13 @@ CREATE TABLE flxkasiranyag (
     papirar           double precision NOT NULL DEFAULT 0,
     ragasztosuly      double precision NOT NULL DEFAULT 0,
     ragasztoar        double precision NOT NULL DEFAULT 0,
-    flxkas_merety     double precision NOT NULL DEFAULT 0
+    flxkas_merety     double precision NOT NULL DEFAULT 0,
+    -- material data copied by the roll material picker
+    papirnev          varchar(100),
+    volumen           double precision NOT NULL DEFAULT 0,
+    tekercs           double precision NOT NULL DEFAULT 0,
+    flxkas_suruseg    double precision NOT NULL DEFAULT 0,
+    flxkas_csk        varchar(50)
 );
 CREATE INDEX ix_flxkasiranyag_tag ON flxkasiranyag (tag);
 

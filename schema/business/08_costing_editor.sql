@@ -157,3 +157,77 @@ CREATE TABLE prepresskat (
     x_mod_user   integer,
     x_mod_date   timestamp
 );
+
+-- Roll, booklet, flexo and foam material masters.
+CREATE TABLE srpapir (
+    kod           serial PRIMARY KEY,
+    nev           varchar(100),
+    pcsoport      integer,
+    suly          double precision NOT NULL DEFAULT 0,
+    x             double precision NOT NULL DEFAULT 0,
+    kgar          double precision NOT NULL DEFAULT 0,
+    nyomasmod     double precision NOT NULL DEFAULT 1,
+    hozmod        double precision NOT NULL DEFAULT 1,
+    festekmod     double precision NOT NULL DEFAULT 1,
+    megjegyzes    varchar(250),
+    minimumanyag  double precision NOT NULL DEFAULT 0,
+    papirlevelen  varchar(250),
+    prepresskat   integer
+);
+CREATE INDEX ix_srpapir_nev ON srpapir (nev);
+
+CREATE TABLE bletpapir (
+    kod        serial PRIMARY KEY,
+    nev        varchar(100),
+    suly       double precision NOT NULL DEFAULT 0,
+    vastagsag  integer NOT NULL DEFAULT 0,
+    ar         double precision NOT NULL DEFAULT 0,
+    x          double precision NOT NULL DEFAULT 0,
+    face       double precision NOT NULL DEFAULT 0
+);
+
+-- csoport: a tervixszotar code of marker 'flxanyagfo'.
+CREATE TABLE flxanyag (
+    kod                  serial PRIMARY KEY,
+    nev                  varchar(100),
+    suly                 double precision NOT NULL DEFAULT 0,
+    suruseg              double precision NOT NULL DEFAULT 0,
+    vastagsag            double precision NOT NULL DEFAULT 0,
+    ar                   double precision NOT NULL DEFAULT 0,
+    flxany_anyageur      boolean NOT NULL DEFAULT false,
+    ivesar               boolean NOT NULL DEFAULT false,
+    szel                 double precision NOT NULL DEFAULT 0,
+    tekercs              double precision NOT NULL DEFAULT 0,
+    nyomasmod            double precision NOT NULL DEFAULT 1,
+    hozmod               double precision NOT NULL DEFAULT 1,
+    festekmod            double precision NOT NULL DEFAULT 1,
+    csoport              integer,
+    flxany_minimumanyag  double precision NOT NULL DEFAULT 0,
+    face                 double precision NOT NULL DEFAULT 0,
+    papirlevelen         varchar(250),
+    megjegyzes           varchar(250),
+    flxany_facecsk       varchar(50),
+    flxany_csk           varchar(50)
+);
+CREATE INDEX ix_flxanyag_csoport ON flxanyag (csoport);
+
+-- hab_csoport: a tervixszotar code of marker 'habanyagfo'; deletion is logical.
+CREATE TABLE habanyag (
+    hab_kod           serial PRIMARY KEY,
+    hab_nev           varchar(100),
+    hab_csoport       integer,
+    hab_papirlevelen  varchar(250),
+    hab_megjegyzes    varchar(250),
+    hab_x             double precision NOT NULL DEFAULT 0,
+    hab_y             double precision NOT NULL DEFAULT 0,
+    hab_z             double precision NOT NULL DEFAULT 0,
+    hab_suruseg       double precision DEFAULT 0,
+    hab_ar            double precision NOT NULL DEFAULT 0,
+    hab_artipus       integer NOT NULL DEFAULT 0,
+    hab_anyageur      boolean NOT NULL DEFAULT false,
+    hab_minimumanyag  double precision NOT NULL DEFAULT 0,
+    hab_x_aktiv       boolean NOT NULL DEFAULT true,
+    hab_x_del_user    integer,
+    hab_x_del_date    timestamp
+);
+CREATE INDEX ix_habanyag_csoport ON habanyag (hab_csoport) WHERE hab_x_aktiv;

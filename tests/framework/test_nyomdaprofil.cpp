@@ -176,3 +176,24 @@ TEST(NyomdaProfil, SheetPaperVariantsByCode)
         }
     }
 }
+
+TEST(NyomdaProfil, RollMaterialVariantsByCode)
+{
+    using P = bool (TNyomdaProfil::*)() const;
+    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
+    const Case cases[] = {
+        {"Csalad427", &TNyomdaProfil::Csalad427, {427, 10427}},
+        {"TekercsPapirCsoportNevvel", &TNyomdaProfil::TekercsPapirCsoportNevvel, {431, 5060}},
+        {"FlxAnyagForintban", &TNyomdaProfil::FlxAnyagForintban, {107}},
+        {"FlxKategoriaKeresoMindig", &TNyomdaProfil::FlxKategoriaKeresoMindig, {429}},
+    };
+    const int kodok[] = {0, 1, 107, 238, 240, 368, 427, 429, 431, 488, 4270, 5060, 10427};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nev);
+        for (int kod : kodok) {
+            SCOPED_TRACE(kod);
+            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
+            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
+        }
+    }
+}

@@ -29,12 +29,15 @@
 #include "communication/messages/uzenetolvasas.h"
 #include "costing/editor/amod.h"
 #include "costing/editor/anyagtorzsimport.h"
+#include "costing/editor/blpaptorzs.h"
 #include "costing/editor/checktag.h"
 #include "costing/editor/csopval.h"
 #include "costing/editor/findbest.h"
+#include "costing/editor/flxpaptorzs.h"
 #include "costing/editor/frmegyedivagas.h"
 #include "costing/editor/gep.h"
 #include "costing/editor/getchecklist.h"
+#include "costing/editor/habanyag.h"
 #include "costing/editor/lemezarak.h"
 #include "costing/editor/meret.h"
 #include "costing/editor/montirvazlattorzs.h"
@@ -45,8 +48,14 @@
 #include "costing/editor/partszin.h"
 #include "costing/editor/prepresstorzs.h"
 #include "costing/editor/raklap.h"
+#include "costing/editor/rpaptorzs.h"
 #include "costing/editor/setatereszto.h"
+#include "costing/editor/setblpap.h"
+#include "costing/editor/setflxpap.h"
+#include "costing/editor/sethabanyag.h"
+#include "costing/editor/setlpap.h"
 #include "costing/editor/setpapir.h"
+#include "costing/editor/setrpap.h"
 #include "costing/editor/szinek.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/framektglistak.h"
@@ -212,6 +221,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TAModForm, "Törzsadatok"),
     GALLERY_WINDOW(TAddImageForm, "Kép hozzáadása"),
     GALLERY_WINDOW(TAutologForm, "Történet"),
+    GALLERY_WINDOW(TBlPapTorzsForm, "Tekercses anyagok"),
     GALLERY_WINDOW(TCheckTagForm, "Esetleg..."),
     GALLERY_WINDOW(TCikkcsoportvalasztoForm, ""),
     GALLERY_WINDOW(TCsopValForm, "Csoport választó"),
@@ -238,6 +248,8 @@ const QList<TGalleryWindow>& Windows()
         f->AfterConstruction();
         return static_cast<QWidget*>(f);
     }),
+    GALLERY_WINDOW(TFlxpaptorzsForm, "Tekercses anyagok"),
+    GALLERY_WINDOW(THabAnyagForm, "Hab alapanyag"),
     GALLERY_WINDOW(THTMLEditorForm, "Tervix HTML Szerkesztő"),
     GALLERY_WINDOW(THTML_SablonszovegForm, "Sablonszövegek"),
     GALLERY_WINDOW(THirOlvasasForm, "Hirdetés"),
@@ -286,12 +298,18 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TPrepressTorzsForm, "Prepress kategóriák"),
     GALLERY_WINDOW(TProblemakForm, "Problémák"),
     GALLERY_WINDOW(TRE_SablonszovegForm, "Sablonszövegek"),
+    GALLERY_WINDOW(TRPapTorzsForm, "Tekercses anyagok"),
     GALLERY_WINDOW(TRaklapForm, "Raklap címke"),
     GALLERY_WINDOW(TSablonLevelKuldesForm, "Sablon levél küldés"),
     GALLERY_WINDOW(TSablonLevelTorzsForm, "Sablon levelek"),
     GALLERY_WINDOW(TSetAteresztoForm, "Anyag választás"),
     GALLERY_WINDOW(TSetPapirForm, "Anyag választás"),
     GALLERY_WINDOW(TSearchDlg, "Szöveg keresése"),
+    GALLERY_WINDOW(TSetBlPapForm, "Tekercses anyag"),
+    GALLERY_WINDOW(TSetFlxPapForm, "Hordozó anyag"),
+    GALLERY_WINDOW(TSetLPapForm, "Leporello tag"),
+    GALLERY_WINDOW(TSetRPapForm, "Tekercses tag"),
+    GALLERY_WINDOW(TSethabAnyagForm, "Anyag választás"),
     GALLERY_WINDOW(TSzallCimekForm, "Szállítási címek"),
     GALLERY_MADE(TSzinekForm, "Színek", [] {
         auto* f = new TSzinekForm(1);
@@ -405,7 +423,8 @@ const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiter
                                  QStringLiteral("TTervixDevExForm"), QStringLiteral("TSablonszovegForm"),
                                  QStringLiteral("TKodNevAblakAlap"), QStringLiteral("TKategoriaAblakAlap"),
                                  QStringLiteral("TTulajdonsagListaAlap"), QStringLiteral("TTulajdonsagAblakAlap"),
-                                 QStringLiteral("TKotesAblakAlap")};
+                                 QStringLiteral("TKotesAblakAlap"), QStringLiteral("TAnyagTorzsAlap"),
+                                 QStringLiteral("TValasztoAblakAlap")};
 
 // Frames that windows embed, shown in the gallery on their own.
 const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame")};

@@ -1,0 +1,54 @@
+#pragma once
+// The flexo material master ("Tekercses anyagok", table flxanyag) with its
+// category grid over the 'flxanyagfo' dictionary ("Mind" shows every row).
+
+#include "costing/editor/anyagtorzs.h"
+
+#include <memory>
+
+class QLabel;
+class TcxLookupComboBox;
+class TcxRadioGroup;
+namespace Ui {
+class TFlxpaptorzsForm;
+}
+
+namespace FlxPapTorzs {
+
+// The category list of the master and the flexo picker: the row "Mind"
+// (code -1) first, then the dictionary's categories by name.
+extern const char* const CsoportokSql;
+// The category grid's view over the list above.
+TcxGridDBTableView* CsoportRacs(TcxGrid* Grid, TDataSource* Csoportok);
+// Shows the master modally.
+void FlxPapTorzsMutatas();
+
+}  // namespace FlxPapTorzs
+
+class TFlxpaptorzsForm : public TAnyagTorzsAlap {
+    Q_OBJECT
+public:
+    explicit TFlxpaptorzsForm(QObject* AOwner = nullptr);
+    ~TFlxpaptorzsForm() override;
+
+    TTervixQuery *qCsoportok, *qKategoriak;
+    TDataSource *dsCsoportok, *dsKategoriak;
+    TcxGrid* cxGridCsoport;
+    TcxGridDBTableView* tvCsoport;
+    TcxLookupComboBox* cbKategoria;
+    TcxRadioGroup *rgIvesar, *rgDeviza;
+    QLabel* lblEur;
+    TButton *btnUj, *btnTorles, *btnMasolas, *btnTomeg, *btnUjKategoria, *btnBezaras;
+
+    // suly := suruseg x vastagsag when both are positive.
+    void TomegClick();
+
+protected:
+    void UjSorAlapertekek() override;
+    void DoShow() override;
+    void DoClose(TCloseAction& Action) override;
+
+private:
+    void Init();
+    std::unique_ptr<Ui::TFlxpaptorzsForm> FUi;
+};

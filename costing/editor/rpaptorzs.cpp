@@ -1,0 +1,107 @@
+#include "costing/editor/rpaptorzs.h"
+
+#include "framework/nyomdaprofil.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "platform/db/datasource.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/editors/editors.h"
+
+#include "ui_rpaptorzs.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+using TervixCommonTools::CrossTrans;
+
+namespace {
+
+TAnyagTorzsCsalad RPapCsalad()
+{
+    TAnyagTorzsCsalad c;
+    c.Sql = QStringLiteral("select * from srpapir order by nev");
+    c.Kulcs = QStringLiteral("kod");
+    c.Szekvencia = QStringLiteral("srpapir_kod_seq");
+    c.NevMezo = QStringLiteral("nev");
+    c.CsoportMezo = QStringLiteral("PCSOPORT");
+    c.NevUtanFokusz = QStringLiteral("edSuly");
+    c.TorlesKerdes = QStringLiteral("Valóban törölni kívánja a %1 papírt?");
+    c.Oszlopok = {{QStringLiteral("nev"), QStringLiteral("Megnevezés")},
+                  {QStringLiteral("suly"), QStringLiteral("g/m2")},
+                  {QStringLiteral("x"), QStringLiteral("Szél.")},
+                  {QStringLiteral("kgar"), QStringLiteral("Ár")}};
+    return c;
+}
+
+void LookupLista(TcxLookupComboBox* cb, TDataSource* ds)
+{
+    cb->SetListSource(ds);
+    cb->SetKeyFieldNames(QStringLiteral("kod"));
+    cb->SetListFieldNames(QStringLiteral("nev"));
+}
+
+}  // namespace
+
+TRPapTorzsForm::TRPapTorzsForm(QObject* AOwner) : TAnyagTorzsAlap(RPapCsalad(), AOwner), FUi(std::make_unique<Ui::TRPapTorzsForm>())
+{
+    qCsoportok = CreateTervixQuery(this, QStringLiteral("select kod, nev from pcsoport order by nev"));
+    dsCsoportok = new TDataSource(this);
+    dsCsoportok->SetDataSet(qCsoportok);
+    Init();
+}
+
+TRPapTorzsForm::~TRPapTorzsForm() = default;
+
+void TRPapTorzsForm::Init()
+{
+    Ui::TRPapTorzsForm& ui = *FUi;
+    ui.setupUi(this);
+    chkSzures = ui.chkSzures;
+    cbSzuroCsoport = ui.cbSzuroCsoport;
+    cbCsoport = ui.cbCsoport;
+    lblArEgyseg = ui.lblArEgyseg;
+    btnUj = ui.btnUj;
+    btnTorles = ui.btnTorles;
+    btnBezaras = ui.btnBezaras;
+    Kapcsolas(ui.cxGrid1, btnUj, btnTorles, nullptr, btnBezaras);
+    LookupLista(cbSzuroCsoport, dsCsoportok);
+    LookupLista(cbCsoport, dsCsoportok);
+    connect(chkSzures, &QCheckBox::toggled, this, [this] { SzuresValtozas(); });
+    cbSzuroCsoport->OnEditValueChanged = [this](QObject*) { SzuresValtozas(); };
+
+    const bool rejtett = TNyomdaProfil::Aktualis().Csalad1();
+    for (QWidget* w : {static_cast<QWidget*>(ui.edNyomasmod), static_cast<QWidget*>(ui.edHozmod),
+                       static_cast<QWidget*>(ui.edFestekmod), static_cast<QWidget*>(ui.lblNyomasmod),
+                       static_cast<QWidget*>(ui.lblHozmod), static_cast<QWidget*>(ui.lblFestekmod)})
+        w->setVisible(!rejtett);
+    lblArEgyseg->setText(CrossTrans(RPapTorzs::ArEgyseg()));
+}
+
+void TRPapTorzsForm::DoShow()
+{
+    qCsoportok->Close();
+    qCsoportok->Open();
+    TAnyagTorzsAlap::DoShow();
+}
+
+void TRPapTorzsForm::SzuresValtozas()
+{
+    const QVariant v = cbSzuroCsoport->EditValue();
+    SetCsoportSzuro(chkSzures->isChecked() && !v.isNull() ? v.toInt() : 0);
+}
+
+namespace RPapTorzs {
+
+QString ArEgyseg()
+{
+    const TNyomdaProfil p = TNyomdaProfil::Aktualis();
+    return p.Csalad1() || p.Csalad427() || p.Csalad488() ? QStringLiteral("Ft/kg") : QStringLiteral("EUR/t");
+}
+
+void RPapTorzsMutatas()
+{
+    std::unique_ptr<TRPapTorzsForm, TFormDeleter> f(CreateForm<TRPapTorzsForm>(nullptr));
+    f->ShowModal();
+}
+
+}  // namespace RPapTorzs

@@ -1,0 +1,46 @@
+#pragma once
+// The roll paper master ("Tekercses anyagok", table srpapir).
+
+#include "costing/editor/anyagtorzs.h"
+
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class TcxLookupComboBox;
+namespace Ui {
+class TRPapTorzsForm;
+}
+
+class TRPapTorzsForm : public TAnyagTorzsAlap {
+    Q_OBJECT
+public:
+    explicit TRPapTorzsForm(QObject* AOwner = nullptr);
+    ~TRPapTorzsForm() override;
+
+    TTervixQuery* qCsoportok;
+    TDataSource* dsCsoportok;
+    QCheckBox* chkSzures;
+    TcxLookupComboBox *cbSzuroCsoport, *cbCsoport;
+    QLabel* lblArEgyseg;
+    TButton *btnUj, *btnTorles, *btnBezaras;
+
+    // "Szűrés:" ticked with a group filters the list on it.
+    void SzuresValtozas();
+
+protected:
+    void DoShow() override;
+
+private:
+    void Init();
+    std::unique_ptr<Ui::TRPapTorzsForm> FUi;
+};
+
+namespace RPapTorzs {
+
+// The unit of the roll paper price: "EUR/t", "Ft/kg" at the 1, 427 and 488 families.
+QString ArEgyseg();
+// Shows the master modally.
+void RPapTorzsMutatas();
+
+}  // namespace RPapTorzs
