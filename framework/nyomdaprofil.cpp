@@ -47,3 +47,5 @@ bool TNyomdaProfil::Nyomda237() const { return KodIn({237}); }
 bool TNyomdaProfil::EgyoldalasOldalszam() const { return Csalad325485(); }
 bool TNyomdaProfil::EuroArOtTizedes() const { return KodIn({373}); }
 bool TNyomdaProfil::TagTermekMeretEllenorzes() const { return KodIn({239}); }
+bool TNyomdaProfil::CimRendelesImport() const { return KodIn({5074, 998}); }
+bool TNyomdaProfil::PartnerMeretSzuro() const { return KodIn({331, 999}); }

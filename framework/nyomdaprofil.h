@@ -52,6 +52,10 @@ public:
     bool EuroArOtTizedes() const;
     // The part's size is checked against the product's: 239.
     bool TagTermekMeretEllenorzes() const;
+    // Partner addresses carry one customer's order-import fields: 5074, 998.
+    bool CimRendelesImport() const;
+    // The partner search filters by revenue and head count: 331, 999.
+    bool PartnerMeretSzuro() const;
 
 private:
     int FKod;

@@ -61,6 +61,13 @@
 #include "installer/cloud/masolas.h"
 #include "installer/selfupdate/tervixapi.update.notification.h"
 #include "installer/tervixtelepitovalaszto.h"
+#include "partners/boritek.h"
+#include "partners/diszpocimek.h"
+#include "partners/nevnap.h"
+#include "partners/nevsql.h"
+#include "partners/partcimek.h"
+#include "partners/parttip.h"
+#include "partners/tipkeres.h"
 #include "platform/grid/gridprint.h"
 #include "platform/gui/layoutcustomize.h"
 #include "ui/cikkcsoportvalasztocombo.h"
@@ -199,6 +206,7 @@ const QList<TGalleryWindow>& Windows()
     static const QList<TGalleryWindow> windows{
     GALLERY_WINDOW(TAddImageForm, "Kép hozzáadása"),
     GALLERY_WINDOW(TAutologForm, "Történet"),
+    GALLERY_WINDOW(TBoritekForm, "Boríték"),
     GALLERY_WINDOW(TCheckTagForm, "Esetleg..."),
     GALLERY_WINDOW(TCikkcsoportvalasztoForm, ""),
     GALLERY_WINDOW(TEmailCimKeresoForm, "Keresés"),
@@ -232,6 +240,8 @@ const QList<TGalleryWindow>& Windows()
         return static_cast<QWidget*>(f);
     }),
     GALLERY_WINDOW(TMunkaKitForm, "Kit termék"),
+    GALLERY_WINDOW(TNevSQLForm, "Személy keresés"),
+    GALLERY_WINDOW(TNevnapForm, "Névnap"),
     GALLERY_SHOWN(TNezetForm1, "Kirakás", [] {
         // A sheet-fed part of a job on a machine with margins.
         for (const char* sql : {"insert into gep (kod, nev, mjobb, mbal, mfent, mlent) values (9901, 'Galéria', 5, 5, 12, 8)",
@@ -249,8 +259,11 @@ const QList<TGalleryWindow>& Windows()
         delete GyekData;
         GyekData = nullptr;
     }, false),
+    GALLERY_WINDOW(TPartCimekForm, "Címek"),
+    GALLERY_WINDOW(TPartTipForm, "Címkék"),
     GALLERY_WINDOW(TPartnerUserForm, "Ügyintéző"),
     GALLERY_WINDOW(TProblemakForm, "Problémák"),
+    GALLERY_WINDOW(TQRKodMegjelenitesForm, "QR kód"),
     GALLERY_WINDOW(TRE_SablonszovegForm, "Sablonszövegek"),
     GALLERY_WINDOW(TRaklapForm, "Raklap címke"),
     GALLERY_WINDOW(TSablonLevelKuldesForm, "Sablon levél küldés"),
@@ -260,11 +273,13 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TTervixEmailForm, "E-mail küldés"),
     GALLERY_WINDOW(TTervixPopupUserGridForm, ""),
     GALLERY_WINDOW(TTervixSQLFuttatasForm, "Lekérdezés"),
+    GALLERY_WINDOW(TTipKeresForm, "Partner lekérdezés"),
     GALLERY_WINDOW(TTodoLezarasForm, "Feladat lezárás"),
     GALLERY_WINDOW(TTodoListaForm, "Feladatok"),
     GALLERY_WINDOW(TURLSzerkesztesForm, "Link beállítása"),
     GALLERY_WINDOW(TUjEsemenyForm, "Új esemény"),
     GALLERY_WINDOW(TUjFeljegyzesForm, "Feljegyzés"),
+    GALLERY_WINDOW(TUjParcimekForm, "Szállítási cím"),
     GALLERY_WINDOW(TUjUzenetForm, "Új üzenet"),
     GALLERY_WINDOW(TUzenetForm, "Üzenet"),
     GALLERY_WINDOW(TVKNumPadForm, "Tervix"),
@@ -277,6 +292,7 @@ const QList<TGalleryWindow>& Windows()
     }),
     GALLERY_WINDOW(TVisszaForm, "Visszaigazolás"),
     GALLERY_WINDOW(TcxTervixButtonListaForm, "Lista"),
+    GALLERY_WINDOW(TdiszpocimekForm, "Szállítási címek"),
     GALLERY_WINDOW(TfrmDataSetHistoryForm, "Módosítás történet"),
     GALLERY_WINDOW(TfrmEgyediVagas, "Egyedi vágás"),
     GALLERY_WINDOW(TfrmGetMemoValue, ""),
@@ -470,7 +486,7 @@ QSet<QString> WindowClassesOfTheSources()
     QHash<QString, QString> base;
     const QString root = tvxtest::SourceDir();
     for (const char* folder : {"platform", "base", "framework", "ui", "installer", "communication",
-                                  "customfields", "costing"}) {
+                                  "customfields", "costing", "partners"}) {
         QDirIterator it(root + QLatin1Char('/') + QLatin1String(folder), {"*.h", "*.cpp"}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
