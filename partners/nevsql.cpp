@@ -22,14 +22,14 @@ QString KeresesSQL(TKeresesTipus Tipus, const QString& EgyeniMezoFeltetel)
     QString feltetel;
     switch (Tipus) {
     case ktNev:
-        feltetel = QStringLiteral(" and lower(n.nev) like lower(:TNEV) escape '\\'");
+        feltetel = QStringLiteral(" and n.nev ilike :TNEV escape '\\'");
         break;
     case ktTelefon:
         feltetel = QStringLiteral(" and (n.tel like :TNEV escape '\\' or n.tel2 like :TNEV escape '\\'"
                                   " or n.mobil like :TNEV escape '\\' or n.fax like :TNEV escape '\\')");
         break;
     case ktEmail:
-        feltetel = QStringLiteral(" and lower(n.email) like lower(:TNEV) escape '\\'");
+        feltetel = QStringLiteral(" and n.email ilike :TNEV escape '\\'");
         break;
     }
     return QStringLiteral("select n.*, p.* from nev n inner join partner p on p.code = n.partner where 1=1") +

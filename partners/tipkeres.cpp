@@ -106,8 +106,9 @@ void Szurok(const TPartnerSzuro& s, TEpito& e)
             e.Param(QStringLiteral("orszagtipus"), s.OrszagTipusIndex);
         }
     }
+    // ilike: the case-blind match a trigram index serves.
     if (s.Nev) {
-        e.Feltetelek += QStringLiteral(" and upper(p.company) like upper(:nev) escape '\\'");
+        e.Feltetelek += QStringLiteral(" and p.company ilike :nev escape '\\'");
         e.Param(QStringLiteral("nev"), TervixQuery::SQLLikeMinta(s.NevSzoveg.trimmed(), s.Barhol, true));
     }
     if (s.TervixID) {
@@ -120,16 +121,16 @@ void Szurok(const TPartnerSzuro& s, TEpito& e)
         e.Param(QStringLiteral("kapcs"), s.Felhasznalo);
     }
     if (s.Megjegyzes) {
-        e.Feltetelek += QStringLiteral(" and lower(p.memo) like lower(:memo) escape '\\'");
+        e.Feltetelek += QStringLiteral(" and p.memo ilike :memo escape '\\'");
         e.Param(QStringLiteral("memo"), TervixQuery::SQLLikeMinta(s.MegjegyzesSzoveg, true, true));
     }
     e.Feltetelek += s.EgyeniMezoFeltetel;
     if (s.SzamlazasiNev) {
-        e.Feltetelek += QStringLiteral(" and lower(p.ceg) like lower(:szamlanev) escape '\\'");
+        e.Feltetelek += QStringLiteral(" and p.ceg ilike :szamlanev escape '\\'");
         e.Param(QStringLiteral("szamlanev"), TervixQuery::SQLLikeMinta(s.SzamlazasiNevSzoveg, true, true));
     }
     if (s.Orszag) {
-        e.Feltetelek += QStringLiteral(" and lower(p.orszag) like lower(:orszag) escape '\\'");
+        e.Feltetelek += QStringLiteral(" and p.orszag ilike :orszag escape '\\'");
         e.Param(QStringLiteral("orszag"), TervixQuery::SQLLikeMinta(s.OrszagSzoveg, true, true));
     }
     if (s.Rogzitve) {

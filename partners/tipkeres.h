@@ -91,7 +91,6 @@ QString KodokTemporalisTablaba(const QList<int>& Kodok);
 // The saved filter sets of the form (assigned by their unit; unassigned,
 // nothing happens): open the sets of a form, clear its filter boxes.
 extern std::function<void(QWidget* Form)> LekerdezesParameterKezeloMegnyitasProc;
-// The settings of an outside posting of all listed partners (none yet).
 
 }  // namespace TipKeres
 

@@ -170,4 +170,67 @@ TEST_F(PartCimekTest, FailedDeleteIsShown)
     EXPECT_EQ(Db().QueryValue("select count(*) from partcimek where partner=1"), "3");
 }
 
+TEST_F(PartCimekTest, BillingAddressOfTheOrderImportIsOnlyOne)
+{
+    Db().Exec(QStringLiteral("update partcimek set pacm_brv_ez_szamlazasi_cim = (kod = 11)"));
+    auto f = Lista(1);
+    ASSERT_TRUE(f->qCimek->Locate("kod", 12));
+    {
+        TDialogScript script;
+        script.Expect(QStringLiteral("Valóban módosítja a partner szánlázási címét az aktuálisra?"), QStringLiteral("Nem"));
+        f->btnSzamlazasiCim->click();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_EQ(Db().QueryRows("select kod from partcimek where pacm_brv_ez_szamlazasi_cim"), QStringList{"11"});
+    TDialogScript script;
+    script.Expect(QStringLiteral("Valóban módosítja a partner szánlázási címét az aktuálisra?"), QStringLiteral("Igen"));
+    f->btnSzamlazasiCim->click();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(Db().QueryRows("select kod from partcimek where pacm_brv_ez_szamlazasi_cim"), QStringList{"12"});
+    EXPECT_EQ(f->qCimek->FieldByName("kod")->AsInteger(), 12) << "back on the row";
+}
+
+TEST_F(PartCimekTest, PostcodeFillsTheCityOnlyWhileEditing)
+{
+    PartCimek::GetCityNameProc = [](const QString& Irsz) {
+        return Irsz == "9000" ? QStringLiteral("Győr") : QString();
+    };
+    auto f = Lista(1);
+    f->qCimek->Locate("kod", 12);
+    f->edIszExit();
+    EXPECT_EQ(f->qCimek->FieldByName("varos")->AsString(), "") << "browse state: nothing";
+    f->qCimek->Edit();
+    f->qCimek->FieldByName("isz")->SetAsString("9000");
+    f->edIszExit();
+    PartCimek::GetCityNameProc = nullptr;
+    EXPECT_EQ(f->qCimek->FieldByName("varos")->AsString(), "Győr");
+}
+
+TEST_F(PartCimekTest, AddressKeyPickerStartsOnTheGivenKey)
+{
+    TDialogScript script;
+    int kezdo = 0;
+    script.ExpectForm(QStringLiteral("TPartCimekForm"), [&](TForm* form) {
+        auto* f = static_cast<TPartCimekForm*>(form);
+        kezdo = f->qCimek->FieldByName("kod")->AsInteger();
+        f->qCimek->Locate("kod", 13);
+        f->BitBtn17Click();
+        return mrOk;
+    });
+    int kod = 12;
+    EXPECT_TRUE(PartCimek::PartnerCimValasztas(1, kod));
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(kezdo, 12);
+    EXPECT_EQ(kod, 13);
+}
+
+TEST_F(PartCimekTest, DeliveryNoteAddressesNeedDeliveryNotes)
+{
+    auto f = Lista(1);
+    TDialogScript script;
+    script.Expect(QStringLiteral("A partnek nincs még szállítólevele!"), QStringLiteral("OK"));
+    f->btnKereses->click();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+}
+
 }  // namespace
