@@ -50,6 +50,17 @@ TEST_F(PartCimekTest, SwitchLeavesExactlyOneDefaultShownFirst)
     EXPECT_EQ(f->TableView1->ViewData()->Rows(0).DisplayTexts(0), "C telep");
 }
 
+// A row being edited is saved before the list is reopened on the new default.
+TEST_F(PartCimekTest, SwitchPostsPendingEditsFirst)
+{
+    auto f = Lista(1);
+    ASSERT_TRUE(f->qCimek->Locate("kod", 12));
+    f->qCimek->Edit();
+    f->qCimek->FieldByName("utca")->SetAsString("Új utca 5.");
+    f->btnAlapertelmezett->click();
+    EXPECT_EQ(Db().QueryRows("select utca, alapertelmezett from partcimek where kod = 12"), QStringList{"Új utca 5.|t"});
+}
+
 TEST_F(PartCimekTest, FailedSwitchKeepsTheOldDefault)
 {
     Db().Exec(QStringLiteral(

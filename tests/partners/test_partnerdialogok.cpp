@@ -88,20 +88,27 @@ TEST_F(PartnerDialogok, LabelEditorAddsAndDeletes)
     EXPECT_EQ(Db().QueryRows("select tipus from parttip where partner = 1 order by tipus"), QStringList{"31"});
 }
 
-// A label the database refuses to delete is reported, not swallowed.
-TEST_F(PartnerDialogok, FailedLabelDeleteIsShown)
+// A label the database refuses to add or delete is reported, not swallowed;
+// the refused new row is cancelled.
+TEST_F(PartnerDialogok, FailedLabelAddAndDeleteAreShown)
 {
     Db().Exec(QStringLiteral(
         "create function tilt() returns trigger language plpgsql as $$ begin raise exception 'címke zárolva'; end $$;"
-        "create trigger tr_tilt before delete on parttip for each row execute function tilt()"));
+        "create trigger tr_tilt before insert or delete on parttip for each row execute function tilt()"));
     TPartTipForm f;
     f.Megnyitas(1);
     TDialogScript script;
     script.Expect(QStringLiteral("címke zárolva"), QStringLiteral("OK"));
+    script.Expect(QStringLiteral("címke zárolva"), QStringLiteral("OK"));
+    f.qTipusok->First();
     f.TorlesClick();
+    f.qTorzs->Locate("kod", 32);
+    f.FelveszClick();
     Db().Exec(QStringLiteral("drop trigger tr_tilt on parttip; drop function tilt()"));
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
-    EXPECT_EQ(Db().QueryValue("select count(*) from parttip where partner = 1"), "1");
+    EXPECT_EQ(Db().QueryRows("select tipus from parttip where partner = 1"), QStringList{"31"});
+    EXPECT_EQ(f.qTipusok->State(), dsBrowse);
+    EXPECT_EQ(f.qTipusok->RecordCount(), 1);
 }
 
 TEST_F(PartnerDialogok, UsedLabelStaysInTheMaster)

@@ -265,6 +265,31 @@ TEST_F(TipKeresTest, ListedCodesIntoATemporaryTable)
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
 }
 
+// The listed partners' custom fields: the temporary table of their codes
+// is gone when the window closes.
+TEST_F(TipKeresTest, CustomFieldExportLeavesNoTemporaryTable)
+{
+    const QString temp = QStringLiteral("select count(*) from pg_tables where schemaname like 'pg_temp%'");
+    QVariant elotte;
+    TervixQuery::GetSQLValue(temp, QString(), elotte);
+    TTipKeresForm f;
+    f.cbNev->setChecked(true);
+    f.edNev->setText("kis");
+    QVariant kozben;
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TTervixSQLFuttatasForm"), [&](TForm* form) {
+        TervixQuery::GetSQLValue(temp, QString(), kozben);
+        EXPECT_EQ(form->windowTitle(), "Lekérdezés egyéni mezőkkel");
+        return mrCancel;
+    });
+    f.ExportEgyeniMezokkelClick();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    QVariant utana;
+    TervixQuery::GetSQLValue(temp, QString(), utana);
+    EXPECT_EQ(kozben.toInt(), elotte.toInt() + 1);
+    EXPECT_EQ(utana.toInt(), elotte.toInt());
+}
+
 TEST_F(TipKeresTest, ExportsNeedRightThreeAndTheSizeFiltersTheirInstallations)
 {
     for (bool jog : {false, true}) {
