@@ -1,17 +1,13 @@
 #include "partners/diszpocimek.h"
 
-#include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
-#include "framework/tervixutils.h"
+#include "partners/partnerracs.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
-#include "ui/kxdevextools.h"
 
 #include "ui_diszpocimek.h"
 #include "ui_ujparcimek.h"
-
-using frmTervixMsgDialog::TervixErrorMessage;
 
 TdiszpocimekForm::TdiszpocimekForm(QObject* AOwner)
     : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TdiszpocimekForm>())
@@ -41,15 +37,7 @@ void TdiszpocimekForm::Init()
     btnMegsem = ui.btnMegsem;
     btnOk->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(dsCimek);
-    TableView1->OptionsView().SetGroupByBox(false);
-    TcxGridDBColumn* c = TableView1->CreateColumn();
-    c->SetName(QStringLiteral("colCeg"));
-    c->SetFieldName(QStringLiteral("ceg"));
-    c->SetCaption(QStringLiteral("Cég név"));
-    TableView1->SetColumnsCustomized(true);
-    kxdevextools::SetGridViewReadOnly(TableView1);
+    TableView1 = PartnerRacs::Nezet(cxGrid1, QStringLiteral("TableView1"), dsCimek, {{"colCeg", "ceg", "Cég név"}});
     connect(btnUjCim, &QPushButton::clicked, this, [this] { UjCimClick(); });
     connect(btnModositas, &QPushButton::clicked, this, [this] { ModositasClick(); });
     connect(btnTorles, &QPushButton::clicked, this, [this] { TorlesClick(); });
@@ -80,9 +68,7 @@ void TdiszpocimekForm::ModositasClick()
 
 void TdiszpocimekForm::TorlesClick()
 {
-    QString hiba;
-    if (!TervixUtils::SorTorlesKerdessel(qCimek, &hiba) && !hiba.isEmpty())
-        TervixErrorMessage(hiba);
+    PartnerRacs::SorTorles(qCimek);
 }
 
 TUjParcimekForm::TUjParcimekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TUjParcimekForm>())

@@ -8,7 +8,7 @@
 #include "platform/db/params.h"
 #include "platform/gui/layoutcontrol.h"
 #include "platform/grid/cxgrid.h"
-#include "ui/kxdevextools.h"
+#include "partners/partnerracs.h"
 
 #include "ui_nevsql.h"
 
@@ -73,20 +73,9 @@ void TNevSQLForm::Init()
     TLayoutGroup* csoport = nullptr;
     cxTervixEgyeniMezoButton::EgyeniMezoButtonLetrehozas(this, lcEgyeniMezo->Root(), QStringLiteral("nev"),
                                                          btnEgyeniMezo, csoport, false, QString(), 0);
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(dsNevek);
-    TableView1->OptionsView().SetGroupByBox(false);
-    const struct {
-        const char *Mezo, *Felirat;
-    } oszlopok[] = {{"nev", "Név"}, {"beosztas", "Beosztás"}, {"tel", "Telefon"}, {"mobil", "Mobil"},
-                    {"email", "E-mail"}, {"company", "Cég"}};
-    for (const auto& o : oszlopok) {
-        TcxGridDBColumn* c = TableView1->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(o.Mezo));
-        c->SetCaption(QString::fromUtf8(o.Felirat));
-    }
-    TableView1->SetColumnsCustomized(true);
-    kxdevextools::SetGridViewReadOnly(TableView1);
+    TableView1 = PartnerRacs::Nezet(cxGrid1, QStringLiteral("TableView1"), dsNevek,
+                                    {{"", "nev", "Név"}, {"", "beosztas", "Beosztás"}, {"", "tel", "Telefon"},
+                                     {"", "mobil", "Mobil"}, {"", "email", "E-mail"}, {"", "company", "Cég"}});
     TableView1->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
                                         Qt::KeyboardModifiers, bool& AHandled) {
         AHandled = true;

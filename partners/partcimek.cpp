@@ -7,6 +7,7 @@
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
+#include "partners/partnerracs.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgtransaction.h"
@@ -15,7 +16,6 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/frmgetcountry.h"
 #include "ui/kxcountrytools.h"
-#include "ui/kxdevextools.h"
 #include "ui/mtetel.h"
 #include "ui/szallcimek.h"
 
@@ -23,7 +23,6 @@
 
 #include <QTabWidget>
 
-using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixQuestion;
 
 namespace PartCimek {
@@ -157,19 +156,10 @@ void TPartCimekForm::Init()
     btnMegsem = ui.btnMegsem;
     btnMegsem->SetModalResult(mrCancel);
 
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(dsCimek);
-    TableView1->OptionsView().SetGroupByBox(false);
-    TcxGridDBColumn* c = TableView1->CreateColumn();
-    c->SetName(QStringLiteral("colCeg"));
-    c->SetFieldName(QStringLiteral("ceg"));
-    c->SetCaption(QStringLiteral("Cég"));
-    TcxGridDBColumn* alap = TableView1->CreateColumn();
-    alap->SetName(QStringLiteral("colAlapertelmezett"));
-    alap->SetFieldName(QStringLiteral("alapertelmezett"));
+    TableView1 = PartnerRacs::Nezet(cxGrid1, QStringLiteral("TableView1"), dsCimek,
+                                    {{"colCeg", "ceg", "Cég"}, {"colAlapertelmezett", "alapertelmezett", ""}});
+    TcxGridDBColumn* alap = TableView1->FindItemByName(QStringLiteral("colAlapertelmezett"));
     alap->SetVisible(false);
-    TableView1->SetColumnsCustomized(true);
-    kxdevextools::SetGridViewReadOnly(TableView1);
     // The default address in green.
     FZoldStilus = new TcxStyle(this);
     FZoldStilus->setObjectName(QStringLiteral("styleZold"));
@@ -249,9 +239,7 @@ void TPartCimekForm::UjSorClick()
 
 void TPartCimekForm::TorlesClick()
 {
-    QString hiba;
-    if (!TervixUtils::SorTorlesKerdessel(qCimek, &hiba) && !hiba.isEmpty())
-        TervixErrorMessage(hiba);
+    PartnerRacs::SorTorles(qCimek);
 }
 
 void TPartCimekForm::AlapertelmezettClick()

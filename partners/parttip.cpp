@@ -7,7 +7,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
-#include "ui/kxdevextools.h"
+#include "partners/partnerracs.h"
 
 #include "ui_parttip.h"
 
@@ -47,19 +47,8 @@ void TPartTipForm::Init()
     btnTorles = ui.btnTorles;
     btnTorzsadat = ui.btnTorzsadat;
     btnBezaras = ui.btnBezaras;
-    auto racs = [](TcxGrid* g, TDataSource* ds, const char* nev, const char* mezo, const QString& felirat) {
-        TcxGridDBTableView* v = g->CreateView(QString::fromLatin1(nev));
-        v->DataController()->SetDataSource(ds);
-        v->OptionsView().SetGroupByBox(false);
-        TcxGridDBColumn* c = v->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(felirat);
-        v->SetColumnsCustomized(true);
-        kxdevextools::SetGridViewReadOnly(v);
-        return v;
-    };
-    TableView1 = racs(cxGrid1, dsTipusok, "TableView1", "tipusnev", QStringLiteral("Címke"));
-    TableView2 = racs(cxGrid2, dsTorzs, "TableView2", "nev", QStringLiteral("Címkék"));
+    TableView1 = PartnerRacs::Nezet(cxGrid1, QStringLiteral("TableView1"), dsTipusok, {{"", "tipusnev", "Címke"}});
+    TableView2 = PartnerRacs::Nezet(cxGrid2, QStringLiteral("TableView2"), dsTorzs, {{"", "nev", "Címkék"}});
     TableView2->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
                                         Qt::KeyboardModifiers, bool& AHandled) {
         AHandled = true;

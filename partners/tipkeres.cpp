@@ -17,7 +17,7 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/guidatamodule.h"
-#include "ui/kxdevextools.h"
+#include "partners/partnerracs.h"
 #include "ui/tervixsqlfuttato.h"
 
 #include "ui_tipkeres.h"
@@ -236,10 +236,8 @@ QString KodokTemporalisTablaba(const QList<int>& Kodok)
 
 namespace {
 
-struct TOszlop {
-    const char *Nev, *Mezo, *Felirat;
-};
-const TOszlop ListaOszlopok[] = {
+using PartnerRacs::TOszlop;
+const std::initializer_list<TOszlop> ListaOszlopok = {
     {"colCode", "code", "Kód"},          {"colCompany", "company", "Név"},     {"colCity", "city", "Város"},
     {"colStreet", "street", "Utca"},     {"colZip", "zip", "Irsz."},           {"colTel", "tel", "Telefon"},
     {"colFax", "fax", "Fax"},            {"colWeb", "web", "Web"},             {"colEmail", "email", "E-mail"},
@@ -352,18 +350,9 @@ void TTipKeresForm::Init()
         w->setVisible(profil.PartnerMeretSzuro());
     btnVovidev->setVisible(profil.Csalad1());
 
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(dsLista);
-    for (const TOszlop& o : ListaOszlopok) {
-        TcxGridDBColumn* c = TableView1->CreateColumn();
-        c->SetName(QString::fromLatin1(o.Nev));
-        c->SetFieldName(QString::fromLatin1(o.Mezo));
-        c->SetCaption(QString::fromUtf8(o.Felirat));
-    }
+    TableView1 = PartnerRacs::Nezet(cxGrid1, QStringLiteral("TableView1"), dsLista, ListaOszlopok);
     colSzamlazott = TableView1->GetColumnByFieldName(QStringLiteral("szamlazott"));
     colSzamlazott->SetVisible(false);
-    TableView1->SetColumnsCustomized(true);
-    kxdevextools::SetGridViewReadOnly(TableView1);
     ElemzoGrid1->InitFrame(cxGrid1, this, false);
     TableView1->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
                                         Qt::KeyboardModifiers, bool& AHandled) {
