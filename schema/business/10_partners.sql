@@ -203,6 +203,16 @@ ALTER SEQUENCE parttip_kod_seq OWNED BY parttip.kod;
 CREATE INDEX ix_parttip_partner ON parttip (partner);
 CREATE INDEX ix_parttip_tipus ON parttip (tipus);
 
+-- The contact search matches names, e-mail addresses and telephone numbers
+-- anywhere in the text.
+CREATE EXTENSION IF NOT EXISTS pg_trgm;
+CREATE INDEX ix_nev_nev_trgm ON nev USING gin (nev gin_trgm_ops);
+CREATE INDEX ix_nev_email_trgm ON nev USING gin (email gin_trgm_ops);
+CREATE INDEX ix_nev_tel_trgm ON nev USING gin (tel gin_trgm_ops);
+CREATE INDEX ix_nev_tel2_trgm ON nev USING gin (tel2 gin_trgm_ops);
+CREATE INDEX ix_nev_mobil_trgm ON nev USING gin (mobil gin_trgm_ops);
+CREATE INDEX ix_nev_fax_trgm ON nev USING gin (fax gin_trgm_ops);
+
 -- Company-registry figures of a partner (revenue, head count).
 CREATE TABLE partbisnode (
     partnerkod  integer PRIMARY KEY,
