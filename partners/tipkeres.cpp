@@ -3,6 +3,7 @@
 #include "customfields/cxtervixegyenimezobutton.h"
 #include "customfields/frmegyenimezoktobbszoroseditor.h"
 #include "framework/dmkonstansok.h"
+#include "framework/tervixcds.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
@@ -483,9 +484,16 @@ void TTipKeresForm::TeljesExportClick()
     TTervixSQLFuttato futtato;
     futtato.SetSQLText(TipKeres::TeljesExportSQL());
     futtato.SetMezoCimek({QStringLiteral("company=Megnevezés"), QStringLiteral("ceg=Számlázási név"),
-                          QStringLiteral("hitelkeret=Kintlévőség keret"), QStringLiteral("engedely=Engedély"),
+                          QStringLiteral("hitelkeret=Kintlévőség keret"), QStringLiteral("engedelynev=Engedély"),
                           QStringLiteral("kapcsolattartonev=Kapcsolattartó"), QStringLiteral("belsosnev=Belsős"),
                           QStringLiteral("fizmodnev=Fizetési mód")});
+    // The permission category by its name from the constants module.
+    if (dmKonstansok::KonstansData) {
+        futtato.AddAllFields();
+        futtato.AddLookUpField(QStringLiteral("engedelynev"), TWideStringField::Create, 20,
+                               dmKonstansok::KonstansData->Engedelykateg, QStringLiteral("engedely"),
+                               QStringLiteral("kod"), QStringLiteral("nev"));
+    }
     futtato.Open();
     futtato.Futtatas();
     futtato.Close();

@@ -1,5 +1,6 @@
 // The small partner dialogs on the test server: the contact search, the
 // label editor, the dispatch addresses, the envelope and the QR window.
+#include "communication/letters/dmsablonlevel.h"
 #include "partners/boritek.h"
 #include "partners/diszpocimek.h"
 #include "partners/nevsql.h"
@@ -120,6 +121,26 @@ TEST_F(PartnerDialogok, UsedLabelStaysInTheMaster)
         EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     }
     EXPECT_TRUE(PartTip::CimkeTorolheto(34));
+}
+
+// The master-list editor gets the label master and the guard.
+TEST_F(PartnerDialogok, MasterEditorAsksTheGuardForTheCurrentLabel)
+{
+    QStringList valaszok;
+    dmSablonLevel::ListaTorzsSzerkesztesProc = [&](TDataSet* d, bool, bool, const QString&, std::function<bool()> Torolheto) {
+        for (int kod : {31, 34}) {
+            d->Locate("kod", kod);
+            valaszok << QString::number(kod) + (Torolheto() ? "+" : "-");
+        }
+    };
+    TPartTipForm f;
+    f.Megnyitas(1);
+    TDialogScript script;
+    script.Expect(QStringLiteral("Használt címke, nem törölhető!"), QStringLiteral("OK"));
+    f.TorzsadatClick();
+    dmSablonLevel::ListaTorzsSzerkesztesProc = nullptr;
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(valaszok, (QStringList{"31-", "34+"}));
 }
 
 TEST_F(PartnerDialogok, DispatchAddressIntoTheOrderRow)

@@ -27,6 +27,7 @@ using TipKeres::TPartnerSzuro;
 
 class TipKeresTest : public tvxtest::PartnerSuite {
 protected:
+    tvxtest::TKonstansScope FKonstans;
     void SetUp() override
     {
         PartnerSuite::SetUp();
@@ -232,17 +233,22 @@ TEST_F(TipKeresTest, ContactExportsListLivePartnersOncePerContact)
 
 TEST_F(TipKeresTest, FullExportHasEveryColumnOfTheLivePartners)
 {
+    Db().Exec(QStringLiteral("update partner set engedely = 2 where code = 1"));
     QStringList kodok;
     bool oszlop = false;
+    QString engedely;
     TervixSQLFuttato::SQLFuttatoRunner = [&](TTervixSQLFuttato* q) {
         oszlop = q->FindField("aszflejar") && q->FindField("kapcsolattartonev") && q->FindField("fizmodnev");
         for (q->First(); !q->Eof(); q->Next())
             kodok << q->FieldByName("code")->AsString();
+        q->Locate("code", 1);
+        engedely = q->FieldByName("engedelynev")->AsString();
     };
     TTipKeresForm f;
     f.TeljesExportClick();
     EXPECT_TRUE(oszlop);
     EXPECT_EQ(kodok, (QStringList{"6", "7", "3", "1", "2", "4"}));
+    EXPECT_EQ(engedely, "Táska") << "the permission category by name";
 }
 
 // The listed codes go into the temporary table as one array parameter.
