@@ -207,11 +207,8 @@ TParameteresSQL NevesExportSQL(const TPartnerSzuro& s, bool Szurt)
 
 QString TeljesExportSQL()
 {
-    return QStringLiteral("select p.*, k.nev as kapcsolattartonev, b.nev as belsosnev, fm.nev as fizmodnev"
-                          " from partner p") +
-           Felhasznalok +
-           QStringLiteral(" left join tervixszotar fm on fm.kod = p.fizmod and fm.szuro = 'fizmod'"
-                          " where not p.x_aktiv order by p.company collate \"hu-HU-x-icu\"");
+    return QStringLiteral("select p.*, k.nev as kapcsolattartonev, b.nev as belsosnev from partner p") + Felhasznalok +
+           QStringLiteral(" where not p.x_aktiv order by p.company collate \"hu-HU-x-icu\"");
 }
 
 QString KodokTemporalisTablaba(const QList<int>& Kodok)
@@ -487,13 +484,16 @@ void TTipKeresForm::TeljesExportClick()
                           QStringLiteral("hitelkeret=Kintlévőség keret"), QStringLiteral("engedelynev=Engedély"),
                           QStringLiteral("kapcsolattartonev=Kapcsolattartó"), QStringLiteral("belsosnev=Belsős"),
                           QStringLiteral("fizmodnev=Fizetési mód")});
-    // The permission category by its name from the constants module.
-    if (dmKonstansok::KonstansData) {
-        futtato.AddAllFields();
+    // The payment method and the permission category by their names from
+    // the constants module.
+    futtato.AddAllFields();
+    TTervixClientDataSet* fizmodok = dmKonstansok::FizetesiModokDataSet(&futtato);
+    futtato.AddLookUpField(QStringLiteral("fizmodnev"), TWideStringField::Create, 200, fizmodok,
+                           QStringLiteral("fizmod"), QStringLiteral("kod"), QStringLiteral("nev"));
+    if (dmKonstansok::KonstansData)
         futtato.AddLookUpField(QStringLiteral("engedelynev"), TWideStringField::Create, 20,
                                dmKonstansok::KonstansData->Engedelykateg, QStringLiteral("engedely"),
                                QStringLiteral("kod"), QStringLiteral("nev"));
-    }
     futtato.Open();
     futtato.Futtatas();
     futtato.Close();

@@ -233,22 +233,24 @@ TEST_F(TipKeresTest, ContactExportsListLivePartnersOncePerContact)
 
 TEST_F(TipKeresTest, FullExportHasEveryColumnOfTheLivePartners)
 {
-    Db().Exec(QStringLiteral("update partner set engedely = 2 where code = 1"));
+    Db().Exec(QStringLiteral("update partner set engedely = 2, fizmod = 2 where code = 1"));
     QStringList kodok;
     bool oszlop = false;
-    QString engedely;
+    QString engedely, fizmod;
     TervixSQLFuttato::SQLFuttatoRunner = [&](TTervixSQLFuttato* q) {
         oszlop = q->FindField("aszflejar") && q->FindField("kapcsolattartonev") && q->FindField("fizmodnev");
         for (q->First(); !q->Eof(); q->Next())
             kodok << q->FieldByName("code")->AsString();
         q->Locate("code", 1);
         engedely = q->FieldByName("engedelynev")->AsString();
+        fizmod = q->FieldByName("fizmodnev")->AsString();
     };
     TTipKeresForm f;
     f.TeljesExportClick();
     EXPECT_TRUE(oszlop);
     EXPECT_EQ(kodok, (QStringList{"6", "7", "3", "1", "2", "4"}));
     EXPECT_EQ(engedely, "Táska") << "the permission category by name";
+    EXPECT_EQ(fizmod, "Átutalás");
 }
 
 // The listed codes go into the temporary table as one array parameter.
