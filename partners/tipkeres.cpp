@@ -583,7 +583,8 @@ int PartnerLekerdezes(QWidget* Hivo)
 
 void PartnerLekerdezesFelszabaditas()
 {
-    delete FKozos.data();
+    TFormDeleter()(FKozos.data());
+    FKozos = nullptr;
 }
 
 }  // namespace TipKeres
