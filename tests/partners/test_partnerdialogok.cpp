@@ -74,6 +74,13 @@ TEST_F(PartnerDialogok, ContactSearchByNamePhoneAndEmail)
         EXPECT_EQ(Nevek(f), c.nevek);
     }
     EXPECT_EQ(f.qNevek->FieldByName("kod")->AsInteger(), 41) << "the editor reads kod and code";
+
+    // The custom-field filter applies to every matching contact.
+    tvxtest::EgyeniMezoSzures(f.btnEgyeniMezo, {42, 43});
+    f.cmbKeresesTipus->setCurrentIndex(1);
+    f.edKereses->setText("5");
+    f.StartClick();
+    EXPECT_EQ(Nevek(f), QStringList{"Kiss Pál@1"});
 }
 
 TEST_F(PartnerDialogok, LabelEditorAddsAndDeletes)

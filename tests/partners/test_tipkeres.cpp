@@ -79,6 +79,13 @@ protected:
         return r;
     }
     static QStringList Lista(const TPartnerSzuro& s) { return Kodok(TipKeres::ListaSQL(s)); }
+    static QStringList Kodok(TDataSet* l)
+    {
+        QStringList r;
+        for (l->First(); !l->Eof(); l->Next())
+            r << l->FieldByName("code")->AsString();
+        return r;
+    }
 };
 
 TEST_F(TipKeresTest, NoFilterListsEveryPartnerOnceInHungarianNameOrder)
@@ -182,6 +189,12 @@ TEST_F(TipKeresTest, StartShowsTheInvoicedColumnOnlyWhenTicked)
     EXPECT_FALSE(f.colSzamlazott->Visible());
     f.TorlesClick();
     EXPECT_FALSE(f.cbNev->isChecked());
+
+    // The custom-field filter restricts the codes.
+    tvxtest::EgyeniMezoSzures(f.btnEgyeniMezo, {1, 3, 4});
+    f.cbOrszagTipus->setChecked(true);
+    f.StartClick();
+    EXPECT_EQ(Kodok(f.qLista), (QStringList{"3"}));
 }
 
 // The list exported as HTML in windows-1250, byte for byte.
