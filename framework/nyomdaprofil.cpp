@@ -72,3 +72,5 @@ bool TNyomdaProfil::GepFolyamat() const { return KodIn({5074}); }
 bool TNyomdaProfil::GepCikkszam() const { return Csalad488() || KodIn({7000}); }
 bool TNyomdaProfil::GepArImport() const { return KodIn({998, 6022}); }
 bool TNyomdaProfil::PrepressFestekRacs() const { return KodIn({431, 5060}); }
+bool TNyomdaProfil::CimRendelesImport() const { return KodIn({5074, 998}); }
+bool TNyomdaProfil::PartnerMeretSzuro() const { return KodIn({331, 999}); }

@@ -81,6 +81,10 @@ public:
     bool GepArImport() const;            // 998, 6022: the price table from a file
     // 431, 5060: ink category and screen ruling of prepress categories.
     bool PrepressFestekRacs() const;
+    // Partner addresses carry one customer's order-import fields: 5074, 998.
+    bool CimRendelesImport() const;
+    // The partner search filters by revenue and head count: 331, 999.
+    bool PartnerMeretSzuro() const;
 
 private:
     int FKod;

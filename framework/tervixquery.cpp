@@ -698,4 +698,20 @@ QString SQLTextTypeName()
     return QStringLiteral("text");
 }
 
+QString SQLLikeMinta(const QString& Text, bool Elol, bool Hatul)
+{
+    QString m;
+    m.reserve(Text.size() + 2);
+    if (Elol)
+        m += QLatin1Char('%');
+    for (const QChar c : Text) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
+            m += QLatin1Char('\\');
+        m += c;
+    }
+    if (Hatul)
+        m += QLatin1Char('%');
+    return m;
+}
+
 }  // namespace TervixQuery

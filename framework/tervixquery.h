@@ -217,5 +217,8 @@ QString SQLRoundDouble(const QString& Expr, int Digits);
 QString SQLCastVarchar(const QString& Value, bool Lower, int Length);
 QString SQLMinutesInterval(const QString& Expr);
 QString SQLTextTypeName();
+// A LIKE pattern (escape character backslash) that matches Text literally:
+// its %, _ and backslash escaped, "%" put before and after as asked.
+QString SQLLikeMinta(const QString& Text, bool Elol, bool Hatul);
 
 }  // namespace TervixQuery

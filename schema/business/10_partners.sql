@@ -74,6 +74,9 @@ CREATE TABLE partner (
     taskamemo          text,
     szedesinfo         text,
     megj               text,
+    web                varchar(200),
+    memo               text,
+    rogzitette         varchar(100),
     rogzitve           timestamp DEFAULT current_timestamp,
     x_ins_user         integer,
     x_ins_date         timestamp DEFAULT current_timestamp,
@@ -103,6 +106,8 @@ CREATE TABLE nev (
     mobil           varchar(50),
     fax             varchar(50),
     alapertelmezett boolean NOT NULL DEFAULT false,
+    memo            text,
+    nev_szerepkor   integer,
     x_ins_user      integer,
     x_ins_date      timestamp DEFAULT current_timestamp,
     x_mod_user      integer,
@@ -139,4 +144,78 @@ CREATE TABLE part_mintipus (
     kintlevoseg  integer,
     -- allowed overdue amount of the category
     lejart       integer
+);
+
+-- Partner addresses, dispatch addresses, labels and the partner search.
+-- The addresses of a partner (delivery sites, branches, billing addresses);
+-- at most one default per partner.
+CREATE SEQUENCE partcimek_kod_seq;
+CREATE TABLE partcimek (
+    kod                         integer PRIMARY KEY DEFAULT nextval('partcimek_kod_seq'),
+    partner                     integer NOT NULL,
+    ceg                         varchar(200),
+    isz                         varchar(10),
+    varos                       varchar(100),
+    utca                        varchar(200),
+    kontakt                     varchar(100),
+    tel                         varchar(50),
+    adoszam                     varchar(30),
+    belso                       text,
+    memo                        text,
+    orszagkod2                  varchar(2),
+    pacm_orszag                 varchar(100),
+    alapertelmezett             boolean NOT NULL DEFAULT false,
+    partc_edi_glnkod            varchar(20),
+    partc_edi_ideszamlaz        boolean NOT NULL DEFAULT false,
+    pacm_brv_filemaker_id       varchar(50),
+    pacm_brv_plant              varchar(50),
+    pacm_brv_unloading_point    varchar(50),
+    pacm_brv_import_memo        text,
+    pacm_brv_rovidnev           varchar(50),
+    pacm_brv_het_fordulok       integer,
+    pacm_brv_ez_szamlazasi_cim  boolean NOT NULL DEFAULT false
+);
+ALTER SEQUENCE partcimek_kod_seq OWNED BY partcimek.kod;
+CREATE INDEX ix_partcimek_partner ON partcimek (partner);
+CREATE UNIQUE INDEX ux_partcimek_alapertelmezett ON partcimek (partner) WHERE alapertelmezett;
+
+-- The dispatch addresses of the rubber-stamp orders.
+CREATE SEQUENCE parcimek_kod_seq;
+CREATE TABLE parcimek (
+    kod      integer PRIMARY KEY DEFAULT nextval('parcimek_kod_seq'),
+    partner  integer NOT NULL,
+    ceg      varchar(200),
+    isz      varchar(10),
+    varos    varchar(100),
+    utca     varchar(200)
+);
+ALTER SEQUENCE parcimek_kod_seq OWNED BY parcimek.kod;
+CREATE INDEX ix_parcimek_partner ON parcimek (partner);
+
+-- The labels of a partner: dictionary entries of filter "ptipus".
+CREATE SEQUENCE parttip_kod_seq;
+CREATE TABLE parttip (
+    kod      integer PRIMARY KEY DEFAULT nextval('parttip_kod_seq'),
+    partner  integer NOT NULL,
+    tipus    integer NOT NULL
+);
+ALTER SEQUENCE parttip_kod_seq OWNED BY parttip.kod;
+CREATE INDEX ix_parttip_partner ON parttip (partner);
+CREATE INDEX ix_parttip_tipus ON parttip (tipus);
+
+-- The contact search matches names, e-mail addresses and telephone numbers
+-- anywhere in the text.
+CREATE EXTENSION IF NOT EXISTS pg_trgm;
+CREATE INDEX ix_nev_nev_trgm ON nev USING gin (nev gin_trgm_ops);
+CREATE INDEX ix_nev_email_trgm ON nev USING gin (email gin_trgm_ops);
+CREATE INDEX ix_nev_tel_trgm ON nev USING gin (tel gin_trgm_ops);
+CREATE INDEX ix_nev_tel2_trgm ON nev USING gin (tel2 gin_trgm_ops);
+CREATE INDEX ix_nev_mobil_trgm ON nev USING gin (mobil gin_trgm_ops);
+CREATE INDEX ix_nev_fax_trgm ON nev USING gin (fax gin_trgm_ops);
+
+-- Company-registry figures of a partner (revenue, head count).
+CREATE TABLE partbisnode (
+    partnerkod  integer PRIMARY KEY,
+    arbevetel   numeric(18,2),
+    letszam     integer
 );

@@ -99,6 +99,19 @@ TEST(NyomdaProfil, CostingChecksByCode)
     }
 }
 
+TEST(NyomdaProfil, PartnerAddressAndSearchVariantsByCode)
+{
+    struct Case { int kod; bool import, meret; };
+    const Case cases[] = {{5074, true, false}, {998, true, false}, {331, false, true}, {999, false, true},
+                          {0, false, false},   {1, false, false},  {5075, false, false}, {3310, false, false}};
+    for (const Case& c : cases) {
+        const TNyomdaProfil p(c.kod, {});
+        SCOPED_TRACE(c.kod);
+        EXPECT_EQ(p.CimRendelesImport(), c.import);
+        EXPECT_EQ(p.PartnerMeretSzuro(), c.meret);
+    }
+}
+
 TEST(NyomdaProfil, SwitchesOutsideTheArrayAreOff)
 {
     const TNyomdaProfil p(300, Kapcsolok({0, 22, 103}));

@@ -82,6 +82,13 @@
 #include "installer/cloud/masolas.h"
 #include "installer/selfupdate/tervixapi.update.notification.h"
 #include "installer/tervixtelepitovalaszto.h"
+#include "partners/boritek.h"
+#include "partners/diszpocimek.h"
+#include "partners/nevnap.h"
+#include "partners/nevsql.h"
+#include "partners/partcimek.h"
+#include "partners/parttip.h"
+#include "partners/tipkeres.h"
 #include "platform/grid/gridprint.h"
 #include "platform/gui/layoutcustomize.h"
 #include "ui/cikkcsoportvalasztocombo.h"
@@ -222,6 +229,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TAddImageForm, "Kép hozzáadása"),
     GALLERY_WINDOW(TAutologForm, "Történet"),
     GALLERY_WINDOW(TBlPapTorzsForm, "Tekercses anyagok"),
+    GALLERY_WINDOW(TBoritekForm, "Boríték"),
     GALLERY_WINDOW(TCheckTagForm, "Esetleg..."),
     GALLERY_WINDOW(TCikkcsoportvalasztoForm, ""),
     GALLERY_WINDOW(TCsopValForm, "Csoport választó"),
@@ -270,6 +278,8 @@ const QList<TGalleryWindow>& Windows()
         return static_cast<QWidget*>(f);
     }),
     GALLERY_WINDOW(TMunkaKitForm, "Kit termék"),
+    GALLERY_WINDOW(TNevSQLForm, "Személy keresés"),
+    GALLERY_WINDOW(TNevnapForm, "Névnap"),
     GALLERY_SHOWN(TNezetForm1, "Kirakás", [] {
         // A sheet-fed part of a job on a machine with margins.
         for (const char* sql : {"insert into gep (kod, nev, mjobb, mbal, mfent, mlent) values (9901, 'Galéria', 5, 5, 12, 8)",
@@ -289,6 +299,8 @@ const QList<TGalleryWindow>& Windows()
     }, false),
     GALLERY_WINDOW(TPapFoModForm, "Módosítás"),
     GALLERY_WINDOW(TPapirForm, "Papírok"),
+    GALLERY_WINDOW(TPartCimekForm, "Címek"),
+    GALLERY_WINDOW(TPartTipForm, "Címkék"),
     GALLERY_WINDOW(TPartnerUserForm, "Ügyintéző"),
     GALLERY_MADE(TPartszinForm, "Partner színek", [] {
         auto* f = CreateForm<TPartszinForm>(nullptr);
@@ -297,6 +309,7 @@ const QList<TGalleryWindow>& Windows()
     }),
     GALLERY_WINDOW(TPrepressTorzsForm, "Prepress kategóriák"),
     GALLERY_WINDOW(TProblemakForm, "Problémák"),
+    GALLERY_WINDOW(TQRKodMegjelenitesForm, "QR kód"),
     GALLERY_WINDOW(TRE_SablonszovegForm, "Sablonszövegek"),
     GALLERY_WINDOW(TRPapTorzsForm, "Tekercses anyagok"),
     GALLERY_WINDOW(TRaklapForm, "Raklap címke"),
@@ -319,6 +332,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TTervixEmailForm, "E-mail küldés"),
     GALLERY_WINDOW(TTervixPopupUserGridForm, ""),
     GALLERY_WINDOW(TTervixSQLFuttatasForm, "Lekérdezés"),
+    GALLERY_WINDOW(TTipKeresForm, "Partner lekérdezés"),
     GALLERY_WINDOW(TTodoLezarasForm, "Feladat lezárás"),
     GALLERY_WINDOW(TTodoListaForm, "Feladatok"),
     GALLERY_MADE(TmontirvazlattorzsForm, "Montírvázlatok", [] {
@@ -333,6 +347,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TUjFeljegyzesForm, "Feljegyzés"),
     GALLERY_WINDOW(TUjPapFoForm, "Új papír"),
     GALLERY_WINDOW(TUjPapirForm, "Anyag"),
+    GALLERY_WINDOW(TUjParcimekForm, "Szállítási cím"),
     GALLERY_WINDOW(TUjUzenetForm, "Új üzenet"),
     GALLERY_WINDOW(TUzenetForm, "Üzenet"),
     GALLERY_WINDOW(TVKNumPadForm, "Tervix"),
@@ -345,6 +360,7 @@ const QList<TGalleryWindow>& Windows()
     }),
     GALLERY_WINDOW(TVisszaForm, "Visszaigazolás"),
     GALLERY_WINDOW(TcxTervixButtonListaForm, "Lista"),
+    GALLERY_WINDOW(TdiszpocimekForm, "Szállítási címek"),
     GALLERY_WINDOW(TfrmDataSetHistoryForm, "Módosítás történet"),
     GALLERY_WINDOW(TfrmEgyediVagas, "Egyedi vágás"),
     GALLERY_WINDOW(TfrmGetMemoValue, ""),
@@ -540,7 +556,7 @@ QSet<QString> WindowClassesOfTheSources()
     QHash<QString, QString> base;
     const QString root = tvxtest::SourceDir();
     for (const char* folder : {"platform", "base", "framework", "ui", "installer", "communication",
-                                  "customfields", "costing"}) {
+                                  "customfields", "costing", "partners"}) {
         QDirIterator it(root + QLatin1Char('/') + QLatin1String(folder), {"*.h", "*.cpp"}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {

@@ -1,0 +1,82 @@
+#pragma once
+// Envelope printing with the installation's stored print offsets, the window
+// that shows a text as a QR code, and the opener of an outside accounting
+// system's partner settlement view.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QPlainTextEdit;
+class QSpinBox;
+class TQuickRep;
+class TQRMemo;
+namespace Ui {
+class TBoritekForm;
+class TQRKodMegjelenitesForm;
+}
+
+class TBoritekForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TBoritekForm(QObject* AOwner = nullptr);
+    ~TBoritekForm() override;
+
+    QSpinBox *seFelso, *seBal;
+    QPlainTextEdit* mCim;
+    TButton *btnOk, *btnMegsem;
+    // The envelope report: A4, margins 10 mm, one address memo.
+    TQuickRep* QuickRep1;
+    TQRMemo* QRMemo1;
+
+    // The memo's lines into the report at the dialog's offsets.
+    void JelentesBeallitas();
+
+private:
+    void Init();
+    std::unique_ptr<Ui::TBoritekForm> FUi;
+};
+
+namespace Boritek {
+
+// The envelope dialog for an address; on OK the envelope is printed and the
+// offsets are stored for the next print ("boritek.x" top, "boritek.y" left).
+void BoritekNyomtatas(const QString& Nev, const QString& Varos, const QString& Utca, const QString& Irsz);
+
+}  // namespace Boritek
+
+class TQRKodMegjelenitesForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TQRKodMegjelenitesForm(QObject* AOwner = nullptr);
+    ~TQRKodMegjelenitesForm() override;
+
+    QLabel* imgQRKod;
+    TButton* btnBezaras;
+    void SetSzoveg(const QString& Szoveg);
+
+private:
+    void Init();
+    std::unique_ptr<Ui::TQRKodMegjelenitesForm> FUi;
+};
+
+namespace QRKodMegjelenites {
+
+// The text as a QR code symbol, without readable text (modal).
+void QRKodMegjelenitese(const QString& Szoveg);
+
+}  // namespace QRKodMegjelenites
+
+namespace frmNMPartnerKiegy {
+
+// The settlement view of the outside accounting system, assigned by its
+// interface unit; unassigned, nothing is shown.
+extern std::function<void(int Partner)> NMPartnerKiegyenlitesekProc;
+void NMPartnerKiegyenlitesek(int Partner);
+
+}  // namespace frmNMPartnerKiegy
