@@ -11,6 +11,7 @@
 #include "costing/engine/kalkulacioinit.h"
 #include "costing/parts/tagszerkesztoinit.h"
 #include "customfields/egyedimezoinit.h"
+#include "partners/partnerekinit.h"
 #include "installer/cloud/masolas.h"
 #include "installer/cloud/tervixapi.ms.fileservice.h"
 #include "installer/cloud/tervixcloudtools.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
     KalkulacioInit::Initialization();
     KalkSzerkesztoInit::Initialization();
     TagSzerkesztoInit::Initialization();
+    PartnerekInit::Initialization();
     // 4. The file-service client.
     LepesFuttatasa(InditasiLepesek().FajlSzolgaltatas);
     // 5. The "/updto" updater (ends the process when it ran).
