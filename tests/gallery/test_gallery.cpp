@@ -61,6 +61,16 @@
 #include "installer/cloud/masolas.h"
 #include "installer/selfupdate/tervixapi.update.notification.h"
 #include "installer/tervixtelepitovalaszto.h"
+#include "partners/beszallinfo.h"
+#include "partners/borvintapartnerfajlok.h"
+#include "partners/kvdodezpartnerkereses.h"
+#include "partners/kzwpartnerszuro.h"
+#include "partners/mlinfo.h"
+#include "partners/parthatterstat.h"
+#include "partners/partminszerk.h"
+#include "partners/partnerpenzugydoksi.h"
+#include "partners/partnerstat2.h"
+#include "partners/vndcikkpartner.h"
 #include "platform/grid/gridprint.h"
 #include "platform/gui/layoutcustomize.h"
 #include "ui/cikkcsoportvalasztocombo.h"
@@ -199,6 +209,8 @@ const QList<TGalleryWindow>& Windows()
     static const QList<TGalleryWindow> windows{
     GALLERY_WINDOW(TAddImageForm, "Kép hozzáadása"),
     GALLERY_WINDOW(TAutologForm, "Történet"),
+    GALLERY_WINDOW(TBeszallInfoForm, "Beszállítások"),
+    GALLERY_WINDOW(TBorvintaPartnerFajlokForm, "Partner fájlok"),
     GALLERY_WINDOW(TCheckTagForm, "Esetleg..."),
     GALLERY_WINDOW(TCikkcsoportvalasztoForm, ""),
     GALLERY_WINDOW(TEmailCimKeresoForm, "Keresés"),
@@ -216,6 +228,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(THTML_SablonszovegForm, "Sablonszövegek"),
     GALLERY_WINDOW(THirOlvasasForm, "Hirdetés"),
     GALLERY_WINDOW(TKimenoEmailekForm, "Kimenő e-mailek"),
+    GALLERY_WINDOW(TMLInfoForm, "Munkalapok"),
     GALLERY_WINDOW(TMTetelForm, "Tétel"),
     GALLERY_WINDOW(TMasolasForm, "Másolás"),
     GALLERY_WINDOW(TMeretForm, "Szabvány méretek"),
@@ -275,6 +288,7 @@ const QList<TGalleryWindow>& Windows()
         f->Setenabled2(801, true);
         return static_cast<QWidget*>(f);
     }),
+    GALLERY_WINDOW(TVndCikkPartnerForm, "Nyomdához kapcsolt termékek"),
     GALLERY_WINDOW(TVisszaForm, "Visszaigazolás"),
     GALLERY_WINDOW(TcxTervixButtonListaForm, "Lista"),
     GALLERY_WINDOW(TfrmDataSetHistoryForm, "Módosítás történet"),
@@ -308,11 +322,18 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(Tfrm_GetCountry, "Ország választása"),
     GALLERY_WINDOW(Tfrm_GetValue, ""),
     GALLERY_WINDOW(Tfrm_KepMegtekinto, "Kép megtekintő"),
+    GALLERY_WINDOW(Tfrm_KVDodezUgyfelValaszto, "Dodez partner keresés"),
+    GALLERY_WINDOW(Tfrm_KZW_Partner_Szuro, "KZW Partner szűrő"),
     GALLERY_WINDOW(Tfrm_MBUR_Mezo, "Űrlap mező szerkesztése"),
     GALLERY_WINDOW(Tfrm_MBUrlap_Editor, ""),
     GALLERY_WINDOW(Tfrm_MBUrlap_KodNev, ""),
     GALLERY_WINDOW(Tfrm_MBurlap_UrlapTipus_Szerkeszto, "Űrlap típus szerkesztése"),
     GALLERY_WINDOW(Tfrm_NyomtatasiNaploMegtekinto, ""),
+    GALLERY_WINDOW(Tfrm_PartHatterStat, "Partner háttérstatisztika"),
+    GALLERY_WINDOW(Tfrm_PartMinSzerk, "Partner minősítési kódok"),
+    GALLERY_WINDOW(Tfrm_PartnerPenzugyDoksi, "Partner pénzügyi dokumentuma"),
+    GALLERY_WINDOW(Tfrm_PartnerStat2, "Partner minősítések/adatok lekérdezése"),
+    GALLERY_WINDOW(Tfrm_PartnerStat2Szuro, "Szűrés"),
     GALLERY_WINDOW(Tfrm_Progress_Modal, "Lekérdezés..."),
     GALLERY_WINDOW(Tfrm_ShowAnyMemo, ""),
     GALLERY_WINDOW(Tfrm_TervixMsgDialog, ""),
@@ -470,7 +491,7 @@ QSet<QString> WindowClassesOfTheSources()
     QHash<QString, QString> base;
     const QString root = tvxtest::SourceDir();
     for (const char* folder : {"platform", "base", "framework", "ui", "installer", "communication",
-                                  "customfields", "costing"}) {
+                                  "customfields", "costing", "partners"}) {
         QDirIterator it(root + QLatin1Char('/') + QLatin1String(folder), {"*.h", "*.cpp"}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
