@@ -16,6 +16,11 @@
 
 #include <cmath>
 
+namespace {
+// The default group summary items, in the order added.
+enum { CsoportDb, CsoportOra, CsoportNetto, CsoportBrutto, CsoportTnorma };
+}  // namespace
+
 namespace MLInfo {
 
 std::function<void(const QString& Taskaszam)> HeidiTagokMegnyitasProc;
@@ -130,11 +135,19 @@ TMLInfoForm::TMLInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::m
         }
     }
 
-    TcxDataSummaryItems& csoport = TableView1->DataController()->Summary().DefaultGroupSummaryItems();
-    csoport.Add(QStringLiteral("kod"), skCount, QStringLiteral("# tétel"));
-    csoport.Add(QStringLiteral("ora"), skSum);
-    csoport.Add(QStringLiteral("netto"), skSum);
-    csoport.Add(QStringLiteral("brutto"), skSum);
+    TcxDataSummary& osszegek = TableView1->DataController()->Summary();
+    TcxDataSummaryItems& csoport = osszegek.DefaultGroupSummaryItems();
+    for (auto [mezo, fajta, forma] : {std::tuple{"kod", skCount, "# tétel"}, std::tuple{"ora", skSum, ""},
+                                      std::tuple{"netto", skSum, ""}, std::tuple{"brutto", skSum, ""},
+                                      std::tuple{"tnorma", skSum, "0.00"}})
+        csoport.Add(QLatin1String(mezo), fajta, QString::fromUtf8(forma)).Position = spGroup;
+    // The rate of a group is its quantity per its time, not a sum of rates.
+    osszegek.OnAfterSummary = [](TcxDataSummary& S) {
+        for (int g = 0; g < S.GroupCount(); ++g)
+            S.SetGroupSummaryValues(g, CsoportTnorma,
+                                    MLInfo::CsoportNorma(S.GroupSummaryValues(g, CsoportNetto).toDouble(),
+                                                         S.GroupSummaryValues(g, CsoportOra).toDouble()));
+    };
     TcxDataSummaryItems& lablec = TableView1->DataController()->Summary().FooterSummaryItems();
     lablec.Add(QStringLiteral("kod"), skCount, QStringLiteral("# db")).ColumnName = QStringLiteral("colGepnev");
     lablec.Add(QStringLiteral("oraora"), skSum, QStringLiteral("0.00' óra'")).ColumnName = QStringLiteral("colOra");

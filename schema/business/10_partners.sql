@@ -161,11 +161,12 @@ ALTER SEQUENCE project_kod_seq OWNED BY project.kod;
 CREATE SEQUENCE part_mintipus_kod_seq;
 CREATE TABLE part_mintipus (
     kod          integer PRIMARY KEY DEFAULT nextval('part_mintipus_kod_seq'),
-    minosites_kod  varchar(20),
-    minosites_nev  varchar(100),
     kintlevoseg  integer,
     -- allowed overdue amount of the category
-    lejart       integer
+    lejart       integer,
+    -- the rating type's code and name
+    minosites_kod  varchar(20),
+    minosites_nev  varchar(100)
 );
 ALTER SEQUENCE part_mintipus_kod_seq OWNED BY part_mintipus.kod;
 

@@ -74,6 +74,13 @@ TEST_F(MLInfoDb, EntriesOfTheJobBagOrderedByMachineDateAndStart)
     EXPECT_EQ(s.FooterSummaryTexts(0), "3 db");
     EXPECT_EQ(s.FooterSummaryTexts(1), "2,50 óra");
     EXPECT_EQ(s.FooterSummaryValues(2).toDouble(), 4500);
+    // each group's rate is its quantity per its time: (3000 + 1000) / 150 min, and 0 without time
+    ASSERT_EQ(s.GroupCount(), 2);
+    QStringList csoportok;
+    for (int g = 0; g < s.GroupCount(); ++g)
+        csoportok << QStringLiteral("%1 %2 %3").arg(s.GroupSummaryValues(g, 0).toInt()).arg(s.GroupSummaryValues(g, 1).toDouble())
+                         .arg(s.GroupSummaryValues(g, 4).toDouble());
+    EXPECT_EQ(csoportok, (QStringList{"2 150 1600", "1 0 0"}));
     EXPECT_FALSE(f->colIv->Visible());
     EXPECT_FALSE(f->btnHeidelberg->isEnabled());
 }
