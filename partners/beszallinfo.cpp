@@ -2,6 +2,7 @@
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
+#include "partners/partnerracsok.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
@@ -58,24 +59,11 @@ TBeszallInfoForm::TBeszallInfoForm(QObject* AOwner)
     btnBezaras = ui.btnBezaras;
     mMemo->SetReadOnly(true);
 
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(BeszallSource);
-    TableView1->DataController()->KeyFieldNames = QStringLiteral("kod");
-    const struct {
-        const char* Mezo;
-        const char* Felirat;
-    } oszlopok[] = {
-        {"rendeles", "Rendelés"}, {"kelt", "Kelt"}, {"company", "Cég"}, {"megnevezes", "Művelet"},
-        {"nev1", "Leírás"}, {"igenyelt", "Kért mennyiség"}, {"igenyeltme", "M.e."}, {"db", "Beszállítva"},
-        {"me1", "M.e."}, {"rogzitette", "Rögzítette"}, {"rogzitve", "Időpont"},
-    };
-    for (const auto& o : oszlopok) {
-        TcxGridDBColumn* c = TableView1->CreateColumn();
-        c->SetName(QStringLiteral("col_") + QLatin1String(o.Mezo));
-        c->SetFieldName(QLatin1String(o.Mezo));
-        c->SetCaption(QString::fromUtf8(o.Felirat));
-    }
-    colRendeles = TableView1->Columns(0);
+    TableView1 = PartnerRacsok::Nezet(cxGrid1, QStringLiteral("TableView1"), BeszallSource, QStringLiteral("kod"));
+    colRendeles = PartnerRacsok::Oszlopok(
+        TableView1, {{"rendeles", "Rendelés"}, {"kelt", "Kelt"}, {"company", "Cég"}, {"megnevezes", "Művelet"},
+                     {"nev1", "Leírás"}, {"igenyelt", "Kért mennyiség"}, {"igenyeltme", "M.e."},
+                     {"db", "Beszállítva"}, {"me1", "M.e."}, {"rogzitette", "Rögzítette"}, {"rogzitve", "Időpont"}});
     colRendeles->SetGroupIndex(0);
     TableView1->DataController()->Summary().DefaultGroupSummaryItems().Add(QStringLiteral("db"), skSum);
     kxdevextools::SetGridViewReadOnly(TableView1);

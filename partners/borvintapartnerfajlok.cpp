@@ -4,6 +4,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "partners/partnerracsok.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -58,16 +59,9 @@ TBorvintaPartnerFajlokForm::TBorvintaPartnerFajlokForm(QObject* AOwner)
     Fajlok->setObjectName(QStringLiteral("Fajlok"));
     FajlokSource = new TDataSource(this);
     FajlokSource->SetDataSet(Fajlok);
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(FajlokSource);
-    TableView1->DataController()->KeyFieldNames = QStringLiteral("kod");
-    for (auto [mezo, felirat] : {std::pair{"fajlnev", "Fájl"}, std::pair{"cikkszam", "Cikkszám"},
-                                 std::pair{"verzio", "Verzió"}, std::pair{"meret_egyeb", "Méret"}}) {
-        TcxGridDBColumn* c = TableView1->CreateColumn();
-        c->SetName(QStringLiteral("col_") + QLatin1String(mezo));
-        c->SetFieldName(QLatin1String(mezo));
-        c->SetCaption(QString::fromUtf8(felirat));
-    }
+    TableView1 = PartnerRacsok::Nezet(cxGrid1, QStringLiteral("TableView1"), FajlokSource, QStringLiteral("kod"));
+    PartnerRacsok::Oszlopok(TableView1, {{"fajlnev", "Fájl"}, {"cikkszam", "Cikkszám"}, {"verzio", "Verzió"},
+                                         {"meret_egyeb", "Méret"}});
     kxdevextools::SetGridViewReadOnly(TableView1);
     ElemzoGrid1->InitFrame(cxGrid1, this, true);
     btnBezaras->SetModalResult(mrCancel);

@@ -2,6 +2,7 @@
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixnaplo.h"
+#include "partners/partnerracsok.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -72,17 +73,10 @@ Tfrm_KVDodezUgyfelValaszto::Tfrm_KVDodezUgyfelValaszto(QObject* AOwner)
     Eredmeny->CreateDataSet();
     EredmenySource = new TDataSource(this);
     EredmenySource->SetDataSet(Eredmeny);
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(EredmenySource);
-    TableView1->DataController()->KeyFieldNames = QStringLiteral("ID");
+    TableView1 = PartnerRacsok::Nezet(cxGrid1, QStringLiteral("TableView1"), EredmenySource, QStringLiteral("ID"));
     TableView1->OptionsView().SetGroupByBox(false);
-    for (auto [mezo, felirat] : {std::pair{"KOD", "Kód"}, std::pair{"MEGN", "Cég név"}, std::pair{"ADOSZAM", "Adószám"},
-                                 std::pair{"EU_ADOSZAM", "EU Adószam"}}) {
-        TcxGridDBColumn* c = TableView1->CreateColumn();
-        c->SetName(QStringLiteral("col_") + QLatin1String(mezo));
-        c->SetFieldName(QLatin1String(mezo));
-        c->SetCaption(QString::fromUtf8(felirat));
-    }
+    PartnerRacsok::Oszlopok(TableView1, {{"KOD", "Kód"}, {"MEGN", "Cég név"}, {"ADOSZAM", "Adószám"},
+                                         {"EU_ADOSZAM", "EU Adószam"}});
     kxdevextools::SetGridViewReadOnly(TableView1);
     btnMegsem->SetModalResult(mrCancel);
     connect(btnKereses, &QPushButton::clicked, this, [this] { KeresesClick(); });

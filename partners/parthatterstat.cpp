@@ -5,6 +5,7 @@
 #include "framework/tervixquery.h"
 #include "partners/partminszerk.h"
 #include "partners/partnerpenzugydoksi.h"
+#include "partners/partnerracsok.h"
 #include "partners/partnerstat2.h"
 #include "platform/core/datetime.h"
 #include "platform/db/clientdataset.h"
@@ -168,27 +169,14 @@ Tfrm_PartHatterStat::Tfrm_PartHatterStat(QObject* AOwner)
     }
     MinTipus->Open();
 
-    PartnerView = gridPartner->CreateView(QStringLiteral("PartnerView"));
-    PartnerView->DataController()->SetDataSource(PartnerSource);
-    PartnerView->DataController()->KeyFieldNames = QStringLiteral("code");
-    PartnerView->OptionsView().SetGroupByBox(false);
-    TcxGridDBColumn* nev = PartnerView->CreateColumn();
-    nev->SetName(QStringLiteral("colCompany"));
-    nev->SetFieldName(QStringLiteral("company"));
-    nev->SetCaption(QStringLiteral("Név"));
-    kxdevextools::SetGridViewReadOnly(PartnerView);
-
-    DoksiView = gridDoksi->CreateView(QStringLiteral("DoksiView"));
-    DoksiView->DataController()->SetDataSource(DoksiSource);
-    DoksiView->DataController()->KeyFieldNames = QStringLiteral("kod");
-    DoksiView->OptionsView().SetGroupByBox(false);
-    for (auto [mezo, felirat] : {std::pair{"nev", "Név"}, std::pair{"datum", "Dátum"}}) {
-        TcxGridDBColumn* c = DoksiView->CreateColumn();
-        c->SetName(QStringLiteral("colDoksi_") + QLatin1String(mezo));
-        c->SetFieldName(QLatin1String(mezo));
-        c->SetCaption(QString::fromUtf8(felirat));
+    PartnerView = PartnerRacsok::Nezet(gridPartner, QStringLiteral("PartnerView"), PartnerSource, QStringLiteral("code"));
+    DoksiView = PartnerRacsok::Nezet(gridDoksi, QStringLiteral("DoksiView"), DoksiSource, QStringLiteral("kod"));
+    PartnerRacsok::Oszlopok(PartnerView, {{"company", "Név"}});
+    PartnerRacsok::Oszlopok(DoksiView, {{"nev", "Név"}, {"datum", "Dátum"}});
+    for (TcxGridDBTableView* v : {PartnerView, DoksiView}) {
+        v->OptionsView().SetGroupByBox(false);
+        kxdevextools::SetGridViewReadOnly(v);
     }
-    kxdevextools::SetGridViewReadOnly(DoksiView);
 
     Partner->OnFilterRecord = [this](TDataSet* ds, bool& Accept) {
         const QString eleje = edNevSzuro->text();

@@ -2,6 +2,7 @@
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
+#include "partners/partnerracsok.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
@@ -26,21 +27,10 @@ Tfrm_PartMinSzerk::Tfrm_PartMinSzerk(QObject* AOwner)
     MinTipusSource = new TDataSource(this);
     MinTipusSource->SetDataSet(MinTipus);
 
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(MinTipusSource);
-    TableView1->DataController()->KeyFieldNames = QStringLiteral("kod");
+    TableView1 = PartnerRacsok::Nezet(cxGrid1, QStringLiteral("TableView1"), MinTipusSource, QStringLiteral("kod"));
     TableView1->OptionsView().SetGroupByBox(false);
-    const struct {
-        const char* Mezo;
-        const char* Felirat;
-    } oszlopok[] = {{"minosites_kod", "Kód"}, {"minosites_nev", "Megnevezés"},
-                    {"kintlevoseg", "Megengedett kintlévőség"}, {"lejart", "Megengedett lejárt"}};
-    for (const auto& o : oszlopok) {
-        TcxGridDBColumn* c = TableView1->CreateColumn();
-        c->SetName(QStringLiteral("col_") + QLatin1String(o.Mezo));
-        c->SetFieldName(QLatin1String(o.Mezo));
-        c->SetCaption(QString::fromUtf8(o.Felirat));
-    }
+    PartnerRacsok::Oszlopok(TableView1, {{"minosites_kod", "Kód"}, {"minosites_nev", "Megnevezés"},
+                                         {"kintlevoseg", "Megengedett kintlévőség"}, {"lejart", "Megengedett lejárt"}});
     btnBezaras->SetModalResult(mrCancel);
     connect(btnUj, &QPushButton::clicked, this, [this] { UjClick(); });
     connect(btnTorles, &QPushButton::clicked, this, [this] { TorlesClick(); });

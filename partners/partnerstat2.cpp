@@ -6,6 +6,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "partners/partnerracsok.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -394,28 +395,17 @@ Tfrm_PartnerStat2::Tfrm_PartnerStat2(QObject* AOwner)
     VeglegesSource->setObjectName(QStringLiteral("VeglegesSource"));
     VeglegesSource->SetDataSet(FPartstat2_Vegleges);
 
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(VeglegesSource);
-    TableView1->DataController()->KeyFieldNames = QStringLiteral("code");
-    const struct {
-        const char* Mezo;
-        const char* Felirat;
-    } oszlopok[] = {
-        {"company", "Cég neve"}, {"minosites_kod", "Min."}, {"minosites_nev", "Minősítés"},
-        {"cg", "Cégjegyzékszám"}, {"adoszam", "Adószám"}, {"zip", "I.sz."}, {"city", "Város"},
-        {"street", "Utca"}, {"ugyintezo_nev", "Kapcsolattartó"}, {"aszf", "Ászf?"}, {"aszflejar", "Ászf érv."},
-        {"fizmod_nev", "Fizetési mód"}, {"fizmod_nap", "Fiz.nap"}, {"ps_arbevetel", "Árbevétel"},
-        {"ps_eredmeny", "Eredmény"}, {"ps_sajateszkoz", "Saját tőke"}, {"ps_egyebeszkoz", "B.eszk./F.eszk."},
-        {"eredmenyft", "Megrend.áll."}, {"atlagnap", "Késed.átlag"}, {"minositvevan", "Minősítve?"},
-        {"cegminnev", "Cég minősítés"}, {"partcegmin_datum", "Cég m. dátuma"}, {"eljminnev", "Eljárás"},
-        {"parteljmin_datum", "Elj.m.dátuma"},
-    };
-    for (const auto& o : oszlopok) {
-        TcxGridDBColumn* c = TableView1->CreateColumn();
-        c->SetName(QStringLiteral("col_") + QLatin1String(o.Mezo));
-        c->SetFieldName(QLatin1String(o.Mezo));
-        c->SetCaption(QString::fromUtf8(o.Felirat));
-    }
+    TableView1 = PartnerRacsok::Nezet(cxGrid1, QStringLiteral("TableView1"), VeglegesSource, QStringLiteral("code"));
+    PartnerRacsok::Oszlopok(
+        TableView1,
+        {{"company", "Cég neve"}, {"minosites_kod", "Min."}, {"minosites_nev", "Minősítés"},
+         {"cg", "Cégjegyzékszám"}, {"adoszam", "Adószám"}, {"zip", "I.sz."}, {"city", "Város"},
+         {"street", "Utca"}, {"ugyintezo_nev", "Kapcsolattartó"}, {"aszf", "Ászf?"}, {"aszflejar", "Ászf érv."},
+         {"fizmod_nev", "Fizetési mód"}, {"fizmod_nap", "Fiz.nap"}, {"ps_arbevetel", "Árbevétel"},
+         {"ps_eredmeny", "Eredmény"}, {"ps_sajateszkoz", "Saját tőke"}, {"ps_egyebeszkoz", "B.eszk./F.eszk."},
+         {"eredmenyft", "Megrend.áll."}, {"atlagnap", "Késed.átlag"}, {"minositvevan", "Minősítve?"},
+         {"cegminnev", "Cég minősítés"}, {"partcegmin_datum", "Cég m. dátuma"}, {"eljminnev", "Eljárás"},
+         {"parteljmin_datum", "Elj.m.dátuma"}});
     kxdevextools::SetGridViewReadOnly(TableView1);
     ElemzoGrid1->InitFrame(cxGrid1, this, true);
     btnBezaras->SetModalResult(mrCancel);

@@ -6,6 +6,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
+#include "partners/partnerracsok.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
@@ -104,26 +105,15 @@ TVndCikkPartnerForm::TVndCikkPartnerForm(QObject* AOwner)
     TermekekSource = new TDataSource(this);
     TermekekSource->SetDataSet(Termekek);
 
-    auto nezet = [](TcxGrid* g, TDataSource* s, const char* Nev, const char* Kulcs) {
-        TcxGridDBTableView* v = g->CreateView(QLatin1String(Nev));
-        v->DataController()->SetDataSource(s);
-        v->DataController()->KeyFieldNames = QLatin1String(Kulcs);
+    EngedelyekView =
+        PartnerRacsok::Nezet(gridEngedelyek, QStringLiteral("EngedelyekView"), EngedelyekSource, QStringLiteral("vndcp_kod"));
+    TermekekView =
+        PartnerRacsok::Nezet(gridTermekek, QStringLiteral("TermekekView"), TermekekSource, QStringLiteral("vndcikk_cikkszam"));
+    PartnerRacsok::Oszlopok(EngedelyekView, {{"termek", "Termék"}});
+    PartnerRacsok::Oszlopok(TermekekView, {{"vndcikk_cikkszam", "Cikkszám"}, {"vndcikk_nev", "Megnevezés"},
+                                           {"focsoportnev", "Kategória"}, {"csoportnev", "Csoport"}});
+    for (TcxGridDBTableView* v : {EngedelyekView, TermekekView})
         v->OptionsView().SetGroupByBox(false);
-        return v;
-    };
-    auto oszlop = [](TcxGridDBTableView* v, const char* Mezo, const QString& Felirat) {
-        TcxGridDBColumn* c = v->CreateColumn();
-        c->SetName(QStringLiteral("col_") + QLatin1String(Mezo));
-        c->SetFieldName(QLatin1String(Mezo));
-        c->SetCaption(Felirat);
-    };
-    EngedelyekView = nezet(gridEngedelyek, EngedelyekSource, "EngedelyekView", "vndcp_kod");
-    oszlop(EngedelyekView, "termek", QStringLiteral("Termék"));
-    TermekekView = nezet(gridTermekek, TermekekSource, "TermekekView", "vndcikk_cikkszam");
-    oszlop(TermekekView, "vndcikk_cikkszam", QStringLiteral("Cikkszám"));
-    oszlop(TermekekView, "vndcikk_nev", QStringLiteral("Megnevezés"));
-    oszlop(TermekekView, "focsoportnev", QStringLiteral("Kategória"));
-    oszlop(TermekekView, "csoportnev", QStringLiteral("Csoport"));
     TermekekView->OptionsSelection.MultiSelect = true;
     kxdevextools::SetGridViewReadOnly(EngedelyekView);
     kxdevextools::SetGridViewReadOnly(TermekekView);
