@@ -250,4 +250,20 @@ TEST_F(PartnerStat2Db, FilterDialogOpensTheStatisticsOrShowsTheFirstFailure)
     PartnerStat2Filter = {};
 }
 
+TEST_F(PartnerStat2Db, SeveralFirmsShowTheFirmFilterOnTheFirstFirm)
+{
+    TervixCommonTools::Nyomda.TobbCeg = true;
+    TervixCommonTools::Nyomda.CegNevekLista = QStringList{QStringLiteral("Első Kft."), QStringLiteral("Második Kft.")};
+    std::unique_ptr<Tfrm_PartnerStat2Szuro> f(CreateForm<Tfrm_PartnerStat2Szuro>(nullptr));
+    EXPECT_FALSE(f->grpCeg->isHidden());
+    EXPECT_EQ(f->cmbCeg->count(), 2);
+    EXPECT_EQ(f->cmbCeg->currentIndex(), 0);
+    f->cbCeg->setChecked(true);
+    f->cmbCeg->setCurrentIndex(1);
+    TPartnerStat2FilterRecord r;
+    QString hiba;
+    ASSERT_TRUE(PartnerStat2::SzuroBeolvasas(f->Bemenet(), r, hiba));
+    EXPECT_EQ(r.PartnerCegKod, 1);
+}
+
 }  // namespace
