@@ -142,7 +142,7 @@ TEST_F(PartHatterStatDb, EvaluationButtonsEditOnlyOnAChangeAndClosingPosts)
     Db().Exec("update partner set partmintipus_cegmin = 0 where code = 2");
 }
 
-TEST_F(PartHatterStatDb, NameFilterKeepsNamesBeginningWithTheText)
+TEST_F(PartHatterStatDb, NameFilterKeepsNamesBeginningWithTheTextIgnoringCase)
 {
     auto f = Ablak(1, {});
     f->edNevSzuro->setText(QStringLiteral("al"));
