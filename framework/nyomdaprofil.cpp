@@ -38,10 +38,13 @@ bool TNyomdaProfil::FixPldTagFigyelmeztetes() const { return KodIn({373, 998}); 
 bool TNyomdaProfil::IvesDigitalisUtan() const { return KodIn({300}); }
 bool TNyomdaProfil::KivagokesMeret() const { return KodIn({431, 5060}); }
 bool TNyomdaProfil::KotesformaSorszamozas() const { return KodIn({238, 240}); }
+bool TNyomdaProfil::HeidelbergGepadatok() const { return KodIn({107}); }
 bool TNyomdaProfil::LDBLeporello() const { return KodIn({449}); }
 bool TNyomdaProfil::MunkaKtgListaRejtett() const { return Csalad488() || Csoport5088(); }
+bool TNyomdaProfil::MunkalapIvOszlop() const { return KodIn({238, 240}); }
 bool TNyomdaProfil::OntesTechnologia() const { return KodIn({439}); }
 bool TNyomdaProfil::ScreenTechnologia() const { return KodIn({141, 449}); }
+bool TNyomdaProfil::WebshopKulsoPartnerKod() const { return KodIn({6069}); }
 bool TNyomdaProfil::Nyomda237() const { return KodIn({237}); }
 // The same installations as the 325/485 family, under the name the part check uses.
 bool TNyomdaProfil::EgyoldalasOldalszam() const { return Csalad325485(); }

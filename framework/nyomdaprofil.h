@@ -42,10 +42,13 @@ public:
     bool IvesDigitalisUtan() const;        // 300: sheet-fed offset after digital and plotter, without switch 22
     bool KivagokesMeret() const;           // 431, 5060: a die cutter instead of the board overhang, paper category
     bool KotesformaSorszamozas() const;    // 238, 240: binding-form numbers of the parts
+    bool HeidelbergGepadatok() const;      // 107: the press data of a job bag's worksheets
     bool LDBLeporello() const;             // 449: the customer's continuous forms
     bool MunkaKtgListaRejtett() const;     // the 5088 group and the 488 family: no calculation cost list
+    bool MunkalapIvOszlop() const;         // 238, 240: sheet numbers of worksheet entries
     bool OntesTechnologia() const;         // 439: film casting, the last editor
     bool ScreenTechnologia() const;        // 141, 449: the Screen editor
+    bool WebshopKulsoPartnerKod() const;   // 6069: web-shop permissions carry the outside partner code
     // Pages counted on one side of the sheet: 325, 485, 369 (5055), 379 (5056).
     bool EgyoldalasOldalszam() const;
     // Euro unit prices offered to five decimals: 373.

@@ -1282,7 +1282,7 @@ void TvxConToken(int NyomdaKod, int Muvelet, int Adat, QString& Token)
                 .toLower();
 }
 
-void TvxConFeladas(int NyomdaKod, int CegKod, int Adat, const QString& QcData, const QString& Megjegyzes,
+bool TvxConFeladas(int NyomdaKod, int CegKod, int Adat, const QString& QcData, const QString& Megjegyzes,
                    int Muvelet, int UserKod)
 {
     Naploz(QStringLiteral("TvxCon feladás kezdete."));
@@ -1305,13 +1305,16 @@ void TvxConFeladas(int NyomdaKod, int CegKod, int Adat, const QString& QcData, c
     q->FBN(QStringLiteral("qc_data"))->SetAsString(QcData);
     q->Post();
     const int kod = q->FBN(QStringLiteral("kod"))->AsInteger();
+    bool elkuldve = false;
     if (kod > 0) {
         Naploz(QStringLiteral("Feladás ág."));
         QString hiba;
-        if (!BeszerzesSzolgaltatas::TvxConKuldes(TervixCommonTools::Nyomda.kod, kod, Muvelet, hiba))
+        elkuldve = BeszerzesSzolgaltatas::TvxConKuldes(TervixCommonTools::Nyomda.kod, kod, Muvelet, hiba);
+        if (!elkuldve)
             frmTervixMsgDialog::TervixErrorMessage(hiba);
     }
     Naploz(QStringLiteral("TvxCon feladás vége."));
+    return elkuldve;
 }
 
 void TvxConUzenetFeladas(int TvxConKod)

@@ -210,7 +210,9 @@ bool PortalKommentFelvetel(QObject* Owner, int HivatkozasTipus, int HivatkozasId
 
 // The print-shop network link.
 void TvxConToken(int NyomdaKod, int Muvelet, int Adat, QString& Token);
-void TvxConFeladas(int NyomdaKod, int CegKod, int Adat, const QString& QcData, const QString& Megjegyzes,
+// Posts an outbox row and notifies the portal; true when the portal took
+// it. A refusal is shown; database errors pass to the caller.
+bool TvxConFeladas(int NyomdaKod, int CegKod, int Adat, const QString& QcData, const QString& Megjegyzes,
                    int Muvelet, int UserKod);
 void TvxConUzenetFeladas(int TvxConKod);
 bool QcSzotarNevKod(int PartnerKod, int QcKod, int& Kod, const QString& UjNev, const QString& UjBeosztas);

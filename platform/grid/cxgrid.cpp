@@ -295,6 +295,33 @@ QVariant TcxDataSummary::FooterSummaryValues(int index) const
     return index >= 0 && size_t(index) < FFooterValues.size() ? FFooterValues[size_t(index)] : Null();
 }
 
+int TcxDataSummary::GroupCount() const
+{
+    return FView ? int(FView->d->Groups.size()) : 0;
+}
+
+int TcxDataSummary::GroupLevel(int group) const
+{
+    return group >= 0 && group < GroupCount() ? FView->d->Groups[size_t(group)].Level : -1;
+}
+
+QVariant TcxDataSummary::GroupSummaryValues(int group, int index) const
+{
+    if (group < 0 || group >= GroupCount())
+        return Null();
+    const auto& sums = FView->d->Groups[size_t(group)].Sums;
+    return index >= 0 && size_t(index) < sums.size() ? sums[size_t(index)] : Null();
+}
+
+void TcxDataSummary::SetGroupSummaryValues(int group, int index, const QVariant& value)
+{
+    if (group < 0 || group >= GroupCount())
+        return;
+    auto& sums = FView->d->Groups[size_t(group)].Sums;
+    if (index >= 0 && size_t(index) < sums.size())
+        sums[size_t(index)] = value;
+}
+
 QString TcxDataSummary::FooterSummaryTexts(int index) const
 {
     if (index < 0 || index >= FFooter.Count())

@@ -249,6 +249,16 @@ public:
     QVariant FooterSummaryValues(int index) const;
     QString FooterSummaryTexts(int index) const;
 
+    // Raised after each computation of the summaries; the handler may set
+    // the values of the groups.
+    std::function<void(TcxDataSummary& Sender)> OnAfterSummary;
+    // The groups of the last computation, every level, and the values of
+    // the default group summary items in each.
+    int GroupCount() const;
+    int GroupLevel(int group) const;
+    QVariant GroupSummaryValues(int group, int index) const;
+    void SetGroupSummaryValues(int group, int index, const QVariant& value);
+
 private:
     friend class TcxGridDBDataController;
     friend class TcxGridDBTableView;

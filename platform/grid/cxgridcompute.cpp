@@ -428,6 +428,8 @@ void TcxGridDBTableView::TImpl::Compute()
         else if (fitems.Items(i).Kind == skCount)
             summary.FFooterValues[size_t(i)] = int(Order.size());
     }
+    if (summary.OnAfterSummary)
+        summary.OnAfterSummary(summary);
 }
 
 void TcxGridDBTableView::TImpl::FlattenGroup(std::vector<TRow>& out, int g, bool all) const

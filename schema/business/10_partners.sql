@@ -43,6 +43,30 @@ CREATE TABLE partner (
     karuarlista        integer,
     par_ktgkateg       integer,
     partmintip_kod     integer,
+    -- credit rating: evaluation exists (1/0), company and procedure ratings,
+    -- balance-sheet figures and the background notes
+    partmintipus_cegmin integer,
+    partcegmin_kod     integer,
+    partcegmin_datum   date,
+    parteljmin_kod     integer,
+    parteljmin_datum   date,
+    parteljmin_memo    text,
+    ps_sajatvelemeny   text,
+    ps_arbevetel       double precision,
+    ps_arbevetel_memo  text,
+    ps_eredmeny        double precision,
+    ps_sajateszkoz     double precision,
+    ps_egyebeszkoz     double precision,
+    ps_megjegyzes      text,
+    ps_indoklas_fizhat text,
+    ps_datum           date,
+    ps_cegtev_kod      integer,
+    ps_cegtev_memo     text,
+    ps_ceghonnantudrolunk_kod  integer,
+    ps_ceghonnantudrolunk_memo text,
+    ps_webminosites_kod  integer,
+    ps_webminosites_memo text,
+    kulsokonyv_partner_kod integer,
     -- currency, pallet header and important-partner mark of new job bags
     dev                varchar(5),
     raklapfo           integer,
@@ -139,11 +163,15 @@ CREATE TABLE project (
 ALTER SEQUENCE project_kod_seq OWNED BY project.kod;
 
 -- Partners: partner categories with their outstanding-debt limit.
+CREATE SEQUENCE part_mintipus_kod_seq;
 CREATE TABLE part_mintipus (
-    kod          integer PRIMARY KEY,
+    kod          integer PRIMARY KEY DEFAULT nextval('part_mintipus_kod_seq'),
     kintlevoseg  integer,
     -- allowed overdue amount of the category
-    lejart       integer
+    lejart       integer,
+    -- the rating type's code and name
+    minosites_kod  varchar(20),
+    minosites_nev  varchar(100)
 );
 
 -- Partner addresses, dispatch addresses, labels and the partner search.
@@ -219,3 +247,33 @@ CREATE TABLE partbisnode (
     arbevetel   numeric(18,2),
     letszam     integer
 );
+ALTER SEQUENCE part_mintipus_kod_seq OWNED BY part_mintipus.kod;
+
+-- Partner statistics: financial documents of partners, web-shop products and their permissions.
+CREATE SEQUENCE penzugyi_stat_fajlok_kod_seq;
+CREATE TABLE penzugyi_stat_fajlok (
+    kod         integer PRIMARY KEY DEFAULT nextval('penzugyi_stat_fajlok_kod_seq'),
+    partner_kod integer NOT NULL,
+    tipus_kod   integer NOT NULL DEFAULT 1,
+    nev         varchar(200),
+    datum       date,
+    fajlnev     varchar(260),
+    fajl        bytea
+);
+ALTER SEQUENCE penzugyi_stat_fajlok_kod_seq OWNED BY penzugyi_stat_fajlok.kod;
+CREATE INDEX ix_penzugyi_stat_fajlok_partner ON penzugyi_stat_fajlok (partner_kod);
+
+CREATE TABLE vnd_cikk (
+    vndcikk_cikkszam  varchar(50) PRIMARY KEY,
+    vndcikk_nev       varchar(200),
+    focsoportnev      varchar(100),
+    csoportnev        varchar(100)
+);
+CREATE SEQUENCE vnd_cikkpartner_kod_seq;
+CREATE TABLE vnd_cikkpartner (
+    vndcp_kod      integer PRIMARY KEY DEFAULT nextval('vnd_cikkpartner_kod_seq'),
+    vndcp_partner  integer NOT NULL,
+    vndcp_cikkszam varchar(50) NOT NULL,
+    UNIQUE (vndcp_partner, vndcp_cikkszam)
+);
+ALTER SEQUENCE vnd_cikkpartner_kod_seq OWNED BY vnd_cikkpartner.vndcp_kod;

@@ -27,6 +27,7 @@ CREATE TABLE taska (
     -- payment mode text with its days ("Átutalás 8 nap")
     fizmod               varchar(100),
     cikkszam             varchar(50),
+    tas_verzio           varchar(20),
     rendszam             varchar(100),
     problema             boolean NOT NULL DEFAULT false,
     terv                 boolean NOT NULL DEFAULT false,

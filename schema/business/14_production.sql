@@ -25,3 +25,49 @@ CREATE TABLE termel (
 );
 ALTER SEQUENCE termel_kod_seq OWNED BY termel.kod;
 CREATE INDEX ix_termel_tag ON termel (tag);
+
+-- Worksheets: workers, machines with their cost centres, operations with
+-- their rate and hourly rate, worksheet heads and the entries booked on job bags.
+CREATE TABLE dolgozo (
+    kod  integer PRIMARY KEY,
+    nev  varchar(100)
+);
+CREATE TABLE ktghely (
+    kod  integer PRIMARY KEY,
+    nev  varchar(100)
+);
+CREATE TABLE mgep (
+    kod      integer PRIMARY KEY,
+    nev      varchar(100),
+    ktghely  integer
+);
+CREATE TABLE mmuvelet (
+    kod     integer PRIMARY KEY,
+    nev     varchar(100),
+    norma   numeric(15,2),
+    oradij  numeric(15,2)
+);
+CREATE SEQUENCE munkalap_szam_seq;
+CREATE TABLE munkalap (
+    szam     integer PRIMARY KEY DEFAULT nextval('munkalap_szam_seq'),
+    datum    date,
+    dolgozo  integer
+);
+ALTER SEQUENCE munkalap_szam_seq OWNED BY munkalap.szam;
+CREATE SEQUENCE tetel_kod_seq;
+CREATE TABLE tetel (
+    kod         integer PRIMARY KEY DEFAULT nextval('tetel_kod_seq'),
+    szam        integer,
+    taska       varchar(30),
+    gep         integer,
+    muvelet     integer,
+    netto       numeric(15,2),
+    brutto      numeric(15,2),
+    ora         numeric(15,2),
+    kezd        time,
+    vege        time,
+    megjegyzes  text,
+    iv          integer
+);
+ALTER SEQUENCE tetel_kod_seq OWNED BY tetel.kod;
+CREATE INDEX ix_tetel_taska ON tetel (taska);

@@ -7,7 +7,32 @@ CREATE TABLE alvrend (
     kod    integer PRIMARY KEY DEFAULT nextval('alvrend_kod_seq'),
     taska  varchar(30),
     partner integer,
-    megnevezes text
+    megnevezes text,
+    igenyelt   numeric(15,2),
+    igenyeltme varchar(20)
 );
 ALTER SEQUENCE alvrend_kod_seq OWNED BY alvrend.kod;
 CREATE INDEX ix_alvrend_taska ON alvrend (taska);
+
+-- Purchasing: deliveries received from subcontractors (heads and lines).
+CREATE SEQUENCE beszallito_szam_seq;
+CREATE TABLE beszallito (
+    szam      integer PRIMARY KEY DEFAULT nextval('beszallito_szam_seq'),
+    kelt      date,
+    userkod   integer,
+    rogzitve  timestamp DEFAULT current_timestamp
+);
+ALTER SEQUENCE beszallito_szam_seq OWNED BY beszallito.szam;
+CREATE SEQUENCE beszallital_kod_seq;
+CREATE TABLE beszallital (
+    kod      integer PRIMARY KEY DEFAULT nextval('beszallital_kod_seq'),
+    szam     integer,
+    rendkod  integer,
+    taska    varchar(30),
+    nev      text,
+    me       varchar(20),
+    memo     text,
+    db       numeric(15,2)
+);
+ALTER SEQUENCE beszallital_kod_seq OWNED BY beszallital.kod;
+CREATE INDEX ix_beszallital_rendkod ON beszallital (rendkod);

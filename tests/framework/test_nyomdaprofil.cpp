@@ -51,9 +51,11 @@ TEST(NyomdaProfil, SingleInstallationsByWhatTheyChange)
         {"IvesDigitalisUtan", &TNyomdaProfil::IvesDigitalisUtan, {300}},
         {"KivagokesMeret", &TNyomdaProfil::KivagokesMeret, {431, 5060}},
         {"KotesformaSorszamozas", &TNyomdaProfil::KotesformaSorszamozas, {238, 240}},
+        {"HeidelbergGepadatok", &TNyomdaProfil::HeidelbergGepadatok, {107}},
         {"LDBLeporello", &TNyomdaProfil::LDBLeporello, {449}},
         {"MunkaKtgListaRejtett", &TNyomdaProfil::MunkaKtgListaRejtett,
          {5088, 6048, -998, 7000, 439, 995, 5048, 488, 489, 10488}},
+        {"MunkalapIvOszlop", &TNyomdaProfil::MunkalapIvOszlop, {238, 240}},
         {"OntesTechnologia", &TNyomdaProfil::OntesTechnologia, {439}},
         {"ScreenTechnologia", &TNyomdaProfil::ScreenTechnologia, {141, 449}},
         {"GepSebessegOradij", &TNyomdaProfil::GepSebessegOradij, {372, 3730}},
@@ -67,9 +69,10 @@ TEST(NyomdaProfil, SingleInstallationsByWhatTheyChange)
         {"GepCikkszam", &TNyomdaProfil::GepCikkszam, {488, 489, 10488, 7000}},
         {"GepArImport", &TNyomdaProfil::GepArImport, {998, 6022}},
         {"PrepressFestekRacs", &TNyomdaProfil::PrepressFestekRacs, {431, 5060}},
+        {"WebshopKulsoPartnerKod", &TNyomdaProfil::WebshopKulsoPartnerKod, {6069}},
     };
-    const int kodok[] = {0,   1,   141, 238,  239,  240,  300, 373,  431,  439,  449,   488,   489, 995,
-                         998, 5048, 5060, 5086, 5088, 6048, 7000, -998, 10488, 10300, 3000, 4490,
+    const int kodok[] = {0,   1,   107, 141, 238,  239,  240,  300, 373,  431,  439,  449,   488,   489, 995,
+                         998, 5048, 5060, 5086, 5088, 6048, 7000, -998, 10488, 10300, 3000, 4490, 6069, 1070,
                          114, 10114, 325, 352, 364, 10364, 368, 372, 3730, 5074, 6022, 6072, 1114, 3720};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nev);

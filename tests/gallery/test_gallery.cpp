@@ -82,13 +82,23 @@
 #include "installer/cloud/masolas.h"
 #include "installer/selfupdate/tervixapi.update.notification.h"
 #include "installer/tervixtelepitovalaszto.h"
+#include "partners/beszallinfo.h"
 #include "partners/boritek.h"
+#include "partners/borvintapartnerfajlok.h"
 #include "partners/diszpocimek.h"
+#include "partners/kvdodezpartnerkereses.h"
+#include "partners/kzwpartnerszuro.h"
+#include "partners/mlinfo.h"
 #include "partners/nevnap.h"
 #include "partners/nevsql.h"
 #include "partners/partcimek.h"
+#include "partners/parthatterstat.h"
+#include "partners/partminszerk.h"
+#include "partners/partnerpenzugydoksi.h"
+#include "partners/partnerstat2.h"
 #include "partners/parttip.h"
 #include "partners/tipkeres.h"
+#include "partners/vndcikkpartner.h"
 #include "platform/grid/gridprint.h"
 #include "platform/gui/layoutcustomize.h"
 #include "ui/cikkcsoportvalasztocombo.h"
@@ -230,6 +240,8 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TAutologForm, "Történet"),
     GALLERY_WINDOW(TBlPapTorzsForm, "Tekercses anyagok"),
     GALLERY_WINDOW(TBoritekForm, "Boríték"),
+    GALLERY_WINDOW(TBeszallInfoForm, "Beszállítások"),
+    GALLERY_WINDOW(TBorvintaPartnerFajlokForm, "Partner fájlok"),
     GALLERY_WINDOW(TCheckTagForm, "Esetleg..."),
     GALLERY_WINDOW(TCikkcsoportvalasztoForm, ""),
     GALLERY_WINDOW(TCsopValForm, "Csoport választó"),
@@ -262,6 +274,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(THTML_SablonszovegForm, "Sablonszövegek"),
     GALLERY_WINDOW(THirOlvasasForm, "Hirdetés"),
     GALLERY_WINDOW(TKimenoEmailekForm, "Kimenő e-mailek"),
+    GALLERY_WINDOW(TMLInfoForm, "Munkalapok"),
     GALLERY_WINDOW(TMTetelForm, "Tétel"),
     GALLERY_WINDOW(TMasolasForm, "Másolás"),
     GALLERY_WINDOW(TMeretForm, "Szabvány méretek"),
@@ -358,6 +371,7 @@ const QList<TGalleryWindow>& Windows()
         f->Setenabled2(801, true);
         return static_cast<QWidget*>(f);
     }),
+    GALLERY_WINDOW(TVndCikkPartnerForm, "Nyomdához kapcsolt termékek"),
     GALLERY_WINDOW(TVisszaForm, "Visszaigazolás"),
     GALLERY_WINDOW(TcxTervixButtonListaForm, "Lista"),
     GALLERY_WINDOW(TdiszpocimekForm, "Szállítási címek"),
@@ -393,11 +407,18 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(Tfrm_GetCountry, "Ország választása"),
     GALLERY_WINDOW(Tfrm_GetValue, ""),
     GALLERY_WINDOW(Tfrm_KepMegtekinto, "Kép megtekintő"),
+    GALLERY_WINDOW(Tfrm_KVDodezUgyfelValaszto, "Dodez partner keresés"),
+    GALLERY_WINDOW(Tfrm_KZW_Partner_Szuro, "KZW Partner szűrő"),
     GALLERY_WINDOW(Tfrm_MBUR_Mezo, "Űrlap mező szerkesztése"),
     GALLERY_WINDOW(Tfrm_MBUrlap_Editor, ""),
     GALLERY_WINDOW(Tfrm_MBUrlap_KodNev, ""),
     GALLERY_WINDOW(Tfrm_MBurlap_UrlapTipus_Szerkeszto, "Űrlap típus szerkesztése"),
     GALLERY_WINDOW(Tfrm_NyomtatasiNaploMegtekinto, ""),
+    GALLERY_WINDOW(Tfrm_PartHatterStat, "Partner háttérstatisztika"),
+    GALLERY_WINDOW(Tfrm_PartMinSzerk, "Partner minősítési kódok"),
+    GALLERY_WINDOW(Tfrm_PartnerPenzugyDoksi, "Partner pénzügyi dokumentuma"),
+    GALLERY_WINDOW(Tfrm_PartnerStat2, "Partner minősítések/adatok lekérdezése"),
+    GALLERY_WINDOW(Tfrm_PartnerStat2Szuro, "Szűrés"),
     GALLERY_WINDOW(Tfrm_Progress_Modal, "Lekérdezés..."),
     GALLERY_WINDOW(Tfrm_ShowAnyMemo, ""),
     GALLERY_WINDOW(Tfrm_TervixMsgDialog, ""),

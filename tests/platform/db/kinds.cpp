@@ -153,7 +153,7 @@ void TPgKind::CreateTables(const tvxtest::TTestDatabase& db)
 
 void TPgKind::ResetData(const tvxtest::TTestDatabase& db)
 {
-    QString sql = QStringLiteral("TRUNCATE termek, tetel, osszeg;");
+    QString sql = QStringLiteral("TRUNCATE termek, ds_tetel, osszeg;");
     for (const TRow& r : Rows()) {
         sql += QStringLiteral("INSERT INTO termek VALUES (%1, %2, %3, %4, %5, %6, %7, %8, %9, %10);")
                    .arg(r.Kod)
@@ -162,7 +162,7 @@ void TPgKind::ResetData(const tvxtest::TTestDatabase& db)
                    .arg(r.Ivtol)
                    .arg(Lit(r.Ar), Lit(r.Aktiv), Lit(r.Datum), Lit(r.Ido), Lit(r.Megj));
     }
-    sql += QStringLiteral("INSERT INTO tetel VALUES (1,12,'a'),(2,12,'b'),(3,14,'c'),(4,16,'d'),(5,12,'e');");
+    sql += QStringLiteral("INSERT INTO ds_tetel VALUES (1,12,'a'),(2,12,'b'),(3,14,'c'),(4,16,'d'),(5,12,'e');");
     db.Exec(sql);
 }
 
@@ -191,7 +191,7 @@ std::unique_ptr<TDataSet> TPgKind::Items(TPgConnection* conn, TDataSource* maste
 {
     auto q = std::make_unique<TPgQuery>();
     q->SetConnection(conn);
-    q->SetSQLText(QStringLiteral("select * from tetel where gep = :gep order by kod"));
+    q->SetSQLText(QStringLiteral("select * from ds_tetel where gep = :gep order by kod"));
     q->SetMasterSource(master);
     q->Open();
     return q;

@@ -10,7 +10,7 @@
 //   4   Szék     z     14  800   45000.00 null  null       null                negyedik
 //   5   ''       x     12  1500  10.50    f     2023-12-31 2023-12-31 00:00:00 null
 //   6   null     y     16  3000  null     t     2024-06-01 2024-06-01 12:00:00 hat
-// Items (tetel): kod gep leiras: (1,12,a) (2,12,b) (3,14,c) (4,16,d) (5,12,e)
+// Items (ds_tetel): kod gep leiras: (1,12,a) (2,12,b) (3,14,c) (4,16,d) (5,12,e)
 // Amounts (osszeg), empty: kod integer key, penz numeric(18,4) (a BCD field),
 //   szam numeric(38,10) (an FMT BCD field).
 

@@ -279,6 +279,40 @@ TEST_F(GridOnServer, SortedGridTakesEveryPieceOfAPiecewiseQuery)
     EXPECT_EQ(v->ViewData()->Rows(0).Values(v->GetColumnByFieldName("id")->Index()).toInt(), 25);
 }
 
+TEST_F(GridOnServer, GroupValuesSetAfterTheSummaryAreShownInTheGroupRows)
+{
+    Open(QStringLiteral("WHERE id <= 2000"));
+    auto grid = MakeGrid();
+    TcxGridDBTableView* v = grid->Views(0);
+    TcxDataSummary& summary = v->DataController()->Summary();
+    summary.DefaultGroupSummaryItems().Add(QStringLiteral("id"), skSum, QStringLiteral("0.00")).Position = spGroup;
+    summary.DefaultGroupSummaryItems().Add(QStringLiteral("id"), skCount, QStringLiteral("Db: %d")).Position = spGroup;
+    int futott = 0;
+    // The group's sum of keys becomes their average.
+    summary.OnAfterSummary = [&futott](TcxDataSummary& S) {
+        ++futott;
+        for (int g = 0; g < S.GroupCount(); ++g)
+            S.SetGroupSummaryValues(g, 0, S.GroupSummaryValues(g, 0).toDouble() / S.GroupSummaryValues(g, 1).toDouble());
+    };
+    v->GetColumnByFieldName(QStringLiteral("csoport"))->SetGroupIndex(0);
+    EXPECT_GT(futott, 0);
+    ASSERT_EQ(summary.GroupCount(), 8);
+    EXPECT_EQ(summary.GroupLevel(0), 0);
+    const QStringList sql = Db().QueryRows(QStringLiteral(
+        "SELECT csoport, to_char(avg(id), 'FM999999990.00'), count(*) FROM gridteszt WHERE id <= 2000 GROUP BY csoport"));
+    QStringList fejek, vart;
+    for (int i = 0; i < v->RowCount(); ++i)
+        if (v->Row(i).Kind == TGridExportRow::GroupHeader)
+            fejek << v->Row(i).Texts.value(0);
+    for (const QString& l : sql) {
+        const QStringList p = l.split(QLatin1Char('|'));
+        vart << QStringLiteral("csoport : %1 (%2, Db: %3)").arg(p[0], QString(p[1]).replace('.', ','), p[2]);
+    }
+    fejek.sort();
+    vart.sort();
+    EXPECT_EQ(fejek, vart);
+}
+
 TEST_F(GridOnServer, LayoutStoredAmongOtherSectionsAndRestoredIntoANewGrid)
 {
     QTemporaryDir dir;

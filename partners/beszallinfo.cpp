@@ -1,0 +1,85 @@
+#include "partners/beszallinfo.h"
+
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixquery.h"
+#include "partners/partnerracsok.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
+#include "ui/frmelemzogrid.h"
+#include "ui/kxdevextools.h"
+
+#include "ui_beszallinfo.h"
+
+namespace BeszallInfo {
+
+QString BeszallitasSQL()
+{
+    return QStringLiteral(
+        "select alvrend.kod as rendeles, alvrend.taska, alvrend.megnevezes, alvrend.igenyelt, alvrend.igenyeltme,\n"
+        " partner.company, beszallital.kod, beszallital.szam, beszallital.taska as sortaska,\n"
+        " beszallital.nev as nev1, beszallital.me as me1, beszallital.memo as memo1, beszallital.db,\n"
+        " beszallito.kelt, beszallito.rogzitve, felhasznalo.nev as rogzitette\n"
+        "from alvrend\n"
+        "inner join partner on partner.code = alvrend.partner\n"
+        "inner join beszallital on beszallital.rendkod = alvrend.kod\n"
+        "inner join beszallito on beszallito.szam = beszallital.szam\n"
+        "left join felhasznalo on felhasznalo.kod = beszallito.userkod\n"
+        "where alvrend.taska = :szam\n"
+        "order by alvrend.kod, beszallital.taska, beszallital.kod");
+}
+
+void BeszallitasokMegnyitas(int TaskaKod)
+{
+    std::unique_ptr<TBeszallInfoForm> f(CreateForm<TBeszallInfoForm>(nullptr));
+    if (!f->Megnyitas(TaskaKod)) {
+        frmTervixMsgDialog::TervixShowMessage(QStringLiteral("Nincs beszállítás."));
+        return;
+    }
+    f->ShowModal();
+}
+
+}  // namespace BeszallInfo
+
+TBeszallInfoForm::TBeszallInfoForm(QObject* AOwner)
+    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TBeszallInfoForm>())
+{
+    Beszall = CreateTervixQuery(this, BeszallInfo::BeszallitasSQL());
+    Beszall->setObjectName(QStringLiteral("Beszall"));
+    BeszallSource = new TDataSource(this);
+    BeszallSource->setObjectName(QStringLiteral("BeszallSource"));
+    BeszallSource->SetDataSet(Beszall);
+
+    Ui::TBeszallInfoForm& ui = *FUi;
+    ui.setupUi(this);
+    ElemzoGrid1 = ui.ElemzoGrid1;
+    cxGrid1 = ui.cxGrid1;
+    mMemo = ui.mMemo;
+    btnBezaras = ui.btnBezaras;
+    mMemo->SetReadOnly(true);
+
+    TableView1 = PartnerRacsok::Nezet(cxGrid1, QStringLiteral("TableView1"), BeszallSource, QStringLiteral("kod"));
+    colRendeles = PartnerRacsok::Oszlopok(
+        TableView1, {{"rendeles", "Rendelés"}, {"kelt", "Kelt"}, {"company", "Cég"}, {"megnevezes", "Művelet"},
+                     {"nev1", "Leírás"}, {"igenyelt", "Kért mennyiség"}, {"igenyeltme", "M.e."},
+                     {"db", "Beszállítva"}, {"me1", "M.e."}, {"rogzitette", "Rögzítette"}, {"rogzitve", "Időpont"}});
+    colRendeles->SetGroupIndex(0);
+    TableView1->DataController()->Summary().DefaultGroupSummaryItems().Add(QStringLiteral("db"), skSum);
+    kxdevextools::SetGridViewReadOnly(TableView1);
+    ElemzoGrid1->InitFrame(cxGrid1, this, true);
+    btnBezaras->SetModalResult(mrCancel);
+}
+
+TBeszallInfoForm::~TBeszallInfoForm() = default;
+
+bool TBeszallInfoForm::Megnyitas(int TaskaKod)
+{
+    Beszall->Close();
+    Beszall->ParamByName(QStringLiteral("szam"))->SetAsString(QString::number(TaskaKod));
+    Beszall->Open();
+    if (Beszall->IsEmpty())
+        return false;
+    TableView1->DataController()->Groups_FullExpand();
+    return true;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// Picks a customer of the Dodez ERP system by code, name or tax number.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLineEdit;
+class TClientDataSet;
+class TDataSource;
+class TcxGrid;
+class TcxGridDBTableView;
+namespace Ui {
+class Tfrm_KVDodezUgyfelValaszto;
+}
+
+namespace KVDodezPartnerKereses {
+
+// The customer interface of the Dodez connection, which the interfaces
+// subsystem makes: Nyitas loads the settings and connects when not
+// connected, PartnerFilter fills the result (ID, KOD, MEGN, ADOSZAM,
+// EU_ADOSZAM) with the customers whose field begins with the value, Zaras
+// closes; each raises on failure.
+class TDodezUgyfelKapcsolat {
+public:
+    virtual ~TDodezUgyfelKapcsolat() = default;
+    virtual void Nyitas() = 0;
+    virtual void PartnerFilter(const QString& Mezo, const QString& Ertek, TClientDataSet* Eredmeny) = 0;
+    virtual void Zaras() = 0;
+};
+// Creates the connection (only the customer interface opened); assigned by
+// the interfaces subsystem. Unassigned: no connection, nothing is found.
+extern std::function<std::unique_ptr<TDodezUgyfelKapcsolat>()> DodezKapcsolatProc;
+
+// The searched field of a search kind: 0 code, 1 name, 2 tax number.
+QString KeresesMezo(int Tipus);
+
+// The picker; true on OK, with Ertek the chosen customer's KOD.
+bool DodezUgyfelValasztas(int Tipus, QString& Ertek);
+
+}  // namespace KVDodezPartnerKereses
+
+class Tfrm_KVDodezUgyfelValaszto : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit Tfrm_KVDodezUgyfelValaszto(QObject* AOwner = nullptr);
+    ~Tfrm_KVDodezUgyfelValaszto() override;
+
+    TClientDataSet* Eredmeny;
+    TDataSource* EredmenySource;
+    QComboBox* cmbKeresesTipus;
+    QLineEdit* edErtek;
+    TcxGrid* cxGrid1;
+    TcxGridDBTableView* TableView1;
+    TButton *btnKereses, *btnOK, *btnMegsem;
+
+    void KeresesClick();
+    void OKClick();
+
+protected:
+    void DoClose(TCloseAction& Action) override;
+
+private:
+    std::unique_ptr<KVDodezPartnerKereses::TDodezUgyfelKapcsolat> FKapcsolat;
+    std::unique_ptr<Ui::Tfrm_KVDodezUgyfelValaszto> FUi;
+};

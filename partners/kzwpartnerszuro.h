@@ -1,0 +1,79 @@
+#pragma once
+// Lists customers of the customer's job-management system (KZW) by tax
+// number, by name or page by page, and picks one.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QSpinBox;
+class TClientDataSet;
+class TDataSource;
+class TElemzoGrid;
+class TcxGrid;
+class TcxGridDBTableView;
+namespace Ui {
+class Tfrm_KZW_Partner_Szuro;
+}
+
+namespace KZW_Partner_Szuro {
+
+// A column of the picker from the customer record's description.
+struct TKZWOszlop {
+    QString Mezo;
+    int Szelesseg = 0;
+    QString Felirat;
+};
+// The picker's columns, in their order, for the fields the description has
+// a line for ("field;JSON path;type;caption").
+QList<TKZWOszlop> Oszlopok(const QString& Leiras);
+// A row's status: 0 active; any other value or text is inactive.
+bool AktivStatusz(const QString& Statusz);
+
+// The KZW client of the interfaces subsystem, assigned by it; unassigned:
+// no description and every fetch fails with "N/A".
+extern std::function<QString()> KZWPartnerMezokProc;
+extern std::function<bool(int Darab, int Kezdet, TClientDataSet* Adatok, QString& Hiba)> getKZWUgyfelekProc;
+extern std::function<bool(const QString& Adoszam, TClientDataSet* Adatok, QString& Hiba)> getKZWUgyfelAdoszamProc;
+extern std::function<bool(const QString& Nev, TClientDataSet* Adatok, QString& Hiba)> getKZWUgyfelNevProc;
+// The saved filter sets of the panel; assigned by their unit.
+extern std::function<void(QWidget* Panel)> SzuroBeallitasokProc;
+
+// The picker with the partner's tax number; true on OK with the chosen uf_code.
+bool KZWPartnerValasztas(const QString& Adoszam, int& UgyfelKod);
+
+}  // namespace KZW_Partner_Szuro
+
+class Tfrm_KZW_Partner_Szuro : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit Tfrm_KZW_Partner_Szuro(QObject* AOwner = nullptr);
+    ~Tfrm_KZW_Partner_Szuro() override;
+
+    TClientDataSet* Adatok;
+    TDataSource* AdatokSource;
+    QGroupBox* grpSzurok;
+    QLineEdit *edAdoszam, *edNev;
+    QCheckBox* cbPartnerek;
+    QSpinBox *seKezdete, *seVege;
+    TElemzoGrid* ElemzoGrid1;
+    TcxGrid* cxGrid1;
+    TcxGridDBTableView* TableView1;
+    TButton *btnSzuroCsoport, *btnSzuroTorles, *btnStart, *btnSzurok, *btnKivalasztas, *btnMegsem;
+
+    void StartClick();
+    void KivalasztasClick();
+    void SzurokClick();
+    void SzuroTorlesClick();
+
+private:
+    void AdatokAtvetele(TClientDataSet* Uj);
+    std::unique_ptr<Ui::Tfrm_KZW_Partner_Szuro> FUi;
+};

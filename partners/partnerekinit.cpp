@@ -1,0 +1,9 @@
+#include "partners/partnerekinit.h"
+
+namespace PartnerekInit {
+
+void Initialization()
+{
+}
+
+}  // namespace PartnerekInit

@@ -1,0 +1,56 @@
+#pragma once
+// One financial document of a partner: name, date and the stored file.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+#include <memory>
+
+class TDataSet;
+class TDataSource;
+namespace Ui {
+class Tfrm_PartnerPenzugyDoksi;
+}
+
+namespace PartnerPenzugyDoksi {
+// The first missing datum's message, empty when the document is complete.
+QString Ellenorzes(const QDate& Datum, const QString& Fajlnev, const QByteArray& Fajl, const QString& Nev);
+// Writes the stored file to a temporary file named "TPD..." with the
+// document's own extension and opens it with its program; programs and
+// scripts are refused. False with ErrorText on failure.
+bool Megtekintes(const QByteArray& Fajl, const QString& Fajlnev, QString& ErrorText);
+// The save dialog's filter for a file name: its extension, then "*.*".
+QString MentesSzuro(const QString& Fajlnev);
+}  // namespace PartnerPenzugyDoksi
+
+class Tfrm_PartnerPenzugyDoksi : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit Tfrm_PartnerPenzugyDoksi(QObject* AOwner = nullptr);
+    ~Tfrm_PartnerPenzugyDoksi() override;
+
+    TDataSource* DoksiSource;
+    TButton *btnTallozas, *btnMegnyitas, *btnMentesMaskent, *btnOK, *btnMegsem;
+
+    // Edits the current row of Doksi (a new one with Uj).
+    void Beallitas(TDataSet* Doksi, int PartnerKod, bool Uj);
+    void TallozasClick();
+    void MegnyitasClick();
+    void MentesMaskentClick();
+    void OKClick();
+    void GombokFrissitese();
+
+protected:
+    void DoClose(TCloseAction& Action) override;
+
+private:
+    TDataSet* FDoksi = nullptr;
+    std::unique_ptr<Ui::Tfrm_PartnerPenzugyDoksi> FUi;
+};
+
+namespace frmPartnerPenzugyDoksi {
+void PenzugyiDokumentumSzerkesztes(TDataSet* Doksi, int PartnerKod, bool Uj);
+}  // namespace frmPartnerPenzugyDoksi
