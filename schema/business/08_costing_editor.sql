@@ -35,3 +35,18 @@ CREATE TABLE meret (
     y      double precision NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_meret_x ON meret (x);
+
+-- Costing header: product categories with their margins per technology
+-- group and group firm.
+CREATE TABLE taskateg (
+    kod       serial PRIMARY KEY,
+    nev       varchar(100) NOT NULL,
+    fedezet   double precision NOT NULL DEFAULT 0,
+    digit     double precision NOT NULL DEFAULT 0,
+    plotter   double precision NOT NULL DEFAULT 0,
+    ofszet    double precision NOT NULL DEFAULT 0,
+    zupanyag  double precision NOT NULL DEFAULT 0,
+    zupmuv    double precision NOT NULL DEFAULT 0,
+    fomanyag  double precision NOT NULL DEFAULT 0,
+    formmuv   double precision NOT NULL DEFAULT 0
+);
