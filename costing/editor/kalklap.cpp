@@ -529,13 +529,14 @@ void TRKalkLapForm::OsszesitoSavok()
             c->Caption = cim();
             if (p)
                 p->Caption = Md(szaz);
-            vv->Caption = Md(v);
+            vv->Caption = qstrcmp(v, "EgyebAr2") == 0 && !FJog2 ? QString() : Md(v);
             ee->Caption = Md(e);
         };
     };
-    const bool kalkAr = profil.KalkLapKalkulaltAr();
-    sor3([kalkAr] { return kalkAr; }, [] { return CrossTrans(L("Kalkulált ár:")); }, nullptr, "Kiajanl", "EKiajanl");
-    sor3([kalkAr] { return kalkAr; },
+    const bool kalkAr = profil.KalkLapKalkulaltAr(), csoport325 = profil.KalkLapCsoportCegek();
+    const auto kalkulaltAr = [=, this] { return kalkAr || (csoport325 && FJog2); };
+    sor3(kalkulaltAr, [] { return CrossTrans(L("Kalkulált ár:")); }, nullptr, "Kiajanl", "EKiajanl");
+    sor3(kalkulaltAr,
          [this] { return CrossTrans(L("Kateg.felár: (       %):")).replace(L("(       %)"), L("(") + Md("kategfed") + L(" %)")); },
          nullptr, "kategfelar", "EKategfelar");
     const bool jut = profil.KalkJutalek();
@@ -853,7 +854,7 @@ void TRKalkLapForm::StatisztikaSavok()
         const qint64 kg = KalkLapSzoveg::AnyagPapirKg(nyers, F(t, "papirx"), F(t, "papiry"), F(t, "papirsuly"),
                                                      Nyomda.MeretValto);
         al[0]->Caption = t->FieldByName(L("papirnev"))->AsString();
-        al[1]->Caption = FloatToStr(F(t, "papirsuly"));
+        al[1]->Caption = FJog2 ? FloatToStr(F(t, "papirsuly")) : QString();
         al[2]->Caption = t->FieldByName(L("szi"))->AsString();
         al[3]->Caption = FloatToStr(F(t, "papirx")) + L("x") + FloatToStr(F(t, "papiry"));
         al[4]->Caption = FormatFloat(L("# ### ###"), nyers).trimmed();
@@ -910,12 +911,14 @@ void TRKalkLapForm::Elokeszites()
     for (const QString& h : hibak)
         TervixNaplo::NaplozHiba(h);
     const TNyomdaProfil profil = TNyomdaProfil::Aktualis();
+    FJog2 = !profil.KalkLapCsoportCegek() || GuiDatamodule::JogEllenorzes(2);
     FFejlec = KalkLap::MunkaFejlec(Kalkmunka);
     Pkod = FFejlec.Partner;
     if (TQRBand* e = Report->findChild<TQRSubDetail*>(L("EselekStat")))
         e->Enabled = GyekDataModule::AdmParam.kalklapeselekstat;
     auto* a = Report->findChild<TQRSubDetail*>(L("AnyagOsszesito"));
     a->Enabled = GyekDataModule::AdmParam.kalklappapirosszesites;
+    a->HeaderBand->Controls().at(1)->Enabled = FJog2;
     if (a->Enabled)
         TervixQuery::ReopenByParam(AnyagSQL, L("szam"), FMunkakod, true);
     auto* p = Report->findChild<TQRSubDetail*>(L("FixPapir"));

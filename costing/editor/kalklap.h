@@ -82,6 +82,9 @@ private:
     double Mf(const char* Nev) const;
     QString Md(const char* Nev) const;
     bool FKomponens = false;
+    // Installation 325: the calculated price, the discount value and the
+    // grammage column only for users with right code 2.
+    bool FJog2 = true;
     KalkLap::TFejlec FFejlec;
     QStringList FHibak;
     QList<TRKalkLapForm*> FKomponensek;

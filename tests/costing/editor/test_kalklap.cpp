@@ -11,6 +11,7 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkulacioinit.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
@@ -258,6 +259,40 @@ TEST_F(KalkLapSuite, OptionsAndTheRateDecideTheirRows)
     EXPECT_FALSE(t.contains(QStringLiteral("Eng./felár %:")));
     EXPECT_TRUE(t.contains(QStringLiteral("Árfolyam: 385,5")));
     EXPECT_FALSE(t.contains(QStringLiteral("Eselék kg"))) << t.toStdString();
+}
+
+TEST_F(KalkLapSuite, Installation431PrintsItsMarginCostAndFixedPaperSections)
+{
+    tvxtest::TInstallationScope n{5060};
+    Db().Exec(QStringLiteral("update munka set sco_muv=3 where kod=9501"));
+    const QString t = Tomor(Nyomtatas(9501));
+    Db().Exec(QStringLiteral("update munka set sco_muv=0 where kod=9501"));
+    for (const char* s : {"Értékesítés:", "DB1:", "EBITDA:", "Mutació:", "Művelet (EUR):", "Fix költség HUF:",
+                          "Változó költség HUF/1000:", "Tekercsszélesség", "Művelet eng./felár %: 3",
+                          "ív/pld", "Norma"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
+    EXPECT_FALSE(t.contains(QStringLiteral("Anyag eng./felár %:"))) << "a group discount of 0 prints no row";
+    EXPECT_FALSE(t.contains(QStringLiteral("Termék kategória:")));
+}
+
+TEST_F(KalkLapSuite, Installation325PrintsItsCategoryAndRightCode2ShowsItsFigures)
+{
+    tvxtest::TInstallationScope n{325};
+    Db().Exec(QStringLiteral("insert into taskateg (kod, nev) values (3, 'Prémium');"
+                             "update munka set termekkateg=3 where kod=9501"));
+    const QList<int> regi = TervixJogok::FelhasznaloJogai();
+    TervixJogok::FelhasznaloJogai() = {};
+    const QString nincs = Tomor(Nyomtatas(9501, QStringLiteral("a.pdf")));
+    TervixJogok::FelhasznaloJogai() = {2};
+    const QString van = Tomor(Nyomtatas(9501, QStringLiteral("b.pdf")));
+    TervixJogok::FelhasznaloJogai() = regi;
+    Db().Exec(QStringLiteral("update munka set termekkateg=null where kod=9501; delete from taskateg"));
+    EXPECT_TRUE(nincs.contains(QStringLiteral("Termék kategória: Prémium")));
+    EXPECT_TRUE(nincs.contains(QStringLiteral("Művelet (1. csoportcég):")));
+    EXPECT_FALSE(nincs.contains(QStringLiteral("Kalkulált ár:")));
+    EXPECT_FALSE(nincs.contains(QStringLiteral("Anyag g/m2 Sz.i.")));
+    EXPECT_TRUE(van.contains(QStringLiteral("Kalkulált ár:")));
+    EXPECT_TRUE(van.contains(QStringLiteral("Anyag g/m2 Sz.i.")));
 }
 
 TEST_F(KalkLapSuite, TheSpreadsheetHoldsTheSameTotals)
