@@ -170,7 +170,11 @@ bool TKalkForm::GetKalkSzazalek(TDataSet* Munka, QObject* ArGridView)
         cbJuttipus->setCurrentIndex(j->AsInteger());
     btnArfolyamAktualizal->setToolTip(FloatToStr(GyekDataModule::AdmParam.arfolyam));
     ArfolyamKiemeles();
-    return ShowModal() == mrOk;
+    const bool ok = ShowModal() == mrOk;
+    // The shared dialog outlives the caller's data set.
+    MunkaSource->SetDataSet(nullptr);
+    dsMunka = nullptr;
+    return ok;
 }
 
 void TKalkForm::Szerkesztes()
@@ -209,9 +213,7 @@ void TKalkForm::MegsemClick()
         return;
     }
     if (dsMunka->FieldByName(L("lezart"))->AsBoolean()) {
-        // A closed calculation is never written.
-        if (dsMunka->State() == dsEdit)
-            dsMunka->Cancel();
+        // A closed calculation is never written (its editors are disabled).
         SetModalResult(mrCancel);
         return;
     }
@@ -258,6 +260,7 @@ void TKalkForm::ArfolyamAktualizalClick()
 
 void TKalkForm::ArfolyamKiemeles()
 {
-    FKiemelt = !dsMunka || dsMunka->FieldByName(L("arfolyam"))->AsFloat() != GyekDataModule::AdmParam.arfolyam;
+    TField* f = dsMunka && dsMunka->Active() ? dsMunka->FindField(L("arfolyam")) : nullptr;
+    FKiemelt = f && f->AsFloat() != GyekDataModule::AdmParam.arfolyam;
     edArfolyam->SetStyleColor(FKiemelt ? QGuiApplication::palette().color(QPalette::Highlight) : QColor());
 }

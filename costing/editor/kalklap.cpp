@@ -13,7 +13,6 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
-#include "base/kxdstools.h"
 #include "platform/core/datetime.h"
 #include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
@@ -38,11 +37,22 @@ namespace {
 
 QString L(const char* s) { return QString::fromUtf8(s); }
 
-// Page width inside the margins, report pixels.
-constexpr double Szel = 718;
-constexpr double Sor = 17;
+using KalkLap::Szel;
+using KalkLap::Sor;
 
 TRKalkLapForm* GKalkLap = nullptr;
+
+// A list printed once after the cost lines: over the data set, or once without one.
+TQRSubDetail* Zaro(TQuickRep* Report, const char* Nev, TDataSet* DataSet = nullptr)
+{
+    TQRSubDetail* b = Report->CreateSubDetail(QString::fromUtf8(Nev));
+    b->Closing = true;
+    if (DataSet)
+        b->SetDataSet(DataSet);
+    else
+        b->PrintCount = 1;
+    return b;
+}
 
 double F(TDataSet* d, const char* n)
 {
@@ -114,16 +124,7 @@ TTervixQuery* KalkMunkaQuery(QObject* Owner)
 {
     TTervixQuery* q = CreateTervixQuery(Owner, L("select * from munka where kod=:kod"));
     q->setObjectName(L("Kalkmunka"));
-    // Every stored column but kiosszes, which the calculated fields compute
-    // under the same name.
-    q->FieldDefs().Update();
-    for (int i = 0; i < q->FieldDefs().Count(); ++i) {
-        const TFieldDef& d = q->FieldDefs()[i];
-        if (d.Name.compare(QLatin1String("kiosszes"), Qt::CaseInsensitive) != 0)
-            kxdstools::AddFieldOfType(q, q, d.Name, d.DataType, d.Size, false);
-    }
-    GyekDataModule::AddMunkatablaMezok(q, q);
-    q->OnCalcFields = [](TDataSet* d) { GyekDataModule::MunkaCalcFields(d); };
+    GyekDataModule::AddMunkaOszlopokEsMezok(q, q);
     return q;
 }
 
@@ -460,9 +461,7 @@ void TRKalkLapForm::KtgSavok()
 void TRKalkLapForm::OsszesitoSavok()
 {
     const TNyomdaProfil profil = TNyomdaProfil::Aktualis();
-    TQRSubDetail* o = Report->CreateSubDetail(L("Osszesites"));
-    o->Closing = true;
-    o->PrintCount = 1;
+    TQRSubDetail* o = Zaro(Report, "Osszesites");
     auto* s = new TSorok(o);
     connect(o, &QObject::destroyed, [s] { delete s; });
     // Columns: label, percent, value, gross value, per piece, gross per piece, share.
@@ -613,9 +612,7 @@ void TRKalkLapForm::OsszesitoSavok()
 void TRKalkLapForm::JegyzetSavok()
 {
     // Separately priced cost lines.
-    TQRSubDetail* k = Report->CreateSubDetail(L("KulonAr"));
-    k->Closing = true;
-    k->SetDataSet(GyekData->TKtg);
+    TQRSubDetail* k = Zaro(Report, "KulonAr", GyekData->TKtg);
     k->Height = Sor;
     const bool jog10 = GuiDatamodule::JogEllenorzes(10);
     TQRLabel* nev = Felirat(k, 0, 0, 330, QString());
@@ -638,9 +635,7 @@ void TRKalkLapForm::JegyzetSavok()
     };
 
     // Weights, order line and notes.
-    TQRSubDetail* j = Report->CreateSubDetail(L("Jegyzetek"));
-    j->Closing = true;
-    j->PrintCount = 1;
+    TQRSubDetail* j = Zaro(Report, "Jegyzetek");
     j->Height = 2 * Sor;
     TQRLabel* suly = Felirat(j, 0, 4, 300, QString());
     TQRLabel* rend = Felirat(j, 300, 4, 418, QString());
@@ -675,9 +670,7 @@ void TRKalkLapForm::JegyzetSavok()
 
 void TRKalkLapForm::Sav325()
 {
-    TQRSubDetail* b = Report->CreateSubDetail(L("Csoport325"));
-    b->Closing = true;
-    b->PrintCount = 1;
+    TQRSubDetail* b = Zaro(Report, "Csoport325");
     b->Enabled = TNyomdaProfil::Aktualis().KalkLapCsoportCegek();
     b->Height = 6 * Sor + 4;
     TQRLabel* ny = Felirat(b, 0, 4, Szel, QString());
@@ -710,9 +703,7 @@ void TRKalkLapForm::Sav325()
 
 void TRKalkLapForm::Sav431()
 {
-    TQRSubDetail* b = Report->CreateSubDetail(L("Szekcio431"));
-    b->Closing = true;
-    b->PrintCount = 1;
+    TQRSubDetail* b = Zaro(Report, "Szekcio431");
     b->Enabled = TNyomdaProfil::Aktualis().KalkCsoportEngedmeny();
     b->Height = 16 * Sor + 8;
     // Margin figures: headings with their values, the percentages under them.
@@ -809,9 +800,7 @@ void TRKalkLapForm::StatisztikaSavok()
     };
 
     // Waste statistics per part.
-    TQRSubDetail* e = Report->CreateSubDetail(L("EselekStat"));
-    e->Closing = true;
-    e->SetDataSet(TagSQL);
+    TQRSubDetail* e = Zaro(Report, "EselekStat", TagSQL);
     e->Height = Sor;
     const QList<double> ex = {0, 110, 330, 390, 430, 500, 540, 610, 650};
     const QList<double> ew = {108, 218, 58, 38, 68, 38, 68, 38, 68};
@@ -838,9 +827,7 @@ void TRKalkLapForm::StatisztikaSavok()
     };
 
     // Material summary.
-    TQRSubDetail* a = Report->CreateSubDetail(L("AnyagOsszesito"));
-    a->Closing = true;
-    a->SetDataSet(AnyagSQL);
+    TQRSubDetail* a = Zaro(Report, "AnyagOsszesito", AnyagSQL);
     a->Height = Sor;
     const QList<double> ax = {0, 250, 300, 345, 445, 525, 585, 655};
     const QList<double> aw = {248, 48, 43, 98, 78, 58, 68, 63};
@@ -868,9 +855,7 @@ void TRKalkLapForm::StatisztikaSavok()
     };
 
     // The fixed-paper list of the 431 family.
-    TQRSubDetail* p = Report->CreateSubDetail(L("FixPapir"));
-    p->Closing = true;
-    p->SetDataSet(PelmosFixKg);
+    TQRSubDetail* p = Zaro(Report, "FixPapir", PelmosFixKg);
     p->Height = 2 * Sor;
     const QList<double> px = {0, 110, 330, 380, 450, 530, 610};
     const QList<double> pw = {108, 218, 48, 68, 78, 78, 108};

@@ -24,6 +24,10 @@ class TQRSubDetail;
 
 namespace KalkLap {
 
+// Page width inside the margins and the height of a text row, report pixels.
+constexpr double Szel = 718;
+constexpr double Sor = 17;
+
 // A label on a band (report pixels); right-aligned when Jobbra.
 TQRLabel* Felirat(TQRBand* Band, double X, double Y, double W, const QString& Szoveg, bool Felkover = false,
                   bool Jobbra = false);

@@ -1,6 +1,5 @@
 #include "kalklapszovegek.h"
 
-#include "costing/engine/gyekdata_koltseglista.h"
 #include "costing/engine/techobjektum.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixutils.h"

@@ -28,8 +28,8 @@ using TervixUtils::EzresTagoltEgesz;
 namespace {
 
 QString L(const char* s) { return QString::fromUtf8(s); }
-constexpr double Szel = 718;
-constexpr double Sor = 17;
+using KalkLap::Szel;
+using KalkLap::Sor;
 TRTolvenkKalkLapForm* GTolvenk = nullptr;
 
 }  // namespace

@@ -4,6 +4,8 @@
 // highlight and the installation's rows; a picture for the gallery.
 
 #include "costing/editor/kalk.h"
+#include "costing/editor/kalkszerkesztoinit.h"
+#include "costing/editor/munkakit.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
@@ -66,6 +68,18 @@ protected:
     static QString Sor(const char* Oszlopok)
     {
         return Db().QueryValue(QStringLiteral("select concat_ws('|', %1) from munka where kod=500").arg(QString::fromUtf8(Oszlopok)));
+    }
+    // The category refresh answered with Valasz, then "START".
+    static void Frissites(TDataSet* m, const char* Valasz)
+    {
+        Futtat(m, [Valasz](TKalkForm* f) {
+            TDialogScript s;
+            s.Expect(QStringLiteral("Valóban aktuálizálja a kalkulációt?"), QString::fromUtf8(Valasz));
+            f->AktualizalClick();
+            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+            f->StartClick();
+            return f->ModalResult();
+        });
     }
     // One run of the dialog: Valasz acts on it and gives its modal result.
     static bool Futtat(TDataSet* m, std::function<TModalResult(TKalkForm*)> Valasz)
@@ -143,39 +157,18 @@ TEST_F(KalkFormTest, CategoryRefreshAsksAndHandlesAMissingCategory)
     tvxtest::TInstallationScope n{485};
     auto m = Munka();
     // "Nem": nothing changes.
-    Futtat(m.get(), [](TKalkForm* f) {
-        TDialogScript s;
-        s.Expect(QStringLiteral("Valóban aktuálizálja a kalkulációt?"), QStringLiteral("Nem"));
-        f->AktualizalClick();
-        EXPECT_TRUE(s.Ok());
-        f->StartClick();
-        return f->ModalResult();
-    });
+    Frissites(m.get(), "Nem");
     EXPECT_EQ(Sor("arfolyam, kategfed, digit"), QStringLiteral("380.0000|10"));
     // "Igen": the rate and the category's margins.
     Db().Exec("update taskateg set fedezet=12 where kod=3");
-    Futtat(m.get(), [](TKalkForm* f) {
-        TDialogScript s;
-        s.Expect(QStringLiteral("Valóban aktuálizálja a kalkulációt?"), QStringLiteral("Igen"));
-        f->AktualizalClick();
-        EXPECT_TRUE(s.Ok());
-        f->StartClick();
-        return f->ModalResult();
-    });
+    Frissites(m.get(), "Igen");
     EXPECT_EQ(Sor("arfolyam, kategfed, digit, zupmuv, fedezet"), QStringLiteral("390.0000|12|1.5|2|17"));
     // A category without a row, and none at all: only the rate.
     for (const char* kateg : {"99", "null"}) {
         SCOPED_TRACE(kateg);
         Db().Exec(QStringLiteral("update munka set termekkateg=%1, arfolyam=380, kategfed=10 where kod=500").arg(QString::fromUtf8(kateg)));
         m->Refresh();
-        Futtat(m.get(), [](TKalkForm* f) {
-            TDialogScript s;
-            s.Expect(QStringLiteral("Valóban aktuálizálja a kalkulációt?"), QStringLiteral("Igen"));
-            f->AktualizalClick();
-            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
-            f->StartClick();
-            return f->ModalResult();
-        });
+        Frissites(m.get(), "Igen");
         EXPECT_EQ(Sor("arfolyam, kategfed"), QStringLiteral("390.0000|10"));
     }
 }
@@ -200,6 +193,26 @@ TEST_F(KalkFormTest, TheRateIsHighlightedWhileItDiffersFromTheProgramsRate)
         return f->ModalResult();
     });
     EXPECT_EQ(Sor("arfolyam"), QStringLiteral("390.0000"));
+}
+
+TEST_F(KalkFormTest, TheKitEditorReachesTheSharedHeader)
+{
+    tvxtest::TInstallationScope n{7};
+    KalkSzerkesztoInit::Initialization();
+    ASSERT_TRUE(MunkaKit::GetKalkSzazalekProc);
+    ASSERT_TRUE(MunkaKit::KalkulaciosLapNyomtatasProc);
+    auto m = Munka();
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TKalkForm"), [](TForm* f) {
+        auto* k = qobject_cast<TKalkForm*>(f);
+        k->StartClick();
+        return k->ModalResult();
+    });
+    EXPECT_TRUE(MunkaKit::GetKalkSzazalekProc(m.get(), nullptr));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Kalk::GetKalkForm(), Kalk::GetKalkForm()) << "one shared dialog";
+    MunkaKit::GetKalkSzazalekProc = nullptr;
+    MunkaKit::KalkulaciosLapNyomtatasProc = nullptr;
 }
 
 }  // namespace
