@@ -122,12 +122,14 @@ void TKalkForm::Init()
     connect(btnAktualizal, &QPushButton::clicked, this, [this] { AktualizalClick(); });
     connect(btnArfolyamAktualizal, &QPushButton::clicked, this, [this] { ArfolyamAktualizalClick(); });
     edArfolyam->OnChange = [this](QObject*) { ArfolyamKiemeles(); };
-    auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), this);
-    connect(enter, &QShortcut::activated, this, [this] {
-        btnStart->setFocus();
-        if (btnStart->isEnabled())
-            btnStart->click();
-    });
+    for (const int kulcs : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        auto* enter = new QShortcut(QKeySequence(kulcs), this);
+        connect(enter, &QShortcut::activated, this, [this] {
+            btnStart->setFocus();
+            if (btnStart->isEnabled())
+                btnStart->click();
+        });
+    }
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, [this] { btnMegsem->click(); });
     Beallitas();

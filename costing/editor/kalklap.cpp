@@ -691,10 +691,8 @@ void TRKalkLapForm::Sav325()
                                 + L("   ") + FloatToStr(Mf(r[i].Szaz));
         QString nev = L("?");
         if (!Kalkmunka->FieldByName(L("termekkateg"))->IsNull()) {
-            std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select nev from taskateg where kod=:kod")));
-            q->ParamByName(L("kod"))->SetAsInteger(Kalkmunka->FieldByName(L("termekkateg"))->AsInteger());
-            q->Open();
-            if (!q->IsEmpty())
+            TTervixQuery* q = TervixCommonTools::GetTaskategQuery(Kalkmunka->FieldByName(L("termekkateg"))->AsInteger());
+            if (q && !q->IsEmpty())
                 nev = q->FieldByName(L("nev"))->AsString();
         }
         kat->Caption = CrossTrans(L("Termék kategória:")) + L(" ") + nev + L("   ") + Md("nyomasmod");

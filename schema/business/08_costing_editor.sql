@@ -36,11 +36,12 @@ CREATE TABLE meret (
 );
 CREATE INDEX ix_meret_x ON meret (x);
 
--- Costing header: product categories with their margins per technology
--- group and group firm.
+-- Costing header: the product (job-bag) categories with their margins per
+-- technology group and group firm, and the article number of their letters.
 CREATE TABLE taskateg (
     kod       serial PRIMARY KEY,
-    nev       varchar(100) NOT NULL,
+    nev       varchar(100),
+    cikkszam  varchar(50),
     fedezet   double precision NOT NULL DEFAULT 0,
     digit     double precision NOT NULL DEFAULT 0,
     plotter   double precision NOT NULL DEFAULT 0,
