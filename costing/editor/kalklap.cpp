@@ -128,6 +128,19 @@ TTervixQuery* KalkMunkaQuery(QObject* Owner)
     return q;
 }
 
+void Nyomtatas(TQuickRep* Report)
+{
+    if (Report->State() == qrPrepared)
+        Report->Prepare();
+    Report->Print();
+}
+
+void Megtekintes(TQuickRep* Report)
+{
+    Report->Prepare();
+    Report->PreviewModal();
+}
+
 QString Datum(TField* Mezo)
 {
     return Mezo->IsNull() ? QString() : FormatDateTime(L("yyyy.mm.dd."), Mezo->AsDateTime());
@@ -1016,12 +1029,12 @@ void KalkulaciosLapNyomtatas(int Munkakod, bool Nyomtat, const QString& Fajlnev)
                     throw Exception(CrossTrans(L("A táblázat nem írható:")) + L(" ") + Fajlnev);
             } else {
                 Naploz(L("Nyomtatás."));
-                f->Report->Print();
+                KalkLap::Nyomtatas(f->Report);
             }
             Naploz(L("Nyomtatás ág vége."));
         } else {
             Naploz(L("Megtekintés ág."));
-            f->Report->PreviewModal();
+            KalkLap::Megtekintes(f->Report);
             Naploz(L("Megtekintés ág vége."));
         }
     } catch (const std::exception& e) {

@@ -42,6 +42,10 @@ struct TFejlec {
     double Fed = 0, FedAnyag = 0, FedAlv = 0;
 };
 TFejlec MunkaFejlec(TDataSet* Munka);
+// The report printed or previewed from a fresh run: a shared report keeps
+// the pages of its last run (an export, a kit) and would print those.
+void Nyomtatas(TQuickRep* Report);
+void Megtekintes(TQuickRep* Report);
 // A date field as the sheets print it; empty when null.
 QString Datum(TField* Mezo);
 

@@ -269,9 +269,9 @@ void TolvenkKalkLapNyomtatas(int Munkakod, bool Nyomtat)
         }
         GyekData->PrepareTKtg(f->Kalkmunka);
         if (Nyomtat)
-            f->Report->Print();
+            KalkLap::Nyomtatas(f->Report);
         else
-            f->Report->PreviewModal();
+            KalkLap::Megtekintes(f->Report);
     } catch (const std::exception& e) {
         frmTervixMsgDialog::TervixShowMessage(QString::fromUtf8(e.what()));
     }

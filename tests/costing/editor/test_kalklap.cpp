@@ -310,6 +310,12 @@ TEST_F(KalkLapSuite, TheSpreadsheetHoldsTheSameTotals)
                         "  if v and v[0]=='Összesen:': print(v[1])\n"),
          xlsx});
     EXPECT_EQ(sor.trimmed().toDouble(), std::nearbyint(total)) << sor.toStdString();
+
+    // The shared sheet keeps the export's pages; a print runs it again.
+    Db().Exec(QStringLiteral("update munka set memo='Új megjegyzés' where kod=9501"));
+    const QString t = Tomor(Nyomtatas(9501));
+    Db().Exec(QStringLiteral("update munka set memo='Kétoldalas nyomás' where kod=9501"));
+    EXPECT_TRUE(t.contains(QStringLiteral("Új megjegyzés")));
 }
 
 TEST_F(KalkLapSuite, AHeadingThatFailsSaysSoForItsOwnPart)
