@@ -480,7 +480,6 @@ void TRKalkLapForm::OsszesitoSavok()
     // Columns: label, percent, value, gross value, per piece, gross per piece, share.
     const double xL = 0, xP = 110, xV = 160, xB = 260, xE = 360, xEB = 460, xR = 560;
     const bool b431 = profil.KalkCsoportEngedmeny();
-    struct TMezo { const char* Nev; const char* Egyseg; };
     const auto muvelet = [&](const QString& cim, const char* ertek, const char* egys, bool brutto) {
         s->Uj();
         s->Cimke(xL, 100, cim);
