@@ -46,11 +46,12 @@ bool TNyomdaProfil::OntesTechnologia() const { return KodIn({439}); }
 bool TNyomdaProfil::ScreenTechnologia() const { return KodIn({141, 449}); }
 bool TNyomdaProfil::WebshopKulsoPartnerKod() const { return KodIn({6069}); }
 bool TNyomdaProfil::Nyomda237() const { return KodIn({237}); }
+bool TNyomdaProfil::Csalad427() const { return KodIn({427, 10427}); }
+bool TNyomdaProfil::Csalad431() const { return KodIn({431, 5060}); }
 // The same installations as the 325/485 family, under the name the part check uses.
 bool TNyomdaProfil::EgyoldalasOldalszam() const { return Csalad325485(); }
 bool TNyomdaProfil::EuroArOtTizedes() const { return KodIn({373}); }
 bool TNyomdaProfil::TagTermekMeretEllenorzes() const { return KodIn({239}); }
-bool TNyomdaProfil::Csalad427() const { return KodIn({427, 10427}); }
 bool TNyomdaProfil::TekercsPapirCsoportNevvel() const { return KodIn({431, 5060}); }
 bool TNyomdaProfil::FlxAnyagForintban() const { return KodIn({107}); }
 bool TNyomdaProfil::FlxKategoriaKeresoMindig() const { return KodIn({429}); }
@@ -77,3 +78,15 @@ bool TNyomdaProfil::GepArImport() const { return KodIn({998, 6022}); }
 bool TNyomdaProfil::PrepressFestekRacs() const { return KodIn({431, 5060}); }
 bool TNyomdaProfil::CimRendelesImport() const { return KodIn({5074, 998}); }
 bool TNyomdaProfil::PartnerMeretSzuro() const { return KodIn({331, 999}); }
+
+bool TNyomdaProfil::KalkKategoria() const { return KodIn({325, 485}); }
+bool TNyomdaProfil::KalkArfolyam() const
+{
+    return KodIn({390, 370, 485, 375, 142, 325, 439, 429, 372, 3730, 114, 10114}) || Csalad427() || Csalad251()
+           || Csalad431() || Csomagolo();
+}
+bool TNyomdaProfil::KalkJutalek() const { return KodIn({396}); }
+bool TNyomdaProfil::KalkLapNorma() const { return Csalad427() || Csalad431() || KodIn({999}); }
+bool TNyomdaProfil::KalkLapKalkulaltAr() const { return KodIn({107, 369, 5055, 379, 5056}); }
+bool TNyomdaProfil::KalkLapKiosszes() const { return KodIn({998, 5090}); }
+bool TNyomdaProfil::KalkLapCsoportCegek() const { return KodIn({325}); }

@@ -36,6 +36,8 @@ public:
     bool Csalad325485() const;  // 325, 485, 369, 5055, 379, 5056: single-sided sheet counts
     bool Csomagolo() const;  // the packaging installations 5099 and 6078
     bool Nyomda237() const;  // 237: pallet counts by part type
+    bool Csalad427() const;  // 427, 10427
+    bool Csalad431() const;  // 431, 5060
 
     // Single installations and small groups, by what they change.
     bool FixPldTagFigyelmeztetes() const;  // 373, 998: a copied fixed-quantity part is pointed out
@@ -56,7 +58,6 @@ public:
     // The part's size is checked against the product's: 239.
     bool TagTermekMeretEllenorzes() const;
     // Roll material masters and pickers.
-    bool Csalad427() const;                  // 427, 10427: roll paper prices in Ft/kg
     bool TekercsPapirCsoportNevvel() const;  // 431, 5060: the paper group's name before the roll paper's
     bool FlxAnyagForintban() const;          // 107: a new flexo material is priced in forints
     bool FlxKategoriaKeresoMindig() const;   // 429: the flexo category grid always shows its find panel
@@ -88,6 +89,27 @@ public:
     bool CimRendelesImport() const;
     // The partner search filters by revenue and head count: 331, 999.
     bool PartnerMeretSzuro() const;
+
+    // The costing header and the costing sheet.
+    // Product categories with their margin: 325, 485.
+    bool KalkKategoria() const;
+    // The calculation's own EUR rate: 390, 370, 485, 375, 142, 325, 439,
+    // 429, the 427, 251, 431, 372 (3730) and 114 (10114) families and the
+    // packaging installations.
+    bool KalkArfolyam() const;
+    // A commission on the calculation: 396.
+    bool KalkJutalek() const;
+    // Discounts per cost group, the margin figures, the fixed and variable
+    // costs and the fixed-paper list: the 431 family.
+    bool KalkCsoportEngedmeny() const { return Csalad431(); }
+    // The per-piece column always shown as "Norma": the 427 and 431 families, 999.
+    bool KalkLapNorma() const;
+    // The calculated price and the category surcharge: 107, 369 (5055), 379 (5056).
+    bool KalkLapKalkulaltAr() const;
+    // The offered total beside the offered price: 998, 5090.
+    bool KalkLapKiosszes() const;
+    // The category and group-firm section: 325.
+    bool KalkLapCsoportCegek() const;
 
 private:
     int FKod;

@@ -284,14 +284,7 @@ TMunkaKitForm::TMunkaKitForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
     Komponensek->SetUpdatingTable(QStringLiteral("munka"));
     // Every stored column but kiosszes, which the job's calculated fields
     // compute (kitotal times pld) under the same name.
-    Komponensek->FieldDefs().Update();
-    for (int i = 0; i < Komponensek->FieldDefs().Count(); ++i) {
-        const TFieldDef& d = Komponensek->FieldDefs()[i];
-        if (d.Name.compare(QLatin1String("kiosszes"), Qt::CaseInsensitive) != 0)
-            kxdstools::AddFieldOfType(Komponensek, Komponensek, d.Name, d.DataType, d.Size, false);
-    }
-    GyekDataModule::AddMunkatablaMezok(Komponensek, Komponensek);
-    Komponensek->OnCalcFields = [](TDataSet* d) { GyekDataModule::MunkaCalcFields(d); };
+    GyekDataModule::AddMunkaOszlopokEsMezok(Komponensek, Komponensek);
     KomponensSource = new TDataSource(this);
     KomponensSource->setObjectName(QStringLiteral("KomponensSource"));
     KomponensSource->SetDataSet(Komponensek);

@@ -82,6 +82,18 @@ void AddMunkatablaMezok(TDataSet* DS, QObject* Owner)
         add(n, QStringLiteral("##0.00"));
 }
 
+void AddMunkaOszlopokEsMezok(TDataSet* DS, QObject* Owner)
+{
+    DS->FieldDefs().Update();
+    for (int i = 0; i < DS->FieldDefs().Count(); ++i) {
+        const TFieldDef& d = DS->FieldDefs()[i];
+        if (d.Name.compare(QLatin1String("kiosszes"), Qt::CaseInsensitive) != 0)
+            kxdstools::AddFieldOfType(DS, Owner, d.Name, d.DataType, d.Size, false);
+    }
+    AddMunkatablaMezok(DS, Owner);
+    DS->OnCalcFields = [](TDataSet* d) { MunkaCalcFields(d); };
+}
+
 void MunkaCalcFields(TDataSet* DataSet)
 {
     TDataSet* d = DataSet;

@@ -18,6 +18,10 @@ extern QString MunkaEgysegarFormatum;
 // Adds the calculated float fields (owned by Owner) to the closed job data
 // set and sets the display formats of its stored and calculated fields.
 void AddMunkatablaMezok(TDataSet* DS, QObject* Owner);
+// Every stored column of the job query but kiosszes (a calculated field of
+// the same name) as a persistent field, then AddMunkatablaMezok and the
+// OnCalcFields handler.
+void AddMunkaOszlopokEsMezok(TDataSet* DS, QObject* Owner);
 // The OnCalcFields handler. A commission percentage Jut1 or Jut3 of 100 on
 // the installation-1 family raises the job's error (the formula divides by
 // 100 minus it).

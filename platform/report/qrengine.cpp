@@ -51,6 +51,7 @@ private:
     TQRPageSpool* FSpool = nullptr;
     int FSpooled = 0;      // pages of this run handed to the spool
     QHash<TQRSubDetail*, TLevel> FLevels;
+    QList<TQRSubDetail*> FClosing;   // closing sub-details, in band order
     QRectF FArea;          // print area of a page
     double FBodyBottom = 0;
     double FY = 0;         // next band's top
@@ -86,15 +87,19 @@ TQRSubDetail* TQREngine::LevelOfBand(TQRBand* b) const
 void TQREngine::BuildLevels()
 {
     FLevels.clear();
+    FClosing.clear();
     FLevels.insert(nullptr, TLevel());
     for (TQRBand* b : R.Bands())
         if (auto* sub = qobject_cast<TQRSubDetail*>(b)) {
             FLevels[sub].Sub = sub;
         }
     for (TQRBand* b : R.Bands()) {
-        if (auto* sub = qobject_cast<TQRSubDetail*>(b))
-            FLevels[sub->Master].Children.append(sub);
-        else if (auto* g = qobject_cast<TQRGroup*>(b))
+        if (auto* sub = qobject_cast<TQRSubDetail*>(b)) {
+            if (sub->Closing && !sub->Master)
+                FClosing.append(sub);
+            else
+                FLevels[sub->Master].Children.append(sub);
+        } else if (auto* g = qobject_cast<TQRGroup*>(b))
             FLevels[g->Master].Groups.append(g);
     }
     for (TQRPrintable* c : R.AllControls())
@@ -436,6 +441,9 @@ void TQREngine::Run()
     }
     NewPage();
     RunLevel(LevelOf(nullptr), ds, R.Band(rbDetail), R.OnNeedData, 1);
+    for (TQRSubDetail* sub : FClosing)
+        if (!Cancelled())
+            RunLevel(LevelOf(sub), sub->DataSet(), sub, sub->OnNeedData, sub->PrintCount);
     if (!Cancelled())
         PrintBand(R.Band(rbSummary));
     EndPage();

@@ -426,6 +426,9 @@ public:
     bool PrintIfEmpty = false;       // header and footer even without records
     // Without a data set: the band prints PrintCount times (a loop band).
     int PrintCount = 0;
+    // A closing list of the report (Master nullptr): runs once after the
+    // master's records, before the summary, instead of for each record.
+    bool Closing = false;
     TQRNeedDataEvent OnNeedData;
 
 private:

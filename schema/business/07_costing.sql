@@ -93,9 +93,14 @@ CREATE TABLE munka (
     allapot           integer,
     userkod           integer,
     ok                boolean NOT NULL DEFAULT false,
+    -- approver's user code
+    jovahagyta        integer,
     lezart            boolean NOT NULL DEFAULT false,
     memo              text,
     memo2             text,
+    -- text to announce and description (the short costing sheet)
+    memo1             text,
+    memo3             text,
     x_ins_user        integer,
     x_ins_date        timestamp DEFAULT current_timestamp,
     x_mod_user        integer,

@@ -231,3 +231,18 @@ CREATE TABLE habanyag (
     hab_x_del_date    timestamp
 );
 CREATE INDEX ix_habanyag_csoport ON habanyag (hab_csoport) WHERE hab_x_aktiv;
+-- Costing header: the product (job-bag) categories with their margins per
+-- technology group and group firm, and the article number of their letters.
+CREATE TABLE taskateg (
+    kod       serial PRIMARY KEY,
+    nev       varchar(100),
+    cikkszam  varchar(50),
+    fedezet   double precision NOT NULL DEFAULT 0,
+    digit     double precision NOT NULL DEFAULT 0,
+    plotter   double precision NOT NULL DEFAULT 0,
+    ofszet    double precision NOT NULL DEFAULT 0,
+    zupanyag  double precision NOT NULL DEFAULT 0,
+    zupmuv    double precision NOT NULL DEFAULT 0,
+    fomanyag  double precision NOT NULL DEFAULT 0,
+    formmuv   double precision NOT NULL DEFAULT 0
+);

@@ -115,6 +115,35 @@ TEST(NyomdaProfil, PartnerAddressAndSearchVariantsByCode)
     }
 }
 
+TEST(NyomdaProfil, CostingHeaderAndSheetVariantsByCode)
+{
+    using P = bool (TNyomdaProfil::*)() const;
+    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
+    const Case cases[] = {
+        {"KalkKategoria", &TNyomdaProfil::KalkKategoria, {325, 485}},
+        {"KalkArfolyam", &TNyomdaProfil::KalkArfolyam,
+         {390, 370, 485, 375, 142, 325, 439, 429, 427, 10427, 251, 10251, 10252, 431, 5060, 372, 3730, 114, 10114,
+          5099, 6078}},
+        {"KalkJutalek", &TNyomdaProfil::KalkJutalek, {396}},
+        {"KalkCsoportEngedmeny", &TNyomdaProfil::KalkCsoportEngedmeny, {431, 5060}},
+        {"KalkLapNorma", &TNyomdaProfil::KalkLapNorma, {427, 10427, 431, 5060, 999}},
+        {"KalkLapKalkulaltAr", &TNyomdaProfil::KalkLapKalkulaltAr, {107, 369, 5055, 379, 5056}},
+        {"KalkLapKiosszes", &TNyomdaProfil::KalkLapKiosszes, {998, 5090}},
+        {"KalkLapCsoportCegek", &TNyomdaProfil::KalkLapCsoportCegek, {325}},
+    };
+    const int kodok[] = {0,    1,   107,  114,   142,  251, 325,  369,  370,   372,   375,  379,   390,  396,
+                         427,  429, 431,  439,   485,  998, 999,  3730, 5055,  5056,  5060, 5090,  5099, 6078,
+                         10114, 10251, 10252, 10427, 4310, 3960, 1111};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nev);
+        for (int kod : kodok) {
+            SCOPED_TRACE(kod);
+            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
+            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
+        }
+    }
+}
+
 TEST(NyomdaProfil, SwitchesOutsideTheArrayAreOff)
 {
     const TNyomdaProfil p(300, Kapcsolok({0, 22, 103}));

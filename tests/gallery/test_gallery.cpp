@@ -39,6 +39,7 @@
 #include "costing/editor/getchecklist.h"
 #include "costing/editor/habanyag.h"
 #include "costing/editor/lemezarak.h"
+#include "costing/editor/kalk.h"
 #include "costing/editor/meret.h"
 #include "costing/editor/montirvazlattorzs.h"
 #include "costing/editor/munka.h"
@@ -273,6 +274,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(THTMLEditorForm, "Tervix HTML Szerkesztő"),
     GALLERY_WINDOW(THTML_SablonszovegForm, "Sablonszövegek"),
     GALLERY_WINDOW(THirOlvasasForm, "Hirdetés"),
+    GALLERY_WINDOW(TKalkForm, "Kalkuláció"),
     GALLERY_WINDOW(TKimenoEmailekForm, "Kimenő e-mailek"),
     GALLERY_WINDOW(TMLInfoForm, "Munkalapok"),
     GALLERY_WINDOW(TMTetelForm, "Tétel"),

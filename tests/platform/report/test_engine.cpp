@@ -202,6 +202,49 @@ TEST_F(ReportEngineSuite, PageStreamWrittenAndReadBackPageByPage)
     EXPECT_FALSE(junk.LoadFromBytes(QByteArrayLiteral("not a page")));
 }
 
+TEST_F(ReportEngineSuite, ClosingListsRunOnceAfterTheRecordsBeforeTheSummary)
+{
+    reptest::TSampleReport s(Conn());
+    TQuickRep& r = *s.Report;
+    // A closing list over the towns with its own header, a disabled one and
+    // a loop band; none of them prints between the orders.
+    TPgQuery varosok;
+    varosok.SetConnection(Conn());
+    varosok.SetSQLText(QStringLiteral("select distinct varos from rep_rendeles order by varos"));
+    varosok.Open();
+    TQRSubDetail* lista = r.CreateSubDetail(QStringLiteral("subVarosok"));
+    lista->Closing = true;
+    lista->SetDataSet(&varosok);
+    lista->Height = 16;
+    auto* v = lista->Add<TQRDBText>();
+    v->SetDataSet(&varosok);
+    v->DataField = QStringLiteral("varos");
+    v->SetBounds(0, 0, 300, 14);
+    auto* fej = new TQRBand(&r, rbGroupHeader);
+    fej->Height = 16;
+    fej->Add<TQRLabel>()->Caption = QStringLiteral("Városok listája");
+    lista->HeaderBand = fej;
+    TQRSubDetail* ki = r.CreateSubDetail(QStringLiteral("subKi"));
+    ki->Closing = true;
+    ki->PrintCount = 1;
+    ki->Enabled = false;
+    ki->Add<TQRLabel>()->Caption = QStringLiteral("Nem látszik");
+    TQRSubDetail* zaro = r.CreateSubDetail(QStringLiteral("subZaro"));
+    zaro->Closing = true;
+    zaro->PrintCount = 1;
+    zaro->Add<TQRLabel>()->Caption = QStringLiteral("Záró sor");
+    TQRBand* sum = r.CreateBand(rbSummary);
+    sum->Add<TQRLabel>()->Caption = QStringLiteral("Összegzés");
+    r.Prepare();
+    const QString text = qrexport::PlainText(r.Printer()->Pages());
+    ExpectInOrder(text, {QStringLiteral("Összesen Szeged: 366000"), QStringLiteral("Városok listája"),
+                         QStringLiteral("Győr"), QStringLiteral("Pécs"), QStringLiteral("Szeged"),
+                         QStringLiteral("Záró sor"), QStringLiteral("Összegzés")});
+    EXPECT_EQ(text.count(QStringLiteral("Városok listája")), 1);
+    EXPECT_EQ(text.count(QStringLiteral("Záró sor")), 1);
+    EXPECT_FALSE(text.contains(QStringLiteral("Nem látszik")));
+}
+
 TEST_F(ReportEngineSuite, TextRtfHtmlAndSpreadsheetExportsHoldTheTexts)
 {
     reptest::TSampleReport s(Conn());
