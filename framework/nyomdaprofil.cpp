@@ -43,6 +43,10 @@ bool TNyomdaProfil::MunkaKtgListaRejtett() const { return Csalad488() || Csoport
 bool TNyomdaProfil::OntesTechnologia() const { return KodIn({439}); }
 bool TNyomdaProfil::ScreenTechnologia() const { return KodIn({141, 449}); }
 bool TNyomdaProfil::Nyomda237() const { return KodIn({237}); }
+bool TNyomdaProfil::Csalad114() const { return KodIn({114, 10114}); }
+bool TNyomdaProfil::Csalad238() const { return KodIn({238, 240}); }
+bool TNyomdaProfil::Csalad369() const { return KodIn({369, 5055}); }
+bool TNyomdaProfil::Csalad431() const { return KodIn({431, 5060}); }
 // The same installations as the 325/485 family, under the name the part check uses.
 bool TNyomdaProfil::EgyoldalasOldalszam() const { return Csalad325485(); }
 bool TNyomdaProfil::EuroArOtTizedes() const { return KodIn({373}); }

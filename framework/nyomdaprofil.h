@@ -36,6 +36,10 @@ public:
     bool Csalad325485() const;  // 325, 485, 369, 5055, 379, 5056: single-sided sheet counts
     bool Csomagolo() const;  // the packaging installations 5099 and 6078
     bool Nyomda237() const;  // 237: pallet counts by part type
+    bool Csalad114() const;  // 114, 10114: its own pallet label
+    bool Csalad238() const;  // 238, 240: article numbers, sheet thickness and cost centre on materials
+    bool Csalad369() const;  // 369, 5055: sheet material of board parts in metres
+    bool Csalad431() const;  // 431, 5060: material charges dated by the material date, voucher sums
 
     // Single installations and small groups, by what they change.
     bool FixPldTagFigyelmeztetes() const;  // 373, 998: a copied fixed-quantity part is pointed out

@@ -539,7 +539,7 @@ CREATE TABLE ktg (
     kotelezo          boolean NOT NULL DEFAULT false,
     teny              boolean NOT NULL DEFAULT false,
     ktg_atteker       boolean NOT NULL DEFAULT false,
-    ktg_cikkkod       varchar(50),
+    ktg_cikkkod       integer NOT NULL DEFAULT 0,
     ktg_dev           varchar(5),
     ktg_suly          double precision NOT NULL DEFAULT 0,
     ktg_fixkulonar    boolean NOT NULL DEFAULT false,
@@ -959,10 +959,12 @@ CREATE TABLE bltag (
     klise             double precision NOT NULL DEFAULT 0,
     klisear           double precision NOT NULL DEFAULT 0,
     papir1x           double precision NOT NULL DEFAULT 0,
+    papir1nev         varchar(250),
     papir1ar          double precision NOT NULL DEFAULT 0,
     papir1suly        double precision NOT NULL DEFAULT 0,
     face1             double precision NOT NULL DEFAULT 0,
     papir2x           double precision NOT NULL DEFAULT 0,
+    papir2nev         varchar(250),
     papir2ar          double precision NOT NULL DEFAULT 0,
     face2             double precision NOT NULL DEFAULT 0
 );
@@ -1193,7 +1195,8 @@ CREATE TABLE receptek (
 CREATE TABLE komponensek (
     komp_kod          integer PRIMARY KEY,
     komp_nev          varchar(100),
-    komp_ar           double precision NOT NULL DEFAULT 0
+    komp_ar           double precision NOT NULL DEFAULT 0,
+    komp_cikkkod      integer NOT NULL DEFAULT 0
 );
 CREATE TABLE receptkomponens (
     kod               serial PRIMARY KEY,
@@ -1232,7 +1235,11 @@ CREATE TABLE bortag (
     boritekgep              integer,
     bortag_boritekbeigido   double precision NOT NULL DEFAULT 0,
     bortag_boritekar        double precision NOT NULL DEFAULT 0,
-    bortag_boriteksebesseg  double precision NOT NULL DEFAULT 1
+    bortag_boriteksebesseg  double precision NOT NULL DEFAULT 1,
+    -- the box article the envelopes are packed in, its name and envelopes per box
+    dobozcikk               integer NOT NULL DEFAULT 0,
+    doboznev                varchar(200),
+    dobozban                double precision NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_bortag_tag ON bortag (tag);
 

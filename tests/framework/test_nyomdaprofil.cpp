@@ -55,10 +55,15 @@ TEST(NyomdaProfil, SingleInstallationsByWhatTheyChange)
         {"MunkaKtgListaRejtett", &TNyomdaProfil::MunkaKtgListaRejtett,
          {5088, 6048, -998, 7000, 439, 995, 5048, 488, 489, 10488}},
         {"OntesTechnologia", &TNyomdaProfil::OntesTechnologia, {439}},
+        {"Csalad114", &TNyomdaProfil::Csalad114, {114, 10114}},
+        {"Csalad238", &TNyomdaProfil::Csalad238, {238, 240}},
+        {"Csalad369", &TNyomdaProfil::Csalad369, {369, 5055}},
+        {"Csalad431", &TNyomdaProfil::Csalad431, {431, 5060}},
         {"ScreenTechnologia", &TNyomdaProfil::ScreenTechnologia, {141, 449}},
     };
     const int kodok[] = {0,   1,   141, 238,  239,  240,  300, 373,  431,  439,  449,   488,   489, 995,
-                         998, 5048, 5060, 5086, 5088, 6048, 7000, -998, 10488, 10300, 3000, 4490};
+                         998, 5048, 5060, 5086, 5088, 6048, 7000, -998, 10488, 10300, 3000, 4490,
+                         114, 10114, 1140, 369, 5055, 3690};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nev);
         for (int kod : kodok) {
