@@ -32,6 +32,7 @@ TQRLabel* Felirat(TQRBand* Band, double X, double Y, double W, const QString& Sz
     l->SetBounds(X, Y, W, 17);
     l->Caption = Szoveg;
     l->Font.Bold = Felkover;
+    l->Font.PointSize = 9;
     return l;
 }
 
@@ -57,8 +58,8 @@ struct TOszlop {
     double X, W;
     constexpr bool operator==(const TOszlop&) const = default;
 };
-constexpr TOszlop oPapir{0, 170}, oSuly{172, 40}, oSzi{214, 25}, oNyers{241, 80}, oVagott{323, 80},
-    oDb{405, 70}, oDb2{477, 60}, oTag{539, 80}, oGep{621, 97};
+constexpr TOszlop oPapir{0, 150}, oSuly{152, 36}, oSzi{190, 28}, oNyers{220, 110}, oVagott{332, 90},
+    oDb{424, 70}, oDb2{496, 56}, oTag{554, 70}, oGep{626, 92};
 
 void Oszlopfejek(TQRBand* b, double Y)
 {
