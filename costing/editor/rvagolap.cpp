@@ -359,7 +359,7 @@ void TaskaAnyagutalvanyNyomtatas(int Szam)
     q->ParamByName(L("szam"))->SetAsInteger(Szam);
     q->Open();
     if (q->IsEmpty()) {
-        frmTervixMsgDialog::TervixShowMessage(CrossTrans(L("A táska nem található!")));
+        frmTervixMsgDialog::TervixErrorMessage(CrossTrans(L("A táska nem található!")));
         return;
     }
     q->First();
