@@ -338,6 +338,14 @@ void TRVagoLapForm::Elokeszites(TDataSet* Munka, const QString& EllenorzoKod, TI
 
 namespace RVagolap {
 
+void RiportMegtekintesVagyNyomtatas(TQuickRep* Report)
+{
+    if (RiportMegtekintesVagyNyomtatasProc)
+        RiportMegtekintesVagyNyomtatasProc(Report);
+    else
+        kxquickreptools::PreviewReportModal(Report);
+}
+
 void AnyagutalvanyNyomtatas(TDataSet* Munka, const QString& EllenorzoKod)
 {
     Naploz(L("Anyagutalvány nyomtatás kezdete."));
@@ -345,10 +353,7 @@ void AnyagutalvanyNyomtatas(TDataSet* Munka, const QString& EllenorzoKod)
         TIgenylesLista lista;
         TRVagoLapForm holder;
         holder.Elokeszites(Munka, EllenorzoKod, lista);
-        if (RiportMegtekintesVagyNyomtatasProc)
-            RiportMegtekintesVagyNyomtatasProc(holder.Report);
-        else
-            kxquickreptools::PreviewReportModal(holder.Report);
+        RiportMegtekintesVagyNyomtatas(holder.Report);
     }
     Naploz(L("Anyagutalvány nyomtatás vége."));
 }

@@ -67,5 +67,7 @@ void TaskaAnyagutalvanyNyomtatas(int Szam);
 // The user's choice of preview or print for a report (dispatch assigns
 // it); unassigned, the report's preview opens, which prints as well.
 extern std::function<void(TQuickRep* Report)> RiportMegtekintesVagyNyomtatasProc;
+// Hands a report to that choice.
+void RiportMegtekintesVagyNyomtatas(TQuickRep* Report);
 
 }  // namespace RVagolap
