@@ -32,10 +32,12 @@
 #include "costing/editor/frmegyedivagas.h"
 #include "costing/editor/getchecklist.h"
 #include "costing/editor/meret.h"
+#include "costing/editor/modell.h"
 #include "costing/editor/munka.h"
 #include "costing/editor/munkakit.h"
 #include "costing/editor/nezetform.h"
 #include "costing/editor/raklap.h"
+#include "costing/editor/ujmodell.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/framektglistak.h"
 #include "customfields/crm/crm_exprops_editor.h"
@@ -219,6 +221,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TMTetelForm, "Tétel"),
     GALLERY_WINDOW(TMasolasForm, "Másolás"),
     GALLERY_WINDOW(TMeretForm, "Szabvány méretek"),
+    GALLERY_WINDOW(TModellForm, "Modell"),
     GALLERY_MADE(TMunkaForm, "Kalkuláció", [] {
         DefaultPgConnection()->ExecSQL(QStringLiteral(
             "insert into gep (kod, nev, techkod) values (951, 'Heidelberg', 1), (952, 'Xerox', 20) on conflict do nothing;"
@@ -265,6 +268,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TURLSzerkesztesForm, "Link beállítása"),
     GALLERY_WINDOW(TUjEsemenyForm, "Új esemény"),
     GALLERY_WINDOW(TUjFeljegyzesForm, "Feljegyzés"),
+    GALLERY_WINDOW(TUjModellForm, "Új modell"),
     GALLERY_WINDOW(TUjUzenetForm, "Új üzenet"),
     GALLERY_WINDOW(TUzenetForm, "Üzenet"),
     GALLERY_WINDOW(TVKNumPadForm, "Tervix"),
