@@ -10,10 +10,17 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
+#include "platform/core/datetime.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "platform/db/datasource.h"
+#include "platform/grid/cxgrid.h"
+#include "ui/frmelemzogrid.h"
 #include "ui/guidatamodule.h"
+#include "ui/kxdevextools.h"
+
+#include "ui_igenyles.h"
 
 #include <QVariant>
 
@@ -29,10 +36,11 @@ using TervixUtils::FelfeleKerekit;
 namespace Igenyles {
 
 std::function<void(TIgenylesLista& Lista, int MunkaKod)> TekercsIgenylesProc;
-
-namespace {
+std::function<bool(TDataSet* Lista, int Taska, bool CikkKereses, const QDateTime& Datum)> UjTerhelesProc;
 
 QString L(const char* s) { return QString::fromUtf8(s); }
+
+namespace {
 
 std::unique_ptr<TTervixQuery> Lekerdezes(const QString& SQL, const QString& Param, int Ertek)
 {
@@ -436,4 +444,145 @@ void Anyagok(TDataSet* Munka, const QString& EllenorzoKod, TIgenylesLista& Lista
     Naploz(L("Az anyagigény lista előkészítése véget ért."));
 }
 
+QDateTime TerhelesDatum(const TNyomdaProfil& Profil, const QDate& Ma, const QDateTime& Anyagle,
+                        const QDateTime& Nyomasd)
+{
+    const QDateTime ma(Ma, QTime(0, 0));
+    if (Profil.Csalad431())
+        return Anyagle.isValid() ? Anyagle : ma;
+    QDateTime d = ma;
+    for (const QDateTime& x : {Anyagle, Nyomasd})
+        if (x.isValid() && x > d)
+            d = x;
+    return d;
+}
+
 }  // namespace Igenyles
+
+using Igenyles::L;
+
+TIgenylesForm::TIgenylesForm(QObject* AOwner)
+    : TTervixDevExForm(AOwner), tterhel(std::make_unique<TIgenylesLista>(this)),
+      FUi(std::make_unique<Ui::TIgenylesForm>())
+{
+    SetPosition(poScreenCenter);
+    dsTterhel = new TDataSource(this);
+    dsTterhel->setObjectName(L("dsTterhel"));
+    dsTterhel->SetDataSet(tterhel->Adatok());
+    dsTerhel = new TDataSource(this);
+    dsTerhel->setObjectName(L("dsTerhel"));
+    Init();
+}
+
+TIgenylesForm::~TIgenylesForm() = default;
+
+// The design is igenyles.ui; the grids' columns are made here.
+void TIgenylesForm::Init()
+{
+    Ui::TIgenylesForm& ui = *FUi;
+    ui.setupUi(this);
+    cxGrid1 = ui.cxGrid1;
+    cxGrid2 = ui.cxGrid2;
+    ElemzoGrid1 = ui.ElemzoGrid1;
+    btnUjIgenyles = ui.btnUjIgenyles;
+    btnMind = ui.btnMind;
+    btnNyomathordozok = ui.btnNyomathordozok;
+    btnModositas = ui.btnModositas;
+    btnTorles = ui.btnTorles;
+    btnBezaras = ui.btnBezaras;
+    const bool csomagolo = TNyomdaProfil::Aktualis().Csomagolo();
+    struct TOszlop {
+        const char *Mezo, *Felirat;
+        bool Csomagolo = false;
+    };
+    auto oszlopok = [csomagolo](TcxGridDBTableView* v, std::initializer_list<TOszlop> Lista) {
+        kxdevextools::SetGridViewReadOnly(v);
+        v->OptionsView().SetGroupByBox(false);
+        for (const TOszlop& o : Lista) {
+            TcxGridDBColumn* c = v->CreateColumn();
+            c->SetName(v->Name() + L(o.Mezo));
+            c->SetFieldName(L(o.Mezo));
+            c->SetCaption(CrossTrans(L(o.Felirat)));
+            if (o.Csomagolo)
+                c->SetVisible(csomagolo);
+        }
+    };
+    TableView1 = cxGrid1->CreateView(L("TableView1"));
+    TableView1->DataController()->SetDataSource(dsTterhel);
+    oszlopok(TableView1, {{"TIPUS", "Típus"}, {"NEV", "Megnevezés"}, {"X", "X"}, {"Y", "Y"}, {"z", "Z", true},
+                          {"SULY", "Súly"}, {"SZALIRANY", "Sz.i."}, {"VAGAS", "V."}, {"VagottX", "VágottX"},
+                          {"vagotty", "VágottY"}, {"szi2", "V.sz.i."}, {"DB", "Mennyiség"}, {"me", "M.e."}});
+    TableView2 = cxGrid2->CreateView(L("TableView2"));
+    TableView2->DataController()->SetDataSource(dsTerhel);
+    oszlopok(TableView2, {{"DATUM", "Dátum"}, {"SULY", "Súly"}, {"NEV", "Megnevezés"}, {"SZALIRANY", "Sz.i."},
+                          {"X", "X"}, {"Y", "Y"}, {"z", "Z", true}, {"DB", "Mennyiség"}, {"me", "M.e."},
+                          {"VagottX", "VágottX"}, {"VAGOTTY", "VágottY"}, {"szi2", "V.Sz.i."},
+                          {"Cikkszam", "Cikkszám"}, {"CikkNev", "Utalványozva"}, {"DBOK", "Kiadva"},
+                          {"AllapotNev", "Állapot"}, {"leiras", "Megjegyzés"}, {"rendelesre", "Rendeléshez"}});
+    ElemzoGrid1->InitFrame(cxGrid1, this, false);
+    btnMind->setProperty("tag", 1);
+    btnNyomathordozok->setProperty("tag", 2);
+    connect(btnUjIgenyles, &QPushButton::clicked, this, [this] { UjIgenyles(0); });
+    connect(btnMind, &QPushButton::clicked, this, [this] { MindClick(1); });
+    connect(btnNyomathordozok, &QPushButton::clicked, this, [this] { MindClick(2); });
+    connect(btnModositas, &QPushButton::clicked, this, [this] {
+        if (ModositasProc)
+            ModositasProc();
+    });
+    connect(btnTorles, &QPushButton::clicked, this, [this] {
+        if (TorlesProc)
+            TorlesProc();
+    });
+    connect(btnBezaras, &QPushButton::clicked, this, [this] { Close(); });
+}
+
+void TIgenylesForm::Anyagok(TDataSet* Munka, const QString& EllenorzoKod)
+{
+    Igenyles::Anyagok(Munka, EllenorzoKod, *tterhel);
+}
+
+void TIgenylesForm::DoClose(TCloseAction& Action)
+{
+    tterhel->Adatok()->Close();
+    TTervixDevExForm::DoClose(Action);
+}
+
+void TIgenylesForm::TerhelesekFrissites()
+{
+    if (TDataSet* t = dsTerhel->DataSet(); t && t->Active()) {
+        t->Refresh();
+        t->Last();
+    }
+}
+
+void TIgenylesForm::UjIgenyles(int Tag)
+{
+    TDataSet* lista = tterhel->Adatok();
+    if (!lista->Active() || lista->IsEmpty() || !Taska)
+        return;
+    const TNyomdaProfil p = TNyomdaProfil::Aktualis();
+    auto datum = [this](const char* n) {
+        TField* f = Taska->FindField(L(n));
+        return f && !f->IsNull() ? DateTimeToQDateTime(f->AsDateTime()) : QDateTime();
+    };
+    const QDateTime d = Igenyles::TerhelesDatum(p, QDate::currentDate(), datum("anyagle"), datum("nyomasd"));
+    const bool kereses = Tag == 2 && !p.Csalad431();
+    const bool mentve = Igenyles::UjTerhelesProc &&
+                        Igenyles::UjTerhelesProc(lista, Taska->FieldByName(L("szam"))->AsInteger(), kereses, d);
+    // A cancelled charge ends the substrate batch.
+    if (Tag == 2 && !mentve)
+        lista->Last();
+    if (Tag == 0)
+        TerhelesekFrissites();
+}
+
+void TIgenylesForm::MindClick(int Tag)
+{
+    TDataSet* lista = tterhel->Adatok();
+    if (!lista->Active())
+        return;
+    for (lista->First(); !lista->Eof(); lista->Next())
+        if (Tag != 2 || lista->FieldByName(L("papir"))->AsBoolean())
+            UjIgenyles(Tag);
+    TerhelesekFrissites();
+}

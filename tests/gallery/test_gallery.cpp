@@ -31,6 +31,7 @@
 #include "costing/editor/findbest.h"
 #include "costing/editor/frmegyedivagas.h"
 #include "costing/editor/getchecklist.h"
+#include "costing/editor/igenyles.h"
 #include "costing/editor/meret.h"
 #include "costing/editor/modell.h"
 #include "costing/editor/munka.h"
@@ -217,6 +218,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(THTMLEditorForm, "Tervix HTML Szerkesztő"),
     GALLERY_WINDOW(THTML_SablonszovegForm, "Sablonszövegek"),
     GALLERY_WINDOW(THirOlvasasForm, "Hirdetés"),
+    GALLERY_WINDOW(TIgenylesForm, "Anyagigénylés"),
     GALLERY_WINDOW(TKimenoEmailekForm, "Kimenő e-mailek"),
     GALLERY_WINDOW(TMTetelForm, "Tétel"),
     GALLERY_WINDOW(TMasolasForm, "Másolás"),

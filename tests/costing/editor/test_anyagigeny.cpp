@@ -18,6 +18,9 @@
 
 #include <QTemporaryDir>
 
+#include "platform/grid/cxgrid.h"
+#include "platform/gui/forms.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -238,6 +241,82 @@ TEST_F(AnyagIgeny, SheetsOfACostedJobAreItsGrossSheetsPerCutPiece)
         if (d->FieldByName(L("papir"))->AsBoolean() && d->FieldByName(L("me"))->AsString() == L("ív"))
             kapott << d->FieldByName(L("TAG"))->AsString() + u'|' + d->FieldByName(L("DB"))->AsString();
     EXPECT_EQ(kapott, vart);
+}
+
+TEST(AnyagIgenyKepletek, ChargeDateByInstallation)
+{
+    const QDate ma(2026, 12, 16);
+    const QDateTime regi(QDate(2026, 12, 1), QTime(0, 0)), kesobbi(QDate(2026, 12, 20), QTime(8, 0)),
+        legkesobbi(QDate(2026, 12, 22), QTime(0, 0)), nincs, maNap(ma, QTime(0, 0));
+    struct Case {
+        int kod;
+        QDateTime anyagle, nyomasd, vart;
+    };
+    for (const Case& c : {Case{7, regi, regi, maNap}, Case{7, kesobbi, regi, kesobbi}, Case{7, kesobbi, legkesobbi, legkesobbi},
+                          Case{7, nincs, nincs, maNap}, Case{431, regi, legkesobbi, regi},
+                          Case{5060, kesobbi, nincs, kesobbi}, Case{431, nincs, legkesobbi, maNap}}) {
+        SCOPED_TRACE(c.kod);
+        EXPECT_EQ(Igenyles::TerhelesDatum(TNyomdaProfil(c.kod, {}), ma, c.anyagle, c.nyomasd), c.vart);
+    }
+}
+
+TEST_F(AnyagIgeny, ChargesFromTheListOneByOneOrInBatches)
+{
+    Db().Exec(L("insert into taska (szam, taskaszam, anyagle, nyomasd) values (30100, '30100', '2026-01-05', '2099-01-07')"));
+    std::unique_ptr<TTervixQuery> taska(CreateTervixQuery(nullptr, L("select * from taska where szam=30100")));
+    taska->Open();
+    struct THivas {
+        QString Nev;
+        int Taska;
+        bool Kereses;
+        QDateTime Datum;
+    };
+    QList<THivas> hivasok;
+    int mentendo = 1000;   // the charges the user saves before cancelling one
+    Igenyles::UjTerhelesProc = [&](TDataSet* l, int t, bool k, const QDateTime& d) {
+        hivasok << THivas{l->FieldByName(L("NEV"))->AsString(), t, k, d};
+        return int(hivasok.size()) <= mentendo;
+    };
+    std::unique_ptr<TIgenylesForm, TFormDeleter> f(CreateForm<TIgenylesForm>(nullptr));
+    f->Taska = taska.get();
+    auto munka = MunkaSor(9701);
+    f->Anyagok(munka.get(), QString());
+    EXPECT_EQ(f->TableView1->DataController()->RecordCount(), 9);
+
+    f->btnMind->click();
+    ASSERT_EQ(hivasok.size(), 9);
+    EXPECT_EQ(hivasok[0].Taska, 30100);
+    EXPECT_FALSE(hivasok[0].Kereses);
+    EXPECT_EQ(hivasok[0].Datum, QDateTime(QDate(2099, 1, 7), QTime(0, 0))) << "the latest of the three dates";
+
+    hivasok.clear();
+    f->btnNyomathordozok->click();
+    QStringList nevek;
+    for (const THivas& h : hivasok) {
+        nevek << h.Nev;
+        EXPECT_TRUE(h.Kereses) << "each after an article search";
+    }
+    EXPECT_EQ(nevek, (QStringList{L("Ofszet 80"), L("Ofszet 80"), L("Karton"), L("Karton"), L("Boríték")}));
+
+    // A cancelled charge ends the substrate batch, not the other.
+    hivasok.clear();
+    mentendo = 1;
+    f->btnNyomathordozok->click();
+    EXPECT_EQ(hivasok.size(), 2);
+    hivasok.clear();
+    f->btnMind->click();
+    EXPECT_EQ(hivasok.size(), 9);
+
+    // Installation 431: the material date, no article search.
+    tvxtest::TInstallationScope i431(431);
+    hivasok.clear();
+    mentendo = 1000;
+    f->tterhel->Adatok()->First();
+    f->btnNyomathordozok->click();
+    ASSERT_EQ(hivasok.size(), 5);
+    EXPECT_FALSE(hivasok[0].Kereses);
+    EXPECT_EQ(hivasok[0].Datum.date(), QDate(2026, 1, 5));
+    Igenyles::UjTerhelesProc = nullptr;
 }
 
 }  // namespace
