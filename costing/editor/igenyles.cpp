@@ -30,7 +30,6 @@
 
 using TervixCommonTools::CrossTrans;
 using TervixNaplo::Naploz;
-using TervixUtils::BiztonsagosTrunc;
 using TervixUtils::FelfeleKerekit;
 
 namespace Igenyles {
@@ -54,7 +53,8 @@ double F(const TDataSet* d, const char* n) { return d->FieldByName(L(n))->AsFloa
 int I(const TDataSet* d, const char* n) { return d->FieldByName(L(n))->AsInteger(); }
 QString S(const TDataSet* d, const char* n) { return d->FieldByName(L(n))->AsString(); }
 bool B(const TDataSet* d, const char* n) { return d->FieldByName(L(n))->AsBoolean(); }
-double Egesz(double x) { return double(BiztonsagosTrunc(x)); }
+// The whole part of a size, weight or count.
+double Egesz(double x) { return std::isfinite(x) ? std::trunc(x) : 0; }
 double Fel(double x) { return double(FelfeleKerekit(x)); }
 
 QString TipusSzoveg(TDataSet* Tag)
@@ -93,7 +93,7 @@ void HordozoSor(TIgenylesLista& Lista, TDataSet* t, const TNyomdaProfil& p)
         s.NEV = cikkszam->AsString() + L(" - ") + s.NEV;
     s.VagottX = Egesz(F(t, "vagottx"));
     s.vagotty = Egesz(F(t, "vagotty"));
-    s.VAGAS = int(BiztonsagosTrunc(F(t, "vagas")));
+    s.VAGAS = int(Egesz(F(t, "vagas")));
     if (TField* c = t->FindField(L("cikkkod")); c && !c->IsNull())
         s.cikkkod = c->AsInteger();
     s.papir = true;
@@ -236,7 +236,7 @@ void KasirSorok(TIgenylesLista& Lista, TDataSet* t)
     s.me = L("ív");
     s.VagottX = F(k.get(), "vagottx") > 0 ? F(k.get(), "vagottx") : s.X;
     s.vagotty = F(k.get(), "vagotty") > 0 ? F(k.get(), "vagotty") : s.Y;
-    s.VAGAS = F(k.get(), "kasirvagas") >= 1 ? int(BiztonsagosTrunc(F(k.get(), "kasirvagas"))) : 1;
+    s.VAGAS = F(k.get(), "kasirvagas") >= 1 ? int(Egesz(F(k.get(), "kasirvagas"))) : 1;
     s.SZALIRANY = S(k.get(), "kasirszi");
     Lista.Hozzaad(s);
     if (I(k.get(), "kasirmod") != 1)
@@ -251,7 +251,7 @@ void KasirSorok(TIgenylesLista& Lista, TDataSet* t)
     e.me = L("ív");
     e.VagottX = F(t, "vagottx");
     e.vagotty = F(t, "vagotty");
-    e.VAGAS = int(BiztonsagosTrunc(F(t, "vagas")));
+    e.VAGAS = int(Egesz(F(t, "vagas")));
     e.SZALIRANY = S(t, "szi");
     Lista.Hozzaad(e);
 }
@@ -306,7 +306,7 @@ void KemenytablaSorok(TIgenylesLista& Lista, int Munka)
     for (k->First(); !k->Eof(); k->Next()) {
         const int tipus = I(k.get(), "tipus");
         TIgenylesSor s;
-        s.VAGAS = tipus == 11 ? 1 : int(BiztonsagosTrunc(std::max(F(k.get(), "kiad"), 1.0)));
+        s.VAGAS = tipus == 11 ? 1 : int(Egesz(std::max(F(k.get(), "kiad"), 1.0)));
         s.TAG = -tipus;
         s.DB = F(k.get(), "db");
         s.NEV = S(k.get(), "nev");

@@ -319,4 +319,59 @@ TEST_F(AnyagIgeny, ChargesFromTheListOneByOneOrInBatches)
     Igenyles::UjTerhelesProc = nullptr;
 }
 
+TEST_F(AnyagIgeny, FilmsLaminationBookletsRecipesAndBoardsOfTheirOptions)
+{
+    Db().Exec(L(
+        "insert into munka (kod, ajanlat, taska, cim, pld) values (9702, 1, -1, 'opciók', 1000);"
+        "insert into kasirfo (kod, nev) values (1, 'Kasír B');"
+        "insert into tag (kod, munka, tipus, tipusnev, techkod, papirnev, papirx, papiry, vagottx, vagotty, papirsuly,"
+        " vagas, biv, niv, khozalek, szi, laminalas, papirx2, papirnev2, papirsuly2, bmeter, tag_termektipus,"
+        " nyomasmod) values"
+        " (97021, 9702, 1, 'Címke', 45, 'PP fehér', 320, 0, 320, 0, 60, 1, 5000, 0, 0, '', true, 330, 'Fólia PP',"
+        "  20, 5000, null, 0),"
+        " (97022, 9702, 2, 'Doboz', 1, 'Karton', 700, 1000, 350, 1000, 300, 2, 1000, 900, 50, 'K', false, 0, null,"
+        "  0, 0, null, 0),"
+        " (97023, 9702, 3, 'Füzet', 1, 'Öntapadó', 250, 0, 250, 0, 80, 1, 0, 0, 0, '', false, 0, null, 0, 0, null,"
+        "  0),"
+        " (97024, 9702, 4, 'Recept', 104, '', 0, 0, 0, 0, 0, 1, 1000, 0, 0, '', false, 0, null, 0, 0, 1, 250);"
+        "insert into flxkasiranyag (tag, nev, papirx, papirsuly) values (97021, 'Ragasztós', 300, 40);"
+        "insert into kasirtag (tag, kasirx, kasiry, kasiriv, kasirvagas, kasirpapir, kasirszi, kasirmod) values"
+        " (97022, 700, 1000, 1001, 2, 1, 'H', 1);"
+        "insert into bltag (tag, papir1x, papir1nev, bhossz, laminalas, papir2x, papir2nev) values"
+        " (97023, 250, 'Öntapadó', 1200, true, 240, 'Fólia');"
+        "insert into ktabla (munka, tipus, nev, meretx, merety, kiad, szalirany, suly, db, me, megjegyzes) values"
+        " (9702, 1, 'Tábla', 300, 400, 4, 'H', 1200.5, 250, 'db', 'szürke'),"
+        " (9702, 11, 'Vászon', 0, 0, 3, '', 0, 12, 'm2', '');"));
+    for (int n : {1, 10, 11, 37})
+        Technologiak[size_t(n)] = true;
+    TIgenylesLista lista;
+    auto munka = MunkaSor(9702);
+    Igenyles::Anyagok(munka.get(), QString(), lista);
+    EXPECT_EQ(Sorok(lista), (QStringList{
+                                L("97021|PP fehér|1600|m2|"),       // 320 mm x 5000 m
+                                L("-100|Fólia PP|33|kg|"),          // 5000 m x 330 mm x 20 g
+                                L("-101|Ragasztós|1500|m2|"),       // 5000 m x 300 mm
+                                L("97022|Karton|500|ív|H"),
+                                L("-100|Kasír B|501|ív|"),          // 1001 sheets cut in two
+                                L("-100|Nyomatlan ellenkasír - Karton|475|ív|"),
+                                L("97023|Öntapadó|0|ív|"),
+                                L("97023|Öntapadó (1200 m)|300|m2|"),
+                                L("97023|Fólia (1200 m)|300|m2|"),  // on the first material's width
+                                L("-97024|A|240|kg|"),
+                                L("-97024|B|160|kg|"),
+                                L("-1|Tábla, 300x400 (kiad:4)|250|db|"),
+                                L("-11|Vászon|12|m2|"),
+                            }));
+    TClientDataSet* d = lista.Adatok();
+    ASSERT_TRUE(d->Locate(L("NEV"), L("Tábla, 300x400 (kiad:4)")));
+    EXPECT_EQ(d->FieldByName(L("VAGAS"))->AsInteger(), 4);
+    EXPECT_EQ(d->FieldByName(L("SULY"))->AsFloat(), 1200);
+    EXPECT_EQ(d->FieldByName(L("leiras"))->AsString(), L("szürke"));
+    ASSERT_TRUE(d->Locate(L("NEV"), L("Vászon")));
+    EXPECT_EQ(d->FieldByName(L("VAGAS"))->AsInteger(), 1);
+    ASSERT_TRUE(d->Locate(L("NEV"), L("Kasír B")));
+    EXPECT_EQ(d->FieldByName(L("VagottX"))->AsFloat(), 700) << "the raw size without a cut size of its own";
+    EXPECT_EQ(d->FieldByName(L("VAGAS"))->AsInteger(), 2);
+}
+
 }  // namespace
