@@ -1,5 +1,6 @@
 #include "costing/editor/rkalkraklap.h"
 
+#include "costing/editor/riportelemek.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -12,29 +13,13 @@
 
 #include <functional>
 
+using RiportElemek::Ertek;
+using RiportElemek::Felirat;
 using TervixCommonTools::CrossTrans;
 
 namespace {
 
 QString L(const char* s) { return QString::fromUtf8(s); }
-
-TQRLabel* Felirat(TQRBand* Band, double X, double Y, double W, const QString& Szoveg, double Meret = 14,
-                  bool Felkover = false)
-{
-    auto* l = Band->Add<TQRLabel>();
-    l->SetBounds(X, Y, W, Meret * 1.8);
-    l->Caption = Szoveg;
-    l->Font.PointSize = Meret;
-    l->Font.Bold = Felkover;
-    return l;
-}
-
-TQRLabel* Ertek(TQRBand* Band, double X, double Y, double W, std::function<QString()> Szoveg, double Meret = 18)
-{
-    TQRLabel* l = Felirat(Band, X, Y, W, QString(), Meret, true);
-    l->OnPrint = [Szoveg = std::move(Szoveg)](TQRPrintable*, QString& v) { v = Szoveg(); };
-    return l;
-}
 
 QString S(const TDataSet* d, const char* n)
 {
@@ -45,13 +30,6 @@ QString N(const TDataSet* d, const char* n)
 {
     const TField* f = d ? d->FindField(L(n)) : nullptr;
     return f && !f->IsNull() ? FloatToStr(f->AsFloat()) : QString();
-}
-
-QString PartnerCeg(int Kod)
-{
-    QVariant v;
-    TervixQuery::GetSQLValue(L("select company from partner where code=:kod"), {L("kod")}, {Kod}, QString(), v);
-    return v.toString();
 }
 
 QString Anyag(const TDataSet* c)
@@ -104,6 +82,27 @@ TQuickRep* TRKalkRaklapForm::Report() const
     return TNyomdaProfil::Aktualis().Csalad114() ? MorvakReport : NagyReport;
 }
 
+std::function<QString()> TRKalkRaklapForm::Adat(const char* Mi)
+{
+    const QString mi = L(Mi);
+    return [this, mi]() -> QString {
+        const TDataSet* c = FCsoport;
+        if (mi == L("taskaszam") || mi == L("cim"))
+            return S(Taska.get(), mi.toUtf8().constData());
+        if (mi == L("partner"))
+            return RiportElemek::PartnerCeg(S(Taska.get(), "partner").toInt());
+        if (mi == L("anyag"))
+            return Anyag(c);
+        if (mi == L("nyers"))
+            return NyersMeret(c);
+        if (mi == L("vagott"))
+            return N(c, "vagottx") + L(" x ") + N(c, "vagotty");
+        if (mi == L("nyersiv") || mi == L("ivszam"))
+            return N(c, mi.toUtf8().constData()) + u' ' + CrossTrans(L("ív"));
+        return S(c, mi.toUtf8().constData());
+    };
+}
+
 void TRKalkRaklapForm::NagyInit()
 {
     TQuickRep* r = NagyReport;
@@ -123,20 +122,14 @@ void TRKalkRaklapForm::NagyInit()
              const TField* d = Taska->FindField(L("nyomasd"));
              return d && !d->IsNull() ? FormatDateTime(L("yy.mm.dd ddd"), d->AsDateTime()) : QString();
          }},
-        {"Táskaszám:", [this] { return S(Taska.get(), "taskaszam"); }},
-        {"Megrendelő:", [this] { return PartnerCeg(S(Taska.get(), "partner").toInt()); }},
-        {"Munka:", [this] { return S(Taska.get(), "cim"); }},
-        {"Anyag:", [this] { return Anyag(FCsoport); }},
-        {"Nyers méret:", [this] { return NyersMeret(FCsoport); }},
-        {"Vágott méret:", [this] { return N(FCsoport, "vagottx") + L(" x ") + N(FCsoport, "vagotty"); }},
-        {"Nyers ívszám:", [this] { return N(FCsoport, "nyersiv") + u' ' + CrossTrans(L("ív")); }},
-        {"Vágott ívszám:", [this] { return N(FCsoport, "ivszam") + u' ' + CrossTrans(L("ív")); }},
-        {"Gép:", [this] { return S(FCsoport, "gepnev"); }},
+        {"Táskaszám:", Adat("taskaszam")}, {"Megrendelő:", Adat("partner")},     {"Munka:", Adat("cim")},
+        {"Anyag:", Adat("anyag")},          {"Nyers méret:", Adat("nyers")},      {"Vágott méret:", Adat("vagott")},
+        {"Nyers ívszám:", Adat("nyersiv")}, {"Vágott ívszám:", Adat("ivszam")}, {"Gép:", Adat("gepnev")},
     };
     double y = 0;
     for (const TSor& s : sorok) {
-        Felirat(cim, 0, y + 4, x - 4, CrossTrans(L(s.Felirat)));
-        TQRLabel* e = Ertek(cim, x, y, w, s.Ertek);
+        Felirat(cim, 0, y + 4, x - 4, CrossTrans(L(s.Felirat)), 14);
+        TQRLabel* e = Ertek(cim, x, y, w, s.Ertek, 18);
         e->WordWrap = true;
         e->AutoStretch = true;
         if (csomagolo && QLatin1String(s.Felirat) == QLatin1String("Nyers méret:"))
@@ -181,8 +174,8 @@ void TRKalkRaklapForm::MorvakInit()
     TQRBand* fej = r->CreateBand(rbPageHeader, L("Fej"));
     fej->Height = 70;
     Felirat(fej, 0, 0, 718, CrossTrans(L("Kiadott anyag")), 20, true);
-    Felirat(fej, 0, 40, 200, CrossTrans(L("Beszállító neve:")));
-    Felirat(fej, 200, 40, 518, L("................................................................"));
+    Felirat(fej, 0, 40, 200, CrossTrans(L("Beszállító neve:")), 14);
+    Felirat(fej, 200, 40, 518, L("................................................................"), 14);
 
     TQRBand* cim = r->CreateBand(rbTitle, L("Cim"));
     cim->Height = 400;
@@ -193,27 +186,27 @@ void TRKalkRaklapForm::MorvakInit()
     };
     const TSor sorok[] = {
         {"Dátum:", [] { return FormatDateTime(L("yyyy.mm.dd."), Now()); }},
-        {"Táskaszám:", [this] { return S(Taska.get(), "taskaszam"); }},
+        {"Táskaszám:", Adat("taskaszam")},
         {"", [this] {
              const TField* f = Taska->FindField(L("fsc"));
              return f && f->AsBoolean() ? L("FSC") : QString();
          }},
-        {"Megrendelő:", [this] { return PartnerCeg(S(Taska.get(), "partner").toInt()); }},
-        {"Munka:", [this] { return S(Taska.get(), "cim"); }},
-        {"Papír:", [this] { return Anyag(FCsoport); }},
+        {"Megrendelő:", Adat("partner")},
+        {"Munka:", Adat("cim")},
+        {"Papír:", Adat("anyag")},
         {"Sz.i.:", [this] { return S(FCsoport, "szi"); }},
         {"Típus:", [] { return QString(); }},
-        {"Nyers méret:", [this] { return NyersMeret(FCsoport); }},
-        {"Vágott méret:", [this] { return N(FCsoport, "vagottx") + L(" x ") + N(FCsoport, "vagotty"); }},
-        {"Nyers ívszám:", [this] { return N(FCsoport, "nyersiv") + u' ' + CrossTrans(L("ív")); }},
-        {"Vágott ívszám:", [this] { return N(FCsoport, "ivszam") + u' ' + CrossTrans(L("ív")); }},
-        {"Gép:", [this] { return S(FCsoport, "gepnev"); }},
+        {"Nyers méret:", Adat("nyers")},
+        {"Vágott méret:", Adat("vagott")},
+        {"Nyers ívszám:", Adat("nyersiv")},
+        {"Vágott ívszám:", Adat("ivszam")},
+        {"Gép:", Adat("gepnev")},
     };
     double y = 0;
     for (const TSor& s : sorok) {
         if (*s.Felirat)
-            Felirat(cim, 0, y + 4, x - 4, CrossTrans(L(s.Felirat)));
-        Ertek(cim, x, y, w, s.Ertek);
+            Felirat(cim, 0, y + 4, x - 4, CrossTrans(L(s.Felirat)), 14);
+        Ertek(cim, x, y, w, s.Ertek, 18);
         y += 30;
     }
     // The part lines are off in this layout.
@@ -231,12 +224,8 @@ void TRKalkRaklapForm::MorvakInit()
         Felirat(vege, 0, yy, 150, CrossTrans(L(m)), 12, true);
         yy += 28;
     }
-    Ertek(vege, 150, 30 + 3 * 28, 400, [this] {
-        QVariant v;
-        TervixQuery::GetSQLValue(L("select nev from felhasznalo where kod=:kod"), {L("kod")},
-                                 {S(Taska.get(), "userkod").toInt()}, QString(), v);
-        return v.toString();
-    }, 12);
+    Ertek(vege, 150, 30 + 3 * 28, 400, [this] { return RiportElemek::FelhasznaloNev(S(Taska.get(), "userkod").toInt()); },
+          12);
 }
 
 void TRKalkRaklapForm::Elokeszites(int Munka, TDataSet* Csoport)

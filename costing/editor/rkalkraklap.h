@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class TDataSet;
@@ -36,6 +37,9 @@ public:
     void Elokeszites(int Munka, TDataSet* Csoport);
 
 private:
+    // A value of the label: the job bag's (taskaszam, cim, partner) or the
+    // material group's (anyag, nyers, vagott, nyersiv, ivszam, a field).
+    std::function<QString()> Adat(const char* Mi);
     void NagyInit();
     void MorvakInit();
     TDataSet* FCsoport = nullptr;

@@ -1,6 +1,7 @@
 #include "costing/editor/rmodell.h"
 
 #include "costing/editor/modell.h"
+#include "costing/editor/riportelemek.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
@@ -8,29 +9,13 @@
 #include "platform/db/fields.h"
 #include "platform/report/quickrep.h"
 
+using RiportElemek::Ertek;
+using RiportElemek::Felirat;
 using TervixCommonTools::CrossTrans;
 
 namespace {
 
 QString L(const char* s) { return QString::fromUtf8(s); }
-
-TQRLabel* Felirat(TQRBand* Band, double X, double Y, double W, const QString& Szoveg, bool Felkover = false)
-{
-    auto* l = Band->Add<TQRLabel>();
-    l->SetBounds(X, Y, W, 17);
-    l->Caption = Szoveg;
-    l->Font.Bold = Felkover;
-    l->Font.PointSize = 9;
-    return l;
-}
-
-// A label whose text is worked out when it prints.
-TQRLabel* Ertek(TQRBand* Band, double X, double Y, double W, std::function<QString()> Szoveg, bool Felkover = true)
-{
-    TQRLabel* l = Felirat(Band, X, Y, W, QString(), Felkover);
-    l->OnPrint = [Szoveg = std::move(Szoveg)](TQRPrintable*, QString& v) { v = Szoveg(); };
-    return l;
-}
 
 // The header band of a sub-detail (a plain band, not a group of the report).
 TQRBand* Fejsav(TQuickRep* Report, const QString& Nev)
@@ -66,7 +51,7 @@ void TRModellForm::Init()
 
     TQRBand* fej = Report->CreateBand(rbTitle, L("Fejlec"));
     fej->Height = 170;
-    TQRLabel* cim = Felirat(fej, 0, 0, 500, CrossTrans(L("MODELL - készítés")), true);
+    TQRLabel* cim = Felirat(fej, 0, 0, 500, CrossTrans(L("MODELL - készítés")), 9, true);
     cim->Font.PointSize = 14;
     cim->Height = 24;
     const std::pair<const char*, double> feliratok[] = {{"SZÁM", 30},        {"MEGRENDELŐ", 48}, {"HATÁRIDŐ", 84},
@@ -109,8 +94,8 @@ void TRModellForm::Init()
          }},
     };
     for (const TOszlop& o : oszlopok) {
-        Felirat(tagok->HeaderBand, o.X, 2, o.W, CrossTrans(L(o.Fej)), true);
-        TQRLabel* l = Ertek(tagok, o.X, 1, o.W, o.Szoveg, false);
+        Felirat(tagok->HeaderBand, o.X, 2, o.W, CrossTrans(L(o.Fej)), 9, true);
+        TQRLabel* l = Ertek(tagok, o.X, 1, o.W, o.Szoveg, 9, false);
         if (QLatin1String(o.Fej) == QLatin1String("Megnevezés")) {
             l->WordWrap = true;
             l->AutoStretch = true;
@@ -123,9 +108,9 @@ void TRModellForm::Init()
     tablak->Height = 18;
     tablak->HeaderBand = Fejsav(Report, L("TablakFej"));
     tablak->HeaderBand->Height = 26;
-    Felirat(tablak->HeaderBand, 0, 6, 500, CrossTrans(L("Megnevezés")), true);
-    Felirat(tablak->HeaderBand, 502, 6, 100, CrossTrans(L("Mennyiség")), true);
-    Ertek(tablak, 0, 1, 500, [m] { return S(m->ktablasql, "nev"); }, false);
+    Felirat(tablak->HeaderBand, 0, 6, 500, CrossTrans(L("Megnevezés")), 9, true);
+    Felirat(tablak->HeaderBand, 502, 6, 100, CrossTrans(L("Mennyiség")), 9, true);
+    Ertek(tablak, 0, 1, 500, [m] { return S(m->ktablasql, "nev"); }, 9, false);
     Felirat(tablak, 502, 1, 100, L("1"));
 
     // Binding operations with blanks for the bindery.
@@ -135,13 +120,13 @@ void TRModellForm::Init()
     ktg->Frame.DrawBottom = true;
     ktg->HeaderBand = Fejsav(Report, L("KoteszetFej"));
     ktg->HeaderBand->Height = 44;
-    Felirat(ktg->HeaderBand, 0, 6, 300, CrossTrans(L("Kötészet")), true);
+    Felirat(ktg->HeaderBand, 0, 6, 300, CrossTrans(L("Kötészet")), 9, true);
     const std::pair<const char*, double> kfej[] = {{"Művelet", 0},   {"Mennyiség", 250}, {"Tényleges", 350},
                                                    {"Megjegyzés", 450}, {"Dátum/Aláírás", 600}};
     for (const auto& [f, x] : kfej)
-        Felirat(ktg->HeaderBand, x, 26, 100, CrossTrans(L(f)), true);
-    Ertek(ktg, 0, 2, 245, [m] { return S(m->ktgsql, "nev"); }, false);
-    Ertek(ktg, 250, 2, 95, [m] { return F(m->ktgsql, "mennyiseg") + u' ' + S(m->ktgsql, "taskara"); }, false);
+        Felirat(ktg->HeaderBand, x, 26, 100, CrossTrans(L(f)), 9, true);
+    Ertek(ktg, 0, 2, 245, [m] { return S(m->ktgsql, "nev"); }, 9, false);
+    Ertek(ktg, 250, 2, 95, [m] { return F(m->ktgsql, "mennyiseg") + u' ' + S(m->ktgsql, "taskara"); }, 9, false);
 
     TQRBand* osszegzes = Report->CreateBand(rbSummary, L("Osszegzes"));
     osszegzes->Height = 70;

@@ -2,6 +2,7 @@
 
 #include "costing/editor/igenyles.h"
 #include "costing/editor/igenyleslista.h"
+#include "costing/editor/riportelemek.h"
 #include "framework/dmkonstansok.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
@@ -20,21 +21,13 @@
 #include <functional>
 
 using TervixCommonTools::CrossTrans;
+using RiportElemek::Felirat;
+using RiportElemek::PartnerCeg;
 using TervixNaplo::Naploz;
 
 namespace {
 
 QString L(const char* s) { return QString::fromUtf8(s); }
-
-TQRLabel* Felirat(TQRBand* Band, double X, double Y, double W, const QString& Szoveg, bool Felkover = false)
-{
-    auto* l = Band->Add<TQRLabel>();
-    l->SetBounds(X, Y, W, 17);
-    l->Caption = Szoveg;
-    l->Font.Bold = Felkover;
-    l->Font.PointSize = 9;
-    return l;
-}
 
 QString Szam(const TField* f) { return f->IsNull() ? QString() : FloatToStr(f->AsFloat()); }
 
@@ -43,15 +36,6 @@ QString Ertek(TDataSet* d, const char* Mezo)
     TField* f = d->FindField(L(Mezo));
     return f ? f->AsString() : QString();
 }
-
-QString SqlErtek(const QString& SQL, int Kod)
-{
-    QVariant v;
-    TervixQuery::GetSQLValue(SQL, {L("kod")}, {Kod}, QString(), v);
-    return v.toString();
-}
-
-QString PartnerCeg(int Kod) { return SqlErtek(L("select company from partner where code=:kod"), Kod); }
 
 // The columns of a row: left edge and width in report pixels.
 struct TOszlop {
@@ -72,7 +56,7 @@ void Oszlopfejek(TQRBand* b, double Y)
                                                      {oTag, "Tag"},
                                                      {oGep, "Gép"}};
     for (const auto& [o, f] : fejek)
-        Felirat(b, o.X, Y, o == oDb ? oDb.W + oDb2.W : o.W, CrossTrans(L(f)), true);
+        Felirat(b, o.X, Y, o == oDb ? oDb.W + oDb2.W : o.W, CrossTrans(L(f)), 9, true);
 }
 
 }  // namespace
@@ -102,7 +86,7 @@ void TRVagoLapForm::Init()
 
     PageHeader = Report->CreateBand(rbPageHeader, L("PageHeader"));
     PageHeader->Height = 28;
-    TQRLabel* cim = Felirat(PageHeader, 0, 2, 400, CrossTrans(L("Anyagutalvány")), true);
+    TQRLabel* cim = Felirat(PageHeader, 0, 2, 400, CrossTrans(L("Anyagutalvány")), 9, true);
     cim->Font.Italic = true;
     cim->Font.PointSize = 14;
     cim->Height = 24;
@@ -128,30 +112,30 @@ void TRVagoLapForm::Init()
         const std::pair<const char*, double> ertekek[] = {{"tTaskaszam", 2}, {"tPartner", 20}, {"tCim", 38},
                                                           {"tPld", 56},       {"tNyomasd", 74}, {"tHivatkozas", 92}};
         for (const auto& [n, y] : ertekek)
-            Felirat(TaskaBand, 112, y, 420, QString(), true)->SetName(L(n));
-        KoltseghelyText = Felirat(TaskaBand, 540, 2, 178, QString(), true);
+            Felirat(TaskaBand, 112, y, 420, QString(), 9, true)->SetName(L(n));
+        KoltseghelyText = Felirat(TaskaBand, 540, 2, 178, QString(), 9, true);
         KoltseghelyText->SetName(L("KoltseghelyText"));
         KoltseghelyKep = TaskaBand->Add<TQRBarcode>(L("KoltseghelyKep"));
         KoltseghelyKep->SetBounds(540, 22, 178, 70);
         KoltseghelyKep->Symbology = 20;   // Code 128
     });
     blokk(F238Blokk, 20, [this] {
-        Felirat(TaskaBand, 0, 2, 230, QString(), true)->SetName(L("t238Taskaszam"));
-        Felirat(TaskaBand, 240, 2, 230, QString(), true)->SetName(L("t238Partner"));
-        Felirat(TaskaBand, 480, 2, 230, QString(), true)->SetName(L("t238Cikkszam"));
+        Felirat(TaskaBand, 0, 2, 230, QString(), 9, true)->SetName(L("t238Taskaszam"));
+        Felirat(TaskaBand, 240, 2, 230, QString(), 9, true)->SetName(L("t238Partner"));
+        Felirat(TaskaBand, 480, 2, 230, QString(), 9, true)->SetName(L("t238Cikkszam"));
     });
-    blokk(FFscBlokk, 20, [this] { Felirat(TaskaBand, 0, 2, 500, QString(), true)->SetName(L("tFsc")); });
+    blokk(FFscBlokk, 20, [this] { Felirat(TaskaBand, 0, 2, 500, QString(), 9, true)->SetName(L("tFsc")); });
     blokk(FAjanlatBlokk, 96, [this] {
         Felirat(TaskaBand, 0, 2, 110, CrossTrans(L("Ajánlat szám:")));
         Felirat(TaskaBand, 0, 20, 110, CrossTrans(L("Munka neve:")));
         Felirat(TaskaBand, 0, 74, 110, CrossTrans(L("Példányszám:")));
-        Felirat(TaskaBand, 112, 2, 420, QString(), true)->SetName(L("aSzam"));
-        Felirat(TaskaBand, 112, 20, 420, QString(), true)->SetName(L("aPartner"));
-        Felirat(TaskaBand, 112, 38, 420, QString(), true)->SetName(L("aCim"));
-        TQRLabel* mcim = Felirat(TaskaBand, 112, 56, 420, QString(), true);
+        Felirat(TaskaBand, 112, 2, 420, QString(), 9, true)->SetName(L("aSzam"));
+        Felirat(TaskaBand, 112, 20, 420, QString(), 9, true)->SetName(L("aPartner"));
+        Felirat(TaskaBand, 112, 38, 420, QString(), 9, true)->SetName(L("aCim"));
+        TQRLabel* mcim = Felirat(TaskaBand, 112, 56, 420, QString(), 9, true);
         mcim->SetName(L("aMunkaCim"));
         mcim->Font.Italic = true;
-        Felirat(TaskaBand, 112, 74, 420, QString(), true)->SetName(L("aPld"));
+        Felirat(TaskaBand, 112, 74, 420, QString(), 9, true)->SetName(L("aPld"));
     });
 
     Oszlopfej = Report->CreateBand(rbColumnHeader, L("Oszlopfej"));
@@ -183,10 +167,10 @@ void TRVagoLapForm::Init()
 
     Osszesito = Report->CreateBand(rbSummary, L("Osszesito"));
     Osszesito->Height = 110;
-    Felirat(Osszesito, 0, 2, 300, QString(), true)->SetName(L("oOsszeg"));
+    Felirat(Osszesito, 0, 2, 300, QString(), 9, true)->SetName(L("oOsszeg"));
     Felirat(Osszesito, 0, 30, 300, CrossTrans(L("Átadás/Átvétel")));
     Felirat(Osszesito, 418, 30, 300, CrossTrans(L("Átadás/Átvétel")));
-    Felirat(Osszesito, 0, 64, 300, QString(), true)->SetName(L("oFelhasznalo"));
+    Felirat(Osszesito, 0, 64, 300, QString(), 9, true)->SetName(L("oFelhasznalo"));
     Felirat(Osszesito, 0, 82, 300, CrossTrans(L("termékgazda")));
     Felirat(Osszesito, 418, 64, 300, L("........................................"));
     Felirat(Osszesito, 418, 82, 300, CrossTrans(L("termelésirányító / raktáros")));
@@ -322,7 +306,7 @@ void TRVagoLapForm::Elokeszites(TDataSet* Munka, const QString& EllenorzoKod, TI
     }
     KoltseghelyText->Enabled = KoltseghelyKep->Enabled = FTaskahoz && !KoltseghelyKep->Text.isEmpty();
     TaskaBand->Height = y;
-    FFelhasznalo = SqlErtek(L("select nev from felhasznalo where kod=:kod"), Ertek(FejlecSQL, "userkod").toInt());
+    FFelhasznalo = RiportElemek::FelhasznaloNev(Ertek(FejlecSQL, "userkod").toInt());
     Cimke(Report, "oFelhasznalo")->Caption = FFelhasznalo;
     Sor238->Enabled = p.Csalad238();
 
