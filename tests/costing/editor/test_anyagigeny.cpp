@@ -243,7 +243,7 @@ TEST_F(AnyagIgeny, SheetsOfACostedJobAreItsGrossSheetsPerCutPiece)
     EXPECT_EQ(kapott, vart);
 }
 
-TEST(AnyagIgenyKepletek, ChargeDateByInstallation)
+TEST(AnyagIgenyKepletek, ChargeDateByInstallationTodayWhenA431JobBagHasNoMaterialDate)
 {
     const QDate ma(2026, 12, 16);
     const QDateTime regi(QDate(2026, 12, 1), QTime(0, 0)), kesobbi(QDate(2026, 12, 20), QTime(8, 0)),
@@ -319,7 +319,7 @@ TEST_F(AnyagIgeny, ChargesFromTheListOneByOneOrInBatches)
     Igenyles::UjTerhelesProc = nullptr;
 }
 
-TEST_F(AnyagIgeny, FilmsLaminationBookletsRecipesAndBoardsOfTheirOptions)
+TEST_F(AnyagIgeny, FilmsLaminationBookletsRecipesAndBoardsWithWholePartsTruncated)
 {
     Db().Exec(L(
         "insert into munka (kod, ajanlat, taska, cim, pld) values (9702, 1, -1, 'opciók', 1000);"

@@ -97,7 +97,7 @@ TEST_F(ModellLevel, TheLetterIsGoldenWithEveryDataTextEscaped)
     EXPECT_FALSE(html.contains(L("<Kft.>")));
 }
 
-TEST_F(ModellLevel, SheetsPerModelAndTheSignerOfALetter)
+TEST_F(ModellLevel, SheetsPerModelGuardedAgainstZeroAndALetterWithoutSignerSignedByItsWriter)
 {
     // 3 models of 32 pages at 16 a sheet: 6 sheets; no pages per sheet: 0,
     // no cut count: the sheets whole; cut in two: half, rounded up.

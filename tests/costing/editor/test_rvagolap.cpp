@@ -111,7 +111,7 @@ TEST_F(Anyagutalvany, AJobBagsVoucherCarriesTheJobBagAndEveryRow)
         EXPECT_FALSE(n.Szoveg.contains(L(s))) << s;
 }
 
-TEST_F(Anyagutalvany, AQuotesVoucherIsTheMaterialNeedSheet)
+TEST_F(Anyagutalvany, AQuotesVoucherIsTheMaterialNeedSheetWithOneSetOfHeadings)
 {
     const TNyomat n = Nyomtat(9802);
     EXPECT_EQ(n.Cim, L("Anyagszükséglet - 4711"));
@@ -120,6 +120,7 @@ TEST_F(Anyagutalvany, AQuotesVoucherIsTheMaterialNeedSheet)
         EXPECT_TRUE(n.Szoveg.contains(L(s))) << s << "\n" << n.Szoveg.toStdString();
     for (const char* s : {"Táskaszám:", "Nyomás kezdete:"})
         EXPECT_FALSE(n.Szoveg.contains(L(s))) << s;
+    EXPECT_EQ(n.Szoveg.count(L("Mennyiség (Nyers)")), 1);
 }
 
 TEST_F(Anyagutalvany, InstallationVariantsOfTheRows)
