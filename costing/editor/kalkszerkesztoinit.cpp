@@ -3,7 +3,10 @@
 #include "costing/editor/raklap.h"
 #include "costing/editor/rkalkraklap.h"
 #include "costing/editor/rvagolap.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "platform/core/exceptions.h"
 #include "platform/db/params.h"
 #include "platform/db/pgquery.h"
 #include "platform/report/quickrep.h"
@@ -21,12 +24,18 @@ void RaklapCimke(TDataSet* Sor, bool Kozvetlen)
     auto* q = qobject_cast<TPgQuery*>(Sor);
     if (!q)
         return;
-    TRKalkRaklapForm f;
-    f.Elokeszites(q->ParamByName(QStringLiteral("szam"))->AsInteger(), Sor);
-    if (Kozvetlen)
-        f.Report()->Print();
-    else
-        RVagolap::RiportMegtekintesVagyNyomtatas(f.Report());
+    try {
+        TRKalkRaklapForm f;
+        f.Elokeszites(q->ParamByName(QStringLiteral("szam"))->AsInteger(), Sor);
+        if (Kozvetlen)
+            f.Report()->Print();
+        else
+            RVagolap::RiportMegtekintesVagyNyomtatas(f.Report());
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        TervixNaplo::NaplozHiba(ExceptionMessage(e));
+        frmTervixMsgDialog::TervixErrorMessage(ExceptionMessage(e));
+    }
 }
 
 void Anyagutalvany(int Munka)

@@ -10,6 +10,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/core/datetime.h"
+#include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
@@ -333,11 +334,16 @@ void RiportMegtekintesVagyNyomtatas(TQuickRep* Report)
 void AnyagutalvanyNyomtatas(TDataSet* Munka, const QString& EllenorzoKod)
 {
     Naploz(L("Anyagutalvány nyomtatás kezdete."));
-    {
+    try {
         TIgenylesLista lista;
         TRVagoLapForm holder;
         holder.Elokeszites(Munka, EllenorzoKod, lista);
         RiportMegtekintesVagyNyomtatas(holder.Report);
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        // The list or the header could not be read: nothing is printed.
+        TervixNaplo::NaplozHiba(ExceptionMessage(e));
+        frmTervixMsgDialog::TervixErrorMessage(ExceptionMessage(e));
     }
     Naploz(L("Anyagutalvány nyomtatás vége."));
 }

@@ -158,6 +158,20 @@ TEST_F(Anyagutalvany, TheCostCentreBarcodeDecodesToItsName)
               L("KH-4711/B"));
 }
 
+TEST_F(Anyagutalvany, AnotherCalculationsCheckCodePrintsNothingAndSaysWhy)
+{
+    int nyomtatva = 0;
+    RVagolap::RiportMegtekintesVagyNyomtatasProc = [&](TQuickRep*) { ++nyomtatva; };
+    TDialogScript script;
+    script.Expect(L("Az ellenőrző és aktuális munkakód eltér:\n9802 <> 9801"), L("OK"));
+    auto m = MunkaSor(9801);
+    RVagolap::AnyagutalvanyNyomtatas(m.get(), L("9802"));
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(nyomtatva, 0);
+    RVagolap::AnyagutalvanyNyomtatas(m.get(), L("9801"));
+    EXPECT_EQ(nyomtatva, 1);
+}
+
 TEST_F(Anyagutalvany, AJobBagWithoutCalculationIsReported)
 {
     int nyomtatva = 0;
