@@ -47,6 +47,9 @@ bool TNyomdaProfil::ScreenTechnologia() const { return KodIn({141, 449}); }
 bool TNyomdaProfil::WebshopKulsoPartnerKod() const { return KodIn({6069}); }
 bool TNyomdaProfil::Nyomda237() const { return KodIn({237}); }
 bool TNyomdaProfil::Csalad427() const { return KodIn({427, 10427}); }
+bool TNyomdaProfil::Csalad114() const { return KodIn({114, 10114}); }
+bool TNyomdaProfil::Csalad238() const { return KodIn({238, 240}); }
+bool TNyomdaProfil::Csalad369() const { return KodIn({369, 5055}); }
 bool TNyomdaProfil::Csalad431() const { return KodIn({431, 5060}); }
 // The same installations as the 325/485 family, under the name the part check uses.
 bool TNyomdaProfil::EgyoldalasOldalszam() const { return Csalad325485(); }

@@ -38,6 +38,9 @@ public:
     bool Nyomda237() const;  // 237: pallet counts by part type
     bool Csalad427() const;  // 427, 10427
     bool Csalad431() const;  // 431, 5060
+    bool Csalad114() const;  // 114, 10114: its own pallet label
+    bool Csalad238() const;  // 238, 240: article numbers, sheet thickness and cost centre on materials
+    bool Csalad369() const;  // 369, 5055: sheet material of board parts in metres
 
     // Single installations and small groups, by what they change.
     bool FixPldTagFigyelmeztetes() const;  // 373, 998: a copied fixed-quantity part is pointed out

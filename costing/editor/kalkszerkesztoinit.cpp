@@ -3,9 +3,55 @@
 #include "costing/editor/kalk.h"
 #include "costing/editor/kalklap.h"
 #include "costing/editor/munkakit.h"
+#include "costing/editor/raklap.h"
+#include "costing/editor/rkalkraklap.h"
+#include "costing/editor/rvagolap.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixquery.h"
+#include "platform/core/exceptions.h"
 #include "platform/db/dataset.h"
+#include "platform/db/params.h"
+#include "platform/db/pgquery.h"
+#include "platform/report/quickrep.h"
+
+#include <memory>
 
 namespace KalkSzerkesztoInit {
+
+namespace {
+
+// The pallet label of the current row of the sheet and pallet counts (its
+// query's calculation); directly to the printer, or through the output choice.
+void RaklapCimke(TDataSet* Sor, bool Kozvetlen)
+{
+    auto* q = qobject_cast<TPgQuery*>(Sor);
+    if (!q)
+        return;
+    try {
+        TRKalkRaklapForm f;
+        f.Elokeszites(q->ParamByName(QStringLiteral("szam"))->AsInteger(), Sor);
+        if (Kozvetlen)
+            f.Report()->Print();
+        else
+            RVagolap::RiportMegtekintesVagyNyomtatas(f.Report());
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        TervixNaplo::NaplozHiba(ExceptionMessage(e));
+        frmTervixMsgDialog::TervixErrorMessage(ExceptionMessage(e));
+    }
+}
+
+void Anyagutalvany(int Munka)
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from munka where kod=:kod")));
+    q->ParamByName(QStringLiteral("kod"))->SetAsInteger(Munka);
+    q->Open();
+    if (!q->IsEmpty())
+        RVagolap::AnyagutalvanyNyomtatas(q.get(), QString());
+}
+
+}  // namespace
 
 void Initialization()
 {
@@ -13,6 +59,8 @@ void Initialization()
         return Kalk::GetKalkForm()->GetKalkSzazalek(Munka, Osszesito);
     };
     MunkaKit::KalkulaciosLapNyomtatasProc = [](int Munkakod) { RKalkLap::KalkulaciosLapNyomtatas(Munkakod, false); };
+    Raklap::RaklapCimkeProc = RaklapCimke;
+    Raklap::AnyagutalvanyProc = Anyagutalvany;
 }
 
 }  // namespace KalkSzerkesztoInit

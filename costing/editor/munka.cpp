@@ -4,8 +4,10 @@
 
 #include "costing/editor/checktag.h"
 #include "costing/editor/meret.h"
+#include "costing/editor/modell.h"
 #include "costing/editor/munkakit.h"
 #include "costing/editor/nezetform.h"
+#include "costing/editor/raklap.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkmotor.h"
 #include "costing/engine/munkadobozok.h"
@@ -129,6 +131,8 @@ void TMunkaForm::Init()
     btnKovetkezo = ui.btnKovetkezo;
     btnCsakVagas = ui.btnCsakVagas;
     btnSablon = ui.btnSablon;
+    btnModell = ui.btnModell;
+    btnAnyagutalvany = ui.btnAnyagutalvany;
     btnKiloves = ui.btnKiloves;
     btnEllenorzes = ui.btnEllenorzes;
     btnSzabvanyMeret = ui.btnSzabvanyMeret;
@@ -259,6 +263,8 @@ void TMunkaForm::Init()
     connect(btnCim, &QPushButton::clicked, this, [this] { btnCimClick(); });
     connect(btnArak, &QPushButton::clicked, this, [this] { btnArakClick(); });
     connect(btnSablon, &QPushButton::clicked, this, [this] { btnSablonClick(); });
+    connect(btnModell, &QPushButton::clicked, this, [this] { btnModellClick(); });
+    connect(btnAnyagutalvany, &QPushButton::clicked, this, [this] { btnAnyagutalvanyClick(); });
     connect(btnKiloves, &QPushButton::clicked, this, [this] { btnKilovesClick(); });
     connect(btnEllenorzes, &QPushButton::clicked, this, [this] { btnEllenorzesClick(); });
     connect(btnSzabvanyMeret, &QPushButton::clicked, this, [this] { MeretValasztasClick(); });
@@ -386,6 +392,9 @@ bool TMunkaForm::Megnyitas(int Kod, const QString& Caption, TMunkaFormMod Mod)
         setWindowTitle(Caption);
     grpAdatok->setEnabled(Mod != mfmSablon);
     btnSablon->setVisible(Mod == mfmAjanlat || Mod == mfmTaska);
+    btnModell->setVisible(Mod == mfmAjanlat || Mod == mfmTaska);
+    btnAnyagutalvany->setVisible(Mod == mfmAjanlat || Mod == mfmTaska);
+    FMod = Mod;
     btnArak->setVisible(Mod == mfmAjanlat || Mod == mfmAutokalk || FSzerkesztes.Profil().Csalad488());
     TervixQuery::ReopenByParam(qTag, QStringLiteral("kod"), Kod, true);
     const bool jog = GuiDatamodule::JogEllenorzes(7);
@@ -690,6 +699,39 @@ int TMunkaForm::btnSablonClick()
         Hiba(e);
     }
     return 0;
+}
+
+void TMunkaForm::btnModellClick()
+{
+    auto ertek = [](const QString& SQL, int Kod, const char* Mezo) {
+        QVariant v;
+        TervixQuery::GetSQLValue(SQL, {QStringLiteral("kod")}, {Kod}, QString::fromLatin1(Mezo), v);
+        return v.toString();
+    };
+    const QString fej = QStringLiteral("select f.*, p.company from %1 f left join partner p on p.code=f.partner "
+                                       "where f.szam=:kod");
+    if (FMod == mfmTaska) {
+        const int taska = qMunka->FieldByName(QStringLiteral("taska"))->AsInteger();
+        const QString sql = fej.arg(QStringLiteral("taska"));
+        Modell::ModellMegnyitas(ertek(sql, taska, "taskaszam"), ertek(sql, taska, "company"),
+                                ertek(sql, taska, "cim"));
+    } else {
+        const int ajanlat = qMunka->FieldByName(QStringLiteral("ajanlat"))->AsInteger();
+        const QString sql = fej.arg(QStringLiteral("ajanlat"));
+        Modell::ModellMegnyitas(QString::number(ajanlat) + u'/' + qMunka->FieldByName(QStringLiteral("verzio"))->AsString(),
+                                ertek(sql, ajanlat, "company"), ertek(sql, ajanlat, "cim"));
+    }
+}
+
+void TMunkaForm::btnAnyagutalvanyClick()
+{
+    try {
+        if (qMunka->State() == dsEdit || qMunka->State() == dsInsert)
+            qMunka->Post();
+        Raklap::MunkaAnyagutalvany(qMunka, QString());
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
 }
 
 void TMunkaForm::btnArakClick()

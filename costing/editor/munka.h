@@ -64,7 +64,7 @@ public:
     QWidget* pnlKtgLista;
     // The customer edition's new parts.
     TButton *btnUjTag488, *btnKotTag, *btnUjTekercs488, *btnKovetkezo, *btnCsakVagas;
-    TButton *btnSablon, *btnKiloves, *btnEllenorzes, *btnSzabvanyMeret;
+    TButton *btnSablon, *btnKiloves, *btnEllenorzes, *btnSzabvanyMeret, *btnModell, *btnAnyagutalvany;
     TButton *btnCim, *btnArak, *btnModosit, *btnMasol, *btnTorles, *btnVegere, *btnFel, *btnLe, *btnKotforma, *btnBezaras;
 
     // Once, after creation: the installation's variants and the
@@ -104,6 +104,11 @@ public:
     void MeretValasztasClick();
     // "Sablonként": a template copied from the calculation; its code.
     int btnSablonClick();
+    // The model letters with the quote's or the job bag's number, customer
+    // and title.
+    void btnModellClick();
+    // The material voucher of the calculation.
+    void btnAnyagutalvanyClick();
     // The customer edition: a new top-level part (binding part, roll) or a
     // child of the current one ("Következő", "Csak vágás").
     void UjTag488(bool KotesTag, bool Tekercs);
@@ -137,6 +142,7 @@ private:
     bool FSzerkesztheto = false;
     bool FInicializalva = false;
     bool FKitnek = false;
+    TMunkaFormMod FMod = mfmAjanlat;
     std::unique_ptr<Munka::TMunkaKtgLista> FKtgLista;
     int FRegiPld = 0;
 };

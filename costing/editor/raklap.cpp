@@ -1,5 +1,6 @@
 #include "costing/editor/raklap.h"
 
+#include "costing/editor/rvagolap.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -163,6 +164,11 @@ void RaklapSzamitasMegnyitas(int Munka)
     std::unique_ptr<TRaklapForm, TFormDeleter> f(CreateForm<TRaklapForm>(nullptr));
     f->Szam = Munka;
     f->ShowModal();
+}
+
+void MunkaAnyagutalvany(TDataSet* Munka, const QString& EllenorzoKod)
+{
+    RVagolap::AnyagutalvanyNyomtatas(Munka, EllenorzoKod);
 }
 
 }  // namespace Raklap

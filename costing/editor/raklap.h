@@ -70,5 +70,7 @@ namespace Raklap {
 
 // Shows the sheet and pallet counts of a calculation modally.
 void RaklapSzamitasMegnyitas(int Munka);
+// The material voucher of the calculation at Munka's current row.
+void MunkaAnyagutalvany(TDataSet* Munka, const QString& EllenorzoKod);
 
 }  // namespace Raklap

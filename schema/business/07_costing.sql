@@ -554,7 +554,7 @@ CREATE TABLE ktg (
     kotelezo          boolean NOT NULL DEFAULT false,
     teny              boolean NOT NULL DEFAULT false,
     ktg_atteker       boolean NOT NULL DEFAULT false,
-    ktg_cikkkod       varchar(50),
+    ktg_cikkkod       integer NOT NULL DEFAULT 0,
     ktg_dev           varchar(5),
     ktg_suly          double precision NOT NULL DEFAULT 0,
     ktg_fixkulonar    boolean NOT NULL DEFAULT false,
@@ -985,11 +985,13 @@ CREATE TABLE bltag (
     klisear           double precision NOT NULL DEFAULT 0,
     papir1nev         varchar(100),
     papir1x           double precision NOT NULL DEFAULT 0,
+    papir1nev         varchar(250),
     papir1ar          double precision NOT NULL DEFAULT 0,
     papir1suly        double precision NOT NULL DEFAULT 0,
     face1             double precision NOT NULL DEFAULT 0,
     papir2nev         varchar(100),
     papir2x           double precision NOT NULL DEFAULT 0,
+    papir2nev         varchar(250),
     papir2ar          double precision NOT NULL DEFAULT 0,
     papir2suly        double precision NOT NULL DEFAULT 0,
     face2             double precision NOT NULL DEFAULT 0
@@ -1221,7 +1223,8 @@ CREATE TABLE receptek (
 CREATE TABLE komponensek (
     komp_kod          integer PRIMARY KEY,
     komp_nev          varchar(100),
-    komp_ar           double precision NOT NULL DEFAULT 0
+    komp_ar           double precision NOT NULL DEFAULT 0,
+    komp_cikkkod      integer NOT NULL DEFAULT 0
 );
 CREATE TABLE receptkomponens (
     kod               serial PRIMARY KEY,
@@ -1260,7 +1263,11 @@ CREATE TABLE bortag (
     boritekgep              integer,
     bortag_boritekbeigido   double precision NOT NULL DEFAULT 0,
     bortag_boritekar        double precision NOT NULL DEFAULT 0,
-    bortag_boriteksebesseg  double precision NOT NULL DEFAULT 1
+    bortag_boriteksebesseg  double precision NOT NULL DEFAULT 1,
+    -- the box article the envelopes are packed in, its name and envelopes per box
+    dobozcikk               integer NOT NULL DEFAULT 0,
+    doboznev                varchar(200),
+    dobozban                double precision NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_bortag_tag ON bortag (tag);
 

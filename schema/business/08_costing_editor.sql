@@ -246,3 +246,16 @@ CREATE TABLE taskateg (
     fomanyag  double precision NOT NULL DEFAULT 0,
     formmuv   double precision NOT NULL DEFAULT 0
 );
+-- Material printouts: the model-making letters of a calculation (userkod
+-- wrote it, "user" signs the e-mail letter).
+CREATE TABLE modell (
+    kod       serial PRIMARY KEY,
+    munka     integer NOT NULL REFERENCES munka (kod) ON DELETE CASCADE,
+    userkod   integer,
+    "user"    integer,
+    hatarido  date,
+    db        integer NOT NULL DEFAULT 1,
+    memo      text,
+    kelt      timestamp DEFAULT current_timestamp
+);
+CREATE INDEX ix_modell_munka ON modell (munka, kod);

@@ -26,7 +26,8 @@ CREATE TABLE cikk (
     me             varchar(10),
     x              double precision,
     y              double precision,
-    suly           double precision
+    suly           double precision,
+    szalirany      varchar(10)
 );
 ALTER SEQUENCE cikk_kod_seq OWNED BY cikk.kod;
 

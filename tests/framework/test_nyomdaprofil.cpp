@@ -57,6 +57,10 @@ TEST(NyomdaProfil, SingleInstallationsByWhatTheyChange)
          {5088, 6048, -998, 7000, 439, 995, 5048, 488, 489, 10488}},
         {"MunkalapIvOszlop", &TNyomdaProfil::MunkalapIvOszlop, {238, 240}},
         {"OntesTechnologia", &TNyomdaProfil::OntesTechnologia, {439}},
+        {"Csalad114", &TNyomdaProfil::Csalad114, {114, 10114}},
+        {"Csalad238", &TNyomdaProfil::Csalad238, {238, 240}},
+        {"Csalad369", &TNyomdaProfil::Csalad369, {369, 5055}},
+        {"Csalad431", &TNyomdaProfil::Csalad431, {431, 5060}},
         {"ScreenTechnologia", &TNyomdaProfil::ScreenTechnologia, {141, 449}},
         {"GepSebessegOradij", &TNyomdaProfil::GepSebessegOradij, {372, 3730}},
         {"GepOraNormak", &TNyomdaProfil::GepOraNormak, {6072}},
@@ -73,7 +77,7 @@ TEST(NyomdaProfil, SingleInstallationsByWhatTheyChange)
     };
     const int kodok[] = {0,   1,   107, 141, 238,  239,  240,  300, 373,  431,  439,  449,   488,   489, 995,
                          998, 5048, 5060, 5086, 5088, 6048, 7000, -998, 10488, 10300, 3000, 4490, 6069, 1070,
-                         114, 10114, 325, 352, 364, 10364, 368, 372, 3730, 5074, 6022, 6072, 1114, 3720};
+                         114, 10114, 325, 352, 364, 10364, 368, 372, 3730, 5074, 6022, 6072, 1114, 3720, 1140, 369, 5055, 3690};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nev);
         for (int kod : kodok) {

@@ -38,9 +38,11 @@
 #include "costing/editor/gep.h"
 #include "costing/editor/getchecklist.h"
 #include "costing/editor/habanyag.h"
-#include "costing/editor/lemezarak.h"
+#include "costing/editor/igenyles.h"
 #include "costing/editor/kalk.h"
+#include "costing/editor/lemezarak.h"
 #include "costing/editor/meret.h"
+#include "costing/editor/modell.h"
 #include "costing/editor/montirvazlattorzs.h"
 #include "costing/editor/munka.h"
 #include "costing/editor/munkakit.h"
@@ -58,6 +60,7 @@
 #include "costing/editor/setpapir.h"
 #include "costing/editor/setrpap.h"
 #include "costing/editor/szinek.h"
+#include "costing/editor/ujmodell.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/framektglistak.h"
 #include "customfields/crm/crm_exprops_editor.h"
@@ -275,11 +278,13 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(THTML_SablonszovegForm, "Sablonszövegek"),
     GALLERY_WINDOW(THirOlvasasForm, "Hirdetés"),
     GALLERY_WINDOW(TKalkForm, "Kalkuláció"),
+    GALLERY_WINDOW(TIgenylesForm, "Anyagigénylés"),
     GALLERY_WINDOW(TKimenoEmailekForm, "Kimenő e-mailek"),
     GALLERY_WINDOW(TMLInfoForm, "Munkalapok"),
     GALLERY_WINDOW(TMTetelForm, "Tétel"),
     GALLERY_WINDOW(TMasolasForm, "Másolás"),
     GALLERY_WINDOW(TMeretForm, "Szabvány méretek"),
+    GALLERY_WINDOW(TModellForm, "Modell"),
     GALLERY_MADE(TMunkaForm, "Kalkuláció", [] {
         DefaultPgConnection()->ExecSQL(QStringLiteral(
             "insert into gep (kod, nev, techkod) values (951, 'Heidelberg', 1), (952, 'Xerox', 20) on conflict do nothing;"
@@ -363,6 +368,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TUjPapFoForm, "Új papír"),
     GALLERY_WINDOW(TUjPapirForm, "Anyag"),
     GALLERY_WINDOW(TUjParcimekForm, "Szállítási cím"),
+    GALLERY_WINDOW(TUjModellForm, "Új modell"),
     GALLERY_WINDOW(TUjUzenetForm, "Új üzenet"),
     GALLERY_WINDOW(TUzenetForm, "Üzenet"),
     GALLERY_WINDOW(TVKNumPadForm, "Tervix"),

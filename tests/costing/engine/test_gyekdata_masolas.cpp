@@ -160,8 +160,9 @@ TEST_F(GyekMasolas, AJobCopyReproducesEveryRowOfEveryTableThatHangsOnAJobOrAPart
               "Borító|4|0|0\nBoríték|32|0|0\n");
     // Built-in items are the 488 family's, component jobs the packaging
     // installations': their copies are shown below.
-    // Paper rows go with web parts, the finishing row with envelopes.
-    const QString kihagy = QStringLiteral("array['tagbeepulo', 'munkakomp']");
+    // Paper rows go with web parts, the finishing row with envelopes. Model
+    // letters stay with the calculation they were written for.
+    const QString kihagy = QStringLiteral("array['tagbeepulo', 'munkakomp', 'modell']");
     EXPECT_EQ(R(QStringLiteral("select test_masolas_elteres('munka', 30, %1, %2)").arg(uj).arg(kihagy)), "\n");
     EXPECT_EQ(R(QStringLiteral("select test_masolas_elteres('tag', 301, %1, array['tagbeepulo', 'munkakomp', 'bortag'])")
                     .arg(tagok[0])),
