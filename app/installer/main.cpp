@@ -10,6 +10,7 @@
 #include "costing/editor/kalkszerkesztoinit.h"
 #include "costing/engine/kalkulacioinit.h"
 #include "costing/parts/tagszerkesztoinit.h"
+#include "partners/partnerinit.h"
 #include "customfields/egyedimezoinit.h"
 #include "installer/cloud/masolas.h"
 #include "installer/cloud/tervixapi.ms.fileservice.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
     KalkulacioInit::Initialization();
     KalkSzerkesztoInit::Initialization();
     TagSzerkesztoInit::Initialization();
+    PartnerInit::Initialization();
     // 4. The file-service client.
     LepesFuttatasa(InditasiLepesek().FajlSzolgaltatas);
     // 5. The "/updto" updater (ends the process when it ran).

@@ -61,6 +61,7 @@
 #include "installer/cloud/masolas.h"
 #include "installer/selfupdate/tervixapi.update.notification.h"
 #include "installer/tervixtelepitovalaszto.h"
+#include "partners/partner.h"
 #include "platform/grid/gridprint.h"
 #include "platform/gui/layoutcustomize.h"
 #include "ui/cikkcsoportvalasztocombo.h"
@@ -249,6 +250,7 @@ const QList<TGalleryWindow>& Windows()
         delete GyekData;
         GyekData = nullptr;
     }, false),
+    GALLERY_WINDOW(TPartnerForm, "Partnerek"),
     GALLERY_WINDOW(TPartnerUserForm, "Ügyintéző"),
     GALLERY_WINDOW(TProblemakForm, "Problémák"),
     GALLERY_WINDOW(TRE_SablonszovegForm, "Sablonszövegek"),

@@ -1,0 +1,531 @@
+#include "partners/partner.h"
+
+#include "partners/partnerellenorzes.h"
+#include "partners/partnerrekord.h"
+
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixquery.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
+#include "ui/kxdevextools.h"
+#include "ui/tervixdatasethistorylog.h"
+
+#include "ui_partner.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTabWidget>
+#include <QToolButton>
+
+using frmTervixMsgDialog::TervixErrorMessage;
+using frmTervixMsgDialog::TervixShowMessage;
+
+namespace Partner {
+std::function<bool(const TUjPartnerRekord* Rekord, int& UjKod, QString& UjNev)> UjPartnerRogzitesProc;
+std::function<void(TPartnerForm* Form, QWidget* Lap, const QString& LapNev)> LapEpitesProc;
+std::function<int(int& Kod)> KedvencPartnerValasztasProc;
+std::function<bool(TPartnerForm* Form, int& Kod)> UtolsoPartnerValasztasProc;
+}  // namespace Partner
+
+namespace {
+
+// Up and Down in the search box move the list; Enter presses OK.
+class TKeresoBillentyuk : public QObject {
+public:
+    TKeresoBillentyuk(TPartnerForm* Form) : QObject(Form), FForm(Form) {}
+    bool eventFilter(QObject* Obj, QEvent* E) override
+    {
+        if (E->type() != QEvent::KeyPress)
+            return QObject::eventFilter(Obj, E);
+        auto* k = static_cast<QKeyEvent*>(E);
+        TDataSet* ds = FForm->PartnerLista;
+        if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) {
+            if (ds->Active())
+                k->key() == Qt::Key_Up ? ds->Prior() : ds->Next();
+            return true;
+        }
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            FForm->BitBtn1->click();
+            return true;
+        }
+        return QObject::eventFilter(Obj, E);
+    }
+
+private:
+    TPartnerForm* FForm;
+};
+
+QString PartnerSzoveg(TDataSet* ds, const char* Mezo)
+{
+    TField* f = ds->FindField(QString::fromLatin1(Mezo));
+    return f ? f->AsString() : QString();
+}
+
+}  // namespace
+
+TPartnerForm::TPartnerForm(QObject* AOwner, const TPartnerAblakFeltetelek& Feltetelek)
+    : TTervixDevExForm(AOwner), FFeltetelek(Feltetelek), FUi(std::make_unique<Ui::TPartnerForm>())
+{
+    TervixNaplo::Naploz(QStringLiteral("Partner ablak létrehozásának kezdete."));
+    PartnerLista = PartnerLista::Letrehozas(this);
+    PartnerLista->AfterPost.AddListener([](TDataSet* ds) {
+        TervixDataSetHistoryLog::LogRecordHistory(QStringLiteral("partner"), QStringLiteral("code"),
+                                                  ds->FieldByName(QStringLiteral("code"))->AsInteger(),
+                                                  TervixCommonTools::AktUserKod, false, -1);
+    });
+    dsPartner = new TDataSource(this);
+    dsPartner->setObjectName(QStringLiteral("dsPartner"));
+    dsPartner->SetDataSet(PartnerLista);
+    Nev = CreateTervixQuery(
+        this, QStringLiteral("select * from nev where partner = :partner order by alapertelmezett desc, kod"));
+    Nev->setObjectName(QStringLiteral("Nev"));
+    dsNev = new TDataSource(this);
+    dsNev->setObjectName(QStringLiteral("dsNev"));
+    dsNev->SetDataSet(Nev);
+    SearchTimer = new TPartnerKereso(this, [this] { SearchTimerTimer(); });
+    Init();
+    TervixNaplo::Naploz(QStringLiteral("Partner ablak létrehozásának vége."));
+}
+
+TPartnerForm::~TPartnerForm() = default;
+
+void TPartnerForm::Init()
+{
+    Ui::TPartnerForm& ui = *FUi;
+    ui.setupUi(this);
+    Search = ui.Search;
+    cbPartner = ui.cbPartner;
+    spb_elozopartnervalasztas = ui.spb_elozopartnervalasztas;
+    gvPartner = ui.gvPartner;
+    pcPartner = ui.pcPartner;
+    pcAdatlap = ui.pcAdatlap;
+    btnUjPartner = ui.btnUjPartner;
+    cxButton4 = ui.cxButton4;
+    btnTorles = ui.btnTorles;
+    BitBtn12 = ui.BitBtn12;
+    BitBtn13 = ui.BitBtn13;
+    btnFrissites = ui.btnFrissites;
+    BitBtn1 = ui.BitBtn1;
+    btnKilepes = ui.btnKilepes;
+
+    tvPartner = gvPartner->CreateView(QStringLiteral("tvPartner"));
+    tvPartner->DataController()->SetDataSource(dsPartner);
+    tvPartner->DataController()->KeyFieldNames = QStringLiteral("code");
+    tvPartner->OptionsView().SetGroupByBox(false);
+    auto oszlop = [this](const char* Nev, const char* Mezo, const QString& Felirat, bool Lathato) {
+        TcxGridDBColumn* c = tvPartner->CreateColumn();
+        c->SetName(QString::fromLatin1(Nev));
+        c->SetFieldName(QString::fromLatin1(Mezo));
+        c->SetCaption(Felirat);
+        c->SetVisible(Lathato);
+        return c;
+    };
+    colCompany = oszlop("colCompany", "company", QStringLiteral("Név"), true);
+    colX_Aktiv = oszlop("x_Aktiv", "x_aktiv", QStringLiteral("Törölt"), false);
+    colEngedely = oszlop("colEngedely", "engedely", QStringLiteral("engedely"), false);
+    colCode = oszlop("colCode", "code", QStringLiteral("code"), false);
+    kxdevextools::SetGridViewReadOnly(tvPartner);
+    tvPartner->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
+                                       Qt::KeyboardModifiers, bool& Handled) {
+        gvPartnerDblClick();
+        Handled = true;
+    };
+    tvPartner->OnFocusedRecordChanged = [this](TcxGridDBTableView*, int, int) { RecordChange(); };
+
+    gvNev = new TcxGrid(ui.grpKontaktAdatok);
+    gvNev->setObjectName(QStringLiteral("gvNev"));
+    ui.grpKontaktAdatok->layout()->addWidget(gvNev);
+    TcxGridDBTableView* tvNev = gvNev->CreateView(QStringLiteral("tvNev"));
+    tvNev->DataController()->SetDataSource(dsNev);
+    tvNev->DataController()->KeyFieldNames = QStringLiteral("kod");
+    for (auto [mezo, felirat] : {std::pair{"nev", u"Név"}, {"beosztas", u"Beosztás"}, {"email", u"E-mail"},
+                                 {"tel", u"Telefon"}}) {
+        TcxGridDBColumn* c = tvNev->CreateColumn();
+        c->SetFieldName(QString::fromLatin1(mezo));
+        c->SetCaption(QString::fromUtf16(felirat));
+    }
+    kxdevextools::SetGridViewReadOnly(tvNev);
+
+    Search->installEventFilter(new TKeresoBillentyuk(this));
+    connect(Search, &QLineEdit::textEdited, this, [this] { SearchChange(); });
+    connect(cbPartner, &QCheckBox::toggled, this, [this] { cbPartnerClick(); });
+    connect(BitBtn1, &QAbstractButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(btnKilepes, &QAbstractButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    connect(btnTorles, &QAbstractButton::clicked, this, [this] { btnTorlesClick(); });
+    connect(cxButton4, &QAbstractButton::clicked, this, [this] { cxButton4Click(); });
+    connect(BitBtn12, &QAbstractButton::clicked, this, [this] { BitBtn12Click(); });
+    connect(btnUjPartner, &QAbstractButton::clicked, this, [this] { btnUjPartnerClick(); });
+    connect(btnFrissites, &QAbstractButton::clicked, this, [this] {
+        PartnerKodraAllas(AktualisKod());
+    });
+    connect(BitBtn13, &QAbstractButton::clicked, this, [this] {
+        int kod = 0;
+        const int r = Partner::KedvencPartnerValasztasProc ? Partner::KedvencPartnerValasztasProc(kod) : 0;
+        if ((r == 1 || r == 6) && kod > 0) {
+            PartnerKodraAllas(kod);
+            if (r == 1)
+                SetModalResult(mrOk);
+        }
+    });
+    connect(spb_elozopartnervalasztas, &QAbstractButton::clicked, this, [this] {
+        int kod = 0;
+        if (Partner::UtolsoPartnerValasztasProc && Partner::UtolsoPartnerValasztasProc(this, kod))
+            PartnerKodraAllas(kod);
+    });
+    connect(pcPartner, &QTabWidget::currentChanged, this, [this](int Index) {
+        const int nevLap = pcPartner->indexOf(FUi->tsNevek);
+        if (FNevLapElozo == nevLap && Index != nevLap && Nev->Active() && !Nev->IsEmpty()) {
+            FEmlNevKod = Nev->FieldByName(QStringLiteral("kod"))->AsInteger();
+            FEmlNevPartner = Nev->FieldByName(QStringLiteral("partner"))->AsInteger();
+        }
+        FNevLapElozo = Index;
+        RecordChange();
+    });
+    // The postcode fields fill their city when left.
+    auto irsz = [this](TcxCustomEdit* Irsz, const char* VarosMezo) {
+        Irsz->OnExit = [this, Irsz, VarosMezo](QObject*) {
+            if (PartnerLista->State() != dsEdit && PartnerLista->State() != dsInsert)
+                return;
+            PartnerLista->FieldByName(QString::fromLatin1(VarosMezo))->SetAsString(GetCityName(Irsz->Text()));
+        };
+    };
+    irsz(ui.zip, "city");
+    irsz(ui.isz, "varos");
+    ui.bank->OnChange = [this](QObject*) {
+        const QString hint = Partner::BankszamlaHint(FUi->bank->Text());
+        FUi->bank->setToolTip(hint);
+        FUi->bank->SetStyleColor(hint.isEmpty() ? QColor() : QColor(0xFF, 0xC0, 0xC0));
+    };
+    ui.adoszam->OnChange = [this](QObject*) {
+        FUi->adoszam->SetStyleColor(FUi->adoszam->Text().isEmpty() ? QColor(0xFF, 0x80, 0x80) : QColor());
+    };
+
+    if (Partner::LapEpitesProc)
+        for (QWidget* lap : {FUi->tsNevek, FUi->tsKereskedelem, FUi->tsSzamlazas, FUi->tsCegadatok})
+            Partner::LapEpitesProc(this, lap, lap->objectName());
+
+    FElemek = PartnerSzabalyok::Allapot(FFeltetelek);
+    SzabalyokAlkalmazasa();
+    pcPartner->setCurrentWidget(ui.tsAdatlap);
+    pcAdatlap->setCurrentWidget(ui.tsElerhetosegek);
+    FNevLapElozo = pcPartner->currentIndex();
+    ui.pnlOK->setVisible(!ui.pnlKilepes->isHidden());
+}
+
+void TPartnerForm::SzabalyokAlkalmazasa()
+{
+    for (auto it = FElemek.cbegin(); it != FElemek.cend(); ++it) {
+        const TPartnerElem& e = it.value();
+        QWidget* w = findChild<QWidget*>(it.key());
+        if (!w)
+            continue;
+        QTabWidget* fulek = nullptr;
+        for (QTabWidget* t : {pcPartner, pcAdatlap})
+            if (t->indexOf(w) >= 0)
+                fulek = t;
+        if (fulek) {
+            fulek->setTabVisible(fulek->indexOf(w), e.Lathato);
+            fulek->setTabEnabled(fulek->indexOf(w), e.Engedelyezett);
+            continue;
+        }
+        w->setVisible(e.Lathato);
+        w->setEnabled(e.Engedelyezett);
+        if (!e.Felirat.isEmpty()) {
+            if (auto* l = qobject_cast<QLabel*>(w))
+                l->setText(e.Felirat);
+            else if (auto* b = qobject_cast<QAbstractButton*>(w))
+                b->setText(e.Felirat);
+        }
+        if (auto* ed = qobject_cast<TcxCustomEdit*>(w)) {
+            if (!e.Mezo.isEmpty())
+                ed->SetDataFieldName(e.Mezo);
+            ed->SetReadOnly(e.CsakOlvashato);
+        }
+    }
+    // A label beside an edit follows the edit.
+    if (auto* f = FUi->edJutalekCeg)
+        if (QLabel* l = qobject_cast<QLabel*>(FUi->grpJutalekok->layout()
+                                                   ? static_cast<QFormLayout*>(FUi->grpJutalekok->layout())
+                                                         ->labelForField(f)
+                                                   : nullptr))
+            l->setText(FElemek.value(QStringLiteral("edJutalekCeg")).Felirat);
+}
+
+int TPartnerForm::AktualisKod() const
+{
+    if (!PartnerLista->Active() || PartnerLista->IsEmpty())
+        return 0;
+    return PartnerLista->FieldByName(QStringLiteral("code"))->AsInteger();
+}
+
+bool TPartnerForm::Listazas(const QString& Keresett, int Kod)
+{
+    dsPartner->SetEnabled(false);
+    const bool megvan = PartnerLista::Nyitas(PartnerLista, Keresett, Kod, cbPartner->isChecked());
+    dsPartner->SetEnabled(true);
+    return megvan;
+}
+
+void TPartnerForm::Megnyitas()
+{
+    Listazas(Search->text(), PartnerKod);
+    RecordChange();
+    if (KontaktMod) {
+        pcPartner->setCurrentWidget(FUi->tsNevek);
+        TervixQuery::ReopenByParam(Nev, QStringLiteral("partner"), AktualisKod(), true);
+        if (!Nev->Locate(QStringLiteral("kod"), NevKod))
+            Nev->First();
+    }
+    Search->selectAll();
+    if (isVisible())
+        Search->setFocus();
+}
+
+void TPartnerForm::RecordChange()
+{
+    if (PartnerLista->ControlsDisabled())
+        return;
+    const int kod = AktualisKod();
+    if (pcPartner->currentWidget() == FUi->tsNevek)
+        TervixQuery::ReopenByParam(Nev, QStringLiteral("partner"), kod, false);
+    if (isVisible() && kod > 0)
+        setWindowTitle(QStringLiteral("Partnerek - ") + PartnerSzoveg(PartnerLista, "company"));
+    const bool torolt = kod > 0 && PartnerLista->FieldByName(QStringLiteral("x_aktiv"))->AsBoolean();
+    btnTorles->setText(torolt ? QStringLiteral("Visszaállítás") : QStringLiteral("Törlés"));
+    FUi->adoszam->SetStyleColor(PartnerSzoveg(PartnerLista, "adoszam").isEmpty() ? QColor(0xFF, 0x80, 0x80) : QColor());
+    TField* tipus = PartnerLista->FindField(QStringLiteral("orszagtipus"));
+    FUi->lblEgyeniVallalkozo->setVisible(tipus && tipus->AsInteger() == 3);
+}
+
+void TPartnerForm::SearchChange() { SearchTimer->Gepeles(); }
+
+void TPartnerForm::SearchTimerTimer()
+{
+    SearchTimer->Leallitas();
+    Listazas(Search->text(), 0);
+    RecordChange();
+}
+
+void TPartnerForm::cbPartnerClick()
+{
+    colX_Aktiv->SetVisible(cbPartner->isChecked());
+    const int kod = AktualisKod();
+    Listazas(Search->text(), 0);
+    if (kod > 0)
+        PartnerLista->Locate(QStringLiteral("code"), kod);
+}
+
+void TPartnerForm::PartnerValasztas(int Kod) { FElozoPartnerek.Valasztas(Kod); }
+
+void TPartnerForm::ElozoPartnerLista(QStringList& Lista) const { Lista = FElozoPartnerek.Lista(); }
+
+void TPartnerForm::AllitsdbeAzElozoPartnert()
+{
+    const int kod = FElozoPartnerek.ElsoLetezo([](int Kod) {
+        return GlobalPgConnection->QueryValue(QStringLiteral("select exists (select 1 from partner where code = $1)"),
+                                              {Kod})
+            .toBool();
+    });
+    if (kod > 0)
+        PartnerKod = kod;
+}
+
+void TPartnerForm::PartnerKodraAllas(int Kod)
+{
+    PartnerKod = Kod;
+    if (!Listazas(Search->text(), Kod))
+        TervixShowMessage(QStringLiteral("Nem találom az előzőleg kiválasztott partnert!"));
+    RecordChange();
+}
+
+QString TPartnerForm::GetCityName(const QString& Irsz) { return Partner::GetCityName(Irsz); }
+
+void TPartnerForm::BitBtn1Click()
+{
+    if (AktualisKod() > 0) {
+        if (!Partner::CsoportAdoszamEllenorzes(PartnerSzoveg(PartnerLista, "adoszam"), PartnerSzoveg(PartnerLista, "csoportadoszam"),
+                                               QString::number(PartnerLista->FieldByName(QStringLiteral("orszagtipus"))
+                                                                   ->AsInteger())))
+            TervixErrorMessage(Partner::CsoportAdoszamHiba());
+        PartnerValasztas(AktualisKod());
+    }
+    SetModalResult(mrOk);
+}
+
+void TPartnerForm::gvPartnerDblClick() { SetModalResult(mrOk); }
+
+void TPartnerForm::btnTorlesClick()
+{
+    if (AktualisKod() <= 0)
+        return;
+    const bool torolt = PartnerLista->FieldByName(QStringLiteral("x_aktiv"))->AsBoolean();
+    const bool kesz = torolt ? PartnerRekord::Visszaallitas(PartnerLista) : PartnerRekord::Torles(PartnerLista);
+    if (!kesz)
+        return;
+    PartnerListaValtozott = true;
+    kxdevextools::FrissitesGridPozicioval(PartnerLista, tvPartner);
+    RecordChange();
+}
+
+void TPartnerForm::cxButton4Click()
+{
+    const int regi = AktualisKod();
+    if (regi <= 0 || !frmTervixMsgDialog::TervixQuestion(QStringLiteral("Valóban lemásolja a partnert?")))
+        return;
+    const int uj = PartnerRekord::Masolas(regi, TervixCommonTools::CurUserData.nev);
+    TervixDataSetHistoryLog::LogRecordHistory(QStringLiteral("partner"), QStringLiteral("code"), uj,
+                                              TervixCommonTools::AktUserKod, false, -1);
+    PartnerKodraAllas(uj);
+}
+
+void TPartnerForm::BitBtn12Click()
+{
+    const int kod = AktualisKod();
+    if (kod <= 0)
+        return;
+    const QString nev = PartnerSzoveg(PartnerLista, "company");
+    const bool uj = GlobalPgConnection
+                        ->QueryValue(QStringLiteral("with b as (insert into kedvencpartner (userkod, partner)"
+                                                    " values ($1, $2) on conflict do nothing returning 1)"
+                                                    " select exists (select 1 from b)"),
+                                     {TervixCommonTools::AktUserKod, kod})
+                        .toBool();
+    TervixShowMessage(nev + (uj ? QStringLiteral(" a Saját listára felvéve.") : QStringLiteral(" már szerepel a listán.")));
+}
+
+void TPartnerForm::btnUjPartnerClick()
+{
+    if (!Partner::UjPartnerRogzitesProc)
+        return;
+    const bool sablon = !(UjPartner.Adoszam + UjPartner.Nev).isEmpty();
+    int ujKod = 0;
+    QString ujNev;
+    if (!Partner::UjPartnerRogzitesProc(sablon ? &UjPartner : nullptr, ujKod, ujNev) || ujKod <= 0)
+        return;
+    SearchTimer->Leallitas();
+    Search->setText(ujNev);
+    PartnerListaValtozott = true;
+    PartnerKodraAllas(ujKod);
+    TervixDataSetHistoryLog::LogRecordHistory(QStringLiteral("partner"), QStringLiteral("code"), ujKod,
+                                              TervixCommonTools::AktUserKod, false, -1);
+}
+
+bool TPartnerForm::CloseQuery()
+{
+    if (!TTervixDevExForm::CloseQuery())
+        return false;
+    if (ModalResult() == mrOk && KontaktMod && KontaktKell && (!Nev->Active() || Nev->IsEmpty())) {
+        pcPartner->setCurrentWidget(FUi->tsNevek);
+        TervixShowMessage(QStringLiteral("Kérem, válasszon ki egy kontaktot is!"));
+        return false;
+    }
+    return true;
+}
+
+void TPartnerForm::DoClose(TCloseAction& Action)
+{
+    struct TKontaktKi {
+        TPartnerForm* F;
+        ~TKontaktKi() { F->KontaktMod = false; }
+    } kontaktKi{this};
+    if (ModalResult() == mrOk)
+        PartnerKod = AktualisKod();
+    if (PartnerLista->State() == dsEdit || PartnerLista->State() == dsInsert)
+        PartnerLista->Post();
+    if (pcPartner->currentWidget() != FUi->tsNevek) {
+        if (FEmlNevPartner == PartnerKod && FEmlNevKod > 0)
+            NevKod = FEmlNevKod;
+    } else if (Nev->Active()) {
+        NevKod = Nev->IsEmpty() ? 0 : Nev->FieldByName(QStringLiteral("kod"))->AsInteger();
+    }
+    Nev->Close();
+    TTervixDevExForm::DoClose(Action);
+}
+
+// --- The opening routines ------------------------------------------------------------------
+
+namespace Partner {
+
+namespace {
+QPointer<TPartnerForm> g_form;
+
+TModalResult Mutatas(TPartnerForm* f)
+{
+    f->Megnyitas();
+    return f->ShowModal();
+}
+}  // namespace
+
+TPartnerForm* PartnerForm()
+{
+    if (!g_form)
+        g_form = new TPartnerForm();
+    return g_form;
+}
+
+void PartnerFormFelszabaditas() { delete g_form.data(); }
+
+bool PartnerValasztoMegnyitas(int& Kod, QWidget* Owner) { return PartnerValasztoMegnyitasRekorddal(Kod, {}, Owner); }
+
+bool PartnerValasztoMegnyitasRekorddal(int& Kod, const TUjPartnerRekord& Rekord, QWidget* Owner)
+{
+    Q_UNUSED(Owner);
+    TPartnerForm* f = PartnerForm();
+    f->UjPartner = Rekord;
+    struct TUrites {
+        TPartnerForm* F;
+        ~TUrites() { F->UjPartner = {}; }
+    } urites{f};
+    f->KontaktMod = false;
+    f->KontaktKell = false;
+    f->PartnerKod = Kod;
+    if (Mutatas(f) != mrOk)
+        return false;
+    Kod = f->PartnerKod;
+    return true;
+}
+
+bool PartnerKapcsolattartoValasztas(int& Kod, int& NevKod, bool KontaktKell)
+{
+    TPartnerForm* f = PartnerForm();
+    if (f->isVisible()) {
+        TervixShowMessage(QStringLiteral("A Partner törzs ablakot zárja be!"));
+        return false;
+    }
+    f->PartnerKod = Kod;
+    f->NevKod = NevKod;
+    f->KontaktMod = true;
+    f->KontaktKell = KontaktKell;
+    if (Mutatas(f) != mrOk)
+        return false;
+    Kod = f->PartnerKod;
+    const int nev = f->NevKod;
+    NevKod = nev > 0 && GlobalPgConnection
+                                ->QueryValue(QStringLiteral("select coalesce((select partner from nev where kod = $1), 0)"),
+                                             {nev})
+                                .toInt() == Kod
+                 ? nev
+                 : 0;
+    return true;
+}
+
+void PartnerTorzsMegnyitas(int Kod)
+{
+    TPartnerForm* f = PartnerForm();
+    if (f->isVisible())
+        return;
+    f->KontaktMod = false;
+    f->PartnerKod = Kod;
+    Mutatas(f);
+}
+
+}  // namespace Partner

@@ -1,0 +1,10 @@
+#include "partners/partnerinit.h"
+
+#include "partners/partner.h"
+
+namespace PartnerInit {
+
+// The register is made when first opened; nothing else to assign yet.
+void Initialization() {}
+
+}  // namespace PartnerInit
