@@ -3,6 +3,8 @@
 #include "partners/partnerellenorzes.h"
 #include "partners/partnerrekord.h"
 
+#include "customfields/crm/crmextprops_osszefoglalo.h"
+#include "framework/dmskin.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
@@ -11,6 +13,7 @@
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/gui/styles.h"
 #include "ui/kxdevextools.h"
 #include "ui/tervixdatasethistorylog.h"
 
@@ -20,6 +23,7 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -34,6 +38,14 @@ std::function<bool(const TUjPartnerRekord* Rekord, int& UjKod, QString& UjNev)> 
 std::function<void(TPartnerForm* Form, QWidget* Lap, const QString& LapNev)> LapEpitesProc;
 std::function<int(int& Kod)> KedvencPartnerValasztasProc;
 std::function<bool(TPartnerForm* Form, int& Kod)> UtolsoPartnerValasztasProc;
+std::function<bool(int& PartnerKod, int& NevKod)> NevKeresesProc;
+std::function<int()> PartnerLekerdezesProc;
+std::function<void(int PartnerKod)> PartnerCimekMegnyitasProc;
+std::function<void(int PartnerKod, int NevKod)> UjCRMBejegyzesProc;
+std::function<void(int PartnerKod)> PartnerCRMListaMegnyitasProc;
+std::function<void(int PartnerKod)> PartnerStatisztikaMegnyitasProc;
+std::function<void(const QString& Nev, const QString& Varos, const QString& Utca, const QString& Irsz)>
+    BoritekNyomtatasProc;
 }  // namespace Partner
 
 namespace {
@@ -96,7 +108,41 @@ TPartnerForm::TPartnerForm(QObject* AOwner, const TPartnerAblakFeltetelek& Felte
     TervixNaplo::Naploz(QStringLiteral("Partner ablak létrehozásának vége."));
 }
 
-TPartnerForm::~TPartnerForm() = default;
+TPartnerForm::~TPartnerForm()
+{
+    TervixNaplo::Naploz(QStringLiteral("Helyi stílusok száma: ") + QString::number(FHelyiStilusok.size()));
+}
+
+TcxStyle* TPartnerForm::SorStilus(int Engedely, bool Kijelolt)
+{
+    static const char* const CNevek[] = {"styleKisKitty", "styleKozepKitty", "styleNagyKitty"};
+    TStyle* alap = nullptr;
+    QString nev;
+    if (Engedely >= 1 && Engedely <= 3) {
+        nev = QString::fromLatin1(CNevek[Engedely - 1]);
+        alap = dmSkin::GlobalSkinData()->GetStyleByName(nev);
+    } else if (Kijelolt) {
+        nev = QStringLiteral("alap");
+    } else {
+        return nullptr;
+    }
+    const QString kulcs = Kijelolt ? nev + QStringLiteral("_bold") : nev;
+    TcxStyle*& st = FHelyiStilusok[kulcs];
+    if (!st) {
+        st = new TcxStyle(this);
+        st->setObjectName(kulcs);
+        if (alap) {
+            st->Color = alap->Color;
+            st->TextColor = alap->TextColor;
+        }
+        if (Kijelolt) {
+            st->Font = font();
+            st->Font.setBold(true);
+            st->HasFont = true;
+        }
+    }
+    return st;
+}
 
 void TPartnerForm::Init()
 {
@@ -140,6 +186,13 @@ void TPartnerForm::Init()
         Handled = true;
     };
     tvPartner->OnFocusedRecordChanged = [this](TcxGridDBTableView*, int, int) { RecordChange(); };
+    tvPartner->OnGetContentStyle = [this](TcxGridDBTableView*, const TcxCustomGridRecord& ARecord, TcxGridDBColumn*,
+                                          TcxStyle*& AStyle) {
+        if (!ARecord.IsData())
+            return;
+        if (TcxStyle* st = SorStilus(ARecord.Values(colEngedely->Index()).toInt(), ARecord.Focused()))
+            AStyle = st;
+    };
 
     gvNev = new TcxGrid(ui.grpKontaktAdatok);
     gvNev->setObjectName(QStringLiteral("gvNev"));
@@ -164,6 +217,36 @@ void TPartnerForm::Init()
     connect(cxButton4, &QAbstractButton::clicked, this, [this] { cxButton4Click(); });
     connect(BitBtn12, &QAbstractButton::clicked, this, [this] { BitBtn12Click(); });
     connect(btnUjPartner, &QAbstractButton::clicked, this, [this] { btnUjPartnerClick(); });
+    connect(ui.BitBtn17, &QAbstractButton::clicked, this, [this] { BitBtn17Click(); });
+    ui.BitBtn17->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F));
+    connect(ui.BitBtn18, &QAbstractButton::clicked, this, [this] { BitBtn18Click(); });
+    connect(ui.BitBtn10, &QAbstractButton::clicked, this, [this] { BitBtn10Click(); });
+    connect(ui.btnCimek, &QAbstractButton::clicked, this, [this] {
+        if (Partner::PartnerCimekMegnyitasProc && AktualisKod() > 0)
+            Partner::PartnerCimekMegnyitasProc(AktualisKod());
+    });
+    connect(ui.cxButton8, &QAbstractButton::clicked, this, [this] {
+        if (Partner::UjCRMBejegyzesProc && AktualisKod() > 0)
+            Partner::UjCRMBejegyzesProc(AktualisKod(), Nev->Active() && !Nev->IsEmpty()
+                                                           ? Nev->FieldByName(QStringLiteral("kod"))->AsInteger()
+                                                           : -1);
+    });
+    connect(ui.btnCRMLista, &QAbstractButton::clicked, this, [this] {
+        if (Partner::PartnerCRMListaMegnyitasProc && AktualisKod() > 0)
+            Partner::PartnerCRMListaMegnyitasProc(AktualisKod());
+    });
+    connect(ui.Button5, &QAbstractButton::clicked, this, [this] {
+        if (Partner::PartnerStatisztikaMegnyitasProc && AktualisKod() > 0)
+            Partner::PartnerStatisztikaMegnyitasProc(AktualisKod());
+    });
+    connect(ui.bbtn_crm_partner_sum, &QAbstractButton::clicked, this, [this] {
+        if (AktualisKod() > 0)
+            CRMPartnerOsszefoglalo(QString::number(AktualisKod()), 1, -1);
+    });
+    connect(ui.cxButton3, &QAbstractButton::clicked, this, [this] {
+        if (AktualisKod() > 0)
+            TervixDataSetHistoryLog::ShowRecordHistory(QStringLiteral("partner"), AktualisKod(), PartnerLista);
+    });
     connect(btnFrissites, &QAbstractButton::clicked, this, [this] {
         PartnerKodraAllas(AktualisKod());
     });
@@ -195,7 +278,10 @@ void TPartnerForm::Init()
         Irsz->OnExit = [this, Irsz, VarosMezo](QObject*) {
             if (PartnerLista->State() != dsEdit && PartnerLista->State() != dsInsert)
                 return;
-            PartnerLista->FieldByName(QString::fromLatin1(VarosMezo))->SetAsString(GetCityName(Irsz->Text()));
+            // the typed text while the edit still holds it, else the field's value
+            const QString irsz = Irsz->EditModified() ? Irsz->EditingText()
+                                                      : PartnerLista->FieldByName(Irsz->DataFieldName())->AsString();
+            PartnerLista->FieldByName(QString::fromLatin1(VarosMezo))->SetAsString(GetCityName(irsz.trimmed()));
         };
     };
     irsz(ui.zip, "city");
@@ -417,6 +503,49 @@ void TPartnerForm::btnUjPartnerClick()
     PartnerKodraAllas(ujKod);
     TervixDataSetHistoryLog::LogRecordHistory(QStringLiteral("partner"), QStringLiteral("code"), ujKod,
                                               TervixCommonTools::AktUserKod, false, -1);
+}
+
+void TPartnerForm::BitBtn17Click()
+{
+    int partner = 0, nev = 0;
+    if (!Partner::NevKeresesProc || !Partner::NevKeresesProc(partner, nev))
+        return;
+    pcPartner->setCurrentWidget(FUi->tsNevek);
+    if (!PartnerLista->Locate(QStringLiteral("code"), partner)) {
+        SearchTimer->Leallitas();
+        Search->setText(GlobalPgConnection
+                            ->QueryValue(QStringLiteral("select coalesce((select company from partner where code = $1),"
+                                                        " '')"),
+                                         {partner})
+                            .toString());
+        Listazas(Search->text(), 0);
+        if (!PartnerLista->Locate(QStringLiteral("code"), partner)) {
+            TervixShowMessage(QStringLiteral("Nem találtam a kiválasztott partnert a nézetben!"));
+            return;
+        }
+    }
+    RecordChange();
+    if (Nev->Active() && !Nev->Locate(QStringLiteral("kod"), nev))
+        TervixShowMessage(QStringLiteral("Nem találtam a kiválasztott kontakt személyt a nézetben!"));
+}
+
+void TPartnerForm::BitBtn18Click()
+{
+    const int kod = Partner::PartnerLekerdezesProc ? Partner::PartnerLekerdezesProc() : 0;
+    if (kod > 0)
+        PartnerKodraAllas(kod);
+}
+
+void TPartnerForm::BitBtn10Click()
+{
+    if (!Partner::BoritekNyomtatasProc || AktualisKod() <= 0)
+        return;
+    if (pcPartner->currentWidget() == FUi->tsSzamlazas)
+        Partner::BoritekNyomtatasProc(PartnerSzoveg(PartnerLista, "ceg"), PartnerSzoveg(PartnerLista, "varos"),
+                                      PartnerSzoveg(PartnerLista, "utca"), PartnerSzoveg(PartnerLista, "isz"));
+    else
+        Partner::BoritekNyomtatasProc(PartnerSzoveg(PartnerLista, "company"), PartnerSzoveg(PartnerLista, "city"),
+                                      PartnerSzoveg(PartnerLista, "street"), PartnerSzoveg(PartnerLista, "zip"));
 }
 
 bool TPartnerForm::CloseQuery()

@@ -24,6 +24,7 @@ class TTervixQuery;
 class TcxGrid;
 class TcxGridDBColumn;
 class TcxGridDBTableView;
+class TcxStyle;
 namespace Ui {
 class TPartnerForm;
 }
@@ -91,6 +92,9 @@ public:
     void cxButton4Click();
     void BitBtn12Click();
     void btnUjPartnerClick();
+    void BitBtn17Click();
+    void BitBtn18Click();
+    void BitBtn10Click();
     void RecordChange();
     bool CloseQuery() override;
 
@@ -107,6 +111,9 @@ private:
     TElozoPartnerek FElozoPartnerek;
     int FEmlNevKod = 0, FEmlNevPartner = 0;
     int FNevLapElozo = -1;
+    // Bold copies of the row styles, made once each, by name.
+    QMap<QString, TcxStyle*> FHelyiStilusok;
+    TcxStyle* SorStilus(int Engedely, bool Kijelolt);
     std::unique_ptr<Ui::TPartnerForm> FUi;
 };
 
@@ -134,5 +141,19 @@ extern std::function<void(TPartnerForm* Form, QWidget* Lap, const QString& LapNe
 extern std::function<int(int& Kod)> KedvencPartnerValasztasProc;
 // The recent-partner chooser: true with the chosen code.
 extern std::function<bool(TPartnerForm* Form, int& Kod)> UtolsoPartnerValasztasProc;
+// The contact search: true on OK with a result, its partner and contact.
+extern std::function<bool(int& PartnerKod, int& NevKod)> NevKeresesProc;
+// The partner query window: the chosen code, 0 or less for none.
+extern std::function<int()> PartnerLekerdezesProc;
+// The partner's address list (no target data set).
+extern std::function<void(int PartnerKod)> PartnerCimekMegnyitasProc;
+// A new CRM entry for the partner and contact (-1: none); the partner's CRM list.
+extern std::function<void(int PartnerKod, int NevKod)> UjCRMBejegyzesProc;
+extern std::function<void(int PartnerKod)> PartnerCRMListaMegnyitasProc;
+// The partner statistics.
+extern std::function<void(int PartnerKod)> PartnerStatisztikaMegnyitasProc;
+// Envelope printing with name, city, street and postcode.
+extern std::function<void(const QString& Nev, const QString& Varos, const QString& Utca, const QString& Irsz)>
+    BoritekNyomtatasProc;
 
 }  // namespace Partner

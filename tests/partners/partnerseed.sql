@@ -14,9 +14,9 @@ BEGIN
     eleje := coalesce((SELECT max(code) FROM partner), 0);
     INSERT INTO partner (code, company, zip, city, street, adoszam, orszagtipus, x_aktiv)
     SELECT eleje + i,
-           nevek[1 + (i * 7919) % array_length(nevek, 1)] || ' ' || formak[1 + (i * 104729) % array_length(formak, 1)]
+           nevek[1 + ((i::bigint * 7919) % array_length(nevek, 1))::int] || ' ' || formak[1 + ((i::bigint * 104729) % array_length(formak, 1))::int]
                || ' ' || lpad(((i * 2654435761::bigint) % 1000000)::text, 6, '0'),
-           lpad((1000 + (i * 37) % 9000)::text, 4, '0'), 'Város ' || (i % 50), 'Fő utca ' || (i % 200),
+           lpad((1000 + (i::bigint * 37) % 9000)::text, 4, '0'), 'Város ' || (i % 50), 'Fő utca ' || (i % 200),
            lpad(((i * 48271::bigint) % 100000000)::text, 8, '0') || '-2-41', 0, i % 10 = 0
       FROM generate_series(1, n) AS i;
     PERFORM setval('partner_code_seq', eleje + n);

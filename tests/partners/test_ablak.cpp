@@ -7,6 +7,7 @@
 
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
+#include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
 
 #include <QCheckBox>
@@ -211,9 +212,16 @@ class PartnerAblak : public tvxtest::BusinessSuite {
 protected:
     tvxtest::TInstallationScope FNyomda{7};
     tvxtest::TUserScope FUser{950, QStringLiteral("Teszt Elek")};
-    tvxtest::TTruncateEachTest FUres{Db(), {"partner", "nev", "partcimek", "szamfo", "ajanlat", "tervix_history"}};
+    tvxtest::TTruncateEachTest FUres{Db(), {"partner", "nev", "partcimek", "szamfo", "ajanlat", "tervix_history",
+                                            "kedvencpartner"}};
 
-    void TearDown() override { Partner::PartnerFormFelszabaditas(); }
+    void TearDown() override
+    {
+        Partner::PartnerFormFelszabaditas();
+        Partner::NevKeresesProc = nullptr;
+        Partner::BoritekNyomtatasProc = nullptr;
+        Partner::UjPartnerRogzitesProc = nullptr;
+    }
     static void Seed(int N)
     {
         Db().ExecFile(QStringLiteral("tests/partners/partnerseed.sql"));
@@ -374,6 +382,99 @@ TEST_F(PartnerAblak, ContactPickerReturnsTheContactOrRefusesWithoutOne)
     ASSERT_TRUE(Partner::PartnerKapcsolattartoValasztas(kod, nev, false));
     EXPECT_EQ(kod, 2);
     EXPECT_EQ(nev, 0) << "a partner without contacts returns none when none is required";
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+TEST_F(PartnerAblak, ContactSearchPutsTheListOnAPartnerBeyondTheFirstHundred)
+{
+    Seed(300);
+    const int utolso = Db().QueryValue(QStringLiteral("select code from partner where not x_aktiv order by company"
+                                                      " collate \"hu-HU-x-icu\" desc limit 1"))
+                           .toInt();
+    const QString nev = Db().QueryValue(QStringLiteral("select company from partner where code = %1").arg(utolso));
+    const int kontakt =
+        Db().QueryValue(QStringLiteral("select kod from nev where partner = %1 and not alapertelmezett").arg(utolso)).toInt();
+    TPartnerForm form(nullptr, Feltetelek(7));
+    form.Megnyitas();
+    ASSERT_FALSE(form.PartnerLista->Locate(QStringLiteral("code"), utolso)) << "beyond the hundred listed";
+    int p = utolso, n = kontakt;
+    Partner::NevKeresesProc = [&](int& P, int& N) {
+        P = p;
+        N = n;
+        return true;
+    };
+    form.BitBtn17Click();
+    EXPECT_EQ(form.Search->text(), nev);
+    EXPECT_EQ(form.PartnerLista->FieldByName(QStringLiteral("code"))->AsInteger(), utolso);
+    EXPECT_EQ(form.pcPartner->currentWidget()->objectName(), QStringLiteral("tsNevek"));
+    EXPECT_EQ(form.Nev->FieldByName(QStringLiteral("kod"))->AsInteger(), kontakt);
+
+    TDialogScript s;
+    n = kontakt + 2;   // a contact of another partner
+    s.Expect(QStringLiteral("Nem találtam a kiválasztott kontakt személyt a nézetben!"), QStringLiteral("OK"));
+    form.BitBtn17Click();
+    p = Db().QueryValue(QStringLiteral("select min(code) from partner where x_aktiv")).toInt();
+    s.Expect(QStringLiteral("Nem találtam a kiválasztott partnert a nézetben!"), QStringLiteral("OK"));
+    form.BitBtn17Click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+TEST_F(PartnerAblak, ButtonsAndFieldsActOnTheCurrentPartner)
+{
+    Db().Exec(QStringLiteral("insert into partner (code, company, zip, city, street, ceg, isz, varos, utca, adoszam) values"
+                             " (1, 'Alfa', '2000', 'Szentendre', 'Fő tér 1.', 'Alfa Számla', '7634', 'Pécs', 'Bem u. 2.',"
+                             " '');"
+                             "select setval('partner_code_seq', 1)"));
+    TPartnerForm form(nullptr, Feltetelek(7, {60, 66, 67, 68}));
+    form.Megnyitas();
+    auto* adoszam = form.findChild<TcxDBTextEdit*>(QStringLiteral("adoszam"));
+    EXPECT_EQ(adoszam->StyleColor(), QColor(0xFF, 0x80, 0x80)) << "an empty tax number is light red";
+
+    // the envelope takes the billing address on the billing page, else the main one
+    QStringList boritek;
+    Partner::BoritekNyomtatasProc = [&](const QString& N, const QString& V, const QString& U, const QString& I) {
+        boritek << QStringList{N, V, U, I}.join(QLatin1Char('|'));
+    };
+    form.BitBtn10Click();
+    form.pcPartner->setCurrentWidget(form.findChild<QWidget*>(QStringLiteral("tsSzamlazas")));
+    form.BitBtn10Click();
+    EXPECT_EQ(boritek, QStringList({"Alfa|Szentendre|Fő tér 1.|2000", "Alfa Számla|Pécs|Bem u. 2.|7634"}));
+    form.pcPartner->setCurrentWidget(form.findChild<QWidget*>(QStringLiteral("tsAdatlap")));
+
+    // leaving the postcode while editing sets the city, also to empty
+    auto* zip = form.findChild<TcxDBTextEdit*>(QStringLiteral("zip"));
+    form.PartnerLista->Edit();
+    form.PartnerLista->FieldByName(QStringLiteral("zip"))->SetAsString(QStringLiteral("1117"));
+    zip->OnExit(zip);
+    EXPECT_EQ(form.PartnerLista->FieldByName(QStringLiteral("city"))->AsString(), QStringLiteral("Budapest"));
+    form.PartnerLista->FieldByName(QStringLiteral("zip"))->SetAsString(QStringLiteral("2001"));
+    zip->OnExit(zip);
+    EXPECT_EQ(form.PartnerLista->FieldByName(QStringLiteral("city"))->AsString(), QString());
+    form.PartnerLista->Cancel();
+
+    // the own list
+    TDialogScript s;
+    s.Expect(QStringLiteral("Alfa a Saját listára felvéve."), QStringLiteral("OK"), TDialogScript::Exact);
+    s.Expect(QStringLiteral("Alfa már szerepel a listán."), QStringLiteral("OK"), TDialogScript::Exact);
+    form.BitBtn12Click();
+    form.BitBtn12Click();
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from kedvencpartner where userkod = 950 and partner = 1")),
+              QStringLiteral("1"));
+
+    // a new partner from the dialog is put under the cursor and logged
+    Partner::UjPartnerRogzitesProc = [](const Partner::TUjPartnerRekord* Rekord, int& UjKod, QString& UjNev) {
+        EXPECT_EQ(Rekord, nullptr) << "an empty template gives no presets";
+        UjKod = GlobalPgConnection->QueryValue(QStringLiteral("insert into partner (company) values ('Zéta') returning code"))
+                    .toInt();
+        UjNev = QStringLiteral("Zéta");
+        return true;
+    };
+    form.btnUjPartnerClick();
+    EXPECT_EQ(form.PartnerLista->FieldByName(QStringLiteral("company"))->AsString(), QStringLiteral("Zéta"));
+    EXPECT_EQ(form.Search->text(), QStringLiteral("Zéta"));
+    EXPECT_TRUE(form.PartnerListaValtozott);
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from tervix_history where tablanev = 'partner'")),
+              QStringLiteral("1"));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
