@@ -286,6 +286,11 @@ void TPartnerForm::Init()
     };
     irsz(ui.zip, "city");
     irsz(ui.isz, "varos");
+    for (TcxCustomEdit* ed : {static_cast<TcxCustomEdit*>(ui.email), static_cast<TcxCustomEdit*>(ui.szamlaemail)})
+        ed->OnExit = [this, ed](QObject*) {
+            if (TField* f = PartnerLista->FindField(ed->DataFieldName()))
+                Partner::EmailVesszoCsere(f);
+        };
     ui.bank->OnChange = [this](QObject*) {
         const QString hint = Partner::BankszamlaHint(FUi->bank->Text());
         FUi->bank->setToolTip(hint);
@@ -305,6 +310,7 @@ void TPartnerForm::Init()
     pcAdatlap->setCurrentWidget(ui.tsElerhetosegek);
     FNevLapElozo = pcPartner->currentIndex();
     ui.pnlOK->setVisible(!ui.pnlKilepes->isHidden());
+    ui.lblEgyeniVallalkozo->setVisible(false);
 }
 
 void TPartnerForm::SzabalyokAlkalmazasa()
@@ -325,6 +331,12 @@ void TPartnerForm::SzabalyokAlkalmazasa()
         }
         w->setVisible(e.Lathato);
         w->setEnabled(e.Engedelyezett);
+        // the label of a form row follows its field
+        if (auto* fl = w->parentWidget() ? qobject_cast<QFormLayout*>(w->parentWidget()->layout()) : nullptr)
+            if (QWidget* cimke = fl->labelForField(w); cimke && !FElemek.contains(cimke->objectName())) {
+                cimke->setVisible(e.Lathato);
+                cimke->setEnabled(e.Engedelyezett);
+            }
         if (!e.Felirat.isEmpty()) {
             if (auto* l = qobject_cast<QLabel*>(w))
                 l->setText(e.Felirat);
@@ -337,13 +349,10 @@ void TPartnerForm::SzabalyokAlkalmazasa()
             ed->SetReadOnly(e.CsakOlvashato);
         }
     }
-    // A label beside an edit follows the edit.
-    if (auto* f = FUi->edJutalekCeg)
-        if (QLabel* l = qobject_cast<QLabel*>(FUi->grpJutalekok->layout()
-                                                   ? static_cast<QFormLayout*>(FUi->grpJutalekok->layout())
-                                                         ->labelForField(f)
-                                                   : nullptr))
-            l->setText(FElemek.value(QStringLiteral("edJutalekCeg")).Felirat);
+    // The commission field's caption is its form label.
+    if (auto* l = qobject_cast<QLabel*>(
+            static_cast<QFormLayout*>(FUi->grpJutalekok->layout())->labelForField(FUi->edJutalekCeg)))
+        l->setText(FElemek.value(QStringLiteral("edJutalekCeg")).Felirat);
 }
 
 int TPartnerForm::AktualisKod() const
@@ -427,9 +436,14 @@ void TPartnerForm::AllitsdbeAzElozoPartnert()
 
 void TPartnerForm::PartnerKodraAllas(int Kod)
 {
+    const int elozo = AktualisKod();
     PartnerKod = Kod;
-    if (!Listazas(Search->text(), Kod))
+    if (!Listazas(Search->text(), Kod)) {
+        // the list goes back where it was
+        if (elozo > 0)
+            Listazas(Search->text(), elozo);
         TervixShowMessage(QStringLiteral("Nem találom az előzőleg kiválasztott partnert!"));
+    }
     RecordChange();
 }
 

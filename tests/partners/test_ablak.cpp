@@ -8,6 +8,7 @@
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
 
 #include <QCheckBox>
@@ -452,8 +453,40 @@ TEST_F(PartnerAblak, ButtonsAndFieldsActOnTheCurrentPartner)
     EXPECT_EQ(form.PartnerLista->FieldByName(QStringLiteral("city"))->AsString(), QString());
     form.PartnerLista->Cancel();
 
-    // the own list
+    // commas of an e-mail list become semicolons on installation family 1 only
+    auto* email = form.findChild<TcxDBTextEdit*>(QStringLiteral("email"));
+    Db().Exec(QStringLiteral("update partner set email = 'a@pelda.hu, b@pelda.hu' where code = 1"));
+    form.PartnerKodraAllas(1);
+    email->OnExit(email);
+    EXPECT_EQ(form.PartnerLista->State(), dsBrowse) << "installation 7 leaves the commas";
     TDialogScript s;
+    {
+        tvxtest::TInstallationScope csalad1{111};
+        s.Expect(QStringLiteral("Az email cím vesszőt tartalmazott. Cserélni fogjuk pontosvesszőre!"), QStringLiteral("OK"));
+        email->OnExit(email);
+        EXPECT_EQ(form.PartnerLista->FieldByName(QStringLiteral("email"))->AsString(),
+                  QStringLiteral("a@pelda.hu; b@pelda.hu"));
+        EXPECT_EQ(form.PartnerLista->State(), dsEdit);
+        form.PartnerLista->Cancel();
+    }
+
+    // deleted partners and the delete button's caption
+    Db().Exec(QStringLiteral("insert into partner (code, company, x_aktiv) values (2, 'Alfa törölt', true);"
+                             "select setval('partner_code_seq', 2)"));
+    form.PartnerKodraAllas(1);
+    EXPECT_EQ(form.PartnerLista->RecordCount(), 1);
+    EXPECT_EQ(form.btnTorles->text(), QStringLiteral("Törlés"));
+    form.cbPartner->setChecked(true);
+    EXPECT_TRUE(form.colX_Aktiv->Visible());
+    ASSERT_TRUE(form.PartnerLista->Locate(QStringLiteral("code"), 2));
+    form.RecordChange();
+    EXPECT_EQ(form.btnTorles->text(), QStringLiteral("Visszaállítás"));
+    form.cbPartner->setChecked(false);
+    s.Expect(QStringLiteral("Nem találom az előzőleg kiválasztott partnert!"), QStringLiteral("OK"), TDialogScript::Exact);
+    form.PartnerKodraAllas(2);
+    EXPECT_EQ(form.PartnerLista->FieldByName(QStringLiteral("code"))->AsInteger(), 1) << "the list stays where it was";
+
+    // the own list
     s.Expect(QStringLiteral("Alfa a Saját listára felvéve."), QStringLiteral("OK"), TDialogScript::Exact);
     s.Expect(QStringLiteral("Alfa már szerepel a listán."), QStringLiteral("OK"), TDialogScript::Exact);
     form.BitBtn12Click();
