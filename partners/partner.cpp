@@ -44,23 +44,27 @@ std::function<void(int PartnerKod)> PartnerCimekMegnyitasProc;
 std::function<void(int PartnerKod, int NevKod)> UjCRMBejegyzesProc;
 std::function<void(int PartnerKod)> PartnerCRMListaMegnyitasProc;
 std::function<void(int PartnerKod)> PartnerStatisztikaMegnyitasProc;
+std::function<QString()> NAVVerzioProc;
+std::function<bool(const QString& Adoszam, const QString& PartnerKod, const QString& Verzio, bool Csendes,
+                   QString& Adatok)>
+    AdoszamVizsgalatProc;
 std::function<void(const QString& Nev, const QString& Varos, const QString& Utca, const QString& Irsz)>
     BoritekNyomtatasProc;
 }  // namespace Partner
 
 namespace {
 
-// Up and Down in the search box move the list; Enter presses OK.
+// Enter presses OK; in the search box Up and Down also move the list.
 class TKeresoBillentyuk : public QObject {
 public:
-    TKeresoBillentyuk(TPartnerForm* Form) : QObject(Form), FForm(Form) {}
+    TKeresoBillentyuk(TPartnerForm* Form, bool Nyilak) : QObject(Form), FForm(Form), FNyilak(Nyilak) {}
     bool eventFilter(QObject* Obj, QEvent* E) override
     {
         if (E->type() != QEvent::KeyPress)
             return QObject::eventFilter(Obj, E);
         auto* k = static_cast<QKeyEvent*>(E);
         TDataSet* ds = FForm->PartnerLista;
-        if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) {
+        if (FNyilak && (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)) {
             if (ds->Active())
                 k->key() == Qt::Key_Up ? ds->Prior() : ds->Next();
             return true;
@@ -74,6 +78,7 @@ public:
 
 private:
     TPartnerForm* FForm;
+    bool FNyilak;
 };
 
 QString PartnerSzoveg(TDataSet* ds, const char* Mezo)
@@ -208,7 +213,10 @@ void TPartnerForm::Init()
     }
     kxdevextools::SetGridViewReadOnly(tvNev);
 
-    Search->installEventFilter(new TKeresoBillentyuk(this));
+    Search->installEventFilter(new TKeresoBillentyuk(this, true));
+    gvPartner->installEventFilter(new TKeresoBillentyuk(this, false));
+    for (QWidget* w : gvPartner->findChildren<QWidget*>())
+        w->installEventFilter(new TKeresoBillentyuk(this, false));
     connect(Search, &QLineEdit::textEdited, this, [this] { SearchChange(); });
     connect(cbPartner, &QCheckBox::toggled, this, [this] { cbPartnerClick(); });
     connect(BitBtn1, &QAbstractButton::clicked, this, [this] { BitBtn1Click(); });
@@ -221,6 +229,8 @@ void TPartnerForm::Init()
     ui.BitBtn17->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F));
     connect(ui.BitBtn18, &QAbstractButton::clicked, this, [this] { BitBtn18Click(); });
     connect(ui.BitBtn10, &QAbstractButton::clicked, this, [this] { BitBtn10Click(); });
+    connect(ui.btnNAV, &QAbstractButton::clicked, this, [this] { NAVClick(); });
+    connect(ui.btnNAVSzamla, &QAbstractButton::clicked, this, [this] { NAVClick(); });
     connect(ui.btnCimek, &QAbstractButton::clicked, this, [this] {
         if (Partner::PartnerCimekMegnyitasProc && AktualisKod() > 0)
             Partner::PartnerCimekMegnyitasProc(AktualisKod());
@@ -560,6 +570,37 @@ void TPartnerForm::BitBtn10Click()
     else
         Partner::BoritekNyomtatasProc(PartnerSzoveg(PartnerLista, "company"), PartnerSzoveg(PartnerLista, "city"),
                                       PartnerSzoveg(PartnerLista, "street"), PartnerSzoveg(PartnerLista, "zip"));
+}
+
+void TPartnerForm::NAVClick()
+{
+    if (!Partner::NAVVerzioProc || !Partner::AdoszamVizsgalatProc || AktualisKod() <= 0)
+        return;
+    const QString verzio = Partner::NAVVerzioProc();
+    const bool v3 = verzio == QLatin1String("3.0");
+    const QString kod = QString::number(AktualisKod());
+    bool kerdezve = false, utolso = false;
+    auto kerdes = [&](const char* Mezo, const QString& Nev) {
+        const QString szam = PartnerSzoveg(PartnerLista, Mezo);
+        if (szam.isEmpty())
+            return;
+        QString adatok;
+        utolso = Partner::AdoszamVizsgalatProc(szam, kod, verzio, true, adatok);
+        kerdezve = true;
+        if (utolso)
+            TervixShowMessage(QStringLiteral("Az ") + Nev + QStringLiteral(" benne van a NAV nyívántartásában!\n\r") +
+                              (v3 ? adatok : QStringLiteral("(Az első 8 karakter van nyívántartva.)")));
+    };
+    kerdes("adoszam", QStringLiteral("adószám"));
+    kerdes("csoportadoszam", QStringLiteral("csoportadoszam"));
+    if (!v3 || !kerdezve)
+        return;
+    TField* f = PartnerLista->FieldByName(QStringLiteral("par_adoszamnavvalid"));
+    if (!f->IsNull() && f->AsBoolean() == utolso)
+        return;
+    if (PartnerLista->State() == dsBrowse)
+        PartnerLista->Edit();
+    f->SetAsBoolean(utolso);
 }
 
 bool TPartnerForm::CloseQuery()

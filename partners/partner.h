@@ -95,6 +95,8 @@ public:
     void BitBtn17Click();
     void BitBtn18Click();
     void BitBtn10Click();
+    // "NAV": the tax number and the group tax number asked at the tax authority.
+    void NAVClick();
     void RecordChange();
     bool CloseQuery() override;
 
@@ -152,6 +154,12 @@ extern std::function<void(int PartnerKod, int NevKod)> UjCRMBejegyzesProc;
 extern std::function<void(int PartnerKod)> PartnerCRMListaMegnyitasProc;
 // The partner statistics.
 extern std::function<void(int PartnerKod)> PartnerStatisztikaMegnyitasProc;
+// The tax authority's register: its schema version, and whether a tax number
+// is known to it (with the taxpayer's data as text).
+extern std::function<QString()> NAVVerzioProc;
+extern std::function<bool(const QString& Adoszam, const QString& PartnerKod, const QString& Verzio, bool Csendes,
+                          QString& Adatok)>
+    AdoszamVizsgalatProc;
 // Envelope printing with name, city, street and postcode.
 extern std::function<void(const QString& Nev, const QString& Varos, const QString& Utca, const QString& Irsz)>
     BoritekNyomtatasProc;

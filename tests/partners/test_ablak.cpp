@@ -222,6 +222,8 @@ protected:
         Partner::NevKeresesProc = nullptr;
         Partner::BoritekNyomtatasProc = nullptr;
         Partner::UjPartnerRogzitesProc = nullptr;
+        Partner::NAVVerzioProc = nullptr;
+        Partner::AdoszamVizsgalatProc = nullptr;
     }
     static void Seed(int N)
     {
@@ -508,6 +510,72 @@ TEST_F(PartnerAblak, ButtonsAndFieldsActOnTheCurrentPartner)
     EXPECT_TRUE(form.PartnerListaValtozott);
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from tervix_history where tablanev = 'partner'")),
               QStringLiteral("1"));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+TEST_F(PartnerAblak, TaxAuthorityCheckShowsWhatIsKnownAndMarksTheLastAnswer)
+{
+    Db().Exec(QStringLiteral("insert into partner (code, company, adoszam, csoportadoszam) values"
+                             " (1, 'Alfa', '12345678-4-41', '87654321-5-41')"));
+    TPartnerForm form(nullptr, Feltetelek(7));
+    form.Megnyitas();
+    QString verzio = QStringLiteral("3.0");
+    QStringList kerdezett;
+    bool csoportIsmert = false;
+    Partner::NAVVerzioProc = [&] { return verzio; };
+    Partner::AdoszamVizsgalatProc = [&](const QString& Szam, const QString& Kod, const QString& V, bool Csendes,
+                                        QString& Adatok) {
+        kerdezett << Szam + QLatin1Char('|') + Kod + QLatin1Char('|') + V + (Csendes ? "|csendes" : "");
+        Adatok = QStringLiteral("ALFA KFT");
+        return Szam.startsWith(QLatin1Char('1')) || csoportIsmert;
+    };
+    // the message box shows the text's "\n\r" as two line breaks
+    TDialogScript s;
+    s.Expect(QStringLiteral("Az adószám benne van a NAV nyívántartásában!\n\nALFA KFT"), QStringLiteral("OK"),
+             TDialogScript::Exact);
+    form.NAVClick();
+    EXPECT_EQ(kerdezett, QStringList({"12345678-4-41|1|3.0|csendes", "87654321-5-41|1|3.0|csendes"}));
+    EXPECT_EQ(form.PartnerLista->State(), dsBrowse) << "the group number's answer (false) is the stored value";
+    csoportIsmert = true;
+    s.Expect(QStringLiteral("Az adószám benne van"), QStringLiteral("OK"));
+    s.Expect(QStringLiteral("Az csoportadoszam benne van a NAV nyívántartásában!\n\nALFA KFT"), QStringLiteral("OK"),
+             TDialogScript::Exact);
+    form.NAVClick();
+    EXPECT_EQ(form.PartnerLista->State(), dsEdit);
+    EXPECT_TRUE(form.PartnerLista->FieldByName(QStringLiteral("par_adoszamnavvalid"))->AsBoolean());
+    form.PartnerLista->Cancel();
+    verzio = QStringLiteral("2.0");
+    s.Expect(QStringLiteral("Az adószám benne van a NAV nyívántartásában!\n\n(Az első 8 karakter van nyívántartva.)"),
+             QStringLiteral("OK"), TDialogScript::Exact);
+    s.Expect(QStringLiteral("Az csoportadoszam benne van a NAV nyívántartásában!\n\n(Az első 8 karakter van"
+                            " nyívántartva.)"),
+             QStringLiteral("OK"), TDialogScript::Exact);
+    form.NAVClick();
+    EXPECT_EQ(form.PartnerLista->State(), dsBrowse) << "other versions leave the mark";
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+TEST_F(PartnerAblak, EnterInTheSearchBoxChoosesAndArrowsMoveTheList)
+{
+    Seed(10);
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TPartnerForm"), [](TForm* f) {
+        auto* p = qobject_cast<TPartnerForm*>(f);
+        const int elso = p->PartnerLista->FieldByName(QStringLiteral("code"))->AsInteger();
+        QTest::keyClick(p->Search, Qt::Key_Down);
+        EXPECT_NE(p->PartnerLista->FieldByName(QStringLiteral("code"))->AsInteger(), elso);
+        EXPECT_TRUE(p->Search->text().isEmpty()) << "the arrow is consumed";
+        QTest::keyClick(p->Search, Qt::Key_Up);
+        EXPECT_EQ(p->PartnerLista->FieldByName(QStringLiteral("code"))->AsInteger(), elso);
+        QTest::keyClick(p->Search, Qt::Key_Down);
+        QTest::keyClick(p->Search, Qt::Key_Return);
+        return p->ModalResult();
+    });
+    int kod = 0;
+    ASSERT_TRUE(Partner::PartnerValasztoMegnyitas(kod, nullptr));
+    EXPECT_EQ(kod, Db().QueryValue(QStringLiteral("select code from partner where not x_aktiv order by company"
+                                                  " collate \"hu-HU-x-icu\", code offset 1 limit 1"))
+                       .toInt());
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
