@@ -20,6 +20,7 @@
 #include "ui_partner.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QKeyEvent>
@@ -115,6 +116,9 @@ TPartnerForm::TPartnerForm(QObject* AOwner, const TPartnerAblakFeltetelek& Felte
 
 TPartnerForm::~TPartnerForm()
 {
+    // The editors and the grid let go of the data while the window is whole.
+    dsPartner->SetDataSet(nullptr);
+    dsNev->SetDataSet(nullptr);
     TervixNaplo::Naploz(QStringLiteral("Helyi stílusok száma: ") + QString::number(FHelyiStilusok.size()));
 }
 
@@ -304,7 +308,8 @@ void TPartnerForm::Init()
     ui.bank->OnChange = [this](QObject*) {
         const QString hint = Partner::BankszamlaHint(FUi->bank->Text());
         FUi->bank->setToolTip(hint);
-        FUi->bank->SetStyleColor(hint.isEmpty() ? QColor() : QColor(0xFF, 0xC0, 0xC0));
+        TStyle* kis = dmSkin::GlobalSkinData()->GetStyleByName(QStringLiteral("styleKisKitty"));
+        FUi->bank->SetStyleColor(hint.isEmpty() || !kis ? QColor() : kis->Color);
     };
     ui.adoszam->OnChange = [this](QObject*) {
         FUi->adoszam->SetStyleColor(FUi->adoszam->Text().isEmpty() ? QColor(0xFF, 0x80, 0x80) : QColor());
@@ -314,6 +319,8 @@ void TPartnerForm::Init()
         for (QWidget* lap : {FUi->tsNevek, FUi->tsKereskedelem, FUi->tsSzamlazas, FUi->tsCegadatok})
             Partner::LapEpitesProc(this, lap, lap->objectName());
 
+    if (FFeltetelek.TobbCeges)
+        TervixCommonTools::CegComboFeltoltesEx(ui.cegkod, QString(), nullptr, true, true);
     FElemek = PartnerSzabalyok::Allapot(FFeltetelek);
     SzabalyokAlkalmazasa();
     pcPartner->setCurrentWidget(ui.tsAdatlap);
@@ -407,6 +414,8 @@ void TPartnerForm::RecordChange()
     const bool torolt = kod > 0 && PartnerLista->FieldByName(QStringLiteral("x_aktiv"))->AsBoolean();
     btnTorles->setText(torolt ? QStringLiteral("Visszaállítás") : QStringLiteral("Törlés"));
     FUi->adoszam->SetStyleColor(PartnerSzoveg(PartnerLista, "adoszam").isEmpty() ? QColor(0xFF, 0x80, 0x80) : QColor());
+    if (FFeltetelek.TobbCeges && kod > 0)
+        FUi->cegkod->setCurrentIndex(PartnerLista->FieldByName(QStringLiteral("cegkod"))->AsInteger());
     TField* tipus = PartnerLista->FindField(QStringLiteral("orszagtipus"));
     FUi->lblEgyeniVallalkozo->setVisible(tipus && tipus->AsInteger() == 3);
 }
@@ -664,6 +673,10 @@ bool PartnerValasztoMegnyitasRekorddal(int& Kod, const TUjPartnerRekord& Rekord,
 {
     Q_UNUSED(Owner);
     TPartnerForm* f = PartnerForm();
+    if (f->isVisible()) {
+        TervixShowMessage(QStringLiteral("A Partner törzs ablakot zárja be!"));
+        return false;
+    }
     f->UjPartner = Rekord;
     struct TUrites {
         TPartnerForm* F;

@@ -433,6 +433,16 @@ TEST_F(PartnerAblak, ButtonsAndFieldsActOnTheCurrentPartner)
     auto* adoszam = form.findChild<TcxDBTextEdit*>(QStringLiteral("adoszam"));
     EXPECT_EQ(adoszam->StyleColor(), QColor(0xFF, 0x80, 0x80)) << "an empty tax number is light red";
 
+    // an invalid bank account is marked
+    auto* bank = form.findChild<TcxDBTextEdit*>(QStringLiteral("bank"));
+    bank->SetEditingText(QStringLiteral("11773016-12345677"));
+    EXPECT_EQ(bank->toolTip(), QStringLiteral("Nem érvényes magyar bankszámlaszám!"));
+    EXPECT_TRUE(bank->StyleColor().isValid());
+    bank->SetEditingText(QStringLiteral("11773016-12345676"));
+    EXPECT_EQ(bank->toolTip(), QString());
+    EXPECT_FALSE(bank->StyleColor().isValid());
+    form.PartnerLista->Cancel();
+
     // the envelope takes the billing address on the billing page, else the main one
     QStringList boritek;
     Partner::BoritekNyomtatasProc = [&](const QString& N, const QString& V, const QString& U, const QString& I) {
