@@ -8,6 +8,8 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixnevdata.h"
+#include "framework/tervixpartnerdata.h"
 #include "framework/tervixquery.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -82,11 +84,7 @@ private:
     bool FNyilak;
 };
 
-QString PartnerSzoveg(TDataSet* ds, const char* Mezo)
-{
-    TField* f = ds->FindField(QString::fromLatin1(Mezo));
-    return f ? f->AsString() : QString();
-}
+using PartnerRekord::PartnerSzoveg;
 
 }  // namespace
 
@@ -546,11 +544,7 @@ void TPartnerForm::BitBtn17Click()
     pcPartner->setCurrentWidget(FUi->tsNevek);
     if (!PartnerLista->Locate(QStringLiteral("code"), partner)) {
         SearchTimer->Leallitas();
-        Search->setText(GlobalPgConnection
-                            ->QueryValue(QStringLiteral("select coalesce((select company from partner where code = $1),"
-                                                        " '')"),
-                                         {partner})
-                            .toString());
+        Search->setText(TervixCommonTools::GetPartnerData(partner, true)->daCegnev());
         Listazas(Search->text(), 0);
         if (!PartnerLista->Locate(QStringLiteral("code"), partner)) {
             TervixShowMessage(QStringLiteral("Nem találtam a kiválasztott partnert a nézetben!"));
@@ -706,12 +700,7 @@ bool PartnerKapcsolattartoValasztas(int& Kod, int& NevKod, bool KontaktKell)
         return false;
     Kod = f->PartnerKod;
     const int nev = f->NevKod;
-    NevKod = nev > 0 && GlobalPgConnection
-                                ->QueryValue(QStringLiteral("select coalesce((select partner from nev where kod = $1), 0)"),
-                                             {nev})
-                                .toInt() == Kod
-                 ? nev
-                 : 0;
+    NevKod = nev > 0 && TervixCommonTools::GetNevData(nev, true)->daPartnerKod() == Kod ? nev : 0;
     return true;
 }
 

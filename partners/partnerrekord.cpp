@@ -26,12 +26,6 @@ namespace {
 
 bool VanSzelenUres(const QString& s) { return !s.isEmpty() && (s.front().isSpace() || s.back().isSpace()); }
 
-QString Szoveg(TDataSet* ds, const char* Mezo)
-{
-    TField* f = ds->FindField(QString::fromLatin1(Mezo));
-    return f ? f->AsString() : QString();
-}
-
 void Ir(TDataSet* ds, const char* Mezo, const QString& Ertek)
 {
     TField* f = ds->FindField(QString::fromLatin1(Mezo));
@@ -40,6 +34,12 @@ void Ir(TDataSet* ds, const char* Mezo, const QString& Ertek)
 }
 
 }  // namespace
+
+QString PartnerSzoveg(TDataSet* Partner, const char* Mezo)
+{
+    TField* f = Partner->FindField(QString::fromLatin1(Mezo));
+    return f ? f->AsString() : QString();
+}
 
 bool MentesEllenorzes(TMentes& M, bool& Megszakitva)
 {
@@ -94,17 +94,17 @@ void BeforePost(TDataSet* Partner)
         return;
     TMentes m;
     m.Uj = st == dsInsert;
-    m.Company = Szoveg(Partner, "company");
-    m.Email = Szoveg(Partner, "email");
-    m.Adoszam = Szoveg(Partner, "adoszam");
-    m.CsoportAdoszam = Szoveg(Partner, "csoportadoszam");
-    m.Zip = Szoveg(Partner, "zip");
-    m.City = Szoveg(Partner, "city");
-    m.Street = Szoveg(Partner, "street");
-    m.Ceg = Szoveg(Partner, "ceg");
-    m.Isz = Szoveg(Partner, "isz");
-    m.Varos = Szoveg(Partner, "varos");
-    m.Utca = Szoveg(Partner, "utca");
+    m.Company = PartnerSzoveg(Partner, "company");
+    m.Email = PartnerSzoveg(Partner, "email");
+    m.Adoszam = PartnerSzoveg(Partner, "adoszam");
+    m.CsoportAdoszam = PartnerSzoveg(Partner, "csoportadoszam");
+    m.Zip = PartnerSzoveg(Partner, "zip");
+    m.City = PartnerSzoveg(Partner, "city");
+    m.Street = PartnerSzoveg(Partner, "street");
+    m.Ceg = PartnerSzoveg(Partner, "ceg");
+    m.Isz = PartnerSzoveg(Partner, "isz");
+    m.Varos = PartnerSzoveg(Partner, "varos");
+    m.Utca = PartnerSzoveg(Partner, "utca");
     if (TField* f = Partner->FindField(QStringLiteral("orszagtipus")))
         m.OrszagTipus = f->IsNull() ? 0 : f->AsInteger();
     if (TField* f = Partner->FindField(QStringLiteral("ugyintezo")))
@@ -185,7 +185,7 @@ bool Visszaallitas(TDataSet* Lista)
     if (!Lista->Active() || Lista->IsEmpty())
         return false;
     const int code = Lista->FieldByName(QStringLiteral("code"))->AsInteger();
-    const QString adoszam = Szoveg(Lista, "adoszam").trimmed();
+    const QString adoszam = PartnerSzoveg(Lista, "adoszam").trimmed();
     TField* tipusMezo = Lista->FindField(QStringLiteral("orszagtipus"));
     const int tipus = tipusMezo && !tipusMezo->IsNull() ? tipusMezo->AsInteger() : 0;
     if (adoszam.isEmpty() && TNyomdaProfil::Aktualis().Csalad114()) {

@@ -18,6 +18,9 @@ struct TMentes {
     bool KaruarlistaUres = false;
 };
 
+// The text of a field of a partner row; empty when the row has no such field.
+QString PartnerSzoveg(TDataSet* Partner, const char* Mezo);
+
 // The save rules; false when the save stops (the edit of a declined change
 // is the caller's to cancel: Megszakitva). Questions and messages go
 // through the dialog service.
