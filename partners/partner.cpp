@@ -11,6 +11,7 @@
 #include "framework/tervixnevdata.h"
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixquery.h"
+#include "platform/core/exceptions.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
@@ -21,6 +22,7 @@
 
 #include "ui_partner.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -115,8 +117,8 @@ TPartnerForm::TPartnerForm(QObject* AOwner, const TPartnerAblakFeltetelek& Felte
 TPartnerForm::~TPartnerForm()
 {
     // The editors and the grid let go of the data while the window is whole.
-    dsPartner->SetDataSet(nullptr);
-    dsNev->SetDataSet(nullptr);
+    for (TDataSource* d : findChildren<TDataSource*>(Qt::FindDirectChildrenOnly))
+        d->SetDataSet(nullptr);
     TervixNaplo::Naploz(QStringLiteral("Helyi stílusok száma: ") + QString::number(FHelyiStilusok.size()));
 }
 
@@ -201,6 +203,50 @@ void TPartnerForm::Init()
             AStyle = st;
     };
 
+    Ugyintezok = Szatellit(
+        "Ugyintezok",
+        QStringLiteral("select pu.*, f.nev as usernev, sz.nev as szerepkornev from partneruser pu"
+                       " left join felhasznalo f on f.kod = pu.userkod left join tervixszotar sz on sz.kod = pu.szerepkor"
+                       " where pu.partner = :partner order by pu.kod"),
+        "partner", ui.tsUgyintezok, false);
+    esemenyek = Szatellit("esemenyek",
+                          QStringLiteral("select e.*, t.nev as esemenynev from esemenyek e left join esemenytipus t on"
+                                         " t.kod = e.esemeny where e.partner = :partner order by e.kod"),
+                          "partner", ui.tsErtesitesek, false);
+    Parktg = Szatellit("Parktg", QStringLiteral("select * from parktg where partner = :partner order by kod"), "partner",
+                       ui.tsKereskedelem, true);
+    Parktg->OnNewRecord = [this](TDataSet* ds) {
+        ds->FieldByName(QStringLiteral("partner"))->SetAsInteger(AktualisKod());
+    };
+    parttip = Szatellit("parttip",
+                        QStringLiteral("select pt.*, sz.nev as tipusnev from parttip pt left join tervixszotar sz on"
+                                       " sz.kod = pt.tipus where pt.partner = :partner order by pt.kod"),
+                        "partner", ui.tsCimkek, false);
+    partjog = Szatellit("partjog", QStringLiteral("select * from parjog where partner = :partner order by id"), "partner",
+                        ui.tsJutalek, true);
+    TDNyilatkozat = Szatellit(
+        "TDNyilatkozat",
+        QStringLiteral("select * from tdnyilatkozatok where partner = :partner and x_aktiv order by kod"), "partner",
+        ui.tsTermekdij, true);
+    parFlxGep = Szatellit(
+        "parFlxGep",
+        QStringLiteral("select * from parflxgep where pfg_partner = :partner and pfg_x_aktiv order by pfg_kod"),
+        "partner", ui.tsGepek, true);
+    auto ktgRacs = new TcxGrid(ui.grpKereskedelem);
+    ktgRacs->setObjectName(QStringLiteral("gvParktg"));
+    static_cast<QBoxLayout*>(ui.grpKereskedelem->layout())->insertWidget(0, ktgRacs);
+    auto* dsParktg = new TDataSource(this);
+    dsParktg->setObjectName(QStringLiteral("dsParktg"));
+    dsParktg->SetDataSet(Parktg);
+    TcxGridDBTableView* tvParktg = ktgRacs->CreateView(QStringLiteral("tvParktg"));
+    tvParktg->DataController()->SetDataSource(dsParktg);
+    tvParktg->DataController()->KeyFieldNames = QStringLiteral("kod");
+    for (auto [mezo, felirat] : {std::pair{"nev", u"Leírás"}, {"ft", u"Ft"}, {"taskane", u"Táskán nem jelenik meg"}}) {
+        TcxGridDBColumn* c = tvParktg->CreateColumn();
+        c->SetFieldName(QString::fromLatin1(mezo));
+        c->SetCaption(QString::fromUtf16(felirat));
+    }
+
     gvNev = new TcxGrid(ui.grpKontaktAdatok);
     gvNev->setObjectName(QStringLiteral("gvNev"));
     ui.grpKontaktAdatok->layout()->addWidget(gvNev);
@@ -283,8 +329,9 @@ void TPartnerForm::Init()
             FEmlNevPartner = Nev->FieldByName(QStringLiteral("partner"))->AsInteger();
         }
         FNevLapElozo = Index;
-        RecordChange();
+        PageChange();
     });
+    connect(pcAdatlap, &QTabWidget::currentChanged, this, [this] { RecordChange(); });
     // The postcode fields fill their city when left.
     auto irsz = [this](TcxCustomEdit* Irsz, const char* VarosMezo) {
         Irsz->OnExit = [this, Irsz, VarosMezo](QObject*) {
@@ -400,11 +447,51 @@ void TPartnerForm::Megnyitas()
         Search->setFocus();
 }
 
+TTervixQuery* TPartnerForm::Szatellit(const char* Nev, const QString& SQL, const char* Param, QWidget* Lap,
+                                      bool Szerkesztheto)
+{
+    TTervixQuery* q = CreateTervixQuery(this, SQL, Szerkesztheto);
+    q->setObjectName(QString::fromLatin1(Nev));
+    FSzatellitek.append({q, Lap, QString::fromLatin1(Param)});
+    return q;
+}
+
+bool TPartnerForm::LapLathato(QWidget* Lap) const
+{
+    for (QTabWidget* t : {pcPartner, pcAdatlap})
+        if (t->indexOf(Lap) >= 0)
+            return t->currentWidget() == Lap && (t == pcPartner || pcPartner->currentWidget() == FUi->tsAdatlap);
+    return false;
+}
+
+void TPartnerForm::PageChange()
+{
+    for (const TSzatellit& sz : FSzatellitek) {
+        TTervixQuery* q = sz.Query;
+        if (q->State() == dsEdit || q->State() == dsInsert) {
+            try {
+                q->Post();
+            } catch (const EAbort&) {
+                throw;
+            } catch (const Exception& e) {
+                TervixErrorMessage(QStringLiteral("Rekord mentési hiba. A hibaüzenet: ") + e.Message());
+                continue;
+            }
+        }
+        if (!LapLathato(sz.Lap))
+            q->Close();
+    }
+    RecordChange();
+}
+
 void TPartnerForm::RecordChange()
 {
     if (PartnerLista->ControlsDisabled())
         return;
     const int kod = AktualisKod();
+    for (const TSzatellit& sz : FSzatellitek)
+        if (LapLathato(sz.Lap) && sz.Query->State() != dsEdit && sz.Query->State() != dsInsert)
+            TervixQuery::ReopenByParam(sz.Query, sz.Param, kod, false);
     if (pcPartner->currentWidget() == FUi->tsNevek)
         TervixQuery::ReopenByParam(Nev, QStringLiteral("partner"), kod, false);
     if (isVisible() && kod > 0)
@@ -628,6 +715,11 @@ void TPartnerForm::DoClose(TCloseAction& Action)
         PartnerKod = AktualisKod();
     if (PartnerLista->State() == dsEdit || PartnerLista->State() == dsInsert)
         PartnerLista->Post();
+    for (const TSzatellit& sz : FSzatellitek) {
+        if (sz.Query->State() == dsEdit || sz.Query->State() == dsInsert)
+            sz.Query->Post();
+        sz.Query->Close();
+    }
     if (pcPartner->currentWidget() != FUi->tsNevek) {
         if (FEmlNevPartner == PartnerKod && FEmlNevKod > 0)
             NevKod = FEmlNevKod;

@@ -8,6 +8,7 @@
 #include "partners/partnerlista.h"
 #include "partners/partnerszabalyok.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -48,6 +49,9 @@ public:
 
     TTervixQuery* PartnerLista;
     TTervixQuery* Nev;
+    // The satellites of the current partner, each open only while its page is
+    // shown.
+    TTervixQuery *Ugyintezok, *esemenyek, *Parktg, *parttip, *partjog, *TDNyilatkozat, *parFlxGep;
     TDataSource* dsPartner;
     TDataSource* dsNev;
 
@@ -98,6 +102,9 @@ public:
     // "NAV": the tax number and the group tax number asked at the tax authority.
     void NAVClick();
     void RecordChange();
+    // Another page shown: pending satellite edits posted, the hidden pages'
+    // satellites closed, the visible ones opened.
+    void PageChange();
     bool CloseQuery() override;
 
 protected:
@@ -111,6 +118,14 @@ private:
     TPartnerAblakFeltetelek FFeltetelek;
     QMap<QString, TPartnerElem> FElemek;
     TElozoPartnerek FElozoPartnerek;
+    struct TSzatellit {
+        TTervixQuery* Query;
+        QWidget* Lap;
+        QString Param;
+    };
+    QList<TSzatellit> FSzatellitek;
+    TTervixQuery* Szatellit(const char* Nev, const QString& SQL, const char* Param, QWidget* Lap, bool Szerkesztheto);
+    bool LapLathato(QWidget* Lap) const;
     int FEmlNevKod = 0, FEmlNevPartner = 0;
     int FNevLapElozo = -1;
     // Bold copies of the row styles, made once each, by name.

@@ -214,7 +214,7 @@ protected:
     tvxtest::TInstallationScope FNyomda{7};
     tvxtest::TUserScope FUser{950, QStringLiteral("Teszt Elek")};
     tvxtest::TTruncateEachTest FUres{Db(), {"partner", "nev", "partcimek", "szamfo", "ajanlat", "tervix_history",
-                                            "kedvencpartner"}};
+                                            "kedvencpartner", "parktg"}};
 
     void TearDown() override
     {
@@ -587,6 +587,49 @@ TEST_F(PartnerAblak, EnterInTheSearchBoxChoosesAndArrowsMoveTheList)
                                                   " collate \"hu-HU-x-icu\", code offset 1 limit 1"))
                        .toInt());
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+// Leaving the commerce page posts a pending cost line; a database error keeps
+// the line in edit and shows the save error, and the query stays open.
+TEST_F(PartnerAblak, LeavingAPagePostsItsPendingRowsAndClosesItsQuery)
+{
+    Db().Exec(QStringLiteral("insert into partner (code, company) values (1, 'Alfa'), (2, 'Béta');"
+                             "insert into parktg (partner, nev, ft) values (1, 'Szállítás', 1500), (2, 'Doboz', 30)"));
+    TPartnerForm form(nullptr, Feltetelek(7, {65, 66}));
+    form.Megnyitas();
+    auto* kereskedelem = form.findChild<QWidget*>(QStringLiteral("tsKereskedelem"));
+    auto* adatlap = form.findChild<QWidget*>(QStringLiteral("tsAdatlap"));
+    EXPECT_FALSE(form.Parktg->Active()) << "opened only with its page";
+    form.pcPartner->setCurrentWidget(kereskedelem);
+    ASSERT_TRUE(form.Parktg->Active());
+    EXPECT_EQ(form.Parktg->RecordCount(), 1);
+    form.PartnerLista->Next();
+    form.RecordChange();
+    EXPECT_EQ(form.Parktg->FieldByName(QStringLiteral("nev"))->AsString(), QStringLiteral("Doboz"))
+        << "reopened for the new partner";
+    form.Parktg->Append();
+    form.Parktg->FieldByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("Raklap"));
+    form.pcPartner->setCurrentWidget(adatlap);
+    EXPECT_FALSE(form.Parktg->Active());
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select string_agg(nev, ',' order by kod) from parktg where partner = 2")),
+              QStringLiteral("Doboz,Raklap"))
+        << "the new line posted with its partner";
+
+    form.pcPartner->setCurrentWidget(kereskedelem);
+    Db().Exec(QStringLiteral(
+        "create function tvx_hiba() returns trigger language plpgsql as $$ begin raise exception 'tiltott sor'; end $$;"
+        "create trigger tvx_hiba before update on parktg for each row execute function tvx_hiba()"));
+    form.Parktg->Edit();
+    form.Parktg->FieldByName(QStringLiteral("ft"))->SetAsFloat(99);
+    TDialogScript s;
+    s.Expect(QStringLiteral("Rekord mentési hiba. A hibaüzenet: "), QStringLiteral("OK"));
+    s.Inspect([](const TDialogRequest& r) { EXPECT_TRUE(r.Text.contains(QStringLiteral("tiltott sor"))); });
+    form.pcPartner->setCurrentWidget(adatlap);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_TRUE(form.Parktg->Active()) << "the query stays open";
+    EXPECT_EQ(form.Parktg->State(), dsEdit) << "the line is kept";
+    form.Parktg->Cancel();
+    Db().Exec(QStringLiteral("drop trigger tvx_hiba on parktg; drop function tvx_hiba()"));
 }
 
 }  // namespace
