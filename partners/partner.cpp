@@ -156,7 +156,11 @@ TcxStyle* TPartnerForm::SorStilus(int Engedely, bool Kijelolt)
 void TPartnerForm::Init()
 {
     Ui::TPartnerForm& ui = *FUi;
+    auto lepes = [](const char16_t* Szoveg) { TervixNaplo::Naploz(QString::fromUtf16(Szoveg)); };
+    lepes(u"Ügyintézők.");
     ui.setupUi(this);
+    lepes(u"Layout tiltása.");
+    setUpdatesEnabled(false);
     Search = ui.Search;
     cbPartner = ui.cbPartner;
     spb_elozopartnervalasztas = ui.spb_elozopartnervalasztas;
@@ -172,6 +176,9 @@ void TPartnerForm::Init()
     BitBtn1 = ui.BitBtn1;
     btnKilepes = ui.btnKilepes;
 
+    lepes(u"Partner beállítások.");
+    lepes(u"Minősítés.");
+    lepes(u"Partner és név mezők.");
     tvPartner = gvPartner->CreateView(QStringLiteral("tvPartner"));
     tvPartner->DataController()->SetDataSource(dsPartner);
     tvPartner->DataController()->KeyFieldNames = QStringLiteral("code");
@@ -203,6 +210,8 @@ void TPartnerForm::Init()
             AStyle = st;
     };
 
+    lepes(u"BisNode.");
+    lepes(u"Partner mezők.");
     Ugyintezok = Szatellit(
         "Ugyintezok",
         QStringLiteral("select pu.*, f.nev as usernev, sz.nev as szerepkornev from partneruser pu"
@@ -360,19 +369,33 @@ void TPartnerForm::Init()
         FUi->adoszam->SetStyleColor(FUi->adoszam->Text().isEmpty() ? QColor(0xFF, 0x80, 0x80) : QColor());
     };
 
+    lepes(u"Egyéni mezők.");
+    lepes(u"Feljegyzések.");
+    lepes(u"Címkék?");
     if (Partner::LapEpitesProc)
         for (QWidget* lap : {FUi->tsNevek, FUi->tsKereskedelem, FUi->tsSzamlazas, FUi->tsCegadatok})
             Partner::LapEpitesProc(this, lap, lap->objectName());
 
-    if (FFeltetelek.TobbCeges)
-        TervixCommonTools::CegComboFeltoltesEx(ui.cegkod, QString(), nullptr, true, true);
+    lepes(u"Feladások és gombok.");
     FElemek = PartnerSzabalyok::Allapot(FFeltetelek);
     SzabalyokAlkalmazasa();
+    lepes(u"CRM.");
+    lepes(u"Minősítés 2.");
+    lepes(u"Egyéb gombok.");
+    lepes(u"Combo frissítések.");
+    if (FFeltetelek.TobbCeges)
+        TervixCommonTools::CegComboFeltoltesEx(ui.cegkod, QString(), nullptr, true, true);
+    ui.vendrik_elszamolasi_mod->addItems({QStringLiteral("Penzforgalmi"), QStringLiteral("EVA")});
+    lepes(u"Form frissítés.");
     pcPartner->setCurrentWidget(ui.tsAdatlap);
     pcAdatlap->setCurrentWidget(ui.tsElerhetosegek);
     FNevLapElozo = pcPartner->currentIndex();
     ui.pnlOK->setVisible(!ui.pnlKilepes->isHidden());
     ui.lblEgyeniVallalkozo->setVisible(false);
+    lepes(u"Combo frissítések 2.");
+    lepes(u"Layout megjelenítés.");
+    setUpdatesEnabled(true);
+    lepes(u"Layout frissítés.");
 }
 
 void TPartnerForm::SzabalyokAlkalmazasa()

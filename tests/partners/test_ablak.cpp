@@ -5,6 +5,7 @@
 
 #include "tests/support/businesssuite.h"
 
+#include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
@@ -266,6 +267,28 @@ TEST_F(PartnerAblak, WindowAppliesTheRuleToEveryNamedItem)
         }
         EXPECT_EQ(form.pcPartner->currentWidget()->objectName(), QStringLiteral("tsAdatlap"));
         EXPECT_EQ(form.pcAdatlap->currentWidget()->objectName(), QStringLiteral("tsElerhetosegek"));
+    }
+}
+
+TEST_F(PartnerAblak, BuildingLogsItsStepsInOrderAndTheStyleCountAtTheEnd)
+{
+    TervixNaplo::NaploPufferbeIs(true, true);
+    {
+        TPartnerForm form(nullptr, Feltetelek(7));
+    }
+    const QString naplo = TervixNaplo::NaploMemoriaLista().join(u'\n');
+    TervixNaplo::NaploPufferbeIs(false, true);
+    qsizetype hol = 0;
+    for (const char* lepes :
+         {"Partner ablak létrehozásának kezdete.", "Ügyintézők.", "Layout tiltása.", "Partner beállítások.",
+          "Minősítés.", "Partner és név mezők.", "BisNode.", "Partner mezők.", "Egyéni mezők.", "Feljegyzések.",
+          "Címkék?", "Feladások és gombok.", "CRM.", "Minősítés 2.", "Egyéb gombok.", "Combo frissítések.",
+          "Form frissítés.", "Combo frissítések 2.", "Layout megjelenítés.", "Layout frissítés.",
+          "Partner ablak létrehozásának vége.", "Helyi stílusok száma: 0"}) {
+        SCOPED_TRACE(lepes);
+        const qsizetype i = naplo.indexOf(QString::fromUtf8(lepes), hol);
+        ASSERT_GE(i, hol) << naplo.toStdString();
+        hol = i + 1;
     }
 }
 
