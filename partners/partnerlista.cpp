@@ -36,6 +36,8 @@ TTervixQuery* Letrehozas(QObject* Owner)
 {
     TTervixQuery* q = CreateTervixQuery(Owner, SQL(), true);
     q->setObjectName(QStringLiteral("PartnerLista"));
+    // persistent fields: a reopen keeps them instead of making them again
+    q->AddAllFields();
     q->ParamByName(QStringLiteral("kodvan"))->SetAsBoolean(false);
     q->ParamByName(QStringLiteral("pkod"))->SetAsInteger(0);
     q->ParamByName(QStringLiteral("partnernev"))->SetAsString(QString());

@@ -20,8 +20,8 @@ QString Rendezes();
 // Every column of partner, the attachment count and the linked network
 // company's name; parameters kodvan, pkod, partnernev, Toroltis.
 QString SQL();
-// The list query (not opened), parameters set to an empty search; its rows
-// are saved under the save rules.
+// The list query (not opened) with persistent fields, parameters set to an
+// empty search; its rows are saved under the save rules.
 TTervixQuery* Letrehozas(QObject* Owner);
 // Reopens the list from the search text, or from the partner Kod when
 // Kod > 0 (the cursor then put on it); true when Kod is in the list.
