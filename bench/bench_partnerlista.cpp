@@ -54,10 +54,13 @@ QString Csupasz(QString Sql, const QStringList& Nevek)
 
 long Olvasas(TTervixQuery* q)
 {
+    std::vector<TField*> mezok;
+    for (int i = 0; i < q->FieldCount(); ++i)
+        mezok.push_back(q->Fields()[i]);
     long n = 0;
     for (q->First(); !q->Eof(); q->Next())
-        for (int i = 0; i < q->FieldCount(); ++i)
-            n += q->Fields()[i]->AsString().size();
+        for (TField* f : mezok)
+            n += f->AsString().size();
     return n;
 }
 

@@ -6,6 +6,7 @@
 #include "customfields/crm/crmextprops_osszefoglalo.h"
 #include "framework/dmskin.h"
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixnevdata.h"
@@ -612,6 +613,7 @@ void TPartnerForm::cxButton4Click()
     TervixDataSetHistoryLog::LogRecordHistory(QStringLiteral("partner"), QStringLiteral("code"), uj,
                                               TervixCommonTools::AktUserKod, false, -1);
     PartnerKodraAllas(uj);
+    KommunikacioSzolgaltatas::AlkonyvtarLetrehozasa(QStringLiteral("PAR"), uj);
 }
 
 void TPartnerForm::BitBtn12Click()
@@ -642,6 +644,7 @@ void TPartnerForm::btnUjPartnerClick()
     Search->setText(ujNev);
     PartnerListaValtozott = true;
     PartnerKodraAllas(ujKod);
+    KommunikacioSzolgaltatas::AlkonyvtarLetrehozasa(QStringLiteral("PAR"), ujKod);
     TervixDataSetHistoryLog::LogRecordHistory(QStringLiteral("partner"), QStringLiteral("code"), ujKod,
                                               TervixCommonTools::AktUserKod, false, -1);
 }

@@ -5,6 +5,7 @@
 
 #include "tests/support/businesssuite.h"
 
+#include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
@@ -537,7 +538,14 @@ TEST_F(PartnerAblak, ButtonsAndFieldsActOnTheCurrentPartner)
         UjNev = QStringLiteral("Zéta");
         return true;
     };
+    QStringList mappak;
+    KommunikacioSzolgaltatas::AlkonyvtarLetrehozasaProc = [&mappak](const QString& Jel, const QVariant& Kod) {
+        mappak << Jel + QLatin1Char(':') + Kod.toString();
+        return true;
+    };
     form.btnUjPartnerClick();
+    KommunikacioSzolgaltatas::AlkonyvtarLetrehozasaProc = nullptr;
+    EXPECT_EQ(mappak, QStringList({QStringLiteral("PAR:3")})) << "the new partner's attachment folder";
     EXPECT_EQ(form.PartnerLista->FieldByName(QStringLiteral("company"))->AsString(), QStringLiteral("Zéta"));
     EXPECT_EQ(form.Search->text(), QStringLiteral("Zéta"));
     EXPECT_TRUE(form.PartnerListaValtozott);
