@@ -218,12 +218,12 @@ void TPartnerForm::Init()
         QStringLiteral("select pu.*, f.nev as usernev, sz.nev as szerepkornev from partneruser pu"
                        " left join felhasznalo f on f.kod = pu.userkod left join tervixszotar sz on sz.kod = pu.szerepkor"
                        " where pu.partner = :partner order by pu.kod"),
-        "partner", ui.tsUgyintezok, false);
+        ui.tsUgyintezok, false);
     esemenyek = Szatellit("esemenyek",
                           QStringLiteral("select e.*, t.nev as esemenynev from esemenyek e left join esemenytipus t on"
                                          " t.kod = e.esemeny where e.partner = :partner order by e.kod"),
-                          "partner", ui.tsErtesitesek, false);
-    Parktg = Szatellit("Parktg", QStringLiteral("select * from parktg where partner = :partner order by kod"), "partner",
+                          ui.tsErtesitesek, false);
+    Parktg = Szatellit("Parktg", QStringLiteral("select * from parktg where partner = :partner order by kod"),
                        ui.tsKereskedelem, true);
     Parktg->OnNewRecord = [this](TDataSet* ds) {
         ds->FieldByName(QStringLiteral("partner"))->SetAsInteger(AktualisKod());
@@ -231,17 +231,17 @@ void TPartnerForm::Init()
     parttip = Szatellit("parttip",
                         QStringLiteral("select pt.*, sz.nev as tipusnev from parttip pt left join tervixszotar sz on"
                                        " sz.kod = pt.tipus where pt.partner = :partner order by pt.kod"),
-                        "partner", ui.tsCimkek, false);
-    partjog = Szatellit("partjog", QStringLiteral("select * from parjog where partner = :partner order by id"), "partner",
+                        ui.tsCimkek, false);
+    partjog = Szatellit("partjog", QStringLiteral("select * from parjog where partner = :partner order by id"),
                         ui.tsJutalek, true);
     TDNyilatkozat = Szatellit(
         "TDNyilatkozat",
-        QStringLiteral("select * from tdnyilatkozatok where partner = :partner and x_aktiv order by kod"), "partner",
+        QStringLiteral("select * from tdnyilatkozatok where partner = :partner and x_aktiv order by kod"),
         ui.tsTermekdij, true);
     parFlxGep = Szatellit(
         "parFlxGep",
         QStringLiteral("select * from parflxgep where pfg_partner = :partner and pfg_x_aktiv order by pfg_kod"),
-        "partner", ui.tsGepek, true);
+        ui.tsGepek, true);
     auto ktgRacs = new TcxGrid(ui.grpKereskedelem);
     ktgRacs->setObjectName(QStringLiteral("gvParktg"));
     static_cast<QBoxLayout*>(ui.grpKereskedelem->layout())->insertWidget(0, ktgRacs);
@@ -471,12 +471,11 @@ void TPartnerForm::Megnyitas()
         Search->setFocus();
 }
 
-TTervixQuery* TPartnerForm::Szatellit(const char* Nev, const QString& SQL, const char* Param, QWidget* Lap,
-                                      bool Szerkesztheto)
+TTervixQuery* TPartnerForm::Szatellit(const char* Nev, const QString& SQL, QWidget* Lap, bool Szerkesztheto)
 {
     TTervixQuery* q = CreateTervixQuery(this, SQL, Szerkesztheto);
     q->setObjectName(QString::fromLatin1(Nev));
-    FSzatellitek.append({q, Lap, QString::fromLatin1(Param)});
+    FSzatellitek.append({q, Lap});
     return q;
 }
 
@@ -515,7 +514,7 @@ void TPartnerForm::RecordChange()
     const int kod = AktualisKod();
     for (const TSzatellit& sz : FSzatellitek)
         if (LapLathato(sz.Lap) && sz.Query->State() != dsEdit && sz.Query->State() != dsInsert)
-            TervixQuery::ReopenByParam(sz.Query, sz.Param, kod, false);
+            TervixQuery::ReopenByParam(sz.Query, QStringLiteral("partner"), kod, false);
     if (pcPartner->currentWidget() == FUi->tsNevek)
         TervixQuery::ReopenByParam(Nev, QStringLiteral("partner"), kod, false);
     if (isVisible() && kod > 0)

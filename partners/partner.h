@@ -118,13 +118,13 @@ private:
     TPartnerAblakFeltetelek FFeltetelek;
     QMap<QString, TPartnerElem> FElemek;
     TElozoPartnerek FElozoPartnerek;
+    // Each satellite query takes the partner's code as :partner.
     struct TSzatellit {
         TTervixQuery* Query;
         QWidget* Lap;
-        QString Param;
     };
     QList<TSzatellit> FSzatellitek;
-    TTervixQuery* Szatellit(const char* Nev, const QString& SQL, const char* Param, QWidget* Lap, bool Szerkesztheto);
+    TTervixQuery* Szatellit(const char* Nev, const QString& SQL, QWidget* Lap, bool Szerkesztheto);
     bool LapLathato(QWidget* Lap) const;
     int FEmlNevKod = 0, FEmlNevPartner = 0;
     int FNevLapElozo = -1;
