@@ -93,3 +93,21 @@ bool TNyomdaProfil::KalkLapNorma() const { return Csalad427() || Csalad431() || 
 bool TNyomdaProfil::KalkLapKalkulaltAr() const { return KodIn({107, 369, 5055, 379, 5056}); }
 bool TNyomdaProfil::KalkLapKiosszes() const { return KodIn({998, 5090}); }
 bool TNyomdaProfil::KalkLapCsoportCegek() const { return KodIn({325}); }
+
+bool TNyomdaProfil::PartnerKodLathato() const { return Csalad1() || KodIn({998}); }
+bool TNyomdaProfil::DodezKod() const { return KodIn({364}); }
+bool TNyomdaProfil::PartnerBorvinta() const { return KodIn({5074}); }
+bool TNyomdaProfil::IfsKod() const { return KodIn({237}); }
+bool TNyomdaProfil::KulsoKonyvKod() const { return KodIn({102, 5074, 6069, 986, 5012}) || Csalad488(); }
+bool TNyomdaProfil::PartnerAzonositok() const { return KodIn({238, 240}); }
+bool TNyomdaProfil::JutalekMezo396() const { return KodIn({396}); }
+bool TNyomdaProfil::PartnerFeladas427() const { return KodIn({427}); }
+bool TNyomdaProfil::PartnerBelyegzo() const { return KodIn({107}); }
+bool TNyomdaProfil::NMFunkciok() const { return KodIn({325}); }
+bool TNyomdaProfil::PartnerTeljessegLista() const { return KodIn({325}); }
+bool TNyomdaProfil::PartnerBankNev() const { return KodIn({379, 5056}); }
+bool TNyomdaProfil::NavisionPartner() const { return KodIn({369, 5055}); }
+bool TNyomdaProfil::PartnerTovabbiAdatok() const { return KodIn({999}); }
+bool TNyomdaProfil::PartnerVevokod() const { return KodIn({372}); }
+bool TNyomdaProfil::PartnerFizmodJog() const { return KodIn({331}); }
+bool TNyomdaProfil::TvxConnectEngedely() const { return KodIn({5016}); }

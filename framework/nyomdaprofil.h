@@ -114,6 +114,25 @@ public:
     // The category and group-firm section: 325.
     bool KalkLapCsoportCegek() const;
 
+    // The partner register.
+    bool PartnerKodLathato() const;       // family 1, 998: the partner's code shown
+    bool DodezKod() const;                // 364: the Dodez customer code
+    bool PartnerBorvinta() const;         // 5074: the customer-specific group
+    bool IfsKod() const;                  // 237: the IFS code
+    bool KulsoKonyvKod() const;           // 102, 5074, 6069, 986, 5012, family 488: the outside code
+    bool PartnerAzonositok() const;       // 238, 240: identifiers and own numbering
+    bool JutalekMezo396() const;          // 396: the commission field bound to jutalek
+    bool PartnerFeladas427() const;       // 427: the posting button
+    bool PartnerBelyegzo() const;         // 107: parent company and stamp orders
+    bool NMFunkciok() const;              // 325: the outside job system's menu
+    bool PartnerTeljessegLista() const;   // 325: the completeness list on save
+    bool PartnerBankNev() const;          // 379, 5056: the bank name
+    bool NavisionPartner() const;         // 369, 5055: Navision posting and balance
+    bool PartnerTovabbiAdatok() const;    // 999: the further-data sub-page
+    bool PartnerVevokod() const;          // 372: the customer code field
+    bool PartnerFizmodJog() const;        // 331: payment method and credit limit under right 1008
+    bool TvxConnectEngedely() const;      // 5016: the permission field follows the network button
+
 private:
     int FKod;
     TTechnologiak FKapcsolok;

@@ -1,11 +1,10 @@
 #include "partners/partnerinit.h"
 
+#include "partners/partner.h"
+
 namespace PartnerInit {
 
-void Initialization()
-{
-    // The address, search, label and name-day units are reached by direct
-    // calls from this subsystem; no lower layer calls them yet.
-}
+// The register is made when first opened; nothing else to assign yet.
+void Initialization() {}
 
 }  // namespace PartnerInit

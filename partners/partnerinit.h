@@ -3,8 +3,8 @@
 
 namespace PartnerInit {
 
-// Assigns the procedure variables through which the lower layers reach this
-// subsystem. Called once at start-up.
+// Assigns the procedure variables through which the lower layers, and the
+// register's own seams, reach this subsystem's units. Called once at start-up.
 void Initialization();
 
 }  // namespace PartnerInit

@@ -12,7 +12,6 @@
 #include "costing/parts/tagszerkesztoinit.h"
 #include "customfields/egyedimezoinit.h"
 #include "partners/partnerinit.h"
-#include "partners/partnerekinit.h"
 #include "installer/cloud/masolas.h"
 #include "installer/cloud/tervixapi.ms.fileservice.h"
 #include "installer/cloud/tervixcloudtools.h"
@@ -66,7 +65,6 @@ int main(int argc, char** argv)
     KalkSzerkesztoInit::Initialization();
     TagSzerkesztoInit::Initialization();
     PartnerInit::Initialization();
-    PartnerekInit::Initialization();
     // 4. The file-service client.
     LepesFuttatasa(InditasiLepesek().FajlSzolgaltatas);
     // 5. The "/updto" updater (ends the process when it ran).

@@ -108,7 +108,86 @@ CREATE TABLE partner (
     x_mod_date         timestamp,
     x_del_user         integer,
     x_del_date         timestamp,
-    x_aktiv            boolean NOT NULL DEFAULT true
+    -- TRUE marks a deleted partner; partners are never removed
+    x_aktiv            boolean NOT NULL DEFAULT false,
+    -- register: general data
+    ifs_partner_kod    varchar(50),
+    dodez_ugyfel_kod   varchar(50),
+    par_edi_glnkod     varchar(20),
+    jdf_feladasi_mod   integer,
+    vevokod            varchar(50),
+    sc_nyomdakod       integer,
+    par_rootdir        text,
+    smskuldes          boolean NOT NULL DEFAULT false,
+    emailkuldes        boolean NOT NULL DEFAULT false,
+    lskod              varchar(50),
+    solutionid         varchar(50),
+    fas1               varchar(50),
+    fas2               varchar(50),
+    fas3               varchar(50),
+    sajatsorszam       boolean NOT NULL DEFAULT false,
+    sorszamelo         varchar(20),
+    sorszamkov         varchar(20),
+    -- register: commerce
+    maxjutalek         double precision NOT NULL DEFAULT 0,
+    ajanlatemail       text,
+    egyeztetes         boolean NOT NULL DEFAULT false,
+    poszam             boolean NOT NULL DEFAULT false,
+    szallitas_szamlazando boolean NOT NULL DEFAULT false,
+    kamionos           boolean NOT NULL DEFAULT false,
+    par_tobbletperc    numeric(8,2),
+    par_levelanyaggal  boolean NOT NULL DEFAULT false,
+    karucikkprefix     varchar(20),
+    par_progszin       integer NOT NULL DEFAULT -1,
+    cimkekod           integer,
+    nyomdaszallit      boolean NOT NULL DEFAULT false,
+    szallitosablon     integer,
+    muszaki            integer,
+    par_szallitora     text,
+    par_minbizkell     boolean NOT NULL DEFAULT false,
+    par_minbizkod      integer,
+    par_toldasinfo     text,
+    -- register: billing
+    szekhely           varchar(200),
+    par_edi_szamlaglnkod varchar(20),
+    par_fizhatmod      integer,
+    cfizmod            varchar(100),
+    eszamlatipus       integer NOT NULL DEFAULT 0,
+    banknev            varchar(100),
+    csoportadoszam     varchar(30),
+    par_adoszamnavvalid boolean NOT NULL DEFAULT false,
+    szamlasablon       integer,
+    szamlara           text,
+    szamlafigyel       text,
+    tures              integer,
+    smsnap             integer,
+    emailnap           integer,
+    utalashoz          varchar(100),
+    vendrik_elszamolasi_mod varchar(20),
+    par_kulcs_fokonyvi_szam_0 varchar(30),
+    par_kulcs_fokonyvi_szam_1 varchar(30),
+    -- register: stamp orders of one installation
+    arralszall         boolean NOT NULL DEFAULT false,
+    havi               boolean NOT NULL DEFAULT false,
+    posta              boolean NOT NULL DEFAULT false,
+    lszamla            boolean NOT NULL DEFAULT false,
+    eng                numeric(12,4),
+    kiszallit          integer,
+    keszletpartner     integer,
+    belyegzokateg      varchar(30),
+    arlista            integer,
+    -- register: the customer-specific group of one installation
+    par_brv_filemaker_id varchar(50),
+    par_brv_price_code varchar(50),
+    par_brv_delivery_term varchar(10),
+    par_brv_transport_time varchar(50),
+    par_brv_import_memo text,
+    par_brv_plant      varchar(100),
+    par_brv_unloading_point varchar(100),
+    par_brv_rovidnev   varchar(50),
+    par_brv_gyartas    boolean NOT NULL DEFAULT false,
+    par_brv_szallitas  boolean NOT NULL DEFAULT false,
+    par_brv_szamlazas  boolean NOT NULL DEFAULT false
 );
 ALTER SEQUENCE partner_code_seq OWNED BY partner.code;
 
@@ -173,6 +252,7 @@ CREATE TABLE part_mintipus (
     minosites_kod  varchar(20),
     minosites_nev  varchar(100)
 );
+ALTER SEQUENCE part_mintipus_kod_seq OWNED BY part_mintipus.kod;
 
 -- Partner addresses, dispatch addresses, labels and the partner search.
 -- The addresses of a partner (delivery sites, branches, billing addresses);
@@ -247,7 +327,6 @@ CREATE TABLE partbisnode (
     arbevetel   numeric(18,2),
     letszam     integer
 );
-ALTER SEQUENCE part_mintipus_kod_seq OWNED BY part_mintipus.kod;
 
 -- Partner statistics: financial documents of partners, web-shop products and their permissions.
 CREATE SEQUENCE penzugyi_stat_fajlok_kod_seq;
@@ -277,3 +356,84 @@ CREATE TABLE vnd_cikkpartner (
     UNIQUE (vndcp_partner, vndcp_cikkszam)
 );
 ALTER SEQUENCE vnd_cikkpartner_kod_seq OWNED BY vnd_cikkpartner.vndcp_kod;
+
+-- Partner register: the list order, the name search and the satellite tables
+-- of one partner.
+CREATE EXTENSION IF NOT EXISTS pg_trgm;
+-- The register lists partners by name in Hungarian order, from the typed text on.
+CREATE INDEX ix_partner_company_hu ON partner (company COLLATE "hu-HU-x-icu", code);
+-- Infix name search (anywhere in the name).
+CREATE INDEX ix_partner_company_trgm ON partner USING gin (company gin_trgm_ops);
+CREATE INDEX ix_partner_adoszam ON partner (adoszam);
+
+-- Commission rights of users on a partner for a date range.
+CREATE TABLE parjog (
+    id       serial PRIMARY KEY,
+    partner  integer NOT NULL,
+    userkod  integer,
+    tol      date,
+    ig       date,
+    jutalek  double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_parjog_partner ON parjog (partner);
+
+-- Product-fee declarations of a partner; x_aktiv TRUE means live here.
+CREATE TABLE tdnyilatkozatok (
+    kod                serial PRIMARY KEY,
+    partner            integer NOT NULL,
+    nev                varchar(200),
+    termekdijkategoria integer,
+    idoszakos          boolean NOT NULL DEFAULT false,
+    datumtol           date,
+    datumig            date,
+    tdny_cskjelleg     integer,
+    tdny_cskpenzugy    integer,
+    tdny_csktipusok    text,
+    megjegyzes         text,
+    x_aktiv            boolean NOT NULL DEFAULT true,
+    x_del_user         integer,
+    x_del_date         timestamp
+);
+CREATE INDEX ix_tdnyilatkozatok_partner ON tdnyilatkozatok (partner);
+
+-- Flexo machines of a partner; pfg_x_aktiv TRUE means live.
+CREATE TABLE parflxgep (
+    pfg_kod             serial PRIMARY KEY,
+    pfg_partner         integer NOT NULL,
+    pfg_nev             varchar(100),
+    pfg_felfogatasmod   integer,
+    pfg_feszitolecmod   integer,
+    pfg_felepitmeny     integer,
+    pfg_maxszel         numeric(10,2),
+    pfg_torzitas        numeric(10,4),
+    pfg_memo            text,
+    pfg_x_aktiv         boolean NOT NULL DEFAULT true
+);
+CREATE INDEX ix_parflxgep_partner ON parflxgep (pfg_partner);
+
+-- Default warehouse fees of a partner; only the active row counts.
+CREATE TABLE mrpartnerdijak (
+    kod               serial PRIMARY KEY,
+    partner           integer NOT NULL,
+    aktiv             boolean NOT NULL DEFAULT true,
+    raktarmozgas_huf  numeric(15,2),
+    komissio_huf      numeric(15,2),
+    napidij_huf       numeric(15,2),
+    x_ins_user        integer,
+    x_ins_date        timestamp DEFAULT current_timestamp
+);
+CREATE INDEX ix_mrpartnerdijak_partner ON mrpartnerdijak (partner);
+
+-- The users' own lists of partners.
+CREATE TABLE kedvencpartner (
+    userkod  integer NOT NULL,
+    partner  integer NOT NULL,
+    PRIMARY KEY (userkod, partner)
+);
+
+-- Companies of the print-shop network a partner can be linked to.
+CREATE TABLE tvxconceg (
+    kod  integer PRIMARY KEY,
+    nev  varchar(200)
+);
+

@@ -102,3 +102,14 @@ ALTER SEQUENCE cegadat_kod_seq OWNED BY cegadat.kod;
 CREATE TABLE szadm (
     jel       varchar(10)
 );
+
+-- Incoming invoices: the header, as far as the partner register reads it.
+CREATE SEQUENCE bszamfo_kod_seq;
+CREATE TABLE bszamfo (
+    kod      integer PRIMARY KEY DEFAULT nextval('bszamfo_kod_seq'),
+    partner  integer,
+    szamlaszam varchar(50),
+    kelt     date
+);
+ALTER SEQUENCE bszamfo_kod_seq OWNED BY bszamfo.kod;
+CREATE INDEX ix_bszamfo_partner ON bszamfo (partner);

@@ -98,6 +98,7 @@
 #include "partners/partcimek.h"
 #include "partners/parthatterstat.h"
 #include "partners/partminszerk.h"
+#include "partners/partner.h"
 #include "partners/partnerpenzugydoksi.h"
 #include "partners/partnerstat2.h"
 #include "partners/parttip.h"
@@ -321,6 +322,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TPapirForm, "Papírok"),
     GALLERY_WINDOW(TPartCimekForm, "Címek"),
     GALLERY_WINDOW(TPartTipForm, "Címkék"),
+    GALLERY_WINDOW(TPartnerForm, "Partnerek"),
     GALLERY_WINDOW(TPartnerUserForm, "Ügyintéző"),
     GALLERY_MADE(TPartszinForm, "Partner színek", [] {
         auto* f = CreateForm<TPartszinForm>(nullptr);

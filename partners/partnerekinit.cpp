@@ -1,9 +1,0 @@
-#include "partners/partnerekinit.h"
-
-namespace PartnerekInit {
-
-void Initialization()
-{
-}
-
-}  // namespace PartnerekInit
