@@ -71,7 +71,7 @@ QList<TSor> BeepitettTabla()
 
 QString TelepitettFajl()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/iranyitoszamok.txt"));
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("adatok/iranyitoszamok.txt"));
 }
 
 TJegyzek& Jegyzek()

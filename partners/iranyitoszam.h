@@ -31,7 +31,7 @@ private:
 
 // The program's own small table.
 QList<TSor> BeepitettTabla();
-// The installation's directory file: data/iranyitoszamok.txt beside the
+// The installation's directory file: adatok/iranyitoszamok.txt beside the
 // program.
 QString TelepitettFajl();
 // The directory of this run: the installation's file when it can be read,

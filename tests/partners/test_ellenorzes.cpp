@@ -2,7 +2,11 @@
 // exact message lines, the group tax rule, the postcode look-up and the bank
 // account hint.
 #include "partners/iranyitoszam.h"
+#include "partners/partcimek.h"
+#include "partners/partner.h"
 #include "partners/partnerellenorzes.h"
+#include "partners/partnerinit.h"
+#include "partners/partnerstat2.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -149,6 +153,21 @@ TEST(Bankszamla, HintForInvalidNumbers)
     EXPECT_EQ(Partner::BankszamlaHint(QStringLiteral("12345678901234567890")),
               QStringLiteral("Nem érvényes magyar bankszámlaszám!"))
         << "20 digits";
+}
+
+// The library's start-up hands the register's seams and the address list's
+// postcode look-up to the units that serve them.
+TEST(PartnerInit, SeamsReachTheRoutinesOfTheLibrary)
+{
+    PartnerInit::Initialization();
+    ASSERT_TRUE(PartCimek::GetCityNameProc);
+    EXPECT_EQ(PartCimek::GetCityNameProc(QStringLiteral("6727")), QStringLiteral("Szeged"));
+    EXPECT_EQ(PartCimek::GetCityNameProc(QStringLiteral("1999")), QString());
+    EXPECT_TRUE(Partner::NevKeresesProc);
+    EXPECT_TRUE(Partner::PartnerLekerdezesProc);
+    EXPECT_TRUE(Partner::PartnerCimekMegnyitasProc);
+    EXPECT_TRUE(Partner::BoritekNyomtatasProc);
+    EXPECT_TRUE(PartnerStat2::PartnerValasztoMegnyitasProc);
 }
 
 }  // namespace
