@@ -1,5 +1,6 @@
 #include "costing/editor/flxpaptorzs.h"
 
+#include "costing/editor/amod.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -98,6 +99,7 @@ void TFlxpaptorzsForm::Init()
     btnBezaras = ui.btnBezaras;
     Kapcsolas(ui.cxGrid1, btnUj, btnTorles, btnMasolas, btnBezaras);
     connect(btnTomeg, &QPushButton::clicked, this, [this] { TomegClick(); });
+    connect(btnUjKategoria, &QPushButton::clicked, this, [this] { UjKategoriaClick(); });
 
     tvCsoport = FlxPapTorzs::CsoportRacs(cxGridCsoport, dsCsoportok);
     qCsoportok->AfterScroll.AddListener([this](TDataSet* d) {
@@ -121,8 +123,6 @@ void TFlxpaptorzsForm::Init()
         w->setVisible(!flexo);
     ui.edMinimum->setVisible(false);
     ui.lblMinimum->setVisible(false);
-    // the category dictionary is edited by the list editor, not built here
-    btnUjKategoria->setVisible(false);
 }
 
 void TFlxpaptorzsForm::UjSorAlapertekek()
@@ -142,6 +142,32 @@ void TFlxpaptorzsForm::TomegClick()
         if (qTorzs->State() == dsBrowse)
             qTorzs->Edit();
         qTorzs->FieldByName(QStringLiteral("suly"))->SetAsFloat(suruseg * vastagsag);
+    }
+}
+
+void TFlxpaptorzsForm::UjKategoriaClick()
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr, QStringLiteral("select * from tervixszotar where szuro='flxanyagfo' order by nev"), true,
+        QStringLiteral("kod")));
+    q->SetUpdatingTable(QStringLiteral("tervixszotar"));
+    q->SetDefaultValues(true);
+    q->OnNewRecord = [](TDataSet* ds) { ds->FieldByName(QStringLiteral("szuro"))->SetAsString(QStringLiteral("flxanyagfo")); };
+    q->Open();
+    // A category that materials still name stays.
+    TDataSet* lista = q.get();
+    Amod::ListaTorzsSzerkesztes(lista, false, true, QString(), [lista] {
+        return !TervixQuery::SQLHasRows(QStringLiteral("select 1 from flxanyag where csoport = :kod"),
+                                        {QStringLiteral("kod")},
+                                        {lista->FieldByName(QStringLiteral("kod"))->AsInteger()});
+    });
+    qKategoriak->Close();
+    qKategoriak->Open();
+    if (qCsoportok->Active()) {
+        const int kod = qCsoportok->FieldByName(QStringLiteral("kod"))->AsInteger();
+        qCsoportok->Close();
+        qCsoportok->Open();
+        qCsoportok->Locate(QStringLiteral("kod"), kod);
     }
 }
 

@@ -42,6 +42,8 @@ public:
 
     // suly := suruseg x vastagsag when both are positive.
     void TomegClick();
+    // The category dictionary in the list editor, then the lists again.
+    void UjKategoriaClick();
 
 protected:
     void UjSorAlapertekek() override;

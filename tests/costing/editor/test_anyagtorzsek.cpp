@@ -3,6 +3,7 @@
 // (physical with the master's question, logical for foam), copying, the
 // flexo weight button and category filter, and the price unit by
 // installation.
+#include "costing/editor/amod.h"
 #include "costing/editor/blpaptorzs.h"
 #include "costing/editor/flxpaptorzs.h"
 #include "costing/editor/habanyag.h"
@@ -145,6 +146,42 @@ TEST_F(AnyagTorzsek, FlexoCategoryFilterWeightButtonAndCopy)
     EXPECT_EQ(Sorok("select count(distinct kod) || ':' || string_agg(distinct suly || '/' || szel || '/' || csoport, ',')"
                     " from flxanyag where nev='PP'"),
               QStringList({"2:45.5/330/40"}));
+}
+
+// "Új kategória": the flexo categories of the dictionary in the list editor;
+// a new one is a flexo category, one that materials name cannot be deleted,
+// and the lists show the change at once.
+TEST_F(AnyagTorzsek, FlexoNewCategoryEditsTheDictionaryAndKeepsUsedCategories)
+{
+    Db().Exec("insert into tervixszotar (kod, szuro, nev) values (40, 'flxanyagfo', 'Fóliák'), (41, 'flxanyagfo', 'Üres'),"
+              " (42, 'mas', 'Idegen');"
+              "insert into flxanyag (nev, csoport) values ('PP', 40)");
+    std::unique_ptr<TFlxpaptorzsForm, TFormDeleter> f(CreateForm<TFlxpaptorzsForm>(nullptr));
+    f->Megnyitas();
+    EXPECT_TRUE(f->btnUjKategoria->isVisibleTo(f.get()));
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TAModForm"), [](TForm* m) {
+        auto* a = qobject_cast<TAModForm*>(m);
+        EXPECT_EQ(a->FLista->RecordCount(), 2) << "only the flexo categories";
+        a->FLista->Append();
+        a->FLista->FieldByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("Címkék"));
+        a->FLista->Post();
+        EXPECT_TRUE(a->FLista->Locate(QStringLiteral("kod"), 40));
+        a->TorlesClick();
+        EXPECT_TRUE(a->FLista->Locate(QStringLiteral("kod"), 41));
+        a->TorlesClick();
+        return TModalResult(mrOk);
+    });
+    s.Expect(QStringLiteral("Az adott tétel használatban van, ezért nem törölhető!"), QStringLiteral("OK"));
+    s.Expect(QStringLiteral("Valóban törli a kiválasztott sort?"), QStringLiteral("Igen"));
+    f->UjKategoriaClick();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Sorok("select szuro || ':' || nev from tervixszotar order by nev"),
+              QStringList({"flxanyagfo:Címkék", "flxanyagfo:Fóliák", "mas:Idegen"}));
+    QStringList kategoriak;
+    for (f->qKategoriak->First(); !f->qKategoriak->Eof(); f->qKategoriak->Next())
+        kategoriak << f->qKategoriak->FieldByName(QStringLiteral("nev"))->AsString();
+    EXPECT_EQ(kategoriak, QStringList({"Címkék", "Fóliák"}));
 }
 
 TEST_F(AnyagTorzsek, FoamDeletionIsLogicalWithUserAndTime)
