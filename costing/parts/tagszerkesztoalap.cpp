@@ -291,11 +291,7 @@ TMentesEredmeny TTagSzerkesztoAlap::Mentes(bool Parbeszed)
         e.Hibak = k.Hibak;
         if (!uzenet.isEmpty() && !e.Figyelmeztetesek.contains(uzenet) && !e.Hibak.contains(uzenet))
             (k.Sikeres() ? e.Figyelmeztetesek : e.Hibak) << uzenet;
-        if (!k.Sikeres()) {
-            tr.Rollback();
-            TagBetoltes(kod);
-            return e;
-        }
+        e.Kalkulalva = k.Sikeres();
         tr.Commit();
     }
     e.Mentve = true;

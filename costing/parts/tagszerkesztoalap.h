@@ -97,10 +97,11 @@ struct TTagSzerkesztoLeiras {
     std::function<void(TTagSzerkesztoAlap& P)> Betoltve;
 };
 
-// The outcome of a save: saved (committed), the engine's warnings and
-// errors (never shown by the costing itself), and the OK checks.
+// The outcome of a save: saved (committed), costed, the engine's warnings
+// and errors (never shown by the costing itself), and the OK checks.
 struct TMentesEredmeny {
     bool Mentve = false;
+    bool Kalkulalva = false;
     TOkEredmeny Ellenorzes;
     QStringList Figyelmeztetesek;
     QStringList Hibak;
@@ -163,8 +164,10 @@ public:
     // ---- save
     // The OK checks, then in one transaction: the part and its further sets
     // are posted, MentesElott runs, the cost lines of the frame are saved
-    // and the calculation is costed by the engine; an engine error rolls
-    // everything back. The part is reloaded in edit state afterwards.
+    // and the calculation is costed by the engine. A failing costing undoes
+    // only what the costing wrote: the part is kept, Kalkulalva is false and
+    // the errors say why; any other failure undoes the whole save and
+    // raises. The part is reloaded in edit state afterwards.
     TMentesEredmeny Mentes(bool Parbeszed = true);
     // The same without the checks and the costing: posts in one
     // transaction (the embedded save and the editors' own buttons).
