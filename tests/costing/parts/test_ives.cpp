@@ -227,6 +227,18 @@ TEST_F(IvesSzerkeszto, EditActsOnlyOnItsOwnTechnology)
 
 // ---- the sheet-fed editor's OK checks
 
+// The specification rows of job bag 77 from "name=value;...".
+void Specifikacio(const char* Sorok)
+{
+    TervixQuery::ExecSQLText(QStringLiteral("delete from lsspecs"));
+    int id = 1;
+    for (const QString& sor : QString::fromUtf8(Sorok).split(u';', Qt::SkipEmptyParts))
+        TervixQuery::ExecSQLParams(
+            QStringLiteral("insert into lsspecs (id, taska, attributename, attributevalue) values (:id, 77, :n, :v)"),
+            {QStringLiteral("id"), QStringLiteral("n"), QStringLiteral("v")},
+            {id++, sor.section(u'=', 0, 0), sor.section(u'=', 1)});
+}
+
 // A calculation row of job bag 77 for the specification checks.
 std::unique_ptr<TTervixQuery> SpecMunka()
 {
@@ -264,13 +276,7 @@ TEST_F(IvesSzerkeszto, SheetFedOkChecksWithTheJobSpecification)
     for (const Eset& c : esetek) {
         SCOPED_TRACE(c.nev);
         Nyomda.kod = c.nyomda;
-        Db().Exec(QStringLiteral("delete from lsspecs"));
-        int id = 1;
-        for (const QString& sor : QString::fromUtf8(c.spec).split(u';', Qt::SkipEmptyParts))
-            TervixQuery::ExecSQLParams(QStringLiteral("insert into lsspecs (id, taska, attributename, attributevalue) "
-                                                      "values (:id, 77, :n, :v)"),
-                                       {QStringLiteral("id"), QStringLiteral("n"), QStringLiteral("v")},
-                                       {id++, sor.section(u'=', 0, 0), sor.section(u'=', 1)});
+        Specifikacio(c.spec);
         TTagSzerkesztoAlap p(IvesTag::Leiras(1, TNyomdaProfil::Aktualis()));
         p.SetMunka(munka.get());
         p.TagBetoltes(95001);
@@ -551,13 +557,7 @@ TEST_F(IvesSzerkeszto, SpecificationPageCount)
     TVJBData v({});
     for (const Eset& c : esetek) {
         SCOPED_TRACE(c.nev);
-        Db().Exec(QStringLiteral("delete from lsspecs"));
-        int id = 1;
-        for (const QString& sor : QString::fromUtf8(c.spec).split(u';', Qt::SkipEmptyParts))
-            TervixQuery::ExecSQLParams(QStringLiteral("insert into lsspecs (id, taska, attributename, attributevalue) "
-                                                      "values (:id, 77, :n, :v)"),
-                                       {QStringLiteral("id"), QStringLiteral("n"), QStringLiteral("v")},
-                                       {id++, sor.section(u'=', 0, 0), sor.section(u'=', 1)});
+        Specifikacio(c.spec);
         TDialogScript script;
         for (const QString& u : c.uzenetek)
             script.Expect(u, QStringLiteral("OK"), TDialogScript::Exact);
