@@ -319,6 +319,24 @@ TEST_F(IvesSzerkeszto, ATemplateDifferenceAsksToCloseAndNoSkipsThePlausibilityCh
     IvesTag::MontirvazlatEllenorzesProc = nullptr;
 }
 
+TEST_F(IvesSzerkeszto, ABoxPartStaysTechnology15AndOpensInTheBoxEditorOnly)
+{
+    std::unique_ptr<TTervixQuery> munka(CreateTervixQuery(nullptr, QStringLiteral("select * from munka where kod=9500")));
+    munka->Open();
+    TTagSzerkesztoLeiras l = IvesTag::Leiras(15, TNyomdaProfil::Aktualis());
+    l.AnyagValasztas = [](TTagSzerkesztoAlap&, int) { return TValasztasEredmeny::OK; };
+    TTagSzerkesztoAlap doboz(l), ives(IvesTag::Leiras(1, TNyomdaProfil::Aktualis()));
+    doboz.SetMunka(munka.get());
+    doboz.Megjelenites = [](TTagSzerkesztoAlap&) { return true; };
+    const int kod = doboz.UjTag();
+    ASSERT_GT(kod, 0);
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select techkod from tag where kod=%1").arg(kod)), QStringLiteral("15"));
+    EXPECT_FALSE(ives.EditTag(kod, 15));
+    EXPECT_TRUE(doboz.EditTag(kod, 15));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select techkod from tag where kod=%1").arg(kod)), QStringLiteral("15"));
+    Db().Exec(QStringLiteral("delete from tag where kod=%1").arg(kod));
+}
+
 TEST_F(IvesSzerkeszto, TurningAndMachineRules)
 {
     TTagSzerkesztoAlap p(IvesTag::Leiras(1, TNyomdaProfil::Aktualis()));
