@@ -295,6 +295,13 @@ void TIvesTagForm::Init()
         FPresenter->AnyagValasztas(FPresenter->Szoveg(QStringLiteral("papirnev")).isEmpty() ? pmSemmi : pmMind);
         Frissites();
     });
+    edDb->OnExit = [this](QObject*) {
+        if (!FPresenter || FPresenter->TagKod() < 0 || !FPresenter->Munka())
+            return;
+        const QString u = IvesTag::BoritoPldKulonbseg(FPresenter->Tag(), FPresenter->Munka(), TNyomdaProfil::Aktualis());
+        if (!u.isEmpty())
+            frmTervixMsgDialog::TervixShowMessage(u);
+    };
     connect(btnOK, &QPushButton::clicked, this, [this] { OkClick(false); });
     connect(btnKovetkezo, &QPushButton::clicked, this, [this] { OkClick(true); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { MegsemClick(); });
@@ -441,7 +448,14 @@ bool TIvesTagForm::Megjelenites()
 {
     SetLezart(TagSzerkeszto::TTagSzerkesztoAlap::MunkaLezart(FPresenter->Munka()));
     Frissites();
+    TDataSet* m = FPresenter->Munka();
+    const bool spec = TNyomdaProfil::Aktualis().JobSpecifikacio() && m && m->Active() && !m->IsEmpty();
+    if (spec)
+        dmVJB::GetVJBData()->IvesTagFormShow(m->FieldByName(QStringLiteral("taska"))->AsInteger(), FPresenter->TagKod(),
+                                             m->FieldByName(QStringLiteral("sorszamozas"))->AsBoolean());
     const bool ok = ShowModal() == mrOk;
+    if (spec)
+        dmVJB::GetVJBData()->IvesTagFormClose();
     if (KtgListaFrame)
         KtgListaFrame->KtgFrameOff();
     return ok;

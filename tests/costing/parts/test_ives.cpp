@@ -6,11 +6,13 @@
 // copies check and the window offscreen.
 #include "costing/parts/tagszerkesztoalap.h"
 
+#include "costing/editor/munka.h"
 #include "costing/engine/gyekdata_koltseglista.h"
 #include "costing/parts/booklet.h"
 #include "costing/parts/dmvjb.h"
 #include "costing/parts/ivestag.h"
 #include "costing/parts/tagbont.h"
+#include "costing/parts/tagszerkesztoinit.h"
 #include "framework/nyomdaprofil.h"
 #include "ui/guidatamodule.h"
 
@@ -650,6 +652,39 @@ TEST_F(IvesSzerkeszto, ProofDecision)
 }
 
 // ---- the window
+
+TEST_F(IvesSzerkeszto, TheSheetFedAndBoxEditorsRegisterTheirButtonsAndEditProcedures)
+{
+    const TTechnologiak regi = Technologiak;
+    Technologiak = {};
+    Technologiak[22] = Technologiak[42] = true;
+    std::unique_ptr<TGuiAdatmodul> gui;
+    if (!GuiAdatmodul) {
+        gui = std::make_unique<TGuiAdatmodul>();
+        GuiAdatmodul = gui.get();
+    }
+    TagSzerkesztoInit::Initialization();   // the calculation editor's registration, the sheet-fed editor's factories
+    TMunkaForm* f = Munka::GetMunkaForm();
+    QStringList feliratok;
+    for (TButton* b : f->UjTechGombok())
+        feliratok << b->text();
+    EXPECT_EQ(feliratok, (QStringList{QStringLiteral("Új íves"), QStringLiteral("Új doboz")}));
+    QStringList megnyitott;
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TIvesTagForm"), [&](TForm* w) {
+        auto* i = qobject_cast<TIvesTagForm*>(w);
+        megnyitott << QStringLiteral("%1:%2").arg(i->FormTechKod).arg(i->Presenter()->TagKod());
+        return mrCancel;
+    });
+    f->EditTagList->Execute(95001, 1, true);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(megnyitott, QStringList{QStringLiteral("1:95001")});   // only the technology's own editor opens
+    Munka::MunkaFormFelszabaditas();
+    IvesTagForm::IvesTagFormFelszabaditas();
+    for (const char* r : {"IvesTag.IvesRegisztralas", "IvesTag.DobozRegisztralas"})
+        TechnologiaRegisztracio::SzerkesztoGyarTorles(QLatin1String(r));
+    Technologiak = regi;
+}
 
 TEST_F(IvesSzerkeszto, TheSheetFedWindowOffscreenWithTheFixturePart)
 {
