@@ -41,6 +41,7 @@
 #include "costing/editor/setatereszto.h"
 #include "costing/editor/setpapir.h"
 #include "costing/engine/gyekdatamodule.h"
+#include "costing/parts/booklet.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/ivestag.h"
 #include "costing/parts/tagbont.h"
@@ -205,6 +206,7 @@ const QList<TGalleryWindow>& Windows()
     static const QList<TGalleryWindow> windows{
     GALLERY_WINDOW(TAddImageForm, "Kép hozzáadása"),
     GALLERY_WINDOW(TAutologForm, "Történet"),
+    GALLERY_WINDOW(TBookletForm, "Booklet gyártás"),
     GALLERY_WINDOW(TCheckTagForm, "Esetleg..."),
     GALLERY_WINDOW(TCikkcsoportvalasztoForm, ""),
     GALLERY_WINDOW(TEmailCimKeresoForm, "Keresés"),

@@ -559,6 +559,54 @@ TEST_F(IvesSzerkeszto, BookletCostLines)
     EXPECT_EQ(GyekData->TKtg->RecordCount(), 0);
 }
 
+TEST_F(IvesSzerkeszto, BookletDialogCreatesTheRowOnTheFirstMachineAndRefusesAnInactiveOne)
+{
+    Db().Exec(QStringLiteral("insert into gep (kod, nev, techkod) values (41, 'Booklet 1', 41), (42, 'Booklet 2', 41)"));
+    std::unique_ptr<QObject> gazda(new QObject);
+    TTervixQuery* sorok = Booklet::BookletSorok(gazda.get());
+    TervixQuery::ReopenByParam(sorok, QStringLiteral("tagkod"), 95001, true);
+    QStringList anyagok;
+    Booklet::BookletPapirValasztasProc = [&](TDataSet* s, const QString& a, bool uj) {
+        anyagok << a + (uj ? QStringLiteral(" új") : QString());
+        s->FieldByName(QStringLiteral("papir1nev"))->SetAsString(QStringLiteral("Hordozó"));
+        return true;
+    };
+    {
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("TBookletForm"), [](TForm* f) {
+            auto* d = qobject_cast<TBookletForm*>(f);
+            EXPECT_EQ(d->cbGep->currentText(), QStringLiteral("Booklet 1"));
+            d->chKiszereles->setChecked(true);
+            d->btnOK->click();
+            return d->ModalResult();
+        });
+        EXPECT_TRUE(Booklet::BookletBeallitas(95001, sorok));
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_EQ(anyagok, QStringList{QStringLiteral("1 új")});
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select concat_ws('|', tag, gep, papir1nev, kiszereles) from bltag")),
+              QStringLiteral("95001|41|Hordozó|t"));
+
+    Db().Exec(QStringLiteral("update gep set aktiv=false where kod=42"));
+    TervixQuery::ReopenByParam(sorok, QStringLiteral("tagkod"), 95001, true);
+    {
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("TBookletForm"), [](TForm* f) {
+            auto* d = qobject_cast<TBookletForm*>(f);
+            d->cbGep->setCurrentIndex(1);
+            d->btnOK->click();   // refused: the dialog stays
+            EXPECT_EQ(d->ModalResult(), mrNone);
+            return mrCancel;
+        });
+        script.Expect(QStringLiteral("Inaktív gép!"), QStringLiteral("OK"), TDialogScript::Exact);
+        EXPECT_FALSE(Booklet::BookletBeallitas(95001, sorok));
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select gep from bltag")), QStringLiteral("41"));
+    Booklet::BookletPapirValasztasProc = nullptr;
+    Db().Exec(QStringLiteral("delete from bltag; delete from gep where kod in (41, 42)"));
+}
+
 // ---- the job specification
 
 TEST_F(IvesSzerkeszto, SpecificationPageCount)
