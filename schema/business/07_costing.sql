@@ -153,6 +153,8 @@ CREATE TABLE tag (
     oldal             integer NOT NULL DEFAULT 0,
     maxoldal          integer NOT NULL DEFAULT 0,
     dupla             boolean NOT NULL DEFAULT false,
+    tripla            boolean NOT NULL DEFAULT false,
+    pms               boolean NOT NULL DEFAULT false,
     sf                boolean NOT NULL DEFAULT false,
     sw                boolean NOT NULL DEFAULT false,
     mutacio           integer NOT NULL DEFAULT 0,
@@ -966,6 +968,7 @@ CREATE TABLE bltag (
     kod               serial PRIMARY KEY,
     tag               integer NOT NULL REFERENCES tag (kod) ON DELETE CASCADE,
     gep               integer,
+    oldal             integer NOT NULL DEFAULT 0,
     palya             double precision NOT NULL DEFAULT 0,
     prod              double precision NOT NULL DEFAULT 0,
     henger            double precision NOT NULL DEFAULT 0,
@@ -992,7 +995,11 @@ CREATE TABLE bltag (
     papir2nev         varchar(250),
     papir2ar          double precision NOT NULL DEFAULT 0,
     papir2suly        double precision NOT NULL DEFAULT 0,
-    face2             double precision NOT NULL DEFAULT 0
+    face2             double precision NOT NULL DEFAULT 0,
+    tekmod            varchar(10),
+    tekercseles       varchar(100),
+    cszin             varchar(100),
+    memo              text
 );
 CREATE INDEX ix_bltag_tag ON bltag (tag);
 

@@ -62,7 +62,10 @@
 #include "costing/editor/szinek.h"
 #include "costing/editor/ujmodell.h"
 #include "costing/engine/gyekdatamodule.h"
+#include "costing/parts/booklet.h"
 #include "costing/parts/framektglistak.h"
+#include "costing/parts/ivestag.h"
+#include "costing/parts/tagbont.h"
 #include "customfields/crm/crm_exprops_editor.h"
 #include "customfields/tervixegyenimezokeditor.h"
 #include "customfields/crm/crmextprops_kategoria.h"
@@ -247,6 +250,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TBoritekForm, "Boríték"),
     GALLERY_WINDOW(TBeszallInfoForm, "Beszállítások"),
     GALLERY_WINDOW(TBorvintaPartnerFajlokForm, "Partner fájlok"),
+    GALLERY_WINDOW(TBookletForm, "Booklet gyártás"),
     GALLERY_WINDOW(TCheckTagForm, "Esetleg..."),
     GALLERY_WINDOW(TCikkcsoportvalasztoForm, ""),
     GALLERY_WINDOW(TCsopValForm, "Csoport választó"),
@@ -280,6 +284,24 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(THirOlvasasForm, "Hirdetés"),
     GALLERY_WINDOW(TKalkForm, "Kalkuláció"),
     GALLERY_WINDOW(TIgenylesForm, "Anyagigénylés"),
+    GALLERY_MADE(TIvesTagForm, "Íves tag", [] {
+        DefaultPgConnection()->ExecSQL(QStringLiteral(
+            "insert into gep (kod, nev, techkod) values (951, 'Heidelberg', 1), (952, 'Xerox', 20) on conflict do nothing;"
+            "insert into munka (kod, taska, cim, pld, meretx, merety) values (9951, 1, 'Katalógus', 1000, 210, 297)"
+            " on conflict do nothing;"
+            "insert into tag (kod, munka, techkod, gep, oldal, szin1, szin2, papirnev, papirsuly, megj) values"
+            " (99511, 9951, 1, 951, 32, 4, 4, 'Offset 90', 90, 'Belív'),"
+            " (99512, 9951, 20, 952, 4, 4, 0, 'Műnyomó 250', 250, 'Borító') on conflict do nothing;"
+            "update tag set maxoldal=16 where kod=99511;"));
+        GetGyekData()->RefreshLocalGep();
+        auto* f = CreateForm<TIvesTagForm>(nullptr);
+        f->InitTagform();
+        TTervixQuery* munka = CreateTervixQuery(f, QStringLiteral("select * from munka where kod = 9951"));
+        munka->Open();
+        f->Presenter()->SetMunka(munka);
+        f->Presenter()->TagBetoltes(99511);
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_WINDOW(TKimenoEmailekForm, "Kimenő e-mailek"),
     GALLERY_WINDOW(TMLInfoForm, "Munkalapok"),
     GALLERY_WINDOW(TMTetelForm, "Tétel"),
@@ -351,6 +373,7 @@ const QList<TGalleryWindow>& Windows()
         f->AfterConstruction();
         return static_cast<QWidget*>(f);
     }),
+    GALLERY_WINDOW(TTagBontForm, "Tag megbontása"),
     GALLERY_WINDOW(TTervixEmailForm, "E-mail küldés"),
     GALLERY_WINDOW(TTervixPopupUserGridForm, ""),
     GALLERY_WINDOW(TTervixSQLFuttatasForm, "Lekérdezés"),
