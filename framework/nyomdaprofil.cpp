@@ -68,3 +68,7 @@ bool TNyomdaProfil::GepFolyamat() const { return KodIn({5074}); }
 bool TNyomdaProfil::GepCikkszam() const { return Csalad488() || KodIn({7000}); }
 bool TNyomdaProfil::GepArImport() const { return KodIn({998, 6022}); }
 bool TNyomdaProfil::PrepressFestekRacs() const { return KodIn({431, 5060}); }
+bool TNyomdaProfil::TablaNyomasKategoria() const
+{
+    return KodIn({325, 485, 369, 5055, 379, 5056, 5077, 6002, 5099, 6078});
+}

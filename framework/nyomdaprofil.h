@@ -76,6 +76,9 @@ public:
     bool GepArImport() const;            // 998, 6022: the price table from a file
     // 431, 5060: ink category and screen ruling of prepress categories.
     bool PrepressFestekRacs() const;
+    // Board parts: 325, 485, 369, 5055, 379, 5056, 5077, 6002, 5099, 6078
+    // price the printing by the machine's printing category.
+    bool TablaNyomasKategoria() const;
 
 private:
     int FKod;
