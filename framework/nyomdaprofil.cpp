@@ -72,3 +72,5 @@ bool TNyomdaProfil::TablaNyomasKategoria() const
 {
     return KodIn({325, 485, 369, 5055, 379, 5056, 5077, 6002, 5099, 6078});
 }
+bool TNyomdaProfil::PlotterEgyOldal() const { return KodIn({369, 5055, 379, 5056}); }
+bool TNyomdaProfil::PlotterKetKiloves() const { return KodIn({331}); }

@@ -3,6 +3,7 @@
 #include "communication/letters/vissza.h"
 #include "costing/editor/munka.h"
 #include "costing/parts/framektglistak.h"
+#include "costing/parts/tablaplotterszerkesztok.h"
 #include "costing/parts/technologiaregisztracio.h"
 
 #include <QPointer>
@@ -37,6 +38,7 @@ void Initialization()
     Munka::TechnologiakRegisztralasaProc = TechnologiaRegisztracio::TechnologiakRegisztralasa;
     Munka::KtgListaFrameLetrehozasProc = MunkaKtgLista;
     Vissza::TechnologiaLevelTetelekProc = TechnologiaRegisztracio::TechnologiaLevelTetelek;
+    TablaPlotterSzerkesztok::Regisztralas();
 }
 
 }  // namespace TagSzerkesztoInit

@@ -124,15 +124,16 @@ void TechnologiakRegisztralasa(TMunkaForm& Form)
             continue;
         }
         TTagSzerkeszto sz = (*gyar)(r, Form);
-        if (!r.Felirat.isEmpty()) {
+        // A routine that brings no new-part operation (only a cost
+        // procedure) gets no button.
+        if (!r.Felirat.isEmpty() && sz.UjTag) {
             TButton* b = Form.AddUjTechGomb();
             b->setText(r.Forditott ? kxsimpletranstools::GlobalTransTool()->CrossTransEx(r.Felirat) : r.Felirat);
-            if (sz.UjTag)
-                QObject::connect(b, &QPushButton::clicked, b, [uj = sz.UjTag] { uj(); });
+            QObject::connect(b, &QPushButton::clicked, b, [uj = sz.UjTag] { uj(); });
         }
         if (sz.EditTag)
             Form.EditTagList->AddProc(sz.EditTag);
-        if (r.Kod >= 0 && GuiAdatmodul)
+        if (r.Kod >= 0 && GuiAdatmodul && sz.EditTag)
             GuiAdatmodul->TechkodRegisztralas(r.Kod);
         if (sz.KtgProc && GyekDataModule::TechKontroller)
             GyekDataModule::TechKontroller->TervixListTagKtgList()->AddProc(sz.KtgProc);
