@@ -5,6 +5,7 @@
 #include "costing/parts/plottertag.h"
 #include "costing/parts/szitatag.h"
 #include "costing/parts/tablatag.h"
+#include "costing/parts/tablatagform.h"
 #include "costing/parts/technologiaregisztracio.h"
 
 #include "framework/nyomdaprofil.h"
@@ -136,6 +137,21 @@ TTagSzerkesztoLeiras SzitaLeiras()
 
 void Regisztralas()
 {
+    TagSzerkeszto::Regisztralas(
+        L("dmDigit.TablaRegisztralas"), [](const TechnologiaRegisztracio::TTechRegisztracio&, TMunkaForm&) {
+            // one presenter and window for the program run
+            static TTagSzerkesztoAlap* p = nullptr;
+            static TTablaTagForm* ablak = nullptr;
+            if (!p) {
+                p = new TTagSzerkesztoAlap(TablaLeiras(TNyomdaProfil::Aktualis()));
+                ablak = new TTablaTagForm(*p);
+                p->Megjelenites = [](TTagSzerkesztoAlap&) {
+                    ablak->Frissites();
+                    return ablak->ShowModal() == mrOk;
+                };
+            }
+            return p;
+        });
     TechnologiaRegisztracio::SzerkesztoGyarRegisztralas(
         L("dmSzita.SzitaRegisztralas"), [](const TechnologiaRegisztracio::TTechRegisztracio&, TMunkaForm&) {
             TechnologiaRegisztracio::TTagSzerkeszto sz;

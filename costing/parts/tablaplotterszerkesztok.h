@@ -17,8 +17,9 @@ TagSzerkeszto::TTagSzerkesztoLeiras DigitLeiras();
 TagSzerkeszto::TTagSzerkesztoLeiras ScreenLeiras();
 TagSzerkeszto::TTagSzerkesztoLeiras SzitaLeiras();
 
-// The screen routine hands the technology controller the cost procedure of
-// screen parts. The editors' windows are not built yet: no new-part button
+// The board routine registers the board editor with its window; the screen
+// routine hands the technology controller the cost procedure of screen
+// parts. The other editors' windows are not built yet: no new-part button
 // or edit procedure is registered for them.
 void Regisztralas();
 

@@ -50,6 +50,9 @@
 #include "costing/editor/szinek.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/framektglistak.h"
+#include "costing/parts/tablaplotterszerkesztok.h"
+#include "costing/parts/tablatagform.h"
+#include "framework/nyomdaprofil.h"
 #include "customfields/crm/crm_exprops_editor.h"
 #include "customfields/tervixegyenimezokeditor.h"
 #include "customfields/crm/crmextprops_kategoria.h"
@@ -318,6 +321,19 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TUjUzenetForm, "Új üzenet"),
     GALLERY_WINDOW(TUzenetForm, "Üzenet"),
     GALLERY_WINDOW(TVKNumPadForm, "Tervix"),
+    GALLERY_MADE(TTablaTagForm, "Táblás tag", [] {
+        DefaultPgConnection()->ExecSQL(QStringLiteral(
+            "insert into tag (kod, munka, techkod, oldal, db, szin1, szin2, meretx, merety, maxoldal, papirnev,"
+            " papirsuly, papirx, papiry, papirar, vagottx, vagotty, vagas, szi, megj) values (823, 801, 23, 1, 1, 4, 0,"
+            " 500, 400, 2, 'Mikrohullám E', 450, 1000, 1400, 120, 1000, 700, 2, 'H', 'Tábla nyomat')"
+            " on conflict (kod) do nothing"));
+        static auto* p = new TagSzerkeszto::TTagSzerkesztoAlap(
+            TablaPlotterSzerkesztok::TablaLeiras(TNyomdaProfil::Aktualis()));
+        p->TagBetoltes(823);
+        auto* f = new TTablaTagForm(*p);
+        f->Frissites();
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_MADE(TKtgListaFrame, "", [] {
         TKtgListaFrame* f = nullptr;
         frameKtglistak::KtgListaFrameLetrehozas(f, nullptr, QStringLiteral("tag"), QStringLiteral("TagKtg"), true,

@@ -5,6 +5,7 @@
 // write first; the screen routine registering only its cost procedure.
 #include "costing/parts/digittag.h"
 #include "costing/parts/tablaplotterszerkesztok.h"
+#include "costing/parts/tablatagform.h"
 
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkulacioinit.h"
@@ -12,8 +13,11 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
+#include "platform/gui/dialogs.h"
 #include "tests/costing/engine/kalkdbsuite.h"
 #include "tests/support/qtprinters.h"
+
+#include <QGroupBox>
 
 #include <gtest/gtest.h>
 
@@ -184,6 +188,37 @@ TEST_F(Szerkesztok, ANewPlotterPartStartsFromTheCalculationAndTheDefaultMachine)
                   e.Vart);
         Db().Exec(QStringLiteral("delete from tag where kod=%1").arg(kod));
     }
+}
+
+// The board window on the fixture part: OK refuses with the check's text
+// and stays open, then saves and closes with OK; a closed calculation
+// locks its groups.
+TEST_F(Szerkesztok, TheBoardWindowSavesThroughThePresenter)
+{
+    TTagSzerkesztoAlap p(Tabla());
+    TTablaTagForm f(p);
+    p.TagBetoltes(95020);
+    f.Frissites();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Táblás tag"));
+    p.Tag()->FieldByName(QStringLiteral("maxoldal"))->SetAsInteger(0);
+    {
+        TDialogScript script;
+        script.Expect(QStringLiteral("Nem adott meg kilövést!"), QStringLiteral("OK"));
+        f.SetModalResult(mrNone);
+        f.btnOK->click();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_EQ(f.ModalResult(), mrNone);
+    p.Tag()->FieldByName(QStringLiteral("maxoldal"))->SetAsInteger(2);
+    p.Tag()->FieldByName(QStringLiteral("db"))->SetAsInteger(4);
+    f.btnOK->click();
+    EXPECT_EQ(f.ModalResult(), mrOk);
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select db from tag where kod=95020")), QStringLiteral("4"));
+    EXPECT_TRUE(f.grpAnyag->isEnabled());
+    p.SetLezart(true);
+    EXPECT_FALSE(f.grpAnyag->isEnabled());
+    EXPECT_FALSE(f.btnOK->isEnabled());
+    p.Bezaras();
 }
 
 }  // namespace

@@ -157,6 +157,17 @@ TEST_F(Regisztralas, TheCalculationEditorGetsTheButtonsOfTheEditorsThatExist)
                                    "szita edit 77/30"}));
 }
 
+// The screen routine of this build brings only the cost procedure of screen
+// parts: no button, no code with an editor, the procedure in the controller.
+TEST_F(Regisztralas, TheScreenRoutineRegistersItsCostProcedureWithoutAButton)
+{
+    Technologiak = Kapcsolok({14});
+    TMunkaForm* f = Munka::GetMunkaForm();
+    EXPECT_TRUE(f->UjTechGombok().isEmpty());
+    EXPECT_FALSE(FDm.TechkodRegisztralt(30));
+    EXPECT_EQ(GyekDataModule::TechKontroller->TervixListTagKtgList()->Count(), 1);
+}
+
 TEST_F(Regisztralas, TheCalculationsCostListSitsInTheEditor)
 {
     Db().Exec(QStringLiteral("insert into munka (kod, taska) values (8101, 1)"));
