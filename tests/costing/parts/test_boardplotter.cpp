@@ -31,21 +31,7 @@ namespace {
 using kalkteszt::TMezok;
 using kalkteszt::Valtozat;
 
-QString Sor(TDataSet* T)
-{
-    QStringList c;
-    for (const char* m : {"tag", "MUVELET", "NEV", "MENNYISEG", "PERDB", "AR", "ME", "TOTAL"})
-        c << T->FieldByName(QLatin1String(m))->AsString();
-    return c.join(QLatin1Char('|'));
-}
-
-QStringList Sorok(TDataSet* T)
-{
-    QStringList s;
-    for (T->First(); !T->Eof(); T->Next())
-        s << Sor(T);
-    return s;
-}
+QStringList Sorok(TDataSet* T) { return kalkteszt::KtgSorok(T); }
 
 class Koltseg : public kalkteszt::KalkDbSuite {
 public:
