@@ -1,11 +1,11 @@
 #include "costing/parts/tablaplotterszerkesztok.h"
 
 #include "costing/parts/digittag.h"
+#include "costing/parts/lapostagform.h"
 #include "costing/parts/dmszita.h"
 #include "costing/parts/plottertag.h"
 #include "costing/parts/szitatag.h"
 #include "costing/parts/tablatag.h"
-#include "costing/parts/tablatagform.h"
 #include "costing/parts/technologiaregisztracio.h"
 
 #include "framework/nyomdaprofil.h"
@@ -135,29 +135,44 @@ TTagSzerkesztoLeiras SzitaLeiras()
     return l;
 }
 
-void Regisztralas()
+namespace {
+
+// The editor of a routine with its window, one of each for the program run.
+template <class TAblak>
+void AblakosRegisztralas(const char* Rutin, TTagSzerkesztoLeiras (*Leiras)(), TTervixListTagktg KtgProc = {})
 {
     TagSzerkeszto::Regisztralas(
-        L("dmDigit.TablaRegisztralas"), [](const TechnologiaRegisztracio::TTechRegisztracio&, TMunkaForm&) {
-            // one presenter and window for the program run
+        L(Rutin),
+        [Leiras](const TechnologiaRegisztracio::TTechRegisztracio&, TMunkaForm&) {
             static TTagSzerkesztoAlap* p = nullptr;
-            static TTablaTagForm* ablak = nullptr;
+            static TAblak* ablak = nullptr;
             if (!p) {
-                p = new TTagSzerkesztoAlap(TablaLeiras(TNyomdaProfil::Aktualis()));
-                ablak = new TTablaTagForm(*p);
+                p = new TTagSzerkesztoAlap(Leiras());
+                ablak = new TAblak(*p);
                 p->Megjelenites = [](TTagSzerkesztoAlap&) {
                     ablak->Frissites();
                     return ablak->ShowModal() == mrOk;
                 };
             }
             return p;
-        });
-    TechnologiaRegisztracio::SzerkesztoGyarRegisztralas(
-        L("dmSzita.SzitaRegisztralas"), [](const TechnologiaRegisztracio::TTechRegisztracio&, TMunkaForm&) {
-            TechnologiaRegisztracio::TTagSzerkeszto sz;
-            sz.KtgProc = [](TDataSet* t, TDataSet* T) { TSzitaData::Peldany().ListSzitaTagktg(t, T); };
-            return sz;
-        });
+        },
+        std::move(KtgProc));
+}
+
+TTagSzerkesztoLeiras AktualisTabla() { return TablaLeiras(TNyomdaProfil::Aktualis()); }
+TTagSzerkesztoLeiras AktualisPlotter() { return PlotterLeiras(TNyomdaProfil::Aktualis()); }
+
+}  // namespace
+
+void Regisztralas()
+{
+    AblakosRegisztralas<TTablaTagForm>("dmDigit.TablaRegisztralas", AktualisTabla);
+    AblakosRegisztralas<TPTagForm>("dmDigit.PlotterRegisztralas", AktualisPlotter);
+    AblakosRegisztralas<TDigitTagForm>("dmDigit.DigitRegisztralas", DigitLeiras);
+    AblakosRegisztralas<TScreenTagForm>("dmDigit.ScreenRegisztralas", ScreenLeiras);
+    AblakosRegisztralas<TSzitaTagForm>("dmSzita.SzitaRegisztralas", SzitaLeiras, [](TDataSet* t, TDataSet* T) {
+        TSzitaData::Peldany().ListSzitaTagktg(t, T);
+    });
 }
 
 }  // namespace TablaPlotterSzerkesztok

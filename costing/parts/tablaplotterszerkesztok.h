@@ -17,10 +17,8 @@ TagSzerkeszto::TTagSzerkesztoLeiras DigitLeiras();
 TagSzerkeszto::TTagSzerkesztoLeiras ScreenLeiras();
 TagSzerkeszto::TTagSzerkesztoLeiras SzitaLeiras();
 
-// The board routine registers the board editor with its window; the screen
-// routine hands the technology controller the cost procedure of screen
-// parts. The other editors' windows are not built yet: no new-part button
-// or edit procedure is registered for them.
+// Registers the five editors with their windows; the screen routine also
+// hands the technology controller the cost procedure of screen parts.
 void Regisztralas();
 
 }  // namespace TablaPlotterSzerkesztok

@@ -124,16 +124,15 @@ void TechnologiakRegisztralasa(TMunkaForm& Form)
             continue;
         }
         TTagSzerkeszto sz = (*gyar)(r, Form);
-        // A routine that brings no new-part operation (only a cost
-        // procedure) gets no button.
-        if (!r.Felirat.isEmpty() && sz.UjTag) {
+        if (!r.Felirat.isEmpty()) {
             TButton* b = Form.AddUjTechGomb();
             b->setText(r.Forditott ? kxsimpletranstools::GlobalTransTool()->CrossTransEx(r.Felirat) : r.Felirat);
-            QObject::connect(b, &QPushButton::clicked, b, [uj = sz.UjTag] { uj(); });
+            if (sz.UjTag)
+                QObject::connect(b, &QPushButton::clicked, b, [uj = sz.UjTag] { uj(); });
         }
         if (sz.EditTag)
             Form.EditTagList->AddProc(sz.EditTag);
-        if (r.Kod >= 0 && GuiAdatmodul && sz.EditTag)
+        if (r.Kod >= 0 && GuiAdatmodul)
             GuiAdatmodul->TechkodRegisztralas(r.Kod);
         if (sz.KtgProc && GyekDataModule::TechKontroller)
             GyekDataModule::TechKontroller->TervixListTagKtgList()->AddProc(sz.KtgProc);

@@ -5,7 +5,7 @@
 // write first; the screen routine registering only its cost procedure.
 #include "costing/parts/digittag.h"
 #include "costing/parts/tablaplotterszerkesztok.h"
-#include "costing/parts/tablatagform.h"
+#include "costing/parts/lapostagform.h"
 
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkulacioinit.h"

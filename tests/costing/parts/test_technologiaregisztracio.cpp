@@ -136,7 +136,7 @@ protected:
 
 TEST_F(Regisztralas, TheCalculationEditorGetsTheButtonsOfTheEditorsThatExist)
 {
-    Technologiak = Kapcsolok({22, 4, 14});
+    Technologiak = Kapcsolok({22, 7, 14});
     SzerkesztoGyarRegisztralas(QStringLiteral("IvesTag.IvesRegisztralas"), Gyar(QStringLiteral("ives")));
     SzerkesztoGyarRegisztralas(QStringLiteral("dmSzita.SzitaRegisztralas"), Gyar(QStringLiteral("szita")));
 
@@ -145,10 +145,10 @@ TEST_F(Regisztralas, TheCalculationEditorGetsTheButtonsOfTheEditorsThatExist)
     QStringList feliratok;
     for (TButton* b : f->UjTechGombok())
         feliratok.append(b->text());
-    EXPECT_EQ(feliratok, (QStringList{"Új íves", "Új szita"})) << "no digital editor in this build";
+    EXPECT_EQ(feliratok, (QStringList{"Új íves", "Új szita"})) << "no flexo editor in this build";
     EXPECT_TRUE(FDm.TechkodRegisztralt(1));
     EXPECT_TRUE(FDm.TechkodRegisztralt(30));
-    EXPECT_FALSE(FDm.TechkodRegisztralt(20));
+    EXPECT_FALSE(FDm.TechkodRegisztralt(40));
     EXPECT_EQ(GyekDataModule::TechKontroller->TervixListTagKtgList()->Count(), 1);
 
     f->UjTechGombok().at(1)->click();
@@ -157,14 +157,15 @@ TEST_F(Regisztralas, TheCalculationEditorGetsTheButtonsOfTheEditorsThatExist)
                                    "szita edit 77/30"}));
 }
 
-// The screen routine of this build brings only the cost procedure of screen
-// parts: no button, no code with an editor, the procedure in the controller.
-TEST_F(Regisztralas, TheScreenRoutineRegistersItsCostProcedureWithoutAButton)
+// The editors of this build register themselves: the screen editor with
+// its button, its code and its cost procedure in the controller.
+TEST_F(Regisztralas, TheScreenEditorOfThisBuildRegistersWithItsCostProcedure)
 {
     Technologiak = Kapcsolok({14});
     TMunkaForm* f = Munka::GetMunkaForm();
-    EXPECT_TRUE(f->UjTechGombok().isEmpty());
-    EXPECT_FALSE(FDm.TechkodRegisztralt(30));
+    ASSERT_EQ(f->UjTechGombok().size(), 1);
+    EXPECT_EQ(f->UjTechGombok().at(0)->text(), QStringLiteral("Új szita"));
+    EXPECT_TRUE(FDm.TechkodRegisztralt(30));
     EXPECT_EQ(GyekDataModule::TechKontroller->TervixListTagKtgList()->Count(), 1);
 }
 
@@ -186,7 +187,7 @@ TEST_F(Regisztralas, TheCalculationsCostListSitsInTheEditor)
 TEST_F(Regisztralas, The488FamilyRunsOnlyTheEditionsRegistration)
 {
     TervixCommonTools::Nyomda.kod = 489;
-    Technologiak = Kapcsolok({22, 4, 14});
+    Technologiak = Kapcsolok({22, 7, 14});
     SzerkesztoGyarRegisztralas(QStringLiteral("IvesTag.IvesRegisztralas"), Gyar(QStringLiteral("ives")));
     VQNXSzerkesztoRegisztralasProc = [this](TMunkaForm& f) {
         f.AddUjTechGomb()->setText(QStringLiteral("Új íves"));

@@ -1,4 +1,4 @@
-#include "costing/parts/tablatagform.h"
+#include "costing/parts/lapostagform.h"
 
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/tagszerkesztoalap.h"
@@ -7,19 +7,24 @@
 #include "framework/tervixquery.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
-#include "ui_tablatagform.h"
+#include "ui_lapostagform.h"
 
 #include <QLayout>
 
-TTablaTagForm::TTablaTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwner)
-    : TTervixDevExForm(AOwner), FP(P), FUi(std::make_unique<Ui::TTablaTagForm>())
+TLaposTagForm::TLaposTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, const QString& Felirat,
+                             const QStringList& Rejtett, QObject* AOwner)
+    : TTervixDevExForm(AOwner), FP(P), FUi(std::make_unique<Ui::TLaposTagForm>())
 {
     SetPosition(poScreenCenter);
     dsTag = new TDataSource(this);
     dsTag->setObjectName(QStringLiteral("dsTag"));
     dsTag->SetDataSet(P.Tag());
-    Ui::TTablaTagForm& ui = *FUi;
+    Ui::TLaposTagForm& ui = *FUi;
     ui.setupUi(this);
+    setWindowTitle(Felirat);
+    for (const QString& n : Rejtett)
+        if (QWidget* w = findChild<QWidget*>(n))
+            w->hide();
     grpAnyag = ui.grpAnyag;
     grpNyomas = ui.grpNyomas;
     lblGepnev = ui.lblGepnev;
@@ -38,12 +43,12 @@ TTablaTagForm::TTablaTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwn
     P.LezartValtozott = [this](bool) { Frissites(); };
 }
 
-TTablaTagForm::~TTablaTagForm()
+TLaposTagForm::~TLaposTagForm()
 {
     FP.LezartValtozott = nullptr;
 }
 
-void TTablaTagForm::Frissites()
+void TLaposTagForm::Frissites()
 {
     const bool szerkesztheto = !FP.Lezart();
     grpAnyag->setEnabled(szerkesztheto);
@@ -58,7 +63,7 @@ void TTablaTagForm::Frissites()
     lblGepnev->setText(nev);
 }
 
-void TTablaTagForm::OKClick()
+void TLaposTagForm::OKClick()
 {
     const TagSzerkeszto::TMentesEredmeny e = FP.Mentes();
     const QStringList uzenet = e.Hibak + e.Figyelmeztetesek;
@@ -66,4 +71,46 @@ void TTablaTagForm::OKClick()
         frmTervixMsgDialog::TervixShowMessage(uzenet.join(QLatin1Char('\n')));
     if (e.Mentve)
         SetModalResult(mrOk);
+}
+
+namespace {
+
+QStringList Nevek(std::initializer_list<const char*> Mezok)
+{
+    // the edit and its label of each field
+    QStringList r;
+    for (const char* m : Mezok) {
+        QString n = QString::fromLatin1(m);
+        n[0] = n[0].toUpper();
+        r << QStringLiteral("ed") + n << QStringLiteral("lbl") + n;
+    }
+    return r;
+}
+
+}  // namespace
+
+TTablaTagForm::TTablaTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwner)
+    : TLaposTagForm(P, QStringLiteral("Táblás tag"), Nevek({"futo", "papirminimum"}), AOwner)
+{
+}
+
+TPTagForm::TPTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwner)
+    : TLaposTagForm(P, QStringLiteral("Plotter tag"), Nevek({"vagas", "szi", "szin1", "szin2", "oldal"}), AOwner)
+{
+}
+
+TDigitTagForm::TDigitTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwner)
+    : TLaposTagForm(P, QStringLiteral("Digitális tag"), Nevek({"futo", "papirminimum"}), AOwner)
+{
+}
+
+TScreenTagForm::TScreenTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwner)
+    : TLaposTagForm(P, QStringLiteral("Screen tag"),
+                    Nevek({"futo", "papirminimum", "papirx", "papiry", "vagas", "szi"}), AOwner)
+{
+}
+
+TSzitaTagForm::TSzitaTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwner)
+    : TLaposTagForm(P, QStringLiteral("Szita tag"), Nevek({"futo", "papirminimum"}), AOwner)
+{
 }
