@@ -113,3 +113,9 @@ bool TNyomdaProfil::PartnerTovabbiAdatok() const { return KodIn({999}); }
 bool TNyomdaProfil::PartnerVevokod() const { return KodIn({372}); }
 bool TNyomdaProfil::PartnerFizmodJog() const { return KodIn({331}); }
 bool TNyomdaProfil::TvxConnectEngedely() const { return KodIn({5016}); }
+bool TNyomdaProfil::TablaNyomasKategoria() const
+{
+    return KodIn({325, 485, 369, 5055, 379, 5056, 5077, 6002, 5099, 6078});
+}
+bool TNyomdaProfil::PlotterEgyOldal() const { return KodIn({369, 5055, 379, 5056}); }
+bool TNyomdaProfil::PlotterKetKiloves() const { return KodIn({331}); }

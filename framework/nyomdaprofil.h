@@ -134,6 +134,13 @@ public:
     bool PartnerVevokod() const;          // 372: the customer code field
     bool PartnerFizmodJog() const;        // 331: payment method and credit limit under right 1008
     bool TvxConnectEngedely() const;      // 5016: the permission field follows the network button
+    // Board parts: 325, 485, 369, 5055, 379, 5056, 5077, 6002, 5099, 6078
+    // price the printing by the machine's printing category.
+    bool TablaNyomasKategoria() const;
+    // Plotter parts: a new part starts one-sided without colours (369, 5055,
+    // 379, 5056) or with two pages per sheet (331).
+    bool PlotterEgyOldal() const;
+    bool PlotterKetKiloves() const;
 
 private:
     int FKod;

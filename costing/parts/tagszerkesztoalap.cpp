@@ -240,10 +240,11 @@ TOkEredmeny TTagSzerkesztoAlap::OkEllenorzes(bool Parbeszed)
         if (!sz.Feltetel || !sz.Feltetel(*this))
             continue;
         const QString szoveg = sz.UzenetFv ? sz.UzenetFv(*this) : sz.Uzenet;
-        e.Uzenetek << szoveg;
+        if (!szoveg.isEmpty())
+            e.Uzenetek << szoveg;
         bool elutasit = true;
         if (sz.Fajta == TSzabalyFajta::Tiltas) {
-            if (Parbeszed)
+            if (Parbeszed && !szoveg.isEmpty())
                 frmTervixMsgDialog::TervixShowMessage(Tr(szoveg));
         } else {
             elutasit = Parbeszed && !frmTervixMsgDialog::TervixQuestion(Tr(szoveg));

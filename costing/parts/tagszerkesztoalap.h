@@ -33,7 +33,8 @@ class TTagSzerkesztoAlap;
 enum class TSzabalyFajta { Tiltas, Kerdes };
 
 // One OK check: when Feltetel holds for the editor, Uzenet (or the text
-// UzenetFv builds) is shown or asked.
+// UzenetFv builds) is shown or asked; a refusal without a text shows
+// nothing (the check has spoken for itself).
 struct TOkSzabaly {
     QString Nev;
     TSzabalyFajta Fajta = TSzabalyFajta::Tiltas;

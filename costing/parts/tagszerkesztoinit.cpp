@@ -4,6 +4,7 @@
 #include "costing/editor/munka.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/ivestag.h"
+#include "costing/parts/tablaplotterszerkesztok.h"
 #include "costing/parts/technologiaregisztracio.h"
 
 #include <QPointer>
@@ -39,6 +40,7 @@ void Initialization()
     Munka::KtgListaFrameLetrehozasProc = MunkaKtgLista;
     Vissza::TechnologiaLevelTetelekProc = TechnologiaRegisztracio::TechnologiaLevelTetelek;
     IvesTagForm::IvesTagRegisztralas();
+    TablaPlotterSzerkesztok::Regisztralas();
 }
 
 }  // namespace TagSzerkesztoInit

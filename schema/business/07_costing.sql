@@ -146,6 +146,9 @@ CREATE TABLE tag (
     megj              varchar(250),
     techkod           integer NOT NULL DEFAULT 0,
     gep               integer,
+    -- printing and ink category of a board part
+    gepnorma          integer,
+    festekkateg       integer,
     gep2              integer,
     -- quantities and pages
     db                integer NOT NULL DEFAULT 1,
@@ -938,6 +941,8 @@ CREATE TABLE szitatag (
     kod               serial PRIMARY KEY,
     tag               integer NOT NULL REFERENCES tag (kod) ON DELETE CASCADE,
     nev               varchar(100),
+    megjegyzes        varchar(250),
+    partszin_kod      integer,
     gep               integer,
     szin1             integer NOT NULL DEFAULT 0,
     szin2             integer NOT NULL DEFAULT 0,

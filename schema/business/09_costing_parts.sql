@@ -32,3 +32,40 @@ CREATE TABLE lsspecs (
     taska               integer
 );
 CREATE INDEX ix_lsspecs_taska ON lsspecs (taska);
+
+-- Board and plotter parts: board materials, printing and ink categories of the board machines.
+CREATE TABLE tablapapir (
+    id                serial PRIMARY KEY,
+    nev               varchar(100),
+    pcsoport          integer,
+    suly              integer NOT NULL DEFAULT 0,
+    x                 double precision NOT NULL DEFAULT 0,
+    y                 double precision NOT NULL DEFAULT 0,
+    kgar              double precision NOT NULL DEFAULT 0,
+    megjegyzes        varchar(250),
+    festekmod         double precision NOT NULL DEFAULT 0,
+    selejt            double precision NOT NULL DEFAULT 0,
+    gep               integer,
+    vaghato           boolean NOT NULL DEFAULT false,
+    anyagtipus        varchar(50),
+    "tabany_Bursting" double precision,
+    "tabany_ECT"      double precision,
+    tab_anyageur      boolean NOT NULL DEFAULT false,
+    hullamtipus       varchar(10),
+    ivesar            boolean NOT NULL DEFAULT false,
+    papirlevelen      varchar(250)
+);
+CREATE TABLE gepnorma (
+    kod               serial PRIMARY KEY,
+    gep               integer NOT NULL REFERENCES gep (kod) ON DELETE CASCADE,
+    nev               varchar(100),
+    norma             double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_gepnorma_gep ON gepnorma (gep);
+CREATE TABLE festekkateg (
+    kod               serial PRIMARY KEY,
+    gep               integer NOT NULL REFERENCES gep (kod) ON DELETE CASCADE,
+    nev               varchar(100),
+    ar                double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_festekkateg_gep ON festekkateg (gep);

@@ -215,9 +215,13 @@ TEST(NyomdaProfil, SheetPaperVariantsByCode)
         {"GepNelkulTeljesValaszto", &TNyomdaProfil::GepNelkulTeljesValaszto, {6042}},
         {"PapirAnyagtipus", &TNyomdaProfil::PapirAnyagtipus, {325}},
         {"NAVCikktorzs", &TNyomdaProfil::NAVCikktorzs, {369, 5055}},
+        {"TablaNyomasKategoria", &TNyomdaProfil::TablaNyomasKategoria,
+         {325, 485, 369, 5055, 379, 5056, 5077, 6002, 5099, 6078}},
+        {"PlotterEgyOldal", &TNyomdaProfil::PlotterEgyOldal, {369, 5055, 379, 5056}},
+        {"PlotterKetKiloves", &TNyomdaProfil::PlotterKetKiloves, {331}},
     };
     const int kodok[] = {0, 238, 239, 240, 325, 368, 369, 372, 450, 485, 488, 489, 3730, 5055, 5099, 6042, 6078,
-                         10488, 3720, 4850};
+                         10488, 3720, 4850, 379, 5056, 5077, 6002, 331};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nev);
         for (int kod : kodok) {

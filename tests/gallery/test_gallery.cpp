@@ -65,7 +65,9 @@
 #include "costing/parts/booklet.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/ivestag.h"
+#include "costing/parts/lapostagform.h"
 #include "costing/parts/tagbont.h"
+#include "costing/parts/tagszerkesztoalap.h"
 #include "customfields/crm/crm_exprops_editor.h"
 #include "customfields/tervixegyenimezokeditor.h"
 #include "customfields/crm/crmextprops_kategoria.h"
@@ -162,6 +164,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #ifndef TVX_GALLERY_DIR
 #define TVX_GALLERY_DIR "gallery"
@@ -238,6 +241,27 @@ TGalleryData& Data()
 {
     static TGalleryData data;
     return data;
+}
+
+// A sheet-like part editor's window on a fixture part of its technology.
+template <class TAblak>
+QWidget* LaposTag(int Techkod)
+{
+    const int kod = 800 + Techkod;
+    DefaultPgConnection()->ExecSQL(
+        QStringLiteral("insert into tag (kod, munka, techkod, oldal, db, szin1, szin2, meretx, merety, maxoldal,"
+                       " papirnev, papirsuly, papirx, papiry, papirar, vagottx, vagotty, vagas, szi, megj, futo) values"
+                       " ($1, 801, $2, 1, 1, 4, 0, 500, 400, 2, 'Mikrohullám E', 450, 1000, 1400, 120, 1000, 700, 2,"
+                       " 'H', 'Tábla nyomat', 3) on conflict (kod) do nothing"),
+        {kod, Techkod});
+    TagSzerkeszto::TTagSzerkesztoLeiras l;
+    l.TechKod = Techkod;
+    static std::vector<std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap>> presenterek;
+    presenterek.push_back(std::make_unique<TagSzerkeszto::TTagSzerkesztoAlap>(l));
+    presenterek.back()->TagBetoltes(kod);
+    auto* f = new TAblak(*presenterek.back());
+    f->Frissites();
+    return f;
 }
 
 const QList<TGalleryWindow>& Windows()
@@ -397,6 +421,11 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TUjUzenetForm, "Új üzenet"),
     GALLERY_WINDOW(TUzenetForm, "Üzenet"),
     GALLERY_WINDOW(TVKNumPadForm, "Tervix"),
+    GALLERY_MADE(TTablaTagForm, "Táblás tag", [] { return LaposTag<TTablaTagForm>(23); }),
+    GALLERY_MADE(TPTagForm, "Plotter tag", [] { return LaposTag<TPTagForm>(22); }),
+    GALLERY_MADE(TDigitTagForm, "Digitális tag", [] { return LaposTag<TDigitTagForm>(20); }),
+    GALLERY_MADE(TScreenTagForm, "Screen tag", [] { return LaposTag<TScreenTagForm>(25); }),
+    GALLERY_MADE(TSzitaTagForm, "Szita tag", [] { return LaposTag<TSzitaTagForm>(30); }),
     GALLERY_MADE(TKtgListaFrame, "", [] {
         TKtgListaFrame* f = nullptr;
         frameKtglistak::KtgListaFrameLetrehozas(f, nullptr, QStringLiteral("tag"), QStringLiteral("TagKtg"), true,
@@ -495,6 +524,7 @@ const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiter
                                  QStringLiteral("TTulajdonsagListaAlap"), QStringLiteral("TTulajdonsagAblakAlap"),
                                  QStringLiteral("TKotesAblakAlap"), QStringLiteral("TAnyagTorzsAlap"),
                                  QStringLiteral("TValasztoAblakAlap")};
+                                 QStringLiteral("TKotesAblakAlap"),   QStringLiteral("TLaposTagForm")};
 
 // Frames that windows embed, shown in the gallery on their own.
 const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame")};

@@ -77,4 +77,18 @@ inline TMezok Valtozat(TMezok Alap, const TMezok& Mas)
     return Alap;
 }
 
+// The cost lines of a cost dataset in their order, one as
+// tag|muvelet|nev|mennyiseg|perdb|ar|me|total.
+inline QStringList KtgSorok(TDataSet* T)
+{
+    QStringList s;
+    for (T->First(); !T->Eof(); T->Next()) {
+        QStringList c;
+        for (const char* m : {"tag", "MUVELET", "NEV", "MENNYISEG", "PERDB", "AR", "ME", "TOTAL"})
+            c << T->FieldByName(QLatin1String(m))->AsString();
+        s << c.join(QLatin1Char('|'));
+    }
+    return s;
+}
+
 }  // namespace kalkteszt

@@ -136,7 +136,7 @@ protected:
 
 TEST_F(Regisztralas, TheCalculationEditorGetsTheButtonsOfTheEditorsThatExist)
 {
-    Technologiak = Kapcsolok({22, 4, 14});
+    Technologiak = Kapcsolok({22, 7, 14});
     SzerkesztoGyarRegisztralas(QStringLiteral("IvesTag.IvesRegisztralas"), Gyar(QStringLiteral("ives")));
     SzerkesztoGyarRegisztralas(QStringLiteral("dmSzita.SzitaRegisztralas"), Gyar(QStringLiteral("szita")));
 
@@ -145,16 +145,28 @@ TEST_F(Regisztralas, TheCalculationEditorGetsTheButtonsOfTheEditorsThatExist)
     QStringList feliratok;
     for (TButton* b : f->UjTechGombok())
         feliratok.append(b->text());
-    EXPECT_EQ(feliratok, (QStringList{"Új íves", "Új szita"})) << "no digital editor in this build";
+    EXPECT_EQ(feliratok, (QStringList{"Új íves", "Új szita"})) << "no flexo editor in this build";
     EXPECT_TRUE(FDm.TechkodRegisztralt(1));
     EXPECT_TRUE(FDm.TechkodRegisztralt(30));
-    EXPECT_FALSE(FDm.TechkodRegisztralt(20));
+    EXPECT_FALSE(FDm.TechkodRegisztralt(40));
     EXPECT_EQ(GyekDataModule::TechKontroller->TervixListTagKtgList()->Count(), 1);
 
     f->UjTechGombok().at(1)->click();
     f->EditTagList->Execute(77, 30, false);
     EXPECT_EQ(FNaplo, (QStringList{"ives made for 1", "szita made for 30", "szita new", "ives edit 77/30",
                                    "szita edit 77/30"}));
+}
+
+// The editors of this build register themselves: the screen editor with
+// its button, its code and its cost procedure in the controller.
+TEST_F(Regisztralas, TheScreenEditorOfThisBuildRegistersWithItsCostProcedure)
+{
+    Technologiak = Kapcsolok({14});
+    TMunkaForm* f = Munka::GetMunkaForm();
+    ASSERT_EQ(f->UjTechGombok().size(), 1);
+    EXPECT_EQ(f->UjTechGombok().at(0)->text(), QStringLiteral("Új szita"));
+    EXPECT_TRUE(FDm.TechkodRegisztralt(30));
+    EXPECT_EQ(GyekDataModule::TechKontroller->TervixListTagKtgList()->Count(), 1);
 }
 
 TEST_F(Regisztralas, TheCalculationsCostListSitsInTheEditor)
@@ -175,7 +187,7 @@ TEST_F(Regisztralas, TheCalculationsCostListSitsInTheEditor)
 TEST_F(Regisztralas, The488FamilyRunsOnlyTheEditionsRegistration)
 {
     TervixCommonTools::Nyomda.kod = 489;
-    Technologiak = Kapcsolok({22, 4, 14});
+    Technologiak = Kapcsolok({22, 7, 14});
     SzerkesztoGyarRegisztralas(QStringLiteral("IvesTag.IvesRegisztralas"), Gyar(QStringLiteral("ives")));
     VQNXSzerkesztoRegisztralasProc = [this](TMunkaForm& f) {
         f.AddUjTechGomb()->setText(QStringLiteral("Új íves"));

@@ -1,0 +1,116 @@
+#include "costing/parts/lapostagform.h"
+
+#include "costing/parts/framektglistak.h"
+#include "costing/parts/tagszerkesztoalap.h"
+
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixquery.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "ui_lapostagform.h"
+
+#include <QLayout>
+
+TLaposTagForm::TLaposTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, const QString& Felirat,
+                             const QStringList& Rejtett, QObject* AOwner)
+    : TTervixDevExForm(AOwner), FP(P), FUi(std::make_unique<Ui::TLaposTagForm>())
+{
+    SetPosition(poScreenCenter);
+    dsTag = new TDataSource(this);
+    dsTag->setObjectName(QStringLiteral("dsTag"));
+    dsTag->SetDataSet(P.Tag());
+    Ui::TLaposTagForm& ui = *FUi;
+    ui.setupUi(this);
+    setWindowTitle(Felirat);
+    for (const QString& n : Rejtett)
+        if (QWidget* w = findChild<QWidget*>(n))
+            w->hide();
+    grpAnyag = ui.grpAnyag;
+    grpNyomas = ui.grpNyomas;
+    lblGepnev = ui.lblGepnev;
+    btnNev = ui.btnNev;
+    btnOK = ui.btnOK;
+    btnMegsem = ui.btnMegsem;
+    btnSugo = ui.btnSugo;
+    // the board material picker is not built yet
+    btnNev->setEnabled(false);
+    btnSugo->setEnabled(false);
+    TKtgListaFrame* keret = P.KtgFrameLetrehozas(ui.pnlKtgLista);
+    ui.pnlKtgLista->layout()->addWidget(keret);
+    keret->show();
+    QObject::connect(btnOK, &QPushButton::clicked, this, [this] { OKClick(); });
+    QObject::connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    P.LezartValtozott = [this](bool) { Frissites(); };
+}
+
+TLaposTagForm::~TLaposTagForm()
+{
+    FP.LezartValtozott = nullptr;
+}
+
+void TLaposTagForm::Frissites()
+{
+    const bool szerkesztheto = !FP.Lezart();
+    grpAnyag->setEnabled(szerkesztheto);
+    grpNyomas->setEnabled(szerkesztheto);
+    btnOK->setEnabled(szerkesztheto);
+    if (FP.KtgFrame() && FP.TagKod() > 0)
+        FP.KtgFrame()->Setenabled2(FP.TagKod(), szerkesztheto);
+    QString nev;
+    if (FP.Tag()->Active() && !FP.Tag()->IsEmpty() && FP.Gep()->Active() &&
+        FP.Gep()->Locate(QStringLiteral("kod"), FP.Egesz(QStringLiteral("gep"))))
+        nev = FP.Gep()->FieldByName(QStringLiteral("nev"))->AsString();
+    lblGepnev->setText(nev);
+}
+
+void TLaposTagForm::OKClick()
+{
+    const TagSzerkeszto::TMentesEredmeny e = FP.Mentes();
+    const QStringList uzenet = e.Hibak + e.Figyelmeztetesek;
+    if (!uzenet.isEmpty())
+        frmTervixMsgDialog::TervixShowMessage(uzenet.join(QLatin1Char('\n')));
+    if (e.Mentve)
+        SetModalResult(mrOk);
+}
+
+namespace {
+
+QStringList Nevek(std::initializer_list<const char*> Mezok)
+{
+    // the edit and its label of each field
+    QStringList r;
+    for (const char* m : Mezok) {
+        QString n = QString::fromLatin1(m);
+        n[0] = n[0].toUpper();
+        r << QStringLiteral("ed") + n << QStringLiteral("lbl") + n;
+    }
+    return r;
+}
+
+}  // namespace
+
+TTablaTagForm::TTablaTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwner)
+    : TLaposTagForm(P, QStringLiteral("Táblás tag"), Nevek({"futo", "papirminimum"}), AOwner)
+{
+}
+
+TPTagForm::TPTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwner)
+    : TLaposTagForm(P, QStringLiteral("Plotter tag"), Nevek({"vagas", "szi", "szin1", "szin2", "oldal"}), AOwner)
+{
+}
+
+TDigitTagForm::TDigitTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwner)
+    : TLaposTagForm(P, QStringLiteral("Digitális tag"), Nevek({"futo", "papirminimum"}), AOwner)
+{
+}
+
+TScreenTagForm::TScreenTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwner)
+    : TLaposTagForm(P, QStringLiteral("Screen tag"),
+                    Nevek({"futo", "papirminimum", "papirx", "papiry", "vagas", "szi"}), AOwner)
+{
+}
+
+TSzitaTagForm::TSzitaTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwner)
+    : TLaposTagForm(P, QStringLiteral("Szita tag"), Nevek({"futo", "papirminimum"}), AOwner)
+{
+}

@@ -1,0 +1,178 @@
+#include "costing/parts/tablaplotterszerkesztok.h"
+
+#include "costing/parts/digittag.h"
+#include "costing/parts/lapostagform.h"
+#include "costing/parts/dmszita.h"
+#include "costing/parts/plottertag.h"
+#include "costing/parts/szitatag.h"
+#include "costing/parts/tablatag.h"
+#include "costing/parts/technologiaregisztracio.h"
+
+#include "framework/nyomdaprofil.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+
+namespace TablaPlotterSzerkesztok {
+
+using namespace TagSzerkeszto;
+
+namespace {
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+
+// A rule that refuses with the text a plain check returns for the part.
+TOkSzabaly Ellenorzes(const QString& Nev, std::function<QString(TTagSzerkesztoAlap& P)> Fv)
+{
+    TOkSzabaly sz;
+    sz.Nev = Nev;
+    sz.Feltetel = [Fv](TTagSzerkesztoAlap& P) { return !Fv(P).isEmpty(); };
+    sz.UzenetFv = Fv;
+    return sz;
+}
+
+// Writes into the posted part inside the save's transaction.
+void TagIras(TTagSzerkesztoAlap& P, const std::function<void(TDataSet* Tag)>& Iras)
+{
+    TDataSet* t = P.Tag();
+    if (t->State() != dsEdit && t->State() != dsInsert)
+        t->Edit();
+    Iras(t);
+    t->Post();
+}
+
+TTagSzerkesztoLeiras Alap(const char* Nev, const char* Felirat, int TechKod)
+{
+    TTagSzerkesztoLeiras l;
+    l.Nev = L(Nev);
+    l.Felirat = L(Felirat);
+    l.TechKod = TechKod;
+    return l;
+}
+
+}  // namespace
+
+TTagSzerkesztoLeiras TablaLeiras(const TNyomdaProfil& Profil)
+{
+    TTagSzerkesztoLeiras l = Alap("TTablaTagForm", "Táblás tag", TablaTag::TechKod);
+    l.OkSzabalyok = {Ellenorzes(L("tábla"), [Profil](TTagSzerkesztoAlap& P) {
+        return TablaTag::OkEllenorzes(P.Tag(), Profil);
+    })};
+    l.UjTagAlap = [](TTagSzerkesztoAlap& P) {
+        TDataSet* t = P.Tag();
+        t->FieldByName(L("tag_kepszam"))->SetAsInteger(1);
+        const int gep = t->FieldByName(L("gep"))->AsInteger();
+        // the first printing and ink categories of the machine
+        for (const char* tabla : {"gepnorma", "festekkateg"}) {
+            const QVariant kod = DefaultPgConnection()->QueryValue(
+                L("select (select min(kod) from %1 where gep=$1)").arg(L(tabla)), {gep});
+            if (!kod.isNull())
+                t->FieldByName(L(tabla))->SetAsInteger(kod.toInt());
+        }
+    };
+    l.MentesElott = [Profil](TTagSzerkesztoAlap& P) {
+        TagIras(P, [&](TDataSet* t) { TablaTag::KategoriaErtekek(t, DefaultPgConnection(), Profil); });
+    };
+    return l;
+}
+
+TTagSzerkesztoLeiras PlotterLeiras(const TNyomdaProfil& Profil)
+{
+    TTagSzerkesztoLeiras l = Alap("TPTagForm", "Plotter tag", PlotterTag::TechKod);
+    l.OkSzabalyok = {Ellenorzes(L("kilövés"), [](TTagSzerkesztoAlap& P) { return PlotterTag::OkEllenorzes(P.Tag()); })};
+    l.UjTagAlap = [Profil](TTagSzerkesztoAlap& P) {
+        TDataSet* t = P.Tag();
+        if (TDataSet* m = P.Munka()) {
+            t->FieldByName(L("meretx"))->SetAsFloat(m->FieldByName(L("meretx"))->AsFloat());
+            t->FieldByName(L("merety"))->SetAsFloat(m->FieldByName(L("merety"))->AsFloat());
+        }
+        for (const char* m : {"papirx", "papiry", "vagotty"})
+            t->FieldByName(L(m))->SetAsFloat(0);
+        const bool egyoldalas = Profil.PlotterEgyOldal();
+        t->FieldByName(L("oldal"))->SetAsInteger(egyoldalas ? 1 : 2);
+        t->FieldByName(L("szin1"))->SetAsInteger(egyoldalas ? 0 : 4);
+        if (Profil.PlotterKetKiloves())
+            t->FieldByName(L("maxoldal"))->SetAsInteger(2);
+    };
+    return l;
+}
+
+namespace {
+
+TTagSzerkesztoLeiras Lapos(const char* Nev, const char* Felirat, int TechKod)
+{
+    TTagSzerkesztoLeiras l = Alap(Nev, Felirat, TechKod);
+    l.OkSzabalyok = {
+        Ellenorzes(L("terjedelem, kilövés"), [](TTagSzerkesztoAlap& P) { return DigitTag::OkEllenorzes(P.Tag()); }),
+        // a refused split has said its own: the rule refuses without a text
+        Tiltas(L("megosztás"), [](TTagSzerkesztoAlap& P) { return !DigitTag::TagMegosztas(P.Tag()); }, QString())};
+    return l;
+}
+
+}  // namespace
+
+TTagSzerkesztoLeiras DigitLeiras() { return Lapos("TDigitTagForm", "Digitális tag", DigitTag::DigitTechKod); }
+
+TTagSzerkesztoLeiras ScreenLeiras()
+{
+    TTagSzerkesztoLeiras l = Lapos("TScreenTagForm", "Screen tag", DigitTag::ScreenTechKod);
+    l.GepSQL = L("select kod, nev, sw, alap, werk from gep where techkod=:techkod and aktiv=true order by kod");
+    return l;
+}
+
+TTagSzerkesztoLeiras SzitaLeiras()
+{
+    TTagSzerkesztoLeiras l = Alap("TSzitaTagForm", "Szita tag", SzitaTag::TechKod);
+    l.GepSQL = L("select kod, nev, sw, alap, werk from gep where techkod=:techkod and aktiv=true order by kod");
+    l.Adatok = {{L("Szitatag"), L("select * from szitatag where tag=:kod order by kod"), L("kod"), true, L("kod")}};
+    l.OkSzabalyok = {Ellenorzes(L("terjedelem, kilövés"), [](TTagSzerkesztoAlap& P) {
+        return SzitaTag::OkEllenorzes(P.Tag());
+    })};
+    l.MentesElott = [](TTagSzerkesztoAlap& P) {
+        TagIras(P, [&](TDataSet* t) { SzitaTag::SzinekOsszegzese(t, P.Adat(L("Szitatag"))); });
+    };
+    return l;
+}
+
+namespace {
+
+// The editor of a routine with its window, one of each for the program run.
+template <class TAblak>
+void AblakosRegisztralas(const char* Rutin, TTagSzerkesztoLeiras (*Leiras)(), TTervixListTagktg KtgProc = {})
+{
+    TagSzerkeszto::Regisztralas(
+        L(Rutin),
+        [Leiras](const TechnologiaRegisztracio::TTechRegisztracio&, TMunkaForm&) {
+            static TTagSzerkesztoAlap* p = nullptr;
+            static TAblak* ablak = nullptr;
+            if (!p) {
+                p = new TTagSzerkesztoAlap(Leiras());
+                ablak = new TAblak(*p);
+                p->Megjelenites = [](TTagSzerkesztoAlap&) {
+                    ablak->Frissites();
+                    return ablak->ShowModal() == mrOk;
+                };
+            }
+            return p;
+        },
+        std::move(KtgProc));
+}
+
+TTagSzerkesztoLeiras AktualisTabla() { return TablaLeiras(TNyomdaProfil::Aktualis()); }
+TTagSzerkesztoLeiras AktualisPlotter() { return PlotterLeiras(TNyomdaProfil::Aktualis()); }
+
+}  // namespace
+
+void Regisztralas()
+{
+    AblakosRegisztralas<TTablaTagForm>("dmDigit.TablaRegisztralas", AktualisTabla);
+    AblakosRegisztralas<TPTagForm>("dmDigit.PlotterRegisztralas", AktualisPlotter);
+    AblakosRegisztralas<TDigitTagForm>("dmDigit.DigitRegisztralas", DigitLeiras);
+    AblakosRegisztralas<TScreenTagForm>("dmDigit.ScreenRegisztralas", ScreenLeiras);
+    AblakosRegisztralas<TSzitaTagForm>("dmSzita.SzitaRegisztralas", SzitaLeiras, [](TDataSet* t, TDataSet* T) {
+        TSzitaData::Peldany().ListSzitaTagktg(t, T);
+    });
+}
+
+}  // namespace TablaPlotterSzerkesztok
