@@ -1198,14 +1198,24 @@ CREATE TABLE szita (
 
 -- Recipes, their components and the components' shares.
 CREATE TABLE receptek (
-    rec_kod           integer PRIMARY KEY,
+    rec_kod           serial PRIMARY KEY,
     rec_nev           varchar(100),
-    rec_suly          double precision NOT NULL DEFAULT 0
+    rec_suly          double precision NOT NULL DEFAULT 0,
+    rec_x_aktiv       boolean NOT NULL DEFAULT true,
+    memo              text,
+    rec_x_ins_user    integer,
+    rec_x_del_user    integer,
+    rec_x_del_date    timestamp
 );
 CREATE TABLE komponensek (
-    komp_kod          integer PRIMARY KEY,
+    komp_kod          serial PRIMARY KEY,
     komp_nev          varchar(100),
-    komp_ar           double precision NOT NULL DEFAULT 0
+    komp_ar           double precision NOT NULL DEFAULT 0,
+    komp_x_aktiv      boolean NOT NULL DEFAULT true,
+    komp_cikkkod      integer,
+    komp_x_ins_user   integer,
+    komp_x_del_user   integer,
+    komp_x_del_date   timestamp
 );
 CREATE TABLE receptkomponens (
     kod               serial PRIMARY KEY,
