@@ -1,10 +1,22 @@
 #include "costing/parts/receptek.h"
 
+#include "costing/editor/partszin.h"
+#include "costing/editor/torzsracs.h"
+#include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
 #include "platform/db/pgtransaction.h"
+#include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
+#include "ui/mtetel.h"
 
+#include "ui_komponensek.h"
+#include "ui_receptek.h"
+
+#include <QApplication>
 #include <QStringList>
 
 namespace Receptek {
@@ -59,6 +71,12 @@ QString ReceptTorlesKerdes(bool Aktiv)
 {
     return Aktiv ? QStringLiteral("Valóban törli a kijelölt receptúrát?")
                  : QStringLiteral("Valóban visszaállítja a kijelölt receptúrát?");
+}
+
+QString KomponensTorlesKerdes(bool Aktiv)
+{
+    return Aktiv ? QStringLiteral("Valóban törli a kijelölt komponenst?")
+                 : QStringLiteral("Valóban visszaállítja a kijelölt komponenst?");
 }
 
 QString SorTorlesKerdes()
@@ -134,6 +152,283 @@ void KomponensCikk(int KompKod, int CikkKod)
 {
     Kapcsolat()->ExecSQL(QStringLiteral("update komponensek set komp_cikkkod = $1 where komp_kod = $2"),
                          {CikkKod, KompKod});
+}
+
+}  // namespace Receptek
+
+namespace {
+
+void Mentes(TDataSet* d)
+{
+    if (d->Active() && d->State() != dsBrowse)
+        d->Post();
+}
+
+int Kod(TDataSet* d, const char* Mezo)
+{
+    return d->IsEmpty() ? -1 : d->FieldByName(QLatin1String(Mezo))->AsInteger();
+}
+
+}  // namespace
+
+TReceptekForm::TReceptekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TReceptekForm>())
+{
+    using namespace TorzsRacs;
+    qReceptek = Tabla(this, Receptek::ReceptekSQL(), QStringLiteral("receptek"), QStringLiteral("rec_kod"),
+                      QStringLiteral("qReceptek"));
+    qReceptek->SetKeySequence(QStringLiteral("receptek_rec_kod_seq"));
+    qReceptek->OnNewRecord = [](TDataSet* d) {
+        d->FieldByName(QStringLiteral("rec_x_ins_user"))->SetAsInteger(TervixCommonTools::AktUserKod);
+    };
+    qSorok = Tabla(this, Receptek::ReceptSorokSQL(), QStringLiteral("receptkomponens"), QStringLiteral("kod"),
+                   QStringLiteral("qSorok"));
+    qSorok->SetKeySequence(QStringLiteral("receptkomponens_kod_seq"));
+    qKomponensek = CreateTervixQuery(this, Receptek::AktivKomponensekSQL());
+    qKomponensek->setObjectName(QStringLiteral("qKomponensek"));
+    dsReceptek = Forras(this, qReceptek, QStringLiteral("dsReceptek"));
+    dsSorok = Forras(this, qSorok, QStringLiteral("dsSorok"));
+    dsKomponensek = Forras(this, qKomponensek, QStringLiteral("dsKomponensek"));
+
+    FUi->setupUi(this);
+    gridReceptek = FUi->gridReceptek;
+    gridSorok = FUi->gridSorok;
+    gridKomponensek = FUi->gridKomponensek;
+    edNev = FUi->edNev;
+    edSuly = FUi->edSuly;
+    mMemo = FUi->mMemo;
+    btnUjRecept = FUi->btnUjRecept;
+    btnTorlesRecept = FUi->btnTorlesRecept;
+    btnMasolas = FUi->btnMasolas;
+    btnKomponensek = FUi->btnKomponensek;
+    btnUjSor = FUi->btnUjSor;
+    btnTorlesSor = FUi->btnTorlesSor;
+    btnBezaras = FUi->btnBezaras;
+
+    tvReceptek = gridReceptek->CreateView(QStringLiteral("tvReceptek"));
+    tvReceptek->DataController()->SetDataSource(dsReceptek);
+    Oszlop(tvReceptek, QStringLiteral("rec_nev"), QStringLiteral("Megnevezés"), false);
+    Oszlop(tvReceptek, QStringLiteral("rec_suly"), QStringLiteral("Tömeg (g/m2)"), false);
+    Oszlop(tvReceptek, QStringLiteral("rec_x_aktiv"), QStringLiteral("Aktív"), false);
+    tvSorok = gridSorok->CreateView(QStringLiteral("tvSorok"));
+    tvSorok->DataController()->SetDataSource(dsSorok);
+    Oszlop(tvSorok, QStringLiteral("komp_nev"), QStringLiteral("Komponens"), false);
+    Oszlop(tvSorok, QStringLiteral("arany"), QStringLiteral("Arány"));
+    tvKomponensek = gridKomponensek->CreateView(QStringLiteral("tvKomponensek"));
+    tvKomponensek->DataController()->SetDataSource(dsKomponensek);
+    Oszlop(tvKomponensek, QStringLiteral("komp_nev"), QStringLiteral("Komponens"), false);
+
+    connect(btnUjRecept, &QPushButton::clicked, this, [this] { UjReceptClick(); });
+    connect(btnTorlesRecept, &QPushButton::clicked, this, [this] { TorlesReceptClick(); });
+    connect(btnMasolas, &QPushButton::clicked, this, [this] { MasolasClick(); });
+    connect(btnKomponensek, &QPushButton::clicked, this, [this] { KomponensekClick(); });
+    connect(btnUjSor, &QPushButton::clicked, this, [this] { UjSorClick(); });
+    connect(btnTorlesSor, &QPushButton::clicked, this, [this] { TorlesSorClick(); });
+    btnBezaras->SetModalResult(mrCancel);
+    // Leaving the lines grid posts a pending line.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* Regi, QWidget* Uj) {
+        const auto benne = [this](QWidget* w) { return w && (w == gridSorok || gridSorok->isAncestorOf(w)); };
+        if (benne(Regi) && !benne(Uj))
+            Mentes(qSorok);
+    });
+
+    qKomponensek->Open();
+    qReceptek->Open();
+    // Every move to another recipe shows its lines.
+    qReceptek->AfterScroll = [this](TDataSet*) {
+        if (!qReceptek->ControlsDisabled())
+            SorokNyitasa();
+    };
+    SorokNyitasa();
+}
+
+TReceptekForm::~TReceptekForm() = default;
+
+void TReceptekForm::SorokNyitasa()
+{
+    Mentes(qSorok);
+    TervixQuery::ReopenByParam(qSorok, QStringLiteral("kod"), Kod(qReceptek, "rec_kod"), true);
+}
+
+void TReceptekForm::ReceptekFrissites(int RecKod)
+{
+    qReceptek->DisableControls();
+    qReceptek->Close();
+    qReceptek->Open();
+    qReceptek->Locate(QStringLiteral("rec_kod"), RecKod);
+    qReceptek->EnableControls();
+    SorokNyitasa();
+}
+
+void TReceptekForm::UjReceptClick()
+{
+    Mentes(qReceptek);
+    qReceptek->Append();
+    if (MTetel::MezoErtekBevitel(dsReceptek, QStringLiteral("rec_nev"))) {
+        qReceptek->Post();
+        SorokNyitasa();
+        edSuly->setFocus();
+    } else {
+        qReceptek->Cancel();
+    }
+}
+
+void TReceptekForm::TorlesReceptClick()
+{
+    if (qReceptek->IsEmpty())
+        return;
+    Mentes(qReceptek);
+    const bool aktiv = qReceptek->FieldByName(QStringLiteral("rec_x_aktiv"))->AsBoolean();
+    if (!frmTervixMsgDialog::TervixQuestion(Receptek::ReceptTorlesKerdes(aktiv)))
+        return;
+    const int kod = Kod(qReceptek, "rec_kod");
+    Receptek::ReceptAktivValtas(kod);
+    ReceptekFrissites(kod);
+}
+
+void TReceptekForm::MasolasClick()
+{
+    if (qReceptek->IsEmpty())
+        return;
+    Mentes(qReceptek);
+    Mentes(qSorok);
+    ReceptekFrissites(Receptek::ReceptMasolas(Kod(qReceptek, "rec_kod")));
+}
+
+void TReceptekForm::KomponensekClick()
+{
+    Mentes(qSorok);
+    Receptek::KomponensekMegnyitas();
+    qKomponensek->Close();
+    qKomponensek->Open();
+    SorokNyitasa();
+}
+
+void TReceptekForm::UjSorClick()
+{
+    if (qReceptek->IsEmpty())
+        return;
+    Mentes(qReceptek);
+    Mentes(qSorok);
+    qSorok->Append();
+    qSorok->FieldByName(QStringLiteral("receptkod"))->SetAsInteger(Kod(qReceptek, "rec_kod"));
+    if (!qKomponensek->IsEmpty())
+        qSorok->FieldByName(QStringLiteral("komponenskod"))->SetAsInteger(Kod(qKomponensek, "komp_kod"));
+    gridSorok->setFocus();
+}
+
+void TReceptekForm::TorlesSorClick()
+{
+    if (qSorok->IsEmpty())
+        return;
+    if (qSorok->State() == dsInsert) {
+        qSorok->Cancel();
+        return;
+    }
+    if (frmTervixMsgDialog::TervixQuestion(Receptek::SorTorlesKerdes()))
+        qSorok->Delete();
+}
+
+void TReceptekForm::DoClose(TCloseAction& Action)
+{
+    Mentes(qSorok);
+    Mentes(qReceptek);
+    TTervixDevExForm::DoClose(Action);
+}
+
+TKomponensekForm::TKomponensekForm(QObject* AOwner)
+    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TKomponensekForm>())
+{
+    using namespace TorzsRacs;
+    qKomponensek = Tabla(this, Receptek::KomponensekSQL(), QStringLiteral("komponensek"), QStringLiteral("komp_kod"),
+                         QStringLiteral("qKomponensek"));
+    qKomponensek->SetKeySequence(QStringLiteral("komponensek_komp_kod_seq"));
+    qKomponensek->OnNewRecord = [](TDataSet* d) {
+        d->FieldByName(QStringLiteral("komp_x_ins_user"))->SetAsInteger(TervixCommonTools::AktUserKod);
+    };
+    dsKomponensek = Forras(this, qKomponensek, QStringLiteral("dsKomponensek"));
+    FUi->setupUi(this);
+    cxGrid1 = FUi->cxGrid1;
+    edNev = FUi->edNev;
+    edAr = FUi->edAr;
+    btnUjSor = FUi->btnUjSor;
+    btnTorles = FUi->btnTorles;
+    btnCikk = FUi->btnCikk;
+    btnBezaras = FUi->btnBezaras;
+    tvKomponensek = cxGrid1->CreateView(QStringLiteral("tvKomponensek"));
+    tvKomponensek->DataController()->SetDataSource(dsKomponensek);
+    Oszlop(tvKomponensek, QStringLiteral("komp_nev"), QStringLiteral("Megnevezés"), false);
+    Oszlop(tvKomponensek, QStringLiteral("komp_ar"), QStringLiteral("Ár"), false);
+    Oszlop(tvKomponensek, QStringLiteral("komp_x_aktiv"), QStringLiteral("Aktív"), false);
+    Oszlop(tvKomponensek, QStringLiteral("cikkszam"), QStringLiteral("Cikkszám"), false);
+    Oszlop(tvKomponensek, QStringLiteral("nev"), QStringLiteral("Cikk megnevezés"), false);
+    connect(btnUjSor, &QPushButton::clicked, this, [this] { UjSorClick(); });
+    connect(btnTorles, &QPushButton::clicked, this, [this] { TorlesClick(); });
+    connect(btnCikk, &QPushButton::clicked, this, [this] { CikkClick(); });
+    btnBezaras->SetModalResult(mrCancel);
+    qKomponensek->Open();
+}
+
+TKomponensekForm::~TKomponensekForm() = default;
+
+void TKomponensekForm::Frissites(int KompKod)
+{
+    qKomponensek->DisableControls();
+    qKomponensek->Close();
+    qKomponensek->Open();
+    qKomponensek->Locate(QStringLiteral("komp_kod"), KompKod);
+    qKomponensek->EnableControls();
+}
+
+void TKomponensekForm::UjSorClick()
+{
+    Mentes(qKomponensek);
+    qKomponensek->Append();
+    edNev->setFocus();
+}
+
+void TKomponensekForm::TorlesClick()
+{
+    if (qKomponensek->IsEmpty())
+        return;
+    Mentes(qKomponensek);
+    const bool aktiv = qKomponensek->FieldByName(QStringLiteral("komp_x_aktiv"))->AsBoolean();
+    if (!frmTervixMsgDialog::TervixQuestion(Receptek::KomponensTorlesKerdes(aktiv)))
+        return;
+    const int kod = Kod(qKomponensek, "komp_kod");
+    Receptek::KomponensAktivValtas(kod);
+    Frissites(kod);
+}
+
+void TKomponensekForm::CikkClick()
+{
+    if (qKomponensek->IsEmpty())
+        return;
+    Mentes(qKomponensek);
+    const int kod = Kod(qKomponensek, "komp_kod");
+    int cikk = qKomponensek->FieldByName(QStringLiteral("komp_cikkkod"))->AsInteger();
+    if (Partszin::CikkValasztasProc && Partszin::CikkValasztasProc(cikk))
+        Receptek::KomponensCikk(kod, cikk);
+    Frissites(kod);
+}
+
+void TKomponensekForm::DoClose(TCloseAction& Action)
+{
+    Mentes(qKomponensek);
+    TTervixDevExForm::DoClose(Action);
+}
+
+namespace Receptek {
+
+void ReceptekMegnyitas()
+{
+    TReceptekForm f;
+    f.ShowModal();
+}
+
+void KomponensekMegnyitas()
+{
+    TKomponensekForm f;
+    f.ShowModal();
 }
 
 }  // namespace Receptek

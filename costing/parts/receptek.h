@@ -18,6 +18,7 @@ QString AktivKomponensekSQL();
 
 // The confirmations of "Törlés".
 QString ReceptTorlesKerdes(bool Aktiv);
+QString KomponensTorlesKerdes(bool Aktiv);
 QString SorTorlesKerdes();
 
 // A new active recipe of the logged-in user; its rec_kod.
@@ -41,4 +42,83 @@ bool KomponensAktivValtas(int KompKod);
 // The stock article of a component.
 void KomponensCikk(int KompKod, int CikkKod);
 
+}  // namespace Receptek
+
+#include "framework/tervixformdevexunit.h"
+
+#include <memory>
+
+class TDataSource;
+class TTervixQuery;
+class TcxGrid;
+class TcxGridDBTableView;
+class TcxDBTextEdit;
+class TcxDBMemo;
+namespace Ui {
+class TReceptekForm;
+class TKomponensekForm;
+}
+
+// "Receptúrák": the recipes with their lines.
+class TReceptekForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TReceptekForm(QObject* AOwner = nullptr);
+    ~TReceptekForm() override;
+
+    TTervixQuery *qReceptek, *qSorok, *qKomponensek;
+    TDataSource *dsReceptek, *dsSorok, *dsKomponensek;
+    TcxGrid *gridReceptek, *gridSorok, *gridKomponensek;
+    TcxGridDBTableView *tvReceptek, *tvSorok, *tvKomponensek;
+    TcxDBTextEdit *edNev, *edSuly;
+    TcxDBMemo* mMemo;
+    TButton *btnUjRecept, *btnTorlesRecept, *btnMasolas, *btnKomponensek, *btnUjSor, *btnTorlesSor, *btnBezaras;
+
+    void UjReceptClick();
+    void TorlesReceptClick();
+    void MasolasClick();
+    void KomponensekClick();
+    void UjSorClick();
+    void TorlesSorClick();
+
+protected:
+    void DoClose(TCloseAction& Action) override;
+
+private:
+    void SorokNyitasa();
+    // Reopens the recipes on the row RecKod.
+    void ReceptekFrissites(int RecKod);
+    std::unique_ptr<Ui::TReceptekForm> FUi;
+};
+
+// "Komponensek": the components of the recipes.
+class TKomponensekForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TKomponensekForm(QObject* AOwner = nullptr);
+    ~TKomponensekForm() override;
+
+    TTervixQuery* qKomponensek;
+    TDataSource* dsKomponensek;
+    TcxGrid* cxGrid1;
+    TcxGridDBTableView* tvKomponensek;
+    TcxDBTextEdit *edNev, *edAr;
+    TButton *btnUjSor, *btnTorles, *btnCikk, *btnBezaras;
+
+    void UjSorClick();
+    void TorlesClick();
+    void CikkClick();
+
+protected:
+    void DoClose(TCloseAction& Action) override;
+
+private:
+    void Frissites(int KompKod);
+    std::unique_ptr<Ui::TKomponensekForm> FUi;
+};
+
+namespace Receptek {
+// The masters, each shown modally and freed.
+void ReceptekMegnyitas();
+void KomponensekMegnyitas();
 }  // namespace Receptek

@@ -50,6 +50,7 @@
 #include "costing/editor/szinek.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/framektglistak.h"
+#include "costing/parts/receptek.h"
 #include "customfields/crm/crm_exprops_editor.h"
 #include "customfields/tervixegyenimezokeditor.h"
 #include "customfields/crm/crmextprops_kategoria.h"
@@ -242,6 +243,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(THTML_SablonszovegForm, "Sablonszövegek"),
     GALLERY_WINDOW(THirOlvasasForm, "Hirdetés"),
     GALLERY_WINDOW(TKimenoEmailekForm, "Kimenő e-mailek"),
+    GALLERY_WINDOW(TKomponensekForm, "Komponensek"),
     GALLERY_WINDOW(TMTetelForm, "Tétel"),
     GALLERY_WINDOW(TMasolasForm, "Másolás"),
     GALLERY_WINDOW(TMeretForm, "Szabvány méretek"),
@@ -287,6 +289,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TProblemakForm, "Problémák"),
     GALLERY_WINDOW(TRE_SablonszovegForm, "Sablonszövegek"),
     GALLERY_WINDOW(TRaklapForm, "Raklap címke"),
+    GALLERY_WINDOW(TReceptekForm, "Receptúrák"),
     GALLERY_WINDOW(TSablonLevelKuldesForm, "Sablon levél küldés"),
     GALLERY_WINDOW(TSablonLevelTorzsForm, "Sablon levelek"),
     GALLERY_WINDOW(TSetAteresztoForm, "Anyag választás"),

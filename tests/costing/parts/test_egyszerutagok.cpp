@@ -2,13 +2,17 @@
 // server, the sheet geometry and calculated fields of sheeting parts, the
 // air-cushion quantity and the defaults of new parts of these technologies.
 
+#include "costing/editor/partszin.h"
 #include "costing/parts/ivesitestag.h"
 #include "costing/parts/receptek.h"
 #include "costing/parts/tagbeagyazas.h"
 #include "framework/tervixquery.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
+#include "platform/editors/editors.h"
+#include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
+#include "ui/mtetel.h"
 #include "tests/support/globalscopes.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +140,101 @@ TEST_F(ReceptekTest, AComponentTakesItsStockArticleAndTheListShowsIt)
     EXPECT_EQ(q->FieldByName(QStringLiteral("nev"))->AsString(), QStringLiteral("Granulátum"));
     EXPECT_EQ(q->FieldByName(QStringLiteral("komp_x_ins_user"))->AsInteger(), 950);
     Db().Exec("delete from cikk where kod = 77");
+}
+
+TEST_F(ReceptekTest, TheRecipesFormAddsCopiesAndSwitchesOffRecipesWithTheirLines)
+{
+    const int r = Recept();
+    TReceptekForm f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Receptúrák"));
+    ASSERT_EQ(f.qReceptek->FieldByName(QStringLiteral("rec_kod"))->AsInteger(), r);
+    EXPECT_EQ(f.qSorok->RecordCount(), 2) << "the lines of the current recipe";
+
+    // "Új sor": the name asked, the recipe posted by the user; cancelled, no row.
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TMTetelForm"), [](TForm* m) {
+            qobject_cast<TMTetelForm*>(m)->DBEdit1->SetEditingText(QStringLiteral("Buborék"));
+            return TModalResult(mrOk);
+        });
+        s.ExpectForm(QStringLiteral("TMTetelForm"), QStringLiteral("Mégsem"));
+        f.UjReceptClick();
+        EXPECT_EQ(f.qSorok->RecordCount(), 0) << "a new recipe has no lines";
+        f.UjReceptClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Db().QueryRows("select concat_ws('|', rec_nev, rec_x_ins_user, rec_x_aktiv) from receptek order by rec_kod"),
+              QStringList({"Fólia|950|t", "Buborék|950|t"}));
+
+    // "Másolás" on the first recipe; the form moves to the copy and its lines.
+    ASSERT_TRUE(f.qReceptek->Locate(QStringLiteral("rec_kod"), r));
+    f.MasolasClick();
+    EXPECT_EQ(f.qReceptek->FieldByName(QStringLiteral("rec_nev"))->AsString(), QStringLiteral("Fólia*"));
+    EXPECT_EQ(f.qSorok->RecordCount(), 2);
+    const int m = f.qReceptek->FieldByName(QStringLiteral("rec_kod"))->AsInteger();
+    EXPECT_EQ(Sorok(m), QStringLiteral("LDPE:97,Színező:3"));
+
+    // A line of the copy with the current active component, then deleted.
+    f.qKomponensek->First();
+    f.UjSorClick();
+    f.qSorok->FieldByName(QStringLiteral("arany"))->SetAsFloat(1);
+    f.qSorok->Post();
+    EXPECT_EQ(Sorok(m), QStringLiteral("LDPE:1,LDPE:97,Színező:3"));
+    {
+        TDialogScript s;
+        s.Expect(QStringLiteral("Valóban törli a komponenst?"), QStringLiteral("Igen"), TDialogScript::Exact);
+        ASSERT_TRUE(f.qSorok->Locate(QStringLiteral("arany"), 1.0));
+        f.TorlesSorClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Sorok(m), QStringLiteral("LDPE:97,Színező:3"));
+
+    // "Törlés" switches the copy off, answered no it stays.
+    {
+        TDialogScript s;
+        s.Expect(QStringLiteral("Valóban törli a kijelölt receptúrát?"), QStringLiteral("Nem"), TDialogScript::Exact);
+        s.Expect(QStringLiteral("Valóban törli a kijelölt receptúrát?"), QStringLiteral("Igen"), TDialogScript::Exact);
+        s.Expect(QStringLiteral("Valóban visszaállítja a kijelölt receptúrát?"), QStringLiteral("Nem"),
+                 TDialogScript::Exact);
+        f.TorlesReceptClick();
+        EXPECT_TRUE(f.qReceptek->FieldByName(QStringLiteral("rec_x_aktiv"))->AsBoolean());
+        f.TorlesReceptClick();
+        EXPECT_FALSE(f.qReceptek->FieldByName(QStringLiteral("rec_x_aktiv"))->AsBoolean());
+        EXPECT_EQ(f.qReceptek->FieldByName(QStringLiteral("rec_kod"))->AsInteger(), m) << "back on the row";
+        f.TorlesReceptClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+}
+
+TEST_F(ReceptekTest, TheComponentsFormAddsSwitchesOffAndAssignsAnArticle)
+{
+    Db().Exec("insert into cikk (kod, cikkszam, nev) values (78, 'C-78', 'Festék')");
+    Partszin::CikkValasztasProc = [](int& Cikk) {
+        EXPECT_EQ(Cikk, 0) << "preset to the component's article";
+        Cikk = 78;
+        return true;
+    };
+    {
+        TKomponensekForm f;
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Komponensek"));
+        f.UjSorClick();
+        f.qKomponensek->FieldByName(QStringLiteral("komp_nev"))->SetAsString(QStringLiteral("PE"));
+        f.qKomponensek->FieldByName(QStringLiteral("komp_ar"))->SetAsFloat(1.5);
+        f.CikkClick();
+        EXPECT_EQ(f.qKomponensek->FieldByName(QStringLiteral("cikkszam"))->AsString(), QStringLiteral("C-78"));
+        {
+            TDialogScript s;
+            s.Expect(QStringLiteral("Valóban törli a kijelölt komponenst?"), QStringLiteral("Igen"),
+                     TDialogScript::Exact);
+            f.TorlesClick();
+            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        }
+    }
+    Partszin::CikkValasztasProc = nullptr;
+    EXPECT_EQ(Db().QueryValue("select concat_ws('|', komp_nev, komp_ar, komp_cikkkod, komp_x_ins_user, komp_x_aktiv, "
+                              "komp_x_del_user) from komponensek"),
+              QStringLiteral("PE|1.5|78|950|f|950"));
+    Db().Exec("delete from cikk where kod = 78");
 }
 
 TEST(Ivesites, SheetGeometryAndCalculatedFieldsByGrain)
