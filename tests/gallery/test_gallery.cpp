@@ -49,6 +49,7 @@
 #include "costing/editor/setpapir.h"
 #include "costing/editor/szinek.h"
 #include "costing/engine/gyekdatamodule.h"
+#include "costing/parts/bortag.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/receptek.h"
 #include "customfields/crm/crm_exprops_editor.h"
@@ -213,6 +214,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TAModForm, "Törzsadatok"),
     GALLERY_WINDOW(TAddImageForm, "Kép hozzáadása"),
     GALLERY_WINDOW(TAutologForm, "Történet"),
+    GALLERY_WINDOW(TBorTagForm, "Boríték tag"),
     GALLERY_WINDOW(TCheckTagForm, "Esetleg..."),
     GALLERY_WINDOW(TCikkcsoportvalasztoForm, ""),
     GALLERY_WINDOW(TCsopValForm, "Csoport választó"),

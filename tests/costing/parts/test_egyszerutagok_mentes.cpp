@@ -5,12 +5,16 @@
 // row and material, and the box and imposition buttons.
 #include "costing/parts/egyszerutagok.h"
 
+#include "costing/parts/bortag.h"
+
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkulacioinit.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
+
+#include <QCheckBox>
 #include "tests/costing/engine/kalkdbsuite.h"
 
 #include <gtest/gtest.h>
@@ -280,6 +284,30 @@ TEST_F(BoritekSzerkeszto, MaterialAndBoxFromStock)
         EXPECT_EQ(p.Egesz(QStringLiteral("cikkkod")), -1);
         p.Bezaras();
     }
+}
+
+TEST_F(BoritekSzerkeszto, TheEnvelopeWindowTicksAConvertingStepIntoANewCompanionRowAndSaves)
+{
+    Db().Exec("delete from bortag where tag=98001");
+    auto munka = Munka(9800);
+    TBorTagForm f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Boríték tag"));
+    f.SetMunkaDataSet(munka.get());
+    f.TagBetoltes(98001);
+    f.show();
+    ASSERT_TRUE(f.Presenter().Adat(QStringLiteral("bortag"))->IsEmpty());
+    f.Jelolo("cbStanc")->setChecked(true);
+    f.Presenter().Tag()->FieldByName(QStringLiteral("meretx"))->SetAsInteger(230);
+    int mentve = 0;
+    f.TagElmentveEvent = [&mentve](QObject*) { ++mentve; };
+    const TMentesEredmeny e = f.MentesBtnClick();
+    ASSERT_TRUE(e.Mentve) << e.Hibak.join(u'\n').toStdString();
+    EXPECT_EQ(mentve, 1);
+    EXPECT_EQ(Db().QueryValue("select concat_ws('|', count(*), bool_and(lstanc)) from bortag where tag=98001"),
+              QStringLiteral("1|t"));
+    EXPECT_EQ(Db().QueryValue("select meretx::int from munka where kod=9800"), QStringLiteral("230"));
+    EXPECT_TRUE(f.Presenter().Lezart());
+    f.close();
 }
 
 TEST_F(IvesitesSzerkeszto, ASheetingSaveWritesTheGeometryAndGivesTheCalculationItsNetSheets)
