@@ -4,6 +4,7 @@
 #include "costing/editor/setpapir.h"
 #include "costing/engine/tagtechformkezelo.h"
 #include "costing/parts/framektglistak.h"
+#include "costing/parts/infotag.h"
 #include "framework/tervixquery.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -143,28 +144,11 @@ QCheckBox* TBorTagForm::Jelolo(const char* Nev) const
 
 void TBorTagForm::JeloloKotes(const char* Nev, TDataSource* Forras, const char* Mezo)
 {
-    QCheckBox* c = Jelolo(Nev);
-    const QString mezo = QLatin1String(Mezo);
-    const auto frissit = [c, Forras, mezo] {
-        TDataSet* d = Forras->DataSet();
-        const QSignalBlocker b(c);
-        c->setChecked(d && d->Active() && !d->IsEmpty() && d->FieldByName(mezo)->AsBoolean());
-    };
-    const auto regi = Forras->OnDataChange;
-    Forras->OnDataChange = [regi, frissit](TDataSource* s, TField* f) {
-        if (regi)
-            regi(s, f);
-        frissit();
-    };
-    connect(c, &QCheckBox::toggled, this, [this, Forras, mezo](bool Be) {
-        TDataSet* d = Forras->DataSet();
-        if (!d || !d->Active())
-            return;
+    EgyszeruTagok::JeloloKotes(this, Jelolo(Nev), Forras, QLatin1String(Mezo), [this](TDataSet* d) {
         if (d == FPresenter->Adat(QStringLiteral("bortag")))
             EgyszeruTagok::BortagSzerkesztes(*FPresenter);
         else if (d->State() == dsBrowse)
             d->Edit();
-        d->FieldByName(mezo)->SetAsBoolean(Be);
     });
 }
 

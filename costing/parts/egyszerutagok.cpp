@@ -1,5 +1,6 @@
 #include "costing/parts/egyszerutagok.h"
 
+#include "costing/editor/anyagvalaszto.h"
 #include "costing/editor/setpapir.h"
 #include "costing/parts/ivesitestag.h"
 #include "costing/parts/technologiaregisztracio.h"
@@ -39,6 +40,21 @@ QVariant Cikkmezo(TDataSet* Cikk, const char* Nev)
 {
     TField* f = Cikk->FindField(QLatin1String(Nev));
     return f && !f->IsNull() ? f->AsVariant() : QVariant();
+}
+
+// The sheet-paper picker of the info family: without machine for info
+// (none at all in packaging installations), with the picker's no-machine
+// mode for carton and box; mode 1 while no material is chosen.
+TValasztasEredmeny PapirValasztas(TTagSzerkesztoAlap& P, int TechKod)
+{
+    const Tpapirmodositvedett mod = P.Szoveg(L("papirnev")) == L("?") ? pmSemmi : pmMind;
+    if (TechKod == 50) {
+        if (TNyomdaProfil::Aktualis().Csomagolo())
+            return TValasztasEredmeny::OK;
+        return SetPapir::SetPapirValasztasGepNelkul(P.Tag(), mod) ? TValasztasEredmeny::OK
+                                                                  : TValasztasEredmeny::Megsem;
+    }
+    return SetPapir::SetPapirValasztasEredmeny(P.Tag(), nullptr, mod);
 }
 
 TTagSzerkesztoLeiras Alap(const char* Nev, const char* Felirat, int TechKod)
@@ -93,6 +109,7 @@ TTagSzerkesztoLeiras InfoLeiras(int TechKod)
     TTagSzerkesztoLeiras l = Alap(TechKod == 27 ? "TkartonTagForm" : "TInfoTagForm", "Info tag", TechKod);
     l.GepTechKod = 50;
     l.OkSzabalyok = {TerjedelemhianySzabaly(), KiloveshianySzabaly()};
+    l.AnyagValasztas = [TechKod](TTagSzerkesztoAlap& p, int) { return PapirValasztas(p, TechKod); };
     l.UjTagAlap = [TechKod](TTagSzerkesztoAlap& p) {
         TDataSet* t = p.Tag();
         M(t, "gep")->SetAsInteger(TechnologiaRegisztracio::InfoGepLetrehozas());
@@ -112,6 +129,7 @@ TTagSzerkesztoLeiras DobozLeiras()
     TTagSzerkesztoLeiras l = Alap("TDobozTagForm", "Doboz tag", 28);
     l.Adatok = {{L("szitatag"), L("select * from szitatag where tag=:kod order by kod")}};
     l.OkSzabalyok = {TerjedelemhianySzabaly(), KiloveshianySzabaly()};
+    l.AnyagValasztas = [](TTagSzerkesztoAlap& p, int) { return PapirValasztas(p, 28); };
     l.UjTagAlap = [](TTagSzerkesztoAlap& p) {
         M(p.Tag(), "tag_kepszam")->SetAsInteger(1);
     };

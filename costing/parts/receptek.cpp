@@ -164,6 +164,16 @@ void Mentes(TDataSet* d)
         d->Post();
 }
 
+// Reopens the list and returns to the row by its key.
+void Ujranyitas(TDataSet* d, const QString& Kulcs, int Kod)
+{
+    d->DisableControls();
+    d->Close();
+    d->Open();
+    d->Locate(Kulcs, Kod);
+    d->EnableControls();
+}
+
 int Kod(TDataSet* d, const char* Mezo)
 {
     return d->IsEmpty() ? -1 : d->FieldByName(QLatin1String(Mezo))->AsInteger();
@@ -251,11 +261,7 @@ void TReceptekForm::SorokNyitasa()
 
 void TReceptekForm::ReceptekFrissites(int RecKod)
 {
-    qReceptek->DisableControls();
-    qReceptek->Close();
-    qReceptek->Open();
-    qReceptek->Locate(QStringLiteral("rec_kod"), RecKod);
-    qReceptek->EnableControls();
+    Ujranyitas(qReceptek, QStringLiteral("rec_kod"), RecKod);
     SorokNyitasa();
 }
 
@@ -372,11 +378,7 @@ TKomponensekForm::~TKomponensekForm() = default;
 
 void TKomponensekForm::Frissites(int KompKod)
 {
-    qKomponensek->DisableControls();
-    qKomponensek->Close();
-    qKomponensek->Open();
-    qKomponensek->Locate(QStringLiteral("komp_kod"), KompKod);
-    qKomponensek->EnableControls();
+    Ujranyitas(qKomponensek, QStringLiteral("komp_kod"), KompKod);
 }
 
 void TKomponensekForm::UjSorClick()

@@ -51,6 +51,7 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/bortag.h"
 #include "costing/parts/framektglistak.h"
+#include "costing/parts/infotag.h"
 #include "costing/parts/receptek.h"
 #include "customfields/crm/crm_exprops_editor.h"
 #include "customfields/tervixegyenimezokeditor.h"
@@ -218,6 +219,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TCheckTagForm, "Esetleg..."),
     GALLERY_WINDOW(TCikkcsoportvalasztoForm, ""),
     GALLERY_WINDOW(TCsopValForm, "Csoport választó"),
+    GALLERY_WINDOW(TDobozTagForm, "Doboz tag"),
     GALLERY_WINDOW(TEmailCimKeresoForm, "Keresés"),
     GALLERY_WINDOW(TEsemenyModosForm, "Esemény"),
     GALLERY_WINDOW(TEsemenyekEmailCimForm, "E-mail"),
@@ -241,9 +243,11 @@ const QList<TGalleryWindow>& Windows()
         f->AfterConstruction();
         return static_cast<QWidget*>(f);
     }),
+    GALLERY_WINDOW(THabTagForm, "Hab tag"),
     GALLERY_WINDOW(THTMLEditorForm, "Tervix HTML Szerkesztő"),
     GALLERY_WINDOW(THTML_SablonszovegForm, "Sablonszövegek"),
     GALLERY_WINDOW(THirOlvasasForm, "Hirdetés"),
+    GALLERY_WINDOW(TInfoTagForm, "Info tag"),
     GALLERY_WINDOW(TKimenoEmailekForm, "Kimenő e-mailek"),
     GALLERY_WINDOW(TKomponensekForm, "Komponensek"),
     GALLERY_WINDOW(TMTetelForm, "Tétel"),
@@ -375,6 +379,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(Tfrm_TervixSMTPMailSettings, "SMTP levélküldés beállítások"),
     GALLERY_WINDOW(Tfrm_TvxNotificationMsg, "Feldolgozás alatt..."),
     GALLERY_WINDOW(Tfrm_Urlapkezeles, "Űrlapok"),
+    GALLERY_WINDOW(TkartonTagForm, "Info tag"),
     GALLERY_WINDOW(Tkxfrm_DebugTools, "Debug Tool Window"),
         GALLERY_MADE(TGridPrintPreviewForm, "Nyomtatási nézet",
                      [] { return new TGridPrintPreviewForm(*Data().Source, Data().Setup); }),
@@ -410,7 +415,7 @@ const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiter
                                  QStringLiteral("TTervixDevExForm"), QStringLiteral("TSablonszovegForm"),
                                  QStringLiteral("TKodNevAblakAlap"), QStringLiteral("TKategoriaAblakAlap"),
                                  QStringLiteral("TTulajdonsagListaAlap"), QStringLiteral("TTulajdonsagAblakAlap"),
-                                 QStringLiteral("TKotesAblakAlap")};
+                                 QStringLiteral("TKotesAblakAlap"), QStringLiteral("TInfoTagAlapForm")};
 
 // Frames that windows embed, shown in the gallery on their own.
 const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame")};

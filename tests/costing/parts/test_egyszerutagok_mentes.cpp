@@ -6,6 +6,7 @@
 #include "costing/parts/egyszerutagok.h"
 
 #include "costing/parts/bortag.h"
+#include "costing/parts/infotag.h"
 
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkulacioinit.h"
@@ -15,6 +16,7 @@
 #include "platform/gui/dialogs.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include "tests/costing/engine/kalkdbsuite.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +194,65 @@ TEST_F(EgyszeruTechnologiak, ImpositionTakesTheBoardSizeAsTheCutSize)
     EXPECT_EQ(p.Szam(QStringLiteral("vagottx")), 1000);
     EXPECT_EQ(p.Szam(QStringLiteral("vagotty")), 500);
     p.Bezaras();
+}
+
+TEST_F(EgyszeruTechnologiak, TheInfoFamilyWindowsOpenTheirOwnPartsAndRefuseAMissingImposition)
+{
+    struct Eset { int tag; std::function<TInfoTagAlapForm*()> uj; const char* felirat; int tech; } esetek[] = {
+        {95014, [] { return new THabTagForm; }, "Hab tag", 26},
+        {95015, [] { return new TInfoTagForm; }, "Info tag", 50},
+        {95016, [] { return new TkartonTagForm; }, "Info tag", 27},
+    };
+    for (const Eset& c : esetek) {
+        SCOPED_TRACE(c.tag);
+        std::unique_ptr<TInfoTagAlapForm> f(c.uj());
+        EXPECT_EQ(f->windowTitle(), QString::fromUtf8(c.felirat));
+        bool megjelent = false;
+        f->Presenter().Megjelenites = [&](TTagSzerkesztoAlap& p) {
+            megjelent = true;
+            f->show();
+            // "Fix" ticked: "Kötészeti:" open, the plus waste closed.
+            f->cbFixzu->setChecked(true);
+            EXPECT_TRUE(p.Tag()->FieldByName(QStringLiteral("fixzu"))->AsBoolean());
+            EXPECT_TRUE(f->edKhozalek->isEnabled());
+            EXPECT_FALSE(f->edPlushoz->isEnabled());
+            p.Tag()->FieldByName(QStringLiteral("maxoldal"))->SetAsInteger(0);
+            TDialogScript s;
+            s.Expect(QStringLiteral("Nem adott meg kilövést!"), QStringLiteral("OK"), TDialogScript::Exact);
+            EXPECT_FALSE(f->OkClick());
+            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+            p.Tag()->FieldByName(QStringLiteral("maxoldal"))->SetAsInteger(3);
+            EXPECT_TRUE(f->OkClick());
+            f->close();
+            return true;
+        };
+        EXPECT_FALSE(f->Presenter().EditTag(c.tag, c.tech == 50 ? 27 : 50)) << "another technology's part";
+        EXPECT_FALSE(megjelent);
+        EXPECT_TRUE(f->Presenter().EditTag(c.tag, c.tech));
+        EXPECT_TRUE(megjelent);
+        EXPECT_EQ(Db().QueryValue(QStringLiteral("select concat_ws('|', maxoldal, fixzu, techkod) from tag where kod=%1")
+                                      .arg(c.tag)),
+                  QStringLiteral("3|t|%1").arg(c.tech));
+    }
+}
+
+TEST_F(DobozSzerkeszto, TheBoxWindowCutsTheSheetWithItsButtons)
+{
+    TDobozTagForm f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Doboz tag"));
+    f.TagBetoltes(98001);
+    f.show();
+    EXPECT_TRUE(f.grpDoboz->isVisible());
+    f.btnVagas2->click();
+    EXPECT_EQ(f.Presenter().Egesz(QStringLiteral("vagas")), 2);
+    EXPECT_FALSE(f.Presenter().Tag()->FieldByName(QStringLiteral("szipara"))->AsBoolean());
+    f.btnVagas4->click();
+    EXPECT_EQ(f.Presenter().Egesz(QStringLiteral("vagas")), 4);
+    EXPECT_TRUE(f.Presenter().Tag()->FieldByName(QStringLiteral("szipara"))->AsBoolean());
+    f.cbStancolas->setChecked(!f.Presenter().Tag()->FieldByName(QStringLiteral("nobeig"))->AsBoolean());
+    EXPECT_EQ(f.cbStancolas->isChecked(), f.Presenter().Tag()->FieldByName(QStringLiteral("nobeig"))->AsBoolean());
+    f.Presenter().Bezaras();
+    f.close();
 }
 
 TEST_F(DobozSzerkeszto, BoxSaveKeepsTechnology28AndCountsTheColourRows)
