@@ -180,11 +180,13 @@ void BoritekSor(TIgenylesLista& Lista, TDataSet* t, double Pld)
 {
     auto b = Lekerdezes(L("select bortag.* from bortag where tag=:tag"), L("tag"), I(t, "kod"));
     for (b->First(); !b->Eof(); b->Next()) {
-        if (I(b.get(), "dobozcikk") <= 0)
+        // The box article's code is kept as text; a cleared box is empty.
+        const int doboz = S(b.get(), "dobozcikk").trimmed().toInt();
+        if (doboz <= 0)
             continue;
         TIgenylesSor s;
         s.TAG = I(t, "kod");
-        s.cikkkod = I(b.get(), "dobozcikk");
+        s.cikkkod = doboz;
         s.NEV = S(b.get(), "doboznev");
         s.TIPUS = TipusSzoveg(t);
         const double dobozban = F(b.get(), "dobozban");

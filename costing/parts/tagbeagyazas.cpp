@@ -146,6 +146,16 @@ std::vector<std::pair<QString, QVariant>> UjTagErtekek(int Techkod, bool Csomago
             v.push_back({s("tag_kiszertipus"), 1});
         return v;
     }
+    case 27:
+    case 50:
+        // The info filler, which gives a carton part one page.
+        return V{{s("oldal"), Techkod == 27 ? 1 : 2}, {s("papirnev"), s("?")}, {s("tag_kepszam"), 1}};
+    case 28:
+        return V{{s("oldal"), 1}, {s("papirnev"), s("?")}, {s("tag_kepszam"), 1}};
+    case 103:
+    case 104:
+        return V{{s("papirx"), 0}, {s("papiry"), 0},      {s("vagotty"), 0},     {s("oldal"), 1},
+                 {s("szi"), s("K")}, {s("rendelesme"), 0}, {s("papirnev"), s("?")}};
     case 51:
         return V{{s("papirnev"), s("?")}, {s("papirx"), 0}, {s("papiry"), 0},   {s("nobeig"), false},
                  {s("vagotty"), 0},       {s("oldal"), 1},  {s("maxoldal"), 1}, {s("techkod"), 51}};

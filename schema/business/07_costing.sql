@@ -1226,15 +1226,24 @@ CREATE TABLE szita (
 
 -- Recipes, their components and the components' shares.
 CREATE TABLE receptek (
-    rec_kod           integer PRIMARY KEY,
+    rec_kod           serial PRIMARY KEY,
     rec_nev           varchar(100),
-    rec_suly          double precision NOT NULL DEFAULT 0
+    rec_suly          double precision NOT NULL DEFAULT 0,
+    rec_x_aktiv       boolean NOT NULL DEFAULT true,
+    memo              text,
+    rec_x_ins_user    integer,
+    rec_x_del_user    integer,
+    rec_x_del_date    timestamp
 );
 CREATE TABLE komponensek (
-    komp_kod          integer PRIMARY KEY,
+    komp_kod          serial PRIMARY KEY,
     komp_nev          varchar(100),
     komp_ar           double precision NOT NULL DEFAULT 0,
-    komp_cikkkod      integer NOT NULL DEFAULT 0
+    komp_x_aktiv      boolean NOT NULL DEFAULT true,
+    komp_cikkkod      integer DEFAULT 0,
+    komp_x_ins_user   integer,
+    komp_x_del_user   integer,
+    komp_x_del_date   timestamp
 );
 CREATE TABLE receptkomponens (
     kod               serial PRIMARY KEY,
@@ -1274,10 +1283,37 @@ CREATE TABLE bortag (
     bortag_boritekbeigido   double precision NOT NULL DEFAULT 0,
     bortag_boritekar        double precision NOT NULL DEFAULT 0,
     bortag_boriteksebesseg  double precision NOT NULL DEFAULT 1,
-    -- the box article the envelopes are packed in, its name and envelopes per box
-    dobozcikk               integer NOT NULL DEFAULT 0,
-    doboznev                varchar(200),
-    dobozban                double precision NOT NULL DEFAULT 0
+    lofszet                 boolean NOT NULL DEFAULT false,
+    ablakx1                 double precision NOT NULL DEFAULT 0,
+    ablaky1                 double precision NOT NULL DEFAULT 0,
+    ablakx2                 double precision NOT NULL DEFAULT 0,
+    ablaky2                 double precision NOT NULL DEFAULT 0,
+    ablakpx1                double precision NOT NULL DEFAULT 0,
+    ablakpy1                double precision NOT NULL DEFAULT 0,
+    ablakpx2                double precision NOT NULL DEFAULT 0,
+    ablakpy2                double precision NOT NULL DEFAULT 0,
+    ablakhely1              varchar(50),
+    ablakhely2              varchar(50),
+    ablaksarok1             varchar(50),
+    ablaksarok2             varchar(50),
+    ablakhonnan1            integer NOT NULL DEFAULT 0,
+    ablakhonnan2            integer NOT NULL DEFAULT 0,
+    ablakanyagnev1          varchar(100),
+    ablakanyagnev2          varchar(100),
+    szin1                   integer NOT NULL DEFAULT 0,
+    szin2                   integer NOT NULL DEFAULT 0,
+    kulsozaras              boolean NOT NULL DEFAULT false,
+    perforacio              varchar(100),
+    zarodas                 varchar(100),
+    dobozban                integer NOT NULL DEFAULT 0,
+    -- the box article's stock code as text (empty: no box)
+    dobozcikk               varchar(50),
+    doboznev                varchar(250),
+    raklap                  integer,
+    raklapalap              integer NOT NULL DEFAULT 0,
+    raklapsor               integer NOT NULL DEFAULT 0,
+    szalagozas              varchar(100),
+    kartonozva              boolean NOT NULL DEFAULT false
 );
 CREATE INDEX ix_bortag_tag ON bortag (tag);
 

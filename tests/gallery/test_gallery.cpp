@@ -63,9 +63,12 @@
 #include "costing/editor/ujmodell.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/booklet.h"
+#include "costing/parts/bortag.h"
 #include "costing/parts/framektglistak.h"
+#include "costing/parts/infotag.h"
 #include "costing/parts/ivestag.h"
 #include "costing/parts/lapostagform.h"
+#include "costing/parts/receptek.h"
 #include "costing/parts/tagbont.h"
 #include "costing/parts/tagszerkesztoalap.h"
 #include "customfields/crm/crm_exprops_editor.h"
@@ -275,9 +278,11 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TBeszallInfoForm, "Beszállítások"),
     GALLERY_WINDOW(TBorvintaPartnerFajlokForm, "Partner fájlok"),
     GALLERY_WINDOW(TBookletForm, "Booklet gyártás"),
+    GALLERY_WINDOW(TBorTagForm, "Boríték tag"),
     GALLERY_WINDOW(TCheckTagForm, "Esetleg..."),
     GALLERY_WINDOW(TCikkcsoportvalasztoForm, ""),
     GALLERY_WINDOW(TCsopValForm, "Csoport választó"),
+    GALLERY_WINDOW(TDobozTagForm, "Doboz tag"),
     GALLERY_WINDOW(TEmailCimKeresoForm, "Keresés"),
     GALLERY_WINDOW(TEsemenyModosForm, "Esemény"),
     GALLERY_WINDOW(TEsemenyekEmailCimForm, "E-mail"),
@@ -328,6 +333,9 @@ const QList<TGalleryWindow>& Windows()
     }),
     GALLERY_WINDOW(TKimenoEmailekForm, "Kimenő e-mailek"),
     GALLERY_WINDOW(TMLInfoForm, "Munkalapok"),
+    GALLERY_WINDOW(THabTagForm, "Hab tag"),
+    GALLERY_WINDOW(TInfoTagForm, "Info tag"),
+    GALLERY_WINDOW(TKomponensekForm, "Komponensek"),
     GALLERY_WINDOW(TMTetelForm, "Tétel"),
     GALLERY_WINDOW(TMasolasForm, "Másolás"),
     GALLERY_WINDOW(TMeretForm, "Szabvány méretek"),
@@ -381,6 +389,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TRE_SablonszovegForm, "Sablonszövegek"),
     GALLERY_WINDOW(TRPapTorzsForm, "Tekercses anyagok"),
     GALLERY_WINDOW(TRaklapForm, "Raklap címke"),
+    GALLERY_WINDOW(TReceptekForm, "Receptúrák"),
     GALLERY_WINDOW(TSablonLevelKuldesForm, "Sablon levél küldés"),
     GALLERY_WINDOW(TSablonLevelTorzsForm, "Sablon levelek"),
     GALLERY_WINDOW(TSetAteresztoForm, "Anyag választás"),
@@ -487,6 +496,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(Tfrm_TervixSMTPMailSettings, "SMTP levélküldés beállítások"),
     GALLERY_WINDOW(Tfrm_TvxNotificationMsg, "Feldolgozás alatt..."),
     GALLERY_WINDOW(Tfrm_Urlapkezeles, "Űrlapok"),
+    GALLERY_WINDOW(TkartonTagForm, "Info tag"),
     GALLERY_WINDOW(Tkxfrm_DebugTools, "Debug Tool Window"),
         GALLERY_MADE(TGridPrintPreviewForm, "Nyomtatási nézet",
                      [] { return new TGridPrintPreviewForm(*Data().Source, Data().Setup); }),
@@ -525,6 +535,7 @@ const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiter
                                  QStringLiteral("TKotesAblakAlap"), QStringLiteral("TAnyagTorzsAlap"),
                                  QStringLiteral("TValasztoAblakAlap")};
                                  QStringLiteral("TKotesAblakAlap"),   QStringLiteral("TLaposTagForm")};
+                                 QStringLiteral("TKotesAblakAlap"), QStringLiteral("TInfoTagAlapForm")};
 
 // Frames that windows embed, shown in the gallery on their own.
 const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame")};

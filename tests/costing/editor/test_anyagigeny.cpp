@@ -159,6 +159,12 @@ TEST_F(AnyagIgeny, PartsCostLinesArticlesAndBoxesOfACalculation)
     ASSERT_TRUE(d->Locate(L("NEV"), L("Doboz 250")));
     EXPECT_TRUE(d->FieldByName(L("DB"))->IsNull());
     Db().Exec(L("update bortag set dobozban=250 where tag=97016"));
+
+    // A cleared box (its article code is text, emptied by the envelope editor) lists no box.
+    Db().Exec(L("update bortag set dobozcikk='' where tag=97016"));
+    Igenyles::Anyagok(munka.get(), QString(), lista);
+    EXPECT_FALSE(d->Locate(L("NEV"), L("Doboz 250")));
+    Db().Exec(L("update bortag set dobozcikk='55' where tag=97016"));
 }
 
 TEST_F(AnyagIgeny, RollPartsAreListedOnceWithBothRollTechnologies)

@@ -1,0 +1,243 @@
+#include "costing/parts/bortag.h"
+
+#include "costing/editor/meret.h"
+#include "costing/editor/setpapir.h"
+#include "costing/engine/tagtechformkezelo.h"
+#include "costing/parts/framektglistak.h"
+#include "costing/parts/infotag.h"
+#include "framework/tervixquery.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/editors/editors.h"
+#include "platform/gui/layoutcontrol.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QVBoxLayout>
+
+#include "ui_bortag.h"
+
+using namespace TagSzerkeszto;
+
+namespace {
+
+TTervixQuery* GepLista(QObject* Owner, int TechKod)
+{
+    return CreateTervixQuery(
+        Owner, QStringLiteral("select * from gep where techkod=%1 and aktiv order by kod").arg(TechKod));
+}
+
+TDataSource* Forras(QObject* Owner, TDataSet* D, const QString& Nev)
+{
+    auto* s = new TDataSource(Owner);
+    s->setObjectName(Nev);
+    s->SetDataSet(D);
+    return s;
+}
+
+void Lista(TcxDBLookupComboBox* Combo, TDataSource* Gepek)
+{
+    Combo->SetListSource(Gepek);
+    Combo->SetKeyFieldNames(QStringLiteral("kod"));
+    Combo->SetListFieldNames(QStringLiteral("nev"));
+}
+
+}  // namespace
+
+TBorTagForm::TBorTagForm(QObject* AOwner)
+    : TTervixDevExForm(AOwner),
+      FPresenter(std::make_unique<TTagSzerkesztoAlap>(EgyszeruTagok::BoritekLeiras(), this)),
+      FUi(std::make_unique<Ui::TBorTagForm>())
+{
+    TTagSzerkesztoAlap& p = *FPresenter;
+    dsTag = Forras(this, p.Tag(), QStringLiteral("dsTag"));
+    TDataSet* bortag = p.Adat(QStringLiteral("bortag"));
+    // A first edit of a part without a companion row makes one, tied to it.
+    bortag->OnNewRecord = [this](TDataSet* d) {
+        d->FieldByName(QStringLiteral("tag"))->SetAsInteger(FPresenter->TagKod());
+    };
+    dsBortag = Forras(this, bortag, QStringLiteral("dsBortag"));
+    dsMunka = Forras(this, nullptr, QStringLiteral("dsMunka"));
+    qOfszetGep = GepLista(this, 1);
+    qStancGep = GepLista(this, 101);
+    qAblakGep = GepLista(this, 102);
+    qBoritekGep = GepLista(this, 100);
+    dsOfszetGep = Forras(this, qOfszetGep, QStringLiteral("dsOfszetGep"));
+    dsStancGep = Forras(this, qStancGep, QStringLiteral("dsStancGep"));
+    dsAblakGep = Forras(this, qAblakGep, QStringLiteral("dsAblakGep"));
+    dsBoritekGep = Forras(this, qBoritekGep, QStringLiteral("dsBoritekGep"));
+
+    FUi->setupUi(this);
+    // The editing area sits in the layout control a host re-parents.
+    LayoutControll = new TLayoutControl(this);
+    FUi->root->replaceWidget(FUi->pnlSzerkeszto, LayoutControll);
+    LayoutControll->AddItem(FUi->pnlSzerkeszto);
+    Lista(FUi->cbGep, dsOfszetGep);
+    Lista(FUi->cbStancgep, dsStancGep);
+    Lista(FUi->cbAblakgep1, dsAblakGep);
+    Lista(FUi->cbAblakgep2, dsAblakGep);
+    Lista(FUi->cbBoritekgep, dsBoritekGep);
+    FUi->cbSzi->SetItems({QStringLiteral("H"), QStringLiteral("K"), QStringLiteral("-")});
+    FUi->cbAblakhonnan1->SetItems({QStringLiteral("Alulról:"), QStringLiteral("Felülről:")});
+    FUi->cbAblakhonnan2->SetItems({QStringLiteral("Alulról:"), QStringLiteral("Felülről:")});
+    FUi->lblVerzioCim->setVisible(false);
+    FUi->edVerzioCim->setVisible(false);
+    JeloloKotes("cbOfszet", dsBortag, "lofszet");
+    JeloloKotes("cbStanc", dsBortag, "lstanc");
+    JeloloKotes("cbAblak1", dsBortag, "lablak1");
+    JeloloKotes("cbAblak2", dsBortag, "lablak2");
+    JeloloKotes("cbRagaszt", dsBortag, "lragaszt");
+    JeloloKotes("cbKulsozaras", dsBortag, "kulsozaras");
+    JeloloKotes("cbKartonozva", dsBortag, "kartonozva");
+    JeloloKotes("cbFixzu", dsTag, "fixzu");
+
+    p.KtgFrameLetrehozas(FUi->ktgHely);
+    connect(FUi->btnOK, &QPushButton::clicked, this, [this] { OkClick(); });
+    connect(FUi->btnSzabvany, &QPushButton::clicked, this, [this] {
+        double x = 0, y = 0;
+        if (!Meret::MeretValasztas(x, y))
+            return;
+        TDataSet* t = FPresenter->Tag();
+        if (t->State() == dsBrowse)
+            t->Edit();
+        t->FieldByName(QStringLiteral("meretx"))->SetAsFloat(x);
+        t->FieldByName(QStringLiteral("merety"))->SetAsFloat(y);
+    });
+    connect(FUi->btnAnyagTorles, &QPushButton::clicked, this, [this] { EgyszeruTagok::BoritekAnyagTorles(*FPresenter); });
+    connect(FUi->btnDobozTorles, &QPushButton::clicked, this, [this] { EgyszeruTagok::BoritekDobozTorles(*FPresenter); });
+    connect(FUi->btnStancTorles, &QPushButton::clicked, this,
+            [this] { EgyszeruTagok::BoritekGepTorles(*FPresenter, QStringLiteral("stancgep")); });
+    connect(FUi->btnAblak1Torles, &QPushButton::clicked, this,
+            [this] { EgyszeruTagok::BoritekGepTorles(*FPresenter, QStringLiteral("ablakgep1")); });
+    connect(FUi->btnAblak2Torles, &QPushButton::clicked, this,
+            [this] { EgyszeruTagok::BoritekGepTorles(*FPresenter, QStringLiteral("ablakgep2")); });
+    const auto keszlet = [this](bool Doboz) {
+        if (!SetPapir::KeszletCikkValasztasProc)
+            return;
+        SetPapir::TKeszletKereses k;
+        SetPapir::KeszletCikkValasztasProc(k, [this, Doboz](const TDataSet& Cikk) {
+            auto* c = const_cast<TDataSet*>(&Cikk);
+            if (Doboz)
+                EgyszeruTagok::BoritekDobozCikkbol(*FPresenter, c);
+            else
+                EgyszeruTagok::BoritekAnyagCikkbol(*FPresenter, c);
+        });
+    };
+    connect(FUi->btnAnyagKeszlet, &QPushButton::clicked, this, [keszlet] { keszlet(false); });
+    connect(FUi->btnDobozKeszlet, &QPushButton::clicked, this, [keszlet] { keszlet(true); });
+    p.LezartValtozott = [this](bool Lezart) {
+        FUi->grpFo->setEnabled(!Lezart);
+        FUi->grpAnyag->setEnabled(!Lezart);
+        FUi->grpKonfekcio->setEnabled(!Lezart);
+        FUi->btnOK->setEnabled(!Lezart);
+    };
+    GepekFrissitese();
+}
+
+TBorTagForm::~TBorTagForm() = default;
+
+QCheckBox* TBorTagForm::Jelolo(const char* Nev) const
+{
+    return findChild<QCheckBox*>(QLatin1String(Nev));
+}
+
+void TBorTagForm::JeloloKotes(const char* Nev, TDataSource* Forras, const char* Mezo)
+{
+    EgyszeruTagok::JeloloKotes(this, Jelolo(Nev), Forras, QLatin1String(Mezo), [this](TDataSet* d) {
+        if (d == FPresenter->Adat(QStringLiteral("bortag")))
+            EgyszeruTagok::BortagSzerkesztes(*FPresenter);
+        else if (d->State() == dsBrowse)
+            d->Edit();
+    });
+}
+
+void TBorTagForm::SetMunkaDataSet(TDataSet* Munka)
+{
+    dsMunka->SetDataSet(Munka);
+    FPresenter->SetMunka(Munka);
+}
+
+void TBorTagForm::SetVerzioCim(bool Lathato)
+{
+    FUi->lblVerzioCim->setVisible(Lathato);
+    FUi->edVerzioCim->setVisible(Lathato);
+}
+
+void TBorTagForm::TagBetoltes(int Kod)
+{
+    FPresenter->TagBetoltes(Kod);
+    if (TKtgListaFrame* f = FPresenter->KtgFrame())
+        f->Setenabled2(Kod, !FPresenter->Lezart());
+}
+
+bool TBorTagForm::TagMentes()
+{
+    TDataSet* b = FPresenter->Adat(QStringLiteral("bortag"));
+    if (b->Active() && b->State() != dsBrowse)
+        b->Post();
+    return true;
+}
+
+TMentesEredmeny TBorTagForm::MentesBtnClick()
+{
+    TagMentes();
+    TMentesEredmeny e = EgyszeruTagok::BeagyazottMentes(*FPresenter);
+    if (e.Mentve && TagElmentveEvent)
+        TagElmentveEvent(this);
+    return e;
+}
+
+void TBorTagForm::SetLezart(bool Lezart)
+{
+    FPresenter->SetLezart(Lezart);
+}
+
+void TBorTagForm::GepekFrissitese()
+{
+    for (TTervixQuery* q : {qOfszetGep, qStancGep, qAblakGep, qBoritekGep}) {
+        q->Close();
+        q->Open();
+    }
+}
+
+void TBorTagForm::OkClick()
+{
+    TagMentes();
+    SetModalResult(mrOk);
+}
+
+void TBorTagForm::DoShow()
+{
+    TTervixDevExForm::DoShow();
+    FPresenter->SetLezart(TTagSzerkesztoAlap::MunkaLezart(dsMunka->DataSet()));
+}
+
+void TBorTagForm::DoClose(TCloseAction& Action)
+{
+    if (TKtgListaFrame* f = FPresenter->KtgFrame())
+        f->SaveKtgDS();
+    TTervixDevExForm::DoClose(Action);
+}
+
+namespace BorTag {
+
+void BorTagFormKezelo(TTagTechFormKezelo& Kezelo, TDataSet* Munka, bool VerzioCim,
+                      std::function<void(QObject* Sender)> Mentve)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto* f = new TBorTagForm(qApp);
+    f->findChild<QPushButton*>(QStringLiteral("btnOK"))->setVisible(false);
+    f->TagElmentveEvent = std::move(Mentve);
+    f->SetMunkaDataSet(Munka);
+    f->SetVerzioCim(VerzioCim);
+    Kezelo.Techkod = 100;
+    Kezelo.LayoutControll = f->LayoutControll;
+    Kezelo.SetLezart = [f](bool l) { f->SetLezart(l); };
+    Kezelo.tagBetoltes = [f](int t) { f->TagBetoltes(t); };
+    Kezelo.dTag = f->Presenter().Tag();
+    Kezelo.MentesBtnClick = [f](QObject*) { f->MentesBtnClick(); };
+    QApplication::restoreOverrideCursor();
+}
+
+}  // namespace BorTag
