@@ -15,3 +15,16 @@ CREATE INDEX ix_tagsorszam_tag ON tagsorszam (tag);
 -- One placeholder machine ("- - -") per technology, however many
 -- workstations create it at once.
 CREATE UNIQUE INDEX ux_gep_helyettesito ON gep (techkod) WHERE nev = '- - -';
+
+-- Hard-cover binding materials.
+CREATE TABLE kotanyag (
+    kod         serial PRIMARY KEY,
+    tipus       integer NOT NULL,
+    nev         varchar(100),
+    x           integer NOT NULL DEFAULT 0,
+    y           integer NOT NULL DEFAULT 0,
+    szi         varchar(5),
+    suly        double precision NOT NULL DEFAULT 0,
+    ar          double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_kotanyag_tipus ON kotanyag (tipus);

@@ -50,6 +50,7 @@
 #include "costing/editor/szinek.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/framektglistak.h"
+#include "costing/parts/ujktabla.h"
 #include "customfields/crm/crm_exprops_editor.h"
 #include "customfields/tervixegyenimezokeditor.h"
 #include "customfields/crm/crmextprops_kategoria.h"
@@ -313,6 +314,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TUjArForm, "Átárazás"),
     GALLERY_WINDOW(TUjEsemenyForm, "Új esemény"),
     GALLERY_WINDOW(TUjFeljegyzesForm, "Feljegyzés"),
+    GALLERY_WINDOW(TUjKTablaForm, "Kötészeti anyag"),
     GALLERY_WINDOW(TUjPapFoForm, "Új papír"),
     GALLERY_WINDOW(TUjPapirForm, "Anyag"),
     GALLERY_WINDOW(TUjUzenetForm, "Új üzenet"),
