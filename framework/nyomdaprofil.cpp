@@ -34,6 +34,8 @@ bool TNyomdaProfil::Csalad251() const { return KodIn({251, 10251, 10252}); }
 bool TNyomdaProfil::Csalad325485() const { return KodIn({325, 485, 369, 5055, 379, 5056}); }
 bool TNyomdaProfil::Csomagolo() const { return KodIn({5099, 6078}); }
 
+bool TNyomdaProfil::BoritoPldEllenorzes() const { return KodIn({431, 5060}); }
+bool TNyomdaProfil::JobSpecifikacio() const { return KodIn({238, 240}); }
 bool TNyomdaProfil::FixPldTagFigyelmeztetes() const { return KodIn({373, 998}); }
 bool TNyomdaProfil::IvesDigitalisUtan() const { return KodIn({300}); }
 bool TNyomdaProfil::KivagokesMeret() const { return KodIn({431, 5060}); }

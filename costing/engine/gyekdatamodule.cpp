@@ -372,6 +372,16 @@ QString TGyekData::Sablonbol(int aKod, int TKod, int tid, int& Ujkod, int AVkod)
 
 TKalkEredmeny TGyekData::Szamol(int kod)
 {
+    QString uzenet;
+    TKalkEredmeny eredmeny = Kalkulal(kod, uzenet);
+    if (!uzenet.isEmpty())
+        TervixShowMessage(uzenet);
+    return eredmeny;
+}
+
+TKalkEredmeny TGyekData::Kalkulal(int kod, QString& uzenet)
+{
+    uzenet.clear();
     Naploz(QStringLiteral("GYEK kalkuláció kezdete."));
     Naploz(QStringLiteral("Kód: ") + QString::number(kod));
     TKalkEredmeny eredmeny;
@@ -398,7 +408,6 @@ TKalkEredmeny TGyekData::Szamol(int kod)
         motor->FASdb = GetFASPld->FieldByName(QStringLiteral("fasdb"))->AsInteger();
     const double szorzo = IsNyomdaIn({129, 384}) ? 1.1 : 1;
     Naploz(QStringLiteral("Súly szorzó: ") + kxsystools::FormatFloatStr(QStringLiteral(",##0.00##"), szorzo));
-    QString uzenet;
     const bool kurzor = QGuiApplication::instance() != nullptr;
     if (kurzor)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -417,8 +426,6 @@ TKalkEredmeny TGyekData::Szamol(int kod)
         }
         eredmeny = motor->Eredmeny();
         uzenet = uzenet.trimmed();
-        if (!uzenet.isEmpty())
-            TervixShowMessage(uzenet);
     }
     motor.reset();
     Naploz(QStringLiteral("GYEK kalkuláció vége."));

@@ -196,6 +196,8 @@ public:
     // Costs the job with key kod in one transaction and shows the outcome
     // message; the result carries the status, the warnings and the errors.
     TKalkEredmeny Szamol(int kod);
+    // The same run without the message: uzenet gets it for the caller.
+    TKalkEredmeny Kalkulal(int kod, QString& uzenet);
     void Szamol2() {}
 
     // ---- part quantities

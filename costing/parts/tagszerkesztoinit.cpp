@@ -4,6 +4,7 @@
 #include "costing/editor/munka.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/framektglistak.h"
+#include "costing/parts/ivestag.h"
 #include "costing/parts/kasir.h"
 #include "costing/parts/ktabla.h"
 #include "costing/parts/technologiaregisztracio.h"
@@ -54,6 +55,7 @@ void Initialization()
             KTabla::FillKTBeig(GlobalOpcioTabla(), GyekDataModule::TechKontroller);
             return TechnologiaRegisztracio::TTagSzerkeszto{};
         });
+    IvesTagForm::IvesTagRegisztralas();
 }
 
 }  // namespace TagSzerkesztoInit

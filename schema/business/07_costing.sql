@@ -148,6 +148,8 @@ CREATE TABLE tag (
     oldal             integer NOT NULL DEFAULT 0,
     maxoldal          integer NOT NULL DEFAULT 0,
     dupla             boolean NOT NULL DEFAULT false,
+    tripla            boolean NOT NULL DEFAULT false,
+    pms               boolean NOT NULL DEFAULT false,
     sf                boolean NOT NULL DEFAULT false,
     sw                boolean NOT NULL DEFAULT false,
     mutacio           integer NOT NULL DEFAULT 0,
@@ -603,6 +605,7 @@ CREATE TABLE gep (
     gep_nev           varchar(100),
     techkod           integer,
     aktiv             boolean NOT NULL DEFAULT true,
+    alap              boolean NOT NULL DEFAULT false,
     werk              integer NOT NULL DEFAULT 0,
     maxx              double precision NOT NULL DEFAULT 0,
     maxy              double precision NOT NULL DEFAULT 0,
@@ -953,6 +956,7 @@ CREATE TABLE bltag (
     kod               serial PRIMARY KEY,
     tag               integer NOT NULL REFERENCES tag (kod) ON DELETE CASCADE,
     gep               integer,
+    oldal             integer NOT NULL DEFAULT 0,
     palya             double precision NOT NULL DEFAULT 0,
     prod              double precision NOT NULL DEFAULT 0,
     henger            double precision NOT NULL DEFAULT 0,
@@ -977,8 +981,12 @@ CREATE TABLE bltag (
     papir2x           double precision NOT NULL DEFAULT 0,
     papir2ar          double precision NOT NULL DEFAULT 0,
     face2             double precision NOT NULL DEFAULT 0,
-    papir1nev         varchar(250),
-    papir2nev         varchar(250)
+    papir1nev         varchar(200),
+    papir2nev         varchar(200),
+    tekmod            varchar(10),
+    tekercseles       varchar(100),
+    cszin             varchar(100),
+    memo              text
 );
 CREATE INDEX ix_bltag_tag ON bltag (tag);
 

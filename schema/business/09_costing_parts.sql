@@ -16,6 +16,23 @@ CREATE INDEX ix_tagsorszam_tag ON tagsorszam (tag);
 -- workstations create it at once.
 CREATE UNIQUE INDEX ux_gep_helyettesito ON gep (techkod) WHERE nev = '- - -';
 
+-- Sheet-fed part editor: the customer's job specifications (read only).
+CREATE TABLE lsspecs (
+    Id                  integer PRIMARY KEY,
+    SolutionId          integer,
+    Lot                 integer,
+    LineNum             integer,
+    AttributeName       varchar(200),
+    AttributeValue      varchar(200),
+    AttributeUOM        varchar(100),
+    TervixProcessed     char(1),
+    TervixProcessedOn   timestamp,
+    TervixProcessedBy   varchar(100),
+    TervixReason        varchar(200),
+    taska               integer
+);
+CREATE INDEX ix_lsspecs_taska ON lsspecs (taska);
+
 -- Hard-cover binding materials.
 CREATE TABLE kotanyag (
     kod         serial PRIMARY KEY,

@@ -109,7 +109,11 @@ CREATE TABLE taska (
     torolt              boolean NOT NULL DEFAULT false,
     proofkell           integer NOT NULL DEFAULT 0,
     proofuserkod        integer,
-    proofidopont        timestamp
+    proofidopont        timestamp,
+    familycode          varchar(100),
+    code                varchar(100),
+    version             varchar(50),
+    nyelv               varchar(20)
 );
 ALTER SEQUENCE taska_szam_seq OWNED BY taska.szam;
 CREATE UNIQUE INDEX ux_taska_taskaszam ON taska (taskaszam);

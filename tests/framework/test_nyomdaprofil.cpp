@@ -47,6 +47,8 @@ TEST(NyomdaProfil, SingleInstallationsByWhatTheyChange)
     using P = bool (TNyomdaProfil::*)() const;
     struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
     const Case cases[] = {
+        {"BoritoPldEllenorzes", &TNyomdaProfil::BoritoPldEllenorzes, {431, 5060}},
+        {"JobSpecifikacio", &TNyomdaProfil::JobSpecifikacio, {238, 240}},
         {"FixPldTagFigyelmeztetes", &TNyomdaProfil::FixPldTagFigyelmeztetes, {373, 998}},
         {"IvesDigitalisUtan", &TNyomdaProfil::IvesDigitalisUtan, {300}},
         {"KivagokesMeret", &TNyomdaProfil::KivagokesMeret, {431, 5060}},
