@@ -605,7 +605,6 @@ CREATE TABLE gep (
     gep_nev           varchar(100),
     techkod           integer,
     aktiv             boolean NOT NULL DEFAULT true,
-    alap              boolean NOT NULL DEFAULT false,
     werk              integer NOT NULL DEFAULT 0,
     maxx              double precision NOT NULL DEFAULT 0,
     maxy              double precision NOT NULL DEFAULT 0,

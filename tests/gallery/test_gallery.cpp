@@ -50,6 +50,8 @@
 #include "costing/editor/szinek.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/framektglistak.h"
+#include "costing/parts/kasirdata.h"
+#include "costing/parts/ktabla1.h"
 #include "costing/parts/ujktabla.h"
 #include "customfields/crm/crm_exprops_editor.h"
 #include "customfields/tervixegyenimezokeditor.h"
@@ -242,6 +244,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(THTMLEditorForm, "Tervix HTML Szerkesztő"),
     GALLERY_WINDOW(THTML_SablonszovegForm, "Sablonszövegek"),
     GALLERY_WINDOW(THirOlvasasForm, "Hirdetés"),
+    GALLERY_WINDOW(TKTabla1Form, "Kötészeti anyagok"),
     GALLERY_WINDOW(TKimenoEmailekForm, "Kimenő e-mailek"),
     GALLERY_WINDOW(TMTetelForm, "Tétel"),
     GALLERY_WINDOW(TMasolasForm, "Másolás"),
@@ -327,6 +330,7 @@ const QList<TGalleryWindow>& Windows()
         f->Setenabled2(801, true);
         return static_cast<QWidget*>(f);
     }),
+    GALLERY_MADE(TKasirData, "", [] { return static_cast<QWidget*>(new TKasirData()); }),
     GALLERY_WINDOW(TVisszaForm, "Visszaigazolás"),
     GALLERY_WINDOW(TcxTervixButtonListaForm, "Lista"),
     GALLERY_WINDOW(TfrmDataSetHistoryForm, "Módosítás történet"),
@@ -410,7 +414,7 @@ const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiter
                                  QStringLiteral("TKotesAblakAlap")};
 
 // Frames that windows embed, shown in the gallery on their own.
-const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame")};
+const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame"), QStringLiteral("TKasirData")};
 
 // Distinct colours of the image, counting up to three.
 int Colours(const QImage& image)

@@ -6,7 +6,9 @@
 #include "costing/engine/kalkmotor.h"
 #include "costing/engine/techkontrollerunit.h"
 #include "costing/parts/kasir.h"
+#include "costing/parts/kasirdata.h"
 #include "costing/parts/ktabla.h"
+#include "costing/parts/ktabla1.h"
 #include "costing/parts/setbrokeranyag.h"
 #include "costing/parts/ujktabla.h"
 #include "framework/nyomdaprofil.h"
@@ -263,6 +265,34 @@ TEST_F(HardCover, AllowancesFromTheOptions)
     EXPECT_DOUBLE_EQ(tk.KtBeig[1][3], 0);
 }
 
+TEST_F(HardCover, AddDialogPostsTheRowOnTheRowEditorsOK)
+{
+    Db().Exec(QStringLiteral("delete from ktabla"));
+    auto q = KTablaSorok();
+    auto munka = kalkteszt::Sor({{"kod", 9700}});
+    TKTabla1Form f;
+    f.SetKTabla(q.get(), munka.get());
+    EXPECT_EQ(f.windowTitle(), L("Kötészeti anyagok"));
+    EXPECT_EQ(f.Tipusok()->RecordCount(), 11);
+    ASSERT_TRUE(f.Tipusok()->Locate(QStringLiteral("kod"), 8));
+    EXPECT_EQ(f.Anyagok()->RecordCount(), 1);
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TUjKTablaForm"), QStringLiteral("Mégsem"));
+        EXPECT_FALSE(f.OKClick());
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from ktabla")), QStringLiteral("0"));
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TUjKTablaForm"), QStringLiteral("OK"));
+        EXPECT_TRUE(f.OKClick());
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select munka, tipus, nev, szel, hossz, me from ktabla")),
+              QStringList({L("9700|8|Fólia 50|50|100|cm")}));
+}
+
 TEST_F(HardCover, HozottAnyagMarksTheNameOnce)
 {
     struct Case { const char *nev, *vart; };
@@ -407,6 +437,50 @@ TEST_F(HardCover, RowEditorShowsByTypeAndTellsTheOptimumSheet)
     u.btnHozott->click();
     EXPECT_EQ(sor->FieldByName(QStringLiteral("nev"))->AsString(), L("Hozott Lemez"));
     EXPECT_DOUBLE_EQ(sor->FieldByName(QStringLiteral("ar"))->AsFloat(), 0);
+}
+
+TEST_F(HardCover, LaminationPanelShowsItsGroupOnlyWithARow)
+{
+    Db().Exec(QStringLiteral("delete from kasirtag where tag=97003"));
+    auto tag = Tag(97003);
+    TKasirData panel;
+    panel.FdsTag = tag.get();
+    QWidget* csoport = panel.findChild<QWidget*>(QStringLiteral("grpKasir"));
+    ASSERT_TRUE(csoport);
+    EXPECT_TRUE(panel.TagformShow());
+    EXPECT_TRUE(csoport->isHidden());
+
+    panel.KasirClick();
+    EXPECT_FALSE(csoport->isHidden());
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select kasirgep from kasirtag where tag=97003")), QStringList({"2"}));
+
+    // Edits are posted by the close hook.
+    panel.qKasir()->Edit();
+    panel.qKasir()->FieldByName(QStringLiteral("kasirx"))->SetAsFloat(700);
+    panel.qKasir()->FieldByName(QStringLiteral("kasiry"))->SetAsFloat(1000);
+    panel.VagasClick(4);
+    EXPECT_TRUE(panel.TagformClose());
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select kasirx, kasiry, kasirvagas from kasirtag where tag=97003")),
+              QStringList({"700|1000|4"}));
+
+    panel.TagformShow();
+    {
+        TDialogScript s;
+        s.Expect(L("Valóban törli a kasírozási adatokat?"), QStringLiteral("Nem"), TDialogScript::Exact);
+        panel.KasirClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_FALSE(csoport->isHidden());
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from kasirtag where tag=97003")), QStringLiteral("1"));
+    {
+        TDialogScript s;
+        s.Expect(L("Valóban törli a kasírozási adatokat?"), QStringLiteral("Igen"), TDialogScript::Exact);
+        panel.KasirClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_TRUE(csoport->isHidden());
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from kasirtag where tag=97003")), QStringLiteral("0"));
+    panel.TagformClose();
 }
 
 // --- The broker's picker ------------------------------------------------------
