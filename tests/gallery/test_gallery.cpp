@@ -52,6 +52,7 @@
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/kasirdata.h"
 #include "costing/parts/ktabla1.h"
+#include "costing/parts/setbrokeranyagform.h"
 #include "costing/parts/ujktabla.h"
 #include "customfields/crm/crm_exprops_editor.h"
 #include "customfields/tervixegyenimezokeditor.h"
@@ -294,6 +295,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TSablonLevelKuldesForm, "Sablon levél küldés"),
     GALLERY_WINDOW(TSablonLevelTorzsForm, "Sablon levelek"),
     GALLERY_WINDOW(TSetAteresztoForm, "Anyag választás"),
+    GALLERY_WINDOW(TSetBrokerAnyagForm, "Anyag választás"),
     GALLERY_WINDOW(TSetPapirForm, "Anyag választás"),
     GALLERY_WINDOW(TSearchDlg, "Szöveg keresése"),
     GALLERY_WINDOW(TSzallCimekForm, "Szállítási címek"),

@@ -10,6 +10,7 @@
 #include "costing/parts/ktabla.h"
 #include "costing/parts/ktabla1.h"
 #include "costing/parts/setbrokeranyag.h"
+#include "costing/parts/setbrokeranyagform.h"
 #include "costing/parts/ujktabla.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixopciotabla.h"
@@ -584,6 +585,22 @@ TEST_F(BrokerAnyag, EachPrefixHasItsOwnPicker)
     EXPECT_EQ(&SetBrokerAnyag::MunkaAnyagValaszto(), &SetBrokerAnyag::MunkaAnyagValaszto());
     EXPECT_EQ(SetBrokerAnyag::ArTipus(true), 0);
     EXPECT_EQ(SetBrokerAnyag::ArTipus(false), 1);
+}
+
+TEST_F(BrokerAnyag, WindowSuggestsNamesAndListsTheWeights)
+{
+    TSetBrokerAnyagForm f;
+    EXPECT_EQ(f.windowTitle(), L("Anyag választás"));
+    // 0, 80, 250 and the missing weight.
+    EXPECT_EQ(f.SulyLenyitasSorok(), 4);
+    auto q = Sor();
+    f.Megjelenites(q.get(), pmSemmi);
+    EXPECT_EQ(Ertekek(q.get()), L("Ofszet|700|1000|80|300|1|"));
+    EXPECT_EQ(f.NevJavaslatok(), QStringList({L("Ofszet"), L("Ofszet fényes"), L("Ofszet matt")}));
+    f.Bezaras();
+    q->Cancel();
+    EXPECT_EQ(AnyagValaszto::NevJavaslatok(L("Karton Fényes")),
+              QStringList({L("Karton Fényes"), L("Karton Fényes"), L("Karton Fényes matt")}));
 }
 
 }  // namespace
