@@ -2,10 +2,14 @@
 
 #include "communication/letters/vissza.h"
 #include "costing/editor/munka.h"
+#include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/ivestag.h"
+#include "costing/parts/kasir.h"
+#include "costing/parts/ktabla.h"
 #include "costing/parts/tablaplotterszerkesztok.h"
 #include "costing/parts/technologiaregisztracio.h"
+#include "framework/tervixopciotabla.h"
 
 #include <QPointer>
 
@@ -39,6 +43,19 @@ void Initialization()
     Munka::TechnologiakRegisztralasaProc = TechnologiaRegisztracio::TechnologiakRegisztralasa;
     Munka::KtgListaFrameLetrehozasProc = MunkaKtgLista;
     Vissza::TechnologiaLevelTetelekProc = TechnologiaRegisztracio::TechnologiaLevelTetelek;
+    Vissza::KTablaLevelTetelekProc = [](int MunkaKod, TDataSet* Levelal) {
+        KTabla::KTablaLevelTetelek(MunkaKod, Levelal, true);
+    };
+    TechnologiaRegisztracio::KasirLevelTetelProc = Kasir::KasirLevelTetel;
+    TechnologiaRegisztracio::BookletLevelTetelekProc = Kasir::BookletLevelTetelek;
+    // The board items have no editor of their own: the registration fills
+    // the allowances.
+    TechnologiaRegisztracio::SzerkesztoGyarRegisztralas(
+        QStringLiteral("dmKTabla.KTablaRegisztralas"),
+        [](const TechnologiaRegisztracio::TTechRegisztracio&, TMunkaForm&) {
+            KTabla::FillKTBeig(GlobalOpcioTabla(), GyekDataModule::TechKontroller);
+            return TechnologiaRegisztracio::TTagSzerkeszto{};
+        });
     IvesTagForm::IvesTagRegisztralas();
     TablaPlotterSzerkesztok::Regisztralas();
 }

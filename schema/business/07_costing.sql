@@ -1104,9 +1104,11 @@ CREATE TABLE ktabla (
     suly              double precision NOT NULL DEFAULT 0,
     ar                double precision NOT NULL DEFAULT 0,
     hossz             integer NOT NULL DEFAULT 0,
+    szel              integer NOT NULL DEFAULT 0,
     total             double precision NOT NULL DEFAULT 0,
     megjegyzes        varchar(250),
-    me                varchar(10)
+    me                varchar(10),
+    cikkkod           integer
 );
 CREATE INDEX ix_ktabla_munka ON ktabla (munka);
 
@@ -1202,7 +1204,10 @@ CREATE TABLE kasirtag (
     minimumpapir      double precision NOT NULL DEFAULT 0,
     kasirpapirar      double precision NOT NULL DEFAULT 0,
     kasirszi          varchar(100),
-    kasirmegjegyzes   varchar(250)
+    kasirmegjegyzes   varchar(250),
+    kasirnev          varchar(100),
+    kasirnyomatlan    boolean NOT NULL DEFAULT false,
+    kasirketoldal     boolean NOT NULL DEFAULT false
 );
 CREATE INDEX ix_kasirtag_tag ON kasirtag (tag);
 

@@ -69,3 +69,15 @@ CREATE TABLE festekkateg (
     ar                double precision NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_festekkateg_gep ON festekkateg (gep);
+-- Hard-cover binding materials.
+CREATE TABLE kotanyag (
+    kod         serial PRIMARY KEY,
+    tipus       integer NOT NULL,
+    nev         varchar(100),
+    x           integer NOT NULL DEFAULT 0,
+    y           integer NOT NULL DEFAULT 0,
+    szi         varchar(5),
+    suly        double precision NOT NULL DEFAULT 0,
+    ar          double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_kotanyag_tipus ON kotanyag (tipus);

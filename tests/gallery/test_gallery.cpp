@@ -67,10 +67,14 @@
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/infotag.h"
 #include "costing/parts/ivestag.h"
+#include "costing/parts/kasirdata.h"
+#include "costing/parts/ktabla1.h"
 #include "costing/parts/lapostagform.h"
 #include "costing/parts/receptek.h"
+#include "costing/parts/setbrokeranyagform.h"
 #include "costing/parts/tagbont.h"
 #include "costing/parts/tagszerkesztoalap.h"
+#include "costing/parts/ujktabla.h"
 #include "customfields/crm/crm_exprops_editor.h"
 #include "customfields/tervixegyenimezokeditor.h"
 #include "customfields/crm/crmextprops_kategoria.h"
@@ -331,6 +335,7 @@ const QList<TGalleryWindow>& Windows()
         f->Presenter()->TagBetoltes(99511);
         return static_cast<QWidget*>(f);
     }),
+    GALLERY_WINDOW(TKTabla1Form, "Kötészeti anyagok"),
     GALLERY_WINDOW(TKimenoEmailekForm, "Kimenő e-mailek"),
     GALLERY_WINDOW(TMLInfoForm, "Munkalapok"),
     GALLERY_WINDOW(THabTagForm, "Hab tag"),
@@ -393,6 +398,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TSablonLevelKuldesForm, "Sablon levél küldés"),
     GALLERY_WINDOW(TSablonLevelTorzsForm, "Sablon levelek"),
     GALLERY_WINDOW(TSetAteresztoForm, "Anyag választás"),
+    GALLERY_WINDOW(TSetBrokerAnyagForm, "Anyag választás"),
     GALLERY_WINDOW(TSetPapirForm, "Anyag választás"),
     GALLERY_WINDOW(TSearchDlg, "Szöveg keresése"),
     GALLERY_WINDOW(TSetBlPapForm, "Tekercses anyag"),
@@ -423,6 +429,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TUjArForm, "Átárazás"),
     GALLERY_WINDOW(TUjEsemenyForm, "Új esemény"),
     GALLERY_WINDOW(TUjFeljegyzesForm, "Feljegyzés"),
+    GALLERY_WINDOW(TUjKTablaForm, "Kötészeti anyag"),
     GALLERY_WINDOW(TUjPapFoForm, "Új papír"),
     GALLERY_WINDOW(TUjPapirForm, "Anyag"),
     GALLERY_WINDOW(TUjParcimekForm, "Szállítási cím"),
@@ -443,6 +450,7 @@ const QList<TGalleryWindow>& Windows()
         return static_cast<QWidget*>(f);
     }),
     GALLERY_WINDOW(TVndCikkPartnerForm, "Nyomdához kapcsolt termékek"),
+    GALLERY_MADE(TKasirData, "", [] { return static_cast<QWidget*>(new TKasirData()); }),
     GALLERY_WINDOW(TVisszaForm, "Visszaigazolás"),
     GALLERY_WINDOW(TcxTervixButtonListaForm, "Lista"),
     GALLERY_WINDOW(TdiszpocimekForm, "Szállítási címek"),
@@ -538,7 +546,7 @@ const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiter
                                  QStringLiteral("TKotesAblakAlap"), QStringLiteral("TInfoTagAlapForm")};
 
 // Frames that windows embed, shown in the gallery on their own.
-const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame")};
+const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame"), QStringLiteral("TKasirData")};
 
 // Distinct colours of the image, counting up to three.
 int Colours(const QImage& image)

@@ -1,0 +1,123 @@
+#include "costing/parts/kasirdata.h"
+
+#include "costing/parts/kasir.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixquery.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/editors/editors.h"
+
+#include "ui_kasirdata.h"
+
+#include <QMenu>
+
+namespace {
+QString L(const char* s) { return QString::fromUtf8(s); }
+}  // namespace
+
+TKasirData::TKasirData(QWidget* Parent) : QWidget(Parent), FUi(std::make_unique<Ui::TKasirData>())
+{
+    FKasir = CreateTervixQuery(this, Kasir::PanelSQL(), true, QStringLiteral("kod"));
+    FKasir->setObjectName(QStringLiteral("qKasir"));
+    FGepek = CreateTervixQuery(this, QStringLiteral("select kod, nev from kasirgep order by nev"));
+    FAnyagok = CreateTervixQuery(this, QStringLiteral("select kod, nev from kasirfo order by nev"));
+    dsKasir = new TDataSource(this);
+    dsKasir->setObjectName(QStringLiteral("dsKasir"));
+    dsKasir->SetDataSet(FKasir);
+    FUi->setupUi(this);
+    const auto lista = [this](TcxDBLookupComboBox* c, TTervixQuery* q) {
+        auto* ds = new TDataSource(this);
+        ds->SetDataSet(q);
+        c->SetListSource(ds);
+        c->SetKeyFieldNames(QStringLiteral("kod"));
+        c->SetListFieldNames(QStringLiteral("nev"));
+    };
+    lista(FUi->cmbGep, FGepek);
+    lista(FUi->cmbAnyag, FAnyagok);
+    FUi->cmbSzi->SetItems({QStringLiteral("H"), QStringLiteral("K"), QStringLiteral("-")});
+    FUi->rgMod->SetItems({{L("1 oldalon kasírozott"), 0},
+                          {L("2 oldal nyomatlan hátoldal"), 1},
+                          {L("2 oldal nyomott hátoldal"), 2},
+                          {L("2 oldal másik taggal"), 3}});
+    FUi->btnKasir->setCheckable(true);
+    connect(FUi->btnKasir, &QPushButton::clicked, this, [this] { KasirClick(); });
+    auto* menu = new QMenu(this);
+    for (const auto& [felirat, n] : {std::pair{"1:1", 1}, {"1:2", -2}, {"1:3", -3}, {"1:4", 4}})
+        menu->addAction(QString::fromLatin1(felirat), this, [this, n = n] { VagasClick(n); });
+    FUi->btnVagas->setMenu(menu);
+    connect(FUi->cbFixAr, &QCheckBox::clicked, this, [this](bool Be) {
+        if (VanSor()) {
+            FKasir->Edit();
+            FKasir->FieldByName(QStringLiteral("fixkasirar"))->SetAsBoolean(Be);
+        }
+    });
+    // The stock article picker is not part of this program.
+    FUi->btnKeszlet->hide();
+    Allapot();
+}
+
+TKasirData::~TKasirData() = default;
+
+bool TKasirData::VanSor() const { return FKasir->Active() && !FKasir->IsEmpty(); }
+
+void TKasirData::Allapot()
+{
+    const bool van = VanSor();
+    FUi->btnKasir->setChecked(van);
+    FUi->grpKasir->setVisible(van);
+    if (van)
+        FUi->cbFixAr->setChecked(FKasir->FieldByName(QStringLiteral("fixkasirar"))->AsBoolean());
+}
+
+bool TKasirData::TagformShow()
+{
+    if (!FdsTag)
+        return true;
+    TervixQuery::ReopenByParam(FKasir, QStringLiteral("kod"), FdsTag->FieldByName(QStringLiteral("kod"))->AsInteger(),
+                               true);
+    for (TTervixQuery* q : {FGepek, FAnyagok}) {
+        q->Close();
+        q->Open();
+    }
+    Allapot();
+    return true;
+}
+
+bool TKasirData::TagformClose()
+{
+    if (FKasir->Active()) {
+        FKasir->CheckBrowseMode();
+        FKasir->Close();
+    }
+    return true;
+}
+
+void TKasirData::KasirClick()
+{
+    if (!FdsTag)
+        return;
+    const int tag = FdsTag->FieldByName(QStringLiteral("kod"))->AsInteger();
+    if (!VanSor()) {
+        Kasir::KasirSorLetrehozas(DefaultPgConnection(), tag);
+        TagformShow();
+        FUi->cmbGep->setFocus();
+        return;
+    }
+    if (frmTervixMsgDialog::TervixQuestion(Kasir::TorlesKerdes())) {
+        FKasir->Cancel();
+        Kasir::KasirSorTorles(DefaultPgConnection(), tag);
+        TagformShow();
+    } else {
+        Allapot();
+    }
+}
+
+void TKasirData::VagasClick(int N)
+{
+    if (!VanSor())
+        return;
+    FKasir->Edit();
+    Kasir::Vagas(FKasir, N);
+}

@@ -1,0 +1,95 @@
+#include "costing/parts/ktabla1.h"
+
+#include "costing/parts/ktabla.h"
+#include "costing/parts/ujktabla.h"
+#include "framework/nyomdaprofil.h"
+#include "framework/tervixquery.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/db/params.h"
+#include "platform/grid/cxgrid.h"
+
+#include "ui_ktabla1.h"
+
+TKTabla1Form::TKTabla1Form(QObject* AOwner)
+    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TKTabla1Form>()), FTipusok(std::make_unique<TClientDataSet>())
+{
+    FUi->setupUi(this);
+    FTipusok->FieldDefs().Add(QStringLiteral("kod"), ftInteger);
+    FTipusok->FieldDefs().Add(QStringLiteral("nev"), ftString, 40);
+    FTipusok->FieldDefs().Add(QStringLiteral("me"), ftString, 10);
+    FTipusok->FieldDefs().Add(QStringLiteral("anyagkod"), ftInteger);
+    FTipusok->CreateDataSet();
+    for (const KTabla::TKTablaTipus& t : KTabla::KTablaTipusok(TNyomdaProfil::Aktualis())) {
+        FTipusok->Append();
+        FTipusok->FieldByName(QStringLiteral("kod"))->SetAsInteger(t.Kod);
+        FTipusok->FieldByName(QStringLiteral("nev"))->SetAsString(t.Nev);
+        FTipusok->FieldByName(QStringLiteral("me"))->SetAsString(t.Me);
+        FTipusok->FieldByName(QStringLiteral("anyagkod"))->SetAsInteger(t.AnyagKod);
+        FTipusok->Post();
+    }
+    FTipusok->First();
+    FAnyagok = CreateTervixQuery(this, QStringLiteral("select * from KotAnyag where tipus=:anyagkod order by tipus"));
+    dsTipus = new TDataSource(this);
+    dsTipus->SetDataSet(FTipusok.get());
+    dsAnyag = new TDataSource(this);
+    dsAnyag->SetDataSet(FAnyagok);
+    const auto oszlopok = [](TcxGrid* g, const QString& Nev, TDataSource* ds,
+                             std::initializer_list<std::pair<const char*, const char*>> Mezok) {
+        TcxGridDBTableView* v = g->CreateView(Nev);
+        v->DataController()->SetDataSource(ds);
+        for (const auto& [mezo, felirat] : Mezok) {
+            TcxGridDBColumn* c = v->CreateColumn();
+            c->SetFieldName(QString::fromLatin1(mezo));
+            c->SetCaption(QString::fromUtf8(felirat));
+            c->Options.Editing = false;
+        }
+    };
+    oszlopok(FUi->grdTipus, QStringLiteral("tvTipus"), dsTipus, {{"nev", "Típus"}, {"me", "M.e."}});
+    oszlopok(FUi->grdAnyag, QStringLiteral("tvAnyag"), dsAnyag,
+             {{"nev", "Megnevezés"}, {"x", "X"}, {"y", "Y"}, {"szi", "Sz.i."}, {"suly", "Súly"}, {"ar", "Ár"}});
+    FTipusok->AfterScroll.AddListener([this](TDataSet*) { AnyagFrissites(); });
+    connect(FUi->btnOK, &QPushButton::clicked, this, [this] {
+        if (OKClick())
+            SetModalResult(mrOk);
+    });
+    FUi->btnMegsem->SetModalResult(mrCancel);
+    // The materials master is not part of this program yet.
+    FUi->btnTorzs->hide();
+    AnyagFrissites();
+}
+
+TKTabla1Form::~TKTabla1Form()
+{
+    dsTipus->SetDataSet(nullptr);
+}
+
+void TKTabla1Form::SetKTabla(TDataSet* KTabla, TDataSet* Munka)
+{
+    FKTabla = KTabla;
+    FMunka = Munka;
+}
+
+void TKTabla1Form::AnyagFrissites()
+{
+    FAnyagok->Close();
+    FAnyagok->ParamByName(QStringLiteral("anyagkod"))
+        ->SetAsInteger(FTipusok->FieldByName(QStringLiteral("anyagkod"))->AsInteger());
+    FAnyagok->Open();
+}
+
+bool TKTabla1Form::OKClick()
+{
+    if (!FKTabla || !FMunka || FAnyagok->IsEmpty())
+        return false;
+    FKTabla->Append();
+    FKTabla->FieldByName(QStringLiteral("tipus"))->SetAsInteger(FTipusok->FieldByName(QStringLiteral("kod"))->AsInteger());
+    KTabla::AnyagbolKitoltes(FKTabla, FAnyagok, FMunka->FieldByName(QStringLiteral("kod"))->AsInteger());
+    if (UjKTabla::KTablaSzerkesztes(FKTabla, FMunka)) {
+        FKTabla->Post();
+        return true;
+    }
+    FKTabla->Cancel();
+    return false;
+}
