@@ -342,6 +342,18 @@ TEST(SoapTransport, RefusesAnAddressOtherThanHttps)
     }
 }
 
+TEST(SoapTransport, WritesTheHeaderBeforeTheBody)
+{
+    TSoapEnvelope env;
+    soapxml::AddText(env.Body().append_child("Ping"), QStringLiteral("a:Nev"), QStringLiteral("x & y"));
+    env.Header().append_child("Azonosito").text().set("7");
+    env.Header().append_child("Nyelv");
+    EXPECT_EQ(env.ToBytes().toStdString(),
+              std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/"
+                         "envelope/\"><s:Header><Azonosito>7</Azonosito><Nyelv/></s:Header><s:Body><Ping><a:Nev>x &amp; "
+                         "y</a:Nev></Ping></s:Body></s:Envelope>"));
+}
+
 // --- Company data XML ------------------------------------------------------------------
 
 QVariant D(int y, int m, int d)
