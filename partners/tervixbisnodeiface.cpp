@@ -127,6 +127,29 @@ void LoadList(pugi::xml_node root, const char* name, QList<T>& items)
         items[i].LoadFromNode(elems[i]);
 }
 
+// The relation fields persons and companies share, in their written order.
+template <class T>
+void SaveJogviszony(pugi::xml_node aNode, const T& r)
+{
+    Add(aNode, "Hatalyossag_Datuma", Date(r.Hatalyossag_Datuma));
+    Add(aNode, "Sajat_Kod", QString::number(r.Sajat_Kod));
+    Add(aNode, "Bejegyzes_Datuma", Date(r.Bejegyzes_Datuma));
+    Add(aNode, "Jogviszony_Kezdete", Date(r.Jogviszony_Kezdete));
+    Add(aNode, "Jogviszony_Vege", Date(r.Jogviszony_Vege));
+    Add(aNode, "Adoszam", r.Adoszam);
+}
+
+template <class T>
+void LoadJogviszony(pugi::xml_node aNode, T& r)
+{
+    r.Hatalyossag_Datuma = ReadDate(aNode, "Hatalyossag_Datuma");
+    r.Sajat_Kod = ReadInt(aNode, "Sajat_Kod");
+    r.Bejegyzes_Datuma = ReadDate(aNode, "Bejegyzes_Datuma");
+    r.Jogviszony_Kezdete = ReadDate(aNode, "Jogviszony_Kezdete");
+    r.Jogviszony_Vege = ReadDate(aNode, "Jogviszony_Vege");
+    r.Adoszam = ReadStr(aNode, "Adoszam");
+}
+
 }  // namespace
 
 void TBN_Cim::SaveToNode(pugi::xml_node aNode) const
@@ -166,12 +189,7 @@ void TBN_Szemely_Rekord::SaveWithAddress(pugi::xml_node aNode, const QString& aC
     Cim.SaveToNode(AddXMLChild(aNode, aCimTag));
     Add(aNode, "AnyjaNeve", AnyjaNeve);
     Add(aNode, "Neve", Neve);
-    Add(aNode, "Hatalyossag_Datuma", Date(Hatalyossag_Datuma));
-    Add(aNode, "Sajat_Kod", QString::number(Sajat_Kod));
-    Add(aNode, "Bejegyzes_Datuma", Date(Bejegyzes_Datuma));
-    Add(aNode, "Jogviszony_Kezdete", Date(Jogviszony_Kezdete));
-    Add(aNode, "Jogviszony_Vege", Date(Jogviszony_Vege));
-    Add(aNode, "Adoszam", Adoszam);
+    SaveJogviszony(aNode, *this);
     Add(aNode, "Tisztseg", Tisztseg);
 }
 
@@ -180,12 +198,7 @@ void TBN_Szemely_Rekord::LoadWithAddress(pugi::xml_node aNode, const QString& aC
     Cim.LoadFromNode(GetRequiredChildNode(aNode, aCimTag));
     AnyjaNeve = ReadStr(aNode, "AnyjaNeve");
     Neve = ReadStr(aNode, "Neve");
-    Hatalyossag_Datuma = ReadDate(aNode, "Hatalyossag_Datuma");
-    Sajat_Kod = ReadInt(aNode, "Sajat_Kod");
-    Bejegyzes_Datuma = ReadDate(aNode, "Bejegyzes_Datuma");
-    Jogviszony_Kezdete = ReadDate(aNode, "Jogviszony_Kezdete");
-    Jogviszony_Vege = ReadDate(aNode, "Jogviszony_Vege");
-    Adoszam = ReadStr(aNode, "Adoszam");
+    LoadJogviszony(aNode, *this);
     Tisztseg = ReadStr(aNode, "Tisztseg");
 }
 
@@ -193,12 +206,7 @@ void TBN_Ceg_Record::SaveToNode(pugi::xml_node aNode) const
 {
     Cim.SaveToNode(AddXMLChild(aNode, QStringLiteral("cim")));
     Add(aNode, "Neve", Neve);
-    Add(aNode, "Hatalyossag_Datuma", Date(Hatalyossag_Datuma));
-    Add(aNode, "Sajat_Kod", QString::number(Sajat_Kod));
-    Add(aNode, "Bejegyzes_Datuma", Date(Bejegyzes_Datuma));
-    Add(aNode, "Jogviszony_Kezdete", Date(Jogviszony_Kezdete));
-    Add(aNode, "Jogviszony_Vege", Date(Jogviszony_Vege));
-    Add(aNode, "Adoszam", Adoszam);
+    SaveJogviszony(aNode, *this);
     Add(aNode, "Tipus_Megnevezese", Tipus_Megnevezese);
 }
 
@@ -206,12 +214,7 @@ void TBN_Ceg_Record::LoadFromNode(pugi::xml_node aNode)
 {
     Cim.LoadFromNode(GetRequiredChildNode(aNode, QStringLiteral("cim")));
     Neve = ReadStr(aNode, "Neve");
-    Hatalyossag_Datuma = ReadDate(aNode, "Hatalyossag_Datuma");
-    Sajat_Kod = ReadInt(aNode, "Sajat_Kod");
-    Bejegyzes_Datuma = ReadDate(aNode, "Bejegyzes_Datuma");
-    Jogviszony_Kezdete = ReadDate(aNode, "Jogviszony_Kezdete");
-    Jogviszony_Vege = ReadDate(aNode, "Jogviszony_Vege");
-    Adoszam = ReadStr(aNode, "Adoszam");
+    LoadJogviszony(aNode, *this);
     Tipus_Megnevezese = ReadStr(aNode, "Tipus_Megnevezese");
 }
 
