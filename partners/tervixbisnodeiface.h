@@ -8,13 +8,12 @@
 // installation settings (section [bisnode] of tervix4.ini).
 
 #include "partners/bisnodeservice.h"
+#include "platform/core/datetime.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QVariant>
-
-#include "platform/core/datetime.h"
 
 #include <pugixml.hpp>
 
