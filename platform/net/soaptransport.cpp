@@ -1,0 +1,146 @@
+#include "platform/net/soaptransport.h"
+
+#include "platform/net/credmask.h"
+#include "platform/net/httpclient.h"
+
+#include <QUrl>
+
+#include <sstream>
+
+namespace soapxml {
+
+QString LocalName(pugi::xml_node node)
+{
+    const QString name = QString::fromUtf8(node.name());
+    const qsizetype colon = name.indexOf(QLatin1Char(':'));
+    return colon < 0 ? name : name.mid(colon + 1);
+}
+
+pugi::xml_node Child(pugi::xml_node node, const char* localName)
+{
+    const QString wanted = QString::fromUtf8(localName);
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element && LocalName(c) == wanted)
+            return c;
+    return {};
+}
+
+bool IsNil(pugi::xml_node node)
+{
+    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+        const QString name = QString::fromUtf8(a.name());
+        if ((name == QLatin1String("nil") || name.endsWith(QLatin1String(":nil")))
+            && (QLatin1String(a.value()) == QLatin1String("true") || QLatin1String(a.value()) == QLatin1String("1")))
+            return true;
+    }
+    return false;
+}
+
+QString Text(pugi::xml_node node)
+{
+    return QString::fromUtf8(node.text().get());
+}
+
+pugi::xml_node AddText(pugi::xml_node parent, const QString& qualifiedName, const QString& text)
+{
+    pugi::xml_node n = parent.append_child(qualifiedName.toUtf8().constData());
+    if (!text.isEmpty())
+        n.text().set(text.toUtf8().constData());
+    return n;
+}
+
+}  // namespace soapxml
+
+TSoapEnvelope::TSoapEnvelope()
+{
+    FEnvelope = FDoc.append_child("s:Envelope");
+    FEnvelope.append_attribute("xmlns:s") = SoapEnvelopeNamespace;
+    FBody = FEnvelope.append_child("s:Body");
+}
+
+pugi::xml_node TSoapEnvelope::Header()
+{
+    if (!FHeader)
+        FHeader = FEnvelope.insert_child_before("s:Header", FBody);
+    return FHeader;
+}
+
+QByteArray TSoapEnvelope::ToBytes() const
+{
+    std::ostringstream out;
+    out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+    FDoc.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return QByteArray::fromStdString(out.str());
+}
+
+TSoapTransport::TSoapTransport(const TSoapSettings& settings) : FSettings(settings) {}
+
+QString TSoapTransport::Masked(const QString& text) const
+{
+    QString s = MaskCredentials(text);
+    for (const QString& secret : Secrets) {
+        if (secret.isEmpty())
+            continue;
+        s.replace(secret, QStringLiteral("***"));
+        s.replace(secret.toHtmlEscaped(), QStringLiteral("***"));
+    }
+    return s;
+}
+
+void TSoapTransport::Log(const QString& line) const
+{
+    if (OnLog)
+        OnLog(Masked(line));
+}
+
+TSoapAnswer TSoapTransport::Call(const QString& soapAction, const TSoapEnvelope& envelope)
+{
+    const QUrl url(FSettings.Url);
+    if (!url.isValid() || url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0
+        || url.host().isEmpty()) {
+        const QString msg = QStringLiteral("A SOAP szolgáltatás címe nem HTTPS cím: \"%1\"").arg(SafeUrl(FSettings.Url));
+        Log(msg);
+        throw ESoapError(msg);
+    }
+
+    THttpClient http;
+    http.Settings.ConnectTimeoutMs = FSettings.ConnectTimeoutMs;
+    http.Settings.ReceiveIdleTimeoutMs = FSettings.ReadTimeoutMs;
+    http.Settings.SendIdleTimeoutMs = FSettings.ReadTimeoutMs;
+    http.Settings.CaFile = FSettings.CaFile;
+    http.Settings.MaxRedirects = 0;
+
+    THttpRequest req;
+    req.Method = "POST";
+    req.Url = FSettings.Url;
+    req.Body = envelope.ToBytes();
+    req.ContentType = "text/xml; charset=utf-8";
+    req.Headers.append({"SOAPAction", QByteArray("\"") + soapAction.toUtf8() + "\""});
+
+    Log(QStringLiteral("SOAP kérés (%1, %2):\r\n%3").arg(SafeUrl(FSettings.Url), soapAction, QString::fromUtf8(req.Body)));
+    const THttpResponse resp = http.Execute(req);
+    if (!resp.Ok()) {
+        Log(QStringLiteral("SOAP hiba: ") + resp.ErrorText);
+        throw ESoapError(resp.ErrorText);
+    }
+    Log(QStringLiteral("SOAP válasz (HTTP %1):\r\n%2").arg(resp.StatusCode).arg(QString::fromUtf8(resp.Body)));
+
+    TSoapAnswer answer;
+    answer.Doc = std::make_unique<pugi::xml_document>();
+    const pugi::xml_parse_result parsed = answer.Doc->load_buffer(resp.Body.constData(), size_t(resp.Body.size()));
+    pugi::xml_node env = answer.Doc->document_element();
+    const bool isEnvelope = parsed && soapxml::LocalName(env) == QLatin1String("Envelope");
+    if (isEnvelope)
+        answer.Body = soapxml::Child(env, "Body");
+    if (answer.Body) {
+        pugi::xml_node fault = soapxml::Child(answer.Body, "Fault");
+        if (fault)
+            throw ESoapFault(soapxml::Text(soapxml::Child(fault, "faultcode")),
+                             soapxml::Text(soapxml::Child(fault, "faultstring")));
+    }
+    if (!resp.Success())
+        throw ESoapError(QStringLiteral("HTTP %1 %2").arg(resp.StatusCode).arg(resp.StatusText).trimmed());
+    if (!answer.Body)
+        throw ESoapError(QStringLiteral("A válasz nem SOAP boríték."));
+    return answer;
+}

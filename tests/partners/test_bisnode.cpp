@@ -1,0 +1,514 @@
+// The company-information client against a loopback HTTPS stand-in of the
+// service (a Python server that checks every envelope), and the company data
+// XML against its golden file.
+#include "framework/tervixcds.h"
+#include "framework/tervixnaplo.h"
+#include "partners/tervixbisnodeiface.h"
+#include "platform/core/datetime.h"
+#include "platform/core/exceptions.h"
+#include "platform/db/fields.h"
+#include "platform/net/soaptransport.h"
+#include "tests/support/golden.h"
+#include "tests/support/httpsserver.h"
+#include "tests/support/pgfixture.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using Zanza = TTervix_BisNode_IFace_Partner_Reszletes_Zanza;
+
+namespace {
+
+const QString KonkretHiba =
+    QStringLiteral("A konkrét cég adatok lekérése a BN interfész segítségével nem sikerült! A hibaüzenet:\r");
+const QString NevListaHiba =
+    QStringLiteral("A cégnév lista lekérése a BN interfész segítségével nem sikerült! A hibaüzenet:\r");
+const QString KreditHiba = QStringLiteral("A kreditek lekérése a BN interfész segítségével nem sikerült! A hibaüzenet:\r");
+
+QString RandomText(int length)
+{
+    static const QString chars = QStringLiteral("ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789");
+    QString s;
+    for (int i = 0; i < length; ++i)
+        s += chars.at(QRandomGenerator::global()->bounded(int(chars.size())));
+    return s;
+}
+
+template <class F>
+QString Raised(F f)
+{
+    try {
+        f();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    ADD_FAILURE() << "no exception";
+    return {};
+}
+
+// The stand-in service, with an account made up for this run.
+class TBisnodeStandIn {
+public:
+    TBisnodeStandIn()
+    {
+        User = QStringLiteral("u") + RandomText(8);
+        Password = RandomText(10);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BISNODE_TEST_USER"), User);
+        env.insert(QStringLiteral("BISNODE_TEST_PASSWORD"), Password);
+        FProcess.setProcessEnvironment(env);
+        FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const tvxtest::TTestCertFiles& cert = tvxtest::TTestCa::DefaultServerCert();
+        FProcess.start(QStringLiteral("python3"),
+                       {tvxtest::SourceDir() + QStringLiteral("/tests/partners/bisnode/bisnodeserver.py"),
+                        cert.CertFile, cert.KeyFile});
+        while (FProcess.waitForReadyRead(10000) || FProcess.state() == QProcess::Running) {
+            if (FProcess.canReadLine())
+                break;
+        }
+        const QString line = QString::fromUtf8(FProcess.readLine()).trimmed();
+        if (line.startsWith(QLatin1String("PORT ")))
+            Port = line.mid(5).toInt();
+    }
+    ~TBisnodeStandIn()
+    {
+        FProcess.kill();
+        FProcess.waitForFinished(5000);
+    }
+
+    TBisnodeBeallitasok Beallitasok(int olvasasiIdokorlatMs = 10000) const
+    {
+        TBisnodeBeallitasok b;
+        b.Cim = QStringLiteral("https://127.0.0.1:%1").arg(Port);
+        b.Felhasznalo1 = User;
+        b.Jelszo1 = Password;
+        b.Felhasznalo2 = User;
+        b.Jelszo2 = Password;
+        b.KapcsolodasiIdokorlatMs = 5000;
+        b.OlvasasiIdokorlatMs = olvasasiIdokorlatMs;
+        b.CaFajl = tvxtest::TTestCa::Default().CaFile();
+        return b;
+    }
+
+    QString User, Password;
+    int Port = 0;
+
+private:
+    QProcess FProcess;
+};
+
+class BisnodeClient : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { Server = new TBisnodeStandIn; }
+    static void TearDownTestSuite()
+    {
+        delete Server;
+        Server = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_GT(Server->Port, 0) << "the stand-in service did not start";
+        TervixNaplo::NaploPufferbeIs(true, true);
+    }
+    void TearDown() override { TervixNaplo::NaploPufferbeIs(false, true); }
+
+    static TBisnodeStandIn* Server;
+};
+
+TBisnodeStandIn* BisnodeClient::Server = nullptr;
+
+TEST_F(BisnodeClient, DetailedQueryCopiesTheAnswerAndListsItAsText)
+{
+    TTervix_BisNode_IFace_Object client(Server->Beallitasok());
+    Zanza r;
+    ASSERT_TRUE(client.Konkret_Ceg_Lekerdezes2(QStringLiteral("12345678"), 37, r));
+    EXPECT_EQ(r.Adoszam, QStringLiteral("12345678"));
+    EXPECT_EQ(r.Felhasznaloi_Nev, QStringLiteral("LEKERDEZO"));
+    EXPECT_EQ(DateTimeToQDateTime(r.A_Valasz_Idopontja), QDateTime(QDate(2024, 5, 6), QTime(10, 11, 12)));
+    EXPECT_EQ(r.BejegyzettCim_Varos, QStringLiteral("Budapest"));
+    EXPECT_EQ(r.BejegyzettCim_Cim, QStringLiteral("Fő utca 1."));
+    EXPECT_TRUE(r.Negativ_Esemeny_Statusz);
+    EXPECT_EQ(r.Tarsasagi_Forma_Kod, 113);
+    EXPECT_EQ(r.Jegyzett_Toke_Ertek, 3000000.0);
+    EXPECT_EQ(r.Fotevekenyseg_Teaor, QStringLiteral("1812"));
+    EXPECT_EQ(DateTimeToQDate(r.Fotevekenyseg_Datum), QDate(2001, 2, 3));
+    ASSERT_EQ(r.Alairok.size(), 2);
+    EXPECT_EQ(r.Alairok[0].Neve, QStringLiteral("Kovács János"));
+    EXPECT_EQ(r.Alairok[0].Cim.Irsz, QStringLiteral("1011"));
+    EXPECT_FALSE(r.Alairok[0].Jogviszony_Vege.isValid()) << "a nil date stays empty";
+    EXPECT_EQ(r.Alairok[1].Cim.Varos, QString()) << "an absent address leaves the fields empty";
+    ASSERT_EQ(r.Partnerkontrol.size(), 1);
+    EXPECT_EQ(r.Eladosodottsag.size(), 1);
+    EXPECT_EQ(r.Partnerkontrol[0].Mertek, 0.25);
+    EXPECT_TRUE(r.Pozitiv_Esemenyek.isEmpty()) << "a nil list gives an empty array";
+    ASSERT_EQ(r.Telephelyek.size(), 1);
+    EXPECT_EQ(r.Telephelyek[0].Varos, QStringLiteral("Győr"));
+    EXPECT_EQ(r.Negativ_Esemenyek.size(), 1);
+    EXPECT_EQ(r.Teaor.size(), 1);
+    EXPECT_EQ(r.Web, QStringLiteral("www.mintanyomda.hu"));
+    tvxtest::ExpectGolden(QStringLiteral("tests/partners/golden/bisnode_specialitasok.txt"),
+                          TTervix_BisNode_IFace_Object::QULA51SpecialitasokSzovegkent(r).toUtf8());
+}
+
+TEST_F(BisnodeClient, ResultFoundZeroGivesFalseAndAnEmptyRecord)
+{
+    TTervix_BisNode_IFace_Object client(Server->Beallitasok());
+    Zanza r;
+    r.Adoszam = QStringLiteral("régi");
+    r.Bank.append({QStringLiteral("1"), QStringLiteral("B")});
+    EXPECT_FALSE(client.Konkret_Ceg_Lekerdezes2(QStringLiteral("00000000"), 37, r));
+    EXPECT_EQ(r.SaveToXML(), Zanza().SaveToXML());
+    EXPECT_TRUE(r.Negativ_Esemenyek.isEmpty());
+    EXPECT_TRUE(r.Web.isEmpty());
+    EXPECT_TRUE(TTervix_BisNode_IFace_Object::QULA51SpecialitasokSzovegkent(r).isEmpty());
+}
+
+// The web address and traffic light belong to the record they came with: a
+// later query for another company leaves an earlier record's text alone.
+TEST_F(BisnodeClient, WebAndTrafficLightKeptInTheRecord)
+{
+    TTervix_BisNode_IFace_Object client(Server->Beallitasok());
+    Zanza first, second;
+    ASSERT_TRUE(client.Konkret_Ceg_Lekerdezes2(QStringLiteral("12345678"), 37, first));
+    client.SetCegKod(2);
+    ASSERT_TRUE(client.Konkret_Ceg_Lekerdezes2(QStringLiteral("22222222"), 51, second)) << "a negative ResultFound copies";
+    EXPECT_EQ(second.Rovidnev, QStringLiteral("Második Kft."));
+    EXPECT_EQ(second.BejegyzettCim_Varos, QString());
+    EXPECT_EQ(second.Tarsasagi_Forma_Kod, 0);
+    EXPECT_TRUE(second.Eladosodottsag.isEmpty());
+    const QString secondText = TTervix_BisNode_IFace_Object::QULA51SpecialitasokSzovegkent(second);
+    EXPECT_FALSE(secondText.contains(QStringLiteral("Webcím: ")));
+    EXPECT_FALSE(secondText.contains(QStringLiteral("Jelzőlámpa: ")));
+    const QString firstText = TTervix_BisNode_IFace_Object::QULA51SpecialitasokSzovegkent(first);
+    EXPECT_TRUE(firstText.endsWith(QStringLiteral("Webcím: www.mintanyomda.hu\r\n\r\nJelzőlámpa: Zöld\r\n\r\n")));
+}
+
+TEST_F(BisnodeClient, FailuresCarryTheHungarianPrefix)
+{
+    struct TCase {
+        const char* Adoszam;
+        int CegKod;
+        int OlvasasiIdokorlatMs;
+        QString Reason;   // what follows the prefix (a pattern)
+    };
+    const TCase cases[] = {
+        {"fault", 1, 10000, QStringLiteral("^Belső hiba a szolgáltatásban$")},
+        {"http503", 1, 10000, QStringLiteral("^HTTP 503")},
+        {"slow", 1, 1500, QStringLiteral("^No answer data received for 1500 milliseconds")},
+        {"12345678", 3, 10000, QStringLiteral("^Ismeretlen BN fiók: 3\\.")},
+        {"12345678", 0, 10000, QStringLiteral("^Ismeretlen BN fiók: 0\\.")},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Adoszam + std::string(" account ") + std::to_string(c.CegKod));
+        TTervix_BisNode_IFace_Object client(Server->Beallitasok(c.OlvasasiIdokorlatMs));
+        client.SetCegKod(c.CegKod);
+        TervixNaplo::NaploPufferbeIs(true, true);
+        const QString msg = Raised([&] { client.Konkret_Ceg_Lekerdezes(QString::fromLatin1(c.Adoszam), 37); });
+        ASSERT_TRUE(msg.startsWith(KonkretHiba)) << msg.toStdString();
+        EXPECT_TRUE(msg.mid(KonkretHiba.size()).contains(QRegularExpression(c.Reason))) << msg.toStdString();
+        EXPECT_FALSE(TervixNaplo::NaploMemoriaLista().contains(QStringLiteral("Bisnode - konkrét cég lekérdezés vége.")));
+    }
+}
+
+TEST_F(BisnodeClient, AccountWithoutCredentialsIsRefusedLocally)
+{
+    TBisnodeBeallitasok b = Server->Beallitasok();
+    b.Jelszo2.clear();
+    TTervix_BisNode_IFace_Object client(b);
+    client.SetCegKod(2);
+    int paid = -7, used = -7;
+    EXPECT_EQ(Raised([&] { client.Kredit_Felhasznalas_Lekerese(paid, used); }),
+              KreditHiba + QStringLiteral("A(z) 2. BN fiók belépési adatai nincsenek beállítva."));
+    EXPECT_EQ(paid, -7);
+    EXPECT_EQ(used, -7);
+}
+
+TEST_F(BisnodeClient, NameListFillsTheDataSet)
+{
+    TTervix_BisNode_IFace_Object client(Server->Beallitasok());
+    TTervixClientDataSet ds;
+    client.NevLista_Lekerese(QStringLiteral("Nyomda"), &ds);
+    ASSERT_TRUE(ds.Active());
+    EXPECT_TRUE(ds.ReadOnly());
+    ASSERT_EQ(ds.RecordCount(), 2);
+    const QStringList names = {QStringLiteral("kod"), QStringLiteral("rovid_nev"), QStringLiteral("teljes_nev"),
+                               QStringLiteral("adoszam"), QStringLiteral("irsz"), QStringLiteral("varos"),
+                               QStringLiteral("utca"), QStringLiteral("statusz"), QStringLiteral("teljes_nev_adoszammal")};
+    ASSERT_EQ(ds.FieldDefs().Count(), names.size());
+    for (int i = 0; i < names.size(); ++i)
+        EXPECT_EQ(ds.FieldDefs()[i].Name, names[i]);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("rovid_nev"))->AsString(), QStringLiteral("Minta Nyomda Kft."));
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("teljes_nev_adoszammal"))->AsString(),
+              QStringLiteral("Minta Nyomda Korlátolt Felelősségű Társaság | 12345678"));
+    ds.Next();
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("rovid_nev"))->AsString(), QString());
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("statusz"))->AsString(), QStringLiteral("Megszűnt"));
+
+    client.NevLista_Lekerese(QStringLiteral("nincs"), &ds);
+    EXPECT_TRUE(ds.Active());
+    EXPECT_TRUE(ds.ReadOnly());
+    EXPECT_EQ(ds.RecordCount(), 0);
+
+    const QString msg = Raised([&] { client.NevLista_Lekerese(QStringLiteral("fault"), &ds); });
+    EXPECT_EQ(msg, NevListaHiba + QStringLiteral("Belső hiba a szolgáltatásban"));
+    EXPECT_FALSE(ds.ReadOnly());
+}
+
+TEST_F(BisnodeClient, NameListDefinitionsKeptUnlessForced)
+{
+    TTervix_BisNode_IFace_Object client(Server->Beallitasok());
+    TTervixClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("sajat"), ftString, 10);
+    client.NevLista_Adathalmaz_Krealasa(&ds, false);
+    ds.Append();
+    ds.FieldByName(QStringLiteral("sajat"))->SetAsString(QStringLiteral("x"));
+    ds.Post();
+    client.NevLista_Adathalmaz_Krealasa(&ds, false);
+    EXPECT_EQ(ds.FieldDefs().Count(), 1);
+    EXPECT_EQ(ds.RecordCount(), 0);
+    client.NevLista_Adathalmaz_Krealasa(&ds, true);
+    EXPECT_EQ(ds.FieldDefs().Count(), 9);
+    EXPECT_EQ(ds.IndexDefs().IndexOf(QStringLiteral("kod")), 0);
+}
+
+TEST_F(BisnodeClient, CreditBalance)
+{
+    TTervix_BisNode_IFace_Object client(Server->Beallitasok());
+    int paid = 0, used = 0;
+    client.Kredit_Felhasznalas_Lekerese(paid, used);
+    EXPECT_EQ(paid, 500);
+    EXPECT_EQ(used, 123);
+}
+
+TEST_F(BisnodeClient, NoCredentialInAnyLog)
+{
+    TTervix_BisNode_IFace_Object client(Server->Beallitasok());
+    Zanza r;
+    client.Konkret_Ceg_Lekerdezes2(QStringLiteral("12345678"), 37, r);
+    int paid = 0, used = 0;
+    client.Kredit_Felhasznalas_Lekerese(paid, used);
+    Raised([&] { client.Konkret_Ceg_Lekerdezes(QStringLiteral("fault"), 37); });
+    const QString memory = TervixNaplo::NaploMemoriaLista().join(QLatin1Char('\n'));
+    QFile file(TervixNaplo::AktualisNaploFajlNev());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString logFile = QString::fromUtf8(file.readAll());
+    for (const QString& log : {memory, logFile}) {
+        EXPECT_TRUE(log.contains(QLatin1String("<username>***</username><password>***</password><taxnbr>12345678</taxnbr>")))
+            << "the request envelopes are logged";
+        EXPECT_TRUE(log.contains(QStringLiteral("Belső hiba a szolgáltatásban")));
+        EXPECT_FALSE(log.contains(Server->Password));
+        EXPECT_FALSE(log.contains(Server->User));
+    }
+}
+
+// The stand-in refuses envelopes that break the contract, so the tests above
+// show the client's envelopes keep it.
+TEST_F(BisnodeClient, StandInRefusesAnEnvelopeOutOfOrder)
+{
+    TSoapSettings s;
+    s.Url = Server->Beallitasok().Cim + QStringLiteral("/webservice/bs/BisnodeService.svc");
+    s.CaFile = tvxtest::TTestCa::Default().CaFile();
+    TSoapTransport transport(s);
+    TSoapEnvelope env;
+    pugi::xml_node op = env.Body().append_child("GetCredit");
+    op.append_attribute("xmlns") = "http://tempuri.org/";
+    soapxml::AddText(op, QStringLiteral("password"), Server->Password);
+    soapxml::AddText(op, QStringLiteral("username"), Server->User);
+    try {
+        transport.Call(QStringLiteral("http://tempuri.org/IBisnodeService/GetCredit"), env);
+        ADD_FAILURE() << "accepted";
+    } catch (const ESoapFault& f) {
+        EXPECT_EQ(f.FaultCode(), QStringLiteral("s:Client"));
+        EXPECT_TRUE(f.Message().startsWith(QLatin1String("Envelope check: parameters"))) << f.Message().toStdString();
+    }
+}
+
+TEST(SoapTransport, RefusesAnAddressOtherThanHttps)
+{
+    for (const char* url : {"http://127.0.0.1:1/x", "ftp://example.invalid/", "", "https:///nohost"}) {
+        TSoapSettings s;
+        s.Url = QString::fromLatin1(url);
+        TSoapTransport transport(s);
+        EXPECT_TRUE(Raised([&] { transport.Call(QStringLiteral("a"), TSoapEnvelope()); })
+                        .startsWith(QStringLiteral("A SOAP szolgáltatás címe nem HTTPS cím")))
+            << url;
+    }
+}
+
+TEST(SoapTransport, WritesTheHeaderBeforeTheBody)
+{
+    TSoapEnvelope env;
+    soapxml::AddText(env.Body().append_child("Ping"), QStringLiteral("a:Nev"), QStringLiteral("x & y"));
+    env.Header().append_child("Azonosito").text().set("7");
+    env.Header().append_child("Nyelv");
+    EXPECT_EQ(env.ToBytes().toStdString(),
+              std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/"
+                         "envelope/\"><s:Header><Azonosito>7</Azonosito><Nyelv/></s:Header><s:Body><Ping><a:Nev>x &amp; "
+                         "y</a:Nev></Ping></s:Body></s:Envelope>"));
+}
+
+// --- Company data XML ------------------------------------------------------------------
+
+QVariant D(int y, int m, int d)
+{
+    return QVariant(QDate(y, m, d));
+}
+
+Zanza SampleRecord()
+{
+    Zanza r;
+    r.Adoszam = QStringLiteral("12345678");
+    r.Felhasznaloi_Nev = QStringLiteral("LEKERDEZO");
+    r.A_Valasz_Idopontja = EncodeDateTime(2024, 5, 6, 10, 11, 12, 0);
+    r.CegjegyzekSzam = QStringLiteral("01-09-123456");
+    r.KSH_Szamjel = QStringLiteral("12345678-1812-113-01");
+    r.BejegyzettNev = QStringLiteral("Minta & Társa <Nyomda> Kft.");
+    r.Rovidnev = QStringLiteral("Minta Kft.");
+    r.Email = QStringLiteral("info@minta.hu");
+    r.BejegyzettCim_Orszag = QStringLiteral("Magyarország");
+    r.BejegyzettCim_Irsz = QStringLiteral("1011");
+    r.BejegyzettCim_Varos = QStringLiteral("Budapest");
+    r.BejegyzettCim_Cim = QStringLiteral("Fő utca 1.");
+    r.CegStatusz = QStringLiteral("Működő");
+    r.Negativ_Esemeny_Statusz = true;
+    r.Tarsasagi_Forma = QStringLiteral("Kft.");
+    r.Tarsasagi_Forma_Kod = -113;
+    r.Alapitas_Datuma = QStringLiteral("2001.02.03");
+    r.Bejegyzes_Datuma = QStringLiteral("2001.02.10");
+    r.Jegyzett_Toke_Ertek = 3000000.75;
+    r.Jegyzett_Toke_DevNem = QStringLiteral("HUF");
+    r.Ceg_Adoszama = QStringLiteral("12345678-2-41");
+    r.Fotevekenyseg_Datum = EncodeDate(2008, 1, 1);
+    r.Fotevekenyseg_Leiras = QStringLiteral("Nyomás");
+    r.Fotevekenyseg_Teaor = QStringLiteral("1812");
+    r.Fotevekenyseg_Tipus = QStringLiteral("2008");
+    r.Kozossegi_Adoszam = QStringLiteral("HU12345678");
+    r.PCLink = QStringLiteral("https://example.invalid/pc?a=1&b=2");
+    TBN_Szemely_Rekord p;
+    p.Cim = {QStringLiteral("Budapest"), QStringLiteral("HU"), QStringLiteral("Fő utca 1."), QStringLiteral("1011")};
+    p.AnyjaNeve = QStringLiteral("Minta Mária");
+    p.Neve = QStringLiteral("Kovács János");
+    p.Hatalyossag_Datuma = D(2015, 3, 1);
+    p.Sajat_Kod = 2;
+    p.Bejegyzes_Datuma = D(2015, 3, 10);
+    p.Jogviszony_Kezdete = D(2015, 3, 1);
+    p.Adoszam = QStringLiteral("87654321");
+    p.Tisztseg = QStringLiteral("ügyvezető");
+    r.Alairok = {p, p};
+    r.Alairok[1].Neve = QStringLiteral("Nagy Éva");
+    r.Eladosodottsag = {{0.25, QStringLiteral("Eladósodottság"), D(2023, 1, 1), D(2023, 12, 31)}};
+    r.Bank = {{QStringLiteral("11700000-12345678"), QStringLiteral("OTP")}};
+    TBN_Ceg_Record c;
+    c.Cim.Varos = QStringLiteral("Győr");
+    c.Neve = QStringLiteral("Anyacég Zrt.");
+    c.Sajat_Kod = 3;
+    c.Jogviszony_Vege = D(2020, 2, 29);
+    c.Tipus_Megnevezese = QStringLiteral("tag");
+    r.Tulajdonosok = {c};
+    r.Alkalmazottak = {{12, 2022}, {14, 2023}};
+    r.Partnerkontrol = {{1.5, QStringLiteral("Mérték"), D(2022, 1, 1), QVariant()}};
+    TBN_Konyvvizsgalok_Record k;
+    k.Neve = QStringLiteral("Könyv Vizsga");
+    r.Konyvvizsgalok = {k};
+    r.Teaor = {{QStringLiteral("1812"), QStringLiteral("Nyomás"), 1, D(2008, 1, 1), 2008}};
+    r.Telefonszamok = {{QStringLiteral("1"), QStringLiteral("2345678")}};
+    TBN_Pozitiv_Esemenyek_Record e;
+    e.Sajat_Kod = QStringLiteral("P1");
+    e.Megnevezes = QStringLiteral("Díj");
+    r.Pozitiv_Esemenyek = {e};
+    r.Penzugyiadatok = {{-125000.5, 1, QStringLiteral("Árbevétel"), D(2023, 1, 1), D(2023, 12, 31)}};
+    return r;
+}
+
+QString Golden()
+{
+    return QString::fromUtf8(tvxtest::ReadGolden(QStringLiteral("tests/partners/golden/bisnode_cegadat.xml")));
+}
+
+TEST(CompanyDataXml, WritesTheGoldenDocumentAndReadsItBack)
+{
+    const Zanza r = SampleRecord();
+    tvxtest::ExpectGolden(QStringLiteral("tests/partners/golden/bisnode_cegadat.xml"), r.SaveToXML().toUtf8());
+
+    Zanza back;
+    TBN_Negativ_Esemenyek_Record neg;
+    neg.Megnevezes = QStringLiteral("megmarad");
+    back.Negativ_Esemenyek = {neg};
+    back.Telephelyek = {TBN_Cim{QStringLiteral("Pécs"), {}, {}, {}}};
+    back.LoadFromXML(Golden());
+    EXPECT_EQ(back.SaveToXML(), r.SaveToXML());
+    EXPECT_EQ(DateTimeToQDateTime(back.A_Valasz_Idopontja), QDateTime(QDate(2024, 5, 6), QTime(0, 0)))
+        << "the time of day is not kept";
+    ASSERT_EQ(back.Negativ_Esemenyek.size(), 1);
+    EXPECT_EQ(back.Negativ_Esemenyek[0].Megnevezes, QStringLiteral("megmarad"));
+    ASSERT_EQ(back.Telephelyek.size(), 1);
+    EXPECT_FALSE(back.Partnerkontrol[0].Idoszak_Vege.isValid());
+    EXPECT_EQ(back.Alairok[1].Neve, QStringLiteral("Nagy Éva"));
+
+    Zanza empty;
+    empty.LoadFromXML(Zanza().SaveToXML());
+    EXPECT_TRUE(empty.Alairok.isEmpty());
+    EXPECT_EQ(empty.SaveToXML(), Zanza().SaveToXML());
+}
+
+TEST(CompanyDataXml, ReadingIsLenient)
+{
+    QString xml = Golden();
+    xml.replace(QStringLiteral("<Adoszam>12345678</Adoszam>"), QStringLiteral("<ADOSZAM>99</ADOSZAM>"));
+    xml.replace(QStringLiteral("<Negativ_Esemeny_Statusz>1</Negativ_Esemeny_Statusz>"),
+                QStringLiteral("<Negativ_Esemeny_Statusz>true</Negativ_Esemeny_Statusz>"));
+    xml.replace(QStringLiteral("<Bank>"), QStringLiteral("<Bank><Megjegyzes>x</Megjegyzes>"));
+    Zanza r;
+    r.LoadFromXML(xml);
+    EXPECT_EQ(r.Adoszam, QStringLiteral("99"));
+    EXPECT_FALSE(r.Negativ_Esemeny_Statusz);
+    EXPECT_EQ(r.Bank.size(), 1);
+
+    Zanza unchanged = SampleRecord();
+    unchanged.LoadFromXML(QString());
+    EXPECT_EQ(unchanged.SaveToXML(), SampleRecord().SaveToXML());
+}
+
+// A failed read leaves the record as it was, not half filled.
+TEST(CompanyDataXml, LoadFailureLeavesTheRecordUnchanged)
+{
+    struct TCase {
+        QString From, To, Message;
+    };
+    const TCase cases[] = {
+        {QStringLiteral("BISNODE_CEGADAT>"), QStringLiteral("CEGADAT>"), QStringLiteral("Az XML fejléc nem az elvárt!")},
+        {QStringLiteral("<PCLink>https://example.invalid/pc?a=1&amp;b=2</PCLink>"), QString(),
+         QStringLiteral("Hiányzó XML tag (név: \"PCLink\")!")},
+        {QStringLiteral("<Tisztseg>ügyvezető</Tisztseg>"), QString(), QStringLiteral("Hiányzó XML tag (név: \"Tisztseg\")!")},
+        {QStringLiteral("<Vege>2023-12-31</Vege>"), QStringLiteral("<Vege>2023-02-30</Vege>"),
+         QStringLiteral("Érvénytelen ISO dátum: \"2023-02-30\"!")},
+        {QStringLiteral("<Vege>2023-12-31</Vege>"), QStringLiteral("<Vege>2023-xx-31</Vege>"),
+         QStringLiteral("Érvénytelen ISO dátum tag (év/hó/nap): \"2023-xx-31\"!")},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Message.toStdString());
+        QString xml = Golden();
+        ASSERT_TRUE(xml.contains(c.From));
+        xml.replace(c.From, c.To);
+        Zanza r;
+        r.Adoszam = QStringLiteral("eredeti");
+        r.Bank = {{QStringLiteral("1"), QStringLiteral("eredeti bank")}};
+        const QString before = r.SaveToXML();
+        EXPECT_EQ(Raised([&] { r.LoadFromXML(xml); }), c.Message);
+        EXPECT_EQ(r.SaveToXML(), before);
+    }
+    QString xml = Golden();
+    xml.replace(QStringLiteral("<Letszam>12</Letszam>"), QStringLiteral("<Letszam>tizenkettő</Letszam>"));
+    Zanza r;
+    EXPECT_FALSE(Raised([&] { r.LoadFromXML(xml); }).isEmpty());
+    EXPECT_TRUE(r.Alkalmazottak.isEmpty());
+}
+
+}  // namespace
