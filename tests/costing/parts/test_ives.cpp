@@ -636,7 +636,7 @@ TEST_F(IvesSzerkeszto, SpecificationPageCount)
     Db().Exec(QStringLiteral("delete from lsspecs"));
 }
 
-TEST_F(IvesSzerkeszto, SpecificationFilesFoundRegardlessOfCaseWithoutTheTrailingDot)
+TEST_F(IvesSzerkeszto, SpecificationFilesFoundRegardlessOfCaseWithoutTheTrailingDotNeverOutsideTheFolder)
 {
     EXPECT_EQ(TVJBData::FajlNevek(QStringLiteral("FAM"), QStringLiteral(" K1 "), QStringLiteral("hun"),
                                   QStringLiteral("v2.")),
