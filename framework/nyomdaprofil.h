@@ -44,7 +44,7 @@ public:
 
     // Single installations and small groups, by what they change.
     bool BoritoPldEllenorzes() const;      // 431, 5060: cover copies against the product's
-    bool JobSpecifikacio() const;          // 238, 240: the customer's job specification in the sheet-fed editor
+    bool JobSpecifikacio() const;          // 238, 240: the customer's job attribute list in the sheet-fed editor
     bool FixPldTagFigyelmeztetes() const;  // 373, 998: a copied fixed-quantity part is pointed out
     bool IvesDigitalisUtan() const;        // 300: sheet-fed offset after digital and plotter, without switch 22
     bool KivagokesMeret() const;           // 431, 5060: a die cutter instead of the board overhang, paper category

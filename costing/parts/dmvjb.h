@@ -1,7 +1,7 @@
 #pragma once
-// The customer's job specification in the sheet-fed part editor: the
-// specification rows of the job bag and the part's serial numbers for its
-// panel, the checks of a part against the specification, the page-count
+// The customer's job attribute list (lsspecs) in the sheet-fed part editor:
+// the attribute rows of the job bag and the part's serial numbers for its
+// panel, the checks of a part against the attributes, the page-count
 // check, the proof decision and the production and soft-proof files of a
 // job found in the configured folders.
 
@@ -21,7 +21,7 @@ struct TVJBBeallitas {
     static TVJBBeallitas Olvasas();
 };
 
-// What a part's paper and PMS setting find in the specification.
+// What a part's paper and PMS setting find among the job attributes.
 struct TSpecEgyezes {
     bool PapirMegvan = false;
     bool PmsKell = false;
@@ -36,7 +36,7 @@ public:
     TTervixQuery* SpecSQL;
     TTervixQuery* Sorszamok;
 
-    // The panel's hooks of the hosting editor: the specification of the job
+    // The panel's hooks of the hosting editor: the attributes of the job
     // bag and the serial numbers of the part opened, the serial editor
     // enabled without automatic numbering; posted and closed.
     bool IvesTagFormShow(int Taska, int Tag, bool Sorszamozas);
@@ -45,10 +45,10 @@ public:
     // "Törlés": the current serial row, errors swallowed.
     void SorszamTorles();
 
-    // The specification rows of the job bag against the part.
+    // The attribute rows of the job bag against the part.
     TSpecEgyezes SpecEllenorzes(int Taska, const QString& Papirnev);
 
-    // The page count of the calculation against the specification; the
+    // The page count of the calculation against the attributes; the
     // messages shown, in order.
     QStringList CheckTagOldalszam(int Taska, int Munka);
     // The proof decision on the job-bag row (left in edit state).

@@ -75,7 +75,7 @@ TagSzerkeszto::TTagSzerkesztoLeiras Leiras(int FormTechKod, const TNyomdaProfil&
                                    [](TTagSzerkesztoAlap& P) { return P.Egesz(QStringLiteral("maxoldal")) == 0; },
                                    QStringLiteral("Nem adott meg kilövést!")));
     if (Profil.JobSpecifikacio()) {
-        // The specification is read once per check by the first rule.
+        // The job attributes are read once per check by the first rule.
         auto spec = std::make_shared<TSpecEgyezes>();
         l.OkSzabalyok.push_back(Kerdes(
             QStringLiteral("PMS"),

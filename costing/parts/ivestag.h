@@ -1,7 +1,7 @@
 #pragma once
 // The sheet-fed part editor ("Íves tag"), technology 1 and the box parts
 // (15): the presenter's configuration (machines, OK checks with the job
-// specification of the installations that have one), the turning and
+// attribute list of the installations that have one), the turning and
 // machine rules, the cover copies check, and the window bound to it.
 
 #include "costing/parts/tagszerkesztoalap.h"

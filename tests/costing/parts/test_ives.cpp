@@ -2,7 +2,7 @@
 // with the sheet-offset part of the engine's golden job: the OK-check
 // tables, a save whose costed columns equal an engine run on the same
 // part, new parts, the lock of a closed calculation; the part split, the
-// booklet cost lines, the job specification checks and files, the cover
+// booklet cost lines, the job attribute checks and files, the cover
 // copies check and the window offscreen.
 #include "costing/parts/tagszerkesztoalap.h"
 
@@ -229,7 +229,7 @@ TEST_F(IvesSzerkeszto, EditActsOnlyOnItsOwnTechnology)
 
 // ---- the sheet-fed editor's OK checks
 
-// The specification rows of job bag 77 from "name=value;...".
+// The job attribute rows of job bag 77 from "name=value;...".
 void Specifikacio(const char* Sorok)
 {
     TervixQuery::ExecSQLText(QStringLiteral("delete from lsspecs"));
@@ -241,7 +241,7 @@ void Specifikacio(const char* Sorok)
             {id++, sor.section(u'=', 0, 0), sor.section(u'=', 1)});
 }
 
-// A calculation row of job bag 77 for the specification checks.
+// A calculation row of job bag 77 for the job attribute checks.
 std::unique_ptr<TTervixQuery> SpecMunka()
 {
     std::unique_ptr<TTervixQuery> m(CreateTervixQuery(nullptr, QStringLiteral("select 9500 as kod, 77 as taska, 10000 as pld")));
@@ -249,7 +249,7 @@ std::unique_ptr<TTervixQuery> SpecMunka()
     return m;
 }
 
-TEST_F(IvesSzerkeszto, SheetFedOkChecksWithTheJobSpecification)
+TEST_F(IvesSzerkeszto, SheetFedOkChecksWithTheJobAttributes)
 {
     const QString PMS = QStringLiteral("A PMS beállítás nem egyezik a specifikációval. Folytatja?");
     const QString Papir = QStringLiteral("A papír név nem szerepel a specifikációban. Folytatja?");
@@ -265,12 +265,12 @@ TEST_F(IvesSzerkeszto, SheetFedOkChecksWithTheJobSpecification)
     const Eset esetek[] = {
         {"no pages", 100, 0, 8, false, "", {{QStringLiteral("Nem adott meg terjedelmet!"), QStringLiteral("OK")}}, false},
         {"no imposition", 100, 16, 0, false, "", {{QStringLiteral("Nem adott meg kilövést!"), QStringLiteral("OK")}}, false},
-        {"elsewhere no specification", 100, 16, 8, true, "", {}, true},
-        {"empty specification asks the paper", 238, 16, 8, false, "", {{Papir, QStringLiteral("Igen")}}, true},
+        {"elsewhere no job attributes", 100, 16, 8, true, "", {}, true},
+        {"no job attributes asks the paper", 238, 16, 8, false, "", {{Papir, QStringLiteral("Igen")}}, true},
         {"paper answered no", 240, 16, 8, false, "", {{Papir, QStringLiteral("Nem")}}, false},
-        {"PMS set, empty specification", 238, 16, 8, true, "", {{PMS, QStringLiteral("Igen")}, {Papir, QStringLiteral("Igen")}}, true},
+        {"PMS set, no job attributes", 238, 16, 8, true, "", {{PMS, QStringLiteral("Igen")}, {Papir, QStringLiteral("Igen")}}, true},
         {"PMS no skips the paper question", 238, 16, 8, true, "", {{PMS, QStringLiteral("Nem")}}, false},
-        {"specification matches", 238, 16, 8, true, "Paper=Ofszet 80;Ink PMS#1=485 C", {}, true},
+        {"job attributes match", 238, 16, 8, true, "Paper=Ofszet 80;Ink PMS#1=485 C", {}, true},
         {"blank PMS value asks for none", 238, 16, 8, false, "Paper=Ofszet 80;Ink PMS#1=  ", {}, true},
         {"paper only with a different case", 238, 16, 8, false, "Paper=ofszet 80", {{Papir, QStringLiteral("Igen")}}, true},
     };
@@ -607,9 +607,9 @@ TEST_F(IvesSzerkeszto, BookletDialogCreatesTheRowOnTheFirstMachineAndRefusesAnIn
     Db().Exec(QStringLiteral("delete from bltag; delete from gep where kod in (41, 42)"));
 }
 
-// ---- the job specification
+// ---- the job attributes
 
-TEST_F(IvesSzerkeszto, SpecificationPageCount)
+TEST_F(IvesSzerkeszto, JobAttributePageCount)
 {
     struct Eset {
         const char* nev;
@@ -631,12 +631,12 @@ TEST_F(IvesSzerkeszto, SpecificationPageCount)
             script.Expect(u, QStringLiteral("OK"), TDialogScript::Exact);
         EXPECT_EQ(v.CheckTagOldalszam(77, 9500), c.uzenetek);
         EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
-        v.IvesTagFormClose();   // the check reuses an open specification
+        v.IvesTagFormClose();   // the check reuses open job attributes
     }
     Db().Exec(QStringLiteral("delete from lsspecs"));
 }
 
-TEST_F(IvesSzerkeszto, SpecificationFilesFoundRegardlessOfCaseWithoutTheTrailingDot)
+TEST_F(IvesSzerkeszto, JobFilesFoundRegardlessOfCaseWithoutTheTrailingDotNeverOutsideTheFolder)
 {
     EXPECT_EQ(TVJBData::FajlNevek(QStringLiteral("FAM"), QStringLiteral(" K1 "), QStringLiteral("hun"),
                                   QStringLiteral("v2.")),
