@@ -51,6 +51,7 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/kasirdata.h"
+#include "costing/parts/kotanyag.h"
 #include "costing/parts/ktabla1.h"
 #include "costing/parts/setbrokeranyagform.h"
 #include "costing/parts/ujktabla.h"
@@ -247,6 +248,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(THirOlvasasForm, "Hirdetés"),
     GALLERY_WINDOW(TKTabla1Form, "Kötészeti anyagok"),
     GALLERY_WINDOW(TKimenoEmailekForm, "Kimenő e-mailek"),
+    GALLERY_WINDOW(TKotAnyagForm, "Kötészeti anyagok"),
     GALLERY_WINDOW(TMTetelForm, "Tétel"),
     GALLERY_WINDOW(TMasolasForm, "Másolás"),
     GALLERY_WINDOW(TMeretForm, "Szabvány méretek"),
