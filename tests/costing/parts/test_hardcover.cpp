@@ -297,6 +297,19 @@ TEST_F(HardCover, AddDialogPostsTheRowOnTheRowEditorsOK)
     }
     EXPECT_EQ(Db().QueryRows(QStringLiteral("select munka, tipus, nev, szel, hossz, me from ktabla")),
               QStringList({L("9700|8|Fólia 50|50|100|cm")}));
+
+    // A material added in the master is listed on return.
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TKotAnyagForm"), [](TForm*) {
+            DefaultPgConnection()->ExecSQL(QStringLiteral("insert into kotanyag (tipus, nev) values (8, 'Fólia 80')"));
+            return mrCancel;
+        });
+        f.findChild<QPushButton*>(QStringLiteral("btnTorzs"))->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(f.Anyagok()->RecordCount(), 2);
+    Db().Exec(QStringLiteral("delete from kotanyag where nev='Fólia 80'"));
 }
 
 TEST_F(HardCover, MaterialsMasterByListWithItsAllowances)
