@@ -1,5 +1,6 @@
 #include "costing/parts/ktabla1.h"
 
+#include "costing/parts/kotanyag.h"
 #include "costing/parts/ktabla.h"
 #include "costing/parts/ujktabla.h"
 #include "framework/nyomdaprofil.h"
@@ -55,8 +56,13 @@ TKTabla1Form::TKTabla1Form(QObject* AOwner)
             SetModalResult(mrOk);
     });
     FUi->btnMegsem->SetModalResult(mrCancel);
-    // The materials master is not part of this program yet.
-    FUi->btnTorzs->hide();
+    connect(FUi->btnTorzs, &QPushButton::clicked, this, [this] {
+        {
+            TKotAnyagForm f;
+            f.ShowModal();
+        }
+        AnyagFrissites();
+    });
     AnyagFrissites();
 }
 

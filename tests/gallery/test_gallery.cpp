@@ -68,6 +68,7 @@
 #include "costing/parts/infotag.h"
 #include "costing/parts/ivestag.h"
 #include "costing/parts/kasirdata.h"
+#include "costing/parts/kotanyag.h"
 #include "costing/parts/ktabla1.h"
 #include "costing/parts/lapostagform.h"
 #include "costing/parts/receptek.h"
@@ -341,6 +342,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(THabTagForm, "Hab tag"),
     GALLERY_WINDOW(TInfoTagForm, "Info tag"),
     GALLERY_WINDOW(TKomponensekForm, "Komponensek"),
+    GALLERY_WINDOW(TKotAnyagForm, "Kötészeti anyagok"),
     GALLERY_WINDOW(TMTetelForm, "Tétel"),
     GALLERY_WINDOW(TMasolasForm, "Másolás"),
     GALLERY_WINDOW(TMeretForm, "Szabvány méretek"),

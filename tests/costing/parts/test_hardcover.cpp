@@ -9,6 +9,7 @@
 #include "costing/parts/kasirdata.h"
 #include "costing/parts/ktabla.h"
 #include "costing/parts/ktabla1.h"
+#include "costing/parts/kotanyag.h"
 #include "costing/parts/setbrokeranyag.h"
 #include "costing/parts/setbrokeranyagform.h"
 #include "costing/parts/ujktabla.h"
@@ -18,6 +19,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
 #include "tests/costing/engine/kalkdbsuite.h"
 #include "tests/costing/engine/kalktabla.h"
@@ -25,6 +27,8 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -160,6 +164,7 @@ insert into kotanyag (kod, tipus, nev, x, y, szi, suly, ar) values
   (1, 1, 'Előzék 120', 700, 1000, 'H', 120, 400),
   (2, 8, 'Fólia 50', 50, 100, null, 0, 3),
   (3, 11, 'Címke', 0, 0, null, 0, 7);
+select setval('kotanyag_kod_seq', 100);
 insert into tag (kod, munka, techkod) values (97001, 9700, 1), (97002, 9700, 1), (97003, 9700, 1);
 insert into kasirgep (kod, nev) values (3, 'Kasírozó B'), (2, 'Kasírozó A');
 insert into kasirfo (kod, nev) values (1, 'Lemez 2 mm');
@@ -292,6 +297,53 @@ TEST_F(HardCover, AddDialogPostsTheRowOnTheRowEditorsOK)
     }
     EXPECT_EQ(Db().QueryRows(QStringLiteral("select munka, tipus, nev, szel, hossz, me from ktabla")),
               QStringList({L("9700|8|Fólia 50|50|100|cm")}));
+
+    // A material added in the master is listed on return.
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TKotAnyagForm"), [](TForm*) {
+            DefaultPgConnection()->ExecSQL(QStringLiteral("insert into kotanyag (tipus, nev) values (8, 'Fólia 80')"));
+            return mrCancel;
+        });
+        f.findChild<QPushButton*>(QStringLiteral("btnTorzs"))->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(f.Anyagok()->RecordCount(), 2);
+    Db().Exec(QStringLiteral("delete from kotanyag where nev='Fólia 80'"));
+}
+
+TEST_F(HardCover, MaterialsMasterByListWithItsAllowances)
+{
+    TTechKontroller tk;
+    struct TVissza {
+        TTechKontroller* Regi = GyekDataModule::TechKontroller;
+        ~TVissza() { GyekDataModule::TechKontroller = Regi; }
+    } vissza;
+    GyekDataModule::TechKontroller = &tk;
+    GlobalOpcioTabla()->WriteFloat(QStringLiteral("bktbeig8"), 4);
+    {
+        TKotAnyagForm f;
+        EXPECT_EQ(f.windowTitle(), L("Kötészeti anyagok"));
+        EXPECT_EQ(f.Listak()->RecordCount(), 9);
+        ASSERT_TRUE(f.Listak()->Locate(QStringLiteral("anyagkod"), 4));
+        QStringList lathato;
+        for (int i = 0; i < 6; ++i)
+            if (f.AnyagNezet()->Columns(i)->Visible())
+                lathato << f.AnyagNezet()->Columns(i)->Caption();
+        EXPECT_EQ(lathato, QStringList({L("Megnevezés"), L("x"), L("Ft/m")}));
+        f.Anyagok()->Append();
+        f.Anyagok()->FieldByName(QStringLiteral("nev"))->SetAsString(L("Vászon kék"));
+        f.Anyagok()->Post();
+        f.BeigBetoltes();
+        EXPECT_DOUBLE_EQ(tk.KtBeig[2][8], 4);
+        auto* e = f.findChild<QLineEdit*>(QStringLiteral("edBeig5"));
+        ASSERT_TRUE(e);
+        e->setText(QLocale().toString(1.5));
+        f.BeigMentes();
+    }
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select tipus from kotanyag where nev='Vászon kék'")), QStringList({"4"}));
+    EXPECT_DOUBLE_EQ(tk.KtBeig[1][5], 1.5);
+    EXPECT_DOUBLE_EQ(GlobalOpcioTabla()->ReadFloat(QStringLiteral("ktbeig5"), 0), 1.5);
 }
 
 TEST_F(HardCover, HozottAnyagMarksTheNameOnce)
