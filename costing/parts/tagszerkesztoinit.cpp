@@ -2,7 +2,9 @@
 
 #include "communication/letters/vissza.h"
 #include "costing/editor/munka.h"
+#include "costing/editor/setblpap.h"
 #include "costing/engine/gyekdatamodule.h"
+#include "costing/parts/booklet.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/ivestag.h"
 #include "costing/parts/kasir.h"
@@ -36,6 +38,17 @@ Munka::TMunkaKtgLista MunkaKtgLista(QWidget* Hely, std::function<void()> Valtozo
             }};
 }
 
+// The booklet-paper picker, made once and kept: a new booklet part's slot
+// "1" copies on every move, a change button's slot only after "Választ".
+bool BookletPapirValasztas(TDataSet* Sor, const QString& Anyag, bool Uj)
+{
+    static QPointer<TSetBlPapForm> f;
+    if (!f)
+        f = CreateForm<TSetBlPapForm>(nullptr);
+    f->SetBlPapir(Sor, Anyag, Uj);
+    return true;
+}
+
 }  // namespace
 
 void Initialization()
@@ -56,6 +69,7 @@ void Initialization()
             KTabla::FillKTBeig(GlobalOpcioTabla(), GyekDataModule::TechKontroller);
             return TechnologiaRegisztracio::TTagSzerkeszto{};
         });
+    Booklet::BookletPapirValasztasProc = BookletPapirValasztas;
     IvesTagForm::IvesTagRegisztralas();
     TablaPlotterSzerkesztok::Regisztralas();
 }

@@ -7,6 +7,7 @@
 #include "costing/parts/tagszerkesztoalap.h"
 
 #include "costing/editor/munka.h"
+#include "costing/editor/setblpap.h"
 #include "costing/engine/gyekdata_koltseglista.h"
 #include "costing/parts/booklet.h"
 #include "costing/parts/dmvjb.h"
@@ -605,6 +606,32 @@ TEST_F(IvesSzerkeszto, BookletDialogCreatesTheRowOnTheFirstMachineAndRefusesAnIn
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select gep from bltag")), QStringLiteral("41"));
     Booklet::BookletPapirValasztasProc = nullptr;
     Db().Exec(QStringLiteral("delete from bltag; delete from gep where kod in (41, 42)"));
+}
+
+// The start-up hands the booklet dialog the booklet-paper picker: a new
+// row's slot "1" with copying on, a change button's slot with copying off.
+TEST_F(IvesSzerkeszto, TheBookletDialogReachesTheBookletPaperPicker)
+{
+    TagSzerkesztoInit::Initialization();
+    ASSERT_TRUE(Booklet::BookletPapirValasztasProc);
+    Db().Exec(QStringLiteral("insert into bltag (tag) values (95001)"));
+    std::unique_ptr<QObject> gazda(new QObject);
+    TTervixQuery* sorok = Booklet::BookletSorok(gazda.get());
+    TervixQuery::ReopenByParam(sorok, QStringLiteral("tagkod"), 95001, true);
+    QStringList hivasok;
+    TDialogScript script;
+    for (int i = 0; i < 2; ++i)
+        script.ExpectForm(QStringLiteral("TSetBlPapForm"), [&hivasok](TForm* f) {
+            auto* p = qobject_cast<TSetBlPapForm*>(f);
+            hivasok << p->mezo + (p->papirmod ? QStringLiteral(" másol") : QStringLiteral(" vár"));
+            return TModalResult(mrCancel);
+        });
+    Booklet::BookletPapirValasztasProc(sorok, QStringLiteral("1"), true);
+    Booklet::BookletPapirValasztasProc(sorok, QStringLiteral("2"), false);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(hivasok, QStringList({QStringLiteral("1 másol"), QStringLiteral("2 vár")}));
+    Booklet::BookletPapirValasztasProc = nullptr;
+    Db().Exec(QStringLiteral("delete from bltag"));
 }
 
 // ---- the job attributes
