@@ -246,8 +246,13 @@ TEST_F(LekerdezesParameterTest, BadStatesRaiseTheDecodersErrors)
               QStringLiteral("Hiányzó XML tag (név: \"MEZO2\")!"));
     EXPECT_EQ(p.seDarab->EditValue().toInt(), 5) << "the root is found without regard to case";
     EXPECT_EQ(hiba(hex("<MASIK><MEZOSZAM>1</MEZOSZAM></MASIK>")), QStringLiteral("nincs hiba")) << "another root is ignored";
+}
 
-    // The dialog shows the error of a set it cannot restore and stays open.
+// The dialog closes when it loses the focus, but not to its own messages
+// and questions: it shows the error of a set it cannot restore and stays.
+TEST_F(LekerdezesParameterTest, DialogStaysOpenWhileItsOwnMessageHasTheFocus)
+{
+    TSzuroPanel p;
     Ini().WriteInteger(Szekcio, QStringLiteral("NevekSzama"), 1);
     Ini().WriteString(Szekcio, QStringLiteral("Adat_1_1"), QStringLiteral("ABC"));
     auto f = Dialog(p, Mentve);
@@ -283,12 +288,24 @@ TEST_F(LekerdezesParameterTest, LongStateIsSplitInPiecesOf256AndRejoined)
     ASSERT_EQ(vissza.size(), 2);
     EXPECT_EQ(vissza[0].Leiro, leiro);
     EXPECT_TRUE(vissza[0].RelativDatum);
-    EXPECT_EQ(vissza[1].Nev, QStringLiteral("Névtelen 2"));
     EXPECT_FALSE(vissza[1].RelativDatum);
 
     // Reading stops at the first missing piece.
     lemezen.DeleteKey(Szekcio, QStringLiteral("Adat_1_2"));
     EXPECT_EQ(Betoltes(lemezen, Szekcio)[0].Leiro, leiro.left(256));
+}
+
+// A set stored without a name is shown as "Névtelen" and its own number
+// (the number it is stored and renumbered under), not the next one.
+TEST_F(LekerdezesParameterTest, UnnamedSetIsNamedByItsOwnNumberNotTheNext)
+{
+    Mentes(Ini(), Szekcio, {TLPK_Keszlet{QStringLiteral("Első"), false, QString()}, TLPK_Keszlet{QStringLiteral("  "), false, QString()}});
+    TSzuroPanel p;
+    auto f = Dialog(p, Mentve);
+    QStringList sorok;
+    for (f->cdsParams->First(); !f->cdsParams->Eof(); f->cdsParams->Next())
+        sorok << f->cdsParams->FieldByName("kod")->AsString() + QLatin1Char('|') + f->cdsParams->FieldByName("nev")->AsString();
+    EXPECT_EQ(sorok, (QStringList{"1|Első", "2|Névtelen 2"}));
 }
 
 // "Mentés" asks a name and stores the panel at once; after deleting the

@@ -142,7 +142,7 @@ TEST_F(TaskakeresesTest, PartnerFilterIsABoundLiteralPattern)
 
 // Quotes: the number as text, the state's name, "Aktív" without closed
 // states (a quote with no state counts as open).
-TEST_F(TaskakeresesTest, QuotesAndTheirClosedStates)
+TEST_F(TaskakeresesTest, QuotesByClosedStateAndAQuoteWithoutAStateCountsAsOpen)
 {
     auto f = Kereso(kmAjanlat, 0, false);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Ajánlat keresés"));
