@@ -1,12 +1,16 @@
 #include "partners/partnerinit.h"
 
+#include "communication/mail/kimenoemailek.h"
 #include "framework/tervixquery.h"
 #include "partners/boritek.h"
+#include "partners/kzwpartnerszuro.h"
 #include "partners/nevsql.h"
 #include "partners/partcimek.h"
 #include "partners/partner.h"
 #include "partners/partnerellenorzes.h"
 #include "partners/partnerstat2.h"
+#include "partners/taskakereses.h"
+#include "partners/tervix_lekerdezes_parameter_kezelo.h"
 #include "partners/tipkeres.h"
 #include "platform/db/fields.h"
 #include "platform/gui/forms.h"
@@ -42,6 +46,22 @@ void Initialization()
     Partner::BoritekNyomtatasProc = Boritek::BoritekNyomtatas;
     PartCimek::GetCityNameProc = Partner::GetCityName;
     PartnerStat2::PartnerValasztoMegnyitasProc = Partner::PartnerTorzsMegnyitas;
+    // The saved filter sets of the list forms: one empty prefix and the
+    // root group of the form's filter panel.
+    using Tervix_Lekerdezes_Parameter_Kezelo::LekerdezesParameterKezeloMegnyitas;
+    KimenoEmailek::LekerdezesParameterKezeloMegnyitasProc = [](TForm* Form, QWidget* FilterGroup) {
+        LekerdezesParameterKezeloMegnyitas(0, Form, {QString()}, QString(), {FilterGroup});
+    };
+    TipKeres::LekerdezesParameterKezeloMegnyitasProc = [](QWidget* Form) {
+        auto* f = qobject_cast<TTipKeresForm*>(Form);
+        LekerdezesParameterKezeloMegnyitas(0, Form, {QString()}, QString(), {f ? f->pnlSzurok : Form});
+    };
+    KZW_Partner_Szuro::SzuroBeallitasokProc = [](QWidget* Panel) {
+        LekerdezesParameterKezeloMegnyitas(0, Panel->window(), {QString()}, QString(), {Panel});
+    };
+    Taskakereses::PartnerValasztoMegnyitasProc = [](int& PartnerKod) {
+        return Partner::PartnerValasztoMegnyitas(PartnerKod, nullptr);
+    };
 }
 
 }  // namespace PartnerInit

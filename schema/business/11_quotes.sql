@@ -3,8 +3,9 @@ SET client_min_messages = warning;
 
 -- Quotes: the signals a quote can carry (its state in the history window).
 CREATE TABLE jelzo (
-    szam  integer PRIMARY KEY,
-    nev   varchar(100)
+    szam     integer PRIMARY KEY,
+    nev      varchar(100),
+    lezaras  boolean NOT NULL DEFAULT false
 );
 
 -- Quotes: the quote record (one row per quote version).

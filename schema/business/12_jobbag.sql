@@ -143,6 +143,17 @@ CREATE TABLE allapot (
     keszultseg  integer NOT NULL DEFAULT 0
 );
 
+-- Job bag: nonconformity (fault) sheets of job bags, by job-bag number.
+CREATE SEQUENCE isotetel_kod_seq;
+CREATE TABLE isotetel (
+    kod      integer PRIMARY KEY DEFAULT nextval('isotetel_kod_seq'),
+    taska    varchar(30),
+    kelt     timestamp DEFAULT current_timestamp,
+    userkod  integer
+);
+ALTER SEQUENCE isotetel_kod_seq OWNED BY isotetel.kod;
+CREATE INDEX ix_isotetel_taska ON isotetel (taska);
+
 -- Job bag: the produced surplus of a job bag.
 CREATE SEQUENCE taskatobblet_kod_seq;
 CREATE TABLE taskatobblet (

@@ -115,6 +115,8 @@
 #include "partners/partnerpenzugydoksi.h"
 #include "partners/partnerstat2.h"
 #include "partners/parttip.h"
+#include "partners/taskakereses.h"
+#include "partners/tervix_lekerdezes_parameter_kezelo.h"
 #include "partners/tipkeres.h"
 #include "partners/vndcikkpartner.h"
 #include "platform/grid/gridprint.h"
@@ -415,6 +417,7 @@ const QList<TGalleryWindow>& Windows()
         return static_cast<QWidget*>(f);
     }),
     GALLERY_WINDOW(TTagBontForm, "Tag megbontása"),
+    GALLERY_WINDOW(TTaskakeresesForm, "Táska keresés"),
     GALLERY_WINDOW(TTervixEmailForm, "E-mail küldés"),
     GALLERY_WINDOW(TTervixPopupUserGridForm, ""),
     GALLERY_WINDOW(TTervixSQLFuttatasForm, "Lekérdezés"),
@@ -490,6 +493,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(Tfrm_KepMegtekinto, "Kép megtekintő"),
     GALLERY_WINDOW(Tfrm_KVDodezUgyfelValaszto, "Dodez partner keresés"),
     GALLERY_WINDOW(Tfrm_KZW_Partner_Szuro, "KZW Partner szűrő"),
+    GALLERY_WINDOW(Tfrm_LekerdParamKezeles, "Keresés beállítások"),
     GALLERY_WINDOW(Tfrm_MBUR_Mezo, "Űrlap mező szerkesztése"),
     GALLERY_WINDOW(Tfrm_MBUrlap_Editor, ""),
     GALLERY_WINDOW(Tfrm_MBUrlap_KodNev, ""),

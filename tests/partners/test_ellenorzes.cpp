@@ -7,6 +7,7 @@
 #include "partners/partnerellenorzes.h"
 #include "partners/partnerinit.h"
 #include "partners/partnerstat2.h"
+#include "partners/taskakereses.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -168,6 +169,7 @@ TEST(PartnerInit, SeamsReachTheRoutinesOfTheLibrary)
     EXPECT_TRUE(Partner::PartnerCimekMegnyitasProc);
     EXPECT_TRUE(Partner::BoritekNyomtatasProc);
     EXPECT_TRUE(PartnerStat2::PartnerValasztoMegnyitasProc);
+    EXPECT_TRUE(Taskakereses::PartnerValasztoMegnyitasProc);
 }
 
 }  // namespace
