@@ -541,9 +541,8 @@ const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiter
                                  QStringLiteral("TKodNevAblakAlap"), QStringLiteral("TKategoriaAblakAlap"),
                                  QStringLiteral("TTulajdonsagListaAlap"), QStringLiteral("TTulajdonsagAblakAlap"),
                                  QStringLiteral("TKotesAblakAlap"), QStringLiteral("TAnyagTorzsAlap"),
-                                 QStringLiteral("TValasztoAblakAlap")};
-                                 QStringLiteral("TKotesAblakAlap"),   QStringLiteral("TLaposTagForm")};
-                                 QStringLiteral("TKotesAblakAlap"), QStringLiteral("TInfoTagAlapForm")};
+                                 QStringLiteral("TValasztoAblakAlap"), QStringLiteral("TLaposTagForm"),
+                                 QStringLiteral("TInfoTagAlapForm")};
 
 // Frames that windows embed, shown in the gallery on their own.
 const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame"), QStringLiteral("TKasirData")};
