@@ -1,5 +1,6 @@
 #include "partners/tervixbisnodeiface.h"
 
+#include "communication/mail/mailsecret.h"
 #include "framework/tervixcds.h"
 #include "framework/tervixnaplo.h"
 #include "platform/core/exceptions.h"
@@ -11,6 +12,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QMutex>
+#include <QSet>
 
 #include <memory>
 #include <optional>
@@ -19,6 +22,39 @@ using namespace kxnativexmltools;
 
 // --- Settings ------------------------------------------------------------------------
 
+namespace {
+
+// A password of [bisnode]: a protected value is decrypted with the mail key;
+// a plaintext one is read as it is, with a warning once per file and key.
+QString ReadPassword(const TIniFile& ini, const QString& iniFile, const QString& section, const QString& key)
+{
+    const QString stored = ini.ReadString(section, key, QString());
+    if (!MailSecret::IsProtected(stored)) {
+        static QMutex mutex;
+        static QSet<QString> warned;
+        bool first = false;
+        if (!stored.isEmpty()) {
+            const QMutexLocker lock(&mutex);
+            first = !warned.contains(iniFile + QLatin1Char('|') + key);
+            if (first)
+                warned.insert(iniFile + QLatin1Char('|') + key);
+        }
+        if (first)
+            TervixNaplo::Naploz(QStringLiteral("Figyelmeztetés: a(z) %1 [%2] %3 jelszava nyílt szövegként van tárolva; "
+                                               "védett (ENC1:) formában tárolandó (scripts/tvx-protect-secret).")
+                                    .arg(iniFile, section, key));
+        return stored;
+    }
+    try {
+        return MailSecret::UnprotectSecret(stored);
+    } catch (const Exception& e) {
+        throw Exception(QStringLiteral("A(z) %1 [%2] %3 jelszava nem olvasható vissza a(z) %4 kulcsfájllal: %5")
+                            .arg(iniFile, section, key, MailSecret::SystemKeyFilePath(), e.Message()));
+    }
+}
+
+}  // namespace
+
 TBisnodeBeallitasok TBisnodeBeallitasok::FromIni(const QString& iniFile)
 {
     const TIniFile ini(iniFile);
@@ -26,9 +62,9 @@ TBisnodeBeallitasok TBisnodeBeallitasok::FromIni(const QString& iniFile)
     TBisnodeBeallitasok b;
     b.Cim = ini.ReadString(s, QStringLiteral("cim"), QString());
     b.Felhasznalo1 = ini.ReadString(s, QStringLiteral("felhasznalo1"), QString());
-    b.Jelszo1 = ini.ReadString(s, QStringLiteral("jelszo1"), QString());
+    b.Jelszo1 = ReadPassword(ini, iniFile, s, QStringLiteral("jelszo1"));
     b.Felhasznalo2 = ini.ReadString(s, QStringLiteral("felhasznalo2"), QString());
-    b.Jelszo2 = ini.ReadString(s, QStringLiteral("jelszo2"), QString());
+    b.Jelszo2 = ReadPassword(ini, iniFile, s, QStringLiteral("jelszo2"));
     b.KapcsolodasiIdokorlatMs = ini.ReadInteger(s, QStringLiteral("kapcsolodasi_idokorlat_ms"), b.KapcsolodasiIdokorlatMs);
     b.OlvasasiIdokorlatMs = ini.ReadInteger(s, QStringLiteral("olvasasi_idokorlat_ms"), b.OlvasasiIdokorlatMs);
     b.CaFajl = ini.ReadString(s, QStringLiteral("cafajl"), QString());

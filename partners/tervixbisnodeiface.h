@@ -31,6 +31,10 @@ struct TBisnodeBeallitasok {
 
     // Keys cim, felhasznalo1, jelszo1, felhasznalo2, jelszo2,
     // kapcsolodasi_idokorlat_ms, olvasasi_idokorlat_ms, cafajl of [bisnode].
+    // The passwords are stored protected ("ENC1:", MailSecret with the
+    // provisioned key, see scripts/tvx-protect-secret); an unreadable one
+    // raises naming its key, never its value. A plaintext password is still
+    // read, with a warning in the log once per file and key.
     static TBisnodeBeallitasok FromIni(const QString& iniFile);
 };
 

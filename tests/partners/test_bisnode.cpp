@@ -10,13 +10,17 @@
 #include "platform/net/soaptransport.h"
 #include "tests/support/golden.h"
 #include "tests/support/httpsserver.h"
+#include "tests/support/envscope.h"
 #include "tests/support/pgfixture.h"
+#include "tests/support/raised.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -328,6 +332,168 @@ TEST_F(BisnodeClient, StandInRefusesAnEnvelopeOutOfOrder)
         EXPECT_EQ(f.FaultCode(), QStringLiteral("s:Client"));
         EXPECT_TRUE(f.Message().startsWith(QLatin1String("Envelope check: parameters"))) << f.Message().toStdString();
     }
+}
+
+// --- Passwords of [bisnode] in tervix4.ini ----------------------------------------------
+// The program's tervix4.ini beside the test program names the provisioned key
+// (MailSystemKeyFile) and holds the [bisnode] section; the protected values
+// come from the real scripts/tvx-protect-secret.
+
+class BisnodeIniPasswords : public BisnodeClient {
+protected:
+    void SetUp() override
+    {
+        BisnodeClient::SetUp();
+        ASSERT_TRUE(FDir.isValid());
+        KeyA = MakeKey(QStringLiteral("a.key"));
+        KeyB = MakeKey(QStringLiteral("b.key"));
+    }
+    void TearDown() override
+    {
+        QFile::remove(IniPath());
+        BisnodeClient::TearDown();
+    }
+    static QString IniPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/tervix4.ini"); }
+    QString MakeKey(const QString& name) const
+    {
+        const QString path = FDir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        QByteArray key(32, '\0');
+        for (char& c : key)
+            c = char(QRandomGenerator::global()->bounded(256));
+        f.write(key);
+        f.close();
+        EXPECT_TRUE(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        return path;
+    }
+    // The script's output for Plain under keyFile (fed as a line on standard input).
+    static QString Protect(const QString& keyFile, const QString& plain)
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::SeparateChannels);
+        p.start(tvxtest::SourceDir() + QStringLiteral("/scripts/tvx-protect-secret"), {keyFile});
+        EXPECT_TRUE(p.waitForStarted(10000));
+        p.write(plain.toUtf8() + "\n");
+        p.closeWriteChannel();
+        EXPECT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    }
+    // tervix4.ini naming systemKeyFile, with the given [bisnode] lines.
+    static void WriteIni(const QString& systemKeyFile, const QStringList& bisnode)
+    {
+        QFile f(IniPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[tervix]\r\nMailSystemKeyFile=" + QFile::encodeName(systemKeyFile) + "\r\n[bisnode]\r\n");
+        for (const QString& line : bisnode)
+            f.write(line.toUtf8() + "\r\n");
+    }
+    static QStringList LogLinesWith(const QString& text)
+    {
+        return TervixNaplo::NaploMemoriaLista().filter(text);
+    }
+
+    QTemporaryDir FDir;
+    tvxtest::TEnvScope FXdg{"XDG_CONFIG_HOME", FDir.path()};   // no private mail key of the real user
+    QString KeyA, KeyB;
+};
+
+TEST_F(BisnodeIniPasswords, ProtectedPasswordsReadBackAndLogIn)
+{
+    const QString second = QStringLiteral("Jelszó;ő=ű#") + RandomText(6);
+    const QString stored1 = Protect(KeyA, Server->Password);
+    const QString stored2 = Protect(KeyA, second);
+    ASSERT_TRUE(stored1.startsWith(QLatin1String("ENC1:"))) << stored1.toStdString();
+    EXPECT_FALSE(stored1.contains(Server->Password));
+    EXPECT_NE(Protect(KeyA, Server->Password), stored1) << "each run takes a fresh nonce";
+    WriteIni(KeyA, {QStringLiteral("cim=https://127.0.0.1:%1").arg(Server->Port),
+                    QStringLiteral("felhasznalo1=") + Server->User, QStringLiteral("jelszo1=") + stored1,
+                    QStringLiteral("felhasznalo2=masik"), QStringLiteral("jelszo2=") + stored2,
+                    QStringLiteral("cafajl=") + tvxtest::TTestCa::Default().CaFile()});
+
+    const TBisnodeBeallitasok b = BisnodeTelepitesiBeallitasok();
+    EXPECT_EQ(b.Jelszo1, Server->Password);
+    EXPECT_EQ(b.Jelszo2, second);
+    EXPECT_EQ(b.Felhasznalo1, Server->User);
+    EXPECT_TRUE(LogLinesWith(QStringLiteral("nyílt szöveg")).isEmpty()) << "no warning for protected values";
+
+    // The decrypted account logs in to the stand-in service.
+    TTervix_BisNode_IFace_Object client(b);
+    int paid = 0, used = 0;
+    client.Kredit_Felhasznalas_Lekerese(paid, used);
+    EXPECT_EQ(paid, 500);
+    EXPECT_EQ(used, 123);
+}
+
+TEST_F(BisnodeIniPasswords, UnreadableProtectedValueNamesItsKeyNotItsValue)
+{
+    const QString plain = QStringLiteral("Titok") + RandomText(10);
+    const QString underB = Protect(KeyB, plain);
+    const QString underA = Protect(KeyA, plain);
+    QString damaged = underA;
+    damaged[10] = damaged[10] == u'A' ? u'B' : u'A';
+    struct TCase {
+        const char* Name;
+        QString SystemKey;
+        QString Key;
+        QString Stored;
+    } cases[] = {
+        {"another installation's key", KeyA, QStringLiteral("jelszo1"), underB},
+        {"no key file installed", FDir.filePath(QStringLiteral("missing.key")), QStringLiteral("jelszo2"), underA},
+        {"damaged text", KeyA, QStringLiteral("jelszo2"), damaged},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString other = c.Key == QLatin1String("jelszo1") ? QStringLiteral("jelszo2") : QStringLiteral("jelszo1");
+        // The other password is readable (plaintext), so the error can only be this key's.
+        WriteIni(c.SystemKey, {c.Key + QLatin1Char('=') + c.Stored, other + QStringLiteral("=x")});
+        const auto message = tvxtest::RaisedMessage([&] { TBisnodeBeallitasok::FromIni(IniPath()); });
+        ASSERT_TRUE(message.has_value());
+        EXPECT_TRUE(message->contains(QStringLiteral("[bisnode] ") + c.Key + QLatin1Char(' '))) << message->toStdString();
+        EXPECT_FALSE(message->contains(QStringLiteral("] ") + other)) << message->toStdString();
+        EXPECT_TRUE(message->contains(c.SystemKey)) << message->toStdString();
+        EXPECT_FALSE(message->contains(plain));
+        // No piece of the stored text either.
+        const QString body = c.Stored.mid(5);
+        for (int i = 0; i + 6 <= body.size(); ++i)
+            ASSERT_FALSE(message->contains(body.mid(i, 6))) << message->toStdString();
+        EXPECT_TRUE(LogLinesWith(plain).isEmpty());
+    }
+}
+
+TEST_F(BisnodeIniPasswords, PlaintextPasswordReadsWithOneWarningNamingItsKey)
+{
+    const QString plain1 = QStringLiteral("Nyilt") + RandomText(10);
+    const QString plain2 = QStringLiteral("Nyilt") + RandomText(10);
+    // Files of this test alone: the warning is given once per file and key in a process.
+    const auto write = [this](const QString& name, const QByteArray& lines) {
+        QFile f(FDir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[bisnode]\r\n" + lines);
+        return f.fileName();
+    };
+    const QString ini = write(QStringLiteral("a.ini"), "jelszo1=" + plain1.toUtf8() + "\r\njelszo2=" + plain2.toUtf8() + "\r\n");
+    for (int i = 0; i < 2; ++i) {
+        const TBisnodeBeallitasok b = TBisnodeBeallitasok::FromIni(ini);
+        EXPECT_EQ(b.Jelszo1, plain1);
+        EXPECT_EQ(b.Jelszo2, plain2);
+    }
+    const QStringList warnings = LogLinesWith(QStringLiteral("nyílt szöveg"));
+    ASSERT_EQ(warnings.size(), 2) << warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(LogLinesWith(QStringLiteral("[bisnode] jelszo1 ")).size(), 1);
+    EXPECT_EQ(LogLinesWith(QStringLiteral("[bisnode] jelszo2 ")).size(), 1);
+    EXPECT_TRUE(LogLinesWith(plain1).isEmpty());
+    EXPECT_TRUE(LogLinesWith(plain2).isEmpty());
+
+    // An empty password is no plaintext secret: no warning for it.
+    TervixNaplo::NaploPufferbeIs(false, true);
+    TervixNaplo::NaploPufferbeIs(true, true);
+    const QString other = write(QStringLiteral("b.ini"), "jelszo1=" + plain1.toUtf8() + "\r\njelszo2=\r\n");
+    EXPECT_EQ(TBisnodeBeallitasok::FromIni(other).Jelszo2, QString());
+    EXPECT_EQ(LogLinesWith(QStringLiteral("nyílt szöveg")).size(), 1);
+    EXPECT_EQ(LogLinesWith(QStringLiteral("[bisnode] jelszo1 ")).size(), 1);
 }
 
 TEST(SoapTransport, RefusesAnAddressOtherThanHttps)
