@@ -4,6 +4,7 @@
 #include "costing/editor/munka.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/framektglistak.h"
+#include "costing/parts/infotag.h"
 #include "costing/parts/ivestag.h"
 #include "costing/parts/kasir.h"
 #include "costing/parts/ktabla.h"
@@ -58,6 +59,7 @@ void Initialization()
         });
     IvesTagForm::IvesTagRegisztralas();
     TablaPlotterSzerkesztok::Regisztralas();
+    InfoTag::Regisztralas();
 }
 
 }  // namespace TagSzerkesztoInit
