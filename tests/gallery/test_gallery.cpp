@@ -66,6 +66,7 @@
 #include "costing/parts/bortag.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/infotag.h"
+#include "costing/parts/ivesitestagform.h"
 #include "costing/parts/ivestag.h"
 #include "costing/parts/kasirdata.h"
 #include "costing/parts/ktabla1.h"
@@ -340,6 +341,8 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TMLInfoForm, "Munkalapok"),
     GALLERY_WINDOW(THabTagForm, "Hab tag"),
     GALLERY_WINDOW(TInfoTagForm, "Info tag"),
+    GALLERY_WINDOW(TIvesitestagTagForm, "Ívesítés"),
+    GALLERY_WINDOW(TPufiTagForm, "Légpárnás fólia gyártás"),
     GALLERY_WINDOW(TKomponensekForm, "Komponensek"),
     GALLERY_WINDOW(TMTetelForm, "Tétel"),
     GALLERY_WINDOW(TMasolasForm, "Másolás"),
@@ -541,9 +544,8 @@ const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiter
                                  QStringLiteral("TKodNevAblakAlap"), QStringLiteral("TKategoriaAblakAlap"),
                                  QStringLiteral("TTulajdonsagListaAlap"), QStringLiteral("TTulajdonsagAblakAlap"),
                                  QStringLiteral("TKotesAblakAlap"), QStringLiteral("TAnyagTorzsAlap"),
-                                 QStringLiteral("TValasztoAblakAlap")};
-                                 QStringLiteral("TKotesAblakAlap"),   QStringLiteral("TLaposTagForm")};
-                                 QStringLiteral("TKotesAblakAlap"), QStringLiteral("TInfoTagAlapForm")};
+                                 QStringLiteral("TValasztoAblakAlap"), QStringLiteral("TLaposTagForm"),
+                                 QStringLiteral("TInfoTagAlapForm")};
 
 // Frames that windows embed, shown in the gallery on their own.
 const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame"), QStringLiteral("TKasirData")};
