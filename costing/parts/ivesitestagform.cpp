@@ -2,6 +2,7 @@
 
 #include "costing/editor/meret.h"
 #include "costing/parts/framektglistak.h"
+#include "costing/parts/infotag.h"
 #include "costing/parts/ivesitestag.h"
 #include "costing/parts/receptek.h"
 #include "framework/tervixquery.h"
@@ -11,6 +12,7 @@
 #include "platform/editors/editors.h"
 #include "ui/guidatamodule.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -66,6 +68,8 @@ TIvesitestagTagForm::TIvesitestagTagForm(QObject* AOwner)
     FUi->cbGep->SetKeyFieldNames(QStringLiteral("kod"));
     FUi->cbGep->SetListFieldNames(QStringLiteral("nev"));
     FUi->cbSzi->SetItems({QStringLiteral("H"), QStringLiteral("K")});
+    EgyszeruTagok::JeloloKotes(this, FUi->cbDupla, dsTag, QStringLiteral("dupla"), Szerkesztesbe);
+    EgyszeruTagok::JeloloKotes(this, FUi->cbRaallas, dsTag, QStringLiteral("raallaskell"), Szerkesztesbe);
     FUi->cbRendelesme->addItems({QStringLiteral("nettó ív"), QStringLiteral("bruttó kg")});
     connect(FUi->cbRendelesme, &QComboBox::activated, this, [this](int i) {
         Szerkesztesbe(FPresenter->Tag());
@@ -199,6 +203,8 @@ TPufiTagForm::TPufiTagForm(QObject* AOwner)
     FUi->cbTermek->SetListSource(dsReceptek);
     FUi->cbTermek->SetKeyFieldNames(QStringLiteral("rec_kod"));
     FUi->cbTermek->SetListFieldNames(QStringLiteral("rec_nev"));
+    EgyszeruTagok::JeloloKotes(this, FUi->cbBeallas, dsTag, QStringLiteral("raallaskell"), Szerkesztesbe);
+    EgyszeruTagok::JeloloKotes(this, FUi->cbAtallas, dsTag, QStringLiteral("formavaltaskell"), Szerkesztesbe);
     connect(FUi->btnReceptek, &QPushButton::clicked, this, [this] { ReceptekClick(); });
     connect(FUi->btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     FUi->btnMegsem->SetModalResult(mrCancel);

@@ -527,7 +527,12 @@ TEST_F(IvesitesSzerkeszto, TheSheetingWindowShowsTheTrimAndSzamolSavesTheGeometr
     EXPECT_EQ(sz->text(), QStringLiteral("1.96"));
     EXPECT_TRUE(sz->styleSheet().isEmpty());
     t->FieldByName(QStringLiteral("oldal"))->SetAsInteger(0);
+    auto* raallas = f.findChild<QCheckBox*>(QStringLiteral("cbRaallas"));
+    raallas->setChecked(!t->FieldByName(QStringLiteral("raallaskell"))->AsBoolean());
+    const bool raallaskell = raallas->isChecked();
     f.findChild<QPushButton*>(QStringLiteral("btnSzamol"))->click();
+    EXPECT_EQ(Db().QueryValue("select raallaskell::text from tag where kod=96001"),
+              raallaskell ? QStringLiteral("true") : QStringLiteral("false"));
     EXPECT_EQ(Db().QueryValue("select concat_ws('|', papirx, papiry, vagotty, maxoldal, oldal) from tag where kod=96001"),
               QStringLiteral("1020|700|700|1|1"));
     EXPECT_EQ(f.Presenter().Tag()->State(), dsEdit) << "back in edit after the costing";
