@@ -16,6 +16,8 @@
 #include "platform/editors/editors.h"
 #include "ui/guidatamodule.h"
 
+#include <QPointer>
+
 #include "ui_sethabanyag.h"
 
 #include <QCheckBox>
@@ -80,9 +82,12 @@ TAnyagValasztoLeiras Leiras()
 
 TValasztasEredmeny HabAnyagValasztas(TDataSet* Tag, Tpapirmodositvedett Mod)
 {
-    static std::unique_ptr<TSethabAnyagForm, TFormDeleter> f;
-    if (!f)
-        f.reset(CreateForm<TSethabAnyagForm>(nullptr));
+    // Owned by the application, so it goes before the program's statics.
+    static QPointer<TSethabAnyagForm> f;
+    if (!f) {
+        f = CreateForm<TSethabAnyagForm>(nullptr);
+        Application()->OwnForm(f);
+    }
     return f->HabAnyagValasztas(Tag, Mod);
 }
 

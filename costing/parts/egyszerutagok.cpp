@@ -1,6 +1,7 @@
 #include "costing/parts/egyszerutagok.h"
 
 #include "costing/editor/anyagvalaszto.h"
+#include "costing/editor/sethabanyag.h"
 #include "costing/editor/setpapir.h"
 #include "costing/parts/ivesitestag.h"
 #include "costing/parts/technologiaregisztracio.h"
@@ -95,6 +96,14 @@ TTagSzerkesztoLeiras HabLeiras()
     TTagSzerkesztoLeiras l = Alap("THabTagForm", "Hab tag", 26);
     l.GepTechKod = 50;
     l.OkSzabalyok = {KiloveshianySzabaly()};
+    // Mode 1 is the new part: nothing kept, and the board's thickness
+    // becomes the working thickness; otherwise every field is kept.
+    l.AnyagValasztas = [](TTagSzerkesztoAlap& p, int Mod) {
+        const TValasztasEredmeny e = SethabAnyag::HabAnyagValasztas(p.Tag(), Mod == 1 ? pmSemmi : pmMind);
+        if (Mod == 1 && e == TValasztasEredmeny::OK)
+            M(p.Tag(), "meretz")->SetAsFloat(M(p.Tag(), "papirz")->AsFloat());
+        return e;
+    };
     l.UjTagAlap = [](TTagSzerkesztoAlap& p) {
         TDataSet* t = p.Tag();
         M(t, "gep")->SetAsInteger(TechnologiaRegisztracio::InfoGepLetrehozas());

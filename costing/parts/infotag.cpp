@@ -1,6 +1,8 @@
 #include "costing/parts/infotag.h"
 
 #include "costing/editor/meret.h"
+#include "costing/editor/munka.h"
+#include "costing/parts/technologiaregisztracio.h"
 #include "costing/parts/framektglistak.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixquery.h"
@@ -12,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPointer>
 
 #include "ui_infotag.h"
 
@@ -169,6 +172,9 @@ void TInfoTagAlapForm::DoShow()
 {
     TTervixDevExForm::DoShow();
     FPresenter->SetLezart(TTagSzerkesztoAlap::MunkaLezart(dsMunka->DataSet()));
+    TDataSet* t = FPresenter->Tag();
+    if (t->Active() && !t->IsEmpty())
+        FUi->cbPhoziv->setCurrentIndex(t->FieldByName(QStringLiteral("phoziv"))->AsBoolean() ? 1 : 0);
     FixSzabaly();
 }
 
@@ -219,3 +225,34 @@ TDobozTagForm::TDobozTagForm(QObject* AOwner) : TInfoTagAlapForm(EgyszeruTagok::
     Elemek().btnKiloves->setVisible(false);
     Presenter().GepMegnyitas();
 }
+
+namespace InfoTag {
+
+namespace {
+
+template <class TAblak>
+void AblakosRegisztralas(const char* Rutin)
+{
+    TagSzerkeszto::Regisztralas(QLatin1String(Rutin),
+                                [](const TechnologiaRegisztracio::TTechRegisztracio&, TMunkaForm& Form) {
+                                    static QPointer<TAblak> ablak;
+                                    TechnologiaRegisztracio::InfoGepLetrehozas();
+                                    if (!ablak) {
+                                        ablak = new TAblak();
+                                        Application()->OwnForm(ablak);
+                                    }
+                                    ablak->SetMunkaDataSet(Form.qMunka);
+                                    return &ablak->Presenter();
+                                });
+}
+
+}  // namespace
+
+void Regisztralas()
+{
+    AblakosRegisztralas<THabTagForm>("HabTagRegisztralas");
+    AblakosRegisztralas<TInfoTagForm>("InfoTagRegisztralas");
+    AblakosRegisztralas<TkartonTagForm>("KartonTagRegisztralas");
+}
+
+}  // namespace InfoTag

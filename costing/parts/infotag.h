@@ -79,3 +79,9 @@ class TDobozTagForm : public TInfoTagAlapForm {
 public:
     explicit TDobozTagForm(QObject* AOwner = nullptr);
 };
+
+namespace InfoTag {
+// Registers the foam, info and carton editors with their new-part buttons
+// (one window each for the program run).
+void Regisztralas();
+}  // namespace InfoTag

@@ -6,6 +6,7 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/booklet.h"
 #include "costing/parts/framektglistak.h"
+#include "costing/parts/infotag.h"
 #include "costing/parts/ivestag.h"
 #include "costing/parts/kasir.h"
 #include "costing/parts/ktabla.h"
@@ -72,6 +73,7 @@ void Initialization()
     Booklet::BookletPapirValasztasProc = BookletPapirValasztas;
     IvesTagForm::IvesTagRegisztralas();
     TablaPlotterSzerkesztok::Regisztralas();
+    InfoTag::Regisztralas();
 }
 
 }  // namespace TagSzerkesztoInit

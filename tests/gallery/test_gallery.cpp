@@ -66,6 +66,7 @@
 #include "costing/parts/bortag.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/infotag.h"
+#include "costing/parts/ivesitestagform.h"
 #include "costing/parts/ivestag.h"
 #include "costing/parts/kasirdata.h"
 #include "costing/parts/kotanyag.h"
@@ -343,6 +344,8 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TMLInfoForm, "Munkalapok"),
     GALLERY_WINDOW(THabTagForm, "Hab tag"),
     GALLERY_WINDOW(TInfoTagForm, "Info tag"),
+    GALLERY_WINDOW(TIvesitestagTagForm, "Ívesítés"),
+    GALLERY_WINDOW(TPufiTagForm, "Légpárnás fólia gyártás"),
     GALLERY_WINDOW(TKomponensekForm, "Komponensek"),
     GALLERY_WINDOW(TKotAnyagForm, "Kötészeti anyagok"),
     GALLERY_WINDOW(TMTetelForm, "Tétel"),

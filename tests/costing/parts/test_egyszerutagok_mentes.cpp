@@ -7,6 +7,10 @@
 
 #include "costing/parts/bortag.h"
 #include "costing/parts/infotag.h"
+#include "costing/parts/ivesitestagform.h"
+
+#include "costing/editor/anyagvalaszto.h"
+#include "costing/editor/sethabanyag.h"
 
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkulacioinit.h"
@@ -16,7 +20,9 @@
 #include "platform/gui/dialogs.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include "platform/editors/dropdownedits.h"
 #include "tests/costing/engine/kalkdbsuite.h"
 
 #include <gtest/gtest.h>
@@ -236,6 +242,103 @@ TEST_F(EgyszeruTechnologiak, TheInfoFamilyWindowsOpenTheirOwnPartsAndRefuseAMiss
     }
 }
 
+// A new foam part takes its board from the foam picker (nothing kept) and
+// the board's thickness as its working thickness; a cancelled picker leaves
+// no part. "Név:" opens the picker keeping every field, on the part's density.
+TEST_F(EgyszeruTechnologiak, TheFoamPickerFillsANewPartAndItsThicknessAndNevKeepsThePart)
+{
+    Db().Exec(QStringLiteral("insert into habanyag (hab_nev, hab_csoport, hab_x, hab_y, hab_z, hab_suruseg, hab_ar,"
+                             " hab_artipus, hab_anyageur, hab_papirlevelen) values"
+                             " ('Hab próba', 7, 1200, 800, 12, 33, 2500, 2, false, '')"));
+    const int munka = Db().QueryValue(QStringLiteral("select munka from tag where kod=95014")).toInt();
+    const auto tagok = [munka] {
+        return Db().QueryValue(QStringLiteral("select count(*) from tag where munka=%1").arg(munka)).toInt();
+    };
+    const int elotte = tagok();
+    std::unique_ptr<TTervixQuery> m = Munka(munka);
+    THabTagForm f;
+    f.SetMunkaDataSet(m.get());
+    const auto valaszt = [](TForm* w) {
+        auto* h = qobject_cast<TSethabAnyagForm*>(w);
+        h->chkCsoport->setChecked(false);
+        h->chkSuruseg->setChecked(false);
+        EXPECT_TRUE(h->Valaszto()->Lista()->Locate(QStringLiteral("hab_nev"), QStringLiteral("Hab próba")));
+        return mrOk;
+    };
+    {
+        SCOPED_TRACE("cancelled picker");
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TSethabAnyagForm"), QStringLiteral("btnMegsem"));
+        f.Presenter().Megjelenites = [](TTagSzerkesztoAlap&) {
+            ADD_FAILURE() << "no window after a cancelled picker";
+            return true;
+        };
+        EXPECT_EQ(f.Presenter().UjTag(), -1);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(tagok(), elotte);
+    }
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TSethabAnyagForm"), valaszt);
+    f.Presenter().Megjelenites = [](TTagSzerkesztoAlap&) { return true; };
+    const int kod = f.Presenter().UjTag();
+    ASSERT_GT(kod, 0);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(tagok(), elotte + 1);
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select concat_ws('|', t.techkod, t.papirnev, t.papirx, t.papirz, t.meretz,"
+                                             " t.papirsuly, t.oldal, t.tag_kepszam, g.techkod)"
+                                             " from tag t join gep g on g.kod = t.gep where t.kod=%1").arg(kod)),
+              QStringLiteral("26|Hab próba|1200|12|12|33|1|1|50"));
+
+    // "Név:" on the saved part: every field kept, the density preselected.
+    Db().Exec(QStringLiteral("update tag set meretz = 5 where kod=%1").arg(kod));
+    f.Presenter().TagBetoltes(kod);
+    TDialogScript s2;
+    s2.ExpectForm(QStringLiteral("TSethabAnyagForm"), [](TForm* w) {
+        auto* h = qobject_cast<TSethabAnyagForm*>(w);
+        EXPECT_EQ(h->cbSuruseg->EditValue().toDouble(), 33);
+        EXPECT_TRUE(h->Valaszto()->Vedett(SethabAnyag::vNev));
+        EXPECT_TRUE(h->Valaszto()->Vedett(SethabAnyag::vZ));
+        return mrOk;
+    });
+    f.findChild<QPushButton*>(QStringLiteral("btnAnyag"))->click();
+    EXPECT_TRUE(s2.Ok()) << s2.Report().toStdString();
+    EXPECT_EQ(f.Presenter().Szam(QStringLiteral("meretz")), 5) << "only a new part takes the thickness";
+    f.Presenter().UjTagElvetes();
+}
+
+// The air-cushion window offers only the active recipes and lists a recipe
+// made in "Receptúrák" once that window closes.
+TEST_F(EgyszeruTechnologiak, TheAirCushionWindowOffersActiveRecipesAndReopensThemAfterTheRecipesWindow)
+{
+    Db().Exec(QStringLiteral("insert into receptek (rec_kod, rec_nev, rec_x_aktiv) values (9901, 'PE 3 réteg', true), (9902, 'Régi', false)"));
+    const auto nevek = [](TDataSet* d) {
+        QStringList l;
+        for (d->First(); !d->Eof(); d->Next())
+            l << d->FieldByName(QStringLiteral("rec_nev"))->AsString();
+        return l;
+    };
+    auto munka = Munka(9501);
+    TPufiTagForm f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Légpárnás fólia gyártás"));
+    f.SetMunkaDataSet(munka.get());
+    f.TagBetoltes(95018);
+    f.show();
+    EXPECT_TRUE(nevek(f.qReceptek).contains(QStringLiteral("PE 3 réteg")));
+    EXPECT_FALSE(nevek(f.qReceptek).contains(QStringLiteral("Régi"))) << "an inactive recipe";
+    EXPECT_FALSE(nevek(f.qReceptek).contains(QStringLiteral("Buborék")));
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TReceptekForm"), [](TForm*) {
+        Db().Exec(QStringLiteral("insert into receptek (rec_kod, rec_nev, rec_x_aktiv) values (9903, 'Buborék', true)"));
+        return mrOk;
+    });
+    f.ReceptekClick();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_TRUE(nevek(f.qReceptek).contains(QStringLiteral("Buborék"))) << "the list is reopened";
+    f.Presenter().Bezaras();
+    f.close();
+    Db().Exec(QStringLiteral("delete from receptek where rec_kod in (9901, 9902, 9903)"));
+}
+
 TEST_F(DobozSzerkeszto, TheBoxWindowCutsTheSheetWithItsButtons)
 {
     TDobozTagForm f;
@@ -398,6 +501,44 @@ TEST_F(IvesitesSzerkeszto, ASheetingSaveWritesTheGeometryAndGivesTheCalculationI
                   QStringLiteral("true|700"));
         p.Bezaras();
     }
+}
+
+// The sheeting window shows the trim of the sheet across the roll (light
+// red when nothing fits) and "Számol!" saves the geometry and costs, back in edit.
+TEST_F(IvesitesSzerkeszto, TheSheetingWindowShowsTheTrimAndSzamolSavesTheGeometry)
+{
+    auto munka = Munka(9600);
+    TIvesitestagTagForm f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Ívesítés"));
+    f.SetMunkaDataSet(munka.get());
+    f.TagBetoltes(96001);
+    f.show();
+    TDataSet* t = f.Presenter().Tag();
+    auto* mm = f.findChild<QLineEdit*>(QStringLiteral("edEselekmm"));
+    auto* sz = f.findChild<QLineEdit*>(QStringLiteral("edEselekp"));
+    t->FieldByName(QStringLiteral("szi"))->SetAsString(QStringLiteral("K"));
+    t->FieldByName(QStringLiteral("meretx"))->SetAsInteger(700);
+    t->FieldByName(QStringLiteral("merety"))->SetAsInteger(1000);
+    t->FieldByName(QStringLiteral("vagottx"))->SetAsFloat(900);
+    EXPECT_EQ(sz->text(), QStringLiteral("100.00"));
+    EXPECT_TRUE(sz->styleSheet().contains(QStringLiteral("rgb(255, 128, 128)"))) << sz->styleSheet().toStdString();
+    t->FieldByName(QStringLiteral("vagottx"))->SetAsFloat(1020);
+    EXPECT_EQ(mm->text(), QStringLiteral("20"));
+    EXPECT_EQ(sz->text(), QStringLiteral("1.96"));
+    EXPECT_TRUE(sz->styleSheet().isEmpty());
+    t->FieldByName(QStringLiteral("oldal"))->SetAsInteger(0);
+    auto* raallas = f.findChild<QCheckBox*>(QStringLiteral("cbRaallas"));
+    raallas->setChecked(!t->FieldByName(QStringLiteral("raallaskell"))->AsBoolean());
+    const bool raallaskell = raallas->isChecked();
+    f.findChild<QPushButton*>(QStringLiteral("btnSzamol"))->click();
+    EXPECT_EQ(Db().QueryValue("select raallaskell::text from tag where kod=96001"),
+              raallaskell ? QStringLiteral("true") : QStringLiteral("false"));
+    EXPECT_EQ(Db().QueryValue("select concat_ws('|', papirx, papiry, vagotty, maxoldal, oldal) from tag where kod=96001"),
+              QStringLiteral("1020|700|700|1|1"));
+    EXPECT_EQ(f.Presenter().Tag()->State(), dsEdit) << "back in edit after the costing";
+    EXPECT_GT(Db().QueryValue("select niv from tag where kod=96001").toDouble(), 0) << "costed";
+    f.Presenter().Bezaras();
+    f.close();
 }
 
 }  // namespace

@@ -169,6 +169,39 @@ TEST_F(Regisztralas, TheScreenEditorOfThisBuildRegistersWithItsCostProcedure)
     EXPECT_EQ(GyekDataModule::TechKontroller->TervixListTagKtgList()->Count(), 1);
 }
 
+// The foam, info and carton editors of this build add their buttons and
+// codes, and their registration makes the one placeholder machine.
+TEST_F(Regisztralas, TheFoamInfoAndCartonEditorsRegisterTheirButtons)
+{
+    struct Eset {
+        int nyomda;
+        std::initializer_list<int> kapcsolok;
+        QStringList feliratok;
+        QList<int> kodok;
+        int nincs;   // a code still without an editor (the codes stay registered)
+    } esetek[] = {
+        {7, {18, 39}, {"Új info", "Új karton"}, {50, 27}, 26},
+        {5099, {18}, {"Új áru", "Új hab"}, {50, 26}, -1},
+    };
+    for (const Eset& c : esetek) {
+        SCOPED_TRACE(c.nyomda);
+        TervixCommonTools::Nyomda.kod = c.nyomda;
+        Technologiak = Kapcsolok(c.kapcsolok);
+        TMunkaForm* f = Munka::GetMunkaForm();
+        QStringList feliratok;
+        for (TButton* b : f->UjTechGombok())
+            feliratok.append(b->text());
+        EXPECT_EQ(feliratok, c.feliratok);
+        for (int kod : c.kodok)
+            EXPECT_TRUE(FDm.TechkodRegisztralt(kod)) << kod;
+        if (c.nincs >= 0) {
+            EXPECT_FALSE(FDm.TechkodRegisztralt(c.nincs));
+        }
+        Munka::MunkaFormFelszabaditas();
+    }
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from gep where techkod=50")).toInt(), 1);
+}
+
 TEST_F(Regisztralas, TheCalculationsCostListSitsInTheEditor)
 {
     Db().Exec(QStringLiteral("insert into munka (kod, taska) values (8101, 1)"));

@@ -1,0 +1,253 @@
+#include "costing/parts/ivesitestagform.h"
+
+#include "costing/editor/meret.h"
+#include "costing/parts/framektglistak.h"
+#include "costing/parts/infotag.h"
+#include "costing/parts/ivesitestag.h"
+#include "costing/parts/receptek.h"
+#include "framework/tervixquery.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/editors/editors.h"
+#include "ui/guidatamodule.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "ui_ivesitestag.h"
+#include "ui_pufitag.h"
+
+using namespace TagSzerkeszto;
+
+namespace {
+
+TDataSource* Forras(QObject* Owner, TDataSet* D, const QString& Nev)
+{
+    auto* s = new TDataSource(Owner);
+    s->setObjectName(Nev);
+    s->SetDataSet(D);
+    return s;
+}
+
+void Szerkesztesbe(TDataSet* d)
+{
+    if (d->State() == dsBrowse)
+        d->Edit();
+}
+
+double Ertek(TDataSet* t, const char* Mezo)
+{
+    TField* f = t->FindField(QLatin1String(Mezo));
+    return f ? f->AsFloat() : 0;
+}
+
+// Light red while the part's machine is not among the active ones.
+void GepSzin(TTagSzerkesztoAlap& P, QWidget* Gep)
+{
+    Gep->setStyleSheet(P.Tag()->Active() && !P.Tag()->IsEmpty() && !P.GepIsmert()
+                           ? QStringLiteral("background-color: rgb(255, 128, 128)")
+                           : QString());
+}
+
+}  // namespace
+
+TIvesitestagTagForm::TIvesitestagTagForm(QObject* AOwner)
+    : TTervixDevExForm(AOwner),
+      FPresenter(std::make_unique<TTagSzerkesztoAlap>(EgyszeruTagok::IvesitesLeiras(), this)),
+      FUi(std::make_unique<Ui::TIvesitestagTagForm>())
+{
+    TTagSzerkesztoAlap& p = *FPresenter;
+    dsTag = Forras(this, p.Tag(), QStringLiteral("dsTag"));
+    dsMunka = Forras(this, nullptr, QStringLiteral("dsMunka"));
+    dsGep = Forras(this, p.Gep(), QStringLiteral("dsGep"));
+    FUi->setupUi(this);
+    setWindowTitle(p.Leiras().Felirat);
+    FUi->cbGep->SetListSource(dsGep);
+    FUi->cbGep->SetKeyFieldNames(QStringLiteral("kod"));
+    FUi->cbGep->SetListFieldNames(QStringLiteral("nev"));
+    FUi->cbSzi->SetItems({QStringLiteral("H"), QStringLiteral("K")});
+    EgyszeruTagok::JeloloKotes(this, FUi->cbDupla, dsTag, QStringLiteral("dupla"), Szerkesztesbe);
+    EgyszeruTagok::JeloloKotes(this, FUi->cbRaallas, dsTag, QStringLiteral("raallaskell"), Szerkesztesbe);
+    FUi->cbRendelesme->addItems({QStringLiteral("nettó ív"), QStringLiteral("bruttó kg")});
+    connect(FUi->cbRendelesme, &QComboBox::activated, this, [this](int i) {
+        Szerkesztesbe(FPresenter->Tag());
+        FPresenter->Tag()->FieldByName(QStringLiteral("rendelesme"))->SetAsInteger(i);
+    });
+    const auto regi = dsTag->OnDataChange;
+    dsTag->OnDataChange = [this, regi](TDataSource* s, TField* f) {
+        if (regi)
+            regi(s, f);
+        SzamitottFrissites();
+    };
+    connect(FUi->btnSzamol, &QPushButton::clicked, this, [this] { SzamolClick(); });
+    connect(FUi->btnSzabvany, &QPushButton::clicked, this, [this] {
+        double x = 0, y = 0;
+        if (!Meret::MeretValasztas(x, y))
+            return;
+        Szerkesztesbe(FPresenter->Tag());
+        FPresenter->Tag()->FieldByName(QStringLiteral("meretx"))->SetAsFloat(x);
+        FPresenter->Tag()->FieldByName(QStringLiteral("merety"))->SetAsFloat(y);
+    });
+    FUi->btnAnyag->setEnabled(static_cast<bool>(p.Leiras().AnyagValasztas));
+    connect(FUi->btnAnyag, &QPushButton::clicked, this, [this] { FPresenter->AnyagValasztas(0); });
+    connect(FUi->btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
+    FUi->btnMegsem->SetModalResult(mrCancel);
+    p.KtgFrameLetrehozas(FUi->ktgHely);
+    p.LezartValtozott = [this](bool Lezart) {
+        FUi->grpGyartas->setEnabled(!Lezart);
+        FUi->grpAnyag->setEnabled(!Lezart);
+        FUi->btnOK->setEnabled(!Lezart);
+        FUi->btnSzamol->setEnabled(!Lezart);
+    };
+    p.Megjelenites = [this](TTagSzerkesztoAlap&) { return ShowModal() == mrOk; };
+}
+
+TIvesitestagTagForm::~TIvesitestagTagForm() = default;
+
+void TIvesitestagTagForm::SetMunkaDataSet(TDataSet* Munka)
+{
+    dsMunka->SetDataSet(Munka);
+    FPresenter->SetMunka(Munka);
+}
+
+void TIvesitestagTagForm::TagBetoltes(int Kod)
+{
+    FPresenter->TagBetoltes(Kod);
+    SzamitottFrissites();
+}
+
+TMentesEredmeny TIvesitestagTagForm::SzamolClick()
+{
+    const TMentesEredmeny e = FPresenter->Mentes(false);
+    SzamitottFrissites();
+    return e;
+}
+
+void TIvesitestagTagForm::SzamitottFrissites()
+{
+    TDataSet* t = FPresenter->Tag();
+    const bool van = t->Active() && !t->IsEmpty();
+    {
+        const QSignalBlocker b(FUi->cbRendelesme);
+        FUi->cbRendelesme->setCurrentIndex(van ? t->FieldByName(QStringLiteral("rendelesme"))->AsInteger() : -1);
+    }
+    std::optional<Ivesites::TSzamitott> sz;
+    if (van) {
+        Ivesites::TBemenet be;
+        be.meretx = Ertek(t, "meretx");
+        be.merety = Ertek(t, "merety");
+        be.vagottx = Ertek(t, "vagottx");
+        be.szi = t->FieldByName(QStringLiteral("szi"))->AsString();
+        be.papirx = Ertek(t, "papirx");
+        be.papirx2 = Ertek(t, "papirx2");
+        be.papirsuly = Ertek(t, "papirsuly");
+        TField* dupla = t->FindField(QStringLiteral("dupla"));
+        be.dupla = dupla && dupla->AsBoolean();
+        be.PapirM = Ertek(t, "papirm");
+        be.selejt = Ertek(t, "selejt");
+        be.befuzes = Ertek(t, "befuzes");
+        be.tekercsdb = Ertek(t, "tekercsdb");
+        be.beforgar = Ertek(t, "beforgar");
+        be.thozmod = Ertek(t, "thozmod");
+        sz = Ivesites::Szamitott(be);
+    }
+    const auto ir = [&sz](QLineEdit* e, double Ertek, int Tizedes) {
+        e->setText(sz ? QString::number(Ertek, 'f', Tizedes) : QString());
+    };
+    ir(FUi->edEselekmm, sz ? sz->eselekmm : 0, 0);
+    ir(FUi->edEselekp, sz ? sz->eselekp : 0, 2);
+    ir(FUi->edBruttokg, sz ? sz->bruttokg : 0, 2);
+    ir(FUi->edNettom, sz ? sz->nettom : 0, 1);
+    const int szin = Ivesites::EselekSzin(sz ? sz->eselekp : 0);
+    // The colour value is BGR.
+    FUi->edEselekp->setStyleSheet(szin < 0 ? QString()
+                                           : QStringLiteral("background-color: rgb(%1, %2, %3)")
+                                                 .arg(szin & 0xff)
+                                                 .arg((szin >> 8) & 0xff)
+                                                 .arg((szin >> 16) & 0xff));
+}
+
+void TIvesitestagTagForm::DoShow()
+{
+    TTervixDevExForm::DoShow();
+    FPresenter->SetLezart(TTagSzerkesztoAlap::MunkaLezart(dsMunka->DataSet()));
+    SzamitottFrissites();
+    GepSzin(*FPresenter, FUi->cbGep);
+}
+
+void TIvesitestagTagForm::DoClose(TCloseAction& Action)
+{
+    if (TKtgListaFrame* f = FPresenter->KtgFrame())
+        f->SaveKtgDS();
+    TTervixDevExForm::DoClose(Action);
+}
+
+TPufiTagForm::TPufiTagForm(QObject* AOwner)
+    : TTervixDevExForm(AOwner),
+      FPresenter(std::make_unique<TTagSzerkesztoAlap>(EgyszeruTagok::PufiLeiras(), this)),
+      FUi(std::make_unique<Ui::TPufiTagForm>())
+{
+    TTagSzerkesztoAlap& p = *FPresenter;
+    qReceptek = CreateTervixQuery(this, QStringLiteral("select * from receptek where rec_x_aktiv = true order by rec_nev"));
+    dsTag = Forras(this, p.Tag(), QStringLiteral("dsTag"));
+    dsMunka = Forras(this, nullptr, QStringLiteral("dsMunka"));
+    dsGep = Forras(this, p.Gep(), QStringLiteral("dsGep"));
+    dsReceptek = Forras(this, qReceptek, QStringLiteral("dsReceptek"));
+    FUi->setupUi(this);
+    setWindowTitle(p.Leiras().Felirat);
+    FUi->cbGep->SetListSource(dsGep);
+    FUi->cbGep->SetKeyFieldNames(QStringLiteral("kod"));
+    FUi->cbGep->SetListFieldNames(QStringLiteral("nev"));
+    FUi->cbTermek->SetListSource(dsReceptek);
+    FUi->cbTermek->SetKeyFieldNames(QStringLiteral("rec_kod"));
+    FUi->cbTermek->SetListFieldNames(QStringLiteral("rec_nev"));
+    EgyszeruTagok::JeloloKotes(this, FUi->cbBeallas, dsTag, QStringLiteral("raallaskell"), Szerkesztesbe);
+    EgyszeruTagok::JeloloKotes(this, FUi->cbAtallas, dsTag, QStringLiteral("formavaltaskell"), Szerkesztesbe);
+    connect(FUi->btnReceptek, &QPushButton::clicked, this, [this] { ReceptekClick(); });
+    connect(FUi->btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
+    FUi->btnMegsem->SetModalResult(mrCancel);
+    p.KtgFrameLetrehozas(FUi->ktgHely);
+    p.LezartValtozott = [this](bool Lezart) {
+        FUi->grpGyartas->setEnabled(!Lezart);
+        FUi->btnOK->setEnabled(!Lezart);
+    };
+    p.Megjelenites = [this](TTagSzerkesztoAlap&) { return ShowModal() == mrOk; };
+    qReceptek->Open();
+}
+
+TPufiTagForm::~TPufiTagForm() = default;
+
+void TPufiTagForm::SetMunkaDataSet(TDataSet* Munka)
+{
+    dsMunka->SetDataSet(Munka);
+    FPresenter->SetMunka(Munka);
+}
+
+void TPufiTagForm::TagBetoltes(int Kod)
+{
+    FPresenter->TagBetoltes(Kod);
+}
+
+void TPufiTagForm::ReceptekClick()
+{
+    Receptek::ReceptekMegnyitas();
+    qReceptek->Close();
+    qReceptek->Open();
+}
+
+void TPufiTagForm::DoShow()
+{
+    TTervixDevExForm::DoShow();
+    FPresenter->SetLezart(TTagSzerkesztoAlap::MunkaLezart(dsMunka->DataSet()));
+    FUi->btnReceptek->setEnabled(GuiDatamodule::JogEllenorzes(2));
+    GepSzin(*FPresenter, FUi->cbGep);
+}
+
+void TPufiTagForm::DoClose(TCloseAction& Action)
+{
+    if (TKtgListaFrame* f = FPresenter->KtgFrame())
+        f->SaveKtgDS();
+    TTervixDevExForm::DoClose(Action);
+}

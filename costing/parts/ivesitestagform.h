@@ -1,0 +1,66 @@
+#pragma once
+// The sheeting ("Ívesítés") and air-cushion ("Légpárnás fólia gyártás")
+// part editors: Designer windows over the presenter.
+
+#include "costing/parts/egyszerutagok.h"
+#include "framework/tervixformdevexunit.h"
+
+#include <memory>
+
+class TDataSource;
+class TTervixQuery;
+namespace Ui {
+class TIvesitestagTagForm;
+class TPufiTagForm;
+}
+
+class TIvesitestagTagForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TIvesitestagTagForm(QObject* AOwner = nullptr);
+    ~TIvesitestagTagForm() override;
+
+    TagSzerkeszto::TTagSzerkesztoAlap& Presenter() { return *FPresenter; }
+    TDataSource *dsTag, *dsMunka, *dsGep;
+    Ui::TIvesitestagTagForm& Elemek() { return *FUi; }
+
+    void SetMunkaDataSet(TDataSet* Munka);
+    void TagBetoltes(int Kod);
+    // "Számol!": the part saved with its geometry and costed, then back in edit.
+    TagSzerkeszto::TMentesEredmeny SzamolClick();
+    // The calculated fields and the trim colour from the part row.
+    void SzamitottFrissites();
+
+protected:
+    void DoShow() override;
+    void DoClose(TCloseAction& Action) override;
+
+private:
+    std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap> FPresenter;
+    std::unique_ptr<Ui::TIvesitestagTagForm> FUi;
+};
+
+class TPufiTagForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TPufiTagForm(QObject* AOwner = nullptr);
+    ~TPufiTagForm() override;
+
+    TagSzerkeszto::TTagSzerkesztoAlap& Presenter() { return *FPresenter; }
+    TDataSource *dsTag, *dsMunka, *dsGep, *dsReceptek;
+    TTervixQuery* qReceptek;
+    Ui::TPufiTagForm& Elemek() { return *FUi; }
+
+    void SetMunkaDataSet(TDataSet* Munka);
+    void TagBetoltes(int Kod);
+    // "Receptúrák": the recipes window, then the recipe list reopened.
+    void ReceptekClick();
+
+protected:
+    void DoShow() override;
+    void DoClose(TCloseAction& Action) override;
+
+private:
+    std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap> FPresenter;
+    std::unique_ptr<Ui::TPufiTagForm> FUi;
+};
