@@ -4,6 +4,7 @@
 // alert and the link of partners to network companies.
 #include "partners/newpar.h"
 #include "partners/partner.h"
+#include "partners/partnerinit.h"
 #include "partners/tvxconpartner.h"
 
 #include "communication/kommunikacioinit.h"
@@ -296,6 +297,42 @@ TEST_F(UjPartner, DialogSavesThePresetsAndCancelSavesNothing)
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
     EXPECT_EQ(Db().QueryValue("select count(*) from partner"), "1");
+}
+
+TEST_F(UjPartner, RegisterTemplateGivesThePresetsAndNoTemplateTheLookUp)
+{
+    PartnerInit::Initialization();
+    Partner::TUjPartnerRekord r;
+    r.Nev = QStringLiteral("Epszilon Kft.");
+    r.Irsz = QStringLiteral("6720");
+    r.Varos = QStringLiteral("Szeged");
+    r.UtcaHsz = QStringLiteral("Kárász u. 5.");
+    r.Adoszam = QStringLiteral("55556666-2-06");
+    r.Fax = QStringLiteral("+36 62 1");
+    r.KellBisNode = false;
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TNewPartnerForm"), [](TForm* f) {
+        auto* w = static_cast<TNewPartnerForm*>(f);
+        EXPECT_FALSE(w->c_ajanl->isChecked());
+        EXPECT_EQ(w->Partner->FieldByName("company")->AsString(), "Epszilon Kft.");
+        EXPECT_EQ(w->Partner->FieldByName("street")->AsString(), "Kárász u. 5.");
+        EXPECT_EQ(w->Partner->FieldByName("adoszam")->AsString(), "55556666-2-06");
+        EXPECT_EQ(w->Partner->FieldByName("fax")->AsString(), "+36 62 1");
+        return mrCancel;
+    });
+    s.ExpectForm(QStringLiteral("TNewPartnerForm"), [](TForm* f) {
+        auto* w = static_cast<TNewPartnerForm*>(f);
+        EXPECT_TRUE(w->c_ajanl->isChecked()) << "without a template the look-up is on";
+        EXPECT_TRUE(w->Partner->FieldByName("company")->AsString().isEmpty());
+        return mrCancel;
+    });
+    int kod = 0;
+    QString nev;
+    EXPECT_FALSE(Partner::UjPartnerRogzitesProc(&r, kod, nev));
+    EXPECT_FALSE(Partner::UjPartnerRogzitesProc(nullptr, kod, nev));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Db().QueryValue("select count(*) from partner"), "0");
+    Partner::UjPartnerRogzitesProc = nullptr;
 }
 
 TEST_F(UjPartner, ChosenCompanyFillsTheRowAndIsQueriedAfterSaving)
