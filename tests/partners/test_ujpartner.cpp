@@ -369,6 +369,43 @@ TEST_F(UjPartner, ChosenCompanyFillsTheRowAndIsQueriedAfterSaving)
     Newpar::NevListaLekeresProc = nullptr;
 }
 
+// The service's answer names the companies it found: one found company is shown.
+TEST_F(UjPartner, BisnodeCheckShowsASingleCompanyFound)
+{
+    QStringList keresesek;
+    int talalat = 1;
+    Newpar::CegNyersLekeresProc = [&](int Fiok, int Kod, const QString& Adoszam, Newpar::TCegValasz& v) {
+        keresesek << QStringLiteral("%1/%2/%3").arg(Fiok).arg(Kod).arg(Adoszam);
+        v = {talalat, QStringLiteral("Alfa"), QStringLiteral("Magyarország"), QStringLiteral("Budapest"),
+             QStringLiteral("1011"), QStringLiteral("Fő utca 1.")};
+        return true;
+    };
+    std::unique_ptr<TNewPartnerForm, TFormDeleter> f(CreateForm<TNewPartnerForm>(nullptr));
+    f->Partner->Open();
+    f->Partner->Append();
+    f->Partner->FieldByName("adoszam")->SetAsString(QStringLiteral("12345678-2-41"));
+    {
+        TDialogScript s;
+        s.Expect(QStringLiteral("Cég: Alfa\nCím: \nMagyarország\nBudapest\n1011\nFő utca 1."), QStringLiteral("OK"),
+                 TDialogScript::Exact);
+        f->BisnodeLekeresClick();
+        talalat = 0;
+        s.Expect(QStringLiteral("Nem létező cég!"), QStringLiteral("OK"), TDialogScript::Exact);
+        f->BisnodeLekeresClick();
+        // letters are asked about, then left out
+        f->Partner->FieldByName("adoszam")->SetAsString(QStringLiteral("HU 12345678"));
+        s.Expect(QStringLiteral("Az adószámban szöveges elemek is vannak."), QStringLiteral("Nem"));
+        f->BisnodeLekeresClick();
+        s.Expect(QStringLiteral("Az adószámban szöveges elemek is vannak."), QStringLiteral("Igen"));
+        s.Expect(QStringLiteral("Nem létező cég!"), QStringLiteral("OK"), TDialogScript::Exact);
+        f->BisnodeLekeresClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(keresesek, (QStringList{"1/37/12345678241", "1/37/12345678241", "1/37/12345678"}));
+    f->Partner->Cancel();
+    Newpar::CegNyersLekeresProc = nullptr;
+}
+
 TEST_F(UjPartner, NetworkLinkByTheFirstEightCharactersOfTheTaxNumber)
 {
     Db().Exec(QStringLiteral(
