@@ -124,16 +124,13 @@ bool MeglevoPartnerAdoszammal(const QString& Adoszam, int OrszagTipus, QString& 
         QStringLiteral(" from partner where not coalesce(x_aktiv, false) and ") +
         (szamjegyek ? QStringLiteral("regexp_replace(adoszam, '[^0-9]', '', 'g') = $1")
                     : QStringLiteral("btrim(adoszam) = $1"));
-    const QVariant kulcsErtek = szamjegyek ? kulcs : a;
-    if (!GlobalPgConnection->QueryValue(QStringLiteral("select exists (select 1") + feltetel + QStringLiteral(")"),
-                                        {kulcsErtek})
-             .toBool())
+    // null: no such partner; a partner without a name gives an empty text
+    const QVariant v = GlobalPgConnection->QueryValue(QStringLiteral("select (select coalesce(company, '')") + feltetel +
+                                                          QStringLiteral(" order by code limit 1)"),
+                                                      {szamjegyek ? kulcs : a});
+    if (v.isNull())
         return false;
-    Nev = GlobalPgConnection
-              ->QueryValue(QStringLiteral("select coalesce(company, '')") + feltetel +
-                               QStringLiteral(" order by code limit 1"),
-                           {kulcsErtek})
-              .toString();
+    Nev = v.toString();
     return true;
 }
 
