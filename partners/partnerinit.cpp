@@ -5,6 +5,7 @@
 #include "partners/boritek.h"
 #include "partners/kzwpartnerszuro.h"
 #include "partners/nevsql.h"
+#include "partners/newpar.h"
 #include "partners/partcimek.h"
 #include "partners/partner.h"
 #include "partners/partnerellenorzes.h"
@@ -62,6 +63,7 @@ void Initialization()
     Taskakereses::PartnerValasztoMegnyitasProc = [](int& PartnerKod) {
         return Partner::PartnerValasztoMegnyitas(PartnerKod, nullptr);
     };
+    Partner::UjPartnerRogzitesProc = Newpar::RegiszterbolRogzites;
 }
 
 }  // namespace PartnerInit

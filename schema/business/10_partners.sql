@@ -141,6 +141,7 @@ CREATE TABLE partner (
     par_progszin       integer NOT NULL DEFAULT -1,
     cimkekod           integer,
     nyomdaszallit      boolean NOT NULL DEFAULT false,
+    eszamla            boolean NOT NULL DEFAULT false,
     szallitosablon     integer,
     muszaki            integer,
     par_szallitora     text,
@@ -325,7 +326,31 @@ CREATE INDEX ix_nev_fax_trgm ON nev USING gin (fax gin_trgm_ops);
 CREATE TABLE partbisnode (
     partnerkod  integer PRIMARY KEY,
     arbevetel   numeric(18,2),
-    letszam     integer
+    letszam     integer,
+    rovidnev                 varchar(250),
+    bejegyzettnev            varchar(2048),
+    alapitas_datuma          varchar(30),
+    negativ_esemeny_statusz  boolean,
+    tarsasagi_forma          varchar(250),
+    tarsasagi_forma_kod      integer,
+    cegstatusz               varchar(50),
+    bejegyzes_datuma         varchar(30),
+    jegyzett_toke_ertek      double precision,
+    jegyzett_toke_devnem     varchar(10),
+    fotevekenyseg_datum      timestamp,
+    fotevekenyseg_leiras     varchar(500),
+    fotevekenyseg_teaor      varchar(20),
+    fotevekenyseg_tipus      varchar(50),
+    bejegyzettcim_orszag     varchar(100),
+    bejegyzettcim_irsz       varchar(20),
+    bejegyzettcim_varos      varchar(250),
+    bejegyzettcim_cim        varchar(500),
+    email                    varchar(250),
+    ksh_szamjel              varchar(50),
+    kozossegi_adoszam        varchar(30),
+    pclink                   varchar(500),
+    reszletek                text,
+    lekeres                  timestamp DEFAULT current_timestamp
 );
 
 -- Partner statistics: financial documents of partners, web-shop products and their permissions.
@@ -433,7 +458,8 @@ CREATE TABLE kedvencpartner (
 
 -- Companies of the print-shop network a partner can be linked to.
 CREATE TABLE tvxconceg (
-    kod  integer PRIMARY KEY,
-    nev  varchar(200)
+    kod      integer PRIMARY KEY,
+    nev      varchar(200),
+    adoszam  varchar(30)
 );
 

@@ -107,6 +107,7 @@
 #include "partners/kvdodezpartnerkereses.h"
 #include "partners/kzwpartnerszuro.h"
 #include "partners/mlinfo.h"
+#include "partners/newpar.h"
 #include "partners/nevnap.h"
 #include "partners/nevsql.h"
 #include "partners/partcimek.h"
@@ -119,6 +120,7 @@
 #include "partners/taskakereses.h"
 #include "partners/tervix_lekerdezes_parameter_kezelo.h"
 #include "partners/tipkeres.h"
+#include "partners/tvxconpartner.h"
 #include "partners/vndcikkpartner.h"
 #include "platform/grid/gridprint.h"
 #include "platform/gui/layoutcustomize.h"
@@ -367,6 +369,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TMunkaKitForm, "Kit termék"),
     GALLERY_WINDOW(TNevSQLForm, "Személy keresés"),
     GALLERY_WINDOW(TNevnapForm, "Névnap"),
+    GALLERY_WINDOW(TNewPartnerForm, "Új partner"),
     GALLERY_SHOWN(TNezetForm1, "Kirakás", [] {
         // A sheet-fed part of a job on a machine with margins.
         for (const char* sql : {"insert into gep (kod, nev, mjobb, mbal, mfent, mlent) values (9901, 'Galéria', 5, 5, 12, 8)",
@@ -427,6 +430,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TTipKeresForm, "Partner lekérdezés"),
     GALLERY_WINDOW(TTodoLezarasForm, "Feladat lezárás"),
     GALLERY_WINDOW(TTodoListaForm, "Feladatok"),
+    GALLERY_WINDOW(TTvxConPartnerForm, "TvxCon Partnerek"),
     GALLERY_MADE(TmontirvazlattorzsForm, "Montírvázlatok", [] {
         auto* f = new TmontirvazlattorzsForm(false);
         f->AfterConstruction();
