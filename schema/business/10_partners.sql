@@ -211,6 +211,10 @@ CREATE TABLE nev (
     alapertelmezett boolean NOT NULL DEFAULT false,
     memo            text,
     nev_szerepkor   integer,
+    nevnap          varchar(100),
+    keresztnev      varchar(50),
+    szulnap         date,
+    torolt          boolean NOT NULL DEFAULT false,
     x_ins_user      integer,
     x_ins_date      timestamp DEFAULT current_timestamp,
     x_mod_user      integer,
@@ -325,7 +329,24 @@ CREATE INDEX ix_nev_fax_trgm ON nev USING gin (fax gin_trgm_ops);
 CREATE TABLE partbisnode (
     partnerkod  integer PRIMARY KEY,
     arbevetel   numeric(18,2),
-    letszam     integer
+    letszam     integer,
+    bejegyzettnev          varchar(300),
+    rovidnev               varchar(200),
+    cegstatusz             varchar(100),
+    alapitas_datuma        date,
+    bejegyzes_datuma       date,
+    tarsasagi_forma        varchar(100),
+    tarsasagi_forma_kod    varchar(20),
+    fotevekenyseg_leiras   varchar(300),
+    fotevekenyseg_teaor    varchar(20),
+    jegyzett_toke_ertek    numeric(18,2),
+    jegyzett_toke_devnem   varchar(10),
+    lekeres                timestamp,
+    reszletek              text,
+    bejegyzettcim_irsz     varchar(10),
+    bejegyzettcim_varos    varchar(100),
+    bejegyzettcim_cim      varchar(200),
+    pclink                 varchar(500)
 );
 
 -- Partner statistics: financial documents of partners, web-shop products and their permissions.
@@ -437,3 +458,9 @@ CREATE TABLE tvxconceg (
     nev  varchar(200)
 );
 
+-- Partner register pages: label templates of the commerce page.
+CREATE TABLE etikettfo (
+    kod   serial PRIMARY KEY,
+    nev   varchar(100),
+    alap  boolean NOT NULL DEFAULT false
+);
