@@ -14,6 +14,8 @@
 #include "partners/kzwpartnerszuro.h"
 #include "partners/nevnap.h"
 #include "partners/partner.h"
+#include "partners/partnerszabalyok.h"
+#include "partners/vndcikkpartner.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
@@ -23,6 +25,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
+#include <QMenu>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -557,10 +560,7 @@ bool EShopEngedely(int PartnerKod)
             frmTervixMsgDialog::TervixErrorMessage(QStringLiteral("A TervixConnect partner nincs beállítva!"));
             return false;
         }
-        if (!GuiDatamodule::TvxConFeladas(ceg, 0, TNyomdaProfil::Aktualis().WebshopKulsoPartnerKod() ? kulso : 0,
-                                          QStringLiteral("QC_CODE_") + QString::number(ceg),
-                                          TervixCommonTools::Nyomda.nev + QStringLiteral(" E-Shop engedély"), 127,
-                                          TervixCommonTools::AktUserKod))
+        if (!VndCikkPartner::EngedelyKuldes(ceg, kulso))
             return false;
     } catch (const std::exception& e) {
         frmTervixMsgDialog::TervixErrorMessage(QString::fromUtf8(e.what()));
@@ -724,7 +724,16 @@ void LapEpites(TPartnerForm* F, QWidget* Lap, const QString& LapNev)
     if (!Lap->layout())
         new QVBoxLayout(Lap);
     Lap->layout()->addWidget(sor);
+    auto gomb = [F](const char* Nev, std::function<void()> Muvelet) {
+        if (auto* b = F->findChild<QAbstractButton*>(QString::fromLatin1(Nev)))
+            QObject::connect(b, &QAbstractButton::clicked, b, [Muvelet = std::move(Muvelet)] { Muvelet(); });
+    };
     if (LapNev == QLatin1String("tsNevek")) {
+        gomb("btnNevTorles", [F] {
+            if (F->Nev->State() == dsEdit || F->Nev->State() == dsInsert)
+                F->Nev->Post();
+            KontaktTorles(F->Nev, PartnerSzabalyok::Aktualis().CRMModul);
+        });
         Gomb(sor, "cxButton2", QStringLiteral("Alap."), [F] {
             const int nev = AktNevKod(F);
             if (nev <= 0 || F->Nev->FieldByName(QStringLiteral("alapertelmezett"))->AsBoolean())
@@ -745,19 +754,39 @@ void LapEpites(TPartnerForm* F, QWidget* Lap, const QString& LapNev)
                 NevjegyQR(nev);
         });
     } else if (LapNev == QLatin1String("tsKereskedelem")) {
+        Gomb(sor, "btnEgyEv", QStringLiteral("1 év"), [F] {
+            if (AktKod(F) <= 0)
+                return;
+            Szerkesztes(F->PartnerLista);
+            F->PartnerLista->FieldByName(QStringLiteral("aszflejar"))
+                ->SetAsDateTime(QDateTimeToDateTime(EgyEv(QDate::currentDate()).startOfDay()));
+        });
         Gomb(sor, "btnKapcsolatfelvetel", QStringLiteral("Kapcsolatfelvétel"), [F] { Kapcsolatfelvetel(AktKod(F)); });
-        if (auto* b = F->findChild<QAbstractButton*>(QStringLiteral("btnEShop")))
-            QObject::connect(b, &QAbstractButton::clicked, b, [F] { EShopEngedely(AktKod(F)); });
+        gomb("btnEShop", [F] { EShopEngedely(AktKod(F)); });
+        if (auto* b = F->findChild<QPushButton*>(QStringLiteral("btnKulsoRendszer"))) {
+            auto* m = new QMenu(b);
+            m->setObjectName(QStringLiteral("pmKZW"));
+            m->setDefaultAction(m->addAction(QStringLiteral("Partner frissítése"), b,
+                                             [F] { KZWPartnerFrissites(F->PartnerLista); }));
+            m->addAction(QStringLiteral("Partner keresése és összekapcsolása KZW partnerrel"), b,
+                         [F] { KZWPartnerOsszekapcsolas(F->PartnerLista); });
+            m->addAction(QStringLiteral("Partner kereső ablak"), b, [] {
+                int kod = 0;
+                KZW_Partner_Szuro::KZWPartnerValasztas(QString(), kod);
+            });
+            m->addAction(QStringLiteral("Mégsem"));
+            b->setMenu(m);
+        }
     } else if (LapNev == QLatin1String("tsSzamlazas")) {
         Gomb(sor, "btnAtemeles", QStringLiteral("Átemelés"), [F] { SzamlazasiAtemeles(F->PartnerLista); })
             ->setToolTip(QStringLiteral("Alapadatok átemelése a számlázásba (név, cím)"));
-        Gomb(sor, "btnRaktarDijak", QStringLiteral("Raktározási díjak..."), [F] { RaktarDijak(AktKod(F)); });
-        if (auto* b = F->findChild<QAbstractButton*>(QStringLiteral("BitBtn9")))
-            QObject::connect(b, &QAbstractButton::clicked, b, [F] {
-                if (F->PartnerLista->State() == dsEdit)
-                    F->PartnerLista->Post();
-                VovidevFeladas(AktKod(F));
-            });
+        gomb("BitBtn9", [F] {
+            if (F->PartnerLista->State() == dsEdit)
+                F->PartnerLista->Post();
+            VovidevFeladas(AktKod(F));
+        });
+        gomb("btnRaktardij", [F] { RaktarDijak(AktKod(F)); });
+        gomb("btnNavisionEgyenleg", [F] { NavisionEgyenleg(AktKod(F)); });
     } else if (LapNev == QLatin1String("tsCegadatok")) {
         Gomb(sor, "btnCegadatFrissites", QStringLiteral("Frissítés"), [F] { CegadatFrissites(F->PartnerLista); });
         Gomb(sor, "btnTovabbiCegadatok", QStringLiteral("További cégadatok"), [F] { TovabbiCegadatok(AktKod(F)); });

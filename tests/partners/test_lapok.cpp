@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -111,6 +112,21 @@ TEST_F(PartnerLapokDb, RegisterContactsPageMakesTheChosenContactTheDefault)
         EXPECT_EQ(form.Nev->FieldByName(QStringLiteral("kod"))->AsInteger(), 12);
         form.Nev->First();
         EXPECT_EQ(form.Nev->FieldByName(QStringLiteral("kod"))->AsInteger(), 12);
+
+        // "1 év" on the commerce page; the outside-system menu
+        form.findChild<QPushButton*>(QStringLiteral("btnEgyEv"))->click();
+        EXPECT_EQ(form.PartnerLista->State(), dsEdit);
+        EXPECT_EQ(DateTimeToQDateTime(form.PartnerLista->FieldByName(QStringLiteral("aszflejar"))->AsDateTime()).date(),
+                  QDate::currentDate().addDays(365));
+        form.PartnerLista->Cancel();
+        auto* menu = form.findChild<QPushButton*>(QStringLiteral("btnKulsoRendszer"))->menu();
+        ASSERT_NE(menu, nullptr);
+        QStringList pontok;
+        for (QAction* a : menu->actions())
+            pontok << a->text();
+        EXPECT_EQ(pontok, (QStringList{"Partner frissítése", "Partner keresése és összekapcsolása KZW partnerrel",
+                                       "Partner kereső ablak", "Mégsem"}));
+        EXPECT_EQ(menu->defaultAction()->text(), "Partner frissítése");
     }
     Partner::LapEpitesProc = nullptr;
     EXPECT_EQ(Db().QueryRows("select kod from nev where alapertelmezett order by kod"), (QStringList{"12", "21"}));
