@@ -35,7 +35,6 @@
 
 namespace PartnerLapok {
 
-std::function<bool(TRaktarDijak& Dijak)> RaktarDijBekeresProc;
 std::function<int(const QString& Tabla, int Kod)> KitoltottTulajdonsagokProc;
 std::function<bool(int PartnerKod, double& Hitelkeret, double& Egyenleg, double& Nyitott)> NavisionEgyenlegProc;
 std::function<bool(int UgyfelKod, QMap<QString, QString>& Ugyfel, QString& Hiba)> KZWUgyfelLekeresProc;
@@ -346,7 +345,7 @@ void RaktarDijak(int PartnerKod)
         return;
     }
     TRaktarDijak d = AktivRaktarDijak(PartnerKod);
-    if (!RaktarDijBekeresProc || !RaktarDijBekeresProc(d))
+    if (!RaktarDijBekeres(d))
         return;
     try {
         RaktarDijakMentese(PartnerKod, d, TervixCommonTools::AktUserKod);

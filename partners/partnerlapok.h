@@ -88,10 +88,10 @@ QString RaktarDijHiba(const TRaktarDijak& Dijak);
 // The earlier rows made inactive and the new active row written, in one
 // transaction.
 void RaktarDijakMentese(int PartnerKod, const TRaktarDijak& Dijak, int UserKod);
-// The fees asked and stored ("Raktározási díjak..."); the dialog through
-// RaktarDijBekeresProc.
+// The fees asked in their dialog and stored ("Raktározási díjak...").
 void RaktarDijak(int PartnerKod);
-extern std::function<bool(TRaktarDijak& Dijak)> RaktarDijBekeresProc;
+// The dialog: true on OK with the values typed.
+bool RaktarDijBekeres(TRaktarDijak& Dijak);
 
 // "Vovidev feladás": the posting to the accounting package's interface table,
 // assigned by the accounting link; warnings and errors are filled by it.

@@ -102,6 +102,7 @@
 #include "partners/partnerpenzugydoksi.h"
 #include "partners/partnerstat2.h"
 #include "partners/parttip.h"
+#include "partners/raktardijak.h"
 #include "partners/tipkeres.h"
 #include "partners/vndcikkpartner.h"
 #include "platform/grid/gridprint.h"
@@ -333,6 +334,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TProblemakForm, "Problémák"),
     GALLERY_WINDOW(TQRKodMegjelenitesForm, "QR kód"),
     GALLERY_WINDOW(TRE_SablonszovegForm, "Sablonszövegek"),
+    GALLERY_WINDOW(TRaktarDijakForm, "Adja meg a partner alapértelmezett raktározási költségeit"),
     GALLERY_WINDOW(TRPapTorzsForm, "Tekercses anyagok"),
     GALLERY_WINDOW(TRaklapForm, "Raklap címke"),
     GALLERY_WINDOW(TSablonLevelKuldesForm, "Sablon levél küldés"),

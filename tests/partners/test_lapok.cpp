@@ -5,6 +5,7 @@
 #include "partners/nevnap.h"
 #include "partners/partner.h"
 #include "partners/partnerlapok.h"
+#include "partners/raktardijak.h"
 
 #include "tests/support/businesssuite.h"
 #include "tests/support/golden.h"
@@ -21,6 +22,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
@@ -483,6 +485,27 @@ TEST_F(PartnerLapokDb, WarehouseFeesKeepOneActiveRowInOneTransaction)
         EXPECT_EQ(PartnerLapok::RaktarDijHiba({QString::fromUtf8(e.M), QString::fromUtf8(e.K), QString::fromUtf8(e.N)}),
                   QString::fromUtf8(e.Hiba))
             << e.M << " " << e.K << " " << e.N;
+
+    // the dialog shows the active values and stays open on a negative fee
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TRaktarDijakForm"), [](TForm* f) {
+            auto* d = static_cast<TRaktarDijakForm*>(f);
+            EXPECT_EQ(d->Caption(), "Adja meg a partner alapértelmezett raktározási költségeit");
+            EXPECT_EQ(d->edMozgas->text(), "120");
+            d->edNapi->setText(QStringLiteral("-1"));
+            d->btnOk->click();
+            EXPECT_EQ(d->ModalResult(), mrNone);
+            d->edNapi->setText(QStringLiteral("9"));
+            d->btnOk->click();
+            return d->ModalResult();
+        });
+        s.Expect(QStringLiteral("Az Napi tárolási díj kitöltendő!"), QStringLiteral("OK"));
+        PartnerLapok::RaktarDijak(1);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Db().QueryRows("select napidij_huf::int from mrpartnerdijak where partner = 1 and aktiv"),
+              (QStringList{"9"}));
 
     // an unsaved partner
     TDialogScript s;
