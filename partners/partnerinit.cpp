@@ -9,6 +9,7 @@
 #include "partners/partcimek.h"
 #include "partners/partner.h"
 #include "partners/partnerellenorzes.h"
+#include "partners/partnerlapok.h"
 #include "partners/partnerstat2.h"
 #include "partners/taskakereses.h"
 #include "partners/tervix_lekerdezes_parameter_kezelo.h"
@@ -64,6 +65,16 @@ void Initialization()
         return Partner::PartnerValasztoMegnyitas(PartnerKod, nullptr);
     };
     Partner::UjPartnerRogzitesProc = Newpar::RegiszterbolRogzites;
+    Partner::LapEpitesProc = PartnerLapok::LapEpites;
+    // The company-data page refreshes through the new-partner dialog's routines.
+    PartnerLapok::CegadatokMenteseProc = [](int PartnerKod, const QString& Adoszam, bool VanAdat) {
+        return Newpar::BisnodeCegadatokMentese(PartnerKod, Adoszam, VanAdat);
+    };
+    PartnerLapok::ExtraAdatokMenteseProc = [](int PartnerKod, const QString& Adoszam) {
+        int letszam = 0;
+        double arbevetel = 0;
+        return Newpar::BisnodeExtraAdatokMentese(PartnerKod, Adoszam, letszam, arbevetel);
+    };
 }
 
 }  // namespace PartnerInit

@@ -36,6 +36,14 @@ int TermekekFelvetele(int PartnerKod, const QStringList& Cikkszamok)
     return db;
 }
 
+bool EngedelyKuldes(int NyomdaKod, int KulsoKod)
+{
+    const int adat = TNyomdaProfil::Aktualis().WebshopKulsoPartnerKod() ? KulsoKod : 0;
+    return GuiDatamodule::TvxConFeladas(NyomdaKod, 0, adat, QStringLiteral("QC_CODE_") + QString::number(NyomdaKod),
+                                        TervixCommonTools::Nyomda.nev + QStringLiteral(" E-Shop engedély"), 127,
+                                        TervixCommonTools::AktUserKod);
+}
+
 bool EngedelyFeladas(int PartnerKod)
 {
     try {
@@ -49,12 +57,7 @@ bool EngedelyFeladas(int PartnerKod)
         const int nyomda = q->FieldByName(QStringLiteral("qc_nyomdakod"))->AsString().trimmed().toInt(&szam);
         if (!szam || nyomda <= 0)
             return false;
-        const int adat = TNyomdaProfil::Aktualis().WebshopKulsoPartnerKod()
-                             ? q->FieldByName(QStringLiteral("kulsokonyv_partner_kod"))->AsInteger()
-                             : 0;
-        if (!GuiDatamodule::TvxConFeladas(nyomda, 0, adat, QStringLiteral("QC_CODE_") + QString::number(nyomda),
-                                          TervixCommonTools::Nyomda.nev + QStringLiteral(" E-Shop engedély"), 127,
-                                          TervixCommonTools::AktUserKod))
+        if (!EngedelyKuldes(nyomda, q->FieldByName(QStringLiteral("kulsokonyv_partner_kod"))->AsInteger()))
             return false;
     } catch (const std::exception& e) {
         frmTervixMsgDialog::TervixErrorMessage(QString::fromUtf8(e.what()));

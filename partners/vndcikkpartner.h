@@ -45,6 +45,11 @@ private:
 
 namespace VndCikkPartner {
 
+// The web-shop permission request of kind 127 to a network company (the
+// outside partner code as its data where the installation sends it); true
+// when the portal took it. A refusal is shown; database errors raise.
+bool EngedelyKuldes(int NyomdaKod, int KulsoKod);
+
 // Permits the products to the partner; those already permitted (or failing)
 // are left out. The number added.
 int TermekekFelvetele(int PartnerKod, const QStringList& Cikkszamok);

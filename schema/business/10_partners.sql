@@ -212,6 +212,10 @@ CREATE TABLE nev (
     alapertelmezett boolean NOT NULL DEFAULT false,
     memo            text,
     nev_szerepkor   integer,
+    nevnap          varchar(100),
+    keresztnev      varchar(50),
+    szulnap         date,
+    torolt          boolean NOT NULL DEFAULT false,
     x_ins_user      integer,
     x_ins_date      timestamp DEFAULT current_timestamp,
     x_mod_user      integer,
@@ -463,3 +467,9 @@ CREATE TABLE tvxconceg (
     adoszam  varchar(30)
 );
 
+-- Partner register pages: label templates of the commerce page.
+CREATE TABLE etikettfo (
+    kod   serial PRIMARY KEY,
+    nev   varchar(100),
+    alap  boolean NOT NULL DEFAULT false
+);

@@ -107,9 +107,9 @@
 #include "partners/kvdodezpartnerkereses.h"
 #include "partners/kzwpartnerszuro.h"
 #include "partners/mlinfo.h"
-#include "partners/newpar.h"
 #include "partners/nevnap.h"
 #include "partners/nevsql.h"
+#include "partners/newpar.h"
 #include "partners/partcimek.h"
 #include "partners/parthatterstat.h"
 #include "partners/partminszerk.h"
@@ -117,6 +117,7 @@
 #include "partners/partnerpenzugydoksi.h"
 #include "partners/partnerstat2.h"
 #include "partners/parttip.h"
+#include "partners/raktardijak.h"
 #include "partners/taskakereses.h"
 #include "partners/tervix_lekerdezes_parameter_kezelo.h"
 #include "partners/tipkeres.h"
@@ -402,6 +403,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TProblemakForm, "Problémák"),
     GALLERY_WINDOW(TQRKodMegjelenitesForm, "QR kód"),
     GALLERY_WINDOW(TRE_SablonszovegForm, "Sablonszövegek"),
+    GALLERY_WINDOW(TRaktarDijakForm, "Adja meg a partner alapértelmezett raktározási költségeit"),
     GALLERY_WINDOW(TRPapTorzsForm, "Tekercses anyagok"),
     GALLERY_WINDOW(TRaklapForm, "Raklap címke"),
     GALLERY_WINDOW(TReceptekForm, "Receptúrák"),
