@@ -32,8 +32,12 @@ TLaposTagForm::TLaposTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, const QString
     btnOK = ui.btnOK;
     btnMegsem = ui.btnMegsem;
     btnSugo = ui.btnSugo;
-    // the board material picker is not built yet
-    btnNev->setEnabled(false);
+    // the editor's material picker, where it has one
+    btnNev->setEnabled(bool(P.Leiras().AnyagValasztas));
+    QObject::connect(btnNev, &QPushButton::clicked, this, [this] {
+        FP.AnyagValasztas(1);
+        Frissites();
+    });
     btnSugo->setEnabled(false);
     TKtgListaFrame* keret = P.KtgFrameLetrehozas(ui.pnlKtgLista);
     ui.pnlKtgLista->layout()->addWidget(keret);

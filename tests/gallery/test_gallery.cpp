@@ -70,6 +70,8 @@
 #include "costing/parts/kasirdata.h"
 #include "costing/parts/ktabla1.h"
 #include "costing/parts/lapostagform.h"
+#include "costing/parts/settpap.h"
+#include "costing/parts/tabpapir.h"
 #include "costing/parts/receptek.h"
 #include "costing/parts/setbrokeranyagform.h"
 #include "costing/parts/tagbont.h"
@@ -406,6 +408,8 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TSetLPapForm, "Leporello tag"),
     GALLERY_WINDOW(TSetRPapForm, "Tekercses tag"),
     GALLERY_WINDOW(TSethabAnyagForm, "Anyag választás"),
+    GALLERY_WINDOW(TSetTPapForm, "Táblás anyagok"),
+    GALLERY_WINDOW(TTabPapirForm, "Táblás anyagok"),
     GALLERY_WINDOW(TSzallCimekForm, "Szállítási címek"),
     GALLERY_MADE(TSzinekForm, "Színek", [] {
         auto* f = new TSzinekForm(1);
@@ -541,9 +545,8 @@ const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiter
                                  QStringLiteral("TKodNevAblakAlap"), QStringLiteral("TKategoriaAblakAlap"),
                                  QStringLiteral("TTulajdonsagListaAlap"), QStringLiteral("TTulajdonsagAblakAlap"),
                                  QStringLiteral("TKotesAblakAlap"), QStringLiteral("TAnyagTorzsAlap"),
-                                 QStringLiteral("TValasztoAblakAlap")};
-                                 QStringLiteral("TKotesAblakAlap"),   QStringLiteral("TLaposTagForm")};
-                                 QStringLiteral("TKotesAblakAlap"), QStringLiteral("TInfoTagAlapForm")};
+                                 QStringLiteral("TValasztoAblakAlap"), QStringLiteral("TLaposTagForm"),
+                                 QStringLiteral("TInfoTagAlapForm")};
 
 // Frames that windows embed, shown in the gallery on their own.
 const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame"), QStringLiteral("TKasirData")};
