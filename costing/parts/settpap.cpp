@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 
 namespace {
 
@@ -36,12 +37,20 @@ TAnyagValasztoLeiras TablaLeiras(TSetTPapForm* f)
 
 namespace SetTPap {
 
+namespace {
+QPointer<TSetTPapForm> Peldany;
+}  // namespace
+
 TSetTPapForm* GetSetTPapForm()
 {
-    static std::unique_ptr<TSetTPapForm, TFormDeleter> f;
-    if (!f)
-        f.reset(CreateForm<TSetTPapForm>(nullptr));
-    return f.get();
+    if (!Peldany)
+        Peldany = CreateForm<TSetTPapForm>(nullptr);
+    return Peldany.data();
+}
+
+void SetTPapFormFelszabaditas()
+{
+    delete Peldany.data();
 }
 
 }  // namespace SetTPap

@@ -55,5 +55,7 @@ namespace SetTPap {
 
 // The shared picker, created on first use.
 TSetTPapForm* GetSetTPapForm();
+// Frees the shared picker (before the application ends).
+void SetTPapFormFelszabaditas();
 
 }  // namespace SetTPap
