@@ -279,4 +279,39 @@ TEST_F(Szerkesztok, TheBoardPickerOnANewPartAndOnNev)
     Db().Exec(QStringLiteral("delete from tag where kod=%1; delete from tablapapir; delete from gep where kod=211").arg(kod));
 }
 
+// The screen rows of the screen editor: "Új" sizes the row from the part's
+// cut sheet (700 x 500 gives x 500, y 700), "Másol" copies the current row
+// and does nothing without rows, "Töröl" asks first; each is written at once.
+TEST_F(Szerkesztok, TheScreenRowButtonsWriteEachActionAtOnce)
+{
+    TTagSzerkesztoAlap p(SzitaLeiras());
+    TSzitaTagForm f(p);
+    p.TagBetoltes(95019);
+    p.Tag()->FieldByName(QStringLiteral("vagottx"))->SetAsInteger(700);
+    p.Tag()->FieldByName(QStringLiteral("vagotty"))->SetAsInteger(500);
+    const QString sorok = QStringLiteral("select string_agg(concat_ws(':', x, y, szin1), ',' order by x, szin1) from szitatag where tag=95019");
+    const QString elotte = Db().QueryValue(sorok);
+    f.btnUjSor->click();
+    EXPECT_EQ(Db().QueryValue(sorok), elotte + QStringLiteral(",500:700:0"));
+    f.btnMasolSor->click();
+    EXPECT_EQ(Db().QueryValue(sorok), elotte + QStringLiteral(",500:700:0,500:700:0"));
+    {
+        TDialogScript s;
+        s.Expect(QStringLiteral("Valóban törli a kijelölt sort?"), QStringLiteral("Igen"));
+        f.btnTorolSor->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Db().QueryValue(sorok), elotte + QStringLiteral(",500:700:0"));
+    p.Bezaras();
+    Db().Exec(QStringLiteral("delete from szitatag where tag=95019 and x=500;"
+                             "create table szitatag_mentes as select * from szitatag where tag=95019;"
+                             "delete from szitatag where tag=95019"));
+    p.TagBetoltes(95019);
+    f.btnMasolSor->click();
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from szitatag where tag=95019")), QStringLiteral("0"))
+        << "no row to copy";
+    p.Bezaras();
+    Db().Exec(QStringLiteral("insert into szitatag select * from szitatag_mentes; drop table szitatag_mentes"));
+}
+
 }  // namespace
