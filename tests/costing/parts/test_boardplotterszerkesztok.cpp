@@ -282,7 +282,7 @@ TEST_F(Szerkesztok, TheBoardPickerOnANewPartAndOnNev)
 // The screen rows of the screen editor: "Új" sizes the row from the part's
 // cut sheet (700 x 500 gives x 500, y 700), "Másol" copies the current row
 // and does nothing without rows, "Töröl" asks first; each is written at once.
-TEST_F(Szerkesztok, TheScreenRowButtonsWriteEachActionAtOnce)
+TEST_F(Szerkesztok, WithoutTheInkDialogTheScreenRowButtonsWriteEachActionAtOnce)
 {
     TTagSzerkesztoAlap p(SzitaLeiras());
     TSzitaTagForm f(p);

@@ -134,9 +134,9 @@ TEST_F(TablaValaszto, ModeZeroTakesOverEveryRowAndTheWeightFilters)
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
-// Installation 325: OK without a material type refuses with its text and
+// Installation 325: OK (not Mégsem) without a material type refuses with its text and
 // stays open; the machine filter is on and the type is taken over.
-TEST_F(TablaValaszto, Installation325RequiresTheMaterialType)
+TEST_F(TablaValaszto, Installation325RequiresTheMaterialTypeOnOkOnly)
 {
     TervixCommonTools::Nyomda.kod = 325;
     Db().Exec("update tablapapir set anyagtipus='Vinyl' where nev='A vágható'");
@@ -162,6 +162,13 @@ TEST_F(TablaValaszto, Installation325RequiresTheMaterialType)
     });
     EXPECT_TRUE(f->SetTablaPapir(FTag.get(), FGep.get(), 0));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    // Mégsem closes without the check (a new part is then discarded)
+    Db().Exec("update tablapapir set anyagtipus=null");
+    TDialogScript m;
+    m.ExpectForm(QStringLiteral("TSetTPapForm"), QStringLiteral("btnMegsem"));
+    EXPECT_FALSE(f->SetTablaPapir(FTag.get(), FGep.get(), 0));
+    EXPECT_TRUE(m.Ok()) << m.Report().toStdString();
+    EXPECT_EQ(S("anyagtipus"), QString());
 }
 
 // The master: a new row takes the filter group, ivesar false and the first
