@@ -121,6 +121,11 @@ QString TAnyagValaszto::ListaSQL() const
 void TAnyagValaszto::Szures()
 {
     FLista->Close();
+    if (FLeiras.ListaBeallitas) {
+        FLeiras.ListaBeallitas(FLista.get());
+        FLista->Open();
+        return;
+    }
     FLista->SetSQLText(ListaSQL());
     if (TParam* p = FLista->Params().FindParam(QStringLiteral("pcsoport")))
         p->SetAsInteger(FCsoport.toInt());

@@ -62,6 +62,9 @@ struct TAnyagValasztoLeiras {
     QString Rendezes = QStringLiteral("suly, x");
     QString CsoportMezo = QStringLiteral("pcsoport");
     QString SulyMezo = QStringLiteral("suly");
+    // When set, it sets the list's SQL and binds its values in place of
+    // the group and grammage filter (a picker with filters of its own).
+    std::function<void(TTervixQuery*)> ListaBeallitas;
     // The flags by index, named for logs and tests.
     QStringList Vedelmek;
     // The name and grammage flags of the default mode rule.

@@ -1,15 +1,24 @@
 #include "costing/parts/lapostagform.h"
 
 #include "costing/parts/framektglistak.h"
+#include "costing/parts/szitatag.h"
 #include "costing/parts/tagszerkesztoalap.h"
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
 #include "platform/db/datasource.h"
+#include "framework/tervixutils.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
+#include "platform/grid/cxgrid.h"
 #include "ui_lapostagform.h"
 
+#include <QBoxLayout>
+#include <QGroupBox>
 #include <QLayout>
+
+#include <algorithm>
 
 TLaposTagForm::TLaposTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, const QString& Felirat,
                              const QStringList& Rejtett, QObject* AOwner)
@@ -32,8 +41,12 @@ TLaposTagForm::TLaposTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, const QString
     btnOK = ui.btnOK;
     btnMegsem = ui.btnMegsem;
     btnSugo = ui.btnSugo;
-    // the board material picker is not built yet
-    btnNev->setEnabled(false);
+    // the editor's material picker, where it has one
+    btnNev->setEnabled(bool(P.Leiras().AnyagValasztas));
+    QObject::connect(btnNev, &QPushButton::clicked, this, [this] {
+        FP.AnyagValasztas(1);
+        Frissites();
+    });
     btnSugo->setEnabled(false);
     TKtgListaFrame* keret = P.KtgFrameLetrehozas(ui.pnlKtgLista);
     ui.pnlKtgLista->layout()->addWidget(keret);
@@ -111,6 +124,77 @@ TScreenTagForm::TScreenTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AO
 }
 
 TSzitaTagForm::TSzitaTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwner)
-    : TLaposTagForm(P, QStringLiteral("Szita tag"), Nevek({"futo", "papirminimum"}), AOwner)
+    : TLaposTagForm(P, QStringLiteral("Szita tag"), Nevek({"futo", "papirminimum"}), AOwner), FSzP(P)
 {
+    dsSzitatag = new TDataSource(this);
+    dsSzitatag->SetDataSet(P.Adat(QStringLiteral("Szitatag")));
+    auto* grp = new QGroupBox(QStringLiteral("Szita"), this);
+    grp->setObjectName(QStringLiteral("grpSzitatag"));
+    auto* sor = new QHBoxLayout(grp);
+    grdSzitatag = new TcxGrid(grp);
+    TcxGridDBTableView* v = grdSzitatag->CreateView(QStringLiteral("tvSzitatag"));
+    v->DataController()->SetDataSource(dsSzitatag);
+    v->OptionsView().SetGroupByBox(false);
+    for (const auto& [mezo, felirat] : {std::pair{"szin1", "Szín 1"}, std::pair{"szin2", "Szín 2"}, std::pair{"x", "X"},
+                                        std::pair{"y", "Y"}, std::pair{"megjegyzes", "Megjegyzés"}}) {
+        TcxGridDBColumn* c = v->CreateColumn();
+        c->SetFieldName(QString::fromLatin1(mezo));
+        c->SetCaption(QString::fromUtf8(felirat));
+    }
+    sor->addWidget(grdSzitatag, 1);
+    auto* gombok = new QVBoxLayout;
+    btnUjSor = new TButton(grp);
+    btnUjSor->setText(QStringLiteral("Új"));
+    btnMasolSor = new TButton(grp);
+    btnMasolSor->setText(QStringLiteral("Másol"));
+    btnTorolSor = new TButton(grp);
+    btnTorolSor->setText(QStringLiteral("Töröl"));
+    for (TButton* b : {btnUjSor, btnMasolSor, btnTorolSor})
+        gombok->addWidget(b);
+    gombok->addStretch();
+    sor->addLayout(gombok);
+    if (auto* root = qobject_cast<QBoxLayout*>(layout()))
+        root->insertWidget(std::max(0, root->count() - 1), grp);
+    QObject::connect(btnUjSor, &QPushButton::clicked, this, [this] { UjSorClick(); });
+    QObject::connect(btnMasolSor, &QPushButton::clicked, this, [this] { MasolSorClick(); });
+    QObject::connect(btnTorolSor, &QPushButton::clicked, this, [this] { TorolSorClick(); });
+}
+
+TSzitaTagForm::~TSzitaTagForm()
+{
+    dsSzitatag->SetDataSet(nullptr);
+}
+
+void TSzitaTagForm::UjSorClick()
+{
+    TTervixQuery* q = FSzP.Adat(QStringLiteral("Szitatag"));
+    if (!q->Active() || FSzP.TagKod() <= 0)
+        return;
+    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+    q->Append();
+    SzitaTag::UjSor(FSzP.Tag(), q);
+    q->Post();
+    tr.Commit();
+}
+
+void TSzitaTagForm::MasolSorClick()
+{
+    TTervixQuery* q = FSzP.Adat(QStringLiteral("Szitatag"));
+    if (!q->Active() || q->IsEmpty())
+        return;
+    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+    q->DupeRekord();
+    if (q->State() != dsBrowse)
+        q->Post();
+    tr.Commit();
+}
+
+void TSzitaTagForm::TorolSorClick()
+{
+    TTervixQuery* q = FSzP.Adat(QStringLiteral("Szitatag"));
+    if (!q->Active() || q->IsEmpty())
+        return;
+    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+    if (TervixUtils::SorTorlesKerdessel(q))
+        tr.Commit();
 }

@@ -15,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class TButton;
 class TDataSource;
+class TcxGrid;
 
 namespace TagSzerkeszto {
 class TTagSzerkesztoAlap;
@@ -75,4 +76,20 @@ class TSzitaTagForm : public TLaposTagForm {
     Q_OBJECT
 public:
     explicit TSzitaTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwner = nullptr);
+    ~TSzitaTagForm() override;
+
+    // The screen rows of the part and their buttons; each action writes in
+    // one transaction.
+    TcxGrid* grdSzitatag;
+    TButton *btnUjSor, *btnMasolSor, *btnTorolSor;
+    // A new row sized from the part's cut sheet.
+    void UjSorClick();
+    // A copy of the current row; nothing without rows.
+    void MasolSorClick();
+    // Deletes the current row after the shared question.
+    void TorolSorClick();
+
+private:
+    TagSzerkeszto::TTagSzerkesztoAlap& FSzP;
+    TDataSource* dsSzitatag;
 };

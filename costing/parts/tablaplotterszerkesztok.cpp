@@ -5,6 +5,7 @@
 #include "costing/parts/dmszita.h"
 #include "costing/parts/plottertag.h"
 #include "costing/parts/szitatag.h"
+#include "costing/parts/settpap.h"
 #include "costing/parts/tablatag.h"
 #include "costing/parts/technologiaregisztracio.h"
 
@@ -53,6 +54,22 @@ TTagSzerkesztoLeiras Alap(const char* Nev, const char* Felirat, int TechKod)
 
 }  // namespace
 
+namespace {
+
+// The first printing and ink categories of the part's machine.
+void ElsoKategoriak(TDataSet* t)
+{
+    const int gep = t->FieldByName(L("gep"))->AsInteger();
+    for (const char* tabla : {"gepnorma", "festekkateg"}) {
+        const QVariant kod =
+            DefaultPgConnection()->QueryValue(L("select (select min(kod) from %1 where gep=$1)").arg(L(tabla)), {gep});
+        if (!kod.isNull())
+            t->FieldByName(L(tabla))->SetAsInteger(kod.toInt());
+    }
+}
+
+}  // namespace
+
 TTagSzerkesztoLeiras TablaLeiras(const TNyomdaProfil& Profil)
 {
     TTagSzerkesztoLeiras l = Alap("TTablaTagForm", "Táblás tag", TablaTag::TechKod);
@@ -60,16 +77,21 @@ TTagSzerkesztoLeiras TablaLeiras(const TNyomdaProfil& Profil)
         return TablaTag::OkEllenorzes(P.Tag(), Profil);
     })};
     l.UjTagAlap = [](TTagSzerkesztoAlap& P) {
+        P.Tag()->FieldByName(L("tag_kepszam"))->SetAsInteger(1);
+        ElsoKategoriak(P.Tag());
+    };
+    // mode 0 for a new part, 1 for "Név:"; a machine changed in the picker
+    // takes its first categories
+    l.AnyagValasztas = [](TTagSzerkesztoAlap& P, int Mod) {
         TDataSet* t = P.Tag();
-        t->FieldByName(L("tag_kepszam"))->SetAsInteger(1);
         const int gep = t->FieldByName(L("gep"))->AsInteger();
-        // the first printing and ink categories of the machine
-        for (const char* tabla : {"gepnorma", "festekkateg"}) {
-            const QVariant kod = DefaultPgConnection()->QueryValue(
-                L("select (select min(kod) from %1 where gep=$1)").arg(L(tabla)), {gep});
-            if (!kod.isNull())
-                t->FieldByName(L(tabla))->SetAsInteger(kod.toInt());
-        }
+        TSetTPapForm* f = SetTPap::GetSetTPapForm();
+        if (Mod == 1)
+            f->SulyElovalasztas(t->FieldByName(L("papirsuly"))->AsVariant());
+        const bool ok = f->SetTablaPapir(t, P.Gep(), Mod);
+        if (ok && t->FieldByName(L("gep"))->AsInteger() != gep)
+            ElsoKategoriak(t);
+        return ok ? TValasztasEredmeny::OK : TValasztasEredmeny::Megsem;
     };
     l.MentesElott = [Profil](TTagSzerkesztoAlap& P) {
         TagIras(P, [&](TDataSet* t) { TablaTag::KategoriaErtekek(t, DefaultPgConnection(), Profil); });

@@ -72,6 +72,9 @@
 #include "costing/parts/kotanyag.h"
 #include "costing/parts/ktabla1.h"
 #include "costing/parts/lapostagform.h"
+#include "costing/parts/settpap.h"
+#include "costing/parts/tabpapir.h"
+#include "costing/parts/tablaplotterszerkesztok.h"
 #include "costing/parts/receptek.h"
 #include "costing/parts/setbrokeranyagform.h"
 #include "costing/parts/tagbont.h"
@@ -268,7 +271,8 @@ QWidget* LaposTag(int Techkod)
                        " ($1, 801, $2, 1, 1, 4, 0, 500, 400, 2, 'Mikrohullám E', 450, 1000, 1400, 120, 1000, 700, 2,"
                        " 'H', 'Tábla nyomat', 3) on conflict (kod) do nothing"),
         {kod, Techkod});
-    TagSzerkeszto::TTagSzerkesztoLeiras l;
+    // the screen editor shows its rows
+    TagSzerkeszto::TTagSzerkesztoLeiras l = Techkod == 30 ? TablaPlotterSzerkesztok::SzitaLeiras() : TagSzerkeszto::TTagSzerkesztoLeiras{};
     l.TechKod = Techkod;
     static std::vector<std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap>> presenterek;
     presenterek.push_back(std::make_unique<TagSzerkeszto::TTagSzerkesztoAlap>(l));
@@ -418,6 +422,8 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TSetLPapForm, "Leporello tag"),
     GALLERY_WINDOW(TSetRPapForm, "Tekercses tag"),
     GALLERY_WINDOW(TSethabAnyagForm, "Anyag választás"),
+    GALLERY_WINDOW(TSetTPapForm, "Táblás anyagok"),
+    GALLERY_WINDOW(TTabPapirForm, "Táblás anyagok"),
     GALLERY_WINDOW(TSzallCimekForm, "Szállítási címek"),
     GALLERY_MADE(TSzinekForm, "Színek", [] {
         auto* f = new TSzinekForm(1);

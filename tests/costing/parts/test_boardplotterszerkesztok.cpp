@@ -6,6 +6,7 @@
 #include "costing/parts/digittag.h"
 #include "costing/parts/tablaplotterszerkesztok.h"
 #include "costing/parts/lapostagform.h"
+#include "costing/parts/settpap.h"
 
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkulacioinit.h"
@@ -13,6 +14,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
+#include "platform/editors/dropdownedits.h"
 #include "platform/gui/dialogs.h"
 #include "tests/costing/engine/kalkdbsuite.h"
 #include "tests/support/qtprinters.h"
@@ -219,6 +221,97 @@ TEST_F(Szerkesztok, TheBoardWindowSavesThroughThePresenter)
     EXPECT_FALSE(f.grpAnyag->isEnabled());
     EXPECT_FALSE(f.btnOK->isEnabled());
     p.Bezaras();
+}
+
+// A new board part opens the material picker in mode 0: cancelled, no part
+// is written; confirmed, the part has the material. "Név:" of the window
+// opens it in mode 1, and a machine changed there takes that machine's
+// first printing and ink categories.
+TEST_F(Szerkesztok, TheBoardPickerOnANewPartAndOnNev)
+{
+    Db().Exec(QStringLiteral(
+        "insert into gep (kod, nev, techkod, aktiv) values (211, 'Másik tábla', 23, true);"
+        "insert into gepnorma (kod, gep, nev, norma) values (81, 211, 'Lassú', 2);"
+        "insert into festekkateg (kod, gep, nev, ar) values (82, 211, 'Víz', 40);"
+        "insert into tablapapir (nev, suly, x, y, kgar, vaghato) values ('Karton 450', 450, 700, 1000, 3, true)"));
+    std::unique_ptr<TTervixQuery> m(CreateTervixQuery(nullptr, QStringLiteral("select * from munka where kod=9501")));
+    m->Open();
+    const QString darab = QStringLiteral("select count(*) from tag where techkod=23");
+    const QString elotte = Db().QueryValue(darab);
+    TTagSzerkesztoAlap p(Tabla());
+    p.SetMunka(m.get());
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TSetTPapForm"), QStringLiteral("btnMegsem"));
+        EXPECT_FALSE(p.UjTagLetrehozas(0));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(Db().QueryValue(darab), elotte);
+    }
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TSetTPapForm"), QStringLiteral("btnOK"));
+        ASSERT_TRUE(p.UjTagLetrehozas(0));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    const int kod = p.TagKod();
+    const QString sor = QStringLiteral("select concat_ws('|', papirnev, papirx, vagottx, gep, gepnorma, festekkateg) from tag where kod=%1").arg(kod);
+    EXPECT_EQ(Db().QueryValue(sor), QStringLiteral("Karton 450|700|700|210|71|72"));
+    TTablaTagForm f(p);
+    {
+        f.Frissites();
+        ASSERT_TRUE(f.btnNev->isEnabled());
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TSetTPapForm"), [](TForm* w) {
+            auto* v = qobject_cast<TSetTPapForm*>(w);
+            EXPECT_TRUE(v->btnValaszt->isVisibleTo(v)) << "mode 1";
+            v->cbGep->SetEditValue(211);
+            v->OKClick();
+            return v->ModalResult();
+        });
+        f.btnNev->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(f.lblGepnev->text(), QStringLiteral("Másik tábla"));
+    }
+    p.Iras();
+    EXPECT_EQ(Db().QueryValue(sor), QStringLiteral("Karton 450|700|700|211|81|82"));
+    p.Bezaras();
+    SetTPap::SetTPapFormFelszabaditas();
+    Db().Exec(QStringLiteral("delete from tag where kod=%1; delete from tablapapir; delete from gep where kod=211").arg(kod));
+}
+
+// The screen rows of the screen editor: "Új" sizes the row from the part's
+// cut sheet (700 x 500 gives x 500, y 700), "Másol" copies the current row
+// and does nothing without rows, "Töröl" asks first; each is written at once.
+TEST_F(Szerkesztok, WithoutTheInkDialogTheScreenRowButtonsWriteEachActionAtOnce)
+{
+    TTagSzerkesztoAlap p(SzitaLeiras());
+    TSzitaTagForm f(p);
+    p.TagBetoltes(95019);
+    p.Tag()->FieldByName(QStringLiteral("vagottx"))->SetAsInteger(700);
+    p.Tag()->FieldByName(QStringLiteral("vagotty"))->SetAsInteger(500);
+    const QString sorok = QStringLiteral("select string_agg(concat_ws(':', x, y, szin1), ',' order by x, szin1) from szitatag where tag=95019");
+    const QString elotte = Db().QueryValue(sorok);
+    f.btnUjSor->click();
+    EXPECT_EQ(Db().QueryValue(sorok), elotte + QStringLiteral(",500:700:0"));
+    f.btnMasolSor->click();
+    EXPECT_EQ(Db().QueryValue(sorok), elotte + QStringLiteral(",500:700:0,500:700:0"));
+    {
+        TDialogScript s;
+        s.Expect(QStringLiteral("Valóban törli a kijelölt sort?"), QStringLiteral("Igen"));
+        f.btnTorolSor->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Db().QueryValue(sorok), elotte + QStringLiteral(",500:700:0"));
+    p.Bezaras();
+    Db().Exec(QStringLiteral("delete from szitatag where tag=95019 and x=500;"
+                             "create table szitatag_mentes as select * from szitatag where tag=95019;"
+                             "delete from szitatag where tag=95019"));
+    p.TagBetoltes(95019);
+    f.btnMasolSor->click();
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from szitatag where tag=95019")), QStringLiteral("0"))
+        << "no row to copy";
+    p.Bezaras();
+    Db().Exec(QStringLiteral("insert into szitatag select * from szitatag_mentes; drop table szitatag_mentes"));
 }
 
 }  // namespace

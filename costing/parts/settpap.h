@@ -1,0 +1,61 @@
+#pragma once
+// The board material picker: the tablapapir list by machine, group, weight
+// and flute (values bound), each row taken over into the part as the list
+// moves (mode 0) or from "Választ" on (mode 1), and the cutting buttons.
+
+#include "costing/editor/valasztoablak.h"
+#include "costing/parts/tablatag.h"
+
+#include <memory>
+
+class QCheckBox;
+class TButton;
+class TcxComboBox;
+class TcxLookupComboBox;
+namespace Ui {
+class TSetTPapForm;
+}
+
+class TSetTPapForm : public TValasztoAblakAlap {
+    Q_OBJECT
+public:
+    explicit TSetTPapForm(QObject* AOwner = nullptr);
+    ~TSetTPapForm() override;
+
+    QCheckBox *chkGep, *chkSzures, *chkSuly, *chkHullam;
+    TcxLookupComboBox *cbGep, *cbCsoport, *cbSuly;
+    TcxComboBox *cbHullam, *cbAnyagtipus;
+    TButton *btn11, *btnFeleKeresztben, *btnFeleHosszaban, *btnHarmad, *btnKetHarmad, *btnValaszt, *btnTorzs, *btnOK,
+        *btnMegsem;
+
+    // Shows the picker modally on the part with the machine list; Modos 0
+    // takes each row over as the list moves, 1 only from "Választ" on.
+    // True when closed with OK.
+    bool SetTablaPapir(TDataSet* Tag, TDataSet* Gep, int Modos);
+    // The weight filter's value before the picker is shown.
+    void SulyElovalasztas(const QVariant& Suly);
+    // The filters of the controls.
+    TablaTag::TSzuro Szuro() const;
+    void VagasClick(TablaTag::TVagas Gomb);
+    void OKClick();
+
+protected:
+    void Megjelenites() override;
+    void Bezaras() override;
+
+private:
+    void Init();
+    void VagasGombok();
+    int FModos = 0;
+    TDataSource* dsGep;
+    std::unique_ptr<Ui::TSetTPapForm> FUi;
+};
+
+namespace SetTPap {
+
+// The shared picker, created on first use.
+TSetTPapForm* GetSetTPapForm();
+// Frees the shared picker (before the application ends).
+void SetTPapFormFelszabaditas();
+
+}  // namespace SetTPap

@@ -1,0 +1,45 @@
+#pragma once
+// The board material master ("Táblás anyagok", table tablapapir).
+
+#include "costing/editor/anyagtorzs.h"
+
+#include <memory>
+
+class QCheckBox;
+class TcxComboBox;
+class TcxLookupComboBox;
+class TcxRadioGroup;
+namespace Ui {
+class TTabPapirForm;
+}
+
+class TTabPapirForm : public TAnyagTorzsAlap {
+    Q_OBJECT
+public:
+    explicit TTabPapirForm(QObject* AOwner = nullptr);
+    ~TTabPapirForm() override;
+
+    TTervixQuery* qCsoportok;
+    QCheckBox* chkSzures;
+    TcxLookupComboBox *cbSzuroCsoport, *cbCsoport;
+    TcxRadioGroup* rgVaghato;
+    TButton *btnUj, *btnMasolas, *btnTorles, *btnKilepes;
+
+    // "Szűrés:" ticked filters on the chosen group.
+    void SzuresValtozas();
+
+protected:
+    void UjSorAlapertekek() override;
+    void DoShow() override;
+
+private:
+    void Init();
+    std::unique_ptr<Ui::TTabPapirForm> FUi;
+};
+
+namespace TabPapir {
+
+// Shows the master modally.
+void TabPapirMutatas();
+
+}  // namespace TabPapir
