@@ -1,6 +1,7 @@
 #include "partners/partnerinit.h"
 
 #include "communication/mail/kimenoemailek.h"
+#include "framework/tervixcds.h"
 #include "framework/tervixquery.h"
 #include "partners/boritek.h"
 #include "partners/kzwpartnerszuro.h"
@@ -13,7 +14,9 @@
 #include "partners/partnerstat2.h"
 #include "partners/taskakereses.h"
 #include "partners/tervix_lekerdezes_parameter_kezelo.h"
+#include "partners/tervixbisnodeiface.h"
 #include "partners/tipkeres.h"
+#include "platform/core/datetime.h"
 #include "platform/db/fields.h"
 #include "platform/gui/forms.h"
 
@@ -32,6 +35,90 @@ bool NevKereses(int& PartnerKod, int& NevKod)
         return false;
     PartnerKod = f->qNevek->FieldByName(QStringLiteral("partner"))->AsInteger();
     NevKod = f->qNevek->FieldByName(QStringLiteral("kod"))->AsInteger();
+    return true;
+}
+
+// The company-information client's name list as the dialog's offers.
+QList<Newpar::TCegAjanlat> NevListaLekeres(const QString& Nev)
+{
+    TTervix_BisNode_IFace_Object bni(BisnodeTelepitesiBeallitasok());
+    TTervixClientDataSet ds;
+    bni.NevLista_Adathalmaz_Krealasa(&ds, true);
+    bni.NevLista_Lekerese(Nev, &ds);
+    QList<Newpar::TCegAjanlat> lista;
+    const auto mezo = [&ds](const char* Nev) { return ds.FieldByName(QString::fromLatin1(Nev))->AsString(); };
+    for (ds.First(); !ds.Eof(); ds.Next())
+        lista << Newpar::TCegAjanlat{mezo("rovid_nev"), mezo("teljes_nev"), mezo("adoszam"), mezo("irsz"),
+                                     mezo("varos"),     mezo("utca"),       mezo("statusz")};
+    return lista;
+}
+
+QString DatumSzoveg(const QVariant& Datum)
+{
+    return Datum.isNull() ? QString() : Datum.toDate().toString(Qt::ISODate);
+}
+
+// The detailed summary record in the fields of the partbisnode columns.
+bool CegLekeres(int Fiok, int KeresKod, const QString& Adoszam, Newpar::TCegReszletek& Adatok)
+{
+    TTervix_BisNode_IFace_Object bni(BisnodeTelepitesiBeallitasok());
+    bni.SetCegKod(Fiok);
+    TTervix_BisNode_IFace_Partner_Reszletes_Zanza r;
+    if (!bni.Konkret_Ceg_Lekerdezes2(Adoszam, KeresKod, r))
+        return false;
+    Adatok.Mezok = {
+        {QStringLiteral("Rovidnev"), r.Rovidnev},
+        {QStringLiteral("BejegyzettNev"), r.BejegyzettNev},
+        {QStringLiteral("Alapitas_Datuma"), r.Alapitas_Datuma},
+        {QStringLiteral("Negativ_Esemeny_Statusz"), r.Negativ_Esemeny_Statusz},
+        {QStringLiteral("Tarsasagi_Forma"), r.Tarsasagi_Forma},
+        {QStringLiteral("Tarsasagi_Forma_Kod"), r.Tarsasagi_Forma_Kod},
+        {QStringLiteral("CegStatusz"), r.CegStatusz},
+        {QStringLiteral("Bejegyzes_Datuma"), r.Bejegyzes_Datuma},
+        {QStringLiteral("Jegyzett_Toke_Ertek"), r.Jegyzett_Toke_Ertek},
+        {QStringLiteral("Jegyzett_Toke_DevNem"), r.Jegyzett_Toke_DevNem},
+        // no main activity date: null rather than day 0
+        {QStringLiteral("Fotevekenyseg_Datum"),
+         r.Fotevekenyseg_Datum == 0 ? QVariant() : QVariant(DateTimeToQDateTime(r.Fotevekenyseg_Datum))},
+        {QStringLiteral("Fotevekenyseg_Leiras"), r.Fotevekenyseg_Leiras},
+        {QStringLiteral("Fotevekenyseg_Teaor"), r.Fotevekenyseg_Teaor},
+        {QStringLiteral("Fotevekenyseg_Tipus"), r.Fotevekenyseg_Tipus},
+        {QStringLiteral("BejegyzettCim_Orszag"), r.BejegyzettCim_Orszag},
+        {QStringLiteral("BejegyzettCim_Irsz"), r.BejegyzettCim_Irsz},
+        {QStringLiteral("BejegyzettCim_Varos"), r.BejegyzettCim_Varos},
+        {QStringLiteral("BejegyzettCim_Cim"), r.BejegyzettCim_Cim},
+        {QStringLiteral("Email"), r.Email},
+        {QStringLiteral("KSH_Szamjel"), r.KSH_Szamjel},
+        {QStringLiteral("Kozossegi_Adoszam"), r.Kozossegi_Adoszam},
+        {QStringLiteral("PCLink"), r.PCLink},
+    };
+    Adatok.Letszamok.clear();
+    for (const auto& a : r.Alkalmazottak)
+        Adatok.Letszamok << Newpar::TCegReszletek::TLetszam{a.Letszam, a.Ev};
+    Adatok.Penzugyek.clear();
+    for (const auto& p : r.Penzugyiadatok)
+        Adatok.Penzugyek << Newpar::TCegReszletek::TPenzugy{p.Osszeg, p.Sajat_Kod, p.Penzugyi_Adat_Megnevezese,
+                                                           DatumSzoveg(p.Beszamolo_Kezdete),
+                                                           DatumSzoveg(p.Beszamolo_Vege)};
+    Adatok.Specialitasok = TTervix_BisNode_IFace_Object::QULA51SpecialitasokSzovegkent(r);
+    return true;
+}
+
+// The raw answer's found count, short name and registered address.
+bool CegNyersLekeres(int Fiok, int KeresKod, const QString& Adoszam, Newpar::TCegValasz& Valasz)
+{
+    TTervix_BisNode_IFace_Object bni(BisnodeTelepitesiBeallitasok());
+    bni.SetCegKod(Fiok);
+    const BisnodeResponse2 v = bni.Konkret_Ceg_Lekerdezes(Adoszam, KeresKod);
+    Valasz = {};
+    Valasz.ResultFound = v.ResultFound;
+    Valasz.RovidNev = v.ShortName;
+    if (v.RegAddress) {
+        Valasz.Orszag = v.RegAddress->Country;
+        Valasz.Varos = v.RegAddress->City;
+        Valasz.Irsz = v.RegAddress->Zip;
+        Valasz.Cim = v.RegAddress->StreetNo;
+    }
     return true;
 }
 
@@ -75,6 +162,9 @@ void Initialization()
         double arbevetel = 0;
         return Newpar::BisnodeExtraAdatokMentese(PartnerKod, Adoszam, letszam, arbevetel);
     };
+    Newpar::NevListaLekeresProc = NevListaLekeres;
+    Newpar::CegLekeresProc = CegLekeres;
+    Newpar::CegNyersLekeresProc = CegNyersLekeres;
 }
 
 }  // namespace PartnerInit

@@ -1,26 +1,34 @@
 // The company-information client against a loopback HTTPS stand-in of the
 // service (a Python server that checks every envelope), and the company data
-// XML against its golden file.
+// XML against its golden file; the new-partner dialog connected to the client.
 #include "framework/tervixcds.h"
 #include "framework/tervixnaplo.h"
+#include "partners/newpar.h"
+#include "partners/partnerinit.h"
 #include "partners/tervixbisnodeiface.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/fields.h"
 #include "platform/net/soaptransport.h"
+#include "platform/gui/dialogs.h"
+#include "tests/support/businesssuite.h"
 #include "tests/support/golden.h"
 #include "tests/support/httpsserver.h"
 #include "tests/support/envscope.h"
 #include "tests/support/pgfixture.h"
 #include "tests/support/raised.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -353,10 +361,13 @@ protected:
         QFile::remove(IniPath());
         BisnodeClient::TearDown();
     }
+
+public:
     static QString IniPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/tervix4.ini"); }
-    QString MakeKey(const QString& name) const
+    QString MakeKey(const QString& name) const { return MakeKey(FDir, name); }
+    static QString MakeKey(const QTemporaryDir& dir, const QString& name)
     {
-        const QString path = FDir.filePath(name);
+        const QString path = dir.filePath(name);
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         QByteArray key(32, '\0');
@@ -390,6 +401,8 @@ protected:
         for (const QString& line : bisnode)
             f.write(line.toUtf8() + "\r\n");
     }
+
+protected:
     static QStringList LogLinesWith(const QString& text)
     {
         return TervixNaplo::NaploMemoriaLista().filter(text);
@@ -675,6 +688,153 @@ TEST(CompanyDataXml, LoadFailureLeavesTheRecordUnchanged)
     Zanza r;
     EXPECT_FALSE(Raised([&] { r.LoadFromXML(xml); }).isEmpty());
     EXPECT_TRUE(r.Alkalmazottak.isEmpty());
+}
+
+// --- The new-partner dialog on the real client -------------------------------------------
+// PartnerInit::Initialization() connects the dialog to the client; the
+// installation's tervix4.ini beside the test program points at the stand-in
+// with the run's account stored protected.
+
+class NewPartnerLookUp : public tvxtest::BusinessSuite {
+protected:
+    static void SetUpTestSuite()
+    {
+        tvxtest::BusinessSuite::SetUpTestSuite();
+        Server = new TBisnodeStandIn;
+    }
+    static void TearDownTestSuite()
+    {
+        delete Server;
+        Server = nullptr;
+        tvxtest::BusinessSuite::TearDownTestSuite();
+    }
+    void SetUp() override
+    {
+        tvxtest::BusinessSuite::SetUp();
+        ASSERT_GT(Server->Port, 0) << "the stand-in service did not start";
+        ASSERT_TRUE(FDir.isValid());
+        const QString key = BisnodeIniPasswords::MakeKey(FDir, QStringLiteral("k.key"));
+        const QString jelszo = BisnodeIniPasswords::Protect(key, Server->Password);
+        ASSERT_TRUE(jelszo.startsWith(QLatin1String("ENC1:")));
+        BisnodeIniPasswords::WriteIni(
+            key, {QStringLiteral("cim=https://127.0.0.1:%1").arg(Server->Port),
+                  QStringLiteral("felhasznalo1=") + Server->User, QStringLiteral("jelszo1=") + jelszo,
+                  QStringLiteral("felhasznalo2=") + Server->User, QStringLiteral("jelszo2=") + jelszo,
+                  QStringLiteral("olvasasi_idokorlat_ms=10000"),
+                  QStringLiteral("cafajl=") + tvxtest::TTestCa::Default().CaFile()});
+        PartnerInit::Initialization();
+    }
+    void TearDown() override
+    {
+        QFile::remove(BisnodeIniPasswords::IniPath());
+        Newpar::NevListaLekeresProc = nullptr;
+        Newpar::CegLekeresProc = nullptr;
+        Newpar::CegNyersLekeresProc = nullptr;
+        tvxtest::BusinessSuite::TearDown();
+    }
+
+    static TBisnodeStandIn* Server;
+    tvxtest::TInstallationScope FNyomda{7};
+    tvxtest::TUserScope FUser{950, QStringLiteral("Teszt Elek")};
+    tvxtest::TTruncateEachTest FUres{Db(), {"partner", "partbisnode", "tvxconceg", "mailtosend", "uzenet", "ertesites"}};
+    QTemporaryDir FDir;
+    tvxtest::TEnvScope FXdg{"XDG_CONFIG_HOME", FDir.path()};
+};
+
+TBisnodeStandIn* NewPartnerLookUp::Server = nullptr;
+
+TEST_F(NewPartnerLookUp, TypedNameOffersTheServiceCompaniesAndSavingStoresTheCompanyData)
+{
+    ASSERT_TRUE(Newpar::NevListaLekeresProc && Newpar::CegLekeresProc && Newpar::CegNyersLekeresProc);
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TNewPartnerForm"), [](TForm* f) {
+        auto* w = static_cast<TNewPartnerForm*>(f);
+        EXPECT_TRUE(w->LekeresAktiv());
+        w->dbe_nev->setFocus();
+        w->dbe_nev->setEditText(QStringLiteral("Ny"));
+        w->GepelTimer();
+        EXPECT_TRUE(w->Ajanlatok.Mind.isEmpty()) << "two characters ask the service for nothing";
+        w->dbe_nev->setEditText(QStringLiteral("Nyomda"));
+        EXPECT_TRUE(w->t_gepel->isActive());
+        w->GepelTimer();
+        EXPECT_EQ(w->lInfo->text(), "Találatok száma - Szűrt: 2 / Összes: 2");
+        [&] {
+            ASSERT_EQ(w->Ajanlatok.Ajanlat.size(), 2);
+            const Newpar::TCegAjanlat& m = w->Ajanlatok.Ajanlat[0];
+            EXPECT_EQ(m.TeljesNevAdoszammal(), "Minta Nyomda Korlátolt Felelősségű Társaság | 12345678");
+            EXPECT_EQ(m.RovidNev, "Minta Nyomda Kft.");
+            EXPECT_EQ(m.Statusz, "Működő");
+            EXPECT_EQ(w->Ajanlatok.Ajanlat[1].RovidNev, "Győri Nyomda Zrt.") << "no short name: the full name";
+            EXPECT_EQ(w->Ajanlatok.Ajanlat[1].Utca, "Ipar út 5.");
+        }();
+        w->AjanlatValasztas(0);
+        EXPECT_EQ(w->Partner->FieldByName("company")->AsString(), "Minta Nyomda Kft.");
+        EXPECT_EQ(w->Partner->FieldByName("zip")->AsString(), "1011");
+        EXPECT_EQ(w->Partner->FieldByName("city")->AsString(), "Budapest");
+        EXPECT_EQ(w->Partner->FieldByName("street")->AsString(), "Fő utca 1.");
+        EXPECT_EQ(w->Partner->FieldByName("adoszam")->AsString(), "12345678--");
+        EXPECT_EQ(w->lStatusz->text(), "Működő");
+        w->dbe_nev->hidePopup();
+        w->BitBtn1->click();
+        return w->ModalResult();
+    });
+    int kod = 0;
+    QString nev;
+    ASSERT_TRUE(Newpar::UjPartnerRogzites(kod, nev));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(nev, "Minta Nyomda Kft.");
+
+    // The detailed query of account 1, code 37, field by field.
+    const struct {
+        const char *oszlop, *ertek;
+    } esetek[] = {{"partnerkod::text", nullptr},
+                  {"rovidnev", "Minta Nyomda Kft."},
+                  {"bejegyzettnev", "Minta Nyomda Korlátolt Felelősségű Társaság"},
+                  {"alapitas_datuma", "2001.02.03"},
+                  {"negativ_esemeny_statusz::text", "true"},
+                  {"tarsasagi_forma", "Korlátolt felelősségű társaság"},
+                  {"tarsasagi_forma_kod::text", "113"},
+                  {"cegstatusz", "Működő"},
+                  {"bejegyzes_datuma", "2001.02.10"},
+                  {"jegyzett_toke_ertek::text", "3000000"},
+                  {"jegyzett_toke_devnem", "HUF"},
+                  {"fotevekenyseg_datum::text", "2001-02-03 00:00:00"},
+                  {"fotevekenyseg_leiras", "Nyomás"},
+                  {"fotevekenyseg_teaor", "1812"},
+                  {"fotevekenyseg_tipus", "2008"},
+                  {"bejegyzettcim_orszag", "Magyarország"},
+                  {"bejegyzettcim_irsz", "1011"},
+                  {"bejegyzettcim_varos", "Budapest"},
+                  {"bejegyzettcim_cim", "Fő utca 1."},
+                  {"email", "info@mintanyomda.hu"},
+                  {"ksh_szamjel", "12345678-1812-113-01"},
+                  {"kozossegi_adoszam", "HU12345678"},
+                  {"pclink", "https://example.invalid/pc/12345678"}};
+    ASSERT_EQ(Db().QueryValue(QStringLiteral("select count(*) from partbisnode")), "1");
+    for (const auto& e : esetek)
+        EXPECT_EQ(Db().QueryValue(QStringLiteral("select %1 from partbisnode").arg(QString::fromLatin1(e.oszlop))),
+                  e.ertek ? QString::fromUtf8(e.ertek) : QString::number(kod))
+            << e.oszlop;
+}
+
+// "Bisnode lekérés" shows the raw answer's short name and registered address.
+TEST_F(NewPartnerLookUp, BisnodeCheckShowsTheServiceAnswer)
+{
+    std::unique_ptr<TNewPartnerForm, TFormDeleter> f(CreateForm<TNewPartnerForm>(nullptr));
+    f->Partner->Open();
+    f->Partner->Append();
+    const struct {
+        const char *adoszam, *uzenet;
+    } esetek[] = {{"12345678", "Cég: Minta Nyomda Kft.\nCím: \nMagyarország\nBudapest\n1011\nFő utca 1."},
+                  {"00000000", "Nem létező cég!"}};
+    for (const auto& e : esetek) {
+        f->Partner->FieldByName("adoszam")->SetAsString(QString::fromLatin1(e.adoszam));
+        TDialogScript s;
+        s.Expect(QString::fromUtf8(e.uzenet), QStringLiteral("OK"), TDialogScript::Exact);
+        f->BisnodeLekeresClick();
+        EXPECT_TRUE(s.Ok()) << e.adoszam << ": " << s.Report().toStdString();
+    }
+    f->Partner->Cancel();
 }
 
 }  // namespace
