@@ -24,6 +24,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 
@@ -79,9 +80,13 @@ std::unique_ptr<TTervixQuery> CegadatSor(int PartnerKod)
 
 QString AdoszamTagolas(const QString& Adoszam)
 {
-    if (Adoszam.contains(QLatin1Char('-')))
-        return Adoszam.trimmed();
-    return Adoszam.mid(0, 8) + QLatin1Char('-') + Adoszam.mid(8, 1) + QLatin1Char('-') + Adoszam.mid(9, 2);
+    // Only a whole domestic number is cut into its parts: a shorter or
+    // longer text would come out with empty parts ("12345678--").
+    const QString t = Adoszam.trimmed();
+    static const QRegularExpression tizenegy(QStringLiteral("^[0-9]{11}$"));
+    if (!tizenegy.match(t).hasMatch())
+        return t;
+    return t.mid(0, 8) + QLatin1Char('-') + t.mid(8, 1) + QLatin1Char('-') + t.mid(9, 2);
 }
 
 bool TAjanlatok::Lekeres(const QString& Nev, bool CsakMukodo)

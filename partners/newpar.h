@@ -65,7 +65,7 @@ extern std::function<QList<TCegAjanlat>(const QString& Nev)> NevListaLekeresProc
 extern std::function<bool(int Fiok, int KeresKod, const QString& Adoszam, TCegReszletek& Adatok)> CegLekeresProc;
 extern std::function<bool(int Fiok, int KeresKod, const QString& Adoszam, TCegValasz& Valasz)> CegNyersLekeresProc;
 
-// Eleven digits as "12345678-9-12"; a text with a dash as it is, trimmed.
+// Eleven digits as "12345678-9-12"; any other text as it is, trimmed.
 QString AdoszamTagolas(const QString& Adoszam);
 
 // The offers of the name typed: what was fetched and what is offered.

@@ -772,7 +772,7 @@ TEST_F(NewPartnerLookUp, TypedNameOffersTheServiceCompaniesAndSavingStoresTheCom
         EXPECT_EQ(w->Partner->FieldByName("zip")->AsString(), "1011");
         EXPECT_EQ(w->Partner->FieldByName("city")->AsString(), "Budapest");
         EXPECT_EQ(w->Partner->FieldByName("street")->AsString(), "Fő utca 1.");
-        EXPECT_EQ(w->Partner->FieldByName("adoszam")->AsString(), "12345678--");
+        EXPECT_EQ(w->Partner->FieldByName("adoszam")->AsString(), "12345678");
         EXPECT_EQ(w->lStatusz->text(), "Működő");
         w->dbe_nev->hidePopup();
         w->BitBtn1->click();

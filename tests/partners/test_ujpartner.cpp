@@ -32,14 +32,18 @@ TCegAjanlat Ceg(const QString& Rovid, const QString& Teljes, const QString& Ados
             Statusz};
 }
 
-TEST(Adoszam, TagolasFormatsElevenDigitsAndKeepsDashedText)
+// Only eleven digits are cut into parts: the literal rule made "12345678--"
+// of an eight-digit number.
+TEST(Adoszam, TagolasFormatsOnlyElevenDigitsAndKeepsOtherTextAsItIs)
 {
     const struct {
         const char *be, *ki;
     } esetek[] = {{"12345678912", "12345678-9-12"},
                   {" 12345678-9-12 ", "12345678-9-12"},
                   {"1234-5", "1234-5"},
-                  {"123456789", "12345678-9-"}};
+                  {"123456789", "123456789"},
+                  {" 12345678 ", "12345678"},
+                  {"HU12345678", "HU12345678"}};
     for (const auto& e : esetek)
         EXPECT_EQ(Newpar::AdoszamTagolas(QString::fromUtf8(e.be)), QString::fromUtf8(e.ki)) << e.be;
 }
