@@ -255,19 +255,7 @@ void TSetAteresztoForm::ArFrissitesClick()
         KeresesClick();
         return;
     }
-    if (!SetPapir::KZWArLekerdezesProc)
-        return;
-    double ar = 0;
-    QString deviza, hiba;
-    if (!SetPapir::KZWArLekerdezesProc(cikkszam, ar, deviza, hiba)) {
-        frmTervixMsgDialog::TervixErrorMessage(CrossTrans(QStringLiteral("A lekérdezés nem sikerült! Hiba: ")) + hiba);
-        return;
-    }
-    try {
-        FValaszto->TagIras(QStringLiteral("papirar2"), AnyagValaszto::ArForintban(ar, deviza));
-    } catch (const EAnyagValaszto& e) {
-        frmTervixMsgDialog::TervixErrorMessage(e.Message());
-    }
+    SetPapir::KZWArFrissites(FValaszto.get(), cikkszam, QStringLiteral("papirar2"));
 }
 
 namespace SetAtereszto {

@@ -36,6 +36,25 @@ std::function<bool(const TKeszletKereses&, const std::function<void(const TDataS
 std::function<bool(const QString&, TKZWCikk&)> KZWCikkValasztasProc;
 std::function<bool(const QString&, double&, QString&, QString&)> KZWArLekerdezesProc;
 
+bool KZWArFrissites(TAnyagValaszto* Valaszto, const QString& Cikkszam, const QString& ArMezo)
+{
+    if (!KZWArLekerdezesProc)
+        return false;
+    double ar = 0;
+    QString deviza, hiba;
+    if (!KZWArLekerdezesProc(Cikkszam, ar, deviza, hiba)) {
+        frmTervixMsgDialog::TervixErrorMessage(CrossTrans(QStringLiteral("A lekérdezés nem sikerült! Hiba: ")) + hiba);
+        return false;
+    }
+    try {
+        Valaszto->TagIras(ArMezo, AnyagValaszto::ArForintban(ar, deviza));
+    } catch (const EAnyagValaszto& e) {
+        frmTervixMsgDialog::TervixErrorMessage(e.Message());
+        return false;
+    }
+    return true;
+}
+
 QStringList PapirVedelemNevek()
 {
     return {QStringLiteral("N"), QStringLiteral("X"),  QStringLiteral("Y"),  QStringLiteral("G"),  QStringLiteral("P"),
@@ -674,20 +693,8 @@ void TSetPapirForm::ArFrissitesClick()
         KeresesClick();
         return;
     }
-    if (!SetPapir::KZWArLekerdezesProc)
+    if (!SetPapir::KZWArFrissites(FValaszto.get(), cikkszam, QStringLiteral("papirar")))
         return;
-    double ar = 0;
-    QString deviza, hiba;
-    if (!SetPapir::KZWArLekerdezesProc(cikkszam, ar, deviza, hiba)) {
-        frmTervixMsgDialog::TervixErrorMessage(CrossTrans(QStringLiteral("A lekérdezés nem sikerült! Hiba: ")) + hiba);
-        return;
-    }
-    try {
-        FValaszto->TagIras(QStringLiteral("papirar"), AnyagValaszto::ArForintban(ar, deviza));
-    } catch (const EAnyagValaszto& e) {
-        frmTervixMsgDialog::TervixErrorMessage(e.Message());
-        return;
-    }
     MasikArFrissites();
 }
 

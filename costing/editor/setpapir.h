@@ -98,6 +98,10 @@ struct TKZWCikk {
 // interface. Unassigned, the buttons do nothing.
 extern std::function<bool(const QString& Cikkszam, TKZWCikk& Cikk)> KZWCikkValasztasProc;
 extern std::function<bool(const QString& Cikkszam, double& Ar, QString& Deviza, QString& Hiba)> KZWArLekerdezesProc;
+// "Ár frissítése": the customer system's price of the article, in forints,
+// into the part's price column through the picker; false (the error shown)
+// when nothing was written.
+bool KZWArFrissites(TAnyagValaszto* Valaszto, const QString& Cikkszam, const QString& ArMezo);
 
 }  // namespace SetPapir
 
