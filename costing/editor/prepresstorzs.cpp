@@ -110,3 +110,20 @@ void PrepressTorzsMegnyitas()
 }
 
 }  // namespace PrepressTorzs
+
+namespace PrepressTorzs {
+
+TTervixQuery* KategoriaLista(TcxLookupComboBox* Combo, QObject* Owner)
+{
+    TTervixQuery* q =
+        CreateTervixQuery(Owner, QStringLiteral("select kod, nev from prepresskat where x_aktiv=true order by nev"));
+    auto* ds = new TDataSource(Owner);
+    ds->SetDataSet(q);
+    Combo->SetListSource(ds);
+    Combo->SetKeyFieldNames(QStringLiteral("kod"));
+    Combo->SetListFieldNames(QStringLiteral("nev"));
+    q->Open();
+    return q;
+}
+
+}  // namespace PrepressTorzs

@@ -8,6 +8,7 @@
 
 class TDataSource;
 class TTervixQuery;
+class TcxLookupComboBox;
 class TcxGrid;
 class TcxGridDBTableView;
 namespace Ui {
@@ -43,4 +44,10 @@ namespace PrepressTorzs {
 QString KategoriaListaSQL();
 // Shows the master modally.
 void PrepressTorzsMegnyitas();
+}  // namespace PrepressTorzs
+
+namespace PrepressTorzs {
+// Gives a "Prepress kategória:" combo the live categories by name (code as
+// the key), open; the list query, owned by Owner, to reopen on show.
+TTervixQuery* KategoriaLista(TcxLookupComboBox* Combo, QObject* Owner);
 }  // namespace PrepressTorzs

@@ -1,5 +1,6 @@
 #include "costing/editor/rpaptorzs.h"
 
+#include "costing/editor/prepresstorzs.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -66,6 +67,7 @@ void TRPapTorzsForm::Init()
     Kapcsolas(ui.cxGrid1, btnUj, btnTorles, nullptr, btnBezaras);
     LookupLista(cbSzuroCsoport, dsCsoportok);
     LookupLista(cbCsoport, dsCsoportok);
+    FPrepressLista = PrepressTorzs::KategoriaLista(ui.edPrepress, this);
     connect(chkSzures, &QCheckBox::toggled, this, [this] { SzuresValtozas(); });
     cbSzuroCsoport->OnEditValueChanged = [this](QObject*) { SzuresValtozas(); };
 
@@ -81,6 +83,8 @@ void TRPapTorzsForm::DoShow()
 {
     qCsoportok->Close();
     qCsoportok->Open();
+    FPrepressLista->Close();
+    FPrepressLista->Open();
     TAnyagTorzsAlap::DoShow();
 }
 

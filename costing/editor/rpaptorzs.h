@@ -34,6 +34,7 @@ protected:
 private:
     void Init();
     std::unique_ptr<Ui::TRPapTorzsForm> FUi;
+    TTervixQuery* FPrepressLista = nullptr;
 };
 
 namespace RPapTorzs {

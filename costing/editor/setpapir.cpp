@@ -4,6 +4,7 @@
 #include "costing/editor/frmegyedivagas.h"
 #include "costing/editor/meret.h"
 #include "costing/editor/papirtorzs.h"
+#include "costing/editor/prepresstorzs.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
@@ -361,6 +362,7 @@ void TSetPapirForm::Init()
     edHozmod = ui.edHozmod;
     edVastagsag = ui.edVastagsag;
     edPrepress = ui.edPrepress;
+    FPrepressLista = PrepressTorzs::KategoriaLista(edPrepress, this);
     lblMasikAr = ui.lblMasikAr;
     lblPrepress = ui.lblPrepress;
     btnValaszt = ui.btnValaszt;
@@ -516,6 +518,10 @@ void TSetPapirForm::FormShow()
     const bool prepress = techkod == 1 || techkod == 15 || techkod == 28;
     lblPrepress->setVisible(prepress);
     edPrepress->setVisible(prepress);
+    if (prepress) {
+        FPrepressLista->Close();
+        FPrepressLista->Open();
+    }
     SetEnabled2(PapirModos);
     if (PapirModos != pmSemmi && dsTagDataSet)
         SetPapir::SulyBeallitas(lcSuly, dsTagDataSet->FieldByName(QStringLiteral("papirsuly"))->AsFloat());

@@ -23,6 +23,7 @@ class TDataSource;
 class TNyomdaProfil;
 class TTervixQuery;
 class TcxDBComboBox;
+class TcxDBLookupComboBox;
 class TcxDBTextEdit;
 class TcxGrid;
 class TcxGridDBTableView;
@@ -129,7 +130,7 @@ public:
     TcxDBTextEdit *edX, *edY, *edSuly, *edVolumen, *edAr, *edVagas, *edVagottX, *edVagottY, *edMinimum, *edCikkszam,
         *edNyomasmod, *edHozmod, *edVastagsag;
     QLabel *lblMasikAr, *lblPrepress;
-    TcxDBTextEdit* edPrepress;
+    TcxDBLookupComboBox* edPrepress;
     TButton *btnValaszt, *btnOK, *btnMegsem, *btnHozott, *btnAnyagtorzs, *btnKeszlet, *btnMaradek, *btnSzabvany,
         *btnSzabvanyVagott, *btnOptimalis, *btnEgyedi, *btnKereses, *btnArFrissites;
     TButton *btn11, *btn12, *btn13, *btn14, *btn16, *btn16m, *btn18, *btn19, *btn112, *btn116;
@@ -177,6 +178,7 @@ private:
     QStringList FNevek, FLevelenNevek;
     TValasztasEredmeny FEredmeny = TValasztasEredmeny::Megsem;
     bool FMegjelenites = false;
+    TTervixQuery* FPrepressLista = nullptr;
 };
 
 namespace SetPapir {

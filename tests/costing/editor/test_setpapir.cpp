@@ -9,6 +9,7 @@
 #include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
+#include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
@@ -402,6 +403,29 @@ TEST_F(SetPapirAblak, AnEmptyMaterialTypeRefusesTheCloseWhereItIsRequired)
     EXPECT_TRUE(SetPapirValasztas(tag.get(), nullptr, pmMind));
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_EQ(S(tag.get(), "anyagtipus"), QStringLiteral("Vinyl"));
+    SetPapir::SetPapirFormFelszabaditas();
+}
+
+// "Prepress kategória:" offers the live categories by name and shows the
+// part's category by its name.
+TEST_F(SetPapirAblak, ThePrepressCategoryIsChosenByNameFromTheLiveCategories)
+{
+    Db().Exec(QStringLiteral("insert into prepresskat (kod, nev, x_aktiv) values (1, 'Bevonatos', true), (2, 'Régi', false),"
+                             " (3, 'Natúr', true); update tag set prepresskat=3 where kod=10"));
+    SetPapir::SetPapirFormFelszabaditas();
+    auto tag = Tag(10);
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TSetPapirForm"), [](TForm* f) {
+        auto* p = qobject_cast<TSetPapirForm*>(f);
+        EXPECT_TRUE(p->edPrepress->isVisibleTo(p)) << "a sheet-fed part";
+        EXPECT_EQ(p->edPrepress->TextOfKey(3), QStringLiteral("Natúr"));
+        EXPECT_EQ(p->edPrepress->RecNoOfKey(2), 0) << "a deleted category is not offered";
+        EXPECT_EQ(p->edPrepress->ListSource()->DataSet()->RecordCount(), 2);
+        return TModalResult(mrCancel);
+    });
+    SetPapirValasztasGepNelkul(tag.get(), pmSemmi);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    Db().Exec(QStringLiteral("update tag set prepresskat=null where kod=10; delete from prepresskat"));
     SetPapir::SetPapirFormFelszabaditas();
 }
 
