@@ -2,7 +2,6 @@
 
 #include "costing/editor/rpaptorzs.h"
 #include "costing/editor/setpapir.h"
-#include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -109,18 +108,12 @@ bool TSetLPapForm::SetLepPapir(TDataSet* Lap, TDataSet* Tag, int Mod)
 void TSetLPapForm::KeresesClick()
 {
     TDataSet* resz = dsResz->DataSet();
-    if (!resz || !SetPapir::KZWCikkValasztasProc)
+    if (!resz)
         return;
     SetPapir::TKZWCikk c;
-    if (!SetPapir::KZWCikkValasztasProc(resz->FieldByName(QStringLiteral("cikkszam"))->AsString(), c))
-        return;
     double ar = 0;
-    try {
-        ar = AnyagValaszto::ArForintban(c.MaxAr, c.MaxDeviza);
-    } catch (const EAnyagValaszto& e) {
-        frmTervixMsgDialog::TervixErrorMessage(e.Message());
+    if (!SetPapir::KZWCikkForintban(resz->FieldByName(QStringLiteral("cikkszam"))->AsString(), c, ar))
         return;
-    }
     if (resz->State() == dsBrowse)
         resz->Edit();
     resz->FieldByName(QStringLiteral("cikkszam"))->SetAsString(c.Cikkszam);

@@ -37,6 +37,19 @@ std::function<bool(const TKeszletKereses&, const std::function<void(const TDataS
 std::function<bool(const QString&, TKZWCikk&)> KZWCikkValasztasProc;
 std::function<bool(const QString&, double&, QString&, QString&)> KZWArLekerdezesProc;
 
+bool KZWCikkForintban(const QString& Cikkszam, TKZWCikk& Cikk, double& Ar)
+{
+    if (!KZWCikkValasztasProc || !KZWCikkValasztasProc(Cikkszam, Cikk))
+        return false;
+    try {
+        Ar = AnyagValaszto::ArForintban(Cikk.MaxAr, Cikk.MaxDeviza);
+    } catch (const EAnyagValaszto& e) {
+        frmTervixMsgDialog::TervixErrorMessage(e.Message());
+        return false;
+    }
+    return true;
+}
+
 bool KZWArForintban(const QString& Cikkszam, double& Ar)
 {
     if (!KZWArLekerdezesProc)

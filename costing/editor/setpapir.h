@@ -100,6 +100,10 @@ struct TKZWCikk {
 // interface. Unassigned, the buttons do nothing.
 extern std::function<bool(const QString& Cikkszam, TKZWCikk& Cikk)> KZWCikkValasztasProc;
 extern std::function<bool(const QString& Cikkszam, double& Ar, QString& Deviza, QString& Hiba)> KZWArLekerdezesProc;
+// The customer system's article list from an article number: true and the
+// chosen article with its highest price in forints; false when nothing was
+// chosen or its currency has no rate (the error shown).
+bool KZWCikkForintban(const QString& Cikkszam, TKZWCikk& Cikk, double& Ar);
 // The customer system's price of the article in forints; false (the error
 // shown: a failed query, a currency without rate) when there is none.
 bool KZWArForintban(const QString& Cikkszam, double& Ar);
