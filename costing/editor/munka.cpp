@@ -449,6 +449,8 @@ bool TMunkaForm::Megnyitas(int Kod, const QString& Caption, TMunkaFormMod Mod)
     pnlKtgLista->setEnabled(FSzerkesztheto);
     if (FKtgLista && FKtgLista->Setenabled2)
         FKtgLista->Setenabled2(Kod, FSzerkesztheto);
+    if (FKtgLista && FKtgLista->SetBrokerAnyag && TervixCommonTools::IsBrokerProgram())
+        FKtgLista->SetBrokerAnyag();
     if (FSzerkesztes.Profil().Technologia(20))
         DobozokFrissites();
     if (FSzerkesztes.Profil().Technologia(1))

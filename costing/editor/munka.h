@@ -187,6 +187,8 @@ extern std::function<void(int Kod)> KZWArakFrissiteseProc;
 struct TMunkaKtgLista {
     std::function<void(int Kod, bool Szerkesztheto)> Setenabled2;
     std::function<void()> KtgFrameOff;
+    // The broker's material lines of the bound calculation shown.
+    std::function<void()> SetBrokerAnyag;
 };
 extern std::function<TMunkaKtgLista(QWidget* Hely, std::function<void()> Valtozott)> KtgListaFrameLetrehozasProc;
 // The board items' add dialog and row editor (subsystem 9 assigns them):

@@ -40,6 +40,10 @@ Munka::TMunkaKtgLista MunkaKtgLista(QWidget* Hely, std::function<void()> Valtozo
             [f] {
                 if (f)
                     f->KtgFrameOff();
+            },
+            [f] {
+                if (f)
+                    f->SetBrokerAnyag();
             }};
 }
 

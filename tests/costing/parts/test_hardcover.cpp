@@ -10,6 +10,7 @@
 #include "costing/parts/kasirdata.h"
 #include "costing/parts/ktabla.h"
 #include "costing/parts/ktabla1.h"
+#include "costing/parts/framektglistak.h"
 #include "costing/parts/kotanyag.h"
 #include "costing/parts/ktglistaadatok.h"
 #include "costing/parts/setbrokeranyag.h"
@@ -36,6 +37,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -835,6 +837,34 @@ TEST_F(BrokerAnyag, TheCostListsMaterialButtonsOpenThePickerWindow)
     EXPECT_EQ(sorok(), QStringList({L("9700|Régi|1"), L("9700|Karton|720")}));
     Db().Exec(QStringLiteral("delete from munkaanyag where munkaany_kod <> 1"));
     KtgListaAdatok::BrokerAnyagProc = nullptr;
+}
+
+// In the broker edition the calculation editor's cost list shows the
+// calculation's material lines; elsewhere it has no materials tab.
+TEST_F(BrokerAnyag, TheBrokerCalculationEditorsCostListShowsItsMaterials)
+{
+    TagSzerkesztoInit::Initialization();
+    const auto regisztralas = Munka::TechnologiakRegisztralasaProc;
+    Munka::TechnologiakRegisztralasaProc = nullptr;
+    const QList<int> jogok = TervixJogok::FelhasznaloJogai();
+    TervixJogok::FelhasznaloJogai() = {7};
+    for (const int kod : {100, 5084}) {
+        SCOPED_TRACE(kod);
+        tvxtest::TInstallationScope n(kod);
+        TMunkaForm f;
+        f.InitMunkaForm();
+        ASSERT_TRUE(f.Megnyitas(9700, QString(), mfmTaska));
+        auto* frame = f.pnlKtgLista->findChild<TKtgListaFrame*>();
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->tabOldal->indexOf(frame->tabAnyagok) >= 0, kod == 5084);
+        if (kod == 5084) {
+            EXPECT_EQ(frame->Adatok()->Munkaanyag()->RecordCount(), 1);
+            EXPECT_EQ(frame->Adatok()->Munkaanyag()->FieldByName(QStringLiteral("munkaany_nev"))->AsString(), L("Régi"));
+        }
+        f.Bezaras();
+    }
+    TervixJogok::FelhasznaloJogai() = jogok;
+    Munka::TechnologiakRegisztralasaProc = regisztralas;
 }
 
 TEST_F(BrokerAnyag, WindowSuggestsNamesAndListsTheWeights)
