@@ -151,6 +151,48 @@ private:
     QString FMezo;
 };
 
+// A combo box of codes (the items' data) bound to an integer field: it
+// shows the row's code and a choice writes it (the data set put into edit).
+class TKodComboKotes : public QObject, public TDataLink {
+public:
+    TKodComboKotes(QComboBox* Combo, TDataSource* Forras, const QString& Mezo)
+        : QObject(Combo), FCombo(Combo), FMezo(Mezo)
+    {
+        SetDataSource(Forras);
+        QObject::connect(Combo, qOverload<int>(&QComboBox::activated), this, [this](int i) { Iras(i); });
+        Mutatas();
+    }
+
+protected:
+    void ActiveChanged() override { Mutatas(); }
+    void DataSetChanged() override { Mutatas(); }
+    void RecordChanged(TField*) override { Mutatas(); }
+
+private:
+    TField* Mezo() const
+    {
+        TDataSet* d = DataSet();
+        return d && d->Active() ? d->FindField(FMezo) : nullptr;
+    }
+    void Mutatas()
+    {
+        TField* f = Mezo();
+        const QSignalBlocker b(FCombo);
+        FCombo->setCurrentIndex(f && !f->IsNull() ? FCombo->findData(f->AsInteger()) : -1);
+    }
+    void Iras(int Index)
+    {
+        TField* f = Mezo();
+        if (!f || f->DataSet()->IsEmpty() || Index < 0 || !Edit()) {
+            Mutatas();
+            return;
+        }
+        f->SetAsInteger(FCombo->itemData(Index).toInt());
+    }
+    QComboBox* FCombo;
+    QString FMezo;
+};
+
 TcxGridDBTableView* Racs(TcxGrid* Grid, TDataSource* Forras, const char* Kulcs,
                          std::initializer_list<std::pair<const char*, const char16_t*>> Oszlopok)
 {
@@ -401,6 +443,12 @@ void SzinTorles(TDataSet* P)
         return;
     Szerkesztes(P);
     P->FieldByName(QStringLiteral("par_progszin"))->SetAsInteger(-1);
+}
+
+QList<QPair<int, QString>> JDFFeladasiModok()
+{
+    return {{10, QStringLiteral("Helyi feladás beállítás szerint (Customer / Supplier)")},
+            {100, QStringLiteral("Prinect Portál típusú feladás (Approver)")}};
 }
 
 // --- Billing ---------------------------------------------------------------------
@@ -854,8 +902,12 @@ void Epites(TPartnerForm* F)
         if (TDNyilatkozatokMegnyitasProc && partner() > 0)
             TDNyilatkozatokMegnyitasProc(partner());
     });
-    if (auto* j = F->findChild<QComboBox*>(QStringLiteral("jdf_feladasi_mod")); j && j->count() == 0)
-        j->addItems({QStringLiteral("Nincs"), QStringLiteral("JDF")});
+    if (auto* j = F->findChild<QComboBox*>(QStringLiteral("jdf_feladasi_mod"))) {
+        j->clear();
+        for (const auto& [kod, nev] : JDFFeladasiModok())
+            j->addItem(nev, kod);
+        new TKodComboKotes(j, F->dsPartner, QStringLiteral("jdf_feladasi_mod"));
+    }
 
     // attachments, notes and custom fields of the partner, attachments of the
     // current declaration; the drop target follows the page shown

@@ -8,6 +8,8 @@
 // (postings, the outside job system's menu, the network, the portal
 // invitation, the web-shop products, the customer's files).
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -93,6 +95,10 @@ bool EtikettValasztas(TDataSet* Partner);
 bool EtikettTorles(TDataSet* Partner);
 // The default colour cleared (-1).
 void SzinTorles(TDataSet* Partner);
+
+// The JDF posting modes (code, name) the partner's "JDF feladási mód:"
+// offers.
+QList<QPair<int, QString>> JDFFeladasiModok();
 
 // --- Billing ---------------------------------------------------------------------
 // The outstanding debt recomputed; the list reopened on the partner when

@@ -9,7 +9,9 @@
 
 #include "tests/support/businesssuite.h"
 
+#include "communication/attachments/fajlok.h"
 #include "communication/events/esemenyek.h"
+#include "communication/followup/feljegyzesek.h"
 #include "costing/editor/getchecklist.h"
 #include "framework/szolgaltatasok.h"
 #include "framework/tervixcommontools.h"
@@ -17,7 +19,9 @@
 #include "framework/tervixquery.h"
 #include "partners/boritek.h"
 #include "platform/db/fields.h"
+#include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
+#include "framework/tervixformdevexunit.h"
 #include "platform/gui/dialogs.h"
 #include "ui/framerichedit.h"
 #include "ui/guidatamodule.h"
@@ -543,6 +547,124 @@ TEST_F(PartnerLapElemekDb, CompanyDataAndRatingLookUpsAreShownReadOnly)
     EXPECT_EQ(f->PartnerLista->FieldByName(QStringLiteral("partmintip_nev"))->AsString(), "Megbízható");
     EXPECT_EQ(f->PartnerLista->FieldByName(QStringLiteral("min_kintlevoseg"))->DisplayText(), "1 234 567");
     EXPECT_EQ(f->PartnerLista->FieldByName(QStringLiteral("tartozas"))->DisplayText(), "2 500 000");
+}
+
+// The partner's attachment, note and custom-field frames are pointed at the
+// partner when their page shows; the declaration's attachments follow the
+// current declaration; the window's drop target is the declaration frame on
+// its page, else the partner's frame, and that only with the right to edit.
+TEST_F(PartnerLapElemekDb, FramesFollowThePartnerAndTheDropTargetFollowsThePage)
+{
+    Db().Exec("insert into tdnyilatkozatok (kod, partner, nev) values (7, 1, 'Ny')");
+    for (bool szerkesztheto : {true, false}) {
+        SCOPED_TRACE(szerkesztheto);
+        Partner::LapEpitesProc = PartnerLapok::LapEpites;
+        Partner::LapElemekEpitesProc = PartnerLapElemek::Epites;
+        TPartnerAblakFeltetelek felt = MindenJog(7);
+        felt.Jog = [szerkesztheto](int n) { return n != 1005 || szerkesztheto; };
+        auto f = std::make_unique<TPartnerForm>(nullptr, felt);
+        f->Megnyitas();
+        f->PartnerKodraAllas(1);
+        auto* fajlok = Elem<TFajlokForm>(f.get(), "frmPartnerFajlok");
+        auto* tdn = Elem<TFajlokForm>(f.get(), "frmTDNFajlok");
+        auto* jegyzet = Elem<TFeljegyzesekForm>(f.get(), "frmPartnerFeljegyzesek");
+        ASSERT_TRUE(fajlok && tdn && jegyzet);
+        Lap(f.get(), "tsFajlok");
+        EXPECT_EQ(fajlok->kod, 1);
+        EXPECT_TRUE(fajlok->Fajlok->Active());
+        EXPECT_EQ(fajlok->lcModositogombok->isEnabled(), szerkesztheto);
+        EXPECT_EQ(fajlok->FDNDHolder != nullptr, szerkesztheto);
+        Lap(f.get(), "tsFeljegyzesek");
+        EXPECT_EQ(jegyzet->kod, 1);
+        Lap(f.get(), "tsTermekdij");
+        EXPECT_EQ(tdn->kod, 7);
+        EXPECT_TRUE(tdn->isEnabled());
+        EXPECT_NE(tdn->FDNDHolder, nullptr);
+        EXPECT_EQ(fajlok->FDNDHolder, nullptr);
+        f->PartnerKodraAllas(2);   // no declarations: the frame is off and its list closed
+        EXPECT_FALSE(tdn->isEnabled());
+        EXPECT_FALSE(tdn->Fajlok->Active());
+        Partner::LapEpitesProc = nullptr;
+        Partner::LapElemekEpitesProc = nullptr;
+    }
+}
+
+// The Dodez search only where the field is bound (364); a new machine from
+// the page, its post raising the machine notice; "Mi szállítunk" on the
+// family 1; the JDF modes; the exposure message.
+TEST_F(PartnerLapElemekDb, DodezMachinesDeliveryJdfAndExposureFromTheWindow)
+{
+    {
+        tvxtest::TInstallationScope nyomda{7};
+        auto f = Ablak(7);
+        TDialogScript s;
+        s.Expect(QStringLiteral("A Dodez kód mező nem létezik a partner adatbázisban!"), QStringLiteral("OK"),
+                 TDialogScript::Exact);
+        Elem(f.get(), "btnDodezKereses")->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    tvxtest::TInstallationScope nyomda{364};
+    auto f = Ablak(364);
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("Tfrm_KVDodezUgyfelValaszto"), [](TForm*) { return mrCancel; });
+        Elem(f.get(), "btnDodezKereses")->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+
+    Db().Exec("insert into parflxgep (pfg_partner, pfg_nev) values (2, 'Gallus')");
+    Lap(f.get(), "tsGepek");
+    ASSERT_TRUE(f->parFlxGep->Active());
+    EXPECT_EQ(Elem<TcxDBComboBox>(f.get(), "pfg_nev")->Items(), QStringList{"Gallus"});
+    int ertesites = 0;
+    QObject tulaj;
+    TTervixErtesitesProc figyelo;
+    figyelo.MethodName = QStringLiteral("teszt");
+    figyelo.Call = [&](TTervixEsemenyTipus t, const QVariant& v) { ertesites += t == sePartnerGep && v.toInt() == 1; };
+    TervixFormDevExUnit::GlobalErtesitesList()->AddProc(&tulaj, figyelo);
+    Elem(f.get(), "btnUjGep")->click();
+    EXPECT_EQ(f->parFlxGep->State(), dsInsert);
+    f->parFlxGep->Post();
+    EXPECT_EQ(ertesites, 1);
+    EXPECT_EQ(Db().QueryRows("select pfg_partner, pfg_nev from parflxgep order by pfg_kod"),
+              (QStringList{"2|Gallus", "1|Új gép"}));
+
+    auto* jdf = Elem<QComboBox>(f.get(), "jdf_feladasi_mod");
+    ASSERT_TRUE(jdf);
+    EXPECT_EQ(jdf->count(), 2);
+    EXPECT_EQ(jdf->currentIndex(), -1);
+    jdf->activated(1);
+    EXPECT_EQ(f->PartnerLista->FieldByName(QStringLiteral("jdf_feladasi_mod"))->AsInteger(), 100);
+    f->PartnerLista->Cancel();
+
+    auto dm = std::make_unique<TGuiAdatmodul>();
+    GuiAdatmodul = dm.get();
+    {
+        TDialogScript s;
+        s.Expect(QStringLiteral("Aktív munkák értéke: 0 Ft\nAktuális kintlévőség: 2 500 000 Ft"), QStringLiteral("OK"),
+                 TDialogScript::Exact);
+        Elem(f.get(), "btnAktivMunkak")->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    GuiAdatmodul = nullptr;
+}
+
+TEST_F(PartnerLapElemekDb, WeDeliverOnFamilyOneUnticksAndDisablesDeliveryBilling)
+{
+    Db().Exec("update partner set nyomdaszallit = true, szallitas_szamlazando = true where code = 1");
+    tvxtest::TInstallationScope nyomda{1};
+    auto f = Ablak(1);
+    Lap(f.get(), "tsKereskedelem");
+    auto* mi = Elem<QCheckBox>(f.get(), "nyomdaszallit");
+    auto* szamlazando = Elem<QCheckBox>(f.get(), "szallitas_szamlazando");
+    ASSERT_TRUE(mi && szamlazando);
+    EXPECT_TRUE(mi->isChecked());
+    EXPECT_TRUE(szamlazando->isChecked());
+    mi->click();
+    EXPECT_FALSE(f->PartnerLista->FieldByName(QStringLiteral("nyomdaszallit"))->AsBoolean());
+    EXPECT_FALSE(szamlazando->isChecked());
+    EXPECT_FALSE(szamlazando->isEnabled());
+    f->PartnerLista->Cancel();
 }
 
 // Each changed page of the register offscreen on a fixture partner; the
