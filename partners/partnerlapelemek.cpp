@@ -193,6 +193,33 @@ private:
     QString FMezo;
 };
 
+// A read-only text edit showing a field's display text (its display format).
+class TKijelzoKotes : public QObject, public TDataLink {
+public:
+    TKijelzoKotes(TcxTextEdit* Edit, TDataSource* Forras, const QString& Mezo)
+        : QObject(Edit), FEdit(Edit), FMezo(Mezo)
+    {
+        Edit->SetReadOnly(true);
+        SetDataSource(Forras);
+        Mutatas();
+    }
+
+protected:
+    void ActiveChanged() override { Mutatas(); }
+    void DataSetChanged() override { Mutatas(); }
+    void RecordChanged(TField*) override { Mutatas(); }
+
+private:
+    void Mutatas()
+    {
+        TDataSet* d = DataSet();
+        TField* f = d && d->Active() ? d->FindField(FMezo) : nullptr;
+        FEdit->SetText(f ? f->DisplayText() : QString());
+    }
+    TcxTextEdit* FEdit;
+    QString FMezo;
+};
+
 TcxGridDBTableView* Racs(TcxGrid* Grid, TDataSource* Forras, const char* Kulcs,
                          std::initializer_list<std::pair<const char*, const char16_t*>> Oszlopok)
 {
@@ -204,6 +231,7 @@ TcxGridDBTableView* Racs(TcxGrid* Grid, TDataSource* Forras, const char* Kulcs,
         TcxGridDBColumn* c = v->CreateColumn();
         c->SetFieldName(QString::fromLatin1(mezo));
         c->SetCaption(QString::fromUtf16(felirat));
+        c->SetWidth(180);
     }
     return v;
 }
@@ -891,8 +919,8 @@ void Epites(TPartnerForm* F)
 
     // billing
     Athelyezes(ui->pnlSzamlazasElemek, lap("grpSzamlazas"));
-    ui->tartozas->SetReadOnly(true);
-    ui->min_kintlevoseg->SetReadOnly(true);
+    new TKijelzoKotes(ui->tartozas, F->dsPartner, QStringLiteral("tartozas"));
+    new TKijelzoKotes(ui->min_kintlevoseg, F->dsPartner, QStringLiteral("min_kintlevoseg"));
     Kattintas(ui->btnTartozasFrissites, [F] { TartozasFrissites(F); });
     Kattintas(ui->btnAktivMunkak, [F, partner] {
         if (GuiAdatmodul && partner() > 0)

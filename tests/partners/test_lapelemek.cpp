@@ -547,6 +547,9 @@ TEST_F(PartnerLapElemekDb, CompanyDataAndRatingLookUpsAreShownReadOnly)
     EXPECT_EQ(f->PartnerLista->FieldByName(QStringLiteral("partmintip_nev"))->AsString(), "Megbízható");
     EXPECT_EQ(f->PartnerLista->FieldByName(QStringLiteral("min_kintlevoseg"))->DisplayText(), "1 234 567");
     EXPECT_EQ(f->PartnerLista->FieldByName(QStringLiteral("tartozas"))->DisplayText(), "2 500 000");
+    Lap(f.get(), "tsSzamlazas");
+    EXPECT_EQ(Elem<TcxTextEdit>(f.get(), "tartozas")->Text(), "2 500 000");
+    EXPECT_EQ(Elem<TcxTextEdit>(f.get(), "min_kintlevoseg")->Text(), "1 234 567");
 }
 
 // The partner's attachment, note and custom-field frames are pointed at the
@@ -671,6 +674,11 @@ TEST_F(PartnerLapElemekDb, WeDeliverOnFamilyOneUnticksAndDisablesDeliveryBilling
 // images go to the gallery folder.
 TEST_F(PartnerLapElemekDb, PagesPaintWithAFixturePartner)
 {
+    Db().Exec(QStringLiteral(
+        "insert into tdnyilatkozatok (partner, nev, idoszakos) values (1, 'Csomagolás 2026', true);"
+        "insert into parflxgep (pfg_partner, pfg_nev, pfg_maxszel) values (1, 'Gallus EM 280', 270);"
+        "insert into parjog (partner, userkod, tol, ig, jutalek) values (1, 5, '2026-01-01', '2026-12-31', 2.5);"
+        "insert into partneruser (partner, userkod) values (1, 5);"));
     auto f = Ablak(107);
     f->resize(1200, 800);
     f->show();
