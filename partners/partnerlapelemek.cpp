@@ -196,8 +196,9 @@ private:
 // A read-only text edit showing a field's display text (its display format).
 class TKijelzoKotes : public QObject, public TDataLink {
 public:
-    TKijelzoKotes(TcxTextEdit* Edit, TDataSource* Forras, const QString& Mezo)
-        : QObject(Edit), FEdit(Edit), FMezo(Mezo)
+    TKijelzoKotes(TcxTextEdit* Edit, TDataSource* Forras, const QString& Mezo,
+                  std::function<QString(TField*)> Szoveg = nullptr)
+        : QObject(Edit), FEdit(Edit), FMezo(Mezo), FSzoveg(std::move(Szoveg))
     {
         Edit->SetReadOnly(true);
         SetDataSource(Forras);
@@ -214,10 +215,11 @@ private:
     {
         TDataSet* d = DataSet();
         TField* f = d && d->Active() ? d->FindField(FMezo) : nullptr;
-        FEdit->SetText(f ? f->DisplayText() : QString());
+        FEdit->SetText(!f ? QString() : FSzoveg ? FSzoveg(f) : f->DisplayText());
     }
     TcxTextEdit* FEdit;
     QString FMezo;
+    std::function<QString(TField*)> FSzoveg;
 };
 
 TcxGridDBTableView* Racs(TcxGrid* Grid, TDataSource* Forras, const char* Kulcs,
@@ -696,7 +698,11 @@ void Epites(TPartnerForm* F)
     // company data
     auto* bisnode = CreateTervixQuery(F, QStringLiteral("select * from partbisnode where partnerkod = :partner"));
     bisnode->setObjectName(QStringLiteral("qBisnode"));
-    Forras(F, bisnode, "dsBisnode");
+    TDataSource* dsBisnode = Forras(F, bisnode, "dsBisnode");
+    new TKijelzoKotes(ui->lekeres, dsBisnode, QStringLiteral("lekeres"), [](TField* f) {
+        return f->IsNull() ? QString()
+                           : DateTimeToQDateTime(f->AsDateTime()).toString(QStringLiteral("yyyy.MM.dd. HH:mm"));
+    });
     for (QWidget* p : {ui->pnlCegadatok, ui->pnlTovabbiAdatok})
         for (TcxCustomEdit* e : p->findChildren<TcxCustomEdit*>())
             e->SetReadOnly(true);
