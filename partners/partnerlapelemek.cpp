@@ -109,116 +109,104 @@ int Kod(TDataSet* D, const char* Mezo)
     return VanSor(D) ? D->FieldByName(QString::fromLatin1(Mezo))->AsInteger() : 0;
 }
 
-// A check box bound to a Boolean field of a data source: it shows the field
-// and a click writes it (the data set put into edit).
-class TCheckKotes : public QObject, public TDataLink {
+// A control bound to one field of a data source: it shows the current
+// row's field (nullptr while there is none) and writes through IrhatoMezo.
+class TMezoKotes : public QObject, public TDataLink {
 public:
-    TCheckKotes(QCheckBox* Box, TDataSource* Forras, const QString& Mezo)
-        : QObject(Box), FBox(Box), FMezo(Mezo)
+    TMezoKotes(QWidget* Vezerlo, TDataSource* Forras, const QString& Mezo) : QObject(Vezerlo), FMezo(Mezo)
     {
         SetDataSource(Forras);
-        QObject::connect(Box, &QCheckBox::clicked, this, [this](bool Ertek) { Iras(Ertek); });
-        Mutatas();
     }
 
 protected:
-    void ActiveChanged() override { Mutatas(); }
-    void DataSetChanged() override { Mutatas(); }
-    void RecordChanged(TField*) override { Mutatas(); }
-
-private:
-    TField* Mezo() const
+    void ActiveChanged() override { Mutatas(AktMezo()); }
+    void DataSetChanged() override { Mutatas(AktMezo()); }
+    void RecordChanged(TField*) override { Mutatas(AktMezo()); }
+    virtual void Mutatas(TField* Mezo) = 0;
+    TField* AktMezo() const
     {
         TDataSet* d = DataSet();
         return d && d->Active() ? d->FindField(FMezo) : nullptr;
     }
-    void Mutatas()
+    // The field with its row put into edit; nullptr (the display restored)
+    // when there is no row or it cannot be edited.
+    TField* IrhatoMezo()
     {
-        TField* f = Mezo();
+        TField* f = AktMezo();
+        if (f && !f->DataSet()->IsEmpty() && Edit())
+            return f;
+        Mutatas(f);
+        return nullptr;
+    }
+
+private:
+    QString FMezo;
+};
+
+// A check box bound to a Boolean field.
+class TCheckKotes : public TMezoKotes {
+public:
+    TCheckKotes(QCheckBox* Box, TDataSource* Forras, const QString& Mezo) : TMezoKotes(Box, Forras, Mezo), FBox(Box)
+    {
+        QObject::connect(Box, &QCheckBox::clicked, this, [this](bool Ertek) {
+            if (TField* f = IrhatoMezo())
+                f->SetAsBoolean(Ertek);
+        });
+        Mutatas(AktMezo());
+    }
+
+protected:
+    void Mutatas(TField* f) override
+    {
         const QSignalBlocker b(FBox);
         FBox->setChecked(f && !f->IsNull() && f->AsBoolean());
     }
-    void Iras(bool Ertek)
-    {
-        TField* f = Mezo();
-        if (!f || f->DataSet()->IsEmpty() || !Edit()) {
-            Mutatas();
-            return;
-        }
-        f->SetAsBoolean(Ertek);
-    }
+
+private:
     QCheckBox* FBox;
-    QString FMezo;
 };
 
-// A combo box of codes (the items' data) bound to an integer field: it
-// shows the row's code and a choice writes it (the data set put into edit).
-class TKodComboKotes : public QObject, public TDataLink {
+// A combo box of codes (the items' data) bound to an integer field.
+class TKodComboKotes : public TMezoKotes {
 public:
     TKodComboKotes(QComboBox* Combo, TDataSource* Forras, const QString& Mezo)
-        : QObject(Combo), FCombo(Combo), FMezo(Mezo)
+        : TMezoKotes(Combo, Forras, Mezo), FCombo(Combo)
     {
-        SetDataSource(Forras);
-        QObject::connect(Combo, qOverload<int>(&QComboBox::activated), this, [this](int i) { Iras(i); });
-        Mutatas();
+        QObject::connect(Combo, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+            if (TField* f = i >= 0 ? IrhatoMezo() : nullptr)
+                f->SetAsInteger(FCombo->itemData(i).toInt());
+        });
+        Mutatas(AktMezo());
     }
 
 protected:
-    void ActiveChanged() override { Mutatas(); }
-    void DataSetChanged() override { Mutatas(); }
-    void RecordChanged(TField*) override { Mutatas(); }
-
-private:
-    TField* Mezo() const
+    void Mutatas(TField* f) override
     {
-        TDataSet* d = DataSet();
-        return d && d->Active() ? d->FindField(FMezo) : nullptr;
-    }
-    void Mutatas()
-    {
-        TField* f = Mezo();
         const QSignalBlocker b(FCombo);
         FCombo->setCurrentIndex(f && !f->IsNull() ? FCombo->findData(f->AsInteger()) : -1);
     }
-    void Iras(int Index)
-    {
-        TField* f = Mezo();
-        if (!f || f->DataSet()->IsEmpty() || Index < 0 || !Edit()) {
-            Mutatas();
-            return;
-        }
-        f->SetAsInteger(FCombo->itemData(Index).toInt());
-    }
+
+private:
     QComboBox* FCombo;
-    QString FMezo;
 };
 
-// A read-only text edit showing a field's display text (its display format).
-class TKijelzoKotes : public QObject, public TDataLink {
+// A read-only text edit showing a field's display text (its display format)
+// or the text Szoveg makes of it.
+class TKijelzoKotes : public TMezoKotes {
 public:
     TKijelzoKotes(TcxTextEdit* Edit, TDataSource* Forras, const QString& Mezo,
                   std::function<QString(TField*)> Szoveg = nullptr)
-        : QObject(Edit), FEdit(Edit), FMezo(Mezo), FSzoveg(std::move(Szoveg))
+        : TMezoKotes(Edit, Forras, Mezo), FEdit(Edit), FSzoveg(std::move(Szoveg))
     {
         Edit->SetReadOnly(true);
-        SetDataSource(Forras);
-        Mutatas();
+        Mutatas(AktMezo());
     }
 
 protected:
-    void ActiveChanged() override { Mutatas(); }
-    void DataSetChanged() override { Mutatas(); }
-    void RecordChanged(TField*) override { Mutatas(); }
+    void Mutatas(TField* f) override { FEdit->SetText(!f ? QString() : FSzoveg ? FSzoveg(f) : f->DisplayText()); }
 
 private:
-    void Mutatas()
-    {
-        TDataSet* d = DataSet();
-        TField* f = d && d->Active() ? d->FindField(FMezo) : nullptr;
-        FEdit->SetText(!f ? QString() : FSzoveg ? FSzoveg(f) : f->DisplayText());
-    }
     TcxTextEdit* FEdit;
-    QString FMezo;
     std::function<QString(TField*)> FSzoveg;
 };
 

@@ -104,9 +104,13 @@ protected:
     // The register with its pages on partner Kod.
     std::unique_ptr<TPartnerForm> Ablak(int Nyomda, int Kod = 1)
     {
+        return Ablak(MindenJog(Nyomda), Kod);
+    }
+    std::unique_ptr<TPartnerForm> Ablak(const TPartnerAblakFeltetelek& Feltetelek, int Kod = 1)
+    {
         Partner::LapEpitesProc = PartnerLapok::LapEpites;
         Partner::LapElemekEpitesProc = PartnerLapElemek::Epites;
-        auto f = std::make_unique<TPartnerForm>(nullptr, MindenJog(Nyomda));
+        auto f = std::make_unique<TPartnerForm>(nullptr, Feltetelek);
         f->Megnyitas();
         f->PartnerKodraAllas(Kod);
         return f;
@@ -419,10 +423,14 @@ TEST_F(PartnerLapElemekDb, DeclarationMaterialTypesAreTickedAndStoredOneALine)
 
 // The commerce page: the bound check boxes show and write the row, "Saját
 // fedezet:" enables its three fields, the label template is picked and
-// cleared through the button edit, the default colour is cleared.
+// cleared through the button edit, the default colour is cleared; on the
+// family 1 unticking "Mi szállítunk" unticks and disables "Szállítás
+// számlázandó".
 TEST_F(PartnerLapElemekDb, CommerceControlsFollowAndWriteTheRow)
 {
-    auto f = Ablak(7);
+    Db().Exec("update partner set nyomdaszallit = true, szallitas_szamlazando = true where code = 1");
+    tvxtest::TInstallationScope nyomda{1};
+    auto f = Ablak(1);
     Lap(f.get(), "tsKereskedelem");
     auto* lfed = Elem<QCheckBox>(f.get(), "LFED");
     auto* fed = Elem<QWidget>(f.get(), "fed");
@@ -460,6 +468,16 @@ TEST_F(PartnerLapElemekDb, CommerceControlsFollowAndWriteTheRow)
 
     Elem(f.get(), "btnSzinTorles")->click();
     EXPECT_EQ(f->PartnerLista->FieldByName(QStringLiteral("par_progszin"))->AsInteger(), -1);
+
+    auto* mi = Elem<QCheckBox>(f.get(), "nyomdaszallit");
+    auto* szamlazando = Elem<QCheckBox>(f.get(), "szallitas_szamlazando");
+    ASSERT_TRUE(mi && szamlazando);
+    EXPECT_TRUE(mi->isChecked());
+    EXPECT_TRUE(szamlazando->isChecked());
+    mi->click();
+    EXPECT_FALSE(f->PartnerLista->FieldByName(QStringLiteral("nyomdaszallit"))->AsBoolean());
+    EXPECT_FALSE(szamlazando->isChecked());
+    EXPECT_FALSE(szamlazando->isEnabled());
     f->PartnerLista->Cancel();
 }
 
@@ -561,13 +579,9 @@ TEST_F(PartnerLapElemekDb, FramesFollowThePartnerAndTheDropTargetFollowsThePage)
     Db().Exec("insert into tdnyilatkozatok (kod, partner, nev) values (7, 1, 'Ny')");
     for (bool szerkesztheto : {true, false}) {
         SCOPED_TRACE(szerkesztheto);
-        Partner::LapEpitesProc = PartnerLapok::LapEpites;
-        Partner::LapElemekEpitesProc = PartnerLapElemek::Epites;
         TPartnerAblakFeltetelek felt = MindenJog(7);
         felt.Jog = [szerkesztheto](int n) { return n != 1005 || szerkesztheto; };
-        auto f = std::make_unique<TPartnerForm>(nullptr, felt);
-        f->Megnyitas();
-        f->PartnerKodraAllas(1);
+        auto f = Ablak(felt);
         auto* fajlok = Elem<TFajlokForm>(f.get(), "frmPartnerFajlok");
         auto* tdn = Elem<TFajlokForm>(f.get(), "frmTDNFajlok");
         auto* jegyzet = Elem<TFeljegyzesekForm>(f.get(), "frmPartnerFeljegyzesek");
@@ -587,8 +601,6 @@ TEST_F(PartnerLapElemekDb, FramesFollowThePartnerAndTheDropTargetFollowsThePage)
         f->PartnerKodraAllas(2);   // no declarations: the frame is off and its list closed
         EXPECT_FALSE(tdn->isEnabled());
         EXPECT_FALSE(tdn->Fajlok->Active());
-        Partner::LapEpitesProc = nullptr;
-        Partner::LapElemekEpitesProc = nullptr;
     }
 }
 
@@ -650,24 +662,6 @@ TEST_F(PartnerLapElemekDb, DodezMachinesDeliveryJdfAndExposureFromTheWindow)
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
     GuiAdatmodul = nullptr;
-}
-
-TEST_F(PartnerLapElemekDb, WeDeliverOnFamilyOneUnticksAndDisablesDeliveryBilling)
-{
-    Db().Exec("update partner set nyomdaszallit = true, szallitas_szamlazando = true where code = 1");
-    tvxtest::TInstallationScope nyomda{1};
-    auto f = Ablak(1);
-    Lap(f.get(), "tsKereskedelem");
-    auto* mi = Elem<QCheckBox>(f.get(), "nyomdaszallit");
-    auto* szamlazando = Elem<QCheckBox>(f.get(), "szallitas_szamlazando");
-    ASSERT_TRUE(mi && szamlazando);
-    EXPECT_TRUE(mi->isChecked());
-    EXPECT_TRUE(szamlazando->isChecked());
-    mi->click();
-    EXPECT_FALSE(f->PartnerLista->FieldByName(QStringLiteral("nyomdaszallit"))->AsBoolean());
-    EXPECT_FALSE(szamlazando->isChecked());
-    EXPECT_FALSE(szamlazando->isEnabled());
-    f->PartnerLista->Cancel();
 }
 
 // Each changed page of the register offscreen on a fixture partner; the
