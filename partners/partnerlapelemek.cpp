@@ -19,8 +19,8 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixszotarcds.h"
 #include "framework/tervixutils.h"
-#include "partners/borvintapartnerfajlok.h"
 #include "partners/boritek.h"
+#include "partners/borvintapartnerfajlok.h"
 #include "partners/kvdodezpartnerkereses.h"
 #include "partners/parthatterstat.h"
 #include "partners/partner.h"
@@ -29,17 +29,17 @@
 #include "partners/tvxconpartner.h"
 #include "partners/vndcikkpartner.h"
 #include "platform/core/datetime.h"
-#include "platform/db/pgconnection.h"
-#include "platform/gui/forms.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
-#include "ui/kxdevextools.h"
-#include "ui/frmgetcountry.h"
+#include "platform/gui/forms.h"
 #include "ui/framerichedit.h"
+#include "ui/frmgetcountry.h"
 #include "ui/guidatamodule.h"
+#include "ui/kxdevextools.h"
 
 #include "ui_partnerlapelemek.h"
 
@@ -73,8 +73,7 @@ std::function<void(int PartnerKod)> PartnerParFajlIrasaProc;
 std::function<void(int PartnerKod, int Elso, int Masodik, QStringList& Naplo)> ZUPPartnerFeladasProc;
 std::function<void(int PartnerKod)> NMSzamlakProc;
 std::function<void(int PartnerKod)> NMPartnerStatProc;
-std::function<bool(int Hivas, int PartnerKod, const QString& Nev, const QString& Email, QString& Hiba)>
-    PortalHivasProc;
+std::function<bool(int Hivas, int PartnerKod, const QString& Nev, const QString& Email, QString& Hiba)> PortalHivasProc;
 
 using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixQuestion;
@@ -113,7 +112,9 @@ int Kod(TDataSet* D, const char* Mezo)
 // row's field (nullptr while there is none) and writes through IrhatoMezo.
 class TMezoKotes : public QObject, public TDataLink {
 public:
-    TMezoKotes(QWidget* Vezerlo, TDataSource* Forras, const QString& Mezo) : QObject(Vezerlo), FMezo(Mezo)
+    TMezoKotes(QWidget* Vezerlo, TDataSource* Forras, const QString& Mezo)
+        : QObject(Vezerlo)
+        , FMezo(Mezo)
     {
         SetDataSource(Forras);
     }
@@ -146,7 +147,9 @@ private:
 // A check box bound to a Boolean field.
 class TCheckKotes : public TMezoKotes {
 public:
-    TCheckKotes(QCheckBox* Box, TDataSource* Forras, const QString& Mezo) : TMezoKotes(Box, Forras, Mezo), FBox(Box)
+    TCheckKotes(QCheckBox* Box, TDataSource* Forras, const QString& Mezo)
+        : TMezoKotes(Box, Forras, Mezo)
+        , FBox(Box)
     {
         QObject::connect(Box, &QCheckBox::clicked, this, [this](bool Ertek) {
             if (TField* f = IrhatoMezo())
@@ -170,7 +173,8 @@ private:
 class TKodComboKotes : public TMezoKotes {
 public:
     TKodComboKotes(QComboBox* Combo, TDataSource* Forras, const QString& Mezo)
-        : TMezoKotes(Combo, Forras, Mezo), FCombo(Combo)
+        : TMezoKotes(Combo, Forras, Mezo)
+        , FCombo(Combo)
     {
         QObject::connect(Combo, qOverload<int>(&QComboBox::activated), this, [this](int i) {
             if (TField* f = i >= 0 ? IrhatoMezo() : nullptr)
@@ -196,7 +200,9 @@ class TKijelzoKotes : public TMezoKotes {
 public:
     TKijelzoKotes(TcxTextEdit* Edit, TDataSource* Forras, const QString& Mezo,
                   std::function<QString(TField*)> Szoveg = nullptr)
-        : TMezoKotes(Edit, Forras, Mezo), FEdit(Edit), FSzoveg(std::move(Szoveg))
+        : TMezoKotes(Edit, Forras, Mezo)
+        , FEdit(Edit)
+        , FSzoveg(std::move(Szoveg))
     {
         Edit->SetReadOnly(true);
         Mutatas(AktMezo());
@@ -428,8 +434,8 @@ QStringList TaskaSzovegMezok()
 
 QStringList TaskaSzovegFulek()
 {
-    return {QStringLiteral("Fejléc"),    QStringLiteral("Előkészítés"),  QStringLiteral("Nyomás"),
-            QStringLiteral("Kötészet"),  QStringLiteral("Alvállalkozó"), QStringLiteral("Szállítás")};
+    return {QStringLiteral("Fejléc"),   QStringLiteral("Előkészítés"),  QStringLiteral("Nyomás"),
+            QStringLiteral("Kötészet"), QStringLiteral("Alvállalkozó"), QStringLiteral("Szállítás")};
 }
 
 bool EtikettValasztas(TDataSet* P)
@@ -477,8 +483,8 @@ bool TartozasFrissites(TPartnerForm* F)
     if (kod <= 0)
         return false;
     FuggoMentes(F->PartnerLista);
-    const QVariant elotte = GlobalPgConnection->QueryValue(
-        QStringLiteral("select tartozas from partner where code = $1"), {kod});
+    const QVariant elotte =
+        GlobalPgConnection->QueryValue(QStringLiteral("select tartozas from partner where code = $1"), {kod});
     GuiDatamodule::VarakozoKurzor();
     struct TVissza {
         ~TVissza() { GuiDatamodule::NormalKurzor(); }
@@ -489,8 +495,8 @@ bool TartozasFrissites(TPartnerForm* F)
         TervixErrorMessage(QString::fromUtf8(e.what()));
         return false;
     }
-    const QVariant utana = GlobalPgConnection->QueryValue(
-        QStringLiteral("select tartozas from partner where code = $1"), {kod});
+    const QVariant utana =
+        GlobalPgConnection->QueryValue(QStringLiteral("select tartozas from partner where code = $1"), {kod});
     if (elotte == utana)
         return false;
     TervixUtils::FrissitesKulcsPozicioval(F->PartnerLista, QStringLiteral("code"));
@@ -611,8 +617,8 @@ bool Meghivo(int PartnerKod, int NevKod)
         TervixErrorMessage(QStringLiteral("A címzett adatai hiányosak!"));
         return false;
     }
-    if (!TervixQuestion(QStringLiteral("Valóban kiküldi a meghívót ") + neve + QStringLiteral(" részére ") + email +
-                        QStringLiteral(" címre?")))
+    if (!TervixQuestion(QStringLiteral("Valóban kiküldi a meghívót ") + neve + QStringLiteral(" részére ") + email
+                        + QStringLiteral(" címre?")))
         return false;
     return PortalMeghivo(PartnerKod, neve, email);
 }
@@ -636,8 +642,8 @@ void Epites(TPartnerForm* F)
     minosites->setObjectName(QStringLiteral("t_part_minosites"));
     minosites->Open();
     if (auto* q = qobject_cast<TTervixQuery*>(P); q && !P->FindField(QStringLiteral("partmintip_nev"))) {
-        q->AddLookUpField(QStringLiteral("partmintip_nev"), DefaultFieldClass(ftString), 100, minosites, QStringLiteral("partmintip_kod"),
-                          QStringLiteral("kod"), QStringLiteral("minosites_nev"));
+        q->AddLookUpField(QStringLiteral("partmintip_nev"), DefaultFieldClass(ftString), 100, minosites,
+                          QStringLiteral("partmintip_kod"), QStringLiteral("kod"), QStringLiteral("minosites_nev"));
         q->AddLookUpField(QStringLiteral("min_kintlevoseg"), DefaultFieldClass(ftInteger), 0, minosites,
                           QStringLiteral("partmintip_kod"), QStringLiteral("kod"), QStringLiteral("kintlevoseg"));
     }
@@ -645,6 +651,8 @@ void Epites(TPartnerForm* F)
         if (auto* n = qobject_cast<TNumericField*>(P->FindField(QString::fromLatin1(m))))
             n->SetDisplayFormat(QStringLiteral("# ### ###"));
     Kattintas(gomb("spb_partnerminosites"), [F] { Minosites(F); });
+    if (auto* nev = F->findChild<TcxCustomEdit*>(QStringLiteral("partmintip_nev")))
+        nev->SetReadOnly(true);  // a look-up: the rating is set in the background statistics
 
     // country, company, parent company
     if (auto* orszag = F->findChild<QWidget*>(QStringLiteral("orszag"))) {
@@ -679,9 +687,7 @@ void Epites(TPartnerForm* F)
         if (AnyacegSzerkesztesProc && partner() > 0)
             AnyacegSzerkesztesProc(partner());
     });
-    Kattintas(gomb("btnDodezKereses"), [P] {
-        DodezKodKereses(P, TNyomdaProfil::Aktualis().DodezKod());
-    });
+    Kattintas(gomb("btnDodezKereses"), [P] { DodezKodKereses(P, TNyomdaProfil::Aktualis().DodezKod()); });
 
     // company data
     auto* bisnode = CreateTervixQuery(F, QStringLiteral("select * from partbisnode where partnerkod = :partner"));
@@ -697,10 +703,10 @@ void Epites(TPartnerForm* F)
     Athelyezes(ui->pnlCegadatok, lap("tsCegadatok"));
     Athelyezes(ui->pnlTovabbiAdatok, lap("tsTovabbiAdatok"));
     auto cegadatNyitas = [F, bisnode, partner] {
-        const bool kell = F->pcPartner->currentWidget() == F->findChild<QWidget*>(QStringLiteral("tsAdatlap"))
-                          && (F->pcAdatlap->currentWidget() == F->findChild<QWidget*>(QStringLiteral("tsCegadatok"))
-                              || F->pcAdatlap->currentWidget()
-                                     == F->findChild<QWidget*>(QStringLiteral("tsTovabbiAdatok")));
+        const bool kell =
+            F->pcPartner->currentWidget() == F->findChild<QWidget*>(QStringLiteral("tsAdatlap"))
+            && (F->pcAdatlap->currentWidget() == F->findChild<QWidget*>(QStringLiteral("tsCegadatok"))
+                || F->pcAdatlap->currentWidget() == F->findChild<QWidget*>(QStringLiteral("tsTovabbiAdatok")));
         if (kell)
             TervixQuery::ReopenByParam(bisnode, QStringLiteral("partner"), partner(), true);
         else
@@ -745,8 +751,8 @@ void Epites(TPartnerForm* F)
         ui->pfg_nev->SetItems(nevek);
     });
     if (TTervixSzotarCDS* sz = dmKonstansok::GlobalTervixSzotar()) {
-        for (auto [ed, jelzo] : {std::pair{ui->pfg_felfogatasmod, "pfg_felfogatasmod"},
-                                 {ui->pfg_feszitolecmod, "pfg_feszitolecmod"}})
+        for (auto [ed, jelzo] :
+             {std::pair{ui->pfg_felfogatasmod, "pfg_felfogatasmod"}, {ui->pfg_feszitolecmod, "pfg_feszitolecmod"}})
             if (TDataSource* s = sz->GetSzotarDS(QString::fromLatin1(jelzo), F)) {
                 ed->SetListSource(s);
                 ed->SetKeyFieldNames(QStringLiteral("kod"));
@@ -765,7 +771,8 @@ void Epites(TPartnerForm* F)
 
     // commission
     auto* dsJog = Forras(F, F->partjog, "dsPartjog");
-    Racs(ui->gvJutalek, dsJog, "id", {{"userkod", u"Felhasználó"}, {"tol", u"Tól"}, {"ig", u"Ig"}, {"jutalek", u"Jutalék"}});
+    Racs(ui->gvJutalek, dsJog, "id",
+         {{"userkod", u"Felhasználó"}, {"tol", u"Tól"}, {"ig", u"Ig"}, {"jutalek", u"Jutalék"}});
     Athelyezes(ui->pnlJutalek, lap("grpJutalek"));
     auto listaUser = [] {
         TDataSet* u = GuiAdatmodul ? GuiAdatmodul->Felhasznalok : nullptr;
@@ -850,9 +857,8 @@ void Epites(TPartnerForm* F)
     });
     Kattintas(ui->btnTDNTorles,
               [F] { PartnerLapok::NyilatkozatTorles(F->TDNyilatkozat, TervixCommonTools::AktUserKod); });
-    Kattintas(ui->btnAnyagtipusok, [F] {
-        Anyagtipusok(F->TDNyilatkozat, GuiAdatmodul ? GuiAdatmodul->TermekdijKodok4 : nullptr);
-    });
+    Kattintas(ui->btnAnyagtipusok,
+              [F] { Anyagtipusok(F->TDNyilatkozat, GuiAdatmodul ? GuiAdatmodul->TermekdijKodok4 : nullptr); });
 
     // commerce
     auto* lfed = new TCheckKotes(ui->LFED, F->dsPartner, QStringLiteral("lfed"));
@@ -880,7 +886,8 @@ void Epites(TPartnerForm* F)
     };
     ui->edEtikett->SetReadOnly(true);
     ui->edEtikett->AddButton(bkEllipsis, QStringLiteral("Etikett választás"));
-    ui->edEtikett->AddButton(bkGlyph, QStringLiteral("Alapértelmezett"))->SetGlyph(GlyphResource(QStringLiteral("KISCROSSGLYPH")));
+    ui->edEtikett->AddButton(bkGlyph, QStringLiteral("Alapértelmezett"))
+        ->SetGlyph(GlyphResource(QStringLiteral("KISCROSSGLYPH")));
     ui->edEtikett->OnButtonClick = [P, etikettNev](QObject*, int Index) {
         Index == 0 ? EtikettValasztas(P) : EtikettTorles(P);
         etikettNev();
@@ -907,7 +914,7 @@ void Epites(TPartnerForm* F)
         ui->tbTaskaSzovegek->setFocus();
         szoveg->SetDataBinding(F->dsPartner, TaskaSzovegMezok().value(i));
     });
-    Athelyezes(ui->pnlKereskedelemElemek, lap("grpKereskedelem"));
+    // after the page's own groups
     if (auto* k = lap("grpKereskedelem"); k && k->layout())
         k->layout()->addWidget(ui->pnlKereskedelemElemek);
 
@@ -959,9 +966,7 @@ void Epites(TPartnerForm* F)
     auto* egyeni = new Tfrm_EgyeniMezok(F);
     egyeni->setObjectName(QStringLiteral("frmPartnerEgyeniMezok"));
     beagyaz(egyeni, lap("grpEgyeni123"));
-    auto szerkesztheto = [F](const char* Nev) {
-        return F->Elemek().value(QString::fromLatin1(Nev)).Engedelyezett;
-    };
+    auto szerkesztheto = [F](const char* Nev) { return F->Elemek().value(QString::fromLatin1(Nev)).Engedelyezett; };
     auto lathato = [F](const char* Nev) {
         QWidget* l = F->findChild<QWidget*>(QString::fromLatin1(Nev));
         return l && F->pcPartner->currentWidget() == l;
@@ -1053,8 +1058,8 @@ void Epites(TPartnerForm* F)
             brv->layout()->addWidget(b);
         Kattintas(b, [P, partner] {
             if (partner() > 0)
-                BorvintaPartnerFajlok::PartnerFajlokMegnyitas(partner(),
-                                                              P->FieldByName(QStringLiteral("par_rootdir"))->AsString());
+                BorvintaPartnerFajlok::PartnerFajlokMegnyitas(
+                    partner(), P->FieldByName(QStringLiteral("par_rootdir"))->AsString());
         });
     }
 }

@@ -15,13 +15,13 @@
 #include "costing/editor/getchecklist.h"
 #include "framework/szolgaltatasok.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixformdevexunit.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "partners/boritek.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
-#include "framework/tervixformdevexunit.h"
 #include "platform/gui/dialogs.h"
 #include "ui/framerichedit.h"
 #include "ui/guidatamodule.h"
@@ -56,15 +56,17 @@ TPartnerAblakFeltetelek MindenJog(int Nyomda)
 class PartnerLapElemekDb : public tvxtest::BusinessSuite {
 protected:
     tvxtest::TUserScope FUser{5, QStringLiteral("Lap Lili")};
-    tvxtest::TTruncateEachTest FUres{Db(), {"partner", "nev", "partbisnode", "part_mintipus", "etikettfo", "parjog",
-                                            "partneruser", "tdnyilatkozatok", "parflxgep", "tervixparams"}};
+    tvxtest::TTruncateEachTest FUres{Db(),
+                                     {"partner", "nev", "partbisnode", "part_mintipus", "etikettfo", "parjog",
+                                      "partneruser", "tdnyilatkozatok", "parflxgep", "tervixparams"}};
     QStringList FHivasok;
 
     void SetUp() override
     {
         tvxtest::BusinessSuite::SetUp();
         Db().Exec(QStringLiteral(
-            "insert into part_mintipus (kod, kintlevoseg, minosites_kod, minosites_nev) values (3, 1234567, 'A', 'Megbízható');"
+            "insert into part_mintipus (kod, kintlevoseg, minosites_kod, minosites_nev) values (3, 1234567, 'A', "
+            "'Megbízható');"
             "insert into partner (code, company, zip, city, street, adoszam, partmintip_kod, tartozas, keszletpartner,"
             " lfed, fed, par_rootdir, cimkekod, taskamemo, elomemo) values"
             " (1, 'Alfa Kft.', '1011', 'Budapest', 'Fő utca 1.', '12345678-2-41', 3, 2500000, 44, false, 12,"
@@ -102,10 +104,7 @@ protected:
         tvxtest::BusinessSuite::TearDown();
     }
     // The register with its pages on partner Kod.
-    std::unique_ptr<TPartnerForm> Ablak(int Nyomda, int Kod = 1)
-    {
-        return Ablak(MindenJog(Nyomda), Kod);
-    }
+    std::unique_ptr<TPartnerForm> Ablak(int Nyomda, int Kod = 1) { return Ablak(MindenJog(Nyomda), Kod); }
     std::unique_ptr<TPartnerForm> Ablak(const TPartnerAblakFeltetelek& Feltetelek, int Kod = 1)
     {
         Partner::LapEpitesProc = PartnerLapok::LapEpites;
@@ -156,7 +155,7 @@ TEST_F(PartnerLapElemekDb, ButtonsReachTheirServicesWithThePartner)
     struct TEset {
         const char* Gomb;
         const char* Lap;
-        QString Vart;   // the recorded call, or the class of the window opened
+        QString Vart;  // the recorded call, or the class of the window opened
     };
     const TEset esetek[] = {
         {"btnAnyaceg", "tsAdatlap", "anyacég 1"},
@@ -243,12 +242,13 @@ TEST_F(PartnerLapElemekDb, PostingButtonSynchronisesAndWritesTheFileByInstallati
         f->PartnerLista->FieldByName(QStringLiteral("memo"))->SetAsString(QStringLiteral("feladás előtt"));
         TDialogScript s;
         if (e.Nyomda == 369)
-            s.Expect(QStringLiteral("Valóban módosítja a partner adatait?"), QStringLiteral("Igen"), TDialogScript::Exact);
+            s.Expect(QStringLiteral("Valóban módosítja a partner adatait?"), QStringLiteral("Igen"),
+                     TDialogScript::Exact);
         PartnerLapElemek::Feladas(f->PartnerLista, f.get(), TervixCommonTools::IsNavisionFeladasAktiv(),
                                   TNyomdaProfil::Aktualis().Csalad427());
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
         EXPECT_EQ(FHivasok, e.Vart);
-        if (e.Nyomda == 369) {   // the pending edit was posted first
+        if (e.Nyomda == 369) {  // the pending edit was posted first
             EXPECT_EQ(Db().QueryValue("select memo from partner where code = 1"), "feladás előtt");
         }
     }
@@ -265,7 +265,7 @@ TEST_F(PartnerLapElemekDb, JobSystemPostingShowsItsErrorAndSaysExportedOnlyOnSuc
             throw std::runtime_error("A transzfer tábla zárolva van.");
     };
     {
-        TDialogScript s;   // declined: nothing posted
+        TDialogScript s;  // declined: nothing posted
         s.Expect(QStringLiteral("Valóban feladja a tételt?"), QStringLiteral("Nem"), TDialogScript::Exact);
         EXPECT_FALSE(PartnerLapElemek::NMPartnerFeladas(1));
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
@@ -309,24 +309,36 @@ TEST_F(PartnerLapElemekDb, InvitationIsSentOnlyAfterThePortalRegisteredThePartne
         const char* Nev;
         int Kontakt;
         QSet<int> Elutasitott;
-        QStringList Uzenetek;   // the messages in order ("Igen" answers the question)
+        QStringList Uzenetek;  // the messages in order ("Igen" answers the question)
         QStringList Hivasok;
         bool Siker;
     } esetek[] = {
         {"nothing chosen", 0, {}, {}, {"választás 1 11"}, false},
         {"no e-mail", 12, {}, {"A címzett adatai hiányosak!"}, {"választás 1 11"}, false},
-        {"bad e-mail", 13, {},
+        {"bad e-mail",
+         13,
+         {},
          {"Valóban kiküldi a meghívót Tóth Ede részére rossz@ címre?", "Érvénytelen email cím (\"rossz@\")!"},
-         {"választás 1 11"}, false},
-        {"registration refused", 11, {3},
+         {"választás 1 11"},
+         false},
+        {"registration refused",
+         11,
+         {3},
          {"Valóban kiküldi a meghívót Kiss Anna részére anna@alfa.hu címre?", "A portál elutasította: 3"},
-         {"választás 1 11", "portál 3 1 Kiss Anna anna@alfa.hu"}, false},
-        {"invitation refused", 11, {1},
+         {"választás 1 11", "portál 3 1 Kiss Anna anna@alfa.hu"},
+         false},
+        {"invitation refused",
+         11,
+         {1},
          {"Valóban kiküldi a meghívót Kiss Anna részére anna@alfa.hu címre?", "A portál elutasította: 1"},
-         {"választás 1 11", "portál 3 1 Kiss Anna anna@alfa.hu", "portál 1 1 Kiss Anna anna@alfa.hu"}, false},
-        {"sent", 11, {},
+         {"választás 1 11", "portál 3 1 Kiss Anna anna@alfa.hu", "portál 1 1 Kiss Anna anna@alfa.hu"},
+         false},
+        {"sent",
+         11,
+         {},
          {"Valóban kiküldi a meghívót Kiss Anna részére anna@alfa.hu címre?", "A meghívó kiküldésre került!"},
-         {"választás 1 11", "portál 3 1 Kiss Anna anna@alfa.hu", "portál 1 1 Kiss Anna anna@alfa.hu"}, true},
+         {"választás 1 11", "portál 3 1 Kiss Anna anna@alfa.hu", "portál 1 1 Kiss Anna anna@alfa.hu"},
+         true},
     };
     for (const auto& e : esetek) {
         SCOPED_TRACE(e.Nev);
@@ -376,7 +388,7 @@ TEST_F(PartnerLapElemekDb, SatelliteDialogsPostOnOkAndCancelOnCancel)
     Elem(f.get(), "btnJutalekUj")->click();
     EXPECT_EQ(Db().QueryValue("select count(*) from parjog"), "0");
     ok = true;
-    Elem(f.get(), "btnJutalekModositas")->click();   // no current right: a new one
+    Elem(f.get(), "btnJutalekModositas")->click();  // no current right: a new one
     EXPECT_EQ(Db().QueryRows("select partner, jutalek, tol = current_date from parjog"), (QStringList{"1|2.5|t"}));
 }
 
@@ -444,7 +456,7 @@ TEST_F(PartnerLapElemekDb, CommerceControlsFollowAndWriteTheRow)
     s.Expect(QStringLiteral("Valóban módosítja a partner adatait?"), QStringLiteral("Igen"), TDialogScript::Exact);
     f->PartnerLista->Post();
     EXPECT_EQ(Db().QueryValue("select lfed from partner where code = 1"), "t");
-    f->PartnerKodraAllas(2);   // another partner's box and fields
+    f->PartnerKodraAllas(2);  // another partner's box and fields
     EXPECT_TRUE(lfed->isChecked());
     f->PartnerKodraAllas(1);
 
@@ -496,8 +508,7 @@ TEST_F(PartnerLapElemekDb, JobBagTextTabsRebindTheEditorToEachColumn)
         feliratok << fulek->tabText(i);
         mezok << (szoveg->Field() ? szoveg->Field()->FieldName() : QStringLiteral("-"));
     }
-    EXPECT_EQ(feliratok,
-              (QStringList{"Fejléc", "Előkészítés", "Nyomás", "Kötészet", "Alvállalkozó", "Szállítás"}));
+    EXPECT_EQ(feliratok, (QStringList{"Fejléc", "Előkészítés", "Nyomás", "Kötészet", "Alvállalkozó", "Szállítás"}));
     EXPECT_EQ(mezok, (QStringList{"taskamemo", "elomemo", "nyommemo", "kotmemo", "alvmemo", "szallmemo"}));
     fulek->setCurrentIndex(1);
     EXPECT_TRUE(szoveg->Field()->AsString().contains(QStringLiteral("előkészítés szöveg")));
@@ -536,7 +547,7 @@ TEST_F(PartnerLapElemekDb, CountryCompanyAndDebtWriteTheRow)
         GlobalPgConnection->ExecSQL(QStringLiteral("update partner set tartozas = $1 where code = $2"),
                                     {ujTartozas, Kod});
     };
-    EXPECT_FALSE(PartnerLapElemek::TartozasFrissites(f.get()));   // unchanged
+    EXPECT_FALSE(PartnerLapElemek::TartozasFrissites(f.get()));  // unchanged
     ujTartozas = 3100000;
     EXPECT_TRUE(PartnerLapElemek::TartozasFrissites(f.get()));
     EXPECT_EQ(f->PartnerLista->FieldByName(QStringLiteral("code"))->AsInteger(), 1);
@@ -560,9 +571,15 @@ TEST_F(PartnerLapElemekDb, CompanyDataAndRatingLookUpsAreShownReadOnly)
     EXPECT_TRUE(nev->ReadOnly());
     EXPECT_EQ(Elem<TcxDBTextEdit>(f.get(), "CegStatusz")->Text(), "Működő");
     f->PartnerKodraAllas(2);
-    EXPECT_EQ(nev->Text(), "");   // a partner without company data
+    EXPECT_EQ(nev->Text(), "");  // a partner without company data
     f->PartnerKodraAllas(1);
     EXPECT_EQ(f->PartnerLista->FieldByName(QStringLiteral("partmintip_nev"))->AsString(), "Megbízható");
+    f->show();  // the sheet's editors find their data source when shown
+    Lap(f.get(), "tsAdatlap", "tsElerhetosegek");
+    auto* minosites = Elem<TcxDBTextEdit>(f.get(), "partmintip_nev");
+    ASSERT_TRUE(minosites);
+    EXPECT_EQ(minosites->Text(), "Megbízható");
+    EXPECT_TRUE(minosites->ReadOnly());
     EXPECT_EQ(f->PartnerLista->FieldByName(QStringLiteral("min_kintlevoseg"))->DisplayText(), "1 234 567");
     EXPECT_EQ(f->PartnerLista->FieldByName(QStringLiteral("tartozas"))->DisplayText(), "2 500 000");
     Lap(f.get(), "tsSzamlazas");
@@ -598,7 +615,7 @@ TEST_F(PartnerLapElemekDb, FramesFollowThePartnerAndTheDropTargetFollowsThePage)
         EXPECT_TRUE(tdn->isEnabled());
         EXPECT_NE(tdn->FDNDHolder, nullptr);
         EXPECT_EQ(fajlok->FDNDHolder, nullptr);
-        f->PartnerKodraAllas(2);   // no declarations: the frame is off and its list closed
+        f->PartnerKodraAllas(2);  // no declarations: the frame is off and its list closed
         EXPECT_FALSE(tdn->isEnabled());
         EXPECT_FALSE(tdn->Fajlok->Active());
     }
@@ -680,8 +697,8 @@ TEST_F(PartnerLapElemekDb, PagesPaintWithAFixturePartner)
         const char* Lap;
         const char* AlLap;
     } lapok[] = {{"tsAdatlap", "tsCegadatok"}, {"tsAdatlap", "tsTovabbiAdatok"}, {"tsAdatlap", "tsUgyintezok"},
-                 {"tsGepek", nullptr},         {"tsKereskedelem", nullptr},       {"tsJutalek", nullptr},
-                 {"tsCimkek", nullptr},        {"grpBelyegzo", nullptr},          {"tsSzamlazas", nullptr},
+                 {"tsGepek", nullptr},         {"tsKereskedelem", nullptr},      {"tsJutalek", nullptr},
+                 {"tsCimkek", nullptr},        {"grpBelyegzo", nullptr},         {"tsSzamlazas", nullptr},
                  {"tsTermekdij", nullptr},     {"tsErtesitesek", nullptr}};
     QDir().mkpath(QStringLiteral(TVX_GALLERY_DIR));
     for (const auto& l : lapok) {
