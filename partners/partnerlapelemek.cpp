@@ -971,6 +971,7 @@ void Epites(TPartnerForm* F)
         QWidget* l = F->findChild<QWidget*>(QString::fromLatin1(Nev));
         return l && F->pcPartner->currentWidget() == l;
     };
+    auto ejtesCel = std::make_shared<int>(-1);
     auto keretek = [=] {
         const int kod = partner();
         const bool fajlLap = lathato("tsFajlok"), tdnLap = lathato("tsTermekdij");
@@ -994,6 +995,11 @@ void Epites(TPartnerForm* F)
                 K->CallBackProc(S, Fm, N, B);
             };
         };
+        // registered again only when it changes
+        const int cel = tdnLap ? 1 : 0;
+        if (*ejtesCel == cel)
+            return;
+        *ejtesCel = cel;
         if (tdnLap) {
             fajlok->FormClose();
             tdnFajlok->LegyenDragAndDrop(F, ejtes(tdnFajlok), true);
