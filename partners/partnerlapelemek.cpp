@@ -975,6 +975,13 @@ void Epites(TPartnerForm* F)
     auto keretek = [=] {
         const int kod = partner();
         const bool fajlLap = lathato("tsFajlok"), tdnLap = lathato("tsTermekdij");
+        // the attachments' tab: its count while another page is shown
+        if (QWidget* l = F->findChild<QWidget*>(QStringLiteral("tsFajlok")); l && F->pcPartner->indexOf(l) >= 0)
+            F->pcPartner->setTabText(F->pcPartner->indexOf(l),
+                                     fajlLap || !VanSor(P)
+                                         ? QStringLiteral("Fájlok")
+                                         : QStringLiteral("Fájlok - ")
+                                               + P->FieldByName(QStringLiteral("fajlokdb"))->AsString());
         if (fajlLap && fajlok->kod != kod) {
             fajlok->CsakLista = !szerkesztheto("fajlokSzerkesztheto");
             fajlok->lcModositogombok->setEnabled(!fajlok->CsakLista);

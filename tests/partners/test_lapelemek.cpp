@@ -13,6 +13,7 @@
 #include "communication/events/esemenyek.h"
 #include "communication/followup/feljegyzesek.h"
 #include "costing/editor/getchecklist.h"
+#include "customfields/frmegyenimezok.h"
 #include "framework/szolgaltatasok.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixformdevexunit.h"
@@ -593,7 +594,8 @@ TEST_F(PartnerLapElemekDb, CompanyDataAndRatingLookUpsAreShownReadOnly)
 // its page, else the partner's frame, and that only with the right to edit.
 TEST_F(PartnerLapElemekDb, FramesFollowThePartnerAndTheDropTargetFollowsThePage)
 {
-    Db().Exec("insert into tdnyilatkozatok (kod, partner, nev) values (7, 1, 'Ny')");
+    Db().Exec("insert into tdnyilatkozatok (kod, partner, nev) values (7, 1, 'Ny');"
+              "insert into fajlok (kod, tipus, nev) values (1, 'PAR', 'a'), (1, 'PAR', 'b'), (7, 'TDN', 'c')");
     for (bool szerkesztheto : {true, false}) {
         SCOPED_TRACE(szerkesztheto);
         TPartnerAblakFeltetelek felt = MindenJog(7);
@@ -603,15 +605,25 @@ TEST_F(PartnerLapElemekDb, FramesFollowThePartnerAndTheDropTargetFollowsThePage)
         auto* tdn = Elem<TFajlokForm>(f.get(), "frmTDNFajlok");
         auto* jegyzet = Elem<TFeljegyzesekForm>(f.get(), "frmPartnerFeljegyzesek");
         ASSERT_TRUE(fajlok && tdn && jegyzet);
+        const int fajlFul = f->pcPartner->indexOf(f->findChild<QWidget*>(QStringLiteral("tsFajlok")));
+        EXPECT_EQ(f->pcPartner->tabText(fajlFul), "Fájlok - 2");  // the count while another page shows
         Lap(f.get(), "tsFajlok");
+        EXPECT_EQ(f->pcPartner->tabText(fajlFul), "Fájlok");
         EXPECT_EQ(fajlok->kod, 1);
+        EXPECT_EQ(fajlok->Fajlok->RecordCount(), 2);
         EXPECT_TRUE(fajlok->Fajlok->Active());
         EXPECT_EQ(fajlok->lcModositogombok->isEnabled(), szerkesztheto);
         EXPECT_EQ(fajlok->FDNDHolder != nullptr, szerkesztheto);
         Lap(f.get(), "tsFeljegyzesek");
         EXPECT_EQ(jegyzet->kod, 1);
+        auto* egyeni = Elem<Tfrm_EgyeniMezok>(f.get(), "frmPartnerEgyeniMezok");
+        ASSERT_TRUE(egyeni);
+        EXPECT_TRUE(egyeni->b_modositas->isHidden());
+        Lap(f.get(), "tsEgyeniMezok");
+        EXPECT_FALSE(egyeni->b_modositas->isHidden());  // the partner's fields shown, editable
         Lap(f.get(), "tsTermekdij");
         EXPECT_EQ(tdn->kod, 7);
+        EXPECT_EQ(tdn->Fajlok->RecordCount(), 1);
         EXPECT_TRUE(tdn->isEnabled());
         EXPECT_NE(tdn->FDNDHolder, nullptr);
         EXPECT_EQ(fajlok->FDNDHolder, nullptr);
