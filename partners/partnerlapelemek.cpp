@@ -866,6 +866,7 @@ void Epites(TPartnerForm* F)
     const QList<QWidget*> fedezet{ui->fed, ui->fedanyag, ui->fedalv};
     auto fedezetAllapot = [ui, fedezet] { SajatFedezetAllapot(ui->LFED, fedezet); };
     QObject::connect(ui->LFED, &QCheckBox::toggled, ui->LFED, fedezetAllapot);
+    QObject::connect(F->pcPartner, &QTabWidget::currentChanged, ui->LFED, fedezetAllapot);
     P->AfterScroll.AddListener([fedezetAllapot](TDataSet*) { fedezetAllapot(); });
     P->AfterOpen.AddListener([fedezetAllapot](TDataSet*) { fedezetAllapot(); });
     fedezetAllapot();
