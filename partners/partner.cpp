@@ -233,7 +233,9 @@ void TPartnerForm::Init()
                         QStringLiteral("select pt.*, sz.nev as tipusnev from parttip pt left join tervixszotar sz on"
                                        " sz.kod = pt.tipus where pt.partner = :partner order by pt.kod"),
                         ui.tsCimkek, false);
-    partjog = Szatellit("partjog", QStringLiteral("select * from parjog where partner = :partner order by id"),
+    partjog = Szatellit("partjog",
+                        QStringLiteral("select pj.*, f.nev as usernev from parjog pj left join felhasznalo f on"
+                                       " f.kod = pj.userkod where pj.partner = :partner order by pj.id"),
                         ui.tsJutalek, true);
     TDNyilatkozat = Szatellit(
         "TDNyilatkozat",

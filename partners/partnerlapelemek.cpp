@@ -361,6 +361,7 @@ bool JutalekSzerkesztes(TDataSet* J, int PartnerKod, int Ugyintezo, int ListaUse
         return false;
     }
     J->Post();
+    TervixUtils::FrissitesKulcsPozicioval(J, QStringLiteral("id"));  // the user's name
     return true;
 }
 
@@ -772,7 +773,7 @@ void Epites(TPartnerForm* F)
     // commission
     auto* dsJog = Forras(F, F->partjog, "dsPartjog");
     Racs(ui->gvJutalek, dsJog, "id",
-         {{"userkod", u"Felhasználó"}, {"tol", u"Tól"}, {"ig", u"Ig"}, {"jutalek", u"Jutalék"}});
+         {{"usernev", u"Felhasználó"}, {"tol", u"Tól"}, {"ig", u"Ig"}, {"jutalek", u"Jutalék"}});
     Athelyezes(ui->pnlJutalek, lap("grpJutalek"));
     auto listaUser = [] {
         TDataSet* u = GuiAdatmodul ? GuiAdatmodul->Felhasznalok : nullptr;

@@ -59,7 +59,7 @@ protected:
     tvxtest::TUserScope FUser{5, QStringLiteral("Lap Lili")};
     tvxtest::TTruncateEachTest FUres{Db(),
                                      {"partner", "nev", "partbisnode", "part_mintipus", "etikettfo", "parjog",
-                                      "partneruser", "tdnyilatkozatok", "parflxgep", "tervixparams"}};
+                                      "partneruser", "tdnyilatkozatok", "parflxgep", "tervixparams", "felhasznalo"}};
     QStringList FHivasok;
 
     void SetUp() override
@@ -360,6 +360,8 @@ TEST_F(PartnerLapElemekDb, InvitationIsSentOnlyAfterThePortalRegisteredThePartne
 // dialog through its seam: OK posts, cancel leaves no row.
 TEST_F(PartnerLapElemekDb, SatelliteDialogsPostOnOkAndCancelOnCancel)
 {
+    Db().Exec(
+        "update partner set ugyintezo = 5 where code = 1; insert into felhasznalo (kod, nev) values (5, 'Lap Lili')");
     auto f = Ablak(7);
     Lap(f.get(), "tsAdatlap", "tsUgyintezok");
     ASSERT_TRUE(f->Ugyintezok->Active());
@@ -390,7 +392,10 @@ TEST_F(PartnerLapElemekDb, SatelliteDialogsPostOnOkAndCancelOnCancel)
     EXPECT_EQ(Db().QueryValue("select count(*) from parjog"), "0");
     ok = true;
     Elem(f.get(), "btnJutalekModositas")->click();  // no current right: a new one
-    EXPECT_EQ(Db().QueryRows("select partner, jutalek, tol = current_date from parjog"), (QStringList{"1|2.5|t"}));
+    // the account manager; the user's name after the reopen
+    EXPECT_EQ(Db().QueryRows("select partner, userkod, jutalek, tol = current_date from parjog"),
+              (QStringList{"1|5|2.5|t"}));
+    EXPECT_EQ(f->partjog->FieldByName(QStringLiteral("usernev"))->AsString(), "Lap Lili");
 }
 
 TEST_F(PartnerLapElemekDb, StampStockWithoutAStockGroupShowsTheError)
