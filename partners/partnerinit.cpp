@@ -10,6 +10,7 @@
 #include "partners/partcimek.h"
 #include "partners/partner.h"
 #include "partners/partnerellenorzes.h"
+#include "partners/partnerlapelemek.h"
 #include "partners/partnerlapok.h"
 #include "partners/partnerstat2.h"
 #include "partners/taskakereses.h"
@@ -153,6 +154,7 @@ void Initialization()
     };
     Partner::UjPartnerRogzitesProc = Newpar::RegiszterbolRogzites;
     Partner::LapEpitesProc = PartnerLapok::LapEpites;
+    Partner::LapElemekEpitesProc = PartnerLapElemek::Epites;
     // The company-data page refreshes through the new-partner dialog's routines.
     PartnerLapok::CegadatokMenteseProc = [](int PartnerKod, const QString& Adoszam, bool VanAdat) {
         return Newpar::BisnodeCegadatokMentese(PartnerKod, Adoszam, VanAdat);
