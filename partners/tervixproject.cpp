@@ -644,6 +644,8 @@ void TTervixProjectForm::InitProject(int AKod)
     LapFrissites();
     AdatokKiirasa();
     ResztvevokFrissites();
+    vMilestone->ApplyBestFit();
+    vResztvevok->ApplyBestFit();
 }
 
 void TTervixProjectForm::PanelekLetrehozasa()

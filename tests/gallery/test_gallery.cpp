@@ -470,6 +470,8 @@ const QList<TGalleryWindow>& Windows()
             DefaultPgConnection()->ExecSQL(QString::fromUtf8(sql));
         auto* f = CreateForm<TTervixProjectForm>(nullptr);
         f->InitProject(9901);
+        f->HataridokSzamolasa();
+        f->MerfoldkovekSzamolasa();
         return static_cast<QWidget*>(f);
     }),
     GALLERY_WINDOW(TTervixSQLFuttatasForm, "Lekérdezés"),

@@ -13,6 +13,8 @@
 #include "framework/tervixquery.h"
 #include "partners/prj_milestonelista.h"
 #include "partners/prj_milestoneok.h"
+#include "partners/prj_raforditas.h"
+#include "partners/prj_resztvevo.h"
 #include "partners/prj_ujmilestone.h"
 #include "partners/projektkapcsolatok.h"
 #include "partners/projektmuveletek.h"
@@ -24,6 +26,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/editors/dropdownedits.h"
+#include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
 #include "platform/grid/cxgrid.h"
 #include "tests/support/businesssuite.h"
@@ -32,6 +35,7 @@
 #include "ui/guidatamodule.h"
 
 #include <QCheckBox>
+#include <QAction>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -66,7 +70,8 @@ protected:
         Db(),
         {"felhasznalo", "csoport", "csopuser", "partner", "nev", "project", "prj_milestone", "prj_milestoneok",
          "prj_resztvevo", "prj_raforditas", "proofcikk", "naplo", "taska", "ajanlat", "jelzo", "szamfo", "szamal",
-         "bszamfo", "bszamal", "ukalvall", "ukszamla", "problema", "uzenet", "ertesites", "munka", "tvxdb_zarolasok"}};
+         "bszamfo", "bszamal", "ukalvall", "ukszamla", "problema", "uzenet", "ertesites", "munka", "tag", "tagstanc", "stanca", "fajlok",
+         "fileok", "visszafo", "alvrend", "alvmegr", "tvxdb_zarolasok"}};
     std::unique_ptr<TGuiAdatmodul> FGui;
 
     void SetUp() override
@@ -301,6 +306,14 @@ TEST_F(Projekt, MovingRenumbersWithoutGaps)
         EXPECT_EQ(Oszlop(QStringLiteral("milestonekod::text")), e.Sorrend) << e.Sablon << " " << e.Irany;
         EXPECT_EQ(Oszlop(QStringLiteral("sorrend::text")), (QStringList{"0", "1", "2", "3"}));
     }
+    // the renumbering is one step: a failing row leaves the old order
+    Db().Exec(QStringLiteral(
+        "create function teszt_sorrend_hiba() returns trigger language plpgsql as $$ begin"
+        " if new.sorrend = 3 then raise exception 'sorrend hiba'; end if; return new; end $$;"
+        "create trigger teszt_sorrend_hiba before update on prj_milestone for each row execute function teszt_sorrend_hiba()"));
+    EXPECT_ANY_THROW(MerfoldkoMozgatas(5, kod(2), 2));
+    Db().Exec(QStringLiteral("drop trigger teszt_sorrend_hiba on prj_milestone; drop function teszt_sorrend_hiba()"));
+    EXPECT_EQ(Oszlop(QStringLiteral("milestonekod::text")), (QStringList{"2", "1", "3", "4"}));
 }
 
 // The milestone list: a new milestone after sorrend 5 gets 6; the dialog
@@ -557,6 +570,180 @@ TEST_F(Projekt, OpeningHoldsTheLockUntilTheWindowCloses)
         TervixProject::ProjektMegnyitas(5, false);
     }
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_FALSE(TervixProject::GetProjectForm()->FNyitva);
+}
+
+// The window's milestone menu: "Eddig kész" then "Visszavon" on the second;
+// the figures shown follow and the project row stays in edit.
+TEST_F(Projekt, WindowMilestoneMenuUpdatesTheFigures)
+{
+    Merfoldkovek({{1, 2, "", "", 30}, {5, 3, "", "", 60}, {5, 4, "", "", 100}});
+    TTervixProjectForm* f = TervixProject::GetProjectForm();
+    f->InitProject(5);
+    f->qProject->Edit();
+    ASSERT_TRUE(f->qMilestone->Locate(QStringLiteral("kod"), MilestoneKod(1)));
+    f->MilestoneMenuAllapot();
+    EXPECT_TRUE(f->miEddigKesz->isEnabled());
+    EXPECT_FALSE(f->miVisszavon->isEnabled());
+    f->EddigKeszClick();
+    EXPECT_EQ(f->qProject->State(), dsEdit);
+    EXPECT_EQ(f->qProject->FieldByName(QStringLiteral("elkeszult"))->AsInteger(), 60);
+    EXPECT_DOUBLE_EQ(f->pbElkeszult->Position(), 60);
+    EXPECT_EQ(f->qMilestone->FieldByName(QStringLiteral("kod"))->AsInteger(), MilestoneKod(1));
+    f->MilestoneMenuAllapot();
+    EXPECT_FALSE(f->miEddigKesz->isEnabled());
+    EXPECT_TRUE(f->miVisszavon->isEnabled());
+    f->VisszavonClick();
+    EXPECT_EQ(Oszlop(QStringLiteral("lezart::text")), (QStringList{"true", "false", "false"}));
+    EXPECT_DOUBLE_EQ(f->pbElkeszult->Position(), 30);
+    f->Lezaras();
+}
+
+// The participant buttons: a user stored once, derived ones neither
+// deleted nor fixed twice, "Fix" and deleting again.
+TEST_F(Projekt, ParticipantButtons)
+{
+    TTervixProjectForm* f = TervixProject::GetProjectForm();
+    f->InitProject(5);
+    const auto resztvevo = [](int Kod, const char* Megj) {
+        return [Kod, Megj](TForm* d) {
+            auto* r = static_cast<TResztvevoForm*>(d);
+            r->cmbFelhasznalo->SetEditValue(Kod);
+            r->edMegjegyzes->SetEditValue(QString::fromUtf8(Megj));
+            return mrOk;
+        };
+    };
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TResztvevoForm"), resztvevo(901, "Projektvezető"));
+    f->RFelhasznaloClick();
+    s.ExpectForm(QStringLiteral("TResztvevoForm"), resztvevo(901, ""));
+    s.Expect(QStringLiteral("A felhasználó már szerepel a listán!"), QStringLiteral("OK"), TDialogScript::Exact);
+    f->RFelhasznaloClick();
+    ASSERT_TRUE(f->cdsResztvevok->Locate(QStringLiteral("resztvevokod"), 903));
+    EXPECT_FALSE(f->btnRTorles->isEnabled());
+    EXPECT_TRUE(f->btnRFix->isEnabled());
+    s.Expect(QStringLiteral("Automatikus listázás, nem módosítható!"), QStringLiteral("OK"), TDialogScript::Exact);
+    f->RTorlesClick();
+    f->RFixClick();
+    EXPECT_TRUE(f->cdsResztvevok->FieldByName(QStringLiteral("Listarol"))->AsBoolean());
+    EXPECT_EQ(f->memoRizsa->EditValue().toString(), QStringLiteral("-----------------\r\n- Partner belsős"));
+    s.Expect(QStringLiteral("Már fix résztvevő!"), QStringLiteral("OK"), TDialogScript::Exact);
+    f->RFixClick();
+    // "Módosítás" changes only the note
+    s.ExpectForm(QStringLiteral("TResztvevoForm"), [](TForm* d) {
+        auto* r = static_cast<TResztvevoForm*>(d);
+        EXPECT_FALSE(r->cmbFelhasznalo->isEnabled());
+        r->edMegjegyzes->SetEditValue(QStringLiteral("Tördelő"));
+        return mrOk;
+    });
+    f->RModositasClick();
+    s.Expect(QStringLiteral("Valóban törli a bejegyzést?"), QStringLiteral("Igen"), TDialogScript::Exact);
+    f->RTorlesClick();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select string_agg(resztvevokod || ':' || coalesce(megjegyzes, ''), ',')"
+                                             " from prj_resztvevo")),
+              QStringLiteral("901:Projektvezető"));
+    ASSERT_TRUE(f->cdsResztvevok->Locate(QStringLiteral("resztvevokod"), 903));
+    EXPECT_FALSE(f->cdsResztvevok->FieldByName(QStringLiteral("Listarol"))->AsBoolean());
+    f->Lezaras();
+}
+
+// Efforts: the chosen article's price replaces a typed one; OK posts with
+// the recorder, "Mégsem" keeps the row as it was.
+TEST_F(Projekt, EffortDialogTakesTheArticlePrice)
+{
+    Db().Exec(QStringLiteral("insert into proofcikk (kod, megnevezes, me, ar) values (1, 'Tervezés', 'óra', 8000),"
+                             " (2, 'Korrektúra', 'oldal', 450)"));
+    TTervixProjectForm* f = TervixProject::GetProjectForm();
+    f->InitProject(5);
+    f->pcLapok->setCurrentWidget(f->tsRaforditasok);
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("Tprj_raforditasForm"), [](TForm* d) {
+        auto* r = static_cast<Tprj_raforditasForm*>(d);
+        r->dsRaforditas->DataSet()->FieldByName(QStringLiteral("ar"))->SetAsFloat(1);
+        r->cmbProof->PickRecord(r->cmbProof->RecNoOfKey(2));
+        r->ProofExit();
+        r->dsRaforditas->DataSet()->FieldByName(QStringLiteral("db"))->SetAsFloat(12);
+        return mrOk;
+    });
+    f->RafUjClick();
+    s.ExpectForm(QStringLiteral("Tprj_raforditasForm"), [](TForm* d) {
+        static_cast<Tprj_raforditasForm*>(d)->dsRaforditas->DataSet()->FieldByName(QStringLiteral("db"))->SetAsFloat(99);
+        return mrCancel;
+    });
+    f->RafModositasClick();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select proofkod || ' ' || ar || ' ' || db || ' ' || rogzitette from prj_raforditas")),
+              QStringLiteral("2 450.00 12.00 Kiss Anna"));
+    EXPECT_EQ(f->qRaforditas->FieldByName(QStringLiteral("proofnev"))->AsString(), QStringLiteral("Korrektúra"));
+    EXPECT_DOUBLE_EQ(f->vRaforditas->DataController()->Summary().FooterSummaryValues(0).toDouble(), 5400.0);
+    f->Lezaras();
+}
+
+// Moving in the job bags shows the current one's confirmations,
+// subcontracts and deliveries; "Csak az aktív" leaves out solved problems.
+TEST_F(Projekt, JobBagDetailsFollowTheCurrentJobBag)
+{
+    Db().Exec(QStringLiteral(
+        "insert into taska (szam, taskaszam, cim, partner, projectkod) values (101, 'T-101', 'Borító', 1, 5),"
+        " (102, 'T-102', 'Belív', 1, 5);"
+        "insert into visszafo (kod, taskaszam) values (31, 101), (32, 102), (33, 102);"
+        "insert into alvrend (kod, taska, partner, megnevezes) values (41, 'T-102', 2, 'Kötészet');"
+        "insert into alvmegr (alvrend, verzio, targy) values (41, 1, 'Megrendelés'), (41, 2, 'Módosítás');"
+        "insert into problema (taska, cim, ok) values (101, 'Rossz szín', false), (102, 'Késés', true)"));
+    TTervixProjectForm* f = TervixProject::GetProjectForm();
+    f->InitProject(5);
+    f->pcLapok->setCurrentWidget(f->tsTaskak);
+    EXPECT_EQ(f->qVisszaig->RecordCount(), 1);
+    EXPECT_TRUE(f->qAlvrend->IsEmpty());
+    ASSERT_TRUE(f->qTaskak->Locate(QStringLiteral("szam"), 102));
+    EXPECT_EQ(f->qVisszaig->RecordCount(), 2);
+    EXPECT_EQ(f->qAlvrend->FieldByName(QStringLiteral("alvallalkozo"))->AsString(), QStringLiteral("Béta Papír"));
+    EXPECT_EQ(f->qAlvmegr->RecordCount(), 2);
+    f->pcLapok->setCurrentWidget(f->tsProblemak);
+    EXPECT_EQ(f->qProblemak->RecordCount(), 2);
+    f->cbCsakAktiv->setChecked(true);
+    EXPECT_EQ(f->qProblemak->RecordCount(), 1);
+    EXPECT_EQ(f->qProblemak->FieldByName(QStringLiteral("cim"))->AsString(), QStringLiteral("Rossz szín"));
+    f->cbCsakAktiv->setChecked(false);
+    f->Lezaras();
+}
+
+// "Összes fájl": the partner's, the quotes', the job bags', their dies' and
+// the project's own attachments, each with its title and type name.
+TEST_F(Projekt, AllFilesOfTheProject)
+{
+    Db().Exec(QStringLiteral(
+        "insert into taska (szam, taskaszam, cim, partner, projectkod) values (101, 'T-101', 'Borító', 1, 5);"
+        "insert into ajanlat (szam, partner, cim, projectkod) values (7, 1, 'Katalógus', 5), (8, 1, 'Más', 6);"
+        "insert into munka (kod, taska, cim) values (801, 101, 'Munka');"
+        "insert into tag (kod, munka) values (811, 801);"
+        "insert into stanca (kod, nev) values (61, 'Doboz kivágó');"
+        "insert into tagstanc (tag, szerszam) values (811, 61);"
+        "insert into fileok (taska, leiras, file) values (101, 'Nyomdakész PDF', '/f/t.pdf');"
+        "insert into fajlok (tipus, kod, nev, file) values ('PAR', 1, 'Szerződés', '/f/p.pdf'), ('AJ', 7, 'Terv', '/f/a.pdf'),"
+        " ('AJ', 8, 'Idegen', '/f/x.pdf'), ('STN', 61, 'Rajz', '/f/s.pdf'), ('PRJ', 5, 'Ütemterv', '/f/u.pdf'),"
+        " ('PRJ', 6, 'Idegen', '/f/y.pdf')"));
+    TTervixProjectForm* f = TervixProject::GetProjectForm();
+    f->InitProject(5);
+    f->pcLapok->setCurrentWidget(f->tsOsszesFajl);
+    QStringList sorok;
+    for (f->qOsszesFajl->First(); !f->qOsszesFajl->Eof(); f->qOsszesFajl->Next())
+        sorok << f->qOsszesFajl->FieldByName(QStringLiteral("tipusnev"))->AsString() + QStringLiteral("|") +
+                     f->qOsszesFajl->FieldByName(QStringLiteral("cim"))->AsString() + QStringLiteral("|") +
+                     f->qOsszesFajl->FieldByName(QStringLiteral("nev"))->AsString();
+    EXPECT_EQ(sorok, (QStringList{"Ajánlat|7. Katalógus|Terv", "Partner|Alfa Nyomda Kft.|Szerződés", "Project|Project|Ütemterv",
+                                  "Szerszám|61. Doboz kivágó|Rajz", "Táska|T-101. Borító|Nyomdakész PDF"}));
+    f->Lezaras();
+}
+
+// A failure while loading the project still releases its lock.
+TEST_F(Projekt, LockIsReleasedWhenLoadingFails)
+{
+    Db().Exec(QStringLiteral("alter table prj_resztvevo rename to prj_resztvevo_el"));
+    EXPECT_ANY_THROW(TervixProject::ProjektMegnyitas(5, false));
+    Db().Exec(QStringLiteral("alter table prj_resztvevo_el rename to prj_resztvevo"));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from tvxdb_zarolasok")), QStringLiteral("0"));
     EXPECT_FALSE(TervixProject::GetProjectForm()->FNyitva);
 }
 
