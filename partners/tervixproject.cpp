@@ -955,7 +955,7 @@ void TTervixProjectForm::PartnerClick()
     {
         TPgTransaction t(GlobalPgConnection.data(), TPgTransactionMode::JoinOrStart);
         PartnerValtas(FKod, partner, nev);
-        ProjektMuveletek::MerfoldkovekSzamolasa(FKod);
+        ProjektMuveletek::MerfoldkovekSzamolasa(FKod, ElsoNyitottMerfoldko(FKod));
         t.Commit();
     }
     ProjectUjraolvasas();

@@ -180,7 +180,17 @@ TEST_F(Projekt, FiguresWithoutDoneMilestonesAndWithEarlyDeadlines)
 TEST_F(Projekt, EddigKeszOnTheThirdClosesTheFirstTwoAndVisszavonReopens)
 {
     Merfoldkovek({{1, 1, "", ""}, {5, 1, "", "2026-01-03 09:00"}, {3, 1, "", ""}, {4, 1, "", ""}, {5, 1, "", ""}});
+    // the automatic messages are sent by the messaging subsystem's routine
+    QStringList uzenetek;
+    KommunikacioSzolgaltatas::AutoUzenetKuldesProc = [&uzenetek](const TervixCommonTools::TAutoUzenetRekord& r,
+                                                                 const QString&, bool, const QString&) {
+        uzenetek << QString::number(r.Esemeny) + QStringLiteral(" ") + r.UzenetTipus + QStringLiteral(" ") +
+                        r.UzenetTaskaSzam + QStringLiteral(" ") + r.Uzenetszoveg;
+    };
     MerfoldkoAllitas(5, MilestoneKod(2), TMerfoldkoAllitas::EddigKesz);
+    KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
+    EXPECT_EQ(uzenetek, (QStringList{"1114 PRJ 5 P:5. Alfa Nyomda Kft. - Katalógus 2027 projekt mérföldkő állítás.\r\r"
+                                     "Új érték: Gyártás"}));
     EXPECT_EQ(Oszlop(QStringLiteral("lezart::text")), (QStringList{"true", "true", "true", "false", "false"}));
     EXPECT_EQ(Oszlop(QStringLiteral("to_char(lezarva, 'YYYY-MM-DD HH24:MI')"))[1], QStringLiteral("2026-01-03 09:00"));
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from prj_milestone where projectkod = 5 and sorrend in (0, 2)"
