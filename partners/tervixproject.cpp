@@ -636,6 +636,7 @@ int TTervixProjectForm::ProjektPartner() const
 void TTervixProjectForm::InitProject(int AKod)
 {
     FKod = AKod;
+    FMentettSzerkesztes = false;
     Megnyit(qProject, "kod", FKod);
     MerfoldkovekFrissites(-1);
     if (!qMilestone->Locate(QStringLiteral("lezart"), false))
@@ -833,14 +834,17 @@ void TTervixProjectForm::MerfoldkovekFrissites(int Kod)
 
 void TTervixProjectForm::Ment()
 {
-    if (qProject->State() == dsEdit || qProject->State() == dsInsert)
+    if (qProject->State() == dsEdit || qProject->State() == dsInsert) {
         qProject->Post();
+        FMentettSzerkesztes = true;
+    }
 }
 
 void TTervixProjectForm::ProjectUjraolvasas()
 {
-    const bool szerkesztett = qProject->State() == dsEdit || FNyitva;
+    const bool szerkesztett = qProject->State() == dsEdit || FNyitva || FMentettSzerkesztes;
     Ment();
+    FMentettSzerkesztes = false;
     qProject->Refresh();
     if (szerkesztett)
         qProject->Edit();
@@ -1337,6 +1341,7 @@ void TTervixProjectForm::Lezaras()
     FFeljegyzesekForm = nullptr;
     FZarolo.reset();
     FNyitva = false;
+    FMentettSzerkesztes = false;
     TervixFormDevExUnit::GlobalErtesitesList()->Execute(seProject, QVariant());
 }
 

@@ -186,6 +186,8 @@ private:
     void PanelekLetrehozasa();
     void RaforditasSzerkesztes(bool Uj);
     bool Kapcsolas(int Mit, int Szam);
+    // The row was in edit when a step saved it: it goes back into edit.
+    bool FMentettSzerkesztes = false;
     int ProjektPartner() const;
     std::unique_ptr<Ui::TTervixProjectForm> FUi;
 };

@@ -11,6 +11,7 @@
 #include "framework/tervixformdevexunit.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
+#include "partners/prj_felelosvalaszto.h"
 #include "partners/prj_milestonelista.h"
 #include "partners/prj_milestoneok.h"
 #include "partners/prj_raforditas.h"
@@ -37,6 +38,7 @@
 #include <QCheckBox>
 #include <QAction>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -755,6 +757,47 @@ TEST_F(Projekt, LockIsReleasedWhenLoadingFails)
     Db().Exec(QStringLiteral("alter table prj_resztvevo_el rename to prj_resztvevo"));
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from tvxdb_zarolasok")), QStringLiteral("0"));
     EXPECT_FALSE(TervixProject::GetProjectForm()->FNyitva);
+}
+
+// The window's responsible picker, partner change, "Lezárás" and "Törlés":
+// each confirmed step is shown at once and logged.
+TEST_F(Projekt, WindowResponsibleClosingAndDeleting)
+{
+    TTervixProjectForm* f = TervixProject::GetProjectForm();
+    f->InitProject(5);
+    f->qProject->Edit();
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("Tprj_FelelosValasztoForm"), [](TForm* d) {
+        auto* v = static_cast<Tprj_FelelosValasztoForm*>(d);
+        EXPECT_TRUE(v->rbFelhasznalo->isChecked());
+        v->rbCsoport->setChecked(true);
+        v->cmbCsoport->SetEditValue(5);
+        return mrOk;
+    });
+    f->FelelosClick();
+    EXPECT_EQ(f->lblFelelos->text(), QStringLiteral("Gyártás"));
+    s.ExpectForm(QStringLiteral("Tprj_FelelosValasztoForm"), [](TForm* d) {
+        EXPECT_TRUE(static_cast<Tprj_FelelosValasztoForm*>(d)->rbCsoport->isChecked());
+        return mrOk;
+    });
+    f->FelelosClick();   // the same group again: nothing changes
+    s.Expect(QStringLiteral("Lezárja a projektet?"), QStringLiteral("Igen"), TDialogScript::Exact);
+    f->LezarasClick();
+    EXPECT_EQ(f->lblLezarta->text(), QStringLiteral("Kiss Anna"));
+    EXPECT_NE(f->lblLezarva->text(), QStringLiteral("--"));
+    s.Expect(QStringLiteral("Feloldja a projektet?"), QStringLiteral("Nem"), TDialogScript::Exact);
+    f->LezarasClick();
+    s.Expect(QStringLiteral("Törli a projektet?"), QStringLiteral("Igen"), TDialogScript::Exact);
+    f->TorlesClick();
+    EXPECT_EQ(f->lblTorolte->text(), QStringLiteral("Kiss Anna"));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(f->qProject->State(), dsEdit);
+    f->Lezaras();
+    PartnerValtas(5, 2, 0);
+    EXPECT_EQ(Naplo(), (QStringList{"Felelős változott=Új érték: Gyártás", "Projekt lezárás=", "Projekt törlés=",
+                                    "Partner változott=Új érték: Béta Papír"}));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select partnerkod || ' ' || coalesce(nev, 0) from project where kod = 5")),
+              QStringLiteral("2 0"));
 }
 
 // The deadline cells' styles.
