@@ -81,7 +81,7 @@ void TPrj_MilestoneListaForm::Megnyitas(int ProjektKod)
     qMilestonok->ParamByName(QStringLiteral("kod"))->SetAsInteger(FKod);
     qMilestonok->Open();
     qMilestonok->Last();
-    FLastSor = qMilestonok->IsEmpty() ? 1 : qMilestonok->FieldByName(QStringLiteral("sorrend"))->AsInteger() + 1;
+    FLastSor = ProjektMuveletek::KovetkezoSorrend(FKod);
 }
 
 void TPrj_MilestoneListaForm::Frissites(int Kod)

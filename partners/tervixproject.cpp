@@ -868,7 +868,7 @@ void Allitas(TTervixProjectForm* F, TMerfoldkoAllitas Mit)
     if (F->qMilestone->IsEmpty())
         return;
     const int kod = F->qMilestone->FieldByName(QStringLiteral("kod"))->AsInteger();
-    F->ProjectUjraolvasas();
+    F->Ment();
     {
         TPgTransaction t(GlobalPgConnection.data(), TPgTransactionMode::JoinOrStart);
         MerfoldkoAllitas(F->FKod, kod, Mit);

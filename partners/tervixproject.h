@@ -170,12 +170,13 @@ public:
     void ProjectUjraolvasas();
     // Posts pending changes, frees the panes and releases the lock.
     void Lezaras();
+    // Posts what the user typed before a step writes the row.
+    void Ment();
 
 protected:
     void DoClose(TCloseAction& Action) override;
 
 private:
-    void Ment();
     void AdatokKiirasa();
     void MerfoldkovekFrissites(int Kod);
     void NaploFrissites();
