@@ -34,6 +34,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "ui/frmtvxnotificationmsg.h"
 #include "ui/guidatamodule.h"
 #include "ui/tervixcimkecombo.h"
 
@@ -67,8 +68,27 @@ std::function<void(int IsoKod)> IsoTetelNyomtatasProc;
 std::function<void(int NevKod)> NevjegyMegnyitasProc;
 
 namespace {
+
 QPointer<TTervixProjectForm> FProjectForm;
-}
+
+// The centred notification and the busy cursor while a long step runs.
+class TVarakozas {
+public:
+    explicit TVarakozas(const QString& Szoveg)
+    {
+        frmTvxNotificationMsg::ShowNotificationMsg(Szoveg, false, false, -1, false);
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~TVarakozas()
+    {
+        QGuiApplication::restoreOverrideCursor();
+        frmTvxNotificationMsg::HideNotificationMsg();
+    }
+    TVarakozas(const TVarakozas&) = delete;
+    TVarakozas& operator=(const TVarakozas&) = delete;
+};
+
+}  // namespace
 
 THataridoStilus HataridoStilus(const QDateTime& Hatarido, bool Lezart, bool Fix, const QDate& Ma)
 {
@@ -80,9 +100,8 @@ THataridoStilus HataridoStilus(const QDateTime& Hatarido, bool Lezart, bool Fix,
 TTervixProjectForm* GetProjectForm()
 {
     if (!FProjectForm) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const TVarakozas v(QStringLiteral("Projekt szerkesztő létrehozása."));
         FProjectForm = CreateForm<TTervixProjectForm>(nullptr);
-        QGuiApplication::restoreOverrideCursor();
     }
     return FProjectForm;
 }
@@ -635,6 +654,7 @@ int TTervixProjectForm::ProjektPartner() const
 
 void TTervixProjectForm::InitProject(int AKod)
 {
+    const TVarakozas v(QStringLiteral("Projekt betöltése."));
     FKod = AKod;
     FMentettSzerkesztes = false;
     Megnyit(qProject, "kod", FKod);
@@ -694,6 +714,8 @@ void TTervixProjectForm::LapFrissites()
         return;
     QWidget* lap = pcLapok->currentWidget();
     if (lap == tsOsszesFajl) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const std::unique_ptr<void, void (*)(void*)> kurzor(this, [](void*) { QGuiApplication::restoreOverrideCursor(); });
         qOsszesFajl->Close();
         qOsszesFajl->ParamByName(QStringLiteral("partner"))->SetAsInteger(ProjektPartner());
         Megnyit(qOsszesFajl, "kod", FKod);
