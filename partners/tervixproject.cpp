@@ -71,21 +71,27 @@ namespace {
 
 QPointer<TTervixProjectForm> FProjectForm;
 
-// The centred notification and the busy cursor while a long step runs.
+// The busy cursor, with a centred notification when given a text, while a
+// long step runs.
 class TVarakozas {
 public:
-    explicit TVarakozas(const QString& Szoveg)
+    explicit TVarakozas(const QString& Szoveg = QString()) : FErtesites(!Szoveg.isEmpty())
     {
-        frmTvxNotificationMsg::ShowNotificationMsg(Szoveg, false, false, -1, false);
+        if (FErtesites)
+            frmTvxNotificationMsg::ShowNotificationMsg(Szoveg, false, false, -1, false);
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     }
     ~TVarakozas()
     {
         QGuiApplication::restoreOverrideCursor();
-        frmTvxNotificationMsg::HideNotificationMsg();
+        if (FErtesites)
+            frmTvxNotificationMsg::HideNotificationMsg();
     }
     TVarakozas(const TVarakozas&) = delete;
     TVarakozas& operator=(const TVarakozas&) = delete;
+
+private:
+    bool FErtesites;
 };
 
 }  // namespace
@@ -714,8 +720,7 @@ void TTervixProjectForm::LapFrissites()
         return;
     QWidget* lap = pcLapok->currentWidget();
     if (lap == tsOsszesFajl) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const std::unique_ptr<void, void (*)(void*)> kurzor(this, [](void*) { QGuiApplication::restoreOverrideCursor(); });
+        const TVarakozas v;
         qOsszesFajl->Close();
         qOsszesFajl->ParamByName(QStringLiteral("partner"))->SetAsInteger(ProjektPartner());
         Megnyit(qOsszesFajl, "kod", FKod);
