@@ -207,6 +207,18 @@ TEST_F(Projekt, EddigKeszOnTheThirdClosesTheFirstTwoAndVisszavonReopens)
                                     "Felelős változott=Új érték: Gyártás"}));
 }
 
+// "Visszavon" closes the milestones before the chosen one; one that never
+// had a closing time gets the time of the step, so the deadline chain has
+// a date to count from; those that had one keep it.
+TEST_F(Projekt, VisszavonGivesAClosingTimeToMilestonesItCloses)
+{
+    Merfoldkovek({{1, 1, "", ""}, {5, 1, "", "2026-01-03 09:00"}, {5, 1, "", ""}});
+    MerfoldkoAllitas(5, MilestoneKod(2), TMerfoldkoAllitas::Visszavon);
+    EXPECT_EQ(Oszlop(QStringLiteral("lezart::text")), (QStringList{"true", "true", "false"}));
+    EXPECT_EQ(Oszlop(QStringLiteral("(lezarva > now() - interval '1 minute')::text")), (QStringList{"true", "false", ""}));
+    EXPECT_EQ(Oszlop(QStringLiteral("to_char(hatarido, 'YYYY-MM-DD HH24:MI')"))[2], QStringLiteral("2026-01-04 09:00"));
+}
+
 // One user action, one transaction: a log row that cannot be written
 // leaves every milestone as it was.
 TEST_F(Projekt, FailedLogLeavesTheMilestonesAsTheyWere)
