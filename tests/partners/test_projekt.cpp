@@ -672,6 +672,36 @@ TEST_F(Projekt, ParticipantButtons)
     f->Lezaras();
 }
 
+// "Üzenet" writes to the selected user participants about the project.
+TEST_F(Projekt, MessageToTheSelectedUserParticipants)
+{
+    Db().Exec(QStringLiteral("insert into taska (szam, taskaszam, cim, partner, nev, userkod, projectkod) values"
+                             " (101, 'T-101', 'Borító', 1, 11, 901, 5)"));
+    TTervixProjectForm* f = TervixProject::GetProjectForm();
+    f->InitProject(5);
+    QList<int> sorok;
+    for (f->cdsResztvevok->First(); !f->cdsResztvevok->Eof(); f->cdsResztvevok->Next())
+        if (f->cdsResztvevok->FieldByName(QStringLiteral("resztvevokod"))->AsInteger() != 903)
+            sorok << f->cdsResztvevok->RecNo() - 1;   // 902 and 901 (users) and the contact 11
+    f->vResztvevok->Controller()->SelectRecords(sorok);
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TUjUzenetForm"), [](TForm* d) {
+        auto* u = static_cast<TUjUzenetForm*>(d);
+        QList<int> cimzettek;
+        for (const auto& c : u->Cimzett)
+            cimzettek << c.User;
+        std::sort(cimzettek.begin(), cimzettek.end());
+        EXPECT_EQ(cimzettek, (QList<int>{901, 902}));
+        EXPECT_EQ(u->Uzenet.memo, QStringLiteral("Projekt: 5. Alfa Nyomda Kft. - Katalógus 2027\r\r"));
+        EXPECT_EQ(u->Uzenet.tipus, QStringLiteral("PRJ"));
+        EXPECT_EQ(u->Uzenet.taskaszam, QStringLiteral("5"));
+        return mrCancel;
+    });
+    f->RUzenetClick();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    f->Lezaras();
+}
+
 // Efforts: the chosen article's price replaces a typed one; OK posts with
 // the recorder, "Mégsem" keeps the row as it was.
 TEST_F(Projekt, EffortDialogTakesTheArticlePrice)
