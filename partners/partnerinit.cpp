@@ -1,6 +1,7 @@
 #include "partners/partnerinit.h"
 
 #include "communication/mail/kimenoemailek.h"
+#include "communication/messages/uzenetolvasas.h"
 #include "framework/tervixcds.h"
 #include "framework/tervixquery.h"
 #include "partners/boritek.h"
@@ -16,6 +17,7 @@
 #include "partners/taskakereses.h"
 #include "partners/tervix_lekerdezes_parameter_kezelo.h"
 #include "partners/tervixbisnodeiface.h"
+#include "partners/tervixproject.h"
 #include "partners/tipkeres.h"
 #include "platform/core/datetime.h"
 #include "platform/db/fields.h"
@@ -167,6 +169,8 @@ void Initialization()
     Newpar::NevListaLekeresProc = NevListaLekeres;
     Newpar::CegLekeresProc = CegLekeres;
     Newpar::CegNyersLekeresProc = CegNyersLekeres;
+    // The message window opens the project of a "PRJ" message.
+    UzenetOlvasas::ProjektMegnyitasProc = [](int ProjektKod) { TervixProject::ProjektMegnyitas(ProjektKod, false); };
 }
 
 }  // namespace PartnerInit
