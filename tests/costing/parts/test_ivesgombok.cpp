@@ -5,6 +5,8 @@
 #include "costing/editor/meret.h"
 #include "costing/editor/nezetform.h"
 #include "costing/parts/ivestag.h"
+#include "framework/nyomdaprofil.h"
+#include "platform/gui/forms.h"
 #include "costing/parts/tagkiloves.h"
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
@@ -12,11 +14,15 @@
 #include "platform/gui/dialogs.h"
 #include "tests/costing/parts/ivessuite.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -96,6 +102,126 @@ TEST_F(IvesGombok, StandardSizesAndTheImpositionViewWriteThePartRow)
     p.Bezaras();
     Db().Exec(QStringLiteral("update tag set meretx=210, merety=297, maxoldal=8, vagottx=0, vagotty=0, "
                              "nezj=-1, nezb=-1, nezf=-1, nezl=-1, nezoldal=-1, futo=0, kifutoy=0, kivagokes=0, gerinc=0 where kod=95001"));
+}
+
+
+// The optional controls of the sheet-fed window that some installations
+// show, by object name.
+QStringList LathatoValtozatok(TIvesTagForm& f)
+{
+    QStringList l;
+    for (const char* n : {"chPms", "chTripla", "pnlSpec", "edAlnyomat", "grpModosito", "edModosito2", "chLakkKulon",
+                          "chCtp", "chCsakTag", "edPapirar", "cbArtipus", "btnSzinek", "btnSzamol", "grpStanc",
+                          "edMeretz", "edTerulet", "edKotiv", "pnlBooklet", "KasirData"}) {
+        QWidget* w = f.findChild<QWidget*>(QLatin1String(n));
+        if (w && !w->isHidden())
+            l << QLatin1String(n);
+    }
+    return l;
+}
+
+// Each installation's controls, captions and turning items in a window
+// made for it (the registered instances keep the set-up of their first
+// installation).
+TEST_F(IvesGombok, EachInstallationShowsItsOwnControls)
+{
+    const QStringList alap = {"edPapirar", "grpStanc", "edKotiv"};
+    struct Eset {
+        int Kod = 0;
+        int Tech = 1;
+        bool Kasir = false;
+        QStringList Tobb = {};      // shown beside the usual ones
+        QStringList Kevesebb = {};  // usual ones hidden
+        QString Ctp = {}, Modosito2 = {}, Forgatas1 = QStringLiteral("Beforgatás"), ArEgyseg = QStringLiteral("Ft/ív");
+        QString OldalFelirat = QStringLiteral("Terjedelem:"), KilovesGomb = QStringLiteral("Kilövés:");
+    };
+    const Eset esetek[] = {
+        {.Kod = 100},
+        {.Kod = 238, .Tobb = {"chPms", "chTripla", "pnlSpec"}, .Forgatas1 = QStringLiteral("SF. Beforg.")},
+        {.Kod = 425, .Tobb = {"edAlnyomat", "btnSzamol"}},
+        {.Kod = 370, .Tobb = {"grpModosito", "edModosito2"}, .Modosito2 = QStringLiteral("festekmod")},
+        {.Kod = 402, .Tobb = {"grpModosito"}},
+        {.Kod = 3730, .Tobb = {"grpModosito", "edModosito2", "chLakkKulon"}, .Modosito2 = QStringLiteral("hozmod")},
+        {.Kod = 6072, .Tobb = {"chLakkKulon"}},
+        {.Kod = 10364, .Tobb = {"chCtp"}, .Ctp = QStringLiteral("Alv. lemez")},
+        {.Kod = 237, .Tobb = {"chCtp", "chCsakTag"}, .Ctp = QStringLiteral("CtP kategória"),
+         .Forgatas1 = QStringLiteral("Átfordítás")},
+        {.Kod = 373, .Forgatas1 = QStringLiteral("Átfordítás")},
+        {.Kod = 6042, .Tobb = {"cbArtipus"}, .Kevesebb = {"edPapirar"}},
+        {.Kod = 10252, .Tobb = {"btnSzinek", "pnlBooklet"}},
+        {.Kod = 998, .Tobb = {"btnSzamol"}},
+        {.Kod = 485, .ArEgyseg = QStringLiteral("EUR/ív")},
+        {.Kod = 100, .Kasir = true, .Tobb = {"pnlBooklet", "KasirData"}},
+        {.Kod = 100, .Tech = 15, .Tobb = {"edMeretz", "edTerulet"}, .Kevesebb = {"edKotiv"},
+         .OldalFelirat = QStringLiteral("Grafika:"), .KilovesGomb = QStringLiteral("Kirakás:")},
+    };
+    const TTechnologiak regi = Technologiak;
+    for (const Eset& c : esetek) {
+        SCOPED_TRACE(QStringLiteral("%1/%2%3").arg(c.Kod).arg(c.Tech).arg(c.Kasir ? "/11" : "").toStdString());
+        ivesteszt::Nyomda.kod = c.Kod;
+        Technologiak[11] = c.Kasir;
+        std::unique_ptr<TIvesTagForm, TFormDeleter> f(CreateForm<TIvesTagForm>(nullptr));
+        f->FormTechKod = c.Tech;
+        f->InitTagform();
+        QStringList vart = alap;
+        for (const QString& k : c.Kevesebb)
+            vart.removeAll(k);
+        vart += c.Tobb;
+        QStringList kapott = LathatoValtozatok(*f);
+        std::sort(vart.begin(), vart.end());
+        std::sort(kapott.begin(), kapott.end());
+        EXPECT_EQ(kapott, vart);
+        if (!c.Ctp.isEmpty()) {
+            EXPECT_EQ(f->chCtp->text(), c.Ctp);
+        }
+        if (!c.Modosito2.isEmpty()) {
+            EXPECT_EQ(f->edModosito2->DataFieldName(), c.Modosito2);
+        }
+        EXPECT_EQ(f->cbForgatas->itemText(1), c.Forgatas1);
+        EXPECT_EQ(f->cbArEgyseg->itemText(0), c.ArEgyseg);
+        EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("lblOldal"))->text(), c.OldalFelirat);
+        EXPECT_EQ(f->btnKiloves->text(), c.KilovesGomb);
+    }
+    Technologiak = regi;
+    ivesteszt::Nyomda.kod = 100;
+}
+
+// The variant rules as a table: the columns of the "Módosító" group and
+// what a new part starts with.
+TEST_F(IvesGombok, VariantRulesOfTheSetUp)
+{
+    struct Eset {
+        int Kod;
+        QStringList Modosito;
+        QString Felirat2;
+        bool OldalEllenorzes, MontirNelkul, SzitaKtg;
+    };
+    const Eset esetek[] = {
+        {100, {}, {}, true, false, false},
+        {370, {"nyomasmod", "festekmod"}, "Festék:", true, false, false},
+        {402, {"nyomasmod"}, {}, true, false, false},
+        {372, {"nyomasmod", "hozmod"}, "Hozzálék:", true, false, false},
+        {325, {}, {}, false, false, false},
+        {5056, {}, {}, false, false, false},
+        {10427, {}, {}, true, true, false},
+        {251, {}, {}, true, false, true},
+        {5086, {}, {}, true, false, true},
+    };
+    for (const Eset& c : esetek) {
+        SCOPED_TRACE(c.Kod);
+        const IvesTag::TIvesValtozat v = IvesTag::Valtozat(TNyomdaProfil(c.Kod, {}), 1, true, false);
+        EXPECT_EQ(v.ModositoMezok, c.Modosito);
+        EXPECT_EQ(v.ModositoFelirat2, c.Felirat2);
+        EXPECT_EQ(v.OldalEllenorzes, c.OldalEllenorzes);
+        EXPECT_EQ(v.UjTagMontirNelkul, c.MontirNelkul);
+        EXPECT_EQ(v.SzitaKtg, c.SzitaKtg);
+        EXPECT_FALSE(IvesTag::Valtozat(TNyomdaProfil(c.Kod, {}), 15, true, false).OldalEllenorzes);
+        EXPECT_FALSE(IvesTag::Valtozat(TNyomdaProfil(c.Kod, {}), 1, false, false).Stanc);
+    }
+    // A new part of the 427 family starts without mounting.
+    TTagSzerkesztoLeiras l = IvesTag::Leiras(1, TNyomdaProfil(427, {}));
+    ASSERT_TRUE(static_cast<bool>(l.UjTagAlap));
+    EXPECT_FALSE(static_cast<bool>(IvesTag::Leiras(1, TNyomdaProfil(100, {})).UjTagAlap));
 }
 
 }  // namespace
