@@ -564,11 +564,11 @@ void TIvesTagForm::Init()
     });
     connect(btnMontir, &QPushButton::clicked, this, [this] {
         if (FPresenter && IvesTag::MontirvazlatValasztas(*FPresenter))
-            lblMontir->setText(IvesTag::MontirText(FPresenter->Tag()));
+            MontirFrissites();
     });
     connect(btnMontirTorles, &QPushButton::clicked, this, [this] {
         if (FPresenter && IvesTag::MontirvazlatTorles(*FPresenter))
-            lblMontir->setText(IvesTag::MontirText(FPresenter->Tag()));
+            MontirFrissites();
     });
     connect(btnSzinek, &QPushButton::clicked, this, [this] {
         if (FPresenter)
@@ -733,8 +733,7 @@ void TIvesTagForm::Frissites()
         lblProdukcio->setText(QString::number(GetGyekData()->GetTagProdszam(t)));
     }
     lblFormaszam->setText(QString::number(TervixCommonTools::IvSzam(t)));
-    lblMontir->setText(IvesTag::MontirText(t));
-    btnMontirTorles->setEnabled(FPresenter->Egesz(QStringLiteral("montirvazlatkod")) > 0);
+    MontirFrissites();
     Jelolok();
     SugoFrissites();
     FBetoltes = false;
@@ -752,6 +751,12 @@ void TIvesTagForm::Jelolok()
     const QString piros = QStringLiteral("background-color: rgb(255, 128, 128)");
     for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{edSzin1, edSzin2, cbSzi})
         e->setStyleSheet(FPresenter->Szoveg(e->DataFieldName()).isEmpty() ? piros : QString());
+}
+
+void TIvesTagForm::MontirFrissites()
+{
+    lblMontir->setText(IvesTag::MontirText(FPresenter->Tag()));
+    btnMontirTorles->setEnabled(FPresenter->Egesz(QStringLiteral("montirvazlatkod")) > 0);
 }
 
 void TIvesTagForm::SugoFrissites()

@@ -195,6 +195,7 @@ private:
     void PanelekMegnyitasa();
     void PanelekBezarasa();
     void SugoFrissites();
+    void MontirFrissites();
     std::unique_ptr<Ui::TIvesTagForm> FUi;
     IvesTag::TIvesValtozat FValtozat;
     std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap> FPresenter;
