@@ -35,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -438,8 +439,10 @@ TEST_F(IvesAblak, TheScreenColourPanel)
 TEST_F(IvesAblak, TheBookletPanel)
 {
     Db().Exec(QStringLiteral("insert into gep (kod, nev, techkod, aktiv) values (41, 'Booklet gép', 41, true)"));
+    // The paper picker of a new row is another test's.
+    const auto papir = std::exchange(Booklet::BookletPapirValasztasProc, nullptr);
     Nyitas(251);
-    EXPECT_TRUE(W()->btnBookletTorles->isEnabled() == false);
+    EXPECT_FALSE(W()->btnBookletTorles->isEnabled());
     TDialogScript script;
     script.ExpectForm(QStringLiteral("TBookletForm"), [](TForm* f) {
         qobject_cast<TBookletForm*>(f)->btnOK->click();
@@ -453,6 +456,7 @@ TEST_F(IvesAblak, TheBookletPanel)
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from bltag where tag=95001")), QStringLiteral("0"));
     EXPECT_EQ(W()->lblBookletGep->text(), QString());
+    Booklet::BookletPapirValasztasProc = papir;
     Db().Exec(QStringLiteral("delete from gep where kod=41"));
 }
 
