@@ -830,6 +830,7 @@ void TIvesTagForm::PanelekLetrehozasa()
             TcxGridDBTableView* v = g->CreateView(QLatin1String(Nev) + QStringLiteral("View"));
             v->DataController()->SetDataSource(ds);
             v->OptionsView().SetGroupByBox(false);
+            v->OptionsView().SetColumnAutoWidth(true);
             for (const auto& [mezo, felirat] : Oszlopok) {
                 TcxGridDBColumn* c = v->CreateColumn();
                 c->SetFieldName(QLatin1String(mezo));

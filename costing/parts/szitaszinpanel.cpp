@@ -48,6 +48,8 @@ TSzitaSzinPanel::TSzitaSzinPanel(const TNyomdaProfil& Profil, QWidget* Parent)
     tvSzita = grdSzita->CreateView(QStringLiteral("tvSzita"));
     tvSzita->DataController()->SetDataSource(dsSzitatag);
     tvSzita->OptionsView().SetGroupByBox(false);
+    tvSzita->OptionsView().SetColumnAutoWidth(true);
+    grdSzita->setMinimumWidth(300);
     struct Oszlop {
         const char* Mezo;
         const char* Felirat;
