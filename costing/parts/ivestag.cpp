@@ -85,6 +85,8 @@ TagSzerkeszto::TTagSzerkesztoLeiras Leiras(int FormTechKod, const TNyomdaProfil&
     l.TechKod = FormTechKod;
     // Box parts print on the sheet-fed machines too.
     l.GepSQL = QStringLiteral("select * from gep where techkod=1 and aktiv=true order by kod");
+    if (Profil.GepListaNevSzerint())
+        l.GepSQL = QStringLiteral("select * from gep where techkod=1 and aktiv=true order by nev");
     l.AnyagValasztas = [](TTagSzerkesztoAlap& P, int Mod) {
         return SetPapir::SetPapirValasztasEredmeny(P.Tag(), P.Gep(), Tpapirmodositvedett(Mod));
     };
@@ -686,8 +688,6 @@ void TIvesTagForm::ValtozatBeallitas()
         Booklet::BookletHozzakapcsolas();
     if (v.SzitaKtg && IvesTag::SzitaKtgHozzakapcsolasProc)
         IvesTag::SzitaKtgHozzakapcsolasProc();
-    if (v.GepNevSzerint)
-        FPresenter->Leiras().GepSQL = QStringLiteral("select * from gep where techkod=1 and aktiv=true order by nev");
 }
 
 void TIvesTagForm::TagBetoltes(int Kod)

@@ -231,6 +231,9 @@ TEST_F(IvesGombok, VariantRulesOfTheSetUp)
         EXPECT_FALSE(IvesTag::Valtozat(TNyomdaProfil(c.Kod, {}), 15, true, false).OldalEllenorzes);
         EXPECT_FALSE(IvesTag::Valtozat(TNyomdaProfil(c.Kod, {}), 1, false, false).Stanc);
     }
+    // 389 lists the machines by name.
+    EXPECT_TRUE(IvesTag::Leiras(1, TNyomdaProfil(389, {})).GepSQL.endsWith(QLatin1String("order by nev")));
+    EXPECT_TRUE(IvesTag::Leiras(1, TNyomdaProfil(100, {})).GepSQL.endsWith(QLatin1String("order by kod")));
     // A new part of the 427 family starts without mounting.
     TTagSzerkesztoLeiras l = IvesTag::Leiras(1, TNyomdaProfil(427, {}));
     ASSERT_TRUE(static_cast<bool>(l.UjTagAlap));
