@@ -460,7 +460,8 @@ void TIvesTagForm::Init()
     cbSzi->SetItems({QStringLiteral("H"), QStringLiteral("K"), QStringLiteral("-")});
     cbFelulet->SetItems(IvesTag::ErtekLista(QStringLiteral("felulet")));
     cbArtipus->addItems({QStringLiteral("Ft/ív"), QStringLiteral("Ft/kg"), QStringLiteral("Ft/m2"), QStringLiteral("Ft/m3")});
-    cbPhoziv->addItems({QStringLiteral("ív"), QStringLiteral("%")});
+    // "ív;%": phoziv set reads "ív".
+    cbPhoziv->addItems({QStringLiteral("%"), QStringLiteral("ív")});
 
     auto szerkesztes = [this]() -> TDataSet* {
         if (FBetoltes || !FPresenter || !FPresenter->Tag()->Active() || FPresenter->Tag()->IsEmpty())
@@ -968,10 +969,7 @@ bool TIvesTagForm::Megjelenites()
                                              m->FieldByName(QStringLiteral("sorszamozas"))->AsBoolean());
     if (FKasirData)
         FKasirData->TagformShow();
-    try {
-        edOldal->setFocus();
-    } catch (...) {
-    }
+    edOldal->setFocus();
     const bool ok = ShowModal() == mrOk;
     if (FKasirData)
         FKasirData->TagformClose();

@@ -332,6 +332,13 @@ TEST_F(IvesAblak, TemplateAndColourButtons)
     EXPECT_EQ(IvesTag::ErtekLista(QStringLiteral("megj")), QStringList());   // only these two columns
     W()->cbCszin->OnEnter(W()->cbCszin);
     EXPECT_EQ(W()->cbCszin->Items(), QStringList{QStringLiteral("Pantone 185")});
+    // The units: "Ft/ív;Ft/kg" is ivesar, "ív;%" phoziv (set: "ív").
+    Q_EMIT W()->cbArEgyseg->activated(0);
+    Q_EMIT W()->cbPhoziv->activated(1);
+    EXPECT_TRUE(W()->Presenter()->Tag()->FieldByName(QStringLiteral("ivesar"))->AsBoolean());
+    EXPECT_TRUE(W()->Presenter()->Tag()->FieldByName(QStringLiteral("phoziv"))->AsBoolean());
+    EXPECT_EQ(W()->cbPhoziv->itemText(1), QStringLiteral("ív"));
+    W()->Presenter()->Tag()->Cancel();
     Db().Exec(QStringLiteral("update tag set cszin=null, felulet=null, montirvazlatkod=null where kod=95001;"
                              "delete from montirvazlat; delete from partszin"));
 }
