@@ -437,6 +437,8 @@ void TIvesTagForm::Init()
     lblIv = ui.lblIv;
     lblProdukcio = ui.lblProdukcio;
     lblFormaszam = ui.lblFormaszam;
+    lblFordulat = ui.lblFordulat;
+    lblLemez = ui.lblLemez;
     lblUzenet = ui.lblUzenet;
     lblMontir = ui.lblMontir;
     lblModosito2 = ui.lblModosito2;
@@ -587,6 +589,15 @@ void TIvesTagForm::Init()
     connect(btnOK, &QPushButton::clicked, this, [this] { OkClick(false); });
     connect(btnKovetkezo, &QPushButton::clicked, this, [this] { OkClick(true); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { MegsemClick(); });
+    // Each change of the part row re-evaluates the help item and the figures.
+    dsTag->OnDataChange = [this](TDataSource*, TField* Mezo) {
+        if (FBetoltes || !FPresenter || !Mezo || !FPresenter->Tag()->Active() || FPresenter->Tag()->IsEmpty())
+            return;
+        FBetoltes = true;
+        Szamitottak();
+        SugoFrissites();
+        FBetoltes = false;
+    };
     TervixFormDevExUnit::GlobalErtesitesList()->AddProc(
         this, ErtesitesMethod(this, &TIvesTagForm::TervixErtesites, QStringLiteral("TervixErtesites")));
 }
@@ -728,12 +739,7 @@ void TIvesTagForm::Frissites()
         hint = GetGyekData()->GepData(FPresenter->Egesz(QStringLiteral("gep")))->FieldByName(QStringLiteral("nev"))->AsString();
     cbGep->setToolTip(ismert ? QString() : (hint.isEmpty() ? IvesTag::Tr(QStringLiteral("Ismeretlen gép!")) : hint));
     chSW->setVisible(ismert && g->Lookup(QStringLiteral("kod"), cbGep->itemData(gi), QStringLiteral("sw")).toBool());
-    TDataSet* m = FPresenter->Munka();
-    if (m && m->Active() && !m->IsEmpty()) {
-        lblIv->setText(QString::number(qint64(std::nearbyint(GetGyekData()->GetTagIv(t, m)))));
-        lblProdukcio->setText(QString::number(GetGyekData()->GetTagProdszam(t)));
-    }
-    lblFormaszam->setText(QString::number(TervixCommonTools::IvSzam(t)));
+    Szamitottak();
     MontirFrissites();
     Jelolok();
     SugoFrissites();
@@ -752,6 +758,21 @@ void TIvesTagForm::Jelolok()
     const QString piros = QStringLiteral("background-color: rgb(255, 128, 128)");
     for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{edSzin1, edSzin2, cbSzi})
         e->setStyleSheet(FPresenter->Szoveg(e->DataFieldName()).isEmpty() ? piros : QString());
+}
+
+// The figures the engine derives: sheets, turning mode, plates, products
+// per sheet and forms.
+void TIvesTagForm::Szamitottak()
+{
+    TDataSet* t = FPresenter->Tag();
+    TDataSet* m = FPresenter->Munka();
+    if (m && m->Active() && !m->IsEmpty()) {
+        lblIv->setText(QString::number(qint64(std::nearbyint(GetGyekData()->GetTagIv(t, m)))));
+        lblFordulat->setText(QString::number(GetGyekData()->GetTagIvesFordulat(t, m)));
+    }
+    lblLemez->setText(QString::number(GetGyekData()->GetTagLemezszam(t)));
+    lblProdukcio->setText(QString::number(GetGyekData()->GetTagProdszam(t)));
+    lblFormaszam->setText(QString::number(TervixCommonTools::IvSzam(t)));
 }
 
 void TIvesTagForm::MontirFrissites()
@@ -964,9 +985,14 @@ bool TIvesTagForm::Megjelenites()
     Frissites();
     TDataSet* m = FPresenter->Munka();
     const bool spec = FValtozat.Specifikacio && m && m->Active() && !m->IsEmpty();
-    if (spec)
-        dmVJB::GetVJBData()->IvesTagFormShow(m->FieldByName(QStringLiteral("taska"))->AsInteger(), FPresenter->TagKod(),
-                                             m->FieldByName(QStringLiteral("sorszamozas"))->AsBoolean());
+    if (spec) {
+        TVJBData* vjb = dmVJB::GetVJBData();
+        vjb->IvesTagFormShow(m->FieldByName(QStringLiteral("taska"))->AsInteger(), FPresenter->TagKod(),
+                             m->FieldByName(QStringLiteral("sorszamozas"))->AsBoolean());
+        // Serial numbers are typed only without automatic numbering.
+        grdSorszam->setEnabled(vjb->SorszamSzerkesztheto());
+        btnSorszamTorles->setEnabled(vjb->SorszamSzerkesztheto());
+    }
     if (FKasirData)
         FKasirData->TagformShow();
     edOldal->setFocus();

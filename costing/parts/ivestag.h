@@ -169,7 +169,7 @@ public:
     QCheckBox *chFix, *chLcs, *chDupla, *chSW, *chGepiLakk, *chFixpld;
     TcxDBTextEdit *edDb, *edOldal, *edMaxoldal, *edMeretx, *edMerety, *edMeretz, *edSzin1, *edSzin2;
     TcxDBTextEdit *edNhozalek, *edKhozalek, *edPlushoz, *edLemezcsere, *edPapirnev, *edMegj;
-    QLabel *lblIv, *lblProdukcio, *lblFormaszam, *lblUzenet;
+    QLabel *lblIv, *lblProdukcio, *lblFormaszam, *lblUzenet, *lblFordulat, *lblLemez;
     TButton *btnPapir, *btnOK, *btnKovetkezo, *btnMegsem;
     TButton *btnSzabvany, *btnKiloves, *btnKiloves2;
     QWidget *grpModosito, *grpStanc, *pnlSzita, *pnlBooklet, *pnlSpec;
@@ -196,6 +196,7 @@ private:
     void PanelekBezarasa();
     void SugoFrissites();
     void MontirFrissites();
+    void Szamitottak();
     std::unique_ptr<Ui::TIvesTagForm> FUi;
     IvesTag::TIvesValtozat FValtozat;
     std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap> FPresenter;
