@@ -507,7 +507,10 @@ TEST_F(IvesAblak, TheJobAttributePanel)
         TVJBData* v = dmVJB::GetVJBData();
         EXPECT_EQ(v->SpecSQL->RecordCount(), 2);
         EXPECT_EQ(v->Sorszamok->RecordCount(), 2);
-        EXPECT_EQ(W()->grdSpec->findChildren<QObject*>().isEmpty(), false);
+        // The panel's grids show those rows; no automatic numbering: editable.
+        EXPECT_EQ(W()->grdSpec->Views(0)->DataController()->RecordCount(), 2);
+        EXPECT_EQ(W()->grdSorszam->Views(0)->DataController()->RecordCount(), 2);
+        EXPECT_TRUE(W()->grdSorszam->isEnabled());
         W()->btnSorszamTorles->click();
         return mrCancel;
     });
