@@ -52,7 +52,13 @@ using TagSzerkeszto::TTagSzerkesztoAlap;
 namespace IvesTag {
 
 std::function<QString(TDataSet* Tag)> MontirvazlatEllenorzesProc;
-std::function<void(TTagSzerkesztoAlap& P)> TagEllenorzesProc;
+void AlapTagEllenorzes(TTagSzerkesztoAlap& P)
+{
+    if (Ellenorzes(P, Checktag::GetCheckTagForm()->SugoBtn).Villog)
+        Checktag::CheckTagMegjelenites();
+}
+
+std::function<void(TTagSzerkesztoAlap& P)> TagEllenorzesProc = AlapTagEllenorzes;
 
 namespace {
 
@@ -632,11 +638,6 @@ void TIvesTagForm::InitTagform()
         btnOK->setEnabled(be);
         btnKovetkezo->setEnabled(be);
         btnKiloves2->setVisible(l);
-    };
-    // The plausibility check of the OK: the window opens when it blinks.
-    IvesTag::TagEllenorzesProc = [](TTagSzerkesztoAlap& P) {
-        if (IvesTag::Ellenorzes(P, Checktag::GetCheckTagForm()->SugoBtn).Villog)
-            Checktag::CheckTagMegjelenites();
     };
     KtgListaFrame = FPresenter->KtgFrameLetrehozas(pnlKtgLista);
     KtgListaFrame->show();

@@ -89,9 +89,12 @@ QString BoritoPldKulonbseg(TDataSet* Tag, TDataSet* Munka, const TNyomdaProfil& 
 // The difference of the part from its imposition template (empty: none);
 // the templates' unit assigns it.
 extern std::function<QString(TDataSet* Tag)> MontirvazlatEllenorzesProc;
-// The plausibility check of the part, run last by the OK checks (the
-// window assigns it; it never refuses).
+// The plausibility check of the part, run last by the OK checks; it never
+// refuses. The default is AlapTagEllenorzes.
 extern std::function<void(TagSzerkeszto::TTagSzerkesztoAlap& P)> TagEllenorzesProc;
+// The check through the shared check window with the editor's help
+// button; the window opens when the check blinks.
+void AlapTagEllenorzes(TagSzerkeszto::TTagSzerkesztoAlap& P);
 
 // The values of cszin or felulet already used in table tag, sorted;
 // felulet's list starts with the four offered surfaces.

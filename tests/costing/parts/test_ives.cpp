@@ -382,6 +382,7 @@ protected:
     {
         Tag.reset();
         Db().Exec(QStringLiteral("delete from munka where kod=95300"));
+        IvesSzerkeszto::TearDown();
     }
     static QString Reszek()
     {
@@ -718,6 +719,7 @@ TEST_F(IvesSzerkeszto, TheSheetFedAndBoxEditorsRegisterTheirButtonsAndEditProced
 
 TEST_F(IvesSzerkeszto, TheSheetFedWindowOffscreenWithTheFixturePart)
 {
+    IvesTag::TagEllenorzesProc = IvesTag::AlapTagEllenorzes;
     TIvesTagForm* f = IvesTagForm::GetIvesTagForm(1);
     std::unique_ptr<TTervixQuery> munka(CreateTervixQuery(nullptr, QStringLiteral("select * from munka where kod=9500")));
     munka->Open();

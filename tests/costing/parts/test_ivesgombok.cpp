@@ -46,6 +46,7 @@ class IvesGombok : public IvesSzerkeszto {
 protected:
     void SetUp() override
     {
+        IvesSzerkeszto::SetUp();
         Db().Exec(QStringLiteral("delete from meret; insert into meret (meret, x, y) values "
                                  "('A4', 210, 297), ('A5', 148, 210)"));
         FMunka.reset(CreateTervixQuery(nullptr, QStringLiteral("select * from munka where kod=9500")));
@@ -55,6 +56,7 @@ protected:
     {
         FMunka.reset();
         nezetform::NezetFormFelszabaditas();
+        IvesSzerkeszto::TearDown();
     }
     std::unique_ptr<TTervixQuery> FMunka;
 };
