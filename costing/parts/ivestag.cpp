@@ -1,5 +1,6 @@
 #include "costing/parts/ivestag.h"
 
+#include "communication/attachments/fajlok.h"
 #include "costing/editor/checktag.h"
 #include "costing/editor/gep.h"
 #include "costing/editor/montirvazlattorzs.h"
@@ -10,7 +11,6 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/booklet.h"
 #include "costing/parts/dmvjb.h"
-#include "communication/attachments/fajlok.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/kasirdata.h"
 #include "costing/parts/ktglistaadatok.h"
@@ -30,7 +30,6 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
-#include "platform/db/pgconnection.h"
 
 #include "ui_ivestag.h"
 
