@@ -6,6 +6,7 @@
 // copies check and the window offscreen.
 #include "costing/parts/tagszerkesztoalap.h"
 
+#include "costing/editor/checktag.h"
 #include "costing/editor/munka.h"
 #include "costing/editor/setblpap.h"
 #include "costing/engine/gyekdata_koltseglista.h"
@@ -25,6 +26,7 @@
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
 #include "tests/costing/engine/kalkdbsuite.h"
+#include "tests/costing/parts/ivessuite.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -39,54 +41,7 @@ namespace {
 
 using TervixCommonTools::Nyomda;
 using namespace TagSzerkeszto;
-
-const char* const KoltsegOszlopok =
-    "elokeszit, nyomas, koteszet, alvall, anyag, niv, biv, ford, lemez, nyomasar, panyag, lanyag, fanyag";
-
-class IvesSzerkeszto : public kalkteszt::KalkDbSuite {
-public:
-    static void SetUpTestSuite()
-    {
-        KalkDbSuite::SetUpTestSuite();
-        Db().ExecFile(QStringLiteral("tests/costing/engine/golden/ivoffset.sql"));
-        Db().Exec(QStringLiteral("update gep set techkod=1, aktiv=true where kod in (11, 12, 13);"
-                                 "update gep set alap=true where kod=12;"));
-        Nyomda.kod = 100;
-        Nyomda.MeretValto = 1000;
-        GyekDataModule::TechnologiaKapcsolok.Set(15, true);
-        Db().Exec(QStringLiteral("update munka set taska=-1 where kod=9500"));
-        KalkulacioInit::Initialization();
-        GetGyekData();
-    }
-    static void TearDownTestSuite()
-    {
-        KalkLebont();
-        GyekDataModule::TechnologiaKapcsolok.Clear();
-        Nyomda.kod = 0;
-        Nyomda.MeretValto = 0;
-        KalkDbSuite::TearDownTestSuite();
-    }
-
-protected:
-    static QString Oszlopok(int Tag)
-    {
-        return Db().QueryValue(
-            QStringLiteral("select concat_ws('|', %1) from tag where kod=%2").arg(QLatin1String(KoltsegOszlopok)).arg(Tag));
-    }
-    static TTagSzerkesztoLeiras Leiras()
-    {
-        TTagSzerkesztoLeiras l;
-        l.Nev = QStringLiteral("TPeldaTag");
-        l.TechKod = 1;
-        l.OkSzabalyok = {
-            Tiltas(QStringLiteral("terjedelem"), [](TTagSzerkesztoAlap& p) { return p.Egesz(QStringLiteral("oldal")) == 0; },
-                   QStringLiteral("Nem adott meg terjedelmet!")),
-            Kerdes(QStringLiteral("kérdés"), [](TTagSzerkesztoAlap& p) { return p.Egesz(QStringLiteral("db")) > 1; },
-                   QStringLiteral("Több darab?")),
-        };
-        return l;
-    }
-};
+using ivesteszt::IvesSzerkeszto;
 
 TEST_F(IvesSzerkeszto, SaveCostsThePartAsAnEngineRunDoesAndKeepsItsEdits)
 {
@@ -427,6 +382,7 @@ protected:
     {
         Tag.reset();
         Db().Exec(QStringLiteral("delete from munka where kod=95300"));
+        IvesSzerkeszto::TearDown();
     }
     static QString Reszek()
     {
@@ -763,6 +719,7 @@ TEST_F(IvesSzerkeszto, TheSheetFedAndBoxEditorsRegisterTheirButtonsAndEditProced
 
 TEST_F(IvesSzerkeszto, TheSheetFedWindowOffscreenWithTheFixturePart)
 {
+    IvesTag::TagEllenorzesProc = IvesTag::AlapTagEllenorzes;
     TIvesTagForm* f = IvesTagForm::GetIvesTagForm(1);
     std::unique_ptr<TTervixQuery> munka(CreateTervixQuery(nullptr, QStringLiteral("select * from munka where kod=9500")));
     munka->Open();
@@ -774,13 +731,32 @@ TEST_F(IvesSzerkeszto, TheSheetFedWindowOffscreenWithTheFixturePart)
         EXPECT_EQ(w->edOldal->EditValue().toInt(), 16);
         EXPECT_EQ(w->cbGep->currentText(), QStringLiteral("Ofszet 4"));
         EXPECT_EQ(w->lblFormaszam->text(), QStringLiteral("2"));
+        // The golden job's figures: 20000 net sheets, (5 + 1) x 16 / 8 plates.
+        EXPECT_EQ(w->lblIv->text(), QStringLiteral("20000"));
+        EXPECT_EQ(w->lblLemez->text(), QStringLiteral("12"));
+        EXPECT_FALSE(w->lblFordulat->text().isEmpty());
+        // A change of the row updates them.
+        w->Presenter()->Tag()->FieldByName(QStringLiteral("oldal"))->SetAsInteger(32);
+        EXPECT_EQ(w->lblLemez->text(), QStringLiteral("24"));
+        EXPECT_EQ(w->lblFormaszam->text(), QStringLiteral("4"));
+        w->Presenter()->Tag()->FieldByName(QStringLiteral("oldal"))->SetAsInteger(16);
         EXPECT_TRUE(w->edPlushoz->isEnabled());
         w->chFix->setChecked(true);
         EXPECT_FALSE(w->edPlushoz->isEnabled());
+        // The plausibility check found something: the help item shows and
+        // the OK checks open the check window.
+        EXPECT_FALSE(w->btnSugo->isHidden());
         w->btnOK->click();
         return w->ModalResult();
     });
+    QStringList sorok;
+    script.ExpectForm(QStringLiteral("TCheckTagForm"), [&](TForm* c) {
+        sorok = qobject_cast<TCheckTagForm*>(c)->Figyelmeztetesek();
+        return mrOk;
+    });
     EXPECT_TRUE(f->Megjelenites());
+    EXPECT_FALSE(sorok.isEmpty());
+    EXPECT_EQ(sorok, Checktag::Ellenorzes(f->Presenter()->Tag(), munka.get(), TNyomdaProfil::Aktualis()).Sorok);
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select fixzu from tag where kod=95001")), QStringLiteral("t"));
     f->Presenter()->Bezaras();
