@@ -141,6 +141,11 @@ public:
     // 379, 5056) or with two pages per sheet (331).
     bool PlotterEgyOldal() const;
     bool PlotterKetKiloves() const;
+    // Flexo labels: 5048 shows the bleed of the label-gap imposition and adds
+    // it to the minimum roll width of a part.
+    bool FlexoKifuto() const;
+    // The cylinder picker starts with a minimum gap of 2 mm: 998, 5088.
+    bool HengerMinimumGap2() const;
 
 private:
     int FKod;
