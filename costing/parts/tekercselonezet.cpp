@@ -37,31 +37,34 @@ bool TTekercs_Nyomtatas_Elonezet_Generator::KepMeretezes(int W, int H)
     return true;
 }
 
-void TTekercs_Nyomtatas_Elonezet_Generator::CimkekRajzolasa(QImage& Teljes)
+bool TTekercs_Nyomtatas_Elonezet_Generator::CimkekRajzolasa(QImage& Teljes)
 {
     if (!KepMeretezes(KepVaszonW, KepVaszonH)) {
         Ervenyes_E = false;
-        return;
+        return false;
     }
     const TTekercsElonezetBemenet& b = Be;
     auto px = [&](double x) { return int(std::nearbyint(x * FArany)) + FFixMargoW; };
     auto py = [&](double y) { return int(std::nearbyint(y * FArany)) + FFixMargoHFelul; };
     const QColor kek = VaszonRajz::Szin(0xFF0000);
 
-    QImage kep(FKepW, FKepH, QImage::Format_RGB32);
-    kep.fill(VaszonRajz::Szin(b.HatterSzin));
+    // The roll picture is drawn straight onto the whole picture, centred and
+    // clipped to its own size; both share the background colour.
     Teljes.fill(VaszonRajz::Szin(b.HatterSzin));
     FKepBal = (Teljes.width() - FKepW) / 2;
     FKepFelso = (Teljes.height() - FKepH) / 2;
-    QPainter p(&kep);
-
-    VaszonRajz::Kitolt(p, px(0), py(0), px(b.TekercsW), py(b.TekercsH), VaszonRajz::Szin(b.Tekercs_Hatterszin));
+    const QRect kepTerulet(FKepBal, FKepFelso, FKepW, FKepH);
 
     const double F = b.Felso_Margo;
     const int n = FlexoGeometria::PalyaSzam(b.CimkeH, b.TekercsH - 2 * F, b.GAP_CimkeKoz);
     Kiszamolt_Sorok_Szama = n;
     if (n == 0)
-        return;  // the roll picture is not put on the target
+        return true;  // the roll picture is not put on the target
+
+    QPainter p(&Teljes);
+    p.setClipRect(kepTerulet);
+    p.translate(FKepBal, FKepFelso);
+    VaszonRajz::Kitolt(p, px(0), py(0), px(b.TekercsW), py(b.TekercsH), VaszonRajz::Szin(b.Tekercs_Hatterszin));
 
     const double bal = b.BalNemNyomtathatoSzegely, jobb = b.JobbNemNyomtathatoSzegely;
     Kiszamolt_Hasznos_W = b.TekercsW - bal - jobb;
@@ -84,7 +87,13 @@ void TTekercs_Nyomtatas_Elonezet_Generator::CimkekRajzolasa(QImage& Teljes)
             blokkY2 = also;
     }
     VaszonRajz::Kitolt(p, px(blokkX1), py(F), px(blokkX2), py(blokkY2), VaszonRajz::Szin(b.Sraffozott_Terulet_Szin));
-    VaszonRajz::Kitolt(p, px(blokkX1), py(F), px(blokkX2), py(blokkY2), QBrush(kek, Qt::FDiagPattern));
+    p.end();  // the hatching writes the pixels itself
+    VaszonRajz::Sraffozas(
+        Teljes, VaszonRajz::Sarkok(px(blokkX1), py(F), px(blokkX2), py(blokkY2)).translated(FKepBal, FKepFelso),
+        kepTerulet, kek);
+    p.begin(&Teljes);
+    p.setClipRect(kepTerulet);
+    p.translate(FKepBal, FKepFelso);
     VaszonRajz::Keret(p, px(blokkX1), py(F), px(blokkX2), py(blokkY2), kek);
 
     if (Be.Cimke_Irany < 0 || Be.Cimke_Irany > 3)
@@ -100,7 +109,7 @@ void TTekercs_Nyomtatas_Elonezet_Generator::CimkekRajzolasa(QImage& Teljes)
         for (int l = 0; l < b.PalyaSzam; ++l) {
             const double x = x0 + l * (b.CimkeW + b.PalyaKoz);
             const int x1 = px(x), y1 = py(y), x2 = px(x + b.CimkeW), y2 = py(y + b.CimkeH);
-            VaszonRajz::Teglalap(p, x1, y1, x2, y2, kek, Qt::white);
+            VaszonRajz::TomorTeglalap(p, x1, y1, x2, y2, kek, Qt::white);
             if (ikon) {
                 QRect t = VaszonRajz::Sarkok(x1 + 1, y1 + 1, x2 - 1, y2 - 1);
                 const int d = std::abs(t.width() - t.height()) / 2;
@@ -142,10 +151,7 @@ void TTekercs_Nyomtatas_Elonezet_Generator::CimkekRajzolasa(QImage& Teljes)
         p.drawPolygon(
             QPolygon({QPoint(a, by), QPoint(a + 8, by), QPoint(a + 8, by + 28), QPoint(a + 16, by + 28),
                       QPoint(a, by + 44), QPoint(a - 16, by + 28), QPoint(a - 8, by + 28), QPoint(a - 8, by)}));
-    p.end();
-
-    QPainter t(&Teljes);
-    t.drawImage(FKepBal, FKepFelso, kep);
+    return true;
 }
 
 void TTekercs_Nyomtatas_Elonezet_Generator::Elonezet_Generalas()
@@ -161,22 +167,31 @@ void TTekercs_Nyomtatas_Elonezet_Generator::Elonezet_Generalas()
     FVanRajz = false;
     if (!KepVaszon || KepVaszonW <= 0 || KepVaszonH <= 0)
         return;
-    QImage teljes(KepVaszonW, KepVaszonH, QImage::Format_RGB32);
-    teljes.fill(Qt::white);
+    // A target of exactly the picture's size in a 32-bit format is drawn on
+    // directly; any other gets a copy of the picture at (0, 0).
+    const QImage::Format f = KepVaszon->format();
+    const bool kozvetlen =
+        KepVaszon->size() == QSize(KepVaszonW, KepVaszonH)
+        && (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied);
+    QImage sajat;
+    if (!kozvetlen)
+        sajat = QImage(KepVaszonW, KepVaszonH, QImage::Format_RGB32);
+    QImage& teljes = kozvetlen ? *KepVaszon : sajat;
+    bool rajzolt = false;
     // A negative lane count is as invalid as none.
     if (Be.TekercsW > 0 && Be.TekercsH > 0 && Be.CimkeW > 0 && Be.CimkeH > 0 && Be.PalyaSzam > 0) {
         Ervenyes_E = true;
-        CimkekRajzolasa(teljes);
+        rajzolt = CimkekRajzolasa(teljes);
     }
+    if (!rajzolt || Kritikus_Hiba())
+        teljes.fill(Qt::white);
     if (Hiba()) {
-        if (Kritikus_Hiba())
-            teljes.fill(Qt::white);
         QPainter p(&teljes);
         p.setPen(QPen(VaszonRajz::Szin(0x0000FF), 16, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(0, 0, KepVaszonW, KepVaszonH);
         p.drawLine(KepVaszonW, 0, 0, KepVaszonH);
     }
-    {
+    if (!kozvetlen) {
         QPainter v(KepVaszon);
         v.drawImage(0, 0, teljes);
     }

@@ -78,7 +78,8 @@ public:
 
 private:
     bool KepMeretezes(int W, int H);
-    void CimkekRajzolasa(QImage& Teljes);
+    // False when the scale fails (nothing drawn).
+    bool CimkekRajzolasa(QImage& Teljes);
 
     double FArany = 0;
     bool FVizszintes_Meret_A_Teljes = false;
