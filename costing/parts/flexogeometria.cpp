@@ -74,6 +74,12 @@ double Kerek(double X)
     return std::nearbyint(X);
 }
 
+// A part's margin, -1 standing for the machine's.
+double Sav(double Tag, double Gep)
+{
+    return Tag > -1 ? Tag : Gep;
+}
+
 }  // namespace
 
 double FelfeleEzredre(double X)
@@ -195,10 +201,10 @@ TKilovesBemenet KilovesNyitas(const TKilovesTag& Tag, const TKilovesGep& Gep, in
     b.MeretY = X;
     b.Meretx = Y;
     b.Palyakoz = Tag.Palyakoz;
-    b.MJobb = Tag.Nezj > -1 ? Tag.Nezj : Gep.MJobb;
-    b.MBal = Tag.Nezb > -1 ? Tag.Nezb : Gep.MBal;
+    b.MJobb = Sav(Tag.Nezj, Gep.MJobb);
+    b.MBal = Sav(Tag.Nezb, Gep.MBal);
     b.MaxPapirX = Gep.Maxx;
-    b.Kifuto = Tag.Nezf > -1 ? Tag.Nezf : Hengeres ? Tag.Palyakoz / 2 : std::trunc(Tag.Palyakoz / 2);
+    b.Kifuto = Sav(Tag.Nezf, Hengeres ? Tag.Palyakoz / 2 : std::trunc(Tag.Palyakoz / 2));
     b.Hengeres = Hengeres;
     if (Hengeres) {
         b.MinGap = FlexoProgram ? 0 : 2;
@@ -272,8 +278,8 @@ TDigitNyitas DigitKilovesNyitas(const TKilovesTag& Tag, double Papirx, const TKi
     n.Meretx = Y;
     n.MeretY = X;
     n.Futo = Tag.Palyakoz;
-    n.MJobb = Tag.Nezj > -1 ? Tag.Nezj : Gep.MJobb;
-    n.MBal = Tag.Nezb > -1 ? Tag.Nezb : Gep.MBal;
+    n.MJobb = Sav(Tag.Nezj, Gep.MJobb);
+    n.MBal = Sav(Tag.Nezb, Gep.MBal);
     n.MaxPapirX = Gep.Maxx;
     n.PapirX = Papirx != 0 ? Papirx : Gep.Maxx;
     return n;
@@ -328,8 +334,8 @@ int TagPalyaSzam(const TFlexoTagAdatok& T)
 TFlexoSzarmaztatott Szarmaztatott(const TFlexoTagAdatok& T)
 {
     TFlexoSzarmaztatott s;
-    s.Jobbsav = T.Nezj > -1 ? T.Nezj : Kerek(T.GepMJobb);
-    s.Balsav = T.Nezb > -1 ? T.Nezb : Kerek(T.GepMBal);
+    s.Jobbsav = Sav(T.Nezj, Kerek(T.GepMJobb));
+    s.Balsav = Sav(T.Nezb, Kerek(T.GepMBal));
 
     if (T.Szonyeg)
         s.Gap = 0;
