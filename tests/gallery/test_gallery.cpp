@@ -64,6 +64,7 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/booklet.h"
 #include "costing/parts/bortag.h"
+#include "costing/parts/flxkiloves.h"
 #include "costing/parts/flxkiteritett.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/infotag.h"
@@ -323,6 +324,7 @@ const QList<TGalleryWindow>& Windows()
         return static_cast<QWidget*>(f);
     }),
     GALLERY_WINDOW(TFLxKiteritettForm, "Kiterített méret"),
+    GALLERY_WINDOW(TFlxKilovesForm, "Kilövés"),
     GALLERY_WINDOW(TFlxpaptorzsForm, "Tekercses anyagok"),
     GALLERY_WINDOW(THabAnyagForm, "Hab alapanyag"),
     GALLERY_WINDOW(THTMLEditorForm, "Tervix HTML Szerkesztő"),
