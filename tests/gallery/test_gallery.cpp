@@ -64,6 +64,7 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/booklet.h"
 #include "costing/parts/bortag.h"
+#include "costing/parts/dflxkiloves.h"
 #include "costing/parts/flxkiloves.h"
 #include "costing/parts/flxkiteritett.h"
 #include "costing/parts/framektglistak.h"
@@ -299,6 +300,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TCheckTagForm, "Esetleg..."),
     GALLERY_WINDOW(TCikkcsoportvalasztoForm, ""),
     GALLERY_WINDOW(TCsopValForm, "Csoport választó"),
+    GALLERY_WINDOW(TDFlxKilovesForm, "Kilövés"),
     GALLERY_WINDOW(TDobozTagForm, "Doboz tag"),
     GALLERY_WINDOW(TEmailCimKeresoForm, "Keresés"),
     GALLERY_WINDOW(TEsemenyModosForm, "Esemény"),

@@ -3,6 +3,7 @@
 // alternative that does not fit refused on OK, Cancel writing nothing, and
 // the label-gap launcher with its bleed.
 
+#include "costing/parts/dflxkiloves.h"
 #include "costing/parts/flxkiloves.h"
 
 #include "framework/tervixquery.h"
@@ -142,6 +143,39 @@ TEST_F(FlexoKiloves, TheLabelGapLauncherWithItsBleed)
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     // 6 lanes: 300 + 5 * 3 + 2 * 2 printed, 10 of strips; maxoldal = lanes.
     EXPECT_EQ(Ertekek(), QStringLiteral("6|4|98|50|329|329|0|-1|-1|2|3|3|6"));
+}
+
+TEST_F(FlexoKiloves, TheDigitalPressLanesWasteAndWriteBack)
+{
+    // papirx 0: the dialog opens on the machine's 330.
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TDFlxKilovesForm"), [&script](TForm* f) {
+        auto* d = qobject_cast<TDFlxKilovesForm*>(f);
+        EXPECT_DOUBLE_EQ(d->PapirX->value(), 330);
+        EXPECT_DOUBLE_EQ(d->Futo->value(), 3);
+        EXPECT_FALSE(d->Meretx->isEnabled());
+        // Label 100 across: 3 lanes, 14 mm = 4.375 % waste.
+        EXPECT_EQ(d->Prod1->text(), QStringLiteral("3"));
+        EXPECT_EQ(d->mm1->text(), QStringLiteral("14,00"));
+        EXPECT_EQ(d->Perc1->text(), QStringLiteral("4,38"));
+        // 400 along the web does not fit across when turned: refused.
+        EXPECT_EQ(d->Prod2->text(), QStringLiteral("0"));
+        EXPECT_EQ(d->Perc2->text(), QStringLiteral("100,00"));
+        d->rbY->setChecked(true);
+        script.Expect(QStringLiteral("A kiválasztott kilövés nem fér el, a tag nem módosult!"), QStringLiteral("OK"),
+                      TDialogScript::Exact);
+        d->cxButton6->click();
+        EXPECT_TRUE(d->isVisible());
+        d->rbX->setChecked(true);
+        d->MBal->setValue(4);  // 321 netto: still 3 lanes, 15 mm
+        EXPECT_EQ(d->mm1->text(), QStringLiteral("15,00"));
+        d->cxButton6->click();
+        return d->ModalResult();
+    });
+    DFlxKiloves::DigitFlexoKiloves(Tag.get(), Gepek.get(), 100, 400);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    // maxoldal 3, the product's Y along the web; nezb changed, nezj kept.
+    EXPECT_EQ(Ertekek(), QStringLiteral("0|0|400|100|330|0|0|-1|4|-1|3|3|3"));
 }
 
 }  // namespace
