@@ -120,4 +120,3 @@ bool TNyomdaProfil::TablaNyomasKategoria() const
 bool TNyomdaProfil::PlotterEgyOldal() const { return KodIn({369, 5055, 379, 5056}); }
 bool TNyomdaProfil::PlotterKetKiloves() const { return KodIn({331}); }
 bool TNyomdaProfil::FlexoKifuto() const { return KodIn({5048}); }
-bool TNyomdaProfil::HengerMinimumGap2() const { return KodIn({998, 5088}); }

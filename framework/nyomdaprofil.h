@@ -144,8 +144,6 @@ public:
     // Flexo labels: 5048 shows the bleed of the label-gap imposition and adds
     // it to the minimum roll width of a part.
     bool FlexoKifuto() const;
-    // The cylinder picker starts with a minimum gap of 2 mm: 998, 5088.
-    bool HengerMinimumGap2() const;
 
 private:
     int FKod;

@@ -259,7 +259,6 @@ TEST(NyomdaProfil, FlexoGeometryVariantsByCode)
     struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
     const Case cases[] = {
         {"FlexoKifuto", &TNyomdaProfil::FlexoKifuto, {5048}},
-        {"HengerMinimumGap2", &TNyomdaProfil::HengerMinimumGap2, {998, 5088}},
     };
     const int kodok[] = {0, 998, 5048, 5088, 6048, -998, 9980, 5049, 10998};
     for (const Case& c : cases) {
