@@ -1,5 +1,7 @@
 #include "costing/parts/dflxkiloves.h"
 
+#include "costing/parts/flxkiloves.h"
+
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kxsimpletranstools.h"
 #include "platform/core/sysutils.h"
@@ -38,13 +40,9 @@ namespace DFlxKiloves {
 
 void DigitFlexoKiloves(TDataSet* Tag, TDataSet* Gepek, double X, double Y)
 {
-    TKilovesGep g;
-    if (Gepek->Locate(QStringLiteral("kod"), Tag->FieldByName(QStringLiteral("gep"))->AsInteger()))
-        g = {Szam(Gepek, "mjobb"), Szam(Gepek, "mbal"), Szam(Gepek, "maxx"), Szam(Gepek, "maxy")};
-    const TKilovesTag t{Szam(Tag, "palyakoz"), Szam(Tag, "nezj"), Szam(Tag, "nezb"), Szam(Tag, "nezf"),
-                        Szam(Tag, "futo")};
     std::unique_ptr<TDFlxKilovesForm> f(CreateForm<TDFlxKilovesForm>(nullptr));
-    f->Megnyitas(DigitKilovesNyitas(t, Szam(Tag, "papirx"), g, X, Y));
+    f->Megnyitas(
+        DigitKilovesNyitas(FlxKiloves::TagAdatai(Tag), Szam(Tag, "papirx"), FlxKiloves::GepAdatai(Tag, Gepek), X, Y));
     if (f->ShowModal() != mrOk)
         return;
     const std::optional<TDigitTagErtekek> e = f->MentesTagba();

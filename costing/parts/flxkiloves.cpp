@@ -100,6 +100,18 @@ void Kiloves(TDataSet* Tag, TDataSet* Gepek, int Irany, double X, double Y, bool
 
 namespace FlxKiloves {
 
+TKilovesTag TagAdatai(TDataSet* Tag)
+{
+    return {Szam(Tag, "palyakoz"), Szam(Tag, "nezj"), Szam(Tag, "nezb"), Szam(Tag, "nezf"), Szam(Tag, "futo")};
+}
+
+TKilovesGep GepAdatai(TDataSet* Tag, TDataSet* Gepek)
+{
+    if (!Gepek->Locate(QStringLiteral("kod"), Tag->FieldByName(QStringLiteral("gep"))->AsInteger()))
+        return {};
+    return {Szam(Gepek, "mjobb"), Szam(Gepek, "mbal"), Szam(Gepek, "maxx"), Szam(Gepek, "maxy")};
+}
+
 void HengeresKiloves(TDataSet* Tag, TDataSet* Gepek, int Irany, double X, double Y)
 {
     Kiloves(Tag, Gepek, Irany, X, Y, true);

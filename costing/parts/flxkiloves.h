@@ -34,6 +34,11 @@ void HengeresKiloves(TDataSet* Tag, TDataSet* Gepek, int Irany, double X, double
 // add it.
 void CimkekozosKiloves(TDataSet* Tag, TDataSet* Gepek, int Irany, double X, double Y);
 
+// The part's and its machine's values the imposition dialogs open with
+// (the machine looked up in Gepek by the part's `gep`; zeros when missing).
+FlexoGeometria::TKilovesTag TagAdatai(TDataSet* Tag);
+FlexoGeometria::TKilovesGep GepAdatai(TDataSet* Tag, TDataSet* Gepek);
+
 }  // namespace FlxKiloves
 
 class TFlxKilovesForm : public TTervixDevExForm {
