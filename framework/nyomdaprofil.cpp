@@ -134,3 +134,4 @@ bool TNyomdaProfil::TablaNyomasKategoria() const
 }
 bool TNyomdaProfil::PlotterEgyOldal() const { return KodIn({369, 5055, 379, 5056}); }
 bool TNyomdaProfil::PlotterKetKiloves() const { return KodIn({331}); }
+bool TNyomdaProfil::FlexoKifuto() const { return KodIn({5048}); }

@@ -159,6 +159,9 @@ public:
     // 379, 5056) or with two pages per sheet (331).
     bool PlotterEgyOldal() const;
     bool PlotterKetKiloves() const;
+    // Flexo labels: 5048 shows the bleed of the label-gap imposition and adds
+    // it to the minimum roll width of a part.
+    bool FlexoKifuto() const;
 
 private:
     int FKod;

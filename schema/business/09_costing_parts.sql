@@ -81,3 +81,13 @@ CREATE TABLE kotanyag (
     ar          double precision NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_kotanyag_tipus ON kotanyag (tipus);
+-- Flexo geometry: the printing cylinders of a flexo press.
+CREATE TABLE hengerek (
+    kod         serial PRIMARY KEY,
+    gep         integer NOT NULL REFERENCES gep (kod) ON DELETE CASCADE,
+    meret       double precision NOT NULL DEFAULT 0,
+    fog         integer NOT NULL DEFAULT 0,
+    nev         varchar(100),
+    megjegyzes  varchar(250)
+);
+CREATE INDEX ix_hengerek_gep ON hengerek (gep);

@@ -268,3 +268,21 @@ TEST(NyomdaProfil, RollMaterialVariantsByCode)
         }
     }
 }
+
+TEST(NyomdaProfil, FlexoGeometryVariantsByCode)
+{
+    using P = bool (TNyomdaProfil::*)() const;
+    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
+    const Case cases[] = {
+        {"FlexoKifuto", &TNyomdaProfil::FlexoKifuto, {5048}},
+    };
+    const int kodok[] = {0, 998, 5048, 5088, 6048, -998, 9980, 5049, 10998};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nev);
+        for (int kod : kodok) {
+            SCOPED_TRACE(kod);
+            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
+            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
+        }
+    }
+}

@@ -64,6 +64,9 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/booklet.h"
 #include "costing/parts/bortag.h"
+#include "costing/parts/dflxkiloves.h"
+#include "costing/parts/flxkiloves.h"
+#include "costing/parts/flxkiteritett.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/infotag.h"
 #include "costing/parts/ivesitestagform.h"
@@ -305,6 +308,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TCheckTagForm, "Esetleg..."),
     GALLERY_WINDOW(TCikkcsoportvalasztoForm, ""),
     GALLERY_WINDOW(TCsopValForm, "Csoport választó"),
+    GALLERY_WINDOW(TDFlxKilovesForm, "Kilövés"),
     GALLERY_WINDOW(TDobozTagForm, "Doboz tag"),
     GALLERY_WINDOW(TEmailCimKeresoForm, "Keresés"),
     GALLERY_WINDOW(TEsemenyModosForm, "Esemény"),
@@ -329,6 +333,8 @@ const QList<TGalleryWindow>& Windows()
         f->AfterConstruction();
         return static_cast<QWidget*>(f);
     }),
+    GALLERY_WINDOW(TFLxKiteritettForm, "Kiterített méret"),
+    GALLERY_WINDOW(TFlxKilovesForm, "Kilövés"),
     GALLERY_WINDOW(TFlxpaptorzsForm, "Tekercses anyagok"),
     GALLERY_WINDOW(THabAnyagForm, "Hab alapanyag"),
     GALLERY_WINDOW(THTMLEditorForm, "Tervix HTML Szerkesztő"),

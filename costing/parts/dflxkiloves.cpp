@@ -1,0 +1,141 @@
+#include "costing/parts/dflxkiloves.h"
+
+#include "costing/parts/flxkiloves.h"
+
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/kxsimpletranstools.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/dataset.h"
+#include "platform/db/fields.h"
+
+#include "ui_dflxkiloves.h"
+
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace FlexoGeometria;
+
+namespace {
+
+QString Tr(const QString& s)
+{
+    return kxsimpletranstools::GlobalTransTool()->CrossTransEx(s);
+}
+
+double Szam(TDataSet* d, const char* Mezo)
+{
+    return d->FieldByName(QLatin1String(Mezo))->AsFloat();
+}
+
+void Ir(TDataSet* d, const char* Mezo, const QVariant& Ertek)
+{
+    d->FieldByName(QLatin1String(Mezo))->SetAsVariant(Ertek);
+}
+
+}  // namespace
+
+namespace DFlxKiloves {
+
+void DigitFlexoKiloves(TDataSet* Tag, TDataSet* Gepek, double X, double Y)
+{
+    std::unique_ptr<TDFlxKilovesForm> f(CreateForm<TDFlxKilovesForm>(nullptr));
+    f->Megnyitas(
+        DigitKilovesNyitas(FlxKiloves::TagAdatai(Tag), Szam(Tag, "papirx"), FlxKiloves::GepAdatai(Tag, Gepek), X, Y));
+    if (f->ShowModal() != mrOk)
+        return;
+    const std::optional<TDigitTagErtekek> e = f->MentesTagba();
+    if (!e)
+        return;
+    if (Tag->State() != dsEdit && Tag->State() != dsInsert)
+        Tag->Edit();
+    Ir(Tag, "maxoldal", e->Maxoldal);
+    Ir(Tag, "meretx", e->Meretx);
+    Ir(Tag, "merety", e->Merety);
+    if (e->Nezj)
+        Ir(Tag, "nezj", *e->Nezj);
+    if (e->Nezb)
+        Ir(Tag, "nezb", *e->Nezb);
+    Ir(Tag, "palyakoz", e->Palyakoz);
+    Ir(Tag, "papirx", e->Papirx);
+}
+
+}  // namespace DFlxKiloves
+
+TDFlxKilovesForm::TDFlxKilovesForm(QObject* AOwner)
+    : TTervixDevExForm(AOwner)
+    , FUi(std::make_unique<Ui::TDFlxKilovesForm>())
+{
+    SetPosition(poScreenCenter);
+    SetBorderStyle(bsDialog);
+    FUi->setupUi(this);
+    Meretx = FUi->Meretx;
+    MeretY = FUi->MeretY;
+    PapirX = FUi->PapirX;
+    MJobb = FUi->MJobb;
+    MBal = FUi->MBal;
+    Futo = FUi->Futo;
+    btnMax = FUi->btnMax;
+    cxButton6 = FUi->cxButton6;
+    cxButton1 = FUi->cxButton1;
+    rbX = FUi->rbX;
+    rbY = FUi->rbY;
+    Prod1 = FUi->Prod1;
+    Perc1 = FUi->Perc1;
+    mm1 = FUi->mm1;
+    Prod2 = FUi->Prod2;
+    Perc2 = FUi->Perc2;
+    mm2 = FUi->mm2;
+    for (QDoubleSpinBox* e : {PapirX, MJobb, MBal, Futo})
+        connect(e, &QDoubleSpinBox::valueChanged, this, [this] {
+            if (!FToltes)
+                Szamolas();
+        });
+    connect(btnMax, &QPushButton::clicked, this, [this] { PapirX->setValue(FNyito.MaxPapirX); });
+    connect(cxButton6, &QPushButton::clicked, this, [this] {
+        if (MentesTagba())
+            SetModalResult(mrOk);
+    });
+    connect(cxButton1, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+}
+
+TDFlxKilovesForm::~TDFlxKilovesForm() = default;
+
+void TDFlxKilovesForm::Megnyitas(const TDigitNyitas& N)
+{
+    FNyito = N;
+    FToltes = true;
+    Meretx->setValue(N.Meretx);
+    MeretY->setValue(N.MeretY);
+    Futo->setValue(N.Futo);
+    MJobb->setValue(N.MJobb);
+    MBal->setValue(N.MBal);
+    PapirX->setValue(N.PapirX);
+    rbX->setChecked(true);
+    FToltes = false;
+    Szamolas();
+}
+
+void TDFlxKilovesForm::Szamolas()
+{
+    FEredmeny = DigitSzamolas(PapirX->value(), MJobb->value(), MBal->value(), Futo->value(), Meretx->value(),
+                              MeretY->value(), FEredmeny.Futasban.Mm, FEredmeny.Merolegesen.Mm);
+    auto kiir = [](const TDigitAlternativa& a, QLineEdit* prod, QLineEdit* perc, QLineEdit* mm) {
+        prod->setText(QString::number(a.Prod));
+        perc->setText(FormatFloat(QStringLiteral("0.00"), a.Perc));
+        mm->setText(FormatFloat(QStringLiteral("0.00"), a.Mm));
+    };
+    kiir(FEredmeny.Futasban, Prod1, Perc1, mm1);
+    kiir(FEredmeny.Merolegesen, Prod2, Perc2, mm2);
+}
+
+std::optional<TDigitTagErtekek> TDFlxKilovesForm::MentesTagba()
+{
+    const std::optional<TDigitTagErtekek> e =
+        DigitMentesTagba(FEredmeny, rbX->isChecked(), Meretx->value(), MeretY->value(), MJobb->value(), MBal->value(),
+                         FNyito.MJobb, FNyito.MBal, Futo->value(), PapirX->value());
+    if (!e)
+        frmTervixMsgDialog::TervixErrorMessage(Tr(NemFerElUzenet()));
+    return e;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The digital-flexo imposition dialog ("Kilövés"): lanes of a label across
+// the roll of a digital press and the waste of the usable width, along the
+// web and turned by 90 degrees; OK writes the chosen one into the part and
+// refuses one without a lane.
+
+#include "costing/parts/flexogeometria.h"
+#include "framework/tervixformdevexunit.h"
+
+#include <memory>
+
+class QDoubleSpinBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class TDataSet;
+namespace Ui {
+class TDFlxKilovesForm;
+}
+
+namespace DFlxKiloves {
+
+// Tag: the part row; Gepek: the machine list, located on the part's
+// machine; X, Y: the product's unrolled size. Writes on OK.
+void DigitFlexoKiloves(TDataSet* Tag, TDataSet* Gepek, double X, double Y);
+
+}  // namespace DFlxKiloves
+
+class TDFlxKilovesForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TDFlxKilovesForm(QObject* AOwner = nullptr);
+    ~TDFlxKilovesForm() override;
+
+    QDoubleSpinBox *Meretx, *MeretY, *PapirX, *MJobb, *MBal, *Futo;
+    QPushButton *btnMax, *cxButton6, *cxButton1;
+    QRadioButton *rbX, *rbY;
+    QLineEdit *Prod1, *Perc1, *mm1, *Prod2, *Perc2, *mm2;
+
+    void Megnyitas(const FlexoGeometria::TDigitNyitas& N);
+    void Szamolas();
+    // The values OK writes; nothing (and the refusal shown) without a lane.
+    std::optional<FlexoGeometria::TDigitTagErtekek> MentesTagba();
+
+private:
+    std::unique_ptr<Ui::TDFlxKilovesForm> FUi;
+    FlexoGeometria::TDigitNyitas FNyito;
+    FlexoGeometria::TDigitKilovesEredmeny FEredmeny;
+    bool FToltes = false;
+};

@@ -1,0 +1,275 @@
+#include "costing/parts/flxkiloves.h"
+
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/kxsimpletranstools.h"
+#include "framework/nyomdaprofil.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/dataset.h"
+#include "platform/db/fields.h"
+
+#include "ui_flxkiloves.h"
+
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace FlexoGeometria;
+
+namespace {
+
+QString Tr(const QString& s)
+{
+    return kxsimpletranstools::GlobalTransTool()->CrossTransEx(s);
+}
+
+double Szam(TDataSet* d, const char* Mezo)
+{
+    return d->FieldByName(QLatin1String(Mezo))->AsFloat();
+}
+void Ir(TDataSet* d, const char* Mezo, const QVariant& Ertek)
+{
+    d->FieldByName(QLatin1String(Mezo))->SetAsVariant(Ertek);
+}
+QString Ket(double X)
+{
+    return FormatFloat(QStringLiteral("0.00"), X);
+}
+
+std::vector<THenger> GepHengerei(int Gep)
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr, QStringLiteral("select * from hengerek where gep=:kod order by meret"), true, QStringLiteral("kod")));
+    TervixQuery::ReopenByParam(q.get(), QStringLiteral("kod"), Gep, true);
+    std::vector<THenger> h;
+    for (q->First(); !q->Eof(); q->Next())
+        h.push_back({q->FieldByName(QStringLiteral("kod"))->AsInteger(), Szam(q.get(), "meret"),
+                     q->FieldByName(QStringLiteral("nev"))->AsString(),
+                     q->FieldByName(QStringLiteral("megjegyzes"))->AsString()});
+    return h;
+}
+
+void Kiloves(TDataSet* Tag, TDataSet* Gepek, int Irany, double X, double Y, bool Hengeres)
+{
+    const int gep = Tag->FieldByName(QStringLiteral("gep"))->AsInteger();
+    TKilovesGep g;
+    if (Gepek->Locate(QStringLiteral("kod"), gep))
+        g = {Szam(Gepek, "mjobb"), Szam(Gepek, "mbal"), Szam(Gepek, "maxx"), Szam(Gepek, "maxy")};
+    const TKilovesTag t{Szam(Tag, "palyakoz"), Szam(Tag, "nezj"), Szam(Tag, "nezb"), Szam(Tag, "nezf"),
+                        Szam(Tag, "futo")};
+    const TKilovesBemenet be = KilovesNyitas(t, g, Irany, X, Y, Hengeres, TervixCommonTools::IsFlexoProgram(),
+                                             !Hengeres && TNyomdaProfil::Aktualis().FlexoKifuto(),
+                                             Hengeres ? GepHengerei(gep) : std::vector<THenger>{});
+    const int techkod = Tag->FieldByName(QStringLiteral("techkod"))->AsInteger();
+    std::unique_ptr<TFlxKilovesForm> f(CreateForm<TFlxKilovesForm>(nullptr));
+    f->Megnyitas(be, techkod);
+    if (f->ShowModal() != mrOk)
+        return;
+    const std::optional<TKilovesTagErtekek> e = f->MentesTagba();
+    if (!e)
+        return;  // refused while the dialog was open; OK is not given then
+    if (Tag->State() != dsEdit && Tag->State() != dsInsert)
+        Tag->Edit();
+    Ir(Tag, "palyakoz", e->Palyakoz);
+    if (e->Nezf)
+        Ir(Tag, "nezf", *e->Nezf);
+    Ir(Tag, "palya", e->Palya);
+    Ir(Tag, "prody", e->Prody);
+    Ir(Tag, "meretx", e->Meretx);
+    Ir(Tag, "merety", e->Merety);
+    Ir(Tag, "papirx", e->Papirx);
+    Ir(Tag, "vagottx", e->Vagottx);
+    if (e->Nezj)
+        Ir(Tag, "nezj", *e->Nezj);
+    if (e->Nezb)
+        Ir(Tag, "nezb", *e->Nezb);
+    if (e->Maxoldal)
+        Ir(Tag, "maxoldal", *e->Maxoldal);
+    if (e->Henger)
+        Ir(Tag, "henger", *e->Henger);
+    if (e->Futo)
+        Ir(Tag, "futo", *e->Futo);
+}
+
+}  // namespace
+
+namespace FlxKiloves {
+
+TKilovesTag TagAdatai(TDataSet* Tag)
+{
+    return {Szam(Tag, "palyakoz"), Szam(Tag, "nezj"), Szam(Tag, "nezb"), Szam(Tag, "nezf"), Szam(Tag, "futo")};
+}
+
+TKilovesGep GepAdatai(TDataSet* Tag, TDataSet* Gepek)
+{
+    if (!Gepek->Locate(QStringLiteral("kod"), Tag->FieldByName(QStringLiteral("gep"))->AsInteger()))
+        return {};
+    return {Szam(Gepek, "mjobb"), Szam(Gepek, "mbal"), Szam(Gepek, "maxx"), Szam(Gepek, "maxy")};
+}
+
+void HengeresKiloves(TDataSet* Tag, TDataSet* Gepek, int Irany, double X, double Y)
+{
+    Kiloves(Tag, Gepek, Irany, X, Y, true);
+}
+
+void CimkekozosKiloves(TDataSet* Tag, TDataSet* Gepek, int Irany, double X, double Y)
+{
+    Kiloves(Tag, Gepek, Irany, X, Y, false);
+}
+
+}  // namespace FlxKiloves
+
+TFlxKilovesForm::TFlxKilovesForm(QObject* AOwner)
+    : TTervixDevExForm(AOwner)
+    , FUi(std::make_unique<Ui::TFlxKilovesForm>())
+{
+    SetPosition(poScreenCenter);
+    FUi->setupUi(this);
+    Meretx = FUi->Meretx;
+    MeretY = FUi->MeretY;
+    MJobb = FUi->MJobb;
+    MBal = FUi->MBal;
+    eMinGap = FUi->eMinGap;
+    Palyakoz = FUi->Palyakoz;
+    Kifuto = FUi->Kifuto;
+    ceMaxPapirX = FUi->ceMaxPapirX;
+    lbKifuto = FUi->lbKifuto;
+    lbMinGap = FUi->lbMinGap;
+    lbHenger1 = FUi->lbHenger1;
+    lbHenger2 = FUi->lbHenger2;
+    lbGap1 = FUi->lbGap1;
+    lbGap2 = FUi->lbGap2;
+    KirakasImage = FUi->KirakasImage;
+    lcFutasban = FUi->lcFutasban;
+    lcMerolegesen = FUi->lcMerolegesen;
+    rbX = FUi->rbX;
+    rbY = FUi->rbY;
+    tehenger1 = FUi->tehenger1;
+    Prod1 = FUi->Prod1;
+    Gap1 = FUi->Gap1;
+    Ismetles1 = FUi->Ismetles1;
+    Palya1 = FUi->Palya1;
+    PapirX1 = FUi->PapirX1;
+    NettoX1 = FUi->NettoX1;
+    ce100m1 = FUi->ce100m1;
+    teHenger2 = FUi->teHenger2;
+    Prod2 = FUi->Prod2;
+    gap2 = FUi->gap2;
+    Ismetles2 = FUi->Ismetles2;
+    Palya2 = FUi->Palya2;
+    PapirX2 = FUi->PapirX2;
+    NettoX2 = FUi->NettoX2;
+    ce100m2 = FUi->ce100m2;
+    cxButton2 = FUi->cxButton2;
+    cxButton6 = FUi->cxButton6;
+    cxButton1 = FUi->cxButton1;
+    FKepGenerator.Be = TekercsElonezetAlap();
+    // Value changes recalculate while the dialog is up; "Számol" always.
+    for (QDoubleSpinBox* e : {Meretx, MeretY, MJobb, MBal, eMinGap, Palyakoz, Kifuto, ceMaxPapirX})
+        connect(e, &QDoubleSpinBox::valueChanged, this, [this] {
+            if (isVisible() && !FToltes)
+                Szamolas();
+        });
+    connect(cxButton2, &QPushButton::clicked, this, [this] { Szamolas(); });
+    connect(rbX, &QRadioButton::clicked, this, [this] { CheckKepGeneralas(); });
+    connect(rbY, &QRadioButton::clicked, this, [this] { CheckKepGeneralas(); });
+    connect(cxButton6, &QPushButton::clicked, this, [this] {
+        if (MentesTagba())
+            SetModalResult(mrOk);
+    });
+    connect(cxButton1, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+}
+
+TFlxKilovesForm::~TFlxKilovesForm() = default;
+
+void TFlxKilovesForm::Megnyitas(const TKilovesBemenet& Be, int TechKod)
+{
+    FNyito = Be;
+    FTechKod = TechKod;
+    FToltes = true;
+    lcMerolegesen->setEnabled(MerolegesenEngedett(Be.Irany));
+    lcFutasban->setEnabled(FutasbanEngedett(Be.Irany));
+    (lcFutasban->isEnabled() ? rbX : rbY)->setChecked(true);
+    Meretx->setValue(Be.Meretx);
+    MeretY->setValue(Be.MeretY);
+    MJobb->setValue(Be.MJobb);
+    MBal->setValue(Be.MBal);
+    eMinGap->setValue(Be.MinGap);
+    Palyakoz->setValue(Be.Palyakoz);
+    Kifuto->setValue(Be.Kifuto);
+    ceMaxPapirX->setValue(Be.MaxPapirX);
+    lbKifuto->setVisible(Be.KifutoLathato);
+    Kifuto->setVisible(Be.KifutoLathato);
+    for (QWidget* w : {static_cast<QWidget*>(lbHenger1), static_cast<QWidget*>(tehenger1),
+                       static_cast<QWidget*>(lbHenger2), static_cast<QWidget*>(teHenger2)})
+        w->setVisible(Be.Hengeres);
+    if (!Be.Hengeres) {
+        lbMinGap->setText(Tr(QStringLiteral("Címkeköz:")));
+        lbGap1->setText(Tr(QStringLiteral("Címkeköz:")));
+        lbGap2->setText(Tr(QStringLiteral("Címkeköz:")));
+    }
+    FToltes = false;
+    Szamolas();
+}
+
+TKilovesBemenet TFlxKilovesForm::Bemenet() const
+{
+    TKilovesBemenet b = FNyito;
+    b.Meretx = Meretx->value();
+    b.MeretY = MeretY->value();
+    b.MJobb = MJobb->value();
+    b.MBal = MBal->value();
+    b.MinGap = eMinGap->value();
+    b.Palyakoz = Palyakoz->value();
+    b.Kifuto = Kifuto->value();
+    b.MaxPapirX = ceMaxPapirX->value();
+    return b;
+}
+
+void TFlxKilovesForm::Kiir(const TKilovesAlternativa& A, QLineEdit* Henger, QLineEdit* Prod, QLineEdit* Gap,
+                           QLineEdit* Ismetles, QLineEdit* Palya, QLineEdit* PapirX, QLineEdit* NettoX,
+                           QLineEdit* Termek100m)
+{
+    Henger->setText(A.HengerSzoveg);
+    Prod->setText(QString::number(A.Prod));
+    Gap->setText(Ket(A.Gap));
+    Ismetles->setText(Ket(A.Ismetles));
+    Palya->setText(QString::number(A.Palya));
+    PapirX->setText(Ket(A.PapirX));
+    NettoX->setText(Ket(A.NettoX));
+    Termek100m->setText(Ket(A.Termek100m));
+}
+
+void TFlxKilovesForm::Szamolas()
+{
+    FEredmeny = FlexoGeometria::Szamolas(Bemenet());
+    Kiir(FEredmeny.Futasban, tehenger1, Prod1, Gap1, Ismetles1, Palya1, PapirX1, NettoX1, ce100m1);
+    Kiir(FEredmeny.Merolegesen, teHenger2, Prod2, gap2, Ismetles2, Palya2, PapirX2, NettoX2, ce100m2);
+    CheckKepGeneralas();
+}
+
+void TFlxKilovesForm::CheckKepGeneralas()
+{
+    FKepGenerator.Be = KilovesElonezet(Bemenet(), FEredmeny, rbX->isChecked());
+    if (FKep.size() != KirakasImage->size())
+        FKep = QImage(KirakasImage->size(), QImage::Format_RGB32);
+    FKepGenerator.KepVaszon = &FKep;
+    FKepGenerator.KepVaszonW = FKep.width();
+    FKepGenerator.KepVaszonH = FKep.height();
+    if (FKepGenerator.Frissites())
+        KirakasImage->setPixmap(QPixmap::fromImage(FKep));
+}
+
+std::optional<TKilovesTagErtekek> TFlxKilovesForm::MentesTagba()
+{
+    const std::optional<TKilovesTagErtekek> e =
+        FlexoGeometria::MentesTagba(Bemenet(), FEredmeny, rbX->isChecked(), FNyito.MJobb, FNyito.MBal, FTechKod);
+    if (!e)
+        frmTervixMsgDialog::TervixErrorMessage(Tr(NemFerElUzenet()));
+    return e;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The flexo imposition dialog ("Kilövés"): lanes across the web, labels
+// round the cylinder (or under the machine's repeat length), the roll width
+// and the output per 100 m for the label along the web and turned by 90
+// degrees, the chosen one drawn and, on OK, written into the part. An
+// alternative that does not fit is refused on OK.
+
+#include "costing/parts/flexogeometria.h"
+#include "costing/parts/tekercselonezet.h"
+#include "framework/tervixformdevexunit.h"
+
+#include <memory>
+
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class TDataSet;
+namespace Ui {
+class TFlxKilovesForm;
+}
+
+namespace FlxKiloves {
+
+// Technology 40: the cylinders of the part's machine (table hengerek). Tag:
+// the part row; Gepek: the editor's machine list, located on the part's
+// machine; Irany: the product type's print direction; X, Y: the product's
+// unrolled size. Writes into the part (put into edit state) on OK.
+void HengeresKiloves(TDataSet* Tag, TDataSet* Gepek, int Irany, double X, double Y);
+// Technologies 42 and 43: the repeat is limited by the machine's maxy, the
+// gap is the part's label gap; the bleed field at the installations that
+// add it.
+void CimkekozosKiloves(TDataSet* Tag, TDataSet* Gepek, int Irany, double X, double Y);
+
+// The part's and its machine's values the imposition dialogs open with
+// (the machine looked up in Gepek by the part's `gep`; zeros when missing).
+FlexoGeometria::TKilovesTag TagAdatai(TDataSet* Tag);
+FlexoGeometria::TKilovesGep GepAdatai(TDataSet* Tag, TDataSet* Gepek);
+
+}  // namespace FlxKiloves
+
+class TFlxKilovesForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TFlxKilovesForm(QObject* AOwner = nullptr);
+    ~TFlxKilovesForm() override;
+
+    QDoubleSpinBox *Meretx, *MeretY, *MJobb, *MBal, *eMinGap, *Palyakoz, *Kifuto, *ceMaxPapirX;
+    QLabel *lbKifuto, *lbMinGap, *lbHenger1, *lbHenger2, *lbGap1, *lbGap2, *KirakasImage;
+    QGroupBox *lcFutasban, *lcMerolegesen;
+    QRadioButton *rbX, *rbY;
+    QLineEdit *tehenger1, *Prod1, *Gap1, *Ismetles1, *Palya1, *PapirX1, *NettoX1, *ce100m1;
+    QLineEdit *teHenger2, *Prod2, *gap2, *Ismetles2, *Palya2, *PapirX2, *NettoX2, *ce100m2;
+    QPushButton *cxButton2, *cxButton6, *cxButton1;
+
+    // Fills the dialog from the opening values and computes.
+    void Megnyitas(const FlexoGeometria::TKilovesBemenet& Be, int TechKod);
+    // Both alternatives from the fields, then the preview.
+    void Szamolas();
+    void CheckKepGeneralas();
+    // The values OK writes; nothing (and the refusal shown) when the chosen
+    // alternative does not fit.
+    std::optional<FlexoGeometria::TKilovesTagErtekek> MentesTagba();
+    const FlexoGeometria::TKilovesEredmeny& Eredmeny() const { return FEredmeny; }
+    const TTekercs_Nyomtatas_Elonezet_Generator& KepGenerator() const { return FKepGenerator; }
+
+private:
+    FlexoGeometria::TKilovesBemenet Bemenet() const;
+    void Kiir(const FlexoGeometria::TKilovesAlternativa& A, QLineEdit* Henger, QLineEdit* Prod, QLineEdit* Gap,
+              QLineEdit* Ismetles, QLineEdit* Palya, QLineEdit* PapirX, QLineEdit* NettoX, QLineEdit* Termek100m);
+
+    std::unique_ptr<Ui::TFlxKilovesForm> FUi;
+    FlexoGeometria::TKilovesBemenet FNyito;
+    FlexoGeometria::TKilovesEredmeny FEredmeny;
+    TTekercs_Nyomtatas_Elonezet_Generator FKepGenerator;
+    QImage FKep;
+    int FTechKod = 40;
+    bool FToltes = false;
+};
