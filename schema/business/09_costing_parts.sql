@@ -81,3 +81,21 @@ CREATE TABLE kotanyag (
     ar          double precision NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_kotanyag_tipus ON kotanyag (tipus);
+
+-- Roll and continuous costing: the roll and plotter materials.
+CREATE TABLE plopapir (
+    id                serial PRIMARY KEY,
+    nev               varchar(100),
+    suly              integer NOT NULL DEFAULT 0,
+    x                 double precision NOT NULL DEFAULT 0,
+    ar                double precision NOT NULL DEFAULT 0,
+    csoport           integer,
+    festekmod         double precision NOT NULL DEFAULT 1,
+    gep               integer,
+    befuzes           double precision NOT NULL DEFAULT 1,
+    selejt            double precision NOT NULL DEFAULT 0,
+    tekercs           double precision NOT NULL DEFAULT 0,
+    anyagtipus        varchar(50),
+    megjegyzes        varchar(250),
+    volumen           double precision NOT NULL DEFAULT 0
+);

@@ -72,6 +72,8 @@
 #include "costing/parts/kotanyag.h"
 #include "costing/parts/ktabla1.h"
 #include "costing/parts/lapostagform.h"
+#include "costing/parts/partnerteknyom.h"
+#include "costing/parts/plopapir.h"
 #include "costing/parts/settpap.h"
 #include "costing/parts/tabpapir.h"
 #include "costing/parts/tablaplotterszerkesztok.h"
@@ -423,6 +425,11 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TSetRPapForm, "Tekercses tag"),
     GALLERY_WINDOW(TSethabAnyagForm, "Anyag választás"),
     GALLERY_WINDOW(TSetTPapForm, "Táblás anyagok"),
+    GALLERY_WINDOW(TSetNFPapForm, "Tekercses tag"),
+    GALLERY_WINDOW(TSetPPapForm, "Nyomathordozó"),
+    GALLERY_WINDOW(TNFPapTorzsForm, "Tekercses anyagok"),
+    GALLERY_WINDOW(TPPapTorzsForm, "Tekercses anyagok"),
+    GALLERY_WINDOW(TPartnerTekNyomForm, "Tekercs nyomtatás beállítások"),
     GALLERY_WINDOW(TTabPapirForm, "Táblás anyagok"),
     GALLERY_WINDOW(TSzallCimekForm, "Szállítási címek"),
     GALLERY_MADE(TSzinekForm, "Színek", [] {

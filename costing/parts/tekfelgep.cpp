@@ -1,0 +1,204 @@
+#include "costing/parts/tekfelgep.h"
+
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixquery.h"
+#include "platform/db/fields.h"
+#include "platform/db/params.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace TekFelGepTag {
+
+namespace {
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+
+TPgConnection* Kapcsolat() { return GlobalPgConnection.data(); }
+
+// One insert of the key's extras; nothing for an empty list.
+void ExtrakBeirasa(int TagKulcs, const QVector<int>& Kodok)
+{
+    if (Kodok.isEmpty())
+        return;
+    QStringList ertekek;
+    QVariantList p{TagKulcs};
+    for (int k : Kodok) {
+        p << k;
+        ertekek << QStringLiteral("($1, $%1)").arg(p.size());
+    }
+    Kapcsolat()->ExecSQL(L("insert into taggepktg (tag, extrakod) values ") + ertekek.join(L(", ")), p);
+}
+
+}  // namespace
+
+TGepExtrak::TGepExtrak(const QString& Szuro) : FSzuro(Szuro) {}
+
+void TGepExtrak::Betoltes(int TagKulcs)
+{
+    FTagKulcs = TagKulcs;
+    FLista.clear();
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr, L("select tervixszotar.nev as nev, tervixszotar.kod as kod, coalesce(felvett.kod, -1) > 0 as van"
+                   " from tervixszotar left join taggepktg felvett on felvett.extrakod=tervixszotar.kod"
+                   " and felvett.tag=:tag where szuro=:szuro order by nev, tervixszotar.kod")));
+    q->ParamByName(L("tag"))->SetAsInteger(TagKulcs);
+    q->ParamByName(L("szuro"))->SetAsString(FSzuro);
+    q->Open();
+    for (q->First(); !q->Eof(); q->Next())
+        FLista.push_back({q->FieldByName(L("nev"))->AsString(), q->FieldByName(L("kod"))->AsInteger(),
+                          q->FieldByName(L("van"))->AsBoolean()});
+    FValtozott = false;
+}
+
+void TGepExtrak::GepBeallitas(const QString& Extralista)
+{
+    FExtralista = Extralista;
+    // A ticked extra the machine does not offer goes at the next save.
+    for (const TExtra& e : FLista)
+        if (e.Van && !Lathato(e))
+            FValtozott = true;
+}
+
+bool TGepExtrak::Lathato(const TExtra& E) const
+{
+    return FExtralista.contains(QStringLiteral("x%1x").arg(E.Kod));
+}
+
+QVector<TExtra> TGepExtrak::Lathatok() const
+{
+    QVector<TExtra> r;
+    std::copy_if(FLista.begin(), FLista.end(), std::back_inserter(r), [this](const TExtra& e) { return Lathato(e); });
+    return r;
+}
+
+void TGepExtrak::Jeloles(int Kod, bool Van)
+{
+    for (TExtra& e : FLista)
+        if (e.Kod == Kod && Lathato(e) && e.Van != Van) {
+            e.Van = Van;
+            FValtozott = true;
+        }
+}
+
+void TGepExtrak::SaveExtrak()
+{
+    if (!FValtozott)
+        return;
+    QVector<int> kodok;
+    for (const TExtra& e : FLista)
+        if (e.Van && Lathato(e))
+            kodok << e.Kod;
+    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+    Kapcsolat()->ExecSQL(L("delete from taggepktg where tag=$1"), {FTagKulcs});
+    ExtrakBeirasa(FTagKulcs, kodok);
+    tr.Commit();
+    FValtozott = false;
+}
+
+TTekFelGep::TTekFelGep(int Techkod, const QString& Szuro)
+    : FTechkod(Techkod),
+      FGepek(CreateTervixQuery(nullptr,
+                               L("select gep.*, string_agg('x' || cast(flxgepktg.extrakod as varchar(5)) || 'x', ',')"
+                                 " as extralista from gep left join flxgepktg on flxgepktg.gep=gep.kod"
+                                 " where techkod=:techkod group by gep.kod order by gep.kod"))),
+      FTekFelTag(CreateTervixQuery(nullptr, L("select * from tekfeltag where tag=:tag"), true, L("kod"))),
+      FExtrak(Szuro)
+{
+}
+
+TTekFelGep::~TTekFelGep() = default;
+
+void TTekFelGep::SetTekfelgep(int TagKod)
+{
+    FTagKod = TagKod;
+    FGepek->Close();
+    FGepek->ParamByName(L("techkod"))->SetAsInteger(FTechkod);
+    FGepek->Open();
+    TervixQuery::ReopenByParam(FTekFelTag.get(), L("tag"), TagKod, true);
+    FExtrak.Betoltes(-TagKod);
+    SzuroFrissites();
+}
+
+bool TTekFelGep::VanGep() const { return FTekFelTag->Active() && !FTekFelTag->IsEmpty(); }
+
+QString TTekFelGep::GombFelirat() const { return VanGep() ? L("Gép törlése") : L("Gép hozzáadása"); }
+
+void TTekFelGep::SzuroFrissites()
+{
+    QString lista;
+    if (VanGep() && FGepek->Locate(L("kod"), FTekFelTag->FieldByName(L("gep"))->AsInteger()))
+        lista = FGepek->FieldByName(L("extralista"))->AsString();
+    FExtrak.GepBeallitas(lista);
+}
+
+void TTekFelGep::GepHozzaadas(int TermekTipus)
+{
+    if (VanGep() || FGepek->IsEmpty())
+        return;
+    int gep = 0;
+    QVector<int> extrak;
+    if (TermekTipus > 0) {
+        std::unique_ptr<TTervixQuery> t(CreateTervixQuery(
+            nullptr, L("select tertip_konfgep, tertip_extralista from termektipus where tertip_kod=:kod")));
+        t->ParamByName(L("kod"))->SetAsInteger(TermekTipus);
+        t->Open();
+        const int konfgep = t->IsEmpty() ? 0 : t->FieldByName(L("tertip_konfgep"))->AsInteger();
+        if (konfgep > 0 && FGepek->Locate(L("kod"), konfgep)) {
+            gep = konfgep;
+            for (const QString& sor : t->FieldByName(L("tertip_extralista"))->AsString().split(QLatin1Char('\n'))) {
+                bool ok = false;
+                const int kod = sor.trimmed().toInt(&ok);
+                if (ok)
+                    extrak << kod;
+            }
+        }
+    }
+    if (gep == 0) {
+        FGepek->First();
+        gep = FGepek->FieldByName(L("kod"))->AsInteger();
+    }
+    {
+        TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+        ExtrakBeirasa(-FTagKod, extrak);
+        FTekFelTag->Append();
+        FTekFelTag->FieldByName(L("tag"))->SetAsInteger(FTagKod);
+        FTekFelTag->FieldByName(L("gep"))->SetAsInteger(gep);
+        FTekFelTag->Post();
+        tr.Commit();
+    }
+    SetTekfelgep(FTagKod);
+    if (TekFelGepValtozott)
+        TekFelGepValtozott();
+}
+
+bool TTekFelGep::GepTorles()
+{
+    if (!VanGep() || !frmTervixMsgDialog::TervixQuestion(L("Valóban törli a gépet?")))
+        return false;
+    {
+        TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+        Kapcsolat()->ExecSQL(L("delete from taggepktg where tag=$1"), {-FTagKod});
+        FTekFelTag->Delete();
+        tr.Commit();
+    }
+    SetTekfelgep(FTagKod);
+    if (TekFelGepValtozott)
+        TekFelGepValtozott();
+    return true;
+}
+
+void TTekFelGep::GepValtas(int Gep)
+{
+    if (!VanGep())
+        return;
+    if (FTekFelTag->State() != dsEdit && FTekFelTag->State() != dsInsert)
+        FTekFelTag->Edit();
+    FTekFelTag->FieldByName(L("gep"))->SetAsInteger(Gep);
+    FTekFelTag->Post();
+    SzuroFrissites();
+}
+
+}  // namespace TekFelGepTag
