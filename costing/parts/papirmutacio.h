@@ -5,12 +5,25 @@
 // "Végére", "Számol") and the stock calculator that turns kilograms into
 // sheets and copies.
 
+#include "framework/tervixformdevexunit.h"
+
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class QLabel;
+class QLineEdit;
+class TButton;
 class TDataSet;
+class TDataSource;
 class TTervixQuery;
+class TcxGrid;
+class TcxGridDBTableView;
+namespace Ui {
+class TPapirMutacioForm;
+class TPapirMutacio2Form;
+}
 
 namespace PapirMutacio {
 
@@ -48,4 +61,64 @@ struct TSzamolas {
 TSzamolas PapirMutacioSzamolas(const QString& Mennyiseg, TDataSet* Variant, double Hatoldalzu, int Termekszam,
                                int Formaszam);
 
+// Opens the variants dialog on the part, modally.
+void PapirMutaciok(TDataSet* Tag);
+// Opens the stock calculator on the part's variant, modally.
+void PapirMutacioSzamolo(TDataSet* Tag, TDataSet* Variant);
+
 }  // namespace PapirMutacio
+
+// "Papír mutációk": the variants of a roll-fed part.
+class TPapirMutacioForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TPapirMutacioForm(QObject* AOwner = nullptr);
+    ~TPapirMutacioForm() override;
+
+    // Binds the dialog to the part and opens its variants; "Géptermi:" and
+    // "Kötészeti:" only with the part's fixzu.
+    void Kotes(TDataSet* Tag);
+    void UjClick(bool Modositas);
+    void MasolasClick();
+    void TorlesClick();
+    void MaradekClick();
+    void VegereClick();
+    // Posts the part, the variants and the calculation, costs the
+    // calculation and reopens the part (in edit) and the variants.
+    void SzamolClick();
+    // The part's computed roll width into the variant.
+    void TPapirxClick();
+
+    TTervixQuery* TagPapir;
+    TDataSource *dsTag, *dsTagPapir;
+    TcxGrid* cxGrid1;
+    TcxGridDBTableView* TableView1;
+    TButton *btnUj, *btnModositas, *btnMasolas, *btnTorles, *btnMaradek, *btnVegere, *btnSzamol, *btnBezaras,
+        *btnSzamolo, *btnTPapirx;
+
+protected:
+    void DoClose(TCloseAction& Action) override;
+
+private:
+    std::unique_ptr<Ui::TPapirMutacioForm> FUi;
+    TDataSet* FTag = nullptr;
+};
+
+// "Papír mutáció": kilograms in stock into sheets and copies.
+class TPapirMutacio2Form : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TPapirMutacio2Form(QObject* AOwner = nullptr);
+    ~TPapirMutacio2Form() override;
+
+    void Kotes(TDataSet* Tag, TDataSet* Variant);
+    void SzamolClick();
+
+    QLineEdit* edMennyiseg;
+    QLabel *lblIvszam, *lblPld;
+    TButton *btnSzamol, *btnBezaras;
+
+private:
+    std::unique_ptr<Ui::TPapirMutacio2Form> FUi;
+    TDataSet *FTag = nullptr, *FVariant = nullptr;
+};

@@ -72,6 +72,7 @@
 #include "costing/parts/kotanyag.h"
 #include "costing/parts/ktabla1.h"
 #include "costing/parts/lapostagform.h"
+#include "costing/parts/papirmutacio.h"
 #include "costing/parts/partnerteknyom.h"
 #include "costing/parts/plopapir.h"
 #include "costing/parts/settpap.h"
@@ -430,6 +431,8 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TNFPapTorzsForm, "Tekercses anyagok"),
     GALLERY_WINDOW(TPPapTorzsForm, "Tekercses anyagok"),
     GALLERY_WINDOW(TPartnerTekNyomForm, "Tekercs nyomtatás beállítások"),
+    GALLERY_WINDOW(TPapirMutacioForm, "Papír mutációk"),
+    GALLERY_WINDOW(TPapirMutacio2Form, "Papír mutáció"),
     GALLERY_WINDOW(TTabPapirForm, "Táblás anyagok"),
     GALLERY_WINDOW(TSzallCimekForm, "Szállítási címek"),
     GALLERY_MADE(TSzinekForm, "Színek", [] {
@@ -570,7 +573,8 @@ const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiter
                                  QStringLiteral("TTulajdonsagListaAlap"), QStringLiteral("TTulajdonsagAblakAlap"),
                                  QStringLiteral("TKotesAblakAlap"), QStringLiteral("TAnyagTorzsAlap"),
                                  QStringLiteral("TValasztoAblakAlap"), QStringLiteral("TLaposTagForm"),
-                                 QStringLiteral("TInfoTagAlapForm")};
+                                 QStringLiteral("TInfoTagAlapForm"), QStringLiteral("TPloPapTorzsAlap"),
+                                 QStringLiteral("TPloPapValasztoAlap")};
 
 // Frames that windows embed, shown in the gallery on their own.
 const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame"), QStringLiteral("TKasirData")};

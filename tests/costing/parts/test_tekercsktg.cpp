@@ -45,6 +45,10 @@ insert into munka (kod, ajanlat, taska, cim, pld, arfolyam) values (9300, 1, -1,
 insert into tag (kod, munka, tipus, techkod, gep, meretx, merety, vagottx, vagotty, maxoldal, oldal, db, tekercs,
   ford, nyomasiv, papirar, szin1, szin2, vagas, megj) values
   (93001, 9300, 1, 24, 930, 1000, 700, 1000, 700, 1, 1, 1, 50, 0, 1, 2, 4, 0, 1, 'Molinó');
+insert into gep (kod, nev, techkod, turbo) values (931, 'Vágó plotter', 24, true);
+insert into munka (kod, ajanlat, taska, cim, pld, arfolyam) values (9310, 1, -1, 'vágott', 200, 1);
+insert into tag (kod, munka, tipus, techkod, gep, meretx, merety, vagottx, vagotty, maxoldal, oldal, db, nyomasiv,
+  papirar, vagas, megj) values (93101, 9310, 1, 24, 931, 100, 100, 1000, 300, 10, 1, 1, 0, 1, 1, 'Matrica');
 )SQL";
 
 class TekercsKtg : public kalkteszt::KalkDbSuite {
@@ -328,6 +332,20 @@ TEST_F(TekercsKtg, AProductLongerThanTheRollIsAWarningOfTheResult)
     EXPECT_EQ(e.Figyelmeztetesek,
               QStringList({"HIBA! A nyomandó termék hosszabb, mint a tekercs - befűzés! (a(z) 93001 kódú tag)"}));
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select tekercsdb from tag where kod=93001")), QStringLiteral("1"));
+}
+
+// On a cutting plotter the part is checked against the cheapest cut
+// length: 100 × 100 mm products on 1000 mm media cost least on 200 cm
+// (20 a length, 10 lengths); cut at 300 the costing warns and goes on.
+TEST_F(TekercsKtg, ACutLengthOtherThanTheCheapestIsAWarning)
+{
+    const TKalkEredmeny e = Szamol(9310);
+    ASSERT_TRUE(e.Sikeres()) << e.Hibak.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(e.Figyelmeztetesek,
+              QStringList({"Matrica: nem a legolcsóbb tekercshosszúsággal számol! (Legolcsóbb: 200,00 cm)"}));
+    Db().Exec(QStringLiteral("update tag set vagotty=200 where kod=93101"));
+    const TKalkEredmeny jo = Szamol(9310);
+    EXPECT_TRUE(jo.Figyelmeztetesek.isEmpty()) << jo.Figyelmeztetesek.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

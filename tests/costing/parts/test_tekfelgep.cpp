@@ -16,6 +16,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include "tests/costing/engine/kalkdbsuite.h"
 #include "tests/costing/engine/kalkgolden.h"
 #include "tests/support/qtprinters.h"
@@ -345,6 +346,30 @@ TEST_F(TekFelGep, TheRollPickerCopiesOnMovesOrOnlyFromValaszt)
     EXPECT_EQ(sz("papirnev"), QStringLiteral("Hozott Molinó"));
     EXPECT_EQ(sz("papirar"), QStringLiteral("0"));
     tag->Cancel();
+}
+
+// The variants dialog on a part without fixed spoilage: the spoilage edits
+// are shaded, the list shows the part's variants with their weight; the
+// calculator refuses a quantity that is not a number.
+TEST_F(TekFelGep, TheVariantsDialogShowsTheWeightsAndTheCalculatorRefusesText)
+{
+    Db().Exec(QStringLiteral("insert into tagpapir (tag, papirnev, papirx, papiry, papirsuly, niv, nhozalek, khozalek)"
+                             " values (94001, 'A', 500, 600, 80, 1000, 50, 50)"));
+    auto tag = TagSor();
+    TPapirMutacioForm f;
+    f.Kotes(tag.get());
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Papír mutációk"));
+    EXPECT_FALSE(f.findChild<QWidget*>(QStringLiteral("edNhozalek"))->isEnabled());
+    ASSERT_EQ(f.TagPapir->RecordCount(), 1);
+    EXPECT_EQ(f.TagPapir->FieldByName(QStringLiteral("papirkg"))->AsFloat(), 27) << "⌈1100 × 0.5 × 0.6 × 0.08⌉";
+    TPapirMutacio2Form k;
+    k.Kotes(tag.get(), f.TagPapir);
+    k.edMennyiseg->setText(QStringLiteral("sok"));
+    TDialogScript s;
+    s.Expect(QStringLiteral("Érvénytelen mennyiség!"), QStringLiteral("OK"), TDialogScript::Exact);
+    k.SzamolClick();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_TRUE(k.lblIvszam->text().isEmpty());
 }
 
 }  // namespace
