@@ -5,7 +5,17 @@
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/datasource.h"
 #include "platform/db/pgtransaction.h"
+#include "platform/editors/editors.h"
+#include "platform/gui/forms.h"
+
+#include "ui_tekfelgep.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
 
 #include <algorithm>
 #include <memory>
@@ -202,3 +212,92 @@ void TTekFelGep::GepValtas(int Gep)
 }
 
 }  // namespace TekFelGepTag
+
+TdmTekFelGep::TdmTekFelGep(int Techkod, const QString& Szuro, const QString& Felirat, QWidget* Parent)
+    : QWidget(Parent), FTechkod(Techkod), FAdatok(Techkod, Szuro), FUi(std::make_unique<Ui::TdmTekFelGep>())
+{
+    dsTekFelTag = new TDataSource(this);
+    dsTekFelTag->setObjectName(QStringLiteral("dsTekFelTag"));
+    dsTekFelTag->SetDataSet(FAdatok.TekFelTag());
+    FUi->setupUi(this);
+    btnGep = FUi->btnGep;
+    grpGep = FUi->grpGep;
+    cbGep = FUi->cbGep;
+    chkKiszereles = FUi->chkKiszereles;
+    lstExtrak = FUi->lstExtrak;
+    grpGep->setTitle(Felirat);
+    chkKiszereles->setVisible(Techkod == 62);
+    FUi->lblPldutem->setVisible(Techkod == 63);
+    FUi->edPldutem->setVisible(Techkod == 63);
+    connect(btnGep, &QPushButton::clicked, this, [this] { GepClick(); });
+    connect(cbGep, &QComboBox::activated, this, [this](int i) {
+        FAdatok.GepValtas(cbGep->itemData(i).toInt());
+        ExtrakFrissites();
+    });
+    connect(chkKiszereles, &QCheckBox::toggled, this, [this](bool Be) {
+        TDataSet* r = FAdatok.TekFelTag();
+        if (FToltes || !FAdatok.VanGep())
+            return;
+        if (r->State() != dsEdit && r->State() != dsInsert)
+            r->Edit();
+        r->FieldByName(QStringLiteral("tekfel_kiszereles"))->SetAsBoolean(Be);
+        r->Post();
+    });
+    connect(lstExtrak, &QListWidget::itemChanged, this, [this](QListWidgetItem* i) {
+        if (!FToltes)
+            FAdatok.Extrak().Jeloles(i->data(Qt::UserRole).toInt(), i->checkState() == Qt::Checked);
+    });
+    FAdatok.TekFelGepValtozott = [this] {
+        if (TekFelGepValtozott)
+            TekFelGepValtozott();
+    };
+}
+
+TdmTekFelGep::~TdmTekFelGep() = default;
+
+void TdmTekFelGep::SetTekfelgep(int TagKod, int TermekTipus)
+{
+    FTermekTipus = TermekTipus;
+    FAdatok.SetTekfelgep(TagKod);
+    Frissites();
+}
+
+void TdmTekFelGep::GepClick()
+{
+    if (FAdatok.VanGep())
+        FAdatok.GepTorles();
+    else
+        FAdatok.GepHozzaadas(FTermekTipus);
+    Frissites();
+}
+
+void TdmTekFelGep::Frissites()
+{
+    FToltes = true;
+    const bool van = FAdatok.VanGep();
+    grpGep->setVisible(van);
+    btnGep->setText(FAdatok.GombFelirat());
+    cbGep->clear();
+    TTervixQuery* g = FAdatok.Gepek();
+    for (g->First(); !g->Eof(); g->Next())
+        cbGep->addItem(g->FieldByName(QStringLiteral("nev"))->AsString(), g->FieldByName(QStringLiteral("kod"))->AsInteger());
+    if (van) {
+        cbGep->setCurrentIndex(cbGep->findData(FAdatok.TekFelTag()->FieldByName(QStringLiteral("gep"))->AsInteger()));
+        chkKiszereles->setChecked(FAdatok.TekFelTag()->FieldByName(QStringLiteral("tekfel_kiszereles"))->AsBoolean());
+    }
+    FToltes = false;
+    ExtrakFrissites();
+}
+
+void TdmTekFelGep::ExtrakFrissites()
+{
+    FToltes = true;
+    lstExtrak->clear();
+    for (const TekFelGepTag::TExtra& e : FAdatok.Extrak().Lathatok()) {
+        auto* i = new QListWidgetItem(e.Nev, lstExtrak);
+        i->setData(Qt::UserRole, e.Kod);
+        i->setFlags(i->flags() | Qt::ItemIsUserCheckable);
+        i->setCheckState(e.Van ? Qt::Checked : Qt::Unchecked);
+    }
+    FToltes = false;
+}

@@ -16,11 +16,21 @@
 
 #include <QString>
 #include <QVector>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
 
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QListWidget;
+class TButton;
+class TDataSource;
 class TTervixQuery;
+namespace Ui {
+class TdmTekFelGep;
+}
 
 namespace TekFelGepTag {
 
@@ -101,3 +111,39 @@ private:
 };
 
 }  // namespace TekFelGepTag
+
+// The panel of the converting machine that the flexo editors embed: the
+// button adding or removing the machine, the machine combo, "Kiszerelés"
+// (technology 62) or "db/ütem" (63) and the tick list of the extras the
+// machine offers.
+class TdmTekFelGep : public QWidget {
+    Q_OBJECT
+public:
+    TdmTekFelGep(int Techkod, const QString& Szuro, const QString& Felirat, QWidget* Parent = nullptr);
+    ~TdmTekFelGep() override;
+
+    // Binds the panel to a part; TermekTipus is the calculation's product
+    // type, whose machine and extras a new machine takes.
+    void SetTekfelgep(int TagKod, int TermekTipus);
+    void GepClick();
+    void SaveExtrak() { FAdatok.SaveExtrak(); }
+    TekFelGepTag::TTekFelGep& Adatok() { return FAdatok; }
+    // Told after a machine is added or removed.
+    std::function<void()> TekFelGepValtozott;
+
+    TDataSource* dsTekFelTag;
+    TButton* btnGep;
+    QGroupBox* grpGep;
+    QComboBox* cbGep;
+    QCheckBox* chkKiszereles;
+    QListWidget* lstExtrak;
+
+private:
+    void Frissites();
+    void ExtrakFrissites();
+    int FTechkod;
+    int FTermekTipus = 0;
+    bool FToltes = false;
+    TekFelGepTag::TTekFelGep FAdatok;
+    std::unique_ptr<Ui::TdmTekFelGep> FUi;
+};

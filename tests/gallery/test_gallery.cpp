@@ -77,6 +77,7 @@
 #include "costing/parts/plopapir.h"
 #include "costing/parts/settpap.h"
 #include "costing/parts/tabpapir.h"
+#include "costing/parts/tekfelgep.h"
 #include "costing/parts/tablaplotterszerkesztok.h"
 #include "costing/parts/receptek.h"
 #include "costing/parts/setbrokeranyagform.h"
@@ -481,6 +482,9 @@ const QList<TGalleryWindow>& Windows()
     }),
     GALLERY_WINDOW(TVndCikkPartnerForm, "Nyomdához kapcsolt termékek"),
     GALLERY_MADE(TKasirData, "", [] { return static_cast<QWidget*>(new TKasirData()); }),
+    GALLERY_MADE(TdmTekFelGep, "", [] {
+        return static_cast<QWidget*>(new TdmTekFelGep(62, QStringLiteral("flxextra"), QStringLiteral("Tekercses feldolgozás")));
+    }),
     GALLERY_WINDOW(TVisszaForm, "Visszaigazolás"),
     GALLERY_WINDOW(TcxTervixButtonListaForm, "Lista"),
     GALLERY_WINDOW(TdiszpocimekForm, "Szállítási címek"),
@@ -577,7 +581,8 @@ const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiter
                                  QStringLiteral("TPloPapValasztoAlap")};
 
 // Frames that windows embed, shown in the gallery on their own.
-const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame"), QStringLiteral("TKasirData")};
+const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame"), QStringLiteral("TKasirData"),
+                            QStringLiteral("TdmTekFelGep")};
 
 // Distinct colours of the image, counting up to three.
 int Colours(const QImage& image)

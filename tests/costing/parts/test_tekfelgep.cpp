@@ -14,9 +14,12 @@
 #include "platform/gui/dialogs.h"
 #include "platform/gui/forms.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include "tests/costing/engine/kalkdbsuite.h"
 #include "tests/costing/engine/kalkgolden.h"
 #include "tests/support/qtprinters.h"
@@ -370,6 +373,27 @@ TEST_F(TekFelGep, TheVariantsDialogShowsTheWeightsAndTheCalculatorRefusesText)
     k.SzamolClick();
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_TRUE(k.lblIvszam->text().isEmpty());
+}
+
+// The panel: only the add button without a machine; added, the group
+// shows the machine and the product type's extras ticked; an untick saved
+// leaves the other extra.
+TEST_F(TekFelGep, ThePanelShowsTheMachineAndTicksItsExtras)
+{
+    TdmTekFelGep f(62, QStringLiteral("flxextra"), QStringLiteral("Tekercses feldolgozás"));
+    f.SetTekfelgep(94001, 1);
+    EXPECT_TRUE(f.grpGep->isHidden());
+    EXPECT_EQ(f.btnGep->text(), QStringLiteral("Gép hozzáadása"));
+    f.GepClick();
+    EXPECT_FALSE(f.grpGep->isHidden());
+    EXPECT_EQ(f.btnGep->text(), QStringLiteral("Gép törlése"));
+    EXPECT_EQ(f.cbGep->currentText(), QStringLiteral("Csévélő"));
+    ASSERT_EQ(f.lstExtrak->count(), 2);
+    EXPECT_EQ(f.lstExtrak->item(0)->text(), QStringLiteral("Lakkozás"));
+    EXPECT_EQ(f.lstExtrak->item(0)->checkState(), Qt::Checked);
+    f.lstExtrak->item(0)->setCheckState(Qt::Unchecked);
+    f.SaveExtrak();
+    EXPECT_EQ(Extrak(-94001), QStringList({"7"}));
 }
 
 }  // namespace
