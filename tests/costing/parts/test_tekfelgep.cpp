@@ -396,4 +396,39 @@ TEST_F(TekFelGep, ThePanelShowsTheMachineAndTicksItsExtras)
     EXPECT_EQ(Extrak(-94001), QStringList({"7"}));
 }
 
+// The plotter picker in mode 0 copies the first row as it opens; a part
+// row without the ink modifier hides its edit and takes the rest.
+TEST_F(TekFelGep, ThePlotterPickerCopiesAndHidesTheInkModifierThePartLacks)
+{
+    Db().Exec(QStringLiteral("insert into plopapir (nev, suly, x, ar, festekmod) values ('Fotópapír', 200, 914, 3.5, 1.3)"));
+    for (const bool festekmod : {true, false}) {
+        SCOPED_TRACE(festekmod);
+        std::unique_ptr<TTervixQuery> t(CreateTervixQuery(
+            nullptr,
+            QStringLiteral("select kod, papirnev, papirsuly, papirar, vagottx%1 from tag where kod=94001")
+                .arg(festekmod ? QStringLiteral(", festekmod") : QString()),
+            true, QStringLiteral("kod")));
+        t->Open();
+        t->Edit();
+        TSetPPapForm* p = SetPPap::GetSetPPapForm();
+        EXPECT_EQ(p->windowTitle(), QStringLiteral("Nyomathordozó"));
+        bool rejtett = false;
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TSetPPapForm"), [&](TForm* f) {
+            rejtett = f->findChild<QWidget*>(QStringLiteral("edFestekmod"))->isHidden();
+            return TModalResult(mrOk);
+        });
+        EXPECT_TRUE(p->SetPlotterPapir(t.get(), 0));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(rejtett, !festekmod);
+        QStringList v;
+        for (const QString& n : t->FieldNames().mid(1))
+            v << t->FieldByName(n)->AsString();
+        EXPECT_EQ(v, festekmod ? QStringList({"Fotópapír", "200", "3,5", "914", "1,3"})
+                               : QStringList({"Fotópapír", "200", "3,5", "914"}));
+        t->Cancel();
+    }
+    Db().Exec(QStringLiteral("delete from plopapir"));
+}
+
 }  // namespace
