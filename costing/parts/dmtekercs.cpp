@@ -223,11 +223,11 @@ void ListLeporelloTagKtg(TDataSet* t, TDataSet* Ktg)
         F(t, L("nyomasar")), L("ív (24\")"), Fel(I(t, L("Ford")) / speed * F(t, L("Nyomasar"))),
         KoltsegLista::kiPozitiv, speed);
     const auto papir = Nyit(L("select * from tagpapir where tag=:kod order by kod"), kod);
+    const double rate = papir->IsEmpty() ? 1 : GetGyekData()->GetMunkaArfolyam(I(t, L("munka")));
     for (papir->First(); !papir->Eof(); papir->Next()) {
         TDataSet* v = papir.get();
         const double ivek = F(v, L("Niv")) + F(v, L("Nhozalek")) + F(v, L("Khozalek"));
         const double k = Fel(Kg(ivek, F(v, L("PapirX")), F(v, L("PapirY")), F(v, L("Papirsuly"))));
-        const double rate = GetGyekData()->GetMunkaArfolyam(I(t, L("munka")));
         Sor(Ktg, TagAnyag, 1, Fel(ivek),
             S(v, L("papirnev")) + L(" ") + Kijelzes(v, "papirsuly") + L(" g (") + Szam(F(v, L("papirx"))) + L(" mm) ") +
                 Szam(k) + L(" kg"),

@@ -310,7 +310,8 @@ TPloPapTorzsAlap::TPloPapTorzsAlap(bool Tekercs, QObject* AOwner)
     Lathato({ui.lblGep, ui.cbGep, ui.lblAnyagtipus, ui.cbAnyagtipus}, Tekercs && p.EuroAnyagar());
     Lathato({ui.lblTekercs, ui.edTekercs, ui.lblBefuzes, ui.edBefuzes, ui.lblSelejt, ui.edSelejt, btnExport}, Tekercs);
     Lathato({ui.lblVolumen, ui.edVolumen}, Tekercs && p.TekercsAnyagArKg());
-    btnNyomtatas->setVisible(!Tekercs);
+    // the printed list of the plotter master is not built
+    btnNyomtatas->setVisible(false);
     Lathato({ui.lblFestekmod, ui.edFestekmod}, TervixQuery::FieldExists(L("plopapir"), L("festekmod")));
     connect(chkSzures, &QCheckBox::toggled, this, [this] { SzuresValtozas(); });
     cbSzuroCsoport->OnEditValueChanged = [this](QObject*) { SzuresValtozas(); };
