@@ -105,6 +105,19 @@ protected:
             s << Sor(T);
         return s;
     }
+    // The requisition rows of the job: part, cut size, kg, name.
+    static QStringList Igenyles()
+    {
+        TIgenylesLista l;
+        l.Ujranyitas();
+        dmTekercs::ListTekercsIgenyles(l, 9000);
+        QStringList r;
+        TDataSet* a = l.Adatok();
+        const auto m = [a](const char* n) { return a->FieldByName(QLatin1String(n))->AsString(); };
+        for (a->First(); !a->Eof(); a->Next())
+            r << QStringLiteral("%1 %2x%3 %4 %5").arg(m("TAG"), m("VagottX"), m("vagotty"), m("DB"), m("NEV"));
+        return r;
+    }
     static QStringList Szurt(const QStringList& Sorok, const QString& Resz)
     {
         QStringList r;
@@ -151,6 +164,8 @@ TEST_F(TekercsKtg, TwoPaperVariantsGiveTwoKgLinesAndNoPackagingLine)
     EXPECT_EQ(Szurt(s, QStringLiteral("|kg|")), QStringList({"2147483645|1|A 80 g (500 mm) 27 kg|27|1|900|kg|9720",
                                                               "2147483645|1|B 70 g (400 mm) 34 kg|34|1|900|kg|12240"}));
     EXPECT_TRUE(Szurt(s, QStringLiteral("Csomagolási")).isEmpty());
+    // Each variant is requested by its own weight and size.
+    EXPECT_EQ(Igenyles(), QStringList({"90002 500x600 27 A", "90002 400x600 34 B"}));
     Db().Exec(QStringLiteral("delete from tagpapir"));
 }
 
@@ -164,18 +179,8 @@ TEST_F(TekercsKtg, HalfALaneCostsAWholeLaneAndIsRequestedAtHalfWidth)
               QStringList({"2147483645|7|Ofszet 100 g (300x500) |15|1|1000|kg|6000",
                            "2147483645|7|2. pálya: Ofszet 100 g (300x500) |15|1|1000|kg|6000",
                            "2147483645|7|3. pálya: Ofszet 100 g (150x500) |7,5|1|1000|kg|3000"}));
-    TIgenylesLista l;
-    l.Ujranyitas();
-    dmTekercs::ListTekercsIgenyles(l, 9000);
-    QStringList r;
-    for (l.Adatok()->First(); !l.Adatok()->Eof(); l.Adatok()->Next())
-        r << QStringLiteral("%1 %2 %3 %4")
-                 .arg(l.Adatok()->FieldByName(QStringLiteral("TAG"))->AsString(),
-                      l.Adatok()->FieldByName(QStringLiteral("VagottX"))->AsString(),
-                      l.Adatok()->FieldByName(QStringLiteral("DB"))->AsString(),
-                      l.Adatok()->FieldByName(QStringLiteral("NEV"))->AsString());
     // 1000 × 0.3 × 2 × 0.5 × 0.1 = 30 kg; 1000 × 0.15 × 0.5 × 0.1 = 7.5 → 8 kg
-    EXPECT_EQ(r, QStringList({"90003 300 30 Ofszet", "90003 150 8 Ofszet"}));
+    EXPECT_EQ(Igenyles(), QStringList({"90003 300x0 30 Ofszet", "90003 150x0 8 Ofszet"}));
 }
 
 // Installation 370 weighs the paper with its packaging loss in 0.01 kg
@@ -346,6 +351,61 @@ TEST_F(TekercsKtg, ACutLengthOtherThanTheCheapestIsAWarning)
     Db().Exec(QStringLiteral("update tag set vagotty=200 where kod=93101"));
     const TKalkEredmeny jo = Szamol(9310);
     EXPECT_TRUE(jo.Figyelmeztetesek.isEmpty()) << jo.Figyelmeztetesek.join(QLatin1Char('\n')).toStdString();
+}
+
+// The installations of the roll-fed lines: the plate change information
+// and plate wear of the 431 family, the kg price of 427, the forint price
+// shown at 390.
+TEST_F(TekercsKtg, RollFedLinesOfTheInstallations)
+{
+    Tag(90010, 10,
+        "gep, nyomasiv, tnyomasmod, nobeig, beigido, nyomasar, lemezcsere, biv, vagas, palya, papirx, papiry,"
+        " papirsuly, papirnev, papirar, lcselo, lcsfestek",
+        "900, 1, 1, true, 1, 100, 3, 1000, 1, 1, 1000, 1000, 100, 'P', 500, 10, 20");
+    struct TEset {
+        int Kod;
+        QStringList Sorok;
+    } esetek[] = {
+        {0, {"90010|2|Beigazítás|1|1|100|óra|100", "2147483645|7|P 100 g (1000x1000) |100|1|500|kg|20000"}},
+        {431,
+         {"90010|1|Lemez kopás - előkészítés|1|1|10|db|10", "90010|2|Beigazítás|1|1|100|óra|100",
+          "90010|2|(3 db lemezcsere - csak a végárban szerepel!)|0|1|100|db|0",
+          "90010|7|Lemez kopás - festék|1|1|20|db|20", "2147483645|7|P 100 g (1000x1000) |100|1|500|kg|20000"}},
+        {427, {"90010|2|Beigazítás|1|1|100|óra|100", "2147483645|7|P 100 g (1000x1000) |100|1|500|kg|50000"}},
+        {390, {"90010|2|Beigazítás|1|1|100|óra|100", "2147483645|7|P 100 g (1000x1000) |100|1|200|kg|20000"}},
+    };
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Kod);
+        Nyomda.kod = e.Kod;
+        EXPECT_EQ(Lista(), e.Sorok);
+    }
+}
+
+// Letter items: one per paper variant with the part's colours, one per
+// laminate layer with its thickness and grammage.
+TEST_F(TekercsKtg, LetterItemsOfPaperVariantsAndLaminateLayers)
+{
+    Tag(90011, 10, "szin1, szin2", "4, 1");
+    Db().Exec(QStringLiteral(
+        "insert into tagtip (kod, nev) values (5, 'Belív');"
+        "insert into tagpapir (tag, tipus, papirnev, papirsuly) values (90011, 5, 'A', 80);"
+        "insert into flxkasiranyag (tag, papirnev, volumen, papirsuly) values (90011, 'PP fólia', 20, 18), (90011, 'Papír', 0, 60);"));
+    std::unique_ptr<TTervixQuery> t(CreateTervixQuery(nullptr, QStringLiteral("select * from tag where kod=90011")));
+    t->Open();
+    TClientDataSet l;
+    l.FieldDefs().Add(QStringLiteral("kod"), ftInteger);
+    for (const char* m : {"tipus", "papir", "szin"})
+        l.FieldDefs().Add(QLatin1String(m), ftString, 150);
+    l.CreateDataSet();
+    dmTekercs::TagPapirLevelTetelek(t.get(), &l);
+    FlexoTag::TarsitottAnyagLevelTetelek(t.get(), &l);
+    QStringList r;
+    for (l.First(); !l.Eof(); l.Next())
+        r << QStringList({l.FieldByName(QStringLiteral("kod"))->AsString(), l.FieldByName(QStringLiteral("tipus"))->AsString(),
+                          l.FieldByName(QStringLiteral("papir"))->AsString(), l.FieldByName(QStringLiteral("szin"))->AsString()})
+                 .join(QLatin1Char('|'));
+    EXPECT_EQ(r, QStringList({"9000|Belív|A 80 g|4+1 szín", "9000||PP fólia 20 µm 18 g/m2|", "9000||Papír 60 g/m2|"}));
+    Db().Exec(QStringLiteral("delete from tagpapir; delete from flxkasiranyag; delete from tagtip where kod=5"));
 }
 
 }  // namespace
