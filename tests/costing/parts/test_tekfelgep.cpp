@@ -11,6 +11,7 @@
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/fields.h"
+#include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/forms.h"
 
@@ -23,6 +24,7 @@
 #include "tests/costing/engine/kalkdbsuite.h"
 #include "tests/costing/engine/kalkgolden.h"
 #include "tests/support/qtprinters.h"
+#include "ui/mtetel.h"
 
 #include <gtest/gtest.h>
 
@@ -429,6 +431,39 @@ TEST_F(TekFelGep, ThePlotterPickerCopiesAndHidesTheInkModifierThePartLacks)
         t->Cancel();
     }
     Db().Exec(QStringLiteral("delete from plopapir"));
+}
+
+// The roll master: a new material asks its name and starts with a
+// threading charge of 1; a copy keeps every column but the key; the price
+// label by installation.
+TEST_F(TekFelGep, TheRollMasterStartsANewMaterialWithOneThreadingAndCopies)
+{
+    {
+        std::unique_ptr<TNFPapTorzsForm, TFormDeleter> f(CreateForm<TNFPapTorzsForm>(nullptr));
+        f->Megnyitas();
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TMTetelForm"), [](TForm* m) {
+            qobject_cast<TMTetelForm*>(m)->DBEdit1->SetEditingText(QStringLiteral("Háló"));
+            return TModalResult(mrOk);
+        });
+        ASSERT_TRUE(f->UjSor());
+        f->qTorzs->FieldByName(QStringLiteral("tekercs"))->SetAsFloat(25);
+        f->qTorzs->Post();
+        EXPECT_TRUE(f->Masolas());
+        if (f->qTorzs->State() != dsBrowse)
+            f->qTorzs->Post();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select concat_ws('|', nev, befuzes, tekercs) from plopapir order by id")),
+              QStringList({"Háló|1|25", "Háló|1|25"}));
+    Db().Exec(QStringLiteral("delete from plopapir"));
+    for (const auto& [kod, felirat] : {std::pair{0, "Ft/m2"}, std::pair{325, "EUR/m2"}, std::pair{6039, "Ft/kg"}}) {
+        SCOPED_TRACE(kod);
+        TervixCommonTools::Nyomda.kod = kod;
+        std::unique_ptr<TNFPapTorzsForm, TFormDeleter> f(CreateForm<TNFPapTorzsForm>(nullptr));
+        EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("lblAr"))->text(), QString::fromUtf8(felirat));
+    }
+    TervixCommonTools::Nyomda.kod = 0;
 }
 
 }  // namespace
