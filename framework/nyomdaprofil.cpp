@@ -135,3 +135,9 @@ bool TNyomdaProfil::TablaNyomasKategoria() const
 bool TNyomdaProfil::PlotterEgyOldal() const { return KodIn({369, 5055, 379, 5056}); }
 bool TNyomdaProfil::PlotterKetKiloves() const { return KodIn({331}); }
 bool TNyomdaProfil::FlexoKifuto() const { return KodIn({5048}); }
+bool TNyomdaProfil::TekercsPapirCsomagolassal() const { return KodIn({370}); }
+bool TNyomdaProfil::TekercsPapirArForintban() const { return KodIn({390}); }
+bool TNyomdaProfil::FlexoOfszetLemez() const { return KodIn({5088}); }
+bool TNyomdaProfil::TekercsAnyagArM2() const { return !KodIn({379, 5056, 325, 485}); }
+bool TNyomdaProfil::TekercsAnyagArKg() const { return KodIn({6039}); }
+bool TNyomdaProfil::PlotterAnyagDigitalis() const { return KodIn({369, 5055}); }

@@ -163,6 +163,14 @@ public:
     // it to the minimum roll width of a part.
     bool FlexoKifuto() const;
 
+    // Roll-fed and flexo cost lines and roll materials.
+    bool TekercsPapirCsomagolassal() const;  // 370: paper weighed with its packaging loss, ink and plates under the part
+    bool TekercsPapirArForintban() const;    // 390: the roll paper line shows its price in forints per kg
+    bool FlexoOfszetLemez() const;           // 5088: flexo parts list their offset plates
+    bool TekercsAnyagArM2() const;           // roll materials priced per m2: all but 379, 5056, 325, 485
+    bool TekercsAnyagArKg() const;           // 6039: roll materials priced per kg, with their volume
+    bool PlotterAnyagDigitalis() const;      // 369, 5055: the plotter master is "Digitális tekercses anyagok"
+
 private:
     int FKod;
     TTechnologiak FKapcsolok;

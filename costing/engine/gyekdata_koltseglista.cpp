@@ -4,6 +4,7 @@
 #include "gyekdata_koltseglista.h"
 
 #include "gyekdatamodule.h"
+#include "kalkmotor.h"
 #include "kalkszamok.h"
 #include "munkadobozok.h"
 #include "tech/tech_dobozos.h"
@@ -106,6 +107,8 @@ void Hozzafuz(TDataSet* T, const TSor& s, TKiiras Kiiras)
         T->FieldByName(L("taskara"))->SetAsString(*s.Taskara);
     if (s.Dev)
         T->FieldByName(L("dev"))->SetAsString(*s.Dev);
+    if (s.KulonAr)
+        T->FieldByName(L("kulonar"))->SetAsBoolean(true);
     const double total = s.Total.value_or(0);
     const bool marad = Kiiras == kiMindig || (Kiiras == kiPozitiv ? total > 0 : total != 0);
     if (marad)
@@ -469,7 +472,15 @@ QStringList TGyekData::PrepareTKtg(TDataSet* dsMunka)
         for (tagok->First(); !tagok->Eof(); tagok->Next()) {
             Naploz(L("Tag feldolgozás kezdete."));
             const int tagkod = I(tagok, L("kod"));
-            TagLista(this, tagok, dsMunka, T);
+            // A part whose lines cannot be made is reported and the run
+            // goes on with the next part.
+            try {
+                TagLista(this, tagok, dsMunka, T);
+            } catch (const EKalkHiba& e) {
+                if (T->State() == dsEdit || T->State() == dsInsert)
+                    T->Cancel();
+                hibak << e.Message();
+            }
             if (GyekDataModule::TechnologiaKapcsolok[11])
                 ListkasirTagktg(tagok, T);
             Naploz(L("Tagktg. megnyitása."));

@@ -45,6 +45,7 @@ struct TSor {
     std::optional<QString> Leiras{};
     std::optional<QString> Taskara{};
     std::optional<QString> Dev{};
+    bool KulonAr = false;   // priced separately
 };
 
 // Appends the row and posts or cancels it.

@@ -160,16 +160,20 @@ int TGyekData::GetPartnerCodeFormMunka(TDataSet* dsMunka)
 void TGyekData::SetPartnerTekNyom(TDataSet* dsTag, int pkod)
 {
     TTervixPartnerData* p = TervixCommonTools::GetPartnerData(pkod);
-    if (!p->Letezik())
-        return;
+    if (p->Letezik())
+        PartnerTekNyomIras(dsTag, p);
+}
+
+void TGyekData::PartnerTekNyomIras(TDataSet* dsTag, const TDataSet* p)
+{
     const QString tekmod = S(p, L("tekmod"));
     if (!tekmod.isEmpty())
         Ir(dsTag, "tekmod2", tekmod);
     const QString fotojel = S(p, L("fotojel"));
     if (!fotojel.isEmpty())
         Ir(dsTag, "fotojel", fotojel);
-    if (I(p, L("duda")) > 0)
-        Ir(dsTag, "dudakod", I(p, L("duda")));
+    if (I(p, L("dudakod")) > 0)
+        Ir(dsTag, "dudakod", I(p, L("dudakod")));
     const double kulso = F(p, L("dudakulso"));
     if (kulso < 1 && F(p, L("par_tekpld")) > 0) {
         Ir(dsTag, "tekmennytipus", 1);

@@ -341,6 +341,10 @@ public:
     double GetMunkaArfolyam(int mkod);
     int GetPartnerCodeFormMunka(TDataSet* dsMunka);
     void SetPartnerTekNyom(TDataSet* dsTag, int pkod);
+    // The roll defaults of a partner row (tekmod, fotojel, dudakod,
+    // dudakulso, par_tekpld) into the part in edit state: empty texts and
+    // no core leave the part's; an outer diameter wins over copies per roll.
+    static void PartnerTekNyomIras(TDataSet* dsTag, const TDataSet* Partner);
     void SetTagFlexoPld(int ATagkod, int aRegiPld, int aUjPld);
 
 private:

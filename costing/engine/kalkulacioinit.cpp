@@ -9,6 +9,7 @@
 #include "tech/tech_ivesites.h"
 #include "tech/tech_ivoffset.h"
 #include "tech/tech_karton.h"
+#include "tech/tech_nftag.h"
 #include "tech/tech_nyomatlantekercs.h"
 #include "tech/tech_ofszettekercs.h"
 #include "tech/tech_ontes.h"
@@ -44,6 +45,7 @@ void SzitaPlotterEsEgyebTechnologiak()
     RegisterTechKalkulacio(20, KalkMotor::DigitTagKalkulacio);
     RegisterTechKalkulacio(22, KalkMotor::PlotterTagKalkulacio);
     RegisterTechKalkulacio(23, KalkMotor::TablaTagKalkulacio);
+    RegisterTechKalkulacio(24, KalkMotor::NFTagKalkulacio);
     RegisterTechKalkulacio(25, KalkMotor::PlotterFutoTagKalkulacio);
     RegisterTechKalkulacio(26, KalkMotor::HabInfoTagKalkulacio);
     RegisterTechKalkulacio(50, KalkMotor::HabInfoTagKalkulacio);

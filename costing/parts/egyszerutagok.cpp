@@ -167,6 +167,13 @@ TTagSzerkesztoLeiras BoritekLeiras()
 TTagSzerkesztoLeiras IvesitesLeiras()
 {
     TTagSzerkesztoLeiras l = Alap("TIvesitestagTagForm", "Ívesítés", 103);
+    // The roll material picker's sheeting variant; without it the part
+    // keeps its material.
+    l.AnyagValasztas = [](TTagSzerkesztoAlap& p, int Mod) {
+        if (!Ivesites::IvesitesPapirValasztasProc)
+            return TValasztasEredmeny::OK;
+        return Ivesites::IvesitesPapirValasztasProc(p.Tag(), Mod) ? TValasztasEredmeny::OK : TValasztasEredmeny::Megsem;
+    };
     // The sheet geometry goes in with the part, before the costing.
     l.MentesElott = [](TTagSzerkesztoAlap& p) {
         TDataSet* t = Szerkesztve(p);

@@ -9,6 +9,8 @@
 
 namespace Ivesites {
 
+std::function<bool(TDataSet* Tag, int Mod)> IvesitesPapirValasztasProc;
+
 namespace {
 
 double F(TDataSet* d, const char* Nev)

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class TDataSet;
@@ -45,5 +46,9 @@ constexpr int HalvanyPiros = 8421631;
 // The copies an air-cushion part gives its calculation: the square metres,
 // rounded up.
 int PufiPld(double meretx, double rendelt);
+
+// The roll material picker of a sheeting part (mode 0: every move copies,
+// 1: only "Választ"); unassigned, the part keeps its material.
+extern std::function<bool(TDataSet* Tag, int Mod)> IvesitesPapirValasztasProc;
 
 }  // namespace Ivesites

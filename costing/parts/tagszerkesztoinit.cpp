@@ -3,12 +3,18 @@
 #include "communication/letters/vissza.h"
 #include "costing/editor/munka.h"
 #include "costing/editor/setblpap.h"
+#include "costing/editor/setrpap.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/booklet.h"
+#include "costing/parts/dmtekercs.h"
+#include "costing/parts/flexotag.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/infotag.h"
+#include "costing/parts/ivesitestag.h"
 #include "costing/parts/ivestag.h"
 #include "costing/parts/kasir.h"
+#include "costing/parts/papirmutacio.h"
+#include "costing/parts/plopapir.h"
 #include "costing/parts/ktabla.h"
 #include "costing/parts/ktabla1.h"
 #include "costing/parts/ktglistaadatok.h"
@@ -93,6 +99,14 @@ void Initialization()
     IvesTagForm::IvesTagRegisztralas();
     TablaPlotterSzerkesztok::Regisztralas();
     InfoTag::Regisztralas();
+    dmTekercs::Regisztralas();
+    FlexoTag::Regisztralas();
+    Ivesites::IvesitesPapirValasztasProc = [](TDataSet* Tag, int Mod) {
+        return SetNFPap::GetSetNFPapForm()->SetIvesitesPapir(Tag, Mod);
+    };
+    PapirMutacio::TekPapirValasztasProc = [](TDataSet* Variant, bool PapirModos) {
+        return SetRPap::GetSetRPapForm()->SetTekPapir(Variant, PapirModos);
+    };
 }
 
 }  // namespace TagSzerkesztoInit

@@ -704,6 +704,8 @@ CREATE TABLE gep (
     minimumiv         double precision NOT NULL DEFAULT 0,
     tekercsvaltasar   double precision NOT NULL DEFAULT 0,
     tekercsvaltaszu   double precision NOT NULL DEFAULT 0,
+    -- wide roll machines: the roll end (m) short enough to charge whole
+    tekercsveg        double precision NOT NULL DEFAULT 0,
     -- Press: spoilage sheets per changed plate.
     cserehoz          double precision NOT NULL DEFAULT 0,
     -- roll machines: minimum price of a finishing run, and whether the press is

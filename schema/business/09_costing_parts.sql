@@ -91,3 +91,21 @@ CREATE TABLE hengerek (
     megjegyzes  varchar(250)
 );
 CREATE INDEX ix_hengerek_gep ON hengerek (gep);
+
+-- Roll and continuous costing: the roll and plotter materials.
+CREATE TABLE plopapir (
+    id                serial PRIMARY KEY,
+    nev               varchar(100),
+    suly              integer NOT NULL DEFAULT 0,
+    x                 double precision NOT NULL DEFAULT 0,
+    ar                double precision NOT NULL DEFAULT 0,
+    csoport           integer,
+    festekmod         double precision NOT NULL DEFAULT 1,
+    gep               integer,
+    befuzes           double precision NOT NULL DEFAULT 1,
+    selejt            double precision NOT NULL DEFAULT 0,
+    tekercs           double precision NOT NULL DEFAULT 0,
+    anyagtipus        varchar(50),
+    megjegyzes        varchar(250),
+    volumen           double precision NOT NULL DEFAULT 0
+);

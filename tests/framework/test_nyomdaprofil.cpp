@@ -235,9 +235,14 @@ TEST(NyomdaProfil, SheetPaperVariantsByCode)
          {325, 485, 369, 5055, 379, 5056, 5077, 6002, 5099, 6078}},
         {"PlotterEgyOldal", &TNyomdaProfil::PlotterEgyOldal, {369, 5055, 379, 5056}},
         {"PlotterKetKiloves", &TNyomdaProfil::PlotterKetKiloves, {331}},
+        {"TekercsPapirCsomagolassal", &TNyomdaProfil::TekercsPapirCsomagolassal, {370}},
+        {"TekercsPapirArForintban", &TNyomdaProfil::TekercsPapirArForintban, {390}},
+        {"FlexoOfszetLemez", &TNyomdaProfil::FlexoOfszetLemez, {5088}},
+        {"TekercsAnyagArKg", &TNyomdaProfil::TekercsAnyagArKg, {6039}},
+        {"PlotterAnyagDigitalis", &TNyomdaProfil::PlotterAnyagDigitalis, {369, 5055}},
     };
     const int kodok[] = {0, 238, 239, 240, 325, 368, 369, 372, 450, 485, 488, 489, 3730, 5055, 5099, 6042, 6078,
-                         10488, 3720, 4850, 379, 5056, 5077, 6002, 331};
+                         10488, 3720, 4850, 379, 5056, 5077, 6002, 331, 370, 390, 5088, 6039};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nev);
         for (int kod : kodok) {
@@ -245,6 +250,12 @@ TEST(NyomdaProfil, SheetPaperVariantsByCode)
             const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
             EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
         }
+    }
+    // Roll materials are priced per m2 everywhere but in four installations.
+    for (int kod : kodok) {
+        SCOPED_TRACE(kod);
+        const bool kivetel = kod == 379 || kod == 5056 || kod == 325 || kod == 485;
+        EXPECT_EQ(TNyomdaProfil(kod, {}).TekercsAnyagArM2(), !kivetel);
     }
 }
 

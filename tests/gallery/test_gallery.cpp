@@ -75,8 +75,12 @@
 #include "costing/parts/kotanyag.h"
 #include "costing/parts/ktabla1.h"
 #include "costing/parts/lapostagform.h"
+#include "costing/parts/papirmutacio.h"
+#include "costing/parts/partnerteknyom.h"
+#include "costing/parts/plopapir.h"
 #include "costing/parts/settpap.h"
 #include "costing/parts/tabpapir.h"
+#include "costing/parts/tekfelgep.h"
 #include "costing/parts/tablaplotterszerkesztok.h"
 #include "costing/parts/receptek.h"
 #include "costing/parts/setbrokeranyagform.h"
@@ -453,6 +457,13 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TSetRPapForm, "Tekercses tag"),
     GALLERY_WINDOW(TSethabAnyagForm, "Anyag választás"),
     GALLERY_WINDOW(TSetTPapForm, "Táblás anyagok"),
+    GALLERY_WINDOW(TSetNFPapForm, "Tekercses tag"),
+    GALLERY_WINDOW(TSetPPapForm, "Nyomathordozó"),
+    GALLERY_WINDOW(TNFPapTorzsForm, "Tekercses anyagok"),
+    GALLERY_WINDOW(TPPapTorzsForm, "Tekercses anyagok"),
+    GALLERY_WINDOW(TPartnerTekNyomForm, "Tekercs nyomtatás beállítások"),
+    GALLERY_WINDOW(TPapirMutacioForm, "Papír mutációk"),
+    GALLERY_WINDOW(TPapirMutacio2Form, "Papír mutáció"),
     GALLERY_WINDOW(TTabPapirForm, "Táblás anyagok"),
     GALLERY_WINDOW(TSzallCimekForm, "Szállítási címek"),
     GALLERY_MADE(TSzinekForm, "Színek", [] {
@@ -528,6 +539,9 @@ const QList<TGalleryWindow>& Windows()
     }),
     GALLERY_WINDOW(TVndCikkPartnerForm, "Nyomdához kapcsolt termékek"),
     GALLERY_MADE(TKasirData, "", [] { return static_cast<QWidget*>(new TKasirData()); }),
+    GALLERY_MADE(TdmTekFelGep, "", [] {
+        return static_cast<QWidget*>(new TdmTekFelGep(62, QStringLiteral("flxextra"), QStringLiteral("Tekercses feldolgozás")));
+    }),
     GALLERY_WINDOW(TVisszaForm, "Visszaigazolás"),
     GALLERY_WINDOW(TcxTervixButtonListaForm, "Lista"),
     GALLERY_WINDOW(TdiszpocimekForm, "Szállítási címek"),
@@ -620,10 +634,12 @@ const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiter
                                  QStringLiteral("TTulajdonsagListaAlap"), QStringLiteral("TTulajdonsagAblakAlap"),
                                  QStringLiteral("TKotesAblakAlap"), QStringLiteral("TAnyagTorzsAlap"),
                                  QStringLiteral("TValasztoAblakAlap"), QStringLiteral("TLaposTagForm"),
-                                 QStringLiteral("TInfoTagAlapForm")};
+                                 QStringLiteral("TInfoTagAlapForm"), QStringLiteral("TPloPapTorzsAlap"),
+                                 QStringLiteral("TPloPapValasztoAlap")};
 
 // Frames that windows embed, shown in the gallery on their own.
-const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame"), QStringLiteral("TKasirData")};
+const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame"), QStringLiteral("TKasirData"),
+                            QStringLiteral("TdmTekFelGep")};
 
 // Distinct colours of the image, counting up to three.
 int Colours(const QImage& image)

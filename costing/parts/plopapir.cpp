@@ -1,0 +1,373 @@
+#include "costing/parts/plopapir.h"
+
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/nyomdaprofil.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "framework/tervixutils.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/db/params.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/editors/editors.h"
+#include "platform/gui/dialogs.h"
+#include "ui/guidatamodule.h"
+
+#include "ui_plopaptorzs.h"
+#include "ui_plopapvalaszto.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+
+const QStringList& Anyagtipusok()
+{
+    static const QStringList l{L("Papír"), L("Vinyl"), L("PVC"), L("Textil"), L("Táblás"), L("Blueback ofszet"), QString()};
+    return l;
+}
+
+void LookupLista(TcxLookupComboBox* cb, TDataSource* ds, const QString& Kulcs, const QString& Nev)
+{
+    cb->SetListSource(ds);
+    cb->SetKeyFieldNames(Kulcs);
+    cb->SetListFieldNames(Nev);
+}
+
+void Lathato(std::initializer_list<QWidget*> Elemek, bool Be)
+{
+    for (QWidget* w : Elemek)
+        w->setVisible(Be);
+}
+
+}  // namespace
+
+namespace PloPapir {
+
+QString ListaSQL(const TSzuro& Szuro)
+{
+    QString s = L("select * from plopapir where 1=1");
+    if (!Szuro.Gep.isNull())
+        s += L(" and gep=:gep");
+    if (!Szuro.Csoport.isNull())
+        s += L(" and csoport=:csoport");
+    if (!Szuro.Suly.isNull())
+        s += L(" and suly=:suly");
+    return s + L(" order by nev");
+}
+
+TAnyagValasztoLeiras Leiras(bool Tekercs, std::function<TSzuro()> Szuro)
+{
+    TAnyagValasztoLeiras l;
+    l.Tabla = L("plopapir");
+    l.Rendezes = L("nev");
+    l.CsoportMezo = L("csoport");
+    l.SulyMezo = L("suly");
+    l.Vedelmek = {L("P")};
+    l.ListaBeallitas = [Szuro](TTervixQuery* q) {
+        const TSzuro s = Szuro();
+        q->SetSQLText(ListaSQL(s));
+        if (!s.Gep.isNull())
+            q->ParamByName(L("gep"))->SetAsInteger(s.Gep.toInt());
+        if (!s.Csoport.isNull())
+            q->ParamByName(L("csoport"))->SetAsInteger(s.Csoport.toInt());
+        if (!s.Suly.isNull())
+            q->ParamByName(L("suly"))->SetAsInteger(s.Suly.toInt());
+    };
+    const QList<int> p{0};
+    auto listaban = [](const char* Mezo) {
+        return [m = L(Mezo)](const TAnyagValaszto& v) { return v.Lista()->FindField(m) != nullptr; };
+    };
+    l.Masolasok = {{L("papirnev"), L("nev"), p, {}, {}}};
+    if (Tekercs)
+        l.Masolasok.push_back({L("anyagtipus"), L("anyagtipus"), p,
+                               [](const TAnyagValaszto&) { return TNyomdaProfil::Aktualis().PapirAnyagtipus(); }, {}});
+    l.Masolasok.append({{L("papirsuly"), L("suly"), p, {}, {}},
+                        {L("papirar"), L("ar"), p, {}, {}},
+                        {L("vagottx"), L("x"), p, {}, {}},
+                        {L("festekmod"), L("festekmod"), p, listaban("festekmod"), {}}});
+    if (Tekercs)
+        for (const char* m : {"tekercs", "befuzes", "selejt", "volumen"})
+            l.Masolasok.push_back({L(m), L(m), p, listaban(m), {}});
+    return l;
+}
+
+}  // namespace PloPapir
+
+TPloPapValasztoAlap::TPloPapValasztoAlap(bool Tekercs, QObject* AOwner)
+    : TValasztoAblakAlap(AOwner), FTekercs(Tekercs), FUi(std::make_unique<Ui::TPloPapValasztoForm>())
+{
+    dsGep = new TDataSource(this);
+    ValasztoBeallitas(PloPapir::Leiras(Tekercs, [this] { return Szuro(); }));
+    Ui::TPloPapValasztoForm& ui = *FUi;
+    ui.setupUi(this);
+    chkGep = ui.chkGep;
+    chkCsoport = ui.chkCsoport;
+    chkSuly = ui.chkSuly;
+    cbGep = ui.cbGep;
+    cbCsoport = ui.cbCsoport;
+    cbSuly = ui.cbSuly;
+    grpTekercs = ui.grpTekercs;
+    lblAr = ui.lblAr;
+    btnValaszt = ui.btnValaszt;
+    btnKeszlet = ui.btnKeszlet;
+    btnHozott = ui.btnHozott;
+    btnTorzs = ui.btnTorzs;
+    btnOK = ui.btnOK;
+    btnMegsem = ui.btnMegsem;
+    RacsBeallitas(ui.cxGrid1, {{L("nev"), L("Megnevezés")}, {L("suly"), L("g/m2")}, {L("x"), L("Szél.")}, {L("ar"), L("Ár")}});
+    LookupLista(cbGep, dsGep, L("kod"), L("nev"));
+    ui.cbAnyagtipus->SetItems(Anyagtipusok());
+    const TNyomdaProfil p = TNyomdaProfil::Aktualis();
+    lblAr->setText(p.TekercsAnyagArM2() ? L("Ft/m2") : L("EUR/m2"));
+    btnTorzs->setEnabled(GuiDatamodule::JogEllenorzes(15));
+    Lathato({chkGep, cbGep}, Tekercs);
+    Lathato({ui.lblAnyagtipus, ui.cbAnyagtipus}, Tekercs && p.PapirAnyagtipus());
+    Lathato({ui.lblVolumen, ui.edVolumen}, p.TekercsAnyagArKg());
+    Lathato({btnKeszlet, btnHozott}, Tekercs);
+    grpTekercs->setVisible(Tekercs);
+    chkGep->setChecked(Tekercs && p.PapirAnyagtipus());
+    chkCsoport->setText(Tekercs ? L("Szűrés:") : L("Csoport:"));
+
+    connect(btnValaszt, &QPushButton::clicked, this, [this] { ValasztClick(); });
+    connect(btnHozott, &QPushButton::clicked, this, [this] { HozottAnyagClick(); });
+    connect(btnKeszlet, &QPushButton::clicked, this, [this] {
+        KeszletAtvetel(L("papirnev"), L("vagottx"), L("papirsuly"), L("papirar"), L("cikkkod"));
+    });
+    connect(btnTorzs, &QPushButton::clicked, this, [this] {
+        TorzsMegnyitas([this] {
+            std::unique_ptr<TPloPapTorzsAlap, TFormDeleter> f(
+                FTekercs ? static_cast<TPloPapTorzsAlap*>(CreateForm<TNFPapTorzsForm>(nullptr))
+                         : static_cast<TPloPapTorzsAlap*>(CreateForm<TPPapTorzsForm>(nullptr)));
+            f->ShowModal();
+        });
+    });
+    connect(btnOK, &QPushButton::clicked, this, [this] { OKClick(); });
+    connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    connect(chkGep, &QCheckBox::clicked, this, [this] { SzuresClick(); });
+    cbGep->OnEditValueChanged = [this](QObject*) {
+        if (Tag() && !cbGep->EditValue().isNull())
+            Valaszto()->TagIras(L("gep"), cbGep->EditValue());
+        SzuresClick();
+    };
+    SzuroBeallitas(chkCsoport, cbCsoport, L("select kod, nev from pcsoport order by nev"), chkSuly, cbSuly,
+                   L("select distinct suly from plopapir order by suly"), L("suly"));
+}
+
+TPloPapValasztoAlap::~TPloPapValasztoAlap() = default;
+
+PloPapir::TSzuro TPloPapValasztoAlap::Szuro() const
+{
+    PloPapir::TSzuro s;
+    if (FTekercs && chkGep->isChecked())
+        s.Gep = cbGep->EditValue();
+    if (chkCsoport->isChecked())
+        s.Csoport = cbCsoport->EditValue();
+    if (chkSuly->isChecked())
+        s.Suly = cbSuly->EditValue();
+    return s;
+}
+
+bool TPloPapValasztoAlap::Futtatas(TDataSet* Tag, int Modos)
+{
+    FModos = Modos;
+    return Valasztas(Tag) == mrOk;
+}
+
+void TPloPapValasztoAlap::Megjelenites()
+{
+    Valaszto()->SetModositas(FModos == 1 ? pmMind : pmSemmi);
+    btnValaszt->setVisible(FModos == 1);
+    FUi->lblFestekmod->setVisible(Tag()->FindField(L("festekmod")) != nullptr);
+    FUi->edFestekmod->setVisible(Tag()->FindField(L("festekmod")) != nullptr);
+    SzuresClick();
+}
+
+void TPloPapValasztoAlap::ValasztClick()
+{
+    FModos = 0;
+    Valaszto()->Valaszt();
+    btnValaszt->hide();
+    // the roll picker takes the material and closes
+    if (FTekercs)
+        OKClick();
+}
+
+void TPloPapValasztoAlap::HozottAnyagClick()
+{
+    Valaszto()->HozottAnyag(L("papirnev"), L("papirlevelen"), L("papirar"));
+}
+
+void TPloPapValasztoAlap::OKClick()
+{
+    if (FTekercs && TNyomdaProfil::Aktualis().PapirAnyagtipus() && Tag() &&
+        Tag()->FieldByName(L("anyagtipus"))->AsString().isEmpty()) {
+        frmTervixMsgDialog::TervixShowMessage(L("Az anyagtípus kitöltése kötelező!"));
+        FUi->cbAnyagtipus->setFocus();
+        return;
+    }
+    SetModalResult(mrOk);
+}
+
+void TPloPapValasztoAlap::Bezaras()
+{
+    FModos = 0;
+    dsGep->SetDataSet(nullptr);
+}
+
+TSetNFPapForm::TSetNFPapForm(QObject* AOwner) : TPloPapValasztoAlap(true, AOwner) {}
+
+bool TSetNFPapForm::SetNFPapir(TDataSet* Tag, TDataSet* Gep, int Modos)
+{
+    FIvesites = false;
+    dsGep->SetDataSet(Gep);
+    return Futtatas(Tag, Modos);
+}
+
+bool TSetNFPapForm::SetIvesitesPapir(TDataSet* Tag, int Modos)
+{
+    FIvesites = true;
+    const bool ok = Futtatas(Tag, Modos);
+    FIvesites = false;
+    grpTekercs->setVisible(true);
+    lblAr->setText(TNyomdaProfil::Aktualis().TekercsAnyagArM2() ? L("Ft/m2") : L("EUR/m2"));
+    return ok;
+}
+
+void TSetNFPapForm::Megjelenites()
+{
+    // the mode first: the machine combo's value reopens the list
+    Valaszto()->SetModositas(FModos == 1 ? pmMind : pmSemmi);
+    grpTekercs->setVisible(!FIvesites);
+    if (FIvesites)
+        lblAr->setText(L("Ft/kg"));
+    if (!FIvesites && Tag())
+        cbGep->SetEditValue(Tag()->FieldByName(L("gep"))->AsVariant());
+    TPloPapValasztoAlap::Megjelenites();
+}
+
+TSetPPapForm::TSetPPapForm(QObject* AOwner) : TPloPapValasztoAlap(false, AOwner)
+{
+    setWindowTitle(L("Nyomathordozó"));
+}
+
+bool TSetPPapForm::SetPlotterPapir(TDataSet* Tag, int Modos) { return Futtatas(Tag, Modos); }
+
+namespace {
+
+TAnyagTorzsCsalad PloCsalad()
+{
+    TAnyagTorzsCsalad c;
+    c.Sql = L("select * from plopapir order by nev");
+    c.Kulcs = L("id");
+    c.Szekvencia = L("plopapir_id_seq");
+    c.NevMezo = L("nev");
+    c.CsoportMezo = L("csoport");
+    c.NevUtanFokusz = L("edSuly");
+    c.Oszlopok = {{L("nev"), L("Megnevezés")}, {L("suly"), L("g/m2")}, {L("x"), L("Szél.")}, {L("ar"), L("Ár")}};
+    return c;
+}
+
+}  // namespace
+
+TPloPapTorzsAlap::TPloPapTorzsAlap(bool Tekercs, QObject* AOwner)
+    : TAnyagTorzsAlap(PloCsalad(), AOwner), FTekercs(Tekercs), FUi(std::make_unique<Ui::TPloPapTorzsForm>())
+{
+    qCsoportok = CreateTervixQuery(this, L("select kod, nev from pcsoport order by nev"));
+    qGepek = CreateTervixQuery(this, L("select kod, nev from gep where techkod=24 order by nev"));
+    auto* dsCsoportok = new TDataSource(this);
+    dsCsoportok->SetDataSet(qCsoportok);
+    auto* dsGepek = new TDataSource(this);
+    dsGepek->SetDataSet(qGepek);
+    Ui::TPloPapTorzsForm& ui = *FUi;
+    ui.setupUi(this);
+    chkSzures = ui.chkSzures;
+    cbSzuroCsoport = ui.cbSzuroCsoport;
+    btnUj = ui.btnUj;
+    btnMasolas = ui.btnMasolas;
+    btnTorles = ui.btnTorles;
+    btnNyomtatas = ui.btnNyomtatas;
+    btnExport = ui.btnExport;
+    btnBezaras = ui.btnBezaras;
+    Kapcsolas(ui.cxGrid1, btnUj, btnTorles, btnMasolas, btnBezaras);
+    LookupLista(cbSzuroCsoport, dsCsoportok, L("kod"), L("nev"));
+    LookupLista(ui.cbCsoport, dsCsoportok, L("kod"), L("nev"));
+    LookupLista(ui.cbGep, dsGepek, L("kod"), L("nev"));
+    ui.cbAnyagtipus->SetItems(Anyagtipusok());
+    const TNyomdaProfil p = TNyomdaProfil::Aktualis();
+    if (Tekercs) {
+        setWindowTitle(L("Tekercses anyagok"));
+        ui.lblAr->setText(p.TekercsAnyagArKg() ? L("Ft/kg") : p.TekercsAnyagArM2() ? L("Ft/m2") : L("EUR/m2"));
+        chkSzures->setText(L("Szűrés:"));
+    } else {
+        setWindowTitle(p.PlotterAnyagDigitalis() ? L("Digitális tekercses anyagok") : L("Tekercses anyagok"));
+        ui.lblAr->setText(L("Ft/m2"));
+    }
+    Lathato({ui.lblGep, ui.cbGep, ui.lblAnyagtipus, ui.cbAnyagtipus}, Tekercs && p.EuroAnyagar());
+    Lathato({ui.lblTekercs, ui.edTekercs, ui.lblBefuzes, ui.edBefuzes, ui.lblSelejt, ui.edSelejt, btnExport}, Tekercs);
+    Lathato({ui.lblVolumen, ui.edVolumen}, Tekercs && p.TekercsAnyagArKg());
+    // the printed list of the plotter master is not built
+    btnNyomtatas->setVisible(false);
+    Lathato({ui.lblFestekmod, ui.edFestekmod}, TervixQuery::FieldExists(L("plopapir"), L("festekmod")));
+    connect(chkSzures, &QCheckBox::toggled, this, [this] { SzuresValtozas(); });
+    cbSzuroCsoport->OnEditValueChanged = [this](QObject*) { SzuresValtozas(); };
+    connect(btnExport, &QPushButton::clicked, this, [this] {
+        QString fajl;
+        TervixUtils::ExportHTMLFajlba(qTorzs, true, fajl);
+    });
+}
+
+TPloPapTorzsAlap::~TPloPapTorzsAlap() = default;
+
+void TPloPapTorzsAlap::SzuresValtozas()
+{
+    const QVariant v = cbSzuroCsoport->EditValue();
+    SetCsoportSzuro(chkSzures->isChecked() && !v.isNull() ? v.toInt() : 0);
+}
+
+void TPloPapTorzsAlap::UjSorAlapertekek()
+{
+    if (TField* f = qTorzs->FindField(L("befuzes")))
+        f->SetAsFloat(1.0);
+}
+
+void TPloPapTorzsAlap::DoShow()
+{
+    for (TTervixQuery* q : {qCsoportok, qGepek}) {
+        q->Close();
+        q->Open();
+    }
+    TAnyagTorzsAlap::DoShow();
+}
+
+TNFPapTorzsForm::TNFPapTorzsForm(QObject* AOwner) : TPloPapTorzsAlap(true, AOwner) {}
+
+TPPapTorzsForm::TPPapTorzsForm(QObject* AOwner) : TPloPapTorzsAlap(false, AOwner) {}
+
+namespace SetNFPap {
+
+TSetNFPapForm* GetSetNFPapForm()
+{
+    static QPointer<TSetNFPapForm> f;
+    if (!f)
+        f = CreateForm<TSetNFPapForm>(nullptr);
+    return f.data();
+}
+
+}  // namespace SetNFPap
+
+namespace SetPPap {
+
+TSetPPapForm* GetSetPPapForm()
+{
+    static QPointer<TSetPPapForm> f;
+    if (!f)
+        f = CreateForm<TSetPPapForm>(nullptr);
+    return f.data();
+}
+
+}  // namespace SetPPap
