@@ -119,3 +119,10 @@ bool TNyomdaProfil::TablaNyomasKategoria() const
 }
 bool TNyomdaProfil::PlotterEgyOldal() const { return KodIn({369, 5055, 379, 5056}); }
 bool TNyomdaProfil::PlotterKetKiloves() const { return KodIn({331}); }
+bool TNyomdaProfil::TablaBed() const { return KodIn({325}); }
+bool TNyomdaProfil::DigitFeher() const { return KodIn({450}); }
+bool TNyomdaProfil::DigitLakk() const { return KodIn({998, 6065}); }
+bool TNyomdaProfil::PlotterSzinek() const { return KodIn({373}); }
+bool TNyomdaProfil::SzitaFutasok() const { return Csalad251() || KodIn({5086}); }
+bool TNyomdaProfil::SzitaDobozFestek() const { return KodIn({6063}); }
+bool TNyomdaProfil::FestekBeforgatva() const { return KodIn({5086}); }

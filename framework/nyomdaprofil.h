@@ -141,6 +141,18 @@ public:
     // 379, 5056) or with two pages per sheet (331).
     bool PlotterEgyOldal() const;
     bool PlotterKetKiloves() const;
+    // The flat part editors: "Bed:" of board parts (325); the white (450)
+    // and the varnish with its fill (998, 6065) of digital parts; the
+    // colours of plotter parts (373).
+    bool TablaBed() const;
+    bool DigitFeher() const;
+    bool DigitLakk() const;
+    bool PlotterSzinek() const;
+    // Screen rows: the machine column and the screen runs of every part
+    // (251 family, 5086), box inks (6063), "Beforgatva" of an ink row (5086).
+    bool SzitaFutasok() const;
+    bool SzitaDobozFestek() const;
+    bool FestekBeforgatva() const;
 
 private:
     int FKod;

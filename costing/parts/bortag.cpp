@@ -3,13 +3,17 @@
 #include "costing/editor/meret.h"
 #include "costing/editor/setpapir.h"
 #include "costing/engine/tagtechformkezelo.h"
+#include "costing/engine/gyekdatamodule.h"
+#include "costing/parts/beagyazottablak.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/infotag.h"
+#include "costing/parts/szitapanel.h"
 #include "framework/tervixquery.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/gui/layoutcontrol.h"
 
 #include <QApplication>
@@ -92,6 +96,15 @@ TBorTagForm::TBorTagForm(QObject* AOwner)
     JeloloKotes("cbKartonozva", dsBortag, "kartonozva");
     JeloloKotes("cbFixzu", dsTag, "fixzu");
 
+    pnlSzinek = new TSzitaPanel(FUi->pnlSzerkeszto);
+    pnlSzinek->setObjectName(QStringLiteral("pnlSzinek"));
+    pnlSzinek->colSzin1->SetCaption(QStringLiteral("K."));
+    pnlSzinek->colSzin2->SetCaption(QStringLiteral("B."));
+    pnlSzinek->Partner = [this] {
+        TDataSet* m = dsMunka->DataSet();
+        return m && m->Active() && !m->IsEmpty() ? GetGyekData()->GetPartnerCodeFormMunka(m) : -1;
+    };
+    FUi->vlLayout->addWidget(pnlSzinek);
     p.KtgFrameLetrehozas(FUi->ktgHely);
     connect(FUi->btnOK, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(FUi->btnSzabvany, &QPushButton::clicked, this, [this] {
@@ -131,6 +144,7 @@ TBorTagForm::TBorTagForm(QObject* AOwner)
         FUi->grpAnyag->setEnabled(!Lezart);
         FUi->grpKonfekcio->setEnabled(!Lezart);
         FUi->btnOK->setEnabled(!Lezart);
+        pnlSzinek->SetEnabled(!Lezart);
     };
     GepekFrissitese();
 }
@@ -169,6 +183,7 @@ void TBorTagForm::TagBetoltes(int Kod)
     FPresenter->TagBetoltes(Kod);
     if (TKtgListaFrame* f = FPresenter->KtgFrame())
         f->Setenabled2(Kod, !FPresenter->Lezart());
+    pnlSzinek->Betoltes(Kod);
 }
 
 bool TBorTagForm::TagMentes()
@@ -225,19 +240,10 @@ namespace BorTag {
 void BorTagFormKezelo(TTagTechFormKezelo& Kezelo, TDataSet* Munka, bool VerzioCim,
                       std::function<void(QObject* Sender)> Mentve)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto* f = new TBorTagForm(qApp);
-    f->findChild<QPushButton*>(QStringLiteral("btnOK"))->setVisible(false);
-    f->TagElmentveEvent = std::move(Mentve);
-    f->SetMunkaDataSet(Munka);
+    TBorTagForm* f = TagSzerkeszto::Beagyazas<TBorTagForm>(Kezelo, 100, Munka, std::move(Mentve), 100,
+                                                           {QStringLiteral("btnOK")});
     f->SetVerzioCim(VerzioCim);
-    Kezelo.Techkod = 100;
-    Kezelo.LayoutControll = f->LayoutControll;
     Kezelo.SetLezart = [f](bool l) { f->SetLezart(l); };
-    Kezelo.tagBetoltes = [f](int t) { f->TagBetoltes(t); };
-    Kezelo.dTag = f->Presenter().Tag();
-    Kezelo.MentesBtnClick = [f](QObject*) { f->MentesBtnClick(); };
-    QApplication::restoreOverrideCursor();
 }
 
 }  // namespace BorTag

@@ -145,7 +145,9 @@ TTagSzerkesztoLeiras DobozLeiras()
     // The colour count is the number of the part's colour rows.
     l.MentesElott = [](TTagSzerkesztoAlap& p) {
         TDataSet* t = Szerkesztve(p);
-        M(t, "szin1")->SetAsInteger(p.Adat(L("szitatag"))->RecordCount());
+        TTervixQuery* sorok = p.Adat(L("szitatag"));
+        TervixQuery::ReopenByParam(sorok, L("kod"), p.TagKod(), true);
+        M(t, "szin1")->SetAsInteger(sorok->RecordCount());
         t->Post();
     };
     return l;

@@ -3,18 +3,26 @@
 #include "costing/editor/meret.h"
 #include "costing/editor/munka.h"
 #include "costing/parts/technologiaregisztracio.h"
+#include "costing/parts/beagyazottablak.h"
 #include "costing/parts/framektglistak.h"
+#include "costing/parts/szitapanel.h"
+#include "costing/engine/gyekdatamodule.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixquery.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/gui/layoutcontrol.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPointer>
+
+#include <algorithm>
 
 #include "ui_infotag.h"
 
@@ -138,6 +146,8 @@ TInfoTagAlapForm::TInfoTagAlapForm(TTagSzerkesztoLeiras Leiras, QObject* AOwner)
     FUi->lblDobozMeret->setVisible(false);
     for (QWidget* w : std::initializer_list<QWidget*>{FUi->edMunkaMeretx, FUi->edMunkaMerety, FUi->edMunkaMeretz})
         w->setVisible(false);
+    FUi->lblMennyiseg->setVisible(false);
+    FUi->edMennyiseg->setVisible(false);
 }
 
 TInfoTagAlapForm::~TInfoTagAlapForm() = default;
@@ -158,6 +168,24 @@ void TInfoTagAlapForm::TagBetoltes(int Kod)
 bool TInfoTagAlapForm::OkClick()
 {
     return FPresenter->OkEllenorzes().Rendben;
+}
+
+TMentesEredmeny TInfoTagAlapForm::MentesBtnClick()
+{
+    TMentesEredmeny e = EgyszeruTagok::BeagyazottMentes(*FPresenter);
+    if (e.Mentve && TagElmentveEvent)
+        TagElmentveEvent(this);
+    return e;
+}
+
+void TInfoTagAlapForm::SetBeagyazott(bool CimLathato, bool Mennyiseg)
+{
+    FUi->lblCim->setVisible(CimLathato);
+    FUi->edCim->setVisible(CimLathato);
+    FUi->lblMennyiseg->setVisible(Mennyiseg);
+    FUi->edMennyiseg->setVisible(Mennyiseg);
+    for (QWidget* w : std::initializer_list<QWidget*>{FUi->lblDb, FUi->edDb, FUi->cbFixpld})
+        w->setVisible(!Mennyiseg);
 }
 
 void TInfoTagAlapForm::FixSzabaly()
@@ -224,6 +252,31 @@ TDobozTagForm::TDobozTagForm(QObject* AOwner) : TInfoTagAlapForm(EgyszeruTagok::
     Elemek().lblMeret->setText(QStringLiteral("Méret (mm):"));
     Elemek().btnKiloves->setVisible(false);
     Presenter().GepMegnyitas();
+    pnlSzinek = new TSzitaPanel(Elemek().grpDoboz);
+    pnlSzinek->setObjectName(QStringLiteral("pnlSzinek"));
+    pnlSzinek->colSzin1->SetVisible(false);
+    pnlSzinek->colSzin2->SetVisible(false);
+    pnlSzinek->colX->SetVisible(true);
+    pnlSzinek->colY->SetVisible(true);
+    pnlSzinek->Partner = [this] {
+        TDataSet* m = dsMunka->DataSet();
+        return m && m->Active() && !m->IsEmpty() ? GetGyekData()->GetPartnerCodeFormMunka(m) : -1;
+    };
+    auto* racs = Elemek().glDoboz;
+    racs->addWidget(new QLabel(QStringLiteral("Színek"), Elemek().grpDoboz), racs->rowCount(), 0);
+    racs->addWidget(pnlSzinek, racs->rowCount() - 1, 1, 1, std::max(1, racs->columnCount() - 1));
+    const auto regi = Presenter().LezartValtozott;
+    Presenter().LezartValtozott = [this, regi](bool Lezart) {
+        if (regi)
+            regi(Lezart);
+        pnlSzinek->SetEnabled(!Lezart);
+    };
+    const auto betoltve = Presenter().Leiras().Betoltve;
+    Presenter().Leiras().Betoltve = [this, betoltve](TTagSzerkesztoAlap& P) {
+        if (betoltve)
+            betoltve(P);
+        pnlSzinek->Betoltes(P.TagKod());
+    };
 }
 
 namespace InfoTag {
@@ -248,6 +301,13 @@ void AblakosRegisztralas(const char* Rutin)
 
 }  // namespace
 
+void InfoTagFormKezelo(TTagTechFormKezelo& Kezelo, TDataSet* Munka, bool CimRejtve,
+                       std::function<void(QObject* Sender)> Mentve)
+{
+    TInfoTagForm* f = TagSzerkeszto::Beagyazas<TInfoTagForm>(Kezelo, 50, Munka, std::move(Mentve), -1);
+    f->SetBeagyazott(!CimRejtve, true);
+}
+
 void Regisztralas()
 {
     AblakosRegisztralas<THabTagForm>("HabTagRegisztralas");
@@ -256,3 +316,14 @@ void Regisztralas()
 }
 
 }  // namespace InfoTag
+
+namespace DobozTag {
+
+void DobozTagFormKezelo(TTagTechFormKezelo& Kezelo, TDataSet* Munka, bool CimRejtve,
+                        std::function<void(QObject* Sender)> Mentve)
+{
+    TDobozTagForm* f = TagSzerkeszto::Beagyazas<TDobozTagForm>(Kezelo, 28, Munka, std::move(Mentve), -1);
+    f->SetBeagyazott(!CimRejtve, false);
+}
+
+}  // namespace DobozTag

@@ -1,6 +1,7 @@
 #include "costing/parts/ivesitestagform.h"
 
 #include "costing/editor/meret.h"
+#include "costing/parts/beagyazottablak.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/infotag.h"
 #include "costing/parts/ivesitestag.h"
@@ -10,6 +11,7 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
+#include "platform/gui/layoutcontrol.h"
 #include "ui/guidatamodule.h"
 
 #include <QCheckBox>
@@ -43,14 +45,6 @@ double Ertek(TDataSet* t, const char* Mezo)
     return f ? f->AsFloat() : 0;
 }
 
-// Light red while the part's machine is not among the active ones.
-void GepSzin(TTagSzerkesztoAlap& P, QWidget* Gep)
-{
-    Gep->setStyleSheet(P.Tag()->Active() && !P.Tag()->IsEmpty() && !P.GepIsmert()
-                           ? QStringLiteral("background-color: rgb(255, 128, 128)")
-                           : QString());
-}
-
 }  // namespace
 
 TIvesitestagTagForm::TIvesitestagTagForm(QObject* AOwner)
@@ -64,6 +58,9 @@ TIvesitestagTagForm::TIvesitestagTagForm(QObject* AOwner)
     dsGep = Forras(this, p.Gep(), QStringLiteral("dsGep"));
     FUi->setupUi(this);
     setWindowTitle(p.Leiras().Felirat);
+    LayoutControll = new TLayoutControl(this);
+    FUi->root->replaceWidget(FUi->pnlSzerkeszto, LayoutControll);
+    LayoutControll->AddItem(FUi->pnlSzerkeszto);
     FUi->cbGep->SetListSource(dsGep);
     FUi->cbGep->SetKeyFieldNames(QStringLiteral("kod"));
     FUi->cbGep->SetListFieldNames(QStringLiteral("nev"));
@@ -81,7 +78,7 @@ TIvesitestagTagForm::TIvesitestagTagForm(QObject* AOwner)
             regi(s, f);
         SzamitottFrissites();
     };
-    connect(FUi->btnSzamol, &QPushButton::clicked, this, [this] { SzamolClick(); });
+    connect(FUi->btnSzamol, &QPushButton::clicked, this, [this] { EredmenyMegjelenites(SzamolClick()); });
     connect(FUi->btnSzabvany, &QPushButton::clicked, this, [this] {
         double x = 0, y = 0;
         if (!Meret::MeretValasztas(x, y))
@@ -116,6 +113,21 @@ void TIvesitestagTagForm::TagBetoltes(int Kod)
 {
     FPresenter->TagBetoltes(Kod);
     SzamitottFrissites();
+}
+
+TMentesEredmeny TIvesitestagTagForm::MentesBtnClick()
+{
+    TMentesEredmeny e = EgyszeruTagok::BeagyazottMentes(*FPresenter);
+    SzamitottFrissites();
+    if (e.Mentve && TagElmentveEvent)
+        TagElmentveEvent(this);
+    return e;
+}
+
+void TIvesitestagTagForm::SetCimLathato(bool Lathato)
+{
+    FUi->lblCim->setVisible(Lathato);
+    FUi->edCim->setVisible(Lathato);
 }
 
 TMentesEredmeny TIvesitestagTagForm::SzamolClick()
@@ -174,7 +186,7 @@ void TIvesitestagTagForm::DoShow()
     TTervixDevExForm::DoShow();
     FPresenter->SetLezart(TTagSzerkesztoAlap::MunkaLezart(dsMunka->DataSet()));
     SzamitottFrissites();
-    GepSzin(*FPresenter, FUi->cbGep);
+    GepSzinezes(*FPresenter, FUi->cbGep);
 }
 
 void TIvesitestagTagForm::DoClose(TCloseAction& Action)
@@ -197,6 +209,9 @@ TPufiTagForm::TPufiTagForm(QObject* AOwner)
     dsReceptek = Forras(this, qReceptek, QStringLiteral("dsReceptek"));
     FUi->setupUi(this);
     setWindowTitle(p.Leiras().Felirat);
+    LayoutControll = new TLayoutControl(this);
+    FUi->root->replaceWidget(FUi->pnlSzerkeszto, LayoutControll);
+    LayoutControll->AddItem(FUi->pnlSzerkeszto);
     FUi->cbGep->SetListSource(dsGep);
     FUi->cbGep->SetKeyFieldNames(QStringLiteral("kod"));
     FUi->cbGep->SetListFieldNames(QStringLiteral("nev"));
@@ -230,6 +245,20 @@ void TPufiTagForm::TagBetoltes(int Kod)
     FPresenter->TagBetoltes(Kod);
 }
 
+TMentesEredmeny TPufiTagForm::MentesBtnClick()
+{
+    TMentesEredmeny e = EgyszeruTagok::BeagyazottMentes(*FPresenter);
+    if (e.Mentve && TagElmentveEvent)
+        TagElmentveEvent(this);
+    return e;
+}
+
+void TPufiTagForm::SetCimLathato(bool Lathato)
+{
+    FUi->lblCim->setVisible(Lathato);
+    FUi->edCim->setVisible(Lathato);
+}
+
 void TPufiTagForm::ReceptekClick()
 {
     Receptek::ReceptekMegnyitas();
@@ -242,7 +271,7 @@ void TPufiTagForm::DoShow()
     TTervixDevExForm::DoShow();
     FPresenter->SetLezart(TTagSzerkesztoAlap::MunkaLezart(dsMunka->DataSet()));
     FUi->btnReceptek->setEnabled(GuiDatamodule::JogEllenorzes(2));
-    GepSzin(*FPresenter, FUi->cbGep);
+    GepSzinezes(*FPresenter, FUi->cbGep);
 }
 
 void TPufiTagForm::DoClose(TCloseAction& Action)
@@ -251,3 +280,23 @@ void TPufiTagForm::DoClose(TCloseAction& Action)
         f->SaveKtgDS();
     TTervixDevExForm::DoClose(Action);
 }
+
+namespace Ivesitestag {
+
+void IvesitesTagFormKezelo(TTagTechFormKezelo& Kezelo, TDataSet* Munka, bool CimRejtve,
+                           std::function<void(QObject* Sender)> Mentve)
+{
+    TagSzerkeszto::Beagyazas<TIvesitestagTagForm>(Kezelo, 103, Munka, std::move(Mentve), -1)->SetCimLathato(!CimRejtve);
+}
+
+}  // namespace Ivesitestag
+
+namespace PufiTag {
+
+void PufiTagFormKezelo(TTagTechFormKezelo& Kezelo, TDataSet* Munka, bool CimRejtve,
+                       std::function<void(QObject* Sender)> Mentve)
+{
+    TagSzerkeszto::Beagyazas<TPufiTagForm>(Kezelo, 104, Munka, std::move(Mentve), -1)->SetCimLathato(!CimRejtve);
+}
+
+}  // namespace PufiTag

@@ -151,8 +151,11 @@ TTagSzerkesztoLeiras SzitaLeiras()
     l.OkSzabalyok = {Ellenorzes(L("terjedelem, kilövés"), [](TTagSzerkesztoAlap& P) {
         return SzitaTag::OkEllenorzes(P.Tag());
     })};
+    // the rows as they stand: the window's panel writes them itself
     l.MentesElott = [](TTagSzerkesztoAlap& P) {
-        TagIras(P, [&](TDataSet* t) { SzitaTag::SzinekOsszegzese(t, P.Adat(L("Szitatag"))); });
+        TTervixQuery* sorok = P.Adat(L("Szitatag"));
+        TervixQuery::ReopenByParam(sorok, L("kod"), P.TagKod(), true);
+        TagIras(P, [&](TDataSet* t) { SzitaTag::SzinekOsszegzese(t, sorok); });
     };
     return l;
 }
@@ -195,6 +198,13 @@ void Regisztralas()
     AblakosRegisztralas<TSzitaTagForm>("dmSzita.SzitaRegisztralas", SzitaLeiras, [](TDataSet* t, TDataSet* T) {
         TSzitaData::Peldany().ListSzitaTagktg(t, T);
     });
+    // the screen runs of every part, with technology 30 (no editor, no button)
+    TechnologiaRegisztracio::SzerkesztoGyarRegisztralas(
+        L("dmSzita.TagSzitaRegisztralas"), [](const TechnologiaRegisztracio::TTechRegisztracio&, TMunkaForm&) {
+            TechnologiaRegisztracio::TTagSzerkeszto sz;
+            sz.KtgProc = [](TDataSet* t, TDataSet* T) { TSzitaData::Peldany().ListTagSzitaTagktg(t, T); };
+            return sz;
+        });
 }
 
 }  // namespace TablaPlotterSzerkesztok

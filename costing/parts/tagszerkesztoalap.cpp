@@ -16,6 +16,7 @@
 #include "platform/db/pgtransaction.h"
 
 #include <QObject>
+#include <QWidget>
 
 namespace TagSzerkeszto {
 
@@ -270,6 +271,9 @@ void TTagSzerkesztoAlap::Iras()
             q->Post();
     if (FLeiras.MentesElott)
         FLeiras.MentesElott(*this);
+    for (const auto& k : MentesKiegeszitesek)
+        if (k)
+            k();
     if (FKtgFrame)
         FKtgFrame->SaveKtgDS();
     tr.Commit();
@@ -382,6 +386,20 @@ void Regisztralas(const QString& Rutin, TPresenterGyar Gyar, TTervixListTagktg K
             sz.KtgProc = KtgProc;
             return sz;
         });
+}
+
+void EredmenyMegjelenites(const TMentesEredmeny& Eredmeny)
+{
+    const QStringList uzenet = Eredmeny.Hibak + Eredmeny.Figyelmeztetesek;
+    if (!uzenet.isEmpty())
+        frmTervixMsgDialog::TervixShowMessage(uzenet.join(QLatin1Char('\n')));
+}
+
+void GepSzinezes(TTagSzerkesztoAlap& P, QWidget* Gep)
+{
+    Gep->setStyleSheet(P.Tag()->Active() && !P.Tag()->IsEmpty() && !P.GepIsmert()
+                           ? QStringLiteral("background-color: rgb(255, 128, 128)")
+                           : QString());
 }
 
 }  // namespace TagSzerkeszto

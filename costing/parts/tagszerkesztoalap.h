@@ -182,6 +182,10 @@ public:
     void SetLezart(bool Value);
     std::function<void(bool Lezart)> LezartValtozott;
 
+    // Further rows the window keeps (a lamination panel's), posted by
+    // Iras inside its transaction after MentesElott.
+    std::vector<std::function<void()>> MentesKiegeszitesek;
+
     // ---- cost-list frame
     // Creates the frame in Hely with the editor's filter, table and tools.
     TKtgListaFrame* KtgFrameLetrehozas(QWidget* Hely);
@@ -219,5 +223,12 @@ private:
 using TPresenterGyar =
     std::function<TTagSzerkesztoAlap*(const TechnologiaRegisztracio::TTechRegisztracio& R, TMunkaForm& Form)>;
 void Regisztralas(const QString& Rutin, TPresenterGyar Gyar, TTervixListTagktg KtgProc = {});
+
+// The costing's errors and warnings of a save, shown once through the
+// dialog service; nothing when there are none.
+void EredmenyMegjelenites(const TMentesEredmeny& Eredmeny);
+// The machine combo: light red (colour value 8421631) while the part's
+// machine is not among the editor's active machines, else the window colour.
+void GepSzinezes(TTagSzerkesztoAlap& P, QWidget* Gep);
 
 }  // namespace TagSzerkeszto

@@ -6,11 +6,14 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/booklet.h"
 #include "costing/parts/framektglistak.h"
+#include "costing/parts/bortag.h"
 #include "costing/parts/infotag.h"
+#include "costing/parts/ivesitestagform.h"
 #include "costing/parts/ivestag.h"
 #include "costing/parts/kasir.h"
 #include "costing/parts/ktabla.h"
 #include "costing/parts/tablaplotterszerkesztok.h"
+#include "costing/parts/tagbeagyazas.h"
 #include "costing/parts/technologiaregisztracio.h"
 #include "framework/tervixopciotabla.h"
 
@@ -74,6 +77,20 @@ void Initialization()
     IvesTagForm::IvesTagRegisztralas();
     TablaPlotterSzerkesztok::Regisztralas();
     InfoTag::Regisztralas();
+    // the embedded info, box, envelope, sheeting and air-cushion editors
+    const auto lap = [](void (*Kezelo)(TTagTechFormKezelo&, TDataSet*, bool, std::function<void(QObject*)>)) {
+        return [Kezelo](TTagTechFormKezelo& K, TDataSet* Munka, bool CimRejtve, std::function<void(QObject*)> Mentve,
+                        QObject*) { Kezelo(K, Munka, CimRejtve, std::move(Mentve)); };
+    };
+    TagBeagyazas::RegisterLapEpito(50, lap(InfoTag::InfoTagFormKezelo));
+    TagBeagyazas::RegisterLapEpito(28, lap(DobozTag::DobozTagFormKezelo));
+    TagBeagyazas::RegisterLapEpito(103, lap(Ivesitestag::IvesitesTagFormKezelo));
+    TagBeagyazas::RegisterLapEpito(104, lap(PufiTag::PufiTagFormKezelo));
+    // the envelope's routine takes the version title flag
+    TagBeagyazas::RegisterLapEpito(100, [](TTagTechFormKezelo& K, TDataSet* Munka, bool CimRejtve,
+                                           std::function<void(QObject*)> Mentve, QObject*) {
+        BorTag::BorTagFormKezelo(K, Munka, !CimRejtve, std::move(Mentve));
+    });
 }
 
 }  // namespace TagSzerkesztoInit

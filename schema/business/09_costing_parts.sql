@@ -81,3 +81,12 @@ CREATE TABLE kotanyag (
     ar          double precision NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_kotanyag_tipus ON kotanyag (tipus);
+-- Flat part editors: the ink master of the screen rows' ink dialog.
+CREATE TABLE szfestek (
+    kod               serial PRIMARY KEY,
+    nev               varchar(100),
+    ar                double precision NOT NULL DEFAULT 0,
+    minimum           double precision NOT NULL DEFAULT 0,
+    terulet           double precision NOT NULL DEFAULT 0,
+    vqnx_kzwcikkszam  varchar(50)
+);

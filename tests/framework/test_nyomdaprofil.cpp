@@ -252,3 +252,27 @@ TEST(NyomdaProfil, RollMaterialVariantsByCode)
         }
     }
 }
+
+TEST(NyomdaProfil, FlatPartEditorVariantsByCode)
+{
+    using P = bool (TNyomdaProfil::*)() const;
+    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
+    const Case cases[] = {
+        {"TablaBed", &TNyomdaProfil::TablaBed, {325}},
+        {"DigitFeher", &TNyomdaProfil::DigitFeher, {450}},
+        {"DigitLakk", &TNyomdaProfil::DigitLakk, {998, 6065}},
+        {"PlotterSzinek", &TNyomdaProfil::PlotterSzinek, {373}},
+        {"SzitaFutasok", &TNyomdaProfil::SzitaFutasok, {251, 10251, 10252, 5086}},
+        {"SzitaDobozFestek", &TNyomdaProfil::SzitaDobozFestek, {6063}},
+        {"FestekBeforgatva", &TNyomdaProfil::FestekBeforgatva, {5086}},
+    };
+    const int kodok[] = {0, 325, 450, 998, 6065, 373, 251, 10251, 10252, 5086, 6063, 250, 5099, 488};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nev);
+        for (int kod : kodok) {
+            SCOPED_TRACE(kod);
+            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
+            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
+        }
+    }
+}

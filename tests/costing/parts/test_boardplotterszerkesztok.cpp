@@ -7,6 +7,16 @@
 #include "costing/parts/tablaplotterszerkesztok.h"
 #include "costing/parts/lapostagform.h"
 #include "costing/parts/settpap.h"
+#include "costing/parts/kasirdata.h"
+#include "costing/parts/szitapanel.h"
+#include "costing/parts/technologiaregisztracio.h"
+#include "costing/parts/ujszitatag.h"
+#include "costing/editor/checktag.h"
+#include "costing/editor/montirvazlattorzs.h"
+#include "costing/editor/partszin.h"
+#include "costing/engine/kalkszamok.h"
+#include "costing/engine/tech/tech_segedek.h"
+#include "ui/cxtervixdevcombo.h"
 
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkulacioinit.h"
@@ -19,7 +29,12 @@
 #include "tests/costing/engine/kalkdbsuite.h"
 #include "tests/support/qtprinters.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QPushButton>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -213,7 +228,13 @@ TEST_F(Szerkesztok, TheBoardWindowSavesThroughThePresenter)
     EXPECT_EQ(f.ModalResult(), mrNone);
     p.Tag()->FieldByName(QStringLiteral("maxoldal"))->SetAsInteger(2);
     p.Tag()->FieldByName(QStringLiteral("db"))->SetAsInteger(4);
-    f.btnOK->click();
+    {
+        // the fixture part has a plausibility hint, shown before the save
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("TCheckTagForm"), [](TForm*) { return mrOk; });
+        f.btnOK->click();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
     EXPECT_EQ(f.ModalResult(), mrOk);
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select db from tag where kod=95020")), QStringLiteral("4"));
     EXPECT_TRUE(f.grpAnyag->isEnabled());
@@ -279,39 +300,427 @@ TEST_F(Szerkesztok, TheBoardPickerOnANewPartAndOnNev)
     Db().Exec(QStringLiteral("delete from tag where kod=%1; delete from tablapapir; delete from gep where kod=211").arg(kod));
 }
 
-// The screen rows of the screen editor: "Új" sizes the row from the part's
-// cut sheet (700 x 500 gives x 500, y 700), "Másol" copies the current row
-// and does nothing without rows, "Töröl" asks first; each is written at once.
-TEST_F(Szerkesztok, WithoutTheInkDialogTheScreenRowButtonsWriteEachActionAtOnce)
+
+// ---- the window of the flat part editors
+
+using KalkSzamok::F;
+
+// A window of the editor on its fixture part, the installation and the
+// switches set for its life.
+struct TAblakEset {
+    TAblakEset(int NyomdaKod, std::initializer_list<int> Kapcsolok = {}) : FRegi(Technologiak)
+    {
+        Nyomda.kod = NyomdaKod;
+        for (int k : Kapcsolok)
+            Technologiak[k] = true;
+    }
+    ~TAblakEset()
+    {
+        Technologiak = FRegi;
+        Nyomda.kod = 0;
+    }
+    TTechnologiak FRegi;
+};
+
+template <class TAblak>
+std::unique_ptr<TAblak> Ablak(TTagSzerkesztoAlap& P, int Tag, TDataSet* Munka = nullptr)
 {
-    TTagSzerkesztoAlap p(SzitaLeiras());
-    TSzitaTagForm f(p);
-    p.TagBetoltes(95019);
-    p.Tag()->FieldByName(QStringLiteral("vagottx"))->SetAsInteger(700);
-    p.Tag()->FieldByName(QStringLiteral("vagotty"))->SetAsInteger(500);
-    const QString sorok = QStringLiteral("select string_agg(concat_ws(':', x, y, szin1), ',' order by x, szin1) from szitatag where tag=95019");
-    const QString elotte = Db().QueryValue(sorok);
-    f.btnUjSor->click();
-    EXPECT_EQ(Db().QueryValue(sorok), elotte + QStringLiteral(",500:700:0"));
-    f.btnMasolSor->click();
-    EXPECT_EQ(Db().QueryValue(sorok), elotte + QStringLiteral(",500:700:0,500:700:0"));
+    P.SetMunka(Munka);
+    auto f = std::make_unique<TAblak>(P);
+    P.TagBetoltes(Tag);
+    f->Frissites();
+    return f;
+}
+
+std::unique_ptr<TTervixQuery> Munka9501()
+{
+    std::unique_ptr<TTervixQuery> m(CreateTervixQuery(nullptr, QStringLiteral("select * from munka where kod=9501")));
+    m->Open();
+    return m;
+}
+
+// Which items each editor shows, per installation and switch, through the
+// one table of the window.
+TEST_F(Szerkesztok, ItemsOfEachEditorPerInstallation)
+{
+    struct TElem {
+        const char* Szerkeszto;
+        int Nyomda;
+        std::initializer_list<int> Kapcsolok;
+        std::initializer_list<const char*> Lathato, Rejtett;
+    };
+    const TElem esetek[] = {
+        {"board", 0, {}, {"btnSugo", "cbFestekkateg", "edSzi", "btnKiloves", "btnSzabvany", "cbFixzu", "cbRaallaskell"},
+         {"edBed", "cbGepnorma", "cbTablakalkmod", "edKepszam", "cbAnyageur", "btnJelolt1", "cbTipus", "cbLakk"}},
+        {"board", 325, {}, {"edBed", "cbGepnorma"}, {"cbTablakalkmod"}},
+        {"board", 5099, {}, {"cbTablakalkmod", "edKepszam", "cbAnyageur", "cbGepnorma"}, {"edBed"}},
+        {"plotter", 0, {}, {"btnJelolt1", "btnJelolt2", "btnUjraszamol", "cbSw", "edFuto", "edPapirminimum"},
+         {"btnSugo", "edSzin1", "edSzin2", "cbFixzu", "edNhozalek", "edOldal", "cbSavospapir", "cbFestekkateg"}},
+        {"plotter", 373, {3}, {"edSzin1", "edSzin2", "cbSavospapir"}, {}},
+        {"digital", 0, {}, {"btnSugo", "edSzi", "cbFelulet", "cbCszin", "cbTipus", "cbFixzu"},
+         {"cbFeher", "cbLakk", "cbLakkszor", "btnJelolt1", "edFuto", "cbSavospapir"}},
+        {"digital", 450, {3}, {"cbFeher", "cbSavospapir"}, {"cbLakk"}},
+        {"digital", 998, {}, {"cbLakk", "cbLakkszor"}, {"cbFeher"}},
+        {"digital", 6065, {}, {"cbLakk"}, {}},
+        {"Screen", 0, {}, {"cbFelulet", "cbNobeig"}, {"btnSugo", "edSzi", "edPapirx", "edVagas", "cbRaallaskell"}},
+        {"screen", 0, {}, {"btnSugo", "cbMontir", "edFuto", "cbNobeig", "cbFelulet"}, {"cbCszin", "cbRaallaskell"}},
+    };
+    for (const TElem& e : esetek) {
+        SCOPED_TRACE(std::string(e.Szerkeszto) + " " + std::to_string(e.Nyomda));
+        TAblakEset k(e.Nyomda, e.Kapcsolok);
+        const TEset* sz = std::find_if(std::begin(Esetek), std::end(Esetek),
+                                       [&](const TEset& x) { return std::string(x.Nev) == e.Szerkeszto; });
+        TTagSzerkesztoAlap p(sz->Leiras());
+        TLaposTagForm f(p, QStringLiteral("x"), {});
+        for (const char* n : e.Lathato)
+            EXPECT_TRUE(f.Latszik(QLatin1String(n))) << n;
+        for (const char* n : e.Rejtett)
+            EXPECT_FALSE(f.Latszik(QLatin1String(n))) << n;
+    }
+}
+
+// "Fix" enables the machine-room and binding spoilage and disables the
+// extra spoilage with its unit, and writes fixzu; the machine combo is light
+// red for a machine that is not an active one of the editor.
+TEST_F(Szerkesztok, TheFixTickAndTheMachineColour)
+{
+    TTagSzerkesztoAlap p(Tabla());
+    auto f = Ablak<TTablaTagForm>(p, 95020);
+    f->cbFixzu->setChecked(true);
+    EXPECT_TRUE(f->findChild<QWidget*>(QStringLiteral("edNhozalek"))->isEnabled());
+    EXPECT_TRUE(f->findChild<QWidget*>(QStringLiteral("edKhozalek"))->isEnabled());
+    EXPECT_FALSE(f->findChild<QWidget*>(QStringLiteral("edPlushoz"))->isEnabled());
+    EXPECT_FALSE(f->cbPhoziv->isEnabled());
+    EXPECT_TRUE(p.Tag()->FieldByName(QStringLiteral("fixzu"))->AsBoolean());
+    f->cbFixzu->setChecked(false);
+    EXPECT_FALSE(f->findChild<QWidget*>(QStringLiteral("edNhozalek"))->isEnabled());
+    EXPECT_TRUE(f->cbPhoziv->isEnabled());
+    EXPECT_EQ(f->cbGep->styleSheet(), QString()) << "210 is an active board machine";
+    p.Tag()->FieldByName(QStringLiteral("gep"))->SetAsInteger(201);
+    f->Frissites();
+    EXPECT_TRUE(f->cbGep->styleSheet().contains(QStringLiteral("255, 128, 128"))) << "201 prints digitally";
+    // the spoilage unit follows phoziv and writes it
+    f->cbPhoziv->setCurrentIndex(1);
+    Q_EMIT f->cbPhoziv->activated(1);
+    EXPECT_TRUE(p.Tag()->FieldByName(QStringLiteral("phoziv"))->AsBoolean());
+    p.Bezaras();
+}
+
+// The plotter's two cut lengths on the window (600 x 900, bleed 3, bottom
+// margin 20, roll 1000: 626 and 926); a click writes one, clears maxoldal
+// and opens the imposition view; "Újraszámol" takes the engine's figures.
+TEST_F(Szerkesztok, PlotterCandidatesAreClickableAndUjraszamolTakesTheEnginesFigures)
+{
+    Db().Exec(QStringLiteral("update gep set mlent=20 where kod=202"));
+    std::unique_ptr<TTervixQuery> m = Munka9501();
+    TTagSzerkesztoAlap p(Plotter());
+    auto f = Ablak<TPTagForm>(p, 95012, m.get());
+    for (const auto& [mezo, ertek] : {std::pair{"meretx", 600}, {"merety", 900}, {"futo", 3}, {"vagottx", 1000}})
+        p.Tag()->FieldByName(QLatin1String(mezo))->SetAsFloat(ertek);
+    EXPECT_EQ(f->btnJelolt1->text(), QStringLiteral("626"));
+    EXPECT_EQ(f->btnJelolt2->text(), QStringLiteral("926"));
     {
         TDialogScript s;
-        s.Expect(QStringLiteral("Valóban törli a kijelölt sort?"), QStringLiteral("Igen"));
-        f.btnTorolSor->click();
+        s.ExpectForm(QStringLiteral("TNezetForm1"), QStringLiteral("btnMegsem"));
+        f->btnJelolt2->click();
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
-    EXPECT_EQ(Db().QueryValue(sorok), elotte + QStringLiteral(",500:700:0"));
+    EXPECT_EQ(F(p.Tag(), QStringLiteral("vagotty")), 926);
+    EXPECT_EQ(F(p.Tag(), QStringLiteral("maxoldal")), 0);
+    int darab = -1;
+    double hossz = -1;
+    KalkMotor::PlotterPapirSzamitas(darab, hossz, m.get(), p.Gep(), p.Tag());
+    f->btnUjraszamol->click();
+    EXPECT_EQ(F(p.Tag(), QStringLiteral("maxoldal")), darab);
+    EXPECT_EQ(F(p.Tag(), QStringLiteral("vagotty")), hossz);
+    EXPECT_GT(darab, 0);
     p.Bezaras();
-    Db().Exec(QStringLiteral("delete from szitatag where tag=95019 and x=500;"
-                             "create table szitatag_mentes as select * from szitatag where tag=95019;"
-                             "delete from szitatag where tag=95019"));
-    p.TagBetoltes(95019);
-    f.btnMasolSor->click();
-    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from szitatag where tag=95019")), QStringLiteral("0"))
-        << "no row to copy";
+    Db().Exec(QStringLiteral("update gep set mlent=0 where kod=202"));
+}
+
+// "Lakk" of a digital part (998): ticked keeps a fill of 25 and makes 0
+// into 1, unticked clears it; both write gepilakk1.
+TEST_F(Szerkesztok, TheVarnishTickKeepsAFillAndUntickingClearsIt)
+{
+    TAblakEset k(998);
+    TTagSzerkesztoAlap p(DigitLeiras());
+    auto f = Ablak<TDigitTagForm>(p, 95011);
+    ASSERT_TRUE(f->Latszik(QStringLiteral("cbLakk")));
+    const auto allapot = [&p] {
+        return QStringLiteral("%1/%2").arg(p.Tag()->FieldByName(QStringLiteral("gepilakk1"))->AsBoolean())
+            .arg(p.Tag()->FieldByName(QStringLiteral("lakkszor"))->AsInteger());
+    };
+    p.Tag()->FieldByName(QStringLiteral("gepilakk1"))->SetAsBoolean(false);
+    p.Tag()->FieldByName(QStringLiteral("lakkszor"))->SetAsFloat(25);
+    ASSERT_FALSE(f->cbLakk->isChecked());
+    f->cbLakk->click();
+    EXPECT_EQ(allapot(), QStringLiteral("1/25"));
+    EXPECT_EQ(f->cbLakkszor->currentText(), QStringLiteral("25"));
+    f->cbLakk->click();
+    EXPECT_EQ(allapot(), QStringLiteral("0/0"));
+    f->cbLakk->click();
+    EXPECT_EQ(allapot(), QStringLiteral("1/1"));
     p.Bezaras();
-    Db().Exec(QStringLiteral("insert into szitatag select * from szitatag_mentes; drop table szitatag_mentes"));
+}
+
+// "Súgó" stands while the plausibility check reports something, and OK
+// shows the blinking results first, then saves.
+TEST_F(Szerkesztok, SugoFollowsThePlausibilityCheckAndOkShowsItFirst)
+{
+    std::unique_ptr<TTervixQuery> m = Munka9501();
+    TTagSzerkesztoAlap p(Tabla());
+    auto f = Ablak<TTablaTagForm>(p, 95020, m.get());
+    for (const auto& [mezo, ertek] : {std::pair{"papirx", 1000}, {"papiry", 1400}, {"vagottx", 1000},
+                                      {"vagotty", 700}, {"vagas", 2}})
+        p.Tag()->FieldByName(QLatin1String(mezo))->SetAsFloat(ertek);
+    const bool tiszta = !Checktag::Ellenorzes(p.Tag(), m.get(), TNyomdaProfil::Aktualis()).Sorok.contains(
+        QStringLiteral("1000×1400 ívet nem lehet 3 db, 1000×700 ívre vágni!"));
+    ASSERT_TRUE(tiszta);
+    p.Tag()->FieldByName(QStringLiteral("vagas"))->SetAsInteger(3);
+    EXPECT_TRUE(f->btnSugo->isVisibleTo(f.get())) << "the check found the cut";
+    EXPECT_TRUE(Checktag::GetCheckTagForm()->Figyelmeztetesek().contains(
+        QStringLiteral("1000×1400 ívet nem lehet 3 db, 1000×700 ívre vágni!")));
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TCheckTagForm"), [](TForm*) { return mrOk; });
+        f->SetModalResult(mrNone);
+        f->btnOK->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(f->ModalResult(), mrOk);
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select vagas from tag where kod=95020")), QStringLiteral("3"));
+    p.Tag()->FieldByName(QStringLiteral("vagas"))->SetAsInteger(2);
+    EXPECT_FALSE(Checktag::GetCheckTagForm()->Figyelmeztetesek().contains(
+        QStringLiteral("1000×1400 ívet nem lehet 3 db, 1000×700 ívre vágni!")))
+        << "rerun on the change";
+    p.Iras();
+    p.Bezaras();
+}
+
+// "Szabványos méretek" writes the chosen standard size into the product
+// size.
+TEST_F(Szerkesztok, StandardSizesGoIntoTheProductSize)
+{
+    Db().Exec(QStringLiteral("insert into meret (meret, x, y) values ('B2', 500, 700)"));
+    TTagSzerkesztoAlap p(DigitLeiras());
+    auto f = Ablak<TDigitTagForm>(p, 95011);
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TMeretForm"), QStringLiteral("OK"));
+    f->btnSzabvany->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(F(p.Tag(), QStringLiteral("meretx")), 500);
+    EXPECT_EQ(F(p.Tag(), QStringLiteral("merety")), 700);
+    p.Bezaras();
+    Db().Exec(QStringLiteral("delete from meret"));
+}
+
+// Switch 11 gives the board and plotter windows the lamination panel, whose
+// pending edit the OK saves with the part.
+TEST_F(Szerkesztok, TheLaminationPanelIsSavedWithThePart)
+{
+    {
+        TTagSzerkesztoAlap p(DigitLeiras());
+        TAblakEset k(0, {11});
+        EXPECT_EQ(TDigitTagForm(p).Kasir, nullptr) << "digital parts have none";
+    }
+    TAblakEset k(0, {11});
+    TTagSzerkesztoAlap p(Tabla());
+    auto f = Ablak<TTablaTagForm>(p, 95020);
+    ASSERT_NE(f->Kasir, nullptr);
+    f->Kasir->KasirClick();
+    ASSERT_TRUE(f->Kasir->VanSor());
+    f->Kasir->qKasir()->Edit();
+    f->Kasir->qKasir()->FieldByName(QStringLiteral("kasirnev"))->SetAsString(QStringLiteral("Fólia"));
+    f->btnOK->click();
+    EXPECT_EQ(f->ModalResult(), mrOk);
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select kasirnev from kasirtag where tag=95020")), QStringLiteral("Fólia"));
+    p.Bezaras();
+    Db().Exec(QStringLiteral("delete from kasirtag where tag=95020"));
+}
+
+// ---- the screen rows and the ink dialog
+
+TEST(UjSzitatag, ItemsOfEachKind)
+{
+    using namespace UjSzitatag;
+    struct TTipus {
+        TSzitatagtipus Tipus;
+        const char* Vart;   // SzinGep GepCombo Meret SzinSzita PartnerFestek
+    };
+    const TTipus esetek[] = {{szttVirel, "11110"}, {szttSzita, "10110"}, {szttLeporello, "00000"},
+                             {szttCsakSzin, "10001"}, {szttDoboz, "00101"}};
+    for (const TTipus& e : esetek) {
+        SCOPED_TRACE(e.Tipus);
+        const TLathatosag l = Lathatosag(e.Tipus, TNyomdaProfil(0, {}));
+        QString s;
+        for (bool b : {l.SzinGep, l.GepCombo, l.Meret, l.SzinSzita, l.PartnerFestek})
+            s += b ? u'1' : u'0';
+        EXPECT_EQ(s, QLatin1String(e.Vart));
+        EXPECT_FALSE(l.Beforgatva);
+        EXPECT_FALSE(l.KulsoAr);
+    }
+    EXPECT_TRUE(Lathatosag(szttSzita, TNyomdaProfil(5086, {})).Beforgatva);
+    EXPECT_TRUE(Lathatosag(szttSzita, TNyomdaProfil(10488, {})).KulsoAr);
+    // the panel's kind per installation
+    EXPECT_EQ(SzitaPanel::PanelTipus(TNyomdaProfil(10251, {})), szttVirel);
+    EXPECT_EQ(SzitaPanel::PanelTipus(TNyomdaProfil(6063, {})), szttDoboz);
+    EXPECT_EQ(SzitaPanel::PanelTipus(TNyomdaProfil(0, {})), szttCsakSzin);
+}
+
+// The screen editor's rows through the ink dialog: "Új" sizes the row from
+// the cut sheet (700 x 500: x 500, y 700) and starts from the first ink
+// with 50 % and one colour per screen; "Módosít" edits the current row,
+// "Mégsem" writes nothing; "Másolás" copies; OK sums the rows' colours.
+TEST_F(Szerkesztok, TheScreenRowsGoThroughTheInkDialog)
+{
+    Db().Exec(QStringLiteral("insert into szfestek (nev, ar, minimum, terulet) values ('Alap fekete', 1200, 0.5, 8), "
+                             "('Zöld', 1500, 1, 10)"));
+    TTagSzerkesztoAlap p(SzitaLeiras());
+    auto f = Ablak<TSzitaTagForm>(p, 95019);
+    p.Tag()->FieldByName(QStringLiteral("vagottx"))->SetAsInteger(700);
+    p.Tag()->FieldByName(QStringLiteral("vagotty"))->SetAsInteger(500);
+    const QString sorok = QStringLiteral(
+        "select string_agg(concat_ws(':', x, y, nev, telitett, prod, festekar, szin1), ',' order by x=500, kod) from szitatag "
+        "where tag=95019");
+    const QString elotte = Db().QueryValue(sorok);
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TUjSzitatagForm"), [](TForm* w) {
+            auto* d = qobject_cast<TUjSzitatagForm*>(w);
+            EXPECT_TRUE(d->Latszik(QStringLiteral("grpMeret")));
+            EXPECT_FALSE(d->Latszik(QStringLiteral("cbGep"))) << "the press combo is the 251 family's";
+            EXPECT_FALSE(d->Latszik(QStringLiteral("btnSzinek")));
+            d->dsSzitatag->DataSet()->FieldByName(QStringLiteral("szin1"))->SetAsInteger(2);
+            return mrOk;
+        });
+        f->pnlSzita->UjClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Db().QueryValue(sorok), elotte + QStringLiteral(",500:700:Alap fekete:50:1:1200:2"));
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TUjSzitatagForm"), [](TForm* w) {
+            auto* d = qobject_cast<TUjSzitatagForm*>(w);
+            d->dsSzitatag->DataSet()->FieldByName(QStringLiteral("telitett"))->SetAsFloat(80);
+            return mrCancel;
+        });
+        f->pnlSzita->ModositClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Db().QueryValue(sorok), elotte + QStringLiteral(",500:700:Alap fekete:50:1:1200:2")) << "cancelled";
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TUjSzitatagForm"), [](TForm* w) {
+            auto* d = qobject_cast<TUjSzitatagForm*>(w);
+            d->qFestek->Locate(QStringLiteral("nev"), QStringLiteral("Zöld"));
+            d->FestekValasztas();
+            return mrOk;
+        });
+        f->pnlSzita->MasolClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Db().QueryValue(sorok),
+              elotte + QStringLiteral(",500:700:Alap fekete:50:1:1200:2,500:700:Zöld:50:1:1500:2"));
+    // OK sums the rows as they stand now: 2/0 and 1/1 of the fixture, 2/0 twice
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TCheckTagForm"), [](TForm*) { return mrOk; });
+        f->btnOK->click();
+    }
+    EXPECT_EQ(f->ModalResult(), mrOk);
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select concat_ws('/', szin1, szin2) from tag where kod=95019")),
+              QStringLiteral("7/1"));
+    p.Bezaras();
+    Db().Exec(QStringLiteral("delete from szitatag where tag=95019 and x=500; delete from szfestek"));
+}
+
+// Closing the screen editor compares the part with its imposition template:
+// a difference asks, and "Nem" keeps the window open.
+TEST_F(Szerkesztok, ClosingTheScreenEditorAsksAboutATemplateDifference)
+{
+    TTagSzerkesztoAlap p(SzitaLeiras());
+    auto f = Ablak<TSzitaTagForm>(p, 95019);
+    EXPECT_TRUE(f->CloseQuery()) << "no template, no question";
+    // a template that is gone differs in everything
+    p.Tag()->FieldByName(QStringLiteral("montirvazlatkod"))->SetAsInteger(9601);
+    QString kulonbseg;
+    montirvazlattorzs::MontirvazlatEllenorzes(p.Tag(), kulonbseg);
+    ASSERT_FALSE(kulonbseg.isEmpty());
+    for (const char* valasz : {"Nem", "Igen"}) {
+        TDialogScript s;
+        s.Expect(QStringLiteral("Bezárja az ablakot?"), QLatin1String(valasz));
+        EXPECT_EQ(f->CloseQuery(), std::string(valasz) == "Igen");
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    p.Bezaras();
+}
+
+// "Ár frissítése" of an ink row (488 family): an ink not in the list, an
+// ink without article number, a failing and a successful price query.
+TEST_F(Szerkesztok, TheCustomerSystemPriceOfAnInk)
+{
+    Db().Exec(QStringLiteral("insert into szfestek (kod, nev, ar, vqnx_kzwcikkszam) values (9701, 'Kék', 10, ''), "
+                             "(9702, 'Piros', 10, 'P-1'); insert into dev (dev, arfolyam) values ('EUR', 400)"));
+    cxTervixDevCombo::DevQuery()->Close();
+    cxTervixDevCombo::DevQuery()->Open();
+    std::unique_ptr<TTervixQuery> festek(CreateTervixQuery(nullptr, QString()));
+    UjSzitatag::FestekLista(festek.get(), UjSzitatag::szttSzita, -1);
+    std::unique_ptr<TTervixQuery> sor(
+        CreateTervixQuery(nullptr, QStringLiteral("select * from szitatag where tag=95019 order by kod"), true,
+                          QStringLiteral("kod")));
+    sor->Open();
+    sor->Edit();
+    const auto ar = [&](int Kod) {
+        sor->FieldByName(QStringLiteral("partszin_kod"))->SetAsInteger(Kod);
+        return UjSzitatag::ArFrissites(sor.get(), festek.get());
+    };
+    EXPECT_EQ(ar(1), QStringLiteral("A cikkszám nem található!"));
+    EXPECT_EQ(ar(9701), QStringLiteral("A festékhez nincs cikkszám!"));
+    UjSzitatag::KZWArLekerdezesProc = [](const QString& Cikkszam, double& Ar, QString& Deviza, QString& Hiba) {
+        if (Cikkszam != QStringLiteral("P-1")) {
+            Hiba = QStringLiteral("ismeretlen");
+            return false;
+        }
+        Ar = 2.5;
+        Deviza = QStringLiteral("EUR");
+        return true;
+    };
+    EXPECT_EQ(ar(9702), QString());
+    EXPECT_EQ(F(sor.get(), QStringLiteral("festekar")), 1000);
+    Db().Exec(QStringLiteral("update szfestek set vqnx_kzwcikkszam='X' where kod=9702"));
+    UjSzitatag::FestekLista(festek.get(), UjSzitatag::szttSzita, -1);
+    EXPECT_EQ(ar(9702), QStringLiteral("A lekérdezés nem sikerült! Hiba: ismeretlen"));
+    UjSzitatag::KZWArLekerdezesProc = nullptr;
+    sor->Cancel();
+    Db().Exec(QStringLiteral("delete from szfestek; delete from dev where dev='EUR'"));
+}
+
+// The swatch of the panel's "Szín" column.
+TEST(SzitaPanel, TheSwatchIsThePantoneColour)
+{
+    int szin = 0;
+    ASSERT_TRUE(Partszin::PantoneSzin(QStringLiteral("M"), szin));
+    const QColor c = SzitaPanel::SzinMinta(QStringLiteral("M"));
+    ASSERT_TRUE(c.isValid());
+    EXPECT_EQ(c, QColor(szin & 0xFF, (szin >> 8) & 0xFF, (szin >> 16) & 0xFF));
+    EXPECT_FALSE(SzitaPanel::SzinMinta(QStringLiteral("nincs ilyen")).isValid());
+    EXPECT_FALSE(SzitaPanel::SzinMinta(QString()).isValid());
+}
+
+// The 251 family and 5086 register the screen runs of every part with
+// technology 30 and no button; the procedure lists a part's runs.
+TEST_F(Szerkesztok, TheScreenRunsOfEveryPartRegisterInThe251Family)
+{
+    const auto sor = [](int Kod) {
+        for (const TechnologiaRegisztracio::TTechRegisztracio& r :
+             TechnologiaRegisztracio::TechnologiaRegisztraciok(TNyomdaProfil(Kod, {})))
+            if (r.Rutin == QStringLiteral("dmSzita.TagSzitaRegisztralas"))
+                return QStringLiteral("%1|%2|%3").arg(r.Kod).arg(r.Felirat, r.KtgProc);
+        return QString();
+    };
+    EXPECT_EQ(sor(10252), QStringLiteral("30||TSzitaData.ListTagSzitaTagktg"));
+    EXPECT_EQ(sor(5086), QStringLiteral("30||TSzitaData.ListTagSzitaTagktg"));
+    EXPECT_EQ(sor(0), QString());
 }
 
 }  // namespace
