@@ -55,6 +55,23 @@ bool BookletPapirValasztas(TDataSet* Sor, const QString& Anyag, bool Uj)
 
 }  // namespace
 
+void BeagyazasRegisztralas()
+{
+    const auto lap = [](void (*Kezelo)(TTagTechFormKezelo&, TDataSet*, bool, std::function<void(QObject*)>)) {
+        return [Kezelo](TTagTechFormKezelo& K, TDataSet* Munka, bool CimRejtve, std::function<void(QObject*)> Mentve,
+                        QObject*) { Kezelo(K, Munka, CimRejtve, std::move(Mentve)); };
+    };
+    TagBeagyazas::RegisterLapEpito(50, lap(InfoTag::InfoTagFormKezelo));
+    TagBeagyazas::RegisterLapEpito(28, lap(DobozTag::DobozTagFormKezelo));
+    TagBeagyazas::RegisterLapEpito(103, lap(Ivesitestag::IvesitesTagFormKezelo));
+    TagBeagyazas::RegisterLapEpito(104, lap(PufiTag::PufiTagFormKezelo));
+    // the envelope's routine takes the version title flag
+    TagBeagyazas::RegisterLapEpito(100, [](TTagTechFormKezelo& K, TDataSet* Munka, bool CimRejtve,
+                                           std::function<void(QObject*)> Mentve, QObject*) {
+        BorTag::BorTagFormKezelo(K, Munka, !CimRejtve, std::move(Mentve));
+    });
+}
+
 void Initialization()
 {
     Munka::TechnologiakRegisztralasaProc = TechnologiaRegisztracio::TechnologiakRegisztralasa;
@@ -77,20 +94,7 @@ void Initialization()
     IvesTagForm::IvesTagRegisztralas();
     TablaPlotterSzerkesztok::Regisztralas();
     InfoTag::Regisztralas();
-    // the embedded info, box, envelope, sheeting and air-cushion editors
-    const auto lap = [](void (*Kezelo)(TTagTechFormKezelo&, TDataSet*, bool, std::function<void(QObject*)>)) {
-        return [Kezelo](TTagTechFormKezelo& K, TDataSet* Munka, bool CimRejtve, std::function<void(QObject*)> Mentve,
-                        QObject*) { Kezelo(K, Munka, CimRejtve, std::move(Mentve)); };
-    };
-    TagBeagyazas::RegisterLapEpito(50, lap(InfoTag::InfoTagFormKezelo));
-    TagBeagyazas::RegisterLapEpito(28, lap(DobozTag::DobozTagFormKezelo));
-    TagBeagyazas::RegisterLapEpito(103, lap(Ivesitestag::IvesitesTagFormKezelo));
-    TagBeagyazas::RegisterLapEpito(104, lap(PufiTag::PufiTagFormKezelo));
-    // the envelope's routine takes the version title flag
-    TagBeagyazas::RegisterLapEpito(100, [](TTagTechFormKezelo& K, TDataSet* Munka, bool CimRejtve,
-                                           std::function<void(QObject*)> Mentve, QObject*) {
-        BorTag::BorTagFormKezelo(K, Munka, !CimRejtve, std::move(Mentve));
-    });
+    BeagyazasRegisztralas();
 }
 
 }  // namespace TagSzerkesztoInit
