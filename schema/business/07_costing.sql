@@ -236,7 +236,7 @@ CREATE TABLE tag (
     meretx            double precision NOT NULL DEFAULT 0,
     merety            double precision NOT NULL DEFAULT 0,
     meretz            double precision NOT NULL DEFAULT 0,
-    felulet           double precision,
+    felulet           varchar(100),
     me                varchar(20),
     tag_me            varchar(20),
     alakkod           integer,

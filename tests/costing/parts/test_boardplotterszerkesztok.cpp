@@ -723,4 +723,49 @@ TEST_F(Szerkesztok, TheScreenRunsOfEveryPartRegisterInThe251Family)
     EXPECT_EQ(sor(0), QString());
 }
 
+// The surface of a part is stored as its name (the column held a number,
+// which no surface name is).
+TEST_F(Szerkesztok, TheSurfaceIsStoredAsItsName)
+{
+    TTagSzerkesztoAlap p(DigitLeiras());
+    p.TagBetoltes(95011);
+    p.Tag()->FieldByName(QStringLiteral("felulet"))->SetAsString(QStringLiteral("matt lakk"));
+    p.Iras();
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select felulet from tag where kod=95011")), QStringLiteral("matt lakk"));
+    p.Bezaras();
+}
+
+// The inks of the colour-only and box kinds: the active common inks and
+// the partner's own, the partner bound; a chosen ink fills the row.
+TEST_F(Szerkesztok, PartnerInksAreTheCommonOnesAndThePartnersOwn)
+{
+    Db().Exec(QStringLiteral(
+        "insert into partszin (id, partner, szin, gm2, ar, minimum) values (9801, -1, 'Közös', 5, 100, 1), "
+        "(9802, 7, 'Hetes', 6, 200, 2), (9803, 8, 'Nyolcas', 7, 300, 3); "
+        "insert into partszin (id, partner, szin, x_aktiv) values (9804, 7, 'Régi', false)"));
+    std::unique_ptr<TTervixQuery> festek(CreateTervixQuery(nullptr, QString()));
+    UjSzitatag::FestekLista(festek.get(), UjSzitatag::szttDoboz, 7);
+    QStringList nevek;
+    for (festek->First(); !festek->Eof(); festek->Next())
+        nevek << festek->FieldByName(QStringLiteral("nev"))->AsString();
+    nevek.sort();
+    EXPECT_EQ(nevek, QStringList({QStringLiteral("Hetes"), QStringLiteral("Közös")}));
+    std::unique_ptr<TTervixQuery> sor(
+        CreateTervixQuery(nullptr, QStringLiteral("select * from szitatag where tag=95019 order by kod"), true,
+                          QStringLiteral("kod")));
+    sor->Open();
+    sor->Edit();
+    ASSERT_TRUE(festek->Locate(QStringLiteral("nev"), QStringLiteral("Hetes")));
+    UjSzitatag::FestekAlkalmazas(sor.get(), festek.get());
+    EXPECT_EQ(QStringLiteral("%1|%2|%3|%4|%5")
+                  .arg(sor->FieldByName(QStringLiteral("nev"))->AsString())
+                  .arg(F(sor.get(), QStringLiteral("festekar")))
+                  .arg(F(sor.get(), QStringLiteral("terulet")))
+                  .arg(F(sor.get(), QStringLiteral("minimum")))
+                  .arg(sor->FieldByName(QStringLiteral("partszin_kod"))->AsInteger()),
+              QStringLiteral("Hetes|200|6|2|9802"));
+    sor->Cancel();
+    Db().Exec(QStringLiteral("delete from partszin where id between 9801 and 9804"));
+}
+
 }  // namespace
