@@ -8,6 +8,7 @@
 #include "costing/parts/dmvjb.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/tagbont.h"
+#include "costing/parts/tagkiloves.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kxsimpletranstools.h"
 #include "framework/nyomdaprofil.h"
@@ -245,6 +246,10 @@ void TIvesTagForm::Init()
     btnOK = ui.btnOK;
     btnKovetkezo = ui.btnKovetkezo;
     btnMegsem = ui.btnMegsem;
+    btnSzabvany = ui.btnSzabvany;
+    btnKiloves = ui.btnKiloves;
+    btnKiloves2 = ui.btnKiloves2;
+    btnKiloves2->setVisible(false);
     edPapirnev->setEnabled(false);
 
     auto jelolo = [this](QCheckBox* ch, const char* mezo) {
@@ -302,6 +307,15 @@ void TIvesTagForm::Init()
         if (!u.isEmpty())
             frmTervixMsgDialog::TervixShowMessage(u);
     };
+    connect(btnSzabvany, &QPushButton::clicked, this, [this] {
+        if (FPresenter && TagKiloves::SzabvanyMeret(*FPresenter, edOldal))
+            Frissites();
+    });
+    for (TButton* b : {btnKiloves, btnKiloves2})
+        connect(b, &QPushButton::clicked, this, [this] {
+            if (FPresenter && TagKiloves::KilovesNezet(*FPresenter))
+                Frissites();
+        });
     connect(btnOK, &QPushButton::clicked, this, [this] { OkClick(false); });
     connect(btnKovetkezo, &QPushButton::clicked, this, [this] { OkClick(true); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { MegsemClick(); });
@@ -334,6 +348,7 @@ void TIvesTagForm::InitTagform()
         grpEgyeb->setEnabled(!l);
         btnOK->setEnabled(!l);
         btnKovetkezo->setEnabled(!l);
+        btnKiloves2->setVisible(l);
     };
     KtgListaFrame = FPresenter->KtgFrameLetrehozas(pnlKtgLista);
     KtgListaFrame->show();

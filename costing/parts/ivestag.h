@@ -93,6 +93,7 @@ public:
     TcxDBTextEdit *edNhozalek, *edKhozalek, *edPlushoz, *edLemezcsere, *edPapirnev, *edMegj;
     QLabel *lblIv, *lblProdukcio, *lblFormaszam, *lblUzenet;
     TButton *btnPapir, *btnOK, *btnKovetkezo, *btnMegsem;
+    TButton *btnSzabvany, *btnKiloves, *btnKiloves2;
 
 private:
     void Init();

@@ -25,6 +25,7 @@
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
 #include "tests/costing/engine/kalkdbsuite.h"
+#include "tests/costing/parts/ivessuite.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -39,54 +40,7 @@ namespace {
 
 using TervixCommonTools::Nyomda;
 using namespace TagSzerkeszto;
-
-const char* const KoltsegOszlopok =
-    "elokeszit, nyomas, koteszet, alvall, anyag, niv, biv, ford, lemez, nyomasar, panyag, lanyag, fanyag";
-
-class IvesSzerkeszto : public kalkteszt::KalkDbSuite {
-public:
-    static void SetUpTestSuite()
-    {
-        KalkDbSuite::SetUpTestSuite();
-        Db().ExecFile(QStringLiteral("tests/costing/engine/golden/ivoffset.sql"));
-        Db().Exec(QStringLiteral("update gep set techkod=1, aktiv=true where kod in (11, 12, 13);"
-                                 "update gep set alap=true where kod=12;"));
-        Nyomda.kod = 100;
-        Nyomda.MeretValto = 1000;
-        GyekDataModule::TechnologiaKapcsolok.Set(15, true);
-        Db().Exec(QStringLiteral("update munka set taska=-1 where kod=9500"));
-        KalkulacioInit::Initialization();
-        GetGyekData();
-    }
-    static void TearDownTestSuite()
-    {
-        KalkLebont();
-        GyekDataModule::TechnologiaKapcsolok.Clear();
-        Nyomda.kod = 0;
-        Nyomda.MeretValto = 0;
-        KalkDbSuite::TearDownTestSuite();
-    }
-
-protected:
-    static QString Oszlopok(int Tag)
-    {
-        return Db().QueryValue(
-            QStringLiteral("select concat_ws('|', %1) from tag where kod=%2").arg(QLatin1String(KoltsegOszlopok)).arg(Tag));
-    }
-    static TTagSzerkesztoLeiras Leiras()
-    {
-        TTagSzerkesztoLeiras l;
-        l.Nev = QStringLiteral("TPeldaTag");
-        l.TechKod = 1;
-        l.OkSzabalyok = {
-            Tiltas(QStringLiteral("terjedelem"), [](TTagSzerkesztoAlap& p) { return p.Egesz(QStringLiteral("oldal")) == 0; },
-                   QStringLiteral("Nem adott meg terjedelmet!")),
-            Kerdes(QStringLiteral("kérdés"), [](TTagSzerkesztoAlap& p) { return p.Egesz(QStringLiteral("db")) > 1; },
-                   QStringLiteral("Több darab?")),
-        };
-        return l;
-    }
-};
+using ivesteszt::IvesSzerkeszto;
 
 TEST_F(IvesSzerkeszto, SaveCostsThePartAsAnEngineRunDoesAndKeepsItsEdits)
 {
