@@ -1,6 +1,5 @@
 #include "costing/parts/bortag.h"
 
-#include "costing/editor/meret.h"
 #include "costing/editor/setpapir.h"
 #include "costing/engine/tagtechformkezelo.h"
 #include "costing/engine/gyekdatamodule.h"
@@ -8,6 +7,7 @@
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/infotag.h"
 #include "costing/parts/szitapanel.h"
+#include "costing/parts/tagkiloves.h"
 #include "framework/tervixquery.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -107,16 +107,7 @@ TBorTagForm::TBorTagForm(QObject* AOwner)
     FUi->vlLayout->addWidget(pnlSzinek);
     p.KtgFrameLetrehozas(FUi->ktgHely);
     connect(FUi->btnOK, &QPushButton::clicked, this, [this] { OkClick(); });
-    connect(FUi->btnSzabvany, &QPushButton::clicked, this, [this] {
-        double x = 0, y = 0;
-        if (!Meret::MeretValasztas(x, y))
-            return;
-        TDataSet* t = FPresenter->Tag();
-        if (t->State() == dsBrowse)
-            t->Edit();
-        t->FieldByName(QStringLiteral("meretx"))->SetAsFloat(x);
-        t->FieldByName(QStringLiteral("merety"))->SetAsFloat(y);
-    });
+    connect(FUi->btnSzabvany, &QPushButton::clicked, this, [this] { TagKiloves::SzabvanyMeret(*FPresenter); });
     connect(FUi->btnAnyagTorles, &QPushButton::clicked, this, [this] { EgyszeruTagok::BoritekAnyagTorles(*FPresenter); });
     connect(FUi->btnDobozTorles, &QPushButton::clicked, this, [this] { EgyszeruTagok::BoritekDobozTorles(*FPresenter); });
     connect(FUi->btnStancTorles, &QPushButton::clicked, this,

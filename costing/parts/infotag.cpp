@@ -1,11 +1,11 @@
 #include "costing/parts/infotag.h"
 
-#include "costing/editor/meret.h"
 #include "costing/editor/munka.h"
 #include "costing/parts/technologiaregisztracio.h"
 #include "costing/parts/beagyazottablak.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/szitapanel.h"
+#include "costing/parts/tagkiloves.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixquery.h"
@@ -114,15 +114,13 @@ TInfoTagAlapForm::TInfoTagAlapForm(TTagSzerkesztoLeiras Leiras, QObject* AOwner)
         Szerkesztesbe(FPresenter->Tag());
         FPresenter->Tag()->FieldByName(QStringLiteral("phoziv"))->SetAsBoolean(i == 1);
     });
-    connect(FUi->btnKiloves, &QPushButton::clicked, this, [this] { EgyszeruTagok::KilovesMeret(*FPresenter); });
+    connect(FUi->btnKiloves, &QPushButton::clicked, this, [this] {
+        EgyszeruTagok::KilovesMeret(*FPresenter);
+        TagKiloves::KilovesNezet(*FPresenter);
+    });
     connect(FUi->btnAnyag, &QPushButton::clicked, this, [this] { FPresenter->AnyagValasztas(0); });
     const auto szabvany = [this](const char* X, const char* Y) {
-        double x = 0, y = 0;
-        if (!Meret::MeretValasztas(x, y))
-            return;
-        Szerkesztesbe(FPresenter->Tag());
-        FPresenter->Tag()->FieldByName(QLatin1String(X))->SetAsFloat(x);
-        FPresenter->Tag()->FieldByName(QLatin1String(Y))->SetAsFloat(y);
+        TagKiloves::SzabvanyMeret(FPresenter->Tag(), nullptr, QLatin1String(X), QLatin1String(Y));
     };
     connect(FUi->btnMeretSzabvany, &QPushButton::clicked, this, [szabvany] { szabvany("meretx", "merety"); });
     connect(FUi->btnIvSzabvany, &QPushButton::clicked, this, [szabvany] { szabvany("papirx", "papiry"); });

@@ -1,11 +1,11 @@
 #include "costing/parts/ivesitestagform.h"
 
-#include "costing/editor/meret.h"
 #include "costing/parts/beagyazottablak.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/infotag.h"
 #include "costing/parts/ivesitestag.h"
 #include "costing/parts/receptek.h"
+#include "costing/parts/tagkiloves.h"
 #include "framework/tervixquery.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -79,14 +79,7 @@ TIvesitestagTagForm::TIvesitestagTagForm(QObject* AOwner)
         SzamitottFrissites();
     };
     connect(FUi->btnSzamol, &QPushButton::clicked, this, [this] { EredmenyMegjelenites(SzamolClick()); });
-    connect(FUi->btnSzabvany, &QPushButton::clicked, this, [this] {
-        double x = 0, y = 0;
-        if (!Meret::MeretValasztas(x, y))
-            return;
-        Szerkesztesbe(FPresenter->Tag());
-        FPresenter->Tag()->FieldByName(QStringLiteral("meretx"))->SetAsFloat(x);
-        FPresenter->Tag()->FieldByName(QStringLiteral("merety"))->SetAsFloat(y);
-    });
+    connect(FUi->btnSzabvany, &QPushButton::clicked, this, [this] { TagKiloves::SzabvanyMeret(*FPresenter); });
     FUi->btnAnyag->setEnabled(static_cast<bool>(p.Leiras().AnyagValasztas));
     connect(FUi->btnAnyag, &QPushButton::clicked, this, [this] { FPresenter->AnyagValasztas(0); });
     connect(FUi->btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });

@@ -1,9 +1,7 @@
 #include "costing/parts/lapostagform.h"
 
 #include "costing/editor/checktag.h"
-#include "costing/editor/meret.h"
 #include "costing/editor/montirvazlattorzs.h"
-#include "costing/editor/nezetform.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/tech/tech_segedek.h"
 #include "costing/parts/digittag.h"
@@ -13,6 +11,7 @@
 #include "costing/parts/plottertag.h"
 #include "costing/parts/szitapanel.h"
 #include "costing/parts/szitatag.h"
+#include "costing/parts/tagkiloves.h"
 #include "costing/parts/tablatag.h"
 #include "costing/parts/tagszerkesztoalap.h"
 
@@ -456,23 +455,15 @@ void TLaposTagForm::UjraszamolClick()
 
 void TLaposTagForm::KilovesClick()
 {
-    if (!Van(FP.Tag()) || !FP.Munka())
-        return;
-    nezetform::KilovesMegjelenites(FP.Munka(), FP.Tag());
-    Frissites();
+    if (TagKiloves::KilovesNezet(FP))
+        Frissites();
 }
 
 void TLaposTagForm::SzabvanyClick()
 {
-    double x = 0, y = 0;
-    if (!Van(FP.Tag()) || !Meret::MeretValasztas(x, y))
-        return;
-    Szerkesztesbe(FP.Tag());
-    FP.Tag()->FieldByName(L("meretx"))->SetAsFloat(x);
-    FP.Tag()->FieldByName(L("merety"))->SetAsFloat(y);
-    QWidget* kov = FP.Leiras().TechKod == PlotterTag::TechKod ? static_cast<QWidget*>(FUi->edFuto)
-                                                             : static_cast<QWidget*>(FUi->edDb);
-    kov->setFocus();
+    // the plotter goes on with the bleed, the others with the quantity
+    TagKiloves::SzabvanyMeret(FP, FP.Leiras().TechKod == PlotterTag::TechKod ? static_cast<QWidget*>(FUi->edFuto)
+                                                                            : static_cast<QWidget*>(FUi->edDb));
 }
 
 void TLaposTagForm::LakkClick(bool Be)

@@ -208,6 +208,25 @@ TEST_F(EgyszeruTechnologiak, ImpositionTakesTheBoardSizeAsTheCutSize)
     p.Bezaras();
 }
 
+// "Kilövés:" of the info window takes the board size as the cut size and
+// opens the imposition view on the part.
+TEST_F(EgyszeruTechnologiak, TheInfoImpositionButtonOpensTheImpositionView)
+{
+    auto munka = Munka(9501);
+    TInfoTagForm f;
+    f.SetMunkaDataSet(munka.get());
+    f.TagBetoltes(95015);
+    f.Presenter().Tag()->FieldByName(QStringLiteral("papirx"))->SetAsFloat(640.5);
+    f.Presenter().Tag()->FieldByName(QStringLiteral("papiry"))->SetAsFloat(450);
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TNezetForm1"), QStringLiteral("btnMegsem"));
+    f.findChild<QPushButton*>(QStringLiteral("btnKiloves"))->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(f.Presenter().Szam(QStringLiteral("vagottx")), 640);
+    EXPECT_EQ(f.Presenter().Szam(QStringLiteral("vagotty")), 450);
+    f.Presenter().Bezaras();
+}
+
 TEST_F(EgyszeruTechnologiak, TheInfoFamilyWindowsOpenTheirOwnPartsAndRefuseAMissingImposition)
 {
     struct Eset { int tag; std::function<TInfoTagAlapForm*()> uj; const char* felirat; int tech; } esetek[] = {
