@@ -75,20 +75,17 @@ TSzitaPanel::TSzitaPanel(QWidget* Parent)
     colGepnev->SetVisible(TNyomdaProfil::Aktualis().SzitaFutasok());
     colX->SetVisible(false);
     colY->SetVisible(false);
-    // The swatch: the colour of the row's Pantone code; unknown codes keep
-    // the default look.
-    FMinta = new TcxStyle(this);
-    tvSzitatag->OnGetContentStyle = [this](TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* Oszlop,
-                                           TcxStyle*& Stilus) {
-        if (Oszlop != colSzin || !R.IsData())
+    // The swatch: the cell takes the colour of the row's Pantone code, also
+    // on the current row; unknown codes keep the default look.
+    tvSzitatag->OnCustomDrawCell = [this](TcxGridDBTableView*, TcxCanvas& Vaszon,
+                                          const TcxGridTableDataCellViewInfo& Cella, bool&) {
+        if (Cella.Item != colSzin)
             return;
-        const QColor c =
-            SzitaPanel::SzinMinta(tvSzitatag->DataController()->Values(R.RecordIndex(), L("pantone")).toString());
+        const QColor c = SzitaPanel::SzinMinta(Cella.Value.toString());
         if (!c.isValid())
             return;
-        FMinta->Color = c;
-        FMinta->TextColor = c;
-        Stilus = FMinta;
+        Vaszon.Brush = c;
+        Vaszon.FontColor = c;
     };
     connect(FUi->btnUj, &QPushButton::clicked, this, [this] { UjClick(); });
     connect(FUi->btnModosit, &QPushButton::clicked, this, [this] { ModositClick(); });
@@ -98,7 +95,7 @@ TSzitaPanel::TSzitaPanel(QWidget* Parent)
 
 TSzitaPanel::~TSzitaPanel()
 {
-    tvSzitatag->OnGetContentStyle = nullptr;
+    tvSzitatag->OnCustomDrawCell = nullptr;
 }
 
 void TSzitaPanel::Betoltes(int Kod)

@@ -14,7 +14,6 @@
 
 class TcxGridDBColumn;
 class TcxGridDBTableView;
-class TcxStyle;
 class TDataSet;
 class TDataSource;
 class TNyomdaProfil;
@@ -64,6 +63,5 @@ public:
 private:
     void Szerkesztes(bool Uj);
     int FTagkod = -1;
-    TcxStyle* FMinta;
     std::unique_ptr<Ui::TSzitaPanel> FUi;
 };
