@@ -362,6 +362,11 @@ void TLaposTagForm::Frissites()
         nev = FP.Gep()->FieldByName(L("nev"))->AsString();
     lblGepnev->setText(nev);
     TagSzerkeszto::GepSzinezes(FP, cbGep);
+    // the screen editor names an unknown machine in the hint
+    if (FP.Leiras().TechKod == SzitaTag::TechKod)
+        cbGep->setToolTip(!Van(FP.Tag()) || FP.GepIsmert() ? QString()
+                          : FP.Tag()->FindField(L("gepnev"))   ? FP.Szoveg(L("gepnev"))
+                                                               : L("Ismeretlen gép!"));
     // the grain combo of board and digital parts is light red while empty
     const int tech = FP.Leiras().TechKod;
     if (tech == TablaTag::TechKod || tech == DigitTag::DigitTechKod)
@@ -402,6 +407,8 @@ void TLaposTagForm::GepValasztas()
             t->FieldByName(L("sw"))->SetAsBoolean(sw->AsBoolean());
     }
     Frissites();
+    if (FP.Leiras().TechKod == SzitaTag::TechKod && !FP.GepIsmert())
+        cbGep->setToolTip(L("Ismeretlen gép!"));
 }
 
 bool TLaposTagForm::Ellenorzes()

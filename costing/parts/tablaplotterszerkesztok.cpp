@@ -1,5 +1,6 @@
 #include "costing/parts/tablaplotterszerkesztok.h"
 
+#include "costing/editor/setpapir.h"
 #include "costing/parts/digittag.h"
 #include "costing/parts/lapostagform.h"
 #include "costing/parts/dmszita.h"
@@ -134,7 +135,18 @@ TTagSzerkesztoLeiras Lapos(const char* Nev, const char* Felirat, int TechKod)
 
 }  // namespace
 
-TTagSzerkesztoLeiras DigitLeiras() { return Lapos("TDigitTagForm", "Digitális tag", DigitTag::DigitTechKod); }
+TTagSzerkesztoLeiras DigitLeiras()
+{
+    TTagSzerkesztoLeiras l = Lapos("TDigitTagForm", "Digitális tag", DigitTag::DigitTechKod);
+    // the sheet-paper picker with the machine list; "Név:" starts from the
+    // part's weight
+    l.AnyagValasztas = [](TTagSzerkesztoAlap& P, int Mod) {
+        TSetPapirForm* f = SetPapir::GetSetPapirForm();
+        SetPapir::SulyBeallitas(f->lcSuly, P.Szam(L("papirsuly")));
+        return SetPapir::SetPapirValasztasEredmeny(P.Tag(), P.Gep(), Tpapirmodositvedett(Mod));
+    };
+    return l;
+}
 
 TTagSzerkesztoLeiras ScreenLeiras()
 {

@@ -768,4 +768,33 @@ TEST_F(Szerkesztok, PartnerInksAreTheCommonOnesAndThePartnersOwn)
     Db().Exec(QStringLiteral("delete from partszin where id between 9801 and 9804"));
 }
 
+// A new digital part opens the sheet-paper picker with the digital machines:
+// cancelled, nothing is written; confirmed, the part is kept.
+TEST_F(Szerkesztok, ANewDigitalPartGoesThroughTheSheetPaperPicker)
+{
+    std::unique_ptr<TTervixQuery> m = Munka9501();
+    const QString darab = QStringLiteral("select count(*) from tag where techkod=20");
+    const QString elotte = Db().QueryValue(darab);
+    TTagSzerkesztoAlap p(DigitLeiras());
+    p.SetMunka(m.get());
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TSetPapirForm"), QStringLiteral("btnMegsem"));
+        EXPECT_FALSE(p.UjTagLetrehozas(1));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Db().QueryValue(darab), elotte);
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TSetPapirForm"), QStringLiteral("btnOK"));
+        ASSERT_TRUE(p.UjTagLetrehozas(1));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    const int kod = p.TagKod();
+    p.Bezaras();
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select concat_ws('|', techkod, gep) from tag where kod=%1").arg(kod)),
+              QStringLiteral("20|201"));
+    Db().Exec(QStringLiteral("delete from tag where kod=%1").arg(kod));
+}
+
 }  // namespace
