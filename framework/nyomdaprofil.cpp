@@ -36,6 +36,21 @@ bool TNyomdaProfil::Csomagolo() const { return KodIn({5099, 6078}); }
 
 bool TNyomdaProfil::BoritoPldEllenorzes() const { return KodIn({431, 5060}); }
 bool TNyomdaProfil::JobSpecifikacio() const { return KodIn({238, 240}); }
+bool TNyomdaProfil::IvesAlnyomat() const { return KodIn({425}); }
+bool TNyomdaProfil::GepListaNevSzerint() const { return KodIn({389}); }
+bool TNyomdaProfil::IvesModositoFestek() const { return KodIn({370}); }
+bool TNyomdaProfil::IvesModositoNyomas() const { return KodIn({402}); }
+bool TNyomdaProfil::IvesModositoHozalek() const { return KodIn({372, 3730}); }
+bool TNyomdaProfil::IvesLakkKulon() const { return KodIn({372, 3730, 6072}); }
+bool TNyomdaProfil::IvesCtpAlvLemez() const { return KodIn({364, 10364}); }
+bool TNyomdaProfil::IvesCtpKategoria() const { return KodIn({237}); }
+bool TNyomdaProfil::IvesAtforditas() const { return KodIn({237, 373}); }
+bool TNyomdaProfil::IvesArTipus() const { return KodIn({450, 6042}); }
+bool TNyomdaProfil::IvesSzitaKtg() const { return Csalad251() || KodIn({5086}); }
+bool TNyomdaProfil::SzitaDobozFestek() const { return KodIn({6063}); }
+bool TNyomdaProfil::IvesSzamolGomb() const { return KodIn({998, 425}); }
+bool TNyomdaProfil::ForgatasSwGeptol() const { return KodIn({129, 133, 368, 389, 114, 10114}); }
+bool TNyomdaProfil::UjTagSwGeptol() const { return KodIn({129, 368, 389, 114, 10114}); }
 bool TNyomdaProfil::FixPldTagFigyelmeztetes() const { return KodIn({373, 998}); }
 bool TNyomdaProfil::IvesDigitalisUtan() const { return KodIn({300}); }
 bool TNyomdaProfil::KivagokesMeret() const { return KodIn({431, 5060}); }
@@ -123,6 +138,4 @@ bool TNyomdaProfil::TablaBed() const { return KodIn({325}); }
 bool TNyomdaProfil::DigitFeher() const { return KodIn({450}); }
 bool TNyomdaProfil::DigitLakk() const { return KodIn({998, 6065}); }
 bool TNyomdaProfil::PlotterSzinek() const { return KodIn({373}); }
-bool TNyomdaProfil::SzitaFutasok() const { return Csalad251() || KodIn({5086}); }
-bool TNyomdaProfil::SzitaDobozFestek() const { return KodIn({6063}); }
 bool TNyomdaProfil::FestekBeforgatva() const { return KodIn({5086}); }

@@ -45,6 +45,24 @@ public:
     // Single installations and small groups, by what they change.
     bool BoritoPldEllenorzes() const;      // 431, 5060: cover copies against the product's
     bool JobSpecifikacio() const;          // 238, 240: the customer's job attribute list in the sheet-fed editor
+    // The sheet-fed part editor's variants.
+    bool IvesAlnyomat() const;             // 425: the underprint colour
+    bool GepListaNevSzerint() const;       // 389: the machine combo sorted by name
+    bool IvesModositoFestek() const;       // 370: the "Módosító" group with printing and ink
+    bool IvesModositoNyomas() const;       // 402: the "Módosító" group with printing only
+    bool IvesModositoHozalek() const;      // 372, 3730: the "Módosító" group with printing and waste
+    bool IvesLakkKulon() const;            // 372, 3730, 6072: the separate-varnish box
+    bool IvesCtpAlvLemez() const;          // 364, 10364: the CtP box captioned "Alv. lemez"
+    bool IvesCtpKategoria() const;         // 237: the CtP box captioned "CtP kategória" and "Csak a tag"
+    bool IvesAtforditas() const;           // 237, 373: turning item 1 reads "Átfordítás"
+    bool IvesArTipus() const;              // 450, 6042: the price-type combo instead of the sheet price
+    // The 251 family, 5086: screen runs costed on sheet-fed parts, their
+    // machine shown and inks of the Virel kind.
+    bool IvesSzitaKtg() const;
+    bool SzitaDobozFestek() const;         // 6063: box inks in the screen rows
+    bool IvesSzamolGomb() const;           // 998, 425: the editor's "Számol" button
+    bool ForgatasSwGeptol() const;         // 129, 133, 368, 389, 114, 10114: turning sets sw from the machine
+    bool UjTagSwGeptol() const;            // 129, 368, 389, 114, 10114: a new part's sw follows its machine
     bool FixPldTagFigyelmeztetes() const;  // 373, 998: a copied fixed-quantity part is pointed out
     bool IvesDigitalisUtan() const;        // 300: sheet-fed offset after digital and plotter, without switch 22
     bool KivagokesMeret() const;           // 431, 5060: a die cutter instead of the board overhang, paper category
@@ -148,10 +166,7 @@ public:
     bool DigitFeher() const;
     bool DigitLakk() const;
     bool PlotterSzinek() const;
-    // Screen rows: the machine column and the screen runs of every part
-    // (251 family, 5086), box inks (6063), "Beforgatva" of an ink row (5086).
-    bool SzitaFutasok() const;
-    bool SzitaDobozFestek() const;
+    // "Beforgatva" of an ink row (5086).
     bool FestekBeforgatva() const;
 
 private:

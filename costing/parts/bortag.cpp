@@ -6,8 +6,9 @@
 #include "costing/parts/beagyazottablak.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/infotag.h"
-#include "costing/parts/szitapanel.h"
+#include "costing/parts/szitaszinpanel.h"
 #include "costing/parts/tagkiloves.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixquery.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -96,14 +97,10 @@ TBorTagForm::TBorTagForm(QObject* AOwner)
     JeloloKotes("cbKartonozva", dsBortag, "kartonozva");
     JeloloKotes("cbFixzu", dsTag, "fixzu");
 
-    pnlSzinek = new TSzitaPanel(FUi->pnlSzerkeszto);
+    pnlSzinek = new TSzitaSzinPanel(TNyomdaProfil::Aktualis(), FUi->pnlSzerkeszto);
     pnlSzinek->setObjectName(QStringLiteral("pnlSzinek"));
-    pnlSzinek->colSzin1->SetCaption(QStringLiteral("K."));
-    pnlSzinek->colSzin2->SetCaption(QStringLiteral("B."));
-    pnlSzinek->Partner = [this] {
-        TDataSet* m = dsMunka->DataSet();
-        return m && m->Active() && !m->IsEmpty() ? GetGyekData()->GetPartnerCodeFormMunka(m) : -1;
-    };
+    pnlSzinek->tvSzita->GetColumnByFieldName(QStringLiteral("szin1"))->SetCaption(QStringLiteral("K."));
+    pnlSzinek->tvSzita->GetColumnByFieldName(QStringLiteral("szin2"))->SetCaption(QStringLiteral("B."));
     FUi->vlLayout->addWidget(pnlSzinek);
     p.KtgFrameLetrehozas(FUi->ktgHely);
     connect(FUi->btnOK, &QPushButton::clicked, this, [this] { OkClick(); });
@@ -135,7 +132,7 @@ TBorTagForm::TBorTagForm(QObject* AOwner)
         FUi->grpAnyag->setEnabled(!Lezart);
         FUi->grpKonfekcio->setEnabled(!Lezart);
         FUi->btnOK->setEnabled(!Lezart);
-        pnlSzinek->SetEnabled(!Lezart);
+        pnlSzinek->setEnabled(!Lezart);
     };
     GepekFrissitese();
 }
@@ -174,7 +171,8 @@ void TBorTagForm::TagBetoltes(int Kod)
     FPresenter->TagBetoltes(Kod);
     if (TKtgListaFrame* f = FPresenter->KtgFrame())
         f->Setenabled2(Kod, !FPresenter->Lezart());
-    pnlSzinek->Betoltes(Kod);
+    TDataSet* m = dsMunka->DataSet();
+    pnlSzinek->Megnyitas(Kod, m && m->Active() && !m->IsEmpty() ? GetGyekData()->GetPartnerCodeFormMunka(m) : -1);
 }
 
 bool TBorTagForm::TagMentes()

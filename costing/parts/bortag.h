@@ -13,7 +13,7 @@
 class QCheckBox;
 class TDataSource;
 class TLayoutControl;
-class TSzitaPanel;
+class TSzitaSzinPanel;
 class TTervixQuery;
 namespace Ui {
 class TBorTagForm;
@@ -31,7 +31,7 @@ public:
     TDataSource *dsOfszetGep, *dsStancGep, *dsAblakGep, *dsBoritekGep;
     TLayoutControl* LayoutControll;
     // The part's screen colour rows, front and back titled "K." and "B.".
-    TSzitaPanel* pnlSzinek;
+    TSzitaSzinPanel* pnlSzinek;
     std::function<void(QObject* Sender)> TagElmentveEvent;
 
     void SetMunkaDataSet(TDataSet* Munka);

@@ -4,7 +4,7 @@
 #include "costing/parts/technologiaregisztracio.h"
 #include "costing/parts/beagyazottablak.h"
 #include "costing/parts/framektglistak.h"
-#include "costing/parts/szitapanel.h"
+#include "costing/parts/szitaszinpanel.h"
 #include "costing/parts/tagkiloves.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/nyomdaprofil.h"
@@ -250,16 +250,10 @@ TDobozTagForm::TDobozTagForm(QObject* AOwner) : TInfoTagAlapForm(EgyszeruTagok::
     Elemek().lblMeret->setText(QStringLiteral("Méret (mm):"));
     Elemek().btnKiloves->setVisible(false);
     Presenter().GepMegnyitas();
-    pnlSzinek = new TSzitaPanel(Elemek().grpDoboz);
+    pnlSzinek = new TSzitaSzinPanel(TNyomdaProfil::Aktualis(), Elemek().grpDoboz);
     pnlSzinek->setObjectName(QStringLiteral("pnlSzinek"));
-    pnlSzinek->colSzin1->SetVisible(false);
-    pnlSzinek->colSzin2->SetVisible(false);
-    pnlSzinek->colX->SetVisible(true);
-    pnlSzinek->colY->SetVisible(true);
-    pnlSzinek->Partner = [this] {
-        TDataSet* m = dsMunka->DataSet();
-        return m && m->Active() && !m->IsEmpty() ? GetGyekData()->GetPartnerCodeFormMunka(m) : -1;
-    };
+    for (const auto& [mezo, lathato] : {std::pair{"szin1", false}, {"szin2", false}, {"x", true}, {"y", true}})
+        pnlSzinek->tvSzita->GetColumnByFieldName(QLatin1String(mezo))->SetVisible(lathato);
     auto* racs = Elemek().glDoboz;
     racs->addWidget(new QLabel(QStringLiteral("Színek"), Elemek().grpDoboz), racs->rowCount(), 0);
     racs->addWidget(pnlSzinek, racs->rowCount() - 1, 1, 1, std::max(1, racs->columnCount() - 1));
@@ -267,13 +261,15 @@ TDobozTagForm::TDobozTagForm(QObject* AOwner) : TInfoTagAlapForm(EgyszeruTagok::
     Presenter().LezartValtozott = [this, regi](bool Lezart) {
         if (regi)
             regi(Lezart);
-        pnlSzinek->SetEnabled(!Lezart);
+        pnlSzinek->setEnabled(!Lezart);
     };
     const auto betoltve = Presenter().Leiras().Betoltve;
     Presenter().Leiras().Betoltve = [this, betoltve](TTagSzerkesztoAlap& P) {
         if (betoltve)
             betoltve(P);
-        pnlSzinek->Betoltes(P.TagKod());
+        TDataSet* m = dsMunka->DataSet();
+        pnlSzinek->Megnyitas(P.TagKod(),
+                             m && m->Active() && !m->IsEmpty() ? GetGyekData()->GetPartnerCodeFormMunka(m) : -1);
     };
 }
 

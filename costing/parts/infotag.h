@@ -12,7 +12,7 @@
 class QCheckBox;
 class TDataSource;
 class TLayoutControl;
-class TSzitaPanel;
+class TSzitaSzinPanel;
 struct TTagTechFormKezelo;
 namespace Ui {
 class TInfoTagAlapForm;
@@ -88,7 +88,7 @@ class TDobozTagForm : public TInfoTagAlapForm {
 public:
     explicit TDobozTagForm(QObject* AOwner = nullptr);
     // "Színek": the part's screen colour rows with their sizes.
-    TSzitaPanel* pnlSzinek;
+    TSzitaSzinPanel* pnlSzinek;
 };
 
 namespace InfoTag {

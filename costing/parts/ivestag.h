@@ -13,15 +13,21 @@
 #include <functional>
 #include <memory>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QWidget;
 class TDataSet;
 class TDataSource;
+class TKasirData;
 class TKtgListaFrame;
 class TNyomdaProfil;
+class TSzitaSzinPanel;
+class TTervixQuery;
+class TcxDBComboBox;
 class TcxDBTextEdit;
+class TcxGrid;
 namespace Ui {
 class TIvesTagForm;
 }
@@ -30,6 +36,41 @@ namespace IvesTag {
 
 // The presenter of a sheet-fed editor of technology 1 or 15.
 TagSzerkeszto::TTagSzerkesztoLeiras Leiras(int FormTechKod, const TNyomdaProfil& Profil);
+
+// What an installation shows of the optional controls, by the set-up's
+// rules: the window applies it, the tests read it as a table.
+struct TIvesValtozat {
+    bool Pms = false;              // "PMS" (pms)
+    bool Tripla = false;           // "Tripla prod." (tripla)
+    bool Specifikacio = false;     // the job attribute panel
+    bool Alnyomat = false;         // "Alnyomat:" szv_alnyomat ". szín"
+    bool GepNevSzerint = false;    // the machine combo sorted by name
+    // The "Módosító" group: its columns in order (empty: hidden) and
+    // the caption of the second line.
+    QStringList ModositoMezok;
+    QString ModositoFelirat2;
+    bool LakkKulon = false;        // separate varnish (lakkkulon)
+    QString CtpFelirat;            // the CtP box (ctp); empty: hidden
+    bool CsakTag = false;          // "Csak a tag" (csaktagzu)
+    bool ArTipus = false;          // the price-type combo, the sheet price line hidden
+    QString ArEgyseg;              // "Ft" or "EUR" of the sheet price units
+    bool Szinek = false;           // "Színek"
+    bool Booklet = false;          // the booklet panel and its cost procedure
+    bool SzitaKtg = false;         // the screen runs' cost procedure
+    bool Stanc = false;            // the die-cutting group (stanc, stanckulon)
+    bool Kasir = false;            // the lamination panel (switch 11)
+    bool Szamol = false;           // "Számol"
+    bool MeretZ = false;           // the third size and the area line
+    bool OldalEllenorzes = false;  // oldal and maxoldal validated by the engine
+    bool UjTagMontirNelkul = false;  // a new part starts with montir false
+    // The box form's captions (technology 15) or the sheet-fed ones.
+    QString KilovesEgyseg, OldalFelirat, KilovesGomb, SzinFelirat;
+    bool KotivSor = true;          // "Köt.ív:"
+    QStringList Forgatas;          // the turning items
+};
+// VanStanc: the part table has the die-cutting columns; MeretZ: the
+// installation record's MeretZ.
+TIvesValtozat Valtozat(const TNyomdaProfil& Profil, int FormTechKod, bool VanStanc, bool MeretZ);
 
 // The items of the turning combo (its index is stored in kiloves).
 QStringList ForgatasElemek(const TNyomdaProfil& Profil);
@@ -51,6 +92,37 @@ extern std::function<QString(TDataSet* Tag)> MontirvazlatEllenorzesProc;
 // The plausibility check of the part, run last by the OK checks (the
 // window assigns it; it never refuses).
 extern std::function<void(TagSzerkeszto::TTagSzerkesztoAlap& P)> TagEllenorzesProc;
+
+// The values of cszin or felulet already used in table tag, sorted;
+// felulet's list starts with the four offered surfaces.
+QStringList ErtekLista(const QString& Mezo);
+// The name of the part's imposition template ("Nincs" without one).
+QString MontirText(TDataSet* Tag);
+// The template picker with the part's values; a choice is written into
+// montirvazlatkod. True when one was chosen.
+bool MontirvazlatValasztas(TagSzerkeszto::TTagSzerkesztoAlap& P);
+// The template removal after its question; true when removed.
+bool MontirvazlatTorles(TagSzerkeszto::TTagSzerkesztoAlap& P);
+// The colour picker: the partner's inks; the chosen name goes into cszin.
+bool SzinValasztas(TagSzerkeszto::TTagSzerkesztoAlap& P);
+// "Színek": the colours of the stored part.
+void Szinek(TagSzerkeszto::TTagSzerkesztoAlap& P);
+// "Szerszámok": the tool list of the part (the tools' unit assigns it;
+// unassigned, nothing opens), then the frame's tools are reread.
+extern std::function<void(int Tagkod)> TagStancMegjelenitesProc;
+void Szerszamok(TagSzerkeszto::TTagSzerkesztoAlap& P);
+// The plausibility check of the part row through the shared check window,
+// Sugo becoming its help button: whether a line stands and whether it
+// blinks (then the OK checks open the window).
+struct TEllenorzes {
+    bool Van = false;
+    bool Villog = false;
+};
+TEllenorzes Ellenorzes(TagSzerkeszto::TTagSzerkesztoAlap& P, QAbstractButton* Sugo);
+
+// The screen runs' cost procedure registered once per program run (the
+// screen unit assigns it), called by the set-up where TIvesValtozat says.
+extern std::function<void()> SzitaKtgHozzakapcsolasProc;
 
 // OK or "Következő": the checks, the save through the engine, the split
 // offer. True when the editor may close; the engine's warnings and errors
@@ -76,6 +148,12 @@ public:
 
     void TagBetoltes(int Kod);
     void SetLezart(bool Lezart);
+    // The installation's variant the set-up applied.
+    const IvesTag::TIvesValtozat& Valtozat() const { return FValtozat; }
+    // "Számol": posts, costs and reloads; the engine's texts are shown.
+    void SzamolClick();
+    // The machine master changed: the list is reopened.
+    void TervixErtesites(TTervixEsemenyTipus ATipus, const QVariant& AParams);
     // The embedded save.
     void MentesBtnClick();
     // The OK items; Kovetkezo for "Következő".
@@ -94,12 +172,32 @@ public:
     QLabel *lblIv, *lblProdukcio, *lblFormaszam, *lblUzenet;
     TButton *btnPapir, *btnOK, *btnKovetkezo, *btnMegsem;
     TButton *btnSzabvany, *btnKiloves, *btnKiloves2;
+    QWidget *grpModosito, *grpStanc, *pnlSzita, *pnlBooklet, *pnlSpec;
+    QCheckBox *chPms, *chTripla, *chCtp, *chCsakTag, *chLakkKulon, *chStanc, *chStancKulon;
+    QComboBox *cbArEgyseg, *cbArtipus, *cbPhoziv;
+    TcxDBComboBox *cbSzi, *cbCszin, *cbFelulet;
+    TcxDBTextEdit *edPapirar, *edAlnyomat, *edTerulet, *edKotiv, *edFuto, *edNyomasmod, *edModosito2;
+    QLabel *lblMontir, *lblModosito2, *lblBookletGep;
+    TButton *btnGepMenu, *btnSzinValaszto, *btnMontir, *btnMontirTorles, *btnSzinek, *btnSzerszamok, *btnSzamol, *btnSugo;
+    TButton *btnBookletModositas, *btnBookletTorles, *btnSpecFajlok, *btnSorszamTorles;
+    TcxGrid *grdSpec, *grdSorszam;
+    // The panels: screen colours (always), lamination (switch 11), booklet.
+    TSzitaSzinPanel* FSzitaData = nullptr;
+    TKasirData* FKasirData = nullptr;
+    TTervixQuery* qBooklet = nullptr;
 
 private:
     void Init();
     void Frissites();
     void Jelolok();
+    void ValtozatBeallitas();
+    void PanelekLetrehozasa();
+    void PanelekMegnyitasa();
+    void PanelekBezarasa();
+    void SugoFrissites();
+    void MontirFrissites();
     std::unique_ptr<Ui::TIvesTagForm> FUi;
+    IvesTag::TIvesValtozat FValtozat;
     std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap> FPresenter;
     bool FBetoltes = false;
 };

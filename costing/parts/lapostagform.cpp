@@ -9,7 +9,7 @@
 #include "costing/parts/infotag.h"
 #include "costing/parts/kasirdata.h"
 #include "costing/parts/plottertag.h"
-#include "costing/parts/szitapanel.h"
+#include "costing/parts/szitaszinpanel.h"
 #include "costing/parts/szitatag.h"
 #include "costing/parts/tagkiloves.h"
 #include "costing/parts/tablatag.h"
@@ -523,19 +523,22 @@ TScreenTagForm::TScreenTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AO
 TSzitaTagForm::TSzitaTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwner)
     : TLaposTagForm(P, QStringLiteral("Szita tag"), {}, AOwner), FSzP(P)
 {
-    pnlSzita = new TSzitaPanel(Elemek().pnlSzita);
+    pnlSzita = new TSzitaSzinPanel(TNyomdaProfil::Aktualis(), Elemek().pnlSzita);
     Elemek().pnlSzita->layout()->addWidget(pnlSzita);
-    pnlSzita->Tipus = UjSzitatag::szttSzita;
-    pnlSzita->Partner = [this] { return FSzP.Munka() ? GetGyekData()->GetPartnerCodeFormMunka(FSzP.Munka()) : -1; };
+    pnlSzita->SetFestekFajta(SzitaSzinPanel::TFestekFajta::Szita);
+    pnlSzita->UjMindigUj = true;
+    // a new row is sized from the part's cut sheet
     pnlSzita->qSzitatag->OnNewRecord = [this](TDataSet* Sor) { SzitaTag::UjSor(FSzP.Tag(), Sor); };
 }
 
 void TSzitaTagForm::Frissites()
 {
     TLaposTagForm::Frissites();
+    TDataSet* m = FSzP.Munka();
     if (FSzP.TagKod() > 0)
-        pnlSzita->Betoltes(FSzP.TagKod());
-    pnlSzita->SetEnabled(!FSzP.Lezart());
+        pnlSzita->Megnyitas(FSzP.TagKod(),
+                            m && m->Active() && !m->IsEmpty() ? GetGyekData()->GetPartnerCodeFormMunka(m) : -1);
+    pnlSzita->setEnabled(!FSzP.Lezart());
 }
 
 bool TSzitaTagForm::CloseQuery()

@@ -23,7 +23,7 @@ class TButton;
 class TDataSource;
 class TKasirData;
 class TNyomdaProfil;
-class TSzitaPanel;
+class TSzitaSzinPanel;
 class TTervixQuery;
 class TcxLookupComboBox;
 
@@ -144,7 +144,7 @@ public:
 
     // The screen rows of the part through the ink dialog (kind "szita"),
     // each action written in one transaction.
-    TSzitaPanel* pnlSzita;
+    TSzitaSzinPanel* pnlSzita;
     void Frissites() override;
     // The part against its imposition template: a difference asks
     // "Bezárja az ablakot?"; false keeps the window open.

@@ -4,6 +4,7 @@
 #include "costing/parts/digittag.h"
 #include "costing/parts/lapostagform.h"
 #include "costing/parts/dmszita.h"
+#include "costing/parts/ivestag.h"
 #include "costing/parts/plottertag.h"
 #include "costing/parts/szitatag.h"
 #include "costing/parts/settpap.h"
@@ -210,13 +211,8 @@ void Regisztralas()
     AblakosRegisztralas<TSzitaTagForm>("dmSzita.SzitaRegisztralas", SzitaLeiras, [](TDataSet* t, TDataSet* T) {
         TSzitaData::Peldany().ListSzitaTagktg(t, T);
     });
-    // the screen runs of every part, with technology 30 (no editor, no button)
-    TechnologiaRegisztracio::SzerkesztoGyarRegisztralas(
-        L("dmSzita.TagSzitaRegisztralas"), [](const TechnologiaRegisztracio::TTechRegisztracio&, TMunkaForm&) {
-            TechnologiaRegisztracio::TTagSzerkeszto sz;
-            sz.KtgProc = [](TDataSet* t, TDataSet* T) { TSzitaData::Peldany().ListTagSzitaTagktg(t, T); };
-            return sz;
-        });
+    // the sheet-fed set-up's screen runs of every part
+    IvesTag::SzitaKtgHozzakapcsolasProc = [] { TSzitaData::Peldany().TagSzitaHozzakapcsolas(); };
 }
 
 }  // namespace TablaPlotterSzerkesztok

@@ -282,9 +282,19 @@ void TTagSzerkesztoAlap::Iras()
 TMentesEredmeny TTagSzerkesztoAlap::Mentes(bool Parbeszed)
 {
     TMentesEredmeny e;
-    e.Ellenorzes = OkEllenorzes(Parbeszed);
-    if (!e.Ellenorzes.Rendben)
+    const TOkEredmeny ellenorzes = OkEllenorzes(Parbeszed);
+    if (!ellenorzes.Rendben) {
+        e.Ellenorzes = ellenorzes;
         return e;
+    }
+    e = Szamolas();
+    e.Ellenorzes = ellenorzes;
+    return e;
+}
+
+TMentesEredmeny TTagSzerkesztoAlap::Szamolas()
+{
+    TMentesEredmeny e;
     const int kod = TagKod();
     const int munka = FTag->FieldByName(QStringLiteral("munka"))->AsInteger();
     {

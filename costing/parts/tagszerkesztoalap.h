@@ -170,6 +170,9 @@ public:
     // the errors say why; any other failure undoes the whole save and
     // raises. The part is reloaded in edit state afterwards.
     TMentesEredmeny Mentes(bool Parbeszed = true);
+    // The same without the OK checks ("Számol" of the editors): posts,
+    // costs and reloads; Ellenorzes stays empty.
+    TMentesEredmeny Szamolas();
     // The same without the checks and the costing: posts in one
     // transaction (the embedded save and the editors' own buttons).
     void Iras();

@@ -15,6 +15,7 @@
 #include "costing/parts/tablaplotterszerkesztok.h"
 #include "costing/parts/tagbeagyazas.h"
 #include "costing/parts/technologiaregisztracio.h"
+#include "costing/parts/ujszitatag.h"
 #include "framework/tervixopciotabla.h"
 
 #include <QPointer>
@@ -95,6 +96,7 @@ void Initialization()
     TablaPlotterSzerkesztok::Regisztralas();
     InfoTag::Regisztralas();
     BeagyazasRegisztralas();
+    UjSzitatag::PanelBekotes();
 }
 
 }  // namespace TagSzerkesztoInit

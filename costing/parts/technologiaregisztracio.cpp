@@ -52,9 +52,6 @@ std::vector<TTechRegisztracio> TechnologiaRegisztraciok(const TNyomdaProfil& P)
     };
     const QString ujTekercs = QStringLiteral("Új tekercs");
     ha(!P.IvesDigitalisUtan() && P.Technologia(22), Ives());
-    // the sheet-fed set-up's screen runs of every part
-    ha(P.SzitaFutasok(), {QStringLiteral("dmSzita.TagSzitaRegisztralas"), 30, {}, false, 30, {}, {},
-                          QStringLiteral("TSzitaData.ListTagSzitaTagktg")});
     ha(P.Technologia(42), {QStringLiteral("IvesTag.DobozRegisztralas"), 15, QStringLiteral("Új doboz"), true, 15,
                            QStringLiteral("UjIvesTag"), QStringLiteral("EditIvesTag"), {}});
     ha(P.Technologia(1), {QStringLiteral("dmKTabla.KTablaRegisztralas"), 60, {}, false, 60, {}, {}, {}});

@@ -2,6 +2,7 @@
 
 #include "costing/editor/partszin.h"
 #include "costing/parts/infotag.h"
+#include "costing/parts/szitaszinpanel.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixquery.h"
@@ -96,19 +97,24 @@ QString ArFrissites(TDataSet* Sor, TDataSet* f)
     return {};
 }
 
+bool FestekSorDialogus(TDataSet* Sor, TSzitatagtipus t, int Partner, bool Uj)
+{
+    TUjSzitatagForm f;
+    f.Elokeszites(Sor, t, Partner);
+    if (Uj)
+        UjSorAlap(Sor, f.qFestek);
+    return f.ShowModal() == mrOk;
+}
+
 namespace {
 
 bool Szerkesztes(TDataSet* Sorok, TSzitatagtipus t, int Partner, bool Uj)
 {
-    TUjSzitatagForm f;
-    f.Elokeszites(Sorok, t, Partner);
-    if (Uj) {
+    if (Uj)
         Sorok->Append();
-        UjSorAlap(Sorok, f.qFestek);
-    } else {
+    else
         Sorok->Edit();
-    }
-    if (f.ShowModal() == mrOk) {
+    if (FestekSorDialogus(Sorok, t, Partner, Uj)) {
         Sorok->Post();
         return true;
     }
@@ -117,6 +123,18 @@ bool Szerkesztes(TDataSet* Sorok, TSzitatagtipus t, int Partner, bool Uj)
 }
 
 }  // namespace
+
+void PanelBekotes()
+{
+    SzitaSzinPanel::FestekSorProc = [](TDataSet* Sor, bool Uj, int Partner, SzitaSzinPanel::TFestekFajta Fajta) {
+        using F = SzitaSzinPanel::TFestekFajta;
+        const TSzitatagtipus t = Fajta == F::Virel  ? szttVirel
+                                 : Fajta == F::Doboz ? szttDoboz
+                                 : Fajta == F::Szita ? szttSzita
+                                                     : szttCsakSzin;
+        return FestekSorDialogus(Sor, t, Partner, Uj);
+    };
+}
 
 bool UjFestekSor(TDataSet* Sorok, TSzitatagtipus t, int Partner) { return Szerkesztes(Sorok, t, Partner, true); }
 

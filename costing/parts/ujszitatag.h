@@ -59,6 +59,11 @@ bool UjFestekSor(TDataSet* Sorok, TSzitatagtipus Tipus, int Partner);
 // The current ink row edited in the dialog; true on OK (posted), else
 // cancelled.
 bool FestekSorModositas(TDataSet* Sorok, TSzitatagtipus Tipus, int Partner);
+// The dialog on an ink row already in insert (Uj: the new row's values
+// first) or edit state, which the caller posts or cancels; true on OK.
+bool FestekSorDialogus(TDataSet* Sor, TSzitatagtipus Tipus, int Partner, bool Uj);
+// Hands the dialog to the screen colour panel.
+void PanelBekotes();
 
 }  // namespace UjSzitatag
 

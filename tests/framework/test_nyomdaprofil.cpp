@@ -49,6 +49,21 @@ TEST(NyomdaProfil, SingleInstallationsByWhatTheyChange)
     const Case cases[] = {
         {"BoritoPldEllenorzes", &TNyomdaProfil::BoritoPldEllenorzes, {431, 5060}},
         {"JobSpecifikacio", &TNyomdaProfil::JobSpecifikacio, {238, 240}},
+        {"IvesAlnyomat", &TNyomdaProfil::IvesAlnyomat, {425}},
+        {"GepListaNevSzerint", &TNyomdaProfil::GepListaNevSzerint, {389}},
+        {"IvesModositoFestek", &TNyomdaProfil::IvesModositoFestek, {370}},
+        {"IvesModositoNyomas", &TNyomdaProfil::IvesModositoNyomas, {402}},
+        {"IvesModositoHozalek", &TNyomdaProfil::IvesModositoHozalek, {372, 3730}},
+        {"IvesLakkKulon", &TNyomdaProfil::IvesLakkKulon, {372, 3730, 6072}},
+        {"IvesCtpAlvLemez", &TNyomdaProfil::IvesCtpAlvLemez, {364, 10364}},
+        {"IvesCtpKategoria", &TNyomdaProfil::IvesCtpKategoria, {237}},
+        {"IvesAtforditas", &TNyomdaProfil::IvesAtforditas, {237, 373}},
+        {"IvesArTipus", &TNyomdaProfil::IvesArTipus, {450, 6042}},
+        {"IvesSzitaKtg", &TNyomdaProfil::IvesSzitaKtg, {251, 10251, 10252, 5086}},
+        {"SzitaDobozFestek", &TNyomdaProfil::SzitaDobozFestek, {6063}},
+        {"IvesSzamolGomb", &TNyomdaProfil::IvesSzamolGomb, {998, 425}},
+        {"ForgatasSwGeptol", &TNyomdaProfil::ForgatasSwGeptol, {129, 133, 368, 389, 114, 10114}},
+        {"UjTagSwGeptol", &TNyomdaProfil::UjTagSwGeptol, {129, 368, 389, 114, 10114}},
         {"FixPldTagFigyelmeztetes", &TNyomdaProfil::FixPldTagFigyelmeztetes, {373, 998}},
         {"IvesDigitalisUtan", &TNyomdaProfil::IvesDigitalisUtan, {300}},
         {"KivagokesMeret", &TNyomdaProfil::KivagokesMeret, {431, 5060}},
@@ -79,7 +94,8 @@ TEST(NyomdaProfil, SingleInstallationsByWhatTheyChange)
     };
     const int kodok[] = {0,   1,   107, 141, 238,  239,  240,  300, 373,  431,  439,  449,   488,   489, 995,
                          998, 5048, 5060, 5086, 5088, 6048, 7000, -998, 10488, 10300, 3000, 4490, 6069, 1070,
-                         114, 10114, 325, 352, 364, 10364, 368, 372, 3730, 5074, 6022, 6072, 1114, 3720, 1140, 369, 5055, 3690};
+                         114, 10114, 325, 352, 364, 10364, 368, 372, 3730, 5074, 6022, 6072, 1114, 3720, 1140, 369, 5055, 3690,
+                         425, 389, 370, 402, 6072, 237, 450, 6042, 251, 10251, 10252, 129, 133, 4250, 3890, 2370, 4500, 6063};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nev);
         for (int kod : kodok) {
@@ -262,8 +278,6 @@ TEST(NyomdaProfil, FlatPartEditorVariantsByCode)
         {"DigitFeher", &TNyomdaProfil::DigitFeher, {450}},
         {"DigitLakk", &TNyomdaProfil::DigitLakk, {998, 6065}},
         {"PlotterSzinek", &TNyomdaProfil::PlotterSzinek, {373}},
-        {"SzitaFutasok", &TNyomdaProfil::SzitaFutasok, {251, 10251, 10252, 5086}},
-        {"SzitaDobozFestek", &TNyomdaProfil::SzitaDobozFestek, {6063}},
         {"FestekBeforgatva", &TNyomdaProfil::FestekBeforgatva, {5086}},
     };
     const int kodok[] = {0, 325, 450, 998, 6065, 373, 251, 10251, 10252, 5086, 6063, 250, 5099, 488};

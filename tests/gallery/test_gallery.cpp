@@ -73,7 +73,7 @@
 #include "costing/parts/ktabla1.h"
 #include "costing/parts/lapostagform.h"
 #include "costing/parts/settpap.h"
-#include "costing/parts/szitapanel.h"
+#include "costing/parts/szitaszinpanel.h"
 #include "costing/parts/tabpapir.h"
 #include "costing/parts/tablaplotterszerkesztok.h"
 #include "costing/parts/receptek.h"
@@ -153,6 +153,7 @@
 #include "ui/uaddimage.h"
 #include "ui/urlszerkesztes.h"
 #include "ui/vknumpad.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
@@ -343,10 +344,20 @@ const QList<TGalleryWindow>& Windows()
             "insert into tag (kod, munka, techkod, gep, oldal, szin1, szin2, papirnev, papirsuly, megj) values"
             " (99511, 9951, 1, 951, 32, 4, 4, 'Offset 90', 90, 'Belív'),"
             " (99512, 9951, 20, 952, 4, 4, 0, 'Műnyomó 250', 250, 'Borító') on conflict do nothing;"
-            "update tag set maxoldal=16 where kod=99511;"));
+            "update tag set maxoldal=16 where kod=99511;"
+            "insert into szitatag (kod, tag, gep, szin1, szin2, nev, megjegyzes) values"
+            " (99513, 99511, 951, 1, 0, 'Virel arany', 'borító') on conflict do nothing;"));
         GetGyekData()->RefreshLocalGep();
         auto* f = CreateForm<TIvesTagForm>(nullptr);
+        // Made for an installation with the job attributes and lamination,
+        // so that the panels show beside the screen colours.
+        const int kod = TervixCommonTools::Nyomda.kod;
+        const bool kasir = Technologiak[11];
+        TervixCommonTools::Nyomda.kod = 238;
+        Technologiak[11] = true;
         f->InitTagform();
+        TervixCommonTools::Nyomda.kod = kod;
+        Technologiak[11] = kasir;
         TTervixQuery* munka = CreateTervixQuery(f, QStringLiteral("select * from munka where kod = 9951"));
         munka->Open();
         f->Presenter()->SetMunka(munka);
@@ -478,7 +489,7 @@ const QList<TGalleryWindow>& Windows()
     }),
     GALLERY_WINDOW(TVndCikkPartnerForm, "Nyomdához kapcsolt termékek"),
     GALLERY_MADE(TKasirData, "", [] { return static_cast<QWidget*>(new TKasirData()); }),
-    GALLERY_MADE(TSzitaPanel, "", [] { return static_cast<QWidget*>(new TSzitaPanel()); }),
+    GALLERY_MADE(TSzitaSzinPanel, "", [] { return static_cast<QWidget*>(new TSzitaSzinPanel(TNyomdaProfil::Aktualis())); }),
     GALLERY_MADE(TUjSzitatagForm, "Festék", [] {
         // a screen part's ink row
         auto* f = CreateForm<TUjSzitatagForm>(nullptr);
@@ -584,7 +595,7 @@ const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiter
 
 // Frames that windows embed, shown in the gallery on their own.
 const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame"), QStringLiteral("TKasirData"),
-                            QStringLiteral("TSzitaPanel")};
+                            QStringLiteral("TSzitaSzinPanel")};
 
 // Distinct colours of the image, counting up to three.
 int Colours(const QImage& image)

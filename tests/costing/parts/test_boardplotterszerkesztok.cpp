@@ -8,7 +8,10 @@
 #include "costing/parts/lapostagform.h"
 #include "costing/parts/settpap.h"
 #include "costing/parts/kasirdata.h"
-#include "costing/parts/szitapanel.h"
+#include "costing/parts/dmszita.h"
+#include "costing/parts/ivestag.h"
+#include "costing/parts/szitaszinpanel.h"
+#include "costing/engine/techkontrollerunit.h"
 #include "costing/parts/technologiaregisztracio.h"
 #include "costing/parts/ujszitatag.h"
 #include "costing/editor/checktag.h"
@@ -561,10 +564,6 @@ TEST(UjSzitatag, ItemsOfEachKind)
     }
     EXPECT_TRUE(Lathatosag(szttSzita, TNyomdaProfil(5086, {})).Beforgatva);
     EXPECT_TRUE(Lathatosag(szttSzita, TNyomdaProfil(10488, {})).KulsoAr);
-    // the panel's kind per installation
-    EXPECT_EQ(SzitaPanel::PanelTipus(TNyomdaProfil(10251, {})), szttVirel);
-    EXPECT_EQ(SzitaPanel::PanelTipus(TNyomdaProfil(6063, {})), szttDoboz);
-    EXPECT_EQ(SzitaPanel::PanelTipus(TNyomdaProfil(0, {})), szttCsakSzin);
 }
 
 // The screen editor's rows through the ink dialog: "Új" sizes the row from
@@ -575,6 +574,7 @@ TEST_F(Szerkesztok, TheScreenRowsGoThroughTheInkDialog)
 {
     Db().Exec(QStringLiteral("insert into szfestek (nev, ar, minimum, terulet) values ('Alap fekete', 1200, 0.5, 8), "
                              "('Zöld', 1500, 1, 10)"));
+    UjSzitatag::PanelBekotes();
     TTagSzerkesztoAlap p(SzitaLeiras());
     auto f = Ablak<TSzitaTagForm>(p, 95019);
     p.Tag()->FieldByName(QStringLiteral("vagottx"))->SetAsInteger(700);
@@ -616,7 +616,7 @@ TEST_F(Szerkesztok, TheScreenRowsGoThroughTheInkDialog)
             d->FestekValasztas();
             return mrOk;
         });
-        f->pnlSzita->MasolClick();
+        f->pnlSzita->MasolasClick();
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
     EXPECT_EQ(Db().QueryValue(sorok),
@@ -631,6 +631,7 @@ TEST_F(Szerkesztok, TheScreenRowsGoThroughTheInkDialog)
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select concat_ws('/', szin1, szin2) from tag where kod=95019")),
               QStringLiteral("7/1"));
     p.Bezaras();
+    SzitaSzinPanel::FestekSorProc = nullptr;
     Db().Exec(QStringLiteral("delete from szitatag where tag=95019 and x=500; delete from szfestek"));
 }
 
@@ -695,32 +696,18 @@ TEST_F(Szerkesztok, TheCustomerSystemPriceOfAnInk)
     Db().Exec(QStringLiteral("delete from szfestek; delete from dev where dev='EUR'"));
 }
 
-// The swatch of the panel's "Szín" column.
-TEST(SzitaPanel, TheSwatchIsThePantoneColour)
+// The sheet-fed set-up of the 251 family and 5086 hands the screen runs'
+// cost procedure to the technology controller once per program run.
+TEST_F(Szerkesztok, TheScreenRunsOfEveryPartAreHandedOverOnce)
 {
-    int szin = 0;
-    ASSERT_TRUE(Partszin::PantoneSzin(QStringLiteral("M"), szin));
-    const QColor c = SzitaPanel::SzinMinta(QStringLiteral("M"));
-    ASSERT_TRUE(c.isValid());
-    EXPECT_EQ(c, QColor(szin & 0xFF, (szin >> 8) & 0xFF, (szin >> 16) & 0xFF));
-    EXPECT_FALSE(SzitaPanel::SzinMinta(QStringLiteral("nincs ilyen")).isValid());
-    EXPECT_FALSE(SzitaPanel::SzinMinta(QString()).isValid());
-}
-
-// The 251 family and 5086 register the screen runs of every part with
-// technology 30 and no button; the procedure lists a part's runs.
-TEST_F(Szerkesztok, TheScreenRunsOfEveryPartRegisterInThe251Family)
-{
-    const auto sor = [](int Kod) {
-        for (const TechnologiaRegisztracio::TTechRegisztracio& r :
-             TechnologiaRegisztracio::TechnologiaRegisztraciok(TNyomdaProfil(Kod, {})))
-            if (r.Rutin == QStringLiteral("dmSzita.TagSzitaRegisztralas"))
-                return QStringLiteral("%1|%2|%3").arg(r.Kod).arg(r.Felirat, r.KtgProc);
-        return QString();
-    };
-    EXPECT_EQ(sor(10252), QStringLiteral("30||TSzitaData.ListTagSzitaTagktg"));
-    EXPECT_EQ(sor(5086), QStringLiteral("30||TSzitaData.ListTagSzitaTagktg"));
-    EXPECT_EQ(sor(0), QString());
+    TablaPlotterSzerkesztok::Regisztralas();
+    ASSERT_TRUE(IvesTag::SzitaKtgHozzakapcsolasProc);
+    ASSERT_NE(GyekDataModule::TechKontroller, nullptr);
+    const int elotte = GyekDataModule::TechKontroller->TervixListTagKtgList()->Count();
+    IvesTag::SzitaKtgHozzakapcsolasProc();
+    IvesTag::SzitaKtgHozzakapcsolasProc();
+    EXPECT_LE(GyekDataModule::TechKontroller->TervixListTagKtgList()->Count(), elotte + 1);
+    EXPECT_FALSE(TSzitaData::Peldany().TagSzitaHozzakapcsolas()) << "already handed over";
 }
 
 // The surface of a part is stored as its name (the column held a number,

@@ -8,7 +8,7 @@
 #include "costing/parts/bortag.h"
 #include "costing/parts/infotag.h"
 #include "costing/parts/ivesitestagform.h"
-#include "costing/parts/szitapanel.h"
+#include "costing/parts/szitaszinpanel.h"
 #include "costing/parts/tagbeagyazas.h"
 #include "costing/parts/tagszerkesztoinit.h"
 #include "costing/parts/ujszitatag.h"
@@ -633,7 +633,7 @@ TEST_F(EgyszeruTechnologiak, TheInfoAndAirCushionEditorsEmbedThroughTheirRecords
 
 // The box editor embeds and shows the part's screen colours with their
 // sizes and without the front and back counts; its OK counts the rows as
-// they stand, also those the panel added after the load.
+// they stand, also a copy the panel made after the load.
 TEST_F(DobozSzerkeszto, TheBoxEmbedsAndCountsTheColourRowsOfItsPanel)
 {
     auto munka = Munka(Db().QueryValue("select munka from tag where kod=98001").toInt());
@@ -641,19 +641,23 @@ TEST_F(DobozSzerkeszto, TheBoxEmbedsAndCountsTheColourRowsOfItsPanel)
     ASSERT_NE(b.Ablak, nullptr);
     EXPECT_EQ(b.Kezelo.Techkod, 28);
     b.Kezelo.tagBetoltes(98001);
-    auto* panel = b.Ablak->findChild<TSzitaPanel*>(QStringLiteral("pnlSzinek"));
+    auto* panel = b.Ablak->findChild<TSzitaSzinPanel*>(QStringLiteral("pnlSzinek"));
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisibleTo(b.Ablak));
-    EXPECT_FALSE(panel->colSzin1->Visible());
-    EXPECT_FALSE(panel->colSzin2->Visible());
-    EXPECT_TRUE(panel->colX->Visible());
+    const auto oszlop = [panel](const char* Mezo) { return panel->tvSzita->GetColumnByFieldName(QLatin1String(Mezo)); };
+    EXPECT_FALSE(oszlop("szin1")->Visible());
+    EXPECT_FALSE(oszlop("szin2")->Visible());
+    EXPECT_TRUE(oszlop("x")->Visible());
+    EXPECT_TRUE(oszlop("y")->Visible());
     EXPECT_EQ(panel->qSzitatag->RecordCount(), 2);
+    UjSzitatag::PanelBekotes();
     {
         TDialogScript s;
         s.ExpectForm(QStringLiteral("TUjSzitatagForm"), [](TForm*) { return mrOk; });
-        panel->UjClick();
+        panel->MasolasClick();
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
+    SzitaSzinPanel::FestekSorProc = nullptr;
     b.Kezelo.MentesBtnClick(nullptr);
     EXPECT_EQ(b.Mentve, 1);
     EXPECT_EQ(Db().QueryValue("select szin1 from tag where kod=98001"), QStringLiteral("3"));
@@ -672,10 +676,10 @@ TEST_F(BoritekSzerkeszto, TheEnvelopeShowsItsColourRows)
     EXPECT_TRUE(b.Latszik("edVerzioCim")) << "the host passes the title flag";
     EXPECT_FALSE(b.Latszik("btnOK"));
     b.Kezelo.tagBetoltes(98001);
-    auto* panel = b.Ablak->findChild<TSzitaPanel*>(QStringLiteral("pnlSzinek"));
+    auto* panel = b.Ablak->findChild<TSzitaSzinPanel*>(QStringLiteral("pnlSzinek"));
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->colSzin1->Caption(), QStringLiteral("K."));
-    EXPECT_EQ(panel->colSzin2->Caption(), QStringLiteral("B."));
+    EXPECT_EQ(panel->tvSzita->GetColumnByFieldName(QStringLiteral("szin1"))->Caption(), QStringLiteral("K."));
+    EXPECT_EQ(panel->tvSzita->GetColumnByFieldName(QStringLiteral("szin2"))->Caption(), QStringLiteral("B."));
     EXPECT_EQ(panel->qSzitatag->RecordCount(), 1);
     EXPECT_EQ(panel->qSzitatag->FieldByName(QStringLiteral("nev"))->AsString(), QStringLiteral("Kék"));
     Db().Exec("delete from szitatag where tag=98001");

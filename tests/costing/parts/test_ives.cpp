@@ -6,6 +6,7 @@
 // copies check and the window offscreen.
 #include "costing/parts/tagszerkesztoalap.h"
 
+#include "costing/editor/checktag.h"
 #include "costing/editor/munka.h"
 #include "costing/editor/setblpap.h"
 #include "costing/engine/gyekdata_koltseglista.h"
@@ -731,10 +732,20 @@ TEST_F(IvesSzerkeszto, TheSheetFedWindowOffscreenWithTheFixturePart)
         EXPECT_TRUE(w->edPlushoz->isEnabled());
         w->chFix->setChecked(true);
         EXPECT_FALSE(w->edPlushoz->isEnabled());
+        // The plausibility check found something: the help item shows and
+        // the OK checks open the check window.
+        EXPECT_FALSE(w->btnSugo->isHidden());
         w->btnOK->click();
         return w->ModalResult();
     });
+    QStringList sorok;
+    script.ExpectForm(QStringLiteral("TCheckTagForm"), [&](TForm* c) {
+        sorok = qobject_cast<TCheckTagForm*>(c)->Figyelmeztetesek();
+        return mrOk;
+    });
     EXPECT_TRUE(f->Megjelenites());
+    EXPECT_FALSE(sorok.isEmpty());
+    EXPECT_EQ(sorok, Checktag::Ellenorzes(f->Presenter()->Tag(), munka.get(), TNyomdaProfil::Aktualis()).Sorok);
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select fixzu from tag where kod=95001")), QStringLiteral("t"));
     f->Presenter()->Bezaras();
