@@ -139,3 +139,5 @@ bool TNyomdaProfil::DigitFeher() const { return KodIn({450}); }
 bool TNyomdaProfil::DigitLakk() const { return KodIn({998, 6065}); }
 bool TNyomdaProfil::PlotterSzinek() const { return KodIn({373}); }
 bool TNyomdaProfil::FestekBeforgatva() const { return KodIn({5086}); }
+bool TNyomdaProfil::PlotterTekercsAnyag() const { return KodIn({369, 5055, 379, 5056}); }
+bool TNyomdaProfil::PlotterUjIvmeret() const { return KodIn({325, 485}); }

@@ -168,6 +168,10 @@ public:
     bool PlotterSzinek() const;
     // "Beforgatva" of an ink row (5086).
     bool FestekBeforgatva() const;
+    // Plotter parts take roll material with the machine list (369, 5055,
+    // 379, 5056); a new plotter part gets its cut at once (325, 485).
+    bool PlotterTekercsAnyag() const;
+    bool PlotterUjIvmeret() const;
 
 private:
     int FKod;

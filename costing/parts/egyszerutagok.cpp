@@ -166,9 +166,17 @@ TTagSzerkesztoLeiras BoritekLeiras()
     return l;
 }
 
+std::function<bool(TDataSet* Tag, int Modos)> IvesitesPapirValasztasProc;
+
 TTagSzerkesztoLeiras IvesitesLeiras()
 {
     TTagSzerkesztoLeiras l = Alap("TIvesitestagTagForm", "Ívesítés", 103);
+    // mode 0 while no material is chosen, else 1
+    l.AnyagValasztas = [](TTagSzerkesztoAlap& p, int) {
+        const int mod = p.Szoveg(L("papirnev")) == L("?") ? 0 : 1;
+        return IvesitesPapirValasztasProc && IvesitesPapirValasztasProc(p.Tag(), mod) ? TValasztasEredmeny::OK
+                                                                                      : TValasztasEredmeny::Megsem;
+    };
     // The sheet geometry goes in with the part, before the costing.
     l.MentesElott = [](TTagSzerkesztoAlap& p) {
         TDataSet* t = Szerkesztve(p);

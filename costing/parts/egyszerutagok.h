@@ -19,6 +19,10 @@ using TagSzerkeszto::TTagSzerkesztoLeiras;
 QString KiloveshianyUzenet();   // "Nem adott meg kilövést!"
 QString TerjedelemhianyUzenet();   // "Nem adott meg terjedelmet!"
 
+// The sheeting variant of the roll picker (the roll materials' unit
+// assigns it); unassigned, no material is picked.
+extern std::function<bool(TDataSet* Tag, int Modos)> IvesitesPapirValasztasProc;
+
 TTagSzerkesztoLeiras HabLeiras();
 // Info (50) or carton (27).
 TTagSzerkesztoLeiras InfoLeiras(int TechKod = 50);

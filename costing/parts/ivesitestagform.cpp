@@ -125,7 +125,7 @@ void TIvesitestagTagForm::SetCimLathato(bool Lathato)
 
 TMentesEredmeny TIvesitestagTagForm::SzamolClick()
 {
-    const TMentesEredmeny e = FPresenter->Mentes(false);
+    const TMentesEredmeny e = FPresenter->Szamolas();
     SzamitottFrissites();
     return e;
 }

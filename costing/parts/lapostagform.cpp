@@ -7,6 +7,7 @@
 #include "costing/parts/digittag.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/infotag.h"
+#include "costing/parts/ivestag.h"
 #include "costing/parts/kasirdata.h"
 #include "costing/parts/plottertag.h"
 #include "costing/parts/szitaszinpanel.h"
@@ -111,18 +112,6 @@ QStringList TablaMegjegyzesek()
             L("Tábla"), L("Tábla nyomat")};
 }
 
-QStringList HasznaltErtekek(const QString& Mezo)
-{
-    // Mezo comes from code
-    QStringList r;
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
-        nullptr, QStringLiteral("select distinct %1 as ertek from tag where coalesce(%1, '') <> '' order by 1").arg(Mezo)));
-    q->Open();
-    for (q->First(); !q->Eof(); q->Next())
-        r << q->FieldByName(L("ertek"))->AsString();
-    return r;
-}
-
 }  // namespace LaposSzerkeszto
 
 TLaposTagForm::TLaposTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, const QString& Felirat,
@@ -189,11 +178,9 @@ TLaposTagForm::TLaposTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, const QString
     ui.edMegj->SetItems(tech == TablaTag::TechKod ? LaposSzerkeszto::TablaMegjegyzesek() : QStringList());
     ui.cbFelulet->SetItems({L("fényes lakk"), L("matt lakk"), L("fényes fólia"), L("matt fólia")});
     // the combos of used values are refreshed when entered
-    ui.cbCszin->OnEnter = [this](QObject*) { FUi->cbCszin->SetItems(LaposSzerkeszto::HasznaltErtekek(L("cszin"))); };
+    ui.cbCszin->OnEnter = [this](QObject*) { FUi->cbCszin->SetItems(IvesTag::ErtekLista(L("cszin"))); };
     if (tech == SzitaTag::TechKod)
-        ui.cbFelulet->OnEnter = [this](QObject*) {
-            FUi->cbFelulet->SetItems(LaposSzerkeszto::HasznaltErtekek(L("felulet")));
-        };
+        ui.cbFelulet->OnEnter = [this](QObject*) { FUi->cbFelulet->SetItems(IvesTag::ErtekLista(L("felulet"))); };
 
     // boolean and code columns shown as texts: item i writes its value
     Lista(ui.cbPhoziv, L("phoziv"), {{L("%"), false}, {L("ív"), true}});

@@ -41,8 +41,6 @@ namespace LaposSzerkeszto {
 QStringList RejtettElemek(int TechKod, const TNyomdaProfil& Profil);
 // The remarks offered by the board editor.
 QStringList TablaMegjegyzesek();
-// The values of a text column already used in parts, for its combo.
-QStringList HasznaltErtekek(const QString& Mezo);
 
 }  // namespace LaposSzerkeszto
 

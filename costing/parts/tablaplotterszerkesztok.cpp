@@ -1,6 +1,7 @@
 #include "costing/parts/tablaplotterszerkesztok.h"
 
 #include "costing/editor/setpapir.h"
+#include "costing/engine/tech/tech_segedek.h"
 #include "costing/parts/digittag.h"
 #include "costing/parts/lapostagform.h"
 #include "costing/parts/dmszita.h"
@@ -20,6 +21,24 @@
 namespace TablaPlotterSzerkesztok {
 
 using namespace TagSzerkeszto;
+
+std::function<bool(TDataSet* Tag, TDataSet* Gep, int Modos)> NFPapirValasztasProc;
+std::function<bool(TDataSet* Tag, int Modos)> PlotterPapirValasztasProc;
+
+namespace {
+
+// Mode 0 on a new part, 1 on "Név:"; the roll picker where the
+// installation prints plotter parts on roll material.
+TValasztasEredmeny PlotterAnyag(TTagSzerkesztoAlap& P, bool Tekercs)
+{
+    TDataSet* t = P.Tag();
+    const int mod = t->State() == dsInsert ? 0 : 1;
+    const bool ok = Tekercs ? NFPapirValasztasProc && NFPapirValasztasProc(t, P.Gep(), mod)
+                            : PlotterPapirValasztasProc && PlotterPapirValasztasProc(t, mod);
+    return ok ? TValasztasEredmeny::OK : TValasztasEredmeny::Megsem;
+}
+
+}  // namespace
 
 namespace {
 
@@ -119,6 +138,19 @@ TTagSzerkesztoLeiras PlotterLeiras(const TNyomdaProfil& Profil)
         if (Profil.PlotterKetKiloves())
             t->FieldByName(L("maxoldal"))->SetAsInteger(2);
     };
+    l.AnyagValasztas = [Profil](TTagSzerkesztoAlap& P, int) {
+        const bool uj = P.Tag()->State() == dsInsert;
+        const TValasztasEredmeny e = PlotterAnyag(P, Profil.PlotterTekercsAnyag());
+        // some installations cut a new part at once
+        if (e == TValasztasEredmeny::OK && uj && Profil.PlotterUjIvmeret() && P.Munka()) {
+            int darab = 0;
+            double hossz = 0;
+            KalkMotor::PlotterPapirSzamitas(darab, hossz, P.Munka(), P.Gep(), P.Tag());
+            P.Tag()->FieldByName(L("maxoldal"))->SetAsInteger(darab);
+            P.Tag()->FieldByName(L("vagotty"))->SetAsFloat(hossz);
+        }
+        return e;
+    };
     return l;
 }
 
@@ -153,6 +185,7 @@ TTagSzerkesztoLeiras ScreenLeiras()
 {
     TTagSzerkesztoLeiras l = Lapos("TScreenTagForm", "Screen tag", DigitTag::ScreenTechKod);
     l.GepSQL = L("select kod, nev, sw, alap, werk from gep where techkod=:techkod and aktiv=true order by kod");
+    l.AnyagValasztas = [](TTagSzerkesztoAlap& P, int) { return PlotterAnyag(P, false); };
     return l;
 }
 

@@ -279,8 +279,11 @@ TEST(NyomdaProfil, FlatPartEditorVariantsByCode)
         {"DigitLakk", &TNyomdaProfil::DigitLakk, {998, 6065}},
         {"PlotterSzinek", &TNyomdaProfil::PlotterSzinek, {373}},
         {"FestekBeforgatva", &TNyomdaProfil::FestekBeforgatva, {5086}},
+        {"PlotterTekercsAnyag", &TNyomdaProfil::PlotterTekercsAnyag, {369, 5055, 379, 5056}},
+        {"PlotterUjIvmeret", &TNyomdaProfil::PlotterUjIvmeret, {325, 485}},
     };
-    const int kodok[] = {0, 325, 450, 998, 6065, 373, 251, 10251, 10252, 5086, 6063, 250, 5099, 488};
+    const int kodok[] = {0, 325, 450, 998, 6065, 373, 251, 10251, 10252, 5086, 6063, 250, 5099, 488, 485, 369, 5055,
+                         379, 5056};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nev);
         for (int kod : kodok) {

@@ -195,6 +195,8 @@ TEST_F(Szerkesztok, ANewPlotterPartStartsFromTheCalculationAndTheDefaultMachine)
     const TUj esetek[] = {{0, "2|4|0|202|22"}, {369, "1|0|0|202|22"}, {331, "2|4|2|202|22"}};
     std::unique_ptr<TTervixQuery> m(CreateTervixQuery(nullptr, QStringLiteral("select * from munka where kod=9501")));
     m->Open();
+    PlotterPapirValasztasProc = [](TDataSet*, int) { return true; };
+    NFPapirValasztasProc = [](TDataSet*, TDataSet*, int) { return true; };
     for (const TUj& e : esetek) {
         SCOPED_TRACE(e.Nyomda);
         TTagSzerkesztoAlap p(PlotterLeiras(TNyomdaProfil(e.Nyomda, {})));
@@ -208,6 +210,8 @@ TEST_F(Szerkesztok, ANewPlotterPartStartsFromTheCalculationAndTheDefaultMachine)
                   e.Vart);
         Db().Exec(QStringLiteral("delete from tag where kod=%1").arg(kod));
     }
+    PlotterPapirValasztasProc = nullptr;
+    NFPapirValasztasProc = nullptr;
 }
 
 // The board window on the fixture part: OK refuses with the check's text
@@ -782,6 +786,62 @@ TEST_F(Szerkesztok, ANewDigitalPartGoesThroughTheSheetPaperPicker)
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select concat_ws('|', techkod, gep) from tag where kod=%1").arg(kod)),
               QStringLiteral("20|201"));
     Db().Exec(QStringLiteral("delete from tag where kod=%1").arg(kod));
+}
+
+// The plotter and Screen editors pick their material through the roll
+// materials' pickers: the plotter picker (mode 0 on a new part, 1 on
+// "Név:"), the roll picker with the machines where plotter parts print on
+// roll material, and a new part of 325 and 485 cut at once.
+TEST_F(Szerkesztok, PlotterAndScreenMaterialsThroughTheRollMaterialPickers)
+{
+    QStringList hivasok;
+    PlotterPapirValasztasProc = [&](TDataSet* Tag, int Mod) {
+        hivasok << QStringLiteral("plotter %1").arg(Mod);
+        Tag->FieldByName(QStringLiteral("papirnev"))->SetAsString(QStringLiteral("Vinyl"));
+        Tag->FieldByName(QStringLiteral("vagottx"))->SetAsFloat(1000);
+        return Mod == 1 || !hivasok.contains(QStringLiteral("mégsem"));
+    };
+    NFPapirValasztasProc = [&](TDataSet*, TDataSet* Gep, int Mod) {
+        hivasok << QStringLiteral("tekercs %1 %2").arg(Mod).arg(Gep && Gep->Active() ? Gep->RecordCount() : -1);
+        return true;
+    };
+    const QString meret = Db().QueryValue(QStringLiteral("select concat_ws(',', coalesce(meretx::text, 'null'), coalesce(merety::text, 'null')) from munka where kod=9501"));
+    Db().Exec(QStringLiteral("update gep set mlent=20 where kod=202; update munka set meretx=600, merety=900 where kod=9501"));
+    std::unique_ptr<TTervixQuery> m = Munka9501();
+    const auto uj = [&](int Nyomda) {
+        TTagSzerkesztoAlap p(PlotterLeiras(TNyomdaProfil(Nyomda, {})));
+        p.SetMunka(m.get());
+        const bool ok = p.UjTagLetrehozas(1);
+        const int kod = ok ? p.TagKod() : -1;
+        p.Bezaras();
+        return kod;
+    };
+    hivasok << QStringLiteral("mégsem");
+    EXPECT_EQ(uj(0), -1) << "a cancelled picker keeps no part";
+    hivasok.clear();
+    const int kod = uj(0);
+    ASSERT_GT(kod, 0);
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select papirnev from tag where kod=%1").arg(kod)), QStringLiteral("Vinyl"));
+    const int tekercs = uj(369);
+    const int vagott = uj(325);
+    EXPECT_EQ(hivasok, QStringList({QStringLiteral("plotter 0"), QStringLiteral("tekercs 0 1"), QStringLiteral("plotter 0")}));
+    EXPECT_NE(Db().QueryValue(QStringLiteral("select maxoldal from tag where kod=%1").arg(vagott)), QStringLiteral("0"))
+        << "325 cuts a new part at once";
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select maxoldal from tag where kod=%1").arg(kod)), QStringLiteral("0"));
+    hivasok.clear();
+    TTagSzerkesztoAlap screen(ScreenLeiras());
+    screen.TagBetoltes(95013);
+    EXPECT_EQ(screen.AnyagValasztas(1), TValasztasEredmeny::OK);
+    screen.Bezaras();
+    EXPECT_EQ(hivasok, QStringList({QStringLiteral("plotter 1")})) << "\"Név:\" in mode 1";
+    PlotterPapirValasztasProc = nullptr;
+    NFPapirValasztasProc = nullptr;
+    Db().Exec(QStringLiteral("delete from tag where kod in (%1, %2, %3); update gep set mlent=0 where kod=202;"
+                             "update munka set meretx=%4, merety=%5 where kod=9501")
+                  .arg(kod)
+                  .arg(tekercs)
+                  .arg(vagott)
+                  .arg(meret.section(u',', 0, 0), meret.section(u',', 1, 1)));
 }
 
 }  // namespace

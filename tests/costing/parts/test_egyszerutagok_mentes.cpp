@@ -709,4 +709,27 @@ TEST_F(IvesitesSzerkeszto, SzamolShowsTheCostingsErrors)
     EXPECT_EQ(b.Mentve, 1);
 }
 
+// The sheeting material through the sheeting variant of the roll picker:
+// mode 0 while no material is chosen, 1 afterwards.
+TEST_F(IvesitesSzerkeszto, TheSheetingMaterialGoesThroughTheRollPicker)
+{
+    QList<int> modok;
+    IvesitesPapirValasztasProc = [&modok](TDataSet* Tag, int Mod) {
+        modok << Mod;
+        Tag->FieldByName(QStringLiteral("papirnev"))->SetAsString(QStringLiteral("Ofszet 80"));
+        return true;
+    };
+    TIvesitestagTagForm f;
+    f.TagBetoltes(96001);
+    f.Presenter().Tag()->FieldByName(QStringLiteral("papirnev"))->SetAsString(QStringLiteral("?"));
+    auto* nev = f.findChild<QPushButton*>(QStringLiteral("btnAnyag"));
+    ASSERT_TRUE(nev->isEnabled());
+    nev->click();
+    nev->click();
+    EXPECT_EQ(modok, QList<int>({0, 1}));
+    EXPECT_EQ(f.Presenter().Szoveg(QStringLiteral("papirnev")), QStringLiteral("Ofszet 80"));
+    IvesitesPapirValasztasProc = nullptr;
+    f.Presenter().Bezaras();
+}
+
 }  // namespace
