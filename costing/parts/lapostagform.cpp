@@ -100,7 +100,7 @@ QStringList RejtettElemek(int TechKod, const TNyomdaProfil& P)
     ha(!digit || !P.DigitFeher(), {L("cbFeher")});
     ha(!digit || !P.DigitLakk(), Lakk);
     ha(tabla, {L("cbNobeig")});
-    ha(!szita, {L("cbMontir")});
+    ha(!szita, {L("cbMontir"), L("btnMontir"), L("lblMontir"), L("btnMontirTorles")});
     // the plausibility help of board, digital and screen parts
     ha(plotter || screen, {L("btnSugo")});
     return r;
@@ -514,6 +514,15 @@ TSzitaTagForm::TSzitaTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwn
     Elemek().pnlSzita->layout()->addWidget(pnlSzita);
     pnlSzita->SetFestekFajta(SzitaSzinPanel::TFestekFajta::Szita);
     pnlSzita->UjMindigUj = true;
+    // the imposition template: pick, removal after the question, its name
+    QObject::connect(Elemek().btnMontir, &QPushButton::clicked, this, [this] {
+        if (IvesTag::MontirvazlatValasztas(FSzP))
+            Frissites();
+    });
+    QObject::connect(Elemek().btnMontirTorles, &QPushButton::clicked, this, [this] {
+        if (IvesTag::MontirvazlatTorles(FSzP))
+            Frissites();
+    });
     // a new row is sized from the part's cut sheet
     pnlSzita->qSzitatag->OnNewRecord = [this](TDataSet* Sor) { SzitaTag::UjSor(FSzP.Tag(), Sor); };
 }
@@ -526,6 +535,7 @@ void TSzitaTagForm::Frissites()
         pnlSzita->Megnyitas(FSzP.TagKod(),
                             m && m->Active() && !m->IsEmpty() ? GetGyekData()->GetPartnerCodeFormMunka(m) : -1);
     pnlSzita->setEnabled(!FSzP.Lezart());
+    Elemek().lblMontir->setText(FSzP.TagKod() > 0 ? IvesTag::MontirText(FSzP.Tag()) : QString());
 }
 
 bool TSzitaTagForm::CloseQuery()

@@ -34,6 +34,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -646,6 +647,7 @@ TEST_F(Szerkesztok, ClosingTheScreenEditorAsksAboutATemplateDifference)
     TTagSzerkesztoAlap p(SzitaLeiras());
     auto f = Ablak<TSzitaTagForm>(p, 95019);
     EXPECT_TRUE(f->CloseQuery()) << "no template, no question";
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("lblMontir"))->text(), QStringLiteral("Nincs"));
     // a template that is gone differs in everything
     p.Tag()->FieldByName(QStringLiteral("montirvazlatkod"))->SetAsInteger(9601);
     QString kulonbseg;
@@ -657,6 +659,15 @@ TEST_F(Szerkesztok, ClosingTheScreenEditorAsksAboutATemplateDifference)
         EXPECT_EQ(f->CloseQuery(), std::string(valasz) == "Igen");
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
+    // "Töröl" removes the template after its question
+    {
+        TDialogScript s;
+        s.Expect(QStringLiteral("Valóban törli a montírvázlatot a tagról?"), QStringLiteral("Igen"), TDialogScript::Exact);
+        f->findChild<QPushButton*>(QStringLiteral("btnMontirTorles"))->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_TRUE(p.Tag()->FieldByName(QStringLiteral("montirvazlatkod"))->IsNull());
+    EXPECT_TRUE(f->CloseQuery());
     p.Bezaras();
 }
 
