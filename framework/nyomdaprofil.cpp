@@ -141,3 +141,5 @@ bool TNyomdaProfil::PlotterSzinek() const { return KodIn({373}); }
 bool TNyomdaProfil::FestekBeforgatva() const { return KodIn({5086}); }
 bool TNyomdaProfil::PlotterTekercsAnyag() const { return KodIn({369, 5055, 379, 5056}); }
 bool TNyomdaProfil::PlotterUjIvmeret() const { return KodIn({325, 485}); }
+bool TNyomdaProfil::OldalParossagNelkul() const { return KodIn({325, 485, 369, 5055}); }
+bool TNyomdaProfil::ScreenOldalParossagNelkul() const { return KodIn({325, 369, 5055}); }

@@ -172,6 +172,10 @@ public:
     // 379, 5056); a new plotter part gets its cut at once (325, 485).
     bool PlotterTekercsAnyag() const;
     bool PlotterUjIvmeret() const;
+    // The page counts of digital, screen, info and box parts are not checked
+    // for evenness (325, 485, 369, 5055), of Screen parts (325, 369, 5055).
+    bool OldalParossagNelkul() const;
+    bool ScreenOldalParossagNelkul() const;
 
 private:
     int FKod;

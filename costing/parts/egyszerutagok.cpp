@@ -116,6 +116,9 @@ TTagSzerkesztoLeiras HabLeiras()
 TTagSzerkesztoLeiras InfoLeiras(int TechKod)
 {
     TTagSzerkesztoLeiras l = Alap(TechKod == 27 ? "TkartonTagForm" : "TInfoTagForm", "Info tag", TechKod);
+    const TNyomdaProfil profil = TNyomdaProfil::Aktualis();
+    if (TechKod == 50 && !profil.OldalParossagNelkul() && !profil.Csomagolo())
+        l.OldalEllenorzes = {L("oldal"), L("maxoldal")};
     l.GepTechKod = 50;
     l.OkSzabalyok = {TerjedelemhianySzabaly(), KiloveshianySzabaly()};
     l.AnyagValasztas = [TechKod](TTagSzerkesztoAlap& p, int) { return PapirValasztas(p, TechKod); };
@@ -135,6 +138,7 @@ TTagSzerkesztoLeiras InfoLeiras(int TechKod)
 
 TTagSzerkesztoLeiras DobozLeiras()
 {
+    // no page-count check: a box part has one page (as a carton part)
     TTagSzerkesztoLeiras l = Alap("TDobozTagForm", "Doboz tag", 28);
     l.Adatok = {{L("szitatag"), L("select * from szitatag where tag=:kod order by kod")}};
     l.OkSzabalyok = {TerjedelemhianySzabaly(), KiloveshianySzabaly()};

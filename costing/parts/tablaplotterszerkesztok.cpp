@@ -123,6 +123,8 @@ TTagSzerkesztoLeiras TablaLeiras(const TNyomdaProfil& Profil)
 TTagSzerkesztoLeiras PlotterLeiras(const TNyomdaProfil& Profil)
 {
     TTagSzerkesztoLeiras l = Alap("TPTagForm", "Plotter tag", PlotterTag::TechKod);
+    if (!Profil.Csalad325485())
+        l.OldalEllenorzes = {L("oldal")};
     l.OkSzabalyok = {Ellenorzes(L("kilövés"), [](TTagSzerkesztoAlap& P) { return PlotterTag::OkEllenorzes(P.Tag()); })};
     l.UjTagAlap = [Profil](TTagSzerkesztoAlap& P) {
         TDataSet* t = P.Tag();
@@ -171,6 +173,8 @@ TTagSzerkesztoLeiras Lapos(const char* Nev, const char* Felirat, int TechKod)
 TTagSzerkesztoLeiras DigitLeiras()
 {
     TTagSzerkesztoLeiras l = Lapos("TDigitTagForm", "Digitális tag", DigitTag::DigitTechKod);
+    if (!TNyomdaProfil::Aktualis().OldalParossagNelkul())
+        l.OldalEllenorzes = {L("oldal"), L("maxoldal")};
     // the sheet-paper picker with the machine list; "Név:" starts from the
     // part's weight
     l.AnyagValasztas = [](TTagSzerkesztoAlap& P, int Mod) {
@@ -184,6 +188,8 @@ TTagSzerkesztoLeiras DigitLeiras()
 TTagSzerkesztoLeiras ScreenLeiras()
 {
     TTagSzerkesztoLeiras l = Lapos("TScreenTagForm", "Screen tag", DigitTag::ScreenTechKod);
+    if (!TNyomdaProfil::Aktualis().ScreenOldalParossagNelkul())
+        l.OldalEllenorzes = {L("oldal"), L("maxoldal")};
     l.GepSQL = L("select kod, nev, sw, alap, werk from gep where techkod=:techkod and aktiv=true order by kod");
     l.AnyagValasztas = [](TTagSzerkesztoAlap& P, int) { return PlotterAnyag(P, false); };
     return l;
@@ -192,6 +198,8 @@ TTagSzerkesztoLeiras ScreenLeiras()
 TTagSzerkesztoLeiras SzitaLeiras()
 {
     TTagSzerkesztoLeiras l = Alap("TSzitaTagForm", "Szita tag", SzitaTag::TechKod);
+    if (!TNyomdaProfil::Aktualis().OldalParossagNelkul())
+        l.OldalEllenorzes = {L("oldal"), L("maxoldal")};
     l.GepSQL = L("select kod, nev, sw, alap, werk from gep where techkod=:techkod and aktiv=true order by kod");
     l.Adatok = {{L("Szitatag"), L("select * from szitatag where tag=:kod order by kod"), L("kod"), true, L("kod")}};
     l.OkSzabalyok = {Ellenorzes(L("terjedelem, kilövés"), [](TTagSzerkesztoAlap& P) {

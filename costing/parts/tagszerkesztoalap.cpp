@@ -114,6 +114,10 @@ void TTagSzerkesztoAlap::Nyitas(TTervixQuery* Q, const QString& Param, int Kod)
     Q->Close();
     Q->ParamByName(Param)->SetAsInteger(Kod);
     Q->Open();
+    if (Q == FTag)
+        for (const QString& m : FLeiras.OldalEllenorzes)
+            if (TField* f = FTag->FindField(m))
+                f->OnValidate = [](TField* Mezo) { GetGyekData()->TagOLDALValidate(Mezo); };
 }
 
 void TTagSzerkesztoAlap::TagBetoltes(int Kod)

@@ -82,6 +82,8 @@ struct TTagSzerkesztoLeiras {
     int GepTechKod = -1;        // -1: TechKod
     std::vector<TAdatKeszlet> Adatok;
     std::vector<TOkSzabaly> OkSzabalyok;
+    // Part columns the engine's page-count check validates on every change.
+    QStringList OldalEllenorzes;
     // The cost-list frame: filter, table, tools.
     QString KtgFilter = QStringLiteral("tag");
     QString KtgTabla = QStringLiteral("TagKtg");

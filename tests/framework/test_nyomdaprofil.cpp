@@ -281,6 +281,8 @@ TEST(NyomdaProfil, FlatPartEditorVariantsByCode)
         {"FestekBeforgatva", &TNyomdaProfil::FestekBeforgatva, {5086}},
         {"PlotterTekercsAnyag", &TNyomdaProfil::PlotterTekercsAnyag, {369, 5055, 379, 5056}},
         {"PlotterUjIvmeret", &TNyomdaProfil::PlotterUjIvmeret, {325, 485}},
+        {"OldalParossagNelkul", &TNyomdaProfil::OldalParossagNelkul, {325, 485, 369, 5055}},
+        {"ScreenOldalParossagNelkul", &TNyomdaProfil::ScreenOldalParossagNelkul, {325, 369, 5055}},
     };
     const int kodok[] = {0, 325, 450, 998, 6065, 373, 251, 10251, 10252, 5086, 6063, 250, 5099, 488, 485, 369, 5055,
                          379, 5056};

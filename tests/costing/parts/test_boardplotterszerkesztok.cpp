@@ -9,6 +9,7 @@
 #include "costing/parts/settpap.h"
 #include "costing/parts/kasirdata.h"
 #include "costing/parts/dmszita.h"
+#include "costing/parts/egyszerutagok.h"
 #include "costing/parts/ivestag.h"
 #include "costing/parts/szitaszinpanel.h"
 #include "costing/engine/techkontrollerunit.h"
@@ -26,6 +27,7 @@
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "platform/core/exceptions.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/gui/dialogs.h"
@@ -853,6 +855,53 @@ TEST_F(Szerkesztok, PlotterAndScreenMaterialsThroughTheRollMaterialPickers)
                   .arg(tekercs)
                   .arg(vagott)
                   .arg(meret.section(u',', 0, 0), meret.section(u',', 1, 1)));
+}
+
+// The engine's page-count check on the editors' pages and products per
+// sheet: an odd count is refused with its message in the editors and
+// installations that check it; the box, like the carton, has one page.
+TEST_F(Szerkesztok, OddPageCountsAreRefusedWhereTheEditorChecksThem)
+{
+    struct TOldal {
+        const char* Nev;
+        int Nyomda;
+        TTagSzerkesztoLeiras (*Leiras)();
+        int Tag;
+        const char* Mezo;
+        bool Ellenoriz;
+    };
+    const TOldal esetek[] = {
+        {"digital", 0, DigitLeiras, 95011, "maxoldal", true},  {"digital 485", 485, DigitLeiras, 95011, "oldal", false},
+        {"Screen", 485, ScreenLeiras, 95013, "oldal", true},   {"Screen 369", 369, ScreenLeiras, 95013, "maxoldal", false},
+        {"screen", 0, SzitaLeiras, 95019, "oldal", true},      {"plotter", 0, Plotter, 95012, "oldal", true},
+        {"plotter maxoldal", 0, Plotter, 95012, "maxoldal", false},
+        {"board", 0, Tabla, 95020, "oldal", false},
+    };
+    for (const TOldal& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        TAblakEset k(e.Nyomda);
+        TTagSzerkesztoAlap p(e.Leiras());
+        p.TagBetoltes(e.Tag);
+        TField* f = p.Tag()->FieldByName(QLatin1String(e.Mezo));
+        const int elotte = f->AsInteger();
+        TDialogScript s;
+        if (e.Ellenoriz)
+            s.Expect(QStringLiteral("Az oldalszám mindig páros!"), QStringLiteral("OK"), TDialogScript::Exact);
+        bool elutasitva = false;
+        try {
+            f->SetAsInteger(3);
+        } catch (const EAbort&) {
+            elutasitva = true;
+        }
+        EXPECT_EQ(elutasitva, e.Ellenoriz);
+        EXPECT_EQ(f->AsInteger(), e.Ellenoriz ? elotte : 3);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        f->SetAsInteger(4);
+        p.Bezaras();
+    }
+    EXPECT_TRUE(EgyszeruTagok::DobozLeiras().OldalEllenorzes.isEmpty());
+    EXPECT_TRUE(EgyszeruTagok::InfoLeiras(27).OldalEllenorzes.isEmpty());
+    EXPECT_EQ(EgyszeruTagok::InfoLeiras(50).OldalEllenorzes, QStringList({"oldal", "maxoldal"}));
 }
 
 }  // namespace

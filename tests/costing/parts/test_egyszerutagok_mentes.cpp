@@ -252,7 +252,7 @@ TEST_F(EgyszeruTechnologiak, TheInfoFamilyWindowsOpenTheirOwnPartsAndRefuseAMiss
             s.Expect(QStringLiteral("Nem adott meg kilövést!"), QStringLiteral("OK"), TDialogScript::Exact);
             EXPECT_FALSE(f->OkClick());
             EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
-            p.Tag()->FieldByName(QStringLiteral("maxoldal"))->SetAsInteger(3);
+            p.Tag()->FieldByName(QStringLiteral("maxoldal"))->SetAsInteger(4);
             EXPECT_TRUE(f->OkClick());
             f->close();
             return true;
@@ -263,7 +263,7 @@ TEST_F(EgyszeruTechnologiak, TheInfoFamilyWindowsOpenTheirOwnPartsAndRefuseAMiss
         EXPECT_TRUE(megjelent);
         EXPECT_EQ(Db().QueryValue(QStringLiteral("select concat_ws('|', maxoldal, fixzu, techkod) from tag where kod=%1")
                                       .arg(c.tag)),
-                  QStringLiteral("3|t|%1").arg(c.tech));
+                  QStringLiteral("4|t|%1").arg(c.tech));
     }
 }
 
