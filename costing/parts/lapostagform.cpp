@@ -34,6 +34,8 @@
 #include <QLayout>
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
 
 QString L(const char* s) { return QString::fromUtf8(s); }
@@ -112,6 +114,15 @@ QStringList TablaMegjegyzesek()
             L("Tábla"), L("Tábla nyomat")};
 }
 
+QString IvSzoveg(double Iv)
+{
+    // whole sheets grouped by thousands
+    QString s = QString::number(qint64(std::llround(Iv)));
+    for (int i = s.size() - 3; i > 0 && s[i - 1] != u'-'; i -= 3)
+        s.insert(i, u' ');
+    return s;
+}
+
 }  // namespace LaposSzerkeszto
 
 TLaposTagForm::TLaposTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, const QString& Felirat,
@@ -162,6 +173,8 @@ TLaposTagForm::TLaposTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, const QString
     cbPhoziv = ui.cbPhoziv;
     cbLakkszor = ui.cbLakkszor;
     cbTablakalkmod = ui.cbTablakalkmod;
+    lblIv = ui.lblIv;
+    lblProdukcio = ui.lblProdukcio;
 
     const auto lookup = [](TcxLookupComboBox* c, TDataSource* s) {
         c->SetListSource(s);
@@ -247,6 +260,7 @@ TLaposTagForm::TLaposTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, const QString
         if (FFrissit)
             return;
         ListakKovetese();
+        SzamitottFrissites();
         if (FSugo)
             Ellenorzes();
         if (FUi->btnJelolt1->isVisibleTo(this))
@@ -361,6 +375,7 @@ void TLaposTagForm::Frissites()
                                       ? QStringLiteral("background-color: rgb(255, 128, 128)")
                                       : QString());
     ListakKovetese();
+    SzamitottFrissites();
     FixSzabaly();
     FFrissit = false;
     if (FSugo)
@@ -371,6 +386,19 @@ void TLaposTagForm::Frissites()
         Kasir->TagformShow();
     if (FUi->edDb->isVisibleTo(this) && FUi->edDb->isEnabled())
         FUi->edDb->setFocus();
+}
+
+void TLaposTagForm::SzamitottFrissites()
+{
+    TDataSet* t = FP.Tag();
+    TDataSet* m = FP.Munka();
+    if (!Van(t) || !m || !m->Active() || m->IsEmpty()) {
+        lblIv->clear();
+        lblProdukcio->clear();
+        return;
+    }
+    lblIv->setText(LaposSzerkeszto::IvSzoveg(GetGyekData()->GetTagIv(t, m)));
+    lblProdukcio->setText(QString::number(GetGyekData()->GetTagProdszam(t)));
 }
 
 void TLaposTagForm::FixSzabaly()

@@ -41,6 +41,8 @@ namespace LaposSzerkeszto {
 QStringList RejtettElemek(int TechKod, const TNyomdaProfil& Profil);
 // The remarks offered by the board editor.
 QStringList TablaMegjegyzesek();
+// Print sheets in the display format "# ### ###".
+QString IvSzoveg(double Iv);
 
 }  // namespace LaposSzerkeszto
 
@@ -95,6 +97,9 @@ public:
     void SzabvanyClick();
     // "Lakk" ticked or unticked.
     void LakkClick(bool Be);
+    // The part's print sheets ("# ### ###") and products per sheet.
+    void SzamitottFrissites();
+    QLabel *lblIv, *lblProdukcio;
 
 protected:
     void DoClose(TCloseAction& Action) override;

@@ -483,6 +483,9 @@ TEST_F(Szerkesztok, SugoFollowsThePlausibilityCheckAndOkShowsItFirst)
     for (const auto& [mezo, ertek] : {std::pair{"papirx", 1000}, {"papiry", 1400}, {"vagottx", 1000},
                                       {"vagotty", 700}, {"vagas", 2}})
         p.Tag()->FieldByName(QLatin1String(mezo))->SetAsFloat(ertek);
+    EXPECT_EQ(f->lblIv->text(), LaposSzerkeszto::IvSzoveg(GetGyekData()->GetTagIv(p.Tag(), m.get())));
+    EXPECT_EQ(f->lblProdukcio->text(), QString::number(GetGyekData()->GetTagProdszam(p.Tag())));
+    EXPECT_FALSE(f->lblProdukcio->text().isEmpty());
     const bool tiszta = !Checktag::Ellenorzes(p.Tag(), m.get(), TNyomdaProfil::Aktualis()).Sorok.contains(
         QStringLiteral("1000×1400 ívet nem lehet 3 db, 1000×700 ívre vágni!"));
     ASSERT_TRUE(tiszta);
@@ -549,6 +552,15 @@ TEST_F(Szerkesztok, TheLaminationPanelIsSavedWithThePart)
 }
 
 // ---- the screen rows and the ink dialog
+
+TEST(LaposSzerkeszto, PrintSheetsInTheirDisplayFormat)
+{
+    EXPECT_EQ(LaposSzerkeszto::IvSzoveg(1234567.4), QStringLiteral("1 234 567"));
+    EXPECT_EQ(LaposSzerkeszto::IvSzoveg(1000), QStringLiteral("1 000"));
+    EXPECT_EQ(LaposSzerkeszto::IvSzoveg(999.6), QStringLiteral("1 000"));
+    EXPECT_EQ(LaposSzerkeszto::IvSzoveg(12), QStringLiteral("12"));
+    EXPECT_EQ(LaposSzerkeszto::IvSzoveg(0), QStringLiteral("0"));
+}
 
 TEST(UjSzitatag, ItemsOfEachKind)
 {
