@@ -186,10 +186,7 @@ bool TBorTagForm::TagMentes()
 TMentesEredmeny TBorTagForm::MentesBtnClick()
 {
     TagMentes();
-    TMentesEredmeny e = EgyszeruTagok::BeagyazottMentes(*FPresenter);
-    if (e.Mentve && TagElmentveEvent)
-        TagElmentveEvent(this);
-    return e;
+    return EgyszeruTagok::BeagyazottMentes(*FPresenter, TagElmentveEvent, this);
 }
 
 void TBorTagForm::SetLezart(bool Lezart)

@@ -311,4 +311,13 @@ TMentesEredmeny BeagyazottMentes(TTagSzerkesztoAlap& P)
     return e;
 }
 
+TMentesEredmeny BeagyazottMentes(TTagSzerkesztoAlap& P, const std::function<void(QObject* Sender)>& Mentve,
+                                 QObject* Ablak)
+{
+    TMentesEredmeny e = BeagyazottMentes(P);
+    if (e.Mentve && Mentve)
+        Mentve(Ablak);
+    return e;
+}
+
 }  // namespace EgyszeruTagok

@@ -57,5 +57,8 @@ void BoritekGepTorles(TTagSzerkesztoAlap& P, const QString& Mezo);
 // into the calculation, and for sheeting its net sheets, for air cushion
 // its square metres as the calculation's quantity.
 TagSzerkeszto::TMentesEredmeny BeagyazottMentes(TTagSzerkesztoAlap& P);
+// The same, then the host's saved callback (when set) with the window.
+TagSzerkeszto::TMentesEredmeny BeagyazottMentes(TTagSzerkesztoAlap& P, const std::function<void(QObject* Sender)>& Mentve,
+                                                QObject* Ablak);
 
 }  // namespace EgyszeruTagok

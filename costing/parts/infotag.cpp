@@ -170,10 +170,7 @@ bool TInfoTagAlapForm::OkClick()
 
 TMentesEredmeny TInfoTagAlapForm::MentesBtnClick()
 {
-    TMentesEredmeny e = EgyszeruTagok::BeagyazottMentes(*FPresenter);
-    if (e.Mentve && TagElmentveEvent)
-        TagElmentveEvent(this);
-    return e;
+    return EgyszeruTagok::BeagyazottMentes(*FPresenter, TagElmentveEvent, this);
 }
 
 void TInfoTagAlapForm::SetBeagyazott(bool CimLathato, bool Mennyiseg)

@@ -110,10 +110,8 @@ void TIvesitestagTagForm::TagBetoltes(int Kod)
 
 TMentesEredmeny TIvesitestagTagForm::MentesBtnClick()
 {
-    TMentesEredmeny e = EgyszeruTagok::BeagyazottMentes(*FPresenter);
+    const TMentesEredmeny e = EgyszeruTagok::BeagyazottMentes(*FPresenter, TagElmentveEvent, this);
     SzamitottFrissites();
-    if (e.Mentve && TagElmentveEvent)
-        TagElmentveEvent(this);
     return e;
 }
 
@@ -240,10 +238,7 @@ void TPufiTagForm::TagBetoltes(int Kod)
 
 TMentesEredmeny TPufiTagForm::MentesBtnClick()
 {
-    TMentesEredmeny e = EgyszeruTagok::BeagyazottMentes(*FPresenter);
-    if (e.Mentve && TagElmentveEvent)
-        TagElmentveEvent(this);
-    return e;
+    return EgyszeruTagok::BeagyazottMentes(*FPresenter, TagElmentveEvent, this);
 }
 
 void TPufiTagForm::SetCimLathato(bool Lathato)
