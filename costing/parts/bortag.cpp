@@ -24,6 +24,7 @@
 #include "ui_bortag.h"
 
 using namespace TagSzerkeszto;
+using EgyszeruTagok::Forras;
 
 namespace {
 
@@ -33,13 +34,6 @@ TTervixQuery* GepLista(QObject* Owner, int TechKod)
         Owner, QStringLiteral("select * from gep where techkod=%1 and aktiv order by kod").arg(TechKod));
 }
 
-TDataSource* Forras(QObject* Owner, TDataSet* D, const QString& Nev)
-{
-    auto* s = new TDataSource(Owner);
-    s->setObjectName(Nev);
-    s->SetDataSet(D);
-    return s;
-}
 
 void Lista(TcxDBLookupComboBox* Combo, TDataSource* Gepek)
 {

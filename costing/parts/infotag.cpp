@@ -53,10 +53,6 @@ void JeloloKotes(QObject* Owner, QCheckBox* Jelolo, TDataSource* Forras, const Q
     });
 }
 
-}  // namespace EgyszeruTagok
-
-namespace {
-
 TDataSource* Forras(QObject* Owner, TDataSet* D, const QString& Nev)
 {
     auto* s = new TDataSource(Owner);
@@ -71,7 +67,10 @@ void Szerkesztesbe(TDataSet* d)
         d->Edit();
 }
 
-}  // namespace
+}  // namespace EgyszeruTagok
+
+using EgyszeruTagok::Forras;
+using EgyszeruTagok::Szerkesztesbe;
 
 TInfoTagAlapForm::TInfoTagAlapForm(TTagSzerkesztoLeiras Leiras, QObject* AOwner)
     : TTervixDevExForm(AOwner),

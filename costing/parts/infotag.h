@@ -23,6 +23,10 @@ namespace EgyszeruTagok {
 // puts the row into edit before the tick is written.
 void JeloloKotes(QObject* Owner, QCheckBox* Jelolo, TDataSource* Forras, const QString& Mezo,
                  std::function<void(TDataSet* D)> Szerkesztes);
+// A data source of a window on D, named for its Designer bindings.
+TDataSource* Forras(QObject* Owner, TDataSet* D, const QString& Nev);
+// Puts a browsing row into edit.
+void Szerkesztesbe(TDataSet* D);
 }  // namespace EgyszeruTagok
 
 class TInfoTagAlapForm : public TTervixDevExForm {

@@ -22,22 +22,10 @@
 #include "ui_pufitag.h"
 
 using namespace TagSzerkeszto;
+using EgyszeruTagok::Forras;
+using EgyszeruTagok::Szerkesztesbe;
 
 namespace {
-
-TDataSource* Forras(QObject* Owner, TDataSet* D, const QString& Nev)
-{
-    auto* s = new TDataSource(Owner);
-    s->setObjectName(Nev);
-    s->SetDataSet(D);
-    return s;
-}
-
-void Szerkesztesbe(TDataSet* d)
-{
-    if (d->State() == dsBrowse)
-        d->Edit();
-}
 
 double Ertek(TDataSet* t, const char* Mezo)
 {
