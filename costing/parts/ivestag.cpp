@@ -1,5 +1,6 @@
 #include "costing/parts/ivestag.h"
 
+#include "communication/attachments/fajlok.h"
 #include "costing/editor/checktag.h"
 #include "costing/editor/gep.h"
 #include "costing/editor/montirvazlattorzs.h"
@@ -10,7 +11,6 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/booklet.h"
 #include "costing/parts/dmvjb.h"
-#include "communication/attachments/fajlok.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/kasirdata.h"
 #include "costing/parts/ktglistaadatok.h"
@@ -30,7 +30,6 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
-#include "platform/db/pgconnection.h"
 
 #include "ui_ivestag.h"
 
@@ -52,7 +51,13 @@ using TagSzerkeszto::TTagSzerkesztoAlap;
 namespace IvesTag {
 
 std::function<QString(TDataSet* Tag)> MontirvazlatEllenorzesProc;
-std::function<void(TTagSzerkesztoAlap& P)> TagEllenorzesProc;
+void AlapTagEllenorzes(TTagSzerkesztoAlap& P)
+{
+    if (Ellenorzes(P, Checktag::GetCheckTagForm()->SugoBtn).Villog)
+        Checktag::CheckTagMegjelenites();
+}
+
+std::function<void(TTagSzerkesztoAlap& P)> TagEllenorzesProc = AlapTagEllenorzes;
 
 namespace {
 
@@ -85,6 +90,8 @@ TagSzerkeszto::TTagSzerkesztoLeiras Leiras(int FormTechKod, const TNyomdaProfil&
     l.TechKod = FormTechKod;
     // Box parts print on the sheet-fed machines too.
     l.GepSQL = QStringLiteral("select * from gep where techkod=1 and aktiv=true order by kod");
+    if (Profil.GepListaNevSzerint())
+        l.GepSQL = QStringLiteral("select * from gep where techkod=1 and aktiv=true order by nev");
     l.AnyagValasztas = [](TTagSzerkesztoAlap& P, int Mod) {
         return SetPapir::SetPapirValasztasEredmeny(P.Tag(), P.Gep(), Tpapirmodositvedett(Mod));
     };
@@ -435,6 +442,8 @@ void TIvesTagForm::Init()
     lblIv = ui.lblIv;
     lblProdukcio = ui.lblProdukcio;
     lblFormaszam = ui.lblFormaszam;
+    lblFordulat = ui.lblFordulat;
+    lblLemez = ui.lblLemez;
     lblUzenet = ui.lblUzenet;
     lblMontir = ui.lblMontir;
     lblModosito2 = ui.lblModosito2;
@@ -458,7 +467,8 @@ void TIvesTagForm::Init()
     cbSzi->SetItems({QStringLiteral("H"), QStringLiteral("K"), QStringLiteral("-")});
     cbFelulet->SetItems(IvesTag::ErtekLista(QStringLiteral("felulet")));
     cbArtipus->addItems({QStringLiteral("Ft/ív"), QStringLiteral("Ft/kg"), QStringLiteral("Ft/m2"), QStringLiteral("Ft/m3")});
-    cbPhoziv->addItems({QStringLiteral("ív"), QStringLiteral("%")});
+    // "ív;%": phoziv set reads "ív".
+    cbPhoziv->addItems({QStringLiteral("%"), QStringLiteral("ív")});
 
     auto szerkesztes = [this]() -> TDataSet* {
         if (FBetoltes || !FPresenter || !FPresenter->Tag()->Active() || FPresenter->Tag()->IsEmpty())
@@ -584,6 +594,15 @@ void TIvesTagForm::Init()
     connect(btnOK, &QPushButton::clicked, this, [this] { OkClick(false); });
     connect(btnKovetkezo, &QPushButton::clicked, this, [this] { OkClick(true); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { MegsemClick(); });
+    // Each change of the part row re-evaluates the help item and the figures.
+    dsTag->OnDataChange = [this](TDataSource*, TField* Mezo) {
+        if (FBetoltes || !FPresenter || !Mezo || !FPresenter->Tag()->Active() || FPresenter->Tag()->IsEmpty())
+            return;
+        FBetoltes = true;
+        Szamitottak();
+        SugoFrissites();
+        FBetoltes = false;
+    };
     TervixFormDevExUnit::GlobalErtesitesList()->AddProc(
         this, ErtesitesMethod(this, &TIvesTagForm::TervixErtesites, QStringLiteral("TervixErtesites")));
 }
@@ -618,11 +637,6 @@ void TIvesTagForm::InitTagform()
         btnOK->setEnabled(be);
         btnKovetkezo->setEnabled(be);
         btnKiloves2->setVisible(l);
-    };
-    // The plausibility check of the OK: the window opens when it blinks.
-    IvesTag::TagEllenorzesProc = [](TTagSzerkesztoAlap& P) {
-        if (IvesTag::Ellenorzes(P, Checktag::GetCheckTagForm()->SugoBtn).Villog)
-            Checktag::CheckTagMegjelenites();
     };
     KtgListaFrame = FPresenter->KtgFrameLetrehozas(pnlKtgLista);
     KtgListaFrame->show();
@@ -686,8 +700,6 @@ void TIvesTagForm::ValtozatBeallitas()
         Booklet::BookletHozzakapcsolas();
     if (v.SzitaKtg && IvesTag::SzitaKtgHozzakapcsolasProc)
         IvesTag::SzitaKtgHozzakapcsolasProc();
-    if (v.GepNevSzerint)
-        FPresenter->Leiras().GepSQL = QStringLiteral("select * from gep where techkod=1 and aktiv=true order by nev");
 }
 
 void TIvesTagForm::TagBetoltes(int Kod)
@@ -727,12 +739,7 @@ void TIvesTagForm::Frissites()
         hint = GetGyekData()->GepData(FPresenter->Egesz(QStringLiteral("gep")))->FieldByName(QStringLiteral("nev"))->AsString();
     cbGep->setToolTip(ismert ? QString() : (hint.isEmpty() ? IvesTag::Tr(QStringLiteral("Ismeretlen gép!")) : hint));
     chSW->setVisible(ismert && g->Lookup(QStringLiteral("kod"), cbGep->itemData(gi), QStringLiteral("sw")).toBool());
-    TDataSet* m = FPresenter->Munka();
-    if (m && m->Active() && !m->IsEmpty()) {
-        lblIv->setText(QString::number(qint64(std::nearbyint(GetGyekData()->GetTagIv(t, m)))));
-        lblProdukcio->setText(QString::number(GetGyekData()->GetTagProdszam(t)));
-    }
-    lblFormaszam->setText(QString::number(TervixCommonTools::IvSzam(t)));
+    Szamitottak();
     MontirFrissites();
     Jelolok();
     SugoFrissites();
@@ -751,6 +758,21 @@ void TIvesTagForm::Jelolok()
     const QString piros = QStringLiteral("background-color: rgb(255, 128, 128)");
     for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{edSzin1, edSzin2, cbSzi})
         e->setStyleSheet(FPresenter->Szoveg(e->DataFieldName()).isEmpty() ? piros : QString());
+}
+
+// The figures the engine derives: sheets, turning mode, plates, products
+// per sheet and forms.
+void TIvesTagForm::Szamitottak()
+{
+    TDataSet* t = FPresenter->Tag();
+    TDataSet* m = FPresenter->Munka();
+    if (m && m->Active() && !m->IsEmpty()) {
+        lblIv->setText(QString::number(qint64(std::nearbyint(GetGyekData()->GetTagIv(t, m)))));
+        lblFordulat->setText(QString::number(GetGyekData()->GetTagIvesFordulat(t, m)));
+    }
+    lblLemez->setText(QString::number(GetGyekData()->GetTagLemezszam(t)));
+    lblProdukcio->setText(QString::number(GetGyekData()->GetTagProdszam(t)));
+    lblFormaszam->setText(QString::number(TervixCommonTools::IvSzam(t)));
 }
 
 void TIvesTagForm::MontirFrissites()
@@ -963,15 +985,17 @@ bool TIvesTagForm::Megjelenites()
     Frissites();
     TDataSet* m = FPresenter->Munka();
     const bool spec = FValtozat.Specifikacio && m && m->Active() && !m->IsEmpty();
-    if (spec)
-        dmVJB::GetVJBData()->IvesTagFormShow(m->FieldByName(QStringLiteral("taska"))->AsInteger(), FPresenter->TagKod(),
-                                             m->FieldByName(QStringLiteral("sorszamozas"))->AsBoolean());
+    if (spec) {
+        TVJBData* vjb = dmVJB::GetVJBData();
+        vjb->IvesTagFormShow(m->FieldByName(QStringLiteral("taska"))->AsInteger(), FPresenter->TagKod(),
+                             m->FieldByName(QStringLiteral("sorszamozas"))->AsBoolean());
+        // Serial numbers are typed only without automatic numbering.
+        grdSorszam->setEnabled(vjb->SorszamSzerkesztheto());
+        btnSorszamTorles->setEnabled(vjb->SorszamSzerkesztheto());
+    }
     if (FKasirData)
         FKasirData->TagformShow();
-    try {
-        edOldal->setFocus();
-    } catch (...) {
-    }
+    edOldal->setFocus();
     const bool ok = ShowModal() == mrOk;
     if (FKasirData)
         FKasirData->TagformClose();

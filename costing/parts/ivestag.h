@@ -89,9 +89,12 @@ QString BoritoPldKulonbseg(TDataSet* Tag, TDataSet* Munka, const TNyomdaProfil& 
 // The difference of the part from its imposition template (empty: none);
 // the templates' unit assigns it.
 extern std::function<QString(TDataSet* Tag)> MontirvazlatEllenorzesProc;
-// The plausibility check of the part, run last by the OK checks (the
-// window assigns it; it never refuses).
+// The plausibility check of the part, run last by the OK checks; it never
+// refuses. The default is AlapTagEllenorzes.
 extern std::function<void(TagSzerkeszto::TTagSzerkesztoAlap& P)> TagEllenorzesProc;
+// The check through the shared check window with the editor's help
+// button; the window opens when the check blinks.
+void AlapTagEllenorzes(TagSzerkeszto::TTagSzerkesztoAlap& P);
 
 // The values of cszin or felulet already used in table tag, sorted;
 // felulet's list starts with the four offered surfaces.
@@ -169,7 +172,7 @@ public:
     QCheckBox *chFix, *chLcs, *chDupla, *chSW, *chGepiLakk, *chFixpld;
     TcxDBTextEdit *edDb, *edOldal, *edMaxoldal, *edMeretx, *edMerety, *edMeretz, *edSzin1, *edSzin2;
     TcxDBTextEdit *edNhozalek, *edKhozalek, *edPlushoz, *edLemezcsere, *edPapirnev, *edMegj;
-    QLabel *lblIv, *lblProdukcio, *lblFormaszam, *lblUzenet;
+    QLabel *lblIv, *lblProdukcio, *lblFormaszam, *lblUzenet, *lblFordulat, *lblLemez;
     TButton *btnPapir, *btnOK, *btnKovetkezo, *btnMegsem;
     TButton *btnSzabvany, *btnKiloves, *btnKiloves2;
     QWidget *grpModosito, *grpStanc, *pnlSzita, *pnlBooklet, *pnlSpec;
@@ -196,6 +199,7 @@ private:
     void PanelekBezarasa();
     void SugoFrissites();
     void MontirFrissites();
+    void Szamitottak();
     std::unique_ptr<Ui::TIvesTagForm> FUi;
     IvesTag::TIvesValtozat FValtozat;
     std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap> FPresenter;

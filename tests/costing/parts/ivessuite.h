@@ -5,6 +5,7 @@
 
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkulacioinit.h"
+#include "costing/parts/ivestag.h"
 #include "costing/parts/tagszerkesztoalap.h"
 #include "framework/tervixcommontools.h"
 #include "tests/costing/engine/kalkdbsuite.h"
@@ -42,6 +43,12 @@ public:
     }
 
 protected:
+    // The plausibility check opens its window when the fixture part's
+    // check blinks: off unless a test asks for it, the program's default
+    // again afterwards.
+    void SetUp() override { IvesTag::TagEllenorzesProc = nullptr; }
+    void TearDown() override { IvesTag::TagEllenorzesProc = IvesTag::AlapTagEllenorzes; }
+
     static QString Oszlopok(int Tag)
     {
         return Db().QueryValue(

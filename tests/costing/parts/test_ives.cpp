@@ -382,6 +382,7 @@ protected:
     {
         Tag.reset();
         Db().Exec(QStringLiteral("delete from munka where kod=95300"));
+        IvesSzerkeszto::TearDown();
     }
     static QString Reszek()
     {
@@ -718,6 +719,7 @@ TEST_F(IvesSzerkeszto, TheSheetFedAndBoxEditorsRegisterTheirButtonsAndEditProced
 
 TEST_F(IvesSzerkeszto, TheSheetFedWindowOffscreenWithTheFixturePart)
 {
+    IvesTag::TagEllenorzesProc = IvesTag::AlapTagEllenorzes;
     TIvesTagForm* f = IvesTagForm::GetIvesTagForm(1);
     std::unique_ptr<TTervixQuery> munka(CreateTervixQuery(nullptr, QStringLiteral("select * from munka where kod=9500")));
     munka->Open();
@@ -729,6 +731,15 @@ TEST_F(IvesSzerkeszto, TheSheetFedWindowOffscreenWithTheFixturePart)
         EXPECT_EQ(w->edOldal->EditValue().toInt(), 16);
         EXPECT_EQ(w->cbGep->currentText(), QStringLiteral("Ofszet 4"));
         EXPECT_EQ(w->lblFormaszam->text(), QStringLiteral("2"));
+        // The golden job's figures: 20000 net sheets, (5 + 1) x 16 / 8 plates.
+        EXPECT_EQ(w->lblIv->text(), QStringLiteral("20000"));
+        EXPECT_EQ(w->lblLemez->text(), QStringLiteral("12"));
+        EXPECT_FALSE(w->lblFordulat->text().isEmpty());
+        // A change of the row updates them.
+        w->Presenter()->Tag()->FieldByName(QStringLiteral("oldal"))->SetAsInteger(32);
+        EXPECT_EQ(w->lblLemez->text(), QStringLiteral("24"));
+        EXPECT_EQ(w->lblFormaszam->text(), QStringLiteral("4"));
+        w->Presenter()->Tag()->FieldByName(QStringLiteral("oldal"))->SetAsInteger(16);
         EXPECT_TRUE(w->edPlushoz->isEnabled());
         w->chFix->setChecked(true);
         EXPECT_FALSE(w->edPlushoz->isEnabled());

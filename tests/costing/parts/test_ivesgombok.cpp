@@ -46,6 +46,7 @@ class IvesGombok : public IvesSzerkeszto {
 protected:
     void SetUp() override
     {
+        IvesSzerkeszto::SetUp();
         Db().Exec(QStringLiteral("delete from meret; insert into meret (meret, x, y) values "
                                  "('A4', 210, 297), ('A5', 148, 210)"));
         FMunka.reset(CreateTervixQuery(nullptr, QStringLiteral("select * from munka where kod=9500")));
@@ -55,6 +56,7 @@ protected:
     {
         FMunka.reset();
         nezetform::NezetFormFelszabaditas();
+        IvesSzerkeszto::TearDown();
     }
     std::unique_ptr<TTervixQuery> FMunka;
 };
@@ -231,6 +233,9 @@ TEST_F(IvesGombok, VariantRulesOfTheSetUp)
         EXPECT_FALSE(IvesTag::Valtozat(TNyomdaProfil(c.Kod, {}), 15, true, false).OldalEllenorzes);
         EXPECT_FALSE(IvesTag::Valtozat(TNyomdaProfil(c.Kod, {}), 1, false, false).Stanc);
     }
+    // 389 lists the machines by name.
+    EXPECT_TRUE(IvesTag::Leiras(1, TNyomdaProfil(389, {})).GepSQL.endsWith(QLatin1String("order by nev")));
+    EXPECT_TRUE(IvesTag::Leiras(1, TNyomdaProfil(100, {})).GepSQL.endsWith(QLatin1String("order by kod")));
     // A new part of the 427 family starts without mounting.
     TTagSzerkesztoLeiras l = IvesTag::Leiras(1, TNyomdaProfil(427, {}));
     ASSERT_TRUE(static_cast<bool>(l.UjTagAlap));
@@ -329,6 +334,13 @@ TEST_F(IvesAblak, TemplateAndColourButtons)
     EXPECT_EQ(IvesTag::ErtekLista(QStringLiteral("megj")), QStringList());   // only these two columns
     W()->cbCszin->OnEnter(W()->cbCszin);
     EXPECT_EQ(W()->cbCszin->Items(), QStringList{QStringLiteral("Pantone 185")});
+    // The units: "Ft/ív;Ft/kg" is ivesar, "ív;%" phoziv (set: "ív").
+    Q_EMIT W()->cbArEgyseg->activated(0);
+    Q_EMIT W()->cbPhoziv->activated(1);
+    EXPECT_TRUE(W()->Presenter()->Tag()->FieldByName(QStringLiteral("ivesar"))->AsBoolean());
+    EXPECT_TRUE(W()->Presenter()->Tag()->FieldByName(QStringLiteral("phoziv"))->AsBoolean());
+    EXPECT_EQ(W()->cbPhoziv->itemText(1), QStringLiteral("ív"));
+    W()->Presenter()->Tag()->Cancel();
     Db().Exec(QStringLiteral("update tag set cszin=null, felulet=null, montirvazlatkod=null where kod=95001;"
                              "delete from montirvazlat; delete from partszin"));
 }
@@ -497,7 +509,10 @@ TEST_F(IvesAblak, TheJobAttributePanel)
         TVJBData* v = dmVJB::GetVJBData();
         EXPECT_EQ(v->SpecSQL->RecordCount(), 2);
         EXPECT_EQ(v->Sorszamok->RecordCount(), 2);
-        EXPECT_EQ(W()->grdSpec->findChildren<QObject*>().isEmpty(), false);
+        // The panel's grids show those rows; no automatic numbering: editable.
+        EXPECT_EQ(W()->grdSpec->Views(0)->DataController()->RecordCount(), 2);
+        EXPECT_EQ(W()->grdSorszam->Views(0)->DataController()->RecordCount(), 2);
+        EXPECT_TRUE(W()->grdSorszam->isEnabled());
         W()->btnSorszamTorles->click();
         return mrCancel;
     });
