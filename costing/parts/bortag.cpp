@@ -129,6 +129,7 @@ TBorTagForm::TBorTagForm(QObject* AOwner)
         pnlSzinek->setEnabled(!Lezart);
     };
     GepekFrissitese();
+    p.GepErtesitesBekotes(this, [this] { GepekFrissitese(); });
 }
 
 TBorTagForm::~TBorTagForm() = default;

@@ -246,6 +246,7 @@ TDobozTagForm::TDobozTagForm(QObject* AOwner) : TInfoTagAlapForm(EgyszeruTagok::
     Elemek().lblMeret->setText(QStringLiteral("Méret (mm):"));
     Elemek().btnKiloves->setVisible(false);
     Presenter().GepMegnyitas();
+    Presenter().GepErtesitesBekotes(this);
     pnlSzinek = new TSzitaSzinPanel(TNyomdaProfil::Aktualis(), Elemek().grpDoboz);
     pnlSzinek->setObjectName(QStringLiteral("pnlSzinek"));
     for (const auto& [mezo, lathato] : {std::pair{"szin1", false}, {"szin2", false}, {"x", true}, {"y", true}})

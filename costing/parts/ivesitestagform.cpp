@@ -80,6 +80,7 @@ TIvesitestagTagForm::TIvesitestagTagForm(QObject* AOwner)
         FUi->btnSzamol->setEnabled(!Lezart);
     };
     p.Megjelenites = [this](TTagSzerkesztoAlap&) { return ShowModal() == mrOk; };
+    p.GepErtesitesBekotes(this, [this] { GepSzinezes(*FPresenter, FUi->cbGep); });
 }
 
 TIvesitestagTagForm::~TIvesitestagTagForm() = default;
@@ -208,6 +209,7 @@ TPufiTagForm::TPufiTagForm(QObject* AOwner)
         FUi->btnOK->setEnabled(!Lezart);
     };
     p.Megjelenites = [this](TTagSzerkesztoAlap&) { return ShowModal() == mrOk; };
+    p.GepErtesitesBekotes(this, [this] { GepSzinezes(*FPresenter, FUi->cbGep); });
     qReceptek->Open();
 }
 

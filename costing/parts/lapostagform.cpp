@@ -283,6 +283,7 @@ TLaposTagForm::TLaposTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, const QString
     QObject::connect(btnOK, &QPushButton::clicked, this, [this] { OKClick(); });
     QObject::connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     P.LezartValtozott = [this](bool) { Frissites(); };
+    P.GepErtesitesBekotes(this, [this] { Frissites(); });
 }
 
 TLaposTagForm::~TLaposTagForm()

@@ -6,6 +6,7 @@
 #include "costing/parts/framektglistak.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kxsimpletranstools.h"
+#include "framework/tervixformdevexunit.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
@@ -222,6 +223,20 @@ bool TTagSzerkesztoAlap::GepIsmert() const
         return false;
     TField* gep = FTag->FieldByName(QStringLiteral("gep"));
     return !gep->IsNull() && !FGep->Lookup(QStringLiteral("kod"), gep->AsInteger(), QStringLiteral("kod")).isNull();
+}
+
+void TTagSzerkesztoAlap::GepErtesitesBekotes(QObject* Ablak, std::function<void()> Utana)
+{
+    TTervixErtesitesProc p;
+    p.Object = Ablak;
+    p.Call = [this, Utana = std::move(Utana)](TTervixEsemenyTipus Tipus, const QVariant&) {
+        if (Tipus != seKalkgeptorzs)
+            return;
+        GepMegnyitas(true);
+        if (Utana)
+            Utana();
+    };
+    TervixFormDevExUnit::GlobalErtesitesList()->AddProc(Ablak, p);
 }
 
 TValasztasEredmeny TTagSzerkesztoAlap::AnyagValasztas(int Mod)

@@ -154,6 +154,9 @@ public:
     int AlapGep() const;
     // The part's machine is in the list.
     bool GepIsmert() const;
+    // A change of the machine master reopens the machine list, then Utana
+    // runs; the subscription ends with Ablak.
+    void GepErtesitesBekotes(QObject* Ablak, std::function<void()> Utana = {});
 
     // ---- material
     TValasztasEredmeny AnyagValasztas(int Mod);

@@ -26,6 +26,7 @@
 #include "costing/engine/kalkulacioinit.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixformdevexunit.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/fields.h"
@@ -914,6 +915,28 @@ TEST_F(Szerkesztok, OddPageCountsAreRefusedWhereTheEditorChecksThem)
     EXPECT_TRUE(EgyszeruTagok::DobozLeiras().OldalEllenorzes.isEmpty());
     EXPECT_TRUE(EgyszeruTagok::InfoLeiras(27).OldalEllenorzes.isEmpty());
     EXPECT_EQ(EgyszeruTagok::InfoLeiras(50).OldalEllenorzes, QStringList({"oldal", "maxoldal"}));
+}
+
+// A change of the machine master reopens the editor's machine list: the
+// board window names the machine anew, and a closed window leaves the
+// notification list.
+TEST_F(Szerkesztok, AMachineMasterChangeReopensTheMachineList)
+{
+    TTervixErtesitesList* l = TervixFormDevExUnit::GlobalErtesitesList();
+    const int elotte = l->Count();
+    {
+        TTagSzerkesztoAlap p(Tabla());
+        auto f = Ablak<TTablaTagForm>(p, 95020);
+        EXPECT_GT(l->Count(), elotte);
+        const QString nev = f->lblGepnev->text();
+        Db().Exec(QStringLiteral("update gep set nev='Átnevezett tábla' where kod=210"));
+        EXPECT_EQ(f->lblGepnev->text(), nev);
+        l->Execute(seKalkgeptorzs, QVariant());
+        EXPECT_EQ(f->lblGepnev->text(), QStringLiteral("Átnevezett tábla"));
+        Db().Exec(QStringLiteral("update gep set nev='%1' where kod=210").arg(nev));
+        p.Bezaras();
+    }
+    EXPECT_EQ(l->Count(), elotte);
 }
 
 }  // namespace
