@@ -143,3 +143,4 @@ bool TNyomdaProfil::PlotterTekercsAnyag() const { return KodIn({369, 5055, 379, 
 bool TNyomdaProfil::PlotterUjIvmeret() const { return KodIn({325, 485}); }
 bool TNyomdaProfil::OldalParossagNelkul() const { return KodIn({325, 485, 369, 5055}); }
 bool TNyomdaProfil::ScreenOldalParossagNelkul() const { return KodIn({325, 369, 5055}); }
+bool TNyomdaProfil::SzitaArTipus() const { return KodIn({450}); }

@@ -176,6 +176,8 @@ public:
     // for evenness (325, 485, 369, 5055), of Screen parts (325, 369, 5055).
     bool OldalParossagNelkul() const;
     bool ScreenOldalParossagNelkul() const;
+    // Screen parts: the price type instead of the sheet price (450).
+    bool SzitaArTipus() const;
 
 private:
     int FKod;

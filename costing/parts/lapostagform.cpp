@@ -19,6 +19,7 @@
 #include "framework/dmkonstansok.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
+#include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixszotarcds.h"
 #include "platform/db/datasource.h"
@@ -103,6 +104,11 @@ QStringList RejtettElemek(int TechKod, const TNyomdaProfil& P)
     ha(!digit || !P.DigitLakk(), Lakk);
     ha(tabla, {L("cbNobeig")});
     ha(!szita, {L("cbMontir"), L("btnMontir"), L("lblMontir"), L("btnMontirTorles")});
+    // the screen editor's third size and, at 450, its price type instead of
+    // the sheet price
+    ha(!szita || !TervixCommonTools::Nyomda.MeretZ, {L("edMeretz")});
+    ha(!szita || !P.SzitaArTipus(), {L("cbArtipus")});
+    ha(szita && P.SzitaArTipus(), {L("lblPapirar"), L("edPapirar"), L("cbIvesar")});
     // the plausibility help of board, digital and screen parts
     ha(plotter || screen, {L("btnSugo")});
     return r;
@@ -203,6 +209,7 @@ TLaposTagForm::TLaposTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, const QString
     else
         Lista(ui.cbIvesar, L("ivesar"), {{L("Ft/kg"), false}, {L("Ft/ív"), true}});
     Lista(ui.cbAnyageur, L("tag_anyageur"), {{L("Ft"), 0}, {L("EUR"), 1}});
+    Lista(ui.cbArtipus, L("artipus"), {{L("/ív"), 0}, {L("/kg"), 1}, {L("/m2"), 2}, {L("/m3"), 3}});
     QList<std::pair<QString, QVariant>> modok;
     for (int k = 0; k <= 2; ++k) {
         TTervixSzotarCDS* sz = dmKonstansok::GlobalTervixSzotar();

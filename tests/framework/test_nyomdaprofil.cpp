@@ -283,6 +283,7 @@ TEST(NyomdaProfil, FlatPartEditorVariantsByCode)
         {"PlotterUjIvmeret", &TNyomdaProfil::PlotterUjIvmeret, {325, 485}},
         {"OldalParossagNelkul", &TNyomdaProfil::OldalParossagNelkul, {325, 485, 369, 5055}},
         {"ScreenOldalParossagNelkul", &TNyomdaProfil::ScreenOldalParossagNelkul, {325, 369, 5055}},
+        {"SzitaArTipus", &TNyomdaProfil::SzitaArTipus, {450}},
     };
     const int kodok[] = {0, 325, 450, 998, 6065, 373, 251, 10251, 10252, 5086, 6063, 250, 5099, 488, 485, 369, 5055,
                          379, 5056};

@@ -374,7 +374,10 @@ TEST_F(Szerkesztok, ItemsOfEachEditorPerInstallation)
         {"digital", 998, {}, {"cbLakk", "cbLakkszor"}, {"cbFeher"}},
         {"digital", 6065, {}, {"cbLakk"}, {}},
         {"Screen", 0, {}, {"cbFelulet", "cbNobeig"}, {"btnSugo", "edSzi", "edPapirx", "edVagas", "cbRaallaskell"}},
-        {"screen", 0, {}, {"btnSugo", "cbMontir", "edFuto", "cbNobeig", "cbFelulet"}, {"cbCszin", "cbRaallaskell"}},
+        {"screen", 0, {}, {"btnSugo", "cbMontir", "edFuto", "cbNobeig", "cbFelulet", "edPapirar", "btnMontir"},
+         {"cbCszin", "cbRaallaskell", "cbArtipus", "edMeretz"}},
+        {"screen", 450, {}, {"cbArtipus"}, {"edPapirar", "lblPapirar", "cbIvesar"}},
+        {"digital", 450, {}, {"edPapirar"}, {"cbArtipus", "btnMontir"}},
     };
     for (const TElem& e : esetek) {
         SCOPED_TRACE(std::string(e.Szerkeszto) + " " + std::to_string(e.Nyomda));
@@ -387,7 +390,13 @@ TEST_F(Szerkesztok, ItemsOfEachEditorPerInstallation)
             EXPECT_TRUE(f.Latszik(QLatin1String(n))) << n;
         for (const char* n : e.Rejtett)
             EXPECT_FALSE(f.Latszik(QLatin1String(n))) << n;
+    }    // the screen editor's third size follows the installation record
+    Nyomda.MeretZ = true;
+    {
+        TTagSzerkesztoAlap p(SzitaLeiras());
+        EXPECT_TRUE(TLaposTagForm(p, QStringLiteral("x"), {}).Latszik(QStringLiteral("edMeretz")));
     }
+    Nyomda.MeretZ = false;
 }
 
 // "Fix" enables the machine-room and binding spoilage and disables the
