@@ -777,7 +777,7 @@ fizhatmod	1	Számla kelt
 fizhatmod	2	Teljesítés
 fizhatmod	3	Hónap vége
 tablakalkmod	0	Rész tábla
-tablakalkmod	1	Ărban teljes tĂˇbla
+tablakalkmod	1	Árban teljes tábla
 tablakalkmod	2	Teljes tábla
 flexoirany	0	Bármelyik
 flexoirany	1	Futás irányban

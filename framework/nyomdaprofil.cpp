@@ -141,3 +141,13 @@ bool TNyomdaProfil::FlexoOfszetLemez() const { return KodIn({5088}); }
 bool TNyomdaProfil::TekercsAnyagArM2() const { return !KodIn({379, 5056, 325, 485}); }
 bool TNyomdaProfil::TekercsAnyagArKg() const { return KodIn({6039}); }
 bool TNyomdaProfil::PlotterAnyagDigitalis() const { return KodIn({369, 5055}); }
+bool TNyomdaProfil::TablaBed() const { return KodIn({325}); }
+bool TNyomdaProfil::DigitFeher() const { return KodIn({450}); }
+bool TNyomdaProfil::DigitLakk() const { return KodIn({998, 6065}); }
+bool TNyomdaProfil::PlotterSzinek() const { return KodIn({373}); }
+bool TNyomdaProfil::FestekBeforgatva() const { return KodIn({5086}); }
+bool TNyomdaProfil::PlotterTekercsAnyag() const { return KodIn({369, 5055, 379, 5056}); }
+bool TNyomdaProfil::PlotterUjIvmeret() const { return KodIn({325, 485}); }
+bool TNyomdaProfil::OldalParossagNelkul() const { return KodIn({325, 485, 369, 5055}); }
+bool TNyomdaProfil::ScreenOldalParossagNelkul() const { return KodIn({325, 369, 5055}); }
+bool TNyomdaProfil::SzitaArTipus() const { return KodIn({450}); }

@@ -171,6 +171,26 @@ public:
     bool TekercsAnyagArKg() const;           // 6039: roll materials priced per kg, with their volume
     bool PlotterAnyagDigitalis() const;      // 369, 5055: the plotter master is "Digitális tekercses anyagok"
 
+    // The flat part editors: "Bed:" of board parts (325); the white (450)
+    // and the varnish with its fill (998, 6065) of digital parts; the
+    // colours of plotter parts (373).
+    bool TablaBed() const;
+    bool DigitFeher() const;
+    bool DigitLakk() const;
+    bool PlotterSzinek() const;
+    // "Beforgatva" of an ink row (5086).
+    bool FestekBeforgatva() const;
+    // Plotter parts take roll material with the machine list (369, 5055,
+    // 379, 5056); a new plotter part gets its cut at once (325, 485).
+    bool PlotterTekercsAnyag() const;
+    bool PlotterUjIvmeret() const;
+    // The page counts of digital, screen, info and box parts are not checked
+    // for evenness (325, 485, 369, 5055), of Screen parts (325, 369, 5055).
+    bool OldalParossagNelkul() const;
+    bool ScreenOldalParossagNelkul() const;
+    // Screen parts: the price type instead of the sheet price (450).
+    bool SzitaArTipus() const;
+
 private:
     int FKod;
     TTechnologiak FKapcsolok;

@@ -1,15 +1,20 @@
 #include "costing/parts/bortag.h"
 
-#include "costing/editor/meret.h"
 #include "costing/editor/setpapir.h"
 #include "costing/engine/tagtechformkezelo.h"
+#include "costing/engine/gyekdatamodule.h"
+#include "costing/parts/beagyazottablak.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/infotag.h"
+#include "costing/parts/szitaszinpanel.h"
+#include "costing/parts/tagkiloves.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixquery.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/gui/layoutcontrol.h"
 
 #include <QApplication>
@@ -19,6 +24,7 @@
 #include "ui_bortag.h"
 
 using namespace TagSzerkeszto;
+using EgyszeruTagok::Forras;
 
 namespace {
 
@@ -28,13 +34,6 @@ TTervixQuery* GepLista(QObject* Owner, int TechKod)
         Owner, QStringLiteral("select * from gep where techkod=%1 and aktiv order by kod").arg(TechKod));
 }
 
-TDataSource* Forras(QObject* Owner, TDataSet* D, const QString& Nev)
-{
-    auto* s = new TDataSource(Owner);
-    s->setObjectName(Nev);
-    s->SetDataSet(D);
-    return s;
-}
 
 void Lista(TcxDBLookupComboBox* Combo, TDataSource* Gepek)
 {
@@ -92,18 +91,14 @@ TBorTagForm::TBorTagForm(QObject* AOwner)
     JeloloKotes("cbKartonozva", dsBortag, "kartonozva");
     JeloloKotes("cbFixzu", dsTag, "fixzu");
 
+    pnlSzinek = new TSzitaSzinPanel(TNyomdaProfil::Aktualis(), FUi->pnlSzerkeszto);
+    pnlSzinek->setObjectName(QStringLiteral("pnlSzinek"));
+    pnlSzinek->tvSzita->GetColumnByFieldName(QStringLiteral("szin1"))->SetCaption(QStringLiteral("K."));
+    pnlSzinek->tvSzita->GetColumnByFieldName(QStringLiteral("szin2"))->SetCaption(QStringLiteral("B."));
+    FUi->vlLayout->addWidget(pnlSzinek);
     p.KtgFrameLetrehozas(FUi->ktgHely);
     connect(FUi->btnOK, &QPushButton::clicked, this, [this] { OkClick(); });
-    connect(FUi->btnSzabvany, &QPushButton::clicked, this, [this] {
-        double x = 0, y = 0;
-        if (!Meret::MeretValasztas(x, y))
-            return;
-        TDataSet* t = FPresenter->Tag();
-        if (t->State() == dsBrowse)
-            t->Edit();
-        t->FieldByName(QStringLiteral("meretx"))->SetAsFloat(x);
-        t->FieldByName(QStringLiteral("merety"))->SetAsFloat(y);
-    });
+    connect(FUi->btnSzabvany, &QPushButton::clicked, this, [this] { TagKiloves::SzabvanyMeret(*FPresenter); });
     connect(FUi->btnAnyagTorles, &QPushButton::clicked, this, [this] { EgyszeruTagok::BoritekAnyagTorles(*FPresenter); });
     connect(FUi->btnDobozTorles, &QPushButton::clicked, this, [this] { EgyszeruTagok::BoritekDobozTorles(*FPresenter); });
     connect(FUi->btnStancTorles, &QPushButton::clicked, this,
@@ -131,8 +126,10 @@ TBorTagForm::TBorTagForm(QObject* AOwner)
         FUi->grpAnyag->setEnabled(!Lezart);
         FUi->grpKonfekcio->setEnabled(!Lezart);
         FUi->btnOK->setEnabled(!Lezart);
+        pnlSzinek->setEnabled(!Lezart);
     };
     GepekFrissitese();
+    p.GepErtesitesBekotes(this, [this] { GepekFrissitese(); });
 }
 
 TBorTagForm::~TBorTagForm() = default;
@@ -169,6 +166,8 @@ void TBorTagForm::TagBetoltes(int Kod)
     FPresenter->TagBetoltes(Kod);
     if (TKtgListaFrame* f = FPresenter->KtgFrame())
         f->Setenabled2(Kod, !FPresenter->Lezart());
+    TDataSet* m = dsMunka->DataSet();
+    pnlSzinek->Megnyitas(Kod, m && m->Active() && !m->IsEmpty() ? GetGyekData()->GetPartnerCodeFormMunka(m) : -1);
 }
 
 bool TBorTagForm::TagMentes()
@@ -182,10 +181,7 @@ bool TBorTagForm::TagMentes()
 TMentesEredmeny TBorTagForm::MentesBtnClick()
 {
     TagMentes();
-    TMentesEredmeny e = EgyszeruTagok::BeagyazottMentes(*FPresenter);
-    if (e.Mentve && TagElmentveEvent)
-        TagElmentveEvent(this);
-    return e;
+    return EgyszeruTagok::BeagyazottMentes(*FPresenter, TagElmentveEvent, this);
 }
 
 void TBorTagForm::SetLezart(bool Lezart)
@@ -225,19 +221,10 @@ namespace BorTag {
 void BorTagFormKezelo(TTagTechFormKezelo& Kezelo, TDataSet* Munka, bool VerzioCim,
                       std::function<void(QObject* Sender)> Mentve)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto* f = new TBorTagForm(qApp);
-    f->findChild<QPushButton*>(QStringLiteral("btnOK"))->setVisible(false);
-    f->TagElmentveEvent = std::move(Mentve);
-    f->SetMunkaDataSet(Munka);
+    TBorTagForm* f = TagSzerkeszto::Beagyazas<TBorTagForm>(Kezelo, 100, Munka, std::move(Mentve), 100,
+                                                           {QStringLiteral("btnOK")});
     f->SetVerzioCim(VerzioCim);
-    Kezelo.Techkod = 100;
-    Kezelo.LayoutControll = f->LayoutControll;
     Kezelo.SetLezart = [f](bool l) { f->SetLezart(l); };
-    Kezelo.tagBetoltes = [f](int t) { f->TagBetoltes(t); };
-    Kezelo.dTag = f->Presenter().Tag();
-    Kezelo.MentesBtnClick = [f](QObject*) { f->MentesBtnClick(); };
-    QApplication::restoreOverrideCursor();
 }
 
 }  // namespace BorTag

@@ -13,6 +13,7 @@
 class QCheckBox;
 class TDataSource;
 class TLayoutControl;
+class TSzitaSzinPanel;
 class TTervixQuery;
 namespace Ui {
 class TBorTagForm;
@@ -29,6 +30,8 @@ public:
     TTervixQuery *qOfszetGep, *qStancGep, *qAblakGep, *qBoritekGep;
     TDataSource *dsOfszetGep, *dsStancGep, *dsAblakGep, *dsBoritekGep;
     TLayoutControl* LayoutControll;
+    // The part's screen colour rows, front and back titled "K." and "B.".
+    TSzitaSzinPanel* pnlSzinek;
     std::function<void(QObject* Sender)> TagElmentveEvent;
 
     void SetMunkaDataSet(TDataSet* Munka);

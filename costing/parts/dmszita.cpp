@@ -4,7 +4,9 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkszamok.h"
 
+#include "costing/engine/techkontrollerunit.h"
 #include "framework/tervixquery.h"
+#include "ui/guidatamodule.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/dataset.h"
@@ -137,4 +139,16 @@ void TSzitaData::ListSzitaTagktg(TDataSet* dsTag, TDataSet* Tktg)
 void TSzitaData::ListTagSzitaTagktg(TDataSet* dsTag, TDataSet* Tktg)
 {
     SzitaKtg::TagSzitaSorok(dsTag, Sorok(I(dsTag, L("kod"))), Tktg);
+}
+
+bool TSzitaData::TagSzitaHozzakapcsolas()
+{
+    if (FHozzakapcsolva || !GyekDataModule::TechKontroller)
+        return false;
+    GyekDataModule::TechKontroller->TervixListTagKtgList()->AddProc(
+        [this](TDataSet* t, TDataSet* T) { ListTagSzitaTagktg(t, T); });
+    if (GuiAdatmodul)
+        GuiAdatmodul->TechkodRegisztralas(30);
+    FHozzakapcsolva = true;
+    return true;
 }

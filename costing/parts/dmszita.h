@@ -33,9 +33,14 @@ public:
     void ListSzitaTagktg(TDataSet* dsTag, TDataSet* Tktg);
     // Cost procedure of the screen runs of any part.
     void ListTagSzitaTagktg(TDataSet* dsTag, TDataSet* Tktg);
+    // Hands ListTagSzitaTagktg to the technology controller and records
+    // technology 30 as having an editor, once per program run; true when
+    // it was done now.
+    bool TagSzitaHozzakapcsolas();
 
 private:
     TSzitaData() = default;
     TTervixQuery* Sorok(int Tagkod);
     TTervixQuery* FSorok = nullptr;
+    bool FHozzakapcsolva = false;
 };

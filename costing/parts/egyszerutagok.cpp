@@ -116,6 +116,9 @@ TTagSzerkesztoLeiras HabLeiras()
 TTagSzerkesztoLeiras InfoLeiras(int TechKod)
 {
     TTagSzerkesztoLeiras l = Alap(TechKod == 27 ? "TkartonTagForm" : "TInfoTagForm", "Info tag", TechKod);
+    const TNyomdaProfil profil = TNyomdaProfil::Aktualis();
+    if (TechKod == 50 && !profil.OldalParossagNelkul() && !profil.Csomagolo())
+        l.OldalEllenorzes = {L("oldal"), L("maxoldal")};
     l.GepTechKod = 50;
     l.OkSzabalyok = {TerjedelemhianySzabaly(), KiloveshianySzabaly()};
     l.AnyagValasztas = [TechKod](TTagSzerkesztoAlap& p, int) { return PapirValasztas(p, TechKod); };
@@ -135,6 +138,7 @@ TTagSzerkesztoLeiras InfoLeiras(int TechKod)
 
 TTagSzerkesztoLeiras DobozLeiras()
 {
+    // no page-count check: a box part has one page (as a carton part)
     TTagSzerkesztoLeiras l = Alap("TDobozTagForm", "Doboz tag", 28);
     l.Adatok = {{L("szitatag"), L("select * from szitatag where tag=:kod order by kod")}};
     l.OkSzabalyok = {TerjedelemhianySzabaly(), KiloveshianySzabaly()};
@@ -145,7 +149,9 @@ TTagSzerkesztoLeiras DobozLeiras()
     // The colour count is the number of the part's colour rows.
     l.MentesElott = [](TTagSzerkesztoAlap& p) {
         TDataSet* t = Szerkesztve(p);
-        M(t, "szin1")->SetAsInteger(p.Adat(L("szitatag"))->RecordCount());
+        TTervixQuery* sorok = p.Adat(L("szitatag"));
+        TervixQuery::ReopenByParam(sorok, L("kod"), p.TagKod(), true);
+        M(t, "szin1")->SetAsInteger(sorok->RecordCount());
         t->Post();
     };
     return l;
@@ -167,12 +173,11 @@ TTagSzerkesztoLeiras BoritekLeiras()
 TTagSzerkesztoLeiras IvesitesLeiras()
 {
     TTagSzerkesztoLeiras l = Alap("TIvesitestagTagForm", "Ívesítés", 103);
-    // The roll material picker's sheeting variant; without it the part
-    // keeps its material.
-    l.AnyagValasztas = [](TTagSzerkesztoAlap& p, int Mod) {
-        if (!Ivesites::IvesitesPapirValasztasProc)
-            return TValasztasEredmeny::OK;
-        return Ivesites::IvesitesPapirValasztasProc(p.Tag(), Mod) ? TValasztasEredmeny::OK : TValasztasEredmeny::Megsem;
+    // mode 0 while no material is chosen, else 1
+    l.AnyagValasztas = [](TTagSzerkesztoAlap& p, int) {
+        const int mod = p.Szoveg(L("papirnev")) == L("?") ? 0 : 1;
+        return Ivesites::IvesitesPapirValasztasProc && Ivesites::IvesitesPapirValasztasProc(p.Tag(), mod) ? TValasztasEredmeny::OK
+                                                                                      : TValasztasEredmeny::Megsem;
     };
     // The sheet geometry goes in with the part, before the costing.
     l.MentesElott = [](TTagSzerkesztoAlap& p) {
@@ -301,6 +306,15 @@ TMentesEredmeny BeagyazottMentes(TTagSzerkesztoAlap& P)
     else if (tech == 104)
         M(m, "pld")->SetAsInteger(Ivesites::PufiPld(M(t, "meretx")->AsFloat(), M(t, "rendelt")->AsFloat()));
     m->Post();
+    return e;
+}
+
+TMentesEredmeny BeagyazottMentes(TTagSzerkesztoAlap& P, const std::function<void(QObject* Sender)>& Mentve,
+                                 QObject* Ablak)
+{
+    TMentesEredmeny e = BeagyazottMentes(P);
+    if (e.Mentve && Mentve)
+        Mentve(Ablak);
     return e;
 }
 

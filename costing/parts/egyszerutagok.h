@@ -4,6 +4,7 @@
 // (103) and air-cushion foil (104). Each is a description (its data sets,
 // OK checks and save steps) plus the few operations of its buttons.
 
+#include "costing/parts/ivesitestag.h"
 #include "costing/parts/tagszerkesztoalap.h"
 
 #include <QString>
@@ -18,6 +19,10 @@ using TagSzerkeszto::TTagSzerkesztoLeiras;
 // The OK messages.
 QString KiloveshianyUzenet();   // "Nem adott meg kilövést!"
 QString TerjedelemhianyUzenet();   // "Nem adott meg terjedelmet!"
+
+// The sheeting variant of the roll picker (the roll materials' unit
+// assigns it); unassigned, no material is picked.
+using Ivesites::IvesitesPapirValasztasProc;
 
 TTagSzerkesztoLeiras HabLeiras();
 // Info (50) or carton (27).
@@ -53,5 +58,8 @@ void BoritekGepTorles(TTagSzerkesztoAlap& P, const QString& Mezo);
 // into the calculation, and for sheeting its net sheets, for air cushion
 // its square metres as the calculation's quantity.
 TagSzerkeszto::TMentesEredmeny BeagyazottMentes(TTagSzerkesztoAlap& P);
+// The same, then the host's saved callback (when set) with the window.
+TagSzerkeszto::TMentesEredmeny BeagyazottMentes(TTagSzerkesztoAlap& P, const std::function<void(QObject* Sender)>& Mentve,
+                                                QObject* Ablak);
 
 }  // namespace EgyszeruTagok

@@ -1,20 +1,28 @@
 #include "costing/parts/infotag.h"
 
-#include "costing/editor/meret.h"
 #include "costing/editor/munka.h"
 #include "costing/parts/technologiaregisztracio.h"
+#include "costing/parts/beagyazottablak.h"
 #include "costing/parts/framektglistak.h"
+#include "costing/parts/szitaszinpanel.h"
+#include "costing/parts/tagkiloves.h"
+#include "costing/engine/gyekdatamodule.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixquery.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/gui/layoutcontrol.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPointer>
+
+#include <algorithm>
 
 #include "ui_infotag.h"
 
@@ -45,10 +53,6 @@ void JeloloKotes(QObject* Owner, QCheckBox* Jelolo, TDataSource* Forras, const Q
     });
 }
 
-}  // namespace EgyszeruTagok
-
-namespace {
-
 TDataSource* Forras(QObject* Owner, TDataSet* D, const QString& Nev)
 {
     auto* s = new TDataSource(Owner);
@@ -63,7 +67,10 @@ void Szerkesztesbe(TDataSet* d)
         d->Edit();
 }
 
-}  // namespace
+}  // namespace EgyszeruTagok
+
+using EgyszeruTagok::Forras;
+using EgyszeruTagok::Szerkesztesbe;
 
 TInfoTagAlapForm::TInfoTagAlapForm(TTagSzerkesztoLeiras Leiras, QObject* AOwner)
     : TTervixDevExForm(AOwner),
@@ -106,15 +113,13 @@ TInfoTagAlapForm::TInfoTagAlapForm(TTagSzerkesztoLeiras Leiras, QObject* AOwner)
         Szerkesztesbe(FPresenter->Tag());
         FPresenter->Tag()->FieldByName(QStringLiteral("phoziv"))->SetAsBoolean(i == 1);
     });
-    connect(FUi->btnKiloves, &QPushButton::clicked, this, [this] { EgyszeruTagok::KilovesMeret(*FPresenter); });
+    connect(FUi->btnKiloves, &QPushButton::clicked, this, [this] {
+        EgyszeruTagok::KilovesMeret(*FPresenter);
+        TagKiloves::KilovesNezet(*FPresenter);
+    });
     connect(FUi->btnAnyag, &QPushButton::clicked, this, [this] { FPresenter->AnyagValasztas(0); });
     const auto szabvany = [this](const char* X, const char* Y) {
-        double x = 0, y = 0;
-        if (!Meret::MeretValasztas(x, y))
-            return;
-        Szerkesztesbe(FPresenter->Tag());
-        FPresenter->Tag()->FieldByName(QLatin1String(X))->SetAsFloat(x);
-        FPresenter->Tag()->FieldByName(QLatin1String(Y))->SetAsFloat(y);
+        TagKiloves::SzabvanyMeret(FPresenter->Tag(), nullptr, QLatin1String(X), QLatin1String(Y));
     };
     connect(FUi->btnMeretSzabvany, &QPushButton::clicked, this, [szabvany] { szabvany("meretx", "merety"); });
     connect(FUi->btnIvSzabvany, &QPushButton::clicked, this, [szabvany] { szabvany("papirx", "papiry"); });
@@ -138,6 +143,8 @@ TInfoTagAlapForm::TInfoTagAlapForm(TTagSzerkesztoLeiras Leiras, QObject* AOwner)
     FUi->lblDobozMeret->setVisible(false);
     for (QWidget* w : std::initializer_list<QWidget*>{FUi->edMunkaMeretx, FUi->edMunkaMerety, FUi->edMunkaMeretz})
         w->setVisible(false);
+    FUi->lblMennyiseg->setVisible(false);
+    FUi->edMennyiseg->setVisible(false);
 }
 
 TInfoTagAlapForm::~TInfoTagAlapForm() = default;
@@ -158,6 +165,21 @@ void TInfoTagAlapForm::TagBetoltes(int Kod)
 bool TInfoTagAlapForm::OkClick()
 {
     return FPresenter->OkEllenorzes().Rendben;
+}
+
+TMentesEredmeny TInfoTagAlapForm::MentesBtnClick()
+{
+    return EgyszeruTagok::BeagyazottMentes(*FPresenter, TagElmentveEvent, this);
+}
+
+void TInfoTagAlapForm::SetBeagyazott(bool CimLathato, bool Mennyiseg)
+{
+    FUi->lblCim->setVisible(CimLathato);
+    FUi->edCim->setVisible(CimLathato);
+    FUi->lblMennyiseg->setVisible(Mennyiseg);
+    FUi->edMennyiseg->setVisible(Mennyiseg);
+    for (QWidget* w : std::initializer_list<QWidget*>{FUi->lblDb, FUi->edDb, FUi->cbFixpld})
+        w->setVisible(!Mennyiseg);
 }
 
 void TInfoTagAlapForm::FixSzabaly()
@@ -224,6 +246,28 @@ TDobozTagForm::TDobozTagForm(QObject* AOwner) : TInfoTagAlapForm(EgyszeruTagok::
     Elemek().lblMeret->setText(QStringLiteral("Méret (mm):"));
     Elemek().btnKiloves->setVisible(false);
     Presenter().GepMegnyitas();
+    Presenter().GepErtesitesBekotes(this);
+    pnlSzinek = new TSzitaSzinPanel(TNyomdaProfil::Aktualis(), Elemek().grpDoboz);
+    pnlSzinek->setObjectName(QStringLiteral("pnlSzinek"));
+    for (const auto& [mezo, lathato] : {std::pair{"szin1", false}, {"szin2", false}, {"x", true}, {"y", true}})
+        pnlSzinek->tvSzita->GetColumnByFieldName(QLatin1String(mezo))->SetVisible(lathato);
+    auto* racs = Elemek().glDoboz;
+    racs->addWidget(new QLabel(QStringLiteral("Színek"), Elemek().grpDoboz), racs->rowCount(), 0);
+    racs->addWidget(pnlSzinek, racs->rowCount() - 1, 1, 1, std::max(1, racs->columnCount() - 1));
+    const auto regi = Presenter().LezartValtozott;
+    Presenter().LezartValtozott = [this, regi](bool Lezart) {
+        if (regi)
+            regi(Lezart);
+        pnlSzinek->setEnabled(!Lezart);
+    };
+    const auto betoltve = Presenter().Leiras().Betoltve;
+    Presenter().Leiras().Betoltve = [this, betoltve](TTagSzerkesztoAlap& P) {
+        if (betoltve)
+            betoltve(P);
+        TDataSet* m = dsMunka->DataSet();
+        pnlSzinek->Megnyitas(P.TagKod(),
+                             m && m->Active() && !m->IsEmpty() ? GetGyekData()->GetPartnerCodeFormMunka(m) : -1);
+    };
 }
 
 namespace InfoTag {
@@ -248,6 +292,13 @@ void AblakosRegisztralas(const char* Rutin)
 
 }  // namespace
 
+void InfoTagFormKezelo(TTagTechFormKezelo& Kezelo, TDataSet* Munka, bool CimRejtve,
+                       std::function<void(QObject* Sender)> Mentve)
+{
+    TInfoTagForm* f = TagSzerkeszto::Beagyazas<TInfoTagForm>(Kezelo, 50, Munka, std::move(Mentve), -1);
+    f->SetBeagyazott(!CimRejtve, true);
+}
+
 void Regisztralas()
 {
     AblakosRegisztralas<THabTagForm>("HabTagRegisztralas");
@@ -256,3 +307,14 @@ void Regisztralas()
 }
 
 }  // namespace InfoTag
+
+namespace DobozTag {
+
+void DobozTagFormKezelo(TTagTechFormKezelo& Kezelo, TDataSet* Munka, bool CimRejtve,
+                        std::function<void(QObject* Sender)> Mentve)
+{
+    TDobozTagForm* f = TagSzerkeszto::Beagyazas<TDobozTagForm>(Kezelo, 28, Munka, std::move(Mentve), -1);
+    f->SetBeagyazott(!CimRejtve, false);
+}
+
+}  // namespace DobozTag

@@ -12,6 +12,8 @@
 class QCheckBox;
 class TDataSource;
 class TLayoutControl;
+class TSzitaSzinPanel;
+struct TTagTechFormKezelo;
 namespace Ui {
 class TInfoTagAlapForm;
 }
@@ -21,6 +23,10 @@ namespace EgyszeruTagok {
 // puts the row into edit before the tick is written.
 void JeloloKotes(QObject* Owner, QCheckBox* Jelolo, TDataSource* Forras, const QString& Mezo,
                  std::function<void(TDataSet* D)> Szerkesztes);
+// A data source of a window on D, named for its Designer bindings.
+TDataSource* Forras(QObject* Owner, TDataSet* D, const QString& Nev);
+// Puts a browsing row into edit.
+void Szerkesztesbe(TDataSet* D);
 }  // namespace EgyszeruTagok
 
 class TInfoTagAlapForm : public TTervixDevExForm {
@@ -32,6 +38,8 @@ public:
     TagSzerkeszto::TTagSzerkesztoAlap& Presenter() { return *FPresenter; }
     TDataSource *dsTag, *dsMunka, *dsGep;
     TLayoutControl* LayoutControll;
+    // Called after an embedded save.
+    std::function<void(QObject* Sender)> TagElmentveEvent;
     QCheckBox *cbFixzu, *cbStancolas;
     QWidget *edKhozalek, *edPlushoz, *grpDoboz;
     TButton *btnVagas2, *btnVagas4;
@@ -41,6 +49,11 @@ public:
     void TagBetoltes(int Kod);
     // The OK checks; true when the editor may close with OK.
     bool OkClick();
+    // The embedded save: the part costed, its size into the calculation,
+    // the editor locked, then TagElmentveEvent.
+    TagSzerkeszto::TMentesEredmeny MentesBtnClick();
+    // "Cím:" (and, embedded, "Mennyiség:" instead of the part's quantity).
+    void SetBeagyazott(bool CimLathato, bool Mennyiseg);
     // The "Fix" rule: ticked enables "Kötészeti:", unticked the plus waste.
     void FixSzabaly();
 
@@ -78,10 +91,22 @@ class TDobozTagForm : public TInfoTagAlapForm {
     Q_OBJECT
 public:
     explicit TDobozTagForm(QObject* AOwner = nullptr);
+    // "Színek": the part's screen colour rows with their sizes.
+    TSzitaSzinPanel* pnlSzinek;
 };
 
 namespace InfoTag {
 // Registers the foam, info and carton editors with their new-part buttons
 // (one window each for the program run).
 void Regisztralas();
+// Embeds a new info editor into a host: the record filled, OK and Cancel
+// hidden, "Cím:" shown unless CimRejtve, "Mennyiség:" for the quantity.
+void InfoTagFormKezelo(TTagTechFormKezelo& Kezelo, TDataSet* Munka, bool CimRejtve,
+                       std::function<void(QObject* Sender)> Mentve);
 }  // namespace InfoTag
+
+namespace DobozTag {
+// Embeds a new box editor into a host, as the info editor.
+void DobozTagFormKezelo(TTagTechFormKezelo& Kezelo, TDataSet* Munka, bool CimRejtve,
+                        std::function<void(QObject* Sender)> Mentve);
+}  // namespace DobozTag

@@ -1,15 +1,17 @@
 #include "costing/parts/ivesitestagform.h"
 
-#include "costing/editor/meret.h"
+#include "costing/parts/beagyazottablak.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/infotag.h"
 #include "costing/parts/ivesitestag.h"
 #include "costing/parts/receptek.h"
+#include "costing/parts/tagkiloves.h"
 #include "framework/tervixquery.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
+#include "platform/gui/layoutcontrol.h"
 #include "ui/guidatamodule.h"
 
 #include <QCheckBox>
@@ -20,35 +22,15 @@
 #include "ui_pufitag.h"
 
 using namespace TagSzerkeszto;
+using EgyszeruTagok::Forras;
+using EgyszeruTagok::Szerkesztesbe;
 
 namespace {
-
-TDataSource* Forras(QObject* Owner, TDataSet* D, const QString& Nev)
-{
-    auto* s = new TDataSource(Owner);
-    s->setObjectName(Nev);
-    s->SetDataSet(D);
-    return s;
-}
-
-void Szerkesztesbe(TDataSet* d)
-{
-    if (d->State() == dsBrowse)
-        d->Edit();
-}
 
 double Ertek(TDataSet* t, const char* Mezo)
 {
     TField* f = t->FindField(QLatin1String(Mezo));
     return f ? f->AsFloat() : 0;
-}
-
-// Light red while the part's machine is not among the active ones.
-void GepSzin(TTagSzerkesztoAlap& P, QWidget* Gep)
-{
-    Gep->setStyleSheet(P.Tag()->Active() && !P.Tag()->IsEmpty() && !P.GepIsmert()
-                           ? QStringLiteral("background-color: rgb(255, 128, 128)")
-                           : QString());
 }
 
 }  // namespace
@@ -64,6 +46,9 @@ TIvesitestagTagForm::TIvesitestagTagForm(QObject* AOwner)
     dsGep = Forras(this, p.Gep(), QStringLiteral("dsGep"));
     FUi->setupUi(this);
     setWindowTitle(p.Leiras().Felirat);
+    LayoutControll = new TLayoutControl(this);
+    FUi->root->replaceWidget(FUi->pnlSzerkeszto, LayoutControll);
+    LayoutControll->AddItem(FUi->pnlSzerkeszto);
     FUi->cbGep->SetListSource(dsGep);
     FUi->cbGep->SetKeyFieldNames(QStringLiteral("kod"));
     FUi->cbGep->SetListFieldNames(QStringLiteral("nev"));
@@ -81,15 +66,8 @@ TIvesitestagTagForm::TIvesitestagTagForm(QObject* AOwner)
             regi(s, f);
         SzamitottFrissites();
     };
-    connect(FUi->btnSzamol, &QPushButton::clicked, this, [this] { SzamolClick(); });
-    connect(FUi->btnSzabvany, &QPushButton::clicked, this, [this] {
-        double x = 0, y = 0;
-        if (!Meret::MeretValasztas(x, y))
-            return;
-        Szerkesztesbe(FPresenter->Tag());
-        FPresenter->Tag()->FieldByName(QStringLiteral("meretx"))->SetAsFloat(x);
-        FPresenter->Tag()->FieldByName(QStringLiteral("merety"))->SetAsFloat(y);
-    });
+    connect(FUi->btnSzamol, &QPushButton::clicked, this, [this] { EredmenyMegjelenites(SzamolClick()); });
+    connect(FUi->btnSzabvany, &QPushButton::clicked, this, [this] { TagKiloves::SzabvanyMeret(*FPresenter); });
     FUi->btnAnyag->setEnabled(static_cast<bool>(p.Leiras().AnyagValasztas));
     connect(FUi->btnAnyag, &QPushButton::clicked, this, [this] { FPresenter->AnyagValasztas(0); });
     connect(FUi->btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
@@ -102,6 +80,7 @@ TIvesitestagTagForm::TIvesitestagTagForm(QObject* AOwner)
         FUi->btnSzamol->setEnabled(!Lezart);
     };
     p.Megjelenites = [this](TTagSzerkesztoAlap&) { return ShowModal() == mrOk; };
+    p.GepErtesitesBekotes(this, [this] { GepSzinezes(*FPresenter, FUi->cbGep); });
 }
 
 TIvesitestagTagForm::~TIvesitestagTagForm() = default;
@@ -118,9 +97,22 @@ void TIvesitestagTagForm::TagBetoltes(int Kod)
     SzamitottFrissites();
 }
 
+TMentesEredmeny TIvesitestagTagForm::MentesBtnClick()
+{
+    const TMentesEredmeny e = EgyszeruTagok::BeagyazottMentes(*FPresenter, TagElmentveEvent, this);
+    SzamitottFrissites();
+    return e;
+}
+
+void TIvesitestagTagForm::SetCimLathato(bool Lathato)
+{
+    FUi->lblCim->setVisible(Lathato);
+    FUi->edCim->setVisible(Lathato);
+}
+
 TMentesEredmeny TIvesitestagTagForm::SzamolClick()
 {
-    const TMentesEredmeny e = FPresenter->Mentes(false);
+    const TMentesEredmeny e = FPresenter->Szamolas();
     SzamitottFrissites();
     return e;
 }
@@ -174,7 +166,7 @@ void TIvesitestagTagForm::DoShow()
     TTervixDevExForm::DoShow();
     FPresenter->SetLezart(TTagSzerkesztoAlap::MunkaLezart(dsMunka->DataSet()));
     SzamitottFrissites();
-    GepSzin(*FPresenter, FUi->cbGep);
+    GepSzinezes(*FPresenter, FUi->cbGep);
 }
 
 void TIvesitestagTagForm::DoClose(TCloseAction& Action)
@@ -197,6 +189,9 @@ TPufiTagForm::TPufiTagForm(QObject* AOwner)
     dsReceptek = Forras(this, qReceptek, QStringLiteral("dsReceptek"));
     FUi->setupUi(this);
     setWindowTitle(p.Leiras().Felirat);
+    LayoutControll = new TLayoutControl(this);
+    FUi->root->replaceWidget(FUi->pnlSzerkeszto, LayoutControll);
+    LayoutControll->AddItem(FUi->pnlSzerkeszto);
     FUi->cbGep->SetListSource(dsGep);
     FUi->cbGep->SetKeyFieldNames(QStringLiteral("kod"));
     FUi->cbGep->SetListFieldNames(QStringLiteral("nev"));
@@ -214,6 +209,7 @@ TPufiTagForm::TPufiTagForm(QObject* AOwner)
         FUi->btnOK->setEnabled(!Lezart);
     };
     p.Megjelenites = [this](TTagSzerkesztoAlap&) { return ShowModal() == mrOk; };
+    p.GepErtesitesBekotes(this, [this] { GepSzinezes(*FPresenter, FUi->cbGep); });
     qReceptek->Open();
 }
 
@@ -230,6 +226,17 @@ void TPufiTagForm::TagBetoltes(int Kod)
     FPresenter->TagBetoltes(Kod);
 }
 
+TMentesEredmeny TPufiTagForm::MentesBtnClick()
+{
+    return EgyszeruTagok::BeagyazottMentes(*FPresenter, TagElmentveEvent, this);
+}
+
+void TPufiTagForm::SetCimLathato(bool Lathato)
+{
+    FUi->lblCim->setVisible(Lathato);
+    FUi->edCim->setVisible(Lathato);
+}
+
 void TPufiTagForm::ReceptekClick()
 {
     Receptek::ReceptekMegnyitas();
@@ -242,7 +249,7 @@ void TPufiTagForm::DoShow()
     TTervixDevExForm::DoShow();
     FPresenter->SetLezart(TTagSzerkesztoAlap::MunkaLezart(dsMunka->DataSet()));
     FUi->btnReceptek->setEnabled(GuiDatamodule::JogEllenorzes(2));
-    GepSzin(*FPresenter, FUi->cbGep);
+    GepSzinezes(*FPresenter, FUi->cbGep);
 }
 
 void TPufiTagForm::DoClose(TCloseAction& Action)
@@ -251,3 +258,23 @@ void TPufiTagForm::DoClose(TCloseAction& Action)
         f->SaveKtgDS();
     TTervixDevExForm::DoClose(Action);
 }
+
+namespace Ivesitestag {
+
+void IvesitesTagFormKezelo(TTagTechFormKezelo& Kezelo, TDataSet* Munka, bool CimRejtve,
+                           std::function<void(QObject* Sender)> Mentve)
+{
+    TagSzerkeszto::Beagyazas<TIvesitestagTagForm>(Kezelo, 103, Munka, std::move(Mentve), -1)->SetCimLathato(!CimRejtve);
+}
+
+}  // namespace Ivesitestag
+
+namespace PufiTag {
+
+void PufiTagFormKezelo(TTagTechFormKezelo& Kezelo, TDataSet* Munka, bool CimRejtve,
+                       std::function<void(QObject* Sender)> Mentve)
+{
+    TagSzerkeszto::Beagyazas<TPufiTagForm>(Kezelo, 104, Munka, std::move(Mentve), -1)->SetCimLathato(!CimRejtve);
+}
+
+}  // namespace PufiTag

@@ -5,9 +5,12 @@
 #include "costing/parts/egyszerutagok.h"
 #include "framework/tervixformdevexunit.h"
 
+#include <functional>
 #include <memory>
 
 class TDataSource;
+class TLayoutControl;
+struct TTagTechFormKezelo;
 class TTervixQuery;
 namespace Ui {
 class TIvesitestagTagForm;
@@ -21,6 +24,13 @@ public:
     ~TIvesitestagTagForm() override;
 
     TagSzerkeszto::TTagSzerkesztoAlap& Presenter() { return *FPresenter; }
+    // The editing area a host re-parents; called after an embedded save.
+    TLayoutControl* LayoutControll;
+    std::function<void(QObject* Sender)> TagElmentveEvent;
+    // The embedded save: the part costed, the calculation's size and
+    // quantity from it, the editor locked, then TagElmentveEvent.
+    TagSzerkeszto::TMentesEredmeny MentesBtnClick();
+    void SetCimLathato(bool Lathato);
     TDataSource *dsTag, *dsMunka, *dsGep;
     Ui::TIvesitestagTagForm& Elemek() { return *FUi; }
 
@@ -47,6 +57,13 @@ public:
     ~TPufiTagForm() override;
 
     TagSzerkeszto::TTagSzerkesztoAlap& Presenter() { return *FPresenter; }
+    // The editing area a host re-parents; called after an embedded save.
+    TLayoutControl* LayoutControll;
+    std::function<void(QObject* Sender)> TagElmentveEvent;
+    // The embedded save: the part costed, the calculation's size and
+    // quantity from it, the editor locked, then TagElmentveEvent.
+    TagSzerkeszto::TMentesEredmeny MentesBtnClick();
+    void SetCimLathato(bool Lathato);
     TDataSource *dsTag, *dsMunka, *dsGep, *dsReceptek;
     TTervixQuery* qReceptek;
     Ui::TPufiTagForm& Elemek() { return *FUi; }
@@ -64,3 +81,15 @@ private:
     std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap> FPresenter;
     std::unique_ptr<Ui::TPufiTagForm> FUi;
 };
+
+namespace Ivesitestag {
+// Embeds a new sheeting editor into a host: OK and Cancel hidden, "Cím:"
+// unless CimRejtve.
+void IvesitesTagFormKezelo(TTagTechFormKezelo& Kezelo, TDataSet* Munka, bool CimRejtve,
+                           std::function<void(QObject* Sender)> Mentve);
+}  // namespace Ivesitestag
+
+namespace PufiTag {
+void PufiTagFormKezelo(TTagTechFormKezelo& Kezelo, TDataSet* Munka, bool CimRejtve,
+                       std::function<void(QObject* Sender)> Mentve);
+}  // namespace PufiTag

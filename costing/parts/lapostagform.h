@@ -1,9 +1,12 @@
 #pragma once
 // The window of the sheet-like part editors (board, plotter, digital,
 // Screen, screen): the part's material and printing data bound to the
-// presenter's part row, the cost-list frame, and OK saving through the
-// presenter (its OK checks, the save and the costing). Each editor is a
-// thin subclass that names its caption and hides what it does not edit.
+// presenter's part row, the machine combo, the spoilage ("Fix") block,
+// the lists, the imposition view and standard sizes, the plausibility
+// help, the lamination panel, the cost-list frame, and OK saving through
+// the presenter (its OK checks, the save and the costing). Which items an
+// editor shows in an installation is one table (LaposSzerkeszto::RejtettElemek);
+// each editor is a thin subclass that names its caption.
 
 #include "framework/tervixformdevexunit.h"
 
@@ -11,11 +14,18 @@
 
 #include <memory>
 
+class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class TButton;
 class TDataSource;
-class TcxGrid;
+class TKasirData;
+class TNyomdaProfil;
+class TSzitaSzinPanel;
+class TTervixQuery;
+class TcxLookupComboBox;
 
 namespace TagSzerkeszto {
 class TTagSzerkesztoAlap;
@@ -24,28 +34,86 @@ namespace Ui {
 class TLaposTagForm;
 }
 
+namespace LaposSzerkeszto {
+
+// The object names of the items (edits with their labels, ticks, buttons)
+// the editor of a technology leaves out in an installation.
+QStringList RejtettElemek(int TechKod, const TNyomdaProfil& Profil);
+// The remarks offered by the board editor.
+QStringList TablaMegjegyzesek();
+// Print sheets in the display format "# ### ###".
+QString IvSzoveg(double Iv);
+
+}  // namespace LaposSzerkeszto
+
 class TLaposTagForm : public TTervixDevExForm {
     Q_OBJECT
 public:
-    // Rejtett: the object names of the labels and edits the editor leaves out.
+    // Rejtett: further object names of items the editor leaves out.
     TLaposTagForm(TagSzerkeszto::TTagSzerkesztoAlap& Presenter, const QString& Felirat, const QStringList& Rejtett,
                   QObject* AOwner = nullptr);
     ~TLaposTagForm() override;
 
-    TDataSource* dsTag;
-    QGroupBox *grpAnyag, *grpNyomas;
+    TDataSource *dsTag, *dsGep, *dsTagtip, *dsGepnorma, *dsFestekkateg;
+    TTervixQuery *qTagtip, *qGepnorma, *qFestekkateg;
+    QGroupBox *grpAnyag, *grpNyomas, *grpHozzalek;
     QLabel* lblGepnev;
-    TButton *btnNev, *btnOK, *btnMegsem, *btnSugo;
+    TButton *btnNev, *btnOK, *btnMegsem, *btnSugo, *btnKiloves, *btnSzabvany, *btnUjraszamol;
+    QPushButton *btnJelolt1, *btnJelolt2;
+    TcxLookupComboBox* cbGep;
+    QCheckBox *cbFixzu, *cbLakk, *cbFeher;
+    QComboBox *cbPhoziv, *cbLakkszor, *cbTablakalkmod;
+    // The lamination panel (switch 11, board and plotter), else none.
+    TKasirData* Kasir = nullptr;
 
-    // The part is loaded: the machine name, the lock of a closed calculation.
-    void Frissites();
+    TagSzerkeszto::TTagSzerkesztoAlap& Presenter() { return FP; }
+    // The item by object name is shown in the window.
+    bool Latszik(const QString& Nev) const;
+
+    // The part is loaded (the show routine): the machine name and colour,
+    // the lists, the "Fix" rule, the help, the candidates, the lock of a
+    // closed calculation.
+    virtual void Frissites();
     // Saves through the presenter; the window closes with OK when saved and
     // shows the costing's warnings or errors either way.
     void OKClick();
+    // The "Fix" rule: ticked enables the two spoilage edits and disables the
+    // extra spoilage with its unit; unticked the reverse.
+    void FixSzabaly();
+    // The machine chosen in the combo: sw copied, the colour, the lists of
+    // its categories.
+    void GepValasztas();
+    // The plausibility check of the part: true when it reports something
+    // ("Súgó" is shown while it does).
+    bool Ellenorzes();
+    // The plotter's candidates recomputed and shown; clicking one writes it.
+    void JeloltekFrissitese();
+    void JeloltClick(int Melyik);
+    // "Újraszámol": products per sheet and cut length from the engine.
+    void UjraszamolClick();
+    // "Kilövés:": the imposition view of the part.
+    void KilovesClick();
+    // "Szabványos méretek": the size from the standard sizes.
+    void SzabvanyClick();
+    // "Lakk" ticked or unticked.
+    void LakkClick(bool Be);
+    // The part's print sheets ("# ### ###") and products per sheet.
+    void SzamitottFrissites();
+    QLabel *lblIv, *lblProdukcio;
+
+protected:
+    void DoClose(TCloseAction& Action) override;
+    Ui::TLaposTagForm& Elemek() { return *FUi; }
 
 private:
+    void Lista(QComboBox* Combo, const QString& Mezo, const QList<std::pair<QString, QVariant>>& Elemek);
+    void ListakKovetese();
+    void KategoriakNyitasa();
     TagSzerkeszto::TTagSzerkesztoAlap& FP;
     std::unique_ptr<Ui::TLaposTagForm> FUi;
+    QList<std::pair<QComboBox*, QString>> FListak;
+    bool FFrissit = false;
+    bool FSugo = false;   // the editor has the plausibility help
 };
 
 class TTablaTagForm : public TLaposTagForm {
@@ -76,20 +144,15 @@ class TSzitaTagForm : public TLaposTagForm {
     Q_OBJECT
 public:
     explicit TSzitaTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwner = nullptr);
-    ~TSzitaTagForm() override;
 
-    // The screen rows of the part and their buttons; each action writes in
-    // one transaction.
-    TcxGrid* grdSzitatag;
-    TButton *btnUjSor, *btnMasolSor, *btnTorolSor;
-    // A new row sized from the part's cut sheet.
-    void UjSorClick();
-    // A copy of the current row; nothing without rows.
-    void MasolSorClick();
-    // Deletes the current row after the shared question.
-    void TorolSorClick();
+    // The screen rows of the part through the ink dialog (kind "szita"),
+    // each action written in one transaction.
+    TSzitaSzinPanel* pnlSzita;
+    void Frissites() override;
+    // The part against its imposition template: a difference asks
+    // "Bezárja az ablakot?"; false keeps the window open.
+    bool CloseQuery() override;
 
 private:
     TagSzerkeszto::TTagSzerkesztoAlap& FSzP;
-    TDataSource* dsSzitatag;
 };

@@ -142,12 +142,12 @@ bool TSzitaSzinPanel::Dialogus(bool Uj)
 
 void TSzitaSzinPanel::UjClick()
 {
-    Dialogus(!qSzitatag->Active() || qSzitatag->IsEmpty());
+    Dialogus(UjMindigUj || !qSzitatag->Active() || qSzitatag->IsEmpty());
 }
 
 void TSzitaSzinPanel::ModositClick()
 {
-    Dialogus(false);
+    Dialogus(UjMindigUj && qSzitatag->Active() && qSzitatag->IsEmpty());
 }
 
 void TSzitaSzinPanel::MasolasClick()

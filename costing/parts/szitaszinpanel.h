@@ -20,7 +20,7 @@ class TcxGridDBColumn;
 namespace SzitaSzinPanel {
 
 // The ink kind the ink dialog offers.
-enum class TFestekFajta { Virel, Doboz, CsakSzin };
+enum class TFestekFajta { Virel, Doboz, CsakSzin, Szita };
 TFestekFajta FestekFajta(const TNyomdaProfil& Profil);
 
 // The ink row dialog (new or modify) on the row Sor in edit or insert
@@ -46,6 +46,11 @@ public:
     // Reopens the rows of the part (forced); Partner goes to the ink dialog.
     void Megnyitas(int Tagkod, int Partner);
     void Bezaras();
+    // The kind handed to the ink dialog (the installation's by default).
+    void SetFestekFajta(SzitaSzinPanel::TFestekFajta Fajta) { FFajta = Fajta; }
+    // The screen editor's buttons: "Új" always adds a row and "Módosít"
+    // without rows adds one.
+    bool UjMindigUj = false;
     // With rows "Új" modifies the current one, as the panel always did.
     void UjClick();
     void ModositClick();

@@ -1,8 +1,11 @@
 #include "costing/parts/tablaplotterszerkesztok.h"
 
+#include "costing/editor/setpapir.h"
+#include "costing/engine/tech/tech_segedek.h"
 #include "costing/parts/digittag.h"
 #include "costing/parts/lapostagform.h"
 #include "costing/parts/dmszita.h"
+#include "costing/parts/ivestag.h"
 #include "costing/parts/plottertag.h"
 #include "costing/parts/szitatag.h"
 #include "costing/parts/settpap.h"
@@ -18,6 +21,24 @@
 namespace TablaPlotterSzerkesztok {
 
 using namespace TagSzerkeszto;
+
+std::function<bool(TDataSet* Tag, TDataSet* Gep, int Modos)> NFPapirValasztasProc;
+std::function<bool(TDataSet* Tag, int Modos)> PlotterPapirValasztasProc;
+
+namespace {
+
+// Mode 0 on a new part, 1 on "Név:"; the roll picker where the
+// installation prints plotter parts on roll material.
+TValasztasEredmeny PlotterAnyag(TTagSzerkesztoAlap& P, bool Tekercs)
+{
+    TDataSet* t = P.Tag();
+    const int mod = t->State() == dsInsert ? 0 : 1;
+    const bool ok = Tekercs ? NFPapirValasztasProc && NFPapirValasztasProc(t, P.Gep(), mod)
+                            : PlotterPapirValasztasProc && PlotterPapirValasztasProc(t, mod);
+    return ok ? TValasztasEredmeny::OK : TValasztasEredmeny::Megsem;
+}
+
+}  // namespace
 
 namespace {
 
@@ -102,6 +123,8 @@ TTagSzerkesztoLeiras TablaLeiras(const TNyomdaProfil& Profil)
 TTagSzerkesztoLeiras PlotterLeiras(const TNyomdaProfil& Profil)
 {
     TTagSzerkesztoLeiras l = Alap("TPTagForm", "Plotter tag", PlotterTag::TechKod);
+    if (!Profil.Csalad325485())
+        l.OldalEllenorzes = {L("oldal")};
     l.OkSzabalyok = {Ellenorzes(L("kilövés"), [](TTagSzerkesztoAlap& P) { return PlotterTag::OkEllenorzes(P.Tag()); })};
     l.UjTagAlap = [Profil](TTagSzerkesztoAlap& P) {
         TDataSet* t = P.Tag();
@@ -116,6 +139,19 @@ TTagSzerkesztoLeiras PlotterLeiras(const TNyomdaProfil& Profil)
         t->FieldByName(L("szin1"))->SetAsInteger(egyoldalas ? 0 : 4);
         if (Profil.PlotterKetKiloves())
             t->FieldByName(L("maxoldal"))->SetAsInteger(2);
+    };
+    l.AnyagValasztas = [Profil](TTagSzerkesztoAlap& P, int) {
+        const bool uj = P.Tag()->State() == dsInsert;
+        const TValasztasEredmeny e = PlotterAnyag(P, Profil.PlotterTekercsAnyag());
+        // some installations cut a new part at once
+        if (e == TValasztasEredmeny::OK && uj && Profil.PlotterUjIvmeret() && P.Munka()) {
+            int darab = 0;
+            double hossz = 0;
+            KalkMotor::PlotterPapirSzamitas(darab, hossz, P.Munka(), P.Gep(), P.Tag());
+            P.Tag()->FieldByName(L("maxoldal"))->SetAsInteger(darab);
+            P.Tag()->FieldByName(L("vagotty"))->SetAsFloat(hossz);
+        }
+        return e;
     };
     return l;
 }
@@ -134,25 +170,46 @@ TTagSzerkesztoLeiras Lapos(const char* Nev, const char* Felirat, int TechKod)
 
 }  // namespace
 
-TTagSzerkesztoLeiras DigitLeiras() { return Lapos("TDigitTagForm", "Digitális tag", DigitTag::DigitTechKod); }
+TTagSzerkesztoLeiras DigitLeiras()
+{
+    TTagSzerkesztoLeiras l = Lapos("TDigitTagForm", "Digitális tag", DigitTag::DigitTechKod);
+    if (!TNyomdaProfil::Aktualis().OldalParossagNelkul())
+        l.OldalEllenorzes = {L("oldal"), L("maxoldal")};
+    // the sheet-paper picker with the machine list; "Név:" starts from the
+    // part's weight
+    l.AnyagValasztas = [](TTagSzerkesztoAlap& P, int Mod) {
+        TSetPapirForm* f = SetPapir::GetSetPapirForm();
+        SetPapir::SulyBeallitas(f->lcSuly, P.Szam(L("papirsuly")));
+        return SetPapir::SetPapirValasztasEredmeny(P.Tag(), P.Gep(), Tpapirmodositvedett(Mod));
+    };
+    return l;
+}
 
 TTagSzerkesztoLeiras ScreenLeiras()
 {
     TTagSzerkesztoLeiras l = Lapos("TScreenTagForm", "Screen tag", DigitTag::ScreenTechKod);
+    if (!TNyomdaProfil::Aktualis().ScreenOldalParossagNelkul())
+        l.OldalEllenorzes = {L("oldal"), L("maxoldal")};
     l.GepSQL = L("select kod, nev, sw, alap, werk from gep where techkod=:techkod and aktiv=true order by kod");
+    l.AnyagValasztas = [](TTagSzerkesztoAlap& P, int) { return PlotterAnyag(P, false); };
     return l;
 }
 
 TTagSzerkesztoLeiras SzitaLeiras()
 {
     TTagSzerkesztoLeiras l = Alap("TSzitaTagForm", "Szita tag", SzitaTag::TechKod);
+    if (!TNyomdaProfil::Aktualis().OldalParossagNelkul())
+        l.OldalEllenorzes = {L("oldal"), L("maxoldal")};
     l.GepSQL = L("select kod, nev, sw, alap, werk from gep where techkod=:techkod and aktiv=true order by kod");
     l.Adatok = {{L("Szitatag"), L("select * from szitatag where tag=:kod order by kod"), L("kod"), true, L("kod")}};
     l.OkSzabalyok = {Ellenorzes(L("terjedelem, kilövés"), [](TTagSzerkesztoAlap& P) {
         return SzitaTag::OkEllenorzes(P.Tag());
     })};
+    // the rows as they stand: the window's panel writes them itself
     l.MentesElott = [](TTagSzerkesztoAlap& P) {
-        TagIras(P, [&](TDataSet* t) { SzitaTag::SzinekOsszegzese(t, P.Adat(L("Szitatag"))); });
+        TTervixQuery* sorok = P.Adat(L("Szitatag"));
+        TervixQuery::ReopenByParam(sorok, L("kod"), P.TagKod(), true);
+        TagIras(P, [&](TDataSet* t) { SzitaTag::SzinekOsszegzese(t, sorok); });
     };
     return l;
 }
@@ -195,6 +252,8 @@ void Regisztralas()
     AblakosRegisztralas<TSzitaTagForm>("dmSzita.SzitaRegisztralas", SzitaLeiras, [](TDataSet* t, TDataSet* T) {
         TSzitaData::Peldany().ListSzitaTagktg(t, T);
     });
+    // the sheet-fed set-up's screen runs of every part
+    IvesTag::SzitaKtgHozzakapcsolasProc = [] { TSzitaData::Peldany().TagSzitaHozzakapcsolas(); };
 }
 
 }  // namespace TablaPlotterSzerkesztok

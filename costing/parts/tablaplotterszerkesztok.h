@@ -11,6 +11,13 @@ class TNyomdaProfil;
 
 namespace TablaPlotterSzerkesztok {
 
+// The roll picker (with the machine list) and the plotter picker of the
+// plotter and Screen editors; the roll materials' unit assigns them (mode
+// 0 copies each row the list moves to, 1 only on "Választ"). Unassigned,
+// no material is picked.
+extern std::function<bool(TDataSet* Tag, TDataSet* Gep, int Modos)> NFPapirValasztasProc;
+extern std::function<bool(TDataSet* Tag, int Modos)> PlotterPapirValasztasProc;
+
 TagSzerkeszto::TTagSzerkesztoLeiras TablaLeiras(const TNyomdaProfil& Profil);
 TagSzerkeszto::TTagSzerkesztoLeiras PlotterLeiras(const TNyomdaProfil& Profil);
 TagSzerkeszto::TTagSzerkesztoLeiras DigitLeiras();

@@ -32,6 +32,15 @@ const std::vector<TLeiras>& Leirasok()
             v.push_back({kod, QStringLiteral("TFlexoTagForm"), true, std::nullopt, {}, {},
                          QStringLiteral("FlexoTag.") + QString::fromUtf16(lap)});
         v.push_back({51, QStringLiteral("TOntesTagForm"), false, -1, {}, {}, {}});
+        // the info, box, envelope, sheeting and air-cushion editors embed
+        // through their own routines
+        const std::pair<int, const char16_t*> sajat[] = {{50, u"InfoTag.InfoTagFormKezelo"},
+                                                         {28, u"DobozTag.DobozTagFormKezelo"},
+                                                         {100, u"BorTag.BorTagFormKezelo"},
+                                                         {103, u"Ivesitestag.IvesitesTagFormKezelo"},
+                                                         {104, u"PufiTag.PufiTagFormKezelo"}};
+        for (const auto& [kod, lap] : sajat)
+            v.push_back({kod, {}, false, std::nullopt, {}, {}, QString::fromUtf16(lap)});
         return v;
     }();
     return l;

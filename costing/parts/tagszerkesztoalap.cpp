@@ -6,6 +6,7 @@
 #include "costing/parts/framektglistak.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kxsimpletranstools.h"
+#include "framework/tervixformdevexunit.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
@@ -16,6 +17,7 @@
 #include "platform/db/pgtransaction.h"
 
 #include <QObject>
+#include <QWidget>
 
 namespace TagSzerkeszto {
 
@@ -113,6 +115,10 @@ void TTagSzerkesztoAlap::Nyitas(TTervixQuery* Q, const QString& Param, int Kod)
     Q->Close();
     Q->ParamByName(Param)->SetAsInteger(Kod);
     Q->Open();
+    if (Q == FTag)
+        for (const QString& m : FLeiras.OldalEllenorzes)
+            if (TField* f = FTag->FindField(m))
+                f->OnValidate = [](TField* Mezo) { GetGyekData()->TagOLDALValidate(Mezo); };
 }
 
 void TTagSzerkesztoAlap::TagBetoltes(int Kod)
@@ -219,6 +225,20 @@ bool TTagSzerkesztoAlap::GepIsmert() const
     return !gep->IsNull() && !FGep->Lookup(QStringLiteral("kod"), gep->AsInteger(), QStringLiteral("kod")).isNull();
 }
 
+void TTagSzerkesztoAlap::GepErtesitesBekotes(QObject* Ablak, std::function<void()> Utana)
+{
+    TTervixErtesitesProc p;
+    p.Object = Ablak;
+    p.Call = [this, Utana = std::move(Utana)](TTervixEsemenyTipus Tipus, const QVariant&) {
+        if (Tipus != seKalkgeptorzs)
+            return;
+        GepMegnyitas(true);
+        if (Utana)
+            Utana();
+    };
+    TervixFormDevExUnit::GlobalErtesitesList()->AddProc(Ablak, p);
+}
+
 TValasztasEredmeny TTagSzerkesztoAlap::AnyagValasztas(int Mod)
 {
     if (!FLeiras.AnyagValasztas)
@@ -270,6 +290,9 @@ void TTagSzerkesztoAlap::Iras()
             q->Post();
     if (FLeiras.MentesElott)
         FLeiras.MentesElott(*this);
+    for (const auto& k : MentesKiegeszitesek)
+        if (k)
+            k();
     if (FKtgFrame)
         FKtgFrame->SaveKtgDS();
     tr.Commit();
@@ -392,6 +415,20 @@ void Regisztralas(const QString& Rutin, TPresenterGyar Gyar, TTervixListTagktg K
             sz.KtgProc = KtgProc;
             return sz;
         });
+}
+
+void EredmenyMegjelenites(const TMentesEredmeny& Eredmeny)
+{
+    const QStringList uzenet = Eredmeny.Hibak + Eredmeny.Figyelmeztetesek;
+    if (!uzenet.isEmpty())
+        frmTervixMsgDialog::TervixShowMessage(uzenet.join(QLatin1Char('\n')));
+}
+
+void GepSzinezes(TTagSzerkesztoAlap& P, QWidget* Gep)
+{
+    Gep->setStyleSheet(P.Tag()->Active() && !P.Tag()->IsEmpty() && !P.GepIsmert()
+                           ? QStringLiteral("background-color: rgb(255, 128, 128)")
+                           : QString());
 }
 
 }  // namespace TagSzerkeszto

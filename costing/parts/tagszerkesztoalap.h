@@ -82,6 +82,8 @@ struct TTagSzerkesztoLeiras {
     int GepTechKod = -1;        // -1: TechKod
     std::vector<TAdatKeszlet> Adatok;
     std::vector<TOkSzabaly> OkSzabalyok;
+    // Part columns the engine's page-count check validates on every change.
+    QStringList OldalEllenorzes;
     // The cost-list frame: filter, table, tools.
     QString KtgFilter = QStringLiteral("tag");
     QString KtgTabla = QStringLiteral("TagKtg");
@@ -152,6 +154,9 @@ public:
     int AlapGep() const;
     // The part's machine is in the list.
     bool GepIsmert() const;
+    // A change of the machine master reopens the machine list, then Utana
+    // runs; the subscription ends with Ablak.
+    void GepErtesitesBekotes(QObject* Ablak, std::function<void()> Utana = {});
 
     // ---- material
     TValasztasEredmeny AnyagValasztas(int Mod);
@@ -184,6 +189,10 @@ public:
     bool Lezart() const { return FLezart; }
     void SetLezart(bool Value);
     std::function<void(bool Lezart)> LezartValtozott;
+
+    // Further rows the window keeps (a lamination panel's), posted by
+    // Iras inside its transaction after MentesElott.
+    std::vector<std::function<void()>> MentesKiegeszitesek;
 
     // ---- cost-list frame
     // Creates the frame in Hely with the editor's filter, table and tools.
@@ -222,5 +231,12 @@ private:
 using TPresenterGyar =
     std::function<TTagSzerkesztoAlap*(const TechnologiaRegisztracio::TTechRegisztracio& R, TMunkaForm& Form)>;
 void Regisztralas(const QString& Rutin, TPresenterGyar Gyar, TTervixListTagktg KtgProc = {});
+
+// The costing's errors and warnings of a save, shown once through the
+// dialog service; nothing when there are none.
+void EredmenyMegjelenites(const TMentesEredmeny& Eredmeny);
+// The machine combo: light red (colour value 8421631) while the part's
+// machine is not among the editor's active machines, else the window colour.
+void GepSzinezes(TTagSzerkesztoAlap& P, QWidget* Gep);
 
 }  // namespace TagSzerkeszto

@@ -9,8 +9,10 @@
 #include "costing/parts/dmtekercs.h"
 #include "costing/parts/flexotag.h"
 #include "costing/parts/framektglistak.h"
+#include "costing/parts/bortag.h"
 #include "costing/parts/infotag.h"
 #include "costing/parts/ivesitestag.h"
+#include "costing/parts/ivesitestagform.h"
 #include "costing/parts/ivestag.h"
 #include "costing/parts/kasir.h"
 #include "costing/parts/papirmutacio.h"
@@ -20,8 +22,10 @@
 #include "costing/parts/ktglistaadatok.h"
 #include "costing/parts/setbrokeranyagform.h"
 #include "costing/parts/tablaplotterszerkesztok.h"
+#include "costing/parts/tagbeagyazas.h"
 #include "costing/parts/technologiaregisztracio.h"
 #include "costing/parts/ujktabla.h"
+#include "costing/parts/ujszitatag.h"
 #include "framework/tervixopciotabla.h"
 
 #include <QPointer>
@@ -66,6 +70,23 @@ bool BookletPapirValasztas(TDataSet* Sor, const QString& Anyag, bool Uj)
 
 }  // namespace
 
+void BeagyazasRegisztralas()
+{
+    const auto lap = [](void (*Kezelo)(TTagTechFormKezelo&, TDataSet*, bool, std::function<void(QObject*)>)) {
+        return [Kezelo](TTagTechFormKezelo& K, TDataSet* Munka, bool CimRejtve, std::function<void(QObject*)> Mentve,
+                        QObject*) { Kezelo(K, Munka, CimRejtve, std::move(Mentve)); };
+    };
+    TagBeagyazas::RegisterLapEpito(50, lap(InfoTag::InfoTagFormKezelo));
+    TagBeagyazas::RegisterLapEpito(28, lap(DobozTag::DobozTagFormKezelo));
+    TagBeagyazas::RegisterLapEpito(103, lap(Ivesitestag::IvesitesTagFormKezelo));
+    TagBeagyazas::RegisterLapEpito(104, lap(PufiTag::PufiTagFormKezelo));
+    // the envelope's routine takes the version title flag
+    TagBeagyazas::RegisterLapEpito(100, [](TTagTechFormKezelo& K, TDataSet* Munka, bool CimRejtve,
+                                           std::function<void(QObject*)> Mentve, QObject*) {
+        BorTag::BorTagFormKezelo(K, Munka, !CimRejtve, std::move(Mentve));
+    });
+}
+
 void Initialization()
 {
     Munka::TechnologiakRegisztralasaProc = TechnologiaRegisztracio::TechnologiakRegisztralasa;
@@ -106,6 +127,14 @@ void Initialization()
     };
     PapirMutacio::TekPapirValasztasProc = [](TDataSet* Variant, bool PapirModos) {
         return SetRPap::GetSetRPapForm()->SetTekPapir(Variant, PapirModos);
+    };
+    BeagyazasRegisztralas();
+    UjSzitatag::PanelBekotes();
+    TablaPlotterSzerkesztok::PlotterPapirValasztasProc = [](TDataSet* Tag, int Modos) {
+        return SetPPap::GetSetPPapForm()->SetPlotterPapir(Tag, Modos);
+    };
+    TablaPlotterSzerkesztok::NFPapirValasztasProc = [](TDataSet* Tag, TDataSet* Gep, int Modos) {
+        return SetNFPap::GetSetNFPapForm()->SetNFPapir(Tag, Gep, Modos);
     };
 }
 

@@ -968,7 +968,9 @@ CREATE TABLE szitatag (
     allapot           integer NOT NULL DEFAULT 0,
     prod              double precision NOT NULL DEFAULT 1,
     szitax            double precision NOT NULL DEFAULT 0,
-    szitay            double precision NOT NULL DEFAULT 0
+    szitay            double precision NOT NULL DEFAULT 0,
+    -- ink use per sheet (g), the customer system's figure
+    vqnx_gperiv       double precision NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_szitatag_tag ON szitatag (tag);
 

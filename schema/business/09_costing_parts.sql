@@ -109,3 +109,13 @@ CREATE TABLE plopapir (
     megjegyzes        varchar(250),
     volumen           double precision NOT NULL DEFAULT 0
 );
+
+-- Flat part editors: the ink master of the screen rows' ink dialog.
+CREATE TABLE szfestek (
+    kod               serial PRIMARY KEY,
+    nev               varchar(100),
+    ar                double precision NOT NULL DEFAULT 0,
+    minimum           double precision NOT NULL DEFAULT 0,
+    terulet           double precision NOT NULL DEFAULT 0,
+    vqnx_kzwcikkszam  varchar(50)
+);

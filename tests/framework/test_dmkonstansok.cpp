@@ -174,6 +174,19 @@ TEST(Konstans, SettlementsAndBanksFromTheirTextFiles)
     ForrasMappa.clear();
 }
 
+// The table-costing modes of board parts read as they are spelt (one was
+// stored twice encoded).
+TEST(Konstans, TheTableCostingModesOfBoardParts)
+{
+    TNyomda ny(5099);
+    TKonstansData k;
+    QStringList modok;
+    for (int kod = 0; kod <= 2; ++kod)
+        modok << k.FTervixSzotar->GetSzotarErtek(QStringLiteral("tablakalkmod"), kod);
+    EXPECT_EQ(modok, QStringList({QStringLiteral("Rész tábla"), QStringLiteral("Árban teljes tábla"),
+                                  QStringLiteral("Teljes tábla")}));
+}
+
 class KonstansDb : public tvxtest::BusinessSuite {
 public:
     static void TearDownTestSuite()

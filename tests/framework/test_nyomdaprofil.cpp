@@ -297,3 +297,31 @@ TEST(NyomdaProfil, FlexoGeometryVariantsByCode)
         }
     }
 }
+
+TEST(NyomdaProfil, FlatPartEditorVariantsByCode)
+{
+    using P = bool (TNyomdaProfil::*)() const;
+    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
+    const Case cases[] = {
+        {"TablaBed", &TNyomdaProfil::TablaBed, {325}},
+        {"DigitFeher", &TNyomdaProfil::DigitFeher, {450}},
+        {"DigitLakk", &TNyomdaProfil::DigitLakk, {998, 6065}},
+        {"PlotterSzinek", &TNyomdaProfil::PlotterSzinek, {373}},
+        {"FestekBeforgatva", &TNyomdaProfil::FestekBeforgatva, {5086}},
+        {"PlotterTekercsAnyag", &TNyomdaProfil::PlotterTekercsAnyag, {369, 5055, 379, 5056}},
+        {"PlotterUjIvmeret", &TNyomdaProfil::PlotterUjIvmeret, {325, 485}},
+        {"OldalParossagNelkul", &TNyomdaProfil::OldalParossagNelkul, {325, 485, 369, 5055}},
+        {"ScreenOldalParossagNelkul", &TNyomdaProfil::ScreenOldalParossagNelkul, {325, 369, 5055}},
+        {"SzitaArTipus", &TNyomdaProfil::SzitaArTipus, {450}},
+    };
+    const int kodok[] = {0, 325, 450, 998, 6065, 373, 251, 10251, 10252, 5086, 6063, 250, 5099, 488, 485, 369, 5055,
+                         379, 5056};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nev);
+        for (int kod : kodok) {
+            SCOPED_TRACE(kod);
+            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
+            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
+        }
+    }
+}

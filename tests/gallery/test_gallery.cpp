@@ -79,6 +79,7 @@
 #include "costing/parts/partnerteknyom.h"
 #include "costing/parts/plopapir.h"
 #include "costing/parts/settpap.h"
+#include "costing/parts/szitaszinpanel.h"
 #include "costing/parts/tabpapir.h"
 #include "costing/parts/tekfelgep.h"
 #include "costing/parts/tablaplotterszerkesztok.h"
@@ -87,6 +88,7 @@
 #include "costing/parts/tagbont.h"
 #include "costing/parts/tagszerkesztoalap.h"
 #include "costing/parts/ujktabla.h"
+#include "costing/parts/ujszitatag.h"
 #include "customfields/crm/crm_exprops_editor.h"
 #include "customfields/tervixegyenimezokeditor.h"
 #include "customfields/crm/crmextprops_kategoria.h"
@@ -286,7 +288,12 @@ QWidget* LaposTag(int Techkod)
                        " ($1, 801, $2, 1, 1, 4, 0, 500, 400, 2, 'Mikrohullám E', 450, 1000, 1400, 120, 1000, 700, 2,"
                        " 'H', 'Tábla nyomat', 3) on conflict (kod) do nothing"),
         {kod, Techkod});
-    // the screen editor shows its rows
+    // the screen editor shows its rows, the swatch of a partner ink among them
+    if (Techkod == 30)
+        DefaultPgConnection()->ExecSQL(QStringLiteral(
+            "insert into partszin (id, partner, szin, pantone) values (830, -1, 'Magenta', 'M') on conflict (id) do "
+            "nothing; insert into szitatag (tag, szin1, szin2, nev, partszin_kod, x, y) select 830, 1, 0, 'Magenta', "
+            "830, 500, 700 where not exists (select 1 from szitatag where tag=830)"));
     TagSzerkeszto::TTagSzerkesztoLeiras l = Techkod == 30 ? TablaPlotterSzerkesztok::SzitaLeiras() : TagSzerkeszto::TTagSzerkesztoLeiras{};
     l.TechKod = Techkod;
     static std::vector<std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap>> presenterek;
@@ -542,6 +549,16 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_MADE(TdmTekFelGep, "", [] {
         return static_cast<QWidget*>(new TdmTekFelGep(62, QStringLiteral("flxextra"), QStringLiteral("Tekercses feldolgozás")));
     }),
+    GALLERY_MADE(TSzitaSzinPanel, "", [] { return static_cast<QWidget*>(new TSzitaSzinPanel(TNyomdaProfil::Aktualis())); }),
+    GALLERY_MADE(TUjSzitatagForm, "Festék", [] {
+        // a screen part's ink row
+        auto* f = CreateForm<TUjSzitatagForm>(nullptr);
+        TTervixQuery* q = CreateTervixQuery(f, QStringLiteral("select * from szitatag where tag=830"), true,
+                                            QStringLiteral("kod"));
+        q->Open();
+        f->Elokeszites(q, UjSzitatag::szttSzita, -1);
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_WINDOW(TVisszaForm, "Visszaigazolás"),
     GALLERY_WINDOW(TcxTervixButtonListaForm, "Lista"),
     GALLERY_WINDOW(TdiszpocimekForm, "Szállítási címek"),
@@ -639,7 +656,8 @@ const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiter
 
 // Frames that windows embed, shown in the gallery on their own.
 const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame"), QStringLiteral("TKasirData"),
-                            QStringLiteral("TdmTekFelGep")};
+                            QStringLiteral("TdmTekFelGep"),
+                            QStringLiteral("TSzitaSzinPanel")};
 
 // Distinct colours of the image, counting up to three.
 int Colours(const QImage& image)

@@ -8,6 +8,12 @@
 #include "costing/parts/bortag.h"
 #include "costing/parts/infotag.h"
 #include "costing/parts/ivesitestagform.h"
+#include "costing/parts/szitaszinpanel.h"
+#include "costing/parts/tagbeagyazas.h"
+#include "costing/parts/tagszerkesztoinit.h"
+#include "costing/parts/ujszitatag.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/gui/layoutcontrol.h"
 
 #include "costing/editor/anyagvalaszto.h"
 #include "costing/editor/sethabanyag.h"
@@ -202,6 +208,25 @@ TEST_F(EgyszeruTechnologiak, ImpositionTakesTheBoardSizeAsTheCutSize)
     p.Bezaras();
 }
 
+// "Kilövés:" of the info window takes the board size as the cut size and
+// opens the imposition view on the part.
+TEST_F(EgyszeruTechnologiak, TheInfoImpositionButtonOpensTheImpositionView)
+{
+    auto munka = Munka(9501);
+    TInfoTagForm f;
+    f.SetMunkaDataSet(munka.get());
+    f.TagBetoltes(95015);
+    f.Presenter().Tag()->FieldByName(QStringLiteral("papirx"))->SetAsFloat(640.5);
+    f.Presenter().Tag()->FieldByName(QStringLiteral("papiry"))->SetAsFloat(450);
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TNezetForm1"), QStringLiteral("btnMegsem"));
+    f.findChild<QPushButton*>(QStringLiteral("btnKiloves"))->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(f.Presenter().Szam(QStringLiteral("vagottx")), 640);
+    EXPECT_EQ(f.Presenter().Szam(QStringLiteral("vagotty")), 450);
+    f.Presenter().Bezaras();
+}
+
 TEST_F(EgyszeruTechnologiak, TheInfoFamilyWindowsOpenTheirOwnPartsAndRefuseAMissingImposition)
 {
     struct Eset { int tag; std::function<TInfoTagAlapForm*()> uj; const char* felirat; int tech; } esetek[] = {
@@ -227,7 +252,7 @@ TEST_F(EgyszeruTechnologiak, TheInfoFamilyWindowsOpenTheirOwnPartsAndRefuseAMiss
             s.Expect(QStringLiteral("Nem adott meg kilövést!"), QStringLiteral("OK"), TDialogScript::Exact);
             EXPECT_FALSE(f->OkClick());
             EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
-            p.Tag()->FieldByName(QStringLiteral("maxoldal"))->SetAsInteger(3);
+            p.Tag()->FieldByName(QStringLiteral("maxoldal"))->SetAsInteger(4);
             EXPECT_TRUE(f->OkClick());
             f->close();
             return true;
@@ -238,7 +263,7 @@ TEST_F(EgyszeruTechnologiak, TheInfoFamilyWindowsOpenTheirOwnPartsAndRefuseAMiss
         EXPECT_TRUE(megjelent);
         EXPECT_EQ(Db().QueryValue(QStringLiteral("select concat_ws('|', maxoldal, fixzu, techkod) from tag where kod=%1")
                                       .arg(c.tag)),
-                  QStringLiteral("3|t|%1").arg(c.tech));
+                  QStringLiteral("4|t|%1").arg(c.tech));
     }
 }
 
@@ -539,6 +564,172 @@ TEST_F(IvesitesSzerkeszto, TheSheetingWindowShowsTheTrimAndSzamolSavesTheGeometr
     EXPECT_GT(Db().QueryValue("select niv from tag where kod=96001").toDouble(), 0) << "costed";
     f.Presenter().Bezaras();
     f.close();
+}
+
+
+// ---- embedding into the quote and job-bag windows
+
+// Embeds the editor of a code through the host's creator, loads the part,
+// changes its width and saves through the record; the host's callback runs
+// once and the calculation takes the part's size.
+struct TBeagyazott {
+    TTagTechFormKezelo Kezelo;
+    int Mentve = 0;
+    QWidget* Ablak = nullptr;
+    TBeagyazott(int Tech, TDataSet* Munka, bool CimRejtve)
+    {
+        TagSzerkesztoInit::BeagyazasRegisztralas();
+        EXPECT_TRUE(TagBeagyazas::Letrehozas(Tech, Kezelo, Munka, CimRejtve, [this](QObject*) { ++Mentve; }, nullptr));
+        Ablak = Kezelo.LayoutControll ? Kezelo.LayoutControll->window() : nullptr;
+    }
+    bool Latszik(const char* Nev) const
+    {
+        const QWidget* w = Ablak->findChild<QWidget*>(QLatin1String(Nev));
+        return w && w->isVisibleTo(Ablak);
+    }
+};
+
+TEST_F(EgyszeruTechnologiak, TheInfoAndAirCushionEditorsEmbedThroughTheirRecords)
+{
+    struct TEset {
+        int Tech, Tag, Szelesseg;
+        const char* Pld;   // the calculation's quantity after the save
+    };
+    const TEset esetek[] = {{50, 95015, 333, nullptr}, {104, 95018, 1200, "3000"}};
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Tech);
+        auto munka = Munka(9501);
+        TBeagyazott b(e.Tech, munka.get(), true);
+        ASSERT_NE(b.Ablak, nullptr);
+        EXPECT_EQ(b.Kezelo.Techkod, e.Tech);
+        EXPECT_FALSE(b.Latszik("btnOK"));
+        EXPECT_FALSE(b.Latszik("btnMegsem"));
+        EXPECT_FALSE(b.Latszik("edCim")) << "the host hides the title";
+        if (e.Tech == 50) {
+            EXPECT_TRUE(b.Latszik("edMennyiseg")) << "the calculation's quantity instead of the part's";
+            EXPECT_FALSE(b.Latszik("edDb"));
+        }
+        b.Kezelo.tagBetoltes(e.Tag);
+        ASSERT_EQ(b.Kezelo.dTag->FieldByName(QStringLiteral("kod"))->AsInteger(), e.Tag);
+        b.Kezelo.dTag->FieldByName(QStringLiteral("meretx"))->SetAsInteger(e.Szelesseg);
+        if (e.Tech == 104)
+            b.Kezelo.dTag->FieldByName(QStringLiteral("rendelt"))->SetAsFloat(2500);
+        b.Kezelo.MentesBtnClick(nullptr);
+        EXPECT_EQ(b.Mentve, 1);
+        EXPECT_EQ(Db().QueryValue("select meretx::int from munka where kod=9501"), QString::number(e.Szelesseg));
+        if (e.Pld) {
+            EXPECT_EQ(Db().QueryValue("select pld::int from munka where kod=9501"), QLatin1String(e.Pld));
+        }
+        const QString csoport = e.Tech == 50 ? QStringLiteral("grpTermek") : QStringLiteral("grpGyartas");
+        b.Kezelo.SetLezart(false);
+        EXPECT_TRUE(b.Ablak->findChild<QWidget*>(csoport)->isEnabled());
+        b.Kezelo.SetLezart(true);
+        EXPECT_FALSE(b.Ablak->findChild<QWidget*>(csoport)->isEnabled());
+        TBeagyazott c(e.Tech, munka.get(), false);
+        EXPECT_TRUE(c.Latszik("edCim"));
+        EXPECT_NE(c.Ablak, b.Ablak) << "a fresh window for each host";
+    }
+}
+
+// The box editor embeds and shows the part's screen colours with their
+// sizes and without the front and back counts; its OK counts the rows as
+// they stand, also a copy the panel made after the load.
+TEST_F(DobozSzerkeszto, TheBoxEmbedsAndCountsTheColourRowsOfItsPanel)
+{
+    auto munka = Munka(Db().QueryValue("select munka from tag where kod=98001").toInt());
+    TBeagyazott b(28, munka.get(), false);
+    ASSERT_NE(b.Ablak, nullptr);
+    EXPECT_EQ(b.Kezelo.Techkod, 28);
+    b.Kezelo.tagBetoltes(98001);
+    auto* panel = b.Ablak->findChild<TSzitaSzinPanel*>(QStringLiteral("pnlSzinek"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisibleTo(b.Ablak));
+    const auto oszlop = [panel](const char* Mezo) { return panel->tvSzita->GetColumnByFieldName(QLatin1String(Mezo)); };
+    EXPECT_FALSE(oszlop("szin1")->Visible());
+    EXPECT_FALSE(oszlop("szin2")->Visible());
+    EXPECT_TRUE(oszlop("x")->Visible());
+    EXPECT_TRUE(oszlop("y")->Visible());
+    EXPECT_EQ(panel->qSzitatag->RecordCount(), 2);
+    UjSzitatag::PanelBekotes();
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TUjSzitatagForm"), [](TForm*) { return mrOk; });
+        panel->MasolasClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    SzitaSzinPanel::FestekSorProc = nullptr;
+    b.Kezelo.MentesBtnClick(nullptr);
+    EXPECT_EQ(b.Mentve, 1);
+    EXPECT_EQ(Db().QueryValue("select szin1 from tag where kod=98001"), QStringLiteral("3"));
+    EXPECT_EQ(Db().QueryValue("select techkod from tag where kod=98001"), QStringLiteral("28"));
+    Db().Exec("delete from szitatag where tag=98001 and kod=(select max(kod) from szitatag where tag=98001)");
+}
+
+// The envelope window's colour list titles its counts "K." and "B." and
+// follows the part; the embedded envelope builds its technology's cost list.
+TEST_F(BoritekSzerkeszto, TheEnvelopeShowsItsColourRows)
+{
+    Db().Exec("insert into szitatag (tag, szin1, szin2, nev) values (98001, 1, 0, 'Kék')");
+    auto munka = Munka(9800);
+    TBeagyazott b(100, munka.get(), false);
+    ASSERT_NE(b.Ablak, nullptr);
+    EXPECT_TRUE(b.Latszik("edVerzioCim")) << "the host passes the title flag";
+    EXPECT_FALSE(b.Latszik("btnOK"));
+    b.Kezelo.tagBetoltes(98001);
+    auto* panel = b.Ablak->findChild<TSzitaSzinPanel*>(QStringLiteral("pnlSzinek"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->tvSzita->GetColumnByFieldName(QStringLiteral("szin1"))->Caption(), QStringLiteral("K."));
+    EXPECT_EQ(panel->tvSzita->GetColumnByFieldName(QStringLiteral("szin2"))->Caption(), QStringLiteral("B."));
+    EXPECT_EQ(panel->qSzitatag->RecordCount(), 1);
+    EXPECT_EQ(panel->qSzitatag->FieldByName(QStringLiteral("nev"))->AsString(), QStringLiteral("Kék"));
+    Db().Exec("delete from szitatag where tag=98001");
+}
+
+// "Számol!" of the sheeting window shows the costing's errors and keeps the
+// part's edits; embedded, the sheeting window fills its record.
+TEST_F(IvesitesSzerkeszto, SzamolShowsTheCostingsErrors)
+{
+    auto munka = Munka(9600);
+    TBeagyazott b(103, munka.get(), true);
+    ASSERT_NE(b.Ablak, nullptr);
+    EXPECT_EQ(b.Kezelo.Techkod, 103);
+    EXPECT_FALSE(b.Latszik("edCim"));
+    b.Kezelo.tagBetoltes(96001);
+    const QString gep = Db().QueryValue("select gep from tag where kod=96001");
+    b.Kezelo.dTag->FieldByName(QStringLiteral("gep"))->SetAsInteger(999);   // no such machine: the costing fails
+    {
+        TDialogScript s;
+        s.Expect(QStringLiteral("gép"), QStringLiteral("OK"));
+        b.Ablak->findChild<QPushButton*>(QStringLiteral("btnSzamol"))->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Db().QueryValue("select gep from tag where kod=96001"), QStringLiteral("999")) << "the edits stay";
+    b.Kezelo.dTag->FieldByName(QStringLiteral("gep"))->SetAsInteger(gep.toInt());
+    b.Kezelo.MentesBtnClick(nullptr);
+    EXPECT_EQ(b.Mentve, 1);
+}
+
+// The sheeting material through the sheeting variant of the roll picker:
+// mode 0 while no material is chosen, 1 afterwards.
+TEST_F(IvesitesSzerkeszto, TheSheetingMaterialGoesThroughTheRollPicker)
+{
+    QList<int> modok;
+    IvesitesPapirValasztasProc = [&modok](TDataSet* Tag, int Mod) {
+        modok << Mod;
+        Tag->FieldByName(QStringLiteral("papirnev"))->SetAsString(QStringLiteral("Ofszet 80"));
+        return true;
+    };
+    TIvesitestagTagForm f;
+    f.TagBetoltes(96001);
+    f.Presenter().Tag()->FieldByName(QStringLiteral("papirnev"))->SetAsString(QStringLiteral("?"));
+    auto* nev = f.findChild<QPushButton*>(QStringLiteral("btnAnyag"));
+    ASSERT_TRUE(nev->isEnabled());
+    nev->click();
+    nev->click();
+    EXPECT_EQ(modok, QList<int>({0, 1}));
+    EXPECT_EQ(f.Presenter().Szoveg(QStringLiteral("papirnev")), QStringLiteral("Ofszet 80"));
+    IvesitesPapirValasztasProc = nullptr;
+    f.Presenter().Bezaras();
 }
 
 }  // namespace
