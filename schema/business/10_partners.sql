@@ -473,3 +473,32 @@ CREATE TABLE etikettfo (
     nev   varchar(100),
     alap  boolean NOT NULL DEFAULT false
 );
+
+-- CRM: the entries recorded about partners (events, tasks), threaded by elozmeny.
+CREATE SEQUENCE crm_kod_seq;
+CREATE TABLE crm (
+    kod           integer PRIMARY KEY DEFAULT nextval('crm_kod_seq'),
+    partner       integer,
+    nev           integer,
+    userkod       integer,
+    "user"        integer,
+    kelt          timestamp DEFAULT current_timestamp,
+    datum         date DEFAULT current_date,
+    cim           varchar(50),
+    memo          text,
+    terulet       integer,
+    adattipus     smallint NOT NULL DEFAULT 0,
+    adat          varchar(15),
+    followup      boolean NOT NULL DEFAULT false,
+    followupdate  date,
+    followupuser  integer,
+    feladattipus  integer NOT NULL DEFAULT 0,
+    fontos        integer NOT NULL DEFAULT 12320699,
+    elozmeny      integer NOT NULL DEFAULT 0,
+    lezarta       integer,
+    lezarva       timestamp,
+    vegekod       integer
+);
+ALTER SEQUENCE crm_kod_seq OWNED BY crm.kod;
+CREATE INDEX ix_crm_partner ON crm (partner);
+CREATE INDEX ix_crm_adat ON crm (adattipus, adat);
