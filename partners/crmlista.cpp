@@ -42,6 +42,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QUrl>
@@ -69,7 +70,8 @@ QString Oszlopok()
     return QStringLiteral(
                "select crm.*, partner.company as partnernev, nev.nev as nevnev, nev.tel as nevtel,"
                " case when crm.userkod = -2 then 'Tervix MailBot' else rogzito.nev end as usernev,"
-               " felelos.nev as fupusernev, szotar.nev as tipusnev, lezaro.nev as lezartanev, ")
+               " felelos.nev as fupusernev, szotar.nev as tipusnev, lezaro.nev as lezartanev,"
+               " case when crm.followup then 'Kell' else 'Nincs' end as feladatnev, ")
            + adatnev + QStringLiteral(", ") + feladat
            + QStringLiteral(
                " from crm join partner on partner.code = crm.partner"
@@ -398,7 +400,7 @@ TCRMListaForm::TCRMListaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
         const char* Mezo;
         const char* Felirat;
     } oszlopok[] = {{"datum", "Dátum"},       {"partnernev", "Partner"}, {"nevnev", "Kontakt"},
-                    {"cim", "Cím"},           {"usernev", "Rögzítő"},    {"followup", "Feladat"},
+                    {"cim", "Cím"},           {"usernev", "Rögzítő"},    {"feladatnev", "Feladat"},
                     {"followupdate", "Határidő"}, {"fupusernev", "Felelős"}, {"adatnev", "Adat típus"},
                     {"adat", "Adat"}};
     for (const auto& o : oszlopok) {
@@ -412,7 +414,7 @@ TCRMListaForm::TCRMListaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
                                 {"", "nevnev", "Kontakt"},
                                 {"", "cim", "Cím"},
                                 {"", "usernev", "Rögzítő"},
-                                {"", "followup", "Feladat"},
+                                {"", "feladatnev", "Feladat"},
                                 {"", "followupdate", "Határidő"},
                                 {"", "fupusernev", "Felelős"},
                                 {"", "tipusnev", "Terület"},
@@ -421,12 +423,20 @@ TCRMListaForm::TCRMListaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
                                 {"", "adat", "Adat"},
                                 {"", "lezartanev", "Lezárta"}});
     stNezet->setCurrentWidget(tlCRM);
+    ui.spLista->setStretchFactor(0, 3);
+    ui.spLista->setStretchFactor(1, 1);
+    ui.spLista->setSizes({440, 220});
+    for (TButton* b : {btnPartner, btnKontakt})
+        b->setMaximumWidth(40);
+    for (QDateEdit* d : {deTol, deIg})
+        d->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
 
     TFajlokForm* fajlok = nullptr;
     Fajlok::FajlokFormLetrehozasa(QStringLiteral("CRM"), 0, QString(), fajlok, true, true);
     CRMFajlokform = fajlok;
     CRMFajlokform->setParent(grpFajlok, Qt::Widget);
     grpFajlok->layout()->addWidget(CRMFajlokform);
+    CRMFajlokform->setMaximumHeight(200);
     CRMFajlokform->show();
 
     const bool jog = GuiDatamodule::JogEllenorzes(34);
