@@ -12,7 +12,10 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
 #include "installer/cloud/masolas.h"
+#include "partners/crmkapcsolat.h"
 #include "partners/partner.h"
+#include "partners/partnerinit.h"
+#include "partners/taskauzenetek.h"
 #include "partners/ujcrm.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
@@ -437,6 +440,91 @@ TEST_F(CrmTest, RecordOpenerShowsItsEntriesOrSaysThereAreNone)
     EXPECT_TRUE(d.Ok()) << d.Report().toStdString();
     EXPECT_EQ(AdatKulcs(QStringLiteral("T-1")), 0);
     EXPECT_EQ(AdatKulcs(QStringLiteral("4711")), 4711);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace CrmLista;
+
+// "Követés" records a follow-up under the row (title ">" + title, no task)
+// and closes the row's open task; "Lezárás" closes after its question.
+TEST_F(CrmTest, FollowUpAndClosingEndTheTask)
+{
+    Db().Exec(QStringLiteral(
+        "insert into crm (kod, partner, nev, userkod, followupuser, datum, cim, followup, feladattipus, adattipus, adat)"
+        " values (1, 1, 11, 901, 901, current_date, 'Hívás', true, 1, 2, 'T-1'),"
+        " (2, 2, 21, 901, 901, current_date, 'Levél', true, 1, 0, null);"
+        "select setval('crm_kod_seq', 2)"));
+    std::unique_ptr<TCRMListaForm, TFormDeleter> f(CreateForm<TCRMListaForm>(nullptr));
+    f->SzuroPipakTorlese();
+    f->Start();
+    ASSERT_TRUE(f->CRM->Locate(QStringLiteral("kod"), 1));
+    TDialogScript d;
+    d.ExpectForm(QStringLiteral("TUjCRMForm"), [](TForm* Form) {
+        auto* u = qobject_cast<TUjCRMForm*>(Form);
+        EXPECT_FALSE(u->cbFeladat->isChecked());
+        return mrOk;
+    });
+    d.ExpectForm(QStringLiteral("TUjUzenetForm"), QStringLiteral("Mégsem"));
+    f->KovetesClick();
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select kod || '|' || cim || '|' || elozmeny || '|' || adattipus || '|' || coalesce(adat, '')"
+                                            " || '|' || followup || '|' || coalesce(lezarta, 0) from crm order by kod")),
+              (QStringList{"1|Hívás|0|2|T-1|false|901", "2|Levél|0|0||true|0", "3|>Hívás|1|2|T-1|false|0"}));
+    EXPECT_EQ(f->CRM->FieldByName(QStringLiteral("kod"))->AsInteger(), 3) << "on the last row";
+    EXPECT_EQ(f->tlCRM->FindNodeByKeyValue(3)->Parent(), f->tlCRM->FindNodeByKeyValue(1));
+
+    ASSERT_TRUE(f->CRM->Locate(QStringLiteral("kod"), 2));
+    EXPECT_TRUE(f->btnLezaras->isEnabled());
+    d.Expect(QStringLiteral("Valóban lezárja a feladatot?"), QStringLiteral("Nem"));
+    f->LezarasClick();
+    d.Expect(QStringLiteral("Valóban lezárja a feladatot?"), QStringLiteral("Igen"));
+    f->LezarasClick();
+    EXPECT_TRUE(d.Ok()) << d.Report().toStdString();
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select followup || '|' || lezarta || '|' || (lezarva is not null) from crm"
+                                            " where kod = 2")),
+              QStringList{"false|901|true"});
+    EXPECT_FALSE(f->btnLezaras->isEnabled());
+}
+
+// Embedded for a project: the project's own entries and those of its
+// quotes and job bags, counted to the host after every opening, through
+// the seams the subsystem's start-up assigns.
+TEST_F(CrmTest, ProjectListTakesItsQuotesAndJobBagsThroughTheSeams)
+{
+    Db().Exec(QStringLiteral(
+        "insert into ajanlat (szam, partner, projectkod) values (40, 1, 7), (41, 1, 8);"
+        "insert into taska (szam, taskaszam, partner, projectkod) values (50, 'T-50', 1, 7), (51, 'T-51', 1, null);"
+        "insert into crm (kod, partner, userkod, datum, adattipus, adat) values"
+        " (1, 1, 901, '2026-12-01', 6, '7'), (2, 1, 901, '2026-12-02', 1, '40'), (3, 1, 901, '2026-12-03', 1, '41'),"
+        " (4, 1, 901, '2026-12-04', 2, 'T-50'), (5, 1, 901, '2026-12-05', 2, 'T-51'), (6, 1, 901, '2026-12-06', 6, '07'),"
+        " (7, 1, 901, '2026-12-07', 5, '7')"));
+    PartnerInit::Initialization();
+    QWidget gazda;
+    QWidget* lista = CrmKapcsolat::CRMListaBeagyazasProc(6, &gazda);
+    auto* f = qobject_cast<TCRMListaForm*>(lista);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->parentWidget(), &gazda);
+    EXPECT_TRUE(f->pnlGombok->isHidden());
+    int darab = -1;
+    CrmKapcsolat::CRMSzamValtozottProc(lista, [&darab](int Db) { darab = Db; });
+    CrmKapcsolat::SetCRMFormProc(lista, QStringLiteral("7"), 1, 11);
+    QList<int> kodok;
+    for (f->CRM->First(); !f->CRM->Eof(); f->CRM->Next())
+        kodok << f->CRM->FieldByName(QStringLiteral("kod"))->AsInteger();
+    EXPECT_EQ(kodok, (QList<int>{1, 2, 4}));
+    EXPECT_EQ(darab, 3);
+    EXPECT_EQ(f->FPkod, 1);
+    EXPECT_EQ(f->FNkod, 11);
+    EXPECT_TRUE(CrmKapcsolat::UjCRMBejegyzesProc && CrmKapcsolat::CRMEsemenyekMegnyitasProc
+                && CrmKapcsolat::TaskaUzenetekBeagyazasProc && CrmKapcsolat::SetUzenetProc
+                && CrmKapcsolat::TaskaUzenetekMegnyitasProc && CrmKapcsolat::CRMBejegyzesModositasProc);
+    QWidget* uzenetek = CrmKapcsolat::TaskaUzenetekBeagyazasProc(QStringLiteral("PRJ"), &gazda);
+    ASSERT_NE(qobject_cast<TTaskaUzenetekForm*>(uzenetek), nullptr);
+    CrmKapcsolat::SetUzenetProc(uzenetek, QStringLiteral("7"));
+    EXPECT_EQ(qobject_cast<TTaskaUzenetekForm*>(uzenetek)->FTsz, QStringLiteral("7"));
+    Partner::LapEpitesProc = nullptr;
 }
 
 }  // namespace
