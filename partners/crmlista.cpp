@@ -240,6 +240,11 @@ QString KuldesSzoveg(const QString& Ceg, const QString& NevNev, const QString& D
            + QStringLiteral("\r\r") + Memo;
 }
 
+QColor FontossagSzin(int Fontos)
+{
+    return QColor(Fontos & 0xFF, (Fontos >> 8) & 0xFF, (Fontos >> 16) & 0xFF);
+}
+
 int AdatKulcs(const QString& Adat)
 {
     bool ok = false;
@@ -421,7 +426,17 @@ TCRMListaForm::TCRMListaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
                                 {"", "feladattipusnev", "Típus"},
                                 {"", "adatnev", "Adat típus"},
                                 {"", "adat", "Adat"},
-                                {"", "lezartanev", "Lezárta"}});
+                                {"", "lezartanev", "Lezárta"},
+                                {"colFontos", "fontos", "Fontosság"}});
+    // The partner's cell in the row's importance colour.
+    TcxGridDBColumn* colFontos = tvCRM->FindItemByName(QStringLiteral("colFontos"));
+    TcxGridDBColumn* colPartner = tvCRM->FindItemByName(QStringLiteral("colPartner"));
+    colFontos->SetVisible(false);
+    tvCRM->OnCustomDrawCell = [colFontos, colPartner](TcxGridDBTableView*, TcxCanvas& ACanvas,
+                                                      const TcxGridTableDataCellViewInfo& AViewInfo, bool&) {
+        if (AViewInfo.Item == colPartner && AViewInfo.GridRecord.IsData() && !AViewInfo.Selected)
+            ACanvas.Brush = FontossagSzin(AViewInfo.GridRecord.Values(colFontos->Index()).toInt());
+    };
     stNezet->setCurrentWidget(tlCRM);
     ui.spLista->setStretchFactor(0, 3);
     ui.spLista->setStretchFactor(1, 1);

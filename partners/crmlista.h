@@ -10,6 +10,7 @@
 #include "partners/crmemail.h"
 #include "partners/tipkeres.h"
 
+#include <QColor>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -91,6 +92,8 @@ bool GetNevByEmail(int& PKod, int& NKod, const QString& Email);
 // "Küldés" and "E-mail": partner, contact, date, title and description.
 QString KuldesSzoveg(const QString& Ceg, const QString& NevNev, const QString& Datum, const QString& Cim,
                      const QString& Memo);
+// The importance colour ($00BBGGRR) as a colour.
+QColor FontossagSzin(int Fontos);
 // The key passed to the e-mail composer: adat as a whole number, else 0.
 int AdatKulcs(const QString& Adat);
 

@@ -440,6 +440,8 @@ TEST_F(CrmTest, RecordOpenerShowsItsEntriesOrSaysThereAreNone)
     EXPECT_TRUE(d.Ok()) << d.Report().toStdString();
     EXPECT_EQ(AdatKulcs(QStringLiteral("T-1")), 0);
     EXPECT_EQ(AdatKulcs(QStringLiteral("4711")), 4711);
+    EXPECT_EQ(FontossagSzin(UjCRM::fontosNormal), QColor(0xBB, 0xFF, 0xBB));
+    EXPECT_EQ(FontossagSzin(UjCRM::fontosSurgos), QColor(0xFF, 0x80, 0x80));
 }
 
 }  // namespace
