@@ -176,11 +176,7 @@ bool UjCRMBejegyzes(int Partner, int Nev, int AdatTipus, const QString& Adat, co
         UjCRM::BejegyzesEltavolitasa(kod);
         return false;
     }
-    f->MezokMentese();
-    if (f->Fajlok->Fajlok->State() == dsEdit || f->Fajlok->Fajlok->State() == dsInsert)
-        f->Fajlok->Fajlok->Post();
-    if (q->State() == dsEdit || q->State() == dsInsert)
-        q->Post();
+    f->Mentes();
     TervixFormDevExUnit::GlobalErtesitesList()->Execute(seCRM, QString());
     if (csatolva
         && frmTervixMsgDialog::TervixQuestion(QStringLiteral("Törli az eredeti \"") + csatolando
@@ -212,11 +208,7 @@ bool CRMBejegyzesModositas(int Kod)
         q->Cancel();
         return false;
     }
-    f->MezokMentese();
-    if (f->Fajlok->Fajlok->State() == dsEdit || f->Fajlok->Fajlok->State() == dsInsert)
-        f->Fajlok->Fajlok->Post();
-    if (q->State() == dsEdit || q->State() == dsInsert)
-        q->Post();
+    f->Mentes();
     const int felelos = q->FieldByName(QStringLiteral("followupuser"))->AsInteger();
     if (felelos > 0 && felelos != regiFelelos && felelos != AktUser())
         FelelosErtesitese(q);
@@ -340,6 +332,14 @@ void TUjCRMForm::MezokMentese()
     mezo("feladattipus")->SetAsInteger(cmbFeladatTipus->currentIndex());
     if (cmbFelelos->currentIndex() >= 0)
         mezo("followupuser")->SetAsInteger(cmbFelelos->currentData().toInt());
+}
+
+void TUjCRMForm::Mentes()
+{
+    MezokMentese();
+    for (TDataSet* ds : {static_cast<TDataSet*>(Fajlok->Fajlok), static_cast<TDataSet*>(qCRM)})
+        if (ds->State() == dsEdit || ds->State() == dsInsert)
+            ds->Post();
 }
 
 void TUjCRMForm::HataridoNoveles(int Nap)

@@ -78,6 +78,8 @@ public:
     // The controls that are not data-aware from the row, and back.
     void MezokBetoltese();
     void MezokMentese();
+    // OK: the controls into the row, pending attachment and entry edits saved.
+    void Mentes();
     // Points the attachment pane at the entry.
     void FajlokBeallitasa(int Kod);
     // "+nap", "+hét".

@@ -109,6 +109,14 @@ protected:
         return l;
     }
     static int Szam(const QString& Sql) { return Db().QueryValue(Sql).toInt(); }
+    // The list with no filter ticked, run.
+    static std::unique_ptr<TCRMListaForm, TFormDeleter> Lista()
+    {
+        std::unique_ptr<TCRMListaForm, TFormDeleter> f(CreateForm<TCRMListaForm>(nullptr));
+        f->SzuroPipakTorlese();
+        f->Start();
+        return f;
+    }
 };
 
 // One bound condition per ticked filter; no typed value ever stands in the
@@ -187,9 +195,7 @@ TEST_F(CrmTest, DeleteGuardComparesTheRecorder)
         "insert into crm (kod, partner, userkod, \"user\", datum) values (1, 1, 902, 901, current_date),"
         " (2, 1, 901, null, current_date);"
         "insert into fajlok (kod, tipus, nev, file) values (2, 'CRM', 'a', '/x/a.pdf'), (2, 'AJ', 'b', '/x/b.pdf')"));
-    std::unique_ptr<TCRMListaForm, TFormDeleter> f(CreateForm<TCRMListaForm>(nullptr));
-    f->SzuroPipakTorlese();
-    f->Start();
+    auto f = Lista();
     TDialogScript d;
     ASSERT_TRUE(f->CRM->Locate(QStringLiteral("kod"), 1));
     d.Expect(QStringLiteral("Csak a rögzítő törölheti!"), QStringLiteral("OK"), TDialogScript::Exact);
@@ -324,9 +330,7 @@ TEST_F(CrmTest, TreeViewHangsFollowUpsUnderTheirEntry)
         " (1, 1, 901, '2026-12-01', 'Ajánlatkérés', 0), (2, 1, 901, '2026-12-02', '>Ajánlatkérés', 1),"
         " (3, 1, 901, '2026-12-03', '>>Ajánlatkérés', 2), (4, 2, 902, '2026-12-02', 'Reklamáció', 0),"
         " (5, 2, 902, '2026-12-04', '>Reklamáció', 4)"));
-    std::unique_ptr<TCRMListaForm, TFormDeleter> f(CreateForm<TCRMListaForm>(nullptr));
-    f->SzuroPipakTorlese();
-    f->Start();
+    auto f = Lista();
     TcxDBTreeList* t = f->tlCRM;
     ASSERT_EQ(t->Count(), 2);
     TcxTreeListNode* a = t->FindNodeByKeyValue(1);
@@ -459,9 +463,7 @@ TEST_F(CrmTest, FollowUpAndClosingEndTheTask)
         " values (1, 1, 11, 901, 901, current_date, 'Hívás', true, 1, 2, 'T-1'),"
         " (2, 2, 21, 901, 901, current_date, 'Levél', true, 1, 0, null);"
         "select setval('crm_kod_seq', 2)"));
-    std::unique_ptr<TCRMListaForm, TFormDeleter> f(CreateForm<TCRMListaForm>(nullptr));
-    f->SzuroPipakTorlese();
-    f->Start();
+    auto f = Lista();
     ASSERT_TRUE(f->CRM->Locate(QStringLiteral("kod"), 1));
     TDialogScript d;
     d.ExpectForm(QStringLiteral("TUjCRMForm"), [](TForm* Form) {
