@@ -570,11 +570,12 @@ void TCRMListaForm::Start()
     CRM->Open();
     tlCRM->FullRefresh();
     tlCRM->FullExpand();
-    pnlGombok->setEnabled(true);
-    for (TButton* b : {btnKovetes, btnModositas, btnTorles, btnKuldes, btnEmail, btnKapcsol, btnLezaras})
-        b->setEnabled(!CRM->IsEmpty() && (b != btnKovetes && b != btnModositas && b != btnTorles
-                                          ? true
-                                          : GuiDatamodule::JogEllenorzes(34)));
+    // The row buttons need rows; those that change entries also right 34.
+    const bool van = !CRM->IsEmpty(), jog = GuiDatamodule::JogEllenorzes(34);
+    for (TButton* b : {btnKuldes, btnEmail, btnKapcsol, btnLezaras})
+        b->setEnabled(van);
+    for (TButton* b : {btnKovetes, btnModositas, btnTorles})
+        b->setEnabled(van && jog);
     SorValtozas();
     if (FCrmszamValtozott)
         FCrmszamValtozott(CRM);

@@ -64,6 +64,17 @@ void Epites(TPartnerForm* F, QWidget* Lap, QWidget* Gombsor)
         if (!PartnerLapok::KontaktMentes(ds))
             throw EAbort();
     });
+    // Closing the contacts posts a pending edit (a declined one is dropped).
+    nev->BeforeClose = TDataSetEvent([](TDataSet* ds) {
+        if (ds->State() != dsEdit && ds->State() != dsInsert)
+            return;
+        try {
+            ds->Post();
+        } catch (const EAbort&) {
+            if (ds->State() != dsBrowse)
+                ds->Cancel();
+        }
+    });
 
     auto* csoport = new QGroupBox(QStringLiteral("Kontakt"), Lap);
     csoport->setObjectName(QStringLiteral("grpKontaktMezok"));

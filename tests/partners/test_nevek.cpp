@@ -212,11 +212,18 @@ TEST_F(NevekTest, RegisterContactsPageEditsThroughTheContactDialog)
         });
         form.findChild<QPushButton*>(QStringLiteral("btnUjNev"))->click();
         EXPECT_TRUE(form.findChild<QPushButton*>(QStringLiteral("b_egym_nev")) != nullptr);
+
+        // Closing the contacts posts what is pending.
+        ASSERT_TRUE(form.Nev->Locate(QStringLiteral("kod"), 11));
+        form.Nev->Edit();
+        form.Nev->FieldByName(QStringLiteral("beosztas"))->SetAsString(QStringLiteral("ügyvezető"));
+        d.Expect(QStringLiteral("Valóban módosítja a partner adatait?"), QStringLiteral("Igen"));
+        form.Nev->Close();
         EXPECT_TRUE(d.Ok()) << d.Report().toStdString();
     }
     Partner::LapEpitesProc = nullptr;
     EXPECT_EQ(Db().QueryRows(QStringLiteral("select nev || '|' || coalesce(beosztas, '') from nev where partner = 1 order by nev")),
-              (QStringList{"Kiss Anna|igazgató", "Nagy Béla|grafikus", "Tóth Tamás|"}));
+              (QStringList{"Kiss Anna|ügyvezető", "Nagy Béla|grafikus", "Tóth Tamás|"}));
 }
 
 }  // namespace
