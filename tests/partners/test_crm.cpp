@@ -6,6 +6,7 @@
 
 #include "communication/attachments/fajl_csatolas_funkciok.h"
 #include "communication/attachments/fajlok.h"
+#include "communication/mail/tervixemail.h"
 #include "communication/messages/ujuzenet.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixopciotabla.h"
@@ -529,6 +530,53 @@ TEST_F(CrmTest, ProjectListTakesItsQuotesAndJobBagsThroughTheSeams)
     CrmKapcsolat::SetUzenetProc(uzenetek, QStringLiteral("7"));
     EXPECT_EQ(qobject_cast<TTaskaUzenetekForm*>(uzenetek)->FTsz, QStringLiteral("7"));
     Partner::LapEpitesProc = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// "Küldés" sends the entry as an internal message tied to its link (type
+// code and number); "E-mail" hands the composer the same text as HTML, the
+// link's number as key (0 for a job-bag number with letters), the partner
+// and the title as subject.
+TEST_F(CrmTest, SendingAnEntryAsMessageOrEmailCarriesItsLink)
+{
+    Db().Exec(QStringLiteral(
+        "insert into crm (kod, partner, nev, userkod, datum, cim, memo, adattipus, adat) values"
+        " (1, 1, 11, 901, '2026-12-15', 'Ajánlatkérés', 'Szórólap', 2, 'T-0042'),"
+        " (2, 1, 11, 901, '2026-12-16', 'Ajánlat', 'Elküldve', 1, '4711')"));
+    auto l = Lista();
+    ASSERT_TRUE(l->CRM->Locate(QStringLiteral("kod"), 1));
+    TDialogScript d;
+    d.ExpectForm(QStringLiteral("TUjUzenetForm"), [](TForm* Form) {
+        auto* u = qobject_cast<TUjUzenetForm*>(Form);
+        EXPECT_EQ(u->memo->toPlainText(),
+                  QStringLiteral("Alfa Nyomda\nKovács Péter\n2026.12.15.\n\nAjánlatkérés\n\nSzórólap"));
+        EXPECT_EQ(u->Uzenet.tipus, QStringLiteral("TSK"));
+        EXPECT_EQ(u->edTaskaszam->text(), QStringLiteral("T-0042"));
+        return mrCancel;
+    });
+    l->KuldesClick();
+    const struct {
+        int Kod;
+        const char* Tipus;
+        int Kulcs;
+    } esetek[] = {{1, "TSK", 0}, {2, "AJ", 4711}};
+    for (const auto& e : esetek) {
+        ASSERT_TRUE(l->CRM->Locate(QStringLiteral("kod"), e.Kod));
+        d.ExpectForm(QStringLiteral("TTervixEmailForm"), [&e](TForm* Form) {
+            auto* m = qobject_cast<TTervixEmailForm*>(Form);
+            EXPECT_EQ(m->FTipus, QString::fromLatin1(e.Tipus));
+            EXPECT_EQ(m->FKod, e.Kulcs);
+            EXPECT_EQ(m->FPartnerKod, 1);
+            EXPECT_FALSE(m->FAddRobot);
+            EXPECT_TRUE(m->FHTML.contains(QStringLiteral("Alfa Nyomda"))) << m->FHTML.toStdString();
+            return mrCancel;
+        });
+        l->EmailClick();
+    }
+    EXPECT_TRUE(d.Ok()) << d.Report().toStdString();
 }
 
 }  // namespace
