@@ -16,6 +16,7 @@
 #include "partners/crmkapcsolat.h"
 #include "partners/partner.h"
 #include "partners/partnerinit.h"
+#include "partners/taskakereses.h"
 #include "partners/taskauzenetek.h"
 #include "partners/ujcrm.h"
 #include "platform/db/fields.h"
@@ -576,6 +577,50 @@ TEST_F(CrmTest, SendingAnEntryAsMessageOrEmailCarriesItsLink)
         });
         l->EmailClick();
     }
+    EXPECT_TRUE(d.Ok()) << d.Report().toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// "Meglévőhöz kapcsol" picks the quote of the row's partner in the quote
+// search and links the task to it; the dialog's "+nap", "+hét", "K" and
+// "B" move the deadline and take the partner's users.
+TEST_F(CrmTest, LinkButtonPicksTheQuoteAndTheDialogButtonsFillTheTask)
+{
+    Db().Exec(QStringLiteral(
+        "insert into ajanlat (szam, partner, cim) values (40, 1, 'Prospektus'), (41, 2, 'Másé');"
+        "insert into crm (kod, partner, userkod, followupuser, datum, followup, followupdate, feladattipus) values"
+        " (1, 1, 901, 901, current_date, true, '2026-12-20', 2)"));
+    auto l = Lista();
+    TDialogScript d;
+    d.ExpectForm(QStringLiteral("TTaskakeresesForm"), [](TForm* Form) {
+        auto* k = qobject_cast<TTaskakeresesForm*>(Form);
+        EXPECT_EQ(k->windowTitle(), QStringLiteral("Ajánlat keresés"));
+        EXPECT_EQ(k->qLista->RecordCount(), 1) << "the row's partner only";
+        return mrOk;
+    });
+    l->KapcsolClick();
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select adattipus || '|' || adat || '|' || followup from crm")),
+              QStringList{"1|40|false"});
+
+    d.ExpectForm(QStringLiteral("TUjCRMForm"), [](TForm* Form) {
+        auto* u = qobject_cast<TUjCRMForm*>(Form);
+        EXPECT_TRUE(u->btnK->isEnabled());
+        EXPECT_TRUE(u->btnB->isEnabled());
+        u->btnNap->click();
+        u->btnHet->click();
+        u->btnK->click();
+        EXPECT_EQ(u->cmbFelelos->currentData().toInt(), 901);
+        u->btnB->click();
+        EXPECT_EQ(u->cmbFelelos->currentData().toInt(), 902);
+        return mrOk;
+    });
+    d.ExpectForm(QStringLiteral("TUjUzenetForm"), QStringLiteral("Mégsem"));
+    EXPECT_TRUE(UjCRM::CRMBejegyzesModositas(1));
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select followupdate || '|' || followupuser from crm")),
+              QStringList{"2026-12-28|902"});
     EXPECT_TRUE(d.Ok()) << d.Report().toStdString();
 }
 
