@@ -184,21 +184,24 @@ void Lezaras(int Kod, int User)
 
 void Kapcsolas(int CrmKod, int FeladatTipus, int RekordKod, const QString& Adat, int User, const QString& UserNev)
 {
-    // The job bag's files are fajlok rows of type TSK on its internal number.
-    QString tipus;
+    // Quotes and fault sheets take fajlok rows of their type; a job bag its
+    // own file table.
+    QString masolas;
     int adattipus = 0;
     switch (FeladatTipus) {
     case 2:
-        tipus = QStringLiteral("AJ");
-        adattipus = 1;
+    case 4:
+        adattipus = FeladatTipus == 2 ? 1 : 5;
+        masolas = QStringLiteral("insert into fajlok (kod, tipus, nev, file, memo, usernev, ido)"
+                                 " select $1, '%1', nev, file, memo, $2, current_timestamp from fajlok"
+                                 " where tipus = 'CRM' and kod = $3 order by id")
+                      .arg(FeladatTipus == 2 ? QStringLiteral("AJ") : QStringLiteral("ISO"));
         break;
     case 3:
-        tipus = QStringLiteral("TSK");
         adattipus = 2;
-        break;
-    case 4:
-        tipus = QStringLiteral("ISO");
-        adattipus = 5;
+        masolas = QStringLiteral("insert into fileok (taska, leiras, file, memo, usernev, ido)"
+                                 " select $1, nev, file, memo, $2, current_timestamp from fajlok"
+                                 " where tipus = 'CRM' and kod = $3 order by id");
         break;
     default:
         return;
@@ -206,10 +209,7 @@ void Kapcsolas(int CrmKod, int FeladatTipus, int RekordKod, const QString& Adat,
     TPgConnection* c = GlobalPgConnection;
     c->StartTransaction();
     try {
-        c->ExecSQL(QStringLiteral("insert into fajlok (kod, tipus, nev, file, memo, usernev, ido)"
-                                  " select $1, $2, nev, file, memo, $3, current_timestamp from fajlok"
-                                  " where tipus = 'CRM' and kod = $4 order by id"),
-                   {RekordKod, tipus, UserNev, CrmKod});
+        c->ExecSQL(masolas, {RekordKod, UserNev, CrmKod});
         c->ExecSQL(QStringLiteral("update crm set followup = false, adattipus = $1, adat = $2, lezarta = $3,"
                                   " lezarva = current_timestamp where kod = $4"),
                    {adattipus, Adat, User, CrmKod});

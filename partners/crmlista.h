@@ -79,7 +79,8 @@ void Torles(int Kod);
 // Closes a task: followup off, lezarva now, lezarta the user.
 void Lezaras(int Kod, int User);
 // Links a task to a record by its task type (2 quote, 3 job bag, 4 fault
-// sheet): its attachment rows copied to the record in one statement, the
+// sheet): its attachment rows copied to the record (the job bag's into its
+// file table fileok) in one statement, the
 // task closed and re-linked in another, in one transaction. RekordKod: the
 // quote number, the job bag's internal number or the sheet number; Adat
 // the record's number text.

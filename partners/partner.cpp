@@ -42,6 +42,7 @@ using frmTervixMsgDialog::TervixShowMessage;
 namespace Partner {
 std::function<bool(const TUjPartnerRekord* Rekord, int& UjKod, QString& UjNev)> UjPartnerRogzitesProc;
 std::function<void(TPartnerForm* Form, QWidget* Lap, const QString& LapNev)> LapEpitesProc;
+std::function<void(TPartnerForm* Form)> LapElemekEpitesProc;
 std::function<int(int& Kod)> KedvencPartnerValasztasProc;
 std::function<bool(TPartnerForm* Form, int& Kod)> UtolsoPartnerValasztasProc;
 std::function<bool(int& PartnerKod, int& NevKod)> NevKeresesProc;
@@ -218,7 +219,7 @@ void TPartnerForm::Init()
         QStringLiteral("select pu.*, f.nev as usernev, sz.nev as szerepkornev from partneruser pu"
                        " left join felhasznalo f on f.kod = pu.userkod left join tervixszotar sz on sz.kod = pu.szerepkor"
                        " where pu.partner = :partner order by pu.kod"),
-        ui.tsUgyintezok, false);
+        ui.tsUgyintezok, true);
     esemenyek = Szatellit("esemenyek",
                           QStringLiteral("select e.*, t.nev as esemenynev from esemenyek e left join esemenytipus t on"
                                          " t.kod = e.esemeny where e.partner = :partner order by e.kod"),
@@ -232,7 +233,9 @@ void TPartnerForm::Init()
                         QStringLiteral("select pt.*, sz.nev as tipusnev from parttip pt left join tervixszotar sz on"
                                        " sz.kod = pt.tipus where pt.partner = :partner order by pt.kod"),
                         ui.tsCimkek, false);
-    partjog = Szatellit("partjog", QStringLiteral("select * from parjog where partner = :partner order by id"),
+    partjog = Szatellit("partjog",
+                        QStringLiteral("select pj.*, f.nev as usernev from parjog pj left join felhasznalo f on"
+                                       " f.kod = pj.userkod where pj.partner = :partner order by pj.id"),
                         ui.tsJutalek, true);
     TDNyilatkozat = Szatellit(
         "TDNyilatkozat",
@@ -376,6 +379,8 @@ void TPartnerForm::Init()
     if (Partner::LapEpitesProc)
         for (QWidget* lap : {FUi->tsNevek, FUi->tsKereskedelem, FUi->tsSzamlazas, FUi->tsCegadatok})
             Partner::LapEpitesProc(this, lap, lap->objectName());
+    if (Partner::LapElemekEpitesProc)
+        Partner::LapElemekEpitesProc(this);
 
     lepes(u"Feladások és gombok.");
     FElemek = PartnerSzabalyok::Allapot(FFeltetelek);

@@ -154,6 +154,9 @@ extern std::function<bool(const TUjPartnerRekord* Rekord, int& UjKod, QString& U
 // The pages of the register built by other units: called once when the
 // window is built, with the window and the page to fill.
 extern std::function<void(TPartnerForm* Form, QWidget* Lap, const QString& LapNev)> LapEpitesProc;
+// The controls of the satellite pages and the bottom bar, built once after
+// the pages.
+extern std::function<void(TPartnerForm* Form)> LapElemekEpitesProc;
 // The favourites ("Saját lista"): 1 "Választ", 6 "OK", else nothing chosen.
 extern std::function<int(int& Kod)> KedvencPartnerValasztasProc;
 // The recent-partner chooser: true with the chosen code.

@@ -13,12 +13,14 @@
 #include "partners/partcimek.h"
 #include "partners/partner.h"
 #include "partners/partnerellenorzes.h"
+#include "partners/partnerlapelemek.h"
 #include "partners/partnerlapok.h"
 #include "partners/partnerstat2.h"
 #include "partners/taskakereses.h"
 #include "partners/taskauzenetek.h"
 #include "partners/tervix_lekerdezes_parameter_kezelo.h"
 #include "partners/tervixbisnodeiface.h"
+#include "partners/tervixproject.h"
 #include "partners/tipkeres.h"
 #include "partners/ujcrm.h"
 #include "platform/core/datetime.h"
@@ -158,6 +160,7 @@ void Initialization()
     };
     Partner::UjPartnerRogzitesProc = Newpar::RegiszterbolRogzites;
     Partner::LapEpitesProc = PartnerLapok::LapEpites;
+    Partner::LapElemekEpitesProc = PartnerLapElemek::Epites;
     // The company-data page refreshes through the new-partner dialog's routines.
     PartnerLapok::CegadatokMenteseProc = [](int PartnerKod, const QString& Adoszam, bool VanAdat) {
         return Newpar::BisnodeCegadatokMentese(PartnerKod, Adoszam, VanAdat);
@@ -170,6 +173,8 @@ void Initialization()
     Newpar::NevListaLekeresProc = NevListaLekeres;
     Newpar::CegLekeresProc = CegLekeres;
     Newpar::CegNyersLekeresProc = CegNyersLekeres;
+    // The message window opens the project of a "PRJ" message.
+    UzenetOlvasas::ProjektMegnyitasProc = [](int ProjektKod) { TervixProject::ProjektMegnyitas(ProjektKod, false); };
 
     // CRM entries and lists, the messages of a record.
     Partner::UjCRMBejegyzesProc = [](int PartnerKod, int NevKod) {

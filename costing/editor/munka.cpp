@@ -12,6 +12,7 @@
 #include "costing/engine/kalkmotor.h"
 #include "costing/engine/munkadobozok.h"
 #include "costing/engine/techkontrollerunit.h"
+#include "framework/dmkonstansok.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kxsimpletranstools.h"
 #include "framework/tervixcommontools.h"
@@ -41,6 +42,9 @@ using MunkaTagok::TMeret;
 
 namespace Munka {
 std::function<void(TMunkaForm& Form)> TechnologiakRegisztralasaProc;
+std::function<bool(TDataSet*, TDataSet*)> KTablaUjSorProc;
+std::function<bool(TDataSet*, TDataSet*)> KTablaSzerkesztesProc;
+std::function<bool(int)> AnyagTerhelesVanProc;
 std::function<void(int)> KZWArakFrissiteseProc;
 std::function<void(int)> SablonAdatlapProc;
 std::function<void(int, bool, int, bool)> VqkarUjIvesTagProc;
@@ -91,6 +95,18 @@ TMunkaForm::TMunkaForm(QObject* AOwner)
     dsTag->SetDataSet(qTag);
     qOfku = CreateTervixQuery(this, QStringLiteral("select kod, nev from ktg where muvelet=1 and ktg_x_aktiv = true"));
     qOfku->setObjectName(QStringLiteral("qOfku"));
+    qKTabla = CreateTervixQuery(this, QStringLiteral("select * from ktabla where munka=:kod order by kod"), true,
+                                QStringLiteral("kod"), QStringLiteral("ktabla_kod_seq"));
+    qKTabla->setObjectName(QStringLiteral("qKTabla"));
+    qKTabla->AddAllFields();
+    qKTabla->AddCalcField(QStringLiteral("tipusnev"), DefaultFieldClass(ftString), 20);
+    qKTabla->OnCalcFields = [](TDataSet* ds) {
+        ds->FieldByName(QStringLiteral("tipusnev"))
+            ->SetAsString(dmKonstansok::KotesElemNev(ds->FieldByName(QStringLiteral("tipus"))->AsInteger()));
+    };
+    dsKTabla = new TDataSource(this);
+    dsKTabla->setObjectName(QStringLiteral("dsKTabla"));
+    dsKTabla->SetDataSet(qKTabla);
     Init();
 }
 
@@ -110,6 +126,11 @@ void TMunkaForm::Init()
     grpAdatok = ui.grpAdatok;
     grpUjTag = ui.grpUjTag;
     grpKotes = ui.grpKotes;
+    grpKTabla = ui.grpKTabla;
+    grdKTabla = ui.grdKTabla;
+    btnKTablaUj = ui.btnKTablaUj;
+    btnKTablaModositas = ui.btnKTablaModositas;
+    btnKTablaTorles = ui.btnKTablaTorles;
     grpDobozok = ui.grpDobozok;
     lblDobozok = ui.lblDobozok;
     btnDobozok = ui.btnDobozok;
@@ -146,6 +167,26 @@ void TMunkaForm::Init()
     btnLe = ui.btnLe;
     btnKotforma = ui.btnKotforma;
     btnBezaras = ui.btnBezaras;
+
+    tvKTabla = grdKTabla->CreateView(QStringLiteral("tvKTabla"));
+    tvKTabla->DataController()->SetDataSource(dsKTabla);
+    tvKTabla->DataController()->KeyFieldNames = QStringLiteral("kod");
+    tvKTabla->OptionsView().SetGroupByBox(false);
+    for (const auto& [mezo, felirat] : {std::pair{"tipusnev", "Típus"}, {"nev", "Megnevezés"}, {"meretx", "X"},
+                                        {"merety", "Y"}, {"ar", "Ár"}, {"db", "Mennyiség"}, {"me", "M.e."}}) {
+        TcxGridDBColumn* c = tvKTabla->CreateColumn();
+        c->SetFieldName(QString::fromLatin1(mezo));
+        c->SetCaption(QString::fromUtf8(felirat));
+        c->Options.Editing = false;
+    }
+    tvKTabla->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
+                                      Qt::KeyboardModifiers, bool& AHandled) {
+        AHandled = true;
+        btnKTablaModositasClick();
+    };
+    connect(btnKTablaUj, &QPushButton::clicked, this, [this] { btnKTablaUjClick(); });
+    connect(btnKTablaModositas, &QPushButton::clicked, this, [this] { btnKTablaModositasClick(); });
+    connect(btnKTablaTorles, &QPushButton::clicked, this, [this] { btnKTablaTorlesClick(); });
 
     TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
     TableView1->DataController()->SetDataSource(dsTag);
@@ -322,6 +363,7 @@ void TMunkaForm::InitMunkaForm()
     grpDobozok->setVisible(p.Technologia(20));
     btnDobozok->setVisible(bool(Munka::DobozKalkulacioProc));
     grpKotes->setVisible(p.Technologia(1) || p.Technologia(29));
+    grpKTabla->setVisible(p.Technologia(1));
     if (p.OntesTechnologia())
         FUi->lblMeretz->setText(QStringLiteral("+"));
     Munka::AktMunka = qMunka;
@@ -403,11 +445,16 @@ bool TMunkaForm::Megnyitas(int Kod, const QString& Caption, TMunkaFormMod Mod)
     FSzerkesztheto = MunkaTagok::Szerkesztheto(Mod, FSzerkesztes.Lezart(), jog);
     grpUjTag->setEnabled(FSzerkesztheto);
     grpDobozok->setEnabled(FSzerkesztheto);
+    grpKTabla->setEnabled(FSzerkesztheto);
     pnlKtgLista->setEnabled(FSzerkesztheto);
     if (FKtgLista && FKtgLista->Setenabled2)
         FKtgLista->Setenabled2(Kod, FSzerkesztheto);
+    if (FKtgLista && FKtgLista->SetBrokerAnyag && TervixCommonTools::IsBrokerProgram())
+        FKtgLista->SetBrokerAnyag();
     if (FSzerkesztes.Profil().Technologia(20))
         DobozokFrissites();
+    if (FSzerkesztes.Profil().Technologia(1))
+        TervixQuery::ReopenByParam(qKTabla, QStringLiteral("kod"), Kod, true);
     SetGombok(-1);
     return true;
 }
@@ -847,6 +894,49 @@ void TMunkaForm::MennyisegKilepes()
         FSzerkesztes.Valtozas();
 }
 
+void TMunkaForm::btnKTablaUjClick()
+{
+    if (!qKTabla->Active() || !Munka::KTablaUjSorProc)
+        return;
+    Munka::KTablaUjSorProc(qKTabla, qMunka);
+    FSzerkesztes.Valtozas();
+}
+
+void TMunkaForm::btnKTablaModositasClick()
+{
+    if (!qKTabla->Active())
+        return;
+    if (qKTabla->IsEmpty()) {
+        btnKTablaUjClick();
+        return;
+    }
+    if (!Munka::KTablaSzerkesztesProc)
+        return;
+    qKTabla->Edit();
+    if (!Munka::KTablaSzerkesztesProc(qKTabla, qMunka)) {
+        qKTabla->Cancel();
+        return;
+    }
+    qKTabla->Post();
+    FSzerkesztes.Valtozas();
+    const int taska = qMunka->FieldByName(QStringLiteral("taska"))->AsInteger();
+    if (taska > 0 && Munka::AnyagTerhelesVanProc && Munka::AnyagTerhelesVanProc(taska))
+        frmTervixMsgDialog::TervixShowMessage(Tr(QStringLiteral("Ellenőrizze az anyagutalványokat is!")));
+}
+
+void TMunkaForm::btnKTablaTorlesClick()
+{
+    if (!qKTabla->Active() || qKTabla->IsEmpty())
+        return;
+    QString hiba;
+    const bool torolve = TervixUtils::SorTorlesKerdessel(qKTabla, &hiba);
+    if (!hiba.isEmpty())
+        frmTervixMsgDialog::TervixErrorMessage(
+            Tr(QStringLiteral("A törlés során hiba történt. A hibaüzenet: ")) + hiba);
+    if (torolve || !hiba.isEmpty())
+        FSzerkesztes.Valtozas();
+}
+
 void TMunkaForm::Bezaras()
 {
     TervixNaplo::Naploz(QStringLiteral("Munka dialógus bezárás kezdete."));
@@ -856,6 +946,10 @@ void TMunkaForm::Bezaras()
         FSzerkesztes.Lezaras();
         if (FKtgLista && FKtgLista->KtgFrameOff)
             FKtgLista->KtgFrameOff();
+        if (qKTabla->Active()) {
+            qKTabla->CheckBrowseMode();
+            qKTabla->Close();
+        }
     } catch (const std::exception& e) {
         Hiba(e);
     }

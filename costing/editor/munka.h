@@ -49,7 +49,13 @@ public:
     // A part editor sets it during an edit to have the next part opened.
     bool KovetkezoTagEdit = false;
 
-    QGroupBox *grpAdatok, *grpUjTag, *grpKotes, *grpDobozok;
+    QGroupBox *grpAdatok, *grpUjTag, *grpKotes, *grpKTabla, *grpDobozok;
+    // The hard-cover board items of the calculation (technology 1).
+    TTervixQuery* qKTabla;
+    TDataSource* dsKTabla;
+    TcxGrid* grdKTabla;
+    TcxGridDBTableView* tvKTabla;
+    TButton *btnKTablaUj, *btnKTablaModositas, *btnKTablaTorles;
     QLabel* lblDobozok;
     TButton *btnDobozok, *btnDobozTorles;
     TcxDBTextEdit* edKantni;
@@ -117,6 +123,12 @@ public:
     void DobozokFrissites();
     void btnDobozokClick();
     void btnDobozTorlesClick();
+    // The board items: "Új sor" (the add dialog), "Módosítás" (the row
+    // editor; without rows the add dialog), "Törlés" (after the question; a
+    // failure is shown).
+    void btnKTablaUjClick();
+    void btnKTablaModositasClick();
+    void btnKTablaTorlesClick();
     void MennyisegBelepes();
     void MennyisegKilepes();
     // The close of the window: the approval cleared after a change.
@@ -175,8 +187,19 @@ extern std::function<void(int Kod)> KZWArakFrissiteseProc;
 struct TMunkaKtgLista {
     std::function<void(int Kod, bool Szerkesztheto)> Setenabled2;
     std::function<void()> KtgFrameOff;
+    // The broker's material lines of the bound calculation shown.
+    std::function<void()> SetBrokerAnyag;
 };
 extern std::function<TMunkaKtgLista(QWidget* Hely, std::function<void()> Valtozott)> KtgListaFrameLetrehozasProc;
+// The board items' add dialog and row editor (subsystem 9 assigns them):
+// the add dialog on the open board items, true when it posted a row; the
+// row editor on the current row in edit state, true on OK (the caller
+// posts or cancels).
+extern std::function<bool(TDataSet* KTabla, TDataSet* Munka)> KTablaUjSorProc;
+extern std::function<bool(TDataSet* KTabla, TDataSet* Munka)> KTablaSzerkesztesProc;
+// Whether a job bag already has material charges (the stock items assign
+// it); unassigned, none.
+extern std::function<bool(int Taska)> AnyagTerhelesVanProc;
 // The registration of the part editors (subsystem 9 assigns it).
 extern std::function<void(TMunkaForm& Form)> TechnologiakRegisztralasaProc;
 // The calculation row of the open editor, read by the part editors.

@@ -2,6 +2,7 @@
 
 #include "costing/editor/anyagtorzsimport.h"
 #include "costing/editor/meret.h"
+#include "costing/editor/prepresstorzs.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
@@ -12,6 +13,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgtransaction.h"
+#include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/report/quickrep.h"
@@ -521,6 +523,10 @@ TUjPapirForm::TUjPapirForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std:
     cbNonsf = ui.cbNonsf;
     lcCsoport = ui.lcCsoport;
     cbArtipus = ui.cbArtipus;
+    edPrepress = ui.edPrepress;
+    btnPrepress = ui.btnPrepress;
+    FPrepressLista = PrepressTorzs::KategoriaLista(edPrepress, this);
+    connect(btnPrepress, &QPushButton::clicked, this, [this] { PrepressClick(); });
     btnOK = ui.btnOK;
     btnMegsem = ui.btnMegsem;
     const bool egyseg = TNyomdaProfil::Aktualis().PapirArEgyseg();
@@ -570,6 +576,13 @@ void TUjPapirForm::SetPapir(TDataSet* Papir)
     cbArtipus->setCurrentIndex(Papir->FieldByName(QStringLiteral("artipus"))->AsInteger());
     PapirTorzs::CsoportokToltese(lcCsoport);
     lcCsoport->setCurrentIndex(lcCsoport->findData(Papir->FieldByName(QStringLiteral("pcsoport"))->AsInteger()));
+}
+
+void TUjPapirForm::PrepressClick()
+{
+    PrepressTorzs::PrepressTorzsMegnyitas();
+    FPrepressLista->Close();
+    FPrepressLista->Open();
 }
 
 void TUjPapirForm::IvarKilepes()

@@ -25,6 +25,7 @@ class TDataSet;
 class TDataSource;
 class TQuickRep;
 class TTervixQuery;
+class TcxDBLookupComboBox;
 class TcxDBTextEdit;
 class TcxGrid;
 class TcxGridDBTableView;
@@ -136,14 +137,19 @@ public:
         *edMinimum, *edVastagsag;
     QCheckBox *cbIvesar, *cbNonsf;
     QComboBox *lcCsoport, *cbArtipus;
-    TButton *btnOK, *btnMegsem;
+    // "Prepress kategória:": the live categories by name; its button opens
+    // the category master and reloads the list.
+    TcxDBLookupComboBox* edPrepress;
+    TButton *btnPrepress, *btnOK, *btnMegsem;
     void SetPapir(TDataSet* Papir);
     // Leaving the sheet price / the kg price.
     void IvarKilepes();
     void KgarKilepes();
+    void PrepressClick();
 
 private:
     std::unique_ptr<Ui::TUjPapirForm> FUi;
+    TTervixQuery* FPrepressLista;
 };
 
 // The new-kind dialog: kind fields, the size and grammage lists.

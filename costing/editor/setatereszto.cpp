@@ -219,18 +219,12 @@ void TSetAteresztoForm::MaradekClick()
 
 void TSetAteresztoForm::KeresesClick()
 {
-    if (!dsTagDataSet || !SetPapir::KZWCikkValasztasProc)
+    if (!dsTagDataSet)
         return;
     SetPapir::TKZWCikk c;
-    if (!SetPapir::KZWCikkValasztasProc(dsTagDataSet->FieldByName(QStringLiteral("tag_ateresztocikkszam"))->AsString(), c))
-        return;
     double ar = 0;
-    try {
-        ar = AnyagValaszto::ArForintban(c.MaxAr, c.MaxDeviza);
-    } catch (const EAnyagValaszto& e) {
-        frmTervixMsgDialog::TervixErrorMessage(e.Message());
+    if (!SetPapir::KZWCikkForintban(dsTagDataSet->FieldByName(QStringLiteral("tag_ateresztocikkszam"))->AsString(), c, ar))
         return;
-    }
     FValaszto->MasolasKozben([&] {
         FValaszto->TagIras(QStringLiteral("tag_ateresztocikkszam"), c.Cikkszam);
         FValaszto->TagIras(QStringLiteral("papirnev2"), c.Nev);

@@ -1,6 +1,9 @@
 #include "costing/editor/setlpap.h"
 
 #include "costing/editor/rpaptorzs.h"
+#include "costing/editor/setpapir.h"
+#include "framework/nyomdaprofil.h"
+#include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -57,6 +60,25 @@ void TSetLPapForm::Init()
     btnTorzs = ui.btnTorzs;
     btnOK = ui.btnOK;
     btnMegsem = ui.btnMegsem;
+    edCikkszam = ui.edCikkszam;
+    rgColl = ui.rgColl;
+    rgArtipus = ui.rgArtipus;
+    btnKereses = ui.btnKereses;
+    btnArFrissites = ui.btnArFrissites;
+    rgColl->SetItems({{QStringLiteral("24"), 24}, {QStringLiteral("25"), 25}});
+    rgColl->SetColumns(2);
+    rgArtipus->SetItems({{QStringLiteral("kg"), false}, {QStringLiteral("ív"), true}});
+    rgArtipus->SetColumns(2);
+    const bool kzw = TNyomdaProfil::Aktualis().Csalad488();
+    for (QWidget* w : std::initializer_list<QWidget*>{ui.lblCikkszam, edCikkszam, btnKereses, ui.lblColl, rgColl,
+                                                      ui.lblArtipus, rgArtipus, btnArFrissites})
+        w->setVisible(kzw);
+    if (kzw) {
+        setWindowTitle(TervixCommonTools::CrossTrans(QStringLiteral("Tekercses anyag")));
+        ui.lblArEgyseg->setText(QStringLiteral("Ft/"));
+    }
+    connect(btnKereses, &QPushButton::clicked, this, [this] { KeresesClick(); });
+    connect(btnArFrissites, &QPushButton::clicked, this, [this] { ArFrissitesClick(); });
     RacsBeallitas(ui.cxGrid1, {{QStringLiteral("nev"), QStringLiteral("Megnevezés")}, {QStringLiteral("suly"), QStringLiteral("g/m2")}});
     ui.edNyomasmod->DataBinding()->SetDataSource(dsResz);
     ui.edNyomasmod->DataBinding()->SetDataField(QStringLiteral("nyomasmod"));
@@ -81,6 +103,45 @@ bool TSetLPapForm::SetLepPapir(TDataSet* Lap, TDataSet* Tag, int Mod)
     FMod = Mod;
     dsResz->SetDataSet(Tag);
     return Valasztas(Lap) == mrOk;
+}
+
+void TSetLPapForm::KeresesClick()
+{
+    TDataSet* resz = dsResz->DataSet();
+    if (!resz)
+        return;
+    SetPapir::TKZWCikk c;
+    double ar = 0;
+    if (!SetPapir::KZWCikkForintban(resz->FieldByName(QStringLiteral("cikkszam"))->AsString(), c, ar))
+        return;
+    if (resz->State() == dsBrowse)
+        resz->Edit();
+    resz->FieldByName(QStringLiteral("cikkszam"))->SetAsString(c.Cikkszam);
+    resz->FieldByName(QStringLiteral("papirnev"))->SetAsString(c.Nev);
+    resz->FieldByName(QStringLiteral("papirar"))->SetAsFloat(ar);
+    resz->FieldByName(QStringLiteral("ivesar"))->SetAsBoolean(c.Artipus == 6);
+    if (c.X > 0)
+        resz->FieldByName(QStringLiteral("papirx"))->SetAsFloat(c.X);
+    if (c.Suly > 0)
+        resz->FieldByName(QStringLiteral("papirsuly"))->SetAsFloat(c.Suly);
+}
+
+void TSetLPapForm::ArFrissitesClick()
+{
+    TDataSet* resz = dsResz->DataSet();
+    if (!resz)
+        return;
+    const QString cikkszam = resz->FieldByName(QStringLiteral("cikkszam"))->AsString();
+    if (cikkszam.isEmpty()) {
+        KeresesClick();
+        return;
+    }
+    double ar = 0;
+    if (!SetPapir::KZWArForintban(cikkszam, ar))
+        return;
+    if (resz->State() == dsBrowse)
+        resz->Edit();
+    resz->FieldByName(QStringLiteral("papirar"))->SetAsFloat(ar);
 }
 
 void TSetLPapForm::Megjelenites()

@@ -37,7 +37,20 @@ std::function<bool(const TKeszletKereses&, const std::function<void(const TDataS
 std::function<bool(const QString&, TKZWCikk&)> KZWCikkValasztasProc;
 std::function<bool(const QString&, double&, QString&, QString&)> KZWArLekerdezesProc;
 
-bool KZWArFrissites(TAnyagValaszto* Valaszto, const QString& Cikkszam, const QString& ArMezo)
+bool KZWCikkForintban(const QString& Cikkszam, TKZWCikk& Cikk, double& Ar)
+{
+    if (!KZWCikkValasztasProc || !KZWCikkValasztasProc(Cikkszam, Cikk))
+        return false;
+    try {
+        Ar = AnyagValaszto::ArForintban(Cikk.MaxAr, Cikk.MaxDeviza);
+    } catch (const EAnyagValaszto& e) {
+        frmTervixMsgDialog::TervixErrorMessage(e.Message());
+        return false;
+    }
+    return true;
+}
+
+bool KZWArForintban(const QString& Cikkszam, double& Ar)
 {
     if (!KZWArLekerdezesProc)
         return false;
@@ -48,11 +61,20 @@ bool KZWArFrissites(TAnyagValaszto* Valaszto, const QString& Cikkszam, const QSt
         return false;
     }
     try {
-        Valaszto->TagIras(ArMezo, AnyagValaszto::ArForintban(ar, deviza));
+        Ar = AnyagValaszto::ArForintban(ar, deviza);
     } catch (const EAnyagValaszto& e) {
         frmTervixMsgDialog::TervixErrorMessage(e.Message());
         return false;
     }
+    return true;
+}
+
+bool KZWArFrissites(TAnyagValaszto* Valaszto, const QString& Cikkszam, const QString& ArMezo)
+{
+    double ar = 0;
+    if (!KZWArForintban(Cikkszam, ar))
+        return false;
+    Valaszto->TagIras(ArMezo, ar);
     return true;
 }
 

@@ -70,9 +70,10 @@ void SzuresKombokbol(TAnyagValaszto& Valaszto, QCheckBox* CsoportBe, QComboBox* 
 // The columns of the paper list.
 void PapirOszlopok(TcxGridDBTableView* View, const TNyomdaProfil& Profil);
 
-// A stock article search: what it starts from and whether it lists
-// remnants in a grammage range.
+// A stock article search: what it starts from (an article preselected by
+// its code, -1 none) and whether it lists remnants in a grammage range.
 struct TKeszletKereses {
+    int Cikkkod = -1;
     QString Nev;
     double X = 0, Y = 0, Suly = 0;
     bool Maradek = false;
@@ -99,9 +100,15 @@ struct TKZWCikk {
 // interface. Unassigned, the buttons do nothing.
 extern std::function<bool(const QString& Cikkszam, TKZWCikk& Cikk)> KZWCikkValasztasProc;
 extern std::function<bool(const QString& Cikkszam, double& Ar, QString& Deviza, QString& Hiba)> KZWArLekerdezesProc;
-// "Ár frissítése": the customer system's price of the article, in forints,
-// into the part's price column through the picker; false (the error shown)
-// when nothing was written.
+// The customer system's article list from an article number: true and the
+// chosen article with its highest price in forints; false when nothing was
+// chosen or its currency has no rate (the error shown).
+bool KZWCikkForintban(const QString& Cikkszam, TKZWCikk& Cikk, double& Ar);
+// The customer system's price of the article in forints; false (the error
+// shown: a failed query, a currency without rate) when there is none.
+bool KZWArForintban(const QString& Cikkszam, double& Ar);
+// "Ár frissítése": that price into the part's price column through the
+// picker; false when nothing was written.
 bool KZWArFrissites(TAnyagValaszto* Valaszto, const QString& Cikkszam, const QString& ArMezo);
 
 }  // namespace SetPapir

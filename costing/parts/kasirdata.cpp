@@ -1,5 +1,6 @@
 #include "costing/parts/kasirdata.h"
 
+#include "costing/editor/setpapir.h"
 #include "costing/parts/kasir.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
@@ -53,8 +54,7 @@ TKasirData::TKasirData(QWidget* Parent) : QWidget(Parent), FUi(std::make_unique<
             FKasir->FieldByName(QStringLiteral("fixkasirar"))->SetAsBoolean(Be);
         }
     });
-    // The stock article picker is not part of this program.
-    FUi->btnKeszlet->hide();
+    connect(FUi->btnKeszlet, &QPushButton::clicked, this, [this] { KeszletClick(); });
     Allapot();
 }
 
@@ -112,6 +112,25 @@ void TKasirData::KasirClick()
     } else {
         Allapot();
     }
+}
+
+void TKasirData::KeszletClick()
+{
+    if (!VanSor() || !SetPapir::KeszletCikkValasztasProc)
+        return;
+    SetPapir::KeszletCikkValasztasProc(SetPapir::TKeszletKereses{}, [this](const TDataSet& Cikk) {
+        const auto c = [&Cikk](const char* Nev) {
+            TField* f = Cikk.FindField(QString::fromLatin1(Nev));
+            return f ? f->AsVariant() : QVariant();
+        };
+        FKasir->Edit();
+        FKasir->FieldByName(QStringLiteral("kasirnev"))->SetAsVariant(c("nev"));
+        FKasir->FieldByName(QStringLiteral("kasirx"))->SetAsVariant(c("x"));
+        FKasir->FieldByName(QStringLiteral("kasiry"))->SetAsVariant(c("y"));
+        // articles without a grain direction leave the row's
+        if (!c("szalirany").isNull())
+            FKasir->FieldByName(QStringLiteral("kasirszi"))->SetAsVariant(c("szalirany"));
+    });
 }
 
 void TKasirData::VagasClick(int N)

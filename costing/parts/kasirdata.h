@@ -33,6 +33,9 @@ public:
     void KasirClick();
     // "1:1" (1), "1:2" (-2), "1:3" (-3), "1:4" (4).
     void VagasClick(int N);
+    // "Készlet": the stock article picker; the chosen article's name, size
+    // and grain direction into the row.
+    void KeszletClick();
     bool VanSor() const;
 
 private:

@@ -1,5 +1,6 @@
 #include "costing/parts/ktabla1.h"
 
+#include "costing/editor/setpapir.h"
 #include "costing/parts/kotanyag.h"
 #include "costing/parts/ktabla.h"
 #include "costing/parts/ujktabla.h"
@@ -56,6 +57,10 @@ TKTabla1Form::TKTabla1Form(QObject* AOwner)
             SetModalResult(mrOk);
     });
     FUi->btnMegsem->SetModalResult(mrCancel);
+    connect(FUi->btnCikkek, &QPushButton::clicked, this, [this] {
+        if (CikkekClick())
+            SetModalResult(mrOk);
+    });
     connect(FUi->btnTorzs, &QPushButton::clicked, this, [this] {
         {
             TKotAnyagForm f;
@@ -98,4 +103,24 @@ bool TKTabla1Form::OKClick()
     }
     FKTabla->Cancel();
     return false;
+}
+
+bool TKTabla1Form::CikkekClick()
+{
+    if (!FKTabla || !FMunka || !SetPapir::KeszletCikkValasztasProc)
+        return false;
+    bool kiteve = false;
+    SetPapir::KeszletCikkValasztasProc(SetPapir::TKeszletKereses{}, [this, &kiteve](const TDataSet& Cikk) {
+        FKTabla->Append();
+        FKTabla->FieldByName(QStringLiteral("tipus"))->SetAsInteger(FTipusok->FieldByName(QStringLiteral("kod"))->AsInteger());
+        FKTabla->FieldByName(QStringLiteral("me"))->SetAsString(FTipusok->FieldByName(QStringLiteral("me"))->AsString());
+        KTabla::Keszletcikkbol(FKTabla, &Cikk, FMunka->FieldByName(QStringLiteral("kod"))->AsInteger());
+        if (UjKTabla::KTablaSzerkesztes(FKTabla, FMunka)) {
+            FKTabla->Post();
+            kiteve = true;
+        } else {
+            FKTabla->Cancel();
+        }
+    });
+    return kiteve;
 }

@@ -29,6 +29,9 @@ public:
     // "OK": a row of the current type and material, through the row
     // editor; true when it was posted.
     bool OKClick();
+    // "Cikkek": a row of the current type from a stock article, through the
+    // row editor; true when it was posted.
+    bool CikkekClick();
 
 private:
     std::unique_ptr<Ui::TKTabla1Form> FUi;

@@ -1,5 +1,6 @@
 #include "costing/parts/settpap.h"
 
+#include "costing/editor/setpapir.h"
 #include "costing/parts/tabpapir.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
@@ -36,6 +37,8 @@ TAnyagValasztoLeiras TablaLeiras(TSetTPapForm* f)
 }  // namespace
 
 namespace SetTPap {
+
+std::function<void()> NAVCikktorzsProc;
 
 namespace {
 QPointer<TSetTPapForm> Peldany;
@@ -83,8 +86,12 @@ void TSetTPapForm::Init()
     btnHarmad = ui.btnHarmad;
     btnKetHarmad = ui.btnKetHarmad;
     btnValaszt = ui.btnValaszt;
+    btnKeszlet = ui.btnKeszlet;
     btnTorzs = ui.btnTorzs;
     btnOK = ui.btnOK;
+    rgAnyageur = ui.rgAnyageur;
+    rgAnyageur->SetItems({{QStringLiteral("EUR"), 1.0}, {QStringLiteral("Ft"), 0.0}});
+    rgAnyageur->SetColumns(2);
     btnMegsem = ui.btnMegsem;
     RacsBeallitas(ui.cxGrid1, {{QStringLiteral("nev"), QStringLiteral("Megnevezés")},
                                {QStringLiteral("suly"), QStringLiteral("Súly")},
@@ -110,6 +117,8 @@ void TSetTPapForm::Init()
         w->setVisible(p.PapirAnyagtipus());
     chkHullam->setVisible(p.Csomagolo());
     cbHullam->setVisible(p.Csomagolo());
+    ui.lblAnyageur->setVisible(p.Csomagolo());
+    rgAnyageur->setVisible(p.Csomagolo());
     if (p.Csomagolo())
         setWindowTitle(QStringLiteral("Hullámkarton"));
     const int kod = p.Kod();
@@ -131,6 +140,7 @@ void TSetTPapForm::Init()
         btnValaszt->hide();
     });
     connect(btnTorzs, &QPushButton::clicked, this, [this] { TorzsMegnyitas(TabPapir::TabPapirMutatas); });
+    connect(btnKeszlet, &QPushButton::clicked, this, [this] { KeszletClick(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { OKClick(); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     for (QCheckBox* c : {chkGep, chkHullam})
@@ -211,6 +221,18 @@ void TSetTPapForm::OKClick()
     if (Tag() && !cbGep->EditValue().isNull())
         Tag()->FieldByName(QStringLiteral("gep"))->SetAsInteger(cbGep->EditValue().toInt());
     SetModalResult(mrOk);
+}
+
+void TSetTPapForm::KeszletClick()
+{
+    if (TNyomdaProfil::Aktualis().NAVCikktorzs() &&
+        frmTervixMsgDialog::TervixQuestion(QStringLiteral("NAV cikktörzs nyíljon meg?"))) {
+        if (SetTPap::NAVCikktorzsProc)
+            SetTPap::NAVCikktorzsProc();
+        return;
+    }
+    if (SetPapir::KeszletCikkValasztasProc)
+        SetPapir::KeszletCikkValasztasProc(SetPapir::TKeszletKereses{}, [](const TDataSet&) {});
 }
 
 void TSetTPapForm::Bezaras()

@@ -6,11 +6,13 @@
 #include "costing/editor/valasztoablak.h"
 #include "costing/parts/tablatag.h"
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
 class TButton;
 class TcxComboBox;
+class TcxDBRadioGroup;
 class TcxLookupComboBox;
 namespace Ui {
 class TSetTPapForm;
@@ -25,8 +27,10 @@ public:
     QCheckBox *chkGep, *chkSzures, *chkSuly, *chkHullam;
     TcxLookupComboBox *cbGep, *cbCsoport, *cbSuly;
     TcxComboBox *cbHullam, *cbAnyagtipus;
-    TButton *btn11, *btnFeleKeresztben, *btnFeleHosszaban, *btnHarmad, *btnKetHarmad, *btnValaszt, *btnTorzs, *btnOK,
-        *btnMegsem;
+    TButton *btn11, *btnFeleKeresztben, *btnFeleHosszaban, *btnHarmad, *btnKetHarmad, *btnValaszt, *btnKeszlet, *btnTorzs,
+        *btnOK, *btnMegsem;
+    // The part's material currency, EUR or Ft (packaging installations).
+    TcxDBRadioGroup* rgAnyageur;
 
     // Shows the picker modally on the part with the machine list; Modos 0
     // takes each row over as the list moves, 1 only from "Választ" on.
@@ -38,6 +42,10 @@ public:
     TablaTag::TSzuro Szuro() const;
     void VagasClick(TablaTag::TVagas Gomb);
     void OKClick();
+    // "Készlet": the stock register as an article picker, nothing chosen
+    // beforehand and nothing copied; where the outside item list is offered,
+    // after the question, that list instead.
+    void KeszletClick();
 
 protected:
     void Megjelenites() override;
@@ -52,6 +60,10 @@ private:
 };
 
 namespace SetTPap {
+
+// The outside system's item list ("NAV cikktörzs"), assigned by its
+// interface; unassigned nothing opens.
+extern std::function<void()> NAVCikktorzsProc;
 
 // The shared picker, created on first use.
 TSetTPapForm* GetSetTPapForm();

@@ -1,7 +1,9 @@
 #include "costing/parts/tabpapir.h"
 
+#include "costing/editor/meret.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
@@ -53,7 +55,14 @@ void TTabPapirForm::Init()
     btnUj = ui.btnUj;
     btnMasolas = ui.btnMasolas;
     btnTorles = ui.btnTorles;
+    btnSzabvany = ui.btnSzabvany;
+    btnExport = ui.btnExport;
     btnKilepes = ui.btnKilepes;
+    rgAnyageur = ui.rgAnyageur;
+    rgAnyageur->SetItems({{QStringLiteral("EUR"), true}, {QStringLiteral("Ft"), false}});
+    rgAnyageur->SetColumns(2);
+    connect(btnSzabvany, &QPushButton::clicked, this, [this] { SzabvanyClick(); });
+    connect(btnExport, &QPushButton::clicked, this, [this] { ExportClick(); });
     Kapcsolas(ui.cxGrid1, btnUj, btnTorles, btnMasolas, btnKilepes);
     auto* ds = new TDataSource(this);
     ds->SetDataSet(qCsoportok);
@@ -74,6 +83,8 @@ void TTabPapirForm::Init()
                        static_cast<QWidget*>(ui.lblEct), static_cast<QWidget*>(ui.edEct),
                        static_cast<QWidget*>(ui.lblHullam), static_cast<QWidget*>(ui.cbHullamtipus)})
         w->setVisible(p.Csomagolo());
+    ui.lblAnyageur->setVisible(p.Csomagolo());
+    rgAnyageur->setVisible(p.Csomagolo());
     ui.lblAnyagtipus->setVisible(p.PapirAnyagtipus());
     ui.cbAnyagtipus->setVisible(p.PapirAnyagtipus());
     connect(chkSzures, &QCheckBox::toggled, this, [this] { SzuresValtozas(); });
@@ -84,6 +95,28 @@ void TTabPapirForm::SzuresValtozas()
 {
     const QVariant v = cbSzuroCsoport->EditValue();
     SetCsoportSzuro(chkSzures->isChecked() && !v.isNull() ? v.toInt() : 0);
+}
+
+void TTabPapirForm::SzabvanyClick()
+{
+    if (!qTorzs->Active() || (qTorzs->IsEmpty() && qTorzs->State() != dsInsert))
+        return;
+    double x = 0, y = 0;
+    if (!Meret::MeretValasztas(x, y))
+        return;
+    if (qTorzs->State() == dsBrowse)
+        qTorzs->Edit();
+    qTorzs->FieldByName(QStringLiteral("x"))->SetAsFloat(x);
+    qTorzs->FieldByName(QStringLiteral("y"))->SetAsFloat(y);
+    FUi->edAr->setFocus();
+}
+
+void TTabPapirForm::ExportClick()
+{
+    if (qTorzs->Active() && qTorzs->State() != dsBrowse)
+        qTorzs->Post();
+    QString fajl;
+    TervixUtils::ExportHTMLFajlba(qTorzs, true, fajl);
 }
 
 void TTabPapirForm::UjSorAlapertekek()

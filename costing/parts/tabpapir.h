@@ -22,11 +22,16 @@ public:
     TTervixQuery* qCsoportok;
     QCheckBox* chkSzures;
     TcxLookupComboBox *cbSzuroCsoport, *cbCsoport;
-    TcxRadioGroup* rgVaghato;
-    TButton *btnUj, *btnMasolas, *btnTorles, *btnKilepes;
+    TcxRadioGroup *rgVaghato, *rgAnyageur;
+    TButton *btnUj, *btnMasolas, *btnTorles, *btnSzabvany, *btnExport, *btnKilepes;
 
     // "Szűrés:" ticked filters on the chosen group.
     void SzuresValtozas();
+    // "Szabványos méretek": the chosen standard size into the row's x and
+    // y, then the focus on the price.
+    void SzabvanyClick();
+    // "Exportálás": the list as an HTML table into a file the user names.
+    void ExportClick();
 
 protected:
     void UjSorAlapertekek() override;

@@ -10,8 +10,12 @@
 #include "costing/parts/ivestag.h"
 #include "costing/parts/kasir.h"
 #include "costing/parts/ktabla.h"
+#include "costing/parts/ktabla1.h"
+#include "costing/parts/ktglistaadatok.h"
+#include "costing/parts/setbrokeranyagform.h"
 #include "costing/parts/tablaplotterszerkesztok.h"
 #include "costing/parts/technologiaregisztracio.h"
+#include "costing/parts/ujktabla.h"
 #include "framework/tervixopciotabla.h"
 
 #include <QPointer>
@@ -36,6 +40,10 @@ Munka::TMunkaKtgLista MunkaKtgLista(QWidget* Hely, std::function<void()> Valtozo
             [f] {
                 if (f)
                     f->KtgFrameOff();
+            },
+            [f] {
+                if (f)
+                    f->SetBrokerAnyag();
             }};
 }
 
@@ -71,6 +79,17 @@ void Initialization()
             return TechnologiaRegisztracio::TTagSzerkeszto{};
         });
     Booklet::BookletPapirValasztasProc = BookletPapirValasztas;
+    Munka::KTablaUjSorProc = [](TDataSet* KTabla, TDataSet* MunkaSor) {
+        std::unique_ptr<TKTabla1Form, TFormDeleter> f(CreateForm<TKTabla1Form>(nullptr));
+        f->SetKTabla(KTabla, MunkaSor);
+        return f->ShowModal() == mrOk;
+    };
+    Munka::KTablaSzerkesztesProc = UjKTabla::KTablaSzerkesztes;
+    // The cost list's broker materials: "Új anyag" copies every move,
+    // "Módosítás" only after "Választ".
+    KtgListaAdatok::BrokerAnyagProc = [](TDataSet* Anyag, bool Uj) {
+        return SetBrokerAnyag::MunkaAnyagValasztas(Anyag, Uj ? pmSemmi : pmMind);
+    };
     IvesTagForm::IvesTagRegisztralas();
     TablaPlotterSzerkesztok::Regisztralas();
     InfoTag::Regisztralas();

@@ -1,5 +1,6 @@
 #include "costing/parts/ujktabla.h"
 
+#include "costing/editor/setpapir.h"
 #include "costing/engine/tech/tech_segedek.h"
 #include "costing/parts/ktabla.h"
 #include "framework/nyomdaprofil.h"
@@ -24,6 +25,7 @@ TUjKTablaForm::TUjKTablaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
     FUi->btnMegsem->SetModalResult(mrCancel);
     connect(FUi->btnHozott, &QPushButton::clicked, this, [this] { HozottAnyagClick(); });
     connect(FUi->btnOptimalis, &QPushButton::clicked, this, [this] { OptimalisClick(); });
+    connect(FUi->btnCikkek, &QPushButton::clicked, this, [this] { CikkekClick(); });
     Jelolo(FUi->cbFixKiad, "fixkiad");
     Jelolo(FUi->cbFixPld, "fixpld");
     Jelolo(FUi->cbFixDb, "fixdb");
@@ -112,6 +114,19 @@ void TUjKTablaForm::OptimalisClick()
         }
     }
     TervixShowMessage(KTabla::IvOptimumSzoveg(o));
+}
+
+void TUjKTablaForm::CikkekClick()
+{
+    TDataSet* d = dsKTabla->DataSet();
+    if (!d || !FMunka || !SetPapir::KeszletCikkValasztasProc)
+        return;
+    SetPapir::TKeszletKereses k;
+    if (TField* f = d->FindField(QStringLiteral("cikkkod")); f && !f->IsNull())
+        k.Cikkkod = f->AsInteger();
+    SetPapir::KeszletCikkValasztasProc(k, [this, d](const TDataSet& Cikk) {
+        KTabla::Keszletcikkbol(d, &Cikk, FMunka->FieldByName(QStringLiteral("kod"))->AsInteger());
+    });
 }
 
 namespace UjKTabla {

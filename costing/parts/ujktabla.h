@@ -28,6 +28,9 @@ public:
     // "Hozott anyag" and "Optimális ívméret".
     void HozottAnyagClick();
     void OptimalisClick();
+    // "Cikkek": the stock article picker preset with the row's article; the
+    // choice fills the row.
+    void CikkekClick();
 
 private:
     void Jelolo(QCheckBox* Jelolo, const char* Mezo);

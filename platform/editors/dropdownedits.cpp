@@ -496,6 +496,7 @@ void TcxLookupComboBox::PickRecord(int recNo)
     TDataSet* ds = FListLink->DataSet();
     if (!ds || !ds->Active() || recNo < 1 || recNo > ds->RecordCount())
         return;
+    FFoundRecNo = 0;
     const QVariant key = KeyOfRecord(recNo);
     if (ds->State() == dsBrowse)
         ds->SetRecNo(recNo);
@@ -503,7 +504,11 @@ void TcxLookupComboBox::PickRecord(int recNo)
         OnClick(this);
 }
 
-void TcxLookupComboBox::DisplayValue(const QVariant& value) { ShowText(TextOfKey(value)); }
+void TcxLookupComboBox::DisplayValue(const QVariant& value)
+{
+    FFoundRecNo = 0;   // a new value drops a search not taken
+    ShowText(TextOfKey(value));
+}
 
 void TcxLookupComboBox::ListChanged()
 {
@@ -588,19 +593,43 @@ void TcxLookupComboBox::PopupClosed(bool accept)
 {
     if (accept && FGrid && FGrid->currentIndex().isValid())
         PickRecord(FGrid->currentIndex().row() + 1);
-    else
+    else if (FFoundRecNo == 0)
         ShowText(TextOfKey(EditValue()));
+    // else the popup hid by a click elsewhere: the found record stays to be taken
+}
+
+void TcxLookupComboBox::CommitEditing(bool Leaving)
+{
+    if (FSearching)
+        return;
+    if (FFoundRecNo <= 0) {
+        // a fixed list shows its value's text once left
+        if (FStyle == lsFixedList && !DroppedDown())
+            ShowText(TextOfKey(EditValue()));
+        return;
+    }
+    if (DroppedDown()) {
+        if (Leaving)
+            return;   // the focus went into the popup
+        const int r = FFoundRecNo;
+        CloseUp(false);
+        FFoundRecNo = r;
+    }
+    PickRecord(FFoundRecNo);
+    ShowText(TextOfKey(EditValue()));
 }
 
 void TcxLookupComboBox::InnerTextEdited(const QString& text)
 {
     const int r = SearchRecord(text);
+    FFoundRecNo = qMax(r, 0);
     if (r <= 0) {
         if (FStyle == lsFixedList) {
             // nothing begins with it: the text stays what it was before the key
             QString back = text;
             back.chop(1);
-            ShowText(SearchRecord(back) > 0 || back.isEmpty() ? back : TextOfKey(EditValue()));
+            FFoundRecNo = back.isEmpty() ? 0 : SearchRecord(back);
+            ShowText(FFoundRecNo > 0 || back.isEmpty() ? back : TextOfKey(EditValue()));
         }
         return;
     }
@@ -625,6 +654,7 @@ bool TcxLookupComboBox::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (DroppedDown() && ke->key() == Qt::Key_Escape) {
+            FFoundRecNo = 0;
             CloseUp(false);
             return true;
         }

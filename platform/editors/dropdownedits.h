@@ -129,7 +129,9 @@ struct TcxLookupListColumn {
 // QVariantList) and the text the list field of the record with that key.
 // With lsFixedList typing searches the list (case-insensitive prefix of
 // the list field) instead of entering free text. A pick moves the list
-// data set to the picked record, sets the key and raises OnClick.
+// data set to the picked record, sets the key and raises OnClick. The
+// record found by typing is picked by Enter, by ValidateEdit and when the
+// edit loses the focus; Escape drops it.
 class TcxLookupComboBox : public TcxCustomDropDownEdit {
     Q_OBJECT
 public:
@@ -179,6 +181,7 @@ protected:
     void PopupClosed(bool accept) override;
     void DisplayValue(const QVariant& value) override;
     void InnerTextEdited(const QString& text) override;
+    void CommitEditing(bool Leaving) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -199,6 +202,8 @@ private:
     bool FShowHeader = true;
     bool FCaseInsensitive = true;
     bool FSearching = false;
+    // The record the typed text found, not picked yet (0: none).
+    int FFoundRecNo = 0;
 };
 class TcxDBLookupComboBox : public TcxLookupComboBox {
     Q_OBJECT

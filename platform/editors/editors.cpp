@@ -437,6 +437,7 @@ bool TcxCustomEdit::eventFilter(QObject* watched, QEvent* event)
                 OnEnter(this);
             break;
         case QEvent::FocusOut:
+            CommitEditing(true);
             if (OnValidate && !ValidateEdit() && !(ValidationOptions & evoAllowLoseFocus)) {
                 QPointer<QWidget> inner(FInner);
                 QTimer::singleShot(0, this, [inner] {
@@ -476,6 +477,7 @@ bool TcxCustomEdit::eventFilter(QObject* watched, QEvent* event)
 
 bool TcxCustomEdit::ValidateEdit()
 {
+    CommitEditing(false);
     FError = false;
     FErrorText.clear();
     if (OnValidate) {

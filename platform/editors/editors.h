@@ -179,7 +179,8 @@ public:
     // the edit unless evoAllowLoseFocus.
     int ValidationOptions = evoRaiseException;
     TcxEditValidateEvent OnValidate;
-    // Runs the check now; false when OnValidate found an error.
+    // Takes what is being typed (CommitEditing), then runs the check; false
+    // when OnValidate found an error.
     bool ValidateEdit();
     bool HasError() const { return FError; }
     QString ErrorText() const { return FErrorText; }
@@ -218,6 +219,11 @@ protected:
     // default raises OnButtonClick.
     virtual void DoButtonClick(int index);
     virtual void ReadOnlyChanged() {}
+    // Takes a value the user has typed but not confirmed yet (a lookup's
+    // found record) as a change; run by ValidateEdit and when the edit
+    // loses the focus (Leaving: focus may have gone into the edit's own
+    // popup). The default has nothing pending.
+    virtual void CommitEditing(bool /*Leaving*/) {}
     // The inner control's text changed by the user (text kinds).
     virtual void InnerTextEdited(const QString& text);
     void ApplyStyleColor(QWidget* target);

@@ -444,6 +444,8 @@ CREATE TABLE tag (
     -- the material's stock article, its letter name, second material and type
     cikkkod           integer,
     cikkszam          varchar(50),
+    -- the roll's sheet size in inches (24 or 25) at the customer edition
+    vqnx_coll         integer NOT NULL DEFAULT 0,
     papirkod          varchar(50),
     papirlevelen      varchar(250),
     papirnev2         varchar(250),

@@ -236,6 +236,19 @@ CREATE TABLE project (
     partnerkod  integer,
     nev         integer,
     gazdakod    integer,
+    -- responsible: 0 a user, 1 a user group
+    felelostipus integer NOT NULL DEFAULT 0,
+    feleloskod  integer,
+    tipuskod    integer,
+    rendszam    varchar(100),
+    elkeszult   integer NOT NULL DEFAULT 0,
+    hatarido    timestamp,
+    leiras      text,
+    belso       text,
+    lezarasmemo text,
+    lezart      boolean NOT NULL DEFAULT false,
+    lezarta     integer,
+    lezarva     timestamp,
     x_ins_user  integer,
     x_ins_date  timestamp DEFAULT current_timestamp,
     x_mod_user  integer,
@@ -502,3 +515,144 @@ CREATE TABLE crm (
 ALTER SEQUENCE crm_kod_seq OWNED BY crm.kod;
 CREATE INDEX ix_crm_partner ON crm (partner);
 CREATE INDEX ix_crm_adat ON crm (adattipus, adat);
+
+-- Projects: milestone templates, milestones, fixed participants, efforts and
+-- the effort articles; and the rows of other subsystems a project lists.
+CREATE SEQUENCE prj_milestoneok_kod_seq;
+CREATE TABLE prj_milestoneok (
+    kod                 integer PRIMARY KEY DEFAULT nextval('prj_milestoneok_kod_seq'),
+    nev                 varchar(100) NOT NULL CHECK (btrim(nev) <> ''),
+    szin                integer NOT NULL DEFAULT -1,
+    -- new responsible when the milestone becomes current: 0 no change,
+    -- 1 the project owner, 2 a user, 3 a group
+    felelostipus        integer NOT NULL DEFAULT 0,
+    felelos_userkod     integer,
+    felelos_csoportkod  integer
+);
+ALTER SEQUENCE prj_milestoneok_kod_seq OWNED BY prj_milestoneok.kod;
+
+CREATE SEQUENCE prj_milestone_kod_seq;
+CREATE TABLE prj_milestone (
+    kod           integer PRIMARY KEY DEFAULT nextval('prj_milestone_kod_seq'),
+    projectkod    integer NOT NULL,
+    milestonekod  integer,
+    sorrend       integer NOT NULL DEFAULT 0,
+    elkeszult     integer NOT NULL DEFAULT 0,
+    napok         integer NOT NULL DEFAULT 0,
+    hatarido      timestamp,
+    fixhatarido   boolean NOT NULL DEFAULT false,
+    tervhatarido  timestamp,
+    lezart        boolean NOT NULL DEFAULT false,
+    lezarva       timestamp,
+    x_ins_user    integer
+);
+ALTER SEQUENCE prj_milestone_kod_seq OWNED BY prj_milestone.kod;
+CREATE INDEX ix_prj_milestone_project ON prj_milestone (projectkod, sorrend);
+CREATE INDEX ix_prj_milestone_milestonekod ON prj_milestone (milestonekod);
+
+CREATE SEQUENCE prj_resztvevo_kod_seq;
+CREATE TABLE prj_resztvevo (
+    kod           integer PRIMARY KEY DEFAULT nextval('prj_resztvevo_kod_seq'),
+    projectkod    integer NOT NULL,
+    -- 0 a user (felhasznalo.kod), 1 a contact (nev.kod)
+    tipuskod      integer NOT NULL DEFAULT 0,
+    resztvevokod  integer NOT NULL,
+    megjegyzes    text,
+    x_ins_user    integer
+);
+ALTER SEQUENCE prj_resztvevo_kod_seq OWNED BY prj_resztvevo.kod;
+CREATE INDEX ix_prj_resztvevo_project ON prj_resztvevo (projectkod);
+
+CREATE SEQUENCE proofcikk_kod_seq;
+CREATE TABLE proofcikk (
+    kod         integer PRIMARY KEY DEFAULT nextval('proofcikk_kod_seq'),
+    megnevezes  varchar(200),
+    me          varchar(20),
+    ar          numeric(15,2) NOT NULL DEFAULT 0
+);
+ALTER SEQUENCE proofcikk_kod_seq OWNED BY proofcikk.kod;
+
+CREATE SEQUENCE prj_raforditas_kod_seq;
+CREATE TABLE prj_raforditas (
+    kod         integer PRIMARY KEY DEFAULT nextval('prj_raforditas_kod_seq'),
+    projectkod  integer NOT NULL,
+    proofkod    integer,
+    ar          numeric(15,2) NOT NULL DEFAULT 0,
+    db          numeric(15,2) NOT NULL DEFAULT 0,
+    ido         numeric(10,2) NOT NULL DEFAULT 0,
+    megjegyzes  text,
+    rogzitette  varchar(100),
+    rogzitve    timestamp DEFAULT current_timestamp
+);
+ALTER SEQUENCE prj_raforditas_kod_seq OWNED BY prj_raforditas.kod;
+CREATE INDEX ix_prj_raforditas_project ON prj_raforditas (projectkod);
+
+-- Lines of incoming invoices by job bag (taska: the job-bag number).
+CREATE SEQUENCE bszamal_kod_seq;
+CREATE TABLE bszamal (
+    kod      integer PRIMARY KEY DEFAULT nextval('bszamal_kod_seq'),
+    bszamfo  integer NOT NULL,
+    taska    varchar(30),
+    nev      text,
+    db       numeric(15,2) NOT NULL DEFAULT 0,
+    me       varchar(20),
+    netto    numeric(15,4) NOT NULL DEFAULT 0,
+    afa      numeric(7,2)
+);
+ALTER SEQUENCE bszamal_kod_seq OWNED BY bszamal.kod;
+CREATE INDEX ix_bszamal_taska ON bszamal (taska);
+
+-- Post-calculation: other items and invoices of a job bag (taska: szam).
+CREATE SEQUENCE ukalvall_kod_seq;
+CREATE TABLE ukalvall (
+    kod         integer PRIMARY KEY DEFAULT nextval('ukalvall_kod_seq'),
+    taska       integer NOT NULL,
+    datum       date,
+    szamlaszam  varchar(50),
+    megnevezes  text,
+    ertek       numeric(15,2) NOT NULL DEFAULT 0,
+    db          numeric(15,2) NOT NULL DEFAULT 0
+);
+ALTER SEQUENCE ukalvall_kod_seq OWNED BY ukalvall.kod;
+CREATE INDEX ix_ukalvall_taska ON ukalvall (taska);
+
+CREATE SEQUENCE ukszamla_kod_seq;
+CREATE TABLE ukszamla (
+    kod         integer PRIMARY KEY DEFAULT nextval('ukszamla_kod_seq'),
+    taska       integer NOT NULL,
+    szamlaszam  varchar(50),
+    kelt        date,
+    hatarido    date,
+    teljesites  date,
+    netto       numeric(15,2) NOT NULL DEFAULT 0,
+    brutto      numeric(15,2) NOT NULL DEFAULT 0
+);
+ALTER SEQUENCE ukszamla_kod_seq OWNED BY ukszamla.kod;
+CREATE INDEX ix_ukszamla_taska ON ukszamla (taska);
+
+-- Orders sent for a subcontract (alvrend) in their versions.
+CREATE SEQUENCE alvmegr_kod_seq;
+CREATE TABLE alvmegr (
+    kod      integer PRIMARY KEY DEFAULT nextval('alvmegr_kod_seq'),
+    alvrend  integer NOT NULL,
+    verzio   integer NOT NULL DEFAULT 1,
+    targy    varchar(250),
+    kelt     date,
+    leiras   text
+);
+ALTER SEQUENCE alvmegr_kod_seq OWNED BY alvmegr.kod;
+CREATE INDEX ix_alvmegr_alvrend ON alvmegr (alvrend);
+
+-- Files attached to a job bag (taska: szam).
+CREATE SEQUENCE fileok_kod_seq;
+CREATE TABLE fileok (
+    kod      integer PRIMARY KEY DEFAULT nextval('fileok_kod_seq'),
+    taska    integer NOT NULL,
+    leiras   varchar(200),
+    file     text,
+    memo     text,
+    usernev  varchar(100),
+    ido      timestamp DEFAULT current_timestamp
+);
+ALTER SEQUENCE fileok_kod_seq OWNED BY fileok.kod;
+CREATE INDEX ix_fileok_taska ON fileok (taska);

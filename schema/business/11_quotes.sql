@@ -5,7 +5,9 @@ SET client_min_messages = warning;
 CREATE TABLE jelzo (
     szam     integer PRIMARY KEY,
     nev      varchar(100),
-    lezaras  boolean NOT NULL DEFAULT false
+    lezaras  boolean NOT NULL DEFAULT false,
+    -- the state's colour; -1 none
+    szin     integer NOT NULL DEFAULT -1
 );
 
 -- Quotes: the quote record (one row per quote version).

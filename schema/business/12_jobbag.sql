@@ -40,6 +40,8 @@ CREATE TABLE taska (
     utannyomas           boolean NOT NULL DEFAULT false,
     termekdij            integer NOT NULL DEFAULT 0,
     imprimalas           boolean NOT NULL DEFAULT false,
+    -- the imprimatur is given in house
+    impbelso             boolean NOT NULL DEFAULT false,
     tas_keszaru          boolean NOT NULL DEFAULT false,
     ontapados            boolean NOT NULL DEFAULT false,
     fsc                  boolean NOT NULL DEFAULT false,

@@ -55,6 +55,8 @@ CREATE TABLE szamal (
     vtsz           varchar(20),
     me             varchar(10),
     db             numeric(15,2) NOT NULL DEFAULT 0,
+    -- the quantity shown on the invoice
+    jodb           numeric(15,2),
     netto          numeric(15,2),
     afa            numeric(7,2),
     kontir         varchar(30)
@@ -109,7 +111,10 @@ CREATE TABLE bszamfo (
     kod      integer PRIMARY KEY DEFAULT nextval('bszamfo_kod_seq'),
     partner  integer,
     szamlaszam varchar(50),
-    kelt     date
+    kelt     date,
+    iktszam  varchar(30),
+    fizetes  date,
+    arfolyam numeric(15,4) NOT NULL DEFAULT 1
 );
 ALTER SEQUENCE bszamfo_kod_seq OWNED BY bszamfo.kod;
 CREATE INDEX ix_bszamfo_partner ON bszamfo (partner);

@@ -122,10 +122,17 @@
 #include "partners/partnerpenzugydoksi.h"
 #include "partners/partnerstat2.h"
 #include "partners/parttip.h"
+#include "partners/prj_felelosvalaszto.h"
+#include "partners/prj_milestonelista.h"
+#include "partners/prj_milestoneok.h"
+#include "partners/prj_raforditas.h"
+#include "partners/prj_resztvevo.h"
+#include "partners/prj_ujmilestone.h"
 #include "partners/raktardijak.h"
 #include "partners/taskakereses.h"
 #include "partners/taskauzenetek.h"
 #include "partners/tervix_lekerdezes_parameter_kezelo.h"
+#include "partners/tervixproject.h"
 #include "partners/tipkeres.h"
 #include "partners/tvxconpartner.h"
 #include "partners/ujcrm.h"
@@ -424,6 +431,11 @@ const QList<TGalleryWindow>& Windows()
         return static_cast<QWidget*>(f);
     }),
     GALLERY_WINDOW(TPrepressTorzsForm, "Prepress kategóriák"),
+    GALLERY_WINDOW(TPrj_MilestoneListaForm, "Mérföldkövek"),
+    GALLERY_WINDOW(TPrj_UjMilestoneForm, "Új mérföldkő"),
+    GALLERY_WINDOW(Tprj_FelelosValasztoForm, "Felelős"),
+    GALLERY_WINDOW(Tprj_milestoneokForm, "Mérföldkövek"),
+    GALLERY_WINDOW(Tprj_raforditasForm, "Ráfordítás"),
     GALLERY_WINDOW(TProblemakForm, "Problémák"),
     GALLERY_WINDOW(TQRKodMegjelenitesForm, "QR kód"),
     GALLERY_WINDOW(TRE_SablonszovegForm, "Sablonszövegek"),
@@ -431,6 +443,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TRPapTorzsForm, "Tekercses anyagok"),
     GALLERY_WINDOW(TRaklapForm, "Raklap címke"),
     GALLERY_WINDOW(TReceptekForm, "Receptúrák"),
+    GALLERY_WINDOW(TResztvevoForm, "Résztvevő"),
     GALLERY_WINDOW(TSablonLevelKuldesForm, "Sablon levél küldés"),
     GALLERY_WINDOW(TSablonLevelTorzsForm, "Sablon levelek"),
     GALLERY_WINDOW(TSetAteresztoForm, "Anyag választás"),
@@ -455,6 +468,33 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TTaskaUzenetekForm, "Saját üzenetek"),
     GALLERY_WINDOW(TTervixEmailForm, "E-mail küldés"),
     GALLERY_WINDOW(TTervixPopupUserGridForm, ""),
+    GALLERY_MADE(TTervixProjectForm, "Project", [] {
+        // A project with milestones, participants, a job bag and a quote.
+        for (const char* sql :
+             {"insert into felhasznalo (kod, userkod, nev) values (9901, 'galeria', 'Galéria Gábor') on conflict do nothing",
+              "insert into partner (code, company, ugyintezo, x_aktiv) values (9901, 'Galéria Nyomda Kft.', 9901, false)"
+              " on conflict do nothing",
+              "insert into nev (kod, partner, nev) values (9901, 9901, 'Minta Mária') on conflict do nothing",
+              "insert into project (kod, cim, partnerkod, nev, gazdakod, feleloskod, elkeszult, x_ins_user, x_ins_date,"
+              " leiras) values (9901, 'Éves katalógus', 9901, 9901, 9901, 9901, 40, 9901, '2026-01-05 09:00',"
+              " 'Katalógus és szórólapok') on conflict do nothing",
+              "insert into prj_milestoneok (kod, nev) values (9901, 'Ajánlat'), (9902, 'Nyomdai előkészítés'),"
+              " (9903, 'Gyártás') on conflict do nothing",
+              "insert into prj_milestone (kod, projectkod, milestonekod, sorrend, elkeszult, napok, hatarido, lezart,"
+              " lezarva) values (9901, 9901, 9901, 0, 40, 3, '2026-01-08', true, '2026-01-07 15:00'),"
+              " (9902, 9901, 9902, 1, 70, 5, '2026-01-12', false, null), (9903, 9901, 9903, 2, 100, 7, '2026-01-19', false, null)"
+              " on conflict do nothing",
+              "insert into taska (szam, taskaszam, cim, partner, nev, userkod, projectkod) values"
+              " (9901, 'G-9901', 'Katalógus', 9901, 9901, 9901, 9901) on conflict do nothing",
+              "insert into ajanlat (szam, partner, nev, userkod, cim, projectkod) values"
+              " (9901, 9901, 9901, 9901, 'Katalógus', 9901) on conflict do nothing"})
+            DefaultPgConnection()->ExecSQL(QString::fromUtf8(sql));
+        auto* f = CreateForm<TTervixProjectForm>(nullptr);
+        f->InitProject(9901);
+        f->HataridokSzamolasa();
+        f->MerfoldkovekSzamolasa();
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_WINDOW(TTervixSQLFuttatasForm, "Lekérdezés"),
     GALLERY_WINDOW(TTipKeresForm, "Partner lekérdezés"),
     GALLERY_WINDOW(TTodoLezarasForm, "Feladat lezárás"),

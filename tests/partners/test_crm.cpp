@@ -48,7 +48,7 @@ using namespace CrmLista;
 class CrmTest : public tvxtest::PartnerSuite {
 protected:
     tvxtest::TKonstansScope FKonstans;
-    tvxtest::TTruncateEachTest FCrm{Db(), {"crm", "fajlok", "ajanlat", "taska", "isotetel", "uzenet"}};
+    tvxtest::TTruncateEachTest FCrm{Db(), {"crm", "fajlok", "fileok", "ajanlat", "taska", "isotetel", "uzenet"}};
     QTemporaryDir FDir;
     decltype(TervixUtils::FajlMasolasAblakkalProc) FMasolo = TervixUtils::FajlMasolasAblakkalProc;
     QList<int> FJogok = TervixJogok::FelhasznaloJogai();
@@ -212,7 +212,8 @@ TEST_F(CrmTest, DeleteGuardComparesTheRecorder)
 
 // Linking a quote task copies the entry's attachment rows to the quote in
 // one statement (a statement trigger counts the inserts), closes and
-// re-links the task; a failure of the second step keeps neither.
+// re-links the task; a job bag takes them into its file table; a failure
+// of the second step keeps neither.
 TEST_F(CrmTest, LinkingToAQuoteCopiesTheAttachmentRowsInOneStatement)
 {
     Db().Exec(QStringLiteral(
@@ -234,6 +235,15 @@ TEST_F(CrmTest, LinkingToAQuoteCopiesTheAttachmentRowsInOneStatement)
                                             " || '|' || (lezarva is not null) from crm")),
               QStringList{QStringLiteral("false|1|4711|901|true")});
     EXPECT_EQ(Szam(QStringLiteral("select count(*) from fajlok where tipus = 'CRM'")), 3) << "the entry keeps its rows";
+
+    // A job bag takes the rows into its file table.
+    Db().Exec(QStringLiteral("update crm set followup = true, feladattipus = 3 where kod = 7"));
+    Kapcsolas(7, 3, 50, QStringLiteral("T-50"), 902, QStringLiteral("Nagy Béla"));
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select taska || '|' || leiras || '|' || file || '|' || coalesce(memo, '')"
+                                            " || '|' || usernev from fileok order by kod")),
+              (QStringList{"50|Vázlat|/a/v.pdf|első|Nagy Béla", "50|Ár|/a/a.xlsx||Nagy Béla"}));
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select adattipus || '|' || adat || '|' || lezarta from crm")),
+              QStringList{"2|T-50|902"});
 
     Db().Exec(QStringLiteral(
         "update crm set followup = true, feladattipus = 4 where kod = 7;"

@@ -4,10 +4,13 @@
 
 #include "costing/editor/papirtorzs.h"
 
+#include "costing/editor/prepresstorzs.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
+#include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
 #include "platform/report/qrpages.h"
@@ -237,6 +240,56 @@ TEST_F(PapirTorzsDb, ANewItemTakesTheKindAndTheDialogsPriceRecalculation)
     EXPECT_EQ(Sor(QStringLiteral("select kod || '|' || nev || '|' || pcsoport || '|' || kgar || '|' || ivar || '|' || "
                                  "nonsf || '|' || ivesar from tvxpapir where suly = 115")),
               QStringLiteral("1|Ofszet|1|300|24.15|true|false"));
+}
+
+// "Prepress kategória:" of the item dialog: the live categories by name, a
+// name typed and left lands in the item; the button opens the category
+// master and the list then holds the category added there.
+TEST_F(PapirTorzsDb, TheItemsPrepressCategoryIsChosenByNameAndTheMasterButtonReloadsTheList)
+{
+    tvxtest::TTruncateEachTest kategoriak{Db(), {"prepresskat"}};
+    Db().Exec(QStringLiteral("insert into prepresskat (kod, nev, x_aktiv) values (1, 'Bevonatos', true), (2, 'Régi', false),"
+                             " (3, 'Natúr', true); update tvxpapir set prepresskat = 2 where id = 2;"
+                             " select setval('prepresskat_kod_seq', 10)"));
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TPapirForm"), [](TForm* f) {
+        auto* p = qobject_cast<TPapirForm*>(f);
+        p->qPapFo->Locate(QStringLiteral("kod"), 1);
+        p->qPapir->Locate(QStringLiteral("id"), 1);
+        p->TetelModositasClick();
+        p->qPapir->Locate(QStringLiteral("id"), 2);
+        p->TetelModositasClick();
+        return TModalResult(mrCancel);
+    });
+    script.ExpectForm(QStringLiteral("TUjPapirForm"), [](TForm* f) {
+        auto* d = qobject_cast<TUjPapirForm*>(f);
+        EXPECT_TRUE(d->edPrepress->isVisibleTo(d));
+        EXPECT_EQ(d->edPrepress->ListSource()->DataSet()->RecordCount(), 2) << "a deleted category is not offered";
+        EXPECT_EQ(d->edPrepress->Text(), QString());
+        d->edPrepress->SetEditingText(QStringLiteral("nat"));
+        d->edPrepress->ValidateEdit();
+        EXPECT_EQ(d->edPrepress->Text(), QStringLiteral("Natúr"));
+        d->btnPrepress->click();
+        d->edPrepress->SetEditingText(QStringLiteral("ma"));
+        d->edPrepress->ValidateEdit();
+        return TModalResult(mrOk);
+    });
+    script.ExpectForm(QStringLiteral("TPrepressTorzsForm"), [](TForm*) {
+        Db().Exec(QStringLiteral("insert into prepresskat (nev) values ('Matt')"));
+        return TModalResult(mrCancel);
+    });
+    // a deleted category of an item is shown empty and kept unless another is chosen
+    script.ExpectForm(QStringLiteral("TUjPapirForm"), [](TForm* f) {
+        auto* d = qobject_cast<TUjPapirForm*>(f);
+        EXPECT_EQ(d->edPrepress->Text(), QString());
+        d->edSuly->SetEditingText(QStringLiteral("95"));
+        return TModalResult(mrOk);
+    });
+    PapirTorzsMegnyitas();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(Sor(QStringLiteral("select string_agg(id || ':' || coalesce(k.nev, p.prepresskat::text, '-'), ' ' order by id)"
+                                 " from tvxpapir p left join prepresskat k on k.kod = p.prepresskat and k.x_aktiv")),
+              QStringLiteral("1:Matt 2:2 3:-"));
 }
 
 TEST_F(PapirTorzsDb, ThePrintedListShowsEachKindWithItsItems)

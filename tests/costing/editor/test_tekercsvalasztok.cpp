@@ -22,6 +22,7 @@
 #include "tests/support/globalscopes.h"
 
 #include <QCheckBox>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,86 @@ TEST_F(TekercsValasztok, LanePickerEditModeAndTheBoundDecimalWeight)
     }, mrCancel);
     EXPECT_FALSE(f->SetLepPapir(lap.get(), tag.get(), 0));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+// The customer edition's rows of the lane picker write the part row: the
+// article search (its price at its currency's rate, the price kind 6 as the
+// sheet kind), the price refresh (without an article number the search),
+// the sheet size and the price kind; elsewhere the rows are hidden.
+TEST_F(TekercsValasztok, LanePickerCustomerEditionSearchesAndRefreshesThePartsArticle)
+{
+    std::unique_ptr<TTervixQuery> lap = Sor(QStringLiteral("tagpapir"), 20);
+    std::unique_ptr<TTervixQuery> tag = Sor(QStringLiteral("tag"), 10);
+    {
+        std::unique_ptr<TSetLPapForm, TFormDeleter> f(CreateForm<TSetLPapForm>(nullptr));
+        EXPECT_FALSE(f->btnKereses->isVisibleTo(f.get()));
+        EXPECT_FALSE(f->rgColl->isVisibleTo(f.get()));
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Leporello tag"));
+    }
+    tvxtest::TInstallationScope nyomda{488};
+    Db().Exec(QStringLiteral("insert into dev (dev, arfolyam) values ('EUR', 400) on conflict (dev) do update set arfolyam = 400"));
+    int keresesek = 0;
+    QString deviza = QStringLiteral("EUR");
+    SetPapir::KZWCikkValasztasProc = [&](const QString& Cikkszam, SetPapir::TKZWCikk& k) {
+        ++keresesek;
+        EXPECT_EQ(Cikkszam, QString());
+        k.Cikkszam = QStringLiteral("T-7");
+        k.Nev = QStringLiteral("Termo 55");
+        k.MaxAr = 2.5;
+        k.MaxDeviza = deviza;
+        k.Artipus = 6;
+        k.X = 320;
+        k.Suly = 0;
+        return true;
+    };
+    bool sikeres = true;
+    SetPapir::KZWArLekerdezesProc = [&](const QString& Cikkszam, double& Ar, QString& Dev, QString& Hiba) {
+        EXPECT_EQ(Cikkszam, QStringLiteral("T-7"));
+        Ar = 900;
+        Dev = QStringLiteral("HUF");
+        Hiba = QStringLiteral("időtúllépés");
+        return sikeres;
+    };
+    std::unique_ptr<TSetLPapForm, TFormDeleter> f(CreateForm<TSetLPapForm>(nullptr));
+    TDialogScript s;
+    Ablak<TSetLPapForm>(s, [&](TSetLPapForm* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Tekercses anyag"));
+        for (QWidget* e : std::initializer_list<QWidget*>{w->edCikkszam, w->btnKereses, w->rgColl, w->rgArtipus, w->btnArFrissites})
+            EXPECT_TRUE(e->isVisibleTo(w)) << e->objectName().toStdString();
+        w->btnArFrissites->click();   // no article number yet: the search
+        EXPECT_EQ(keresesek, 1);
+        EXPECT_EQ(S(tag.get(), "cikkszam"), QStringLiteral("T-7"));
+        EXPECT_EQ(w->edCikkszam->Text(), QStringLiteral("T-7"));
+        EXPECT_EQ(S(tag.get(), "papirnev"), QStringLiteral("Termo 55"));
+        EXPECT_EQ(F(tag.get(), "papirar"), 1000) << "2.5 EUR at 400";
+        EXPECT_TRUE(tag->FieldByName(QStringLiteral("ivesar"))->AsBoolean());
+        EXPECT_EQ(w->rgArtipus->ItemIndex(), 1);
+        EXPECT_EQ(F(tag.get(), "papirx"), 320);
+        EXPECT_EQ(F(tag.get(), "papirsuly"), 1) << "a weight of 0 leaves the part's";
+        EXPECT_EQ(S(lap.get(), "papirnev"), QStringLiteral("Régi sáv")) << "the lane row is not the article's";
+        w->btnArFrissites->click();
+        EXPECT_EQ(keresesek, 1);
+        EXPECT_EQ(F(tag.get(), "papirar"), 900);
+        sikeres = false;
+        w->btnArFrissites->click();
+        EXPECT_EQ(F(tag.get(), "papirar"), 900);
+        // a currency without rate is an error, not the home rate, and writes nothing
+        deviza = QStringLiteral("GBP");
+        tag->FieldByName(QStringLiteral("cikkszam"))->Clear();
+        w->btnKereses->click();
+        EXPECT_EQ(S(tag.get(), "papirnev"), QStringLiteral("Termo 55"));
+        EXPECT_EQ(S(tag.get(), "cikkszam"), QString());
+        w->rgColl->RadioButton(1)->click();
+        w->rgArtipus->RadioButton(0)->click();
+    });
+    s.Expect(QStringLiteral("A lekérdezés nem sikerült! Hiba: időtúllépés"), QStringLiteral("OK"), TDialogScript::Exact);
+    s.Expect(QStringLiteral("Ismeretlen pénznem: GBP"), QStringLiteral("OK"), TDialogScript::Exact);
+    EXPECT_TRUE(f->SetLepPapir(lap.get(), tag.get(), 1));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(F(tag.get(), "vqnx_coll"), 25);
+    EXPECT_FALSE(tag->FieldByName(QStringLiteral("ivesar"))->AsBoolean());
+    SetPapir::KZWCikkValasztasProc = nullptr;
+    SetPapir::KZWArLekerdezesProc = nullptr;
 }
 
 TEST_F(TekercsValasztok, BookletSlotsNeverMix)

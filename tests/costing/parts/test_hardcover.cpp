@@ -2,6 +2,7 @@
 // laminated and booklet parts, and the broker's material picker, on the
 // test server.
 
+#include "costing/editor/munka.h"
 #include "costing/editor/setpapir.h"
 #include "costing/engine/kalkmotor.h"
 #include "costing/engine/techkontrollerunit.h"
@@ -9,13 +10,18 @@
 #include "costing/parts/kasirdata.h"
 #include "costing/parts/ktabla.h"
 #include "costing/parts/ktabla1.h"
+#include "costing/parts/framektglistak.h"
 #include "costing/parts/kotanyag.h"
+#include "costing/parts/ktglistaadatok.h"
 #include "costing/parts/setbrokeranyag.h"
 #include "costing/parts/setbrokeranyagform.h"
+#include "costing/parts/tagszerkesztoinit.h"
 #include "costing/parts/ujktabla.h"
+#include "framework/dmkonstansok.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixjogok.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
@@ -26,10 +32,12 @@
 #include "tests/support/globalscopes.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -536,6 +544,154 @@ TEST_F(HardCover, LaminationPanelShowsItsGroupOnlyWithARow)
     panel.TagformClose();
 }
 
+// The stock buttons: the add dialog's "Cikkek" makes a row of the current
+// type from the chosen article through the row editor (OK posts, Mégsem
+// leaves nothing), the row editor's "Cikkek" starts from the row's article
+// and refills it, the lamination panel's "Készlet" takes the article's
+// name, size and grain; nothing is chosen, nothing changes.
+TEST_F(HardCover, StockButtonsOfTheBoardItemsAndTheLaminationTakeTheChosenArticle)
+{
+    Db().Exec(QStringLiteral("delete from ktabla; delete from kasirtag where tag=97003"));
+    auto cikk = kalkteszt::Sor({{"kod", 556}, {"nev", L("Lemez raktárról")}, {"elszamar", 12.5}, {"x", 650.4},
+                                {"y", 920.0}, {"szalirany", L("H")}, {"suly", 1200.0}});
+    QList<int> kiindulas;
+    bool valaszt = true;
+    SetPapir::KeszletCikkValasztasProc = [&](const SetPapir::TKeszletKereses& k,
+                                             const std::function<void(const TDataSet&)>& Valasztott) {
+        kiindulas << k.Cikkkod;
+        if (valaszt)
+            Valasztott(*cikk);
+        return valaszt;
+    };
+    struct TVissza {
+        ~TVissza() { SetPapir::KeszletCikkValasztasProc = nullptr; }
+    } vissza;
+    auto q = KTablaSorok();
+    auto munka = kalkteszt::Sor({{"kod", 9700}});
+    TKTabla1Form f;
+    f.SetKTabla(q.get(), munka.get());
+    ASSERT_TRUE(f.Tipusok()->Locate(QStringLiteral("kod"), 2));
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TUjKTablaForm"), QStringLiteral("Mégsem"));
+        s.ExpectForm(QStringLiteral("TUjKTablaForm"), QStringLiteral("OK"));
+        EXPECT_FALSE(f.CikkekClick());
+        EXPECT_TRUE(f.CikkekClick());
+        valaszt = false;
+        EXPECT_FALSE(f.CikkekClick());
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select munka, tipus, nev, ar, me, meretx, merety, szalirany, suly, cikkkod from ktabla")),
+              QStringList({L("9700|2|Lemez raktárról|12.5|ív|650|920|H|1200|556")}));
+
+    // the row editor starts from the row's article and refills the row
+    valaszt = true;
+    cikk->Edit();
+    cikk->FieldByName(QStringLiteral("nev"))->SetAsString(L("Másik lemez"));
+    cikk->Post();
+    q->Close();
+    q->Open();
+    q->Edit();
+    {
+        TUjKTablaForm e;
+        e.SetKTabla(q.get(), munka.get());
+        e.CikkekClick();
+    }
+    q->Post();
+    EXPECT_EQ(kiindulas, QList<int>({-1, -1, -1, 556}));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select nev from ktabla")), L("Másik lemez"));
+
+    auto tag = Tag(97003);
+    TKasirData panel;
+    panel.FdsTag = tag.get();
+    panel.TagformShow();
+    panel.KeszletClick();   // no row yet: nothing to fill
+    EXPECT_EQ(kiindulas.size(), 4);
+    panel.KasirClick();
+    panel.KeszletClick();
+    EXPECT_TRUE(panel.TagformClose());
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select kasirnev, kasirx, kasiry, kasirszi from kasirtag where tag=97003")),
+              QStringList({L("Másik lemez|650.4|920|H")}));
+    Db().Exec(QStringLiteral("delete from kasirtag where tag=97003"));
+}
+
+// The calculation editor lists the board items with technology 1 and edits
+// them through the add dialog and the row editor: "Módosítás" without rows
+// adds, a change of a job bag with material charges reminds of the
+// vouchers, a failing delete is shown and the row stays.
+TEST_F(HardCover, TheCalculationEditorListsTheBoardItemsAndEditsThemThroughTheDialogs)
+{
+    Db().Exec(QStringLiteral("delete from ktabla; update munka set taska = 4711 where kod = 9700"));
+    const QList<int> jogok = TervixJogok::FelhasznaloJogai();
+    TervixJogok::FelhasznaloJogai() = {7};
+    {
+        Technologiak = Kapcsolok({});
+        TMunkaForm f;
+        f.InitMunkaForm();
+        EXPECT_FALSE(f.grpKTabla->isVisibleTo(&f));
+    }
+    Technologiak = Kapcsolok({1});
+    TagSzerkesztoInit::Initialization();
+    const auto regisztralas = Munka::TechnologiakRegisztralasaProc;
+    Munka::TechnologiakRegisztralasaProc = nullptr;
+    QList<int> terhelt;
+    Munka::AnyagTerhelesVanProc = [&](int Taska) {
+        terhelt << Taska;
+        return true;
+    };
+    {
+        TMunkaForm f;
+        f.InitMunkaForm();
+        ASSERT_TRUE(f.Megnyitas(9700, QString(), mfmTaska));
+        EXPECT_TRUE(f.grpKTabla->isVisibleTo(&f));
+        EXPECT_TRUE(f.qKTabla->IsEmpty());
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TKTabla1Form"), [](TForm* w) {
+            auto* d = qobject_cast<TKTabla1Form*>(w);
+            EXPECT_TRUE(d->Tipusok()->Locate(QStringLiteral("kod"), 8));
+            return d->OKClick() ? TModalResult(mrOk) : TModalResult(mrCancel);
+        });
+        s.ExpectForm(QStringLiteral("TUjKTablaForm"), QStringLiteral("OK"));
+        f.btnKTablaModositas->click();
+        ASSERT_EQ(f.qKTabla->RecordCount(), 1);
+        EXPECT_EQ(f.qKTabla->FieldByName(QStringLiteral("tipusnev"))->AsString(), dmKonstansok::KotesElemNev(8));
+        s.ExpectForm(QStringLiteral("TUjKTablaForm"), [&f](TForm*) {
+            f.qKTabla->FieldByName(QStringLiteral("nev"))->SetAsString(L("Fólia 60"));
+            return TModalResult(mrOk);
+        });
+        s.Expect(L("Ellenőrizze az anyagutalványokat is!"), QStringLiteral("OK"), TDialogScript::Exact);
+        s.ExpectForm(QStringLiteral("TUjKTablaForm"), [&f](TForm*) {
+            f.qKTabla->FieldByName(QStringLiteral("nev"))->SetAsString(L("Elvetett"));
+            return TModalResult(mrCancel);
+        });
+        f.btnKTablaModositas->click();
+        f.btnKTablaModositas->click();
+        EXPECT_EQ(terhelt, QList<int>({4711}));
+        EXPECT_EQ(Db().QueryRows(QStringLiteral("select munka, tipus, nev from ktabla")), QStringList({L("9700|8|Fólia 60")}));
+
+        Db().Exec(QStringLiteral("create function ktabla_tiltas() returns trigger language plpgsql as"
+                                 " $$ begin raise exception 'tiltott törlés'; end $$;"
+                                 " create trigger ktabla_tiltas before delete on ktabla"
+                                 " for each row execute function ktabla_tiltas()"));
+        s.Expect(L("Valóban törli a kijelölt sort?"), QStringLiteral("Igen"), TDialogScript::Exact);
+        s.Expect(L("A törlés során hiba történt. A hibaüzenet: "), QStringLiteral("OK"));
+        f.btnKTablaTorles->click();
+        Db().Exec(QStringLiteral("drop trigger ktabla_tiltas on ktabla; drop function ktabla_tiltas()"));
+        EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from ktabla")), QStringLiteral("1"));
+        f.qKTabla->Refresh();
+        s.Expect(L("Valóban törli a kijelölt sort?"), QStringLiteral("Igen"), TDialogScript::Exact);
+        f.btnKTablaTorles->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from ktabla")), QStringLiteral("0"));
+        f.Bezaras();
+        EXPECT_FALSE(f.qKTabla->Active());
+    }
+    Munka::TechnologiakRegisztralasaProc = regisztralas;
+    Munka::AnyagTerhelesVanProc = nullptr;
+    TervixJogok::FelhasznaloJogai() = jogok;
+    Db().Exec(QStringLiteral("update munka set taska = -1 where kod = 9700"));
+}
+
 // --- The broker's picker ------------------------------------------------------
 
 const char* const CPapirok = R"SQL(
@@ -637,6 +793,78 @@ TEST_F(BrokerAnyag, EachPrefixHasItsOwnPicker)
     EXPECT_EQ(&SetBrokerAnyag::MunkaAnyagValaszto(), &SetBrokerAnyag::MunkaAnyagValaszto());
     EXPECT_EQ(SetBrokerAnyag::ArTipus(true), 0);
     EXPECT_EQ(SetBrokerAnyag::ArTipus(false), 1);
+}
+
+// The cost list's material buttons open the broker picker window: "Új
+// anyag" copies every move and posts on OK, "Módosítás" copies nothing
+// until "Választ", Mégsem leaves the line as it was.
+TEST_F(BrokerAnyag, TheCostListsMaterialButtonsOpenThePickerWindow)
+{
+    TagSzerkesztoInit::Initialization();
+    Db().Exec(QStringLiteral("delete from munkaanyag where munkaany_kod <> 1;"
+                             " select setval('munkaanyag_munkaany_kod_seq', 100)"));
+    TKtgListaAdatok a(QStringLiteral("termek"), QStringLiteral("MunkaKtg"));
+    a.Megnyitas(9700);
+    a.Munka_enabled = true;
+    const auto sorok = [] {
+        return Db().QueryRows(QStringLiteral("select munkaany_munkakod, munkaany_nev, munkaany_x from munkaanyag"
+                                             " order by munkaany_kod"));
+    };
+    const auto karton = [](TForm* f) {
+        TAnyagValaszto& v = qobject_cast<TSetBrokerAnyagForm*>(f)->Valaszto();
+        v.Lista()->Locate(QStringLiteral("nev"), QStringLiteral("Karton"));
+    };
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TSetBrokerAnyagForm"), [&](TForm* f) {
+        karton(f);
+        return TModalResult(mrOk);
+    });
+    s.ExpectForm(QStringLiteral("TSetBrokerAnyagForm"), [&](TForm* f) {
+        karton(f);
+        return TModalResult(mrCancel);
+    });
+    EXPECT_TRUE(a.AnyagUj());
+    EXPECT_FALSE(a.AnyagUj());
+    EXPECT_EQ(sorok(), QStringList({L("9700|Régi|1"), L("9700|Karton|720")}));
+    ASSERT_TRUE(a.Munkaanyag()->Locate(QStringLiteral("munkaany_nev"), QStringLiteral("Régi")));
+    s.ExpectForm(QStringLiteral("TSetBrokerAnyagForm"), [&](TForm* f) {
+        karton(f);
+        EXPECT_EQ(a.Munkaanyag()->FieldByName(QStringLiteral("munkaany_nev"))->AsString(), L("Régi"));
+        return TModalResult(mrOk);
+    });
+    EXPECT_TRUE(a.AnyagModositas());
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(sorok(), QStringList({L("9700|Régi|1"), L("9700|Karton|720")}));
+    Db().Exec(QStringLiteral("delete from munkaanyag where munkaany_kod <> 1"));
+    KtgListaAdatok::BrokerAnyagProc = nullptr;
+}
+
+// In the broker edition the calculation editor's cost list shows the
+// calculation's material lines; elsewhere it has no materials tab.
+TEST_F(BrokerAnyag, TheBrokerCalculationEditorsCostListShowsItsMaterials)
+{
+    TagSzerkesztoInit::Initialization();
+    const auto regisztralas = Munka::TechnologiakRegisztralasaProc;
+    Munka::TechnologiakRegisztralasaProc = nullptr;
+    const QList<int> jogok = TervixJogok::FelhasznaloJogai();
+    TervixJogok::FelhasznaloJogai() = {7};
+    for (const int kod : {100, 5084}) {
+        SCOPED_TRACE(kod);
+        tvxtest::TInstallationScope n(kod);
+        TMunkaForm f;
+        f.InitMunkaForm();
+        ASSERT_TRUE(f.Megnyitas(9700, QString(), mfmTaska));
+        auto* frame = f.pnlKtgLista->findChild<TKtgListaFrame*>();
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->tabOldal->indexOf(frame->tabAnyagok) >= 0, kod == 5084);
+        if (kod == 5084) {
+            EXPECT_EQ(frame->Adatok()->Munkaanyag()->RecordCount(), 1);
+            EXPECT_EQ(frame->Adatok()->Munkaanyag()->FieldByName(QStringLiteral("munkaany_nev"))->AsString(), L("Régi"));
+        }
+        f.Bezaras();
+    }
+    TervixJogok::FelhasznaloJogai() = jogok;
+    Munka::TechnologiakRegisztralasaProc = regisztralas;
 }
 
 TEST_F(BrokerAnyag, WindowSuggestsNamesAndListsTheWeights)

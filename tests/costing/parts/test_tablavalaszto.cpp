@@ -5,8 +5,11 @@
 #include "costing/parts/settpap.h"
 #include "costing/parts/tabpapir.h"
 
+#include "costing/editor/setpapir.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "platform/core/codepage.h"
+#include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
@@ -16,6 +19,9 @@
 #include "ui/mtetel.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +33,7 @@ class TablaValaszto : public tvxtest::BusinessSuite {
 protected:
     tvxtest::TInstallationScope FNyomda{7};
     tvxtest::TUserScope FUser{950, QStringLiteral("Teszt Elek")};
-    tvxtest::TTruncateEachTest FUres{Db(), {"tablapapir", "pcsoport", "munka"}};
+    tvxtest::TTruncateEachTest FUres{Db(), {"tablapapir", "pcsoport", "munka", "meret"}};
 
     void SetUp() override
     {
@@ -199,6 +205,115 @@ TEST_F(TablaValaszto, TheMasterNewRowAndCopy)
         f->qTorzs->Post();
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*)::text from tablapapir where nev='B egész' and x=800 and vaghato=false")),
               QStringLiteral("2"));
+}
+
+// "Készlet" opens the stock register as an article picker with nothing
+// chosen beforehand and copies nothing; where the outside item list is
+// offered, a yes opens that list instead and a no the stock register.
+TEST_F(TablaValaszto, KeszletOpensTheStockRegisterAndCopiesNothing)
+{
+    int keszlet = 0, nav = 0;
+    SetPapir::KeszletCikkValasztasProc = [&](const SetPapir::TKeszletKereses& k,
+                                             const std::function<void(const TDataSet&)>& Valasztott) {
+        ++keszlet;
+        EXPECT_EQ(k.Cikkkod, -1);
+        EXPECT_EQ(k.Nev, QString());
+        TClientDataSet cikk;
+        cikk.FieldDefs().Add(QStringLiteral("nev"), ftString, 40);
+        cikk.CreateDataSet();
+        cikk.Append();
+        cikk.FieldByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("Raktári"));
+        cikk.Post();
+        Valasztott(cikk);
+        return true;
+    };
+    SetTPap::NAVCikktorzsProc = [&] { ++nav; };
+    struct Case {
+        int Kod;
+        const char* Valasz;
+        int Keszlet, Nav;
+    };
+    for (const Case& c : {Case{7, nullptr, 1, 0}, Case{369, "Igen", 0, 1}, Case{5055, "Nem", 1, 0}}) {
+        SCOPED_TRACE(c.Kod);
+        tvxtest::TInstallationScope nyomda{c.Kod};
+        keszlet = nav = 0;
+        std::unique_ptr<TSetTPapForm, TFormDeleter> f(CreateForm<TSetTPapForm>(nullptr));
+        TDialogScript s;
+        Ablak(s, [&](TSetTPapForm* w) {
+            const QString nev = S("papirnev");
+            w->btnKeszlet->click();
+            EXPECT_EQ(S("papirnev"), nev) << "nothing is copied";
+        }, mrCancel);
+        if (c.Valasz)
+            s.Expect(QStringLiteral("NAV cikktörzs nyíljon meg?"), QString::fromUtf8(c.Valasz), TDialogScript::Exact);
+        f->SetTablaPapir(FTag.get(), FGep.get(), 1);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(keszlet, c.Keszlet);
+        EXPECT_EQ(nav, c.Nav);
+    }
+    SetPapir::KeszletCikkValasztasProc = nullptr;
+    SetTPap::NAVCikktorzsProc = nullptr;
+}
+
+// The EUR/Ft item of the picker (the part's tag_anyageur) and of the
+// master (tab_anyageur) only in packaging installations; a board taken
+// over brings its currency into the part.
+TEST_F(TablaValaszto, TheEuroItemOfThePickerAndTheMasterInPackagingInstallations)
+{
+    {
+        std::unique_ptr<TSetTPapForm, TFormDeleter> f(CreateForm<TSetTPapForm>(nullptr));
+        EXPECT_FALSE(f->rgAnyageur->isVisibleTo(f.get()));
+        std::unique_ptr<TTabPapirForm, TFormDeleter> t(CreateForm<TTabPapirForm>(nullptr));
+        EXPECT_FALSE(t->rgAnyageur->isVisibleTo(t.get()));
+    }
+    tvxtest::TInstallationScope nyomda{5099};
+    Db().Exec("update tablapapir set tab_anyageur = true where nev = 'A vágható'");
+    std::unique_ptr<TSetTPapForm, TFormDeleter> f(CreateForm<TSetTPapForm>(nullptr));
+    TDialogScript s;
+    Ablak(s, [&](TSetTPapForm* w) {
+        EXPECT_TRUE(w->rgAnyageur->isVisibleTo(w));
+        Sulyszures(w, false);
+        ASSERT_TRUE(w->Valaszto()->Lista()->Locate(QStringLiteral("nev"), QStringLiteral("A vágható")));
+        EXPECT_EQ(F("tag_anyageur"), 1);
+        EXPECT_EQ(w->rgAnyageur->ItemIndex(), 0);
+        w->rgAnyageur->RadioButton(1)->click();
+        EXPECT_EQ(F("tag_anyageur"), 0);
+    });
+    EXPECT_TRUE(f->SetTablaPapir(FTag.get(), FGep.get(), 0));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+
+    std::unique_ptr<TTabPapirForm, TFormDeleter> t(CreateForm<TTabPapirForm>(nullptr));
+    t->Megnyitas();
+    EXPECT_TRUE(t->rgAnyageur->isVisibleTo(t.get()));
+    ASSERT_TRUE(t->qTorzs->Locate(QStringLiteral("nev"), QStringLiteral("B egész")));
+    t->rgAnyageur->RadioButton(0)->click();
+    t->qTorzs->Post();
+    EXPECT_EQ(Db().QueryValue("select string_agg(nev, ',' order by nev) from tablapapir where tab_anyageur"),
+              QStringLiteral("A vágható,B egész"));
+}
+
+// "Szabványos méretek" writes the chosen size into the board's x and y;
+// "Exportálás" writes the list as an HTML table into the file named.
+TEST_F(TablaValaszto, TheMasterTakesAStandardSizeAndExportsItsList)
+{
+    Db().Exec("insert into meret (meret, x, y) values ('B1', 707, 1000)");
+    std::unique_ptr<TTabPapirForm, TFormDeleter> f(CreateForm<TTabPapirForm>(nullptr));
+    f->Megnyitas();
+    ASSERT_TRUE(f->qTorzs->Locate(QStringLiteral("nev"), QStringLiteral("B egész")));
+    QTemporaryDir dir;
+    const QString fajl = dir.filePath(QStringLiteral("tablak.html"));
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TMeretForm"), QStringLiteral("OK"));
+    s.ExpectFile(TDialogKind::SaveFile, QStringLiteral("Exportálás"), fajl);
+    f->btnSzabvany->click();
+    f->btnExport->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Db().QueryValue("select x || 'x' || y from tablapapir where nev = 'B egész'"), QStringLiteral("707x1000"));
+    QFile in(fajl);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray html = in.readAll();
+    for (const char* nev : {"A vágható", "B egész", "707"})
+        EXPECT_TRUE(html.contains(codepage::EncodeAnsi(QString::fromUtf8(nev)))) << nev;
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
+#include <QKeyEvent>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -163,6 +165,72 @@ TEST(Editors, LookupComboGridDropDown)
     list.ds.FieldByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("Citromfű"));
     list.ds.Post();
     EXPECT_EQ(c.Text(), QStringLiteral("Citromfű"));
+}
+
+// A record found by typing lands in the bound field when the edit is
+// validated (as when it loses the focus), not only through Enter; Escape
+// drops it, and a value set in code is only shown.
+TEST(Editors, LookupTypedSearchIsTakenByValidateAndDroppedByEscape)
+{
+    TData list;
+    TClientDataSet rec;
+    rec.FieldDefs().Add(QStringLiteral("partner"), ftInteger);
+    rec.CreateDataSet();
+    rec.Append();
+    rec.FieldByName(QStringLiteral("partner"))->SetAsInteger(1);
+    rec.Post();
+    TDataSource recSrc;
+    recSrc.SetDataSet(&rec);
+    TcxDBLookupComboBox c;
+    c.SetListSource(&list.src);
+    c.SetKeyFieldNames(QStringLiteral("kod"));
+    c.SetListFieldNames(QStringLiteral("nev"));
+    c.DataBinding()->SetDataSource(&recSrc);
+    c.DataBinding()->SetDataField(QStringLiteral("partner"));
+    const auto partner = [&] { return rec.FieldByName(QStringLiteral("partner"))->AsInteger(); };
+
+    struct Case {
+        const char* Typed;
+        bool Escape;
+        int Partner;
+        const char* Text;
+    };
+    for (const Case& k : {Case{"bar", false, 2, "Barack"}, Case{"ci", true, 2, "Barack"},
+                          Case{"Alx", false, 1, "Alma"}, Case{"x", false, 1, "Alma"}}) {
+        SCOPED_TRACE(k.Typed);
+        c.SetEditingText(QString::fromUtf8(k.Typed));
+        if (k.Escape) {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(c.LineEdit(), &esc);
+            EXPECT_FALSE(c.DroppedDown());
+        }
+        EXPECT_TRUE(c.ValidateEdit());
+        EXPECT_FALSE(c.DroppedDown());
+        EXPECT_EQ(partner(), k.Partner);
+        EXPECT_EQ(c.Text(), QString::fromUtf8(k.Text));
+    }
+    EXPECT_EQ(rec.State(), dsEdit);
+    rec.Post();
+
+    // the popup hidden by a click elsewhere keeps the found record for the exit
+    c.SetEditingText(QStringLiteral("cit"));
+    c.PopupWindow()->hide();
+    EXPECT_EQ(c.Text(), QStringLiteral("cit"));
+    EXPECT_EQ(partner(), 1);
+    EXPECT_TRUE(c.ValidateEdit());
+    EXPECT_EQ(partner(), 3);
+    // the record moving on drops a search not taken
+    c.SetEditingText(QStringLiteral("bar"));
+    c.CloseUp(false);
+    rec.Cancel();
+    EXPECT_EQ(partner(), 1);
+    c.ValidateEdit();
+    EXPECT_EQ(partner(), 1);
+    EXPECT_EQ(c.Text(), QStringLiteral("Alma"));
+
+    c.SetEditValue(2);
+    c.ValidateEdit();
+    EXPECT_EQ(partner(), 1) << "a value set in code is shown, not written";
 }
 
 TEST(Editors, CurrencyEditFormats)
