@@ -46,6 +46,7 @@ bool TNyomdaProfil::MunkaKtgListaRejtett() const { return Csalad488() || Csoport
 bool TNyomdaProfil::MunkalapIvOszlop() const { return KodIn({238, 240}); }
 bool TNyomdaProfil::OntesTechnologia() const { return KodIn({439}); }
 bool TNyomdaProfil::ScreenTechnologia() const { return KodIn({141, 449}); }
+bool TNyomdaProfil::SzitaBeforgatva() const { return KodIn({5086}); }
 bool TNyomdaProfil::WebshopKulsoPartnerKod() const { return KodIn({6069}); }
 bool TNyomdaProfil::Nyomda237() const { return KodIn({237}); }
 bool TNyomdaProfil::Csalad427() const { return KodIn({427, 10427}); }

@@ -55,6 +55,7 @@ public:
     bool MunkalapIvOszlop() const;         // 238, 240: sheet numbers of worksheet entries
     bool OntesTechnologia() const;         // 439: film casting, the last editor
     bool ScreenTechnologia() const;        // 141, 449: the Screen editor
+    bool SzitaBeforgatva() const;          // 5086: an ink row's screen may be turned ("Beforgatva")
     bool WebshopKulsoPartnerKod() const;   // 6069: web-shop permissions carry the outside partner code
     // Pages counted on one side of the sheet: 325, 485, 369 (5055), 379 (5056).
     bool EgyoldalasOldalszam() const;

@@ -115,6 +115,27 @@ void TTagSzerkesztoAlap::Nyitas(TTervixQuery* Q, const QString& Param, int Kod)
     Q->Open();
 }
 
+void TTagSzerkesztoAlap::AdatNyitas(size_t I, int Kod)
+{
+    const TAdatKeszlet& a = FLeiras.Adatok[I];
+    const QString mezo = FLeiras.AdatTagMezok.value(a.Nev);
+    const bool sor = FTag->Active() && (!FTag->IsEmpty() || Szerkesztes(FTag));
+    const int ertek = mezo.isEmpty() || !sor ? Kod : Egesz(mezo);
+    if (FAdatok[I]->Active() && Szerkesztes(FAdatok[I]))
+        FAdatok[I]->Cancel();
+    Nyitas(FAdatok[I], a.Parameter, ertek);
+}
+
+void TTagSzerkesztoAlap::AdatUjranyitas(const QString& Nev)
+{
+    for (size_t i = 0; i < FAdatok.size(); ++i)
+        if (FLeiras.Adatok[i].Nev.compare(Nev, Qt::CaseInsensitive) == 0) {
+            AdatNyitas(i, TagKod());
+            return;
+        }
+    throw Exception(QStringLiteral("Ismeretlen adatkészlet: ") + Nev);
+}
+
 void TTagSzerkesztoAlap::TagBetoltes(int Kod)
 {
     TervixNaplo::Naploz(FLeiras.Nev + QStringLiteral(" betöltés: ") + QString::number(Kod));
@@ -122,7 +143,7 @@ void TTagSzerkesztoAlap::TagBetoltes(int Kod)
     if (!FTag->IsEmpty())
         FTag->Edit();
     for (size_t i = 0; i < FAdatok.size(); ++i)
-        Nyitas(FAdatok[i], FLeiras.Adatok[i].Parameter, Kod);
+        AdatNyitas(i, Kod);
     GepMegnyitas();
     if (FKtgFrame)
         FKtgFrame->Setenabled2(Kod, !FLezart);

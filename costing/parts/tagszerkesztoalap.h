@@ -10,6 +10,7 @@
 #include "costing/editor/anyagvalaszto.h"
 #include "costing/parts/technologiaregisztracio.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -81,6 +82,9 @@ struct TTagSzerkesztoLeiras {
     QString GepSQL = QStringLiteral("select * from gep where techkod=:techkod and aktiv=true order by kod");
     int GepTechKod = -1;        // -1: TechKod
     std::vector<TAdatKeszlet> Adatok;
+    // Further data sets whose parameter is bound to a column of the part row
+    // instead of its code (set name -> column: the lists of the part's machine).
+    QHash<QString, QString> AdatTagMezok;
     std::vector<TOkSzabaly> OkSzabalyok;
     // The cost-list frame: filter, table, tools.
     QString KtgFilter = QStringLiteral("tag");
@@ -123,6 +127,9 @@ public:
     TTervixQuery* Gep() const;
     // A further data set by its name; raises for an unknown name.
     TTervixQuery* Adat(const QString& Nev) const;
+    // Reopens a further data set on the part's current values (after a
+    // change of the column it follows).
+    void AdatUjranyitas(const QString& Nev);
     // The calculation row the editor works for (the calculation editor's).
     TDataSet* Munka() const { return FMunka; }
     void SetMunka(TDataSet* Munka) { FMunka = Munka; }
@@ -200,6 +207,7 @@ public:
 
 private:
     void Nyitas(TTervixQuery* Q, const QString& Param, int Kod);
+    void AdatNyitas(size_t I, int Kod);
 
     TTagSzerkesztoLeiras FLeiras;
     QObject* FOwner;

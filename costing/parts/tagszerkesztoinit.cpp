@@ -12,6 +12,7 @@
 #include "costing/parts/ktabla.h"
 #include "costing/parts/ktabla1.h"
 #include "costing/parts/ktglistaadatok.h"
+#include "costing/parts/ltekercstag.h"
 #include "costing/parts/setbrokeranyagform.h"
 #include "costing/parts/tablaplotterszerkesztok.h"
 #include "costing/parts/technologiaregisztracio.h"
@@ -93,6 +94,7 @@ void Initialization()
     IvesTagForm::IvesTagRegisztralas();
     TablaPlotterSzerkesztok::Regisztralas();
     InfoTag::Regisztralas();
+    LTekercstag::Regisztralas();
 }
 
 }  // namespace TagSzerkesztoInit

@@ -423,6 +423,8 @@ CREATE TABLE tag (
     lep2tipus         varchar(10),
     lep3tipus         varchar(10),
     lep4tipus         varchar(10),
+    lep6              boolean NOT NULL DEFAULT false,
+    lep6tipus         varchar(10),
     -- roll parts: ink modifier, net running metres, cores, digital colours,
     -- metres per material roll and the price of a roll change
     nmeter            double precision NOT NULL DEFAULT 0,
@@ -966,7 +968,9 @@ CREATE TABLE szitatag (
     allapot           integer NOT NULL DEFAULT 0,
     prod              double precision NOT NULL DEFAULT 1,
     szitax            double precision NOT NULL DEFAULT 0,
-    szitay            double precision NOT NULL DEFAULT 0
+    szitay            double precision NOT NULL DEFAULT 0,
+    -- ink used per sheet (customer system installations)
+    vqnx_gperiv       double precision NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_szitatag_tag ON szitatag (tag);
 
@@ -1044,6 +1048,8 @@ CREATE INDEX ix_tagpapir_tag ON tagpapir (tag);
 -- Lead-off modes and finishing steps of leporello machines.
 CREATE TABLE levezetes (
     kod               integer PRIMARY KEY,
+    -- the press offering the mode
+    gep               integer,
     nev               varchar(100),
     nyomasmod         double precision NOT NULL DEFAULT 1,
     hozmod            double precision NOT NULL DEFAULT 1,

@@ -81,3 +81,12 @@ CREATE TABLE kotanyag (
     ar          double precision NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_kotanyag_tipus ON kotanyag (tipus);
+-- Continuous part editors and ink rows: the ink master.
+CREATE TABLE szfestek (
+    kod               serial PRIMARY KEY,
+    nev               varchar(100),
+    ar                double precision NOT NULL DEFAULT 0,
+    minimum           double precision NOT NULL DEFAULT 0,
+    terulet           double precision NOT NULL DEFAULT 0,
+    vqnx_kzwcikkszam  varchar(50)
+);

@@ -64,6 +64,7 @@ TEST(NyomdaProfil, SingleInstallationsByWhatTheyChange)
         {"Csalad369", &TNyomdaProfil::Csalad369, {369, 5055}},
         {"Csalad431", &TNyomdaProfil::Csalad431, {431, 5060}},
         {"ScreenTechnologia", &TNyomdaProfil::ScreenTechnologia, {141, 449}},
+        {"SzitaBeforgatva", &TNyomdaProfil::SzitaBeforgatva, {5086}},
         {"GepSebessegOradij", &TNyomdaProfil::GepSebessegOradij, {372, 3730}},
         {"GepOraNormak", &TNyomdaProfil::GepOraNormak, {6072}},
         {"GepFestekar", &TNyomdaProfil::GepFestekar, {352}},

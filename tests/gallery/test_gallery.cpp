@@ -72,12 +72,14 @@
 #include "costing/parts/kotanyag.h"
 #include "costing/parts/ktabla1.h"
 #include "costing/parts/lapostagform.h"
+#include "costing/parts/ltekercstag.h"
 #include "costing/parts/settpap.h"
 #include "costing/parts/tabpapir.h"
 #include "costing/parts/tablaplotterszerkesztok.h"
 #include "costing/parts/receptek.h"
 #include "costing/parts/setbrokeranyagform.h"
 #include "costing/parts/tagbont.h"
+#include "costing/parts/ujszitatag.h"
 #include "costing/parts/tagszerkesztoalap.h"
 #include "costing/parts/ujktabla.h"
 #include "customfields/crm/crm_exprops_editor.h"
@@ -355,6 +357,10 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TPufiTagForm, "Légpárnás fólia gyártás"),
     GALLERY_WINDOW(TKomponensekForm, "Komponensek"),
     GALLERY_WINDOW(TKotAnyagForm, "Kötészeti anyagok"),
+    GALLERY_WINDOW(TLDBTekercstagForm, "Leporelló tag"),
+    GALLERY_WINDOW(TLTekercstagForm, "Leporelló tag"),
+    GALLERY_WINDOW(TTagAlForm, "Tekercses pálya"),
+    GALLERY_WINDOW(TUjSzitatagForm, "Festék"),
     GALLERY_WINDOW(TMTetelForm, "Tétel"),
     GALLERY_WINDOW(TMasolasForm, "Másolás"),
     GALLERY_WINDOW(TMeretForm, "Szabvány méretek"),
@@ -563,7 +569,7 @@ const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiter
                                  QStringLiteral("TTulajdonsagListaAlap"), QStringLiteral("TTulajdonsagAblakAlap"),
                                  QStringLiteral("TKotesAblakAlap"), QStringLiteral("TAnyagTorzsAlap"),
                                  QStringLiteral("TValasztoAblakAlap"), QStringLiteral("TLaposTagForm"),
-                                 QStringLiteral("TInfoTagAlapForm")};
+                                 QStringLiteral("TInfoTagAlapForm"), QStringLiteral("TLTekercstagAlapForm")};
 
 // Frames that windows embed, shown in the gallery on their own.
 const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame"), QStringLiteral("TKasirData")};
