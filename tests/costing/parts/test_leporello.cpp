@@ -55,7 +55,8 @@ void Nyom(QObject* Ablak, const char* Nev)
         b->click();
 }
 
-// The leporello job (press 31, part 99001 on two lanes), a second press of
+// The leporello job (press 31, part 99001 on two lanes), a job of two
+// parts without lanes or inks (99002 of technology 12, 99003 of 14), a second press of
 // the technology (32: rolls 100 to 500 mm, options 1 and 4 only), a press of
 // the customer variant (41: options 1 to 4) and the ink master.
 class Leporello : public kalkteszt::KalkDbSuite {
@@ -74,8 +75,10 @@ public:
             "update levezetes set gep=31 where kod=1;"
             "insert into leporellobeig (gep, beigkod, lehet) values (32, 1, true), (32, 2, false), (32, 4, true),"
             " (41, 1, true), (41, 2, true), (41, 3, true), (41, 4, true), (41, 6, false);"
-            "insert into tag (kod, munka, techkod, gep, meretx, ivpalya, lep5, lep6, levezetes)"
-            " values (99002, 9900, 12, 31, 240, 2, false, false, 1), (99003, 9900, 14, 41, 210, 1, true, true, 4);"
+            "insert into munka (kod, ajanlat, taska, cim, pld, arfolyam) values (9901, 1, -1, 'próba', 1000, 1);"
+            "insert into tag (kod, munka, techkod, gep, meretx, ivpalya, lep5, lep6, levezetes, oldal, maxoldal, db,"
+            " hajtascoll) values (99002, 9901, 12, 31, 240, 2, false, false, 1, 2, 2, 1, 12),"
+            " (99003, 9901, 14, 41, 210, 1, true, true, 4, 2, 2, 1, 12);"
             "insert into szfestek (kod, nev, ar, minimum, terulet, vqnx_kzwcikkszam) values"
             " (1, 'Fekete', 1200, 2, 1.5, 'K-1'), (2, 'Arany', 5000, 1, 2, null);"
             "insert into partszin (id, partner, szin, gm2, minimum, ar, x_aktiv, vqnx_kzwcikkszam) values"
@@ -127,6 +130,32 @@ TEST_F(Leporello, ANewContinuousPartStartsWithTwoPagesAndATwelveInchFold)
               L("12|32|2|2|12|1|f|2"));
     EXPECT_EQ(Sorok("tagpapir", kod), 0);
     Db().Exec(QStringLiteral("delete from tag where kod=%1").arg(kod));
+}
+
+TEST_F(Leporello, OkSavesThePartAndItsLanesAndCostsItAsTheEngineDoes)
+{
+    auto munka = Munka();
+    TTagSzerkesztoAlap p(LeporelloTag::Leiras());
+    p.SetMunka(munka.get());
+    p.TagBetoltes(99001);
+    p.Tag()->FieldByName(L("megj"))->SetAsString(L("mentve"));
+    TTervixQuery* lap = p.Adat(L("TagPapir"));
+    ASSERT_EQ(lap->RecordCount(), 2);
+    const TMentesEredmeny e = p.Mentes(false);
+    ASSERT_TRUE(e.Mentve);
+    EXPECT_TRUE(e.Kalkulalva) << e.Hibak.join(u'\n').toStdString();
+    p.Bezaras();
+    EXPECT_EQ(Ertek("select megj from tag where kod=99001"), L("mentve"));
+    // The hand-costed columns of the part and its lanes.
+    const QStringList vart = Db().QueryRows(QStringLiteral(
+        "select tabla, kulcs, oszlop, ertek from test_vart where tabla in ('tag', 'tagpapir') order by 1, 2, 3"));
+    ASSERT_FALSE(vart.isEmpty());
+    for (const QString& s : vart) {
+        const QStringList c = s.split(u'|');
+        EXPECT_NEAR(Db().QueryValue(QStringLiteral("select %1 from %2 where kod=%3").arg(c[2], c[0], c[1])).toDouble(),
+                    c[3].toDouble(), 1e-6)
+            << s.toStdString();
+    }
 }
 
 TEST_F(Leporello, ThePressDecidesTheFinishingOptionsAndTheDeliveryMode)
