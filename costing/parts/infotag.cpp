@@ -14,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPointer>
 
 #include "ui_infotag.h"
 
@@ -228,31 +227,12 @@ TDobozTagForm::TDobozTagForm(QObject* AOwner) : TInfoTagAlapForm(EgyszeruTagok::
 
 namespace InfoTag {
 
-namespace {
-
-template <class TAblak>
-void AblakosRegisztralas(const char* Rutin)
-{
-    TagSzerkeszto::Regisztralas(QLatin1String(Rutin),
-                                [](const TechnologiaRegisztracio::TTechRegisztracio&, TMunkaForm& Form) {
-                                    static QPointer<TAblak> ablak;
-                                    TechnologiaRegisztracio::InfoGepLetrehozas();
-                                    if (!ablak) {
-                                        ablak = new TAblak();
-                                        Application()->OwnForm(ablak);
-                                    }
-                                    ablak->SetMunkaDataSet(Form.qMunka);
-                                    return &ablak->Presenter();
-                                });
-}
-
-}  // namespace
-
 void Regisztralas()
 {
-    AblakosRegisztralas<THabTagForm>("HabTagRegisztralas");
-    AblakosRegisztralas<TInfoTagForm>("InfoTagRegisztralas");
-    AblakosRegisztralas<TkartonTagForm>("KartonTagRegisztralas");
+    const auto infoGep = [] { TechnologiaRegisztracio::InfoGepLetrehozas(); };
+    AblakosRegisztralas<THabTagForm>(QStringLiteral("HabTagRegisztralas"), infoGep);
+    AblakosRegisztralas<TInfoTagForm>(QStringLiteral("InfoTagRegisztralas"), infoGep);
+    AblakosRegisztralas<TkartonTagForm>(QStringLiteral("KartonTagRegisztralas"), infoGep);
 }
 
 }  // namespace InfoTag

@@ -388,29 +388,10 @@ bool TTagAlForm::CloseQuery()
 
 namespace LTekercstag {
 
-namespace {
-
-template <class TAblak>
-void AblakosRegisztralas(const char* Rutin)
-{
-    TagSzerkeszto::Regisztralas(QLatin1String(Rutin),
-                                [](const TechnologiaRegisztracio::TTechRegisztracio&, TMunkaForm& Form) {
-                                    static QPointer<TAblak> ablak;
-                                    if (!ablak) {
-                                        ablak = new TAblak();
-                                        Application()->OwnForm(ablak);
-                                    }
-                                    ablak->SetMunkaDataSet(Form.qMunka);
-                                    return &ablak->Presenter();
-                                });
-}
-
-}  // namespace
-
 void Regisztralas()
 {
-    AblakosRegisztralas<TLTekercstagForm>("dmTekercs.LeporelloRegisztralas");
-    AblakosRegisztralas<TLDBTekercstagForm>("dmTekercs.LDBLeporelloRegisztralas");
+    AblakosRegisztralas<TLTekercstagForm>(QStringLiteral("dmTekercs.LeporelloRegisztralas"));
+    AblakosRegisztralas<TLDBTekercstagForm>(QStringLiteral("dmTekercs.LDBLeporelloRegisztralas"));
 }
 
 }  // namespace LTekercstag

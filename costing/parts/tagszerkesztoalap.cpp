@@ -14,8 +14,10 @@
 #include "platform/db/params.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
+#include "platform/gui/forms.h"
 
 #include <QObject>
+#include <QPointer>
 
 namespace TagSzerkeszto {
 
@@ -403,6 +405,20 @@ void Regisztralas(const QString& Rutin, TPresenterGyar Gyar, TTervixListTagktg K
             sz.KtgProc = KtgProc;
             return sz;
         });
+}
+
+void AblakosRegisztralas(const QString& Rutin, std::function<TForm*()> Keszites,
+                         std::function<TTagSzerkesztoAlap*(TForm* Ablak, TDataSet* Munka)> Atadas)
+{
+    auto ablak = std::make_shared<QPointer<TForm>>();
+    Regisztralas(Rutin, [ablak, Keszites = std::move(Keszites), Atadas = std::move(Atadas)](
+                            const TechnologiaRegisztracio::TTechRegisztracio&, TMunkaForm& Form) {
+        if (!*ablak) {
+            *ablak = Keszites();
+            Application()->OwnForm(*ablak);
+        }
+        return Atadas(*ablak, Form.qMunka);
+    });
 }
 
 }  // namespace TagSzerkeszto

@@ -21,6 +21,7 @@
 class QObject;
 class QWidget;
 class TDataSet;
+class TForm;
 class TKtgListaFrame;
 class TMunkaForm;
 class TTervixQuery;
@@ -227,5 +228,27 @@ private:
 using TPresenterGyar =
     std::function<TTagSzerkesztoAlap*(const TechnologiaRegisztracio::TTechRegisztracio& R, TMunkaForm& Form)>;
 void Regisztralas(const QString& Rutin, TPresenterGyar Gyar, TTervixListTagktg KtgProc = {});
+
+// Registers an editor window under its routine's name: Keszites makes it
+// once for the program run (the application owns it); Atadas, at every
+// hand-over, binds it to the calculation editor's calculation row and
+// returns its presenter.
+void AblakosRegisztralas(const QString& Rutin, std::function<TForm*()> Keszites,
+                         std::function<TTagSzerkesztoAlap*(TForm* Ablak, TDataSet* Munka)> Atadas);
+// The same for a window class with SetMunkaDataSet and Presenter; Elotte
+// runs before each hand-over.
+template <class TAblak>
+void AblakosRegisztralas(const QString& Rutin, std::function<void()> Elotte = {})
+{
+    AblakosRegisztralas(
+        Rutin, [] { return static_cast<TForm*>(new TAblak()); },
+        [Elotte = std::move(Elotte)](TForm* Ablak, TDataSet* Munka) {
+            if (Elotte)
+                Elotte();
+            auto* a = static_cast<TAblak*>(Ablak);
+            a->SetMunkaDataSet(Munka);
+            return &a->Presenter();
+        });
+}
 
 }  // namespace TagSzerkeszto
