@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 
 using TervixCommonTools::CrossTrans;
 
@@ -58,10 +59,13 @@ TAnyagValasztoLeiras Leiras()
 
 TSetRPapForm* GetSetRPapForm()
 {
-    static std::unique_ptr<TSetRPapForm, TFormDeleter> f;
-    if (!f)
-        f.reset(CreateForm<TSetRPapForm>(nullptr));
-    return f.get();
+    // The program owns the picker: it goes with the application, not at exit.
+    static QPointer<TSetRPapForm> f;
+    if (!f) {
+        f = CreateForm<TSetRPapForm>(nullptr);
+        Application()->OwnForm(f);
+    }
+    return f.data();
 }
 
 }  // namespace SetRPap

@@ -272,26 +272,6 @@ TDobozTagForm::TDobozTagForm(QObject* AOwner) : TInfoTagAlapForm(EgyszeruTagok::
 
 namespace InfoTag {
 
-namespace {
-
-template <class TAblak>
-void AblakosRegisztralas(const char* Rutin)
-{
-    TagSzerkeszto::Regisztralas(QLatin1String(Rutin),
-                                [](const TechnologiaRegisztracio::TTechRegisztracio&, TMunkaForm& Form) {
-                                    static QPointer<TAblak> ablak;
-                                    TechnologiaRegisztracio::InfoGepLetrehozas();
-                                    if (!ablak) {
-                                        ablak = new TAblak();
-                                        Application()->OwnForm(ablak);
-                                    }
-                                    ablak->SetMunkaDataSet(Form.qMunka);
-                                    return &ablak->Presenter();
-                                });
-}
-
-}  // namespace
-
 void InfoTagFormKezelo(TTagTechFormKezelo& Kezelo, TDataSet* Munka, bool CimRejtve,
                        std::function<void(QObject* Sender)> Mentve)
 {
@@ -301,9 +281,10 @@ void InfoTagFormKezelo(TTagTechFormKezelo& Kezelo, TDataSet* Munka, bool CimRejt
 
 void Regisztralas()
 {
-    AblakosRegisztralas<THabTagForm>("HabTagRegisztralas");
-    AblakosRegisztralas<TInfoTagForm>("InfoTagRegisztralas");
-    AblakosRegisztralas<TkartonTagForm>("KartonTagRegisztralas");
+    const auto infoGep = [] { TechnologiaRegisztracio::InfoGepLetrehozas(); };
+    AblakosRegisztralas<THabTagForm>(QStringLiteral("HabTagRegisztralas"), infoGep);
+    AblakosRegisztralas<TInfoTagForm>(QStringLiteral("InfoTagRegisztralas"), infoGep);
+    AblakosRegisztralas<TkartonTagForm>(QStringLiteral("KartonTagRegisztralas"), infoGep);
 }
 
 }  // namespace InfoTag

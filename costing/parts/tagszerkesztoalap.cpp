@@ -15,9 +15,11 @@
 #include "platform/db/params.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
+#include "platform/gui/forms.h"
 
 #include <QObject>
 #include <QWidget>
+#include <QPointer>
 
 namespace TagSzerkeszto {
 
@@ -121,6 +123,27 @@ void TTagSzerkesztoAlap::Nyitas(TTervixQuery* Q, const QString& Param, int Kod)
                 f->OnValidate = [](TField* Mezo) { GetGyekData()->TagOLDALValidate(Mezo); };
 }
 
+void TTagSzerkesztoAlap::AdatNyitas(size_t I, int Kod)
+{
+    const TAdatKeszlet& a = FLeiras.Adatok[I];
+    const QString mezo = FLeiras.AdatTagMezok.value(a.Nev);
+    const bool sor = FTag->Active() && (!FTag->IsEmpty() || Szerkesztes(FTag));
+    const int ertek = mezo.isEmpty() || !sor ? Kod : Egesz(mezo);
+    if (FAdatok[I]->Active() && Szerkesztes(FAdatok[I]))
+        FAdatok[I]->Cancel();
+    Nyitas(FAdatok[I], a.Parameter, ertek);
+}
+
+void TTagSzerkesztoAlap::AdatUjranyitas(const QString& Nev)
+{
+    for (size_t i = 0; i < FAdatok.size(); ++i)
+        if (FLeiras.Adatok[i].Nev.compare(Nev, Qt::CaseInsensitive) == 0) {
+            AdatNyitas(i, TagKod());
+            return;
+        }
+    throw Exception(QStringLiteral("Ismeretlen adatkészlet: ") + Nev);
+}
+
 void TTagSzerkesztoAlap::TagBetoltes(int Kod)
 {
     TervixNaplo::Naploz(FLeiras.Nev + QStringLiteral(" betöltés: ") + QString::number(Kod));
@@ -128,7 +151,7 @@ void TTagSzerkesztoAlap::TagBetoltes(int Kod)
     if (!FTag->IsEmpty())
         FTag->Edit();
     for (size_t i = 0; i < FAdatok.size(); ++i)
-        Nyitas(FAdatok[i], FLeiras.Adatok[i].Parameter, Kod);
+        AdatNyitas(i, Kod);
     GepMegnyitas();
     if (FKtgFrame)
         FKtgFrame->Setenabled2(Kod, !FLezart);
@@ -429,6 +452,20 @@ void GepSzinezes(TTagSzerkesztoAlap& P, QWidget* Gep)
     Gep->setStyleSheet(P.Tag()->Active() && !P.Tag()->IsEmpty() && !P.GepIsmert()
                            ? QStringLiteral("background-color: rgb(255, 128, 128)")
                            : QString());
+}
+
+void AblakosRegisztralas(const QString& Rutin, std::function<TForm*()> Keszites,
+                         std::function<TTagSzerkesztoAlap*(TForm* Ablak, TDataSet* Munka)> Atadas)
+{
+    auto ablak = std::make_shared<QPointer<TForm>>();
+    Regisztralas(Rutin, [ablak, Keszites = std::move(Keszites), Atadas = std::move(Atadas)](
+                            const TechnologiaRegisztracio::TTechRegisztracio&, TMunkaForm& Form) {
+        if (!*ablak) {
+            *ablak = Keszites();
+            Application()->OwnForm(*ablak);
+        }
+        return Atadas(*ablak, Form.qMunka);
+    });
 }
 
 }  // namespace TagSzerkeszto

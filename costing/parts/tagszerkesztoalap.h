@@ -10,6 +10,7 @@
 #include "costing/editor/anyagvalaszto.h"
 #include "costing/parts/technologiaregisztracio.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,7 @@
 class QObject;
 class QWidget;
 class TDataSet;
+class TForm;
 class TKtgListaFrame;
 class TMunkaForm;
 class TTervixQuery;
@@ -81,6 +83,9 @@ struct TTagSzerkesztoLeiras {
     QString GepSQL = QStringLiteral("select * from gep where techkod=:techkod and aktiv=true order by kod");
     int GepTechKod = -1;        // -1: TechKod
     std::vector<TAdatKeszlet> Adatok;
+    // Further data sets whose parameter is bound to a column of the part row
+    // instead of its code (set name -> column: the lists of the part's machine).
+    QHash<QString, QString> AdatTagMezok;
     std::vector<TOkSzabaly> OkSzabalyok;
     // Part columns the engine's page-count check validates on every change.
     QStringList OldalEllenorzes;
@@ -125,6 +130,9 @@ public:
     TTervixQuery* Gep() const;
     // A further data set by its name; raises for an unknown name.
     TTervixQuery* Adat(const QString& Nev) const;
+    // Reopens a further data set on the part's current values (after a
+    // change of the column it follows).
+    void AdatUjranyitas(const QString& Nev);
     // The calculation row the editor works for (the calculation editor's).
     TDataSet* Munka() const { return FMunka; }
     void SetMunka(TDataSet* Munka) { FMunka = Munka; }
@@ -212,6 +220,7 @@ public:
 
 private:
     void Nyitas(TTervixQuery* Q, const QString& Param, int Kod);
+    void AdatNyitas(size_t I, int Kod);
 
     TTagSzerkesztoLeiras FLeiras;
     QObject* FOwner;
@@ -238,5 +247,26 @@ void EredmenyMegjelenites(const TMentesEredmeny& Eredmeny);
 // The machine combo: light red (colour value 8421631) while the part's
 // machine is not among the editor's active machines, else the window colour.
 void GepSzinezes(TTagSzerkesztoAlap& P, QWidget* Gep);
+// Registers an editor window under its routine's name: Keszites makes it
+// once for the program run (the application owns it); Atadas, at every
+// hand-over, binds it to the calculation editor's calculation row and
+// returns its presenter.
+void AblakosRegisztralas(const QString& Rutin, std::function<TForm*()> Keszites,
+                         std::function<TTagSzerkesztoAlap*(TForm* Ablak, TDataSet* Munka)> Atadas);
+// The same for a window class with SetMunkaDataSet and Presenter; Elotte
+// runs before each hand-over.
+template <class TAblak>
+void AblakosRegisztralas(const QString& Rutin, std::function<void()> Elotte = {})
+{
+    AblakosRegisztralas(
+        Rutin, [] { return static_cast<TForm*>(new TAblak()); },
+        [Elotte = std::move(Elotte)](TForm* Ablak, TDataSet* Munka) {
+            if (Elotte)
+                Elotte();
+            auto* a = static_cast<TAblak*>(Ablak);
+            a->SetMunkaDataSet(Munka);
+            return &a->Presenter();
+        });
+}
 
 }  // namespace TagSzerkeszto

@@ -20,6 +20,7 @@
 #include "costing/parts/ktabla.h"
 #include "costing/parts/ktabla1.h"
 #include "costing/parts/ktglistaadatok.h"
+#include "costing/parts/ltekercstag.h"
 #include "costing/parts/setbrokeranyagform.h"
 #include "costing/parts/tablaplotterszerkesztok.h"
 #include "costing/parts/tagbeagyazas.h"
@@ -136,6 +137,7 @@ void Initialization()
     TablaPlotterSzerkesztok::NFPapirValasztasProc = [](TDataSet* Tag, TDataSet* Gep, int Modos) {
         return SetNFPap::GetSetNFPapForm()->SetNFPapir(Tag, Gep, Modos);
     };
+    LTekercstag::Regisztralas();
 }
 
 }  // namespace TagSzerkesztoInit

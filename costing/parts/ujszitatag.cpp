@@ -28,8 +28,6 @@ bool PartnerFestekek(TSzitatagtipus t) { return t == szttCsakSzin || t == szttDo
 
 }  // namespace
 
-std::function<bool(const QString& Cikkszam, double& Ar, QString& Deviza, QString& Hiba)> KZWArLekerdezesProc;
-
 TLathatosag Lathatosag(TSzitatagtipus t, const TNyomdaProfil& Profil)
 {
     TLathatosag l;

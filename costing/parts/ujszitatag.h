@@ -4,6 +4,7 @@
 // colours and press. What it shows depends on the kind of part; the rules
 // are plain routines the window binds to.
 
+#include "costing/editor/setpapir.h"
 #include "framework/tervixformdevexunit.h"
 
 #include <QString>
@@ -32,6 +33,7 @@ struct TLathatosag {
     bool PartnerFestek = false;  // "Színek" and the partner inks instead of the ink master
     bool Beforgatva = false;
     bool KulsoAr = false;        // "Ár frissítése", "Felhasználás (g/ív):", the article number
+    bool operator==(const TLathatosag&) const = default;
 };
 TLathatosag Lathatosag(TSzitatagtipus Tipus, const TNyomdaProfil& Profil);
 
@@ -47,7 +49,7 @@ void UjSorAlap(TDataSet* Sor, TDataSet* Festek);
 
 // The customer system's price of an article: true with the price and its
 // currency, else false with the error text. Unassigned: no system.
-extern std::function<bool(const QString& Cikkszam, double& Ar, QString& Deviza, QString& Hiba)> KZWArLekerdezesProc;
+using SetPapir::KZWArLekerdezesProc;
 // "Ár frissítése": the row's ink located in the list, its price asked and
 // written converted into festekar; the message for the user, empty on
 // success.

@@ -423,6 +423,8 @@ CREATE TABLE tag (
     lep2tipus         varchar(10),
     lep3tipus         varchar(10),
     lep4tipus         varchar(10),
+    lep6              boolean NOT NULL DEFAULT false,
+    lep6tipus         varchar(10),
     -- roll parts: ink modifier, net running metres, cores, digital colours,
     -- metres per material roll and the price of a roll change
     nmeter            double precision NOT NULL DEFAULT 0,
@@ -1048,6 +1050,8 @@ CREATE INDEX ix_tagpapir_tag ON tagpapir (tag);
 -- Lead-off modes and finishing steps of leporello machines.
 CREATE TABLE levezetes (
     kod               integer PRIMARY KEY,
+    -- the press offering the mode
+    gep               integer,
     nev               varchar(100),
     nyomasmod         double precision NOT NULL DEFAULT 1,
     hozmod            double precision NOT NULL DEFAULT 1,

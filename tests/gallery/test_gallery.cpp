@@ -75,6 +75,7 @@
 #include "costing/parts/kotanyag.h"
 #include "costing/parts/ktabla1.h"
 #include "costing/parts/lapostagform.h"
+#include "costing/parts/ltekercstag.h"
 #include "costing/parts/papirmutacio.h"
 #include "costing/parts/partnerteknyom.h"
 #include "costing/parts/plopapir.h"
@@ -86,6 +87,7 @@
 #include "costing/parts/receptek.h"
 #include "costing/parts/setbrokeranyagform.h"
 #include "costing/parts/tagbont.h"
+#include "costing/parts/ujszitatag.h"
 #include "costing/parts/tagszerkesztoalap.h"
 #include "costing/parts/ujktabla.h"
 #include "costing/parts/ujszitatag.h"
@@ -408,6 +410,9 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TPufiTagForm, "Légpárnás fólia gyártás"),
     GALLERY_WINDOW(TKomponensekForm, "Komponensek"),
     GALLERY_WINDOW(TKotAnyagForm, "Kötészeti anyagok"),
+    GALLERY_WINDOW(TLDBTekercstagForm, "Leporelló tag"),
+    GALLERY_WINDOW(TLTekercstagForm, "Leporelló tag"),
+    GALLERY_WINDOW(TTagAlForm, "Tekercses pálya"),
     GALLERY_WINDOW(TMTetelForm, "Tétel"),
     GALLERY_WINDOW(TMasolasForm, "Másolás"),
     GALLERY_WINDOW(TMeretForm, "Szabvány méretek"),
@@ -674,7 +679,8 @@ const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiter
                                  QStringLiteral("TKotesAblakAlap"), QStringLiteral("TAnyagTorzsAlap"),
                                  QStringLiteral("TValasztoAblakAlap"), QStringLiteral("TLaposTagForm"),
                                  QStringLiteral("TInfoTagAlapForm"), QStringLiteral("TPloPapTorzsAlap"),
-                                 QStringLiteral("TPloPapValasztoAlap")};
+                                 QStringLiteral("TPloPapValasztoAlap"),
+                                 QStringLiteral("TLTekercstagAlapForm")};
 
 // Frames that windows embed, shown in the gallery on their own.
 const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame"), QStringLiteral("TKasirData"),
