@@ -5,6 +5,8 @@
 #include "framework/tervixcds.h"
 #include "framework/tervixquery.h"
 #include "partners/boritek.h"
+#include "partners/crmkapcsolat.h"
+#include "partners/crmlista.h"
 #include "partners/kzwpartnerszuro.h"
 #include "partners/nevsql.h"
 #include "partners/newpar.h"
@@ -15,10 +17,12 @@
 #include "partners/partnerlapok.h"
 #include "partners/partnerstat2.h"
 #include "partners/taskakereses.h"
+#include "partners/taskauzenetek.h"
 #include "partners/tervix_lekerdezes_parameter_kezelo.h"
 #include "partners/tervixbisnodeiface.h"
 #include "partners/tervixproject.h"
 #include "partners/tipkeres.h"
+#include "partners/ujcrm.h"
 #include "platform/core/datetime.h"
 #include "platform/db/fields.h"
 #include "platform/gui/forms.h"
@@ -171,6 +175,56 @@ void Initialization()
     Newpar::CegNyersLekeresProc = CegNyersLekeres;
     // The message window opens the project of a "PRJ" message.
     UzenetOlvasas::ProjektMegnyitasProc = [](int ProjektKod) { TervixProject::ProjektMegnyitas(ProjektKod, false); };
+
+    // CRM entries and lists, the messages of a record.
+    Partner::UjCRMBejegyzesProc = [](int PartnerKod, int NevKod) {
+        UjCRM::UjCRMBejegyzes(PartnerKod, NevKod, 0, QString(), QString(), QString(), 0, QString(), QString(), -1);
+    };
+    Partner::PartnerCRMListaMegnyitasProc = CrmLista::PartnerCRMListaMegnyitas;
+    CrmKapcsolat::UjCRMBejegyzesProc = UjCRM::UjCRMBejegyzes;
+    CrmKapcsolat::CRMBejegyzesModositasProc = UjCRM::CRMBejegyzesModositas;
+    CrmKapcsolat::CRMEsemenyekMegnyitasProc = CrmLista::CRMEsemenyekMegnyitas;
+    CrmKapcsolat::CRMListaBeagyazasProc = [](int AdatTipus, QWidget* Szulo) -> QWidget* {
+        TCRMListaForm* f = CrmLista::CRMListaBeagyazas(AdatTipus);
+        if (Szulo) {
+            f->setParent(Szulo, Qt::Widget);
+            f->show();
+        }
+        return f;
+    };
+    CrmKapcsolat::SetCRMFormProc = [](QWidget* Lista, const QString& Adat, int PKod, int NKod) {
+        if (auto* f = qobject_cast<TCRMListaForm*>(Lista))
+            f->SetCRMForm(Adat, PKod, NKod);
+    };
+    CrmKapcsolat::CRMSzamValtozottProc = [](QWidget* Lista, std::function<void(int)> Esemeny) {
+        if (auto* f = qobject_cast<TCRMListaForm*>(Lista))
+            f->FCrmszamValtozott = [Esemeny](TTervixQuery* CRM) {
+                if (Esemeny)
+                    Esemeny(CRM->Active() ? CRM->RecordCount() : 0);
+            };
+    };
+    CrmKapcsolat::TaskaUzenetekMegnyitasProc = TaskaUzenetek::TaskaUzenetekMegnyitas;
+    CrmKapcsolat::TaskaUzenetekBeagyazasProc = [](const QString& AdatTipus, QWidget* Szulo) -> QWidget* {
+        TTaskaUzenetekForm* f = TaskaUzenetek::TaskaUzenetekBeagyazas(AdatTipus);
+        if (Szulo) {
+            f->setParent(Szulo, Qt::Widget);
+            f->show();
+        }
+        return f;
+    };
+    CrmKapcsolat::SetUzenetProc = [](QWidget* Lista, const QString& Tsz) {
+        if (auto* f = qobject_cast<TTaskaUzenetekForm*>(Lista))
+            f->SetUzenet(Tsz);
+    };
+    UzenetOlvasas::UzenetNyomtatasProc = TaskaUzenetek::UzenetNyomtatas;
+    UzenetOlvasas::FigyelmeztetesProc = [](TDataSet* Ertesites) {
+        std::unique_ptr<TFigyelForm, TFormDeleter> f(CreateForm<TFigyelForm>(nullptr));
+        f->Betoltes(Ertesites);
+        if (f->ShowModal() != mrOk)
+            return false;
+        f->Mentes(Ertesites);
+        return true;
+    };
 }
 
 }  // namespace PartnerInit

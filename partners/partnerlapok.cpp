@@ -13,6 +13,7 @@
 #include "partners/boritek.h"
 #include "partners/kzwpartnerszuro.h"
 #include "partners/nevnap.h"
+#include "partners/nevlap.h"
 #include "partners/partner.h"
 #include "partners/partnerszabalyok.h"
 #include "partners/vndcikkpartner.h"
@@ -728,6 +729,7 @@ void LapEpites(TPartnerForm* F, QWidget* Lap, const QString& LapNev)
             QObject::connect(b, &QAbstractButton::clicked, b, [Muvelet = std::move(Muvelet)] { Muvelet(); });
     };
     if (LapNev == QLatin1String("tsNevek")) {
+        NevLap::Epites(F, Lap, sor);
         gomb("btnNevTorles", [F] {
             if (F->Nev->State() == dsEdit || F->Nev->State() == dsInsert)
                 F->Nev->Post();

@@ -128,6 +128,7 @@ CREATE TABLE ertesites (
     alarm      boolean NOT NULL DEFAULT false,
     alarmido   timestamp,
     olvasva    boolean NOT NULL DEFAULT false,
+    olvasido   timestamp,
     torolve    boolean NOT NULL DEFAULT false,
     marker     integer NOT NULL DEFAULT 0
 );

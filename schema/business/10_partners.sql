@@ -487,6 +487,35 @@ CREATE TABLE etikettfo (
     alap  boolean NOT NULL DEFAULT false
 );
 
+-- CRM: the entries recorded about partners (events, tasks), threaded by elozmeny.
+CREATE SEQUENCE crm_kod_seq;
+CREATE TABLE crm (
+    kod           integer PRIMARY KEY DEFAULT nextval('crm_kod_seq'),
+    partner       integer,
+    nev           integer,
+    userkod       integer,
+    "user"        integer,
+    kelt          timestamp DEFAULT current_timestamp,
+    datum         date DEFAULT current_date,
+    cim           varchar(50),
+    memo          text,
+    terulet       integer,
+    adattipus     smallint NOT NULL DEFAULT 0,
+    adat          varchar(15),
+    followup      boolean NOT NULL DEFAULT false,
+    followupdate  date,
+    followupuser  integer,
+    feladattipus  integer NOT NULL DEFAULT 0,
+    fontos        integer NOT NULL DEFAULT 12320699,
+    elozmeny      integer NOT NULL DEFAULT 0,
+    lezarta       integer,
+    lezarva       timestamp,
+    vegekod       integer
+);
+ALTER SEQUENCE crm_kod_seq OWNED BY crm.kod;
+CREATE INDEX ix_crm_partner ON crm (partner);
+CREATE INDEX ix_crm_adat ON crm (adattipus, adat);
+
 -- Projects: milestone templates, milestones, fixed participants, efforts and
 -- the effort articles; and the rows of other subsystems a project lists.
 CREATE SEQUENCE prj_milestoneok_kod_seq;
@@ -621,6 +650,7 @@ CREATE TABLE fileok (
     taska    integer NOT NULL,
     leiras   varchar(200),
     file     text,
+    memo     text,
     usernev  varchar(100),
     ido      timestamp DEFAULT current_timestamp
 );

@@ -106,10 +106,12 @@
 #include "partners/beszallinfo.h"
 #include "partners/boritek.h"
 #include "partners/borvintapartnerfajlok.h"
+#include "partners/crmlista.h"
 #include "partners/diszpocimek.h"
 #include "partners/kvdodezpartnerkereses.h"
 #include "partners/kzwpartnerszuro.h"
 #include "partners/mlinfo.h"
+#include "partners/nevek.h"
 #include "partners/nevnap.h"
 #include "partners/nevsql.h"
 #include "partners/newpar.h"
@@ -128,10 +130,12 @@
 #include "partners/prj_ujmilestone.h"
 #include "partners/raktardijak.h"
 #include "partners/taskakereses.h"
+#include "partners/taskauzenetek.h"
 #include "partners/tervix_lekerdezes_parameter_kezelo.h"
 #include "partners/tervixproject.h"
 #include "partners/tipkeres.h"
 #include "partners/tvxconpartner.h"
+#include "partners/ujcrm.h"
 #include "partners/vndcikkpartner.h"
 #include "platform/grid/gridprint.h"
 #include "platform/gui/layoutcustomize.h"
@@ -302,6 +306,19 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TBorvintaPartnerFajlokForm, "Partner fájlok"),
     GALLERY_WINDOW(TBookletForm, "Booklet gyártás"),
     GALLERY_WINDOW(TBorTagForm, "Boríték tag"),
+    GALLERY_MADE(TCRMListaForm, "Események Listázás", [] {
+        GlobalPgConnection->ExecSQL(QStringLiteral(
+            "insert into crm (kod, partner, userkod, followupuser, datum, cim, memo, followup, followupdate,"
+            " feladattipus, adattipus, adat, elozmeny) values"
+            " (9001, 1, 1, 1, current_date - 2, 'Ajánlatkérés', 'Szórólap 5000 db', true, current_date, 2, 0, '', 0),"
+            " (9002, 1, 1, 1, current_date - 1, '>Ajánlatkérés', 'Árajánlat elküldve', false, null, 0, 1, '4711', 9001),"
+            " (9003, 1, -2, 1, current_date, 'Reklamáció', 'Színeltérés', true, current_date + 3, 4, 0, '', 0)"
+            " on conflict do nothing"));
+        auto* f = CreateForm<TCRMListaForm>(nullptr);
+        f->SzuroPipakTorlese();
+        f->Start();
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_WINDOW(TCheckTagForm, "Esetleg..."),
     GALLERY_WINDOW(TCikkcsoportvalasztoForm, ""),
     GALLERY_WINDOW(TCsopValForm, "Csoport választó"),
@@ -314,6 +331,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TFajlKonyvtarForm, "Fájl csatolás/feltöltés"),
     GALLERY_WINDOW(TFajlokForm, "Fájlok"),
     GALLERY_WINDOW(TFeljegyzesekForm, "Feljegyzések"),
+    GALLERY_WINDOW(TFigyelForm, "Figyelmeztetés"),
     GALLERY_WINDOW(TFindBestForm, "Optimális papírméret"),
     GALLERY_MADE(TGepForm, "Gépek", [] {
         DefaultPgConnection()->ExecSQL(QStringLiteral(
@@ -391,6 +409,8 @@ const QList<TGalleryWindow>& Windows()
     }),
     GALLERY_WINDOW(TMunkaKitForm, "Kit termék"),
     GALLERY_WINDOW(TNevSQLForm, "Személy keresés"),
+    GALLERY_WINDOW(TNevForm, "Kontakt"),
+    GALLERY_WINDOW(TNevekForm, "Nevek"),
     GALLERY_WINDOW(TNevnapForm, "Névnap"),
     GALLERY_WINDOW(TNewPartnerForm, "Új partner"),
     GALLERY_SHOWN(TNezetForm1, "Kirakás", [] {
@@ -456,6 +476,7 @@ const QList<TGalleryWindow>& Windows()
     }),
     GALLERY_WINDOW(TTagBontForm, "Tag megbontása"),
     GALLERY_WINDOW(TTaskakeresesForm, "Táska keresés"),
+    GALLERY_WINDOW(TTaskaUzenetekForm, "Saját üzenetek"),
     GALLERY_WINDOW(TTervixEmailForm, "E-mail küldés"),
     GALLERY_WINDOW(TTervixPopupUserGridForm, ""),
     GALLERY_MADE(TTervixProjectForm, "Project", [] {
@@ -498,6 +519,7 @@ const QList<TGalleryWindow>& Windows()
     }),
     GALLERY_WINDOW(TURLSzerkesztesForm, "Link beállítása"),
     GALLERY_WINDOW(TUjArForm, "Átárazás"),
+    GALLERY_WINDOW(TUjCRMForm, "Esemény"),
     GALLERY_WINDOW(TUjEsemenyForm, "Új esemény"),
     GALLERY_WINDOW(TUjFeljegyzesForm, "Feljegyzés"),
     GALLERY_WINDOW(TUjKTablaForm, "Kötészeti anyag"),
