@@ -1148,25 +1148,42 @@ void TKonstansData::LoadTelepulesek(QIODevice& Source)
     g_telepulesek->EnableControls();
 }
 
+void TKonstansData::BankListaBetoltes()
+{
+    if (FBankListaBetoltve)
+        return;
+    FBankListaBetoltve = true;
+    const QString folder = dmKonstansok::ForrasMappa.isEmpty()
+                               ? QCoreApplication::applicationDirPath() + QStringLiteral("/konstans")
+                               : dmKonstansok::ForrasMappa;
+    QFile f(folder + QStringLiteral("/mnbrovidbanklista.txt"));
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    for (const QString& line :
+         QString::fromUtf8(f.readAll()).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")), Qt::SkipEmptyParts)) {
+        const int eq = int(line.indexOf(u'='));
+        if (eq > 0)
+            FBankLista.emplace(line.left(eq), line.mid(eq + 1));
+    }
+}
+
 QString TKonstansData::MNBBankszamToBankNev(const QString& aSzlszElsoHaromSzamjegye)
 {
-    if (!FBankListaBetoltve) {
-        FBankListaBetoltve = true;
-        const QString folder = dmKonstansok::ForrasMappa.isEmpty()
-                                   ? QCoreApplication::applicationDirPath() + QStringLiteral("/konstans")
-                                   : dmKonstansok::ForrasMappa;
-        QFile f(folder + QStringLiteral("/mnbrovidbanklista.txt"));
-        if (f.open(QIODevice::ReadOnly)) {
-            for (const QString& line : QString::fromUtf8(f.readAll()).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")),
-                                                                             Qt::SkipEmptyParts)) {
-                const int eq = int(line.indexOf(u'='));
-                if (eq > 0)
-                    FBankLista.emplace(line.left(eq), line.mid(eq + 1));
-            }
-        }
-    }
+    BankListaBetoltes();
     const auto it = FBankLista.find(aSzlszElsoHaromSzamjegye.left(3));
     return it == FBankLista.end() ? QString() : it->second.trimmed();
+}
+
+QStringList TKonstansData::BankNevek()
+{
+    BankListaBetoltes();
+    QStringList nevek;
+    for (const auto& [kod, nev] : FBankLista) {
+        const QString n = nev.trimmed();
+        if (!n.isEmpty() && !nevek.contains(n))
+            nevek << n;
+    }
+    return nevek;
 }
 
 QString TKonstansData::EngedelyKategTempTablaNev()

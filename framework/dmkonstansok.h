@@ -61,6 +61,8 @@ public:
     // The bank name stored under the first three characters; loads the list
     // on first use.
     QString MNBBankszamToBankNev(const QString& aSzlszElsoHaromSzamjegye);
+    // The bank names of the list in the order of their codes, each once.
+    QStringList BankNevek();
     // Creates the temporary table of permission categories on first call.
     QString EngedelyKategTempTablaNev();
 
@@ -70,6 +72,7 @@ private:
     TTervixClientDataSet* FFajlTipusok = nullptr;
     TTervixClientDataSet* FKalkAnyagTipus = nullptr;
     TTervixClientDataSet* FEtikettAdatok = nullptr;
+    void BankListaBetoltes();
     bool FBankListaBetoltve = false;
     std::map<QString, QString> FBankLista;
     QString FEngedelyKategTempTablaNev;

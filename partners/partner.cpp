@@ -4,6 +4,7 @@
 #include "partners/partnerrekord.h"
 
 #include "customfields/crm/crmextprops_osszefoglalo.h"
+#include "framework/dmkonstansok.h"
 #include "framework/dmskin.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kommunikacioszolgaltatas.h"
@@ -15,6 +16,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/styles.h"
@@ -363,6 +365,8 @@ void TPartnerForm::Init()
             if (TField* f = PartnerLista->FindField(ed->DataFieldName()))
                 Partner::EmailVesszoCsere(f);
         };
+    if (dmKonstansok::KonstansData)
+        ui.bank->SetItems(dmKonstansok::KonstansData->BankNevek());
     ui.bank->OnChange = [this](QObject*) {
         const QString hint = Partner::BankszamlaHint(FUi->bank->Text());
         FUi->bank->setToolTip(hint);

@@ -2,6 +2,7 @@
 
 #include "communication/mail/kimenoemailek.h"
 #include "communication/messages/uzenetolvasas.h"
+#include "customfields/crm/crmextprops_shared.h"
 #include "framework/tervixcds.h"
 #include "framework/tervixquery.h"
 #include "partners/boritek.h"
@@ -9,6 +10,7 @@
 #include "partners/crmlista.h"
 #include "partners/kzwpartnerszuro.h"
 #include "partners/nevsql.h"
+#include "partners/nevek.h"
 #include "partners/newpar.h"
 #include "partners/partcimek.h"
 #include "partners/partner.h"
@@ -175,6 +177,12 @@ void Initialization()
     Newpar::CegNyersLekeresProc = CegNyersLekeres;
     // The message window opens the project of a "PRJ" message.
     UzenetOlvasas::ProjektMegnyitasProc = [](int ProjektKod) { TervixProject::ProjektMegnyitas(ProjektKod, false); };
+    // The project's participants open the contact card.
+    TervixProject::NevjegyMegnyitasProc = Nevek::NevjegyMegnyitas;
+    // A contact with filled CRM properties is not deleted.
+    PartnerLapok::KitoltottTulajdonsagokProc = [](const QString& Tabla, int Kod) {
+        return CRMExtProps_Shared::CRMKitoltottTulajdonsagokSzama(Kod, Tabla);
+    };
 
     // CRM entries and lists, the messages of a record.
     Partner::UjCRMBejegyzesProc = [](int PartnerKod, int NevKod) {

@@ -249,13 +249,18 @@ bool CRMTulajdonsagHasznalatban(const QString& aKod, QString& oUzenet, const QSt
     return true;
 }
 
-bool CRMKitoltottTulajdonsagok(int aKapcsoltKod, const QString& aTabla, bool aMutat)
+int CRMKitoltottTulajdonsagokSzama(int aKapcsoltKod, const QString& aTabla)
 {
     auto q = Lekerdezes(QStringLiteral("select count(*) as db from crm_extprops_adat a join CRM_Extprops_Props p "
                                        "on (p.kod = a.prop_kod) join CRM_Extprops_Kategoria k on (k.kod = p.kateg_kod) "
                                        "where a.kapcsolt_kod = :kk and k.tabla = :t"),
                         {QStringLiteral("kk"), QStringLiteral("t")}, {aKapcsoltKod, aTabla});
-    const int db = q->FieldByName(QStringLiteral("db"))->AsInteger();
+    return q->FieldByName(QStringLiteral("db"))->AsInteger();
+}
+
+bool CRMKitoltottTulajdonsagok(int aKapcsoltKod, const QString& aTabla, bool aMutat)
+{
+    const int db = CRMKitoltottTulajdonsagokSzama(aKapcsoltKod, aTabla);
     if (db < 1)
         return false;
     if (aMutat)

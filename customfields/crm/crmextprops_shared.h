@@ -82,6 +82,8 @@ void CRMErtekMezonev(const QString& aTipus, int& oListaTipus, bool& oRendezett, 
 bool CRMTablaInfo(const QString& aTabla, TTVE_Tabla_Info_Record& oInfo);
 void CRMKapcsoltAdatLeirasa(const QString& aKod, const QString& aTabla, QString& oSzoveg);
 bool CRMTulajdonsagHasznalatban(const QString& aKod, QString& oUzenet, const QString& aPrefix, bool aMutat);
+// The number of filled property values of the record of that table.
+int CRMKitoltottTulajdonsagokSzama(int aKapcsoltKod, const QString& aTabla);
 bool CRMKitoltottTulajdonsagok(int aKapcsoltKod, const QString& aTabla, bool aMutat);
 bool CRMKategoriaHasznalatban(const QString& aKod);
 bool CRMKategoriaErtekHasznalatban(const QString& aKod, QString& oUzenet);

@@ -4,11 +4,14 @@
 #include "partners/partner.h"
 
 #include "tests/support/businesssuite.h"
+#include "tests/support/globalscopes.h"
 
+#include "framework/dmkonstansok.h"
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
+#include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
@@ -16,8 +19,10 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -452,13 +457,27 @@ TEST_F(PartnerAblak, ButtonsAndFieldsActOnTheCurrentPartner)
                              " (1, 'Alfa', '2000', 'Szentendre', 'Fő tér 1.', 'Alfa Számla', '7634', 'Pécs', 'Bem u. 2.',"
                              " '');"
                              "select setval('partner_code_seq', 1)"));
+    // the bank drop-down offers the names of the shared bank list
+    QTemporaryDir konstans;
+    {
+        QFile f(konstans.filePath(QStringLiteral("mnbrovidbanklista.txt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("117=OTP Bank Nyrt. \r\n100=Magyar Államkincstár\n107=CIB Bank Zrt.\n109=OTP Bank Nyrt.\n")
+                    .toUtf8());
+    }
+    dmKonstansok::ForrasMappa = konstans.path();
+    tvxtest::TKonstansScope konstansok;
     TPartnerForm form(nullptr, Feltetelek(7, {60, 66, 67, 68}));
+    dmKonstansok::ForrasMappa.clear();
     form.Megnyitas();
     auto* adoszam = form.findChild<TcxDBTextEdit*>(QStringLiteral("adoszam"));
     EXPECT_EQ(adoszam->StyleColor(), QColor(0xFF, 0x80, 0x80)) << "an empty tax number is light red";
 
     // an invalid bank account is marked
-    auto* bank = form.findChild<TcxDBTextEdit*>(QStringLiteral("bank"));
+    auto* bank = form.findChild<TcxDBComboBox*>(QStringLiteral("bank"));
+    ASSERT_NE(bank, nullptr);
+    EXPECT_EQ(bank->Items(), (QStringList{QStringLiteral("Magyar Államkincstár"), QStringLiteral("CIB Bank Zrt."),
+                                          QStringLiteral("OTP Bank Nyrt.")}));
     bank->SetEditingText(QStringLiteral("11773016-12345677"));
     EXPECT_EQ(bank->toolTip(), QStringLiteral("Nem érvényes magyar bankszámlaszám!"));
     EXPECT_TRUE(bank->StyleColor().isValid());

@@ -16,6 +16,8 @@
 #include "partners/crmkapcsolat.h"
 #include "partners/partner.h"
 #include "partners/partnerinit.h"
+#include "partners/partnerlapok.h"
+#include "partners/tervixproject.h"
 #include "partners/taskakereses.h"
 #include "partners/taskauzenetek.h"
 #include "partners/ujcrm.h"
@@ -635,3 +637,27 @@ TEST_F(CrmTest, LinkButtonPicksTheQuoteAndTheDialogButtonsFillTheTask)
 }
 
 }  // namespace
+
+// The start-up connects the contact delete guard to the CRM property count
+// (only the properties of contacts count) and the project's participants to
+// the contact card.
+TEST_F(CrmTest, StartUpGuardsContactsWithFilledPropertiesAndOpensTheCard)
+{
+    Db().Exec(QStringLiteral(
+        "insert into crm_extprops_kategoria (kod, nev, tabla) values (1, 'Kontakt', 'nev'), (2, 'Partner', 'partner');"
+        "insert into crm_extprops_props (kod, nev, tipus, kateg_kod) values (1, 'Hobbi', 'STR', 1), (2, 'Kor', 'STR', 1),"
+        " (3, 'Szektor', 'STR', 2);"
+        "insert into crm_extprops_adat (prop_kod, kapcsolt_kod, ertek_str) values (1, 11, 'horgászat'), (2, 11, '40'),"
+        " (3, 11, 'nyomda')"));
+    PartnerInit::Initialization();
+    ASSERT_TRUE(TervixProject::NevjegyMegnyitasProc);
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from nev where kod = 11"), true,
+                                                      QStringLiteral("kod")));
+    q->Open();
+    TDialogScript s;
+    s.Expect(QStringLiteral("Az adott tétel nem törölhető, mert kitöltött tulajdonságokkal rendelkezik (2 db)!"),
+             QStringLiteral("OK"), TDialogScript::Exact);
+    EXPECT_FALSE(PartnerLapok::KontaktTorles(q.get(), true));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Db().QueryValue("select count(*) from nev where kod = 11"), "1");
+}
