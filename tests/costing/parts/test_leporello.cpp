@@ -433,6 +433,7 @@ TEST_F(Leporello, PartnerInksAndTheOutsidePriceOfAnInk)
     const auto ar = [&] { return UjSzitatag::ArFrissites(sor.get(), lista.get()); };
     EXPECT_EQ(ar(), L("A cikkszám nem található!")) << "a row without its ink";
     ASSERT_TRUE(lista->Locate(L("id"), 501));
+    sor->Edit();
     UjSzitatag::FestekAlkalmazas(sor.get(), lista.get());
     EXPECT_EQ(sor->FieldByName(L("festekar"))->AsFloat(), 900);
     EXPECT_EQ(sor->FieldByName(L("terulet"))->AsFloat(), 1.1);
