@@ -156,6 +156,8 @@ bool TTagSzerkesztoAlap::UjTagLetrehozas(int AnyagMod)
     const int kod = FTag->FieldByName(QStringLiteral("kod"))->AsInteger();
     GetGyekData()->AddTagAutoKtg(kod);
     TagBetoltes(kod);
+    if (FLeiras.UjTagKesz)
+        FLeiras.UjTagKesz(*this);
     return true;
 }
 

@@ -96,6 +96,8 @@ struct TTagSzerkesztoLeiras {
     std::function<void(TTagSzerkesztoAlap& P)> MentesElott;
     // Runs after every load.
     std::function<void(TTagSzerkesztoAlap& P)> Betoltve;
+    // Runs once a new part is posted and loaded in edit state.
+    std::function<void(TTagSzerkesztoAlap& P)> UjTagKesz;
 };
 
 // The outcome of a save: saved (committed), costed, the engine's warnings

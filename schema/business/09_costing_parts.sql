@@ -109,3 +109,13 @@ CREATE TABLE plopapir (
     megjegyzes        varchar(250),
     volumen           double precision NOT NULL DEFAULT 0
 );
+
+-- Film casting: the PE materials with their consumptions in kg.
+CREATE TABLE peanyag (
+    id                serial PRIMARY KEY,
+    nev               varchar(100),
+    ar                double precision NOT NULL DEFAULT 0,
+    felfutes          double precision NOT NULL DEFAULT 0,
+    beallas           double precision NOT NULL DEFAULT 0,
+    atallas           double precision NOT NULL DEFAULT 0
+);
