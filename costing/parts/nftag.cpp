@@ -6,6 +6,7 @@
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/infotag.h"
 #include "costing/parts/plopapir.h"
+#include "costing/parts/tagkiloves.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kxsimpletranstools.h"
 #include "framework/tervixcommontools.h"
@@ -214,6 +215,8 @@ TNFTagForm::TNFTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwner)
     cbFestekkateg = ui.cbFestekkateg;
     btnNev = ui.btnNev;
     btnUjraszamol = ui.btnUjraszamol;
+    btnKiloves = ui.btnKiloves;
+    btnSzabvanyMeret = ui.btnSzabvanyMeret;
     btnOK = ui.btnOK;
     btnMegsem = ui.btnMegsem;
     Lista(cbGep, dsGep);
@@ -237,6 +240,12 @@ TNFTagForm::TNFTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwner)
     cbGepnorma->OnClick = [this](QObject*) { GepnormaValasztas(); };
     QObject::connect(btnNev, &QPushButton::clicked, this, [this] { NevClick(); });
     QObject::connect(btnUjraszamol, &QPushButton::clicked, this, [this] { UjraszamolClick(); });
+    QObject::connect(btnKiloves, &QPushButton::clicked, this, [this] {
+        TagKiloves::KilovesNezet(FP);
+        Frissites();
+    });
+    QObject::connect(btnSzabvanyMeret, &QPushButton::clicked, this,
+                     [this] { TagKiloves::SzabvanyMeret(FP, FUi->edFuto); });
     QObject::connect(btnOK, &QPushButton::clicked, this, [this] { OKClick(); });
     QObject::connect(btnMegsem, &QPushButton::clicked, this, [this] { MegsemClick(); });
     P.LezartValtozott = [this](bool) { Frissites(); };

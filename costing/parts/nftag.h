@@ -56,7 +56,7 @@ public:
     QGroupBox *grpAnyag, *grpNyomas;
     QLabel *lblIv, *lblProdukcio;
     TcxDBLookupComboBox *cbGep, *cbGepnorma, *cbFestekkateg;
-    TButton *btnNev, *btnUjraszamol, *btnOK, *btnMegsem;
+    TButton *btnNev, *btnUjraszamol, *btnKiloves, *btnSzabvanyMeret, *btnOK, *btnMegsem;
 
     // The part is loaded: the machine's categories, the derived labels and
     // the lock of a closed calculation.

@@ -165,7 +165,8 @@ TEST_F(NFTagSzerkeszto, ClosingOffTheCheapestCutLengthAsks)
 
 // A new part through the real roll picker: cancelled, nothing is stored;
 // chosen, the part has one piece, 4 front colours, the machine's first
-// categories, the material and the cut from the plotter computation.
+// categories, the material and the cut from the plotter computation; a
+// later material on the same machine leaves the categories.
 TEST_F(NFTagSzerkeszto, ANewPartComesFromTheRollPicker)
 {
     std::unique_ptr<TTervixQuery> m(CreateTervixQuery(nullptr, QStringLiteral("select * from munka where kod=9300")));
@@ -194,11 +195,26 @@ TEST_F(NFTagSzerkeszto, ANewPartComesFromTheRollPicker)
     }
     const int kod = p.TagKod();
     p.Iras();
+    const QString sor = QStringLiteral("select concat_ws('|', techkod, gep, oldal, szin1, gepnorma, festekkateg,"
+                                       " papirnev, vagottx, maxoldal, vagotty) from tag where kod=%1")
+                            .arg(kod);
+    EXPECT_EQ(Ertek(sor), QStringLiteral("24|930|1|4|71|72|Molinó 440|1000|1|700"));
+    // another material on the same machine keeps the chosen categories
+    p.Tag()->Edit();
+    p.Tag()->FieldByName(QStringLiteral("gepnorma"))->SetAsInteger(73);
+    p.Tag()->FieldByName(QStringLiteral("festekkateg"))->SetAsInteger(74);
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TSetNFPapForm"), [](TForm* f) {
+            qobject_cast<TSetNFPapForm*>(f)->ValasztClick();
+            return f->ModalResult();
+        });
+        EXPECT_EQ(p.AnyagValasztas(1), TValasztasEredmeny::OK);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    p.Iras();
     p.Bezaras();
-    EXPECT_EQ(Ertek(QStringLiteral("select concat_ws('|', techkod, gep, oldal, szin1, gepnorma, festekkateg, papirnev,"
-                                   " vagottx, maxoldal, vagotty) from tag where kod=%1")
-                        .arg(kod)),
-              QStringLiteral("24|930|1|4|71|72|Molinó 440|1000|1|700"));
+    EXPECT_EQ(Ertek(sor), QStringLiteral("24|930|1|4|73|74|Molinó 440|1000|1|700"));
     Db().Exec(QStringLiteral("delete from tag where kod=%1").arg(kod));
 }
 
