@@ -156,20 +156,7 @@ QString BezarasKerdes(TTagSzerkesztoAlap& P)
 
 void Regisztralas()
 {
-    TagSzerkeszto::Regisztralas(L("dmDigit.NFRegisztralas"),
-                                [](const TechnologiaRegisztracio::TTechRegisztracio&, TMunkaForm&) {
-                                    static TTagSzerkesztoAlap* p = nullptr;
-                                    static TNFTagForm* ablak = nullptr;
-                                    if (!p) {
-                                        p = new TTagSzerkesztoAlap(NFLeiras());
-                                        ablak = new TNFTagForm(*p);
-                                        p->Megjelenites = [](TTagSzerkesztoAlap&) {
-                                            ablak->Frissites();
-                                            return ablak->ShowModal() == mrOk;
-                                        };
-                                    }
-                                    return p;
-                                });
+    TagSzerkeszto::AblakosRegisztralas<TNFTagForm>(L("dmDigit.NFRegisztralas"), NFLeiras);
 }
 
 }  // namespace NFTag
@@ -289,11 +276,7 @@ bool TNFTagForm::BezarasEngedve()
 
 void TNFTagForm::OKClick()
 {
-    const TagSzerkeszto::TMentesEredmeny e = FP.Mentes();
-    const QStringList uzenet = e.Hibak + e.Figyelmeztetesek;
-    if (!uzenet.isEmpty())
-        frmTervixMsgDialog::TervixShowMessage(uzenet.join(QLatin1Char('\n')));
-    if (e.Mentve && BezarasEngedve())
+    if (FP.OkMentes() && BezarasEngedve())
         SetModalResult(mrOk);
 }
 

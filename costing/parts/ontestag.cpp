@@ -144,22 +144,8 @@ void ListOntesTagktg(TDataSet* t, TDataSet* Ktg)
 
 void Regisztralas()
 {
-    TagSzerkeszto::Regisztralas(
-        L("Ontestag.OntesRegisztralas"),
-        [](const TechnologiaRegisztracio::TTechRegisztracio&, TMunkaForm&) {
-            static TTagSzerkesztoAlap* p = nullptr;
-            static TOntesTagForm* ablak = nullptr;
-            if (!p) {
-                p = new TTagSzerkesztoAlap(OntesLeiras());
-                ablak = new TOntesTagForm(*p);
-                p->Megjelenites = [](TTagSzerkesztoAlap&) {
-                    ablak->Frissites();
-                    return ablak->ShowModal() == mrOk;
-                };
-            }
-            return p;
-        },
-        ListOntesTagktg);
+    TagSzerkeszto::AblakosRegisztralas<TOntesTagForm>(L("Ontestag.OntesRegisztralas"), OntesLeiras,
+                                                      ListOntesTagktg);
 }
 
 }  // namespace OntesTag
@@ -264,10 +250,6 @@ void TOntesTagForm::PlushozEgysegValtozas()
 
 void TOntesTagForm::OKClick()
 {
-    const TagSzerkeszto::TMentesEredmeny e = FP.Mentes();
-    const QStringList uzenet = e.Hibak + e.Figyelmeztetesek;
-    if (!uzenet.isEmpty())
-        frmTervixMsgDialog::TervixShowMessage(uzenet.join(QLatin1Char('\n')));
-    if (e.Mentve)
+    if (FP.OkMentes())
         SetModalResult(mrOk);
 }

@@ -290,6 +290,15 @@ TMentesEredmeny TTagSzerkesztoAlap::Mentes(bool Parbeszed)
     return e;
 }
 
+bool TTagSzerkesztoAlap::OkMentes()
+{
+    const TMentesEredmeny e = Mentes();
+    const QStringList uzenet = e.Hibak + e.Figyelmeztetesek;
+    if (!uzenet.isEmpty())
+        frmTervixMsgDialog::TervixShowMessage(uzenet.join(QLatin1Char('\n')));
+    return e.Mentve;
+}
+
 TMentesEredmeny TTagSzerkesztoAlap::Szamolas()
 {
     TMentesEredmeny e;

@@ -9,6 +9,7 @@
 
 #include "costing/editor/anyagvalaszto.h"
 #include "costing/parts/technologiaregisztracio.h"
+#include "platform/gui/forms.h"
 
 #include <QString>
 #include <QStringList>
@@ -172,6 +173,9 @@ public:
     // the errors say why; any other failure undoes the whole save and
     // raises. The part is reloaded in edit state afterwards.
     TMentesEredmeny Mentes(bool Parbeszed = true);
+    // Mentes with the dialogs, and the costing's errors and warnings shown
+    // in one message; true when saved (the window may close with OK).
+    bool OkMentes();
     // The same without the OK checks ("Számol" of the editors): posts,
     // costs and reloads; Ellenorzes stays empty.
     TMentesEredmeny Szamolas();
@@ -224,5 +228,29 @@ private:
 using TPresenterGyar =
     std::function<TTagSzerkesztoAlap*(const TechnologiaRegisztracio::TTechRegisztracio& R, TMunkaForm& Form)>;
 void Regisztralas(const QString& Rutin, TPresenterGyar Gyar, TTervixListTagktg KtgProc = {});
+
+// Registers an editor with its window, one of each for the program run:
+// the window is refreshed and shown modally for the calculation editor.
+template <class TAblak>
+void AblakosRegisztralas(const QString& Rutin, std::function<TTagSzerkesztoLeiras()> Leiras,
+                         TTervixListTagktg KtgProc = {})
+{
+    Regisztralas(
+        Rutin,
+        [Leiras = std::move(Leiras)](const TechnologiaRegisztracio::TTechRegisztracio&, TMunkaForm&) {
+            static TTagSzerkesztoAlap* p = nullptr;
+            static TAblak* ablak = nullptr;
+            if (!p) {
+                p = new TTagSzerkesztoAlap(Leiras());
+                ablak = new TAblak(*p);
+                p->Megjelenites = [](TTagSzerkesztoAlap&) {
+                    ablak->Frissites();
+                    return ablak->ShowModal() == mrOk;
+                };
+            }
+            return p;
+        },
+        std::move(KtgProc));
+}
 
 }  // namespace TagSzerkeszto
