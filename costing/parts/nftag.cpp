@@ -85,11 +85,13 @@ TTagSzerkesztoLeiras NFLeiras()
         t->FieldByName(L("szin1"))->SetAsInteger(4);
         ElsoKategoriak(t);
     };
-    // a machine changed in the picker brings its first categories
-    l.AnyagValasztas = [](TTagSzerkesztoAlap& P, int Mod) {
+    // a new part (in insert) copies each row the picker moves to (mode 0),
+    // "Név:" only on "Választ" (mode 1); a machine changed in the picker
+    // brings its first categories
+    l.AnyagValasztas = [](TTagSzerkesztoAlap& P, int) {
         TDataSet* t = P.Tag();
         const int gep = t->FieldByName(L("gep"))->AsInteger();
-        const bool ok = SetNFPap::GetSetNFPapForm()->SetNFPapir(t, P.Gep(), Mod);
+        const bool ok = SetNFPap::GetSetNFPapForm()->SetNFPapir(t, P.Gep(), t->State() == dsInsert ? 0 : 1);
         if (ok && t->FieldByName(L("gep"))->AsInteger() != gep)
             ElsoKategoriak(t);
         return ok ? TValasztasEredmeny::OK : TValasztasEredmeny::Megsem;

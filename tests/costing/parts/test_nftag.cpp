@@ -186,9 +186,9 @@ TEST_F(NFTagSzerkeszto, ANewPartComesFromTheRollPicker)
         TDialogScript s;
         s.ExpectForm(QStringLiteral("TSetNFPapForm"), [](TForm* f) {
             auto* v = qobject_cast<TSetNFPapForm*>(f);
+            EXPECT_FALSE(v->btnValaszt->isVisibleTo(v)) << "a new part picks in mode 0";
             EXPECT_TRUE(v->Valaszto()->Lista()->Locate(QStringLiteral("nev"), QStringLiteral("Molinó 440")));
-            v->ValasztClick();
-            return f->ModalResult();
+            return TModalResult(mrOk);
         });
         ASSERT_TRUE(p.UjTagLetrehozas(1));
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
@@ -206,7 +206,9 @@ TEST_F(NFTagSzerkeszto, ANewPartComesFromTheRollPicker)
     {
         TDialogScript s;
         s.ExpectForm(QStringLiteral("TSetNFPapForm"), [](TForm* f) {
-            qobject_cast<TSetNFPapForm*>(f)->ValasztClick();
+            auto* v = qobject_cast<TSetNFPapForm*>(f);
+            EXPECT_TRUE(v->btnValaszt->isVisibleTo(v)) << "\"Név:\" picks in mode 1";
+            v->ValasztClick();
             return f->ModalResult();
         });
         EXPECT_EQ(p.AnyagValasztas(1), TValasztasEredmeny::OK);
