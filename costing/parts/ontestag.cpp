@@ -203,11 +203,25 @@ TOntesTagForm::TOntesTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwn
     QObject::connect(btnOK, &QPushButton::clicked, this, [this] { OKClick(); });
     QObject::connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     P.LezartValtozott = [this](bool) { Frissites(); };
+    TervixFormDevExUnit::GlobalErtesitesList()->AddProc(
+        this, ErtesitesMethod(this, &TOntesTagForm::TervixErtesites, QStringLiteral("TervixErtesites")));
 }
 
 TOntesTagForm::~TOntesTagForm()
 {
+    TervixFormDevExUnit::GlobalErtesitesList()->RemoveProc(
+        ErtesitesMethod(this, &TOntesTagForm::TervixErtesites, QStringLiteral("TervixErtesites")));
     FP.LezartValtozott = nullptr;
+}
+
+void TOntesTagForm::TervixErtesites(TTervixEsemenyTipus ATipus, const QVariant&)
+{
+    if (ATipus != seKalkgeptorzs)
+        return;
+    FP.GepMegnyitas(true);
+    PEAnyagok->Close();
+    PEAnyagok->Open();
+    SetGepComboColor();
 }
 
 void TOntesTagForm::Frissites()

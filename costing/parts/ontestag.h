@@ -63,6 +63,8 @@ public:
     void PEClick();
     void PlushozEgysegValtozas();
     void OKClick();
+    // A change of the machine master reopens the machines and PE materials.
+    void TervixErtesites(TTervixEsemenyTipus ATipus, const QVariant& AParams);
 
 private:
     TagSzerkeszto::TTagSzerkesztoAlap& FP;

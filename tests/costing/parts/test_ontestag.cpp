@@ -9,6 +9,7 @@
 #include "costing/engine/kalkulacioinit.h"
 #include "costing/engine/techkontrollerunit.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixformdevexunit.h"
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
@@ -169,7 +170,8 @@ TEST_F(OntesSzerkeszto, ACancelledPickerStoresNoNewPart)
 
 // The window: the waste unit shows phoziv and "%" writes false, a PE chosen
 // in its combo brings its price and consumptions, a machine no longer
-// active turns the combo light red, OK saves and closes.
+// active turns the combo light red, a machine-master change reopens the
+// PE list, OK saves and closes.
 TEST_F(OntesSzerkeszto, TheWindowEditsThePart)
 {
     Db().Exec(QStringLiteral("update tag set phoziv=true where kod=95101"));
@@ -194,6 +196,11 @@ TEST_F(OntesSzerkeszto, TheWindowEditsThePart)
     p.Tag()->FieldByName(QStringLiteral("gep"))->SetAsInteger(951);
     f.SetGepComboColor();
     EXPECT_EQ(f.cbGep->palette().color(QPalette::Base), normal);
+    // a change of the machine master brings a new PE material to the list
+    Db().Exec(QStringLiteral("insert into peanyag (nev, ar) values ('MDPE', 650)"));
+    TervixFormDevExUnit::GlobalErtesitesList()->Execute(seKalkgeptorzs, QVariant());
+    EXPECT_EQ(f.PEAnyagok->RecordCount(), 3);
+    Db().Exec(QStringLiteral("delete from peanyag where nev='MDPE'"));
     f.SetModalResult(mrNone);
     f.btnOK->click();
     EXPECT_EQ(f.ModalResult(), mrOk);
