@@ -220,9 +220,10 @@ TEST_F(NFTagSzerkeszto, ANewPartComesFromTheRollPicker)
     Db().Exec(QStringLiteral("delete from tag where kod=%1").arg(kod));
 }
 
-// The window on the fixture parts: OK refuses with the check's text and
-// stays open, then saves and closes; "Mégsem" off the cheapest length asks
-// and "Nem" keeps the window; a closed calculation locks the groups.
+// The window on the fixture parts: a picked printing category writes its
+// norm; OK refuses with the check's text and stays open, then saves and
+// closes; "Mégsem" off the cheapest length asks and "Nem" keeps the
+// window; a closed calculation locks the groups.
 TEST_F(NFTagSzerkeszto, TheWindowSavesAndAsksBeforeClosing)
 {
     TTagSzerkesztoAlap p(NFTag::NFLeiras());
@@ -232,6 +233,11 @@ TEST_F(NFTagSzerkeszto, TheWindowSavesAndAsksBeforeClosing)
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Tekercses tag"));
     EXPECT_EQ(f.cbGepnorma->TextOfKey(71), QStringLiteral("Normál"));
     EXPECT_EQ(f.lblProdukcio->text(), QStringLiteral("1"));
+    // a printing category picked in its combo brings its norm at once
+    p.Tag()->FieldByName(QStringLiteral("nyomasiv"))->SetAsFloat(1);
+    f.cbGepnorma->PickRecord(f.cbGepnorma->RecNoOfKey(73));
+    EXPECT_EQ(p.Szoveg(QStringLiteral("gepnorma")) + u'|' + p.Szoveg(QStringLiteral("nyomasiv")), QStringLiteral("73|6"));
+    p.Tag()->FieldByName(QStringLiteral("gepnorma"))->SetAsInteger(71);
     p.Tag()->FieldByName(QStringLiteral("szin2"))->Clear();
     {
         TDialogScript s;
