@@ -13,7 +13,7 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/gui/dialogs.h"
-#include "tests/costing/engine/kalkdbsuite.h"
+#include "tests/costing/parts/tekercsszerkesztosuite.h"
 #include "tests/support/qtprinters.h"
 
 #include <QGroupBox>
@@ -25,7 +25,6 @@
 
 namespace {
 
-using TervixCommonTools::Nyomda;
 using namespace TagSzerkeszto;
 
 // 930 prices by the sheet (no turbo), 931 is a cutting plotter.
@@ -54,23 +53,10 @@ const char* const KoltsegOszlopok =
 const QString CKerdes = QStringLiteral(
     "Matrica: nem a legolcsóbb tekercshosszúsággal számol! (Legolcsóbb: 200,00 cm)\rBezárja az ablakot?");
 
-class NFTagSzerkeszto : public kalkteszt::KalkDbSuite {
+class NFTagSzerkeszto : public kalkteszt::TekercsSzerkesztoSuite {
 public:
-    static void SetUpTestSuite()
-    {
-        KalkDbSuite::SetUpTestSuite();
-        Db().Exec(QString::fromUtf8(CTorzs));
-        Nyomda.kod = 0;
-        Nyomda.MeretValto = 1000;
-        KalkulacioInit::Initialization();
-        GetGyekData()->RefreshLocalGep();
-    }
-    static void TearDownTestSuite()
-    {
-        KalkLebont();
-        Nyomda.MeretValto = 0;
-        KalkDbSuite::TearDownTestSuite();
-    }
+    static void SetUpTestSuite() { Elokeszites(CTorzs); }
+    static void TearDownTestSuite() { Lebontas(); }
 
 protected:
     static QString Oszlopok(int Tag)
@@ -79,7 +65,6 @@ protected:
                                    .arg(QLatin1String(KoltsegOszlopok))
                                    .arg(Tag));
     }
-    static QString Ertek(const QString& Sql) { return Db().QueryValue(Sql); }
 };
 
 TEST_F(NFTagSzerkeszto, OkRefusalsWithTheirExactMessages)

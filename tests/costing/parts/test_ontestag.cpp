@@ -14,7 +14,7 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/gui/dialogs.h"
-#include "tests/costing/engine/kalkdbsuite.h"
+#include "tests/costing/parts/tekercsszerkesztosuite.h"
 #include "tests/support/qtprinters.h"
 
 #include <QComboBox>
@@ -26,7 +26,6 @@
 
 namespace {
 
-using TervixCommonTools::Nyomda;
 using namespace TagSzerkeszto;
 
 const char* const CTorzs = R"SQL(
@@ -48,26 +47,10 @@ QString Sor(TDataSet* T)
     return c.join(QLatin1Char('|'));
 }
 
-class OntesSzerkeszto : public kalkteszt::KalkDbSuite {
+class OntesSzerkeszto : public kalkteszt::TekercsSzerkesztoSuite {
 public:
-    static void SetUpTestSuite()
-    {
-        KalkDbSuite::SetUpTestSuite();
-        Db().Exec(QString::fromUtf8(CTorzs));
-        Nyomda.kod = 0;
-        Nyomda.MeretValto = 1000;
-        KalkulacioInit::Initialization();
-        GetGyekData()->RefreshLocalGep();
-    }
-    static void TearDownTestSuite()
-    {
-        KalkLebont();
-        Nyomda.MeretValto = 0;
-        KalkDbSuite::TearDownTestSuite();
-    }
-
-protected:
-    static QString Ertek(const QString& Sql) { return Db().QueryValue(Sql); }
+    static void SetUpTestSuite() { Elokeszites(CTorzs); }
+    static void TearDownTestSuite() { Lebontas(); }
 };
 
 // The lines of two stored parts at rate 400: hours of heat-up and
