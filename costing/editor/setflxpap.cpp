@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 using TervixCommonTools::CrossTrans;
 
@@ -74,9 +75,11 @@ TAnyagValasztoLeiras Leiras(TSetFlxMod Mod, const QString& Mezo, bool FaceLathat
 
 bool SetFlxPapValasztas(TDataSet* Tag, bool AzonnalAtvesz, const QString& Mezo, TSetFlxMod Mod)
 {
-    static std::unique_ptr<TSetFlxPapForm, TFormDeleter> f;
+    // kept for the program run; not freed by the exit handlers, which run
+    // after the application object is gone
+    static QPointer<TSetFlxPapForm> f;
     if (!f)
-        f.reset(CreateForm<TSetFlxPapForm>(nullptr));
+        f = CreateForm<TSetFlxPapForm>(nullptr);
     return f->Valasztas(Tag, AzonnalAtvesz, Mezo, Mod);
 }
 

@@ -51,6 +51,8 @@ void JeloloKotes(QObject* Owner, QCheckBox* Jelolo, TDataSource* Forras, const Q
         Szerkesztes(d);
         d->FieldByName(Mezo)->SetAsBoolean(Be);
     });
+    // a row already open shows at once
+    frissit();
 }
 
 TDataSource* Forras(QObject* Owner, TDataSet* D, const QString& Nev)

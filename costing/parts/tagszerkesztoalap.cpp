@@ -185,6 +185,8 @@ bool TTagSzerkesztoAlap::UjTagLetrehozas(int AnyagMod)
     const int kod = FTag->FieldByName(QStringLiteral("kod"))->AsInteger();
     GetGyekData()->AddTagAutoKtg(kod);
     TagBetoltes(kod);
+    if (FLeiras.UjTagKesz)
+        FLeiras.UjTagKesz(*this);
     return true;
 }
 
@@ -332,6 +334,15 @@ TMentesEredmeny TTagSzerkesztoAlap::Mentes(bool Parbeszed)
     e = Szamolas();
     e.Ellenorzes = ellenorzes;
     return e;
+}
+
+bool TTagSzerkesztoAlap::OkMentes()
+{
+    const TMentesEredmeny e = Mentes();
+    const QStringList uzenet = e.Hibak + e.Figyelmeztetesek;
+    if (!uzenet.isEmpty())
+        frmTervixMsgDialog::TervixShowMessage(uzenet.join(QLatin1Char('\n')));
+    return e.Mentve;
 }
 
 TMentesEredmeny TTagSzerkesztoAlap::Szamolas()

@@ -9,6 +9,7 @@
 
 #include "costing/editor/anyagvalaszto.h"
 #include "costing/parts/technologiaregisztracio.h"
+#include "platform/gui/forms.h"
 
 #include <QHash>
 #include <QString>
@@ -103,6 +104,8 @@ struct TTagSzerkesztoLeiras {
     std::function<void(TTagSzerkesztoAlap& P)> MentesElott;
     // Runs after every load.
     std::function<void(TTagSzerkesztoAlap& P)> Betoltve;
+    // Runs once a new part is posted and loaded in edit state.
+    std::function<void(TTagSzerkesztoAlap& P)> UjTagKesz;
 };
 
 // The outcome of a save: saved (committed), costed, the engine's warnings
@@ -183,6 +186,9 @@ public:
     // the errors say why; any other failure undoes the whole save and
     // raises. The part is reloaded in edit state afterwards.
     TMentesEredmeny Mentes(bool Parbeszed = true);
+    // Mentes with the dialogs, and the costing's errors and warnings shown
+    // in one message; true when saved (the window may close with OK).
+    bool OkMentes();
     // The same without the OK checks ("Számol" of the editors): posts,
     // costs and reloads; Ellenorzes stays empty.
     TMentesEredmeny Szamolas();
@@ -267,6 +273,30 @@ void AblakosRegisztralas(const QString& Rutin, std::function<void()> Elotte = {}
             a->SetMunkaDataSet(Munka);
             return &a->Presenter();
         });
+}
+
+// Registers an editor with its window, one of each for the program run:
+// the window is refreshed and shown modally for the calculation editor.
+template <class TAblak>
+void LeirasosRegisztralas(const QString& Rutin, std::function<TTagSzerkesztoLeiras()> Leiras,
+                           TTervixListTagktg KtgProc = {})
+{
+    Regisztralas(
+        Rutin,
+        [Leiras = std::move(Leiras)](const TechnologiaRegisztracio::TTechRegisztracio&, TMunkaForm&) {
+            static TTagSzerkesztoAlap* p = nullptr;
+            static TAblak* ablak = nullptr;
+            if (!p) {
+                p = new TTagSzerkesztoAlap(Leiras());
+                ablak = new TAblak(*p);
+                p->Megjelenites = [](TTagSzerkesztoAlap&) {
+                    ablak->Frissites();
+                    return ablak->ShowModal() == mrOk;
+                };
+            }
+            return p;
+        },
+        std::move(KtgProc));
 }
 
 }  // namespace TagSzerkeszto

@@ -21,6 +21,8 @@
 #include "costing/parts/ktabla1.h"
 #include "costing/parts/ktglistaadatok.h"
 #include "costing/parts/ltekercstag.h"
+#include "costing/parts/nftag.h"
+#include "costing/parts/ontestag.h"
 #include "costing/parts/setbrokeranyagform.h"
 #include "costing/parts/tablaplotterszerkesztok.h"
 #include "costing/parts/tagbeagyazas.h"
@@ -120,6 +122,8 @@ void Initialization()
     };
     IvesTagForm::IvesTagRegisztralas();
     TablaPlotterSzerkesztok::Regisztralas();
+    NFTag::Regisztralas();
+    OntesTag::Regisztralas();
     InfoTag::Regisztralas();
     dmTekercs::Regisztralas();
     FlexoTag::Regisztralas();

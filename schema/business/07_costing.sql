@@ -391,6 +391,7 @@ CREATE TABLE tag (
     pesuly            double precision NOT NULL DEFAULT 0,
     pekg              double precision NOT NULL DEFAULT 0,
     pear              double precision NOT NULL DEFAULT 0,
+    penev             varchar(100),
     -- Web offset: widths of webs 2 to 4 (fixpapirx keeps them as entered), the
     -- press-side modifiers, the price per turn, the packing percent and the
     -- plate-change costs of the 431 and 5060 installations.

@@ -119,3 +119,13 @@ CREATE TABLE szfestek (
     terulet           double precision NOT NULL DEFAULT 0,
     vqnx_kzwcikkszam  varchar(50)
 );
+
+-- Film casting: the PE materials with their consumptions in kg.
+CREATE TABLE peanyag (
+    id                serial PRIMARY KEY,
+    nev               varchar(100),
+    ar                double precision NOT NULL DEFAULT 0,
+    felfutes          double precision NOT NULL DEFAULT 0,
+    beallas           double precision NOT NULL DEFAULT 0,
+    atallas           double precision NOT NULL DEFAULT 0
+);

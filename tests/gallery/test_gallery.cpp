@@ -76,6 +76,8 @@
 #include "costing/parts/ktabla1.h"
 #include "costing/parts/lapostagform.h"
 #include "costing/parts/ltekercstag.h"
+#include "costing/parts/nftag.h"
+#include "costing/parts/ontestag.h"
 #include "costing/parts/papirmutacio.h"
 #include "costing/parts/partnerteknyom.h"
 #include "costing/parts/plopapir.h"
@@ -306,6 +308,41 @@ QWidget* LaposTag(int Techkod)
     presenterek.push_back(std::make_unique<TagSzerkeszto::TTagSzerkesztoAlap>(l));
     presenterek.back()->TagBetoltes(kod);
     auto* f = new TAblak(*presenterek.back());
+    f->Frissites();
+    return f;
+}
+
+// The wide roll editor on a fixture part of the gallery's calculation.
+QWidget* NFTagAblak()
+{
+    DefaultPgConnection()->ExecSQL(
+        QStringLiteral("insert into tag (kod, munka, techkod, oldal, db, szin1, szin2, meretx, merety, maxoldal, futo,"
+                       " papirnev, papirar, vagottx, vagotty, megj, formavaltaskell) values (824, 801, 24, 1, 2, 4, 0,"
+                       " 1000, 700, 1, 10, 'Molinó 440', 1.2, 1370, 700, 'Vinyl nyomat', true)"
+                       " on conflict (kod) do nothing"));
+    static std::vector<std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap>> presenterek;
+    presenterek.push_back(std::make_unique<TagSzerkeszto::TTagSzerkesztoAlap>(NFTag::NFLeiras()));
+    presenterek.back()->TagBetoltes(824);
+    auto* f = new TNFTagForm(*presenterek.back());
+    f->Frissites();
+    return f;
+}
+
+// The film-casting editor on a fixture part of the gallery's calculation.
+QWidget* OntesTagAblak()
+{
+    DefaultPgConnection()->ExecSQL(
+        QStringLiteral("insert into peanyag (nev, ar, felfutes, beallas, atallas) select 'LDPE 20', 600, 40, 15, 8"
+                       " where not exists (select 1 from peanyag)"));
+    DefaultPgConnection()->ExecSQL(
+        QStringLiteral("insert into tag (kod, munka, techkod, oldal, maxoldal, meretx, rendelt, megj, papirnev, papirx,"
+                       " papirsuly, papirar, penev, pear, pefelfutes, pebeallas, peatallas, pesuly, raallaskell)"
+                       " values (851, 801, 51, 1, 1, 480, 12000, 'Öntött fólia', 'Kraft 60', 500, 60, 0.35,"
+                       " 'LDPE 20', 600, 40, 15, 8, 20, true) on conflict (kod) do nothing"));
+    static std::vector<std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap>> presenterek;
+    presenterek.push_back(std::make_unique<TagSzerkeszto::TTagSzerkesztoAlap>(OntesTag::OntesLeiras()));
+    presenterek.back()->TagBetoltes(851);
+    auto* f = new TOntesTagForm(*presenterek.back());
     f->Frissites();
     return f;
 }
@@ -561,6 +598,8 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TVKNumPadForm, "Tervix"),
     GALLERY_MADE(TTablaTagForm, "Táblás tag", [] { return LaposTag<TTablaTagForm>(23); }),
     GALLERY_MADE(TPTagForm, "Plotter tag", [] { return LaposTag<TPTagForm>(22); }),
+    GALLERY_MADE(TNFTagForm, "Tekercses tag", [] { return NFTagAblak(); }),
+    GALLERY_MADE(TOntesTagForm, "Öntés tag", [] { return OntesTagAblak(); }),
     GALLERY_MADE(TDigitTagForm, "Digitális tag", [] { return LaposTag<TDigitTagForm>(20); }),
     GALLERY_MADE(TScreenTagForm, "Screen tag", [] { return LaposTag<TScreenTagForm>(25); }),
     GALLERY_MADE(TSzitaTagForm, "Szita tag", [] { return LaposTag<TSzitaTagForm>(30); }),
