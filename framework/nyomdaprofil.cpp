@@ -141,3 +141,6 @@ bool TNyomdaProfil::FlexoOfszetLemez() const { return KodIn({5088}); }
 bool TNyomdaProfil::TekercsAnyagArM2() const { return !KodIn({379, 5056, 325, 485}); }
 bool TNyomdaProfil::TekercsAnyagArKg() const { return KodIn({6039}); }
 bool TNyomdaProfil::PlotterAnyagDigitalis() const { return KodIn({369, 5055}); }
+bool TNyomdaProfil::TekercsesUjTagNegySzin() const { return Csalad431(); }
+bool TNyomdaProfil::TekercsesMontirvazlatEllenorzesNelkul() const { return Csalad431(); }
+bool TNyomdaProfil::TekercsesPapirArFtKg() const { return Csalad1() || Csalad427(); }

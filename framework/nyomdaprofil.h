@@ -171,6 +171,11 @@ public:
     bool TekercsAnyagArKg() const;           // 6039: roll materials priced per kg, with their volume
     bool PlotterAnyagDigitalis() const;      // 369, 5055: the plotter master is "Digitális tekercses anyagok"
 
+    // Roll-fed part editor.
+    bool TekercsesUjTagNegySzin() const;                // 431, 5060: a new roll-fed part prints 4 + 4 colours
+    bool TekercsesMontirvazlatEllenorzesNelkul() const; // 431, 5060: OK skips the imposition template comparison
+    bool TekercsesPapirArFtKg() const;                  // 1, 111, 1111, 427, 10427: the paper price reads "Ft/kg"
+
 private:
     int FKod;
     TTechnologiak FKapcsolok;

@@ -56,12 +56,25 @@ TAnyagValasztoLeiras Leiras()
     return l;
 }
 
-TSetRPapForm* GetSetRPapForm()
+namespace {
+std::unique_ptr<TSetRPapForm, TFormDeleter>& Peldany()
 {
     static std::unique_ptr<TSetRPapForm, TFormDeleter> f;
+    return f;
+}
+}  // namespace
+
+TSetRPapForm* GetSetRPapForm()
+{
+    auto& f = Peldany();
     if (!f)
         f.reset(CreateForm<TSetRPapForm>(nullptr));
     return f.get();
+}
+
+void SetRPapFormFelszabaditas()
+{
+    Peldany().reset();
 }
 
 }  // namespace SetRPap

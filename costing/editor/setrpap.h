@@ -53,5 +53,7 @@ namespace SetRPap {
 
 // The shared picker, created on first use.
 TSetRPapForm* GetSetRPapForm();
+// Frees the shared picker (before the application ends).
+void SetRPapFormFelszabaditas();
 
 }  // namespace SetRPap

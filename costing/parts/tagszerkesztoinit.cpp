@@ -21,6 +21,7 @@
 #include "costing/parts/setbrokeranyagform.h"
 #include "costing/parts/tablaplotterszerkesztok.h"
 #include "costing/parts/technologiaregisztracio.h"
+#include "costing/parts/tekercsestag.h"
 #include "costing/parts/ujktabla.h"
 #include "framework/tervixopciotabla.h"
 
@@ -100,6 +101,7 @@ void Initialization()
     TablaPlotterSzerkesztok::Regisztralas();
     InfoTag::Regisztralas();
     dmTekercs::Regisztralas();
+    TekercsesTagForm::Regisztralas();
     FlexoTag::Regisztralas();
     Ivesites::IvesitesPapirValasztasProc = [](TDataSet* Tag, int Mod) {
         return SetNFPap::GetSetNFPapForm()->SetIvesitesPapir(Tag, Mod);
