@@ -476,13 +476,13 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TTagBontForm, "Tag megbontása"),
     GALLERY_MADE(TTekercsesTagForm, "Tekercses tag", [] {
         DefaultPgConnection()->ExecSQL(QStringLiteral(
-            "insert into gep (kod, nev, techkod, maxy) values (961, 'Rotáció', 10, 630) on conflict do nothing;"
+            "insert into gep (kod, nev, techkod, maxy) values (971, 'Rotáció', 10, 630) on conflict do nothing;"
             "insert into levezetes (kod, nev, gep, ivenx, iveny, szalirany, margo) values"
-            " (961, 'Hajtogató', 961, 2, 3, '||', 6) on conflict do nothing;"
+            " (971, 'Hajtogató', 971, 2, 3, '||', 6) on conflict do nothing;"
             "insert into munka (kod, taska, cim, pld, meretx, merety) values (9961, 1, 'Címke', 10000, 98, 60)"
             " on conflict do nothing;"
             "insert into tag (kod, munka, techkod, gep, levezetes, oldal, maxoldal, palya, szin1, szin2, meretx,"
-            " merety, papirnev, papirsuly, papirx, megj) values (99611, 9961, 10, 961, 961, 2, 12, 2.5, 4, 0, 98, 60,"
+            " merety, papirnev, papirsuly, papirx, megj) values (99611, 9961, 10, 971, 971, 2, 12, 2.5, 4, 0, 98, 60,"
             " 'Offset 80', 80, 320, 'Címke') on conflict do nothing;"));
         GetGyekData()->RefreshLocalGep();
         auto* f = CreateForm<TTekercsesTagForm>(nullptr);
