@@ -21,6 +21,10 @@ namespace EgyszeruTagok {
 // puts the row into edit before the tick is written.
 void JeloloKotes(QObject* Owner, QCheckBox* Jelolo, TDataSource* Forras, const QString& Mezo,
                  std::function<void(TDataSet* D)> Szerkesztes);
+// A data source named Nev on D, owned by Owner.
+TDataSource* Forras(QObject* Owner, TDataSet* D, const QString& Nev);
+// Puts a browsed row into edit.
+void Szerkesztesbe(TDataSet* d);
 }  // namespace EgyszeruTagok
 
 class TInfoTagAlapForm : public TTervixDevExForm {

@@ -249,10 +249,7 @@ TSetPalyakForm::TSetPalyakForm(TDataSource* Tag, QObject* AOwner)
     edPapirx[1] = FUi->edPapirx2;
     edPapirx[2] = FUi->edPapirx3;
     edPapirx[3] = FUi->edPapirx4;
-    EgyszeruTagok::JeloloKotes(this, chFixpapirx, ds, QStringLiteral("fixpapirx"), [](TDataSet* d) {
-        if (d->State() == dsBrowse)
-            d->Edit();
-    });
+    EgyszeruTagok::JeloloKotes(this, chFixpapirx, ds, QStringLiteral("fixpapirx"), EgyszeruTagok::Szerkesztesbe);
     connect(chFixpapirx, &QCheckBox::toggled, this, [this] { Beallitas(); });
     FUi->btnBezaras->SetModalResult(mrOk);
 }
@@ -280,25 +277,12 @@ void TSetPalyakForm::Beallitas()
 namespace {
 
 QPointer<TTekercsesTagForm> TekercsesForm;
-QPointer<TMunkaForm> RegisztraloMunkaForm;
+QPointer<TMunkaForm> TekercsesMunkaForm;
 
-const char* const Piros = "background-color: rgb(255, 128, 128)";   // 8421631
-
-TDataSource* Forras(QObject* Owner, TDataSet* D, const QString& Nev)
-{
-    auto* s = new TDataSource(Owner);
-    s->setObjectName(Nev);
-    s->SetDataSet(D);
-    return s;
-}
-
-void Szerkesztesbe(TDataSet* d)
-{
-    if (d->State() == dsBrowse)
-        d->Edit();
-}
+const char* const TekercsesPiros = "background-color: rgb(255, 128, 128)";   // 8421631
 
 }  // namespace
+
 
 TTekercsesTagForm::TTekercsesTagForm(QObject* AOwner)
     : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTekercsesTagForm>())
@@ -309,9 +293,9 @@ TTekercsesTagForm::TTekercsesTagForm(QObject* AOwner)
     TTagSzerkesztoAlap& p = *FPresenter;
     FLevezetes = CreateTervixQuery(this, QStringLiteral("select *  from levezetes where gep=:kod order by nev"), false);
     FLevezetes->SetName(QStringLiteral("levezetes"));
-    dsTag = Forras(this, p.Tag(), QStringLiteral("dsTag"));
-    dsGep = Forras(this, p.Gep(), QStringLiteral("dsGep"));
-    dsLevezetes = Forras(this, FLevezetes, QStringLiteral("dsLevezetes"));
+    dsTag = EgyszeruTagok::Forras(this, p.Tag(), QStringLiteral("dsTag"));
+    dsGep = EgyszeruTagok::Forras(this, p.Gep(), QStringLiteral("dsGep"));
+    dsLevezetes = EgyszeruTagok::Forras(this, FLevezetes, QStringLiteral("dsLevezetes"));
     Ui::TTekercsesTagForm& ui = *FUi;
     ui.setupUi(this);
     setWindowTitle(p.Leiras().Felirat);
@@ -369,13 +353,13 @@ TTekercsesTagForm::TTekercsesTagForm(QObject* AOwner)
         {chFrezeles, "frezeles"}, {ui.chMosas, "mosaskell"}, {ui.chMontir, "montir"},    {ui.chMasol, "masol"},
         {ui.chBeig, "nobeig"},   {ui.chRaallas, "raallaskell"}, {ui.chFormavaltas, "formavaltaskell"}};
     for (const auto& [ch, mezo] : jelolok)
-        JeloloKotes(this, ch, dsTag, QLatin1String(mezo), Szerkesztesbe);
+        JeloloKotes(this, ch, dsTag, QLatin1String(mezo), EgyszeruTagok::Szerkesztesbe);
     connect(chLcs, &QCheckBox::toggled, this, [this] { Jelolok(); });
     connect(chFix, &QCheckBox::toggled, this, [this] { Jelolok(); });
     connect(cbFixpld, &QComboBox::activated, this, [this](int i) {
         if (FBetoltes || FPresenter->TagKod() < 0)
             return;
-        Szerkesztesbe(FPresenter->Tag());
+        EgyszeruTagok::Szerkesztesbe(FPresenter->Tag());
         FPresenter->Tag()->FieldByName(QStringLiteral("fixpld"))->SetAsBoolean(i == 1);
     });
     connect(cbPalya, &QComboBox::activated, this, [this](int i) { PalyaValtozas(i); });
@@ -384,7 +368,7 @@ TTekercsesTagForm::TTekercsesTagForm(QObject* AOwner)
     connect(btnTPapirx, &QPushButton::clicked, this, [this] {
         if (FPresenter->TagKod() < 0 || FPresenter->Lezart())
             return;
-        Szerkesztesbe(FPresenter->Tag());
+        EgyszeruTagok::Szerkesztesbe(FPresenter->Tag());
         FPresenter->Tag()->FieldByName(QStringLiteral("papirx"))->SetAsInteger(FTPapirx);
     });
     connect(btnNev, &QPushButton::clicked, this, [this] {
@@ -548,7 +532,7 @@ void TTekercsesTagForm::Szamitottak()
 void TTekercsesTagForm::GepAllapot()
 {
     const bool ismert = FPresenter->GepIsmert();
-    cbGep->setStyleSheet(ismert ? QString() : QLatin1String(Piros));
+    cbGep->setStyleSheet(ismert ? QString() : QLatin1String(TekercsesPiros));
     btnPalyak->setVisible(ismert && FPresenter->Szam(QStringLiteral("palya")) > 1);
 }
 
@@ -559,7 +543,7 @@ void TTekercsesTagForm::Setlev()
     if (FLevezetes->IsEmpty() || FLevezetes->Locate(QStringLiteral("kod"), p.Egesz(QStringLiteral("levezetes"))))
         return;
     FLevezetes->First();
-    Szerkesztesbe(p.Tag());
+    EgyszeruTagok::Szerkesztesbe(p.Tag());
     p.Tag()->FieldByName(QStringLiteral("levezetes"))->SetAsInteger(
         FLevezetes->FieldByName(QStringLiteral("kod"))->AsInteger());
 }
@@ -591,7 +575,7 @@ void TTekercsesTagForm::PalyaValtozas(int Index)
     if (Index < 0 || FPresenter->TagKod() < 0 || FPresenter->Lezart())
         return;
     const double palya = cbPalya->itemData(Index).toDouble();
-    Szerkesztesbe(FPresenter->Tag());
+    EgyszeruTagok::Szerkesztesbe(FPresenter->Tag());
     FPresenter->Tag()->FieldByName(QStringLiteral("palya"))->SetAsFloat(palya);
     GepAllapot();
     btnPalyak->setVisible(palya != 1);
@@ -619,8 +603,8 @@ void TTekercsesTagForm::OkClick(bool Kovetkezo)
         Frissites();
         return;
     }
-    if (RegisztraloMunkaForm)
-        RegisztraloMunkaForm->KovetkezoTagEdit = Kovetkezo;
+    if (TekercsesMunkaForm)
+        TekercsesMunkaForm->KovetkezoTagEdit = Kovetkezo;
     SetModalResult(mrOk);
 }
 
@@ -663,7 +647,7 @@ void Regisztralas()
 {
     TagSzerkeszto::Regisztralas(QStringLiteral("dmTekercs.TekercsRegisztralas"),
                                 [](const TechnologiaRegisztracio::TTechRegisztracio&, TMunkaForm& Form) {
-                                    RegisztraloMunkaForm = &Form;
+                                    TekercsesMunkaForm = &Form;
                                     return GetTekercsesTagForm()->Presenter();
                                 });
 }
