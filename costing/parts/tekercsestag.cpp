@@ -100,9 +100,14 @@ TagSzerkeszto::TTagSzerkesztoLeiras Leiras(const TNyomdaProfil& Profil)
     l.TechKod = 10;
     l.GepSQL = QStringLiteral("select * from gep where techkod=10 and aktiv=true order by kod");
     // Mode 1 (a new part) copies the paper on every move of the list.
+    // Mode 0 ("Név:") presets the weight filter to the part's grammage.
     l.AnyagValasztas = [](TTagSzerkesztoAlap& P, int Mod) {
-        return SetRPap::GetSetRPapForm()->SetTekPapir(P.Tag(), Mod == 1) ? TValasztasEredmeny::OK
-                                                                          : TValasztasEredmeny::Megsem;
+        TSetRPapForm* f = SetRPap::GetSetRPapForm();
+        if (Mod == 0) {
+            f->chkSuly->setChecked(true);
+            f->cbSuly->SetEditValue(P.Szam(QStringLiteral("papirsuly")));
+        }
+        return f->SetTekPapir(P.Tag(), Mod == 1) ? TValasztasEredmeny::OK : TValasztasEredmeny::Megsem;
     };
     const bool negySzin = Profil.TekercsesUjTagNegySzin();
     l.UjTagAlap = [negySzin](TTagSzerkesztoAlap& P) {

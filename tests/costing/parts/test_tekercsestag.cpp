@@ -305,6 +305,14 @@ TEST_F(TekercsesSzerkeszto, TheWindowOffscreenWithTheFixturePart)
         EXPECT_FALSE(w->cbGep->styleSheet().isEmpty());
         t->FieldByName(QStringLiteral("gep"))->SetAsInteger(21);
         EXPECT_TRUE(w->cbGep->styleSheet().isEmpty());
+        // "Név:" opens the roll paper picker filtered by the part's grammage
+        script.ExpectForm(QStringLiteral("TSetRPapForm"), [&](TForm* pf) {
+            auto* r = qobject_cast<TSetRPapForm*>(pf);
+            EXPECT_TRUE(r->chkSuly->isChecked());
+            EXPECT_DOUBLE_EQ(r->cbSuly->EditValue().toDouble(), 80);
+            return mrCancel;
+        });
+        w->btnNev->click();
         t->FieldByName(QStringLiteral("levezetes"))->SetAsInteger(3);
         // 24 pages fill the 12-page double imposition: no split offer
         t->FieldByName(QStringLiteral("oldal"))->SetAsInteger(24);
@@ -320,6 +328,7 @@ TEST_F(TekercsesSzerkeszto, TheWindowOffscreenWithTheFixturePart)
     Db().Exec(QStringLiteral("update tag set palya=2.5, fixpapirx=false, meretx=210, papirx=500 where kod=97001"));
     ASSERT_TRUE(Szamol(9700).Sikeres());
     TekercsesTagForm::TekercsesTagFormFelszabaditas();
+    SetRPap::SetRPapFormFelszabaditas();
 }
 
 // The registration adds "Új tekercs" and the edit procedure of technology
