@@ -151,3 +151,6 @@ bool TNyomdaProfil::PlotterUjIvmeret() const { return KodIn({325, 485}); }
 bool TNyomdaProfil::OldalParossagNelkul() const { return KodIn({325, 485, 369, 5055}); }
 bool TNyomdaProfil::ScreenOldalParossagNelkul() const { return KodIn({325, 369, 5055}); }
 bool TNyomdaProfil::SzitaArTipus() const { return KodIn({450}); }
+bool TNyomdaProfil::TekercsesUjTagNegySzin() const { return Csalad431(); }
+bool TNyomdaProfil::TekercsesMontirvazlatEllenorzesNelkul() const { return Csalad431(); }
+bool TNyomdaProfil::TekercsesPapirArFtKg() const { return Csalad1() || Csalad427(); }

@@ -191,6 +191,11 @@ public:
     // Screen parts: the price type instead of the sheet price (450).
     bool SzitaArTipus() const;
 
+    // Roll-fed part editor.
+    bool TekercsesUjTagNegySzin() const;                // 431, 5060: a new roll-fed part prints 4 + 4 colours
+    bool TekercsesMontirvazlatEllenorzesNelkul() const; // 431, 5060: OK skips the imposition template comparison
+    bool TekercsesPapirArFtKg() const;                  // 1, 111, 1111, 427, 10427: the paper price reads "Ft/kg"
+
 private:
     int FKod;
     TTechnologiak FKapcsolok;

@@ -80,9 +80,9 @@ TInfoTagAlapForm::TInfoTagAlapForm(TTagSzerkesztoLeiras Leiras, QObject* AOwner)
       FUi(std::make_unique<Ui::TInfoTagAlapForm>())
 {
     TTagSzerkesztoAlap& p = *FPresenter;
-    dsTag = Forras(this, p.Tag(), QStringLiteral("dsTag"));
-    dsMunka = Forras(this, nullptr, QStringLiteral("dsMunka"));
-    dsGep = Forras(this, p.Gep(), QStringLiteral("dsGep"));
+    dsTag = EgyszeruTagok::Forras(this, p.Tag(), QStringLiteral("dsTag"));
+    dsMunka = EgyszeruTagok::Forras(this, nullptr, QStringLiteral("dsMunka"));
+    dsGep = EgyszeruTagok::Forras(this, p.Gep(), QStringLiteral("dsGep"));
     FUi->setupUi(this);
     setWindowTitle(p.Leiras().Felirat);
     cbFixzu = FUi->cbFixzu;
@@ -105,14 +105,14 @@ TInfoTagAlapForm::TInfoTagAlapForm(TTagSzerkesztoLeiras Leiras, QObject* AOwner)
     FUi->cbFixpld->SetItems({QStringLiteral("pld"), QStringLiteral("db/pld")});
 
     using EgyszeruTagok::JeloloKotes;
-    JeloloKotes(this, FUi->cbFixzu, dsTag, QStringLiteral("fixzu"), Szerkesztesbe);
-    JeloloKotes(this, FUi->cbElovagas, dsTag, QStringLiteral("raallaskell"), Szerkesztesbe);
-    JeloloKotes(this, FUi->cbRagasztas, dsTag, QStringLiteral("formavaltaskell"), Szerkesztesbe);
-    JeloloKotes(this, FUi->cbStancolas, dsTag, QStringLiteral("nobeig"), Szerkesztesbe);
+    JeloloKotes(this, FUi->cbFixzu, dsTag, QStringLiteral("fixzu"), EgyszeruTagok::Szerkesztesbe);
+    JeloloKotes(this, FUi->cbElovagas, dsTag, QStringLiteral("raallaskell"), EgyszeruTagok::Szerkesztesbe);
+    JeloloKotes(this, FUi->cbRagasztas, dsTag, QStringLiteral("formavaltaskell"), EgyszeruTagok::Szerkesztesbe);
+    JeloloKotes(this, FUi->cbStancolas, dsTag, QStringLiteral("nobeig"), EgyszeruTagok::Szerkesztesbe);
     connect(FUi->cbFixzu, &QCheckBox::toggled, this, [this] { FixSzabaly(); });
     // The plus-waste unit: "%" then "ív"; index 1 is phoziv.
     connect(FUi->cbPhoziv, &QComboBox::activated, this, [this](int i) {
-        Szerkesztesbe(FPresenter->Tag());
+        EgyszeruTagok::Szerkesztesbe(FPresenter->Tag());
         FPresenter->Tag()->FieldByName(QStringLiteral("phoziv"))->SetAsBoolean(i == 1);
     });
     connect(FUi->btnKiloves, &QPushButton::clicked, this, [this] {

@@ -27,6 +27,7 @@
 #include "costing/parts/tablaplotterszerkesztok.h"
 #include "costing/parts/tagbeagyazas.h"
 #include "costing/parts/technologiaregisztracio.h"
+#include "costing/parts/tekercsestag.h"
 #include "costing/parts/ujktabla.h"
 #include "costing/parts/ujszitatag.h"
 #include "framework/tervixopciotabla.h"
@@ -126,6 +127,7 @@ void Initialization()
     OntesTag::Regisztralas();
     InfoTag::Regisztralas();
     dmTekercs::Regisztralas();
+    TekercsesTagForm::Regisztralas();
     FlexoTag::Regisztralas();
     Ivesites::IvesitesPapirValasztasProc = [](TDataSet* Tag, int Mod) {
         return SetNFPap::GetSetNFPapForm()->SetIvesitesPapir(Tag, Mod);

@@ -244,6 +244,8 @@ CREATE TABLE tag (
     palya             double precision NOT NULL DEFAULT 0,
     futo              double precision NOT NULL DEFAULT 0,
     ful               boolean NOT NULL DEFAULT false,
+    -- milling across the web adds the delivery mode's mm per label
+    frezeles          boolean NOT NULL DEFAULT false,
     tag_szonyeg       boolean NOT NULL DEFAULT false,
     henger            double precision NOT NULL DEFAULT 0,
     prody             double precision NOT NULL DEFAULT 0,
@@ -1057,7 +1059,21 @@ CREATE TABLE levezetes (
     nyomasmod         double precision NOT NULL DEFAULT 1,
     hozmod            double precision NOT NULL DEFAULT 1,
     beigido           double precision NOT NULL DEFAULT 0,
-    beigiv            double precision NOT NULL DEFAULT 0
+    beigiv            double precision NOT NULL DEFAULT 0,
+    -- the roll-fed press of the mode, labels along and across the web,
+    -- bleed, grain ("||" along), edge margin, mm added for a tab and per
+    -- label for milling, the mode's imposition template
+    gep               integer,
+    ivenx             integer NOT NULL DEFAULT 0,
+    iveny             integer NOT NULL DEFAULT 0,
+    dupla             boolean NOT NULL DEFAULT false,
+    kifutox           double precision NOT NULL DEFAULT 0,
+    kifutoy           double precision NOT NULL DEFAULT 0,
+    szalirany         varchar(10),
+    margo             double precision NOT NULL DEFAULT 0,
+    ful               double precision NOT NULL DEFAULT 0,
+    frezeles          double precision NOT NULL DEFAULT 0,
+    montirvazlatkod   integer
 );
 CREATE TABLE leporellobeig (
     kod               serial PRIMARY KEY,

@@ -325,3 +325,23 @@ TEST(NyomdaProfil, FlatPartEditorVariantsByCode)
         }
     }
 }
+
+TEST(NyomdaProfil, RollFedEditorVariantsByCode)
+{
+    using P = bool (TNyomdaProfil::*)() const;
+    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
+    const Case cases[] = {
+        {"TekercsesUjTagNegySzin", &TNyomdaProfil::TekercsesUjTagNegySzin, {431, 5060}},
+        {"TekercsesMontirvazlatEllenorzesNelkul", &TNyomdaProfil::TekercsesMontirvazlatEllenorzesNelkul, {431, 5060}},
+        {"TekercsesPapirArFtKg", &TNyomdaProfil::TekercsesPapirArFtKg, {1, 111, 1111, 427, 10427}},
+    };
+    const int kodok[] = {0, 1, 11, 111, 1111, 11111, 427, 4270, 10427, 431, 5060, 4310, 390, 100};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nev);
+        for (int kod : kodok) {
+            SCOPED_TRACE(kod);
+            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
+            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
+        }
+    }
+}

@@ -81,6 +81,7 @@
 #include "costing/parts/papirmutacio.h"
 #include "costing/parts/partnerteknyom.h"
 #include "costing/parts/plopapir.h"
+#include "costing/parts/tekercsestag.h"
 #include "costing/parts/settpap.h"
 #include "costing/parts/szitaszinpanel.h"
 #include "costing/parts/tabpapir.h"
@@ -178,6 +179,7 @@
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "platform/db/datasource.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/pgconnection.h"
 #include "platform/grid/datasetexportsource.h"
@@ -541,6 +543,34 @@ const QList<TGalleryWindow>& Windows()
         return static_cast<QWidget*>(f);
     }),
     GALLERY_WINDOW(TTagBontForm, "Tag megbontása"),
+    GALLERY_MADE(TTekercsesTagForm, "Tekercses tag", [] {
+        DefaultPgConnection()->ExecSQL(QStringLiteral(
+            "insert into gep (kod, nev, techkod, maxy) values (971, 'Rotáció', 10, 630) on conflict do nothing;"
+            "insert into levezetes (kod, nev, gep, ivenx, iveny, szalirany, margo) values"
+            " (971, 'Hajtogató', 971, 2, 3, '||', 6) on conflict do nothing;"
+            "insert into munka (kod, taska, cim, pld, meretx, merety) values (9961, 1, 'Címke', 10000, 98, 60)"
+            " on conflict do nothing;"
+            "insert into tag (kod, munka, techkod, gep, levezetes, oldal, maxoldal, palya, szin1, szin2, meretx,"
+            " merety, papirnev, papirsuly, papirx, megj) values (99611, 9961, 10, 971, 971, 2, 12, 2.5, 4, 0, 98, 60,"
+            " 'Offset 80', 80, 320, 'Címke') on conflict do nothing;"));
+        GetGyekData()->RefreshLocalGep();
+        auto* f = CreateForm<TTekercsesTagForm>(nullptr);
+        TTervixQuery* munka = CreateTervixQuery(f, QStringLiteral("select * from munka where kod = 9961"));
+        munka->Open();
+        f->SetMunkaDataSet(munka);
+        f->TagBetoltes(99611);
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_MADE(TSetPalyakForm, "Pálya beállítások", [] {
+        auto* ds = new TDataSource(nullptr);
+        TTervixQuery* tag = CreateTervixQuery(ds, QStringLiteral("select * from tag where kod = 99611"));
+        tag->Open();
+        ds->SetDataSet(tag);
+        auto* f = new TSetPalyakForm(ds);
+        ds->setParent(f);
+        f->Beallitas();
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_WINDOW(TTaskakeresesForm, "Táska keresés"),
     GALLERY_WINDOW(TTaskaUzenetekForm, "Saját üzenetek"),
     GALLERY_WINDOW(TTervixEmailForm, "E-mail küldés"),
