@@ -698,6 +698,7 @@ CREATE TABLE gep (
     mbal              double precision NOT NULL DEFAULT 0,
     mfent             double precision NOT NULL DEFAULT 0,
     mlent             double precision NOT NULL DEFAULT 0,
+    palyakoz          double precision NOT NULL DEFAULT 0,  -- lane gap of label parts (mm)
     szinenkent        boolean NOT NULL DEFAULT false,
     ivre              boolean NOT NULL DEFAULT false,
     szitasavos        boolean NOT NULL DEFAULT false,
