@@ -3,6 +3,7 @@
 #include "costing/editor/munka.h"
 #include "costing/editor/setflxpap.h"
 #include "costing/engine/gyekdatamodule.h"
+#include "costing/engine/kalkmotor.h"
 #include "costing/parts/dflxkiloves.h"
 #include "costing/parts/flxkiloves.h"
 #include "costing/parts/framektglistak.h"
@@ -24,6 +25,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLocale>
 #include <QPointer>
 
 #include <algorithm>
@@ -306,6 +309,66 @@ double TFlexoTagPresenter::MunkaPld() const
     return q->IsEmpty() ? 0 : Mezo(q.get(), "pld")->AsFloat();
 }
 
+FlexoGeometria::TFlexoSzarmaztatott TFlexoTagPresenter::Szarmaztatott()
+{
+    TDataSet* t = FP->Tag();
+    if (!t->Active() || t->IsEmpty())
+        return {};
+    TDataSet* g = GepKereses() ? FP->Gep() : nullptr;
+    const auto gep = [g](const char* n) { return g ? Mezo(g, n)->AsFloat() : 0.0; };
+    const auto sz = [t](const char* n) { return Mezo(t, n)->AsFloat(); };
+    FlexoGeometria::TFlexoTagAdatok a;
+    a.TechKod = Mezo(t, "techkod")->AsInteger();
+    a.Szonyeg = Mezo(t, "tag_szonyeg")->AsBoolean();
+    a.L = KalkMotor::TagMeretXTechSzerint(t);
+    a.W = KalkMotor::TagMeretYTechSzerint(t);
+    a.Nezj = sz("nezj");
+    a.Nezb = sz("nezb");
+    a.Nezf = sz("nezf");
+    a.GepMJobb = gep("mjobb");
+    a.GepMBal = gep("mbal");
+    a.GepMaxY = gep("maxy");
+    a.Prody = static_cast<int>(sz("prody"));
+    a.Henger = sz("henger");
+    a.Futo = sz("futo");
+    a.Vagottx = sz("vagottx");
+    a.Palyakoz = sz("palyakoz");
+    a.Palya = static_cast<int>(sz("palya"));
+    a.Maxoldal = Mezo(t, "maxoldal")->AsInteger();
+    a.Tomlo = Mezo(t, "tag_tomlo")->AsInteger();
+    a.Kifutos = TNyomdaProfil::Aktualis().FlexoKifuto();
+    a.Szerkeszto42 = FFormTechKod == 42;
+    a.Rendelesme = Mezo(t, "rendelesme")->AsInteger();
+    a.Rendelt = sz("rendelt");
+    a.Db = sz("db");
+    a.Pld = MunkaPld();
+    return FlexoGeometria::Szarmaztatott(a);
+}
+
+void TFlexoTagPresenter::PalyaszamMasolas()
+{
+    const int n = Szarmaztatott().Palyaszam;
+    Szerkesztesbe(FP->Tag());
+    if (FFormTechKod == 42)
+        Mezo(FP->Tag(), "maxoldal")->SetAsInteger(n);
+    else
+        Mezo(FP->Tag(), "palya")->SetAsFloat(n);
+}
+
+void TFlexoTagPresenter::FutasprodMasolas()
+{
+    const int n = Szarmaztatott().Futasprod;
+    Szerkesztesbe(FP->Tag());
+    Mezo(FP->Tag(), "prody")->SetAsFloat(n);
+}
+
+void TFlexoTagPresenter::TekercsszelMasolas()
+{
+    const int n = Szarmaztatott().Tekercsszel;
+    Szerkesztesbe(FP->Tag());
+    Mezo(FP->Tag(), "vagottx")->SetAsFloat(n);
+}
+
 namespace {
 
 void AblakosRegisztralas(const QString& Rutin, int Tech)
@@ -395,8 +458,13 @@ TFlexoTagForm::TFlexoTagForm(int FormTechKod, QObject* AOwner)
             regi(s, f);
         if (f && f->FieldName().compare(QLatin1String("gep"), Qt::CaseInsensitive) == 0)
             FSz->GepValtozott();
+        Szarmaztatottak();
     };
 
+    connect(FUi->btnFutasprod, &QPushButton::clicked, this, [this] { FSz->FutasprodMasolas(); });
+    connect(FUi->btnPalyaszam, &QPushButton::clicked, this, [this] { FSz->PalyaszamMasolas(); });
+    FUi->btnTekercsszel->setToolTip(QStringLiteral("Kalkulált minimum"));
+    connect(FUi->btnTekercsszel, &QPushButton::clicked, this, [this] { FSz->TekercsszelMasolas(); });
     connect(FUi->btnAnyag, &QPushButton::clicked, this, [this] { FSz->P().AnyagValasztas(0); });
     for (TButton* b : {FUi->btnAuto, FUi->btnAuto1})
         connect(b, &QPushButton::clicked, this, [this] {
@@ -458,6 +526,19 @@ void TFlexoTagForm::TagBetoltes(int Kod)
     TDataSet* t = FSz->P().Tag();
     if (!t->IsEmpty())
         FUi->cbRendelesme->setCurrentIndex(Mezo(t, "rendelesme")->AsInteger());
+    Szarmaztatottak();
+}
+
+void TFlexoTagForm::Szarmaztatottak()
+{
+    TDataSet* t = FSz->P().Tag();
+    if (!t->Active() || t->IsEmpty())
+        return;
+    const FlexoGeometria::TFlexoSzarmaztatott d = FSz->Szarmaztatott();
+    FUi->lblGap->setText(QLocale().toString(d.Gap, 'f', 3));
+    FUi->lblFutasprod->setText(QString::number(d.Futasprod));
+    FUi->lblPalyaszam->setText(QString::number(d.Palyaszam));
+    FUi->lblTekercsszel->setText(QString::number(d.Tekercsszel));
 }
 
 void TFlexoTagForm::KontrollBeallitas()

@@ -5,6 +5,7 @@
 // instance serves decides its items, its new-part defaults and the final
 // derivations of its saves.
 
+#include "costing/parts/flexogeometria.h"
 #include "costing/parts/tagszerkesztoalap.h"
 #include "costing/parts/tekfelgep.h"
 #include "framework/tervixformdevexunit.h"
@@ -79,6 +80,14 @@ public:
     void SetGepExtrak();
     // The calculation's copies: the bound calculation row, else the stored one.
     double MunkaPld() const;
+    // The derived values of the part on its machine (strips, gap, labels
+    // per round, lanes that fit, minimum roll width, pieces).
+    FlexoGeometria::TFlexoSzarmaztatott Szarmaztatott();
+    // The copy buttons: lanes into maxoldal (42) or palya, labels per round
+    // into prody, the minimum roll width into vagottx.
+    void PalyaszamMasolas();
+    void FutasprodMasolas();
+    void TekercsszelMasolas();
 
 private:
     int FFormTechKod;
@@ -117,6 +126,8 @@ public:
     bool OkClick();
     // "Számol": saves and costs the calculation.
     TagSzerkeszto::TMentesEredmeny SzamolClick();
+    // Shows the derived values of the part.
+    void Szarmaztatottak();
 
 protected:
     void DoShow() override;

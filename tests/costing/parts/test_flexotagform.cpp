@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -243,6 +244,34 @@ TEST_F(FlexoSzerkeszto, AnExtraTheNewPressLacksIsDeletedOnOk)
               QStringLiteral("47|4.5"));
 }
 
+TEST_F(FlexoSzerkeszto, DerivedValuesOfThePartAndTheirCopyButtons)
+{
+    // 76.3 x 50 mm on the 320 mm cylinder, 4 a round, 3 lanes on 250 mm.
+    TFlexoTagPresenter sz(40);
+    sz.P().TagBetoltes(97001);
+    FlexoGeometria::TFlexoSzarmaztatott d = sz.Szarmaztatott();
+    EXPECT_NEAR(d.Gap, 3.7, 1e-9);
+    EXPECT_EQ(d.Futasprod, 4);
+    EXPECT_EQ(d.Palyaszam, 5);
+    EXPECT_EQ(d.Tekercsszel, 150);
+    sz.PalyaszamMasolas();
+    sz.TekercsszelMasolas();
+    sz.P().Tag()->FieldByName(QStringLiteral("henger"))->SetAsFloat(300);
+    sz.FutasprodMasolas();
+    EXPECT_EQ(sz.P().Egesz(QStringLiteral("palya")), 5);
+    EXPECT_EQ(sz.P().Egesz(QStringLiteral("vagottx")), 250);
+    EXPECT_EQ(sz.P().Egesz(QStringLiteral("prody")), 3);
+    sz.P().Bezaras();
+    // Technology 42 counts its lanes in maxoldal.
+    TFlexoTagPresenter dig(42);
+    dig.P().TagBetoltes(97002);
+    dig.P().Tag()->FieldByName(QStringLiteral("vagottx"))->SetAsFloat(160);
+    dig.PalyaszamMasolas();
+    EXPECT_EQ(dig.P().Egesz(QStringLiteral("maxoldal")), 3);
+    EXPECT_EQ(dig.Szarmaztatott().Tekercsszel, 150);
+    dig.P().Bezaras();
+}
+
 TEST_F(FlexoSzerkeszto, TheWindowShowsItsTechnologysItemsOnTheGoldenPart)
 {
     struct Eset {
@@ -272,6 +301,9 @@ TEST_F(FlexoSzerkeszto, TheWindowShowsItsTechnologysItemsOnTheGoldenPart)
             f.Presenter().Tag()->FieldByName(QStringLiteral("gep"))->SetAsInteger(47);
             EXPECT_DOUBLE_EQ(f.Presenter().Szam(QStringLiteral("palyakoz")), 4.5);
             f.Presenter().Tag()->FieldByName(QStringLiteral("gep"))->SetAsInteger(41);
+            EXPECT_EQ(static_cast<QLabel*>(elem("lblPalyaszam"))->text(), QStringLiteral("4")) << "3 mm lane gap on 250 mm";
+            static_cast<QPushButton*>(elem("btnTekercsszel"))->click();
+            EXPECT_EQ(f.Presenter().Egesz(QStringLiteral("vagottx")), 3 * 50 + 3 * 3) << "with press 41's lane gap";
             f.Presenter().Tag()->FieldByName(QStringLiteral("henger"))->SetAsFloat(0);
             TDialogScript s;
             s.Expect(QStringLiteral("Nincs henger! Bezárja az ablakot?"), QStringLiteral("Nem"), TDialogScript::Exact);
