@@ -9,6 +9,7 @@
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/infotag.h"
 #include "costing/parts/meretkeplet.h"
+#include "costing/parts/tagbeagyazas.h"
 #include "costing/parts/technologiaregisztracio.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kxsimpletranstools.h"
@@ -60,16 +61,6 @@ int Mm(double v)
     return static_cast<int>(std::trunc(v));
 }
 
-// The part defaults every roll technology shares.
-void KozosAlap(TDataSet* Tag)
-{
-    Mezo(Tag, "volumen")->SetAsFloat(0);
-    Mezo(Tag, "vagas")->SetAsInteger(1);
-    Mezo(Tag, "oldal")->SetAsInteger(2);
-    Mezo(Tag, "fotojel")->SetAsString(QStringLiteral("-"));
-    Mezo(Tag, "papirnev")->SetAsString(QStringLiteral("?"));
-}
-
 void PartnerAlap(TDataSet* Tag, int Partner)
 {
     GetGyekData()->SetPartnerTekNyom(Tag, Partner);
@@ -79,34 +70,28 @@ void PartnerAlap(TDataSet* Tag, int Partner)
 
 namespace FlexoTag {
 
+// The values of each technology are the embedded editors' defaults.
 void FlexoUjTagAlap(TDataSet* Tag, int Partner)
 {
-    KozosAlap(Tag);
-    Mezo(Tag, "futo")->SetAsFloat(0);
+    TagBeagyazas::UjTagAlap(40, Tag, Partner);
     PartnerAlap(Tag, Partner);
 }
 
 void OfszetTekercsUjTagAlap(TDataSet* Tag, int Partner)
 {
-    KozosAlap(Tag);
+    TagBeagyazas::UjTagAlap(43, Tag, Partner);
     PartnerAlap(Tag, Partner);
 }
 
 void FoliaUjTagAlap(TDataSet* Tag, int Partner)
 {
-    KozosAlap(Tag);
-    Mezo(Tag, "maxoldal")->SetAsInteger(1);
-    Mezo(Tag, "merety")->SetAsFloat(1000);
-    Mezo(Tag, "rendelesme")->SetAsInteger(0);
+    TagBeagyazas::UjTagAlap(45, Tag, Partner);
     PartnerAlap(Tag, Partner);
 }
 
 void KonfekcioUjTagAlap(TDataSet* Tag, int Partner)
 {
-    KozosAlap(Tag);
-    Mezo(Tag, "gep")->SetAsInteger(TechnologiaRegisztracio::InfoGepLetrehozas());
-    if (TNyomdaProfil::Aktualis().Csomagolo())
-        Mezo(Tag, "tag_kiszertipus")->SetAsInteger(1);
+    TagBeagyazas::UjTagAlap(46, Tag, Partner);
     PartnerAlap(Tag, Partner);
 }
 
@@ -133,7 +118,8 @@ TKontrollok KontrollBeallitas(int T, const TNyomdaProfil& P, bool FlexoProgram)
         l[QLatin1String(n)] = T != 45;
     for (const char* n : {"lcKlisekeszites", "lcBeigazitas"})
         l[QLatin1String(n)] = in({40, 43});
-    l[QStringLiteral("lcVerzioPld")] = T == 45;
+    if (T == 45)
+        l[QStringLiteral("lcVerzioPld")] = true;
     l[QStringLiteral("lcLaminalas")] = !FlexoProgram && !P.Csomagolo() && !P.FlexoLaminalasNelkul();
     k.CimkekozFelirat = in({45, 46}) ? QStringLiteral("Gap (mm):") : QStringLiteral("Címkeköz (mm):");
     k.VerzioPldRendelt = T == 45;
@@ -385,12 +371,56 @@ void AblakosRegisztralas(const QString& Rutin, int Tech)
     });
 }
 
+// The items a page builder hides and shows before the technology's own.
+struct TLapBeallitas {
+    int Tech;
+    std::initializer_list<const char*> Rejtett, Lathato;
+};
+const TLapBeallitas LapBeallitasok[] = {
+    {40, {}, {}},
+    {45, {"lcVerzioPld", "lcKeszmeret", "lcSzin", "lcPrody", "lcKisflexoGombok", "lcLaminalas"}, {"lcFlexoMennyiseg"}},
+    {42, {"lcPrody"}, {"lcVerzioPld", "lcCimkekoz"}},
+    {46, {"lcPrody"}, {"lcCimkekoz"}},
+    {43, {}, {"lcVerzioPld"}},
+};
+
+void LapLetrehozas(int Tech, TTagTechFormKezelo& Kezelo, TDataSet* Munka, std::function<void(QObject*)> Mentve)
+{
+    auto* f = new TFlexoTagForm(Tech, nullptr);
+    Application()->OwnForm(f);
+    f->SetTagElmentveEvent(std::move(Mentve));
+    f->SetMunkaDataSet(Munka);
+    for (const TLapBeallitas& b : LapBeallitasok)
+        if (b.Tech == Tech) {
+            for (const char* n : {"lcNev", "lcBtnOk", "lcBtnMegsem"})
+                f->SetElemLathato(QLatin1String(n), false);
+            for (const char* n : b.Rejtett)
+                f->SetElemLathato(QLatin1String(n), false);
+            for (const char* n : b.Lathato)
+                f->SetElemLathato(QLatin1String(n), true);
+            if (Tech == 46 && TNyomdaProfil::Aktualis().Csomagolo())
+                f->SetElemLathato(QStringLiteral("lcSzin"), false);
+        }
+    Kezelo.Techkod = Tech;
+    Kezelo.LayoutControll = f->LayoutControll;
+    Kezelo.SetLezart = [f](bool Lezart) { f->Presenter().SetLezart(Lezart); };
+    Kezelo.tagBetoltes = [f](int Kod) { f->TagBetoltes(Kod); };
+    Kezelo.dTag = f->Presenter().Tag();
+    Kezelo.MentesBtnClick = [f](QObject*) { f->MentesClick(); };
+    f->KontrollBeallitas();
+}
+
 }  // namespace
 
 void Regisztralas()
 {
     AblakosRegisztralas(QStringLiteral("FlexoTag.FlexoRegisztralas"), 40);
     AblakosRegisztralas(QStringLiteral("OfszetTekercsRegisztralas"), 43);
+    for (const TLapBeallitas& b : LapBeallitasok)
+        TagBeagyazas::RegisterLapEpito(b.Tech, [Tech = b.Tech](TTagTechFormKezelo& Kezelo, TDataSet* Munka, bool,
+                                                               std::function<void(QObject*)> Mentve, QObject*) {
+            LapLetrehozas(Tech, Kezelo, Munka, std::move(Mentve));
+        });
 }
 
 }  // namespace FlexoTagSzerkeszto
@@ -509,6 +539,7 @@ TFlexoTagForm::TFlexoTagForm(int FormTechKod, QObject* AOwner)
             w->setEnabled(!Lezart);
     };
     p.Megjelenites = [this](TTagSzerkesztoAlap&) { return ShowModal() == mrOk; };
+    FUi->lcVerzioPld->setVisible(false);
     KontrollBeallitas();
 }
 
@@ -586,6 +617,39 @@ TMentesEredmeny TFlexoTagForm::SzamolClick()
     if (!e.Hibak.isEmpty())
         frmTervixMsgDialog::TervixErrorMessage(Tr(e.Hibak.join(QLatin1Char('\n'))));
     return e;
+}
+
+void TFlexoTagForm::SetElemLathato(const QString& Elem, bool Lathato)
+{
+    if (Elem == QLatin1String("lcBtnOk"))
+        FUi->btnOK->setVisible(Lathato);
+    else if (Elem == QLatin1String("lcBtnMegsem"))
+        FUi->btnMegsem->setVisible(Lathato);
+    else if (QWidget* w = findChild<QWidget*>(Elem))
+        w->setVisible(Lathato);
+}
+
+bool TFlexoTagForm::MentesClick()
+{
+    TTagSzerkesztoAlap& p = FSz->P();
+    QString u;
+    if (!FSz->Bezarhato(u) && !frmTervixMsgDialog::TervixQuestion(Tr(u + QStringLiteral(" Elmenti a tagot?"))))
+        return false;
+    p.Iras();
+    p.SetLezart(true);
+    TDataSet* m = dsMunka->DataSet();
+    TDataSet* t = p.Tag();
+    if (m && m->Active() && !m->IsEmpty()) {
+        if (FSz->FormTechKod() == 40 && Mezo(m, "pld")->AsInteger() != Mezo(t, "db")->AsInteger()) {
+            Szerkesztesbe(m);
+            Mezo(m, "pld")->SetAsFloat(Mezo(t, "db")->AsInteger());
+        }
+        if (m->State() != dsBrowse)
+            m->Post();
+    }
+    if (FTagElmentve)
+        FTagElmentve(this);
+    return true;
 }
 
 void TFlexoTagForm::DoShow()

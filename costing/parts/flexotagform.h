@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class TDataSet;
@@ -100,7 +101,8 @@ private:
 // The description of the editor of a technology.
 TagSzerkeszto::TTagSzerkesztoLeiras FlexoLeiras(int FormTechKod);
 
-// Registers the flexo (40) and offset roll (43) editors.
+// Registers the flexo (40) and offset roll (43) editors and the page
+// builders of the embedded editors (40, 42, 43, 45, 46).
 void Regisztralas();
 
 }  // namespace FlexoTagSzerkeszto
@@ -128,6 +130,13 @@ public:
     TagSzerkeszto::TMentesEredmeny SzamolClick();
     // Shows the derived values of the part.
     void Szarmaztatottak();
+    // An item of the form by name (lcBtnOk, lcBtnMegsem: the buttons).
+    void SetElemLathato(const QString& Elem, bool Lathato);
+    // "Mentés" of an embedded page: the machine-width question, the part
+    // saved, the page locked, a flexo part's pieces into the calculation's
+    // copies, then the host told.
+    bool MentesClick();
+    void SetTagElmentveEvent(std::function<void(QObject* Sender)> Event) { FTagElmentve = std::move(Event); }
 
 protected:
     void DoShow() override;
@@ -135,4 +144,5 @@ protected:
 private:
     std::unique_ptr<FlexoTagSzerkeszto::TFlexoTagPresenter> FSz;
     std::unique_ptr<Ui::TFlexoTagForm> FUi;
+    std::function<void(QObject* Sender)> FTagElmentve;
 };

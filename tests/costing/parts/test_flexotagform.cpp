@@ -5,11 +5,13 @@
 // the window offscreen on the golden part.
 #include "costing/parts/flexotagform.h"
 
+#include "costing/parts/tagbeagyazas.h"
 #include "framework/nyomdaprofil.h"
 #include "platform/db/datasource.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/layoutcontrol.h"
 #include "tests/costing/engine/tekercssuite.h"
 
 #include <QCheckBox>
@@ -312,6 +314,49 @@ TEST_F(FlexoSzerkeszto, TheWindowShowsItsTechnologysItemsOnTheGoldenPart)
         }
         f.Presenter().Bezaras();
     }
+}
+
+TEST_F(FlexoSzerkeszto, AnEmbeddedPageAsksBeforeSavingThenLocksAndTellsTheHost)
+{
+    Regisztralas();
+    Db().Exec(QStringLiteral("update tag set henger=1, db=30000 where kod=97001"));
+    std::unique_ptr<TTervixQuery> munka(CreateTervixQuery(nullptr, QStringLiteral("select * from munka where kod=:kod"),
+                                                          true, QStringLiteral("kod")));
+    munka->SetUpdatingTable(QStringLiteral("munka"));
+    munka->ParamByName(QStringLiteral("kod"))->SetAsInteger(9700);
+    munka->Open();
+    TTagTechFormKezelo k;
+    int mentve = 0;
+    ASSERT_TRUE(TagBeagyazas::Letrehozas(40, k, munka.get(), false, [&mentve](QObject*) { ++mentve; }, nullptr));
+    EXPECT_EQ(k.Techkod, 40);
+    ASSERT_TRUE(k.LayoutControll && k.dTag && k.MentesBtnClick && k.tagBetoltes && k.SetLezart);
+    k.tagBetoltes(97001);
+    k.dTag->FieldByName(QStringLiteral("megj"))->SetAsString(QStringLiteral("lapon"));
+    auto* f = qobject_cast<TFlexoTagForm*>(k.LayoutControll->window());
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->findChild<QWidget*>(QStringLiteral("lcNev"))->isHidden());
+    EXPECT_TRUE(f->findChild<QWidget*>(QStringLiteral("btnMegsem"))->isHidden());
+    {
+        TDialogScript s;
+        s.Expect(QStringLiteral("Nincs henger! Elmenti a tagot?"), QStringLiteral("Nem"), TDialogScript::Exact);
+        k.MentesBtnClick(nullptr);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(mentve, 0);
+    EXPECT_NE(Ertek(QStringLiteral("select megj from tag where kod=97001")), QStringLiteral("lapon"));
+    {
+        TDialogScript s;
+        s.Expect(QStringLiteral("Nincs henger! Elmenti a tagot?"), QStringLiteral("Igen"), TDialogScript::Exact);
+        k.MentesBtnClick(nullptr);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(mentve, 1);
+    EXPECT_TRUE(f->Presenter().Lezart()) << "the page locks itself after saving";
+    EXPECT_EQ(Ertek(QStringLiteral("select megj from tag where kod=97001")), QStringLiteral("lapon"));
+    EXPECT_EQ(Ertek(QStringLiteral("select pld::int from munka where kod=9700")), QStringLiteral("30000"))
+        << "the flexo part's pieces become the calculation's copies";
+    f->Presenter().Bezaras();
+    Db().Exec(QStringLiteral("update munka set pld=1 where kod=9700; update tag set henger=320, db=0 where kod=97001"));
 }
 
 }  // namespace
