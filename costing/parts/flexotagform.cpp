@@ -61,8 +61,9 @@ int Mm(double v)
     return static_cast<int>(std::trunc(v));
 }
 
-void PartnerAlap(TDataSet* Tag, int Partner)
+void TechUjTagAlap(int Tech, TDataSet* Tag, int Partner)
 {
+    TagBeagyazas::UjTagAlap(Tech, Tag, Partner);
     GetGyekData()->SetPartnerTekNyom(Tag, Partner);
 }
 
@@ -71,29 +72,10 @@ void PartnerAlap(TDataSet* Tag, int Partner)
 namespace FlexoTag {
 
 // The values of each technology are the embedded editors' defaults.
-void FlexoUjTagAlap(TDataSet* Tag, int Partner)
-{
-    TagBeagyazas::UjTagAlap(40, Tag, Partner);
-    PartnerAlap(Tag, Partner);
-}
-
-void OfszetTekercsUjTagAlap(TDataSet* Tag, int Partner)
-{
-    TagBeagyazas::UjTagAlap(43, Tag, Partner);
-    PartnerAlap(Tag, Partner);
-}
-
-void FoliaUjTagAlap(TDataSet* Tag, int Partner)
-{
-    TagBeagyazas::UjTagAlap(45, Tag, Partner);
-    PartnerAlap(Tag, Partner);
-}
-
-void KonfekcioUjTagAlap(TDataSet* Tag, int Partner)
-{
-    TagBeagyazas::UjTagAlap(46, Tag, Partner);
-    PartnerAlap(Tag, Partner);
-}
+void FlexoUjTagAlap(TDataSet* Tag, int Partner) { TechUjTagAlap(40, Tag, Partner); }
+void OfszetTekercsUjTagAlap(TDataSet* Tag, int Partner) { TechUjTagAlap(43, Tag, Partner); }
+void FoliaUjTagAlap(TDataSet* Tag, int Partner) { TechUjTagAlap(45, Tag, Partner); }
+void KonfekcioUjTagAlap(TDataSet* Tag, int Partner) { TechUjTagAlap(46, Tag, Partner); }
 
 }  // namespace FlexoTag
 
@@ -425,17 +407,7 @@ void Regisztralas()
 
 }  // namespace FlexoTagSzerkeszto
 
-namespace {
-
-TDataSource* Forras(QObject* Owner, TDataSet* D, const QString& Nev)
-{
-    auto* s = new TDataSource(Owner);
-    s->setObjectName(Nev);
-    s->SetDataSet(D);
-    return s;
-}
-
-}  // namespace
+using EgyszeruTagok::Forras;
 
 TFlexoTagForm::TFlexoTagForm(int FormTechKod, QObject* AOwner)
     : TTervixDevExForm(AOwner),

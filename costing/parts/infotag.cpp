@@ -45,10 +45,6 @@ void JeloloKotes(QObject* Owner, QCheckBox* Jelolo, TDataSource* Forras, const Q
     });
 }
 
-}  // namespace EgyszeruTagok
-
-namespace {
-
 TDataSource* Forras(QObject* Owner, TDataSet* D, const QString& Nev)
 {
     auto* s = new TDataSource(Owner);
@@ -56,6 +52,12 @@ TDataSource* Forras(QObject* Owner, TDataSet* D, const QString& Nev)
     s->SetDataSet(D);
     return s;
 }
+
+}  // namespace EgyszeruTagok
+
+namespace {
+
+using EgyszeruTagok::Forras;
 
 void Szerkesztesbe(TDataSet* d)
 {

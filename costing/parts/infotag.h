@@ -21,6 +21,8 @@ namespace EgyszeruTagok {
 // puts the row into edit before the tick is written.
 void JeloloKotes(QObject* Owner, QCheckBox* Jelolo, TDataSource* Forras, const QString& Mezo,
                  std::function<void(TDataSet* D)> Szerkesztes);
+// A data source of the form named Nev on D.
+TDataSource* Forras(QObject* Owner, TDataSet* D, const QString& Nev);
 }  // namespace EgyszeruTagok
 
 class TInfoTagAlapForm : public TTervixDevExForm {
