@@ -346,9 +346,9 @@ const QList<TGalleryWindow>& Windows()
             " where not exists (select 1 from hengerek where gep=971);"
             "insert into munka (kod, taska, cim, pld, meretx, merety) values (9971, 1, 'Címke', 30000, 96, 50)"
             " on conflict do nothing;"
-            "insert into tag (kod, munka, techkod, gep, henger, palya, prody, vagottx, szin1, szin2, rendelt,"
-            " papirnev, megj, montir, masol) values (99711, 9971, 40, 971, 320, 3, 4, 250, 4, 1, 30000,"
-            " 'PP fehér 60', 'Címke', true, true) on conflict do nothing;"));
+            "insert into tag (kod, munka, techkod, gep, meretx, merety, henger, palya, prody, vagottx, palyakoz,"
+            " szin1, szin2, rendelt, papirnev, megj, montir, masol) values (99711, 9971, 40, 971, 76, 50, 320, 3,"
+            " 4, 250, 3, 4, 1, 30000, 'PP fehér 60', 'Címke', true, true) on conflict do nothing;"));
         auto* f = CreateForm<TFlexoTagForm>(nullptr);
         TTervixQuery* munka = CreateTervixQuery(f, QStringLiteral("select * from munka where kod = 9971"));
         munka->Open();
