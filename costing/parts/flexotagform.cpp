@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QColor>
 #include <QLocale>
 #include <QPointer>
 
@@ -120,6 +121,22 @@ void TagMentes(TDataSet* Tag, double MunkaPld, int FormTechKod)
         const double lapok = Mezo(Tag, "palya")->AsFloat() * Mezo(Tag, "prody")->AsFloat() * 2;
         Mezo(Tag, "maxoldal")->SetAsInteger(static_cast<int>(std::llround(lapok)));
     }
+}
+
+TFigyelmeztetesek Figyelmeztetesek(double Palya, double Prody, double Vagottx, int Tekercsszel, int PalyaSzam,
+                                   int Tekmennypalya, double Gap, bool FlexoProgram)
+{
+    TFigyelmeztetesek f;
+    f.Palya = !(Palya > 0);
+    f.Prody = !(Prody > 0);
+    f.Vagottx = Vagottx < Tekercsszel;
+    // No delivery lanes given: nothing to divide by.
+    f.Tekmennypalya = Tekmennypalya != 0 && PalyaSzam % Tekmennypalya != 0;
+    if (FlexoProgram)
+        f.Gap = Gap != 0 ? TSzin::Rozsaszin : TSzin::Normal;
+    else
+        f.Gap = Gap < 0 ? TSzin::Piros : Gap < 1 ? TSzin::Rozsaszin : TSzin::Normal;
+    return f;
 }
 
 bool Bezarhato(TDataSet* Tag, TDataSet* Gep, int FormTechKod, QString& Uzenet)
@@ -542,6 +559,21 @@ void TFlexoTagForm::Szarmaztatottak()
     FUi->lblFutasprod->setText(QString::number(d.Futasprod));
     FUi->lblPalyaszam->setText(QString::number(d.Palyaszam));
     FUi->lblTekercsszel->setText(QString::number(d.Tekercsszel));
+    const int palyak = FSz->FormTechKod() == 42 ? Mezo(t, "maxoldal")->AsInteger()
+                                                : static_cast<int>(Mezo(t, "palya")->AsFloat());
+    const FlexoTagSzerkeszto::TFigyelmeztetesek f = FlexoTagSzerkeszto::Figyelmeztetesek(
+        Mezo(t, "palya")->AsFloat(), Mezo(t, "prody")->AsFloat(), Mezo(t, "vagottx")->AsFloat(), d.Tekercsszel,
+        palyak, Mezo(t, "tekmennypalya")->AsInteger(), d.Gap, TervixCommonTools::IsFlexoProgram());
+    // Light red 8421631 and pink $CDCAFF of the house colours.
+    const QColor piros(0xFF, 0x80, 0x80), rozsaszin(0xFF, 0xCA, 0xCD);
+    FUi->edPalya->SetStyleColor(f.Palya ? piros : QColor());
+    FUi->edProdY->SetStyleColor(f.Prody ? piros : QColor());
+    FUi->edVagottx->SetStyleColor(f.Vagottx ? piros : QColor());
+    FUi->edTekmennypalya->SetStyleColor(f.Tekmennypalya ? piros : QColor());
+    const QColor gap = f.Gap == FlexoTagSzerkeszto::TSzin::Piros       ? piros
+                       : f.Gap == FlexoTagSzerkeszto::TSzin::Rozsaszin ? rozsaszin
+                                                                        : QColor();
+    FUi->lblGap->setStyleSheet(gap.isValid() ? QStringLiteral("background-color: %1").arg(gap.name()) : QString());
 }
 
 void TFlexoTagForm::KontrollBeallitas()

@@ -55,6 +55,18 @@ TKontrollok KontrollBeallitas(int FormTechKod, const TNyomdaProfil& P, bool Flex
 // others have maxoldal = lanes x labels per repeat x 2.
 void TagMentes(TDataSet* Tag, double MunkaPld, int FormTechKod);
 
+// The attention colours of the editor: lanes and labels per repeat red
+// unless positive, the roll width red below the minimum, the delivery
+// lanes red when the part's lane count is not a multiple of them; the gap
+// in the flexo edition pink unless 0, elsewhere red below 0 and pink below 1.
+enum class TSzin { Normal, Piros, Rozsaszin };
+struct TFigyelmeztetesek {
+    bool Palya = false, Prody = false, Vagottx = false, Tekmennypalya = false;
+    TSzin Gap = TSzin::Normal;
+};
+TFigyelmeztetesek Figyelmeztetesek(double Palya, double Prody, double Vagottx, int Tekercsszel, int PalyaSzam,
+                                   int Tekmennypalya, double Gap, bool FlexoProgram);
+
 // The machine-width check of the part on its machine row (Gep positioned
 // on it, nullptr: unknown machine); the first failing rule's message.
 bool Bezarhato(TDataSet* Tag, TDataSet* Gep, int FormTechKod, QString& Uzenet);

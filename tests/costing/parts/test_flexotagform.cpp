@@ -137,6 +137,36 @@ TEST(FlexoKontrollok, EditionAndInstallationsChangeTheButtonsInksAndLamination)
         << "the packaging print shop has no lamination item";
 }
 
+TEST(FlexoKontrollok, AttentionColoursOfLanesWidthDeliveryAndGap)
+{
+    using S = TSzin;
+    struct Eset {
+        double palya, prody, vagottx;
+        int tekercsszel, palyaszam, tekmennypalya;
+        double gap;
+        bool flexo;
+        bool rPalya, rPrody, rVagottx, rTekmenny;
+        S gapSzin;
+    } esetek[] = {
+        {3, 4, 250, 150, 3, 3, 3.7, false, false, false, false, false, S::Normal},
+        {0, 0, 149, 150, 4, 3, 0.5, false, true, true, true, true, S::Rozsaszin},
+        {-1, 4, 150, 150, 6, 0, -0.2, false, true, false, false, false, S::Piros},
+        {3, 4, 250, 150, 3, 3, 1, false, false, false, false, false, S::Normal},
+        {3, 4, 250, 150, 3, 3, 0, true, false, false, false, false, S::Normal},
+        {3, 4, 250, 150, 3, 3, 5, true, false, false, false, false, S::Rozsaszin},
+    };
+    for (const Eset& c : esetek) {
+        SCOPED_TRACE(QStringLiteral("%1/%2/%3 gap %4").arg(c.palya).arg(c.prody).arg(c.vagottx).arg(c.gap).toStdString());
+        const TFigyelmeztetesek f =
+            Figyelmeztetesek(c.palya, c.prody, c.vagottx, c.tekercsszel, c.palyaszam, c.tekmennypalya, c.gap, c.flexo);
+        EXPECT_EQ(f.Palya, c.rPalya);
+        EXPECT_EQ(f.Prody, c.rPrody);
+        EXPECT_EQ(f.Vagottx, c.rVagottx);
+        EXPECT_EQ(f.Tekmennypalya, c.rTekmenny);
+        EXPECT_EQ(f.Gap, c.gapSzin);
+    }
+}
+
 TEST_F(FlexoSzerkeszto, WidthChecksAskTheirExactQuestions)
 {
     const QString vege = QStringLiteral(" Bezárja az ablakot?");
