@@ -162,6 +162,10 @@ public:
     // Flexo labels: 5048 shows the bleed of the label-gap imposition and adds
     // it to the minimum roll width of a part.
     bool FlexoKifuto() const;
+    // The flexo editor: white inks of digital roll parts (998, 5048) and
+    // no lamination item (107).
+    bool FlexoFeherFestek() const;
+    bool FlexoLaminalasNelkul() const;
 
     // Roll-fed and flexo cost lines and roll materials.
     bool TekercsPapirCsomagolassal() const;  // 370: paper weighed with its packaging loss, ink and plates under the part

@@ -308,6 +308,8 @@ TOkEredmeny TTagSzerkesztoAlap::OkEllenorzes(bool Parbeszed)
 void TTagSzerkesztoAlap::Iras()
 {
     TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+    if (FLeiras.TagMentes && Szerkesztes(FTag))
+        FLeiras.TagMentes(*this);
     if (Szerkesztes(FTag))
         FTag->Post();
     for (TTervixQuery* q : FAdatok)

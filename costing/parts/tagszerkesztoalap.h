@@ -99,6 +99,9 @@ struct TTagSzerkesztoLeiras {
     std::function<TValasztasEredmeny(TTagSzerkesztoAlap& P, int Mod)> AnyagValasztas;
     // Completes a new part after the calculation's values and the machine.
     std::function<void(TTagSzerkesztoAlap& P)> UjTagAlap;
+    // Final derivations on the part row, run by every save inside its
+    // transaction just before the part is posted.
+    std::function<void(TTagSzerkesztoAlap& P)> TagMentes;
     // Posts further rows of the part inside the save's transaction, after
     // the part and before the costing.
     std::function<void(TTagSzerkesztoAlap& P)> MentesElott;

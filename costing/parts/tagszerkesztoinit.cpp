@@ -8,6 +8,7 @@
 #include "costing/parts/booklet.h"
 #include "costing/parts/dmtekercs.h"
 #include "costing/parts/flexotag.h"
+#include "costing/parts/flexotagform.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/bortag.h"
 #include "costing/parts/infotag.h"
@@ -129,6 +130,7 @@ void Initialization()
     dmTekercs::Regisztralas();
     TekercsesTagForm::Regisztralas();
     FlexoTag::Regisztralas();
+    FlexoTagSzerkeszto::Regisztralas();
     Ivesites::IvesitesPapirValasztasProc = [](TDataSet* Tag, int Mod) {
         return SetNFPap::GetSetNFPapForm()->SetIvesitesPapir(Tag, Mod);
     };

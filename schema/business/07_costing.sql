@@ -703,6 +703,7 @@ CREATE TABLE gep (
     mbal              double precision NOT NULL DEFAULT 0,
     mfent             double precision NOT NULL DEFAULT 0,
     mlent             double precision NOT NULL DEFAULT 0,
+    palyakoz          double precision NOT NULL DEFAULT 0,  -- lane gap of label parts (mm)
     szinenkent        boolean NOT NULL DEFAULT false,
     ivre              boolean NOT NULL DEFAULT false,
     szitasavos        boolean NOT NULL DEFAULT false,
@@ -1053,14 +1054,13 @@ CREATE INDEX ix_tagpapir_tag ON tagpapir (tag);
 -- Lead-off modes and finishing steps of leporello machines.
 CREATE TABLE levezetes (
     kod               integer PRIMARY KEY,
-    -- the press offering the mode
-    gep               integer,
     nev               varchar(100),
     nyomasmod         double precision NOT NULL DEFAULT 1,
     hozmod            double precision NOT NULL DEFAULT 1,
     beigido           double precision NOT NULL DEFAULT 0,
     beigiv            double precision NOT NULL DEFAULT 0,
-    -- the roll-fed press of the mode, labels along and across the web,
+    -- the press offering the mode (roll-fed and continuous), labels along
+    -- and across the web,
     -- bleed, grain ("||" along), edge margin, mm added for a tab and per
     -- label for milling, the mode's imposition template
     gep               integer,

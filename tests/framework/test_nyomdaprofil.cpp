@@ -286,8 +286,10 @@ TEST(NyomdaProfil, FlexoGeometryVariantsByCode)
     struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
     const Case cases[] = {
         {"FlexoKifuto", &TNyomdaProfil::FlexoKifuto, {5048}},
+        {"FlexoFeherFestek", &TNyomdaProfil::FlexoFeherFestek, {998, 5048}},
+        {"FlexoLaminalasNelkul", &TNyomdaProfil::FlexoLaminalasNelkul, {107}},
     };
-    const int kodok[] = {0, 998, 5048, 5088, 6048, -998, 9980, 5049, 10998};
+    const int kodok[] = {0, 107, 998, 5048, 5088, 6048, -998, 9980, 5049, 10998, 1107};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nev);
         for (int kod : kodok) {

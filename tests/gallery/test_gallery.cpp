@@ -65,6 +65,7 @@
 #include "costing/parts/booklet.h"
 #include "costing/parts/bortag.h"
 #include "costing/parts/dflxkiloves.h"
+#include "costing/parts/flexotagform.h"
 #include "costing/parts/flxkiloves.h"
 #include "costing/parts/flxkiteritett.h"
 #include "costing/parts/framektglistak.h"
@@ -401,6 +402,24 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_MADE(TLemezarakForm, "Lemez árak", [] {
         auto* f = new TLemezarakForm(961);
         f->AfterConstruction();
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_MADE(TFlexoTagForm, "Flexo tag", [] {
+        DefaultPgConnection()->ExecSQL(QStringLiteral(
+            "insert into gep (kod, nev, techkod, maxx, palyakoz) values (971, 'Flexo 6', 40, 400, 3)"
+            " on conflict do nothing;"
+            "insert into hengerek (gep, meret, fog) select 971, 320, 100"
+            " where not exists (select 1 from hengerek where gep=971);"
+            "insert into munka (kod, taska, cim, pld, meretx, merety) values (9971, 1, 'Címke', 30000, 96, 50)"
+            " on conflict do nothing;"
+            "insert into tag (kod, munka, techkod, gep, meretx, merety, henger, palya, prody, vagottx, palyakoz,"
+            " szin1, szin2, rendelt, papirnev, megj, montir, masol) values (99711, 9971, 40, 971, 76, 50, 320, 3,"
+            " 4, 250, 3, 4, 1, 30000, 'PP fehér 60', 'Címke', true, true) on conflict do nothing;"));
+        auto* f = CreateForm<TFlexoTagForm>(nullptr);
+        TTervixQuery* munka = CreateTervixQuery(f, QStringLiteral("select * from munka where kod = 9971"));
+        munka->Open();
+        f->SetMunkaDataSet(munka);
+        f->TagBetoltes(99711);
         return static_cast<QWidget*>(f);
     }),
     GALLERY_WINDOW(TFLxKiteritettForm, "Kiterített méret"),

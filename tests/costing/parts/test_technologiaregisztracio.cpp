@@ -145,13 +145,13 @@ TEST_F(Regisztralas, TheCalculationEditorGetsTheButtonsOfTheEditorsThatExist)
     QStringList feliratok;
     for (TButton* b : f->UjTechGombok())
         feliratok.append(b->text());
-    EXPECT_EQ(feliratok, (QStringList{"Új íves", "Új szita"})) << "no flexo editor in this build";
+    EXPECT_EQ(feliratok, (QStringList{"Új íves", "Új flexo", "Új szita"})) << "the flexo editor of this build";
     EXPECT_TRUE(FDm.TechkodRegisztralt(1));
     EXPECT_TRUE(FDm.TechkodRegisztralt(30));
-    EXPECT_FALSE(FDm.TechkodRegisztralt(40));
+    EXPECT_TRUE(FDm.TechkodRegisztralt(40));
     EXPECT_EQ(GyekDataModule::TechKontroller->TervixListTagKtgList()->Count(), 1);
 
-    f->UjTechGombok().at(1)->click();
+    f->UjTechGombok().at(2)->click();
     f->EditTagList->Execute(77, 30, false);
     EXPECT_EQ(FNaplo, (QStringList{"ives made for 1", "szita made for 30", "szita new", "ives edit 77/30",
                                    "szita edit 77/30"}));

@@ -1,0 +1,160 @@
+#pragma once
+// The roll label part editor "Flexo tag": flexo labels (40), digital roll
+// (42), offset roll (43), film production (45) and converting (46), one
+// presenter configuration and one window for all five; the technology an
+// instance serves decides its items, its new-part defaults and the final
+// derivations of its saves.
+
+#include "costing/parts/flexogeometria.h"
+#include "costing/parts/tagszerkesztoalap.h"
+#include "costing/parts/tekfelgep.h"
+#include "framework/tervixformdevexunit.h"
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class TDataSet;
+class TDataSource;
+class TLayoutControl;
+class TNyomdaProfil;
+class TTervixQuery;
+namespace Ui {
+class TFlexoTagForm;
+}
+
+namespace FlexoTag {
+
+// New-part defaults, each ending with the partner's roll packing defaults.
+void FlexoUjTagAlap(TDataSet* Tag, int Partner);
+void OfszetTekercsUjTagAlap(TDataSet* Tag, int Partner);
+void FoliaUjTagAlap(TDataSet* Tag, int Partner);
+void KonfekcioUjTagAlap(TDataSet* Tag, int Partner);
+
+}  // namespace FlexoTag
+
+namespace FlexoTagSzerkeszto {
+
+// The items of the editor shown for a technology, by item name, with the
+// captions that change with it.
+struct TKontrollok {
+    QMap<QString, bool> Lathato;
+    QString CimkekozFelirat;
+    QString VerzioPldFelirat;
+    QString TekMennyisegFelirat;
+    bool VerzioPldRendelt = false;  // the copies edit shows the part's rendelt
+};
+// FlexoProgram: the flexo edition of the program.
+TKontrollok KontrollBeallitas(int FormTechKod, const TNyomdaProfil& P, bool FlexoProgram);
+
+// The final derivations of a save: technology 42 takes its lanes from
+// maxoldal and its pieces from the calculation's copies (fixed), the
+// others have maxoldal = lanes x labels per repeat x 2.
+void TagMentes(TDataSet* Tag, double MunkaPld, int FormTechKod);
+
+// The attention colours of the editor: lanes and labels per repeat red
+// unless positive, the roll width red below the minimum, the delivery
+// lanes red when the part's lane count is not a multiple of them; the gap
+// in the flexo edition pink unless 0, elsewhere red below 0 and pink below 1.
+enum class TSzin { Normal, Piros, Rozsaszin };
+struct TFigyelmeztetesek {
+    bool Palya = false, Prody = false, Vagottx = false, Tekmennypalya = false;
+    TSzin Gap = TSzin::Normal;
+};
+TFigyelmeztetesek Figyelmeztetesek(double Palya, double Prody, double Vagottx, int Tekercsszel, int PalyaSzam,
+                                   int Tekmennypalya, double Gap, bool FlexoProgram);
+
+// The machine-width check of the part on its machine row (Gep positioned
+// on it, nullptr: unknown machine); the first failing rule's message.
+bool Bezarhato(TDataSet* Tag, TDataSet* Gep, int FormTechKod, QString& Uzenet);
+
+// The presenter of one editor instance with the press's extras and the
+// cylinders of the chosen machine.
+class TFlexoTagPresenter {
+public:
+    explicit TFlexoTagPresenter(int FormTechKod, QObject* Owner = nullptr);
+    ~TFlexoTagPresenter();
+
+    int FormTechKod() const { return FFormTechKod; }
+    TagSzerkeszto::TTagSzerkesztoAlap& P() { return *FP; }
+    TekFelGepTag::TGepExtrak& Extrak() { return FExtrak; }
+    TTervixQuery* Hengerek() const { return FHengerek; }
+
+    // The part's machine row in the machine list; false when unknown.
+    bool GepKereses();
+    bool Bezarhato(QString& Uzenet);
+    // The part's machine changed: its lane gap into the part, its extras
+    // and cylinders shown.
+    void GepValtozott();
+    // The extras and cylinders of the part's machine (SetGepExtrak).
+    void SetGepExtrak();
+    // The calculation's copies: the bound calculation row, else the stored one.
+    double MunkaPld() const;
+    // The derived values of the part on its machine (strips, gap, labels
+    // per round, lanes that fit, minimum roll width, pieces).
+    FlexoGeometria::TFlexoSzarmaztatott Szarmaztatott();
+    // The copy buttons: lanes into maxoldal (42) or palya, labels per round
+    // into prody, the minimum roll width into vagottx.
+    void PalyaszamMasolas();
+    void FutasprodMasolas();
+    void TekercsszelMasolas();
+
+private:
+    int FFormTechKod;
+    std::unique_ptr<QObject> FSajatOwner;
+    TekFelGepTag::TGepExtrak FExtrak;
+    std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap> FP;
+    TTervixQuery* FHengerek = nullptr;
+};
+
+// The description of the editor of a technology.
+TagSzerkeszto::TTagSzerkesztoLeiras FlexoLeiras(int FormTechKod);
+
+// Registers the flexo (40) and offset roll (43) editors and the page
+// builders of the embedded editors (40, 42, 43, 45, 46).
+void Regisztralas();
+
+}  // namespace FlexoTagSzerkeszto
+
+class TFlexoTagForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TFlexoTagForm(QObject* AOwner = nullptr) : TFlexoTagForm(40, AOwner) {}
+    TFlexoTagForm(int FormTechKod, QObject* AOwner);
+    ~TFlexoTagForm() override;
+
+    FlexoTagSzerkeszto::TFlexoTagPresenter& Szerkeszto() { return *FSz; }
+    TagSzerkeszto::TTagSzerkesztoAlap& Presenter() { return FSz->P(); }
+    Ui::TFlexoTagForm& Elemek() { return *FUi; }
+    TDataSource *dsTag, *dsMunka, *dsGep, *dsHengerek;
+    TLayoutControl* LayoutControll;
+
+    void SetMunkaDataSet(TDataSet* Munka);
+    void TagBetoltes(int Kod);
+    // Shows the items of the technology (after FormTechKod is set).
+    void KontrollBeallitas();
+    // "OK": the machine-width question, then close with OK.
+    bool OkClick();
+    // "Számol": saves and costs the calculation.
+    TagSzerkeszto::TMentesEredmeny SzamolClick();
+    // Shows the derived values of the part.
+    void Szarmaztatottak();
+    // An item of the form by name (lcBtnOk, lcBtnMegsem: the buttons).
+    void SetElemLathato(const QString& Elem, bool Lathato);
+    // "Mentés" of an embedded page: the machine-width question, the part
+    // saved, the page locked, a flexo part's pieces into the calculation's
+    // copies, then the host told.
+    bool MentesClick();
+    void SetTagElmentveEvent(std::function<void(QObject* Sender)> Event) { FTagElmentve = std::move(Event); }
+
+protected:
+    void DoShow() override;
+
+private:
+    std::unique_ptr<FlexoTagSzerkeszto::TFlexoTagPresenter> FSz;
+    std::unique_ptr<Ui::TFlexoTagForm> FUi;
+    std::function<void(QObject* Sender)> FTagElmentve;
+};
