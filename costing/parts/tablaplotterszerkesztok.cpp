@@ -216,28 +216,6 @@ TTagSzerkesztoLeiras SzitaLeiras()
 
 namespace {
 
-// The editor of a routine with its window, one of each for the program run.
-template <class TAblak>
-void AblakosRegisztralas(const char* Rutin, TTagSzerkesztoLeiras (*Leiras)(), TTervixListTagktg KtgProc = {})
-{
-    TagSzerkeszto::Regisztralas(
-        L(Rutin),
-        [Leiras](const TechnologiaRegisztracio::TTechRegisztracio&, TMunkaForm&) {
-            static TTagSzerkesztoAlap* p = nullptr;
-            static TAblak* ablak = nullptr;
-            if (!p) {
-                p = new TTagSzerkesztoAlap(Leiras());
-                ablak = new TAblak(*p);
-                p->Megjelenites = [](TTagSzerkesztoAlap&) {
-                    ablak->Frissites();
-                    return ablak->ShowModal() == mrOk;
-                };
-            }
-            return p;
-        },
-        std::move(KtgProc));
-}
-
 TTagSzerkesztoLeiras AktualisTabla() { return TablaLeiras(TNyomdaProfil::Aktualis()); }
 TTagSzerkesztoLeiras AktualisPlotter() { return PlotterLeiras(TNyomdaProfil::Aktualis()); }
 
@@ -245,11 +223,12 @@ TTagSzerkesztoLeiras AktualisPlotter() { return PlotterLeiras(TNyomdaProfil::Akt
 
 void Regisztralas()
 {
-    AblakosRegisztralas<TTablaTagForm>("dmDigit.TablaRegisztralas", AktualisTabla);
-    AblakosRegisztralas<TPTagForm>("dmDigit.PlotterRegisztralas", AktualisPlotter);
-    AblakosRegisztralas<TDigitTagForm>("dmDigit.DigitRegisztralas", DigitLeiras);
-    AblakosRegisztralas<TScreenTagForm>("dmDigit.ScreenRegisztralas", ScreenLeiras);
-    AblakosRegisztralas<TSzitaTagForm>("dmSzita.SzitaRegisztralas", SzitaLeiras, [](TDataSet* t, TDataSet* T) {
+    using TagSzerkeszto::LeirasosRegisztralas;
+    LeirasosRegisztralas<TTablaTagForm>(L("dmDigit.TablaRegisztralas"), AktualisTabla);
+    LeirasosRegisztralas<TPTagForm>(L("dmDigit.PlotterRegisztralas"), AktualisPlotter);
+    LeirasosRegisztralas<TDigitTagForm>(L("dmDigit.DigitRegisztralas"), DigitLeiras);
+    LeirasosRegisztralas<TScreenTagForm>(L("dmDigit.ScreenRegisztralas"), ScreenLeiras);
+    LeirasosRegisztralas<TSzitaTagForm>(L("dmSzita.SzitaRegisztralas"), SzitaLeiras, [](TDataSet* t, TDataSet* T) {
         TSzitaData::Peldany().ListSzitaTagktg(t, T);
     });
     // the sheet-fed set-up's screen runs of every part
