@@ -26,6 +26,17 @@ CREATE TABLE ajanlat (
     kelt        timestamp DEFAULT current_timestamp,
     allapot     integer NOT NULL DEFAULT 0,
     pdf         text,
+    rogzit      timestamp DEFAULT current_timestamp,
+    -- simple mode: costed through one embedded part editor of egyszerutechmod
+    egyszerumod      boolean NOT NULL DEFAULT false,
+    egyszerutechmod  integer NOT NULL DEFAULT -1,
+    -- product category (taskateg.kod); 0 or less: none
+    kateg       integer NOT NULL DEFAULT 0,
+    a_thermoarervenyes  timestamp,
+    -- token of a request from the print-shop network; empty for ordinary quotes
+    a_token     varchar(100),
+    memo        text,
+    aj_vip      boolean NOT NULL DEFAULT false,
     x_ins_user  integer,
     x_ins_date  timestamp DEFAULT current_timestamp,
     x_mod_user  integer,

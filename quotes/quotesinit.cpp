@@ -1,0 +1,9 @@
+#include "quotes/quotesinit.h"
+
+namespace QuotesInit {
+
+void Initialization()
+{
+}
+
+}  // namespace QuotesInit
