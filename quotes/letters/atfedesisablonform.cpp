@@ -10,7 +10,7 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 #include "ui/frmgetvalue.h"
-#include "ui/guidatamodule.h"
+#include "framework/tervixjogok.h"
 
 #include "ui_atfedesisablonform.h"
 
@@ -26,7 +26,6 @@
 namespace {
 
 const QString kGyoker = QStringLiteral("atfedesisablon");
-const QString kSablon = QStringLiteral("sablon");
 const QString kAlapDatumFormatum = QStringLiteral("éééé.hh.nn");
 constexpr int kNevHossz = 100;
 
@@ -208,7 +207,7 @@ public:
     QList<pugi::xml_node> Elemek() const
     {
         QList<pugi::xml_node> l;
-        for (pugi::xml_node n : Gyoker().children(kSablon.toUtf8().constData()))
+        for (pugi::xml_node n : Gyoker().children("sablon"))
             l << n;
         return l;
     }
@@ -228,7 +227,6 @@ TAtfedesiSablonForm::TAtfedesiSablonForm(QObject* AOwner)
     cdsParam->SetIndexName(QStringLiteral("uq_param"));
     cdsParam->CreateDataSet();
     cdsParam->FieldByName(QStringLiteral("nev"))->SetDisplayLabel(QStringLiteral("Szöveg"));
-    cdsParam->FieldByName(QStringLiteral("nev"))->SetReadOnly(true);
     cdsParam->FieldByName(QStringLiteral("datum"))->SetDisplayLabel(QStringLiteral("Dátum"));
     cdsParam->FieldByName(QStringLiteral("Ido"))->SetDisplayLabel(QStringLiteral("Óra"));
     cdsParam->AfterPost.AddListener([this](TDataSet*) { cdsParamAfterPost(); });
@@ -291,7 +289,7 @@ TAtfedesiSablonForm::TAtfedesiSablonForm(QObject* AOwner)
 
     grpSzerkesztes->setVisible(false);
     btnAtnevez->setVisible(false);
-    btnSzerkesztes->setEnabled(GuiDatamodule::JogEllenorzes(2));
+    btnSzerkesztes->setEnabled(TervixJogok::VanJogosultsag(2));
 
     connect(cmbSablon, &QComboBox::currentIndexChanged, this, [this] { cmbSablonChange(); });
     connect(memSablon, &QPlainTextEdit::textChanged, this, [this] { memSablonChange(); });
@@ -446,7 +444,8 @@ void TAtfedesiSablonForm::cdsParamAfterPost()
 
 QString TAtfedesiSablonForm::GetSablon() const
 {
-    return AtfedesiSablonForm::KeszSzoveg(memSablon->toPlainText(), cmbDatumFormatum->currentText(), Parameterek());
+    return AtfedesiSablonForm::KeszSzoveg(memSablon->toPlainText().trimmed(), cmbDatumFormatum->currentText(),
+                                          Parameterek());
 }
 
 QString TAtfedesiSablonForm::SablonXml() const
@@ -458,7 +457,7 @@ QString TAtfedesiSablonForm::SablonXml() const
 
 void TAtfedesiSablonForm::btnSzerkesztesClick()
 {
-    if (!GuiDatamodule::JogEllenorzes(2))
+    if (!TervixJogok::VanJogosultsag(2))
         return;
     FSzerkesztes = true;
     grpSzerkesztes->setVisible(true);
@@ -471,7 +470,7 @@ bool TAtfedesiSablonForm::UjSablon()
     QString nev = QStringLiteral("Sablon %1").arg(FSablonok->Elemek().size() + 1);
     if (!frmGetValue::GetStringValue(QStringLiteral("Új sablon"), QStringLiteral("Megnevezés"), nev, kNevHossz))
         return false;
-    pugi::xml_node n = FSablonok->Gyoker().append_child(kSablon.toUtf8().constData());
+    pugi::xml_node n = FSablonok->Gyoker().append_child("sablon");
     SetAttr(n, "nev", Ansi(nev.left(kNevHossz)));
     SetAttr(n, "dateformat", kAlapDatumFormatum);
     SablonokListaja(int(FSablonok->Elemek().size()) - 1);

@@ -140,6 +140,7 @@
 #include "partners/prj_felelosvalaszto.h"
 #include "partners/prj_milestonelista.h"
 #include "partners/prj_milestoneok.h"
+#include "quotes/letters/atfedesisablonform.h"
 #include "partners/prj_raforditas.h"
 #include "partners/prj_resztvevo.h"
 #include "partners/prj_ujmilestone.h"
@@ -649,6 +650,12 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_MADE(TPTagForm, "Plotter tag", [] { return LaposTag<TPTagForm>(22); }),
     GALLERY_MADE(TNFTagForm, "Tekercses tag", [] { return NFTagAblak(); }),
     GALLERY_MADE(TOntesTagForm, "Öntés tag", [] { return OntesTagAblak(); }),
+    GALLERY_MADE(TAtfedesiSablonForm, "Átfutási idő", [] {
+        auto* f = CreateForm<TAtfedesiSablonForm>(nullptr);
+        f->InitForm();
+        f->cmbSablon->setCurrentIndex(1);
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_MADE(TDigitTagForm, "Digitális tag", [] { return LaposTag<TDigitTagForm>(20); }),
     GALLERY_MADE(TScreenTagForm, "Screen tag", [] { return LaposTag<TScreenTagForm>(25); }),
     GALLERY_MADE(TSzitaTagForm, "Szita tag", [] { return LaposTag<TSzitaTagForm>(30); }),

@@ -92,8 +92,9 @@ TEST(AtfedesiSablon, TheFinishedSentence)
     } esetek[] = {
         {"three dates, one with its hour", kHarom, QStringLiteral("éééé.hh.nn"), sorok,
          QStringLiteral("Ha a megrendelést kapjuk 2026.12.17 és az anyag érkezik 2027.01.04 08:00, akkor elkészül 2027.01.11")},
-        {"another picture", QStringLiteral("Kész: [D]."), QStringLiteral("nn/hh/éé"), sorok,
-         QStringLiteral("Kész: 17/12/26.")},
+        // As every date picture of the system, "/" stands for the date separator.
+        {"a slash is the date separator", QStringLiteral("Kész: [D]."), QStringLiteral("nn/hh/éé"), sorok,
+         QStringLiteral("Kész: 17.12.26.")},
         {"placeholders past the last row are dropped", QStringLiteral("[a] [b] [c] [d]!"), QStringLiteral("éééé.hh.nn"),
          sorok, QStringLiteral("2026.12.17 2027.01.04 08:00 2027.01.11 !")},
         {"a bracket without its end is dropped, its text kept", QStringLiteral("Ekkor [x] vagy [később"),
@@ -215,7 +216,7 @@ TEST_F(AtfedesiSablonAblak, EditingWritesTheSetAtClosing)
     QString eredmeny;
     ASSERT_TRUE(AtfedesiSablonValasztas(eredmeny));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
-    EXPECT_EQ(eredmeny, QStringLiteral("Szállítás ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) +
+    EXPECT_EQ(eredmeny, QStringLiteral("Szállítás ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) +
                             QStringLiteral(" után"));
     EXPECT_EQ(TarolSablon(), QStringLiteral("<atfedesisablon><sablon nev=\"Sablon 1\" dateformat=\"nn/hh/éééé\">"
                                             "Szállítás [X] után</sablon></atfedesisablon>"));
