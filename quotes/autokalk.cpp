@@ -1,7 +1,6 @@
 #include "quotes/autokalk.h"
 
 #include "quotes/ajanlathivasok.h"
-#include "quotes/ajanlatverzio.h"
 #include "quotes/autokalktagvalasztas.h"
 
 #include "communication/messages/tervixajanlatdata.h"
@@ -458,20 +457,22 @@ void TAutokalkForm::FelveszClick()
     // A part without colour or material matches no template part.
     const QString szin = cbSzin->Text(), anyag = cbAnyag->Text();
     bool szinOk = false, anyagOk = false;
-    for (mdSzinek->First(); !mdSzinek->Eof() && !szinOk; mdSzinek->Next())
-        szinOk = F(mdSzinek, "tipuskod")->AsInteger() == tipuskod && F(mdSzinek, "szin")->AsString() == szin;
-    if (szinOk)
-        mdSzinek->Prior();
+    for (mdSzinek->First(); !mdSzinek->Eof(); mdSzinek->Next())
+        if (F(mdSzinek, "tipuskod")->AsInteger() == tipuskod && F(mdSzinek, "szin")->AsString() == szin) {
+            szinOk = true;
+            break;
+        }
     const bool levelenNev = TNyomdaProfil::Aktualis().AutokalkLevelenNev();
-    for (mdAnyagok->First(); !mdAnyagok->Eof() && !anyagOk; mdAnyagok->Next()) {
+    for (mdAnyagok->First(); !mdAnyagok->Eof(); mdAnyagok->Next()) {
         const int t = F(mdAnyagok, "tipus")->AsInteger();
         QString nev = F(mdAnyagok, "nev")->AsString();
         if (levelenNev && !F(mdAnyagok, "levelen")->AsString().isEmpty())
             nev = F(mdAnyagok, "levelen")->AsString();
-        anyagOk = (t == 1 || t == tipuskod) && AnyagSzoveg(nev, F(mdAnyagok, "suly")->AsFloat()) == anyag;
+        if ((t == 1 || t == tipuskod) && AnyagSzoveg(nev, F(mdAnyagok, "suly")->AsFloat()) == anyag) {
+            anyagOk = true;
+            break;
+        }
     }
-    if (anyagOk)
-        mdAnyagok->Prior();
     if (!szinOk || !anyagOk) {
         TervixErrorMessage(L("Válasszon színt és alapanyagot!"));
         return;
@@ -829,7 +830,7 @@ bool TAutokalkForm::Mentes()
         if (!aj) {
             if (!AjanlatHivasok::UjAjanlatLetrehozas(partner, nevkod, szam, 0, QString(), 1, false, -1))
                 return false;
-            sajat.reset(TervixAjanlatData::AjanlatDataSzamra(nullptr, szam));
+            sajat.reset(TervixAjanlatData::AjanlatAdatMegnyitas(nullptr, szam));
             sajat->Open();
             if (sajat->IsEmpty())
                 throw Exception(L("Az ajánlat nem található!"));
@@ -852,7 +853,7 @@ bool TAutokalkForm::Mentes()
         for (mdPeldanyszamok->First(); !mdPeldanyszamok->Eof(); mdPeldanyszamok->Next()) {
             const int pld = AktPld();
             const int pldkod = AktPldKod();
-            const int verzio = AjanlatVerzio::VerzioFoglalas(szam);
+            const int verzio = TervixAjanlatData::KovetkezoVerzioFoglalas(szam);
             qm->Append();
             TervixUtils::MezokMasolasa(mdMunka, qm.get(), QStringLiteral("kod"), true);
             F(qm.get(), "taska")->SetAsInteger(-1);

@@ -1,7 +1,6 @@
 #include "quotes/tvxconajanlatkeres.h"
 
 #include "quotes/ajanlathivasok.h"
-#include "quotes/ajanlatverzio.h"
 #include "quotes/tvxconajanlattagok.h"
 
 #include "communication/letters/tervixlevel.h"
@@ -260,7 +259,7 @@ void TTvxConAjanlatkeresForm::UjAjanlatClick()
         if (!AjanlatHivasok::UjAjanlatLetrehozas(partner, nevkod, szam, 0, F(qKero, "qck_cim")->AsString(), 1, egyszeru,
                                                  tech))
             return;
-        std::unique_ptr<TTervixAjanlatData> aj(TervixAjanlatData::AjanlatDataSzamra(nullptr, szam));
+        std::unique_ptr<TTervixAjanlatData> aj(TervixAjanlatData::AjanlatAdatMegnyitas(nullptr, szam));
         aj->Open();
         if (aj->IsEmpty())
             throw Exception(L("Az ajánlat nem található!"));
@@ -359,7 +358,7 @@ void TTvxConAjanlatkeresForm::UjVerzioClick()
     {
         TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
         Naploz(L("Friss verziószám olvasása."));
-        verzio = AjanlatVerzio::VerzioFoglalas(szam);
+        verzio = TervixAjanlatData::KovetkezoVerzioFoglalas(szam);
         Naploz(L("Utolsó verzió: ") + QString::number(verzio));
         uj = GetGyekData()->VerzioMasolas(elozo, szam, -1, verzio, false);
         Naploz(L("Új munka kód: ") + QString::number(uj));
@@ -453,7 +452,7 @@ void TTvxConAjanlatkeresForm::TagokClick()
 
 void TTvxConAjanlatkeresForm::VerzioMegnyitas(int Szam, int Verzio, int Kod)
 {
-    std::unique_ptr<TTervixAjanlatData> aj(TervixAjanlatData::AjanlatDataSzamra(nullptr, Szam));
+    std::unique_ptr<TTervixAjanlatData> aj(TervixAjanlatData::AjanlatAdatMegnyitas(nullptr, Szam));
     aj->Open();
     if (!aj->IsEmpty() && F(aj.get(), "egyszerumod")->AsBoolean())
         AjanlatHivasok::AjanlatSzerkesztoMegnyitas(Szam, Verzio);

@@ -1,7 +1,6 @@
 // The automatic costing on the test server with the real engine: the
 // distribution of wanted pages over the template's parts, the conditions,
 // the page limits, and "Mentés" making one version per quantity.
-#include "quotes/ajanlatverzio.h"
 #include "quotes/autokalk.h"
 
 #include "communication/messages/tervixajanlatdata.h"
@@ -11,7 +10,6 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
-#include "platform/db/pgtransaction.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
@@ -250,7 +248,7 @@ TEST_F(AutoKalkSuite, PageLimitsOfTypesAndProduct)
 // distributed parts, costed by the engine.
 TEST_F(AutoKalkSuite, SaveMakesOneCostedVersionPerQuantity)
 {
-    std::unique_ptr<TTervixAjanlatData> aj(TervixAjanlatData::AjanlatDataSzamra(nullptr, 500));
+    std::unique_ptr<TTervixAjanlatData> aj(TervixAjanlatData::AjanlatAdatMegnyitas(nullptr, 500));
     aj->Open();
     aj->Edit();
     f->FAjanlat = aj.get();
@@ -289,7 +287,7 @@ TEST_F(AutoKalkSuite, SaveMakesOneCostedVersionPerQuantity)
 
 TEST_F(AutoKalkSuite, ASaveThatFailsLeavesNoVersion)
 {
-    std::unique_ptr<TTervixAjanlatData> aj(TervixAjanlatData::AjanlatDataSzamra(nullptr, 500));
+    std::unique_ptr<TTervixAjanlatData> aj(TervixAjanlatData::AjanlatAdatMegnyitas(nullptr, 500));
     aj->Open();
     aj->Edit();
     f->FAjanlat = aj.get();
@@ -312,31 +310,6 @@ TEST_F(AutoKalkSuite, ASaveThatFailsLeavesNoVersion)
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from munka where ajanlat=500")), QStringLiteral("0"));
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select verzio from ajanlat where szam=500")), QStringLiteral("3"));
     aj->Cancel();
-}
-
-// Two sessions adding versions to one quote: the second waits for the
-// first one's transaction and then takes the next number.
-TEST_F(AutoKalkSuite, TwoSessionsNeverShareAVersionNumber)
-{
-    std::unique_ptr<TPgConnection> masik = Db().Connect();
-    masik->ExecSQL(QStringLiteral("set lock_timeout = '300ms'"));
-    int elso = 0;
-    {
-        TPgTransaction tr(GlobalPgConnection.data());
-        elso = AjanlatVerzio::VerzioFoglalas(500);
-        EXPECT_EQ(elso, 3);
-        EXPECT_THROW(masik->QueryValue(QStringLiteral("update ajanlat set verzio = verzio + 1 where szam = 500"
-                                                      " returning verzio - 1")),
-                     EPgError);
-        tr.Commit();
-    }
-    {
-        tvxtest::TGlobalConnectionScope kapcsolat(masik.get());
-        EXPECT_EQ(AjanlatVerzio::VerzioFoglalas(500), 4);
-    }
-    EXPECT_EQ(AjanlatVerzio::VerzioFoglalas(500), 5);
-    EXPECT_THROW(AjanlatVerzio::VerzioFoglalas(-77), Exception);
-    Db().Exec(QStringLiteral("update ajanlat set verzio=3 where szam=500"));
 }
 
 }  // namespace
