@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 

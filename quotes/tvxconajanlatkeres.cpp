@@ -21,6 +21,7 @@
 #include "framework/tervixszotarcds.h"
 #include "framework/tervixutils.h"
 #include "partners/partnerracs.h"
+#include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"

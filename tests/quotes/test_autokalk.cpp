@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QStackedWidget>
 
 #include <gtest/gtest.h>
 

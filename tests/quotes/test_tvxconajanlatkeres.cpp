@@ -22,6 +22,7 @@
 #include "ui/frmgetvalue.h"
 
 #include <QLabel>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
