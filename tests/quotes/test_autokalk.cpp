@@ -168,6 +168,8 @@ TEST_F(AutoKalkSuite, ACancelledManualChoiceLeavesThePagesUndistributed)
     f->PeldanyszamFelvetel(1000);
     f->cbManualis->setChecked(true);
     TDialogScript script;
+    // the first step and the loop's next step both offer the choice
+    script.ExpectForm(QStringLiteral("TAutoKalktagValasztasForm"), QStringLiteral("Mégsem"));
     script.ExpectForm(QStringLiteral("TAutoKalktagValasztasForm"), QStringLiteral("Mégsem"));
     script.Expect(QStringLiteral("A Belív tagot nem sikerült leosztani!"), QStringLiteral("OK"));
     f->StartClick();
@@ -300,7 +302,7 @@ TEST_F(AutoKalkSuite, ASaveThatFailsLeavesNoVersion)
     ASSERT_TRUE(f->btnMentes->isEnabled());
     // the template part is gone when the second version copies it
     Db().Exec(QStringLiteral("create function test_tagtorles() returns trigger language plpgsql as"
-                             " $$ begin if (select count(*) from munka where ajanlat=500) > 1 then"
+                             " $$ begin if (select count(*) from munka where ajanlat=500) >= 1 then"
                              " raise exception 'teszt hiba'; end if; return new; end $$;"
                              "create trigger tr_teszt before insert on munka for each row execute function test_tagtorles()"));
     script.Expect(QStringLiteral("teszt hiba"), QStringLiteral("OK"));

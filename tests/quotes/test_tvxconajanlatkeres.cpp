@@ -11,6 +11,7 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkulacioinit.h"
 #include "framework/szolgaltatasok.h"
+#include "framework/tervixjogok.h"
 #include "framework/tervixcommontools.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
@@ -83,6 +84,7 @@ public:
 
 protected:
     tvxtest::TUserScope FUser{42, QStringLiteral("Teszt Elek")};
+    QList<int> FRegiJogok = TervixJogok::FelhasznaloJogai();
     tvxtest::THttpsServer FPortal;
     int FStatus = 200;
     QByteArray FValasz;
@@ -99,11 +101,14 @@ protected:
         BeszerzesSzolgaltatas::SendTvxConUzenetProc = [this](const QString& u, const QString& t, const QString&) {
             FUzenetek << t + QLatin1Char(':') + u;
         };
+        // right 7: quotes and their calculations
+        TervixJogok::FelhasznaloJogai() = {7};
         f.reset(CreateForm<TTvxConAjanlatkeresForm>(nullptr));
     }
     void TearDown() override
     {
         f.reset();
+        TervixJogok::FelhasznaloJogai() = FRegiJogok;
         BeszerzesSzolgaltatas::SendTvxConUzenetProc = nullptr;
         BeszerzesSzolgaltatas::TvxConTokenDigestProc = nullptr;
         BeszerzesSzolgaltatas::TvxConKuldesProc = nullptr;
@@ -209,7 +214,7 @@ TEST_F(TvxConKeres, NewVersionFromThePreviousItem)
     f->qTetelek->Locate(QStringLiteral("qckf_kod"), 22);
     {
         TDialogScript script;
-        script.Expect(QStringLiteral("Különbség: - mennyiség: 10000 >> 20000\r A verzió újrakalkulálva."),
+        script.Expect(QStringLiteral("Különbség: - mennyiség: 10000 >> 20000\n A verzió újrakalkulálva."),
                       QStringLiteral("OK"), TDialogScript::Exact);
         f->UjVerzioClick();
         EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
@@ -233,7 +238,7 @@ TEST_F(TvxConKeres, NewVersionFromThePreviousItem)
     f->qTetelek->Locate(QStringLiteral("qckf_kod"), 24);
     {
         TDialogScript script;
-        script.Expect(QStringLiteral("Különbség: - méret: 210x297 >> 148x210\r- kivitel: 1 >> 2\r- tagok!\r"),
+        script.Expect(QStringLiteral("Különbség: - méret: 210x297 >> 148x210\n- kivitel: 1 >> 2\n- tagok!\n"),
                       QStringLiteral("OK"), TDialogScript::Exact);
         script.ExpectForm(QStringLiteral("TMunkaForm"), TDialogScript::CloseBox);
         f->UjVerzioClick();
@@ -243,6 +248,7 @@ TEST_F(TvxConKeres, NewVersionFromThePreviousItem)
                                             " and verzio=3")),
               QStringList{"148|210|2|20000"});
 
+    Db().Exec(QStringLiteral("update qc_kero set qck_ajanlat=1 where qck_kod=3"));
     f.reset(CreateForm<TTvxConAjanlatkeresForm>(nullptr));
     Nyit(3);
     {
@@ -251,9 +257,6 @@ TEST_F(TvxConKeres, NewVersionFromThePreviousItem)
         f->UjVerzioClick();
         EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     }
-    Db().Exec(QStringLiteral("update qc_kero set qck_ajanlat=1 where qck_kod=3"));
-    f.reset(CreateForm<TTvxConAjanlatkeresForm>(nullptr));
-    Nyit(3);
     f->qTetelek->Last();
     {
         TDialogScript script;
@@ -357,8 +360,8 @@ TEST_F(TvxConKeres, TheOfferLetterIsReportedAndOnlyThenState80)
 
 TEST_F(TvxConKeres, LinkingAnExistingQuote)
 {
-    Db().Exec(QStringLiteral("insert into ajanlat (szam, verzio, partner) values (2, 4, 7);"
-                             "insert into munka (kod, ajanlat, verzio, taska, cim) values (9700, 2, 3, -1, 'régi')"));
+    Db().Exec(QStringLiteral("insert into ajanlat (szam, verzio, partner) values (50, 4, 7);"
+                             "insert into munka (kod, ajanlat, verzio, taska, cim) values (9700, 50, 3, -1, 'régi')"));
     const auto regi = AjanlatHivasok::LekerAjanlatValasztasProc;
     AjanlatHivasok::LekerAjanlatValasztasProc = [](int& szam, int& verzio, int& munka, double x, double y, int pld,
                                                    const QString& terjedelem, int partner) {
@@ -366,7 +369,7 @@ TEST_F(TvxConKeres, LinkingAnExistingQuote)
         EXPECT_EQ(QStringList({QString::number(x), QString::number(y), QString::number(pld), terjedelem,
                                QString::number(partner)}),
                   (QStringList{"148", "210", "1000", "2 oldal", "7"}));
-        szam = 2;
+        szam = 50;
         verzio = 3;
         munka = 9700;
         return true;
@@ -374,8 +377,8 @@ TEST_F(TvxConKeres, LinkingAnExistingQuote)
     Nyit(1);
     f->MeglevoKalkClick();
     AjanlatHivasok::LekerAjanlatValasztasProc = regi;
-    EXPECT_EQ(Kero(1), QStringList{"2|10||"});
-    EXPECT_EQ(Db().QueryValue(QStringLiteral("select a_token from ajanlat where szam=2")), QStringLiteral("tok-1"));
+    EXPECT_EQ(Kero(1), QStringList{"50|10||"});
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select a_token from ajanlat where szam=50")), QStringLiteral("tok-1"));
     EXPECT_EQ(Db().QueryRows(QStringLiteral("select qckf_munka, qckf_verzio from qc_kerofo where qckf_kod=11")),
               QStringList{"9700|3"});
     // closing with items still without a version asks first

@@ -8,6 +8,7 @@ insert into partner (code, company, qc_nyomdakod) values (7, 'Nyomda Kft', '12')
 insert into nev (kod, partner, nev) values (9, 7, 'Kiss Anna');
 insert into qc_szotar (tipus, qckod, kod) values ('nev', 501, 9);
 insert into ajanlat (szam, verzio, partner, cim) values (1, 1, 7, 'Meglévő ajánlat');
+select setval('ajanlat_szam_seq', 100);
 update munka set memo = 'régi', kottipus = 1 where kod = 9500;
 
 insert into qc_kero (qck_kod, qck_partner, qck_targy, qck_cim, qck_kerokod, qck_kelt, qck_alanev, qck_alabeoszt,
