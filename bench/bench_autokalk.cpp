@@ -83,6 +83,8 @@ int main(int argc, char** argv)
         benchdb::UjAdatbazis(conn, QStringLiteral("bench_autokalk"));
         Fajl(conn, QStringLiteral("tests/costing/engine/golden/ivoffset.sql"));
         Fajl(conn, QStringLiteral("tests/quotes/autokalk.sql"));
+        // 120 wanted pages: no product limit
+        conn.ExecSQL(QStringLiteral("update autokalk set maxoldal = 0"));
         conn.ExecSQL(QStringLiteral("vacuum analyze"));
         SetGlobalPgConnection(&conn);
         TervixCommonTools::Nyomda.kod = 100;
