@@ -343,7 +343,8 @@ TEST_F(Leporello, ANewLaneGetsTheProposedWidthAndCancelAlwaysLeavesTheLaneDialog
 // saves.
 TEST_F(Leporello, TheHelpButtonFollowsThePartCheckAndOkOpensItsWindow)
 {
-    Db().Exec("update tag set vagottx=500, vagotty=600, vagas=1, papirx=100, papiry=100, merety=1000 where kod=99002");
+    Db().Exec("update tag set vagottx=500, vagotty=600, vagas=1, papirx=100, papiry=100, merety=1000"
+              " where kod=99002");
     auto munka = Munka();
     TLTekercstagForm f;
     f.SetMunkaDataSet(munka.get());
@@ -359,6 +360,8 @@ TEST_F(Leporello, TheHelpButtonFollowsThePartCheckAndOkOpensItsWindow)
         EXPECT_FALSE(Rejtett(Ablak, "btnSugo"));
         t->FieldByName(L("megj"))->SetAsString(L("súgó"));
         s.ExpectForm(L("TCheckTagForm"), [](TForm*) { return mrOk; });
+        // the roll piece is saved, then its costing refuses it
+        s.Expect(L("A(z) 99002. tag hibás:"), L("OK"));
         Nyom(Ablak, "btnOK");
         return Ablak->ModalResult();
     });

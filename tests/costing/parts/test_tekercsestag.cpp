@@ -350,7 +350,10 @@ TEST_F(TekercsesSzerkeszto, PrepressCategoryListSharpCutAndHeadCut)
         auto* w = qobject_cast<TTekercsesTagForm*>(ff);
         TDataSet* t = w->Presenter()->Tag();
         auto* kat = w->findChild<TcxDBLookupComboBox*>(QStringLiteral("edPrepresskat"));
-        ASSERT_TRUE(kat);
+        if (!kat) {
+            ADD_FAILURE() << "no prepress list";
+            return TModalResult(mrCancel);
+        }
         EXPECT_EQ(kat->Text(), QString()) << "a deleted category is not listed";
         kat->SetEditingText(QStringLiteral("Natúr"));
         kat->ValidateEdit();
@@ -379,7 +382,7 @@ TEST_F(TekercsesSzerkeszto, PrepressCategoryListSharpCutAndHeadCut)
         fejmm->ValidateEdit();
         t->FieldByName(QStringLiteral("oldal"))->SetAsInteger(24);
         w->btnOK->click();
-        return w->ModalResult();
+        return TModalResult(w->ModalResult());
     });
     EXPECT_TRUE(f->Megjelenites());
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
