@@ -143,6 +143,7 @@ bool TNyomdaProfil::FlexoOfszetLemez() const { return KodIn({5088}); }
 bool TNyomdaProfil::TekercsAnyagArM2() const { return !KodIn({379, 5056, 325, 485}); }
 bool TNyomdaProfil::TekercsAnyagArKg() const { return KodIn({6039}); }
 bool TNyomdaProfil::PlotterAnyagDigitalis() const { return KodIn({369, 5055}); }
+bool TNyomdaProfil::TekercsKeszletCikkValtoval() const { return KodIn({369, 5055}); }
 bool TNyomdaProfil::TablaBed() const { return KodIn({325}); }
 bool TNyomdaProfil::DigitFeher() const { return KodIn({450}); }
 bool TNyomdaProfil::DigitLakk() const { return KodIn({998, 6065}); }

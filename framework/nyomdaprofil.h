@@ -174,6 +174,7 @@ public:
     bool TekercsAnyagArM2() const;           // roll materials priced per m2: all but 379, 5056, 325, 485
     bool TekercsAnyagArKg() const;           // 6039: roll materials priced per kg, with their volume
     bool PlotterAnyagDigitalis() const;      // 369, 5055: the plotter master is "Digitális tekercses anyagok"
+    bool TekercsKeszletCikkValtoval() const; // 369, 5055: a stock article gives its y as width, its price per valto
 
     // The flat part editors: "Bed:" of board parts (325); the white (450)
     // and the varnish with its fill (998, 6065) of digital parts; the

@@ -1,10 +1,12 @@
 #include "costing/parts/ltekercstag.h"
 
+#include "costing/editor/checktag.h"
 #include "costing/editor/munka.h"
 #include "costing/editor/setlpap.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/infotag.h"
+#include "costing/parts/ivestag.h"
 #include "costing/parts/leporellotag.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kxsimpletranstools.h"
@@ -120,6 +122,8 @@ TLTekercstagAlapForm::TLTekercstagAlapForm(TTagSzerkesztoLeiras Leiras, QObject*
         if (regi)
             regi(s, f);
         IvFrissites();
+        if (f)
+            SugoFrissites();
     };
     // Each technology's finishing captions.
     const char* const feliratok12[] = {"UV szárítás", "Riccelés", "Mech. sorszám.", "Ink-jet", "Perforáció"};
@@ -140,7 +144,7 @@ TLTekercstagAlapForm::TLTekercstagAlapForm(TTagSzerkesztoLeiras Leiras, QObject*
         u.lblPlushoz->setText(QStringLiteral("Plusz hozzálék:"));
     }
     connect(u.btnNev, &QPushButton::clicked, this, [this] { FPresenter->AnyagValasztas(0); });
-    u.btnSugo->setEnabled(false);
+    connect(u.btnSugo, &QPushButton::clicked, this, [] { Checktag::CheckTagMegjelenites(); });
     connect(u.btnOK, &QPushButton::clicked, this, [this] {
         if (OkClick())
             SetModalResult(mrOk);
@@ -224,6 +228,9 @@ void TLTekercstagAlapForm::FixSzabaly()
 
 bool TLTekercstagAlapForm::OkClick()
 {
+    // a blinking part check opens its window first
+    if (IvesTag::TagEllenorzesProc && !FUi->btnSugo->isHidden())
+        IvesTag::TagEllenorzesProc(*FPresenter);
     const TMentesEredmeny e = FPresenter->Mentes();
     const QStringList uzenet = e.Hibak + e.Figyelmeztetesek;
     if (!uzenet.isEmpty())
@@ -238,6 +245,12 @@ void TLTekercstagAlapForm::Allapot()
                                                       FUi->grpPalyak, FUi->grpFestekek})
         w->setEnabled(szerkesztheto);
     FUi->btnOK->setVisible(szerkesztheto);
+}
+
+void TLTekercstagAlapForm::SugoFrissites()
+{
+    TDataSet* t = FPresenter->Tag();
+    FUi->btnSugo->setVisible(t->Active() && !t->IsEmpty() && IvesTag::Ellenorzes(*FPresenter, FUi->btnSugo).Van);
 }
 
 void TLTekercstagAlapForm::IvFrissites()
@@ -257,6 +270,7 @@ void TLTekercstagAlapForm::DoShow()
     GepValtozas();
     FixSzabaly();
     IvFrissites();
+    SugoFrissites();
 }
 
 void TLTekercstagAlapForm::DoClose(TCloseAction& Action)

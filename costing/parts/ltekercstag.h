@@ -50,6 +50,8 @@ protected:
 private:
     void Allapot();
     void IvFrissites();
+    // "Súgó" shows while the part check finds something.
+    void SugoFrissites();
     std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap> FPresenter;
     std::unique_ptr<Ui::TLTekercstagAlapForm> FUi;
     std::vector<bool> FBeig;

@@ -1,5 +1,7 @@
 #include "costing/parts/plopapir.h"
 
+#include "costing/editor/setpapir.h"
+#include "costing/parts/settpap.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
@@ -10,16 +12,22 @@
 #include "platform/db/params.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
+#include "platform/report/quickrep.h"
 #include "ui/guidatamodule.h"
+#include "ui/kxquickreptools.h"
 
 #include "ui_plopaptorzs.h"
 #include "ui_plopapvalaszto.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QTableView>
 
 namespace {
 
@@ -96,6 +104,63 @@ TAnyagValasztoLeiras Leiras(bool Tekercs, std::function<TSzuro()> Szuro)
     return l;
 }
 
+void KeszletCikkAtvetel(TAnyagValaszto& v, const TDataSet& Cikk, const TNyomdaProfil& Profil)
+{
+    const auto c = [&Cikk](const char* Nev) {
+        TField* f = Cikk.FindField(L(Nev));
+        return f ? f->AsVariant() : QVariant();
+    };
+    const auto szam = [&c](const char* Nev) { return c(Nev).toDouble(); };
+    v.TagIras(L("papirnev"), c("nev"));
+    v.TagIras(L("papirsuly"), c("suly"));
+    if (Profil.TekercsKeszletCikkValtoval()) {
+        v.TagIras(L("vagottx"), c("y"));
+        // an article without a conversion factor keeps its price unconverted
+        const double valto = szam("valto");
+        v.TagIras(L("papirar"), valto > 0 ? szam("ubear") / valto : szam("ubear"));
+    } else {
+        v.TagIras(L("papirar"), c("ubear"));
+        v.TagIras(L("vagottx"), c("x"));
+    }
+    v.TagIras(L("festekmod"), 1.0);
+    v.TagIras(L("befuzes"), 1.0);
+    v.TagIras(L("selejt"), 0);
+    v.TagIras(L("volumen"), c("volumen"));
+    v.TagIras(L("papirkod"), c("kod").toString());
+    v.TagIras(L("cikkkod"), c("kod"));
+}
+
+void PlotterLista(TQuickRep& Rep, TDataSet* Anyagok)
+{
+    Rep.ReportTitle = TervixCommonTools::CrossTrans(L("Kalkulációs anyagok - plotter anyagok"));
+    Rep.SetDataSet(Anyagok);
+    TQRBand* cim = Rep.CreateBand(rbTitle);
+    cim->Height = 30;
+    auto* c = cim->Add<TQRLabel>();
+    c->SetBounds(0, 0, 700, 24);
+    c->Caption = Rep.ReportTitle;
+    TQRBand* sor = Rep.CreateBand(rbDetail);
+    sor->Height = 20;
+    const auto szoveg = [&](const char* Mezo, double Bal, double Szel, const char* Utana) {
+        auto* t = sor->Add<TQRDBText>();
+        t->SetDataSet(Anyagok);
+        t->DataField = L(Mezo);
+        t->SetBounds(Bal, 0, Szel, 18);
+        if (Utana)
+            t->OnPrint = [u = L(Utana)](TQRPrintable*, QString& Ertek) { Ertek += QLatin1Char(' ') + u; };
+    };
+    szoveg("nev", 0, 300, nullptr);
+    szoveg("ar", 310, 130, "Ft/m2");
+    szoveg("suly", 450, 110, "g/m2");
+    szoveg("x", 570, 130, "mm");
+    TQRBand* lab = Rep.CreateBand(rbPageFooter);
+    lab->Height = 22;
+    auto* ido = lab->Add<TQRSysData>();
+    ido->SetBounds(0, 2, 400, 18);
+    ido->Data = qrsDate;
+    ido->Text = TervixCommonTools::CrossTrans(L("Nyomtatva: "));
+}
+
 }  // namespace PloPapir
 
 TPloPapValasztoAlap::TPloPapValasztoAlap(bool Tekercs, QObject* AOwner)
@@ -132,12 +197,17 @@ TPloPapValasztoAlap::TPloPapValasztoAlap(bool Tekercs, QObject* AOwner)
     grpTekercs->setVisible(Tekercs);
     chkGep->setChecked(Tekercs && p.PapirAnyagtipus());
     chkCsoport->setText(Tekercs ? L("Szűrés:") : L("Csoport:"));
+    // the plotter picker's width in the installation's size unit
+    ui.lblMeretEgyseg->setVisible(!Tekercs);
+    ui.lblMeretEgyseg->setText(TervixCommonTools::MeretEgyseg.isEmpty() ? L("mm") : TervixCommonTools::MeretEgyseg);
 
     connect(btnValaszt, &QPushButton::clicked, this, [this] { ValasztClick(); });
     connect(btnHozott, &QPushButton::clicked, this, [this] { HozottAnyagClick(); });
-    connect(btnKeszlet, &QPushButton::clicked, this, [this] {
-        KeszletAtvetel(L("papirnev"), L("vagottx"), L("papirsuly"), L("papirar"), L("cikkkod"));
-    });
+    connect(btnKeszlet, &QPushButton::clicked, this, [this] { KeszletClick(); });
+    // the roll picker's list finds a material by a typed letter
+    if (Tekercs)
+        if (auto* racs = TableView1->Site()->findChild<QTableView*>())
+            racs->installEventFilter(this);
     connect(btnTorzs, &QPushButton::clicked, this, [this] {
         TorzsMegnyitas([this] {
             std::unique_ptr<TPloPapTorzsAlap, TFormDeleter> f(
@@ -200,6 +270,47 @@ void TPloPapValasztoAlap::ValasztClick()
 void TPloPapValasztoAlap::HozottAnyagClick()
 {
     Valaszto()->HozottAnyag(L("papirnev"), L("papirlevelen"), L("papirar"));
+}
+
+void TPloPapValasztoAlap::KeszletClick()
+{
+    if (!Tag())
+        return;
+    const TNyomdaProfil p = TNyomdaProfil::Aktualis();
+    if (p.NAVCikktorzs() &&
+        frmTervixMsgDialog::TervixQuestion(TervixCommonTools::CrossTrans(L("NAV cikktörzs nyíljon meg?")))) {
+        // the outside system's item list copies nothing
+        if (SetTPap::NAVCikktorzsProc)
+            SetTPap::NAVCikktorzsProc();
+        return;
+    }
+    if (!SetPapir::KeszletCikkValasztasProc)
+        return;
+    SetPapir::KeszletCikkValasztasProc(SetPapir::TKeszletKereses{}, [this, p](const TDataSet& Cikk) {
+        PloPapir::KeszletCikkAtvetel(*Valaszto(), Cikk, p);
+    });
+}
+
+bool TPloPapValasztoAlap::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (FTekercs && Event->type() == QEvent::KeyPress && qobject_cast<QTableView*>(Watched)) {
+        auto* k = static_cast<QKeyEvent*>(Event);
+        const QString t = k->text();
+        if (!t.isEmpty() && t.at(0).isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            BetuKereses(t.at(0));
+            return true;
+        }
+    }
+    return TValasztoAblakAlap::eventFilter(Watched, Event);
+}
+
+bool TPloPapValasztoAlap::BetuKereses(QChar Betu)
+{
+    TTervixQuery* l = Valaszto()->Lista();
+    if (!l->Active() || Betu.isNull())
+        return false;
+    // the name's first letter; a failed search leaves the list where it is
+    return l->Locate(L("nev"), QString(Betu), loCaseInsensitive | loPartialKey);
 }
 
 void TPloPapValasztoAlap::OKClick()
@@ -310,8 +421,10 @@ TPloPapTorzsAlap::TPloPapTorzsAlap(bool Tekercs, QObject* AOwner)
     Lathato({ui.lblGep, ui.cbGep, ui.lblAnyagtipus, ui.cbAnyagtipus}, Tekercs && p.EuroAnyagar());
     Lathato({ui.lblTekercs, ui.edTekercs, ui.lblBefuzes, ui.edBefuzes, ui.lblSelejt, ui.edSelejt, btnExport}, Tekercs);
     Lathato({ui.lblVolumen, ui.edVolumen}, Tekercs && p.TekercsAnyagArKg());
-    // the printed list of the plotter master is not built
-    btnNyomtatas->setVisible(false);
+    btnNyomtatas->setVisible(!Tekercs);
+    ui.lblMeretEgyseg->setVisible(!Tekercs);
+    ui.lblMeretEgyseg->setText(TervixCommonTools::MeretEgyseg.isEmpty() ? L("mm") : TervixCommonTools::MeretEgyseg);
+    connect(btnNyomtatas, &QPushButton::clicked, this, [this] { NyomtatasClick(); });
     Lathato({ui.lblFestekmod, ui.edFestekmod}, TervixQuery::FieldExists(L("plopapir"), L("festekmod")));
     connect(chkSzures, &QCheckBox::toggled, this, [this] { SzuresValtozas(); });
     cbSzuroCsoport->OnEditValueChanged = [this](QObject*) { SzuresValtozas(); };
@@ -327,6 +440,20 @@ void TPloPapTorzsAlap::SzuresValtozas()
 {
     const QVariant v = cbSzuroCsoport->EditValue();
     SetCsoportSzuro(chkSzures->isChecked() && !v.isNull() ? v.toInt() : 0);
+}
+
+void TPloPapTorzsAlap::NyomtatasClick()
+{
+    if (qTorzs->Active() && qTorzs->State() != dsBrowse)
+        qTorzs->Post();
+    const QVariant kulcs = qTorzs->Active() && !qTorzs->IsEmpty() ? qTorzs->FieldByName(L("id"))->AsVariant() : QVariant();
+    {
+        TQuickRep rep;
+        PloPapir::PlotterLista(rep, qTorzs);
+        kxquickreptools::PreviewReportModal(&rep);
+    }
+    if (!kulcs.isNull())
+        qTorzs->Locate(L("id"), kulcs);
 }
 
 void TPloPapTorzsAlap::UjSorAlapertekek()

@@ -15,6 +15,8 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class TButton;
+class TNyomdaProfil;
+class TQuickRep;
 class TcxLookupComboBox;
 namespace Ui {
 class TPloPapValasztoForm;
@@ -31,6 +33,14 @@ QString ListaSQL(const TSzuro& Szuro);
 // The picker engine's description: the copy of a material into a part;
 // Tekercs adds the roll columns (roll length, threading, waste, volume).
 TAnyagValasztoLeiras Leiras(bool Tekercs, std::function<TSzuro()> Szuro);
+
+// A stock article chosen by the roll picker's "Készlet" into the part:
+// name, grammage, price and width, then the roll data's starting values
+// and the article's code.
+void KeszletCikkAtvetel(TAnyagValaszto& Valaszto, const TDataSet& Cikk, const TNyomdaProfil& Profil);
+
+// The printed list of the plotter master, one line per material of Anyagok.
+void PlotterLista(TQuickRep& Rep, TDataSet* Anyagok);
 
 }  // namespace PloPapir
 
@@ -49,9 +59,14 @@ public:
     PloPapir::TSzuro Szuro() const;
     void ValasztClick();
     void HozottAnyagClick();
+    void KeszletClick();
+    // A character typed in the list: the first material whose name starts
+    // with it (any case); false, and nothing moved, when none does.
+    bool BetuKereses(QChar Betu);
     void OKClick();
 
 protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
     // Shows the picker on the part in a mode; true on OK.
     bool Futtatas(TDataSet* Tag, int Modos);
     void Megjelenites() override;
@@ -102,6 +117,8 @@ public:
     TcxLookupComboBox* cbSzuroCsoport;
     TButton *btnUj, *btnMasolas, *btnTorles, *btnNyomtatas, *btnExport, *btnBezaras;
     void SzuresValtozas();
+    // "Nyomtatás" of the plotter master: the list's preview.
+    void NyomtatasClick();
 
 protected:
     void UjSorAlapertekek() override;

@@ -347,10 +347,13 @@ TTekercsesTagForm::TTekercsesTagForm(QObject* AOwner)
         cbPalya->addItem(szoveg, ertek);
     cbFixpld->addItems({QStringLiteral("pld"), QStringLiteral("db/pld")});
     lblArEgyseg->setText(profil.TekercsesPapirArFtKg() ? QStringLiteral("Ft/kg") : QStringLiteral("EUR/t"));
-    // "Élesvágás" and "Vágás:" only where the part table has their columns.
-    ui.chElesvagas->setVisible(false);
+    FPrepressLista = PrepressTorzs::KategoriaLista(ui.edPrepresskat, this);
+    // "Élesvágás" and "Vágás:" only where the part table has their columns
+    const bool elesvagas = TervixQuery::FieldExists(QStringLiteral("tag"), QStringLiteral("elesvagas"));
+    const bool fejben = TervixQuery::FieldExists(QStringLiteral("tag"), QStringLiteral("fejben"));
+    ui.chElesvagas->setVisible(elesvagas);
     for (QWidget* w : std::initializer_list<QWidget*>{ui.lblFejben, ui.chFejbenvagva, ui.edFejben})
-        w->setVisible(false);
+        w->setVisible(fejben);
 
     using EgyszeruTagok::JeloloKotes;
     const std::pair<QCheckBox*, const char*> jelolok[] = {
@@ -359,6 +362,10 @@ TTekercsesTagForm::TTekercsesTagForm(QObject* AOwner)
         {ui.chBeig, "nobeig"},   {ui.chRaallas, "raallaskell"}, {ui.chFormavaltas, "formavaltaskell"}};
     for (const auto& [ch, mezo] : jelolok)
         JeloloKotes(this, ch, dsTag, QLatin1String(mezo), EgyszeruTagok::Szerkesztesbe);
+    if (elesvagas)
+        JeloloKotes(this, ui.chElesvagas, dsTag, QStringLiteral("elesvagas"), EgyszeruTagok::Szerkesztesbe);
+    if (fejben && TervixQuery::FieldExists(QStringLiteral("tag"), QStringLiteral("fejbenvagva")))
+        JeloloKotes(this, ui.chFejbenvagva, dsTag, QStringLiteral("fejbenvagva"), EgyszeruTagok::Szerkesztesbe);
     connect(chLcs, &QCheckBox::toggled, this, [this] { Jelolok(); });
     connect(chFix, &QCheckBox::toggled, this, [this] { Jelolok(); });
     connect(cbFixpld, &QComboBox::activated, this, [this](int i) {
@@ -406,7 +413,11 @@ TTekercsesTagForm::TTekercsesTagForm(QObject* AOwner)
         if (kod > 0)
             montirvazlattorzs::MontirvazlatTorzsMegnyitas(kod);
     });
-    connect(ui.btnPrepress, &QPushButton::clicked, this, [] { PrepressTorzs::PrepressTorzsMegnyitas(); });
+    connect(ui.btnPrepress, &QPushButton::clicked, this, [this] {
+        PrepressTorzs::PrepressTorzsMegnyitas();
+        FPrepressLista->Close();
+        FPrepressLista->Open();
+    });
     connect(btnSugo, &QPushButton::clicked, this, [] { Checktag::CheckTagMegjelenites(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { OkClick(false); });
     connect(btnKovetkezo, &QPushButton::clicked, this, [this] { OkClick(true); });
@@ -625,6 +636,8 @@ void TTekercsesTagForm::TervixErtesites(TTervixEsemenyTipus ATipus, const QVaria
 bool TTekercsesTagForm::Megjelenites()
 {
     FPresenter->SetLezart(TTagSzerkesztoAlap::MunkaLezart(FPresenter->Munka()) || !TervixJogok::VanJogosultsag(7));
+    FPrepressLista->Close();
+    FPrepressLista->Open();
     Frissites();
     edOldal->setFocus();
     const bool ok = ShowModal() == mrOk;

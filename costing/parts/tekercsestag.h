@@ -136,6 +136,7 @@ private:
     std::unique_ptr<Ui::TTekercsesTagForm> FUi;
     std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap> FPresenter;
     TTervixQuery* FLevezetes = nullptr;
+    TTervixQuery* FPrepressLista = nullptr;
     TSetPalyakForm* FPalyak = nullptr;
     bool FBetoltes = false;
     int FTPapirx = 0;

@@ -250,6 +250,11 @@ CREATE TABLE tag (
     ful               boolean NOT NULL DEFAULT false,
     -- milling across the web adds the delivery mode's mm per label
     frezeles          boolean NOT NULL DEFAULT false,
+    -- a sharp cut needs no bleed in the roll width; the head or foot cut
+    -- (fejbenvagva) of a roll-fed part with its mm
+    elesvagas         boolean NOT NULL DEFAULT false,
+    fejbenvagva       boolean NOT NULL DEFAULT false,
+    fejben            double precision NOT NULL DEFAULT 0,
     tag_szonyeg       boolean NOT NULL DEFAULT false,
     henger            double precision NOT NULL DEFAULT 0,
     prody             double precision NOT NULL DEFAULT 0,

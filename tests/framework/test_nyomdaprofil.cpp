@@ -240,6 +240,7 @@ TEST(NyomdaProfil, SheetPaperVariantsByCode)
         {"FlexoOfszetLemez", &TNyomdaProfil::FlexoOfszetLemez, {5088}},
         {"TekercsAnyagArKg", &TNyomdaProfil::TekercsAnyagArKg, {6039}},
         {"PlotterAnyagDigitalis", &TNyomdaProfil::PlotterAnyagDigitalis, {369, 5055}},
+        {"TekercsKeszletCikkValtoval", &TNyomdaProfil::TekercsKeszletCikkValtoval, {369, 5055}},
     };
     const int kodok[] = {0, 238, 239, 240, 325, 368, 369, 372, 450, 485, 488, 489, 3730, 5055, 5099, 6042, 6078,
                          10488, 3720, 4850, 379, 5056, 5077, 6002, 331, 370, 390, 5088, 6039};

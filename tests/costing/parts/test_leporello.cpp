@@ -337,6 +337,41 @@ TEST_F(Leporello, ANewLaneGetsTheProposedWidthAndCancelAlwaysLeavesTheLaneDialog
     Db().Exec("delete from tagpapir where tag=99002; update tag set gep=31 where kod=99002");
 }
 
+// "Súgó" follows the part check of a continuous part: shown while a line
+// stands (a 100 x 100 roll piece cannot give a 500 x 600 sheet), hidden
+// when none does; OK with a blinking check opens the check window, then
+// saves.
+TEST_F(Leporello, TheHelpButtonFollowsThePartCheckAndOkOpensItsWindow)
+{
+    Db().Exec("update tag set vagottx=500, vagotty=600, vagas=1, papirx=100, papiry=100, merety=1000"
+              " where kod=99002");
+    auto munka = Munka();
+    TLTekercstagForm f;
+    f.SetMunkaDataSet(munka.get());
+    f.TagBetoltes(99002);
+    TDialogScript s;
+    s.ExpectForm(L("TLTekercstagForm"), [&](TForm* Ablak) {
+        TDataSet* t = f.Presenter().Tag();
+        EXPECT_FALSE(Rejtett(Ablak, "btnSugo"));
+        t->FieldByName(L("papirx"))->SetAsFloat(500);
+        t->FieldByName(L("papiry"))->SetAsFloat(600);
+        EXPECT_TRUE(Rejtett(Ablak, "btnSugo")) << "no line stands";
+        t->FieldByName(L("papirx"))->SetAsFloat(100);
+        EXPECT_FALSE(Rejtett(Ablak, "btnSugo"));
+        t->FieldByName(L("megj"))->SetAsString(L("súgó"));
+        s.ExpectForm(L("TCheckTagForm"), [](TForm*) { return mrOk; });
+        // the roll piece is saved, then its costing refuses it
+        s.Expect(L("A(z) 99002. tag hibás:"), L("OK"));
+        Nyom(Ablak, "btnOK");
+        return Ablak->ModalResult();
+    });
+    EXPECT_EQ(f.ShowModal(), mrOk);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Ertek("select megj from tag where kod=99002"), L("súgó"));
+    f.Presenter().Bezaras();
+    Db().Exec("update tag set vagottx=0, vagotty=0, papirx=0, papiry=0, merety=0 where kod=99002");
+}
+
 TEST_F(Leporello, CancellingThePaperPickerOfTheCustomerVariantCreatesNoPart)
 {
     auto munka = Munka();

@@ -25,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -327,6 +328,71 @@ TEST_F(TekercsesSzerkeszto, TheWindowOffscreenWithTheFixturePart)
     f->Presenter()->Bezaras();
     Db().Exec(QStringLiteral("update tag set palya=2.5, fixpapirx=false, meretx=210, papirx=500 where kod=97001"));
     ASSERT_TRUE(Szamol(9700).Sikeres());
+    TekercsesTagForm::TekercsesTagFormFelszabaditas();
+}
+
+// The prepress category is picked by name from the live categories and
+// the master button reopens the list; "Élesvágás" drops the delivery
+// mode's bleed from the computed roll width; the sharp cut, the head cut
+// and its mm are saved with the part.
+TEST_F(TekercsesSzerkeszto, PrepressCategoryListSharpCutAndHeadCut)
+{
+    TervixJogok::FelhasznaloJogai() = {7};
+    Db().Exec(QStringLiteral("insert into prepresskat (kod, nev, x_aktiv) values (81, 'Natúr', true), (82, 'Régi', false);"
+                             "update levezetes set kifutox=2 where kod=3;"
+                             "update tag set prepresskat=82, elesvagas=false, fejbenvagva=false, fejben=0 where kod=97001"));
+    TTekercsesTagForm* f = TekercsesTagForm::GetTekercsesTagForm();
+    auto munka = Munka();
+    f->SetMunkaDataSet(munka.get());
+    f->TagBetoltes(97001);
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TTekercsesTagForm"), [&](TForm* ff) {
+        auto* w = qobject_cast<TTekercsesTagForm*>(ff);
+        TDataSet* t = w->Presenter()->Tag();
+        auto* kat = w->findChild<TcxDBLookupComboBox*>(QStringLiteral("edPrepresskat"));
+        if (!kat) {
+            ADD_FAILURE() << "no prepress list";
+            return TModalResult(mrCancel);
+        }
+        EXPECT_EQ(kat->Text(), QString()) << "a deleted category is not listed";
+        kat->SetEditingText(QStringLiteral("Natúr"));
+        kat->ValidateEdit();
+        EXPECT_EQ(t->FieldByName(QStringLiteral("prepresskat"))->AsInteger(), 81);
+        script.ExpectForm(QStringLiteral("TPrepressTorzsForm"), [](TForm*) {
+            Db().Exec(QStringLiteral("insert into prepresskat (kod, nev) values (83, 'Matt')"));
+            return TModalResult(mrCancel);
+        });
+        w->findChild<QPushButton*>(QStringLiteral("btnPrepress"))->click();
+        kat->SetEditingText(QStringLiteral("Matt"));
+        kat->ValidateEdit();
+        EXPECT_EQ(t->FieldByName(QStringLiteral("prepresskat"))->AsInteger(), 83);
+        // mode 3: 3 across x (2 bleed + 200) + 6; sharp cut 3 x 200 + 6
+        auto* eles = w->findChild<QCheckBox*>(QStringLiteral("chElesvagas"));
+        auto* fej = w->findChild<QCheckBox*>(QStringLiteral("chFejbenvagva"));
+        auto* fejmm = w->findChild<TcxDBTextEdit*>(QStringLiteral("edFejben"));
+        EXPECT_FALSE(eles->isHidden());
+        EXPECT_FALSE(fej->isHidden());
+        EXPECT_FALSE(fejmm->isHidden());
+        t->FieldByName(QStringLiteral("meretx"))->SetAsFloat(200);
+        EXPECT_EQ(w->btnTPapirx->text(), QStringLiteral("612"));
+        eles->setChecked(true);
+        EXPECT_EQ(w->btnTPapirx->text(), QStringLiteral("606"));
+        fej->setChecked(true);
+        fejmm->SetEditingText(QStringLiteral("3,5"));
+        fejmm->ValidateEdit();
+        t->FieldByName(QStringLiteral("oldal"))->SetAsInteger(24);
+        w->btnOK->click();
+        return TModalResult(w->ModalResult());
+    });
+    EXPECT_TRUE(f->Megjelenites());
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select concat_ws('|', prepresskat, elesvagas, fejbenvagva, fejben) from tag"
+                                             " where kod=97001")),
+              QStringLiteral("83|t|t|3.5"));
+    f->Presenter()->Bezaras();
+    Db().Exec(QStringLiteral("update levezetes set kifutox=0 where kod=3;"
+                             "update tag set meretx=210, prepresskat=null, elesvagas=false, fejbenvagva=false, fejben=0"
+                             " where kod=97001"));
     TekercsesTagForm::TekercsesTagFormFelszabaditas();
 }
 

@@ -2,27 +2,39 @@
 // variants of a roll-fed part and a partner's roll defaults, on the test
 // server.
 
+#include "costing/editor/setpapir.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/papirmutacio.h"
 #include "costing/parts/partnerteknyom.h"
 #include "costing/parts/plopapir.h"
+#include "costing/parts/settpap.h"
 #include "costing/parts/tekfelgep.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/forms.h"
+#include "platform/report/qrprinter.h"
+#include "ui/tervixqrprevform.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
 #include "tests/costing/engine/kalkdbsuite.h"
 #include "tests/costing/engine/kalkgolden.h"
+#include "tests/support/globalscopes.h"
 #include "tests/support/qtprinters.h"
 #include "ui/mtetel.h"
 
@@ -418,6 +430,7 @@ TEST_F(TekFelGep, ThePlotterPickerCopiesAndHidesTheInkModifierThePartLacks)
         TDialogScript s;
         s.ExpectForm(QStringLiteral("TSetPPapForm"), [&](TForm* f) {
             rejtett = f->findChild<QWidget*>(QStringLiteral("edFestekmod"))->isHidden();
+            EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("lblMeretEgyseg"))->text(), QStringLiteral("mm"));
             return TModalResult(mrOk);
         });
         EXPECT_TRUE(p->SetPlotterPapir(t.get(), 0));
@@ -464,6 +477,193 @@ TEST_F(TekFelGep, TheRollMasterStartsANewMaterialWithOneThreadingAndCopies)
         EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("lblAr"))->text(), QString::fromUtf8(felirat));
     }
     TervixCommonTools::Nyomda.kod = 0;
+}
+
+// A letter typed in the roll picker's list moves to the first material
+// whose name starts with it, in any case, and mode 0 copies it; a letter
+// no name starts with leaves the list and the part alone; in mode 1 the
+// list moves and the part keeps its material.
+TEST_F(TekFelGep, ALetterTypedInTheRollPickerFindsTheFirstMaterialStartingWithIt)
+{
+    Db().Exec(QStringLiteral("insert into plopapir (nev, suly, x, ar) values ('Alu', 50, 1000, 4),"
+                             " ('Molett', 300, 1600, 2), ('molinó', 440, 3200, 1.2), ('Vinyl', 100, 1370, 2.5)"));
+    auto tag = TagSor();
+    tag->Edit();
+    const auto nev = [&] { return tag->FieldByName(QStringLiteral("papirnev"))->AsString(); };
+    const auto gepel = [](TSetNFPapForm* n, const char* Betu) {
+        auto* racs = n->TableView1->Site()->findChild<QTableView*>();
+        ASSERT_TRUE(racs);
+        QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8(Betu));
+        QCoreApplication::sendEvent(racs, &e);
+    };
+    const auto sor = [](TSetNFPapForm* n) { return n->Valaszto()->Lista()->FieldByName(QStringLiteral("nev"))->AsString(); };
+    TSetNFPapForm* p = SetNFPap::GetSetNFPapForm();
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TSetNFPapForm"), [&](TForm* f) {
+        auto* n = qobject_cast<TSetNFPapForm*>(f);
+        gepel(n, "V");
+        EXPECT_EQ(nev(), QStringLiteral("Vinyl"));
+        gepel(n, "m");
+        EXPECT_EQ(nev(), QStringLiteral("Molett"));
+        gepel(n, "a");
+        EXPECT_EQ(nev(), QStringLiteral("Alu"));
+        EXPECT_FALSE(n->BetuKereses(QLatin1Char('x')));
+        gepel(n, "x");
+        EXPECT_EQ(sor(n), QStringLiteral("Alu")) << "a failed search moves nothing";
+        EXPECT_EQ(nev(), QStringLiteral("Alu"));
+        return TModalResult(mrOk);
+    });
+    EXPECT_TRUE(p->SetNFPapir(tag.get(), nullptr, 0));
+    s.ExpectForm(QStringLiteral("TSetNFPapForm"), [&](TForm* f) {
+        auto* n = qobject_cast<TSetNFPapForm*>(f);
+        gepel(n, "v");
+        EXPECT_EQ(sor(n), QStringLiteral("Vinyl"));
+        EXPECT_EQ(nev(), QStringLiteral("Alu")) << "mode 1 copies nothing on a move";
+        return TModalResult(mrCancel);
+    });
+    EXPECT_FALSE(p->SetNFPapir(tag.get(), nullptr, 1));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    tag->Cancel();
+    Db().Exec(QStringLiteral("delete from plopapir"));
+}
+
+// "Készlet" of the roll picker opens the stock register with nothing
+// preselected; the chosen article fills the material with the roll data's
+// starting values and its code. At 369 and 5055 a yes opens the outside
+// item list and copies nothing; a no takes the article's y as the width
+// and its price per conversion factor, and an article without a factor
+// keeps its price. A cancelled stock pick changes nothing.
+TEST_F(TekFelGep, KeszletTakesTheArticleAndAnArticleWithoutConversionFactorKeepsItsPrice)
+{
+    TClientDataSet cikk;
+    cikk.FieldDefs().Add(QStringLiteral("kod"), ftInteger);
+    cikk.FieldDefs().Add(QStringLiteral("nev"), ftString, 40);
+    for (const char* n : {"suly", "x", "y", "ubear", "valto", "volumen"})
+        cikk.FieldDefs().Add(QString::fromLatin1(n), ftFloat);
+    cikk.CreateDataSet();
+    struct Eset {
+        const char* Nev;
+        int Kod;
+        const char* Valasz;
+        double Valto;
+        bool Valasztott;
+        int Nav;
+        const char* Vart;
+    };
+    const char* const regi = "Régi|1|9|9|2|3|4|5|x|";
+    const Eset esetek[] = {
+        {"the article's width and price", 7, nullptr, 2, true, 0, "PE fólia|30|1200|400|1|1|0|0,5|4711|4711"},
+        {"the outside item list", 369, "Igen", 2, true, 1, regi},
+        {"the width from y, the price per factor", 5055, "Nem", 2, true, 0, "PE fólia|30|600|300|1|1|0|0,5|4711|4711"},
+        {"no factor keeps the price", 5055, "Nem", 0, true, 0, "PE fólia|30|1200|300|1|1|0|0,5|4711|4711"},
+        {"a cancelled pick", 7, nullptr, 2, false, 0, regi},
+    };
+    int nav = 0;
+    SetTPap::NAVCikktorzsProc = [&] { ++nav; };
+    SetPapir::TKeszletKereses kereses;
+    bool valasztott = true;
+    SetPapir::KeszletCikkValasztasProc = [&](const SetPapir::TKeszletKereses& k,
+                                             const std::function<void(const TDataSet&)>& v) {
+        kereses = k;
+        if (valasztott)
+            v(cikk);
+        return valasztott;
+    };
+    TSetNFPapForm* p = SetNFPap::GetSetNFPapForm();
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        tvxtest::TInstallationScope nyomda{e.Kod};
+        cikk.EmptyDataSet();
+        cikk.Append();
+        cikk.FieldByName(QStringLiteral("kod"))->SetAsInteger(4711);
+        cikk.FieldByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("PE fólia"));
+        for (const auto& [m, v] : std::initializer_list<std::pair<const char*, double>>{
+                 {"suly", 30.0}, {"x", 400.0}, {"y", 300.0}, {"ubear", 1200.0}, {"valto", e.Valto}, {"volumen", 0.5}})
+            cikk.FieldByName(QLatin1String(m))->SetAsFloat(v);
+        cikk.Post();
+        Db().Exec(QStringLiteral("update tag set papirnev='Régi', papirsuly=1, papirar=9, vagottx=9, festekmod=2,"
+                                 " befuzes=3, selejt=4, volumen=5, papirkod='x', cikkkod=null where kod=94001"));
+        auto tag = TagSor();
+        tag->Edit();
+        nav = 0;
+        kereses = SetPapir::TKeszletKereses{};
+        kereses.Cikkkod = 0;
+        valasztott = e.Valasztott;
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TSetNFPapForm"), [&](TForm* f) {
+            qobject_cast<TSetNFPapForm*>(f)->KeszletClick();
+            return TModalResult(mrOk);
+        });
+        if (e.Valasz)
+            s.Expect(QStringLiteral("NAV cikktörzs nyíljon meg?"), QString::fromUtf8(e.Valasz), TDialogScript::Exact);
+        EXPECT_TRUE(p->SetNFPapir(tag.get(), nullptr, 1));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        QStringList v;
+        for (const char* m : {"papirnev", "papirsuly", "papirar", "vagottx", "festekmod", "befuzes", "selejt", "volumen",
+                              "papirkod", "cikkkod"})
+            v << tag->FieldByName(QLatin1String(m))->AsString();
+        EXPECT_EQ(v.join(QLatin1Char('|')), QString::fromUtf8(e.Vart));
+        EXPECT_EQ(nav, e.Nav);
+        if (!e.Nav) {
+            EXPECT_EQ(kereses.Cikkkod, -1) << "nothing preselected";
+            EXPECT_EQ(kereses.Nev, QString());
+            EXPECT_EQ(kereses.X, 0);
+            EXPECT_EQ(kereses.Suly, 0);
+        }
+        tag->Cancel();
+    }
+    SetPapir::KeszletCikkValasztasProc = nullptr;
+    SetTPap::NAVCikktorzsProc = nullptr;
+}
+
+// "Nyomtatás" of the plotter master previews one line per material with
+// its units and the date it was printed, and leaves the master on its
+// row; the roll master has no printed list. The size unit follows the
+// installation's.
+TEST_F(TekFelGep, ThePlotterMasterPrintsItsMaterialsWithTheDate)
+{
+    Db().Exec(QStringLiteral("insert into plopapir (nev, suly, x, ar) values ('Fotópapír', 200, 914, 3.5),"
+                             " ('Banner', 510, 3200, 1.25)"));
+    TervixQRPrevForm::Initialization();
+    {
+        std::unique_ptr<TPPapTorzsForm, TFormDeleter> f(CreateForm<TPPapTorzsForm>(nullptr));
+        f->Megnyitas();
+        EXPECT_FALSE(f->btnNyomtatas->isHidden());
+        EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("lblMeretEgyseg"))->text(), QStringLiteral("mm"));
+        ASSERT_TRUE(f->qTorzs->Locate(QStringLiteral("nev"), QStringLiteral("Fotópapír")));
+        int oldalak = 0;
+        QString lap;
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("Tfrm_NyomtatasiKep"), [&](TForm* w) {
+            auto* n = qobject_cast<Tfrm_NyomtatasiKep*>(w);
+            oldalak = n->FQRPrinter->PageCount();
+            lap = n->FQRPrinter->GetPage(1).PlainText();
+            return TModalResult(mrOk);
+        });
+        f->btnNyomtatas->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(oldalak, 1);
+        for (const QString& t : {QStringLiteral("Kalkulációs anyagok - plotter anyagok"), QStringLiteral("Banner"),
+                                 QStringLiteral("1,25 Ft/m2"), QStringLiteral("510 g/m2"), QStringLiteral("3200 mm"),
+                                 QStringLiteral("Fotópapír"), QStringLiteral("3,5 Ft/m2"), QStringLiteral("200 g/m2"),
+                                 QStringLiteral("914 mm"), QStringLiteral("Nyomtatva: ") + DateToStr(Now())})
+            EXPECT_TRUE(lap.contains(t)) << t.toStdString() << "\n" << lap.toStdString();
+        EXPECT_LT(lap.indexOf(QStringLiteral("Banner")), lap.indexOf(QStringLiteral("Fotópapír"))) << "by name";
+        EXPECT_EQ(f->qTorzs->FieldByName(QStringLiteral("nev"))->AsString(), QStringLiteral("Fotópapír"));
+    }
+    {
+        std::unique_ptr<TNFPapTorzsForm, TFormDeleter> f(CreateForm<TNFPapTorzsForm>(nullptr));
+        EXPECT_TRUE(f->btnNyomtatas->isHidden());
+    }
+    {
+        const QString regi = TervixCommonTools::MeretEgyseg;
+        TervixCommonTools::MeretEgyseg = QStringLiteral("cm");
+        std::unique_ptr<TPPapTorzsForm, TFormDeleter> f(CreateForm<TPPapTorzsForm>(nullptr));
+        EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("lblMeretEgyseg"))->text(), QStringLiteral("cm"));
+        TervixCommonTools::MeretEgyseg = regi;
+    }
+    TervixQRPrevForm::Finalization();
+    Db().Exec(QStringLiteral("delete from plopapir"));
 }
 
 }  // namespace
