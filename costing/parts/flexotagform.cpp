@@ -4,6 +4,7 @@
 #include "costing/editor/setflxpap.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkmotor.h"
+#include "costing/parts/attekercseles.h"
 #include "costing/parts/dflxkiloves.h"
 #include "costing/parts/flxkiloves.h"
 #include "costing/parts/framektglistak.h"
@@ -523,6 +524,10 @@ TFlexoTagForm::TFlexoTagForm(int FormTechKod, QObject* AOwner)
     FUi->btnMegsem->SetModalResult(mrCancel);
     connect(FUi->btnSzamol, &QPushButton::clicked, this, [this] { SzamolClick(); });
     p.KtgFrameLetrehozas(FUi->ktgHely);
+    p.KtgFrame()->KtgListaValtozott = [this] { AttekerUjraszamol(); };
+    connect(FUi->btnAtteker, &QPushButton::clicked, this, [this] {
+        Attekercseles::AttekercselesMegjelenites(FSz->P().TagKod(), FSz->FormTechKod());
+    });
     p.LezartValtozott = [this](bool Lezart) {
         for (QWidget* w : std::initializer_list<QWidget*>{FUi->grpAlap, FUi->grpNyomas, FUi->grpAnyag, FUi->btnOK})
             w->setEnabled(!Lezart);
@@ -547,6 +552,12 @@ void TFlexoTagForm::TagBetoltes(int Kod)
     if (!t->IsEmpty())
         FUi->cbRendelesme->setCurrentIndex(Mezo(t, "rendelesme")->AsInteger());
     Szarmaztatottak();
+    AttekerUjraszamol();
+}
+
+int TFlexoTagForm::AttekerUjraszamol()
+{
+    return Attekercseles::GombFrissites(FSz->P().TagKod(), FUi->btnAtteker);
 }
 
 void TFlexoTagForm::Szarmaztatottak()
