@@ -36,6 +36,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLayout>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -366,7 +367,9 @@ TDFlexoTagForm::TDFlexoTagForm(TTagSzerkesztoAlap& P, QObject* AOwner)
             TekmodSzinezes();
         } else if (n == QLatin1String("vagottx")) {
             FUi->edVagottx->SetStyleColor(f->AsFloat() < 0 ? QColor(0xFF, 0, 0) : QColor());
-        } else if (n == QLatin1String("fixpld")) {
+        }
+        TekercsAdatok();
+        if (n == QLatin1String("fixpld")) {
             const QSignalBlocker b(FUi->cbFixpld);
             FUi->cbFixpld->setCurrentIndex(f->AsBoolean() ? 0 : 1);
         }
@@ -441,6 +444,7 @@ void TDFlexoTagForm::Frissites()
         FTekFelGep->SetTekfelgep(FP.TagKod(), termektipus);
     }
     BookletFrissites();
+    TekercsAdatok();
     AttekerUjraszamol();
     TekmodSzinezes();
     GepSzinezes(FP, FUi->cbGep);
@@ -448,6 +452,18 @@ void TDFlexoTagForm::Frissites()
         FUi->edVagottx->SetStyleColor(F(t, "vagottx") < 0 ? QColor(0xFF, 0, 0) : QColor());
     if (FP.LezartValtozott)
         FP.LezartValtozott(FP.Lezart());
+}
+
+void TDFlexoTagForm::TekercsAdatok()
+{
+    TDataSet* t = FP.Tag();
+    const bool van = VanSor(t);
+    const std::pair<QLabel*, const char*> mezok[] = {{FUi->lblKtekPldErtek, "k_tek_pld"},
+                                                     {FUi->lblKtekMErtek, "k_tek_m"},
+                                                     {FUi->lblKtekMmErtek, "k_tek_mm"},
+                                                     {FUi->lblKtekDbErtek, "k_tek_db"}};
+    for (const auto& [c, m] : mezok)
+        c->setText(van ? Mezo(t, m)->DisplayText() : QString());
 }
 
 void TDFlexoTagForm::ExtrakFrissites()

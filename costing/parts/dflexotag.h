@@ -96,6 +96,8 @@ public:
     void Frissites();
     // The extras' ticks and which of them the press offers.
     void ExtrakFrissites();
+    // The roll data of the part in their display formats.
+    void TekercsAdatok();
     // The rewinding passes on the button; returns their count.
     int AttekerUjraszamol();
     // The winding modes' colours: the warning style when they disagree.

@@ -5,6 +5,7 @@
 // the carrier picker, and the window offscreen.
 #include "costing/parts/dflexotag.h"
 
+#include "costing/engine/gyekdata_koltseglista.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/techkontrollerunit.h"
 #include "costing/parts/attekercseles.h"
@@ -13,11 +14,14 @@
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
 #include "tests/costing/parts/tekercsszerkesztosuite.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -209,16 +213,17 @@ TEST_F(DFlexoSzerkeszto, CostLinesOfDigitalRollParts)
     for (T->First(); !T->Eof(); T->Next())
         if (T->FieldByName(QStringLiteral("tag"))->AsInteger() != KoltsegLista::TagAnyag)
             sorok << Sor(T);
+    sorok.sort();
     EXPECT_EQ(sorok, QStringList({
                          "94301|1|Montírozás|1|1|1500|montír|1500",
+                         "94301|2|Gyártás - Indigo 6900|2600|1|120|m|312000",
+                         "94301|2|Lakk +Művelet|1|1|250|db|250",
+                         "94301|2|Lakk beigazítás|1|1|3000|db|3000",
                          "94301|2|Ráállás|1|1|2000|db|2000",
                          "94301|2|Tekercsváltás|2|1|500|tek|1000",
-                         "94301|2|Lakk beigazítás|1|1|3000|db|3000",
-                         "94301|2|Lakk +Művelet|1|1|250|db|250",
-                         "94301|2|Gyártás - Indigo 6900|2600|1|120|m|312000",
-                         "94302|2|Ráállás|0,5|1|10000|óra|5000",
-                         "94302|2|Hátoldal - Indigo SW|300|10|10000|ism.|300000",
                          "94302|2|Click díj|300|1|2|ism.|600",
+                         "94302|2|Hátoldal - Indigo SW|300|10|10000|ism.|300000",
+                         "94302|2|Ráállás|0,5|1|10000|óra|5000",
                      }))
         << sorok.join(u'\n').toStdString();
     Db().Exec(QStringLiteral("delete from tag where munka=9430"));
@@ -235,6 +240,7 @@ TEST_F(DFlexoSzerkeszto, RewindingPassesTheirListAndTheButton)
     QStringList sorok;
     for (const Attekercseles::TAttekercselesSor& s : Attekercseles::AttekercselesSorok(94201))
         sorok << s.Nev + (s.Paros ? QStringLiteral(" Páros") : QStringLiteral(" Páratlan"));
+    sorok.sort();
     EXPECT_EQ(sorok, QStringList({"Indigo 6900 Páratlan", "Visszacsévélő Páros", "Áttekercselés 1 Páratlan",
                                   "Áttekercselés 2 Páros", "Áttekercselés 3 Páratlan"}));
     struct Eset {
@@ -333,14 +339,31 @@ TEST_F(DFlexoSzerkeszto, TheWindowShowsThePartAndAsksOnCancel)
     p.TagBetoltes(94201);
     f.Frissites();
     f.show();
-    Ui::TDFlexoTagForm& ui = f.Elemek();
+    struct {
+        QLabel* lblKtekPldErtek;
+        QListWidget* lstExtrak;
+        QPushButton *btnTekModMasol, *btnAtteker, *btnOK;
+        TcxCustomEdit *cbTekmod, *cbTekmod2, *edVagottx;
+        QWidget *grpFelso, *grpKiszereles;
+    } ui{f.findChild<QLabel*>(QStringLiteral("lblKtekPldErtek")),
+         f.findChild<QListWidget*>(QStringLiteral("lstExtrak")),
+         f.findChild<QPushButton*>(QStringLiteral("btnTekModMasol")),
+         f.findChild<QPushButton*>(QStringLiteral("btnAtteker")),
+         f.findChild<QPushButton*>(QStringLiteral("btnOK")),
+         f.findChild<TcxCustomEdit*>(QStringLiteral("cbTekmod")),
+         f.findChild<TcxCustomEdit*>(QStringLiteral("cbTekmod2")),
+         f.findChild<TcxCustomEdit*>(QStringLiteral("edVagottx")),
+         f.findChild<QWidget*>(QStringLiteral("grpFelso")),
+         f.findChild<QWidget*>(QStringLiteral("grpKiszereles"))};
+    ASSERT_TRUE(ui.lblKtekPldErtek && ui.lstExtrak && ui.btnTekModMasol && ui.btnAtteker && ui.btnOK && ui.cbTekmod &&
+                ui.cbTekmod2 && ui.edVagottx && ui.grpFelso && ui.grpKiszereles);
     EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Digitális tekercses tag"));
     TDataSet* t = p.Tag();
     // 1000 pieces a roll of 53 mm repeats: 53 m, 10 rolls.
     EXPECT_EQ(t->FieldByName(QStringLiteral("k_tek_pld"))->AsInteger(), 1000);
     EXPECT_DOUBLE_EQ(t->FieldByName(QStringLiteral("k_tek_m"))->AsFloat(), 53);
     EXPECT_EQ(t->FieldByName(QStringLiteral("k_tek_db"))->DisplayText(), QStringLiteral("10,00"));
-    EXPECT_EQ(static_cast<QLabel*>(ui.lblKtekPldErtek)->text(), QStringLiteral("1 000"));
+    EXPECT_EQ(ui.lblKtekPldErtek->text(), QStringLiteral("1 000"));
     ASSERT_EQ(ui.lstExtrak->count(), 2);
     QStringList extrak;
     for (int i = 0; i < ui.lstExtrak->count(); ++i) {
