@@ -241,8 +241,8 @@ TEST_F(OntesSzerkeszto, AnEmbeddedPageSavesIntoTheCalculationAndLocks)
     EXPECT_FALSE(f->grpGyartas->isEnabled()) << "the page locks itself after saving";
     EXPECT_EQ(Ertek(QStringLiteral("select concat_ws('|', rendelt, meretx) from tag where kod=95101")),
               QStringLiteral("3500|470"));
-    EXPECT_EQ(Ertek(QStringLiteral("select concat_ws('|', pld, meretx, merety) from munka where kod=9510")),
-              QStringLiteral("3500|470|") + Ertek(QStringLiteral("select merety from tag where kod=95101")));
+    EXPECT_EQ(Ertek(QStringLiteral("select concat_ws('|', pld::int, meretx::int, merety::int) from munka where kod=9510")),
+              QStringLiteral("3500|470|") + Ertek(QStringLiteral("select merety::int from tag where kod=95101")));
     k.SetLezart(false);
     EXPECT_TRUE(f->grpGyartas->isEnabled()) << "the host unlocks the page";
     f->Presenter().Bezaras();
