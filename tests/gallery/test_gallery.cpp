@@ -358,7 +358,7 @@ QWidget* DFlexoTagAblak()
 {
     DefaultPgConnection()->ExecSQL(QStringLiteral(
         "insert into gep (kod, nev, techkod, aktiv, maxx, minx) values (842, 'Indigo 6900', 42, true, 330, 100),"
-        " (862, 'Visszacsévélő', 62, true) on conflict do nothing;"
+        " (862, 'Visszacsévélő', 62, true, 0, 0) on conflict do nothing;"
         "insert into tag (kod, munka, techkod, gep, oldal, maxoldal, db, meretx, merety, futo, vagottx, papirnev,"
         " papirsuly, szin1, megj, montir, raallaskell, tekmod, tekmod2, fotojel, tekmennytipus, tekmennyiseg,"
         " tekmennypalya, plushoz) values (842, 801, 42, 842, 2, 4, 10000, 50, 40, 3, 220, 'PP fehér', 60, 4,"
