@@ -524,15 +524,16 @@ TFlexoTagForm::TFlexoTagForm(int FormTechKod, QObject* AOwner)
     FUi->btnMegsem->SetModalResult(mrCancel);
     connect(FUi->btnSzamol, &QPushButton::clicked, this, [this] { SzamolClick(); });
     p.KtgFrameLetrehozas(FUi->ktgHely);
-    p.KtgFrame()->KtgListaValtozott = [this] { AttekerUjraszamol(); };
-    connect(FUi->btnAtteker, &QPushButton::clicked, this, [this] {
-        Attekercseles::AttekercselesMegjelenites(FSz->P().TagKod(), FSz->FormTechKod());
-    });
     p.LezartValtozott = [this](bool Lezart) {
         for (QWidget* w : std::initializer_list<QWidget*>{FUi->grpAlap, FUi->grpNyomas, FUi->grpAnyag, FUi->btnOK})
             w->setEnabled(!Lezart);
     };
     p.Megjelenites = [this](TTagSzerkesztoAlap&) { return ShowModal() == mrOk; };
+    // The rewinding passes follow the part's cost lines.
+    p.KtgFrame()->KtgListaValtozott = [this] { AttekerUjraszamol(); };
+    connect(FUi->btnAtteker, &QPushButton::clicked, this, [this] {
+        Attekercseles::AttekercselesMegjelenites(FSz->P().TagKod(), FSz->FormTechKod());
+    });
     FUi->lcVerzioPld->setVisible(false);
     KontrollBeallitas();
 }
