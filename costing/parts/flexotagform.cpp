@@ -4,6 +4,7 @@
 #include "costing/editor/setflxpap.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkmotor.h"
+#include "costing/parts/attekercseles.h"
 #include "costing/parts/dflxkiloves.h"
 #include "costing/parts/flxkiloves.h"
 #include "costing/parts/framektglistak.h"
@@ -528,6 +529,11 @@ TFlexoTagForm::TFlexoTagForm(int FormTechKod, QObject* AOwner)
             w->setEnabled(!Lezart);
     };
     p.Megjelenites = [this](TTagSzerkesztoAlap&) { return ShowModal() == mrOk; };
+    // The rewinding passes follow the part's cost lines.
+    p.KtgFrame()->KtgListaValtozott = [this] { AttekerUjraszamol(); };
+    connect(FUi->btnAtteker, &QPushButton::clicked, this, [this] {
+        Attekercseles::AttekercselesMegjelenites(FSz->P().TagKod(), FSz->FormTechKod());
+    });
     FUi->lcVerzioPld->setVisible(false);
     KontrollBeallitas();
 }
@@ -547,6 +553,12 @@ void TFlexoTagForm::TagBetoltes(int Kod)
     if (!t->IsEmpty())
         FUi->cbRendelesme->setCurrentIndex(Mezo(t, "rendelesme")->AsInteger());
     Szarmaztatottak();
+    AttekerUjraszamol();
+}
+
+int TFlexoTagForm::AttekerUjraszamol()
+{
+    return Attekercseles::GombFrissites(FSz->P().TagKod(), FUi->btnAtteker);
 }
 
 void TFlexoTagForm::Szarmaztatottak()

@@ -142,6 +142,8 @@ public:
     TagSzerkeszto::TMentesEredmeny SzamolClick();
     // Shows the derived values of the part.
     void Szarmaztatottak();
+    // The part's rewinding passes on "Áttekercselés"; returns their count.
+    int AttekerUjraszamol();
     // An item of the form by name (lcBtnOk, lcBtnMegsem: the buttons).
     void SetElemLathato(const QString& Elem, bool Lathato);
     // "Mentés" of an embedded page: the machine-width question, the part

@@ -7,6 +7,9 @@
 #include "costing/parts/infotag.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
+#include "platform/gui/layoutcontrol.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -146,6 +149,7 @@ void Regisztralas()
 {
     TagSzerkeszto::LeirasosRegisztralas<TOntesTagForm>(L("Ontestag.OntesRegisztralas"), OntesLeiras,
                                                       ListOntesTagktg);
+    TagBeagyazas::RegisterSzerkeszto(TechKod, []() -> TagBeagyazas::TBeagyazhato* { return new TOntesTagForm(); });
 }
 
 }  // namespace OntesTag
@@ -153,6 +157,21 @@ void Regisztralas()
 TOntesTagForm::TOntesTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwner)
     : TTervixDevExForm(AOwner), FP(P), FUi(std::make_unique<Ui::TOntesTagForm>())
 {
+    Letrehozas();
+}
+
+TOntesTagForm::TOntesTagForm()
+    : TTervixDevExForm(nullptr),
+      FSajatP(std::make_unique<TagSzerkeszto::TTagSzerkesztoAlap>(OntesTag::OntesLeiras(), this)),
+      FP(*FSajatP),
+      FUi(std::make_unique<Ui::TOntesTagForm>())
+{
+    Letrehozas();
+}
+
+void TOntesTagForm::Letrehozas()
+{
+    TagSzerkeszto::TTagSzerkesztoAlap& P = FP;
     SetPosition(poScreenCenter);
     PEAnyagok = CreateTervixQuery(this, QStringLiteral("select * from peanyag order by id"));
     const auto forras = [this](TDataSet* d, const char* nev) {
@@ -164,9 +183,14 @@ TOntesTagForm::TOntesTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwn
     dsTag = forras(P.Tag(), "dsTag");
     dsGep = forras(P.Gep(), "dsGep");
     dsPE = forras(PEAnyagok, "dsPE");
+    dsMunka = forras(nullptr, "dsMunka");
     Ui::TOntesTagForm& ui = *FUi;
     ui.setupUi(this);
     setWindowTitle(P.Leiras().Felirat);
+    LayoutControll = new TLayoutControl(this);
+    ui.root->replaceWidget(ui.pnlSzerkeszto, LayoutControll);
+    LayoutControll->AddItem(ui.pnlSzerkeszto);
+    ui.lcCim->setVisible(false);
     grpGyartas = ui.grpGyartas;
     grpAnyag = ui.grpAnyag;
     grpPE = ui.grpPE;
@@ -212,6 +236,78 @@ TOntesTagForm::~TOntesTagForm()
     TervixFormDevExUnit::GlobalErtesitesList()->RemoveProc(
         ErtesitesMethod(this, &TOntesTagForm::TervixErtesites, QStringLiteral("TervixErtesites")));
     FP.LezartValtozott = nullptr;
+}
+
+void TOntesTagForm::SetElemLathato(TagBeagyazas::TElem Elem, bool Lathato)
+{
+    using TagBeagyazas::TElem;
+    switch (Elem) {
+    case TElem::OkGomb:
+        btnOK->setVisible(Lathato);
+        break;
+    case TElem::MegsemGomb:
+        btnMegsem->setVisible(Lathato);
+        break;
+    case TElem::VerzioCim:
+        FUi->lcCim->setVisible(Lathato);
+        break;
+    default:
+        break;
+    }
+}
+
+void TOntesTagForm::SetMunkaDataSet(TDataSet* Munka)
+{
+    dsMunka->SetDataSet(Munka);
+    FP.SetMunka(Munka);
+}
+
+void TOntesTagForm::CreateKtgLista(int Techkod)
+{
+    if (FP.KtgFrame())
+        FP.KtgFrame()->CreateKtgLista(Techkod);
+}
+
+void TOntesTagForm::KezeloKitoltes(TTagTechFormKezelo& Kezelo)
+{
+    Kezelo.LayoutControll = LayoutControll;
+    Kezelo.SetLezart = [this](bool Lezart) { FP.SetLezart(Lezart); };
+    Kezelo.tagBetoltes = [this](int Kod) { TagBetoltes(Kod); };
+    Kezelo.dTag = FP.Tag();
+    Kezelo.MentesBtnClick = [this](QObject*) { MentesBtnClick(); };
+}
+
+void TOntesTagForm::TagBetoltes(int Kod)
+{
+    FP.TagBetoltes(Kod);
+    Frissites();
+    TDataSet* m = dsMunka->DataSet();
+    const bool lezart = m && m->Active() && !m->IsEmpty() && m->FieldByName(QStringLiteral("lezart"))->AsBoolean();
+    if (FP.KtgFrame())
+        FP.KtgFrame()->Setenabled2(Kod, !lezart);
+}
+
+void TOntesTagForm::MentesBtnClick()
+{
+    TDataSet* t = FP.Tag();
+    TDataSet* m = dsMunka->DataSet();
+    {
+        // The part and the calculation's figures are one save.
+        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+        FP.Iras();
+        if (m && m->Active() && !m->IsEmpty()) {
+            if (m->State() != dsEdit && m->State() != dsInsert)
+                m->Edit();
+            for (const char* n : {"meretx", "merety"})
+                m->FieldByName(QLatin1String(n))->SetAsFloat(t->FieldByName(QLatin1String(n))->AsFloat());
+            m->FieldByName(QStringLiteral("pld"))->SetAsFloat(t->FieldByName(QStringLiteral("rendelt"))->AsFloat());
+            m->Post();
+        }
+        tr.Commit();
+    }
+    FP.SetLezart(true);
+    if (TagElmentveEvent)
+        TagElmentveEvent(this);
 }
 
 void TOntesTagForm::TervixErtesites(TTervixEsemenyTipus ATipus, const QVariant&)

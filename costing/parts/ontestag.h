@@ -5,15 +5,18 @@
 // into the part, the cost lines of a casting part, and the window bound to
 // the presenter.
 
+#include "costing/parts/tagbeagyazas.h"
 #include "costing/parts/tagszerkesztoalap.h"
 #include "framework/tervixformdevexunit.h"
 
+#include <functional>
 #include <memory>
 
 class QComboBox;
 class QGroupBox;
 class TButton;
 class TDataSource;
+class TLayoutControl;
 class TTervixQuery;
 class TcxDBLookupComboBox;
 namespace Ui {
@@ -36,18 +39,25 @@ void PEValasztas(TDataSet* Tag, TDataSet* PEAnyag);
 void ListOntesTagktg(TDataSet* Tag, TDataSet* Tktg);
 
 // Registers the editor with its window and cost procedure under
-// "Ontestag.OntesRegisztralas".
+// "Ontestag.OntesRegisztralas", and the editor of the embedded pages.
 void Regisztralas();
 
 }  // namespace OntesTag
 
-class TOntesTagForm : public TTervixDevExForm {
+// The modal editor works on the registration's presenter; an embedded
+// page (made by the embedding's common steps) has a presenter of its own.
+class TOntesTagForm : public TTervixDevExForm, public TagBeagyazas::TBeagyazhato {
     Q_OBJECT
 public:
     explicit TOntesTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwner = nullptr);
+    // An embedded page.
+    TOntesTagForm();
     ~TOntesTagForm() override;
 
-    TDataSource *dsTag, *dsGep, *dsPE;
+    TagSzerkeszto::TTagSzerkesztoAlap& Presenter() { return FP; }
+    TDataSource *dsTag, *dsGep, *dsPE, *dsMunka;
+    TLayoutControl* LayoutControll;
+    std::function<void(QObject* Sender)> TagElmentveEvent;
     TTervixQuery* PEAnyagok;
     QGroupBox *grpGyartas, *grpAnyag, *grpPE;
     TcxDBLookupComboBox *cbGep, *cbPE;
@@ -66,7 +76,26 @@ public:
     // A change of the machine master reopens the machines and PE materials.
     void TervixErtesites(TTervixEsemenyTipus ATipus, const QVariant& AParams);
 
+    // The page: loads the part with the cost list enabled unless the
+    // calculation is closed; "Mentés" posts the part and the calculation's
+    // size and copies in one transaction, locks the page and tells the host.
+    void TagBetoltes(int Kod);
+    void MentesBtnClick();
+
+    // TBeagyazhato
+    TForm* Form() override { return this; }
+    void SetFormTechKod(int) override {}
+    void InitTagform() override {}
+    void SetElemLathato(TagBeagyazas::TElem Elem, bool Lathato) override;
+    void SetTagElmentveEvent(std::function<void(QObject* Sender)> Event) override { TagElmentveEvent = std::move(Event); }
+    void SetMunkaDataSet(TDataSet* Munka) override;
+    void CreateKtgLista(int Techkod) override;
+    void KezeloKitoltes(TTagTechFormKezelo& Kezelo) override;
+
 private:
+    void Letrehozas();
+
+    std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap> FSajatP;
     TagSzerkeszto::TTagSzerkesztoAlap& FP;
     std::unique_ptr<Ui::TOntesTagForm> FUi;
 };

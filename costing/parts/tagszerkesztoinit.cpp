@@ -6,6 +6,7 @@
 #include "costing/editor/setrpap.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/booklet.h"
+#include "costing/parts/dflexotag.h"
 #include "costing/parts/dmtekercs.h"
 #include "costing/parts/flexotag.h"
 #include "costing/parts/flexotagform.h"
@@ -131,6 +132,7 @@ void Initialization()
     TekercsesTagForm::Regisztralas();
     FlexoTag::Regisztralas();
     FlexoTagSzerkeszto::Regisztralas();
+    DFlexoTag::Regisztralas();
     Ivesites::IvesitesPapirValasztasProc = [](TDataSet* Tag, int Mod) {
         return SetNFPap::GetSetNFPapForm()->SetIvesitesPapir(Tag, Mod);
     };

@@ -77,6 +77,11 @@ bool TGepExtrak::Lathato(const TExtra& E) const
     return FExtralista.contains(QStringLiteral("x%1x").arg(E.Kod));
 }
 
+bool TGepExtrak::Kinalt(int Kod) const
+{
+    return FExtralista.contains(QStringLiteral("x%1x").arg(Kod));
+}
+
 QVector<TExtra> TGepExtrak::Lathatok() const
 {
     QVector<TExtra> r;

@@ -53,6 +53,10 @@ public:
     void GepBeallitas(const QString& Extralista);
     // The shown entries, by name.
     QVector<TExtra> Lathatok() const;
+    // Every entry of the marker, offered or not, and whether the selected
+    // machine offers one.
+    QVector<TExtra> Mind() const { return FLista; }
+    bool Kinalt(int Kod) const;
     // Ticks or unticks a shown entry; sets the changed flag.
     void Jeloles(int Kod, bool Van);
     bool Valtozott() const { return FValtozott; }

@@ -64,6 +64,8 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/booklet.h"
 #include "costing/parts/bortag.h"
+#include "costing/parts/attekercseles.h"
+#include "costing/parts/dflexotag.h"
 #include "costing/parts/dflxkiloves.h"
 #include "costing/parts/flexotagform.h"
 #include "costing/parts/flxkiloves.h"
@@ -351,6 +353,26 @@ QWidget* OntesTagAblak()
     presenterek.push_back(std::make_unique<TagSzerkeszto::TTagSzerkesztoAlap>(OntesTag::OntesLeiras()));
     presenterek.back()->TagBetoltes(851);
     auto* f = new TOntesTagForm(*presenterek.back());
+    f->Frissites();
+    return f;
+}
+
+// The digital flexo editor on a fixture part of the gallery's calculation,
+// with a roll-finishing machine and a rewinding cost line.
+QWidget* DFlexoTagAblak()
+{
+    DefaultPgConnection()->ExecSQL(QStringLiteral(
+        "insert into gep (kod, nev, techkod, aktiv, maxx, minx) values (842, 'Indigo 6900', 42, true, 330, 100),"
+        " (862, 'Visszacsévélő', 62, true, 0, 0) on conflict do nothing;"
+        "insert into tag (kod, munka, techkod, gep, oldal, maxoldal, db, meretx, merety, futo, vagottx, papirnev,"
+        " papirsuly, szin1, megj, montir, raallaskell, tekmod, tekmod2, fotojel, tekmennytipus, tekmennyiseg,"
+        " tekmennypalya, plushoz) values (842, 801, 42, 842, 2, 4, 10000, 50, 40, 3, 220, 'PP fehér', 60, 4,"
+        " 'Címke', true, true, 'A1', 'A1', 'B', 1, 1000, 1, 20) on conflict (kod) do nothing;"
+        "insert into tekfeltag (tag, gep) select 842, 862 where not exists (select 1 from tekfeltag where tag=842)"));
+    static std::vector<std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap>> presenterek;
+    presenterek.push_back(std::make_unique<TagSzerkeszto::TTagSzerkesztoAlap>(DFlexoTag::DFlexoLeiras()));
+    auto* f = new TDFlexoTagForm(*presenterek.back());
+    presenterek.back()->TagBetoltes(842);
     f->Frissites();
     return f;
 }
@@ -672,6 +694,13 @@ const QList<TGalleryWindow>& Windows()
         auto* f = CreateForm<TAtfedesiSablonForm>(nullptr);
         f->InitForm();
         f->cmbSablon->setCurrentIndex(1);
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_MADE(TDFlexoTagForm, "Digitális tekercses tag", [] { return DFlexoTagAblak(); }),
+    GALLERY_MADE(TAttekercselesForm, "Áttekercselések", [] {
+        DFlexoTagAblak()->deleteLater();
+        auto* f = CreateForm<TAttekercselesForm>(nullptr);
+        f->Betoltes(842);
         return static_cast<QWidget*>(f);
     }),
     GALLERY_MADE(TDigitTagForm, "Digitális tag", [] { return LaposTag<TDigitTagForm>(20); }),

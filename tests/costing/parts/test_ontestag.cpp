@@ -8,12 +8,15 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkulacioinit.h"
 #include "costing/engine/techkontrollerunit.h"
+#include "costing/parts/tagbeagyazas.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixformdevexunit.h"
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
+#include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/layoutcontrol.h"
 #include "tests/costing/parts/tekercsszerkesztosuite.h"
 #include "tests/support/qtprinters.h"
 
@@ -194,6 +197,58 @@ TEST_F(OntesSzerkeszto, TheWindowEditsThePart)
     EXPECT_FALSE(f.grpAnyag->isEnabled());
     EXPECT_FALSE(f.btnOK->isEnabled());
     p.Bezaras();
+}
+
+// The embedded page: the host's record filled by the embedding's steps
+// (OK and "Mégsem" hidden, "Cím:" shown unless the host hides it, the cost
+// tree of every item); "Mentés" posts the part, copies its width, length
+// and quantity into the calculation, locks the page and tells the host.
+TEST_F(OntesSzerkeszto, AnEmbeddedPageSavesIntoTheCalculationAndLocks)
+{
+    OntesTag::Regisztralas();
+    std::unique_ptr<TTervixQuery> munka(CreateTervixQuery(nullptr, QStringLiteral("select * from munka where kod=:kod"),
+                                                          true, QStringLiteral("kod")));
+    munka->SetUpdatingTable(QStringLiteral("munka"));
+    munka->ParamByName(QStringLiteral("kod"))->SetAsInteger(9510);
+    munka->Open();
+    TTagTechFormKezelo rejtett;
+    ASSERT_TRUE(TagBeagyazas::Letrehozas(51, rejtett, munka.get(), true, nullptr, nullptr));
+    auto* r = qobject_cast<TOntesTagForm*>(rejtett.LayoutControll->window());
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->findChild<QWidget*>(QStringLiteral("lcCim"))->isHidden()) << "the host hides the title";
+    delete r;
+
+    TTagTechFormKezelo k;
+    int mentve = 0;
+    ASSERT_TRUE(TagBeagyazas::Letrehozas(51, k, munka.get(), false, [&mentve](QObject*) { ++mentve; }, nullptr));
+    EXPECT_EQ(k.Techkod, 51);
+    ASSERT_TRUE(k.LayoutControll && k.dTag && k.MentesBtnClick && k.tagBetoltes && k.SetLezart);
+    auto* f = qobject_cast<TOntesTagForm*>(k.LayoutControll->window());
+    ASSERT_TRUE(f);
+    f->show();
+    EXPECT_TRUE(f->btnOK->isHidden());
+    EXPECT_TRUE(f->btnMegsem->isHidden());
+    EXPECT_FALSE(f->findChild<QWidget*>(QStringLiteral("lcCim"))->isHidden());
+    EXPECT_EQ(static_cast<TcxCustomEdit*>(f->findChild<QWidget*>(QStringLiteral("edCim")))->EditValue().toString(),
+              QString::fromUtf8("öntés"));
+    k.tagBetoltes(95101);
+    EXPECT_EQ(k.dTag->FieldByName(QStringLiteral("kod"))->AsInteger(), 95101);
+    k.dTag->FieldByName(QStringLiteral("rendelt"))->SetAsFloat(3500);
+    k.dTag->FieldByName(QStringLiteral("meretx"))->SetAsFloat(470);
+    k.MentesBtnClick(nullptr);
+    EXPECT_EQ(mentve, 1);
+    EXPECT_TRUE(f->Presenter().Lezart());
+    EXPECT_FALSE(f->grpGyartas->isEnabled()) << "the page locks itself after saving";
+    EXPECT_EQ(Ertek(QStringLiteral("select concat_ws('|', rendelt, meretx) from tag where kod=95101")),
+              QStringLiteral("3500|470"));
+    EXPECT_EQ(Ertek(QStringLiteral("select concat_ws('|', pld::int, meretx::int, merety::int) from munka where kod=9510")),
+              QStringLiteral("3500|470|") + Ertek(QStringLiteral("select merety::int from tag where kod=95101")));
+    k.SetLezart(false);
+    EXPECT_TRUE(f->grpGyartas->isEnabled()) << "the host unlocks the page";
+    f->Presenter().Bezaras();
+    delete f;
+    TagBeagyazas::ClearRegistrations();
+    Db().Exec(QStringLiteral("update tag set rendelt=1000, meretx=480 where kod=95101; update munka set pld=1000 where kod=9510"));
 }
 
 }  // namespace

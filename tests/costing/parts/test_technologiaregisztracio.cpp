@@ -157,6 +157,16 @@ TEST_F(Regisztralas, TheCalculationEditorGetsTheButtonsOfTheEditorsThatExist)
                                    "szita edit 77/30"}));
 }
 
+// The digital flexo editor of this build: its button and its code.
+TEST_F(Regisztralas, TheDigitalFlexoEditorOfThisBuildRegisters)
+{
+    Technologiak = Kapcsolok({30});
+    TMunkaForm* f = Munka::GetMunkaForm();
+    ASSERT_EQ(f->UjTechGombok().size(), 1);
+    EXPECT_EQ(f->UjTechGombok().at(0)->text(), QStringLiteral("Új d.tekercs"));
+    EXPECT_TRUE(FDm.TechkodRegisztralt(42));
+}
+
 // The editors of this build register themselves: the screen editor with
 // its button, its code and its cost procedure in the controller.
 TEST_F(Regisztralas, TheScreenEditorOfThisBuildRegistersWithItsCostProcedure)
