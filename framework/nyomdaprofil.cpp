@@ -156,3 +156,12 @@ bool TNyomdaProfil::SzitaArTipus() const { return KodIn({450}); }
 bool TNyomdaProfil::TekercsesUjTagNegySzin() const { return Csalad431(); }
 bool TNyomdaProfil::TekercsesMontirvazlatEllenorzesNelkul() const { return Csalad431(); }
 bool TNyomdaProfil::TekercsesPapirArFtKg() const { return Csalad1() || Csalad427(); }
+bool TNyomdaProfil::LekerRendelesiSzamCikkszammal() const { return KodIn({107}); }
+bool TNyomdaProfil::LekerRaktariSzam() const { return KodIn({237}); }
+bool TNyomdaProfil::LekerSzallitasElkeszul() const { return KodIn({325}); }
+bool TNyomdaProfil::LekerIktatoSzam() const { return KodIn({364, 10364}); }
+bool TNyomdaProfil::LekerKategoriaFedezet() const { return KodIn({107}); }
+bool TNyomdaProfil::LekerLemezSzurok() const { return Csalad114(); }
+bool TNyomdaProfil::LekerSzinOszlopok() const { return Csalad427(); }
+bool TNyomdaProfil::KalkTipusNyomasNelkul() const { return KodIn({439}); }
+bool TNyomdaProfil::KalkTipusLegparnas() const { return KodIn({5099}); }

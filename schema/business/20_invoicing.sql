@@ -70,6 +70,8 @@ CREATE SEQUENCE szamla_kod_seq;
 CREATE TABLE szamla (
     kod       integer PRIMARY KEY DEFAULT nextval('szamla_kod_seq'),
     taska     integer,
+    -- the invoice name of the line ("Számlázandó:" of the job and quote list)
+    nev       varchar(200),
     db        numeric(15,2),
     netto     numeric(15,4),
     arfolyam  numeric(15,4),
