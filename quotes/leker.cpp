@@ -3,6 +3,7 @@
 #include "quotes/leker.h"
 
 #include "base/kxdstools.h"
+#include "base/kxvcltools.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "customfields/cxtervixegyenimezobutton.h"
 #include "framework/dmkonstansok.h"
@@ -1338,7 +1339,7 @@ void TLekerForm::ExportClick()
         return;
     TSaveDialog d;
     kxvcltools::PrepareFileDialog(d, QStringLiteral("export.xls"),
-                                  QStringLiteral("*.xls|*.xls|*.xlsx|*.xlsx|*.html|*.html|*.csv|*.csv"));
+                                  QStringLiteral("*.xls|*.xls|*.xlsx|*.xlsx|*.html|*.html|*.csv|*.csv"), QString());
     if (!d.Execute(this))
         return;
     const QString fajl = Leker::ExportFajlba(qLista, d.FileName);

@@ -152,6 +152,8 @@
 #include "partners/tvxconpartner.h"
 #include "partners/ujcrm.h"
 #include "partners/vndcikkpartner.h"
+#include "quotes/leker.h"
+#include "quotes/partstat.h"
 #include "platform/grid/gridprint.h"
 #include "platform/gui/layoutcustomize.h"
 #include "ui/cikkcsoportvalasztocombo.h"
@@ -736,6 +738,17 @@ const QList<TGalleryWindow>& Windows()
                      [] { return new TLayoutCustomizeForm(&Data().Layout); }),
         GALLERY_MADE(Tfrm_NyomtatasiKep, "Előnézet: Galéria",
                      [] { return CreateForm<Tfrm_NyomtatasiKep>(nullptr, Data().Report.Printer()); }),
+        GALLERY_MADE(TLekerForm, "Lekérdezés", [] {
+            auto* f = CreateForm<TLekerForm>(nullptr);
+            f->InitLeker(lmAjanlat);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TPartStatForm, "Partner statisztika", [] {
+            auto* f = CreateForm<TPartStatForm>(nullptr);
+            f->PartnerMegnyitas(1);
+            f->Betoltes();
+            return static_cast<QWidget*>(f);
+        }),
         GALLERY_SHOWN(TervixHtPreviewFrame::THtPreviewForm, "Előnézet", [] {
             TervixHtPreviewFrame::ShowHtmlPrintPreview(QStringLiteral("<h1>Galéria</h1><p>Első oldal</p>"), QString(),
                                                       QStringLiteral("Előnézet"), 800, 600);
@@ -886,7 +899,7 @@ QSet<QString> WindowClassesOfTheSources()
     QHash<QString, QString> base;
     const QString root = tvxtest::SourceDir();
     for (const char* folder : {"platform", "base", "framework", "ui", "installer", "communication",
-                                  "customfields", "costing", "partners"}) {
+                                  "customfields", "costing", "partners", "quotes"}) {
         QDirIterator it(root + QLatin1Char('/') + QLatin1String(folder), {"*.h", "*.cpp"}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
