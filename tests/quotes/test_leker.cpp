@@ -16,7 +16,10 @@
 #include "tests/support/qtprinters.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QImage>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
@@ -663,6 +666,22 @@ TEST_F(LekerTest, ExportsReadBackEqualToTheList)
         f->btnExport->click();
         EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     }
+}
+
+TEST_F(LekerTest, WindowPictureWithTheFixture)
+{
+    TervixJogok::FelhasznaloJogai() = {3};
+    auto f = Ablak(lmAjanlat);
+    f->resize(1400, 820);
+    f->btnStart->click();
+    f->qLista->First();
+    f->show();
+    QCoreApplication::processEvents();
+    const QImage kep = f->grab().toImage();
+    f->hide();
+    ASSERT_FALSE(kep.isNull());
+    QDir().mkpath(QStringLiteral(TVX_GALLERY_DIR));
+    EXPECT_TRUE(kep.save(QStringLiteral(TVX_GALLERY_DIR "/TLekerForm_lista.png")));
 }
 
 }  // namespace

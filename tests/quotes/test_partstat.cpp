@@ -14,6 +14,9 @@
 #include "tests/support/qtprinters.h"
 
 #include <QChart>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
 #include <QChartView>
 #include <QLineEdit>
 
@@ -192,6 +195,19 @@ TEST_F(PartStatTest, TheRegisterButtonOpensTheStatisticsOfTheCode)
         EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     }
     Partner::PartnerStatisztikaMegnyitasProc = nullptr;
+}
+
+TEST_F(PartStatTest, WindowPictureWithTheFixture)
+{
+    auto f = Ablak(1);
+    f->resize(1300, 860);
+    f->show();
+    QCoreApplication::processEvents();
+    const QImage kep = f->grab().toImage();
+    f->hide();
+    ASSERT_FALSE(kep.isNull());
+    QDir().mkpath(QStringLiteral(TVX_GALLERY_DIR));
+    EXPECT_TRUE(kep.save(QStringLiteral(TVX_GALLERY_DIR "/TPartStatForm_partner.png")));
 }
 
 }  // namespace
