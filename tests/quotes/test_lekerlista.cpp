@@ -43,7 +43,7 @@ public:
     static void SetUpTestSuite()
     {
         tvxtest::BusinessSuite::SetUpTestSuite();
-        Db().ExecFile(QStringLiteral("tests/quotes/leker.sql"));
+        Db().ExecFile(QStringLiteral("tests/quotes/lekerlista.sql"));
     }
 
 protected:
