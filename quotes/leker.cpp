@@ -754,8 +754,8 @@ TLekerForm::TLekerForm(QObject* AOwner)
     qTagok->setObjectName(QStringLiteral("qTagok"));
     if (!csalad1) {
         // The part type's description as a text field of its own.
-        kxdstools::CreateFieldsFromDefs(qTagok, qTagok);
-        kxdstools::AddCalculatedField(qTagok, qTagok, QStringLiteral("tipusnev"), TWideStringField::Create, 100);
+        qTagok->AddAllFields();
+        qTagok->AddCalcField(QStringLiteral("tipusnev"), TWideStringField::Create, 100);
         qTagok->OnCalcFields = [](TDataSet* d) {
             QString t;
             if (GuiAdatmodul)
@@ -1218,13 +1218,8 @@ Leker::TLekerKornyezet TLekerForm::Kornyezet(bool AAnyaggal) const
 void TLekerForm::MezokLetrehozasa()
 {
     // The field list is made once, from a run that returns no rows.
-    const QString sql = qLista->SQL()->Text();
     qLista->DisableControls();
-    qLista->SetSQLText(sql + QStringLiteral("\nlimit 0"));
-    qLista->Open();
-    kxdstools::CreateFieldsFromDefs(qLista, qLista);
-    qLista->Close();
-    qLista->SetSQLText(sql);
+    qLista->AddAllFields();
     for (const Leker::TCimke& c : Leker::MezoCimkek)
         if (TField* f = qLista->FindField(QLatin1String(c.Mezo)))
             f->SetDisplayLabel(QString::fromUtf8(c.Felirat));
@@ -1246,14 +1241,14 @@ void TLekerForm::MezokLetrehozasa()
         const QString nev = QLatin1String(m.Mezo);
         if (!csalad431 && (nev.startsWith(QLatin1String("brFix")) || nev.startsWith(QLatin1String("tov"))))
             continue;
-        TField* f = kxdstools::AddCalculatedField(qLista, qLista, nev, TFloatField::Create, 0);
+        TField* f = qLista->AddCalcField(nev, TFloatField::Create, 0);
         if (*m.Felirat)
             f->SetDisplayLabel(QString::fromUtf8(m.Felirat));
         kxdstools::SetFloatFieldFormat(f, QLatin1String(m.Formatum));
         f->SetVisible(m.Lathato);
     }
     for (const char* n : {"utannev", "kalktipus"})
-        kxdstools::AddCalculatedField(qLista, qLista, QLatin1String(n), TWideStringField::Create, 30);
+        qLista->AddCalcField(QLatin1String(n), TWideStringField::Create, 30);
     const TNyomdaProfil profil = *FProfil;
     qLista->OnCalcFields = [profil](TDataSet* d) { Leker::SzamitottMezok(d, profil); };
     qLista->EnableControls();

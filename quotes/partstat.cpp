@@ -1,6 +1,5 @@
 #include "quotes/partstat.h"
 
-#include "base/kxdstools.h"
 #include "framework/dmkonstansok.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
@@ -202,8 +201,8 @@ TPartStatForm::TPartStatForm(QObject* AOwner)
                              " case when isotetel.belso then 'B' else 'V' end as belso from isotetel"
                              " join taska on taska.taskaszam = isotetel.taska where taska.partner = :code"
                              " order by isotetel.kelt, isotetel.kod"));
-    kxdstools::CreateFieldsFromDefs(qIso, qIso);
-    kxdstools::AddCalculatedField(qIso, qIso, QStringLiteral("allapotnev"), TWideStringField::Create, 50);
+    qIso->AddAllFields();
+    qIso->AddCalcField(QStringLiteral("allapotnev"), TWideStringField::Create, 50);
     qIso->OnCalcFields = [](TDataSet* d) {
         d->FieldByName(QStringLiteral("allapotnev"))
             ->SetAsString(dmKonstansok::IsoAllapotNev(d->FieldByName(QStringLiteral("allapot"))->AsInteger()));
