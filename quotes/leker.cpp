@@ -972,7 +972,12 @@ void TLekerForm::Init()
     for (const char* n : {"cbBoritoPapir", "edBoritoPapir", "cbBoritoGm2", "seBoritoGm2", "cbBorito", "seBoritoSzin1",
                           "seBoritoSzin2"})
         Elem<QWidget>(n)->setVisible(altalanos);
+    // The outside accounting link's table comes with that link.
+    QVariant fokonyv;
     if (FDodezAktiv)
+        TervixQuery::GetSQLValue(QStringLiteral("select cast(to_regclass('dodez_fokonyvi_szamok') as text)"), QString(),
+                                 fokonyv);
+    if (!fokonyv.isNull())
         ComboFeltoltes(Elem<QComboBox>("cmbFokonyviSzla"),
                        QStringLiteral("select libfksz_kod, libfksz_kod from dodez_fokonyvi_szamok order by libfksz_kod"),
                        QVariant());
