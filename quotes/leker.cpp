@@ -456,7 +456,7 @@ TipKeres::TParameteresSQL LekerSQL(const TLekerSzuro& s, const TLekerKornyezet& 
             QStringLiteral(
                 "\n), tagok as (\n select tag.munka, tagtip.nev as tagtipnev, tag.papirnev, tag.papirsuly,"
                 " sum((tag.papirsuly / 1000.0) * (tag.papirx / 1000.0) * (tag.papiry / 1000.0)"
-                " * (tag.biv / nullif(tag.vagas, 0))) as bruttokg\n from tag left join tagtip on tagtip.kod = tag.tipus"
+                " * (tag.biv * 1.0 / nullif(tag.vagas, 0))) as bruttokg\n from tag left join tagtip on tagtip.kod = tag.tipus"
                 "\n where tag.munka in (select kod from lista)"
                 "\n group by tag.munka, tagtip.nev, tag.papirnev, tag.papirsuly\n)"
                 "\nselect lista.*, cast(tagok.tagtipnev as varchar(50)) as tagtipnev,"
