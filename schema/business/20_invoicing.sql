@@ -29,7 +29,8 @@ CREATE TABLE szamfo (
     netto             numeric(15,2),
     afa               numeric(15,2),
     fizetett          numeric(15,2),
-    fizetettd         numeric(15,2),
+    -- the date of the last payment (null when none)
+    fizetettd         date,
     allapot           integer,
     kapcsoltszamla    integer,
     eszamla           boolean NOT NULL DEFAULT false,
