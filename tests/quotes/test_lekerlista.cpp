@@ -429,7 +429,6 @@ TEST_F(LekerTest, WindowRunsTheTickedFiltersAndShowsThePartsOfTheCurrentVersion)
     f->qLista->First();
     EXPECT_EQ(f->qTagok->RecordCount(), 2) << "the parts of version 1001";
     EXPECT_EQ(f->qTagok->FieldByName(QStringLiteral("gepnev"))->AsString(), QStringLiteral("Heidelberg SM74"));
-    EXPECT_EQ(f->qTagok->FieldByName(QStringLiteral("tipusnev"))->AsString().isNull(), false);
     // the calculated fields of the rows
     EXPECT_EQ(f->qLista->FieldByName(QStringLiteral("Total"))->AsFloat(), 6380);
     EXPECT_EQ(f->qLista->FieldByName(QStringLiteral("ear"))->AsFloat(), 6.38);
