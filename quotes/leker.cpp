@@ -71,9 +71,11 @@ struct TEpito {
     void Es(const QString& Feltetel) { Feltetelek += QStringLiteral("\n and ") + Feltetel; }
 };
 
+// Lower case by ICU, whatever the database's own character type: the typed
+// text is lowered the same way (Unicode) before it is bound.
 QString Kisbetus(const QString& Kifejezes)
 {
-    return QStringLiteral("lower(coalesce(cast(") + Kifejezes + QStringLiteral(" as text), ''))");
+    return QStringLiteral("lower(coalesce(cast(") + Kifejezes + QStringLiteral(" as text), '') collate \"hu-HU-x-icu\")");
 }
 
 // The lower-cased column contains the lower-cased text.
@@ -335,8 +337,10 @@ void KozosSzurok(const TLekerSzuro& s, const TLekerKornyezet& k, const TNyomdaPr
 QString SelectLista(const TLekerKornyezet& k, const TNyomdaProfil& p)
 {
     const bool taska = k.Mod != lmAjanlat;
-    QString s = QStringLiteral(
-        "select ajanlat.taskaszam, ajanlat.szam, ajanlat.partner, ajanlat.cim, ajanlat.userkod,"
+    QString s = (taska ? QStringLiteral("select ajanlat.taskaszam,")
+                       : QStringLiteral("select cast(ajanlat.szam as varchar(10)) as taskaszam,")) +
+                QStringLiteral(
+        " ajanlat.szam, ajanlat.partner, ajanlat.cim, ajanlat.userkod,"
         " partner.company as partnernev, munka.kod, munka.verzio, cast(munka.pld as integer) as pld, munka.elokeszit,"
         " munka.nyomas, munka.oldal, cast(munka.meretx as integer) as meretx, cast(munka.merety as integer) as merety,"
         " cast(munka.meretz as integer) as meretz, munka.memo, munka.osszm2, munka.koteszet, munka.anyag, munka.alvall,"
@@ -367,9 +371,6 @@ QString SelectLista(const TLekerKornyezet& k, const TNyomdaProfil& p)
     if (p.Csalad431()) {
         s += QStringLiteral(", munka.papirkateg, munka.sco_anyag, munka.sco_alv, munka.sco_muv, munka.fixmuv,"
                             " munka.fixalv, munka.fixanyag, munka.egyeb, munka.arfolyam");
-        if (!k.Anyaggal)
-            s += QStringLiteral(", cast('' as varchar(50)) as tagtipnev, cast('' as varchar(150)) as papirnev,"
-                                " cast(0.0 as double precision) as papirsuly, cast(0.0 as double precision) as bruttokg");
     } else {
         s += QStringLiteral(", cast('' as varchar(100)) as papirkateg");
     }
@@ -391,6 +392,10 @@ QString SelectLista(const TLekerKornyezet& k, const TNyomdaProfil& p)
         s += QStringLiteral(", cast(' ' as varchar(50)) as dodez_minosites");
     if (taska && k.DodezAktiv)
         s += QStringLiteral(", ajanlat.tas_dodez_fokonyvi_szam");
+    // The material columns' places, last as in the run with materials.
+    if (p.Csalad431() && !k.Anyaggal)
+        s += QStringLiteral(", cast('' as varchar(50)) as tagtipnev, cast('' as varchar(150)) as papirnev,"
+                            " cast(0.0 as double precision) as papirsuly, cast(0.0 as double precision) as bruttokg");
     return s;
 }
 
@@ -409,7 +414,8 @@ QString FromJoinok(const TLekerKornyezet& k)
         "\n from ajanlat inner join partner on partner.code = ajanlat.partner"
         "\n left join felhasznalo kt on kt.kod = partner.ugyintezo"
         "\n left join jelzo on jelzo.szam = ajanlat.mod"
-        "\n left join munka on munka.ajanlat = ajanlat.szam"
+        // a job bag's calculation keeps its quote's number; it is no version
+        "\n left join munka on munka.ajanlat = ajanlat.szam and coalesce(munka.taska, -1) <= 0"
         "\n left join felhasznalo keszito on keszito.kod = munka.userkod"
         "\n left join taskateg on taskateg.kod = ajanlat.kateg");
     if (k.Szinek) {
@@ -939,7 +945,7 @@ void TLekerForm::Init()
                    QVariant());
     ComboFeltoltes(Elem<QComboBox>("cmbGep"), QStringLiteral("select kod, nev from gep where aktiv order by nev, kod"),
                    QVariant());
-    ComboFeltoltes(Elem<QComboBox>("cmbDev"), QStringLiteral("select kod, kod from dev order by kod"),
+    ComboFeltoltes(Elem<QComboBox>("cmbDev"), QStringLiteral("select dev, dev from dev order by dev"),
                    QStringLiteral("HUF"));
     const QStringList gyartas = {QStringLiteral("Új munka"), QStringLiteral("Változatlan utánnyomás"),
                                  QStringLiteral("Módosított utánnyomás"), QStringLiteral("Javítás")};

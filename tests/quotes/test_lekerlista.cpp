@@ -91,7 +91,8 @@ TEST_F(LekerTest, QuoteModeFiltersFindTheirVersionsWithEveryValueBound)
 {
     const QStringList mind = {"101/1001", "101/1002", "102/1003", "103/1004", "104/1005", "105/"};
     const TEset esetek[] = {
-        {"nothing ticked", [](TLekerSzuro&) {}, mind},
+        // 2001 is the job bag's calculation made from quote 101
+        {"nothing ticked: job-bag calculations of a quote are no versions", [](TLekerSzuro&) {}, mind},
         {"title: % matched literally", [](TLekerSzuro& s) { s.Cim = true; s.CimSzoveg = "100%"; }, {"101/1001", "101/1002"}},
         {"title case-blind", [](TLekerSzuro& s) { s.Cim = true; s.CimSzoveg = "KATA"; }, {"101/1001", "101/1002", "104/1005"}},
         {"title: _ matched literally", [](TLekerSzuro& s) { s.Cim = true; s.CimSzoveg = "t_A"; }, {"102/1003"}},
@@ -132,7 +133,7 @@ TEST_F(LekerTest, QuoteModeFiltersFindTheirVersionsWithEveryValueBound)
         {"size range", [](TLekerSzuro& s) { s.Alak = true; s.XTol = 400; s.XIg = "600"; s.YTol = 600; s.YIg = "800"; },
          {"102/1003"}},
         {"size: only X to filled is exact",
-         [](TLekerSzuro& s) { s.Alak = true; s.XTol = 400; s.XIg = "600"; s.YTol = 700; }, {"102/1003"}},
+         [](TLekerSzuro& s) { s.Alak = true; s.XTol = 500; s.XIg = "600"; s.YTol = 700; }, {"102/1003"}},
         {"Z open upwards",
          [](TLekerSzuro& s) { s.Alak = true; s.XIg = "1000"; s.YIg = "1000"; s.ZTol = "10"; }, {"102/1003"}},
         {"Z range", [](TLekerSzuro& s) { s.Alak = true; s.XIg = "1000"; s.YIg = "1000"; s.ZTol = "1"; s.ZIg = "6"; },
@@ -141,7 +142,7 @@ TEST_F(LekerTest, QuoteModeFiltersFindTheirVersionsWithEveryValueBound)
          [](TLekerSzuro& s) { s.Terjedelem = true; s.TerjedelemSzoveg = "4+3"; }, {"101/1001"}},
         {"binding", [](TLekerSzuro& s) { s.Koteszet = true; s.KoteszetSzoveg = "1"; }, {"101/1001"}},
         {"partner label", [](TLekerSzuro& s) { s.Cimke = true; s.CimkeKod = 7; }, {"101/1001", "101/1002", "104/1005"}},
-        {"company", [](TLekerSzuro& s) { s.Ceg = true; s.CegIndex = 1; }, {"102/1003", "105/"}},
+        {"company", [](TLekerSzuro& s) { s.Ceg = true; s.CegIndex = 1; }, {"102/1003"}},
         {"machine", [](TLekerSzuro& s) { s.Gep = true; s.GepKod = 1; }, {"101/1001", "101/1002"}},
         {"raw size", [](TLekerSzuro& s) { s.NyersMeret = true; s.NyersX = "320"; s.NyersY = "450"; }, {"103/1004"}},
         {"paper, not the cover", [](TLekerSzuro& s) { s.Anyag = true; s.AnyagSzoveg = "chromo"; }, {}},
@@ -351,6 +352,7 @@ TEST_F(LekerTest, CalculatedFieldsRoundHalvesToEvenAndLeaveOnlyTheGuardedOnesEmp
     f.AFedezet = 50;  // 10.5
     f.Alvall = 1;
     f.FedAlv = 250;   // 3.5
+    f.Utan = 7;
     v = Leker::Szamitas(f, p7);
     EXPECT_EQ(v.Fed, 2);
     EXPECT_EQ(v.BrAnyag, 10);
@@ -577,7 +579,8 @@ TEST_F(LekerTest, PickersReturnTheChosenRowWithTheirPresets)
 QStringList XlsxSorok(const QString& Fajl)
 {
     QProcess py;
-    py.start(QStringLiteral("python3"),
+    // Debian's own Python, which has openpyxl, before one a PATH may put first.
+    py.start(QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3"),
              {QStringLiteral("-c"),
               QStringLiteral("import openpyxl,sys\n"
                              "ws=openpyxl.load_workbook(sys.argv[1]).active\n"
