@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -156,8 +157,20 @@ void Grafikon(QChartView* Nezet, const QStringList& Kategoriak, const QList<std:
     series->attachAxis(x);
     auto* y = new QValueAxis(chart);
     y->setLabelFormat(Formatum);
+    // Counts stand on whole-number ticks.
+    double legfelso = 0;
+    for (const auto& sor : Sorok)
+        for (double v : sor.second)
+            legfelso = std::max(legfelso, v);
+    if (legfelso <= 10) {
+        const double felso = std::max(1.0, std::ceil(legfelso));
+        y->setRange(0, felso);
+        y->setTickCount(int(felso) + 1);
+    }
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
+    if (legfelso > 10)
+        y->applyNiceNumbers();
     chart->legend()->setAlignment(Qt::AlignBottom);
     QChart* regi = Nezet->chart();
     Nezet->setChart(chart);
