@@ -14,7 +14,7 @@
 // Time in ms and the peak memory each adds (VmHWM after /proc/self/clear_refs,
 // in MB). Turns repeat until the ratios of two agree within 10 %.
 //
-//   bench_leker [quotes]
+//   bench_leker [quotes [keep]]   (keep: the seeded database of an earlier run)
 #include "bench/benchdb.h"
 #include "bench/procstatus.h"
 #include "bench/settle.h"
@@ -96,27 +96,33 @@ int main(int argc, char** argv)
     const int ajanlatok = argc > 1 ? std::max(1000, atoi(argv[1])) : 100000;
     try {
         TPgConnection conn;
-        benchdb::UjAdatbazis(conn, QStringLiteral("bench_leker"));
-        conn.ExecSQL(QStringLiteral(
-            "insert into felhasznalo (kod, userkod, nev) values (1, 'kalk', 'Kalkulátor');"
-            "insert into jelzo (szam, nev) values (1, 'Folyamatban'), (2, 'Elfogadva');"
-            "insert into taskateg (kod, nev) values (1, 'Könyv'), (2, 'Plakát');"
-            "insert into partner (code, company, ugyintezo) select g, 'Partner ' || g || ' Kft.', 1"
-            " from generate_series(1, 1000) g;"));
-        conn.ExecSQL(QStringLiteral(
-                         "insert into ajanlat (szam, partner, cim, mod, kateg, userkod, kelt)"
-                         " select g, 1 + g % 1000, 'Ajánlat ' || g, 1 + g % 2, 1 + g % 2, 1,"
-                         " timestamp '2025-01-01' + g * interval '5 minute' from generate_series(1, $1) g;"),
-                     {ajanlatok});
-        conn.ExecSQL(QStringLiteral(
-                         "insert into munka (ajanlat, taska, verzio, cim, pld, meretx, merety, meretz, oldal, kitotal,"
-                         " userkod, kelt, elokeszit, nyomas, koteszet, anyag, alvall, fedezet, afedezet, fedalv)"
-                         " select a, -1, v, 'Verzió ' || v, (a % 7) * 500, 210, 297, 0, '4+32', 1000 + a % 5000, 1,"
-                         " timestamp '2025-01-01' + a * interval '5 minute', 1000 + a % 300, 2000 + v * 10, 500,"
-                         " 1234.5 + a % 100, 999, 10, 20, 5"
-                         " from generate_series(1, $1) a, generate_series(1, 3) v;"),
-                     {ajanlatok});
-        conn.ExecSQL(QStringLiteral("vacuum analyze"));
+        const bool megtart = argc > 2 && qstrcmp(argv[2], "keep") == 0;
+        if (megtart) {
+            conn.SetDatabase(QStringLiteral("bench_leker"));
+            conn.Connect();
+        } else {
+            benchdb::UjAdatbazis(conn, QStringLiteral("bench_leker"));
+            conn.ExecSQL(QStringLiteral(
+                "insert into felhasznalo (kod, userkod, nev) values (1, 'kalk', 'Kalkulátor');"
+                "insert into jelzo (szam, nev) values (1, 'Folyamatban'), (2, 'Elfogadva');"
+                "insert into taskateg (kod, nev) values (1, 'Könyv'), (2, 'Plakát');"
+                "insert into partner (code, company, ugyintezo) select g, 'Partner ' || g || ' Kft.', 1"
+                " from generate_series(1, 1000) g;"));
+            conn.ExecSQL(QStringLiteral(
+                             "insert into ajanlat (szam, partner, cim, mod, kateg, userkod, kelt)"
+                             " select g, 1 + g % 1000, 'Ajánlat ' || g, 1 + g % 2, 1 + g % 2, 1,"
+                             " timestamp '2025-01-01' + g * interval '5 minute' from generate_series(1, $1) g;"),
+                         {ajanlatok});
+            conn.ExecSQL(QStringLiteral(
+                             "insert into munka (ajanlat, taska, verzio, cim, pld, meretx, merety, meretz, oldal, kitotal,"
+                             " userkod, kelt, elokeszit, nyomas, koteszet, anyag, alvall, fedezet, afedezet, fedalv)"
+                             " select a, -1, v, 'Verzió ' || v, (a % 7) * 500, 210, 297, 0, '4+32', 1000 + a % 5000, 1,"
+                             " timestamp '2025-01-01' + a * interval '5 minute', 1000 + a % 300, 2000 + v * 10, 500,"
+                             " 1234.5 + a % 100, 999, 10, 20, 5"
+                             " from generate_series(1, $1) a, generate_series(1, 3) v;"),
+                         {ajanlatok});
+            conn.ExecSQL(QStringLiteral("vacuum analyze"));
+        }
         SetGlobalPgConnection(&conn);
         TervixCommonTools::Nyomda.kod = 7;
         TervixCommonTools::AktUserKod = 1;
@@ -241,8 +247,12 @@ int main(int argc, char** argv)
             r.push_back({"XLSX export peak memory", exportMb, simaExportMb, "MB", false});
             (void)hossz;
             (void)bareHossz;
+            // each turn as it ends, for a run cut short
+            for (const TRatio& x : r)
+                std::printf("turn: %s %.1f %s / %.1f %s\n", x.Name.c_str(), x.Figure, x.Unit, x.Reference, x.Unit);
+            std::fflush(stdout);
             return r;
-        });
+        }, 6);
         std::printf("%d quotes, %ld list rows a turn, %ld rows exported\n", ajanlatok, sorok / s.Turns, exportSorok);
         PrintSettled(s, "list", "plain");
         PQfinish(bare);
