@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 
 #include <libpq-fe.h>
+#include <malloc.h>
 #include <xlsxwriter.h>
 
 #include <algorithm>
@@ -43,9 +44,12 @@ namespace {
 
 double Ms(QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
 
-// Resets the peak so that the next reading is the peak of what follows.
+// Resets the peak so that the next reading is the peak of what follows;
+// memory freed before goes back to the system first, so that the figure
+// is not hidden by reuse of what an earlier step left to malloc.
 qint64 PeakReset()
 {
+    malloc_trim(0);
     QFile f(QStringLiteral("/proc/self/clear_refs"));
     if (f.open(QIODevice::WriteOnly))
         f.write("5");
