@@ -161,3 +161,12 @@ bool TNyomdaProfil::AutokalkLevelenNev() const { return KodIn({331}); }
 bool TNyomdaProfil::AutokalkOldalarLathato() const { return KodIn({998}); }
 bool TNyomdaProfil::AutokalkDemo() const { return KodIn({999}); }
 bool TNyomdaProfil::TvxConEgyszeruJelzes() const { return KodIn({998}); }
+bool TNyomdaProfil::LekerRendelesiSzamCikkszammal() const { return KodIn({107}); }
+bool TNyomdaProfil::LekerRaktariSzam() const { return KodIn({237}); }
+bool TNyomdaProfil::LekerSzallitasElkeszul() const { return KodIn({325}); }
+bool TNyomdaProfil::LekerIktatoSzam() const { return KodIn({364, 10364}); }
+bool TNyomdaProfil::LekerKategoriaFedezet() const { return KodIn({107}); }
+bool TNyomdaProfil::LekerLemezSzurok() const { return Csalad114(); }
+bool TNyomdaProfil::LekerSzinOszlopok() const { return Csalad427(); }
+bool TNyomdaProfil::KalkTipusNyomasNelkul() const { return KodIn({439}); }
+bool TNyomdaProfil::KalkTipusLegparnas() const { return KodIn({5099}); }

@@ -206,6 +206,16 @@ public:
     bool AutokalkOldalarLathato() const;   // 998: the cost per page in the part choice
     bool AutokalkDemo() const;             // 999: the "DEMO" quantities
     bool TvxConEgyszeruJelzes() const;     // 998: a possible simple-mode quote is announced
+    // The job and quote list.
+    bool LekerRendelesiSzamCikkszammal() const;  // 107: "Rendelési szám:" also searches the article number
+    bool LekerRaktariSzam() const;               // 237: the order number is the "Raktári szám"
+    bool LekerSzallitasElkeszul() const;         // 325: "Szállítás:" is captioned "Elkészül"
+    bool LekerIktatoSzam() const;                // 364, 10364: the "Ikt.szám:" filter
+    bool LekerKategoriaFedezet() const;          // 107: other, category margins and separate costs selected
+    bool LekerLemezSzurok() const;               // 114, 10114: plate filters, no currency filter
+    bool LekerSzinOszlopok() const;              // 427, 10427: merged colour and machine columns of quotes
+    bool KalkTipusNyomasNelkul() const;          // 439: technology 46 is "Nyomás nélkül"
+    bool KalkTipusLegparnas() const;             // 5099: technology 104 is "Légpárnás"
 
 private:
     int FKod;

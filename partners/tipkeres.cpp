@@ -49,6 +49,10 @@ void TParameteresSQL::Kotes(TTervixQuery* Query) const
             p->SetAsDate(QDateToDateTime(v.toDate()));
         else if (v.typeId() == QMetaType::Int)
             p->SetAsInteger(v.toInt());
+        else if (v.typeId() == QMetaType::Double)
+            p->SetAsFloat(v.toDouble());
+        else if (v.typeId() == QMetaType::Bool)
+            p->SetAsBoolean(v.toBool());
         else
             p->SetAsString(v.toString());
     }

@@ -116,7 +116,21 @@ CREATE TABLE taska (
     familycode          varchar(100),
     code                varchar(100),
     version             varchar(50),
-    nyelv               varchar(20)
+    nyelv               varchar(20),
+    -- the order document of a job bag that came from the web-to-print portal
+    xml                 text,
+    -- the simple mode's technology of the job bag's calculation
+    egyszerutechmod     integer NOT NULL DEFAULT -1,
+    elo                 varchar(30),
+    anyagleido          varchar(50),
+    -- family 1: a web-shop job bag
+    tirvalesk           boolean NOT NULL DEFAULT false,
+    -- plates to be handled, and printing from handled plates (114 family)
+    lemeztkezelni       boolean NOT NULL DEFAULT false,
+    kezeltlemez         boolean NOT NULL DEFAULT false,
+    koltseghely_nev     varchar(100),
+    dodez_minosites     varchar(50),
+    tas_dodez_fokonyvi_szam varchar(30)
 );
 ALTER SEQUENCE taska_szam_seq OWNED BY taska.szam;
 CREATE UNIQUE INDEX ux_taska_taskaszam ON taska (taskaszam);
@@ -142,7 +156,9 @@ CREATE INDEX ix_folyjog_terulet ON folyjog (terulet);
 CREATE TABLE allapot (
     kod         integer PRIMARY KEY,
     nev         varchar(50),
-    keszultseg  integer NOT NULL DEFAULT 0
+    keszultseg  integer NOT NULL DEFAULT 0,
+    -- the state's colour in lists; -1 none
+    szin        integer NOT NULL DEFAULT -1
 );
 
 -- Job bag: nonconformity (fault) sheets of job bags, by job-bag number.
@@ -151,7 +167,10 @@ CREATE TABLE isotetel (
     kod      integer PRIMARY KEY DEFAULT nextval('isotetel_kod_seq'),
     taska    varchar(30),
     kelt     timestamp DEFAULT current_timestamp,
-    userkod  integer
+    userkod  integer,
+    allapot  integer NOT NULL DEFAULT 0,
+    -- an internal fault (true) or one the customer reported
+    belso    boolean NOT NULL DEFAULT false
 );
 ALTER SEQUENCE isotetel_kod_seq OWNED BY isotetel.kod;
 CREATE INDEX ix_isotetel_taska ON isotetel (taska);
@@ -179,3 +198,11 @@ CREATE TABLE taskaimprimalo (
 );
 ALTER SEQUENCE taskaimprimalo_kod_seq OWNED BY taskaimprimalo.kod;
 CREATE INDEX ix_taskaimprimalo_taska ON taskaimprimalo (taska);
+
+-- Job bag: the job bags a user watches ("Megfigyeltek").
+CREATE TABLE usertaska (
+    id       serial PRIMARY KEY,
+    userkod  integer NOT NULL,
+    taska    integer NOT NULL
+);
+CREATE INDEX ix_usertaska_userkod ON usertaska (userkod);

@@ -36,3 +36,20 @@ CREATE TABLE beszallital (
 );
 ALTER SEQUENCE beszallital_kod_seq OWNED BY beszallital.kod;
 CREATE INDEX ix_beszallital_rendkod ON beszallital (rendkod);
+
+-- Purchasing: subcontractor offers, one row per quoted job (munka) and
+-- supplier; ajk_token keys the offer's thread on the print-shop network.
+CREATE SEQUENCE ajanlatok_kod_seq;
+CREATE TABLE ajanlatok (
+    kod        integer PRIMARY KEY DEFAULT nextval('ajanlatok_kod_seq'),
+    ajanlat    integer,
+    munka      integer,
+    partner    integer,
+    kelt       timestamp DEFAULT current_timestamp,
+    ar         numeric(15,2) NOT NULL DEFAULT 0,
+    cim        text,
+    ajk_token  varchar(100)
+);
+ALTER SEQUENCE ajanlatok_kod_seq OWNED BY ajanlatok.kod;
+CREATE INDEX ix_ajanlatok_munka ON ajanlatok (munka);
+CREATE INDEX ix_ajanlatok_ajanlat ON ajanlatok (ajanlat);

@@ -29,7 +29,8 @@ CREATE TABLE szamfo (
     netto             numeric(15,2),
     afa               numeric(15,2),
     fizetett          numeric(15,2),
-    fizetettd         numeric(15,2),
+    -- the date of the last payment (null when none)
+    fizetettd         date,
     allapot           integer,
     kapcsoltszamla    integer,
     eszamla           boolean NOT NULL DEFAULT false,
@@ -70,6 +71,8 @@ CREATE SEQUENCE szamla_kod_seq;
 CREATE TABLE szamla (
     kod       integer PRIMARY KEY DEFAULT nextval('szamla_kod_seq'),
     taska     integer,
+    -- the invoice name of the line ("Számlázandó:" of the job and quote list)
+    nev       varchar(200),
     db        numeric(15,2),
     netto     numeric(15,4),
     arfolyam  numeric(15,4),

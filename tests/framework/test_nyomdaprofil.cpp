@@ -369,3 +369,29 @@ TEST(NyomdaProfil, AutomaticCostingAndNetworkRequestVariantsByCode)
         }
     }
 }
+
+TEST(NyomdaProfil, JobAndQuoteListVariantsByCode)
+{
+    using P = bool (TNyomdaProfil::*)() const;
+    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
+    const Case cases[] = {
+        {"LekerRendelesiSzamCikkszammal", &TNyomdaProfil::LekerRendelesiSzamCikkszammal, {107}},
+        {"LekerRaktariSzam", &TNyomdaProfil::LekerRaktariSzam, {237}},
+        {"LekerSzallitasElkeszul", &TNyomdaProfil::LekerSzallitasElkeszul, {325}},
+        {"LekerIktatoSzam", &TNyomdaProfil::LekerIktatoSzam, {364, 10364}},
+        {"LekerKategoriaFedezet", &TNyomdaProfil::LekerKategoriaFedezet, {107}},
+        {"LekerLemezSzurok", &TNyomdaProfil::LekerLemezSzurok, {114, 10114}},
+        {"LekerSzinOszlopok", &TNyomdaProfil::LekerSzinOszlopok, {427, 10427}},
+        {"KalkTipusNyomasNelkul", &TNyomdaProfil::KalkTipusNyomasNelkul, {439}},
+        {"KalkTipusLegparnas", &TNyomdaProfil::KalkTipusLegparnas, {5099}},
+    };
+    const int kodok[] = {0, 1, 107, 1070, 237, 325, 364, 10364, 114, 10114, 427, 10427, 439, 5099, 6078, 999};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nev);
+        for (int kod : kodok) {
+            SCOPED_TRACE(kod);
+            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
+            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
+        }
+    }
+}

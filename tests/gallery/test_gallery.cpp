@@ -161,6 +161,8 @@
 #include "quotes/tvxconajanlattagok.h"
 #include "platform/grid/gridprint.h"
 #include "platform/gui/layoutcustomize.h"
+#include "quotes/leker.h"
+#include "quotes/partstat.h"
 #include "ui/cikkcsoportvalasztocombo.h"
 #include "ui/cxtervixbuttonlista.h"
 #include "ui/framenagyhtmleditor.h"
@@ -790,6 +792,17 @@ const QList<TGalleryWindow>& Windows()
                      [] { return new TLayoutCustomizeForm(&Data().Layout); }),
         GALLERY_MADE(Tfrm_NyomtatasiKep, "Előnézet: Galéria",
                      [] { return CreateForm<Tfrm_NyomtatasiKep>(nullptr, Data().Report.Printer()); }),
+        GALLERY_MADE(TLekerForm, "Lekérdezés", [] {
+            auto* f = CreateForm<TLekerForm>(nullptr);
+            f->InitLeker(lmAjanlat);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TPartStatForm, "Partner statisztika", [] {
+            auto* f = CreateForm<TPartStatForm>(nullptr);
+            f->PartnerMegnyitas(1);
+            f->Betoltes();
+            return static_cast<QWidget*>(f);
+        }),
         GALLERY_SHOWN(TervixHtPreviewFrame::THtPreviewForm, "Előnézet", [] {
             TervixHtPreviewFrame::ShowHtmlPrintPreview(QStringLiteral("<h1>Galéria</h1><p>Első oldal</p>"), QString(),
                                                       QStringLiteral("Előnézet"), 800, 600);
