@@ -581,6 +581,11 @@ int TAjanlatForm::AktVerzioKod() const
 
 bool TAjanlatForm::Betoltes(int Szam, int Verzio, bool TaskaGomb)
 {
+    // verzio is the next free number: repaired when a version has reached it.
+    GlobalPgConnection->ExecSQL(
+        L("update ajanlat set verzio = v.uj from (select max(verzio) + 1 as uj from munka where ajanlat = $1 "
+          "and taska = -1) v where szam = $1 and v.uj is not null and coalesce(verzio, 0) < v.uj"),
+        {Szam});
     if (!TervixQuery::ReopenByParam(Ajanlat, L("szam"), Szam, true))
         return false;
     btnTaska->setVisible(TaskaGomb);
@@ -588,10 +593,6 @@ bool TAjanlatForm::Betoltes(int Szam, int Verzio, bool TaskaGomb)
         GuiAdatmodul->ProjektFelirat(lblProjekt, Fd(Ajanlat, "projectkod")->AsInteger());
     Ajanlat->Edit();
     TervixQuery::ReopenByParam(Ajanlatmunka, L("szam"), Szam, true);
-    // verzio is the next free number: repaired when a version has reached it.
-    Ajanlatmunka->Last();
-    if (VanVerzio() && Fd(Ajanlatmunka, "verzio")->AsInteger() >= Fd(Ajanlat, "verzio")->AsInteger())
-        Fd(Ajanlat, "verzio")->SetAsInteger(Fd(Ajanlatmunka, "verzio")->AsInteger() + 1);
     if (Verzio < 0)
         Ajanlatmunka->First();
     else

@@ -50,7 +50,8 @@ protected:
             "update tag set meretx=210 where kod in (95011, 95012);"
             "update tag set meretx=100 where kod=95013;"
             "insert into munka (kod, ajanlat, taska, verzio, cim, pld, mun_me_tipus, allapot, lezart)"
-            " values (9601, 1234, -1, 2, 'Kisebb', 500, 1, 0, false);"));
+            " values (9601, 1234, -1, 2, 'Kisebb', 500, 1, 0, false);"
+            "select setval('munka_kod_seq', greatest(10000, (select max(kod) from munka)));"));
     }
     void TearDown() override { TervixJogok::FelhasznaloJogai() = FRegiJogok; }
     static QString Ertek(const QString& Sql) { return Db().QueryValue(Sql); }

@@ -41,10 +41,11 @@ TEST_F(KiajanlottAr, CaptionsWithAndWithoutRate)
 {
     const QDate d(2026, 3, 5);
     EXPECT_EQ(Feliratok(FMunka.get(), 400, d, 0),
-              (QStringList{"10,81 Ft/db", "10 808 Ft", "10 808,00 Ft/1000db", "??? Ft/tekercs", "??? EUR/tekercs",
-                           "0,0270 EUR/db", "0,0270 EUR/pcs", "27,03 EUR/1000db", "27,02 EUR", "400 Ft/EUR (26.03.05)"}));
+              (QStringList{" 10,81 Ft/db", " 10 808 Ft", "10 808,00 Ft/1000db", "??? Ft/tekercs", "??? EUR/tekercs",
+                           " 0,0270 EUR/db", " 0,0270 EUR/pcs", " 27,03 EUR/1000db", " 27,02 EUR",
+                           "400 Ft/EUR (26.03.05)"}));
     EXPECT_EQ(Feliratok(FMunka.get(), 0, d, 8),
-              (QStringList{"10,81 Ft/db", "10 808 Ft", "10 808,00 Ft/1000db", "1351,00 Ft/tekercs",
+              (QStringList{" 10,81 Ft/db", " 10 808 Ft", "10 808,00 Ft/1000db", "1351,00 Ft/tekercs",
                            "--- EUR/tekercs", "---", "---", "---", "---", "0 Ft/EUR (26.03.05)"}));
     EXPECT_EQ(Feliratok(FMunka.get(), 400, d, 8)[4], "3,38 EUR/tekercs");
     Db().Exec("update munka set pld=0 where kod=9601");

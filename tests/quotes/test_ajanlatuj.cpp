@@ -21,7 +21,7 @@ TEST_F(UjAjanlat, BaseVersionQuoteIsCompleteAndTitledNewQuoteWhenUntitled)
     EXPECT_EQ(Ertek(a.arg("verzio")), "1");
     EXPECT_EQ(Ertek(a.arg("partner")), "7");
     EXPECT_EQ(Ertek(a.arg("userkod")), "950");
-    EXPECT_EQ(Ertek(a.arg("a_thermoarervenyes is null")), "true");
+    EXPECT_EQ(Ertek(a.arg("(a_thermoarervenyes is null)::text")), "true");
     const QString v = "select %1 from munka where ajanlat=" + QString::number(szam);
     EXPECT_EQ(Ertek(v.arg("count(*)")), "1");
     EXPECT_EQ(Ertek(v.arg("verzio")), "0");
@@ -41,7 +41,7 @@ TEST_F(UjAjanlat, PackagingInstallationPriceValidToTheYearsEnd)
     EXPECT_EQ(Ertek(a.arg("cim")), "Doboz");
     EXPECT_EQ(Ertek(a.arg("verzio")), "4");
     EXPECT_EQ(Ertek(a.arg("to_char(a_thermoarervenyes, 'MM-DD HH24:MI:SS')")), "12-31 23:59:59");
-    EXPECT_EQ(Ertek(a.arg("extract(year from a_thermoarervenyes) = extract(year from now())")), "true");
+    EXPECT_EQ(Ertek(a.arg("(extract(year from a_thermoarervenyes) = extract(year from now()))::text")), "true");
     EXPECT_EQ(Ertek("select count(*) from munka where ajanlat=" + QString::number(szam)), "0");
 }
 

@@ -166,7 +166,7 @@ TEST_F(Verziok, NewVersionsTakeTheNextFreeNumber)
     const int harmadik = UjVerzio(1234, 7, 0);
     EXPECT_EQ(Ertek("select verzio from munka where kod=" + QString::number(harmadik)), "8");
     EXPECT_EQ(Ertek("select verzio from ajanlat where szam=1234"), "9");
-    EXPECT_EQ(Ertek("select count(distinct verzio) = count(*) from munka where ajanlat=1234"), "true");
+    EXPECT_EQ(Ertek("select (count(distinct verzio) = count(*))::text from munka where ajanlat=1234"), "true");
     // the job defaults of the partner: its own margins, not costed
     EXPECT_EQ(Ertek("select fedezet || ':' || afedezet || ':' || fedalv || ':' || ok from munka where kod="
                     + QString::number(elso)),
