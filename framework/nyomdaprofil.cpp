@@ -170,3 +170,17 @@ bool TNyomdaProfil::LekerLemezSzurok() const { return Csalad114(); }
 bool TNyomdaProfil::LekerSzinOszlopok() const { return Csalad427(); }
 bool TNyomdaProfil::KalkTipusNyomasNelkul() const { return KodIn({439}); }
 bool TNyomdaProfil::KalkTipusLegparnas() const { return KodIn({5099}); }
+
+bool TNyomdaProfil::AjanlatKategoriaValasztas() const { return KodIn({107}) || Csalad369() || KodIn({379, 5056}); }
+bool TNyomdaProfil::AjanlatKalkVarazslo() const { return KodIn({999}); }
+bool TNyomdaProfil::AjanlatTermekSuly() const { return KodIn({998, 133}); }
+bool TNyomdaProfil::AjanlatTabStopok() const { return KodIn({133}); }
+bool TNyomdaProfil::AjanlatMasCegJog() const { return KodIn({397}) || Csalad431(); }
+bool TNyomdaProfil::AjanlatArErvenyesseg() const { return KodIn({5099}); }
+bool TNyomdaProfil::AjanlatKategoriaKotelezo() const { return KodIn({331}); }
+bool TNyomdaProfil::AjanlatKapcsolattartoNev() const { return KodIn({331}); }
+bool TNyomdaProfil::AjanlatAtadasUzenet() const { return KodIn({366, 6003, 6023, 6011}); }
+bool TNyomdaProfil::AjanlatFontAdatKuldes() const { return KodIn({998, 5090}) || Csalad114(); }
+bool TNyomdaProfil::AjanlatMasolasKategoria() const { return KodIn({325}); }
+bool TNyomdaProfil::OsszesitoM2Sor() const { return KodIn({325, 485, 450, 6067}) || Csalad369() || KodIn({379, 5056}); }
+bool TNyomdaProfil::DarabEgysegDb() const { return KodIn({439}); }

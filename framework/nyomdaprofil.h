@@ -196,6 +196,21 @@ public:
     // Screen parts: the price type instead of the sheet price (450).
     bool SzitaArTipus() const;
 
+    // The quote editor.
+    bool AjanlatKategoriaValasztas() const;  // 107, 369 (5055), 379 (5056): the category button and its text
+    bool AjanlatKalkVarazslo() const;        // 999: the costing wizard button
+    bool AjanlatTermekSuly() const;          // 998, 133: the product weight label
+    bool AjanlatTabStopok() const;           // 133: tab stops on the user and status combos
+    bool AjanlatMasCegJog() const;           // 397, 431, 5060: another company's quote needs right 1853
+    bool AjanlatArErvenyesseg() const;       // 5099: the price is valid until a date
+    bool AjanlatKategoriaKotelezo() const;   // 331: no close without a category
+    bool AjanlatKapcsolattartoNev() const;   // 331: the partner's account manager beside its name
+    bool AjanlatAtadasUzenet() const;        // 366, 6003, 6023, 6011: the account manager hears of a hand-over
+    bool AjanlatFontAdatKuldes() const;      // 998, 5090, 114, 10114: "Megrendelő:" offers the font data mail
+    bool AjanlatMasolasKategoria() const;    // 325: a copy takes a category and its margins
+    bool OsszesitoM2Sor() const;             // 325, 485, 450, 6067, 369 (5055), 379 (5056): the "m2:" row
+    bool DarabEgysegDb() const;              // 439: pieces read "db" instead of "pld"
+
     // Roll-fed part editor.
     bool TekercsesUjTagNegySzin() const;                // 431, 5060: a new roll-fed part prints 4 + 4 colours
     bool TekercsesMontirvazlatEllenorzesNelkul() const; // 431, 5060: OK skips the imposition template comparison

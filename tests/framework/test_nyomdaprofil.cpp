@@ -395,3 +395,35 @@ TEST(NyomdaProfil, JobAndQuoteListVariantsByCode)
         }
     }
 }
+
+TEST(NyomdaProfil, QuoteEditorVariantsByCode)
+{
+    using P = bool (TNyomdaProfil::*)() const;
+    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
+    const Case cases[] = {
+        {"AjanlatKategoriaValasztas", &TNyomdaProfil::AjanlatKategoriaValasztas, {107, 369, 5055, 379, 5056}},
+        {"AjanlatKalkVarazslo", &TNyomdaProfil::AjanlatKalkVarazslo, {999}},
+        {"AjanlatTermekSuly", &TNyomdaProfil::AjanlatTermekSuly, {998, 133}},
+        {"AjanlatTabStopok", &TNyomdaProfil::AjanlatTabStopok, {133}},
+        {"AjanlatMasCegJog", &TNyomdaProfil::AjanlatMasCegJog, {397, 431, 5060}},
+        {"AjanlatArErvenyesseg", &TNyomdaProfil::AjanlatArErvenyesseg, {5099}},
+        {"AjanlatKategoriaKotelezo", &TNyomdaProfil::AjanlatKategoriaKotelezo, {331}},
+        {"AjanlatKapcsolattartoNev", &TNyomdaProfil::AjanlatKapcsolattartoNev, {331}},
+        {"AjanlatAtadasUzenet", &TNyomdaProfil::AjanlatAtadasUzenet, {366, 6003, 6023, 6011}},
+        {"AjanlatFontAdatKuldes", &TNyomdaProfil::AjanlatFontAdatKuldes, {998, 5090, 114, 10114}},
+        {"AjanlatMasolasKategoria", &TNyomdaProfil::AjanlatMasolasKategoria, {325}},
+        {"OsszesitoM2Sor", &TNyomdaProfil::OsszesitoM2Sor, {325, 485, 450, 6067, 369, 5055, 379, 5056}},
+        {"DarabEgysegDb", &TNyomdaProfil::DarabEgysegDb, {439}},
+    };
+    const int kodok[] = {0,   1,   107,  114,  133,  325,  331,  366,  369,  379,  396,   397,  431,  439,
+                         450, 485, 998,  999,  5055, 5056, 5060, 5090, 5099, 6003, 6011,  6023, 6067, 6078,
+                         10114, 3660, 4310, 1070};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nev);
+        for (int kod : kodok) {
+            SCOPED_TRACE(kod);
+            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
+            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
+        }
+    }
+}

@@ -159,6 +159,8 @@
 #include "quotes/autokalktagvalasztas.h"
 #include "quotes/tvxconajanlatkeres.h"
 #include "quotes/tvxconajanlattagok.h"
+#include "quotes/ajanlat.h"
+#include "quotes/pldmasol.h"
 #include "platform/grid/gridprint.h"
 #include "platform/gui/layoutcustomize.h"
 #include "quotes/leker.h"
@@ -384,6 +386,25 @@ const QList<TGalleryWindow>& Windows()
     static const QList<TGalleryWindow> windows{
     GALLERY_WINDOW(TAModForm, "Törzsadatok"),
     GALLERY_WINDOW(TAddImageForm, "Kép hozzáadása"),
+    GALLERY_MADE(TAjanlatForm, "Ajánlat szerkesztő - 9961", [] {
+        // A quote of two costed versions, the first with its parts.
+        DefaultPgConnection()->ExecSQL(QStringLiteral(
+            "insert into partner (code, company) values (9961, 'Galéria Nyomda Kft.') on conflict do nothing;"
+            "insert into ajanlat (szam, partner, cim, verzio) values (9961, 9961, 'Éves jelentés', 3)"
+            " on conflict do nothing;"
+            "insert into munka (kod, ajanlat, taska, verzio, cim, pld, mun_me_tipus, elokeszit, nyomas, koteszet,"
+            " anyag, alvall, fedezet, afedezet, fedalv, egyeb, arfolyam, ok, allapot, kitotal, kime, dev) values"
+            " (99611, 9961, -1, 1, '1 000 pld', 1000, 1, 12000, 48000, 9000, 64000, 5000, 20, 10, 5, 0, 395, true, 1,"
+            " 152.5, 'db', 'Ft'),"
+            " (99612, 9961, -1, 2, '2 000 pld', 2000, 1, 12000, 81000, 15000, 121000, 9000, 20, 10, 5, 0, 395, false, 0,"
+            " 0, null, null) on conflict do nothing;"
+            "insert into tag (kod, munka, techkod, oldal, szin1, szin2, papirnev, papirsuly, megj) values"
+            " (996111, 99611, 1, 48, 4, 4, 'Offset 90', 90, 'Belív'),"
+            " (996112, 99611, 1, 4, 4, 0, 'Műnyomó 250', 250, 'Borító') on conflict do nothing;"));
+        auto* f = CreateForm<TAjanlatForm>(nullptr);
+        f->Betoltes(9961, -1, true);
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_WINDOW(TAutologForm, "Történet"),
     GALLERY_WINDOW(TAutokalkForm, "Autokalkuláció"),
     GALLERY_WINDOW(TAutoKalktagValasztasForm, "Tag választás"),
@@ -496,6 +517,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(THabTagForm, "Hab tag"),
     GALLERY_WINDOW(TInfoTagForm, "Info tag"),
     GALLERY_WINDOW(TIvesitestagTagForm, "Ívesítés"),
+    GALLERY_WINDOW(TPldMasolForm, "Verzió másolás"),
     GALLERY_WINDOW(TPufiTagForm, "Légpárnás fólia gyártás"),
     GALLERY_WINDOW(TKomponensekForm, "Komponensek"),
     GALLERY_WINDOW(TKotAnyagForm, "Kötészeti anyagok"),

@@ -1,0 +1,1136 @@
+#include "quotes/ajanlat.h"
+
+#include "communication/attachments/fajlok.h"
+#include "communication/events/autolog.h"
+#include "communication/followup/feljegyzesek.h"
+#include "communication/messages/tervixajanlatdata.h"
+#include "costing/editor/kalk.h"
+#include "costing/editor/munka.h"
+#include "costing/editor/munkakit.h"
+#include "costing/editor/kalklap.h"
+#include "costing/engine/gyekdata_munkacalc.h"
+#include "costing/engine/gyekdatamodule.h"
+#include "costing/engine/kalkmotor.h"
+#include "costing/engine/kalkszamok.h"
+#include "framework/dmkonstansok.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/kommunikacioszolgaltatas.h"
+#include "framework/kxsimpletranstools.h"
+#include "framework/nyomdaprofil.h"
+#include "framework/tervix_zarolasok.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixjogok.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixopciotabla.h"
+#include "framework/tervixpartnerdata.h"
+#include "framework/tervixquery.h"
+#include "framework/tervixutils.h"
+#include "platform/core/datetime.h"
+#include "platform/core/exceptions.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/db/params.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
+#include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
+#include "partners/partner.h"
+#include "quotes/ajanlatosszesito.h"
+#include "quotes/ajanlatverziok.h"
+#include "quotes/pldmasol.h"
+#include "ui/guidatamodule.h"
+
+#include "ui_ajanlat.h"
+
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace frmTervixMsgDialog;
+using TervixNaplo::Naploz;
+
+namespace {
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+
+QString Ford(const QString& s)
+{
+    TKXSimpleTransTool* t = kxsimpletranstools::GlobalTransTool();
+    return t ? t->CrossTransEx(s) : s;
+}
+
+TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(QLatin1String(n)); }
+
+TAjanlatForm* GAjanlatForm = nullptr;
+int GNyitottAjanlat = -1;
+
+bool Jog(int Kod) { return TervixJogok::VanJogosultsag(Kod); }
+
+}  // namespace
+
+namespace Ajanlat {
+
+std::function<void(int, int, int)> UjTagLetrehozasProc;
+
+int NyitottAjanlatSzam() { return GNyitottAjanlat; }
+
+TAjanlatForm* GetAjanlatForm()
+{
+    if (!GAjanlatForm) {
+        GAjanlatForm = CreateForm<TAjanlatForm>(nullptr);
+        Application()->OwnForm(GAjanlatForm);
+        Munka::GetMunkaForm();
+    }
+    return GAjanlatForm;
+}
+
+void AjanlatFormFelszabaditas()
+{
+    delete GAjanlatForm;
+    GAjanlatForm = nullptr;
+}
+
+bool AjanlatSzerkesztoMegnyitas(int& Szam, int Verzio, bool TaskaGomb)
+{
+    if (GAjanlatForm && GAjanlatForm->isVisible()) {
+        TervixShowMessage(L("Egyszerre csak egy ajánlatot szerkeszthet!"));
+        return false;
+    }
+    AjanlatFormMegnyitas(Szam, Verzio, TaskaGomb);
+    return false;
+}
+
+bool AjanlatFormMegnyitas(int& Szam, int Verzio, bool TaskaGomb)
+{
+    GNyitottAjanlat = -1;
+    Naploz(L("Ajánlat szerkesztő megnyitás kezdete."));
+    Naploz(L("Jog ellenőrzés."));
+    if (!Jog(7) && !Jog(1850) && !Jog(2438)) {
+        TervixShowMessage(L("Nincs jogosultsága ajánlatot módosítani!"));
+        return false;
+    }
+    TAjanlatForm* f = GetAjanlatForm();
+    Naploz(L("Az ajánlat keresése: ") + QString::number(Szam));
+    f->Ajanlat->Close();
+    f->TaskaNyitas = false;
+    if (!TervixQuery::ReopenByParam(f->Ajanlat, L("szam"), Szam, true)) {
+        TervixErrorMessage(L("Az ajánlat nem található!"));
+        Naploz(L("Ajánlat szerkesztő megnyitás vége."));
+        return false;
+    }
+    if (TNyomdaProfil::Aktualis().AjanlatMasCegJog() && !Jog(1853)
+        && Fd(f->Ajanlat, "ceg")->AsInteger() != TervixCommonTools::AktCegKod) {
+        f->Ajanlat->Close();
+        TervixShowMessage(L("Nincs jogosultsága ajánlatot módosítani!"));
+        return false;
+    }
+    GNyitottAjanlat = Szam;
+    std::unique_ptr<TTvxRekordZarolo> zar;
+    try {
+        zar = std::make_unique<TTvxRekordZarolo>(L("ajánlat"), QString::number(Szam));
+    } catch (...) {
+        GNyitottAjanlat = -1;
+        f->Ajanlat->Close();
+        throw;
+    }
+    TervixFormDevExUnit::GlobalErtesitesList()->Execute(seAjanlatSzerkesztoBetoltes, Szam);
+    try {
+        Naploz(L("Szerkesztő ablak beállítás."));
+        f->Betoltes(Szam, Verzio, TaskaGomb);
+        if (TNyomdaProfil::Aktualis().AjanlatArErvenyesseg()) {
+            TField* e = Fd(f->Ajanlat, "a_thermoarervenyes");
+            if (!e->IsNull() && DateTimeToQDate(e->AsDateTime()) < QDate::currentDate())
+                TervixShowMessage(L("Az ár már nem érvényes, egyeztetés szükséges!"));
+        }
+        Naploz(L("Ablak megnyitás."));
+        f->ShowModal();
+        f->FormClose();
+        Szam = Fd(f->Ajanlat, "szam")->AsInteger();
+        Naploz(L("Ablak bezárva."));
+    } catch (...) {
+        zar.reset();
+        GNyitottAjanlat = -1;
+        throw;
+    }
+    zar.reset();
+    if (f->TaskaNyitas)
+        f->TaskaNyitas = false;
+    GNyitottAjanlat = -1;
+    Naploz(L("Ajánlat szerkesztő megnyitás vége."));
+    return false;
+}
+
+namespace {
+
+// The quote row of a new quote, posted inside the caller's transaction.
+int UjAjanlatRogzites(int Partner, int Nev, int Kateg, const QString& Cim, int KovVerzio, bool Egyszeru, int Techkod)
+{
+    Naploz(L("Új, üres ajánlat objektum létrehozása."));
+    std::unique_ptr<TTervixAjanlatData> a(TervixAjanlatData::UresAjanlatAdat(nullptr));
+    Naploz(L("Megnyitás."));
+    a->Open();
+    Naploz(L("Rekord beszúrás."));
+    a->Append();
+    Naploz(L("Mezők kitöltése."));
+    Fd(a.get(), "partner")->SetAsInteger(Partner);
+    Fd(a.get(), "nev")->SetAsInteger(Nev);
+    const QDateTime most = QDateTime::currentDateTime();
+    Fd(a.get(), "rogzit")->SetAsVariant(QDateTime(most.date(), QTime()));
+    Fd(a.get(), "kelt")->SetAsVariant(QDateTime(most.date(), QTime()));
+    Fd(a.get(), "userkod")->SetAsInteger(TervixCommonTools::AktUserKod);
+    Fd(a.get(), "cim")->SetAsString(Cim.isEmpty() ? Ford(L("Új ajánlat")) : Cim);
+    Fd(a.get(), "verzio")->SetAsInteger(KovVerzio);
+    Fd(a.get(), "mod")->SetAsInteger(GyekDataModule::UjAjanlatAllapot);
+    Fd(a.get(), "ceg")->SetAsInteger(TervixCommonTools::PartnerCegkod(Partner));
+    Fd(a.get(), "egyszerutechmod")->SetAsInteger(Techkod);
+    Fd(a.get(), "egyszerumod")->SetAsBoolean(Egyszeru);
+    Naploz(L("Egyszerű mód: ") + (Egyszeru ? L("igen") : L("nem")));
+    if (Kateg > 0)
+        Fd(a.get(), "kateg")->SetAsInteger(Kateg);
+    if (TNyomdaProfil::Aktualis().AjanlatArErvenyesseg())
+        Fd(a.get(), "a_thermoarervenyes")
+            ->SetAsVariant(QDateTime(QDate(most.date().year(), 12, 31), QTime(23, 59, 59, 999)));
+    const int szam = Fd(a.get(), "szam")->AsInteger();
+    Naploz(L("Új szám: ") + QString::number(szam));
+    Naploz(L("Mentés."));
+    a->Post();
+    Naploz(L(" - mentve."));
+    return szam;
+}
+
+// What follows the commit of a new quote: its attachment folder and the
+// automatic message.
+void UjAjanlatUtana(int Szam)
+{
+    Naploz(L("Könyvtár létrehozása."));
+    Fajlok::AlkonyvtarLetrehozasa(L("AJ"), Szam);
+    Naploz(L("Auto üzenet."));
+    TTervixAjanlatData a;
+    a.Betoltes(Szam);
+    TervixCommonTools::TAutoUzenetRekord r;
+    r.Esemeny = 1;
+    r.GyekesKod = TervixCommonTools::AktUserKod;
+    r.Partner = a.daPartnerKod();
+    r.Feltetel = a.daEngedely();
+    r.Relacio = L("<=");
+    r.Uzenetszoveg = L("Új ajánlat: ") + a.daMegrendelonev() + L("\r\n") + L("Engedély: ")
+                     + dmKonstansok::EngedelyNev(a.daEngedely()) + L("\r\n") + L("Száma: ") + QString::number(Szam);
+    r.NevKod = 0;
+    r.Cegkod = Fd(&a, "ceg")->AsInteger();
+    GuiDatamodule::AutoUzenetSablonbolKuldes(r);
+    Naploz(L("Üres ajánlat kész."));
+}
+
+}  // namespace
+
+bool UjAjanlatLetrehozas(int Partner, int Nev, int& Szam, int Kateg, const QString& Cim, int KovVerzio, bool Egyszeru,
+                         int Techkod)
+{
+    if (!Jog(7)) {
+        TervixShowMessage(L("Nincs jogosultsága ajánlatot létrehozni/módosítani!"));
+        return false;
+    }
+    {
+        TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::JoinOrStart);
+        Szam = UjAjanlatRogzites(Partner, Nev, Kateg, Cim, KovVerzio, Egyszeru, Techkod);
+        tr.Commit();
+    }
+    UjAjanlatUtana(Szam);
+    return true;
+}
+
+bool UjAjanlatAlapVerzioval(int Partner, int Nev, int Kateg, int& Szam, bool Megnyitas, const QString& Cim,
+                            bool Egyszeru, int Techkod)
+{
+    if (GlobalPgConnection && GlobalPgConnection->InTransaction())
+        throw Exception(L("Kritikus hiba:\r\nAz adatbázis kapcsolat már rendelkezik megnyitott tranzakcióval!\r\n"
+                          "Kérem, hogy zárja be a programot és értesítse a fejlesztőket!"));
+    if (!Jog(7)) {
+        TervixShowMessage(L("Nincs jogosultsága ajánlatot létrehozni/módosítani!"));
+        return false;
+    }
+    const QString alap = Ford(L("Alap verzió"));
+    int szam = -1;
+    {
+        TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::New);
+        szam = UjAjanlatRogzites(Partner, Nev, Kateg, Cim, 1, Egyszeru, Techkod);
+        std::unique_ptr<TTervixQuery> v(
+            CreateTervixQuery(nullptr, L("select * from munka where ajanlat=:ajanlat and verzio=0"), true, L("kod"),
+                              L("munka_kod_seq")));
+        v->SetUpdatingTable(L("munka"));
+        v->ParamByName(L("ajanlat"))->SetAsInteger(szam);
+        v->Open();
+        v->Append();
+        Fd(v.get(), "taska")->SetAsInteger(-1);
+        Fd(v.get(), "ajanlat")->SetAsInteger(szam);
+        Fd(v.get(), "userkod")->SetAsInteger(TervixCommonTools::AktUserKod);
+        Fd(v.get(), "verzio")->SetAsInteger(0);
+        if (Techkod > 0)
+            Fd(v.get(), "mun_techkod")->SetAsInteger(Techkod);
+        Fd(v.get(), "cim")->SetAsString(alap);
+        GetGyekData()->SetMunkaParams(v.get(), Partner, Kateg, false, alap);
+        const int kod = Fd(v.get(), "kod")->AsInteger();
+        if (!Egyszeru) {
+            GetGyekData()->AddMunkaAutoKtg(kod);
+        } else {
+            if (!UjTagLetrehozasProc)
+                throw Exception(L("Az egyszerű mód tagja nem hozható létre."));
+            UjTagLetrehozasProc(kod, Techkod, Partner);
+        }
+        tr.Commit();
+    }
+    Szam = szam;
+    UjAjanlatUtana(Szam);
+    if (Megnyitas)
+        AjanlatSzerkesztoMegnyitas(Szam, -1, true);
+    return true;
+}
+
+}  // namespace Ajanlat
+
+// ---- the window
+
+TAjanlatForm::TAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TAjanlatForm>())
+{
+    Naploz(L("Ajánlat ablak létrehozás funkció kezdete."));
+    Ajanlat = CreateTervixQuery(this, L("select * from ajanlat where szam=:szam"), true, L("szam"),
+                                L("ajanlat_szam_seq"));
+    Ajanlat->setObjectName(L("Ajanlat"));
+    Ajanlat->SetUpdatingTable(L("ajanlat"));
+    Ajanlat->BeforeEdit.AddListener([this](TDataSet* d) { FAllapot = Fd(d, "mod")->AsInteger(); });
+    Ajanlat->AfterPost.AddListener([this](TDataSet* d) {
+        const int mod = Fd(d, "mod")->AsInteger();
+        if (mod != FAllapot) {
+            TervixCommonTools::AutologBeirasAktUser(16, Fd(d, "szam")->AsInteger(), mod);
+            FAllapot = mod;
+        }
+    });
+    AjanlatSource = new TDataSource(this);
+    AjanlatSource->setObjectName(L("AjanlatSource"));
+    AjanlatSource->SetDataSet(Ajanlat);
+
+    Naploz(L("Munka tábla mezők."));
+    Ajanlatmunka = CreateTervixQuery(this, L("select * from munka where ajanlat=:szam order by kod"), true, L("kod"),
+                                     L("munka_kod_seq"));
+    Ajanlatmunka->setObjectName(L("Ajanlatmunka"));
+    Ajanlatmunka->SetUpdatingTable(L("munka"));
+    GyekDataModule::AddMunkaOszlopokEsMezok(Ajanlatmunka, Ajanlatmunka);
+    Ajanlatmunka->BeforeDelete.AddListener([](TDataSet* d) { GetGyekData()->MunkaBeforeDelete(d); });
+    AjanlatmunkaSource = new TDataSource(this);
+    AjanlatmunkaSource->setObjectName(L("AjanlatmunkaSource"));
+    AjanlatmunkaSource->SetDataSet(Ajanlatmunka);
+
+    AjanlatTag = CreateTervixQuery(this,
+                                   L("select tag.*, tagtip.nev as tipnev, gep.nev as gepnev from tag "
+                                     "left join tagtip on tagtip.kod=tag.tipus left join gep on gep.kod=tag.gep "
+                                     "where tag.munka=:kod order by tag.kod"));
+    AjanlatTag->setObjectName(L("AjanlatTag"));
+    AjanlatTagSource = new TDataSource(this);
+    AjanlatTagSource->setObjectName(L("AjanlatTagSource"));
+    AjanlatTagSource->SetDataSet(AjanlatTag);
+
+    Jelzo = CreateTervixQuery(this, L("select * from jelzo order by szam"));
+    Jelzo->setObjectName(L("Jelzo"));
+
+    Osszesito = Ajanlat::KalkOsszesitoLetrehozas(this);
+    OsszesitoSource = new TDataSource(this);
+    OsszesitoSource->setObjectName(L("OsszesitoSource"));
+    OsszesitoSource->SetDataSet(Osszesito);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    Init();
+    Naploz(L("Ajánlat ablak létrehozás funkció vége."));
+}
+
+TAjanlatForm::~TAjanlatForm()
+{
+    if (GAjanlatForm == this)
+        GAjanlatForm = nullptr;
+}
+
+void TAjanlatForm::Init()
+{
+    Ui::TAjanlatForm& ui = *FUi;
+    ui.setupUi(this);
+    lblMegrendelo = ui.lblMegrendelo;
+    lblPartnerNev = ui.lblPartnerNev;
+    lblStop = ui.lblStop;
+    lblKalkulator = ui.lblKalkulator;
+    lblProjekt = ui.lblProjekt;
+    lblKategoria = ui.lblKategoria;
+    edCim = ui.edCim;
+    edRendszam = ui.edRendszam;
+    edKitotal = ui.edKitotal;
+    edKime = ui.edKime;
+    edDev = ui.edDev;
+    edMemo = ui.edMemo;
+    edVerzioMemo = ui.edVerzioMemo;
+    grdVerziok = ui.grdVerziok;
+    grdTagok = ui.grdTagok;
+    grdOsszesito = ui.grdOsszesito;
+    btnPartnerek = ui.btnPartnerek;
+    btnModositas = ui.btnModositas;
+    btnMasol = ui.btnMasol;
+    btnExportal = ui.btnExportal;
+    btnSablonbol = ui.btnSablonbol;
+    btnAtad = ui.btnAtad;
+    btnAtadMind = ui.btnAtadMind;
+    btnJovahagy = ui.btnJovahagy;
+    btnJovahagyMind = ui.btnJovahagyMind;
+    btnTortenet = ui.btnTortenet;
+    btnSzamol = ui.btnSzamol;
+    btnKalklap = ui.btnKalklap;
+    btnLezaras = ui.btnLezaras;
+    btnTeljesKalk = ui.btnTeljesKalk;
+    btnTaska = ui.btnTaska;
+    btnFajlok = ui.btnFajlok;
+    btnFeljegyzesek = ui.btnFeljegyzesek;
+    btnNaplo = ui.btnNaplo;
+    btnBezaras = ui.btnBezaras;
+    btnKiajanlottAr = ui.btnKiajanlottAr;
+
+    tvVerziok = grdVerziok->CreateView(L("tvVerziok"));
+    tvVerziok->DataController()->SetDataSource(AjanlatmunkaSource);
+    tvVerziok->DataController()->KeyFieldNames = L("kod");
+    tvVerziok->OptionsView().SetGroupByBox(false);
+    const std::pair<const char*, const char*> verzioOszlopok[] = {
+        {"verzio", "Verzió"}, {"cim", "Megnevezés"}, {"pld", "Mennyiség"}, {"total", "Összesen"},
+        {"ear", "Egységár"},  {"kitotal", "Kiajánlott ár"}, {"kime", "/"}, {"dev", "Dev."}};
+    for (const auto& [mezo, felirat] : verzioOszlopok) {
+        TcxGridDBColumn* c = tvVerziok->CreateColumn();
+        c->SetFieldName(QString::fromLatin1(mezo));
+        c->SetCaption(Ford(L(felirat)));
+    }
+    TcxGridDBColumn* okOszlop = tvVerziok->CreateColumn();
+    okOszlop->SetFieldName(L("ok"));
+    okOszlop->SetVisible(false);
+    TcxGridDBColumn* lezartOszlop = tvVerziok->CreateColumn();
+    lezartOszlop->SetFieldName(L("lezart"));
+    lezartOszlop->SetVisible(false);
+    // Neither costed nor closed: the warning colour.
+    auto* figyelmeztetes = new TcxStyle(this);
+    figyelmeztetes->Color = QColor(0xff, 0x80, 0x80);
+    tvVerziok->OnGetContentStyle = [figyelmeztetes, okOszlop, lezartOszlop](TcxGridDBTableView*,
+                                                                           const TcxCustomGridRecord& ARecord,
+                                                                           TcxGridDBColumn*, TcxStyle*& AStyle) {
+        if (ARecord.IsData() && !ARecord.Values(okOszlop->Index()).toBool()
+            && !ARecord.Values(lezartOszlop->Index()).toBool())
+            AStyle = figyelmeztetes;
+    };
+
+    tvTagok = grdTagok->CreateView(L("tvTagok"));
+    tvTagok->DataController()->SetDataSource(AjanlatTagSource);
+    tvTagok->OptionsView().SetGroupByBox(false);
+    const std::pair<const char*, const char*> tagOszlopok[] = {
+        {"tipnev", "Típus"}, {"oldal", "Oldal"}, {"szin1", "Szín"}, {"szin2", "Szín"},
+        {"papirnev", "Papír"}, {"papirsuly", "Súly"}, {"gepnev", "Gép"}};
+    for (const auto& [mezo, felirat] : tagOszlopok) {
+        TcxGridDBColumn* c = tvTagok->CreateColumn();
+        c->SetFieldName(QString::fromLatin1(mezo));
+        c->SetCaption(Ford(L(felirat)));
+    }
+
+    tvOsszesito = grdOsszesito->CreateView(L("tvOsszesito"));
+    tvOsszesito->DataController()->SetDataSource(OsszesitoSource);
+    tvOsszesito->OptionsView().SetGroupByBox(false);
+    tvOsszesito->OptionsView().SetColumnAutoWidth(true);
+    if (auto* tabla = qobject_cast<QTableView*>(tvOsszesito->Site()))
+        tabla->horizontalHeader()->hide();
+    TcxGridDBColumn *nevOszlop = nullptr, *tipusOszlop = nullptr;
+    for (const char* mezo : {"nev", "total", "ear", "tipus", "csoport", "szoveg"}) {
+        TcxGridDBColumn* c = tvOsszesito->CreateColumn();
+        c->SetFieldName(QString::fromLatin1(mezo));
+        c->SetCaption(QString());
+        c->SetVisible(QByteArray(mezo) != "tipus" && QByteArray(mezo) != "csoport");
+        if (QByteArray(mezo) == "tipus")
+            tipusOszlop = c;
+        if (!nevOszlop)
+            nevOszlop = c;
+    }
+    QList<TcxStyle*> stilusok;
+    for (int tipus = 0; tipus <= 7; ++tipus) {
+        const MunkaKit::TSorStilus st = MunkaKit::OsszesitoSorStilus(tipus);
+        auto* s = new TcxStyle(this);
+        s->Color = st.Hatter;
+        s->TextColor = st.Szoveg;
+        s->Font = font();
+        s->Font.setBold(st.Felkover);
+        s->HasFont = st.Felkover;
+        stilusok << s;
+    }
+    tvOsszesito->OnGetContentStyle = [stilusok, nevOszlop, tipusOszlop](TcxGridDBTableView*,
+                                                                         const TcxCustomGridRecord& ARecord,
+                                                                         TcxGridDBColumn* AItem, TcxStyle*& AStyle) {
+        if (!ARecord.IsData())
+            return;
+        const int t = ARecord.Values(tipusOszlop->Index()).toInt();
+        if (t < 1 || t > 7 || (MunkaKit::OsszesitoSorStilus(t).CsakNev && AItem != nevOszlop))
+            return;
+        AStyle = stilusok[t];
+    };
+
+    pmKiajanlottAr = new QMenu(this);
+    for (int i = 0; i < AjanlatAr::atDarab; ++i) {
+        QAction* a = pmKiajanlottAr->addAction(QString());
+        const auto tetel = static_cast<AjanlatAr::TArTetel>(i);
+        connect(a, &QAction::triggered, this, [this, tetel] { KiajanlottArClick(tetel); });
+    }
+    pmKiajanlottAr->actions().last()->setEnabled(false);
+    btnKiajanlottAr->setMenu(pmKiajanlottAr);
+    btnKiajanlottAr->setToolTip(Ford(L("Kiajánlott ár")));
+    connect(pmKiajanlottAr, &QMenu::aboutToShow, this, [this] { KiajanlottArPopup(); });
+
+    // The set-up by installation and rights.
+    const TNyomdaProfil p = TNyomdaProfil::Aktualis();
+    const bool modosit = Jog(7);
+    for (QWidget* w : {static_cast<QWidget*>(btnModositas), static_cast<QWidget*>(btnMasol),
+                       static_cast<QWidget*>(btnExportal), static_cast<QWidget*>(btnTaska),
+                       static_cast<QWidget*>(ui.grpKiajanlott)})
+        w->setEnabled(modosit);
+    btnLezaras->setEnabled(Jog(78));
+    btnKalklap->setEnabled((Jog(7) || Jog(1850)) && !(p.Csalad114() && Jog(2438) && !Jog(999)));
+    btnSzamol->setText(TervixCommonTools::UserParams.AutoSzamol ? Ford(L("Fedezetek")) : Ford(L("Számol!")));
+    btnSablonbol->setVisible(false);   // the job template copy is not available
+    lblKategoria->setVisible(p.AjanlatKategoriaValasztas());
+
+    lblMegrendelo->installEventFilter(this);
+    connect(btnPartnerek, &QPushButton::clicked, this, [this] { PartnerekClick(); });
+    connect(btnModositas, &QPushButton::clicked, this, [this] { ModositasClick(); });
+    connect(btnMasol, &QPushButton::clicked, this, [this] { MasolClick(false); });
+    connect(btnExportal, &QPushButton::clicked, this, [this] { MasolClick(true); });
+    connect(btnAtad, &QPushButton::clicked, this, [this] { AtadClick(); });
+    connect(btnAtadMind, &QPushButton::clicked, this, [this] { AtadMindClick(); });
+    connect(btnJovahagy, &QPushButton::clicked, this, [this] { JovahagyClick(); });
+    connect(btnJovahagyMind, &QPushButton::clicked, this, [this] { JovahagyMindClick(); });
+    connect(btnLezaras, &QPushButton::clicked, this, [this] { LezarasClick(); });
+    connect(btnTortenet, &QPushButton::clicked, this, [this] { TortenetClick(); });
+    connect(btnSzamol, &QPushButton::clicked, this, [this] { SzamolClick(); });
+    connect(btnKalklap, &QPushButton::clicked, this, [this] { KalklapClick(); });
+    connect(btnTeljesKalk, &QPushButton::clicked, this, [this] { TeljesKalkClick(); });
+    connect(btnNaplo, &QPushButton::clicked, this, [this] {
+        Autolog::AutologMegjelenitese(16, Fd(Ajanlat, "szam")->AsInteger());
+    });
+    connect(btnFajlok, &QPushButton::clicked, this, [this] {
+        const int szam = Fd(Ajanlat, "szam")->AsInteger();
+        Fajlok::FajlokMegjelenitese(L("AJ"), szam, QString(), false);
+        Fajlok::FajlokGombBeallitasa(L("AJ"), szam, btnFajlok, true);
+    });
+    connect(btnFeljegyzesek, &QPushButton::clicked, this, [this] {
+        const int szam = Fd(Ajanlat, "szam")->AsInteger();
+        Feljegyzesek::FeljegyzesekMegjelenitese(-1, L("AJN"), szam, false);
+        Feljegyzesek::FeljegyzesekGombBeallitasa(L("AJN"), szam, btnFeljegyzesek);
+    });
+    btnBezaras->SetModalResult(mrOk);
+    OnCloseQuery = [this](QObject*, bool& CanClose) { CanClose = FormCloseQuery(); };
+
+    btnSzamol->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(btnSzamol, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        QMenu m;
+        QAction* a = m.addAction(Ford(L("Utolsó hozzálék számítás")));
+        if (m.exec(btnSzamol->mapToGlobal(pos)) != a)
+            return;
+        const QStringList& naplo = KalkMotor::HozzalekNaplo();
+        if (naplo.isEmpty())
+            TervixShowMessage(L("A lista még üres!"));
+        else
+            TervixShowMessage(naplo.last());
+    });
+    edKitotal->OnExit = [this](QObject*) {
+        if (Ajanlatmunka->State() == dsEdit)
+            Ajanlatmunka->Post();
+    };
+    edKitotal->OnKeyDown = [this](QObject*, int& Key, Qt::KeyboardModifiers) {
+        if (Key == Qt::Key_Down || Key == Qt::Key_Up) {
+            VerzioLeptetes(Key == Qt::Key_Down);
+            Key = 0;
+            edKitotal->setFocus();
+            edKitotal->LineEdit()->selectAll();
+        }
+    };
+    tvVerziok->OnFocusedRecordChanged = [this](TcxGridDBTableView*, int, int) { VerzioValtozas(); };
+    tvVerziok->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
+                                       Qt::KeyboardModifiers, bool&) { ModositasClick(); };
+    Ajanlatmunka->AfterScroll.AddListener([this](TDataSet*) { VerzioValtozas(); });
+}
+
+bool TAjanlatForm::VanVerzio() const
+{
+    return Ajanlatmunka->Active() && !Ajanlatmunka->IsEmpty();
+}
+
+bool TAjanlatForm::Lezart() const
+{
+    return VanVerzio() && Fd(Ajanlatmunka, "lezart")->AsBoolean();
+}
+
+int TAjanlatForm::AktVerzioKod() const
+{
+    return VanVerzio() ? Fd(Ajanlatmunka, "kod")->AsInteger() : -1;
+}
+
+bool TAjanlatForm::Betoltes(int Szam, int Verzio, bool TaskaGomb)
+{
+    // verzio is the next free number: repaired when a version has reached it.
+    GlobalPgConnection->ExecSQL(
+        L("update ajanlat set verzio = v.uj from (select max(verzio) + 1 as uj from munka where ajanlat = $1 "
+          "and taska = -1) v where szam = $1 and v.uj is not null and coalesce(verzio, 0) < v.uj"),
+        {Szam});
+    if (!TervixQuery::ReopenByParam(Ajanlat, L("szam"), Szam, true))
+        return false;
+    btnTaska->setVisible(TaskaGomb);
+    if (GuiAdatmodul)
+        GuiAdatmodul->ProjektFelirat(lblProjekt, Fd(Ajanlat, "projectkod")->AsInteger());
+    Ajanlat->Edit();
+    TervixQuery::ReopenByParam(Ajanlatmunka, L("szam"), Szam, true);
+    if (Verzio < 0)
+        Ajanlatmunka->First();
+    else
+        Ajanlatmunka->Locate(L("verzio"), Verzio);
+    SetAjanlatMod(Fd(Ajanlat, "egyszerumod")->AsBoolean(), Fd(Ajanlat, "egyszerutechmod")->AsInteger());
+    FormShow();
+    return true;
+}
+
+void TAjanlatForm::FormShow()
+{
+    Naploz(L("Ajánlat ablak megnyitásának kezdete."));
+    try {
+        Naploz(L("Editálás."));
+        if (Ajanlat->State() != dsEdit)
+            Ajanlat->Edit();
+        Naploz(L("Flagek."));
+        Atadva = false;
+        Jovahagyva = false;
+        Naploz(L("Munka adathalmaz léptetése."));
+        VerzioValtozas();
+        Naploz(L("Ablak cím."));
+        setWindowTitle(Ford(L("Ajánlat szerkesztő")) + L(" - ") + Fd(Ajanlat, "szam")->AsString());
+        Naploz(L("Kell figyelmeztetés?"));
+        const int engedely =
+            GetGyekData()->CheckFigyelmeztetes(false, Fd(Ajanlat, "partner")->AsInteger(), Fd(Ajanlat, "szam")->AsInteger());
+        lblStop->setVisible(engedely == 3);
+        lblStop->setToolTip(Ford(L("Csak engedéllyel!")));
+        Naploz(L("Parter neve?"));
+        PartnerNevBeallitas();
+        Naploz(L("Jelző nyitása."));
+        Jelzo->Close();
+        Jelzo->Open();
+        Naploz(L("Fókusz beállítása."));
+        edCim->setFocus();
+        Naploz(L("Fájlok gomb beállítása."));
+        Fajlok::FajlokGombBeallitasa(L("AJ"), Fd(Ajanlat, "szam")->AsInteger(), btnFajlok, true);
+        Feljegyzesek::FeljegyzesekGombBeallitasa(L("AJN"), Fd(Ajanlat, "szam")->AsInteger(), btnFeljegyzesek);
+    } catch (const std::exception& e) {
+        TervixNaplo::NaplozHiba(L("Megnyitási hiba: ") + QString::fromUtf8(e.what()));
+        throw;
+    }
+    Naploz(L("Ajánlat ablak megnyitásának vége."));
+}
+
+void TAjanlatForm::PartnerNevBeallitas()
+{
+    TTervixPartnerData* p = TervixCommonTools::GetPartnerData(Fd(Ajanlat, "partner")->AsInteger());
+    QString nev = p->daCegnev();
+    const QString figyelmeztetes = p->daFigyelmeztetes();
+    lblPartnerNev->setStyleSheet(figyelmeztetes.isEmpty() ? QString() : L("color: red;"));
+    lblPartnerNev->setToolTip(figyelmeztetes);
+    if (TNyomdaProfil::Aktualis().AjanlatKapcsolattartoNev() && p->daKapcsolttarto() > 0 && GuiAdatmodul)
+        nev += L("  ") + Ford(L("A partner kapcsolattartója: ")) + GuiAdatmodul->FelhasznaloNev(p->daKapcsolttarto());
+    lblPartnerNev->setText(nev);
+}
+
+void TAjanlatForm::VerzioValtozas()
+{
+    if (!Ajanlatmunka->Active())
+        return;
+    TervixQuery::ReopenByParam(AjanlatTag, L("kod"), AktVerzioKod(), true);
+    lblKalkulator->setText(VanVerzio() && GuiAdatmodul
+                               ? GuiAdatmodul->FelhasznaloNev(Fd(Ajanlatmunka, "userkod")->AsInteger())
+                               : QString());
+    OsszesitoFrissites();
+    KiajanlottArEngedelyezes();
+}
+
+void TAjanlatForm::OsszesitoFrissites()
+{
+    Ajanlat::KalkOsszesitoFeltoltes(Osszesito, Ajanlatmunka);
+}
+
+void TAjanlatForm::KiajanlottArEngedelyezes()
+{
+    const bool lehet = Jog(7) && (!Lezart() || Jog(1010));
+    edKitotal->SetReadOnly(!lehet);
+    edKime->SetReadOnly(!lehet);
+    btnKiajanlottAr->setEnabled(lehet);
+}
+
+void TAjanlatForm::SetAjanlatMod(bool Egyszeru, int Techkod)
+{
+    EgyszeruMod = Egyszeru;
+    EgyszerutechKod = Egyszeru ? Techkod : -1;
+    btnTeljesKalk->setVisible(Egyszeru && !TervixCommonTools::IsLabelLiteProgram());
+    FUi->grpMegjegyzes->setVisible(!Egyszeru);
+}
+
+void TAjanlatForm::TeljesKalkClick()
+{
+    if (!TervixQuestion(L("Valóban teljes kalkulációra vált?")))
+        return;
+    if (Ajanlat->State() != dsEdit)
+        Ajanlat->Edit();
+    Fd(Ajanlat, "egyszerumod")->SetAsBoolean(false);
+    Fd(Ajanlat, "egyszerutechmod")->SetAsInteger(-1);
+    SetAjanlatMod(false, -1);
+}
+
+void TAjanlatForm::showEvent(QShowEvent* e)
+{
+    TTervixDevExForm::showEvent(e);
+    Naploz(L("Időzítő indítása."));
+    Timer1->start();
+}
+
+void TAjanlatForm::hideEvent(QHideEvent* e)
+{
+    Timer1->stop();
+    TTervixDevExForm::hideEvent(e);
+}
+
+bool TAjanlatForm::FormCloseQuery()
+{
+    if (TagModositasvan) {
+        if (TervixQuestion(L("Elmenti a módosításokat?")))
+            btnModositas->click();
+        return false;
+    }
+    if (TNyomdaProfil::Aktualis().AjanlatKategoriaKotelezo() && Fd(Ajanlat, "kateg")->AsInteger() <= 0) {
+        TervixErrorMessage(L("A termékkategória kitöltése kötelező!"));
+        return false;
+    }
+    return true;
+}
+
+void TAjanlatForm::FormClose()
+{
+    AjanlatTag->Close();
+    if (Ajanlatmunka->State() == dsEdit || Ajanlatmunka->State() == dsInsert)
+        Ajanlatmunka->Post();
+    if (Jovahagyva && !TNyomdaProfil::Aktualis().AjanlatAtadasUzenet()) {
+        KommunikacioSzolgaltatas::TUjUzenetParameterek u;
+        u.Szoveg = L("Ajánlat jóváhagyva: ") + Fd(Ajanlat, "szam")->AsString() + L(". ") + Fd(Ajanlat, "cim")->AsString();
+        u.CimzettUser = Fd(Ajanlat, "userkod")->AsInteger();
+        u.UzenetTipus = L("AJ");
+        u.Taskaszam = Fd(Ajanlat, "szam")->AsString();
+        KommunikacioSzolgaltatas::UjUzenetMegnyitas(u);
+    }
+    if (Ajanlat->State() == dsEdit)
+        Ajanlat->Post();
+    Jelzo->Close();
+    Timer1->stop();
+}
+
+void TAjanlatForm::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F12) {
+        Ujraszamolas();
+        return;
+    }
+    QWidget* f = focusWidget();
+    const bool racs = f && (grdVerziok->isAncestorOf(f) || grdTagok->isAncestorOf(f));
+    if (racs && e->key() == Qt::Key_Insert && !EgyszeruMod) {
+        UjVerzioClick();
+        return;
+    }
+    if (racs && e->key() == Qt::Key_Delete) {
+        VerzioTorlesClick();
+        return;
+    }
+    TTervixDevExForm::keyPressEvent(e);
+}
+
+void TAjanlatForm::VerzioLeptetes(bool Elore)
+{
+    if (!VanVerzio())
+        return;
+    if (Ajanlatmunka->State() == dsEdit)
+        Ajanlatmunka->Post();
+    if (Elore)
+        Ajanlatmunka->Next();
+    else
+        Ajanlatmunka->Prior();
+}
+
+// ---- versions
+
+void TAjanlatForm::UjVerzioClick()
+{
+    if (EgyszeruMod)
+        return;
+    if (Ajanlat->State() == dsEdit)
+        Ajanlat->Post();
+    const int szam = Fd(Ajanlat, "szam")->AsInteger();
+    const int kod = AjanlatVerziok::UjVerzio(szam, Fd(Ajanlat, "partner")->AsInteger(), Fd(Ajanlat, "kateg")->AsInteger());
+    Ajanlat->Refresh();
+    Ajanlat->Edit();
+    TervixUtils::FrissitesKulcsPozicioval(Ajanlatmunka, L("kod"));
+    Ajanlatmunka->Locate(L("kod"), kod);
+    const QString cim = Fd(Ajanlat, "szam")->AsString() + L("/") + Fd(Ajanlatmunka, "verzio")->AsString() + L(" ")
+                        + Fd(Ajanlat, "cim")->AsString();
+    Munka::MunkaModositas(kod, cim, mfmAjanlat);
+    TervixUtils::FrissitesKulcsPozicioval(Ajanlatmunka, L("kod"));
+    Ajanlatmunka->Last();
+}
+
+void TAjanlatForm::VerzioTorlesClick()
+{
+    const QString tiltas = AjanlatVerziok::TorlesTiltas(Ajanlatmunka);
+    if (!tiltas.isEmpty()) {
+        TervixShowMessage(tiltas);
+        return;
+    }
+    if (!VanVerzio() || !TervixQuestion(L("Valóban törli a verziót?")))
+        return;
+    try {
+        TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::JoinOrStart);
+        Ajanlatmunka->Delete();
+        tr.Commit();
+    } catch (const std::exception& e) {
+        TervixErrorMessage(QString::fromUtf8(e.what()));
+    }
+    TervixUtils::FrissitesKulcsPozicioval(Ajanlatmunka, L("kod"));
+}
+
+void TAjanlatForm::ModositasClick()
+{
+    if (!VanVerzio())
+        return;
+    if (Ajanlatmunka->State() == dsEdit)
+        Ajanlatmunka->Post();
+    if (Ajanlat->State() != dsEdit)
+        Ajanlat->Edit();
+    const int kod = AktVerzioKod();
+    const QString cim = Fd(Ajanlat, "szam")->AsString() + L("/") + Fd(Ajanlatmunka, "verzio")->AsString() + L(" ")
+                        + Fd(Ajanlat, "cim")->AsString();
+    Munka::MunkaModositas(kod, cim, mfmAjanlat);
+    if (!Lezart()) {
+        if (TervixCommonTools::UserParams.AutoSzamol)
+            GetGyekData()->Szamol(kod);
+        TervixUtils::FrissitesKulcsPozicioval(Ajanlatmunka, L("kod"));
+        VerzioValtozas();
+    }
+}
+
+void TAjanlatForm::MasolClick(bool Export)
+{
+    if (!VanVerzio())
+        return;
+    if (Export) {
+        TervixShowMessage(L("Az exportálás célválasztója nem érhető el."));
+        return;
+    }
+    const TNyomdaProfil p = TNyomdaProfil::Aktualis();
+    const QString sajat = Fd(Ajanlatmunka, "pld")->AsString();
+    QString szoveg;
+    if (!PldMasol::PldMasolas(sajat, szoveg))
+        return;
+    const int forras = AktVerzioKod();
+    const int szam = Fd(Ajanlat, "szam")->AsInteger();
+    const int meTipus = Fd(Ajanlatmunka, "mun_me_tipus")->AsInteger();
+    const QString alap = Ford(L("Alap verzió"));
+    if (Ajanlat->State() == dsEdit)
+        Ajanlat->Post();
+    bool tobbes = false;
+    const QList<int> pldk = AjanlatVerziok::PldLista(szoveg, sajat, &tobbes);
+    auto masolat = [&](int Pld, bool Cimmel) {
+        int uj = -1;
+        {
+            TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::JoinOrStart);
+            const int verzio = TervixAjanlatData::KovetkezoVerzioFoglalas(szam);
+            uj = GetGyekData()->VerzioMasolas(forras, szam, -1, verzio, true);
+            std::unique_ptr<TTervixQuery> q(
+                CreateTervixQuery(nullptr, L("select * from munka where kod=:kod"), true, L("kod")));
+            q->SetUpdatingTable(L("munka"));
+            q->ParamByName(L("kod"))->SetAsInteger(uj);
+            q->Open();
+            q->Edit();
+            const double regi = Fd(q.get(), "pld")->AsFloat();
+            if (Pld > 0)
+                Fd(q.get(), "pld")->SetAsFloat(Pld);
+            if (Cimmel || Fd(q.get(), "cim")->AsString() == alap)
+                Fd(q.get(), "cim")->SetAsString(AjanlatVerziok::PldCim(Fd(q.get(), "pld")->AsFloat(), meTipus, p));
+            if (Pld > 0) {
+                Fd(q.get(), "kelt")->SetAsVariant(QDateTime::currentDateTime());
+                Fd(q.get(), "userkod")->SetAsInteger(TervixCommonTools::AktUserKod);
+            }
+            q->Post();
+            if (Pld > 0)
+                GetGyekData()->SetTagFlexoPld(uj, int(regi), Pld);
+            tr.Commit();
+        }
+        if (Pld > 0) {
+            // A failing recost leaves the copy uncosted, shown in the warning colour.
+            QString uzenet;
+            try {
+                GetGyekData()->Kalkulal(uj, uzenet);
+            } catch (const std::exception& e) {
+                Naploz(L("Másolat újraszámolási hiba: ") + QString::fromUtf8(e.what()));
+            }
+        }
+    };
+    if (tobbes) {
+        for (int pld : pldk)
+            masolat(pld, true);
+    } else {
+        masolat(0, false);
+    }
+    Ajanlat->Refresh();
+    Ajanlat->Edit();
+    TervixUtils::FrissitesKulcsPozicioval(Ajanlatmunka, L("kod"));
+    Ajanlatmunka->Last();
+    OsszesitoFrissites();
+}
+
+void TAjanlatForm::AtadClick()
+{
+    AjanlatVerziok::Atadas(Ajanlatmunka, Atadva);
+}
+
+void TAjanlatForm::JovahagyClick()
+{
+    AjanlatVerziok::Jovahagyas(Ajanlatmunka, Jovahagyva);
+}
+
+void TAjanlatForm::AtadMindClick()
+{
+    AjanlatVerziok::MindetAtad(Ajanlatmunka, Atadva);
+}
+
+void TAjanlatForm::JovahagyMindClick()
+{
+    AjanlatVerziok::MindetJovahagy(Ajanlatmunka, Jovahagyva);
+}
+
+void TAjanlatForm::LezarasClick()
+{
+    AjanlatVerziok::LezarasValtas(Ajanlatmunka);
+    KiajanlottArEngedelyezes();
+}
+
+void TAjanlatForm::TortenetClick()
+{
+    if (VanVerzio())
+        Autolog::AutologMegjelenitese(AjanlatVerziok::AutologVerzio, AktVerzioKod());
+}
+
+// ---- costing
+
+void TAjanlatForm::SzamolasUtan()
+{
+    Naploz(L("Frissítés."));
+    TervixUtils::FrissitesKulcsPozicioval(Ajanlatmunka, L("kod"));
+    Naploz(L("Ár táblázat feltöltés."));
+    OsszesitoFrissites();
+}
+
+void TAjanlatForm::SzamolClick()
+{
+    Naploz(L("Ajánlat számítás kezdete."));
+    if (!VanVerzio())
+        return;
+    if (Lezart()) {
+        Naploz(L("Lezárt verzió, nem módosítható!"));
+        TervixShowMessage(L("Lezárt verzió, nem módosítható!"));
+        return;
+    }
+    try {
+        Naploz(L("Munka mentése."));
+        if (Ajanlatmunka->State() == dsEdit)
+            Ajanlatmunka->Post();
+        Naploz(L("Százalékok bekérése."));
+        if (Kalk::GetKalkForm()->GetKalkSzazalek(Ajanlatmunka, tvOsszesito)) {
+            if (Ajanlatmunka->State() == dsEdit)
+                Ajanlatmunka->Post();
+            GetGyekData()->Szamol(AktVerzioKod());
+            SzamolasUtan();
+        }
+    } catch (const std::exception& e) {
+        TervixNaplo::NaplozHiba(QString::fromUtf8(e.what()));
+        throw Exception(L("Ismeretlen hiba történt a számolás során.") + L("\r\n") + QString::fromUtf8(e.what()));
+    }
+    Naploz(L("Ajánlat számítás vége."));
+}
+
+void TAjanlatForm::Ujraszamolas()
+{
+    if (!VanVerzio() || Lezart())
+        return;
+    if (Ajanlatmunka->State() == dsEdit)
+        Ajanlatmunka->Post();
+    GetGyekData()->Szamol(AktVerzioKod());
+    SzamolasUtan();
+}
+
+void TAjanlatForm::Timer1Timer()
+{
+    try {
+        QFont f = btnSzamol->font();
+        const bool villog = VanVerzio() && !Lezart() && !Fd(Ajanlatmunka, "ok")->AsBoolean();
+        FFelkover = villog ? !FFelkover : false;
+        f.setBold(FFelkover);
+        btnSzamol->setFont(f);
+    } catch (const std::exception& e) {
+        TervixNaplo::NaplozHiba(QString::fromUtf8(e.what()));
+    }
+}
+
+void TAjanlatForm::KalklapClick()
+{
+    Naploz(L("Kalk lap funkció kezdete."));
+    if (!VanVerzio())
+        return;
+    if (!Lezart() && !Fd(Ajanlatmunka, "ok")->AsBoolean()
+        && TervixQuestion(L("A kalkuláció megváltozott. Újrakalkulálja?"))) {
+        Naploz(L("Újraszámítás."));
+        GetGyekData()->Szamol(AktVerzioKod());
+        Naploz(L("Munka frissítés."));
+        TervixUtils::FrissitesKulcsPozicioval(Ajanlatmunka, L("kod"));
+        Naploz(L("Ár grid frissítése."));
+        OsszesitoFrissites();
+    }
+    Naploz(L("Ajánlat újra mentése."));
+    if (Ajanlat->State() == dsEdit)
+        Ajanlat->Post();
+    Ajanlat->Edit();
+    btnKalklap->setEnabled(false);
+    try {
+        RKalkLap::KalkulaciosLapNyomtatas(AktVerzioKod(), false);
+    } catch (...) {
+        btnKalklap->setEnabled(Jog(7) || Jog(1850));
+        throw;
+    }
+    btnKalklap->setEnabled(Jog(7) || Jog(1850));
+    Naploz(L("Kalk lap funkció vége."));
+}
+
+// ---- the offered price
+
+namespace {
+
+double TekercsDb(TAjanlatForm* f)
+{
+    if (!f->EgyszeruMod || !TervixCommonTools::IsTekercsesTechKod(f->EgyszerutechKod) || !f->AjanlatTag->Active()
+        || f->AjanlatTag->IsEmpty())
+        return 0;
+    TField* k = f->AjanlatTag->FindField(QStringLiteral("k_tek_db"));
+    return k ? k->AsFloat() : 0;
+}
+
+}  // namespace
+
+void TAjanlatForm::KiajanlottArPopup()
+{
+    if (!VanVerzio())
+        return;
+    QDate datum;
+    const TNyomdaProfil p = TNyomdaProfil::Aktualis();
+    const double r = AjanlatAr::Arfolyam(Ajanlatmunka, p, &datum);
+    const double tek = TekercsDb(this);
+    const QStringList feliratok = AjanlatAr::Feliratok(Ajanlatmunka, r, datum, tek);
+    const QList<QAction*> a = pmKiajanlottAr->actions();
+    const bool tekercses = EgyszeruMod && TervixCommonTools::IsTekercsesTechKod(EgyszerutechKod);
+    for (int i = 0; i < a.size() && i < feliratok.size(); ++i) {
+        a[i]->setText(feliratok[i]);
+        if (i == AjanlatAr::atTekercs || i == AjanlatAr::atTekercsEuro)
+            a[i]->setVisible(tekercses);
+    }
+}
+
+void TAjanlatForm::KiajanlottArClick(AjanlatAr::TArTetel Tetel)
+{
+    if (!VanVerzio())
+        return;
+    const TNyomdaProfil p = TNyomdaProfil::Aktualis();
+    AjanlatAr::Beallitas(Ajanlatmunka, Tetel, AjanlatAr::Arfolyam(Ajanlatmunka, p), p, TekercsDb(this));
+}
+
+// ---- satellites
+
+void TAjanlatForm::PartnerekClick()
+{
+    int partner = Fd(Ajanlat, "partner")->AsInteger();
+    int nev = Fd(Ajanlat, "nev")->AsInteger();
+    const int regi = partner;
+    if (!Partner::PartnerKapcsolattartoValasztas(partner, nev, false))
+        return;
+    if (Ajanlat->State() != dsEdit)
+        Ajanlat->Edit();
+    Fd(Ajanlat, "partner")->SetAsInteger(partner);
+    Fd(Ajanlat, "nev")->SetAsInteger(nev);
+    PartnerNevBeallitas();
+    if (partner == regi)
+        return;
+    TTervixPartnerData* p = TervixCommonTools::GetPartnerData(partner);
+    if (!p->Letezik() || !Fd(p, "lfed")->AsBoolean())
+        return;
+    QString s = Ford(L("Saját fedezet:")) + L("\r\n") + L("Művelet: ") + Fd(p, "fed")->AsString() + L("%\r\n")
+                + L("Anyag: ") + Fd(p, "fedanyag")->AsString() + L("%\r\n") + L("Alvállalkozó: ")
+                + Fd(p, "fedalv")->AsString() + L("%");
+    if (Fd(p, "egyeb")->AsFloat() != 0)
+        s += L("\r\n") + L("Saját end.\\felár: ") + Fd(p, "egyeb")->AsString();
+    TervixShowMessage(s);
+}
+
+void TAjanlatForm::MegrendeloClick()
+{
+    // Off unless the installation asks for it: the mail carries the user's
+    // names and screen facts to the developers.
+    if (!TNyomdaProfil::Aktualis().AjanlatFontAdatKuldes()
+        || !GlobalOpcioTabla()->ReadBool(L("ajanlat.fontadatkuldes"), false))
+        return;
+    const QString cimzett = GlobalOpcioTabla()->ReadText(L("ajanlat.fontadatcim"), QString());
+    if (cimzett.isEmpty())
+        return;
+    if (!TervixQuestion(L("A program most lementi a Font méreteket és elküldi a fejlesztőknek. Mehet?")))
+        return;
+    QStringList s;
+    const QScreen* k = QGuiApplication::primaryScreen();
+    s << L("Screen: ") + (k ? QString::number(k->size().width()) + L("x") + QString::number(k->size().height())
+                                   + L(" DPI: ") + QString::number(k->logicalDotsPerInch())
+                             : QString())
+      << L("Screen Menu Font Size: ") + QString::number(QGuiApplication::font().pointSize())
+      << L("Desktop: ") + (k ? QString::number(k->availableSize().width()) + L("x")
+                                    + QString::number(k->availableSize().height())
+                              : QString())
+      << L("MainForm Font Size: ") + QString::number(QGuiApplication::font().pointSize())
+      << L("Ajánlat Form Font Size: ") + QString::number(font().pointSize())
+      << L("Ajánlat dxLayoutControl Font Size: ") + QString::number(font().pointSize())
+      << L("Default Edit Font Size: ") + QString::number(edCim->font().pointSize())
+      << L("Megrendelő név Font Size: ") + QString::number(lblPartnerNev->font().pointSize())
+      << L("Ajánlat cím Font Size: ") + QString::number(edCim->font().pointSize())
+      << L("cxGrid3 Font Size: ") + QString::number(grdOsszesito->font().pointSize())
+      << L("Windows user: ") + qEnvironmentVariable("USER")
+      << L("Nyomda: ") + TervixCommonTools::Nyomda.nev
+      << L("Felh: ") + (GuiAdatmodul ? GuiAdatmodul->FelhasznaloNev(TervixCommonTools::AktUserKod) : QString());
+    TervixCommonTools::AddMailToSend(cimzett, L("TVPX Ajánlat és képernyő font adatok"), s.join(L("\r\n")));
+    TervixShowMessage(L("Sikeres küldés!"));
+}
+
+bool TAjanlatForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == lblMegrendelo && e->type() == QEvent::MouseButtonRelease) {
+        MegrendeloClick();
+        return true;
+    }
+    return TTervixDevExForm::eventFilter(watched, e);
+}

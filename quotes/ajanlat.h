@@ -1,0 +1,148 @@
+#pragma once
+// The quote editor ("Ajánlat szerkesztő"): one quote with its versions, the
+// parts of the current version, the costing summary and the offered price;
+// one instance per process, shown modally under the quote's record lock.
+// The unit's routines open a quote and create new ones.
+
+#include "costing/engine/tagtechformkezelo.h"
+#include "framework/tervixformdevexunit.h"
+#include "quotes/ajanlatar.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QMenu;
+class QTimer;
+class QToolButton;
+class TClientDataSet;
+class TDataSet;
+class TDataSource;
+class TTervixQuery;
+class TTvxRekordZarolo;
+class TcxDBTextEdit;
+class TcxDBMemo;
+class TcxGrid;
+class TcxGridDBTableView;
+namespace Ui {
+class TAjanlatForm;
+}
+
+class TAjanlatForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TAjanlatForm(QObject* AOwner = nullptr);
+    ~TAjanlatForm() override;
+
+    TTervixQuery* Ajanlat;
+    TDataSource* AjanlatSource;
+    TTervixQuery* Ajanlatmunka;
+    TDataSource* AjanlatmunkaSource;
+    TTervixQuery* AjanlatTag;
+    TDataSource* AjanlatTagSource;
+    TTervixQuery* Jelzo;
+    TClientDataSet* Osszesito;
+    TDataSource* OsszesitoSource;
+    QTimer* Timer1;
+
+    QLabel *lblMegrendelo, *lblPartnerNev, *lblStop, *lblKalkulator, *lblProjekt, *lblKategoria;
+    TcxDBTextEdit *edCim, *edRendszam, *edKitotal, *edKime, *edDev;
+    TcxDBMemo *edMemo, *edVerzioMemo;
+    TcxGrid *grdVerziok, *grdTagok, *grdOsszesito;
+    TcxGridDBTableView *tvVerziok, *tvTagok, *tvOsszesito;
+    TButton *btnPartnerek, *btnModositas, *btnMasol, *btnExportal, *btnSablonbol, *btnAtad, *btnAtadMind, *btnJovahagy,
+        *btnJovahagyMind, *btnTortenet, *btnSzamol, *btnKalklap, *btnLezaras, *btnTeljesKalk, *btnTaska, *btnFajlok,
+        *btnFeljegyzesek, *btnNaplo, *btnBezaras;
+    QToolButton* btnKiajanlottAr;
+    QMenu* pmKiajanlottAr;
+
+    // Editor state (see the unit's routines).
+    bool EgyszeruMod = false;
+    int EgyszerutechKod = -1;
+    TTagTechFormKezelok TagTechFormKezelok;
+    bool TagModositasvan = false;
+    int FAllapot = 0;
+    bool TaskaNyitas = false;
+    int TaskaNyitasSzam = 0;
+    // A version was handed over / approved while the window was open.
+    bool Atadva = false;
+    bool Jovahagyva = false;
+
+    // Opens the quote's rows and sets the window up as when it is shown,
+    // without showing it; false when there is no such quote.
+    bool Betoltes(int Szam, int Verzio, bool TaskaGomb);
+    void SetAjanlatMod(bool Egyszeru, int Techkod);
+    int AktVerzioKod() const;
+
+    // The handlers.
+    void FormShow();
+    bool FormCloseQuery();
+    void FormClose();
+    void VerzioValtozas();
+    void UjVerzioClick();
+    void VerzioTorlesClick();
+    void ModositasClick();
+    void MasolClick(bool Export);
+    void AtadClick();
+    void JovahagyClick();
+    void AtadMindClick();
+    void JovahagyMindClick();
+    void LezarasClick();
+    void TortenetClick();
+    void SzamolClick();
+    // F12 and the embedded editor's save: costed without the dialog.
+    void Ujraszamolas();
+    void Timer1Timer();
+    void KalklapClick();
+    void KiajanlottArPopup();
+    void KiajanlottArClick(AjanlatAr::TArTetel Tetel);
+    void MegrendeloClick();
+    void PartnerekClick();
+    void TeljesKalkClick();
+    void OsszesitoFrissites();
+    void KiajanlottArEngedelyezes();
+    // Moves to the next (Elore) or previous version after posting it.
+    void VerzioLeptetes(bool Elore);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    void Init();
+    void PartnerNevBeallitas();
+    void SzamolasUtan();
+    bool VanVerzio() const;
+    bool Lezart() const;
+    std::unique_ptr<Ui::TAjanlatForm> FUi;
+    bool FFelkover = false;
+    bool FMegjelenitve = false;
+};
+
+namespace Ajanlat {
+
+// The number of the quote open in the editor, -1 when none.
+int NyitottAjanlatSzam();
+// The one editor, created on first use.
+TAjanlatForm* GetAjanlatForm();
+// Frees the editor (the program's end, tests).
+void AjanlatFormFelszabaditas();
+// Opens the quote; "Egyszerre csak egy ajánlatot szerkeszthet!" and false
+// while the editor is shown. Szam gets the quote shown last.
+bool AjanlatSzerkesztoMegnyitas(int& Szam, int Verzio, bool TaskaGomb);
+bool AjanlatFormMegnyitas(int& Szam, int Verzio, bool TaskaGomb);
+// An empty quote without versions; true when created.
+bool UjAjanlatLetrehozas(int Partner, int Nev, int& Szam, int Kateg, const QString& Cim, int KovVerzio, bool Egyszeru,
+                         int Techkod);
+// A quote with its base version 0, in one transaction; opened afterwards
+// when asked. True when created.
+bool UjAjanlatAlapVerzioval(int Partner, int Nev, int Kateg, int& Szam, bool Megnyitas, const QString& Cim,
+                            bool Egyszeru, int Techkod);
+// The simple-mode part of a new version (the job-part helpers assign it).
+extern std::function<void(int Munkakod, int Techkod, int Partner)> UjTagLetrehozasProc;
+
+}  // namespace Ajanlat
