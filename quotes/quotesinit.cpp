@@ -1,9 +1,15 @@
 #include "quotes/quotesinit.h"
 
+#include "quotes/ajanlattaska.h"
+
 namespace QuotesInit {
 
 void Initialization()
 {
+    // Until the job bag brings its own, job bags from quotes are made by the
+    // quotes' simple routine.
+    if (!AjanlatTaska::TaskaAjanlatbolProc)
+        AjanlatTaska::TaskaAjanlatbolProc = AjanlatTaska::EgyszeruTaskaAjanlatbol;
 }
 
 }  // namespace QuotesInit
