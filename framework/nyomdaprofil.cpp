@@ -156,3 +156,7 @@ bool TNyomdaProfil::SzitaArTipus() const { return KodIn({450}); }
 bool TNyomdaProfil::TekercsesUjTagNegySzin() const { return Csalad431(); }
 bool TNyomdaProfil::TekercsesMontirvazlatEllenorzesNelkul() const { return Csalad431(); }
 bool TNyomdaProfil::TekercsesPapirArFtKg() const { return Csalad1() || Csalad427(); }
+bool TNyomdaProfil::AutokalkLevelenNev() const { return KodIn({331}); }
+bool TNyomdaProfil::AutokalkOldalarLathato() const { return KodIn({998}); }
+bool TNyomdaProfil::AutokalkDemo() const { return KodIn({999}); }
+bool TNyomdaProfil::TvxConEgyszeruJelzes() const { return KodIn({998}); }

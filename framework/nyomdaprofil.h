@@ -200,6 +200,12 @@ public:
     bool TekercsesMontirvazlatEllenorzesNelkul() const; // 431, 5060: OK skips the imposition template comparison
     bool TekercsesPapirArFtKg() const;                  // 1, 111, 1111, 427, 10427: the paper price reads "Ft/kg"
 
+    // Automatic costing and network quote requests.
+    bool AutokalkLevelenNev() const;       // 331: materials named by their letter name
+    bool AutokalkOldalarLathato() const;   // 998: the cost per page in the part choice
+    bool AutokalkDemo() const;             // 999: the "DEMO" quantities
+    bool TvxConEgyszeruJelzes() const;     // 998: a possible simple-mode quote is announced
+
 private:
     int FKod;
     TTechnologiak FKapcsolok;

@@ -46,6 +46,19 @@ bool TvxConUzenetKuldes(int NyomdaKod, int TvxConKod, QString& ErrorText)
     return TvxConUzenetKuldesProc ? TvxConUzenetKuldesProc(NyomdaKod, TvxConKod, ErrorText) : false;
 }
 
+std::function<void(const QString&, const QString&, const QString&)> SendTvxConUzenetProc;
+void SendTvxConUzenet(const QString& Uzenet, const QString& Token, const QString& Url)
+{
+    if (SendTvxConUzenetProc)
+        SendTvxConUzenetProc(Uzenet, Token, Url);
+}
+
+std::function<int(QWidget*, const QString&)> TvxConUzenetSzalProc;
+int TvxConUzenetSzal(QWidget* Hely, const QString& Token)
+{
+    return TvxConUzenetSzalProc ? TvxConUzenetSzalProc(Hely, Token) : 0;
+}
+
 TTvxConAlapBeallitas TvxConAlapBeallitasOpciokbol()
 {
     TTervixOpcioTabla* o = GlobalOpcioTabla();

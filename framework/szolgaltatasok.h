@@ -11,6 +11,7 @@
 #include <functional>
 
 class TTervixQuery;
+class QWidget;
 
 namespace PartnerSzolgaltatas {
 // The partner's contacts, proposing a new one with NewName and NewPosition;
@@ -36,6 +37,16 @@ extern std::function<bool(int NyomdaKod, int TvxConKod, int Muvelet, QString& Er
 bool TvxConKuldes(int NyomdaKod, int TvxConKod, int Muvelet, QString& ErrorText);
 extern std::function<bool(int NyomdaKod, int TvxConKod, QString& ErrorText)> TvxConUzenetKuldesProc;
 bool TvxConUzenetKuldes(int NyomdaKod, int TvxConKod, QString& ErrorText);
+
+// The network message thread of the purchasing subsystem: a message on a
+// token's thread (TvxConUzenet.SendTvxConUzenet), and the thread window
+// embedded in Hely and set to the token (TTvxConUzenetForm.SetUzenetToken),
+// returning how many messages the thread has. Unassigned: nothing is sent
+// and nothing embedded (0 messages).
+extern std::function<void(const QString& Uzenet, const QString& Token, const QString& Url)> SendTvxConUzenetProc;
+void SendTvxConUzenet(const QString& Uzenet, const QString& Token, const QString& Url);
+extern std::function<int(QWidget* Hely, const QString& Token)> TvxConUzenetSzalProc;
+int TvxConUzenetSzal(QWidget* Hely, const QString& Token);
 
 // The plain link until the purchasing subsystem brings its own: the digest
 // is the MD5 of the text followed by the installation's salt, the rows go

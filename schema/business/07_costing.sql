@@ -101,6 +101,10 @@ CREATE TABLE munka (
     -- text to announce and description (the short costing sheet)
     memo1             text,
     memo3             text,
+    -- quote versions: lead time, picture link, special price
+    atfutas           text,
+    keplink           text,
+    zold              boolean NOT NULL DEFAULT false,
     x_ins_user        integer,
     x_ins_date        timestamp DEFAULT current_timestamp,
     x_mod_user        integer,

@@ -169,3 +169,104 @@ CREATE TABLE levelfo (
 ALTER SEQUENCE levelfo_kod_seq OWNED BY levelfo.kod;
 CREATE INDEX ix_levelfo_level ON levelfo (level);
 CREATE INDEX ix_levelfo_ajanlat ON levelfo (ajanlat);
+
+-- Automatic costing: the catalogue of products, their template jobs, part
+-- types, materials (tipus 1: every type) and page limits (0: none).
+CREATE TABLE autokalk (
+    id        serial PRIMARY KEY,
+    cim       varchar(200),
+    memo      text,
+    minoldal  integer NOT NULL DEFAULT 0,
+    maxoldal  integer NOT NULL DEFAULT 0
+);
+CREATE TABLE autokalk_meret (
+    id           serial PRIMARY KEY,
+    autokalkkod  integer NOT NULL REFERENCES autokalk (id) ON DELETE CASCADE,
+    munkakod     integer
+);
+CREATE INDEX ix_autokalk_meret_autokalkkod ON autokalk_meret (autokalkkod);
+CREATE TABLE autokalk_tipus (
+    id           serial PRIMARY KEY,
+    autokalkkod  integer NOT NULL REFERENCES autokalk (id) ON DELETE CASCADE,
+    tipuskod     integer,
+    minoldal     integer NOT NULL DEFAULT 0,
+    maxoldal     integer NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_autokalk_tipus_autokalkkod ON autokalk_tipus (autokalkkod);
+CREATE TABLE autokalk_papir (
+    id           serial PRIMARY KEY,
+    autokalkkod  integer NOT NULL REFERENCES autokalk (id) ON DELETE CASCADE,
+    tipus        integer NOT NULL DEFAULT 1,
+    papirfokod   integer,
+    nev          varchar(100),
+    ar           double precision,
+    suly         double precision NOT NULL DEFAULT 0,
+    levelen      varchar(150)
+);
+CREATE INDEX ix_autokalk_papir_autokalkkod ON autokalk_papir (autokalkkod);
+
+-- Quote requests from the print-shop network: the request, its items (each a
+-- requested version) and the parts of an item. qck_allapot: 0 new, 10 quote
+-- linked, 80 offer sent, 90 rejected. qck_feladva: whether the last answer
+-- reached the network (null before any answer).
+CREATE TABLE qc_kero (
+    qck_kod        serial PRIMARY KEY,
+    qck_partner    integer,
+    qck_targy      text,
+    qck_cim        text,
+    qck_kerokod    integer,
+    qck_kelt       timestamp,
+    qck_alanev     varchar(100),
+    qck_alabeoszt  varchar(100),
+    qck_nevkod     integer,
+    qck_ajanlat    integer NOT NULL DEFAULT 0,
+    qck_allapot    integer NOT NULL DEFAULT 0,
+    qck_indoklas   text,
+    qck_token      varchar(100),
+    qck_feladva    boolean
+);
+CREATE INDEX ix_qc_kero_ajanlat ON qc_kero (qck_ajanlat);
+CREATE TABLE qc_kerofo (
+    qckf_kod          serial PRIMARY KEY,
+    qckf_kerokod      integer NOT NULL REFERENCES qc_kero (qck_kod) ON DELETE CASCADE,
+    qckf_cim          text,
+    qckf_terjedelem   varchar(100),
+    qckf_meret        varchar(50),
+    qckf_munkapld     numeric(15,2) NOT NULL DEFAULT 0,
+    qckf_koteszet     integer,
+    qckf_munkameretx  numeric(12,2) NOT NULL DEFAULT 0,
+    qckf_munkamerety  numeric(12,2) NOT NULL DEFAULT 0,
+    qckf_memo         text,
+    qckf_munka        integer NOT NULL DEFAULT 0,
+    qckf_verzio       integer NOT NULL DEFAULT 0,
+    qckf_lpld         boolean NOT NULL DEFAULT false,
+    qckf_lmeret       boolean NOT NULL DEFAULT false,
+    qckf_lkoteszet    boolean NOT NULL DEFAULT false,
+    qckf_ltag         boolean NOT NULL DEFAULT false
+);
+CREATE INDEX ix_qc_kerofo_kerokod ON qc_kerofo (qckf_kerokod);
+CREATE TABLE qc_keroal (
+    qcka_kod           serial PRIMARY KEY,
+    qcka_kerofokod     integer NOT NULL REFERENCES qc_kerofo (qckf_kod) ON DELETE CASCADE,
+    qcka_tipus         varchar(100),
+    qcka_techkod       integer NOT NULL DEFAULT 0,
+    qcka_ok            boolean NOT NULL DEFAULT false,
+    qcka_tagoldal      integer NOT NULL DEFAULT 0,
+    qcka_tagmaxoldal   integer NOT NULL DEFAULT 0,
+    qcka_tagszin1      integer NOT NULL DEFAULT 0,
+    qcka_tagszin2      integer NOT NULL DEFAULT 0,
+    qcka_tagcszin      varchar(100),
+    qcka_tagfelulet    varchar(100),
+    qcka_tagpapirnev   varchar(250),
+    qcka_tagpapirsuly  double precision NOT NULL DEFAULT 0,
+    qcka_tagmeretx     double precision NOT NULL DEFAULT 0,
+    qcka_tagmerety     double precision NOT NULL DEFAULT 0,
+    qcka_tagmeretz     double precision NOT NULL DEFAULT 0,
+    qcka_tagdb         integer NOT NULL DEFAULT 1,
+    qcka_tagtipus      integer NOT NULL DEFAULT 0,
+    qcka_tagfixpld     boolean NOT NULL DEFAULT false,
+    qcka_tagvolumen    double precision NOT NULL DEFAULT 0,
+    qcka_tagvagottx    double precision NOT NULL DEFAULT 0,
+    qcka_tagvagotty    double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_qc_keroal_kerofokod ON qc_keroal (qcka_kerofokod);

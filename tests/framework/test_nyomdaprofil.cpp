@@ -347,3 +347,24 @@ TEST(NyomdaProfil, RollFedEditorVariantsByCode)
         }
     }
 }
+
+TEST(NyomdaProfil, AutomaticCostingAndNetworkRequestVariantsByCode)
+{
+    using P = bool (TNyomdaProfil::*)() const;
+    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
+    const Case cases[] = {
+        {"AutokalkLevelenNev", &TNyomdaProfil::AutokalkLevelenNev, {331}},
+        {"AutokalkOldalarLathato", &TNyomdaProfil::AutokalkOldalarLathato, {998}},
+        {"AutokalkDemo", &TNyomdaProfil::AutokalkDemo, {999}},
+        {"TvxConEgyszeruJelzes", &TNyomdaProfil::TvxConEgyszeruJelzes, {998}},
+    };
+    const int kodok[] = {0, 1, 331, 3310, 998, -998, 9980, 999, 9990, 5088};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nev);
+        for (int kod : kodok) {
+            SCOPED_TRACE(kod);
+            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
+            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
+        }
+    }
+}

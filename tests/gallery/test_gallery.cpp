@@ -152,6 +152,10 @@
 #include "partners/tvxconpartner.h"
 #include "partners/ujcrm.h"
 #include "partners/vndcikkpartner.h"
+#include "quotes/autokalk.h"
+#include "quotes/autokalktagvalasztas.h"
+#include "quotes/tvxconajanlatkeres.h"
+#include "quotes/tvxconajanlattagok.h"
 #include "platform/grid/gridprint.h"
 #include "platform/gui/layoutcustomize.h"
 #include "ui/cikkcsoportvalasztocombo.h"
@@ -356,6 +360,8 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TAModForm, "Törzsadatok"),
     GALLERY_WINDOW(TAddImageForm, "Kép hozzáadása"),
     GALLERY_WINDOW(TAutologForm, "Történet"),
+    GALLERY_WINDOW(TAutokalkForm, "Autokalkuláció"),
+    GALLERY_WINDOW(TAutoKalktagValasztasForm, "Tag választás"),
     GALLERY_WINDOW(TBlPapTorzsForm, "Tekercses anyagok"),
     GALLERY_WINDOW(TBoritekForm, "Boríték"),
     GALLERY_WINDOW(TBeszallInfoForm, "Beszállítások"),
@@ -626,6 +632,18 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TTodoLezarasForm, "Feladat lezárás"),
     GALLERY_WINDOW(TTodoListaForm, "Feladatok"),
     GALLERY_WINDOW(TTvxConPartnerForm, "TvxCon Partnerek"),
+    GALLERY_MADE(TTvxConAjanlatkeresForm, "Megkeresés", [] {
+        GlobalPgConnection->ExecSQL(QStringLiteral(
+            "insert into qc_kero (qck_kod, qck_partner, qck_targy, qck_cim, qck_kerokod, qck_kelt, qck_alanev, qck_token)"
+            " values (1, 1, 'Szórólap', 'Szórólap A5', 4567, '2026-12-01', 'Kiss Anna', 'tok-1') on conflict do nothing;"
+            "insert into qc_kerofo (qckf_kod, qckf_kerokod, qckf_cim, qckf_terjedelem, qckf_meret, qckf_munkapld)"
+            " values (1, 1, 'A5 1000', '2 oldal', 'A5', 1000), (2, 1, 'A5 2000', '2 oldal', 'A5', 2000)"
+            " on conflict do nothing"));
+        auto* f = CreateForm<TTvxConAjanlatkeresForm>(nullptr);
+        f->Megnyitas(1);
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_WINDOW(TTvxConAjanlatTagokForm, "TvxCon Tagok"),
     GALLERY_MADE(TmontirvazlattorzsForm, "Montírvázlatok", [] {
         auto* f = new TmontirvazlattorzsForm(false);
         f->AfterConstruction();
@@ -886,7 +904,7 @@ QSet<QString> WindowClassesOfTheSources()
     QHash<QString, QString> base;
     const QString root = tvxtest::SourceDir();
     for (const char* folder : {"platform", "base", "framework", "ui", "installer", "communication",
-                                  "customfields", "costing", "partners"}) {
+                                  "customfields", "costing", "partners", "quotes"}) {
         QDirIterator it(root + QLatin1Char('/') + QLatin1String(folder), {"*.h", "*.cpp"}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
