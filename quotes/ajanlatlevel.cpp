@@ -1,6 +1,7 @@
 #include "quotes/ajanlatlevel.h"
 
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/szolgaltatasok.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
@@ -10,6 +11,8 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "quotes/ajanlathivasok.h"
+#include "quotes/tvxconajanlatkeres.h"
 #include "ui/guidatamodule.h"
 
 #include "ui_ajanlatlevel.h"
@@ -42,7 +45,7 @@ std::unique_ptr<TTervixQuery> Lekerdezes(const QString& Sql, const QStringList& 
 {
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
     for (int i = 0; i < Nevek.size(); ++i)
-        q->ParamByName(Nevek[i])->SetAsVariant(Ertekek[i]);
+        q->ParamByName(Nevek[i])->SetValue(Ertekek[i]);
     q->Open();
     return q;
 }
@@ -54,12 +57,9 @@ namespace Ajanlatlevel {
 std::function<bool(bool Uj, int Partner, int Ajanlat, int Masolando, bool Gyors)> AjanlatiLevelMegnyitasProc;
 std::function<void(int LevelKod, int Mod)> AjanlatiLevelMegtekintesProc;
 std::function<void(int LevelKod)> AjanlatiLevelEmailKuldesProc;
-std::function<bool(int KeroKod, int QcKeroKod, int Partner, int Ajanlat, int& LevelKod)> HalozatiAjanlatLevelProc;
 std::function<void(const QString& Hiba)> LevelHibaJelentesProc;
 std::function<void(int LevelKod)> PortalLevelTorlesProc;
 std::function<void(const QString& Tipus, int Kod)> KimenoEmailekProc;
-std::function<void(int KeroKod)> AjanlatkeresMegnyitasProc;
-std::function<void(const QString& Uzenet, const QString& Token, const QString& Url)> TvxConUzenetKuldesProc;
 std::function<void(const QString& Token, const QString& Tipus, const QString& Mappa, int Kod)>
     TvxConUzenetekMegnyitasProc;
 std::function<void(QWidget* Gomb, const QString& Token)> UzenetGombBeallitasaProc;
@@ -117,35 +117,35 @@ bool HalozatiAjanlat(TDataSet* Ajanlat)
     if (ar_nelkul > 0
         && !frmTervixMsgDialog::TervixQuestion(CrossTrans(QStringLiteral("A megkeresés ")) + QString::number(ar_nelkul)
                                                + CrossTrans(QStringLiteral(" verziójához nincs ár! Így is készít levelet?")))) {
-        if (AjanlatkeresMegnyitasProc)
-            AjanlatkeresMegnyitasProc(kerokod);
+        TvxConAjanlatkeres::AjanlatkeresMegnyitas(kerokod);
         return false;
     }
     const int partner = Fd(kero.get(), "qck_partner")->AsInteger();
     int levelkod = 0;
-    if (!HalozatiAjanlatLevelProc
-        || !HalozatiAjanlatLevelProc(kerokod, Fd(kero.get(), "qck_kerokod")->AsInteger(), partner,
+    if (!AjanlatHivasok::HalozatiAjanlatLevelProc
+        || !AjanlatHivasok::HalozatiAjanlatLevelProc(kerokod, Fd(kero.get(), "qck_kerokod")->AsInteger(), partner,
                                      Fd(kero.get(), "qck_ajanlat")->AsInteger(), levelkod))
         return false;
     QVariant nyomda;
     TervixQuery::GetSQLValue(QStringLiteral("select qc_nyomdakod from partner where code=:code"), {L("code")}, {partner},
                              L("qc_nyomdakod"), nyomda);
     // The request is answered only once the network took the report.
-    const bool elkuldve = GuiDatamodule::TvxConFeladas(nyomda.toString().trimmed().toInt(), 0, levelkod, QString(),
-                                                       Fd(kero.get(), "qck_cim")->AsString(), 210,
-                                                       TervixCommonTools::AktUserKod);
-    if (!elkuldve) {
-        TervixQuery::ExecSQLParams(QStringLiteral("update qc_kero set qck_feladva=false where qck_kod=:kod"), {L("kod")},
-                                   {kerokod});
-        frmTervixMsgDialog::TervixErrorMessage(CrossTrans(QStringLiteral(
-            "Az árajánlat jelentése nem jutott el a hálózatra, a megkeresés elküldetlen maradt.")));
-        return false;
+    TervixQuery::ExecSQLParams(QStringLiteral("update qc_kero set qck_feladva=false where qck_kod=:kod"), {L("kod")},
+                               {kerokod});
+    bool elkuldve = false;
+    try {
+        elkuldve = GuiDatamodule::TvxConFeladas(nyomda.toString().trimmed().toInt(), 0, levelkod, QString(),
+                                                Fd(kero.get(), "qck_cim")->AsString(), 210,
+                                                TervixCommonTools::AktUserKod);
+    } catch (const Exception& e) {
+        frmTervixMsgDialog::TervixErrorMessage(e.Message());
     }
+    if (!elkuldve)
+        return false;
     TervixQuery::ExecSQLParams(QStringLiteral("update qc_kero set qck_allapot=80, qck_feladva=true where qck_kod=:kod"),
                                {L("kod")}, {kerokod});
-    if (TvxConUzenetKuldesProc)
-        TvxConUzenetKuldesProc(CrossTrans(QStringLiteral("Árajánlat elküldve")), Fd(kero.get(), "qck_token")->AsString(),
-                               QString());
+    BeszerzesSzolgaltatas::SendTvxConUzenet(CrossTrans(QStringLiteral("Árajánlat elküldve")),
+                                            Fd(kero.get(), "qck_token")->AsString(), QString());
     return true;
 }
 

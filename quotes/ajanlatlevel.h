@@ -30,19 +30,14 @@ extern std::function<bool(bool Uj, int Partner, int Ajanlat, int Masolando, bool
 // Shows (Mod 0) or prints (Mod 1) a stored letter.
 extern std::function<void(int LevelKod, int Mod)> AjanlatiLevelMegtekintesProc;
 extern std::function<void(int LevelKod)> AjanlatiLevelEmailKuldesProc;
-// The network offer letter of a request; true with the new letter's code.
-extern std::function<bool(int KeroKod, int QcKeroKod, int Partner, int Ajanlat, int& LevelKod)> HalozatiAjanlatLevelProc;
 // Records an error in the letter module's error list.
 extern std::function<void(const QString& Hiba)> LevelHibaJelentesProc;
 // Deletes a letter on the web-to-print portal.
 extern std::function<void(int LevelKod)> PortalLevelTorlesProc;
 // The outgoing e-mails of a record type and key.
 extern std::function<void(const QString& Tipus, int Kod)> KimenoEmailekProc;
-// The request window of the network quote requests.
-extern std::function<void(int KeroKod)> AjanlatkeresMegnyitasProc;
-// The network message thread: send a message on a token, open the thread
-// (token, attachment type, folder, key), refresh the button's look.
-extern std::function<void(const QString& Uzenet, const QString& Token, const QString& Url)> TvxConUzenetKuldesProc;
+// The network message thread: open it (token, attachment type, folder,
+// key), refresh the button's look.
 extern std::function<void(const QString& Token, const QString& Tipus, const QString& Mappa, int Kod)>
     TvxConUzenetekMegnyitasProc;
 extern std::function<void(QWidget* Gomb, const QString& Token)> UzenetGombBeallitasaProc;
@@ -63,8 +58,8 @@ void AjanlatiLevel(TDataSet* Ajanlat, TDataSet* Munka, bool Gyors, QWidget* Szer
 
 // "Ajánlatközlő": the network offer letter of the quote's request. The
 // request takes state 80 only once the network took the report; a refused
-// report is shown and leaves the request unsent (qck_feladva false).
-// True when the offer went out.
+// report is shown by the link routine and leaves the request in its state,
+// marked unsent (qck_feladva false). True when the offer went out.
 bool HalozatiAjanlat(TDataSet* Ajanlat);
 
 // "Üzenetek": the network message thread of the quote's token.

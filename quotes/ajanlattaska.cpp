@@ -36,7 +36,7 @@ std::unique_ptr<TTervixQuery> Lekerdezes(const QString& Sql, const QStringList& 
 {
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
     for (int i = 0; i < Nevek.size(); ++i)
-        q->ParamByName(Nevek[i])->SetAsVariant(Ertekek[i]);
+        q->ParamByName(Nevek[i])->SetValue(Ertekek[i]);
     q->Open();
     return q;
 }
@@ -144,7 +144,7 @@ bool TaskaVerziobol(TDataSet* Ajanlat, TDataSet* Munka, QString& TaskaSzam)
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     if (TervixCommonTools::IsNyomda5099()) {
         TField* ervenyes = Fd(Ajanlat, "a_thermoarervenyes");
-        if (!ervenyes->IsNull() && ervenyes->AsDateTime().date() < QDate::currentDate())
+        if (!ervenyes->IsNull() && DateTimeToQDate(ervenyes->AsDateTime()) < QDate::currentDate())
             frmTervixMsgDialog::TervixShowMessage(
                 CrossTrans(QStringLiteral("Az ár már nem érvényes, egyeztetés szükséges!")));
     }

@@ -1,6 +1,8 @@
 #include "quotes/quotesinit.h"
 
+#include "quotes/ajanlathivasok.h"
 #include "quotes/ajanlattaska.h"
+#include "quotes/leker.h"
 
 namespace QuotesInit {
 
@@ -10,6 +12,8 @@ void Initialization()
     // quotes' simple routine.
     if (!AjanlatTaska::TaskaAjanlatbolProc)
         AjanlatTaska::TaskaAjanlatbolProc = AjanlatTaska::EgyszeruTaskaAjanlatbol;
+    AjanlatHivasok::UjTagLetrehozasProc = Leker::UjTagLetrehozas;
+    AjanlatHivasok::TagAnyagValasztasProc = Leker::TagAnyagValasztas;
 }
 
 }  // namespace QuotesInit
