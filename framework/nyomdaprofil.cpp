@@ -160,3 +160,5 @@ bool TNyomdaProfil::AutokalkLevelenNev() const { return KodIn({331}); }
 bool TNyomdaProfil::AutokalkOldalarLathato() const { return KodIn({998}); }
 bool TNyomdaProfil::AutokalkDemo() const { return KodIn({999}); }
 bool TNyomdaProfil::TvxConEgyszeruJelzes() const { return KodIn({998}); }
+bool TNyomdaProfil::AjanlatArErvenyesseg() const { return KodIn({5099}); }
+bool TNyomdaProfil::TaskaVerzioNyitva() const { return Csalad1() || KodIn({368}); }

@@ -206,6 +206,10 @@ public:
     bool AutokalkDemo() const;             // 999: the "DEMO" quantities
     bool TvxConEgyszeruJelzes() const;     // 998: a possible simple-mode quote is announced
 
+    // Quotes and their job bags.
+    bool AjanlatArErvenyesseg() const;     // 5099: a quote's price is valid until a date
+    bool TaskaVerzioNyitva() const;        // 1, 111, 1111, 368: a job bag made from a version leaves it open
+
 private:
     int FKod;
     TTechnologiak FKapcsolok;

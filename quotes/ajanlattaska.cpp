@@ -116,7 +116,7 @@ bool EgyszeruTaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool Auto
          {cim, Fd(a, "nev")->AsVariant(), AjanlatSzam, Fd(m, "verzio")->AsVariant(), Fd(a, "ceg")->AsVariant(),
           Fd(a, "rendszam")->AsVariant(), Fd(a, "projectkod")->AsVariant(), Fd(m, "pld")->AsVariant(),
           Fd(m, "kitotal")->AsVariant(), Fd(m, "dev")->AsVariant(), szam});
-    if (!TNyomdaProfil::Aktualis().Csalad1() && !IsNyomda(368)) {
+    if (!TNyomdaProfil::Aktualis().TaskaVerzioNyitva()) {
         const QString eddig = Fd(m, "memo")->AsString();
         const QString jegyzet = CrossTrans(QStringLiteral("A verzióból táska készült")) + QStringLiteral(": ") + taskaszam;
         Exec(QStringLiteral("update munka set memo=:memo, lezart=true where kod=:kod"), {L("memo"), L("kod")},
@@ -142,7 +142,7 @@ bool TaskaVerziobol(TDataSet* Ajanlat, TDataSet* Munka, QString& TaskaSzam)
     Mentes(Ajanlat);
     Mentes(Munka);
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
-    if (TervixCommonTools::IsNyomda5099()) {
+    if (p.AjanlatArErvenyesseg()) {
         TField* ervenyes = Fd(Ajanlat, "a_thermoarervenyes");
         if (!ervenyes->IsNull() && DateTimeToQDate(ervenyes->AsDateTime()) < QDate::currentDate())
             frmTervixMsgDialog::TervixShowMessage(
