@@ -38,7 +38,7 @@ protected:
         Db().Exec(L("delete from autolog; delete from isotetel; delete from munkakomp; delete from tagktg; "
                     "delete from munkaktg; delete from tag; delete from munka; delete from taska; delete from ajanlat;"
                     "delete from partner;"
-                    "insert into partner (code, company) values (501, 'Plakát Kft.');"
+                    "insert into partner (code, company, muszaki) values (501, 'Plakát Kft.', 2);"
                     "insert into ajanlat (szam, partner, cim, mod, kateg) values (7201, 501, 'Plakát', 1, 0);"
                     "insert into munka (kod, ajanlat, taska, verzio, cim, pld, memo) values "
                     "(9201, 7201, -1, 0, 'Alap', 1000, null), (9202, 7201, -1, 1, 'Nagy', 5000, 'régi');"

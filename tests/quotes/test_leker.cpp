@@ -30,7 +30,7 @@ protected:
 
     static void SetUpTestSuite()
     {
-        BusinessSuite::SetUpTestSuite();
+        tvxtest::BusinessSuite::SetUpTestSuite();
         Db().Exec(QStringLiteral(
             "insert into munka (kod) values (1);"
             // sheet-fed: the alap machine before the lower codes
@@ -49,7 +49,7 @@ protected:
     {
         delete GyekData;
         GyekData = nullptr;
-        BusinessSuite::TearDownTestSuite();
+        tvxtest::BusinessSuite::TearDownTestSuite();
     }
     static QString Oszlopok(int Tag, const QString& Oszlopok)
     {

@@ -9,10 +9,13 @@
 #include "platform/report/qrexport.h"
 #include "platform/report/qrpreview.h"
 #include "platform/report/qrprinter.h"
+#include "platform/report/quickrep.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
 
 #include <memory>
 
@@ -45,7 +48,7 @@ protected:
 
     static void SetUpTestSuite()
     {
-        BusinessSuite::SetUpTestSuite();
+        tvxtest::BusinessSuite::SetUpTestSuite();
         Db().Exec(L("insert into partner (code, company) values (501, 'Nyomda Megrendelő Kft.');"
                     "insert into felhasznalo (kod, nev) values (950, 'Teszt Elek');"
                     "insert into ajanlat (szam, partner, userkod, cim, tel, fax, kelt) values "
@@ -87,6 +90,11 @@ TEST_F(Arlista, HeaderFromTheQuoteAndOneBlockPerVersionInTheVersionsOrder)
     EXPECT_TRUE(alap >= 0 && alap < masodik && masodik < harmadik) << t.toStdString();
     EXPECT_TRUE(t.contains(L("EUR/"))) << "a version without unit: its currency, \"/\" and nothing";
     EXPECT_FALSE(t.contains(L("EUR/db")));
+    // the printout for a person to look at
+    TRArakReport r;
+    r.Beallitas(ajanlat.get(), munka.get());
+    QDir().mkpath(QStringLiteral(TVX_GALLERY_DIR));
+    EXPECT_TRUE(r.Report->ExportToPDF(QStringLiteral(TVX_GALLERY_DIR "/TRArakReport.pdf")));
 }
 
 }  // namespace
