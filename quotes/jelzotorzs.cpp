@@ -147,8 +147,10 @@ void TJelzoTorzsForm::LezarasClick()
 {
     if (Jelzo->IsEmpty())
         return;
+    // read first: the edit state refreshes the check box from the row
+    const bool lezaras = cbLezaras->isChecked();
     Szerkesztesbe(Jelzo);
-    Jelzo->FieldByName(QStringLiteral("lezaras"))->SetAsBoolean(cbLezaras->isChecked());
+    Jelzo->FieldByName(QStringLiteral("lezaras"))->SetAsBoolean(lezaras);
     Jelzo->Post();
 }
 

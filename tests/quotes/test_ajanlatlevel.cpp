@@ -110,11 +110,12 @@ TEST_F(AjanlatLevelek, ItemsWithoutVersionAskFirstAndAMissingRequestIsAnError)
         s.Expect(L("A megkeresés 1 verziójához nincs ár! Így is készít levelet?"), L("Nem"), TDialogScript::Exact);
         // "Nem" opens the request window instead
         s.ExpectForm(L("TTvxConAjanlatkeresForm"), TDialogScript::CloseBox);
+        s.Expect(L("1 verzióhoz nem készített még ajánlatot! Valóban bezárja az ablakot?"), L("Igen"));
         EXPECT_FALSE(Ajanlatlevel::HalozatiAjanlat(FAjanlat.get()));
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
     EXPECT_TRUE(FLevelek.isEmpty());
-    EXPECT_EQ(Kero(), L("10|"));
+    EXPECT_EQ(Kero(), L("10"));
     Ajanlat(7402);
     TDialogScript s;
     s.Expect(L("A megkeresés nem található!"), L("OK"));

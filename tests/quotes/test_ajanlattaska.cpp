@@ -11,6 +11,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
 #include "quotes/quotesinit.h"
 #include "tests/support/businesssuite.h"
@@ -45,6 +46,8 @@ protected:
                     "insert into tag (kod, munka, techkod) values (92021, 9202, 1);"
                     "insert into munkaktg (kod, nev, ar) values (9202, 'Fix költség', 100);"));
         TervixJogok::FelhasznaloJogai() = {6};
+        // the costing module reads the options when it starts
+        GetGyekData();
         GyekDataModule::MegrendeltAllapot = 5;
         AjanlatTaska::TaskaAjanlatbolProc = nullptr;
         QuotesInit::Initialization();

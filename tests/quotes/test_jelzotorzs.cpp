@@ -52,7 +52,7 @@ protected:
     }
     static QString Opciok()
     {
-        return Db().QueryRows(L("select opcionev || '=' || ertek from tervixparams order by 1")).join(L(","));
+        return Db().QueryRows(L("select lower(opcionev) || '=' || ertek from tervixparams order by 1")).join(L(","));
     }
 };
 

@@ -155,7 +155,7 @@ TEST_F(LekerKezelok, OneRecordPerCallFilledByTheRegisteredEditor)
     int mentve = 0;
     TLayoutControl layout(nullptr);
     for (int kod : {50, 100})
-        TagBeagyazas::RegisterLapEpito(kod, [&](TTagTechFormKezelo& K, TDataSet*, bool CimRejtve,
+        TagBeagyazas::RegisterLapEpito(kod, [&, kod](TTagTechFormKezelo& K, TDataSet*, bool CimRejtve,
                                                 std::function<void(QObject*)> Mentve, QObject*) {
             K.Techkod = kod;
             K.LayoutControll = &layout;

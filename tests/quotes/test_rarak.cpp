@@ -54,12 +54,12 @@ protected:
                     "insert into ajanlat (szam, partner, userkod, cim, tel, fax, kelt) values "
                     "(7101, 501, 950, 'Katalógus', '+36 1 111 2222', '+36 1 333 4444', '2026-12-01 10:00');"
                     "insert into munka (kod, ajanlat, taska, verzio, cim, pld, meretx, merety, oldal, kottipus, suly, "
-                    "muvelet, anyag, alvall, fedezet, afedezet, fedalv, total, kitotal, dev, kime, memo) values "
-                    "(9103, 7101, -1, 2, 'Harmadik', 3000, 210, 297, '32', 3, 0.25, 30000, 20000, 0, 10, 20, 0, 57000, "
+                    "nyomas, anyag, alvall, fedezet, afedezet, fedalv, kitotal, dev, kime, memo) values "
+                    "(9103, 7101, -1, 2, 'Harmadik', 3000, 210, 297, '32', 3, 0.25, 30000, 20000, 0, 10, 20, 0, "
                     "56000, 'Ft', 'db', 'belső megjegyzés'), "
                     "(9101, 7101, -1, 0, 'Alap verzió', 1000, 148, 210, '16', 1, 0.1, 10000, 5000, 2000, 10, 20, 5, "
-                    "18100, 18000, 'EUR', null, null), "
-                    "(9102, 7101, -1, 1, 'Második', 2000, 148, 210, '16', 1, 0.1, 15000, 8000, 0, 10, 20, 0, 26100, "
+                    "18000, 'EUR', null, null), "
+                    "(9102, 7101, -1, 1, 'Második', 2000, 148, 210, '16', 1, 0.1, 15000, 8000, 0, 10, 20, 0, "
                     "26000, 'Ft', 'pld', null);"));
     }
     void SetUp() override { qrpreview::RegisterPreviewInterface(&FElonezet); }
