@@ -123,8 +123,8 @@ void TRArakReport::Init()
             Felirat(d, 0, y, 160, CrossTrans(L(s.Felirat)), 9, !s.Szazalek);
         if (s.Szazalek) {
             // the margin stands inside the brackets of its label
-            const double x = QLatin1String(s.Felirat).startsWith(QLatin1String("Eng.")) ? 72 : 52;
-            Adat(d, x, y, 40, s.Szazalek, v, Qt::AlignRight);
+            const double x = QLatin1String(s.Felirat).startsWith(QLatin1String("Eng.")) ? 64 : 46;
+            Adat(d, x, y, 24, s.Szazalek, v, Qt::AlignRight);
         }
         Adat(d, 170, y, 130, s.Osszes, v, Qt::AlignRight);
         Felirat(d, 304, y, 40, L("Ft"));
