@@ -184,3 +184,4 @@ bool TNyomdaProfil::AjanlatFontAdatKuldes() const { return KodIn({998, 5090}) ||
 bool TNyomdaProfil::AjanlatMasolasKategoria() const { return KodIn({325}); }
 bool TNyomdaProfil::OsszesitoM2Sor() const { return KodIn({325, 485, 450, 6067}) || Csalad369() || KodIn({379, 5056}); }
 bool TNyomdaProfil::DarabEgysegDb() const { return KodIn({439}); }
+bool TNyomdaProfil::TaskaVerzioNyitva() const { return Csalad1() || KodIn({368}); }

@@ -232,6 +232,9 @@ public:
     bool KalkTipusNyomasNelkul() const;          // 439: technology 46 is "Nyomás nélkül"
     bool KalkTipusLegparnas() const;             // 5099: technology 104 is "Légpárnás"
 
+    // Quotes and their job bags.
+    bool TaskaVerzioNyitva() const;        // 1, 111, 1111, 368: a job bag made from a version leaves it open
+
 private:
     int FKod;
     TTechnologiak FKapcsolok;

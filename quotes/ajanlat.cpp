@@ -37,6 +37,7 @@
 #include "platform/grid/cxgrid.h"
 #include "partners/partner.h"
 #include "quotes/ajanlatosszesito.h"
+#include "quotes/ajanlattaska.h"
 #include "quotes/ajanlatverziok.h"
 #include "quotes/pldmasol.h"
 #include "ui/guidatamodule.h"
@@ -515,6 +516,13 @@ void TAjanlatForm::Init()
     connect(btnJovahagyMind, &QPushButton::clicked, this, [this] { JovahagyMindClick(); });
     connect(btnLezaras, &QPushButton::clicked, this, [this] { LezarasClick(); });
     connect(btnTortenet, &QPushButton::clicked, this, [this] { TortenetClick(); });
+    connect(btnTaska, &QPushButton::clicked, this, [this] {
+        QString taskaszam;
+        if (AjanlatTaska::TaskaVerziobol(Ajanlat, Ajanlatmunka, taskaszam)) {
+            Ajanlat->Refresh();
+            Ajanlatmunka->Refresh();
+        }
+    });
     connect(btnSzamol, &QPushButton::clicked, this, [this] { SzamolClick(); });
     connect(btnKalklap, &QPushButton::clicked, this, [this] { KalklapClick(); });
     connect(btnTeljesKalk, &QPushButton::clicked, this, [this] { TeljesKalkClick(); });

@@ -4,6 +4,7 @@
 // its panel, exported to a spreadsheet, HTML or text file, and the pickers of
 // a job bag or a quote version built on it.
 
+#include "costing/engine/tagtechformkezelo.h"
 #include "framework/tervixformdevexunit.h"
 #include "partners/tipkeres.h"
 
@@ -17,6 +18,7 @@
 #include <optional>
 
 class QCheckBox;
+class QObject;
 class QComboBox;
 class QDateEdit;
 class QGroupBox;
@@ -292,3 +294,27 @@ private:
     bool FDodezAktiv = false;
     int FTagokKod = -1;
 };
+
+// Shared steps of the hosts that add job parts: the quote editor, the job
+// bag and the network quote requests.
+namespace Leker {
+
+// A new part of the technology in version Munkakod, with the default
+// machine, the automatic part costs (and with TermekAutoKtg the
+// product-level ones) and the technology's defaults, all in one
+// transaction; the code of the new part. Errors pass to the caller and
+// leave nothing written.
+int UjTagLetrehozas(int Munkakod, int Techkod, int Partnerkod, bool TermekAutoKtg);
+
+// Appends one record to Kezelok and lets the part editor of the technology
+// fill it, bound to the host's version query; Taskaban hides the editor's
+// version title and costing items (the envelope editor never gets it).
+// For a technology without an embedded editor the record stays empty.
+void TagTechFormKezeloHozzaadas(int Techkod, TTagTechFormKezelok& Kezelok, TDataSet* MunkaQuery, bool Taskaban,
+                                std::function<void(QObject* Sender)> TagElmentve, QObject* Host);
+
+// The material picker of the part's technology on the part row (in edit
+// state); true when a material was chosen or the technology has none.
+bool TagAnyagValasztas(TDataSet* Tag);
+
+}  // namespace Leker

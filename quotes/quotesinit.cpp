@@ -1,14 +1,17 @@
 #include "quotes/quotesinit.h"
 
-#include "partners/partner.h"
-#include "quotes/partstat.h"
 #include "communication/messages/tervixajanlatdata.h"
 #include "communication/messages/uzenetolvasas.h"
 #include "costing/editor/munkakit.h"
 #include "costing/engine/gyekdata_munkaparams.h"
+#include "partners/partner.h"
 #include "partners/tervixproject.h"
 #include "quotes/ajanlat.h"
+#include "quotes/ajanlathivasok.h"
 #include "quotes/ajanlatosszesito.h"
+#include "quotes/ajanlattaska.h"
+#include "quotes/leker.h"
+#include "quotes/partstat.h"
 
 namespace QuotesInit {
 
@@ -33,6 +36,35 @@ void Initialization()
     };
     MunkaKit::KalkOsszesitoFeltoltesProc = [](TDataSet* Osszesito, TDataSet* Munka) {
         Ajanlat::KalkOsszesitoFeltoltes(Osszesito, Munka);
+    };
+    // Until the job bag brings its own, job bags from quotes are made by the
+    // quotes' simple routine.
+    if (!AjanlatTaska::TaskaAjanlatbolProc)
+        AjanlatTaska::TaskaAjanlatbolProc = AjanlatTaska::EgyszeruTaskaAjanlatbol;
+    AjanlatHivasok::UjTagLetrehozasProc = Leker::UjTagLetrehozas;
+    AjanlatHivasok::TagAnyagValasztasProc = Leker::TagAnyagValasztas;
+    // The editor's simple-mode part with the job's automatic costs.
+    Ajanlat::UjTagLetrehozasProc = [](int Munkakod, int Techkod, int Partner) {
+        Leker::UjTagLetrehozas(Munkakod, Techkod, Partner, true);
+    };
+    // The wizard, the network requests and the list reach the editor.
+    AjanlatHivasok::UjAjanlatLetrehozasProc = Ajanlat::UjAjanlatLetrehozas;
+    const auto megnyitas = [](int Szam, int Verzio) {
+        int szam = Szam;
+        Ajanlat::AjanlatSzerkesztoMegnyitas(szam, Verzio, true);
+    };
+    AjanlatHivasok::AjanlatSzerkesztoMegnyitasProc = megnyitas;
+    Leker::AjanlatSzerkesztoMegnyitasProc = megnyitas;
+    Leker::AjanlatSzerkesztoLathatoProc = [] { return Ajanlat::NyitottAjanlatSzam() >= 0; };
+    AjanlatHivasok::LekerAjanlatValasztasProc = [](int& Szam, int& Verzio, int& Munkakod, double Meretx,
+                                                   double Merety, int Pld, const QString& Terjedelem, int Partner) {
+        TLekerParam p;
+        p.init = true;
+        p.meretx = Meretx;
+        p.merety = Merety;
+        p.pld = Pld;
+        p.terjedelem = Terjedelem;
+        return Leker::LekerAjanlatValasztas(Szam, Verzio, Munkakod, p, Partner);
     };
 }
 

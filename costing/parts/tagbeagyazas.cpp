@@ -142,6 +142,8 @@ std::vector<std::pair<QString, QVariant>> UjTagErtekek(int Techkod, bool Csomago
     case 40:
         return V{{s("volumen"), 0}, {s("futo"), 0}, {s("oldal"), 2}, {s("vagas"), 1}, {s("fotojel"), s("-")},
                  {s("papirnev"), s("?")}};
+    case 42:
+        return V{{s("oldal"), 2}, {s("fotojel"), s("-")}, {s("papirnev"), s("?")}};
     case 43:
     case 100:
         return V{{s("volumen"), 0}, {s("vagas"), 1}, {s("oldal"), 2}, {s("fotojel"), s("-")}, {s("papirnev"), s("?")}};

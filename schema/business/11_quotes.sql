@@ -37,6 +37,9 @@ CREATE TABLE ajanlat (
     a_token     varchar(100),
     memo        text,
     aj_vip      boolean NOT NULL DEFAULT false,
+    -- telephone and fax of the quote, printed on its price list
+    tel         varchar(50),
+    fax         varchar(50),
     x_ins_user  integer,
     x_ins_date  timestamp DEFAULT current_timestamp,
     x_mod_user  integer,
@@ -55,6 +58,117 @@ CREATE TABLE qw_xmldirektkuldes (
     x_ins_date timestamp DEFAULT current_timestamp
 );
 ALTER SEQUENCE qw_xmldirektkuldes_kod_seq OWNED BY qw_xmldirektkuldes.kod;
+
+-- Offer letters: the head of a registered letter; torolt, torolte and
+-- torolve mark a letter deleted in the letter list (the row stays).
+CREATE SEQUENCE level_kod_seq;
+CREATE TABLE level (
+    kod         integer PRIMARY KEY DEFAULT nextval('level_kod_seq'),
+    partner     integer,
+    ceg         integer,
+    nev         integer,
+    usernev     varchar(40),
+    beosztas    varchar(25),
+    cegnev      varchar(150),
+    isz         varchar(10),
+    varos       varchar(30),
+    utca        varchar(50),
+    telefon     varchar(15),
+    fax         varchar(15),
+    email       varchar(50),
+    megszolit   varchar(80),
+    udv         varchar(50),
+    fej         text,
+    memo        text,
+    vege        text,
+    memo2       text,
+    kalkulator  text,
+    alanev      varchar(80),
+    alabeoszt   varchar(80),
+    alanev2     varchar(80),
+    alabeoszt2  varchar(80),
+    kelt        date,
+    userkod     smallint,
+    fizmod      varchar(80),
+    leveltargy  varchar(200),
+    sablonkod   integer,
+    szotar      text,
+    qc_kerokod  integer,
+    torolt      boolean NOT NULL DEFAULT false,
+    torolte     integer,
+    torolve     timestamp
+);
+ALTER SEQUENCE level_kod_seq OWNED BY level.kod;
+CREATE INDEX ix_level_partner ON level (partner);
+
+-- Offer letters: one row per quote version taken into a letter.
+CREATE SEQUENCE levelfo_kod_seq;
+CREATE TABLE levelfo (
+    kod           integer PRIMARY KEY DEFAULT nextval('levelfo_kod_seq'),
+    level         integer NOT NULL REFERENCES level (kod) ON DELETE CASCADE,
+    ajanlat       integer,
+    verzio        integer,
+    munkaszam     integer,
+    cim           varchar(250),
+    lcim          boolean NOT NULL DEFAULT true,
+    leiras        varchar(150),
+    lleiras       boolean NOT NULL DEFAULT true,
+    meret         varchar(150),
+    lmeret        boolean NOT NULL DEFAULT true,
+    terjedelem    varchar(150),
+    lterjed       boolean NOT NULL DEFAULT true,
+    pld           varchar(150),
+    lpld          boolean NOT NULL DEFAULT true,
+    hozott        varchar(150),
+    lhozott       boolean NOT NULL DEFAULT true,
+    koteszet      varchar(200),
+    lkoteszet     boolean NOT NULL DEFAULT true,
+    ltag          boolean NOT NULL DEFAULT true,
+    ktotal        double precision NOT NULL DEFAULT 0,
+    ktotal2       double precision NOT NULL DEFAULT 0,
+    kmuv          double precision NOT NULL DEFAULT 0,
+    kanyag        double precision NOT NULL DEFAULT 0,
+    kalv          double precision NOT NULL DEFAULT 0,
+    kmuv2         double precision NOT NULL DEFAULT 0,
+    kanyag2       double precision NOT NULL DEFAULT 0,
+    kalv2         double precision NOT NULL DEFAULT 0,
+    kitotal       double precision NOT NULL DEFAULT 0,
+    kimuv         double precision NOT NULL DEFAULT 0,
+    kianyag       double precision NOT NULL DEFAULT 0,
+    kialv         double precision NOT NULL DEFAULT 0,
+    bontottar     boolean NOT NULL DEFAULT false,
+    ft            varchar(25),
+    dev           varchar(10),
+    kime          varchar(30),
+    kiarfolyam    double precision NOT NULL DEFAULT 1,
+    kiegyeb       double precision NOT NULL DEFAULT 0,
+    egyebar       varchar(50),
+    ft2           varchar(25),
+    afa           integer,
+    atfutas       text,
+    netto         varchar(15),
+    nettodb       double precision NOT NULL DEFAULT 0,
+    tdkg          double precision NOT NULL DEFAULT 0,
+    etd           double precision NOT NULL DEFAULT 0,
+    td            double precision NOT NULL DEFAULT 0,
+    zold          boolean NOT NULL DEFAULT false,
+    memo          text,
+    keplink       varchar(200),
+    artipus       smallint,
+    fizetes       varchar(50),
+    lapdobas      boolean NOT NULL DEFAULT false,
+    eredetipld    integer,
+    eredetikg     double precision,
+    tovabbi1000   double precision,
+    ajanlatcim    varchar(250),
+    fscszoveg     text,
+    tekercsdb     double precision,
+    qc_kerofokod  integer,
+    qc_munkaszam  integer
+);
+ALTER SEQUENCE levelfo_kod_seq OWNED BY levelfo.kod;
+CREATE INDEX ix_levelfo_level ON levelfo (level);
+CREATE INDEX ix_levelfo_ajanlat ON levelfo (ajanlat);
 
 -- Automatic costing: the catalogue of products, their template jobs, part
 -- types, materials (tipus 1: every type) and page limits (0: none).

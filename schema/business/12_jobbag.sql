@@ -23,6 +23,9 @@ CREATE TABLE taska (
     ceg                  integer,
     cimke                integer,
     kateg                integer,
+    -- the quote and version the job bag was made from
+    ajanlat              integer,
+    verzio               integer,
     projectkod           integer,
     -- payment mode text with its days ("Átutalás 8 nap")
     fizmod               varchar(100),
@@ -37,7 +40,8 @@ CREATE TABLE taska (
     vip                  boolean NOT NULL DEFAULT false,
     storno               boolean NOT NULL DEFAULT false,
     lezartdiszpo         boolean NOT NULL DEFAULT false,
-    utannyomas           boolean NOT NULL DEFAULT false,
+    -- job-bag number of the job bag this one follows (reprint, sub job bag)
+    utannyomas           varchar(30),
     termekdij            integer NOT NULL DEFAULT 0,
     imprimalas           boolean NOT NULL DEFAULT false,
     -- the imprimatur is given in house
@@ -135,6 +139,7 @@ CREATE TABLE taska (
 ALTER SEQUENCE taska_szam_seq OWNED BY taska.szam;
 CREATE UNIQUE INDEX ux_taska_taskaszam ON taska (taskaszam);
 CREATE INDEX ix_taska_partner ON taska (partner);
+CREATE INDEX ix_taska_ajanlat ON taska (ajanlat);
 
 -- Job bag: process areas of the process flow; ertesites asks for a message
 -- to the area's users (folyjog) when a job bag arrives.

@@ -427,3 +427,23 @@ TEST(NyomdaProfil, QuoteEditorVariantsByCode)
         }
     }
 }
+
+TEST(NyomdaProfil, QuoteAndJobBagFromQuoteVariantsByCode)
+{
+    using P = bool (TNyomdaProfil::*)() const;
+    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
+    const Case cases[] = {
+        {"AjanlatArErvenyesseg", &TNyomdaProfil::AjanlatArErvenyesseg, {5099}},
+        {"TaskaVerzioNyitva", &TNyomdaProfil::TaskaVerzioNyitva, {1, 111, 1111, 368}},
+        {"Csomagolo", &TNyomdaProfil::Csomagolo, {5099, 6078}},
+    };
+    const int kodok[] = {0, 1, 11, 111, 1111, 368, 3680, 5099, 6078, 50990, 251, 300};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nev);
+        for (int kod : kodok) {
+            SCOPED_TRACE(kod);
+            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
+            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
+        }
+    }
+}

@@ -155,8 +155,11 @@
 #include "partners/tvxconpartner.h"
 #include "partners/ujcrm.h"
 #include "partners/vndcikkpartner.h"
+#include "quotes/ajanlatlevel.h"
+#include "quotes/ajanlattaska.h"
 #include "quotes/autokalk.h"
 #include "quotes/autokalktagvalasztas.h"
+#include "quotes/jelzotorzs.h"
 #include "quotes/tvxconajanlatkeres.h"
 #include "quotes/tvxconajanlattagok.h"
 #include "quotes/ajanlat.h"
@@ -220,6 +223,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #ifndef TVX_GALLERY_DIR
@@ -384,6 +388,27 @@ QWidget* DFlexoTagAblak()
 const QList<TGalleryWindow>& Windows()
 {
     static const QList<TGalleryWindow> windows{
+    GALLERY_MADE(TAjanlatLevelForm, "Ajánlathoz tartozó levelek", [] {
+        GlobalPgConnection->ExecSQL(QStringLiteral(
+            "insert into level (kod, partner, cegnev, usernev, kelt) values (901, 1, 'Nyomda Kft.', 'Kiss Anna',"
+            " '2026-12-01'), (902, 1, 'Nyomda Kft.', 'Nagy Béla', '2026-12-03') on conflict do nothing;"
+            "insert into levelfo (kod, level, ajanlat, verzio) values (901, 901, 901, 0), (902, 902, 901, 1)"
+            " on conflict do nothing"));
+        auto* f = CreateForm<TAjanlatLevelForm>(nullptr);
+        f->Megnyitas(901);
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_MADE(TAjanlatTaskakForm, "Az ajánlatból készült táskák", [] {
+        GlobalPgConnection->ExecSQL(QStringLiteral(
+            "insert into taska (szam, taskaszam, partner, cim, ajanlat, verzio, kelt) values"
+            " (901, '26/0901', 1, 'Szórólap A5', 901, 0, '2026-12-01'),"
+            " (902, '26/0902', 1, 'Szórólap A5', 901, 1, '2026-12-05') on conflict do nothing;"
+            "insert into munka (kod, ajanlat, taska, verzio, pld) values (9901, -1, 901, 0, 1000),"
+            " (9902, -1, 902, 1, 2000) on conflict do nothing"));
+        auto* f = CreateForm<TAjanlatTaskakForm>(nullptr);
+        f->Megnyitas(901);
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_WINDOW(TAModForm, "Törzsadatok"),
     GALLERY_WINDOW(TAddImageForm, "Kép hozzáadása"),
     GALLERY_MADE(TAjanlatForm, "Ajánlat szerkesztő - 9961", [] {
@@ -481,6 +506,14 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(THTMLEditorForm, "Tervix HTML Szerkesztő"),
     GALLERY_WINDOW(THTML_SablonszovegForm, "Sablonszövegek"),
     GALLERY_WINDOW(THirOlvasasForm, "Hirdetés"),
+    GALLERY_MADE(TJelzoTorzsForm, "Lezárások", [] {
+        GlobalPgConnection->ExecSQL(QStringLiteral(
+            "insert into jelzo (szam, nev, lezaras, szin) values (1, 'Elküldve', false, -1),"
+            " (2, 'Megrendelve', true, 65280), (3, 'Elveszett', true, 255) on conflict do nothing"));
+        auto* f = CreateForm<TJelzoTorzsForm>(nullptr);
+        f->FormShow();
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_WINDOW(TKalkForm, "Kalkuláció"),
     GALLERY_WINDOW(TIgenylesForm, "Anyagigénylés"),
     GALLERY_MADE(TIvesTagForm, "Íves tag", [] {
@@ -520,6 +553,36 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TPldMasolForm, "Verzió másolás"),
     GALLERY_WINDOW(TPufiTagForm, "Légpárnás fólia gyártás"),
     GALLERY_WINDOW(TKomponensekForm, "Komponensek"),
+    GALLERY_MADE(TKomponensValasztForm, "Komponens választás", [] {
+        static TClientDataSet lista;
+        if (!lista.Active()) {
+            lista.FieldDefs().Add(QStringLiteral("kell"), ftBoolean);
+            lista.FieldDefs().Add(QStringLiteral("cim"), ftString, 100);
+            lista.FieldDefs().Add(QStringLiteral("pld"), ftFloat);
+            lista.FieldDefs().Add(QStringLiteral("meretx"), ftFloat);
+            lista.FieldDefs().Add(QStringLiteral("merety"), ftFloat);
+            lista.FieldDefs().Add(QStringLiteral("meretz"), ftFloat);
+            lista.FieldDefs().Add(QStringLiteral("kod"), ftInteger);
+            lista.CreateDataSet();
+            const std::tuple<const char*, double, double, double, double> sorok[] = {
+                {"Doboz", 1000, 200, 150, 80}, {"Betét", 1000, 190, 140, 0}, {"Címke", 2000, 90, 50, 0}};
+            int kod = 1;
+            for (const auto& [cim, pld, x, y, z] : sorok) {
+                lista.Append();
+                lista.FieldByName(QStringLiteral("kell"))->SetAsBoolean(kod != 2);
+                lista.FieldByName(QStringLiteral("cim"))->SetAsString(QString::fromUtf8(cim));
+                lista.FieldByName(QStringLiteral("pld"))->SetAsFloat(pld);
+                lista.FieldByName(QStringLiteral("meretx"))->SetAsFloat(x);
+                lista.FieldByName(QStringLiteral("merety"))->SetAsFloat(y);
+                lista.FieldByName(QStringLiteral("meretz"))->SetAsFloat(z);
+                lista.FieldByName(QStringLiteral("kod"))->SetAsInteger(kod++);
+                lista.Post();
+            }
+        }
+        auto* f = CreateForm<TKomponensValasztForm>(nullptr);
+        f->SetLista(&lista);
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_WINDOW(TKotAnyagForm, "Kötészeti anyagok"),
     GALLERY_WINDOW(TLDBTekercstagForm, "Leporelló tag"),
     GALLERY_WINDOW(TLTekercstagForm, "Leporelló tag"),
