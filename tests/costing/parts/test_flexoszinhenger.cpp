@@ -53,9 +53,9 @@ insert into partszin (id, partner, szin, ar, minimum, pantone) values
   (801, -1, 'Cyan', 10, 1, ''), (802, 5, 'Magenta', 20, 2, 'Rhodamine Red'),
   (803, 6, 'Sárga', 30, 3, ''), (804, 5, 'Régi', 40, 4, '');
 update partszin set x_aktiv=false where id=804;
-insert into flxanilox (gep, nev, kimerites) values (41, 'A 3,5', 3.5), (41, 'B 5', 5), (47, 'C 9', 9);
 insert into gep (kod, nev, techkod, palyakoz) values (47, 'Flexo 2', 40, 4.5);
 insert into gep (kod, nev, techkod, kgep_hibrid) values (49, 'Hibrid', 40, true);
+insert into flxanilox (gep, nev, kimerites) values (41, 'A 3,5', 3.5), (41, 'B 5', 5), (47, 'C 9', 9);
 insert into hengerek (gep, meret, fog, nev) values (41, 320, 100, ''), (41, 300, 94, 'Kicsi'),
   (41, 200, 63, 'Kétszáz'), (41, 60, 19, 'Apró');
 insert into alak (kod, nev) values (5, 'Ovális');
