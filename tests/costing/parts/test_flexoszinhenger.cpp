@@ -44,8 +44,9 @@ T* E(QWidget* Ablak, const char* Nev)
 
 // Colours shared by all (Cyan), of partner 5 (Magenta), of another partner
 // and an inactive one; two aniloxes of press 41; the calculation's partner
-// 5 through its quote; cylinders of press 41 besides the golden 320 and
-// 300; tools and a shape; a laminate material; a hybrid press.
+// 5 through its quote; four cylinders of press 41 (320, 300, 200, 60 mm);
+// tools and a shape; a laminate material; a hybrid press; the golden
+// press 41 is a flexo press.
 const char* const CTorzs = R"SQL(
 insert into partner (code, company) values (5, 'Vevő Kft.'), (6, 'Más Kft.');
 insert into ajanlat (szam, partner) values (1, 5);
@@ -53,6 +54,7 @@ insert into partszin (id, partner, szin, ar, minimum, pantone) values
   (801, -1, 'Cyan', 10, 1, ''), (802, 5, 'Magenta', 20, 2, 'Rhodamine Red'),
   (803, 6, 'Sárga', 30, 3, ''), (804, 5, 'Régi', 40, 4, '');
 update partszin set x_aktiv=false where id=804;
+update gep set techkod=40 where kod=41;
 insert into gep (kod, nev, techkod, palyakoz) values (47, 'Flexo 2', 40, 4.5);
 insert into gep (kod, nev, techkod, kgep_hibrid) values (49, 'Hibrid', 40, true);
 insert into flxanilox (gep, nev, kimerites) values (41, 'A 3,5', 3.5), (41, 'B 5', 5), (47, 'C 9', 9);
