@@ -137,6 +137,10 @@ bool TNyomdaProfil::PlotterKetKiloves() const { return KodIn({331}); }
 bool TNyomdaProfil::FlexoKifuto() const { return KodIn({5048}); }
 bool TNyomdaProfil::FlexoFeherFestek() const { return KodIn({998, 5048}); }
 bool TNyomdaProfil::FlexoLaminalasNelkul() const { return KodIn({107}); }
+bool TNyomdaProfil::FlexoHengerMinimumGap() const { return KodIn({998, 5088}); }
+bool TNyomdaProfil::FlexoSzerszamMeretCsere() const { return KodIn({5088}); }
+bool TNyomdaProfil::FlexoHibridSzinek() const { return KodIn({5088}); }
+bool TNyomdaProfil::FlexoDigitFestek() const { return KodIn({107}); }
 bool TNyomdaProfil::TekercsPapirCsomagolassal() const { return KodIn({370}); }
 bool TNyomdaProfil::TekercsPapirArForintban() const { return KodIn({390}); }
 bool TNyomdaProfil::FlexoOfszetLemez() const { return KodIn({5088}); }

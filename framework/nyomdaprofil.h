@@ -166,6 +166,14 @@ public:
     // no lamination item (107).
     bool FlexoFeherFestek() const;
     bool FlexoLaminalasNelkul() const;
+    // The flexo cylinder picker starts at a minimum gap of 2 mm (998, 5088);
+    // its tool search takes the label's sizes exchanged (5088); hybrid
+    // presses print flexo and offset colours (5088).
+    bool FlexoHengerMinimumGap() const;
+    bool FlexoSzerszamMeretCsere() const;
+    bool FlexoHibridSzinek() const;
+    // The embedded digital roll editor shows the part's inks (107).
+    bool FlexoDigitFestek() const;
 
     // Roll-fed and flexo cost lines and roll materials.
     bool TekercsPapirCsomagolassal() const;  // 370: paper weighed with its packaging loss, ink and plates under the part

@@ -6,9 +6,13 @@
 #include "costing/engine/kalkmotor.h"
 #include "costing/parts/attekercseles.h"
 #include "costing/parts/dflxkiloves.h"
+#include "costing/parts/flexohenger.h"
+#include "costing/parts/flexokasirpanel.h"
+#include "costing/parts/flexoszinpanel.h"
 #include "costing/parts/flxkiloves.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/infotag.h"
+#include "costing/parts/ktglistaadatok.h"
 #include "costing/parts/meretkeplet.h"
 #include "costing/parts/tagbeagyazas.h"
 #include "costing/parts/technologiaregisztracio.h"
@@ -29,8 +33,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QColor>
+#include <QImage>
 #include <QLocale>
+#include <QPixmap>
 #include <QPointer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -355,6 +362,54 @@ void TFlexoTagPresenter::TekercsszelMasolas()
     Mezo(FP->Tag(), "vagottx")->SetAsFloat(n);
 }
 
+bool TFlexoTagPresenter::HibridGep()
+{
+    return TNyomdaProfil::Aktualis().FlexoHibridSzinek() && GepKereses() &&
+           Mezo(FP->Gep(), "kgep_hibrid")->AsBoolean();
+}
+
+bool TFlexoTagPresenter::HengerKereses()
+{
+    TDataSet* t = FP->Tag();
+    if (!t->Active() || t->IsEmpty())
+        return false;
+    int prod = 0;
+    double meret = 0;
+    if (!FlexoHenger::HengerValasztas(t, Mezo(t, "gep")->AsInteger(), KalkMotor::TagMeretXTechSzerint(t),
+                                      KalkMotor::TagMeretYTechSzerint(t), prod, meret))
+        return false;
+    Szerkesztesbe(t);
+    Mezo(t, "prody")->SetAsFloat(prod);
+    Mezo(t, "henger")->SetAsFloat(meret);
+    return true;
+}
+
+bool TFlexoTagPresenter::SzerszamValasztas(bool* AlakValtozott)
+{
+    TDataSet* t = FP->Tag();
+    if (!KtgListaAdatok::StancValasztasProc || !t->Active() || t->IsEmpty())
+        return false;
+    int szerszam = 0, fog = 0;
+    if (!KtgListaAdatok::StancValasztasProc(szerszam, fog, Mm(Mezo(t, "merety")->AsFloat()),
+                                            Mm(Mezo(t, "meretx")->AsFloat())))
+        return false;
+    if (FHengerek->Active())
+        FHengerek->Locate(QStringLiteral("fog"), fog);
+    const FlexoHenger::TSzerszamFelvetel e = FlexoHenger::SzerszamFelvetel(
+        t, szerszam, FFormTechKod == 42 ? QStringLiteral("maxoldal") : QStringLiteral("palya"));
+    if (AlakValtozott)
+        *AlakValtozott = e.AlakValtozott;
+    return true;
+}
+
+int TFlexoTagPresenter::Partner() const
+{
+    TDataSet* m = FP->Munka();
+    if (m && m->Active() && !m->IsEmpty())
+        return GetGyekData()->GetPartnerCodeFormMunka(m);
+    return TervixCommonTools::MunkaPartnerKod(Mezo(FP->Tag(), "munka")->AsInteger());
+}
+
 namespace {
 
 void AblakosRegisztralas(const QString& Rutin, int Tech)
@@ -378,9 +433,10 @@ struct TLapBeallitas {
 };
 const TLapBeallitas LapBeallitasok[] = {
     {40, {}, {}},
-    {45, {"lcVerzioPld", "lcKeszmeret", "lcSzin", "lcPrody", "lcKisflexoGombok", "lcLaminalas"}, {"lcFlexoMennyiseg"}},
-    {42, {"lcPrody"}, {"lcVerzioPld", "lcCimkekoz"}},
-    {46, {"lcPrody"}, {"lcCimkekoz"}},
+    {45, {"lcVerzioPld", "lcKeszmeret", "lcSzin", "lcPrody", "lcKisflexoGombok", "lcLaminalas", "lcFestek"},
+     {"lcFlexoMennyiseg", "lcflxKasir"}},
+    {42, {"lcPrody", "lcflxKasir"}, {"lcVerzioPld", "lcCimkekoz"}},
+    {46, {"lcPrody", "lcFestek"}, {"lcCimkekoz"}},
     {43, {}, {"lcVerzioPld"}},
 };
 
@@ -399,7 +455,10 @@ void LapLetrehozas(int Tech, TTagTechFormKezelo& Kezelo, TDataSet* Munka, std::f
             for (const char* n : b.Lathato)
                 f->SetElemLathato(QLatin1String(n), true);
             if (Tech == 46 && TNyomdaProfil::Aktualis().Csomagolo())
-                f->SetElemLathato(QStringLiteral("lcSzin"), false);
+                for (const char* n : {"lcSzin", "lcflxKasir"})
+                    f->SetElemLathato(QLatin1String(n), false);
+            if (Tech == 42)
+                f->SetElemLathato(QStringLiteral("lcFestek"), TNyomdaProfil::Aktualis().FlexoDigitFestek());
         }
     Kezelo.Techkod = Tech;
     Kezelo.LayoutControll = f->LayoutControll;
@@ -476,8 +535,10 @@ TFlexoTagForm::TFlexoTagForm(int FormTechKod, QObject* AOwner)
     dsTag->OnDataChange = [this, regi](TDataSource* s, TField* f) {
         if (regi)
             regi(s, f);
-        if (f && f->FieldName().compare(QLatin1String("gep"), Qt::CaseInsensitive) == 0)
+        if (f && f->FieldName().compare(QLatin1String("gep"), Qt::CaseInsensitive) == 0) {
             FSz->GepValtozott();
+            HibridSzinek();
+        }
         Szarmaztatottak();
     };
 
@@ -523,10 +584,37 @@ TFlexoTagForm::TFlexoTagForm(int FormTechKod, QObject* AOwner)
     });
     FUi->btnMegsem->SetModalResult(mrCancel);
     connect(FUi->btnSzamol, &QPushButton::clicked, this, [this] { SzamolClick(); });
+
+    // The ink rows and the laminate layers in their places.
+    const auto beilleszt = [](QWidget* Hely, QWidget* Panel) {
+        auto* l = new QVBoxLayout(Hely);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(Panel);
+    };
+    SzinPanel = new TFlexoSzinPanel(FormTechKod, FUi->lcSzinekHely);
+    beilleszt(FUi->lcSzinekHely, SzinPanel);
+    SzinPanel->GepKod = [this] { return Mezo(FSz->P().Tag(), "gep")->AsInteger(); };
+    SzinPanel->PartnerKod = [this] { return FSz->Partner(); };
+    KasirPanel = new TFlexoKasirPanel(FUi->lcKasirHely);
+    beilleszt(FUi->lcKasirHely, KasirPanel);
+    KasirPanel->setVisible(
+        FlexoKasir::Lathato(GyekDataModule::TechnologiaKapcsolok[37], TervixCommonTools::IsFlexoProgram()));
+    KasirPanel->VagottX = [this] { return Mezo(FSz->P().Tag(), "vagottx")->AsFloat(); };
+    KasirPanel->OnValtozott = [this] { Szarmaztatottak(); };
+    AlakSQL = CreateTervixQuery(this, QStringLiteral("select alak.nev, alak.kep32 from alak where kod=:kod"));
+    connect(FUi->btnHengerKereso, &QPushButton::clicked, this, [this] { HengerKeresoClick(); });
+    for (TButton* b : {FUi->btnSzerszam, FUi->btnSzerszam1})
+        connect(b, &QPushButton::clicked, this, [this] { SzerszamClick(); });
+    connect(FUi->btnAlak, &QPushButton::clicked, this, [this] { AlakClick(); });
+    connect(FUi->btnAnyag2, &QPushButton::clicked, this, [this] { LaminaloClick(); });
+
     p.KtgFrameLetrehozas(FUi->ktgHely);
     p.LezartValtozott = [this](bool Lezart) {
         for (QWidget* w : std::initializer_list<QWidget*>{FUi->grpAlap, FUi->grpNyomas, FUi->grpAnyag, FUi->btnOK})
             w->setEnabled(!Lezart);
+        for (const char* n : {"lcSzingombok", "lcFLXKasirgombok"})
+            if (QWidget* w = findChild<QWidget*>(QLatin1String(n)))
+                w->setEnabled(!Lezart);
     };
     p.Megjelenites = [this](TTagSzerkesztoAlap&) { return ShowModal() == mrOk; };
     // The rewinding passes follow the part's cost lines.
@@ -552,6 +640,12 @@ void TFlexoTagForm::TagBetoltes(int Kod)
     TDataSet* t = FSz->P().Tag();
     if (!t->IsEmpty())
         FUi->cbRendelesme->setCurrentIndex(Mezo(t, "rendelesme")->AsInteger());
+    SzinPanel->Megnyitas(Kod);
+    // a page builder may have taken the layers away
+    if (!KasirPanel->isHidden())
+        KasirPanel->Megnyitas(Kod);
+    AlakMegnyitas();
+    HibridSzinek();
     Szarmaztatottak();
     AttekerUjraszamol();
 }
@@ -559,6 +653,84 @@ void TFlexoTagForm::TagBetoltes(int Kod)
 int TFlexoTagForm::AttekerUjraszamol()
 {
     return Attekercseles::GombFrissites(FSz->P().TagKod(), FUi->btnAtteker);
+}
+
+double TFlexoTagForm::TarsitottMikron() const
+{
+    return KasirPanel->TarsitottMikron();
+}
+
+void TFlexoTagForm::SzerszamokFrissitese()
+{
+    TKtgListaFrame* k = FSz->P().KtgFrame();
+    TKtgListaAdatok* a = k ? k->Adatok() : nullptr;
+    if (!a)
+        return;
+    if (a->TagStanc()->Active())
+        a->SzerszamMegnyitas(true);
+    if (a->OnSzerszamValtozott)
+        a->OnSzerszamValtozott();
+}
+
+void TFlexoTagForm::HengerKeresoClick()
+{
+    FSz->HengerKereses();
+    // "Szerszámok" of the picker may have linked a tool even when cancelled
+    SzerszamokFrissitese();
+}
+
+void TFlexoTagForm::SzerszamClick()
+{
+    bool alak = false;
+    if (!FSz->SzerszamValasztas(&alak))
+        return;
+    if (alak)
+        AlakMegnyitas();
+    SzerszamokFrissitese();
+}
+
+void TFlexoTagForm::AlakClick()
+{
+    TDataSet* t = FSz->P().Tag();
+    if (!KtgListaAdatok::AlakValasztasProc || !t->Active() || t->IsEmpty())
+        return;
+    int kod = Mezo(t, "alakkod")->AsInteger();
+    if (!KtgListaAdatok::AlakValasztasProc(kod))
+        return;
+    Szerkesztesbe(t);
+    Mezo(t, "alakkod")->SetAsInteger(kod);
+    AlakMegnyitas();
+}
+
+void TFlexoTagForm::AlakMegnyitas()
+{
+    TDataSet* t = FSz->P().Tag();
+    const int kod = t->Active() && !t->IsEmpty() ? Mezo(t, "alakkod")->AsInteger() : 0;
+    TervixQuery::ReopenByParam(AlakSQL, QStringLiteral("kod"), kod, true);
+    const bool van = !AlakSQL->IsEmpty();
+    FUi->lblAlak->setText(van ? Mezo(AlakSQL, "nev")->AsString() : QString());
+    QImage kep;
+    if (van)
+        kep.loadFromData(Mezo(AlakSQL, "kep32")->AsBytes());
+    FUi->imgAlak->setPixmap(kep.isNull() ? QPixmap() : QPixmap::fromImage(kep));
+}
+
+void TFlexoTagForm::LaminaloClick()
+{
+    TDataSet* t = FSz->P().Tag();
+    if (!t->Active() || t->IsEmpty())
+        return;
+    Szerkesztesbe(t);
+    SetFlxPap::SetFlxPapValasztas(t, Mezo(t, "papirnev2")->AsString().isEmpty(), QStringLiteral("2"), sfmLaminalo);
+}
+
+void TFlexoTagForm::HibridSzinek()
+{
+    if (!TNyomdaProfil::Aktualis().FlexoHibridSzinek())
+        return;
+    const bool hibrid = FSz->HibridGep();
+    FUi->lcSzin->setVisible(!hibrid);
+    FUi->lcHibrid->setVisible(hibrid);
 }
 
 void TFlexoTagForm::Szarmaztatottak()

@@ -19,6 +19,8 @@
 
 class TDataSet;
 class TDataSource;
+class TFlexoKasirPanel;
+class TFlexoSzinPanel;
 class TLayoutControl;
 class TNyomdaProfil;
 class TTervixQuery;
@@ -101,6 +103,18 @@ public:
     void PalyaszamMasolas();
     void FutasprodMasolas();
     void TekercsszelMasolas();
+    // The part's press is hybrid at an installation printing flexo and
+    // offset colours on one press.
+    bool HibridGep();
+    // The cylinder search: the chosen cylinder's labels round and
+    // circumference into prody and henger; true on OK.
+    bool HengerKereses();
+    // "Szerszám": the tool picker by the part's size, the cylinder list on
+    // the tool's teeth, the tool taken onto the part; true when a tool was
+    // picked (AlakValtozott: its shape went into the part).
+    bool SzerszamValasztas(bool* AlakValtozott = nullptr);
+    // The calculation's partner.
+    int Partner() const;
 
 private:
     int FFormTechKod;
@@ -131,6 +145,11 @@ public:
     Ui::TFlexoTagForm& Elemek() { return *FUi; }
     TDataSource *dsTag, *dsMunka, *dsGep, *dsHengerek;
     TLayoutControl* LayoutControll;
+    // The ink rows and the laminate layers of the part.
+    TFlexoSzinPanel* SzinPanel;
+    TFlexoKasirPanel* KasirPanel;
+    // The part's die shape: name and picture.
+    TTervixQuery* AlakSQL;
 
     void SetMunkaDataSet(TDataSet* Munka);
     void TagBetoltes(int Kod);
@@ -151,11 +170,24 @@ public:
     // copies, then the host told.
     bool MentesClick();
     void SetTagElmentveEvent(std::function<void(QObject* Sender)> Event) { FTagElmentve = std::move(Event); }
+    // The cylinder button beside "Henger:", "Szerszám", the shape button and
+    // the laminate's "Módosít".
+    void HengerKeresoClick();
+    void SzerszamClick();
+    void AlakClick();
+    void LaminaloClick();
+    // The summed thickness of the laminate layers (µm).
+    double TarsitottMikron() const;
 
 protected:
     void DoShow() override;
 
 private:
+    // The cost list's tools reopened and their change told.
+    void SzerszamokFrissitese();
+    // The plain or the hybrid colour fields for the part's press.
+    void HibridSzinek();
+    void AlakMegnyitas();
     std::unique_ptr<FlexoTagSzerkeszto::TFlexoTagPresenter> FSz;
     std::unique_ptr<Ui::TFlexoTagForm> FUi;
     std::function<void(QObject* Sender)> FTagElmentve;

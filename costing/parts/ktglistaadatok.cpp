@@ -21,6 +21,7 @@ namespace KtgListaAdatok {
 
 std::function<bool(int&, const QString&, const QString&, TDataSet*, int)> StancValasztasTaghozProc;
 std::function<bool(int&, int&, int, int)> StancValasztasProc;
+std::function<bool(int&)> AlakValasztasProc;
 std::function<bool(int, TDataSet*, TDataSet*)> AlvallalkozoiAjanlatAtvetelProc;
 std::function<bool(TKZWCikkRecord&, QObject*)> KZWCikkValasztasProc;
 std::function<bool(TDataSet*)> EgyebMuveletProc;

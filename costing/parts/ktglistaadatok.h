@@ -54,6 +54,8 @@ extern std::function<bool(int& Szerszam, const QString& Taskaszam, const QString
     StancValasztasTaghozProc;
 // The die picker by size (±2); true and the tool when chosen.
 extern std::function<bool(int& Szerszam, int& Fogszam, int MeretY, int MeretX)> StancValasztasProc;
+// The die-shape picker positioned on the shape; true and the chosen shape.
+extern std::function<bool(int& Alakkod)> AlakValasztasProc;
 // The subcontractor-offer picker for a quote (-1: the current one), the
 // cost lines and the materials (or none); true when a price was taken.
 extern std::function<bool(int Ajanlat, TDataSet* KtgLista, TDataSet* Anyagok)> AlvallalkozoiAjanlatAtvetelProc;

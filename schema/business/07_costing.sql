@@ -985,7 +985,11 @@ CREATE TABLE szitatag (
     szitax            double precision NOT NULL DEFAULT 0,
     szitay            double precision NOT NULL DEFAULT 0,
     -- ink use per sheet (g), the customer system's figure
-    vqnx_gperiv       double precision NOT NULL DEFAULT 0
+    vqnx_gperiv       double precision NOT NULL DEFAULT 0,
+    -- flexo inks: order number, anilox roller name and glue kind
+    sor               integer NOT NULL DEFAULT 0,
+    hengernev         varchar(100),
+    sztag_ragtipus    varchar(10)
 );
 CREATE INDEX ix_szitatag_tag ON szitatag (tag);
 

@@ -91,6 +91,14 @@ CREATE TABLE hengerek (
     megjegyzes  varchar(250)
 );
 CREATE INDEX ix_hengerek_gep ON hengerek (gep);
+-- The anilox rollers of a flexo press and their ink transfer volume (g/m2).
+CREATE TABLE flxanilox (
+    kod         serial PRIMARY KEY,
+    gep         integer NOT NULL REFERENCES gep (kod) ON DELETE CASCADE,
+    nev         varchar(100),
+    kimerites   double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_flxanilox_gep ON flxanilox (gep);
 
 -- Roll and continuous costing: the roll and plotter materials.
 CREATE TABLE plopapir (

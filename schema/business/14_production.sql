@@ -8,6 +8,16 @@ CREATE TABLE stanca (
     nev         varchar(200),
     sorszam     varchar(50),
     allapot     varchar(40) NOT NULL DEFAULT 'Aktív',
+    -- size (mm), and for roll labels the magnetic plate's teeth and length
+    -- round the cylinder, lanes, lane gap, labels round and the die shape
+    x             double precision NOT NULL DEFAULT 0,
+    y             double precision NOT NULL DEFAULT 0,
+    sta_fogszam   integer NOT NULL DEFAULT 0,
+    sta_lemezy    double precision NOT NULL DEFAULT 0,
+    sta_palya     integer NOT NULL DEFAULT 0,
+    sta_palyakoz  double precision NOT NULL DEFAULT 0,
+    sta_prody     integer NOT NULL DEFAULT 0,
+    sta_alakkod   integer NOT NULL DEFAULT 0,
     x_mod_user  integer,
     x_mod_date  timestamp
 );

@@ -289,6 +289,10 @@ TEST(NyomdaProfil, FlexoGeometryVariantsByCode)
         {"FlexoKifuto", &TNyomdaProfil::FlexoKifuto, {5048}},
         {"FlexoFeherFestek", &TNyomdaProfil::FlexoFeherFestek, {998, 5048}},
         {"FlexoLaminalasNelkul", &TNyomdaProfil::FlexoLaminalasNelkul, {107}},
+        {"FlexoHengerMinimumGap", &TNyomdaProfil::FlexoHengerMinimumGap, {998, 5088}},
+        {"FlexoSzerszamMeretCsere", &TNyomdaProfil::FlexoSzerszamMeretCsere, {5088}},
+        {"FlexoHibridSzinek", &TNyomdaProfil::FlexoHibridSzinek, {5088}},
+        {"FlexoDigitFestek", &TNyomdaProfil::FlexoDigitFestek, {107}},
     };
     const int kodok[] = {0, 107, 998, 5048, 5088, 6048, -998, 9980, 5049, 10998, 1107};
     for (const Case& c : cases) {

@@ -67,6 +67,8 @@
 #include "costing/parts/attekercseles.h"
 #include "costing/parts/dflexotag.h"
 #include "costing/parts/dflxkiloves.h"
+#include "costing/parts/flexohenger.h"
+#include "costing/parts/flexoszin.h"
 #include "costing/parts/flexotagform.h"
 #include "costing/parts/flxkiloves.h"
 #include "costing/parts/flxkiteritett.h"
@@ -481,6 +483,39 @@ const QList<TGalleryWindow>& Windows()
         f->AfterConstruction();
         return static_cast<QWidget*>(f);
     }),
+    GALLERY_MADE(TFlexoHengerForm, "Hengerek", [] {
+        DefaultPgConnection()->ExecSQL(QStringLiteral(
+            "insert into gep (kod, nev, techkod, maxx, palyakoz) values (971, 'Flexo 6', 40, 400, 3)"
+            " on conflict do nothing;"
+            "insert into hengerek (gep, meret, fog, nev, megjegyzes) select 971, m, f, n, 'raktár' from (values"
+            " (96, 30, 'Kicsi'), (200, 63, ''), (300, 94, 'Közepes'), (350, 110, 'Nagy')) v(m, f, n)"
+            " where not exists (select 1 from hengerek where gep=971 and meret=m)"));
+        auto* f = CreateForm<TFlexoHengerForm>(nullptr);
+        f->Megnyitas(nullptr, 971, 98, 50);
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_MADE(TFlexoSzinForm, "Színek", [] {
+        DefaultPgConnection()->ExecSQL(QStringLiteral(
+            "insert into gep (kod, nev, techkod, maxx, palyakoz) values (971, 'Flexo 6', 40, 400, 3)"
+            " on conflict do nothing;"
+            "insert into flxanilox (gep, nev, kimerites) select 971, 'Anilox 3,5', 3.5"
+            " where not exists (select 1 from flxanilox where gep=971);"
+            "insert into partszin (id, partner, szin, ar, minimum, pantone) values (972, -1, 'Pantone 185 C', 24,"
+            " 1, '185 C') on conflict (id) do nothing"));
+        auto* f = CreateForm<TFlexoSzinForm>(nullptr);
+        TTervixQuery* sor = CreateTervixQuery(f, QStringLiteral("select * from szitatag where kod=-1"), true,
+                                              QStringLiteral("kod"));
+        sor->Open();
+        sor->Append();
+        for (const auto& [mezo, ertek] : {std::pair{"sor", QVariant(1)}, std::pair{"nev", QVariant("Pantone 185 C")},
+                                          std::pair{"terulet", QVariant(3.5)}, std::pair{"telitett", QVariant(60)},
+                                          std::pair{"festekar", QVariant(24)}, std::pair{"minimum", QVariant(1)},
+                                          std::pair{"hengernev", QVariant("Anilox 3,5")},
+                                          std::pair{"sztag_ragtipus", QVariant("P")}})
+            sor->FieldByName(QLatin1String(mezo))->SetAsVariant(ertek);
+        f->Elokeszites(sor, 40, 971, -1);
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_MADE(TFlexoTagForm, "Flexo tag", [] {
         DefaultPgConnection()->ExecSQL(QStringLiteral(
             "insert into gep (kod, nev, techkod, maxx, palyakoz) values (971, 'Flexo 6', 40, 400, 3)"
@@ -491,8 +526,18 @@ const QList<TGalleryWindow>& Windows()
             " on conflict do nothing;"
             "insert into tag (kod, munka, techkod, gep, meretx, merety, henger, palya, prody, vagottx, palyakoz,"
             " szin1, szin2, rendelt, papirnev, megj, montir, masol) values (99711, 9971, 40, 971, 76, 50, 320, 3,"
-            " 4, 250, 3, 4, 1, 30000, 'PP fehér 60', 'Címke', true, true) on conflict do nothing;"));
+            " 4, 250, 3, 4, 1, 30000, 'PP fehér 60', 'Címke', true, true) on conflict do nothing;"
+            "insert into szitatag (tag, sor, nev, terulet, telitett, festekar, minimum, hengernev) select 99711, s,"
+            " n, 3.5, t, 24, 1, 'Anilox 3,5' from (values (1, 'Cyan', 40), (2, 'Magenta', 25), (3, 'Fehér', 100))"
+            " v(s, n, t) where not exists (select 1 from szitatag where tag=99711);"
+            "insert into flxkasiranyag (tag, papirnev, papirx, papirsuly, volumen, papirar, ragasztosuly)"
+            " select 99711, 'PET 12 matt', 250, 17, 12, 900, 2"
+            " where not exists (select 1 from flxkasiranyag where tag=99711);"));
+        // the laminate layers with their switch
+        const bool kasir = GyekDataModule::TechnologiaKapcsolok[37];
+        GyekDataModule::TechnologiaKapcsolok.Set(37, true);
         auto* f = CreateForm<TFlexoTagForm>(nullptr);
+        GyekDataModule::TechnologiaKapcsolok.Set(37, kasir);
         TTervixQuery* munka = CreateTervixQuery(f, QStringLiteral("select * from munka where kod = 9971"));
         munka->Open();
         f->SetMunkaDataSet(munka);
