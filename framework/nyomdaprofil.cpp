@@ -137,6 +137,8 @@ bool TNyomdaProfil::PlotterKetKiloves() const { return KodIn({331}); }
 bool TNyomdaProfil::FlexoKifuto() const { return KodIn({5048}); }
 bool TNyomdaProfil::FlexoFeherFestek() const { return KodIn({998, 5048}); }
 bool TNyomdaProfil::FlexoLaminalasNelkul() const { return KodIn({107}); }
+bool TNyomdaProfil::FlexoKivitel() const { return KodIn({375}); }
+bool TNyomdaProfil::FlexoVerzioCimMennyisegbol() const { return KodIn({995}); }
 bool TNyomdaProfil::TekercsPapirCsomagolassal() const { return KodIn({370}); }
 bool TNyomdaProfil::TekercsPapirArForintban() const { return KodIn({390}); }
 bool TNyomdaProfil::FlexoOfszetLemez() const { return KodIn({5088}); }

@@ -166,6 +166,10 @@ public:
     // no lamination item (107).
     bool FlexoFeherFestek() const;
     bool FlexoLaminalasNelkul() const;
+    // The flexo page of a quote: the execution item (375); an empty
+    // version title taken from the ordered quantity (995).
+    bool FlexoKivitel() const;
+    bool FlexoVerzioCimMennyisegbol() const;
 
     // Roll-fed and flexo cost lines and roll materials.
     bool TekercsPapirCsomagolassal() const;  // 370: paper weighed with its packaging loss, ink and plates under the part

@@ -8,6 +8,14 @@ CREATE TABLE stanca (
     nev         varchar(200),
     sorszam     varchar(50),
     allapot     varchar(40) NOT NULL DEFAULT 'Aktív',
+    -- the label the die cuts (mm), its lanes with their gap, and the
+    -- plate length round the cylinder with its labels
+    x           double precision NOT NULL DEFAULT 0,
+    y           double precision NOT NULL DEFAULT 0,
+    sta_palya   integer NOT NULL DEFAULT 0,
+    sta_palyakoz double precision NOT NULL DEFAULT 0,
+    sta_lemezy  double precision NOT NULL DEFAULT 0,
+    sta_prody   integer NOT NULL DEFAULT 0,
     x_mod_user  integer,
     x_mod_date  timestamp
 );

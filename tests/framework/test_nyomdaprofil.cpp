@@ -288,8 +288,10 @@ TEST(NyomdaProfil, FlexoGeometryVariantsByCode)
         {"FlexoKifuto", &TNyomdaProfil::FlexoKifuto, {5048}},
         {"FlexoFeherFestek", &TNyomdaProfil::FlexoFeherFestek, {998, 5048}},
         {"FlexoLaminalasNelkul", &TNyomdaProfil::FlexoLaminalasNelkul, {107}},
+        {"FlexoKivitel", &TNyomdaProfil::FlexoKivitel, {375}},
+        {"FlexoVerzioCimMennyisegbol", &TNyomdaProfil::FlexoVerzioCimMennyisegbol, {995}},
     };
-    const int kodok[] = {0, 107, 998, 5048, 5088, 6048, -998, 9980, 5049, 10998, 1107};
+    const int kodok[] = {0, 107, 998, 5048, 5088, 6048, -998, 9980, 5049, 10998, 1107, 375, 3750, 995, 9950};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nev);
         for (int kod : kodok) {
