@@ -46,8 +46,7 @@ insert into gep (kod, nev, techkod, periv, nyomasar, palyakoz, maxx) values (47,
 insert into gep (kod, nev, techkod, szinenkent) values (48, 'Digitális', 42, false);
 insert into hengerek (gep, meret, fog, nev) values (41, 320, 100, ''), (41, 300, 94, 'Kicsi');
 insert into tervixszotar (kod, szuro, nev) values (7, 'flxextra', 'Hideg fólia'), (8, 'flxextra', 'Csévélés');
-insert into gep (kod, nev, techkod) values (920, 'Csévélő', 62);
-insert into flxgepktg (gep, extrakod) values (920, 8);
+insert into flxgepktg (gep, extrakod) values (61, 8);
 insert into termektipus (tertip_kod, tertip_nev, tertip_param1kell, tertip_param1jel, tertip_param2kell,
   tertip_param2jel, tertip_x_keplet, tertip_y_keplet, tertip_nyomasirany) values
   (5, 'Tasak', true, 'P', false, 'Q', '2*x+p', 'Y+20', 1);
@@ -568,15 +567,14 @@ TEST_F(FlexoSzerkeszto, TheRollPreviewIsDrawnWhileItsTabShows)
     ASSERT_FALSE(f.Kirakas().isNull());
     const QImage elso = f.Kirakas().copy();
     EXPECT_EQ(elso.pixelColor(0, 0), QColor(0x80, 0x80, 0x80)) << "the picture's background";
-    const auto sarga = [](const QImage& Kep) {
-        int n = 0;
-        for (int y = 0; y < Kep.height(); ++y)
-            for (int x = 0; x < Kep.width(); ++x)
-                n += Kep.pixelColor(x, y) == QColor(0xFF, 0xFF, 0xB9);
-        return n;
-    };
-    const int elotte = sarga(elso);
-    EXPECT_GT(elotte, 0) << "the roll's own colour $B9FFFF";
+    EXPECT_EQ(elso.pixelColor(elso.width() / 2, elso.height() / 2), QColor(Qt::white)) << "the useful area";
+    int kek = 0;
+    for (int y = 0; y < elso.height(); ++y)
+        for (int x = 0; x < elso.width(); ++x) {
+            const QColor c = elso.pixelColor(x, y);
+            kek += c.blue() > 0x80 && c.red() < 0x40 && c.green() < 0x40;
+        }
+    EXPECT_GT(kek, 0) << "the labels' frames";
     // A wider roll is drawn again.
     f.Presenter().Tag()->FieldByName(QStringLiteral("vagottx"))->SetAsFloat(400);
     EXPECT_NE(f.Kirakas(), elso);
@@ -600,7 +598,7 @@ TEST_F(FlexoSzerkeszto, TheRollFinishingMachineAndItsExtrasAreSavedWithThePart)
     f.Presenter().Iras();
     EXPECT_EQ(Ertek(QStringLiteral("select string_agg(extrakod::text, ',') from taggepktg where tag=-97001")),
               QStringLiteral("8"));
-    EXPECT_EQ(Ertek(QStringLiteral("select gep from tekfeltag where tag=97001")), QStringLiteral("920"));
+    EXPECT_EQ(Ertek(QStringLiteral("select gep from tekfeltag where tag=97001")), QStringLiteral("61"));
     // Loaded again, the part shows its machine.
     f.TagBetoltes(97001);
     EXPECT_EQ(keret->btnGep->text(), QStringLiteral("Gép törlése"));
@@ -645,7 +643,7 @@ TEST_F(FlexoSzerkeszto, ProductTypeCaptionsDirectionsAndTheUnrolledDrawing)
     static_cast<QPushButton*>(elem("btnFutasban"))->click();
     EXPECT_EQ(f.Presenter().Szoveg(QStringLiteral("meretx")) + u'x' + f.Presenter().Szoveg(QStringLiteral("merety")),
               QStringLiteral("80x210"));
-    static_cast<QPushButton*>(elem("btnMerolegesen"))->click();
+    f.Szerkeszto().IranyGomb(false);
     EXPECT_EQ(f.Presenter().Szoveg(QStringLiteral("meretx")) + u'x' + f.Presenter().Szoveg(QStringLiteral("merety")),
               QStringLiteral("210x80"));
     // Delivery kind 1 reads "Konfekcionálva" with product types.
@@ -700,14 +698,14 @@ TEST_F(FlexoSzerkeszto, DeliveryKindWindingColoursRollDataAndContinuousPrinting)
     // Printing A1 and delivery A3 belong to different winding groups.
     auto* nyomas = static_cast<TcxCustomEdit*>(elem("cbTekmod"));
     auto* kiszereles = static_cast<TcxCustomEdit*>(elem("cbTekmod2"));
-    const QColor alap = kiszereles->palette().color(QPalette::Base);
+
     t->FieldByName(QStringLiteral("tekmod"))->SetAsString(QStringLiteral("A1"));
     t->FieldByName(QStringLiteral("tekmod2"))->SetAsString(QStringLiteral("A3"));
-    EXPECT_EQ(nyomas->palette().color(QPalette::Base), QColor(0xFF, 0x80, 0x80));
-    EXPECT_EQ(kiszereles->palette().color(QPalette::Base), QColor(0xFF, 0x80, 0x80));
+    EXPECT_EQ(nyomas->StyleColor(), QColor(0xFF, 0x80, 0x80));
+    EXPECT_EQ(kiszereles->StyleColor(), QColor(0xFF, 0x80, 0x80));
     static_cast<QPushButton*>(elem("btnTekModMasol"))->click();
     EXPECT_EQ(t->FieldByName(QStringLiteral("tekmod2"))->AsString(), QStringLiteral("A1"));
-    EXPECT_EQ(kiszereles->palette().color(QPalette::Base), alap);
+    EXPECT_FALSE(kiszereles->StyleColor().isValid()) << "the normal colour again";
     // Continuous printing has no repeat to impose.
     static_cast<QCheckBox*>(elem("cbSzonyeg"))->click();
     EXPECT_TRUE(t->FieldByName(QStringLiteral("tag_szonyeg"))->AsBoolean());
