@@ -543,9 +543,8 @@ void TFlexoTagPresenter::SzerszamokEllenorre()
 
 std::optional<MeretKeplet::TTermekTipus> TFlexoTagPresenter::TermekTipus() const
 {
-    const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     TDataSet* m = FP->Munka();
-    if (!(p.Technologia(38) || p.Csomagolo()) || !m || !m->Active() || m->IsEmpty())
+    if (!TermekTipusok || !m || !m->Active() || m->IsEmpty())
         return std::nullopt;
     TTervixQuery* l = GyekDataModule::TermekTipusLista();
     if (!l || !l->Locate(QStringLiteral("tertip_kod"), Mezo(m, "mun_termektipus")->AsInteger()))
@@ -786,6 +785,7 @@ TFlexoTagForm::TFlexoTagForm(int FormTechKod, QObject* AOwner)
     for (auto it = le.Lathato.cbegin(); it != le.Lathato.cend(); ++it)
         SetElemLathato(it.key(), it.value());
     FTermekTipusok = le.Lathato.value(QStringLiteral("lcTermekCombo"));
+    FSz->TermekTipusok = FTermekTipusok;
     if (le.TekFelTechKod) {
         TdmTekFelGep* k = FlexoTag::TekFelGepKeretLetrehozas(le.TekFelTechKod, FUi->lcTekfelItem);
         k->TekFelGepValtozott = [this] { Szarmaztatottak(); };
@@ -872,6 +872,13 @@ TFlexoTagForm::TFlexoTagForm(int FormTechKod, QObject* AOwner)
     keret->OnKTGListaTabChanged = [this](QObject*) { CheckKepGeneralas(); };
     keret->OnSzerszamListaChanged = [this](QObject*) { FSz->SzerszamokEllenorre(); };
     p.GepErtesitesBekotes(this);
+    // Every load, also the calculation editor's, lays the window out for the part.
+    const auto betoltve = p.Leiras().Betoltve;
+    p.Leiras().Betoltve = [this, betoltve](TTagSzerkesztoAlap& P) {
+        if (betoltve)
+            betoltve(P);
+        BetoltesUtan();
+    };
 
     p.LezartValtozott = [this](bool Lezart) {
         for (QWidget* w : std::initializer_list<QWidget*>{FUi->grpAlap, FUi->grpNyomas, FUi->grpAnyag,
@@ -898,6 +905,10 @@ void TFlexoTagForm::SetMunkaDataSet(TDataSet* Munka)
 void TFlexoTagForm::TagBetoltes(int Kod)
 {
     FSz->P().TagBetoltes(Kod);
+}
+
+void TFlexoTagForm::BetoltesUtan()
+{
     TDataSet* t = FSz->P().Tag();
     if (!t->IsEmpty())
         FUi->cbRendelesme->setCurrentIndex(Mezo(t, "rendelesme")->AsInteger());

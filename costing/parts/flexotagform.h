@@ -158,8 +158,10 @@ public:
     TdmTekFelGep* TekFelGep() const { return FTekFelGep; }
     void SetTekFelGep(TdmTekFelGep* Keret) { FTekFelGep = Keret; }
     // The calculation's product type (mun_termektipus), nullopt when none
-    // is found or product types are off.
+    // is found or the editor has no product types.
     std::optional<MeretKeplet::TTermekTipus> TermekTipus() const;
+    // The editor shows product types (decided when its window is made).
+    bool TermekTipusok = false;
     // "Futás irányban" (Futasban) and "Futásra merőleges:": the part's size
     // from the product's unrolled size.
     void IranyGomb(bool Futasban);
@@ -247,6 +249,7 @@ protected:
 
 private:
     void Frissites(TField* Mezo);
+    void BetoltesUtan();
     std::unique_ptr<FlexoTagSzerkeszto::TFlexoTagPresenter> FSz;
     std::unique_ptr<Ui::TFlexoTagForm> FUi;
     std::function<void(QObject* Sender)> FTagElmentve;

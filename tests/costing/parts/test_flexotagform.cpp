@@ -713,6 +713,14 @@ TEST_F(FlexoSzerkeszto, DeliveryKindWindingColoursRollDataAndContinuousPrinting)
         EXPECT_FALSE(elem(n)->isEnabled()) << n;
     static_cast<QCheckBox*>(elem("cbSzonyeg"))->click();
     EXPECT_TRUE(elem("lcPrody")->isEnabled());
+    // A part loaded by the presenter (the calculation editor's edit) is laid
+    // out for its own delivery kind.
+    Db().Exec(QStringLiteral("update tag set tag_kiszertipus=1, tag_szonyeg=true where kod=97004"));
+    f.Presenter().TagBetoltes(97004);
+    EXPECT_TRUE(elem("lcHegesztes")->isVisible());
+    EXPECT_FALSE(elem("lcDudaParameter")->isVisible());
+    EXPECT_FALSE(elem("btnAuto1")->isEnabled());
+    Db().Exec(QStringLiteral("update tag set tag_kiszertipus=0, tag_szonyeg=false where kod=97004"));
     f.Presenter().Bezaras();
 }
 
