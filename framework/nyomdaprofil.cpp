@@ -141,6 +141,8 @@ bool TNyomdaProfil::FlexoHengerMinimumGap() const { return KodIn({998, 5088}); }
 bool TNyomdaProfil::FlexoSzerszamMeretCsere() const { return KodIn({5088}); }
 bool TNyomdaProfil::FlexoHibridSzinek() const { return KodIn({5088}); }
 bool TNyomdaProfil::FlexoDigitFestek() const { return KodIn({107}); }
+bool TNyomdaProfil::FlexoKivitel() const { return KodIn({375}); }
+bool TNyomdaProfil::FlexoVerzioCimMennyisegbol() const { return KodIn({995}); }
 bool TNyomdaProfil::TekercsPapirCsomagolassal() const { return KodIn({370}); }
 bool TNyomdaProfil::TekercsPapirArForintban() const { return KodIn({390}); }
 bool TNyomdaProfil::FlexoOfszetLemez() const { return KodIn({5088}); }

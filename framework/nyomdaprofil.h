@@ -174,6 +174,10 @@ public:
     bool FlexoHibridSzinek() const;
     // The embedded digital roll editor shows the part's inks (107).
     bool FlexoDigitFestek() const;
+    // The flexo page of a quote: the execution item (375); an empty
+    // version title taken from the ordered quantity (995).
+    bool FlexoKivitel() const;
+    bool FlexoVerzioCimMennyisegbol() const;
 
     // Roll-fed and flexo cost lines and roll materials.
     bool TekercsPapirCsomagolassal() const;  // 370: paper weighed with its packaging loss, ink and plates under the part

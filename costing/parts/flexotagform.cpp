@@ -1,5 +1,6 @@
 #include "costing/parts/flexotagform.h"
 
+#include "costing/editor/kalklap.h"
 #include "costing/editor/munka.h"
 #include "costing/editor/setflxpap.h"
 #include "costing/engine/gyekdatamodule.h"
@@ -10,10 +11,12 @@
 #include "costing/parts/flexokasirpanel.h"
 #include "costing/parts/flexoszinpanel.h"
 #include "costing/parts/flxkiloves.h"
+#include "costing/parts/flxkiteritett.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/infotag.h"
 #include "costing/parts/ktglistaadatok.h"
 #include "costing/parts/meretkeplet.h"
+#include "costing/parts/partnerteknyom.h"
 #include "costing/parts/tagbeagyazas.h"
 #include "costing/parts/technologiaregisztracio.h"
 #include "framework/frmtervixmsgdialog.h"
@@ -21,15 +24,25 @@
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixformdevexunit.h"
 #include "framework/tervixquery.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/gui/layoutcontrol.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QResizeEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QColor>
@@ -41,6 +54,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <tuple>
 
 #include "ui_flexotagform.h"
 
@@ -70,6 +85,30 @@ int Mm(double v)
     return static_cast<int>(std::trunc(v));
 }
 
+// A value list for a lookup combo: codes (Kod of KodTipus) and their texts.
+TClientDataSet* ErtekLista(QObject* Owner, TFieldType KodTipus, const QList<std::pair<QVariant, QString>>& Ertekek)
+{
+    auto* d = new TClientDataSet(Owner);
+    d->FieldDefs().Add(QStringLiteral("kod"), KodTipus, KodTipus == ftString ? 5 : 0);
+    d->FieldDefs().Add(QStringLiteral("nev"), ftString, 40);
+    d->CreateDataSet();
+    for (const auto& [kod, nev] : Ertekek) {
+        d->Append();
+        d->FieldByName(QStringLiteral("kod"))->SetAsVariant(kod);
+        d->FieldByName(QStringLiteral("nev"))->SetAsString(nev);
+        d->Post();
+    }
+    d->First();
+    return d;
+}
+
+void ListaKotes(TcxLookupComboBox* Combo, TDataSource* Lista, const QString& Kulcs, const QString& Nev)
+{
+    Combo->SetListSource(Lista);
+    Combo->SetKeyFieldNames(Kulcs);
+    Combo->SetListFieldNames(Nev);
+}
+
 void TechUjTagAlap(int Tech, TDataSet* Tag, int Partner)
 {
     TagBeagyazas::UjTagAlap(Tech, Tag, Partner);
@@ -85,6 +124,19 @@ void FlexoUjTagAlap(TDataSet* Tag, int Partner) { TechUjTagAlap(40, Tag, Partner
 void OfszetTekercsUjTagAlap(TDataSet* Tag, int Partner) { TechUjTagAlap(43, Tag, Partner); }
 void FoliaUjTagAlap(TDataSet* Tag, int Partner) { TechUjTagAlap(45, Tag, Partner); }
 void KonfekcioUjTagAlap(TDataSet* Tag, int Partner) { TechUjTagAlap(46, Tag, Partner); }
+
+TdmTekFelGep* TekFelGepKeretLetrehozas(int Techkod, QWidget* Hely)
+{
+    const bool konf = Techkod == 63;
+    auto* k = new TdmTekFelGep(Techkod, konf ? QStringLiteral("flxextrakonf") : QStringLiteral("flxextra"),
+                               konf ? QStringLiteral("Konfekcionálás") : QStringLiteral("Tekercses feldolgozás"), Hely);
+    if (Hely) {
+        auto* lay = Hely->layout() ? Hely->layout() : new QVBoxLayout(Hely);
+        lay->setContentsMargins(0, 0, 0, 0);
+        lay->addWidget(k);
+    }
+    return k;
+}
 
 }  // namespace FlexoTag
 
@@ -117,6 +169,42 @@ TKontrollok KontrollBeallitas(int T, const TNyomdaProfil& P, bool FlexoProgram)
     k.VerzioPldFelirat = T == 45 ? QStringLiteral("Mennyiség (m):") : QStringLiteral("Példányszám:");
     k.TekMennyisegFelirat = T == 45 ? QStringLiteral("Kiszerelt m:") : QStringLiteral("Db/ív:");
     return k;
+}
+
+TLetrehozasElemek LetrehozasBeallitas(const TNyomdaProfil& P, bool FlexoProgram)
+{
+    TLetrehozasElemek e;
+    auto& l = e.Lathato;
+    const bool tekfel = P.Technologia(33);
+    l[QStringLiteral("lcTekfel")] = tekfel;
+    e.TekFelTechKod = !tekfel ? 0 : (FlexoProgram || P.Csomagolo()) ? 63 : 62;
+    const bool termek = P.Technologia(38) || P.Csomagolo();
+    for (const char* n : {"lcP1", "lcp2", "lcTermekCombo", "lcKiteritett", "lcFutasban", "lcMerolegesen"})
+        l[QLatin1String(n)] = termek;
+    for (const char* n : {"lcTukor", "lcAnyatekercs"})
+        l[QLatin1String(n)] = P.Technologia(38);
+    e.KiszerelesTipusok = {QStringLiteral("Tekercsben"),
+                           termek ? QStringLiteral("Konfekcionálva") : QStringLiteral("Darabolva"),
+                           QStringLiteral("Ívben")};
+    return e;
+}
+
+TKiszerelesElemek KiszerelesBeallitas(int Kiszertipus)
+{
+    TKiszerelesElemek e;
+    auto& l = e.Lathato;
+    const bool tekercs = Kiszertipus == 0;
+    for (const char* n : {"lcDudaParameter", "lcDudaKiszereles", "lctekmennytipus"})
+        l[QLatin1String(n)] = tekercs;
+    l[QStringLiteral("lcKiszerelesmennyiseg")] = Kiszertipus != 1;
+    l[QStringLiteral("lcHegesztes")] = Kiszertipus == 1;
+    e.TekmennyisegFelirat = Kiszertipus == 2;
+    return e;
+}
+
+QString VerzioCimMennyisegbol(double Rendelt)
+{
+    return FormatFloat(QStringLiteral("#,##0"), Rendelt) + QStringLiteral(" pld");
 }
 
 void TagMentes(TDataSet* Tag, double MunkaPld, int FormTechKod)
@@ -228,9 +316,19 @@ TFlexoTagPresenter::TFlexoTagPresenter(int FormTechKod, QObject* Owner)
     l.Betoltve = [this](TTagSzerkesztoAlap& P) {
         FExtrak.Betoltes(P.TagKod());
         SetGepExtrak();
+        if (FTekFelGep) {
+            const std::optional<MeretKeplet::TTermekTipus> tt = TermekTipus();
+            FTekFelGep->SetTekfelgep(P.TagKod(), tt ? tt->Kod : 0);
+        }
+        EllenorFeltoltes();
+        SzerszamokEllenorre();
     };
     l.TagMentes = [this](TTagSzerkesztoAlap& P) { FlexoTagSzerkeszto::TagMentes(P.Tag(), MunkaPld(), FFormTechKod); };
-    l.MentesElott = [this](TTagSzerkesztoAlap&) { FExtrak.SaveExtrak(); };
+    l.MentesElott = [this](TTagSzerkesztoAlap&) {
+        FExtrak.SaveExtrak();
+        if (FTekFelGep)
+            FTekFelGep->SaveExtrak();
+    };
     TOkSzabaly sz = Kerdes(QStringLiteral("Bezarhato"), [this](TTagSzerkesztoAlap&) {
         QString u;
         return !Bezarhato(u);
@@ -251,6 +349,18 @@ TFlexoTagPresenter::TFlexoTagPresenter(int FormTechKod, QObject* Owner)
                                                  "CAST(meret AS VARCHAR(50)) || ' mm' ELSE nev END AS neve "
                                                  "from hengerek where gep=:kod order by meret"),
                                   false);
+    FSzerszamok = CreateTervixQuery(
+        Owner,
+        QStringLiteral("select distinct stanca.kod, stanca.nev, stanca.x, stanca.y, stanca.sta_palya, "
+                       "stanca.sta_palyakoz, stanca.sta_lemezy, stanca.sta_prody from stanca inner join tagstanc on "
+                       "tagstanc.szerszam=stanca.kod where tagstanc.tag=:tag order by stanca.kod"),
+        false);
+    FEllenor = std::make_unique<TClientDataSet>();
+    for (const auto& [nev, tipus, meret] :
+         {std::tuple{"tipus", ftString, 10}, {"x", ftFloat, 0}, {"y", ftFloat, 0}, {"palya", ftInteger, 0},
+          {"palyakoz", ftFloat, 0}, {"gap", ftFloat, 0}, {"nev", ftString, 50}})
+        FEllenor->FieldDefs().Add(QLatin1String(nev), tipus, meret);
+    FEllenor->CreateDataSet();
 }
 
 TFlexoTagPresenter::~TFlexoTagPresenter() = default;
@@ -302,11 +412,9 @@ double TFlexoTagPresenter::MunkaPld() const
     return q->IsEmpty() ? 0 : Mezo(q.get(), "pld")->AsFloat();
 }
 
-FlexoGeometria::TFlexoSzarmaztatott TFlexoTagPresenter::Szarmaztatott()
+FlexoGeometria::TFlexoTagAdatok TFlexoTagPresenter::Adatok()
 {
     TDataSet* t = FP->Tag();
-    if (!t->Active() || t->IsEmpty())
-        return {};
     TDataSet* g = GepKereses() ? FP->Gep() : nullptr;
     const auto gep = [g](const char* n) { return g ? Mezo(g, n)->AsFloat() : 0.0; };
     const auto sz = [t](const char* n) { return Mezo(t, n)->AsFloat(); };
@@ -335,7 +443,143 @@ FlexoGeometria::TFlexoSzarmaztatott TFlexoTagPresenter::Szarmaztatott()
     a.Rendelt = sz("rendelt");
     a.Db = sz("db");
     a.Pld = MunkaPld();
-    return FlexoGeometria::Szarmaztatott(a);
+    return a;
+}
+
+FlexoGeometria::TFlexoSzarmaztatott TFlexoTagPresenter::Szarmaztatott()
+{
+    TDataSet* t = FP->Tag();
+    if (!t->Active() || t->IsEmpty())
+        return {};
+    return FlexoGeometria::Szarmaztatott(Adatok());
+}
+
+GyekDataModule::TTekercsMennyisegek TFlexoTagPresenter::TekercsAdatok()
+{
+    TDataSet* t = FP->Tag();
+    if (!t->Active() || t->IsEmpty())
+        return {};
+    const qint64 db = Szarmaztatott().Darab;
+    const int darab = static_cast<int>(std::clamp<qint64>(db, 0, std::numeric_limits<int>::max()));
+    return GyekDataModule::TekercsMennyisegek(t, darab, TarsitottMikron, GetGyekData()->Dudak);
+}
+
+namespace {
+
+FlexoGeometria::TKliseTag KliseTag(TDataSet* t, int FormTechKod)
+{
+    FlexoGeometria::TKliseTag k;
+    k.Palya = FormTechKod == 42 ? Mezo(t, "maxoldal")->AsInteger() : static_cast<int>(Mezo(t, "palya")->AsFloat());
+    k.Henger = Mezo(t, "henger")->AsFloat();
+    k.Meretx = Mezo(t, "meretx")->AsFloat();
+    k.Merety = Mezo(t, "merety")->AsFloat();
+    k.Prody = static_cast<int>(Mezo(t, "prody")->AsFloat());
+    k.Palyakoz = Mezo(t, "palyakoz")->AsFloat();
+    return k;
+}
+
+void SorIras(TDataSet* d, const FlexoGeometria::TEllenorSor& s)
+{
+    Mezo(d, "tipus")->SetAsString(s.Tipus);
+    Mezo(d, "x")->SetAsFloat(s.X);
+    Mezo(d, "y")->SetAsFloat(s.Y);
+    Mezo(d, "palya")->SetAsInteger(s.Palya);
+    Mezo(d, "palyakoz")->SetAsFloat(s.Palyakoz);
+    Mezo(d, "gap")->SetAsFloat(s.Gap);
+    Mezo(d, "nev")->SetAsString(s.Nev);
+}
+
+}  // namespace
+
+void TFlexoTagPresenter::EllenorFeltoltes()
+{
+    TClientDataSet* d = FEllenor.get();
+    d->EmptyDataSet();
+    TDataSet* t = FP->Tag();
+    if (!t->Active() || t->IsEmpty())
+        return;
+    d->Append();
+    SorIras(d, FlexoGeometria::KalkSor(KliseTag(t, FFormTechKod), Szarmaztatott().Gap));
+    d->Post();
+}
+
+void TFlexoTagPresenter::CheckEllenor()
+{
+    TClientDataSet* d = FEllenor.get();
+    TDataSet* t = FP->Tag();
+    if (!t->Active() || t->IsEmpty() || !d->Locate(QStringLiteral("tipus"), QStringLiteral("kalk")))
+        return;
+    const FlexoGeometria::TEllenorSor s = FlexoGeometria::KalkSor(KliseTag(t, FFormTechKod), Szarmaztatott().Gap);
+    if (Mezo(d, "x")->AsFloat() != s.X || Mezo(d, "y")->AsFloat() != s.Y || Mezo(d, "palya")->AsInteger() != s.Palya
+        || Mezo(d, "palyakoz")->AsFloat() != s.Palyakoz || Mezo(d, "gap")->AsFloat() != s.Gap) {
+        d->Edit();
+        SorIras(d, s);
+        d->Post();
+    }
+}
+
+void TFlexoTagPresenter::SzerszamokEllenorre()
+{
+    TClientDataSet* d = FEllenor.get();
+    d->First();
+    while (!d->Eof()) {
+        if (Mezo(d, "tipus")->AsString() == QLatin1String("szerszam"))
+            d->Delete();
+        else
+            d->Next();
+    }
+    FSzerszamok->Close();
+    FSzerszamok->ParamByName(QStringLiteral("tag"))->SetAsInteger(FP->TagKod());
+    FSzerszamok->Open();
+    for (FSzerszamok->First(); !FSzerszamok->Eof(); FSzerszamok->Next()) {
+        const auto sz = [this](const char* n) { return Mezo(FSzerszamok, n)->AsFloat(); };
+        FlexoGeometria::TSzerszam s;
+        s.Kod = Mezo(FSzerszamok, "kod")->AsInteger();
+        s.Nev = Mezo(FSzerszamok, "nev")->AsString();
+        s.X = sz("x");
+        s.Y = sz("y");
+        s.Palya = Mezo(FSzerszamok, "sta_palya")->AsInteger();
+        s.Palyakoz = sz("sta_palyakoz");
+        s.LemezY = sz("sta_lemezy");
+        s.ProdY = Mezo(FSzerszamok, "sta_prody")->AsInteger();
+        d->Append();
+        SorIras(d, FlexoGeometria::SzerszamSor(s));
+        d->Post();
+    }
+    d->First();
+}
+
+std::optional<MeretKeplet::TTermekTipus> TFlexoTagPresenter::TermekTipus() const
+{
+    TDataSet* m = FP->Munka();
+    if (!TermekTipusok || !m || !m->Active() || m->IsEmpty())
+        return std::nullopt;
+    TTervixQuery* l = GyekDataModule::TermekTipusLista();
+    if (!l || !l->Locate(QStringLiteral("tertip_kod"), Mezo(m, "mun_termektipus")->AsInteger()))
+        return std::nullopt;
+    return MeretKeplet::TermekTipusSorbol(l);
+}
+
+void TFlexoTagPresenter::IranyGomb(bool Futasban)
+{
+    TDataSet* m = FP->Munka();
+    if (!m || !m->Active() || m->IsEmpty())
+        return;
+    const MeretKeplet::TKalkMeretek k{Mezo(m, "meretx")->AsFloat(), Mezo(m, "merety")->AsFloat(),
+                                      Mezo(m, "meretz")->AsFloat(), Mezo(m, "mun_meretz2")->AsFloat()};
+    const std::optional<MeretKeplet::TTermekTipus> tt = TermekTipus();
+    const MeretKeplet::TKiteritettMeret km = MeretKeplet::GetKiteritettMeret(k, tt ? &*tt : nullptr);
+    TDataSet* t = FP->Tag();
+    Szerkesztesbe(t);
+    Mezo(t, "meretx")->SetAsFloat(Futasban ? km.Y : km.X);
+    Mezo(t, "merety")->SetAsFloat(Futasban ? km.X : km.Y);
+}
+
+void TFlexoTagPresenter::PartnerBeallitas()
+{
+    TDataSet* t = FP->Tag();
+    Szerkesztesbe(t);
+    PartnerTekNyom::PartnerTekNyomBeallitas(TervixCommonTools::MunkaPartnerKod(Mezo(t, "munka")->AsInteger()), t);
 }
 
 void TFlexoTagPresenter::PalyaszamMasolas()
@@ -433,19 +677,22 @@ struct TLapBeallitas {
 };
 const TLapBeallitas LapBeallitasok[] = {
     {40, {}, {}},
-    {45, {"lcVerzioPld", "lcKeszmeret", "lcSzin", "lcPrody", "lcKisflexoGombok", "lcLaminalas", "lcFestek"},
+    {45, {"lcVerzioPld", "lcKeszmeret", "lcSzin", "lcPrody", "lcKisflexoGombok", "lcLaminalas", "lcFestek", "lcP1",
+          "lcTermekCombo", "lcSzonyeg", "lcKeszMerety"},
      {"lcFlexoMennyiseg", "lcflxKasir"}},
-    {42, {"lcPrody", "lcflxKasir"}, {"lcVerzioPld", "lcCimkekoz"}},
+    {42, {"lcPrody", "lcflxKasir", "lcP1", "lcTermekCombo"}, {"lcVerzioPld", "lcCimkekoz"}},
     {46, {"lcPrody", "lcFestek"}, {"lcCimkekoz"}},
     {43, {}, {"lcVerzioPld"}},
 };
 
-void LapLetrehozas(int Tech, TTagTechFormKezelo& Kezelo, TDataSet* Munka, std::function<void(QObject*)> Mentve)
+void LapLetrehozas(int Tech, TTagTechFormKezelo& Kezelo, TDataSet* Munka, bool Rejt,
+                   std::function<void(QObject*)> Mentve)
 {
     auto* f = new TFlexoTagForm(Tech, nullptr);
     Application()->OwnForm(f);
     f->SetTagElmentveEvent(std::move(Mentve));
     f->SetMunkaDataSet(Munka);
+    f->LapKalkElemek(Rejt);
     for (const TLapBeallitas& b : LapBeallitasok)
         if (b.Tech == Tech) {
             for (const char* n : {"lcNev", "lcBtnOk", "lcBtnMegsem"})
@@ -459,6 +706,8 @@ void LapLetrehozas(int Tech, TTagTechFormKezelo& Kezelo, TDataSet* Munka, std::f
                     f->SetElemLathato(QLatin1String(n), false);
             if (Tech == 42)
                 f->SetElemLathato(QStringLiteral("lcFestek"), TNyomdaProfil::Aktualis().FlexoDigitFestek());
+            if (Tech == 45)
+                f->FoliaKeszMeret();
         }
     Kezelo.Techkod = Tech;
     Kezelo.LayoutControll = f->LayoutControll;
@@ -476,9 +725,9 @@ void Regisztralas()
     AblakosRegisztralas(QStringLiteral("FlexoTag.FlexoRegisztralas"), 40);
     AblakosRegisztralas(QStringLiteral("OfszetTekercsRegisztralas"), 43);
     for (const TLapBeallitas& b : LapBeallitasok)
-        TagBeagyazas::RegisterLapEpito(b.Tech, [Tech = b.Tech](TTagTechFormKezelo& Kezelo, TDataSet* Munka, bool,
+        TagBeagyazas::RegisterLapEpito(b.Tech, [Tech = b.Tech](TTagTechFormKezelo& Kezelo, TDataSet* Munka, bool Rejt,
                                                                std::function<void(QObject*)> Mentve, QObject*) {
-            LapLetrehozas(Tech, Kezelo, Munka, std::move(Mentve));
+            LapLetrehozas(Tech, Kezelo, Munka, Rejt, std::move(Mentve));
         });
 }
 
@@ -539,7 +788,7 @@ TFlexoTagForm::TFlexoTagForm(int FormTechKod, QObject* AOwner)
             FSz->GepValtozott();
             HibridSzinek();
         }
-        Szarmaztatottak();
+        Frissites(f);
     };
 
     connect(FUi->btnFutasprod, &QPushButton::clicked, this, [this] { FSz->FutasprodMasolas(); });
@@ -558,21 +807,25 @@ TFlexoTagForm::TFlexoTagForm(int FormTechKod, QObject* AOwner)
             MeretKeplet::TKalkMeretek k;
             k.Meretx = Mezo(m, "meretx")->AsFloat();
             k.Merety = Mezo(m, "merety")->AsFloat();
-            const MeretKeplet::TKiteritettMeret km = MeretKeplet::GetKiteritettMeret(k, nullptr);
+            k.Meretz = Mezo(m, "meretz")->AsFloat();
+            k.Meretz2 = Mezo(m, "mun_meretz2")->AsFloat();
+            const std::optional<MeretKeplet::TTermekTipus> tt = FSz->TermekTipus();
+            const MeretKeplet::TKiteritettMeret km = MeretKeplet::GetKiteritettMeret(k, tt ? &*tt : nullptr);
+            const int irany = tt ? tt->Nyomasirany : 0;
             FSz->GepKereses();
             TDataSet* g = FSz->P().Gep();
             switch (FSz->FormTechKod()) {
             case 40:
-                FlxKiloves::HengeresKiloves(t, g, 0, km.X, km.Y);
+                FlxKiloves::HengeresKiloves(t, g, irany, km.X, km.Y);
                 break;
             case 42:
                 if (FSz->GepKereses() && Mezo(g, "szinenkent")->AsBoolean())
-                    FlxKiloves::CimkekozosKiloves(t, g, 0, km.X, km.Y);
+                    FlxKiloves::CimkekozosKiloves(t, g, irany, km.X, km.Y);
                 else
                     DFlxKiloves::DigitFlexoKiloves(t, g, km.X, km.Y);
                 break;
             case 43:
-                FlxKiloves::CimkekozosKiloves(t, g, 0, km.X, km.Y);
+                FlxKiloves::CimkekozosKiloves(t, g, irany, km.X, km.Y);
                 break;
             default:
                 break;
@@ -600,17 +853,122 @@ TFlexoTagForm::TFlexoTagForm(int FormTechKod, QObject* AOwner)
     KasirPanel->setVisible(
         FlexoKasir::Lathato(GyekDataModule::TechnologiaKapcsolok[37], TervixCommonTools::IsFlexoProgram()));
     KasirPanel->VagottX = [this] { return Mezo(FSz->P().Tag(), "vagottx")->AsFloat(); };
-    KasirPanel->OnValtozott = [this] { Szarmaztatottak(); };
+    // The laminate layers' thickness goes into the roll figures.
+    KasirPanel->OnValtozott = [this] { SetTarsitottMikron(KasirPanel->TarsitottMikron()); };
     AlakSQL = CreateTervixQuery(this, QStringLiteral("select alak.nev, alak.kep32 from alak where kod=:kod"));
     connect(FUi->btnHengerKereso, &QPushButton::clicked, this, [this] { HengerKeresoClick(); });
     for (TButton* b : {FUi->btnSzerszam, FUi->btnSzerszam1})
         connect(b, &QPushButton::clicked, this, [this] { SzerszamClick(); });
     connect(FUi->btnAlak, &QPushButton::clicked, this, [this] { AlakClick(); });
     connect(FUi->btnAnyag2, &QPushButton::clicked, this, [this] { LaminaloClick(); });
+    connect(FUi->btnKalklap, &QPushButton::clicked, this, [this] { KalklapClick(); });
 
-    p.KtgFrameLetrehozas(FUi->ktgHely);
+    // What the installation shows from the start.
+    const TNyomdaProfil profil = TNyomdaProfil::Aktualis();
+    const FlexoTagSzerkeszto::TLetrehozasElemek le =
+        FlexoTagSzerkeszto::LetrehozasBeallitas(profil, TervixCommonTools::IsFlexoProgram());
+    for (auto it = le.Lathato.cbegin(); it != le.Lathato.cend(); ++it)
+        SetElemLathato(it.key(), it.value());
+    FTermekTipusok = le.Lathato.value(QStringLiteral("lcTermekCombo"));
+    FSz->TermekTipusok = FTermekTipusok;
+    if (le.TekFelTechKod) {
+        TdmTekFelGep* k = FlexoTag::TekFelGepKeretLetrehozas(le.TekFelTechKod, FUi->lcTekfelItem);
+        k->TekFelGepValtozott = [this] { Szarmaztatottak(); };
+        FSz->SetTekFelGep(k);
+    }
+    QList<std::pair<QVariant, QString>> kiszerelesek;
+    for (int i = 0; i < le.KiszerelesTipusok.size(); ++i)
+        kiszerelesek.append({i, le.KiszerelesTipusok.at(i)});
+    ListaKotes(FUi->cbKiszertipus, Forras(this, ErtekLista(this, ftInteger, kiszerelesek), QStringLiteral("dsKiszertipus")),
+               QStringLiteral("kod"), QStringLiteral("nev"));
+    ListaKotes(FUi->cbFotojel,
+               Forras(this,
+                      ErtekLista(this, ftString,
+                                 {{QStringLiteral("B"), QStringLiteral("Bal")},
+                                  {QStringLiteral("J"), QStringLiteral("Jobb")},
+                                  {QStringLiteral("BJ"), QStringLiteral("Mind")},
+                                  {QStringLiteral("K"), QStringLiteral("Közép")},
+                                  {QString(), QStringLiteral("Nincs")},
+                                  {QStringLiteral("-"), QStringLiteral("Nincs megadva")}}),
+                      QStringLiteral("dsFotojel")),
+               QStringLiteral("kod"), QStringLiteral("nev"));
+    tekmodok.removeLast();
+    FUi->cbTekmod2->SetItems(tekmodok);
+    connect(FUi->btnTekModMasol, &QPushButton::clicked, this, [this] {
+        TDataSet* t = FSz->P().Tag();
+        Szerkesztesbe(t);
+        Mezo(t, "tekmod2")->SetAsString(Mezo(t, "tekmod")->AsString());
+    });
+    if (FTermekTipusok) {
+        ListaKotes(FUi->cbTermektipus,
+                   Forras(this, GyekDataModule::TermekTipusLista(), QStringLiteral("dsTermekTipusok")),
+                   QStringLiteral("tertip_kod"), QStringLiteral("tertip_nev"));
+        ListaKotes(FUi->cbHegesztes, Forras(this, GyekDataModule::HegesztesLista(), QStringLiteral("dsHegesztesek")),
+                   QStringLiteral("heg_kod"), QStringLiteral("heg_nev"));
+    }
+    FUi->cbTermektipus->OnExit = [this](QObject*) { SetTermekTipusParam(); };
+    FUi->cbHegesztes->OnExit = [this](QObject*) { SetTermekTipusParam(); };
+    FUi->edRendelt->OnExit = [this](QObject*) { RendeltElhagyva(); };
+    connect(FUi->btnFutasban, &QPushButton::clicked, this, [this] { FSz->IranyGomb(true); });
+    connect(FUi->btnMerolegesen, &QPushButton::clicked, this, [this] { FSz->IranyGomb(false); });
+    connect(FUi->btnKiteritett, &QPushButton::clicked, this, [this] {
+        if (TDataSet* m = dsMunka->DataSet())
+            FLxKiteritett::KiteritettRajzMegjelenites(m);
+    });
+    connect(FUi->btnPartnerTekNyom, &QPushButton::clicked, this, [this] { FSz->PartnerBeallitas(); });
+    JeloloKotes(this, FUi->cbSzonyeg, dsTag, QStringLiteral("tag_szonyeg"), Szerkesztesbe);
+    JeloloKotes(this, FUi->cbTukor, dsTag, QStringLiteral("tag_tukor"), Szerkesztesbe);
+    JeloloKotes(this, FUi->cbTekercskeszletre, dsTag, QStringLiteral("tag_tekercskeszletre"), Szerkesztesbe);
+
+    // The cost list in roll-printing mode, with the check grid in its
+    // operations group and the roll preview as a tab of its own.
+    TKtgListaFrame* keret = p.KtgFrameLetrehozas(FUi->ktgHely);
+    keret->TekercsNyomasos();
+    keret->show();
+    auto* ellenor = new QGroupBox(Tr(QStringLiteral("Ellenőrzés")), keret->tabMuveletek);
+    ellenor->setObjectName(QStringLiteral("lcEllenor"));
+    auto* el = new QVBoxLayout(ellenor);
+    auto* grid = new TcxGrid(ellenor);
+    grid->setObjectName(QStringLiteral("grdEllenor"));
+    grid->setMinimumHeight(90);
+    el->addWidget(grid);
+    TcxGridDBTableView* nezet = grid->CreateView(QStringLiteral("tvEllenor"));
+    nezet->DataController()->SetDataSource(Forras(this, FSz->Ellenor(), QStringLiteral("dsEllenor")));
+    for (const auto& [mezo, felirat] : {std::pair{"nev", "Megnevezés"}, {"x", "X"}, {"y", "Y"}, {"palya", "Pálya"},
+                                        {"palyakoz", "Pályaköz"}, {"gap", "Gap"}}) {
+        TcxGridDBColumn* o = nezet->CreateColumn();
+        o->SetFieldName(QLatin1String(mezo));
+        o->SetCaption(Tr(QString::fromUtf8(felirat)));
+        o->Options.Editing = false;
+    }
+    keret->tabMuveletek->layout()->addWidget(ellenor);
+    FKirakasLap = new QWidget;
+    FKirakasLap->setObjectName(QStringLiteral("lcKirakas"));
+    auto* kl = new QVBoxLayout(FKirakasLap);
+    kl->setContentsMargins(0, 0, 0, 0);
+    FKirakasKep = new QLabel(FKirakasLap);
+    FKirakasKep->setObjectName(QStringLiteral("imgKirakas"));
+    FKirakasKep->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    FKirakasKep->setMinimumSize(200, 150);
+    kl->addWidget(FKirakasKep);
+    keret->tabOldal->addTab(FKirakasLap, Tr(QStringLiteral("Kirakás")));
+    keret->tabOldal->tabBar()->setVisible(true);
+    FKepGenerator.Be = TekercsElonezetAlap();
+    keret->OnKTGListaTabChanged = [this](QObject*) { CheckKepGeneralas(); };
+    keret->OnSzerszamListaChanged = [this](QObject*) { FSz->SzerszamokEllenorre(); };
+    p.GepErtesitesBekotes(this);
+    // Every load, also the calculation editor's, lays the window out for the part.
+    const auto betoltve = p.Leiras().Betoltve;
+    p.Leiras().Betoltve = [this, betoltve](TTagSzerkesztoAlap& P) {
+        if (betoltve)
+            betoltve(P);
+        BetoltesUtan();
+    };
+
     p.LezartValtozott = [this](bool Lezart) {
-        for (QWidget* w : std::initializer_list<QWidget*>{FUi->grpAlap, FUi->grpNyomas, FUi->grpAnyag, FUi->btnOK})
+        for (QWidget* w : std::initializer_list<QWidget*>{FUi->grpAlap, FUi->grpNyomas, FUi->grpAnyag,
+                                                          FUi->grpKiszereles, FUi->btnOK, FUi->btnSzamol,
+                                                          FUi->btnKalklap})
             w->setEnabled(!Lezart);
         for (const char* n : {"lcSzingombok", "lcFLXKasirgombok"})
             if (QWidget* w = findChild<QWidget*>(QLatin1String(n)))
@@ -623,6 +981,9 @@ TFlexoTagForm::TFlexoTagForm(int FormTechKod, QObject* AOwner)
         Attekercseles::AttekercselesMegjelenites(FSz->P().TagKod(), FSz->FormTechKod());
     });
     FUi->lcVerzioPld->setVisible(false);
+    // The version title and the execution are the embedded pages'.
+    SetElemLathato(QStringLiteral("lcVerzioCim"), false);
+    SetElemLathato(QStringLiteral("lcKivitel"), false);
     KontrollBeallitas();
 }
 
@@ -637,15 +998,24 @@ void TFlexoTagForm::SetMunkaDataSet(TDataSet* Munka)
 void TFlexoTagForm::TagBetoltes(int Kod)
 {
     FSz->P().TagBetoltes(Kod);
+}
+
+void TFlexoTagForm::BetoltesUtan()
+{
     TDataSet* t = FSz->P().Tag();
     if (!t->IsEmpty())
         FUi->cbRendelesme->setCurrentIndex(Mezo(t, "rendelesme")->AsInteger());
     SzinPanel->Megnyitas(Kod);
     // a page builder may have taken the layers away
-    if (!KasirPanel->isHidden())
+    if (!KasirPanel->isHidden()) {
         KasirPanel->Megnyitas(Kod);
+        FSz->TarsitottMikron = KasirPanel->TarsitottMikron();
+    }
     AlakMegnyitas();
     HibridSzinek();
+    SetSzonyeg();
+    KiszerelesValtozott();
+    SetTermekTipusParam();
     Szarmaztatottak();
     AttekerUjraszamol();
 }
@@ -733,6 +1103,106 @@ void TFlexoTagForm::HibridSzinek()
     FUi->lcHibrid->setVisible(hibrid);
 }
 
+void TFlexoTagForm::Frissites(TField* f)
+{
+    const auto mezo = [f](const char* n) { return f && f->FieldName().compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
+    if (mezo("tag_szonyeg"))
+        SetSzonyeg();
+    if (mezo("tag_kiszertipus"))
+        KiszerelesValtozott();
+    Szarmaztatottak();
+}
+
+void TFlexoTagForm::SetSzonyeg()
+{
+    if (FSz->FormTechKod() == 45)
+        return;
+    TDataSet* t = FSz->P().Tag();
+    const bool szonyeg = t->Active() && !t->IsEmpty() && Mezo(t, "tag_szonyeg")->AsBoolean();
+    for (const char* n : {"btnAuto", "btnAuto1", "lcPrody", "lcHengerKereso"})
+        if (QWidget* w = findChild<QWidget*>(QLatin1String(n)))
+            w->setEnabled(!szonyeg);
+}
+
+void TFlexoTagForm::KiszerelesValtozott()
+{
+    TDataSet* t = FSz->P().Tag();
+    if (!t->Active() || t->IsEmpty())
+        return;
+    const FlexoTagSzerkeszto::TKiszerelesElemek e =
+        FlexoTagSzerkeszto::KiszerelesBeallitas(Mezo(t, "tag_kiszertipus")->AsInteger());
+    setUpdatesEnabled(false);
+    for (auto it = e.Lathato.cbegin(); it != e.Lathato.cend(); ++it)
+        SetElemLathato(it.key(), it.value());
+    // Film production has no quantity kinds: its caption stays.
+    FUi->lblTekmennyiseg->setVisible(e.TekmennyisegFelirat || FSz->FormTechKod() == 45);
+    setUpdatesEnabled(true);
+}
+
+void TFlexoTagForm::SetTermekTipusParam()
+{
+    if (!FTermekTipusok || FUi->lcTermekCombo->isHidden())
+        return;
+    const std::optional<MeretKeplet::TTermekTipus> tt = FSz->TermekTipus();
+    const MeretKeplet::TTermekTipusParam p = MeretKeplet::SetTermekTipusParam(tt ? &*tt : nullptr);
+    setUpdatesEnabled(false);
+    FUi->lblP1->setText(p.P1Felirat);
+    FUi->lblP2->setText(p.P2Felirat);
+    FUi->lcP1->setEnabled(p.P1Engedett);
+    FUi->lcp2->setEnabled(p.P2Engedett);
+    TDataSet* m = dsMunka->DataSet();
+    if (m && m->Active() && m->State() != dsBrowse) {
+        if (tt && p.P1Torles)
+            Mezo(m, "meretz")->Clear();
+        if (tt && p.P2Torles)
+            Mezo(m, "mun_meretz2")->Clear();
+    }
+    FUi->lcFutasban->setEnabled(p.Futasban);
+    FUi->lcMerolegesen->setEnabled(p.Merolegesen);
+    setUpdatesEnabled(true);
+}
+
+void TFlexoTagForm::RendeltElhagyva()
+{
+    TDataSet* m = dsMunka->DataSet();
+    TDataSet* t = FSz->P().Tag();
+    if (!TNyomdaProfil::Aktualis().FlexoVerzioCimMennyisegbol() || !m || !m->Active() || m->IsEmpty() || !t->Active()
+        || t->IsEmpty() || !Mezo(m, "cim")->AsString().isEmpty())
+        return;
+    Szerkesztesbe(m);
+    Mezo(m, "cim")->SetAsString(FlexoTagSzerkeszto::VerzioCimMennyisegbol(Mezo(t, "rendelt")->AsFloat()));
+}
+
+void TFlexoTagForm::SetTarsitottMikron(double Mikron)
+{
+    FSz->TarsitottMikron = Mikron;
+    Szarmaztatottak();
+}
+
+void TFlexoTagForm::CheckKepGeneralas()
+{
+    TDataSet* t = FSz->P().Tag();
+    if (!FKirakasKep || !FKirakasKep->isVisible() || !t->Active() || t->IsEmpty())
+        return;
+    const FlexoGeometria::TFlexoTagAdatok a = FSz->Adatok();
+    const bool szinenkent = FSz->GepKereses() && Mezo(FSz->P().Gep(), "szinenkent")->AsBoolean();
+    FKepGenerator.Be = FlexoGeometria::TagElonezet(a, FlexoGeometria::Szarmaztatott(a), szinenkent,
+                                                   Mezo(t, "fotojel")->AsString(), Mezo(t, "tekmod")->AsString());
+    if (FKirakas.size() != FKirakasKep->size())
+        FKirakas = QImage(FKirakasKep->size(), QImage::Format_RGB32);
+    FKepGenerator.KepVaszon = &FKirakas;
+    FKepGenerator.KepVaszonW = FKirakas.width();
+    FKepGenerator.KepVaszonH = FKirakas.height();
+    if (FKepGenerator.Frissites())
+        FKirakasKep->setPixmap(QPixmap::fromImage(FKirakas));
+}
+
+void TFlexoTagForm::resizeEvent(QResizeEvent* Event)
+{
+    TTervixDevExForm::resizeEvent(Event);
+    CheckKepGeneralas();
+}
+
 void TFlexoTagForm::Szarmaztatottak()
 {
     TDataSet* t = FSz->P().Tag();
@@ -758,6 +1228,17 @@ void TFlexoTagForm::Szarmaztatottak()
                        : f.Gap == FlexoTagSzerkeszto::TSzin::Rozsaszin ? rozsaszin
                                                                         : QColor();
     FUi->lblGap->setStyleSheet(gap.isValid() ? QStringLiteral("background-color: %1").arg(gap.name()) : QString());
+    // Printing and delivery winding of different groups.
+    const QColor tekmod = GetGyekData()->CheckTekmodok(t) ? QColor() : piros;
+    FUi->cbTekmod->SetStyleColor(tekmod);
+    FUi->cbTekmod2->SetStyleColor(tekmod);
+    const GyekDataModule::TTekercsMennyisegek k = FSz->TekercsAdatok();
+    FUi->lblKTekPld->setText(FormatFloat(QStringLiteral("#,##0"), k.k_tek_pld));
+    FUi->lblKTekM->setText(FormatFloat(QStringLiteral("#,##0.##"), k.k_tek_m));
+    FUi->lblKTekMm->setText(FormatFloat(QStringLiteral("#,##0.##"), k.k_tek_mm));
+    FUi->lblKTekDb->setText(FormatFloat(QStringLiteral("#,##0.##"), k.k_tek_db));
+    FSz->CheckEllenor();
+    CheckKepGeneralas();
 }
 
 void TFlexoTagForm::KontrollBeallitas()
@@ -792,19 +1273,48 @@ TMentesEredmeny TFlexoTagForm::SzamolClick()
         Mezo(t, "oldal")->SetAsInteger(2);
     }
     TDataSet* m = dsMunka->DataSet();
-    if (FSz->FormTechKod() == 45 && m && m->Active() && !m->IsEmpty()) {
-        Szerkesztesbe(m);
-        {
+    const bool munka = m && m->Active() && !m->IsEmpty();
+    TMentesEredmeny e;
+    {
+        // The calculation's edits, the part and the costing in one go.
+        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+        if (FSz->FormTechKod() == 45 && munka) {
+            Szerkesztesbe(m);
             Mezo(m, "pld")->SetAsFloat(Mezo(t, "rendelt")->AsFloat());
             Mezo(m, "meretx")->SetAsFloat(Mezo(t, "meretx")->AsFloat());
             Mezo(m, "merety")->SetAsFloat(Mezo(t, "merety")->AsFloat());
         }
-        m->Post();
+        if (munka && m->State() != dsBrowse)
+            m->Post();
+        e = p.Szamolas();
+        tr.Commit();
     }
-    TMentesEredmeny e = p.Szamolas();
+    if (munka) {
+        // The costing wrote the calculation's prices.
+        const int kod = Mezo(m, "kod")->AsInteger();
+        m->Refresh();
+        m->Locate(QStringLiteral("kod"), kod);
+    }
     if (!e.Hibak.isEmpty())
         frmTervixMsgDialog::TervixErrorMessage(Tr(e.Hibak.join(QLatin1Char('\n'))));
     return e;
+}
+
+TMentesEredmeny TFlexoTagForm::KalklapClick()
+{
+    const TMentesEredmeny e = SzamolClick();
+    TDataSet* m = dsMunka->DataSet();
+    if (e.Mentve && m && m->Active() && !m->IsEmpty())
+        RKalkLap::KalkulaciosLapNyomtatas(Mezo(m, "kod")->AsInteger(), false);
+    return e;
+}
+
+void TFlexoTagForm::LapKalkElemek(bool Rejt)
+{
+    SetElemLathato(QStringLiteral("lcVerzioCim"), !Rejt);
+    SetElemLathato(QStringLiteral("lcKalkGombok"), !Rejt);
+    SetElemLathato(QStringLiteral("lcKivitel"),
+                   !Rejt && FSz->FormTechKod() == 40 && TNyomdaProfil::Aktualis().FlexoKivitel());
 }
 
 void TFlexoTagForm::SetElemLathato(const QString& Elem, bool Lathato)
@@ -813,6 +1323,10 @@ void TFlexoTagForm::SetElemLathato(const QString& Elem, bool Lathato)
         FUi->btnOK->setVisible(Lathato);
     else if (Elem == QLatin1String("lcBtnMegsem"))
         FUi->btnMegsem->setVisible(Lathato);
+    else if (Elem == QLatin1String("lcKalkGombok")) {
+        FUi->btnSzamol->setVisible(Lathato);
+        FUi->btnKalklap->setVisible(Lathato);
+    }
     else if (QWidget* w = findChild<QWidget*>(Elem))
         w->setVisible(Lathato);
 }
@@ -844,4 +1358,12 @@ void TFlexoTagForm::DoShow()
 {
     TTervixDevExForm::DoShow();
     FSz->P().SetLezart(TTagSzerkesztoAlap::MunkaLezart(dsMunka->DataSet()));
+}
+
+void TFlexoTagForm::FoliaKeszMeret()
+{
+    // Film production gives the roll width of the part itself.
+    FUi->lblKeszmeretXFelirat->setText(QStringLiteral("Tekercs szél. (mm):"));
+    FUi->edMunkaMeretx->DataBinding()->SetDataSource(dsTag);
+    FUi->edMunkaMeretx->DataBinding()->SetDataField(QStringLiteral("meretx"));
 }

@@ -5,25 +5,35 @@
 // instance serves decides its items, its new-part defaults and the final
 // derivations of its saves.
 
+#include "costing/engine/gyekdata_tekercs.h"
 #include "costing/parts/flexogeometria.h"
+#include "costing/parts/meretkeplet.h"
 #include "costing/parts/tagszerkesztoalap.h"
 #include "costing/parts/tekfelgep.h"
 #include "framework/tervixformdevexunit.h"
 
 #include <QMap>
+#include <QImage>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+class QLabel;
+class TClientDataSet;
 class TDataSet;
 class TDataSource;
 class TFlexoKasirPanel;
 class TFlexoSzinPanel;
 class TLayoutControl;
+class QResizeEvent;
+class TField;
 class TNyomdaProfil;
 class TTervixQuery;
+class TdmTekFelGep;
 namespace Ui {
 class TFlexoTagForm;
 }
@@ -35,6 +45,11 @@ void FlexoUjTagAlap(TDataSet* Tag, int Partner);
 void OfszetTekercsUjTagAlap(TDataSet* Tag, int Partner);
 void FoliaUjTagAlap(TDataSet* Tag, int Partner);
 void KonfekcioUjTagAlap(TDataSet* Tag, int Partner);
+
+// The roll finishing frame of a technology: 62 converting ("flxextra",
+// "Tekercses feldolgozás", its quantity item), 63 packing ("flxextrakonf",
+// "Konfekcionálás", its copies per cycle).
+TdmTekFelGep* TekFelGepKeretLetrehozas(int Techkod, QWidget* Hely);
 
 }  // namespace FlexoTag
 
@@ -51,6 +66,33 @@ struct TKontrollok {
 };
 // FlexoProgram: the flexo edition of the program.
 TKontrollok KontrollBeallitas(int FormTechKod, const TNyomdaProfil& P, bool FlexoProgram);
+
+// The items the editor shows from its creation on, by installation and
+// switches: the roll finishing frame (switch 33) of the converting machines
+// (62) or, in the flexo edition and the packaging print shop, of packing
+// (63); the product-type items (switch 38 or the packaging print shop),
+// whose delivery kind 1 then reads "Konfekcionálva"; the mirror print and
+// the mother roll (switch 38).
+struct TLetrehozasElemek {
+    QMap<QString, bool> Lathato;
+    int TekFelTechKod = 0;  // 0: no finishing frame
+    QStringList KiszerelesTipusok;
+};
+TLetrehozasElemek LetrehozasBeallitas(const TNyomdaProfil& P, bool FlexoProgram);
+
+// The items of the delivery kind tag_kiszertipus (0 rolls, 1 pieces, 2
+// sheets): the core and its winding only for rolls, the quantity per unit
+// unless pieces, the caption of the quantity only for sheets, welding only
+// for pieces.
+struct TKiszerelesElemek {
+    QMap<QString, bool> Lathato;
+    bool TekmennyisegFelirat = false;
+};
+TKiszerelesElemek KiszerelesBeallitas(int Kiszertipus);
+
+// The version title an empty calculation title takes from the ordered
+// quantity at installation 995: "12 000 pld".
+QString VerzioCimMennyisegbol(double Rendelt);
 
 // The final derivations of a save: technology 42 takes its lanes from
 // maxoldal and its pieces from the calculation's copies (fixed), the
@@ -96,8 +138,37 @@ public:
     // The calculation's copies: the bound calculation row, else the stored one.
     double MunkaPld() const;
     // The derived values of the part on its machine (strips, gap, labels
-    // per round, lanes that fit, minimum roll width, pieces).
+    // per round, lanes that fit, minimum roll width, pieces) and what they
+    // are computed from.
+    FlexoGeometria::TFlexoTagAdatok Adatok();
     FlexoGeometria::TFlexoSzarmaztatott Szarmaztatott();
+    // The roll data of the delivery for the part's pieces, with the
+    // laminate layers' thickness.
+    GyekDataModule::TTekercsMennyisegek TekercsAdatok();
+    double TarsitottMikron = 0;
+
+    // The check grid: the part's row "kalk" and a row per tool of the part.
+    TClientDataSet* Ellenor() const { return FEllenor.get(); }
+    // Empties the grid and appends the part's row.
+    void EllenorFeltoltes();
+    // The part's row follows the part (all five values when any differs).
+    void CheckEllenor();
+    // The tool rows rebuilt from the part's tools.
+    void SzerszamokEllenorre();
+
+    // The roll finishing machine of the part (switch 33), or nullptr.
+    TdmTekFelGep* TekFelGep() const { return FTekFelGep; }
+    void SetTekFelGep(TdmTekFelGep* Keret) { FTekFelGep = Keret; }
+    // The calculation's product type (mun_termektipus), nullopt when none
+    // is found or the editor has no product types.
+    std::optional<MeretKeplet::TTermekTipus> TermekTipus() const;
+    // The editor shows product types (decided when its window is made).
+    bool TermekTipusok = false;
+    // "Futás irányban" (Futasban) and "Futásra merőleges:": the part's size
+    // from the product's unrolled size.
+    void IranyGomb(bool Futasban);
+    // The partner's roll printing defaults into the part.
+    void PartnerBeallitas();
     // The copy buttons: lanes into maxoldal (42) or palya, labels per round
     // into prody, the minimum roll width into vagottx.
     void PalyaszamMasolas();
@@ -122,6 +193,9 @@ private:
     TekFelGepTag::TGepExtrak FExtrak;
     std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap> FP;
     TTervixQuery* FHengerek = nullptr;
+    std::unique_ptr<TClientDataSet> FEllenor;
+    TTervixQuery* FSzerszamok = nullptr;
+    TdmTekFelGep* FTekFelGep = nullptr;
 };
 
 // The description of the editor of a technology.
@@ -178,9 +252,29 @@ public:
     void LaminaloClick();
     // The summed thickness of the laminate layers (µm).
     double TarsitottMikron() const;
+    // "&Kalklap": "Számol", then the costing sheet of the calculation.
+    TagSzerkeszto::TMentesEredmeny KalklapClick();
+    // The calculation's items of an embedded page (Rejt: the hide flag).
+    void LapKalkElemek(bool Rejt);
+    // Continuous printing (tag_szonyeg) locks the imposition buttons, the
+    // labels per repeat and the cylinder search (not for film production).
+    void SetSzonyeg();
+    // The items of the part's delivery kind.
+    void KiszerelesValtozott();
+    // Parameter captions and direction buttons of the product type.
+    void SetTermekTipusParam();
+    // Leaving the ordered quantity: at 995 an empty version title.
+    void RendeltElhagyva();
+    // The roll preview of the part, while the frame shows it.
+    void CheckKepGeneralas();
+    const QImage& Kirakas() const { return FKirakas; }
+    void SetTarsitottMikron(double Mikron);
+    // Film production's page: the finished width item shows the part's.
+    void FoliaKeszMeret();
 
 protected:
     void DoShow() override;
+    void resizeEvent(QResizeEvent* Event) override;
 
 private:
     // The cost list's tools reopened and their change told.
@@ -188,7 +282,14 @@ private:
     // The plain or the hybrid colour fields for the part's press.
     void HibridSzinek();
     void AlakMegnyitas();
+    void Frissites(TField* Mezo);
+    void BetoltesUtan();
     std::unique_ptr<FlexoTagSzerkeszto::TFlexoTagPresenter> FSz;
     std::unique_ptr<Ui::TFlexoTagForm> FUi;
     std::function<void(QObject* Sender)> FTagElmentve;
+    TTekercs_Nyomtatas_Elonezet_Generator FKepGenerator;
+    QImage FKirakas;
+    QLabel* FKirakasKep = nullptr;
+    QWidget* FKirakasLap = nullptr;
+    bool FTermekTipusok = false;
 };

@@ -30,10 +30,6 @@ double Szam(TDataSet* d, const char* Mezo)
 {
     return d->FieldByName(QLatin1String(Mezo))->AsFloat();
 }
-QString Szoveg(TDataSet* d, const char* Mezo)
-{
-    return d->FieldByName(QLatin1String(Mezo))->AsString();
-}
 
 }  // namespace
 
@@ -49,17 +45,7 @@ void KiteritettRajzMegjelenites(TDataSet* Munka)
         frmTervixMsgDialog::TervixErrorMessage(Tr(QStringLiteral("Nincs termék kategória!")));
         return;
     }
-    MeretKeplet::TTermekTipus t;
-    t.Kod = q->FieldByName(QStringLiteral("tertip_kod"))->AsInteger();
-    t.Param1Nev = Szoveg(q.get(), "tertip_param1nev");
-    t.Param2Nev = Szoveg(q.get(), "tertip_param2nev");
-    t.Param1Jel = Szoveg(q.get(), "tertip_param1jel");
-    t.Param2Jel = Szoveg(q.get(), "tertip_param2jel");
-    t.Param1Kell = q->FieldByName(QStringLiteral("tertip_param1kell"))->AsBoolean();
-    t.Param2Kell = q->FieldByName(QStringLiteral("tertip_param2kell"))->AsBoolean();
-    t.XKeplet = Szoveg(q.get(), "tertip_x_keplet");
-    t.YKeplet = Szoveg(q.get(), "tertip_y_keplet");
-    t.Nyomasirany = q->FieldByName(QStringLiteral("tertip_nyomasirany"))->AsInteger();
+    const MeretKeplet::TTermekTipus t = MeretKeplet::TermekTipusSorbol(q.get());
     const MeretKeplet::TKalkMeretek m{Szam(Munka, "meretx"), Szam(Munka, "merety"), Szam(Munka, "meretz"),
                                       Szam(Munka, "mun_meretz2")};
     std::unique_ptr<TFLxKiteritettForm> f(CreateForm<TFLxKiteritettForm>(nullptr));

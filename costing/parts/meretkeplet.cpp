@@ -1,5 +1,8 @@
 #include "costing/parts/meretkeplet.h"
 
+#include "platform/db/dataset.h"
+#include "platform/db/fields.h"
+
 #include <QImage>
 #include <QRegularExpression>
 
@@ -104,6 +107,24 @@ bool MeretKepletErtek(double& Osszeg, const QString& Keplet, const QString& Jel1
 {
     TNFKR_SzegmensTomb s;
     return MeretKepletKiertekeles(Osszeg, Keplet, Jel1, Jel2, X, Y, P1, P2, s, Hiba);
+}
+
+TTermekTipus TermekTipusSorbol(TDataSet* Sor)
+{
+    const auto sz = [Sor](const char* m) { return Sor->FieldByName(QLatin1String(m))->AsString(); };
+    const auto b = [Sor](const char* m) { return Sor->FieldByName(QLatin1String(m))->AsBoolean(); };
+    TTermekTipus t;
+    t.Kod = Sor->FieldByName(QStringLiteral("tertip_kod"))->AsInteger();
+    t.Param1Nev = sz("tertip_param1nev");
+    t.Param2Nev = sz("tertip_param2nev");
+    t.Param1Jel = sz("tertip_param1jel");
+    t.Param2Jel = sz("tertip_param2jel");
+    t.Param1Kell = b("tertip_param1kell");
+    t.Param2Kell = b("tertip_param2kell");
+    t.XKeplet = sz("tertip_x_keplet");
+    t.YKeplet = sz("tertip_y_keplet");
+    t.Nyomasirany = Sor->FieldByName(QStringLiteral("tertip_nyomasirany"))->AsInteger();
+    return t;
 }
 
 TKiteritettMeret GetKiteritettMeret(const TKalkMeretek& M, const TTermekTipus* Tipus)

@@ -10,6 +10,7 @@
 #include <QString>
 
 class QImage;
+class TDataSet;
 
 namespace MeretKeplet {
 
@@ -36,6 +37,9 @@ struct TTermekTipus {
     QString XKeplet, YKeplet;
     int Nyomasirany = 0;
 };
+
+// The product type of a row of termektipus.
+TTermekTipus TermekTipusSorbol(TDataSet* Sor);
 
 // The calculation's finished size and parameters (meretx, merety, MERETZ,
 // mun_meretz2).

@@ -268,6 +268,8 @@ CREATE TABLE tag (
     tag_tekatmero     double precision,
     tag_anyatekercs   integer,
     tag_tekercskeszletre boolean NOT NULL DEFAULT false,
+    -- mirror print of a roll part
+    tag_tukor         boolean NOT NULL DEFAULT false,
     tag_termektipus   integer,
     tag_kiszertipus   integer,
     tag_klisesetkod   integer,

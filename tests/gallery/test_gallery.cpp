@@ -522,8 +522,11 @@ const QList<TGalleryWindow>& Windows()
             " on conflict do nothing;"
             "insert into hengerek (gep, meret, fog) select 971, 320, 100"
             " where not exists (select 1 from hengerek where gep=971);"
-            "insert into munka (kod, taska, cim, pld, meretx, merety) values (9971, 1, 'Címke', 30000, 96, 50)"
-            " on conflict do nothing;"
+            "insert into termektipus (tertip_kod, tertip_nev, tertip_param1kell, tertip_param1jel, tertip_x_keplet,"
+            " tertip_y_keplet) values (971, 'Tasak', true, 'P', '2*X+P', 'Y') on conflict do nothing;"
+            "insert into gep (kod, nev, techkod) values (972, 'Csévélő', 62) on conflict do nothing;"
+            "insert into munka (kod, taska, cim, pld, meretx, merety, meretz, mun_termektipus) values (9971, 1,"
+            " 'Címke', 30000, 96, 50, 10, 971) on conflict do nothing;"
             "insert into tag (kod, munka, techkod, gep, meretx, merety, henger, palya, prody, vagottx, palyakoz,"
             " szin1, szin2, rendelt, papirnev, megj, montir, masol) values (99711, 9971, 40, 971, 76, 50, 320, 3,"
             " 4, 250, 3, 4, 1, 30000, 'PP fehér 60', 'Címke', true, true) on conflict do nothing;"
@@ -533,10 +536,13 @@ const QList<TGalleryWindow>& Windows()
             "insert into flxkasiranyag (tag, papirnev, papirx, papirsuly, volumen, papirar, ragasztosuly)"
             " select 99711, 'PET 12 matt', 250, 17, 12, 900, 2"
             " where not exists (select 1 from flxkasiranyag where tag=99711);"));
-        // the laminate layers with their switch
+        // The laminate layers, the roll finishing machines and the product types.
+        const TTechnologiak kapcsolok = Technologiak;
         const bool kasir = GyekDataModule::TechnologiaKapcsolok[37];
+        Technologiak[33] = Technologiak[38] = true;
         GyekDataModule::TechnologiaKapcsolok.Set(37, true);
         auto* f = CreateForm<TFlexoTagForm>(nullptr);
+        Technologiak = kapcsolok;
         GyekDataModule::TechnologiaKapcsolok.Set(37, kasir);
         TTervixQuery* munka = CreateTervixQuery(f, QStringLiteral("select * from munka where kod = 9971"));
         munka->Open();

@@ -5,18 +5,29 @@
 // the window offscreen on the golden part.
 #include "costing/parts/flexotagform.h"
 
+#include "costing/editor/kalklap.h"
+#include "costing/parts/framektglistak.h"
+#include "costing/parts/partnerteknyom.h"
 #include "costing/parts/tagbeagyazas.h"
+#include "costing/parts/tekfelgep.h"
 #include "framework/nyomdaprofil.h"
+#include "framework/tervixformdevexunit.h"
+#include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/layoutcontrol.h"
+#include "platform/report/qrpreview.h"
+#include "platform/report/qrprinter.h"
 #include "tests/costing/engine/tekercssuite.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -34,13 +45,72 @@ update gep set techkod=40, maxx=400, minx=100, palyakoz=3, alap=true where kod=4
 insert into gep (kod, nev, techkod, periv, nyomasar, palyakoz, maxx) values (47, 'Flexo 2', 40, 100, 9000, 4.5, 0);
 insert into gep (kod, nev, techkod, szinenkent) values (48, 'Digitális', 42, false);
 insert into hengerek (gep, meret, fog, nev) values (41, 320, 100, ''), (41, 300, 94, 'Kicsi');
-insert into tervixszotar (kod, szuro, nev) values (7, 'flxextra', 'Hideg fólia');
+insert into tervixszotar (kod, szuro, nev) values (7, 'flxextra', 'Hideg fólia'), (8, 'flxextra', 'Csévélés');
+insert into flxgepktg (gep, extrakod) values (61, 8);
+insert into termektipus (tertip_kod, tertip_nev, tertip_param1kell, tertip_param1jel, tertip_param2kell,
+  tertip_param2jel, tertip_x_keplet, tertip_y_keplet, tertip_nyomasirany) values
+  (5, 'Tasak', true, 'P', false, 'Q', '2*x+p', 'Y+20', 1);
+insert into hegesztes (heg_kod, heg_nev) values (1, 'Oldalhegesztés');
+insert into stanca (kod, nev, x, y, sta_palya, sta_palyakoz, sta_lemezy, sta_prody) values
+  (17, 'Stanc 76', 76.3, 50, 3, 3, 320, 4);
+insert into partner (code, company, tekmod, fotojel, dudakod, dudakulso, par_tekpld) values
+  (77, 'Vevő', 'A4', 'J', 3, 0, 500);
+insert into ajanlat (szam, partner) values (2, 77);
+insert into munka (kod, ajanlat, taska, cim, pld, arfolyam, meretx, merety, meretz, mun_meretz2, mun_termektipus)
+  values (9702, 2, -1, '', 5000, 2, 100, 60, 10, 7, 5);
+create temp table t_tag as select * from tag where kod=97001;
+update t_tag set kod=97004, munka=9702;
+insert into tag select * from t_tag;
+drop table t_tag;
 insert into munka (kod, ajanlat, taska, cim, pld, arfolyam) values (9701, 1, -1, 'digitális', 1200, 2);
 create temp table t_tag as select * from tag where kod=97001;
 update t_tag set kod=97002, munka=9701, techkod=42, gep=48, maxoldal=5, palya=0, db=0, fixpld=false;
 insert into tag select * from t_tag;
 drop table t_tag;
 )SQL";
+
+// The installation's switches of one test, restored when it ends.
+class TKapcsolok {
+public:
+    TKapcsolok(std::initializer_list<int> Be) : FMentett(Technologiak)
+    {
+        for (int n : Be)
+            Technologiak[n] = true;
+    }
+    ~TKapcsolok() { Technologiak = FMentett; }
+
+private:
+    TTechnologiak FMentett;
+};
+
+// The installation code of one test, restored when it ends.
+class TNyomdaKod {
+public:
+    explicit TNyomdaKod(int Kod) : FMentett(TervixCommonTools::Nyomda.kod) { TervixCommonTools::Nyomda.kod = Kod; }
+    ~TNyomdaKod() { TervixCommonTools::Nyomda.kod = FMentett; }
+
+private:
+    int FMentett;
+};
+
+// The preview window of the program, counting what it was shown.
+class TElonezet : public TQRPreviewInterface {
+public:
+    TElonezet() { qrpreview::RegisterPreviewInterface(this); }
+    ~TElonezet() override { qrpreview::RegisterPreviewInterface(nullptr); }
+    QWidget* Show(TQRPrinter* Printer) override
+    {
+        ShowModal(Printer);
+        return nullptr;
+    }
+    void ShowModal(TQRPrinter* Printer) override
+    {
+        ++Hivasok;
+        Oldalak = Printer ? Printer->PageCount() : 0;
+    }
+    int Hivasok = 0;
+    int Oldalak = 0;
+};
 
 class FlexoSzerkeszto : public kalkteszt::TekercsSuite {
 public:
@@ -387,6 +457,381 @@ TEST_F(FlexoSzerkeszto, AnEmbeddedPageAsksBeforeSavingThenLocksAndTellsTheHost)
         << "the flexo part's pieces become the calculation's copies";
     f->Presenter().Bezaras();
     Db().Exec(QStringLiteral("update munka set pld=1 where kod=9700; update tag set henger=320, db=0 where kod=97001"));
+}
+
+TEST(FlexoKontrollok, CreationItemsBySwitchesAndInstallations)
+{
+    struct Eset {
+        int kod;
+        std::initializer_list<int> kapcsolok;
+        bool flexo;
+        int tekfel;
+        bool termek, tukor;
+        const char* kiszereles1;
+    } esetek[] = {
+        {100, {}, false, 0, false, false, "Darabolva"},
+        {100, {33}, false, 62, false, false, "Darabolva"},
+        {100, {33}, true, 63, false, false, "Darabolva"},
+        {5099, {33}, false, 63, true, false, "Konfekcionálva"},
+        {6078, {}, false, 0, true, false, "Konfekcionálva"},
+        {100, {38}, false, 0, true, true, "Konfekcionálva"},
+        {100, {33, 38}, true, 63, true, true, "Konfekcionálva"},
+    };
+    for (const Eset& c : esetek) {
+        SCOPED_TRACE(QStringLiteral("%1 flexo %2 tekfel %3").arg(c.kod).arg(c.flexo).arg(c.tekfel).toStdString());
+        TTechnologiak k{};
+        for (int n : c.kapcsolok)
+            k[n] = true;
+        const TLetrehozasElemek e = LetrehozasBeallitas(TNyomdaProfil(c.kod, k), c.flexo);
+        EXPECT_EQ(e.TekFelTechKod, c.tekfel);
+        EXPECT_EQ(e.Lathato.value(QStringLiteral("lcTekfel")), c.tekfel != 0);
+        for (const char* n : {"lcP1", "lcp2", "lcTermekCombo", "lcKiteritett", "lcFutasban", "lcMerolegesen"})
+            EXPECT_EQ(e.Lathato.value(QLatin1String(n)), c.termek) << n;
+        EXPECT_EQ(e.Lathato.value(QStringLiteral("lcTukor")), c.tukor);
+        EXPECT_EQ(e.Lathato.value(QStringLiteral("lcAnyatekercs")), c.tukor);
+        EXPECT_EQ(e.KiszerelesTipusok, (QStringList{QStringLiteral("Tekercsben"), QString::fromUtf8(c.kiszereles1),
+                                                    QStringLiteral("Ívben")}));
+    }
+}
+
+TEST(FlexoKontrollok, TheDeliveryKindShowsItsItems)
+{
+    struct Eset {
+        int tipus;
+        bool duda, mennyiseg, hegesztes, felirat;
+    } esetek[] = {{0, true, true, false, false}, {1, false, false, true, false}, {2, false, true, false, true}};
+    for (const Eset& c : esetek) {
+        SCOPED_TRACE(c.tipus);
+        const TKiszerelesElemek e = KiszerelesBeallitas(c.tipus);
+        for (const char* n : {"lcDudaParameter", "lcDudaKiszereles", "lctekmennytipus"})
+            EXPECT_EQ(e.Lathato.value(QLatin1String(n)), c.duda) << n;
+        EXPECT_EQ(e.Lathato.value(QStringLiteral("lcKiszerelesmennyiseg")), c.mennyiseg);
+        EXPECT_EQ(e.Lathato.value(QStringLiteral("lcHegesztes")), c.hegesztes);
+        EXPECT_EQ(e.TekmennyisegFelirat, c.felirat);
+    }
+    EXPECT_EQ(VerzioCimMennyisegbol(12000), QStringLiteral("12 000 pld"));
+    EXPECT_EQ(VerzioCimMennyisegbol(950), QStringLiteral("950 pld"));
+    EXPECT_EQ(VerzioCimMennyisegbol(1234567), QStringLiteral("1 234 567 pld"));
+}
+
+TEST_F(FlexoSzerkeszto, TheCheckGridFollowsThePartAndItsTools)
+{
+    Db().Exec(QStringLiteral("delete from tagstanc where tag=97001"));
+    TFlexoTagForm f(40, nullptr);
+    f.TagBetoltes(97001);
+    TClientDataSet* e = f.Szerkeszto().Ellenor();
+    const auto sor = [e] {
+        return QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+            .arg(e->FieldByName(QStringLiteral("tipus"))->AsString(), e->FieldByName(QStringLiteral("nev"))->AsString())
+            .arg(e->FieldByName(QStringLiteral("x"))->AsFloat())
+            .arg(e->FieldByName(QStringLiteral("y"))->AsFloat())
+            .arg(e->FieldByName(QStringLiteral("palya"))->AsInteger())
+            .arg(e->FieldByName(QStringLiteral("palyakoz"))->AsFloat())
+            .arg(e->FieldByName(QStringLiteral("gap"))->AsFloat());
+    };
+    ASSERT_EQ(e->RecordCount(), 1);
+    e->First();
+    EXPECT_EQ(sor(), QStringLiteral("kalk|Kalkuláció|76.3|50|3|0|3.7"));
+    // The part's row follows every change of the part.
+    f.Presenter().Tag()->FieldByName(QStringLiteral("palya"))->SetAsFloat(4);
+    f.Presenter().Tag()->FieldByName(QStringLiteral("henger"))->SetAsFloat(300);
+    e->Locate(QStringLiteral("tipus"), QStringLiteral("kalk"));
+    EXPECT_EQ(sor(), QStringLiteral("kalk|Kalkuláció|76.3|50|4|0|-1.3"));
+    // A tool linked through the cost list's tools tab gets its row.
+    Db().Exec(QStringLiteral("insert into tagstanc (tag, szerszam) values (97001, 17)"));
+    TKtgListaFrame* k = f.Presenter().KtgFrame();
+    ASSERT_TRUE(k && k->OnSzerszamListaChanged);
+    k->OnSzerszamListaChanged(k->btnSzerszamUj);
+    ASSERT_EQ(e->RecordCount(), 2);
+    ASSERT_TRUE(e->Locate(QStringLiteral("tipus"), QStringLiteral("szerszam")));
+    EXPECT_EQ(sor(), QStringLiteral("szerszam|Szerszám - 17. Stanc 76|76.3|50|3|3|30"));
+    // The grid sits in the cost list's operations group.
+    QWidget* csoport = f.findChild<QWidget*>(QStringLiteral("lcEllenor"));
+    ASSERT_TRUE(csoport);
+    EXPECT_TRUE(k->tabMuveletek->isAncestorOf(csoport));
+    f.Presenter().Bezaras();
+    Db().Exec(QStringLiteral("delete from tagstanc where tag=97001"));
+}
+
+TEST_F(FlexoSzerkeszto, TheRollPreviewIsDrawnWhileItsTabShows)
+{
+    TFlexoTagForm f(40, nullptr);
+    f.resize(1300, 900);
+    f.TagBetoltes(97001);
+    f.show();
+    EXPECT_TRUE(f.Kirakas().isNull()) << "nothing drawn while the operations tab shows";
+    TKtgListaFrame* k = f.Presenter().KtgFrame();
+    QWidget* lap = f.findChild<QWidget*>(QStringLiteral("lcKirakas"));
+    ASSERT_TRUE(lap);
+    k->tabOldal->setCurrentWidget(lap);
+    ASSERT_FALSE(f.Kirakas().isNull());
+    const QImage elso = f.Kirakas().copy();
+    EXPECT_EQ(elso.pixelColor(0, 0), QColor(0x80, 0x80, 0x80)) << "the picture's background";
+    EXPECT_EQ(elso.pixelColor(elso.width() / 2, elso.height() / 2), QColor(Qt::white)) << "the useful area";
+    int kek = 0;
+    for (int y = 0; y < elso.height(); ++y)
+        for (int x = 0; x < elso.width(); ++x) {
+            const QColor c = elso.pixelColor(x, y);
+            kek += c.blue() > 0x80 && c.red() < 0x40 && c.green() < 0x40;
+        }
+    EXPECT_GT(kek, 0) << "the labels' frames";
+    // A wider roll is drawn again.
+    f.Presenter().Tag()->FieldByName(QStringLiteral("vagottx"))->SetAsFloat(400);
+    EXPECT_NE(f.Kirakas(), elso);
+    f.Presenter().Bezaras();
+}
+
+TEST_F(FlexoSzerkeszto, TheRollFinishingMachineAndItsExtrasAreSavedWithThePart)
+{
+    Db().Exec(QStringLiteral("delete from tekfeltag; delete from taggepktg where tag=-97001"));
+    const TKapcsolok kapcsolok({33});
+    TFlexoTagForm f(40, nullptr);
+    auto* keret = f.findChild<TdmTekFelGep*>();
+    ASSERT_TRUE(keret) << "switch 33 puts the converting machine into the editor";
+    EXPECT_TRUE(f.findChild<QWidget*>(QStringLiteral("lcTekfelItem"))->isAncestorOf(keret));
+    f.TagBetoltes(97001);
+    EXPECT_EQ(keret->btnGep->text(), QStringLiteral("Gép hozzáadása"));
+    keret->GepClick();
+    EXPECT_EQ(keret->btnGep->text(), QStringLiteral("Gép törlése"));
+    ASSERT_EQ(keret->Adatok().Extrak().Lathatok().size(), 1);
+    keret->Adatok().Extrak().Jeloles(8, true);
+    f.Presenter().Iras();
+    EXPECT_EQ(Ertek(QStringLiteral("select string_agg(extrakod::text, ',') from taggepktg where tag=-97001")),
+              QStringLiteral("8"));
+    EXPECT_EQ(Ertek(QStringLiteral("select gep from tekfeltag where tag=97001")), QStringLiteral("61"));
+    // Loaded again, the part shows its machine.
+    f.TagBetoltes(97001);
+    EXPECT_EQ(keret->btnGep->text(), QStringLiteral("Gép törlése"));
+    f.Presenter().Bezaras();
+    Db().Exec(QStringLiteral("delete from tekfeltag; delete from taggepktg where tag=-97001"));
+}
+
+TEST_F(FlexoSzerkeszto, ProductTypeCaptionsDirectionsAndTheUnrolledDrawing)
+{
+    const TKapcsolok kapcsolok({38});
+    std::unique_ptr<TTervixQuery> munka(CreateTervixQuery(nullptr, QStringLiteral("select * from munka where kod=:kod"),
+                                                          true, QStringLiteral("kod")));
+    munka->SetUpdatingTable(QStringLiteral("munka"));
+    munka->ParamByName(QStringLiteral("kod"))->SetAsInteger(9702);
+    munka->Open();
+    TFlexoTagForm f(40, nullptr);
+    f.SetMunkaDataSet(munka.get());
+    f.TagBetoltes(97004);
+    f.show();
+    const auto elem = [&f](const char* Nev) {
+        QWidget* w = f.findChild<QWidget*>(QLatin1String(Nev));
+        EXPECT_TRUE(w) << Nev;
+        return w;
+    };
+    for (const char* n : {"lcTermekCombo", "lcP1", "lcp2", "lcKiteritett", "lcTukor", "lcAnyatekercs"})
+        EXPECT_TRUE(elem(n)->isVisible()) << n;
+    EXPECT_EQ(static_cast<TcxCustomEdit*>(elem("cbTermektipus"))->Text(), QStringLiteral("Tasak"));
+    EXPECT_EQ(static_cast<QLabel*>(elem("lblP1"))->text(), QStringLiteral("P:"));
+    EXPECT_EQ(static_cast<QLabel*>(elem("lblP2"))->text(), QStringLiteral("--"));
+    EXPECT_TRUE(elem("lcP1")->isEnabled());
+    EXPECT_FALSE(elem("lcp2")->isEnabled());
+    EXPECT_TRUE(elem("lcFutasban")->isEnabled()) << "direction 1: running direction only";
+    EXPECT_FALSE(elem("lcMerolegesen")->isEnabled());
+    EXPECT_DOUBLE_EQ(munka->FieldByName(QStringLiteral("mun_meretz2"))->AsFloat(), 7) << "kept while not edited";
+    // Leaving the combo with the calculation in edit clears the unused parameter.
+    munka->Edit();
+    static_cast<TcxCustomEdit*>(elem("cbTermektipus"))->OnExit(nullptr);
+    EXPECT_TRUE(munka->FieldByName(QStringLiteral("mun_meretz2"))->IsNull());
+    EXPECT_DOUBLE_EQ(munka->FieldByName(QStringLiteral("meretz"))->AsFloat(), 10);
+    munka->Cancel();
+    // 2*X+P = 210 across, Y+20 = 80 along the web.
+    static_cast<QPushButton*>(elem("btnFutasban"))->click();
+    EXPECT_EQ(f.Presenter().Szoveg(QStringLiteral("meretx")) + u'x' + f.Presenter().Szoveg(QStringLiteral("merety")),
+              QStringLiteral("80x210"));
+    f.Szerkeszto().IranyGomb(false);
+    EXPECT_EQ(f.Presenter().Szoveg(QStringLiteral("meretx")) + u'x' + f.Presenter().Szoveg(QStringLiteral("merety")),
+              QStringLiteral("210x80"));
+    // Delivery kind 1 reads "Konfekcionálva" with product types.
+    auto* kisz = static_cast<TcxLookupComboBox*>(elem("cbKiszertipus"));
+    EXPECT_EQ(kisz->TextOfKey(1), QStringLiteral("Konfekcionálva"));
+    {
+        TDialogScript s;
+        QString x;
+        s.ExpectForm(QStringLiteral("TFLxKiteritettForm"), [&x](TForm* Ablak) {
+            x = Ablak->findChild<QLineEdit*>(QStringLiteral("edKiteritettX"))->text();
+            return mrCancel;
+        });
+        static_cast<QPushButton*>(elem("btnKiteritett"))->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(x, QStringLiteral("210"));
+    }
+    // The mirror print is stored with the part.
+    static_cast<QCheckBox*>(elem("cbTukor"))->click();
+    f.Presenter().Iras();
+    EXPECT_EQ(Ertek(QStringLiteral("select tag_tukor from tag where kod=97004")), QStringLiteral("t"));
+    f.Presenter().Bezaras();
+}
+
+TEST_F(FlexoSzerkeszto, DeliveryKindWindingColoursRollDataAndContinuousPrinting)
+{
+    TFlexoTagForm f(40, nullptr);
+    f.TagBetoltes(97001);
+    f.show();
+    const auto elem = [&f](const char* Nev) {
+        QWidget* w = f.findChild<QWidget*>(QLatin1String(Nev));
+        EXPECT_TRUE(w) << Nev;
+        return w;
+    };
+    TDataSet* t = f.Presenter().Tag();
+    // Delivered in rolls of 1000 copies from one lane of three: 80 m a roll,
+    // 30 rolls for 30 000 pieces.
+    EXPECT_TRUE(elem("lcDudaParameter")->isVisible());
+    EXPECT_FALSE(elem("lcHegesztes")->isVisible());
+    EXPECT_FALSE(elem("lblTekmennyiseg")->isVisible());
+    EXPECT_EQ(static_cast<QLabel*>(elem("lblKTekPld"))->text(), QStringLiteral("1 000"));
+    EXPECT_EQ(static_cast<QLabel*>(elem("lblKTekM"))->text(), QStringLiteral("80"));
+    EXPECT_EQ(static_cast<QLabel*>(elem("lblKTekDb"))->text(), QStringLiteral("30"));
+    t->FieldByName(QStringLiteral("tag_kiszertipus"))->SetAsInteger(1);
+    EXPECT_FALSE(elem("lcDudaParameter")->isVisible());
+    EXPECT_FALSE(elem("lctekmennytipus")->isVisible());
+    EXPECT_FALSE(elem("lcKiszerelesmennyiseg")->isVisible());
+    EXPECT_TRUE(elem("lcHegesztes")->isVisible());
+    t->FieldByName(QStringLiteral("tag_kiszertipus"))->SetAsInteger(2);
+    EXPECT_TRUE(elem("lcKiszerelesmennyiseg")->isVisible());
+    EXPECT_TRUE(elem("lblTekmennyiseg")->isVisible());
+    EXPECT_FALSE(elem("lcHegesztes")->isVisible());
+    // Printing A1 and delivery A3 belong to different winding groups.
+    auto* nyomas = static_cast<TcxCustomEdit*>(elem("cbTekmod"));
+    auto* kiszereles = static_cast<TcxCustomEdit*>(elem("cbTekmod2"));
+
+    t->FieldByName(QStringLiteral("tekmod"))->SetAsString(QStringLiteral("A1"));
+    t->FieldByName(QStringLiteral("tekmod2"))->SetAsString(QStringLiteral("A3"));
+    EXPECT_EQ(nyomas->StyleColor(), QColor(0xFF, 0x80, 0x80));
+    EXPECT_EQ(kiszereles->StyleColor(), QColor(0xFF, 0x80, 0x80));
+    static_cast<QPushButton*>(elem("btnTekModMasol"))->click();
+    EXPECT_EQ(t->FieldByName(QStringLiteral("tekmod2"))->AsString(), QStringLiteral("A1"));
+    EXPECT_FALSE(kiszereles->StyleColor().isValid()) << "the normal colour again";
+    // Continuous printing has no repeat to impose.
+    static_cast<QCheckBox*>(elem("cbSzonyeg"))->click();
+    EXPECT_TRUE(t->FieldByName(QStringLiteral("tag_szonyeg"))->AsBoolean());
+    for (const char* n : {"btnAuto", "btnAuto1", "lcPrody"})
+        EXPECT_FALSE(elem(n)->isEnabled()) << n;
+    static_cast<QCheckBox*>(elem("cbSzonyeg"))->click();
+    EXPECT_TRUE(elem("lcPrody")->isEnabled());
+    // A part loaded by the presenter (the calculation editor's edit) is laid
+    // out for its own delivery kind.
+    Db().Exec(QStringLiteral("update tag set tag_kiszertipus=1, tag_szonyeg=true where kod=97004"));
+    f.Presenter().TagBetoltes(97004);
+    EXPECT_TRUE(elem("lcHegesztes")->isVisible());
+    EXPECT_FALSE(elem("lcDudaParameter")->isVisible());
+    EXPECT_FALSE(elem("btnAuto1")->isEnabled());
+    Db().Exec(QStringLiteral("update tag set tag_kiszertipus=0, tag_szonyeg=false where kod=97004"));
+    f.Presenter().Bezaras();
+}
+
+TEST_F(FlexoSzerkeszto, ThePartnerDefaultsButtonCopiesThemIntoThePart)
+{
+    TFlexoTagForm f(40, nullptr);
+    f.TagBetoltes(97004);
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TPartnerTekNyomForm"), [](TForm* Ablak) {
+        auto* d = static_cast<TPartnerTekNyomForm*>(Ablak);
+        d->BeallitClick();
+        d->OkClick();
+        return mrOk;
+    });
+    s.Expect(QStringLiteral("Valóban felülírja a tag beállításait?"), QStringLiteral("Igen"), TDialogScript::Exact);
+    f.findChild<QPushButton*>(QStringLiteral("btnPartnerTekNyom"))->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    TDataSet* t = f.Presenter().Tag();
+    EXPECT_EQ(QStringLiteral("%1|%2|%3|%4|%5")
+                  .arg(t->FieldByName(QStringLiteral("tekmod2"))->AsString(),
+                       t->FieldByName(QStringLiteral("fotojel"))->AsString())
+                  .arg(t->FieldByName(QStringLiteral("dudakod"))->AsInteger())
+                  .arg(t->FieldByName(QStringLiteral("tekmennytipus"))->AsInteger())
+                  .arg(t->FieldByName(QStringLiteral("tekmennyiseg"))->AsFloat()),
+              QStringLiteral("A4|J|3|1|500"));
+    f.Presenter().Bezaras();
+}
+
+TEST_F(FlexoSzerkeszto, KalklapSavesTheCalculationsEditsCostsAndPreviewsTheSheet)
+{
+    std::unique_ptr<TTervixQuery> munka(CreateTervixQuery(nullptr, QStringLiteral("select * from munka where kod=:kod"),
+                                                          true, QStringLiteral("kod")));
+    munka->SetUpdatingTable(QStringLiteral("munka"));
+    munka->ParamByName(QStringLiteral("kod"))->SetAsInteger(9702);
+    munka->Open();
+    TFlexoTagForm f(40, nullptr);
+    f.SetMunkaDataSet(munka.get());
+    f.TagBetoltes(97004);
+    munka->Edit();
+    munka->FieldByName(QStringLiteral("kottipus"))->SetAsInteger(3);
+    TElonezet elonezet;
+    const TMentesEredmeny e = f.KalklapClick();
+    EXPECT_TRUE(e.Kalkulalva) << e.Hibak.join(u'\n').toStdString();
+    EXPECT_EQ(elonezet.Hivasok, 1);
+    EXPECT_GT(elonezet.Oldalak, 0);
+    EXPECT_EQ(Ertek(QStringLiteral("select kottipus from munka where kod=9702")), QStringLiteral("3"));
+    EXPECT_NE(Ertek(QStringLiteral("select nyomas from tag where kod=97004")), QStringLiteral("0"));
+    EXPECT_EQ(munka->State(), dsBrowse);
+    EXPECT_EQ(munka->FieldByName(QStringLiteral("nyomas"))->AsString(),
+              Ertek(QStringLiteral("select nyomas from munka where kod=9702")))
+        << "the calculation row shows what the costing wrote";
+    f.Presenter().Bezaras();
+    RKalkLap::KalkLapFelszabaditas();
+}
+
+TEST_F(FlexoSzerkeszto, AnEmbeddedPageShowsTheCalculationsItemsUnlessHidden)
+{
+    Regisztralas();
+    std::unique_ptr<TTervixQuery> munka(CreateTervixQuery(nullptr, QStringLiteral("select * from munka where kod=:kod"),
+                                                          true, QStringLiteral("kod")));
+    munka->SetUpdatingTable(QStringLiteral("munka"));
+    munka->ParamByName(QStringLiteral("kod"))->SetAsInteger(9702);
+    munka->Open();
+    struct Eset {
+        int kod, tech;
+        bool rejt;
+        bool cim, kivitel;
+    } esetek[] = {
+        {375, 40, false, true, true},
+        {375, 40, true, false, false},
+        {375, 43, false, true, false},
+        {100, 40, false, true, false},
+    };
+    for (const Eset& c : esetek) {
+        SCOPED_TRACE(QStringLiteral("%1/%2 rejt %3").arg(c.kod).arg(c.tech).arg(c.rejt).toStdString());
+        const TNyomdaKod kod(c.kod);
+        TTagTechFormKezelo k;
+        ASSERT_TRUE(TagBeagyazas::Letrehozas(c.tech, k, munka.get(), c.rejt, [](QObject*) {}, nullptr));
+        auto* f = qobject_cast<TFlexoTagForm*>(k.LayoutControll->window());
+        ASSERT_TRUE(f);
+        EXPECT_EQ(!f->findChild<QWidget*>(QStringLiteral("lcVerzioCim"))->isHidden(), c.cim);
+        EXPECT_EQ(!f->findChild<QWidget*>(QStringLiteral("btnKalklap"))->isHidden(), c.cim);
+        EXPECT_EQ(!f->findChild<QWidget*>(QStringLiteral("lcKivitel"))->isHidden(), c.kivitel);
+        delete f;
+    }
+    // 995: leaving the ordered quantity names an untitled version by it.
+    const TNyomdaKod kod(995);
+    TTagTechFormKezelo k;
+    ASSERT_TRUE(TagBeagyazas::Letrehozas(40, k, munka.get(), false, [](QObject*) {}, nullptr));
+    auto* f = qobject_cast<TFlexoTagForm*>(k.LayoutControll->window());
+    k.tagBetoltes(97004);
+    f->RendeltElhagyva();
+    EXPECT_EQ(munka->FieldByName(QStringLiteral("cim"))->AsString(), QStringLiteral("30 000 pld"));
+    munka->FieldByName(QStringLiteral("cim"))->SetAsString(QStringLiteral("Saját"));
+    f->RendeltElhagyva();
+    EXPECT_EQ(munka->FieldByName(QStringLiteral("cim"))->AsString(), QStringLiteral("Saját"));
+    munka->Cancel();
+    f->Presenter().Bezaras();
+    delete f;
+}
+
+TEST_F(FlexoSzerkeszto, AMachineMasterChangeReopensThePresses)
+{
+    TFlexoTagForm f(40, nullptr);
+    f.TagBetoltes(97001);
+    const int elotte = f.Presenter().Gep()->RecordCount();
+    Db().Exec(QStringLiteral("insert into gep (kod, nev, techkod) values (49, 'Flexo 3', 40)"));
+    TervixFormDevExUnit::GlobalErtesitesList()->Execute(seKalkgeptorzs, QVariant());
+    EXPECT_EQ(f.Presenter().Gep()->RecordCount(), elotte + 1);
+    f.Presenter().Bezaras();
+    Db().Exec(QStringLiteral("delete from gep where kod=49"));
 }
 
 }  // namespace
