@@ -1005,6 +1005,7 @@ void TFlexoTagForm::BetoltesUtan()
     TDataSet* t = FSz->P().Tag();
     if (!t->IsEmpty())
         FUi->cbRendelesme->setCurrentIndex(Mezo(t, "rendelesme")->AsInteger());
+    const int Kod = FSz->P().TagKod();
     SzinPanel->Megnyitas(Kod);
     // a page builder may have taken the layers away
     if (!KasirPanel->isHidden()) {
