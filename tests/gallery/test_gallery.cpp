@@ -212,6 +212,7 @@
 #include "tests/support/pgfixture.h"
 #include "tests/support/qtprinters.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -604,7 +605,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TPldMasolForm, "Verzió másolás"),
     GALLERY_WINDOW(TPufiTagForm, "Légpárnás fólia gyártás"),
     GALLERY_WINDOW(TKomponensekForm, "Komponensek"),
-    GALLERY_MADE(TKomponensValasztForm, "Komponens választás", [] {
+    GALLERY_MADE(TKomponensValasztForm, "Komponens választás", ([] {
         static TClientDataSet lista;
         if (!lista.Active()) {
             lista.FieldDefs().Add(QStringLiteral("kell"), ftBoolean);
@@ -633,7 +634,7 @@ const QList<TGalleryWindow>& Windows()
         auto* f = CreateForm<TKomponensValasztForm>(nullptr);
         f->SetLista(&lista);
         return static_cast<QWidget*>(f);
-    }),
+    })),
     GALLERY_WINDOW(TKotAnyagForm, "Kötészeti anyagok"),
     GALLERY_WINDOW(TLDBTekercstagForm, "Leporelló tag"),
     GALLERY_WINDOW(TLTekercstagForm, "Leporelló tag"),
