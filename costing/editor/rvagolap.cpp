@@ -252,7 +252,8 @@ void TRVagoLapForm::Elokeszites(TDataSet* Munka, const QString& EllenorzoKod, TI
         if (p.Csalad238()) {
             Naploz(L("Táska költséghely?"));
             TField* kh = FejlecSQL->FindField(L("koltseghely_nev"));
-            if (!FejlecSQL->IsEmpty() && kh) {
+            // an empty cost centre prints neither its line nor its barcode
+            if (!FejlecSQL->IsEmpty() && kh && !kh->AsString().trimmed().isEmpty()) {
                 KoltseghelyText->Caption = L("Subledger: ") + kh->AsString();
                 KoltseghelyKep->Text = kh->AsString();
             }

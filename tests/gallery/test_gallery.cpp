@@ -406,8 +406,8 @@ const QList<TGalleryWindow>& Windows()
             "insert into taska (szam, taskaszam, partner, cim, ajanlat, verzio, kelt) values"
             " (901, '26/0901', 1, 'Szórólap A5', 901, 0, '2026-12-01'),"
             " (902, '26/0902', 1, 'Szórólap A5', 901, 1, '2026-12-05') on conflict do nothing;"
-            "insert into munka (kod, ajanlat, taska, verzio, pld) values (9901, -1, 901, 0, 1000),"
-            " (9902, -1, 902, 1, 2000) on conflict do nothing"));
+            "insert into munka (kod, ajanlat, taska, verzio, pld) values (9941, -1, 901, 0, 1000),"
+            " (9942, -1, 902, 1, 2000) on conflict do nothing"));
         auto* f = CreateForm<TAjanlatTaskakForm>(nullptr);
         f->Megnyitas(901);
         return static_cast<QWidget*>(f);

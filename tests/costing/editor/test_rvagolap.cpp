@@ -141,13 +141,12 @@ TEST_F(Anyagutalvany, InstallationVariantsOfTheRows)
 TEST_F(Anyagutalvany, TheCostCentreBarcodeDecodesToItsName)
 {
     tvxtest::TInstallationScope i238(238);
-    // Without the job bag's cost-centre column: neither text nor barcode.
+    // Without the job bag's cost centre: neither text nor barcode.
     TNyomat n = Nyomtat(9801);
     EXPECT_FALSE(n.Szoveg.contains(L("Subledger")));
-    Db().Exec(L("alter table taska add column koltseghely_nev varchar(50);"
-                "update taska set koltseghely_nev='KH-4711/B' where szam=20123"));
+    Db().Exec(L("update taska set koltseghely_nev='KH-4711/B' where szam=20123"));
     n = Nyomtat(9801);
-    Db().Exec(L("alter table taska drop column koltseghely_nev"));
+    Db().Exec(L("update taska set koltseghely_nev=null where szam=20123"));
     EXPECT_TRUE(n.Szoveg.contains(L("Subledger: KH-4711/B"))) << n.Szoveg.toStdString();
     // The installation's second line under each row.
     EXPECT_GE(n.Szoveg.count(L("Ofszet 80")), 2);
