@@ -12,6 +12,7 @@
 #include "costing/parts/tagszerkesztoinit.h"
 #include "customfields/egyedimezoinit.h"
 #include "partners/partnerinit.h"
+#include "jobbag/jobbaginit.h"
 #include "quotes/quotesinit.h"
 #include "installer/cloud/masolas.h"
 #include "installer/cloud/tervixapi.ms.fileservice.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv)
     TagSzerkesztoInit::Initialization();
     PartnerInit::Initialization();
     QuotesInit::Initialization();
+    JobbagInit::Initialization();
     // 4. The file-service client.
     LepesFuttatasa(InditasiLepesek().FajlSzolgaltatas);
     // 5. The "/updto" updater (ends the process when it ran).

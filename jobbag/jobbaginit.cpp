@@ -1,0 +1,9 @@
+#include "jobbag/jobbaginit.h"
+
+namespace JobbagInit {
+
+void Initialization()
+{
+}
+
+}  // namespace JobbagInit
