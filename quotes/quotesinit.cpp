@@ -6,12 +6,15 @@
 #include "costing/engine/gyekdata_munkaparams.h"
 #include "partners/partner.h"
 #include "partners/tervixproject.h"
+#include "platform/core/sysutils.h"
 #include "quotes/ajanlat.h"
 #include "quotes/ajanlathivasok.h"
+#include "quotes/ajanlatlevel.h"
 #include "quotes/ajanlatosszesito.h"
 #include "quotes/ajanlattaska.h"
 #include "quotes/leker.h"
 #include "quotes/partstat.h"
+#include "quotes/rtfnyomtat.h"
 
 namespace QuotesInit {
 
@@ -41,6 +44,11 @@ void Initialization()
     // quotes' simple routine.
     if (!AjanlatTaska::TaskaAjanlatbolProc)
         AjanlatTaska::TaskaAjanlatbolProc = AjanlatTaska::EgyszeruTaskaAjanlatbol;
+    // The editor's template letter: the RTF template window, dated today.
+    Ajanlatlevel::SablonLevelProc = [](const Ajanlatlevel::TSablonLevelAdat& a) {
+        RTFNyomtat::SablonLevelNyomtatas({a.Cegnev, a.Telefon, a.Fax, a.Cimzett, FloatToStr(a.Ar), QString(),
+                                          a.Iktatoszam});
+    };
     AjanlatHivasok::UjTagLetrehozasProc = Leker::UjTagLetrehozas;
     AjanlatHivasok::TagAnyagValasztasProc = Leker::TagAnyagValasztas;
     // The editor's simple-mode part with the job's automatic costs.

@@ -838,10 +838,12 @@ CREATE TABLE termekar (
     pld               double precision NOT NULL DEFAULT 0,
     ar                double precision NOT NULL DEFAULT 0
 );
--- List prices of a job (kod = job key).
+-- List prices of a job (kod = job key), copied from the list items
+-- (listaar) with their name and unit price.
 CREATE TABLE munkalistaar (
     id                serial PRIMARY KEY,
     kod               integer NOT NULL REFERENCES munka (kod) ON DELETE CASCADE,
+    nev               varchar(250),
     ar                double precision NOT NULL DEFAULT 0
 );
 

@@ -244,7 +244,14 @@ CREATE TABLE taskateg (
     zupanyag  double precision NOT NULL DEFAULT 0,
     zupmuv    double precision NOT NULL DEFAULT 0,
     fomanyag  double precision NOT NULL DEFAULT 0,
-    formmuv   double precision NOT NULL DEFAULT 0
+    formmuv   double precision NOT NULL DEFAULT 0,
+    -- group: 0 print shop, 1 service, 2 stamp, 3 other
+    csoport   integer NOT NULL DEFAULT 0,
+    memo      text,
+    termekdij double precision NOT NULL DEFAULT 0,
+    vtsz      varchar(20),
+    osgmuv    double precision NOT NULL DEFAULT 0,
+    osganyag  double precision NOT NULL DEFAULT 0
 );
 -- Material printouts: the model-making letters of a calculation (userkod
 -- wrote it, "user" signs the e-mail letter).

@@ -10,6 +10,27 @@ CREATE TABLE jelzo (
     szin     integer NOT NULL DEFAULT -1
 );
 
+-- Quotes: the list-price items a job can carry (copied into munkalistaar).
+CREATE TABLE listaar (
+    id       serial PRIMARY KEY,
+    nev      varchar(250),
+    ar       double precision NOT NULL DEFAULT 0
+);
+
+-- Quotes: the product categories (taskateg.kod) each user works with.
+CREATE TABLE kateguser (
+    kateg    integer NOT NULL REFERENCES taskateg (kod) ON DELETE CASCADE,
+    userkod  integer NOT NULL,
+    PRIMARY KEY (kateg, userkod)
+);
+
+-- Quotes: RTF letter templates with placeholders (<ceg>, <tel>, ...).
+CREATE TABLE rtfsablon (
+    kod      serial PRIMARY KEY,
+    nev      varchar(100),
+    rtf      text
+);
+
 -- Quotes: the quote record (one row per quote version).
 CREATE SEQUENCE ajanlat_szam_seq;
 CREATE TABLE ajanlat (

@@ -162,6 +162,14 @@
 #include "quotes/autokalk.h"
 #include "quotes/autokalktagvalasztas.h"
 #include "quotes/jelzotorzs.h"
+#include "quotes/kateg.h"
+#include "quotes/kategvalaszt.h"
+#include "quotes/letters/levelfo_csoportositasa.h"
+#include "quotes/letters/leveltagarak.h"
+#include "quotes/listaar.h"
+#include "quotes/rtfnyomtat.h"
+#include "quotes/rtfsablon.h"
+#include "quotes/termekek.h"
 #include "quotes/tvxconajanlatkeres.h"
 #include "quotes/tvxconajanlattagok.h"
 #include "quotes/ajanlat.h"
@@ -567,6 +575,39 @@ const QList<TGalleryWindow>& Windows()
         return static_cast<QWidget*>(f);
     }),
     GALLERY_WINDOW(TKalkForm, "Kalkuláció"),
+    GALLERY_MADE(Tfrm_Levelfo_Csoportositasa, "Levél csoportosítás beállítások", [] {
+        auto* f = CreateForm<Tfrm_Levelfo_Csoportositasa>(nullptr);
+        f->Beallitas({QStringLiteral("meret"), QStringLiteral("pld")}, 0, nullptr, nullptr, nullptr, true);
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_WINDOW(TLeveltagArakForm, "Tag árak"),
+    GALLERY_MADE(TListaarForm, "Lista árak", [] {
+        auto* f = CreateForm<TListaarForm>(nullptr);
+        f->Megnyitas(-1);
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_MADE(TTermekekForm, "Lista árak, kedvezmények", [] {
+        auto* f = CreateForm<TTermekekForm>(nullptr);
+        f->Megnyitas();
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_MADE(TTasKategForm, "Kategóriák", [] {
+        auto* f = CreateForm<TTasKategForm>(nullptr);
+        f->Megnyitas();
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_WINDOW(TTasKategSzerkesztoForm, "Kategória"),
+    GALLERY_MADE(TKategValasztForm, "Termék kategóriák", [] {
+        auto* f = CreateForm<TKategValasztForm>(nullptr);
+        f->Betoltes();
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_MADE(TrtfsablonForm, "Levél sablon dokumentumok", [] {
+        auto* f = CreateForm<TrtfsablonForm>(nullptr);
+        f->Megnyitas();
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_WINDOW(TRTFNyomtatForm, "Levél sablon nyomtatás"),
     GALLERY_WINDOW(TIgenylesForm, "Anyagigénylés"),
     GALLERY_MADE(TIvesTagForm, "Íves tag", [] {
         DefaultPgConnection()->ExecSQL(QStringLiteral(

@@ -1,0 +1,186 @@
+#include "quotes/rtfsablon.h"
+
+#include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "framework/tervixutils.h"
+#include "platform/core/codepage.h"
+#include "platform/core/exceptions.h"
+#include "platform/db/dataset.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/rtf.h"
+#include "platform/report/quickrep.h"
+#include "ui/kxquickreptools.h"
+#include "ui/mtetel.h"
+
+#include "ui_rtfsablon.h"
+
+#include <QFile>
+#include <QTextDocument>
+
+namespace {
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+
+}  // namespace
+
+namespace Rtfsablon {
+
+QString RtfFajlBetoltes(const QString& FileName)
+{
+    QFile f(FileName);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EInOutError(L("Cannot open file \"%1\": %2").arg(FileName, f.errorString()));
+    return codepage::DecodeAnsi(f.readAll());
+}
+
+std::unique_ptr<TQuickRep> RtfRiport(const QString& Rtf)
+{
+    auto r = std::make_unique<TQuickRep>();
+    r->SetName(L("RtfSablon"));
+    r->Page.PaperSize = qrA4;
+    r->Page.Orientation = poPortrait;
+    r->Page.LeftMargin = r->Page.RightMargin = r->Page.TopMargin = r->Page.BottomMargin = 10;
+    TQRBand* b = r->CreateBand(rbTitle, L("Szoveg"));
+    b->Height = 40;
+    auto* t = b->Add<TQRRichText>(L("RichText"));
+    // 190 mm of the page at the report's 96 units per inch
+    t->SetBounds(0, 0, 718, 40);
+    t->AutoStretch = true;
+    QTextDocument doc;
+    rtf::ReadRtfBytes(codepage::EncodeAnsi(Rtf), &doc);
+    t->Html = doc.toHtml();
+    return r;
+}
+
+void RtfElonezet(const QString& Rtf)
+{
+    std::unique_ptr<TQuickRep> r = RtfRiport(Rtf);
+    kxquickreptools::PreviewReportModal(r.get());
+}
+
+void RtfSablonokMegnyitas()
+{
+    TrtfsablonForm f;
+    f.Megnyitas();
+    f.ShowModal();
+}
+
+}  // namespace Rtfsablon
+
+TrtfsablonForm::TrtfsablonForm(QObject* AOwner)
+    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TrtfsablonForm>())
+{
+    qSablon = CreateTervixQuery(this, L("select * from rtfsablon order by nev, kod"), true, L("kod"),
+                                L("rtfsablon_kod_seq"));
+    qSablon->setObjectName(L("qSablon"));
+    qSablon->SetDefaultValues(true);
+    dsSablon = new TDataSource(this);
+    dsSablon->setObjectName(L("dsSablon"));
+    dsSablon->SetDataSet(qSablon);
+    FUi->setupUi(this);
+    cxGrid1 = FUi->cxGrid1;
+    edNev = FUi->edNev;
+    btnUjSor = FUi->btnUjSor;
+    btnTorles = FUi->btnTorles;
+    btnImportalas = FUi->btnImportalas;
+    btnMegnez = FUi->btnMegnez;
+    btnBezaras = FUi->btnBezaras;
+    tvSablon = cxGrid1->CreateView(L("tvSablon"));
+    tvSablon->DataController()->SetDataSource(dsSablon);
+    tvSablon->OptionsData.Editing = false;
+    TcxGridDBColumn* c = tvSablon->CreateColumn();
+    c->SetName(L("colNev"));
+    c->SetFieldName(L("nev"));
+    c->SetCaption(L("Megnevezés"));
+    c->SetWidth(280);
+    tvSablon->SetColumnsCustomized(true);
+    edNev->OnExit = [this](QObject*) {
+        if (qSablon->Active() && qSablon->State() != dsBrowse)
+            qSablon->Post();
+    };
+    qSablon->AfterOpen.AddListener([this](TDataSet*) { GombokBeallitasa(); });
+    qSablon->AfterPost.AddListener([this](TDataSet*) { GombokBeallitasa(); });
+    qSablon->AfterDelete.AddListener([this](TDataSet*) { GombokBeallitasa(); });
+    connect(btnUjSor, &QPushButton::clicked, this, [this] { UjSorClick(); });
+    connect(btnTorles, &QPushButton::clicked, this, [this] { TorlesClick(); });
+    connect(btnImportalas, &QPushButton::clicked, this, [this] { ImportalasClick(); });
+    connect(btnMegnez, &QPushButton::clicked, this, [this] { MegnezClick(); });
+    btnBezaras->SetModalResult(mrCancel);
+}
+
+TrtfsablonForm::~TrtfsablonForm()
+{
+    edNev->OnExit = nullptr;
+    tvSablon->DataController()->SetDataSource(nullptr);
+}
+
+void TrtfsablonForm::Megnyitas()
+{
+    if (!qSablon->Active())
+        qSablon->Open();
+}
+
+void TrtfsablonForm::GombokBeallitasa()
+{
+    const bool van = qSablon->Active() && !qSablon->IsEmpty();
+    btnImportalas->setEnabled(van);
+    btnMegnez->setEnabled(van);
+    btnTorles->setEnabled(van);
+}
+
+void TrtfsablonForm::DoClose(TCloseAction& Action)
+{
+    if (qSablon->Active() && qSablon->State() != dsBrowse)
+        qSablon->Post();
+    TTervixDevExForm::DoClose(Action);
+}
+
+void TrtfsablonForm::UjSorClick()
+{
+    if (qSablon->State() != dsBrowse)
+        qSablon->Post();
+    qSablon->Append();
+    if (!MTetel::MezoErtekBevitel(dsSablon, L("nev"))) {
+        qSablon->Cancel();
+        return;
+    }
+    qSablon->Post();
+}
+
+void TrtfsablonForm::TorlesClick()
+{
+    if (qSablon->Active() && !qSablon->IsEmpty())
+        TervixUtils::SorTorlesKerdessel(qSablon);
+}
+
+void TrtfsablonForm::ImportalasClick()
+{
+    if (!qSablon->Active() || qSablon->IsEmpty())
+        return;
+    TOpenDialog d;
+    d.Filter = L("Rtf|*.rtf");
+    if (!d.Execute(this))
+        return;
+    if (qSablon->State() == dsBrowse)
+        qSablon->Edit();
+    try {
+        qSablon->FieldByName(L("rtf"))->SetAsString(Rtfsablon::RtfFajlBetoltes(d.FileName));
+        qSablon->Post();
+    } catch (...) {
+        qSablon->Cancel();
+        throw;
+    }
+}
+
+void TrtfsablonForm::MegnezClick()
+{
+    if (!qSablon->Active() || qSablon->IsEmpty())
+        return;
+    if (qSablon->State() != dsBrowse)
+        qSablon->Post();
+    Rtfsablon::RtfElonezet(qSablon->FieldByName(L("rtf"))->AsString());
+}

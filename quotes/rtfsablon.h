@@ -1,0 +1,63 @@
+#pragma once
+// "Levél sablon dokumentumok": the RTF letter templates, their import from
+// a file and their preview.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <QString>
+
+#include <memory>
+
+class TDataSource;
+class TQuickRep;
+class TTervixQuery;
+class TcxDBTextEdit;
+class TcxGrid;
+class TcxGridDBTableView;
+namespace Ui {
+class TrtfsablonForm;
+}
+
+class TrtfsablonForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TrtfsablonForm(QObject* AOwner = nullptr);
+    ~TrtfsablonForm() override;
+
+    TTervixQuery* qSablon;
+    TDataSource* dsSablon;
+    TcxGrid* cxGrid1;
+    TcxGridDBTableView* tvSablon;
+    TcxDBTextEdit* edNev;
+    TButton *btnUjSor, *btnTorles, *btnImportalas, *btnMegnez, *btnBezaras;
+
+    void Megnyitas();
+    // "Új sor": a new template, its name asked in the value dialog.
+    void UjSorClick();
+    void TorlesClick();
+    // The chosen RTF file becomes the current template's text; a file that
+    // cannot be read leaves the template as it was and raises.
+    void ImportalasClick();
+    void MegnezClick();
+
+protected:
+    void DoClose(TCloseAction& Action) override;
+
+private:
+    void GombokBeallitasa();
+    std::unique_ptr<Ui::TrtfsablonForm> FUi;
+};
+
+namespace Rtfsablon {
+
+// An RTF file's text: its bytes in the system ANSI code page.
+QString RtfFajlBetoltes(const QString& FileName);
+// The A4 report (10 mm margins) that prints the RTF text, written as
+// 8-bit text, in one rich-text band; the caller frees it.
+std::unique_ptr<TQuickRep> RtfRiport(const QString& Rtf);
+// Previews the RTF text modally.
+void RtfElonezet(const QString& Rtf);
+// Shows the template list modally.
+void RtfSablonokMegnyitas();
+
+}  // namespace Rtfsablon

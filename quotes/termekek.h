@@ -1,0 +1,55 @@
+#pragma once
+// "Lista árak, kedvezmények": the products with their price bands and
+// pricing mode; the list-item and paper-discount sections are kept hidden.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <memory>
+
+class QGroupBox;
+class TDataSource;
+class TTervixQuery;
+class TcxDBComboBox;
+class TcxGrid;
+class TcxGridDBTableView;
+namespace Ui {
+class TTermekekForm;
+}
+
+class TTermekekForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TTermekekForm(QObject* AOwner = nullptr);
+    ~TTermekekForm() override;
+
+    TTervixQuery *qTermekek, *qTermekar, *qListaar, *qPapirsav;
+    TDataSource *dsTermekek, *dsTermekar, *dsListaar, *dsPapirsav;
+    TcxGrid *grdTermekek, *grdTermekar, *grdListaar, *grdPapirsav;
+    TcxGridDBTableView *tvTermekek, *tvTermekar, *tvListaar, *tvPapirsav;
+    TcxDBComboBox* cbArkepzes;
+    QGroupBox *grpEgyeb, *grpPapir;
+    TButton *btnUjSor, *btnModositas, *btnTorles, *btnMasolas, *btnSavTorles, *btnBezaras;
+
+    void Megnyitas();
+    // "Új sor" (Tag 0) and "Módosítás" (Tag 1): the name in the value dialog.
+    void UjSorModositasClick(int Tag);
+    void TorlesClick();
+    // A copy of the product named "<name> (*)" with the same price bands.
+    void MasolasClick();
+    void SavTorlesClick();
+    void ArkepzesExit();
+
+protected:
+    void DoClose(TCloseAction& Action) override;
+
+private:
+    void SavokNyitasa();
+    std::unique_ptr<Ui::TTermekekForm> FUi;
+};
+
+namespace Termekek {
+
+// Shows the product window modally.
+void TermekekMegnyitas();
+
+}  // namespace Termekek
