@@ -95,6 +95,7 @@ TTasKategForm::TTasKategForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
     btnTorles = FUi->btnTorles;
     btnOK = FUi->btnOK;
     btnMegsem = FUi->btnMegsem;
+    edMemo->SetReadOnly(true);
     tvKateg = cxGrid1->CreateView(L("tvKateg"));
     tvKateg->DataController()->SetDataSource(dsKateg);
     tvKateg->OptionsData.Editing = false;

@@ -153,7 +153,7 @@ void TLeveltagArakForm::FelveszClick()
     }
     FArak->Append();
     FArak->FieldByName(L("nev"))->SetAsString(FSorNev);
-    FArak->FieldByName(L("ar"))->SetAsFloat(double(BiztonsagosTrunc(osszeg * 100)) / 100);
+    FArak->FieldByName(L("ar"))->SetAsFloat(double(TervixUtils::BiztonsagosTrunc(osszeg * 100)) / 100);
     FArak->FieldByName(L("ft"))->SetAsString(L("Ft/db"));
     FArak->Post();
 }
