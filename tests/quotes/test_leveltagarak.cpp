@@ -152,7 +152,12 @@ TEST_F(LeveltagArak, TwoPartsGiveOneLineNamedAfterTheLastSingleSelectionRoundedT
 
 TEST_F(LeveltagArak, TheRoutineShowsTheWindowOnlyForAJobWithRowsAndCopies)
 {
-    auto arak = Arsorok();
+    // the letter editor's price lines of its current item
+    Db().Exec(L("insert into level (kod) values (8701); insert into levelfo (kod, level) values (87011, 8701);"));
+    std::unique_ptr<TTervixQuery> arak(CreateTervixQuery(nullptr, L("select * from levelarak where kod = 87011 order by id"),
+                                                         true, L("id"), L("levelarak_id_seq")));
+    arak->OnNewRecord = [](TDataSet* d) { d->FieldByName(L("kod"))->SetAsInteger(87011); };
+    arak->Open();
     {
         TDialogScript s;
         s.ExpectForm(L("TLeveltagArakForm"), [](TForm* m) {
@@ -167,6 +172,8 @@ TEST_F(LeveltagArak, TheRoutineShowsTheWindowOnlyForAJobWithRowsAndCopies)
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
     EXPECT_EQ(Sorok(arak.get()).toStdString(), "Borító 10.2300 Ft/db");
+    EXPECT_EQ(Db().QueryValue(L("select nev || ' ' || ar || ' ' || ft from levelarak where kod = 87011")),
+              L("Borító 10.23 Ft/db"));
     {
         TDialogScript s;
         s.Expect(L("Nincs tag!"), L("OK"));
