@@ -38,7 +38,7 @@ QString Sorok(TDataSet* d)
     return s.join(L("\n"));
 }
 
-class LeveltagArak : public tvxtest::BusinessSuite {
+class TagArak : public tvxtest::BusinessSuite {
 protected:
     tvxtest::TInstallationScope FNyomda{300};
 
@@ -83,7 +83,7 @@ protected:
     }
 };
 
-TEST_F(LeveltagArak, PartsAndCostsPerCopyWithTheirMarginsAndTheRemainderLast)
+TEST_F(TagArak, PartsAndCostsPerCopyWithTheirMarginsAndTheRemainderLast)
 {
     TLeveltagArakForm f;
     ASSERT_TRUE(f.Megnyitas(9701));
@@ -98,7 +98,7 @@ TEST_F(LeveltagArak, PartsAndCostsPerCopyWithTheirMarginsAndTheRemainderLast)
     EXPECT_EQ(f.tvArak->Columns(1)->Caption(), L("Egységár"));
 }
 
-TEST_F(LeveltagArak, AJobWhoseRowsAddUpToItsPriceHasNoRemainderRow)
+TEST_F(TagArak, AJobWhoseRowsAddUpToItsPriceHasNoRemainderRow)
 {
     TLeveltagArakForm f;
     ASSERT_TRUE(f.Megnyitas(9702));
@@ -111,7 +111,7 @@ TEST_F(LeveltagArak, AJobWhoseRowsAddUpToItsPriceHasNoRemainderRow)
         << "rounding noise of the sums makes no remainder";
 }
 
-TEST_F(LeveltagArak, IdenticalRowsAreListedOnce)
+TEST_F(TagArak, IdenticalRowsAreListedOnce)
 {
     Db().Exec(L("insert into munkaktg (kod, nev, muvelet, total) values (9702, 'Fólia', 7, 100)"));
     TLeveltagArakForm f;
@@ -122,7 +122,7 @@ TEST_F(LeveltagArak, IdenticalRowsAreListedOnce)
 
 // The sum of 12.345 and 0.101 is rounded to two decimals after the nudge:
 // 12.45 (the name stays the last part selected alone).
-TEST_F(LeveltagArak, TwoPartsGiveOneLineNamedAfterTheLastSingleSelectionRoundedToTwoDecimals)
+TEST_F(TagArak, TwoPartsGiveOneLineNamedAfterTheLastSingleSelectionRoundedToTwoDecimals)
 {
     auto arak = Arsorok();
     TLeveltagArakForm f;
@@ -150,7 +150,7 @@ TEST_F(LeveltagArak, TwoPartsGiveOneLineNamedAfterTheLastSingleSelectionRoundedT
               "Harmadik 0.0000 Ft/db");
 }
 
-TEST_F(LeveltagArak, TheRoutineShowsTheWindowOnlyForAJobWithRowsAndCopies)
+TEST_F(TagArak, TheRoutineShowsTheWindowOnlyForAJobWithRowsAndCopies)
 {
     // the letter editor's price lines of its current item
     Db().Exec(L("insert into level (kod) values (8701); insert into levelfo (kod, level) values (87011, 8701);"));
@@ -163,6 +163,7 @@ TEST_F(LeveltagArak, TheRoutineShowsTheWindowOnlyForAJobWithRowsAndCopies)
         s.ExpectForm(L("TLeveltagArakForm"), [](TForm* m) {
             auto* f = qobject_cast<TLeveltagArakForm*>(m);
             EXPECT_EQ(f->qArak->RecordCount(), 6);
+            f->tvArak->Controller()->ClearSelection();
             f->tvArak->Controller()->SelectRecords({4});
             f->SelectionChanged();
             f->FelveszClick();
@@ -184,7 +185,7 @@ TEST_F(LeveltagArak, TheRoutineShowsTheWindowOnlyForAJobWithRowsAndCopies)
 
 // A job without copies has no price per copy: the window is refused
 // instead of the database's division error.
-TEST_F(LeveltagArak, AJobWithoutCopiesIsRefusedWithAMessage)
+TEST_F(TagArak, AJobWithoutCopiesIsRefusedWithAMessage)
 {
     auto arak = Arsorok();
     for (int munka : {9705, 9706}) {

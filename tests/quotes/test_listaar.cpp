@@ -19,6 +19,7 @@
 #include "ui/mtetel.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ protected:
                     "insert into taskateg (kod, nev, csoport, fedezet, memo) values "
                     "(11, 'Plakát', 0, 15, 'nagy méret'), (12, 'Bélyegző', 2, 30, null), (13, 'Könyv', 1, 20, null);"
                     "insert into kateguser (kateg, userkod) values (13, 950), (11, 950), (12, 951);"
-                    "select setval('taskateg_kod_seq', 100);"));
+                    "select setval('taskateg_kod_seq', 100); select setval('listaar_id_seq', 10);"));
     }
     void TearDown() override
     {
@@ -73,8 +74,8 @@ TEST_F(Torzsek, ListPricesOfAJobCopiedFromTheItemsAndDeletedAfterTheQuestion)
     EXPECT_EQ(f.qMunkaListaar->RecordCount(), 2);
     {
         TDialogScript s;
-        s.Expect(L("Valóban törli a kiválasztott sort?"), L("Nem"));
-        s.Expect(L("Valóban törli a kiválasztott sort?"), L("Igen"));
+        s.Expect(L("Valóban törli a kijelölt sort?"), L("Nem"));
+        s.Expect(L("Valóban törli a kijelölt sort?"), L("Igen"));
         f.TorlesClick();
         f.TorlesClick();
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
@@ -173,7 +174,7 @@ TEST_F(Torzsek, ProductNamesFromTheValueDialogAndDeletes)
     EXPECT_EQ(Ertek(L("select count(*) from termekar where kod = 1")), L("1"));
     {
         TDialogScript s;
-        s.Expect(L("Valóban törli a kiválasztott sort?"), L("Igen"));
+        s.Expect(L("Valóban törli a kijelölt sort?"), L("Igen"));
         f.TorlesClick();
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }

@@ -64,7 +64,7 @@ TEST(RtfSablon, PlaceholdersAreFilledInOrderInAnyCaseAndKeepTheDocumentWhole)
     const QString minta = codepage::DecodeAnsi(tvxtest::ReadGolden(L(CMinta)));
     tvxtest::ExpectGolden(L("tests/quotes/golden/rtfsablon_kitoltve.rtf"),
                           codepage::EncodeAnsi(RTFNyomtat::Behelyettesites(minta, Mezok())));
-    EXPECT_EQ(RTFNyomtat::Behelyettesites(L("<CEG><Ceg><ceg>"), {L("x")}), L("xxx"));
+    EXPECT_EQ(RTFNyomtat::Behelyettesites(L("<CEG><Ceg><ceg>"), {L("x"), {}, {}, {}, {}, {}, {}}), L("xxx"));
     // an earlier field's text is filled by a later placeholder, not the other way
     EXPECT_EQ(RTFNyomtat::Behelyettesites(L("<ceg>|<iktszam>"), {L("<tel>"), L("T"), {}, {}, {}, {}, L("<ceg>")}),
               L("T|<ceg>"));
