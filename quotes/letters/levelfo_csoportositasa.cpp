@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 
 #include <algorithm>
@@ -194,8 +195,11 @@ void Tfrm_Levelfo_Csoportositasa::Beallitas(const TLFCS_Opciok& Opciok, int Mint
     btnMinta->setVisible(minta);
     btnCellaErtek->setVisible(minta);
     btnOK->setVisible(OkGomb);
-    if (!minta)
-        ResizeByLayout();
+    // without a sample the form shrinks to what its layout holds
+    if (!minta) {
+        layout()->activate();
+        resize(sizeHint());
+    }
 }
 
 bool Tfrm_Levelfo_Csoportositasa::MezokAtvetele()

@@ -218,8 +218,10 @@ TEST_F(LevelfoCsoportositasDb, TheDialogsCombosFollowTheOptionsAndNeverStartEqua
         EXPECT_TRUE(f.btnMinta->isHidden());
         EXPECT_TRUE(f.btnOK->isHidden());
     }
-    Tfrm_Levelfo_Csoportositasa f;
+    Tfrm_Levelfo_Csoportositasa f, mintaNelkul;
     f.Beallitas({}, 801, nullptr, nullptr, nullptr, true);
+    mintaNelkul.Beallitas({}, 0, nullptr, nullptr, nullptr, true);
+    EXPECT_LT(mintaNelkul.height() * 2, f.height()) << "without a sample the form shrinks to its content";
     EXPECT_FALSE(f.grpMinta->isHidden());
     EXPECT_FALSE(f.btnOK->isHidden());
     EXPECT_EQ(f.cbSor->itemText(2), L("Példányszám"));
