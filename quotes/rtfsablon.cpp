@@ -4,6 +4,7 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
 #include "platform/core/codepage.h"
+#include "framework/kxcdstools.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
@@ -19,7 +20,12 @@
 #include "ui_rtfsablon.h"
 
 #include <QFile>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextList>
 
 namespace {
 
@@ -37,6 +43,43 @@ QString RtfFajlBetoltes(const QString& FileName)
     return codepage::DecodeAnsi(f.readAll());
 }
 
+QStringList RtfBekezdesek(const QString& Rtf)
+{
+    QTextDocument doc;
+    rtf::ReadRtfBytes(codepage::EncodeAnsi(Rtf), &doc);
+    QStringList html;
+    for (QTextFrame::iterator it = doc.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* keret = it.currentFrame()) {
+            // a table goes whole
+            QTextCursor c(&doc);
+            c.setPosition(keret->firstPosition() - 1);
+            c.setPosition(keret->lastPosition() + 1, QTextCursor::KeepAnchor);
+            html << QTextDocumentFragment(c).toHtml();
+            continue;
+        }
+        const QTextBlock b = it.currentBlock();
+        QTextDocument d;
+        QTextCursor c(&d);
+        c.setBlockFormat(b.blockFormat());
+        c.setBlockCharFormat(b.charFormat());
+        if (b.textList())
+            c.createList(b.textList()->format());
+        bool ures = true;
+        for (QTextBlock::iterator r = b.begin(); !r.atEnd(); ++r) {
+            const QTextFragment f = r.fragment();
+            if (f.isValid() && !f.text().isEmpty()) {
+                c.insertText(f.text(), f.charFormat());
+                ures = false;
+            }
+        }
+        // an empty paragraph still takes its line
+        if (ures)
+            c.insertText(QStringLiteral("\u00a0"), b.charFormat());
+        html << d.toHtml();
+    }
+    return html;
+}
+
 std::unique_ptr<TQuickRep> RtfRiport(const QString& Rtf)
 {
     auto r = std::make_unique<TQuickRep>();
@@ -44,15 +87,20 @@ std::unique_ptr<TQuickRep> RtfRiport(const QString& Rtf)
     r->Page.PaperSize = qrA4;
     r->Page.Orientation = poPortrait;
     r->Page.LeftMargin = r->Page.RightMargin = r->Page.TopMargin = r->Page.BottomMargin = 10;
-    TQRBand* b = r->CreateBand(rbTitle, L("Szoveg"));
-    b->Height = 40;
+    // One band per paragraph, so that a long letter goes on to the next page.
+    auto bekezdesek = std::make_shared<QStringList>(RtfBekezdesek(Rtf));
+    TKXClientDataSet* sorok = kxquickreptools::CreateCounterDataSet(r.get(), int(bekezdesek->size()));
+    TQRBand* b = r->CreateBand(rbDetail, L("Szoveg"));
+    b->Height = 1;
     auto* t = b->Add<TQRRichText>(L("RichText"));
     // 190 mm of the page at the report's 96 units per inch
-    t->SetBounds(0, 0, 718, 40);
+    t->SetBounds(0, 0, 718, 1);
     t->AutoStretch = true;
-    QTextDocument doc;
-    rtf::ReadRtfBytes(codepage::EncodeAnsi(Rtf), &doc);
-    t->Html = doc.toHtml();
+    b->BeforePrint = [t, sorok, bekezdesek](TQRBand*, bool& Nyomtat) {
+        const int i = sorok->RecNo() - 1;
+        Nyomtat = i >= 0 && i < bekezdesek->size();
+        t->Html = Nyomtat ? bekezdesek->at(i) : QString();
+    };
     return r;
 }
 

@@ -5,6 +5,7 @@
 #include "framework/tervixformdevexunit.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -52,8 +53,11 @@ namespace Rtfsablon {
 
 // An RTF file's text: its bytes in the system ANSI code page.
 QString RtfFajlBetoltes(const QString& FileName);
-// The A4 report (10 mm margins) that prints the RTF text, written as
-// 8-bit text, in one rich-text band; the caller frees it.
+// The RTF text, written as 8-bit text, as HTML, one piece per paragraph
+// (a table in one piece).
+QStringList RtfBekezdesek(const QString& Rtf);
+// The A4 report (10 mm margins) that prints the RTF text in a rich-text
+// band per paragraph; the caller frees it.
 std::unique_ptr<TQuickRep> RtfRiport(const QString& Rtf);
 // Previews the RTF text modally.
 void RtfElonezet(const QString& Rtf);

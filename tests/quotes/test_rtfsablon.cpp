@@ -14,6 +14,7 @@
 #include "platform/report/qrexport.h"
 #include "platform/report/qrpreview.h"
 #include "platform/report/qrprinter.h"
+#include "platform/report/quickrep.h"
 #include "quotes/ajanlatlevel.h"
 #include "quotes/quotesinit.h"
 #include "tests/support/businesssuite.h"
@@ -124,6 +125,26 @@ TEST_F(RtfSablonDb, ATemplateIsNamedImportedFromAFileAndPreviewed)
     ASSERT_EQ(FElonezet.Hivasok, 1);
     EXPECT_TRUE(FElonezet.Szoveg.contains(L("Tisztelt <CIMZETT>!"))) << FElonezet.Szoveg.toStdString();
     EXPECT_TRUE(FElonezet.Szoveg.contains(L("Cég: <Ceg>"))) << "8-bit text read in the ANSI code page";
+}
+
+TEST_F(RtfSablonDb, ALongTemplateGoesOnToTheNextPageWithItsParagraphsFormats)
+{
+    QString rtf = L("{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0 Arial;}}\\pard\\qc\\b C\\'edm\\b0\\par\\pard\\par");
+    for (int i = 1; i <= 120; ++i)
+        rtf += L("\\pard Bekezd\\'e9s ") + QString::number(i) + L("\\par");
+    rtf += L("}");
+    const QStringList b = Rtfsablon::RtfBekezdesek(rtf);
+    ASSERT_EQ(b.size(), 122);
+    EXPECT_TRUE(b.at(0).contains(L("align=\"center\""))) << b.at(0).toStdString();
+    EXPECT_TRUE(b.at(0).contains(L("font-weight"))) << "the run's format";
+    EXPECT_TRUE(b.at(0).contains(L("Cím")));
+    std::unique_ptr<TQuickRep> r = Rtfsablon::RtfRiport(rtf);
+    r->Prepare();
+    EXPECT_GT(r->PageCount(), 1);
+    Rtfsablon::RtfElonezet(rtf);
+    EXPECT_TRUE(FElonezet.Szoveg.contains(L("Bekezdés 120"))) << "nothing is cut off at the page's end";
+    EXPECT_LT(FElonezet.Szoveg.indexOf(L("Cím")), FElonezet.Szoveg.indexOf(L("Bekezdés 1")));
+    EXPECT_LT(FElonezet.Szoveg.indexOf(L("Bekezdés 1")), FElonezet.Szoveg.indexOf(L("Bekezdés 2")));
 }
 
 TEST_F(RtfSablonDb, ThePrintWindowFillsTheChosenTemplateAndPreviewsIt)
