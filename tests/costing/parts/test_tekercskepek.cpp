@@ -1,8 +1,8 @@
 // The roll pictures painted on a QImage: the unrolled layout's strips (their
 // pixel widths, colours by parameter, the drawing modes), the product-type
 // drawing, and the roll print preview (its scale, rows, fit across, the red
-// cross, the hatched lane block, photo marks and the cache of the last
-// drawing), probed pixel by pixel.
+// cross, the hatched lane block, photo marks, the label-direction pictures
+// and the cache of the last drawing), probed pixel by pixel.
 
 #include "costing/parts/meretkeplet.h"
 #include "costing/parts/nfkiteritettrajz.h"
