@@ -94,6 +94,22 @@ TAjanlatForm* GetAjanlatForm()
     return GAjanlatForm;
 }
 
+void KalkOsszesitoFrissites(TDataSet* Munka)
+{
+    TAjanlatForm* f = GAjanlatForm;
+    if (!f || !Munka || !Munka->Active() || Munka->IsEmpty() || !f->Ajanlatmunka->Active())
+        return;
+    // The embedded part editor works on the editor's own versions, which it
+    // has just read again.
+    if (Munka != f->Ajanlatmunka) {
+        if (Fd(Munka, "kod")->AsInteger() != f->AktVerzioKod())
+            return;
+        if (f->Ajanlatmunka->State() == dsBrowse)
+            TervixUtils::FrissitesKulcsPozicioval(f->Ajanlatmunka, L("kod"));
+    }
+    f->OsszesitoFrissites();
+}
+
 void AjanlatFormFelszabaditas()
 {
     delete GAjanlatForm;

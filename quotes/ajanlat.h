@@ -142,6 +142,10 @@ bool UjAjanlatLetrehozas(int Partner, int Nev, int& Szam, int Kateg, const QStri
 // when asked. True when created.
 bool UjAjanlatAlapVerzioval(int Partner, int Nev, int Kateg, int& Szam, bool Megnyitas, const QString& Cim,
                             bool Egyszeru, int Techkod);
+// A part editor costed the calculation Munka: when the editor shows that
+// version, its row is read again (unless being edited) and the costing
+// summary refilled; any other calculation leaves the editor alone.
+void KalkOsszesitoFrissites(TDataSet* Munka);
 // The simple-mode part of a new version (the job-part helpers assign it).
 extern std::function<void(int Munkakod, int Techkod, int Partner)> UjTagLetrehozasProc;
 

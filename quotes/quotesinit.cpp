@@ -4,6 +4,7 @@
 #include "communication/messages/uzenetolvasas.h"
 #include "costing/editor/munkakit.h"
 #include "costing/engine/gyekdata_munkaparams.h"
+#include "costing/parts/tagszerkesztoalap.h"
 #include "partners/partner.h"
 #include "partners/tervixproject.h"
 #include "platform/core/sysutils.h"
@@ -40,6 +41,8 @@ void Initialization()
     MunkaKit::KalkOsszesitoFeltoltesProc = [](TDataSet* Osszesito, TDataSet* Munka) {
         Ajanlat::KalkOsszesitoFeltoltes(Osszesito, Munka);
     };
+    // A part editor's costing refreshes the quote editor's summary.
+    TagSzerkeszto::AjanlatOsszesitoFrissitesProc = Ajanlat::KalkOsszesitoFrissites;
     // Until the job bag brings its own, job bags from quotes are made by the
     // quotes' simple routine.
     if (!AjanlatTaska::TaskaAjanlatbolProc)

@@ -42,6 +42,8 @@
 #include <QGroupBox>
 #include <QResizeEvent>
 #include <QTabWidget>
+#include <QBoxLayout>
+#include <QEvent>
 #include <QVBoxLayout>
 #include <QComboBox>
 #include <QLabel>
@@ -118,6 +120,10 @@ void TechUjTagAlap(int Tech, TDataSet* Tag, int Partner)
 }  // namespace
 
 namespace FlexoTag {
+
+std::function<bool(int&, int, TDataSet*)> UjKlisesetProc;
+std::function<bool(int&, TDataSet*)> KlisesetValasztasProc;
+std::function<void(int)> KlisesetMegtekintesProc;
 
 // The values of each technology are the embedded editors' defaults.
 void FlexoUjTagAlap(TDataSet* Tag, int Partner) { TechUjTagAlap(40, Tag, Partner); }
@@ -235,6 +241,13 @@ TFigyelmeztetesek Figyelmeztetesek(double Palya, double Prody, double Vagottx, i
     return f;
 }
 
+TTablazatElrendezes TablazatElrendezes(bool Kapcsolo38, int LayoutMagassag)
+{
+    if (!Kapcsolo38)
+        return TTablazatElrendezes::EgymasMellett;
+    return LayoutMagassag > 749 ? TTablazatElrendezes::EgymasAlatt : TTablazatElrendezes::Fulek;
+}
+
 bool Bezarhato(TDataSet* Tag, TDataSet* Gep, int FormTechKod, QString& Uzenet)
 {
     const auto g = [Gep](const char* n) { return Gep ? Mm(Mezo(Gep, n)->AsFloat()) : 0; };
@@ -321,6 +334,7 @@ TFlexoTagPresenter::TFlexoTagPresenter(int FormTechKod, QObject* Owner)
             FTekFelGep->SetTekfelgep(P.TagKod(), tt ? tt->Kod : 0);
         }
         EllenorFeltoltes();
+        SetKliseEdit();
         SzerszamokEllenorre();
     };
     l.TagMentes = [this](TTagSzerkesztoAlap& P) { FlexoTagSzerkeszto::TagMentes(P.Tag(), MunkaPld(), FFormTechKod); };
@@ -355,6 +369,7 @@ TFlexoTagPresenter::TFlexoTagPresenter(int FormTechKod, QObject* Owner)
                        "stanca.sta_palyakoz, stanca.sta_lemezy, stanca.sta_prody from stanca inner join tagstanc on "
                        "tagstanc.szerszam=stanca.kod where tagstanc.tag=:tag order by stanca.kod"),
         false);
+    FKliseset = CreateTervixQuery(Owner, QStringLiteral("select * from kliseset where kset_kod=:kod"), false);
     FEllenor = std::make_unique<TClientDataSet>();
     for (const auto& [nev, tipus, meret] :
          {std::tuple{"tipus", ftString, 10}, {"x", ftFloat, 0}, {"y", ftFloat, 0}, {"palya", ftInteger, 0},
@@ -547,6 +562,105 @@ void TFlexoTagPresenter::SzerszamokEllenorre()
         d->Post();
     }
     d->First();
+}
+
+std::optional<FlexoGeometria::TKliseset> TFlexoTagPresenter::Kliseset(int Kod)
+{
+    FKliseset->Close();
+    FKliseset->ParamByName(QStringLiteral("kod"))->SetAsInteger(Kod);
+    FKliseset->Open();
+    if (FKliseset->IsEmpty())
+        return std::nullopt;
+    const auto sz = [this](const char* n) { return Mezo(FKliseset, n)->AsFloat(); };
+    FlexoGeometria::TKliseset k;
+    k.Nev = Mezo(FKliseset, "kset_nev")->AsString();
+    k.X = sz("kset_x");
+    k.Y = sz("kset_y");
+    k.Palya = Mezo(FKliseset, "kset_palya")->AsInteger();
+    k.Palyakoz = sz("kset_palyakoz");
+    k.Prod = Mezo(FKliseset, "kset_prod")->AsInteger();
+    k.KliseY = sz("kset_klisey");
+    return k;
+}
+
+void TFlexoTagPresenter::SetKliseEdit()
+{
+    TDataSet* t = FP->Tag();
+    if (FFormTechKod != 40 || !t->Active() || t->IsEmpty())
+        return;
+    TClientDataSet* d = FEllenor.get();
+    const int kod = Mezo(t, "tag_klisesetkod")->AsInteger();
+    const std::optional<FlexoGeometria::TKliseset> set = kod > 0 ? Kliseset(kod) : std::nullopt;
+    if (d->Locate(QStringLiteral("tipus"), QStringLiteral("klise")))
+        d->Edit();
+    else {
+        d->Append();
+        Mezo(d, "tipus")->SetAsString(QStringLiteral("klise"));
+    }
+    QString kulonbseg;
+    bool elter = false;
+    if (kod > 0 && !set) {
+        // The row keeps what it showed.
+        FKliseSzoveg = QStringLiteral("Ismeretlen garnitúra!");
+    } else {
+        FKliseSzoveg = set ? set->Nev : QString();
+        SorIras(d, FlexoGeometria::KliseSor(set));
+        elter = set && FlexoGeometria::CheckKlise(KliseTag(t, FFormTechKod), *set, kulonbseg);
+    }
+    d->Post();
+    if (elter)
+        frmTervixMsgDialog::TervixErrorMessage(Tr(FlexoGeometria::KliseElteresUzenet(kulonbseg)));
+}
+
+void TFlexoTagPresenter::KliseGomb(int Gomb)
+{
+    TDataSet* t = FP->Tag();
+    if (!t->Active() || t->IsEmpty())
+        return;
+    const int kod = Mezo(t, "tag_klisesetkod")->AsInteger();
+    if (Gomb == kgInfo) {
+        if (kod > 0 && FlexoTag::KlisesetMegtekintesProc)
+            FlexoTag::KlisesetMegtekintesProc(kod);
+        return;
+    }
+    if (FP->Lezart())
+        return;
+    switch (Gomb) {
+    case kgUj: {
+        int uj = 0;
+        const int partner = TervixCommonTools::MunkaPartnerKod(Mezo(t, "munka")->AsInteger());
+        if (FlexoTag::UjKlisesetProc && FlexoTag::UjKlisesetProc(uj, partner, t)) {
+            Szerkesztesbe(t);
+            Mezo(t, "tag_klisesetkod")->SetAsInteger(uj);
+        }
+        break;
+    }
+    case kgKivalaszt: {
+        int uj = kod;
+        if (!FlexoTag::KlisesetValasztasProc || !FlexoTag::KlisesetValasztasProc(uj, t))
+            break;
+        Szerkesztesbe(t);
+        Mezo(t, "tag_klisesetkod")->SetAsInteger(uj);
+        const std::optional<FlexoGeometria::TKliseset> set = Kliseset(uj);
+        QString kulonbseg;
+        if (set && FlexoGeometria::CheckKlise(KliseTag(t, FFormTechKod), *set, kulonbseg)
+            && frmTervixMsgDialog::TervixQuestion(Tr(FlexoGeometria::KliseAtvetelKerdes(kulonbseg)))) {
+            Mezo(t, "palya")->SetAsFloat(set->Palya);
+            Mezo(t, "meretx")->SetAsFloat(set->X);
+            Mezo(t, "merety")->SetAsFloat(set->Y);
+            Mezo(t, "prody")->SetAsFloat(set->Prod);
+            Mezo(t, "palyakoz")->SetAsFloat(set->Palyakoz);
+        }
+        break;
+    }
+    case kgTorles:
+        Szerkesztesbe(t);
+        Mezo(t, "tag_klisesetkod")->SetAsInteger(0);
+        break;
+    default:
+        return;
+    }
+    SetKliseEdit();
 }
 
 std::optional<MeretKeplet::TTermekTipus> TFlexoTagPresenter::TermekTipus() const
@@ -954,6 +1068,7 @@ TFlexoTagForm::TFlexoTagForm(int FormTechKod, QObject* AOwner)
     keret->tabOldal->addTab(FKirakasLap, Tr(QStringLiteral("Kirakás")));
     keret->tabOldal->tabBar()->setVisible(true);
     FKepGenerator.Be = TekercsElonezetAlap();
+    FKepGenerator.Cimke_Ikonlista = CimkeIranyKepek();
     keret->OnKTGListaTabChanged = [this](QObject*) { CheckKepGeneralas(); };
     keret->OnSzerszamListaChanged = [this](QObject*) { FSz->SzerszamokEllenorre(); };
     p.GepErtesitesBekotes(this);
@@ -980,6 +1095,26 @@ TFlexoTagForm::TFlexoTagForm(int FormTechKod, QObject* AOwner)
     connect(FUi->btnAtteker, &QPushButton::clicked, this, [this] {
         Attekercseles::AttekercselesMegjelenites(FSz->P().TagKod(), FSz->FormTechKod());
     });
+    // The cliché set of a flexo label part.
+    FUi->edKliseset->SetReadOnly(true);
+    FUi->edKliseset->setToolTip(Tr(QStringLiteral("Klisé garnitúra")));
+    for (const char* felirat : {"Új garnitúra", "Kiválaszt", "Info", "Törlés"})
+        FUi->edKliseset->AddButton(bkText)->SetCaption(Tr(QString::fromUtf8(felirat)));
+    FUi->edKliseset->OnButtonClick = [this](QObject*, int Gomb) {
+        FSz->KliseGomb(Gomb);
+        FUi->edKliseset->SetText(FSz->KliseSzoveg());
+    };
+    // "Kiválaszt" is the edit's default button.
+    FUi->edKliseset->OnDblClick = [this](QObject*) {
+        FSz->KliseGomb(FlexoTagSzerkeszto::TFlexoTagPresenter::kgKivalaszt);
+        FUi->edKliseset->SetText(FSz->KliseSzoveg());
+    };
+    LayoutControll->installEventFilter(this);
+    // The tables' place does not grow the window's minimum with their
+    // layout: the window may shrink below the stacked tables and so get
+    // its tabs back.
+    if (TNyomdaProfil::Aktualis().Technologia(38))
+        FUi->lctablazatok->setMinimumHeight(60);
     FUi->lcVerzioPld->setVisible(false);
     // The version title and the execution are the embedded pages'.
     SetElemLathato(QStringLiteral("lcVerzioCim"), false);
@@ -1013,6 +1148,7 @@ void TFlexoTagForm::BetoltesUtan()
         FSz->TarsitottMikron = KasirPanel->TarsitottMikron();
     }
     AlakMegnyitas();
+    FUi->edKliseset->SetText(FSz->KliseSzoveg());
     HibridSzinek();
     SetSzonyeg();
     KiszerelesValtozott();
@@ -1204,6 +1340,59 @@ void TFlexoTagForm::resizeEvent(QResizeEvent* Event)
     CheckKepGeneralas();
 }
 
+bool TFlexoTagForm::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == LayoutControll && Event->type() == QEvent::Resize)
+        TablazatokElrendezese();
+    return TTervixDevExForm::eventFilter(Watched, Event);
+}
+
+void TFlexoTagForm::TablazatokElrendezese()
+{
+    if (!SzinPanel || !KasirPanel)
+        return;
+    using FlexoTagSzerkeszto::TTablazatElrendezes;
+    const TTablazatElrendezes mod = FlexoTagSzerkeszto::TablazatElrendezes(
+        TNyomdaProfil::Aktualis().Technologia(38), LayoutControll->height());
+    QWidget* helyek[] = {FUi->lcSzinekHely, FUi->lcKasirHely};
+    auto* sor = static_cast<QBoxLayout*>(FUi->lctablazatok->layout());
+    if (mod != FTablazatMod) {
+        FTablazatMod = mod;
+        for (QWidget* h : helyek)
+            if (QLayout* l = h->parentWidget()->layout())
+                l->removeWidget(h);
+        if (mod == TTablazatElrendezes::Fulek) {
+            if (!FTablazatFulek) {
+                FTablazatFulek = new QTabWidget(FUi->lctablazatok);
+                FTablazatFulek->setObjectName(QStringLiteral("tabTablazatok"));
+                for (const char* felirat : {"Festékek", "Társított"}) {
+                    auto* lap = new QWidget;
+                    (new QVBoxLayout(lap))->setContentsMargins(0, 0, 0, 0);
+                    FTablazatFulek->addTab(lap, Tr(QString::fromUtf8(felirat)));
+                }
+                sor->addWidget(FTablazatFulek);
+            }
+            for (int i = 0; i < 2; ++i)
+                FTablazatFulek->widget(i)->layout()->addWidget(helyek[i]);
+            FTablazatFulek->show();
+        } else {
+            if (FTablazatFulek)
+                FTablazatFulek->hide();
+            sor->setDirection(mod == TTablazatElrendezes::EgymasAlatt ? QBoxLayout::TopToBottom
+                                                                       : QBoxLayout::LeftToRight);
+            for (int i = 0; i < 2; ++i)
+                sor->insertWidget(i, helyek[i]);
+        }
+        // A new parent hides a widget until it is shown again.
+        for (QWidget* h : helyek)
+            h->show();
+    }
+    if (FTablazatFulek) {
+        FTablazatFulek->setTabVisible(0, !SzinPanel->isHidden());
+        FTablazatFulek->setTabVisible(1, !KasirPanel->isHidden());
+    }
+}
+
 void TFlexoTagForm::Szarmaztatottak()
 {
     TDataSet* t = FSz->P().Tag();
@@ -1249,6 +1438,7 @@ void TFlexoTagForm::KontrollBeallitas()
     for (auto it = k.Lathato.cbegin(); it != k.Lathato.cend(); ++it)
         if (QWidget* w = findChild<QWidget*>(it.key()))
             w->setVisible(it.value());
+    TablazatokElrendezese();
     FUi->lblCimkekoz->setText(k.CimkekozFelirat);
     FUi->lblVerzioPld->setText(k.VerzioPldFelirat);
     FUi->lblTekmennyiseg->setText(k.TekMennyisegFelirat);
@@ -1295,6 +1485,8 @@ TMentesEredmeny TFlexoTagForm::SzamolClick()
         const int kod = Mezo(m, "kod")->AsInteger();
         m->Refresh();
         m->Locate(QStringLiteral("kod"), kod);
+        if (e.Mentve && TagSzerkeszto::AjanlatOsszesitoFrissitesProc)
+            TagSzerkeszto::AjanlatOsszesitoFrissitesProc(m);
     }
     if (!e.Hibak.isEmpty())
         frmTervixMsgDialog::TervixErrorMessage(Tr(e.Hibak.join(QLatin1Char('\n'))));
@@ -1330,6 +1522,7 @@ void TFlexoTagForm::SetElemLathato(const QString& Elem, bool Lathato)
     }
     else if (QWidget* w = findChild<QWidget*>(Elem))
         w->setVisible(Lathato);
+    TablazatokElrendezese();
 }
 
 bool TFlexoTagForm::MentesClick()

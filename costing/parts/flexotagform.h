@@ -30,6 +30,7 @@ class TFlexoKasirPanel;
 class TFlexoSzinPanel;
 class TLayoutControl;
 class QResizeEvent;
+class QTabWidget;
 class TField;
 class TNyomdaProfil;
 class TTervixQuery;
@@ -50,6 +51,15 @@ void KonfekcioUjTagAlap(TDataSet* Tag, int Partner);
 // "Tekercses feldolgozás", its quantity item), 63 packing ("flxextrakonf",
 // "Konfekcionálás", its copies per cycle).
 TdmTekFelGep* TekFelGepKeretLetrehozas(int Techkod, QWidget* Hely);
+
+// The cliché set register's openers; unassigned, their buttons do nothing.
+// Uj_Kliseset: a new set from the part for the customer; true with its code.
+extern std::function<bool(int& Kod, int Partner, TDataSet* Tag)> UjKlisesetProc;
+// Kliseset_Valasztas: the register as a picker from the set Kod; true with
+// the chosen set's code.
+extern std::function<bool(int& Kod, TDataSet* Tag)> KlisesetValasztasProc;
+// Kliseset_Megtekintes: the set's own window.
+extern std::function<void(int Kod)> KlisesetMegtekintesProc;
 
 }  // namespace FlexoTag
 
@@ -111,6 +121,11 @@ struct TFigyelmeztetesek {
 TFigyelmeztetesek Figyelmeztetesek(double Palya, double Prody, double Vagottx, int Tekercsszel, int PalyaSzam,
                                    int Tekmennypalya, double Gap, bool FlexoProgram);
 
+// How the ink and laminate tables stand: side by side, or with switch 38
+// stacked when the layout is taller than 749 px and on tabs otherwise.
+enum class TTablazatElrendezes { EgymasMellett, EgymasAlatt, Fulek };
+TTablazatElrendezes TablazatElrendezes(bool Kapcsolo38, int LayoutMagassag);
+
 // The machine-width check of the part on its machine row (Gep positioned
 // on it, nullptr: unknown machine); the first failing rule's message.
 bool Bezarhato(TDataSet* Tag, TDataSet* Gep, int FormTechKod, QString& Uzenet);
@@ -155,6 +170,17 @@ public:
     void CheckEllenor();
     // The tool rows rebuilt from the part's tools.
     void SzerszamokEllenorre();
+    // The cliché set of a code, nullopt when there is no such set.
+    std::optional<FlexoGeometria::TKliseset> Kliseset(int Kod);
+    // The cliché row of the grid from the part's set (flexo labels only);
+    // a set that differs from the part is reported. KliseSzoveg: what the
+    // cliché edit shows.
+    void SetKliseEdit();
+    QString KliseSzoveg() const { return FKliseSzoveg; }
+    // The cliché edit's buttons: 0 "Új garnitúra", 1 "Kiválaszt", 2 "Info",
+    // 3 "Törlés"; all but "Info" only while the editor is not locked.
+    enum TKliseGomb { kgUj, kgKivalaszt, kgInfo, kgTorles };
+    void KliseGomb(int Gomb);
 
     // The roll finishing machine of the part (switch 33), or nullptr.
     TdmTekFelGep* TekFelGep() const { return FTekFelGep; }
@@ -195,6 +221,8 @@ private:
     TTervixQuery* FHengerek = nullptr;
     std::unique_ptr<TClientDataSet> FEllenor;
     TTervixQuery* FSzerszamok = nullptr;
+    TTervixQuery* FKliseset = nullptr;
+    QString FKliseSzoveg;
     TdmTekFelGep* FTekFelGep = nullptr;
 };
 
@@ -220,8 +248,8 @@ public:
     TDataSource *dsTag, *dsMunka, *dsGep, *dsHengerek;
     TLayoutControl* LayoutControll;
     // The ink rows and the laminate layers of the part.
-    TFlexoSzinPanel* SzinPanel;
-    TFlexoKasirPanel* KasirPanel;
+    TFlexoSzinPanel* SzinPanel = nullptr;
+    TFlexoKasirPanel* KasirPanel = nullptr;
     // The part's die shape: name and picture.
     TTervixQuery* AlakSQL;
 
@@ -271,10 +299,15 @@ public:
     void SetTarsitottMikron(double Mikron);
     // Film production's page: the finished width item shows the part's.
     void FoliaKeszMeret();
+    // The ink and laminate tables laid out for the layout's height; a
+    // hidden table has no tab.
+    void TablazatokElrendezese();
+    FlexoTagSzerkeszto::TTablazatElrendezes TablazatokAllasa() const { return FTablazatMod; }
 
 protected:
     void DoShow() override;
     void resizeEvent(QResizeEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     // The cost list's tools reopened and their change told.
@@ -292,4 +325,6 @@ private:
     QLabel* FKirakasKep = nullptr;
     QWidget* FKirakasLap = nullptr;
     bool FTermekTipusok = false;
+    QTabWidget* FTablazatFulek = nullptr;
+    FlexoTagSzerkeszto::TTablazatElrendezes FTablazatMod = FlexoTagSzerkeszto::TTablazatElrendezes::EgymasMellett;
 };

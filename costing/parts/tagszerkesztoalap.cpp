@@ -23,6 +23,8 @@
 
 namespace TagSzerkeszto {
 
+std::function<void(TDataSet*)> AjanlatOsszesitoFrissitesProc;
+
 namespace {
 
 QString Tr(const QString& s)

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,34 @@ TTekercsElonezetBemenet TekercsElonezetAlap()
     b.Hasznos_Terulet_Keret = true;
     b.Tekercs_Hatterszin = 0xB9FFFF;
     return b;
+}
+
+QList<QImage> CimkeIranyKepek(int Meret)
+{
+    QList<QImage> l;
+    if (Meret <= 0)
+        return l;
+    // The arrow on a 32-unit grid: its head (apex 16,3; base 5..27 at 14)
+    // and its shaft (12..20 from 14 to 29).
+    const QPolygonF nyil({QPointF(16, 3), QPointF(27, 14), QPointF(20, 14), QPointF(20, 29), QPointF(12, 29),
+                          QPointF(12, 14), QPointF(5, 14)});
+    const QColor szin = VaszonRajz::Szin(0x800000);  // navy
+    for (int i = 0; i < 4; ++i) {
+        QImage k(Meret, Meret, QImage::Format_ARGB32_Premultiplied);
+        k.fill(Qt::transparent);
+        QPainter p(&k);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(Meret / 32.0, Meret / 32.0);
+        p.translate(16, 16);
+        p.rotate(90.0 * i);
+        p.translate(-16, -16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(szin);
+        p.drawPolygon(nyil);
+        p.end();
+        l.append(k);
+    }
+    return l;
 }
 
 bool TTekercs_Nyomtatas_Elonezet_Generator::KepMeretezes(int W, int H)

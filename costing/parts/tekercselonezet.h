@@ -35,6 +35,12 @@ struct TTekercsElonezetBemenet {
 // The defaults both hosts create their generator with.
 TTekercsElonezetBemenet TekercsElonezetAlap();
 
+// The four pictures of a label's print direction, Meret x Meret pixels on a
+// transparent ground: an arrow to the label's head, upright in picture 0
+// (foot off the roll first) and turned a quarter clockwise in each next one
+// (1 right side, 2 head, 3 left side first; the web runs down the preview).
+QList<QImage> CimkeIranyKepek(int Meret = 32);
+
 class TTekercs_Nyomtatas_Elonezet_Generator {
 public:
     TTekercsElonezetBemenet Be;

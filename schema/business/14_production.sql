@@ -81,3 +81,19 @@ CREATE TABLE tetel (
 );
 ALTER SEQUENCE tetel_kod_seq OWNED BY tetel.kod;
 CREATE INDEX ix_tetel_taska ON tetel (taska);
+
+-- Cliché sets of flexo printing: the print's geometry the flexo parts
+-- (tag.tag_klisesetkod) are checked against: product size (mm), lanes,
+-- lane gap, labels round the cylinder and the cliché length round it (mm).
+CREATE SEQUENCE kliseset_kset_kod_seq;
+CREATE TABLE kliseset (
+    kset_kod       integer PRIMARY KEY DEFAULT nextval('kliseset_kset_kod_seq'),
+    kset_nev       varchar(200),
+    kset_x         double precision NOT NULL DEFAULT 0,
+    kset_y         double precision NOT NULL DEFAULT 0,
+    kset_palya     integer NOT NULL DEFAULT 0,
+    kset_palyakoz  double precision NOT NULL DEFAULT 0,
+    kset_prod      integer NOT NULL DEFAULT 0,
+    kset_klisey    double precision NOT NULL DEFAULT 0
+);
+ALTER SEQUENCE kliseset_kset_kod_seq OWNED BY kliseset.kset_kod;

@@ -9,6 +9,8 @@
 #include "costing/editor/munkakit.h"
 #include "costing/engine/gyekdata_munkacalc.h"
 #include "costing/engine/gyekdata_munkaparams.h"
+#include "costing/parts/tagszerkesztoalap.h"
+#include "framework/tervixutils.h"
 #include "framework/tervixopciotabla.h"
 #include "partners/tervixproject.h"
 #include "platform/db/clientdataset.h"
@@ -268,6 +270,49 @@ TEST_F(AjanlatAblak, LowerLayersReachTheEditorThroughTheirProcedureVariables)
     TervixProject::UjAjanlatLetrehozasProc = nullptr;
     GyekDataModule::AjanlatPartnerProc = nullptr;
     MunkaKit::KalkOsszesitoFeltoltesProc = nullptr;
+}
+
+// A part editor that costed a version tells the editor through the costing
+// layer's procedure variable: the summary of the version shown follows the
+// stored figures; another calculation's costing leaves it alone.
+TEST_F(AjanlatAblak, APartEditorsCostingRefillsTheSummaryOfTheVersionShown)
+{
+    QuotesInit::Initialization();
+    ASSERT_TRUE(TagSzerkeszto::AjanlatOsszesitoFrissitesProc);
+    Megnyitas([&](TAjanlatForm* a) {
+        ASSERT_EQ(a->AktVerzioKod(), 9501);
+        const auto nyomas = [a] {
+            TDataSet* o = a->Osszesito;
+            for (o->First(); !o->Eof(); o->Next())
+                if (o->FieldByName("nev")->AsString() == "Nyomás:")
+                    return o->FieldByName("total")->AsFloat();
+            return -1.0;
+        };
+        const auto munka = [](int Kod) {
+            std::unique_ptr<TTervixQuery> m(
+                CreateTervixQuery(nullptr, "select * from munka where kod=" + QString::number(Kod)));
+            m->Open();
+            return m;
+        };
+        const double elotte = nyomas();
+        Db().Exec("update munka set nyomas=123456 where kod in (9501, 9601)");
+        TagSzerkeszto::AjanlatOsszesitoFrissitesProc(munka(9601).get());
+        EXPECT_EQ(nyomas(), elotte) << "not the version shown";
+        TagSzerkeszto::AjanlatOsszesitoFrissitesProc(munka(9501).get());
+        EXPECT_EQ(nyomas(), 123456);
+        EXPECT_EQ(a->AktVerzioKod(), 9501) << "the versions keep their place";
+        // The editor's own versions, as an embedded part editor hands them.
+        Db().Exec("update munka set nyomas=654321 where kod=9501");
+        TervixUtils::FrissitesKulcsPozicioval(a->Ajanlatmunka, "kod");
+        TagSzerkeszto::AjanlatOsszesitoFrissitesProc(a->Ajanlatmunka);
+        EXPECT_EQ(nyomas(), 654321);
+    });
+    // With the editor freed nothing is touched.
+    Ajanlat::AjanlatFormFelszabaditas();
+    std::unique_ptr<TTervixQuery> m(CreateTervixQuery(nullptr, "select * from munka where kod=9501"));
+    m->Open();
+    TagSzerkeszto::AjanlatOsszesitoFrissitesProc(m.get());
+    TagSzerkeszto::AjanlatOsszesitoFrissitesProc = nullptr;
 }
 
 }  // namespace

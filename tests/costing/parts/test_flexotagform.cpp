@@ -6,6 +6,8 @@
 #include "costing/parts/flexotagform.h"
 
 #include "costing/editor/kalklap.h"
+#include "costing/parts/flexokasirpanel.h"
+#include "costing/parts/flexoszinpanel.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/partnerteknyom.h"
 #include "costing/parts/tagbeagyazas.h"
@@ -529,9 +531,12 @@ TEST_F(FlexoSzerkeszto, TheCheckGridFollowsThePartAndItsTools)
             .arg(e->FieldByName(QStringLiteral("palyakoz"))->AsFloat())
             .arg(e->FieldByName(QStringLiteral("gap"))->AsFloat());
     };
-    ASSERT_EQ(e->RecordCount(), 1);
+    // The part's row and, for a flexo label, the row of its cliché set.
+    ASSERT_EQ(e->RecordCount(), 2);
     e->First();
     EXPECT_EQ(sor(), QStringLiteral("kalk|Kalkuláció|76.3|50|3|0|3.7"));
+    e->Next();
+    EXPECT_EQ(sor(), QStringLiteral("klise|Klisé - Nincs megadva|0|0|0|0|0"));
     // The part's row follows every change of the part.
     f.Presenter().Tag()->FieldByName(QStringLiteral("palya"))->SetAsFloat(4);
     f.Presenter().Tag()->FieldByName(QStringLiteral("henger"))->SetAsFloat(300);
@@ -542,7 +547,7 @@ TEST_F(FlexoSzerkeszto, TheCheckGridFollowsThePartAndItsTools)
     TKtgListaFrame* k = f.Presenter().KtgFrame();
     ASSERT_TRUE(k && k->OnSzerszamListaChanged);
     k->OnSzerszamListaChanged(k->btnSzerszamUj);
-    ASSERT_EQ(e->RecordCount(), 2);
+    ASSERT_EQ(e->RecordCount(), 3);
     ASSERT_TRUE(e->Locate(QStringLiteral("tipus"), QStringLiteral("szerszam")));
     EXPECT_EQ(sor(), QStringLiteral("szerszam|Szerszám - 17. Stanc 76|76.3|50|3|3|30"));
     // The grid sits in the cost list's operations group.
@@ -575,6 +580,13 @@ TEST_F(FlexoSzerkeszto, TheRollPreviewIsDrawnWhileItsTabShows)
             kek += c.blue() > 0x80 && c.red() < 0x40 && c.green() < 0x40;
         }
     EXPECT_GT(kek, 0) << "the labels' frames";
+    int nyil = 0;
+    for (int y = 0; y < elso.height(); ++y)
+        for (int x = 0; x < elso.width(); ++x) {
+            const QColor c = elso.pixelColor(x, y);
+            nyil += c.blue() >= 0x60 && c.blue() <= 0xA0 && c.red() < 0x30 && c.green() < 0x30;
+        }
+    EXPECT_GT(nyil, 0) << "the labels' direction arrows";
     // A wider roll is drawn again.
     f.Presenter().Tag()->FieldByName(QStringLiteral("vagottx"))->SetAsFloat(400);
     EXPECT_NE(f.Kirakas(), elso);
@@ -762,7 +774,15 @@ TEST_F(FlexoSzerkeszto, KalklapSavesTheCalculationsEditsCostsAndPreviewsTheSheet
     munka->Edit();
     munka->FieldByName(QStringLiteral("kottipus"))->SetAsInteger(3);
     TElonezet elonezet;
+    // The quote editor hears of the costing with the calculation row read again.
+    QStringList osszesito;
+    TagSzerkeszto::AjanlatOsszesitoFrissitesProc = [&osszesito](TDataSet* Munka) {
+        osszesito << Munka->FieldByName(QStringLiteral("kod"))->AsString() + QLatin1Char('|')
+                         + Munka->FieldByName(QStringLiteral("nyomas"))->AsString();
+    };
     const TMentesEredmeny e = f.KalklapClick();
+    TagSzerkeszto::AjanlatOsszesitoFrissitesProc = nullptr;
+    EXPECT_EQ(osszesito, QStringList{QStringLiteral("9702|") + Ertek(QStringLiteral("select nyomas from munka where kod=9702"))});
     EXPECT_TRUE(e.Kalkulalva) << e.Hibak.join(u'\n').toStdString();
     EXPECT_EQ(elonezet.Hivasok, 1);
     EXPECT_GT(elonezet.Oldalak, 0);
@@ -835,3 +855,224 @@ TEST_F(FlexoSzerkeszto, AMachineMasterChangeReopensThePresses)
 }
 
 }  // namespace
+
+namespace {
+
+QString EllenorSor(TClientDataSet* e)
+{
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+        .arg(e->FieldByName(QStringLiteral("tipus"))->AsString(), e->FieldByName(QStringLiteral("nev"))->AsString())
+        .arg(e->FieldByName(QStringLiteral("x"))->AsFloat())
+        .arg(e->FieldByName(QStringLiteral("y"))->AsFloat())
+        .arg(e->FieldByName(QStringLiteral("palya"))->AsInteger())
+        .arg(e->FieldByName(QStringLiteral("palyakoz"))->AsFloat())
+        .arg(e->FieldByName(QStringLiteral("gap"))->AsFloat());
+}
+
+// The register's openers of one test, unassigned when it ends.
+struct TKlisesetHivasok {
+    ~TKlisesetHivasok()
+    {
+        FlexoTag::UjKlisesetProc = nullptr;
+        FlexoTag::KlisesetValasztasProc = nullptr;
+        FlexoTag::KlisesetMegtekintesProc = nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(FlexoSzerkeszto, TheClicheRowComparesTheSetAndItsButtonsStoreTheCode)
+{
+    Db().Exec(QStringLiteral(
+        "insert into kliseset (kset_kod, kset_nev, kset_x, kset_y, kset_palya, kset_palyakoz, kset_prod, kset_klisey)"
+        " values (5, 'Alap', 76.3, 50, 3, 0, 4, 320), (6, 'Négy pálya', 76.3, 50, 4, 0, 4, 320),"
+        " (7, 'Új', 80, 50, 3, 0, 4, 320);"
+        "update tag set tag_klisesetkod=5 where kod=97001"));
+    TKlisesetHivasok hivasok;
+    TFlexoTagForm f(40, nullptr);
+    {
+        TDialogScript s;  // the part equals its set: nothing is said
+        f.TagBetoltes(97001);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    auto* edit = f.findChild<TcxTextEdit*>(QStringLiteral("edKliseset"));
+    ASSERT_TRUE(edit);
+    ASSERT_EQ(edit->ButtonCount(), 4);
+    QStringList feliratok;
+    for (int i = 0; i < 4; ++i)
+        feliratok << edit->Button(i)->Caption();
+    EXPECT_EQ(feliratok.join(u'|'), QStringLiteral("Új garnitúra|Kiválaszt|Info|Törlés"));
+    EXPECT_EQ(edit->Text(), QStringLiteral("Alap"));
+    TClientDataSet* e = f.Szerkeszto().Ellenor();
+    ASSERT_TRUE(e->Locate(QStringLiteral("tipus"), QStringLiteral("klise")));
+    EXPECT_EQ(EllenorSor(e), QStringLiteral("klise|Klisé - Alap|76.3|50|3|0|30"))
+        << "the set's gap: 320 / 4 - 50";
+    TDataSet* t = f.Presenter().Tag();
+    const auto mezo = [t](const char* n) { return t->FieldByName(QLatin1String(n))->AsString(); };
+
+    // A set of four lanes picked from the register: taking its values over.
+    int kezdo = -1;
+    FlexoTag::KlisesetValasztasProc = [&kezdo](int& Kod, TDataSet*) {
+        kezdo = Kod;
+        Kod = 6;
+        return true;
+    };
+    {
+        TDialogScript s;
+        s.Expect(QStringLiteral("A klisé garnitúra és a tag paraméterei nem egyeznek. \nPályaszám: 3 <> 4\n"
+                                "Módosítja a tag beállításait?"),
+                 QStringLiteral("Igen"), TDialogScript::Exact);
+        edit->ClickButton(1);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(kezdo, 5) << "the picker starts at the part's set";
+    EXPECT_EQ(mezo("tag_klisesetkod") + "|" + mezo("palya"), QStringLiteral("6|4"));
+    EXPECT_EQ(edit->Text(), QStringLiteral("Négy pálya"));
+    ASSERT_TRUE(e->Locate(QStringLiteral("tipus"), QStringLiteral("klise")));
+    EXPECT_EQ(EllenorSor(e), QStringLiteral("klise|Klisé - Négy pálya|76.3|50|4|0|30"));
+
+    // Back to the first set without taking it over: the mismatch is reported.
+    FlexoTag::KlisesetValasztasProc = [](int& Kod, TDataSet*) {
+        Kod = 5;
+        return true;
+    };
+    {
+        TDialogScript s;
+        s.Expect(QStringLiteral("Pályaszám: 4 <> 3\nMódosítja"), QStringLiteral("Nem"));
+        s.Expect(QStringLiteral("A klisé garnitúra és a tag paraméterei nem egyeznek!\nPályaszám: 4 <> 3"),
+                 QStringLiteral("OK"), TDialogScript::Exact);
+        edit->ClickButton(1);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(mezo("tag_klisesetkod") + "|" + mezo("palya"), QStringLiteral("5|4"));
+
+    // "Törlés" empties the row; "Új garnitúra" stores the register's new set
+    // made for the calculation's customer.
+    {
+        TDialogScript s;
+        edit->ClickButton(3);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(mezo("tag_klisesetkod"), QStringLiteral("0"));
+    EXPECT_EQ(edit->Text(), QString());
+    ASSERT_TRUE(e->Locate(QStringLiteral("tipus"), QStringLiteral("klise")));
+    EXPECT_EQ(EllenorSor(e), QStringLiteral("klise|Klisé - Nincs megadva|0|0|0|0|0"));
+    EXPECT_EQ(e->RecordCount(), 2) << "one cliché row beside the calculation's";
+    int partner = -2;
+    TDataSet* reszlet = nullptr;
+    FlexoTag::UjKlisesetProc = [&](int& Kod, int Partner, TDataSet* Tag) {
+        partner = Partner;
+        reszlet = Tag;
+        Kod = 6;
+        return true;
+    };
+    edit->ClickButton(0);
+    EXPECT_EQ(partner, TervixCommonTools::MunkaPartnerKod(9700));
+    EXPECT_EQ(reszlet, t);
+    EXPECT_EQ(mezo("tag_klisesetkod"), QStringLiteral("6"));
+    EXPECT_EQ(edit->Text(), QStringLiteral("Négy pálya"));
+
+    // A locked editor only shows the set.
+    int megtekintett = 0;
+    FlexoTag::KlisesetMegtekintesProc = [&megtekintett](int Kod) { megtekintett = Kod; };
+    f.Presenter().SetLezart(true);
+    for (int gomb : {0, 1, 3})
+        f.Szerkeszto().KliseGomb(gomb);
+    EXPECT_EQ(mezo("tag_klisesetkod"), QStringLiteral("6"));
+    f.Szerkeszto().KliseGomb(2);
+    EXPECT_EQ(megtekintett, 6);
+    f.Presenter().Bezaras();
+
+    // A set that is gone, and a set that differs, on loading.
+    Db().Exec(QStringLiteral("update tag set tag_klisesetkod=99 where kod=97001"));
+    TFlexoTagForm g(40, nullptr);
+    {
+        TDialogScript s;
+        g.TagBetoltes(97001);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    auto* gedit = g.findChild<TcxTextEdit*>(QStringLiteral("edKliseset"));
+    EXPECT_EQ(gedit->Text(), QStringLiteral("Ismeretlen garnitúra!"));
+    ASSERT_TRUE(g.Szerkeszto().Ellenor()->Locate(QStringLiteral("tipus"), QStringLiteral("klise")));
+    g.Presenter().Bezaras();
+    Db().Exec(QStringLiteral("update tag set tag_klisesetkod=7 where kod=97001"));
+    {
+        TDialogScript s;
+        s.Expect(QStringLiteral("A klisé garnitúra és a tag paraméterei nem egyeznek!\nTermék x: 76,3 <> 80"),
+                 QStringLiteral("OK"), TDialogScript::Exact);
+        g.TagBetoltes(97001);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(gedit->Text(), QStringLiteral("Új"));
+    g.Presenter().Bezaras();
+    Db().Exec(QStringLiteral("update tag set tag_klisesetkod=null where kod=97001; delete from kliseset"));
+}
+
+TEST(FlexoKontrollok, TheTablesStandSideBySideOrStackedOrOnTabs)
+{
+    using E = TTablazatElrendezes;
+    const struct {
+        bool kapcsolo;
+        int magassag;
+        E mod;
+    } esetek[] = {{false, 2000, E::EgymasMellett}, {false, 500, E::EgymasMellett}, {true, 750, E::EgymasAlatt},
+                  {true, 749, E::Fulek},           {true, 0, E::Fulek}};
+    for (const auto& c : esetek)
+        EXPECT_EQ(TablazatElrendezes(c.kapcsolo, c.magassag), c.mod) << c.kapcsolo << " " << c.magassag;
+}
+
+TEST_F(FlexoSzerkeszto, TheTablesFollowTheLayoutsHeightWithSwitch38)
+{
+    TKapcsolok kapcsolok{38};
+    TFlexoTagForm f(40, nullptr);
+    f.TagBetoltes(97001);
+    f.resize(1300, 1000);
+    f.show();
+    QWidget* szinek = f.findChild<QWidget*>(QStringLiteral("lcSzinekHely"));
+    QWidget* kasir = f.findChild<QWidget*>(QStringLiteral("lcKasirHely"));
+    ASSERT_GT(f.LayoutControll->height(), 749);
+    EXPECT_EQ(f.TablazatokAllasa(), TTablazatElrendezes::EgymasAlatt);
+    EXPECT_TRUE(szinek->isVisible() && kasir->isVisible());
+    EXPECT_GT(kasir->mapTo(&f, QPoint()).y(), szinek->mapTo(&f, QPoint()).y()) << "the laminate under the inks";
+
+    // As low as the window goes: the tables alone do not hold it up.
+    f.resize(1300, 400);
+    ASSERT_LE(f.LayoutControll->height(), 749);
+    EXPECT_EQ(f.TablazatokAllasa(), TTablazatElrendezes::Fulek);
+    auto* fulek = f.findChild<QTabWidget*>(QStringLiteral("tabTablazatok"));
+    ASSERT_TRUE(fulek);
+    EXPECT_TRUE(fulek->isVisible());
+    ASSERT_EQ(fulek->count(), 2);
+    EXPECT_TRUE(fulek->widget(0)->isAncestorOf(szinek));
+    EXPECT_TRUE(fulek->widget(1)->isAncestorOf(kasir));
+    EXPECT_TRUE(f.SzinPanel->isVisible());
+    fulek->setCurrentIndex(1);
+    EXPECT_TRUE(f.KasirPanel->isVisible());
+    // A hidden table has no tab.
+    f.SetElemLathato(QStringLiteral("lcflxKasir"), false);
+    EXPECT_FALSE(fulek->isTabVisible(1));
+    EXPECT_TRUE(fulek->isTabVisible(0));
+    f.SetElemLathato(QStringLiteral("lcflxKasir"), true);
+
+    f.resize(1300, 1000);
+    EXPECT_EQ(f.TablazatokAllasa(), TTablazatElrendezes::EgymasAlatt);
+    EXPECT_FALSE(fulek->isVisible());
+    EXPECT_TRUE(szinek->isVisible() && kasir->isVisible());
+    EXPECT_FALSE(fulek->isAncestorOf(szinek));
+    f.Presenter().Bezaras();
+}
+
+TEST_F(FlexoSzerkeszto, WithoutSwitch38TheTablesStandSideBySide)
+{
+    TFlexoTagForm f(40, nullptr);
+    f.TagBetoltes(97001);
+    f.resize(1300, 700);
+    f.show();
+    EXPECT_EQ(f.TablazatokAllasa(), TTablazatElrendezes::EgymasMellett);
+    EXPECT_FALSE(f.findChild<QTabWidget*>(QStringLiteral("tabTablazatok")));
+    QWidget* szinek = f.findChild<QWidget*>(QStringLiteral("lcSzinekHely"));
+    QWidget* kasir = f.findChild<QWidget*>(QStringLiteral("lcKasirHely"));
+    EXPECT_GT(kasir->mapTo(&f, QPoint()).x(), szinek->mapTo(&f, QPoint()).x());
+    EXPECT_EQ(kasir->mapTo(&f, QPoint()).y(), szinek->mapTo(&f, QPoint()).y());
+    f.Presenter().Bezaras();
+}

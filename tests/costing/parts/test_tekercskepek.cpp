@@ -1,8 +1,8 @@
 // The roll pictures painted on a QImage: the unrolled layout's strips (their
 // pixel widths, colours by parameter, the drawing modes), the product-type
 // drawing, and the roll print preview (its scale, rows, fit across, the red
-// cross, the hatched lane block, photo marks and the cache of the last
-// drawing), probed pixel by pixel.
+// cross, the hatched lane block, photo marks, the label-direction pictures
+// and the cache of the last drawing), probed pixel by pixel.
 
 #include "costing/parts/meretkeplet.h"
 #include "costing/parts/nfkiteritettrajz.h"
@@ -395,4 +395,79 @@ TEST(TekercsElonezet, PhotoMarksDirectionAndTheCache)
     e.g.KepVaszonW = 400;
     e.g.KepVaszonH = 300;
     EXPECT_TRUE(e.g.Frissites());
+}
+
+namespace {
+
+// A point of the 32-unit arrow grid turned Negyed quarters clockwise.
+QPoint Fordit(QPoint p, int Negyed)
+{
+    for (int i = 0; i < Negyed; ++i)
+        p = QPoint(31 - p.y(), p.x());
+    return p;
+}
+
+bool Sotet(QRgb c)
+{
+    return qBlue(c) > 0x60 && qBlue(c) < 0xA0 && qRed(c) < 0x30 && qGreen(c) < 0x30;
+}
+
+// Inside the arrow: its head's left wing and its shaft; outside: beside the
+// shaft under the wing, and above the wing.
+const QPoint NyilBenne[] = {{9, 12}, {16, 24}};
+const QPoint NyilKivul[] = {{9, 20}, {5, 6}};
+
+}  // namespace
+
+TEST(TekercsElonezet, DirectionPicturesTurnAQuarterEachAndFillTheLabelsSquare)
+{
+    const QList<QImage> kepek = CimkeIranyKepek();
+    ASSERT_EQ(kepek.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(kepek[i].size(), QSize(32, 32));
+        for (QPoint p : NyilBenne)
+            EXPECT_TRUE(Sotet(kepek[i].pixel(Fordit(p, i)))) << p.x() << "," << p.y();
+        for (QPoint p : NyilKivul)
+            EXPECT_EQ(qAlpha(kepek[i].pixel(Fordit(p, i))), 0) << p.x() << "," << p.y();
+    }
+
+    // Labels of 50 x 98 mm at 1 px/mm: the picture is stretched into the
+    // square left when the frame and a pixel inside it are taken off and
+    // the longer side is cut to the shorter one.
+    for (int irany = 0; irany < 4; ++irany) {
+        SCOPED_TRACE(irany);
+        TElonezet e(620, 370);
+        e.Tekercs330(6);
+        e.g.Cimke_Ikonlista = kepek;
+        e.g.Be.Cimke_Irany = irany;
+        e.g.Elonezet_Generalas();
+        ASSERT_DOUBLE_EQ(e.g.Arany(), 1.0);
+        // The first label: lanes start at (330 - 53 * 6) / 2 + 1.5 = 7.5 mm.
+        const double x0 = 7.5, y0 = e.g.Korrigalt_Cimkekoz / 2;
+        const QPoint a = e.Mm(x0, y0), f = e.Mm(x0 + 50, y0 + 98);
+        QRect t(QPoint(a.x() + 1, a.y() + 1), QPoint(f.x() - 2, f.y() - 2));
+        const int d = (t.height() - t.width()) / 2;
+        t.adjust(0, d, 0, -d);
+        ASSERT_EQ(t.width(), t.height());
+        const auto pont = [&](QPoint p) {
+            return Pont(e.kep, t.left() + (2 * p.x() + 1) * t.width() / 64, t.top() + (2 * p.y() + 1) * t.height() / 64);
+        };
+        for (QPoint p : NyilBenne)
+            EXPECT_TRUE(Sotet(pont(Fordit(p, irany)))) << p.x() << "," << p.y();
+        for (QPoint p : NyilKivul)
+            EXPECT_EQ(pont(Fordit(p, irany)), Feher) << p.x() << "," << p.y();
+        // Above and below the square the label stays white.
+        EXPECT_EQ(Pont(e.kep, t.center().x(), t.top() - 2), Feher);
+        EXPECT_EQ(Pont(e.kep, t.center().x(), t.bottom() + 2), Feher);
+    }
+
+    // Without pictures, or with an index beyond them, the labels stay white.
+    TElonezet e(620, 370);
+    e.Tekercs330(6);
+    e.g.Cimke_Ikonlista = kepek.mid(0, 2);
+    e.g.Be.Cimke_Irany = 2;
+    e.g.Elonezet_Generalas();
+    const QPoint k = e.Mm(7.5 + 25, e.g.Korrigalt_Cimkekoz / 2 + 49);
+    EXPECT_EQ(Pont(e.kep, k.x(), k.y()), Feher);
 }
