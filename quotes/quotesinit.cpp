@@ -6,6 +6,7 @@
 #include "costing/engine/gyekdata_munkaparams.h"
 #include "partners/partner.h"
 #include "partners/tervixproject.h"
+#include "platform/grid/cxgrid.h"
 #include "quotes/ajanlat.h"
 #include "quotes/ajanlathivasok.h"
 #include "quotes/ajanlatosszesito.h"
@@ -36,6 +37,10 @@ void Initialization()
     };
     MunkaKit::KalkOsszesitoFeltoltesProc = [](TDataSet* Osszesito, TDataSet* Munka) {
         Ajanlat::KalkOsszesitoFeltoltes(Osszesito, Munka);
+    };
+    // The network requests' summary grid: the editor's rows into the view.
+    AjanlatHivasok::KalkOsszesitoFeltoltesProc = [](QObject* View, TDataSet* Verziok) {
+        Ajanlat::KalkOsszesitoNezetFeltoltes(qobject_cast<TcxGridDBTableView*>(View), Verziok);
     };
     // Until the job bag brings its own, job bags from quotes are made by the
     // quotes' simple routine.

@@ -244,7 +244,8 @@ CREATE TABLE taskateg (
     zupanyag  double precision NOT NULL DEFAULT 0,
     zupmuv    double precision NOT NULL DEFAULT 0,
     fomanyag  double precision NOT NULL DEFAULT 0,
-    formmuv   double precision NOT NULL DEFAULT 0
+    formmuv   double precision NOT NULL DEFAULT 0,
+    memo      text
 );
 -- Material printouts: the model-making letters of a calculation (userkod
 -- wrote it, "user" signs the e-mail letter).

@@ -270,3 +270,10 @@ CREATE TABLE qc_keroal (
     qcka_tagvagotty    double precision NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_qc_keroal_kerofokod ON qc_keroal (qcka_kerofokod);
+
+-- The product categories a user works with (the category picker's list).
+CREATE TABLE kateguser (
+    kateg    integer NOT NULL,
+    userkod  integer NOT NULL,
+    PRIMARY KEY (kateg, userkod)
+);
