@@ -40,6 +40,7 @@
 #include "ui/frmgetcountry.h"
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
+#include "ui/mezokotes.h"
 
 #include "ui_partnerlapelemek.h"
 
@@ -107,114 +108,6 @@ int Kod(TDataSet* D, const char* Mezo)
 {
     return VanSor(D) ? D->FieldByName(QString::fromLatin1(Mezo))->AsInteger() : 0;
 }
-
-// A control bound to one field of a data source: it shows the current
-// row's field (nullptr while there is none) and writes through IrhatoMezo.
-class TMezoKotes : public QObject, public TDataLink {
-public:
-    TMezoKotes(QWidget* Vezerlo, TDataSource* Forras, const QString& Mezo)
-        : QObject(Vezerlo)
-        , FMezo(Mezo)
-    {
-        SetDataSource(Forras);
-    }
-
-protected:
-    void ActiveChanged() override { Mutatas(AktMezo()); }
-    void DataSetChanged() override { Mutatas(AktMezo()); }
-    void RecordChanged(TField*) override { Mutatas(AktMezo()); }
-    virtual void Mutatas(TField* Mezo) = 0;
-    TField* AktMezo() const
-    {
-        TDataSet* d = DataSet();
-        return d && d->Active() ? d->FindField(FMezo) : nullptr;
-    }
-    // The field with its row put into edit; nullptr (the display restored)
-    // when there is no row or it cannot be edited.
-    TField* IrhatoMezo()
-    {
-        TField* f = AktMezo();
-        if (f && !f->DataSet()->IsEmpty() && Edit())
-            return f;
-        Mutatas(f);
-        return nullptr;
-    }
-
-private:
-    QString FMezo;
-};
-
-// A check box bound to a Boolean field.
-class TCheckKotes : public TMezoKotes {
-public:
-    TCheckKotes(QCheckBox* Box, TDataSource* Forras, const QString& Mezo)
-        : TMezoKotes(Box, Forras, Mezo)
-        , FBox(Box)
-    {
-        QObject::connect(Box, &QCheckBox::clicked, this, [this](bool Ertek) {
-            if (TField* f = IrhatoMezo())
-                f->SetAsBoolean(Ertek);
-        });
-        Mutatas(AktMezo());
-    }
-
-protected:
-    void Mutatas(TField* f) override
-    {
-        const QSignalBlocker b(FBox);
-        FBox->setChecked(f && !f->IsNull() && f->AsBoolean());
-    }
-
-private:
-    QCheckBox* FBox;
-};
-
-// A combo box of codes (the items' data) bound to an integer field.
-class TKodComboKotes : public TMezoKotes {
-public:
-    TKodComboKotes(QComboBox* Combo, TDataSource* Forras, const QString& Mezo)
-        : TMezoKotes(Combo, Forras, Mezo)
-        , FCombo(Combo)
-    {
-        QObject::connect(Combo, qOverload<int>(&QComboBox::activated), this, [this](int i) {
-            if (TField* f = i >= 0 ? IrhatoMezo() : nullptr)
-                f->SetAsInteger(FCombo->itemData(i).toInt());
-        });
-        Mutatas(AktMezo());
-    }
-
-protected:
-    void Mutatas(TField* f) override
-    {
-        const QSignalBlocker b(FCombo);
-        FCombo->setCurrentIndex(f && !f->IsNull() ? FCombo->findData(f->AsInteger()) : -1);
-    }
-
-private:
-    QComboBox* FCombo;
-};
-
-// A read-only text edit showing a field's display text (its display format)
-// or the text Szoveg makes of it.
-class TKijelzoKotes : public TMezoKotes {
-public:
-    TKijelzoKotes(TcxTextEdit* Edit, TDataSource* Forras, const QString& Mezo,
-                  std::function<QString(TField*)> Szoveg = nullptr)
-        : TMezoKotes(Edit, Forras, Mezo)
-        , FEdit(Edit)
-        , FSzoveg(std::move(Szoveg))
-    {
-        Edit->SetReadOnly(true);
-        Mutatas(AktMezo());
-    }
-
-protected:
-    void Mutatas(TField* f) override { FEdit->SetText(!f ? QString() : FSzoveg ? FSzoveg(f) : f->DisplayText()); }
-
-private:
-    TcxTextEdit* FEdit;
-    std::function<QString(TField*)> FSzoveg;
-};
 
 TcxGridDBTableView* Racs(TcxGrid* Grid, TDataSource* Forras, const char* Kulcs,
                          std::initializer_list<std::pair<const char*, const char16_t*>> Oszlopok)

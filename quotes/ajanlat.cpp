@@ -5,6 +5,8 @@
 #include "communication/followup/feljegyzesek.h"
 #include "communication/messages/tervixajanlatdata.h"
 #include "costing/editor/kalk.h"
+#include "customfields/dmegyenimezok.h"
+#include "customfields/frmegyenimezok.h"
 #include "costing/editor/munka.h"
 #include "costing/editor/munkakit.h"
 #include "costing/editor/kalklap.h"
@@ -35,15 +37,30 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "partners/crmlista.h"
 #include "partners/partner.h"
+#include "partners/taskauzenetek.h"
+#include "partners/ujcrm.h"
+#include "platform/grid/cxtreelist.h"
+#include "quotes/ajanlatlevel.h"
 #include "quotes/ajanlatosszesito.h"
 #include "quotes/ajanlattaska.h"
 #include "quotes/ajanlatverziok.h"
+#include "quotes/jelzotorzs.h"
+#include "quotes/kalklapform.h"
+#include "quotes/kategvalaszt.h"
+#include "quotes/masol.h"
+#include "quotes/partstat.h"
 #include "quotes/pldmasol.h"
+#include "quotes/rarak.h"
 #include "ui/guidatamodule.h"
+#include "ui/mezokotes.h"
 
 #include "ui_ajanlat.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QApplication>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -52,6 +69,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -73,6 +91,7 @@ TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(QLatin1String(n))
 
 TAjanlatForm* GAjanlatForm = nullptr;
 int GNyitottAjanlat = -1;
+bool GExport = false;
 
 bool Jog(int Kod) { return TervixJogok::VanJogosultsag(Kod); }
 
@@ -81,6 +100,10 @@ bool Jog(int Kod) { return TervixJogok::VanJogosultsag(Kod); }
 namespace Ajanlat {
 
 std::function<void(int, int, int)> UjTagLetrehozasProc;
+std::function<void(TDataSet*)> PelmosKalklapProc;
+std::function<void(TDataSet*, const QString&)> TermeklapMegjelenitesProc;
+
+bool ExportFolyamatban() { return GExport; }
 
 int NyitottAjanlatSzam() { return GNyitottAjanlat; }
 
@@ -346,10 +369,14 @@ TAjanlatForm::TAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std:
     AjanlatmunkaSource->setObjectName(L("AjanlatmunkaSource"));
     AjanlatmunkaSource->SetDataSet(Ajanlatmunka);
 
-    AjanlatTag = CreateTervixQuery(this,
-                                   L("select tag.*, tagtip.nev as tipnev, gep.nev as gepnev from tag "
-                                     "left join tagtip on tagtip.kod=tag.tipus left join gep on gep.kod=tag.gep "
-                                     "where tag.munka=:kod order by tag.kod"));
+    AjanlatTag = CreateTervixQuery(
+        this, TNyomdaProfil::Aktualis().Csalad488()
+                  ? L("select tag.*, tagtip.nev as tipnev, gep.nev as gepnev from tag "
+                      "left join tagtip on tagtip.kod=tag.tipus left join gep on gep.kod=tag.gep "
+                      "where tag.munka=:kod order by tag.tag_fosorszam, tag.tag_masterkod, tag.kod")
+                  : L("select tag.*, tagtip.nev as tipnev, gep.nev as gepnev from tag "
+                      "left join tagtip on tagtip.kod=tag.tipus left join gep on gep.kod=tag.gep "
+                      "where tag.munka=:kod order by tag.kod"));
     AjanlatTag->setObjectName(L("AjanlatTag"));
     AjanlatTagSource = new TDataSource(this);
     AjanlatTagSource->setObjectName(L("AjanlatTagSource"));
@@ -374,6 +401,11 @@ TAjanlatForm::~TAjanlatForm()
 {
     if (GAjanlatForm == this)
         GAjanlatForm = nullptr;
+    // The bound check boxes and combos let go of their rows while every
+    // control still stands (a check box unchecked among half-deleted
+    // siblings would look them up).
+    AjanlatSource->SetDataSet(nullptr);
+    AjanlatmunkaSource->SetDataSet(nullptr);
 }
 
 void TAjanlatForm::Init()
@@ -416,6 +448,23 @@ void TAjanlatForm::Init()
     btnNaplo = ui.btnNaplo;
     btnBezaras = ui.btnBezaras;
     btnKiajanlottAr = ui.btnKiajanlottAr;
+    btnKalkIdok = ui.btnKalkIdok;
+    btnJelzo = ui.btnJelzo;
+    btnUjEsemeny = ui.btnUjEsemeny;
+    btnEsemenyek = ui.btnEsemenyek;
+    btnUjUzenet = ui.btnUjUzenet;
+    btnUzenetek = ui.btnUzenetek;
+    btnStatisztika = ui.btnStatisztika;
+    btnEgyeniMezok = ui.btnEgyeniMezok;
+    btnLevelek = ui.btnLevelek;
+    btnLista = ui.btnLista;
+    lblCeg = ui.lblCeg;
+    cbCeg = ui.cbCeg;
+    cbKateg = ui.cbKateg;
+    cbAllapot = ui.cbAllapot;
+    cbAjVip = ui.cbAjVip;
+    cbZold = ui.cbZold;
+    tlTagok = ui.tlTagok;
 
     tvVerziok = grdVerziok->CreateView(L("tvVerziok"));
     tvVerziok->DataController()->SetDataSource(AjanlatmunkaSource);
@@ -460,42 +509,22 @@ void TAjanlatForm::Init()
 
     tvOsszesito = grdOsszesito->CreateView(L("tvOsszesito"));
     tvOsszesito->DataController()->SetDataSource(OsszesitoSource);
-    tvOsszesito->OptionsView().SetGroupByBox(false);
-    tvOsszesito->OptionsView().SetColumnAutoWidth(true);
-    if (auto* tabla = qobject_cast<QTableView*>(tvOsszesito->Site()))
-        tabla->horizontalHeader()->hide();
-    TcxGridDBColumn *nevOszlop = nullptr, *tipusOszlop = nullptr;
-    for (const char* mezo : {"nev", "total", "ear", "tipus", "csoport", "szoveg"}) {
-        TcxGridDBColumn* c = tvOsszesito->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(QString());
-        c->SetVisible(QByteArray(mezo) != "tipus" && QByteArray(mezo) != "csoport");
-        if (QByteArray(mezo) == "tipus")
-            tipusOszlop = c;
-        if (!nevOszlop)
-            nevOszlop = c;
+    // The 488 family shows the parts as a tree under their master parts.
+    const bool fa = TNyomdaProfil::Aktualis().Csalad488();
+    grdTagok->setVisible(!fa);
+    tlTagok->setVisible(fa);
+    if (fa) {
+        tlTagok->SetDataSource(AjanlatTagSource);
+        tlTagok->KeyField = L("kod");
+        tlTagok->ParentField = L("tag_masterkod");
+        for (const auto& [mezo, felirat] : tagOszlopok) {
+            TcxDBTreeListColumn* c = tlTagok->CreateColumn();
+            c->DataBinding.FieldName = QString::fromLatin1(mezo);
+            c->Caption = Ford(L(felirat));
+        }
     }
-    QList<TcxStyle*> stilusok;
-    for (int tipus = 0; tipus <= 7; ++tipus) {
-        const MunkaKit::TSorStilus st = MunkaKit::OsszesitoSorStilus(tipus);
-        auto* s = new TcxStyle(this);
-        s->Color = st.Hatter;
-        s->TextColor = st.Szoveg;
-        s->Font = font();
-        s->Font.setBold(st.Felkover);
-        s->HasFont = st.Felkover;
-        stilusok << s;
-    }
-    tvOsszesito->OnGetContentStyle = [stilusok, nevOszlop, tipusOszlop](TcxGridDBTableView*,
-                                                                         const TcxCustomGridRecord& ARecord,
-                                                                         TcxGridDBColumn* AItem, TcxStyle*& AStyle) {
-        if (!ARecord.IsData())
-            return;
-        const int t = ARecord.Values(tipusOszlop->Index()).toInt();
-        if (t < 1 || t > 7 || (MunkaKit::OsszesitoSorStilus(t).CsakNev && AItem != nevOszlop))
-            return;
-        AStyle = stilusok[t];
-    };
+
+    Ajanlat::KalkOsszesitoNezetBeallitas(tvOsszesito, OsszesitoSource, font());
 
     pmKiajanlottAr = new QMenu(this);
     for (int i = 0; i < AjanlatAr::atDarab; ++i) {
@@ -520,6 +549,46 @@ void TAjanlatForm::Init()
     btnSzamol->setText(TervixCommonTools::UserParams.AutoSzamol ? Ford(L("Fedezetek")) : Ford(L("Számol!")));
     btnSablonbol->setVisible(false);   // the job template copy is not available
     lblKategoria->setVisible(p.AjanlatKategoriaValasztas());
+    btnUjEsemeny->setEnabled(Jog(34));
+    btnEsemenyek->setEnabled(Jog(35));
+    btnStatisztika->setEnabled(Jog(65));
+    const bool lite = TervixCommonTools::IsLabelLiteProgram();
+    btnEgyeniMezok->setVisible(EgyeniMezokElerheto() && !lite);
+    for (QWidget* w : {static_cast<QWidget*>(btnKalkIdok), static_cast<QWidget*>(btnUjUzenet),
+                       static_cast<QWidget*>(btnUzenetek), static_cast<QWidget*>(btnUjEsemeny),
+                       static_cast<QWidget*>(btnEsemenyek), static_cast<QWidget*>(cbKateg),
+                       static_cast<QWidget*>(ui.lblKateg), static_cast<QWidget*>(edRendszam),
+                       static_cast<QWidget*>(ui.lblRendszam), static_cast<QWidget*>(lblProjekt)})
+        w->setVisible(!lite);
+    if (p.Csalad488())
+        btnKalkIdok->setText(Ford(L("Terméklap")));
+
+    // The company of a multi-company print shop: the combo's position is ceg.
+    TervixCommonTools::CegComboFeltoltes(cbCeg, QString(), cbCeg);
+    lblCeg->setVisible(cbCeg->isVisibleTo(this));
+    for (int i = 0; i < cbCeg->count(); ++i)
+        cbCeg->setItemData(i, i);
+    new TKodComboKotes(cbCeg, AjanlatSource, L("ceg"));
+    // The product categories; 0 is none.
+    Naploz(L("Termék kategória frissítése."));
+    cbKateg->addItem(QString(), 0);
+    {
+        std::unique_ptr<TTervixQuery> k(CreateTervixQuery(nullptr, L("select kod, nev from taskateg order by nev, kod")));
+        k->Open();
+        for (; !k->Eof(); k->Next())
+            cbKateg->addItem(Fd(k.get(), "nev")->AsString(), Fd(k.get(), "kod")->AsInteger());
+    }
+    Naploz(L(" - frissítve."));
+    new TKodComboKotes(cbKateg, AjanlatSource, L("kateg"));
+    connect(cbKateg, qOverload<int>(&QComboBox::activated), this, [this](int) { SetkategText(); });
+    new TKodComboKotes(cbAllapot, AjanlatSource, L("mod"));
+    new TCheckKotes(cbAjVip, AjanlatSource, L("aj_vip"));
+    new TCheckKotes(cbZold, AjanlatmunkaSource, L("zold"));
+    // Leaving the special price posts the version, as the price fields do.
+    connect(cbZold, &QCheckBox::clicked, this, [this] {
+        if (Ajanlatmunka->State() == dsEdit)
+            Ajanlatmunka->Post();
+    });
 
     lblMegrendelo->installEventFilter(this);
     connect(btnPartnerek, &QPushButton::clicked, this, [this] { PartnerekClick(); });
@@ -541,6 +610,16 @@ void TAjanlatForm::Init()
     });
     connect(btnSzamol, &QPushButton::clicked, this, [this] { SzamolClick(); });
     connect(btnKalklap, &QPushButton::clicked, this, [this] { KalklapClick(); });
+    connect(btnKalkIdok, &QPushButton::clicked, this, [this] { KalkIdokClick(); });
+    connect(btnUjEsemeny, &QPushButton::clicked, this, [this] { UjEsemenyClick(); });
+    connect(btnEsemenyek, &QPushButton::clicked, this, [this] { EsemenyekClick(); });
+    connect(btnUjUzenet, &QPushButton::clicked, this, [this] { UjUzenetClick(); });
+    connect(btnUzenetek, &QPushButton::clicked, this, [this] { UzenetekClick(); });
+    connect(btnStatisztika, &QPushButton::clicked, this, [this] { StatisztikaClick(); });
+    connect(btnEgyeniMezok, &QPushButton::clicked, this, [this] { EgyeniMezokClick(); });
+    connect(btnLevelek, &QPushButton::clicked, this, [this] { LevelekClick(); });
+    connect(btnLista, &QPushButton::clicked, this, [this] { ListaClick(); });
+    connect(btnJelzo, &QPushButton::clicked, this, [this] { JelzoClick(); });
     connect(btnTeljesKalk, &QPushButton::clicked, this, [this] { TeljesKalkClick(); });
     connect(btnNaplo, &QPushButton::clicked, this, [this] {
         Autolog::AutologMegjelenitese(16, Fd(Ajanlat, "szam")->AsInteger());
@@ -633,9 +712,13 @@ void TAjanlatForm::FormShow()
         Naploz(L("Editálás."));
         if (Ajanlat->State() != dsEdit)
             Ajanlat->Edit();
+        Naploz(L("Kategória szöveg."));
+        SetkategText();
         Naploz(L("Flagek."));
         Atadva = false;
         Jovahagyva = false;
+        Naploz(L("CRM lekérés."));
+        EsemenyekGombBeallitas();
         Naploz(L("Munka adathalmaz léptetése."));
         VerzioValtozas();
         Naploz(L("Ablak cím."));
@@ -650,6 +733,7 @@ void TAjanlatForm::FormShow()
         Naploz(L("Jelző nyitása."));
         Jelzo->Close();
         Jelzo->Open();
+        AllapotListaFeltoltes();
         Naploz(L("Fókusz beállítása."));
         edCim->setFocus();
         Naploz(L("Fájlok gomb beállítása."));
@@ -679,6 +763,10 @@ void TAjanlatForm::VerzioValtozas()
     if (!Ajanlatmunka->Active())
         return;
     TervixQuery::ReopenByParam(AjanlatTag, L("kod"), AktVerzioKod(), true);
+    if (tlTagok->isVisibleTo(this)) {
+        tlTagok->FullRefresh();
+        tlTagok->FullExpand();
+    }
     lblKalkulator->setText(VanVerzio() && GuiAdatmodul
                                ? GuiAdatmodul->FelhasznaloNev(Fd(Ajanlatmunka, "userkod")->AsInteger())
                                : QString());
@@ -855,39 +943,88 @@ void TAjanlatForm::ModositasClick()
     }
 }
 
+int TAjanlatForm::Masolas(int Munkakod, int Cel)
+{
+    const int szam = Fd(Ajanlat, "szam")->AsInteger();
+    Naploz(L("Másolás kezdete."));
+    Naploz(L("Az ajánlat mentése: ") + QString::number(szam));
+    if (Ajanlat->State() == dsEdit)
+        Ajanlat->Post();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct TKurzor {
+        ~TKurzor() { QApplication::restoreOverrideCursor(); }
+    } kurzor;
+    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::JoinOrStart);
+    int uj = -1;
+    if (Cel >= 0) {
+        Naploz(L("Exportált ajánlat verzió kinyerése: ") + QString::number(Cel));
+        // The target's next number is taken and increased in one statement.
+        const int verzio = TervixAjanlatData::KovetkezoVerzioFoglalas(Cel);
+        Naploz(L("Utolsó verzió: ") + QString::number(verzio));
+        uj = GetGyekData()->VerzioMasolas(Munkakod, Cel, -1, verzio, false);
+        Naploz(L("Új munka kód: ") + QString::number(uj));
+        Naploz(L("Verzió növelése az exportált ajánlaton."));
+        Naploz(L("Érintett rekordok: ") + QString::number(1));
+    } else {
+        Naploz(L("Friss verziószám olvasása."));
+        const int verzio = TervixAjanlatData::KovetkezoVerzioFoglalas(szam);
+        Naploz(L("Utolsó verzió: ") + QString::number(verzio));
+        uj = GetGyekData()->VerzioMasolas(Munkakod, szam, -1, verzio, true);
+        Naploz(L("Új munka kód: ") + QString::number(uj));
+        Naploz(L("Verzió növelése."));
+    }
+    tr.Commit();
+    if (Cel < 0) {
+        // The caller refreshes the quote row and puts it back into edit.
+        Naploz(L(" - kész, editálás be."));
+        Naploz(L(" - kész."));
+    }
+    return uj;
+}
+
 void TAjanlatForm::MasolClick(bool Export)
 {
     if (!VanVerzio())
         return;
-    if (Export) {
-        TervixShowMessage(L("Az exportálás célválasztója nem érhető el."));
-        return;
-    }
+    GExport = false;
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
+    const bool kategoriaval = p.AjanlatMasolasKategoria();
+    int kateg = Fd(Ajanlatmunka, "termekkateg")->AsInteger();
+    int cel = -1;
+    if (Export) {
+        if (!Masol::ExportCelValasztas(cel, Ajanlat))
+            return;
+        GExport = true;
+    } else if (kategoriaval) {
+        TKategValasztForm* k = KategValaszt::GetKategValasztForm();
+        if (k->Keres(kateg)) {
+            if (k->ShowModal() != mrOk)
+                return;
+            kateg = k->KategKod();
+        }
+    }
     const QString sajat = Fd(Ajanlatmunka, "pld")->AsString();
     QString szoveg;
-    if (!PldMasol::PldMasolas(sajat, szoveg))
+    if (!Export && !PldMasol::PldMasolas(sajat, szoveg))
         return;
     const int forras = AktVerzioKod();
-    const int szam = Fd(Ajanlat, "szam")->AsInteger();
     const int meTipus = Fd(Ajanlatmunka, "mun_me_tipus")->AsInteger();
     const QString alap = Ford(L("Alap verzió"));
-    if (Ajanlat->State() == dsEdit)
-        Ajanlat->Post();
     bool tobbes = false;
-    const QList<int> pldk = AjanlatVerziok::PldLista(szoveg, sajat, &tobbes);
+    const QList<int> pldk = Export ? QList<int>() : AjanlatVerziok::PldLista(szoveg, sajat, &tobbes);
     auto masolat = [&](int Pld, bool Cimmel) {
         int uj = -1;
         {
             TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::JoinOrStart);
-            const int verzio = TervixAjanlatData::KovetkezoVerzioFoglalas(szam);
-            uj = GetGyekData()->VerzioMasolas(forras, szam, -1, verzio, true);
+            uj = Masolas(forras, Export ? cel : -1);
             std::unique_ptr<TTervixQuery> q(
                 CreateTervixQuery(nullptr, L("select * from munka where kod=:kod"), true, L("kod")));
             q->SetUpdatingTable(L("munka"));
             q->ParamByName(L("kod"))->SetAsInteger(uj);
             q->Open();
             q->Edit();
+            if (kategoriaval)
+                GetGyekData()->setkategDataZUP(q.get(), kateg);
             const double regi = Fd(q.get(), "pld")->AsFloat();
             if (Pld > 0)
                 Fd(q.get(), "pld")->SetAsFloat(Pld);
@@ -917,6 +1054,15 @@ void TAjanlatForm::MasolClick(bool Export)
             masolat(pld, true);
     } else {
         masolat(0, false);
+    }
+    if (Export) {
+        // The editor goes on with the target quote; the lock stays on the
+        // first one until the window closes.
+        if (Ajanlat->State() == dsEdit)
+            Ajanlat->Post();
+        Betoltes(cel, -1, btnTaska->isVisibleTo(this));
+        Ajanlatmunka->Last();
+        return;
     }
     Ajanlat->Refresh();
     Ajanlat->Edit();
@@ -1157,4 +1303,117 @@ bool TAjanlatForm::eventFilter(QObject* watched, QEvent* e)
         return true;
     }
     return TTervixDevExForm::eventFilter(watched, e);
+}
+
+// ---- costing window, status, categories and the satellite lists
+
+void TAjanlatForm::KalkIdokClick()
+{
+    if (!VanVerzio())
+        return;
+    const TNyomdaProfil p = TNyomdaProfil::Aktualis();
+    if (p.Csalad431()) {
+        if (Ajanlat::PelmosKalklapProc)
+            Ajanlat::PelmosKalklapProc(Ajanlatmunka);
+        return;
+    }
+    if (p.Csalad488()) {
+        if (Ajanlat::TermeklapMegjelenitesProc)
+            Ajanlat::TermeklapMegjelenitesProc(Ajanlatmunka, Fd(Ajanlat, "cim")->AsString());
+        return;
+    }
+    Kalklap::KalklapMegjelenites(Ajanlatmunka);
+}
+
+void TAjanlatForm::SetkategText()
+{
+    const int kateg = Fd(Ajanlat, "kateg")->AsInteger();
+    const int i = kateg > 0 ? cbKateg->findData(kateg) : -1;
+    if (i > 0) {
+        lblKategoria->setText(cbKateg->itemText(i));
+        lblKategoria->setStyleSheet(QString());
+    } else {
+        lblKategoria->setText(Ford(L("Válasszon kategóriát!")));
+        lblKategoria->setStyleSheet(L("color: red;"));
+    }
+}
+
+void TAjanlatForm::AllapotListaFeltoltes()
+{
+    const QSignalBlocker b(cbAllapot);
+    cbAllapot->clear();
+    if (Jelzo->Active())
+        for (Jelzo->First(); !Jelzo->Eof(); Jelzo->Next())
+            cbAllapot->addItem(Fd(Jelzo, "nev")->AsString(), Fd(Jelzo, "szam")->AsInteger());
+    TField* mod = Ajanlat->Active() ? Fd(Ajanlat, "mod") : nullptr;
+    cbAllapot->setCurrentIndex(mod && !mod->IsNull() ? cbAllapot->findData(mod->AsInteger()) : -1);
+}
+
+void TAjanlatForm::JelzoClick()
+{
+    JelzoTorzs::JelzoTorzsMegnyitas();
+    Jelzo->Close();
+    Jelzo->Open();
+    AllapotListaFeltoltes();
+}
+
+void TAjanlatForm::EsemenyekGombBeallitas()
+{
+    const QVariant db = GlobalPgConnection->QueryValue(
+        L("select count(*) from crm where adattipus = 1 and adat = $1"), {Fd(Ajanlat, "szam")->AsString()});
+    btnEsemenyek->setVisible(db.toInt() > 0 && !TervixCommonTools::IsLabelLiteProgram());
+}
+
+void TAjanlatForm::UjEsemenyClick()
+{
+    UjCRM::UjCRMBejegyzes(Fd(Ajanlat, "partner")->AsInteger(), Fd(Ajanlat, "nev")->AsInteger(), 1,
+                          Fd(Ajanlat, "szam")->AsString(), Fd(Ajanlat, "cim")->AsString(), QString(), 0, QString(),
+                          QString(), 0);
+    EsemenyekGombBeallitas();
+}
+
+void TAjanlatForm::EsemenyekClick()
+{
+    CrmLista::CRMEsemenyekMegnyitas(1, Fd(Ajanlat, "szam")->AsString());
+    EsemenyekGombBeallitas();
+}
+
+void TAjanlatForm::UjUzenetClick()
+{
+    KommunikacioSzolgaltatas::TUjUzenetParameterek u;
+    u.Szoveg = L("Árajánlat: ") + Fd(Ajanlat, "szam")->AsString() + L(". ")
+               + TervixCommonTools::GetPartnerData(Fd(Ajanlat, "partner")->AsInteger())->daCegnev() + L(" - ")
+               + Fd(Ajanlat, "cim")->AsString();
+    u.CimzettUser = Fd(Ajanlat, "userkod")->AsInteger();
+    u.UzenetTipus = L("AJ");
+    u.Taskaszam = Fd(Ajanlat, "szam")->AsString();
+    KommunikacioSzolgaltatas::UjUzenetMegnyitas(u);
+}
+
+void TAjanlatForm::UzenetekClick()
+{
+    TaskaUzenetek::TaskaUzenetekMegnyitas(L("AJ"), Fd(Ajanlat, "szam")->AsString());
+}
+
+void TAjanlatForm::StatisztikaClick()
+{
+    PartStat::PartnerStatisztikaMegnyitas(Fd(Ajanlat, "partner")->AsInteger());
+}
+
+void TAjanlatForm::EgyeniMezokClick()
+{
+    frmEgyeniMezok::EgyeniMezokDialogus(L("ajanlat"), Fd(Ajanlat, "szam")->AsInteger(),
+                                        L("Ajánlat: ") + Fd(Ajanlat, "cim")->AsString(), true);
+}
+
+void TAjanlatForm::LevelekClick()
+{
+    Ajanlatlevel::AjanlatLevelekMegnyitas(Fd(Ajanlat, "szam")->AsInteger());
+}
+
+void TAjanlatForm::ListaClick()
+{
+    if (Ajanlatmunka->State() == dsEdit)
+        Ajanlatmunka->Post();
+    RArak::ArakListaNyomtatas(Ajanlat, Ajanlatmunka);
 }

@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -24,6 +26,7 @@ class TTervixQuery;
 class TTvxRekordZarolo;
 class TcxDBTextEdit;
 class TcxDBMemo;
+class TcxDBTreeList;
 class TcxGrid;
 class TcxGridDBTableView;
 namespace Ui {
@@ -55,6 +58,13 @@ public:
     TButton *btnPartnerek, *btnModositas, *btnMasol, *btnExportal, *btnSablonbol, *btnAtad, *btnAtadMind, *btnJovahagy,
         *btnJovahagyMind, *btnTortenet, *btnSzamol, *btnKalklap, *btnLezaras, *btnTeljesKalk, *btnTaska, *btnFajlok,
         *btnFeljegyzesek, *btnNaplo, *btnBezaras;
+    TButton *btnKalkIdok, *btnJelzo, *btnUjEsemeny, *btnEsemenyek, *btnUjUzenet, *btnUzenetek, *btnStatisztika,
+        *btnEgyeniMezok, *btnLevelek, *btnLista;
+    QLabel* lblCeg;
+    QComboBox *cbCeg, *cbKateg, *cbAllapot;
+    QCheckBox *cbAjVip, *cbZold;
+    // The parts as a tree (installations 488, 489, 10488) instead of grdTagok.
+    TcxDBTreeList* tlTagok;
     QToolButton* btnKiajanlottAr;
     QMenu* pmKiajanlottAr;
 
@@ -103,6 +113,25 @@ public:
     void TeljesKalkClick();
     void OsszesitoFrissites();
     void KiajanlottArEngedelyezes();
+    // Copies the version into this quote (Cel -1) or into the quote Cel;
+    // the new version's code.
+    int Masolas(int Munkakod, int Cel);
+    void KalkIdokClick();
+    void UjEsemenyClick();
+    void EsemenyekClick();
+    void UjUzenetClick();
+    void UzenetekClick();
+    void StatisztikaClick();
+    void EgyeniMezokClick();
+    void LevelekClick();
+    void ListaClick();
+    void JelzoClick();
+    // The category name beside the combo, or "Válasszon kategóriát!" in red.
+    void SetkategText();
+    // "Események" shown when the quote has CRM entries.
+    void EsemenyekGombBeallitas();
+    // The status combo's items from Jelzo, the current status selected.
+    void AllapotListaFeltoltes();
     // Moves to the next (Elore) or previous version after posting it.
     void VerzioLeptetes(bool Elore);
 
@@ -146,6 +175,13 @@ bool UjAjanlatAlapVerzioval(int Partner, int Nev, int Kateg, int& Szam, bool Meg
 // version, its row is read again (unless being edited) and the costing
 // summary refilled; any other calculation leaves the editor alone.
 void KalkOsszesitoFrissites(TDataSet* Munka);
+// The costing sheet of the 431 family's edition and the product sheet of the
+// 488 family's interface ("Kalk. idők"), assigned by their subsystems;
+// unassigned, the button does nothing there.
+extern std::function<void(TDataSet* Verziok)> PelmosKalklapProc;
+extern std::function<void(TDataSet* Verziok, const QString& Cim)> TermeklapMegjelenitesProc;
+// Set while a version is being exported into another quote.
+bool ExportFolyamatban();
 // The simple-mode part of a new version (the job-part helpers assign it).
 extern std::function<void(int Munkakod, int Techkod, int Partner)> UjTagLetrehozasProc;
 

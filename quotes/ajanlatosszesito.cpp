@@ -1,5 +1,6 @@
 #include "quotes/ajanlatosszesito.h"
 
+#include "costing/editor/munkakit.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkszamok.h"
 #include "framework/kxsimpletranstools.h"
@@ -7,7 +8,13 @@
 #include "framework/tervixutils.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
+#include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/grid/cxgrid.h"
+
+#include <QFont>
+#include <QHeaderView>
+#include <QTableView>
 
 #include <cmath>
 
@@ -55,6 +62,60 @@ TClientDataSet* KalkOsszesitoLetrehozas(QObject* Owner)
     static_cast<TNumericField*>(d->FieldByName(QStringLiteral("total")))->SetDisplayFormat(QStringLiteral("# ### ##0"));
     static_cast<TNumericField*>(d->FieldByName(QStringLiteral("ear")))->SetDisplayFormat(QStringLiteral("# ##0.00"));
     return d;
+}
+
+void KalkOsszesitoNezetBeallitas(TcxGridDBTableView* View, TDataSource* Forras, const QFont& Alap)
+{
+    View->DataController()->SetDataSource(Forras);
+    View->OptionsView().SetGroupByBox(false);
+    View->OptionsView().SetColumnAutoWidth(true);
+    if (auto* tabla = qobject_cast<QTableView*>(View->Site()))
+        tabla->horizontalHeader()->hide();
+    TcxGridDBColumn *nevOszlop = nullptr, *tipusOszlop = nullptr;
+    for (const char* mezo : {"nev", "total", "ear", "tipus", "csoport", "szoveg"}) {
+        TcxGridDBColumn* c = View->CreateColumn();
+        c->SetFieldName(QString::fromLatin1(mezo));
+        c->SetCaption(QString());
+        c->SetVisible(QByteArray(mezo) != "tipus" && QByteArray(mezo) != "csoport");
+        if (QByteArray(mezo) == "tipus")
+            tipusOszlop = c;
+        if (!nevOszlop)
+            nevOszlop = c;
+    }
+    QList<TcxStyle*> stilusok;
+    for (int tipus = 0; tipus <= 7; ++tipus) {
+        const MunkaKit::TSorStilus st = MunkaKit::OsszesitoSorStilus(tipus);
+        auto* s = new TcxStyle(View);
+        s->Color = st.Hatter;
+        s->TextColor = st.Szoveg;
+        s->Font = Alap;
+        s->Font.setBold(st.Felkover);
+        s->HasFont = st.Felkover;
+        stilusok << s;
+    }
+    View->OnGetContentStyle = [stilusok, nevOszlop, tipusOszlop](TcxGridDBTableView*, const TcxCustomGridRecord& ARecord,
+                                                                  TcxGridDBColumn* AItem, TcxStyle*& AStyle) {
+        if (!ARecord.IsData())
+            return;
+        const int t = ARecord.Values(tipusOszlop->Index()).toInt();
+        if (t < 1 || t > 7 || (MunkaKit::OsszesitoSorStilus(t).CsakNev && AItem != nevOszlop))
+            return;
+        AStyle = stilusok[t];
+    };
+}
+
+void KalkOsszesitoNezetFeltoltes(TcxGridDBTableView* View, TDataSet* Munka)
+{
+    if (!View)
+        return;
+    TDataSource* forras = View->DataController()->DataSource();
+    if (!forras || !forras->DataSet()) {
+        forras = new TDataSource(View);
+        forras->SetDataSet(KalkOsszesitoLetrehozas(View));
+        QWidget* hely = View->Site();
+        KalkOsszesitoNezetBeallitas(View, forras, hely ? hely->font() : QFont());
+    }
+    KalkOsszesitoFeltoltes(forras->DataSet(), Munka);
 }
 
 QList<TKalkOsszesitoSor> KalkOsszesitoSorok(TDataSet* m, const TNyomdaProfil& p)

@@ -7,10 +7,13 @@
 #include <QList>
 #include <QString>
 
+class QFont;
 class QObject;
 class TClientDataSet;
 class TDataSet;
+class TDataSource;
 class TNyomdaProfil;
+class TcxGridDBTableView;
 
 struct TKalkOsszesitoSor {
     int Csoport = 0;
@@ -36,6 +39,14 @@ void KalkOsszesitoFeltoltes(TDataSet* Osszesito, TDataSet* Munka);
 // The share of x in the sales value R (both in thousands): "12,34 %", or
 // "-" when either is 0.
 QString KalkOsszesitoSzazalek(double x, double R);
+// The summary grid's six columns over the summary source: no header, the
+// price type and group hidden, the row styles by price type on the base
+// font (styles owned by the view).
+void KalkOsszesitoNezetBeallitas(TcxGridDBTableView* View, TDataSource* Forras, const QFont& Alap);
+// The summary of the current version of Munka into a grid view: a view
+// without a summary source first gets one of its own with the columns and
+// styles above.
+void KalkOsszesitoNezetFeltoltes(TcxGridDBTableView* View, TDataSet* Munka);
 // BiztonsagosTrunc at that many decimals.
 double Kerekit(double X, int Tizedes);
 

@@ -2,67 +2,72 @@
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
-#include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/db/params.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 
 #include "ui_kategvalaszt.h"
 
-#include <QPointer>
-
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
-
-QPointer<TKategValasztForm> GKategValasztForm;
+TKategValasztForm* GKategValasztForm = nullptr;
 
 }  // namespace
 
-TKategValasztForm::TKategValasztForm(QObject* AOwner) : TTervixDevExForm(AOwner)
+TKategValasztForm::TKategValasztForm(QObject* AOwner)
+    : TTervixDevExForm(AOwner)
+    , FUi(std::make_unique<Ui::TKategValasztForm>())
 {
-    qKateg = CreateTervixQuery(this, L("select t.* from taskateg t join kateguser k on k.kateg = t.kod"
-                                       " where k.userkod = :userkod order by t.nev, t.kod"));
-    qKateg->setObjectName(L("qKateg"));
-    dsKateg = new TDataSource(this);
-    dsKateg->setObjectName(L("dsKateg"));
-    dsKateg->SetDataSet(qKateg);
-    Ui::TKategValasztForm ui;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    edMemo = ui.edMemo;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
-    edMemo->SetReadOnly(true);
-    tvKateg = cxGrid1->CreateView(L("tvKateg"));
-    tvKateg->DataController()->SetDataSource(dsKateg);
-    tvKateg->OptionsData.Editing = false;
-    TcxGridDBColumn* c = tvKateg->CreateColumn();
-    c->SetName(L("colNev"));
-    c->SetFieldName(L("nev"));
-    c->SetCaption(L("Megnevezés"));
-    c->SetWidth(260);
-    tvKateg->SetColumnsCustomized(true);
+    qKategoriak = CreateTervixQuery(this, QStringLiteral("select t.kod, t.nev, t.memo, t.fedezet from taskateg t "
+                                                         "join kateguser k on k.kateg = t.kod "
+                                                         "where k.userkod = :userkod order by t.nev, t.kod"));
+    qKategoriak->setObjectName(QStringLiteral("qKategoriak"));
+    dsKategoriak = new TDataSource(this);
+    dsKategoriak->setObjectName(QStringLiteral("dsKategoriak"));
+    dsKategoriak->SetDataSet(qKategoriak);
+    FUi->setupUi(this);
+    grdKategoriak = FUi->grdKategoriak;
+    memo = FUi->memo;
+    btnOK = FUi->btnOK;
+    btnMegsem = FUi->btnMegsem;
+    memo->SetReadOnly(true);
+    tvKategoriak = grdKategoriak->CreateView(QStringLiteral("tvKategoriak"));
+    tvKategoriak->DataController()->SetDataSource(dsKategoriak);
+    tvKategoriak->DataController()->KeyFieldNames = QStringLiteral("kod");
+    tvKategoriak->OptionsView().SetGroupByBox(false);
+    tvKategoriak->OptionsData.Editing = false;
+    TcxGridDBColumn* c = tvKategoriak->CreateColumn();
+    c->SetFieldName(QStringLiteral("nev"));
+    c->SetCaption(QStringLiteral("Megnevezés"));
     btnOK->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
+    SetPosition(poScreenCenter);
+    Betoltes();
 }
 
 TKategValasztForm::~TKategValasztForm()
 {
-    tvKateg->DataController()->SetDataSource(nullptr);
+    if (GKategValasztForm == this)
+        GKategValasztForm = nullptr;
 }
 
 void TKategValasztForm::Betoltes()
 {
-    TervixQuery::ReopenByParam(qKateg, L("userkod"), TervixCommonTools::CurUserData.kod, true);
-    btnOK->setEnabled(!qKateg->IsEmpty());
+    TervixQuery::ReopenByParam(qKategoriak, QStringLiteral("userkod"), TervixCommonTools::AktUserKod, true);
+    btnOK->setEnabled(!qKategoriak->IsEmpty());
 }
 
-void TKategValasztForm::DoShow()
+bool TKategValasztForm::Keres(int Kateg)
 {
-    TTervixDevExForm::DoShow();
-    btnOK->setEnabled(qKateg->Active() && !qKateg->IsEmpty());
+    return qKategoriak->Active() && qKategoriak->Locate(QStringLiteral("kod"), Kateg);
+}
+
+int TKategValasztForm::KategKod() const
+{
+    return qKategoriak->Active() && !qKategoriak->IsEmpty() ? qKategoriak->FieldByName(QStringLiteral("kod"))->AsInteger()
+                                                           : -1;
 }
 
 namespace KategValaszt {
@@ -72,12 +77,11 @@ TKategValasztForm* GetKategValasztForm()
     if (!GKategValasztForm) {
         GKategValasztForm = CreateForm<TKategValasztForm>(nullptr);
         Application()->OwnForm(GKategValasztForm);
-        GKategValasztForm->Betoltes();
     }
     return GKategValasztForm;
 }
 
-void KategValasztFormFelszabaditas()
+void KategValasztFelszabaditas()
 {
     delete GKategValasztForm;
     GKategValasztForm = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
-// "Termék kategóriák": the categories of the current user as a picker,
-// made on first use and kept.
+// The product-category picker ("Termék kategóriák"): the categories of the
+// current user by name, read-only with their memo; loaded when created.
 
 #include "framework/tervixformdevexunit.h"
 
@@ -21,24 +21,29 @@ public:
     explicit TKategValasztForm(QObject* AOwner = nullptr);
     ~TKategValasztForm() override;
 
-    TTervixQuery* qKateg;
-    TDataSource* dsKateg;
-    TcxGrid* cxGrid1;
-    TcxGridDBTableView* tvKateg;
-    TcxDBMemo* edMemo;
+    TTervixQuery* qKategoriak;
+    TDataSource* dsKategoriak;
+    TcxGrid* grdKategoriak;
+    TcxGridDBTableView* tvKategoriak;
+    TcxDBMemo* memo;
     TButton *btnOK, *btnMegsem;
 
-    // The current user's categories by name; OK only when there is one.
+    // Reloads the current user's categories.
     void Betoltes();
+    // True when the category is in the list; the list then stands on it.
+    bool Keres(int Kateg);
+    // The selected category's code, -1 when the list is empty.
+    int KategKod() const;
 
-protected:
-    void DoShow() override;
+private:
+    std::unique_ptr<Ui::TKategValasztForm> FUi;
 };
 
 namespace KategValaszt {
 
+// The picker, created on first use and kept.
 TKategValasztForm* GetKategValasztForm();
-// Frees the kept picker (the program's end, tests).
-void KategValasztFormFelszabaditas();
+// Frees the picker (the program's end, tests).
+void KategValasztFelszabaditas();
 
 }  // namespace KategValaszt

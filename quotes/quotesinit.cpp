@@ -8,6 +8,7 @@
 #include "partners/partner.h"
 #include "partners/tervixproject.h"
 #include "platform/core/sysutils.h"
+#include "platform/grid/cxgrid.h"
 #include "quotes/ajanlat.h"
 #include "quotes/ajanlathivasok.h"
 #include "quotes/ajanlatlevel.h"
@@ -43,6 +44,10 @@ void Initialization()
     };
     // A part editor's costing refreshes the quote editor's summary.
     TagSzerkeszto::AjanlatOsszesitoFrissitesProc = Ajanlat::KalkOsszesitoFrissites;
+    // The network requests' summary grid: the editor's rows into the view.
+    AjanlatHivasok::KalkOsszesitoFeltoltesProc = [](QObject* View, TDataSet* Verziok) {
+        Ajanlat::KalkOsszesitoNezetFeltoltes(qobject_cast<TcxGridDBTableView*>(View), Verziok);
+    };
     // Until the job bag brings its own, job bags from quotes are made by the
     // quotes' simple routine.
     if (!AjanlatTaska::TaskaAjanlatbolProc)

@@ -350,3 +350,4 @@ CREATE TABLE qc_keroal (
     qcka_tagvagotty    double precision NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_qc_keroal_kerofokod ON qc_keroal (qcka_kerofokod);
+

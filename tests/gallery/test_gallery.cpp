@@ -173,6 +173,9 @@
 #include "quotes/tvxconajanlatkeres.h"
 #include "quotes/tvxconajanlattagok.h"
 #include "quotes/ajanlat.h"
+#include "quotes/kalklapform.h"
+#include "quotes/kategvalaszt.h"
+#include "quotes/masol.h"
 #include "quotes/pldmasol.h"
 #include "platform/grid/gridprint.h"
 #include "platform/gui/layoutcustomize.h"
@@ -644,6 +647,8 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TInfoTagForm, "Info tag"),
     GALLERY_WINDOW(TIvesitestagTagForm, "Ívesítés"),
     GALLERY_WINDOW(TPldMasolForm, "Verzió másolás"),
+    GALLERY_WINDOW(TMasolForm, "Exportálás"),
+    GALLERY_WINDOW(TKalklapForm, "Kalklap"),
     GALLERY_WINDOW(TPufiTagForm, "Légpárnás fólia gyártás"),
     GALLERY_WINDOW(TKomponensekForm, "Komponensek"),
     GALLERY_MADE(TKomponensValasztForm, "Komponens választás", ([] {

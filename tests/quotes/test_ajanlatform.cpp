@@ -7,6 +7,7 @@
 
 #include "communication/messages/uzenetolvasas.h"
 #include "costing/editor/munkakit.h"
+#include "costing/engine/gyekdata_koltseglista.h"
 #include "costing/engine/gyekdata_munkacalc.h"
 #include "costing/engine/gyekdata_munkaparams.h"
 #include "costing/parts/tagszerkesztoalap.h"
@@ -17,10 +18,19 @@
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
+#include "framework/kommunikacioszolgaltatas.h"
+#include "platform/db/datasource.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/grid/cxtreelist.h"
+#include "quotes/ajanlathivasok.h"
 #include "quotes/ajanlatosszesito.h"
+#include "quotes/kalklapform.h"
+#include "quotes/kategvalaszt.h"
+#include "quotes/masol.h"
 #include "quotes/pldmasol.h"
 #include "quotes/quotesinit.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -334,6 +344,265 @@ TEST_F(AjanlatAblak, PaintsTheCostedQuote)
         EXPECT_GT(szinek.size(), 3);
         EXPECT_TRUE(kep.save(QDir::temp().filePath("TAjanlatForm.png")));
     });
+}
+
+}  // namespace
+
+namespace {
+
+// The export target picker: an existing quote found by its number, and a
+// new quote that the editor then shows while the lock stays on the first.
+TEST_F(AjanlatAblak, ExportsIntoAQuoteFoundByNumberOrIntoANewOne)
+{
+    Db().Exec("insert into ajanlat (szam, verzio, partner, cim, mod) values (1300, 4, 7, 'Másik', 0)");
+    Megnyitas([&](TAjanlatForm* a) {
+        ASSERT_EQ(a->AktVerzioKod(), 9501);
+        TDialogScript s;
+        s.ExpectForm("TMasolForm", "Mégsem");
+        a->MasolClick(true);
+        EXPECT_EQ(Ertek("select count(*) from munka where ajanlat=1300"), "0");
+
+        s.ExpectForm("TMasolForm", [](TForm* f) {
+            auto* m = qobject_cast<TMasolForm*>(f);
+            m->edSzam->SetText("1300");
+            m->KeresesClick();
+            EXPECT_EQ(m->qAjanlatok->RecordCount(), 1);
+            m->OKClick();
+            return m->ModalResult();
+        });
+        a->MasolClick(true);
+        EXPECT_TRUE(s.Ok());
+        EXPECT_EQ(Ertek("select verzio || ':' || cim from munka where ajanlat=1300"), "4:1 000 pld");
+        EXPECT_EQ(Ertek("select verzio from ajanlat where szam=1300"), "5");
+        EXPECT_EQ(a->Ajanlat->FieldByName("szam")->AsInteger(), 1300);
+        EXPECT_EQ(a->windowTitle(), "Ajánlat szerkesztő - 1300");
+        EXPECT_EQ(Ajanlat::NyitottAjanlatSzam(), 1234);
+    });
+
+    TDialogScript s;
+    int uj = -1;
+    s.ExpectForm("TAjanlatForm", [&](TForm* f) {
+        auto* a = qobject_cast<TAjanlatForm*>(f);
+        TDialogScript belso;
+        belso.ExpectForm("TMasolForm", [](TForm* m) {
+            qobject_cast<TMasolForm*>(m)->UjAjanlatClick();
+            return m->ModalResult();
+        });
+        a->MasolClick(true);
+        EXPECT_TRUE(belso.Ok());
+        uj = a->Ajanlat->FieldByName("szam")->AsInteger();
+        return mrOk;
+    });
+    int szam = 1234;
+    Ajanlat::AjanlatSzerkesztoMegnyitas(szam, -1, true);
+    EXPECT_TRUE(s.Ok());
+    ASSERT_NE(uj, 1234);
+    EXPECT_EQ(szam, uj);
+    const QString u = QString::number(uj);
+    EXPECT_EQ(Ertek("select partner || ':' || cim || ':' || verzio from ajanlat where szam=" + u), "7:Szórólapok:1");
+    EXPECT_EQ(Ertek("select string_agg(verzio::text, ',') from munka where ajanlat=" + u), "0");
+    EXPECT_EQ(Ertek("select count(*) from munka where ajanlat=1234"), "2");
+}
+
+// Installation 325: a copy whose category is one of the user's takes the
+// category chosen in the picker with its margin; another keeps its own.
+TEST_F(AjanlatAblak, CopyOn325TakesTheCategoryChosenInThePicker)
+{
+    tvxtest::TInstallationScope nyomda(325);
+    Db().Exec("delete from kateguser; delete from taskateg;"
+              "insert into taskateg (kod, nev, fedezet) values (1, 'Könyv', 12), (2, 'Plakát', 30), (3, 'Egyéb', 7);"
+              "insert into kateguser (kateg, userkod) values (1, 950), (2, 950), (1, 951);"
+              "update munka set termekkateg=1 where kod=9501; update munka set termekkateg=3 where kod=9601");
+    KategValaszt::KategValasztFelszabaditas();
+    Megnyitas([&](TAjanlatForm* a) {
+        const auto pld = [](const QString& Szoveg) {
+            return [Szoveg](TForm* f) {
+                qobject_cast<TPldMasolForm*>(f)->Pldk->setCurrentText(Szoveg);
+                return mrOk;
+            };
+        };
+        TDialogScript s;
+        s.ExpectForm("TKategValasztForm", "Mégsem");
+        a->MasolClick(false);
+        EXPECT_EQ(Ertek("select count(*) from munka where ajanlat=1234"), "2");
+
+        s.ExpectForm("TKategValasztForm", [](TForm* f) {
+            auto* k = qobject_cast<TKategValasztForm*>(f);
+            EXPECT_EQ(k->qKategoriak->RecordCount(), 2);
+            EXPECT_EQ(k->KategKod(), 1);
+            EXPECT_TRUE(k->Keres(2));
+            return mrOk;
+        });
+        s.ExpectForm("TPldMasolForm", pld("1000"));
+        s.Expect("Fix mennyiség:", "OK");
+        a->MasolClick(false);
+        EXPECT_EQ(Ertek("select termekkateg || ':' || kategfed from munka where ajanlat=1234 and kod > 9601"), "2:30");
+
+        // a category outside the user's list: no picker, its own margin
+        a->Ajanlatmunka->Locate("kod", 9601);
+        s.ExpectForm("TPldMasolForm", pld("500"));
+        a->MasolClick(false);
+        EXPECT_TRUE(s.Ok());
+        EXPECT_EQ(Ertek("select termekkateg || ':' || kategfed from munka where ajanlat=1234 and kod > 9601 "
+                        "order by kod desc limit 1"),
+                  "3:7");
+    });
+    KategValaszt::KategValasztFelszabaditas();
+}
+
+// "Kalk. idők": the prepared cost lines beside the summary; the 431
+// family's sheet goes to its edition.
+TEST_F(AjanlatAblak, CostingWindowShowsTheCostLinesAndThe431SheetGoesToItsEdition)
+{
+    Megnyitas([&](TAjanlatForm* a) {
+        a->Ujraszamolas();
+        TDialogScript s;
+        s.ExpectForm("TKalklapForm", [](TForm* f) {
+            auto* k = qobject_cast<TKalklapForm*>(f);
+            EXPECT_GT(GetGyekData()->TKtg->RecordCount(), 0);
+            EXPECT_EQ(k->tvKtg->DataController()->DataSource()->DataSet(), GetGyekData()->TKtg);
+            EXPECT_GE(k->Osszesito->RecordCount(), 12);
+            return mrOk;
+        });
+        a->KalkIdokClick();
+        EXPECT_TRUE(s.Ok());
+
+        tvxtest::TInstallationScope nyomda(431);
+        TDataSet* latott = nullptr;
+        Ajanlat::PelmosKalklapProc = [&](TDataSet* d) { latott = d; };
+        a->KalkIdokClick();
+        Ajanlat::PelmosKalklapProc = nullptr;
+        EXPECT_EQ(latott, a->Ajanlatmunka);
+    });
+}
+
+// The 488 family: the parts as a tree under their master part, fully
+// expanded, and the costing window captioned "Terméklap".
+TEST_F(AjanlatAblak, PartsShowAsATreeOn488)
+{
+    Ajanlat::AjanlatFormFelszabaditas();
+    {
+        tvxtest::TInstallationScope nyomda(488);
+        Db().Exec("update tag set tag_masterkod=0, tag_fosorszam=1 where kod=95011;"
+                  "update tag set tag_masterkod=95011, tag_fosorszam=1 where munka=9501 and kod <> 95011");
+        const int db = Ertek("select count(*) from tag where munka=9501").toInt();
+        ASSERT_GT(db, 2);
+        Megnyitas([&](TAjanlatForm* a) {
+            EXPECT_TRUE(a->tlTagok->isVisibleTo(a));
+            EXPECT_FALSE(a->grdTagok->isVisibleTo(a));
+            EXPECT_EQ(a->btnKalkIdok->text(), "Terméklap");
+            ASSERT_EQ(a->tlTagok->Count(), 1);
+            EXPECT_EQ(a->tlTagok->Root(0)->Count(), db - 1);
+            EXPECT_EQ(a->tlTagok->VisibleNodes().size(), db);
+        });
+        Ajanlat::AjanlatFormFelszabaditas();
+    }
+}
+
+// The company, category and status combos and the two check boxes write
+// their fields; the category text follows the combo.
+TEST_F(AjanlatAblak, CombosAndCheckBoxesWriteTheirFields)
+{
+    Ajanlat::AjanlatFormFelszabaditas();
+    TervixCommonTools::Nyomda.TobbCeg = true;
+    TervixCommonTools::Nyomda.CegNevekLista = QStringList{"Első Kft.", "Második Kft."};
+    Db().Exec("delete from taskateg; delete from jelzo;"
+              "insert into taskateg (kod, nev, fedezet) values (1, 'Könyv', 12), (2, 'Plakát', 30);"
+              "insert into jelzo (szam, nev) values (0, 'Új'), (4, 'Elküldve')");
+    {
+        tvxtest::TInstallationScope nyomda(107);
+        Megnyitas([&](TAjanlatForm* a) {
+            EXPECT_TRUE(a->cbCeg->isVisibleTo(a));
+            EXPECT_EQ(a->cbCeg->count(), 2);
+            EXPECT_EQ(a->lblKategoria->text(), "Válasszon kategóriát!");
+            EXPECT_EQ(a->cbAllapot->count(), 2);
+            EXPECT_EQ(a->cbAllapot->currentText(), "Új");
+
+            a->cbCeg->setCurrentIndex(1);
+            Q_EMIT a->cbCeg->activated(1);
+            const int k = a->cbKateg->findData(2);
+            a->cbKateg->setCurrentIndex(k);
+            Q_EMIT a->cbKateg->activated(k);
+            EXPECT_EQ(a->lblKategoria->text(), "Plakát");
+            a->cbAllapot->setCurrentIndex(1);
+            Q_EMIT a->cbAllapot->activated(1);
+            a->cbAjVip->click();
+            a->cbZold->click();
+            EXPECT_EQ(Ertek("select zold::text from munka where kod=9501"), "true");
+        });
+    }
+    EXPECT_EQ(Ertek("select ceg || ':' || kateg || ':' || mod || ':' || aj_vip from ajanlat where szam=1234"),
+              "1:2:4:true");
+    EXPECT_EQ(Ertek("select string_agg(tipus || '/' || kod || '/' || allapot, ',') from autolog where tipus=16"),
+              "16/1234/4");
+    Ajanlat::AjanlatFormFelszabaditas();
+}
+
+// The satellite buttons open the partner's statistics, the quote's CRM
+// entries, messages and letters, the status master, and the new message
+// to the quote's maker.
+TEST_F(AjanlatAblak, SatelliteButtonsOpenTheirLists)
+{
+    TervixJogok::FelhasznaloJogai() = {7, 78, 34, 35, 65};
+    Ajanlat::AjanlatFormFelszabaditas();
+    Db().Exec("update ajanlat set userkod=950 where szam=1234");
+    KommunikacioSzolgaltatas::TUjUzenetParameterek uzenet;
+    KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = [&](const KommunikacioSzolgaltatas::TUjUzenetParameterek& u) {
+        uzenet = u;
+        return true;
+    };
+    Megnyitas([&](TAjanlatForm* a) {
+        EXPECT_TRUE(a->btnStatisztika->isEnabled());
+        EXPECT_FALSE(a->btnEsemenyek->isVisibleTo(a));
+        TDialogScript s;
+        s.ExpectForm("TPartStatForm", [](TForm*) { return mrOk; });
+        a->btnStatisztika->click();
+        s.Expect("Az ajánlathoz nincs levél!", "OK", TDialogScript::Exact);
+        a->btnLevelek->click();
+        s.Expect("Nincs kapcsolt üzenet.", "OK", TDialogScript::Exact);
+        a->btnUzenetek->click();
+        s.ExpectForm("TJelzoTorzsForm", [&](TForm*) {
+            Db().Exec("insert into jelzo (szam, nev) values (9, 'Elveszett')");
+            return mrOk;
+        });
+        a->btnJelzo->click();
+        EXPECT_TRUE(s.Ok());
+        EXPECT_GE(a->cbAllapot->findText("Elveszett"), 0);
+
+        a->btnUjUzenet->click();
+        EXPECT_EQ(uzenet.Szoveg, "Árajánlat: 1234. Nyomda Vevő Kft. - Szórólapok");
+        EXPECT_EQ(uzenet.CimzettUser, 950);
+        EXPECT_EQ(uzenet.UzenetTipus, "AJ");
+        EXPECT_EQ(uzenet.Taskaszam, "1234");
+
+        Db().Exec("insert into crm (partner, adattipus, adat, cim) values (7, 1, '1234', 'Telefon')");
+        s.ExpectForm("TCRMListaForm", [](TForm*) { return mrOk; });
+        a->btnEsemenyek->click();
+        EXPECT_TRUE(s.Ok());
+        EXPECT_TRUE(a->btnEsemenyek->isVisibleTo(a));
+    });
+    KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = nullptr;
+    Ajanlat::AjanlatFormFelszabaditas();
+}
+
+// The network requests' summary call reaches the editor's rows: a bare view
+// gets the summary source with its columns.
+TEST_F(AjanlatAblak, RequestSummaryCallFillsABareView)
+{
+    QuotesInit::Initialization();
+    std::unique_ptr<TTervixQuery> m(CreateTervixQuery(nullptr, "select * from munka where kod=9501"));
+    GyekDataModule::AddMunkaOszlopokEsMezok(m.get(), m.get());
+    m->Open();
+    TcxGrid racs;
+    TcxGridDBTableView* v = racs.CreateView("tvKalkulacio");
+    AjanlatHivasok::KalkOsszesitoFeltoltesProc(v, m.get());
+    ASSERT_NE(v->DataController()->DataSource(), nullptr);
+    EXPECT_GE(v->DataController()->DataSource()->DataSet()->RecordCount(), 12);
+    EXPECT_EQ(v->ColumnCount(), 6);
+    const int sorok = v->DataController()->DataSource()->DataSet()->RecordCount();
+    AjanlatHivasok::KalkOsszesitoFeltoltesProc(v, m.get());
+    EXPECT_EQ(v->DataController()->DataSource()->DataSet()->RecordCount(), sorok);
+    AjanlatHivasok::KalkOsszesitoFeltoltesProc = nullptr;
 }
 
 }  // namespace

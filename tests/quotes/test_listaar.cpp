@@ -53,7 +53,7 @@ protected:
     void TearDown() override
     {
         TervixJogok::FelhasznaloJogai() = FRegiJogok;
-        KategValaszt::KategValasztFormFelszabaditas();
+        KategValaszt::KategValasztFelszabaditas();
     }
     static QString Ertek(const QString& Sql) { return Db().QueryValue(Sql); }
     static QString Sorok(const QString& Sql) { return Db().QueryRows(Sql).join(L(",")); }
@@ -279,17 +279,17 @@ TEST_F(Torzsek, TheUsersCategoryPickerIsKeptAndItsOkNeedsACategory)
     TKategValasztForm* f = KategValaszt::GetKategValasztForm();
     EXPECT_EQ(KategValaszt::GetKategValasztForm(), f) << "kept";
     QStringList nevek;
-    for (f->qKateg->First(); !f->qKateg->Eof(); f->qKateg->Next())
-        nevek << f->qKateg->FieldByName(L("nev"))->AsString();
+    for (f->qKategoriak->First(); !f->qKategoriak->Eof(); f->qKategoriak->Next())
+        nevek << f->qKategoriak->FieldByName(L("nev"))->AsString();
     EXPECT_EQ(nevek, QStringList({L("Könyv"), L("Plakát")}));
     EXPECT_TRUE(f->btnOK->isEnabled());
-    ASSERT_TRUE(f->qKateg->Locate(L("kod"), 11));
-    EXPECT_EQ(f->edMemo->EditValue().toString(), L("nagy méret"));
-    KategValaszt::KategValasztFormFelszabaditas();
+    ASSERT_TRUE(f->qKategoriak->Locate(L("kod"), 11));
+    EXPECT_EQ(f->memo->EditValue().toString(), L("nagy méret"));
+    KategValaszt::KategValasztFelszabaditas();
 
     tvxtest::TUserScope masik{952};
     f = KategValaszt::GetKategValasztForm();
-    EXPECT_TRUE(f->qKateg->IsEmpty());
+    EXPECT_TRUE(f->qKategoriak->IsEmpty());
     EXPECT_FALSE(f->btnOK->isEnabled());
 }
 
