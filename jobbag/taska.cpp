@@ -416,7 +416,12 @@ bool TTaskaForm::GetTaska(const QString& Taskaszam)
     const QString tsz = Taskaszam.trimmed();
     if (tsz.isEmpty())
         return false;
-    const int szam = TervixCommonTools::TaskaszambolSzam(tsz);
+    int szam = 0;
+    {
+        QVariant v;
+        TervixQuery::GetSQLValue(L("select szam from taska where taskaszam=:tsz"), {L("tsz")}, {tsz}, L("szam"), v);
+        szam = v.toInt();
+    }
     if (szam <= 0)
         return false;
     // The lock moves with the editor: the new job bag's first, the old one

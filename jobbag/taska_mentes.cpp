@@ -338,7 +338,7 @@ void TTaskaForm::TaskaMentesEsEllenorzes()
 QString TTaskaForm::GetPrinectLink()
 {
     QVariant v;
-    TervixQuery::GetSQLValue(L("select link_url from taska_upload_link where taska_kod=:szam order by kod desc limit 1"),
+    TervixQuery::GetSQLValue(L("select link_url from taska_upload_link where taska_kod=:szam order by kod desc"),
                              {L("szam")}, {Fd(Taska, "szam")->AsInteger()}, L("link_url"), v);
     return v.toString();
 }

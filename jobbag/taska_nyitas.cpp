@@ -70,6 +70,16 @@ int Exec(const QString& Sql, const QStringList& Nevek, const QVariantList& Ertek
     return TervixQuery::ExecSQLParams(Sql, Nevek, Ertekek);
 }
 
+// The internal number of a job bag just made (read from the table, not from
+// the shared cache of job-bag records).
+int UjSzamLekerdezes(const QString& Taskaszam)
+{
+    QVariant v;
+    TervixQuery::GetSQLValue(QStringLiteral("select szam from taska where taskaszam=:t"), {QStringLiteral("t")},
+                             {Taskaszam}, QStringLiteral("szam"), v);
+    return v.toInt();
+}
+
 void Beir(TDataSet* d, const char* Mezo, const QVariant& v)
 {
     if (TField* f = d->FindField(L(Mezo)))
@@ -188,7 +198,7 @@ bool UjUresTaska(int Partner, int Kontakt, int Kateg, const QString& Cikkszam, c
         if (!gyek->UresTaskaLetrehozasa(szam, Partner, 0))
             return false;
         Naploz(L("Meglévő táska megnyitása."));
-        const int uj = TervixCommonTools::TaskaszambolSzam(szam);
+        const int uj = UjSzamLekerdezes(szam);
         TQ t = TaskaRekord(uj);
         t->Edit();
         Fd(t.get(), "nev")->SetAsInteger(Kontakt);
@@ -271,7 +281,7 @@ bool TaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, in
         TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
         if (!gyek->UresTaskaLetrehozasa(szam, Fd(a.get(), "partner")->AsInteger(), Fd(a.get(), "kateg")->AsInteger()))
             return false;
-        uj = TervixCommonTools::TaskaszambolSzam(szam);
+        uj = UjSzamLekerdezes(szam);
         TQ t = TaskaRekord(uj);
         t->Edit();
         TDataSet* T = t.get();
@@ -282,7 +292,7 @@ bool TaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, in
         const int etech = Fd(A, "egyszerutechmod")->AsInteger();
         if (etech == 40 || etech == 46) {
             QVariant rendelt;
-            TervixQuery::GetSQLValue(L("select rendelt from tag where munka=:m order by kod limit 1"), {L("m")},
+            TervixQuery::GetSQLValue(L("select rendelt from tag where munka=:m order by kod"), {L("m")},
                                      {munkakod}, L("rendelt"), rendelt);
             Fd(T, "szamlazni")->SetValue(rendelt);
         } else {
@@ -385,7 +395,7 @@ void TaskaRekordMasolas(TDataSet* UjTaska, int RegiSzam, QStringList& Naplo, boo
         Naploz(s);
         Naplo << s;
     };
-    TUjTaskaForm* d = UjTaska::UjTaska_Szam_Bekeres();
+    TUjTaskaForm* d = UjTaska::UjTaskaAblak();
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     TQ regi = TaskaRekord(RegiSzam);
     TDataSet* R = regi.get();
@@ -587,7 +597,7 @@ bool TaskaMasolas(int RegiSzam, int& UjSzam, bool NyitasEsSzamolas,
             if (!GetGyekData()->UresTaskaLetrehozasa(ujTaskaszam, Partner ? Partner : Fd(regi.get(), "partner")->AsInteger(),
                                                      Fd(regi.get(), "kateg")->AsInteger()))
                 return false;
-            uj = TervixCommonTools::TaskaszambolSzam(ujTaskaszam);
+            uj = UjSzamLekerdezes(ujTaskaszam);
             lista(L("Új táska kódja: ") + QString::number(uj));
             lista(L("Új táska előkészítése."));
             lista(L("Új táska megnyitása."));

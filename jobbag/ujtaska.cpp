@@ -113,6 +113,13 @@ TUjTaskaForm* UjTaska_Szam_Bekeres()
     return GUjTaska.data();
 }
 
+TUjTaskaForm* UjTaskaAblak()
+{
+    if (!GUjTaska)
+        GUjTaska = CreateForm<TUjTaskaForm>(nullptr);
+    return GUjTaska.data();
+}
+
 void UjTaskaFelszabaditas()
 {
     if (GUjTaska) {

@@ -47,6 +47,8 @@ void TaskaszamGeneralas(QString& Szam);
 QString KovetkezoSzam(const QString& Taskaszam);
 // The dialog, created on first use; the caller shows it.
 TUjTaskaForm* UjTaska_Szam_Bekeres();
+// The dialog as its last showing left it (created when missing).
+TUjTaskaForm* UjTaskaAblak();
 void UjTaskaFelszabaditas();
 
 }  // namespace UjTaska
