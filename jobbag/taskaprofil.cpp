@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QStackedWidget>
 
 namespace TaskaProfil {
 
@@ -126,7 +127,9 @@ void TeteleketBeallit(TTaskaForm* Form, const TNyomdaProfil& P, const TKornyezet
         QWidget* w = Form->Item(t.Nev);
         if (!w)
             continue;
-        w->setVisible(t.Lathato);
+        // A page of the page group is shown by the tree, never by its rule.
+        if (!qobject_cast<QStackedWidget*>(w->parentWidget()))
+            w->setVisible(t.Lathato);
         w->setEnabled(t.Engedelyezett);
         if (t.Felirat.isEmpty())
             continue;
