@@ -65,7 +65,7 @@ double BareBetoltes(PGconn* c, int Szam, long& Hossz)
     const QByteArray tsz = "T" + szam;
     QElapsedTimer t;
     t.start();
-    Futtat(c, "insert into tvxdb_zarolasok (egyedi_id, entitas_nev, entitas_kod) values ('bare', 'táska', $1)", {szam},
+    Futtat(c, "insert into tvxdb_zarolasok (egyedi_id, entitas_nev, entitas_kod) values ('bare', 'táska-bare', $1)", {szam},
            Hossz);
     Futtat(c, "select * from taska where taskaszam=$1", {tsz}, Hossz);
     Futtat(c, "select * from munka where taska=$1 order by kod", {szam}, Hossz);
@@ -102,7 +102,8 @@ int main(int argc, char** argv)
                          "generate_series(1, 10) k;"
                          "select setval('taska_szam_seq', $1); select setval('munka_kod_seq', $1)")
                          .replace(QStringLiteral("$1"), QString::number(taskak)));
-        conn.ExecSQL(QStringLiteral("create index on tag (munka); vacuum analyze"));
+        conn.ExecSQL(QStringLiteral("create index on tag (munka)"));
+        conn.ExecSQL(QStringLiteral("vacuum analyze"));
         SetGlobalPgConnection(&conn);
         TervixCommonTools::Nyomda.kod = 300;
         TervixJogok::FelhasznaloJogai() = {6};
