@@ -204,6 +204,23 @@ TEST_F(JobBag, AJobBagFromAnAcceptedQuoteCarriesItsCalculationThroughTheQuotesCa
     EXPECT_EQ(Db().QueryValue(L("select mod from ajanlat where szam=7201")), L("5"));
 }
 
+TEST_F(JobBag, AnEmptyJobBagWithItsJobAndTheGivenFields)
+{
+    int szam = 0;
+    ASSERT_TRUE(Taska::UjUresTaska(501, 4, 0, L("CK-1"), L("U-1"), -1, false, L("R-9"), 0, L("Szórólap"), false, szam));
+    EXPECT_EQ(Sor(L("select concat_ws('|', taskaszam, partner, nev, cim, rendszam, cikkszam, egyszerumod, "
+                    "coalesce(projectkod, 0)) from taska where szam=%1").arg(szam)),
+              L("U-1|501|4|Szórólap|R-9|CK-1|f|0"));
+    EXPECT_EQ(Sor(L("select concat_ws('|', verzio, taska) from munka where taska=%1").arg(szam)),
+              L("0|%1").arg(szam));
+    // an empty number asks for one; cancelled, nothing is made
+    TDialogScript s;
+    s.ExpectForm(L("TUjTaskaForm"), L("Mégsem"));
+    EXPECT_FALSE(Taska::UjUresTaska(501, 4, 0, QString(), QString(), -1, false, QString(), 0, QString(), false, szam));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Db().QueryValue(L("select count(*) from taska")), L("4"));
+}
+
 TEST_F(JobBag, QuoteUnitsCurrenciesAndTheQuantityToInvoiceByCase)
 {
     struct Eset { int nyomda; const char* kime; const char* dev; int etech; const char* vart; };
