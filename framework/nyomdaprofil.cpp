@@ -196,3 +196,14 @@ bool TNyomdaProfil::LevelTargyKeltSor() const { return KodIn({366, 6003, 6023});
 bool TNyomdaProfil::LevelIktatoszamNelkul() const { return KodIn({389}) || Csalad1(); }
 bool TNyomdaProfil::LevelTagAnyagCimke() const { return Csoport5088() || KodIn({331}); }
 bool TNyomdaProfil::TaskaVerzioNyitva() const { return Csalad1() || KodIn({368}); }
+bool TNyomdaProfil::Csalad366() const { return KodIn({366, 6003, 6023}); }
+bool TNyomdaProfil::Csalad372() const { return KodIn({372, 3730}); }
+bool TNyomdaProfil::TaskaArchivTipus() const { return KodIn({998, 142}); }
+bool TNyomdaProfil::TaskaGS1Csomagcimke() const { return KodIn({999}) || Csalad372(); }
+bool TNyomdaProfil::TaskaKtgSzla() const { return KodIn({370}); }
+bool TNyomdaProfil::TaskaKotelezoSzinezes() const { return KodIn({998, 102}); }
+bool TNyomdaProfil::TaskaHACCP() const { return KodIn({998, 7000, 995, 102, 375}); }
+bool TNyomdaProfil::TaskaFSCGepindulasNelkul() const { return KodIn({5099}); }
+bool TNyomdaProfil::TaskaSajatLezaras() const { return KodIn({107}); }
+bool TNyomdaProfil::TaskaMasCegJog() const { return KodIn({397}) || Csalad431(); }
+bool TNyomdaProfil::TaskaJogNelkul() const { return KodIn({300}); }

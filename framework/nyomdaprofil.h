@@ -254,6 +254,19 @@ public:
     // Quotes and their job bags.
     bool TaskaVerzioNyitva() const;        // 1, 111, 1111, 368: a job bag made from a version leaves it open
 
+    // The job-bag editor.
+    bool Csalad366() const;                // 366, 6003, 6023: graphic (VR) job bags
+    bool Csalad372() const;                // 372, 3730: collector captions, GS1 labels
+    bool TaskaArchivTipus() const;         // 998, 142: "Tárolás:"
+    bool TaskaGS1Csomagcimke() const;      // 999, 372, 3730: "GS1 csomagcimke generálás"
+    bool TaskaKtgSzla() const;             // 370: "KTGSZLA:"
+    bool TaskaKotelezoSzinezes() const;    // 998, 102: required-looking fields in light yellow
+    bool TaskaHACCP() const;               // 998, 7000, 995, 102, 375 (and the flexo edition): "HACCP"
+    bool TaskaFSCGepindulasNelkul() const; // 5099: no FSC, graphics number, machine start or imprimatur
+    bool TaskaSajatLezaras() const;        // 107: the customer's closing data
+    bool TaskaMasCegJog() const;           // 397, 431, 5060: another company's job bag needs right 1853
+    bool TaskaJogNelkul() const;           // 300: editing a job bag needs no right
+
 private:
     int FKod;
     TTechnologiak FKapcsolok;

@@ -1,9 +1,44 @@
 #include "jobbag/jobbaginit.h"
 
+#include "communication/followup/todolista.h"
+#include "jobbag/taska.h"
+#include "partners/tervixproject.h"
+#include "quotes/ajanlattaska.h"
+#include "quotes/leker.h"
+#include "ui/tervixtaskabtn.h"
+#include "framework/tervixcommontools.h"
+
 namespace JobbagInit {
 
 void Initialization()
 {
+    // Job bags from quote versions: the job bag's own routine in place of
+    // the quotes' simple one.
+    AjanlatTaska::TaskaAjanlatbolProc = [](int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, int KomponensKod,
+                                           bool Megnyitas) {
+        return Taska::TaskaAjanlatbol(AjanlatSzam, Verzio, UjSzam, AutoSzam, KomponensKod, Megnyitas);
+    };
+    Leker::TaskaSzerkesztoMegnyitasProc = [](const QString& Taskaszam) { Taska::TaskaSzerkesztoMegnyitas(Taskaszam); };
+    TodoLista::TaskaSzerkesztoMegnyitasProc = [](const QString& Taskaszam) {
+        return Taska::TaskaSzerkesztoMegnyitas(Taskaszam);
+    };
+    TervixProject::TaskaSzerkesztoMegnyitasProc = [](int TaskaSzam) {
+        Taska::TaskaSzerkesztoMegnyitas(TervixCommonTools::SzambolTaskaszam(TaskaSzam));
+    };
+    TervixProject::TaskaMasolasProc = [](int TaskaSzam) {
+        int uj = -1;
+        return Taska::TaskaMasolas(TaskaSzam, uj, false) ? uj : -1;
+    };
+    TervixProject::UresTaskaLetrehozasProc = [](int Partner, int Nev, const QString& Cim, int Projekt,
+                                                const QString& Rendszam) {
+        int szam = -1;
+        return Taska::UjUresTaska(Partner, Nev, 0, QString(), QString(), -1, false, Rendszam, Projekt, Cim, true, szam)
+                   ? szam
+                   : -1;
+    };
+    TervixTaskaBtn::TaskaMegnyitoProc = [](int Taskaszam, bool) {
+        Taska::TaskaSzerkesztoMegnyitas(TervixCommonTools::SzambolTaskaszam(Taskaszam));
+    };
 }
 
 }  // namespace JobbagInit

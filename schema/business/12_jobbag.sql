@@ -134,7 +134,73 @@ CREATE TABLE taska (
     kezeltlemez         boolean NOT NULL DEFAULT false,
     koltseghely_nev     varchar(100),
     dodez_minosites     varchar(50),
-    tas_dodez_fokonyvi_szam varchar(30)
+    tas_dodez_fokonyvi_szam varchar(30),
+    -- the job-bag editor's fields
+    haccp               boolean NOT NULL DEFAULT false,
+    ktgszla             varchar(50),
+    kateg2              integer,
+    -- the unit of the quantity to invoice ("db", "pld", "ív", "kg", "m")
+    me                  varchar(20),
+    ean                 varchar(50),
+    ean2                varchar(50),
+    ean2_db             integer,
+    ean3                varchar(50),
+    ean3_db             integer,
+    sorszamdb           integer,
+    sorszamhossz        integer,
+    szamszin            varchar(50),
+    modell              varchar(100),
+    montirungszam       varchar(50),
+    filmszam            varchar(50),
+    szinreferencia      varchar(100),
+    plotterkell         boolean NOT NULL DEFAULT false,
+    lemezarch           boolean NOT NULL DEFAULT false,
+    egyeb               text,
+    -- the closing reason (the editor's closing combo)
+    lezaras             integer,
+    -- the job bag this one was closed into
+    lezartaska          integer,
+    archivtipus         integer,
+    kozbeszerzes        boolean NOT NULL DEFAULT false,
+    impmemo             text,
+    imptipus            varchar(20),
+    impuser             integer,
+    vanborito           boolean NOT NULL DEFAULT false,
+    cbelivanyagle       boolean NOT NULL DEFAULT false,
+    cboritobeerk        boolean NOT NULL DEFAULT false,
+    cboritoimprimalas   boolean NOT NULL DEFAULT false,
+    tas_minta           boolean NOT NULL DEFAULT false,
+    tas_grafikaszam     varchar(50),
+    tas_festekkat       varchar(50),
+    tas_vqnxbizttipus   integer,
+    vqnx_munkaszam      varchar(50),
+    vqnx_cikknevhez     boolean NOT NULL DEFAULT false,
+    -- the customer's SAP order reference
+    tas_kvs_vr_iktatoszam   varchar(50),
+    tas_kvs_vr_tetel_posnr  varchar(20),
+    tas_kvs_vr_kiszallitas  timestamp,
+    -- installation 5074
+    tas_brv_customer_article_code varchar(50),
+    tas_brv_document_number       varchar(50),
+    tas_brv_heten_beluli_fordulo  boolean,
+    tas_brv_plant                 varchar(50),
+    tas_brv_unloading_point       varchar(50),
+    -- simple mode: one part edited in the embedded part editor
+    egyszerumod         boolean NOT NULL DEFAULT false,
+    -- family 1: a web-shop job bag waiting for its order's data
+    elotaska            boolean NOT NULL DEFAULT false,
+    nyommemo            text,
+    kotmemo             text,
+    alvmemo             text,
+    szallmemo           text,
+    tobbletdb           numeric(15,2),
+    anyag_lezaro_user_kod integer,
+    anyag_lezarva       boolean NOT NULL DEFAULT false,
+    anyag_lezaras_datuma timestamp,
+    -- the print-shop network thread of the job bag
+    tas_token           varchar(100),
+    sorozat             varchar(50),
+    cmeret              varchar(50)
 );
 ALTER SEQUENCE taska_szam_seq OWNED BY taska.szam;
 CREATE UNIQUE INDEX ux_taska_taskaszam ON taska (taskaszam);
@@ -211,3 +277,13 @@ CREATE TABLE usertaska (
     taska    integer NOT NULL
 );
 CREATE INDEX ix_usertaska_userkod ON usertaska (userkod);
+
+-- Job bag: the reel and packing settings of a job bag.
+CREATE SEQUENCE taskakiszereles_taskisz_kod_seq;
+CREATE TABLE taskakiszereles (
+    taskisz_kod         integer PRIMARY KEY DEFAULT nextval('taskakiszereles_taskisz_kod_seq'),
+    taskisz_taska       integer NOT NULL,
+    taskisz_toldasinfo  text
+);
+ALTER SEQUENCE taskakiszereles_taskisz_kod_seq OWNED BY taskakiszereles.taskisz_kod;
+CREATE INDEX ix_taskakiszereles_taska ON taskakiszereles (taskisz_taska);

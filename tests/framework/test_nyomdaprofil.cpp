@@ -475,3 +475,32 @@ TEST(NyomdaProfil, OfferLetterHtmlVariantsByCode)
         }
     }
 }
+
+TEST(NyomdaProfil, JobBagEditorVariantsByCode)
+{
+    using P = bool (TNyomdaProfil::*)() const;
+    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
+    const Case cases[] = {
+        {"Csalad366", &TNyomdaProfil::Csalad366, {366, 6003, 6023}},
+        {"Csalad372", &TNyomdaProfil::Csalad372, {372, 3730}},
+        {"TaskaArchivTipus", &TNyomdaProfil::TaskaArchivTipus, {998, 142}},
+        {"TaskaGS1Csomagcimke", &TNyomdaProfil::TaskaGS1Csomagcimke, {999, 372, 3730}},
+        {"TaskaKtgSzla", &TNyomdaProfil::TaskaKtgSzla, {370}},
+        {"TaskaKotelezoSzinezes", &TNyomdaProfil::TaskaKotelezoSzinezes, {998, 102}},
+        {"TaskaHACCP", &TNyomdaProfil::TaskaHACCP, {998, 7000, 995, 102, 375}},
+        {"TaskaFSCGepindulasNelkul", &TNyomdaProfil::TaskaFSCGepindulasNelkul, {5099}},
+        {"TaskaSajatLezaras", &TNyomdaProfil::TaskaSajatLezaras, {107}},
+        {"TaskaMasCegJog", &TNyomdaProfil::TaskaMasCegJog, {397, 431, 5060}},
+        {"TaskaJogNelkul", &TNyomdaProfil::TaskaJogNelkul, {300}},
+    };
+    const int kodok[] = {0, 1, 102, 107, 142, 300, 366, 370, 372, 375, 397, 431, 995, 998, 999, 3730, 5060, 5099,
+                         6003, 6023, 7000, 3660, 4310, 1070};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nev);
+        for (int kod : kodok) {
+            SCOPED_TRACE(kod);
+            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
+            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
+        }
+    }
+}

@@ -179,6 +179,8 @@
 #include "quotes/kalklapform.h"
 #include "quotes/kategvalaszt.h"
 #include "quotes/masol.h"
+#include "jobbag/taska.h"
+#include "jobbag/ujtaska.h"
 #include "quotes/pldmasol.h"
 #include "platform/grid/gridprint.h"
 #include "platform/gui/layoutcustomize.h"
@@ -426,6 +428,20 @@ const QList<TGalleryWindow>& Windows()
         f->Megnyitas(901);
         return static_cast<QWidget*>(f);
     }),
+    GALLERY_MADE(TTaskaForm, "Táska-szerkesztő", [] {
+        GlobalPgConnection->ExecSQL(QStringLiteral(
+            "insert into partner (code, company) values (9971, 'Galéria Nyomda Kft.') on conflict do nothing;"
+            "insert into taska (szam, taskaszam, partner, cim, allapot, memo) values"
+            " (9971, '26/9971', 9971, 'Éves jelentés', 1, 'Két színben') on conflict do nothing;"
+            "insert into munka (kod, ajanlat, taska, verzio, cim, pld) values (99711, -1, 9971, 0, 'Éves jelentés', 500)"
+            " on conflict do nothing;"
+            "insert into taskatodo (taska, tipus, allapot, hatarido) values (9971, 5, 0, '2026-12-01')"
+            " on conflict do nothing"));
+        auto* f = CreateForm<TTaskaForm>(nullptr);
+        f->GetTaska(QStringLiteral("26/9971"));
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_MADE(TUjTaskaForm, "Új táska", [] { return static_cast<QWidget*>(UjTaska::UjTaska_Szam_Bekeres()); }),
     GALLERY_WINDOW(TAModForm, "Törzsadatok"),
     GALLERY_WINDOW(TAddImageForm, "Kép hozzáadása"),
     GALLERY_MADE(TAjanlatForm, "Ajánlat szerkesztő - 9961", [] {
@@ -1142,7 +1158,7 @@ QSet<QString> WindowClassesOfTheSources()
     QHash<QString, QString> base;
     const QString root = tvxtest::SourceDir();
     for (const char* folder : {"platform", "base", "framework", "ui", "installer", "communication",
-                                  "customfields", "costing", "partners", "quotes"}) {
+                                  "customfields", "costing", "partners", "quotes", "jobbag"}) {
         QDirIterator it(root + QLatin1Char('/') + QLatin1String(folder), {"*.h", "*.cpp"}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {

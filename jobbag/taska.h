@@ -1,0 +1,239 @@
+#pragma once
+// The job-bag editor ("Táska szerkesztő"): one job bag at a time with its
+// job, parts, invoice lines, to-dos and packing rows, held under the job
+// bag's record lock, which moves with the editor from job bag to job bag.
+// The unit's routines create the one editor, open job bags in it and make
+// new job bags (empty, from a quote version, as a copy).
+
+#include "framework/tervixformdevexunit.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
+class QTextEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TClientDataSet;
+class TDataSet;
+class TDataSource;
+class TTervixDiszpoData;
+class TTervixQuery;
+class TTvxRekordZarolo;
+class TcxDBTextEdit;
+class TTaskaForm;
+namespace Ui {
+class TTaskaForm;
+}
+
+// The loader of one borrowed page of the page tree: the page item and the
+// load and close events of the satellite window shown in it.
+class TLapBetolto : public QObject {
+    Q_OBJECT
+public:
+    explicit TLapBetolto(QObject* AOwner = nullptr) : QObject(AOwner) {}
+    QWidget* LayoutLap = nullptr;
+    std::function<void(TLapBetolto* Sender)> Lapbetoltes;
+    std::function<void(TLapBetolto* Sender)> Lapbezaras;
+    // Hands a borrowed layout back to its window.
+    void Formbezaras();
+};
+
+// One node of the page tree (the columns of its row).
+struct TTaskaNode {
+    int tckod = 0;
+    QString tcNev, tcLapnev, tcCaption;
+    int tcSzin = -1;
+    bool tcBold = false;
+    int Kep = -1;
+    TLapBetolto* tcLb = nullptr;
+    QTreeWidgetItem* Item = nullptr;
+};
+
+class TTaskaForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TTaskaForm(QObject* AOwner = nullptr);
+    ~TTaskaForm() override;
+
+    // --- datasets
+    TTervixQuery* Taska;
+    TDataSource* TaskaSource;
+    TTervixQuery* Munka;
+    TDataSource* MunkaSource;
+    TTervixQuery* TaskaTag;
+    TDataSource* TagSource;
+    TTervixQuery* TaskainfoSQL;
+    TTervixQuery* Szamla;
+    TDataSource* SzamlaSource;
+    TTervixQuery* Todo;
+    TTervixQuery* TaskaVissza;
+    TDataSource* VisszaSource;
+    TTervixQuery* EsemenySQL;
+    TTervixQuery* TaskaImprimalok;
+    TTervixQuery* Taskakiszereles;
+    TClientDataSet* Allapot;
+    TClientDataSet* MemTaska;
+    TTervixDiszpoData* FTaskaDiszpo;
+    TDataSource* DiszpoSource;
+
+    // --- controls (of the form's design)
+    TcxDBTextEdit *TASKASZAM, *CIM, *UNY;
+    QComboBox *UtanCombo, *AllapotCombo;
+    TButton *Elozo, *Kovetkezo, *btnKilepes, *Lezarasbtn, *btnLezaras3, *btnKalkModositas, *btnTaskaMasolas;
+    QTreeWidget* TaskaMenu;
+    QStackedWidget* pageFo;
+    QTextEdit* TaskaFeladatok;
+    QLabel *lcTaskaFeladatok, *LezartaDatum, *LezartaNev;
+    QCheckBox* cbTorolt;
+    // The named items of the surface, by name (layout items, pages).
+    QWidget* Item(const QString& Nev) const;
+
+    // --- state
+    QString FElozo_TaskaCim;
+    int FCRMDb = 0;
+    bool FVanAlv = false;
+    bool FMegnyitottak = false;
+    bool TagModositasvan = false;
+    int FEredetiAllapot = 0;
+    bool AjanlatNyitas = false;
+    int AjanlatNyitasSzam = 0;
+    int AjanlatNyitasVerzio = -1;
+    bool EgyszeruMod = false;
+    int EgyszerutechKod = -1;
+    std::function<void(QObject* Sender)> OnTaskaLezaras;
+    std::function<void()> FOn_Selund_Taska_Vovidev_Feladas;
+
+    // --- the record lock of the loaded job bag
+    // The internal number the editor holds locked; 0 for none.
+    int ZaroltSzam() const;
+    // Takes the lock of job bag Szam (moving it from the one held); raises
+    // with the holder's name when another session holds it.
+    void ZarAtvetel(int Szam);
+    void ZarFeloldas();
+    // The last GetTaska was refused by another session's lock (it said so).
+    bool FZarMegtagadva = false;
+
+    // --- creation and set-up
+    void InitForm();
+    void TaskaFormLetrehozas();
+    void SetTaskaMod(bool aEgyszeru, int atechKod);
+    void SetTaskaTipus();
+    void SetLezart(bool aLezart);
+    void cbToroltClick();
+
+    // --- loading
+    bool GetTaska(const QString& Taskaszam);
+    void TablakBezarasa();
+    void MemTaskaBetoltes();
+    void SetLapokEsDatasettek();
+    void UtanComboChange();
+    void SetUnyGomb();
+    TTervixDiszpoData* TaskaDiszpo();
+
+    // --- moving between job bags and closing
+    void ElozoClick();
+    void KovetkezoClick();
+    void Ugrastaskara(const QString& Taskaszam);
+    void btnLezaras3Click();
+    void LezarasbtnClick();
+    void SetTaskaLezaras();
+    void btnKilepesClick();
+    bool FormCloseQuery();
+    // True when the editor may close (the close action was not "none").
+    bool FormClose();
+    // The close query and the close steps as the modal end runs them.
+    bool Bezaras();
+
+    // --- saving
+    void TaskaMentesEsEllenorzes();
+    QString GetPrinectLink();
+    // One line of the warnings panel.
+    void TaskaFeladatSorPublic(const QString& Szoveg, const QColor& Szin, bool Felkover);
+
+    // --- page tree
+    void CreateTaskaNodes();
+    void CreateTaskaListaNode(const QString& aSzulo, const QString& aNev, TLapBetolto* aLb, int aColor, bool aBold,
+                              int aStateIndex, const QString& aLap, const QString& aCaption);
+    void SetTaskaListaNode(const QString& aNev, const QString& aCaption, int aEnabled, int aColor, int aBold,
+                           int aStateIndex);
+    void UpdateTaskaNodes(bool mind, const QString& NodeNev);
+    void TaskaMenuSelectionChanged();
+    bool ValasztNode(const QString& aNev);
+    const TTaskaNode* Node(const QString& aNev) const;
+    // Runs over every loader: 0 load, 1 close, 2 hand the layouts back.
+    void LapBetoltokBejarasa(int Muvelet);
+
+protected:
+    bool CloseQuery() override;
+    void DoClose(TCloseAction& action) override;
+    void DoShow() override;
+
+private:
+    void TaskaBeforePost(TDataSet* d);
+    void TaskaFeladatSor(const QString& Szoveg, const QColor& Szin, bool Felkover);
+    void TodoAllapotKijelzes(const QString& NodeNev, int Tipus, TButton* Gomb);
+    void NodeFestes(TTaskaNode& n);
+    bool Ugras(const QString& Cel, const QString& Kezdet, const QString& Vege);
+
+    std::unique_ptr<Ui::TTaskaForm> FUi;
+    std::unique_ptr<TTvxRekordZarolo> FZarolo;
+    int FZaroltSzam = 0;
+    std::map<QString, TTaskaNode> FNodes;
+    QStringList FNodeSorrend;
+    int FNodeTag = 0;
+    bool FZarasFut = false;
+};
+
+// Job bags deleted in the editor, and the to-do types touched since the load.
+extern bool TaskaToroltJelzo;
+extern unsigned ErintettTodoTipusok;
+
+namespace Taska {
+
+// The one editor; nullptr until TaskaSzerkesztoLetrehozas made it.
+TTaskaForm* TaskaForm();
+void TaskaSzerkesztoLetrehozas();
+// Frees the editor (the end of the program and the tests).
+void TaskaSzerkesztoFelszabaditas();
+
+bool TaskaSzerkesztoMegnyitas(const QString& Taskaszam);
+bool TaskaSzerkesztoMegnyitas2();
+bool UjUresTaska(int Partner, int Kontakt, int Kateg, const QString& Cikkszam, const QString& Taskaszam,
+                 int EgyszeruTechkod, bool EgyszeruMod, const QString& Rendszam, int Projekt, const QString& Cim,
+                 bool Megnyitas, int& Szam);
+bool TaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, int MunkaKod, bool Megnyitas);
+// Callback gets the new job bag's record; Elore: "name=value" lines that
+// preset the copy options.
+bool TaskaMasolas(int RegiSzam, int& UjSzam, bool NyitasEsSzamolas,
+                  const std::function<void(TDataSet* UjTaska)>& Visszahivas = {}, int Partner = 0,
+                  const QStringList& Elore = {});
+void TaskaRekordMasolas(TDataSet* UjTaska, int RegiSzam, QStringList& Naplo, bool VerzioMasolas);
+bool TaskaNyomtatasNaplozas(int Szam, const QString& Taskaszam, QString& HibaSzoveg);
+// Refills the warnings panel of the editor (Form, else the one editor).
+void TaskaFeladatBeallitas(TTaskaForm* Form = nullptr);
+
+// The sheet archiving of the job-bag sheets (their own subsystem); unassigned
+// nothing is archived.
+extern std::function<bool(int Szam, const QString& Taskaszam, QString& HibaSzoveg)> TaskaKepArchivalasProc;
+// The recalculation of the copy's job in the calculation editor; unassigned
+// it is skipped.
+extern std::function<bool(int MunkaKod, const QString& Caption, TDataSet* Taska)> MunkaModositasProc;
+// The dispatch rows of a copy (the dispatch page's routine); unassigned none
+// are copied.
+extern std::function<void(int UjSzam, int RegiSzam, bool AlvIs, bool Raklapozas)> DiszpoMasolasProc;
+// The chooser of related job bags; returns the chosen number or empty.
+extern std::function<QString(const QString& Taskaszam)> KapcsolodoTaskaValasztasProc;
+// Satellite pages of the tree by node name: their load and close events.
+extern std::map<QString, std::function<void(TTaskaForm* Form, QWidget* Lap, bool Betoltes)>> LapBetoltoProcok;
+
+}  // namespace Taska

@@ -1,0 +1,132 @@
+#include "jobbag/ujtaska.h"
+
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixquery.h"
+#include "platform/db/fields.h"
+
+#include "ui_ujtaska.h"
+
+#include <QPointer>
+#include <QRegularExpression>
+
+namespace {
+QString L(const char* s) { return QString::fromUtf8(s); }
+QPointer<TUjTaskaForm> GUjTaska;
+}  // namespace
+
+TUjTaskaForm::TUjTaskaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TUjTaskaForm>())
+{
+    FUi->setupUi(this);
+    Ui::TUjTaskaForm& u = *FUi;
+    Szam = u.Szam;
+    UtanCombo = u.UtanCombo;
+    lcMasolas = u.lcMasolas;
+    cbEgysegarmasol = u.cbEgysegarmasol;
+    cbSzamlamemomasol = u.cbSzamlamemomasol;
+    cbCikkszamMasol = u.cbCikkszamMasol;
+    cbRendszamMasol = u.cbRendszamMasol;
+    cbTobblet = u.cbTobblet;
+    cbDatumok = u.cbDatumok;
+    cbAjnalatszamMasol = u.cbAjnalatszamMasol;
+    cbFajlmasol = u.cbFajlmasol;
+    cbEgyebSzamlara = u.cbEgyebSzamlara;
+    cbDiszpomasol = u.cbDiszpomasol;
+    cbRaklapozasmasol = u.cbRaklapozasmasol;
+    cbAlvIs = u.cbAlvIs;
+    cbTaskacikk = u.cbTaskacikk;
+    cbTerhel = u.cbTerhel;
+    btnOK = u.btnOK;
+    btnMegsem = u.btnMegsem;
+    UtanCombo->addItems({L("Új munka"), L("Változatlan utángyártás"), L("Módosított utángyártás"), L("Javítás"),
+                         L("Altáska"), L("Grafikai"), L("Sorozat")});
+    UtanCombo->setCurrentIndex(0);
+    lcMasolas->hide();
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+}
+
+TUjTaskaForm::~TUjTaskaForm() = default;
+
+void TUjTaskaForm::btnOKClick()
+{
+    const QString s = Szam->text().trimmed();
+    if (s.isEmpty()) {
+        frmTervixMsgDialog::TervixErrorMessage(TervixCommonTools::CrossTrans(L("Nem adott meg táskaszámot!")));
+        return;
+    }
+    if (TervixQuery::SQLHasRows(L("select szam from taska where taskaszam=:t"), {L("t")}, {s})) {
+        frmTervixMsgDialog::TervixErrorMessage(TervixCommonTools::CrossTrans(L("Ez a táskaszám már létezik!")));
+        return;
+    }
+    Szam->setText(s);
+    SetModalResult(mrOk);
+}
+
+namespace UjTaska {
+
+QString KovetkezoSzam(const QString& Taskaszam)
+{
+    static const QRegularExpression re(QStringLiteral("^(\\D*)(\\d+)(\\D*)$"));
+    const QRegularExpressionMatch m = re.match(Taskaszam.trimmed());
+    if (!m.hasMatch())
+        return QString();
+    const QString szamjegyek = m.captured(2);
+    const qlonglong uj = szamjegyek.toLongLong() + 1;
+    const QString elotag = m.captured(1).startsWith(u'X', Qt::CaseInsensitive) ? m.captured(1).left(1) : QString();
+    return elotag + QString::number(uj).rightJustified(szamjegyek.size(), u'0');
+}
+
+void TaskaszamGeneralas(QString& Szam)
+{
+    TervixNaplo::Naploz(L("Táskaszám generálás kezdete."));
+    std::unique_ptr<TTervixQuery> q(
+        CreateTervixQuery(nullptr, L("select taskaszam from taska order by szam desc limit 20")));
+    q->Open();
+    QString legjobb;
+    qlonglong max = -1;
+    for (; !q->Eof(); q->Next()) {
+        const QString k = KovetkezoSzam(q->FieldByName(L("taskaszam"))->AsString());
+        static const QRegularExpression digits(QStringLiteral("\\d+"));
+        const qlonglong v = digits.match(k).captured(0).toLongLong();
+        if (!k.isEmpty() && v > max) {
+            max = v;
+            legjobb = k;
+        }
+    }
+    if (legjobb.isEmpty())
+        legjobb = L("1");
+    while (TervixQuery::SQLHasRows(L("select szam from taska where taskaszam=:t"), {L("t")}, {legjobb}))
+        legjobb = KovetkezoSzam(legjobb);
+    Szam = legjobb;
+    TervixNaplo::Naploz(L("Táskaszám generálás vége."));
+}
+
+TUjTaskaForm* UjTaska_Szam_Bekeres()
+{
+    if (!GUjTaska)
+        GUjTaska = CreateForm<TUjTaskaForm>(nullptr);
+    GUjTaska->Szam->clear();
+    GUjTaska->UtanCombo->setCurrentIndex(0);
+    GUjTaska->lcMasolas->hide();
+    return GUjTaska.data();
+}
+
+TUjTaskaForm* UjTaskaAblak()
+{
+    if (!GUjTaska)
+        GUjTaska = CreateForm<TUjTaskaForm>(nullptr);
+    return GUjTaska.data();
+}
+
+void UjTaskaFelszabaditas()
+{
+    if (GUjTaska) {
+        TUjTaskaForm* f = GUjTaska.data();
+        GUjTaska = nullptr;
+        f->Free();
+    }
+}
+
+}  // namespace UjTaska

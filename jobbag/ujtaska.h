@@ -1,0 +1,54 @@
+#pragma once
+// The new job-bag number dialog ("Új táska") with the copy options of a
+// job-bag copy, and the next free job-bag number.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <QString>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+namespace Ui {
+class TUjTaskaForm;
+}
+
+class TUjTaskaForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TUjTaskaForm(QObject* AOwner = nullptr);
+    ~TUjTaskaForm() override;
+
+    QLineEdit* Szam;
+    QComboBox* UtanCombo;
+    QGroupBox* lcMasolas;
+    QCheckBox *cbEgysegarmasol, *cbSzamlamemomasol, *cbCikkszamMasol, *cbRendszamMasol, *cbTobblet, *cbDatumok,
+        *cbAjnalatszamMasol, *cbFajlmasol, *cbEgyebSzamlara, *cbDiszpomasol, *cbRaklapozasmasol, *cbAlvIs,
+        *cbTaskacikk, *cbTerhel;
+    TButton *btnOK, *btnMegsem;
+
+    // "Nem adott meg táskaszámot!" for an empty number, "Ez a táskaszám már
+    // létezik!" for a taken one; else OK.
+    void btnOKClick();
+
+private:
+    std::unique_ptr<Ui::TUjTaskaForm> FUi;
+};
+
+namespace UjTaska {
+
+// The next free job-bag number after the 20 highest internal numbers.
+void TaskaszamGeneralas(QString& Szam);
+// The next number of one job-bag number text: its digits plus one with the
+// digit count kept, the text around them (a leading "X") kept.
+QString KovetkezoSzam(const QString& Taskaszam);
+// The dialog, created on first use; the caller shows it.
+TUjTaskaForm* UjTaska_Szam_Bekeres();
+// The dialog as its last showing left it (created when missing).
+TUjTaskaForm* UjTaskaAblak();
+void UjTaskaFelszabaditas();
+
+}  // namespace UjTaska

@@ -1,0 +1,697 @@
+// The job-bag editor on the test server: a job bag from an accepted quote
+// with its calculation, loading and moving under the record lock against a
+// second client process, the save in one transaction, the copy in one
+// transaction, closing, the page tree, and the items per installation.
+#include "jobbag/jobbaginit.h"
+#include "jobbag/taska.h"
+#include "jobbag/taskahivatkozas.h"
+#include "jobbag/taskaprofil.h"
+#include "jobbag/ujtaska.h"
+
+#include "communication/followup/todolista.h"
+#include "costing/engine/gyekdatamodule.h"
+#include "framework/nyomdaprofil.h"
+#include "framework/tervix_zarolasok.h"
+#include "framework/tervixjogok.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixquery.h"
+#include "platform/core/exceptions.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
+#include "platform/editors/editors.h"
+#include "platform/gui/dialogs.h"
+#include "quotes/ajanlattaska.h"
+#include "quotes/quotesinit.h"
+#include "tests/support/businesssuite.h"
+#include "tests/support/raised.h"
+#include "ui/guidatamodule.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QSet>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using ::testing::HasSubstr;
+
+namespace {
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+
+// A second client: takes the lock of one job bag and keeps it until Finish.
+class TMasikKliens {
+public:
+    TMasikKliens(const QString& db, const QString& kod)
+    {
+        FProc.start(QStringLiteral(LOCKHELPER_PATH),
+                    {db, QStringLiteral("7"), QStringLiteral("kovacs"), L("táska"), kod});
+        FProc.waitForStarted();
+        Sor();   // PID
+        FEredmeny = Sor();
+    }
+    ~TMasikKliens()
+    {
+        FProc.closeWriteChannel();
+        if (!FProc.waitForFinished(10000))
+            FProc.kill();
+        FProc.waitForFinished(2000);
+    }
+    const QString& Eredmeny() const { return FEredmeny; }
+
+private:
+    QString Sor()
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!FProc.canReadLine() && t.elapsed() < 30000)
+            FProc.waitForReadyRead(100);
+        return QString::fromUtf8(FProc.readLine()).trimmed();
+    }
+    QProcess FProc;
+    QString FEredmeny;
+};
+
+class JobBag : public tvxtest::BusinessSuite {
+public:
+    static void SetUpTestSuite()
+    {
+        tvxtest::BusinessSuite::SetUpTestSuite();
+        Db().Exec(L("insert into felhasznalo (kod, userkod, nev) values (7, 'kovacs', 'Kovács Béla'), "
+                    "(950, 'teszt', 'Teszt Elek')"));
+        TTervix_Kapcs_Parameterek p;
+        GlobalZarolasObjektum()->Alapertelmezett_Alkalmazas_Infok_Generalasa(p);
+        GlobalZarolasObjektum()->Kapcsolat_Inicializalas(p);
+        GlobalZarolasObjektum()->Kapcsolat_Felhasznalo_Beallitas(950, QStringLiteral("teszt"));
+    }
+    static void TearDownTestSuite()
+    {
+        Taska::TaskaSzerkesztoFelszabaditas();
+        UjTaska::UjTaskaFelszabaditas();
+        GlobalZarolasObjektum()->Kapcsolat_Zarasa(false);
+        tvxtest::BusinessSuite::TearDownTestSuite();
+    }
+
+protected:
+    tvxtest::TInstallationScope FNyomda{300};
+    tvxtest::TUserScope FUser{950, L("Teszt Elek")};
+    tvxtest::TKonstansScope FKonstans;
+    tvxtest::TTruncateEachTest FUres{
+        Db(),
+        {"taska", "munka", "tag", "munkaktg", "tagktg", "munkakomp", "ajanlat", "partner", "szamla", "naplo",
+         "taskatodo", "taskakiszereles", "autolog", "isotetel", "tvxdb_zarolasok", "szallit", "allapot", "fileok"}};
+
+    void SetUp() override
+    {
+        Db().Exec(L("insert into allapot (kod, nev) values (0, 'Új'), (5, 'Gyártásban'), (80, 'Számlázható'), "
+                    "(99, 'Lezárt');"
+                    "insert into partner (code, company) values (501, 'Plakát Kft.');"
+                    "insert into taska (szam, taskaszam, partner, cim, allapot, utan, utannyomas, szerkesztes, "
+                    "tas_szamlaegyseg) values "
+                    "(10, 'T-10', 501, 'Alap', 0, 0, null, false, 1),"
+                    "(11, 'T-11', 501, 'Utánnyomás', 0, 1, 'T-10', false, 0),"
+                    "(12, 'T-12', 501, 'Harmadik', 0, 2, 'X-1', true, 1);"
+                    "insert into munka (kod, taska, verzio, cim, pld) values (100, 10, 0, 'Alap', 1000), "
+                    "(110, 11, 0, 'Utánnyomás', 2000), (120, 12, 0, 'Harmadik', 300);"
+                    "insert into tag (kod, munka, techkod) values (1001, 100, 1), (1002, 100, 1);"
+                    "select setval('taska_szam_seq', 100); select setval('munka_kod_seq', 100000);"
+                    "select setval('tag_kod_seq', 1000000);"));
+        TervixJogok::FelhasznaloJogai() = {6, 85};
+        GetGyekData();
+        TervixNaplo::NaploPufferbeIs(true, true);
+        FGui = std::make_unique<TGuiAdatmodul>();
+        GuiAdatmodul = FGui.get();
+        JobbagInit::Initialization();
+    }
+    void TearDown() override
+    {
+        if (TTaskaForm* f = Taska::TaskaForm()) {
+            if (f->Taska->Active() && f->Taska->State() != dsBrowse)
+                f->Taska->Cancel();
+            f->TablakBezarasa();
+            f->Taska->Close();
+            f->ZarFeloldas();
+            f->hide();
+        }
+        TervixNaplo::NaploPufferbeIs(false, true);
+        TervixJogok::FelhasznaloJogai().clear();
+        GuiAdatmodul = nullptr;
+        FGui.reset();
+        AjanlatTaska::TaskaAjanlatbolProc = nullptr;
+    }
+    static TTaskaForm* Szerkeszto()
+    {
+        Taska::TaskaSzerkesztoLetrehozas();
+        return Taska::TaskaForm();
+    }
+    static QString Sor(const QString& Sql) { return Db().QueryRows(Sql).join(L("\n")); }
+    static QString Zarak()
+    {
+        return Sor(L("select entitas_kod from tvxdb_zarolasok where entitas_nev='táska' order by entitas_kod"));
+    }
+    static int Naplosorok(const QString& Minta)
+    {
+        int n = 0;
+        for (const QString& l : TervixNaplo::NaploMemoriaLista())
+            if (l.contains(Minta))
+                ++n;
+        return n;
+    }
+    std::unique_ptr<TGuiAdatmodul> FGui;
+};
+
+// ---------------------------------------------------------------- from a quote
+
+TEST_F(JobBag, AJobBagFromAnAcceptedQuoteCarriesItsCalculationThroughTheQuotesCall)
+{
+    Db().Exec(L("insert into ajanlat (szam, partner, cim, mod, kateg, nev, rendszam, memo) values "
+                "(7201, 501, 'Plakát', 1, 0, 3, 'R-55', 'Ajánlat megjegyzés');"
+                "insert into munka (kod, ajanlat, taska, verzio, cim, pld, kitotal, dev, kime, memo, atfutas) values "
+                "(9202, 7201, -1, 1, 'Nagy', 5000, 12.5, 'Ft', 'ív+lemez', 'régi', '5 nap');"
+                "insert into tag (kod, munka, techkod) values (92021, 9202, 1), (92022, 9202, 1);"
+                "insert into munkaktg (kod, nev, ar) values (9202, 'Fix költség', 100);"));
+    GyekDataModule::MegrendeltAllapot = 5;
+    int uj = 0;
+    // The quotes' own call reaches the job bag's routine.
+    ASSERT_TRUE(AjanlatTaska::TaskaAjanlatbol(7201, 1, uj, true, -1, false));
+    GyekDataModule::MegrendeltAllapot = -1;
+    ASSERT_GT(uj, 0);
+    EXPECT_EQ(Sor(L("select concat_ws('|', taskaszam, partner, nev, ajanlat, verzio, cim, szamlazni::int, ear, dev, me, "
+                    "rendszam) from taska where szam=%1").arg(uj)),
+              L("13|501|3|7201|1|Plakát|5000|12.5000|Ft|ív|R-55"));
+    EXPECT_EQ(Sor(L("select memo from taska where szam=%1").arg(uj)),
+              L("Ajánlat megjegyzés\rrégi\rAjánlatban adott átfutási idő: 5 nap"));
+    // the calculation: the version's job with its parts and costs
+    EXPECT_EQ(Sor(L("select concat_ws('|', m.pld::int, (select count(*) from tag where munka=m.kod), "
+                    "(select count(*) from munkaktg where kod=m.kod)) from munka m where m.taska=%1").arg(uj)),
+              L("5000|2|1"));
+    EXPECT_EQ(Sor(L("select concat_ws('|', lezart, memo) from munka where kod=9202")),
+              L("t|régi A verzióból táska készült: 13"));
+    EXPECT_EQ(Db().QueryValue(L("select mod from ajanlat where szam=7201")), L("5"));
+}
+
+TEST_F(JobBag, AnEmptyJobBagWithItsJobAndTheGivenFields)
+{
+    int szam = 0;
+    ASSERT_TRUE(Taska::UjUresTaska(501, 4, 0, L("CK-1"), L("U-1"), -1, false, L("R-9"), 0, L("Szórólap"), false, szam));
+    EXPECT_EQ(Sor(L("select concat_ws('|', taskaszam, partner, nev, cim, rendszam, cikkszam, egyszerumod, "
+                    "coalesce(projectkod, 0)) from taska where szam=%1").arg(szam)),
+              L("U-1|501|4|Szórólap|R-9|CK-1|f|0"));
+    EXPECT_EQ(Sor(L("select concat_ws('|', verzio, taska) from munka where taska=%1").arg(szam)),
+              L("0|%1").arg(szam));
+    // an empty number asks for one; cancelled, nothing is made
+    TDialogScript s;
+    s.ExpectForm(L("TUjTaskaForm"), L("Mégsem"));
+    EXPECT_FALSE(Taska::UjUresTaska(501, 4, 0, QString(), QString(), -1, false, QString(), 0, QString(), false, szam));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Db().QueryValue(L("select count(*) from taska")), L("4"));
+}
+
+TEST_F(JobBag, QuoteUnitsCurrenciesAndTheQuantityToInvoiceByCase)
+{
+    struct Eset { int nyomda; const char* kime; const char* dev; int etech; const char* vart; };
+    const Eset esetek[] = {
+        {300, "1000 db", "ft", -1, "db|ft|700"},     // "1000" becomes db; ft stays outside the 488 family
+        {300, "ív+lemez", "Ft", -1, "ív|Ft|700"},    // only the part before the plus
+        {300, "", "EUR", 46, "pld|EUR|42"},          // no unit: the program's default           // simple technology 46: the first part's ordered quantity
+    };
+    int n = 0;
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nyomda);
+        tvxtest::TInstallationScope ny(e.nyomda);
+        const int a = 7300 + n, m = 9300 + n;
+        ++n;
+        Db().Exec(L("insert into ajanlat (szam, partner, cim, kateg, egyszerumod, egyszerutechmod) values "
+                    "(%1, 501, 'X', 0, %4, %5);"
+                    "insert into munka (kod, ajanlat, taska, verzio, pld, kime, dev) values (%2, %1, -1, 0, 700, '%3', '%6');"
+                    "insert into tag (kod, munka, techkod, rendelt) values (%2 * 10, %2, 46, 42), (%2 * 10 + 1, %2, 46, 9);")
+                      .arg(a).arg(m).arg(L(e.kime)).arg(e.etech > 0 ? L("true") : L("false")).arg(e.etech)
+                      .arg(L(e.dev)));
+        int uj = 0;
+        ASSERT_TRUE(Taska::TaskaAjanlatbol(a, 0, uj, true, -1, false));
+        EXPECT_EQ(Sor(L("select concat_ws('|', me, dev, szamlazni::int) from taska where szam=%1").arg(uj)), L(e.vart));
+    }
+}
+
+TEST_F(JobBag, NextFreeNumberKeepsDigitsAndALeadingX)
+{
+    EXPECT_EQ(UjTaska::KovetkezoSzam(L("X0099")), L("X0100"));
+    EXPECT_EQ(UjTaska::KovetkezoSzam(L("0041")), L("0042"));
+    EXPECT_EQ(UjTaska::KovetkezoSzam(L("T-12")), L("13"));
+    EXPECT_EQ(UjTaska::KovetkezoSzam(L("abc")), QString());
+    // the highest is 13 (of "T-13" and "13"); "14" is taken, so 15
+    Db().Exec(L("insert into taska (szam, taskaszam) values (13, 'T-13'), (14, '13'), (5, '14')"));
+    QString s;
+    UjTaska::TaskaszamGeneralas(s);
+    EXPECT_EQ(s, L("15"));
+}
+
+// ---------------------------------------------------------------- the lock
+
+TEST_F(JobBag, LoadingPreviousNextAndJumpsMoveTheLockAndASecondClientIsRefusedWithTheHoldersName)
+{
+    TTaskaForm* f = Szerkeszto();
+    ASSERT_TRUE(f->GetTaska(L("T-10")));
+    EXPECT_EQ(Zarak(), L("10"));
+    {
+        TMasikKliens masik(Db().Name(), L("10"));
+        EXPECT_THAT(masik.Eredmeny().toStdString(), HasSubstr("Az adott elem már zárolva van! Felhasználói név: Teszt Elek"));
+    }
+    // next: the job bag that reprints this one; the lock goes with it
+    f->KovetkezoClick();
+    EXPECT_EQ(f->Taska->FieldByName(L("taskaszam"))->AsString(), L("T-11"));
+    EXPECT_EQ(f->Taska->State(), dsEdit);
+    EXPECT_EQ(Zarak(), L("11"));
+    {
+        TMasikKliens masik(Db().Name(), L("10"));
+        EXPECT_EQ(masik.Eredmeny(), L("OK"));
+    }
+    // previous on a missing job bag stays on the current one, locked and editing
+    f->ElozoClick();
+    EXPECT_EQ(f->Taska->FieldByName(L("taskaszam"))->AsString(), L("T-10"));
+    EXPECT_EQ(Zarak(), L("10"));
+    f->Ugrastaskara(L("T-12"));
+    ASSERT_EQ(f->Taska->FieldByName(L("taskaszam"))->AsString(), L("T-12"));
+    f->ElozoClick();   // X-1 does not exist
+    EXPECT_EQ(f->Taska->FieldByName(L("taskaszam"))->AsString(), L("T-12"));
+    EXPECT_EQ(f->Taska->State(), dsEdit);
+    EXPECT_EQ(Zarak(), L("12"));
+
+    // a job bag another client holds is refused with that client's name; the
+    // editor keeps its own
+    TMasikKliens masik(Db().Name(), L("11"));
+    ASSERT_EQ(masik.Eredmeny(), L("OK"));
+    TDialogScript s;
+    s.Expect(L("Felhasználói név: Kovács Béla"), L("OK")).Inspect([](const TDialogRequest& r) {
+        EXPECT_TRUE(r.Text.startsWith(L("A táskát egy másik felhasználó már megnyitotta!")));
+    });
+    f->Ugrastaskara(L("T-11"));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(f->Taska->FieldByName(L("taskaszam"))->AsString(), L("T-12"));
+    EXPECT_EQ(Sor(L("select entitas_kod from tvxdb_zarolasok where entitas_nev='táska' order by 1")), L("11\n12"));
+}
+
+TEST_F(JobBag, TheOpenerReleasesTheLockOnEveryPath)
+{
+    {
+        // shown and closed
+        TDialogScript s;
+        s.ExpectForm(L("TTaskaForm"), [](TForm* d) {
+            auto* f = static_cast<TTaskaForm*>(d);
+            EXPECT_EQ(Zarak(), L("10"));
+            EXPECT_EQ(f->TASKASZAM->Text(), L("T-10"));
+            return f->Bezaras() ? mrOk : mrNone;
+        });
+        EXPECT_TRUE(Taska::TaskaSzerkesztoMegnyitas(L("T-10")));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Zarak(), QString());
+    {
+        // refused for the right (installation 300 asks none)
+        tvxtest::TInstallationScope ny(7);
+        TervixJogok::FelhasznaloJogai() = {};
+        TDialogScript s;
+        s.Expect(L("Nincs jogosultsága táskát módosítani!"), L("OK"));
+        EXPECT_FALSE(Taska::TaskaSzerkesztoMegnyitas(L("T-10")));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        TervixJogok::FelhasznaloJogai() = {6};
+    }
+    EXPECT_EQ(Zarak(), QString());
+    {
+        // no such job bag
+        TDialogScript s;
+        s.Expect(L("A táska nem található!"), L("OK"));
+        EXPECT_FALSE(Taska::TaskaSzerkesztoMegnyitas(L("T-99")));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Zarak(), QString());
+    {
+        // held by another client: its holder named, nothing left locked by us
+        TMasikKliens masik(Db().Name(), L("10"));
+        TDialogScript s;
+        s.Expect(L("Felhasználói név: Kovács Béla"), L("OK"));
+        EXPECT_FALSE(Taska::TaskaSzerkesztoMegnyitas(L("T-10")));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(Zarak(), L("10"));
+    }
+    EXPECT_EQ(Zarak(), QString());
+    // the to-do list's call reaches the editor
+    TDialogScript s;
+    s.ExpectForm(L("TTaskaForm"), [](TForm* d) { return static_cast<TTaskaForm*>(d)->Bezaras() ? mrOk : mrNone; });
+    EXPECT_TRUE(TodoLista::TaskaSzerkesztoMegnyitasProc(L("T-11")));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+TEST_F(JobBag, OpeningWhileTheEditorIsShownChangesNothing)
+{
+    TDialogScript s;
+    s.ExpectForm(L("TTaskaForm"), [&s](TForm* d) {
+        s.Expect(L("Már van egy megnyitott táska ablak!"), L("OK"));
+        EXPECT_FALSE(Taska::TaskaSzerkesztoMegnyitas(L("T-11")));
+        EXPECT_EQ(static_cast<TTaskaForm*>(d)->TASKASZAM->Text(), L("T-10"));
+        EXPECT_EQ(Zarak(), L("10"));
+        return static_cast<TTaskaForm*>(d)->Bezaras() ? mrOk : mrNone;
+    });
+    EXPECT_TRUE(Taska::TaskaSzerkesztoMegnyitas(L("T-10")));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+// ---------------------------------------------------------------- saving
+
+TEST_F(JobBag, ASaveFailingInTheInvoiceLinesLeavesEveryTableAndKeepsTheEdits)
+{
+    TTaskaForm* f = Szerkeszto();
+    ASSERT_TRUE(f->GetTaska(L("T-12")));
+    f->Taska->FieldByName(L("cim"))->SetAsString(L("Új cím"));
+    f->AllapotCombo->setCurrentIndex(f->AllapotCombo->findData(5));
+    f->Munka->Edit();
+    f->Munka->FieldByName(L("pld"))->SetAsInteger(999);
+    f->Szamla->Open();
+    f->Szamla->Append();
+    f->Szamla->FieldByName(L("nev"))->SetAsString(L("Nyomtatás"));
+    f->Szamla->FieldByName(L("db"))->SetAsFloat(1e14);   // beyond numeric(15,2)
+    const QString elotte = Sor(L("select concat_ws('|', cim, allapot, szerkesztes, utannyomas) from taska where szam=12"));
+    EXPECT_TRUE(tvxtest::RaisedMessage([f] { f->TaskaMentesEsEllenorzes(); }).has_value());
+    EXPECT_EQ(Sor(L("select concat_ws('|', cim, allapot, szerkesztes, utannyomas) from taska where szam=12")), elotte);
+    EXPECT_EQ(Db().QueryValue(L("select pld::int from munka where kod=120")), L("300"));
+    EXPECT_EQ(Db().QueryValue(L("select count(*) from szamla")), L("0"));
+    EXPECT_EQ(Db().QueryValue(L("select count(*) from naplo")), L("0"));
+    EXPECT_EQ(f->Taska->State(), dsEdit);
+    EXPECT_EQ(f->Taska->FieldByName(L("cim"))->AsString(), L("Új cím"));
+
+    // mended, the next save writes all of it, the first-save message once
+    f->Szamla->FieldByName(L("db"))->SetAsFloat(10);
+    TervixNaplo::NaploMemoriaLista().clear();
+    f->TaskaMentesEsEllenorzes();
+    EXPECT_EQ(Sor(L("select concat_ws('|', cim, allapot, szerkesztes, utannyomas) from taska where szam=12")),
+              L("Új cím|5|f|X-1"));
+    EXPECT_EQ(Db().QueryValue(L("select pld::int from munka where kod=120")), L("999"));
+    EXPECT_EQ(Sor(L("select concat_ws('|', taska, nev, db::int) from szamla")), L("12|Nyomtatás|10"));
+    EXPECT_EQ(Sor(L("select concat_ws('|', tipus, taska, megjegyzes) from naplo")), L("TSK|12|Állapot változás - Gyártásban"));
+    EXPECT_EQ(Naplosorok(L("  SendAutoUzenet (2, Új táska - T-12. Plakát Kft. - Új cím")), 1);
+    EXPECT_EQ(f->Taska->State(), dsEdit);
+}
+
+TEST_F(JobBag, SaveRulesForTheInvoicingUnitTheReprintReferenceAndTheMessagesOfLaterSaves)
+{
+    TTaskaForm* f = Szerkeszto();
+    ASSERT_TRUE(f->GetTaska(L("T-11")));
+    f->TaskaMentesEsEllenorzes();
+    // unit 0 becomes 1; kind 1 keeps its reference; not new: no event 2
+    EXPECT_EQ(Sor(L("select concat_ws('|', tas_szamlaegyseg::int, utannyomas) from taska where szam=11")), L("1|T-10"));
+    EXPECT_EQ(Naplosorok(L("SendAutoUzenet (2,")), 0);
+    f->Taska->FieldByName(L("terv"))->SetAsBoolean(true);
+    f->Taska->FieldByName(L("utan"))->SetAsInteger(0);
+    TervixNaplo::NaploMemoriaLista().clear();
+    f->TaskaMentesEsEllenorzes();
+    EXPECT_EQ(Db().QueryValue(L("select coalesce(utannyomas, '-') from taska where szam=11")), L("-"));
+    EXPECT_EQ(Naplosorok(L("SendAutoUzenet (9, A táska tervezett állapotú lett!")), 1);
+    // a second save without edits sends nothing
+    TervixNaplo::NaploMemoriaLista().clear();
+    f->TaskaMentesEsEllenorzes();
+    EXPECT_EQ(Naplosorok(L("SendAutoUzenet")), 0);
+    EXPECT_EQ(Naplosorok(L("Táska mentés/ellenőrzés eljárás vége.")), 1);
+}
+
+// ---------------------------------------------------------------- copying
+
+TEST_F(JobBag, ACopyFailingInItsMiddleLeavesNothing)
+{
+    const QString elotte = Sor(L("select (select count(*) from taska) || '|' || (select count(*) from munka) || '|' || "
+                                 "(select count(*) from tag)"));
+    TDialogScript s;
+    s.Expect(L("Erről a táskáról már készült utánnyomás: T-11. Folytatja?"), L("Igen"));
+    s.ExpectForm(L("TUjTaskaForm"), [](TForm* d) {
+        auto* u = static_cast<TUjTaskaForm*>(d);
+        EXPECT_TRUE(u->lcMasolas->isVisible());
+        EXPECT_FALSE(u->cbFajlmasol->isChecked());   // no "fajl" key in the presets
+        EXPECT_TRUE(u->cbEgysegarmasol->isChecked());
+        EXPECT_EQ(u->UtanCombo->currentIndex(), 1);
+        u->Szam->setText(L("T-20"));
+        u->btnOKClick();
+        return u->ModalResult();
+    });
+    s.Expect(L("megszakítva"), L("OK")).Inspect([](const TDialogRequest& r) {
+        EXPECT_TRUE(r.Text.startsWith(L("Hiba:")));
+        EXPECT_THAT(r.Text.toStdString(), HasSubstr("A táska másolás során hiba lépett fel."));
+        EXPECT_THAT(r.Text.toStdString(), HasSubstr("Altábla másolása: Irka"));   // the copy's own log
+    });
+    int uj = 0;
+    UjTaska::UjTaska_Szam_Bekeres()->cbFajlmasol->setChecked(true);
+    EXPECT_FALSE(Taska::TaskaMasolas(
+        10, uj, false, [](TDataSet*) { throw Exception(L("megszakítva")); }, 0,
+        {L("tipus=1"), L("egysegar=1"), L("diszpo=")}));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Sor(L("select (select count(*) from taska) || '|' || (select count(*) from munka) || '|' || "
+                    "(select count(*) from tag)")),
+              elotte);
+    EXPECT_EQ(Zarak(), QString());
+}
+
+TEST_F(JobBag, ACopyOfAReprintedJobBagAsksAndTakesTheRowAndItsCalculation)
+{
+    TDialogScript s;
+    s.Expect(L("Erről a táskáról már készült utánnyomás: T-11. Folytatja?"), L("Igen"));
+    s.ExpectForm(L("TUjTaskaForm"), [](TForm* d) {
+        auto* u = static_cast<TUjTaskaForm*>(d);
+        u->Szam->setText(L("T-21"));
+        u->UtanCombo->setCurrentIndex(2);
+        u->btnOKClick();
+        return u->ModalResult();
+    });
+    int uj = 0;
+    ASSERT_TRUE(Taska::TaskaMasolas(10, uj, false));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Sor(L("select concat_ws('|', taskaszam, partner, cim, utan, utannyomas, coalesce(ajanlat, -1)) from taska "
+                    "where szam=%1").arg(uj)),
+              L("T-21|501|Alap|2|T-10|-1"));
+    EXPECT_EQ(Sor(L("select concat_ws('|', m.pld::int, (select count(*) from tag where munka=m.kod)) from munka m "
+                    "where m.taska=%1").arg(uj)),
+              L("1000|2"));
+    EXPECT_EQ(Zarak(), QString());
+    // "Nem" stops before anything is made
+    TDialogScript s2;
+    s2.Expect(L("Erről a táskáról már készült utánnyomás"), L("Nem"));
+    EXPECT_FALSE(Taska::TaskaMasolas(10, uj, false));
+    EXPECT_TRUE(s2.Ok()) << s2.Report().toStdString();
+}
+
+// ---------------------------------------------------------------- closing
+
+TEST_F(JobBag, ClosingChecksThePartnerAndADeletedJobBagClosesWithoutChecksOrSave)
+{
+    TTaskaForm* f = Szerkeszto();
+    ASSERT_TRUE(f->GetTaska(L("T-10")));
+    f->Taska->FieldByName(L("partner"))->SetAsInteger(0);
+    {
+        TDialogScript s;
+        s.Expect(L("A partner nincs megadva, vagy hibás!"), L("OK"));
+        EXPECT_FALSE(f->Bezaras());
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(f->Taska->State(), dsEdit);
+    TaskaToroltJelzo = true;
+    EXPECT_TRUE(f->Bezaras());
+    TaskaToroltJelzo = false;
+    EXPECT_EQ(Db().QueryValue(L("select partner from taska where szam=10")), L("501"));
+}
+
+TEST_F(JobBag, ClosingAndReopeningTheJobBagOnTheClosingPage)
+{
+    TTaskaForm* f = Szerkeszto();
+    ASSERT_TRUE(f->GetTaska(L("T-10")));
+    {
+        TDialogScript s;
+        s.ExpectForm(L("Tfrm_GetValue"), L("Mégsem"));
+        f->LezarasbtnClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_FALSE(f->Taska->FieldByName(L("lezarva"))->AsBoolean());
+    {
+        TDialogScript s;
+        s.ExpectForm(L("Tfrm_GetValue"), L("OK"));
+        f->LezarasbtnClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(f->LezartaNev->text(), L("Teszt Elek"));
+    EXPECT_EQ(f->Lezarasbtn->text(), L("Felold"));
+    EXPECT_TRUE(f->Node(L("lezaras"))->tcBold);
+    {
+        TDialogScript s;
+        s.Expect(L("Feloldja a táskát?"), L("Nem"));
+        f->LezarasbtnClick();
+        s.Expect(L("Feloldja a táskát?"), L("Igen"));
+        f->LezarasbtnClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    f->TaskaMentesEsEllenorzes();
+    EXPECT_EQ(Sor(L("select concat_ws('|', lezarva, lezarta, coalesce(lezarasd::text, '-')) from taska where szam=10")),
+              L("f|0|-"));
+    EXPECT_EQ(f->Lezarasbtn->text(), L("Lezárás"));
+    EXPECT_EQ(f->LezartaNev->text(), QString());
+}
+
+// ---------------------------------------------------------------- page tree and panel
+
+TEST_F(JobBag, PageTreeNodesCountersAndTheWarningsPanel)
+{
+    Db().Exec(L("insert into fileok (taska) select 10 from generate_series(1, 5);"
+                "insert into taskatodo (taska, tipus, allapot, hatarido) values (10, 5, 0, '2020-01-01'), "
+                "(10, 7, 3, '2020-01-01');"));
+    TTaskaForm* f = Szerkeszto();
+    ASSERT_TRUE(f->GetTaska(L("T-10")));
+    EXPECT_EQ(f->Node(L("fajlok"))->tcCaption, L("Fájlok (5 db)"));
+    EXPECT_TRUE(f->Node(L("fajlok"))->tcBold);
+    EXPECT_EQ(f->Node(L("komment"))->tcCaption, L("Feljegyzések"));
+    EXPECT_FALSE(f->Node(L("komment"))->tcBold);
+    // to-do 7 "Rendben" on the imprimatur node: image 6, black
+    EXPECT_EQ(f->Node(L("imprimalas"))->Kep, 6);
+    EXPECT_EQ(f->Node(L("imprimalas"))->tcSzin, 0);
+    // the overdue open to-do is a red line; one line counted
+    EXPECT_EQ(f->lcTaskaFeladatok->text(), L("<<1<<"));
+    EXPECT_THAT(f->TaskaFeladatok->toPlainText().toStdString(), HasSubstr(": Aktív (20.01.01 00:00)"));
+    // unknown node: nothing; unknown parent: raises
+    f->SetTaskaListaNode(L("nincs"), L("X"), 1, 255, 1, 1);
+    EXPECT_EQ(tvxtest::RaisedMessage([f] { f->CreateTaskaListaNode(L("nincs"), L("uj"), nullptr, -1, false, 1,
+                                                                   L("pageInfolap"), L("Új")); })
+                  .value_or(QString()),
+              L("Ismeretlen node = nincs"));
+    // choosing a node brings its page forward
+    ASSERT_TRUE(f->ValasztNode(L("lezaras")));
+    EXPECT_EQ(f->pageFo->currentWidget()->objectName(), L("pageLezaras"));
+    // a finished-goods job bag: production nodes hidden, vrdiszpo shown
+    f->Taska->FieldByName(L("tas_keszaru"))->SetAsBoolean(true);
+    f->SetTaskaTipus();
+    EXPECT_TRUE(f->Node(L("nyomas"))->Item->isHidden());
+    EXPECT_FALSE(f->Node(L("vrdiszpo"))->Item->isHidden());
+}
+
+// ---------------------------------------------------------------- items by installation
+
+TEST(JobBagItems, NamedItemsByInstallationFamilyAndMode)
+{
+    using TaskaProfil::TJogok;
+    using TaskaProfil::TKornyezet;
+    struct Eset {
+        int nyomda;
+        const char* tetel;
+        bool lathato, engedelyezett;
+        const char* felirat;
+    };
+    TKornyezet k;
+    TJogok j;
+    const Eset esetek[] = {
+        {1, "lcKategTreeLookUp", true, true, ""},   {300, "lcKategTreeLookUp", false, true, ""},
+        {111, "lcKateg", false, true, ""},          {300, "lcKateg", true, true, ""},
+        {1111, "lccbTorolt", true, true, ""},       {300, "lcInfolap", true, true, ""},
+        {1, "lcInfolap", false, true, ""},          {431, "lcGyekes", true, true, "Készítette:"},
+        {300, "lcGyekes", true, true, "Gyekes:"},   {431, "lccbFSC", true, true, "Tanusítvány:"},
+        {1, "lccbFSC", true, true, "FSC/PEFC anyag"}, {5099, "lccbFSC", false, true, ""},
+        {5099, "lcImprimalas", false, true, ""},    {5099, "pageKoteszet", true, true, "Csomagolás"},
+        {300, "pageKoteszet", true, true, "Kötészet"}, {238, "lcRendszam", true, false, "Redizuro#:"},
+        {240, "lcProofellenorzes", true, true, ""}, {300, "lcProofellenorzes", false, true, ""},
+        {369, "lcMinta", true, true, "Grafika:"},   {10427, "lcMinta", true, true, "Hozott anyag:"},
+        {142, "lcArchivCombo", true, true, ""},     {3730, "lcbtnGS1Mind", true, true, ""},
+        {6023, "lcVRBtn", true, true, ""},          {370, "lcKTGSZLA", true, true, ""},
+        {10114, "lcTaskaA3btn", true, true, ""},    {102, "lcHACCP", true, true, ""},
+        {300, "lcHACCP", false, true, ""},          {10252, "lcVirelMontirszam", true, true, ""},
+        {107, "lcDrestovalezaras", true, true, ""}, {5060, "lcPelmosBorito", true, true, ""},
+        // rights: none granted
+        {300, "lcLezarasBtn", true, false, ""},     {300, "pageJutalek", false, true, ""},
+        {300, "lcbtnKalkModositas", false, true, ""}, {300, "lcFolyamat", false, true, ""},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(std::to_string(e.nyomda) + " " + e.tetel);
+        const auto t = TaskaProfil::Tetel(TaskaProfil::Tetelek(TNyomdaProfil(e.nyomda, {}), k, j), L(e.tetel));
+        EXPECT_EQ(t.Lathato, e.lathato);
+        EXPECT_EQ(t.Engedelyezett, e.engedelyezett);
+        EXPECT_EQ(t.Felirat, L(e.felirat));
+    }
+    // the switches and the rights
+    k.Folyamat = true;
+    k.TekercsTechnologia = true;
+    j.Lezaras = true;
+    const auto l = TaskaProfil::Tetelek(TNyomdaProfil(5099, {}), k, j);
+    EXPECT_TRUE(TaskaProfil::Tetel(l, L("lcFolyamat2")).Lathato);
+    EXPECT_TRUE(TaskaProfil::Tetel(l, L("lcbtnTekercsek")).Lathato);
+    EXPECT_FALSE(TaskaProfil::Tetel(l, L("lcGrafSzam")).Lathato);   // hidden on 5099 even with a roll technology
+    EXPECT_TRUE(TaskaProfil::Tetel(l, L("pageJutalek")).Lathato);
+    EXPECT_TRUE(TaskaProfil::Tetel(l, L("lcLezarasBtn")).Engedelyezett);
+}
+
+TEST_F(JobBag, TheEditorShowsTheItemsOfItsInstallation)
+{
+    Taska::TaskaSzerkesztoFelszabaditas();
+    {
+        tvxtest::TInstallationScope ny(431);
+        TTaskaForm* f = Szerkeszto();
+        EXPECT_FALSE(f->Item(L("lcDiszpoInzert"))->isHidden());
+        EXPECT_EQ(f->findChild<QLabel*>(L("lbl_lcGyekes"))->text(), L("Készítette:"));
+        EXPECT_EQ(f->UtanCombo->itemText(5), L("Kapcsolt"));
+        Taska::TaskaSzerkesztoFelszabaditas();
+    }
+    TTaskaForm* f = Szerkeszto();
+    EXPECT_TRUE(f->Item(L("lcDiszpoInzert"))->isHidden());
+    EXPECT_EQ(f->findChild<QLabel*>(L("lbl_lcGyekes"))->text(), L("Gyekes:"));
+    EXPECT_EQ(f->UtanCombo->itemText(5), L("Grafikai"));
+}
+
+TEST_F(JobBag, TheEditorsMainPagesAsPictures)
+{
+    Db().Exec(L("update taska set memo='Két színben, matt lakkal', elomemo='Proof a megrendelőnek', "
+                "szallitas='2026-12-20', terv=true where szam=10;"
+                "insert into taskatodo (taska, tipus, allapot, hatarido) values (10, 5, 0, '2026-12-01'), "
+                "(10, 3, 1, '2026-12-18');"));
+    TTaskaForm* f = Szerkeszto();
+    ASSERT_TRUE(f->GetTaska(L("T-10")));
+    f->resize(1180, 760);
+    f->show();
+    QDir().mkpath(QStringLiteral(TVX_TASKA_PNG_DIR));
+    for (const char* node : {"infolap", "elo", "nyomas", "kot", "diszpo", "lezaras"}) {
+        SCOPED_TRACE(node);
+        ASSERT_TRUE(f->ValasztNode(L(node)));
+        QApplication::processEvents();
+        const QImage kep = f->grab().toImage();
+        ASSERT_FALSE(kep.isNull());
+        // the page is drawn: more than one colour on it
+        QSet<QRgb> szinek;
+        for (int y = 0; y < kep.height(); y += 7)
+            for (int x = 0; x < kep.width(); x += 7)
+                szinek.insert(kep.pixel(x, y));
+        EXPECT_GT(szinek.size(), 3);
+        EXPECT_TRUE(kep.save(QStringLiteral(TVX_TASKA_PNG_DIR "/TTaskaForm_%1.png").arg(L(node))));
+    }
+    f->hide();
+}
+
+TEST(JobBagReferences, TheTwoMisnamedColumnsHaveOneTypedAccessorEach)
+{
+    TClientDataSet sz, t;
+    sz.FieldDefs().Add(L("taskaszam"), ftInteger);
+    sz.CreateDataSet();
+    sz.Append();
+    TaskaHivatkozas::TSzallit::Ir(&sz, 42);
+    EXPECT_EQ(TaskaHivatkozas::TSzallit::Olvas(&sz), 42);
+    t.FieldDefs().Add(L("taska"), ftString, 30);
+    t.CreateDataSet();
+    t.Append();
+    TaskaHivatkozas::TTetel::Ir(&t, L("26/0042"));
+    EXPECT_EQ(TaskaHivatkozas::TTetel::Olvas(&t), L("26/0042"));
+    EXPECT_EQ(TaskaHivatkozas::TSzallit::Feltetel(L("szam")), L("szallit.taskaszam = :szam"));
+}
+
+}  // namespace
