@@ -191,3 +191,8 @@ bool TNyomdaProfil::AjanlatMasolasKategoria() const { return KodIn({325}); }
 bool TNyomdaProfil::OsszesitoM2Sor() const { return KodIn({325, 485, 450, 6067}) || Csalad369() || KodIn({379, 5056}); }
 bool TNyomdaProfil::DarabEgysegDb() const { return KodIn({439}); }
 bool TNyomdaProfil::TaskaVerzioNyitva() const { return Csalad1() || KodIn({368}); }
+bool TNyomdaProfil::FolyamatInditasSzigoru() const { return KodIn({331}); }
+bool TNyomdaProfil::SAPElesRendszer() const { return KodIn({364}); }
+bool TNyomdaProfil::AnyagleFeluliratImprimalas() const { return Csalad431(); }
+bool TNyomdaProfil::AnyagigenylesDatumEmlekezteto() const { return !Csalad1() && !Csalad431(); }
+bool TNyomdaProfil::DiszpoMasolasMaNapra() const { return Csalad431(); }
