@@ -17,7 +17,7 @@ namespace KVS_Kozos {
 
 namespace {
 
-QString Jelszo(const TIniFile& Ini, const QString& IniFile, const QString& Section, const QString& Key)
+QString JelszoOlvasas(const TIniFile& Ini, const QString& IniFile, const QString& Section, const QString& Key)
 {
     const QString stored = Ini.ReadString(Section, Key, QString());
     if (!MailSecret::IsProtected(stored)) {
@@ -46,7 +46,7 @@ TSAPBeallitasok TSAPBeallitasok::FromIni(const QString& iniFile)
     b.HostTeszt = ini.ReadString(s, QStringLiteral("host_teszt"), QString());
     b.HostEles = ini.ReadString(s, QStringLiteral("host_eles"), QString());
     b.Felhasznalo = ini.ReadString(s, QStringLiteral("felhasznalo"), QString());
-    b.Jelszo = Jelszo(ini, iniFile, s, QStringLiteral("jelszo"));
+    b.Jelszo = JelszoOlvasas(ini, iniFile, s, QStringLiteral("jelszo"));
     b.KapcsolodasiIdokorlatMs = ini.ReadInteger(s, QStringLiteral("kapcsolodasi_idokorlat_ms"), b.KapcsolodasiIdokorlatMs);
     b.OlvasasiIdokorlatMs = ini.ReadInteger(s, QStringLiteral("olvasasi_idokorlat_ms"), b.OlvasasiIdokorlatMs);
     b.CaFajl = ini.ReadString(s, QStringLiteral("cafajl"), QString());

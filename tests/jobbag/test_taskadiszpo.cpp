@@ -4,12 +4,15 @@
 // the dispatch subsystem the page calls.
 #include "jobbag/taskadiszpo.h"
 
+#include "communication/followup/todolezaras.h"
 #include "framework/tervixdiszpodata.h"
 #include "framework/tervixopciotabla.h"
 #include "platform/core/datetime.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
 #include "tests/jobbag/jobbagsuite.h"
+
+#include <QLabel>
 
 #include <cmath>
 
@@ -85,7 +88,10 @@ TEST_F(DiszpoTeszt, ClosingTwiceClosesThenReopensAndOnlyClosingRaisesTheVersion)
     TaskaDiszpo::TListaValtas v;
     {
         TDialogScript s;
-        s.Expect(QStringLiteral("Lezárja a Szállítási lista feladatot?"), QStringLiteral("Igen"));
+        s.ExpectForm(QStringLiteral("TTodoLezarasForm"), [](TForm* f) {
+            EXPECT_EQ(static_cast<TTodoLezarasForm*>(f)->lblszoveg->text(), QStringLiteral("Lezárja a Szállítási lista feladatot?"));
+            return TModalResult(1);
+        });
         v = TaskaDiszpo::SzallitasiListaValtas(t.get(), &d, todo.get());
     }
     EXPECT_TRUE(v.Lezart);
@@ -115,7 +121,7 @@ TEST_F(DiszpoTeszt, ClosingTwiceClosesThenReopensAndOnlyClosingRaisesTheVersion)
     EXPECT_EQ(Uzenetek[1].Esemeny, 8);
     EXPECT_TRUE(Uzenetek[1].Uzenetszoveg.startsWith(QStringLiteral("A szállítási utasítás szerkesztésre megnyitva!\r\r")));
     // nothing posted to the job bag
-    EXPECT_EQ(R(QStringLiteral("select lezartdiszpo, diszpoverzio from taska")), "f|\n");
+    EXPECT_EQ(R(QStringLiteral("select lezartdiszpo, diszpoverzio from taska")), "f|<null>\n");
 }
 
 TEST_F(DiszpoTeszt, WithTheOptionClosingOpensAnInternalMessageUrgentFromTheSecondVersion)

@@ -88,7 +88,7 @@ TEST_F(FolyamatTeszt, StartWritesTheFirstStepFromTheSequenceAndTakesTheAreasStat
                                " kuld > now() - interval '1 minute' from folyamat order by id")),
               "2026/55|-1|42|2|2026-12-20 00:00:00|sürgős|t|f|t\n"
               "2026/55|-1|42|3|2026-12-20 00:00:00|sürgős|t|f|t\n"
-              "2026/55|-1|42|1||sürgős|t|f|t\n");
+              "2026/55|-1|42|1|<null>|sürgős|t|f|t\n");
     // the job-bag row itself is the editor's to save
     EXPECT_EQ(R(QStringLiteral("select allapot from taska")), "10\n");
     ASSERT_EQ(BelsoUzenetek.size(), 1);

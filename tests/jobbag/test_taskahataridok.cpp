@@ -112,7 +112,7 @@ TEST_F(HataridoTeszt, ChangesByFieldAndInstallation)
          "1|2026-12-05 10:00:00\n3|2026-12-19 14:00:00\n7|2026-12-09 00:00:00\n", 1},
         {"delivery with dispatch lines, no", 100, "", "szallitas", dec20, 2, {{diszpo, QStringLiteral("Nem")}}, true,
          "1|2026-12-05 10:00:00\n3|2026-12-19 14:00:00\n7|2026-12-09 00:00:00\n", 0},
-        {"a change that moves no to-do", 100, "delete from taskatodo where tipus <> 7 or taska <> 55", "anyagle", dec10, 0,
+        {"a change that moves no to-do", 100, "delete from taskatodo where taska=55 and tipus <> 7", "anyagle", dec10, 0,
          {}, false, "7|2026-12-09 00:00:00\n", 0},
         {"a cleared date moves nothing", 100, "", "anyagle", -1, 0, {}, false, alapTodo, 0},
     };
@@ -145,8 +145,9 @@ TEST_F(HataridoTeszt, ChangesByFieldAndInstallation)
         EXPECT_EQ(hivas, e.diszpoHivas);
         // nothing posted to the job bag; the value stays in the field
         EXPECT_EQ(R(QStringLiteral("select anyagle, szallitas from taska")), "2026-12-07 08:00:00|2026-12-18 12:00:00\n");
-        if (e.uj >= 0)
+        if (e.uj >= 0) {
             EXPECT_EQ(FTaska->FieldByName(mezo)->AsDateTime(), e.uj);
+        }
         // the other to-do rows stay as they were
         EXPECT_EQ(R(QStringLiteral("select hatarido from taskatodo where taska=56")), "2026-01-01 09:00:00\n");
     }
@@ -163,10 +164,11 @@ TEST_F(HataridoTeszt, On431TheMaterialDateSetsTheImprimaturAndWithACoverTheCover
         EXPECT_EQ(FTaska->FieldByName(QStringLiteral("imphatarido"))->AsDateTime(), uj);
         for (const char* m : {"boritoanyagle", "boritoimprimalas", "boritobeerk"}) {
             TField* f = FTaska->FieldByName(QString::fromLatin1(m));
-            if (borito)
+            if (borito) {
                 EXPECT_EQ(f->AsDateTime(), uj) << m;
-            else
+            } else {
                 EXPECT_TRUE(f->IsNull()) << m;
+            }
         }
     }
     TervixCommonTools::Nyomda.kod = 100;
