@@ -207,3 +207,8 @@ bool TNyomdaProfil::TaskaFSCGepindulasNelkul() const { return KodIn({5099}); }
 bool TNyomdaProfil::TaskaSajatLezaras() const { return KodIn({107}); }
 bool TNyomdaProfil::TaskaMasCegJog() const { return KodIn({397}) || Csalad431(); }
 bool TNyomdaProfil::TaskaJogNelkul() const { return KodIn({300}); }
+bool TNyomdaProfil::FolyamatInditasSzigoru() const { return KodIn({331}); }
+bool TNyomdaProfil::SAPElesRendszer() const { return KodIn({364}); }
+bool TNyomdaProfil::AnyagleFeluliratImprimalas() const { return Csalad431(); }
+bool TNyomdaProfil::AnyagigenylesDatumEmlekezteto() const { return !Csalad1() && !Csalad431(); }
+bool TNyomdaProfil::DiszpoMasolasMaNapra() const { return Csalad431(); }

@@ -267,6 +267,13 @@ public:
     bool TaskaMasCegJog() const;           // 397, 431, 5060: another company's job bag needs right 1853
     bool TaskaJogNelkul() const;           // 300: editing a job bag needs no right
 
+    // The job-bag editor's actions.
+    bool FolyamatInditasSzigoru() const;       // 331: the flow starts only with a billing address and the start permission
+    bool SAPElesRendszer() const;              // 364: the customer's SAP link talks to its production system
+    bool AnyagleFeluliratImprimalas() const;   // 431, 5060: the material date also sets the imprimatur (and cover) dates
+    bool AnyagigenylesDatumEmlekezteto() const; // all but 1, 111, 1111, 431, 5060: a changed date recalls the material charges
+    bool DiszpoMasolasMaNapra() const;         // 431, 5060: copied dispatch lines fall due today, not in three days
+
 private:
     int FKod;
     TTechnologiak FKapcsolok;

@@ -116,6 +116,9 @@ TSoapAnswer TSoapTransport::Call(const QString& soapAction, const TSoapEnvelope&
     req.Body = envelope.ToBytes();
     req.ContentType = "text/xml; charset=utf-8";
     req.Headers.append({"SOAPAction", QByteArray("\"") + soapAction.toUtf8() + "\""});
+    if (!FSettings.UserName.isEmpty())
+        req.Headers.append({"Authorization",
+                            "Basic " + (FSettings.UserName + QLatin1Char(':') + FSettings.Password).toUtf8().toBase64()});
 
     Log(QStringLiteral("SOAP kérés (%1, %2):\r\n%3").arg(SafeUrl(FSettings.Url), soapAction, QString::fromUtf8(req.Body)));
     const THttpResponse resp = http.Execute(req);

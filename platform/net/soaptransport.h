@@ -46,6 +46,8 @@ struct TSoapSettings {
     int ConnectTimeoutMs = 15000;   // name resolution and connection
     int ReadTimeoutMs = 60000;      // no byte of the answer for this long once the request is out
     QString CaFile;                 // extra trusted CA certificates (PEM); empty: the system store only
+    QString UserName;               // HTTP basic authentication; empty: none sent
+    QString Password;
 };
 
 // A request envelope: "s:Envelope" with an optional "s:Header" and "s:Body".

@@ -213,7 +213,9 @@ CREATE SEQUENCE terulet_kod_seq;
 CREATE TABLE terulet (
     kod        integer PRIMARY KEY DEFAULT nextval('terulet_kod_seq'),
     nev        varchar(100),
-    ertesites  boolean NOT NULL DEFAULT false
+    ertesites  boolean NOT NULL DEFAULT false,
+    -- the job-bag state that arriving in the area sets (0 or empty: none)
+    erkezikallapot integer
 );
 ALTER SEQUENCE terulet_kod_seq OWNED BY terulet.kod;
 CREATE TABLE folyjog (
@@ -222,6 +224,53 @@ CREATE TABLE folyjog (
     userkod  integer
 );
 CREATE INDEX ix_folyjog_terulet ON folyjog (terulet);
+
+-- Job bag: the process flow, one row per stay of a job bag (by its number)
+-- in an area; elozo points at the kod of the row before (-1 for the first).
+CREATE SEQUENCE folyamat_kod_seq;
+CREATE SEQUENCE folyamat_id_seq;
+CREATE TABLE folyamat (
+    kod          integer PRIMARY KEY DEFAULT nextval('folyamat_kod_seq'),
+    id           integer NOT NULL DEFAULT nextval('folyamat_id_seq'),
+    taska        varchar(30),
+    elozo        integer NOT NULL DEFAULT -1,
+    kovetkezo    integer NOT NULL DEFAULT -1,
+    terulet      integer,
+    kuld         timestamp,
+    kuldo        integer,
+    fogadva      boolean NOT NULL DEFAULT false,
+    fogad        timestamp,
+    fogado       integer,
+    elkuldve     boolean NOT NULL DEFAULT false,
+    tovabbkuldve timestamp,
+    tovabbkuldo  integer,
+    hatarido     timestamp,
+    megjegyzes   text,
+    sos          boolean NOT NULL DEFAULT false
+);
+ALTER SEQUENCE folyamat_kod_seq OWNED BY folyamat.kod;
+ALTER SEQUENCE folyamat_id_seq OWNED BY folyamat.id;
+CREATE UNIQUE INDEX ux_folyamat_id ON folyamat (id);
+CREATE INDEX ix_folyamat_taska ON folyamat (taska);
+
+-- Rows that keep a job bag from being deleted (stock vouchers, recorded
+-- operations, dispatch rows, material charges) take a key-share lock on
+-- its taska row when they are written, so a deletion that holds the row
+-- sees every such row committed before it. Arguments: the referencing
+-- column and the taska column it holds (szam or taskaszam).
+CREATE FUNCTION taska_hivatkozas_zar() RETURNS trigger LANGUAGE plpgsql AS $$
+DECLARE
+    v text := to_jsonb(NEW) ->> TG_ARGV[0];
+BEGIN
+    IF v IS NOT NULL THEN
+        IF TG_ARGV[1] = 'taskaszam' THEN
+            PERFORM 1 FROM taska WHERE taskaszam = v FOR KEY SHARE;
+        ELSE
+            PERFORM 1 FROM taska WHERE szam = v::integer FOR KEY SHARE;
+        END IF;
+    END IF;
+    RETURN NEW;
+END $$;
 
 -- Job bag: the states of job bags.
 CREATE TABLE allapot (

@@ -31,10 +31,21 @@ CREATE TABLE termel (
     tag         integer,
     gep         integer,
     kezdes      timestamp,
-    x_aktiv     boolean NOT NULL DEFAULT true
+    x_aktiv     boolean NOT NULL DEFAULT true,
+    -- the job bag (szam), the planned start and the row done
+    taska       integer,
+    idopont     timestamp,
+    ok          boolean NOT NULL DEFAULT false
 );
 ALTER SEQUENCE termel_kod_seq OWNED BY termel.kod;
 CREATE INDEX ix_termel_tag ON termel (tag);
+CREATE INDEX ix_termel_taska ON termel (taska);
+
+-- The machines of the production schedule.
+CREATE TABLE program (
+    kod  integer PRIMARY KEY,
+    nev  varchar(100)
+);
 
 -- Worksheets: workers, machines with their cost centres, operations with
 -- their rate and hourly rate, worksheet heads and the entries booked on job bags.
@@ -97,3 +108,5 @@ CREATE TABLE kliseset (
     kset_klisey    double precision NOT NULL DEFAULT 0
 );
 ALTER SEQUENCE kliseset_kset_kod_seq OWNED BY kliseset.kset_kod;
+CREATE TRIGGER tr_tetel_taska_zar BEFORE INSERT OR UPDATE OF taska ON tetel
+    FOR EACH ROW EXECUTE FUNCTION taska_hivatkozas_zar('taska', 'taskaszam');

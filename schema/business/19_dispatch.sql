@@ -37,10 +37,16 @@ CREATE TABLE szallit (
     belso        text,
     isz          varchar(10),
     varos        varchar(100),
-    utca         varchar(200)
+    utca         varchar(200),
+    -- the job-bag article of the line (-1 none) and its pallet make-up
+    taskacikk    integer NOT NULL DEFAULT -1,
+    raklapsor    numeric(15,2) NOT NULL DEFAULT 0,
+    alap         numeric(15,2) NOT NULL DEFAULT 0
 );
 ALTER SEQUENCE szallit_kod_seq OWNED BY szallit.kod;
 CREATE INDEX ix_szallit_taskaszam ON szallit (taskaszam);
+CREATE TRIGGER tr_szallit_taska_zar BEFORE INSERT OR UPDATE OF taskaszam ON szallit
+    FOR EACH ROW EXECUTE FUNCTION taska_hivatkozas_zar('taskaszam', 'szam');
 
 -- Dispatch: pallets.
 CREATE SEQUENCE palettak_kod_seq;

@@ -91,11 +91,15 @@ TEST(NyomdaProfil, SingleInstallationsByWhatTheyChange)
         {"GepArImport", &TNyomdaProfil::GepArImport, {998, 6022}},
         {"PrepressFestekRacs", &TNyomdaProfil::PrepressFestekRacs, {431, 5060}},
         {"WebshopKulsoPartnerKod", &TNyomdaProfil::WebshopKulsoPartnerKod, {6069}},
+        {"FolyamatInditasSzigoru", &TNyomdaProfil::FolyamatInditasSzigoru, {331}},
+        {"SAPElesRendszer", &TNyomdaProfil::SAPElesRendszer, {364}},
+        {"AnyagleFeluliratImprimalas", &TNyomdaProfil::AnyagleFeluliratImprimalas, {431, 5060}},
+        {"DiszpoMasolasMaNapra", &TNyomdaProfil::DiszpoMasolasMaNapra, {431, 5060}},
     };
     const int kodok[] = {0,   1,   107, 141, 238,  239,  240,  300, 373,  431,  439,  449,   488,   489, 995,
                          998, 5048, 5060, 5086, 5088, 6048, 7000, -998, 10488, 10300, 3000, 4490, 6069, 1070,
                          114, 10114, 325, 352, 364, 10364, 368, 372, 3730, 5074, 6022, 6072, 1114, 3720, 1140, 369, 5055, 3690,
-                         425, 389, 370, 402, 6072, 237, 450, 6042, 251, 10251, 10252, 129, 133, 4250, 3890, 2370, 4500, 6063};
+                         425, 389, 370, 402, 6072, 237, 450, 6042, 251, 10251, 10252, 129, 133, 4250, 3890, 2370, 4500, 6063, 331, 3310, 111, 1111, 4310};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nev);
         for (int kod : kodok) {
@@ -503,4 +507,12 @@ TEST(NyomdaProfil, JobBagEditorVariantsByCode)
             EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
         }
     }
+}
+
+TEST(NyomdaProfil, MaterialChargeReminderEverywhereButFamilies1And431)
+{
+    for (int kod : {1, 111, 1111, 431, 5060})
+        EXPECT_FALSE(TNyomdaProfil(kod, {}).AnyagigenylesDatumEmlekezteto()) << kod;
+    for (int kod : {0, 11, 331, 364, 4310, 998})
+        EXPECT_TRUE(TNyomdaProfil(kod, {}).AnyagigenylesDatumEmlekezteto()) << kod;
 }

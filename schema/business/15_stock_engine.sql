@@ -1,0 +1,37 @@
+-- Stock engine and stock documents.
+SET client_min_messages = warning;
+
+-- Stock vouchers: the heads; taska is the job bag (szam) the voucher is booked on.
+CREATE SEQUENCE bizfo_kod_seq;
+CREATE TABLE bizfo (
+    kod         integer PRIMARY KEY DEFAULT nextval('bizfo_kod_seq'),
+    szam        varchar(30),
+    datum       timestamp DEFAULT current_timestamp,
+    mozgas      integer,
+    userkod     integer,
+    partner     integer,
+    taska       integer,
+    ktghely     integer,
+    megjegyzes  text
+);
+ALTER SEQUENCE bizfo_kod_seq OWNED BY bizfo.kod;
+CREATE INDEX ix_bizfo_taska ON bizfo (taska);
+CREATE TRIGGER tr_bizfo_taska_zar BEFORE INSERT OR UPDATE OF taska ON bizfo
+    FOR EACH ROW EXECUTE FUNCTION taska_hivatkozas_zar('taska', 'szam');
+
+-- Material charges (requisitions) of job bags: taska is the job bag (szam),
+-- tag the part (0 when none).
+CREATE SEQUENCE terhel_kod_seq;
+CREATE TABLE terhel (
+    kod      integer PRIMARY KEY DEFAULT nextval('terhel_kod_seq'),
+    tag      integer NOT NULL DEFAULT 0,
+    taska    integer,
+    cikk     integer,
+    db       numeric(15,3),
+    dbok     numeric(15,3),
+    allapot  integer NOT NULL DEFAULT 0
+);
+ALTER SEQUENCE terhel_kod_seq OWNED BY terhel.kod;
+CREATE INDEX ix_terhel_taska ON terhel (taska);
+CREATE TRIGGER tr_terhel_taska_zar BEFORE INSERT OR UPDATE OF taska ON terhel
+    FOR EACH ROW EXECUTE FUNCTION taska_hivatkozas_zar('taska', 'szam');
