@@ -11,6 +11,7 @@
 #include "quotes/ajanlatosszesito.h"
 #include "quotes/ajanlattaska.h"
 #include "quotes/leker.h"
+#include "quotes/letters/level.h"
 #include "quotes/partstat.h"
 
 namespace QuotesInit {
@@ -41,6 +42,8 @@ void Initialization()
     // quotes' simple routine.
     if (!AjanlatTaska::TaskaAjanlatbolProc)
         AjanlatTaska::TaskaAjanlatbolProc = AjanlatTaska::EgyszeruTaskaAjanlatbol;
+    // The offer letter editor behind the quote editor and its letter list.
+    Level::Initialization();
     AjanlatHivasok::UjTagLetrehozasProc = Leker::UjTagLetrehozas;
     AjanlatHivasok::TagAnyagValasztasProc = Leker::TagAnyagValasztas;
     // The editor's simple-mode part with the job's automatic costs.
