@@ -188,6 +188,65 @@ ALTER SEQUENCE levelfo_kod_seq OWNED BY levelfo.kod;
 CREATE INDEX ix_levelfo_level ON levelfo (level);
 CREATE INDEX ix_levelfo_ajanlat ON levelfo (ajanlat);
 
+-- Offer letters: the part rows of a letter item, azo giving their order.
+CREATE SEQUENCE levelal_azo_seq;
+CREATE TABLE levelal (
+    azo     integer PRIMARY KEY DEFAULT nextval('levelal_azo_seq'),
+    kod     integer NOT NULL REFERENCES levelfo (kod) ON DELETE CASCADE,
+    tipus   varchar(40),
+    oldal   varchar(150),
+    szin    varchar(150),
+    papir   varchar(150),
+    egyeb   varchar(150),
+    old     integer
+);
+ALTER SEQUENCE levelal_azo_seq OWNED BY levelal.azo;
+CREATE INDEX ix_levelal_kod ON levelal (kod, azo);
+
+-- Offer letters: the further price lines of a letter item.
+CREATE SEQUENCE levelarak_id_seq;
+CREATE TABLE levelarak (
+    id   integer PRIMARY KEY DEFAULT nextval('levelarak_id_seq'),
+    kod  integer NOT NULL REFERENCES levelfo (kod) ON DELETE CASCADE,
+    nev  varchar(100),
+    ar   double precision NOT NULL DEFAULT 0,
+    ft   varchar(10) DEFAULT 'Ft'
+);
+ALTER SEQUENCE levelarak_id_seq OWNED BY levelarak.id;
+CREATE INDEX ix_levelarak_kod ON levelarak (kod, id);
+
+-- Offer letters: the portal questions of a letter item; tag 0 is the whole
+-- version.
+CREATE SEQUENCE levelkerdes_id_seq;
+CREATE TABLE levelkerdes (
+    id      integer PRIMARY KEY DEFAULT nextval('levelkerdes_id_seq'),
+    kod     integer NOT NULL REFERENCES levelfo (kod) ON DELETE CASCADE,
+    kerdes  integer,
+    prior   integer,
+    tag     integer NOT NULL DEFAULT 0,
+    tagnev  varchar(50),
+    nev     varchar(100)
+);
+ALTER SEQUENCE levelkerdes_id_seq OWNED BY levelkerdes.id;
+CREATE INDEX ix_levelkerdes_kod ON levelkerdes (kod);
+
+-- Offer letters: the material requirement of a letter item (sheet size in
+-- mm, grammage in g/m2, grain direction one character).
+CREATE SEQUENCE levelanyag_lany_kod_seq;
+CREATE TABLE levelanyag (
+    lany_kod         integer PRIMARY KEY DEFAULT nextval('levelanyag_lany_kod_seq'),
+    lany_levelfokod  integer NOT NULL REFERENCES levelfo (kod) ON DELETE CASCADE,
+    lany_nev         varchar(200),
+    lany_suly        double precision NOT NULL DEFAULT 0,
+    lany_szi         varchar(1),
+    lany_x           double precision NOT NULL DEFAULT 0,
+    lany_y           double precision NOT NULL DEFAULT 0,
+    lany_iv          double precision NOT NULL DEFAULT 0,
+    lany_me          varchar(5)
+);
+ALTER SEQUENCE levelanyag_lany_kod_seq OWNED BY levelanyag.lany_kod;
+CREATE INDEX ix_levelanyag_levelfokod ON levelanyag (lany_levelfokod);
+
 -- Automatic costing: the catalogue of products, their template jobs, part
 -- types, materials (tipus 1: every type) and page limits (0: none).
 CREATE TABLE autokalk (
