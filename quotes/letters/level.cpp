@@ -39,6 +39,7 @@
 #include "quotes/letters/levelcimzettek.h"
 #include "quotes/letters/tervixleveldata.h"
 #include "ui/frmshowanymemo.h"
+#include "ui/guidatamodule.h"
 #include "ui/htmleditor.h"
 #include "ui/tervixdbnevcombo.h"
 
@@ -48,6 +49,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -115,6 +117,17 @@ QString TipusSzoveg(const QString& Tipus)
 
 bool RollTech(int t) { return t == 40 || t == 42 || t == 43 || t == 46; }
 
+// The type text of a part (the shared part-type routine).
+QString TagTipus(TDataSet* Tag)
+{
+    QString s;
+    if (GuiAdatmodul)
+        GuiAdatmodul->TagTipusLeiras(Tag, s);
+    else
+        s = OS(Tag, "tipusnev");
+    return s;
+}
+
 QPointer<TLevelForm> g_Form;
 
 }  // namespace
@@ -181,14 +194,14 @@ QString SzotarSzo(const QString& Szo, const QStringList& Lista)
     return Szo;
 }
 
-TTagSzovegek TagSzovegek(const TNyomdaProfil& Profil, const TDataSet* Tag, const TLevelSzavak& Szavak,
-                         const std::function<QString(const QString&)>& Szo, const QString& GepLevelre,
-                         const QString& Koteszet, const QStringList& Anyagok)
+TTagSzovegek TagSzovegek(const TNyomdaProfil& Profil, const TDataSet* Tag, const QString& TipusLeiras,
+                         const TLevelSzavak& Szavak, const std::function<QString(const QString&)>& Szo,
+                         const QString& GepLevelre, const QString& Koteszet, const QStringList& Anyagok)
 {
     TTagSzovegek t;
     const int tech = I(Tag, "techkod");
     const bool cs1 = Profil.Csalad1();
-    t.Tipus = TipusSzoveg(Szo(OS(Tag, "tipusnev")));
+    t.Tipus = TipusSzoveg(Szo(TipusLeiras));
     // Colours.
     if (tech != 22 || Profil.LevelSzin22Tagkent()) {
         if (cs1) {
@@ -386,7 +399,7 @@ bool AjanlatiLevelEmailKuldes(int LevelKod, const QStringList* TovabbiCimzettek,
             cimzettek += QStringLiteral("; ") + c;
     const bool kuldve = TervixEmail::EmailSzerkesztoMegnyitasa(
         html.Text(), QStringLiteral("LVL"), LevelKod, I(&level, "partner"), true, S(&level, "leveltargy"), cimzettek,
-        GlobalOpcioTabla()->ReadOptionAsString(QStringLiteral("ajanlatpdf"), QString()).trimmed());
+        GlobalOpcioTabla()->ReadOption(QStringLiteral("ajanlatpdf"), QString()).trimmed());
     NaploLepes(QStringLiteral("HTML objektum felszabadítás."));
     NaploLepes(QStringLiteral("Ajánlat email küldés vége."));
     return kuldve;
@@ -672,7 +685,7 @@ void TLevelForm::Init()
     });
     gomb(btnKalklap, "btnKalklapClick", [this] {
         if (!Levelfo->IsEmpty())
-            KalkLap::KalkulaciosLapNyomtatas(I(Levelfo, "kod"), false);
+            RKalkLap::KalkulaciosLapNyomtatas(I(Levelfo, "kod"), false);
     });
     // Not built here: the part prices, the price matrix test, the portal
     // questions dialog and the language texts come with their own units.
@@ -770,7 +783,7 @@ void TLevelForm::ParameterKapcsolokFrissitese()
     for (const auto& k : kapcsolok) {
         const bool be = !ures && B(Levelfo, k.second);
         k.first->setChecked(be);
-        emit k.first->toggled(be);
+        Q_EMIT k.first->toggled(be);
     }
     if (!ures) {
         cbAfa->setCurrentText(QString::number(I(Levelfo, "afa")));
@@ -842,7 +855,6 @@ void TLevelForm::TablakLetrehozasa()
     static_cast<TNumericField*>(Fd(Levelarak, "ar"))->SetDisplayFormat(QStringLiteral("# ### ##0.00##"));
     Fd(Levelarak, "nev")->SetDisplayLabel(QStringLiteral("Megnevezés"));
     Fd(Levelarak, "ft")->SetDisplayLabel(QStringLiteral("M.e."));
-    Levelarak->OnNewRecord.AddListener([](TDataSet* d) { SetS(d, "ft", QStringLiteral("Ft")); });
     ParameterKapcsolokFrissitese();
 }
 
@@ -896,6 +908,7 @@ void TLevelForm::LevelIrasInit()
     CimzettekCDS->CreateDataSet();
     SablonokFeltoltese();
     // The first template, else the default one, else the partner's own.
+    Sablonok->First();
     int id = Sablonok->IsEmpty() ? 0 : I(Sablonok, "id");
     for (Sablonok->First(); !Sablonok->Eof(); Sablonok->Next())
         if (B(Sablonok, "default_")) {
@@ -1083,6 +1096,13 @@ void TLevelForm::VerzioFelvetel()
     const int ajanlat = I(Ajanlatok, "szam");
     const double pld = D(Verziok, "pld");
     Levelfo->Append();
+    // Amounts start at 0 and flags off, as the stored row's defaults.
+    for (TField* f : Levelfo->Fields()) {
+        if (f->DataType() == ftFloat)
+            f->SetAsFloat(0);
+        else if (f->DataType() == ftBoolean)
+            f->SetAsBoolean(false);
+    }
     SetI(Levelfo, "ajanlat", ajanlat);
     SetI(Levelfo, "kod", vkod);
     SetI(Levelfo, "level", I(TaLevel, "kod"));
@@ -1143,8 +1163,7 @@ void TLevelForm::VerzioFelvetel()
     SetD(Levelfo, "Tovabbi1000", D(Verziok, "valtMuv") + D(Verziok, "valtAnyag") + D(Verziok, "valtAlv"));
     SetB(Levelfo, "zold", B(Verziok, "zold"));
     // Parts of the version.
-    auto tagok = Lekerdezes(QStringLiteral("select t.*, tt.tipusnev from tag t left join tagtip tt on tt.kod = t.tipus"
-                                           " where t.munka = :munka order by t.kod"),
+    auto tagok = Lekerdezes(QStringLiteral("select * from tag where munka = :munka order by kod"),
                             {QStringLiteral("munka")}, {vkod});
     // Quantity.
     QString pldSzoveg;
@@ -1218,7 +1237,7 @@ void TLevelForm::VerzioFelvetel()
                 anyagok << S(a.get(), "nev");
         }
         const Level::TTagSzovegek t =
-            Level::TagSzovegek(p, tagok.get(), Szavak, szo, gepLevelre,
+            Level::TagSzovegek(p, tagok.get(), TagTipus(tagok.get()), Szavak, szo, gepLevelre,
                                cs1 ? KoteszetSzoveg(QStringLiteral("tagktg"), tkod, szo) : QString(), anyagok);
         tagSzovegek += t.Tipus + t.Oldal + t.Papir + t.Szin + t.Egyeb;
         if (tech == 12)
@@ -1353,7 +1372,7 @@ void TLevelForm::VerzioFelvetel()
         const int tag = I(kerdesek.get(), "tag");
         QString tagnev;
         if (tag > 0 && tagok->Locate(QStringLiteral("kod"), tag))
-            tagnev = TipusSzoveg(Szo(S(tagok.get(), "tipusnev")));
+            tagnev = TipusSzoveg(Szo(TagTipus(tagok.get())));
         if (tagnev == QStringLiteral("Nincs"))
             tagnev.clear();
         TLevelkerdes->Append();
@@ -1796,7 +1815,6 @@ void TLevelForm::LevelMentes()
             kxdstools::CopyRecordFields(Levelfo, v, QStringLiteral("kod"), false);
             Level::NaploLepes(QStringLiteral("Egyéb mezők."));
             SetI(v, "level", levelkod);
-            Levelkod = levelkod;
             if (B(Levelfo, "bontottar"))
                 SetD(v, "kitotal", D(Levelfo, "kimuv") + D(Levelfo, "kianyag") + D(Levelfo, "kialv"));
             const double tdkg = D(Levelfo, "tdkg");
@@ -1878,6 +1896,7 @@ void TLevelForm::LevelMentes()
             }
         }
         tr.Commit();
+        Levelkod = levelkod;
         Level::NaploLepes(QStringLiteral("Lezárások."));
     }
     Levelfo->First();
@@ -1891,10 +1910,10 @@ void TLevelForm::LevelMentes()
         TTervixPartnerData* p = GetPartnerData(pkod);
         if (kuldve && (GyekDataModule::AdmParam.VIDidoMegrendeles || (p && p->Letezik() && p->daQorVanta()))) {
             Level::NaploLepes(QStringLiteral("QorVantá kapcsolat."));
-            // A failed upload is told; the letter stays registered.
-            if (Level::LevelPortalFeltoltesProc && !Level::LevelPortalFeltoltesProc(levelkod))
-                frmTervixMsgDialog::TervixErrorMessage(CrossTrans(
-                    QStringLiteral("A levél feltöltése a portálra nem sikerült. A levél iktatva van, a feltöltés később megismételhető.")));
+            // A failed upload is told and queued by the upload itself; the
+            // letter stays registered.
+            if (Level::LevelPortalFeltoltesProc)
+                Level::LevelPortalFeltoltesProc(levelkod);
             Level::NaploLepes(QStringLiteral("Küldés kész."));
         }
     } else {

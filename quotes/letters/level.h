@@ -33,13 +33,6 @@ namespace Ui {
 class TLevelForm;
 }
 
-// The grouping options of the price matrix test: the fields of its rows and
-// columns.
-struct TLFCS_Opciok {
-    QString SorMezo = QStringLiteral("pld");
-    QString OszlopMezo = QStringLiteral("cim");
-};
-
 namespace Level {
 
 // A new letter for the quote (Uj, Masolando -1) or a copy of a stored
@@ -88,13 +81,13 @@ struct TLevelSzavak {
     QString Szin = QStringLiteral("szín");
     QString Oldal = QStringLiteral("oldal");
 };
-// The part's texts by the installation (Tag: a row of table tag with its
-// type text in "tipusnev"): GepLevelre is the machine's letter text,
+// The part's texts by the installation (Tag: a row of table tag):
+// TipusLeiras is its type text, GepLevelre the machine's letter text,
 // Koteszet the finishing text of the part's cost items, Anyagok the names
 // of its material cost items.
-TTagSzovegek TagSzovegek(const TNyomdaProfil& Profil, const TDataSet* Tag, const TLevelSzavak& Szavak,
-                         const std::function<QString(const QString&)>& Szo, const QString& GepLevelre,
-                         const QString& Koteszet, const QStringList& Anyagok);
+TTagSzovegek TagSzovegek(const TNyomdaProfil& Profil, const TDataSet* Tag, const QString& TipusLeiras,
+                         const TLevelSzavak& Szavak, const std::function<QString(const QString&)>& Szo,
+                         const QString& GepLevelre, const QString& Koteszet, const QStringList& Anyagok);
 // The title line of a version: quote number "/" version, four blanks, the
 // titles; in 368 the quote title alone (the version title is the
 // description, Leiras).
@@ -111,7 +104,6 @@ public:
 
     int pkod = 0;
     int Levelkod = -1;
-    TLFCS_Opciok FCsop_Opciok;
     QStringList SzotarSL;
 
     // In-memory tables.

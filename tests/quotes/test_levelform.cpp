@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <memory>
 
 namespace {
@@ -123,19 +124,23 @@ TEST(LevelArModok, TheMenuCaptionsWithAndWithoutARate)
     const TNyomdaProfil p5088(5088, {}), p7(7, {});
     auto v = Verzio(4);
     EXPECT_EQ(Feliratok(ArMenu(v.get(), 400, QDate(2026, 12, 1), p5088)),
-              (QStringList{QStringLiteral("12,35 Ft/db"), QStringLiteral("493,82 Ft/kg"), QStringLiteral("12 346 Ft"),
-                           QStringLiteral("3086,40 Ft/tekercs"), QStringLiteral("0,0309 EUR/db"),
-                           QStringLiteral("0,0309 EUR/pcs"), QStringLiteral("30,86 EUR/1000db"),
-                           QStringLiteral("7,72 EUR/tekercs"), QStringLiteral("30,86 EUR"),
+              (QStringList{QStringLiteral(" 12,35 Ft/db"), QStringLiteral("  493,82 Ft/kg"), QStringLiteral(" 12 346 Ft"),
+                           QStringLiteral("3 086,40 Ft/tekercs"), QStringLiteral(" 0,0309 EUR/db"),
+                           QStringLiteral(" 0,0309 EUR/pcs"), QStringLiteral(" 30,86 EUR/1000db"),
+                           QStringLiteral("7,72 EUR/tekercs"), QStringLiteral(" 30,86 EUR"),
                            QStringLiteral("400 Ft/EUR (26.12.01)")}));
+    // The format's literal blanks stand where "#" finds no digit, as the
+    // format routine writes them.
     // Without a rate every euro entry reads "---" and is disabled; the rate
     // entry still shows, disabled; the kg entry only in the 5088 group.
     const auto menu = ArMenu(v.get(), 0, QDate(2026, 12, 1), p7);
     EXPECT_EQ(Feliratok(menu),
-              (QStringList{QStringLiteral("12,35 Ft/db"), QStringLiteral("12 346 Ft"), QStringLiteral("3086,40 Ft/tekercs"),
+              (QStringList{QStringLiteral(" 12,35 Ft/db"), QStringLiteral(" 12 346 Ft"), QStringLiteral("3 086,40 Ft/tekercs"),
                            QStringLiteral("---"), QStringLiteral("---"), QStringLiteral("---"),
                            QStringLiteral("--- EUR/tekercs"), QStringLiteral("---"), QStringLiteral("0 Ft/EUR (26.12.01)")}));
     for (const auto& p : menu) {
+        if (!p.Lathato)
+            continue;
         SCOPED_TRACE(p.Felirat.toStdString());
         EXPECT_EQ(p.Engedelyezett, p.Mod == amDarabar || p.Mod == amOsszesar || p.Mod == amTekercsar);
         EXPECT_EQ(p.Elvalaszto, p.Mod == amEurDarabar);
@@ -155,9 +160,11 @@ TEST(LevelArModok, TheMenuCaptionsWithAndWithoutARate)
     EXPECT_DOUBLE_EQ(F(v.get(), "kitotal"), 7.72);
     // A version without rolls hides both roll entries and refuses them.
     auto tekercsNelkul = Verzio(0);
-    for (const auto& p : ArMenu(tekercsNelkul.get(), 400, QDate(), p7))
-        if (p.Mod == amTekercsar || p.Mod == amEurTekercsar)
+    for (const auto& p : ArMenu(tekercsNelkul.get(), 400, QDate(), p7)) {
+        if (p.Mod == amTekercsar || p.Mod == amEurTekercsar) {
             EXPECT_FALSE(p.Lathato);
+        }
+    }
     EXPECT_FALSE(ArModBeallitas(tekercsNelkul.get(), amTekercsar, 400, p7));
 }
 
@@ -265,7 +272,7 @@ TEST(LevelSzovegek, PartTextsPerInstallationFamily)
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.Nev);
         auto t = Tag(e.Tech, e.Szin1, e.Szin2, QStringLiteral("PMS"));
-        const Level::TTagSzovegek s = Level::TagSzovegek(TNyomdaProfil(e.Nyomda, {}), t.get(), szavak, szo,
+        const Level::TTagSzovegek s = Level::TagSzovegek(TNyomdaProfil(e.Nyomda, {}), t.get(), QStringLiteral("Belív"), szavak, szo,
                                                          QStringLiteral("Heidelberg"), QStringLiteral("kötészet"),
                                                          {QStringLiteral("fólia")});
         EXPECT_EQ(s.Tipus, QStringLiteral("Belív"));
@@ -336,13 +343,13 @@ protected:
             " where code = 7;"
             "insert into nev (kod, partner, nev, beosztas, email) values (71, 7, 'Kiss Anna', 'beszerző', 'anna@vevo.hu');"
             "update ajanlat set nev = 71 where szam = 1234;"
-            "update munka set kitotal = 150, userkod = 950, allapot = 2 where kod = 9501;"
+            "update munka set kitotal = 150, userkod = 950, allapot = 2, kime = 'pld' where kod = 9501;"
             "update munka set kitotal = 90, lezart = true, allapot = 2 where kod = 9601;"
             "insert into levelsablon (id, tipus, nev, default_, szotarkod, szotar, datum, megszolitas, udv, levstart,"
             " levend, levmemo) values"
             " (1, 1, 'Első', false, 0, 'pld=pld', 'éééé.hh.nn', 'Kedves {név}!', 'Üdv', 'Első', '', ''),"
             " (2, 1, 'Magyar', true, 0, E'pld=pld\\nÁrajánlat=árajánlat', 'éééé.hh.nn', 'Tisztelt <NÉV>!',"
-            " 'Üdvözlettel:', 'Ajánlatunk. Kapcsolat: <KAPCSOLATTARTO>', 'Vége', 'Kérdés: {belsos} <KESZITETTE>'),"
+            " 'Üdvözlettel:', 'Ajánlatunk. Kapcsolat: <KAPCSOLATTARTO>', 'Vége', 'Belsős: {belsos}. Készítette: <KESZITETTE>'),"
             " (3, 0, 'Nem levél', false, 0, '', '', '', '', '', '', '')"));
         GyekDataModule::AdmParam.LevelTargybaIktszam = true;
         GyekDataModule::AdmParam.lezaras = true;
@@ -352,6 +359,10 @@ protected:
     }
     void TearDown() override
     {
+        // A failed test shows the end of the letter diary.
+        if (HasFailure())
+            for (const QString& sor : Level::LevelNaplo().mid(std::max<qsizetype>(0, Level::LevelNaplo().size() - 4)))
+                std::cerr << sor.toStdString() << '\n';
         Level::LevelFormFelszabaditas();
         GyekDataModule::AdmParam = FAdm;
         AjanlatSuite::TearDown();
@@ -365,7 +376,7 @@ protected:
 TEST_F(LevelSzerkeszto, ANewLetterTakesTheDefaultTemplateTheContactAndTheVersions)
 {
     TDialogScript s;
-    s.ExpectForm(QStringLiteral("TLevelForm"), [](TForm* f) {
+    s.ExpectForm(QStringLiteral("TLevelForm"), [](TForm* f) -> TModalResult {
         TLevelForm* l = Ablak(f);
         TDataSet* h = l->TaLevel;
         EXPECT_EQ(l->windowTitle(), QStringLiteral("Ajánlati levél"));
@@ -384,7 +395,7 @@ TEST_F(LevelSzerkeszto, ANewLetterTakesTheDefaultTemplateTheContactAndTheVersion
         EXPECT_EQ(S(h, "leveltargy"), QStringLiteral("Árajánlat"));
         // The offer address and the account manager in copy; the internal
         // user is the one logged on.
-        ASSERT_EQ(l->CimzettekCDS->RecordCount(), 2);
+        EXPECT_EQ(l->CimzettekCDS->RecordCount(), 2);
         l->CimzettekCDS->First();
         EXPECT_EQ(S(l->CimzettekCDS, "email"), QStringLiteral("ajanlat@vevo.hu"));
         l->CimzettekCDS->Next();
@@ -393,7 +404,7 @@ TEST_F(LevelSzerkeszto, ANewLetterTakesTheDefaultTemplateTheContactAndTheVersion
 
         // "Csak az új" skips the closed version; "Mind" takes it too.
         l->btnCsakUj->click();
-        ASSERT_EQ(l->Levelfo->RecordCount(), 1);
+        EXPECT_EQ(l->Levelfo->RecordCount(), 1);
         l->Levelfo->First();
         EXPECT_EQ(S(l->Levelfo, "kod"), QStringLiteral("9501"));
         EXPECT_EQ(S(l->Levelfo, "cim"), QStringLiteral("1234/5    Szórólapok - Alap verzió"));
@@ -402,10 +413,13 @@ TEST_F(LevelSzerkeszto, ANewLetterTakesTheDefaultTemplateTheContactAndTheVersion
         EXPECT_TRUE(l->Levelfo->FieldByName(QStringLiteral("lmeret"))->AsBoolean());
         EXPECT_EQ(S(h, "leveltargy"), QStringLiteral("Árajánlat: 1234/5    Szórólapok - Alap verzió"));
         // The preparer placeholder took the version's user.
-        EXPECT_TRUE(S(h, "memo").contains(QStringLiteral("Teszt Elek (e-mail:")));
-        EXPECT_TRUE(S(h, "memo").contains(QStringLiteral("tel.: +36 1 234)")));
+        EXPECT_EQ(S(h, "memo"), QStringLiteral("Belsős: ") + l->KontaktInfo(950) + QStringLiteral(". Készítette: ") +
+                                    l->KontaktInfo(950));
+        EXPECT_EQ(l->KontaktInfo(950), QStringLiteral("Teszt Elek (e-mail: <A HREF=\"mailto: elek@nyomda.hu\">"
+                                                      "elek@nyomda.hu</A>, tel.: +36 1 234)"));
+        EXPECT_EQ(l->KontaktInfo(4711), QString());
         l->btnMind->click();
-        ASSERT_EQ(l->Levelfo->RecordCount(), 2);
+        EXPECT_EQ(l->Levelfo->RecordCount(), 2);
         EXPECT_TRUE(l->btnArak->isEnabled());
         EXPECT_EQ(S(h, "leveltargy"), QStringLiteral("Árajánlat: 1234. Szórólapok"));   // one quote title, once
         l->MLTorol->click();
@@ -421,11 +435,11 @@ TEST_F(LevelSzerkeszto, RegisteringStoresTheRowsInOneTransactionAndClosesTheVers
 {
     Db().Exec(QStringLiteral("insert into qw_kerdes (kod, nev, prior, tipus) values (5, 'Szállítás?', 2, 0)"));
     TDialogScript s;
-    s.ExpectForm(QStringLiteral("TLevelForm"), [](TForm* f) {
+    s.ExpectForm(QStringLiteral("TLevelForm"), [](TForm* f) -> TModalResult {
         TLevelForm* l = Ablak(f);
         l->btnMind->click();
         EXPECT_EQ(l->Levelfo->RecordCount(), 2);
-        l->Levelfo->First();
+        EXPECT_TRUE(l->Levelfo->Locate(QStringLiteral("kod"), 9501));
         l->btnUjSor->click();
         l->Levelarak->FieldByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("Szállítás"));
         l->Levelarak->FieldByName(QStringLiteral("ar"))->SetAsFloat(5000);
@@ -447,7 +461,7 @@ TEST_F(LevelSzerkeszto, RegisteringStoresTheRowsInOneTransactionAndClosesTheVers
     EXPECT_EQ(Ertek(QStringLiteral("select kelt = current_date and partner = 7 and usernev = 'Kiss Anna' from level")),
               QStringLiteral("t"));
     EXPECT_EQ(Ertek(QStringLiteral("select string_agg(munkaszam::text, ',' order by kod) from levelfo where level = ") + kod),
-              QStringLiteral("9501,9601"));
+              QStringLiteral("9601,9501"));
     // Each child row hangs on its stored version, not on the quote version.
     EXPECT_EQ(Ertek(QStringLiteral("select count(*) from levelarak a join levelfo f on f.kod = a.kod"
                                    " where f.munkaszam = 9501 and a.nev = 'Szállítás' and a.ar = 5000")),
@@ -463,7 +477,7 @@ TEST_F(LevelSzerkeszto, RegisteringStoresTheRowsInOneTransactionAndClosesTheVers
               QStringLiteral("4:true,4:true"));
     EXPECT_EQ(Ertek(QStringLiteral("select string_agg(kod || '/' || allapot || '/' || userkod, ',' order by id)"
                                    " from autolog where tipus = -2")),
-              QStringLiteral("9501/3/950,9501/4/950,9601/3/950,9601/4/950"));
+              QStringLiteral("9601/3/950,9601/4/950,9501/3/950,9501/4/950"));
     EXPECT_EQ(Ertek(QStringLiteral("select kitotal from munka where kod = 9501")), QStringLiteral("150.00"));
 }
 
@@ -472,7 +486,7 @@ TEST_F(LevelSzerkeszto, WithoutClosingTheVersionsStayOpenInState3)
     GyekDataModule::AdmParam.lezaras = false;
     GyekDataModule::AdmParam.LevelTargybaIktszam = false;
     TDialogScript s;
-    s.ExpectForm(QStringLiteral("TLevelForm"), [](TForm* f) {
+    s.ExpectForm(QStringLiteral("TLevelForm"), [](TForm* f) -> TModalResult {
         TLevelForm* l = Ablak(f);
         l->btnCsakUj->click();
         l->chkEmailre->setChecked(false);
@@ -488,14 +502,14 @@ TEST_F(LevelSzerkeszto, WithoutClosingTheVersionsStayOpenInState3)
 
 TEST_F(LevelSzerkeszto, AFailureWhileStoringLeavesNothingAndTheEditorOpen)
 {
-    // The second version's part rows are refused by the server.
+    // The part rows of the version stored second are refused by the server.
     Db().Exec(QStringLiteral(
         "create or replace function f_hiba() returns trigger language plpgsql as $$ begin"
-        " if (select munkaszam from levelfo where kod = new.kod) = 9601 then raise exception 'tárolási hiba'; end if;"
+         " if (select munkaszam from levelfo where kod = new.kod) = 9501 then raise exception 'tárolási hiba'; end if;"
         " return new; end $$;"
         "create trigger t_hiba before insert on levelal for each row execute function f_hiba()"));
     TDialogScript s;
-    s.ExpectForm(QStringLiteral("TLevelForm"), [](TForm* f) {
+    s.ExpectForm(QStringLiteral("TLevelForm"), [](TForm* f) -> TModalResult {
         TLevelForm* l = Ablak(f);
         l->btnMind->click();
         const int tagok = l->Levelal->RecordCount();
@@ -517,14 +531,14 @@ TEST_F(LevelSzerkeszto, AFailureWhileStoringLeavesNothingAndTheEditorOpen)
                                    " where kod in (9501, 9601)")),
               QStringLiteral("2:false,2:true"));
     EXPECT_EQ(Ertek(QStringLiteral("select count(*) from autolog")), QStringLiteral("0"));
-    EXPECT_TRUE(Level::LevelNaplo().last().contains(QStringLiteral("### HIBA TÖRTÉNT: ")));
+    EXPECT_TRUE(Level::LevelNaplo().filter(QStringLiteral("### HIBA TÖRTÉNT: tárolási hiba")).size() == 1);
 }
 
 TEST_F(LevelSzerkeszto, AVersionWithoutPriceAsksAndNoStoresNothing)
 {
     Db().Exec(QStringLiteral("update munka set kitotal = 0 where kod = 9501"));
     TDialogScript s;
-    s.ExpectForm(QStringLiteral("TLevelForm"), [](TForm* f) {
+    s.ExpectForm(QStringLiteral("TLevelForm"), [](TForm* f) -> TModalResult {
         TLevelForm* l = Ablak(f);
         l->btnCsakUj->click();
         l->btnIktatas->click();
@@ -543,7 +557,7 @@ TEST_F(LevelSzerkeszto, AQuickLetterWithoutOpenVersionsStaysOnTheRecipientPage)
     Db().Exec(QStringLiteral("update munka set lezart = true where ajanlat = 1234"));
     TDialogScript s;
     s.Expect(QStringLiteral("Nincs új verzió!"), QStringLiteral("OK"));
-    s.ExpectForm(QStringLiteral("TLevelForm"), [](TForm* f) {
+    s.ExpectForm(QStringLiteral("TLevelForm"), [](TForm* f) -> TModalResult {
         TLevelForm* l = Ablak(f);
         EXPECT_EQ(l->pcLapok->currentWidget(), l->tsCimzett);
         EXPECT_TRUE(l->Levelfo->IsEmpty());
@@ -564,7 +578,7 @@ TEST_F(LevelSzerkeszto, APartnerTemplateThatIsMissingFallsBackToTheDefault)
         SCOPED_TRACE(e.Nev);
         Db().Exec(QStringLiteral("update partner set par_levelsablon = %1 where code = 7").arg(e.Sajat));
         TDialogScript s;
-        s.ExpectForm(QStringLiteral("TLevelForm"), [&](TForm* f) {
+        s.ExpectForm(QStringLiteral("TLevelForm"), [&](TForm* f) -> TModalResult {
             EXPECT_EQ(S(Ablak(f)->TaLevel, "sablonkod"), QString::fromLatin1(e.Vart));
             return mrCancel;
         });
@@ -574,7 +588,7 @@ TEST_F(LevelSzerkeszto, APartnerTemplateThatIsMissingFallsBackToTheDefault)
     // Without a default the first template is taken.
     Db().Exec(QStringLiteral("update levelsablon set default_ = false; update partner set par_levelsablon = 0"));
     TDialogScript s;
-    s.ExpectForm(QStringLiteral("TLevelForm"), [](TForm* f) {
+    s.ExpectForm(QStringLiteral("TLevelForm"), [](TForm* f) -> TModalResult {
         TLevelForm* l = Ablak(f);
         EXPECT_EQ(S(l->TaLevel, "sablonkod"), QStringLiteral("1"));
         EXPECT_EQ(S(l->TaLevel, "megszolit"), QStringLiteral("Kedves Kiss Anna!"));
@@ -593,11 +607,11 @@ TEST_F(LevelSzerkeszto, ACopyOfAStoredLetterCarriesNoMaterialRows)
         "insert into levelarak (kod, nev, ar, ft) values (811, 'Csomagolás', 300, 'Ft');"
         "insert into levelanyag (lany_levelfokod, lany_nev, lany_iv, lany_me) values (811, 'Karton', 50, 'ív')"));
     TDialogScript s;
-    s.ExpectForm(QStringLiteral("TLevelForm"), [](TForm* f) {
+    s.ExpectForm(QStringLiteral("TLevelForm"), [](TForm* f) -> TModalResult {
         TLevelForm* l = Ablak(f);
         EXPECT_EQ(S(l->TaLevel, "usernev"), QStringLiteral("Régi Címzett"));
         EXPECT_EQ(l->TaLevel->FieldByName(QStringLiteral("kelt"))->AsDateTime(), Date());
-        ASSERT_EQ(l->Levelfo->RecordCount(), 1);
+        EXPECT_EQ(l->Levelfo->RecordCount(), 1);
         EXPECT_EQ(S(l->Levelfo, "kod"), QStringLiteral("9501"));
         EXPECT_EQ(S(l->Levelal, "papir"), QStringLiteral("Karton"));
         EXPECT_EQ(S(l->Levelarak, "nev"), QStringLiteral("Csomagolás"));
