@@ -190,6 +190,11 @@ bool TNyomdaProfil::AjanlatFontAdatKuldes() const { return KodIn({998, 5090}) ||
 bool TNyomdaProfil::AjanlatMasolasKategoria() const { return KodIn({325}); }
 bool TNyomdaProfil::OsszesitoM2Sor() const { return KodIn({325, 485, 450, 6067}) || Csalad369() || KodIn({379, 5056}); }
 bool TNyomdaProfil::DarabEgysegDb() const { return KodIn({439}); }
+bool TNyomdaProfil::LevelSpacerNelkul() const { return KodIn({133}) || Csalad1(); }
+bool TNyomdaProfil::LevelArajanlatFejlecLablec() const { return KodIn({102}); }
+bool TNyomdaProfil::LevelTargyKeltSor() const { return KodIn({366, 6003, 6023}); }
+bool TNyomdaProfil::LevelIktatoszamNelkul() const { return KodIn({389}) || Csalad1(); }
+bool TNyomdaProfil::LevelTagAnyagCimke() const { return Csoport5088() || KodIn({331}); }
 bool TNyomdaProfil::TaskaVerzioNyitva() const { return Csalad1() || KodIn({368}); }
 
 bool TNyomdaProfil::LevelEmailreNem() const { return KodIn({368}); }

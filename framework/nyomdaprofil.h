@@ -228,6 +228,13 @@ public:
     bool TekercsesMontirvazlatEllenorzesNelkul() const; // 431, 5060: OK skips the imposition template comparison
     bool TekercsesPapirArFtKg() const;                  // 1, 111, 1111, 427, 10427: the paper price reads "Ft/kg"
 
+    // The offer letter's HTML.
+    bool LevelSpacerNelkul() const;        // 133, family 1: no spacer rows between the letter's rows
+    bool LevelArajanlatFejlecLablec() const;  // 102: the "Árajánlat" heading, named title rows, its own footer
+    bool LevelTargyKeltSor() const;        // 366, 6003, 6023: subject and place-date line for the registry number
+    bool LevelIktatoszamNelkul() const;    // 389, family 1: no registry number
+    bool LevelTagAnyagCimke() const;       // the 5088 group, 331: an unlabelled paper row reads "Anyag"
+
     // Automatic costing and network quote requests.
     bool AutokalkLevelenNev() const;       // 331: materials named by their letter name
     bool AutokalkOldalarLathato() const;   // 998: the cost per page in the part choice

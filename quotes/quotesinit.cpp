@@ -1,5 +1,7 @@
 #include "quotes/quotesinit.h"
 
+#include "communication/letters/tervixlevel.h"
+#include "communication/letters/vissza.h"
 #include "communication/messages/tervixajanlatdata.h"
 #include "communication/messages/uzenetolvasas.h"
 #include "costing/editor/munkakit.h"
@@ -8,10 +10,14 @@
 #include "partners/tervixproject.h"
 #include "quotes/ajanlat.h"
 #include "quotes/ajanlathivasok.h"
+#include "quotes/ajanlatlevel.h"
 #include "quotes/ajanlatosszesito.h"
 #include "quotes/ajanlattaska.h"
 #include "quotes/leker.h"
 #include "quotes/letters/level.h"
+#include "quotes/letters/level2html.h"
+#include "quotes/letters/tervixleveldata.h"
+#include "quotes/letters/ujszotarszo.h"
 #include "quotes/partstat.h"
 
 namespace QuotesInit {
@@ -69,6 +75,13 @@ void Initialization()
         p.terjedelem = Terjedelem;
         return Leker::LekerAjanlatValasztas(Szam, Verzio, Munkakod, p, Partner);
     };
+    // The letters: viewing and printing a stored offer letter, the new
+    // dictionary word and the opening and final texts of a letter.
+    Ajanlatlevel::AjanlatiLevelMegtekintesProc = [](int LevelKod, int Mod) {
+        TervixLevelData::AjanlatiLevelMegtekintes(LevelKod, Mod == 1);
+    };
+    TervixLevel::UjSzotarSzoBekeresProc = UjSzotarSzo::UjSzotarSzoMegnyitas;
+    Vissza::Level2HTMLMegnyitasProc = Level2HTML::Level2HTMLMegnyitas;
 }
 
 }  // namespace QuotesInit

@@ -162,12 +162,14 @@ void TTervixLevel::FejlecLogoval(const QString& aTitle, int aCegkod)
 {
     using namespace TervixCommonTools;
     const QString nyomda = Nyomda.nev;
+    // The installation's name is text: escaped where it goes into HTML.
+    const QString nyomdaHtml = nyomda.toHtmlEscaped();
     SorMentes(QStringLiteral("meta"), QString(), QString(), nyomda, QString(),
               QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">") + CR +
                   QStringLiteral("<HTML><head>") + CR +
                   QStringLiteral("<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\">") + CR +
                   QStringLiteral("<meta name=\"author\" content=\"Tervix Kalkulációs Rendszer\">") + CR +
-                  QStringLiteral("<meta name=\"description\" content=\"") + nyomda + QStringLiteral("\">"),
+                  QStringLiteral("<meta name=\"description\" content=\"") + nyomdaHtml + QStringLiteral("\">"),
               -1);
     SorMentes(QStringLiteral("title"), QString(), QString(), aTitle, QString(),
               QStringLiteral("<title>") + aTitle + QStringLiteral("</title>"), -1);
@@ -181,8 +183,8 @@ void TTervixLevel::FejlecLogoval(const QString& aTitle, int aCegkod)
     const QString fejlec = GetCegFejlec(aCegkod);
     if (!fejlec.isEmpty())
         SorMentes(QStringLiteral("logo"), QString(), QString(), fejlec, QString(),
-                  QStringLiteral("<TR class=\"logo\"><TD><IMG src=\"") + fejlec + QStringLiteral("\" alt=\"") + nyomda +
-                      QStringLiteral("\"></TD></TR>"),
+                  QStringLiteral("<TR class=\"logo\"><TD><IMG src=\"") + fejlec + QStringLiteral("\" alt=\"") +
+                      nyomdaHtml + QStringLiteral("\"></TD></TR>"),
                   -1);
 }
 

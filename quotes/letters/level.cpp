@@ -35,8 +35,11 @@
 #include "quotes/ajanlathivasok.h"
 #include "quotes/ajanlatlevel.h"
 #include "quotes/letters/atfedesisablonform.h"
+#include "quotes/letters/level2html.h"
 #include "quotes/letters/levelarmodok.h"
 #include "quotes/letters/levelcimzettek.h"
+#include "quotes/letters/levelkerdesek.h"
+#include "quotes/letters/levelportal.h"
 #include "quotes/letters/tervixleveldata.h"
 #include "ui/frmshowanymemo.h"
 #include "ui/guidatamodule.h"
@@ -411,6 +414,7 @@ void Initialization()
     Ajanlatlevel::AjanlatiLevelEmailKuldesProc = [](int LevelKod) { AjanlatiLevelEmailKuldes(LevelKod, nullptr, nullptr); };
     Ajanlatlevel::LevelHibaJelentesProc = LevelHibaJelentes;
     AjanlatHivasok::HalozatiAjanlatLevelProc = HalozatiAjanlatLevel;
+    LevelPortalFeltoltesProc = LevelPortal::LevelPortalFeltoltes;
 }
 
 }  // namespace Level
@@ -687,14 +691,18 @@ void TLevelForm::Init()
         if (!Levelfo->IsEmpty())
             RKalkLap::KalkulaciosLapNyomtatas(I(Levelfo, "kod"), false);
     });
-    // Not built here: the part prices, the price matrix test, the portal
-    // questions dialog and the language texts come with their own units.
+    gomb(btnKezdoVege, "btnKezdoVegeClick", [this] { KezdoVegeClick(); });
+    gomb(btnQWKerdes, "btnQWKerdesClick", [this] {
+        Mentes(Levelfo);
+        levelkerdesek::LevelKerdesekMegnyitas(TLevelkerdes);
+    });
+    // Not built here: the part prices and the price matrix test come with
+    // their own units; the language texts and the new-part dialog are not
+    // built.
     btnTagArak->setEnabled(false);
     btnArmatrix->setEnabled(false);
-    btnQWKerdes->setEnabled(false);
     btnAngol->setEnabled(false);
     btnNemet->setEnabled(false);
-    btnKezdoVege->setEnabled(false);
     btnUjTag->setEnabled(false);
     tvVerziok->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
                                        Qt::KeyboardModifiers, bool& Kesz) {
@@ -1674,6 +1682,21 @@ void TLevelForm::KepClick()
         return;
     // The link is the user's text: it goes into the attribute escaped.
     HtmlEditor::HTMLMegtekintes(QStringLiteral("<img src=\"") + link.toHtmlEscaped() + QStringLiteral("\">"), QString());
+}
+
+void TLevelForm::KezdoVegeClick()
+{
+    if (!TaLevel->Active() || TaLevel->IsEmpty())
+        return;
+    Mentes(TaLevel);
+    TaLevel->Edit();
+    const bool van = Sablonok->Active() && !Sablonok->IsEmpty();
+    if (Level2HTML::Level2HTMLMegnyitas(TaLevel, van ? S(Sablonok, "levstart") : QString(),
+                                        van ? S(Sablonok, "levend") : QString()))
+        TaLevel->Post();
+    else
+        TaLevel->Cancel();
+    TaLevel->Edit();
 }
 
 void TLevelForm::AtfutasClick()

@@ -186,6 +186,7 @@ public:
     void BeallitasMenteseClick();
     void OsszesParameterClick();
     void KepClick();
+    void KezdoVegeClick();
     void AtfutasClick();
     void MegnezClick();
 

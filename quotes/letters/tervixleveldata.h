@@ -9,6 +9,11 @@
 
 #include <QString>
 
+#include <functional>
+
+class TDataSet;
+class TTervixLevel;
+
 // The items of one letter (parameter kod: the head's kod). The detail
 // accessors reread their rows only when the current item has changed.
 class TTervixLevelVerzio : public TTervixQuery {
@@ -55,6 +60,28 @@ namespace TervixLevelData {
 
 // Letter type of the offer letters in table tervixlevel.
 QString AjanlatLevelTipus();
+
+// The portal's invitation address of a letter (the portal link's
+// AjanlatMeghivoURL). Unassigned: empty, and the letter carries the mail
+// order link instead of the portal's.
+extern std::function<QString(int NyomdaKod, int LevelKod)> AjanlatMeghivoURLProc;
+
+// Shows (Nyomtatas false) or prints a stored letter; a letter never stored
+// as HTML is generated first and stored.
+void AjanlatiLevelMegtekintes(int LevelKod, bool Nyomtatas);
+
+// Writes the HTML of a letter into the builder. Fej stands on the head,
+// Verziok holds its items. When Verziok is a TTervixLevelVerzio the detail
+// rows come from its accessors; otherwise Anyag, Arak and Tagok must follow
+// the current item themselves. Reset replaces the stored rows of the letter.
+// Escaping: fej, memo and vege of the head and memo of an item are HTML and
+// go in as they are; every other value is escaped, and the parts of the
+// mail order link are percent-encoded.
+void LevelHTMLGeneralas(TTervixLevel* Level, TDataSet* Fej, TDataSet* Verziok, bool Reset, TDataSet* Anyag,
+                        TDataSet* Arak, TDataSet* Tagok);
+
+// The order link's mail address: address, subject and body percent-encoded.
+QString MegrendelesMailto(const QString& Cim, const QString& Targy, const QString& Torzs);
 
 // Appends one document to the portal's direct-sending queue; database
 // errors are raised.

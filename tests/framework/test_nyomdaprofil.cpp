@@ -452,6 +452,30 @@ TEST(NyomdaProfil, QuoteAndJobBagFromQuoteVariantsByCode)
     }
 }
 
+TEST(NyomdaProfil, OfferLetterHtmlVariantsByCode)
+{
+    using P = bool (TNyomdaProfil::*)() const;
+    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
+    const Case cases[] = {
+        {"LevelSpacerNelkul", &TNyomdaProfil::LevelSpacerNelkul, {133, 1, 111, 1111}},
+        {"LevelArajanlatFejlecLablec", &TNyomdaProfil::LevelArajanlatFejlecLablec, {102}},
+        {"LevelTargyKeltSor", &TNyomdaProfil::LevelTargyKeltSor, {366, 6003, 6023}},
+        {"LevelIktatoszamNelkul", &TNyomdaProfil::LevelIktatoszamNelkul, {389, 1, 111, 1111}},
+        {"LevelTagAnyagCimke", &TNyomdaProfil::LevelTagAnyagCimke,
+         {5088, 6048, -998, 7000, 439, 995, 5048, 331}},
+    };
+    const int kodok[] = {0,    1,    11,   102,  111,  133,  331,  366,  389,  439,  995,  998,  1111, 1020,
+                         3310, 5048, 5088, 6003, 6011, 6023, 6048, 7000, -998, 3660, 10102};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nev);
+        for (int kod : kodok) {
+            SCOPED_TRACE(kod);
+            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
+            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
+        }
+    }
+}
+
 TEST(NyomdaProfil, OfferLetterVariantsByCode)
 {
     using P = bool (TNyomdaProfil::*)() const;

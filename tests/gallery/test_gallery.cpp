@@ -147,6 +147,9 @@
 #include "quotes/letters/atfedesisablonform.h"
 #include "quotes/letters/level.h"
 #include "quotes/letters/levelcimzettek.h"
+#include "quotes/letters/level2html.h"
+#include "quotes/letters/levelkerdesek.h"
+#include "quotes/letters/ujszotarszo.h"
 #include "partners/prj_raforditas.h"
 #include "partners/prj_resztvevo.h"
 #include "partners/prj_ujmilestone.h"
@@ -640,6 +643,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TKotAnyagForm, "Kötészeti anyagok"),
     GALLERY_WINDOW(TLDBTekercstagForm, "Leporelló tag"),
     GALLERY_WINDOW(TLTekercstagForm, "Leporelló tag"),
+    GALLERY_WINDOW(TLevel2HTMLForm, "Levél szerkesztő"),
     GALLERY_WINDOW(TTagAlForm, "Tekercses pálya"),
     GALLERY_WINDOW(TMTetelForm, "Tétel"),
     GALLERY_WINDOW(TMasolasForm, "Másolás"),
@@ -822,6 +826,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TUjKTablaForm, "Kötészeti anyag"),
     GALLERY_WINDOW(TUjPapFoForm, "Új papír"),
     GALLERY_WINDOW(TUjPapirForm, "Anyag"),
+    GALLERY_WINDOW(TUjSzotarSzoForm, "Új szó"),
     GALLERY_WINDOW(TUjParcimekForm, "Szállítási cím"),
     GALLERY_WINDOW(TUjModellForm, "Új modell"),
     GALLERY_WINDOW(TUjUzenetForm, "Új üzenet"),
@@ -914,6 +919,7 @@ const QList<TGalleryWindow>& Windows()
         return static_cast<QWidget*>(w);
     }),
     GALLERY_WINDOW(TfrmVCALENDAR, "Meghívó beállítások"),
+    GALLERY_WINDOW(TlevelkerdesekForm, "Kérdések"),
     GALLERY_WINDOW(Tfrm_AnyagTorzs_Import, "Anyagtörzs import"),
     GALLERY_WINDOW(Tfrm_BMUrlap_Mezok, "Űrlap mezők szerkesztése"),
     GALLERY_WINDOW(Tfrm_BMUrlap_Urlap, "Űrlap típusok szerkesztése"),

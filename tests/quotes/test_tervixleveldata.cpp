@@ -12,7 +12,10 @@
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
+QString L(const char* s)
+{
+    return QString::fromUtf8(s);
+}
 
 class Leveladat : public tvxtest::BusinessSuite {
 protected:
@@ -93,7 +96,8 @@ TEST_F(Leveladat, NewHeadTakesItsKeyFromTheColumnDefaultAndIsOpen)
 TEST_F(Leveladat, QueueWriterAppendsOneRow)
 {
     Db().Exec(L("truncate qw_xmldirektkuldes"));
-    EXPECT_TRUE(TervixLevelData::XmlDirektKuldesFelvetel(L("https://qw.example/x?a='1'"), L("<a>é</a>"), L("levelfo-7")));
+    EXPECT_TRUE(
+        TervixLevelData::XmlDirektKuldesFelvetel(L("https://qw.example/x?a='1'"), L("<a>é</a>"), L("levelfo-7")));
     EXPECT_EQ(Db().QueryRows(L("select url, xmldata, objazo from qw_xmldirektkuldes")),
               QStringList({L("https://qw.example/x?a='1'|<a>é</a>|levelfo-7")}));
 }
