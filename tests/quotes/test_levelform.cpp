@@ -636,3 +636,28 @@ TEST_F(LevelSzerkeszto, TheQuoteEditorsCallReachTheEditor)
     EXPECT_FALSE(Ajanlatlevel::AjanlatiLevelMegnyitasProc(true, 7, 1234, -1, false));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
+
+TEST_F(LevelSzerkeszto, AnEmailTheUserDoesNotSendLeavesTheLetterStoredAndNotUploaded)
+{
+    GyekDataModule::AdmParam.VIDidoMegrendeles = true;
+    int feltoltes = 0;
+    const auto regi = Level::LevelPortalFeltoltesProc;
+    Level::LevelPortalFeltoltesProc = [&](int) {
+        ++feltoltes;
+        return true;
+    };
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TLevelForm"), [](TForm* f) -> TModalResult {
+        TLevelForm* l = Ablak(f);
+        EXPECT_TRUE(l->chkEmailre->isChecked());   // ticked outside 368
+        l->btnCsakUj->click();
+        l->btnIktatas->click();
+        return l->ModalResult();
+    });
+    s.ExpectForm(QStringLiteral("TTervixEmailForm"), TDialogScript::CloseBox);
+    EXPECT_TRUE(Level::AjanlatiLevelMegnyitas(true, 7, 1234, -1, false));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    Level::LevelPortalFeltoltesProc = regi;
+    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from level")), QStringLiteral("1"));
+    EXPECT_EQ(feltoltes, 0);
+}
