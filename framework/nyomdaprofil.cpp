@@ -212,3 +212,16 @@ bool TNyomdaProfil::SAPElesRendszer() const { return KodIn({364}); }
 bool TNyomdaProfil::AnyagleFeluliratImprimalas() const { return Csalad431(); }
 bool TNyomdaProfil::AnyagigenylesDatumEmlekezteto() const { return !Csalad1() && !Csalad431(); }
 bool TNyomdaProfil::DiszpoMasolasMaNapra() const { return Csalad431(); }
+
+bool TNyomdaProfil::LevelEmailreNem() const { return KodIn({368}); }
+bool TNyomdaProfil::LevelVerzioLeirassal() const { return KodIn({368}); }
+bool TNyomdaProfil::LevelSzin22Tagkent() const { return KodIn({373, 348}); }
+bool TNyomdaProfil::LevelOldalNelkul() const { return KodIn({389}); }
+bool TNyomdaProfil::LevelArNelkulCsendes() const { return KodIn({995}); }
+bool TNyomdaProfil::LevelKalkulaltArKiajanlott() const { return KodIn({995, 384}); }
+bool TNyomdaProfil::LevelHozottRejtett() const { return KodIn({439, 425}); }
+bool TNyomdaProfil::LevelTerjedelemRejtett() const { return Csoport5088() || KodIn({425}); }
+bool TNyomdaProfil::LevelSulyNelkul() const { return KodIn({374, 10374}); }
+bool TNyomdaProfil::LevelTagArak() const { return Csomagolo() || KodIn({998}); }
+bool TNyomdaProfil::LevelArmatrixTeszt() const { return Csalad1() || KodIn({998}); }
+bool TNyomdaProfil::LevelSzotarKerdesNelkul() const { return KodIn({379, 5056}); }

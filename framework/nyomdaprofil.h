@@ -274,6 +274,20 @@ public:
     bool AnyagigenylesDatumEmlekezteto() const; // all but 1, 111, 1111, 431, 5060: a changed date recalls the material charges
     bool DiszpoMasolasMaNapra() const;         // 431, 5060: copied dispatch lines fall due today, not in three days
 
+    // The offer letter editor.
+    bool LevelEmailreNem() const;             // 368: "E-mailre" starts unticked
+    bool LevelVerzioLeirassal() const;        // 368: the quote title as title, the version title as description
+    bool LevelSzin22Tagkent() const;          // 373, 348: technology 22 parts show their own colours
+    bool LevelOldalNelkul() const;            // 389: no sides text and no extra colours on the parts
+    bool LevelArNelkulCsendes() const;        // 995: versions without a price are taken without a word
+    bool LevelKalkulaltArKiajanlott() const;  // 995, 384: without an offered price the unit price is offered
+    bool LevelHozottRejtett() const;          // 439, 425: the supplied material is never shown
+    bool LevelTerjedelemRejtett() const;      // the 5088 group, 425: the extent is never shown
+    bool LevelSulyNelkul() const;             // 374, 10374: no net weight taken from the version
+    bool LevelTagArak() const;                // the packaging installations, 998: the "Tagok" part prices
+    bool LevelArmatrixTeszt() const;          // 998, family 1: the price matrix test
+    bool LevelSzotarKerdesNelkul() const;     // 379, 5056: a new word is not asked for by default
+
 private:
     int FKod;
     TTechnologiak FKapcsolok;

@@ -17,6 +17,7 @@
 #include "quotes/ajanlatosszesito.h"
 #include "quotes/ajanlattaska.h"
 #include "quotes/leker.h"
+#include "quotes/letters/level.h"
 #include "quotes/letters/level2html.h"
 #include "quotes/letters/tervixleveldata.h"
 #include "quotes/letters/ujszotarszo.h"
@@ -62,6 +63,8 @@ void Initialization()
         RTFNyomtat::SablonLevelNyomtatas({a.Cegnev, a.Telefon, a.Fax, a.Cimzett, FloatToStr(a.Ar), QString(),
                                           a.Iktatoszam});
     };
+    // The offer letter editor behind the quote editor and its letter list.
+    Level::Initialization();
     AjanlatHivasok::UjTagLetrehozasProc = Leker::UjTagLetrehozas;
     AjanlatHivasok::TagAnyagValasztasProc = Leker::TagAnyagValasztas;
     // The editor's simple-mode part with the job's automatic costs.

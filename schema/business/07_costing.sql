@@ -124,7 +124,16 @@ CREATE TABLE munka (
     labban            double precision NOT NULL DEFAULT 0,
     homlokban         double precision NOT NULL DEFAULT 0,
     kotesben          double precision NOT NULL DEFAULT 0,
-    ful               double precision NOT NULL DEFAULT 0
+    ful               double precision NOT NULL DEFAULT 0,
+    -- the offered price's breakdown and further price, the certification
+    -- kind, and the announcement of an offered version (family 1)
+    kimuv             double precision NOT NULL DEFAULT 0,
+    kialv             double precision NOT NULL DEFAULT 0,
+    egyebar           varchar(50),
+    fsctipus          varchar(20),
+    bemondva          boolean NOT NULL DEFAULT false,
+    bemond            timestamp,
+    bemondta          integer
 );
 ALTER SEQUENCE munka_kod_seq OWNED BY munka.kod;
 CREATE INDEX ix_munka_taska ON munka (taska);
@@ -605,6 +614,7 @@ CREATE TABLE ktg (
     figyelmeztetes    varchar(250),
     zup               boolean NOT NULL DEFAULT false,
     levelre           boolean NOT NULL DEFAULT false,
+    levelen           varchar(100),   -- the cost type's wording on offer letters
     plusar            double precision NOT NULL DEFAULT 0,
     beig              double precision NOT NULL DEFAULT 0,
     taskane           boolean NOT NULL DEFAULT false
@@ -635,6 +645,7 @@ CREATE INDEX ix_hozzalek_kod ON hozzalek (kod, dbig);
 -- Machines.
 CREATE TABLE gep (
     kod               integer PRIMARY KEY,
+    levelre           varchar(100),   -- the machine's wording on offer letters
     nev               varchar(100),
     gep_nev           varchar(100),
     techkod           integer,

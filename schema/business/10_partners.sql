@@ -137,6 +137,7 @@ CREATE TABLE partner (
     kamionos           boolean NOT NULL DEFAULT false,
     par_tobbletperc    numeric(8,2),
     par_levelanyaggal  boolean NOT NULL DEFAULT false,
+    par_levelsablon    integer NOT NULL DEFAULT 0,
     karucikkprefix     varchar(20),
     par_progszin       integer NOT NULL DEFAULT -1,
     cimkekod           integer,

@@ -80,6 +80,24 @@ CREATE TABLE qw_xmldirektkuldes (
 );
 ALTER SEQUENCE qw_xmldirektkuldes_kod_seq OWNED BY qw_xmldirektkuldes.kod;
 
+-- Letter templates: tipus 1 offer letters; szotar is the word list (lines
+-- "word=translation"), datum the language's date pattern, szotarkod the
+-- dictionary (szotaral.kod) of the language, 0 none.
+CREATE TABLE levelsablon (
+    id          serial PRIMARY KEY,
+    tipus       integer NOT NULL DEFAULT 1,
+    nev         varchar(100),
+    default_    boolean NOT NULL DEFAULT false,
+    szotarkod   integer NOT NULL DEFAULT 0,
+    szotar      text,
+    datum       varchar(20),
+    megszolitas varchar(80),
+    udv         varchar(50),
+    levstart    text,
+    levend      text,
+    levmemo     text
+);
+
 -- Offer letters: the head of a registered letter; torolt, torolte and
 -- torolve mark a letter deleted in the letter list (the row stays).
 CREATE SEQUENCE level_kod_seq;

@@ -516,3 +516,33 @@ TEST(NyomdaProfil, MaterialChargeReminderEverywhereButFamilies1And431)
     for (int kod : {0, 11, 331, 364, 4310, 998})
         EXPECT_TRUE(TNyomdaProfil(kod, {}).AnyagigenylesDatumEmlekezteto()) << kod;
 }
+
+TEST(NyomdaProfil, OfferLetterVariantsByCode)
+{
+    using P = bool (TNyomdaProfil::*)() const;
+    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
+    const Case cases[] = {
+        {"LevelEmailreNem", &TNyomdaProfil::LevelEmailreNem, {368}},
+        {"LevelVerzioLeirassal", &TNyomdaProfil::LevelVerzioLeirassal, {368}},
+        {"LevelSzin22Tagkent", &TNyomdaProfil::LevelSzin22Tagkent, {373, 348}},
+        {"LevelOldalNelkul", &TNyomdaProfil::LevelOldalNelkul, {389}},
+        {"LevelArNelkulCsendes", &TNyomdaProfil::LevelArNelkulCsendes, {995}},
+        {"LevelKalkulaltArKiajanlott", &TNyomdaProfil::LevelKalkulaltArKiajanlott, {995, 384}},
+        {"LevelHozottRejtett", &TNyomdaProfil::LevelHozottRejtett, {439, 425}},
+        {"LevelTerjedelemRejtett", &TNyomdaProfil::LevelTerjedelemRejtett, {5088, 6048, -998, 7000, 439, 995, 5048, 425}},
+        {"LevelSulyNelkul", &TNyomdaProfil::LevelSulyNelkul, {374, 10374}},
+        {"LevelTagArak", &TNyomdaProfil::LevelTagArak, {5099, 6078, 998}},
+        {"LevelArmatrixTeszt", &TNyomdaProfil::LevelArmatrixTeszt, {1, 111, 1111, 998}},
+        {"LevelSzotarKerdesNelkul", &TNyomdaProfil::LevelSzotarKerdesNelkul, {379, 5056}},
+    };
+    const int kodok[] = {0,    1,    111,  1111, 11,   348,  368,  373,  374,  379,  384,  389,  425,
+                         439,  995,  998,  999,  5048, 5056, 5088, 5099, 6048, 6078, 7000, -998, 10374, 3680};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nev);
+        for (int kod : kodok) {
+            SCOPED_TRACE(kod);
+            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
+            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
+        }
+    }
+}

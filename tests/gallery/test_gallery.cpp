@@ -145,6 +145,8 @@
 #include "partners/prj_milestonelista.h"
 #include "partners/prj_milestoneok.h"
 #include "quotes/letters/atfedesisablonform.h"
+#include "quotes/letters/level.h"
+#include "quotes/letters/levelcimzettek.h"
 #include "quotes/letters/level2html.h"
 #include "quotes/letters/levelkerdesek.h"
 #include "quotes/letters/ujszotarszo.h"
@@ -902,6 +904,38 @@ const QList<TGalleryWindow>& Windows()
         f->cmbSablon->setCurrentIndex(1);
         return static_cast<QWidget*>(f);
     }),
+    GALLERY_MADE(TLevelForm, "Ajánlati levél", [] {
+        // A letter of a quote's costed version with its parts, from a template.
+        DefaultPgConnection()->ExecSQL(QStringLiteral(
+            "insert into partner (code, company, city, street, zip) values (9962, 'Levél Vevő Kft.', 'Szeged',"
+            " 'Fő utca 1.', '6720') on conflict do nothing;"
+            "insert into nev (kod, partner, nev, beosztas, email) values (99621, 9962, 'Kiss Anna', 'beszerző',"
+            " 'anna@vevo.hu') on conflict do nothing;"
+            "insert into ajanlat (szam, partner, nev, cim, verzio) values (9962, 9962, 99621, 'Éves jelentés', 1)"
+            " on conflict do nothing;"
+            "insert into munka (kod, ajanlat, taska, verzio, cim, pld, mun_me_tipus, elokeszit, nyomas, koteszet,"
+            " anyag, alvall, fedezet, afedezet, fedalv, egyeb, arfolyam, ok, allapot, kitotal, kime, dev, meretx,"
+            " merety) values (99621, 9962, -1, 1, '1 000 pld', 1000, 1, 12000, 48000, 9000, 64000, 5000, 20, 10,"
+            " 5, 0, 395, true, 1, 152.5, 'db', 'Ft', 210, 297) on conflict do nothing;"
+            "insert into tag (kod, munka, techkod, oldal, szin1, szin2, papirnev, papirsuly) values"
+            " (996211, 99621, 1, 48, 4, 4, 'Offset', 90), (996212, 99621, 1, 4, 4, 0, 'Műnyomó', 250)"
+            " on conflict do nothing;"
+            "insert into levelsablon (id, tipus, nev, default_, szotar, datum, megszolitas, udv, levstart, levend,"
+            " levmemo) values (9962, 1, 'Magyar', true, 'pld=pld', 'éééé.hh.nn', 'Tisztelt <név>!',"
+            " 'Üdvözlettel:', 'Köszönjük megkeresését, ajánlatunk a következő:', 'Várjuk megrendelését.', '')"
+            " on conflict do nothing"));
+        auto* f = CreateForm<TLevelForm>(nullptr);
+        f->pkod = 9962;
+        f->TablakLetrehozasa();
+        f->AjanlatValasztas(9962);
+        f->LevelIrasInit();
+        f->UjLevelLetrehozas(9962);
+        if (f->VerzioKeres(99621))
+            f->btnFelveszClick();
+        f->Lapot_Valaszt(f->tsCimzett);
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_WINDOW(TLevelCimzettForm, "További címzettek"),
     GALLERY_MADE(TDFlexoTagForm, "Digitális tekercses tag", [] { return DFlexoTagAblak(); }),
     GALLERY_MADE(TAttekercselesForm, "Áttekercselések", [] {
         DFlexoTagAblak()->deleteLater();
