@@ -29,7 +29,10 @@ CREATE TABLE terhel (
     cikk     integer,
     db       numeric(15,3),
     dbok     numeric(15,3),
-    allapot  integer NOT NULL DEFAULT 0
+    allapot  integer NOT NULL DEFAULT 0,
+    -- released for production, and when
+    trhl_szabaditas   boolean NOT NULL DEFAULT false,
+    trhl_szabaddatum  timestamp
 );
 ALTER SEQUENCE terhel_kod_seq OWNED BY terhel.kod;
 CREATE INDEX ix_terhel_taska ON terhel (taska);

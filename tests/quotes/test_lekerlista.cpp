@@ -242,14 +242,11 @@ TEST_F(LekerTest, JobBagModeFiltersSkipDeletedAndFinishedGoodsJobBags)
 
 TEST_F(LekerTest, FiltersOnTablesOfOtherSubsystemsReadThemOnceTheyExist)
 {
-    // The stock and finished-goods subsystems own these; as far as the list reads them.
+    // The finished-goods subsystem owns this one; as far as the list reads it.
     Db().Exec(QStringLiteral(
-        "create table if not exists bizfo (kod integer primary key, mozgas integer, taska integer);"
         "create table if not exists taskacikkek (kod serial primary key, taska integer, nev text, cikkszam varchar(50),"
         " info text, rendszam varchar(100));"
-        "create table if not exists terhel (kod serial primary key, taska integer, tag integer, allapot integer,"
-        " trhl_szabaditas boolean, trhl_szabaddatum timestamp);"
-        "insert into bizfo values (1, 1, 202);"
+        "insert into bizfo (kod, mozgas, taska) values (1, 1, 202);"
         "insert into taskacikkek (taska, nev, cikkszam, info, rendszam) values (202, 'Tűzött füzet', 'ZZ-9', 'abc info', 'Q-1');"
         "insert into terhel (taska, allapot, trhl_szabaditas, trhl_szabaddatum) values"
         " (201, 1, true, '2026-03-05'), (201, 2, true, '2026-03-01'), (201, 3, true, '2026-02-01'), (201, 1, false, '2026-01-01')"));
@@ -277,7 +274,7 @@ TEST_F(LekerTest, FiltersOnTablesOfOtherSubsystemsReadThemOnceTheyExist)
     lista->Open();
     ASSERT_TRUE(lista->Locate(QStringLiteral("taskaszam"), QStringLiteral("26/0001")));
     EXPECT_EQ(lista->FieldByName(QStringLiteral("szabaditas"))->AsDateTime(), QDateToDateTime(QDate(2026, 3, 1)));
-    Db().Exec(QStringLiteral("drop table bizfo; drop table taskacikkek; drop table terhel"));
+    Db().Exec(QStringLiteral("delete from bizfo where kod = 1; delete from terhel where taska = 201; drop table taskacikkek"));
 }
 
 TEST_F(LekerTest, WithMaterialsOneRowPerVersionAndMaterial)

@@ -263,7 +263,7 @@ public:
             "insert into mozgas values (1, -1), (2, 1);"
             "insert into cikk (kod, me, x, y, suly) values (1, 'kg', null, null, null), (2, 'Ív', 500, 1000, 125),"
             " (3, null, 1, 1, 1), (4, 'IV', null, null, 80);"
-            "insert into bizfo values (10, 1, 1), (11, 2, 1), (12, 1, 2);"
+            "insert into bizfo (kod, mozgas, taska) values (10, 1, 1), (11, 2, 1), (12, 1, 2);"
             "insert into bizal values (10, 1, 10, 500), (11, 1, 2, 500), (10, 2, 100, 20),"
             " (10, 3, 99, 1), (12, 4, 5, 10);"));
     }
