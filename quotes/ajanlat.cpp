@@ -457,6 +457,11 @@ void TAjanlatForm::Init()
     btnStatisztika = ui.btnStatisztika;
     btnEgyeniMezok = ui.btnEgyeniMezok;
     btnLevelek = ui.btnLevelek;
+    btnLevel = ui.btnLevel;
+    btnGyorsLevel = ui.btnGyorsLevel;
+    btnAjanlatkozlo = ui.btnAjanlatkozlo;
+    btnHalozatiUzenetek = ui.btnHalozatiUzenetek;
+    btnSablonLevel = ui.btnSablonLevel;
     btnLista = ui.btnLista;
     lblCeg = ui.lblCeg;
     cbCeg = ui.cbCeg;
@@ -552,6 +557,7 @@ void TAjanlatForm::Init()
     btnUjEsemeny->setEnabled(Jog(34));
     btnEsemenyek->setEnabled(Jog(35));
     btnStatisztika->setEnabled(Jog(65));
+    btnSablonLevel->setVisible(p.Csalad251());
     const bool lite = TervixCommonTools::IsLabelLiteProgram();
     btnEgyeniMezok->setVisible(EgyeniMezokElerheto() && !lite);
     for (QWidget* w : {static_cast<QWidget*>(btnKalkIdok), static_cast<QWidget*>(btnUjUzenet),
@@ -618,6 +624,12 @@ void TAjanlatForm::Init()
     connect(btnStatisztika, &QPushButton::clicked, this, [this] { StatisztikaClick(); });
     connect(btnEgyeniMezok, &QPushButton::clicked, this, [this] { EgyeniMezokClick(); });
     connect(btnLevelek, &QPushButton::clicked, this, [this] { LevelekClick(); });
+    connect(btnLevel, &QPushButton::clicked, this, [this] { LevelClick(false); });
+    connect(btnGyorsLevel, &QPushButton::clicked, this, [this] { LevelClick(true); });
+    connect(btnAjanlatkozlo, &QPushButton::clicked, this, [this] { AjanlatkozloClick(); });
+    connect(btnHalozatiUzenetek, &QPushButton::clicked, this,
+            [this] { Ajanlatlevel::HalozatiUzenetek(Ajanlat, btnHalozatiUzenetek); });
+    connect(btnSablonLevel, &QPushButton::clicked, this, [this] { Ajanlatlevel::SablonLevel(Ajanlat, Ajanlatmunka); });
     connect(btnLista, &QPushButton::clicked, this, [this] { ListaClick(); });
     connect(btnJelzo, &QPushButton::clicked, this, [this] { JelzoClick(); });
     connect(btnTeljesKalk, &QPushButton::clicked, this, [this] { TeljesKalkClick(); });
@@ -719,6 +731,7 @@ void TAjanlatForm::FormShow()
         Jovahagyva = false;
         Naploz(L("CRM lekérés."));
         EsemenyekGombBeallitas();
+        HalozatiGombokBeallitas();
         Naploz(L("Munka adathalmaz léptetése."));
         VerzioValtozas();
         Naploz(L("Ablak cím."));
@@ -1409,6 +1422,24 @@ void TAjanlatForm::EgyeniMezokClick()
 void TAjanlatForm::LevelekClick()
 {
     Ajanlatlevel::AjanlatLevelekMegnyitas(Fd(Ajanlat, "szam")->AsInteger());
+}
+
+void TAjanlatForm::LevelClick(bool Gyors)
+{
+    Ajanlatlevel::AjanlatiLevel(Ajanlat, Ajanlatmunka, Gyors, this);
+}
+
+void TAjanlatForm::AjanlatkozloClick()
+{
+    if (Ajanlatlevel::HalozatiAjanlat(Ajanlat))
+        TervixUtils::FrissitesKulcsPozicioval(Ajanlatmunka, L("kod"));
+}
+
+void TAjanlatForm::HalozatiGombokBeallitas()
+{
+    const bool token = !Fd(Ajanlat, "a_token")->AsString().isEmpty();
+    btnAjanlatkozlo->setEnabled(token);
+    btnHalozatiUzenetek->setEnabled(token);
 }
 
 void TAjanlatForm::ListaClick()

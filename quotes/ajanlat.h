@@ -60,6 +60,9 @@ public:
         *btnFeljegyzesek, *btnNaplo, *btnBezaras;
     TButton *btnKalkIdok, *btnJelzo, *btnUjEsemeny, *btnEsemenyek, *btnUjUzenet, *btnUzenetek, *btnStatisztika,
         *btnEgyeniMezok, *btnLevelek, *btnLista;
+    // The letters of the quote: offer letter, quick letter, network offer and
+    // its thread, template letter (251 family).
+    TButton *btnLevel, *btnGyorsLevel, *btnAjanlatkozlo, *btnHalozatiUzenetek, *btnSablonLevel;
     QLabel* lblCeg;
     QComboBox *cbCeg, *cbKateg, *cbAllapot;
     QCheckBox *cbAjVip, *cbZold;
@@ -124,6 +127,10 @@ public:
     void StatisztikaClick();
     void EgyeniMezokClick();
     void LevelekClick();
+    void LevelClick(bool Gyors);
+    void AjanlatkozloClick();
+    // The network items follow the quote's token.
+    void HalozatiGombokBeallitas();
     void ListaClick();
     void JelzoClick();
     // The category name beside the combo, or "Válasszon kategóriát!" in red.

@@ -23,6 +23,7 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/cxtreelist.h"
 #include "quotes/ajanlathivasok.h"
+#include "quotes/ajanlatlevel.h"
 #include "quotes/ajanlatosszesito.h"
 #include "quotes/kalklapform.h"
 #include "quotes/kategvalaszt.h"
@@ -583,6 +584,48 @@ TEST_F(AjanlatAblak, SatelliteButtonsOpenTheirLists)
     });
     KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = nullptr;
     Ajanlat::AjanlatFormFelszabaditas();
+}
+
+// "Levél" and "Gyors levél" open the offer letter of the quote; the network
+// items follow the quote's token; "Sablon levél" only on the 251 family.
+TEST_F(AjanlatAblak, LetterButtonsOpenTheQuotesLetterAndFollowTheToken)
+{
+    Ajanlat::AjanlatFormFelszabaditas();
+    const auto elozo = Ajanlatlevel::AjanlatiLevelMegnyitasProc;
+    struct THivas { bool Uj; int Partner, Ajanlat, Masolando; bool Gyors; };
+    QList<THivas> hivasok;
+    Ajanlatlevel::AjanlatiLevelMegnyitasProc = [&](bool Uj, int Partner, int Ajanlat, int Masolando, bool Gyors) {
+        hivasok.append({Uj, Partner, Ajanlat, Masolando, Gyors});
+        return false;
+    };
+    Megnyitas([&](TAjanlatForm* a) {
+        EXPECT_FALSE(a->btnSablonLevel->isVisibleTo(a));
+        EXPECT_FALSE(a->btnAjanlatkozlo->isEnabled());
+        EXPECT_FALSE(a->btnHalozatiUzenetek->isEnabled());
+        a->btnLevel->click();
+        a->btnGyorsLevel->click();
+        ASSERT_EQ(hivasok.size(), 2);
+        EXPECT_TRUE(hivasok[0].Uj);
+        EXPECT_EQ(hivasok[0].Partner, 7);
+        EXPECT_EQ(hivasok[0].Ajanlat, 1234);
+        EXPECT_EQ(hivasok[0].Masolando, -1);
+        EXPECT_FALSE(hivasok[0].Gyors);
+        EXPECT_TRUE(hivasok[1].Gyors);
+        EXPECT_TRUE(a->isEnabled()) << "the editor is usable again";
+    });
+    Ajanlat::AjanlatFormFelszabaditas();
+    Db().Exec("update ajanlat set a_token='tok-1' where szam=1234");
+    {
+        tvxtest::TInstallationScope nyomda(251);
+        Megnyitas([&](TAjanlatForm* a) {
+            EXPECT_TRUE(a->btnSablonLevel->isVisibleTo(a));
+            EXPECT_TRUE(a->btnAjanlatkozlo->isEnabled());
+            EXPECT_TRUE(a->btnHalozatiUzenetek->isEnabled());
+        });
+        Ajanlat::AjanlatFormFelszabaditas();
+    }
+    Db().Exec("update ajanlat set a_token=null where szam=1234");
+    Ajanlatlevel::AjanlatiLevelMegnyitasProc = elozo;
 }
 
 // The network requests' summary call reaches the editor's rows: a bare view
