@@ -46,14 +46,17 @@
 #include "quotes/ajanlatosszesito.h"
 #include "quotes/ajanlattaska.h"
 #include "quotes/ajanlatverziok.h"
+#include "quotes/autokalk.h"
 #include "quotes/jelzotorzs.h"
 #include "quotes/kalklapform.h"
 #include "quotes/kategvalaszt.h"
+#include "quotes/letters/atfedesisablonform.h"
 #include "quotes/masol.h"
 #include "quotes/partstat.h"
 #include "quotes/pldmasol.h"
 #include "quotes/rarak.h"
 #include "ui/guidatamodule.h"
+#include "ui/htmleditor.h"
 #include "ui/mezokotes.h"
 
 #include "ui_ajanlat.h"
@@ -101,6 +104,7 @@ namespace Ajanlat {
 
 std::function<void(int, int, int)> UjTagLetrehozasProc;
 std::function<void(TDataSet*)> PelmosKalklapProc;
+std::function<bool(int)> AjanlatkeresekProc;
 std::function<void(TDataSet*, const QString&)> TermeklapMegjelenitesProc;
 
 bool ExportFolyamatban() { return GExport; }
@@ -462,6 +466,13 @@ void TAjanlatForm::Init()
     btnAjanlatkozlo = ui.btnAjanlatkozlo;
     btnHalozatiUzenetek = ui.btnHalozatiUzenetek;
     btnSablonLevel = ui.btnSablonLevel;
+    edAtfutas = ui.edAtfutas;
+    edKeplink = ui.edKeplink;
+    btnAtfutas = ui.btnAtfutas;
+    btnKep = ui.btnKep;
+    btnKalkVarazslo = ui.btnKalkVarazslo;
+    btnAjanlatkeresek = ui.btnAjanlatkeresek;
+    lblKiosszes = ui.lblKiosszes;
     btnLista = ui.btnLista;
     lblCeg = ui.lblCeg;
     cbCeg = ui.cbCeg;
@@ -547,8 +558,10 @@ void TAjanlatForm::Init()
     const bool modosit = Jog(7);
     for (QWidget* w : {static_cast<QWidget*>(btnModositas), static_cast<QWidget*>(btnMasol),
                        static_cast<QWidget*>(btnExportal), static_cast<QWidget*>(btnTaska),
-                       static_cast<QWidget*>(ui.grpKiajanlott)})
+                       static_cast<QWidget*>(ui.grpKiajanlott), static_cast<QWidget*>(btnKalkVarazslo)})
         w->setEnabled(modosit);
+    btnKalkVarazslo->setVisible(p.AjanlatKalkVarazslo());
+    lblKiosszes->setVisible(p.AjanlatTermekSuly());
     btnLezaras->setEnabled(Jog(78));
     btnKalklap->setEnabled((Jog(7) || Jog(1850)) && !(p.Csalad114() && Jog(2438) && !Jog(999)));
     btnSzamol->setText(TervixCommonTools::UserParams.AutoSzamol ? Ford(L("Fedezetek")) : Ford(L("Számol!")));
@@ -630,6 +643,10 @@ void TAjanlatForm::Init()
     connect(btnHalozatiUzenetek, &QPushButton::clicked, this,
             [this] { Ajanlatlevel::HalozatiUzenetek(Ajanlat, btnHalozatiUzenetek); });
     connect(btnSablonLevel, &QPushButton::clicked, this, [this] { Ajanlatlevel::SablonLevel(Ajanlat, Ajanlatmunka); });
+    connect(btnAtfutas, &QPushButton::clicked, this, [this] { AtfutasClick(); });
+    connect(btnKep, &QPushButton::clicked, this, [this] { KepClick(); });
+    connect(btnKalkVarazslo, &QPushButton::clicked, this, [this] { KalkVarazsloClick(); });
+    connect(btnAjanlatkeresek, &QPushButton::clicked, this, [this] { AjanlatkeresekClick(); });
     connect(btnLista, &QPushButton::clicked, this, [this] { ListaClick(); });
     connect(btnJelzo, &QPushButton::clicked, this, [this] { JelzoClick(); });
     connect(btnTeljesKalk, &QPushButton::clicked, this, [this] { TeljesKalkClick(); });
@@ -785,6 +802,8 @@ void TAjanlatForm::VerzioValtozas()
                                : QString());
     OsszesitoFrissites();
     KiajanlottArEngedelyezes();
+    TField* kiosszes = VanVerzio() ? Ajanlatmunka->FindField(L("kiosszes")) : nullptr;
+    lblKiosszes->setText(kiosszes ? kiosszes->DisplayText() : QString());
 }
 
 void TAjanlatForm::OsszesitoFrissites()
@@ -1440,6 +1459,50 @@ void TAjanlatForm::HalozatiGombokBeallitas()
     const bool token = !Fd(Ajanlat, "a_token")->AsString().isEmpty();
     btnAjanlatkozlo->setEnabled(token);
     btnHalozatiUzenetek->setEnabled(token);
+}
+
+void TAjanlatForm::AtfutasClick()
+{
+    if (!VanVerzio())
+        return;
+    QString szoveg;
+    if (!AtfedesiSablonForm::AtfedesiSablonValasztas(szoveg))
+        return;
+    if (Ajanlatmunka->State() == dsBrowse)
+        Ajanlatmunka->Edit();
+    Fd(Ajanlatmunka, "atfutas")->SetAsString(szoveg);
+}
+
+void TAjanlatForm::KepClick()
+{
+    if (!VanVerzio())
+        return;
+    const QString link = Fd(Ajanlatmunka, "keplink")->AsString().trimmed();
+    if (link.isEmpty())
+        return;
+    HtmlEditor::HTMLMegtekintes(L("<img src=\"") + link.toHtmlEscaped() + L("\">"), QString());
+}
+
+void TAjanlatForm::KalkVarazsloClick()
+{
+    if (!AutoKalk::AutokalkMegnyitas(Ajanlat))
+        return;
+    Ajanlatmunka->Refresh();
+    Ajanlatmunka->Last();
+    VerzioValtozas();
+}
+
+void TAjanlatForm::AjanlatkeresekClick()
+{
+    if (Ajanlat->State() == dsEdit)
+        Ajanlat->Post();
+    GetGyekData()->AjanlatData(Fd(Ajanlat, "szam")->AsInteger(), true);
+    if (Ajanlat::AjanlatkeresekProc) {
+        QFont f = btnAjanlatkeresek->font();
+        f.setBold(Ajanlat::AjanlatkeresekProc(Fd(Ajanlat, "szam")->AsInteger()));
+        btnAjanlatkeresek->setFont(f);
+    }
+    Ajanlat->Edit();
 }
 
 void TAjanlatForm::ListaClick()

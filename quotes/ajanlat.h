@@ -63,6 +63,12 @@ public:
     // The letters of the quote: offer letter, quick letter, network offer and
     // its thread, template letter (251 family).
     TButton *btnLevel, *btnGyorsLevel, *btnAjanlatkozlo, *btnHalozatiUzenetek, *btnSablonLevel;
+    // Lead time and picture of the version, the costing wizard (999), the
+    // quote's requests for quotation.
+    TcxDBTextEdit *edAtfutas, *edKeplink;
+    TButton *btnAtfutas, *btnKep, *btnKalkVarazslo, *btnAjanlatkeresek;
+    // The version's kiosszes (998, 133).
+    QLabel* lblKiosszes;
     QLabel* lblCeg;
     QComboBox *cbCeg, *cbKateg, *cbAllapot;
     QCheckBox *cbAjVip, *cbZold;
@@ -128,6 +134,10 @@ public:
     void EgyeniMezokClick();
     void LevelekClick();
     void LevelClick(bool Gyors);
+    void AtfutasClick();
+    void KepClick();
+    void KalkVarazsloClick();
+    void AjanlatkeresekClick();
     void AjanlatkozloClick();
     // The network items follow the quote's token.
     void HalozatiGombokBeallitas();
@@ -189,6 +199,9 @@ extern std::function<void(TDataSet* Verziok)> PelmosKalklapProc;
 extern std::function<void(TDataSet* Verziok, const QString& Cim)> TermeklapMegjelenitesProc;
 // Set while a version is being exported into another quote.
 bool ExportFolyamatban();
+// The requests for quotation of a quote (purchasing assigns it); the result
+// tells whether the quote has any, for the button's boldness.
+extern std::function<bool(int AjanlatSzam)> AjanlatkeresekProc;
 // The simple-mode part of a new version (the job-part helpers assign it).
 extern std::function<void(int Munkakod, int Techkod, int Partner)> UjTagLetrehozasProc;
 

@@ -628,6 +628,43 @@ TEST_F(AjanlatAblak, LetterButtonsOpenTheQuotesLetterAndFollowTheToken)
     Ajanlatlevel::AjanlatiLevelMegnyitasProc = elozo;
 }
 
+// "Ajánlatkérések" reaches purchasing with the quote and bolds the button
+// when it has requests; the wizard shows on 999 only; a cancelled lead-time
+// template leaves the version's lead time.
+TEST_F(AjanlatAblak, RequestsWizardAndLeadTimeItems)
+{
+    TervixJogok::FelhasznaloJogai() = {7};
+    Ajanlat::AjanlatFormFelszabaditas();
+    QList<int> kert;
+    Ajanlat::AjanlatkeresekProc = [&](int Szam) {
+        kert.append(Szam);
+        return true;
+    };
+    Megnyitas([&](TAjanlatForm* a) {
+        EXPECT_FALSE(a->btnKalkVarazslo->isVisibleTo(a));
+        a->btnAjanlatkeresek->click();
+        EXPECT_EQ(kert, QList<int>{1234});
+        EXPECT_TRUE(a->btnAjanlatkeresek->font().bold());
+        EXPECT_EQ(a->Ajanlat->State(), dsEdit);
+        const QString elotte = a->Ajanlatmunka->FieldByName("atfutas")->AsString();
+        TDialogScript s;
+        s.ExpectForm("TAtfedesiSablonForm", [](TForm*) { return mrCancel; });
+        a->btnAtfutas->click();
+        EXPECT_TRUE(s.Ok());
+        EXPECT_EQ(a->Ajanlatmunka->FieldByName("atfutas")->AsString(), elotte);
+    });
+    Ajanlat::AjanlatkeresekProc = nullptr;
+    Ajanlat::AjanlatFormFelszabaditas();
+    {
+        tvxtest::TInstallationScope nyomda(999);
+        Megnyitas([&](TAjanlatForm* a) {
+            EXPECT_TRUE(a->btnKalkVarazslo->isVisibleTo(a));
+            EXPECT_TRUE(a->btnKalkVarazslo->isEnabled());
+        });
+        Ajanlat::AjanlatFormFelszabaditas();
+    }
+}
+
 // The network requests' summary call reaches the editor's rows: a bare view
 // gets the summary source with its columns.
 TEST_F(AjanlatAblak, RequestSummaryCallFillsABareView)
