@@ -11,6 +11,7 @@
 #include "costing/engine/gyekdata_munkacalc.h"
 #include "costing/engine/gyekdata_munkaparams.h"
 #include "costing/parts/tagszerkesztoalap.h"
+#include "costing/parts/flexotagform.h"
 #include "costing/parts/tagszerkesztoinit.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "platform/gui/layoutcontrol.h"
@@ -767,6 +768,47 @@ TEST_F(AjanlatAblak, StatusComboIsATabStopOnlyOn133)
         });
     }
     Ajanlat::AjanlatFormFelszabaditas();
+}
+
+// In simple mode the flexo and converting technologies offer the part's
+// ordered quantity for a copy, the others the version's quantity; the
+// digital and offset roll parts of a copy keep its quantity fixed.
+TEST_F(AjanlatAblak, SimpleModeCopyOffersTheOrderedQuantityAndFixesRollParts)
+{
+    TagSzerkesztoInit::BeagyazasRegisztralas();
+    FlexoTagSzerkeszto::Regisztralas();
+    struct TEset {
+        int Tech;
+        const char* Elotoltes;
+        const char* Tag;  // quantity/fixpld:db of the copy and its part; the
+                          // converting part's costing takes its own quantity
+    };
+    for (const TEset& e : {TEset{46, "4321", nullptr}, TEset{42, "500", "700/true:700"}}) {
+        SCOPED_TRACE(e.Tech);
+        SetUp();
+        Db().Exec(QString("update ajanlat set egyszerumod=true, egyszerutechmod=%1 where szam=1234;"
+                          "create temp table t_tag as select * from tag where kod=95015;"
+                          "update t_tag set kod=96015, munka=9601, techkod=%1, rendelt=4321, fixpld=false, db=1;"
+                          "insert into tag select * from t_tag; drop table t_tag;")
+                      .arg(e.Tech));
+        Megnyitas([&](TAjanlatForm* a) {
+            a->Ajanlatmunka->Locate("kod", 9601);
+            TDialogScript s;
+            s.ExpectForm("TPldMasolForm", [&](TForm* f) {
+                auto* p = qobject_cast<TPldMasolForm*>(f);
+                EXPECT_EQ(p->Pldk->currentText(), e.Elotoltes);
+                p->Pldk->setCurrentText("700");
+                return mrOk;
+            });
+            a->MasolClick(false);
+        });
+        EXPECT_EQ(Ertek("select count(*) from munka where ajanlat=1234 and verzio=6"), "1");
+        if (e.Tag) {
+            EXPECT_EQ(Ertek("select m.pld::int || '/' || t.fixpld || ':' || t.db::int from munka m "
+                            "join tag t on t.munka=m.kod where m.ajanlat=1234 and m.verzio=6"),
+                      e.Tag);
+        }
+    }
 }
 
 }  // namespace
