@@ -14,6 +14,7 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkmotor.h"
 #include "costing/engine/kalkszamok.h"
+#include "costing/parts/tagbeagyazas.h"
 #include "framework/dmkonstansok.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kommunikacioszolgaltatas.h"
@@ -37,6 +38,7 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/gui/layoutcontrol.h"
 #include "partners/crmlista.h"
 #include "partners/partner.h"
 #include "partners/taskauzenetek.h"
@@ -48,6 +50,9 @@
 #include "quotes/ajanlatverziok.h"
 #include "quotes/autokalk.h"
 #include "quotes/jelzotorzs.h"
+#include "quotes/kateg.h"
+#include "quotes/leker.h"
+#include "quotes/listaar.h"
 #include "quotes/kalklapform.h"
 #include "quotes/kategvalaszt.h"
 #include "quotes/letters/atfedesisablonform.h"
@@ -76,6 +81,8 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace frmTervixMsgDialog;
 using TervixNaplo::Naploz;
@@ -410,6 +417,11 @@ TAjanlatForm::~TAjanlatForm()
     // siblings would look them up).
     AjanlatSource->SetDataSet(nullptr);
     AjanlatmunkaSource->SetDataSet(nullptr);
+    // The embedded layout panels go back to their editors' windows, which
+    // the program owns and frees.
+    for (auto& [panel, ablak] : FBeagyazottak)
+        if (panel && ablak)
+            panel->setParent(ablak);
 }
 
 void TAjanlatForm::Init()
@@ -481,6 +493,13 @@ void TAjanlatForm::Init()
     cbAjVip = ui.cbAjVip;
     cbZold = ui.cbZold;
     tlTagok = ui.tlTagok;
+    pnlTagSzerkeszto = ui.pnlTagSzerkeszto;
+    btnKategoria = ui.btnKategoria;
+    grpListaar = ui.grpListaar;
+    cbTermek = ui.cbTermek;
+    edTermekar = ui.edTermekar;
+    btnTermekTorles = ui.btnTermekTorles;
+    btnTorzsadatok = ui.btnTorzsadatok;
 
     tvVerziok = grdVerziok->CreateView(L("tvVerziok"));
     tvVerziok->DataController()->SetDataSource(AjanlatmunkaSource);
@@ -567,6 +586,9 @@ void TAjanlatForm::Init()
     btnSzamol->setText(TervixCommonTools::UserParams.AutoSzamol ? Ford(L("Fedezetek")) : Ford(L("Számol!")));
     btnSablonbol->setVisible(false);   // the job template copy is not available
     lblKategoria->setVisible(p.AjanlatKategoriaValasztas());
+    btnKategoria->setVisible(p.AjanlatKategoriaValasztas());
+    // Tab stops on the status combo only where the installation asks.
+    cbAllapot->setFocusPolicy(p.AjanlatTabStopok() ? Qt::StrongFocus : Qt::ClickFocus);
     btnUjEsemeny->setEnabled(Jog(34));
     btnEsemenyek->setEnabled(Jog(35));
     btnStatisztika->setEnabled(Jog(65));
@@ -590,15 +612,23 @@ void TAjanlatForm::Init()
     new TKodComboKotes(cbCeg, AjanlatSource, L("ceg"));
     // The product categories; 0 is none.
     Naploz(L("Termék kategória frissítése."));
-    cbKateg->addItem(QString(), 0);
-    {
-        std::unique_ptr<TTervixQuery> k(CreateTervixQuery(nullptr, L("select kod, nev from taskateg order by nev, kod")));
-        k->Open();
-        for (; !k->Eof(); k->Next())
-            cbKateg->addItem(Fd(k.get(), "nev")->AsString(), Fd(k.get(), "kod")->AsInteger());
-    }
+    KategoriaListaFeltoltes();
     Naploz(L(" - frissítve."));
     new TKodComboKotes(cbKateg, AjanlatSource, L("kateg"));
+    Naploz(L("Termékek lista frissítése."));
+    TermekListaFeltoltes();
+    new TKodComboKotes(cbTermek, AjanlatmunkaSource, L("termek"));
+    connect(cbTermek, qOverload<int>(&QComboBox::activated), this, [this](int) {
+        if (Ajanlatmunka->State() == dsEdit)
+            Ajanlatmunka->Post();
+    });
+    edTermekar->OnExit = [this](QObject*) {
+        if (Ajanlatmunka->State() == dsEdit)
+            Ajanlatmunka->Post();
+    };
+    connect(btnTermekTorles, &QPushButton::clicked, this, [this] { TermekTorlesClick(); });
+    connect(btnTorzsadatok, &QPushButton::clicked, this, [this] { TorzsadatokClick(); });
+    connect(btnKategoria, &QPushButton::clicked, this, [this] { KategoriaClick(); });
     connect(cbKateg, qOverload<int>(&QComboBox::activated), this, [this](int) { SetkategText(); });
     new TKodComboKotes(cbAllapot, AjanlatSource, L("mod"));
     new TCheckKotes(cbAjVip, AjanlatSource, L("aj_vip"));
@@ -611,7 +641,16 @@ void TAjanlatForm::Init()
 
     lblMegrendelo->installEventFilter(this);
     connect(btnPartnerek, &QPushButton::clicked, this, [this] { PartnerekClick(); });
-    connect(btnModositas, &QPushButton::clicked, this, [this] { ModositasClick(); });
+    connect(btnModositas, &QPushButton::clicked, this, [this] {
+        if (!FMentesGomb) {
+            ModositasClick();
+            return;
+        }
+        // "Mentés": the embedded part editor's save.
+        TTagTechFormKezelo* k = AktivTechFormKezelo();
+        if (k && k->MentesBtnClick)
+            k->MentesBtnClick(btnModositas);
+    });
     connect(btnMasol, &QPushButton::clicked, this, [this] { MasolClick(false); });
     connect(btnExportal, &QPushButton::clicked, this, [this] { MasolClick(true); });
     connect(btnAtad, &QPushButton::clicked, this, [this] { AtadClick(); });
@@ -720,6 +759,10 @@ bool TAjanlatForm::Betoltes(int Szam, int Verzio, bool TaskaGomb)
         {Szam});
     if (!TervixQuery::ReopenByParam(Ajanlat, L("szam"), Szam, true))
         return false;
+    // The previous quote's mode does not reach this quote's versions.
+    EgyszeruMod = false;
+    EgyszerutechKod = -1;
+    BeallitasMegjelenitesre();
     btnTaska->setVisible(TaskaGomb);
     if (GuiAdatmodul)
         GuiAdatmodul->ProjektFelirat(lblProjekt, Fd(Ajanlat, "projectkod")->AsInteger());
@@ -804,6 +847,8 @@ void TAjanlatForm::VerzioValtozas()
     KiajanlottArEngedelyezes();
     TField* kiosszes = VanVerzio() ? Ajanlatmunka->FindField(L("kiosszes")) : nullptr;
     lblKiosszes->setText(kiosszes ? kiosszes->DisplayText() : QString());
+    if (EgyszeruMod)
+        EgyszeruTagBetoltes();
 }
 
 void TAjanlatForm::OsszesitoFrissites()
@@ -823,8 +868,133 @@ void TAjanlatForm::SetAjanlatMod(bool Egyszeru, int Techkod)
 {
     EgyszeruMod = Egyszeru;
     EgyszerutechKod = Egyszeru ? Techkod : -1;
+    // Simple mode: the quote part on the left, the part editor beside it.
+    FUi->hlFo->setStretch(0, Egyszeru ? 0 : 1);
+    FUi->hlFo->setStretch(1, Egyszeru ? 1 : 0);
+    FUi->vlVerziok->setAlignment(grdVerziok, Egyszeru ? Qt::AlignTop : Qt::Alignment());
+    pnlTagSzerkeszto->setVisible(Egyszeru);
     btnTeljesKalk->setVisible(Egyszeru && !TervixCommonTools::IsLabelLiteProgram());
     FUi->grpMegjegyzes->setVisible(!Egyszeru);
+    if (Egyszeru && !TagBeagyazas::Kezelo(TagTechFormKezelok, Techkod)) {
+        Leker::TagTechFormKezeloHozzaadas(Techkod, TagTechFormKezelok, Ajanlatmunka, false,
+                                          [this](QObject* Sender) { TagFormElmentveEvent(Sender); }, this);
+        // A technology without an embedded editor keeps its empty record,
+        // so that it is not asked for again.
+        TagTechFormKezelok.last().Techkod = Techkod;
+    }
+    TagFormBeallitasa();
+    if (TTagTechFormKezelo* k = AktivTechFormKezelo(); k && k->SetLezart)
+        k->SetLezart(true);
+    const bool tekercses = Egyszeru && TervixCommonTools::IsTekercsesTechKod(EgyszerutechKod);
+    const QList<QAction*> a = pmKiajanlottAr->actions();
+    for (int i : {int(AjanlatAr::atTekercs), int(AjanlatAr::atTekercsEuro)})
+        if (i < a.size())
+            a[i]->setVisible(tekercses);
+    if (Egyszeru)
+        EgyszeruTagBetoltes();
+}
+
+TTagTechFormKezelo* TAjanlatForm::AktivTechFormKezelo()
+{
+    if (!EgyszeruMod)
+        return nullptr;
+    TTagTechFormKezelo* k = TagBeagyazas::Kezelo(TagTechFormKezelok, EgyszerutechKod);
+    return k && k->LayoutControll ? k : nullptr;
+}
+
+void TAjanlatForm::TagFormBeallitasa()
+{
+    TTagTechFormKezelo* k = AktivTechFormKezelo();
+    QWidget* uj = k ? k->LayoutControll : nullptr;
+    if (uj == FAktivLayout)
+        return;
+    if (FAktivLayout) {
+        FUi->vlTagSzerkeszto->removeWidget(FAktivLayout);
+        FAktivLayout->hide();
+        for (auto& [panel, ablak] : FBeagyazottak)
+            if (panel.data() == FAktivLayout.data() && ablak)
+                FAktivLayout->setParent(ablak);
+    }
+    FAktivLayout = uj;
+    if (!uj)
+        return;
+    const bool ismert = std::any_of(FBeagyazottak.begin(), FBeagyazottak.end(),
+                                    [uj](const auto& b) { return b.first.data() == uj; });
+    if (!ismert)
+        FBeagyazottak.emplace_back(uj, uj->parentWidget());
+    FUi->vlTagSzerkeszto->insertWidget(0, uj, 1);
+    uj->show();
+}
+
+int TAjanlatForm::EgyszeruTagKod()
+{
+    if (!AjanlatTag->Active() || AjanlatTag->IsEmpty())
+        return -1;
+    // The part of the simple-mode technology, else the first one.
+    if (!AjanlatTag->Locate(L("techkod"), EgyszerutechKod))
+        AjanlatTag->First();
+    return Fd(AjanlatTag, "kod")->AsInteger();
+}
+
+void TAjanlatForm::EgyszeruTagBetoltes()
+{
+    TTagTechFormKezelo* k = AktivTechFormKezelo();
+    if (!k || !k->tagBetoltes || TagModositasvan)
+        return;
+    const int tag = EgyszeruTagKod();
+    if (tag < 0)
+        return;
+    k->tagBetoltes(tag);
+    if (k->SetLezart)
+        k->SetLezart(true);
+}
+
+void TAjanlatForm::SetLezart(bool Lezart)
+{
+    if (Lezart) {
+        if (!FZarolt.empty())
+            return;
+        QList<QWidget*> w{btnMasol, btnExportal, btnSablonbol, btnAtad, btnAtadMind, btnJovahagy, btnJovahagyMind,
+                          btnTortenet, btnTeljesKalk, grdVerziok, grdTagok, FUi->grpKiajanlott};
+        for (QWidget* x : w) {
+            FZarolt.emplace_back(x, x->isEnabled());
+            x->setEnabled(false);
+        }
+        return;
+    }
+    for (auto& [x, volt] : FZarolt)
+        x->setEnabled(volt);
+    FZarolt.clear();
+}
+
+void TAjanlatForm::SetModositasGomb(bool Mentes)
+{
+    FMentesGomb = Mentes;
+    btnModositas->setText(Mentes ? Ford(L("Mentés")) : Ford(L("Módosítás")));
+}
+
+void TAjanlatForm::TagFormElmentveEvent(QObject*)
+{
+    SetLezart(false);
+    if (TTagTechFormKezelo* k = AktivTechFormKezelo(); k && k->SetLezart)
+        k->SetLezart(true);
+    if (VanVerzio()) {
+        if (Ajanlatmunka->State() == dsEdit)
+            Ajanlatmunka->Post();
+        GetGyekData()->Szamol(AktVerzioKod());
+        TervixUtils::FrissitesKulcsPozicioval(Ajanlatmunka, L("kod"));
+        OsszesitoFrissites();
+    }
+    SetModositasGomb(false);
+    TagModositasvan = false;
+}
+
+double TAjanlatForm::GetTekercsar()
+{
+    if (!VanVerzio() || !EgyszeruMod || EgyszeruTagKod() < 0)
+        return 0;
+    TField* k = AjanlatTag->FindField(L("k_tek_db"));
+    return AjanlatAr::Tekercsar(Ajanlatmunka, k ? k->AsFloat() : 0);
 }
 
 void TAjanlatForm::TeljesKalkClick()
@@ -959,6 +1129,27 @@ void TAjanlatForm::ModositasClick()
 {
     if (!VanVerzio())
         return;
+    if (EgyszeruMod) {
+        if (Lezart()) {
+            TervixShowMessage(L("Lezárt verzió, nem módosítható!"));
+            return;
+        }
+        TTagTechFormKezelo* k = AktivTechFormKezelo();
+        const int tag = EgyszeruTagKod();
+        if (!k || tag < 0)
+            return;
+        if (Ajanlatmunka->State() == dsEdit)
+            Ajanlatmunka->Post();
+        SetLezart(true);
+        if (k->SetLezart)
+            k->SetLezart(false);
+        k->tagBetoltes(tag);
+        if (k->dTag && k->dTag->Active() && k->dTag->State() == dsBrowse)
+            k->dTag->Edit();
+        SetModositasGomb(true);
+        TagModositasvan = true;
+        return;
+    }
     if (Ajanlatmunka->State() == dsEdit)
         Ajanlatmunka->Post();
     if (Ajanlat->State() != dsEdit)
@@ -1036,8 +1227,15 @@ void TAjanlatForm::MasolClick(bool Export)
         }
     }
     const QString sajat = Fd(Ajanlatmunka, "pld")->AsString();
+    // Flexo and converting parts in simple mode offer the part's ordered
+    // quantity.
+    QString elotoltes = sajat;
+    if (EgyszeruMod && (EgyszerutechKod == 40 || EgyszerutechKod == 46))
+        if (TTagTechFormKezelo* k = AktivTechFormKezelo(); k && k->dTag && k->dTag->Active() && !k->dTag->IsEmpty())
+            if (TField* r = k->dTag->FindField(L("rendelt")))
+                elotoltes = r->AsString();
     QString szoveg;
-    if (!Export && !PldMasol::PldMasolas(sajat, szoveg))
+    if (!Export && !PldMasol::PldMasolas(elotoltes, szoveg))
         return;
     const int forras = AktVerzioKod();
     const int meTipus = Fd(Ajanlatmunka, "mun_me_tipus")->AsInteger();
@@ -1069,6 +1267,8 @@ void TAjanlatForm::MasolClick(bool Export)
             q->Post();
             if (Pld > 0)
                 GetGyekData()->SetTagFlexoPld(uj, int(regi), Pld);
+            if (Pld > 0 && EgyszeruMod && (EgyszerutechKod == 42 || EgyszerutechKod == 43))
+                GlobalPgConnection->ExecSQL(L("update tag set fixpld = true, db = $1 where munka = $2"), {Pld, uj});
             tr.Commit();
         }
         if (Pld > 0) {
@@ -1510,4 +1710,90 @@ void TAjanlatForm::ListaClick()
     if (Ajanlatmunka->State() == dsEdit)
         Ajanlatmunka->Post();
     RArak::ArakListaNyomtatas(Ajanlat, Ajanlatmunka);
+}
+
+// ---- list prices and categories
+
+void TAjanlatForm::TermekListaFeltoltes()
+{
+    const QSignalBlocker b(cbTermek);
+    cbTermek->clear();
+    cbTermek->addItem(QString(), -1);
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select kod, nev from termekek order by nev, kod")));
+    q->Open();
+    for (; !q->Eof(); q->Next())
+        cbTermek->addItem(Fd(q.get(), "nev")->AsString(), Fd(q.get(), "kod")->AsInteger());
+}
+
+void TAjanlatForm::KategoriaListaFeltoltes()
+{
+    const QSignalBlocker b(cbKateg);
+    cbKateg->clear();
+    cbKateg->addItem(QString(), 0);
+    std::unique_ptr<TTervixQuery> k(CreateTervixQuery(nullptr, L("select kod, nev from taskateg order by nev, kod")));
+    k->Open();
+    for (; !k->Eof(); k->Next())
+        cbKateg->addItem(Fd(k.get(), "nev")->AsString(), Fd(k.get(), "kod")->AsInteger());
+}
+
+void TAjanlatForm::BeallitasMegjelenitesre()
+{
+    // The list-price feature is one of the installation's technology
+    // switches, read with its configuration.
+    grpListaar->setVisible(GyekDataModule::TechnologiaKapcsolok[3]);
+    if (grpListaar->isVisibleTo(this))
+        TermekListaFeltoltes();
+}
+
+void TAjanlatForm::TermekTorlesClick()
+{
+    if (!VanVerzio() || !TervixQuestion(L("Valóban törli a a termékcsoport hozzárendelését?")))
+        return;
+    try {
+        if (Ajanlatmunka->State() == dsBrowse)
+            Ajanlatmunka->Edit();
+        Fd(Ajanlatmunka, "termek")->SetAsInteger(-1);
+        Fd(Ajanlatmunka, "termekar")->SetAsFloat(0);
+        Ajanlatmunka->Post();
+    } catch (const std::exception& e) {
+        TervixNaplo::NaplozHiba(QString::fromUtf8(e.what()));
+    }
+}
+
+void TAjanlatForm::TorzsadatokClick()
+{
+    if (!VanVerzio())
+        return;
+    if (Ajanlatmunka->State() == dsEdit)
+        Ajanlatmunka->Post();
+    Listaar::ListaarMegnyitas(Ajanlatmunka);
+}
+
+void TAjanlatForm::KategoriaClick()
+{
+    int kod = Fd(Ajanlat, "kateg")->AsInteger();
+    if (!Kateg::KategoriaValasztas(kod))
+        return;
+    if (Ajanlatmunka->State() == dsEdit)
+        Ajanlatmunka->Post();
+    {
+        TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::JoinOrStart);
+        if (Ajanlat->State() != dsEdit)
+            Ajanlat->Edit();
+        Fd(Ajanlat, "kateg")->SetAsInteger(kod);
+        Ajanlat->Post();
+        // Every version takes the category's margin; job bags made from the
+        // quote keep theirs.
+        GlobalPgConnection->ExecSQL(L("update munka set kategfed = (select fedezet from taskateg where kod = $1) "
+                                      "where ajanlat = $2 and taska = -1"),
+                                    {kod, Fd(Ajanlat, "szam")->AsInteger()});
+        tr.Commit();
+    }
+    Ajanlat->Edit();
+    TervixUtils::FrissitesKulcsPozicioval(Ajanlatmunka, L("kod"));
+    // The dialog may have added the category.
+    KategoriaListaFeltoltes();
+    const QSignalBlocker b(cbKateg);
+    cbKateg->setCurrentIndex(cbKateg->findData(kod));
+    SetkategText();
 }

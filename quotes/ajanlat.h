@@ -8,10 +8,13 @@
 #include "framework/tervixformdevexunit.h"
 #include "quotes/ajanlatar.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -76,6 +79,16 @@ public:
     TcxDBTreeList* tlTagok;
     QToolButton* btnKiajanlottAr;
     QMenu* pmKiajanlottAr;
+    // The embedded part editor's place (simple mode).
+    QWidget* pnlTagSzerkeszto;
+    // The category button (AjanlatKategoriaValasztas).
+    TButton* btnKategoria;
+    // The list-price group: product price group, its list price, the
+    // delete button and "Törzsadatok".
+    QWidget* grpListaar;
+    QComboBox* cbTermek;
+    TcxDBTextEdit* edTermekar;
+    TButton *btnTermekTorles, *btnTorzsadatok;
 
     // Editor state (see the unit's routines).
     bool EgyszeruMod = false;
@@ -93,6 +106,23 @@ public:
     // without showing it; false when there is no such quote.
     bool Betoltes(int Szam, int Verzio, bool TaskaGomb);
     void SetAjanlatMod(bool Egyszeru, int Techkod);
+    // The part-editor handler of the simple-mode technology; nullptr outside
+    // simple mode or for a technology without an embedded editor.
+    TTagTechFormKezelo* AktivTechFormKezelo();
+    // Puts the active handler's layout panel into the part-editor place.
+    void TagFormBeallitasa();
+    // The embedded part editor has saved its part.
+    void TagFormElmentveEvent(QObject* Sender);
+    // Locks the window while the embedded editor is being modified: the
+    // version buttons, the version list and the price box.
+    void SetLezart(bool Lezart);
+    // Modify turns into "Mentés", the part editor's save, and back.
+    void SetModositasGomb(bool Mentes);
+    // The roll price of the simple-mode part.
+    double GetTekercsar();
+    void TermekTorlesClick();
+    void TorzsadatokClick();
+    void KategoriaClick();
     int AktVerzioKod() const;
 
     // The handlers.
@@ -164,6 +194,19 @@ private:
     void SzamolasUtan();
     bool VanVerzio() const;
     bool Lezart() const;
+    // The simple-mode part of the current version into the embedded editor.
+    void EgyszeruTagBetoltes();
+    // The code of the current version's simple-mode part, -1 when none.
+    int EgyszeruTagKod();
+    void TermekListaFeltoltes();
+    void KategoriaListaFeltoltes();
+    void BeallitasMegjelenitesre();
+    QPointer<QWidget> FAktivLayout;
+    // Each embedded layout panel with the window it came from, given back
+    // when this window goes.
+    std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> FBeagyazottak;
+    bool FMentesGomb = false;
+    std::vector<std::pair<QWidget*, bool>> FZarolt;
     std::unique_ptr<Ui::TAjanlatForm> FUi;
     bool FFelkover = false;
     bool FMegjelenitve = false;

@@ -11,6 +11,11 @@
 #include "costing/engine/gyekdata_munkacalc.h"
 #include "costing/engine/gyekdata_munkaparams.h"
 #include "costing/parts/tagszerkesztoalap.h"
+#include "costing/parts/flexotagform.h"
+#include "costing/parts/tagszerkesztoinit.h"
+#include "costing/engine/gyekdatamodule.h"
+#include "platform/gui/layoutcontrol.h"
+#include "quotes/kateg.h"
 #include "framework/tervixutils.h"
 #include "framework/tervixopciotabla.h"
 #include "partners/tervixproject.h"
@@ -37,6 +42,7 @@
 #include <QImage>
 #include <QSet>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -683,6 +689,206 @@ TEST_F(AjanlatAblak, RequestSummaryCallFillsABareView)
     AjanlatHivasok::KalkOsszesitoFeltoltesProc(v, m.get());
     EXPECT_EQ(v->DataController()->DataSource()->DataSet()->RecordCount(), sorok);
     AjanlatHivasok::KalkOsszesitoFeltoltesProc = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// Simple mode embeds the technology's part editor read-only beside the quote
+// and loads each version's part; Modify refuses a closed version, else
+// unlocks the editor and locks the window, and its "Mentés" saves the part,
+// recosts the version and turns back.
+TEST_F(AjanlatAblak, SimpleModeEmbedsThePartEditorAndModifySavesAndRecosts)
+{
+    TagSzerkesztoInit::BeagyazasRegisztralas();
+    Db().Exec("update ajanlat set egyszerumod=true, egyszerutechmod=50 where szam=1234;"
+              "create temp table t_tag as select * from tag where kod=95015;"
+              "update t_tag set kod=96015, munka=9601; insert into tag select * from t_tag; drop table t_tag;");
+    Megnyitas([&](TAjanlatForm* a) {
+        EXPECT_TRUE(a->EgyszeruMod);
+        EXPECT_EQ(a->EgyszerutechKod, 50);
+        TTagTechFormKezelo* k = a->AktivTechFormKezelo();
+        ASSERT_NE(k, nullptr);
+        EXPECT_TRUE(a->pnlTagSzerkeszto->isAncestorOf(k->LayoutControll));
+        EXPECT_TRUE(a->pnlTagSzerkeszto->isVisibleTo(a));
+        EXPECT_TRUE(a->btnTeljesKalk->isVisibleTo(a));
+        EXPECT_EQ(k->dTag->FieldByName("kod")->AsInteger(), 95015) << "the version's part of the technology";
+        QWidget* termek = k->LayoutControll->findChild<QWidget*>("grpTermek");
+        ASSERT_NE(termek, nullptr);
+        EXPECT_FALSE(termek->isEnabled()) << "read-only until Modify";
+        a->Ajanlatmunka->Locate("kod", 9601);
+        EXPECT_EQ(k->dTag->FieldByName("kod")->AsInteger(), 96015);
+
+        a->LezarasClick();
+        TDialogScript s;
+        s.Expect("Lezárt verzió, nem módosítható!", "OK", TDialogScript::Exact);
+        a->ModositasClick();
+        EXPECT_TRUE(s.Ok());
+        EXPECT_EQ(a->btnModositas->text(), "Módosítás");
+        EXPECT_FALSE(a->TagModositasvan);
+        a->LezarasClick();
+        ASSERT_EQ(Ertek("select lezart::text from munka where kod=9601"), "false");
+
+        a->ModositasClick();
+        EXPECT_EQ(a->btnModositas->text(), "Mentés");
+        EXPECT_TRUE(a->TagModositasvan);
+        EXPECT_TRUE(termek->isEnabled());
+        EXPECT_FALSE(a->grdVerziok->isEnabled());
+        EXPECT_FALSE(a->btnMasol->isEnabled());
+        EXPECT_EQ(k->dTag->State(), dsEdit);
+        s.Expect("Elmenti a módosításokat?", "Nem", TDialogScript::Exact);
+        EXPECT_FALSE(a->FormCloseQuery());
+        EXPECT_TRUE(s.Ok());
+
+        k->dTag->FieldByName("meretx")->SetAsInteger(333);
+        a->btnModositas->click();
+        EXPECT_EQ(Ertek("select meretx from tag where kod=96015"), "333");
+        EXPECT_EQ(Ertek("select ok::text from munka where kod=9601"), "true") << "recosted";
+        EXPECT_EQ(a->AktVerzioKod(), 9601) << "the versions keep their place";
+        EXPECT_EQ(a->btnModositas->text(), "Módosítás");
+        EXPECT_FALSE(a->TagModositasvan);
+        EXPECT_TRUE(a->grdVerziok->isEnabled());
+        EXPECT_TRUE(a->btnMasol->isEnabled());
+        EXPECT_FALSE(termek->isEnabled()) << "read-only again after the save";
+        EXPECT_TRUE(a->FormCloseQuery());
+
+        // Back to the full costing: the editor's place goes.
+        s.Expect("Valóban teljes kalkulációra vált?", "Igen", TDialogScript::Exact);
+        a->TeljesKalkClick();
+        EXPECT_FALSE(a->pnlTagSzerkeszto->isVisibleTo(a));
+        EXPECT_EQ(a->AktivTechFormKezelo(), nullptr);
+    });
+    EXPECT_EQ(Ertek("select egyszerumod::text || ':' || egyszerutechmod from ajanlat where szam=1234"), "false:-1");
+}
+
+// The list-price group shows with the installation's switch; its delete
+// button asks, then clears the product group and its price.
+TEST_F(AjanlatAblak, ListPriceGroupFollowsItsSwitchAndItsDeleteClearsTheGroup)
+{
+    struct TKapcsolo {
+        TKapcsolo() { GyekDataModule::TechnologiaKapcsolok.Set(3, true); }
+        ~TKapcsolo() { GyekDataModule::TechnologiaKapcsolok.Set(3, false); }
+    };
+    Db().Exec("delete from termekek; insert into termekek (kod, nev) values (5, 'Szórólap'), (6, 'Plakát');"
+              "update munka set termek=5, termekar=12.5 where kod=9501");
+    Megnyitas([&](TAjanlatForm* a) { EXPECT_FALSE(a->grpListaar->isVisibleTo(a)); });
+    TKapcsolo kapcsolo;
+    Megnyitas([&](TAjanlatForm* a) {
+        EXPECT_TRUE(a->grpListaar->isVisibleTo(a));
+        EXPECT_EQ(a->cbTermek->currentText(), "Szórólap");
+        EXPECT_EQ(a->edTermekar->LineEdit()->text().toDouble(), 12.5);
+        const int i = a->cbTermek->findData(6);
+        a->cbTermek->setCurrentIndex(i);
+        Q_EMIT a->cbTermek->activated(i);
+        EXPECT_EQ(Ertek("select termek from munka where kod=9501"), "6");
+
+        TDialogScript s;
+        s.Expect("Valóban törli a a termékcsoport hozzárendelését?", "Nem", TDialogScript::Exact);
+        a->btnTermekTorles->click();
+        EXPECT_EQ(Ertek("select termek || ':' || termekar from munka where kod=9501"), "6:12.5");
+        s.Expect("Valóban törli a a termékcsoport hozzárendelését?", "Igen", TDialogScript::Exact);
+        a->btnTermekTorles->click();
+        EXPECT_EQ(Ertek("select termek || ':' || termekar from munka where kod=9501"), "-1:0");
+        EXPECT_EQ(a->cbTermek->currentText(), "");
+        s.ExpectForm("TListaarForm", "Bezárás");
+        a->btnTorzsadatok->click();
+        EXPECT_TRUE(s.Ok());
+    });
+}
+
+// The category button gives the quote the chosen category and every
+// version the category's margin, keeps the version shown and names the
+// category; a cancelled choice changes nothing.
+TEST_F(AjanlatAblak, CategoryButtonSetsTheQuoteAndEveryVersionsMargin)
+{
+    Ajanlat::AjanlatFormFelszabaditas();
+    Db().Exec("delete from taskateg; insert into taskateg (kod, nev, fedezet) values (1, 'Könyv', 12), (2, 'Plakát', 30);"
+              "update munka set kategfed=5 where ajanlat=1234");
+    {
+        tvxtest::TInstallationScope nyomda(369);
+        Megnyitas([&](TAjanlatForm* a) {
+            EXPECT_TRUE(a->btnKategoria->isVisibleTo(a));
+            EXPECT_EQ(a->lblKategoria->text(), "Válasszon kategóriát!");
+            a->Ajanlatmunka->Locate("kod", 9601);
+            TDialogScript s;
+            s.ExpectForm("TTasKategForm", [](TForm*) { return mrCancel; });
+            a->btnKategoria->click();
+            EXPECT_EQ(Ertek("select coalesce(kateg, 0) from ajanlat where szam=1234"), "0");
+            s.ExpectForm("TTasKategForm", [](TForm* f) {
+                auto* k = qobject_cast<TTasKategForm*>(f);
+                EXPECT_NE(k, nullptr);
+                if (k)
+                    k->qKateg->Locate("kod", 2);
+                return mrOk;
+            });
+            a->btnKategoria->click();
+            EXPECT_TRUE(s.Ok());
+            EXPECT_EQ(Ertek("select kateg from ajanlat where szam=1234"), "2");
+            EXPECT_EQ(Ertek("select string_agg(kod || ':' || kategfed, ',' order by kod) from munka where ajanlat=1234"),
+                      "9501:30,9601:30");
+            EXPECT_EQ(a->AktVerzioKod(), 9601);
+            EXPECT_EQ(a->Ajanlatmunka->FieldByName("kategfed")->AsFloat(), 30);
+            EXPECT_EQ(a->lblKategoria->text(), "Plakát");
+            EXPECT_EQ(a->cbKateg->currentText(), "Plakát");
+        });
+    }
+    Ajanlat::AjanlatFormFelszabaditas();
+}
+
+// The status combo is a tab stop only on installation 133.
+TEST_F(AjanlatAblak, StatusComboIsATabStopOnlyOn133)
+{
+    for (const int nyomda : {7, 133}) {
+        SCOPED_TRACE(nyomda);
+        Ajanlat::AjanlatFormFelszabaditas();
+        tvxtest::TInstallationScope scope(nyomda);
+        Megnyitas([&](TAjanlatForm* a) {
+            EXPECT_EQ(a->cbAllapot->focusPolicy() == Qt::StrongFocus, nyomda == 133);
+        });
+    }
+    Ajanlat::AjanlatFormFelszabaditas();
+}
+
+// In simple mode the flexo and converting technologies offer the part's
+// ordered quantity for a copy, the others the version's quantity; the
+// digital and offset roll parts of a copy keep its quantity fixed.
+TEST_F(AjanlatAblak, SimpleModeCopyOffersTheOrderedQuantityAndFixesRollParts)
+{
+    TagSzerkesztoInit::BeagyazasRegisztralas();
+    FlexoTagSzerkeszto::Regisztralas();
+    struct TEset {
+        int Tech;
+        const char* Elotoltes;
+        const char* Tag;  // quantity/fixpld:db of the copy and its part; the
+                          // converting part's costing takes its own quantity
+    };
+    for (const TEset& e : {TEset{46, "4321", nullptr}, TEset{42, "500", "700/true:700"}}) {
+        SCOPED_TRACE(e.Tech);
+        SetUp();
+        Db().Exec(QString("update ajanlat set egyszerumod=true, egyszerutechmod=%1 where szam=1234;"
+                          "create temp table t_tag as select * from tag where kod=95015;"
+                          "update t_tag set kod=96015, munka=9601, techkod=%1, rendelt=4321, fixpld=false, db=1;"
+                          "insert into tag select * from t_tag; drop table t_tag;")
+                      .arg(e.Tech));
+        Megnyitas([&](TAjanlatForm* a) {
+            a->Ajanlatmunka->Locate("kod", 9601);
+            TDialogScript s;
+            s.ExpectForm("TPldMasolForm", [&](TForm* f) {
+                auto* p = qobject_cast<TPldMasolForm*>(f);
+                EXPECT_EQ(p->Pldk->currentText(), e.Elotoltes);
+                p->Pldk->setCurrentText("700");
+                return mrOk;
+            });
+            a->MasolClick(false);
+        });
+        EXPECT_EQ(Ertek("select count(*) from munka where ajanlat=1234 and verzio=6"), "1");
+        if (e.Tag) {
+            EXPECT_EQ(Ertek("select m.pld::int || '/' || t.fixpld || ':' || t.db::int from munka m "
+                            "join tag t on t.munka=m.kod where m.ajanlat=1234 and m.verzio=6"),
+                      e.Tag);
+        }
+    }
 }
 
 }  // namespace
