@@ -845,3 +845,29 @@ TEST_F(LevelSzerkeszto, TheLetterListReportsWhetherTheEmailWasSent)
     EXPECT_FALSE(Ajanlatlevel::AjanlatiLevelEmailKuldesProc(803));
     EXPECT_TRUE(n.Ok()) << n.Report().toStdString();
 }
+
+TEST_F(LevelSzerkeszto, TheFlexoProductParametersFollowTheSizeByName)
+{
+    Db().Exec(QStringLiteral(
+        "delete from termektipus where tertip_kod = 93;"
+        "insert into termektipus (tertip_kod, tertip_nev, tertip_param1kell, tertip_param1nev, tertip_param1jel)"
+        " values (93, 'Tasak', true, 'Harmonika', 'H');"
+        "update munka set mun_termektipus = 93, meretz = 50 where kod = 9501"));
+    // The shared list is read again with the new type.
+    GyekDataModule::TermekTipusLista()->Close();
+    GyekDataModule::TermekTipusLista()->Open();
+    const bool flexo = GyekDataModule::TechnologiaKapcsolok[38];
+    GyekDataModule::TechnologiaKapcsolok.Set(38, true);
+    QString meret;
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TLevelForm"), [&meret](TForm* f) -> TModalResult {
+        TLevelForm* l = Ablak(f);
+        l->btnCsakUj->click();
+        meret = S(l->Levelfo, "meret");
+        return mrCancel;
+    });
+    Level::AjanlatiLevelMegnyitas(true, 7, 1234, -1, false);
+    GyekDataModule::TechnologiaKapcsolok.Set(38, flexo);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_TRUE(meret.contains(QStringLiteral(" mm  Harmonika: 50 mm"))) << meret.toStdString();
+}
