@@ -56,7 +56,7 @@ namespace Ajanlatlevel {
 
 std::function<bool(bool Uj, int Partner, int Ajanlat, int Masolando, bool Gyors)> AjanlatiLevelMegnyitasProc;
 std::function<void(int LevelKod, int Mod)> AjanlatiLevelMegtekintesProc;
-std::function<void(int LevelKod)> AjanlatiLevelEmailKuldesProc;
+std::function<bool(int LevelKod)> AjanlatiLevelEmailKuldesProc;
 std::function<void(const QString& Hiba)> LevelHibaJelentesProc;
 std::function<void(int LevelKod)> PortalLevelTorlesProc;
 std::function<void(const QString& Tipus, int Kod)> KimenoEmailekProc;
@@ -266,10 +266,10 @@ void TAjanlatLevelForm::NyomtatasClick()
         Ajanlatlevel::AjanlatiLevelMegtekintesProc(LevelKod(), 1);
 }
 
-void TAjanlatLevelForm::EmailClick()
+bool TAjanlatLevelForm::EmailClick()
 {
-    if (LevelKod() > 0 && Ajanlatlevel::AjanlatiLevelEmailKuldesProc)
-        Ajanlatlevel::AjanlatiLevelEmailKuldesProc(LevelKod());
+    return LevelKod() > 0 && Ajanlatlevel::AjanlatiLevelEmailKuldesProc &&
+           Ajanlatlevel::AjanlatiLevelEmailKuldesProc(LevelKod());
 }
 
 void TAjanlatLevelForm::MasolasClick()

@@ -29,7 +29,8 @@ namespace Ajanlatlevel {
 extern std::function<bool(bool Uj, int Partner, int Ajanlat, int Masolando, bool Gyors)> AjanlatiLevelMegnyitasProc;
 // Shows (Mod 0) or prints (Mod 1) a stored letter.
 extern std::function<void(int LevelKod, int Mod)> AjanlatiLevelMegtekintesProc;
-extern std::function<void(int LevelKod)> AjanlatiLevelEmailKuldesProc;
+// Sends a stored letter by e-mail; true when the user sent it.
+extern std::function<bool(int LevelKod)> AjanlatiLevelEmailKuldesProc;
 // Records an error in the letter module's error list.
 extern std::function<void(const QString& Hiba)> LevelHibaJelentesProc;
 // Deletes a letter on the web-to-print portal.
@@ -90,7 +91,8 @@ public:
     bool Megnyitas(int AjanlatSzam);
     void MegnezClick();
     void NyomtatasClick();
-    void EmailClick();
+    // True when the selected letter was sent.
+    bool EmailClick();
     void MasolasClick();
     void TorlesClick();
     void KimenoEmailekClick();

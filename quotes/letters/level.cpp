@@ -8,6 +8,7 @@
 #include "communication/messages/tervixajanlatdata.h"
 #include "costing/editor/kalklap.h"
 #include "costing/editor/meret.h"
+#include "costing/engine/gyekdata_leirasok.h"
 #include "costing/engine/gyekdata_munkacalc.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/techkontrollerunit.h"
@@ -38,9 +39,12 @@
 #include "quotes/letters/level2html.h"
 #include "quotes/letters/levelarmodok.h"
 #include "quotes/letters/levelcimzettek.h"
+#include "quotes/letters/levelfo_csoportositasa.h"
 #include "quotes/letters/levelkerdesek.h"
 #include "quotes/letters/levelportal.h"
+#include "quotes/letters/leveltagarak.h"
 #include "quotes/letters/tervixleveldata.h"
+#include "quotes/letters/ujtag.h"
 #include "ui/frmshowanymemo.h"
 #include "ui/guidatamodule.h"
 #include "ui/htmleditor.h"
@@ -51,6 +55,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
+#include <QPalette>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -358,7 +363,7 @@ bool HalozatiAjanlatLevel(int KeroKod, int KeroKerokod, int Partner, int Ajanlat
         SetI(f->TaLevel, "qc_kerokod", KeroKerokod);
         TTervixPartnerData* p = TervixCommonTools::GetPartnerData(Partner, true);
         f->chkAnyagMennyiseggel->setChecked(p && p->Letezik() && B(p, "par_levelanyaggal"));
-        auto tetelek = Lekerdezes(QStringLiteral("select qckf_kod, qckf_munka, qckf_munkaszam from qc_kerofo"
+        auto tetelek = Lekerdezes(QStringLiteral("select qckf_kod, qckf_munka from qc_kerofo"
                                                  " where qckf_kerokod = :kod and qckf_munka > 0 order by qckf_kod"),
                                   {QStringLiteral("kod")}, {KeroKod});
         for (; !tetelek->Eof(); tetelek->Next()) {
@@ -368,7 +373,7 @@ bool HalozatiAjanlatLevel(int KeroKod, int KeroKerokod, int Partner, int Ajanlat
             if (f->Levelfo->Locate(QStringLiteral("kod"), I(tetelek.get(), "qckf_munka"))) {
                 f->Levelfo->Edit();
                 SetI(f->Levelfo, "qc_kerofokod", I(tetelek.get(), "qckf_kod"));
-                SetI(f->Levelfo, "qc_munkaszam", I(tetelek.get(), "qckf_munkaszam"));
+                SetI(f->Levelfo, "qc_munkaszam", I(tetelek.get(), "qckf_munka"));
                 f->Levelfo->Post();
             }
         }
@@ -411,7 +416,9 @@ bool AjanlatiLevelEmailKuldes(int LevelKod, const QStringList* TovabbiCimzettek,
 void Initialization()
 {
     Ajanlatlevel::AjanlatiLevelMegnyitasProc = AjanlatiLevelMegnyitas;
-    Ajanlatlevel::AjanlatiLevelEmailKuldesProc = [](int LevelKod) { AjanlatiLevelEmailKuldes(LevelKod, nullptr, nullptr); };
+    Ajanlatlevel::AjanlatiLevelEmailKuldesProc = [](int LevelKod) {
+        return AjanlatiLevelEmailKuldes(LevelKod, nullptr, nullptr);
+    };
     Ajanlatlevel::LevelHibaJelentesProc = LevelHibaJelentes;
     AjanlatHivasok::HalozatiAjanlatLevelProc = HalozatiAjanlatLevel;
     LevelPortalFeltoltesProc = LevelPortal::LevelPortalFeltoltes;
@@ -518,6 +525,11 @@ TLevelForm::TLevelForm(QObject* AOwner)
         t->SetIndexFieldNames(QStringLiteral("kod"));
         t->SetMasterSource(dsLevelfo);
         t->SetMasterFields(QStringLiteral("kod"));
+        // A row appended elsewhere (the part prices) belongs to the current version.
+        t->OnNewRecord = [this](TDataSet* d) {
+            if (Levelfo->Active() && !Levelfo->IsEmpty())
+                d->FieldByName(QStringLiteral("kod"))->SetAsInteger(Levelfo->FieldByName(QStringLiteral("kod"))->AsInteger());
+        };
     }
 
     Ajanlatok = CreateTervixQuery(
@@ -623,6 +635,25 @@ void TLevelForm::Init()
     tvVerziok = PartnerRacs::Nezet(grdVerziok, QStringLiteral("tvVerziok"), dsVerziok,
                                    {{"colVerzio", "verzio", "Verzió"}, {"colVerzioCim", "cim", "Verzió címe"},
                                     {"colPld", "pld", "Pld"}});
+    // Versions neither approved nor closed stand out.
+    {
+        TcxGridDBColumn* okOszlop = tvVerziok->CreateColumn();
+        okOszlop->SetFieldName(QStringLiteral("ok"));
+        okOszlop->SetVisible(false);
+        TcxGridDBColumn* lezartOszlop = tvVerziok->CreateColumn();
+        lezartOszlop->SetFieldName(QStringLiteral("lezart"));
+        lezartOszlop->SetVisible(false);
+        auto* kiemelt = new TcxStyle(this);
+        kiemelt->Color = palette().color(QPalette::Highlight);
+        kiemelt->TextColor = palette().color(QPalette::HighlightedText);
+        tvVerziok->OnGetContentStyle = [kiemelt, okOszlop, lezartOszlop](TcxGridDBTableView*,
+                                                                        const TcxCustomGridRecord& ARecord,
+                                                                        TcxGridDBColumn*, TcxStyle*& AStyle) {
+            if (ARecord.IsData() && !ARecord.Values(okOszlop->Index()).toBool()
+                && !ARecord.Values(lezartOszlop->Index()).toBool())
+                AStyle = kiemelt;
+        };
+    }
     tvLevelVerziok = PartnerRacs::Nezet(grdLevelVerziok, QStringLiteral("tvLevelVerziok"), dsLevelfo,
                                         {{"colLCim", "cim", "Verziók"}});
     tvVerzioCimek = PartnerRacs::Nezet(grdVerzioCimek, QStringLiteral("tvVerzioCimek"), dsLevelfo,
@@ -696,14 +727,23 @@ void TLevelForm::Init()
         Mentes(Levelfo);
         levelkerdesek::LevelKerdesekMegnyitas(TLevelkerdes);
     });
-    // Not built here: the part prices and the price matrix test come with
-    // their own units; the language texts and the new-part dialog are not
-    // built.
-    btnTagArak->setEnabled(false);
-    btnArmatrix->setEnabled(false);
+    gomb(btnTagArak, "btnTagArakClick", [this] {
+        Mentes(Levelfo);
+        if (!Levelfo->IsEmpty())
+            LeveltagArak::LeveltagArakMegnyitas(I(Levelfo, "kod"), Levelarak);
+    });
+    gomb(btnArmatrix, "btnArmatrixClick", [this] {
+        Mentes(Levelfo);
+        Levelfo_Csoportositasa::CsoportositasBeallitas(FCsop_Opciok, 0, Levelfo, nullptr, nullptr, true);
+    });
+    gomb(btnUjTag, "btnUjTagClick", [this] {
+        Mentes(Levelfo);
+        if (!Levelfo->IsEmpty())
+            UjTag::UjTagFelvetele(Levelal, I(Levelfo, "kod"));
+    });
+    // Not built here: the language texts.
     btnAngol->setEnabled(false);
     btnNemet->setEnabled(false);
-    btnUjTag->setEnabled(false);
     tvVerziok->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
                                        Qt::KeyboardModifiers, bool& Kesz) {
         Kesz = true;
@@ -1130,7 +1170,9 @@ void TLevelForm::VerzioFelvetel()
     QString meret = Fd(Verziok, "meretx")->DisplayText() + QLatin1Char('x') + Fd(Verziok, "merety")->DisplayText();
     if (Nyomda.MeretZ && D(Verziok, "meretz") > 0)
         meret += QLatin1Char('x') + Fd(Verziok, "meretz")->DisplayText();
-    meret = (meret + QStringLiteral(" mm")).trimmed();
+    meret = (meret + QStringLiteral(" mm ")
+             + GyekDataModule::GetFlexoTermekparameterek(Verziok, false, GyekDataModule::TermekTipusLista()))
+                .trimmed();
     const QString meretnev = Meret::GetMeretNev(D(Verziok, "meretx"), D(Verziok, "merety"));
     if (!meretnev.isEmpty())
         meret += QStringLiteral(" (") + meretnev + QLatin1Char(')');

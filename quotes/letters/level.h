@@ -7,6 +7,7 @@
 // diary.
 
 #include "framework/tervixformdevexunit.h"
+#include "quotes/letters/levelfo_csoportositasa.h"
 
 #include <QString>
 #include <QStringList>
@@ -105,6 +106,8 @@ public:
     int pkod = 0;
     int Levelkod = -1;
     QStringList SzotarSL;
+    // The grouping options of the price matrix test.
+    TLFCS_Opciok FCsop_Opciok;
 
     // In-memory tables.
     TClientDataSet* TaLevel;

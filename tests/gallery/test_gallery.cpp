@@ -150,6 +150,7 @@
 #include "quotes/letters/level2html.h"
 #include "quotes/letters/levelkerdesek.h"
 #include "quotes/letters/ujszotarszo.h"
+#include "quotes/letters/ujtag.h"
 #include "partners/prj_raforditas.h"
 #include "partners/prj_resztvevo.h"
 #include "partners/prj_ujmilestone.h"
@@ -668,6 +669,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TInfoTagForm, "Info tag"),
     GALLERY_WINDOW(TIvesitestagTagForm, "Ívesítés"),
     GALLERY_WINDOW(TPldMasolForm, "Verzió másolás"),
+    GALLERY_WINDOW(TUjTagForm, "Új tag"),
     GALLERY_WINDOW(TMasolForm, "Exportálás"),
     GALLERY_WINDOW(TKalklapForm, "Kalklap"),
     GALLERY_WINDOW(TPufiTagForm, "Légpárnás fólia gyártás"),

@@ -7,6 +7,9 @@
 #include "quotes/ajanlatlevel.h"
 #include "quotes/letters/levelarmodok.h"
 #include "quotes/letters/levelcimzettek.h"
+#include "quotes/letters/levelfo_csoportositasa.h"
+#include "quotes/letters/leveltagarak.h"
+#include "quotes/letters/ujtag.h"
 
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/nyomdaprofil.h"
@@ -14,13 +17,16 @@
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/clientdataset.h"
+#include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/forms.h"
 #include "tests/quotes/ajanlatsuite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QStackedWidget>
 
 #include <gtest/gtest.h>
@@ -660,4 +666,208 @@ TEST_F(LevelSzerkeszto, AnEmailTheUserDoesNotSendLeavesTheLetterStoredAndNotUplo
     Level::LevelPortalFeltoltesProc = regi;
     EXPECT_EQ(Ertek(QStringLiteral("select count(*) from level")), QStringLiteral("1"));
     EXPECT_EQ(feltoltes, 0);
+}
+
+TEST_F(LevelSzerkeszto, ANetworkRequestLetterTakesTheRequestedVersionsAndEnablesTheListAgain)
+{
+    Db().Exec(QStringLiteral(
+        "delete from qc_kero where qck_kod = 61;"
+        "insert into qc_kero (qck_kod, qck_partner, qck_kerokod, qck_ajanlat) values (61, 7, 4711, 1234);"
+        "insert into qc_kerofo (qckf_kod, qckf_kerokod, qckf_munka) values (612, 61, 9501), (611, 61, 0), (613, 61, 424242)"));
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TLevelForm"), [](TForm* f) -> TModalResult {
+        TLevelForm* l = Ablak(f);
+        EXPECT_FALSE(l->grdVerziok->isEnabled());
+        EXPECT_FALSE(l->chkEmailre->isEnabled());
+        EXPECT_EQ(l->pcLapok->currentWidget(), l->tsTagok);
+        // Only the item whose version belongs to the quote.
+        EXPECT_EQ(l->Levelfo->RecordCount(), 1);
+        EXPECT_EQ(S(l->Levelfo, "kod"), QStringLiteral("9501"));
+        EXPECT_EQ(S(l->Levelfo, "qc_kerofokod"), QStringLiteral("612"));
+        EXPECT_EQ(S(l->Levelfo, "qc_munkaszam"), QStringLiteral("9501"));
+        EXPECT_EQ(S(l->TaLevel, "qc_kerokod"), QStringLiteral("4711"));
+        l->chkEmailre->setChecked(false);
+        l->btnIktatas->click();
+        return l->ModalResult();
+    });
+    s.ExpectForm(QStringLiteral("THTMLEditorForm"), TDialogScript::CloseBox);
+    int levelkod = 0;
+    EXPECT_TRUE(Level::HalozatiAjanlatLevel(61, 4711, 7, 1234, levelkod));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(QString::number(levelkod), Ertek(QStringLiteral("select max(kod) from level")));
+    EXPECT_EQ(Ertek(QStringLiteral("select l.qc_kerokod || '/' || f.qc_kerofokod || '/' || f.qc_munkaszam"
+                                   " from level l join levelfo f on f.level = l.kod")),
+              QStringLiteral("4711/612/9501"));
+    EXPECT_TRUE(Level::LevelForm()->grdVerziok->isEnabled());
+    EXPECT_TRUE(Level::LevelForm()->chkEmailre->isEnabled());
+
+    // Cancelled: false, the code untouched.
+    TDialogScript m;
+    m.ExpectForm(QStringLiteral("TLevelForm"), QStringLiteral("btnMegsem2"));
+    levelkod = -5;
+    EXPECT_FALSE(Level::HalozatiAjanlatLevel(61, 4711, 7, 1234, levelkod));
+    EXPECT_TRUE(m.Ok()) << m.Report().toStdString();
+    EXPECT_EQ(levelkod, -5);
+
+    // An error while reading the request: reported, raised, and the list
+    // and "E-mailre" enabled again.
+    Db().Exec(QStringLiteral("alter table qc_kerofo rename to qc_kerofo_el"));
+    TDialogScript h;
+    h.Expect(QStringLiteral("Levélgenerálási hiba történt. Szeretné megtekinteni a naplót?"), QStringLiteral("Nem"));
+    EXPECT_ANY_THROW(Level::HalozatiAjanlatLevel(61, 4711, 7, 1234, levelkod));
+    Db().Exec(QStringLiteral("alter table qc_kerofo_el rename to qc_kerofo"));
+    EXPECT_TRUE(h.Ok()) << h.Report().toStdString();
+    EXPECT_TRUE(Level::LevelForm()->grdVerziok->isEnabled());
+    EXPECT_TRUE(Level::LevelForm()->chkEmailre->isEnabled());
+}
+
+TEST_F(LevelSzerkeszto, PartPricesAddAPriceLineToTheCurrentVersion)
+{
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TLevelForm"), [](TForm* f) -> TModalResult {
+        TLevelForm* l = Ablak(f);
+        l->btnMind->click();
+        EXPECT_TRUE(l->Levelfo->Locate(QStringLiteral("kod"), 9501));
+        const int elotte = l->Levelarak->RecordCount();
+        TDialogScript t;
+        t.ExpectForm(QStringLiteral("TLeveltagArakForm"), [](TForm* a) -> TModalResult {
+            auto* ta = qobject_cast<TLeveltagArakForm*>(a);
+            ta->tvArak->Controller()->ClearSelection();
+            ta->tvArak->Controller()->SelectRecords({0});
+            ta->SelectionChanged();
+            ta->btnFelvesz->click();
+            return mrCancel;
+        });
+        l->btnTagArak->click();
+        EXPECT_TRUE(t.Ok()) << t.Report().toStdString();
+        EXPECT_EQ(l->Levelarak->RecordCount(), elotte + 1);
+        l->Levelarak->Last();
+        EXPECT_EQ(S(l->Levelarak, "kod"), QStringLiteral("9501"));
+        EXPECT_EQ(S(l->Levelarak, "ft"), QStringLiteral("Ft/db"));
+        // The other version does not show it.
+        EXPECT_TRUE(l->Levelfo->Locate(QStringLiteral("kod"), 9601));
+        EXPECT_EQ(l->Levelarak->RecordCount(), 0);
+        return mrCancel;
+    });
+    EXPECT_FALSE(Level::AjanlatiLevelMegnyitas(true, 7, 1234, -1, false));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+TEST_F(LevelSzerkeszto, TheMatrixTestKeepsTheChosenFieldsOnTheForm)
+{
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TLevelForm"), [](TForm* f) -> TModalResult {
+        TLevelForm* l = Ablak(f);
+        l->btnMind->click();
+        l->FCsop_Opciok = {QStringLiteral("pld"), QStringLiteral("meret")};
+        TDialogScript c;
+        // The letter's own versions are the sample; cancelled, nothing changes.
+        c.ExpectForm(QStringLiteral("Tfrm_Levelfo_Csoportositasa"), [](TForm* a) -> TModalResult {
+            auto* g = qobject_cast<Tfrm_Levelfo_Csoportositasa*>(a);
+            EXPECT_EQ(g->cbSor->currentText(), QStringLiteral("Példányszám"));
+            EXPECT_FALSE(g->grpMinta->isHidden());
+            g->btnMinta->click();
+            EXPECT_GT(g->cdsMinta->RecordCount(), 0);   // an empty sample would say "Üres mátrix!"
+            g->cbSor->setCurrentIndex(3);               // "Kötészet"
+            return mrCancel;
+        });
+        c.ExpectForm(QStringLiteral("Tfrm_Levelfo_Csoportositasa"), [](TForm* a) -> TModalResult {
+            auto* g = qobject_cast<Tfrm_Levelfo_Csoportositasa*>(a);
+            g->cbSor->setCurrentIndex(3);
+            g->btnOK->click();
+            return g->ModalResult();
+        });
+        l->btnArmatrix->click();
+        EXPECT_EQ(l->FCsop_Opciok.Mezo_Sor, QStringLiteral("pld"));
+        l->btnArmatrix->click();
+        EXPECT_TRUE(c.Ok()) << c.Report().toStdString();
+        EXPECT_EQ(l->FCsop_Opciok.Mezo_Sor, QStringLiteral("koteszet"));
+        EXPECT_EQ(l->FCsop_Opciok.Mezo_Oszlop, QStringLiteral("meret"));
+        EXPECT_EQ(l->Levelfo->RecordCount(), 2);
+        return mrCancel;
+    });
+    EXPECT_FALSE(Level::AjanlatiLevelMegnyitas(true, 7, 1234, -1, false));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+TEST_F(LevelSzerkeszto, ANewPartRowIsTypedInItsDialogAndCancelledLeavesNone)
+{
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TLevelForm"), [](TForm* f) -> TModalResult {
+        TLevelForm* l = Ablak(f);
+        l->btnCsakUj->click();
+        const int elotte = l->Levelal->RecordCount();
+        TDialogScript t;
+        t.ExpectForm(QStringLiteral("TUjTagForm"), [](TForm* u) -> TModalResult {
+            EXPECT_EQ(u->windowTitle(), QStringLiteral("Új tag"));
+            auto* d = qobject_cast<TUjTagForm*>(u)->dsTag->DataSet();
+            d->FieldByName(QStringLiteral("oldal"))->SetAsString(QStringLiteral("4 oldal"));
+            d->FieldByName(QStringLiteral("papir"))->SetAsString(QStringLiteral("Karton 300 g/m2"));
+            return mrOk;
+        });
+        t.ExpectForm(QStringLiteral("TUjTagForm"), [](TForm* u) -> TModalResult {
+            qobject_cast<TUjTagForm*>(u)->dsTag->DataSet()->FieldByName(QStringLiteral("papir"))->SetAsString(
+                QStringLiteral("Elvetett"));
+            return mrCancel;
+        });
+        l->btnUjTag->click();
+        l->btnUjTag->click();
+        EXPECT_TRUE(t.Ok()) << t.Report().toStdString();
+        EXPECT_EQ(l->Levelal->RecordCount(), elotte + 1);
+        EXPECT_EQ(l->Levelal->State(), dsBrowse);
+        EXPECT_TRUE(l->Levelal->Locate(QStringLiteral("papir"), QStringLiteral("Karton 300 g/m2")));
+        EXPECT_EQ(S(l->Levelal, "kod"), QStringLiteral("9501"));
+        EXPECT_EQ(S(l->Levelal, "oldal"), QStringLiteral("4 oldal"));
+        EXPECT_FALSE(l->Levelal->Locate(QStringLiteral("papir"), QStringLiteral("Elvetett")));
+        return mrCancel;
+    });
+    EXPECT_FALSE(Level::AjanlatiLevelMegnyitas(true, 7, 1234, -1, false));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+TEST_F(LevelSzerkeszto, TheLetterListReportsWhetherTheEmailWasSent)
+{
+    Level::Initialization();
+    Db().Exec(QStringLiteral("insert into level (kod, partner, usernev, email, kelt, sablonkod, leveltargy)"
+                             " values (802, 7, 'Kiss Anna', 'anna@vevo.hu', current_date, 2, 'Árajánlat');"
+                             "insert into levelfo (kod, level, ajanlat, verzio, munkaszam, cim, kitotal)"
+                             " values (812, 802, 1234, 5, 9501, 'Cím', 150)"));
+    TAjanlatLevelForm f;
+    ASSERT_TRUE(f.Megnyitas(1234));
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TTervixEmailForm"), [](TForm*) { return mrOk; });
+    s.ExpectForm(QStringLiteral("TTervixEmailForm"), TDialogScript::CloseBox);
+    EXPECT_TRUE(f.EmailClick());
+    EXPECT_FALSE(f.EmailClick());
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    TDialogScript n;
+    n.Expect(QStringLiteral("A levél nem található"), QStringLiteral("OK"));
+    EXPECT_FALSE(Ajanlatlevel::AjanlatiLevelEmailKuldesProc(803));
+    EXPECT_TRUE(n.Ok()) << n.Report().toStdString();
+}
+
+TEST_F(LevelSzerkeszto, TheFlexoProductParametersFollowTheSizeByName)
+{
+    Db().Exec(QStringLiteral(
+        "delete from termektipus where tertip_kod = 93;"
+        "insert into termektipus (tertip_kod, tertip_nev, tertip_param1kell, tertip_param1nev, tertip_param1jel)"
+        " values (93, 'Tasak', true, 'Harmonika', 'H');"
+        "update munka set mun_termektipus = 93, meretz = 50 where kod = 9501"));
+    // The shared list is read again with the new type.
+    GyekDataModule::TermekTipusLista()->Close();
+    GyekDataModule::TermekTipusLista()->Open();
+    const bool flexo = GyekDataModule::TechnologiaKapcsolok[38];
+    GyekDataModule::TechnologiaKapcsolok.Set(38, true);
+    QString meret;
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TLevelForm"), [&meret](TForm* f) -> TModalResult {
+        TLevelForm* l = Ablak(f);
+        l->btnCsakUj->click();
+        meret = S(l->Levelfo, "meret");
+        return mrCancel;
+    });
+    Level::AjanlatiLevelMegnyitas(true, 7, 1234, -1, false);
+    GyekDataModule::TechnologiaKapcsolok.Set(38, flexo);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_TRUE(meret.contains(QStringLiteral(" mm  Harmonika: 50 mm"))) << meret.toStdString();
 }
