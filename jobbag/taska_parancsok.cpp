@@ -6,6 +6,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixdiszpodata.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixquery.h"
 #include "jobbag/taskadiszpo.h"
 #include "jobbag/taskafolyamat.h"
 #include "jobbag/taskahataridok.h"
@@ -21,6 +22,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLayout>
+
+#include <memory>
 
 using namespace TervixNaplo;
 using frmTervixMsgDialog::TervixShowMessage;
@@ -54,6 +57,25 @@ void DiszpoTodoErintett()
     TodoLezaras::TTaskaTodoTipusok t = TodoLezaras::TTaskaTodoTipusok(ErintettTodoTipusok);
     TodoLezaras::TaskaTodoTipusHozzaadasa(t, 3);
     ErintettTodoTipusok = t;
+}
+
+// The to-do rows of the job bag, editable.
+std::unique_ptr<TTervixQuery> TodoSorok(int Szam)
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr, L("select * from taskatodo where taska=:taska order by tipus"), true, L("kod")));
+    q->SetUpdatingTable(L("taskatodo"));
+    q->ParamByName(L("taska"))->SetAsInteger(Szam);
+    q->Open();
+    return q;
+}
+
+void TodoUjranyitas(TDataSet* Todo)
+{
+    if (Todo->Active()) {
+        Todo->Close();
+        Todo->Open();
+    }
 }
 
 }  // namespace
@@ -288,7 +310,11 @@ void TTaskaForm::DatummezoExit(QObject* Sender)
         Taska->Edit();
     TTervixDiszpoData* d = TaskaDiszpo();
     const int sorok = d && d->Active() ? d->RecordCount() : 0;
-    if (TaskaHataridok::DatummezoExit(Taska, Todo, e->DataFieldName(), todoDatumValtozas, sorok)) {
+    // The editor's to-do list is a read-only join; the re-timing posts the
+    // job bag's own rows.
+    std::unique_ptr<TTervixQuery> todo = TodoSorok(Fd(Taska, "szam")->AsInteger());
+    if (TaskaHataridok::DatummezoExit(Taska, todo.get(), e->DataFieldName(), todoDatumValtozas, sorok)) {
+        TodoUjranyitas(Todo);
         Taska::TaskaFeladatBeallitas(this);
         UpdateTaskaNodes(true, QString());
     }
@@ -299,7 +325,9 @@ void TTaskaForm::cxDBDateEdit7Exit()
 {
     if (!VanSor(Taska))
         return;
-    TaskaHataridok::BoritoAnyagleExit(Taska, Todo);
+    std::unique_ptr<TTervixQuery> todo = TodoSorok(Fd(Taska, "szam")->AsInteger());
+    if (TaskaHataridok::BoritoAnyagleExit(Taska, todo.get()))
+        TodoUjranyitas(Todo);
     Taska::TaskaFeladatBeallitas(this);
 }
 

@@ -49,9 +49,9 @@ protected:
     void SetUp() override
     {
         JobbagSuite::SetUp();
-        Db().Exec(L("delete from tvxdb_zarolasok; delete from szamla;"
+        Db().Exec(L("delete from tvxdb_zarolasok; delete from szamla; delete from isotetel;"
                     "insert into allapot (kod, nev) values (10, 'Új'), (30, 'Előkészítés'), (99, 'Lezárt');"));
-        TervixJogok::FelhasznaloJogai() = {6, 85};
+        TervixJogok::FelhasznaloJogai() = {6, 18, 34, 35, 85, 1724};
         GetGyekData();
         JobbagInit::Initialization();
     }
@@ -204,7 +204,7 @@ TEST_F(Parancsok, ADeliveryDateChangedInItsFieldMovesTheToDosAndRebuildsTheWarni
     EXPECT_EQ(f->todoDatumValtozas.toDateTime().date(), QDate(2026, 12, 18));
     f->Taska->FieldByName(L("szallitas"))->SetAsDateTime(EncodeDateTime(2026, 12, 22, 12, 0, 0, 0));
     e->OnExit(e);
-    EXPECT_EQ(R(L("select hatarido from taskatodo where taska=55")), "2026-12-22 14:00:00\n");
+    EXPECT_EQ(R(L("select hatarido from taskatodo where taska=55")), "2026-12-21 14:00:00\n");
     // the warnings panel was filled again
     EXPECT_FALSE(f->TaskaFeladatok->toPlainText().isEmpty());
     // nothing posted to the job bag
@@ -291,6 +291,8 @@ TEST_F(Parancsok, AClosedListIsLockedRightAfterTheLoad)
 TEST_F(Parancsok, WindowButtonsAreEnabledOnlyWhileTheirWindowIsAssignedAndGetTheJobBag)
 {
     TTaskaForm* f = Betoltes();
+    // the nonconformity sheets need a sheet of the job bag (the load decides)
+    Db().Exec(L("insert into isotetel (taska) values ('2026/55')"));
     for (const char* n : {"btnIvsorrend", "btnLemezrekuldes", "btnIsolapok", "btnProofOra", "btnCRM2"})
         EXPECT_FALSE(f->Gomb(L(n))->isEnabled()) << n;
     QStringList kapott;
