@@ -219,6 +219,8 @@ public:
     void BitBtn52Click();
     void BitBtn8Click();
     void DiszpoMasolasEgy(bool Masolas);
+    // Moves every delivery date of the job bag by the button's tag in days.
+    void DiszpoDatumEltolas(int Nap);
     void btnTaskaNyomtatas2Click(bool Egyedi);
     void btnPrinectLinkClick();
     void btnHeidiClick();

@@ -143,6 +143,10 @@ void TTaskaForm::ParancsokBeallitasa()
         if (VanSor(Taska))
             DiszpoFrissites();
     });
+    for (const char* n : {"cxButton11", "cxButton12"}) {
+        TButton* b = Gomb(L(n));
+        kapcs(n, [this, b] { DiszpoDatumEltolas(b->property("Tag").toInt()); });
+    }
     auto uj = [this](int Mod) {
         if (!VanSor(Taska))
             return;
@@ -500,6 +504,17 @@ void TTaskaForm::DiszpoMasolasEgy(bool Masolas)
         DiszpoTodoErintett();
     }
     Naploz(L("Továbbszállítás vége."));
+}
+
+void TTaskaForm::DiszpoDatumEltolas(int Nap)
+{
+    if (!VanSor(Taska) || Nap == 0)
+        return;
+    const int n = TervixQuery::ExecSQLParams(
+        L("update szallit set datum=datum + make_interval(days => :nap) where taskaszam=:szam"), {L("nap"), L("szam")},
+        {Nap, Fd(Taska, "szam")->AsInteger()});
+    if (n > 0)
+        DiszpoFrissites();
 }
 
 // ------------------------------------------------------------------ small command buttons

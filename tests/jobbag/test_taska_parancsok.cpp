@@ -5,6 +5,7 @@
 
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/tervix_zarolasok.h"
+#include "framework/tervixdiszpodata.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixnaplo.h"
 #include "jobbag/jobbaginit.h"
@@ -284,6 +285,19 @@ TEST_F(Parancsok, AClosedListIsLockedRightAfterTheLoad)
     EXPECT_EQ(f->Gomb(L("BitBtn52"))->text(), L("Szállítási lista szerkesztése"));
     EXPECT_FALSE(f->Item(L("lcSzallitoGombok"))->isEnabled());
     EXPECT_FALSE(f->gcDiszpoPld->Options.Editing);
+}
+
+TEST_F(Parancsok, ShiftingAllDeliveryDatesMovesOnlyThisJobBagsLines)
+{
+    TTaskaForm* f = Betoltes(L("insert into szallit (kod, taskaszam, datum) values (1, 55, '2026-12-10 09:00'),"
+                               " (2, 56, '2026-12-10 09:00');"));
+    ASSERT_TRUE(f->ValasztNode(L("diszpo")));
+    Kattint(f, "cxButton12");
+    Kattint(f, "cxButton11");
+    EXPECT_EQ(R(L("select concat_ws('|', kod, datum) from szallit order by kod")),
+              "1|2026-12-18 09:00:00\n2|2026-12-10 09:00:00\n");
+    // the list shows the moved date
+    EXPECT_EQ(FormatDateTime(L("yyyy.mm.dd"), f->FTaskaDiszpo->FieldByName(L("datum"))->AsDateTime()), L("2026.12.18"));
 }
 
 // ---------------------------------------------------------------- small buttons
