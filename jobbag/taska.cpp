@@ -242,13 +242,7 @@ TTaskaForm::TTaskaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::mak
         Taska::TaskaMasolas(Fd(Taska, "szam")->AsInteger(), uj, true);
     });
     connect(TaskaMenu, &QTreeWidget::itemSelectionChanged, this, [this] { TaskaMenuSelectionChanged(); });
-    // Satellite windows of their own subsystems: shown through their
-    // procedure variables when assigned, else disabled.
-    for (QWidget* w : {static_cast<QWidget*>(ui.btnTaskatorles), static_cast<QWidget*>(ui.btnCrm),
-                       static_cast<QWidget*>(ui.btnCRM2), static_cast<QWidget*>(ui.btnFolyamat),
-                       static_cast<QWidget*>(ui.btnFolyamat2), static_cast<QWidget*>(ui.btnVisszamondva),
-                       static_cast<QWidget*>(ui.btnIsolapok), static_cast<QWidget*>(ui.btnTaskaNyomtatas)})
-        w->setEnabled(false);
+    ParancsokBeallitasa();
 
     // Installation items of the creation.
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
@@ -517,6 +511,7 @@ bool TTaskaForm::GetTaska(const QString& Taskaszam)
         cbTorolt->setChecked(Fd(Taska, "torolt")->AsBoolean());
     }
     cbToroltClick();
+    ParancsokBetoltes();
     Naploz(L("Táska feladat beállítás kezdete."));
     Taska::TaskaFeladatBeallitas(this);
     SetTaskaLezaras();

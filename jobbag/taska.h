@@ -6,14 +6,19 @@
 // new job bags (empty, from a quote version, as a copy).
 
 #include "framework/tervixformdevexunit.h"
+#include "jobbag/taskafolyamat.h"
 
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <QPointer>
+#include <QVariant>
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -30,6 +35,11 @@ class TTervixDiszpoData;
 class TTervixQuery;
 class TTvxRekordZarolo;
 class TcxDBTextEdit;
+class TcxGrid;
+class TcxGridDBTableView;
+class TcxGridDBColumn;
+class TcxStyle;
+class TButton;
 class TTaskaForm;
 namespace Ui {
 class TTaskaForm;
@@ -173,6 +183,52 @@ public:
     // Runs over every loader: 0 load, 1 close, 2 hand the layouts back.
     void LapBetoltokBejarasa(int Muvelet);
 
+    // --- jobwire: command buttons, actions and the dispatch page (taska_parancsok.cpp)
+    // The value of a deadline field as it was when the field was entered.
+    QVariant todoDatumValtozas;
+    TcxGrid* cxGridDiszpo = nullptr;
+    TcxGridDBTableView* gvDiszpo = nullptr;
+    TcxGridDBColumn *gcDiszpoPld = nullptr, *gcDatum = nullptr, *gcDiszpoMegjegyzes = nullptr;
+    TcxStyle *FStyleSzallithato = nullptr, *FStyleKesz = nullptr, *FStyleFix = nullptr;
+    // Connects the buttons, the date fields and the dispatch grid (once).
+    void ParancsokBeallitasa();
+    // After a job bag is loaded: the cancel caption and the dispatch locking.
+    void ParancsokBetoltes();
+    TButton* Gomb(const QString& Nev) const;
+    void btnTaskatorlesClick();
+    void btnFolyamatClick();
+    void btnFolyamat2Click();
+    void btnVisszamondvaClick();
+    void SetbtnVisszamondva();
+    void DatummezoEnter(QObject* Sender);
+    void DatummezoExit(QObject* Sender);
+    void cxDBDateEdit7Exit();
+    void SetSzallitasGombok();
+    void CheckDiszpoOpen();
+    // The keys of the selected data rows of the dispatch grid.
+    QList<int> KijeloltDiszpoKodok() const;
+    // Reopens the dispatch list on the same line.
+    void DiszpoFrissites();
+    void btnujdiszpoClick();
+    void BitBtn22Click();
+    void btnDiszpoTorlesClick();
+    void btnSzallithatoClick();
+    void btnSzallitoClick();
+    void btnTekercsekClick();
+    void BitBtn39Click();
+    void BitBtn52Click();
+    void BitBtn8Click();
+    void DiszpoMasolasEgy(bool Masolas);
+    // Moves every delivery date of the job bag by the button's tag in days.
+    void DiszpoDatumEltolas(int Nap);
+    void btnTaskaNyomtatas2Click(bool Egyedi);
+    void btnPrinectLinkClick();
+    void btnHeidiClick();
+    void btnCRM1Click();
+    // Buttons enabled only while their window is assigned.
+    std::vector<std::pair<QPointer<QWidget>, std::function<bool()>>> FGombFeltetelek;
+    // --- end of jobwire
+
 protected:
     bool CloseQuery() override;
     void DoClose(TCloseAction& action) override;
@@ -235,5 +291,30 @@ extern std::function<void(int UjSzam, int RegiSzam, bool AlvIs, bool Raklapozas)
 extern std::function<QString(const QString& Taskaszam)> KapcsolodoTaskaValasztasProc;
 // Satellite pages of the tree by node name: their load and close events.
 extern std::map<QString, std::function<void(TTaskaForm* Form, QWidget* Lap, bool Betoltes)>> LapBetoltoProcok;
+
+// --- jobwire: the windows the command buttons open, of their own subsystems;
+// a button whose window is unassigned is disabled.
+// The forwarding dialog of the flow start: caption and date preset; false
+// when cancelled.
+extern std::function<bool(const QString& Felirat, TDateTime Datum, TaskaFolyamat::TFolyamatLepes& Lepes)>
+    TovabbKuldDialogusProc;
+// The process-flow search run on the job-bag number.
+extern std::function<void(const QString& Taskaszam)> FolyamatKeresesProc;
+// A new CRM entry for the partner (data type 2); true when one was made.
+extern std::function<bool(int Partner, int Adattipus, const QString& Cim, const QString& Taskaszam)> UjCRMEsemenyProc;
+extern std::function<void(int Adattipus, const QString& Taskaszam)> CRMListaProc;
+// Windows on the job bag by its internal number or its job-bag number.
+extern std::function<void(const QString& Taskaszam)> HibalapokProc;       // nonconformity sheets
+extern std::function<void(int Szam)> IvsorrendProc;                       // sheet order, modal
+extern std::function<void(int Szam)> LemezreKuldesProc;                  // plate copies
+extern std::function<void(const QString& Taskaszam)> ProofOraProc;        // proof items
+extern std::function<void(const QString& Taskaszam)> HeidelbergTaskaFeladasProc;
+// The individual print of the job-bag sheet (target, tray, copies).
+extern std::function<void(const QString& Taskaszam)> EgyediTaskaNyomtatasProc;
+// The dispatch insert of a dispatch line for the job bag.
+extern std::function<void(int DiszpoKod, int Szam)> DiszpoInzertProc;
+// Picks a job bag of the partner; its internal number or 0.
+extern std::function<int(int Partner)> PartnerTaskaValasztasProc;
+// --- end of jobwire
 
 }  // namespace Taska
