@@ -12,6 +12,9 @@
 #include "costing/engine/gyekdata_munkacalc.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/techkontrollerunit.h"
+#include "costing/parts/flexotag.h"
+#include "costing/parts/ktabla.h"
+#include "costing/parts/technologiaregisztracio.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
@@ -124,6 +127,28 @@ QString TipusSzoveg(const QString& Tipus)
 }
 
 bool RollTech(int t) { return t == 40 || t == 42 || t == 43 || t == 46; }
+
+// Adds a part's plate cost to the version's "Klisé" price row (made when
+// missing); nothing for a cost of 0.
+void KliseArSor(TDataSet* Arak, int Verzio, double Koltseg)
+{
+    if (Koltseg <= 0)
+        return;
+    for (Arak->First(); !Arak->Eof(); Arak->Next()) {
+        if (I(Arak, "kod") == Verzio && S(Arak, "nev") == QStringLiteral("Klisé")) {
+            Arak->Edit();
+            SetD(Arak, "ar", D(Arak, "ar") + Koltseg);
+            Arak->Post();
+            return;
+        }
+    }
+    Arak->Append();
+    SetI(Arak, "kod", Verzio);
+    SetS(Arak, "nev", QStringLiteral("Klisé"));
+    SetD(Arak, "ar", Koltseg);
+    SetS(Arak, "ft", QStringLiteral("Ft"));
+    Arak->Post();
+}
 
 // The type text of a part (the shared part-type routine).
 QString TagTipus(TDataSet* Tag)
@@ -1318,13 +1343,17 @@ void TLevelForm::VerzioFelvetel()
             SetI(Levelal, "old", I(tagok.get(), "oldal"));
             Levelal->Post();
         }
+        TechnologiaRegisztracio::TechnologiaLevelTetelek(tagok.get(), Levelal);
         if (RollTech(tech)) {
             const QString info = GetGyekData()->TekercsesInfokLevelre(tagok.get(), int(pld), I(Verziok, "mun_termektipus"),
                                                                      I(Verziok, "mun_hegeszteskod"), szo);
             if (!info.isEmpty())
                 memo += QStringLiteral("<P>") + t.Tipus + info + QStringLiteral("</P>");
         }
+        if (tech == 40 && TervixCommonTools::IsFlexoProgram())
+            KliseArSor(Levelarak, vkod, FlexoTag::KliseKoltseg(tagok.get()));
     }
+    KTabla::KTablaLevelTetelek(vkod, Levelal, chkAnyagMennyiseggel->isChecked());
     // Separate prices.
     Level::NaploLepes(QStringLiteral("Külön árak"));
     auto kulon = Lekerdezes(

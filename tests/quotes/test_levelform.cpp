@@ -604,6 +604,36 @@ TEST_F(LevelSzerkeszto, APartnerTemplateThatIsMissingFallsBackToTheDefault)
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
+// With the hard-cover technology a version's boards come after its parts as
+// part rows of their own, with their quantity when "Anyag mennyiséggel" is on.
+TEST_F(LevelSzerkeszto, AVersionsHardCoverBoardsFollowItsParts)
+{
+    Db().Exec(QStringLiteral("insert into ktabla (munka, tipus, nev, db, me) values (9501, 0, 'Szürkelemez 2 mm', 1200, 'db')"));
+    const bool elozo = Technologiak[1];
+    Technologiak[1] = true;
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TLevelForm"), [](TForm* f) -> TModalResult {
+        TLevelForm* l = Ablak(f);
+        l->chkAnyagMennyiseggel->setChecked(true);
+        l->btnCsakUj->click();
+        EXPECT_EQ(l->Levelfo->RecordCount(), 1);
+        bool megvan = false;
+        for (l->Levelal->First(); !l->Levelal->Eof(); l->Levelal->Next()) {
+            if (S(l->Levelal, "papir") != QStringLiteral("Szürkelemez 2 mm"))
+                continue;
+            megvan = true;
+            EXPECT_EQ(S(l->Levelal, "kod"), QStringLiteral("9501"));
+            EXPECT_EQ(S(l->Levelal, "egyeb"), QStringLiteral("1 200 db"));
+        }
+        EXPECT_TRUE(megvan);
+        return mrCancel;
+    });
+    EXPECT_FALSE(Level::AjanlatiLevelMegnyitas(true, 7, 1234, -1, false));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    Technologiak[1] = elozo;
+    Db().Exec(QStringLiteral("delete from ktabla where munka = 9501"));
+}
+
 TEST_F(LevelSzerkeszto, ACopyOfAStoredLetterCarriesNoMaterialRows)
 {
     Db().Exec(QStringLiteral(
