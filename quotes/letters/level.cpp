@@ -48,6 +48,7 @@
 #include "quotes/letters/leveltagarak.h"
 #include "quotes/letters/tervixleveldata.h"
 #include "quotes/letters/ujtag.h"
+#include "quotes/tolvenkajanlat.h"
 #include "ui/frmshowanymemo.h"
 #include "ui/guidatamodule.h"
 #include "ui/htmleditor.h"
@@ -766,9 +767,18 @@ void TLevelForm::Init()
         if (!Levelfo->IsEmpty())
             UjTag::UjTagFelvetele(Levelal, I(Levelfo, "kod"));
     });
-    // Not built here: the language texts.
-    btnAngol->setEnabled(false);
-    btnNemet->setEnabled(false);
+    // The version's description in English or German as its remark.
+    const auto nyelven = [this](const QString& Nyelv) {
+        if (Levelfo->IsEmpty())
+            return;
+        QString leiras, html;
+        TolvenkAjanlat::VerzioLeirasNyelven(I(Levelfo, "kod"), Nyelv, leiras);
+        TervixUtils::SzovegHTMLbe(leiras, true, QString(), html);
+        Szerkesztesbe(Levelfo);
+        SetS(Levelfo, "memo", html.trimmed() + QLatin1Char('\r') + S(Levelfo, "FSCSzoveg"));
+    };
+    gomb(btnAngol, "btnAngolClick", [nyelven] { nyelven(QStringLiteral("EN")); });
+    gomb(btnNemet, "btnNemetClick", [nyelven] { nyelven(QStringLiteral("DE")); });
     tvVerziok->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
                                        Qt::KeyboardModifiers, bool& Kesz) {
         Kesz = true;

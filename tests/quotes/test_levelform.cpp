@@ -10,6 +10,7 @@
 #include "quotes/letters/levelfo_csoportositasa.h"
 #include "quotes/letters/leveltagarak.h"
 #include "quotes/letters/ujtag.h"
+#include "quotes/tolvenkajanlat.h"
 
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/nyomdaprofil.h"
@@ -632,6 +633,47 @@ TEST_F(LevelSzerkeszto, AVersionsHardCoverBoardsFollowItsParts)
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     Technologiak[1] = elozo;
     Db().Exec(QStringLiteral("delete from ktabla where munka = 9501"));
+}
+
+// "Angol" and "Német" (family 1): the version's description rows in the
+// language, the Hungarian text where a translation is missing, a value with
+// its unit; escaped into the remark, the certification sentence after it.
+TEST_F(LevelSzerkeszto, TheLanguageButtonsWriteTheVersionsDescriptionInThatLanguage)
+{
+    Db().Exec(QStringLiteral(
+        "insert into bemunka (munka, szoveg, szovegen, szovegde, ertek, ft) values"
+        " (9501, 'Szórólap', 'Flyer <A5>', null, 0, null), (9501, 'Szállítás', 'Delivery', 'Lieferung', 12.5, 'EUR')"));
+    QString en, de, hu;
+    EXPECT_TRUE(TolvenkAjanlat::VerzioLeirasNyelven(9501, QStringLiteral("EN"), en));
+    EXPECT_EQ(en, QStringLiteral("Flyer <A5>\r\nDelivery: 12,5 EUR."));
+    TolvenkAjanlat::VerzioLeirasNyelven(9501, QStringLiteral("DE"), de);
+    EXPECT_EQ(de, QStringLiteral("Szórólap\r\nLieferung: 12,5 EUR."));
+    TolvenkAjanlat::VerzioLeirasNyelven(9501, QStringLiteral("HU"), hu);
+    EXPECT_EQ(hu, QStringLiteral("Szórólap\r\nSzállítás: 12,5 EUR."));
+    QString nincs;
+    EXPECT_FALSE(TolvenkAjanlat::VerzioLeirasNyelven(9999, QStringLiteral("EN"), nincs));
+    EXPECT_TRUE(nincs.isEmpty());
+
+    Level::LevelFormFelszabaditas();
+    Db().Exec(QStringLiteral("update munka set ok=true where kod=9501"));   // family 1 takes costed versions
+    tvxtest::TInstallationScope nyomda(1);
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TLevelForm"), [](TForm* f) -> TModalResult {
+        TLevelForm* l = Ablak(f);
+        l->btnCsakUj->click();
+        EXPECT_EQ(l->Levelfo->RecordCount(), 1);
+        EXPECT_FALSE(l->btnAngol->isHidden());
+        l->btnAngol->click();
+        const QString memo = S(l->Levelfo, "memo");
+        EXPECT_TRUE(memo.startsWith(QStringLiteral("Flyer &#060;A5&#062;<br>Delivery: 12,5 EUR."))) << memo.toStdString();
+        EXPECT_FALSE(memo.contains(QStringLiteral("<A5>")));
+        EXPECT_TRUE(memo.endsWith(QLatin1Char('\r') + S(l->Levelfo, "FSCSzoveg"))) << memo.toStdString();
+        return mrCancel;
+    });
+    Level::AjanlatiLevelMegnyitas(true, 7, 1234, -1, false);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    Level::LevelFormFelszabaditas();
+    Db().Exec(QStringLiteral("delete from bemunka; update munka set ok=false where kod=9501"));
 }
 
 TEST_F(LevelSzerkeszto, ACopyOfAStoredLetterCarriesNoMaterialRows)
