@@ -215,6 +215,8 @@ public:
     // A stored confirmation letter into the letter editor as a new letter.
     void CopyVisszalevel(int Kod);
     void Megnez();
+    // The production, machine and material type of the job for the ZUP posting.
+    void btnZUPfeltoltesClick();
     // --- end of the partner panel block
 
 protected:

@@ -140,7 +140,11 @@ CREATE TABLE munka (
     tenykot           integer NOT NULL DEFAULT 0,
     tenymuvelet       integer NOT NULL DEFAULT 0,
     tenyanyag         integer NOT NULL DEFAULT 0,
-    tenyalvall        integer NOT NULL DEFAULT 0
+    tenyalvall        integer NOT NULL DEFAULT 0,
+    -- production type, machine type and material type of the ZUP posting
+    gyartas_tipus     integer,
+    geptipus          varchar(30),
+    anyagtipus        varchar(50)
 );
 ALTER SEQUENCE munka_kod_seq OWNED BY munka.kod;
 CREATE INDEX ix_munka_taska ON munka (taska);

@@ -482,6 +482,24 @@ TEST_F(JobBagFields, AStoredLetterIsCopiedWithAllItemsAndPricesAsANewLetterOfTod
     EXPECT_EQ(DateTimeToQDate(v->Vissza->FieldByName(L("kelt"))->AsDateTime()), QDate::currentDate());
 }
 
+// ---------------------------------------------------------------- installation actions
+
+TEST_F(JobBagFields, TheProductionTypeUploadTakesThePartOfTheHighestPrintCost)
+{
+    TTaskaForm* f = Szerkeszto();
+    // no parts: type 2, offset, other material
+    f->btnZUPfeltoltesClick();
+    EXPECT_EQ(Sor(L("select concat_ws('|', gyartas_tipus, geptipus, anyagtipus) from munka where kod=100")),
+              L("2|Ofszet|Egyéb"));
+    // 1000/500*50*1.1 = 110 for both digital parts; the first of them wins over the cheaper offset one
+    Db().Exec(L("insert into tag (kod, munka, techkod, ford, nyomasiv, nyomasar, selejt, anyagtipus) values "
+                "(1001, 100, 1, 1000, 1000, 50, 0, 'Karton'), (1002, 100, 46, 1000, 500, 50, 10, 'Műnyomó'), "
+                "(1003, 100, 46, 1000, 500, 50, 10, 'Öntapadós'), (1004, 100, 1, 1000, 0, 50, 0, 'Nulla');"));
+    f->btnZUPfeltoltesClick();
+    EXPECT_EQ(Sor(L("select concat_ws('|', gyartas_tipus, geptipus, anyagtipus) from munka where kod=100")),
+              L("1|Digitális|Műnyomó"));
+}
+
 // ---------------------------------------------------------------- calculated totals
 
 TEST_F(JobBagFields, TheRollLabelInstallationsTotalsInTheInvoicingCurrency)
