@@ -212,6 +212,8 @@ bool TNyomdaProfil::SAPElesRendszer() const { return KodIn({364}); }
 bool TNyomdaProfil::AnyagleFeluliratImprimalas() const { return Csalad431(); }
 bool TNyomdaProfil::AnyagigenylesDatumEmlekezteto() const { return !Csalad1() && !Csalad431(); }
 bool TNyomdaProfil::DiszpoMasolasMaNapra() const { return Csalad431(); }
+bool TNyomdaProfil::TaskaLejartSzerzodesCsendes() const { return KodIn({129}); }
+bool TNyomdaProfil::TaskaKapcsolattartoJelzes() const { return KodIn({331}); }
 
 bool TNyomdaProfil::LevelEmailreNem() const { return KodIn({368}); }
 bool TNyomdaProfil::LevelVerzioLeirassal() const { return KodIn({368}); }

@@ -273,6 +273,8 @@ public:
     bool AnyagleFeluliratImprimalas() const;   // 431, 5060: the material date also sets the imprimatur (and cover) dates
     bool AnyagigenylesDatumEmlekezteto() const; // all but 1, 111, 1111, 431, 5060: a changed date recalls the material charges
     bool DiszpoMasolasMaNapra() const;         // 431, 5060: copied dispatch lines fall due today, not in three days
+    bool TaskaLejartSzerzodesCsendes() const;  // 129: the partner panel does not report an expired contract
+    bool TaskaKapcsolattartoJelzes() const;    // 331: the partner's account manager is told (panel, partner change)
 
     // The offer letter editor.
     bool LevelEmailreNem() const;             // 368: "E-mailre" starts unticked

@@ -129,10 +129,6 @@ TTaskaForm::TTaskaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::mak
                                L("szamla_kod_seq"));
     Szamla->setObjectName(L("Szamla"));
     Szamla->SetUpdatingTable(L("szamla"));
-    Szamla->AfterInsert.AddListener([this](TDataSet* d) {
-        if (Taska->Active() && !Taska->IsEmpty())
-            Fd(d, "taska")->SetAsInteger(Fd(Taska, "szam")->AsInteger());
-    });
     SzamlaSource = new TDataSource(this);
     SzamlaSource->setObjectName(L("SzamlaSource"));
     SzamlaSource->SetDataSet(Szamla);
@@ -253,6 +249,7 @@ TTaskaForm::TTaskaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::mak
     Item(L("lcTaskafejlec"))->setVisible(p.Csalad1());
     Item(L("lcbtnPrepressAllitas"))->setVisible(p.Csalad431());
     Item(L("lcLemezKikezelni"))->setVisible(p.Technologia(22));
+    PartnerPanelLetrehozas();
     Naploz(L("Táska ablak létrehozás vége."));
     InitForm();
 }
@@ -512,6 +509,7 @@ bool TTaskaForm::GetTaska(const QString& Taskaszam)
     }
     cbToroltClick();
     ParancsokBetoltes();
+    PartnerPanelBetoltes();
     Naploz(L("Táska feladat beállítás kezdete."));
     Taska::TaskaFeladatBeallitas(this);
     SetTaskaLezaras();

@@ -34,6 +34,7 @@ class TDataSource;
 class TTervixDiszpoData;
 class TTervixQuery;
 class TTvxRekordZarolo;
+class TVisszaForm;
 class TcxDBTextEdit;
 class TcxGrid;
 class TcxGridDBTableView;
@@ -229,6 +230,51 @@ public:
     std::vector<std::pair<QPointer<QWidget>, std::function<bool()>>> FGombFeltetelek;
     // --- end of jobwire
 
+    // --- partner panel, calculated fields and field handlers
+    // (taska_partner.cpp, taska_szamitott.cpp, taska_koltseg.cpp, taska_vissza.cpp)
+    QLineEdit *tePartnernev, *eKapcs, *Cimkenev, *teSzigcikknev;
+    QTextEdit* memoSzamlainfo2;
+    QLabel *StopSign, *StopSign2;
+    QWidget* lcSorszamos;
+    QComboBox* CegCombo;
+    // The partner panel: name, contract, payment and warning texts, keeper, stop signs.
+    void FillszamlaMemo();
+    // The text FillszamlaMemo put into the memo (lines separated by CR).
+    QString SzamlaInfoSzoveg() const { return FSzamlaInfo; }
+    void SzamlaAfterInsert(TDataSet* d);
+    void CheckSzamlaOpen();
+    void CegComboChange();
+    QString SetCimkeSzoveg();
+    void CimkenevPropertiesButtonClick();
+    void SetLCSorszam();
+    // The commission of Jutalek percent on the invoiced amount, truncated.
+    static qint64 JutalekFt(double Szamlazott, double Jutalek);
+    void TaskaTagCalcFields(TDataSet* d);
+    void GyekesComboEnter();
+    void GyekesComboExit();
+    void TerhelesUjranyitas();
+    void SetProblemaBtn();
+    std::function<void()> OnTerhelesUjranyitas;
+    std::function<void()> On_TaskaCeg_Valtas;
+    // The invoicing window's memo of the partner panel's text, when it exists.
+    static std::function<void(const QString& Szoveg)> SzamlaInfoMemoProc;
+    // The actual costs of the job from operations, stock vouchers and supplier invoices.
+    void SetTenyErtekek();
+    // The consequences of a product category; Sender: the category control, or none for kateg.
+    void SetTermekKateg(TcxDBTextEdit* Sender = nullptr);
+    void TaskaCalcFields(TDataSet* d);
+    // Partner and contact change, and the switch to the job bag's quote.
+    void btnPartnerValtasClick();
+    void btnKalkvaltasClick();
+    // The letter editor while a confirmation is being written.
+    TVisszaForm* VisszaForm = nullptr;
+    // A stored confirmation letter into the letter editor as a new letter.
+    void CopyVisszalevel(int Kod);
+    void Megnez();
+    // The production, machine and material type of the job for the ZUP posting.
+    void btnZUPfeltoltesClick();
+    // --- end of the partner panel block
+
 protected:
     bool CloseQuery() override;
     void DoClose(TCloseAction& action) override;
@@ -248,6 +294,11 @@ private:
     QStringList FNodeSorrend;
     int FNodeTag = 0;
     bool FZarasFut = false;
+    // partner panel block
+    void PartnerPanelLetrehozas();
+    void PartnerPanelBetoltes();
+    QString FSzamlaInfo;
+    int FGyekesEmlek = 0;
 };
 
 // Job bags deleted in the editor, and the to-do types touched since the load.

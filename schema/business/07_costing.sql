@@ -133,7 +133,18 @@ CREATE TABLE munka (
     fsctipus          varchar(20),
     bemondva          boolean NOT NULL DEFAULT false,
     bemond            timestamp,
-    bemondta          integer
+    bemondta          integer,
+    -- actual costs collected from operations, stock and supplier invoices
+    tenyelo           integer NOT NULL DEFAULT 0,
+    tenynyom          integer NOT NULL DEFAULT 0,
+    tenykot           integer NOT NULL DEFAULT 0,
+    tenymuvelet       integer NOT NULL DEFAULT 0,
+    tenyanyag         integer NOT NULL DEFAULT 0,
+    tenyalvall        integer NOT NULL DEFAULT 0,
+    -- production type, machine type and material type of the ZUP posting
+    gyartas_tipus     integer,
+    geptipus          varchar(30),
+    anyagtipus        varchar(50)
 );
 ALTER SEQUENCE munka_kod_seq OWNED BY munka.kod;
 CREATE INDEX ix_munka_taska ON munka (taska);

@@ -488,6 +488,12 @@ CREATE TABLE etikettfo (
     alap  boolean NOT NULL DEFAULT false
 );
 
+-- Pallet and package labels: each names its label layout.
+CREATE TABLE cimke (
+    kod      serial PRIMARY KEY,
+    etikett  integer
+);
+
 -- CRM: the entries recorded about partners (events, tasks), threaded by elozmeny.
 CREATE SEQUENCE crm_kod_seq;
 CREATE TABLE crm (

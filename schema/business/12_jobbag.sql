@@ -200,7 +200,18 @@ CREATE TABLE taska (
     -- the print-shop network thread of the job bag
     tas_token           varchar(100),
     sorozat             varchar(50),
-    cmeret              varchar(50)
+    cmeret              varchar(50),
+    -- stored totals of the roll-label installations
+    kimuv               numeric(15,4) NOT NULL DEFAULT 0,
+    kianyag             numeric(15,4) NOT NULL DEFAULT 0,
+    kialv               numeric(15,4) NOT NULL DEFAULT 0,
+    kiegyeb             numeric(15,4) NOT NULL DEFAULT 0
+);
+
+-- Articles of strict serial numbering.
+CREATE TABLE szigsorszcikk (
+    kod  varchar(50) PRIMARY KEY,
+    nev  varchar(100)
 );
 ALTER SEQUENCE taska_szam_seq OWNED BY taska.szam;
 CREATE UNIQUE INDEX ux_taska_taskaszam ON taska (taskaszam);

@@ -66,7 +66,11 @@ CREATE TABLE mmuvelet (
     kod     integer PRIMARY KEY,
     nev     varchar(100),
     norma   numeric(15,2),
-    oradij  numeric(15,2)
+    oradij  numeric(15,2),
+    -- operation group: 1 prepress, 2 printing, other finishing
+    muvelet integer NOT NULL DEFAULT 0,
+    -- material cost per unit produced
+    anyag   numeric(15,4) NOT NULL DEFAULT 0
 );
 CREATE SEQUENCE munkalap_szam_seq;
 CREATE TABLE munkalap (

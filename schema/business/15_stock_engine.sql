@@ -16,6 +16,21 @@ CREATE TABLE bizfo (
 );
 ALTER SEQUENCE bizfo_kod_seq OWNED BY bizfo.kod;
 CREATE INDEX ix_bizfo_taska ON bizfo (taska);
+-- Movement kinds: keszletmod is the stock direction (+1 in, -1 out).
+CREATE TABLE mozgas (
+    kod         integer PRIMARY KEY,
+    keszletmod  integer NOT NULL DEFAULT 0,
+    nev         varchar(100)
+);
+-- Lines of stock vouchers, keyed by the head's kod.
+CREATE TABLE bizal (
+    kod        integer NOT NULL,
+    cikk       integer,
+    mennyiseg  double precision NOT NULL DEFAULT 0,
+    ertek      double precision NOT NULL DEFAULT 0,
+    id         serial PRIMARY KEY
+);
+CREATE INDEX ix_bizal_kod ON bizal (kod);
 CREATE TRIGGER tr_bizfo_taska_zar BEFORE INSERT OR UPDATE OF taska ON bizfo
     FOR EACH ROW EXECUTE FUNCTION taska_hivatkozas_zar('taska', 'szam');
 

@@ -36,6 +36,8 @@ CREATE SEQUENCE termekdij_kod_seq;
 CREATE TABLE termekdij (
     kod  integer PRIMARY KEY DEFAULT nextval('termekdij_kod_seq'),
     nev  varchar(200),
-    ar   numeric(15,2)
+    ar   numeric(15,2),
+    -- the category needs a product-fee declaration of the job bag
+    nyilatkozatkell  boolean NOT NULL DEFAULT false
 );
 ALTER SEQUENCE termekdij_kod_seq OWNED BY termekdij.kod;

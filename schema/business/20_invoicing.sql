@@ -76,7 +76,10 @@ CREATE TABLE szamla (
     db        numeric(15,2),
     netto     numeric(15,4),
     arfolyam  numeric(15,4),
-    afa       numeric(7,2)
+    afa       numeric(7,2),
+    dev       varchar(10),
+    -- the user who recorded the line
+    rogzitette varchar(100)
 );
 ALTER SEQUENCE szamla_kod_seq OWNED BY szamla.kod;
 CREATE INDEX ix_szamla_taska ON szamla (taska);
@@ -121,3 +124,10 @@ CREATE TABLE bszamfo (
 );
 ALTER SEQUENCE bszamfo_kod_seq OWNED BY bszamfo.kod;
 CREATE INDEX ix_bszamfo_partner ON bszamfo (partner);
+
+-- Customs tariff numbers with their VAT code.
+CREATE TABLE vtsz (
+    kod  varchar(20) PRIMARY KEY,
+    nev  varchar(200),
+    afa  numeric(7,2)
+);

@@ -95,6 +95,8 @@ TEST(NyomdaProfil, SingleInstallationsByWhatTheyChange)
         {"SAPElesRendszer", &TNyomdaProfil::SAPElesRendszer, {364}},
         {"AnyagleFeluliratImprimalas", &TNyomdaProfil::AnyagleFeluliratImprimalas, {431, 5060}},
         {"DiszpoMasolasMaNapra", &TNyomdaProfil::DiszpoMasolasMaNapra, {431, 5060}},
+        {"TaskaLejartSzerzodesCsendes", &TNyomdaProfil::TaskaLejartSzerzodesCsendes, {129}},
+        {"TaskaKapcsolattartoJelzes", &TNyomdaProfil::TaskaKapcsolattartoJelzes, {331}},
     };
     const int kodok[] = {0,   1,   107, 141, 238,  239,  240,  300, 373,  431,  439,  449,   488,   489, 995,
                          998, 5048, 5060, 5086, 5088, 6048, 7000, -998, 10488, 10300, 3000, 4490, 6069, 1070,
