@@ -347,3 +347,11 @@ CREATE TABLE taskakiszereles (
 );
 ALTER SEQUENCE taskakiszereles_taskisz_kod_seq OWNED BY taskakiszereles.taskisz_kod;
 CREATE INDEX ix_taskakiszereles_taska ON taskakiszereles (taskisz_taska);
+
+-- Upload links of a job bag's files (the prepress workflow's), newest last.
+CREATE TABLE taska_upload_link (
+    kod       serial PRIMARY KEY,
+    taska_kod integer NOT NULL,
+    link_url  text
+);
+CREATE INDEX ix_taska_upload_link_taska ON taska_upload_link (taska_kod);

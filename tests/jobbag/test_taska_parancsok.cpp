@@ -331,4 +331,21 @@ TEST_F(Parancsok, WindowButtonsAreEnabledOnlyWhileTheirWindowIsAssignedAndGetThe
     Taska::UjCRMEsemenyProc = nullptr;
 }
 
+// "Prinect link": the newest upload link of the job bag, else "Nincs link.".
+TEST_F(Parancsok, ThePrinectLinkShowsTheNewestUploadLink)
+{
+    TTaskaForm* f = Betoltes();
+    {
+        TDialogScript s;
+        s.Expect(L("Nincs link."), L("OK"), TDialogScript::Exact);
+        Kattint(f, "btnPrinectLink");
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    Db().Exec(L("insert into taska_upload_link (taska_kod, link_url) values (55, 'https://upload/1'), (55, 'https://upload/2')"));
+    TDialogScript s;
+    s.Expect(L("https://upload/2"), L("OK"), TDialogScript::Exact);
+    Kattint(f, "btnPrinectLink");
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
 }  // namespace
