@@ -306,6 +306,7 @@ bool TAtfedesiSablonForm::InitForm()
 {
     try {
         QString xml = GlobalOpcioTabla()->ReadOption(QString::fromLatin1(AtfedesiSablonForm::SablonOpcio), QString());
+        FBetoltottXml = xml;
         if (xml.trimmed().isEmpty())
             xml = AtfedesiSablonForm::AlapSablonok();
         FSablonok->Doc.reset();
@@ -518,8 +519,28 @@ void TAtfedesiSablonForm::DoClose(TCloseAction& Action)
 {
     if (cdsParam->State() == dsEdit || cdsParam->State() == dsInsert)
         cdsParam->Post();
-    // Once editing was on, every close writes the set back.
-    if (FSzerkesztes)
-        GlobalOpcioTabla()->WriteOption(QString::fromLatin1(AtfedesiSablonForm::SablonOpcio), SablonXml());
+    // Once editing was on, OK writes the set back when it differs from the
+    // stored one; a set another editor stored meanwhile is overwritten only
+    // when the user says so. "Mégsem" drops the edits.
+    if (FSzerkesztes) {
+        const QString opcio = QString::fromLatin1(AtfedesiSablonForm::SablonOpcio);
+        bool ujraolvas = ModalResult() != mrOk;
+        if (!ujraolvas) {
+            const QString uj = SablonXml();
+            const QString tarolt = GlobalOpcioTabla()->ReadOption(opcio, QString());
+            if (uj != tarolt) {
+                if (tarolt == FBetoltottXml
+                    || frmTervixMsgDialog::TervixQuestion(
+                        QStringLiteral("A sablonokat időközben más is módosította. Felülírja a módosításait?"))) {
+                    GlobalOpcioTabla()->WriteOption(opcio, uj);
+                    FBetoltottXml = uj;
+                } else {
+                    ujraolvas = true;
+                }
+            }
+        }
+        if (ujraolvas)
+            InitForm();
+    }
     TTervixDevExForm::DoClose(Action);
 }

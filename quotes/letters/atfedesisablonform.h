@@ -111,5 +111,7 @@ private:
     std::unique_ptr<Ui::TAtfedesiSablonForm> FUi;
     std::unique_ptr<TSablonok> FSablonok;
     bool FSzerkesztes = false;
+    // The stored set as it was read, to see another editor's change.
+    QString FBetoltottXml;
     bool FToltes = false;
 };

@@ -222,6 +222,65 @@ TEST_F(AtfedesiSablonAblak, EditingWritesTheSetAtClosing)
                                             "Szállítás [X] után</sablon></atfedesisablon>"));
 }
 
+// "Mégsem" drops the edits of the set: nothing is written and the next
+// opening shows the stored set again.
+TEST_F(AtfedesiSablonAblak, CancelDropsTheEditsOfTheSet)
+{
+    TervixJogok::FelhasznaloJogai() = {2};
+    GlobalOpcioTabla()->WriteOption(QString::fromLatin1(SablonOpcio), QString());   // the built-in pair
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TAtfedesiSablonForm"), [](TForm* f) {
+        TAtfedesiSablonForm* a = Ablak(f);
+        a->btnSzerkesztes->click();
+        a->btnTorol->click();
+        EXPECT_EQ(a->cmbSablon->count(), 1);
+        return mrCancel;
+    });
+    s.Expect(QStringLiteral("Biztosan törölni kívánja ezt a sablont?"), QStringLiteral("Igen"));
+    s.ExpectForm(QStringLiteral("TAtfedesiSablonForm"), [](TForm* f) {
+        EXPECT_EQ(Ablak(f)->cmbSablon->count(), 2);
+        return mrCancel;
+    });
+    QString eredmeny;
+    EXPECT_FALSE(AtfedesiSablonValasztas(eredmeny));
+    EXPECT_FALSE(AtfedesiSablonValasztas(eredmeny));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_TRUE(TarolSablon().isEmpty());
+}
+
+// A set another editor stored while this one was open is overwritten only
+// after the question; "Nem" keeps it and the window reads it again.
+TEST_F(AtfedesiSablonAblak, AnotherEditorsSetIsOverwrittenOnlyWhenAsked)
+{
+    TervixJogok::FelhasznaloJogai() = {2};
+    const QString masik = QStringLiteral("<atfedesisablon><sablon nev=\"Másik\" dateformat=\"éééé.hh.nn\">"
+                                         "Kész [X]</sablon></atfedesisablon>");
+    for (const bool felulir : {false, true}) {
+        SCOPED_TRACE(felulir);
+        GlobalOpcioTabla()->WriteOption(QString::fromLatin1(SablonOpcio), QString());
+        FormFelszabaditas();
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TAtfedesiSablonForm"), [&](TForm* f) {
+            TAtfedesiSablonForm* a = Ablak(f);
+            a->btnSzerkesztes->click();
+            a->memSablon->setPlainText(QStringLiteral("Saját [X]"));
+            GlobalOpcioTabla()->WriteOption(QString::fromLatin1(SablonOpcio), masik);   // the other editor
+            return mrOk;
+        });
+        s.Expect(QStringLiteral("A sablonokat időközben más is módosította. Felülírja a módosításait?"),
+                 felulir ? QStringLiteral("Igen") : QStringLiteral("Nem"));
+        QString eredmeny;
+        EXPECT_TRUE(AtfedesiSablonValasztas(eredmeny));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        if (felulir) {
+            EXPECT_TRUE(TarolSablon().contains(QStringLiteral("Saját [X]"))) << TarolSablon().toStdString();
+        } else {
+            EXPECT_EQ(TarolSablon(), masik);
+        }
+    }
+    FormFelszabaditas();
+}
+
 TEST_F(AtfedesiSablonAblak, AnUnreadableSetIsRefusedAndReadAgainNextTime)
 {
     GlobalOpcioTabla()->WriteOption(QString::fromLatin1(SablonOpcio), QStringLiteral("<masik/>"));
