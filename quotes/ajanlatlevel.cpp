@@ -13,6 +13,7 @@
 #include "platform/grid/cxgrid.h"
 #include "quotes/ajanlathivasok.h"
 #include "quotes/tvxconajanlatkeres.h"
+#include "quotes/quotesadat.h"
 #include "ui/guidatamodule.h"
 
 #include "ui_ajanlatlevel.h"
@@ -26,29 +27,12 @@ using TervixCommonTools::CrossTrans;
 
 namespace {
 
+using QuotesAdat::Lekerdezes;
+using QuotesAdat::Mentes;
+using QuotesAdat::Szerkesztesbe;
+
 QString L(const char* s) { return QString::fromUtf8(s); }
 TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
-
-void Mentes(TDataSet* d)
-{
-    if (d && d->Active() && d->State() != dsBrowse)
-        d->Post();
-}
-
-void Szerkesztesbe(TDataSet* d)
-{
-    if (d && d->Active() && d->State() == dsBrowse && !d->IsEmpty())
-        d->Edit();
-}
-
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& Sql, const QStringList& Nevek, const QVariantList& Ertekek)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    for (int i = 0; i < Nevek.size(); ++i)
-        q->ParamByName(Nevek[i])->SetValue(Ertekek[i]);
-    q->Open();
-    return q;
-}
 
 }  // namespace
 

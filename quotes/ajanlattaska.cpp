@@ -14,6 +14,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
+#include "quotes/quotesadat.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/frmgetvalue.h"
 
@@ -29,27 +30,15 @@ using TervixCommonTools::CrossTrans;
 
 namespace {
 
+using QuotesAdat::Lekerdezes;
+using QuotesAdat::Mentes;
+
 QString L(const char* s) { return QString::fromUtf8(s); }
 TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
-
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& Sql, const QStringList& Nevek, const QVariantList& Ertekek)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    for (int i = 0; i < Nevek.size(); ++i)
-        q->ParamByName(Nevek[i])->SetValue(Ertekek[i]);
-    q->Open();
-    return q;
-}
 
 int Exec(const QString& Sql, const QStringList& Nevek, const QVariantList& Ertekek)
 {
     return TervixQuery::ExecSQLParams(Sql, Nevek, Ertekek);
-}
-
-void Mentes(TDataSet* d)
-{
-    if (d && d->Active() && d->State() != dsBrowse)
-        d->Post();
 }
 
 // A number for a job bag numbered automatically: the next internal number.

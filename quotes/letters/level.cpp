@@ -49,6 +49,7 @@
 #include "quotes/letters/tervixleveldata.h"
 #include "quotes/letters/ujtag.h"
 #include "quotes/tolvenkajanlat.h"
+#include "quotes/quotesadat.h"
 #include "ui/frmshowanymemo.h"
 #include "ui/guidatamodule.h"
 #include "ui/htmleditor.h"
@@ -72,6 +73,10 @@
 using TervixCommonTools::CrossTrans;
 
 namespace {
+
+using QuotesAdat::Lekerdezes;
+using QuotesAdat::Mentes;
+using QuotesAdat::Szerkesztesbe;
 
 QString L(const char* s) { return QString::fromUtf8(s); }
 TField* Fd(const TDataSet* d, const char* n) { return d->FieldByName(QString::fromUtf8(n)); }
@@ -99,27 +104,6 @@ void SetS(TDataSet* d, const char* n, const QString& v) { Fd(d, n)->SetAsString(
 void SetI(TDataSet* d, const char* n, int v) { Fd(d, n)->SetAsInteger(v); }
 void SetD(TDataSet* d, const char* n, double v) { Fd(d, n)->SetAsFloat(v); }
 void SetB(TDataSet* d, const char* n, bool v) { Fd(d, n)->SetAsBoolean(v); }
-
-void Mentes(TDataSet* d)
-{
-    if (d && d->Active() && (d->State() == dsEdit || d->State() == dsInsert))
-        d->Post();
-}
-
-void Szerkesztesbe(TDataSet* d)
-{
-    if (d && d->Active() && d->State() == dsBrowse && !d->IsEmpty())
-        d->Edit();
-}
-
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& Sql, const QStringList& Nevek, const QVariantList& Ertekek)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    for (int i = 0; i < Nevek.size(); ++i)
-        q->ParamByName(Nevek[i])->SetValue(Ertekek[i]);
-    q->Open();
-    return q;
-}
 
 // "Nincs" as a part type is no type on a letter.
 QString TipusSzoveg(const QString& Tipus)
