@@ -13,6 +13,7 @@
 #include "customfields/egyedimezoinit.h"
 #include "partners/partnerinit.h"
 #include "jobbag/jobbaginit.h"
+#include "production/productioninit.h"
 #include "quotes/quotesinit.h"
 #include "installer/cloud/masolas.h"
 #include "installer/cloud/tervixapi.ms.fileservice.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
     PartnerInit::Initialization();
     QuotesInit::Initialization();
     JobbagInit::Initialization();
+    ProductionInit::Initialization();
     // 4. The file-service client.
     LepesFuttatasa(InditasiLepesek().FajlSzolgaltatas);
     // 5. The "/updto" updater (ends the process when it ran).

@@ -1,0 +1,9 @@
+#include "production/productioninit.h"
+
+namespace ProductionInit {
+
+void Initialization()
+{
+}
+
+}  // namespace ProductionInit
