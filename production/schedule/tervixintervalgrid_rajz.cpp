@@ -1,0 +1,1255 @@
+// The schedule grid's layout, painting, input, drag and drop and printing.
+#include "production/schedule/tervixintervalgrid.h"
+#include "production/schedule/tervixintervalgrid_p.h"
+
+#include "base/kxsystools.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixnaplo.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
+#include "platform/core/sysutils.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPicture>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozHiba;
+using namespace TervixIntervalGrid;
+using namespace TervixIntervalGridBelso;
+using kxgraphicstools::clBlack;
+using kxgraphicstools::clWhite;
+using kxgraphicstools::ContrastTextColor;
+
+namespace {
+
+constexpr TColor clSilver = 0xC0C0C0;
+constexpr TColor clLightGrey = 0xC9C9C9;
+constexpr TColor clPaleGreen = 0xC0DCC0;
+constexpr TColor clRed = 0x0000FF;
+constexpr TColor clBlue = 0xFF0000;
+constexpr TColor clYellow = 0x00FFFF;
+constexpr TColor clGreen = 0x008000;
+constexpr TColor clBtnFace = 0xF0F0F0;
+constexpr TColor clWindowSzin = 0xFFFFFF;
+
+QColor C(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+TColor Mix(TColor a, TColor b, int szazalek)
+{
+    auto ch = [&](int s) {
+        const int x = (a >> s) & 0xFF, y = (b >> s) & 0xFF;
+        return ((x * (100 - szazalek) + y * szazalek) / 100) & 0xFF;
+    };
+    return TColor(ch(0) | (ch(8) << 8) | (ch(16) << 16));
+}
+
+int R(double v) { return int(std::nearbyint(v)); }
+
+QRect Scale(const QRect& r, double fx, double fy, int offX, int offY)
+{
+    return QRect(QPoint(R(r.left() * fx) + offX, R(r.top() * fy) + offY),
+                 QPoint(R((r.right() + 1) * fx) + offX - 1, R((r.bottom() + 1) * fy) + offY - 1));
+}
+
+// The 12 x 12 icons, drawn here as the bitmaps show them.
+QImage Ikon(int Index)
+{
+    QImage im(12, 12, QImage::Format_ARGB32);
+    im.fill(Qt::transparent);
+    QPainter p(&im);
+    auto negyzetek = [&](std::initializer_list<QColor> szinek, bool keret) {
+        int i = 0;
+        for (const QColor& c : szinek) {
+            p.fillRect((i % 2) * 6, (i / 2) * 6, 6, 6, c);
+            ++i;
+        }
+        if (keret) {
+            p.setPen(QColor(128, 128, 0));
+            p.drawRect(0, 0, 11, 11);
+        }
+    };
+    switch (Index) {
+    case 0:   // machine
+        p.fillRect(1, 4, 10, 6, QColor(64, 64, 64));
+        p.fillRect(3, 2, 6, 2, QColor(128, 128, 128));
+        break;
+    case 1: negyzetek({Qt::black, Qt::white, Qt::white, Qt::black}, false); break;
+    case 2: negyzetek({Qt::black, Qt::white, Qt::white, Qt::black}, true); break;
+    case 3: negyzetek({Qt::cyan, Qt::magenta, Qt::yellow, Qt::black}, false); break;
+    case 4: negyzetek({Qt::cyan, Qt::magenta, Qt::yellow, Qt::black}, true); break;
+    case 5: negyzetek({QColor(0, 0, 128), QColor(0, 128, 0), Qt::red, Qt::black}, false); break;
+    case 6: negyzetek({QColor(0, 0, 128), QColor(0, 128, 0), Qt::red, Qt::black}, true); break;
+    case 7: {   // machine start: a star
+        p.setBrush(Qt::yellow);
+        p.setPen(QColor(160, 120, 0));
+        const QPointF pts[] = {{6, 0}, {7.5, 4}, {12, 4}, {8.5, 7}, {10, 11.5}, {6, 9}, {2, 11.5}, {3.5, 7}, {0, 4}, {4.5, 4}};
+        p.drawPolygon(pts, 10);
+        break;
+    }
+    case 8:   // approval stop
+        p.setPen(QPen(QColor(255, 128, 128), 2));
+        p.drawEllipse(1, 1, 9, 9);
+        break;
+    case 9:   // deleted part
+        p.setPen(QPen(Qt::red, 2));
+        p.drawLine(1, 1, 10, 10);
+        p.drawLine(10, 1, 1, 10);
+        break;
+    case 10:
+    case 11: {
+        QFont f = p.font();
+        f.setPixelSize(11);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Index == 10 ? QColor(255, 128, 0) : Qt::blue);
+        p.drawText(QRect(0, 0, 12, 12), Qt::AlignCenter, Index == 10 ? QStringLiteral("H") : QStringLiteral("L"));
+        break;
+    }
+    case 12:   // fixed item
+        p.setPen(QPen(Qt::red, 1));
+        p.drawEllipse(0, 0, 11, 11);
+        p.fillRect(5, 2, 2, 8, Qt::black);
+        break;
+    default: break;
+    }
+    return im;
+}
+
+int StatuszIkon(int Status)
+{
+    switch (Status) {
+    case 1: return 10;
+    case 2: return 11;
+    case 10: return 1;
+    case 11: return 2;
+    case 20: return 5;
+    case 21: return 6;
+    case 40: return 3;
+    case 41: return 4;
+    default: return -1;
+    }
+}
+
+}  // namespace
+
+// --- Geometry ---------------------------------------------------------------------
+
+QRect TTervixIntervalGrid::GetDataCellRectRaw(int Col, int Row) const
+{
+    const int n = std::max(1, DataColumnCount());
+    const int w = (width() - FFixedColWidth) / n;
+    const int h = (height() - FFixedRowHeight) / std::max(1, Days());
+    const int x = Col == 0 ? 0 : FFixedColWidth + (Col - 1) * w;
+    const int y = Row == 0 ? 0 : FFixedRowHeight + (Row - 1) * h;
+    return QRect(x, y, Col == 0 ? FFixedColWidth : w, Row == 0 ? FFixedRowHeight : h);
+}
+
+QRect TTervixIntervalGrid::GetDataCellRect(int Col, int Row) const
+{
+    return GetDataCellRectRaw(Col, Row).adjusted(0, 0, -1, -1);
+}
+
+QRect TTervixIntervalGrid::GetCellRectRaw(int Col, int Row) const
+{
+    if (!IsValidCell(Col, Row))
+        return QRect();
+    return GetDataCellRectRaw(Col, Row);
+}
+
+QRect TTervixIntervalGrid::GetCellRect(int Col, int Row) const
+{
+    if (!IsValidCell(Col, Row))
+        return QRect();
+    return GetDataCellRect(Col, Row);
+}
+
+bool TTervixIntervalGrid::IsValidCell(int Col, int Row) const
+{
+    return DataColumnCount() > 0 && Col >= 0 && Col <= DataColumnCount() && Row >= 0 && Row <= Days();
+}
+
+void TTervixIntervalGrid::GetCellAt(int X, int Y, int& Col, int& Row) const
+{
+    for (int c = 0; c <= DataColumnCount(); ++c)
+        for (int r = 0; r <= Days(); ++r)
+            if (GetCellRect(c, r).contains(X, Y)) {
+                Col = c;
+                Row = r;
+                return;
+            }
+    Col = -1;
+    Row = -1;
+}
+
+int TTervixIntervalGrid::GetDataRowHeight() const { return GetDataCellRect(1, 1).height(); }
+
+int TTervixIntervalGrid::MinutesToPixels(int Percek) const { return R(GetDataRowHeight() * double(Percek) / 1440.0); }
+
+int TTervixIntervalGrid::PixelsToMinutes(int Pixelek) const
+{
+    const int h = GetDataRowHeight();
+    return h > 0 ? int(std::trunc(double(Pixelek) / h * 1440.0)) : 0;
+}
+
+int TTervixIntervalGrid::DateToRow(TDateTime Ido) const
+{
+    return int(std::trunc(Ido)) - int(std::trunc(FStartDate)) + 1;
+}
+
+namespace {
+int PercANapban(TDateTime t)
+{
+    int h = 0, m = 0, s = 0, ms = 0;
+    DecodeTime(t, h, m, s, ms);
+    return h * 60 + m;
+}
+}  // namespace
+
+QRect TTervixIntervalGrid::CalcItemRect1(int Hossz, int ColIndex, TDateTime Kezdet) const
+{
+    QRect c = GetDataCellRect(ColIndex + 1, DateToRow(Kezdet));
+    const int top = c.top() + MinutesToPixels(PercANapban(Kezdet));
+    return QRect(c.left(), top, c.width(), MinutesToPixels(Hossz));
+}
+
+QRect TTervixIntervalGrid::CalcItemRect2(const TTervixIntervalItem* Item) const
+{
+    return CalcItemRect1(Item->Data().Hossza_Perc, Item->ColumnIndex(), Item->Data().Kezdete);
+}
+
+bool TTervixIntervalGrid::IsItemInCell1(int Hossz, int ColIndex, int Row, int Col, TDateTime Kezdet) const
+{
+    const int r0 = DateToRow(Kezdet);
+    return Col == ColIndex + 1 && r0 <= Row && Row <= r0 + (PercANapban(Kezdet) + Hossz) / 1440;
+}
+
+QRect TTervixIntervalGrid::CalcItemRectInCell1(int Hossz, int ColIndex, TDateTime Kezdet, int Col, int Row) const
+{
+    if (!IsItemInCell1(Hossz, ColIndex, Row, Col, Kezdet))
+        return QRect();
+    return CalcItemRect1(Hossz, ColIndex, Kezdet).intersected(GetDataCellRect(Col, Row));
+}
+
+QRect TTervixIntervalGrid::CalcItemRectInCell2(const TTervixIntervalItem* Item, int Col, int Row) const
+{
+    return CalcItemRectInCell1(Item->Data().Hossza_Perc, Item->ColumnIndex(), Item->Data().Kezdete, Col, Row);
+}
+
+void TTervixIntervalGrid::GetItemsInCell(int Col, int Row, QList<TTervixIntervalItem*>& Lista) const
+{
+    Lista.clear();
+    const TTervixIntervalColumn* c = GetDataCols(Col - 1);
+    if (!c)
+        return;
+    for (int i = 0; i < c->Count(); ++i) {
+        TTervixIntervalItem* it = c->Item(i);
+        if (IsItemInCell1(it->Data().Hossza_Perc, Col - 1, Row, Col, it->Data().Kezdete))
+            Lista << it;
+    }
+}
+
+TColor TTervixIntervalGrid::GetSzallitasCheckSzin(const TTervixIntervalItem* Item, TColor Szin) const
+{
+    const int d = int(std::trunc(Item->Data().TaskaHatarido)) - int(std::trunc(Item->VegetEr()));
+    return SzallitasCheckSzin(d, Szin, fNapSzinSarga, fNapSzinNarancs, fNapSzinPiros);
+}
+
+TColor TTervixIntervalGrid::DobozSzin(const TTervixIntervalItem* Item, int SzinMod) const
+{
+    const TTervixIntervalDataRecord& d = Item->Data();
+    switch (SzinMod) {
+    case 1: return clSilver;
+    case 2: return clWhite;
+    case 0:
+        if ((FFiltered && d.Taska_Kod != FFilterValue) || (FFilteredPartner && d.Partner != FFilterPartnerValue) ||
+            (!FFiltered && !FFilteredPartner && !FColorKesz && d.Ok))
+            return clSilver;
+        return d.Color;
+    default: return clBlack;
+    }
+}
+
+void TTervixIntervalGrid::SetItemsToDrawLineBetween(const TDrawLineInfoArray& Lines)
+{
+    FDrawLineBetweenItems = Lines;
+    RepaintIfEnabled();
+}
+
+void TTervixIntervalGrid::AddItemToDrawLineBetween(const TDrawLineInfo& Line)
+{
+    FDrawLineBetweenItems << Line;
+    RepaintIfEnabled();
+}
+
+void TTervixIntervalGrid::SetItemsToDrawCircle(const TDrawLineInfoArray& Circles)
+{
+    FDrawCirclesOnItems = Circles;
+    RepaintIfEnabled();
+}
+
+void TTervixIntervalGrid::AddItemToDrawCircle(const TDrawLineInfo& Circle)
+{
+    FDrawCirclesOnItems << Circle;
+    RepaintIfEnabled();
+}
+
+// --- Painting ---------------------------------------------------------------------
+
+void TTervixIntervalGrid::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    PaintTo(p);
+}
+
+void TTervixIntervalGrid::PaintTo(QPainter& p)
+{
+    p.fillRect(rect(), Qt::white);
+    p.setPen(Qt::black);
+    p.setFont(font());
+    if (DataColumnCount() == 0)
+        return;
+    auto racs = [&](const QRect& raw) {
+        p.setPen(C(clSilver));
+        p.drawLine(raw.right(), raw.top(), raw.right(), raw.bottom());
+        p.drawLine(raw.left(), raw.bottom(), raw.right(), raw.bottom());
+    };
+    for (int c = 1; c <= DataColumnCount(); ++c)
+        for (int r = 1; r <= Days(); ++r) {
+            const QRect cr = GetCellRect(c, r);
+            if (cr.isEmpty())
+                continue;
+            racs(GetCellRectRaw(c, r));
+            p.fillRect(cr, C(clWindowSzin));
+            DrawCell(p, c, r, cr);
+        }
+    DrawLinesAndCircles(p);
+    DrawNowLine(p);
+    auto gomb = [&](int c, int r, bool emelt) {
+        const QRect cr = GetCellRect(c, r);
+        if (cr.isEmpty())
+            return cr;
+        racs(GetCellRectRaw(c, r));
+        p.fillRect(cr, C(clBtnFace));
+        p.setPen(emelt ? Qt::white : QColor(160, 160, 160));
+        p.drawLine(cr.topLeft(), cr.topRight());
+        p.drawLine(cr.topLeft(), cr.bottomLeft());
+        p.setPen(emelt ? QColor(160, 160, 160) : Qt::white);
+        p.drawLine(cr.bottomLeft(), cr.bottomRight());
+        p.drawLine(cr.topRight(), cr.bottomRight());
+        return cr;
+    };
+    gomb(0, 0, false);
+    for (int c = 1; c <= DataColumnCount(); ++c) {
+        const QRect cr = gomb(c, 0, true);
+        if (!cr.isEmpty())
+            DrawColumnTitle(p, c, cr);
+    }
+    for (int r = 1; r <= Days(); ++r) {
+        const QRect cr = gomb(0, r, true);
+        if (!cr.isEmpty())
+            DrawRowTitle(p, r, cr, 0, 0, 1.0, 1.0, true);
+    }
+}
+
+void TTervixIntervalGrid::DrawCell(QPainter& p, int Col, int Row, const QRect& R)
+{
+    if (DataColumnCount() == 0)
+        return;
+    DrawCellItems(p, Col, Row, false, 0, 0, 1.0, 1.0, 0, R);
+    bool b = false, k = false;
+    if (!GetDragKind(b, k) || !FDragColumn.isValid() || !FDragDateTime.isValid())
+        return;
+    const TTervixIntervalDataRecord& rec = b ? FInnerDragRecord : FOuterDragRecord;
+    const QRect g = CalcItemRectInCell1(rec.Hossza_Perc, FDragColumn.toInt(), FDragDateTime.toDouble(), Col, Row);
+    if (g.isEmpty())
+        return;
+    p.save();
+    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    p.setPen(C(clSilver));
+    p.setBrush(C(rec.Color));
+    p.drawRect(g.adjusted(0, 0, -1, -1));
+    p.restore();
+}
+
+void TTervixIntervalGrid::DrawHatches(QPainter& p, const TTervixIntervalItem* Item, TColor Doboz, const QRect& R)
+{
+    const TTervixIntervalDataRecord& d = Item->Data();
+    if (d.Taska_Kod <= 0)
+        return;
+    p.save();
+    p.setPen(Qt::NoPen);
+    if (d.Terv)
+        p.fillRect(R, QBrush(C(clSilver), Qt::BDiagPattern));
+    if (d.Problema)
+        p.fillRect(R, QBrush(C(Doboz == clRed ? clSilver : clRed), Qt::DiagCrossPattern));
+    if (d.FixElem)
+        p.fillRect(R, QBrush(C(Doboz == clBlue ? clYellow : clBlue), Qt::VerPattern));
+    p.restore();
+}
+
+void TTervixIntervalGrid::DrawCellItems(QPainter& p, int Col, int Row, bool Nyomtatas, int OffY, int OffX, double fx,
+                                        double fy, int SzinMod, const QRect& CellRect)
+{
+    const QRect cella = Scale(CellRect, fx, fy, OffX, OffY);
+    const TTervixIntervalColumn* col = GetDataCols(Col - 1);
+    if (!col)
+        return;
+    p.save();
+    p.setClipRect(cella);
+    // Shift bands.
+    const int H = cella.height();
+    const TDateTime nap = RowToDate(Row);
+    auto dolgozik = [](const TMuszak& m, TDateTime t) {
+        const int dow = DayOfTheWeek(t);
+        return dow == 7 ? m.vasarnap : (dow == 6 ? m.szombat : m.hetkoznap);
+    };
+    for (int i = 1; i <= col->MuszakSzam(); ++i) {
+        const TMuszak& m = col->Muszak(i);
+        const double qk = NegyedOrasOra(m.kezd);
+        const double qt = std::max(NegyedOrasOra(m.tart), 0.25);
+        p.setPen(C(clSilver));
+        p.setBrush(C(dolgozik(m, nap) ? clWhite : clPaleGreen));
+        const int top = R(cella.top() + qk * H / 24.0), bottom = R(cella.top() + (qk + qt) * H / 24.0);
+        p.drawRect(QRect(QPoint(cella.left(), top), QPoint(cella.right(), std::min(bottom, cella.bottom()))));
+        if (qk + NegyedOrasOra(m.tart) > 24) {
+            p.setBrush(C(dolgozik(m, nap - 1) ? clWhite : clPaleGreen));
+            const int b2 = R(cella.top() + (qk + qt - 24) * H / 24.0);
+            p.drawRect(QRect(QPoint(cella.left(), cella.top()), QPoint(cella.right(), std::min(b2, cella.bottom()))));
+        }
+    }
+    QList<TTervixIntervalItem*> l;
+    GetItemsInCell(Col, Row, l);
+    QFont f = p.font();
+    for (TTervixIntervalItem* it : l) {
+        const TTervixIntervalDataRecord& d = it->Data();
+        const TColor doboz = DobozSzin(it, SzinMod);
+        QRect box = CalcItemRectInCell2(it, Col, Row);
+        if (box.isEmpty())
+            continue;
+        box = Scale(box, fx, fy, OffX, OffY);
+        p.setPen(C(clLightGrey));
+        p.setBrush(C(doboz));
+        p.drawRect(box.adjusted(0, 0, -1, -1));
+        const QRect munka = box.adjusted(1, 1, -1, -1);
+        DrawHatches(p, it, doboz, munka);
+        const bool volt = d.Taska_Kod > 0 && (d.Terv || d.Problema || d.FixElem);
+        p.setPen(C(0xFFFFFF - (volt ? clWhite : doboz)));
+        // Text.
+        QString t;
+        if (FShowTaska) {
+            t = QString::number(d.Taska_Kod) + L("-");
+            if (t == L("0-"))
+                t.clear();
+        }
+        t += d.Text;
+        if (d.fordulat > 0)
+            t += L(" Ford: ") + FormatFloat(L("#,##0"), d.fordulat);
+        if (FHataridoKell && !d.Hatarido.isEmpty())
+            t += L(" »") + d.Hatarido;
+        if (d.Terv)
+            t = L("? ") + t;
+        if (d.Dolgozo > 1)
+            t = L("[") + QString::number(d.Dolgozo) + L("x] ") + t;
+        // Icons.
+        int x = munka.left();
+        auto ikon = [&](int idx) {
+            if (idx < 0)
+                return;
+            const QRect ir = QRect(x, munka.top(), 12, 12).intersected(munka);
+            if (!ir.isEmpty())
+                p.drawImage(QRect(x, munka.top(), 12, 12), Ikon(idx));
+            x += 13;
+        };
+        p.save();
+        p.setClipRect(munka.intersected(cella));
+        if (d.Engedely >= 0 && d.Engedely <= 2)
+            ikon(8);
+        if (d.FixElem)
+            ikon(12);
+        if (d.ToroltTaska || d.TagTorolve)
+            ikon(9);
+        ikon(StatuszIkon(d.Status));
+        if (d.Gepindul)
+            ikon(7);
+        p.restore();
+        const QRect esemeny = box.adjusted(-1, -1, 1, 1);
+        TColor hatter = doboz;
+        if (FShowSzallitasCheck && d.Taska_Kod > 0 && doboz != clSilver)
+            hatter = GetSzallitasCheckSzin(it, doboz);
+        QFont bf = f;
+        bf.setBold(d.Problema);
+        bf.setUnderline(d.Ok);
+        p.setFont(bf);
+        const QString szoveg = ((d.Ok ? L("*") : QString()) + t).trimmed();
+        const QFontMetrics fm(bf);
+        QRect tr = munka;
+        tr.setLeft(std::min(x, munka.right()));
+        if (fm.height() < tr.height())
+            tr.setHeight(fm.height());
+        if (fm.horizontalAdvance(szoveg) < tr.width())
+            tr.setWidth(fm.horizontalAdvance(szoveg));
+        if (!szoveg.isEmpty() && !tr.isEmpty()) {
+            p.fillRect(tr, C(hatter));
+            p.setPen(C(ContrastTextColor(hatter)));
+            p.save();
+            p.setClipRect(tr.intersected(cella));
+            p.drawText(tr, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, szoveg);
+            p.restore();
+            if (tr.height() < 0.9 * fm.height())
+                DrawHatches(p, it, doboz, munka);
+        }
+        p.setFont(f);
+        if (OnDrawItemBg)
+            OnDrawItemBg(this, it, p, esemeny, Nyomtatas);
+        if (FMutassa_A_Papirvaltozast && d.calc_PapirValtozott) {
+            p.setPen(QPen(Qt::white, 1, Nyomtatas ? Qt::SolidLine : Qt::DashLine));
+            p.setBrush(Qt::black);
+            p.drawRect(QRect(esemeny.left(), esemeny.top(), esemeny.width(), 3).adjusted(0, 0, -1, -1));
+        }
+    }
+    p.restore();
+}
+
+void TTervixIntervalGrid::DrawColumnTitle(QPainter& p, int Col, const QRect& R)
+{
+    const TTervixIntervalColumn* c = GetDataCols(Col - 1);
+    if (!c)
+        return;
+    static const TColor kateg[] = {clBtnFace, clYellow, clGreen, clBlue, clSilver, clRed};
+    p.fillRect(R, C(c->Kateg() >= 1 && c->Kateg() <= 5 ? kateg[c->Kateg()] : clBtnFace));
+    const QRect belso = R.adjusted(2, 2, -2, -2);
+    p.setPen(QColor(160, 160, 160));
+    p.drawLine(belso.topLeft(), belso.topRight());
+    p.drawLine(belso.topLeft(), belso.bottomLeft());
+    p.setPen(Qt::white);
+    p.drawLine(belso.bottomLeft(), belso.bottomRight());
+    p.drawLine(belso.topRight(), belso.bottomRight());
+    const QRect t = belso.adjusted(2, 2, -2, -2);
+    p.save();
+    p.setClipRect(t);
+    p.drawImage(QPoint(t.left(), t.top() + 2), Ikon(0));
+    QFont f = p.font();
+    QFont bf = f;
+    bf.setBold(!c->Info().isEmpty());
+    p.setFont(bf);
+    const QColor tmk = c->TMKKateg() == -1 ? QColor(Qt::black)
+                       : (c->TMKKateg() == 0 || c->TMKKateg() == 1) ? QColor(Qt::blue)
+                       : c->TMKKateg() == 2 ? QColor(Qt::red) : p.pen().color();
+    p.setPen(tmk);
+    const QFontMetrics fm(bf);
+    int y = t.top() + 2;
+    p.drawText(QPoint(t.left() + 16, y + fm.ascent()),
+               c->Info().isEmpty() ? c->MachineName() : L("[") + c->MachineName() + L("]"));
+    p.setFont(f);
+    for (const QString& s : {c->Sebesseg(), c->Szamlalo()})
+        if (!s.isEmpty()) {
+            y += fm.height() + 3;
+            p.drawText(QPoint(t.left() + 16, y + fm.ascent()), s);
+        }
+    p.restore();
+}
+
+void TTervixIntervalGrid::DrawRowTitle(QPainter& p, int Row, const QRect& Rect, int OffY, int OffX, double fx,
+                                       double fy, bool Kepernyo)
+{
+    const QRect r = Scale(Rect, fx, fy, OffX, OffY);
+    const QFontMetrics fm(p.font());
+    const double d = fm.height();
+    const double s = r.height() / 24.0;
+    const int m = r.width() / 2;
+    int hatar = r.top() + 1;
+    p.save();
+    for (int i = 0; i < 24; ++i) {
+        const double y = r.top() + i * s;
+        const int bt = R(y - d / 2), bb = R(y + d / 2);
+        const bool szamos = bt > hatar && bb < r.bottom() - 1;
+        p.setPen(Qt::black);
+        if (szamos) {
+            const QString n = QString::number(i);
+            p.drawText(QPoint(r.left() + m - fm.horizontalAdvance(n), bt + fm.ascent()), n);
+            hatar = bb;
+        }
+        if (i > 0)
+            p.drawLine(szamos ? r.left() + m : r.left() + R(m * 6.0 / 4.0), R(y), r.right(), R(y));
+    }
+    const TDateTime nap = RowToDate(Row);
+    const QString datum = FormatDateTime(L("yy.mm.dd dddd"), nap);
+    QFont df(QStringLiteral("Times New Roman"));
+    df.setPointSizeF(8);
+    df.setBold(DateOf(nap) == Date());
+    p.setFont(df);
+    const int dow = DayOfTheWeek(nap);
+    p.setPen(dow >= 6 ? QColor(0, 128, 0) : QColor(Qt::black));
+    const QFontMetrics dfm(df);
+    const int hossz = dfm.horizontalAdvance(datum);
+    p.translate(r.left() + 2 + dfm.ascent(), r.top() + (r.height() - hossz) / 2 + hossz);
+    p.rotate(-90);
+    p.drawText(0, 0, datum);
+    p.restore();
+    if (Kepernyo) {
+        bool b = false, k = false;
+        if (GetDragKind(b, k) && FDragMouse.y() >= r.top() && FDragMouse.y() <= r.bottom()) {
+            p.setPen(Qt::white);
+            p.drawLine(r.left(), FDragMouse.y(), r.right(), FDragMouse.y());
+            p.setPen(QColor(160, 160, 160));
+            p.drawLine(r.left(), FDragMouse.y() + 1, r.right(), FDragMouse.y() + 1);
+        }
+    }
+}
+
+void TTervixIntervalGrid::DrawNowLine(QPainter& p)
+{
+    if (!FShowNow)
+        return;
+    const TDateTime most = NowProc ? NowProc() : Now();
+    const int row = DateToRow(most);
+    if (row < 1 || row > Days())
+        return;
+    const QRect bal = GetDataCellRect(1, row), jobb = GetDataCellRect(DataColumnCount(), row);
+    const int y = bal.top() + MinutesToPixels(PercANapban(most));
+    p.save();
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.setBrush(C(clWindowSzin));
+    p.drawLine(bal.left(), y, jobb.right(), y);
+    p.restore();
+}
+
+bool TTervixIntervalGrid::Anchor(int Kod, QPoint& P) const
+{
+    const TTervixIntervalItem* it = FindItemByID(Kod);
+    if (!it || it->ColumnIndex() < 0)
+        return false;
+    const QRect r = CalcItemRect2(it);
+    P = QPoint(r.left() + 8, R(r.top() + r.height() / 2.0));
+    return true;
+}
+
+void TTervixIntervalGrid::DrawLinesAndCircles(QPainter& p)
+{
+    const int P = MinutesToPixels(30);
+    const int c = P / 4;
+    p.save();
+    for (const TDrawLineInfo& li : FDrawLineBetweenItems) {
+        QPoint a, b;
+        if (!Anchor(li.Kezdo_ElemKod, a) || !Anchor(li.Befejezo_ElemKod, b))
+            continue;
+        p.setPen(QPen(C(li.Szin1), 1, Qt::DashLine));
+        p.setBrush(C(li.Szin2));
+        for (int i = -(c / 2); i <= c / 2; ++i)
+            p.drawLine(a.x() + i, a.y(), b.x() + i, b.y());
+        for (const QPoint& v : {a, b}) {
+            p.setBrush(C(li.Szin2));
+            p.drawEllipse(v, c, c);
+            p.setBrush(C(li.Szin1));
+            p.drawEllipse(v, c / 2, c / 2);
+        }
+    }
+    if (FDrawCircleRadius > 0)
+        for (const TDrawLineInfo& li : FDrawCirclesOnItems) {
+            QPoint a;
+            if (!Anchor(li.Kezdo_ElemKod, a) || a.x() < FFixedColWidth || a.y() < FFixedRowHeight ||
+                !rect().contains(a))
+                continue;
+            p.setBrush(Qt::NoBrush);
+            for (int i = 0; i <= 25; ++i) {
+                const int h = int(std::trunc(double(FDrawCircleRadius) / (i + 75) * P * (Days() + 1) / 2.0));
+                p.setPen(QPen(C(Mix(li.Szin1, li.Szin2, i * 4)), 1));
+                p.drawRect(a.x() - h, a.y() - h, 2 * h, 2 * h);
+            }
+        }
+    p.restore();
+}
+
+// --- Mouse, keys, drag and drop ---------------------------------------------------
+
+bool TTervixIntervalGrid::GetMousePosInfo(int X, int Y, QRect& Rect, TDateTime& Ido, int& ColIndex) const
+{
+    int c = -1, r = -1;
+    GetCellAt(X, Y, c, r);
+    if (c < 1 || r < 1)
+        return false;
+    ColIndex = c - 1;
+    Rect = GetCellRect(c, r);
+    Ido = RowToDate(r) + PixelsToMinutes(Y - Rect.top()) / 1440.0;
+    return true;
+}
+
+void TTervixIntervalGrid::GetItemsAtPos(int X, int Y, QList<TTervixIntervalItem*>& Lista) const
+{
+    Lista.clear();
+    int c = -1, r = -1;
+    GetCellAt(X, Y, c, r);
+    if (c < 1 || r < 1)
+        return;
+    QList<TTervixIntervalItem*> l;
+    GetItemsInCell(c, r, l);
+    for (TTervixIntervalItem* it : l) {
+        const QRect ir = CalcItemRect2(it);
+        if (Y >= ir.top() && Y <= ir.bottom() + 1)
+            Lista << it;
+    }
+}
+
+TTervixIntervalItem* TTervixIntervalGrid::GetItemAtPos(int X, int Y) const
+{
+    QList<TTervixIntervalItem*> l;
+    GetItemsAtPos(X, Y, l);
+    return l.isEmpty() ? nullptr : l.first();
+}
+
+bool TTervixIntervalGrid::IsHeaderCellHere(int X, int Y, int& ColIndex) const
+{
+    int c = -1, r = -1;
+    GetCellAt(X, Y, c, r);
+    ColIndex = c - 1;
+    return r == 0 && c >= 1;
+}
+
+void TTervixIntervalGrid::DoSelectionChanged()
+{
+    if (SelectionChanged)
+        SelectionChanged(this);
+}
+
+void TTervixIntervalGrid::SelectThis(int Kod)
+{
+    const bool valt = FSelectedID.isNull() || !FSelectedID.isValid() || FSelectedID.toInt() != Kod;
+    FSelectedID = Kod;
+    if (valt)
+        DoSelectionChanged();
+}
+
+void TTervixIntervalGrid::UnSelect()
+{
+    const bool volt = FSelectedID.isValid() && !FSelectedID.isNull();
+    FSelectedID = QVariant();
+    if (volt)
+        DoSelectionChanged();
+}
+
+TTervixIntervalItem* TTervixIntervalGrid::SelectedItem() const
+{
+    return FSelectedID.isValid() && !FSelectedID.isNull() ? FindItemByID(FSelectedID.toInt()) : nullptr;
+}
+
+void TTervixIntervalGrid::ValidateSelectionChange()
+{
+    if (FSelectedID.isValid() && !FSelectedID.isNull() && !FindItemByID(FSelectedID.toInt()))
+        DoSelectionChanged();
+}
+
+void TTervixIntervalGrid::StartOuterDrag(const TTervixIntervalDataRecord& Rajz, const TTervixDragListArray& Lista)
+{
+    FOuterDragRecord = Rajz;
+    FOuterDragRecordList = Lista;
+    FDragStatus = QStringLiteral("outer");
+    RepaintIfEnabled();
+}
+
+void TTervixIntervalGrid::StopOuterDrag()
+{
+    FOuterDragRecord = TTervixIntervalDataRecord();
+    FOuterDragRecord.Kod = -1;
+    FDragStatus.clear();
+    RepaintIfEnabled();
+}
+
+void TTervixIntervalGrid::StopInnerDrag()
+{
+    FInnerDragRecord = TTervixIntervalDataRecord();
+    FInnerDragRecord.Kod = -1;
+    FDragStatus.clear();
+    RepaintIfEnabled();
+}
+
+void TTervixIntervalGrid::StartInnerDrag(const TTervixIntervalItem* Item)
+{
+    FInnerDragRecord = Item->Data();
+    FDragStatus = QStringLiteral("inner");
+    FIsDragged = true;
+}
+
+bool TTervixIntervalGrid::GetDragKind(bool& Belso, bool& Kulso) const
+{
+    Kulso = FOuterDragRecord.Kod != -1 && FDragStatus == QLatin1String("outer");
+    Belso = FInnerDragRecord.Kod != -1 && FDragStatus == QLatin1String("inner");
+    return Belso || Kulso;
+}
+
+void TTervixIntervalGrid::ResetDrag()
+{
+    FInnerDragRecord = TTervixIntervalDataRecord();
+    FInnerDragRecord.Kod = -1;
+    FOuterDragRecord = TTervixIntervalDataRecord();
+    FOuterDragRecord.Kod = -1;
+    FDragStatus.clear();
+    FDragColumn = QVariant();
+    FDragDateTime = QVariant();
+    FDrag_Uj_Elem_Dialogus = false;
+    FIsDragged = false;
+    FDragMouse = QPoint(-1, -1);
+    unsetCursor();
+    RepaintIfEnabled();
+}
+
+bool TTervixIntervalGrid::PrepareDrop(int X, int Y, Qt::KeyboardModifiers Mods, TModositasi_Info& Info,
+                                      TTervixIntervalDataRecord& Rec, bool Snap)
+{
+    Info = Ures_Modositasi_Info(tmt_Semmi);
+    Rec = TTervixIntervalDataRecord();
+    if (!FDrag_Uj_Elem_Dialogus) {
+        FDragColumn = QVariant();
+        FDragDateTime = QVariant();
+    }
+    QRect r;
+    TDateTime ido = 0;
+    int col = -1;
+    bool b = false, k = false;
+    if (FReadOnly || !GetDragKind(b, k) || !GetMousePosInfo(X, Y, r, ido, col))
+        return false;
+    if (!FDrag_Uj_Elem_Dialogus) {
+        FDragColumn = col;
+        FDragDateTime = ido;
+    }
+    return PrepareDropAt(col, ido, Mods, Info, Rec, Snap);
+}
+
+bool TTervixIntervalGrid::PrepareDropAt(int ColIndex, TDateTime Ido, Qt::KeyboardModifiers Mods,
+                                        TModositasi_Info& Info, TTervixIntervalDataRecord& Rec, bool Snap)
+{
+    Info = Ures_Modositasi_Info(tmt_Semmi);
+    bool belso = false, kulso = false;
+    const TTervixIntervalColumn* col = GetDataCols(ColIndex);
+    if (FReadOnly || !GetDragKind(belso, kulso) || !col)
+        return false;
+    Rec = belso ? FInnerDragRecord : FOuterDragRecord;
+    Rec.Kezdete = OtPercreKerekit(Ido);
+    Rec.Gep_Kod = col->MachineID();
+    Info.Cel_Rekord = Rec;
+    Info.EzCsoportos = false;
+    bool b = Mods & (Qt::AltModifier | Qt::ShiftModifier);
+    if (b && Snap)
+        if (const TTervixIntervalItem* ott = col->IsItemHere(Rec.Kezdete); ott && ott->Data().Kod != Rec.Kod)
+            Rec.Kezdete = ott->Data().Kezdete;
+    if (Rec.Kod == 0) {
+        Info.Tipus = tmt_Edit;
+    } else if (Mods & Qt::ControlModifier) {
+        Info.Tipus = tmt_Copy;
+        b = false;
+    } else {
+        Info.Tipus = tmt_Move;
+        if (Mods & Qt::ShiftModifier)
+            Info.EzCsoportos = true;
+    }
+    if (!b) {
+        if (col->IsItemHere(Rec.Kezdete))
+            return false;
+        const TTervixIntervalItem* kov = col->FindNextItem(Rec.Kod, Rec.Kezdete);
+        if (kov && Atfedes(Rec.Kezdete, ElemVege(Rec.Kezdete, Rec.Hossza_Perc), kov->Data().Kezdete, kov->VegetEr()))
+            if (const TTervixIntervalItem* elo = col->FindPriorItem(Rec.Kod, Rec.Kezdete, false)) {
+                const TDateTime res = OtPercreKerekit(kov->Data().Kezdete) - OtPercreKerekit(elo->VegetEr());
+                if (int(std::trunc(res * 1440.0 + 1e-6)) < Rec.Hossza_Perc)
+                    Rec.Kezdete = OtPercreKerekit(elo->VegetEr());
+            }
+    }
+    Info.Cel_Rekord = Rec;
+    return true;
+}
+
+bool TTervixIntervalGrid::ApplyDrop(TModositasi_Info& Info)
+{
+    FDrag_Uj_Elem_Dialogus = true;
+    bool ok = false;
+    try {
+        ok = ChangeItem(Info);
+    } catch (const Exception& e) {
+        DropHibaSzoveg = e.Message();
+        frmTervixMsgDialog::TervixErrorMessage(e.Message());
+        ok = false;
+    }
+    FDrag_Uj_Elem_Dialogus = false;
+    return ok;
+}
+
+bool TTervixIntervalGrid::DoDrop(int X, int Y, Qt::KeyboardModifiers Mods)
+{
+    bool eredmeny = false;
+    const TRestoreGuard vissza([this] {
+        ResetDrag();
+        FOuterDragRecordList.clear();
+    });
+    TModositasi_Info info;
+    TTervixIntervalDataRecord rec;
+    const bool alt = Mods & Qt::AltModifier;
+    if (FOuterDragRecordList.isEmpty()) {
+        if (!PrepareDrop(X, Y, Mods, info, rec, true))
+            return false;
+        bool felfele = false, felhuz = false;
+        if (rec.Kod == 0 && OnEditNewItem && !OnEditNewItem(this, rec, felfele, felhuz))
+            return false;
+        info.Cel_Rekord = rec;
+        info.Modositas_Utkozesnel_Felfele_Igazit = felfele;
+        if (felhuz && !alt)
+            AlignToPriorInDay(info);
+        return ApplyDrop(info);
+    }
+    if (!PrepareDrop(X, Y, Mods, info, rec, true))
+        return false;
+    bool felfele = false, felhuz = true;
+    TDateTime kezd = rec.Kezdete;
+    TColor szin = FOuterDragRecord.Color;
+    const TModositas_Tipus tipus = info.Tipus;
+    const TTervixDragListArray lista = FOuterDragRecordList;
+    for (const TTervixIntervalDataRecord& elem : lista) {
+        TTervixIntervalDataRecord r = elem;
+        r.Gep_Kod = rec.Gep_Kod;
+        r.Kezdete = kezd;
+        r.Color = szin;
+        if (OnEditNewItem && !OnEditNewItem(this, r, felfele, felhuz))
+            return eredmeny;
+        TModositasi_Info i = Ures_Modositasi_Info(tipus);
+        i.Cel_Rekord = r;
+        i.Modositas_Utkozesnel_Felfele_Igazit = felfele;
+        if (felhuz && !alt)
+            AlignToPriorInDay(i);
+        DropHibaSzoveg.clear();
+        const bool ok = ApplyDrop(i);
+        if (ok) {
+            eredmeny = true;
+            if (const TTervixIntervalItem* u = FindItemByID(FUtoljara_Beszurt_Tetel_Kodja))
+                kezd = u->Data().Kezdete + PercekIdotartamkent(u->Data().Hossza_Perc);
+            if (WasDragSuccessful)
+                WasDragSuccessful(this, r, DropHibaSzoveg.isEmpty());
+        }
+        szin = r.Color;
+    }
+    return eredmeny;
+}
+
+void TTervixIntervalGrid::HandleItemUpDown(bool Fel, Qt::KeyboardModifiers Mods)
+{
+    if (!FHaveRightToMoveItems)
+        return;
+    const QPoint pos = mapFromGlobal(QCursor::pos());
+    TTervixIntervalItem* it = GetItemAtPos(pos.x(), pos.y());
+    if (!it)
+        return;
+    TModositasi_Info i = Ures_Modositasi_Info(Fel ? tmt_MoveUp : tmt_MoveDown);
+    i.Cel_Rekord = it->Data();
+    i.EzCsoportos = !(Fel && (Mods & Qt::ShiftModifier));
+    ChangeItem(i);
+}
+
+void TTervixIntervalGrid::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    RepaintIfEnabled();
+}
+
+void TTervixIntervalGrid::mousePressEvent(QMouseEvent* e)
+{
+    const int X = int(e->position().x()), Y = int(e->position().y());
+    if (e->button() != Qt::LeftButton && e->button() != Qt::RightButton)
+        return QWidget::mousePressEvent(e);
+    setFocus();
+    if (e->button() == Qt::LeftButton) {
+        FLastClickedX = X;
+        FLastClickedY = Y;
+    }
+    if (TTervixIntervalItem* it = GetItemAtPos(X, Y))
+        SelectThis(it->Data().Kod);
+    else
+        UnSelect();
+    if (e->button() == Qt::RightButton) {
+        QRect r;
+        TDateTime ido = 0;
+        int col = -1;
+        if (GetMousePosInfo(X, Y, r, ido, col)) {
+            if (OnRightClick)
+                OnRightClick(this, X, Y, GetItemAtPos(X, Y), col, ido, e->modifiers());
+            return;
+        }
+        int c = -1, rr = -1;
+        GetCellAt(X, Y, c, rr);
+        if (rr == 0 && c >= 1 && OnRightClickTitle)
+            OnRightClickTitle(this, X, Y, c - 1);
+        else if (c == 0 && rr >= 1 && OnRightClickFirstCol)
+            OnRightClickFirstCol(this, X, Y, rr - 1);
+    }
+}
+
+void TTervixIntervalGrid::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton) {
+        FLastClickedX = 100000;
+        FLastClickedY = 100000;
+    }
+}
+
+void TTervixIntervalGrid::mouseMoveEvent(QMouseEvent* e)
+{
+    const int X = int(e->position().x()), Y = int(e->position().y());
+    TTervixIntervalItem* it = GetItemAtPos(X, Y);
+    setCursor(it ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (!(e->buttons() & Qt::LeftButton) || std::abs(X - FLastClickedX) > 6 || std::abs(Y - FLastClickedY) > 6 ||
+        FReadOnly || !it)
+        return;
+    StopInnerDrag();
+    StopOuterDrag();
+    bool szabad = true;
+    if (OnCheckDragEnabled)
+        OnCheckDragEnabled(this, szabad);
+    if (!szabad)
+        return;
+    StartInnerDrag(it);
+    FLastClickedX = FLastClickedY = 100000;
+    auto* drag = new QDrag(this);
+    auto* mime = new QMimeData;
+    mime->setData(QString::fromLatin1(DragMimeType), QByteArray::number(it->Data().Kod));
+    drag->setMimeData(mime);
+    drag->exec(Qt::MoveAction | Qt::CopyAction);
+    if (FIsDragged)
+        ResetDrag();
+}
+
+void TTervixIntervalGrid::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    const int X = int(e->position().x()), Y = int(e->position().y());
+    QRect r;
+    TDateTime ido = 0;
+    int col = -1;
+    if (OnDoubleClick && GetMousePosInfo(X, Y, r, ido, col))
+        OnDoubleClick(this, X, Y, GetItemAtPos(X, Y), col, ido);
+}
+
+void TTervixIntervalGrid::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Up: HandleItemUpDown(true, e->modifiers()); break;
+    case Qt::Key_Down: HandleItemUpDown(false, e->modifiers()); break;
+    case Qt::Key_Escape: UnSelect(); break;
+    default: return QWidget::keyPressEvent(e);
+    }
+    e->accept();
+}
+
+bool TTervixIntervalGrid::event(QEvent* e)
+{
+    // Up and Down belong to the grid, not to the dialog's focus chain.
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) {
+            e->accept();
+            return true;
+        }
+    }
+    return QWidget::event(e);
+}
+
+void TTervixIntervalGrid::dragEnterEvent(QDragEnterEvent* e)
+{
+    bool b = false, k = false;
+    if (GetDragKind(b, k))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void TTervixIntervalGrid::dragMoveEvent(QDragMoveEvent* e)
+{
+    const QPoint pos = e->position().toPoint();
+    FDragMouse = pos;
+    TModositasi_Info i;
+    TTervixIntervalDataRecord r;
+    const bool ok = PrepareDrop(pos.x(), pos.y(), e->modifiers(), i, r, false);
+    if (ok)
+        e->accept();
+    else
+        e->ignore();
+    RepaintIfEnabled();
+    if (OnItemMovingEvent)
+        OnItemMovingEvent(this, pos.x(), pos.y());
+}
+
+void TTervixIntervalGrid::dragLeaveEvent(QDragLeaveEvent*)
+{
+    FDragColumn = QVariant();
+    FDragDateTime = QVariant();
+    RepaintIfEnabled();
+}
+
+void TTervixIntervalGrid::dropEvent(QDropEvent* e)
+{
+    const QPoint pos = e->position().toPoint();
+    if (DoDrop(pos.x(), pos.y(), e->modifiers()))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+// --- Printing and pictures --------------------------------------------------------
+
+void TTervixIntervalGrid::CalcPrintScale(QPainter& p, int PageWidth, int PageHeight, bool Torzit, double& fx,
+                                         double& fy, int& Margo) const
+{
+    Margo = QFontMetrics(p.font(), p.device()).horizontalAdvance(QStringLiteral("WWWWW"));
+    fx = double(PageWidth - 2 * Margo) / std::max(1, width());
+    fy = double(PageHeight - 2 * Margo) / std::max(1, height());
+    if (!Torzit)
+        fx = fy = std::min(fx, fy);
+}
+
+void TTervixIntervalGrid::PaintGridTo(QPainter& p, int SzinMod, double fx, double fy, int Margo, int PageHeight)
+{
+    p.save();
+    p.setPen(Qt::black);
+    for (int c = 0; c <= DataColumnCount(); ++c)
+        for (int r = 0; r <= Days(); ++r) {
+            const QRect raw = GetCellRectRaw(c, r);
+            if (raw.isEmpty())
+                continue;
+            const QRect sc = Scale(raw, fx, fy, Margo, Margo);
+            if (c >= 1 && r >= 1) {
+                DrawCellItems(p, c, r, true, Margo, Margo, fx, fy, SzinMod, GetCellRect(c, r));
+            } else if (c == 0 && r >= 1) {
+                p.fillRect(sc, Qt::white);
+                p.setPen(Qt::black);
+                DrawRowTitle(p, r, GetCellRect(c, r), Margo, Margo, fx, fy, false);
+            } else if (r == 0 && c >= 1) {
+                p.fillRect(sc, Qt::white);
+                QFont f(QStringLiteral("Times New Roman"));
+                f.setPointSize(10);
+                p.save();
+                p.setFont(f);
+                p.setPen(Qt::black);
+                p.drawText(sc, Qt::AlignCenter, GetDataCols(c - 1)->MachineName());
+                p.restore();
+            }
+            p.setPen(Qt::black);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(sc.adjusted(0, 0, -1, -1));
+        }
+    const QFontMetrics fm(p.font(), p.device());
+    p.setPen(Qt::black);
+    p.drawText(QPoint(Margo, PageHeight - fm.height() + fm.ascent()),
+               QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd HH:mm:ss")));
+    p.restore();
+}
+
+void TTervixIntervalGrid::PrintToCanvas(QPainter& p, int PageWidth, int SzinMod, bool Torzit, int PageHeight)
+{
+    double fx = 1, fy = 1;
+    int margo = 0;
+    CalcPrintScale(p, PageWidth, PageHeight, Torzit, fx, fy, margo);
+    PaintGridTo(p, SzinMod, fx, fy, margo, PageHeight);
+}
+
+void TTervixIntervalGrid::Print(bool Allo, bool Torzit, int Szin, QPrinter* Printer)
+{
+    Naploz(L("Grid nyomtatás kezdete: ") + kxsystools::BoolToYesNo(Allo) + L("/") + kxsystools::BoolToYesNo(Torzit) +
+           L("/") + QString::number(Szin) + L("/"));
+    std::unique_ptr<QPrinter> sajat;
+    if (!Printer) {
+        sajat = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter());
+        Printer = sajat.get();
+    }
+    if (Printer->printerState() == QPrinter::Active) {
+        Naploz(L("A nyomtató éppen nyomtat!"));
+        if (!frmTervixMsgDialog::TervixQuestion(
+                L("Úgy tűnik, a nyomtató éppen használatban van! Megszakíthatom a nyomtatást?"), -1, nullptr, false, 48)) {
+            Naploz(L("Kilépés."));
+            return;
+        }
+        Naploz(L("Megszakítás..."));
+        if (!Printer->abort()) {
+            const QString h = L("A nyomtatási feladat megszakítása nem sikerült! Hibaüzenet:\r\n") +
+                              L("a nyomtató nem szakította meg a feladatot.");
+            NaplozHiba(h);
+            frmTervixMsgDialog::TervixErrorMessage(h);
+            return;
+        }
+        Naploz(L(" - kész."));
+        frmTervixMsgDialog::TervixShowMessage(L("Megszakítva!"));
+    }
+    QPainter p;
+    try {
+        Naploz(L("A nyomtató beállítása."));
+        Printer->setPageOrientation(Allo ? QPageLayout::Portrait : QPageLayout::Landscape);
+        Printer->setDocName(L("Termelési program"));
+        Naploz(L("A nyomtatás megkezdése."));
+        if (!p.begin(Printer))
+            throw Exception(L("A nyomtató nem indítható."));
+        Naploz(L("Előzetes számítások."));
+        const QRect lap = Printer->pageLayout().paintRectPixels(Printer->resolution());
+        double fx = 1, fy = 1;
+        int margo = 0;
+        CalcPrintScale(p, lap.width(), lap.height(), Torzit, fx, fy, margo);
+        Naploz(L("Nyomtatás a vászonra."));
+        PaintGridTo(p, Szin, fx, fy, margo, lap.height());
+        Naploz(L("Nyomtató lezárása."));
+        p.end();
+        Naploz(L(" - kész."));
+    } catch (const Exception& e) {
+        NaplozHiba(L("Nyomtatási hiba: ") + e.Message());
+        if (p.isActive()) {
+            Naploz(L("A nyomtatás megszakítása..."));
+            Printer->abort();
+            p.end();
+            Naploz(L(" - kész."));
+        }
+    }
+    Naploz(L("Grid nyomtatás vége."));
+}
+
+QImage TTervixIntervalGrid::PrintToBitmap(int W, int H, int SzinMod, bool Torzit)
+{
+    QImage im(W, H, QImage::Format_RGB32);
+    im.fill(Qt::white);
+    QPainter p(&im);
+    PrintToCanvas(p, W, SzinMod, Torzit, H);
+    return im;
+}
+
+std::unique_ptr<QPicture> TTervixIntervalGrid::PrintToMetaFile(int W, int H, int SzinMod, bool Torzit)
+{
+    auto pic = std::make_unique<QPicture>();
+    pic->setBoundingRect(QRect(0, 0, W, H));
+    {
+        QPainter p(pic.get());
+        PrintToCanvas(p, W, SzinMod, Torzit, H);
+    }
+    return pic;
+}
+
+QImage TTervixIntervalGrid::GetAsBitmap()
+{
+    RepaintIfEnabled();
+    QApplication::processEvents();
+    QImage im(size(), QImage::Format_RGB32);
+    QPainter p(&im);
+    PaintTo(p);
+    return im;
+}
+
+void TTervixIntervalGrid::SaveAsJPG(const QString& FileName)
+{
+    const QImage im = GetAsBitmap();
+    if (!im.save(FileName, "JPG", 100))
+        throw Exception(L("A kép nem menthető: ") + FileName);
+}
