@@ -771,7 +771,9 @@ void TTervixIntervalGrid::Rekord_Kitoltes(TDataSet* q, TTervixIntervalDataRecord
     r.Problema = m.problema->AsBoolean();
     r.TaskaHatarido = m.szallitas->IsNull() ? 0 : m.szallitas->AsDateTime();
     if (!m.szallitas->IsNull())
-        r.TaskaHataridoSzoveg = FormatDateTime(L("mm.dd ddd"), r.TaskaHatarido) + L(" ") + m.szallido->AsString();
+        // the delivery time is a timestamp column here: its time of day
+        r.TaskaHataridoSzoveg = FormatDateTime(L("mm.dd ddd"), r.TaskaHatarido) + L(" ") +
+                                (m.szallido->IsNull() ? QString() : FormatDateTime(L("hh:nn"), m.szallido->AsDateTime()));
     r.TaskaCim = m.cim->AsString();
     r.Partner = m.partner->AsInteger();
     r.AnyagOK = m.pallapot->AsInteger();

@@ -443,6 +443,9 @@ public:
     static const char* DragMimeType;
 
     // --- Printing and pictures -----------------------------------------------
+    // The factors of a control of W x H on a page with a margin on each side.
+    static void PrintScale(int W, int H, int PageWidth, int PageHeight, int Margo, bool Torzit, double& fx,
+                           double& fy);
     void CalcPrintScale(QPainter& p, int PageWidth, int PageHeight, bool Torzit, double& fx, double& fy,
                         int& Margo) const;
     void PaintGridTo(QPainter& p, int SzinMod, double fx, double fy, int Margo, int PageHeight);

@@ -1109,8 +1109,14 @@ void TTervixIntervalGrid::CalcPrintScale(QPainter& p, int PageWidth, int PageHei
                                          double& fy, int& Margo) const
 {
     Margo = QFontMetrics(p.font(), p.device()).horizontalAdvance(QStringLiteral("WWWWW"));
-    fx = double(PageWidth - 2 * Margo) / std::max(1, width());
-    fy = double(PageHeight - 2 * Margo) / std::max(1, height());
+    PrintScale(width(), height(), PageWidth, PageHeight, Margo, Torzit, fx, fy);
+}
+
+void TTervixIntervalGrid::PrintScale(int W, int H, int PageWidth, int PageHeight, int Margo, bool Torzit, double& fx,
+                                     double& fy)
+{
+    fx = double(PageWidth - 2 * Margo) / std::max(1, W);
+    fy = double(PageHeight - 2 * Margo) / std::max(1, H);
     if (!Torzit)
         fx = fy = std::min(fx, fy);
 }
