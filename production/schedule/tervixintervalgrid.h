@@ -544,6 +544,9 @@ private:
     int FDisableUpdateCount = 0;
     bool FInitialized = false;
     int FValtozasMelyseg = 0;
+    // The items of every data cell while one paint runs (column-major).
+    std::vector<QList<TTervixIntervalItem*>> FCellaElemek;
+    bool FCellaCache = false;
     QTimer* FShowTimer;
     QTimer* FDragTimer;
     QTimer* FRadiusTimer;

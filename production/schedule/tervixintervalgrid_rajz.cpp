@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using TervixNaplo::Naploz;
@@ -63,12 +64,14 @@ int R(double v) { return int(std::nearbyint(v)); }
 
 QRect Scale(const QRect& r, double fx, double fy, int offX, int offY)
 {
+    if (fx == 1.0 && fy == 1.0)
+        return r.translated(offX, offY);
     return QRect(QPoint(R(r.left() * fx) + offX, R(r.top() * fy) + offY),
                  QPoint(R((r.right() + 1) * fx) + offX - 1, R((r.bottom() + 1) * fy) + offY - 1));
 }
 
 // The 12 x 12 icons, drawn here as the bitmaps show them.
-QImage Ikon(int Index)
+QImage IkonRajz(int Index)
 {
     QImage im(12, 12, QImage::Format_ARGB32);
     im.fill(Qt::transparent);
@@ -129,6 +132,17 @@ QImage Ikon(int Index)
     default: break;
     }
     return im;
+}
+
+const QImage& Ikon(int Index)
+{
+    static const std::array<QImage, 13> ikonok = [] {
+        std::array<QImage, 13> a;
+        for (int i = 0; i < 13; ++i)
+            a[size_t(i)] = IkonRajz(i);
+        return a;
+    }();
+    return ikonok[size_t(Index)];
 }
 
 int StatuszIkon(int Status)
@@ -253,13 +267,23 @@ QRect TTervixIntervalGrid::CalcItemRectInCell2(const TTervixIntervalItem* Item, 
 
 void TTervixIntervalGrid::GetItemsInCell(int Col, int Row, QList<TTervixIntervalItem*>& Lista) const
 {
+    if (FCellaCache && Col >= 1 && Col <= DataColumnCount() && Row >= 1 && Row <= Days()) {
+        Lista = FCellaElemek[size_t((Col - 1) * Days() + Row - 1)];
+        return;
+    }
     Lista.clear();
     const TTervixIntervalColumn* c = GetDataCols(Col - 1);
     if (!c)
         return;
+    const int elso = int(std::trunc(FStartDate));
     for (int i = 0; i < c->Count(); ++i) {
         TTervixIntervalItem* it = c->Item(i);
-        if (IsItemInCell1(it->Data().Hossza_Perc, Col - 1, Row, Col, it->Data().Kezdete))
+        const TTervixIntervalDataRecord& d = it->Data();
+        // rows the item cannot reach are passed over before the exact test
+        const int r0 = int(std::trunc(d.Kezdete)) - elso + 1;
+        if (Row < r0 || Row > r0 + 1 + d.Hossza_Perc / 1440)
+            continue;
+        if (IsItemInCell1(d.Hossza_Perc, Col - 1, Row, Col, d.Kezdete))
             Lista << it;
     }
 }
@@ -329,6 +353,25 @@ void TTervixIntervalGrid::PaintTo(QPainter& p)
         p.drawLine(raw.right(), raw.top(), raw.right(), raw.bottom());
         p.drawLine(raw.left(), raw.bottom(), raw.right(), raw.bottom());
     };
+    // Each item goes once into the cells it touches, in the column's order.
+    FCellaElemek.assign(size_t(DataColumnCount() * Days()), {});
+    const int elso = int(std::trunc(FStartDate));
+    for (int c = 1; c <= DataColumnCount(); ++c) {
+        const TTervixIntervalColumn* col = GetDataCols(c - 1);
+        for (int i = 0; i < col->Count(); ++i) {
+            TTervixIntervalItem* it = col->Item(i);
+            const TTervixIntervalDataRecord& d = it->Data();
+            const int r0 = int(std::trunc(d.Kezdete)) - elso + 1;
+            for (int r = std::max(1, r0); r <= std::min(Days(), r0 + 1 + d.Hossza_Perc / 1440); ++r)
+                if (IsItemInCell1(d.Hossza_Perc, c - 1, r, c, d.Kezdete))
+                    FCellaElemek[size_t((c - 1) * Days() + r - 1)] << it;
+        }
+    }
+    FCellaCache = true;
+    const TRestoreGuard cacheVege([this] {
+        FCellaCache = false;
+        FCellaElemek.clear();
+    });
     for (int c = 1; c <= DataColumnCount(); ++c)
         for (int r = 1; r <= Days(); ++r) {
             const QRect cr = GetCellRect(c, r);
@@ -390,7 +433,7 @@ void TTervixIntervalGrid::DrawCell(QPainter& p, int Col, int Row, const QRect& R
 void TTervixIntervalGrid::DrawHatches(QPainter& p, const TTervixIntervalItem* Item, TColor Doboz, const QRect& R)
 {
     const TTervixIntervalDataRecord& d = Item->Data();
-    if (d.Taska_Kod <= 0)
+    if (d.Taska_Kod <= 0 || !(d.Terv || d.Problema || d.FixElem) || R.isEmpty())
         return;
     p.save();
     p.setPen(Qt::NoPen);
@@ -439,82 +482,89 @@ void TTervixIntervalGrid::DrawCellItems(QPainter& p, int Col, int Row, bool Nyom
     for (TTervixIntervalItem* it : l) {
         const TTervixIntervalDataRecord& d = it->Data();
         const TColor doboz = DobozSzin(it, SzinMod);
-        QRect box = CalcItemRectInCell2(it, Col, Row);
+        // the item touches this cell (GetItemsInCell): its rectangle clipped to it
+        QRect box = CalcItemRect1(d.Hossza_Perc, Col - 1, d.Kezdete).intersected(CellRect);
         if (box.isEmpty())
             continue;
         box = Scale(box, fx, fy, OffX, OffY);
-        p.setPen(C(clLightGrey));
-        p.setBrush(C(doboz));
-        p.drawRect(box.adjusted(0, 0, -1, -1));
+        // a light grey frame round the box colour
         const QRect munka = box.adjusted(1, 1, -1, -1);
+        p.fillRect(box, C(clLightGrey));
+        if (!munka.isEmpty())
+            p.fillRect(munka, C(doboz));
         DrawHatches(p, it, doboz, munka);
         const bool volt = d.Taska_Kod > 0 && (d.Terv || d.Problema || d.FixElem);
-        p.setPen(C(0xFFFFFF - (volt ? clWhite : doboz)));
-        // Text.
-        QString t;
-        if (FShowTaska) {
-            t = QString::number(d.Taska_Kod) + L("-");
-            if (t == L("0-"))
-                t.clear();
-        }
-        t += d.Text;
-        if (d.fordulat > 0)
-            t += L(" Ford: ") + FormatFloat(L("#,##0"), d.fordulat);
-        if (FHataridoKell && !d.Hatarido.isEmpty())
-            t += L(" »") + d.Hatarido;
-        if (d.Terv)
-            t = L("? ") + t;
-        if (d.Dolgozo > 1)
-            t = L("[") + QString::number(d.Dolgozo) + L("x] ") + t;
-        // Icons.
-        int x = munka.left();
-        auto ikon = [&](int idx) {
-            if (idx < 0)
-                return;
-            const QRect ir = QRect(x, munka.top(), 12, 12).intersected(munka);
-            if (!ir.isEmpty())
-                p.drawImage(QRect(x, munka.top(), 12, 12), Ikon(idx));
-            x += 13;
-        };
-        p.save();
-        p.setClipRect(munka.intersected(cella));
-        if (d.Engedely >= 0 && d.Engedely <= 2)
-            ikon(8);
-        if (d.FixElem)
-            ikon(12);
-        if (d.ToroltTaska || d.TagTorolve)
-            ikon(9);
-        ikon(StatuszIkon(d.Status));
-        if (d.Gepindul)
-            ikon(7);
-        p.restore();
+        if (!munka.isEmpty() || OnDrawItemBg)
+            p.setPen(C(0xFFFFFF - (volt ? clWhite : doboz)));
         const QRect esemeny = box.adjusted(-1, -1, 1, 1);
-        TColor hatter = doboz;
-        if (FShowSzallitasCheck && d.Taska_Kod > 0 && doboz != clSilver)
-            hatter = GetSzallitasCheckSzin(it, doboz);
-        QFont bf = f;
-        bf.setBold(d.Problema);
-        bf.setUnderline(d.Ok);
-        p.setFont(bf);
-        const QString szoveg = ((d.Ok ? L("*") : QString()) + t).trimmed();
-        const QFontMetrics fm(bf);
-        QRect tr = munka;
-        tr.setLeft(std::min(x, munka.right()));
-        if (fm.height() < tr.height())
-            tr.setHeight(fm.height());
-        if (fm.horizontalAdvance(szoveg) < tr.width())
-            tr.setWidth(fm.horizontalAdvance(szoveg));
-        if (!szoveg.isEmpty() && !tr.isEmpty()) {
-            p.fillRect(tr, C(hatter));
-            p.setPen(C(ContrastTextColor(hatter)));
+        // Text and icons live inside the working rectangle: a box of two
+        // pixels or less has none.
+        if (!munka.isEmpty()) {
+            // Text.
+            QString t;
+            if (FShowTaska) {
+                t = QString::number(d.Taska_Kod) + L("-");
+                if (t == L("0-"))
+                    t.clear();
+            }
+            t += d.Text;
+            if (d.fordulat > 0)
+                t += L(" Ford: ") + FormatFloat(L("#,##0"), d.fordulat);
+            if (FHataridoKell && !d.Hatarido.isEmpty())
+                t += L(" »") + d.Hatarido;
+            if (d.Terv)
+                t = L("? ") + t;
+            if (d.Dolgozo > 1)
+                t = L("[") + QString::number(d.Dolgozo) + L("x] ") + t;
+            // Icons.
+            int x = munka.left();
+            auto ikon = [&](int idx) {
+                if (idx < 0)
+                    return;
+                const QRect ir = QRect(x, munka.top(), 12, 12).intersected(munka);
+                if (!ir.isEmpty())
+                    p.drawImage(QRect(x, munka.top(), 12, 12), Ikon(idx));
+                x += 13;
+            };
             p.save();
-            p.setClipRect(tr.intersected(cella));
-            p.drawText(tr, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, szoveg);
+            p.setClipRect(munka.intersected(cella));
+            if (d.Engedely >= 0 && d.Engedely <= 2)
+                ikon(8);
+            if (d.FixElem)
+                ikon(12);
+            if (d.ToroltTaska || d.TagTorolve)
+                ikon(9);
+            ikon(StatuszIkon(d.Status));
+            if (d.Gepindul)
+                ikon(7);
             p.restore();
-            if (tr.height() < 0.9 * fm.height())
-                DrawHatches(p, it, doboz, munka);
+            TColor hatter = doboz;
+            if (FShowSzallitasCheck && d.Taska_Kod > 0 && doboz != clSilver)
+                hatter = GetSzallitasCheckSzin(it, doboz);
+            QFont bf = f;
+            bf.setBold(d.Problema);
+            bf.setUnderline(d.Ok);
+            p.setFont(bf);
+            const QString szoveg = ((d.Ok ? L("*") : QString()) + t).trimmed();
+            const QFontMetrics fm(bf);
+            QRect tr = munka;
+            tr.setLeft(std::min(x, munka.right()));
+            if (fm.height() < tr.height())
+                tr.setHeight(fm.height());
+            if (fm.horizontalAdvance(szoveg) < tr.width())
+                tr.setWidth(fm.horizontalAdvance(szoveg));
+            if (!szoveg.isEmpty() && !tr.isEmpty()) {
+                p.fillRect(tr, C(hatter));
+                p.setPen(C(ContrastTextColor(hatter)));
+                p.save();
+                p.setClipRect(tr.intersected(cella));
+                p.drawText(tr, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, szoveg);
+                p.restore();
+                if (tr.height() < 0.9 * fm.height())
+                    DrawHatches(p, it, doboz, munka);
+            }
+            p.setFont(f);
         }
-        p.setFont(f);
         if (OnDrawItemBg)
             OnDrawItemBg(this, it, p, esemeny, Nyomtatas);
         if (FMutassa_A_Papirvaltozast && d.calc_PapirValtozott) {

@@ -1,0 +1,170 @@
+// The schedule grid: loading a programme of 30 machines over 4 weeks
+// (30 000 items) against the same query fetched bare through libpq with
+// every value read; one full repaint at 1920 x 1080 offscreen against a
+// plain QPainter fill of as many rectangles as the grid paints boxes; and
+// the changed-rows refresh of 50 columns against its 50 queries run bare.
+// Turns repeat until two agree within 10 %.
+//
+//   bench_intervalgrid
+#include "bench/benchdb.h"
+#include "bench/settle.h"
+#include "framework/tervixquery.h"
+#include "platform/core/datetime.h"
+#include "production/schedule/tervixintervalgrid.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+
+#include <libpq-fe.h>
+
+#include <cstdio>
+
+namespace {
+
+double Ms(QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+
+long Bare(PGconn* c, const QByteArray& Sql, const std::vector<QByteArray>& Ertekek)
+{
+    std::vector<const char*> p;
+    for (const QByteArray& e : Ertekek)
+        p.push_back(e.constData());
+    PGresult* r = PQexecParams(c, Sql.constData(), int(p.size()), nullptr, p.data(), nullptr, nullptr, 0);
+    if (PQresultStatus(r) != PGRES_TUPLES_OK)
+        throw Exception(QString::fromUtf8(PQerrorMessage(c)));
+    long n = 0;
+    for (int i = 0; i < PQntuples(r); ++i)
+        for (int j = 0; j < PQnfields(r); ++j)
+            n += PQgetlength(r, i, j);
+    PQclear(r);
+    return n;
+}
+
+// :name parameters as $n, in order of first use.
+QByteArray Positional(QString Sql, const QStringList& Nevek)
+{
+    for (int i = 0; i < Nevek.size(); ++i)
+        Sql.replace(QLatin1Char(':') + Nevek[i], QStringLiteral("$%1").arg(i + 1));
+    return Sql.toUtf8();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    try {
+        TPgConnection conn;
+        benchdb::UjAdatbazis(conn, QStringLiteral("bench_intervalgrid"));
+        SetGlobalPgConnection(&conn);
+        // 50 machines; the first 30 carry 4 weeks of 40-minute items (36 a day).
+        conn.ExecSQL(QStringLiteral(
+            "insert into program (kod, nev) select g, 'Gép ' || g from generate_series(1, 50) g;"
+            "insert into muszak (gep, szam, kezd, tart, hetkoznap) select g, s, make_time(6 + (s - 1) * 8, 0, 0), "
+            "'08:00', true from generate_series(1, 50) g, generate_series(1, 3) s;"
+            "insert into termel (gep, idopont, hossza_perc, taska_info, szin, nyomastipus, fordulat, taska) "
+            "select g, timestamp '2026-03-02' + (i * 40) * interval '1 minute', 40, 'Munka ' || i, "
+            "(g * 7919 + i * 104729) % 16777216, (array[10, 11, 20, 21, 40, 41, 1, 2])[1 + i % 8], i * 10, 0 "
+            "from generate_series(1, 30) g, generate_series(0, 999) i;"
+            "analyze termel;"));
+        const TDateTime kezd = EncodeDate(2026, 3, 2);
+        TTervixIntervalGrid g;
+        g.resize(1920, 1080);
+        g.SetShowNow(false);
+        g.InitDB();
+        g.SetStartDate(kezd);
+        g.SetDays(28);
+        QStringList gepek;
+        for (int i = 1; i <= 30; ++i)
+            gepek << QString::number(i);
+        g.SetupAndLoadColumns(gepek, {});
+        int elemek = 0;
+        for (int i = 0; i < g.DataColumnCount(); ++i)
+            elemek += g.GetDataCols(i)->Count();
+        // the boxes one repaint paints: every item in every cell it touches
+        int dobozok = 0;
+        QList<TTervixIntervalItem*> l;
+        for (int c = 1; c <= g.DataColumnCount(); ++c)
+            for (int r = 1; r <= g.Days(); ++r) {
+                g.GetItemsInCell(c, r, l);
+                dobozok += int(l.size());
+            }
+        std::printf("items loaded: %d, boxes painted per frame: %d\n", elemek, dobozok);
+
+        TDateTime tol = 0, ig = 0;
+        g.MiAzIdoszak(tol, ig);
+        const QByteArray sqlBetolt = Positional(g.BuildItemsSQL(), {QStringLiteral("tol"), QStringLiteral("ig")});
+        const std::vector<QByteArray> pBetolt{
+            DateTimeToQDateTime(tol).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8(),
+            DateTimeToQDateTime(ig + 1).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8()};
+        PGconn* bare = PQconnectdb("dbname=bench_intervalgrid");
+        if (PQstatus(bare) != CONNECTION_OK)
+            throw Exception(QString::fromUtf8(PQerrorMessage(bare)));
+
+        TTervixIntervalGrid g50;
+        g50.resize(1920, 1080);
+        g50.SetShowNow(false);
+        g50.InitDB();
+        g50.SetStartDate(kezd);
+        g50.SetDays(28);
+        QStringList gepek50;
+        for (int i = 1; i <= 50; ++i)
+            gepek50 << QString::number(i);
+        g50.SetupAndLoadColumns(gepek50, {});
+        const QByteArray sqlFriss = QByteArrayLiteral(
+            "select kod, idopont, hossza_perc, x_aktiv, x_mod_date from termel where gep=$1 and "
+            "x_mod_date > $2 and idopont between $3 and $4");
+
+        QImage kep(1920, 1080, QImage::Format_RGB32);
+        const TSettled s = Settle([&] {
+            std::vector<TRatio> v;
+            QElapsedTimer t;
+            t.start();
+            g.LoadGrid();
+            const double betolt = Ms(t);
+            t.restart();
+            long n = Bare(bare, sqlBetolt, pBetolt);
+            const double betoltBare = Ms(t);
+            (void)n;
+            v.push_back({"load 30 x 4 weeks", betolt, betoltBare});
+
+            double rajz = 0, kitolt = 0;
+            for (int k = 0; k < 5; ++k) {
+                QPainter p(&kep);
+                t.restart();
+                g.PaintTo(p);
+                rajz += Ms(t);
+                t.restart();
+                for (int i = 0; i < dobozok; ++i)
+                    p.fillRect(QRect((i * 37) % 1900, (i * 13) % 1060, 60, 3), QColor::fromRgb(QRgb(i * 2654435761u)));
+                kitolt += Ms(t);
+            }
+            v.push_back({"repaint 1920x1080", rajz / 5, kitolt / 5});
+
+            // a tenth of the machines changed by someone else, then the refresh of every column
+            conn.ExecSQL(QStringLiteral("update termel set hossza_perc = hossza_perc where kod % 500 = 0"));
+            t.restart();
+            for (int i = 0; i < g50.DataColumnCount(); ++i)
+                g50.GetDataCols(i)->TetelEllenorzes();
+            const double friss = Ms(t);
+            const QByteArray ota = DateTimeToQDateTime(IncSecond(TTervixIntervalGrid::SzerverIdo(), -120))
+                                       .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8();
+            t.restart();
+            for (int i = 1; i <= 50; ++i)
+                Bare(bare, sqlFriss, {QByteArray::number(i), ota, pBetolt[0],
+                                      DateTimeToQDateTime(ig).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8()});
+            const double frissBare = Ms(t);
+            v.push_back({"refresh 50 columns", friss, frissBare});
+            return v;
+        });
+        PrintSettled(s, "grid", "bare");
+        PQfinish(bare);
+        SetGlobalPgConnection(nullptr);
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
+        return 1;
+    }
+    return 0;
+}
