@@ -260,10 +260,13 @@ void TTervixIntervalGrid::PlaceItem(TTervixIntervalItem* Item, const TTervixInte
     const TTervixIntervalDataRecord regi = Item ? Item->Data() : TTervixIntervalDataRecord();
     TTervixIntervalColumn* regiOszlop = Item ? Item->Column() : nullptr;
     const int regiGep = Item ? Item->Data().Gep_Kod : Rec.Gep_Kod;
-    if (regiGep != Rec.Gep_Kod && GetColByGepkod(regiGep))
-        GepZarolas(std::min(regiGep, Rec.Gep_Kod)), GepZarolas(std::max(regiGep, Rec.Gep_Kod));
-    else
+    // Both machines of a machine change, always in the same order.
+    if (regiGep != Rec.Gep_Kod && GetColByGepkod(regiGep)) {
+        GepZarolas(std::min(regiGep, Rec.Gep_Kod));
+        GepZarolas(std::max(regiGep, Rec.Gep_Kod));
+    } else {
         GepZarolas(Rec.Gep_Kod);
+    }
 
     std::unique_ptr<TTervixIntervalItem> ujElem;
     QList<TTervixIntervalItem*> lanc;

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -337,6 +338,62 @@ TEST_F(GridMemoria, NightShiftBandColouredByItsDay)
     const QRect c = g.GetDataCellRect(1, 1);
     EXPECT_EQ(im.pixelColor(c.right() - 3, c.top() + g.MinutesToPixels(12 * 60) + 1), halvanyZold)
         << "a shift of no length shows a quarter hour";
+}
+
+TEST_F(GridMemoria, RightClicksAndSelection)
+{
+    Elem(2, 7, T(2026, 12, 19, 8, 0), 600);
+    int cim = -1, sor = -1, adat = -1;
+    TTervixIntervalItem* kattintott = nullptr;
+    g.OnRightClickTitle = [&](QObject*, int, int, int c) { cim = c; };
+    g.OnRightClickFirstCol = [&](QObject*, int, int, int r) { sor = r; };
+    g.OnRightClick = [&](QObject*, int, int, TTervixIntervalItem* it, int c, TDateTime, Qt::KeyboardModifiers) {
+        adat = c;
+        kattintott = it;
+    };
+    int valtozas = 0;
+    g.SelectionChanged = [&](QObject*) { ++valtozas; };
+    const QRect harmadik = g.GetDataCellRect(3, 0);
+    QTest::mouseClick(&g, Qt::RightButton, Qt::NoModifier, harmadik.center());
+    EXPECT_EQ(cim, 2);
+    QTest::mouseClick(&g, Qt::RightButton, Qt::NoModifier, g.GetDataCellRect(0, 1).center());
+    EXPECT_EQ(sor, 0);
+    const QRect c = g.GetDataCellRect(2, 1);
+    const QPoint p(c.left() + 30, c.top() + g.MinutesToPixels(12 * 60));
+    QTest::mouseClick(&g, Qt::RightButton, Qt::NoModifier, p);
+    EXPECT_EQ(adat, 1);
+    ASSERT_NE(kattintott, nullptr);
+    EXPECT_EQ(kattintott->Data().Kod, 7);
+    EXPECT_EQ(g.SelectedItemID().toInt(), 7);
+    EXPECT_EQ(valtozas, 1);
+    QTest::mouseClick(&g, Qt::LeftButton, Qt::NoModifier, p);   // the same item again
+    EXPECT_EQ(valtozas, 1);
+    QTest::keyClick(&g, Qt::Key_Escape);
+    EXPECT_TRUE(g.SelectedItemID().isNull());
+    EXPECT_EQ(valtozas, 2);
+}
+
+TEST_F(GridMemoria, SavedViewListsTheMachines)
+{
+    TDateTime kezd = 0;
+    int napok = 0;
+    QStringList gepek;
+    g.SaveView(kezd, napok, gepek);
+    EXPECT_EQ(kezd, EncodeDate(2026, 12, 19));
+    EXPECT_EQ(napok, 4);
+    EXPECT_EQ(gepek, QStringList({QString::fromUtf8("1=Gép 1"), QString::fromUtf8("2=Gép 2"), QString::fromUtf8("3=Gép 3"),
+                                  QString::fromUtf8("4=Gép 4")}));
+    EXPECT_FALSE(g.ViewSavedHere());
+    g.SaveViewToHere();
+    g.LoadView(7, {QStringLiteral("4=Négyes"), QStringLiteral("2=Kettes")}, EncodeDate(2026, 12, 21));
+    EXPECT_EQ(g.DataColumnCount(), 2);
+    EXPECT_EQ(g.GetDataCols(0)->MachineName(), QString::fromUtf8("Négyes"));
+    EXPECT_EQ(g.Days(), 7);
+    g.LoadViewFromHere();
+    EXPECT_EQ(g.DataColumnCount(), 4);
+    EXPECT_EQ(g.StartDate(), EncodeDate(2026, 12, 19));
+    g.ClearSavedView();
+    EXPECT_FALSE(g.ViewSavedHere());
 }
 
 TEST(GridNyomtatas, PrintScaleOnALandscapePage)

@@ -441,6 +441,23 @@ TEST_F(GridProgram, OuterRecordsGoInOneBehindTheOther)
               L("K60@03 08:00 65535 K30@03 09:00 65535 K45@03 09:30 65535"));
 }
 
+TEST_F(GridProgram, TitleCategoriesFromWorkSheetsAndMaintenance)
+{
+    Db().Exec(L("delete from tetel; delete from munkalap; delete from mmuvelet; delete from mgep; delete from tmk_lap;"
+                "insert into mgep (kod, nev, program) values (11, 'SM74 nyomó', 1), (12, 'GTO', 2);"
+                "insert into mmuvelet (kod, nev, kateg) values (1, 'Nyomás', 2), (2, 'Szünet', 6);"
+                "insert into munkalap (szam, aktiv) values (1, true), (2, false);"
+                "insert into tetel (szam, gep, muvelet, kezd) values (1, 11, 1, '08:00'), (1, 12, 2, '08:00'),"
+                " (2, 12, 1, '09:00');"
+                "insert into tmk_lap (gep, allapot, tipus) values (11, 10, 2), (12, 30, 1);"));
+    Betolt();
+    g->RefreshKateg();
+    EXPECT_EQ(g->GetColByGepkod(1)->Kateg(), 2);
+    EXPECT_EQ(g->GetColByGepkod(1)->TMKKateg(), 2);
+    EXPECT_EQ(g->GetColByGepkod(2)->Kateg(), 0) << "category 6 and closed work sheets do not count";
+    EXPECT_EQ(g->GetColByGepkod(2)->TMKKateg(), -1) << "a closed maintenance sheet does not count";
+}
+
 // A week of a fixture programme as a picture and a printout.
 TEST_F(GridProgram, PictureAndPrintOfAWeek)
 {
