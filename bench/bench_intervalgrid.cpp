@@ -117,6 +117,17 @@ int main(int argc, char** argv)
             "select kod, idopont, hossza_perc, x_aktiv, x_mod_date from termel where gep=$1 and "
             "x_mod_date > $2 and idopont between $3 and $4");
 
+        // the same frame without items: titles, hour scales, cells and shift bands
+        TTervixIntervalGrid ures;
+        ures.resize(1920, 1080);
+        ures.SetShowNow(false);
+        ures.InitDB();
+        ures.SetStartDate(kezd);
+        ures.SetDays(28);
+        QStringList uresGepek;
+        for (int i = 0; i < 30; ++i)
+            uresGepek << QString::number(31 + i % 20);
+        ures.SetupAndLoadColumns(uresGepek, {});
         QImage kep(1920, 1080, QImage::Format_RGB32);
         const TSettled s = Settle([&] {
             std::vector<TRatio> v;
@@ -142,6 +153,16 @@ int main(int argc, char** argv)
                 kitolt += Ms(t);
             }
             v.push_back({"repaint 1920x1080", rajz / 5, kitolt / 5});
+            double uresRajz = 0;
+            for (int k = 0; k < 5; ++k) {
+                QPainter p(&kep);
+                t.restart();
+                ures.PaintTo(p);
+                uresRajz += Ms(t);
+            }
+            TRatio u{"repaint without items", uresRajz / 5, kitolt / 5};
+            u.Settles = false;
+            v.push_back(u);
 
             // a tenth of the machines changed by someone else, then the refresh of every column
             conn.ExecSQL(QStringLiteral("update termel set hossza_perc = hossza_perc where kod % 500 = 0"));

@@ -227,11 +227,12 @@ int TTervixIntervalGrid::DateToRow(TDateTime Ido) const
 }
 
 namespace {
+// Whole minutes of the time of day, as DecodeTime gives them (the time
+// rounded to the millisecond first).
 int PercANapban(TDateTime t)
 {
-    int h = 0, m = 0, s = 0, ms = 0;
-    DecodeTime(t, h, m, s, ms);
-    return h * 60 + m;
+    const qint64 ms = std::llround((t - std::floor(t)) * 86400000.0);
+    return int((ms / 60000) % 1440);
 }
 }  // namespace
 
@@ -454,6 +455,9 @@ void TTervixIntervalGrid::DrawCellItems(QPainter& p, int Col, int Row, bool Nyom
     if (!col)
         return;
     p.save();
+    // On screen every box is already cut to its cell; only what a host draws
+    // and the sheet-size bar are clipped there. Scaled boxes may round one
+    // pixel over, so the printout clips the whole cell.
     p.setClipRect(cella);
     // Shift bands.
     const int H = cella.height();
@@ -476,14 +480,22 @@ void TTervixIntervalGrid::DrawCellItems(QPainter& p, int Col, int Row, bool Nyom
             p.drawRect(QRect(QPoint(cella.left(), cella.top()), QPoint(cella.right(), std::min(b2, cella.bottom()))));
         }
     }
+    if (!Nyomtatas)
+        p.setClipping(false);
     QList<TTervixIntervalItem*> l;
     GetItemsInCell(Col, Row, l);
     QFont f = p.font();
+    const double sorMagas = GetDataRowHeight();
+    const int sorKoz = GetDataCellRectRaw(1, 2).top() - GetDataCellRectRaw(1, 1).top();
     for (TTervixIntervalItem* it : l) {
         const TTervixIntervalDataRecord& d = it->Data();
         const TColor doboz = DobozSzin(it, SzinMod);
-        // the item touches this cell (GetItemsInCell): its rectangle clipped to it
-        QRect box = CalcItemRect1(d.Hossza_Perc, Col - 1, d.Kezdete).intersected(CellRect);
+        // the item touches this cell (GetItemsInCell): its rectangle, measured
+        // from its start row, clipped to it
+        const int r0 = DateToRow(d.Kezdete);
+        const int top = CellRect.top() - (Row - r0) * sorKoz + R(sorMagas * PercANapban(d.Kezdete) / 1440.0);
+        QRect box = QRect(CellRect.left(), top, CellRect.width(), R(sorMagas * d.Hossza_Perc / 1440.0))
+                        .intersected(CellRect);
         if (box.isEmpty())
             continue;
         box = Scale(box, fx, fy, OffX, OffY);
@@ -565,12 +577,18 @@ void TTervixIntervalGrid::DrawCellItems(QPainter& p, int Col, int Row, bool Nyom
             }
             p.setFont(f);
         }
-        if (OnDrawItemBg)
-            OnDrawItemBg(this, it, p, esemeny, Nyomtatas);
-        if (FMutassa_A_Papirvaltozast && d.calc_PapirValtozott) {
-            p.setPen(QPen(Qt::white, 1, Nyomtatas ? Qt::SolidLine : Qt::DashLine));
-            p.setBrush(Qt::black);
-            p.drawRect(QRect(esemeny.left(), esemeny.top(), esemeny.width(), 3).adjusted(0, 0, -1, -1));
+        const bool sav = FMutassa_A_Papirvaltozast && d.calc_PapirValtozott;
+        if (OnDrawItemBg || sav) {
+            p.save();
+            p.setClipRect(cella);
+            if (OnDrawItemBg)
+                OnDrawItemBg(this, it, p, esemeny, Nyomtatas);
+            if (sav) {
+                p.setPen(QPen(Qt::white, 1, Nyomtatas ? Qt::SolidLine : Qt::DashLine));
+                p.setBrush(Qt::black);
+                p.drawRect(QRect(esemeny.left(), esemeny.top(), esemeny.width(), 3).adjusted(0, 0, -1, -1));
+            }
+            p.restore();
         }
     }
     p.restore();
@@ -640,8 +658,12 @@ void TTervixIntervalGrid::DrawRowTitle(QPainter& p, int Row, const QRect& Rect, 
     }
     const TDateTime nap = RowToDate(Row);
     const QString datum = FormatDateTime(L("yy.mm.dd dddd"), nap);
-    QFont df(QStringLiteral("Times New Roman"));
-    df.setPointSizeF(8);
+    static const QFont datumFont = [] {
+        QFont f(QStringLiteral("Times New Roman"));
+        f.setPointSizeF(8);
+        return f;
+    }();
+    QFont df = datumFont;
     df.setBold(DateOf(nap) == Date());
     p.setFont(df);
     const int dow = DayOfTheWeek(nap);
