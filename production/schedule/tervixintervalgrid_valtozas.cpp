@@ -471,13 +471,15 @@ void TTervixIntervalGrid::FindSlotBefore(const TModositasi_Info& Info, TDateTime
     const QString cel = DatumKulcs(OtPercreKerekit(Info.Cel_Rekord.Kezdete));
     const TTervixIntervalColumn* c = GetColByGepkod(Info.Cel_Rekord.Gep_Kod);
     QList<TTervixIntervalItem*> l;
+    // By start: the column's stored order goes stale once items have moved.
     if (c)
-        c->GetItemsByInterval(l, false, FStartDate, IncMilliSecond(FStartDate + Days(), -1));
+        c->GetItemsByInterval(l, true, FStartDate, IncMilliSecond(FStartDate + Days(), -1));
     for (qsizetype i = l.size() - 1; i >= 0; --i) {
         if (DatumKulcs(OtPercreKerekit(l[i]->Data().Kezdete)) > cel)
             continue;
+        // right behind it: its end + 1 ms, so that the two do not overlap
         if (cel > DatumKulcs(OtPercreKerekit(l[i]->VegetEr())))
-            Kezdet = l[i]->VegetEr();
+            Kezdet = IncMilliSecond(l[i]->VegetEr(), 1);
         else
             Benne = true;
         return;

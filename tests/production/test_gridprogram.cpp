@@ -12,6 +12,8 @@
 #include "tests/support/businesssuite.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QTest>
 #include <QDir>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -334,6 +336,68 @@ TEST_F(GridProgram, FinishItemWithTheClockGiven)
     EXPECT_FALSE(g->FinishItem(g->FindItemByID(3)));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(Db().QueryValue(L("select ok from termel where kod=3")), L("f"));
+}
+
+TEST_F(GridProgram, ExchangeAndGroupToTheSlotBeforeRightBehindItInStartOrder)
+{
+    Sor(1, 1, "2026-03-02 08:00", 60);
+    Sor(2, 1, "2026-03-02 09:00", 60);
+    Sor(3, 1, "2026-03-02 12:00", 60);
+    Sor(4, 1, "2026-03-02 15:00", 30);
+    Betolt();
+    // 1 takes 3's place; the database moves 3 behind it
+    TModositasi_Info i = TervixIntervalGrid::Ures_Modositasi_Info(tmt_ExchangeUpDown);
+    i.Cel_Rekord = g->FindItemByID(1)->Data();
+    i.ElemCsere_Info.ElemKod1 = 1;
+    i.ElemCsere_Info.ElemKod2 = 3;
+    ASSERT_TRUE(g->ChangeItem(i));
+    EXPECT_EQ(Program(1), L("2@02 09:00+60 1@02 12:00+60 3@02 13:00+60 4@02 15:00+30"));
+    // 4 dropped at 14:30 with the pull-up: it goes to the end of the item
+    // before the target (3, ending at 14:00)
+    i = Valtozas(tmt_MovePlusMoveUp, 4);
+    i.Cel_Rekord.Kezdete = T(2026, 3, 2, 14, 30);
+    ASSERT_TRUE(g->ChangeItem(i));
+    EXPECT_EQ(Program(1), L("2@02 09:00+60 1@02 12:00+60 3@02 13:00+60 4@02 14:00+30"));
+    // dropped inside an item it is refused
+    i = Valtozas(tmt_MovePlusMoveUp, 4);
+    i.Cel_Rekord.Kezdete = T(2026, 3, 2, 12, 30);
+    TDialogScript s;
+    s.Expect(L("Az elemcsoport nem mozgatható rá egy elemre a felfelé igazítás funkcióval együtt!"), L("OK"));
+    EXPECT_FALSE(g->ChangeItem(i));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+TEST_F(GridProgram, AnEditOfAnItemMovedToAnotherMachineElsewhereIsRefused)
+{
+    Sor(1, 1, "2026-03-02 08:00", 60);
+    Betolt();
+    Db().Exec(L("update termel set gep=2 where kod=1"));
+    TModositasi_Info i = Valtozas(tmt_Edit, 1);
+    i.Cel_Rekord.Text = L("Átírva");
+    TDialogScript s;
+    s.Expect(L("Az aktuális elem megváltozott."), L("OK"));
+    EXPECT_FALSE(g->ChangeItem(i));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Db().QueryValue(L("select taska_info from termel where kod=1")), L("E1"));
+    EXPECT_EQ(Memoria(1), QString()) << "the grid was reloaded";
+    EXPECT_EQ(Memoria(2), L("1@02 08:00+60"));
+}
+
+TEST_F(GridProgram, ArrowKeysMoveTheItemUnderThePointerOnlyWithTheRight)
+{
+    Sor(1, 1, "2026-03-02 08:00", 60);
+    Sor(2, 1, "2026-03-02 10:00", 60);
+    Betolt();
+    g->show();
+    const QRect c = g->GetDataCellRect(1, 1);
+    QCursor::setPos(g->mapToGlobal(QPoint(c.left() + 30, c.top() + g->MinutesToPixels(10 * 60) + 2)));
+    ASSERT_EQ(g->GetItemAtPos(g->mapFromGlobal(QCursor::pos()).x(), g->mapFromGlobal(QCursor::pos()).y()),
+              g->FindItemByID(2));
+    QTest::keyClick(g.get(), Qt::Key_Up);
+    EXPECT_EQ(Program(1), L("1@02 08:00+60 2@02 10:00+60"));
+    g->SetHaveRightToMoveItems(true);
+    QTest::keyClick(g.get(), Qt::Key_Up);
+    EXPECT_EQ(Program(1), L("1@02 08:00+60 2@02 09:00+60"));
 }
 
 TEST_F(GridProgram, TwoWorkstationsChangingOneMachine)
