@@ -421,7 +421,6 @@ TTervixIntervalGrid::TTervixIntervalGrid(QWidget* AOwner)
         if (cursor().shape() != c)
             setCursor(c);
     });
-    FDragTimer->start();
     FRadiusTimer = new QTimer(this);
     FRadiusTimer->setInterval(100);
     connect(FRadiusTimer, &QTimer::timeout, this, [this] { OnRadiusTimer(); });

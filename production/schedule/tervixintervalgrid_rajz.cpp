@@ -831,6 +831,7 @@ void TTervixIntervalGrid::StartOuterDrag(const TTervixIntervalDataRecord& Rajz, 
     FOuterDragRecord = Rajz;
     FOuterDragRecordList = Lista;
     FDragStatus = QStringLiteral("outer");
+    FDragTimer->start();
     RepaintIfEnabled();
 }
 
@@ -855,6 +856,7 @@ void TTervixIntervalGrid::StartInnerDrag(const TTervixIntervalItem* Item)
     FInnerDragRecord = Item->Data();
     FDragStatus = QStringLiteral("inner");
     FIsDragged = true;
+    FDragTimer->start();
 }
 
 bool TTervixIntervalGrid::GetDragKind(bool& Belso, bool& Kulso) const
@@ -876,6 +878,7 @@ void TTervixIntervalGrid::ResetDrag()
     FDrag_Uj_Elem_Dialogus = false;
     FIsDragged = false;
     FDragMouse = QPoint(-1, -1);
+    FDragTimer->stop();
     unsetCursor();
     RepaintIfEnabled();
 }
