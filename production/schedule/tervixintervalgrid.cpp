@@ -640,7 +640,6 @@ void TTervixIntervalGrid::SetupColumn(int Index, int Gepkod)
     TTervixIntervalColumn* c = GetDataCols(Index);
     if (!c || (c->MachineID() == Gepkod && !c->MachineName().isEmpty()))
         return;
-    TPgConnection* k = Kapcsolat();
     const QStringList sor = [&] {
         std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral(
             "select nev, info from program where kod=:kod")));
@@ -651,7 +650,6 @@ void TTervixIntervalGrid::SetupColumn(int Index, int Gepkod)
             r << q->Fields()[0]->AsString() << q->Fields()[1]->AsString();
         return r;
     }();
-    Q_UNUSED(k);
     c->Clear();
     c->SetMachineID(Gepkod);
     c->SetMachineName(sor.value(0));
