@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -394,6 +395,27 @@ TEST_F(GridMemoria, SavedViewListsTheMachines)
     EXPECT_EQ(g.StartDate(), EncodeDate(2026, 12, 19));
     g.ClearSavedView();
     EXPECT_FALSE(g.ViewSavedHere());
+}
+
+TEST_F(GridMemoria, CircleAnimationHoldsEachEndOnce)
+{
+    QTimer* kor = nullptr;
+    for (QTimer* t : g.findChildren<QTimer*>())
+        if (t->interval() == 100)
+            kor = t;
+    ASSERT_NE(kor, nullptr);
+    EXPECT_FALSE(kor->isActive());
+    g.SetCircleAnimation(true);
+    EXPECT_TRUE(kor->isActive());
+    QList<int> sugarak;
+    for (int i = 0; i < 24; ++i) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(kor, "timeout"));
+        sugarak << g.DrawCircleRadius();
+    }
+    EXPECT_EQ(sugarak, QList<int>({10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 0,
+                                   0, 10, 20}));
+    g.SetCircleAnimation(false);
+    EXPECT_FALSE(kor->isActive());
 }
 
 TEST(GridNyomtatas, PrintScaleOnALandscapePage)
