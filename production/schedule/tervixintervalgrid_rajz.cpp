@@ -455,10 +455,11 @@ void TTervixIntervalGrid::DrawCellItems(QPainter& p, int Col, int Row, bool Nyom
     if (!col)
         return;
     p.save();
-    // On screen every box is already cut to its cell; only what a host draws
-    // and the sheet-size bar are clipped there. Scaled boxes may round one
-    // pixel over, so the printout clips the whole cell.
-    p.setClipRect(cella);
+    // On screen the bands and boxes are already cut to their cell; only what
+    // a host draws and the sheet-size bar are clipped there. Scaled boxes may
+    // round one pixel over, so the printout clips the whole cell.
+    if (Nyomtatas)
+        p.setClipRect(cella);
     // Shift bands.
     const int H = cella.height();
     const TDateTime nap = RowToDate(Row);
@@ -466,22 +467,24 @@ void TTervixIntervalGrid::DrawCellItems(QPainter& p, int Col, int Row, bool Nyom
         const int dow = DayOfTheWeek(t);
         return dow == 7 ? m.vasarnap : (dow == 6 ? m.szombat : m.hetkoznap);
     };
+    // A band from y1 to y2: a silver one-pixel frame round its colour, as a
+    // framed rectangle of the pen would be, cut to the cell.
+    auto sav = [&](int y1, int y2, TColor Szin) {
+        const QRect r(QPoint(cella.left(), y1), QPoint(cella.right(), std::min(y2, cella.bottom())));
+        p.fillRect(r.adjusted(0, 0, 1, 1).intersected(cella), C(clSilver));
+        const QRect belso = r.adjusted(1, 1, 0, 0).intersected(cella);
+        if (!belso.isEmpty())
+            p.fillRect(belso, C(Szin));
+    };
     for (int i = 1; i <= col->MuszakSzam(); ++i) {
         const TMuszak& m = col->Muszak(i);
         const double qk = NegyedOrasOra(m.kezd);
         const double qt = std::max(NegyedOrasOra(m.tart), 0.25);
-        p.setPen(C(clSilver));
-        p.setBrush(C(dolgozik(m, nap) ? clWhite : clPaleGreen));
-        const int top = R(cella.top() + qk * H / 24.0), bottom = R(cella.top() + (qk + qt) * H / 24.0);
-        p.drawRect(QRect(QPoint(cella.left(), top), QPoint(cella.right(), std::min(bottom, cella.bottom()))));
-        if (qk + NegyedOrasOra(m.tart) > 24) {
-            p.setBrush(C(dolgozik(m, nap - 1) ? clWhite : clPaleGreen));
-            const int b2 = R(cella.top() + (qk + qt - 24) * H / 24.0);
-            p.drawRect(QRect(QPoint(cella.left(), cella.top()), QPoint(cella.right(), std::min(b2, cella.bottom()))));
-        }
+        sav(R(cella.top() + qk * H / 24.0), R(cella.top() + (qk + qt) * H / 24.0),
+            dolgozik(m, nap) ? clWhite : clPaleGreen);
+        if (qk + NegyedOrasOra(m.tart) > 24)
+            sav(cella.top(), R(cella.top() + (qk + qt - 24) * H / 24.0), dolgozik(m, nap - 1) ? clWhite : clPaleGreen);
     }
-    if (!Nyomtatas)
-        p.setClipping(false);
     QList<TTervixIntervalItem*> l;
     GetItemsInCell(Col, Row, l);
     QFont f = p.font();
