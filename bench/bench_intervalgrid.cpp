@@ -79,7 +79,11 @@ int main(int argc, char** argv)
         QStringList gepek;
         for (int i = 1; i <= 30; ++i)
             gepek << QString::number(i);
+        QElapsedTimer beallitas;
+        beallitas.start();
         g.SetupAndLoadColumns(gepek, {});
+        std::printf("first set-up of 30 columns (machines, shifts, load, sheet sizes, error list): %.1f ms\n",
+                    Ms(beallitas));
         int elemek = 0;
         for (int i = 0; i < g.DataColumnCount(); ++i)
             elemek += g.GetDataCols(i)->Count();

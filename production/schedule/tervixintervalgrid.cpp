@@ -910,6 +910,10 @@ void TTervixIntervalGrid::Hibalista_Frissitese()
     FHibaLista.clear();
     for (int c = 0; c < DataColumnCount(); ++c) {
         const TTervixIntervalColumn* col = GetDataCols(c);
+        // every pair is compared: the ends are worked out once
+        std::vector<TDateTime> vegek(size_t(col->Count()));
+        for (int i = 0; i < col->Count(); ++i)
+            vegek[size_t(i)] = col->Item(i)->VegetEr();
         for (int i = 0; i < col->Count(); ++i) {
             const TTervixIntervalItem* a = col->Item(i);
             if (a->Data().Hibas_A_Hossza)
@@ -917,7 +921,7 @@ void TTervixIntervalGrid::Hibalista_Frissitese()
                                   L(" perc!");
             for (int j = i + 1; j < col->Count(); ++j) {
                 const TTervixIntervalItem* b = col->Item(j);
-                if (Atfedes(a->Data().Kezdete, a->VegetEr(), b->Data().Kezdete, b->VegetEr()))
+                if (Atfedes(a->Data().Kezdete, vegek[size_t(i)], b->Data().Kezdete, vegek[size_t(j)]))
                     FHibaLista << Elem_Leiras(a->Data(), col->MachineName()) + L(": ütközik ezzel ") +
                                       Elem_Leiras(b->Data(), col->MachineName());
             }
