@@ -55,6 +55,16 @@ constexpr std::pair<const char*, const char*> CMezok[] = {
 
 QString Szam(double v) { return FloatToStr(v); }
 
+// The stored parameter values are the letter's HTML text.
+QString HtmlbolSzoveg(QString s)
+{
+    return s.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&#39;"), QStringLiteral("'"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
 }  // namespace
 
 namespace UjKliseRendeles {
@@ -170,7 +180,9 @@ TUjKliseRendelesForm::TUjKliseRendelesForm(QObject* AOwner)
         s->SetDataSet(d);
         return s;
     };
-    dsLevel = forras("dsLevel", Level);
+    // Bound after the check boxes: a binding made on an open data set
+    // would show the field from its base class's constructor.
+    dsLevel = forras("dsLevel", nullptr);
     dsParameterek = forras("dsParameterek", Parameterek);
     dsNev = forras("dsNev", Nev);
 
@@ -196,6 +208,7 @@ TUjKliseRendelesForm::TUjKliseRendelesForm(QObject* AOwner)
     ui.pnlMemo->layout()->addWidget(memo);
     for (const TKeres& k : CKeresek)
         new TCheckKotes(findChild<QCheckBox*>(QString::fromLatin1(k.Tick)), dsLevel, QString::fromLatin1(k.Mezo));
+    dsLevel->SetDataSet(Level);
     tvParameterek = cxGridParameterek->CreateView(L("tvParameterek"));
     tvParameterek->DataController()->SetDataSource(dsParameterek);
     tvParameterek->OptionsView().SetGroupByBox(false);
@@ -376,7 +389,7 @@ bool TUjKliseRendelesForm::Levelmasolas(int LevelKod)
     for (sorok->First(); !sorok->Eof(); sorok->Next()) {
         Parameterek->Append();
         F(Parameterek, "cimke")->SetAsString(F(sorok.get(), "cimke")->AsString());
-        F(Parameterek, "adat")->SetAsString(F(sorok.get(), "adat")->AsString());
+        F(Parameterek, "adat")->SetAsString(HtmlbolSzoveg(F(sorok.get(), "adat")->AsString()));
         Parameterek->Post();
     }
     TargyLista({L("Megrendelés"), L("Árajánlat kérés"), L("Módosítás")});

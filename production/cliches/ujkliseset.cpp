@@ -354,7 +354,7 @@ TUjKliseSetForm::TUjKliseSetForm(QObject* AOwner) : TTervixDevExForm(AOwner), FU
                     L("kod"), L("nev"));
     // The machine type's thicknesses beside the combo follow the set.
     dsKliseset->OnDataChange = [this](TDataSource*, TField*) {
-        if (Kliseset->Active() && !Kliseset->IsEmpty() && Gepek->Active())
+        if (SetKod() > 0 && Gepek->Active())
             Gepek->Locate(L("pfg_kod"), F(Kliseset, "kset_geptipus")->AsInteger());
     };
 
@@ -434,7 +434,11 @@ TUjKliseSetForm::~TUjKliseSetForm()
 
 int TUjKliseSetForm::SetKod() const
 {
-    return Kliseset->Active() && !Kliseset->IsEmpty() ? F(Kliseset, "kset_kod")->AsInteger() : -1;
+    // A new set has its key from the append on.
+    if (!Kliseset->Active() || (Kliseset->IsEmpty() && Kliseset->State() != dsInsert))
+        return -1;
+    TField* k = F(Kliseset, "kset_kod");
+    return k->IsNull() ? -1 : k->AsInteger();
 }
 
 void TUjKliseSetForm::Szamitas(TDataSet* d)
@@ -526,7 +530,7 @@ void TUjKliseSetForm::SablonClick()
 
 bool TUjKliseSetForm::BezarasEllenorzes()
 {
-    if (!Kliseset->Active() || Kliseset->IsEmpty())
+    if (SetKod() < 0)
         return true;
     const int gep = F(Kliseset, "kset_geptipus")->AsInteger();
     const int icc = F(Kliseset, "kset_icckod")->AsInteger();

@@ -179,7 +179,8 @@ ALTER SEQUENCE iccprofil_icc_kod_seq OWNED BY iccprofil.icc_kod;
 
 -- The clichés as shown: the effective values (an imported cliché's are
 -- those of the cliché it refers to), the set of that cliché, whether
--- another set imports this one, and the set's values beside them.
+-- another set imports this one, and the set's values beside them (none
+-- yet for the clichés of a new set not posted).
 CREATE VIEW v_klise AS
 SELECT k.*,
        CASE WHEN k.klis_masikset THEN m.klis_nev ELSE k.klis_nev END AS nev,
@@ -198,7 +199,7 @@ SELECT k.*,
            trunc(((s.kset_klisey - (s.kset_klisevastagsag - s.kset_ragvastagsag) * 2 * pi()) / s.kset_klisey * 1000)
                  + 0.01)::numeric / 1000 END AS kset_torzitas
   FROM klise k
-  JOIN kliseset s ON s.kset_kod = k.klis_klisesetkod
+  LEFT JOIN kliseset s ON s.kset_kod = k.klis_klisesetkod
   LEFT JOIN klise m ON m.klis_kod = k.klis_masikkod AND k.klis_masikset;
 
 -- Registered order letters of cliché sets; the letter itself is stored in
