@@ -22,7 +22,7 @@ CREATE TABLE munka (
     meretkateg        varchar(20),
     -- pages by part type as text, "4+32"
     oldal             varchar(250),
-    kottipus          integer,
+    kottipus          varchar(100),
     mun_techkod       integer,
     mun_termektipus   integer,
     mun_hegeszteskod  integer,
