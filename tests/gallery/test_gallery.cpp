@@ -182,8 +182,17 @@
 #include "quotes/kalklapform.h"
 #include "quotes/kategvalaszt.h"
 #include "quotes/masol.h"
+#include "jobbag/batchinfo.h"
 #include "jobbag/taska.h"
+#include "jobbag/taskaklise.h"
+#include "jobbag/ujklise.h"
+#include "jobbag/ujklisetag.h"
 #include "jobbag/ujtaska.h"
+#include "production/cliches/kliseset.h"
+#include "production/cliches/klisesetimport.h"
+#include "production/cliches/ujkliserendeles.h"
+#include "production/cliches/ujkliseset.h"
+#include "production/cliches/ujsetklise.h"
 #include "quotes/pldmasol.h"
 #include "platform/grid/gridprint.h"
 #include "platform/gui/layoutcustomize.h"
@@ -445,6 +454,24 @@ const QList<TGalleryWindow>& Windows()
         return static_cast<QWidget*>(f);
     }),
     GALLERY_MADE(TUjTaskaForm, "Új táska", [] { return static_cast<QWidget*>(UjTaska::UjTaska_Szam_Bekeres()); }),
+    GALLERY_MADE(TKliseSetForm, "Klisé garnitúrák", [] {
+        GlobalPgConnection->ExecSQL(QStringLiteral(
+            "insert into kliseset (kset_kod, kset_nev, kset_allapot, kset_azonosito) values (9981, 'Joghurt fedél', 20,"
+            " 'JF-1') on conflict do nothing;"
+            "insert into klise (klis_kod, klis_klisesetkod, klis_nev) values (99811, 9981, 'Cyan'), (99812, 9981, 'Magenta')"
+            " on conflict do nothing"));
+        auto* f = CreateForm<TKliseSetForm>(nullptr);
+        f->StartClick();
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_WINDOW(TUjKliseSetForm, "Klisé garnitúra"),
+    GALLERY_WINDOW(TUjSetKliseForm, "Klisé"),
+    GALLERY_WINDOW(TKlisesetImportForm, "Klisé import"),
+    GALLERY_WINDOW(TUjKliseRendelesForm, "Klisé rendelés"),
+    GALLERY_WINDOW(TTaskaKliseForm, "Klisék"),
+    GALLERY_WINDOW(TUjKliseForm, "Klisé "),
+    GALLERY_WINDOW(TUjKlisetagForm, "Klisé patch"),
+    GALLERY_WINDOW(TBatchInfoForm, "Batch info"),
     GALLERY_WINDOW(TAModForm, "Törzsadatok"),
     GALLERY_WINDOW(TAddImageForm, "Kép hozzáadása"),
     GALLERY_MADE(TAjanlatForm, "Ajánlat szerkesztő - 9961", [] {
