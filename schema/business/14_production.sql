@@ -177,7 +177,7 @@ CREATE TABLE iccprofil (
 );
 ALTER SEQUENCE iccprofil_icc_kod_seq OWNED BY iccprofil.icc_kod;
 
--- The clichés as shown: the effective values (an imported cliché's are
+-- The live clichés as shown: the effective values (an imported cliché's are
 -- those of the cliché it refers to), the set of that cliché, whether
 -- another set imports this one, and the set's values beside them (none
 -- yet for the clichés of a new set not posted).
@@ -200,7 +200,8 @@ SELECT k.*,
                  + 0.01)::numeric / 1000 END AS kset_torzitas
   FROM klise k
   LEFT JOIN kliseset s ON s.kset_kod = k.klis_klisesetkod
-  LEFT JOIN klise m ON m.klis_kod = k.klis_masikkod AND k.klis_masikset;
+  LEFT JOIN klise m ON m.klis_kod = k.klis_masikkod AND k.klis_masikset
+ WHERE k.klis_x_aktiv;
 
 -- Registered order letters of cliché sets; the letter itself is stored in
 -- tervixlevel under type 'kliserendeles' and klrend_kod.

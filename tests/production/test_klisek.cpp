@@ -3,6 +3,7 @@
 // the order letter against its golden file and the register as a picture.
 
 #include "communication/letters/tervixlevel.h"
+#include "costing/parts/flexotagform.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -16,6 +17,7 @@
 #include "production/cliches/klisesetimport.h"
 #include "production/cliches/ujkliserendeles.h"
 #include "production/cliches/ujkliseset.h"
+#include "production/productioninit.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/golden.h"
 #include "ui/guidatamodule.h"
@@ -397,7 +399,7 @@ TEST_F(KliseRendeles, TheRegisterAsAPicture)
     f.StartClick();
     ASSERT_EQ(f.KliseSet->RecordCount(), 2);
     f.pcLapok->setCurrentIndex(3);
-    EXPECT_EQ(f.Klisek->RecordCount(), 3);
+    EXPECT_EQ(f.Klisek->RecordCount(), 2) << "a deleted cliché is not listed";
     f.resize(1100, 760);
     f.show();
     QApplication::processEvents();
@@ -411,6 +413,27 @@ TEST_F(KliseRendeles, TheRegisterAsAPicture)
     QDir().mkpath(QStringLiteral(TVX_KLISE_PNG_DIR));
     EXPECT_TRUE(kep.save(QStringLiteral(TVX_KLISE_PNG_DIR "/TKliseSetForm.png")));
     f.hide();
+}
+
+TEST_F(Klisek, TheFlexoPartEditorsCallsReachTheSetWindows)
+{
+    ProductionInit::Initialization();
+    ASSERT_TRUE(FlexoTag::KlisesetMegtekintesProc && FlexoTag::UjKlisesetProc && FlexoTag::KlisesetValasztasProc);
+    TDialogScript s;
+    s.Expect(L("A garnitúra nem található!"), L("OK"), TDialogScript::Exact);
+    FlexoTag::KlisesetMegtekintesProc(999);
+    s.ExpectForm(L("TUjKliseSetForm"), QStringLiteral("btnMegsem"));
+    int kod = -1;
+    EXPECT_FALSE(FlexoTag::UjKlisesetProc(kod, 8, nullptr));
+    // a part of a work without a customer: no picker at all
+    TClientDataSet tag;
+    tag.FieldDefs().Add(L("munka"), ftInteger);
+    tag.CreateDataSet();
+    tag.Append();
+    tag.FieldByName(L("munka"))->SetAsInteger(-5);
+    tag.Post();
+    EXPECT_FALSE(FlexoTag::KlisesetValasztasProc(kod, &tag));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
 }  // namespace
