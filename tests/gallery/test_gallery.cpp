@@ -188,7 +188,9 @@
 #include "jobbag/ujklise.h"
 #include "jobbag/ujklisetag.h"
 #include "jobbag/ujtaska.h"
+#include "production/cliches/iccprofil.h"
 #include "production/cliches/kliseset.h"
+#include "production/cliches/parflxgepek.h"
 #include "production/cliches/klisesetimport.h"
 #include "production/cliches/ujkliserendeles.h"
 #include "production/cliches/ujkliseset.h"
@@ -472,6 +474,8 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TUjKliseForm, "Klisé "),
     GALLERY_WINDOW(TUjKlisetagForm, "Klisé patch"),
     GALLERY_WINDOW(TBatchInfoForm, "Batch info"),
+    GALLERY_WINDOW(TParflxGepekForm, "Gép típusok"),
+    GALLERY_WINDOW(TICCProfilForm, "Színprofilok"),
     GALLERY_WINDOW(TAModForm, "Törzsadatok"),
     GALLERY_WINDOW(TAddImageForm, "Kép hozzáadása"),
     GALLERY_MADE(TAjanlatForm, "Ajánlat szerkesztő - 9961", [] {
@@ -1096,7 +1100,7 @@ const QList<TGalleryWindow>& Windows()
 // window is abstract: the HTML and rich-text windows are its kinds; the list
 // window bodies of the custom fields are shown through their families' kinds).
 const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiteral("TTervixBaseForm"),
-                                 QStringLiteral("TTervixDevExForm"), QStringLiteral("TSablonszovegForm"),
+                                 QStringLiteral("TTervixDevExForm"), QStringLiteral("TSablonszovegForm"), QStringLiteral("TKliseTorzsForm"),
                                  QStringLiteral("TKodNevAblakAlap"), QStringLiteral("TKategoriaAblakAlap"),
                                  QStringLiteral("TTulajdonsagListaAlap"), QStringLiteral("TTulajdonsagAblakAlap"),
                                  QStringLiteral("TKotesAblakAlap"), QStringLiteral("TAnyagTorzsAlap"),

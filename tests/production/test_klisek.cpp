@@ -13,7 +13,9 @@
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
+#include "production/cliches/iccprofil.h"
 #include "production/cliches/kliseset.h"
+#include "production/cliches/parflxgepek.h"
 #include "production/cliches/klisesetimport.h"
 #include "production/cliches/ujkliserendeles.h"
 #include "production/cliches/ujkliseset.h"
@@ -413,6 +415,41 @@ TEST_F(KliseRendeles, TheRegisterAsAPicture)
     QDir().mkpath(QStringLiteral(TVX_KLISE_PNG_DIR));
     EXPECT_TRUE(kep.save(QStringLiteral(TVX_KLISE_PNG_DIR "/TKliseSetForm.png")));
     f.hide();
+}
+
+TEST_F(Klisek, TheMachineTypesAndProfilesMastersAddAndDeleteRows)
+{
+    ProductionInit::Initialization();
+    TDialogScript s;
+    s.ExpectForm(L("TParflxGepekForm"), [](TForm* f) {
+        auto* g = qobject_cast<TParflxGepekForm*>(f);
+        EXPECT_EQ(g->Torzs->RecordCount(), 1) << "the shop's own types only";
+        g->UjClick();
+        g->Torzs->FieldByName(L("pfg_ragvastagsag"))->SetAsFloat(0.1);
+        return mrCancel;   // closing posts the new row
+    });
+    s.ExpectForm(L("TICCProfilForm"), [](TForm* f) {
+        auto* p = qobject_cast<TICCProfilForm*>(f);
+        p->UjClick();
+        p->Torzs->Post();
+        p->UjClick();
+        p->Torzs->FieldByName(L("icc_nev"))->SetAsString(L("Fólia"));
+        p->Torzs->Post();
+        p->Torzs->First();
+        p->TorlesClick();
+        EXPECT_EQ(p->Torzs->RecordCount(), 1);
+        return mrCancel;
+    });
+    s.Expect(L("Valóban töröltnek állítja a kijelölt színprofilt?"), L("Igen"), TDialogScript::Exact);
+    TUjKliseSetForm e;
+    ASSERT_TRUE(e.btnGepTorzs->isEnabled());
+    e.btnGepTorzs->click();
+    e.btnProfilTorzs->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(R(L("select pfg_nev, pfg_partner, pfg_ragvastagsag from parflxgep where pfg_kod <> 3")), "Új gép|-1|0.100");
+    EXPECT_EQ(R(L("select icc_nev, icc_x_aktiv, icc_kelt = current_date from iccprofil order by icc_kod")),
+              "Új gép|f|t\nFólia|t|t");
+    EXPECT_EQ(e.Gepek->RecordCount(), 2) << "the editor's list reopened";
 }
 
 TEST_F(Klisek, TheFlexoPartEditorsCallsReachTheSetWindows)
