@@ -392,6 +392,24 @@ TEST_F(KliseRendeles, ASetWithoutOptionalDataHasAShortParameterListAndMissingSet
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
+TEST_F(KliseRendeles, TheOrderTabDeletesALetterAndRefusesOneWithoutStoredRows)
+{
+    Db().Exec(L("insert into kliserendeles (klrend_kod, klrend_klisesetkod, klrend_targy) values (5, 31, 'Megrendelés')"));
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr, L("select * from kliserendeles where klrend_klisesetkod=31 order by klrend_kod"), true,
+        L("klrend_kod")));
+    q->Open();
+    TDialogScript s;
+    s.Expect(L("Valóban töröltre állítja a rendelést?"), L("Igen"), TDialogScript::Exact);
+    EXPECT_TRUE(UjKliseRendeles::RendelesTorles(q.get()));
+    EXPECT_FALSE(UjKliseRendeles::RendelesTorles(q.get())) << "a deleted letter is not deleted again";
+    s.Expect(L("A levél nem található!"), L("OK"), TDialogScript::Exact);
+    UjKliseRendeles::LevelMegnezes(q.get(), true);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(R(L("select klrend_x_aktiv, klrend_x_del_user, klrend_x_del_date is not null from kliserendeles")),
+              "f|42|t");
+}
+
 TEST_F(KliseRendeles, TheRegisterAsAPicture)
 {
     Db().Exec(L("update kliseset set kset_allapot = 20 where kset_kod = 31;"
