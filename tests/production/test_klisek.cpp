@@ -470,6 +470,41 @@ TEST_F(Klisek, TheMachineTypesAndProfilesMastersAddAndDeleteRows)
     EXPECT_EQ(e.Gepek->RecordCount(), 2) << "the editor's list reopened";
 }
 
+TEST_F(Klisek, ThePickerListsTheCustomersSetsAndTheEditorAsksAboutAProfileOfAnotherMachine)
+{
+    Db().Exec(L("insert into taska (szam, taskaszam, partner) values (7701, 'T-7701', 7) on conflict do nothing;"
+                "insert into munka (kod, taska, ajanlat) values (7701, 7701, -1) on conflict do nothing;"
+                "insert into kliseset (kset_kod, kset_partner, kset_nev) values (1, 7, 'Egy'), (2, 8, 'Más'), (3, 7, 'Három');"
+                "insert into iccprofil (icc_kod, icc_nev, icc_gepkod) values (5, 'Profil', 4);"));
+    TDialogScript s;
+    s.ExpectForm(L("TKliseSetForm"), [](TForm* f) {
+        auto* r = qobject_cast<TKliseSetForm*>(f);
+        EXPECT_EQ(r->KliseSet->RecordCount(), 2) << "the customer's sets";
+        EXPECT_EQ(r->AktKod(), 3) << "on the given set";
+        EXPECT_FALSE(r->btnBezaras->isVisible());
+        r->KliseSet->First();
+        return mrOk;
+    });
+    std::unique_ptr<TTervixQuery> tag(CreateTervixQuery(nullptr, L("select 7701 as munka")));
+    tag->Open();
+    int kod = 3;
+    EXPECT_TRUE(KliseSet::Kliseset_Valasztas(kod, tag.get()));
+    EXPECT_EQ(kod, 1);
+
+    TUjKliseSetForm e;
+    e.Kliseset->ParamByName(L("kod"))->SetAsInteger(1);
+    e.Kliseset->Open();
+    e.Kliseset->Edit();
+    e.Kliseset->FieldByName(L("kset_geptipus"))->SetAsInteger(3);
+    e.Kliseset->FieldByName(L("kset_icckod"))->SetAsInteger(5);
+    s.Expect(L("A garnitúra és a színprofil gép típusa különbözik! Bezárja az ablakot?"), L("Nem"), TDialogScript::Exact);
+    EXPECT_FALSE(e.BezarasEllenorzes());
+    e.Kliseset->FieldByName(L("kset_geptipus"))->SetAsInteger(4);
+    EXPECT_TRUE(e.BezarasEllenorzes());
+    e.Kliseset->Cancel();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
 TEST_F(Klisek, TheFlexoPartEditorsCallsReachTheSetWindows)
 {
     ProductionInit::Initialization();
