@@ -157,6 +157,9 @@ bool Kliseset_Megtekintes(int Kod)
         frmTervixMsgDialog::TervixErrorMessage(L("A garnitúra nem található!"));
         return false;
     }
+    f->Kliseset->Close();
+    f->Kliseset->SetReadOnly(true);
+    f->Kliseset->Open();
     f->CsakOlvashato();
     f->ShowModal();
     return false;

@@ -512,6 +512,16 @@ TEST_F(Klisek, TheFlexoPartEditorsCallsReachTheSetWindows)
     TDialogScript s;
     s.Expect(L("A garnitúra nem található!"), L("OK"), TDialogScript::Exact);
     FlexoTag::KlisesetMegtekintesProc(999);
+    Db().Exec(L("insert into kliseset (kset_kod, kset_nev) values (1, 'A')"));
+    s.ExpectForm(L("TUjKliseSetForm"), [](TForm* f) {
+        auto* e = qobject_cast<TUjKliseSetForm*>(f);
+        EXPECT_TRUE(e->Kliseset->ReadOnly()) << "without right 2024 the set is only shown";
+        EXPECT_TRUE(e->btnUjKlise->isHidden());
+        EXPECT_TRUE(e->btnMegsem->isHidden());
+        EXPECT_TRUE(e->btnGepTorzs->isHidden());
+        return mrOk;
+    });
+    FlexoTag::KlisesetMegtekintesProc(1);
     s.ExpectForm(L("TUjKliseSetForm"), QStringLiteral("btnMegsem"));
     int kod = -1;
     EXPECT_FALSE(FlexoTag::UjKlisesetProc(kod, 8, nullptr));
