@@ -2,11 +2,14 @@
 
 #include "communication/followup/todolista.h"
 #include "jobbag/taska.h"
+#include "jobbag/taskaklise.h"
 #include "partners/tervixproject.h"
 #include "quotes/ajanlattaska.h"
 #include "quotes/leker.h"
 #include "ui/tervixtaskabtn.h"
 #include "framework/tervixcommontools.h"
+
+#include <QVBoxLayout>
 
 namespace JobbagInit {
 
@@ -38,6 +41,27 @@ void Initialization()
     };
     TervixTaskaBtn::TaskaMegnyitoProc = [](int Taskaszam, bool) {
         Taska::TaskaSzerkesztoMegnyitas(TervixCommonTools::SzambolTaskaszam(Taskaszam));
+    };
+    // The plate-making page in the page tree's node "klise": borrowed into
+    // the page while it is shown, bound to the editor's job bag and work.
+    Taska::LapBetoltoProcok[QStringLiteral("klise")] = [](TTaskaForm* Form, QWidget* Lap, bool Betoltes) {
+        TTaskaKliseForm* p = TaskaKlise::TaskaKliseForm();
+        if (Betoltes) {
+            if (!Lap->layout())
+                new QVBoxLayout(Lap);
+            p->SetTaskaAdatok(Form->Taska, Form->Munka);
+            p->setParent(Lap, Qt::Widget);
+            Lap->layout()->addWidget(p);
+            p->show();
+            p->FormShow();
+        } else {
+            p->FormClose();
+            if (Lap->layout())
+                Lap->layout()->removeWidget(p);
+            p->hide();
+            p->setParent(nullptr, Qt::Dialog);
+            p->SetTaskaAdatok(nullptr, nullptr);
+        }
     };
 }
 

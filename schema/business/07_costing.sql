@@ -22,7 +22,7 @@ CREATE TABLE munka (
     meretkateg        varchar(20),
     -- pages by part type as text, "4+32"
     oldal             varchar(250),
-    kottipus          integer,
+    kottipus          varchar(100),
     mun_techkod       integer,
     mun_termektipus   integer,
     mun_hegeszteskod  integer,
@@ -1480,3 +1480,18 @@ CREATE TABLE tekfeltag (
     tekfel_kiszereles boolean NOT NULL DEFAULT false
 );
 CREATE INDEX ix_tekfeltag_tag ON tekfeltag (tag);
+
+-- Costing materials of plate making: 100 polymer, 101 sleeve, 102 bar,
+-- 103 adhesive; kany_ar is the unit price, kany_vastagsag the thickness
+-- (mm) of a polymer or an adhesive.
+CREATE SEQUENCE kalkanyag_kany_kod_seq;
+CREATE TABLE kalkanyag (
+    kany_kod      integer PRIMARY KEY DEFAULT nextval('kalkanyag_kany_kod_seq'),
+    kany_nev      varchar(200),
+    kany_ar       numeric(15,4) NOT NULL DEFAULT 0,
+    kany_tipus    integer NOT NULL DEFAULT 0,
+    kany_vastagsag numeric(10,3) NOT NULL DEFAULT 0,
+    kany_x_aktiv  boolean NOT NULL DEFAULT true
+);
+ALTER SEQUENCE kalkanyag_kany_kod_seq OWNED BY kalkanyag.kany_kod;
+CREATE INDEX ix_kalkanyag_tipus ON kalkanyag (kany_tipus);

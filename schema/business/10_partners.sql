@@ -439,17 +439,25 @@ CREATE TABLE tdnyilatkozatok (
 );
 CREATE INDEX ix_tdnyilatkozatok_partner ON tdnyilatkozatok (partner);
 
--- Flexo machines of a partner; pfg_x_aktiv TRUE means live.
+-- Flexo machines of a partner (pfg_partner -1: the shop's own machine
+-- types); pfg_x_aktiv TRUE means live.
 CREATE TABLE parflxgep (
     pfg_kod             serial PRIMARY KEY,
     pfg_partner         integer NOT NULL,
     pfg_nev             varchar(100),
     pfg_felfogatasmod   integer,
     pfg_feszitolecmod   integer,
-    pfg_felepitmeny     integer,
+    pfg_felepitmeny     numeric(10,3),
     pfg_maxszel         numeric(10,2),
     pfg_torzitas        numeric(10,4),
     pfg_memo            text,
+    -- the shop's own machine types (pfg_partner -1) of the cliché sets:
+    -- plate and base thickness (mm), template cliché names one a line, and
+    -- how many of the first template clichés carry the photo mark
+    pfg_klisevastagsag  numeric(10,3),
+    pfg_ragvastagsag    numeric(10,3),
+    pfg_sablonklise     text,
+    pfg_sablonfoto      integer NOT NULL DEFAULT 0,
     pfg_x_aktiv         boolean NOT NULL DEFAULT true
 );
 CREATE INDEX ix_parflxgep_partner ON parflxgep (pfg_partner);

@@ -355,3 +355,121 @@ CREATE TABLE taska_upload_link (
     link_url  text
 );
 CREATE INDEX ix_taska_upload_link_taska ON taska_upload_link (taska_kod);
+
+-- Job bag: flexo plates of a plate-making job bag (one plate on its sleeve)
+-- and the patches mounted on it; polymer batches the patches are made of.
+-- Rows are never deleted: _x_aktiv false marks a deleted row.
+CREATE SEQUENCE klisefo_klfo_kod_seq;
+CREATE TABLE klisefo (
+    klfo_kod          integer PRIMARY KEY DEFAULT nextval('klisefo_klfo_kod_seq'),
+    klfo_taska        integer NOT NULL,
+    klfo_nev          varchar(200),
+    klfo_kopenykod    integer NOT NULL DEFAULT 0,
+    klfo_kopenyx      double precision NOT NULL DEFAULT 0,
+    klfo_kopenyy      double precision NOT NULL DEFAULT 0,
+    klfo_torzitas     double precision NOT NULL DEFAULT 0,
+    klfo_racs         varchar(50),
+    klfo_leckod       integer NOT NULL DEFAULT 0,
+    klfo_hatsoleckod  integer NOT NULL DEFAULT 0,
+    klfo_kiszereles   integer NOT NULL DEFAULT 0,
+    klfo_digitalis    boolean NOT NULL DEFAULT true,
+    klfo_polimerkod   integer NOT NULL DEFAULT 0,
+    klfo_ragasztokod  integer NOT NULL DEFAULT 0,
+    klfo_szerelve     boolean NOT NULL DEFAULT false,
+    klfo_montirozva   boolean NOT NULL DEFAULT false,
+    klfo_szallithato  boolean NOT NULL DEFAULT false,
+    klfo_x_aktiv      boolean NOT NULL DEFAULT true,
+    klfo_x_ins_user   integer,
+    klfo_x_ins_date   timestamp DEFAULT current_timestamp,
+    klfo_x_del_user   integer,
+    klfo_x_del_date   timestamp
+);
+ALTER SEQUENCE klisefo_klfo_kod_seq OWNED BY klisefo.klfo_kod;
+CREATE INDEX ix_klisefo_taska ON klisefo (klfo_taska);
+
+CREATE SEQUENCE batch_bat_kod_seq;
+CREATE TABLE batch (
+    bat_kod           integer PRIMARY KEY DEFAULT nextval('batch_bat_kod_seq'),
+    bat_anyagkod      integer NOT NULL DEFAULT 0,
+    bat_x             double precision NOT NULL DEFAULT 0,
+    bat_y             double precision NOT NULL DEFAULT 0,
+    bat_sorozatszam   varchar(100),
+    bat_allapot       integer NOT NULL DEFAULT 0,
+    bat_allapot_date  timestamp DEFAULT current_timestamp
+);
+ALTER SEQUENCE batch_bat_kod_seq OWNED BY batch.bat_kod;
+
+CREATE SEQUENCE kliseal_klal_kod_seq;
+CREATE TABLE kliseal (
+    klal_kod          integer PRIMARY KEY DEFAULT nextval('kliseal_klal_kod_seq'),
+    klal_klisefokod   integer NOT NULL,
+    klal_nev          varchar(200),
+    klal_x            double precision NOT NULL DEFAULT 0,
+    klal_y            double precision NOT NULL DEFAULT 0,
+    klal_polimerkod   integer NOT NULL DEFAULT 0,
+    klal_ragasztokod  integer NOT NULL DEFAULT 0,
+    klal_racs         varchar(50),
+    klal_batchkod     integer NOT NULL DEFAULT 0,
+    klal_allapot      integer NOT NULL DEFAULT 0,
+    klal_x_aktiv      boolean NOT NULL DEFAULT true,
+    klal_x_ins_user   integer,
+    klal_x_ins_date   timestamp DEFAULT current_timestamp,
+    klal_x_del_user   integer,
+    klal_x_del_date   timestamp
+);
+ALTER SEQUENCE kliseal_klal_kod_seq OWNED BY kliseal.klal_kod;
+CREATE INDEX ix_kliseal_klisefokod ON kliseal (klal_klisefokod);
+CREATE INDEX ix_kliseal_batchkod ON kliseal (klal_batchkod);
+
+-- The live patches with their effective materials: a patch's own polymer
+-- or adhesive when it has one, else the plate's; vastagsag is the build-up
+-- (polymer and adhesive thickness).
+CREATE VIEW v_kliseal AS
+SELECT a.*,
+       p.kany_nev AS polimernev,
+       r.kany_nev AS ragasztonev,
+       coalesce(p.kany_vastagsag, 0) + coalesce(r.kany_vastagsag, 0) AS vastagsag,
+       (a.klal_polimerkod > 0 AND a.klal_polimerkod <> f.klfo_polimerkod) AS eltero_polimer,
+       (a.klal_ragasztokod > 0 AND a.klal_ragasztokod <> f.klfo_ragasztokod) AS eltero_ragaszto,
+       CASE WHEN a.klal_polimerkod > 0 THEN a.klal_polimerkod ELSE f.klfo_polimerkod END AS polimer_kod,
+       CASE WHEN a.klal_ragasztokod > 0 THEN a.klal_ragasztokod ELSE f.klfo_ragasztokod END AS ragaszto_kod
+  FROM kliseal a
+  JOIN klisefo f ON f.klfo_kod = a.klal_klisefokod
+  LEFT JOIN kalkanyag p ON p.kany_kod = CASE WHEN a.klal_polimerkod > 0 THEN a.klal_polimerkod ELSE f.klfo_polimerkod END
+  LEFT JOIN kalkanyag r ON r.kany_kod = CASE WHEN a.klal_ragasztokod > 0 THEN a.klal_ragasztokod ELSE f.klfo_ragasztokod END
+ WHERE a.klal_x_aktiv;
+
+-- The live plates with their material names, the sleeve area (cm2) and
+-- the number of their live patches.
+CREATE VIEW v_klisefo AS
+SELECT f.*,
+       k.kany_nev AS kopenynev,
+       l.kany_nev AS lecnev,
+       h.kany_nev AS hatsolecnev,
+       p.kany_nev AS polimernev,
+       r.kany_nev AS ragasztonev,
+       f.klfo_kopenyx / 10 * f.klfo_kopenyy / 10 AS meret,
+       (SELECT count(*) FROM kliseal a WHERE a.klal_klisefokod = f.klfo_kod AND a.klal_x_aktiv)::integer AS db
+  FROM klisefo f
+  LEFT JOIN kalkanyag k ON k.kany_kod = f.klfo_kopenykod
+  LEFT JOIN kalkanyag l ON l.kany_kod = f.klfo_leckod
+  LEFT JOIN kalkanyag h ON h.kany_kod = f.klfo_hatsoleckod
+  LEFT JOIN kalkanyag p ON p.kany_kod = f.klfo_polimerkod
+  LEFT JOIN kalkanyag r ON r.kany_kod = f.klfo_ragasztokod
+ WHERE f.klfo_x_aktiv;
+
+-- The live patches of live plates with their job bag, customer and plate.
+CREATE VIEW v_patchek AS
+SELECT a.*,
+       t.taskaszam,
+       pa.company AS partnernev,
+       t.cim,
+       f.klfo_nev AS klisenev,
+       a.klal_x / 10 * a.klal_y / 10 AS cm2,
+       f.klfo_kiszereles,
+       t.szallitas
+  FROM kliseal a
+  JOIN klisefo f ON f.klfo_kod = a.klal_klisefokod AND f.klfo_x_aktiv
+  LEFT JOIN taska t ON t.szam = f.klfo_taska
+  LEFT JOIN partner pa ON pa.code = t.partner
+ WHERE a.klal_x_aktiv;

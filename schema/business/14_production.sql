@@ -136,21 +136,144 @@ CREATE TABLE tetel (
 ALTER SEQUENCE tetel_kod_seq OWNED BY tetel.kod;
 CREATE INDEX ix_tetel_taska ON tetel (taska);
 
--- Cliché sets of flexo printing: the print's geometry the flexo parts
--- (tag.tag_klisesetkod) are checked against: product size (mm), lanes,
--- lane gap, labels round the cylinder and the cliché length round it (mm).
+-- Cliché sets of flexo printing: a customer's set for a flexo machine type
+-- and colour profile with the print's geometry the flexo parts
+-- (tag.tag_klisesetkod) are checked against: cliché size and the teeth of
+-- the cylinder, product size (mm), lanes, lane gap, products round the
+-- cylinder, plate and base thickness. kset_allapot: 0 new or copied, 10
+-- ordered, 99 deleted (kset_x_aktiv false).
 CREATE SEQUENCE kliseset_kset_kod_seq;
 CREATE TABLE kliseset (
-    kset_kod       integer PRIMARY KEY DEFAULT nextval('kliseset_kset_kod_seq'),
-    kset_nev       varchar(200),
-    kset_x         double precision NOT NULL DEFAULT 0,
-    kset_y         double precision NOT NULL DEFAULT 0,
-    kset_palya     integer NOT NULL DEFAULT 0,
-    kset_palyakoz  double precision NOT NULL DEFAULT 0,
-    kset_prod      integer NOT NULL DEFAULT 0,
-    kset_klisey    double precision NOT NULL DEFAULT 0
+    kset_kod             integer PRIMARY KEY DEFAULT nextval('kliseset_kset_kod_seq'),
+    kset_azonosito       varchar(100),
+    kset_nev             varchar(200),
+    kset_partner         integer NOT NULL DEFAULT 0,
+    kset_geptipus        integer NOT NULL DEFAULT 0,
+    kset_icckod          integer NOT NULL DEFAULT 0,
+    kset_allapot         integer NOT NULL DEFAULT 0,
+    kset_klisex          double precision NOT NULL DEFAULT 0,
+    kset_klisey          double precision NOT NULL DEFAULT 0,
+    kset_fog             integer NOT NULL DEFAULT 0,
+    kset_x               double precision NOT NULL DEFAULT 0,
+    kset_y               double precision NOT NULL DEFAULT 0,
+    kset_palya           integer NOT NULL DEFAULT 0,
+    kset_palyakoz        double precision NOT NULL DEFAULT 0,
+    kset_prod            integer NOT NULL DEFAULT 0,
+    kset_tekmod          varchar(2),
+    kset_fotojel         varchar(2),
+    kset_klisevastagsag  double precision NOT NULL DEFAULT 0,
+    kset_ragvastagsag    double precision NOT NULL DEFAULT 0,
+    kset_racs            varchar(50),
+    kset_memo            text,
+    kset_templatenev     varchar(200),
+    kset_grafikaszam     varchar(100),
+    kset_tarolasihely    varchar(200),
+    kset_x_aktiv         boolean NOT NULL DEFAULT true,
+    kset_x_ins_user      integer,
+    kset_x_ins_date      timestamp DEFAULT current_timestamp,
+    kset_x_del_user      integer,
+    kset_x_del_date      timestamp
 );
 ALTER SEQUENCE kliseset_kset_kod_seq OWNED BY kliseset.kset_kod;
+CREATE INDEX ix_kliseset_partner ON kliseset (kset_partner);
+
+-- The clichés of a set. An imported cliché (klis_masikset) only refers to
+-- the cliché klis_masikkod of another set. A new set's clichés are written
+-- in the transaction that posts the set, hence the deferred reference.
+CREATE SEQUENCE klise_klis_kod_seq;
+CREATE TABLE klise (
+    klis_kod          integer PRIMARY KEY DEFAULT nextval('klise_klis_kod_seq'),
+    klis_klisesetkod  integer NOT NULL REFERENCES kliseset (kset_kod) DEFERRABLE INITIALLY DEFERRED,
+    klis_nev          varchar(200),
+    klis_megjegyzes   text,
+    klis_x            double precision NOT NULL DEFAULT 0,
+    klis_y            double precision NOT NULL DEFAULT 0,
+    klis_racs         varchar(50),
+    klis_fotojeles    boolean NOT NULL DEFAULT false,
+    klis_masikset     boolean NOT NULL DEFAULT false,
+    klis_masikkod     integer NOT NULL DEFAULT 0,
+    klis_felepitmeny  double precision NOT NULL DEFAULT 0,
+    klis_torzitas     double precision NOT NULL DEFAULT 0,
+    klis_x_aktiv      boolean NOT NULL DEFAULT true,
+    klis_x_ins_user   integer,
+    klis_x_ins_date   timestamp DEFAULT current_timestamp,
+    klis_x_del_user   integer,
+    klis_x_del_date   timestamp
+);
+ALTER SEQUENCE klise_klis_kod_seq OWNED BY klise.klis_kod;
+CREATE INDEX ix_klise_klisesetkod ON klise (klis_klisesetkod);
+CREATE INDEX ix_klise_masikkod ON klise (klis_masikkod);
+
+-- Colour profiles of the flexo machine types.
+CREATE SEQUENCE iccprofil_icc_kod_seq;
+CREATE TABLE iccprofil (
+    icc_kod      integer PRIMARY KEY DEFAULT nextval('iccprofil_icc_kod_seq'),
+    icc_nev      varchar(200),
+    icc_gepkod   integer NOT NULL DEFAULT 0,
+    icc_memo     text,
+    icc_kelt     date,
+    icc_x_aktiv  boolean NOT NULL DEFAULT true
+);
+ALTER SEQUENCE iccprofil_icc_kod_seq OWNED BY iccprofil.icc_kod;
+
+-- The live clichés as shown: the effective values (an imported cliché's are
+-- those of the cliché it refers to), the set of that cliché, whether
+-- another set imports this one, and the set's values beside them (none
+-- yet for the clichés of a new set not posted).
+CREATE VIEW v_klise AS
+SELECT k.*,
+       CASE WHEN k.klis_masikset THEN m.klis_nev ELSE k.klis_nev END AS nev,
+       CASE WHEN k.klis_masikset THEN m.klis_megjegyzes ELSE k.klis_megjegyzes END AS megjegyzes,
+       CASE WHEN k.klis_masikset THEN m.klis_x ELSE k.klis_x END AS x,
+       CASE WHEN k.klis_masikset THEN m.klis_y ELSE k.klis_y END AS y,
+       CASE WHEN k.klis_masikset THEN m.klis_racs ELSE k.klis_racs END AS racs,
+       CASE WHEN k.klis_masikset THEN m.klis_felepitmeny ELSE k.klis_felepitmeny END AS felepitmeny,
+       CASE WHEN k.klis_masikset THEN m.klis_torzitas ELSE k.klis_torzitas END AS torzitas,
+       CASE WHEN k.klis_masikset THEN m.klis_klisesetkod END AS masiksetkod,
+       EXISTS (SELECT 1 FROM klise i JOIN kliseset s ON s.kset_kod = i.klis_klisesetkod AND s.kset_x_aktiv
+                WHERE i.klis_masikset AND i.klis_x_aktiv AND i.klis_masikkod = k.klis_kod) AS masholvan,
+       s.kset_racs, s.kset_x, s.kset_y,
+       s.kset_klisevastagsag + s.kset_ragvastagsag AS kset_felepitmeny,
+       CASE WHEN s.kset_klisey > 0 THEN
+           trunc(((s.kset_klisey - (s.kset_klisevastagsag - s.kset_ragvastagsag) * 2 * pi()) / s.kset_klisey * 1000)
+                 + 0.01)::numeric / 1000 END AS kset_torzitas
+  FROM klise k
+  LEFT JOIN kliseset s ON s.kset_kod = k.klis_klisesetkod
+  LEFT JOIN klise m ON m.klis_kod = k.klis_masikkod AND k.klis_masikset
+ WHERE k.klis_x_aktiv;
+
+-- Registered order letters of cliché sets; the letter itself is stored in
+-- tervixlevel under type 'kliserendeles' and klrend_kod.
+CREATE SEQUENCE kliserendeles_klrend_kod_seq;
+CREATE TABLE kliserendeles (
+    klrend_kod          integer PRIMARY KEY DEFAULT nextval('kliserendeles_klrend_kod_seq'),
+    klrend_klisesetkod  integer NOT NULL,
+    klrend_partner      integer,
+    klrend_nev          integer,
+    klrend_sablonkod    integer,
+    klrend_targy        varchar(250),
+    klrend_cim          varchar(250),
+    klrend_hatarido     timestamp,
+    klrend_megszolitas  varchar(200),
+    klrend_udv          varchar(200),
+    klrend_email        varchar(250),
+    klrend_fej          text,
+    klrend_vege         text,
+    klrend_memo         text,
+    klrend_mellekletek  text,
+    klrend_arajanlat    boolean NOT NULL DEFAULT false,
+    klrend_softpoof     boolean NOT NULL DEFAULT false,
+    klrend_poof         boolean NOT NULL DEFAULT false,
+    klrend_grafikaiterv boolean NOT NULL DEFAULT false,
+    klrend_vonalkod     boolean NOT NULL DEFAULT false,
+    klrend_x_ins_user   integer,
+    klrend_x_ins_date   timestamp DEFAULT current_timestamp,
+    klrend_x_aktiv      boolean NOT NULL DEFAULT true,
+    klrend_x_del_user   integer,
+    klrend_x_del_date   timestamp
+);
+ALTER SEQUENCE kliserendeles_klrend_kod_seq OWNED BY kliserendeles.klrend_kod;
+CREATE INDEX ix_kliserendeles_set ON kliserendeles (klrend_klisesetkod);
 CREATE TRIGGER tr_tetel_taska_zar BEFORE INSERT OR UPDATE OF taska ON tetel
     FOR EACH ROW EXECUTE FUNCTION taska_hivatkozas_zar('taska', 'taskaszam');
 

@@ -182,8 +182,19 @@
 #include "quotes/kalklapform.h"
 #include "quotes/kategvalaszt.h"
 #include "quotes/masol.h"
+#include "jobbag/batchinfo.h"
 #include "jobbag/taska.h"
+#include "jobbag/taskaklise.h"
+#include "jobbag/ujklise.h"
+#include "jobbag/ujklisetag.h"
 #include "jobbag/ujtaska.h"
+#include "production/cliches/iccprofil.h"
+#include "production/cliches/kliseset.h"
+#include "production/cliches/parflxgepek.h"
+#include "production/cliches/klisesetimport.h"
+#include "production/cliches/ujkliserendeles.h"
+#include "production/cliches/ujkliseset.h"
+#include "production/cliches/ujsetklise.h"
 #include "quotes/pldmasol.h"
 #include "platform/grid/gridprint.h"
 #include "platform/gui/layoutcustomize.h"
@@ -445,6 +456,26 @@ const QList<TGalleryWindow>& Windows()
         return static_cast<QWidget*>(f);
     }),
     GALLERY_MADE(TUjTaskaForm, "Új táska", [] { return static_cast<QWidget*>(UjTaska::UjTaska_Szam_Bekeres()); }),
+    GALLERY_MADE(TKliseSetForm, "Klisé garnitúrák", [] {
+        GlobalPgConnection->ExecSQL(QStringLiteral(
+            "insert into kliseset (kset_kod, kset_nev, kset_allapot, kset_azonosito) values (9981, 'Joghurt fedél', 20,"
+            " 'JF-1') on conflict do nothing;"
+            "insert into klise (klis_kod, klis_klisesetkod, klis_nev) values (99811, 9981, 'Cyan'), (99812, 9981, 'Magenta')"
+            " on conflict do nothing"));
+        auto* f = CreateForm<TKliseSetForm>(nullptr);
+        f->StartClick();
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_WINDOW(TUjKliseSetForm, "Klisé garnitúra"),
+    GALLERY_WINDOW(TUjSetKliseForm, "Klisé"),
+    GALLERY_WINDOW(TKlisesetImportForm, "Klisé import"),
+    GALLERY_WINDOW(TUjKliseRendelesForm, "Klisé rendelés"),
+    GALLERY_WINDOW(TTaskaKliseForm, "Klisék"),
+    GALLERY_WINDOW(TUjKliseForm, "Klisé "),
+    GALLERY_WINDOW(TUjKlisetagForm, "Klisé patch"),
+    GALLERY_WINDOW(TBatchInfoForm, "Batch info"),
+    GALLERY_WINDOW(TParflxGepekForm, "Gép típusok"),
+    GALLERY_WINDOW(TICCProfilForm, "Színprofilok"),
     GALLERY_WINDOW(TAModForm, "Törzsadatok"),
     GALLERY_WINDOW(TAddImageForm, "Kép hozzáadása"),
     GALLERY_MADE(TAjanlatForm, "Ajánlat szerkesztő - 9961", [] {
@@ -1069,7 +1100,7 @@ const QList<TGalleryWindow>& Windows()
 // window is abstract: the HTML and rich-text windows are its kinds; the list
 // window bodies of the custom fields are shown through their families' kinds).
 const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiteral("TTervixBaseForm"),
-                                 QStringLiteral("TTervixDevExForm"), QStringLiteral("TSablonszovegForm"),
+                                 QStringLiteral("TTervixDevExForm"), QStringLiteral("TSablonszovegForm"), QStringLiteral("TKliseTorzsForm"),
                                  QStringLiteral("TKodNevAblakAlap"), QStringLiteral("TKategoriaAblakAlap"),
                                  QStringLiteral("TTulajdonsagListaAlap"), QStringLiteral("TTulajdonsagAblakAlap"),
                                  QStringLiteral("TKotesAblakAlap"), QStringLiteral("TAnyagTorzsAlap"),

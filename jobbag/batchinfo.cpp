@@ -1,0 +1,141 @@
+#include "jobbag/batchinfo.h"
+
+#include "communication/events/autolog.h"
+#include "framework/dmkonstansok.h"
+#include "framework/dmskin.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "framework/tervixszotarcds.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/db/pgtransaction.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/gui/styles.h"
+#include "ui/kxdevextools.h"
+
+#include "ui_batchinfo.h"
+
+namespace {
+
+inline QString L(const char* s) { return QString::fromUtf8(s); }
+inline TField* F(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n)); }
+
+}  // namespace
+
+namespace BatchInfo {
+
+bool BatchInfoMegnyitas(int Kod, int Mod)
+{
+    std::unique_ptr<TBatchInfoForm, TFormDeleter> f(CreateForm<TBatchInfoForm>(nullptr));
+    f->Batch->ParamByName(L("kod"))->SetAsInteger(Kod);
+    f->Batch->Open();
+    if (f->Batch->IsEmpty()) {
+        frmTervixMsgDialog::TervixErrorMessage(L("A batch nem található!"));
+        return false;
+    }
+    f->BatchPatchek->ParamByName(L("kod"))->SetAsInteger(Kod);
+    f->BatchPatchek->Open();
+    const int regi = F(f->Batch, "bat_allapot")->AsInteger();
+    f->Kiemeles(Mod);
+    f->ShowModal();
+    if (f->Batch->State() == dsEdit)
+        f->Batch->Post();
+    const int uj = F(f->Batch, "bat_allapot")->AsInteger();
+    if (uj == regi)
+        return false;
+    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+    TervixQuery::ExecSQLParams(L("update kliseal set klal_allapot=:allapot where klal_batchkod=:batch"),
+                               {L("allapot"), L("batch")}, {uj, Kod});
+    TervixCommonTools::AutologBeiras(18, Kod, uj, TervixCommonTools::AktUserKod);
+    tr.Commit();
+    return true;
+}
+
+}  // namespace BatchInfo
+
+TBatchInfoForm::TBatchInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TBatchInfoForm>())
+{
+    SetPosition(poScreenCenter);
+    Batch = CreateTervixQuery(this,
+                              L("select batch.*, kalkanyag.kany_nev as polimernev from batch left join kalkanyag on "
+                                "kalkanyag.kany_kod=bat_anyagkod where bat_kod=:kod"),
+                              true, L("bat_kod"), L("batch_bat_kod_seq"));
+    Batch->SetUpdatingTable(L("batch"));
+    BatchPatchek = CreateTervixQuery(this, L("select v_patchek.* from v_patchek where klal_batchkod=:kod"
+                                             " order by taskaszam, klal_klisefokod, klal_kod"));
+    TervixQuery::CreateFieldsFromSQL(BatchPatchek, BatchPatchek, L("select * from v_patchek where false"));
+    BatchPatchek->AddCalcField(L("kiszerelesnev"), TWideStringField::Create, 50);
+    BatchPatchek->OnCalcFields = [](TDataSet* d) {
+        TTervixSzotarCDS* sz = dmKonstansok::GlobalTervixSzotar();
+        F(d, "kiszerelesnev")->SetAsString(sz ? sz->GetSzotarErtek(L("klisekiszereles"), F(d, "klfo_kiszereles")->AsInteger())
+                                              : QString());
+    };
+    dsBatch = new TDataSource(this);
+    dsBatch->setObjectName(L("dsBatch"));
+    dsBatch->SetDataSet(Batch);
+    dsBatchPatchek = new TDataSource(this);
+    dsBatchPatchek->SetDataSet(BatchPatchek);
+    Ui::TBatchInfoForm& ui = *FUi;
+    ui.setupUi(this);
+    cxGrid1 = ui.cxGrid1;
+    btnTortenet = ui.btnTortenet;
+    btnOk = ui.btnOk;
+    btnOk->SetModalResult(mrOk);
+    for (TcxCustomEdit* e : {static_cast<TcxCustomEdit*>(ui.edKod), static_cast<TcxCustomEdit*>(ui.edPolimer),
+                             static_cast<TcxCustomEdit*>(ui.edIdopont)})
+        e->SetReadOnly(true);
+    if (TTervixSzotarCDS* sz = dmKonstansok::GlobalTervixSzotar())
+        if (TDataSource* s = sz->GetSzotarDS(L("batchallapot"), this)) {
+            ui.cbAllapot->SetListSource(s);
+            ui.cbAllapot->SetKeyFieldNames(L("kod"));
+            ui.cbAllapot->SetListFieldNames(L("nev"));
+        }
+    tvPatchek = cxGrid1->CreateView(L("tvPatchek"));
+    tvPatchek->DataController()->SetDataSource(dsBatchPatchek);
+    tvPatchek->OptionsView().SetGroupByBox(false);
+    for (const auto& [mezo, felirat] :
+         std::initializer_list<std::pair<const char*, const char*>>{
+             {"taskaszam", "Táskaszám"}, {"partnernev", "Megrendelő"}, {"cim", "Munka címe"}, {"klisenev", "Megnevezés"},
+             {"klal_x", "X"}, {"klal_y", "Y"}, {"cm2", "cm2"}, {"kiszerelesnev", "Kiszerelés"}, {"szallitas", "Határidő"}}) {
+        TcxGridDBColumn* c = tvPatchek->CreateColumn();
+        c->SetFieldName(QString::fromLatin1(mezo));
+        c->SetCaption(QString::fromUtf8(felirat));
+    }
+    tvPatchek->SetColumnsCustomized(true);
+    kxdevextools::SetGridViewReadOnly(tvPatchek);
+    connect(btnTortenet, &QPushButton::clicked, this, [this] {
+        if (Batch->Active() && !Batch->IsEmpty())
+            Autolog::AutologMegjelenitese(18, F(Batch, "bat_kod")->AsInteger());
+    });
+}
+
+TBatchInfoForm::~TBatchInfoForm()
+{
+    for (TDataSource* d : findChildren<TDataSource*>(Qt::FindDirectChildrenOnly))
+        d->SetDataSet(nullptr);
+}
+
+void TBatchInfoForm::Kiemeles(int Mod)
+{
+    QList<TcxCustomEdit*> mezok;
+    if (Mod == 1)
+        mezok = {FUi->edX, FUi->edY};
+    else if (Mod == 2)
+        mezok = {FUi->edSorozatszam};
+    if (mezok.isEmpty())
+        return;
+    TStyle* st = dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->GetStyleByName(L("styleKisKitty")) : nullptr;
+    for (TcxCustomEdit* e : mezok) {
+        QPalette p = e->palette();
+        if (st && st->Color.isValid())
+            p.setColor(QPalette::Base, st->Color);
+        e->setPalette(p);
+        QFont f = e->font();
+        f.setBold(true);
+        e->setFont(f);
+    }
+    SetActiveControl(mezok.first());
+}
