@@ -30,6 +30,10 @@ using TervixNaplo::NaplozHiba;
 using namespace TervixIntervalGridBelso;
 
 namespace {
+inline QString L(const char* s) { return QString::fromUtf8(s); }
+}  // namespace
+
+namespace {
 
 double RoundEven(double v) { return std::nearbyint(v); }
 

@@ -10,8 +10,6 @@
 
 namespace TervixIntervalGridBelso {
 
-inline QString L(const char* s) { return QString::fromUtf8(s); }
-
 // The timestamp text the server reads, to the millisecond.
 inline QString SqlIdo(TDateTime t)
 {
@@ -29,7 +27,7 @@ inline TDateTime SqlIdoOlvas(const QString& s)
 inline TPgConnection* Kapcsolat()
 {
     if (!GlobalPgConnection)
-        throw Exception(L("Nincs adatbázis-kapcsolat."));
+        throw Exception(QString::fromUtf8("Nincs adatbázis-kapcsolat."));
     return GlobalPgConnection.data();
 }
 

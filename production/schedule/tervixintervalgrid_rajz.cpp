@@ -33,6 +33,10 @@ using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
 using namespace TervixIntervalGrid;
 using namespace TervixIntervalGridBelso;
+
+namespace {
+inline QString L(const char* s) { return QString::fromUtf8(s); }
+}  // namespace
 using kxgraphicstools::clBlack;
 using kxgraphicstools::clWhite;
 using kxgraphicstools::ContrastTextColor;

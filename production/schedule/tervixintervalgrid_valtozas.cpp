@@ -25,6 +25,10 @@ using namespace TervixIntervalGrid;
 using namespace TervixIntervalGridBelso;
 
 namespace {
+inline QString L(const char* s) { return QString::fromUtf8(s); }
+}  // namespace
+
+namespace {
 
 const QString ElemValtozottHiba = L("Az aktuális") + L(" elem megváltozott.") + L("\r") + L("Részletek: \r") + L("\r") +
                                   L("\rKérem, hogy frissítse a nézetet!");
