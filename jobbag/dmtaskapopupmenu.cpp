@@ -347,7 +347,7 @@ void TTaskaPopupMenu::SablonUzenetekBetoltese()
     FSablonGombok.clear();
     std::unique_ptr<TTervixQuery> q(
         CreateTervixQuery(nullptr, L("select * from sabuzenet where program=:program and taska order by kod")));
-    q->ParamByName(L("program"))->SetAsString(TervixCommonTools::ProgramKod);
+    q->ParamByName(L("program"))->SetAsInteger(TervixCommonTools::ProgramKod.toInt());
     q->Open();
     for (; !q->Eof(); q->Next()) {
         QAction* a = new QAction(q->FieldByName(L("memo"))->AsString().left(50), subUzenetkuldes);

@@ -182,8 +182,19 @@
 #include "quotes/kalklapform.h"
 #include "quotes/kategvalaszt.h"
 #include "quotes/masol.h"
+#include "jobbag/dmtaskapopupmenu.h"
+#include "jobbag/folykeres.h"
+#include "jobbag/frataskawyskdetail.h"
+#include "jobbag/frmikonkepszerk.h"
+#include "jobbag/frmsablonmod.h"
+#include "jobbag/frmsablonok.h"
+#include "jobbag/frmsablontaska.h"
+#include "jobbag/szamlataskalezarasok.h"
 #include "jobbag/taska.h"
+#include "jobbag/taskamunkacsere.h"
+#include "jobbag/tovabbkuld.h"
 #include "jobbag/ujtaska.h"
+#include "jobbag/vkgep.h"
 #include "quotes/pldmasol.h"
 #include "platform/grid/gridprint.h"
 #include "platform/gui/layoutcustomize.h"
@@ -445,6 +456,25 @@ const QList<TGalleryWindow>& Windows()
         return static_cast<QWidget*>(f);
     }),
     GALLERY_MADE(TUjTaskaForm, "Új táska", [] { return static_cast<QWidget*>(UjTaska::UjTaska_Szam_Bekeres()); }),
+    GALLERY_WINDOW(TTovabbKuldForm, "Továbbküld"),
+    GALLERY_WINDOW(TVKGepForm, "Gép"),
+    GALLERY_MADE(TFolyKeresForm, "Listázás", [] {
+        auto* f = CreateForm<TFolyKeresForm>(nullptr);
+        f->btnStartClick();
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_WINDOW(TSzamlaTaskaLezarasokForm, "Lezárás"),
+    GALLERY_WINDOW(TTaskaMunkaCsereForm, "Csere"),
+    GALLERY_MADE(Tfrm_Ikonkepszerk, "Képek kiválasztása", [] {
+        auto* f = CreateForm<Tfrm_Ikonkepszerk>(nullptr);
+        f->ListaToltes();
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_WINDOW(Tfrm_Sablonok, "Sablonok"),
+    GALLERY_WINDOW(Tfrm_SablonMod, "Sablon módosítása"),
+    GALLERY_WINDOW(TSablonTaskaForm, "Sablon adatok"),
+    GALLERY_WINDOW(TTaskaPopupMenu, ""),
+    GALLERY_MADE(Tfra_TaskaWyskDetail, "", [] { return static_cast<QWidget*>(new Tfra_TaskaWyskDetail()); }),
     GALLERY_WINDOW(TAModForm, "Törzsadatok"),
     GALLERY_WINDOW(TAddImageForm, "Kép hozzáadása"),
     GALLERY_MADE(TAjanlatForm, "Ajánlat szerkesztő - 9961", [] {
@@ -1081,7 +1111,7 @@ const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiter
 // Frames that windows embed, shown in the gallery on their own.
 const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame"), QStringLiteral("TKasirData"),
                             QStringLiteral("TdmTekFelGep"),
-                            QStringLiteral("TSzitaSzinPanel")};
+                            QStringLiteral("TSzitaSzinPanel"), QStringLiteral("Tfra_TaskaWyskDetail")};
 
 // Distinct colours of the image, counting up to three.
 int Colours(const QImage& image)
