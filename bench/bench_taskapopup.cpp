@@ -87,7 +87,7 @@ int main(int argc, char** argv)
         std::printf("index scans: %d, sequential scans: %s\n", indexek, seqScan ? "YES" : "none");
 
         std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, sql, true, QStringLiteral("szam")));
-        std::unique_ptr<TTaskaPopupMenu> menu(CreateForm<TTaskaPopupMenu>(nullptr));
+        auto menu = std::make_unique<TTaskaPopupMenu>();
         int aktualis = 1;
         menu->GetTaskaszam = [&aktualis] { return aktualis; };
         menu->DBs = false;

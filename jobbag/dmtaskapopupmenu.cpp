@@ -157,7 +157,7 @@ void TaskaListaAlapMezok(TTervixQuery* Query)
 TTaskaPopupMenu* TaskaPopupMenuNezethez(TcxGridDBTableView* View, TDataSource* Source, const QString& KodMezoNev,
                                         const QString& TaskaszamMezoNev)
 {
-    auto* p = CreateForm<TTaskaPopupMenu>(View);
+    auto* p = new TTaskaPopupMenu(View);
     p->Datasource = Source;
     p->KodMezoNev = KodMezoNev;
     p->TaskaszamMezonev = TaskaszamMezoNev;
@@ -183,10 +183,11 @@ TTaskaPopupMenu* TaskaPopupMenuLetrehozas(TcxGridDBTableView* View, const QStrin
 
 // ------------------------------------------------------------------ the menu
 
-TTaskaPopupMenu::TTaskaPopupMenu(QObject* AOwner) : TTervixDevExForm(AOwner)
+TTaskaPopupMenu::TTaskaPopupMenu(QObject* AOwner) : QObject(AOwner)
 {
     TaskainfoSQL = CreateTervixQuery(this, dmTaskaPopupmenu::TaskainfoSQLSzoveg(), true, L("szam"));
-    dxTaskaPopupMenu = new QMenu(this);
+    FMenu = std::make_unique<QMenu>();
+    dxTaskaPopupMenu = FMenu.get();
     dxTaskaPopupMenu->setObjectName(L("dxTaskaPopupMenu"));
     Megjelenites = [](QMenu* m) { m->popup(QCursor::pos()); };
     FormCreate();

@@ -3,9 +3,9 @@
 // state, number and title cells. A list calls one of the routines below;
 // the menu object then hooks itself into the grid view and lives with it.
 
-#include "framework/tervixformdevexunit.h"
 #include "platform/grid/cxgrid.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -28,7 +28,9 @@ struct TcxGridTableDataCellViewInfo;
 enum tTaskaGridMezoFlag { tgMind = 0x1, tgCegkod = 0x2, tgFontos = 0x4 };
 using tTaskaGridMezokFlags = int;
 
-class TTaskaPopupMenu : public TTervixDevExForm {
+// Never shown: a holder of the menu, its items and its query, owned by the
+// grid view it hooks.
+class TTaskaPopupMenu : public QObject {
     Q_OBJECT
 public:
     explicit TTaskaPopupMenu(QObject* AOwner = nullptr);
@@ -105,6 +107,7 @@ private:
     void Futtat(const QString& Nev);
     void TaskaGridallapotStylesGetContentStyle(const TcxCustomGridRecord& ARecord, TcxGridDBColumn* AItem,
                                                TcxStyle*& AStyle);
+    std::unique_ptr<QMenu> FMenu;
     QPointer<TcxGridDBTableView> FView;
     std::function<void(TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
                        Qt::KeyboardModifiers, bool&)>

@@ -182,7 +182,6 @@
 #include "quotes/kalklapform.h"
 #include "quotes/kategvalaszt.h"
 #include "quotes/masol.h"
-#include "jobbag/dmtaskapopupmenu.h"
 #include "jobbag/folykeres.h"
 #include "jobbag/frataskawyskdetail.h"
 #include "jobbag/frmikonkepszerk.h"
@@ -473,7 +472,6 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(Tfrm_Sablonok, "Sablonok"),
     GALLERY_WINDOW(Tfrm_SablonMod, "Sablon módosítása"),
     GALLERY_WINDOW(TSablonTaskaForm, "Sablon adatok"),
-    GALLERY_WINDOW(TTaskaPopupMenu, ""),
     GALLERY_MADE(Tfra_TaskaWyskDetail, "", [] { return static_cast<QWidget*>(new Tfra_TaskaWyskDetail()); }),
     GALLERY_WINDOW(TAModForm, "Törzsadatok"),
     GALLERY_WINDOW(TAddImageForm, "Kép hozzáadása"),

@@ -2,6 +2,8 @@
 // start, the picker, the search over the flow rows, closing a job bag's
 // flow and the invoicing's closing dialog.
 #include "jobbag/folykeres.h"
+#include "jobbag/jobbaginit.h"
+#include "jobbag/taska.h"
 #include "jobbag/szamlataskalezarasok.h"
 #include "jobbag/taskafolyamat.h"
 #include "jobbag/tovabbkuld.h"
@@ -340,6 +342,29 @@ TEST_F(FolyamatKereses, TheFlowDialogsAsPictures)
     k->resize(1100, 500);
     k->btnStartClick();
     kep(k.get(), L("TFolyKeresForm"));
+    TovabbKuld::TovabbKuldFelszabaditas();
+}
+
+}  // namespace
+
+namespace {
+
+class FolyamatBekotes : public jobbagteszt::JobbagSuite {};
+
+TEST_F(FolyamatBekotes, TheEditorsFlowButtonsReachTheDialogsOnceTheJobBagIsInitialised)
+{
+    JobbagInit::Initialization();
+    ASSERT_TRUE(bool(Taska::TovabbKuldDialogusProc));
+    ASSERT_TRUE(bool(Taska::FolyamatKeresesProc));
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TTovabbKuldForm"), QStringLiteral("Mégsem"));
+    s.ExpectForm(QStringLiteral("TFolyKeresForm"), QStringLiteral("Bezárás"));
+    TaskaFolyamat::TFolyamatLepes lepes;
+    EXPECT_FALSE(Taska::TovabbKuldDialogusProc(QStringLiteral("Felirat"), 0, lepes));
+    Taska::FolyamatKeresesProc(QStringLiteral("2026/55"));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    Taska::TovabbKuldDialogusProc = nullptr;
+    Taska::FolyamatKeresesProc = nullptr;
     TovabbKuld::TovabbKuldFelszabaditas();
 }
 

@@ -15,6 +15,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QTemporaryDir>

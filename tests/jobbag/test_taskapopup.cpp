@@ -137,7 +137,7 @@ TEST_F(TaskaPopup, ItemsFollowTheInstallationAndTheUsersRights)
         SCOPED_TRACE(e.nyomda);
         TervixCommonTools::Nyomda.kod = e.nyomda;
         TervixJogok::FelhasznaloJogai() = e.jogok;
-        std::unique_ptr<TTaskaPopupMenu> p(CreateForm<TTaskaPopupMenu>(nullptr));
+        auto p = std::make_unique<TTaskaPopupMenu>();
         p->Datasource = &Forras;
         p->KodMezoNev = L("szam");
         p->DBs = true;
@@ -159,7 +159,7 @@ TEST_F(TaskaPopup, TemplateMessagesAndFormTypesBecomeItems)
                 " (3, 'Átadás', 1, true, true, 2);")
                   .arg(QString(60, u'x'))
                   .replace(L(":p"), QString::number(TervixCommonTools::ProgramKod.toInt())));
-    std::unique_ptr<TTaskaPopupMenu> p(CreateForm<TTaskaPopupMenu>(nullptr));
+    auto p = std::make_unique<TTaskaPopupMenu>();
     QStringList uzenetek, urlapok;
     for (QAction* a : p->subUzenetkuldes->actions())
         if (!a->isSeparator())
