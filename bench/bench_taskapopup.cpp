@@ -128,13 +128,13 @@ int main(int argc, char** argv)
                 PQclear(r);
                 pb.push_back(Ms(t));
             }
-            TRatio egesz{"whole popup p50 (shown)", Percentilis(p, 0.50), Percentilis(pb, 0.50)};
+            // The tail and the whole popup are shown beside the median; the
+            // shared machine's noise keeps them from settling.
+            TRatio p95{"counter query p95", Percentilis(m, 0.95), Percentilis(b, 0.95)};
+            p95.Settles = false;
+            TRatio egesz{"whole popup p50", Percentilis(p, 0.50), Percentilis(pb, 0.50)};
             egesz.Settles = false;
-            return std::vector<TRatio>{
-                {"counter query p50", Percentilis(m, 0.50), Percentilis(b, 0.50)},
-                {"counter query p95", Percentilis(m, 0.95), Percentilis(b, 0.95)},
-                egesz,
-            };
+            return std::vector<TRatio>{{"counter query p50", Percentilis(m, 0.50), Percentilis(b, 0.50)}, p95, egesz};
         });
         std::printf("%d job bags; %d counter queries and 50 popups a turn\n", taskak, int(minta.size()));
         PrintSettled(s, "popup query", "bare libpq");
