@@ -208,6 +208,8 @@ bool TNyomdaProfil::TaskaSajatLezaras() const { return KodIn({107}); }
 bool TNyomdaProfil::TaskaMasCegJog() const { return KodIn({397}) || Csalad431(); }
 bool TNyomdaProfil::TaskaJogNelkul() const { return KodIn({300}); }
 bool TNyomdaProfil::FolyamatInditasSzigoru() const { return KodIn({331}); }
+bool TNyomdaProfil::TovabbKuldHataridoTiltva() const { return KodIn({348}); }
+bool TNyomdaProfil::TovabbKuldHataridoJoggal() const { return KodIn({300}); }
 bool TNyomdaProfil::SAPElesRendszer() const { return KodIn({364}); }
 bool TNyomdaProfil::AnyagleFeluliratImprimalas() const { return Csalad431(); }
 bool TNyomdaProfil::AnyagigenylesDatumEmlekezteto() const { return !Csalad1() && !Csalad431(); }

@@ -1,8 +1,11 @@
 #include "jobbag/jobbaginit.h"
 
 #include "communication/followup/todolista.h"
+#include "jobbag/folykeres.h"
+#include "jobbag/frataskawyskdetail.h"
 #include "jobbag/taska.h"
 #include "jobbag/taskaklise.h"
+#include "jobbag/tovabbkuld.h"
 #include "partners/tervixproject.h"
 #include "quotes/ajanlattaska.h"
 #include "quotes/leker.h"
@@ -62,6 +65,28 @@ void Initialization()
             p->setParent(nullptr, Qt::Dialog);
             p->SetTaskaAdatok(nullptr, nullptr);
         }
+    };
+    // The process flow: the forwarding dialog of the flow start and the search.
+    Taska::TovabbKuldDialogusProc = [](const QString& Felirat, TDateTime Datum, TaskaFolyamat::TFolyamatLepes& Lepes) {
+        return TovabbKuld::TovabbKuldKerdes(Felirat, Datum, Lepes);
+    };
+    Taska::FolyamatKeresesProc = [](const QString& Taskaszam) { FolyKeres::FolyamatKereses(Taskaszam); };
+    // The web-order page: the frame made in the page at its first load.
+    Taska::LapBetoltoProcok[QStringLiteral("wysk")] = [](TTaskaForm* Form, QWidget* Lap, bool Betoltes) {
+        if (!Betoltes || !Lap)
+            return;
+        auto* frame = Lap->findChild<Tfra_TaskaWyskDetail*>();
+        if (!frame) {
+            frame = new Tfra_TaskaWyskDetail(Lap);
+            auto* l = new QVBoxLayout(Lap);
+            l->setContentsMargins(0, 0, 0, 0);
+            l->addWidget(frame);
+            frame->SetTaskaSource(Form->TaskaSource);
+        }
+        frame->NodeLathato = [Form](bool Lathato) {
+            Form->SetTaskaListaNode(QStringLiteral("wysk"), QString(), Lathato ? 1 : 0, -1, -1, -1);
+        };
+        frame->DoOnShow();
     };
 }
 

@@ -286,7 +286,9 @@ CREATE TABLE sabuzenet (
     gyekes      boolean NOT NULL DEFAULT false,
     surgos      boolean NOT NULL DEFAULT false,
     csoport     integer,
-    program     integer
+    program     integer,
+    -- offered for sending from the job-bag lists' popup menu
+    taska       boolean NOT NULL DEFAULT false
 );
 ALTER SEQUENCE sabuzenet_kod_seq OWNED BY sabuzenet.kod;
 

@@ -123,6 +123,15 @@ CREATE TABLE taska (
     nyelv               varchar(20),
     -- the order document of a job bag that came from the web-to-print portal
     xml                 text,
+    -- the web-shop order a job bag came from (web-order installations)
+    web_megr_sorszama       varchar(50),
+    web_megr_tetelsorszama  varchar(50),
+    web_megr_datuma         timestamp,
+    web_megr_graf           varchar(250),
+    web_megr_cimke          varchar(250),
+    web_megr_szall_isz      varchar(20),
+    web_megr_szall_varos    varchar(100),
+    web_megr_szall_utca     varchar(200),
     -- the simple mode's technology of the job bag's calculation
     egyszerutechmod     integer NOT NULL DEFAULT -1,
     elo                 varchar(30),
@@ -225,6 +234,7 @@ CREATE TABLE terulet (
     kod        integer PRIMARY KEY DEFAULT nextval('terulet_kod_seq'),
     nev        varchar(100),
     ertesites  boolean NOT NULL DEFAULT false,
+    aktiv      boolean NOT NULL DEFAULT true,
     -- the job-bag state that arriving in the area sets (0 or empty: none)
     erkezikallapot integer
 );
@@ -257,12 +267,84 @@ CREATE TABLE folyamat (
     tovabbkuldo  integer,
     hatarido     timestamp,
     megjegyzes   text,
-    sos          boolean NOT NULL DEFAULT false
+    sos          boolean NOT NULL DEFAULT false,
+    -- a partial job bag
+    resz         boolean NOT NULL DEFAULT false,
+    -- 0 active, 1 forwarded, 2 sent back, 3 merged, 4 closed
+    allapot      integer NOT NULL DEFAULT 0
 );
 ALTER SEQUENCE folyamat_kod_seq OWNED BY folyamat.kod;
 ALTER SEQUENCE folyamat_id_seq OWNED BY folyamat.id;
 CREATE UNIQUE INDEX ux_folyamat_id ON folyamat (id);
 CREATE INDEX ix_folyamat_taska ON folyamat (taska);
+CREATE INDEX ix_folyamat_kuld ON folyamat (kuld);
+
+-- Job bag: the areas each area may send a job bag on to, in order prior.
+CREATE TABLE folykuld (
+    id       serial PRIMARY KEY,
+    terulet  integer NOT NULL,
+    kuldhet  integer NOT NULL,
+    prior    integer NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_folykuld_terulet ON folykuld (terulet, prior);
+
+-- Job bag: notes users write on a job bag (by its internal number).
+CREATE SEQUENCE taskafeljegyzes_kod_seq;
+CREATE TABLE taskafeljegyzes (
+    kod     integer PRIMARY KEY DEFAULT nextval('taskafeljegyzes_kod_seq'),
+    taska   integer NOT NULL,
+    userkod integer,
+    ido     timestamp DEFAULT current_timestamp,
+    memo    text
+);
+ALTER SEQUENCE taskafeljegyzes_kod_seq OWNED BY taskafeljegyzes.kod;
+CREATE INDEX ix_taskafeljegyzes_taska ON taskafeljegyzes (taska);
+
+-- Job bag: the shared library of 32 x 32 pictures (JPEG) of the templates.
+CREATE SEQUENCE kepek_kod_seq;
+CREATE TABLE kepek (
+    kod       integer PRIMARY KEY DEFAULT nextval('kepek_kod_seq'),
+    kep_adat  bytea
+);
+ALTER SEQUENCE kepek_kod_seq OWNED BY kepek.kod;
+
+-- Job bag: template groups; a template (munka.ajanlat = -2) keeps its group
+-- negated in munka.taska and its picture in munka.verzio.
+CREATE SEQUENCE sablcsop_kod_seq;
+CREATE TABLE sablcsop (
+    kod  integer PRIMARY KEY DEFAULT nextval('sablcsop_kod_seq'),
+    nev  varchar(100)
+);
+ALTER SEQUENCE sablcsop_kod_seq OWNED BY sablcsop.kod;
+
+-- Job bag: the job-bag data a job bag made from a template takes over.
+CREATE SEQUENCE sablontaska_kod_seq;
+CREATE TABLE sablontaska (
+    kod             integer PRIMARY KEY DEFAULT nextval('sablontaska_kod_seq'),
+    sablonkod       integer NOT NULL,
+    cikkszam        varchar(50),
+    ean             varchar(50),
+    ean2            varchar(50),
+    ean3            varchar(50),
+    kateg           integer,
+    termekdij       integer,
+    fsc             boolean NOT NULL DEFAULT false,
+    fsctipus        varchar(50),
+    vtsz            varchar(20),
+    ear             numeric(15,6),
+    dev             varchar(10),
+    szamlaarfolyam  numeric(15,4),
+    szamlamemo      text,
+    ajanlat         integer,
+    verzio          integer,
+    elomemo         text,
+    nyommemo        text,
+    kotmemo         text,
+    alvmemo         text,
+    szallmemo       text
+);
+ALTER SEQUENCE sablontaska_kod_seq OWNED BY sablontaska.kod;
+CREATE INDEX ix_sablontaska_sablonkod ON sablontaska (sablonkod);
 
 -- Rows that keep a job bag from being deleted (stock vouchers, recorded
 -- operations, dispatch rows, material charges) take a key-share lock on
@@ -473,3 +555,23 @@ SELECT a.*,
   LEFT JOIN taska t ON t.szam = f.klfo_taska
   LEFT JOIN partner pa ON pa.code = t.partner
  WHERE a.klal_x_aktiv;
+
+-- Job bag: the columns every job-bag list shows, one row per job bag; the
+-- three to-do states are -1 when the job bag has no such to-do.
+CREATE VIEW v_taskak AS
+SELECT taska.*,
+       partner.company AS partnernev,
+       allapot.nev AS allapotnev,
+       taska.ceg AS cegkod,
+       u.nev AS keszitette,
+       (SELECT munka.pld FROM munka WHERE munka.taska = taska.szam ORDER BY munka.kod LIMIT 1) AS pld,
+       coalesce((SELECT t.allapot FROM taskatodo t WHERE t.taska = taska.szam AND t.tipus = 1), -1)
+           AS taska_anyagleadasallapot,
+       coalesce((SELECT t.allapot FROM taskatodo t WHERE t.taska = taska.szam AND t.tipus = 7), -1)
+           AS taska_imprimalasallapot,
+       coalesce((SELECT t.allapot FROM taskatodo t WHERE t.taska = taska.szam AND t.tipus = 8), -1)
+           AS taska_engedelyallapot
+  FROM taska
+  LEFT JOIN partner ON partner.code = taska.partner
+  LEFT JOIN allapot ON allapot.kod = taska.allapot
+  LEFT JOIN felhasznalo u ON u.kod = taska.userkod;

@@ -92,6 +92,8 @@ TEST(NyomdaProfil, SingleInstallationsByWhatTheyChange)
         {"PrepressFestekRacs", &TNyomdaProfil::PrepressFestekRacs, {431, 5060}},
         {"WebshopKulsoPartnerKod", &TNyomdaProfil::WebshopKulsoPartnerKod, {6069}},
         {"FolyamatInditasSzigoru", &TNyomdaProfil::FolyamatInditasSzigoru, {331}},
+        {"TovabbKuldHataridoTiltva", &TNyomdaProfil::TovabbKuldHataridoTiltva, {348}},
+        {"TovabbKuldHataridoJoggal", &TNyomdaProfil::TovabbKuldHataridoJoggal, {300}},
         {"SAPElesRendszer", &TNyomdaProfil::SAPElesRendszer, {364}},
         {"AnyagleFeluliratImprimalas", &TNyomdaProfil::AnyagleFeluliratImprimalas, {431, 5060}},
         {"DiszpoMasolasMaNapra", &TNyomdaProfil::DiszpoMasolasMaNapra, {431, 5060}},

@@ -183,10 +183,19 @@
 #include "quotes/kategvalaszt.h"
 #include "quotes/masol.h"
 #include "jobbag/batchinfo.h"
+#include "jobbag/folykeres.h"
+#include "jobbag/frataskawyskdetail.h"
+#include "jobbag/frmikonkepszerk.h"
+#include "jobbag/frmsablonmod.h"
+#include "jobbag/frmsablonok.h"
+#include "jobbag/frmsablontaska.h"
+#include "jobbag/szamlataskalezarasok.h"
 #include "jobbag/taska.h"
 #include "jobbag/taskaklise.h"
 #include "jobbag/ujklise.h"
 #include "jobbag/ujklisetag.h"
+#include "jobbag/taskamunkacsere.h"
+#include "jobbag/tovabbkuld.h"
 #include "jobbag/ujtaska.h"
 #include "production/cliches/iccprofil.h"
 #include "production/cliches/kliseset.h"
@@ -195,6 +204,7 @@
 #include "production/cliches/ujkliserendeles.h"
 #include "production/cliches/ujkliseset.h"
 #include "production/cliches/ujsetklise.h"
+#include "jobbag/vkgep.h"
 #include "quotes/pldmasol.h"
 #include "platform/grid/gridprint.h"
 #include "platform/gui/layoutcustomize.h"
@@ -476,6 +486,24 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TBatchInfoForm, "Batch info"),
     GALLERY_WINDOW(TParflxGepekForm, "Gép típusok"),
     GALLERY_WINDOW(TICCProfilForm, "Színprofilok"),
+    GALLERY_WINDOW(TTovabbKuldForm, "Továbbküld"),
+    GALLERY_WINDOW(TVKGepForm, "Gép"),
+    GALLERY_MADE(TFolyKeresForm, "Listázás", [] {
+        auto* f = CreateForm<TFolyKeresForm>(nullptr);
+        f->btnStartClick();
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_WINDOW(TSzamlaTaskaLezarasokForm, "Lezárás"),
+    GALLERY_WINDOW(TTaskaMunkaCsereForm, "Csere"),
+    GALLERY_MADE(Tfrm_Ikonkepszerk, "Képek kiválasztása", [] {
+        auto* f = CreateForm<Tfrm_Ikonkepszerk>(nullptr);
+        f->ListaToltes();
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_WINDOW(Tfrm_Sablonok, "Sablonok"),
+    GALLERY_WINDOW(Tfrm_SablonMod, "Sablon módosítása"),
+    GALLERY_WINDOW(TSablonTaskaForm, "Sablon adatok"),
+    GALLERY_MADE(Tfra_TaskaWyskDetail, "", [] { return static_cast<QWidget*>(new Tfra_TaskaWyskDetail()); }),
     GALLERY_WINDOW(TAModForm, "Törzsadatok"),
     GALLERY_WINDOW(TAddImageForm, "Kép hozzáadása"),
     GALLERY_MADE(TAjanlatForm, "Ajánlat szerkesztő - 9961", [] {
@@ -1112,7 +1140,7 @@ const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiter
 // Frames that windows embed, shown in the gallery on their own.
 const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame"), QStringLiteral("TKasirData"),
                             QStringLiteral("TdmTekFelGep"),
-                            QStringLiteral("TSzitaSzinPanel")};
+                            QStringLiteral("TSzitaSzinPanel"), QStringLiteral("Tfra_TaskaWyskDetail")};
 
 // Distinct colours of the image, counting up to three.
 int Colours(const QImage& image)

@@ -152,6 +152,7 @@ TEST_F(Parancsok, TheCancelButtonsCaptionFollowsTheLoadAndEachClick)
 TEST_F(Parancsok, TheFlowStartGoesThroughTheForwardingDialogAndTakesTheAreasState)
 {
     // without the dialog the button stays disabled
+    Taska::TovabbKuldDialogusProc = nullptr;
     TTaskaForm* f = Betoltes(L("insert into terulet (kod, nev, ertesites, erkezikallapot) values (3, 'Előkészítés', false, 30);"
                                "update taska set szallitas='2026-12-20 12:00' where szam=55;"));
     EXPECT_FALSE(f->Gomb(L("btnFolyamat"))->isEnabled());

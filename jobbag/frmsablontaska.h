@@ -1,0 +1,60 @@
+#pragma once
+// The job-bag data of a template ("Sablon adatok"): what a job bag made from
+// the template takes over.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <QString>
+
+#include <memory>
+
+class QCheckBox;
+class QTabBar;
+class TDataSource;
+class TTervixQuery;
+class TcxDBComboBox;
+class TcxDBLookupComboBox;
+class TcxDBMemo;
+class TcxDBTextEdit;
+namespace Ui {
+class TSablonTaskaForm;
+}
+
+class TSablonTaskaForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TSablonTaskaForm(QObject* AOwner = nullptr);
+    ~TSablonTaskaForm() override;
+
+    TTervixQuery* SablonTaska;
+    TDataSource* SablonTaskaSource;
+    TTervixQuery* Munka;
+    TDataSource* MunkaSource;
+    TTervixQuery *Kategoriak, *Termekdijak;
+    TDataSource *KategSource, *TermekdijSource;
+    TcxDBTextEdit *edCikkszam, *edEan, *edEan2, *edEan3, *edAjanlat, *edVerzio, *edVtsz, *edEar, *edDev;
+    TcxDBLookupComboBox *cbKateg, *cbTermekdij;
+    QCheckBox* chkFsc;
+    TcxDBComboBox* cbFscTipus;
+    QTabBar* tabUtasitasok;
+    TcxDBMemo* mUtasitas;
+    TButton *btnTermekTorles, *btnOK, *btnMegsem;
+
+    // Opens the template's row (a new one when it has none).
+    void Megnyitas(int SablonKod);
+    // The instruction tab shows its own column.
+    void UtasitasValtas(int Tab);
+    void btnTermekTorlesClick();
+    void btnOKClick();
+    void btnMegsemClick();
+
+private:
+    std::unique_ptr<Ui::TSablonTaskaForm> FUi;
+};
+
+namespace frmSablonTaska {
+
+// Edits the template's job-bag data modally.
+void SablonTaskaAdatok(int SablonKod);
+
+}  // namespace frmSablonTaska

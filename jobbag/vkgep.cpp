@@ -1,0 +1,63 @@
+#include "jobbag/vkgep.h"
+
+#include "partners/partnerracsok.h"
+#include "platform/db/dataset.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/grid/cxgrid.h"
+#include "ui/kxdevextools.h"
+
+#include "ui_vkgep.h"
+
+TVKGepForm::TVKGepForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TVKGepForm>())
+{
+    DataSource1 = new TDataSource(this);
+    DataSource1->setObjectName(QStringLiteral("DataSource1"));
+    FUi->setupUi(this);
+    cxGrid1 = FUi->cxGrid1;
+    btnElozo = FUi->btnElozo;
+    btnKovetkezo = FUi->btnKovetkezo;
+    btnOK = FUi->btnOK;
+    btnMegsem = FUi->btnMegsem;
+    cxGrid1DBTableView1 =
+        PartnerRacsok::Nezet(cxGrid1, QStringLiteral("cxGrid1DBTableView1"), DataSource1, QStringLiteral("kod"));
+    PartnerRacsok::Oszlopok(cxGrid1DBTableView1, {{"nev", "Név"}});
+    kxdevextools::SetGridViewReadOnly(cxGrid1DBTableView1);
+    connect(btnElozo, &QPushButton::clicked, this, [this] { btnElozoClick(); });
+    connect(btnKovetkezo, &QPushButton::clicked, this, [this] { btnKovetkezoClick(); });
+    btnOK->SetModalResult(mrOk);
+    btnMegsem->SetModalResult(mrCancel);
+}
+
+TVKGepForm::~TVKGepForm() = default;
+
+void TVKGepForm::SetDataSet(TDataSet* DataSet) { DataSource1->SetDataSet(DataSet); }
+
+void TVKGepForm::btnElozoClick()
+{
+    TDataSet* d = DataSource1->DataSet();
+    if (d && d->Active() && !d->Bof())
+        d->Prior();
+}
+
+void TVKGepForm::btnKovetkezoClick()
+{
+    TDataSet* d = DataSource1->DataSet();
+    if (d && d->Active() && !d->Eof())
+        d->Next();
+}
+
+namespace VKGep {
+
+bool VKGepValasztas(int& Kod, TDataSet* DataSet, const QString& Cim)
+{
+    std::unique_ptr<TVKGepForm> f(CreateForm<TVKGepForm>(nullptr));
+    f->SetCaption(Cim);
+    f->SetDataSet(DataSet);
+    if (f->ShowModal() != mrOk || !DataSet || !DataSet->Active() || DataSet->IsEmpty())
+        return false;
+    Kod = DataSet->FieldByName(QStringLiteral("kod"))->AsInteger();
+    return true;
+}
+
+}  // namespace VKGep

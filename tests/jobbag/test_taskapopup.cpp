@@ -1,0 +1,208 @@
+// The shared popup menu of job-bag lists on the test server: when it opens,
+// what its counters and items show, the columns and cells it installs, the
+// list preparation and the job-bag list view.
+#include "jobbag/dmtaskapopupmenu.h"
+
+#include "framework/tervixjogok.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/grid/cxgrid.h"
+#include "tests/jobbag/jobbagsuite.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+using jobbagteszt::JobbagSuite;
+QString L(const char* s) { return QString::fromUtf8(s); }
+
+class TaskaPopup : public JobbagSuite {
+protected:
+    void SetUp() override
+    {
+        JobbagSuite::SetUp();
+        Taska();
+        Db().Exec(L("delete from fileok; delete from isotetel; delete from crm; delete from taskafeljegyzes;"));
+        Lista.reset(CreateTervixQuery(nullptr, L("select szam, taskaszam, cim, allapot from taska order by szam")));
+        Forras.SetDataSet(Lista.get());
+        Nezet = Grid.CreateView(L("TableView1"));
+        Nezet->DataController()->SetDataSource(&Forras);
+        Nezet->CreateAllItems();
+    }
+    void TearDown() override
+    {
+        TervixJogok::FelhasznaloJogai().clear();
+        JobbagSuite::TearDown();
+    }
+    // Right or left click on the first row; true when the menu was shown.
+    bool Kattintas(TTaskaPopupMenu* p, Qt::MouseButton Gomb, bool& Kezelt)
+    {
+        bool mutatva = false;
+        p->Megjelenites = [&mutatva](QMenu*) { mutatva = true; };
+        TcxGridTableDataCellViewInfo info;
+        Kezelt = false;
+        Nezet->OnCellClick(Nezet, info, Gomb, Qt::NoModifier, Kezelt);
+        return mutatva;
+    }
+    std::unique_ptr<TTervixQuery> Lista;
+    TDataSource Forras;
+    TcxGrid Grid;
+    TcxGridDBTableView* Nezet = nullptr;
+};
+
+TEST_F(TaskaPopup, ItOpensOnARightClickOnAJobBagRowOnlyAndTheViewsOwnHandlerRunsFirst)
+{
+    int sajat = 0;
+    Nezet->OnCellClick = [&sajat](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
+                                  Qt::KeyboardModifiers, bool&) { ++sajat; };
+    TTaskaPopupMenu* p = dmTaskaPopupmenu::TaskaPopupMenuNezethez(Nezet, &Forras, L("szam"), L("taskaszam"));
+    bool kezelt = false;
+    Lista->Open();
+    EXPECT_FALSE(Kattintas(p, Qt::LeftButton, kezelt));
+    EXPECT_FALSE(kezelt);
+    EXPECT_TRUE(Kattintas(p, Qt::RightButton, kezelt));
+    EXPECT_TRUE(kezelt);
+    EXPECT_EQ(sajat, 2);
+    EXPECT_EQ(p->FTaskakod, 55);
+    EXPECT_EQ(p->FTaskaszam, L("2026/55"));
+    // An empty list and a number without a job bag open nothing.
+    Lista->Close();
+    Lista->SetSQLText(L("select szam, taskaszam from taska where false"));
+    Lista->Open();
+    EXPECT_FALSE(Kattintas(p, Qt::RightButton, kezelt));
+    Lista->Close();
+    Lista->SetSQLText(L("select 77 as szam, '2026/77'::varchar as taskaszam"));
+    Lista->Open();
+    EXPECT_FALSE(Kattintas(p, Qt::RightButton, kezelt));
+    // Unhooked with the menu gone, the view keeps its own handler.
+    delete p;
+    ASSERT_TRUE(bool(Nezet->OnCellClick));
+    TcxGridTableDataCellViewInfo info;
+    Nezet->OnCellClick(Nezet, info, Qt::RightButton, Qt::NoModifier, kezelt);
+    EXPECT_EQ(sajat, 5);
+}
+
+TEST_F(TaskaPopup, AListWithOnlyTheJobBagNumberFindsTheInternalNumber)
+{
+    Lista->SetSQLText(L("select taskaszam from taska"));
+    Lista->Open();
+    TTaskaPopupMenu* p = dmTaskaPopupmenu::TaskaPopupMenuNezethez(Nezet, &Forras, L("szam"), L("taskaszam"));
+    EXPECT_TRUE(p->CheckTaska());
+    EXPECT_EQ(p->FTaskakod, 55);
+}
+
+TEST_F(TaskaPopup, CountersColourTheItemsAtEveryPopup)
+{
+    Lista->Open();
+    TTaskaPopupMenu* p = dmTaskaPopupmenu::TaskaPopupMenuNezethez(Nezet, &Forras, L("szam"), L("taskaszam"));
+    Db().Exec(L("insert into fileok (taska, leiras) values (55, 'a'), (55, 'b'), (55, 'c'), (56, 'd');"
+                "insert into taskafeljegyzes (taska, memo) values (55, 'Hívja vissza');"
+                "insert into isotetel (taska) values ('2026/55');"
+                "insert into crm (adat, adattipus) values ('2026/55', 2);"
+                "update taska set problema=true where szam=55;"));
+    ASSERT_TRUE(p->dxTaskaPopupMenuPopup());
+    EXPECT_EQ(p->btnFajlok->text(), L("Fájlok 3 db"));
+    EXPECT_EQ(TTaskaPopupMenu::Stilus(p->btnFajlok), TTaskaPopupMenu::stPirosFelkover);
+    EXPECT_EQ(p->btnFeljegyzesek->text(), L("Feljegyzés 1 db"));
+    EXPECT_EQ(TTaskaPopupMenu::Stilus(p->btnProblema), TTaskaPopupMenu::stPirosFelkover);
+    EXPECT_TRUE(p->btnHibabejelento->isVisible());
+    // Without right 35 no events, whatever the count.
+    EXPECT_FALSE(p->btnEsemenyek->isVisible());
+    TervixJogok::FelhasznaloJogai() = {35};
+    Db().Exec(L("delete from fileok; delete from taskafeljegyzes; delete from isotetel;"
+                "update taska set problema=false where szam=55;"));
+    ASSERT_TRUE(p->dxTaskaPopupMenuPopup());
+    EXPECT_EQ(p->btnFajlok->text(), L("Fájlok"));
+    EXPECT_EQ(TTaskaPopupMenu::Stilus(p->btnFajlok), TTaskaPopupMenu::stAlap);
+    EXPECT_EQ(p->btnFeljegyzesek->text(), L("Feljegyzés"));
+    EXPECT_EQ(TTaskaPopupMenu::Stilus(p->btnProblema), TTaskaPopupMenu::stAlap);
+    EXPECT_FALSE(p->btnHibabejelento->isVisible());
+    EXPECT_TRUE(p->btnEsemenyek->isVisible());
+    // Windows of subsystems not built here are offered disabled.
+    EXPECT_TRUE(p->btnSzerkesztes->isEnabled());
+    EXPECT_FALSE(p->btnCMR->isEnabled());
+}
+
+TEST_F(TaskaPopup, ItemsFollowTheInstallationAndTheUsersRights)
+{
+    struct Eset {
+        int nyomda;
+        QList<int> jogok;
+        bool kalklap, kalklapEngedve, inzertek;
+    };
+    Lista->Open();
+    for (const Eset& e : {Eset{100, {}, false, false, false}, Eset{1, {6}, true, true, false},
+                          Eset{998, {}, true, false, false}, Eset{431, {}, false, false, true}}) {
+        SCOPED_TRACE(e.nyomda);
+        TervixCommonTools::Nyomda.kod = e.nyomda;
+        TervixJogok::FelhasznaloJogai() = e.jogok;
+        auto p = std::make_unique<TTaskaPopupMenu>();
+        p->Datasource = &Forras;
+        p->KodMezoNev = L("szam");
+        p->DBs = true;
+        ASSERT_TRUE(p->dxTaskaPopupMenuPopup());
+        EXPECT_EQ(p->btnKalklap->isVisible(), e.kalklap);
+        EXPECT_EQ(p->btnKalklap->isEnabled(), e.kalklapEngedve);
+        EXPECT_EQ(p->btnInzertek->isVisible(), e.inzertek);
+        EXPECT_FALSE(p->subNAV->menuAction()->isVisible());
+    }
+    TervixCommonTools::Nyomda.kod = 100;
+}
+
+TEST_F(TaskaPopup, TemplateMessagesAndFormTypesBecomeItems)
+{
+    Db().Exec(L("delete from sabuzenet; delete from mbur_urlaptipus;"
+                "insert into sabuzenet (memo, program, taska) values ('%1', :p, true), ('Nem táskához', :p, false);"
+                "insert into mbur_urlaptipus (kod, nev, entitas_tipus_kod, aktiv, mindenki_olvashatja,"
+                " urlap_terulet_kod) values (1, 'Ellenőrző lap', 1, true, true, 1), (2, 'Titkos', 1, true, false, 1),"
+                " (3, 'Átadás', 1, true, true, 2);")
+                  .arg(QString(60, u'x'))
+                  .replace(L(":p"), QString::number(TervixCommonTools::ProgramKod.toInt())));
+    auto p = std::make_unique<TTaskaPopupMenu>();
+    QStringList uzenetek, urlapok;
+    for (QAction* a : p->subUzenetkuldes->actions())
+        if (!a->isSeparator())
+            uzenetek << a->text();
+    EXPECT_EQ(uzenetek, (QStringList{L("Új üzenet"), QString(50, u'x'), L("Sablonok beállítása")}));
+    for (QAction* a : p->subUrlapok->actions())
+        urlapok << (a->isSeparator() ? L("-") : a->text());
+    EXPECT_EQ(urlapok.join(L(",")), L("Mind,-,Ellenőrző lap,-,Átadás"));
+}
+
+TEST_F(TaskaPopup, TheListGetsItsHiddenFlagColumnsAndTheNameFieldsOnce)
+{
+    Lista->SetSQLText(L("select szam, taskaszam, cim, allapot, userkod, taska_engedelyallapot from v_taskak"));
+    dmTaskaPopupmenu::TaskaListaAlapMezok(Lista.get());
+    dmTaskaPopupmenu::TaskaListaAlapMezok(Lista.get());
+    int allapotnev = 0;
+    for (int i = 0; i < Lista->FieldCount(); ++i)
+        allapotnev += Lista->Fields()[i]->FieldName() == L("allapotnev");
+    EXPECT_EQ(allapotnev, 1);
+    EXPECT_NE(Lista->FindField(L("keszitette")), nullptr);
+    EXPECT_EQ(Lista->FindField(L("ugyintezonev")), nullptr);
+    Lista->Open();
+    EXPECT_EQ(Lista->FieldByName(L("taska_engedelyallapot"))->AsInteger(), -1);
+    Nezet->ClearItems();
+    Nezet->CreateAllItems();
+    dmTaskaPopupmenu::TaskaPopupMenuLetrehozas(Nezet, L("szam"), L("taskaszam"), tgCegkod);
+    for (const char* m : {"terv", "problema", "storno", "vip"}) {
+        TcxGridDBColumn* c = Nezet->GetColumnByFieldName(L(m));
+        ASSERT_NE(c, nullptr) << m;
+        EXPECT_FALSE(c->Visible());
+        EXPECT_FALSE(c->VisibleForCustomization());
+    }
+    EXPECT_EQ(Nezet->GetColumnByFieldName(L("cegkod")), nullptr);
+    EXPECT_EQ(Lista->FieldByName(L("taska_engedelyallapot"))->DisplayText(), L("-"));
+}
+
+TEST(TaskaPopupSzovegek, PermissionStatesReadAsToDoStates)
+{
+    const std::pair<QVariant, const char*> esetek[] = {{QVariant(), "-"}, {-1, "-"},      {0, "Aktív"},
+                                                       {1, "Folyamatban"}, {2, "Probléma"}, {3, "Rendben"},
+                                                       {4, "Törölt"},     {5, "Nem szükséges"}};
+    for (const auto& e : esetek)
+        EXPECT_EQ(dmTaskaPopupmenu::EngedelyAllapotSzoveg(e.first), L(e.second));
+}
+
+}  // namespace
