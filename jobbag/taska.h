@@ -5,6 +5,7 @@
 // The unit's routines create the one editor, open job bags in it and make
 // new job bags (empty, from a quote version, as a copy).
 
+#include "costing/engine/tagtechformkezelo.h"
 #include "framework/tervixformdevexunit.h"
 #include "jobbag/taskafolyamat.h"
 
@@ -275,6 +276,40 @@ public:
     void btnZUPfeltoltesClick();
     // --- end of the partner panel block
 
+    // --- joba: costing actions, confirmation letters, sheet and command buttons
+    // (taska_kalkulacio.cpp, taska_levelek.cpp, taska_gombok.cpp)
+    // The embedded part editors of the simple mode, by technology.
+    TTagTechFormKezelok TagTechFormKezelok;
+    // The part editor of the simple mode's technology; nullptr outside it.
+    TTagTechFormKezelo* AktivTechFormKezelo();
+    // The change button as the part editor's save (true) or as the change.
+    void SetModositasGomb(bool Mentes);
+    void btnKalkModositasClick();
+    void Rekalktaska();
+    void TagFormElmentveEvent(QObject* Sender);
+    void btnTaskaMunkacsereClick();
+    void BitBtn44Click();
+    void BitBtn12Click();
+    // The confirmation list of pageVissza.
+    TcxGrid* cxGridVissza = nullptr;
+    TcxGridDBTableView* gvVissza = nullptr;
+    // "Új levél" (Tag 0) and "Másik táskából" (Tag 1).
+    void BitBtn7Click(int Tag);
+    void BitBtn35Click();
+    void BitBtn55Click();
+    // A button made the to-do button of a type: hint and state menu.
+    void SetTodoAllitobtn(TButton* Gomb, int Tipus);
+    void cxButton37Click();
+    void VRBtnClick();
+    void btnGS1MindClick();
+    void cxButton35Click();
+    void cxButton27Click();
+    // Connects the buttons of this block (once) and sets them after a load.
+    void KoltsegGombokBeallitasa();
+    void KoltsegGombokParancsai();
+    void KoltsegGombokBetoltes();
+    // --- end of joba
+
 protected:
     bool CloseQuery() override;
     void DoClose(TCloseAction& action) override;
@@ -367,5 +402,29 @@ extern std::function<void(int DiszpoKod, int Szam)> DiszpoInzertProc;
 // Picks a job bag of the partner; its internal number or 0.
 extern std::function<int(int Partner)> PartnerTaskaValasztasProc;
 // --- end of jobwire
+
+// --- joba: windows of other subsystems behind the costing, letter and command buttons
+// The work replacement from a quote version or another job bag; true when
+// the job bag's job was replaced.
+extern std::function<bool(TDataSet* Taska, int Szam, int MunkaKod, bool VanDiszpo)> TaskaMunkaCsereProc;
+// The plate form's machine list reopened on a new partner, when the form exists.
+extern std::function<void(int Partner)> KliseGepListaProc;
+// The product-fee amounts of the job-bag invoicing window, when it is open.
+extern std::function<void()> TaskaszamlaTDFtProc;
+// The edition's job-bag parameters reloaded (installation 1 family).
+extern std::function<void()> TolvenkParambetoltesProc;
+// Installations 238 and 240: the page-count check of the job specification,
+// and whether a proof is needed (then the proof check shown again).
+extern std::function<void(int Szam, int MunkaKod)> VJBCheckTagOldalszamProc;
+extern std::function<void(TDataSet* Taska)> VJBProofkellProc;
+// The job's separately priced cost items: true when it has any.
+extern std::function<bool(TDataSet* Taska, TDataSet* Szamla, int MunkaKod)> TaskaKulonArasTetelekProc;
+// The costs-to-invoice dialog of the job bag.
+extern std::function<void(TDataSet* Taska, TDataSet* Szamla)> SzamlazandoKtgProc;
+// The GS1 package labels of the job bag.
+extern std::function<void(int Szam)> GS1CsomagcimkeGeneralasProc;
+// Installations 114 and 10114: the invoice posting of the customer's data module.
+extern std::function<void(TDataSet* Taska)> SzamlaFeladasProc;
+// --- end of joba
 
 }  // namespace Taska
