@@ -1,0 +1,399 @@
+// The editor's costing, letter and command buttons through the window on the
+// test server: confirmation letters and their to-do, deleting a letter,
+// renumbering and closing dispatch lines, replacing the job bag's data, the
+// graphic job bag, GS1 labels, the to-do state buttons and the totals at show.
+#include "tests/jobbag/jobbagsuite.h"
+
+#include "communication/letters/vissza.h"
+#include "costing/engine/gyekdatamodule.h"
+#include "framework/tervix_zarolasok.h"
+#include "framework/tervixdiszpodata.h"
+#include "framework/tervixjogok.h"
+#include "jobbag/jobbaginit.h"
+#include "jobbag/taska.h"
+#include "jobbag/ujtaska.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/gui/dialogs.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace {
+
+using namespace jobbagteszt;
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+QString V(TDataSet* d, const char* n) { return d->FieldByName(L(n))->AsString(); }
+
+class Koltseg : public JobbagSuite {
+public:
+    static void SetUpTestSuite()
+    {
+        JobbagSuite::SetUpTestSuite();
+        Db().Exec(L("insert into felhasznalo (kod, userkod, nev) values (42, 'teszt', 'Teszt Elek') on conflict do nothing"));
+        TTervix_Kapcs_Parameterek p;
+        GlobalZarolasObjektum()->Alapertelmezett_Alkalmazas_Infok_Generalasa(p);
+        GlobalZarolasObjektum()->Kapcsolat_Inicializalas(p);
+        GlobalZarolasObjektum()->Kapcsolat_Felhasznalo_Beallitas(42, L("teszt"));
+    }
+    static void TearDownTestSuite()
+    {
+        Taska::TaskaSzerkesztoFelszabaditas();
+        UjTaska::UjTaskaFelszabaditas();
+        GlobalZarolasObjektum()->Kapcsolat_Zarasa(false);
+        JobbagSuite::TearDownTestSuite();
+    }
+
+protected:
+    void SetUp() override
+    {
+        JobbagSuite::SetUp();
+        Db().Exec(L("delete from tvxdb_zarolasok; delete from szamla; delete from isotetel; delete from visszaal;"
+                    " delete from vlevelar; delete from visszafo; delete from selund_cimke;"
+                    "insert into allapot (kod, nev) values (0, 'Új'), (10, 'Új'), (99, 'Lezárt');"));
+        TervixJogok::FelhasznaloJogai() = {6, 18, 34, 35, 85, 1724};
+        GetGyekData();
+        JobbagInit::Initialization();
+    }
+    void TearDown() override
+    {
+        if (TTaskaForm* f = Taska::TaskaForm()) {
+            if (f->Taska->Active() && f->Taska->State() != dsBrowse)
+                f->Taska->Cancel();
+            f->TablakBezarasa();
+            f->Taska->Close();
+            f->ZarFeloldas();
+            f->hide();
+        }
+        Taska::PartnerTaskaValasztasProc = nullptr;
+        Taska::GS1CsomagcimkeGeneralasProc = nullptr;
+        TervixJogok::FelhasznaloJogai().clear();
+        JobbagSuite::TearDown();
+    }
+    // Job bag 55 with its job, loaded into the editor.
+    static TTaskaForm* Betoltes(const QString& extra = QString())
+    {
+        Taska(L("insert into munka (kod, taska, verzio, cim, pld) values (550, 55, 0, 'Naptár', 500);") + extra);
+        Taska::TaskaSzerkesztoLetrehozas();
+        TTaskaForm* f = Taska::TaskaForm();
+        EXPECT_TRUE(f->GetTaska(L("2026/55")));
+        return f;
+    }
+    static void Kattint(TTaskaForm* f, const char* Gomb)
+    {
+        TButton* b = f->Gomb(L(Gomb));
+        ASSERT_NE(b, nullptr) << Gomb;
+        ASSERT_TRUE(b->isEnabled()) << Gomb;
+        b->click();
+    }
+    // A second job bag 56 of the same partner with letter 900 (two items, one price).
+    static void MasikTaskaLevellel()
+    {
+        Db().Exec(L("insert into taska (szam, taskaszam, partner, userkod, nev, cim, allapot, memo)"
+                    " values (56, '2026/56', 7, 12, 4, 'Plakát', 10, 'másik');"
+                    "insert into visszafo (kod, taskaszam, partner, nev, targy, kelt) values"
+                    " (899, 56, 7, 'Régi', 'Régebbi', '2025-01-01'), (900, 56, 7, 'Kiss Anna', 'Plakát', '2025-05-05');"
+                    "insert into visszaal (id, kod, tipus, oldal) values (1, 900, 'Borító', '4'), (2, 900, 'Belív', '64'),"
+                    " (3, 899, 'Más', '1');"
+                    "insert into vlevelar (id, kod, nev, db, ear) values (1, 900, 'Nyomás', 1000, 12.5);"));
+    }
+    static std::string TodoAllapot(int Tipus)
+    {
+        return R(L("select allapot from taskatodo where taska=55 and tipus=%1").arg(Tipus));
+    }
+};
+
+// ---------------------------------------------------------------- confirmation letters
+
+TEST_F(Koltseg, ALetterFromAnotherJobBagKeepsItsItemsAndPricesWithThisJobBagsTitle)
+{
+    TTaskaForm* f = Betoltes();
+    MasikTaskaLevellel();
+    Db().Exec(L("insert into taska (szam, taskaszam, partner, cim, allapot) values (57, '2026/57', 7, 'Üres', 10)"));
+    int valasztott = 57;
+    Taska::PartnerTaskaValasztasProc = [&](int Partner) {
+        EXPECT_EQ(Partner, 7);
+        return valasztott;
+    };
+    ASSERT_TRUE(f->GetTaska(L("2026/55")));
+    {
+        // the chosen job bag has no letter
+        TDialogScript s;
+        s.Expect(L("A előzmény táskához nincs visszaigazolás!"), L("OK"), TDialogScript::Exact);
+        Kattint(f, "cxButton33");
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(f->VisszaForm, nullptr);
+    }
+    valasztott = 56;
+    QString cim, elemek, arak, taskaszam;
+    TDialogScript s;
+    s.Expect(L("Figyelem! A levélen csak a munka címe frissült!"), L("OK"), TDialogScript::Exact);
+    s.ExpectForm(L("TVisszaForm"), [&](TForm* Form) {
+        auto* v = qobject_cast<TVisszaForm*>(Form);
+        cim = V(v->Vissza, "cim");
+        taskaszam = V(v->Vissza, "taskaszam");
+        for (v->Levelal->First(); !v->Levelal->Eof(); v->Levelal->Next())
+            elemek += V(v->Levelal, "tipus") + L(";");
+        for (v->levelar->First(); !v->levelar->Eof(); v->levelar->Next())
+            arak += V(v->levelar, "nev") + L(";");
+        return mrCancel;
+    });
+    Kattint(f, "cxButton33");
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(cim, L("2026/55. Naptár"));
+    EXPECT_EQ(taskaszam, L("55"));
+    EXPECT_EQ(elemek, L("Borító;Belív;"));
+    EXPECT_EQ(arak, L("Nyomás;"));
+    // cancelled: nothing stored, the editor is freed
+    EXPECT_EQ(R(L("select count(*) from visszafo where taskaszam=55")), "0\n");
+    EXPECT_EQ(f->VisszaForm, nullptr);
+}
+
+TEST_F(Koltseg, AStoredLetterClosesTheConfirmationToDoAfterOkUnlessItIsDone)
+{
+    TTaskaForm* f = Betoltes(L("update taska set afa='27' where szam=55;"
+                               "insert into visszafo (kod, taskaszam, partner, nev, targy) values (910, 55, 7, 'Kiss', 'Első');"
+                               "insert into taskatodo (taska, tipus, allapot) values (55, 5, 0);"));
+    ASSERT_TRUE(f->ValasztNode(L("visszaig")));
+    ASSERT_EQ(f->gvVissza->DataController()->RecordCount(), 1);
+    {
+        // based on the last letter: no VAT question; the letter editor's OK
+        // offers to close the to-do
+        TDialogScript s;
+        s.Expect(L("Az utolsó levél alapján?"), L("Igen"), TDialogScript::Exact);
+        s.ExpectForm(L("TVisszaForm"), [](TForm* Form) {
+            auto* v = qobject_cast<TVisszaForm*>(Form);
+            EXPECT_EQ(V(v->Vissza, "targy"), L("Első"));
+            return v->BitBtn1Click(1) > 0 ? mrOk : mrCancel;
+        });
+        s.ExpectForm(L("TTodoLezarasForm"), L("btnIgen"));
+        Kattint(f, "BitBtn7");
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(R(L("select count(*) from visszafo where taskaszam=55")), "2\n");
+    EXPECT_EQ(f->TaskaVissza->RecordCount(), 2);
+    EXPECT_EQ(TodoAllapot(5), "3\n");
+    EXPECT_EQ(f->Gomb(L("btnVisszaAllapot"))->text(), L("Rendben"));
+    // the to-do is done: no question after the next letter
+    TDialogScript s;
+    s.Expect(L("Az utolsó levél alapján?"), L("Igen"), TDialogScript::Exact);
+    s.ExpectForm(L("TVisszaForm"), [](TForm* Form) {
+        return qobject_cast<TVisszaForm*>(Form)->BitBtn1Click(1) > 0 ? mrOk : mrCancel;
+    });
+    Kattint(f, "BitBtn7");
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(R(L("select count(*) from visszafo where taskaszam=55")), "3\n");
+}
+
+TEST_F(Koltseg, ANewLetterWithoutVatAsksFirstAndStopsOnNo)
+{
+    TTaskaForm* f = Betoltes();
+    TDialogScript s;
+    s.Expect(L("A táskán megadott ÁFA érték kitöltetlen vagy 0! Biztos, hogy folytatja?"), L("Nem"),
+             TDialogScript::Exact);
+    Kattint(f, "BitBtn7");
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(f->VisszaForm, nullptr);
+}
+
+// The delete of a letter is one transaction: a failing step keeps the whole letter.
+TEST_F(Koltseg, DeletingALetterRemovesItsRowsTogetherOrNoneAndSaysWhy)
+{
+    TTaskaForm* f = Betoltes(L("insert into visszafo (kod, taskaszam, partner) values (920, 55, 7), (921, 55, 7);"
+                               "insert into visszaal (id, kod, tipus) values (1, 920, 'a'), (2, 921, 'b');"
+                               "insert into vlevelar (id, kod, nev) values (1, 920, 'a'), (2, 921, 'b');"));
+    ASSERT_TRUE(f->ValasztNode(L("visszaig")));
+    ASSERT_TRUE(f->TaskaVissza->Locate(L("kod"), 920));
+    Db().Exec(L("create function visszafo_tilt() returns trigger language plpgsql as"
+                " $$ begin raise exception 'tiltott törlés'; end $$;"
+                "create trigger tr_visszafo_tilt before delete on visszafo for each row execute function visszafo_tilt();"));
+    {
+        TDialogScript s;
+        s.Expect(L("Valóban törli a kijelölt visszaigazolást?"), L("Igen"), TDialogScript::Exact);
+        s.Expect(L("tiltott törlés"), L("OK"));
+        Kattint(f, "BitBtn55");
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(R(L("select (select count(*) from visszaal) + (select count(*) from vlevelar) + "
+                  "(select count(*) from visszafo)")),
+              "6\n");
+    Db().Exec(L("drop trigger tr_visszafo_tilt on visszafo; drop function visszafo_tilt();"));
+    ASSERT_TRUE(f->TaskaVissza->Locate(L("kod"), 920));
+    TDialogScript s;
+    s.Expect(L("Valóban törli a kijelölt visszaigazolást?"), L("Igen"), TDialogScript::Exact);
+    Kattint(f, "BitBtn55");
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(R(L("select 'al', kod from visszaal union all select 'ar', kod from vlevelar union all "
+                  "select 'fo', kod from visszafo order by 1")),
+              "al|921\nar|921\nfo|921\n");
+    EXPECT_EQ(f->TaskaVissza->RecordCount(), 1);
+}
+
+// ---------------------------------------------------------------- dispatch lines
+
+TEST_F(Koltseg, RenumberingFollowsTheGridsOrderAndClosingMarksOnlyTheSelectedLines)
+{
+    // the list is ordered by date: 3, 1, 2
+    TTaskaForm* f = Betoltes(L("insert into szallit (kod, taskaszam, datum, ceg, isz, varos, utca, pld) values"
+                               " (1, 55, '2026-12-11', 'a', '1111', 'Budapest', 'Fő u. 1', 10),"
+                               " (2, 55, '2026-12-12', 'b', '2222', 'Pécs', 'Kő u. 2', 20),"
+                               " (3, 55, '2026-12-10', 'c', '3333', 'Győr', 'Út 3', 30),"
+                               " (4, 56, '2026-12-01', 'x', '', '', '', 1);"));
+    ASSERT_TRUE(f->ValasztNode(L("diszpo")));
+    {
+        TDialogScript s;
+        s.Expect(L("Valóban átsorszámozza a listát?"), L("Igen"), TDialogScript::Exact);
+        Kattint(f, "cxButton35");
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(R(L("select concat_ws('|', kod, sor) from szallit order by kod")), "1|002\n2|003\n3|001\n4\n");
+    EXPECT_EQ(V(f->FTaskaDiszpo, "sor"), L("001"));
+
+    // lines 1 and 2 closed without question; line 3 and the other job bag's kept
+    TcxGridDBTableView* v = f->gvDiszpo;
+    v->Controller()->ClearSelection();
+    v->Controller()->SelectRecords({1, 2});
+    ASSERT_TRUE(f->FTaskaDiszpo->Locate(L("kod"), 2));
+    ASSERT_EQ(f->KijeloltDiszpoKodok(), (QList<int>{1, 2}));
+    {
+        TDialogScript s;
+        s.Expect(L("Valóban töröltre állítja a kijelölt tételt?"), L("Igen"), TDialogScript::Exact);
+        Kattint(f, "cxButton27");
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(R(L("select concat_ws('|', kod, ok) from szallit order by kod")), "1|t\n2|t\n3|f\n4|f\n");
+    int esemenyek = 0;
+    for (const auto& u : Uzenetek)
+        esemenyek += u.Esemeny == 1103;
+    EXPECT_EQ(esemenyek, 2);
+    // back on the line that was current
+    EXPECT_EQ(V(f->FTaskaDiszpo, "kod"), L("2"));
+    EXPECT_TRUE(f->FTaskaDiszpo->FieldByName(L("ok"))->AsBoolean());
+}
+
+// ---------------------------------------------------------------- replacing the job bag's data
+
+TEST_F(Koltseg, ReplacingWithTheSameJobBagIsRefusedAnotherCopiesItsRowUnderThisNumber)
+{
+    TTaskaForm* f = Betoltes();
+    MasikTaskaLevellel();
+    int valasztott = 55;
+    Taska::PartnerTaskaValasztasProc = [&](int) { return valasztott; };
+    ASSERT_TRUE(f->GetTaska(L("2026/55")));
+    {
+        TDialogScript s;
+        s.Expect(L("Ez ugyanaz a táska."), L("OK"), TDialogScript::Exact);
+        Kattint(f, "cxButton37");
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(V(f->Taska, "cim"), L("Naptár"));
+    }
+    valasztott = 56;
+    bool rejtett = false, opciok = false;
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TUjTaskaForm"), [&](TForm* Form) {
+            auto* d = qobject_cast<TUjTaskaForm*>(Form);
+            rejtett = d->Szam->isHidden();
+            opciok = !d->lcMasolas->isHidden();
+            d->btnOKClick();
+            return d->ModalResult();
+        });
+        Kattint(f, "cxButton37");
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_TRUE(rejtett);
+    EXPECT_TRUE(opciok);
+    EXPECT_EQ(R(L("select concat_ws('|', taskaszam, cim, memo, utannyomas) from taska where szam=55")),
+              "2026/55|Plakát|másik|2026/56\n");
+    EXPECT_EQ(R(L("select count(*) from munka where taska=55")), "1\n");
+    EXPECT_EQ(V(f->Taska, "cim"), L("Plakát"));
+    EXPECT_EQ(f->ZaroltSzam(), 55);
+
+    // the number dialog shows and checks its number again afterwards
+    TUjTaskaForm* d = UjTaska::UjTaska_Szam_Bekeres();
+    EXPECT_FALSE(d->Szam->isHidden());
+    TDialogScript s;
+    s.Expect(L("Nem adott meg táskaszámot!"), L("OK"), TDialogScript::Exact);
+    d->btnOKClick();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+TEST_F(Koltseg, TheGraphicJobBagCopiesTheRowWithAnEmptyJobAndOpensIt)
+{
+    TTaskaForm* f = Betoltes(L("update taska set szamlazni=500, allapot=10, memo='Grafika' where szam=55;"));
+    TDialogScript s;
+    s.ExpectForm(L("TUjTaskaForm"), [](TForm* Form) {
+        auto* d = qobject_cast<TUjTaskaForm*>(Form);
+        d->Szam->setText(L("2026/99"));
+        d->btnOKClick();
+        return d->ModalResult();
+    });
+    Kattint(f, "btnVR");
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(R(L("select concat_ws('|', partner, cim, memo, szamlazni, utan, vr, utannyomas, allapot) from taska "
+                  "where taskaszam='2026/99'")),
+              "7|Naptár|Grafika|0.00|0|t|2026/55|0\n");
+    EXPECT_EQ(R(L("select count(*) from munka where taska=(select szam from taska where taskaszam='2026/99')")), "1\n");
+    EXPECT_EQ(V(f->Taska, "taskaszam"), L("2026/99"));
+}
+
+TEST_F(Koltseg, GS1LabelsAreGeneratedOnceForAJobBag)
+{
+    QList<int> hivasok;
+    Taska::GS1CsomagcimkeGeneralasProc = [&](int Szam) { hivasok << Szam; };
+    TTaskaForm* f = Betoltes();
+    ASSERT_TRUE(f->GetTaska(L("2026/55")));
+    Kattint(f, "btnGS1Mind");
+    EXPECT_EQ(hivasok, (QList<int>{55}));
+    Db().Exec(L("insert into selund_cimke (taska) values (55)"));
+    TDialogScript s;
+    s.Expect(L("Ehhez a táskához már készültek csomagcimkék, nem generálhat újakat!"), L("OK"), TDialogScript::Exact);
+    Kattint(f, "btnGS1Mind");
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(hivasok.size(), 1);
+}
+
+// ---------------------------------------------------------------- to-do buttons, totals
+
+TEST_F(Koltseg, TheToDoButtonShowsTheTypesStateAndItsMenuSetsIt)
+{
+    TTaskaForm* f = Betoltes(L("insert into taskatodo (taska, tipus, allapot) values (55, 10, 0);"));
+    TButton* b = f->Gomb(L("btnPrepressAllitas"));
+    EXPECT_EQ(b->text(), L("Aktív"));
+    EXPECT_EQ(b->toolTip(), L("Prepress feladat"));
+    ASSERT_NE(b->menu(), nullptr);
+    const QList<QAction*> a = b->menu()->actions();
+    ASSERT_EQ(a.size(), 6);
+    a[3]->trigger();
+    EXPECT_EQ(TodoAllapot(10), "3\n");
+    EXPECT_EQ(b->text(), L("Rendben"));
+    // a type the job bag lacks changes nothing
+    f->Gomb(L("btnVisszaAllapot"))->menu()->actions()[3]->trigger();
+    EXPECT_EQ(TodoAllapot(5), "");
+}
+
+TEST_F(Koltseg, OnTheRollLabelInstallationsTheShowRecomputesTheTotalsFromTheJobsRate)
+{
+    tvxtest::TInstallationScope nyomda{431};
+    Taska::TaskaSzerkesztoFelszabaditas();
+    TTaskaForm* f = Betoltes(L("update taska set kimuv=100, kianyag=50, kialv=10, kiegyeb=5, szamlaarfolyam=400"
+                               " where szam=55; update munka set arfolyam=0 where kod=550;"));
+    EXPECT_EQ(f->Taska->FieldByName(L("ujanyag"))->AsFloat(), 50);
+    Db().Exec(L("update munka set arfolyam=300 where kod=550"));
+    f->Munka->Close();
+    f->Munka->Open();
+    if (f->Taska->State() != dsBrowse)
+        f->Taska->Post();
+    f->show();
+    // 50 / 300 * 400, rounded up to four decimals
+    EXPECT_DOUBLE_EQ(f->Taska->FieldByName(L("ujanyag"))->AsFloat(), 66.6667);
+    EXPECT_DOUBLE_EQ(f->Taska->FieldByName(L("ujtotal"))->AsFloat(), 181.6667);
+    EXPECT_DOUBLE_EQ(f->Taska->FieldByName(L("total"))->AsFloat(), 165);
+    f->hide();
+    Taska::TaskaSzerkesztoFelszabaditas();
+}
+
+}  // namespace
