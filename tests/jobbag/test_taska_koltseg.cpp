@@ -12,6 +12,7 @@
 #include "jobbag/jobbaginit.h"
 #include "jobbag/taska.h"
 #include "jobbag/ujtaska.h"
+#include "partners/partner.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
@@ -354,6 +355,83 @@ TEST_F(Koltseg, GS1LabelsAreGeneratedOnceForAJobBag)
     Kattint(f, "btnGS1Mind");
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(hivasok.size(), 1);
+}
+
+// ---------------------------------------------------------------- costing actions
+
+TEST_F(Koltseg, TheCalculationChangeOpensTheJobThenTakesItsCategoryOn325AndRecalculates)
+{
+    tvxtest::TInstallationScope nyomda{325};
+    TTaskaForm* f = Betoltes(L("update taska set kateg=2 where szam=55; update munka set termekkateg=4 where kod=550;"));
+    ASSERT_FALSE(f->Item(L("lcbtnKalkModositas"))->isHidden());
+    TDialogScript s;
+    s.ExpectForm(L("TMunkaForm"), [](TForm*) { return mrOk; });
+    Kattint(f, "btnKalkModositas");
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(V(f->Taska, "kateg"), L("4"));
+    EXPECT_TRUE(f->Munka->Active());
+    EXPECT_EQ(V(f->Munka, "kod"), L("550"));
+    EXPECT_FALSE(f->TagModositasvan);
+}
+
+TEST_F(Koltseg, ANewQuoteFromTheJobBagCopiesTheJobAndClosesTheEditorToOpenIt)
+{
+    TTaskaForm* f = Betoltes(L("update taska set kateg=3 where szam=55;"
+                               "insert into nev (kod, partner, nev) values (4, 7, 'Kiss Anna') on conflict do nothing;"));
+    TervixJogok::FelhasznaloJogai() = {};
+    {
+        TDialogScript s;
+        s.Expect(L("Nincs jogosultsága ajánlatot módosítani!"), L("OK"), TDialogScript::Exact);
+        Kattint(f, "BitBtn44");
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_FALSE(f->AjanlatNyitas);
+    }
+    TervixJogok::FelhasznaloJogai() = {6, 7};
+    TDialogScript s;
+    s.ExpectForm(L("TPartnerForm"), [](TForm* Form) {
+        auto* p = qobject_cast<TPartnerForm*>(Form);
+        EXPECT_TRUE(p->PartnerLista->Locate(L("code"), 7));
+        p->BitBtn1Click();
+        p->NevKod = 4;
+        return p->ModalResult();
+    });
+    Kattint(f, "BitBtn44");
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    Partner::PartnerFormFelszabaditas();
+    ASSERT_TRUE(f->AjanlatNyitas);
+    EXPECT_EQ(f->AjanlatNyitasVerzio, -1);
+    EXPECT_EQ(R(L("select concat_ws('|', partner, nev, kateg, cim) from ajanlat where szam=%1").arg(f->AjanlatNyitasSzam)),
+              "7|4|3|Naptár\n");
+    EXPECT_EQ(R(L("select concat_ws('|', taska, verzio) from munka where ajanlat=%1").arg(f->AjanlatNyitasSzam)),
+              "-1|0\n");
+    f->AjanlatNyitas = false;
+}
+
+TEST_F(Koltseg, AnExchangedJobIsReloadedAndTheInvoicingDataAreToBeChecked)
+{
+    TTaskaForm* f = Betoltes();
+    EXPECT_FALSE(f->Gomb(L("btnCsere"))->isEnabled());
+    bool csere = false;
+    QString kapott;
+    Taska::TaskaMunkaCsereProc = [&](TDataSet* T, int Szam, int MunkaKod, bool VanDiszpo) {
+        kapott = L("%1 %2 %3 %4").arg(V(T, "taskaszam")).arg(Szam).arg(MunkaKod).arg(VanDiszpo);
+        if (csere)
+            Db().Exec(L("delete from munka where kod=550; insert into munka (kod, taska, verzio, cim, pld)"
+                        " values (551, 55, 0, 'Új munka', 800); insert into tag (kod, munka) values (5510, 551);"));
+        return csere;
+    };
+    ASSERT_TRUE(f->GetTaska(L("2026/55")));
+    Kattint(f, "btnCsere");
+    EXPECT_EQ(kapott, L("2026/55 55 550 0"));
+    EXPECT_EQ(V(f->Munka, "kod"), L("550"));
+    csere = true;
+    TDialogScript s;
+    s.Expect(L("Ellenőrizze a számlázási adatokat is!"), L("OK"), TDialogScript::Exact);
+    Kattint(f, "btnCsere");
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(V(f->Munka, "kod"), L("551"));
+    EXPECT_EQ(f->TaskaTag->RecordCount(), 1);
+    Taska::TaskaMunkaCsereProc = nullptr;
 }
 
 // ---------------------------------------------------------------- to-do buttons, totals
