@@ -5,6 +5,7 @@
 #include "tests/jobbag/jobbagsuite.h"
 
 #include "communication/letters/vissza.h"
+#include "communication/mail/tervixemail.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixdiszpodata.h"
@@ -198,6 +199,27 @@ TEST_F(Koltseg, ANewLetterWithoutVatAsksFirstAndStopsOnNo)
     Kattint(f, "BitBtn7");
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(f->VisszaForm, nullptr);
+}
+
+TEST_F(Koltseg, MailingALetterWithoutSubjectNamesTheJobBagThenOffersToCloseTheToDo)
+{
+    TTaskaForm* f = Betoltes(L("insert into visszafo (kod, taskaszam, partner, nev, beoszt) values"
+                               " (930, 55, 7, 'Kiss Anna', 'anna@vevo.hu');"
+                               "insert into taskatodo (taska, tipus, allapot) values (55, 5, 1);"));
+    ASSERT_TRUE(f->ValasztNode(L("visszaig")));
+    QString targy, cimzett;
+    TDialogScript s;
+    s.ExpectForm(L("TTervixEmailForm"), [&](TForm* Form) {
+        auto* e = qobject_cast<TTervixEmailForm*>(Form);
+        targy = e->teTargy->text();
+        return mrCancel;
+    });
+    s.ExpectForm(L("TTodoLezarasForm"), L("btnIgen"));
+    Kattint(f, "BitBtn35");
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(targy, L("visszaigazolás - T:2026/55 Naptár"));
+    EXPECT_EQ(TodoAllapot(5), "3\n");
+    EXPECT_EQ(f->Gomb(L("btnVisszaAllapot"))->text(), L("Rendben"));
 }
 
 // The delete of a letter is one transaction: a failing step keeps the whole letter.
