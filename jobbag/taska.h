@@ -10,6 +10,7 @@
 #include "jobbag/taskafolyamat.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QPointer>
@@ -304,6 +305,23 @@ public:
     void btnGS1MindClick();
     void cxButton35Click();
     void cxButton27Click();
+    // Small command buttons (taska_kisgombok.cpp).
+    QComboBox* lookupSablonF1 = nullptr;
+    void BitBtn5Click();
+    void ProblemaBtnClick();
+    void BitBtn79Click();
+    void cxButton3Click();
+    void cxButton16Click();
+    void cxButton18Click();
+    void cxButton23Click();
+    void cxButton10Click();
+    void btnAnyagleMesszeClick();
+    // The far material date: the last moment of Ma's year, from November on
+    // of the year 90 days ahead.
+    static QDateTime AnyagleMessze(const QDate& Ma);
+    void Button2Click();
+    void SablonListaBetoltes();
+    void KisGombokParancsai();
     // Connects the buttons of this block (once) and sets them after a load.
     void KoltsegGombokBeallitasa();
     void KoltsegGombokParancsai();
@@ -425,6 +443,22 @@ extern std::function<void(TDataSet* Taska, TDataSet* Szamla)> SzamlazandoKtgProc
 extern std::function<void(int Szam)> GS1CsomagcimkeGeneralasProc;
 // Installations 114 and 10114: the invoice posting of the customer's data module.
 extern std::function<void(TDataSet* Taska)> SzamlaFeladasProc;
+// The info sheet of the job (its costs prepared in the costing module's TKtg):
+// preview or print.
+extern std::function<void(TDataSet* Taska, TDataSet* Munka)> InfolapNyomtatasProc;
+// The imposition sketches of the job-bag number, printed.
+extern std::function<void(const QString& Taskaszam)> MontirvazlatNyomtatasProc;
+// The die-cutting tools of the job bag (internal number, -1).
+extern std::function<void(int Szam, int Tag)> TaskaStancListaProc;
+// The portal soft proofs of the job bag.
+extern std::function<void(int Szam)> SoftproofListaProc;
+// The completion-report log filtered to the job-bag number.
+extern std::function<void(const QString& Taskaszam)> LezarasLogMegnyitasProc;
+// The template message editor of the job-bag module.
+extern std::function<void()> SablonUzenetSzerkesztesProc;
+// The batch labels and the pallets of a dispatch line.
+extern std::function<void(int DiszpoKod)> KotegcimkeNyomtatasProc;
+extern std::function<void(int DiszpoKod)> DiszpoRaklapokProc;
 // --- end of joba
 
 }  // namespace Taska

@@ -277,4 +277,5 @@ void TTaskaForm::KoltsegGombokBeallitasa()
     kapcs("BitBtn35", [this] { BitBtn35Click(); });
     kapcs("BitBtn55", [this] { BitBtn55Click(); });
     KoltsegGombokParancsai();
+    KisGombokParancsai();
 }

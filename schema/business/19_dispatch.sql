@@ -43,7 +43,10 @@ CREATE TABLE szallit (
     raklapsor    numeric(15,2) NOT NULL DEFAULT 0,
     alap         numeric(15,2) NOT NULL DEFAULT 0,
     -- the line's place in the job bag's list, "001" onwards
-    sor          varchar(10)
+    sor          varchar(10),
+    -- quantity unit and the description for the recipient
+    me           varchar(10),
+    memo         text
 );
 ALTER SEQUENCE szallit_kod_seq OWNED BY szallit.kod;
 CREATE INDEX ix_szallit_taskaszam ON szallit (taskaszam);

@@ -14,6 +14,7 @@
 #include "jobbag/taska.h"
 #include "jobbag/ujtaska.h"
 #include "partners/partner.h"
+#include "platform/core/datetime.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
@@ -454,6 +455,144 @@ TEST_F(Koltseg, AnExchangedJobIsReloadedAndTheInvoicingDataAreToBeChecked)
     EXPECT_EQ(V(f->Munka, "kod"), L("551"));
     EXPECT_EQ(f->TaskaTag->RecordCount(), 1);
     Taska::TaskaMunkaCsereProc = nullptr;
+}
+
+// ---------------------------------------------------------------- small buttons
+
+TEST_F(Koltseg, TheFarMaterialDateIsTheYearsLastMomentFromNovemberOnOfTheNextYear)
+{
+    struct Eset {
+        const char* nev;
+        QDate ma;
+        QDateTime vart;
+    } const esetek[] = {
+        {"October", QDate(2026, 10, 15), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999))},
+        {"mid November", QDate(2026, 11, 15), QDateTime(QDate(2027, 12, 31), QTime(23, 59, 59, 999))},
+        {"first of November", QDate(2026, 11, 1), QDateTime(QDate(2027, 12, 31), QTime(23, 59, 59, 999))},
+        {"New Year's Eve", QDate(2026, 12, 31), QDateTime(QDate(2027, 12, 31), QTime(23, 59, 59, 999))},
+        {"January", QDate(2027, 1, 2), QDateTime(QDate(2027, 12, 31), QTime(23, 59, 59, 999))},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        EXPECT_EQ(TTaskaForm::AnyagleMessze(e.ma), e.vart);
+    }
+    TTaskaForm* f = Betoltes();
+    Kattint(f, "btnAnyagleMessze");
+    EXPECT_EQ(f->Taska->FieldByName(L("anyagle"))->AsDateTime(),
+              QDateTimeToDateTime(TTaskaForm::AnyagleMessze(QDate::currentDate())));
+}
+
+// The job-bag number is a bound value: a quote in it neither breaks nor widens the sum.
+TEST_F(Koltseg, TheInvoicedAmountLeavesOutCancelledInvoicesAndLinesOfType1)
+{
+    Taska(L("update taska set taskaszam='26''55' where szam=55;"
+            "insert into munka (kod, taska, verzio, cim, pld, tenymuvelet, tenyalvall, tenyanyag)"
+            " values (550, 55, 0, 'Naptár', 500, 300, 50, 25);"
+            "insert into szamfo (kod, storno, stornozott) values (1, false, false), (2, true, false), (3, false, true);"
+            "insert into szamal (kod, tipus, taska, db, netto) values (1, 0, '26''55', 2, 500), (1, 1, '26''55', 1, 70),"
+            " (2, 0, '26''55', 1, 1000), (3, 0, '26''55', 1, 2000), (1, 0, '26', 1, 9000), (1, 0, '55', 1, 9000);"));
+    Taska::TaskaSzerkesztoLetrehozas();
+    TTaskaForm* f = Taska::TaskaForm();
+    ASSERT_TRUE(f->GetTaska(L("26'55")));
+    Kattint(f, "BitBtn79");
+    EXPECT_EQ(f->findChild<QLineEdit*>(L("Szamlazott"))->text(), L("1000"));
+    EXPECT_EQ(f->findChild<QLineEdit*>(L("fedezet"))->text(), L("625"));
+    Db().Exec(L("delete from szamal; delete from szamfo;"));
+}
+
+TEST_F(Koltseg, QuoteInformationAndTheCategoryDescriptionAreShown)
+{
+    Db().Exec(L("delete from ajanlat where szam=700; delete from taskateg where kod=3;"
+                "insert into ajanlat (szam, partner, cim, kelt, userkod) values (700, 7, 'Naptárak', '2026-11-02', 42);"
+                "insert into munka (kod, taska, ajanlat, verzio, cim, memo, memo2) values"
+                " (700, -1, 700, 2, 'Falinaptár', 'belső jegyzet', 'a megrendelőnek');"
+                "insert into taskateg (kod, nev, memo) values (3, 'Naptár', 'Spirálozott');"));
+    TTaskaForm* f = Betoltes(L("update taska set ajanlat=700, verzio=1, kateg=3 where szam=55;"));
+    {
+        TDialogScript s;
+        s.Expect(L("A kalkuláció nem található"), L("OK"), TDialogScript::Exact);
+        Kattint(f, "cxButton3");
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    f->Taska->FieldByName(L("verzio"))->SetAsInteger(2);
+    TDialogScript s;
+    // the dialog shows the CR line breaks as new lines
+    s.Expect(L("700/2. Naptárak/Falinaptár\n\nKalkulátor: Teszt Elek\nKelt: 2026.11.02.\nBelső: belső jegyzet\n"
+               "Megrendelőnek: a megrendelőnek"),
+             L("OK"), TDialogScript::Exact);
+    s.Expect(L("Leírás: Spirálozott"), L("OK"), TDialogScript::Exact);
+    Kattint(f, "cxButton3");
+    Kattint(f, "cxButton16");
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    Db().Exec(L("delete from munka where kod=700; delete from ajanlat where szam=700;"));
+}
+
+TEST_F(Koltseg, MessagesGoToTheResponsibleUserWithTheDispatchLinesData)
+{
+    TTaskaForm* f = Betoltes(L("insert into szallit (kod, taskaszam, datum, ceg, isz, varos, utca, pld, me, memo, belso)"
+                               " values (1, 55, now(), 'Vevő Kft', '1111', 'Budapest', 'Fő u. 1', 250, 'db',"
+                               " 'két dobozban', 'sürgős');"));
+    ASSERT_TRUE(f->ValasztNode(L("diszpo")));
+    Kattint(f, "cxButton23");
+    Kattint(f, "cxButton10");
+    ASSERT_EQ(BelsoUzenetek.size(), 2);
+    EXPECT_EQ(BelsoUzenetek[0].Szoveg, L("Diszpó: Naptár\rCím: Vevő Kft\r1111, Budapest\rFő u. 1\r"
+                                         "Mennyiség: 250 db\rLeírás: két dobozban\rBelső: sürgős"));
+    EXPECT_EQ(BelsoUzenetek[1].Szoveg, L("Naptár"));
+    for (const auto& u : BelsoUzenetek) {
+        EXPECT_EQ(u.CimzettUser, 12);
+        EXPECT_EQ(u.UzenetTipus, L("TSK"));
+        EXPECT_EQ(u.Taskaszam, L("2026/55"));
+        EXPECT_FALSE(u.Csendes);
+    }
+    // without a chosen template only the refusal
+    TDialogScript s;
+    s.Expect(L("Nem választott sablont!"), L("OK"), TDialogScript::Exact);
+    Kattint(f, "Button2");
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+TEST_F(Koltseg, WindowButtonsOfOtherSubsystemsWaitForTheirWindowAndGetTheJobBagOrLine)
+{
+    TTaskaForm* f = Betoltes();
+    const char* gombok[] = {"btnInfolap", "btnRMVazlat", "btnSzerszam", "btnSoftproof", "btnKeszrejelentesek",
+                            "cxButton28", "cxButton29"};
+    for (const char* n : gombok)
+        EXPECT_FALSE(f->Gomb(L(n))->isEnabled()) << n;
+    QStringList kapott;
+    Taska::InfolapNyomtatasProc = [&](TDataSet* T, TDataSet* M) {
+        kapott << L("info %1 %2").arg(V(T, "taskaszam"), V(M, "kod"));
+    };
+    Taska::MontirvazlatNyomtatasProc = [&](const QString& t) { kapott << L("vázlat ") + t; };
+    Taska::TaskaStancListaProc = [&](int Szam, int Tag) { kapott << L("stanc %1 %2").arg(Szam).arg(Tag); };
+    Taska::SoftproofListaProc = [&](int Szam) { kapott << L("softproof %1").arg(Szam); };
+    Taska::LezarasLogMegnyitasProc = [&](const QString& t) { kapott << L("kész ") + t; };
+    Taska::KotegcimkeNyomtatasProc = [&](int Kod) { kapott << L("köteg %1").arg(Kod); };
+    Taska::DiszpoRaklapokProc = [&](int Kod) { kapott << L("raklap %1").arg(Kod); };
+    ASSERT_TRUE(f->GetTaska(L("2026/55")));
+    {
+        // no dispatch line yet
+        TDialogScript s;
+        s.Expect(L("Nincs diszpó!"), L("OK"), TDialogScript::Exact);
+        s.Expect(L("Nincs diszpó!"), L("OK"), TDialogScript::Exact);
+        ASSERT_TRUE(f->ValasztNode(L("diszpo")));
+        Kattint(f, "cxButton28");
+        Kattint(f, "cxButton29");
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    Db().Exec(L("insert into szallit (kod, taskaszam, datum) values (8, 55, now())"));
+    f->DiszpoFrissites();
+    for (const char* n : gombok)
+        Kattint(f, n);
+    EXPECT_EQ(kapott.join(L(";")),
+              L("info 2026/55 550;vázlat 2026/55;stanc 55 -1;softproof 55;kész 2026/55;köteg 8;raklap 8"));
+    Taska::InfolapNyomtatasProc = nullptr;
+    Taska::MontirvazlatNyomtatasProc = nullptr;
+    Taska::TaskaStancListaProc = nullptr;
+    Taska::SoftproofListaProc = nullptr;
+    Taska::LezarasLogMegnyitasProc = nullptr;
+    Taska::KotegcimkeNyomtatasProc = nullptr;
+    Taska::DiszpoRaklapokProc = nullptr;
 }
 
 // ---------------------------------------------------------------- to-do buttons, totals
