@@ -315,6 +315,10 @@ public:
     void cxButton18Click();
     void cxButton23Click();
     void cxButton10Click();
+    void cxButton1Click();
+    void cxButton5Click();
+    void cxButton38Click();
+    void cxButton39Click();
     void btnAnyagleMesszeClick();
     // The far material date: the last moment of Ma's year, from November on
     // of the year 90 days ahead.
@@ -459,6 +463,14 @@ extern std::function<void()> SablonUzenetSzerkesztesProc;
 // The batch labels and the pallets of a dispatch line.
 extern std::function<void(int DiszpoKod)> KotegcimkeNyomtatasProc;
 extern std::function<void(int DiszpoKod)> DiszpoRaklapokProc;
+// Where the job bag stands in the production programme, its worksheet
+// entries, delivery notes, post-calculation (by job-bag number) and its
+// actual material use (by internal number).
+extern std::function<void(const QString& Taskaszam)> ProgramHelyzetProc;
+extern std::function<void(const QString& Taskaszam)> MunkalapTetelekProc;
+extern std::function<void(const QString& Taskaszam)> TaskaSzallitolevelekProc;
+extern std::function<void(const QString& Taskaszam)> UtokalkulacioProc;
+extern std::function<void(int Szam)> TaskaAnyagokProc;
 // --- end of joba
 
 }  // namespace Taska

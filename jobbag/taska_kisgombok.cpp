@@ -5,13 +5,16 @@
 #include "jobbag/taska.h"
 
 #include "communication/events/autolog.h"
+#include "communication/events/esemenyek.h"
 #include "communication/followup/feljegyzesek.h"
+#include "communication/letters/dmsablonlevel.h"
 #include "communication/mail/kimenoemailek.h"
 #include "communication/messages/ujuzenet.h"
 #include "costing/engine/gyekdata_koltseglista.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kommunikacioszolgaltatas.h"
+#include "framework/szolgaltatasok.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixdiszpodata.h"
 #include "framework/tervixnaplo.h"
@@ -20,6 +23,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "ui/tervixdatasethistorylog.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -42,6 +46,11 @@ std::function<void(const QString&)> LezarasLogMegnyitasProc;
 std::function<void()> SablonUzenetSzerkesztesProc;
 std::function<void(int)> KotegcimkeNyomtatasProc;
 std::function<void(int)> DiszpoRaklapokProc;
+std::function<void(const QString&)> ProgramHelyzetProc;
+std::function<void(const QString&)> MunkalapTetelekProc;
+std::function<void(const QString&)> TaskaSzallitolevelekProc;
+std::function<void(const QString&)> UtokalkulacioProc;
+std::function<void(int)> TaskaAnyagokProc;
 
 }  // namespace Taska
 
@@ -145,6 +154,31 @@ void TTaskaForm::KisGombokParancsai()
           [] { return bool(Taska::KotegcimkeNyomtatasProc); });
     kapcs("cxButton29", diszpo("Raklapok funkció kezdete.", [](int Kod) { Taska::DiszpoRaklapokProc(Kod); }),
           [] { return bool(Taska::DiszpoRaklapokProc); });
+
+    kapcs("BitBtn70", ablak([taskaszam] { Taska::ProgramHelyzetProc(taskaszam()); }),
+          [] { return bool(Taska::ProgramHelyzetProc); });
+    kapcs("BitBtn71", ablak([taskaszam] { Taska::MunkalapTetelekProc(taskaszam()); }),
+          [] { return bool(Taska::MunkalapTetelekProc); });
+    kapcs("BitBtn73", ablak([taskaszam] { Taska::TaskaSzallitolevelekProc(taskaszam()); }),
+          [] { return bool(Taska::TaskaSzallitolevelekProc); });
+    kapcs("BitBtn74", ablak([taskaszam] { Taska::UtokalkulacioProc(taskaszam()); }),
+          [] { return bool(Taska::UtokalkulacioProc); });
+    kapcs("btnAnyagok", ablak([szam] { Taska::TaskaAnyagokProc(szam()); }), [] { return bool(Taska::TaskaAnyagokProc); });
+    kapcs("BitBtn50", ablak([this, szam] {
+              Esemenyek::EsemenyekMegjelenitese(0, szam());
+              if (EsemenySQL->Active()) {
+                  EsemenySQL->Close();
+                  EsemenySQL->Open();
+              }
+          }));
+    kapcs("cxButton1", [this] { cxButton1Click(); });
+    kapcs("cxButton5", [this] { cxButton5Click(); });
+    kapcs("cxButton38", [this] { cxButton38Click(); });
+    kapcs("cxButton39", [this] { cxButton39Click(); });
+    kapcs("cxButton2", [this] {
+        if (VanSor(FTaskaDiszpo))
+            TervixDataSetHistoryLog::ShowRecordHistory(L("szallit"), Fd(FTaskaDiszpo, "kod")->AsInteger(), FTaskaDiszpo);
+    });
 
     lookupSablonF1 = findChild<QComboBox*>(L("lookupSablonF1"));
     SablonListaBetoltes();
@@ -325,4 +359,58 @@ void TTaskaForm::cxButton23Click()
     u.UzenetTipus = L("TSK");
     u.Taskaszam = Fd(Taska, "taskaszam")->AsString();
     KommunikacioSzolgaltatas::UjUzenetMegnyitas(u);
+}
+
+void TTaskaForm::cxButton1Click()
+{
+    if (!VanSor(Taska))
+        return;
+    Naploz(L("Sablon levél kezdete."));
+    TaskaMentesEsEllenorzes();
+    Naploz(L("Táska rekord szerkesztése."));
+    if (Taska->State() == dsBrowse)
+        Taska->Edit();
+    dmSablonLevel::SablonLevelKuldes(1, Fd(Taska, "szam")->AsInteger(), -1, QString());
+    Naploz(L("Sablon levél vége."));
+}
+
+void TTaskaForm::cxButton5Click()
+{
+    if (!VanSor(Taska))
+        return;
+    int nev = Fd(Taska, "ertnev")->AsInteger();
+    if (!PartnerSzolgaltatas::KapcsolattartoValasztas(Fd(Taska, "partner")->AsInteger(), nev, QString(), QString()))
+        return;
+    if (Taska->State() == dsBrowse)
+        Taska->Edit();
+    Fd(Taska, "ertnev")->SetAsInteger(nev);
+}
+
+void TTaskaForm::cxButton38Click()
+{
+    if (!VanSor(TaskaImprimalok))
+        return;
+    if (!frmTervixMsgDialog::TervixQuestion(Ford(L("Valóban törli a kijelölt sort?"))))
+        return;
+    TaskaImprimalok->Delete();
+}
+
+void TTaskaForm::cxButton39Click()
+{
+    if (!VanSor(Taska))
+        return;
+    int nev = -1;
+    if (!PartnerSzolgaltatas::KapcsolattartoValasztas(Fd(Taska, "partner")->AsInteger(), nev, QString(), QString()))
+        return;
+    if (!TaskaImprimalok->Active()) {
+        TaskaImprimalok->ParamByName(L("taska"))->SetAsInteger(Fd(Taska, "szam")->AsInteger());
+        TaskaImprimalok->Open();
+    }
+    TaskaImprimalok->Append();
+    Fd(TaskaImprimalok, "taska")->SetAsInteger(Fd(Taska, "szam")->AsInteger());
+    Fd(TaskaImprimalok, "nev")->SetAsInteger(nev);
+    TaskaImprimalok->Post();
+    TaskaImprimalok->Close();
+    TaskaImprimalok->Open();
+    TaskaImprimalok->Last();
 }

@@ -10,6 +10,7 @@
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixdiszpodata.h"
 #include "framework/tervixjogok.h"
+#include "framework/szolgaltatasok.h"
 #include "jobbag/jobbaginit.h"
 #include "jobbag/taska.h"
 #include "jobbag/ujtaska.h"
@@ -555,7 +556,8 @@ TEST_F(Koltseg, MessagesGoToTheResponsibleUserWithTheDispatchLinesData)
 TEST_F(Koltseg, WindowButtonsOfOtherSubsystemsWaitForTheirWindowAndGetTheJobBagOrLine)
 {
     TTaskaForm* f = Betoltes();
-    const char* gombok[] = {"btnInfolap", "btnRMVazlat", "btnSzerszam", "btnSoftproof", "btnKeszrejelentesek",
+    const char* gombok[] = {"btnInfolap", "btnRMVazlat", "btnSzerszam",         "btnSoftproof", "btnKeszrejelentesek",
+                            "BitBtn70",   "BitBtn71",    "BitBtn73",            "BitBtn74",     "btnAnyagok",
                             "cxButton28", "cxButton29"};
     for (const char* n : gombok)
         EXPECT_FALSE(f->Gomb(L(n))->isEnabled()) << n;
@@ -569,6 +571,11 @@ TEST_F(Koltseg, WindowButtonsOfOtherSubsystemsWaitForTheirWindowAndGetTheJobBagO
     Taska::LezarasLogMegnyitasProc = [&](const QString& t) { kapott << L("kész ") + t; };
     Taska::KotegcimkeNyomtatasProc = [&](int Kod) { kapott << L("köteg %1").arg(Kod); };
     Taska::DiszpoRaklapokProc = [&](int Kod) { kapott << L("raklap %1").arg(Kod); };
+    Taska::ProgramHelyzetProc = [&](const QString& t) { kapott << L("program ") + t; };
+    Taska::MunkalapTetelekProc = [&](const QString& t) { kapott << L("munkalap ") + t; };
+    Taska::TaskaSzallitolevelekProc = [&](const QString& t) { kapott << L("szállítólevél ") + t; };
+    Taska::UtokalkulacioProc = [&](const QString& t) { kapott << L("utókalk ") + t; };
+    Taska::TaskaAnyagokProc = [&](int Szam) { kapott << L("anyag %1").arg(Szam); };
     ASSERT_TRUE(f->GetTaska(L("2026/55")));
     {
         // no dispatch line yet
@@ -585,7 +592,13 @@ TEST_F(Koltseg, WindowButtonsOfOtherSubsystemsWaitForTheirWindowAndGetTheJobBagO
     for (const char* n : gombok)
         Kattint(f, n);
     EXPECT_EQ(kapott.join(L(";")),
-              L("info 2026/55 550;vázlat 2026/55;stanc 55 -1;softproof 55;kész 2026/55;köteg 8;raklap 8"));
+              L("info 2026/55 550;vázlat 2026/55;stanc 55 -1;softproof 55;kész 2026/55;program 2026/55;"
+                "munkalap 2026/55;szállítólevél 2026/55;utókalk 2026/55;anyag 55;köteg 8;raklap 8"));
+    Taska::ProgramHelyzetProc = nullptr;
+    Taska::MunkalapTetelekProc = nullptr;
+    Taska::TaskaSzallitolevelekProc = nullptr;
+    Taska::UtokalkulacioProc = nullptr;
+    Taska::TaskaAnyagokProc = nullptr;
     Taska::InfolapNyomtatasProc = nullptr;
     Taska::MontirvazlatNyomtatasProc = nullptr;
     Taska::TaskaStancListaProc = nullptr;
@@ -593,6 +606,45 @@ TEST_F(Koltseg, WindowButtonsOfOtherSubsystemsWaitForTheirWindowAndGetTheJobBagO
     Taska::LezarasLogMegnyitasProc = nullptr;
     Taska::KotegcimkeNyomtatasProc = nullptr;
     Taska::DiszpoRaklapokProc = nullptr;
+}
+
+TEST_F(Koltseg, ContactsPickedForTheNotificationAndTheImprimaturList)
+{
+    TTaskaForm* f = Betoltes(L("insert into nev (kod, partner, nev) values (61, 7, 'Nagy Éva'), (62, 7, 'Kis Pál')"
+                               " on conflict do nothing;"));
+    int ajanlott = 61;
+    QList<int> partnerek;
+    PartnerSzolgaltatas::KapcsolattartoValasztasProc = [&](int Partner, int& Nev, const QString&, const QString&) {
+        partnerek << Partner;
+        if (ajanlott < 0)
+            return false;
+        Nev = ajanlott;
+        return true;
+    };
+    Kattint(f, "cxButton5");
+    EXPECT_EQ(V(f->Taska, "ertnev"), L("61"));
+    Kattint(f, "cxButton39");
+    ajanlott = 62;
+    Kattint(f, "cxButton39");
+    EXPECT_EQ(R(L("select nev from taskaimprimalo where taska=55 order by kod")), "61\n62\n");
+    EXPECT_EQ(V(f->TaskaImprimalok, "impnev"), L("Kis Pál"));
+    // a cancelled pick adds nothing
+    ajanlott = -1;
+    Kattint(f, "cxButton39");
+    EXPECT_EQ(f->TaskaImprimalok->RecordCount(), 2);
+    f->TaskaImprimalok->First();
+    {
+        TDialogScript s;
+        s.Expect(L("Valóban törli a kijelölt sort?"), L("Nem"), TDialogScript::Exact);
+        s.Expect(L("Valóban törli a kijelölt sort?"), L("Igen"), TDialogScript::Exact);
+        Kattint(f, "cxButton38");
+        Kattint(f, "cxButton38");
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(R(L("select nev from taskaimprimalo where taska=55 order by kod")), "62\n");
+    EXPECT_EQ(partnerek, (QList<int>{7, 7, 7, 7}));
+    PartnerSzolgaltatas::KapcsolattartoValasztasProc = nullptr;
+    Db().Exec(L("delete from taskaimprimalo"));
 }
 
 // ---------------------------------------------------------------- to-do buttons, totals
