@@ -287,6 +287,9 @@ public:
     void SetModositasGomb(bool Mentes);
     void btnKalkModositasClick();
     void Rekalktaska();
+    // "Nettó kg:" (tdsuly, else the job's suly) and "g/pld:" (grams per copy).
+    void SulyMezokBeallitasa();
+    static double GrammPerPeldany(double NettoKg, double Pld);
     void TagFormElmentveEvent(QObject* Sender);
     void btnTaskaMunkacsereClick();
     void BitBtn44Click();

@@ -90,8 +90,7 @@ void TTaskaForm::KoltsegGombokBetoltes()
     for (const auto& [nev, tipus] : {std::pair<const char*, int>{"btnPrepressAllitas", 10}, {"btnVisszaAllapot", 5}})
         if (TButton* b = Gomb(L(nev)))
             b->setText(TodoLezaras::TodoAllapotNev(TodoLezaras::TaskaTodoAllapot(Fd(Taska, "szam")->AsInteger(), tipus)));
-    if (TButton* b = Gomb(L("btnKalkvaltas")))
-        b->setEnabled(Fd(Taska, "ajanlat")->AsInteger() >= 1);
+    SulyMezokBeallitasa();
 }
 
 void TTaskaForm::SetTodoAllitobtn(TButton* Gomb, int Tipus)

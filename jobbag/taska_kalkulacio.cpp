@@ -16,6 +16,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "partners/partner.h"
+#include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
 #include "platform/gui/layoutcontrol.h"
 #include "framework/tervixdiszpodata.h"
@@ -25,6 +26,7 @@
 
 #include <QApplication>
 #include <QLayout>
+#include <QLineEdit>
 #include <QStackedWidget>
 
 using TervixNaplo::Naploz;
@@ -183,9 +185,28 @@ void TTaskaForm::Rekalktaska()
     Ujranyitas(TaskaTag);
     if (Taska::TaskaszamlaTDFtProc)
         Taska::TaskaszamlaTDFtProc();
+    SulyMezokBeallitasa();
     if (TNyomdaProfil::Aktualis().Csalad238() && Taska::VJBProofkellProc)
         Taska::VJBProofkellProc(Taska);
     Naploz(L("Táska újrakalkuláció vége."));
+}
+
+double TTaskaForm::GrammPerPeldany(double NettoKg, double Pld)
+{
+    return Pld <= 0 ? 0 : NettoKg * 1000 / Pld;
+}
+
+void TTaskaForm::SulyMezokBeallitasa()
+{
+    if (!VanSor(Taska))
+        return;
+    const double tdsuly = Fd(Taska, "tdsuly")->AsFloat();
+    const double kg = tdsuly > 0 ? tdsuly : (VanSor(Munka) ? Fd(Munka, "suly")->AsFloat() : 0);
+    const double pld = VanSor(Munka) ? Fd(Munka, "pld")->AsFloat() : 0;
+    if (auto* e = findChild<QLineEdit*>(L("cxceInfoNettoKg")))
+        e->setText(FormatFloat(L("0.###"), kg));
+    if (auto* e = findChild<QLineEdit*>(L("ceGperPld")))
+        e->setText(FormatFloat(L("0.###"), GrammPerPeldany(kg, pld)));
 }
 
 void TTaskaForm::btnTaskaMunkacsereClick()

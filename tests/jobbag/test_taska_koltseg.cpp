@@ -398,6 +398,21 @@ TEST_F(Koltseg, TheCalculationChangeOpensTheJobThenTakesItsCategoryOn325AndRecal
     EXPECT_FALSE(f->TagModositasvan);
 }
 
+// The loader and the recalculation show the same unit: grams per copy.
+TEST_F(Koltseg, WeightPerCopyIsGramsPerCopyFromTheJobBagsOrTheJobsWeight)
+{
+    EXPECT_EQ(TTaskaForm::GrammPerPeldany(12.5, 500), 25);
+    EXPECT_EQ(TTaskaForm::GrammPerPeldany(12.5, 0), 0);
+    EXPECT_EQ(TTaskaForm::GrammPerPeldany(12.5, -3), 0);
+    TTaskaForm* f = Betoltes(L("update munka set suly=12.5 where kod=550;"));
+    EXPECT_EQ(f->findChild<QLineEdit*>(L("cxceInfoNettoKg"))->text(), L("12,5"));
+    EXPECT_EQ(f->findChild<QLineEdit*>(L("ceGperPld"))->text(), L("25"));
+    Db().Exec(L("update taska set tdsuly=20 where szam=55"));
+    ASSERT_TRUE(f->GetTaska(L("2026/55")));
+    EXPECT_EQ(f->findChild<QLineEdit*>(L("cxceInfoNettoKg"))->text(), L("20"));
+    EXPECT_EQ(f->findChild<QLineEdit*>(L("ceGperPld"))->text(), L("40"));
+}
+
 TEST_F(Koltseg, ANewQuoteFromTheJobBagCopiesTheJobAndClosesTheEditorToOpenIt)
 {
     TTaskaForm* f = Betoltes(L("update taska set kateg=3 where szam=55;"
