@@ -474,6 +474,27 @@ extern std::function<void(const QString& Taskaszam)> MunkalapTetelekProc;
 extern std::function<void(const QString& Taskaszam)> TaskaSzallitolevelekProc;
 extern std::function<void(const QString& Taskaszam)> UtokalkulacioProc;
 extern std::function<void(int Szam)> TaskaAnyagokProc;
+// The serial-number window in its first query mode, modal.
+extern std::function<void(int Sorszamtol, int Sorszamig, int Szam, const QString& Sorszamjel, int Partner,
+                          const QString& Cikkszam)>
+    SorszamokProc;
+// The article numbers of the job to the customer's system.
+extern std::function<void(int MunkaKod, const QString& Cim, TDataSet* Taska)> CikkszamFeladasProc;
+// The portal order of the job bag from its XML column.
+extern std::function<void(const QString& Xml)> QWMegrendelesProc;
+// The strict serial-number set-up; true when it changed.
+extern std::function<bool(int Szam)> SzigoruSorszamProc;
+// The inserts of the job bag with its invoice lines.
+extern std::function<void(TDataSet* Taska, TDataSet* Szamla)> TaskaInzertekProc;
+// The package accompanying label picker; the chosen label code, 0 for none.
+extern std::function<int(int Szam)> CsomagkiseroValasztasProc;
+// The product accompanying sheet of the job bag, printed.
+extern std::function<void(int Szam)> TermekkiseroLapProc;
+// The internal messages linked to the job-bag number.
+extern std::function<void(const QString& Taskaszam)> TaskaUzenetekProc;
+// The print archive of a record: title, report, data type, key.
+extern std::function<void(const QString& Cim, const QString& Riport, const QString& Adattipus, int Kod)>
+    NyomtatasiArchivumProc;
 // --- end of joba
 
 }  // namespace Taska

@@ -51,6 +51,15 @@ std::function<void(const QString&)> MunkalapTetelekProc;
 std::function<void(const QString&)> TaskaSzallitolevelekProc;
 std::function<void(const QString&)> UtokalkulacioProc;
 std::function<void(int)> TaskaAnyagokProc;
+std::function<void(int, int, int, const QString&, int, const QString&)> SorszamokProc;
+std::function<void(int, const QString&, TDataSet*)> CikkszamFeladasProc;
+std::function<void(const QString&)> QWMegrendelesProc;
+std::function<bool(int)> SzigoruSorszamProc;
+std::function<void(TDataSet*, TDataSet*)> TaskaInzertekProc;
+std::function<int(int)> CsomagkiseroValasztasProc;
+std::function<void(int)> TermekkiseroLapProc;
+std::function<void(const QString&)> TaskaUzenetekProc;
+std::function<void(const QString&, const QString&, const QString&, int)> NyomtatasiArchivumProc;
 
 }  // namespace Taska
 
@@ -179,6 +188,61 @@ void TTaskaForm::KisGombokParancsai()
         if (VanSor(FTaskaDiszpo))
             TervixDataSetHistoryLog::ShowRecordHistory(L("szallit"), Fd(FTaskaDiszpo, "kod")->AsInteger(), FTaskaDiszpo);
     });
+
+    kapcs("SpeedButton10", ablak([this, szam] {
+              Naploz(L("Sorszámok 2 funkció kezdete."));
+              TaskaMentesEsEllenorzes();
+              if (Taska->State() == dsBrowse)
+                  Taska->Edit();
+              Taska::SorszamokProc(Fd(Taska, "sorszamtol")->AsInteger(), Fd(Taska, "sorszamig")->AsInteger(), szam(),
+                                   Fd(Taska, "sorszamjel")->AsString(), Fd(Taska, "partner")->AsInteger(),
+                                   Fd(Taska, "cikkszam")->AsString());
+              Naploz(L("Sorszámok 2 funkció vége."));
+          }),
+          [] { return bool(Taska::SorszamokProc); });
+    kapcs("btnCikkszamok", ablak([this] {
+              if (!VanSor(Munka))
+                  return;
+              TaskaMentesEsEllenorzes();
+              Taska::CikkszamFeladasProc(Fd(Munka, "kod")->AsInteger(), Fd(Taska, "cim")->AsString(), Taska);
+          }),
+          [] { return bool(Taska::CikkszamFeladasProc); });
+    kapcs("QWBtn", ablak([this] { Taska::QWMegrendelesProc(Fd(Taska, "xml")->AsString()); }),
+          [] { return bool(Taska::QWMegrendelesProc); });
+    kapcs("cxButton20", ablak([this, szam] {
+              Naploz(L("Szig. sorszám kezdete."));
+              TaskaMentesEsEllenorzes();
+              if (Taska::SzigoruSorszamProc(szam()))
+                  SetLCSorszam();
+              Naploz(L("Szig. sorszám vége."));
+          }),
+          [] { return bool(Taska::SzigoruSorszamProc); });
+    kapcs("cxButton22", ablak([this] {
+              CheckSzamlaOpen();
+              Taska::TaskaInzertekProc(Taska, Szamla);
+          }),
+          [] { return bool(Taska::TaskaInzertekProc); });
+    kapcs("BitBtn68", ablak([this, szam] {
+              const int cimke = Taska::CsomagkiseroValasztasProc(szam());
+              if (cimke <= 0)
+                  return;
+              if (Taska->State() == dsBrowse)
+                  Taska->Edit();
+              Fd(Taska, "cimke")->SetAsInteger(cimke);
+              Taska->Post();
+              Taska->Edit();
+              Cimkenev->setText(SetCimkeSzoveg());
+          }),
+          [] { return bool(Taska::CsomagkiseroValasztasProc); });
+    kapcs("b_termekkisero_lap", ablak([this, szam] {
+              TaskaMentesEsEllenorzes();
+              Taska::TermekkiseroLapProc(szam());
+          }),
+          [] { return bool(Taska::TermekkiseroLapProc); });
+    kapcs("cxButton9", ablak([taskaszam] { Taska::TaskaUzenetekProc(taskaszam()); }),
+          [] { return bool(Taska::TaskaUzenetekProc); });
+    kapcs("BitBtn63", ablak([szam] { Taska::NyomtatasiArchivumProc(L("Táska nyomtatás"), L("RTASKA2"), L("TASKA"), szam()); }),
+          [] { return bool(Taska::NyomtatasiArchivumProc); });
 
     lookupSablonF1 = findChild<QComboBox*>(L("lookupSablonF1"));
     SablonListaBetoltes();

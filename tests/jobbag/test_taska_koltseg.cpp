@@ -623,6 +623,57 @@ TEST_F(Koltseg, WindowButtonsOfOtherSubsystemsWaitForTheirWindowAndGetTheJobBagO
     Taska::DiszpoRaklapokProc = nullptr;
 }
 
+TEST_F(Koltseg, SerialNumbersArticlesLabelsAndArchiveWindowsGetTheJobBagsValues)
+{
+    TTaskaForm* f = Betoltes(L("update taska set sorszamtol=100, sorszamig=199, sorszamjel='A', cikkszam='C-1',"
+                               " xml='<rendeles/>' where szam=55;"));
+    const char* gombok[] = {"SpeedButton10", "btnCikkszamok", "QWBtn", "cxButton20", "cxButton22",
+                            "BitBtn68",      "b_termekkisero_lap", "cxButton9", "BitBtn63"};
+    for (const char* n : gombok)
+        EXPECT_FALSE(f->Gomb(L(n))->isEnabled()) << n;
+    QStringList kapott;
+    Taska::SorszamokProc = [&](int Tol, int Ig, int Szam, const QString& Jel, int Partner, const QString& Cikk) {
+        kapott << L("sorszám %1-%2 %3 %4 %5 %6").arg(Tol).arg(Ig).arg(Szam).arg(Jel).arg(Partner).arg(Cikk);
+    };
+    Taska::CikkszamFeladasProc = [&](int Munka, const QString& Cim, TDataSet* T) {
+        kapott << L("cikk %1 %2 %3").arg(Munka).arg(Cim, V(T, "taskaszam"));
+    };
+    Taska::QWMegrendelesProc = [&](const QString& x) { kapott << L("qw ") + x; };
+    Taska::SzigoruSorszamProc = [&](int Szam) {
+        kapott << L("szigorú %1").arg(Szam);
+        return false;
+    };
+    Taska::TaskaInzertekProc = [&](TDataSet* T, TDataSet* Sz) {
+        kapott << L("inzert %1 %2").arg(V(T, "szam")).arg(Sz->Active());
+    };
+    Taska::CsomagkiseroValasztasProc = [&](int Szam) {
+        kapott << L("csomagkísérő %1").arg(Szam);
+        return 9;
+    };
+    Taska::TermekkiseroLapProc = [&](int Szam) { kapott << L("termékkísérő %1").arg(Szam); };
+    Taska::TaskaUzenetekProc = [&](const QString& t) { kapott << L("üzenetek ") + t; };
+    Taska::NyomtatasiArchivumProc = [&](const QString& Cim, const QString& Riport, const QString& Tipus, int Kod) {
+        kapott << L("archívum %1 %2 %3 %4").arg(Cim, Riport, Tipus).arg(Kod);
+    };
+    ASSERT_TRUE(f->GetTaska(L("2026/55")));
+    for (const char* n : gombok)
+        Kattint(f, n);
+    EXPECT_EQ(kapott.join(L(";")),
+              L("sorszám 100-199 55 A 7 C-1;cikk 550 Naptár 2026/55;qw <rendeles/>;szigorú 55;inzert 55 1;"
+                "csomagkísérő 55;termékkísérő 55;üzenetek 2026/55;archívum Táska nyomtatás RTASKA2 TASKA 55"));
+    // the chosen label is stored with the row
+    EXPECT_EQ(R(L("select cimke from taska where szam=55")), "9\n");
+    Taska::SorszamokProc = nullptr;
+    Taska::CikkszamFeladasProc = nullptr;
+    Taska::QWMegrendelesProc = nullptr;
+    Taska::SzigoruSorszamProc = nullptr;
+    Taska::TaskaInzertekProc = nullptr;
+    Taska::CsomagkiseroValasztasProc = nullptr;
+    Taska::TermekkiseroLapProc = nullptr;
+    Taska::TaskaUzenetekProc = nullptr;
+    Taska::NyomtatasiArchivumProc = nullptr;
+}
+
 TEST_F(Koltseg, ContactsPickedForTheNotificationAndTheImprimaturList)
 {
     TTaskaForm* f = Betoltes(L("insert into nev (kod, partner, nev) values (61, 7, 'Nagy Éva'), (62, 7, 'Kis Pál')"
