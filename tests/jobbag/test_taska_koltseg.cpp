@@ -11,6 +11,7 @@
 #include "framework/tervixdiszpodata.h"
 #include "framework/tervixjogok.h"
 #include "framework/szolgaltatasok.h"
+#include "costing/parts/tagszerkesztoinit.h"
 #include "jobbag/jobbaginit.h"
 #include "jobbag/taska.h"
 #include "jobbag/ujtaska.h"
@@ -24,6 +25,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStackedWidget>
 
 namespace {
 
@@ -71,6 +73,12 @@ protected:
             f->Taska->Close();
             f->ZarFeloldas();
             f->hide();
+            // a part edit left open must not lock the next test's editor
+            if (f->TagModositasvan) {
+                f->SetLezart(false);
+                f->SetModositasGomb(false);
+                f->TagModositasvan = false;
+            }
         }
         Taska::PartnerTaskaValasztasProc = nullptr;
         Taska::GS1CsomagcimkeGeneralasProc = nullptr;
@@ -396,6 +404,26 @@ TEST_F(Koltseg, TheCalculationChangeOpensTheJobThenTakesItsCategoryOn325AndRecal
     EXPECT_TRUE(f->Munka->Active());
     EXPECT_EQ(V(f->Munka, "kod"), L("550"));
     EXPECT_FALSE(f->TagModositasvan);
+}
+
+// Simple mode: the change button turns into the embedded part editor's save and back.
+TEST_F(Koltseg, InSimpleModeTheChangeButtonEditsThePartInTheEmbeddedEditorAndSavesIt)
+{
+    TagSzerkesztoInit::Initialization();
+    TTaskaForm* f = Betoltes(L("update taska set egyszerumod=true, egyszerutechmod=50 where szam=55;"
+                               "insert into tag (kod, munka, techkod, oldal, maxoldal) values (5500, 550, 50, 4, 8);"));
+    ASSERT_TRUE(f->EgyszeruMod);
+    Kattint(f, "btnKalkModositas");
+    TTagTechFormKezelo* k = f->AktivTechFormKezelo();
+    ASSERT_NE(k, nullptr);
+    EXPECT_TRUE(f->TagModositasvan);
+    EXPECT_EQ(f->btnKalkModositas->text(), L("Mentés"));
+    EXPECT_EQ(f->pageFo->currentWidget(), f->Item(L("pageTaskaForm")));
+    ASSERT_NE(k->dTag, nullptr);
+    EXPECT_NE(k->dTag->State(), dsBrowse);
+    Kattint(f, "btnKalkModositas");
+    EXPECT_FALSE(f->TagModositasvan);
+    EXPECT_EQ(f->btnKalkModositas->text(), L("Módosítás"));
 }
 
 // The loader and the recalculation show the same unit: grams per copy.
