@@ -239,6 +239,7 @@ TTaskaForm::TTaskaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::mak
     });
     connect(TaskaMenu, &QTreeWidget::itemSelectionChanged, this, [this] { TaskaMenuSelectionChanged(); });
     ParancsokBeallitasa();
+    KoltsegGombokBeallitasa();
 
     // Installation items of the creation.
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
@@ -509,6 +510,7 @@ bool TTaskaForm::GetTaska(const QString& Taskaszam)
     }
     cbToroltClick();
     ParancsokBetoltes();
+    KoltsegGombokBetoltes();
     PartnerPanelBetoltes();
     Naploz(L("Táska feladat beállítás kezdete."));
     Taska::TaskaFeladatBeallitas(this);
@@ -844,6 +846,9 @@ void TTaskaForm::DoShow()
     TTervixDevExForm::DoShow();
     Naploz(L("Táska ablak leíró: ") + QString::number(quintptr(winId())));
     FMegnyitottak = true;
+    // The totals follow the job, which may have been loaded after the row.
+    if (TNyomdaProfil::Aktualis().Csalad431() && Taska->Active() && !Taska->IsEmpty())
+        Taska->Resync();
 }
 
 // ------------------------------------------------------------------ page tree

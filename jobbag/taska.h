@@ -5,10 +5,12 @@
 // The unit's routines create the one editor, open job bags in it and make
 // new job bags (empty, from a quote version, as a copy).
 
+#include "costing/engine/tagtechformkezelo.h"
 #include "framework/tervixformdevexunit.h"
 #include "jobbag/taskafolyamat.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QPointer>
@@ -275,6 +277,64 @@ public:
     void btnZUPfeltoltesClick();
     // --- end of the partner panel block
 
+    // --- joba: costing actions, confirmation letters, sheet and command buttons
+    // (taska_kalkulacio.cpp, taska_levelek.cpp, taska_gombok.cpp)
+    // The embedded part editors of the simple mode, by technology.
+    TTagTechFormKezelok TagTechFormKezelok;
+    // The part editor of the simple mode's technology; nullptr outside it.
+    TTagTechFormKezelo* AktivTechFormKezelo();
+    // The change button as the part editor's save (true) or as the change.
+    void SetModositasGomb(bool Mentes);
+    void btnKalkModositasClick();
+    void Rekalktaska();
+    // "Nettó kg:" (tdsuly, else the job's suly) and "g/pld:" (grams per copy).
+    void SulyMezokBeallitasa();
+    static double GrammPerPeldany(double NettoKg, double Pld);
+    void TagFormElmentveEvent(QObject* Sender);
+    void btnTaskaMunkacsereClick();
+    void BitBtn44Click();
+    void BitBtn12Click();
+    // The confirmation list of pageVissza.
+    TcxGrid* cxGridVissza = nullptr;
+    TcxGridDBTableView* gvVissza = nullptr;
+    // "Új levél" (Tag 0) and "Másik táskából" (Tag 1).
+    void BitBtn7Click(int Tag);
+    void BitBtn35Click();
+    void BitBtn55Click();
+    // A button made the to-do button of a type: hint and state menu.
+    void SetTodoAllitobtn(TButton* Gomb, int Tipus);
+    void cxButton37Click();
+    void VRBtnClick();
+    void btnGS1MindClick();
+    void cxButton35Click();
+    void cxButton27Click();
+    // Small command buttons (taska_kisgombok.cpp).
+    QComboBox* lookupSablonF1 = nullptr;
+    void BitBtn5Click();
+    void ProblemaBtnClick();
+    void BitBtn79Click();
+    void cxButton3Click();
+    void cxButton16Click();
+    void cxButton18Click();
+    void cxButton23Click();
+    void cxButton10Click();
+    void cxButton1Click();
+    void cxButton5Click();
+    void cxButton38Click();
+    void cxButton39Click();
+    void btnAnyagleMesszeClick();
+    // The far material date: the last moment of Ma's year, from November on
+    // of the year 90 days ahead.
+    static QDateTime AnyagleMessze(const QDate& Ma);
+    void Button2Click();
+    void SablonListaBetoltes();
+    void KisGombokParancsai();
+    // Connects the buttons of this block (once) and sets them after a load.
+    void KoltsegGombokBeallitasa();
+    void KoltsegGombokParancsai();
+    void KoltsegGombokBetoltes();
+    // --- end of joba
+
 protected:
     bool CloseQuery() override;
     void DoClose(TCloseAction& action) override;
@@ -367,5 +427,74 @@ extern std::function<void(int DiszpoKod, int Szam)> DiszpoInzertProc;
 // Picks a job bag of the partner; its internal number or 0.
 extern std::function<int(int Partner)> PartnerTaskaValasztasProc;
 // --- end of jobwire
+
+// --- joba: windows of other subsystems behind the costing, letter and command buttons
+// The work replacement from a quote version or another job bag; true when
+// the job bag's job was replaced.
+extern std::function<bool(TDataSet* Taska, int Szam, int MunkaKod, bool VanDiszpo)> TaskaMunkaCsereProc;
+// The plate form's machine list reopened on a new partner, when the form exists.
+extern std::function<void(int Partner)> KliseGepListaProc;
+// The product-fee amounts of the job-bag invoicing window, when it is open.
+extern std::function<void()> TaskaszamlaTDFtProc;
+// The edition's job-bag parameters reloaded (installation 1 family).
+extern std::function<void()> TolvenkParambetoltesProc;
+// Installations 238 and 240: the page-count check of the job specification,
+// and whether a proof is needed (then the proof check shown again).
+extern std::function<void(int Szam, int MunkaKod)> VJBCheckTagOldalszamProc;
+extern std::function<void(TDataSet* Taska)> VJBProofkellProc;
+// The job's separately priced cost items: true when it has any.
+extern std::function<bool(TDataSet* Taska, TDataSet* Szamla, int MunkaKod)> TaskaKulonArasTetelekProc;
+// The costs-to-invoice dialog of the job bag.
+extern std::function<void(TDataSet* Taska, TDataSet* Szamla)> SzamlazandoKtgProc;
+// The GS1 package labels of the job bag.
+extern std::function<void(int Szam)> GS1CsomagcimkeGeneralasProc;
+// Installations 114 and 10114: the invoice posting of the customer's data module.
+extern std::function<void(TDataSet* Taska)> SzamlaFeladasProc;
+// The info sheet of the job (its costs prepared in the costing module's TKtg):
+// preview or print.
+extern std::function<void(TDataSet* Taska, TDataSet* Munka)> InfolapNyomtatasProc;
+// The imposition sketches of the job-bag number, printed.
+extern std::function<void(const QString& Taskaszam)> MontirvazlatNyomtatasProc;
+// The die-cutting tools of the job bag (internal number, -1).
+extern std::function<void(int Szam, int Tag)> TaskaStancListaProc;
+// The portal soft proofs of the job bag.
+extern std::function<void(int Szam)> SoftproofListaProc;
+// The completion-report log filtered to the job-bag number.
+extern std::function<void(const QString& Taskaszam)> LezarasLogMegnyitasProc;
+// The template message editor of the job-bag module.
+extern std::function<void()> SablonUzenetSzerkesztesProc;
+// The batch labels and the pallets of a dispatch line.
+extern std::function<void(int DiszpoKod)> KotegcimkeNyomtatasProc;
+extern std::function<void(int DiszpoKod)> DiszpoRaklapokProc;
+// Where the job bag stands in the production programme, its worksheet
+// entries, delivery notes, post-calculation (by job-bag number) and its
+// actual material use (by internal number).
+extern std::function<void(const QString& Taskaszam)> ProgramHelyzetProc;
+extern std::function<void(const QString& Taskaszam)> MunkalapTetelekProc;
+extern std::function<void(const QString& Taskaszam)> TaskaSzallitolevelekProc;
+extern std::function<void(const QString& Taskaszam)> UtokalkulacioProc;
+extern std::function<void(int Szam)> TaskaAnyagokProc;
+// The serial-number window in its first query mode, modal.
+extern std::function<void(int Sorszamtol, int Sorszamig, int Szam, const QString& Sorszamjel, int Partner,
+                          const QString& Cikkszam)>
+    SorszamokProc;
+// The article numbers of the job to the customer's system.
+extern std::function<void(int MunkaKod, const QString& Cim, TDataSet* Taska)> CikkszamFeladasProc;
+// The portal order of the job bag from its XML column.
+extern std::function<void(const QString& Xml)> QWMegrendelesProc;
+// The strict serial-number set-up; true when it changed.
+extern std::function<bool(int Szam)> SzigoruSorszamProc;
+// The inserts of the job bag with its invoice lines.
+extern std::function<void(TDataSet* Taska, TDataSet* Szamla)> TaskaInzertekProc;
+// The package accompanying label picker; the chosen label code, 0 for none.
+extern std::function<int(int Szam)> CsomagkiseroValasztasProc;
+// The product accompanying sheet of the job bag, printed.
+extern std::function<void(int Szam)> TermekkiseroLapProc;
+// The internal messages linked to the job-bag number.
+extern std::function<void(const QString& Taskaszam)> TaskaUzenetekProc;
+// The print archive of a record: title, report, data type, key.
+extern std::function<void(const QString& Cim, const QString& Riport, const QString& Adattipus, int Kod)>
+    NyomtatasiArchivumProc;
+// --- end of joba
 
 }  // namespace Taska

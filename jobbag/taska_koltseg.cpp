@@ -64,6 +64,9 @@ void TTaskaForm::btnPartnerValtasClick()
     Fd(Taska, "nev")->SetAsInteger(nev);
     FillszamlaMemo();
     Taska::TaskaFeladatBeallitas(this);
+    // The plate form's machines follow the partner.
+    if (Taska::KliseGepListaProc)
+        Taska::KliseGepListaProc(partner);
 }
 
 void TTaskaForm::btnKalkvaltasClick()

@@ -49,8 +49,21 @@ TUjTaskaForm::TUjTaskaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std:
 
 TUjTaskaForm::~TUjTaskaForm() = default;
 
+void TUjTaskaForm::SetRejtettSzam(bool Rejtett, const QString& Taskaszam)
+{
+    FRejtettSzam = Rejtett;
+    FUi->lblSzam->setVisible(!Rejtett);
+    Szam->setVisible(!Rejtett);
+    if (Rejtett)
+        Szam->setText(Taskaszam);
+}
+
 void TUjTaskaForm::btnOKClick()
 {
+    if (FRejtettSzam) {
+        SetModalResult(mrOk);
+        return;
+    }
     const QString s = Szam->text().trimmed();
     if (s.isEmpty()) {
         frmTervixMsgDialog::TervixErrorMessage(TervixCommonTools::CrossTrans(L("Nem adott meg táskaszámot!")));
@@ -107,10 +120,19 @@ TUjTaskaForm* UjTaska_Szam_Bekeres()
 {
     if (!GUjTaska)
         GUjTaska = CreateForm<TUjTaskaForm>(nullptr);
+    GUjTaska->SetRejtettSzam(false);
     GUjTaska->Szam->clear();
     GUjTaska->UtanCombo->setCurrentIndex(0);
     GUjTaska->lcMasolas->hide();
     return GUjTaska.data();
+}
+
+TUjTaskaForm* UjTaska_Masolas_Sajat_Szammal(const QString& Taskaszam)
+{
+    TUjTaskaForm* d = UjTaska_Szam_Bekeres();
+    d->SetRejtettSzam(true, Taskaszam);
+    d->lcMasolas->show();
+    return d;
 }
 
 TUjTaskaForm* UjTaskaAblak()

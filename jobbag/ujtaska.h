@@ -31,11 +31,17 @@ public:
     TButton *btnOK, *btnMegsem;
 
     // "Nem adott meg táskaszámot!" for an empty number, "Ez a táskaszám már
-    // létezik!" for a taken one; else OK.
+    // létezik!" for a taken one; else OK. In the hidden-number copy mode the
+    // preset number stands unchecked.
     void btnOKClick();
+    // The number field hidden and preset to Taskaszam (a copy into a job bag
+    // that keeps its own number), or shown again.
+    void SetRejtettSzam(bool Rejtett, const QString& Taskaszam = QString());
+    bool RejtettSzam() const { return FRejtettSzam; }
 
 private:
     std::unique_ptr<Ui::TUjTaskaForm> FUi;
+    bool FRejtettSzam = false;
 };
 
 namespace UjTaska {
@@ -47,6 +53,8 @@ void TaskaszamGeneralas(QString& Szam);
 QString KovetkezoSzam(const QString& Taskaszam);
 // The dialog, created on first use; the caller shows it.
 TUjTaskaForm* UjTaska_Szam_Bekeres();
+// The dialog in copy mode with the number hidden and kept as Taskaszam.
+TUjTaskaForm* UjTaska_Masolas_Sajat_Szammal(const QString& Taskaszam);
 // The dialog as its last showing left it (created when missing).
 TUjTaskaForm* UjTaskaAblak();
 void UjTaskaFelszabaditas();

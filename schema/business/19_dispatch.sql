@@ -41,12 +41,28 @@ CREATE TABLE szallit (
     -- the job-bag article of the line (-1 none) and its pallet make-up
     taskacikk    integer NOT NULL DEFAULT -1,
     raklapsor    numeric(15,2) NOT NULL DEFAULT 0,
-    alap         numeric(15,2) NOT NULL DEFAULT 0
+    alap         numeric(15,2) NOT NULL DEFAULT 0,
+    -- the line's place in the job bag's list, "001" onwards
+    sor          varchar(10),
+    -- quantity unit and the description for the recipient
+    me           varchar(10),
+    memo         text
 );
 ALTER SEQUENCE szallit_kod_seq OWNED BY szallit.kod;
 CREATE INDEX ix_szallit_taskaszam ON szallit (taskaszam);
 CREATE TRIGGER tr_szallit_taska_zar BEFORE INSERT OR UPDATE OF taskaszam ON szallit
     FOR EACH ROW EXECUTE FUNCTION taska_hivatkozas_zar('taskaszam', 'szam');
+
+-- Dispatch: the GS1 package labels generated for a job bag.
+CREATE SEQUENCE selund_cimke_kod_seq;
+CREATE TABLE selund_cimke (
+    kod          integer PRIMARY KEY DEFAULT nextval('selund_cimke_kod_seq'),
+    taska        integer NOT NULL,
+    sscc         varchar(20),
+    x_ins_date   timestamp DEFAULT current_timestamp
+);
+ALTER SEQUENCE selund_cimke_kod_seq OWNED BY selund_cimke.kod;
+CREATE INDEX ix_selund_cimke_taska ON selund_cimke (taska);
 
 -- Dispatch: pallets.
 CREATE SEQUENCE palettak_kod_seq;

@@ -1,0 +1,294 @@
+// Command buttons of the job-bag editor with logic of their own: replacing
+// the job bag's data from another job bag, the graphic job bag, the GS1
+// package labels, renumbering and closing dispatch lines, and the to-do
+// state buttons.
+#include "jobbag/taska.h"
+
+#include "base/kxdstools.h"
+#include "communication/followup/todolezaras.h"
+#include "costing/engine/gyekdatamodule.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/nyomdaprofil.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixdiszpodata.h"
+#include "framework/tervixformunit.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixquery.h"
+#include "jobbag/ujtaska.h"
+#include "platform/db/fields.h"
+#include "platform/db/pgtransaction.h"
+#include "platform/grid/cxgrid.h"
+#include "ui/guidatamodule.h"
+
+#include <QLineEdit>
+#include <QMenu>
+
+#include <memory>
+
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozHiba;
+using frmTervixMsgDialog::TervixErrorMessage;
+using frmTervixMsgDialog::TervixQuestion;
+
+namespace Taska {
+
+std::function<void(int)> GS1CsomagcimkeGeneralasProc;
+std::function<void(TDataSet*)> SzamlaFeladasProc;
+
+}  // namespace Taska
+
+namespace {
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
+bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
+QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }
+QString Hiba(const std::exception& e) { return QString::fromUtf8(e.what()); }
+
+void Visszagorgetes(TPgTransaction& tr)
+{
+    try {
+        tr.Rollback();
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
+void TTaskaForm::KoltsegGombokParancsai()
+{
+    auto kapcs = [this](const char* Nev, std::function<void()> Tennivalo, std::function<bool()> Feltetel = {}) {
+        TButton* b = Gomb(L(Nev));
+        if (!b)
+            return;
+        connect(b, &QPushButton::clicked, this, [Tennivalo] { Tennivalo(); });
+        if (Feltetel)
+            FGombFeltetelek.emplace_back(b, Feltetel);
+        b->setEnabled(!Feltetel || Feltetel());
+    };
+    kapcs("cxButton37", [this] { cxButton37Click(); }, [] { return bool(Taska::PartnerTaskaValasztasProc); });
+    kapcs("btnVR", [this] { VRBtnClick(); });
+    kapcs("btnGS1Mind", [this] { btnGS1MindClick(); }, [] { return bool(Taska::GS1CsomagcimkeGeneralasProc); });
+    kapcs("szamlafeladBtn", [this] {
+        if (VanSor(Taska))
+            Taska::SzamlaFeladasProc(Taska);
+    }, [] { return bool(Taska::SzamlaFeladasProc); });
+    kapcs("cxButton35", [this] { cxButton35Click(); });
+    kapcs("cxButton27", [this] { cxButton27Click(); });
+    if (TButton* b = Gomb(L("btnPrepressAllitas")))
+        SetTodoAllitobtn(b, 10);
+    if (TButton* b = Gomb(L("btnVisszaAllapot")))
+        SetTodoAllitobtn(b, 5);
+    if (QWidget* w = Item(L("lcbtnkalklap2")))
+        w->setVisible(!TNyomdaProfil::Aktualis().Csalad1());
+}
+
+void TTaskaForm::KoltsegGombokBetoltes()
+{
+    if (!VanSor(Taska))
+        return;
+    for (const auto& [nev, tipus] : {std::pair<const char*, int>{"btnPrepressAllitas", 10}, {"btnVisszaAllapot", 5}})
+        if (TButton* b = Gomb(L(nev)))
+            b->setText(TodoLezaras::TodoAllapotNev(TodoLezaras::TaskaTodoAllapot(Fd(Taska, "szam")->AsInteger(), tipus)));
+    SulyMezokBeallitasa();
+}
+
+void TTaskaForm::SetTodoAllitobtn(TButton* Gomb, int Tipus)
+{
+    Gomb->setToolTip(TodoLezaras::TodoTipusNev(Tipus) + L(" ") + Ford(L("feladat")));
+    auto* menu = new QMenu(Gomb);
+    menu->setObjectName(Gomb->objectName() + L("_menu"));
+    for (int allapot = 0; allapot <= 5; ++allapot) {
+        QAction* a = menu->addAction(TodoLezaras::TodoAllapotNev(allapot));
+        a->setProperty("Tag", allapot);
+        connect(a, &QAction::triggered, this, [this, Tipus, allapot] {
+            if (!VanSor(Taska))
+                return;
+            if (!TodoLezaras::TaskaTodoAllapotBeallitasa(Fd(Taska, "szam")->AsInteger(), Tipus, allapot))
+                return;
+            if (Todo->Active()) {
+                Todo->Close();
+                Todo->Open();
+            }
+            Taska::TaskaFeladatBeallitas(this);
+            UpdateTaskaNodes(true, QString());
+            KoltsegGombokBetoltes();
+        });
+    }
+    Gomb->setMenu(menu);
+}
+
+// ------------------------------------------------------------------ replacing the job bag's data
+
+void TTaskaForm::cxButton37Click()
+{
+    if (!VanSor(Taska) || !Taska::PartnerTaskaValasztasProc)
+        return;
+    const int szam = Fd(Taska, "szam")->AsInteger();
+    const QString taskaszam = Fd(Taska, "taskaszam")->AsString();
+    const int masik = Taska::PartnerTaskaValasztasProc(Fd(Taska, "partner")->AsInteger());
+    if (masik <= 0)
+        return;
+    if (masik == szam) {
+        TervixErrorMessage(Ford(L("Ez ugyanaz a táska.")));
+        return;
+    }
+    TUjTaskaForm* d = UjTaska::UjTaska_Masolas_Sajat_Szammal(taskaszam);
+    const bool ok = d->ShowModal() == mrOk;
+    if (!ok) {
+        d->SetRejtettSzam(false);
+        return;
+    }
+    Naploz(L("Táska csere kezdete: ") + QString::number(masik));
+    bool sikeres = false;
+    {
+        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+        try {
+            QStringList naplo;
+            // The row and its sub-tables; the job stays the job bag's own.
+            Taska::TaskaRekordMasolas(Taska, masik, naplo, false);
+            if (Taska->State() != dsBrowse)
+                Taska->Post();
+            tr.Commit();
+            sikeres = true;
+        } catch (const std::exception& e) {
+            Visszagorgetes(tr);
+            if (Taska->State() != dsBrowse)
+                Taska->Cancel();
+            NaplozHiba(L("Táska csere hiba: ") + Hiba(e));
+            TervixErrorMessage(Hiba(e));
+        }
+    }
+    d->SetRejtettSzam(false);
+    GetTaska(taskaszam);
+    if (sikeres)
+        TervixFormUnit::GlobalFormManager()->ExecuteAll(NotifyEventSet(sneBeforeShow), this);
+    Naploz(L("Táska csere vége."));
+}
+
+// ------------------------------------------------------------------ graphic job bag
+
+void TTaskaForm::VRBtnClick()
+{
+    if (!VanSor(Taska))
+        return;
+    TUjTaskaForm* d = UjTaska::UjTaska_Szam_Bekeres();
+    if (d->ShowModal() != mrOk)
+        return;
+    const QString ujszam = d->Szam->text().trimmed();
+    const QString regiszam = Fd(Taska, "taskaszam")->AsString();
+    if (Taska->State() != dsBrowse)
+        Taska->Post();
+    {
+        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+        try {
+            std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select * from taska where szam=-1"), true,
+                                                              L("szam"), L("taska_szam_seq")));
+            q->SetUpdatingTable(L("taska"));
+            q->Open();
+            q->Append();
+            kxdstools::CopyRecord(Taska, q.get(), L("szam"), true);
+            Fd(q.get(), "taskaszam")->SetAsString(ujszam);
+            Fd(q.get(), "szamlazni")->SetAsInteger(0);
+            Fd(q.get(), "utan")->SetAsInteger(0);
+            Fd(q.get(), "tdsuly")->SetAsInteger(0);
+            Fd(q.get(), "vr")->SetAsBoolean(true);
+            Fd(q.get(), "utannyomas")->SetAsString(regiszam);
+            Fd(q.get(), "allapot")->SetAsInteger(0);
+            GetGyekData()->AfterUjtaska(q.get(), true);
+            q->Post();
+            QVariant uj;
+            TervixQuery::GetSQLValue(L("select szam from taska where taskaszam=:t"), {L("t")}, {ujszam}, L("szam"),
+                                     uj);
+            TervixQuery::ExecSQLParams(L("insert into munka (taska, verzio) values (:taska, 0)"), {L("taska")},
+                                       {uj.toInt()});
+            tr.Commit();
+        } catch (const std::exception& e) {
+            Visszagorgetes(tr);
+            NaplozHiba(L("Grafikai táska hiba: ") + Hiba(e));
+            TervixErrorMessage(Hiba(e));
+            return;
+        }
+    }
+    if (GetTaska(ujszam))
+        DoShow();
+}
+
+// ------------------------------------------------------------------ GS1 package labels
+
+void TTaskaForm::btnGS1MindClick()
+{
+    if (!VanSor(Taska) || !Taska::GS1CsomagcimkeGeneralasProc)
+        return;
+    const int szam = Fd(Taska, "szam")->AsInteger();
+    if (TervixQuery::SQLHasRows(L("select kod from selund_cimke where taska=:taska"), {L("taska")}, {szam})) {
+        TervixErrorMessage(Ford(L("Ehhez a táskához már készültek csomagcimkék, nem generálhat újakat!")));
+        return;
+    }
+    TaskaMentesEsEllenorzes();
+    Taska::GS1CsomagcimkeGeneralasProc(szam);
+}
+
+// ------------------------------------------------------------------ dispatch lines
+
+void TTaskaForm::cxButton35Click()
+{
+    if (!VanSor(Taska) || !VanSor(FTaskaDiszpo))
+        return;
+    if (!TervixQuestion(Ford(L("Valóban átsorszámozza a listát?"))))
+        return;
+    if (FTaskaDiszpo->State() != dsBrowse)
+        FTaskaDiszpo->Post();
+    // The grid's display order, data rows only.
+    QList<int> kodok;
+    const TcxGridViewData* v = gvDiszpo->ViewData();
+    for (int i = 0; i < v->RowCount(); ++i) {
+        const TcxCustomGridRecord r = v->Rows(i);
+        if (r.IsData() && r.RecordIndex() >= 0)
+            kodok << gvDiszpo->DataController()->Values(r.RecordIndex(), L("kod")).toInt();
+    }
+    {
+        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+        try {
+            for (int i = 0; i < kodok.size(); ++i)
+                TervixQuery::ExecSQLParams(L("update szallit set sor=:sor where kod=:kod"), {L("sor"), L("kod")},
+                                           {QString::number(i + 1).rightJustified(3, u'0'), kodok[i]});
+            tr.Commit();
+        } catch (const std::exception& e) {
+            Visszagorgetes(tr);
+            NaplozHiba(L("Diszpó sorszámozási hiba: ") + Hiba(e));
+            TervixErrorMessage(Hiba(e));
+        }
+    }
+    DiszpoFrissites();
+}
+
+void TTaskaForm::cxButton27Click()
+{
+    if (!VanSor(Taska) || !VanSor(FTaskaDiszpo) || !GuiAdatmodul)
+        return;
+    if (!TervixQuestion(Ford(L("Valóban töröltre állítja a kijelölt tételt?"))))
+        return;
+    const QVariant hely = Fd(FTaskaDiszpo, "kod")->AsVariant();
+    const QList<int> kodok = KijeloltDiszpoKodok();
+    {
+        // Every selected line or none: the close of one line reports its own error.
+        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+        bool mind = true;
+        for (int kod : kodok) {
+            if (!FTaskaDiszpo->Locate(L("kod"), kod))
+                continue;
+            if (!GuiAdatmodul->DiszpoTorles(FTaskaDiszpo, false)) {
+                mind = false;
+                break;
+            }
+        }
+        if (mind)
+            tr.Commit();
+        else
+            Visszagorgetes(tr);
+    }
+    FTaskaDiszpo->ListaMegnyitas(Fd(Taska, "szam")->AsInteger());
+    if (hely.isValid() && !hely.isNull())
+        FTaskaDiszpo->Locate(L("kod"), hely);
+}
