@@ -26,6 +26,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QDateTime>
 #include <QLabel>
 #include <QStackedWidget>
@@ -296,6 +298,7 @@ void TTaskaForm::InitForm()
     Naploz(L("Layout előkészítés vége."));
     TaskaProfil::TeteleketBeallit(this, TNyomdaProfil::Aktualis(), TaskaProfil::TKornyezet::Aktualis(),
                                   TaskaProfil::TJogok::Aktualis());
+    KiegeszitoBeallitasok();
     Naploz(L("Memória táska létrehozása."));
     // The states below 99 are offered.
     Allapot->Close();
@@ -318,11 +321,6 @@ void TTaskaForm::InitForm()
         UtanCombo->setItemText(5, L("Kapcsolt"));
     TaskaFormLetrehozas();
     Naploz(L("Táska ablak létrehozásának vége."));
-}
-
-void TTaskaForm::TaskaFormLetrehozas()
-{
-    // The installation extensions belong to their customers' subsystems.
 }
 
 void TTaskaForm::SetTaskaMod(bool aEgyszeru, int atechKod)
@@ -466,6 +464,7 @@ bool TTaskaForm::GetTaska(const QString& Taskaszam)
     TervixNaplo::Naploz(L("Táska adatok betöltése..."));
     Munka->ParamByName(L("taska"))->SetAsInteger(szam);
     Munka->Open();
+    ElotaskaKezeles();
     Naploz(L("Táska adatforrás bekapcsolása."));
     TaskaSource->SetEnabled(true);
     Naploz(L("Állapotok állítása."));
@@ -521,6 +520,7 @@ bool TTaskaForm::GetTaska(const QString& Taskaszam)
     ValasztNode(Fd(Taska, "tas_keszaru")->AsBoolean() ? L("termekadatok") : L("infolap"));
     Naploz(L("Táska mód?"));
     SetTaskaMod(Fd(Taska, "egyszerumod")->AsBoolean(), Fd(Taska, "egyszerutechmod")->AsInteger());
+    BetoltesKiegeszites();
     Naploz(L("Eljárás eredmény: ok"));
     return true;
 }
@@ -553,6 +553,8 @@ void TTaskaForm::SetLapokEsDatasettek()
     }
     if (nev == L("pageDiszpo"))
         TaskaDiszpo();
+    if (nev == L("page_egyenimezok"))
+        EgyeniMezokMutatasa();
     if (nev == L("pageEsemeny") && !EsemenySQL->Active()) {
         EsemenySQL->ParamByName(L("szam"))->SetAsInteger(szam);
         EsemenySQL->Open();
@@ -842,8 +844,13 @@ bool TTaskaForm::Bezaras()
 void TTaskaForm::DoShow()
 {
     TTervixDevExForm::DoShow();
-    Naploz(L("Táska ablak leíró: ") + QString::number(quintptr(winId())));
+    FHandle = QString::number(quintptr(winId()));
+    Naploz(L("Táska ablak leíró: ") + FHandle);
     FMegnyitottak = true;
+    // brought to the front once the show has finished
+    QCoreApplication::postEvent(this, new QEvent(QEvent::Type(QEvent::User + 13369)));
+    if (TNyomdaProfil::Aktualis().Csalad431() && Taska->Active() && !Taska->IsEmpty())
+        TaskaCalcFields(Taska);
 }
 
 // ------------------------------------------------------------------ page tree
