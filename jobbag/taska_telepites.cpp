@@ -150,7 +150,6 @@ void TTaskaForm::TelepitesiGombokBeallitasa()
     ui.lc_b_cikkszam_valaszto->setVisible(TervixTaskaBtn::DodezKapcsolatAktiv());
     ui.lcVQNXMunkaszam->setVisible(p.Csalad488());
     ui.lcProofellenorzes->setVisible(p.Csalad238());
-    ui.lcTizvaplenCimke->setVisible(false);
     ui.lcFejlec->setVisible(p.Csalad1());
 }
 
