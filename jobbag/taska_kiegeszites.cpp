@@ -298,8 +298,8 @@ void TTaskaForm::BetoltesKiegeszites()
     const double tdsuly = Fd(Taska, "tdsuly")->AsFloat();
     const double kg = tdsuly > 0 ? tdsuly : (VanSor(Munka) ? Fd(Munka, "suly")->AsFloat() : 0);
     const double pld = VanSor(Munka) ? Fd(Munka, "pld")->AsFloat() : 0;
-    ui.cxceInfoNettoKg->setText(FormatFloat(L("# ##0.###"), kg));
-    ui.ceGperPld->setText(FormatFloat(L("# ##0.###"), pld <= 0 ? 0 : kg * 1000 / pld));
+    ui.cxceInfoNettoKg->setText(FormatFloat(L("# ##0.###"), kg).trimmed());
+    ui.ceGperPld->setText(FormatFloat(L("# ##0.###"), pld <= 0 ? 0 : kg * 1000 / pld).trimmed());
 }
 
 // ------------------------------------------------------------------ close query

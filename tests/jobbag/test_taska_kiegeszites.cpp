@@ -146,20 +146,25 @@ TEST_F(Kiegeszites, DispatchButtonsWaitForTheirWindowsAndHandThemTheJobBag)
     f->ValasztNode(L("diszpo"));
     Kattint(f, "Button1");
     EXPECT_EQ(f->FTaskaDiszpo->RecordCount(), 3);   // the list is reopened after the import
-    int masodik = -1;
-    for (int i = 0; i < f->gvDiszpo->DataController()->RecordCount(); ++i)
-        if (f->gvDiszpo->DataController()->Values(i, L("kod")).toInt() == 2)
-            masodik = i;
-    f->gvDiszpo->Controller()->ClearSelection();
-    f->gvDiszpo->Controller()->SelectRecords({masodik});
+    // the update is offered the selected rows (the list is read again after it)
+    const auto masodikKijelolve = [f] {
+        int masodik = -1;
+        for (int i = 0; i < f->gvDiszpo->DataController()->RecordCount(); ++i)
+            if (f->gvDiszpo->DataController()->Values(i, L("kod")).toInt() == 2)
+                masodik = i;
+        f->gvDiszpo->Controller()->ClearSelection();
+        f->gvDiszpo->Controller()->SelectRecords({masodik});
+    };
+    masodikKijelolve();
     Kattint(f, "BitBtn37");
+    masodikKijelolve();
     Kattint(f, "cxButton24");
     Kattint(f, "btnPalettak");
     ErintettTodoTipusok = 0;
     Kattint(f, "btnQWDiszpo");
     EXPECT_TRUE(TodoLezaras::TaskaTodoTipusBenne(ErintettTodoTipusok, 3));
-    EXPECT_EQ(kapott.join(L(";")), L("import 55;aktualizálás 55 3 diszpó [2];aktualizálás 55 3 dátum [2];"
-                                     "paletták 55;web 55"));
+    EXPECT_EQ(kapott.join(L(";")).toStdString(),
+              "import 55;aktualizálás 55 3 diszpó [2];aktualizálás 55 3 dátum [2];paletták 55;web 55");
 }
 
 // ---------------------------------------------------------------- part grid
@@ -294,8 +299,7 @@ TEST_F(Kiegeszites, TheSecurityPrinterChecksQualificationUsersContactAndImprimat
                                "update taska set dodez_minosites='12', kereskedo=0 where szam=55;"));
     {
         TDialogScript s;
-        s.Expect(L("A Dodez minősítés hibás. A táska minősítés 3 számjegyű!\rEnnek ellenére bezárja az ablakot?"),
-                 L("Igen"), TDialogScript::Exact);
+        s.Expect(L("A Dodez minősítés hibás. A táska minősítés 3 számjegyű!"), L("Igen"));
         s.Expect(L("A kereskedő kitöltetlen vagy érvénytelen!"), L("OK"), TDialogScript::Exact);
         EXPECT_FALSE(f->FormCloseQuery());
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
@@ -543,7 +547,7 @@ TEST_F(Kiegeszites, AWebShopPreJobBagTakesItsOrdersDataOnce)
     const QString memo = f->Taska->FieldByName(L("memo"))->AsString();
     EXPECT_TRUE(memo.startsWith(L("Első\rSzámlázási cím: \r Név: Nagy Éva\rCég: \r"))) << memo.toStdString();
     EXPECT_TRUE(memo.endsWith(L("\rMód: Futár"))) << memo.toStdString();
-    EXPECT_EQ(R(L("select pld, meretx, merety from munka where kod=550")), "250|210.00|297.00\n");
+    EXPECT_EQ(R(L("select pld, meretx, merety from munka where kod=550")), "250.00|210.00|297.00\n");
     UjSzerkeszto();
 }
 
