@@ -1097,8 +1097,17 @@ void TTaskaForm::UpdateTaskaNodes(bool mind, const QString& NodeNev)
         if (kell("imprimalas")) {
             const bool i = Fd(Taska, "imprimalas")->AsBoolean();
             SetTaskaListaNode(L("imprimalas"), QString(), -1, -1, i ? 1 : 0, i ? 6 : 7);
-            TodoAllapotKijelzes(L("imprimalas"), 7, nullptr);
+            TodoAllapotKijelzes(L("imprimalas"), 7, Gomb(L("btnImprimalasAllitas")));
         }
+        if (kell("elo")) {
+            TodoAllapotKijelzes(QString(), 1, Gomb(L("btnAnyagleAllapot")));
+            if (TNyomdaProfil::Aktualis().Csalad431())
+                TodoAllapotKijelzes(QString(), 10, Gomb(L("btnPrepressAllitas")));
+        }
+        if (kell("visszaig"))
+            TodoAllapotKijelzes(QString(), 5, Gomb(L("btnVisszaAllapot")));
+        if (kell("diszpo"))
+            TodoAllapotKijelzes(QString(), 3, Gomb(L("btnDiszpoAllapot")));
         if (kell("tobblet"))
             TodoAllapotKijelzes(L("tobblet"), 6, nullptr);
         if (kell("alvrend"))

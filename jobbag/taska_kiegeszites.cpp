@@ -25,12 +25,14 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
+#include "platform/editors/editors.h"
 #include "platform/gui/forms.h"
 #include "ui/guidatamodule.h"
 
 #include "ui_taska.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -155,6 +157,30 @@ void TTaskaForm::KiegeszitoBeallitasok()
             Naploz(L(" - kész."));
         };
     }
+
+    // leaving a page's fields refreshes its node while the editor is shown
+    const std::pair<TcxCustomEdit*, const char*> mezok[] = {
+        {ui.elomemo, "elo"},       {ui.nyommemo, "nyomas"},      {ui.kotmemo, "kot"},
+        {ui.alvmemo, "alv"},       {ui.dbeSorszamjel, "sorszam"}, {ui.dbeSorszamtol, "sorszam"},
+        {ui.dbeSorszamig, "sorszam"}};
+    for (const auto& [e, node] : mezok) {
+        const QString n = L(node);
+        e->OnExit = [this, n](QObject*) {
+            if (isVisible())
+                UpdateTaskaNodes(false, n);
+        };
+    }
+    connect(ui.cbErtesites, &QCheckBox::toggled, this, [this](bool b) {
+        if (VanSor(Taska) && Fd(Taska, "ertesites")->AsBoolean() != b) {
+            if (Taska->State() == dsBrowse)
+                Taska->Edit();
+            Fd(Taska, "ertesites")->SetAsBoolean(b);
+        }
+        try {
+            UpdateTaskaNodes(false, L("gepindul"));
+        } catch (const Exception&) {
+        }
+    });
 
     // the weights of the info page
     ui.cxceInfoNettoKg->setReadOnly(true);
@@ -284,6 +310,10 @@ void TTaskaForm::BetoltesKiegeszites()
         SetTaskaListaNode(L("taska"), QString(), vr ? 0 : 1, -1, -1, -1);
     }
     SetProofEllenorzes();
+    {
+        const QSignalBlocker b(ui.cbErtesites);
+        ui.cbErtesites->setChecked(Fd(Taska, "ertesites")->AsBoolean());
+    }
     {
         const QSignalBlocker b(cbMintaOk);
         cbMintaOk->setChecked(Fd(Taska, "mintaok")->AsBoolean());

@@ -247,6 +247,11 @@ TEST_F(Kiegeszites, SampleBoxSubcontractorNodeAndToDoStateMenus)
     EXPECT_TRUE(f->FVanAlv);
     EXPECT_TRUE(f->Node(L("alvrend"))->tcBold);
 
+    // the dispatch to-do's button shows its state and carries its menu
+    TButton* diszpo = f->Gomb(L("btnDiszpoAllapot"));
+    EXPECT_EQ(diszpo->text(), L("Aktív"));
+    ASSERT_NE(diszpo->menu(), nullptr);
+    EXPECT_EQ(f->Gomb(L("btnVisszaAllapot"))->text(), L("---"));
     // the to-do state menu: states 0, 1, 2, 3 and 5, tag = state + 10 × type
     TButton b;
     f->SetTodoAllitobtn(&b, 3);
@@ -259,6 +264,7 @@ TEST_F(Kiegeszites, SampleBoxSubcontractorNodeAndToDoStateMenus)
     b.menu()->actions().at(3)->trigger();
     EXPECT_EQ(R(L("select allapot from taskatodo where taska=55 and tipus=3")), "3\n");
     EXPECT_EQ(f->Todo->Lookup(L("tipus"), 3, L("allapot")).toInt(), 3);
+    EXPECT_EQ(diszpo->text(), L("Rendben"));
 }
 
 // ---------------------------------------------------------------- closing
