@@ -337,7 +337,15 @@ TEST_F(Kiegeszites, TheOutsideJobSystemRefusesWithItsErrorAndAnInvoiceableJobBag
 {
     UjSzerkeszto();
     tvxtest::TInstallationScope ny(325);
+    // the installation's extensions are handed the editor once, at its set-up
+    QStringList kiegeszitok;
+    for (const char* n : {"zup", "wysk", "107", "372"})
+        Taska::TaskaFormKiegeszitok[L(n)] = [&kiegeszitok, n](TTaskaForm*) { kiegeszitok << L(n); };
     TTaskaForm* f = Betoltes(L("update taska set allapot=80 where szam=55;"));
+    Taska::TaskaFormKiegeszitok.clear();
+    EXPECT_EQ(kiegeszitok.join(L(",")), L("wysk,zup"));
+    ASSERT_NE(f->Node(L("wysk")), nullptr);
+    EXPECT_EQ(f->Node(L("wysk"))->tcLapnev, L("PageWysk"));
     QString valasz = L("A ZUP nem érhető el.");
     Taska::ZUPTaskaFeladasProc = [&](TDataSet*, QString& Hiba) {
         Hiba = valasz;
