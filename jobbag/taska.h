@@ -330,6 +330,9 @@ public:
     void b_Heidi_TortenetClick();
     void cxButton4Click();
     void cxButton6Click(bool Egyedi);
+    // The cost-centre field of the 238 family (when the table has its column).
+    TcxDBTextEdit* FVJB_Koltseghely_Combo = nullptr;
+    void KoltseghelyBeallitas();
     // Steps of the load, the close query and the close of this block.
     void ElotaskaKezeles();
     void BetoltesKiegeszites();

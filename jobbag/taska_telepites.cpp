@@ -29,6 +29,8 @@
 #include "ui_taska.h"
 
 #include <QAction>
+#include <QBoxLayout>
+#include <QLabel>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -425,6 +427,28 @@ void TTaskaForm::TaskaFormLetrehozas()
         mutat({"lcselundTermekadat", "lcFSC1"});
         Kiegeszito(this, "372");
     } else if (p.Csalad238()) {
+        KoltseghelyBeallitas();
         Kiegeszito(this, "238");
     }
+}
+
+void TTaskaForm::KoltseghelyBeallitas()
+{
+    if (!TervixQuery::FieldExists(L("taska"), L("koltseghely_nev")))
+        return;
+    Naploz(L("VJB költséghely beállítások."));
+    Ui::TTaskaForm& ui = *FUi;
+    auto* item = new QWidget(ui.pageInfolap);
+    item->setObjectName(L("lc_ktghely_nev"));
+    auto* sor = new QHBoxLayout(item);
+    sor->setContentsMargins(0, 0, 0, 0);
+    auto* felirat = new QLabel(L("Subledger:"), item);
+    felirat->setMinimumWidth(110);
+    sor->addWidget(felirat);
+    FVJB_Koltseghely_Combo = new TcxDBTextEdit(item);
+    FVJB_Koltseghely_Combo->setObjectName(L("sdbcb_ktghely_nev"));
+    FVJB_Koltseghely_Combo->DataBinding()->SetDataSource(TaskaSource);
+    FVJB_Koltseghely_Combo->DataBinding()->SetDataField(L("koltseghely_nev"));
+    sor->addWidget(FVJB_Koltseghely_Combo);
+    ui.vl_pageInfolap->insertWidget(ui.vl_pageInfolap->indexOf(ui.lcKapcs) + 1, item);
 }

@@ -431,11 +431,14 @@ TEST_F(Kiegeszites, TheWorkNumberCheckOfTheCostingEdition)
     UjSzerkeszto();
 }
 
-TEST_F(Kiegeszites, TheProofScanAcceptsOnlyTheJobBagsCode)
+TEST_F(Kiegeszites, TheProofScanAcceptsOnlyTheJobBagsCodeAndTheCostCentreFieldIsShown)
 {
     UjSzerkeszto();
     tvxtest::TInstallationScope ny(238);
-    TTaskaForm* f = Betoltes(L("update taska set code='P-55' where szam=55;"));
+    TTaskaForm* f = Betoltes(L("update taska set code='P-55', koltseghely_nev='SL-7' where szam=55;"));
+    // the family's cost centre stands on the info page, bound to its column
+    ASSERT_NE(f->FVJB_Koltseghely_Combo, nullptr);
+    EXPECT_EQ(f->FVJB_Koltseghely_Combo->EditValue().toString(), L("SL-7"));
     auto* te = f->findChild<QLineEdit*>(L("teProofEllenorzes"));
     EXPECT_EQ(te->text(), L("Beolvasásra vár"));
     const auto beolvas = [&](const char* Kod) {
