@@ -14,12 +14,14 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "framework/tvpx_ifaces.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
+#include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/forms.h"
 #include "ui/frmgetvalue.h"
@@ -129,10 +131,15 @@ void TTaskaForm::TelepitesiGombokBeallitasa()
 
     // the Borvinta fields: read-only until the menu makes them editable
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
-    for (QWidget* w : {ui.lc_brv_doc_nr, ui.lc_dbte_brv_plant, ui.lc_dbte_brv_up, ui.lc_b_brv_egyeb_fn})
+    for (QWidget* w : {ui.lc_brv_cust_art_nr, ui.lc_brv_verzio, ui.lc_brv_doc_nr, ui.lc_dbte_brv_plant, ui.lc_dbte_brv_up,
+                       ui.lc_b_brv_egyeb_fn})
         w->setVisible(p.TaskaBorvinta());
-    for (TcxDBTextEdit* e : {ui.dbte_brv_doc_nr, ui.dbte_brv_plant, ui.dbte_brv_up})
+    for (TcxDBTextEdit* e : {ui.dbte_tas_verzio, ui.dbte_brv_doc_nr, ui.dbte_brv_plant, ui.dbte_brv_up})
         e->SetReadOnly(true);
+    // the customer's SAP order reference
+    ui.g_kvsap->setVisible(TVPX_IFACES::KVSAPAktiv());
+    if (TVPX_IFACES::KVSAPAktiv())
+        ui.dbe_cikkszam->setMinimumWidth(ui.dbe_cikkszam->sizeHint().width() * 3 / 2);
     auto* menu = new QMenu(ui.b_brv_egyeb_fn);
     menu->setObjectName(L("pop_brv_egyeb_fn"));
     QAction* pup = menu->addAction(L("Plant/Unloading Point kiválasztása"));
@@ -256,7 +263,7 @@ void TTaskaForm::men_brv_plant_upClick()
 
 void TTaskaForm::men_brv_spec_mezok_modClick(bool Modosithato)
 {
-    for (TcxDBTextEdit* e : {FUi->dbte_brv_doc_nr, FUi->dbte_brv_plant, FUi->dbte_brv_up})
+    for (TcxDBTextEdit* e : {FUi->dbte_tas_verzio, FUi->dbte_brv_doc_nr, FUi->dbte_brv_plant, FUi->dbte_brv_up})
         e->SetReadOnly(!Modosithato);
     if (Modosithato && VanSor(Taska))
         Tervix_Zarolasok::AltalanosNaploElemLetrehozasa(TervixCommonTools::AktUserKod,

@@ -392,6 +392,20 @@ TEST_F(Kiegeszites, ClosingPostsInOrderAndMovesTheFlowDeadlineOn348)
     UjSzerkeszto();
 }
 
+TEST_F(Kiegeszites, TheSAPOrderReferenceIsShownOnlyWithTheSAPLink)
+{
+    UjSzerkeszto();
+    TTaskaForm* f = Betoltes();
+    EXPECT_TRUE(f->Item(L("g_kvsap"))->isHidden());
+    UjSzerkeszto();
+    TVPX_IFACES::Regisztral(L("TVIF_KVSAP"), [] { return true; });
+    TVPX_IFACES::Aktiv(L("TVIF_KVSAP"), true);
+    Taska::TaskaSzerkesztoLetrehozas();
+    EXPECT_FALSE(Taska::TaskaForm()->Item(L("g_kvsap"))->isHidden());
+    TVPX_IFACES::Torol(L("TVIF_KVSAP"));
+    UjSzerkeszto();
+}
+
 TEST_F(Kiegeszites, AWebShopJobBagIsNotPostedToHeidelberg)
 {
     TTaskaForm* f = Betoltes(L("update taska set tirvalesk=true where szam=55;"));
@@ -528,8 +542,10 @@ TEST_F(Kiegeszites, BorvintaFieldsAreWrittenOnlyWhenMadeEditableAndEachChangeIsL
         pup->trigger();
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
+    EXPECT_TRUE(f->findChild<TcxDBTextEdit*>(L("dbte_tas_verzio"))->ReadOnly());
     mod->trigger();
     EXPECT_FALSE(f->findChild<TcxDBTextEdit*>(L("dbte_brv_plant"))->ReadOnly());
+    EXPECT_FALSE(f->findChild<TcxDBTextEdit*>(L("dbte_tas_verzio"))->ReadOnly());
     {
         TDialogScript s;
         s.Expect(L("Valóban felülírja a táska Plant/Unloading Point mezőket erre?\r\nPlant: P1\r\nUnloading Point: UP2"),
