@@ -216,6 +216,14 @@ bool TNyomdaProfil::AnyagigenylesDatumEmlekezteto() const { return !Csalad1() &&
 bool TNyomdaProfil::DiszpoMasolasMaNapra() const { return Csalad431(); }
 bool TNyomdaProfil::TaskaLejartSzerzodesCsendes() const { return KodIn({129}); }
 bool TNyomdaProfil::TaskaKapcsolattartoJelzes() const { return KodIn({331}); }
+bool TNyomdaProfil::TaskaZUPFeladas() const { return KodIn({325, 485}); }
+bool TNyomdaProfil::TaskaWebesMegrendeles() const { return KodIn({325, 485, 426}); }
+bool TNyomdaProfil::TaskaWambrelAdatok() const { return KodIn({142}); }
+bool TNyomdaProfil::TaskaBorvinta() const { return KodIn({5074}); }
+bool TNyomdaProfil::TaskaQELT() const { return KodIn({364}); }
+bool TNyomdaProfil::FolyamatHataridoKorrekcio() const { return KodIn({348}); }
+bool TNyomdaProfil::TaskaAblakAzonositoFigyeles() const { return KodIn({402}); }
+bool TNyomdaProfil::HeidiAutoFeladasNelkul() const { return KodIn({998}) || Csalad114(); }
 
 bool TNyomdaProfil::LevelEmailreNem() const { return KodIn({368}); }
 bool TNyomdaProfil::LevelVerzioLeirassal() const { return KodIn({368}); }

@@ -277,6 +277,15 @@ public:
     bool DiszpoMasolasMaNapra() const;         // 431, 5060: copied dispatch lines fall due today, not in three days
     bool TaskaLejartSzerzodesCsendes() const;  // 129: the partner panel does not report an expired contract
     bool TaskaKapcsolattartoJelzes() const;    // 331: the partner's account manager is told (panel, partner change)
+    // The job-bag editor's installation extensions and closing postings.
+    bool TaskaZUPFeladas() const;              // 325, 485: the outside job system's posting module
+    bool TaskaWebesMegrendeles() const;        // 325, 485, 426: the web-order page
+    bool TaskaWambrelAdatok() const;           // 142: the pharma customer's data subform
+    bool TaskaBorvinta() const;                // 5074: the customer's plant, unloading point and document fields
+    bool TaskaQELT() const;                    // 364: the requisition-service link
+    bool FolyamatHataridoKorrekcio() const;    // 348: closing moves the flow's deadline to the delivery date
+    bool TaskaAblakAzonositoFigyeles() const;  // 402: a changed window handle is told on close
+    bool HeidiAutoFeladasNelkul() const;       // 998, 114, 10114: no automatic Heidelberg posting on close
 
     // The offer letter editor.
     bool LevelEmailreNem() const;             // 368: "E-mailre" starts unticked

@@ -6,6 +6,7 @@
 #include "jobbag/taska.h"
 #include "jobbag/taskaklise.h"
 #include "jobbag/tovabbkuld.h"
+#include "jobbag/ujtaska.h"
 #include "partners/tervixproject.h"
 #include "quotes/ajanlattaska.h"
 #include "quotes/leker.h"
@@ -18,6 +19,14 @@ namespace JobbagInit {
 
 void Initialization()
 {
+    // The new job-bag number of the graphic job bag: the number dialog.
+    Taska::UjTaskaSzamBekeresProc = [](QString& Taskaszam) {
+        TUjTaskaForm* d = UjTaska::UjTaska_Szam_Bekeres();
+        if (d->ShowModal() != mrOk)
+            return false;
+        Taskaszam = d->Szam->text().trimmed();
+        return true;
+    };
     // Job bags from quote versions: the job bag's own routine in place of
     // the quotes' simple one.
     AjanlatTaska::TaskaAjanlatbolProc = [](int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, int KomponensKod,

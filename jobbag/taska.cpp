@@ -26,6 +26,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QDateTime>
 #include <QLabel>
 #include <QStackedWidget>
@@ -297,6 +299,7 @@ void TTaskaForm::InitForm()
     Naploz(L("Layout előkészítés vége."));
     TaskaProfil::TeteleketBeallit(this, TNyomdaProfil::Aktualis(), TaskaProfil::TKornyezet::Aktualis(),
                                   TaskaProfil::TJogok::Aktualis());
+    KiegeszitoBeallitasok();
     Naploz(L("Memória táska létrehozása."));
     // The states below 99 are offered.
     Allapot->Close();
@@ -319,11 +322,6 @@ void TTaskaForm::InitForm()
         UtanCombo->setItemText(5, L("Kapcsolt"));
     TaskaFormLetrehozas();
     Naploz(L("Táska ablak létrehozásának vége."));
-}
-
-void TTaskaForm::TaskaFormLetrehozas()
-{
-    // The installation extensions belong to their customers' subsystems.
 }
 
 void TTaskaForm::SetTaskaMod(bool aEgyszeru, int atechKod)
@@ -467,6 +465,7 @@ bool TTaskaForm::GetTaska(const QString& Taskaszam)
     TervixNaplo::Naploz(L("Táska adatok betöltése..."));
     Munka->ParamByName(L("taska"))->SetAsInteger(szam);
     Munka->Open();
+    ElotaskaKezeles();
     Naploz(L("Táska adatforrás bekapcsolása."));
     TaskaSource->SetEnabled(true);
     Naploz(L("Állapotok állítása."));
@@ -523,6 +522,7 @@ bool TTaskaForm::GetTaska(const QString& Taskaszam)
     ValasztNode(Fd(Taska, "tas_keszaru")->AsBoolean() ? L("termekadatok") : L("infolap"));
     Naploz(L("Táska mód?"));
     SetTaskaMod(Fd(Taska, "egyszerumod")->AsBoolean(), Fd(Taska, "egyszerutechmod")->AsInteger());
+    BetoltesKiegeszites();
     Naploz(L("Eljárás eredmény: ok"));
     return true;
 }
@@ -555,6 +555,8 @@ void TTaskaForm::SetLapokEsDatasettek()
     }
     if (nev == L("pageDiszpo"))
         TaskaDiszpo();
+    if (nev == L("page_egyenimezok"))
+        EgyeniMezokMutatasa();
     if (nev == L("pageEsemeny") && !EsemenySQL->Active()) {
         EsemenySQL->ParamByName(L("szam"))->SetAsInteger(szam);
         EsemenySQL->Open();
@@ -844,11 +846,14 @@ bool TTaskaForm::Bezaras()
 void TTaskaForm::DoShow()
 {
     TTervixDevExForm::DoShow();
-    Naploz(L("Táska ablak leíró: ") + QString::number(quintptr(winId())));
+    FHandle = QString::number(quintptr(winId()));
+    Naploz(L("Táska ablak leíró: ") + FHandle);
     FMegnyitottak = true;
     // The totals follow the job, which may have been loaded after the row.
     if (TNyomdaProfil::Aktualis().Csalad431() && Taska->Active() && !Taska->IsEmpty())
         Taska->Resync();
+    // brought to the front once the show has finished
+    QCoreApplication::postEvent(this, new QEvent(QEvent::Type(QEvent::User + 13369)));
 }
 
 // ------------------------------------------------------------------ page tree
@@ -1095,8 +1100,17 @@ void TTaskaForm::UpdateTaskaNodes(bool mind, const QString& NodeNev)
         if (kell("imprimalas")) {
             const bool i = Fd(Taska, "imprimalas")->AsBoolean();
             SetTaskaListaNode(L("imprimalas"), QString(), -1, -1, i ? 1 : 0, i ? 6 : 7);
-            TodoAllapotKijelzes(L("imprimalas"), 7, nullptr);
+            TodoAllapotKijelzes(L("imprimalas"), 7, Gomb(L("btnImprimalasAllitas")));
         }
+        if (kell("elo")) {
+            TodoAllapotKijelzes(QString(), 1, Gomb(L("btnAnyagleAllapot")));
+            if (TNyomdaProfil::Aktualis().Csalad431())
+                TodoAllapotKijelzes(QString(), 10, Gomb(L("btnPrepressAllitas")));
+        }
+        if (kell("visszaig"))
+            TodoAllapotKijelzes(QString(), 5, Gomb(L("btnVisszaAllapot")));
+        if (kell("diszpo"))
+            TodoAllapotKijelzes(QString(), 3, Gomb(L("btnDiszpoAllapot")));
         if (kell("tobblet"))
             TodoAllapotKijelzes(L("tobblet"), 6, nullptr);
         if (kell("alvrend"))

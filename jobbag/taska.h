@@ -23,6 +23,8 @@
 #include <vector>
 
 class QCheckBox;
+class QEvent;
+class QPoint;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -301,11 +303,7 @@ public:
     void BitBtn7Click(int Tag);
     void BitBtn35Click();
     void BitBtn55Click();
-    // A button made the to-do button of a type: hint and state menu.
-    void SetTodoAllitobtn(TButton* Gomb, int Tipus);
     void cxButton37Click();
-    void VRBtnClick();
-    void btnGS1MindClick();
     void cxButton35Click();
     void cxButton27Click();
     // Small command buttons (taska_kisgombok.cpp).
@@ -335,7 +333,83 @@ public:
     void KoltsegGombokBetoltes();
     // --- end of joba
 
+    // --- jobb: the dispatch page's further actions, the part grid, the
+    // installation actions, the closing postings and the editor's leftovers
+    // (taska_diszpomuveletek.cpp, taska_tagok.cpp, taska_telepites.cpp, taska_kiegeszites.cpp)
+    // the dispatch page: list import, web dispatch, update (dates with the
+    // button of tag 1), production pallets
+    // Connects this block's buttons, grid and fields (once, at creation).
+    void KiegeszitoBeallitasok();
+    void DiszpoMuveletekBeallitasa();
+    void TelepitesiGombokBeallitasa();
+    void Button1Click();
+    void btnQWDiszpoClick();
+    void DiszpoAktualizalasClick(bool Datum);
+    void btnPalettakClick();
+    // the job-part grid (a tree on the 488 family)
+    TcxGrid* cxGrid1 = nullptr;
+    TcxGridDBTableView* gvTagok = nullptr;
+    TcxGridDBColumn *gcOldal = nullptr, *gcForma = nullptr, *gcAnyag = nullptr;
+    QTreeWidget* tvTagok = nullptr;
+    QCheckBox* cbMintaOk = nullptr;
+    void TagokLetrehozas();
+    void TaskaTagAfterOpen(TDataSet* d);
+    // The plate (Forma) or paper (Anyag) state pop-up of the current part.
+    void TagAllapotPopup(bool Lemez);
+    void AfterTagPLSet(int TagKod);
+    void cxGrid1DblClick();
+    // The plate or paper state colour of a part grid cell; invalid for none.
+    static QColor TagAllapotSzin(bool Lemez, int Allapot);
+    TDataSet* dsTaskaTerhel();
+    void AlvrendAfterOpen(TDataSet* d);
+    void KategoriaExit(bool Fa);
+    void ImprimalokExit();
+    void cbMintaOkChange();
+    // The to-do state buttons and their menus.
+    void SetTodoAllitobtn(TButton* Gomb, int Tipus);
+    void TodoAllapotMenuClick(int Tag);
+    void UpdateTodoNodes();
+    void FajlokNodeFrissites();
+    // The custom fields of the loaded job bag on their page.
+    void EgyeniMezokMutatasa();
+    // Installation actions.
+    void VRBtnClick();
+    void VQNXMunkaszamBtnClick();
+    void men_brv_plant_upClick();
+    void men_brv_spec_mezok_modClick(bool Modosithato);
+    void btnGS1MindClick();
+    void SetProofEllenorzes();
+    void btnProofBeolvasClick();
+    void btnProofNemKellClick();
+    void b_qelt_igeny_valasztasClick();
+    void b_cikkszam_valasztoClick();
+    void b_Heidi_TortenetClick();
+    void cxButton4Click();
+    void cxButton6Click(bool Egyedi);
+    // The cost-centre field of the 238 family (when the table has its column).
+    TcxDBTextEdit* FVJB_Koltseghely_Combo = nullptr;
+    void KoltseghelyBeallitas();
+    // Steps of the load, the close query and the close of this block.
+    void ElotaskaKezeles();
+    void BetoltesKiegeszites();
+    bool ZarasSzamlaAranyEllenorzes();
+    bool ZarasBiztonsagiEllenorzes();
+    bool ZarasZUPEllenorzes();
+    void ZarasAzonositoEllenorzes();
+    // A part edit still open is saved; false when it stays open.
+    bool ZarasTagModositas();
+    void ZarasElottiLepesek();
+    void EgyediFeladasok();
+    void ZaroFeladasok();
+    QString FHandle;
+    QWidget* WyskFrame = nullptr;
+    QWidget* EgyeniMezokFrame = nullptr;
+    QWidget* FajlokFrame = nullptr;
+    std::function<void()> FOnTaskaTerhelesTorlesFeladasa;
+    // --- end of the jobb block
+
 protected:
+    void customEvent(QEvent* e) override;
     bool CloseQuery() override;
     void DoClose(TCloseAction& action) override;
     void DoShow() override;
@@ -496,5 +570,51 @@ extern std::function<void(const QString& Taskaszam)> TaskaUzenetekProc;
 extern std::function<void(const QString& Cim, const QString& Riport, const QString& Adattipus, int Kod)>
     NyomtatasiArchivumProc;
 // --- end of joba
+
+// --- jobb: windows and postings of subsystems not built; unassigned, the
+// button is disabled or the step is skipped.
+// The dispatch list import dialog (modal); the list is reopened after it.
+extern std::function<void(int Szam)> DiszpoImportProc;
+// The dispatch update dialog: the job bag, its list, the date option preset,
+// the keys of the selected rows (the update may be limited to them).
+extern std::function<bool(TDataSet* Taska, TTervixDiszpoData* Diszpo, bool Datum, const QList<int>& Kijelolt)>
+    DiszpoAktualizalasProc;
+// The production pallets of the job bag (by its internal number).
+extern std::function<void(int Szam)> TaskaGyartaskoziPalettaiProc;
+// The plate (Lemez) or paper state pop-up of a job part at a screen point:
+// true when a state was set.
+extern std::function<bool(bool Lemez, int TagKod, int Allapot, const QPoint& Hely)> TagPLAllapotPopupProc;
+// The material-charge list of the job bag (its window created on first use).
+extern std::function<TDataSet*(int Szam)> TaskaTerhelesListaProc;
+// Closing: the invoice-to-cost check (false: the user declined), the
+// outside job system's posting (false with its error), the postings.
+extern std::function<bool(int Szam, double Ertek)> CheckSzamlaTaskaAranyProc;
+extern std::function<bool(TDataSet* Taska, QString& Hiba)> ZUPTaskaFeladasProc;
+extern std::function<bool(const QString& Taskaszam)> HurolTaskaFeladasProc;
+extern std::function<bool()> QELTInterfeszAktivProc;
+extern std::function<void(int Szam, int UserKod)> QELTTaskaIgenyAllapotFeladasProc;
+extern std::function<void(const QString& Taskaszam)> NavisionTaskaFeladasProc;
+extern std::function<void(const QString& Taskaszam)> HeidelbergAutoFeladasProc;
+// Installation actions: the new job-bag number dialog (false: cancelled),
+// the work number of the customer's REST link (false with Hiba; Nev empty
+// when unknown), the partner address picker, the GS1 label series, the
+// QELT requisition and the article pickers (true with the chosen value),
+// the Heidelberg history and the customer's label.
+extern std::function<bool(QString& Taskaszam)> UjTaskaSzamBekeresProc;
+extern std::function<bool(const QString& Munkaszam, QString& Nev, QString& Hiba)> VQNXMunkaszamProc;
+extern std::function<bool(int Partner, int& CimKod)> PartnerCimValasztasProc;
+extern std::function<bool(QString& Kod)> QELTIgenyValasztasProc;
+extern std::function<bool(QString& Cikkszam)> CikkszamValasztasProc;
+extern std::function<void(const QString& Taskaszam)> HeidelbergTortenetProc;
+extern std::function<void(const QString& Taskaszam, const QString& Cim, const QString& Cikkszam,
+                          const QString& Csomagolas)> VevoiCimkeProc;
+// The cover sheet of the 1 family as a custom print.
+extern std::function<void(int Szam, const QString& Taskaszam)> BoritolapNyomtatasProc;
+// The installations' extensions of the editor and the web-order frame:
+// each gets the editor once, at the end of its set-up.
+extern std::map<QString, std::function<void(TTaskaForm* Form)>> TaskaFormKiegeszitok;
+// The qualification code check of the 251 family: three digits.
+bool Taska_Minosites_Ellenorzes(const QString& Minosites, QString& Hiba);
+// --- end of the jobb block
 
 }  // namespace Taska

@@ -67,18 +67,12 @@ void TTaskaForm::KoltsegGombokParancsai()
         b->setEnabled(!Feltetel || Feltetel());
     };
     kapcs("cxButton37", [this] { cxButton37Click(); }, [] { return bool(Taska::PartnerTaskaValasztasProc); });
-    kapcs("btnVR", [this] { VRBtnClick(); });
-    kapcs("btnGS1Mind", [this] { btnGS1MindClick(); }, [] { return bool(Taska::GS1CsomagcimkeGeneralasProc); });
     kapcs("szamlafeladBtn", [this] {
         if (VanSor(Taska))
             Taska::SzamlaFeladasProc(Taska);
     }, [] { return bool(Taska::SzamlaFeladasProc); });
     kapcs("cxButton35", [this] { cxButton35Click(); });
     kapcs("cxButton27", [this] { cxButton27Click(); });
-    if (TButton* b = Gomb(L("btnPrepressAllitas")))
-        SetTodoAllitobtn(b, 10);
-    if (TButton* b = Gomb(L("btnVisszaAllapot")))
-        SetTodoAllitobtn(b, 5);
     if (QWidget* w = Item(L("lcbtnkalklap2")))
         w->setVisible(!TNyomdaProfil::Aktualis().Csalad1());
 }
@@ -91,31 +85,6 @@ void TTaskaForm::KoltsegGombokBetoltes()
         if (TButton* b = Gomb(L(nev)))
             b->setText(TodoLezaras::TodoAllapotNev(TodoLezaras::TaskaTodoAllapot(Fd(Taska, "szam")->AsInteger(), tipus)));
     SulyMezokBeallitasa();
-}
-
-void TTaskaForm::SetTodoAllitobtn(TButton* Gomb, int Tipus)
-{
-    Gomb->setToolTip(TodoLezaras::TodoTipusNev(Tipus) + L(" ") + Ford(L("feladat")));
-    auto* menu = new QMenu(Gomb);
-    menu->setObjectName(Gomb->objectName() + L("_menu"));
-    for (int allapot = 0; allapot <= 5; ++allapot) {
-        QAction* a = menu->addAction(TodoLezaras::TodoAllapotNev(allapot));
-        a->setProperty("Tag", allapot);
-        connect(a, &QAction::triggered, this, [this, Tipus, allapot] {
-            if (!VanSor(Taska))
-                return;
-            if (!TodoLezaras::TaskaTodoAllapotBeallitasa(Fd(Taska, "szam")->AsInteger(), Tipus, allapot))
-                return;
-            if (Todo->Active()) {
-                Todo->Close();
-                Todo->Open();
-            }
-            Taska::TaskaFeladatBeallitas(this);
-            UpdateTaskaNodes(true, QString());
-            KoltsegGombokBetoltes();
-        });
-    }
-    Gomb->setMenu(menu);
 }
 
 // ------------------------------------------------------------------ replacing the job bag's data
@@ -168,66 +137,7 @@ void TTaskaForm::cxButton37Click()
 
 // ------------------------------------------------------------------ graphic job bag
 
-void TTaskaForm::VRBtnClick()
-{
-    if (!VanSor(Taska))
-        return;
-    TUjTaskaForm* d = UjTaska::UjTaska_Szam_Bekeres();
-    if (d->ShowModal() != mrOk)
-        return;
-    const QString ujszam = d->Szam->text().trimmed();
-    const QString regiszam = Fd(Taska, "taskaszam")->AsString();
-    if (Taska->State() != dsBrowse)
-        Taska->Post();
-    {
-        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
-        try {
-            std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select * from taska where szam=-1"), true,
-                                                              L("szam"), L("taska_szam_seq")));
-            q->SetUpdatingTable(L("taska"));
-            q->Open();
-            q->Append();
-            kxdstools::CopyRecord(Taska, q.get(), L("szam"), true);
-            Fd(q.get(), "taskaszam")->SetAsString(ujszam);
-            Fd(q.get(), "szamlazni")->SetAsInteger(0);
-            Fd(q.get(), "utan")->SetAsInteger(0);
-            Fd(q.get(), "tdsuly")->SetAsInteger(0);
-            Fd(q.get(), "vr")->SetAsBoolean(true);
-            Fd(q.get(), "utannyomas")->SetAsString(regiszam);
-            Fd(q.get(), "allapot")->SetAsInteger(0);
-            GetGyekData()->AfterUjtaska(q.get(), true);
-            q->Post();
-            QVariant uj;
-            TervixQuery::GetSQLValue(L("select szam from taska where taskaszam=:t"), {L("t")}, {ujszam}, L("szam"),
-                                     uj);
-            TervixQuery::ExecSQLParams(L("insert into munka (taska, verzio) values (:taska, 0)"), {L("taska")},
-                                       {uj.toInt()});
-            tr.Commit();
-        } catch (const std::exception& e) {
-            Visszagorgetes(tr);
-            NaplozHiba(L("Grafikai táska hiba: ") + Hiba(e));
-            TervixErrorMessage(Hiba(e));
-            return;
-        }
-    }
-    if (GetTaska(ujszam))
-        DoShow();
-}
-
 // ------------------------------------------------------------------ GS1 package labels
-
-void TTaskaForm::btnGS1MindClick()
-{
-    if (!VanSor(Taska) || !Taska::GS1CsomagcimkeGeneralasProc)
-        return;
-    const int szam = Fd(Taska, "szam")->AsInteger();
-    if (TervixQuery::SQLHasRows(L("select kod from selund_cimke where taska=:taska"), {L("taska")}, {szam})) {
-        TervixErrorMessage(Ford(L("Ehhez a táskához már készültek csomagcimkék, nem generálhat újakat!")));
-        return;
-    }
-    TaskaMentesEsEllenorzes();
-    Taska::GS1CsomagcimkeGeneralasProc(szam);
-}
 
 // ------------------------------------------------------------------ dispatch lines
 

@@ -396,6 +396,8 @@ bool TTaskaForm::FormCloseQuery()
     if (TodoLezaras::TaskaTodoTipusBenne(ErintettTodoTipusok, 3) &&
         TodoLezaras::TaskaTodoLezarasa(Todo, szam, 3, false, Ford(L("Lezárja a Szállítási lista feladatot?")), true) < 0)
         return false;
+    if (!ZarasSzamlaAranyEllenorzes())
+        return false;
     Naploz(L("Táska példányszám ellenőrzés."));
     if (GyekDataModule::FigyelParam.szamlapld) {
         const int szamlazni = int(Fd(Taska, "szamlazni")->AsFloat());
@@ -426,7 +428,11 @@ bool TTaskaForm::FormCloseQuery()
         Fd(Taska, "allapot")->SetAsInteger(5);
         AllapotCombo->setCurrentIndex(AllapotCombo->findData(5));
     }
+    if (!ZarasBiztonsagiEllenorzes())
+        return false;
     Naploz(L("Egyéb ellenőrzések."));
+    if (!ZarasZUPEllenorzes())
+        return false;
     if (!TervixCommonTools::IsKliseProgram()) {
         TTervixDiszpoData* d = TaskaDiszpo();
         if (d->Active() && !d->IsEmpty()) {
@@ -460,29 +466,31 @@ bool TTaskaForm::FormCloseQuery()
 
 bool TTaskaForm::FormClose()
 {
+    ZarasAzonositoEllenorzes();
     if (!Taska->Active() || Taska->IsEmpty())
         return true;
     Naploz(L("Táska bezárás esemény kezdete."));
     if (QApplication::closingDown())
         return true;
+    if (!ZarasTagModositas())
+        return false;
     Naploz(L("Bezárás vége, letiltjuk az ablakot."));
     setEnabled(false);
     try {
         Naploz(L("Lezárások."));
         if (!TaskaToroltJelzo) {
+            ZarasElottiLepesek();
             Naploz(L("Táska editálás."));
             Naploz(L("Táska mentés és ellenőrzés."));
             TaskaMentesEsEllenorzes();
-            Naploz(L("Táska egyedi feladások kezdete."));
-            if (FOn_Selund_Taska_Vovidev_Feladas)
-                FOn_Selund_Taska_Vovidev_Feladas();
-            Naploz(L("Táska egyedi feladások vége."));
+            EgyediFeladasok();
             Naploz(L("Táska rekord alapállapot."));
             if (Taska->State() != dsBrowse)
                 Taska->Post();
             Naploz(L("Táska mentése nyomtatás naplóba."));
             QString hiba;
             Taska::TaskaNyomtatasNaplozas(Fd(Taska, "szam")->AsInteger(), Fd(Taska, "taskaszam")->AsString(), hiba);
+            ZaroFeladasok();
         }
         Naploz(L("Adatforrások lekapcsolása."));
         TagSource->SetEnabled(false);

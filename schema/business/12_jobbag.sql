@@ -179,6 +179,8 @@ CREATE TABLE taska (
     cboritobeerk        boolean NOT NULL DEFAULT false,
     cboritoimprimalas   boolean NOT NULL DEFAULT false,
     tas_minta           boolean NOT NULL DEFAULT false,
+    -- the sample was available (the editor's "cbMintaOk")
+    mintaok             boolean NOT NULL DEFAULT false,
     tas_grafikaszam     varchar(50),
     tas_festekkat       varchar(50),
     tas_vqnxbizttipus   integer,

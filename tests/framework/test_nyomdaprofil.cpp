@@ -500,9 +500,18 @@ TEST(NyomdaProfil, JobBagEditorVariantsByCode)
         {"TaskaSajatLezaras", &TNyomdaProfil::TaskaSajatLezaras, {107}},
         {"TaskaMasCegJog", &TNyomdaProfil::TaskaMasCegJog, {397, 431, 5060}},
         {"TaskaJogNelkul", &TNyomdaProfil::TaskaJogNelkul, {300}},
+        {"TaskaZUPFeladas", &TNyomdaProfil::TaskaZUPFeladas, {325, 485}},
+        {"TaskaWebesMegrendeles", &TNyomdaProfil::TaskaWebesMegrendeles, {325, 485, 426}},
+        {"TaskaWambrelAdatok", &TNyomdaProfil::TaskaWambrelAdatok, {142}},
+        {"TaskaBorvinta", &TNyomdaProfil::TaskaBorvinta, {5074}},
+        {"TaskaQELT", &TNyomdaProfil::TaskaQELT, {364}},
+        {"FolyamatHataridoKorrekcio", &TNyomdaProfil::FolyamatHataridoKorrekcio, {348}},
+        {"TaskaAblakAzonositoFigyeles", &TNyomdaProfil::TaskaAblakAzonositoFigyeles, {402}},
+        {"HeidiAutoFeladasNelkul", &TNyomdaProfil::HeidiAutoFeladasNelkul, {998, 114, 10114}},
     };
     const int kodok[] = {0, 1, 102, 107, 142, 300, 366, 370, 372, 375, 397, 431, 995, 998, 999, 3730, 5060, 5099,
-                         6003, 6023, 7000, 3660, 4310, 1070};
+                         6003, 6023, 7000, 3660, 4310, 1070, 325, 485, 369, 426, 5074, 364, 10364, 348, 402,
+                         114, 10114, 3250};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nev);
         for (int kod : kodok) {

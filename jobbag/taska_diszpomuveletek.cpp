@@ -1,0 +1,88 @@
+// The dispatch page's list import, web dispatch, update and production
+// pallet buttons; their windows belong to the dispatch and portal
+// subsystems and are reached through procedure variables.
+#include "jobbag/taska.h"
+
+#include "communication/followup/todolezaras.h"
+#include "framework/tervixdiszpodata.h"
+#include "framework/tervixnaplo.h"
+#include "jobbag/taskadiszpo.h"
+#include "platform/db/fields.h"
+#include "platform/gui/forms.h"
+
+using TervixNaplo::Naploz;
+
+namespace Taska {
+
+std::function<void(int)> DiszpoImportProc;
+std::function<bool(TDataSet*, TTervixDiszpoData*, bool, const QList<int>&)> DiszpoAktualizalasProc;
+std::function<void(int)> TaskaGyartaskoziPalettaiProc;
+
+}  // namespace Taska
+
+namespace {
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
+int Szam(TDataSet* Taska) { return Taska->FieldByName(L("szam"))->AsInteger(); }
+
+}  // namespace
+
+void TTaskaForm::DiszpoMuveletekBeallitasa()
+{
+    const auto kapcs = [this](const char* Nev, std::function<void()> Tennivalo, std::function<bool()> Feltetel) {
+        TButton* b = Gomb(L(Nev));
+        if (!b)
+            return;
+        connect(b, &QPushButton::clicked, this, [Tennivalo] { Tennivalo(); });
+        FGombFeltetelek.emplace_back(b, Feltetel);
+        b->setEnabled(Feltetel());
+    };
+    kapcs("Button1", [this] { Button1Click(); }, [] { return bool(Taska::DiszpoImportProc); });
+    kapcs("btnQWDiszpo", [this] { btnQWDiszpoClick(); },
+          [] { return bool(DiszpoSzolgaltatas::WebesDiszpoMegnyitas); });
+    for (const char* n : {"BitBtn37", "cxButton24"}) {
+        TButton* b = Gomb(L(n));
+        kapcs(n, [this, b] { DiszpoAktualizalasClick(b->property("Tag").toInt() == 1); },
+              [] { return bool(Taska::DiszpoAktualizalasProc); });
+    }
+    kapcs("btnPalettak", [this] { btnPalettakClick(); }, [] { return bool(Taska::TaskaGyartaskoziPalettaiProc); });
+}
+
+void TTaskaForm::Button1Click()
+{
+    if (!VanSor(Taska) || !Taska::DiszpoImportProc)
+        return;
+    Taska::DiszpoImportProc(Szam(Taska));
+    DiszpoFrissites();
+}
+
+void TTaskaForm::btnQWDiszpoClick()
+{
+    if (!VanSor(Taska) || !DiszpoSzolgaltatas::WebesDiszpoMegnyitas)
+        return;
+    if (!DiszpoSzolgaltatas::WebesDiszpoMegnyitas(Szam(Taska)))
+        return;
+    TodoLezaras::TTaskaTodoTipusok t = TodoLezaras::TTaskaTodoTipusok(ErintettTodoTipusok);
+    TodoLezaras::TaskaTodoTipusHozzaadasa(t, 3);
+    ErintettTodoTipusok = t;
+    // the portal's rows are now the job bag's own
+    if (FTaskaDiszpo->Active())
+        DiszpoFrissites();
+    Taska::TaskaFeladatBeallitas(this);
+}
+
+void TTaskaForm::DiszpoAktualizalasClick(bool Datum)
+{
+    if (!VanSor(Taska) || !Taska::DiszpoAktualizalasProc)
+        return;
+    CheckDiszpoOpen();
+    Taska::DiszpoAktualizalasProc(Taska, FTaskaDiszpo, Datum, KijeloltDiszpoKodok());
+    DiszpoFrissites();
+}
+
+void TTaskaForm::btnPalettakClick()
+{
+    if (VanSor(Taska) && Taska::TaskaGyartaskoziPalettaiProc)
+        Taska::TaskaGyartaskoziPalettaiProc(Szam(Taska));
+}

@@ -1,0 +1,295 @@
+// The job-part grid of the editor (a tree on the 488 family) with its
+// state colours, state pop-ups and double click, and the small field
+// hooks: the category fields, the imprimatur contacts, the sample check
+// box, the subcontractor list and the material charges, and the message
+// that brings the editor to the front.
+#include "jobbag/taska.h"
+
+#include "framework/nyomdaprofil.h"
+#include "framework/tervixcommontools.h"
+#include "framework/papireslemezallapotok.h"
+#include "framework/tervixjogok.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixquery.h"
+#include "platform/core/exceptions.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/gui/forms.h"
+
+#include "ui_taska.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QLayout>
+#include <QTreeWidget>
+
+#include <map>
+
+using TervixNaplo::Naploz;
+
+namespace Taska {
+
+std::function<bool(bool, int, int, const QPoint&)> TagPLAllapotPopupProc;
+std::function<TDataSet*(int)> TaskaTerhelesListaProc;
+
+}  // namespace Taska
+
+namespace {
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
+bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
+
+// The message the editor posts to itself when shown (13369).
+constexpr QEvent::Type ElorehozasEsemeny = QEvent::Type(QEvent::User + 13369);
+
+constexpr int TagKodSzerep = Qt::UserRole + 1;
+
+// Leaving a widget (focus out) runs the handler.
+class TKilepesFigyelo : public QObject {
+public:
+    TKilepesFigyelo(QObject* Szulo, std::function<void()> Kilepes) : QObject(Szulo), FKilepes(std::move(Kilepes)) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusOut)
+            FKilepes();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> FKilepes;
+};
+
+}  // namespace
+
+QColor TTaskaForm::TagAllapotSzin(bool Lemez, int Allapot)
+{
+    if (Allapot <= 0)
+        return QColor();
+    try {
+        TCustomAllapotKezelo* k = Lemez ? static_cast<TCustomAllapotKezelo*>(GlobalLemezAllapotKezelo())
+                                        : static_cast<TCustomAllapotKezelo*>(GlobalPapirAllapotKezelo());
+        const int c = k->AllapotObjektum(Allapot)->Szin;
+        return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
+    } catch (const Exception&) {
+        return QColor();
+    }
+}
+
+void TTaskaForm::TagokLetrehozas()
+{
+    Ui::TTaskaForm& ui = *FUi;
+    QLayout* hely = ui.lcTagok->layout();
+    const TNyomdaProfil p = TNyomdaProfil::Aktualis();
+    cxGrid1 = new TcxGrid(ui.lcTagok);
+    cxGrid1->setObjectName(L("cxGrid1"));
+    hely->addWidget(cxGrid1);
+    gvTagok = cxGrid1->CreateView(L("gvTagok"));
+    gvTagok->DataController()->SetDataSource(TagSource);
+    gvTagok->DataController()->KeyFieldNames = L("kod");
+    gvTagok->OptionsData.Editing = false;
+    gvTagok->SetColumnsCustomized(true);
+    const auto oszlop = [this](const char* Nev, const char* Mezo, const char* Felirat) {
+        TcxGridDBColumn* c = gvTagok->CreateColumn();
+        c->SetName(L(Nev));
+        c->SetFieldName(L(Mezo));
+        c->SetCaption(L(Felirat));
+        c->Options.Editing = false;
+        return c;
+    };
+    oszlop("gcTipus", "tipusnev", "Tag");
+    oszlop("gcPapir", "papirtipus", "Papír");
+    oszlop("gcGep", "gepnev", "Gép");
+    gcOldal = oszlop("gcOldal", "oldal", "Oldal");
+    gcOldal->SetVisible(TervixCommonTools::VanAltalanosTechnologia());
+    gcForma = oszlop("gcForma", "lnev", "Forma");
+    gcAnyag = oszlop("gcAnyag", "pnev", "Anyag");
+    oszlop("gcKg", "kg", "kg");
+    gvTagok->OnCustomDrawCell = [this](TcxGridDBTableView*, TcxCanvas& c, const TcxGridTableDataCellViewInfo& v,
+                                       bool&) {
+        if (!v.GridRecord.IsData() || (v.Item != gcForma && v.Item != gcAnyag))
+            return;
+        const bool lemez = v.Item == gcForma;
+        const QVariant a = gvTagok->DataController()->Values(v.GridRecord.RecordIndex(),
+                                                              lemez ? L("lallapot") : L("pallapot"));
+        const QColor szin = TagAllapotSzin(lemez, a.toInt());
+        if (szin.isValid())
+            c.Brush = szin;
+    };
+    gvTagok->OnCellClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo& v, Qt::MouseButton b,
+                                  Qt::KeyboardModifiers, bool& Kezelve) {
+        if (b != Qt::LeftButton || !v.GridRecord.IsData())
+            return;
+        if (v.Item == gcForma && TervixJogok::VanJogosultsag(44)) {
+            TagAllapotPopup(true);
+            Kezelve = true;
+        } else if (v.Item == gcAnyag && TervixJogok::VanJogosultsag(45)) {
+            TagAllapotPopup(false);
+            Kezelve = true;
+        }
+    };
+    gvTagok->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
+                                     Qt::KeyboardModifiers, bool& Kezelve) {
+        cxGrid1DblClick();
+        Kezelve = true;
+    };
+    if (p.Csalad488()) {
+        // The costing edition shows its parts as a tree under their master part.
+        tvTagok = new QTreeWidget(ui.lcTagok);
+        tvTagok->setObjectName(L("tvTagok"));
+        tvTagok->setHeaderHidden(true);
+        hely->addWidget(tvTagok);
+        cxGrid1->hide();
+        connect(tvTagok, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* it, int) {
+            if (it)
+                TaskaTag->Locate(L("kod"), it->data(0, TagKodSzerep));
+            cxGrid1DblClick();
+        });
+        connect(tvTagok, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* it, QTreeWidgetItem*) {
+            if (it && TaskaTag->Active())
+                TaskaTag->Locate(L("kod"), it->data(0, TagKodSzerep));
+        });
+    }
+    TaskaTag->AfterOpen.AddListener([this](TDataSet* d) { TaskaTagAfterOpen(d); });
+
+    // the imprimatur contacts of the preparation page
+    auto* imp = new TcxGrid(ui.pageElokeszit);
+    imp->setObjectName(L("cxGridImprimalok"));
+    ui.vl_pageElokeszit->addWidget(imp);
+    TcxGridDBTableView* iv = imp->CreateView(L("gvImprimalok"));
+    auto* impSource = new TDataSource(this);
+    impSource->setObjectName(L("ImprimalokSource"));
+    impSource->SetDataSet(TaskaImprimalok);
+    iv->DataController()->SetDataSource(impSource);
+    iv->DataController()->KeyFieldNames = L("kod");
+    imp->installEventFilter(new TKilepesFigyelo(imp, [this] { ImprimalokExit(); }));
+    if (QWidget* s = iv->Site())
+        s->installEventFilter(new TKilepesFigyelo(s, [this] { ImprimalokExit(); }));
+
+    // the category fields run the product category's consequences on exit
+    ui.dbeKategTree->OnExit = [this](QObject*) { KategoriaExit(true); };
+    TcxDBTextEdit* kateg = ui.cbTaskaKateg;
+    kateg->OnEnter = [kateg](QObject*) { kateg->setProperty("Tag", kateg->EditValue()); };
+    ui.cbTaskaKateg->OnExit = [this](QObject*) { KategoriaExit(false); };
+
+    // the sample check box
+    cbMintaOk = ui.cbMintaOk;
+    if (p.Csalad1())
+        cbMintaOk->setText(L("Kalkulációhoz minta volt"));
+    connect(cbMintaOk, &QCheckBox::toggled, this, [this](bool b) {
+        if (VanSor(Taska) && Fd(Taska, "mintaok")->AsBoolean() != b) {
+            if (Taska->State() == dsBrowse)
+                Taska->Edit();
+            Fd(Taska, "mintaok")->SetAsBoolean(b);
+        }
+        cbMintaOkChange();
+    });
+}
+
+void TTaskaForm::TaskaTagAfterOpen(TDataSet* d)
+{
+    if (!tvTagok)
+        return;
+    tvTagok->clear();
+    std::map<int, QTreeWidgetItem*> elemek;
+    std::vector<std::pair<int, QTreeWidgetItem*>> alok;
+    for (d->First(); !d->Eof(); d->Next()) {
+        auto* it = new QTreeWidgetItem;
+        const int kod = Fd(d, "kod")->AsInteger();
+        it->setText(0, Fd(d, "tipusnev")->AsString());
+        it->setData(0, TagKodSzerep, kod);
+        elemek[kod] = it;
+        alok.emplace_back(Fd(d, "tag_masterkod")->AsInteger(), it);
+    }
+    for (const auto& [mester, it] : alok) {
+        auto m = elemek.find(mester);
+        if (mester > 0 && m != elemek.end() && m->second != it)
+            m->second->addChild(it);
+        else
+            tvTagok->addTopLevelItem(it);
+    }
+    d->First();
+    tvTagok->expandAll();
+}
+
+void TTaskaForm::TagAllapotPopup(bool Lemez)
+{
+    if (!VanSor(TaskaTag) || !Taska::TagPLAllapotPopupProc)
+        return;
+    const int kod = Fd(TaskaTag, "kod")->AsInteger();
+    const int allapot = Fd(TaskaTag, Lemez ? "lallapot" : "pallapot")->AsInteger();
+    if (Taska::TagPLAllapotPopupProc(Lemez, kod, allapot, QCursor::pos()))
+        AfterTagPLSet(kod);
+}
+
+void TTaskaForm::AfterTagPLSet(int TagKod)
+{
+    if (!TaskaTag->Active())
+        return;
+    TaskaTag->Close();
+    TaskaTag->Open();
+    TaskaTag->Locate(L("kod"), TagKod);
+}
+
+void TTaskaForm::cxGrid1DblClick()
+{
+    if (btnKalkModositas->isVisible() && btnKalkModositas->isEnabled())
+        btnKalkModositas->click();
+}
+
+TDataSet* TTaskaForm::dsTaskaTerhel()
+{
+    if (!VanSor(Taska) || !Taska::TaskaTerhelesListaProc)
+        return nullptr;
+    return Taska::TaskaTerhelesListaProc(Fd(Taska, "szam")->AsInteger());
+}
+
+void TTaskaForm::AlvrendAfterOpen(TDataSet* d)
+{
+    FVanAlv = d && d->Active() && !d->IsEmpty();
+    UpdateTaskaNodes(false, L("alvrend"));
+}
+
+void TTaskaForm::KategoriaExit(bool Fa)
+{
+    Ui::TTaskaForm& ui = *FUi;
+    if (Fa) {
+        SetTermekKateg(ui.dbeKategTree);
+        return;
+    }
+    if (ui.cbTaskaKateg->EditValue() != ui.cbTaskaKateg->property("Tag"))
+        SetTermekKateg(ui.cbTaskaKateg);
+    ui.cbTaskaKateg->setProperty("Tag", ui.cbTaskaKateg->EditValue());
+}
+
+void TTaskaForm::ImprimalokExit()
+{
+    if (TaskaImprimalok->Active() && TaskaImprimalok->State() != dsBrowse)
+        TaskaImprimalok->Post();
+}
+
+void TTaskaForm::cbMintaOkChange()
+{
+    QFont f = cbMintaOk->font();
+    f.setBold(cbMintaOk->isChecked());
+    cbMintaOk->setFont(f);
+    QPalette pal = cbMintaOk->palette();
+    pal.setColor(QPalette::WindowText, cbMintaOk->isChecked() ? QColor(255, 0, 0)
+                                                             : QApplication::palette().color(QPalette::WindowText));
+    cbMintaOk->setPalette(pal);
+}
+
+void TTaskaForm::customEvent(QEvent* e)
+{
+    if (e->type() == ElorehozasEsemeny) {
+        raise();
+        activateWindow();
+        return;
+    }
+    TTervixDevExForm::customEvent(e);
+}
