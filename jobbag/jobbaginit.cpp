@@ -13,6 +13,7 @@
 #include "ui/tervixtaskabtn.h"
 #include "framework/tervixcommontools.h"
 
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace JobbagInit {
