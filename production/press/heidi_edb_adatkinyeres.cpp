@@ -147,8 +147,9 @@ THeidiJDF_Taska_Alapadatok TaskaAlapadat(const TTaskaOlvasas& P, QString& Naplo)
         Naploz(QStringLiteral("Táska alapadatok generálása. Táskaszám: ") + P.Taskaszam);
     THeidiJDF_Taska_Alapadatok A;
     auto q = Lekerdezes(
-        QStringLiteral("select taska.*, munka.kod as munka_kod, munka.pld, munka.oldal, munka.meretx, munka.merety,"
-                       " munka.kottipus, felhasznalo.nev as gyekes_nev, partner.elomemo as part_elomemo,"
+        QStringLiteral("select taska.*, munka.kod as munka_kod, munka.pld as munka_pld, munka.oldal as munka_oldal,"
+                       " munka.meretx as munka_meretx, munka.merety as munka_merety,"
+                       " munka.kottipus as munka_kottipus, felhasznalo.nev as gyekes_nev, partner.elomemo as part_elomemo,"
                        " partner.nyommemo as part_nyommemo, partner.kotmemo as part_kotmemo,"
                        " partner.alvmemo as part_alvmemo, partner.szallmemo as part_szallmemo,"
                        " partner.taskamemo as part_taskamemo"
@@ -178,12 +179,12 @@ THeidiJDF_Taska_Alapadatok TaskaAlapadat(const TTaskaOlvasas& P, QString& Naplo)
     A.Szallitasi_Datum = t->FieldByName(QStringLiteral("szallitas"))->AsDateTime();
     A.AnyagLeadas_Datuma = t->FieldByName(QStringLiteral("anyagle"))->AsDateTime();
     A.Nyomasi_Datum = t->FieldByName(QStringLiteral("nyomasd"))->AsDateTime();
-    A.Terjedelem = Mezo(t, "oldal");
-    A.Peldany = qRound(t->FieldByName(QStringLiteral("pld"))->AsFloat());
-    A.MeretX = qRound(t->FieldByName(QStringLiteral("meretx"))->AsFloat());
-    A.MeretY = qRound(t->FieldByName(QStringLiteral("merety"))->AsFloat());
+    A.Terjedelem = Mezo(t, "munka_oldal");
+    A.Peldany = qRound(t->FieldByName(QStringLiteral("munka_pld"))->AsFloat());
+    A.MeretX = qRound(t->FieldByName(QStringLiteral("munka_meretx"))->AsFloat());
+    A.MeretY = qRound(t->FieldByName(QStringLiteral("munka_merety"))->AsFloat());
     A.Hozott_Anyag = Mezo(t, "elo");
-    A.Koteszet = Mezo(t, "kottipus");
+    A.Koteszet = Mezo(t, "munka_kottipus");
     A.Csomagolas = Mezo(t, "csomagolas");
     A.Gyekes_Nev = Mezo(t, "gyekes_nev");
     A.LemezArchivalas = t->FieldByName(QStringLiteral("lemezarch"))->AsBoolean();
@@ -293,7 +294,7 @@ THeidiJDF_Partner_AlapAdatok PartnerAlapadat(const TPartnerOlvasas& P, QString& 
     R.Email = Mezo(p.get(), "email");
 
     const QString tomb = KodTomb(P.Kontakt_Kodok, P.Ex);
-    auto n = Lekerdezes(QStringLiteral("select * from nev where kod = any(cast(:k as integer[]))"), {QStringLiteral("k")},
+    auto n = Lekerdezes(QStringLiteral("select * from nev where kod = any(cast(:k as integer[])) order by kod"), {QStringLiteral("k")},
                         {tomb});
     QStringList sorrend;
     if (P.Ex) {

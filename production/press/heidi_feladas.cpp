@@ -278,9 +278,8 @@ Tfrm_HeidiTaskaFeladas::Tfrm_HeidiTaskaFeladas(QObject* AOwner)
     Naploz(QStringLiteral("Inicializálva."));
 
     auto* menu = new QMenu(btnMezok);
-    auto mezo = [this, menu](QMenu* M, const QString& Felirat, const QString& Cimke, const QString& Egyseg = QString()) {
+    auto mezo = [this](QMenu* M, const QString& Felirat, const QString& Cimke, const QString& Egyseg = QString()) {
         M->addAction(Felirat, this, [this, Cimke, Egyseg] { MezoBeszurasa(Cimke, Cimke.toUpper(), Egyseg); });
-        Q_UNUSED(menu);
     };
     menu->addAction(QStringLiteral("Méret (X, Y)"), this, [this] {
         MezoBeszurasa(QStringLiteral("Méret (X)"), QStringLiteral("X"), QStringLiteral("mm"));

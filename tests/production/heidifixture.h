@@ -15,7 +15,7 @@ public:
     {
         THeidiKornyezet& k = HeidiKornyezet();
         k.Most = [EltolasMp] {
-            return QDateTime(QDate(2026, 3, 15), QTime(10, 20, 30, 456), QTimeZone::fromSecondsAheadOfUtc(EltolasMp));
+            return QDateTime(QDate(2026, 3, 15), QTime(10, 20, 30, 456), Qt::OffsetFromUTC, EltolasMp);
         };
         k.UjGUID = [this] { return QStringLiteral("0123456789ABCDEF0123456789ABCD%1").arg(FGuid++, 2, 10, QChar(u'0')); };
         k.TickSzamlalo = [] { return quint64(987654); };

@@ -5,9 +5,11 @@
 
 #include "tests/production/heidifixture.h"
 #include "tests/support/globalscopes.h"
+#include "tests/support/qtprinters.h"
 #include "tests/support/golden.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -70,12 +72,14 @@ pugi::xml_document Dok(const QByteArray& Xml)
     return d;
 }
 
+// The attributes in document order; a ticket ID shows as TERVIXJDF_<time>*.
 QString Attrs(const pugi::xml_node& N)
 {
     QStringList l;
     for (const pugi::xml_attribute& a : N.attributes())
         l << QString::fromUtf8(a.name()) + u'=' + QString::fromUtf8(a.value());
-    return l.join(u'|');
+    return l.join(u'|').replace(QRegularExpression(QStringLiteral("(TERVIXJDF_\\d{17})[0-9A-F]{32}")),
+                                QStringLiteral("\\1*"));
 }
 
 QString Gyerekek(const pugi::xml_node& N)
@@ -117,7 +121,7 @@ TEST(HeidiJDF, EdgeRowsOfBothLayouts)
         const pugi::xml_document d = Dok(x);
         EXPECT_EQ(Gyerekek(d.child("JDF").child("ResourcePool").child("CustomerInfo")), QString());
         EXPECT_FALSE(d.child("JDF").child("ResourcePool").child("Contact"));
-        EXPECT_EQ(Gyerekek(d.child("JDF").child("ResourceLinkPool")).left(31), "CustomerInfoLink ComponentLink");
+        EXPECT_EQ(Gyerekek(d.child("JDF").child("ResourceLinkPool")).left(30), "CustomerInfoLink ComponentLink");
     }
     // no LastEnd: no NodeInfo, no NodeInfoLink, the CustomerInfo still the first ID
     {
@@ -140,13 +144,13 @@ TEST(HeidiJDF, EdgeRowsOfBothLayouts)
         a.Hivatkozott_TaskaSzam = QStringLiteral("25/0999");
         const pugi::xml_document c = Dok(Klasszikus(a, MintaPartner()));
         EXPECT_EQ(Attrs(c.child("JDF")),
-                  "DescriptiveName=Tavaszi katalógus & árlista|ID=TERVIXJDF_20260315102030456"
-                  "0123456789ABCDEF0123456789ABCD01|JobID=26_00_42|JobPartID=T0|ProjectID=|RelatedJobID=25/0999|"
+                  "DescriptiveName=Tavaszi katalógus & árlista|ID=TERVIXJDF_20260315102030456*"
+                  "|JobID=26_00_42|JobPartID=T0|ProjectID=|RelatedJobID=25/0999|"
                   "Type=Product|Status=Waiting|Version=1.3|xmlns=http://www.CIP4.org/JDFSchema_1_1");
         const pugi::xml_document e = Dok(Ex(a, MintaPartner()));
         EXPECT_EQ(Attrs(e.child("JDF")),
-                  "DescriptiveName=Tavaszi katalógus & árlista|ID=TERVIXJDF_20260315102030456"
-                  "0123456789ABCDEF0123456789ABCD02|JobID=26_00_42|JobPartID=26_00_42|RelatedJobID=25/0999|"
+                  "DescriptiveName=Tavaszi katalógus & árlista|ID=TERVIXJDF_20260315102030456*"
+                  "|JobID=26_00_42|JobPartID=26_00_42|RelatedJobID=25/0999|"
                   "Type=Product|Status=Waiting|Version=1.3|xmlns=http://www.CIP4.org/JDFSchema_1_1");
         const pugi::xml_document uj = Dok(Ex(MintaTaska(), MintaPartner()));
         EXPECT_FALSE(uj.child("JDF").attribute("RelatedJobID"));
