@@ -360,6 +360,7 @@ extern std::function<void(int Szam)> IvsorrendProc;                       // she
 extern std::function<void(int Szam)> LemezreKuldesProc;                  // plate copies
 extern std::function<void(const QString& Taskaszam)> ProofOraProc;        // proof items
 extern std::function<void(const QString& Taskaszam)> HeidelbergTaskaFeladasProc;
+extern std::function<void(const QString& Taskaszam)> HeidiFeladasNaploProc;  // the press workflow submissions
 // The individual print of the job-bag sheet (target, tray, copies).
 extern std::function<void(const QString& Taskaszam)> EgyediTaskaNyomtatasProc;
 // The dispatch insert of a dispatch line for the job bag.

@@ -39,6 +39,7 @@ std::function<void(int)> IvsorrendProc;
 std::function<void(int)> LemezreKuldesProc;
 std::function<void(const QString&)> ProofOraProc;
 std::function<void(const QString&)> HeidelbergTaskaFeladasProc;
+std::function<void(const QString&)> HeidiFeladasNaploProc;
 std::function<void(const QString&)> EgyediTaskaNyomtatasProc;
 std::function<void(int, int)> DiszpoInzertProc;
 std::function<int(int)> PartnerTaskaValasztasProc;
@@ -114,6 +115,8 @@ void TTaskaForm::ParancsokBeallitasa()
     kapcs("btnLemezrekuldes", ablak([szam] { Taska::LemezreKuldesProc(szam()); }), [] { return bool(Taska::LemezreKuldesProc); });
     kapcs("btnProofOra", ablak([taskaszam] { Taska::ProofOraProc(taskaszam()); }), [] { return bool(Taska::ProofOraProc); });
     kapcs("btnHeidi", [this] { btnHeidiClick(); }, [] { return bool(Taska::HeidelbergTaskaFeladasProc); });
+    kapcs("b_Heidi_Tortenet", ablak([taskaszam] { Taska::HeidiFeladasNaploProc(taskaszam()); }),
+          [] { return bool(Taska::HeidiFeladasNaploProc); });
     kapcs("btnPrinectLink", [this] { btnPrinectLinkClick(); });
     for (const char* n : {"btnTaskaNyomtatas", "TaskaA3btn"}) {
         TButton* b = Gomb(L(n));

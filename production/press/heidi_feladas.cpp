@@ -186,9 +186,18 @@ bool Heidi_Taska_Feladas(const QString& Taskaszam, bool Azonnali)
     }
     if (TNyomdaProfil::Aktualis().Csalad1() || TervixCommonTools::IsTesztKapcsolo(QStringLiteral("/heidi_level1_ext"))) {
         Naploz(QStringLiteral("Level 1 Ex bekapcsolva?"));
-        QString megjegyzes;
-        if (ExUtvonal(Taskaszam, megjegyzes)) {
-            ExFeladas(Taskaszam, megjegyzes, Azonnali);
+        // The callers are button handlers: an error ends here, reported.
+        try {
+            QString megjegyzes;
+            if (ExUtvonal(Taskaszam, megjegyzes)) {
+                ExFeladas(Taskaszam, megjegyzes, Azonnali);
+                return false;
+            }
+        } catch (const std::exception& e) {
+            NaplozHiba(QStringLiteral("Heidelberg JDF feladási hiba: ") + ExceptionMessage(e));
+            if (!Azonnali)
+                frmTervixMsgDialog::TervixErrorMessage(QStringLiteral("Heidelberg JDF feladási hiba. A hibaüzenet:") +
+                                                       CRLF + ExceptionMessage(e));
             return false;
         }
     }

@@ -7,6 +7,8 @@
 #include "production/press/heidi_level1.h"
 #include "production/press/heidi_level1_ex.h"
 #include "production/press/heidi_teszt_feladas.h"
+#include "production/productioninit.h"
+#include "jobbag/taska.h"
 
 #include "tests/production/heidifixture.h"
 #include "tests/support/businesssuite.h"
@@ -15,6 +17,7 @@
 
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
 
@@ -471,6 +474,29 @@ TEST_F(HeidiFeladasAblak, ImmediateSubmissionAndTheMissingFolder)
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
+TEST_F(HeidiFeladasAblak, TheJobBagEditorsButtonReachesTheSubmission)
+{
+    Taska::HeidelbergTaskaFeladasProc = nullptr;
+    ProductionInit::Initialization();
+    ASSERT_TRUE(bool(Taska::HeidelbergTaskaFeladasProc));
+    GlobalOpcioTabla()->WriteText(Kulcs + QStringLiteral("FELADAS_MAPPA"), QString());
+    TDialogScript s;
+    s.Expect(QStringLiteral("A Heidelberg feladás mappa nem létezik vagy nem elérhető!"), QStringLiteral("OK"),
+             TDialogScript::Exact);
+    Taska::HeidelbergTaskaFeladasProc(QStringLiteral("26/0042"));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    ASSERT_TRUE(bool(Taska::HeidiFeladasNaploProc));
+    TDialogScript n;
+    n.ExpectForm(QStringLiteral("Tfrm_HeidiFeladasNaplo"), [](TForm* Ablak) {
+        auto* f = static_cast<Tfrm_HeidiFeladasNaplo*>(Ablak);
+        EXPECT_EQ(f->edTaskaszam->text(), "26/0042");
+        EXPECT_TRUE(f->qNaplo->Active());
+        return mrCancel;
+    });
+    Taska::HeidiFeladasNaploProc(QStringLiteral("26/0042"));
+    EXPECT_TRUE(n.Ok()) << n.Report().toStdString();
+}
+
 TEST_F(HeidiFeladasAblak, ExPathChoiceAndItsSubmissions)
 {
     tvxtest::TInstallationScope nyomda(111);
@@ -502,6 +528,32 @@ TEST_F(HeidiFeladasAblak, ExPathChoiceAndItsSubmissions)
     EXPECT_TRUE(naplo[0].startsWith("Partner kód, országtípus, név: 17 0 Alfa Kiadó Kft.")) << naplo[0].left(80).toStdString();
     EXPECT_TRUE(naplo[0].contains("Új típusú!\r\nTáskaszám: 26/0042"));
     EXPECT_TRUE(naplo[0].contains("CUSI_ID_1_cROBOT"));
+
+    // an error of the Ex path (a job bag whose partner is gone) is reported, not thrown
+    Db().Exec(QStringLiteral("update taska set partner = 77 where szam = 104;"));
+    opcio("LEVEL_1_EX_LEGYEN_MINDENKINEK", QStringLiteral("1"));
+    TDialogScript s;
+    s.Expect(QStringLiteral("Heidelberg JDF feladási hiba. A hibaüzenet:"), QStringLiteral("OK"));
+    EXPECT_NO_THROW(EXPECT_FALSE(HeidiFeladas::Heidi_Taska_Feladas(QStringLiteral("26/0046"), false)));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    Db().Exec(QStringLiteral("update taska set partner = 19 where szam = 104;"));
+    EXPECT_EQ(Naplo(HeidiFeladas::KategoriaEx).size(), 1);
+}
+
+TEST_F(HeidiFeladasAblak, PartnerFormServices)
+{
+    TClientDataSet d;
+    heidi_level1_ex::Heidi_JDF_Feladasi_Mod_Lista(&d);
+    QStringList sorok;
+    for (d.First(); !d.Eof(); d.Next())
+        sorok << d.FieldByName(QStringLiteral("kod"))->AsString() + u'|' + d.FieldByName(QStringLiteral("nev"))->AsString();
+    EXPECT_EQ(sorok, (QStringList{"10|Helyi feladás beállítás szerint (Customer / Supplier)",
+                                  "100|Prinect Portál típusú feladás (Approver)"}));
+    for (const auto& [kod, vart] : {std::pair{1111, true}, {1, true}, {999, false}, {7, false}}) {
+        SCOPED_TRACE(kod);
+        tvxtest::TInstallationScope nyomda(kod);
+        EXPECT_EQ(heidi_level1_ex::Heidi_Nyelvi_Valtozat_Engedelyezett(), vart);
+    }
 }
 
 TEST_F(HeidiFeladasAblak, ExPlacingFailureIsLoggedAsAFailure)
