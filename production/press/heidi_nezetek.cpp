@@ -275,6 +275,7 @@ void THeidiLogForm::GrafikonFeltoltes()
     auto* x = new QCategoryAxis();
     x->setTitleText(QStringLiteral("Időpont"));
     x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    x->setLabelsAngle(-60);
     auto* y = new QValueAxis();
     c->addAxis(x, Qt::AlignBottom);
     c->addAxis(y, Qt::AlignLeft);
@@ -288,9 +289,6 @@ void THeidiLogForm::GrafikonFeltoltes()
     for (const auto& [mezo, nev] : sorozatok) {
         auto* s = new QLineSeries();
         s->setName(QLatin1String(nev));
-        QPen p = s->pen();
-        p.setWidth(2);
-        s->setPen(p);
         vonalak.push_back(s);
     }
     for (SQL->First(); !SQL->Eof(); SQL->Next(), ++n) {
@@ -299,7 +297,11 @@ void THeidiLogForm::GrafikonFeltoltes()
             vonalak[i]->append(n, v);
             max = std::max(max, v);
         }
-        x->append(SQL->FieldByName(QStringLiteral("idopont"))->AsString() + QStringLiteral("#") + QString::number(n), n);
+        // Category labels must differ: a repeated time gets its position.
+        QString cimke = SQL->FieldByName(QStringLiteral("idopont"))->DisplayText();
+        if (x->categoriesLabels().contains(cimke))
+            cimke += QStringLiteral(" (%1)").arg(n + 1);
+        x->append(cimke, n);
     }
     SQL->First();
     for (int i = 1; i < vissza && !SQL->Eof(); ++i)
@@ -307,6 +309,9 @@ void THeidiLogForm::GrafikonFeltoltes()
     SQL->EnableControls();
     for (QLineSeries* s : vonalak) {
         c->addSeries(s);
+        QPen toll = s->pen();  // the theme's colour, two pixels wide
+        toll.setWidth(2);
+        s->setPen(toll);
         s->attachAxis(x);
         s->attachAxis(y);
         connect(s, &QLineSeries::hovered, this, [this, s](const QPointF& P, bool Be) {
