@@ -68,6 +68,10 @@ public:
     bool KivagokesMeret() const;           // 431, 5060: a die cutter instead of the board overhang, paper category
     bool KotesformaSorszamozas() const;    // 238, 240: binding-form numbers of the parts
     bool HeidelbergGepadatok() const;      // 107: the press data of a job bag's worksheets
+    // The press workflow ticket's comment carries the prepress instructions:
+    // the 251 and 1 families (classic layout), also 999 and 998 (Ex layout).
+    bool HeidiElokeszitesiUtasitas() const;
+    bool HeidiExElokeszitesiUtasitas() const;
     bool LDBLeporello() const;             // 449: the customer's continuous forms
     bool MunkaKtgListaRejtett() const;     // the 5088 group and the 488 family: no calculation cost list
     bool MunkalapIvOszlop() const;         // 238, 240: sheet numbers of worksheet entries

@@ -6,6 +6,12 @@
 #include "production/cliches/parflxgepek.h"
 #include "production/cliches/ujkliseset.h"
 
+#include "jobbag/taska.h"
+#include "partners/mlinfo.h"
+#include "production/press/heidi_feladas.h"
+#include "production/press/heidi_feladas_naplo.h"
+#include "production/press/heidi_nezetek.h"
+
 namespace ProductionInit {
 
 void Initialization()
@@ -19,6 +25,15 @@ void Initialization()
     // The set editor's two master buttons.
     UjKliseSet::GeptipusokProc = [] { ParflxGepek::GeptipusokMegnyitas(); };
     UjKliseSet::SzinprofilokProc = [] { ICCProfil::SzinprofilokMegnyitas(); };
+    // The press workflow link: the job-bag editor's Heidelberg and history buttons and
+    // the press data of a job bag's worksheets.
+    Taska::HeidelbergTaskaFeladasProc = [](const QString& Taskaszam) {
+        HeidiFeladas::Heidi_Taska_Feladas(Taskaszam, false);
+    };
+    Taska::HeidelbergTortenetProc = HeidiFeladasNaplo::Heidi_Feladas_Naplo_Megnyitas;
+    // The job bag's automatic submission when the editor closes it.
+    Taska::HeidelbergAutoFeladasProc = [](const QString& Taskaszam) { HeidiFeladas::Heidi_Taska_Feladas(Taskaszam, true); };
+    MLInfo::HeidiTagokMegnyitasProc = HeidiNezetek::Heidi_Tagok_Megnyitas;
 }
 
 }  // namespace ProductionInit

@@ -201,6 +201,8 @@ CREATE TABLE nev (
     nev             varchar(100),
     beosztas        varchar(100),
     szerepkor       varchar(100),
+    -- the contact's role in the press workflow (a JDF contact type)
+    heidi_szerepkor varchar(50),
     nyelv           varchar(10),
     isz             varchar(10),
     utca            varchar(200),

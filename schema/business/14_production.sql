@@ -8,6 +8,8 @@ CREATE TABLE stanca (
     nev         varchar(200),
     sorszam     varchar(50),
     allapot     varchar(40) NOT NULL DEFAULT 'Aktív',
+    -- where the tool is kept
+    tarolo      varchar(50),
     -- size (mm), and for roll labels the magnetic plate's teeth and length
     -- round the cylinder, lanes, lane gap, labels round and the die shape
     x             double precision NOT NULL DEFAULT 0,
@@ -354,3 +356,34 @@ BEGIN
     END LOOP;
     RETURN array_length(p_kodok, 1) - 1;
 END $$;
+
+-- Press events reported by the Heidelberg presses' data collector (outside
+-- the system, which only reads them), the presses' machine codes and the
+-- kinds of their events (1 make-ready, 2 printing, 3 to 5 others).
+CREATE TABLE heidilog (
+    id                      integer PRIMARY KEY,
+    idopont                 timestamp,
+    personalid              varchar(50),
+    deviceid                varchar(50),
+    eventid                 varchar(50),
+    jobid                   varchar(50),
+    part_sheetname          varchar(50),
+    side                    varchar(10),
+    speed                   integer,
+    productioncounter       integer,
+    waste                   integer,
+    totalproductioncounter  bigint,
+    legacyeventid           varchar(50)
+);
+CREATE INDEX ix_heidilog_jobid ON heidilog (jobid);
+CREATE INDEX ix_heidilog_deviceid_idopont ON heidilog (deviceid, idopont);
+CREATE TABLE heidi_gep (
+    deviceid  varchar(50) PRIMARY KEY,
+    gepkod    integer
+);
+CREATE TABLE heidi_muvelet (
+    deviceid       varchar(50),
+    eventid        varchar(50),
+    legacyeventid  varchar(50),
+    tipus          integer
+);

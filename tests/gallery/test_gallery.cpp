@@ -130,6 +130,10 @@
 #include "partners/kvdodezpartnerkereses.h"
 #include "partners/kzwpartnerszuro.h"
 #include "partners/mlinfo.h"
+#include "production/press/heidi_feladas.h"
+#include "production/press/heidi_feladas_naplo.h"
+#include "production/press/heidi_nezetek.h"
+#include "production/press/heidi_teszt_feladas.h"
 #include "partners/nevek.h"
 #include "partners/nevnap.h"
 #include "partners/nevsql.h"
@@ -724,6 +728,11 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TKTabla1Form, "Kötészeti anyagok"),
     GALLERY_WINDOW(TKimenoEmailekForm, "Kimenő e-mailek"),
     GALLERY_WINDOW(TMLInfoForm, "Munkalapok"),
+    GALLERY_WINDOW(Tfrm_HeidiTaskaFeladas, "Heidelberg feladás"),
+    GALLERY_WINDOW(Tfrm_Heidi_Teszt_Feladas, "Heidelberg teszt feladás"),
+    GALLERY_WINDOW(Tfrm_HeidiFeladasNaplo, "Heidelberg feladás napló"),
+    GALLERY_WINDOW(THeidiTagokForm, "Heidelberg listázás"),
+    GALLERY_WINDOW(THeidiLogForm, "Nyomógép sebesség"),
     GALLERY_WINDOW(THabTagForm, "Hab tag"),
     GALLERY_WINDOW(TInfoTagForm, "Info tag"),
     GALLERY_WINDOW(TIvesitestagTagForm, "Ívesítés"),

@@ -1,0 +1,90 @@
+#pragma once
+// What the Heidelberg presses reported: the press data of a job bag per
+// press, sheet and side, and the events of one press in a period as a
+// table and a chart.
+
+#include "framework/tervixformdevexunit.h"
+#include "platform/core/datetime.h"
+
+#include <QString>
+
+#include <memory>
+
+class QDateTimeEdit;
+class QScrollBar;
+class QSlider;
+class QTabWidget;
+class TDataSource;
+class TElemzoGrid;
+class TTervixQuery;
+class TcxGrid;
+class TcxGridDBTableView;
+class TcxStyle;
+class QChart;
+class QChartView;
+namespace Ui {
+class THeidiTagokForm;
+class THeidiLogForm;
+}  // namespace Ui
+
+class THeidiTagokForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit THeidiTagokForm(QObject* AOwner = nullptr);
+    ~THeidiTagokForm() override;
+
+    TTervixQuery* SQL;
+    TDataSource* SQLSource;
+    TElemzoGrid* ElemzoGrid1;
+    TcxGrid* cxGrid1;
+    TcxGridDBTableView* TableView1;
+    TButton *btnReszletek, *btnBezaras;
+
+    void ReszletekClick();
+
+private:
+    std::unique_ptr<Ui::THeidiTagokForm> FUi;
+};
+
+class THeidiLogForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit THeidiLogForm(QObject* AOwner = nullptr);
+    ~THeidiLogForm() override;
+
+    TTervixQuery* SQL;
+    TDataSource* SQLSource;
+    QDateTimeEdit *deTol, *deIg;
+    TButton *btnStart, *btnBezaras;
+    QTabWidget* Lapok;
+    TElemzoGrid* ElemzoGrid1;
+    TcxGrid* cxGrid1;
+    TcxGridDBTableView* TableView1;
+    QChartView* Grafikon;
+    QSlider* Nagyitas;
+    QScrollBar* Lapozo;
+    QString gepkod;
+
+    void StartClick();
+    // Fills the chart from the rows: one category per event.
+    void GrafikonFeltoltes();
+    // The chart's hint of a row's point: the series and value, then the
+    // job, sheet and event lines; empty when it cannot be built.
+    QString Hint(int Sor, const QString& Sorozat, double Ertek) const;
+    // The style of a row by its kind (nullptr: default).
+    TcxStyle* SorStilus(const QVariant& Tipus) const;
+    int KategoriakLaponkent() const;
+
+private:
+    void Ablak();
+    std::unique_ptr<Ui::THeidiLogForm> FUi;
+    TcxStyle* FStilusok[5] = {};
+};
+
+namespace HeidiNezetek {
+// Whole minutes between two times, absolute, truncated; a missing time
+// counts as the zero date.
+int PercKulonbseg(const QVariant& Kezd, const QVariant& Vege);
+void Heidi_Tagok_Megnyitas(const QString& Taskaszam);
+void Heidi_Log_Megnyitas(const QString& Gep, TDateTime Ig, TDateTime Tol);
+}  // namespace HeidiNezetek
