@@ -214,6 +214,11 @@ bool TNyomdaProfil::AnyagigenylesDatumEmlekezteto() const { return !Csalad1() &&
 bool TNyomdaProfil::DiszpoMasolasMaNapra() const { return Csalad431(); }
 bool TNyomdaProfil::TaskaLejartSzerzodesCsendes() const { return KodIn({129}); }
 bool TNyomdaProfil::TaskaKapcsolattartoJelzes() const { return KodIn({331}); }
+bool TNyomdaProfil::UtokalkNMSzamlak() const { return KodIn({325, 485}); }
+bool TNyomdaProfil::UtokalkEgyebAr() const { return KodIn({107}); }
+bool TNyomdaProfil::TaskaInfoLaptartomany() const { return Csalad1() || KodIn({998}); }
+bool TNyomdaProfil::TaskaInfoAzonositoLap() const { return Csalad114() || KodIn({998}); }
+bool TNyomdaProfil::TaskaInfoDiszpoJoggal() const { return KodIn({129}); }
 
 bool TNyomdaProfil::LevelEmailreNem() const { return KodIn({368}); }
 bool TNyomdaProfil::LevelVerzioLeirassal() const { return KodIn({368}); }

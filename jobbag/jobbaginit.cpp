@@ -1,7 +1,19 @@
 #include "jobbag/jobbaginit.h"
 
+#include "communication/attachments/fajlok.h"
 #include "communication/followup/todolista.h"
+#include "communication/letters/vissza.h"
+#include "framework/szolgaltatasok.h"
+#include "jobbag/frmgetuser.h"
+#include "jobbag/irka.h"
 #include "jobbag/taska.h"
+#include "jobbag/taskainfo.h"
+#include "jobbag/taskaminta.h"
+#include "partners/beszallinfo.h"
+#include "partners/crmlista.h"
+#include "partners/mlinfo.h"
+#include "partners/taskauzenetek.h"
+#include "platform/db/fields.h"
 #include "partners/tervixproject.h"
 #include "quotes/ajanlattaska.h"
 #include "quotes/leker.h"
@@ -39,6 +51,32 @@ void Initialization()
     TervixTaskaBtn::TaskaMegnyitoProc = [](int Taskaszam, bool) {
         Taska::TaskaSzerkesztoMegnyitas(TervixCommonTools::SzambolTaskaszam(Taskaszam));
     };
+
+    // The job-bag satellites.
+    TaskaSzolgaltatas::TaskaInfoMegnyitasProc = [](const QString& Taskaszam) { TaskaInfo::TaskaInfoMegnyitas(Taskaszam); };
+    TaskaInfo::KapcsolodoTaskaValasztasProc = [](const QString& Taskaszam) {
+        return Taska::KapcsolodoTaskaValasztasProc ? Taska::KapcsolodoTaskaValasztasProc(Taskaszam) : QString();
+    };
+    TaskaInfo::AblakProcok[QStringLiteral("BitBtn71")] = [](const QString& Taskaszam, int) {
+        MLInfo::MLInfoMegnyitas(Taskaszam, -1);
+    };
+    TaskaInfo::AblakProcok[QStringLiteral("SpeedButton1")] = [](const QString&, int Szam) {
+        BeszallInfo::BeszallitasokMegnyitas(Szam);
+    };
+    TaskaInfo::AblakProcok[QStringLiteral("btnCRM2")] = [](const QString& Taskaszam, int) {
+        CrmLista::CRMEsemenyekMegnyitas(2, Taskaszam);
+    };
+    TaskaInfo::AblakProcok[QStringLiteral("SpeedButton3")] = [](const QString& Taskaszam, int) {
+        TaskaUzenetek::TaskaUzenetekMegnyitas(QStringLiteral("TSK"), Taskaszam);
+    };
+    TaskaInfo::AblakProcok[QStringLiteral("btnFajlok")] = [](const QString&, int Szam) {
+        Fajlok::TaskaFajlokMegjelenitese(Szam, QString());
+    };
+    Taska::IvsorrendProc = [](int Szam) { Irka::IrkaMegnyitas(Szam); };
+    Taska::LapBetoltoProcok[QStringLiteral("taskaminta")] = [](TTaskaForm* Form, QWidget* Lap, bool Betoltes) {
+        TaskaMinta::LapBetoltes(Lap, Form->Taska->FieldByName(QStringLiteral("szam"))->AsInteger(), Betoltes);
+    };
+    Vissza::FelhasznaloValasztasProc = [](int& UserKod) { return frmGetUser::FelhasznaloValasztas(UserKod); };
 }
 
 }  // namespace JobbagInit

@@ -114,3 +114,16 @@ CREATE TABLE kliseset (
 ALTER SEQUENCE kliseset_kset_kod_seq OWNED BY kliseset.kset_kod;
 CREATE TRIGGER tr_tetel_taska_zar BEFORE INSERT OR UPDATE OF taska ON tetel
     FOR EACH ROW EXECUTE FUNCTION taska_hivatkozas_zar('taska', 'taskaszam');
+
+-- Production completion reports (kod: the job bag's szam; taska: the job text).
+CREATE SEQUENCE termellog_id_seq;
+CREATE TABLE termellog (
+    id       integer PRIMARY KEY DEFAULT nextval('termellog_id_seq'),
+    kod      integer NOT NULL,
+    ido      timestamp DEFAULT current_timestamp,
+    dolgozo  varchar(100),
+    gep      varchar(100),
+    taska    varchar(250)
+);
+ALTER SEQUENCE termellog_id_seq OWNED BY termellog.id;
+CREATE INDEX ix_termellog_kod ON termellog (kod);

@@ -182,7 +182,13 @@
 #include "quotes/kalklapform.h"
 #include "quotes/kategvalaszt.h"
 #include "quotes/masol.h"
+#include "jobbag/frmgetuser.h"
+#include "jobbag/irka.h"
+#include "jobbag/lezaraslog.h"
 #include "jobbag/taska.h"
+#include "jobbag/taskainfo.h"
+#include "jobbag/taskalezardatum.h"
+#include "jobbag/taskaminta.h"
 #include "jobbag/ujtaska.h"
 #include "quotes/pldmasol.h"
 #include "platform/grid/gridprint.h"
@@ -445,6 +451,29 @@ const QList<TGalleryWindow>& Windows()
         return static_cast<QWidget*>(f);
     }),
     GALLERY_MADE(TUjTaskaForm, "Új táska", [] { return static_cast<QWidget*>(UjTaska::UjTaska_Szam_Bekeres()); }),
+    GALLERY_MADE(TTaskaInfoForm, "Táska info", [] {
+        GlobalPgConnection->ExecSQL(QStringLiteral(
+            "insert into partner (code, company) values (9972, 'Info Nyomda Kft.') on conflict do nothing;"
+            "insert into taska (szam, taskaszam, partner, cim, allapot, kelt) values"
+            " (9972, '26/9972', 9972, 'Katalógus', 1, '2026-12-01') on conflict do nothing"));
+        auto* f = CreateForm<TTaskaInfoForm>(nullptr);
+        f->TaskaSzam = QStringLiteral("26/9972");
+        f->LoadtaskaPrint(f->TaskaSzam);
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_MADE(TIrkaForm, "Irkafűzés", [] {
+        auto* f = CreateForm<TIrkaForm>(nullptr);
+        f->Szam = 9972;
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_WINDOW(TTaskalezarDatumForm, "Lezárás"),
+    GALLERY_WINDOW(TLezarasLogForm, "Készre jelentések"),
+    GALLERY_WINDOW(TfrmGetUserForm, "Felhasználó választás"),
+    GALLERY_MADE(TTaskaMintaForm, "Minta példányok", [] {
+        auto* f = CreateForm<TTaskaMintaForm>(nullptr);
+        f->Megnyitas(9972);
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_WINDOW(TAModForm, "Törzsadatok"),
     GALLERY_WINDOW(TAddImageForm, "Kép hozzáadása"),
     GALLERY_MADE(TAjanlatForm, "Ajánlat szerkesztő - 9961", [] {
