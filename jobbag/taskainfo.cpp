@@ -431,7 +431,11 @@ void TTaskaInfoForm::LoadtaskaPrint(const QString& Taskaszam)
         TaskaSzam = Taskaszam;
         const int allapot = TaskaSQL->FBN(L("allapot"))->AsInteger();
         teAllapot->setText(dmKonstansok::TaskaAllapotNev(allapot));
-        const int szin = GuiAdatmodul ? GuiAdatmodul->KodhozSzin(allapot) : -1;
+        // The state's colour from the state list (the shared colour look-up
+        // does not hold the job-bag states).
+        QVariant sz;
+        TervixQuery::GetSQLValue(L("select szin from allapot where kod=:kod"), {L("kod")}, {allapot}, L("szin"), sz);
+        const int szin = sz.isNull() ? -1 : sz.toInt();
         QPalette pal = teAllapot->palette();
         // Windows colour values are blue-green-red.
         pal.setColor(QPalette::Base, szin < 0 ? QApplication::palette().color(QPalette::Base)
