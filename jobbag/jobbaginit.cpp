@@ -9,11 +9,15 @@
 #include "jobbag/taska.h"
 #include "jobbag/taskainfo.h"
 #include "jobbag/taskaminta.h"
+#include "jobbag/taskatobblet.h"
 #include "partners/beszallinfo.h"
 #include "partners/crmlista.h"
 #include "partners/mlinfo.h"
 #include "partners/taskauzenetek.h"
 #include "platform/db/fields.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
 #include "partners/tervixproject.h"
 #include "quotes/ajanlattaska.h"
 #include "quotes/leker.h"
@@ -75,6 +79,25 @@ void Initialization()
     Taska::IvsorrendProc = [](int Szam) { Irka::IrkaMegnyitas(Szam); };
     Taska::LapBetoltoProcok[QStringLiteral("taskaminta")] = [](TTaskaForm* Form, QWidget* Lap, bool Betoltes) {
         TaskaMinta::LapBetoltes(Lap, Form->Taska->FieldByName(QStringLiteral("szam"))->AsInteger(), Betoltes);
+    };
+    Taska::LapBetoltoProcok[QStringLiteral("tobblet")] = [](TTaskaForm* Form, QWidget* Lap, bool Betoltes) {
+        static QPointer<TTaskaTobbletForm> lap;
+        if (!lap)
+            lap = CreateForm<TTaskaTobbletForm>(nullptr);
+        if (Betoltes) {
+            if (!Lap->layout())
+                new QVBoxLayout(Lap);
+            lap->setParent(Lap, Qt::Widget);
+            Lap->layout()->addWidget(lap);
+            lap->show();
+            Form->CheckSzamlaOpen();
+            lap->Bind(Form->Taska, Form->Munka, Form->Szamla, Form->Todo);
+            lap->OnFrissites = [Form] { Taska::TaskaFeladatBeallitas(Form); };
+        } else {
+            lap->hide();
+            lap->setParent(nullptr);
+            lap->Bind(nullptr, nullptr, nullptr, nullptr);
+        }
     };
     Vissza::FelhasznaloValasztasProc = [](int& UserKod) { return frmGetUser::FelhasznaloValasztas(UserKod); };
 }

@@ -140,3 +140,9 @@ CREATE TABLE nm_szamla_fej (
     szamla_statusz_id  integer,
     szamla_tipus_id    integer
 );
+
+-- Invoice lines of job bags: customs tariff number, product-fee code and
+-- weight of the line (the overrun copies' line).
+ALTER TABLE szamla ADD COLUMN IF NOT EXISTS vtsz varchar(20);
+ALTER TABLE szamla ADD COLUMN IF NOT EXISTS termekdij integer;
+ALTER TABLE szamla ADD COLUMN IF NOT EXISTS kg numeric(15,2);

@@ -189,6 +189,7 @@
 #include "jobbag/taskainfo.h"
 #include "jobbag/taskalezardatum.h"
 #include "jobbag/taskaminta.h"
+#include "jobbag/taskatobblet.h"
 #include "jobbag/ujtaska.h"
 #include "quotes/pldmasol.h"
 #include "platform/grid/gridprint.h"
@@ -469,6 +470,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TTaskalezarDatumForm, "Lezárás"),
     GALLERY_WINDOW(TLezarasLogForm, "Készre jelentések"),
     GALLERY_WINDOW(TfrmGetUserForm, "Felhasználó választás"),
+    GALLERY_WINDOW(TTaskaTobbletForm, "Többlet példány"),
     GALLERY_MADE(TTaskaMintaForm, "Minta példányok", [] {
         auto* f = CreateForm<TTaskaMintaForm>(nullptr);
         f->Megnyitas(9972);
