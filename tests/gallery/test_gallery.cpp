@@ -185,6 +185,9 @@
 #include "jobbag/frmgetuser.h"
 #include "jobbag/irka.h"
 #include "jobbag/lezaraslog.h"
+#include "jobbag/palettalista.h"
+#include "jobbag/taginfo.h"
+#include "jobbag/tagstat.h"
 #include "jobbag/taska.h"
 #include "jobbag/taskainfo.h"
 #include "jobbag/taskalezardatum.h"
@@ -471,6 +474,9 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TLezarasLogForm, "Készre jelentések"),
     GALLERY_WINDOW(TfrmGetUserForm, "Felhasználó választás"),
     GALLERY_WINDOW(TTaskaTobbletForm, "Többlet példány"),
+    GALLERY_WINDOW(TTagStatForm, "Ívenkénti összesítés"),
+    GALLERY_WINDOW(TtagInfoForm, "Tag"),
+    GALLERY_WINDOW(TPalettalistaForm, "Anyagok"),
     GALLERY_MADE(TTaskaMintaForm, "Minta példányok", [] {
         auto* f = CreateForm<TTaskaMintaForm>(nullptr);
         f->Megnyitas(9972);
