@@ -389,7 +389,7 @@ bool TTaskaInfoForm::TaskaPreviewBetoltes(const QString& Taskaszam)
     FMelyiktaska = FLap.get();
     if (!FLap)
         return false;
-    const int korabbiOldalak = QRPreview1->QRPrinter() ? QRPreview1->QRPrinter()->PageCount() : 0;
+    const int korabbiOldalak = FOldalak;
     QRPreview1->setEnabled(false);
     QRPreview1->SetQRPrinter(nullptr);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -405,6 +405,8 @@ bool TTaskaInfoForm::TaskaPreviewBetoltes(const QString& Taskaszam)
         }
         r->Prepare();
         r->Page = regi;
+        if (!btnTekercs->isChecked())
+            FOldalak = r->Printer()->PageCount();
         QRPreview1->SetQRPrinter(r->Printer());
         QRPreview1->SetZoom(100);
         const TQRPrinterStatus st = r->Printer()->Status();

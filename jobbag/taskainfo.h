@@ -129,4 +129,6 @@ private:
 
     std::unique_ptr<Ui::TTaskaInfoForm> FUi;
     std::unique_ptr<TaskaInfo::TTaskaLap> FLap;
+    // Pages of the last rendering in pages (the strip's length).
+    int FOldalak = 0;
 };
