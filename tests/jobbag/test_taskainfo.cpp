@@ -9,6 +9,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/report/qrprinter.h"
 #include "platform/report/qrpreview.h"
+#include "platform/report/quickrep.h"
 #include "tests/jobbag/jobbagsuite.h"
 #include "ui/frmgetvalue.h"
 
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -158,6 +160,42 @@ TEST_F(TaskaInfoTeszt, PdfExportWritesTheSheetUnderTheOfferedName)
         f->show();
         f->grab().save(QString::fromLocal8Bit(png));
     }
+}
+
+// A sheet of three records, one page each when printed in pages.
+class THaromLapos : public TaskaInfo::TTaskaLap {
+public:
+    bool Prepare(const QString&, bool) override
+    {
+        FReport = std::make_unique<TQuickRep>();
+        TQRBand* b = FReport->CreateBand(rbDetail);
+        b->Height = FReport->PrintAreaPx().height() * 0.9;
+        b->Add<TQRLabel>()->Caption = QStringLiteral("Lap");
+        FReport->OnNeedData = [this](QObject*, bool& More) { More = FSor++ < 3; };
+        FSor = 0;
+        return true;
+    }
+    TQuickRep* Report() override { return FReport.get(); }
+    void UnPrepare() override { FReport.reset(); }
+
+private:
+    std::unique_ptr<TQuickRep> FReport;
+    int FSor = 0;
+};
+
+TEST_F(TaskaInfoTeszt, AsAStripTheSheetIsOnePageAsLongAsItsPages)
+{
+    TaskaInfo::TaskaRiportValasztasProc = [](int) { return std::make_unique<THaromLapos>(); };
+    auto f = Ablak();
+    ASSERT_EQ(f->QRPreview1->QRPrinter()->PageCount(), 3);
+    const double a4 = f->QRPreview1->QRPrinter()->Pages().Page(0).PaperSize().height();
+    f->btnTekercs->setChecked(true);
+    ASSERT_EQ(f->QRPreview1->QRPrinter()->PageCount(), 1);
+    // 3 x 297 mm long.
+    EXPECT_NEAR(f->QRPreview1->QRPrinter()->Pages().Page(0).PaperSize().height() / a4, 3.0, 0.01);
+    f->btnTekercs->setChecked(false);
+    EXPECT_EQ(f->QRPreview1->QRPrinter()->PageCount(), 3);
+    TaskaInfo::TaskaRiportValasztasProc = nullptr;
 }
 
 TEST_F(TaskaInfoTeszt, TheProgramWideOpenerReachesTheWindow)
