@@ -226,6 +226,11 @@ bool TNyomdaProfil::TaskaQELT() const { return KodIn({364}); }
 bool TNyomdaProfil::FolyamatHataridoKorrekcio() const { return KodIn({348}); }
 bool TNyomdaProfil::TaskaAblakAzonositoFigyeles() const { return KodIn({402}); }
 bool TNyomdaProfil::HeidiAutoFeladasNelkul() const { return KodIn({998}) || Csalad114(); }
+bool TNyomdaProfil::UtokalkNMSzamlak() const { return KodIn({325, 485}); }
+bool TNyomdaProfil::UtokalkEgyebAr() const { return KodIn({107}); }
+bool TNyomdaProfil::TaskaInfoLaptartomany() const { return Csalad1() || KodIn({998}); }
+bool TNyomdaProfil::TaskaInfoAzonositoLap() const { return Csalad114() || KodIn({998}); }
+bool TNyomdaProfil::TaskaInfoDiszpoJoggal() const { return KodIn({129}); }
 
 bool TNyomdaProfil::LevelEmailreNem() const { return KodIn({368}); }
 bool TNyomdaProfil::LevelVerzioLeirassal() const { return KodIn({368}); }

@@ -291,6 +291,13 @@ public:
     bool TaskaAblakAzonositoFigyeles() const;  // 402: a changed window handle is told on close
     bool HeidiAutoFeladasNelkul() const;       // 998, 114, 10114: no automatic Heidelberg posting on close
 
+    // The job-bag satellites.
+    bool UtokalkNMSzamlak() const;      // 325, 485: ink row, invoices only as listed by the outside invoice table
+    bool UtokalkEgyebAr() const;        // 107: the "Egyéb" row of other prices
+    bool TaskaInfoLaptartomany() const; // family 1, 998: the info window prints a page range
+    bool TaskaInfoAzonositoLap() const; // 114, 10114, 998: the job-bag identifier sheet in the info window
+    bool TaskaInfoDiszpoJoggal() const; // 129: the info window's "Diszpo" needs right 1002
+
     // The offer letter editor.
     bool LevelEmailreNem() const;             // 368: "E-mailre" starts unticked
     bool LevelVerzioLeirassal() const;        // 368: the quote title as title, the version title as description

@@ -1,12 +1,27 @@
 #include "jobbag/jobbaginit.h"
 
+#include "communication/attachments/fajlok.h"
 #include "communication/followup/todolista.h"
 #include "jobbag/folykeres.h"
 #include "jobbag/frataskawyskdetail.h"
+#include "communication/letters/vissza.h"
+#include "framework/szolgaltatasok.h"
+#include "jobbag/frmgetuser.h"
+#include "jobbag/irka.h"
 #include "jobbag/taska.h"
 #include "jobbag/taskaklise.h"
 #include "jobbag/tovabbkuld.h"
 #include "jobbag/ujtaska.h"
+#include "jobbag/taskainfo.h"
+#include "jobbag/taskaminta.h"
+#include "jobbag/taskatobblet.h"
+#include "partners/beszallinfo.h"
+#include "partners/crmlista.h"
+#include "partners/mlinfo.h"
+#include "partners/taskauzenetek.h"
+#include "platform/db/fields.h"
+
+#include <QPointer>
 #include "partners/tervixproject.h"
 #include "quotes/ajanlattaska.h"
 #include "quotes/leker.h"
@@ -98,6 +113,51 @@ void Initialization()
         };
         frame->DoOnShow();
     };
+
+    // The job-bag satellites.
+    TaskaSzolgaltatas::TaskaInfoMegnyitasProc = [](const QString& Taskaszam) { TaskaInfo::TaskaInfoMegnyitas(Taskaszam); };
+    TaskaInfo::KapcsolodoTaskaValasztasProc = [](const QString& Taskaszam) {
+        return Taska::KapcsolodoTaskaValasztasProc ? Taska::KapcsolodoTaskaValasztasProc(Taskaszam) : QString();
+    };
+    TaskaInfo::AblakProcok[QStringLiteral("BitBtn71")] = [](const QString& Taskaszam, int) {
+        MLInfo::MLInfoMegnyitas(Taskaszam, -1);
+    };
+    TaskaInfo::AblakProcok[QStringLiteral("SpeedButton1")] = [](const QString&, int Szam) {
+        BeszallInfo::BeszallitasokMegnyitas(Szam);
+    };
+    TaskaInfo::AblakProcok[QStringLiteral("btnCRM2")] = [](const QString& Taskaszam, int) {
+        CrmLista::CRMEsemenyekMegnyitas(2, Taskaszam);
+    };
+    TaskaInfo::AblakProcok[QStringLiteral("SpeedButton3")] = [](const QString& Taskaszam, int) {
+        TaskaUzenetek::TaskaUzenetekMegnyitas(QStringLiteral("TSK"), Taskaszam);
+    };
+    TaskaInfo::AblakProcok[QStringLiteral("btnFajlok")] = [](const QString&, int Szam) {
+        Fajlok::TaskaFajlokMegjelenitese(Szam, QString());
+    };
+    Taska::IvsorrendProc = [](int Szam) { Irka::IrkaMegnyitas(Szam); };
+    Taska::LapBetoltoProcok[QStringLiteral("taskaminta")] = [](TTaskaForm* Form, QWidget* Lap, bool Betoltes) {
+        TaskaMinta::LapBetoltes(Lap, Form->Taska->FieldByName(QStringLiteral("szam"))->AsInteger(), Betoltes);
+    };
+    Taska::LapBetoltoProcok[QStringLiteral("tobblet")] = [](TTaskaForm* Form, QWidget* Lap, bool Betoltes) {
+        static QPointer<TTaskaTobbletForm> lap;
+        if (!lap)
+            lap = CreateForm<TTaskaTobbletForm>(nullptr);
+        if (Betoltes) {
+            if (!Lap->layout())
+                new QVBoxLayout(Lap);
+            lap->setParent(Lap, Qt::Widget);
+            Lap->layout()->addWidget(lap);
+            lap->show();
+            Form->CheckSzamlaOpen();
+            lap->Bind(Form->Taska, Form->Munka, Form->Szamla, Form->Todo);
+            lap->OnFrissites = [Form] { Taska::TaskaFeladatBeallitas(Form); };
+        } else {
+            lap->hide();
+            lap->setParent(nullptr);
+            lap->Bind(nullptr, nullptr, nullptr, nullptr);
+        }
+    };
+    Vissza::FelhasznaloValasztasProc = [](int& UserKod) { return frmGetUser::FelhasznaloValasztas(UserKod); };
 }
 
 }  // namespace JobbagInit

@@ -577,3 +577,61 @@ SELECT taska.*,
   LEFT JOIN partner ON partner.code = taska.partner
   LEFT JOIN allapot ON allapot.kod = taska.allapot
   LEFT JOIN felhasznalo u ON u.kod = taska.userkod;
+
+-- Job bag: the trader's unit price, the internal person and contact of the
+-- post-calculation and the info window, and the overrun agreement's price
+-- and delivery address.
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS kereskedoar numeric(15,4);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS belsos integer;
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS ugyintezo integer;
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS tobbletarperc numeric(7,2);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS tobbletmegrendelocim boolean NOT NULL DEFAULT true;
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS tobbletceg varchar(200);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS tobbletisz varchar(10);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS tobbletvaros varchar(100);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS tobbletutca varchar(200);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS tobbletmemo text;
+
+-- Job bag: other priced items of a job bag (taska: szam), in the
+-- post-calculation's "Egyéb" row.
+CREATE SEQUENCE egyebar_kod_seq;
+CREATE TABLE egyebar (
+    kod    integer PRIMARY KEY DEFAULT nextval('egyebar_kod_seq'),
+    taska  integer NOT NULL,
+    nev    varchar(200),
+    db     numeric(15,2) NOT NULL DEFAULT 0,
+    ar     numeric(15,4) NOT NULL DEFAULT 0
+);
+ALTER SEQUENCE egyebar_kod_seq OWNED BY egyebar.kod;
+CREATE INDEX ix_egyebar_taska ON egyebar (taska);
+
+-- Job bag: the sections of a saddle-stitched product (taska: szam).
+CREATE SEQUENCE irka_kod_seq;
+CREATE TABLE irka (
+    kod         integer PRIMARY KEY DEFAULT nextval('irka_kod_seq'),
+    taska       integer NOT NULL,
+    db          integer NOT NULL DEFAULT 0,
+    oldal       integer NOT NULL DEFAULT 0,
+    jel         varchar(5),
+    megjegyzes  varchar(200)
+);
+ALTER SEQUENCE irka_kod_seq OWNED BY irka.kod;
+CREATE INDEX ix_irka_taska ON irka (taska);
+
+-- Job bag: samples requested for a job bag, deleted by flag.
+CREATE SEQUENCE taskaminta_tasminta_kod_seq;
+CREATE TABLE taskaminta (
+    tasminta_kod          integer PRIMARY KEY DEFAULT nextval('taskaminta_tasminta_kod_seq'),
+    tasminta_taska        integer NOT NULL,
+    tasminta_tipuskod     integer,
+    tasminta_db           numeric(15,2) NOT NULL DEFAULT 0,
+    tasminta_me           varchar(20),
+    tasminta_megjegyzes   text,
+    tasminta_x_ins_user   integer,
+    tasminta_x_ins_date   timestamp DEFAULT current_timestamp,
+    tasminta_x_del_user   integer,
+    tasminta_x_del_date   timestamp,
+    tasminta_x_aktiv      boolean NOT NULL DEFAULT true
+);
+ALTER SEQUENCE taskaminta_tasminta_kod_seq OWNED BY taskaminta.tasminta_kod;
+CREATE INDEX ix_taskaminta_taska ON taskaminta (tasminta_taska);

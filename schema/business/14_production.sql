@@ -387,3 +387,37 @@ CREATE TABLE heidi_muvelet (
     legacyeventid  varchar(50),
     tipus          integer
 );
+
+-- Production completion reports (kod: the job bag's szam; taska: the job text).
+CREATE SEQUENCE termellog_id_seq;
+CREATE TABLE termellog (
+    id       integer PRIMARY KEY DEFAULT nextval('termellog_id_seq'),
+    kod      integer NOT NULL,
+    ido      timestamp DEFAULT current_timestamp,
+    dolgozo  varchar(100),
+    gep      varchar(100),
+    taska    varchar(250)
+);
+ALTER SEQUENCE termellog_id_seq OWNED BY termellog.id;
+CREATE INDEX ix_termellog_kod ON termellog (kod);
+
+-- Worksheet items of a part (tag: the part's kod, 0 when none); operations
+-- by kind (kateg 1 make-ready, 2 run) and whether they count paper sheets.
+ALTER TABLE tetel ADD COLUMN IF NOT EXISTS tag integer NOT NULL DEFAULT 0;
+ALTER TABLE mmuvelet ADD COLUMN IF NOT EXISTS kateg integer NOT NULL DEFAULT 0;
+ALTER TABLE mmuvelet ADD COLUMN IF NOT EXISTS papir boolean NOT NULL DEFAULT false;
+
+-- Material batches logged at the machines (tipus 12 paper, 8 PMS, 6 varnish).
+CREATE SEQUENCE paletta_kod_seq;
+CREATE TABLE paletta (
+    kod        integer PRIMARY KEY DEFAULT nextval('paletta_kod_seq'),
+    ido        timestamp DEFAULT current_timestamp,
+    taskaszam  varchar(30),
+    tag        integer,
+    gep        integer,
+    dolgozo    integer,
+    paletta    varchar(100),
+    tipus      integer
+);
+ALTER SEQUENCE paletta_kod_seq OWNED BY paletta.kod;
+CREATE INDEX ix_paletta_taskaszam ON paletta (taskaszam);

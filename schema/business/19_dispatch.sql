@@ -141,3 +141,6 @@ ALTER SEQUENCE raklapok_kod_seq OWNED BY raklapok.kod;
 ALTER TABLE dobozok ADD COLUMN IF NOT EXISTS hosszusag integer NOT NULL DEFAULT 0;
 ALTER TABLE dobozok ADD COLUMN IF NOT EXISTS szelesseg integer NOT NULL DEFAULT 0;
 ALTER TABLE dobozok ADD COLUMN IF NOT EXISTS magassag integer NOT NULL DEFAULT 0;
+
+-- Dispatch instructions: the note of the line (the overrun copies' line).
+ALTER TABLE szallit ADD COLUMN IF NOT EXISTS memo text;

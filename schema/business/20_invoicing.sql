@@ -131,3 +131,18 @@ CREATE TABLE vtsz (
     nev  varchar(200),
     afa  numeric(7,2)
 );
+
+-- Invoice heads as the outside invoicing of installations 325 and 485 lists
+-- them (szamla_fej_id: szamfo.kod).
+CREATE TABLE nm_szamla_fej (
+    szamla_fej_id      integer PRIMARY KEY,
+    szamla_tipus       integer,
+    szamla_statusz_id  integer,
+    szamla_tipus_id    integer
+);
+
+-- Invoice lines of job bags: customs tariff number, product-fee code and
+-- weight of the line (the overrun copies' line).
+ALTER TABLE szamla ADD COLUMN IF NOT EXISTS vtsz varchar(20);
+ALTER TABLE szamla ADD COLUMN IF NOT EXISTS termekdij integer;
+ALTER TABLE szamla ADD COLUMN IF NOT EXISTS kg numeric(15,2);

@@ -102,11 +102,16 @@ TEST(NyomdaProfil, SingleInstallationsByWhatTheyChange)
         {"DiszpoMasolasMaNapra", &TNyomdaProfil::DiszpoMasolasMaNapra, {431, 5060}},
         {"TaskaLejartSzerzodesCsendes", &TNyomdaProfil::TaskaLejartSzerzodesCsendes, {129}},
         {"TaskaKapcsolattartoJelzes", &TNyomdaProfil::TaskaKapcsolattartoJelzes, {331}},
+        {"UtokalkNMSzamlak", &TNyomdaProfil::UtokalkNMSzamlak, {325, 485}},
+        {"UtokalkEgyebAr", &TNyomdaProfil::UtokalkEgyebAr, {107}},
+        {"TaskaInfoLaptartomany", &TNyomdaProfil::TaskaInfoLaptartomany, {1, 111, 1111, 998}},
+        {"TaskaInfoAzonositoLap", &TNyomdaProfil::TaskaInfoAzonositoLap, {114, 10114, 998}},
+        {"TaskaInfoDiszpoJoggal", &TNyomdaProfil::TaskaInfoDiszpoJoggal, {129}},
     };
     const int kodok[] = {0,   1,   107, 141, 238,  239,  240,  300, 373,  431,  439,  449,   488,   489, 995,
                          998, 5048, 5060, 5086, 5088, 6048, 7000, -998, 10488, 10300, 3000, 4490, 6069, 1070,
                          114, 10114, 325, 352, 364, 10364, 368, 372, 3730, 5074, 6022, 6072, 1114, 3720, 1140, 369, 5055, 3690,
-                         425, 389, 370, 402, 6072, 237, 450, 6042, 251, 10251, 10252, 129, 133, 4250, 3890, 2370, 4500, 6063, 331, 3310, 111, 1111, 4310};
+                         425, 389, 370, 402, 6072, 237, 450, 6042, 251, 10251, 10252, 129, 133, 4250, 3890, 2370, 4500, 6063, 331, 3310, 111, 1111, 4310, 485, 4850, 1290};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nev);
         for (int kod : kodok) {

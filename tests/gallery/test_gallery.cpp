@@ -194,12 +194,22 @@
 #include "jobbag/frmsablonok.h"
 #include "jobbag/frmsablontaska.h"
 #include "jobbag/szamlataskalezarasok.h"
+#include "jobbag/frmgetuser.h"
+#include "jobbag/irka.h"
+#include "jobbag/lezaraslog.h"
+#include "jobbag/palettalista.h"
+#include "jobbag/taginfo.h"
+#include "jobbag/tagstat.h"
 #include "jobbag/taska.h"
 #include "jobbag/taskaklise.h"
 #include "jobbag/ujklise.h"
 #include "jobbag/ujklisetag.h"
 #include "jobbag/taskamunkacsere.h"
 #include "jobbag/tovabbkuld.h"
+#include "jobbag/taskainfo.h"
+#include "jobbag/taskalezardatum.h"
+#include "jobbag/taskaminta.h"
+#include "jobbag/taskatobblet.h"
 #include "jobbag/ujtaska.h"
 #include "production/cliches/iccprofil.h"
 #include "production/cliches/kliseset.h"
@@ -508,6 +518,33 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(Tfrm_SablonMod, "Sablon módosítása"),
     GALLERY_WINDOW(TSablonTaskaForm, "Sablon adatok"),
     GALLERY_MADE(Tfra_TaskaWyskDetail, "", [] { return static_cast<QWidget*>(new Tfra_TaskaWyskDetail()); }),
+    GALLERY_MADE(TTaskaInfoForm, "Táska info", [] {
+        GlobalPgConnection->ExecSQL(QStringLiteral(
+            "insert into partner (code, company) values (9972, 'Info Nyomda Kft.') on conflict do nothing;"
+            "insert into taska (szam, taskaszam, partner, cim, allapot, kelt) values"
+            " (9972, '26/9972', 9972, 'Katalógus', 1, '2026-12-01') on conflict do nothing"));
+        auto* f = CreateForm<TTaskaInfoForm>(nullptr);
+        f->TaskaSzam = QStringLiteral("26/9972");
+        f->LoadtaskaPrint(f->TaskaSzam);
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_MADE(TIrkaForm, "Irkafűzés", [] {
+        auto* f = CreateForm<TIrkaForm>(nullptr);
+        f->Szam = 9972;
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_WINDOW(TTaskalezarDatumForm, "Lezárás"),
+    GALLERY_WINDOW(TLezarasLogForm, "Készre jelentések"),
+    GALLERY_WINDOW(TfrmGetUserForm, "Felhasználó választás"),
+    GALLERY_WINDOW(TTaskaTobbletForm, "Többlet példány"),
+    GALLERY_WINDOW(TTagStatForm, "Ívenkénti összesítés"),
+    GALLERY_WINDOW(TtagInfoForm, "Tag"),
+    GALLERY_WINDOW(TPalettalistaForm, "Anyagok"),
+    GALLERY_MADE(TTaskaMintaForm, "Minta példányok", [] {
+        auto* f = CreateForm<TTaskaMintaForm>(nullptr);
+        f->Megnyitas(9972);
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_WINDOW(TAModForm, "Törzsadatok"),
     GALLERY_WINDOW(TAddImageForm, "Kép hozzáadása"),
     GALLERY_MADE(TAjanlatForm, "Ajánlat szerkesztő - 9961", [] {

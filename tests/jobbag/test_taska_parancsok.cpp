@@ -305,6 +305,8 @@ TEST_F(Parancsok, ShiftingAllDeliveryDatesMovesOnlyThisJobBagsLines)
 
 TEST_F(Parancsok, WindowButtonsAreEnabledOnlyWhileTheirWindowIsAssignedAndGetTheJobBag)
 {
+    // The signature order is the job bag's own window (assigned at start-up).
+    Taska::IvsorrendProc = nullptr;
     TTaskaForm* f = Betoltes();
     // the nonconformity sheets need a sheet of the job bag (the load decides)
     Db().Exec(L("insert into isotetel (taska) values ('2026/55')"));

@@ -1,0 +1,44 @@
+#pragma once
+// The user picker ("Felhasználó választás"): users by group, found by the
+// beginning of their name.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <memory>
+
+class QLineEdit;
+class TButton;
+class TcxGrid;
+class TcxGridDBTableView;
+class TDataSource;
+class TTervixQuery;
+namespace Ui {
+class TfrmGetUserForm;
+}
+
+class TfrmGetUserForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TfrmGetUserForm(QObject* AOwner = nullptr);
+    ~TfrmGetUserForm() override;
+
+    TTervixQuery *CsoportSQL, *UserSQL;
+    TDataSource *CsoportSource, *UserSource;
+    TcxGrid *gCsoportok, *gFelhasznalok;
+    TcxGridDBTableView *tvCsoportok, *tvFelhasznalok;
+    QLineEdit* eKereses;
+    TButton *btnOK, *btnMegsem;
+
+    // The users of the current group (all not deleted for -1).
+    void CsoportValtas();
+    // Moves to the first user whose name begins with the text (any case).
+    void Kereses(const QString& Szoveg);
+
+private:
+    std::unique_ptr<Ui::TfrmGetUserForm> FUi;
+};
+
+namespace frmGetUser {
+// The picker on the user; true with the chosen user's code on OK.
+bool FelhasznaloValasztas(int& UserKod);
+}  // namespace frmGetUser

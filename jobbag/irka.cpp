@@ -1,0 +1,103 @@
+#include "jobbag/irka.h"
+
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "framework/tervixutils.h"
+#include "partners/partnerracsok.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/grid/cxgrid.h"
+
+#include "ui_irka.h"
+
+namespace {
+QString L(const char* s) { return QString::fromUtf8(s); }
+}  // namespace
+
+TIrkaForm::TIrkaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TIrkaForm>())
+{
+    IrkaSQL = CreateTervixQuery(this, L("select *  from irka where taska=:szam order by kod"), true, L("kod"),
+                                L("irka_kod_seq"));
+    IrkaSQL->OnNewRecord = [this](TDataSet* d) { d->FieldByName(L("taska"))->SetAsInteger(Szam); };
+    IrkaSource = new TDataSource(this);
+    IrkaSource->setObjectName(L("IrkaSource"));
+    IrkaSource->SetDataSet(IrkaSQL);
+    FUi->setupUi(this);
+    cxGrid1 = FUi->cxGrid1;
+    btnUjSor = FUi->btnUjSor;
+    btnTorles = FUi->btnTorles;
+    btnOsszesen = FUi->btnOsszesen;
+    btnBezaras = FUi->btnBezaras;
+    cxGrid1DBTableView1 = PartnerRacsok::Nezet(cxGrid1, L("cxGrid1DBTableView1"), IrkaSource, L("kod"));
+    PartnerRacsok::Oszlopok(cxGrid1DBTableView1,
+                            {{"db", "x"}, {"oldal", "Oldal"}, {"jel", "Jel"}, {"megjegyzes", "Megjegyzés"}});
+    connect(btnUjSor, &QPushButton::clicked, this, [this] { btnUjSorClick(); });
+    connect(btnTorles, &QPushButton::clicked, this, [this] { btnTorlesClick(); });
+    connect(btnOsszesen, &QPushButton::clicked, this, [this] { btnOsszesenClick(); });
+    connect(btnBezaras, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+}
+
+TIrkaForm::~TIrkaForm() = default;
+
+void TIrkaForm::DoShow()
+{
+    TTervixDevExForm::DoShow();
+    TervixQuery::ReopenByParam(IrkaSQL, L("szam"), Szam, true);
+}
+
+void TIrkaForm::btnUjSorClick()
+{
+    IrkaSQL->Append();
+    cxGrid1->setFocus();
+}
+
+void TIrkaForm::btnTorlesClick()
+{
+    TervixUtils::SorTorlesKerdessel(IrkaSQL);
+}
+
+QString TIrkaForm::Osszesen()
+{
+    if (IrkaSQL->State() == dsEdit || IrkaSQL->State() == dsInsert)
+        IrkaSQL->Post();
+    const TBookmark b = IrkaSQL->GetBookmark();
+    qint64 db = 0, oldal = 0;
+    IrkaSQL->DisableControls();
+    for (IrkaSQL->First(); !IrkaSQL->Eof(); IrkaSQL->Next()) {
+        const int n = IrkaSQL->FBN(L("db"))->AsInteger();
+        db += n;
+        oldal += qint64(n) * IrkaSQL->FBN(L("oldal"))->AsInteger();
+    }
+    if (IrkaSQL->BookmarkValid(b))
+        IrkaSQL->GotoBookmark(b);
+    IrkaSQL->EnableControls();
+    return QString::number(db) + L(" tag, ") + QString::number(oldal) + L(" oldal.");
+}
+
+void TIrkaForm::btnOsszesenClick()
+{
+    frmTervixMsgDialog::TervixShowMessage(Osszesen());
+}
+
+void TIrkaForm::DoClose(TCloseAction& action)
+{
+    if (IrkaSQL->Active()) {
+        if (IrkaSQL->State() == dsEdit || IrkaSQL->State() == dsInsert)
+            IrkaSQL->Post();
+        TervixQuery::ExecSQLParams(L("delete from irka where taska=:szam and db=0"), {L("szam")}, {Szam});
+        IrkaSQL->Close();
+    }
+    TTervixDevExForm::DoClose(action);
+}
+
+namespace Irka {
+
+void IrkaMegnyitas(int Szam)
+{
+    std::unique_ptr<TIrkaForm> f(CreateForm<TIrkaForm>(nullptr));
+    f->Szam = Szam;
+    f->ShowModal();
+}
+
+}  // namespace Irka

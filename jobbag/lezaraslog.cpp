@@ -1,0 +1,104 @@
+#include "jobbag/lezaraslog.h"
+
+#include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "partners/partnerracsok.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/grid/cxgrid.h"
+#include "ui/frmelemzogrid.h"
+#include "ui/kxdevextools.h"
+
+#include "ui_lezaraslog.h"
+
+#include <QDate>
+
+namespace {
+QString L(const char* s) { return QString::fromUtf8(s); }
+}  // namespace
+
+TLezarasLogForm::TLezarasLogForm(QObject* AOwner)
+    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TLezarasLogForm>())
+{
+    LogSQL = CreateTervixQuery(this, L("select * from termellog where false"));
+    LogSource = new TDataSource(this);
+    LogSource->setObjectName(L("LogSource"));
+    LogSource->SetDataSet(LogSQL);
+    Ui::TLezarasLogForm& u = *FUi;
+    u.setupUi(this);
+    cbDatum = u.cbDatum;
+    cbTaska = u.cbTaska;
+    cbGep = u.cbGep;
+    dTol = u.dTol;
+    dIg = u.dIg;
+    eTaska = u.eTaska;
+    cbGepNev = u.cbGepNev;
+    btnStart = u.btnStart;
+    btnBezaras = u.btnBezaras;
+    ElemzoGrid1 = u.ElemzoGrid1;
+    cxGrid1 = u.cxGrid1;
+    const QDate ma = QDate::currentDate();
+    dTol->setDate(ma.addDays(-7));
+    dIg->setDate(ma);
+    std::unique_ptr<TTervixQuery> g(CreateTervixQuery(nullptr, L("select kod, nev from program order by nev")));
+    g->Open();
+    for (g->First(); !g->Eof(); g->Next())
+        cbGepNev->addItem(g->FBN(L("nev"))->AsString(), g->FBN(L("kod"))->AsInteger());
+    cxGrid1DBTableView1 = PartnerRacsok::Nezet(cxGrid1, L("cxGrid1DBTableView1"), LogSource, L("id"));
+    PartnerRacsok::Oszlopok(cxGrid1DBTableView1,
+                            {{"ido", "Időpont"}, {"dolgozo", "Dolgozó"}, {"gep", "Gép"}, {"taska", "Munka"}});
+    kxdevextools::SetGridViewReadOnly(cxGrid1DBTableView1);
+    ElemzoGrid1->InitFrame(cxGrid1, this, true);
+    connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
+    btnBezaras->SetModalResult(mrCancel);
+}
+
+TLezarasLogForm::~TLezarasLogForm() = default;
+
+void TLezarasLogForm::btnStartClick()
+{
+    QString sql = L("select * from termellog where 1=1");
+    QStringList nevek;
+    QVariantList ertekek;
+    if (cbDatum->isChecked()) {
+        sql += L(" and CAST(IDO AS DATE) BETWEEN :tol AND :ig");
+        nevek << L("tol") << L("ig");
+        ertekek << QVariant(dTol->date()) << QVariant(dIg->date());
+    }
+    if (cbTaska->isChecked()) {
+        sql += L(" and kod=:kod");
+        nevek << L("kod");
+        ertekek << TervixCommonTools::TaskaszambolSzam(eTaska->text().trimmed());
+    }
+    if (cbGep->isChecked()) {
+        sql += L(" and gep=:gep");
+        nevek << L("gep");
+        ertekek << cbGepNev->currentText();
+    }
+    sql += L(" order by ido");
+    LogSQL->Close();
+    LogSQL->SetSQLText(sql);
+    for (int i = 0; i < nevek.size(); ++i) {
+        TParam* p = LogSQL->ParamByName(nevek[i]);
+        if (ertekek[i].typeId() == QMetaType::QDate)
+            p->SetAsDate(QDateTimeToDateTime(ertekek[i].toDate().startOfDay()));
+        else
+            p->SetValue(ertekek[i]);
+    }
+    LogSQL->Open();
+}
+
+namespace Lezaraslog {
+
+void LezarasLogMegnyitas(const QString& Taskaszam)
+{
+    std::unique_ptr<TLezarasLogForm> f(CreateForm<TLezarasLogForm>(nullptr));
+    if (!Taskaszam.isEmpty()) {
+        f->eTaska->setText(Taskaszam);
+        f->cbTaska->setChecked(true);
+        f->btnStartClick();
+    }
+    f->ShowModal();
+}
+
+}  // namespace Lezaraslog

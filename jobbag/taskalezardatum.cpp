@@ -1,0 +1,32 @@
+#include "jobbag/taskalezardatum.h"
+
+#include "ui_taskalezardatum.h"
+
+#include <QDate>
+
+TTaskalezarDatumForm::TTaskalezarDatumForm(QObject* AOwner)
+    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTaskalezarDatumForm>())
+{
+    FUi->setupUi(this);
+    Datum = FUi->Datum;
+    btnOK = FUi->btnOK;
+    btnMegsem = FUi->btnMegsem;
+    Datum->setDate(QDate::currentDate());
+    btnOK->SetModalResult(mrOk);
+    btnMegsem->SetModalResult(mrCancel);
+}
+
+TTaskalezarDatumForm::~TTaskalezarDatumForm() = default;
+
+namespace TaskalezarDatum {
+
+bool LezarasDatum(TDateTime& Datum)
+{
+    std::unique_ptr<TTaskalezarDatumForm> f(CreateForm<TTaskalezarDatumForm>(nullptr));
+    if (f->ShowModal() != mrOk)
+        return false;
+    Datum = QDateTimeToDateTime(f->Datum->date().startOfDay());
+    return true;
+}
+
+}  // namespace TaskalezarDatum

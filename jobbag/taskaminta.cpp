@@ -1,0 +1,130 @@
+#include "jobbag/taskaminta.h"
+
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "framework/tervixutils.h"
+#include "partners/partnerracsok.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/grid/cxgrid.h"
+
+#include "ui_taskaminta.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+QString L(const char* s) { return QString::fromUtf8(s); }
+}  // namespace
+
+TTaskaMintaForm::TTaskaMintaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTaskaMintaForm>())
+{
+    MintaSQL = CreateTervixQuery(this,
+                                 L("select * from taskaminta where tasminta_taska=:szam and tasminta_x_aktiv = true"
+                                   " order by tasminta_kod"),
+                                 true, L("tasminta_kod"), L("taskaminta_tasminta_kod_seq"));
+    TipusSQL = CreateTervixQuery(this, L("select kod, nev from tervixszotar where szuro='taskaminta' order by nev"));
+    // The type's name beside its code.
+    MintaSQL->AddAllFields();
+    MintaSQL->AddCalcField(L("tasminta_tipusnev"), DefaultFieldClass(ftWideString), 200);
+    MintaSQL->OnCalcFields = [this](TDataSet* ds) {
+        const QVariant n = TipusSQL->Active() ? TipusSQL->Lookup(L("kod"), ds->FieldByName(L("tasminta_tipuskod"))->AsInteger(), L("nev"))
+                                              : QVariant();
+        ds->FieldByName(L("tasminta_tipusnev"))->SetAsString(n.toString());
+    };
+    MintaSource = new TDataSource(this);
+    MintaSource->setObjectName(L("MintaSource"));
+    MintaSource->SetDataSet(MintaSQL);
+    FUi->setupUi(this);
+    cxGrid1 = FUi->cxGrid1;
+    cbTipus = FUi->cbTipus;
+    btnUjSor = FUi->btnUjSor;
+    btnTorles = FUi->btnTorles;
+    btnMintaTipusok = FUi->btnMintaTipusok;
+    cxGrid1DBTableView1 = PartnerRacsok::Nezet(cxGrid1, L("cxGrid1DBTableView1"), MintaSource, L("tasminta_kod"));
+    PartnerRacsok::Oszlopok(cxGrid1DBTableView1, {{"tasminta_tipusnev", "Megnevezés"},
+                                                  {"tasminta_db", "Mennyiség"},
+                                                  {"tasminta_me", "M.e."},
+                                                  {"tasminta_megjegyzes", "Megjegyzés"}});
+    TipusSQL->Open();
+    for (TipusSQL->First(); !TipusSQL->Eof(); TipusSQL->Next())
+        cbTipus->addItem(TipusSQL->FBN(L("nev"))->AsString(), TipusSQL->FBN(L("kod"))->AsInteger());
+    connect(btnUjSor, &QPushButton::clicked, this, [this] { btnUjSorClick(); });
+    connect(btnTorles, &QPushButton::clicked, this, [this] { btnTorlesClick(); });
+    connect(btnMintaTipusok, &QPushButton::clicked, this, [] {
+        if (TaskaMinta::SzotarSzerkesztoProc)
+            TaskaMinta::SzotarSzerkesztoProc(L("taskaminta"));
+    });
+    FTartalom = new QWidget(this);
+    FTartalom->setObjectName(L("TaskaMintaTartalom"));
+    FTartalom->setLayout(layout());
+}
+
+TTaskaMintaForm::~TTaskaMintaForm() = default;
+
+QWidget* TTaskaMintaForm::Tartalom() { return FTartalom; }
+
+void TTaskaMintaForm::Megnyitas(int Szam)
+{
+    FSzam = Szam;
+    TervixQuery::ReopenByParam(MintaSQL, L("szam"), Szam, true);
+}
+
+void TTaskaMintaForm::Bezaras()
+{
+    if (MintaSQL->State() == dsEdit || MintaSQL->State() == dsInsert)
+        MintaSQL->Post();
+    MintaSQL->Close();
+}
+
+void TTaskaMintaForm::btnUjSorClick()
+{
+    MintaSQL->Append();
+    MintaSQL->FBN(L("tasminta_taska"))->SetAsInteger(FSzam);
+    MintaSQL->FBN(L("tasminta_x_ins_user"))->SetAsInteger(TervixCommonTools::AktUserKod);
+    if (cbTipus->currentIndex() >= 0)
+        MintaSQL->FBN(L("tasminta_tipuskod"))->SetAsInteger(cbTipus->currentData().toInt());
+    cxGrid1->setFocus();
+}
+
+void TTaskaMintaForm::btnTorlesClick()
+{
+    if (!MintaSQL->Active() || MintaSQL->IsEmpty())
+        return;
+    if (!frmTervixMsgDialog::TervixQuestion(TervixCommonTools::CrossTrans(L("Valóban törli a kijelölt sort?"))))
+        return;
+    MintaSQL->Edit();
+    MintaSQL->FBN(L("tasminta_x_del_user"))->SetAsInteger(TervixCommonTools::AktUserKod);
+    MintaSQL->FBN(L("tasminta_x_del_date"))->SetAsDateTime(QDateTimeToDateTime(QDateTime::currentDateTime()));
+    MintaSQL->FBN(L("tasminta_x_aktiv"))->SetAsBoolean(false);
+    MintaSQL->Post();
+    TervixUtils::FrissitesKulcsPozicioval(MintaSQL, L("tasminta_kod"));
+}
+
+namespace TaskaMinta {
+
+std::function<void(const QString&)> SzotarSzerkesztoProc;
+
+void LapBetoltes(QWidget* Lap, int Szam, bool Betoltes)
+{
+    static QPointer<TTaskaMintaForm> form;
+    if (!form)
+        form = CreateForm<TTaskaMintaForm>(nullptr);
+    QWidget* t = form->Tartalom();
+    if (Betoltes) {
+        if (!Lap->layout())
+            new QVBoxLayout(Lap);
+        t->setParent(Lap);
+        Lap->layout()->addWidget(t);
+        t->show();
+        form->Megnyitas(Szam);
+    } else {
+        form->Bezaras();
+        t->setParent(form);
+    }
+}
+
+}  // namespace TaskaMinta

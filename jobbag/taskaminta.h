@@ -1,0 +1,53 @@
+#pragma once
+// The samples page of the job-bag editor: the samples requested for a job
+// bag by type, quantity and unit; deleting marks a sample deleted.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class TButton;
+class TcxGrid;
+class TcxGridDBTableView;
+class TDataSource;
+class TTervixQuery;
+namespace Ui {
+class TTaskaMintaForm;
+}
+
+class TTaskaMintaForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TTaskaMintaForm(QObject* AOwner = nullptr);
+    ~TTaskaMintaForm() override;
+
+    TTervixQuery *MintaSQL, *TipusSQL;
+    TDataSource* MintaSource;
+    TcxGrid* cxGrid1;
+    TcxGridDBTableView* cxGrid1DBTableView1;
+    QComboBox* cbTipus;
+    TButton *btnUjSor, *btnTorles, *btnMintaTipusok;
+    // The page content the editor borrows.
+    QWidget* Tartalom();
+
+    // Opens the samples of the job bag (its internal number).
+    void Megnyitas(int Szam);
+    void Bezaras();
+    void btnUjSorClick();
+    void btnTorlesClick();
+
+private:
+    std::unique_ptr<Ui::TTaskaMintaForm> FUi;
+    QWidget* FTartalom = nullptr;
+    int FSzam = 0;
+};
+
+namespace TaskaMinta {
+// The program-wide dictionary editor on a dictionary filter; unassigned
+// "Minta típusok" does nothing.
+extern std::function<void(const QString& Szuro)> SzotarSzerkesztoProc;
+// The page loader of the editor's "taskaminta" node.
+void LapBetoltes(QWidget* Lap, int Szam, bool Betoltes);
+}  // namespace TaskaMinta
