@@ -8,6 +8,9 @@
 #include "framework/szolgaltatasok.h"
 #include "jobbag/frmgetuser.h"
 #include "jobbag/irka.h"
+#include "jobbag/altaskak.h"
+#include "jobbag/ctpmasoltlemezek.h"
+#include "jobbag/proofokform.h"
 #include "jobbag/taska.h"
 #include "jobbag/taskaklise.h"
 #include "jobbag/tovabbkuld.h"
@@ -67,6 +70,13 @@ void Initialization()
                    ? szam
                    : -1;
     };
+    // The satellites the editor's buttons open.
+    Taska::KapcsolodoTaskaValasztasProc = [](const QString& Taskaszam) {
+        QString t = Taskaszam;
+        return altaskak::KapcsolodoTaskak(t, false) ? t : QString();
+    };
+    Taska::LemezreKuldesProc = [](int Szam) { ctpmasoltlemezek::TaskaMasoltLemezek(Szam); };
+    Taska::ProofOraProc = [](const QString& Taskaszam) { ProofokForm::TaskaProofjai(Taskaszam); };
     TervixTaskaBtn::TaskaMegnyitoProc = [](int Taskaszam, bool) {
         Taska::TaskaSzerkesztoMegnyitas(TervixCommonTools::SzambolTaskaszam(Taskaszam));
     };

@@ -236,7 +236,8 @@ CREATE TABLE naplo (
     userkod     integer,
     taska       integer,
     megjegyzes  text,
-    leiras      text
+    leiras      text,
+    x_ins_date  timestamp DEFAULT current_timestamp
 );
 ALTER SEQUENCE naplo_kod_seq OWNED BY naplo.kod;
 CREATE INDEX ix_naplo_taska ON naplo (taska);

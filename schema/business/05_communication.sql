@@ -287,8 +287,9 @@ CREATE TABLE sabuzenet (
     surgos      boolean NOT NULL DEFAULT false,
     csoport     integer,
     program     integer,
-    -- offered for sending from the job-bag lists' popup menu
-    taska       boolean NOT NULL DEFAULT false
+    -- offered in the job-bag popup; importance 1 to 5
+    taska       boolean NOT NULL DEFAULT false,
+    prioritas   integer NOT NULL DEFAULT 3
 );
 ALTER SEQUENCE sabuzenet_kod_seq OWNED BY sabuzenet.kod;
 

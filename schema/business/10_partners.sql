@@ -495,7 +495,9 @@ CREATE TABLE tvxconceg (
 CREATE TABLE etikettfo (
     kod   serial PRIMARY KEY,
     nev   varchar(100),
-    alap  boolean NOT NULL DEFAULT false
+    alap  boolean NOT NULL DEFAULT false,
+    -- 1 roll labels, 2 box labels
+    etfo_tipus integer NOT NULL DEFAULT 1
 );
 
 -- Pallet and package labels: each names its label layout.
@@ -585,7 +587,8 @@ CREATE TABLE proofcikk (
     kod         integer PRIMARY KEY DEFAULT nextval('proofcikk_kod_seq'),
     megnevezes  varchar(200),
     me          varchar(20),
-    ar          numeric(15,2) NOT NULL DEFAULT 0
+    ar          numeric(15,2) NOT NULL DEFAULT 0,
+    vtsz        varchar(20)
 );
 ALTER SEQUENCE proofcikk_kod_seq OWNED BY proofcikk.kod;
 

@@ -385,7 +385,10 @@ CREATE TABLE isotetel (
     userkod  integer,
     allapot  integer NOT NULL DEFAULT 0,
     -- an internal fault (true) or one the customer reported
-    belso    boolean NOT NULL DEFAULT false
+    belso    boolean NOT NULL DEFAULT false,
+    -- what was found (the answers of the new-report form) and the operator's view
+    leiras     text,
+    gepkezmemo text
 );
 ALTER SEQUENCE isotetel_kod_seq OWNED BY isotetel.kod;
 CREATE INDEX ix_isotetel_taska ON isotetel (taska);
@@ -427,10 +430,211 @@ CREATE SEQUENCE taskakiszereles_taskisz_kod_seq;
 CREATE TABLE taskakiszereles (
     taskisz_kod         integer PRIMARY KEY DEFAULT nextval('taskakiszereles_taskisz_kod_seq'),
     taskisz_taska       integer NOT NULL,
-    taskisz_toldasinfo  text
+    taskisz_toldasinfo  text,
+    -- rolls opened at once, pieces per roll, rolls per collector box
+    taskisz_kiszereles  integer NOT NULL DEFAULT 1,
+    taskisz_tekdb       integer NOT NULL DEFAULT 0,
+    taskisz_dobozban    integer NOT NULL DEFAULT 1,
+    -- label templates (etikettfo) of the packing steps and their print switches
+    taskisz_nyito       integer,
+    taskisz_zaro        integer,
+    taskisz_duda        integer,
+    taskisz_doboznyito  integer,
+    taskisz_doboz1      integer,
+    taskisz_doboz2      integer,
+    taskisz_nyitokell   boolean NOT NULL DEFAULT false,
+    taskisz_zarokell    boolean NOT NULL DEFAULT false,
+    taskisz_dudakell    boolean NOT NULL DEFAULT false,
+    taskisz_doboznyitokell boolean NOT NULL DEFAULT false,
+    taskisz_doboz1kell  boolean NOT NULL DEFAULT false,
+    taskisz_doboz2kell  boolean NOT NULL DEFAULT false,
+    taskisz_tomeg       numeric(15,2),
+    taskisz_dudatomeg   numeric(15,2),
+    taskisz_lejarat     integer
 );
 ALTER SEQUENCE taskakiszereles_taskisz_kod_seq OWNED BY taskakiszereles.taskisz_kod;
 CREATE INDEX ix_taskakiszereles_taska ON taskakiszereles (taskisz_taska);
+
+-- Job bag: collector boxes of a job bag's finished rolls; numbers from 1 per job bag.
+CREATE SEQUENCE tasdobozok_tdob_kod_seq;
+CREATE TABLE tasdobozok (
+    tdob_kod        integer PRIMARY KEY DEFAULT nextval('tasdobozok_tdob_kod_seq'),
+    tdob_taska      integer NOT NULL,
+    tdob_szam       integer NOT NULL,
+    tdob_rogzito    varchar(100),
+    -- 0 open, 10 closed
+    tdob_allapot    integer NOT NULL DEFAULT 0,
+    tdob_x_ins_date timestamp DEFAULT current_timestamp,
+    tdob_x_aktiv    boolean NOT NULL DEFAULT true,
+    UNIQUE (tdob_taska, tdob_szam)
+);
+ALTER SEQUENCE tasdobozok_tdob_kod_seq OWNED BY tasdobozok.tdob_kod;
+
+-- Job bag: finished rolls; an open roll has minus its box's key in tek_dobozkod.
+CREATE SEQUENCE tekercsek_tek_kod_seq;
+CREATE TABLE tekercsek (
+    tek_kod        integer PRIMARY KEY DEFAULT nextval('tekercsek_tek_kod_seq'),
+    tek_taska      integer NOT NULL,
+    tek_szam       integer NOT NULL,
+    tek_rogzito    varchar(100),
+    tek_dobozkod   integer NOT NULL DEFAULT 0,
+    tek_allapot    integer NOT NULL DEFAULT 0,
+    tek_pld        integer NOT NULL DEFAULT 0,
+    tek_x_aktiv    boolean NOT NULL DEFAULT true,
+    tek_x_ins_date timestamp DEFAULT current_timestamp,
+    tek_x_del_date timestamp,
+    tek_torolte    varchar(100),
+    UNIQUE (tek_taska, tek_szam)
+);
+ALTER SEQUENCE tekercsek_tek_kod_seq OWNED BY tekercsek.tek_kod;
+CREATE INDEX ix_tekercsek_dobozkod ON tekercsek (tek_dobozkod);
+
+-- Job bag: product-fee declarations linked to a job bag.
+CREATE SEQUENCE taskatdny_kod_seq;
+CREATE TABLE taskatdny (
+    kod        integer PRIMARY KEY DEFAULT nextval('taskatdny_kod_seq'),
+    taska      integer NOT NULL,
+    tdnykod    integer NOT NULL,
+    x_ins_user integer
+);
+ALTER SEQUENCE taskatdny_kod_seq OWNED BY taskatdny.kod;
+CREATE INDEX ix_taskatdny_taska ON taskatdny (taska);
+
+-- Job bag: inserts (items or operations put into the product) and their
+-- assignment to the job bag's dispatch lines.
+CREATE SEQUENCE inzertek_kod_seq;
+CREATE TABLE inzertek (
+    kod            integer PRIMARY KEY DEFAULT nextval('inzertek_kod_seq'),
+    taska          integer NOT NULL,
+    nev            varchar(200),
+    tervmennyiseg  integer,
+    leiras         text,
+    cikk           integer DEFAULT -1,
+    inz_muvelet    boolean NOT NULL DEFAULT false,
+    tin_muveletkod integer,
+    inz_kiadva     integer NOT NULL DEFAULT 0,
+    x_aktiv        boolean NOT NULL DEFAULT true,
+    x_del_user     integer,
+    x_del_date     timestamp
+);
+ALTER SEQUENCE inzertek_kod_seq OWNED BY inzertek.kod;
+CREATE INDEX ix_inzertek_taska ON inzertek (taska);
+CREATE SEQUENCE diszpoinzert_kod_seq;
+CREATE TABLE diszpoinzert (
+    kod          integer PRIMARY KEY DEFAULT nextval('diszpoinzert_kod_seq'),
+    diszpokod    integer NOT NULL,
+    inzertkod    integer NOT NULL,
+    fix          boolean NOT NULL DEFAULT false,
+    fixmennyiseg integer,
+    x_aktiv      boolean NOT NULL DEFAULT true,
+    x_ins_user   integer
+);
+ALTER SEQUENCE diszpoinzert_kod_seq OWNED BY diszpoinzert.kod;
+CREATE INDEX ix_diszpoinzert_inzertkod ON diszpoinzert (inzertkod);
+
+-- Job bag: production pallets of semi-finished goods between machines, and their uses.
+CREATE SEQUENCE gykpalettak_gykp_kod_seq;
+CREATE TABLE gykpalettak (
+    gykp_kod         integer PRIMARY KEY DEFAULT nextval('gykpalettak_gykp_kod_seq'),
+    gykp_taska       integer NOT NULL,
+    gykp_tag         integer,
+    gykp_forma       varchar(50),
+    gykp_db          integer NOT NULL DEFAULT 0,
+    gykp_me          varchar(20),
+    gykp_gep         integer,
+    gykp_dolgozo     integer,
+    gykp_program     integer,
+    gykp_kovetekezo  varchar(200),
+    gykp_megjegyzes  text,
+    gykp_allapot     integer,
+    gykp_x_ins_date  timestamp DEFAULT current_timestamp,
+    gykp_x_aktiv     boolean NOT NULL DEFAULT true
+);
+ALTER SEQUENCE gykpalettak_gykp_kod_seq OWNED BY gykpalettak.gykp_kod;
+CREATE INDEX ix_gykpalettak_taska ON gykpalettak (gykp_taska);
+CREATE TABLE gykp_felhasznalas (
+    gykpfel_kod      serial PRIMARY KEY,
+    gykpfel_gykp_kod integer NOT NULL,
+    gykpfel_db       integer NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_gykp_felhasznalas_gykp ON gykp_felhasznalas (gykpfel_gykp_kod);
+
+-- Job bag: plate making and copying per printing sheet of a job part.
+CREATE SEQUENCE masolas_kod_seq;
+CREATE TABLE masolas (
+    kod    integer PRIMARY KEY DEFAULT nextval('masolas_kod_seq'),
+    taska  integer NOT NULL,
+    tag    integer NOT NULL,
+    nev    varchar(200),
+    lemez1 boolean NOT NULL DEFAULT false,
+    lemez2 boolean NOT NULL DEFAULT false,
+    masol1 boolean NOT NULL DEFAULT false,
+    masol2 boolean NOT NULL DEFAULT false
+);
+ALTER SEQUENCE masolas_kod_seq OWNED BY masolas.kod;
+CREATE INDEX ix_masolas_taska ON masolas (taska);
+CREATE INDEX ix_masolas_tag ON masolas (tag);
+
+-- Job bag: proof items recorded for invoicing (price list proofcikk).
+CREATE SEQUENCE proofok_kod_seq;
+CREATE TABLE proofok (
+    kod         integer PRIMARY KEY DEFAULT nextval('proofok_kod_seq'),
+    proof_kod   integer,
+    partner_kod integer,
+    taskaszam   varchar(30),
+    darab       integer NOT NULL DEFAULT 0,
+    ar          numeric(15,2) NOT NULL DEFAULT 0,
+    szamlazando boolean NOT NULL DEFAULT false,
+    szamlazva   boolean NOT NULL DEFAULT false,
+    megjegyzes  text,
+    rogzitve    timestamp DEFAULT current_timestamp,
+    rogzitette  varchar(100)
+);
+ALTER SEQUENCE proofok_kod_seq OWNED BY proofok.kod;
+CREATE INDEX ix_proofok_taskaszam ON proofok (taskaszam);
+
+-- Job bag: rubber-stamp articles and orders.
+CREATE TABLE stampcikk (
+    kod      serial PRIMARY KEY,
+    cikkszam varchar(50),
+    nev      varchar(200)
+);
+CREATE SEQUENCE rendeles_kod_seq;
+CREATE TABLE rendeles (
+    kod            integer PRIMARY KEY DEFAULT nextval('rendeles_kod_seq'),
+    rendszam2      varchar(50),
+    partner        integer,
+    cikk           integer,
+    parna          integer,
+    egysegar       numeric(15,2),
+    mennyiseg      integer,
+    megjegyzes     text,
+    memo           text,
+    hatarido       timestamp,
+    rogzitve       timestamp DEFAULT current_timestamp,
+    rogzitette     integer,
+    rendelve       boolean NOT NULL DEFAULT false,
+    rendelveido    timestamp,
+    rendelte       integer,
+    rendelesszam   varchar(50),
+    beerkezett     boolean NOT NULL DEFAULT false,
+    beerkezettido  timestamp,
+    beerkeztette   integer,
+    szallitoszam   varchar(50),
+    szedes         boolean NOT NULL DEFAULT false,
+    szedesido      timestamp,
+    szedte         integer,
+    gravir         boolean NOT NULL DEFAULT false,
+    gravirido      timestamp,
+    gravirozta     integer,
+    szereles       boolean NOT NULL DEFAULT false,
+    szerelesido    timestamp,
+    szerelte       integer,
+    szallitas      varchar(100),
+    szamlazas      varchar(100),
+    keszletrol     boolean NOT NULL DEFAULT false
+);
+ALTER SEQUENCE rendeles_kod_seq OWNED BY rendeles.kod;
 
 -- Upload links of a job bag's files (the prepress workflow's), newest last.
 CREATE TABLE taska_upload_link (

@@ -404,7 +404,6 @@ CREATE INDEX ix_termellog_kod ON termellog (kod);
 -- Worksheet items of a part (tag: the part's kod, 0 when none); operations
 -- by kind (kateg 1 make-ready, 2 run) and whether they count paper sheets.
 ALTER TABLE tetel ADD COLUMN IF NOT EXISTS tag integer NOT NULL DEFAULT 0;
-ALTER TABLE mmuvelet ADD COLUMN IF NOT EXISTS kateg integer NOT NULL DEFAULT 0;
 ALTER TABLE mmuvelet ADD COLUMN IF NOT EXISTS papir boolean NOT NULL DEFAULT false;
 
 -- Material batches logged at the machines (tipus 12 paper, 8 PMS, 6 varnish).

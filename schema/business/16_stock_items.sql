@@ -27,7 +27,10 @@ CREATE TABLE cikk (
     x              double precision,
     y              double precision,
     suly           double precision,
-    szalirany      varchar(10)
+    szalirany      varchar(10),
+    -- stock on hand and the article's active flag
+    raktar         numeric(15,2) NOT NULL DEFAULT 0,
+    aktiv          boolean NOT NULL DEFAULT true
 );
 ALTER SEQUENCE cikk_kod_seq OWNED BY cikk.kod;
 

@@ -46,7 +46,14 @@ CREATE TABLE szallit (
     sor          varchar(10),
     -- quantity unit and the description for the recipient
     me           varchar(10),
-    memo         text
+    memo         text,
+    -- direction ('KI' outgoing), time, note and packing of the line
+    ki           varchar(10) DEFAULT 'KI',
+    ido          varchar(20),
+    felpakolas   varchar(100),
+    megjegyzes   text,
+    koteg        varchar(50),
+    forgatas     varchar(50)
 );
 ALTER SEQUENCE szallit_kod_seq OWNED BY szallit.kod;
 CREATE INDEX ix_szallit_taskaszam ON szallit (taskaszam);
@@ -117,8 +124,29 @@ CREATE TABLE szallital (
     visszadb  numeric(15,2) NOT NULL DEFAULT 0,
     fuvar     numeric(15,2)
 );
+
 ALTER SEQUENCE szallital_kod_seq OWNED BY szallital.kod;
 CREATE INDEX ix_szallital_taska ON szallital (taska);
+
+-- Dispatch: international consignment notes (CMR) of delivery notes, and their vehicles.
+CREATE SEQUENCE cmr_fej_kod_seq;
+CREATE TABLE cmr_fej (
+    kod           integer PRIMARY KEY DEFAULT nextval('cmr_fej_kod_seq'),
+    szallitokod   integer,
+    kelt          timestamp DEFAULT current_timestamp,
+    atvevo_nev    varchar(200),
+    atvevo_orszag varchar(100),
+    atvevo_irsz   varchar(20),
+    atvevo_varos  varchar(100),
+    atvevo_cim    varchar(200)
+);
+ALTER SEQUENCE cmr_fej_kod_seq OWNED BY cmr_fej.kod;
+CREATE TABLE cmr_jarmu (
+    cmrj_kod       serial PRIMARY KEY,
+    kod            integer NOT NULL,
+    jarmu_rendszam varchar(20)
+);
+CREATE INDEX ix_cmr_jarmu_kod ON cmr_jarmu (kod);
 
 -- Dispatch: boxes and pallets of the packing master data.
 CREATE SEQUENCE dobozok_kod_seq;
@@ -142,5 +170,3 @@ ALTER TABLE dobozok ADD COLUMN IF NOT EXISTS hosszusag integer NOT NULL DEFAULT 
 ALTER TABLE dobozok ADD COLUMN IF NOT EXISTS szelesseg integer NOT NULL DEFAULT 0;
 ALTER TABLE dobozok ADD COLUMN IF NOT EXISTS magassag integer NOT NULL DEFAULT 0;
 
--- Dispatch instructions: the note of the line (the overrun copies' line).
-ALTER TABLE szallit ADD COLUMN IF NOT EXISTS memo text;

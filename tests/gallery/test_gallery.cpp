@@ -200,6 +200,13 @@
 #include "jobbag/palettalista.h"
 #include "jobbag/taginfo.h"
 #include "jobbag/tagstat.h"
+#include "jobbag/altaskak.h"
+#include "jobbag/ctpmasoltlemezek.h"
+#include "jobbag/dtolig.h"
+#include "jobbag/frmcmrmain.h"
+#include "jobbag/gykpaletta.h"
+#include "jobbag/montirvazlatok.h"
+#include "jobbag/proofokform.h"
 #include "jobbag/taska.h"
 #include "jobbag/taskaklise.h"
 #include "jobbag/ujklise.h"
@@ -210,6 +217,13 @@
 #include "jobbag/taskalezardatum.h"
 #include "jobbag/taskaminta.h"
 #include "jobbag/taskatobblet.h"
+#include "jobbag/taskacomment.h"
+#include "jobbag/taskainzert.h"
+#include "jobbag/taskanaplo.h"
+#include "jobbag/taskatdnyilatkozat.h"
+#include "jobbag/tekercskiszereles.h"
+#include "jobbag/ujinzert.h"
+#include "jobbag/ujiso.h"
 #include "jobbag/ujtaska.h"
 #include "production/cliches/iccprofil.h"
 #include "production/cliches/kliseset.h"
@@ -545,6 +559,23 @@ const QList<TGalleryWindow>& Windows()
         f->Megnyitas(9972);
         return static_cast<QWidget*>(f);
     }),
+    GALLERY_WINDOW(TaltaskakForm, "Kapcsolódó táskák"),
+    GALLERY_WINDOW(TctpmasoltlemezekForm, "Másolás"),
+    GALLERY_WINDOW(TDTolIgForm, "Időszak"),
+    GALLERY_WINDOW(Tfrm_CMRMain, "CMR dokumentumok"),
+    GALLERY_WINDOW(TfrmProofok, "Proofok"),
+    GALLERY_WINDOW(TGyKPalettaForm, "Gyártásközi paletták"),
+    GALLERY_WINDOW(TInzertekForm, "Inzertek"),
+    GALLERY_WINDOW(TInzertKiadasForm, "Inzert kiadás"),
+    GALLERY_WINDOW(TKiszerelesAktivDobozForm, "Folytatás"),
+    GALLERY_WINDOW(TKiszerelesPldForm, "Kész mennyiség"),
+    GALLERY_WINDOW(TmontirvazlatokForm, "Montírvázlatok"),
+    GALLERY_WINDOW(TtaskanaploForm, "Napló"),
+    GALLERY_WINDOW(TTaskacommentForm, "Feljegyzések"),
+    GALLERY_WINDOW(TTaskaTDNyilatkozatForm, "Termékdíj nyilatkozatok"),
+    GALLERY_WINDOW(TTekercskiszerelesForm, "Kiszerelés"),
+    GALLERY_WINDOW(TUjInzertForm, "Inzert"),
+    GALLERY_WINDOW(TUjISOForm, "Új hiba"),
     GALLERY_WINDOW(TAModForm, "Törzsadatok"),
     GALLERY_WINDOW(TAddImageForm, "Kép hozzáadása"),
     GALLERY_MADE(TAjanlatForm, "Ajánlat szerkesztő - 9961", [] {

@@ -307,6 +307,11 @@ TEST_F(Parancsok, WindowButtonsAreEnabledOnlyWhileTheirWindowIsAssignedAndGetThe
 {
     // The signature order is the job bag's own window (assigned at start-up).
     Taska::IvsorrendProc = nullptr;
+    // the plate copy and proof windows are built and assigned at start-up
+    EXPECT_TRUE(Taska::LemezreKuldesProc);
+    EXPECT_TRUE(Taska::ProofOraProc);
+    Taska::LemezreKuldesProc = nullptr;
+    Taska::ProofOraProc = nullptr;
     TTaskaForm* f = Betoltes();
     // the nonconformity sheets need a sheet of the job bag (the load decides)
     Db().Exec(L("insert into isotetel (taska) values ('2026/55')"));

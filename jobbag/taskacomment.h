@@ -1,0 +1,48 @@
+#pragma once
+// The notes users write on a job bag, with a message to the job-bag
+// manager; also the editor's notes page.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <functional>
+#include <memory>
+
+class TDataSource;
+class TTervixQuery;
+class TcxGrid;
+class TcxGridDBTableView;
+namespace Ui {
+class TTaskacommentForm;
+}
+
+class TTaskacommentForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TTaskacommentForm(QObject* AOwner = nullptr);
+    ~TTaskacommentForm() override;
+
+    int tsz = 0;   // the job bag's internal number
+    TTervixQuery* SQL;
+    TDataSource* dsSQL;
+    TcxGrid* cxGrid1;
+    TcxGridDBTableView* TableView1;
+    TButton *btnUjFeljegyzes, *btnUzenet, *btnBezaras;
+    std::function<void()> OnUjTaskaFeljegyzes;
+
+    void Megnyitas();
+    void btnUjFeljegyzesClick();
+    void btnUzenetClick();
+
+protected:
+    void DoShow() override;
+
+private:
+    std::unique_ptr<Ui::TTaskacommentForm> FUi;
+};
+
+namespace Taskacomment {
+
+void TaskaFeljegyzesek(int Taska);
+int TaskaFeljegyzesDb(int Taska);
+
+}  // namespace Taskacomment

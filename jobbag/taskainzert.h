@@ -1,0 +1,94 @@
+#pragma once
+// The inserts of a job bag (leaflets, samples, inserting work): their
+// assignment to the job bag's dispatch lines, their issue from stock and
+// their invoice line. Every user action writes in one transaction.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <QList>
+
+#include <functional>
+#include <memory>
+
+class TDataSet;
+class TDataSource;
+class TTervixDiszpoData;
+class TTervixQuery;
+class TcxDBMemo;
+class TcxGrid;
+class TcxGridDBTableView;
+class TcxSpinEdit;
+namespace Ui {
+class TInzertekForm;
+class TInzertKiadasForm;
+}  // namespace Ui
+
+class TInzertekForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TInzertekForm(QObject* AOwner = nullptr);
+    ~TInzertekForm() override;
+
+    TTervixQuery *Inzertek, *DiszpoInzert;
+    TTervixDiszpoData* Diszpo;
+    TDataSource *dsInzertek, *dsDiszpoInzert, *dsDiszpo;
+    TcxGrid *cxGridInzertek, *cxGridDiszpoInzert, *cxGridDiszpo;
+    TcxGridDBTableView *tvInzertek, *tvDiszpoInzert, *tvDiszpo;
+    TcxDBMemo* edLeiras;
+    TButton *btnUjCikk, *btnUjMuvelet, *btnModositas, *btnTorles, *btnFelvesz, *btnDiszpoInzertTorles, *btnKeszletrol,
+        *btnCikkBeallitas, *btnSzamlara, *btnNyomtatas, *btnBezaras;
+
+    // False in view-only mode for a job bag without inserts (the message
+    // shown).
+    bool Megnyitas(int Taska, bool CsakNezet, bool Szamlara, TDataSet* SzamlaSorok, TDataSet* TaskaDS);
+    void InzertekFrissites(int Kod);   // -1: the last row
+
+    void UjClick(bool Muvelet);
+    void btnModositasClick();
+    void btnTorlesClick();
+    // The current insert onto these dispatch lines (the selected ones).
+    void Felvesz(const QList<int>& DiszpoKodok);
+    void btnFelveszClick();
+    void btnDiszpoInzertTorlesClick();
+    void btnKeszletrolClick();
+    void btnCikkBeallitasClick();
+    void btnSzamlaraClick();
+
+private:
+    int FTaska = 0;
+    TDataSet *FSzamlaSorok = nullptr, *FTaskaDS = nullptr;
+    std::unique_ptr<Ui::TInzertekForm> FUi;
+};
+
+class TInzertKiadasForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TInzertKiadasForm(QObject* AOwner = nullptr);
+    ~TInzertKiadasForm() override;
+    TcxSpinEdit* edMennyiseg;
+    TButton *btnOk, *btnMegsem;
+
+private:
+    std::unique_ptr<Ui::TInzertKiadasForm> FUi;
+};
+
+namespace TaskaInzert {
+
+// The inserts window of the job bag (internal number).
+void TaskaInzertek(int Taska, bool CsakNezet, bool Szamlara, TDataSet* SzamlaSorok, TDataSet* TaskaDS);
+// Demand of an insert: fixed quantities where fixed, else the lines' pieces.
+qint64 InzertIgeny(int Inzert);
+// Deletes the insert and its assignments in one transaction.
+void InzertTorles(int Inzert);
+
+// A one-line material-use stock voucher for the job bag and article (the
+// stock subsystem, with its protected-article question); true when one was
+// made. Unassigned no voucher is made.
+extern std::function<bool(int Taska, int Cikk, int Mennyiseg)> KeszletKiadasProc;
+// The invoice-line dialog on the appended line; true on OK. Unassigned the
+// line is cancelled.
+extern std::function<bool(TDataSet* SzamlaSorok)> SzamlaSorDialogusProc;
+// The dispatch sheet (its own unit).
+extern std::function<void(int Taska, bool Azonnal)> TaskaDiszpoNyomtatasProc;
+
+}  // namespace TaskaInzert
