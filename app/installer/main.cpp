@@ -13,6 +13,7 @@
 #include "customfields/egyedimezoinit.h"
 #include "partners/partnerinit.h"
 #include "jobbag/jobbaginit.h"
+#include "jobsheets/jobsheetsinit.h"
 #include "production/productioninit.h"
 #include "quotes/quotesinit.h"
 #include "installer/cloud/masolas.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv)
     PartnerInit::Initialization();
     QuotesInit::Initialization();
     JobbagInit::Initialization();
+    JobSheetsInit::Initialization();
     ProductionInit::Initialization();
     // 4. The file-service client.
     LepesFuttatasa(InditasiLepesek().FajlSzolgaltatas);

@@ -1,0 +1,44 @@
+#include "jobsheets/jobsheetsinit.h"
+
+#include "jobbag/taskainfo.h"
+#include "jobsheets/tervixtaskabaseform.h"
+
+#include <QPointer>
+
+namespace JobSheetsInit {
+
+namespace {
+
+// The info window's view of a sheet variant: the shared form, not owned.
+class TValtozatLap : public TaskaInfo::TTaskaLap {
+public:
+    explicit TValtozatLap(TTervixTaskaBaseForm* Form) : FForm(Form) {}
+    bool Prepare(const QString& Taskaszam, bool HibaMutatas) override
+    {
+        QString Hiba;
+        return FForm && FForm->Prepare(Taskaszam, HibaMutatas, Hiba, false);
+    }
+    TQuickRep* Report() override { return FForm ? FForm->Report() : nullptr; }
+    void UnPrepare() override
+    {
+        if (FForm)
+            FForm->UnPrepare();
+    }
+
+private:
+    QPointer<TTervixTaskaBaseForm> FForm;
+};
+
+}  // namespace
+
+void Initialization()
+{
+    TaskaInfo::TaskaRiportValasztasProc = [](int Egyszerutechmod) -> std::unique_ptr<TaskaInfo::TTaskaLap> {
+        TTervixTaskaBaseForm* f = TaskaRiportValasztas(Egyszerutechmod);
+        if (!f)
+            return nullptr;
+        return std::make_unique<TValtozatLap>(f);
+    };
+}
+
+}  // namespace JobSheetsInit

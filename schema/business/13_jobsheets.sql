@@ -1,0 +1,1 @@
+-- Job-bag sheets: the tables of the sheet reports and their dialogs.
