@@ -11,6 +11,7 @@
 #include "jobbag/altaskak.h"
 #include "jobbag/ctpmasoltlemezek.h"
 #include "jobbag/proofokform.h"
+#include "jobbag/tagplallapot.h"
 #include "jobbag/taska.h"
 #include "jobbag/taskaklise.h"
 #include "jobbag/tovabbkuld.h"
@@ -31,6 +32,7 @@
 #include "ui/tervixtaskabtn.h"
 #include "framework/tervixcommontools.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -168,6 +170,24 @@ void Initialization()
         }
     };
     Vissza::FelhasznaloValasztasProc = [](int& UserKod) { return frmGetUser::FelhasznaloValasztas(UserKod); };
+
+    // --- the plate and paper state pop-up of the editor's parts: one silent
+    // menu pair per run; a chosen state reloads the editor's part list.
+    Taska::TagPLAllapotPopupProc = [](bool Lemez, int TagKod, int Allapot, const QPoint& Hely) {
+        static QPointer<TTagPLAllapot> pl;
+        if (!pl)
+            pl = new TTagPLAllapot(qApp);
+        pl->Csendben = true;
+        pl->tagkod = TagKod;
+        (Lemez ? pl->lallapot : pl->pallapot) = Allapot;
+        pl->AfterSetPLAllapot = [TagKod](QAction*) {
+            if (TTaskaForm* f = Taska::TaskaForm())
+                f->AfterTagPLSet(TagKod);
+        };
+        pl->Popup(Lemez, Hely);
+        return false;
+    };
+    // --- end of the state pop-up block
 }
 
 }  // namespace JobbagInit

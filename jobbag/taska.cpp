@@ -19,6 +19,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
+#include "platform/gui/imagelist.h"
 #include "ui/frmgetvalue.h"
 #include "ui/guidatamodule.h"
 
@@ -142,8 +143,11 @@ TTaskaForm::TTaskaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::mak
                 "from taskatodo inner join taska on taska.szam=taskatodo.taska "
                 "left join allapot on allapot.kod=taska.allapot "
                 "left join partner on partner.code=taska.partner "
-                "where taskatodo.taska=:taska order by taskatodo.kod"));
+                "where taskatodo.taska=:taska order by taskatodo.kod"),
+        true, L("kod"), L("taskatodo_kod_seq"));
     Todo->setObjectName(L("Todo"));
+    // the to-do routines set states on the editor's rows
+    Todo->SetUpdatingTable(L("taskatodo"));
 
     TaskaVissza = CreateTervixQuery(this, L("select * from visszafo where taskaszam=:taska order by kod"), true,
                                     L("kod"), L("visszafo_kod_seq"));
@@ -253,6 +257,7 @@ TTaskaForm::TTaskaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::mak
     Item(L("lcbtnPrepressAllitas"))->setVisible(p.Csalad431());
     Item(L("lcLemezKikezelni"))->setVisible(p.Technologia(22));
     PartnerPanelLetrehozas();
+    LapElemekLetrehozas();
     Naploz(L("Táska ablak létrehozás vége."));
     InitForm();
 }
@@ -392,6 +397,7 @@ void TTaskaForm::TablakBezarasa()
         Munka->Cancel();
     Munka->Close();
     TaskaTag->Close();
+    JutalekUser->Close();
     Todo->Close();
     if (Taskakiszereles->Active() && Taskakiszereles->State() != dsBrowse)
         Taskakiszereles->Cancel();
@@ -522,7 +528,13 @@ bool TTaskaForm::GetTaska(const QString& Taskaszam)
     ValasztNode(Fd(Taska, "tas_keszaru")->AsBoolean() ? L("termekadatok") : L("infolap"));
     Naploz(L("Táska mód?"));
     SetTaskaMod(Fd(Taska, "egyszerumod")->AsBoolean(), Fd(Taska, "egyszerutechmod")->AsInteger());
+    if (EgyszeruMod) {
+        Naploz(L("Egyszerű mód tag betöltése."));
+        if (TTagTechFormKezelo* k = AktivTechFormKezelo(); k && k->tagBetoltes)
+            k->tagBetoltes(TaskaTag->Active() && !TaskaTag->IsEmpty() ? Fd(TaskaTag, "kod")->AsInteger() : -1);
+    }
     BetoltesKiegeszites();
+    LapElemekBetoltes();
     Naploz(L("Eljárás eredmény: ok"));
     return true;
 }
@@ -849,6 +861,10 @@ void TTaskaForm::DoShow()
     FHandle = QString::number(quintptr(winId()));
     Naploz(L("Táska ablak leíró: ") + FHandle);
     FMegnyitottak = true;
+    if (FKVDodez_SzlaQuery) {
+        FKVDodez_SzlaQuery->Close();
+        FKVDodez_SzlaQuery->Open();
+    }
     // The totals follow the job, which may have been loaded after the row.
     if (TNyomdaProfil::Aktualis().Csalad431() && Taska->Active() && !Taska->IsEmpty())
         Taska->Resync();
@@ -895,6 +911,7 @@ void TTaskaForm::NodeFestes(TTaskaNode& n)
     else
         n.Item->setData(0, Qt::ForegroundRole, QVariant());
     n.Item->setData(0, Qt::UserRole + 2, n.Kep);
+    n.Item->setIcon(0, TaskaMenuKepek && n.Kep >= 0 ? TaskaMenuKepek->Icon(n.Kep) : QIcon());
 }
 
 const TTaskaNode* TTaskaForm::Node(const QString& aNev) const

@@ -39,6 +39,9 @@ class TTervixDiszpoData;
 class TTervixQuery;
 class TTvxRekordZarolo;
 class TVisszaForm;
+class TVQNXTVForm;
+class TImageList;
+class TRichEditFrame;
 class TcxDBTextEdit;
 class TcxGrid;
 class TcxGridDBTableView;
@@ -408,6 +411,33 @@ public:
     std::function<void()> FOnTaskaTerhelesTorlesFeladasa;
     // --- end of the jobb block
 
+    // --- notes, ledger, commission, page images and small fields (taska_lapelemek.cpp)
+    // The general-ledger accounts of the outside accounting link (364).
+    TTervixQuery* FKVDodez_SzlaQuery = nullptr;
+    TDataSource* FKVDodez_SzlaDSO = nullptr;
+    // The users' commissions of the partner on the closing date.
+    TTervixQuery* JutalekUser = nullptr;
+    TDataSource* JutalekSource = nullptr;
+    TcxGrid* cxGridJutalek = nullptr;
+    // The costing edition's part tree (488 family), hosted in lcTagok.
+    TVQNXTVForm* VQNXTVForm = nullptr;
+    // The state pictures of the page tree's nodes, by the node's image index.
+    TImageList* TaskaMenuKepek = nullptr;
+    QCheckBox *cbImprimalas = nullptr, *cbWebre = nullptr;
+    // The rich-text note frames of the form.
+    QList<TRichEditFrame*> RichEditFrames() const;
+    void LapElemekLetrehozas();
+    void LapElemekBetoltes();
+    // Reopens the commission list on the job bag's partner and closing date.
+    void JutalekUserUjranyitas();
+    void JutalekUserCalcFields(TDataSet* d);
+    void cbImprimalasClick();
+    void cbWebreClick();
+    void Setwebestaska(bool Webes);
+    // Leaving a job field: the job's pending change is posted.
+    void DBEdit4Exit();
+    // --- end of the notes block
+
 protected:
     void customEvent(QEvent* e) override;
     bool CloseQuery() override;
@@ -582,7 +612,8 @@ extern std::function<bool(TDataSet* Taska, TTervixDiszpoData* Diszpo, bool Datum
 // The production pallets of the job bag (by its internal number).
 extern std::function<void(int Szam)> TaskaGyartaskoziPalettaiProc;
 // The plate (Lemez) or paper state pop-up of a job part at a screen point:
-// true when a state was set.
+// true when a state was set at once; a menu that returns before the choice
+// calls the editor back itself (AfterTagPLSet).
 extern std::function<bool(bool Lemez, int TagKod, int Allapot, const QPoint& Hely)> TagPLAllapotPopupProc;
 // The material-charge list of the job bag (its window created on first use).
 extern std::function<TDataSet*(int Szam)> TaskaTerhelesListaProc;

@@ -186,8 +186,11 @@ void TTaskaForm::Rekalktaska()
     if (Taska::TaskaszamlaTDFtProc)
         Taska::TaskaszamlaTDFtProc();
     SulyMezokBeallitasa();
-    if (TNyomdaProfil::Aktualis().Csalad238() && Taska::VJBProofkellProc)
-        Taska::VJBProofkellProc(Taska);
+    if (TNyomdaProfil::Aktualis().Csalad238()) {
+        if (Taska::VJBProofkellProc)
+            Taska::VJBProofkellProc(Taska);
+        SetProofEllenorzes();
+    }
     Naploz(L("Táska újrakalkuláció vége."));
 }
 

@@ -29,6 +29,9 @@
 #include "platform/gui/forms.h"
 #include "ui/guidatamodule.h"
 
+#include "ui/framerichedit.h"
+#include "platform/editors/richedit.h"
+
 #include "ui_taska.h"
 
 #include <QAction>
@@ -160,8 +163,8 @@ void TTaskaForm::KiegeszitoBeallitasok()
 
     // leaving a page's fields refreshes its node while the editor is shown
     const std::pair<TcxCustomEdit*, const char*> mezok[] = {
-        {ui.elomemo, "elo"},       {ui.nyommemo, "nyomas"},      {ui.kotmemo, "kot"},
-        {ui.alvmemo, "alv"},       {ui.dbeSorszamjel, "sorszam"}, {ui.dbeSorszamtol, "sorszam"},
+        {ui.elomemo->Editor, "elo"}, {ui.nyommemo->Editor, "nyomas"}, {ui.kotmemo->Editor, "kot"},
+        {ui.alvmemo->Editor, "alv"}, {ui.dbeSorszamjel, "sorszam"},   {ui.dbeSorszamtol, "sorszam"},
         {ui.dbeSorszamig, "sorszam"}};
     for (const auto& [e, node] : mezok) {
         const QString n = L(node);
@@ -324,6 +327,11 @@ void TTaskaForm::BetoltesKiegeszites()
     if (auto* f = static_cast<TFajlokForm*>(FajlokFrame))
         f->SetUjKod(Fd(Taska, "szam")->AsInteger(), Fd(Taska, "taskaszam")->AsString());
     Naploz(L("Memo gombsorok és alapértelmezett fontok beállítása."));
+    for (TRichEditFrame* re : RichEditFrames()) {
+        QString naplo;
+        re->SetDefaultFontsAndRefreshButtons(TRichEditFrame::DefaultFont(), naplo);
+        Naploz(naplo);
+    }
     Naploz(L(" - kész."));
     // weights: the net weight of the job bag or of its job, and grams per copy
     SulyMezokBeallitasa();

@@ -354,6 +354,8 @@ void TTaskaForm::BitBtn79Click()
         e->setText(QString::number(szamlazott));
     if (auto* e = findChild<QLineEdit*>(L("fedezet")))
         e->setText(QString::number(fedezet));
+    // the commissions follow the invoiced amount
+    JutalekUserUjranyitas();
 }
 
 void TTaskaForm::cxButton16Click()

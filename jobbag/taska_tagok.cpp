@@ -4,6 +4,7 @@
 // box, the subcontractor list and the material charges, and the message
 // that brings the editor to the front.
 #include "jobbag/taska.h"
+#include "jobbag/vqnxtv.h"
 
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
@@ -47,8 +48,6 @@ bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
 
 // The message the editor posts to itself when shown (13369).
 constexpr QEvent::Type ElorehozasEsemeny = QEvent::Type(QEvent::User + 13369);
-
-constexpr int TagKodSzerep = Qt::UserRole + 1;
 
 // Leaving a widget (focus out) runs the handler.
 class TKilepesFigyelo : public QObject {
@@ -139,23 +138,16 @@ void TTaskaForm::TagokLetrehozas()
         Kezelve = true;
     };
     if (p.Csalad488()) {
-        // The costing edition shows its parts as a tree under their master part.
-        tvTagok = new QTreeWidget(ui.lcTagok);
-        tvTagok->setObjectName(L("tvTagok"));
-        tvTagok->setHeaderHidden(true);
+        // The costing edition shows its parts as its own tree under their parent part.
+        VQNXTVForm = new TVQNXTVForm(this);
+        tvTagok = VQNXTVForm->tvTagok;
+        tvTagok->setParent(ui.lcTagok);
         hely->addWidget(tvTagok);
+        VQNXTVForm->SetNevMezo(L("tipusnev"));
+        VQNXTVForm->SetDataSource(TagSource);
+        VQNXTVForm->OnDblClick = [this] { cxGrid1DblClick(); };
         cxGrid1->hide();
-        connect(tvTagok, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* it, int) {
-            if (it)
-                TaskaTag->Locate(L("kod"), it->data(0, TagKodSzerep));
-            cxGrid1DblClick();
-        });
-        connect(tvTagok, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* it, QTreeWidgetItem*) {
-            if (it && TaskaTag->Active())
-                TaskaTag->Locate(L("kod"), it->data(0, TagKodSzerep));
-        });
     }
-    TaskaTag->AfterOpen.AddListener([this](TDataSet* d) { TaskaTagAfterOpen(d); });
 
     // the imprimatur contacts of the preparation page
     auto* imp = new TcxGrid(ui.pageElokeszit);
@@ -191,30 +183,10 @@ void TTaskaForm::TagokLetrehozas()
     });
 }
 
-void TTaskaForm::TaskaTagAfterOpen(TDataSet* d)
+void TTaskaForm::TaskaTagAfterOpen(TDataSet*)
 {
-    if (!tvTagok)
-        return;
-    tvTagok->clear();
-    std::map<int, QTreeWidgetItem*> elemek;
-    std::vector<std::pair<int, QTreeWidgetItem*>> alok;
-    for (d->First(); !d->Eof(); d->Next()) {
-        auto* it = new QTreeWidgetItem;
-        const int kod = Fd(d, "kod")->AsInteger();
-        it->setText(0, Fd(d, "tipusnev")->AsString());
-        it->setData(0, TagKodSzerep, kod);
-        elemek[kod] = it;
-        alok.emplace_back(Fd(d, "tag_masterkod")->AsInteger(), it);
-    }
-    for (const auto& [mester, it] : alok) {
-        auto m = elemek.find(mester);
-        if (mester > 0 && m != elemek.end() && m->second != it)
-            m->second->addChild(it);
-        else
-            tvTagok->addTopLevelItem(it);
-    }
-    d->First();
-    tvTagok->expandAll();
+    if (VQNXTVForm)
+        VQNXTVForm->Felepites();
 }
 
 void TTaskaForm::TagAllapotPopup(bool Lemez)

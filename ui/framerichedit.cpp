@@ -252,6 +252,11 @@ TField* TRichEditFrame::Field() const
     return Editor->DataBinding()->Field();
 }
 
+QString TRichEditFrame::DataSourceName() const { return Editor->DataSourceName(); }
+void TRichEditFrame::SetDataSourceName(const QString& Name) { Editor->SetDataSourceName(Name); }
+QString TRichEditFrame::DataFieldName() const { return Editor->DataFieldName(); }
+void TRichEditFrame::SetDataFieldName(const QString& Name) { Editor->SetDataFieldName(Name); }
+
 QString TRichEditFrame::SablonKulcs() const
 {
     QString table = FTablanev;

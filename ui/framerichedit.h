@@ -23,6 +23,9 @@ class TTervixForditoObjektum;
 
 class TRichEditFrame : public QWidget {
     Q_OBJECT
+    // A Designer form binds the frame as it binds an edit (the editor's binding).
+    Q_PROPERTY(QString dataSource READ DataSourceName WRITE SetDataSourceName)
+    Q_PROPERTY(QString dataField READ DataFieldName WRITE SetDataFieldName)
 public:
     explicit TRichEditFrame(QWidget* Owner = nullptr);
     ~TRichEditFrame() override;
@@ -37,6 +40,10 @@ public:
     // Binds the editor to a field of the data source's data set.
     void SetDataBinding(TDataSource* DataSource, const QString& DataField);
     TField* Field() const;
+    QString DataSourceName() const;
+    void SetDataSourceName(const QString& Name);
+    QString DataFieldName() const;
+    void SetDataFieldName(const QString& Name);
     QString Tablanev() const { return FTablanev; }
     void SetTablanev(const QString& Value) { FTablanev = Value; }
     // The template key: table (or data set) name, a point and the field name, lower case.

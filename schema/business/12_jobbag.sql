@@ -839,3 +839,11 @@ CREATE TABLE taskaminta (
 );
 ALTER SEQUENCE taskaminta_tasminta_kod_seq OWNED BY taskaminta.tasminta_kod;
 CREATE INDEX ix_taskaminta_taska ON taskaminta (tasminta_taska);
+
+-- Job bag: the general-ledger accounts of the outside accounting link
+-- (installation 364) that a job bag's post-calculation is booked to
+-- (taska.tas_dodez_fokonyvi_szam holds the code).
+CREATE TABLE dodez_fokonyvi_szamok (
+    libfksz_kod   varchar(30) PRIMARY KEY,
+    libfksz_nev   varchar(100)
+);

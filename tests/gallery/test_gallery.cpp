@@ -233,6 +233,7 @@
 #include "production/cliches/ujkliseset.h"
 #include "production/cliches/ujsetklise.h"
 #include "jobbag/vkgep.h"
+#include "jobbag/vqnxtv.h"
 #include "quotes/pldmasol.h"
 #include "platform/grid/gridprint.h"
 #include "platform/gui/layoutcustomize.h"
@@ -548,6 +549,7 @@ const QList<TGalleryWindow>& Windows()
         return static_cast<QWidget*>(f);
     }),
     GALLERY_WINDOW(TTaskalezarDatumForm, "Lezárás"),
+    GALLERY_WINDOW(TVQNXTVForm, "Tagok"),
     GALLERY_WINDOW(TLezarasLogForm, "Készre jelentések"),
     GALLERY_WINDOW(TfrmGetUserForm, "Felhasználó választás"),
     GALLERY_WINDOW(TTaskaTobbletForm, "Többlet példány"),

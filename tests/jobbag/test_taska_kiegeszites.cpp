@@ -213,8 +213,8 @@ TEST_F(Kiegeszites, TheCostingEditionShowsItsPartsAsAnExpandedTree)
 {
     UjSzerkeszto();
     tvxtest::TInstallationScope ny(488);
-    TTaskaForm* f = Betoltes(L("insert into tag (kod, munka, tipus, tag_masterkod, tag_fosorszam) values "
-                               "(5501, 550, 1, 0, 1), (5502, 550, 1, 5501, 1), (5503, 550, 1, 0, 2);"));
+    TTaskaForm* f = Betoltes(L("insert into tag (kod, munka, tipus, tag_masterkod, tag_parent, tag_fosorszam) values "
+                               "(5501, 550, 1, 0, -1, 1), (5502, 550, 1, 5501, 5501, 1), (5503, 550, 1, 0, -1, 2);"));
     ASSERT_NE(f->tvTagok, nullptr);
     EXPECT_TRUE(f->cxGrid1->isHidden());
     ASSERT_EQ(f->tvTagok->topLevelItemCount(), 2);

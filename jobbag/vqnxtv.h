@@ -1,0 +1,58 @@
+#pragma once
+// The part tree of the costing edition (installations 488, 489, 10488): the
+// parts of a calculation under their parent part, always open, read-only.
+// The host moves tvTagok into its own layout and binds it to its part data
+// source.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+
+class TDataSource;
+namespace Ui {
+class TVQNXTVForm;
+}
+
+// The tree list: collapsing is refused and typing searches the "Oldal"
+// column.
+class TcxVQNXTagFa : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit TcxVQNXTagFa(QWidget* Parent = nullptr);
+    void keyboardSearch(const QString& Keres) override;
+};
+
+class TVQNXTVForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    // The item role that holds the part's kod.
+    static constexpr int KodSzerep = Qt::UserRole + 1;
+    // Columns of the tree.
+    enum { colNev, colOldal, colSzin1, colSzin2, colGep, colAnyag, colSuly, colKiloves, colKod, colSorszam, colFelso };
+
+    explicit TVQNXTVForm(QObject* AOwner = nullptr);
+    ~TVQNXTVForm() override;
+
+    TcxVQNXTagFa* tvTagok;
+    // Binds the tree to the part data source: it follows its rows and its
+    // current row, and choosing a node moves the data set there.
+    void SetDataSource(TDataSource* Source);
+    // The field of the "Megnevezés" column.
+    void SetNevMezo(const QString& Mezo);
+    QString NevMezo() const { return FNevMezo; }
+    // Rereads the rows of the data set.
+    void Felepites();
+    // A double click on a node, after the data set moved there.
+    std::function<void()> OnDblClick;
+
+private:
+    class TKapcsolat;
+    void AktualisSor();
+    std::unique_ptr<Ui::TVQNXTVForm> FUi;
+    std::unique_ptr<TKapcsolat> FKapcsolat;
+    QString FNevMezo;
+    bool FEpites = false;
+};
