@@ -148,7 +148,9 @@ void Initialization()
     };
     Taska::IvsorrendProc = [](int Szam) { Irka::IrkaMegnyitas(Szam); };
     Taska::LapBetoltoProcok[QStringLiteral("taskaminta")] = [](TTaskaForm* Form, QWidget* Lap, bool Betoltes) {
-        TaskaMinta::LapBetoltes(Lap, Form->Taska->FieldByName(QStringLiteral("szam"))->AsInteger(), Betoltes);
+        // closing the pages before the first job bag: no row to read the number from
+        TField* szam = Form->Taska->Active() ? Form->Taska->FindField(QStringLiteral("szam")) : nullptr;
+        TaskaMinta::LapBetoltes(Lap, szam ? szam->AsInteger() : 0, Betoltes);
     };
     Taska::LapBetoltoProcok[QStringLiteral("tobblet")] = [](TTaskaForm* Form, QWidget* Lap, bool Betoltes) {
         static QPointer<TTaskaTobbletForm> lap;

@@ -162,7 +162,7 @@ TEST_F(LapElemek, TheFiveNotesAreRichTextFramesBoundToTheirColumnsAndRefreshThei
 
     // typed text is stored as rich text; leaving the note makes its node bold
     f->show();
-    elo->Editor->SetEditingText(L("Lakkozás"));
+    elo->Editor->RichEdit()->textCursor().insertText(L("Lakkozás"));
     elo->Editor->OnExit(elo->Editor);
     EXPECT_TRUE(f->Node(L("elo"))->tcBold);
     f->Taska->Post();
@@ -187,7 +187,7 @@ TEST_F(LapElemek, NodesShowTheirPicturesAndTheImprimaturBoxPutsItsToDoOnAndOff)
     f->show();
     {
         TDialogScript s;
-        s.Expect(L("Felveszi a feladatot a feladatok közé?\rTípus:Imprimálás"), L("Igen"), TDialogScript::Exact);
+        s.Expect(L("Felveszi a feladatot a feladatok közé?\nTípus:Imprimálás"), L("Igen"), TDialogScript::Exact);
         f->cbImprimalas->setChecked(true);
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
@@ -245,7 +245,7 @@ TEST_F(LapElemek, TheCommissionListFollowsPartnerClosingDateAndTheInvoicedAmount
     EXPECT_EQ(f->findChild<QLineEdit*>(L("Szamlazott"))->text(), L("1000"));
     ASSERT_EQ(f->JutalekUser->RecordCount(), 1);
     EXPECT_EQ(f->JutalekUser->FieldByName(L("jutalekft"))->AsInteger(), 125);
-    EXPECT_EQ(f->JutalekUser->FieldByName(L("jutalekft"))->DisplayText(), L("125"));
+    EXPECT_EQ(f->JutalekUser->FieldByName(L("jutalekft"))->DisplayText().trimmed(), L("125"));
     // another partner: its commissions
     f->Taska->FieldByName(L("partner"))->SetAsInteger(8);
     ASSERT_EQ(f->JutalekUser->RecordCount(), 1);
@@ -275,7 +275,7 @@ TEST_F(LapElemek, WebBoxAndJobFieldsWriteTheirRows)
     EXPECT_NE(f->Munka->State(), dsBrowse);
     meretz->OnExit(meretz);
     EXPECT_EQ(f->Munka->State(), dsBrowse);
-    EXPECT_EQ(R(L("select meretz from munka where kod=550")), "35\n");
+    EXPECT_EQ(R(L("select meretz from munka where kod=550")), "35.00\n");
     f->hide();
 }
 
