@@ -528,6 +528,7 @@ bool TTaskaForm::GetTaska(const QString& Taskaszam)
     ValasztNode(Fd(Taska, "tas_keszaru")->AsBoolean() ? L("termekadatok") : L("infolap"));
     Naploz(L("Táska mód?"));
     SetTaskaMod(Fd(Taska, "egyszerumod")->AsBoolean(), Fd(Taska, "egyszerutechmod")->AsInteger());
+    Naploz(L("Globális munka beállítása."));
     if (EgyszeruMod) {
         Naploz(L("Egyszerű mód tag betöltése."));
         if (TTagTechFormKezelo* k = AktivTechFormKezelo(); k && k->tagBetoltes)

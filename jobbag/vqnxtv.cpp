@@ -132,9 +132,16 @@ void TVQNXTVForm::Felepites()
     if (d->BookmarkValid(hely))
         d->GotoBookmark(hely);
     d->EnableControls();
+    // a part under a missing parent, or under its own descendant, stands at the top
+    const auto alatta = [](QTreeWidgetItem* Felso, const QTreeWidgetItem* Elem) {
+        for (QTreeWidgetItem* p = Felso; p; p = p->parent())
+            if (p == Elem)
+                return true;
+        return false;
+    };
     for (const auto& [felso, it] : sorok) {
         auto m = elemek.find(felso);
-        if (felso != -1 && m != elemek.end() && m->second != it)
+        if (felso != -1 && m != elemek.end() && !alatta(m->second, it))
             m->second->addChild(it);
         else
             tvTagok->addTopLevelItem(it);

@@ -31,6 +31,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -362,11 +363,17 @@ TEST_F(LapElemek, TheCostingEditionsPartTreeFollowsThePartsAndNeverCloses)
     EXPECT_EQ(f->TaskaTag->FieldByName(L("kod"))->AsInteger(), 5503);
     f->TaskaTag->Locate(L("kod"), 5504);
     EXPECT_EQ(t->currentItem()->data(0, TVQNXTVForm::KodSzerep).toInt(), 5504);
-    // a reopened list is built again and stays on its part
-    Db().Exec(L("insert into tag (kod, munka, tipus, oldal, tag_parent) values (5505, 550, 1, 2, 5503)"));
+    // a reopened list is built again and stays on its part; two parts that
+    // name each other as parent are both shown
+    Db().Exec(L("insert into tag (kod, munka, tipus, oldal, tag_parent) values (5505, 550, 1, 2, 5503),"
+                " (5506, 550, 1, 2, 5507), (5507, 550, 1, 2, 5506)"));
     f->AfterTagPLSet(5504);
     ASSERT_EQ(t->topLevelItem(1)->childCount(), 1);
     EXPECT_EQ(t->currentItem()->data(0, TVQNXTVForm::KodSzerep).toInt(), 5504);
+    int db = 0;
+    for (QTreeWidgetItemIterator i(t); *i; ++i)
+        ++db;
+    EXPECT_EQ(db, 7);
 
     // a double click opens the part like the grid's
     int modositas = 0;
