@@ -188,7 +188,7 @@ void TRTaskatolvenkForm::Cimblokk()
     TvSor(cim, 242, 26, 80, 405, "Megrendelő:", [T] { return Sz(T, "partnernev"); }, 12);
     TvSor(cim, 242, 50, 80, 405, "Ügyintéző:", [T] { return TvNev(Egesz(T, "nev")); }, 10);
     TvSor(cim, 242, 74, 80, 405, "Határidő:", [T] { return HataridoSz(T, "szallitas"); }, 12);
-    Ertek(cim, 322, 96, 405, 16, [T] { return Sz(T, "szallido"); }, 9);
+    Ertek(cim, 322, 96, 405, 16, [T] { return IdoSz(T, "szallido"); }, 9);
     cim->BeforePrint = [this, T, doboz](TQRBand*, bool&) {
         FTaskaszam->Font.Italic = Log(T, "terv");
         doboz->BrushColor = Log(T, "terv") ? Ezust : QColor(Qt::white);
@@ -367,7 +367,7 @@ void TRTaskatolvenkForm::Memok()
 {
     TDataSet* T = FTaskaSQL.get();
     // The header of the part rows: the memo chain prints once, before the first part.
-    TQRBand* fej = FReport->CreateBand(rbGroupHeader, Lt("ElomemoBand"));
+    TQRBand* fej = FejSav(FReport, Lt("ElomemoBand"));
     fej->Height = 0;
     TQRBand* elozo = fej;
     auto ujBand = [&](const char* Nev) {
@@ -590,7 +590,7 @@ void TRTaskatolvenkForm::Tagok()
     };
 
     // Colours of the part.
-    TQRBand* szfej = FReport->CreateBand(rbGroupHeader, Lt("GroupHeaderBand3"));
+    TQRBand* szfej = FejSav(FReport, Lt("GroupHeaderBand3"));
     szfej->Height = 18;
     const char* szcim[] = {"Megnevezés", "Minta", "Pantone", "LAB", "HKS"};
     const double szx[] = {0, 200, 330, 450, 570};
@@ -635,7 +635,7 @@ void TRTaskatolvenkForm::Tagok()
     };
 
     // Tools of the part.
-    TQRBand* sfej = FReport->CreateBand(rbGroupHeader, Lt("GroupHeaderBand2"));
+    TQRBand* sfej = FejSav(FReport, Lt("GroupHeaderBand2"));
     sfej->Height = 18;
     const char* scim[] = {"Szám", "Megnevezés", "Állapot", "Hely", "Típus"};
     const double sx[] = {0, 80, 330, 430, 560};
@@ -684,7 +684,7 @@ void TRTaskatolvenkForm::Tagok()
         Felirat(b, 335, 1, 80, 16, Lt("Mennyiség"), 8, true);
         Felirat(b, 515, 1, 218, 16, Lt("Megjegyzés"), 8, true);
     };
-    TQRBand* kfej = FReport->CreateBand(rbGroupHeader, Lt("QRBand4"));
+    TQRBand* kfej = FejSav(FReport, Lt("QRBand4"));
     ktgFej(kfej, "Művelet");
     TQRSubDetail* ktg = FReport->CreateSubDetail(Lt("QRDetailLink4"));
     ktg->SetDataSet(K);
@@ -707,7 +707,7 @@ void TRTaskatolvenkForm::Tagok()
     elo->FooterBand = tagokVege;
     tagokVege->AfterPrint = [munkaSorok](TQRBand*, bool) { munkaSorok(); };
 
-    TQRBand* mfej = FReport->CreateBand(rbGroupHeader, Lt("GroupHeaderBand1"));
+    TQRBand* mfej = FejSav(FReport, Lt("GroupHeaderBand1"));
     ktgFej(mfej, "Termék műveletei");
     mfej->Frame.DrawTop = true;
     TQRSubDetail* mktg = FReport->CreateSubDetail(Lt("QRSubDetail2"));

@@ -146,6 +146,8 @@ bool TaskaTolvenkKicsiNyomtatas(int Szam, bool Nyomtatas)
         return false;
     }
     f->StancSQL->Close();
+    // The form is kept: each print runs the report again for this job bag.
+    f->Report()->Prepare();
     if (Nyomtatas)
         f->Report()->Print();
     else
@@ -165,6 +167,7 @@ void TaskaBoritolapNyomtatas(int Szam, const QString&)
         return;
     }
     f->StancSQL->Close();
+    f->Report()->Prepare();
     if (!RMontirvazlatok::NyomtatasCelra(f->Report(), Lk("öntapadós"), Lk("Taska.Ontapados")))
         return;
     // The sketches are offered when a part of the job has one.

@@ -164,12 +164,12 @@ void TRTaskaVJBForm::Fejlec()
     Keret(b, 518, 0, 200, 70);
     Felirat(b, 521, 1, 40, 13, Lv("T.Sz:"), 6);
     auto* kod = b->Add<TQRBarcode>(Lv("Vonalkod"));
-    kod->SetBounds(530, 8, 180, 58);
+    kod->SetBounds(542, 12, 152, 54);   // quiet zones inside the box
     kod->Symbology = 8;   // Code 39
     kod->ShowText = true;
 
     TQRLabel* szall = VjbDoboz(b, 0, 70, 180, 40, "KÉRT HATÁRIDŐ",
-                               [T] { return (DatumSz(T, "szallitas") + Lv(" ") + Sz(T, "szallido")).trimmed(); });
+                               [T] { return (DatumSz(T, "szallitas") + Lv(" ") + IdoSz(T, "szallido")).trimmed(); });
     szall->SetName(Lv("SZALLITAS"));
     VjbDoboz(b, 180, 70, 120, 40, "LOT", [T] { return Sz(T, "rendszam"); });
     VjbDoboz(b, 300, 70, 120, 40, "KELT", [T] { return DatumSz(T, "anyagle"); });
@@ -237,7 +237,7 @@ void TRTaskaVJBForm::Elokeszites()
     TDataSet* G = TagSQL.get();
     auto digital = [T] { return Sz(T, "jobtype") == Lv("Digital"); };
 
-    TQRBand* fej = FReport->CreateBand(rbGroupHeader, Lv("GroupHeaderBand3"));
+    TQRBand* fej = FejSav(FReport, Lv("GroupHeaderBand3"));
     fej->Height = 50;
     TQRLabel* cim = Felirat(fej, 0, 2, VjbSzel, 22, Lv("Előkészítés"), 12, true);
     cim->SetName(Lv("Cim_Elokeszites"));
@@ -334,7 +334,7 @@ void TRTaskaVJBForm::Gepterem()
 {
     TDataSet* T = FTaskaSQL.get();
     TDataSet* G = TagSQL.get();
-    TQRBand* fej = FReport->CreateBand(rbGroupHeader, Lv("GroupHeaderBand5"));
+    TQRBand* fej = FejSav(FReport, Lv("GroupHeaderBand5"));
     fej->Tag = 1;
     fej->Height = 64;
     Felirat(fej, 0, 2, 200, 22, Lv("Gépterem"), 12, true)->SetName(Lv("Cim_Gepterem"));
@@ -346,7 +346,7 @@ void TRTaskaVJBForm::Gepterem()
     Felirat(fej, 600, 28, 70, 16, Lv("Papír"), 8, true);
     Felirat(fej, 600, 44, 35, 16, Lv("Kiutalt"), 7, true);
     Felirat(fej, 636, 44, 30, 16, Lv("Beig"), 7, true);
-    Felirat(fej, 668, 44, 50, 16, Lv("Kötészetnek"), 7, true);
+    Felirat(fej, 664, 44, 54, 16, Lv("Kötészetnek"), 6, true);
 
     TQRSubDetail* sor = FReport->CreateSubDetail(Lv("QRSubDetail5"));
     sor->SetDataSet(G);
@@ -357,7 +357,7 @@ void TRTaskaVJBForm::Gepterem()
     Ertek(sor, 150, 2, 48, 16, [G] { return Sz(G, "oldal"); });
     Ertek(sor, 200, 2, 88, 16, [G] { return Sz(G, "gepnev"); });
     Ertek(sor, 200, 17, 88, 16, [G] { return Sz(G, "felulet"); }, 7);
-    TQRLabel* szin = Ertek(sor, 290, 2, 78, 16, [G] {
+    TQRLabel* szin = Ertek(sor, 290, 2, 80, 16, [G] {
         QString s = Sz(G, "szin1") + Lv("+") + Sz(G, "szin2");
         if (Log(G, "gepilakk1"))
             s += Lv("+") + Sz(G, "lakkszor") + Lv("× lakk");
@@ -444,7 +444,7 @@ void TRTaskaVJBForm::Koteszet()
         return G->Locate(Lv("kod"), tk) ? getTagSQLNev(G) : QString();
     };
 
-    TQRBand* fej = FReport->CreateBand(rbGroupHeader, Lv("GroupHeaderBand2"));
+    TQRBand* fej = FejSav(FReport, Lv("GroupHeaderBand2"));
     fej->Height = 50;
     TQRLabel* cim = Felirat(fej, 0, 2, 200, 22, Lv("Kötészet"), 12, true);
     cim->SetName(Lv("Cim_Koteszet"));
@@ -470,7 +470,7 @@ void TRTaskaVJBForm::Koteszet()
     FEgyszerusitettMezok << menny << megj;
     sor->BeforePrint = [K](TQRBand*, bool& p) { p = Egesz(K, "muvelet") != 7; };
 
-    TQRBand* sfej = FReport->CreateBand(rbGroupHeader, Lv("QRBand7"));
+    TQRBand* sfej = FejSav(FReport, Lv("QRBand7"));
     sfej->Tag = 1;
     sfej->Height = 46;
     Felirat(sfej, 0, 2, 200, 22, Lv("Szerszám"), 12, true);
@@ -496,7 +496,7 @@ void TRTaskaVJBForm::Koteszet()
     Ertek(smemo, 150, 1, 568, 16, [S] { return Sz(S, "memo"); }, 8)->WordWrap = true;
     smemo->BeforePrint = [S](TQRBand*, bool& p) { p = !Null(S, "memo"); };
 
-    TQRBand* afej = FReport->CreateBand(rbGroupHeader, Lv("QRBand3"));
+    TQRBand* afej = FejSav(FReport, Lv("QRBand3"));
     afej->Height = 46;
     Felirat(afej, 0, 2, 200, 22, Lv("Anyagok"), 12, true);
     Felirat(afej, 150, 28, 200, 16, Lv("Megnevezés"), 8, true);

@@ -83,6 +83,13 @@ TQRLabel* Ertek(TQRBand* Band, double X, double Y, double W, double H, std::func
     return l;
 }
 
+TQRBand* FejSav(TQuickRep* Report, const QString& Nev)
+{
+    auto* b = new TQRBand(Report, rbGroupHeader);
+    b->SetName(Nev);
+    return b;
+}
+
 TQRShape* Keret(TQRBand* Band, double X, double Y, double W, double H, const QColor& Kitoltes)
 {
     auto* s = Band->Add<TQRShape>();
@@ -102,6 +109,12 @@ QString HataridoSz(const TDataSet* d, const char* Mezo)
 {
     const TField* f = MezoE(d, Mezo);
     return f ? FormatDateTime(QStringLiteral("yy.mm.dd ddd"), f->AsDateTime()) : QString();
+}
+
+QString IdoSz(const TDataSet* d, const char* Mezo)
+{
+    const TField* f = MezoE(d, Mezo);
+    return f ? FormatDateTime(QStringLiteral("hh:nn"), f->AsDateTime()) : QString();
 }
 
 QString DatumSz(const TDataSet* d, const char* Mezo)

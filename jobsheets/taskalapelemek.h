@@ -13,6 +13,7 @@ class TDataSet;
 class TQRBand;
 class TQRLabel;
 class TQRShape;
+class TQuickRep;
 
 namespace TaskaLapElemek {
 
@@ -33,6 +34,9 @@ TQRLabel* Felirat(TQRBand* Band, double X, double Y, double W, double H, const Q
                   bool Felkover = false);
 TQRLabel* Ertek(TQRBand* Band, double X, double Y, double W, double H, std::function<QString()> Szoveg,
                 double Meret = 9, bool Felkover = false);
+// A plain header band of a sub-detail (a group band would print as a
+// group of the report's records).
+TQRBand* FejSav(TQuickRep* Report, const QString& Nev);
 // A framed box, filled when Kitoltes is valid.
 TQRShape* Keret(TQRBand* Band, double X, double Y, double W, double H, const QColor& Kitoltes = QColor());
 
@@ -40,6 +44,8 @@ TQRShape* Keret(TQRBand* Band, double X, double Y, double W, double H, const QCo
 QString Ezres(double X);
 // "yy.mm.dd" and the short weekday name; empty for a null date.
 QString HataridoSz(const TDataSet* d, const char* Mezo);
+// "hh:nn" of a time; empty for null.
+QString IdoSz(const TDataSet* d, const char* Mezo);
 // "yyyy.mm.dd."; empty for a null date.
 QString DatumSz(const TDataSet* d, const char* Mezo);
 // "Nyomtatva: " and the date and time now.

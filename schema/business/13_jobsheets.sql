@@ -29,11 +29,8 @@ ALTER TABLE tag ADD COLUMN IF NOT EXISTS nyomasmemo text;
 ALTER TABLE tag ADD COLUMN IF NOT EXISTS ivesites boolean NOT NULL DEFAULT false;
 ALTER TABLE tag ADD COLUMN IF NOT EXISTS lsorszam boolean NOT NULL DEFAULT false;
 ALTER TABLE tag ADD COLUMN IF NOT EXISTS sorszamok text;
--- The tool's property category (a dictionary row).
-ALTER TABLE stanca ADD COLUMN IF NOT EXISTS stanc_tul_kod integer;
--- Contact and phone of a dispatch line.
-ALTER TABLE szallit ADD COLUMN IF NOT EXISTS kontakt varchar(100);
-ALTER TABLE szallit ADD COLUMN IF NOT EXISTS tel varchar(50);
+-- (stanca.stanc_tul_kod and szallit.kontakt/tel are in their own files:
+-- those tables are made after this file.)
 
 -- Label types of partners (partner.cimke).
 CREATE TABLE IF NOT EXISTS cimkek (

@@ -56,7 +56,7 @@ inline QString Vonalkodok(const QString& Pdf, const QString& PngDir, const QStri
 {
     QDir().mkpath(PngDir);
     const QString alap = PngDir + QLatin1Char('/') + Nev;
-    Futtat("pdftoppm", {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-f"),
+    Futtat("pdftoppm", {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-f"),
                         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
                         Pdf, alap});
     EXPECT_TRUE(QFile::exists(alap + QStringLiteral(".png")));

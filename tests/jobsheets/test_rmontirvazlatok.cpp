@@ -82,9 +82,9 @@ public:
             "insert into gep (kod, nev) values (301, 'Speedmaster');"
             "insert into tagtip (kod, nev) values (1, 'Belív'), (2, 'Borító'), (3, 'Nincs');"
             "insert into montirvazlat (montirvazlatkod, nev, fajlnev, vagoprogram, dupla, kep) values"
-            " (5, 'A4 16 old. dupla', 'a4_16d.pdf', 'V-16', true, decode('") +
+            " (5, 'A4 16 old. dupla', 'a4_16d.pdf', 16, true, decode('") +
                   KepHex() +
-                  L("', 'hex')), (6, 'A4 16 old.', 'a4_16.pdf', 'V-17', false, null);"
+                  L("', 'hex')), (6, 'A4 16 old.', 'a4_16.pdf', 17, false, null);"
                     "insert into taska (szam, taskaszam, cim, partner, userkod, elo, utan, utannyomas, elomemo, fsc,"
                     " fsctipus, vip, szallitas, terv) values"
                     " (40001, '5150', 'Regény', 701, 950, 'Digitális proof', 2, '5001', 'Kilövés a kiadó szerint',"
@@ -94,10 +94,10 @@ public:
                     " (9401, 40001, 3000, 36, 'Cérnafűzött', 135, 210), (9402, 40002, 100, 1, '', 500, 700);"
                     "insert into tag (kod, munka, tipus, megj, gep, oldal, maxoldal, meretx, merety, vagottx, vagotty,"
                     " kiloves, szin1, szin2, lemez, montirvazlatkod) values"
-                    " (94011, 9401, 1, '', 301, 32, 16, 135, 210, 500, 700, 0, 4, 4, 'CtP', 5),"
-                    " (94012, 9401, 1, 'Előzék', 301, 32, 16, 135, 210, 500, 700, 1, 1, 1, 'CtP', 6),"
-                    " (94013, 9401, 2, '', 301, 4, 0, 280, 210, 700, 500, 2, 4, 0, '', 0),"
-                    " (94021, 9402, 3, '', 301, 1, 1, 500, 700, 500, 700, 5, 4, 0, '', 0);"
+                    " (94011, 9401, 1, '', 301, 32, 16, 135, 210, 500, 700, 0, 4, 4, 4, 5),"
+                    " (94012, 9401, 1, 'Előzék', 301, 32, 16, 135, 210, 500, 700, 1, 1, 1, 2, 6),"
+                    " (94013, 9401, 2, '', 301, 4, 0, 280, 210, 700, 500, 2, 4, 0, 0, 0),"
+                    " (94021, 9402, 3, '', 301, 1, 1, 500, 700, 500, 700, 5, 4, 0, 0, 0);"
                     "insert into tervixszotar (kod, nev) values (73, 'Stanc');"
                     "insert into stanca (kod, nev, stanc_tul_kod) values (821, 'Plakát stanc', 73);"
                     "insert into tagstanc (tag, szerszam) values (94021, 821);"));
