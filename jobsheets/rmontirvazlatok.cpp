@@ -165,7 +165,7 @@ TRMontirvazlatokForm::TRMontirvazlatokForm(QObject* AOwner) : TTervixDevExForm(A
     const double xk[] = {0, 40, 230, 275, 385, 425, 475, 535, 590, 668};
     for (int i = 0; i < 10; ++i)
         if (*oszlopok[i])
-            Felirat(fej, xk[i], 2, 60, 16, Lm(oszlopok[i]), 8, true);
+            Felirat(fej, xk[i], 2, 76, 16, Lm(oszlopok[i]), 7, true);
 
     TQRBand* sor = FReport->CreateBand(rbDetail, Lm("DetailBand1"));
     sor->Height = 36;

@@ -185,9 +185,9 @@ void TRTaskatolvenkForm::Cimblokk()
     FTaskaszam->Alignment = Qt::AlignHCenter;
     Ertek(cim, 4, 96, 222, 16, [T] { return FelhasznaloNev(Egesz(T, "userkod")); }, 9)->Alignment = Qt::AlignHCenter;
     Keret(cim, 236, 20, 497, 104);
-    TvSor(cim, 242, 26, 80, 405, "Megrendelő:", [T] { return Sz(T, "partnernev"); }, 12);
-    TvSor(cim, 242, 50, 80, 405, "Ügyintéző:", [T] { return TvNev(Egesz(T, "nev")); }, 10);
-    TvSor(cim, 242, 74, 80, 405, "Határidő:", [T] { return HataridoSz(T, "szallitas"); }, 12);
+    TvSor(cim, 242, 26, 100, 385, "Megrendelő:", [T] { return Sz(T, "partnernev"); }, 12);
+    TvSor(cim, 242, 50, 100, 385, "Ügyintéző:", [T] { return TvNev(Egesz(T, "nev")); }, 10);
+    TvSor(cim, 242, 74, 100, 385, "Határidő:", [T] { return HataridoSz(T, "szallitas"); }, 12);
     Ertek(cim, 322, 96, 405, 16, [T] { return IdoSz(T, "szallido"); }, 9);
     cim->BeforePrint = [this, T, doboz](TQRBand*, bool&) {
         FTaskaszam->Font.Italic = Log(T, "terv");
@@ -281,7 +281,7 @@ void TRTaskatolvenkForm::Cikkek()
     }, 9, true);
     nev->Transparent = false;
     Ertek(sor, 335, 2, 70, 16, [C] { return Ezres(Szam(C, "db")); })->Alignment = Qt::AlignRight;
-    TvSor(sor, 410, 2, 55, 100, "Cikkszám:", [C] { return Sz(C, "cikkszam"); });
+    TvSor(sor, 410, 2, 62, 93, "Cikkszám:", [C] { return Sz(C, "cikkszam"); });
     Ertek(sor, 570, 2, 100, 16, [C] { return Sz(C, "szin"); }, 8);
     Ertek(sor, 673, 2, 60, 16, [C] { return Sz(C, "terj"); }, 8);
     auto vanCikk = [C] { return !C->IsEmpty() && Szam(C, "db") >= 1; };
@@ -459,7 +459,7 @@ void TRTaskatolvenkForm::Tagok()
         return Egesz(G, "szin12") + Egesz(G, "szin22") == 0 ? QString()
                                                             : Sz(G, "szin12") + Lt(" + ") + Sz(G, "szin22");
     }, 9, true);
-    TvSor(elo, 390, 2, 45, 110, "Nyomás:", [G] {
+    TvSor(elo, 390, 2, 55, 100, "Nyomás:", [G] {
         const QString n = Sz(G, "gepnev");
         return Egesz(G, "szin1") + Egesz(G, "szin2") == 0 && !n.startsWith(u'y') ? QString() : n;
     });
@@ -553,7 +553,7 @@ void TRTaskatolvenkForm::Tagok()
     for (const TOszlop& o : oszlopok) {
         Felirat(papir, o.X, 0, o.W, 12, Lt(o.Cim), 6);
         if (o.Kicsi)
-            Ertek(papir, o.X + 40, 0, o.W - 40, 12, o.Kicsi, 6);
+            Ertek(papir, o.X + 48, 0, o.W - 48, 12, o.Kicsi, 6);
         Ertek(papir, o.X, 13, o.W, 18, o.Nagy, 10, true);
     }
 

@@ -242,9 +242,9 @@ void TRTaskaVJBForm::Elokeszites()
     TQRLabel* cim = Felirat(fej, 0, 2, VjbSzel, 22, Lv("Előkészítés"), 12, true);
     cim->SetName(Lv("Cim_Elokeszites"));
     const char* oszlopok[] = {"Oldal", "Forma", "Gép", "Szín", "Kilövés", "Papírméret", "Lemez"};
-    const double xk[] = {150, 230, 340, 450, 530, 610, 680};
+    const double xk[] = {150, 230, 340, 450, 530, 610, 682};
     for (int i = 0; i < 7; ++i)
-        Felirat(fej, xk[i], 30, 90, 16, Lv(oszlopok[i]), 8, true);
+        Felirat(fej, xk[i], 30, i == 5 ? 70 : 90, 16, Lv(oszlopok[i]), i == 5 ? 7 : 8, true);
     fej->BeforePrint = [digital](TQRBand*, bool& p) { p = !digital(); };
 
     TQRSubDetail* sor = FReport->CreateSubDetail(Lv("QRSubDetail1"));
@@ -270,7 +270,7 @@ void TRTaskaVJBForm::Elokeszites()
     Ertek(sor, 450, 17, 78, 16, [G] { return Sz(G, "cszin"); }, 7);
     Ertek(sor, 530, 2, 78, 16, [T, G] { return VjbKiloves(T, G); });
     Ertek(sor, 610, 2, 68, 16, [G] { return SzamSz(G, "vagottx") + Lv("x") + SzamSz(G, "vagotty"); });
-    Ertek(sor, 680, 2, 38, 16, [G] { return Log(G, "masol") ? Sz(G, "lemez") : Lv("-"); });
+    Ertek(sor, 682, 2, 36, 16, [G] { return Log(G, "masol") ? Sz(G, "lemez") : Lv("-"); });
     sor->BeforePrint = [this, G, digital](TQRBand*, bool& p) {
         // Every part counts, printed or not.
         FFormakSzama += TervixCommonTools::IvSzam(G) * std::max(Egesz(G, "kotiv"), 1);

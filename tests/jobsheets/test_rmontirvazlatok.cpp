@@ -90,6 +90,7 @@ public:
                     " (40001, '5150', 'Regény', 701, 950, 'Digitális proof', 2, '5001', 'Kilövés a kiadó szerint',"
                     " true, 'nem', true, '2026-12-18', true),"
                     " (40002, '5151', 'Plakát', 701, 950, '', 0, '', null, false, '', false, null, false);"
+                    "update taska set meretx = 135, merety = 210 where szam = 40001;"
                     "insert into munka (kod, taska, pld, oldal, kottipus, meretx, merety) values"
                     " (9401, 40001, 3000, 36, 'Cérnafűzött', 135, 210), (9402, 40002, 100, 1, '', 500, 700);"
                     "insert into tag (kod, munka, tipus, megj, gep, oldal, maxoldal, meretx, merety, vagottx, vagotty,"
