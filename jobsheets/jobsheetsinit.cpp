@@ -1,7 +1,14 @@
 #include "jobsheets/jobsheetsinit.h"
 
+#include "jobbag/taska.h"
 #include "jobbag/taskainfo.h"
+#include "jobsheets/rmontirvazlatok.h"
+#include "jobsheets/rtaskatolvenk.h"
+#include "jobsheets/rtaskatolvenkkicsi.h"
+#include "jobsheets/rtaskavjb.h"
 #include "jobsheets/tervixtaskabaseform.h"
+
+#include <QCoreApplication>
 
 #include <QPointer>
 
@@ -39,6 +46,14 @@ void Initialization()
             return nullptr;
         return std::make_unique<TValtozatLap>(f);
     };
+    // --- sinst: the sheets of the 238 and 1 families, the sketches, the cover sheet
+    TaskaRiport::Regisztralas(TaskaRiport::TValtozat::VJB,
+                              [] { return new TRTaskaVJBForm(QCoreApplication::instance()); });
+    TaskaRiport::Regisztralas(TaskaRiport::TValtozat::Tolvenk,
+                              [] { return new TRTaskatolvenkForm(QCoreApplication::instance()); });
+    Taska::MontirvazlatNyomtatasProc = [](const QString& Taskaszam) { MontirvazlatNyomtatas(Taskaszam, false); };
+    Taska::BoritolapNyomtatasProc = TaskaBoritolapNyomtatas;
+    // --- end of sinst
 }
 
 }  // namespace JobSheetsInit

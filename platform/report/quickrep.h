@@ -424,6 +424,9 @@ public:
     TQRBand* HeaderBand = nullptr;   // band of type rbGroupHeader, printed before the records
     TQRBand* FooterBand = nullptr;   // band of type rbGroupFooter, printed after them
     bool PrintIfEmpty = false;       // header and footer even without records
+    // With PrintIfEmpty: the band itself is also processed once on an empty
+    // data set (its BeforePrint reads the empty record).
+    bool DetailIfEmpty = false;
     // Without a data set: the band prints PrintCount times (a loop band).
     int PrintCount = 0;
     // A closing list of the report (Master nullptr): runs once after the
@@ -493,6 +496,9 @@ public:
     TQRPrinterSettings PrinterSettings;
     TQRFontSpec Font;            // default font of new controls
     bool PrintIfEmpty = true;    // title, headers and summary without records
+    // A child band is processed after its parent also when the parent is
+    // disabled or its BeforePrint left it out (off: the child goes with it).
+    bool ChildBandsAlwaysProcessed = false;
     int Zoom = 100;              // preview zoom
     // Preview settings read by the preview window.
     bool PrevShowThumbs = true;
@@ -513,6 +519,10 @@ public:
     TQRReportNotifyEvent OnStartPage;
     TQRReportNotifyEvent OnEndPage;
     TQRNeedDataEvent OnNeedData;   // a report without data set
+    // Controls placed on the page outside every band: this band (made with
+    // CreateBand(rbChild) and not attached to a parent) prints at the end
+    // of every page, at the top of the print area, over what is there.
+    QPointer<TQRBand> PageOverlay;
 
     // Band creation (the report owns them). A band of a kind printed once
     // (title, page header, page footer, column header, summary, detail)

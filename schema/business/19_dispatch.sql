@@ -19,6 +19,9 @@ CREATE TABLE szallit (
     tipus        integer,
     datum        timestamp,
     ceg          varchar(200),
+    -- contact and phone at the delivery address (the job-bag sheet prints them)
+    kontakt      varchar(100),
+    tel          varchar(50),
     autokod      integer,
     raklapfo     integer,
     rendkod      integer,

@@ -1,5 +1,7 @@
 // The engine over a real PostgreSQL data set: pages, PDF, page stream, exports.
 
+#include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
 #include "platform/report/qrexport.h"
 #include "platform/report/qrpages.h"
 #include "platform/report/qrpreview.h"
@@ -18,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtEndian>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -273,6 +277,70 @@ TEST_F(ReportEngineSuite, TextRtfHtmlAndSpreadsheetExportsHoldTheTexts)
     const QString sheet = QString::fromUtf8(cells);
     EXPECT_TRUE(sheet.contains(QStringLiteral("Ügyfél 01 Kft.|1 000 Ft"))) << sheet.left(400).toStdString();
     EXPECT_TRUE(sheet.contains(QStringLiteral("Szórólap 1|10 db")));
+}
+
+}  // namespace
+
+namespace {
+
+// QuickReport's rules some sheets rely on, each switched on by the report:
+// the child of a band left out (disabled or refused by its BeforePrint)
+// still prints; a sub-detail's own row is processed once on an empty data
+// set; the page marks print at the top of every page.
+TEST(ReportEngineRules, ChildOfALeftOutBandEmptyRowAndPageMarks)
+{
+    for (bool mindig : {false, true}) {
+        SCOPED_TRACE(mindig);
+        TQuickRep r;
+        r.ChildBandsAlwaysProcessed = mindig;
+        TQRBand* d = r.CreateBand(rbDetail);
+        d->Add<TQRLabel>()->Caption = QStringLiteral("Kihagyott");
+        d->BeforePrint = [](TQRBand*, bool& p) { p = false; };
+        TQRBand* c1 = d->CreateChild();
+        c1->Add<TQRLabel>()->Caption = QStringLiteral("Első gyerek");
+        c1->Enabled = false;
+        TQRBand* c2 = c1->CreateChild();
+        c2->Add<TQRLabel>()->Caption = QStringLiteral("Második gyerek");
+
+        TClientDataSet ures;
+        ures.FieldDefs().Add(QStringLiteral("a"), ftInteger);
+        ures.CreateDataSet();
+        TQRSubDetail* sub = r.CreateSubDetail();
+        sub->SetDataSet(&ures);
+        sub->PrintIfEmpty = true;
+        sub->DetailIfEmpty = mindig;
+        int hivas = 0;
+        sub->BeforePrint = [&hivas](TQRBand*, bool&) { ++hivas; };
+        sub->Add<TQRLabel>()->Caption = QStringLiteral("Üres sor");
+        TQRSubDetail* hosszu = r.CreateSubDetail();
+        hosszu->PrintCount = 80;
+        hosszu->Height = 20;
+        hosszu->Add<TQRLabel>()->Caption = QStringLiteral("Sor");
+
+        TQRBand* jel = r.CreateBand(rbChild);
+        jel->Height = 14;
+        jel->Add<TQRLabel>()->Caption = QStringLiteral("Oldaljel");
+        if (mindig)
+            r.PageOverlay = jel;
+        r.Prepare();
+        const TQRPreparedPages& oldalak = r.Printer()->Pages();
+        ASSERT_GE(oldalak.Count(), 2);
+        const QString t = qrexport::PlainText(oldalak);
+        EXPECT_FALSE(t.contains(QStringLiteral("Kihagyott")));
+        EXPECT_FALSE(t.contains(QStringLiteral("Első gyerek")));
+        EXPECT_EQ(t.contains(QStringLiteral("Második gyerek")), mindig);
+        EXPECT_EQ(t.count(QStringLiteral("Üres sor")), mindig ? 1 : 0);
+        EXPECT_EQ(hivas, mindig ? 1 : 0);
+        EXPECT_EQ(t.count(QStringLiteral("Oldaljel")), mindig ? oldalak.Count() : 0);
+        if (mindig)
+            for (int i = 0; i < oldalak.Count(); ++i) {
+                bool fent = false;
+                for (const TQRPageText& s : oldalak.Page(i).Texts())
+                    if (s.Text == QStringLiteral("Oldaljel"))
+                        fent = std::abs(s.Rect.top() - r.PrintAreaPx().top()) < 1;
+                EXPECT_TRUE(fent) << "page " << i + 1;
+            }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+// The imposition sketches of a job bag: per job part its press data and,
+// when it has an imposition template, the template's picture, name,
+// cutting program and file. Also the print-target choice these prints use.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class TDataSet;
+class TQuickRep;
+class TTervixQuery;
+
+// A print target with its own printer settings: printer, tray, duplex.
+struct TTervixEgyediTalcaInfoRec {
+    QString NyomtatoNev;
+    int TalcaKod = 0;
+    int DuplexMod = 0;   // 0 simplex, 1 long edge, 2 short edge
+};
+
+namespace RMontirvazlatok {
+
+// The print-target dialog of the dispatch subsystem: the printer's name,
+// whether to show the copies (in and out), preview only (out), whether the
+// preview is offered, the special tray (out), its caption and setting key,
+// and whether the special tray was chosen (out); true when confirmed.
+// Unassigned, the report's own print dialog is shown and one copy printed.
+extern std::function<bool(const QString& NyomtatoNev, bool PeldanyMutatas, int& Peldany, bool& CsakElonezet,
+                          bool ElonezetKinalas, TTervixEgyediTalcaInfoRec& Talca, const QString& TalcaFelirat,
+                          const QString& BeallitasKulcs, bool& EgyediTalca)>
+    NyomtatasiCelValasztasProc;
+
+// Prints the report through the chosen target: preview, the special tray
+// (the report's printer settings restored afterwards, also after an error)
+// or the current printer, Peldany times. False when the choice was
+// cancelled.
+bool NyomtatasCelra(TQuickRep* Report, const QString& TalcaFelirat, const QString& BeallitasKulcs);
+
+}  // namespace RMontirvazlatok
+
+class TRMontirvazlatokForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TRMontirvazlatokForm(QObject* AOwner = nullptr);
+    ~TRMontirvazlatokForm() override;
+
+    TQuickRep* Report() const { return FReport; }
+    std::unique_ptr<TTervixQuery> TaskaSQL, montirvazlat;
+
+    // "Forma": the printing forms of the part row, "-" without MaxOldal.
+    static QString FormaSzoveg(const TDataSet* M);
+    // "Prod.": the products on one form.
+    static QString ProdSzoveg(const TDataSet* M);
+
+private:
+    TQuickRep* FReport = nullptr;
+};
+
+// Prints (or with Elonezet previews) the imposition sketches of the job bag;
+// nothing for a number that does not exist.
+void MontirvazlatNyomtatas(const QString& Taskaszam, bool Elonezet);
