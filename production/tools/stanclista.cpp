@@ -214,6 +214,14 @@ void MontirvazlatTaskak(int Kod) { LekerdezesFuttatas(L("Montírvázlat"), Taska
 void KlisesetTaskak(int Kod) { LekerdezesFuttatas(L("Klise garnitúra"), TaskakSQL(2), Kod, CTaskaMezok); }
 void FestekTaskak(int Kod) { LekerdezesFuttatas(L("Festékek"), TaskakSQL(3), Kod, CTaskaMezok); }
 
+void KlisesetProgramban(int Kod)
+{
+    QString sql = TaskakSQL(2);
+    sql.replace(L("\norder by"), L(" and exists (select 1 from termel where termel.tag = tag.kod and termel.x_aktiv"
+                                     " and not termel.ok)\norder by"));
+    LekerdezesFuttatas(L("Klise garnitúra"), sql, Kod, CTaskaMezok);
+}
+
 QString ProgramSQL()
 {
     return L("select termel.idopont, program.nev as gep, termel.taska_info, termel.hints, termel.hossza_perc,"

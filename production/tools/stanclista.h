@@ -76,6 +76,8 @@ void StancTaskak(int Kod);
 void MontirvazlatTaskak(int Kod);
 void KlisesetTaskak(int Kod);
 void FestekTaskak(int Kod);
+// The job bags whose parts use the cliché set and are on the open programme.
+void KlisesetProgramban(int Kod);
 // The SQL of those four lists (Fajta 0 tool, 1 sketch, 2 cliché set, 3
 // ink), parameter :kod.
 QString TaskakSQL(int Fajta);

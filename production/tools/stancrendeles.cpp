@@ -15,6 +15,7 @@
 #include "framework/tervixuserdata.h"
 #include "framework/tervixutils.h"
 #include "partners/partner.h"
+#include "platform/core/datetime.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
@@ -148,7 +149,7 @@ QString RegiLevelTorzs(TDataSet* r)
             }
         }
         s << L("<TR><TD><P class=\"text\">") + TervixCommonTools::Nyomda.Varos + L(", ") +
-                 TervixUtils::DatumSzovegesen(F(r, "rogzitve")->AsDateTime().Date()) + L("</P></TD></TR>");
+                 TervixUtils::DatumSzovegesen(DateTimeToQDate(F(r, "rogzitve")->AsDateTime())) + L("</P></TD></TR>");
         s << L("</TABLE></CENTER></TD></TR>") << L("</TABLE></CENTER>");
         return s.join(L("\r\n"));
     } catch (const std::exception& e) {
