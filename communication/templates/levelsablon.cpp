@@ -111,7 +111,11 @@ QString CimkeSzoveg(const QString& Szotar, const QString& Cimke)
 
 QString HTMLFormara(const QString& Szoveg)
 {
+    // The old markers first, so that the paragraph keeps them as placeholders.
     QString s = Szoveg;
+    s.replace(L("<kapcsolattarto>"), L("{KAPCSOLATTARTO}"), Qt::CaseInsensitive)
+        .replace(L("<belsos>"), L("{BELSOS}"), Qt::CaseInsensitive)
+        .replace(L("<keszitette>"), L("{KESZITETTE}"), Qt::CaseInsensitive);
     const QString t = s.trimmed();
     if (!s.isEmpty() && !t.startsWith(L("<BODY"), Qt::CaseInsensitive) && !t.startsWith(L("<P"), Qt::CaseInsensitive) &&
         !t.startsWith(L("<HTML"), Qt::CaseInsensitive)) {
@@ -119,9 +123,7 @@ QString HTMLFormara(const QString& Szoveg)
         TervixUtils::SzovegHTMLbe(s, true, QString(), html);
         s = L("<P>") + html + L("</P>");
     }
-    return s.replace(L("<kapcsolattarto>"), L("{KAPCSOLATTARTO}"), Qt::CaseInsensitive)
-        .replace(L("<belsos>"), L("{BELSOS}"), Qt::CaseInsensitive)
-        .replace(L("<keszitette>"), L("{KESZITETTE}"), Qt::CaseInsensitive);
+    return s;
 }
 
 QString MegszolitasFormara(const QString& Szoveg)

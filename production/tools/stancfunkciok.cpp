@@ -183,7 +183,8 @@ QString KategoriaNev(int KategKod)
 
 double LemezFogszambol(int Fogszam) { return Fogszam * 3.175; }
 
-int FogszamLemezbol(double Lemezy) { return int(TervixUtils::BiztonsagosTrunc(Lemezy / 3.175 + 0.01)); }
+// The integer part, with a 0.01 allowance for the stored decimals.
+int FogszamLemezbol(double Lemezy) { return int(std::trunc(Lemezy / 3.175 + 0.01)); }
 
 std::optional<double> Gap(double Lemezy, int Prody, double X)
 {

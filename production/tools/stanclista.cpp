@@ -64,13 +64,16 @@ QString MeretFeltetel(const TMeretSzuro& M, QStringList& n, QVariantList& v)
 {
     QStringList a, b;
     const bool x = !MeretSzam(M.MinX).isEmpty(), y = !MeretSzam(M.MinY).isEmpty(), z = !MeretSzam(M.MinZ).isEmpty();
+    // With a height the tool is never turned.
     if (x) {
         a << TengelyFeltetel(L("s.x"), M.MinX, M.MaxX, L("ax"), n, v);
-        b << TengelyFeltetel(L("s.y"), M.MinX, M.MaxX, L("bx"), n, v);
+        if (!z)
+            b << TengelyFeltetel(L("s.y"), M.MinX, M.MaxX, L("bx"), n, v);
     }
     if (y) {
         a << TengelyFeltetel(L("s.y"), M.MinY, M.MaxY, L("ay"), n, v);
-        b << TengelyFeltetel(L("s.x"), M.MinY, M.MaxY, L("by"), n, v);
+        if (!z)
+            b << TengelyFeltetel(L("s.x"), M.MinY, M.MaxY, L("by"), n, v);
     }
     if (z) {
         a << TengelyFeltetel(L("s.z"), M.MinZ, M.MaxZ, L("az"), n, v);
@@ -139,10 +142,10 @@ bool StancKereses(int& Kod, int& KategKod, int Tipus)
             f->cmbTipus->SetEditValue(Tipus);
         }
     }
-    if (f->ShowModal() != mrOk || !f->Stanc->Active() || f->Stanc->IsEmpty())
+    if (f->ShowModal() != mrOk || f->ValasztottKod <= 0)
         return false;
-    Kod = f->AktKod();
-    KategKod = f->Stanc->FieldByName(L("stanc_tul_kod"))->AsInteger();
+    Kod = f->ValasztottKod;
+    KategKod = f->ValasztottKateg;
     return true;
 }
 
@@ -157,10 +160,10 @@ bool StancValasztas(int& Kod, double& Fogszam, double X, double Y)
         f->edMaxY->SetText(QString::number(Y + 2));
         f->StartClick();
     }
-    if (f->ShowModal() != mrOk || !f->Stanc->Active() || f->Stanc->IsEmpty())
+    if (f->ShowModal() != mrOk || f->ValasztottKod <= 0)
         return false;
-    Kod = f->AktKod();
-    Fogszam = f->Stanc->FieldByName(L("sta_fogszam"))->AsFloat();
+    Kod = f->ValasztottKod;
+    Fogszam = f->ValasztottFogszam;
     return true;
 }
 
@@ -407,6 +410,11 @@ void TSTancListForm::StartClick()
 
 void TSTancListForm::DoClose(TCloseAction& Action)
 {
+    ValasztottKod = AktKod();
+    if (ValasztottKod > 0) {
+        ValasztottKateg = Stanc->FieldByName(L("stanc_tul_kod"))->AsInteger();
+        ValasztottFogszam = Stanc->FieldByName(L("sta_fogszam"))->AsFloat();
+    }
     Stanc->Close();
     TTervixDevExForm::DoClose(Action);
 }

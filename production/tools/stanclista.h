@@ -111,6 +111,9 @@ public:
     void KategoriaValtozas();
     void SzuroTorles();
     int AktKod() const;
+    // The row current when the window closed (the query is closed then).
+    int ValasztottKod = -1, ValasztottKateg = 0;
+    double ValasztottFogszam = 0;
 
 protected:
     void DoClose(TCloseAction& Action) override;

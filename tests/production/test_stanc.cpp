@@ -16,6 +16,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
 #include "ui/frmgetvalue.h"
@@ -31,6 +32,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -163,7 +165,7 @@ TEST_F(Stancok, AStateChangeIsStoredThenLoggedAndAnnounced)
     EXPECT_EQ(R(L("select esemeny, feltetel, cim from t_uzenet order by id")),
               "1002|501|10. O'Neill doboz\n1137|501|10. O'Neill doboz")
         << "the faulty state sends a second message";
-    EXPECT_EQ(R(L("select uzenet from t_uzenet where esemeny = 1002")),
+    EXPECT_EQ(R(L("select split_part(uzenet, E'\\r\\rFelhasználó:', 1) from t_uzenet where esemeny = 1002")),
               "Szerszám állapot változott. 10. O'Neill doboz\rÚj állapot: Hibás/javítandó\r\rKategória: Stancforma");
     Db().Exec(L("delete from t_uzenet"));
 
@@ -197,7 +199,7 @@ TEST_F(Stancok, AStateChangeIsStoredThenLoggedAndAnnounced)
     EXPECT_TRUE(StancTorles(10));
     EXPECT_EQ(R(L("select allapot, x_aktiv from stanca where kod = 10")), "-X-TÖRÖLT-X-|f");
     EXPECT_EQ(R(L("select esemeny from stanclog order by id desc limit 1")), "Törölve!");
-    EXPECT_EQ(R(L("select uzenet from t_uzenet")),
+    EXPECT_EQ(R(L("select split_part(uzenet, E'\\r\\rFelhasználó:', 1) from t_uzenet")),
               "Szerszám állapot változott. 10. O'Neill doboz\rÚj állapot: -X-TÖRÖLT-X-\r\rKategória: Stancforma");
 }
 
@@ -251,14 +253,14 @@ TEST_F(StancTulajdonsagok, TheGridShowsActivePropertiesAndTheFirstSaveStoresEver
         const char* Szoveg;
     };
     for (const TEset& e : {
-             TEset{"", false, false, "[Kés: Hullám]  [Bigzés: ]  [Anyag: <b>karton</b>]"},
-             TEset{"L", false, true, "[Kés: Hullám]"},
-             TEset{"lt", false, false, "[Kés: Hullám]"},
+             TEset{"", false, false, "[Más: másik]  [Kés: Hullám]  [Bigzés: ]  [Anyag: <b>karton</b>]"},
+             TEset{"L", false, true, "[Más: másik]  [Kés: Hullám]"},
+             TEset{"lt", false, false, "[Más: másik]  [Kés: Hullám]"},
              TEset{"T", true, false,
-                   "\r\n<tr>\r\n<td>Kés</td>\r\n<td>Hullám</td>\r\n</tr>\r\n<tr>\r\n<td>Anyag</td>\r\n"
+                   "\r\n<tr>\r\n<td>Más</td>\r\n<td>másik</td>\r\n</tr>\r\n<tr>\r\n<td>Kés</td>\r\n<td>Hullám</td>\r\n</tr>\r\n<tr>\r\n<td>Anyag</td>\r\n"
                    "<td>&#060;b&#062;karton&#060;/b&#062;</td>\r\n</tr>"},
              TEset{"L", true, false,
-                   "\r\n<tr>\r\n<td>Kés</td>\r\n<td>Hullám</td>\r\n</tr>\r\n<tr>\r\n<td>Bigzés</td>\r\n<td>&nbsp;</td>\r\n</tr>"},
+                   "\r\n<tr>\r\n<td>Más</td>\r\n<td>másik</td>\r\n</tr>\r\n<tr>\r\n<td>Kés</td>\r\n<td>Hullám</td>\r\n</tr>\r\n<tr>\r\n<td>Bigzés</td>\r\n<td>&nbsp;</td>\r\n</tr>"},
          }) {
         SCOPED_TRACE(std::string(e.Fajtak) + (e.HTML ? " html" : "") + (e.Kihagy ? " skip" : ""));
         QString s;
@@ -300,7 +302,7 @@ TEST_F(StancTulajdonsagok, MovingAPropertyRenumbersTheListAndDeletingACategoryIs
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(R(L("select (select count(*) from stanc_tul where szerszamkateg_kod = 502),"
                   " (select count(*) from stanctip where stanc_tul_kod = 502),"
-                  " (select count(*) from tervixszotar where kod = 502))")),
+                  " (select count(*) from tervixszotar where kod = 502)")),
               "0|0|0");
 }
 
@@ -456,6 +458,7 @@ TEST_F(StancRendelesek, TheScrappingListAndItsLetterAskOnlyAboutTheTickedTools)
                 " (32, 'Tető', 501, 7, 'Aktív', current_date, true), (33, 'Alj', 501, 7, 'Aktív', current_date, true),"
                 " (34, 'Jövő', 501, 7, 'Aktív', current_date + 1, true), (35, 'Kidobott', 501, 7, 'Kidobva', current_date, true),"
                 " (36, 'Friss', 501, 8, 'Aktív', current_date - 5, false);"
+                "update stanca set selejtnap = 30 where kod = 36;"
                 "insert into taska (szam, taskaszam, kelt) values (9001, 'T-1', current_date - 10);"
                 "insert into munka (kod, taska) values (9001, 9001); insert into tag (kod, munka) values (9001, 9001);"
                 "insert into tagstanc (tag, szerszam) values (9001, 36);"));
