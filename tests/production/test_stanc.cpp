@@ -621,7 +621,7 @@ TEST_F(Stancok, TheCardOpensOnTheToolsCategoryAndShowsItsData)
     EXPECT_EQ(R(L("select esemeny from stanclog order by id")), "Létrehozva\nÚj szerszám");
     EXPECT_EQ(R(L("select esemeny, feltetel, cim from t_uzenet")), "1001|501|Új címke");
 
-    f.Stanc->Locate(L("kod"), 41);
+    f.SelectedStancKod = 41;   // showing opens the window on it
     f.resize(1200, 780);
     f.show();
     QApplication::processEvents();
