@@ -270,9 +270,9 @@ TAlakokForm::TAlakokForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::m
         Alakok = GyekData->Alak;
     else {
         FSajat.reset(CreateTervixQuery(
-            nullptr, L("select alak.kod, alak.nev, kep32, arany, x, y, alak.csoport, x_mod_user, x_mod_date, x_aktiv, "
-                       "szotar.nev as csoportnev\nfrom alak \nleft join tervixszotar szotar on szotar.kod=alak.csoport\n"
-                       "where x_aktiv=true order by alak.kod"),
+            nullptr, L("select alak.kod, alak.nev, alak.kep32, alak.arany, alak.x, alak.y, alak.csoport, alak.x_mod_user,"
+                       " alak.x_mod_date, alak.x_aktiv, szotar.nev as csoportnev\nfrom alak \n"
+                       "left join tervixszotar szotar on szotar.kod=alak.csoport\nwhere alak.x_aktiv=true order by alak.kod"),
             true));
         Alakok = FSajat.get();
     }

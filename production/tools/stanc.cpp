@@ -348,7 +348,7 @@ void TStancForm::SetSQL()
     STancTip->ParamByName(L("kod"))->SetAsInteger(AktKateg());
     STancTip->Open();
     Stanc->Close();
-    QString sql = L("select s.*, a.nev as alaknev from stanca s left join alak a on a.kod = s.sta_alakkod\n"
+    QString sql = L("select s.*, a.nev as alaknev from stanca s left join alak a on a.kod = s.sta_alakkod and a.x_aktiv\n"
                     "where s.x_aktiv and coalesce(s.stanc_tul_kod, 0) = :kateg");
     if (cbElo->isChecked())
         sql += L(" and s.allapot in ('Új', 'Aktív', 'Megrendelve')");

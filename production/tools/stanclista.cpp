@@ -94,7 +94,7 @@ QString KeresesSQL(const TSzurok& Sz, QStringList& n, QVariantList& v)
                   "   join taska tt on tt.szam = m.taska where ts.szerszam = s.kod) as utolsofelhasznalas\n"
                   "from stanca s\n");
     s += Sz.Megrendelo ? L("join partner p on p.code = s.partner\n") : L("left join partner p on p.code = s.partner\n");
-    s += L("left join stanctip t on t.kod = s.tipus\nleft join alak a on a.kod = s.sta_alakkod\nwhere s.x_aktiv");
+    s += L("left join stanctip t on t.kod = s.tipus\nleft join alak a on a.kod = s.sta_alakkod and a.x_aktiv\nwhere s.x_aktiv");
     const auto param = [&](const char* nev, const QVariant& ertek) {
         n << QString::fromLatin1(nev);
         v << ertek;

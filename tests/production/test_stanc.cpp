@@ -570,6 +570,44 @@ TEST(Alakok, ATransparentPngGivesWhiteAroundABlackSilhouette)
     EXPECT_THROW(Alak::AlakKepBetoltes(KepFajl(d, "mm.tif", QByteArray("MM\0*\0\0\0\x08", 8))), Exception);
 }
 
+TEST_F(Stancok, AShapeIsStoredWithItsPictureAndADeletedOneLosesItsNameOnTheTools)
+{
+    QTemporaryDir d;
+    QImage k(64, 32, QImage::Format_RGB32);
+    k.fill(Qt::white);
+    QPainter(&k).fillRect(0, 0, 16, 32, Qt::black);
+    const QByteArray png = Kodolas(k, "PNG");
+    TDialogScript s;
+    s.ExpectForm(L("TUjAlakForm"), [&](TForm* f) {
+        auto* e = qobject_cast<TUjAlakForm*>(f);
+        s.Expect(L("Ismeretlen képformátum!"), L("OK"), TDialogScript::Exact);
+        EXPECT_FALSE(e->KepBetoltes(KepFajl(d, "mm.tif", QByteArray("MM\0*\0\0\0\x08", 8))));
+        EXPECT_TRUE(e->KepBetoltes(KepFajl(d, "alak.png", png)));
+        e->Alak->FieldByName(L("nev"))->SetAsString(L("Téglalap"));
+        e->btnOk->click();
+        return e->ModalResult();
+    });
+    EXPECT_TRUE(Alak::AlakSzerkesztes(-1));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(R(L("select nev, x, y, arany, x_ins_user, kep = decode('%1', 'hex') from alak where nev = 'Téglalap'")
+                    .arg(QString::fromLatin1(png.toHex()))),
+              "Téglalap|64|32|25|42|t");
+    const int alak = Ertek(L("select kod from alak where nev = 'Téglalap'"));
+    Db().Exec(L("insert into stanca (kod, nev, stanc_tul_kod, sta_alakkod) values (61, 'Alakos', 501, %1)").arg(alak));
+    TAlakokForm l;
+    ASSERT_TRUE(l.Alakok->Locate(L("kod"), alak));
+    s.Expect(L("Valóban törli a kijelölt alakot?"), L("Igen"), TDialogScript::Exact);
+    l.TorlesClick();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_FALSE(l.Alakok->Locate(L("kod"), alak));
+    EXPECT_EQ(R(L("select x_aktiv, x_mod_user from alak where kod = %1").arg(alak)), "f|42");
+    TStancForm c;
+    c.SelectedStancKod = 61;
+    c.FormShowBeallitas();
+    EXPECT_EQ(c.Stanc->FieldByName(L("sta_alakkod"))->AsInteger(), alak) << "the tool keeps the code";
+    EXPECT_TRUE(c.Stanc->FieldByName(L("alaknev"))->AsString().isEmpty());
+}
+
 TEST_F(Stancok, TheCardOpensOnTheToolsCategoryAndShowsItsData)
 {
     Db().Exec(L("insert into stanca (kod, sorszam, nev, stanc_tul_kod, allapot, x, y, partner) values"
