@@ -3,6 +3,7 @@
 #include "communication/attachments/fajlok.h"
 #include "communication/events/autolog.h"
 #include "communication/followup/feljegyzesek.h"
+#include "costing/editor/amod.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
@@ -101,7 +102,11 @@ TStancForm::TStancForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::mak
     Stanc = CreateTervixQuery(this, L("select s.* from stanca s where false"), true, L("kod"), L("stanca_kod_seq"));
     Stanc->SetUpdatingTable(L("stanca"));
     Stanc->SetDefaultValues(true);
-    STancTip = CreateTervixQuery(this, L("select * from stanctip where stanc_tul_kod=:kod order by nev"));
+    STancTip = CreateTervixQuery(this, L("select * from stanctip where stanc_tul_kod=:kod order by nev"), true, L("kod"),
+                                 L("stanctip_kod_seq"));
+    STancTip->SetUpdatingTable(L("stanctip"));
+    // A new type belongs to the current category.
+    STancTip->OnNewRecord = [this](TDataSet* d) { F(d, "stanc_tul_kod")->SetAsInteger(AktKateg()); };
     Tartozekok = CreateTervixQuery(this,
                                    L("select t.*, sz.nev as tipusnev from stanctartozek t"
                                      " left join tervixszotar sz on sz.kod = t.stanctarozektipus"
@@ -309,6 +314,15 @@ TStancForm::TStancForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::mak
         cmbKategoria->SetEditValue(k);
         SetSQL();
     });
+    connect(btnTipusTorzs, &QPushButton::clicked, this, [this] {
+        // A type that a tool has may not be deleted.
+        Amod::ListaTorzsSzerkesztes(STancTip, false, true, QString(), [this] {
+            return !TervixQuery::SQLHasRows(L("select 1 from stanca where tipus = :t"), {L("t")},
+                                            {F(STancTip, "kod")->AsInteger()});
+        });
+        STancTip->Close();
+        STancTip->Open();
+    });
     connect(btnTulajdonsagok, &QPushButton::clicked, this, [this] {
         if (AktKod() <= 0)
             return;
@@ -443,6 +457,8 @@ void TStancForm::AllapotGombBeallitas()
                          : StancFunkciok::EltuntAllapot(a) ? L("red")
                                                            : L("olive");
     btnAllapot->setStyleSheet(L("color: ") + szin);
+    const bool tipus = Stanc->Active() && !Stanc->IsEmpty() && F(Stanc, "tipus")->AsInteger() > 0;
+    FUi->cmbTipus->setStyleSheet(tipus ? QString() : L("background-color: rgb(255, 128, 128)"));
     QFont d = FUi->dtHatarido->font();
     d.setItalic(a == StancFunkciok::AllapotUj);
     FUi->dtHatarido->setFont(d);

@@ -692,6 +692,21 @@ TEST_F(Stancok, TheJobBagsAndPartEditorsCallsReachTheToolWindows)
         return mrCancel;
     });
     Taska::TaskaStancListaProc(9101, 9102);
+    // Pick mode: "Felvesz" twice gives two links, "OK" a third.
+    std::unique_ptr<TTervixQuery> linkek(CreateTervixQuery(nullptr, L("select * from tagstanc where tag = 9102"), true,
+                                                           L("kod"), L("tagstanc_kod_seq")));
+    linkek->SetUpdatingTable(L("tagstanc"));
+    linkek->Open();
+    s.ExpectForm(L("TStancForm"), [](TForm* f) {
+        auto* c = qobject_cast<TStancForm*>(f);
+        EXPECT_EQ(c->btnMegsem->text(), L("Bezár"));
+        c->Stanc->Locate(L("kod"), 51);
+        c->btnFelvesz->click();
+        c->btnFelvesz->click();
+        return mrOk;
+    });
+    StancKartya::StancFelvetelTaghoz(linkek.get(), 9102, L("T-9101"), L("Doboz"), 7);
+    EXPECT_EQ(R(L("select szerszam from tagstanc where tag = 9102 order by kod")), "52\n51\n51\n51");
     // "Módosítás" of a part's link through the card.
     s.ExpectForm(L("TStancForm"), [](TForm* f) {
         auto* c = qobject_cast<TStancForm*>(f);
