@@ -2,9 +2,11 @@
 
 #include "communication/attachments/fajlok.h"
 #include "communication/events/autouzenet.h"
+#include "communication/letters/vissza.h"
 #include "communication/mail/kimenoemailek.h"
 #include "communication/mail/tervixemail.h"
 #include "communication/messages/ujuzenet.h"
+#include "communication/templates/levelsablon.h"
 #include "framework/kommunikacioszolgaltatas.h"
 #include "ui/tervixqrprevform.h"
 
@@ -20,6 +22,8 @@ void Initialization()
     TervixQRPrevForm::EmailSzerkesztoMegnyitasaProc = TervixEmail::EmailSzerkesztoMegnyitasa;
     UjUzenet::Regisztracio();
     KommunikacioSzolgaltatas::AlkonyvtarLetrehozasaProc = Fajlok::AlkonyvtarLetrehozasa;
+    // The letter template chooser of the confirmation and order letters.
+    Vissza::LevelSablonValasztasProc = LevelSablon::LevelSablonValasztas;
 }
 
 }  // namespace KommunikacioInit

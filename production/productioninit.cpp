@@ -11,6 +11,13 @@
 #include "production/press/heidi_feladas.h"
 #include "production/press/heidi_feladas_naplo.h"
 #include "production/press/heidi_nezetek.h"
+#include "costing/editor/montirvazlattorzs.h"
+#include "costing/editor/partszin.h"
+#include "costing/parts/ivestag.h"
+#include "costing/parts/ktglistaadatok.h"
+#include "production/tools/alak.h"
+#include "production/tools/stanc.h"
+#include "production/tools/stanclista.h"
 
 namespace ProductionInit {
 
@@ -34,6 +41,31 @@ void Initialization()
     // The job bag's automatic submission when the editor closes it.
     Taska::HeidelbergAutoFeladasProc = [](const QString& Taskaszam) { HeidiFeladas::Heidi_Taska_Feladas(Taskaszam, true); };
     MLInfo::HeidiTagokMegnyitasProc = HeidiNezetek::Heidi_Tagok_Megnyitas;
+    // The die-cutting tool register: the job bag's tool list, the part
+    // editors' tool card, size picker, shape picker and tool links, and the
+    // job-bag lists of sketches, inks and cliché sets.
+    Taska::TaskaStancListaProc = StancLista::TaskaStancLista;
+    KtgListaAdatok::StancValasztasTaghozProc = [](int& Szerszam, const QString& Taskaszam, const QString& Cim,
+                                                  TDataSet* Tag, int Partner) {
+        return StancKartya::StancValasztasTaghoz(Szerszam, Taskaszam, Cim, Partner, Tag, nullptr);
+    };
+    KtgListaAdatok::StancValasztasProc = [](int& Szerszam, int& Fogszam, int MeretY, int MeretX) {
+        double fog = 0;
+        const bool ok = StancLista::StancValasztas(Szerszam, fog, MeretX, MeretY);
+        if (ok)
+            Fogszam = int(fog);
+        return ok;
+    };
+    KtgListaAdatok::AlakValasztasProc = Alak::AlakValasztas;
+    IvesTag::TagStancMegjelenitesProc = [](int Tagkod) { StancLista::TagStancMegjelenites(Tagkod); };
+    montirvazlattorzs::MontirvazlatTaskakProc = StancLista::MontirvazlatTaskak;
+    Partszin::PartszinTaskakProc = StancLista::FestekTaskak;
+    UjKliseSet::KlisesetTaskakProc = [](int SetKod, bool Programban) {
+        if (Programban)
+            StancLista::KlisesetProgramban(SetKod);
+        else
+            StancLista::KlisesetTaskak(SetKod);
+    };
 }
 
 }  // namespace ProductionInit

@@ -93,10 +93,10 @@ TGyekData::TGyekData(QObject* AOwner) : QObject(AOwner)
                                                        "where munka.kod=:kod"));
     Alak = CreateTervixQuery(
         this,
-        QStringLiteral("select alak.kod, alak.nev, kep32, arany, x, y, alak.csoport, x_mod_user, x_mod_date, x_aktiv, "
-                       "szotar.nev as csoportnev\nfrom alak \n"
+        QStringLiteral("select alak.kod, alak.nev, alak.kep32, alak.arany, alak.x, alak.y, alak.csoport, alak.x_mod_user, "
+                       "alak.x_mod_date, alak.x_aktiv, szotar.nev as csoportnev\nfrom alak \n"
                        "left join tervixszotar szotar on szotar.kod=alak.csoport\n"
-                       "where x_aktiv=true order by alak.kod"),
+                       "where alak.x_aktiv=true order by alak.kod"),
         true);
     VQNXBeepulo = CreateTervixQuery(this, QStringLiteral("select tagbeepulo.* from tagbeepulo \n"
                                                          "inner join tag on tagba_tag=tag.kod\n"

@@ -422,3 +422,131 @@ CREATE TABLE paletta (
 );
 ALTER SEQUENCE paletta_kod_seq OWNED BY paletta.kod;
 CREATE INDEX ix_paletta_taskaszam ON paletta (taskaszam);
+
+-- Die-cutting tools: the register's further columns. allapot holds the
+-- state text ("Új", "Megrendelve", "Aktív" ...), x_aktiv false when deleted.
+ALTER TABLE stanca ADD COLUMN IF NOT EXISTS leiras text;
+-- height of box tools (mm)
+ALTER TABLE stanca ADD COLUMN IF NOT EXISTS z double precision NOT NULL DEFAULT 0;
+-- the job bag the tool was first made for, and its customer
+ALTER TABLE stanca ADD COLUMN IF NOT EXISTS taskaszam varchar(30);
+ALTER TABLE stanca ADD COLUMN IF NOT EXISTS partner integer;
+-- tool type (stanctip.kod) and category (tervixszotar "stanckateg")
+ALTER TABLE stanca ADD COLUMN IF NOT EXISTS tipus integer NOT NULL DEFAULT 0;
+ALTER TABLE stanca ADD COLUMN IF NOT EXISTS stanc_tul_kod integer;
+-- arrival of an ordered tool
+ALTER TABLE stanca ADD COLUMN IF NOT EXISTS hatarido timestamp DEFAULT current_timestamp;
+-- scrapping: days after the last use, the earliest date, ask the customer
+ALTER TABLE stanca ADD COLUMN IF NOT EXISTS selejtnap integer NOT NULL DEFAULT 0;
+ALTER TABLE stanca ADD COLUMN IF NOT EXISTS selejtdatum date;
+ALTER TABLE stanca ADD COLUMN IF NOT EXISTS megkerdezni boolean NOT NULL DEFAULT false;
+-- remarks (also the remark of an order letter)
+ALTER TABLE stanca ADD COLUMN IF NOT EXISTS memo text;
+-- who created it and when
+ALTER TABLE stanca ADD COLUMN IF NOT EXISTS userkod integer;
+ALTER TABLE stanca ADD COLUMN IF NOT EXISTS rogzitve timestamp DEFAULT current_timestamp;
+ALTER TABLE stanca ADD COLUMN IF NOT EXISTS x_aktiv boolean NOT NULL DEFAULT true;
+-- magnetic plate size across the cylinder (mm)
+ALTER TABLE stanca ADD COLUMN IF NOT EXISTS sta_lemezx double precision NOT NULL DEFAULT 0;
+-- material-preparation state, written by the preparation workflow
+ALTER TABLE stanca ADD COLUMN IF NOT EXISTS bekeszitallapot integer NOT NULL DEFAULT 0;
+CREATE INDEX IF NOT EXISTS ix_stanca_kateg ON stanca (stanc_tul_kod, kod);
+
+-- Tool types of a category.
+CREATE TABLE stanctip (
+    kod            serial PRIMARY KEY,
+    nev            varchar(25),
+    stanc_tul_kod  integer
+);
+
+-- Accessories of a tool (type: tervixszotar "stanctartozektipus").
+CREATE TABLE stanctartozek (
+    id                 serial PRIMARY KEY,
+    stanckod           integer NOT NULL,
+    stanctarozektipus  integer,
+    hely               varchar(100),
+    megjegyzes         text,
+    azonosito          varchar(100),
+    rogzitette         varchar(100)
+);
+CREATE INDEX ix_stanctartozek_stanckod ON stanctartozek (stanckod);
+
+-- Tool log: rows are only added.
+CREATE TABLE stanclog (
+    id       serial PRIMARY KEY,
+    kod      integer NOT NULL,
+    userkod  integer,
+    esemeny  text,
+    ido      timestamp DEFAULT clock_timestamp()
+);
+CREATE INDEX ix_stanclog_kod ON stanclog (kod, ido);
+
+-- Properties of a tool category, in list order; val_ertekek is the choice
+-- list (one value a line, empty: free text).
+CREATE TABLE stanc_tul (
+    kod                serial PRIMARY KEY,
+    szerszamkateg_kod  integer NOT NULL,
+    nev                varchar(200),
+    sorrend            integer NOT NULL DEFAULT 1,
+    aktiv              boolean NOT NULL DEFAULT true,
+    levelre            boolean NOT NULL DEFAULT false,
+    taskara            boolean NOT NULL DEFAULT false,
+    val_ertekek        text,
+    modositva          timestamp
+);
+CREATE INDEX ix_stanc_tul_kateg ON stanc_tul (szerszamkateg_kod, sorrend);
+
+-- Property values of a tool.
+CREATE TABLE stanc_ertek (
+    kod                 serial PRIMARY KEY,
+    stanc_szerszam_kod  integer NOT NULL,
+    stanc_tul_kod       integer NOT NULL,
+    ertek               varchar(250),
+    modositva           timestamp
+);
+CREATE INDEX ix_stanc_ertek_szerszam ON stanc_ertek (stanc_szerszam_kod);
+CREATE INDEX ix_stanc_ertek_tul ON stanc_ertek (stanc_tul_kod);
+
+-- Schedule machines (program.kod) that work with a tool category.
+CREATE TABLE stanckateggep (
+    id          serial PRIMARY KEY,
+    stanckateg  integer NOT NULL,
+    proggep     integer NOT NULL
+);
+
+-- Registered order letters of a tool (the rendered letter is stored in
+-- tervixlevel under type "stancrendeles"); str_x_aktiv false when deleted.
+CREATE TABLE stancrendeles (
+    kod             serial PRIMARY KEY,
+    stanckod        integer NOT NULL,
+    partner         integer,
+    nev             integer,
+    userkod         integer,
+    sablonkod       integer,
+    targy           varchar(250),
+    cim             varchar(250),
+    taskaszam       varchar(25),
+    hatarido        timestamp,
+    megszolitas     varchar(200),
+    udv             varchar(200),
+    email           varchar(250),
+    fej             text,
+    vege            text,
+    memo            text,
+    mellekletek     text,
+    -- HTML rows of the tool's data (letters of the older form only)
+    parameterek     text,
+    rogzitve        timestamp DEFAULT current_timestamp,
+    str_x_aktiv     boolean NOT NULL DEFAULT true,
+    str_x_del_user  integer,
+    str_x_del_date  timestamp
+);
+CREATE INDEX ix_stancrendeles_stanckod ON stancrendeles (stanckod);
+
+-- Shapes: the picture as loaded, its 128-pixel silhouette and the creator;
+-- new shapes take their code from the sequence.
+CREATE SEQUENCE alak_kod_seq START 1000;
+ALTER TABLE alak ALTER COLUMN kod SET DEFAULT nextval('alak_kod_seq');
+ALTER TABLE alak ADD COLUMN IF NOT EXISTS kep bytea;
+ALTER TABLE alak ADD COLUMN IF NOT EXISTS kep128 bytea;
+ALTER TABLE alak ADD COLUMN IF NOT EXISTS x_ins_user integer;

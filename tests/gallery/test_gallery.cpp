@@ -232,6 +232,13 @@
 #include "production/cliches/ujkliserendeles.h"
 #include "production/cliches/ujkliseset.h"
 #include "production/cliches/ujsetklise.h"
+#include "communication/templates/levelsablon.h"
+#include "production/tools/alak.h"
+#include "production/tools/stanc.h"
+#include "production/tools/stancfunkciok.h"
+#include "production/tools/stanclista.h"
+#include "production/tools/stancrendeles.h"
+#include "production/tools/stanctulajdonsag.h"
 #include "jobbag/vkgep.h"
 #include "jobbag/vqnxtv.h"
 #include "quotes/pldmasol.h"
@@ -512,6 +519,41 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TTaskaKliseForm, "Klisék"),
     GALLERY_WINDOW(TUjKliseForm, "Klisé "),
     GALLERY_WINDOW(TUjKlisetagForm, "Klisé patch"),
+    GALLERY_MADE(TStancForm, "Szerszámok", [] {
+        GlobalPgConnection->ExecSQL(QStringLiteral(
+            "insert into tervixszotar (kod, szuro, nev, sorrend) values (9971, 'stanckateg', 'Stancforma', 1)"
+            " on conflict do nothing;"
+            "insert into stanca (kod, sorszam, nev, stanc_tul_kod, allapot, x, y) values (9971, 'S-1', 'Címke 100x70',"
+            " 9971, 'Aktív', 100, 70), (9972, 'S-2', 'Régi doboz', 9971, 'Kidobva', 200, 150) on conflict do nothing"));
+        auto* f = CreateForm<TStancForm>(nullptr);
+        f->SelectedStancKod = 9971;
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_WINDOW(TStancTartozekForm, "Tartozék"),
+    GALLERY_WINDOW(TStancHistForm, "Történet"),
+    GALLERY_WINDOW(TSTancListForm, "Szerszámok"),
+    GALLERY_WINDOW(TStancListaForm, "Szerszámok"),
+    GALLERY_WINDOW(TTagstancForm, "Szerszámok"),
+    GALLERY_WINDOW(TStancTulajdonsagForm, "Szerszám"),
+    GALLERY_WINDOW(TUjSzerszamTulajdonsagForm, "Szerszám tulajdonság"),
+    GALLERY_WINDOW(Tfrm_StancTulajdonsagok, "Kategória tulajdonságok szerkesztése"),
+    GALLERY_WINDOW(TUjStancRendelesForm, "Szerszám rendelés"),
+    GALLERY_WINDOW(TStancRendelesForm, "Szerszám rendelés"),
+    GALLERY_MADE(TStancSelejtezesForm, "Szerszám selejtezés", [] {
+        auto* f = CreateForm<TStancSelejtezesForm>(nullptr);
+        f->Frissites();
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_WINDOW(TStancSelejtEmailForm, "Szerszám selejtezés"),
+    GALLERY_WINDOW(TUjAlakForm, "Alak"),
+    GALLERY_WINDOW(TAlakokForm, "Alak törzs"),
+    GALLERY_MADE(TLevelSablonForm, "Sablonok", [] {
+        auto* f = CreateForm<TLevelSablonForm>(nullptr);
+        f->Elokeszites(-1, 7, false);
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_WINDOW(TLevelSablonValasztoForm, "Sablon választás"),
+    GALLERY_WINDOW(TSzotarForm, "Szótár"),
     GALLERY_WINDOW(TBatchInfoForm, "Batch info"),
     GALLERY_WINDOW(TParflxGepekForm, "Gép típusok"),
     GALLERY_WINDOW(TICCProfilForm, "Színprofilok"),

@@ -1,0 +1,143 @@
+#pragma once
+// Letter templates and letter dictionaries: the template editor, the list
+// of the templates of one kind, the template chooser, the word editor of a
+// dictionary, and the first steps of using a template.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class TClientDataSet;
+class TDBHtmlEditorFrame;
+class TDataSet;
+class TDataSource;
+class TTervixQuery;
+class TcxGrid;
+class TcxGridDBTableView;
+class TcxLookupComboBox;
+namespace Ui {
+class TLevelSablonForm;
+class TLevelSablonFrame;
+class TLevelSablonValasztoForm;
+class TSzotarForm;
+}
+
+namespace LevelSablon {
+
+// The default labels of a kind (1 to 9), in order, duplicates included.
+QStringList AlapCimkek(int Tipus);
+// The szotar text of a new template: CR + label "=" label for each label.
+QString AlapSzotar(int Tipus);
+// The text after the first "=" of the label's line ("" when it has none).
+QString CimkeSzoveg(const QString& Szotar, const QString& Cimke);
+// An opening, remark or closing text in the current HTML form: a plain
+// text becomes a paragraph and the old markers become placeholders.
+QString HTMLFormara(const QString& Szoveg);
+// "<név>" becomes "{NÉV}" (ignoring case).
+QString MegszolitasFormara(const QString& Szoveg);
+
+// The editor; Id -1 makes a new template, Masolas a copy of Id; the row is
+// stored on "OK" only. True when confirmed.
+bool LevelSablonSzerkesztes(int Id, int Tipus, bool Masolas);
+// The chooser over the templates of one kind, preset to the current row;
+// true with the chosen template current.
+bool LevelSablonValasztas(TDataSet* Sablonok);
+// The word editor of a dictionary (modal).
+void SzotarSzerkesztes(int Kod);
+// Makes Id the only default template of its kind (one transaction).
+void AlapertelmezettBeallitas(int Tipus, int Id);
+// Using a template, steps 1 and 2: the templates of the kind opened on the
+// default (or first) row, or on SablonKod when it is there; with two or
+// more and Valasztas the chooser; false when it was cancelled (closed).
+bool SablonokMegnyitasa(TTervixQuery* Sablonok, int Tipus, int SablonKod, bool Valasztas);
+
+}  // namespace LevelSablon
+
+class TLevelSablonForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TLevelSablonForm(QObject* AOwner = nullptr);
+    ~TLevelSablonForm() override;
+
+    TTervixQuery* Sablon;
+    TTervixQuery* Szotarak;
+    TClientDataSet* Cimkek;   // cimke, szoveg
+    TDataSource *dsSablon, *dsSzotarak, *dsCimkek;
+    TDBHtmlEditorFrame *hKezdes, *hMegjegyzes, *hBefejezes;
+    TcxGrid* cxGridCimkek;
+    TcxGridDBTableView* tvCimkek;
+    TButton *btnSzotar, *btnOk, *btnMegsem;
+    int FTipus = 1;
+
+    // Steps 1 to 4 of the editor; false when the row to edit is missing.
+    bool Elokeszites(int Id, int Tipus, bool Masolas);
+    // "OK": szotar rebuilt from the label grid, the row stored.
+    void OkClick();
+    void MegsemClick();
+
+private:
+    std::unique_ptr<Ui::TLevelSablonForm> FUi;
+};
+
+class TLevelSablonFrame : public QWidget {
+    Q_OBJECT
+public:
+    explicit TLevelSablonFrame(QWidget* AOwner = nullptr);
+    ~TLevelSablonFrame() override;
+    int Tipus = 1;
+    TTervixQuery* Sablonok;
+    TDataSource* dsSablonok;
+    TcxGrid* cxGrid1;
+    TcxGridDBTableView* tvSablonok;
+    TButton *btnUj, *btnModositas, *btnMasolas, *btnTorles, *btnAlapertelmezett;
+    void OpenFrame();
+    void CloseFrame();
+    int AktId() const;
+    void UjClick();
+    void ModositasClick();
+    void MasolasClick();
+    void TorlesClick();
+    void AlapertelmezettClick();
+
+private:
+    std::unique_ptr<Ui::TLevelSablonFrame> FUi;
+};
+
+class TLevelSablonValasztoForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TLevelSablonValasztoForm(QObject* AOwner = nullptr);
+    ~TLevelSablonValasztoForm() override;
+    TcxLookupComboBox* cmbSablon;
+    TButton *btnOk, *btnMegsem;
+    TDataSource* dsSablonok;
+    void SetSablonok(TDataSet* Sablonok);
+
+private:
+    std::unique_ptr<Ui::TLevelSablonValasztoForm> FUi;
+};
+
+class TSzotarForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TSzotarForm(QObject* AOwner = nullptr);
+    ~TSzotarForm() override;
+    TTervixQuery* Szavak;
+    TDataSource* dsSzavak;
+    TcxGrid* cxGrid1;
+    TcxGridDBTableView* tvSzavak;
+    TButton *btnTorles, *btnBezaras;
+    int FKod = 0;
+    void Megnyitas(int Kod);
+
+protected:
+    void DoClose(TCloseAction& Action) override;
+
+private:
+    std::unique_ptr<Ui::TSzotarForm> FUi;
+};

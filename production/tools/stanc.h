@@ -1,0 +1,123 @@
+#pragma once
+// The die-cutting tool card ("Szerszámok"): the tools of one category on
+// the left, the card of the current tool on the right with its state,
+// accessories, files, properties, magnetic-plate data and picture; also the
+// picker of the job-part editors. And the accessory dialog.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <QString>
+
+#include <memory>
+
+class QCheckBox;
+class QMenu;
+class QTabWidget;
+class TDataSet;
+class TDataSource;
+class TKepFrame;
+class TTervixQuery;
+class TcxDBLookupComboBox;
+class TcxGrid;
+class TcxGridDBTableView;
+class TcxLookupComboBox;
+class TcxStyle;
+class TcxTextEdit;
+namespace Ui {
+class TStancForm;
+class TStancTartozekForm;
+}
+
+namespace StancKartya {
+
+// The card on the tool, prepared to create one for the job part Tag
+// (number, title, partner and sizes); true on "OK" with the current tool.
+bool StancValasztasTaghoz(int& Kod, const QString& Taskaszam, const QString& Taskacim, int Partner, TDataSet* Tag,
+                          QObject* Hivo);
+// The card in pick mode: "Felvesz" and "OK" add tagstanc rows of the part
+// to the link data set.
+void StancFelvetelTaghoz(TDataSet* Tagstanc, int Tag, const QString& Taskaszam, const QString& Taskacim, int Partner);
+// The card on one tool.
+void StancKartyaMegjelenites(int Kod, QObject* Hivo);
+// The accessory dialog over the current row of the data set; true on OK.
+bool StancTartozekSzerkesztes(TDataSet* Tartozek);
+
+}  // namespace StancKartya
+
+class TStancForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TStancForm(QObject* AOwner = nullptr);
+    ~TStancForm() override;
+
+    bool FNincsMenteskerdes = false;
+    int SelectedStancKod = -1;
+    QString SelectedLeiras;
+    QString taskaszam;
+    QString taskacim = QStringLiteral("Új szerszám");
+    int pkod = 0;
+    TDataSet* Ftag = nullptr;
+    TDataSet* FTagstanc = nullptr;
+    int FTagkod = 0;
+
+    TTervixQuery *Stanc, *STancTip, *Tartozekok, *StacTulSQL, *Kategoriak, *Partnerek;
+    TDataSource *dsStanc, *dsSTancTip, *dsTartozekok, *dsStacTulSQL, *dsKategoriak, *dsPartnerek;
+    TcxLookupComboBox* cmbKategoria;
+    QCheckBox* cbElo;
+    TcxTextEdit *edSorszamKereses, *edNevSzuro;
+    TcxGrid *cxGrid1, *cxGridTul, *cxGridTartozek;
+    TcxGridDBTableView *tvStanc, *tvTul, *tvTartozek;
+    QTabWidget* pcLapok;
+    QWidget *tsTulajdonsagok, *tsFajlok, *tsTartozekok, *tsMagneslemez, *tsKep;
+    TButton *btnAllapot, *btnUjSzerszam, *btnTorles, *btnKereses, *btnMegrendeles, *btnSelejtezes, *btnTaskak,
+        *btnTortenet, *btnProgramban, *btnBekeszites, *btnFeljegyzesek, *btnTorzsadatok, *btnTipusTorzs, *btnAlak,
+        *btn1ho, *btn3ho, *btn6ho, *btnTulajdonsagok, *btnFajlok, *btnTartUj, *btnTartModositas, *btnTartTorles,
+        *btnTartLog, *btnTaroloFelvesz, *btnFelvesz, *btnOk, *btnMegsem;
+    QMenu* pmAllapot;
+    TKepFrame* KepFrame;
+
+    int AktKod() const;
+    int AktKateg() const;
+    QString KategNev() const;
+    // The list of the combo's category (SetSQL), keeping the tool when it is there.
+    void SetSQL();
+    void FormShowBeallitas();
+    void AktualisValtozas();
+    void AllapotGombBeallitas();
+    // A state menu item: after the question the state is set (Tag 10, 99).
+    void AllapotValasztas(const QString& Allapot, int Tag);
+    void UjSzerszamClick();
+    void TorlesClick();
+    void FelveszClick();
+    void SelejtNapok(int Nap);
+    void AlakClick();
+    void TartozekUj(bool Modositas);
+    void TartozekTorles();
+    // Storing a row: false when it was cancelled (empty name, "Nem").
+    bool Tarolas();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void DoClose(TCloseAction& Action) override;
+
+private:
+    std::unique_ptr<Ui::TStancForm> FUi;
+    TcxStyle* FKitty;
+    bool FFrissites = false;
+};
+
+class TStancTartozekForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TStancTartozekForm(QObject* AOwner = nullptr);
+    ~TStancTartozekForm() override;
+    TTervixQuery* Tipusok;
+    TDataSource *dsTartozek, *dsTipusok;
+    TButton *btnOk, *btnMegsem;
+    void SetDataSet(TDataSet* d);
+    // false ("Érvénytelen típus!") while the type is 0 or empty.
+    bool OkClick();
+
+private:
+    std::unique_ptr<Ui::TStancTartozekForm> FUi;
+};
