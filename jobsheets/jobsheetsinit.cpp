@@ -1,6 +1,8 @@
 #include "jobsheets/jobsheetsinit.h"
 
 #include "jobbag/taskainfo.h"
+#include "jobsheets/rtaskaboritek.h"
+#include "jobsheets/rtaskamtekercs.h"
 #include "jobsheets/tervixtaskabaseform.h"
 
 #include <QPointer>
@@ -39,6 +41,9 @@ void Initialization()
             return nullptr;
         return std::make_unique<TValtozatLap>(f);
     };
+    // The roll-product and the envelope sheet.
+    TaskaRiport::Regisztralas(TaskaRiport::TValtozat::MTekercs, [] { return new TRTaskaMTekercsForm(); });
+    TaskaRiport::Regisztralas(TaskaRiport::TValtozat::Boritek, [] { return new TRTaskaBoritekForm(); });
 }
 
 }  // namespace JobSheetsInit

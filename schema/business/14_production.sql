@@ -8,6 +8,8 @@ CREATE TABLE stanca (
     nev         varchar(200),
     sorszam     varchar(50),
     allapot     varchar(40) NOT NULL DEFAULT 'Aktív',
+    -- the die's category (a tervixszotar entry), printed on the job-bag sheets
+    stanc_tul_kod integer,
     -- where the tool is kept
     tarolo      varchar(50),
     -- size (mm), and for roll labels the magnetic plate's teeth and length
