@@ -342,7 +342,7 @@ void TRTaskaBoritekForm::SzakaszSavok()
 
     // Material requirement: every part.
     TQRSubDetail* anyag = Lista(r, BkTx("QRSubDetail4"), tag, nullptr, 18);
-    TQRBand* afej = r->CreateBand(rbGroupHeader, BkTx("GroupHeaderBand4"));
+    TQRBand* afej = Fejlecsav(r, BkTx("GroupHeaderBand4"));
     afej->Height = 36;
     SzekcioCimSzinezes(Cimke(afej, 0, 2, 718, CrossTrans(BkTx("Anyagszükséglet")), 10, true));
     const std::pair<const char*, double> afejek[] = {{"Megnevezés", 50}, {"g/m2", 0},   {"Méret", 400},
@@ -416,7 +416,7 @@ void TRTaskaBoritekForm::SzakaszSavok()
     rag->BeforePrint = [tag](TQRBand*, bool& pr) { pr = B(tag, "lragaszt"); };
     TDataSet* sz = SzitaSQL;
     TQRSubDetail* szinek = Lista(r, BkTx("SzinekBand"), sz, gy, 16);
-    TQRBand* szfej = r->CreateBand(rbGroupHeader, BkTx("GroupHeaderBand1"));
+    TQRBand* szfej = Fejlecsav(r, BkTx("GroupHeaderBand1"));
     szfej->Height = 16;
     Cimke(szfej, 0, 1, 80, CrossTrans(BkTx("Flexo színek:")), 8, true);
     Cimke(szfej, 200, 1, 60, CrossTrans(BkTx("Külső szín:")), 8);
@@ -482,7 +482,7 @@ void TRTaskaBoritekForm::SzakaszSavok()
     // Dies of the job, each with the name of its own part.
     TDataSet* st = StancSQL;
     TQRSubDetail* szersz = Lista(r, BkTx("qbStanc"), st, nullptr, 18);
-    TQRBand* stfej = r->CreateBand(rbGroupHeader, BkTx("QRBand7"));
+    TQRBand* stfej = Fejlecsav(r, BkTx("QRBand7"));
     stfej->Height = 36;
     SzekcioCimSzinezes(Cimke(stfej, 0, 2, 718, CrossTrans(BkTx("Szerszám")), 10, true));
     const std::pair<const char*, double> stfejek[] = {

@@ -509,7 +509,7 @@ void TRTaskaMTekercsForm::TagSavok()
     // Laminated materials of this part.
     TDataSet* k = flxkasiranyag;
     TQRSubDetail* tars = Lista(r, MtTx("Tarsitottband"), k, t, 32);
-    TQRBand* tfej = r->CreateBand(rbGroupHeader, MtTx("GroupHeaderBand1"));
+    TQRBand* tfej = Fejlecsav(r, MtTx("GroupHeaderBand1"));
     tfej->Height = 16;
     Cimke(tfej, 0, 1, 100, CrossTrans(MtTx("Társított:")), 8, true);
     tars->HeaderBand = tfej;
@@ -628,7 +628,7 @@ void TRTaskaMTekercsForm::TagSavok()
     // Colours of this part.
     TDataSet* sz = Flxszinek;
     TQRSubDetail* szinek = Lista(r, MtTx("bandSzinekTetel"), sz, t, 16);
-    TQRBand* szfej = r->CreateBand(rbGroupHeader, MtTx("ElokeszitesHeader"));
+    TQRBand* szfej = Fejlecsav(r, MtTx("ElokeszitesHeader"));
     szfej->Height = 16;
     Cimke(szfej, 0, 1, 50, CrossTrans(MtTx("Színek:")), 8, true);
     Adat(szfej, 52, 1, 300, [fej] { return S(fej, "tas_festekkat"); });
@@ -661,7 +661,7 @@ void TRTaskaMTekercsForm::TagSavok()
     // Dies of this part.
     TDataSet* st = StancSQL;
     TQRSubDetail* szersz = Lista(r, MtTx("bandSzerszam"), st, t, 18);
-    TQRBand* stfej = r->CreateBand(rbGroupHeader, MtTx("bandSzerszamHeeader"));
+    TQRBand* stfej = Fejlecsav(r, MtTx("bandSzerszamHeeader"));
     stfej->Height = 16;
     const std::pair<const char*, double> stfejek[] = {
         {"Szám:", 0}, {"Szerszám:", 80}, {"Kategória", 330}, {"Tárolási hely", 460}, {"Állapot", 600}};
@@ -689,7 +689,7 @@ void TRTaskaMTekercsForm::TagSavok()
     // Operations of this part with the winding direction after each.
     TDataSet* m = ktgsql;
     TQRSubDetail* muv = Lista(r, MtTx("bandMuvelet"), m, t, 16);
-    TQRBand* mfej = r->CreateBand(rbGroupHeader, MtTx("bandEloDigit"));
+    TQRBand* mfej = Fejlecsav(r, MtTx("bandEloDigit"));
     mfej->Height = 16;
     Cimke(mfej, 0, 1, 100, CrossTrans(MtTx("Műveletek:")), 8, true);
     Cimke(mfej, 660, 1, 58, MtTx(">>>"), 8, true);
@@ -785,7 +785,7 @@ void TRTaskaMTekercsForm::TekercsSavok(TQRSubDetail* t)
         ->SetName(MtTx("cimkeKiszereles"));
     Adat(kisz, 122, 1, 30, [tag] { return S(tag, "tekmod2"); })->SetName(MtTx("QRDBText4"));
     auto kiszKep = kep(kisz, MtTx("KiszerelesImage"), 152, [tag] { return S(tag, "tekmod2"); });
-    Cimke(kisz, 190, 1, 75, CrossTrans(MtTx("Tekercs külső:")), 8);
+    Cimke(kisz, 185, 1, 80, CrossTrans(MtTx("Tekercs külső:")), 8);
     TQRLabel* kulso = Adat(kisz, 267, 1, 80, [tag] { return Tized2(F(tag, "k_tek_mm")) + MtTx(" mm"); });
     kulso->SetName(MtTx("adatTekercsKulso"));
     Cimke(kisz, 355, 1, 35, CrossTrans(MtTx("Duda:")), 8);
@@ -799,11 +799,13 @@ void TRTaskaMTekercsForm::TekercsSavok(TQRSubDetail* t)
     pld->SetName(MtTx("adatPldTekercs"));
     Cimke(kisz, 355, 16, 35, CrossTrans(MtTx("Pálya:")), 8);
     Adat(kisz, 392, 16, 110, [tag] { return S(tag, "tekmennypalya"); })->SetName(MtTx("QRDBText38"));
-    Cimke(kisz, 510, 16, 60, CrossTrans(MtTx("Tekercs hossz:")), 8);
+    Cimke(kisz, 500, 16, 72, CrossTrans(MtTx("Tekercs hossz:")), 8);
     const bool dm = TekercsLapDeciMeter();
-    TQRLabel* hossz = Adat(kisz, 572, 16, 100, [tag, dm] { return Tized2(F(tag, "k_tek_m") * (dm ? 10 : 1)); });
+    // the unit follows the length (cimkeTekHoszMe)
+    TQRLabel* hossz = Adat(kisz, 574, 16, 144, [tag, dm] {
+        return Tized2(F(tag, "k_tek_m") * (dm ? 10 : 1)) + (dm ? MtTx(" dm") : MtTx(" m"));
+    });
     hossz->SetName(MtTx("adatTekercsHossz"));
-    Cimke(kisz, 674, 16, 44, dm ? MtTx("dm") : MtTx("m"), 8)->SetName(MtTx("cimkeTekHoszMe"));
     kisz->BeforePrint = [tag, kiszKep, kepBeallitas, pld, kulso, hossz](TQRBand*, bool& pr) mutable {
         kepBeallitas(kiszKep);
         pr = I(tag, "tag_kiszertipus") == 0;

@@ -113,6 +113,14 @@ TQRSubDetail* Lista(TQuickRep* r, const QString& Nev, TDataSet* d, TQRSubDetail*
     return s;
 }
 
+TQRBand* Fejlecsav(TQuickRep* r, const QString& Nev, double Magassag)
+{
+    auto* b = new TQRBand(r, rbGroupHeader);
+    b->SetName(Nev);
+    b->Height = Magassag;
+    return b;
+}
+
 TQRLabel* Cimke(TQRBand* b, double x, double y, double w, const QString& Szoveg, double Meret, bool Felkover)
 {
     auto* l = b->Add<TQRLabel>();
@@ -333,6 +341,8 @@ void OldalElemek(TLap& l)
     TDataSet* fej = l.Fej;
     TQRBand* ph = r->CreateBand(rbPageHeader, KzTx("PageHeaderBand1"));
     ph->Height = 20;
+    // From the second page on.
+    ph->BeforePrint = [r](TQRBand*, bool& p) { p = r->PageNumber() > 1; };
     Adat(ph, 0, 2, 400, [fej] { return CrossTrans(KzTx("Táskaszám:")) + u' ' + S(fej, "taskaszam"); }, 9);
 }
 
@@ -353,7 +363,8 @@ void Fejlec(TLap& l)
     TQRLabel* terv = Cimke(b, 250, 0, 300, KzTx("T E R V E Z E T T  T Á S K A!"), 10, true);
     terv->SetName(KzTx("cimkeTervezett"));
     auto* kod = b->Add<TQRBarcode>(KzTx("KodImage"));
-    kod->SetBounds(0, 20, 26, 148);
+    // Horizontal at the top right: the barcode control draws no rotated symbol.
+    kod->SetBounds(560, 0, 158, 18);
     kod->Symbology = 20;
     kod->ShowText = false;
     kod->SetDataSet(fej);
@@ -440,7 +451,7 @@ void CikkekEsAltaskak(TLap& l)
     TQuickRep* r = l.Report;
     TDataSet* c = l.Cikkek;
     TQRSubDetail* cikkek = Lista(r, KzTx("bandTaskacikkek"), c);
-    TQRBand* fej = r->CreateBand(rbGroupHeader, KzTx("bandTaskaCikkfej"));
+    TQRBand* fej = Fejlecsav(r, KzTx("bandTaskaCikkfej"));
     fej->Height = 18;
     cikkek->HeaderBand = fej;
     const std::pair<const char*, double> oszlopok[] = {{"Cikkszám", 0},  {"Megnevezés", 100}, {"Mennyiség", 330},
@@ -460,7 +471,7 @@ void CikkekEsAltaskak(TLap& l)
 
     TDataSet* a = l.Altaska;
     TQRSubDetail* altaskak = Lista(r, KzTx("QRSubDetail2"), a);
-    TQRBand* afej = r->CreateBand(rbGroupHeader, KzTx("QRBand1"));
+    TQRBand* afej = Fejlecsav(r, KzTx("QRBand1"));
     afej->Height = 18;
     altaskak->HeaderBand = afej;
     Cimke(afej, 0, 2, 120, CrossTrans(KzTx("Altáska száma")), 7, true);

@@ -49,6 +49,9 @@ QString Datum(const TDataSet* d, const char* n, const QString& Formatum);
 TQRSubDetail* Szakasz(TQuickRep* r, const QString& Nev, TQRSubDetail* Master = nullptr, double Magassag = 18);
 TQRSubDetail* Lista(TQuickRep* r, const QString& Nev, TDataSet* d, TQRSubDetail* Master = nullptr,
                     double Magassag = 18);
+// The header of a list band (a plain band: a group band would print at
+// every record of the master).
+TQRBand* Fejlecsav(TQuickRep* r, const QString& Nev, double Magassag = 18);
 TQRLabel* Cimke(TQRBand* b, double x, double y, double w, const QString& Szoveg, double Meret = 8,
                 bool Felkover = false);
 TQRLabel* Adat(TQRBand* b, double x, double y, double w, std::function<QString()> Szoveg, double Meret = 8,

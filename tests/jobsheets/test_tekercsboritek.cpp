@@ -88,8 +88,8 @@ public:
             // laminated film on the second.
             "insert into taska (szam, taskaszam, cim, partner, userkod, kereskedo, nev, szallitas, anyagle, rendszam,"
             " vip, sorszamtol, sorszamig, sorszamhossz, sorszamjel, tobbletatvesztipus, tobbletdb, muszaki,"
-            " csomagolas, nyommemo) values (30100, '30100', 'Borcímke 2027', 601, 951, 952, 801, '2026-12-20',"
-            " '2026-12-15', 'R-77', true, 1, 500, 6, 'A', 2, 300, 50, 'Karton', 'Színegyeztetés a vevővel');"
+            " csomagolas, nyommemo, meretx, merety) values (30100, '30100', 'Borcímke 2027', 601, 951, 952, 801, '2026-12-20',"
+            " '2026-12-15', 'R-77', true, 1, 500, 6, 'A', 2, 300, 50, 'Karton', 'Színegyeztetés a vevővel', 100, 50);"
             "insert into munka (kod, ajanlat, taska, cim, pld, verzio, kottipus, meretx, merety, suly) values"
             " (9901, -1, 30100, 'Borcímke 2027', 20000, 1, 'Tekercs', 100, 50, 12.5);"
             "update taska set me='db' where szam in (30100);"
@@ -105,6 +105,7 @@ public:
             " (99012, 9901, 42, 'Hátlapi címke', 402, 'Papír 80', 250, 240, 900, 850, 80, 70, 4, 1, 0,"
             " 60, 40, 2, 5000, 3, 150, 2, 1, '4', '-', '1', 1, 0, 0, 0, 0, 0);"
             "update tag set maxoldal=2 where kod=99012;"
+            "update tag set papiry=1000, vagotty=1000 where munka=9901;"
             "insert into tekfeltag (tag, gep, db) values (99011, 403, 20000);"
             "insert into flxkasiranyag (tag, papirnev, papirx, bmeter, papirsuly, volumen) values"
             " (99012, 'Lakkfólia', 240, 850, 20, 15);"
@@ -122,8 +123,8 @@ public:
             "insert into tagstanc (tag, szerszam, memo) values (99011, 71, 'Élezni!');"
             // The envelope job: two envelopes with their own envelope records.
             "insert into taska (szam, taskaszam, cim, partner, userkod, kereskedo, szallitas, fsc, fsctipus,"
-            " csomagolas, kotmemo) values (30200, '30200', 'Céges borítékok', 601, 951, 952, '2026-12-22', true,"
-            " 'FSC Mix', 'Dobozban', 'Gumizás után dobozolni');"
+            " csomagolas, kotmemo, meretx, merety) values (30200, '30200', 'Céges borítékok', 601, 951, 952, '2026-12-22', true,"
+            " 'FSC Mix', 'Dobozban', 'Gumizás után dobozolni', 229, 162);"
             "insert into munka (kod, ajanlat, taska, cim, pld, verzio, kottipus, meretx, merety, suly) values"
             " (9902, -1, 30200, 'Céges borítékok', 10000, 1, 'Szilikonos', 229, 162, 55);"
             "update taska set me='db' where szam in (30200);"
@@ -195,7 +196,7 @@ TEST_F(TekercsBoritekLap, RollSheetPrintsEachPartsOwnData)
     ASSERT_FALSE(elso.isEmpty());
     ASSERT_FALSE(masodik.isEmpty());
     auto irany = [](const QString& s, const char* Muvelet) {
-        const int i = s.indexOf(L(Muvelet));
+        const int i = s.lastIndexOf(L(Muvelet));
         return i < 0 ? QString() : s.mid(i, s.indexOf(u'\n', i) - i).section(u' ', -1);
     };
     EXPECT_EQ(irany(elso, "Flexo nyomás"), L(">>>"));
