@@ -15,6 +15,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/report/quickrep.h"
+#include "ui/kxquickreptools.h"
 
 #include <QTextDocument>
 #include <QVariant>
@@ -435,14 +436,29 @@ void Fejlec(TLap& l)
     cikk->SetName(KzTx("adatCikkszam"));
     if (grafika)
         Adat(b, 570, 140, 148, [fej] { return S(fej, "tas_grafikaszam"); }, 8)->SetName(KzTx("QRDBText18"));
-    TQRPrintable* cim = r->FindControl(KzTx("adatCim"));
-    b->BeforePrint = [l, fej, cikkFelirat, cikk, cim, terv](TQRBand*, bool&) {
+    auto* cim = static_cast<TQRLabel*>(r->FindControl(KzTx("adatCim")));
+    auto* rendszam = static_cast<TQRLabel*>(r->FindControl(KzTx("QRDBText42")));
+    b->BeforePrint = [l, fej, cikkFelirat, cikk, cim, rendszam, terv](TQRBand*, bool&) {
         if (l.Folyt)
             l.Folyt->Enabled = true;
         terv->Enabled = B(fej, "terv");
         const bool vanCikk = !S(fej, "cikkszam").isEmpty();
         cikkFelirat->Enabled = cikk->Enabled = vanCikk;
         cim->Width = vanCikk ? 450 : 690;
+        // A title too long for one line at 10 points prints in two at 11.
+        cim->Font.PointSize = 10;
+        cim->Top = 72;
+        cim->Height = 19;
+        cim->WordWrap = false;
+        if (!kxquickreptools::FitQRLabelFontSize(cim, 10, S(fej, "cim"))) {
+            cim->Font.PointSize = 11;
+            cim->Height = 38;
+            cim->Top = 62;
+            cim->WordWrap = true;
+        }
+        rendszam->Font.PointSize = 10;
+        if (!kxquickreptools::FitQRLabelFontSize(rendszam, 7, S(fej, "rendszam")))
+            rendszam->Font.PointSize = 7;
     };
 }
 

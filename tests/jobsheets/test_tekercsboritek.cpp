@@ -104,6 +104,12 @@ public:
             " 100, 50, 3, 20000, 1, 1000, 1, 1, '1', 'B', '2', 4, 0, 0, 1, 2, 800),"
             " (99012, 9901, 42, 'Hátlapi címke', 402, 'Papír 80', 250, 240, 900, 850, 80, 70, 4, 1, 0,"
             " 60, 40, 2, 5000, 3, 150, 2, 1, '4', '-', '1', 1, 0, 0, 0, 0, 0);"
+            "update taska set projectkod=77 where szam=30100;"
+            "insert into taska (szam, taskaszam, cim, partner, projectkod) values"
+            " (30101, '30101', 'Borcímke nyakcímke', 601, 77);"
+            "insert into munka (kod, ajanlat, taska, cim, pld, verzio) values (9903, -1, 30101, 'Nyakcímke', 8000, 1);"
+            "insert into taskacikkek (taska, cikkszam, nev, db, ean, meretx, merety, produkcio, sorszam, rendszam)"
+            " values (30100, 'BC-27', 'Borcímke elő', 20000, '5991234567890', 100, 50, 3, 1, 'R-77');"
             "update tag set maxoldal=2 where kod=99012;"
             "update tag set papiry=1000, vagotty=1000 where munka=9901;"
             "insert into tekfeltag (tag, gep, db) values (99011, 403, 20000);"
@@ -215,6 +221,10 @@ TEST_F(TekercsBoritekLap, RollSheetPrintsEachPartsOwnData)
     EXPECT_FALSE(masodik.contains(L("Magenta")));
     EXPECT_TRUE(elso.contains(L("Kör 50")));
     EXPECT_FALSE(masodik.contains(L("Kör 50")));
+    // the other job bag of the project and the job bag's article
+    EXPECT_TRUE(t.contains(L("Közös projekt")));
+    EXPECT_TRUE(t.contains(L("Borcímke nyakcímke")));
+    EXPECT_TRUE(t.contains(L("5991234567890")));
     EXPECT_TRUE(t.contains(L("A 000001-000500")));
     EXPECT_TRUE(t.contains(L("6 karakter)")));
     f.UnPrepare();
