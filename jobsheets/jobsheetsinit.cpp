@@ -6,6 +6,8 @@
 #include "jobsheets/rtaskatolvenk.h"
 #include "jobsheets/rtaskatolvenkkicsi.h"
 #include "jobsheets/rtaskavjb.h"
+#include "jobsheets/rtaskaboritek.h"
+#include "jobsheets/rtaskamtekercs.h"
 #include "jobsheets/tervixtaskabaseform.h"
 
 #include <QCoreApplication>
@@ -54,6 +56,9 @@ void Initialization()
     Taska::MontirvazlatNyomtatasProc = [](const QString& Taskaszam) { MontirvazlatNyomtatas(Taskaszam, false); };
     Taska::BoritolapNyomtatasProc = TaskaBoritolapNyomtatas;
     // --- end of sinst
+    // The roll-product and the envelope sheet.
+    TaskaRiport::Regisztralas(TaskaRiport::TValtozat::MTekercs, [] { return new TRTaskaMTekercsForm(); });
+    TaskaRiport::Regisztralas(TaskaRiport::TValtozat::Boritek, [] { return new TRTaskaBoritekForm(); });
 }
 
 }  // namespace JobSheetsInit

@@ -77,6 +77,12 @@ void TRichEdit_Leiras_Kezelo::QRRichText_Beallitasa(int aIndex, TQRRichText* aQR
     oPrintable = true;
 }
 
+bool TRichEdit_Leiras_Kezelo::Nyomtathato(int aIndex) const
+{
+    const auto it = FTarolo.find(aIndex);
+    return it != FTarolo.end() && it->second.Nyomtathato && !it->second.Tartalom.isEmpty();
+}
+
 // --- TTervixTaskaBaseForm --------------------------------------------------------
 
 TTervixTaskaBaseForm::TTervixTaskaBaseForm(QObject* AOwner)

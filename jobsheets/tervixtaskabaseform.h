@@ -37,6 +37,8 @@ public:
     // Loads note aIndex into a rich-text control of the report; oPrintable
     // false (and the control empty) when there is nothing to print.
     void QRRichText_Beallitasa(int aIndex, TQRRichText* aQRE, bool& oPrintable);
+    // Whether note aIndex has something to print.
+    bool Nyomtathato(int aIndex) const;
 
 private:
     struct TBejegyzes {

@@ -8,6 +8,8 @@ CREATE TABLE stanca (
     nev         varchar(200),
     sorszam     varchar(50),
     allapot     varchar(40) NOT NULL DEFAULT 'Aktív',
+    -- the die's category (a tervixszotar entry), printed on the job-bag sheets
+    stanc_tul_kod integer,
     -- where the tool is kept
     tarolo      varchar(50),
     -- size (mm), and for roll labels the magnetic plate's teeth and length
@@ -20,8 +22,6 @@ CREATE TABLE stanca (
     sta_palyakoz  double precision NOT NULL DEFAULT 0,
     sta_prody     integer NOT NULL DEFAULT 0,
     sta_alakkod   integer NOT NULL DEFAULT 0,
-    -- the tool's category (a tervixszotar row), printed on the job-bag sheets
-    stanc_tul_kod integer,
     x_mod_user  integer,
     x_mod_date  timestamp
 );
