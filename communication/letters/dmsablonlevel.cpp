@@ -137,7 +137,8 @@ TSablonLevelData::TSablonLevelData(QObject* AOwner) : QObject(AOwner)
     TaskaSQL = CreateTervixQuery(this, taska.join(u'\n'));
     CTPSQL = CreateTervixQuery(this, ctp.join(u'\n'));
     DiszpoSQL = CreateTervixQuery(
-        this, QStringLiteral("select szallit.*, to_char(szallit.datum, 'HH24:MI') as ido from szallit"
+        this, QStringLiteral("select kod, datum, to_char(datum, 'HH24:MI') as ido, ceg, isz, varos, utca, pld, me, tipus"
+                             " from szallit"
                              " where taskaszam = :szam and tipus < 3 order by datum, kod"));
     Kategoriak = CreateTervixQuery(
         this, QStringLiteral("select * from tervixszotar where szuro = 'sablonlevel' and kategoria = :kateg order by nev"),
