@@ -6,11 +6,15 @@
 #include "production/cliches/parflxgepek.h"
 #include "production/cliches/ujkliseset.h"
 
+#include "framework/tervixcommontools.h"
+#include "jobbag/dmtaskapopupmenu.h"
 #include "jobbag/taska.h"
+#include "jobbag/taskainfo.h"
 #include "partners/mlinfo.h"
 #include "production/press/heidi_feladas.h"
 #include "production/press/heidi_feladas_naplo.h"
 #include "production/press/heidi_nezetek.h"
+#include "production/schedule/proginfo.h"
 
 namespace ProductionInit {
 
@@ -34,6 +38,17 @@ void Initialization()
     // The job bag's automatic submission when the editor closes it.
     Taska::HeidelbergAutoFeladasProc = [](const QString& Taskaszam) { HeidiFeladas::Heidi_Taska_Feladas(Taskaszam, true); };
     MLInfo::HeidiTagokMegnyitasProc = HeidiNezetek::Heidi_Tagok_Megnyitas;
+    // Where the job bag stands in the programme: the editor's, the info
+    // window's and the job-bag menu's "Program".
+    Taska::ProgramHelyzetProc = [](const QString& Taskaszam) {
+        ProgInfo::ProgInfoMegjelenites(TervixCommonTools::TaskaszambolSzam(Taskaszam));
+    };
+    TaskaInfo::AblakProcok[QStringLiteral("BitBtn70")] = [](const QString&, int Szam) {
+        ProgInfo::ProgInfoMegjelenites(Szam);
+    };
+    dmTaskaPopupmenu::MenuProcok()[QStringLiteral("btnProgram")] = [](int Kod, const QString&) {
+        ProgInfo::ProgInfoMegjelenites(Kod);
+    };
 }
 
 }  // namespace ProductionInit

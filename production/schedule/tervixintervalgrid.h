@@ -407,6 +407,7 @@ public:
     TColor DobozSzin(const TTervixIntervalItem* Item, int SzinMod) const;
     void SetItemsToDrawLineBetween(const TDrawLineInfoArray& Lines);
     void AddItemToDrawLineBetween(const TDrawLineInfo& Line);
+    const TDrawLineInfoArray& ItemsToDrawLineBetween() const { return FDrawLineBetweenItems; }
     void SetItemsToDrawCircle(const TDrawLineInfoArray& Circles);
     void AddItemToDrawCircle(const TDrawLineInfo& Circle);
     // Paints the whole control (the screen's painter or a picture's).
