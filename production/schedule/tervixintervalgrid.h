@@ -9,6 +9,7 @@
 #include "base/kxgraphicstools.h"
 #include "platform/core/datetime.h"
 
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -545,9 +546,22 @@ private:
     int FDisableUpdateCount = 0;
     bool FInitialized = false;
     int FValtozasMelyseg = 0;
-    // The items of every data cell while one paint runs (column-major).
-    std::vector<QList<TTervixIntervalItem*>> FCellaElemek;
+    // The items of every data cell while one paint runs: the cells
+    // column-major, each cell's items in the column's order from
+    // FCellaKezdet[cell] to FCellaKezdet[cell + 1], with the item's start
+    // row and start minute of its day.
+    struct TCellaElem {
+        TTervixIntervalItem* Item;
+        int Sor0;
+        int Perc;
+    };
+    std::vector<TCellaElem> FCellaTetelek;
+    std::vector<int> FCellaKezdet;
     bool FCellaCache = false;
+    // The hour numbers of the row titles with their widths in that font.
+    QFont FOraFont;
+    QString FOraSzamok[24];
+    int FOraSzelesseg[24] = {};
     QTimer* FShowTimer;
     QTimer* FDragTimer;
     QTimer* FRadiusTimer;
