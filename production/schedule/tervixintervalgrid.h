@@ -549,11 +549,14 @@ private:
     // The items of every data cell while one paint runs: the cells
     // column-major, each cell's items in the column's order from
     // FCellaKezdet[cell] to FCellaKezdet[cell + 1], with the item's start
-    // row and start minute of its day.
+    // row, start minute of its day, length and paper-change mark, so that
+    // boxes with nothing but their frame need not read the item again.
     struct TCellaElem {
         TTervixIntervalItem* Item;
         int Sor0;
         int Perc;
+        int Hossz;
+        bool PapirValtozott;
     };
     std::vector<TCellaElem> FCellaTetelek;
     std::vector<int> FCellaKezdet;

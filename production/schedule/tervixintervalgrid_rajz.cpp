@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
@@ -148,6 +149,32 @@ const QImage& Ikon(int Index)
         return a;
     }();
     return ikonok[size_t(Index)];
+}
+
+// Lines of the painter's pen. Level and upright lines of a plain one-pixel
+// pen on an untransformed raster painter cover the pixels from end to end, as a
+// one-pixel-wide rectangle does, and a rectangle fills far faster.
+void RacsVonalak(QPainter& p, const QLine* Vonalak, int Db)
+{
+    const QPen& toll = p.pen();
+    const bool egyszeru = toll.style() == Qt::SolidLine && toll.widthF() <= 1.0 && toll.brush().style() == Qt::SolidPattern &&
+                          !p.testRenderHint(QPainter::Antialiasing) && p.worldTransform().isIdentity() &&
+                          p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster;
+    if (!egyszeru) {
+        p.drawLines(Vonalak, Db);
+        return;
+    }
+    const QColor szin = toll.color();
+    for (int i = 0; i < Db; ++i) {
+        const QLine& v = Vonalak[i];
+        if (v.x1() != v.x2() && v.y1() != v.y2()) {
+            p.drawLines(&v, 1);
+            continue;
+        }
+        p.fillRect(QRect(QPoint(std::min(v.x1(), v.x2()), std::min(v.y1(), v.y2())),
+                         QPoint(std::max(v.x1(), v.x2()), std::max(v.y1(), v.y2()))),
+                   szin);
+    }
 }
 
 int StatuszIkon(int Status)
@@ -360,40 +387,40 @@ void TTervixIntervalGrid::PaintTo(QPainter& p)
     // Each item goes once into the cells it touches (the rows from its
     // start row to the row of its end, as IsItemInCell1 counts them), in
     // the column's order: counted per cell, then placed into one array.
+    // Each item is read once, into a compact list in the columns' order.
     const int napok = Days();
     const int cellak = DataColumnCount() * napok;
     FCellaKezdet.assign(size_t(cellak) + 1, 0);
     const int elso = int(std::trunc(FStartDate));
-    auto sorok = [&](const TTervixIntervalDataRecord& d, int& r0, int& perc, int& tol, int& ig) {
-        r0 = int(std::trunc(d.Kezdete)) - elso + 1;
-        perc = PercANapban(d.Kezdete);
-        tol = std::max(1, r0);
-        ig = std::min(napok, r0 + (perc + d.Hossza_Perc) / 1440);
+    struct THely {
+        TCellaElem Elem;
+        int Tol, Ig;   // the cells, column-major
     };
+    std::vector<THely> helyek;
     for (int c = 1; c <= DataColumnCount(); ++c) {
         const TTervixIntervalColumn* col = GetDataCols(c - 1);
         for (int i = 0; i < col->Count(); ++i) {
-            int r0, perc, tol, ig;
-            sorok(col->Item(i)->Data(), r0, perc, tol, ig);
-            for (int r = tol; r <= ig; ++r)
-                ++FCellaKezdet[size_t((c - 1) * napok + r)];
+            TTervixIntervalItem* it = col->Item(i);
+            const TTervixIntervalDataRecord& d = it->Data();
+            const int r0 = int(std::trunc(d.Kezdete)) - elso + 1;
+            const int perc = PercANapban(d.Kezdete);
+            const int tol = std::max(1, r0), ig = std::min(napok, r0 + (perc + d.Hossza_Perc) / 1440);
+            if (tol > ig)
+                continue;
+            const int alap = (c - 1) * napok - 1;
+            helyek.push_back(THely{TCellaElem{it, r0, perc, d.Hossza_Perc, d.calc_PapirValtozott}, alap + tol, alap + ig});
+            for (int k = alap + tol; k <= alap + ig; ++k)
+                ++FCellaKezdet[size_t(k) + 1];
         }
     }
     for (int k = 0; k < cellak; ++k)
         FCellaKezdet[size_t(k) + 1] += FCellaKezdet[size_t(k)];
     FCellaTetelek.resize(size_t(FCellaKezdet[size_t(cellak)]));
     {
-        std::vector<int> hely(FCellaKezdet.begin(), FCellaKezdet.end() - 1);
-        for (int c = 1; c <= DataColumnCount(); ++c) {
-            const TTervixIntervalColumn* col = GetDataCols(c - 1);
-            for (int i = 0; i < col->Count(); ++i) {
-                TTervixIntervalItem* it = col->Item(i);
-                int r0, perc, tol, ig;
-                sorok(it->Data(), r0, perc, tol, ig);
-                for (int r = tol; r <= ig; ++r)
-                    FCellaTetelek[size_t(hely[size_t((c - 1) * napok + r - 1)]++)] = TCellaElem{it, r0, perc};
-            }
-        }
+        std::vector<int> kov(FCellaKezdet.begin(), FCellaKezdet.end() - 1);
+        for (const THely& h : helyek)
+            for (int k = h.Tol; k <= h.Ig; ++k)
+                FCellaTetelek[size_t(kov[size_t(k)]++)] = h.Elem;
     }
     FCellaCache = true;
     const TRestoreGuard cacheVege([this] {
@@ -414,7 +441,7 @@ void TTervixIntervalGrid::PaintTo(QPainter& p)
             if (!GetCellRect(c, r).isEmpty())
                 racsVonalak(GetCellRectRaw(c, r));
     p.setPen(C(clSilver));
-    p.drawLines(vonalak.data(), int(vonalak.size()));
+    RacsVonalak(p, vonalak.data(), int(vonalak.size()));
     for (int c = 1; c <= DataColumnCount(); ++c)
         for (int r = 1; r <= napok; ++r) {
             const QRect cr = GetCellRect(c, r);
@@ -436,7 +463,7 @@ void TTervixIntervalGrid::PaintTo(QPainter& p)
         if (!GetCellRect(0, r).isEmpty())
             racsVonalak(GetCellRectRaw(0, r));
     p.setPen(C(clSilver));
-    p.drawLines(vonalak.data(), int(vonalak.size()));
+    RacsVonalak(p, vonalak.data(), int(vonalak.size()));
     const QColor gombSotet(160, 160, 160), gombVilagos(Qt::white);
     auto gomb = [&](int c, int r, bool emelt) {
         const QRect cr = GetCellRect(c, r);
@@ -446,9 +473,9 @@ void TTervixIntervalGrid::PaintTo(QPainter& p)
         const QLine fent[] = {{cr.topLeft(), cr.topRight()}, {cr.topLeft(), cr.bottomLeft()}};
         const QLine lent[] = {{cr.bottomLeft(), cr.bottomRight()}, {cr.topRight(), cr.bottomRight()}};
         p.setPen(emelt ? gombVilagos : gombSotet);
-        p.drawLines(fent, 2);
+        RacsVonalak(p, fent, 2);
         p.setPen(emelt ? gombSotet : gombVilagos);
-        p.drawLines(lent, 2);
+        RacsVonalak(p, lent, 2);
         return cr;
     };
     gomb(0, 0, false);
@@ -550,8 +577,11 @@ void TTervixIntervalGrid::DrawCellItems(QPainter& p, int Col, int Row, bool Nyom
     } else {
         QList<TTervixIntervalItem*> l;
         GetItemsInCell(Col, Row, l);
-        for (TTervixIntervalItem* it : l)
-            sajat.push_back(TCellaElem{it, DateToRow(it->Data().Kezdete), PercANapban(it->Data().Kezdete)});
+        for (TTervixIntervalItem* it : l) {
+            const TTervixIntervalDataRecord& d = it->Data();
+            sajat.push_back(
+                TCellaElem{it, DateToRow(d.Kezdete), PercANapban(d.Kezdete), d.Hossza_Perc, d.calc_PapirValtozott});
+        }
         elemek = sajat.data();
         elemSzam = sajat.size();
     }
@@ -571,20 +601,19 @@ void TTervixIntervalGrid::DrawCellItems(QPainter& p, int Col, int Row, bool Nyom
         szurkeSor = QRect();
     };
     for (size_t e = 0; e < elemSzam; ++e) {
-        TTervixIntervalItem* it = elemek[e].Item;
-        const TTervixIntervalDataRecord& d = it->Data();
+        const TCellaElem& elem = elemek[e];
         // the item touches this cell (GetItemsInCell): its rectangle, measured
         // from its start row, clipped to it
-        const int r0 = elemek[e].Sor0;
-        const int top = CellRect.top() - (Row - r0) * sorKoz + R(sorMagas * elemek[e].Perc / 1440.0);
-        QRect box = QRect(CellRect.left(), top, CellRect.width(), R(sorMagas * d.Hossza_Perc / 1440.0))
+        const int r0 = elem.Sor0;
+        const int top = CellRect.top() - (Row - r0) * sorKoz + R(sorMagas * elem.Perc / 1440.0);
+        QRect box = QRect(CellRect.left(), top, CellRect.width(), R(sorMagas * elem.Hossz / 1440.0))
                         .intersected(CellRect);
         if (box.isEmpty())
             continue;
         box = Scale(box, fx, fy, OffX, OffY);
         // a light grey frame round the box colour
         const QRect munka = box.adjusted(1, 1, -1, -1);
-        const bool papirSav = FMutassa_A_Papirvaltozast && d.calc_PapirValtozott;
+        const bool papirSav = FMutassa_A_Papirvaltozast && elem.PapirValtozott;
         if (munka.isEmpty() && !OnDrawItemBg && !papirSav) {
             if (!szurkeSor.isEmpty() && box.left() == szurkeSor.left() && box.right() == szurkeSor.right() &&
                 box.top() <= szurkeSor.bottom() + 1 && box.bottom() >= szurkeSor.top() - 1) {
@@ -596,6 +625,8 @@ void TTervixIntervalGrid::DrawCellItems(QPainter& p, int Col, int Row, bool Nyom
             continue;
         }
         szurkeKi();
+        TTervixIntervalItem* it = elem.Item;
+        const TTervixIntervalDataRecord& d = it->Data();
         const TColor doboz = DobozSzin(it, SzinMod);
         p.fillRect(box, szurke);
         if (!munka.isEmpty())
@@ -769,7 +800,7 @@ void TTervixIntervalGrid::DrawRowTitle(QPainter& p, int Row, const QRect& Rect, 
         if (i > 0)
             vonalak[vonalSzam++] = QLine(szamos ? r.left() + m : r.left() + R(m * 6.0 / 4.0), R(y), r.right(), R(y));
     }
-    p.drawLines(vonalak, vonalSzam);
+    RacsVonalak(p, vonalak, vonalSzam);
     const TDateTime nap = RowToDate(Row);
     const QString datum = FormatDateTime(L("yy.mm.dd dddd"), nap);
     static const QFont datumFont = [] {
