@@ -24,6 +24,7 @@ class QImage;
 class QPainter;
 class QPicture;
 class QPrinter;
+class QStaticText;
 class QTimer;
 class TPgConnection;
 class TTervixIntervalColumn;
@@ -563,7 +564,7 @@ private:
     bool FCellaCache = false;
     // The hour numbers of the row titles with their widths in that font.
     QFont FOraFont;
-    QString FOraSzamok[24];
+    std::unique_ptr<QStaticText[]> FOraSzamok;
     int FOraSzelesseg[24] = {};
     QTimer* FShowTimer;
     QTimer* FDragTimer;

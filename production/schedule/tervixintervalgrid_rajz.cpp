@@ -24,6 +24,7 @@
 #include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStaticText>
 #include <QTimer>
 
 #include <algorithm>
@@ -399,7 +400,15 @@ void TTervixIntervalGrid::PaintTo(QPainter& p)
     std::vector<THely> helyek;
     for (int c = 1; c <= DataColumnCount(); ++c) {
         const TTervixIntervalColumn* col = GetDataCols(c - 1);
-        for (int i = 0; i < col->Count(); ++i) {
+        const int n = col->Count();
+        for (int i = 0; i < n; ++i) {
+            // The items lie apart on the heap: the ones a few steps ahead are
+            // fetched while this one is read.
+            if (i + 8 < n) {
+                const TTervixIntervalDataRecord& elore = col->Item(i + 8)->Data();
+                __builtin_prefetch(&elore.Kezdete);
+                __builtin_prefetch(&elore.calc_PapirValtozott);
+            }
             TTervixIntervalItem* it = col->Item(i);
             const TTervixIntervalDataRecord& d = it->Data();
             const int r0 = int(std::trunc(d.Kezdete)) - elso + 1;
@@ -778,11 +787,14 @@ void TTervixIntervalGrid::DrawRowTitle(QPainter& p, int Row, const QRect& Rect, 
     int hatar = r.top() + 1;
     p.save();
     // The hour numbers and their widths are measured once per font.
-    if (FOraSzamok[0].isEmpty() || FOraFont != p.font()) {
+    if (!FOraSzamok || FOraFont != p.font()) {
         FOraFont = p.font();
+        FOraSzamok = std::make_unique<QStaticText[]>(24);
         for (int i = 0; i < 24; ++i) {
-            FOraSzamok[i] = QString::number(i);
-            FOraSzelesseg[i] = fm.horizontalAdvance(FOraSzamok[i]);
+            FOraSzamok[size_t(i)].setText(QString::number(i));
+            FOraSzamok[size_t(i)].setTextFormat(Qt::PlainText);
+            FOraSzamok[size_t(i)].prepare(QTransform(), FOraFont);
+            FOraSzelesseg[i] = fm.horizontalAdvance(QString::number(i));
         }
     }
     // Numbers and lines are all black, so the lines go in one call.
@@ -794,7 +806,7 @@ void TTervixIntervalGrid::DrawRowTitle(QPainter& p, int Row, const QRect& Rect, 
         const int bt = R(y - d / 2), bb = R(y + d / 2);
         const bool szamos = bt > hatar && bb < r.bottom() - 1;
         if (szamos) {
-            p.drawText(QPoint(r.left() + m - FOraSzelesseg[i], bt + fm.ascent()), FOraSzamok[i]);
+            p.drawStaticText(QPoint(r.left() + m - FOraSzelesseg[i], bt), FOraSzamok[size_t(i)]);
             hatar = bb;
         }
         if (i > 0)
