@@ -6,7 +6,10 @@
 #include "production/cliches/parflxgepek.h"
 #include "production/cliches/ujkliseset.h"
 
+#include "framework/tervixcommontools.h"
+#include "jobbag/dmtaskapopupmenu.h"
 #include "jobbag/taska.h"
+#include "jobbag/taskainfo.h"
 #include "partners/mlinfo.h"
 #include "production/press/heidi_feladas.h"
 #include "production/press/heidi_feladas_naplo.h"
@@ -18,6 +21,7 @@
 #include "production/tools/alak.h"
 #include "production/tools/stanc.h"
 #include "production/tools/stanclista.h"
+#include "production/schedule/proginfo.h"
 
 namespace ProductionInit {
 
@@ -65,6 +69,17 @@ void Initialization()
             StancLista::KlisesetProgramban(SetKod);
         else
             StancLista::KlisesetTaskak(SetKod);
+    };
+    // Where the job bag stands in the programme: the editor's, the info
+    // window's and the job-bag menu's "Program".
+    Taska::ProgramHelyzetProc = [](const QString& Taskaszam) {
+        ProgInfo::ProgInfoMegjelenites(TervixCommonTools::TaskaszambolSzam(Taskaszam));
+    };
+    TaskaInfo::AblakProcok[QStringLiteral("BitBtn70")] = [](const QString&, int Szam) {
+        ProgInfo::ProgInfoMegjelenites(Szam);
+    };
+    dmTaskaPopupmenu::MenuProcok()[QStringLiteral("btnProgram")] = [](int Kod, const QString&) {
+        ProgInfo::ProgInfoMegjelenites(Kod);
     };
 }
 

@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QStaticText>
 #include <QHash>
 #include <QPlainTextEdit>
 #include <QTimer>

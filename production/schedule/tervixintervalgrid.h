@@ -9,6 +9,7 @@
 #include "base/kxgraphicstools.h"
 #include "platform/core/datetime.h"
 
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,7 @@ class QImage;
 class QPainter;
 class QPicture;
 class QPrinter;
+class QStaticText;
 class QTimer;
 class TPgConnection;
 class TTervixIntervalColumn;
@@ -407,6 +409,7 @@ public:
     TColor DobozSzin(const TTervixIntervalItem* Item, int SzinMod) const;
     void SetItemsToDrawLineBetween(const TDrawLineInfoArray& Lines);
     void AddItemToDrawLineBetween(const TDrawLineInfo& Line);
+    const TDrawLineInfoArray& ItemsToDrawLineBetween() const { return FDrawLineBetweenItems; }
     void SetItemsToDrawCircle(const TDrawLineInfoArray& Circles);
     void AddItemToDrawCircle(const TDrawLineInfo& Circle);
     // Paints the whole control (the screen's painter or a picture's).
@@ -544,9 +547,25 @@ private:
     int FDisableUpdateCount = 0;
     bool FInitialized = false;
     int FValtozasMelyseg = 0;
-    // The items of every data cell while one paint runs (column-major).
-    std::vector<QList<TTervixIntervalItem*>> FCellaElemek;
+    // The items of every data cell while one paint runs: the cells
+    // column-major, each cell's items in the column's order from
+    // FCellaKezdet[cell] to FCellaKezdet[cell + 1], with the item's start
+    // row, start minute of its day, length and paper-change mark, so that
+    // boxes with nothing but their frame need not read the item again.
+    struct TCellaElem {
+        TTervixIntervalItem* Item;
+        int Sor0;
+        int Perc;
+        int Hossz;
+        bool PapirValtozott;
+    };
+    std::vector<TCellaElem> FCellaTetelek;
+    std::vector<int> FCellaKezdet;
     bool FCellaCache = false;
+    // The hour numbers of the row titles with their widths in that font.
+    QFont FOraFont;
+    std::unique_ptr<QStaticText[]> FOraSzamok;
+    int FOraSzelesseg[24] = {};
     QTimer* FShowTimer;
     QTimer* FDragTimer;
     QTimer* FRadiusTimer;

@@ -19,14 +19,17 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStaticText>
 #include <QTimer>
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <cmath>
 
 using TervixNaplo::Naploz;
@@ -147,6 +150,32 @@ const QImage& Ikon(int Index)
         return a;
     }();
     return ikonok[size_t(Index)];
+}
+
+// Lines of the painter's pen. Level and upright lines of a plain one-pixel
+// pen on an untransformed raster painter cover the pixels from end to end, as a
+// one-pixel-wide rectangle does, and a rectangle fills far faster.
+void RacsVonalak(QPainter& p, const QLine* Vonalak, int Db)
+{
+    const QPen& toll = p.pen();
+    const bool egyszeru = toll.style() == Qt::SolidLine && toll.widthF() <= 1.0 && toll.brush().style() == Qt::SolidPattern &&
+                          !p.testRenderHint(QPainter::Antialiasing) && p.worldTransform().isIdentity() &&
+                          p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster;
+    if (!egyszeru) {
+        p.drawLines(Vonalak, Db);
+        return;
+    }
+    const QColor szin = toll.color();
+    for (int i = 0; i < Db; ++i) {
+        const QLine& v = Vonalak[i];
+        if (v.x1() != v.x2() && v.y1() != v.y2()) {
+            p.drawLines(&v, 1);
+            continue;
+        }
+        p.fillRect(QRect(QPoint(std::min(v.x1(), v.x2()), std::min(v.y1(), v.y2())),
+                         QPoint(std::max(v.x1(), v.x2()), std::max(v.y1(), v.y2()))),
+                   szin);
+    }
 }
 
 int StatuszIkon(int Status)
@@ -273,7 +302,10 @@ QRect TTervixIntervalGrid::CalcItemRectInCell2(const TTervixIntervalItem* Item, 
 void TTervixIntervalGrid::GetItemsInCell(int Col, int Row, QList<TTervixIntervalItem*>& Lista) const
 {
     if (FCellaCache && Col >= 1 && Col <= DataColumnCount() && Row >= 1 && Row <= Days()) {
-        Lista = FCellaElemek[size_t((Col - 1) * Days() + Row - 1)];
+        const size_t cella = size_t((Col - 1) * Days() + Row - 1);
+        Lista.clear();
+        for (int i = FCellaKezdet[cella]; i < FCellaKezdet[cella + 1]; ++i)
+            Lista << FCellaTetelek[size_t(i)].Item;
         return;
     }
     Lista.clear();
@@ -353,53 +385,106 @@ void TTervixIntervalGrid::PaintTo(QPainter& p)
     p.setFont(font());
     if (DataColumnCount() == 0)
         return;
-    auto racs = [&](const QRect& raw) {
-        p.setPen(C(clSilver));
-        p.drawLine(raw.right(), raw.top(), raw.right(), raw.bottom());
-        p.drawLine(raw.left(), raw.bottom(), raw.right(), raw.bottom());
-    };
-    // Each item goes once into the cells it touches, in the column's order.
-    FCellaElemek.assign(size_t(DataColumnCount() * Days()), {});
+    // Each item goes once into the cells it touches (the rows from its
+    // start row to the row of its end, as IsItemInCell1 counts them), in
+    // the column's order: counted per cell, then placed into one array.
+    // Each item is read once, into a compact list in the columns' order.
+    const int napok = Days();
+    const int cellak = DataColumnCount() * napok;
+    FCellaKezdet.assign(size_t(cellak) + 1, 0);
     const int elso = int(std::trunc(FStartDate));
+    struct THely {
+        TCellaElem Elem;
+        int Tol, Ig;   // the cells, column-major
+    };
+    std::vector<THely> helyek;
     for (int c = 1; c <= DataColumnCount(); ++c) {
         const TTervixIntervalColumn* col = GetDataCols(c - 1);
-        for (int i = 0; i < col->Count(); ++i) {
+        const int n = col->Count();
+        for (int i = 0; i < n; ++i) {
+            // The items lie apart on the heap: the ones a few steps ahead are
+            // fetched while this one is read.
+            if (i + 8 < n) {
+                const TTervixIntervalDataRecord& elore = col->Item(i + 8)->Data();
+                __builtin_prefetch(&elore.Kezdete);
+                __builtin_prefetch(&elore.calc_PapirValtozott);
+            }
             TTervixIntervalItem* it = col->Item(i);
             const TTervixIntervalDataRecord& d = it->Data();
             const int r0 = int(std::trunc(d.Kezdete)) - elso + 1;
-            for (int r = std::max(1, r0); r <= std::min(Days(), r0 + 1 + d.Hossza_Perc / 1440); ++r)
-                if (IsItemInCell1(d.Hossza_Perc, c - 1, r, c, d.Kezdete))
-                    FCellaElemek[size_t((c - 1) * Days() + r - 1)] << it;
+            const int perc = PercANapban(d.Kezdete);
+            const int tol = std::max(1, r0), ig = std::min(napok, r0 + (perc + d.Hossza_Perc) / 1440);
+            if (tol > ig)
+                continue;
+            const int alap = (c - 1) * napok - 1;
+            helyek.push_back(THely{TCellaElem{it, r0, perc, d.Hossza_Perc, d.calc_PapirValtozott}, alap + tol, alap + ig});
+            for (int k = alap + tol; k <= alap + ig; ++k)
+                ++FCellaKezdet[size_t(k) + 1];
         }
+    }
+    for (int k = 0; k < cellak; ++k)
+        FCellaKezdet[size_t(k) + 1] += FCellaKezdet[size_t(k)];
+    FCellaTetelek.resize(size_t(FCellaKezdet[size_t(cellak)]));
+    {
+        std::vector<int> kov(FCellaKezdet.begin(), FCellaKezdet.end() - 1);
+        for (const THely& h : helyek)
+            for (int k = h.Tol; k <= h.Ig; ++k)
+                FCellaTetelek[size_t(kov[size_t(k)]++)] = h.Elem;
     }
     FCellaCache = true;
     const TRestoreGuard cacheVege([this] {
         FCellaCache = false;
-        FCellaElemek.clear();
+        FCellaTetelek.clear();
+        FCellaKezdet.clear();
     });
+    // The cell lines lie on the right and bottom edge of each cell, outside
+    // every cell's inside, so they go in one call before the cells.
+    std::vector<QLine> vonalak;
+    vonalak.reserve(size_t(cellak) * 2);
+    auto racsVonalak = [&vonalak](const QRect& raw) {
+        vonalak.emplace_back(raw.right(), raw.top(), raw.right(), raw.bottom());
+        vonalak.emplace_back(raw.left(), raw.bottom(), raw.right(), raw.bottom());
+    };
     for (int c = 1; c <= DataColumnCount(); ++c)
-        for (int r = 1; r <= Days(); ++r) {
+        for (int r = 1; r <= napok; ++r)
+            if (!GetCellRect(c, r).isEmpty())
+                racsVonalak(GetCellRectRaw(c, r));
+    p.setPen(C(clSilver));
+    RacsVonalak(p, vonalak.data(), int(vonalak.size()));
+    for (int c = 1; c <= DataColumnCount(); ++c)
+        for (int r = 1; r <= napok; ++r) {
             const QRect cr = GetCellRect(c, r);
             if (cr.isEmpty())
                 continue;
-            racs(GetCellRectRaw(c, r));
             p.fillRect(cr, C(clWindowSzin));
             DrawCell(p, c, r, cr);
         }
     DrawLinesAndCircles(p);
     DrawNowLine(p);
+    // The title cells' lines, likewise outside every title's inside.
+    vonalak.clear();
+    if (!GetCellRect(0, 0).isEmpty())
+        racsVonalak(GetCellRectRaw(0, 0));
+    for (int c = 1; c <= DataColumnCount(); ++c)
+        if (!GetCellRect(c, 0).isEmpty())
+            racsVonalak(GetCellRectRaw(c, 0));
+    for (int r = 1; r <= napok; ++r)
+        if (!GetCellRect(0, r).isEmpty())
+            racsVonalak(GetCellRectRaw(0, r));
+    p.setPen(C(clSilver));
+    RacsVonalak(p, vonalak.data(), int(vonalak.size()));
+    const QColor gombSotet(160, 160, 160), gombVilagos(Qt::white);
     auto gomb = [&](int c, int r, bool emelt) {
         const QRect cr = GetCellRect(c, r);
         if (cr.isEmpty())
             return cr;
-        racs(GetCellRectRaw(c, r));
         p.fillRect(cr, C(clBtnFace));
-        p.setPen(emelt ? Qt::white : QColor(160, 160, 160));
-        p.drawLine(cr.topLeft(), cr.topRight());
-        p.drawLine(cr.topLeft(), cr.bottomLeft());
-        p.setPen(emelt ? QColor(160, 160, 160) : Qt::white);
-        p.drawLine(cr.bottomLeft(), cr.bottomRight());
-        p.drawLine(cr.topRight(), cr.bottomRight());
+        const QLine fent[] = {{cr.topLeft(), cr.topRight()}, {cr.topLeft(), cr.bottomLeft()}};
+        const QLine lent[] = {{cr.bottomLeft(), cr.bottomRight()}, {cr.topRight(), cr.bottomRight()}};
+        p.setPen(emelt ? gombVilagos : gombSotet);
+        RacsVonalak(p, fent, 2);
+        p.setPen(emelt ? gombSotet : gombVilagos);
+        RacsVonalak(p, lent, 2);
         return cr;
     };
     gomb(0, 0, false);
@@ -489,26 +574,70 @@ void TTervixIntervalGrid::DrawCellItems(QPainter& p, int Col, int Row, bool Nyom
         if (qk + NegyedOrasOra(m.tart) > 24)
             sav(cella.top(), R(cella.top() + (qk + qt - 24) * H / 24.0), dolgozik(m, nap - 1) ? clWhite : clPaleGreen);
     }
-    QList<TTervixIntervalItem*> l;
-    GetItemsInCell(Col, Row, l);
-    QFont f = p.font();
+    // The items of the cell with their start rows and start minutes: from
+    // the paint's cell lists, or looked up (printing).
+    std::vector<TCellaElem> sajat;
+    const TCellaElem* elemek = nullptr;
+    size_t elemSzam = 0;
+    if (FCellaCache && Col >= 1 && Col <= DataColumnCount() && Row >= 1 && Row <= Days()) {
+        const size_t k = size_t((Col - 1) * Days() + Row - 1);
+        elemek = FCellaTetelek.data() + FCellaKezdet[k];
+        elemSzam = size_t(FCellaKezdet[k + 1] - FCellaKezdet[k]);
+    } else {
+        QList<TTervixIntervalItem*> l;
+        GetItemsInCell(Col, Row, l);
+        for (TTervixIntervalItem* it : l) {
+            const TTervixIntervalDataRecord& d = it->Data();
+            sajat.push_back(
+                TCellaElem{it, DateToRow(d.Kezdete), PercANapban(d.Kezdete), d.Hossza_Perc, d.calc_PapirValtozott});
+        }
+        elemek = sajat.data();
+        elemSzam = sajat.size();
+    }
+    const QFont f = p.font();
+    // The text fonts by problem (bold) and done (underlined), made when first needed.
+    std::optional<QFont> betuk[4];
+    std::optional<QFontMetrics> merok[4];
     const double sorMagas = GetDataRowHeight();
     const int sorKoz = GetDataCellRectRaw(1, 2).top() - GetDataCellRectRaw(1, 1).top();
-    for (TTervixIntervalItem* it : l) {
-        const TTervixIntervalDataRecord& d = it->Data();
-        const TColor doboz = DobozSzin(it, SzinMod);
+    const QColor szurke = C(clLightGrey);
+    // Boxes too small for a colour, text or icon are only their grey frame;
+    // touching ones of the same width are filled as one rectangle.
+    QRect szurkeSor;
+    auto szurkeKi = [&] {
+        if (!szurkeSor.isEmpty())
+            p.fillRect(szurkeSor, szurke);
+        szurkeSor = QRect();
+    };
+    for (size_t e = 0; e < elemSzam; ++e) {
+        const TCellaElem& elem = elemek[e];
         // the item touches this cell (GetItemsInCell): its rectangle, measured
         // from its start row, clipped to it
-        const int r0 = DateToRow(d.Kezdete);
-        const int top = CellRect.top() - (Row - r0) * sorKoz + R(sorMagas * PercANapban(d.Kezdete) / 1440.0);
-        QRect box = QRect(CellRect.left(), top, CellRect.width(), R(sorMagas * d.Hossza_Perc / 1440.0))
+        const int r0 = elem.Sor0;
+        const int top = CellRect.top() - (Row - r0) * sorKoz + R(sorMagas * elem.Perc / 1440.0);
+        QRect box = QRect(CellRect.left(), top, CellRect.width(), R(sorMagas * elem.Hossz / 1440.0))
                         .intersected(CellRect);
         if (box.isEmpty())
             continue;
         box = Scale(box, fx, fy, OffX, OffY);
         // a light grey frame round the box colour
         const QRect munka = box.adjusted(1, 1, -1, -1);
-        p.fillRect(box, C(clLightGrey));
+        const bool papirSav = FMutassa_A_Papirvaltozast && elem.PapirValtozott;
+        if (munka.isEmpty() && !OnDrawItemBg && !papirSav) {
+            if (!szurkeSor.isEmpty() && box.left() == szurkeSor.left() && box.right() == szurkeSor.right() &&
+                box.top() <= szurkeSor.bottom() + 1 && box.bottom() >= szurkeSor.top() - 1) {
+                szurkeSor = szurkeSor.united(box);
+            } else {
+                szurkeKi();
+                szurkeSor = box;
+            }
+            continue;
+        }
+        szurkeKi();
+        TTervixIntervalItem* it = elem.Item;
+        const TTervixIntervalDataRecord& d = it->Data();
+        const TColor doboz = DobozSzin(it, SzinMod);
+        p.fillRect(box, szurke);
         if (!munka.isEmpty())
             p.fillRect(munka, C(doboz));
         DrawHatches(p, it, doboz, munka);
@@ -560,18 +689,24 @@ void TTervixIntervalGrid::DrawCellItems(QPainter& p, int Col, int Row, bool Nyom
             TColor hatter = doboz;
             if (FShowSzallitasCheck && d.Taska_Kod > 0 && doboz != clSilver)
                 hatter = GetSzallitasCheckSzin(it, doboz);
-            QFont bf = f;
-            bf.setBold(d.Problema);
-            bf.setUnderline(d.Ok);
-            p.setFont(bf);
+            const int bi = (d.Problema ? 1 : 0) + (d.Ok ? 2 : 0);
+            if (!betuk[bi]) {
+                QFont bf = f;
+                bf.setBold(d.Problema);
+                bf.setUnderline(d.Ok);
+                betuk[bi] = bf;
+                merok[bi].emplace(bf);
+            }
+            p.setFont(*betuk[bi]);
             const QString szoveg = ((d.Ok ? L("*") : QString()) + t).trimmed();
-            const QFontMetrics fm(bf);
+            const QFontMetrics& fm = *merok[bi];
             QRect tr = munka;
             tr.setLeft(std::min(x, munka.right()));
             if (fm.height() < tr.height())
                 tr.setHeight(fm.height());
-            if (fm.horizontalAdvance(szoveg) < tr.width())
-                tr.setWidth(fm.horizontalAdvance(szoveg));
+            const int szelesseg = tr.width() > 0 ? fm.horizontalAdvance(szoveg) : 0;
+            if (szelesseg < tr.width())
+                tr.setWidth(szelesseg);
             if (!szoveg.isEmpty() && !tr.isEmpty()) {
                 p.fillRect(tr, C(hatter));
                 p.setPen(C(ContrastTextColor(hatter)));
@@ -584,7 +719,7 @@ void TTervixIntervalGrid::DrawCellItems(QPainter& p, int Col, int Row, bool Nyom
             }
             p.setFont(f);
         }
-        const bool sav = FMutassa_A_Papirvaltozast && d.calc_PapirValtozott;
+        const bool sav = papirSav;
         if (OnDrawItemBg || sav) {
             p.save();
             p.setClipRect(cella);
@@ -598,6 +733,7 @@ void TTervixIntervalGrid::DrawCellItems(QPainter& p, int Col, int Row, bool Nyom
             p.restore();
         }
     }
+    szurkeKi();
     p.restore();
 }
 
@@ -650,19 +786,33 @@ void TTervixIntervalGrid::DrawRowTitle(QPainter& p, int Row, const QRect& Rect, 
     const int m = r.width() / 2;
     int hatar = r.top() + 1;
     p.save();
+    // The hour numbers and their widths are measured once per font.
+    if (!FOraSzamok || FOraFont != p.font()) {
+        FOraFont = p.font();
+        FOraSzamok = std::make_unique<QStaticText[]>(24);
+        for (int i = 0; i < 24; ++i) {
+            FOraSzamok[size_t(i)].setText(QString::number(i));
+            FOraSzamok[size_t(i)].setTextFormat(Qt::PlainText);
+            FOraSzamok[size_t(i)].prepare(QTransform(), FOraFont);
+            FOraSzelesseg[i] = fm.horizontalAdvance(QString::number(i));
+        }
+    }
+    // Numbers and lines are all black, so the lines go in one call.
+    QLine vonalak[23];
+    int vonalSzam = 0;
+    p.setPen(Qt::black);
     for (int i = 0; i < 24; ++i) {
         const double y = r.top() + i * s;
         const int bt = R(y - d / 2), bb = R(y + d / 2);
         const bool szamos = bt > hatar && bb < r.bottom() - 1;
-        p.setPen(Qt::black);
         if (szamos) {
-            const QString n = QString::number(i);
-            p.drawText(QPoint(r.left() + m - fm.horizontalAdvance(n), bt + fm.ascent()), n);
+            p.drawStaticText(QPoint(r.left() + m - FOraSzelesseg[i], bt), FOraSzamok[size_t(i)]);
             hatar = bb;
         }
         if (i > 0)
-            p.drawLine(szamos ? r.left() + m : r.left() + R(m * 6.0 / 4.0), R(y), r.right(), R(y));
+            vonalak[vonalSzam++] = QLine(szamos ? r.left() + m : r.left() + R(m * 6.0 / 4.0), R(y), r.right(), R(y));
     }
+    RacsVonalak(p, vonalak, vonalSzam);
     const TDateTime nap = RowToDate(Row);
     const QString datum = FormatDateTime(L("yy.mm.dd dddd"), nap);
     static const QFont datumFont = [] {

@@ -72,6 +72,8 @@ CREATE TABLE program (
     nev   varchar(100),
     info  varchar(200)
 );
+-- the machines' order in lists
+ALTER TABLE program ADD COLUMN IF NOT EXISTS prior integer NOT NULL DEFAULT 0;
 
 -- Shifts of a schedule machine: start, duration and the days they work.
 CREATE TABLE muszak (

@@ -134,6 +134,8 @@
 #include "production/press/heidi_feladas_naplo.h"
 #include "production/press/heidi_nezetek.h"
 #include "production/press/heidi_teszt_feladas.h"
+#include "production/schedule/progfo.h"
+#include "production/schedule/proginfo.h"
 #include "partners/nevek.h"
 #include "partners/nevnap.h"
 #include "partners/nevsql.h"
@@ -845,6 +847,9 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(Tfrm_HeidiFeladasNaplo, "Heidelberg feladás napló"),
     GALLERY_WINDOW(THeidiTagokForm, "Heidelberg listázás"),
     GALLERY_WINDOW(THeidiLogForm, "Nyomógép sebesség"),
+    GALLERY_WINDOW(TProgInfoForm, "Termelési program"),
+    GALLERY_WINDOW(TProgFoForm, "Termelés programozás"),
+    GALLERY_WINDOW(TTaskaProgbanListaForm, "Programozás"),
     GALLERY_WINDOW(THabTagForm, "Hab tag"),
     GALLERY_WINDOW(TInfoTagForm, "Info tag"),
     GALLERY_WINDOW(TIvesitestagTagForm, "Ívesítés"),

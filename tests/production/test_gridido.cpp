@@ -312,6 +312,30 @@ TEST_F(GridMemoria, BoxColoursHatchesAndAnItemCrossingMidnight)
     EXPECT_EQ(Pont(im, 1, 1, 7, 0), QColor(192, 192, 192)) << "another job bag than the filter's: silver";
 }
 
+TEST_F(GridMemoria, BoxesTooSmallForAColourAreTheirFrameAndKeepTheGapsBetween)
+{
+    // Cells are 116 pixels a day: twelve minutes are one pixel, only the frame.
+    const TColor piros = 0x0000FF;
+    Elem(1, 1, T(2026, 12, 19, 7, 0), 60, piros);   // rows 34..38, red inside
+    for (int k = 0; k < 5; ++k)
+        Elem(1, 10 + k, T(2026, 12, 19, 8, 12 * k), 12, piros);   // rows 39..43
+    Elem(1, 20, T(2026, 12, 19, 9, 24), 12, piros);                // row 45
+    const QImage im = Kep();
+    const QRect c = g.GetDataCellRect(1, 1);
+    auto sor = [&](int y) { return im.pixelColor(c.right() - 3, c.top() + y); };
+    const QColor keret(201, 201, 201);
+    EXPECT_EQ(sor(34), keret);
+    EXPECT_EQ(sor(36), QColor(255, 0, 0));
+    EXPECT_EQ(sor(38), keret);
+    for (int y = 39; y <= 43; ++y)
+        EXPECT_EQ(sor(y), keret) << y;
+    EXPECT_EQ(sor(44), QColor(Qt::white)) << "the gap between two runs stays empty";
+    EXPECT_EQ(sor(45), keret);
+    EXPECT_EQ(sor(46), QColor(Qt::white));
+    EXPECT_EQ(im.pixelColor(c.left(), c.top() + 41), keret) << "the frame spans the cell";
+    EXPECT_EQ(im.pixelColor(c.right() + 1, c.top() + 41), QColor(192, 192, 192)) << "the cell line beside it";
+}
+
 TEST_F(GridMemoria, NightShiftBandColouredByItsDay)
 {
     TMuszak ej;
