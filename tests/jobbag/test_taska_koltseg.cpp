@@ -751,7 +751,7 @@ TEST_F(Koltseg, TheToDoButtonShowsTheTypesStateAndItsMenuSetsIt)
     EXPECT_EQ(b->toolTip(), L("Prepress feladat"));
     ASSERT_NE(b->menu(), nullptr);
     const QList<QAction*> a = b->menu()->actions();
-    ASSERT_EQ(a.size(), 6);
+    ASSERT_EQ(a.size(), 5);   // states 0, 1, 2, 3 and 5
     a[3]->trigger();
     EXPECT_EQ(TodoAllapot(10), "3\n");
     EXPECT_EQ(b->text(), L("Rendben"));
