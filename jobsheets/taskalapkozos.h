@@ -17,6 +17,7 @@ class TQRLabel;
 class TQRPrintable;
 class TQRSubDetail;
 class TQuickRep;
+class TRichEdit_Leiras_Kezelo;
 class TTervixQuery;
 
 namespace TaskaLapKozos {
@@ -119,7 +120,7 @@ void Osszegzes(TLap& l, TQRSubDetail* Master);
 void Lablec(TLap& l);
 // A note band of the note store's index; printed when printable, or when
 // Feltetel says so (it is told whether the note is printable).
-TQRSubDetail* Jegyzet(TLap& l, class TRichEdit_Leiras_Kezelo* Rlk, int Index, const QString& Nev,
+TQRSubDetail* Jegyzet(TLap& l, ::TRichEdit_Leiras_Kezelo* Rlk, int Index, const QString& Nev,
                       const QString& Cim, TQRSubDetail* Master = nullptr,
                       std::function<bool(bool Nyomtathato)> Feltetel = {});
 // A memo column of the head as a band; printed when the column is not null.
