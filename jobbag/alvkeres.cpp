@@ -146,10 +146,11 @@ void TAlvkeresForm::Kereses()
         sql += AlvL(" and alvrend.kod=:rendszam");
         param("rendszam", edRendszam->Value());
     }
-    // The typed text is matched literally: its own % and _ are characters.
+    // The typed text is matched literally (its own % and _ are characters),
+    // lower-cased with the accents whatever the database's locale.
     if (chkMuvelet->isChecked()) {
-        sql += AlvL(" and lower(alvrend.megnevezes) like lower(:muvelet)");
-        param("muvelet", TervixQuery::SQLLikeMinta(edMuvelet->text(), true, true));
+        sql += AlvL(" and lower(alvrend.megnevezes collate \"hu-HU-x-icu\") like :muvelet");
+        param("muvelet", TervixQuery::SQLLikeMinta(edMuvelet->text().toLower(), true, true));
     }
     sql += AlvL(" order by kod");
     Alvmeg->Close();
@@ -167,7 +168,7 @@ void TAlvkeresForm::Kereses()
             const TField* resz = d->FieldByName(AlvL("resz"));
             const TField* datum = d->FieldByName(AlvL("reszdatum"));
             d->FieldByName(AlvL("reszszallitas"))
-                ->SetAsString(resz->AsBoolean() && !datum->IsNull()
+                ->SetAsString(resz->AsInteger() != 0 && !datum->IsNull()
                                   ? FormatDateTime(AlvL("yy.mm.dd"), datum->AsDateTime())
                                   : TervixCommonTools::CrossTrans(AlvL("Nincs")));
         };

@@ -219,6 +219,8 @@ void Initialization()
             lap = CreateForm<TTaskaKiszerelesForm>(nullptr);
         TTervixQuery* k = Form->Taskakiszereles;
         if (Betoltes) {
+            if (!Form->Taska->Active() || Form->Taska->IsEmpty())
+                return;
             const int szam = Form->Taska->FieldByName(QStringLiteral("szam"))->AsInteger();
             if (!k->Active() || k->ParamByName(QStringLiteral("taska"))->AsInteger() != szam) {
                 k->Close();
@@ -237,7 +239,7 @@ void Initialization()
             lap->SetKiszereles(k);
             lap->SetTaskaAdatok();
         } else {
-            if (k->Active() && (k->State() == dsEdit || k->State() == dsInsert))
+            if (lap->Kiszereles() && k->Active() && (k->State() == dsEdit || k->State() == dsInsert))
                 k->Post();
             lap->hide();
             lap->setParent(nullptr);

@@ -25,7 +25,7 @@ protected:
         Taska(QStringLiteral(
             "insert into partner (code, company) values (8, 'Kötő Bt');"
             "insert into taska (szam, taskaszam, partner, cim, resz, reszdatum) values"
-            " (56, '2026/56', 7, 'Plakát', true, '2026-12-20');"
+            " (56, '2026/56', 7, 'Plakát', 1, '2026-12-20');"
             "insert into alvrend (kod, taska, partner, megnevezes, ar, igenyelt, allapot) values"
             " (1, '2026/55', 8, 'Kötészet', 1000, 500, 10), (2, '2026/55', 8, 'KÖTÉS és vágás', 200, 500, 0),"
             " (3, '2026/56', 8, 'Lakk 100%', 50, 10, 0), (4, '2026/56', 8, 'Lakk 1000', 50, 10, 0);"

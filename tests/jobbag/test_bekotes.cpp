@@ -86,15 +86,17 @@ protected:
 TEST_F(Bekotes, EditorButtonsOpenTheJobBagsWindows)
 {
     TTaskaForm* f = Betoltes();
-    for (const char* n : {"BitBtn74", "btnCsere"})
-        EXPECT_TRUE(f->Gomb(BkL(n))->isEnabled()) << n;
+    // The post-calculation opens its document in the desktop's viewer: only
+    // its button is looked at here.
+    EXPECT_TRUE(f->Gomb(BkL("BitBtn74"))->isEnabled());
     const struct {
         const char* Gomb;
         const char* Ablak;
     } esetek[] = {{"btnPalettak", "TGyKPalettaForm"},
                   {"cxButton22", "TInzertekForm"},
                   {"btnKeszrejelentesek", "TLezarasLogForm"},
-                  {"sbtnUzenet", "TSabUzenetForm"}};
+                  {"sbtnUzenet", "TSabUzenetForm"},
+                  {"btnCsere", "TTaskaMunkaCsereForm"}};
     for (const auto& e : esetek) {
         SCOPED_TRACE(e.Gomb);
         TDialogScript s;

@@ -70,8 +70,8 @@ TEST_F(Nyomtatok, DispatchSheetOnTheRollLabelInstallation)
     const QString t = PdfSzoveg(f.Report, &oldalak);
     EXPECT_EQ(oldalak, 2) << "one page per outgoing line, the incoming one left out";
     EXPECT_TRUE(t.contains(QStringLiteral("1111 Budapest, Fő u. 1."))) << t.toStdString();
-    EXPECT_TRUE(t.contains(QStringLiteral("Győr"))) << "the comma only after something";
-    EXPECT_FALSE(t.contains(QStringLiteral("Győr,")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Győr,"))) << "the comma after the town even without a street";
+    EXPECT_FALSE(t.contains(QStringLiteral(", Győr")));
     EXPECT_TRUE(t.contains(QStringLiteral("3 - Lezárt")));
     EXPECT_TRUE(t.contains(QStringLiteral("1 000 pld"))) << "the line's quantity, grouped";
     EXPECT_TRUE(t.contains(QStringLiteral("20 pld"))) << "the fixed quantity";

@@ -477,7 +477,8 @@ TEST_F(Koltseg, ANewQuoteFromTheJobBagCopiesTheJobAndClosesTheEditorToOpenIt)
 TEST_F(Koltseg, AnExchangedJobIsReloadedAndTheInvoicingDataAreToBeChecked)
 {
     TTaskaForm* f = Betoltes();
-    EXPECT_FALSE(f->Gomb(L("btnCsere"))->isEnabled());
+    // The work replacement is this subsystem's own window, wired at start-up.
+    EXPECT_TRUE(f->Gomb(L("btnCsere"))->isEnabled());
     bool csere = false;
     QString kapott;
     Taska::TaskaMunkaCsereProc = [&](TDataSet* T, int Szam, int MunkaKod, bool VanDiszpo) {
@@ -605,8 +606,9 @@ TEST_F(Koltseg, WindowButtonsOfOtherSubsystemsWaitForTheirWindowAndGetTheJobBagO
     // The completion reports and the post-calculation are this subsystem's
     // own windows, wired at start-up.
     for (const char* n : gombok)
-        if (QLatin1String(n) != QLatin1String("btnKeszrejelentesek") && QLatin1String(n) != QLatin1String("BitBtn74"))
+        if (QLatin1String(n) != QLatin1String("btnKeszrejelentesek") && QLatin1String(n) != QLatin1String("BitBtn74")) {
             EXPECT_FALSE(f->Gomb(L(n))->isEnabled()) << n;
+        }
     QStringList kapott;
     Taska::InfolapNyomtatasProc = [&](TDataSet* T, TDataSet* M) {
         kapott << L("info %1 %2").arg(V(T, "taskaszam"), V(M, "kod"));
@@ -662,8 +664,9 @@ TEST_F(Koltseg, SerialNumbersArticlesLabelsAndArchiveWindowsGetTheJobBagsValues)
                             "BitBtn68",      "b_termekkisero_lap", "cxButton9", "BitBtn63"};
     // The inserts are this subsystem's own window, wired at start-up.
     for (const char* n : gombok)
-        if (QLatin1String(n) != QLatin1String("cxButton22"))
+        if (QLatin1String(n) != QLatin1String("cxButton22")) {
             EXPECT_FALSE(f->Gomb(L(n))->isEnabled()) << n;
+        }
     QStringList kapott;
     Taska::SorszamokProc = [&](int Tol, int Ig, int Szam, const QString& Jel, int Partner, const QString& Cikk) {
         kapott << L("sorszám %1-%2 %3 %4 %5 %6").arg(Tol).arg(Ig).arg(Szam).arg(Jel).arg(Partner).arg(Cikk);

@@ -130,17 +130,17 @@ TEST_F(TovabbiLapok, DeclarationsOfAPartner)
                              "insert into tervixszotar (kod, szuro, nev) values (201, 'cskanyagtipus', 'Papír'),"
                              " (202, 'cskanyagtipus', 'Műanyag'), (203, 'cskanyagtipus', 'Fa');"
                              "insert into tdnyilatkozatok (kod, partner, nev, termekdijkategoria, tdny_csktipusok) values"
-                             " (1, 7, 'Éves', 5, '202'), (2, 8, 'Másé', 5, null);"));
+                             " (101, 7, 'Éves', 5, '202'), (102, 8, 'Másé', 5, null);"));
     Taska();
     TTDNyilatkozatokForm f;
     f.Megnyitas(7, false);
     ASSERT_EQ(f.TDNyilatkozat->RecordCount(), 1);
     EXPECT_EQ(f.TDNyilatkozat->FieldByName("katnev")->AsString(), QStringLiteral("Papír csomagolás"));
     f.btnUjSorClick();
-    EXPECT_EQ(R(QStringLiteral("select concat_ws('|', partner, nev, idoszakos) from tdnyilatkozatok where kod>2")),
+    EXPECT_EQ(R(QStringLiteral("select concat_ws('|', partner, nev, idoszakos) from tdnyilatkozatok where kod<100")),
               "7|Új nyilatkozat|f\n");
 
-    f.TDNyilatkozat->Locate("kod", 1);
+    f.TDNyilatkozat->Locate("kod", 101);
     TDialogScript s;
     s.ExpectForm(QStringLiteral("TGetCheckListForm"), [](TForm* d) {
         auto* c = static_cast<TGetCheckListForm*>(d);
@@ -153,14 +153,14 @@ TEST_F(TovabbiLapok, DeclarationsOfAPartner)
     });
     f.btnAnyagtipusokClick();
     f.TDNyilatkozat->Post();
-    EXPECT_EQ(R(QStringLiteral("select replace(tdny_csktipusok, E'\\r', '/') from tdnyilatkozatok where kod=1")),
+    EXPECT_EQ(R(QStringLiteral("select replace(tdny_csktipusok, E'\\r', '/') from tdnyilatkozatok where kod=101")),
               "202/203\n") << "each code followed by a carriage return, the end trimmed";
 
     s.Expect(QStringLiteral("Valóban törli a nyilatkozatot?"), QStringLiteral("Igen"));
     f.btnTorlesClick();
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(R(QStringLiteral("select concat_ws('|', x_aktiv, x_del_user, x_del_date is not null) from tdnyilatkozatok"
-                               " where kod=1")),
+                               " where kod=101")),
               "f|42|t\n");
     EXPECT_EQ(f.TDNyilatkozat->RecordCount(), 1);
 }
@@ -188,21 +188,26 @@ TEST_F(TovabbiLapok, DeclarationChoiceReturnsTheCurrentRow)
 TEST_F(TovabbiLapok, TemplateMessagesOfTheModule)
 {
     Db().Exec(QStringLiteral("delete from sabuzenet;"
-                             "insert into sabuzenet (kod, program, memo, taska) values (1, 4, 'Kész a munka', true),"
-                             " (2, 5, 'Más modul', false);"));
-    TSabUzenetForm f;
-    f.Megnyitas(4);
-    ASSERT_EQ(f.SabUzenet->RecordCount(), 1);
-    f.btnUjSorClick();
-    f.SabUzenet->FieldByName("memo")->SetAsString(QStringLiteral("Új sablon"));
-    f.Close();
-    EXPECT_EQ(R(QStringLiteral("select concat_ws('|', program, memo) from sabuzenet order by kod")),
-              "4|Kész a munka\n5|Más modul\n4|Új sablon\n")
-        << "the new row takes the module, the pending edit posted at close";
-    f.Megnyitas(4);
+                             "insert into sabuzenet (kod, program, memo, taska) values (101, 4, 'Kész a munka', true),"
+                             " (102, 5, 'Más modul', false);"));
     TDialogScript s;
+    s.ExpectForm(QStringLiteral("TSabUzenetForm"), [](TForm* d) {
+        auto* f = static_cast<TSabUzenetForm*>(d);
+        EXPECT_EQ(f->SabUzenet->RecordCount(), 1);
+        f->btnUjSorClick();
+        f->SabUzenet->FieldByName("memo")->SetAsString(QStringLiteral("Új sablon"));
+        return mrCancel;
+    });
+    SabUzenet::SablonUzenetekSzerkesztese(4);
+    EXPECT_EQ(R(QStringLiteral("select concat_ws('|', program, memo) from sabuzenet order by program, memo")),
+              "4|Kész a munka\n4|Új sablon\n5|Más modul\n")
+        << "the new row takes the module, the pending edit posted at close";
+    s.ExpectForm(QStringLiteral("TSabUzenetForm"), [](TForm* d) {
+        static_cast<TSabUzenetForm*>(d)->btnTorlesClick();
+        return mrCancel;
+    });
     s.Expect(QStringLiteral("Valóban törli a kijelölt sort?"), QStringLiteral("Igen"));
-    f.btnTorlesClick();
+    SabUzenet::SablonUzenetekSzerkesztese(4);
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(R(QStringLiteral("select count(*) from sabuzenet where program=4")), "1\n");
 }
