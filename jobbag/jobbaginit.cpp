@@ -168,7 +168,9 @@ void Initialization()
     };
     Taska::IvsorrendProc = [](int Szam) { Irka::IrkaMegnyitas(Szam); };
     Taska::LapBetoltoProcok[QStringLiteral("taskaminta")] = [](TTaskaForm* Form, QWidget* Lap, bool Betoltes) {
-        TaskaMinta::LapBetoltes(Lap, Form->Taska->FieldByName(QStringLiteral("szam"))->AsInteger(), Betoltes);
+        // Unloaded also before the first job bag, while the row is closed.
+        const bool van = Form->Taska->Active() && !Form->Taska->IsEmpty();
+        TaskaMinta::LapBetoltes(Lap, van ? Form->Taska->FieldByName(QStringLiteral("szam"))->AsInteger() : -1, Betoltes);
     };
     Taska::LapBetoltoProcok[QStringLiteral("tobblet")] = [](TTaskaForm* Form, QWidget* Lap, bool Betoltes) {
         static QPointer<TTaskaTobbletForm> lap;

@@ -59,7 +59,11 @@ TRendInfoForm::TRendInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
     }
 }
 
-TRendInfoForm::~TRendInfoForm() = default;
+TRendInfoForm::~TRendInfoForm()
+{
+    // The bound check boxes go with the form: unbind them first.
+    dsRendInfo->SetDataSet(nullptr);
+}
 
 void TRendInfoForm::Megnyitas(int Kod) { TervixQuery::ReopenByParam(RendInfo, RiL("kod"), Kod, true); }
 

@@ -84,7 +84,11 @@ TSabUzenetForm::TSabUzenetForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(
     btnBezaras->SetModalResult(mrCancel);
 }
 
-TSabUzenetForm::~TSabUzenetForm() = default;
+TSabUzenetForm::~TSabUzenetForm()
+{
+    // The bound check boxes go with the form: unbind them first.
+    dsSabUzenet->SetDataSet(nullptr);
+}
 
 void TSabUzenetForm::Megnyitas(int ProgramKod)
 {

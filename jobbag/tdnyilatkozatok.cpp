@@ -133,7 +133,11 @@ TTDNyilatkozatokForm::TTDNyilatkozatokForm(QObject* AOwner)
     btnBezaras->SetModalResult(mrCancel);
 }
 
-TTDNyilatkozatokForm::~TTDNyilatkozatokForm() = default;
+TTDNyilatkozatokForm::~TTDNyilatkozatokForm()
+{
+    // The bound check boxes go with the form: unbind them first.
+    dsTDNyilatkozat->SetDataSet(nullptr);
+}
 
 void TTDNyilatkozatokForm::Megnyitas(int Partner, bool Valasztas)
 {
