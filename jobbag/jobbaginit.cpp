@@ -6,9 +6,31 @@
 #include "jobbag/frataskawyskdetail.h"
 #include "communication/letters/vissza.h"
 #include "framework/szolgaltatasok.h"
+#include "framework/tervixquery.h"
 #include "jobbag/frmgetuser.h"
 #include "jobbag/irka.h"
 #include "jobbag/altaskak.h"
+#include "jobbag/alvkeres.h"
+#include "communication/followup/problemak.h"
+#include "jobbag/dmtaskapopupmenu.h"
+#include "jobbag/drestovaspec.h"
+#include "jobbag/gykpaletta.h"
+#include "jobbag/lezaraslog.h"
+#include "jobbag/montirvazlatok.h"
+#include "jobbag/rgykpaletta.h"
+#include "jobbag/rtaskainzert.h"
+#include "jobbag/sabuzenet.h"
+#include "jobbag/taskacomment.h"
+#include "jobbag/taskainzert.h"
+#include "jobbag/taskakiszereles.h"
+#include "jobbag/taskamunkacsere.h"
+#include "jobbag/taskanaplo.h"
+#include "jobbag/taskatdnyilatkozat.h"
+#include "jobbag/tdnyilatkozatok.h"
+#include "jobbag/utokalk.h"
+#include "partners/partnerlapelemek.h"
+#include "platform/core/datetime.h"
+#include "ui/guidatamodule.h"
 #include "jobbag/ctpmasoltlemezek.h"
 #include "jobbag/proofokform.h"
 #include "jobbag/tagplallapot.h"
@@ -190,6 +212,96 @@ void Initialization()
         return false;
     };
     // --- end of the state pop-up block
+    // The editor's satellites: post-calculation, work replacement, completion
+    // reports, production pallets, inserts and template messages.
+    Taska::UtokalkulacioProc = [](const QString& Taskaszam) { Utokalk::UtokalkulacioMegnyitas(Taskaszam, QString(), false); };
+    Taska::TaskaMunkaCsereProc = [](TDataSet* TaskaDS, int Szam, int MunkaKod, bool VanDiszpo) {
+        return TaskaMunkaCsere::TaskaMunkaCsereMegnyitas(TaskaDS, Szam, MunkaKod, VanDiszpo);
+    };
+    Taska::LezarasLogMegnyitasProc = [](const QString& Taskaszam) { Lezaraslog::LezarasLogMegnyitas(Taskaszam); };
+    Taska::TaskaGyartaskoziPalettaiProc = [](int Szam) { GyKPaletta::TaskaGyartaskoziPalettai(Szam); };
+    Taska::TaskaInzertekProc = [](TDataSet* TaskaDS, TDataSet* Szamla) {
+        TaskaInzert::TaskaInzertek(TaskaDS->FieldByName(QStringLiteral("szam"))->AsInteger(), false, true, Szamla,
+                                   TaskaDS);
+    };
+    Taska::SablonUzenetSzerkesztesProc = [] { SabUzenet::SablonUzenetekSzerkesztese(TervixCommonTools::ProgramModulSzam()); };
+    GyKPaletta::GyartaskoziPalettaNyomtatasProc = [](int Paletta, bool Elonezet) {
+        RGYKPaletta::GyartaskoziPalettaNyomtatas(Paletta, Elonezet);
+    };
+    TaskaInzert::TaskaDiszpoNyomtatasProc = [](int Szam, bool Azonnal) { RTaskaInzert::TaskaDiszpoNyomtatas(Szam, Azonnal); };
+    TaskaTDNyilatkozat::TDNyilatkozatokKezeleseProc = [](int Partner) { TDNyilatkozatok::TDNyilatkozatokKezelese(Partner); };
+    PartnerLapElemek::TDNyilatkozatokMegnyitasProc = [](int Partner) { TDNyilatkozatok::TDNyilatkozatokKezelese(Partner); };
+    // Installation 107: the other items page.
+    Taska::TaskaFormKiegeszitok[QStringLiteral("107")] = [](TTaskaForm* Form) { DrestovaSpec::DrestovaSpecLetrehozas(Form); };
+    // The packing page of label job bags, on the editor's settings row.
+    Taska::LapBetoltoProcok[QStringLiteral("kiszereles")] = [](TTaskaForm* Form, QWidget* Lap, bool Betoltes) {
+        static QPointer<TTaskaKiszerelesForm> lap;
+        if (!lap)
+            lap = CreateForm<TTaskaKiszerelesForm>(nullptr);
+        TTervixQuery* k = Form->Taskakiszereles;
+        if (Betoltes) {
+            if (!Form->Taska->Active() || Form->Taska->IsEmpty())
+                return;
+            const int szam = Form->Taska->FieldByName(QStringLiteral("szam"))->AsInteger();
+            if (!k->Active() || k->ParamByName(QStringLiteral("taska"))->AsInteger() != szam) {
+                k->Close();
+                k->ParamByName(QStringLiteral("taska"))->SetAsInteger(szam);
+                k->Open();
+            }
+            if (k->IsEmpty()) {
+                k->Append();
+                k->Post();
+            }
+            if (!Lap->layout())
+                new QVBoxLayout(Lap);
+            lap->setParent(Lap, Qt::Widget);
+            Lap->layout()->addWidget(lap);
+            lap->show();
+            lap->SetKiszereles(k);
+            lap->SetTaskaAdatok();
+        } else {
+            if (lap->Kiszereles() && k->Active() && (k->State() == dsEdit || k->State() == dsInsert))
+                k->Post();
+            lap->hide();
+            lap->setParent(nullptr);
+            lap->SetKiszereles(nullptr);
+        }
+    };
+
+    // The info window's buttons for the windows of this subsystem.
+    TaskaInfo::AblakProcok[QStringLiteral("cxButton1")] = [](const QString& Taskaszam, int Szam) {
+        // The subcontracting tasks belong to purchasing; until it is there
+        // the orders serve every user.
+        if (GuiDatamodule::JogEllenorzes(1858) && Alvkeres::AlvFoTaskahozProc)
+            Alvkeres::AlvFoTaskahozProc(Szam);
+        else
+            Alvkeres::TaskaAlvallalkozoiRendelesei(Taskaszam);
+    };
+    TaskaInfo::AblakProcok[QStringLiteral("SpeedButton4")] = [](const QString&, int Szam) {
+        montirvazlatok::TaskaMontirvazlatai(Szam);
+    };
+    TaskaInfo::AblakProcok[QStringLiteral("BitBtn43")] = [](const QString&, int Szam) {
+        ctpmasoltlemezek::TaskaMasoltLemezek(Szam);
+    };
+    TaskaInfo::AblakProcok[QStringLiteral("cxButton6")] = [](const QString& Taskaszam, int) {
+        ProofokForm::ProofFelvitel(Taskaszam, Date(), Date());
+    };
+    TaskaInfo::AblakProcok[QStringLiteral("FolyamatBtn")] = [](const QString& Taskaszam, int) {
+        FolyKeres::FolyamatKereses(Taskaszam);
+    };
+    TaskaInfo::AblakProcok[QStringLiteral("btnFeljegyzes")] = [](const QString&, int Szam) {
+        Taskacomment::TaskaFeljegyzesek(Szam);
+    };
+    TaskaInfo::AblakProcok[QStringLiteral("Naplo")] = [](const QString&, int Szam) {
+        taskanaplo::TaskaNaplo(Szam, QStringLiteral("TSK"));
+    };
+    TaskaInfo::AblakProcok[QStringLiteral("ProblemaBtn")] = [](const QString&, int Szam) {
+        Problemak::TaskaProblemakMegjelenitese(Szam, true);
+    };
+    TaskaInfo::AblakProcok[QStringLiteral("btnUrlapok")] = [](const QString&, int Szam) {
+        if (dmTaskaPopupmenu::UrlapkezelesMegnyitasProc)
+            dmTaskaPopupmenu::UrlapkezelesMegnyitasProc(1, Szam, -1);
+    };
 }
 
 }  // namespace JobbagInit

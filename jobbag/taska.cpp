@@ -11,6 +11,7 @@
 #include "framework/tervixjogok.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "jobbag/taskalezardatum.h"
 #include "jobbag/taskaprofil.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
@@ -790,13 +791,14 @@ void TTaskaForm::LezarasbtnClick()
             return;
     } else {
         TDateTime d = Date();
-        if (!frmGetValue::GetDateValue(Ford(L("Lezárás")), Ford(L("Lezárás dátuma:")), d))
+        if (!TaskalezarDatum::LezarasDatum(d))
             return;
         if (Taska->State() == dsBrowse)
             Taska->Edit();
         Fd(Taska, "lezarva")->SetAsBoolean(true);
         Fd(Taska, "lezarasd")->SetAsDateTime(d);
         Fd(Taska, "lezarta")->SetAsInteger(TervixCommonTools::AktUserKod);
+        SetTenyErtekek();
         if (OnTaskaLezaras)
             OnTaskaLezaras(Lezarasbtn);
         SetTaskaLezaras();

@@ -267,6 +267,9 @@ public:
     static std::function<void(const QString& Szoveg)> SzamlaInfoMemoProc;
     // The actual costs of the job from operations, stock vouchers and supplier invoices.
     void SetTenyErtekek();
+    // Installation pages that add their own items to the actual costs, run
+    // after the editor's own figures are posted.
+    std::vector<std::function<void()>> TenyErtekKezelok;
     // The consequences of a product category; Sender: the category control, or none for kateg.
     void SetTermekKateg(TcxDBTextEdit* Sender = nullptr);
     void TaskaCalcFields(TDataSet* d);

@@ -82,6 +82,9 @@ void TTaskaForm::SetTenyErtekek()
     Fd(Munka, "tenyanyag")->SetAsInteger(anyag);
     Fd(Munka, "tenyalvall")->SetAsInteger(alv);
     Munka->Post();
+    for (const auto& k : TenyErtekKezelok)
+        if (k)
+            k();
 }
 
 void TTaskaForm::SetTermekKateg(TcxDBTextEdit* Sender)

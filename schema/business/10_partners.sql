@@ -658,7 +658,12 @@ CREATE TABLE alvmegr (
     verzio   integer NOT NULL DEFAULT 1,
     targy    varchar(250),
     kelt     date,
-    leiras   text
+    leiras   text,
+    -- the operation ordered, its price, quantities handed over and ordered
+    muvelet  varchar(250),
+    ar       numeric(15,2),
+    atadottpld numeric(15,2),
+    rendeltpld numeric(15,2)
 );
 ALTER SEQUENCE alvmegr_kod_seq OWNED BY alvmegr.kod;
 CREATE INDEX ix_alvmegr_alvrend ON alvmegr (alvrend);

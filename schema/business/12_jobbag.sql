@@ -804,7 +804,9 @@ CREATE TABLE egyebar (
     taska  integer NOT NULL,
     nev    varchar(200),
     db     numeric(15,2) NOT NULL DEFAULT 0,
-    ar     numeric(15,4) NOT NULL DEFAULT 0
+    ar     numeric(15,4) NOT NULL DEFAULT 0,
+    -- collector code the item is booked to
+    gyujto integer
 );
 ALTER SEQUENCE egyebar_kod_seq OWNED BY egyebar.kod;
 CREATE INDEX ix_egyebar_taska ON egyebar (taska);

@@ -9,7 +9,10 @@ CREATE TABLE alvrend (
     partner integer,
     megnevezes text,
     igenyelt   numeric(15,2),
-    igenyeltme varchar(20)
+    igenyeltme varchar(20),
+    -- order state (dictionary alvrendallapot) and agreed price
+    allapot    integer NOT NULL DEFAULT 0,
+    ar         numeric(15,2)
 );
 ALTER SEQUENCE alvrend_kod_seq OWNED BY alvrend.kod;
 CREATE INDEX ix_alvrend_taska ON alvrend (taska);

@@ -203,6 +203,12 @@
 #include "jobbag/taginfo.h"
 #include "jobbag/tagstat.h"
 #include "jobbag/altaskak.h"
+#include "jobbag/alvkeres.h"
+#include "jobbag/drestovaspec.h"
+#include "jobbag/rendinfo.h"
+#include "jobbag/sabuzenet.h"
+#include "jobbag/taskakiszereles.h"
+#include "jobbag/tdnyilatkozatok.h"
 #include "jobbag/ctpmasoltlemezek.h"
 #include "jobbag/dtolig.h"
 #include "jobbag/frmcmrmain.h"
@@ -621,6 +627,13 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TTaskaTDNyilatkozatForm, "Termékdíj nyilatkozatok"),
     GALLERY_WINDOW(TTekercskiszerelesForm, "Kiszerelés"),
     GALLERY_WINDOW(TUjInzertForm, "Inzert"),
+    GALLERY_WINDOW(TAlvkeresForm, "Alvállalkozói rendelések"),
+    GALLERY_WINDOW(TTaskaKiszerelesForm, "Kiszerelés"),
+    GALLERY_WINDOW(TTDNyilatkozatokForm, "Nyilatkozatok"),
+    GALLERY_WINDOW(TSabUzenetForm, "Sablon üzenetek"),
+    GALLERY_WINDOW(TRendInfoForm, "Rendelés"),
+    GALLERY_WINDOW(TDrestovaSpecForm, "Egyéb tételek"),
+    GALLERY_WINDOW(TEgyebarForm, "Egyéb tétel"),
     GALLERY_WINDOW(TUjISOForm, "Új hiba"),
     GALLERY_WINDOW(TAModForm, "Törzsadatok"),
     GALLERY_WINDOW(TAddImageForm, "Kép hozzáadása"),

@@ -516,14 +516,14 @@ TEST_F(JobBag, ClosingAndReopeningTheJobBagOnTheClosingPage)
     ASSERT_TRUE(f->GetTaska(L("T-10")));
     {
         TDialogScript s;
-        s.ExpectForm(L("Tfrm_GetValue"), L("Mégsem"));
+        s.ExpectForm(L("TTaskalezarDatumForm"), L("Mégsem"));
         f->LezarasbtnClick();
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
     EXPECT_FALSE(f->Taska->FieldByName(L("lezarva"))->AsBoolean());
     {
         TDialogScript s;
-        s.ExpectForm(L("Tfrm_GetValue"), L("OK"));
+        s.ExpectForm(L("TTaskalezarDatumForm"), L("OK"));
         f->LezarasbtnClick();
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }

@@ -119,7 +119,8 @@ TEST_F(Kiegeszites, DispatchButtonsWaitForTheirWindowsAndHandThemTheJobBag)
 {
     TTaskaForm* f = Betoltes(L("insert into szallit (kod, taskaszam, datum, pld) values (1, 55, now(), 10), "
                                "(2, 55, now(), 20);"));
-    for (const char* n : {"Button1", "btnQWDiszpo", "BitBtn37", "cxButton24", "btnPalettak"})
+    // The production pallets are this subsystem's own window, wired at start-up.
+    for (const char* n : {"Button1", "btnQWDiszpo", "BitBtn37", "cxButton24"})
         EXPECT_FALSE(f->Gomb(L(n))->isEnabled()) << n;
     QStringList kapott;
     Taska::DiszpoImportProc = [&](int Szam) {

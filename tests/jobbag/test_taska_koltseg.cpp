@@ -477,7 +477,8 @@ TEST_F(Koltseg, ANewQuoteFromTheJobBagCopiesTheJobAndClosesTheEditorToOpenIt)
 TEST_F(Koltseg, AnExchangedJobIsReloadedAndTheInvoicingDataAreToBeChecked)
 {
     TTaskaForm* f = Betoltes();
-    EXPECT_FALSE(f->Gomb(L("btnCsere"))->isEnabled());
+    // The work replacement is this subsystem's own window, wired at start-up.
+    EXPECT_TRUE(f->Gomb(L("btnCsere"))->isEnabled());
     bool csere = false;
     QString kapott;
     Taska::TaskaMunkaCsereProc = [&](TDataSet* T, int Szam, int MunkaKod, bool VanDiszpo) {
@@ -602,8 +603,12 @@ TEST_F(Koltseg, WindowButtonsOfOtherSubsystemsWaitForTheirWindowAndGetTheJobBagO
     const char* gombok[] = {"btnInfolap", "btnRMVazlat", "btnSzerszam",         "btnSoftproof", "btnKeszrejelentesek",
                             "BitBtn70",   "BitBtn71",    "BitBtn73",            "BitBtn74",     "btnAnyagok",
                             "cxButton28", "cxButton29"};
+    // The completion reports and the post-calculation are this subsystem's
+    // own windows, wired at start-up.
     for (const char* n : gombok)
-        EXPECT_FALSE(f->Gomb(L(n))->isEnabled()) << n;
+        if (QLatin1String(n) != QLatin1String("btnKeszrejelentesek") && QLatin1String(n) != QLatin1String("BitBtn74")) {
+            EXPECT_FALSE(f->Gomb(L(n))->isEnabled()) << n;
+        }
     QStringList kapott;
     Taska::InfolapNyomtatasProc = [&](TDataSet* T, TDataSet* M) {
         kapott << L("info %1 %2").arg(V(T, "taskaszam"), V(M, "kod"));
@@ -657,8 +662,11 @@ TEST_F(Koltseg, SerialNumbersArticlesLabelsAndArchiveWindowsGetTheJobBagsValues)
                                " xml='<rendeles/>' where szam=55;"));
     const char* gombok[] = {"SpeedButton10", "btnCikkszamok", "QWBtn", "cxButton20", "cxButton22",
                             "BitBtn68",      "b_termekkisero_lap", "cxButton9", "BitBtn63"};
+    // The inserts are this subsystem's own window, wired at start-up.
     for (const char* n : gombok)
-        EXPECT_FALSE(f->Gomb(L(n))->isEnabled()) << n;
+        if (QLatin1String(n) != QLatin1String("cxButton22")) {
+            EXPECT_FALSE(f->Gomb(L(n))->isEnabled()) << n;
+        }
     QStringList kapott;
     Taska::SorszamokProc = [&](int Tol, int Ig, int Szam, const QString& Jel, int Partner, const QString& Cikk) {
         kapott << L("sorszám %1-%2 %3 %4 %5 %6").arg(Tol).arg(Ig).arg(Szam).arg(Jel).arg(Partner).arg(Cikk);

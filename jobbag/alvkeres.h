@@ -1,0 +1,67 @@
+#pragma once
+// Subcontractor orders with their order documents, searched by partner,
+// job bag, order number, operation and document date; from a job bag, the
+// orders of that job bag without prices.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLineEdit;
+class TDataSource;
+class TTervixQuery;
+class TTervixTaskaBtn;
+class TcxDateEdit;
+class TcxGrid;
+class TcxGridDBTableView;
+class TcxLookupComboBox;
+class TcxSpinEdit;
+namespace Ui {
+class TAlvkeresForm;
+}
+
+class TAlvkeresForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TAlvkeresForm(QObject* AOwner = nullptr);
+    ~TAlvkeresForm() override;
+
+    TTervixQuery *Alvrend, *Alvmeg, *qPartnerek;
+    TDataSource *dsAlvrend, *dsAlvmeg, *dsPartnerek;
+    TcxGrid *cxGridRend, *cxGridMeg;
+    TcxGridDBTableView *tvRend, *tvMeg;
+    QWidget* pnlSzurok;
+    QCheckBox *chkPartner, *chkTaska, *chkRendszam, *chkMuvelet, *chkIdoszak;
+    TcxLookupComboBox* cbPartner;
+    QLineEdit *edTaska, *edMuvelet;
+    TcxSpinEdit* edRendszam;
+    TcxDateEdit *edTol, *edIg;
+    TTervixTaskaBtn* TaskaBtn;
+    TButton *btnStart, *btnMegnez, *btnBezaras;
+
+    // "START": the orders with the ticked filters, and their documents.
+    void Kereses();
+    // The two price columns hidden, also from the column chooser.
+    void ArakElrejtese();
+    void btnMegnezClick();
+
+private:
+    std::unique_ptr<Ui::TAlvkeresForm> FUi;
+};
+
+namespace Alvkeres {
+
+// The subcontractor orders of the job bag (number); "A táskához nem tartozik
+// Alvállalkozói feladat!" when it has none.
+void TaskaAlvallalkozoiRendelesei(const QString& Taskaszam);
+
+// The purchasing subsystem's subcontracting tasks of a job bag (internal
+// number), for users with right 1858; unassigned the orders are shown.
+extern std::function<void(int Szam)> AlvFoTaskahozProc;
+// The purchasing subsystem's order letter of an order document (code, with
+// prices).
+extern std::function<void(int Kod, bool Arak)> AlvMegrendelesLevelProc;
+
+}  // namespace Alvkeres

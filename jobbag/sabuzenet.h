@@ -1,0 +1,55 @@
+#pragma once
+// The template messages of a program module: texts the job-bag popup
+// offers for sending, with their recipients and importance.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <memory>
+
+class QCheckBox;
+class TDataSource;
+class TTervixQuery;
+class TcxDBLookupComboBox;
+class TcxDBMemo;
+class TcxDBSpinEdit;
+class TcxGrid;
+class TcxGridDBTableView;
+namespace Ui {
+class TSabUzenetForm;
+}
+
+class TSabUzenetForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TSabUzenetForm(QObject* AOwner = nullptr);
+    ~TSabUzenetForm() override;
+
+    TTervixQuery *SabUzenet, *Csoport;
+    TDataSource *dsSabUzenet, *dsCsoport;
+    TcxGrid* cxGrid1;
+    TcxGridDBTableView* tvUzenet;
+    TcxDBMemo* edMemo;
+    QCheckBox *chkGyekes, *chkTaska, *chkSurgos;
+    TcxDBSpinEdit* edPrioritas;
+    TcxDBLookupComboBox* cbCsoport;
+    TButton *btnUjSor, *btnTorles, *btnBezaras;
+
+    // The templates of the module.
+    void Megnyitas(int ProgramKod);
+    void btnUjSorClick();
+    void btnTorlesClick();
+
+protected:
+    void DoClose(TCloseAction& Action) override;
+
+private:
+    int FProgram = 0;
+    std::unique_ptr<Ui::TSabUzenetForm> FUi;
+};
+
+namespace SabUzenet {
+
+// The template message editor of the program module.
+void SablonUzenetekSzerkesztese(int ProgramKod);
+
+}  // namespace SabUzenet
