@@ -2,6 +2,17 @@
 
 #include "jobbag/taskainfo.h"
 #include "jobsheets/tervixtaskabaseform.h"
+// --- ssmall: nonconformity sheets, the QR label and the info sheet
+#include "jobbag/dmtaskapopupmenu.h"
+#include "jobbag/taska.h"
+#include "jobsheets/hibajelento.h"
+#include "jobsheets/risotetel.h"
+#include "jobsheets/rmorvakqr16127.h"
+#include "jobsheets/rtaska.h"
+#include "partners/tervixproject.h"
+#include "quotes/ajanlattaska.h"
+#include "quotes/partstat.h"
+// --- end of ssmall
 
 #include <QPointer>
 
@@ -39,6 +50,23 @@ void Initialization()
             return nullptr;
         return std::make_unique<TValtozatLap>(f);
     };
+
+    // --- ssmall: nonconformity sheets, the QR label and the info sheet
+    Taska::HibalapokProc = [](const QString& Taskaszam) { Hibajelento::TaskaHibalapok(Taskaszam, false); };
+    TaskaInfo::AblakProcok[QStringLiteral("btnIsolapok")] = [](const QString& Taskaszam, int) {
+        Hibajelento::TaskaHibalapok(Taskaszam, false);
+    };
+    dmTaskaPopupmenu::MenuProcok()[QStringLiteral("btnHibabejelento")] = [](int, const QString& Taskaszam) {
+        Hibajelento::TaskaHibalapok(Taskaszam, false);
+    };
+    AjanlatTaska::TaskaHibalapokProc = Hibajelento::TaskaHibalapok;
+    PartStat::IsoTetelNyomtatasProc = RIsoTetel::IsoTetelNyomtatas;
+    TervixProject::IsoTetelNyomtatasProc = [](int IsoKod) { RIsoTetel::IsoTetelNyomtatas(IsoKod, false); };
+    TaskaInfo::AblakProcok[QStringLiteral("men_taska_azonosito_lap")] = [](const QString&, int Szam) {
+        RMorvakQR16127::TaskaQRCimkeNyomtatas({QString::number(Szam)}, false);
+    };
+    Taska::InfolapNyomtatasProc = RTaska::InfolapNyomtatas;
+    // --- end of ssmall
 }
 
 }  // namespace JobSheetsInit

@@ -334,8 +334,11 @@ void TQREngine::RunLevel(TLevel& level, TDataSet* ds, TQRBand* detail, const TQR
         const int total = std::max(1, ds->RecordCount());
         if (ds->Eof() && !printIfEmpty)
             return;
-        if (ds->Eof())
+        if (ds->Eof()) {
             header();
+            if (sub && sub->PrintOnceIfEmpty)
+                PrintBand(detail);
+        }
         // Group footers print with the data set on the group's last record:
         // after a step shows a change, step back for the footers.
         int headersFrom = 0;

@@ -233,6 +233,7 @@
 #include "production/cliches/ujkliseset.h"
 #include "production/cliches/ujsetklise.h"
 #include "jobbag/vkgep.h"
+#include "jobsheets/hibajelento.h"
 #include "quotes/pldmasol.h"
 #include "platform/grid/gridprint.h"
 #include "platform/gui/layoutcustomize.h"
@@ -560,6 +561,7 @@ const QList<TGalleryWindow>& Windows()
         return static_cast<QWidget*>(f);
     }),
     GALLERY_WINDOW(TaltaskakForm, "Kapcsolódó táskák"),
+    GALLERY_WINDOW(THibaJelentoForm, "Hibajelentők"),
     GALLERY_WINDOW(TctpmasoltlemezekForm, "Másolás"),
     GALLERY_WINDOW(TDTolIgForm, "Időszak"),
     GALLERY_WINDOW(Tfrm_CMRMain, "CMR dokumentumok"),

@@ -257,4 +257,49 @@ TEST(ReportControls, LongExpressionChainsEvaluateAndDeepNestingIsRefused)
     }
 }
 
+// A label turned by 90 degrees keeps its text and box, paints ink taller
+// than wide inside the box, and survives the stored form; pages without a
+// turned text keep the old stored format.
+TEST(ReportControls, TurnedLabelPaintsUpwardsAndIsStored)
+{
+    TQuickRep rep;
+    rep.OnNeedData = [n = 0](QObject*, bool& more) mutable { more = ++n <= 1; };
+    TQRBand* band = rep.CreateBand(rbDetail);
+    band->Height = 300;
+    auto* l = band->Add<TQRLabel>(QStringLiteral("lblFel"));
+    l->SetBounds(20, 10, 40, 280);
+    l->Caption = QStringLiteral("FELFELÉ OLVASHATÓ SZÖVEG");
+    l->Font.PointSize = 16;
+    l->Angle = 90;
+    l->Alignment = Qt::AlignHCenter;
+    l->VerticalAlignment = Qt::AlignVCenter;
+    rep.Prepare();
+    const TQRPageImage& page = rep.Printer()->Pages().Page(0);
+    ASSERT_EQ(page.Texts().size(), 1);
+    EXPECT_EQ(page.Texts().first().Text, l->Caption);
+
+    const QImage img = page.ToImage(96);
+    QRect ink;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GT(ink.height(), 3 * ink.width());
+    const QRectF box = page.Ops().front().Rect;
+    EXPECT_TRUE(box.adjusted(-2, -2, 2, 2).contains(QRectF(ink))) << ink.x() << "," << ink.y();
+
+    const QByteArray stored = page.SaveToBytes();
+    TQRPageImage back;
+    ASSERT_TRUE(back.LoadFromBytes(stored));
+    EXPECT_TRUE(back == page);
+    EXPECT_EQ(back.Ops().front().Angle, 90);
+
+    l->Angle = 0;
+    rep.Prepare();
+    const QByteArray flat = rep.Printer()->Pages().Page(0).SaveToBytes();
+    EXPECT_EQ(flat.mid(4, 4), QByteArray::fromHex("00000001"));
+    EXPECT_EQ(stored.mid(4, 4), QByteArray::fromHex("00000002"));
+}
+
 }  // namespace
