@@ -53,11 +53,12 @@ void Initialization()
 
     // --- ssmall: nonconformity sheets, the QR label and the info sheet
     Taska::HibalapokProc = [](const QString& Taskaszam) { Hibajelento::TaskaHibalapok(Taskaszam, false); };
+    // The info window and the popup menu ask quietly: their items show only with records.
     TaskaInfo::AblakProcok[QStringLiteral("btnIsolapok")] = [](const QString& Taskaszam, int) {
-        Hibajelento::TaskaHibalapok(Taskaszam, false);
+        Hibajelento::TaskaHibalapok(Taskaszam, true);
     };
     dmTaskaPopupmenu::MenuProcok()[QStringLiteral("btnHibabejelento")] = [](int, const QString& Taskaszam) {
-        Hibajelento::TaskaHibalapok(Taskaszam, false);
+        Hibajelento::TaskaHibalapok(Taskaszam, true);
     };
     AjanlatTaska::TaskaHibalapokProc = Hibajelento::TaskaHibalapok;
     PartStat::IsoTetelNyomtatasProc = RIsoTetel::IsoTetelNyomtatas;

@@ -2,6 +2,7 @@
 
 #include "costing/editor/riportelemek.h"
 #include "framework/dmkonstansok.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
@@ -19,6 +20,8 @@
 #include <memory>
 
 using TervixCommonTools::CrossTrans;
+using TervixUtils::DataSetFrissites;
+using TervixUtils::EzresTagoltEgesz;
 
 namespace {
 
@@ -154,7 +157,7 @@ TRIsoTetelForm::TRIsoTetelForm(QObject* AOwner, bool Tolvenk) : TTervixDevExForm
     Felepites();
 
     // Rights and installation.
-    VirelBand->Enabled = TervixCommonTools::Nyomda.kod == TervixCommonTools::Nyomda251Kod();
+    VirelBand->Enabled = TNyomdaProfil::Aktualis().Csalad251();
     const bool veszteseg = GuiDatamodule::JogEllenorzes(37) || GuiDatamodule::JogEllenorzes(39);
     for (TQRBand* b : {static_cast<TQRBand*>(QRSubDetail1), GroupHeaderBand2, QRBand4,
                        static_cast<TQRBand*>(QRSubDetail2), GroupHeaderBand1, GroupFooterBand1})
@@ -173,7 +176,7 @@ void TRIsoTetelForm::Felepites()
     TQRBand* fej = QuickRep1->CreateBand(rbPageHeader, IsoL("QRBand1"));
     fej->Height = 50;
     fej->Frame.DrawBottom = true;
-    TQRLabel* cim = IsoErtek(fej, 0, 0, 480, [d] {
+    TQRLabel* cim = IsoErtek(fej, 0, 0, IsoSzelesseg, [d] {
         // The internal flag names an internal deviation; otherwise the customer reported it.
         return CrossTrans(IsoL("Eltérésleíró Lap - "))
             + (IsoBool(d, "belso") ? CrossTrans(IsoL("BELSŐ")) : CrossTrans(IsoL("Vevői észrevétel")));
@@ -181,12 +184,12 @@ void TRIsoTetelForm::Felepites()
     cim->Font.PointSize = 14;
     cim->Font.Bold = true;
     cim->Height = 24;
-    IsoFelirat(fej, 500, 0, 80, "Száma:", true);
-    IsoAdat(fej, d, 585, 0, 133, "kod")->Font.Bold = true;
-    IsoFelirat(fej, 500, 16, 80, "Állapot:");
-    IsoErtek(fej, 585, 16, 133, [d] { return dmKonstansok::IsoAllapotNev(IsoInt(d, "allapot")); });
-    IsoFelirat(fej, 500, 32, 80, "Bejelentve:");
-    IsoAdat(fej, d, 585, 32, 133, "datum");
+    IsoFelirat(fej, 0, 28, 50, "Száma:", true);
+    IsoAdat(fej, d, 54, 28, 90, "kod")->Font.Bold = true;
+    IsoFelirat(fej, 160, 28, 60, "Állapot:");
+    IsoErtek(fej, 224, 28, 200, [d] { return dmKonstansok::IsoAllapotNev(IsoInt(d, "allapot")); });
+    IsoFelirat(fej, 440, 28, 80, "Bejelentve:");
+    IsoAdat(fej, d, 524, 28, 194, "datum");
 
     // 2. Detail: the job bag and the description.
     TQRBand* det = QuickRep1->CreateBand(rbDetail, IsoL(FTolvenk ? "qrb_detail" : "QRBand3"));
@@ -603,7 +606,7 @@ void IsoTetelElonezet(int Kod, bool Arakkal)
 
 void IsoTetelNyomtatas(int Kod, bool Arakkal)
 {
-    if (TervixCommonTools::IsNyomda1()) {
+    if (TNyomdaProfil::Aktualis().Csalad1()) {
         IsoTetelNyomtatasTolvenk(Kod, Arakkal);
         return;
     }

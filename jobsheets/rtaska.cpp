@@ -22,6 +22,7 @@
 #include <memory>
 
 using TervixCommonTools::CrossTrans;
+using TervixUtils::EzresTagoltEgesz;
 
 namespace {
 
@@ -161,8 +162,9 @@ void TRTaskaForm::Fej()
     const double fw = 110, vw = RtSzelesseg / 2 - fw;
     const double x2 = RtSzelesseg / 2;
     TQRLabel* tszCim = nullptr;
-    RtMezoDoboz(QRBand1, 0, 0, fw, RtSzelesseg - fw, CrossTrans(RtL("TÁSKASZÁM")), [d] { return RtStr(d, "taskaszam"); },
-                14, &tszCim);
+    // The number's caption box is wide enough for the reprint kind and number.
+    RtMezoDoboz(QRBand1, 0, 0, 2 * fw, RtSzelesseg - 2 * fw, CrossTrans(RtL("TÁSKASZÁM")),
+                [d] { return RtStr(d, "taskaszam"); }, 14, &tszCim);
     tszCim->OnPrint = [d](TQRPrintable*, QString& s) {
         switch (RtInt(d, "utan")) {
         case 0: s.clear(); break;
@@ -346,8 +348,8 @@ void TRTaskaForm::TagBlokk()
 
 void TRTaskaForm::Muveletek(TQRSubDetail* Sav, TQRBand* Fejlec, int Magassag)
 {
-    const double x[] = {0, 250, 350, 450, 590};
-    const double w[] = {250, 100, 100, 140, 128};
+    const double x[] = {0, 250, 355, 460, 590};
+    const double w[] = {250, 100, 100, 125, 128};
     const char* cimek[] = {"Művelet", "Mennyiség", "Tényleges", "Megjegyzés", "Dátum/Aláírás"};
     Fejlec->Height = 22;
     for (int i = 0; i < 5; ++i) {
@@ -365,7 +367,8 @@ void TRTaskaForm::Muveletek(TQRSubDetail* Sav, TQRBand* Fejlec, int Magassag)
             const char* m = mezok[i];
             c = RiportElemek::Ertek(Sav, x[i], 0, w[i], [k, m] { return RtStr(k, m); }, 9, false);
             if (i == 0)
-                c->OnPrint = [k](TQRPrintable* p, QString&) {
+                c->OnPrint = [k, szoveg = c->OnPrint](TQRPrintable* p, QString& v) {
+                    szoveg(p, v);
                     static_cast<TQRLabel*>(p)->Font.Bold = RtInt(k, "muvelet") == 8;
                 };
         } else {
@@ -397,8 +400,10 @@ void TRTaskaForm::Zaro()
         r->SetBounds(115, 4, RtSzelesseg - 115, 18);
         r->AutoStretch = true;
         r->Font.PointSize = 9;
-        r->OnPrint = [r, d, Mezo](TQRPrintable*, QString&) { r->Html = RtHtml(RtStr(d, Mezo)); };
-        RiportSavok::FeltetelesSav(b, [d, Mezo] { return !RtNull(d, Mezo); });
+        RiportSavok::FeltetelesSav(b, [r, d, Mezo] {
+            r->Html = RtHtml(RtStr(d, Mezo));
+            return !RtNull(d, Mezo);
+        });
     };
     memo("ChildBand1", "Előkészítés:", "elomemo");
     memo("ChildBand2", "Gépterem:", "nyommemo");

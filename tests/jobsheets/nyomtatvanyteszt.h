@@ -79,11 +79,20 @@ private:
     QTemporaryDir FDir;
 };
 
-// The print time of a footer as a fixed mark, so the text can be golden.
-inline QString IdoNelkul(QString s)
+// The print time of the footer (the last date and time of each page) as a
+// fixed mark, so the text can be golden.
+inline QString IdoNelkul(const QString& s)
 {
     static const QRegularExpression ido(QStringLiteral("\\d{4}\\.\\d{2}\\.\\d{2}\\. \\d{1,2}:\\d{2}:\\d{2}"));
-    return s.replace(ido, QStringLiteral("<nyomtatva>"));
+    QStringList oldalak = s.split(QLatin1Char('\f'));
+    for (QString& o : oldalak) {
+        QRegularExpressionMatch utolso;
+        for (auto it = ido.globalMatch(o); it.hasNext();)
+            utolso = it.next();
+        if (utolso.hasMatch())
+            o.replace(utolso.capturedStart(), utolso.capturedLength(), QStringLiteral("<nyomtatva>"));
+    }
+    return oldalak.join(QLatin1Char('\f'));
 }
 
 // A copy of a print's first page under the test's binary folder, to look at.

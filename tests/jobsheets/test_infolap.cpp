@@ -63,6 +63,7 @@ protected:
 
     void SetUp() override
     {
+        GuiAdatmodul = FGui.get();
         FTaska.reset(CreateTervixQuery(nullptr, L("select * from taska where szam=32001")));
         FTaska->Open();
         FMunka.reset(CreateTervixQuery(nullptr, L("select * from munka where taska=32001")));
@@ -92,6 +93,7 @@ protected:
     {
         RVagolap::RiportMegtekintesVagyNyomtatasProc = nullptr;
         GetGyekData()->TKtg->SetIndexName(L("TM"));
+        GuiAdatmodul = nullptr;
     }
     TNyomat Nyomtat()
     {

@@ -50,7 +50,7 @@ TEST_F(QRCimke, SanitisedNumberAndTitleKeepSevenFields)
         {"plain", "2025/Z", "Plakát", "#2025/Z;Cím;Plakát;Példány;20;Terjedelem;1"},
         {"semicolons", "2026/1;2", "A; B; C", "#2026/1,2;Cím;A, B, C;Példány;20;Terjedelem;1"},
         {"long", "2026/12345678", "Évkönyv a tanév végére 2026-ra",
-         "#2026/12345;Cím;Évkönyv a tanév vég;Példány;20;Terjedelem;1"},
+         "#2026/12345;Cím;Évkönyv a tanév végé;Példány;20;Terjedelem;1"},
     };
     for (const TEset& e : esetek) {
         SCOPED_TRACE(e.Nev);
@@ -77,11 +77,13 @@ TEST_F(QRCimke, LabelsInNumberOrderDecodeToTheirFields)
     const QStringList vart = {
         L("#2025/Z;Cím;Plakát;Példány;20;Terjedelem;1"),
         L("#2026/12,34;Cím;Prospektus, tavasz;Példány;1500;Terjedelem;16"),
-        L("#2026/B;Cím;Évkönyv a tanév vég;Példány;250;Terjedelem;120"),
+        L("#2026/B;Cím;Évkönyv a tanév végé;Példány;250;Terjedelem;120"),
     };
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        const QString kod = QString::fromUtf8(Futtat(L("zbarimg"), {L("--quiet"), L("--raw"), kepek[i]})).trimmed();
+        // The symbol's bytes as they are: text in QR's default character set, ISO 8859-1.
+        const QString kod =
+            QString::fromLatin1(Futtat(L("zbarimg"), {L("--quiet"), L("--raw"), L("-Sbinary"), kepek[i]})).trimmed();
         EXPECT_EQ(kod, vart[i]);
         EXPECT_EQ(kod.split(QLatin1Char(';')).size(), 7);
     }

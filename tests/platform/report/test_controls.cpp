@@ -4,6 +4,7 @@
 #include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
 #include "platform/core/exceptions.h"
+#include "platform/db/clientdataset.h"
 #include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -300,6 +301,38 @@ TEST(ReportControls, TurnedLabelPaintsUpwardsAndIsStored)
     const QByteArray flat = rep.Printer()->Pages().Page(0).SaveToBytes();
     EXPECT_EQ(flat.mid(4, 4), QByteArray::fromHex("00000001"));
     EXPECT_EQ(stored.mid(4, 4), QByteArray::fromHex("00000002"));
+}
+
+// A sub-detail marked to print once when empty prints its band once, data
+// blank, between its header and footer; without the mark only the header
+// and footer print.
+TEST(ReportBands, SubDetailPrintsOnceOnAnEmptyDataSetWhenMarked)
+{
+    for (const bool once : {false, true}) {
+        SCOPED_TRACE(once);
+        TCountReport r(1);
+        TClientDataSet empty;
+        empty.FieldDefs().Add(QStringLiteral("nev"), ftString, 20);
+        empty.CreateDataSet();
+        TQRSubDetail* sub = r.Report.CreateSubDetail(QStringLiteral("subUres"));
+        sub->SetDataSet(&empty);
+        sub->PrintIfEmpty = true;
+        sub->PrintOnceIfEmpty = once;
+        sub->Height = 16;
+        auto* sor = sub->Add<TQRLabel>();
+        sor->Caption = QStringLiteral("aláírás ....");
+        sor->SetBounds(0, 0, 200, 14);
+        auto* header = new TQRBand(&r.Report, rbGroupHeader);
+        header->Height = 16;
+        header->Add<TQRLabel>()->Caption = QStringLiteral("fej");
+        sub->HeaderBand = header;
+        TQRBand* footer = r.Report.CreateBand(rbGroupFooter);
+        footer->Height = 16;
+        footer->Add<TQRLabel>()->Caption = QStringLiteral("láb");
+        sub->FooterBand = footer;
+        r.Report.Prepare();
+        EXPECT_EQ(r.Text(), once ? QStringLiteral("Sor 1\nfej\naláírás ....\nláb") : QStringLiteral("Sor 1\nfej\nláb"));
+    }
 }
 
 }  // namespace
