@@ -9,6 +9,17 @@
 #include "jobsheets/rtaskaboritek.h"
 #include "jobsheets/rtaskamtekercs.h"
 #include "jobsheets/tervixtaskabaseform.h"
+// --- ssmall: nonconformity sheets, the QR label and the info sheet
+#include "jobbag/dmtaskapopupmenu.h"
+#include "jobbag/taska.h"
+#include "jobsheets/hibajelento.h"
+#include "jobsheets/risotetel.h"
+#include "jobsheets/rmorvakqr16127.h"
+#include "jobsheets/rtaska.h"
+#include "partners/tervixproject.h"
+#include "quotes/ajanlattaska.h"
+#include "quotes/partstat.h"
+// --- end of ssmall
 
 #include <QCoreApplication>
 
@@ -59,6 +70,24 @@ void Initialization()
     // The roll-product and the envelope sheet.
     TaskaRiport::Regisztralas(TaskaRiport::TValtozat::MTekercs, [] { return new TRTaskaMTekercsForm(); });
     TaskaRiport::Regisztralas(TaskaRiport::TValtozat::Boritek, [] { return new TRTaskaBoritekForm(); });
+
+    // --- ssmall: nonconformity sheets, the QR label and the info sheet
+    Taska::HibalapokProc = [](const QString& Taskaszam) { Hibajelento::TaskaHibalapok(Taskaszam, false); };
+    // The info window and the popup menu ask quietly: their items show only with records.
+    TaskaInfo::AblakProcok[QStringLiteral("btnIsolapok")] = [](const QString& Taskaszam, int) {
+        Hibajelento::TaskaHibalapok(Taskaszam, true);
+    };
+    dmTaskaPopupmenu::MenuProcok()[QStringLiteral("btnHibabejelento")] = [](int, const QString& Taskaszam) {
+        Hibajelento::TaskaHibalapok(Taskaszam, true);
+    };
+    AjanlatTaska::TaskaHibalapokProc = Hibajelento::TaskaHibalapok;
+    PartStat::IsoTetelNyomtatasProc = RIsoTetel::IsoTetelNyomtatas;
+    TervixProject::IsoTetelNyomtatasProc = [](int IsoKod) { RIsoTetel::IsoTetelNyomtatas(IsoKod, false); };
+    TaskaInfo::AblakProcok[QStringLiteral("men_taska_azonosito_lap")] = [](const QString&, int Szam) {
+        RMorvakQR16127::TaskaQRCimkeNyomtatas({QString::number(Szam)}, false);
+    };
+    Taska::InfolapNyomtatasProc = RTaska::InfolapNyomtatas;
+    // --- end of ssmall
 }
 
 }  // namespace JobSheetsInit

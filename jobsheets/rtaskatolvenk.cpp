@@ -274,7 +274,7 @@ void TRTaskatolvenkForm::Cikkek()
     TQRSubDetail* sor = FReport->CreateSubDetail(Lt("QRSubDetail1"));
     sor->SetDataSet(C);
     sor->PrintIfEmpty = true;
-    sor->DetailIfEmpty = true;
+    sor->PrintOnceIfEmpty = true;
     sor->Height = 20;
     TQRLabel* nev = Ertek(sor, 0, 2, 330, 16, [C] {
         return (Egesz(C, "sorszam") > 0 ? Lt("#") + Sz(C, "sorszam") + Lt(" ") : QString()) + Sz(C, "nev");
@@ -449,7 +449,7 @@ void TRTaskatolvenkForm::Tagok()
     elo->SetDataSet(G);
     elo->HeaderBand = FElomemoFej;
     elo->PrintIfEmpty = true;
-    elo->DetailIfEmpty = true;
+    elo->PrintOnceIfEmpty = true;
     elo->Height = 48;
     elo->Frame.DrawTop = true;
     Ertek(elo, 0, 2, 150, 16, [G] { return Sz(G, "tipusnev") == Lt("Nincs") ? QString() : Sz(G, "tipusnev"); }, 10, true);

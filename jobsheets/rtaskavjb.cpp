@@ -459,7 +459,7 @@ void TRTaskaVJBForm::Koteszet()
     sor->SetDataSet(K);
     sor->HeaderBand = fej;
     sor->PrintIfEmpty = true;
-    sor->DetailIfEmpty = true;
+    sor->PrintOnceIfEmpty = true;
     sor->Height = 18;
     Ertek(sor, 0, 1, 148, 16, tagNev, 8);
     Ertek(sor, 150, 1, 248, 16, [K] { return Sz(K, "nev"); }, 8);
@@ -506,7 +506,7 @@ void TRTaskaVJBForm::Koteszet()
     anyag->SetDataSet(K);
     anyag->HeaderBand = afej;
     anyag->PrintIfEmpty = true;
-    anyag->DetailIfEmpty = true;
+    anyag->PrintOnceIfEmpty = true;
     anyag->Height = 18;
     Ertek(anyag, 0, 1, 148, 16, tagNev, 8);
     Ertek(anyag, 150, 1, 248, 16, [K] { return Sz(K, "nev"); }, 8);

@@ -349,7 +349,7 @@ void TQREngine::RunLevel(TLevel& level, TDataSet* ds, TQRBand* detail, const TQR
             return;
         if (ds->Eof()) {
             header();
-            if (sub && sub->DetailIfEmpty)
+            if (sub && sub->PrintOnceIfEmpty)
                 PrintRecord(level, detail, -1);
         }
         // Group footers print with the data set on the group's last record:

@@ -19,11 +19,11 @@ bool TQRPageOp::operator==(const TQRPageOp& o) const
 {
     return Kind == o.Kind && Rect == o.Rect && Text == o.Text && Font == o.Font
         && Flags == o.Flags && Pen == o.Pen && PenWidth == o.PenWidth && PenStyle == o.PenStyle
-        && Brush == o.Brush && Radius == o.Radius && Image == o.Image;
+        && Brush == o.Brush && Radius == o.Radius && Image == o.Image && Angle == o.Angle;
 }
 
 void TQRPageImage::AddText(const QRectF& rect, const QString& text, const TQRFontSpec& font,
-                           int flags)
+                           int flags, int angle)
 {
     TQRPageOp op;
     op.Kind = TQRPageOp::opText;
@@ -31,6 +31,7 @@ void TQRPageImage::AddText(const QRectF& rect, const QString& text, const TQRFon
     op.Text = text;
     op.Font = font;
     op.Flags = flags;
+    op.Angle = ((angle % 360) + 360) % 360;
     FOps.push_back(std::move(op));
 }
 
@@ -109,7 +110,19 @@ void TQRPageImage::Paint(QPainter& p, const QRectF& target) const
         case TQRPageOp::opText:
             p.setFont(qrfonts::PaintFont(op.Font, deviceDpi));
             p.setPen(op.Font.Color);
-            p.drawText(op.Rect, op.Flags | Qt::TextSingleLine, op.Text);
+            if (op.Angle == 0) {
+                p.drawText(op.Rect, op.Flags | Qt::TextSingleLine, op.Text);
+            } else {
+                // Laid out in the unturned box about the same centre.
+                const bool sideways = op.Angle == 90 || op.Angle == 270;
+                const QSizeF size = sideways ? op.Rect.size().transposed() : op.Rect.size();
+                p.save();
+                p.translate(op.Rect.center());
+                p.rotate(-op.Angle);
+                p.drawText(QRectF(QPointF(-size.width() / 2, -size.height() / 2), size),
+                           op.Flags | Qt::TextSingleLine, op.Text);
+                p.restore();
+            }
             break;
         case TQRPageOp::opRect:
         case TQRPageOp::opEllipse:
@@ -210,6 +223,7 @@ bool TQRPageImage::ContainsText(const QString& text, Qt::CaseSensitivity cs) con
 }
 
 static constexpr quint32 PageFormat = 1;
+static constexpr quint32 PageFormatAngles = 2;
 
 static void WriteColor(QDataStream& s, const QColor& c)
 {
@@ -230,7 +244,8 @@ QByteArray TQRPageImage::SaveToBytes() const
     QDataStream s(&bytes, QIODevice::WriteOnly);
     s.setVersion(QDataStream::Qt_6_4);
     s.writeRawData("TQRP", 4);
-    s << PageFormat << FPaperSize << quint32(FOps.size());
+    const bool angles = std::any_of(FOps.begin(), FOps.end(), [](const TQRPageOp& op) { return op.Angle != 0; });
+    s << (angles ? PageFormatAngles : PageFormat) << FPaperSize << quint32(FOps.size());
     for (const TQRPageOp& op : FOps) {
         s << quint8(op.Kind) << op.Rect << op.Text << op.Font.Family << op.Font.PointSize
           << op.Font.Bold << op.Font.Italic << op.Font.Underline << op.Font.StrikeOut;
@@ -247,6 +262,8 @@ QByteArray TQRPageImage::SaveToBytes() const
             op.Image.save(&buf, "PNG");
         }
         s << png;
+        if (angles)
+            s << qint32(op.Angle);
     }
     return bytes;
 }
@@ -263,7 +280,7 @@ bool TQRPageImage::LoadFromBytes(const QByteArray& bytes)
     quint32 format = 0, count = 0;
     QSizeF paper;
     s >> format >> paper >> count;
-    if (format != PageFormat || s.status() != QDataStream::Ok)
+    if ((format != PageFormat && format != PageFormatAngles) || s.status() != QDataStream::Ok)
         return false;
     std::vector<TQRPageOp> ops;
     for (quint32 i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
@@ -280,6 +297,11 @@ bool TQRPageImage::LoadFromBytes(const QByteArray& bytes)
         s >> op.Radius;
         QByteArray png;
         s >> png;
+        if (format == PageFormatAngles) {
+            qint32 angle = 0;
+            s >> angle;
+            op.Angle = angle;
+        }
         if (kind > TQRPageOp::opImage)
             return false;
         op.Kind = TQRPageOp::TKind(kind);

@@ -8,6 +8,8 @@
 //
 // Stored form of one page (TQRPageImage::SaveToBytes): "TQRP", a format
 // number and the operations, written with QDataStream (Qt 6.4 format).
+// Format 1 has no turned texts; a page with one is written in format 2,
+// which adds each operation's angle.
 
 #include <QByteArray>
 #include <QColor>
@@ -44,7 +46,8 @@ struct TQRFontSpec {
 
 struct TQRPageOp {
     enum TKind : quint8 {
-        opText,      // Text in Rect, aligned by Flags (Qt::Alignment), one line, no wrap
+        opText,      // Text in Rect, aligned by Flags (Qt::Alignment), one line, no wrap;
+                     // turned by Angle about the rect's centre
         opRect,      // Rect filled with Brush (when Brush is valid) and outlined with Pen
         opEllipse,
         opRoundRect, // Radius in report pixels
@@ -62,6 +65,9 @@ struct TQRPageOp {
     QColor Brush;          // invalid: not filled
     double Radius = 0;
     QImage Image;
+    // Text turned counter-clockwise by 90, 180 or 270 degrees; Rect is the
+    // box it takes on the page (for 90 and 270 the text runs along its height).
+    int Angle = 0;
     bool operator==(const TQRPageOp& o) const;
 };
 
@@ -82,7 +88,7 @@ public:
     QSizeF PaperSize() const { return FPaperSize; }
     void SetPaperSize(QSizeF size) { FPaperSize = size; }
 
-    void AddText(const QRectF& rect, const QString& text, const TQRFontSpec& font, int flags);
+    void AddText(const QRectF& rect, const QString& text, const TQRFontSpec& font, int flags, int angle = 0);
     void AddRect(const QRectF& rect, const QColor& pen, double penWidth, const QColor& brush,
                  int penStyle = 1);
     void AddEllipse(const QRectF& rect, const QColor& pen, double penWidth, const QColor& brush);

@@ -159,6 +159,18 @@ double TQRCustomLabel::NeededHeight() const
 double TQRCustomLabel::PrintTo(TQRPageImage& page, QPointF origin, double)
 {
     const QString text = FinalText();
+    if (Angle % 360 != 0) {
+        const QRectF r(origin.x() + Left, origin.y() + Top, Width, Height);
+        PaintBackground(page, r);
+        int v = int(VerticalAlignment & Qt::AlignVertical_Mask);
+        if (v == 0)
+            v = Qt::AlignTop;
+        if (!text.isEmpty())
+            page.AddText(r, QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')), Font,
+                         int(Alignment & Qt::AlignHorizontal_Mask) | v, Angle);
+        PaintFrame(page, r);
+        return Height;
+    }
     if (AutoSize && !WordWrap) {
         const double w = AutoSizeWidth(text);
         if (Alignment & Qt::AlignRight)

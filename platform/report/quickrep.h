@@ -164,6 +164,10 @@ public:
     bool HasText() const override { return true; }
     double PrintTo(TQRPageImage& page, QPointF origin, double bandHeight) override;
     double NeededHeight() const override;
+    // The text turned counter-clockwise by 90, 180 or 270 degrees: one line
+    // in the control's box, Alignment along the text and VerticalAlignment
+    // across it.
+    int Angle = 0;
     // The text after the OnPrint handler.
     QString FinalText();
     // The width an auto-sized control takes for a text in its font.
@@ -425,8 +429,8 @@ public:
     TQRBand* FooterBand = nullptr;   // band of type rbGroupFooter, printed after them
     bool PrintIfEmpty = false;       // header and footer even without records
     // With PrintIfEmpty: the band itself is also processed once on an empty
-    // data set (its BeforePrint reads the empty record).
-    bool DetailIfEmpty = false;
+    // data set (its BeforePrint reads the empty record, its data texts blank).
+    bool PrintOnceIfEmpty = false;
     // Without a data set: the band prints PrintCount times (a loop band).
     int PrintCount = 0;
     // A closing list of the report (Master nullptr): runs once after the

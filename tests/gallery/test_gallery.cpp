@@ -249,6 +249,7 @@
 #include "production/tools/stanctulajdonsag.h"
 #include "jobbag/vkgep.h"
 #include "jobbag/vqnxtv.h"
+#include "jobsheets/hibajelento.h"
 #include "quotes/pldmasol.h"
 #include "platform/grid/gridprint.h"
 #include "platform/gui/layoutcustomize.h"
@@ -612,6 +613,7 @@ const QList<TGalleryWindow>& Windows()
         return static_cast<QWidget*>(f);
     }),
     GALLERY_WINDOW(TaltaskakForm, "Kapcsolódó táskák"),
+    GALLERY_WINDOW(THibaJelentoForm, "Hibajelentők"),
     GALLERY_WINDOW(TctpmasoltlemezekForm, "Másolás"),
     GALLERY_WINDOW(TDTolIgForm, "Időszak"),
     GALLERY_WINDOW(Tfrm_CMRMain, "CMR dokumentumok"),
@@ -1276,6 +1278,10 @@ const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiter
                                  QStringLiteral("TPloPapValasztoAlap"),
                                  QStringLiteral("TLTekercstagAlapForm")};
 
+// Report forms of the job-bag sheets: they hold a report and show no window.
+const QSet<QString> CReportForms{QStringLiteral("TTervixTaskaBaseForm"), QStringLiteral("TRIsoTetelForm"),
+                                 QStringLiteral("TRIsoTetelForm_Tolvenk"), QStringLiteral("TRTaskaForm")};
+
 // Frames that windows embed, shown in the gallery on their own.
 const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame"), QStringLiteral("TKasirData"),
                             QStringLiteral("TdmTekFelGep"),
@@ -1392,7 +1398,7 @@ QSet<QString> WindowClassesOfTheSources()
     QHash<QString, QString> base;
     const QString root = tvxtest::SourceDir();
     for (const char* folder : {"platform", "base", "framework", "ui", "installer", "communication",
-                                  "customfields", "costing", "partners", "quotes", "jobbag", "production"}) {
+                                  "customfields", "costing", "partners", "quotes", "jobbag", "jobsheets", "production"}) {
         QDirIterator it(root + QLatin1Char('/') + QLatin1String(folder), {"*.h", "*.cpp"}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -1429,7 +1435,7 @@ TEST(GalleryCoverage, EveryWindowClassOfTheSourcesIsInTheGallery)
     ASSERT_GT(windows.size(), 50);
     QStringList missing;
     for (const QString& c : windows)
-        if (!inGallery.contains(c) && !CBaseClasses.contains(c))
+        if (!inGallery.contains(c) && !CBaseClasses.contains(c) && !CReportForms.contains(c))
             missing << c;
     missing.sort();
     EXPECT_TRUE(missing.isEmpty()) << "not in the gallery: " << missing.join(QStringLiteral(", ")).toStdString();

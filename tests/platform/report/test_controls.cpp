@@ -4,6 +4,7 @@
 #include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
 #include "platform/core/exceptions.h"
+#include "platform/db/clientdataset.h"
 #include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -254,6 +255,83 @@ TEST(ReportControls, LongExpressionChainsEvaluateAndDeepNestingIsRefused)
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message(), QStringLiteral("Túl mély egymásba ágyazás a kifejezésben (legfeljebb 256 szint)!"));
         }
+    }
+}
+
+// A label turned by 90 degrees keeps its text and box, paints ink taller
+// than wide inside the box, and survives the stored form; pages without a
+// turned text keep the old stored format.
+TEST(ReportControls, TurnedLabelPaintsUpwardsAndIsStored)
+{
+    TQuickRep rep;
+    rep.OnNeedData = [n = 0](QObject*, bool& more) mutable { more = ++n <= 1; };
+    TQRBand* band = rep.CreateBand(rbDetail);
+    band->Height = 300;
+    auto* l = band->Add<TQRLabel>(QStringLiteral("lblFel"));
+    l->SetBounds(20, 10, 40, 280);
+    l->Caption = QStringLiteral("FELFELÉ OLVASHATÓ SZÖVEG");
+    l->Font.PointSize = 16;
+    l->Angle = 90;
+    l->Alignment = Qt::AlignHCenter;
+    l->VerticalAlignment = Qt::AlignVCenter;
+    rep.Prepare();
+    const TQRPageImage& page = rep.Printer()->Pages().Page(0);
+    ASSERT_EQ(page.Texts().size(), 1);
+    EXPECT_EQ(page.Texts().first().Text, l->Caption);
+
+    const QImage img = page.ToImage(96);
+    QRect ink;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GT(ink.height(), 3 * ink.width());
+    const QRectF box = page.Ops().front().Rect;
+    EXPECT_TRUE(box.adjusted(-2, -2, 2, 2).contains(QRectF(ink))) << ink.x() << "," << ink.y();
+
+    const QByteArray stored = page.SaveToBytes();
+    TQRPageImage back;
+    ASSERT_TRUE(back.LoadFromBytes(stored));
+    EXPECT_TRUE(back == page);
+    EXPECT_EQ(back.Ops().front().Angle, 90);
+
+    l->Angle = 0;
+    rep.Prepare();
+    const QByteArray flat = rep.Printer()->Pages().Page(0).SaveToBytes();
+    EXPECT_EQ(flat.mid(4, 4), QByteArray::fromHex("00000001"));
+    EXPECT_EQ(stored.mid(4, 4), QByteArray::fromHex("00000002"));
+}
+
+// A sub-detail marked to print once when empty prints its band once, data
+// blank, between its header and footer; without the mark only the header
+// and footer print.
+TEST(ReportBands, SubDetailPrintsOnceOnAnEmptyDataSetWhenMarked)
+{
+    for (const bool once : {false, true}) {
+        SCOPED_TRACE(once);
+        TCountReport r(1);
+        TClientDataSet empty;
+        empty.FieldDefs().Add(QStringLiteral("nev"), ftString, 20);
+        empty.CreateDataSet();
+        TQRSubDetail* sub = r.Report.CreateSubDetail(QStringLiteral("subUres"));
+        sub->SetDataSet(&empty);
+        sub->PrintIfEmpty = true;
+        sub->PrintOnceIfEmpty = once;
+        sub->Height = 16;
+        auto* sor = sub->Add<TQRLabel>();
+        sor->Caption = QStringLiteral("aláírás ....");
+        sor->SetBounds(0, 0, 200, 14);
+        auto* header = new TQRBand(&r.Report, rbGroupHeader);
+        header->Height = 16;
+        header->Add<TQRLabel>()->Caption = QStringLiteral("fej");
+        sub->HeaderBand = header;
+        TQRBand* footer = r.Report.CreateBand(rbGroupFooter);
+        footer->Height = 16;
+        footer->Add<TQRLabel>()->Caption = QStringLiteral("láb");
+        sub->FooterBand = footer;
+        r.Report.Prepare();
+        EXPECT_EQ(r.Text(), once ? QStringLiteral("Sor 1\nfej\naláírás ....\nláb") : QStringLiteral("Sor 1\nfej\nláb"));
     }
 }
 

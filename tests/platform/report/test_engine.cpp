@@ -308,7 +308,7 @@ TEST(ReportEngineRules, ChildOfALeftOutBandEmptyRowAndPageMarks)
         TQRSubDetail* sub = r.CreateSubDetail();
         sub->SetDataSet(&ures);
         sub->PrintIfEmpty = true;
-        sub->DetailIfEmpty = mindig;
+        sub->PrintOnceIfEmpty = mindig;
         int hivas = 0;
         sub->BeforePrint = [&hivas](TQRBand*, bool&) { ++hivas; };
         sub->Add<TQRLabel>()->Caption = QStringLiteral("Üres sor");
