@@ -183,14 +183,21 @@ void TQREngine::ResolvePageCount()
 
 bool TQREngine::PrintBand(TQRBand* b)
 {
-    if (!b || !b->Enabled)
+    if (!b)
         return false;
+    if (!b->Enabled) {
+        if (R.ChildBandsAlways && b->ChildBand())
+            PrintBand(b->ChildBand());
+        return false;
+    }
     bool print = true;
     if (b->BeforePrint)
         b->BeforePrint(b, print);
     if (!print || !b->Enabled) {
         if (b->AfterPrint)
             b->AfterPrint(b, false);
+        if (R.ChildBandsAlways && b->ChildBand())
+            PrintBand(b->ChildBand());
         return false;
     }
     const bool columnBand = R.Page.Columns > 1 && (b->BandType() == rbDetail || b->BandType() == rbSubDetail);
@@ -334,8 +341,11 @@ void TQREngine::RunLevel(TLevel& level, TDataSet* ds, TQRBand* detail, const TQR
         const int total = std::max(1, ds->RecordCount());
         if (ds->Eof() && !printIfEmpty)
             return;
-        if (ds->Eof())
+        if (ds->Eof()) {
             header();
+            if (sub && sub->PrintOnceIfEmpty)
+                PrintRecord(level, detail, -1);
+        }
         // Group footers print with the data set on the group's last record:
         // after a step shows a change, step back for the footers.
         int headersFrom = 0;

@@ -424,6 +424,9 @@ public:
     TQRBand* HeaderBand = nullptr;   // band of type rbGroupHeader, printed before the records
     TQRBand* FooterBand = nullptr;   // band of type rbGroupFooter, printed after them
     bool PrintIfEmpty = false;       // header and footer even without records
+    // With PrintIfEmpty: on an empty data set the band itself runs once too
+    // (its fields then read empty).
+    bool PrintOnceIfEmpty = false;
     // Without a data set: the band prints PrintCount times (a loop band).
     int PrintCount = 0;
     // A closing list of the report (Master nullptr): runs once after the
@@ -493,6 +496,10 @@ public:
     TQRPrinterSettings PrinterSettings;
     TQRFontSpec Font;            // default font of new controls
     bool PrintIfEmpty = true;    // title, headers and summary without records
+    // A child band is processed after its parent also when the parent did
+    // not print (each band of a chain decides alone); off: only after a
+    // printed parent.
+    bool ChildBandsAlways = false;
     int Zoom = 100;              // preview zoom
     // Preview settings read by the preview window.
     bool PrevShowThumbs = true;

@@ -215,6 +215,7 @@
 #include "jobbag/tovabbkuld.h"
 #include "jobbag/taskainfo.h"
 #include "jobbag/taskalezardatum.h"
+#include "jobsheets/problema.h"
 #include "jobbag/taskaminta.h"
 #include "jobbag/taskatobblet.h"
 #include "jobbag/taskacomment.h"
@@ -548,6 +549,7 @@ const QList<TGalleryWindow>& Windows()
         return static_cast<QWidget*>(f);
     }),
     GALLERY_WINDOW(TTaskalezarDatumForm, "Lezárás"),
+    GALLERY_WINDOW(TProblemaForm, "Probléma"),
     GALLERY_WINDOW(TLezarasLogForm, "Készre jelentések"),
     GALLERY_WINDOW(TfrmGetUserForm, "Felhasználó választás"),
     GALLERY_WINDOW(TTaskaTobbletForm, "Többlet példány"),
