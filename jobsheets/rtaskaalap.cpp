@@ -375,8 +375,8 @@ void TRTaskaAlapForm::FejlecInit()
     };
     int y = 66;
     auto sor = [&](const char* cn, const char* cc, const char* an, std::function<QString()> e, double x, double w) {
-        Cimke(f, RtaL(cn), x, y + 2, 90, RtaL(cc), 8, true);
-        return Adat(f, RtaL(an), x + 90, y, w, std::move(e), 10, true);
+        Cimke(f, RtaL(cn), x, y + 3, 100, RtaL(cc), 7, true);
+        return Adat(f, RtaL(an), x + 100, y, w - 10, std::move(e), 10, true);
     };
     const bool cs5082 = TervixCommonTools::IsNyomda(5082);
     std::function<QString()> hatarido = [t] {
@@ -1055,7 +1055,7 @@ void TRTaskaAlapForm::AnyagInit()
         }
         Illesztes(vag, v, 7);
     };
-    Adat(tag, RtaL("QRDBText57"), 640, 0, 78, [this] {
+    Adat(tag, RtaL("QRDBText57"), 640, 0, 50, [this] {
         const int tk = TechKod();
         const double kg = double(TervixCommonTools::PapirSulyKg(TagSQL));
         const bool c369 = TervixCommonTools::IsNyomda(TervixCommonTools::Nyomda369Kod()) ||
@@ -1072,7 +1072,8 @@ void TRTaskaAlapForm::AnyagInit()
             return RtaEzres(kg) + RtaL(" kg");
         return RtaEzres(RtaD(TagSQL, "BIV"));
     });
-    Adat(tag, RtaL("QRDBText176"), 700, 0, 18, [this] { return RtaS(TagSQL, "raktaron"); });
+    // In stock: marked, not the flag's True/False text.
+    Adat(tag, RtaL("QRDBText176"), 690, 0, 28, [this] { return RtaB(TagSQL, "raktaron") ? RtaTr("Rakt.") : QString(); }, 7);
     tag->BeforePrint = [this](TQRBand*, bool& p) {
         if (Technologiak[9] || Technologiak[6]) {
             TagPapirSQL->SetFilter(RtaL("tag=") + QString::number(RtaI(TagSQL, "kod")));
@@ -1240,10 +1241,10 @@ void TRTaskaAlapForm::GepteremInit()
     const std::tuple<const char*, const char*, double> cimek[] = {
         {"cimkeNyomdaOldal", "Oldal", 150}, {"", "Gép", 195},        {"", "Szín", 300},
         {"cimkeNyomaspapirmeret", "Méret", 370}, {"cimkeNyomasKiloves", "Jelleg", 440},
-        {"cimkeBruttoIv", "Bruttó ívszám", 510}, {"", "Ny.hozz.", 590}, {"", "Köt.hozz.", 630},
-        {"cimkeKotIv", "Kötészetnek", 670}};
+        {"cimkeBruttoIv", "Bruttó ívszám", 500}, {"", "Ny.hozz.", 570}, {"", "Köt.hozz.", 615},
+        {"cimkeKotIv", "Kötészetnek", 660}};
     for (const auto& [n, c, x] : cimek)
-        Cimke(fej, RtaL(n), x, 22, x == 670 ? 48 : 78, RtaTr(c), 7, true);
+        Cimke(fej, RtaL(n), x, 22, x >= 570 ? 45 : 70, RtaTr(c), 6, true);
     fej->BeforePrint = [this](TQRBand*, bool&) { BLSQL->SetFiltered(false); };
 
     // n sheets of the part; w(s): kilograms of s gross sheets of roll offset paper.
@@ -1303,19 +1304,19 @@ void TRTaskaAlapForm::GepteremInit()
             return RtaEzres(TervixCommonTools::IsNyomda(5090) ? RtaD(TagSQL, "BIv") : niv);
         return QString::number(nn) + u'×' + RtaEzres(std::trunc(niv / nn));
     };
-    Adat(sor, RtaL("adatBruttoIv"), 510, 0, 80, m114 ? std::function<QString()>(kotiv) : brutto);
-    Adat(sor, RtaL("QRDBText64"), 590, 0, 40, [this, n, vonal] {
+    Adat(sor, RtaL("adatBruttoIv"), 500, 0, 70, m114 ? std::function<QString()>(kotiv) : brutto);
+    Adat(sor, RtaL("QRDBText64"), 570, 0, 45, [this, n, vonal] {
         if (vonal())
             return RtaL("-");
         return RtaGroup325() ? RtaN(TagSQL, "NHozalek") : RtaEzres(std::trunc(RtaD(TagSQL, "NHozalek") / std::max(1, n())));
     });
-    Adat(sor, RtaL("QRDBText39"), 630, 0, 40, [this, n, vonal] {
+    Adat(sor, RtaL("QRDBText39"), 615, 0, 45, [this, n, vonal] {
         if (vonal())
             return RtaL("-");
         const double k = RtaGroup325() ? RtaD(TagSQL, "Khozalek") : RtaD(TagSQL, "Khozalek") / std::max(1, n());
         return QString::number(qint64(std::nearbyint(k)));
     });
-    Adat(sor, RtaL("adatKotIv"), 670, 0, 48, m114 ? std::function<QString()>(brutto) : kotiv);
+    Adat(sor, RtaL("adatKotIv"), 660, 0, 58, m114 ? std::function<QString()>(brutto) : kotiv);
     // Second line.
     TQRLabel* nyMeret = Adat(sor, RtaL("adatNyomasMeret"), 0, 15, 150, [this] { return TipusMasodikSor(true); }, 7);
     Adat(sor, RtaL("QRDBText16"), 150, 15, 45,
@@ -1337,10 +1338,10 @@ void TRTaskaAlapForm::GepteremInit()
                                    : RtaD(TagSQL, "Niv") + RtaD(TagSQL, "Khozalek");
         return elotag() + w(s) + RtaL(" kg");
     };
-    Adat(sor, RtaL("adatBruttoKg"), 510, 15, 80, [kg, m114] { return kg(m114 ? 3 : 0); }, 7);
-    Adat(sor, RtaL("QRDBText97"), 590, 15, 40, [kg] { return kg(1); }, 7);
-    Adat(sor, RtaL("QRDBText98"), 630, 15, 40, [kg] { return kg(2); }, 7);
-    Adat(sor, RtaL("adatKotKg"), 670, 15, 48, [kg, m114] { return kg(m114 ? 0 : 3); }, 7);
+    Adat(sor, RtaL("adatBruttoKg"), 500, 15, 70, [kg, m114] { return kg(m114 ? 3 : 0); }, 7);
+    Adat(sor, RtaL("QRDBText97"), 570, 15, 45, [kg] { return kg(1); }, 7);
+    Adat(sor, RtaL("QRDBText98"), 615, 15, 45, [kg] { return kg(2); }, 7);
+    Adat(sor, RtaL("adatKotKg"), 660, 15, 58, [kg, m114] { return kg(m114 ? 0 : 3); }, 7);
     sor->BeforePrint = [this, nyMeret](TQRBand*, bool& p) {
         const QString k = QString::number(RtaI(TagSQL, "kod"));
         if (Technologiak[9] || Technologiak[6]) {
@@ -1368,13 +1369,13 @@ void TRTaskaAlapForm::GepteremInit()
     Adat(roll, QString(), 195, 0, 105, [this] { return RtaS(TagSQL, "gepnev") + u' ' + RtaS(TagSQL, "tekmod"); });
     Adat(roll, RtaL("QRDBText35"), 300, 0, 70, [this] { return RtaN(TagSQL, "palya") + u' ' + RtaTr("pálya"); });
     Adat(roll, RtaL("QRDBText30"), 370, 0, 70, szin);
-    Adat(roll, RtaL("QRDBText32"), 510, 0, 80, [this] {
+    Adat(roll, RtaL("QRDBText32"), 500, 0, 70, [this] {
         return RtaN(TagSQL, TervixCommonTools::TaskaParam.bruttoIvszam ? "biv" : "niv") + RtaL(" m");
     });
-    Adat(roll, QString(), 590, 0, 40, [this] { return RtaN(TagSQL, "NHOZALEK"); });
-    Adat(roll, RtaL("QRDBText225"), 630, 0, 40,
+    Adat(roll, QString(), 570, 0, 45, [this] { return RtaN(TagSQL, "NHOZALEK"); });
+    Adat(roll, RtaL("QRDBText225"), 615, 0, 45,
          [this] { return QString::number(qint64(std::nearbyint(RtaD(TagSQL, "Khozalek")))); });
-    Adat(roll, RtaL("QRDBText177"), 670, 0, 48,
+    Adat(roll, RtaL("QRDBText177"), 660, 0, 58,
          [this] { return RtaFel(RtaD(TagSQL, "NIv") + RtaD(TagSQL, "Khozalek")) + RtaL(" m"); });
     Adat(roll, RtaL("QRDBText269"), 440, 0, 70, [this] { return Tech(40) ? HengerNevKereses() : QString(); });
     roll->BeforePrint = [this](TQRBand*, bool& p) { p = RtaTekercs(TechKod()); };

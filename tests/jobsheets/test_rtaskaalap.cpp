@@ -13,6 +13,7 @@
 #include "jobsheets/rtaskaalap.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
+#include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
 #include "platform/report/quickrep.h"
 #include "tests/support/businesssuite.h"
@@ -53,8 +54,8 @@ QString PdfSzoveg(TQuickRep* r, const QString& Png = QString())
 
 const char* const Fixture =
     "insert into gep (kod, nev, aktiv) values (301, 'Speedmaster', true), (302, 'Nilpeter', true);"
-    "insert into partner (code, company, zip, city, street, taskamemo, nyommemo) values"
-    " (501, 'Nyomda Kft.', '1111', 'Budapest', 'Fő utca 1.', 'Csak savmentes papír!', 'Partner nyomási megjegyzés');"
+    "insert into partner (code, company, ugyintezo, zip, city, street, taskamemo, nyommemo) values"
+    " (501, 'Nyomda Kft.', 951, '1111', 'Budapest', 'Fő utca 1.', 'Csak savmentes papír!', 'Partner nyomási megjegyzés');"
     "insert into felhasznalo (kod, nev) values (950, 'Teszt Elek'), (951, 'Kovács Anna');"
     "insert into tagtip (kod, nev) values (1, 'Belív'), (2, 'Borító'), (3, 'Címke');"
     "insert into tervixszotar (kod, nev) values (7701, 'Síkstanc'), (7702, 'Rotációs');"
@@ -66,6 +67,8 @@ const char* const Fixture =
     "  'Raklapon, fóliázva', 'Alvállalkozói megjegyzés'),"
     " (30101, '30101', 'Szórólap', 501, 950, 0, 0, false, '', false, 0, 0, 0, '', 0, '', '2027-01-20',"
     "  '2027-01-10', 0, 0, 0, false, 77, null, null, null, null, null);"
+    "update taska set meretx = 210, merety = 297 where szam = 30100;"
+    "update taska set meretx = 148, merety = 210 where szam = 30101;"
     "insert into munka (kod, ajanlat, taska, cim, pld, oldal, meretx, merety, kottipus, verzio, csomagolas, suly)"
     " values (9901, -1, 30100, 'Katalógus 2027', 1000, 64, 210, 297, 'Ragasztókötés', 1, 'Dobozban', 250),"
     " (9902, -1, 30101, 'Szórólap', 5000, 2, 148, 210, 'Nincs', 1, '', 0);"
@@ -192,7 +195,7 @@ TEST_F(AlapTaska, RowsNameTheirOwnPart)
     EXPECT_TRUE(sor(L("Címke stanc")).startsWith(L("Címke "))) << sor(L("Címke stanc")).toStdString();
     EXPECT_TRUE(sor(L("CtP lemez")).startsWith(L("Belív ")));
     EXPECT_TRUE(sor(L("Papír borító")).startsWith(L("Borító ")));
-    EXPECT_TRUE(sor(L("Ragasztókötés PUR")).startsWith(L("Ragasztókötés")));
+    EXPECT_TRUE(sor(L("PUR")).startsWith(L("Ragasztókötés "))) << sor(L("PUR")).toStdString();
     EXPECT_FALSE(s.contains(L("Nem kell")));
 }
 
@@ -212,7 +215,7 @@ TEST_F(AlapTaska, RenderingCycle)
     EXPECT_EQ(F->Taskakod, 30101);
     const QString s = PdfSzoveg(F->Report());
     EXPECT_TRUE(s.contains(L("Szórólap")));
-    EXPECT_FALSE(s.contains(L("Katalógus 2027")));
+    EXPECT_FALSE(s.contains(L("Ofszet 80")));
     // No parts: one empty part row, no dies.
     EXPECT_FALSE(F->StancSQL->Active());
     EXPECT_TRUE(s.contains(L("Előkészítés")));
@@ -272,6 +275,7 @@ public:
     {
         tvxtest::BusinessSuite::SetUpTestSuite();
         Db().Exec(L("insert into gep (kod, nev) values (1, 'G');"
+                    "insert into munka (kod, ajanlat, cim, pld, verzio) values (50, 1, 'M', 1, 1);"
                     "insert into tag (kod, munka, gep, papirnev, papirx, papiry, papirsuly, szi, vagas, biv) values"
                     " (1, 50, 1, 'Ofszet', 700, 1000, 80, 'H', 3, 1000), (2, 50, 1, 'Ofszet', 700, 1000, 80, 'H', 0, 400),"
                     " (3, 50, 1, 'Ofszet', 700, 1000, 80, 'H', 2, 7);"));
