@@ -5,6 +5,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "platform/db/dataset.h"
+#include "platform/db/pgconnection.h"
 #include "platform/report/quickrep.h"
 #include "ui/guidatamodule.h"
 

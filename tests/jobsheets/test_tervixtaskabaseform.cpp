@@ -6,6 +6,7 @@
 #include "jobsheets/tervixtaskabaseform.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
 #include "platform/report/quickrep.h"
 #include "ui/guidatamodule.h"
 
