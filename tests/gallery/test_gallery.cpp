@@ -1214,7 +1214,7 @@ const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiter
                                  QStringLiteral("TValasztoAblakAlap"), QStringLiteral("TLaposTagForm"),
                                  QStringLiteral("TInfoTagAlapForm"), QStringLiteral("TPloPapTorzsAlap"),
                                  QStringLiteral("TPloPapValasztoAlap"),
-                                 QStringLiteral("TLTekercstagAlapForm")};
+                                 QStringLiteral("TLTekercstagAlapForm"), QStringLiteral("TTervixTaskaBaseForm")};
 
 // Frames that windows embed, shown in the gallery on their own.
 const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame"), QStringLiteral("TKasirData"),
@@ -1332,7 +1332,8 @@ QSet<QString> WindowClassesOfTheSources()
     QHash<QString, QString> base;
     const QString root = tvxtest::SourceDir();
     for (const char* folder : {"platform", "base", "framework", "ui", "installer", "communication",
-                                  "customfields", "costing", "partners", "quotes", "jobbag", "production"}) {
+                                  "customfields", "costing", "partners", "quotes", "jobbag", "jobsheets",
+                                  "production"}) {
         QDirIterator it(root + QLatin1Char('/') + QLatin1String(folder), {"*.h", "*.cpp"}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -1350,6 +1351,9 @@ QSet<QString> WindowClassesOfTheSources()
     for (auto i = base.cbegin(); i != base.cend(); ++i) {
         QString c = i.value();
         for (int depth = 0; depth < 20 && !c.isEmpty(); ++depth) {
+            // The job-bag sheets are report forms: no window of their own.
+            if (c == QLatin1String("TTervixTaskaBaseForm"))
+                break;
             if (c == QLatin1String("TForm") || c == QLatin1String("QDialog")) {
                 windows.insert(i.key());
                 break;

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -265,6 +266,39 @@ TEST_F(AlapTaska, PartRowRules)
         EXPECT_EQ(c->FinalText(), L(e.Vart));
     }
     F->UnPrepare();
+}
+
+// The installation set-up made when the form is created: 237 prints its
+// own head instead of the title, 427 repeats the whole head on every page,
+// 331 leaves out the prepress part rows but titles the prepress costs.
+TEST_F(AlapTaska, InstallationSetUp)
+{
+    struct TEset {
+        int Nyomda;
+        std::vector<const char*> Van, Nincs;
+    };
+    const TEset esetek[] = {
+        {237, {"TÁSKASZÁM 30100"}, {"MEGRENDELŐ"}},
+        {427, {"MUNKA CÍME"}, {"Táskaszám: 30100"}},
+        {331, {"NYOMÁS"}, {"8 pr."}},
+        {7, {"8 pr.", "Táskaszám: 30100", "MEGRENDELŐ"}, {}},
+    };
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Nyomda);
+        tvxtest::TInstallationScope nyomda(e.Nyomda);
+        F = std::make_unique<TRTaskaAlapForm>();
+        const QString s = Nyomtat(L("30100"), true);
+        const QString masodik = s.mid(s.indexOf(u'\f'));
+        for (const char* v : e.Van) {
+            EXPECT_TRUE(s.contains(L(v))) << v;
+        }
+        for (const char* v : e.Nincs) {
+            EXPECT_FALSE((e.Nyomda == 427 ? masodik : s).contains(L(v))) << v;
+        }
+        if (e.Nyomda == 427) {
+            EXPECT_TRUE(masodik.contains(L("MUNKA CÍME")));
+        }
+    }
 }
 
 // The material totals: a part without cut count adds no raw sheets and
