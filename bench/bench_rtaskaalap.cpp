@@ -10,17 +10,19 @@
 // page against the empty report's, the time per part of the 100-part job
 // bag against the 20-part one's, and the peak memory.
 //
-//   bench_rtaskaalap
+//   bench_rtaskaalap [folder for the three sheets' PDF files]
 #include "bench/benchdb.h"
 #include "bench/procstatus.h"
 #include "bench/settle.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
 #include "jobsheets/rtaskaalap.h"
 #include "platform/db/pgconnection.h"
 #include "platform/report/quickrep.h"
 #include "ui/wmfprintingtodb.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -106,6 +108,10 @@ int main(int argc, char** argv)
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("t.pdf")), ures = dir.filePath(QStringLiteral("u.pdf"));
         Taskalap(f, 100, pdf);   // first use: caches
+        // With a folder argument the three sheets are kept there for a look.
+        if (argc > 1)
+            for (int n : meretek)
+                Taskalap(f, n, QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("taska%1.pdf").arg(n)));
         const qint64 hwm0 = StatusKb("VmHWM:");
         int oldalak[3] = {};
         const TSettled s = Settle([&] {

@@ -1394,6 +1394,45 @@ void TRTaskaAlapForm::GepteremInit()
                RtaL("  ") + RtaS(TagPapirSQL, "papirnev") + RtaL("  ") + RtaS(TagPapirSQL, "megjegyzes");
     }, 7);
     lep->BeforePrint = [this](TQRBand*, bool& p) { p = Tech(12); };
+    // The extra paper of a roll offset part, with its sheets and weights.
+    TQRBand* cb17 = UjBand(rbChild, RtaL("ChildBand17"), 16, lep);
+    auto papirKg = [this](double iv) {
+        return RtaEzres(std::trunc(iv * (RtaD(TagPapirSQL, "papirx") / 1000) * (RtaD(TagPapirSQL, "papiry") / 1000) *
+                                   (RtaD(TagPapirSQL, "papirsuly") / 1000))) +
+               RtaL(" kg");
+    };
+    auto papirIv = [this](int Mi) {
+        const double niv = RtaD(TagPapirSQL, "Niv"), nh = RtaD(TagPapirSQL, "Nhozalek"), kh = RtaD(TagPapirSQL, "khozalek");
+        switch (Mi) {
+        case 0: return TervixCommonTools::TaskaParam.bruttoIvszam ? niv + kh + nh : niv;
+        case 1: return nh;
+        case 2: return kh;
+        default: return niv + kh;
+        }
+    };
+    Adat(cb17, QString(), 20, 0, 330, [this] {
+        return RtaS(TagPapirSQL, "papirnev") + RtaL("  ") + RtaN(TagPapirSQL, "papirx") + RtaL("  ") +
+               RtaN(TagPapirSQL, "papirsuly") + RtaL("  ") + RtaS(TagPapirSQL, "megjegyzes");
+    }, 7);
+    const std::pair<const char*, double> lapok[] = {{"QRDBText235", 500}, {"QRDBText236", 570}, {"QRDBText237", 615},
+                                                     {"QRDBText238", 660}};
+    const char* const sulyok[] = {"QRDBText229", "QRDBText232", "QRDBText233", "QRDBText234"};
+    for (int i = 0; i < 4; ++i) {
+        Adat(cb17, RtaL(lapok[i].first), lapok[i].second, 0, 45, [papirIv, i] { return RtaEzres(papirIv(i)); }, 7);
+        Adat(cb17, RtaL(sulyok[i]), lapok[i].second, 14, 45, [papirIv, papirKg, i] { return papirKg(papirIv(i)); }, 7);
+    }
+    cb17->Height = 28;
+    cb17->BeforePrint = [this](TQRBand*, bool& p) { p = Tech(10); };
+
+    auto* szita369 = UjSub(RtaL("QRSubDetail1"), SzitaSQL, sor, 14);
+    Adat(szita369, QString(), 20, 0, 698, [this] {
+        const QString gep = TervixCommonTools::IsNyomda(TervixCommonTools::Nyomda369Kod()) ? RtaS(TagSQL, "gepnev")
+                                                                                           : RtaS(SzitaSQL, "gepnev");
+        return RtaTr("Szita:") + u' ' + gep + RtaL("  ") + RtaS(SzitaSQL, "Szin1") + u'+' + RtaS(SzitaSQL, "Szin2") +
+               RtaL("  ") + RtaS(SzitaSQL, "nev") + RtaL("  ") + RtaS(SzitaSQL, "megjegyzes");
+    }, 7);
+    szita369->Enabled = TervixCommonTools::IsNyomda(TervixCommonTools::Nyomda369Kod()) ||
+                        TervixCommonTools::IsNyomda(TervixCommonTools::Nyomda379Kod());
 
     auto* flx = UjSub(RtaL("flexoszinekBand"), Flxszinek, sor, 14);
     Adat(flx, QString(), 20, 0, 698, [this] {
@@ -1422,8 +1461,6 @@ void TRTaskaAlapForm::GepteremInit()
             Dudak->Open();
         return GyekDataModule::TekercsMennyisegek(TagSQL, RtaI(TagSQL, "db"), vastag, Dudak);
     };
-    const int tip = 0;
-    (void)tip;
     TQRLabel* kulso = Adat(kisz, RtaL("adatTekercsKulso"), 20, 16, 170, [tekercs] {
         return RtaL("Tekercs külső: ") + TervixUtils::SzamFormazas(2, tekercs().k_tek_mm) + RtaL("mm");
     }, 8);
@@ -1443,6 +1480,10 @@ void TRTaskaAlapForm::GepteremInit()
         }
     };
 
+    auto* blszin = UjSub(RtaL("BLSzinekBand"), SzinekSQL, sor, 14);
+    Adat(blszin, QString(), 20, 0, 698, [this] {
+        return RtaS(SzinekSQL, "nev") + RtaL("  ") + RtaS(SzinekSQL, "szin") + RtaL("  ") + RtaS(SzinekSQL, "megjegyzes");
+    }, 7);
     auto* szita = UjSub(RtaL("SzitaSzinekBand"), SzitaSQL, sor, 14);
     Adat(szita, QString(), 20, 0, 698, [this] {
         return RtaTr("Szita:") + u' ' + RtaS(SzitaSQL, "nev") + RtaL("  ") + RtaS(SzitaSQL, "megjegyzes");
@@ -1606,7 +1647,8 @@ void TRTaskaAlapForm::ZaroInit()
         return !RtaS(KasirSQL, "megj").isEmpty() ? RtaS(KasirSQL, "megj") : RtaNincsUres(RtaS(KasirSQL, "Tipnev"));
     });
     Adat(kas, RtaL("QRDBText68"), 150, 0, 300, [this] {
-        return RtaS(KasirSQL, "gepnev") + RtaL(" - ") + RtaTr("Kasírozás") + u' ' + RtaS(KasirSQL, "kasirmod");
+        // No name list of the lamination modes here: the mode's code.
+        return RtaS(KasirSQL, "gepnev") + RtaL(" - ") + RtaS(KasirSQL, "kasirmod");
     });
     Adat(kas, RtaL("QRDBText79"), 450, 0, 110, [this] { return RtaN(KasirSQL, "kasiriv"); });
     Adat(kas, RtaL("QRDBText130"), 560, 0, 158, [this] { return RtaS(KasirSQL, "kasirmegjegyzes"); });
@@ -2089,6 +2131,8 @@ bool TRTaskaAlapForm::Prepare(const QString& tsz, bool aMutassaAHibat, QString& 
            (Archiv ? RtaL("Igen") : RtaL("Nem")));
     vHibauzenet.clear();
     RiportAdathalmazokBezarasa();
+    // Pages of an earlier job bag are not this one's.
+    FReport->ClearPrepared();
     FArchiv = Archiv;
     QRSysData2->Enabled = !Archiv && !IsNyomda(Nyomda366Kod());
     ReopenByParam(FTaskaSQL, RtaL("tsz"), tsz, true);
@@ -2162,6 +2206,7 @@ bool TRTaskaAlapForm::Prepare(const QString& tsz, bool aMutassaAHibat, QString& 
 void TRTaskaAlapForm::UnPrepare()
 {
     RiportAdathalmazokBezarasa();
+    FReport->ClearPrepared();
     Naploz(RtaL("Adathalmazok kézi bezárása a táska nyomtatás ablakon."));
     Naploz(RtaL(" - kész."));
 }
@@ -2213,5 +2258,6 @@ void TRTaskaAlapForm::FReportAfterPrint()
     }
     if (!NaploSorok.isEmpty())
         Naploz(RtaL("Napló: \r\n") + NaploSorok.join(RtaL("\r\n")));
+    NaploSorok.clear();
     Naploz(RtaL("Nyomtatás/megtekintés befejezés vége."));
 }

@@ -55,7 +55,7 @@ public:
     void RiportAdathalmazokBezarasa();
     void AdathalmazSorNaplozas(TDataSet* DataSet, const QStringList& Mezok);
 
-    // The log lines collected during the last rendering.
+    // The log lines collected during a rendering, logged at its end.
     QStringList NaploSorok;
 
     TQuickRep* FReport;

@@ -537,6 +537,9 @@ public:
     // data set error; BeforePrint may cancel (no pages then).
     void Prepare();
     TQRState State() const { return FState; }
+    // Forgets the last run: the next output runs the report again (its data
+    // sets have moved on to other rows).
+    void ClearPrepared();
     // Pages of the last run (also when they went straight to an output).
     int PageCount() const;
     // While preparing: the page being built (1-based) and the current record number.

@@ -201,7 +201,8 @@ TEST_F(AlapTaska, RowsNameTheirOwnPart)
 }
 
 // Archive renderings hide the printing time; a person's shows it; an
-// unknown number fails quietly with the message; a second Prepare reloads.
+// unknown number fails quietly with the message; a second Prepare reloads,
+// and the next output renders the new job bag, not the last run's pages.
 TEST_F(AlapTaska, RenderingCycle)
 {
     EXPECT_FALSE(Nyomtat(L("30100"), true).contains(L("Nyomtatva")));
@@ -211,6 +212,9 @@ TEST_F(AlapTaska, RenderingCycle)
     EXPECT_EQ(hiba, L("Ismeretlen táskaszám!"));
     EXPECT_FALSE(F->TaskaSQL()->Active());
     ASSERT_TRUE(F->Prepare(L("30100"), false, hiba, false));
+    // Rendered as the archive step and the info window do; the next job
+    // bag's output must not reuse these pages.
+    F->Report()->Prepare();
     ASSERT_TRUE(F->Prepare(L("30101"), false, hiba, false));
     EXPECT_EQ(F->Taskaszam, L("30101"));
     EXPECT_EQ(F->Taskakod, 30101);
@@ -331,14 +335,14 @@ TEST_F(AlapTaskaOsszesites, MaterialTotalsGuardTheCutCount)
 TEST_F(AlapTaska, ArchiveStepStoresTheSheet)
 {
     JobSheetsInit::Initialization();
-    ASSERT_TRUE(Taska::TaskaKepArchivalasProc);
     QString hiba;
-    ASSERT_TRUE(Taska::TaskaKepArchivalasProc(30100, L("30100"), hiba)) << hiba.toStdString();
+    // The job bag's own archive step reaches the sheet.
+    ASSERT_TRUE(Taska::TaskaNyomtatasNaplozas(30100, L("30100"), hiba)) << hiba.toStdString();
     QVariant n;
     TervixQuery::GetSQLValue(L("select count(*) from nyomtatas_naplo where kapcsolodo_kod=30100"), L("count"), n);
     EXPECT_EQ(n.toInt(), 1);
-    EXPECT_FALSE(Taska::TaskaKepArchivalasProc(0, L("nincs"), hiba));
-    EXPECT_EQ(hiba, L("Ismeretlen táskaszám!"));
+    EXPECT_FALSE(Taska::TaskaNyomtatasNaplozas(0, L("nincs"), hiba));
+    EXPECT_EQ(hiba, L("Táska nyomtatási kép mentési hiba. A hibaüzenet:\rIsmeretlen táskaszám!"));
 }
 
 TEST_F(AlapTaska, ProblemDialogLeavesTheRowToTheCaller)
