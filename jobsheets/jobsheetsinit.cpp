@@ -22,7 +22,18 @@
 // --- end of ssmall
 
 #include <QCoreApplication>
+#include "communication/followup/problemak.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
+#include "jobbag/taska.h"
+#include "jobbag/taskainfo.h"
+#include "jobsheets/problema.h"
+#include "jobsheets/rtaskaalap.h"
+#include "jobsheets/tervixtaskabaseform.h"
+#include "platform/report/quickrep.h"
+#include "ui/wmfprintingtodb.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace JobSheetsInit {
@@ -51,8 +62,71 @@ private:
 
 }  // namespace
 
+bool TaskaKepArchivalas(int Szam, const QString& Taskaszam, QString& HibaSzoveg)
+{
+    using TervixNaplo::Naploz;
+    HibaSzoveg.clear();
+    Naploz(QStringLiteral("Nyomt. kép előkészítése."));
+    TTervixTaskaBaseForm* f = TaskaRiportValasztas(-1);
+    if (!f || !f->Report())
+        return false;
+    if (!f->Prepare(Taskaszam, false, HibaSzoveg, true))
+        return false;
+    struct TVege {
+        TTervixTaskaBaseForm* F;
+        ~TVege() { F->UnPrepare(); }
+    } vege{f};
+    Naploz(QStringLiteral("Nyomt. kép mentése."));
+    TQuickRep* r = f->Report();
+    bool ok = true;
+    if (WMFPrintingToDB::NaploKepekTablaVan()) {
+        const QString cim = r->ReportTitle.isEmpty() ? QStringLiteral("Táska") : r->ReportTitle;
+        ok = WMFPrintingToDB::TaskakepPDFMentes(QString::number(Szam), cim, TervixCommonTools::AktUserKod, HibaSzoveg,
+                                                r) != -1;
+    } else {
+        WMFPrintingToDB::TaskakepWMFMentes(r, Szam, TervixCommonTools::AktUserKod);
+    }
+    Naploz(QStringLiteral("Nyomt. kép kész, lezárások."));
+    return ok;
+}
+
+void EgyediTaskaNyomtatas(const QString& Taskaszam)
+{
+    TTervixTaskaBaseForm* f = TaskaRiportValasztas(-1);
+    if (!f || !f->Report())
+        return;
+    TQuickRep* r = f->Report();
+    const TQRPrinterSettings regi = r->PrinterSettings;
+    const TQRPage regiLap = r->Page;
+    struct TVisszaallitas {
+        TQuickRep* R;
+        TQRPrinterSettings S;
+        TQRPage P;
+        ~TVisszaallitas()
+        {
+            R->PrinterSettings = S;
+            R->Page = P;
+        }
+    } visszaallitas{r, regi, regiLap};
+    // Printer, tray, duplex and copies from the print dialog.
+    if (!r->PrinterSetup())
+        return;
+    QString hiba;
+    if (!f->Prepare(Taskaszam, true, hiba, false))
+        return;
+    struct TVege {
+        TTervixTaskaBaseForm* F;
+        ~TVege() { F->UnPrepare(); }
+    } vege{f};
+    r->Print();
+}
+
 void Initialization()
 {
+    TaskaRiport::Regisztralas(TaskaRiport::TValtozat::Alap, [] { return new TRTaskaAlapForm(QCoreApplication::instance()); });
+    Taska::TaskaKepArchivalasProc = TaskaKepArchivalas;
+    Taska::EgyediTaskaNyomtatasProc = EgyediTaskaNyomtatas;
+    Problemak::ProblemaDialogusProc = Problema::ProblemaSzerkesztes;
     TaskaInfo::TaskaRiportValasztasProc = [](int Egyszerutechmod) -> std::unique_ptr<TaskaInfo::TTaskaLap> {
         TTervixTaskaBaseForm* f = TaskaRiportValasztas(Egyszerutechmod);
         if (!f)

@@ -123,7 +123,7 @@ TRMontirvazlatokForm::TRMontirvazlatokForm(QObject* AOwner) : TTervixDevExForm(A
     FReport->Page.LeftMargin = FReport->Page.RightMargin = 10;
     FReport->Page.TopMargin = FReport->Page.BottomMargin = 10;
     FReport->SetDataSet(M);
-    FReport->ChildBandsAlwaysProcessed = true;
+    FReport->ChildBandsAlways = true;
 
     TQRBand* cim = FReport->CreateBand(rbTitle, Lm("TitleBand1"));
     cim->Height = 130;

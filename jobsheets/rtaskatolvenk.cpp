@@ -95,7 +95,7 @@ TRTaskatolvenkForm::TRTaskatolvenkForm(QObject* AOwner) : TTervixTaskaBaseForm(A
     FReport->Page.BottomMargin = 10;
     FReport->SetDataSet(FTaskaSQL.get());
     FReport->PrintIfEmpty = false;
-    FReport->ChildBandsAlwaysProcessed = true;
+    FReport->ChildBandsAlways = true;
     FReport->BeforePrint = [this](TQuickRep*, bool&) { FReportBeforePrint(); };
 
     Cimblokk();

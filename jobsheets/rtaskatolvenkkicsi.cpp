@@ -62,7 +62,7 @@ TRTaskaTolvenkKicsiForm::TRTaskaTolvenkKicsiForm(QObject* AOwner) : TTervixDevEx
     FReport->Page.TopMargin = FReport->Page.BottomMargin = 10;
     FReport->SetDataSet(T);
     FReport->PrintIfEmpty = false;
-    FReport->ChildBandsAlwaysProcessed = true;
+    FReport->ChildBandsAlways = true;
     FReport->BeforePrint = [this, T](TQuickRep*, bool&) { bcTaskaszam->Text = Sz(T, "taskaszam"); };
 
     TQRBand* cim = FReport->CreateBand(rbTitle, Lk("QRBand1"));

@@ -105,7 +105,7 @@ TRTaskaVJBForm::TRTaskaVJBForm(QObject* AOwner) : TTervixTaskaBaseForm(AOwner)
     FReport->Page.TopMargin = FReport->Page.BottomMargin = 10;
     FReport->SetDataSet(FTaskaSQL.get());
     FReport->PrintIfEmpty = false;
-    FReport->ChildBandsAlwaysProcessed = true;
+    FReport->ChildBandsAlways = true;
     FReport->BeforePrint = [this](TQuickRep*, bool& p) { FReportBeforePrint(p); };
 
     Fejlec();

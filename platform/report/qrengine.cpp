@@ -192,7 +192,7 @@ bool TQREngine::PrintBand(TQRBand* b)
     if (!b)
         return false;
     if (!b->Enabled) {
-        if (R.ChildBandsAlwaysProcessed)
+        if (R.ChildBandsAlways && b->ChildBand())
             PrintBand(b->ChildBand());
         return false;
     }
@@ -202,7 +202,7 @@ bool TQREngine::PrintBand(TQRBand* b)
     if (!print || !b->Enabled) {
         if (b->AfterPrint)
             b->AfterPrint(b, false);
-        if (R.ChildBandsAlwaysProcessed)
+        if (R.ChildBandsAlways && b->ChildBand())
             PrintBand(b->ChildBand());
         return false;
     }

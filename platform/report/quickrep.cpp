@@ -624,6 +624,12 @@ void TQuickRep::Print()
     FPrinter->Print(spool);
 }
 
+void TQuickRep::ClearPrepared()
+{
+    if (FState == qrPrepared)
+        FState = qrIdle;
+}
+
 bool TQuickRep::ExportToPDF(const QString& fileName)
 {
     qrexport::TPdfOptions o;

@@ -500,9 +500,10 @@ public:
     TQRPrinterSettings PrinterSettings;
     TQRFontSpec Font;            // default font of new controls
     bool PrintIfEmpty = true;    // title, headers and summary without records
-    // A child band is processed after its parent also when the parent is
-    // disabled or its BeforePrint left it out (off: the child goes with it).
-    bool ChildBandsAlwaysProcessed = false;
+    // A child band is processed after its parent also when the parent did
+    // not print (each band of a chain decides alone); off: only after a
+    // printed parent.
+    bool ChildBandsAlways = false;
     int Zoom = 100;              // preview zoom
     // Preview settings read by the preview window.
     bool PrevShowThumbs = true;
@@ -544,6 +545,9 @@ public:
     // data set error; BeforePrint may cancel (no pages then).
     void Prepare();
     TQRState State() const { return FState; }
+    // Forgets the last run: the next output runs the report again (its data
+    // sets have moved on to other rows).
+    void ClearPrepared();
     // Pages of the last run (also when they went straight to an output).
     int PageCount() const;
     // While preparing: the page being built (1-based) and the current record number.

@@ -203,3 +203,6 @@ CREATE TABLE isointezkedes (
 );
 ALTER SEQUENCE isointezkedes_isoint_kod_seq OWNED BY isointezkedes.isoint_kod;
 CREATE INDEX ix_isointezkedes_isotetel ON isointezkedes (isoint_isotetel);
+-- Base sheet: the bundle size of a delivery kind, printed after its name
+-- ("/ n pld") when it is 2 or more.
+ALTER TABLE levezetes ADD COLUMN IF NOT EXISTS lev_kotegpld integer NOT NULL DEFAULT 0;

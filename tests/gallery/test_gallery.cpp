@@ -223,6 +223,7 @@
 #include "jobbag/tovabbkuld.h"
 #include "jobbag/taskainfo.h"
 #include "jobbag/taskalezardatum.h"
+#include "jobsheets/problema.h"
 #include "jobbag/taskaminta.h"
 #include "jobbag/taskatobblet.h"
 #include "jobbag/taskacomment.h"
@@ -601,6 +602,7 @@ const QList<TGalleryWindow>& Windows()
     }),
     GALLERY_WINDOW(TTaskalezarDatumForm, "Lezárás"),
     GALLERY_WINDOW(TVQNXTVForm, "Tagok"),
+    GALLERY_WINDOW(TProblemaForm, "Probléma"),
     GALLERY_WINDOW(TLezarasLogForm, "Készre jelentések"),
     GALLERY_WINDOW(TfrmGetUserForm, "Felhasználó választás"),
     GALLERY_WINDOW(TTaskaTobbletForm, "Többlet példány"),
@@ -1276,7 +1278,7 @@ const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiter
                                  QStringLiteral("TValasztoAblakAlap"), QStringLiteral("TLaposTagForm"),
                                  QStringLiteral("TInfoTagAlapForm"), QStringLiteral("TPloPapTorzsAlap"),
                                  QStringLiteral("TPloPapValasztoAlap"),
-                                 QStringLiteral("TLTekercstagAlapForm")};
+                                 QStringLiteral("TLTekercstagAlapForm"), QStringLiteral("TTervixTaskaBaseForm")};
 
 // Report forms of the job-bag sheets: they hold a report and show no window.
 const QSet<QString> CReportForms{QStringLiteral("TTervixTaskaBaseForm"), QStringLiteral("TRIsoTetelForm"),
@@ -1416,6 +1418,9 @@ QSet<QString> WindowClassesOfTheSources()
     for (auto i = base.cbegin(); i != base.cend(); ++i) {
         QString c = i.value();
         for (int depth = 0; depth < 20 && !c.isEmpty(); ++depth) {
+            // The job-bag sheets are report forms: no window of their own.
+            if (c == QLatin1String("TTervixTaskaBaseForm"))
+                break;
             if (c == QLatin1String("TForm") || c == QLatin1String("QDialog")) {
                 windows.insert(i.key());
                 break;

@@ -292,7 +292,7 @@ TEST(ReportEngineRules, ChildOfALeftOutBandEmptyRowAndPageMarks)
     for (bool mindig : {false, true}) {
         SCOPED_TRACE(mindig);
         TQuickRep r;
-        r.ChildBandsAlwaysProcessed = mindig;
+        r.ChildBandsAlways = mindig;
         TQRBand* d = r.CreateBand(rbDetail);
         d->Add<TQRLabel>()->Caption = QStringLiteral("Kihagyott");
         d->BeforePrint = [](TQRBand*, bool& p) { p = false; };
