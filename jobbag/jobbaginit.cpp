@@ -3,6 +3,7 @@
 #include "communication/attachments/fajlok.h"
 #include "communication/followup/todolista.h"
 #include "jobbag/folykeres.h"
+#include "jobbag/frmcmrmain.h"
 #include "jobbag/frataskawyskdetail.h"
 #include "communication/letters/vissza.h"
 #include "framework/szolgaltatasok.h"
@@ -301,6 +302,43 @@ void Initialization()
     TaskaInfo::AblakProcok[QStringLiteral("btnUrlapok")] = [](const QString&, int Szam) {
         if (dmTaskaPopupmenu::UrlapkezelesMegnyitasProc)
             dmTaskaPopupmenu::UrlapkezelesMegnyitasProc(1, Szam, -1);
+    };
+
+    // The job-bag lists' popup menu: the windows of the job bag's own
+    // subsystem and of the lower ones, by item (job bag's code, number).
+    auto& menu = dmTaskaPopupmenu::MenuProcok();
+    menu[QStringLiteral("btnProblema")] = [](int Kod, const QString&) { Problemak::TaskaProblemakMegjelenitese(Kod, true); };
+    menu[QStringLiteral("btnFajlok")] = [](int Kod, const QString&) {
+        Fajlok::TaskaFajlokMegjelenitese(Kod, QString());
+    };
+    menu[QStringLiteral("btnFeljegyzesek")] = [](int Kod, const QString&) { Taskacomment::TaskaFeljegyzesek(Kod); };
+    menu[QStringLiteral("btnMontirvazlat")] = [](int Kod, const QString&) { montirvazlatok::TaskaMontirvazlatai(Kod); };
+    menu[QStringLiteral("btnUzenetek")] = [](int, const QString& Taskaszam) {
+        TaskaUzenetek::TaskaUzenetekMegnyitas(QStringLiteral("TSK"), Taskaszam);
+    };
+    menu[QStringLiteral("btnEsemenyek")] = [](int, const QString& Taskaszam) {
+        CrmLista::CRMEsemenyekMegnyitas(2, Taskaszam);
+    };
+    menu[QStringLiteral("btnBeszallitasok")] = [](int Kod, const QString&) { BeszallInfo::BeszallitasokMegnyitas(Kod); };
+    menu[QStringLiteral("btnCMR")] = [](int, const QString& Taskaszam) { frmCMRMain::TaskaCMRDokumentumai(Taskaszam); };
+    menu[QStringLiteral("btnMunkalapok")] = [](int, const QString& Taskaszam) { MLInfo::MLInfoMegnyitas(Taskaszam, -1); };
+    menu[QStringLiteral("btnFolyamatok")] = [](int, const QString& Taskaszam) { FolyKeres::FolyamatKereses(Taskaszam); };
+    menu[QStringLiteral("btnCTP")] = [](int Kod, const QString&) { ctpmasoltlemezek::TaskaMasoltLemezek(Kod); };
+    menu[QStringLiteral("btnGyartaskoziPaletta")] = [](int Kod, const QString&) { GyKPaletta::TaskaGyartaskoziPalettai(Kod); };
+    menu[QStringLiteral("btnNaplo")] = [](int Kod, const QString&) { taskanaplo::TaskaNaplo(Kod, QStringLiteral("TSK")); };
+    menu[QStringLiteral("btnInzertek")] = [](int Kod, const QString&) {
+        TaskaInzert::TaskaInzertek(Kod, true, false, nullptr, nullptr);
+    };
+    menu[QStringLiteral("btnTermekdij")] = [](int Kod, const QString&) {
+        std::unique_ptr<TTervixQuery> t(CreateTervixQuery(nullptr, QStringLiteral("select * from taska where szam = :szam")));
+        t->ParamByName(QStringLiteral("szam"))->SetAsInteger(Kod);
+        t->Open();
+        if (!t->IsEmpty())
+            TaskaTDNyilatkozat::TaskaTDNyilatkozatai(t.get(), !GuiDatamodule::JogEllenorzes(1869));
+    };
+    menu[QStringLiteral("btnKapcsolodo")] = [](int, const QString& Taskaszam) {
+        QString tsz = Taskaszam;
+        altaskak::KapcsolodoTaskak(tsz, false);
     };
 }
 

@@ -6,7 +6,9 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixjogok.h"
+#include "jobbag/dmtaskapopupmenu.h"
 #include "jobbag/drestovaspec.h"
+#include "jobbag/taskacomment.h"
 #include "jobbag/jobbaginit.h"
 #include "jobbag/taska.h"
 #include "jobbag/taskainfo.h"
@@ -158,6 +160,31 @@ TEST_F(Bekotes, InfoWindowButtonsOpenTheJobBagsWindows)
     f->btnFeljegyzes->click();
     s.ExpectForm(BkL("TmontirvazlatokForm"), [](TForm*) { return mrCancel; });
     f->SpeedButton4->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+TEST_F(Bekotes, PopupMenuItemsOpenTheJobBagsWindows)
+{
+    Taska();
+    auto& m = dmTaskaPopupmenu::MenuProcok();
+    for (const char* n : {"btnProblema", "btnFajlok", "btnFeljegyzesek", "btnMontirvazlat", "btnUzenetek", "btnEsemenyek",
+                          "btnBeszallitasok", "btnCMR", "btnMunkalapok", "btnFolyamatok", "btnCTP",
+                          "btnGyartaskoziPaletta", "btnNaplo", "btnInzertek", "btnTermekdij", "btnKapcsolodo"}) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(m.count(BkL(n)) && m[BkL(n)]);
+    }
+    // dispatch is not built: its items stay unassigned
+    EXPECT_FALSE(m.count(BkL("btnDiszpok")) && m[BkL("btnDiszpok")]);
+    TDialogScript s;
+    s.ExpectForm(BkL("TTaskacommentForm"), [](TForm* f) {
+        EXPECT_EQ(qobject_cast<TTaskacommentForm*>(f)->tsz, 55);
+        return mrCancel;
+    });
+    m[BkL("btnFeljegyzesek")](55, BkL("2026/55"));
+    s.ExpectForm(BkL("TtaskanaploForm"), [](TForm*) { return mrCancel; });
+    m[BkL("btnNaplo")](55, BkL("2026/55"));
+    s.ExpectForm(BkL("TmontirvazlatokForm"), [](TForm*) { return mrCancel; });
+    m[BkL("btnMontirvazlat")](55, BkL("2026/55"));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
