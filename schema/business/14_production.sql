@@ -22,8 +22,6 @@ CREATE TABLE stanca (
     sta_palyakoz  double precision NOT NULL DEFAULT 0,
     sta_prody     integer NOT NULL DEFAULT 0,
     sta_alakkod   integer NOT NULL DEFAULT 0,
-    -- the die's category (a tervixszotar row), listed on the job-bag sheet
-    stanc_tul_kod integer,
     x_mod_user  integer,
     x_mod_date  timestamp
 );
