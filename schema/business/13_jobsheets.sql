@@ -60,7 +60,7 @@ CREATE TABLE IF NOT EXISTS taskacikkek (
     merety          double precision NOT NULL DEFAULT 0,
     meretz          double precision NOT NULL DEFAULT 0,
     memo            text,
-    produkcio       integer
+    produkcio       varchar(20)
 );
 CREATE INDEX IF NOT EXISTS ix_taskacikkek_taska ON taskacikkek (taska);
 

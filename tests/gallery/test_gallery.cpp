@@ -1282,7 +1282,8 @@ const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiter
 
 // Report forms of the job-bag sheets: they hold a report and show no window.
 const QSet<QString> CReportForms{QStringLiteral("TTervixTaskaBaseForm"), QStringLiteral("TRIsoTetelForm"),
-                                 QStringLiteral("TRIsoTetelForm_Tolvenk"), QStringLiteral("TRTaskaForm")};
+                                 QStringLiteral("TRIsoTetelForm_Tolvenk"), QStringLiteral("TRTaskaForm"),
+                                 QStringLiteral("TRMontirvazlatokForm"), QStringLiteral("TRTaskaTolvenkKicsiForm")};
 
 // Frames that windows embed, shown in the gallery on their own.
 const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame"), QStringLiteral("TKasirData"),

@@ -121,7 +121,7 @@ TEST_F(TaskaPopup, CountersColourTheItemsAtEveryPopup)
     EXPECT_TRUE(p->btnEsemenyek->isVisible());
     // Windows of subsystems not built here are offered disabled.
     EXPECT_TRUE(p->btnSzerkesztes->isEnabled());
-    EXPECT_FALSE(p->btnCMR->isEnabled());
+    EXPECT_FALSE(p->btnDiszpok->isEnabled());
 }
 
 TEST_F(TaskaPopup, ItemsFollowTheInstallationAndTheUsersRights)

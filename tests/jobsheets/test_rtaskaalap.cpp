@@ -111,11 +111,7 @@ public:
     {
         tvxtest::BusinessSuite::SetUpTestSuite();
         Db().Exec(L(Fixture));
-        // The articles belong to finished goods; the sheet reads them where the table is.
-        Db().Exec(L("create table taskacikkek (kod serial primary key, taska integer, sorszam integer,"
-                    " cikkszam varchar(50), nev text, db integer, meretx double precision, merety double precision,"
-                    " meretz double precision, produkcio varchar(20), ean varchar(20), rendszam varchar(100));"
-                    "insert into taskacikkek (taska, sorszam, cikkszam, nev, db, meretx, merety, meretz, produkcio,"
+        Db().Exec(L("insert into taskacikkek (taska, sorszam, cikkszam, nev, db, meretx, merety, meretz, produkcio,"
                     " ean, rendszam) values (30100, 1, 'KAT-27', 'Katalógus HU', 600, 210, 297, 0, 'P1',"
                     " '5991234567890', 'R-77');"));
     }
