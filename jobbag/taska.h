@@ -545,7 +545,7 @@ extern std::function<void(int Partner)> KliseGepListaProc;
 extern std::function<void()> TaskaszamlaTDFtProc;
 // The edition's job-bag parameters reloaded (installation 1 family).
 extern std::function<void()> TolvenkParambetoltesProc;
-// Installations 238 and 240: the page-count check of the job specification,
+// Installations 238 and 240: the page-count check of the customer's job attribute list,
 // and whether a proof is needed (then the proof check shown again).
 extern std::function<void(int Szam, int MunkaKod)> VJBCheckTagOldalszamProc;
 extern std::function<void(TDataSet* Taska)> VJBProofkellProc;

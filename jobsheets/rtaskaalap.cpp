@@ -2217,16 +2217,7 @@ void TRTaskaAlapForm::FReportBeforePrint()
     Naploz(RtaL("Nyomtatás előkészítés kezdete."));
     NaploSorok.clear();
     FFolyt = false;
-    TRichEdit_Leiras_Kezelo* r = RLK();
-    r->Torles();
-    auto mezo = [this](const char* n) { return FTaskaSQL->FindField(RtaL(n)); };
-    if (FTaskaSQL->Active()) {
-        r->RichText_Tartalom_Letarolasa(0, mezo("PartNyomMEMO"), mezo("NyomMEMO"));
-        r->RichText_Tartalom_Letarolasa(1, mezo("PartEloMemo"), mezo("EloMemo"));
-        r->RichText_Tartalom_Letarolasa(2, mezo("PartAlvMemo"), mezo("AlvMemo"));
-        r->RichText_Tartalom_Letarolasa(3, mezo("Partszallmemo"), mezo("szallmemo"));
-        r->RichText_Tartalom_Letarolasa(4, mezo("PartKotMemo"), mezo("KotMemo"));
-    }
+    JegyzetekLetarolasa(FTaskaSQL);
     cimkeTervezett->Enabled = RtaB(FTaskaSQL, "terv");
     ktgsql->SetFiltered(false);
     const QString tsz = RtaS(FTaskaSQL, "taskaszam");

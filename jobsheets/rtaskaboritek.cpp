@@ -183,14 +183,7 @@ void TRTaskaBoritekForm::FReportBeforePrint()
 {
     TervixNaplo::Naploz(BkTx("Nyomtatás előkészítés kezdete."));
     FLog.clear();
-    TRichEdit_Leiras_Kezelo* n = RLK();
-    n->Torles();
-    const std::pair<const char*, const char*> jegyzetek[] = {
-        {"partnyommemo", "nyommemo"}, {"partelomemo", "elomemo"}, {"partalvmemo", "alvmemo"},
-        {"partszallmemo", "szallmemo"}, {"partkotmemo", "kotmemo"}};
-    for (int i = 0; i < 5; ++i)
-        n->RichText_Tartalom_Letarolasa(i, FTaskaSQL->FindField(BkTx(jegyzetek[i].first)),
-                                        FTaskaSQL->FindField(BkTx(jegyzetek[i].second)));
+    JegyzetekLetarolasa(FTaskaSQL);
     ktgsql->SetFiltered(false);
     if (auto* v = static_cast<TQRLabel*>(FReport->FindControl(BkTx("cimkeVIP"))))
         v->Caption = TervixCommonTools::TaskaParam.VIPFelirat;

@@ -273,14 +273,7 @@ void TRTaskaMTekercsForm::FReportBeforePrint()
 {
     TervixNaplo::Naploz(MtTx("Nyomtatás előkészítés kezdete."));
     FLog.clear();
-    TRichEdit_Leiras_Kezelo* n = RLK();
-    n->Torles();
-    const std::pair<const char*, const char*> jegyzetek[] = {
-        {"partnyommemo", "nyommemo"}, {"partelomemo", "elomemo"}, {"partalvmemo", "alvmemo"},
-        {"partszallmemo", "szallmemo"}, {"partkotmemo", "kotmemo"}};
-    for (int i = 0; i < 5; ++i)
-        n->RichText_Tartalom_Letarolasa(i, FTaskaSQL->FindField(MtTx(jegyzetek[i].first)),
-                                        FTaskaSQL->FindField(MtTx(jegyzetek[i].second)));
+    JegyzetekLetarolasa(FTaskaSQL);
     ktgsql->SetFiltered(false);
     if (TQRPrintable* v = FReport->FindControl(MtTx("cimkeVIP")))
         static_cast<TQRLabel*>(v)->Caption = TervixCommonTools::TaskaParam.VIPFelirat;

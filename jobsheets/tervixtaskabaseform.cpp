@@ -111,6 +111,22 @@ bool TTervixTaskaBaseForm::Prepare(const QString&, bool, QString& vHibauzenet, b
 
 void TTervixTaskaBaseForm::UnPrepare() {}
 
+void TTervixTaskaBaseForm::JegyzetekLetarolasa(TDataSet* Fej)
+{
+    FRLK->Torles();
+    if (!Fej || !Fej->Active())
+        return;
+    // index: printing, prepress, subcontracting, delivery, binding
+    static const std::pair<const char*, const char*> Mezok[] = {{"partnyommemo", "nyommemo"},
+                                                                {"partelomemo", "elomemo"},
+                                                                {"partalvmemo", "alvmemo"},
+                                                                {"partszallmemo", "szallmemo"},
+                                                                {"partkotmemo", "kotmemo"}};
+    for (int i = 0; i < 5; ++i)
+        FRLK->RichText_Tartalom_Letarolasa(i, Fej->FindField(QString::fromLatin1(Mezok[i].first)),
+                                           Fej->FindField(QString::fromLatin1(Mezok[i].second)));
+}
+
 void TTervixTaskaBaseForm::IsmeretlenTaskaszamHiba(bool aMutassaAHibat, QString& vHibauzenet)
 {
     vHibauzenet = QStringLiteral("Ismeretlen táskaszám!");

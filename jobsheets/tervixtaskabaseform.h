@@ -67,6 +67,10 @@ public:
     virtual void UnPrepare();
 
     TRichEdit_Leiras_Kezelo* RLK() const { return FRLK; }
+    // Empties the note store and fills notes 0 to 4 from the job-bag head
+    // row Fej (the partner's column, then the job bag's); nothing is stored
+    // while Fej is closed.
+    void JegyzetekLetarolasa(TDataSet* Fej);
 
     // "Ismeretlen táskaszám!" into vHibauzenet, shown when aMutassaAHibat.
     static void IsmeretlenTaskaszamHiba(bool aMutassaAHibat, QString& vHibauzenet);
