@@ -333,6 +333,11 @@ public:
     void Button2Click();
     void SablonListaBetoltes();
     void KisGombokParancsai();
+    // Connects button Nev to Tennivalo; with Feltetel the button is enabled
+    // while it holds (checked again when the job bag changes).
+    void GombKapcsolas(const char* Nev, std::function<void()> Tennivalo, std::function<bool()> Feltetel = {});
+    // Tennivalo run only while a job bag is loaded.
+    std::function<void()> BetoltveFuttat(std::function<void()> Tennivalo);
     // Connects the buttons of this block (once) and sets them after a load.
     void KoltsegGombokBeallitasa();
     void KoltsegGombokParancsai();

@@ -75,22 +75,11 @@ QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }
 void TTaskaForm::KisGombokParancsai()
 {
     auto kapcs = [this](const char* Nev, std::function<void()> Tennivalo, std::function<bool()> Feltetel = {}) {
-        TButton* b = Gomb(L(Nev));
-        if (!b)
-            return;
-        connect(b, &QPushButton::clicked, this, [Tennivalo] { Tennivalo(); });
-        if (Feltetel)
-            FGombFeltetelek.emplace_back(b, Feltetel);
-        b->setEnabled(!Feltetel || Feltetel());
+        GombKapcsolas(Nev, std::move(Tennivalo), std::move(Feltetel));
     };
     auto taskaszam = [this] { return Fd(Taska, "taskaszam")->AsString(); };
     auto szam = [this] { return Fd(Taska, "szam")->AsInteger(); };
-    auto ablak = [this](const std::function<void()>& Tennivalo) {
-        return [this, Tennivalo] {
-            if (VanSor(Taska))
-                Tennivalo();
-        };
-    };
+    auto ablak = [this](const std::function<void()>& Tennivalo) { return BetoltveFuttat(Tennivalo); };
     // A window on the current dispatch line; without one "Nincs diszpó!".
     auto diszpo = [this](const char* Kezdet, const std::function<void(int Kod)>& Tennivalo) {
         return [this, Kezdet, Tennivalo] {

@@ -82,26 +82,34 @@ void TodoUjranyitas(TDataSet* Todo)
 
 TButton* TTaskaForm::Gomb(const QString& Nev) const { return findChild<TButton*>(Nev); }
 
+void TTaskaForm::GombKapcsolas(const char* Nev, std::function<void()> Tennivalo, std::function<bool()> Feltetel)
+{
+    TButton* b = Gomb(L(Nev));
+    if (!b)
+        return;
+    connect(b, &QPushButton::clicked, this, [Tennivalo = std::move(Tennivalo)] { Tennivalo(); });
+    b->setEnabled(!Feltetel || Feltetel());
+    if (Feltetel)
+        FGombFeltetelek.emplace_back(b, std::move(Feltetel));
+}
+
+std::function<void()> TTaskaForm::BetoltveFuttat(std::function<void()> Tennivalo)
+{
+    return [this, Tennivalo = std::move(Tennivalo)] {
+        if (VanSor(Taska))
+            Tennivalo();
+    };
+}
+
 void TTaskaForm::ParancsokBeallitasa()
 {
     auto kapcs = [this](const char* Nev, std::function<void()> Tennivalo, std::function<bool()> Feltetel = {}) {
-        TButton* b = Gomb(L(Nev));
-        if (!b)
-            return;
-        connect(b, &QPushButton::clicked, this, [Tennivalo] { Tennivalo(); });
-        if (Feltetel)
-            FGombFeltetelek.emplace_back(b, Feltetel);
-        b->setEnabled(!Feltetel || Feltetel());
+        GombKapcsolas(Nev, std::move(Tennivalo), std::move(Feltetel));
     };
     auto taskaszam = [this] { return Fd(Taska, "taskaszam")->AsString(); };
     auto szam = [this] { return Fd(Taska, "szam")->AsInteger(); };
     // A window of another subsystem, reached while the job bag is loaded.
-    auto ablak = [this](const std::function<void()>& Tennivalo) {
-        return [this, Tennivalo] {
-            if (VanSor(Taska))
-                Tennivalo();
-        };
-    };
+    auto ablak = [this](const std::function<void()>& Tennivalo) { return BetoltveFuttat(Tennivalo); };
 
     kapcs("btnTaskatorles", [this] { btnTaskatorlesClick(); });
     kapcs("btnFolyamat", [this] { btnFolyamatClick(); }, [] { return bool(Taska::TovabbKuldDialogusProc); });
