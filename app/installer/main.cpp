@@ -15,6 +15,7 @@
 #include "jobbag/jobbaginit.h"
 #include "jobsheets/jobsheetsinit.h"
 #include "production/productioninit.h"
+#include "stock/engine/stockinit.h"
 #include "quotes/quotesinit.h"
 #include "installer/cloud/masolas.h"
 #include "installer/cloud/tervixapi.ms.fileservice.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv)
     JobbagInit::Initialization();
     JobSheetsInit::Initialization();
     ProductionInit::Initialization();
+    StockInit::Initialization();
     // 4. The file-service client.
     LepesFuttatasa(InditasiLepesek().FajlSzolgaltatas);
     // 5. The "/updto" updater (ends the process when it ran).

@@ -1,0 +1,7 @@
+#include "stock/engine/stockinit.h"
+
+namespace StockInit {
+
+void Initialization() {}
+
+}  // namespace StockInit
