@@ -15,6 +15,7 @@
 #include "jobbag/jobbaginit.h"
 #include "jobsheets/jobsheetsinit.h"
 #include "production/productioninit.h"
+#include "purchasing/merchant/purchasinginit.h"
 #include "stock/engine/stockinit.h"
 #include "quotes/quotesinit.h"
 #include "installer/cloud/masolas.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
     JobSheetsInit::Initialization();
     ProductionInit::Initialization();
     StockInit::Initialization();
+    PurchasingInit::Initialization();
     // 4. The file-service client.
     LepesFuttatasa(InditasiLepesek().FajlSzolgaltatas);
     // 5. The "/updto" updater (ends the process when it ran).

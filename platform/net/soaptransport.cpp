@@ -121,7 +121,11 @@ TSoapAnswer TSoapTransport::Call(const QString& soapAction, const TSoapEnvelope&
                             "Basic " + (FSettings.UserName + QLatin1Char(':') + FSettings.Password).toUtf8().toBase64()});
 
     Log(QStringLiteral("SOAP kérés (%1, %2):\r\n%3").arg(SafeUrl(FSettings.Url), soapAction, QString::fromUtf8(req.Body)));
+    if (OnRequestEnvelope)
+        OnRequestEnvelope(req.Body);
     const THttpResponse resp = http.Execute(req);
+    if (resp.Ok() && OnResponseEnvelope)
+        OnResponseEnvelope(resp.Body);
     if (!resp.Ok()) {
         Log(QStringLiteral("SOAP hiba: ") + resp.ErrorText);
         throw ESoapError(resp.ErrorText);
@@ -137,12 +141,20 @@ TSoapAnswer TSoapTransport::Call(const QString& soapAction, const TSoapEnvelope&
         answer.Body = soapxml::Child(env, "Body");
     if (answer.Body) {
         pugi::xml_node fault = soapxml::Child(answer.Body, "Fault");
-        if (fault)
+        if (fault) {
+            QString detail;
+            if (pugi::xml_node d = soapxml::Child(fault, "detail")) {
+                std::ostringstream out;
+                d.print(out, "", pugi::format_raw);
+                detail = QString::fromStdString(out.str());
+            }
             throw ESoapFault(soapxml::Text(soapxml::Child(fault, "faultcode")),
-                             soapxml::Text(soapxml::Child(fault, "faultstring")));
+                             soapxml::Text(soapxml::Child(fault, "faultstring")), detail);
+        }
     }
     if (!resp.Success())
-        throw ESoapError(QStringLiteral("HTTP %1 %2").arg(resp.StatusCode).arg(resp.StatusText).trimmed());
+        throw ESoapError(QStringLiteral("HTTP %1 %2").arg(resp.StatusCode).arg(resp.StatusText).trimmed(),
+                         resp.StatusCode);
     if (!answer.Body)
         throw ESoapError(QStringLiteral("A válasz nem SOAP boríték."));
     return answer;

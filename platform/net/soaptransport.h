@@ -24,21 +24,28 @@ inline constexpr const char* XmlSchemaInstanceNamespace = "http://www.w3.org/200
 // A fault answered by the service: its faultcode and faultstring.
 class ESoapFault : public Exception {
 public:
-    ESoapFault(const QString& faultCode, const QString& faultString)
-        : Exception(faultString), FFaultCode(faultCode) {}
+    ESoapFault(const QString& faultCode, const QString& faultString, const QString& faultDetail = {})
+        : Exception(faultString), FFaultCode(faultCode), FFaultDetail(faultDetail) {}
     const QString& FaultCode() const { return FFaultCode; }
+    // The fault's detail element as XML text ("<detail>...</detail>"); empty when absent.
+    const QString& FaultDetail() const { return FFaultDetail; }
     QString ClassName() const override { return QStringLiteral("ESoapFault"); }
 
 private:
-    QString FFaultCode;
+    QString FFaultCode, FFaultDetail;
 };
 
 // Any other failed call: refused settings, transport, HTTP status, an answer
 // that is no SOAP envelope.
 class ESoapError : public Exception {
 public:
-    using Exception::Exception;
+    explicit ESoapError(const QString& message, int httpStatus = 0) : Exception(message), FHttpStatus(httpStatus) {}
+    // The HTTP status of an answer that was neither a success nor a fault; 0 otherwise.
+    int HttpStatus() const { return FHttpStatus; }
     QString ClassName() const override { return QStringLiteral("ESoapError"); }
+
+private:
+    int FHttpStatus = 0;
 };
 
 struct TSoapSettings {
@@ -82,6 +89,10 @@ public:
     QStringList Secrets;
     // One line per envelope sent or received and per failure, already masked.
     std::function<void(const QString& line)> OnLog;
+    // The envelopes as they go out and come in (the HTTP body only, never a
+    // header), unmasked: for callers that keep or log them themselves.
+    std::function<void(const QByteArray& envelope)> OnRequestEnvelope;
+    std::function<void(const QByteArray& envelope)> OnResponseEnvelope;
 
     // Posts the envelope with the SOAP action; raises ESoapFault for a fault
     // (whatever the HTTP status), ESoapError for anything else that failed.

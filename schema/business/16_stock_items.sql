@@ -30,6 +30,7 @@ CREATE TABLE cikk (
     szalirany      varchar(10),
     -- stock on hand and the article's active flag
     raktar         numeric(15,2) NOT NULL DEFAULT 0,
+    minimum        double precision NOT NULL DEFAULT 0,
     aktiv          boolean NOT NULL DEFAULT true
 );
 ALTER SEQUENCE cikk_kod_seq OWNED BY cikk.kod;

@@ -56,3 +56,45 @@ CREATE TABLE ajanlatok (
 ALTER SEQUENCE ajanlatok_kod_seq OWNED BY ajanlatok.kod;
 CREATE INDEX ix_ajanlatok_munka ON ajanlatok (munka);
 CREATE INDEX ix_ajanlatok_ajanlat ON ajanlatok (ajanlat);
+
+-- Paper merchant link: an own article's number, name and buying data at a
+-- partner (the merchant's rows translate own articles to its articles).
+CREATE SEQUENCE idegencikk_kod_seq;
+CREATE TABLE idegencikk (
+    kod          integer PRIMARY KEY DEFAULT nextval('idegencikk_kod_seq'),
+    cikk         integer NOT NULL,
+    partner      integer NOT NULL,
+    cikkszam     varchar(50),
+    megnevezes   varchar(250),
+    egysegar     double precision,
+    dev          varchar(3),
+    aktiv        boolean NOT NULL DEFAULT true,
+    ervenyesseg_datuma  date,
+    frissitve    timestamp,
+    idgc_minimum_rend_menny      double precision,
+    idgc_novekmenyes_rend_menny  double precision,
+    UNIQUE (cikk, partner)
+);
+ALTER SEQUENCE idegencikk_kod_seq OWNED BY idegencikk.kod;
+CREATE INDEX ix_idegencikk_partner_cikkszam ON idegencikk (partner, cikkszam);
+
+-- Paper merchant link: the vendors' article lists; vndcl_sc_partnerkod is
+-- the vendor code (1300 the paper merchant), vndcl_csomag / vndcl_csomagvip
+-- the pack quantities.
+CREATE SEQUENCE vnd_cikklista_kod_seq;
+CREATE TABLE vnd_cikklista (
+    vndcl_kod            integer PRIMARY KEY DEFAULT nextval('vnd_cikklista_kod_seq'),
+    vndcl_sc_partnerkod  integer NOT NULL,
+    vndcl_cikkszam       varchar(50) NOT NULL,
+    vndcl_nev            varchar(250),
+    vndcl_csomag         double precision,
+    vndcl_csomagvip      double precision,
+    vndcl_me             varchar(20),
+    vndcl_x              double precision,
+    vndcl_y              double precision,
+    vndcl_kategnev       varchar(100),
+    vndcl_suly           double precision,
+    vndcl_raklap         varchar(50)
+);
+ALTER SEQUENCE vnd_cikklista_kod_seq OWNED BY vnd_cikklista.vndcl_kod;
+CREATE INDEX ix_vnd_cikklista_cikkszam ON vnd_cikklista (vndcl_sc_partnerkod, lower(vndcl_cikkszam) varchar_pattern_ops);

@@ -248,6 +248,11 @@
 #include "production/tools/stanclista.h"
 #include "production/tools/stancrendeles.h"
 #include "production/tools/stanctulajdonsag.h"
+#include "purchasing/merchant/frmidegencikk.h"
+#include "purchasing/merchant/frmutolsopartnervalaszto.h"
+#include "purchasing/merchant/papcikktorzs.h"
+#include "purchasing/merchant/papyruscikkinfov40.h"
+#include "purchasing/merchant/papyruspass.h"
 #include "jobbag/vkgep.h"
 #include "jobbag/vqnxtv.h"
 #include "jobsheets/hibajelento.h"
@@ -1226,6 +1231,11 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(Tfrm_TervixMsgDialog, ""),
     GALLERY_WINDOW(Tfrm_TervixSMTPMailSettings, "SMTP levélküldés beállítások"),
     GALLERY_WINDOW(Tfrm_TvxNotificationMsg, "Feldolgozás alatt..."),
+    GALLERY_WINDOW(TIdegenCikkForm, "Idegen cikkszám"),
+    GALLERY_WINDOW(TPapCikktorzsForm, "Beszállítói cikktörzs"),
+    GALLERY_WINDOW(TPapyrusPassForm, "Papyrus Webshop belépési adatok"),
+    GALLERY_WINDOW(Tfrm_PapcikkinfoV40, "Cikk információ"),
+    GALLERY_WINDOW(Tfrm_UtolsoPartnerValaszto, "Előző partner választása"),
     GALLERY_WINDOW(Tfrm_Urlapkezeles, "Űrlapok"),
     GALLERY_WINDOW(TkartonTagForm, "Info tag"),
     GALLERY_WINDOW(Tkxfrm_DebugTools, "Debug Tool Window"),
@@ -1401,7 +1411,8 @@ QSet<QString> WindowClassesOfTheSources()
     QHash<QString, QString> base;
     const QString root = tvxtest::SourceDir();
     for (const char* folder : {"platform", "base", "framework", "ui", "installer", "communication",
-                                  "customfields", "costing", "partners", "quotes", "jobbag", "jobsheets", "production"}) {
+                                  "customfields", "costing", "partners", "quotes", "jobbag", "jobsheets", "production",
+                                  "purchasing"}) {
         QDirIterator it(root + QLatin1Char('/') + QLatin1String(folder), {"*.h", "*.cpp"}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
