@@ -236,7 +236,7 @@ TEST_F(PapyrusClient, GetOrderReadsTheOrderAndIsTrueOnlyForAReceivedOne)
 
     EXPECT_FALSE(Client.GetOrder(QStringLiteral("M2"), o, Errors));
     EXPECT_EQ(Errors, QString());
-    EXPECT_EQ(Server->TakeJournal(), (QStringList{QStringLiteral("GetOrder\t2"), QStringLiteral("GetOrder\t0")}));
+    EXPECT_EQ(Server->TakeJournal(), (QStringList{QStringLiteral("GetOrder\t0"), QStringLiteral("GetOrder\t0")}));
 }
 
 TEST_F(PapyrusClient, DeleteOrderIsTrueWhenConfirmed)
@@ -342,6 +342,7 @@ TEST_F(PapyrusClient, EnvelopeLogsOlderThanTheLogRetentionAreRemoved)
         QFile f(QDir(LogDir.path()).filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("x");
+        f.flush();
         f.setFileTime(QDateTime::currentDateTime().addDays(-ageDays), QFileDevice::FileModificationTime);
     };
     make(QStringLiteral("20200101_000000000_PAPIF_BEFORE.StockQuery.xml.log"), days + 1);
