@@ -12,6 +12,7 @@
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
+#include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "tests/support/businesssuite.h"
@@ -388,6 +389,53 @@ TEST_F(CsomagOperator, AFailureInTheMiddleLeavesPackageAndLogAsTheyWere)
     }
     EXPECT_EQ(Sor(2), "1|10|10|false|-|0|3|-");
     EXPECT_EQ(Naplo(2), "");
+}
+
+TEST_F(CsomagOperator, AFailureAtAnyStatementOfASplitOrAUseChangesNothing)
+{
+    Csomag(1, 1, 100, 100);
+    auto allapot = [] {
+        return Db().QueryValue(QStringLiteral(
+            "select coalesce((select md5(string_agg(c::text, ',' order by kod)) from cikk_csomag c), '') || '/'"
+            " || (select count(*) from cikk_csomag_naplo)"));
+    };
+    const std::function<void(TTervixCsomagOperator&)> muveletek[] = {
+        [](TTervixCsomagOperator& o) {
+            QList<int> kodok;
+            o.Csomag_Megbontas({50, 30, 20}, kodok);
+        },
+        [](TTervixCsomagOperator& o) {
+            bool zerus = false;
+            o.Csomag_Felhasznalas(50, false, 5, false, false, zerus);
+        },
+    };
+    for (const auto& muvelet : muveletek) {
+        int n = 0;
+        bool kesz = false;
+        while (!kesz && n < 200) {
+            ++n;
+            SCOPED_TRACE(n);
+            const QString elotte = allapot();
+            int szamlalo = 0;
+            SetStatementHook(Conn(), [&](const QString&) {
+                if (++szamlalo == n)
+                    throw Exception(QStringLiteral("teszt hiba"));
+            });
+            try {
+                muvelet(Op(1));
+                kesz = true;
+            } catch (const Exception&) {
+                SetStatementHook(Conn(), nullptr);
+                EXPECT_FALSE(Conn()->InTransaction());
+                EXPECT_EQ(allapot(), elotte);
+            }
+            SetStatementHook(Conn(), nullptr);
+        }
+        EXPECT_TRUE(kesz);
+        EXPECT_GT(n, 4) << "the operation had statements to fail";
+    }
+    EXPECT_EQ(Szam(QStringLiteral("select sum(mennyiseg) from cikk_csomag")), 50);
+    EXPECT_EQ(Naplo(1), "20:1:50 100:5:0");
 }
 
 // The other client: uses 4 of package 1 in its own process.
