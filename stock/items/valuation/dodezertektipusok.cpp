@@ -77,8 +77,11 @@ void DodezKonyvelesiSzabalyTabla(QString& TablaNev)
                                    + QStringLiteral(" with no data "),
                                {}, {});
     TervixQuery::ExecSQLParams(QStringLiteral(" insert into ") + nev + QStringLiteral(" ") + sel, {}, {});
-    TervixQuery::CreateIndexes(nev, {QStringLiteral("mozgas_kod"), QStringLiteral("cikkcsoport"),
-                                     QStringLiteral("dodez_keszletmod desc")});
+    TervixQuery::CreateIndexes(nev, {QStringLiteral("mozgas_kod"), QStringLiteral("cikkcsoport")});
+    // The index helper takes column names only; the descending one is made here.
+    TervixQuery::ExecSQLParams(QStringLiteral("create index on ") + nev
+                                   + QStringLiteral(" (dodez_keszletmod desc)"),
+                               {}, {});
     TablaNev = nev;
 }
 

@@ -250,7 +250,8 @@ void Adatbazis_Feltoltes(TClientDataSet* t_temp, const std::function<void(const 
                 throw Exception(QStringLiteral("A cikk elszámoló árai eltérnek. ") + Szam(ear) + QStringLiteral(" <> ")
                                 + Szam(tarolt));
             A(QStringLiteral("Cikk bizonylat tétel elszámoló árak ellenőrzés."));
-            auto b = Nyitas(QStringLiteral(" select id, kod, elszamolo_ar from bizal  left join bizfo on (bizfo.kod ="
+            // The columns carry their table: bizal and bizfo both have a kod.
+            auto b = Nyitas(QStringLiteral(" select bizal.id, bizal.kod, bizal.elszamolo_ar from bizal  left join bizfo on (bizfo.kod ="
                                            " bizal.kod)  where bizfo.datum between :d1 and :d2  and bizal.cikk ="
                                            " :cikk_kod  and elszamolo_ar <> :ear "),
                             {QStringLiteral("d1"), QStringLiteral("d2"), QStringLiteral("cikk_kod"), QStringLiteral("ear")},

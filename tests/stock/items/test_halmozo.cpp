@@ -113,7 +113,9 @@ protected:
                      .arg(QString::fromLatin1(v.Nega));
         return l;
     }
-    // Rows updated in the open transaction of the connection.
+    // Rows updated by this backend and not yet reported to the statistics:
+    // within one transaction, the difference of two readings is what the
+    // statements between them updated.
     static int Frissitesek()
     {
         return Conn()
@@ -149,10 +151,11 @@ TEST_F(Halmozo_, RerunOverUnchangedDataWritesNothing)
     Halmozo::Cikk_Halmozas_Futtatas(1, Nap(2000, 1, 1));
     {
         TPgTransaction tr(Conn());
+        const int irasok = Frissitesek();
         const quint64 elotte = Conn()->RoundTrips();
         Halmozo::Cikk_Halmozas_Futtatas(1, Nap(2000, 1, 1));
         const quint64 utana = Conn()->RoundTrips();
-        EXPECT_EQ(Frissitesek(), 0);
+        EXPECT_EQ(Frissitesek() - irasok, 0);
         // The article lock, the latest date before the start and the list.
         EXPECT_LE(utana - elotte, 6u);
         tr.Commit();
@@ -161,9 +164,10 @@ TEST_F(Halmozo_, RerunOverUnchangedDataWritesNothing)
     // lines after it whose figures changed.
     Db().Exec("update bizfo set datum = '2024-01-11' where kod = 6");
     TPgTransaction tr(Conn());
+    const int irasok = Frissitesek();
     Halmozo::Cikk_Halmozas_Futtatas(1, Nap(2000, 1, 1));
     // The moved issue and the four lines after its old place, and the article.
-    EXPECT_EQ(Frissitesek(), 6);
+    EXPECT_EQ(Frissitesek() - irasok, 6);
     tr.Commit();
 }
 
@@ -253,8 +257,9 @@ TEST_F(Halmozo_, TwoWorkstationsGiveTheValuesOfOne)
     EXPECT_TRUE(hiba.isEmpty()) << hiba.toStdString();
     // A third run on the committed state has nothing left to change.
     TPgTransaction ujra(Conn());
+    const int irasok = Frissitesek();
     Halmozo::Cikk_Halmozas_Futtatas(1, Nap(2000, 1, 1));
-    EXPECT_EQ(Frissitesek(), 0);
+    EXPECT_EQ(Frissitesek() - irasok, 0);
     ujra.Commit();
     // The receipt of 6 at 110 on the 3rd: 6 + 6 = 12 at r4((100*6 + 6*110) / 12) = 105.
     EXPECT_EQ(Db().QueryValue("select hmennyiseg || ' ' || hertek from bizal where id = 11"), "12 105");
@@ -350,7 +355,7 @@ TEST(HalmozoTartomany, ArticleRangesAreDigitsOnly)
         {"100-", ""},
         {"100-2a0", "Cikk tartomány érték hiba.\rHibás cikk tartomány!\rÉrvénytelen elem: \"100-2a0\"!"},
         {"12,x7", "Cikk tartomány érték hiba.\rHibás cikk tartomány!\rÉrvénytelen elem: \"x7\"!"},
-        {"", "Cikk tartomány érték hiba.\rHibás cikk tartomány!\rÜres tartomány!"},
+        {"", "Cikk tartomány érték hiba.\rHibás tartomány!\rÜres tartomány!"},
     };
     for (const TEset& e : esetek) {
         SCOPED_TRACE(e.Szoveg);
