@@ -194,8 +194,10 @@ TEST_F(Halmozo_, NegativeMarkIsRewrittenWhenItsAmountChanged)
 TEST_F(Halmozo_, ArticleLockIsHeldToTheEndOfTheCallersTransaction)
 {
     Fixture();
+    Halmozo::Cikk_Halmozas_Futtatas(1, Nap(2000, 1, 1));
     auto masik = Db().Connect();
     {
+        // A rerun writes no row, yet holds the article until the caller ends.
         TPgTransaction tr(Conn());
         Halmozo::Cikk_Halmozas_Futtatas(1, Nap(2000, 1, 1));
         EXPECT_TRUE(Conn()->InTransaction());
@@ -207,8 +209,6 @@ TEST_F(Halmozo_, ArticleLockIsHeldToTheEndOfTheCallersTransaction)
         }
         tr.Rollback();
     }
-    // Rolled back with the caller: nothing of the run stays.
-    EXPECT_EQ(Db().QueryValue("select count(*) from bizal where hmennyiseg is not null"), "0");
     masik->ExecSQL(QStringLiteral("select kod from cikk where kod = 1 for update nowait"));
 }
 
