@@ -404,12 +404,12 @@ void TRTaskaPackAlap::ImprimalasSavok(const char* ImpNev, const char* MemoNev, c
     TDataSet* fej = FTaskaSQL;
     TLap l = Lap();
     TQRSubDetail* imp = Szakasz(r, PkTx(ImpNev), nullptr);
-    Cimke(imp, 0, 1, 70, CrossTrans(PkTx("Imprimálás:")), 8, true);
-    Adat(imp, 72, 1, 150, [fej] { return KontaktNev(I(fej, "impnev")); });
+    Cimke(imp, 0, 1, 78, CrossTrans(PkTx("Imprimálás:")), 8, true);
+    Adat(imp, 82, 1, 140, [fej] { return KontaktNev(I(fej, "impnev")); });
     Adat(imp, 224, 1, 60, [fej] { return S(fej, "imptipus"); }, 8, false);
     Adat(imp, 286, 1, 160, [fej] { return KontaktEmail(I(fej, "impnev")); }, 8, false);
     Cimke(imp, 448, 1, 50, CrossTrans(PkTx("Határidő:")), 8);
-    Adat(imp, 500, 1, 70, [fej] { return Datum(fej, "imphatarido", PkTx("yy.mm.dd")); });
+    Adat(imp, 502, 1, 68, [fej] { return Datum(fej, "imphatarido", PkTx("yy.mm.dd")); });
     Adat(imp, 572, 1, 146, [fej] {
         return B(fej, "impbelso") ? CrossTrans(PkTx("Belső:")) + u' ' + FelhasznaloNev(I(fej, "impuser")) : QString();
     });

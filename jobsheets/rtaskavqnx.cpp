@@ -7,6 +7,7 @@
 #include "framework/tervixutils.h"
 #include "jobsheets/taskalapkozos.h"
 #include "platform/core/sysutils.h"
+#include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/report/quickrep.h"
 #include "ui/guidatamodule.h"
@@ -249,7 +250,7 @@ void TRTaskaVQNXForm::MintaEsElokeszites()
     TQRSubDetail* ofku = Szakasz(r, VqTx("OFKUband"), nullptr);
     Cimke(ofku, 0, 1, 90, CrossTrans(VqTx("OFKÜ művelet:")), 8, true);
     auto nev = std::make_shared<QString>();
-    Adat(ofku, 92, 1, 626, [nev] { return *nev; });
+    Adat(ofku, 100, 1, 618, [nev] { return *nev; });
     ofku->BeforePrint = [fej, nev](TQRBand*, bool& pr) {
         nev->clear();
         const int kod = I(fej, "mun_vqnxofku");
@@ -441,15 +442,15 @@ void TRTaskaVQNXForm::GyartasSavok()
         return s;
     };
     TQRSubDetail* alap = sor("ChildBand22", [tag] { return VqFoTag(tag) && I(tag, "techkod") != 7; });
-    Cimke(alap, 20, 1, 60, CrossTrans(VqTx("Alapanyag:")), 8);
-    Adat(alap, 82, 1, 400, [tag] { return (S(tag, "cikkszam") + u' ' + S(tag, "papirnev")).trimmed(); });
+    Cimke(alap, 20, 1, 64, CrossTrans(VqTx("Alapanyag:")), 8);
+    Adat(alap, 90, 1, 392, [tag] { return (S(tag, "cikkszam") + u' ' + S(tag, "papirnev")).trimmed(); });
     Cimke(alap, 490, 1, 40, CrossTrans(VqTx("Méret:")), 8);
     Adat(alap, 532, 1, 186, [tag] { return VqSzam(tag, "papirx") + VqTx(" x ") + VqSzam(tag, "papiry"); });
     TQRSubDetail* at = sor("ChildBand23", [tag] {
         return VqFoTag(tag) && I(tag, "techkod") != 7 && !S(tag, "tag_ateresztocikkszam").trimmed().isEmpty();
     });
-    Cimke(at, 20, 1, 60, CrossTrans(VqTx("Áteresztő:")), 8);
-    Adat(at, 82, 1, 400, [tag] {
+    Cimke(at, 20, 1, 64, CrossTrans(VqTx("Áteresztő:")), 8);
+    Adat(at, 90, 1, 392, [tag] {
         return (S(tag, "tag_ateresztocikkszam") + u' ' + S(tag, "papirnev2") + u' ' + VqSzam(tag, "papirsuly2"))
             .trimmed();
     });
@@ -473,7 +474,7 @@ void TRTaskaVQNXForm::GyartasSavok()
     Cimke(vag, 130, 1, 80, CrossTrans(VqTx("Ívméret (mm):")), 8);
     Adat(vag, 212, 1, 120, [tag] { return VqSzam(tag, "vagottx") + u'x' + VqSzam(tag, "vagotty"); });
     Cimke(vag, 340, 1, 50, CrossTrans(VqTx("Képszám:")), 8);
-    Adat(vag, 392, 1, 100, [tag] { return Ezres(F(tag, "maxoldal") / 2); });
+    Adat(vag, 396, 1, 100, [tag] { return Ezres(F(tag, "maxoldal") / 2); });
     TQRSubDetail* gep = sor("ChildBand9", [] { return true; });
     Cimke(gep, 20, 1, 30, CrossTrans(VqTx("Gép:")), 8);
     TQRLabel* gepNev = Adat(gep, 52, 1, 250, [tag] { return S(tag, "gepnev"); });

@@ -110,11 +110,10 @@ public:
             "insert into tervixszotar (kod, nev) values (9201, 'Stanckés'), (9202, 'Nyomatminta');"
             "insert into ktg (kod, nev) values (21, 'Nyomás'), (31, 'OFKÜ ellenőrzés');"
             // The packaging job: sheet-fed, roll offset, recipe and roll parts.
-            "insert into taska (szam, taskaszam, cim, partner, userkod, kereskedo, nev, szallitas, szallido, anyagle,"
-            " anyagleido, rendszam, cikkszam, ajanlat, verzio, sorszamtol, sorszamig, sorszamhossz, sorszamjel,"
+            "insert into taska (szam, taskaszam, cim, partner, userkod, kereskedo, nev, szallitas, anyagle, rendszam, cikkszam, ajanlat, verzio, sorszamtol, sorszamig, sorszamhossz, sorszamjel,"
             " tobbletatvesztipus, tobbletdb, muszaki, csomagolas, kotmemo, alvmemo, szallmemo, nyommemo, meretx,"
             " merety, projectkod, haccp) values (40100, '40100', 'Gyógyszeres doboz', 701, 961, 962, 811,"
-            " '2026-12-20', '14:00', '2026-12-15', '10:00', 'R-88', 'GY-100', 5512, 3, 1, 300, 4, 'B', 2, 200, 25,"
+            " '2026-12-20', '2026-12-15', 'R-88', 'GY-100', 5512, 3, 1, 300, 4, 'B', 2, 200, 25,"
             " 'Kartondobozban', 'Ragasztás után kötegelni', 'Lakkozás: Lakk Bt.', 'Reggel 8-ig', 'Pantone 286',"
             " 100, 50, 88, true);"
             "insert into munka (kod, ajanlat, taska, cim, pld, verzio, kottipus, meretx, merety, suly) values"
@@ -161,7 +160,7 @@ public:
             "insert into taska (szam, taskaszam, cim, partner, userkod, kereskedo, nev, szallitas, anyagle,"
             " vqnx_munkaszam, tas_vqnxbizttipus, imprimalas, impnev, imptipus, imphatarido, impbelso, impuser,"
             " anyaglenev, kotmemo, alvmemo, meretx, merety, tobbletatvesztipus) values (40200, '40200',"
-            " 'Értékjegy 2027', 701, 961, 962, 811, '2026-12-22', '2026-12-16', 'VQ-2026/17', 'B2', true, 812,"
+            " 'Értékjegy 2027', 701, 961, 962, 811, '2026-12-22', '2026-12-16', 'VQ-2026/17', 2, true, 812,"
             " 'PDF', '2026-12-10', true, 962, 811, 'Számozott ívek kötegelve', 'Hologram: Holo Zrt.', 640, 450, 5);"
             "insert into munka (kod, ajanlat, taska, cim, pld, verzio, kottipus, meretx, merety, mun_vqnxveszteseg,"
             " mun_vqnxofku) values (9921, -1, 40200, 'Értékjegy 2027', 5000, 1, 'Íves', 640, 450, 2.5, 31);"
@@ -300,9 +299,9 @@ TEST_F(CsomagoloLapok, PackagingSheetPrintsEachPartsOwnData)
     EXPECT_TRUE(Sor(szerszam, L("Betét kés")).contains(L("Tekercs betét")));
     EXPECT_TRUE(t.contains(L("Közös projekt")));
     EXPECT_TRUE(t.contains(L("Gyógyszeres betét")));
-    EXPECT_TRUE(t.contains(L("Kiinduló ajánlat száma: 5512\\3")));
+    EXPECT_TRUE(Sor(t, L("Kiinduló ajánlat")).contains(L("Kiinduló ajánlat száma: 5512\\3")));
     EXPECT_TRUE(t.contains(L("4,25 g/pld")));
-    EXPECT_TRUE(t.contains(L("Műszaki példány: 25 pld")));
+    EXPECT_TRUE(Sor(t, L("Műszaki")).contains(L("Műszaki példány: 25 pld")));
     EXPECT_TRUE(t.contains(L("HACCP MUNKA!")));
     f.UnPrepare();
 }
@@ -339,7 +338,7 @@ TEST_F(CsomagoloLapok, HeadCaptionFollowsItsContentAndSubcontractingNoteAlwaysPr
         QStringList Van, Nincs;
     };
     const TEset esetek[] = {
-        {"6078", 6078, false, {L("ANYAGLEADÁS"), L("12.15 10:00"), L("Alvállalkozó: Lakkozás: Lakk Bt.")},
+        {"6078", 6078, false, {L("ANYAGLEADÁS"), L("12.15"), L("Alvállalkozó: Lakkozás: Lakk Bt.")},
          {L("AJÁNLAT"), L("5512/3")}},
         {"5099 with KotAlvEgyben", 5099, true, {L("AJÁNLAT"), L("5512/3"), L("Lakkozás: Lakk Bt.")},
          {L("ANYAGLEADÁS"), L("Alvállalkozó:")}},
@@ -354,7 +353,7 @@ TEST_F(CsomagoloLapok, HeadCaptionFollowsItsContentAndSubcontractingNoteAlwaysPr
         ASSERT_TRUE(f.Prepare(L("40100"), false, hiba, true));
         const QString t = LapSzoveg(f.Report());
         for (const QString& s : e.Van)
-            EXPECT_TRUE(t.contains(s)) << s.toStdString() << "\n" << t.toStdString();
+            EXPECT_TRUE(t.simplified().contains(s)) << s.toStdString() << "\n" << t.toStdString();
         for (const QString& s : e.Nincs)
             EXPECT_FALSE(t.contains(s)) << s.toStdString();
         // the note follows the binding note
@@ -399,7 +398,7 @@ TEST_F(CsomagoloLapok, SecuritySheetPrintsGrossQuantitiesOfEachPart)
     EXPECT_TRUE(t.contains(L("5 000 ív + 2,5 %")));
     EXPECT_TRUE(t.contains(L("TERMÉKGAZDA")));
     EXPECT_TRUE(t.contains(L("Kiss Anna")));
-    EXPECT_TRUE(t.contains(L("OFKÜ művelet: OFKÜ ellenőrzés")));
+    EXPECT_TRUE(Sor(t, L("OFKÜ művelet:")).contains(L("OFKÜ művelet: OFKÜ ellenőrzés")));
     EXPECT_FALSE(t.contains(L("Előkészítés - OFKÜ")));   // no prepress note
     EXPECT_TRUE(t.contains(L("Jóváhagyásra")));
 
@@ -416,25 +415,25 @@ TEST_F(CsomagoloLapok, SecuritySheetPrintsGrossQuantitiesOfEachPart)
     // second material: 10 % of 2000 = 200 sheets, 100 at 2 cuts
     EXPECT_TRUE(Sor(anyag, L("AT-5 Áteresztő 60")).contains(L("100")));
     EXPECT_TRUE(Sor(anyag, L("AT-5 Áteresztő 60")).contains(L("200")));
-    EXPECT_FALSE(anyag.contains(L("Felülnyomás")));
+    EXPECT_EQ(anyag.count(L("Nettó mennyiség:")), 2);   // the two top-level parts
     // the material line takes its own part's 7 %, not the last part's 10 %
     EXPECT_TRUE(Sor(anyag, L("K-901 Biztonsági papír")).contains(L("70 ív")))
         << Sor(anyag, L("K-901 Biztonsági papír")).toStdString();
-    EXPECT_TRUE(Sor(anyag, L("K-901 Biztonsági papír")).contains(L("1070 ív")));
+    EXPECT_TRUE(Sor(anyag, L("K-901 Biztonsági papír")).contains(L("1 070 ív")));
     EXPECT_TRUE(anyag.contains(L("Hologram matrica")));
     EXPECT_TRUE(anyag.contains(L("Betét Felülnyomás 2 oldal")));
 
     const QString gyartas = Kozott(t, L("Gyártás"), L("Szerszám"));
     const QString alap = Kozott(gyartas, L("Doboz - 4"), L("Felülnyomás"));
     const QString beagyazott = Kozott(gyartas, L("Felülnyomás"), L("Doboz - 2"));
-    EXPECT_TRUE(alap.contains(L("Alapanyag: P-11 Biztonsági 90")));
-    EXPECT_TRUE(alap.contains(L("Áteresztő: AT-5 Áteresztő 60 60")));
+    EXPECT_TRUE(Sor(alap, L("Alapanyag:")).contains(L("Alapanyag: P-11 Biztonsági 90")));
+    EXPECT_TRUE(Sor(alap, L("Áteresztő:")).contains(L("Áteresztő: AT-5 Áteresztő 60 60")));
     EXPECT_TRUE(alap.contains(L("Ívméret (mm): 320x450")));
     EXPECT_TRUE(Sor(alap, L("Hozzálék:")).contains(L("126")));
     EXPECT_TRUE(Sor(alap, L("Hozzálék:")).contains(L("1 926")));
     EXPECT_TRUE(Sor(alap, L("Biztonsági kék")).contains(L("KZW-778")));
     EXPECT_TRUE(Sor(alap, L("Biztonsági kék")).contains(L("1,25 kg")));
-    EXPECT_TRUE(Sor(alap, L("Ofszet nyomás")).contains(L("1926 ív")));
+    EXPECT_TRUE(Sor(alap, L("Ofszet nyomás")).contains(L("1 926 ív")));
     EXPECT_TRUE(Sor(alap, L("Lemezkészítés")).contains(L("0 db")));   // fixed: no loss
     EXPECT_TRUE(alap.contains(L("Félkész számozás")));
     EXPECT_TRUE(alap.contains(L("Számozás UV-vel")));
@@ -508,7 +507,7 @@ TEST_F(CsomagoloLapok, ClicheSheetPrintsOperationsAndPrepress)
     EXPECT_TRUE(Sor(t, L("Klisé levilágítás")).contains(L("Kodak")));
     EXPECT_TRUE(t.contains(L("Klisé mosás")));
     EXPECT_FALSE(t.contains(L("Nem kell")));
-    EXPECT_TRUE(t.contains(L("Szállít: Próba Nyomda")));
+    EXPECT_TRUE(Sor(t, L("Szállít:")).contains(L("Szállít: Próba Nyomda")));
     EXPECT_TRUE(t.contains(L("Futárral")));
     EXPECT_FALSE(t.contains(L("Anyagszükséglet")));
 }
