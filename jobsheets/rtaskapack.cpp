@@ -851,8 +851,8 @@ void TRTaskaPackForm::GyartasSavok()
         {"Db/tábla:", 200, 34, [tag] { return S(tag, "maxoldal"); }},
     };
     for (const auto& [c, x, y, e] : sorok) {
-        Cimke(gy, x, y, 100, CrossTrans(PkTx(c)), 8);
-        Adat(gy, x + 100, y, 96, e);
+        Cimke(gy, x, y, 110, CrossTrans(PkTx(c)), 8);
+        Adat(gy, x + 112, y, 96, e);
     }
     gy->BeforePrint = [this, tag, masodik, utasitas, kep, gy](TQRBand*, bool&) {
         masodik->Enabled = !TipusMasodikSor().isEmpty();
