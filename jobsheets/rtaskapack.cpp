@@ -416,8 +416,8 @@ void TRTaskaPackAlap::ImprimalasSavok(const char* ImpNev, const char* MemoNev, c
     imp->BeforePrint = [fej](TQRBand*, bool& pr) { pr = B(fej, "imprimalas"); };
     MemoSav(l, fej, "impmemo", PkTx(MemoNev), QString());
     TQRSubDetail* problema = Szakasz(r, PkTx(ProblemaNev), nullptr);
-    Cimke(problema, 0, 1, 100, CrossTrans(PkTx("Probléma esetén:")), 8, true);
-    Adat(problema, 102, 1, 200, [fej] { return KontaktNev(I(fej, "anyaglenev")); });
+    Cimke(problema, 0, 1, 108, CrossTrans(PkTx("Probléma esetén:")), 8, true);
+    Adat(problema, 112, 1, 190, [fej] { return KontaktNev(I(fej, "anyaglenev")); });
     Adat(problema, 304, 1, 200, [fej] { return KontaktEmail(I(fej, "anyaglenev")); }, 8, false);
     Adat(problema, 506, 1, 212, [fej] { return CrossTrans(PkTx("Tel:")) + u' ' + KontaktTel(I(fej, "anyaglenev")); },
          8, false);
