@@ -17,6 +17,7 @@
 #include "production/productioninit.h"
 #include "purchasing/merchant/purchasinginit.h"
 #include "stock/engine/stockinit.h"
+#include "stock/items/stockitemsinit.h"
 #include "quotes/quotesinit.h"
 #include "installer/cloud/masolas.h"
 #include "installer/cloud/tervixapi.ms.fileservice.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv)
     JobSheetsInit::Initialization();
     ProductionInit::Initialization();
     StockInit::Initialization();
+    StockItemsInit::Initialization();
     PurchasingInit::Initialization();
     // 4. The file-service client.
     LepesFuttatasa(InditasiLepesek().FajlSzolgaltatas);
