@@ -53,3 +53,16 @@ ALTER SEQUENCE terhel_kod_seq OWNED BY terhel.kod;
 CREATE INDEX ix_terhel_taska ON terhel (taska);
 CREATE TRIGGER tr_terhel_taska_zar BEFORE INSERT OR UPDATE OF taska ON terhel
     FOR EACH ROW EXECUTE FUNCTION taska_hivatkozas_zar('taska', 'szam');
+
+-- After-save work of stock vouchers (re-accumulation, posting export ...):
+-- queued in the voucher's transaction, done after the commit; kesz marks the
+-- item done, hiba keeps the last failure of a pending one.
+CREATE TABLE keszlet_utomunka (
+    kod         serial PRIMARY KEY,
+    tipus       varchar(30) NOT NULL,
+    bizfo_kod   integer NOT NULL,
+    letrehozva  timestamp DEFAULT clock_timestamp(),
+    kesz        timestamp,
+    hiba        text
+);
+CREATE INDEX ix_keszlet_utomunka_fuggo ON keszlet_utomunka (kod) WHERE kesz IS NULL;
