@@ -12,6 +12,7 @@
 #include "framework/tervixquery.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "tests/support/businesssuite.h"
@@ -430,6 +431,53 @@ TEST_F(BizonylatGeneratorTest, ARolledBackSaveLeavesEveryTableAndNumberAsTheyWer
     g->Csomag_Hozzaadasa(CikkSarzs, 3, 10, false, QString(), QString(), QString(), QString(), k);
     g->Normal_Bizonylat_Teljes_Mentese(true);
     EXPECT_EQ(g->Elkeszult_Bizonylat_Szam(), QStringLiteral("B0042"));
+}
+
+// A failure at any statement of a save (receipt into an existing package,
+// a new package, an anonymous issue) leaves every table as it was.
+TEST_F(BizonylatGeneratorTest, AFailureAtAnyStatementOfASaveLeavesEveryTableAsItWas)
+{
+    const QList<int> cs = Bevet(CikkSarzs, {{5, 10}});
+    Bevet(CikkAuto, {{10, 5}});
+    auto epit = [&](TTervixBizonylatGenerator& g, int mozgas) {
+        g.Uj_Bizonylat_Keszitese(mozgas);
+        g.Datum_Mezo()->SetAsDateTime(46000);
+        QString k;
+        if (mozgas == MozgasBevet) {
+            g.Csomag_Hozzaadasa(CikkSarzs, 2, 10, false, QString(), QString(), QString(), QString(), k);
+        } else {
+            k = QString::number(cs[0]);
+            g.Csomag_Hozzaadasa(CikkSarzs, 2, 10, false, QString(), QString(), QString(), QString(), k);
+            k.clear();
+            g.Csomag_Hozzaadasa(CikkAuto, 4, 0, false, QString(), QString(), QString(), QString(), k);
+        }
+    };
+    for (int mozgas : {MozgasBevet, MozgasKiadas}) {
+        SCOPED_TRACE(mozgas);
+        const QString elotte = Allapot(Conn());
+        // Fail the first statement, then the second ... until the save gets through.
+        int hiba = 1;
+        for (; hiba < 1000; ++hiba) {
+            SCOPED_TRACE(hiba);
+            TTervixBizonylatGenerator g;
+            epit(g, mozgas);
+            int szamlalo = 0;
+            SetStatementHook(Conn(), [&](const QString&) {
+                if (++szamlalo == hiba)
+                    throw Exception(QStringLiteral("Beinjektált hiba."));
+            });
+            const auto uz = RaisedMessage([&] { g.Bizonylat_Mentese(QString(), true, 0, true); });
+            SetStatementHook(Conn(), {});
+            if (!uz) {
+                EXPECT_EQ(g.Bizonylat_Mentes_Allapot(), 100);
+                break;
+            }
+            EXPECT_FALSE(Conn()->InTransaction());
+            EXPECT_LT(g.Bizonylat_Mentes_Allapot(), 60);
+            ASSERT_EQ(Allapot(Conn()), elotte);
+        }
+        EXPECT_GT(hiba, 10);   // the sweep went through the whole save
+    }
 }
 
 TEST_F(BizonylatGeneratorTest, AFailureInsideTheCallersTransactionUndoesOnlyTheVoucher)
