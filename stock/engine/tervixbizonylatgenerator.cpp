@@ -112,12 +112,6 @@ TTervixBizonylatGenerator::TTervixBizonylatGenerator(QObject* AOwner)
     Betarolasi_Lista_Letrehozasa();
 }
 
-TTervixBizonylatGenerator::~TTervixBizonylatGenerator()
-{
-    // An unfinished save rolls back with its transaction object.
-    F->Tranzakcio.reset();
-}
-
 void TTervixBizonylatGenerator::Betarolasi_Lista_Letrehozasa()
 {
     TTervixClientDataSet* b = F->Betarolas;

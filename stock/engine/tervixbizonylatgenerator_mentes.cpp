@@ -79,6 +79,14 @@ void Mentespontban(TPgConnection* c, const QString& Nev, const std::function<voi
 
 // --- Transactions -----------------------------------------------------------------
 
+TTervixBizonylatGenerator::~TTervixBizonylatGenerator()
+{
+    // An unfinished save rolls back with its transaction object.
+    if (GMotorTranzakcio && GMotorTranzakcio == F->Tranzakcio.get())
+        GMotorTranzakcio = nullptr;
+    F->Tranzakcio.reset();
+}
+
 void TTervixBizonylatGenerator::Tranzakcio_Zaras()
 {
     Log(L("Tranzakció zárása."));
@@ -274,10 +282,11 @@ void TTervixBizonylatGenerator::Bizonylat_Adatok_Mentese()
     QVariantList ertekek;
     for (int i = 0; i < f->FieldCount(); ++i) {
         TField* m = f->Fields()[i];
-        if (m->FieldName().compare(QLatin1String("kod"), Qt::CaseInsensitive) == 0)
+        // Empty fields are left to the columns' defaults.
+        if (m->FieldName().compare(QLatin1String("kod"), Qt::CaseInsensitive) == 0 || m->IsNull())
             continue;
         oszlopok << TPgConnection::QuoteIdent(m->FieldName());
-        ertekek << (m->IsNull() ? QVariant() : m->AsVariant());
+        ertekek << m->AsVariant();
         helyek << QLatin1Char('$') + QString::number(ertekek.size());
     }
     const int kod = c->QueryValue(QStringLiteral("insert into bizfo (") + oszlopok.join(QLatin1Char(',')) + QStringLiteral(
@@ -331,8 +340,8 @@ void Ajanlasok_Cikkhez(int aCikk_Kod, double aIgeny, std::vector<TGenAjanlas>& v
             " left join bizfo bf on bf.kod = bl.kod"
             " left join mozgas m on m.kod = bf.mozgas"
             " where cs.cikk_kod = :cikk and cs.mennyiseg > 0 and cs.allapot = 1"
-            " order by coalesce(bf.datum, cs.letrehozva), coalesce(bf.szam, ''), m.keszletmod desc,"
-            " bl.id, cs.kod limit 25 offset :eltolas"));
+            " order by coalesce(bf.datum, cs.letrehozva), bf.bfo_halmozas_sorrend, coalesce(bf.szam, ''),"
+            " m.keszletmod desc, bl.id, cs.kod limit 25 offset :eltolas"));
         q.ParamByName(QStringLiteral("cikk"))->SetValue(aCikk_Kod);
         q.ParamByName(QStringLiteral("eltolas"))->SetValue(eltolas);
         q.Open();
