@@ -56,7 +56,6 @@ bool TNyomdaProfil::IvesDigitalisUtan() const { return KodIn({300}); }
 bool TNyomdaProfil::KivagokesMeret() const { return KodIn({431, 5060}); }
 bool TNyomdaProfil::KotesformaSorszamozas() const { return KodIn({238, 240}); }
 bool TNyomdaProfil::HeidelbergGepadatok() const { return KodIn({107}); }
-bool TNyomdaProfil::PapirAllapotVagasNelkul() const { return KodIn({129}); }
 bool TNyomdaProfil::HeidiElokeszitesiUtasitas() const { return Csalad251() || Csalad1(); }
 bool TNyomdaProfil::HeidiExElokeszitesiUtasitas() const { return HeidiElokeszitesiUtasitas() || KodIn({999, 998}); }
 bool TNyomdaProfil::LDBLeporello() const { return KodIn({449}); }

@@ -68,7 +68,6 @@ public:
     bool KivagokesMeret() const;           // 431, 5060: a die cutter instead of the board overhang, paper category
     bool KotesformaSorszamozas() const;    // 238, 240: binding-form numbers of the parts
     bool HeidelbergGepadatok() const;      // 107: the press data of a job bag's worksheets
-    bool PapirAllapotVagasNelkul() const;  // 129: a charge never marks the paper cut
     // The press workflow ticket's comment carries the prepress instructions:
     // the 251 and 1 families (classic layout), also 999 and 998 (Ex layout).
     bool HeidiElokeszitesiUtasitas() const;

@@ -57,6 +57,9 @@ std::unique_ptr<TTervixQuery> TerhelesMegnyitas(int Kod)
     return q;
 }
 
+// Installation 129: a charge never marks the paper of its job part cut.
+bool PapirAllapotVagasNelkul() { return TNyomdaProfil::Aktualis().KodIn({129}); }
+
 // The database rounding that agrees with Kerekit4Tizedes.
 QString R4SQL(const QString& Kifejezes) { return L("tervix_r4(") + Kifejezes + L(")"); }
 
@@ -339,7 +342,7 @@ void Terheles_Alapjan_Tag_Papirvaltozas_Kezeles(TDataSet* aTerhelQuery)
             Naploz(L("Tekercses mód: nincs normál papír állapotváltás."));
         } else {
             Naploz(L("Normál papír állapotváltás mód."));
-            const int uj = !TNyomdaProfil::Aktualis().PapirAllapotVagasNelkul() && TervixCommonTools::KAdmParam.TerhelesMegvagva &&
+            const int uj = !PapirAllapotVagasNelkul() && TervixCommonTools::KAdmParam.TerhelesMegvagva &&
                                    vagas == 1 && egyezik
                                ? 3
                                : 2;
