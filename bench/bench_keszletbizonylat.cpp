@@ -20,6 +20,7 @@
 #include "bench/settle.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
 
@@ -86,7 +87,7 @@ int Kliens(bool Nyers, int Index, int Darab)
     QElapsedTimer zar;
     bool zarolva = false;
     if (!Nyers)
-        conn.SetStatementHook([&](const QString& Sql) {
+        SetStatementHook(&conn, [&](const QString& Sql) {
             if (!zarolva && Sql.contains(QStringLiteral("for update"))) {
                 zarolva = true;
                 zar.start();
@@ -126,7 +127,7 @@ int Kliens(bool Nyers, int Index, int Darab)
         }
         std::printf("%.4f %.4f\n", Ms(t), Ms(zar));
     }
-    conn.SetStatementHook(nullptr);
+    SetStatementHook(&conn, nullptr);
     if (bare)
         PQfinish(bare);
     SetGlobalPgConnection(nullptr);
@@ -210,12 +211,12 @@ int main(int argc, char** argv)
                 g.Csomag_Hozzaadasa(9, 1 + i % 7, 1200, false, QStringLiteral("1"), QString(), QString(), QString(), k);
             }
             int utasitas = 0;
-            conn.SetStatementHook([&](const QString&) { ++utasitas; });
+            SetStatementHook(&conn, [&](const QString&) { ++utasitas; });
             QElapsedTimer t;
             t.start();
             g.Bizonylat_Mentese(QString(), true, 0, true);
             const double motor = Ms(t);
-            conn.SetStatementHook(nullptr);
+            SetStatementHook(&conn, nullptr);
             t.start();
             conn.ExecSQL(QStringLiteral("insert into cikk_csomag (cikk_kod, allapot, mennyiseg, eredeti_mennyiseg, egysegar)"
                                         " select 9, 10, 1 + g % 7, 1 + g % 7, 1200 from generate_series(0, 999) g"));

@@ -29,6 +29,7 @@
 #include "framework/tervixquery.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "tests/support/businesssuite.h"
@@ -731,13 +732,13 @@ TEST_F(Invariansok, FailureAtEveryStatementOfASaveLeavesNothing)
                 QString k = s.CsomagKod;
                 g.Csomag_Hozzaadasa(s.Cikk, s.Menny, s.Ar, false, "1", "H1", QString(), QString(), k);
             }
-            c->SetStatementHook([&](const QString&) { ++szamlalo; });
+            SetStatementHook(c, [&](const QString&) { ++szamlalo; });
             g.Bizonylat_Mentese(QString(), false, 0, true);
             try {
                 g.Tranzakcio_Visszaforgatasa(std::runtime_error("szándékos"));
             } catch (const Exception&) {
             }
-            c->SetStatementHook(nullptr);
+            SetStatementHook(c, nullptr);
         }
         const int osszes = szamlalo;
         ASSERT_GT(osszes, 5);
@@ -753,7 +754,7 @@ TEST_F(Invariansok, FailureAtEveryStatementOfASaveLeavesNothing)
                     QString k = s.CsomagKod;
                     g.Csomag_Hozzaadasa(s.Cikk, s.Menny, s.Ar, false, "1", "H1", QString(), QString(), k);
                 }
-                c->SetStatementHook([&](const QString& Sql) {
+                SetStatementHook(c, [&](const QString& Sql) {
                     if (++i == n)
                         throw Exception(QStringLiteral("injektált hiba a(z) %1. utasításnál: %2").arg(n).arg(Sql.left(60)));
                 });
@@ -761,7 +762,7 @@ TEST_F(Invariansok, FailureAtEveryStatementOfASaveLeavesNothing)
             } catch (const Exception&) {
                 sikerult = false;
             }
-            c->SetStatementHook(nullptr);
+            SetStatementHook(c, nullptr);
             EXPECT_FALSE(sikerult) << "the failure at statement " << n << " went unnoticed";
             EXPECT_FALSE(c->InTransaction());
             const QStringList elteres = Eltero(elotte, Ujjlenyomat(true));
