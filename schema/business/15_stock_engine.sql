@@ -342,9 +342,6 @@ CREATE INDEX ix_terhel_cikk ON terhel (cikk);
 CREATE TRIGGER tr_terhel_taska_zar BEFORE INSERT OR UPDATE OF taska ON terhel
     FOR EACH ROW EXECUTE FUNCTION taska_hivatkozas_zar('taska', 'szam');
 
--- After-save work of stock vouchers (re-accumulation, posting export ...):
--- queued in the voucher's transaction, done after the commit; kesz marks the
--- item done, hiba keeps the last failure of a pending one.
 -- Charge packages: one package held for a charge (allapot 1 open,
 -- 2 fulfilled, 10 deleted).
 CREATE SEQUENCE terhel_csomag_kod_seq;
@@ -428,6 +425,7 @@ CREATE TABLE keszlet_utomunka (
     kesz        timestamp,
     hiba        text
 );
+CREATE INDEX ix_keszlet_utomunka_nyitott ON keszlet_utomunka (kod) WHERE kesz IS NULL;
 
 -- Unique identifiers (printed package ids: type 1). One sequence serves
 -- every type: nextval never hands a value out twice, whatever the sessions
@@ -443,4 +441,3 @@ BEGIN
     RETURN lpad(a_tipus::text, 2, '0') || lpad(nextval('egyedi_azonosito_seq')::text, 10, '0');
 END
 $$;
-CREATE INDEX ix_keszlet_utomunka_nyitott ON keszlet_utomunka (kod) WHERE kesz IS NULL;
