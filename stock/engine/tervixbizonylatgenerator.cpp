@@ -15,7 +15,7 @@
 #include <cmath>
 #include <utility>
 
-using namespace TervixBizonylatGeneratorBelso;
+namespace BG = TervixBizonylatGeneratorBelso;
 
 namespace TervixBizonylatGeneratorBelso {
 
@@ -202,7 +202,7 @@ void TTervixBizonylatGenerator::Mentesi_Eredmenyek_Torlese()
 
 void TTervixBizonylatGenerator::Torles()
 {
-    Log(L("Bizonylat objektum információk törlése."));
+    BG::Log(BG::L("Bizonylat objektum információk törlése."));
     FAktHelyiCsomagKod = 0;
     Rendeles_Kod = 0;
     F->CikkInfok.clear();
@@ -211,12 +211,12 @@ void TTervixBizonylatGenerator::Torles()
     Mentesi_Eredmenyek_Torlese();
     Fej_Puffer_Letrehozasa();
     Tetel_Puffer_Letrehozasa();
-    Log(L("Bizonylat objektum információk törölve."));
+    BG::Log(BG::L("Bizonylat objektum információk törölve."));
 }
 
 void TTervixBizonylatGenerator::Uj_Bizonylat_Keszitese(int aMozgasKod)
 {
-    LogFmt(L("Új bizonylat objektum inicializálása. Mozgás: %d"), {aMozgasKod});
+    BG::LogFmt(BG::L("Új bizonylat objektum inicializálása. Mozgás: %d"), {aMozgasKod});
     Torles();
     // Every option belongs to one voucher: none carries over to the next.
     Opciok_Alaphelyzetbe();
@@ -233,7 +233,7 @@ void TTervixBizonylatGenerator::Uj_Bizonylat_Keszitese(int aMozgasKod)
     if (tekercses) {
         TField* arch = F->Mozgas->FindField(QStringLiteral("mzg_kulso_azo_archivalasa"));
         FArchivald_A_Kulso_Kodot = arch && arch->AsBoolean() && FIrany == -1;
-        Log(L("Külső azonosító archiválása: ") + IgenNem(FArchivald_A_Kulso_Kodot));
+        BG::Log(BG::L("Külső azonosító archiválása: ") + BG::IgenNem(FArchivald_A_Kulso_Kodot));
     }
     TTervixClientDataSet* f = F->Fej;
     f->Append();
@@ -245,7 +245,7 @@ void TTervixBizonylatGenerator::Uj_Bizonylat_Keszitese(int aMozgasKod)
         m->SetAsInteger(TervixCommonTools::AktDolgozoKod);
     f->FieldByName(QStringLiteral("ktghely"))->SetAsInteger(0);
     f->Post();
-    Log(L("Az inicializálás kész."));
+    BG::Log(BG::L("Az inicializálás kész."));
 }
 
 // --- Head fields --------------------------------------------------------------------
@@ -323,19 +323,19 @@ void TTervixBizonylatGenerator::Csomag_Hozzaadasa(int aCikk_Kod, double aMennyis
                                                   TDateTime aLejarat_Datuma, const QString& aImport_Info,
                                                   int aTaskaCikk_Kod)
 {
-    Log(L("Csomagok hozzáadása a bizonylathoz."));
-    const double q = R4(aMennyiseg);
-    const double v = R4(aErtek);
-    LogFmt(L("Érték: %f") + QLatin1Char(' ') + L("Mennyiség: %f"), {v, q});
+    BG::Log(BG::L("Csomagok hozzáadása a bizonylathoz."));
+    const double q = BG::R4(aMennyiseg);
+    const double v = BG::R4(aErtek);
+    BG::LogFmt(BG::L("Érték: %f") + QLatin1Char(' ') + BG::L("Mennyiség: %f"), {v, q});
     if (q <= 0)
-        throw Exception(Format(L("A mennyiség nem lehet nulla, vagy kisebb (%f)!"), {q}));
+        throw Exception(Format(BG::L("A mennyiség nem lehet nulla, vagy kisebb (%f)!"), {q}));
     const TTervixCCSIRekord info = GetCikkInfo(aCikk_Kod);
     if (FIrany == 1 && v <= 0 && !info.Ertek0EsNegativIsLehet
         && !TervixBizonylatGenerator::Csomagvalasztas_Bevetelnel(FIrany, FBeszerzes_Tipusu, info.Csomag_Tipus, false))
-        throw Exception(L("Az érték nem lehet nulla, vagy kisebb!"));
+        throw Exception(BG::L("Az érték nem lehet nulla, vagy kisebb!"));
     if (vCsomagKod.isEmpty())
         vCsomagKod = Generalj_Helyi_CsomagKodot();
-    Log(L("Tétel hozzáadás. Kód: %1").arg(vCsomagKod));
+    BG::Log(BG::L("Tétel hozzáadás. Kód: %1").arg(vCsomagKod));
     TTervixClientDataSet* t = F->Tetel;
     t->Append();
     t->FieldByName(QStringLiteral("tetel_id"))->SetAsInteger(++F->KovetkezoTetelId);
@@ -354,21 +354,21 @@ void TTervixBizonylatGenerator::Csomag_Hozzaadasa(int aCikk_Kod, double aMennyis
         t->FieldByName(QStringLiteral("import_info"))->SetAsString(aImport_Info);
     }
     const bool raktar = (FIrany == 1 && reszletek) || Rendeles_Kod != 0 || Raktar_Es_Helykod_Megadas;
-    Log(L("Adjuk meg a raktárat: ") + IgenNem(raktar));
+    BG::Log(BG::L("Adjuk meg a raktárat: ") + BG::IgenNem(raktar));
     if (raktar) {
-        Log(L("Raktár és helykód legyen: ") + aMRRaktar_Kod + L(" / ") + aHelyKod);
+        BG::Log(BG::L("Raktár és helykód legyen: ") + aMRRaktar_Kod + BG::L(" / ") + aHelyKod);
         int rk = 0;
-        if (EgeszSzam(aMRRaktar_Kod.trimmed(), rk))
+        if (BG::EgeszSzam(aMRRaktar_Kod.trimmed(), rk))
             t->FieldByName(QStringLiteral("mrraktar_kod"))->SetAsInteger(rk);
         else if (!aMRRaktar_Kod.trimmed().isEmpty())
-            throw Exception(Format(L("Érvénytelen raktár kód (\"%s\")!"), {aMRRaktar_Kod}));
+            throw Exception(Format(BG::L("Érvénytelen raktár kód (\"%s\")!"), {aMRRaktar_Kod}));
         t->FieldByName(QStringLiteral("helykod"))->SetAsString(aHelyKod);
     }
     t->FieldByName(QStringLiteral("megjegyzesek"))->SetAsString(aMegjegyzes);
     if (aTaskaCikk_Kod > 0)
         t->FieldByName(QStringLiteral("taskacikk_kod"))->SetAsInteger(aTaskaCikk_Kod);
     t->Post();
-    Log(L("Cikk csomag hozzáadások vége."));
+    BG::Log(BG::L("Cikk csomag hozzáadások vége."));
 }
 
 void TTervixBizonylatGenerator::Csomagok_Hozzaadasa_Egyben_Nem_Pozitivnal(int aCikk_Kod, double aMennyiseg,
@@ -377,10 +377,10 @@ void TTervixBizonylatGenerator::Csomagok_Hozzaadasa_Egyben_Nem_Pozitivnal(int aC
                                                                          const QVector<double>& aMennyisegek)
 {
     if (FIrany == 1)
-        throw Exception(L("A csoportos hozzáadás készlet növelő mozgáshoz nem használható!"));
-    double maradek = R4(aMennyiseg);
+        throw Exception(BG::L("A csoportos hozzáadás készlet növelő mozgáshoz nem használható!"));
+    double maradek = BG::R4(aMennyiseg);
     if (maradek == 0)
-        throw Exception(L("A mennyiségnek nullánál nagyobbnak kell lennie!"));
+        throw Exception(BG::L("A mennyiségnek nullánál nagyobbnak kell lennie!"));
     const TTervixCCSIRekord info = GetCikkInfo(aCikk_Kod);
     if (info.Auto) {
         QString kod = aCsomagKodok.value(0);
@@ -388,31 +388,31 @@ void TTervixBizonylatGenerator::Csomagok_Hozzaadasa_Egyben_Nem_Pozitivnal(int aC
         return;
     }
     if (aCsomagKodok.size() != aMennyisegek.size())
-        throw Exception(L("A csomagkódok és a mennyiségek száma eltér!"));
+        throw Exception(BG::L("A csomagkódok és a mennyiségek száma eltér!"));
     for (int i = 0; i < aCsomagKodok.size() && maradek > 0; ++i) {
         QString kod = aCsomagKodok.at(i);
         if (Ez_Virtualis_Csomag(kod))
-            throw Exception(L("Csak létező csomagok hozzáadhatóak!"));
+            throw Exception(BG::L("Csak létező csomagok hozzáadhatóak!"));
         int ck = 0;
-        if (!EgeszSzam(kod, ck))
-            throw Exception(Format(L("Érvénytelen csomag kód (\"%s\")!"), {kod}));
-        const QHash<int, TGenCsomagAdat> cs = Csomagok_Olvasasa({ck});
+        if (!BG::EgeszSzam(kod, ck))
+            throw Exception(Format(BG::L("Érvénytelen csomag kód (\"%s\")!"), {kod}));
+        const QHash<int, TGenCsomagAdat> cs = BG::Csomagok_Olvasasa({ck});
         if (!cs.contains(ck))
-            throw Exception(Format(L("A csomag nem létezik (kód: %d)!"), {ck}));
+            throw Exception(Format(BG::L("A csomag nem létezik (kód: %d)!"), {ck}));
         const double q = std::min(aMennyisegek.at(i), maradek);
         const double ar = TervixCommonTools::KAdmParam.Bizonylat_Tetel_Ar_Az_UBEARbol ? info.Utolso_Beszerzesi_Ar
                                                                                      : cs.value(ck).EgysegAr;
         Csomag_Hozzaadasa(aCikk_Kod, q, ar, false, QString(), QString(), QString(), QString(), kod);
-        maradek = R4(maradek - q);
+        maradek = BG::R4(maradek - q);
     }
     if (maradek > 0)
         throw Exception(Format(
-            L("A megadott csomagokból nem lehet teljesíteni a igényelt mennyiséget (maradék: %f)!"), {maradek}));
+            BG::L("A megadott csomagokból nem lehet teljesíteni a igényelt mennyiséget (maradék: %f)!"), {maradek}));
 }
 
 void TTervixBizonylatGenerator::Cikk_Eltavolitasa(int aCikk_Kod)
 {
-    LogFmt(L("Cikk eltávolítás a bizonylatról, kód: %d"), {aCikk_Kod});
+    BG::LogFmt(BG::L("Cikk eltávolítás a bizonylatról, kód: %d"), {aCikk_Kod});
     TTervixClientDataSet* t = F->Tetel;
     t->First();
     while (!t->Eof()) {
@@ -421,12 +421,12 @@ void TTervixBizonylatGenerator::Cikk_Eltavolitasa(int aCikk_Kod)
         else
             t->Next();
     }
-    Log(L("Eltávolítás kész."));
+    BG::Log(BG::L("Eltávolítás kész."));
 }
 
 void TTervixBizonylatGenerator::Csomag_Eltavolitasa(const QString& aCsomag_Kod)
 {
-    Log(L("Csomag eltávolítás kezdete."));
+    BG::Log(BG::L("Csomag eltávolítás kezdete."));
     TTervixClientDataSet* t = F->Tetel;
     t->First();
     while (!t->Eof()) {
@@ -435,7 +435,7 @@ void TTervixBizonylatGenerator::Csomag_Eltavolitasa(const QString& aCsomag_Kod)
         else
             t->Next();
     }
-    Log(L("Csomag eltávolítás vége."));
+    BG::Log(BG::L("Csomag eltávolítás vége."));
 }
 
 int TTervixBizonylatGenerator::Csomagok_Szama() const { return F->Tetel->RecordCount(); }

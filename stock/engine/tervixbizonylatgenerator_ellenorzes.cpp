@@ -16,7 +16,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/pgconnection.h"
 
-using namespace TervixBizonylatGeneratorBelso;
+namespace BG = TervixBizonylatGeneratorBelso;
 
 namespace {
 
@@ -34,13 +34,13 @@ bool Hasznalhato(int Allapot)
 
 void TTervixBizonylatGenerator::Eloellenorzes_Mentesre(int aTerheles_Tetel_Kod)
 {
-    Log(L("Bizonylat előellenőrzés kezdete."));
+    BG::Log(BG::L("Bizonylat előellenőrzés kezdete."));
     F->CikkInfok.clear();
     TTervixClientDataSet* t = F->Tetel;
     if (!t->Active() || t->RecordCount() == 0)
-        throw Exception(L("A bizonylatnak egy tétele sincsen!"));
+        throw Exception(BG::L("A bizonylatnak egy tétele sincsen!"));
 
-    Log(L("Cikkek ellenőrzése."));
+    BG::Log(BG::L("Cikkek ellenőrzése."));
     FCikk_Kodok.clear();
     for (t->First(); !t->Eof(); t->Next()) {
         const QString k = QString::number(t->FieldByName(QStringLiteral("cikk_kod"))->AsInteger());
@@ -53,11 +53,11 @@ void TTervixBizonylatGenerator::Eloellenorzes_Mentesre(int aTerheles_Tetel_Kod)
         const TTervixCCSIRekord info = GetCikkInfo(k.toInt());
         if (info.Csomag_Tipus != 50 && info.Csomag_Tipus != 100
             && TervixCommonTools::IsAlabontasosKeszlet())
-            throw Exception(Format(L("Egy cikken (kód: %d; cikkszám: %s) érvénytelen csomag típus kód (%d) szerepel!"),
+            throw Exception(Format(BG::L("Egy cikken (kód: %d; cikkszám: %s) érvénytelen csomag típus kód (%d) szerepel!"),
                                    {info.Cikk_Kod, info.CikkSzam, info.Csomag_Tipus}));
     }
 
-    LogFmt(L("A mozgás változás ellenőrzése: %d"), {FMozgasKod});
+    BG::LogFmt(BG::L("A mozgás változás ellenőrzése: %d"), {FMozgasKod});
     F->Mozgas->Megnyitas_Koddal2(FMozgasKod, true);
     {
         const int km = F->Mozgas->daIrany();
@@ -65,11 +65,11 @@ void TTervixBizonylatGenerator::Eloellenorzes_Mentesre(int aTerheles_Tetel_Kod)
         const bool besz = F->Mozgas->daBeszerzes();
         if (irany != FIrany || besz != FBeszerzes_Tipusu)
             throw Exception(Format(
-                L("A mozgásnem legalább 1 lényegi jellemzője megváltozott a bizonylat rögzítése közben (irány: %d vs. %d vagy beszerzés: %s vs. %s)!"),
-                {irany, FIrany, IgenNem(besz), IgenNem(FBeszerzes_Tipusu)}));
+                BG::L("A mozgásnem legalább 1 lényegi jellemzője megváltozott a bizonylat rögzítése közben (irány: %d vs. %d vagy beszerzés: %s vs. %s)!"),
+                {irany, FIrany, BG::IgenNem(besz), BG::IgenNem(FBeszerzes_Tipusu)}));
     }
     if (Gyartaskozi_Kivezetes && FIrany != -1)
-        throw Exception(L("Gyártásközi kivezetés módot csak negatív mozgásnál lehet használni!"));
+        throw Exception(BG::L("Gyártásközi kivezetés módot csak negatív mozgásnál lehet használni!"));
 
     // The packages named by the lines, in one query.
     QStringList kodSzovegek;
@@ -80,146 +80,146 @@ void TTervixBizonylatGenerator::Eloellenorzes_Mentesre(int aTerheles_Tetel_Kod)
             continue;
         kodSzovegek << ck;
     }
-    Log(L("Ellenőrizzük a csomagokat. Lekérés ezen kódokra: ") + kodSzovegek.join(QLatin1Char(',')));
+    BG::Log(BG::L("Ellenőrizzük a csomagokat. Lekérés ezen kódokra: ") + kodSzovegek.join(QLatin1Char(',')));
     for (const QString& ck : std::as_const(kodSzovegek)) {
         int k = 0;
-        if (!EgeszSzam(ck, k))
-            throw Exception(Format(L("Érvénytelen csomag kód (\"%s\")!"), {ck}));
+        if (!BG::EgeszSzam(ck, k))
+            throw Exception(Format(BG::L("Érvénytelen csomag kód (\"%s\")!"), {ck}));
         kodok << k;
     }
-    F->Pillanatkep = Csomagok_Olvasasa(kodok);
+    F->Pillanatkep = BG::Csomagok_Olvasasa(kodok);
     auto csomag = [this](const QString& ck) -> const TGenCsomagAdat& {
         const auto it = F->Pillanatkep.constFind(ck.toInt());
         if (it == F->Pillanatkep.constEnd())
-            throw Exception(Format(L("Nem találom az adott csomag kódot (%s) a lekérdezett adathalmazban!"), {ck}));
+            throw Exception(Format(BG::L("Nem találom az adott csomag kódot (%s) a lekérdezett adathalmazban!"), {ck}));
         return it.value();
     };
 
     const bool tekercses = TervixCommonTools::IsTekercsesNyomda();
     const QStringList selejtRaktarak = tekercses ? TervixBizonylatGenerator::Selejt_Raktarkodok() : QStringList();
     QHash<int, double> vetitett;
-    Log(L("Ellenőrzés."));
+    BG::Log(BG::L("Ellenőrzés."));
     for (t->First(); !t->Eof(); t->Next()) {
         const int cikk = t->FieldByName(QStringLiteral("cikk_kod"))->AsInteger();
-        LogFmt(L("Cikk: %d"), {cikk});
+        BG::LogFmt(BG::L("Cikk: %d"), {cikk});
         const TTervixCCSIRekord info = GetCikkInfo(cikk);
-        const double menny = R4(t->FieldByName(QStringLiteral("mennyiseg"))->AsFloat());
+        const double menny = BG::R4(t->FieldByName(QStringLiteral("mennyiseg"))->AsFloat());
         const QString ck = t->FieldByName(QStringLiteral("csomag_kod"))->AsString();
         const bool virt = Ez_Virtualis_Csomag(ck);
         if (FIrany == -1) {
             if (Gyartaskozi_Kivezetes && t->FieldByName(QStringLiteral("csomag_tipus"))->AsInteger() != 100)
-                throw Exception(L("Gyártásközi kivezetés csak sarzs cikkeknél lehetséges!"));
+                throw Exception(BG::L("Gyártásközi kivezetés csak sarzs cikkeknél lehetséges!"));
             const double elozo = vetitett.contains(cikk) ? vetitett.value(cikk) : info.Mennyiseg;
-            const double uj = R4(elozo - menny);
+            const double uj = BG::R4(elozo - menny);
             vetitett.insert(cikk, uj);
             if (uj < 0)
                 throw Exception(Format(
-                    L("A cikk (kód: %d; cikkszam: %s) készlet a bizonylat rögzítésével nulla alá csökkenne (%f)!"),
+                    BG::L("A cikk (kód: %d; cikkszam: %s) készlet a bizonylat rögzítésével nulla alá csökkenne (%f)!"),
                     {cikk, info.CikkSzam, uj}));
         }
         TervixBizonylatGenerator::Csomag_Tipus_Valtozas_Ellenorzes(
             t->FieldByName(QStringLiteral("csomag_tipus"))->AsInteger(), info.Csomag_Tipus);
-        Log(Format(L("Csomag kód: %s"), {ck}) + L(" Virtuális: ") + IgenNem(virt));
+        BG::Log(Format(BG::L("Csomag kód: %s"), {ck}) + BG::L(" Virtuális: ") + BG::IgenNem(virt));
         if (!virt) {
             const TGenCsomagAdat& cs = csomag(ck);
             if (cs.Cikk_Kod != cikk)
-                throw Exception(Format(L("A tétel cikke nem egyezik a csomag cikkel (kód: %d <> %d)!"),
+                throw Exception(Format(BG::L("A tétel cikke nem egyezik a csomag cikkel (kód: %d <> %d)!"),
                                        {cs.Cikk_Kod, cikk}));
             if (FIrany != 1) {
                 if (!Hasznalhato(cs.Allapot))
-                    throw Exception(L("A tétel állapota nem aktív!"));
+                    throw Exception(BG::L("A tétel állapota nem aktív!"));
             } else if (cs.Allapot == 0) {
                 Kulso_Azo_Ismetlodes_Ellenorzese(cs.Kulso_Azo, false);
             } else if (cs.Allapot != 50 && !Hasznalhato(cs.Allapot)) {
-                throw Exception(L("A tétel állapota nem aktív!"));
+                throw Exception(BG::L("A tétel állapota nem aktív!"));
             }
-            Log(L(" - kész."));
+            BG::Log(BG::L(" - kész."));
         }
         if (FIrany == 1) {
-            Log(L("Pozitív irány."));
+            BG::Log(BG::L("Pozitív irány."));
             if (virt) {
                 Kulso_Azo_Ismetlodes_Ellenorzese(t->FieldByName(QStringLiteral("kulso_azo"))->AsString(), true);
                 TField* rk = t->FieldByName(QStringLiteral("mrraktar_kod"));
                 if (tekercses && !info.Auto && !rk->IsNull()
                     && selejtRaktarak.contains(QString::number(rk->AsInteger())))
-                    throw Exception(L("Egy csomag selejt raktárba lenne bevételezve!"));
+                    throw Exception(BG::L("Egy csomag selejt raktárba lenne bevételezve!"));
             } else {
-                Log(L("Csomag növelés ellenőrzés."));
+                BG::Log(BG::L("Csomag növelés ellenőrzés."));
                 const TGenCsomagAdat& cs = csomag(ck);
-                const double uj = R4(R4(cs.Mennyiseg) + menny);
-                if (R4(cs.Eredeti_Mennyiseg) < uj)
+                const double uj = BG::R4(BG::R4(cs.Mennyiseg) + menny);
+                if (BG::R4(cs.Eredeti_Mennyiseg) < uj)
                     throw Exception(Format(
-                        L("Az adott tétel (kód: %d, azo: %s) új mennyisége túllépné az eredetit (%f > %f)!"),
-                        {cs.Kod, cs.Azonosito, uj, R4(cs.Eredeti_Mennyiseg)}));
+                        BG::L("Az adott tétel (kód: %d, azo: %s) új mennyisége túllépné az eredetit (%f > %f)!"),
+                        {cs.Kod, cs.Azonosito, uj, BG::R4(cs.Eredeti_Mennyiseg)}));
             }
         }
         if (FIrany == -1 && !info.Auto && virt)
-            throw Exception(L("A nem automatikus csomagkezelés negatív irányban nem használhat virtuális tételeket!"));
+            throw Exception(BG::L("A nem automatikus csomagkezelés negatív irányban nem használhat virtuális tételeket!"));
         if (Szulo_Csomag_Kod > 0) {
             if (FIrany != 1)
-                throw Exception(L("Szülő csomag kód csak pozitív irányban beállítható!"));
+                throw Exception(BG::L("Szülő csomag kód csak pozitív irányban beállítható!"));
             if (!TervixQuery::SQLHasRows(QStringLiteral("select 1 from cikk_csomag where kod = :kod"),
                                          {QStringLiteral("kod")}, {Szulo_Csomag_Kod}))
-                throw Exception(Format(L("A szülő csomag kód érvénytelen (kód: %d)!"), {Szulo_Csomag_Kod}));
+                throw Exception(Format(BG::L("A szülő csomag kód érvénytelen (kód: %d)!"), {Szulo_Csomag_Kod}));
             if (t->RecordCount() > 1)
-                throw Exception(L("Szülő csomag csak 1 létrehozandó tételre alkalmazható!"));
+                throw Exception(BG::L("Szülő csomag csak 1 létrehozandó tételre alkalmazható!"));
         }
         if (FIrany != 1 && !info.Auto) {
-            Log(L("Felhasználás."));
+            BG::Log(BG::L("Felhasználás."));
             const TGenCsomagAdat& cs = csomag(ck);
             if (!Hasznalhato(cs.Allapot))
-                throw Exception(L("Az adott csomag már nem aktív!"));
-            if (R4(cs.Mennyiseg) < menny)
+                throw Exception(BG::L("Az adott csomag már nem aktív!"));
+            if (BG::R4(cs.Mennyiseg) < menny)
                 throw Exception(Format(
-                    L("Az adott tétel mennyisége már nem elengendő az igényelt mennyiség kiadáshoz (%f < %f)!"),
-                    {R4(cs.Mennyiseg), menny}));
+                    BG::L("Az adott tétel mennyisége már nem elengendő az igényelt mennyiség kiadáshoz (%f < %f)!"),
+                    {BG::R4(cs.Mennyiseg), menny}));
             if (aTerheles_Tetel_Kod > 0) {
                 TPgQuery tq;
-                tq.SetConnection(Kapcsolat());
+                tq.SetConnection(BG::Kapcsolat());
                 tq.SetSQLText(QStringLiteral("select * from terhel_csomag where kod = :kod"));
                 tq.ParamByName(QStringLiteral("kod"))->SetValue(aTerheles_Tetel_Kod);
-                kxdstools::OpenAndCheckNotEmpty(&tq, L("terhelés tétel"));
+                kxdstools::OpenAndCheckNotEmpty(&tq, BG::L("terhelés tétel"));
                 const double tm = tq.FieldByName(QStringLiteral("mennyiseg"))->AsFloat();
-                if (R4(cs.Szamitott_Foglalas) < R4(tm))
-                    throw Exception(Format(L("Az adott tétel terhelése nagyobb, mint a foglalás! (%f < %f)"),
-                                           {R4(cs.Szamitott_Foglalas), R4(tm)}));
+                if (BG::R4(cs.Szamitott_Foglalas) < BG::R4(tm))
+                    throw Exception(Format(BG::L("Az adott tétel terhelése nagyobb, mint a foglalás! (%f < %f)"),
+                                           {BG::R4(cs.Szamitott_Foglalas), BG::R4(tm)}));
             }
         }
     }
 
-    Log(L("Bizonylat fej mező ellenőrzés."));
+    BG::Log(BG::L("Bizonylat fej mező ellenőrzés."));
     TDataSet* f = F->Fej;
     if (f->FieldByName(QStringLiteral("datum"))->IsNull())
-        throw Exception(L("A bizonylat dátum hiányzik!"));
+        throw Exception(BG::L("A bizonylat dátum hiányzik!"));
     if (!Extra_Parametereket_Ne_Ellenorizze) {
         auto ures = [f](const char* n) {
             TField* m = f->FieldByName(QString::fromLatin1(n));
             return m->IsNull() || m->AsString().trimmed().isEmpty() || m->AsString() == QLatin1String("0");
         };
         if (F->Mozgas->daTaskat_Ker() && ures("taska"))
-            throw Exception(L("A bizonylat táska hiányzik, pedig a mozgás megköveteli a megadását!"));
+            throw Exception(BG::L("A bizonylat táska hiányzik, pedig a mozgás megköveteli a megadását!"));
         if (F->Mozgas->daPartnert_Ker() && ures("partner"))
-            throw Exception(L("A bizonylat partner hiányzik, pedig a mozgás megköveteli a megadását!"));
+            throw Exception(BG::L("A bizonylat partner hiányzik, pedig a mozgás megköveteli a megadását!"));
     }
-    Log(L("Bizonylat előellenőrzés vége."));
+    BG::Log(BG::L("Bizonylat előellenőrzés vége."));
 }
 
 void TTervixBizonylatGenerator::Kulso_Azo_Ismetlodes_Ellenorzese(const QString& aKulso_Azo, bool aVirtualis)
 {
     if (!TervixCommonTools::IsTekercsesNyomda() || !Bevetnel_Figyelmeztessen_Azonos_Kulso_Azonositora)
         return;
-    Log(L("Külső azonosító ismétlődés ellenőrzése."));
-    Log(L("Virtuális tétel: ") + IgenNem(aVirtualis));
+    BG::Log(BG::L("Külső azonosító ismétlődés ellenőrzése."));
+    BG::Log(BG::L("Virtuális tétel: ") + BG::IgenNem(aVirtualis));
     const QString azo = aKulso_Azo.trimmed();
-    Log(L("Külső azo: ") + azo + L("; Hossz: ") + QString::number(azo.size()));
+    BG::Log(BG::L("Külső azo: ") + azo + BG::L("; Hossz: ") + QString::number(azo.size()));
     const int hossz = TervixCommonTools::KAdmParam.Tekercs_VonalKod_Parameterek.Vonalkod_Hossza;
     if (azo.isEmpty() || azo.size() < hossz)
         return;
     QString kulcs;
     TervixBizonylatGenerator::Vonalkod_Csomagkodda(azo.toUpper().trimmed(), false, false, kulcs);
-    Log(L("Hasonlóak keresése."));
+    BG::Log(BG::L("Hasonlóak keresése."));
     TPgQuery q;
-    q.SetConnection(Kapcsolat());
+    q.SetConnection(BG::Kapcsolat());
     q.SetSQLText(QStringLiteral(
         "select cs.csomag_azonosito, cs.mennyiseg, cs.kulso_azo, c.cikkszam, c.y, c.suly, c.nev"
         " from cikk_csomag cs left join cikk c on c.kod = cs.cikk_kod"
@@ -227,22 +227,22 @@ void TTervixBizonylatGenerator::Kulso_Azo_Ismetlodes_Ellenorzese(const QString& 
         " order by cs.kod"));
     q.ParamByName(QStringLiteral("minta"))->SetValue(TervixQuery::SQLLikeMinta(kulcs, false, true));
     q.Open();
-    Log(L("DB: ") + QString::number(q.RecordCount()));
+    BG::Log(BG::L("DB: ") + QString::number(q.RecordCount()));
     if (q.RecordCount() == 0)
         return;
-    QString uz = L("A következő tekercs(ek) már léteznek a rendszerben azonos/hasonló vonalkóddal (") + kulcs
-                 + L(").") + L("\r\n\r\n");
+    QString uz = BG::L("A következő tekercs(ek) már léteznek a rendszerben azonos/hasonló vonalkóddal (") + kulcs
+                 + BG::L(").") + BG::L("\r\n\r\n");
     for (; !q.Eof(); q.Next()) {
         auto s = [&q](const char* n) { return q.FieldByName(QString::fromLatin1(n))->AsString(); };
-        uz += L("\r\n") + L("Azo: ") + s("csomag_azonosito") + L(" Mennyiség: ") + s("mennyiseg") + L(" Vonalkód: ")
-              + s("kulso_azo") + L("\r\n") + L("Cikk: ") + s("cikkszam") + L(" (") + s("y") + L(", ") + s("suly")
-              + L("gr) ") + s("nev") + L("\r\n\r\n");
+        uz += BG::L("\r\n") + BG::L("Azo: ") + s("csomag_azonosito") + BG::L(" Mennyiség: ") + s("mennyiseg") + BG::L(" Vonalkód: ")
+              + s("kulso_azo") + BG::L("\r\n") + BG::L("Cikk: ") + s("cikkszam") + BG::L(" (") + s("y") + BG::L(", ") + s("suly")
+              + BG::L("gr) ") + s("nev") + BG::L("\r\n\r\n");
     }
     uz = uz.trimmed();
-    Log(uz);
-    if (Kapcsolat()->InTransaction())
+    BG::Log(uz);
+    if (BG::Kapcsolat()->InTransaction())
         throw Exception(uz);
-    if (!frmTervixMsgDialog::TervixQuestion(uz + L("\r\n") + L("Ennek ellenére folytatja a műveletet?")))
-        throw EBizonylat_Megszakitas_Exception(L("Felhasználói megszakítás!"));
-    Log(L("Ellenőrzés vége."));
+    if (!frmTervixMsgDialog::TervixQuestion(uz + BG::L("\r\n") + BG::L("Ennek ellenére folytatja a műveletet?")))
+        throw EBizonylat_Megszakitas_Exception(BG::L("Felhasználói megszakítás!"));
+    BG::Log(BG::L("Ellenőrzés vége."));
 }

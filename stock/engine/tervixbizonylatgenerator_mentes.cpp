@@ -23,7 +23,7 @@
 
 #include <functional>
 
-using namespace TervixBizonylatGeneratorBelso;
+namespace BG = TervixBizonylatGeneratorBelso;
 
 namespace {
 
@@ -57,7 +57,7 @@ void Mentespontban(TPgConnection* c, const QString& Nev, const std::function<voi
         try {
             Lepes();
         } catch (const std::exception& e) {
-            TervixNaplo::NaplozHiba(Nev + L(": ") + Uzenet(e));
+            TervixNaplo::NaplozHiba(Nev + BG::L(": ") + Uzenet(e));
         }
         return;
     }
@@ -66,7 +66,7 @@ void Mentespontban(TPgConnection* c, const QString& Nev, const std::function<voi
         Lepes();
         sp.Commit();
     } catch (const std::exception& e) {
-        TervixNaplo::NaplozHiba(Nev + L(": ") + Uzenet(e));
+        TervixNaplo::NaplozHiba(Nev + BG::L(": ") + Uzenet(e));
         try {
             sp.Rollback();
         } catch (const std::exception& e2) {
@@ -89,7 +89,7 @@ TTervixBizonylatGenerator::~TTervixBizonylatGenerator()
 
 void TTervixBizonylatGenerator::Tranzakcio_Zaras()
 {
-    Log(L("Tranzakció zárása."));
+    BG::Log(BG::L("Tranzakció zárása."));
     TPgTransaction* tr = F->Tranzakcio.get();
     if (tr && !tr->Owns() && !tr->Nested() && GMotorTranzakcio && GMotorTranzakcio->Current()) {
         // Joined the transaction another generator began: this commit ends both vouchers.
@@ -100,11 +100,11 @@ void TTervixBizonylatGenerator::Tranzakcio_Zaras()
         if (GMotorTranzakcio == tr)
             GMotorTranzakcio = nullptr;
     } else {
-        throw Exception(L("Nincs nyitott bizonylat tranzakció!"));
+        throw Exception(BG::L("Nincs nyitott bizonylat tranzakció!"));
     }
     F->Tranzakcio.reset();
     FMentes_Allapot = 60;
-    Log(L(" - kész."));
+    BG::Log(BG::L(" - kész."));
 }
 
 void TTervixBizonylatGenerator::Sikertelen_Mentes_Visszaallitasa()
@@ -140,23 +140,23 @@ void TTervixBizonylatGenerator::Tranzakcio_Visszaforgatasa(const std::exception&
         eredmeny = Uzenet(e);
     }
     F->Tranzakcio.reset();
-    Log(L("Tranzakció visszaforgatás.\r") + eredmeny);
+    BG::Log(BG::L("Tranzakció visszaforgatás.\r") + eredmeny);
     Sikertelen_Mentes_Visszaallitasa();
     // A failure the save already reported comes through unchanged.
-    if (uzenet.startsWith(L(MentesHiba)))
+    if (uzenet.startsWith(BG::L(MentesHiba)))
         throw Exception(uzenet);
-    throw Exception(L(MentesHiba) + uzenet);
+    throw Exception(BG::L(MentesHiba) + uzenet);
 }
 
 // --- Saving ---------------------------------------------------------------------------
 
 void TTervixBizonylatGenerator::Zarolasok()
 {
-    TPgConnection* c = Kapcsolat();
+    TPgConnection* c = BG::Kapcsolat();
     TervixQuery::SetLockTimeout(60, true);
-    Log(L("Mozgás zárolása."));
+    BG::Log(BG::L("Mozgás zárolása."));
     c->ExecSQL(QStringLiteral("select kod from mozgas where kod = $1 for update"), {FMozgasKod});
-    Log(L("Cikkek zárolása."));
+    BG::Log(BG::L("Cikkek zárolása."));
     QList<int> cikkek;
     for (const QString& k : std::as_const(FCikk_Kodok))
         cikkek << k.toInt();
@@ -172,25 +172,25 @@ void TTervixBizonylatGenerator::Bizonylat_Mentese(const QString& aDummy, bool aT
 {
     Q_UNUSED(aDummy);
     Q_UNUSED(aDummy2);
-    Log(L("Bizonylat mentés kezdete."));
+    BG::Log(BG::L("Bizonylat mentés kezdete."));
     FMentes_Allapot = 10;
     Mentesi_Eredmenyek_Torlese();
     Betarolasi_Lista_Letrehozasa();
     Eloellenorzes_Mentesre(0);
     if (!F->Fej->Active() || F->Fej->RecordCount() != 1 || F->Tetel->RecordCount() == 0)
-        throw Exception(L("A bizonylat üres, vagy hiányoznak egyes elemei!"));
+        throw Exception(BG::L("A bizonylat üres, vagy hiányoznak egyes elemei!"));
     if (F->Fej->State() == dsEdit || F->Fej->State() == dsInsert)
         F->Fej->Post();
-    Log(L("Tétel cikkek kigyűjtése."));
-    Log(L("Mozgás és cikk zárolás."));
-    TPgConnection* c = Kapcsolat();
-    Log(L("Kell tranzakciót indítani: ") + IgenNem(aTranzakcio_Nyitasa));
+    BG::Log(BG::L("Tétel cikkek kigyűjtése."));
+    BG::Log(BG::L("Mozgás és cikk zárolás."));
+    TPgConnection* c = BG::Kapcsolat();
+    BG::Log(BG::L("Kell tranzakciót indítani: ") + BG::IgenNem(aTranzakcio_Nyitasa));
     F->Tranzakcio.reset();
     if (!c->InTransaction()) {
-        Log(L("Tranzakció indítás."));
+        BG::Log(BG::L("Tranzakció indítás."));
         F->Tranzakcio = std::make_unique<TPgTransaction>(c, TPgTransactionMode::New);
         GMotorTranzakcio = F->Tranzakcio.get();
-        Log(L(" - kész."));
+        BG::Log(BG::L(" - kész."));
     } else if (GMotorTranzakcio && GMotorTranzakcio->Current()) {
         F->Tranzakcio = std::make_unique<TPgTransaction>(c, TPgTransactionMode::JoinOrStart);
     } else {
@@ -233,18 +233,18 @@ void TTervixBizonylatGenerator::Bizonylat_Mentese(const QString& aDummy, bool aT
             KeszletUtomunka::Sorba(QString::fromLatin1(TervixBizonylatGenerator::UtomunkaFeladas),
                                    FElkeszult_Bizonylat_Kod);
         if (aTranzakcio_Zarasa) {
-            Log(L("Tranzakció lezárás."));
+            BG::Log(BG::L("Tranzakció lezárás."));
             Tranzakcio_Zaras();
         }
     } catch (const std::exception& e) {
         const QString uz = Uzenet(e);
         FElkeszult_Bizonylat_Kod = 0;
         FElkeszult_Bizonylat_Szam.clear();
-        TervixNaplo::NaplozHiba(L("Bizonylat mentési hiba:\r") + uz);
+        TervixNaplo::NaplozHiba(BG::L("Bizonylat mentési hiba:\r") + uz);
         Tranzakcio_Visszaforgatasa(e);
     }
     FMentes_Allapot = 100;
-    Log(L("Bizonylat mentés vége."));
+    BG::Log(BG::L("Bizonylat mentés vége."));
 }
 
 void TTervixBizonylatGenerator::Normal_Bizonylat_Teljes_Mentese(bool aCsendes)
@@ -255,11 +255,11 @@ void TTervixBizonylatGenerator::Normal_Bizonylat_Teljes_Mentese(bool aCsendes)
 
 void TTervixBizonylatGenerator::Bizonylat_Adatok_Mentese()
 {
-    Log(L("Bizonylat adat mentés előkészítése."));
-    TPgConnection* c = Kapcsolat();
+    BG::Log(BG::L("Bizonylat adat mentés előkészítése."));
+    TPgConnection* c = BG::Kapcsolat();
     TDataSet* f = F->Fej;
-    Log(L("Új bizonylat rekord létrehozás."));
-    Log(L("Mező másolás."));
+    BG::Log(BG::L("Új bizonylat rekord létrehozás."));
+    BG::Log(BG::L("Mező másolás."));
     f->Edit();
     if (TField* m = f->FindField(QStringLiteral("munkalap_szam")))
         m->SetAsInteger(Munkalap_Szam);
@@ -267,17 +267,17 @@ void TTervixBizonylatGenerator::Bizonylat_Adatok_Mentese()
         m->SetAsInteger(Munkalap_Tetel_ID);
     if (TField* m = f->FindField(QStringLiteral("mgep_kod")))
         m->SetAsInteger(MGEP_Kod);
-    Log(L("A mozgás újranyitása, hogy friss legyen a sorszám."));
+    BG::Log(BG::L("A mozgás újranyitása, hogy friss legyen a sorszám."));
     F->Mozgas->Megnyitas_Koddal2(FMozgasKod, true);
-    Log(L("Mozgás partner: ") + IgenNem(F->Mozgas->daPartnert_Ker()) + L(" / Beszerzés: ")
-        + IgenNem(F->Mozgas->daBeszerzes()));
+    BG::Log(BG::L("Mozgás partner: ") + BG::IgenNem(F->Mozgas->daPartnert_Ker()) + BG::L(" / Beszerzés: ")
+        + BG::IgenNem(F->Mozgas->daBeszerzes()));
     if (!F->Mozgas->daPartnert_Ker())
         f->FieldByName(QStringLiteral("partner"))->Clear();
     const QString szam = F->Mozgas->Kovetkezo_Sorszam();
     f->FieldByName(QStringLiteral("szam"))->SetAsString(szam);
     f->Post();
-    Log(L("Sorszám: ") + szam);
-    Log(L("Bizonylat fej mentés."));
+    BG::Log(BG::L("Sorszám: ") + szam);
+    BG::Log(BG::L("Bizonylat fej mentés."));
     QStringList oszlopok, helyek;
     QVariantList ertekek;
     for (int i = 0; i < f->FieldCount(); ++i) {
@@ -295,27 +295,27 @@ void TTervixBizonylatGenerator::Bizonylat_Adatok_Mentese()
                         .toInt();
     FElkeszult_Bizonylat_Kod = kod;
     FElkeszult_Bizonylat_Szam = szam;
-    LogFmt(L(" - kész, kódja: %d"), {kod});
-    Log(L("Mentési lista előkészítése."));
+    BG::LogFmt(BG::L(" - kész, kódja: %d"), {kod});
+    BG::Log(BG::L("Mentési lista előkészítése."));
     Virtualis_Csomagok_Atvaltasa();
     Csomaglista_Mentese();
     if (FBeszerzes_Tipusu)
         Beszerzesi_Bizonylat_Naplozasa();
     if (!FArchivalt_Csomag_Naplok.isEmpty())
-        Mentespontban(c, L("Archiválási napló"), [this] {
+        Mentespontban(c, BG::L("Archiválási napló"), [this] {
             Tervix_Zarolasok::AltalanosNaploElemLetrehozasa(TervixCommonTools::AktUserKod,
                                                        QStringLiteral("CSOM_KULSO_AZO_ARCH"),
                                                        QString::number(FElkeszult_Bizonylat_Kod),
                                                        FArchivalt_Csomag_Naplok.join(QStringLiteral("\r\n")));
         });
     if (!FDuplikalt_Csomag_Naplok.isEmpty())
-        Mentespontban(c, L("Duplikálási napló"), [this] {
+        Mentespontban(c, BG::L("Duplikálási napló"), [this] {
             Tervix_Zarolasok::AltalanosNaploElemLetrehozasa(TervixCommonTools::AktUserKod,
                                                        QStringLiteral("CSOM_KULSO_AZO_DUP"),
                                                        QString::number(FElkeszult_Bizonylat_Kod),
                                                        FDuplikalt_Csomag_Naplok.join(QStringLiteral("\r\n")));
         });
-    Log(L("Bizonylat adat mentés vége."));
+    BG::Log(BG::L("Bizonylat adat mentés vége."));
 }
 
 // --- Offers for anonymous requests --------------------------------------------------------
@@ -324,11 +324,11 @@ namespace {
 
 void Ajanlasok_Cikkhez(int aCikk_Kod, double aIgeny, std::vector<TGenAjanlas>& vLista)
 {
-    Log(Format(L("Kiadható csomagok keresése. Cikk/Igény: %s/%f"), {QString::number(aCikk_Kod), aIgeny}));
-    TPgConnection* c = Kapcsolat();
+    BG::Log(Format(BG::L("Kiadható csomagok keresése. Cikk/Igény: %s/%f"), {QString::number(aCikk_Kod), aIgeny}));
+    TPgConnection* c = BG::Kapcsolat();
     double maradek = aIgeny;
     int eltolas = 0;
-    Log(L("Megnyitás."));
+    BG::Log(BG::L("Megnyitás."));
     // The active packages of the article in the stock-accumulation order
     // (date of the voucher that brought them in, else their creation), 25 rows a page.
     while (maradek != 0) {
@@ -349,55 +349,55 @@ void Ajanlasok_Cikkhez(int aCikk_Kod, double aIgeny, std::vector<TGenAjanlas>& v
             break;
         for (; !q.Eof() && maradek != 0; q.Next()) {
             const int kod = q.FieldByName(QStringLiteral("kod"))->AsInteger();
-            const double menny = R4(q.FieldByName(QStringLiteral("mennyiseg"))->AsFloat());
+            const double menny = BG::R4(q.FieldByName(QStringLiteral("mennyiseg"))->AsFloat());
             const double ertek = q.FieldByName(QStringLiteral("egysegar"))->AsFloat();
-            LogFmt(L("Maradék igény: %f"), {maradek});
-            LogFmt(L("Szabad kód/mennyiség/érték: %d/%f%f"), {kod, menny, ertek});
+            BG::LogFmt(BG::L("Maradék igény: %f"), {maradek});
+            BG::LogFmt(BG::L("Szabad kód/mennyiség/érték: %d/%f%f"), {kod, menny, ertek});
             if (menny <= 0)
                 continue;
             const double kiad = maradek <= menny ? maradek : menny;
-            LogFmt(L("Igény: %f"), {maradek});
-            LogFmt(L("Kiadható: %f"), {kiad});
-            Log(L("Ajánlás rekord rögzítése."));
+            BG::LogFmt(BG::L("Igény: %f"), {maradek});
+            BG::LogFmt(BG::L("Kiadható: %f"), {kiad});
+            BG::Log(BG::L("Ajánlás rekord rögzítése."));
             vLista.push_back({QString::number(kod), kiad, ertek, aCikk_Kod});
-            Log(L(" - kész."));
-            maradek = R4(maradek - kiad);
+            BG::Log(BG::L(" - kész."));
+            maradek = BG::R4(maradek - kiad);
         }
         eltolas += 25;
     }
-    LogFmt(L("Megmaradt igény: %f"), {maradek});
+    BG::LogFmt(BG::L("Megmaradt igény: %f"), {maradek});
     if (maradek != 0)
-        throw Exception(Format(L("Az igényelt (%f) mennyiség nem kiadható a meglévő csomagokból!"), {aIgeny}));
+        throw Exception(Format(BG::L("Az igényelt (%f) mennyiség nem kiadható a meglévő csomagokból!"), {aIgeny}));
 }
 
 }  // namespace
 
 void TTervixBizonylatGenerator::Ajanlj_Csomagokat_Felhasznalasra(TDataSet* aAjanlasDS)
 {
-    Log(L("Kiajánlható csomagok keresésének kezdete."));
+    BG::Log(BG::L("Kiajánlható csomagok keresésének kezdete."));
     F->Ajanlasok.clear();
-    LogFmt(L("Irány: %d"), {FIrany});
+    BG::LogFmt(BG::L("Irány: %d"), {FIrany});
     if (FIrany == 1) {
-        Log(L("Növelésnél nincs felajánlás."));
+        BG::Log(BG::L("Növelésnél nincs felajánlás."));
     } else {
-        Log(L("A csomag mennyiségi igények összegzése."));
+        BG::Log(BG::L("A csomag mennyiségi igények összegzése."));
         QList<int> sorrend;
         QHash<int, double> igenyek;
         TDataSet* t = F->Tetel;
         for (t->First(); !t->Eof(); t->Next()) {
             if (!Ez_Virtualis_Csomag(t->FieldByName(QStringLiteral("csomag_kod"))->AsString()))
                 continue;
-            const double q = R4(t->FieldByName(QStringLiteral("mennyiseg"))->AsFloat());
+            const double q = BG::R4(t->FieldByName(QStringLiteral("mennyiseg"))->AsFloat());
             if (q <= 0)
                 continue;
             const int cikk = t->FieldByName(QStringLiteral("cikk_kod"))->AsInteger();
             if (!igenyek.contains(cikk))
                 sorrend << cikk;
-            igenyek[cikk] = R4(igenyek.value(cikk) + q);
+            igenyek[cikk] = BG::R4(igenyek.value(cikk) + q);
         }
-        LogFmt(L("Cikkek száma: %d"), {int(sorrend.size())});
+        BG::LogFmt(BG::L("Cikkek száma: %d"), {int(sorrend.size())});
         for (int cikk : std::as_const(sorrend)) {
-            Log(L("Cikk kód: ") + QString::number(cikk));
+            BG::Log(BG::L("Cikk kód: ") + QString::number(cikk));
             Ajanlasok_Cikkhez(cikk, igenyek.value(cikk), F->Ajanlasok);
         }
     }
@@ -418,28 +418,28 @@ void TTervixBizonylatGenerator::Ajanlj_Csomagokat_Felhasznalasra(TDataSet* aAjan
             cds->Post();
         }
     }
-    Log(L("Kiajánlható csomagok keresésének vége."));
+    BG::Log(BG::L("Kiajánlható csomagok keresésének vége."));
 }
 
 // --- Lines into the save list --------------------------------------------------------------
 
 void TTervixBizonylatGenerator::Virtualis_Csomagok_Atvaltasa()
 {
-    Log(L("Virtuális csomag átváltás kezdete."));
+    BG::Log(BG::L("Virtuális csomag átváltás kezdete."));
     Ajanlj_Csomagokat_Felhasznalasra(nullptr);
     TDataSet* t = F->Tetel;
     QList<int> kodok;
     int ujak = 0;
     for (t->First(); !t->Eof(); t->Next()) {
         const QString ck = t->FieldByName(QStringLiteral("csomag_kod"))->AsString();
-        LogFmt(L("Csomag kód: %s"), {ck});
+        BG::LogFmt(BG::L("Csomag kód: %s"), {ck});
         if (Ez_Virtualis_Csomag(ck)) {
             if (FIrany == 1)
                 ++ujak;
         } else {
             int k = 0;
-            if (!EgeszSzam(ck, k))
-                throw Exception(Format(L("Érvénytelen csomag kód (\"%s\")!"), {ck}));
+            if (!BG::EgeszSzam(ck, k))
+                throw Exception(Format(BG::L("Érvénytelen csomag kód (\"%s\")!"), {ck}));
             if (!kodok.contains(k))
                 kodok << k;
         }
@@ -447,10 +447,10 @@ void TTervixBizonylatGenerator::Virtualis_Csomagok_Atvaltasa()
     QStringList kodSz;
     for (int k : std::as_const(kodok))
         kodSz << QString::number(k);
-    Log(L("Lekérjük ezen csomagokat: ") + kodSz.join(QLatin1Char(',')));
-    const QHash<int, TGenCsomagAdat> csomagok = Csomagok_Olvasasa(kodok);
+    BG::Log(BG::L("Lekérjük ezen csomagokat: ") + kodSz.join(QLatin1Char(',')));
+    const QHash<int, TGenCsomagAdat> csomagok = BG::Csomagok_Olvasasa(kodok);
     if (Rendeles_Kod > 0) {
-        Log(L("Naplózzuk az előző állapotokat rendelés beérkeztetésnél."));
+        BG::Log(BG::L("Naplózzuk az előző állapotokat rendelés beérkeztetésnél."));
         for (int k : std::as_const(kodok)) {
             TTervixCsomagOperator* op = TervixBizonylatGenerator::Kozos_Csomag_Operator(true);
             op->SetCsomagKod(k);
@@ -458,7 +458,7 @@ void TTervixBizonylatGenerator::Virtualis_Csomagok_Atvaltasa()
             op->Csomag_Naplozasa(k, 200, 0);
             op->Lezaras();
         }
-        Log(L("Naplózás vége."));
+        BG::Log(BG::L("Naplózás vége."));
     }
     F->Csomag_Azonositok.clear();
     if (ujak > 0)
@@ -473,7 +473,7 @@ void TTervixBizonylatGenerator::Virtualis_Csomagok_Atvaltasa()
         auto mezo = [t](const char* n) { return t->FieldByName(QString::fromLatin1(n)); };
         s.Csomag_Kod = mezo("csomag_kod")->AsString();
         s.Cikk_Kod = mezo("cikk_kod")->AsInteger();
-        s.Mennyiseg = R4(mezo("mennyiseg")->AsFloat());
+        s.Mennyiseg = BG::R4(mezo("mennyiseg")->AsFloat());
         s.Ertek = mezo("ertek")->AsFloat();
         s.Bontva = mezo("bontva")->AsBoolean();
         s.MRRaktar_Kod = mezo("mrraktar_kod")->IsNull() ? QString() : mezo("mrraktar_kod")->AsString();
@@ -489,11 +489,11 @@ void TTervixBizonylatGenerator::Virtualis_Csomagok_Atvaltasa()
     auto letezo = [&](const QString& ck) -> const TGenCsomagAdat& {
         const auto it = csomagok.constFind(ck.toInt());
         if (it == csomagok.constEnd())
-            throw Exception(Format(L("A(z) \"%s\" nem található (%s)!"), {L("csomag"), ck}));
+            throw Exception(Format(BG::L("A(z) \"%s\" nem található (%s)!"), {BG::L("csomag"), ck}));
         return it.value();
     };
 
-    Log(L("Csomag igények feldolgozása."));
+    BG::Log(BG::L("Csomag igények feldolgozása."));
     QHash<int, double> ajanlott, igenyelt;
     QList<int> virtCikkek;
     for (t->First(); !t->Eof(); t->Next()) {
@@ -501,12 +501,12 @@ void TTervixBizonylatGenerator::Virtualis_Csomagok_Atvaltasa()
         const bool virt = Ez_Virtualis_Csomag(s.Csomag_Kod);
         if (FIrany == 1) {
             if (!virt && Szulo_Csomag_Kod > 0)
-                throw Exception(L("Szülő csomag csak új csomagoknál definiálható!"));
+                throw Exception(BG::L("Szülő csomag csak új csomagoknál definiálható!"));
             if (virt) {
-                Log(L("Bevezetendő virtuális csomag beszúrása"));
+                BG::Log(BG::L("Bevezetendő virtuális csomag beszúrása"));
                 s.Pozitiv_Ujkent = true;
             } else {
-                Log(L("Reszt v. visszaállított csomag beszúrása."));
+                BG::Log(BG::L("Reszt v. visszaállított csomag beszúrása."));
                 const TGenCsomagAdat& cs = letezo(s.Csomag_Kod);
                 if (!Konszignacio_Vagy_Attarolas && cs.Allapot != 0)
                     s.Ertek = csomagAr(cs, s.Cikk_Kod);
@@ -514,108 +514,108 @@ void TTervixBizonylatGenerator::Virtualis_Csomagok_Atvaltasa()
             F->MentesiLista.push_back(s);
         } else {
             if (Szulo_Csomag_Kod > 0)
-                throw Exception(L("Szülő csomag csak pozitív mozgásnál megadható!"));
+                throw Exception(BG::L("Szülő csomag csak pozitív mozgásnál megadható!"));
             if (virt) {
-                Log(L("Virtuális csomag kezelése."));
+                BG::Log(BG::L("Virtuális csomag kezelése."));
                 if (!virtCikkek.contains(s.Cikk_Kod))
                     virtCikkek << s.Cikk_Kod;
                 // The first virtual line of an article takes over all of its offers.
-                Log(L("Ajánlás keresése a csomaghoz."));
+                BG::Log(BG::L("Ajánlás keresése a csomaghoz."));
                 double atvett = 0;
                 for (auto it = F->Ajanlasok.begin(); it != F->Ajanlasok.end();) {
                     if (it->Cikk_Kod != s.Cikk_Kod) {
                         ++it;
                         continue;
                     }
-                    Log(L("Új tétel felvétele."));
+                    BG::Log(BG::L("Új tétel felvétele."));
                     TMentesiSor a = s;
                     a.Csomag_Kod = it->Csomag_Kod;
-                    a.Mennyiseg = R4(it->Mennyiseg);
+                    a.Mennyiseg = BG::R4(it->Mennyiseg);
                     a.Ertek = Storno_Bizonylat_Generalasa ? s.Ertek : it->Ertek;
                     F->MentesiLista.push_back(a);
-                    atvett = R4(atvett + a.Mennyiseg);
-                    LogFmt(L("Kód/mennyiség/szumma: %s/%f/%f"), {a.Csomag_Kod, a.Mennyiseg, atvett});
+                    atvett = BG::R4(atvett + a.Mennyiseg);
+                    BG::LogFmt(BG::L("Kód/mennyiség/szumma: %s/%f/%f"), {a.Csomag_Kod, a.Mennyiseg, atvett});
                     it = F->Ajanlasok.erase(it);
-                    Log(L(" - mentve, törölve."));
+                    BG::Log(BG::L(" - mentve, törölve."));
                 }
-                Log(L("Ajánlás keresése vége."));
-                ajanlott[s.Cikk_Kod] = R4(ajanlott.value(s.Cikk_Kod) + atvett);
-                igenyelt[s.Cikk_Kod] = R4(igenyelt.value(s.Cikk_Kod) + s.Mennyiseg);
-                LogFmt(L("Ajánlott/csomag mennyiségek: %f/%f"),
+                BG::Log(BG::L("Ajánlás keresése vége."));
+                ajanlott[s.Cikk_Kod] = BG::R4(ajanlott.value(s.Cikk_Kod) + atvett);
+                igenyelt[s.Cikk_Kod] = BG::R4(igenyelt.value(s.Cikk_Kod) + s.Mennyiseg);
+                BG::LogFmt(BG::L("Ajánlott/csomag mennyiségek: %f/%f"),
                        {ajanlott.value(s.Cikk_Kod), igenyelt.value(s.Cikk_Kod)});
             } else {
-                Log(L("Normál csomag."));
+                BG::Log(BG::L("Normál csomag."));
                 const TGenCsomagAdat& cs = letezo(s.Csomag_Kod);
                 s.Ertek = csomagAr(cs, s.Cikk_Kod);
                 F->MentesiLista.push_back(s);
             }
         }
     }
-    Log(L("Lista feldolgozva, ellenőrzés"));
+    BG::Log(BG::L("Lista feldolgozva, ellenőrzés"));
     for (int cikk : std::as_const(virtCikkek))
         if (ajanlott.value(cikk) != igenyelt.value(cikk))
-            throw Exception(Format(L("Az eredeti és a felajánlott mennyiség nem egyezik (%f <> %f)!"),
+            throw Exception(Format(BG::L("Az eredeti és a felajánlott mennyiség nem egyezik (%f <> %f)!"),
                                    {ajanlott.value(cikk), igenyelt.value(cikk)}));
     // The save reads the packages of the save list again, now under the locks.
     F->Pillanatkep = csomagok;
-    Log(L("Virtuális csomag átváltás vége."));
+    BG::Log(BG::L("Virtuális csomag átváltás vége."));
 }
 
 // --- Writing lines and packages ----------------------------------------------------------------
 
 void TTervixBizonylatGenerator::Csomaglista_Mentese()
 {
-    Log(L("Csomaglista mentése a tételhez."));
-    TPgConnection* c = Kapcsolat();
-    Log(L("A tételek összevonása cikk és egységár alapján."));
+    BG::Log(BG::L("Csomaglista mentése a tételhez."));
+    TPgConnection* c = BG::Kapcsolat();
+    BG::Log(BG::L("A tételek összevonása cikk és egységár alapján."));
     QList<int> valosak;
     for (const TMentesiSor& s : F->MentesiLista) {
         int k = 0;
-        if (!s.Pozitiv_Ujkent && EgeszSzam(s.Csomag_Kod, k) && !F->Pillanatkep.contains(k))
+        if (!s.Pozitiv_Ujkent && BG::EgeszSzam(s.Csomag_Kod, k) && !F->Pillanatkep.contains(k))
             valosak << k;
     }
     if (!valosak.isEmpty())
-        F->Pillanatkep.insert(Csomagok_Olvasasa(valosak));
+        F->Pillanatkep.insert(BG::Csomagok_Olvasasa(valosak));
     const bool ubearbol = TervixCommonTools::KAdmParam.Bizonylat_Tetel_Ar_Az_UBEARbol;
     std::vector<int> osszevontIndex;
     osszevontIndex.reserve(F->MentesiLista.size());
     for (TMentesiSor& s : F->MentesiLista) {
-        Log(Format(L("Csomag kód/mennyiség/érték/újként: %s/%f/%f/%s"),
-                   {s.Csomag_Kod, s.Mennyiseg, s.Ertek, IgenNem(s.Pozitiv_Ujkent)}));
+        BG::Log(Format(BG::L("Csomag kód/mennyiség/érték/újként: %s/%f/%f/%s"),
+                   {s.Csomag_Kod, s.Mennyiseg, s.Ertek, BG::IgenNem(s.Pozitiv_Ujkent)}));
         const bool virt = Ez_Virtualis_Csomag(s.Csomag_Kod);
         if (FIrany == 1 && s.Pozitiv_Ujkent) {
             if (!virt)
-                throw Exception(Format(L("Az adott tétel nem virtuális, hanem valós (%s)!"), {s.Csomag_Kod}));
+                throw Exception(Format(BG::L("Az adott tétel nem virtuális, hanem valós (%s)!"), {s.Csomag_Kod}));
         } else {
             if (virt)
-                throw Exception(Format(L("Az adott virtuális tétel (%s) nem lett átváltva valósra!"), {s.Csomag_Kod}));
+                throw Exception(Format(BG::L("Az adott virtuális tétel (%s) nem lett átváltva valósra!"), {s.Csomag_Kod}));
             int k = 0;
-            if (!EgeszSzam(s.Csomag_Kod, k))
-                throw Exception(Format(L("Érvénytelen csomag kód (\"%s\")!"), {s.Csomag_Kod}));
+            if (!BG::EgeszSzam(s.Csomag_Kod, k))
+                throw Exception(Format(BG::L("Érvénytelen csomag kód (\"%s\")!"), {s.Csomag_Kod}));
             const auto it = F->Pillanatkep.constFind(k);
             if (it != F->Pillanatkep.constEnd() && !Konszignacio_Vagy_Attarolas && it->Allapot != 0
                 && !Storno_Bizonylat_Generalasa)
                 s.Ertek = ubearbol ? GetCikkInfo(s.Cikk_Kod).Utolso_Beszerzesi_Ar : it->EgysegAr;
         }
-        LogFmt(L("Cikk/Egységár/Mennyiség: %d/%f/%f"), {s.Cikk_Kod, s.Ertek, s.Mennyiseg});
+        BG::LogFmt(BG::L("Cikk/Egységár/Mennyiség: %d/%f/%f"), {s.Cikk_Kod, s.Ertek, s.Mennyiseg});
         int idx = -1;
         for (int i = 0; i < int(F->Osszevont.size()); ++i)
             if (F->Osszevont[i].Cikk_Kod == s.Cikk_Kod && F->Osszevont[i].Ertek == s.Ertek) {
                 idx = i;
                 break;
             }
-        Log(L("Újként: ") + IgenNem(idx < 0));
+        BG::Log(BG::L("Újként: ") + BG::IgenNem(idx < 0));
         if (idx < 0) {
             F->Osszevont.push_back({s.Cikk_Kod, s.Ertek, 0, 0});
             idx = int(F->Osszevont.size()) - 1;
         }
-        Log(L("Módosítás."));
-        F->Osszevont[idx].Mennyiseg = R4(F->Osszevont[idx].Mennyiseg + R4(s.Mennyiseg));
-        LogFmt(L("Új mennyiség: %f"), {F->Osszevont[idx].Mennyiseg});
-        Log(L(" - kész."));
+        BG::Log(BG::L("Módosítás."));
+        F->Osszevont[idx].Mennyiseg = BG::R4(F->Osszevont[idx].Mennyiseg + BG::R4(s.Mennyiseg));
+        BG::LogFmt(BG::L("Új mennyiség: %f"), {F->Osszevont[idx].Mennyiseg});
+        BG::Log(BG::L(" - kész."));
         osszevontIndex.push_back(idx);
     }
-    Log(L("Összevonás vége."));
+    BG::Log(BG::L("Összevonás vége."));
 
     F->TetelCsomagAktMenny = TervixQuery::FieldExists(QStringLiteral("bizal_csomag"), QStringLiteral("csomag_akt_menny"));
     F->TetelCsomagTaskaCikk = TervixQuery::FieldExists(QStringLiteral("bizal_csomag"), QStringLiteral("taskacikk_kod"));
@@ -625,34 +625,34 @@ void TTervixBizonylatGenerator::Csomaglista_Mentese()
     for (size_t i = 0; i < F->MentesiLista.size(); ++i) {
         TMentesiSor& s = F->MentesiLista[i];
         if (osszevontIndex[i] < 0 || osszevontIndex[i] >= int(F->Osszevont.size()))
-            throw Exception(L("Az összevont bizonylat tétel nem található!"));
+            throw Exception(BG::L("Az összevont bizonylat tétel nem található!"));
         TGenOsszevontTetel& o = F->Osszevont[osszevontIndex[i]];
         if (o.Bizal_Id == 0) {
-            Log(Format(L("Új rekord létrehozása a cikkhez/árhoz: %s/%f"), {QString::number(o.Cikk_Kod), o.Ertek}));
-            LogFmt(L("Érték: %f"), {o.Ertek});
-            LogFmt(L("Mennyiség: %f"), {o.Mennyiseg});
-            LogFmt(L("Rendelés kód: %d"), {Rendeles_Kod});
-            Log(L("Rekord másolás."));
+            BG::Log(Format(BG::L("Új rekord létrehozása a cikkhez/árhoz: %s/%f"), {QString::number(o.Cikk_Kod), o.Ertek}));
+            BG::LogFmt(BG::L("Érték: %f"), {o.Ertek});
+            BG::LogFmt(BG::L("Mennyiség: %f"), {o.Mennyiseg});
+            BG::LogFmt(BG::L("Rendelés kód: %d"), {Rendeles_Kod});
+            BG::Log(BG::L("Rekord másolás."));
             cikkDS.Megnyitas_Koddal2(o.Cikk_Kod, true);
             double ertek = o.Ertek;
             cikkDS.Cikk_Mennyiseg_Modositasa(datum, FIrany, o.Mennyiseg, ertek, FBeszerzes_Tipusu);
-            Log(L("Tétel mentés."));
+            BG::Log(BG::L("Tétel mentés."));
             o.Bizal_Id = c->QueryValue(QStringLiteral("insert into bizal (kod, cikk, mennyiseg, ertek, rendeles)"
                                                       " values ($1, $2, $3, $4, $5) returning id"),
                                        {FElkeszult_Bizonylat_Kod, o.Cikk_Kod, o.Mennyiseg, o.Ertek, Rendeles_Kod})
                              .toInt();
-            LogFmt(L(" - kész, kódja: %d"), {o.Bizal_Id});
-            Log(L("A rekord kód mentése az összevonási adatokhoz."));
-            Log(L(" - kész."));
+            BG::LogFmt(BG::L(" - kész, kódja: %d"), {o.Bizal_Id});
+            BG::Log(BG::L("A rekord kód mentése az összevonási adatokhoz."));
+            BG::Log(BG::L(" - kész."));
         }
         const TTervixCCSIRekord info = GetCikkInfo(s.Cikk_Kod);
         if (FIrany == 1) {
-            Log(L("Csomag növelés, új: %1").arg(IgenNem(s.Pozitiv_Ujkent)));
+            BG::Log(BG::L("Csomag növelés, új: %1").arg(BG::IgenNem(s.Pozitiv_Ujkent)));
             if (s.Pozitiv_Ujkent) {
-                Log(L("Új tétel létrehozása a semmiből."));
+                BG::Log(BG::L("Új tétel létrehozása a semmiből."));
                 Uj_Csomag_Letrehozasa_Tetelhez(s, o.Bizal_Id);
             } else {
-                Log(L("Élő csomag mennyiség visszaemelése."));
+                BG::Log(BG::L("Élő csomag mennyiség visszaemelése."));
                 const int kod = s.Csomag_Kod.toInt();
                 {
                     TTervixCsomagOperator op(this);
@@ -662,7 +662,7 @@ void TTervixBizonylatGenerator::Csomaglista_Mentese()
                     op.Megnyitas_Szerkesztesre(ds);
                     const int allapot = ds->FieldByName(QStringLiteral("allapot"))->AsInteger();
                     if (allapot == 0) {
-                        Log(L("Inaktív."));
+                        BG::Log(BG::L("Inaktív."));
                         QString kulso = ds->FieldByName(QStringLiteral("kulso_azo"))->AsString();
                         if (Kulso_Azo_Egyezes_Kezelese(ds->FieldByName(QStringLiteral("csomag_azonosito"))->AsString(),
                                                        kulso, s.Cikk_Kod)) {
@@ -675,12 +675,12 @@ void TTervixBizonylatGenerator::Csomaglista_Mentese()
                         ds->FieldByName(QStringLiteral("eredeti_mennyiseg"))->SetAsFloat(s.Mennyiseg);
                         ds->FieldByName(QStringLiteral("besz_biz_tetel_id"))->SetAsInteger(o.Bizal_Id);
                         ds->FieldByName(QStringLiteral("egysegar"))->SetAsFloat(s.Ertek);
-                        Log(L("Raktár- és helykód nullázása."));
+                        BG::Log(BG::L("Raktár- és helykód nullázása."));
                         ds->FieldByName(QStringLiteral("mrraktar_kod"))->SetAsInteger(0);
                         ds->FieldByName(QStringLiteral("helykod"))->SetAsString(QString());
-                        Log(L("Csomag mentés."));
+                        BG::Log(BG::L("Csomag mentés."));
                         op.Csomag_Modositas();
-                        Log(L("Kész."));
+                        BG::Log(BG::L("Kész."));
                     } else if (allapot == 50) {
                         ds->FieldByName(QStringLiteral("allapot"))->SetAsInteger(1);
                         ds->FieldByName(QStringLiteral("mennyiseg"))->SetAsFloat(0);
@@ -692,10 +692,10 @@ void TTervixBizonylatGenerator::Csomaglista_Mentese()
                 kozos->SetCsomagKod(kod);
                 kozos->Csomag_Visszavetelezes(s.Mennyiseg, false, o.Bizal_Id, s.Bontva, Konszignacio_Vagy_Attarolas,
                                               s.Ertek);
-                Log(L("Csomag növelés kész."));
+                BG::Log(BG::L("Csomag növelés kész."));
             }
         } else {
-            Log(L("Csomag csökkentés/0 kód alapján."));
+            BG::Log(BG::L("Csomag csökkentés/0 kód alapján."));
             if (FIrany == -1) {
                 const int kod = s.Csomag_Kod.toInt();
                 TTervixCsomagOperator* kozos = TervixBizonylatGenerator::Kozos_Csomag_Operator(true);
@@ -707,27 +707,27 @@ void TTervixBizonylatGenerator::Csomaglista_Mentese()
                     FKitarolnivalo_Csomagok_Kodjai << s.Csomag_Kod;
                 const auto& mr = TervixBizonylatGenerator::MagasRaktar();
                 if (nullara && !Ne_Legyen_Ki_Be_Tarolas && mr.mrCsomagBetarolasiListanVan) {
-                    Log(L("Csomag 0-ra csökkent. Betárolási listán van?"));
-                    Mentespontban(c, L("Betárolási lista törlés"), [kod, &mr] {
+                    BG::Log(BG::L("Csomag 0-ra csökkent. Betárolási listán van?"));
+                    Mentespontban(c, BG::L("Betárolási lista törlés"), [kod, &mr] {
                         if (mr.mrCsomagBetarolasiListanVan(1, kod)) {
-                            Log(L("Betárolási listán van, onnan töröljük!"));
+                            BG::Log(BG::L("Betárolási listán van, onnan töröljük!"));
                             if (mr.mrCsomagBetarolasiListabolTorol)
-                                mr.mrCsomagBetarolasiListabolTorol(1, kod, L("elfogyott"));
+                                mr.mrCsomagBetarolasiListabolTorol(1, kod, BG::L("elfogyott"));
                         }
                     });
                 }
             }
-            Log(L("Csomag csökkentés/0 kész."));
+            BG::Log(BG::L("Csomag csökkentés/0 kész."));
         }
 
-        Log(L("A bizonylat csomag tétel létrehozása."));
+        BG::Log(BG::L("A bizonylat csomag tétel létrehozása."));
         const QString kulcs = QString::number(o.Bizal_Id) + QLatin1Char('/') + s.Csomag_Kod;
         const auto meglevo = F->TetelCsomagok.constFind(kulcs);
         int tcKod = 0;
         if (meglevo != F->TetelCsomagok.constEnd()) {
-            Log(L("Meglévő tétel."));
+            BG::Log(BG::L("Meglévő tétel."));
             tcKod = meglevo->first;
-            const double uj = R4(meglevo->second + R4(s.Mennyiseg));
+            const double uj = BG::R4(meglevo->second + BG::R4(s.Mennyiseg));
             QString sql = QStringLiteral("update bizal_csomag set mennyiseg = $1");
             if (F->TetelCsomagAktMenny)
                 sql += QStringLiteral(", csomag_akt_menny = (select mennyiseg from cikk_csomag where kod = $3)");
@@ -738,10 +738,10 @@ void TTervixBizonylatGenerator::Csomaglista_Mentese()
             c->ExecSQL(sql, p);
             F->TetelCsomagok[kulcs].second = uj;
         } else {
-            Log(L("Új tétel."));
+            BG::Log(BG::L("Új tétel."));
             QString oszl = QStringLiteral("bizal_id, csomag_kod, mennyiseg, ertek");
             QString ert = QStringLiteral("$1, $2, $3, $4");
-            QVariantList p{o.Bizal_Id, s.Csomag_Kod.toInt(), R4(s.Mennyiseg), s.Ertek};
+            QVariantList p{o.Bizal_Id, s.Csomag_Kod.toInt(), BG::R4(s.Mennyiseg), s.Ertek};
             if (F->TetelCsomagAktMenny) {
                 oszl += QStringLiteral(", csomag_akt_menny");
                 ert += QStringLiteral(", (select mennyiseg from cikk_csomag where kod = $2)");
@@ -755,24 +755,24 @@ void TTervixBizonylatGenerator::Csomaglista_Mentese()
                                       + ert + QStringLiteral(") returning kod"),
                                   p)
                         .toInt();
-            F->TetelCsomagok.insert(kulcs, {tcKod, R4(s.Mennyiseg)});
+            F->TetelCsomagok.insert(kulcs, {tcKod, BG::R4(s.Mennyiseg)});
         }
-        LogFmt(L(" - mentve, kód: %d"), {tcKod});
+        BG::LogFmt(BG::L(" - mentve, kód: %d"), {tcKod});
 
         if (FIrany == 1 && (FBeszerzes_Tipusu || Rendeles_Kod > 0)) {
-            LogFmt(L("A csomag felvétele címke nyomtatáshoz: %s"), {s.Csomag_Kod});
-            LogFmt(L("Cikk kód: %d"), {s.Cikk_Kod});
-            Log(L("Automata cikk: ") + IgenNem(info.Auto));
+            BG::LogFmt(BG::L("A csomag felvétele címke nyomtatáshoz: %s"), {s.Csomag_Kod});
+            BG::LogFmt(BG::L("Cikk kód: %d"), {s.Cikk_Kod});
+            BG::Log(BG::L("Automata cikk: ") + BG::IgenNem(info.Auto));
             if (!info.Auto) {
-                Log(L("Címke nyomtatás tiltott: ") + IgenNem(Cimke_Nyomtatas_Tiltott));
+                BG::Log(BG::L("Címke nyomtatás tiltott: ") + BG::IgenNem(Cimke_Nyomtatas_Tiltott));
                 if (!Cimke_Nyomtatas_Tiltott && !tekercses) {
-                    Log(L("Listához adjuk."));
+                    BG::Log(BG::L("Listához adjuk."));
                     FCsomagKodLista_CimkeNyomtatashoz << s.Csomag_Kod;
                 }
-                Log(L("Csoportosítva a betárolási listához adjuk."));
+                BG::Log(BG::L("Csoportosítva a betárolási listához adjuk."));
                 const QString raktar = s.MRRaktar_Kod.isEmpty() ? QStringLiteral("0") : s.MRRaktar_Kod;
                 QString hely = s.HelyKod;
-                Log(L("Raktár / helykód: ") + raktar + L(" / ") + hely);
+                BG::Log(BG::L("Raktár / helykód: ") + raktar + BG::L(" / ") + hely);
                 if (FMagasRaktar_Tipusu_RaktarKodok.contains(raktar))
                     hely.clear();
                 TTervixClientDataSet* b = F->Betarolas;
@@ -795,18 +795,18 @@ void TTervixBizonylatGenerator::Csomaglista_Mentese()
                 TField* kodokMezo = b->FieldByName(QStringLiteral("csomag_kodok"));
                 kodokMezo->SetAsString((kodokMezo->AsString() + QLatin1Char('\r') + s.Csomag_Kod).trimmed());
                 b->Post();
-                Log(L(" - kész."));
+                BG::Log(BG::L(" - kész."));
             }
         }
     }
-    Log(L("Csomaglista mentése a vége."));
-    Log(L("Mentés kész, ellenőrzés."));
-    Log(L("A tételek és altételek mentésének vége."));
+    BG::Log(BG::L("Csomaglista mentése a vége."));
+    BG::Log(BG::L("Mentés kész, ellenőrzés."));
+    BG::Log(BG::L("A tételek és altételek mentésének vége."));
 }
 
 void TTervixBizonylatGenerator::Uj_Csomag_Letrehozasa_Tetelhez(TMentesiSor& aSor, int aBizalId)
 {
-    Log(L("Új csomag létrehozás kezdete."));
+    BG::Log(BG::L("Új csomag létrehozás kezdete."));
     const TTervixCCSIRekord info = GetCikkInfo(aSor.Cikk_Kod);
     const QString csk = aSor.CSK_Kod.isEmpty() ? info.CSK_Kod : aSor.CSK_Kod;
     int bizal = aBizalId;
@@ -817,22 +817,22 @@ void TTervixBizonylatGenerator::Uj_Csomag_Letrehozasa_Tetelhez(TMentesiSor& aSor
         bizal = v.toInt();
     }
     if (F->Csomag_Azonositok.isEmpty())
-        throw Exception(L("Nincs előre lekért csomag azonosító!"));
+        throw Exception(BG::L("Nincs előre lekért csomag azonosító!"));
     const QString azo = F->Csomag_Azonositok.takeFirst();
     QString kulso = aSor.Kulso_Azo;
     const bool csere = Kulso_Azo_Egyezes_Kezelese(azo, kulso, aSor.Cikk_Kod);
     int ujKod = 0;
     TTervixCsomagOperator* op = TervixBizonylatGenerator::Kozos_Csomag_Operator(true);
-    op->Csomag_Letrehozas(azo, 100, false, bizal, aSor.Cikk_Kod, R4(aSor.Mennyiseg), aSor.Ertek, aSor.Bontva,
+    op->Csomag_Letrehozas(azo, 100, false, bizal, aSor.Cikk_Kod, BG::R4(aSor.Mennyiseg), aSor.Ertek, aSor.Bontva,
                           FBizonylat_Idopont, csk, QVariant(), QString(), Szulo_Csomag_Kod, kulso, ujKod,
                           aSor.Megjegyzesek, aSor.Lejarat_Datuma, aSor.Import_Info);
     if (csere)
         TervixBizonylatGenerator::Tekercs_Azonosito_Duplikacio_Auto_Uzenet(
             ujKod, FDuplikalt_Csomag_Naplok.value(FDuplikalt_Csomag_Naplok.size() - 1));
     FLetrehozott_Csomag_Kodok.append({aSor.Csomag_Kod, ujKod});
-    Log(L("Virtuálisból új valós: ") + aSor.Csomag_Kod + L(" / ") + QString::number(ujKod));
+    BG::Log(BG::L("Virtuálisból új valós: ") + aSor.Csomag_Kod + BG::L(" / ") + QString::number(ujKod));
     aSor.Csomag_Kod = QString::number(ujKod);
-    Log(L("Új csomag létrehozás vége."));
+    BG::Log(BG::L("Új csomag létrehozás vége."));
 }
 
 bool TTervixBizonylatGenerator::Kulso_Azo_Egyezes_Kezelese(const QString& aAzo, QString& vKulso_Azo, int aCikk_Kod)
@@ -845,31 +845,31 @@ bool TTervixBizonylatGenerator::Kulso_Azo_Egyezes_Kezelese(const QString& aAzo, 
     const bool arch = kulso.startsWith(QLatin1String("ARCH"), Qt::CaseInsensitive);
     const bool dup = kulso.startsWith(QLatin1String("DUP"), Qt::CaseInsensitive);
     const bool kell = hosszOk && !arch && !dup;
-    Log(L("Új csomag: ") + IgenNem(true) + L(" | ") + L("Külső azo: ") + kulso + L(" | ") + L("Hossz ok: ")
-        + IgenNem(hosszOk) + L(" | ") + L("Már archivált: ") + IgenNem(arch) + L(" | ") + L("Már duplikált: ")
-        + IgenNem(dup) + L(" | ") + L("Szükséges a vizsgálat: ") + IgenNem(kell));
+    BG::Log(BG::L("Új csomag: ") + BG::IgenNem(true) + BG::L(" | ") + BG::L("Külső azo: ") + kulso + BG::L(" | ") + BG::L("Hossz ok: ")
+        + BG::IgenNem(hosszOk) + BG::L(" | ") + BG::L("Már archivált: ") + BG::IgenNem(arch) + BG::L(" | ") + BG::L("Már duplikált: ")
+        + BG::IgenNem(dup) + BG::L(" | ") + BG::L("Szükséges a vizsgálat: ") + BG::IgenNem(kell));
     if (!kell || GetCikkInfo(aCikk_Kod).Csomag_Tipus != 100)
         return false;
-    Log(L("Sarzs és vizsgálandó. Hasonló azonosítók keresése."));
+    BG::Log(BG::L("Sarzs és vizsgálandó. Hasonló azonosítók keresése."));
     TPgQuery q;
-    q.SetConnection(Kapcsolat());
+    q.SetConnection(BG::Kapcsolat());
     q.SetSQLText(QStringLiteral(
         "select kod, csomag_azonosito, kulso_azo, allapot, mennyiseg, letrehozva, modositva from cikk_csomag"
         " where kulso_azo like :minta escape '\\' and allapot in (1, 5, 60, 70, 72, 90, 92) order by kod"));
     q.ParamByName(QStringLiteral("minta"))->SetValue(TervixQuery::SQLLikeMinta(kulso.left(8), false, true));
     q.Open();
-    Log(L("Rekordszám: ") + QString::number(q.RecordCount()));
+    BG::Log(BG::L("Rekordszám: ") + QString::number(q.RecordCount()));
     QString vizsgalat;
     QStringList archivalando;
     bool utkozes = false;
     for (; !q.Eof(); q.Next()) {
         auto s = [&q](const char* n) { return q.FieldByName(QString::fromLatin1(n))->AsString(); };
-        vizsgalat += L("\r\n") + L("ID: ") + s("kod") + L(", azo: ") + s("csomag_azonosito") + L(", külső azo: ")
-                     + s("kulso_azo") + L(", állapot: ") + s("allapot") + L(", mennyiség: ") + s("mennyiseg")
-                     + L(", létrehozva: ") + s("letrehozva") + L(", módosítva: ") + s("modositva");
+        vizsgalat += BG::L("\r\n") + BG::L("ID: ") + s("kod") + BG::L(", azo: ") + s("csomag_azonosito") + BG::L(", külső azo: ")
+                     + s("kulso_azo") + BG::L(", állapot: ") + s("allapot") + BG::L(", mennyiség: ") + s("mennyiseg")
+                     + BG::L(", létrehozva: ") + s("letrehozva") + BG::L(", módosítva: ") + s("modositva");
         bool archiv = false;
-        if (R4(q.FieldByName(QStringLiteral("mennyiseg"))->AsFloat()) != 0) {
-            Log(L("Van még rajta mennyiség, nem archiválható!"));
+        if (BG::R4(q.FieldByName(QStringLiteral("mennyiseg"))->AsFloat()) != 0) {
+            BG::Log(BG::L("Van még rajta mennyiség, nem archiválható!"));
         } else {
             TField* mod = q.FieldByName(QStringLiteral("modositva"));
             const double letrehozva = q.FieldByName(QStringLiteral("letrehozva"))->AsDateTime();
@@ -878,64 +878,64 @@ bool TTervixBizonylatGenerator::Kulso_Azo_Egyezes_Kezelese(const QString& aAzo, 
             else
                 archiv = (FBizonylat_Idopont - mod->AsDateTime()) * 24.0 > 1080.0;
         }
-        vizsgalat += L(", KELL ARCHIVÁLNI: ") + (archiv ? QStringLiteral("IGEN") : QStringLiteral("NEM"));
+        vizsgalat += BG::L(", KELL ARCHIVÁLNI: ") + (archiv ? QStringLiteral("IGEN") : QStringLiteral("NEM"));
         if (archiv)
             archivalando << s("kod");
         else
             utkozes = true;
     }
-    Log(L("Vizsgálati napló:") + vizsgalat);
+    BG::Log(BG::L("Vizsgálati napló:") + vizsgalat);
     QString archNaplo;
     if (!archivalando.isEmpty()) {
         int atall = 0, kihagy = 0;
         TervixBizonylatGenerator::Kulso_Azonositok_Archivalasa(archivalando, atall, kihagy, archNaplo);
         FArchivalt_Csomag_Naplok << archNaplo;
     }
-    Log(L("Van nem archivált, de ütköző elem: ") + IgenNem(utkozes));
+    BG::Log(BG::L("Van nem archivált, de ütköző elem: ") + BG::IgenNem(utkozes));
     if (utkozes) {
-        const QString uj = L("DUP - ") + kulso;
-        const QString szoveg = aAzo + L(": ") + L("Duplikált külső azonosító: ") + kulso + L(" - átnevezve erre: ")
-                               + uj + L("\r\n") + L("Vizsgálati napló: ") + vizsgalat + L("\r\n") + L("Arch. napló:")
-                               + L("\r\n") + archNaplo;
+        const QString uj = BG::L("DUP - ") + kulso;
+        const QString szoveg = aAzo + BG::L(": ") + BG::L("Duplikált külső azonosító: ") + kulso + BG::L(" - átnevezve erre: ")
+                               + uj + BG::L("\r\n") + BG::L("Vizsgálati napló: ") + vizsgalat + BG::L("\r\n") + BG::L("Arch. napló:")
+                               + BG::L("\r\n") + archNaplo;
         FDuplikalt_Csomag_Naplok << szoveg;
-        Log(szoveg);
+        BG::Log(szoveg);
         vKulso_Azo = uj;
     }
-    Log(L("Külső azo egyezés kezelve."));
+    BG::Log(BG::L("Külső azo egyezés kezelve."));
     return utkozes;
 }
 
 void TTervixBizonylatGenerator::Beszerzesi_Bizonylat_Naplozasa()
 {
-    Log(L("Beszerzési bizonylat naplózás kezdete."));
-    TPgConnection* c = Kapcsolat();
-    QString szoveg = L("Beszerzési bizonylat. Kód / szám: ") + QString::number(FElkeszult_Bizonylat_Kod) + L(" / ")
+    BG::Log(BG::L("Beszerzési bizonylat naplózás kezdete."));
+    TPgConnection* c = BG::Kapcsolat();
+    QString szoveg = BG::L("Beszerzési bizonylat. Kód / szám: ") + QString::number(FElkeszult_Bizonylat_Kod) + BG::L(" / ")
                      + FElkeszult_Bizonylat_Szam;
-    Mentespontban(c, L("Beszerzési bizonylat naplózás"), [&] {
+    Mentespontban(c, BG::L("Beszerzési bizonylat naplózás"), [&] {
         try {
             const bool van = TervixQuery::SQLHasRows(QStringLiteral("select 1 from bizfo where kod = :kod"),
                                                      {QStringLiteral("kod")}, {FElkeszult_Bizonylat_Kod});
-            szoveg += L("\r\n") + (van ? L("Fej betöltve.") : L("Nem található a bizonylat fej."));
+            szoveg += BG::L("\r\n") + (van ? BG::L("Fej betöltve.") : BG::L("Nem található a bizonylat fej."));
             TPgQuery t;
             t.SetConnection(c);
             t.SetSQLText(QStringLiteral("select * from bizal where kod = :kod order by id"));
             t.ParamByName(QStringLiteral("kod"))->SetValue(FElkeszult_Bizonylat_Kod);
             t.Open();
-            szoveg += L("\r\n") + L("Tételek száma: ") + QString::number(t.RecordCount());
+            szoveg += BG::L("\r\n") + BG::L("Tételek száma: ") + QString::number(t.RecordCount());
             for (; !t.Eof(); t.Next()) {
                 auto s = [&t](const char* n) { return t.FieldByName(QString::fromLatin1(n))->AsString(); };
-                szoveg += L("\r\n") + L("Tétel: ") + L(" ID: ") + s("id") + L("; Cikk: ") + s("cikk") + L("; DB: ")
-                          + s("mennyiseg") + L("; Eár: ") + s("ertek") + L("; Rendelés: ") + s("rendeles");
+                szoveg += BG::L("\r\n") + BG::L("Tétel: ") + BG::L(" ID: ") + s("id") + BG::L("; Cikk: ") + s("cikk") + BG::L("; DB: ")
+                          + s("mennyiseg") + BG::L("; Eár: ") + s("ertek") + BG::L("; Rendelés: ") + s("rendeles");
                 TPgQuery p;
                 p.SetConnection(c);
                 p.SetSQLText(QStringLiteral("select * from bizal_csomag where bizal_id = :bid order by kod"));
                 p.ParamByName(QStringLiteral("bid"))->SetValue(t.FieldByName(QStringLiteral("id"))->AsInteger());
                 p.Open();
-                szoveg += L("\r\n") + L("\tCsomagok: ") + QString::number(p.RecordCount());
+                szoveg += BG::L("\r\n") + BG::L("\tCsomagok: ") + QString::number(p.RecordCount());
                 for (; !p.Eof(); p.Next()) {
                     auto ps = [&p](const char* n) { return p.FieldByName(QString::fromLatin1(n))->AsString(); };
-                    szoveg += L("\r\n") + L("\t\t") + L("Csomag: ") + L(" ID: ") + ps("kod") + L("; Csomag kód: ")
-                              + ps("csomag_kod") + L("; DB: ") + ps("mennyiseg") + L("; Érték: ") + ps("ertek");
+                    szoveg += BG::L("\r\n") + BG::L("\t\t") + BG::L("Csomag: ") + BG::L(" ID: ") + ps("kod") + BG::L("; Csomag kód: ")
+                              + ps("csomag_kod") + BG::L("; DB: ") + ps("mennyiseg") + BG::L("; Érték: ") + ps("ertek");
                 }
             }
         } catch (const std::exception& e) {
@@ -943,38 +943,38 @@ void TTervixBizonylatGenerator::Beszerzesi_Bizonylat_Naplozasa()
             throw;
         }
     });
-    szoveg += L("\r\n");
-    Mentespontban(c, L("Beszerzési bizonylat naplózás"), [&] {
-        Tervix_Zarolasok::AltalanosNaploElemLetrehozasa(TervixCommonTools::AktUserKod, L("BESZERZÉSI BIZONYLAT"),
+    szoveg += BG::L("\r\n");
+    Mentespontban(c, BG::L("Beszerzési bizonylat naplózás"), [&] {
+        Tervix_Zarolasok::AltalanosNaploElemLetrehozasa(TervixCommonTools::AktUserKod, BG::L("BESZERZÉSI BIZONYLAT"),
                                                    QString::number(FElkeszult_Bizonylat_Kod), szoveg);
     });
-    Log(L("Beszerzési bizonylat naplózás vége."));
+    BG::Log(BG::L("Beszerzési bizonylat naplózás vége."));
 }
 
 // --- Customer-system import -----------------------------------------------------------------------
 
 void TTervixBizonylatGenerator::Import_Foglalasok_Torlese()
 {
-    TPgConnection* c = Kapcsolat();
+    TPgConnection* c = BG::Kapcsolat();
     QList<int> kodok;
     QStringList sz;
     TDataSet* t = F->Tetel;
     for (t->First(); !t->Eof(); t->Next()) {
         int k = 0;
-        if (EgeszSzam(t->FieldByName(QStringLiteral("csomag_kod"))->AsString(), k) && !kodok.contains(k)) {
+        if (BG::EgeszSzam(t->FieldByName(QStringLiteral("csomag_kod"))->AsString(), k) && !kodok.contains(k)) {
             kodok << k;
             sz << QString::number(k);
         }
     }
-    Log(L("A csomag számított foglalások törlése: ") + sz.join(QLatin1Char(',')));
+    BG::Log(BG::L("A csomag számított foglalások törlése: ") + sz.join(QLatin1Char(',')));
     if (kodok.isEmpty())
         return;
     const QString tomb = KodTomb(kodok);
     int n = c->ExecSQL(QStringLiteral("update cikk_csomag set szamitott_foglalas = 0"
                                       " where kod = any(cast($1 as integer[]))"),
                        {tomb});
-    Log(L("Ennyit érintett: ") + QString::number(n));
-    Log(L("Csomagokhoz tartozó terhelések keresése."));
+    BG::Log(BG::L("Ennyit érintett: ") + QString::number(n));
+    BG::Log(BG::L("Csomagokhoz tartozó terhelések keresése."));
     TTervixQuery* tq = CreateTervixQuery(nullptr,
                                          QStringLiteral("select * from terhel_csomag where allapot = 1"
                                                         " and csomag_kod = any(cast(:kodok as integer[])) order by kod"),
@@ -983,7 +983,7 @@ void TTervixBizonylatGenerator::Import_Foglalasok_Torlese()
     tq->SetUpdatingTable(QStringLiteral("terhel_csomag"));
     tq->ParamByName(QStringLiteral("kodok"))->SetValue(tomb);
     tq->Open();
-    Log(L("Ennyi tartozik hozzá: ") + QString::number(tq->RecordCount()));
+    BG::Log(BG::L("Ennyi tartozik hozzá: ") + QString::number(tq->RecordCount()));
     QList<int> terhelesek;
     QStringList tsz;
     for (tq->First(); !tq->Eof(); tq->Next()) {
@@ -997,127 +997,127 @@ void TTervixBizonylatGenerator::Import_Foglalasok_Torlese()
         TervixBizonylatGenerator::Modositasi_Adatok_Kitoltese(tq);
         tq->Post();
     }
-    Log(L("Terhelések módosítása: ") + tsz.join(QLatin1Char(',')));
+    BG::Log(BG::L("Terhelések módosítása: ") + tsz.join(QLatin1Char(',')));
     n = terhelesek.isEmpty() ? 0
                              : c->ExecSQL(QStringLiteral("update terhel set szamitott_foglalas = 0"
                                                          " where kod = any(cast($1 as integer[]))"),
                                           {KodTomb(terhelesek)});
-    Log(L(" - kész. Ennyit érintett: ") + QString::number(n));
-    Log(L("A terhelésekről levezettük a csomagokat."));
+    BG::Log(BG::L(" - kész. Ennyit érintett: ") + QString::number(n));
+    BG::Log(BG::L("A terhelésekről levezettük a csomagokat."));
 }
 
 bool TTervixBizonylatGenerator::Import_Kivezetes_Korrekciok()
 {
-    TPgConnection* c = Kapcsolat();
-    Log(L("Dzúm kivezetés korrekciók."));
+    TPgConnection* c = BG::Kapcsolat();
+    BG::Log(BG::L("Dzúm kivezetés korrekciók."));
     QList<int> kodok;
     QStringList sz;
     for (const TMentesiSor& s : F->MentesiLista) {
         int k = 0;
-        if (EgeszSzam(s.Csomag_Kod, k) && !kodok.contains(k)) {
+        if (BG::EgeszSzam(s.Csomag_Kod, k) && !kodok.contains(k)) {
             kodok << k;
             sz << QString::number(k);
         }
     }
-    Log(L("A régi csomagok külső azonosító és állapot beállítása: ") + sz.join(QLatin1Char(',')));
+    BG::Log(BG::L("A régi csomagok külső azonosító és állapot beállítása: ") + sz.join(QLatin1Char(',')));
     const int n = kodok.isEmpty()
                       ? 0
                       : c->ExecSQL(QStringLiteral("update cikk_csomag set kulso_azo = 'ARCHÍV - ' || coalesce(kulso_azo, ''),"
                                                   " allapot = 10, szamitott_foglalas = 0"
                                                   " where kod = any(cast($1 as integer[]))"),
                                    {KodTomb(kodok)});
-    Log(L(" - kész. Ennyit érintett: ") + QString::number(n));
-    Log(L("Dzúm kivezetés korrekciók készen vannak."));
+    BG::Log(BG::L(" - kész. Ennyit érintett: ") + QString::number(n));
+    BG::Log(BG::L("Dzúm kivezetés korrekciók készen vannak."));
     return true;
 }
 
 void TTervixBizonylatGenerator::Csomag_Kodok_Archivalasa()
 {
-    Log(L("Csomag kódok archiválása."));
+    BG::Log(BG::L("Csomag kódok archiválása."));
     QStringList kodok;
     for (const TMentesiSor& s : F->MentesiLista) {
         int k = 0;
-        if (EgeszSzam(s.Csomag_Kod, k) && !kodok.contains(s.Csomag_Kod))
+        if (BG::EgeszSzam(s.Csomag_Kod, k) && !kodok.contains(s.Csomag_Kod))
             kodok << s.Csomag_Kod;
     }
     int atall = 0, kihagy = 0;
     QString jelentes;
     TervixBizonylatGenerator::Kulso_Azonositok_Archivalasa(kodok, atall, kihagy, jelentes);
-    Log(jelentes);
-    Log(L("Átállítva / kihagyva: ") + QString::number(atall) + L(" / ") + QString::number(kihagy));
+    BG::Log(jelentes);
+    BG::Log(BG::L("Átállítva / kihagyva: ") + QString::number(atall) + BG::L(" / ") + QString::number(kihagy));
 }
 
 // --- After the commit --------------------------------------------------------------------------
 
 void TTervixBizonylatGenerator::Bizonylat_Elkeszulte_Utani_Muveletek(bool aCsendes)
 {
-    Log(L("Bizonylat elkészülte funkció eleje."));
+    BG::Log(BG::L("Bizonylat elkészülte funkció eleje."));
     if (FElkeszult_Bizonylat_Kod <= 0) {
-        Log(L("Bizonylat elkészülte funkció vége."));
+        BG::Log(BG::L("Bizonylat elkészülte funkció vége."));
         return;
     }
     if (F->TerhelesValtozas.Valtozas_Tortent)
         TervixCommonTools::TerhelesAllapotNaplo(F->TerhelesValtozas.Terheles_Kod, F->TerhelesValtozas.Uj_Allapot);
     // Re-accumulation and posting were queued with the voucher; they run here
     // once the voucher is committed, and are retried later when they fail.
-    Log(L("Újrahalmozás."));
-    Log(L("Feladások."));
+    BG::Log(BG::L("Újrahalmozás."));
+    BG::Log(BG::L("Feladások."));
     try {
         KeszletUtomunka::Feldolgozas();
     } catch (const std::exception& e) {
-        TervixNaplo::NaplozHiba(L("Utómunka hiba: ") + Uzenet(e));
+        TervixNaplo::NaplozHiba(BG::L("Utómunka hiba: ") + Uzenet(e));
     }
-    Log(L(" - kész."));
+    BG::Log(BG::L(" - kész."));
     if (!Magasraktari_Leltarozas) {
         const bool komissios = TervixCommonTools::ExeProgramKod() == QLatin1String(KomissiosModul);
         if (!aCsendes) {
             if (!komissios && TervixBizonylatGenerator::Keszlet_Bizonylat_Nyomtatas_Proc) {
-                Log(L("Készletbizonylat nyomtatása."));
+                BG::Log(BG::L("Készletbizonylat nyomtatása."));
                 TervixBizonylatGenerator::Keszlet_Bizonylat_Nyomtatas_Proc(FElkeszult_Bizonylat_Kod, false);
             }
             bool azonosito = false;
             if (TNyomdaProfil::Aktualis().Csalad1()) {
-                azonosito = FIrany == 1 && frmTervixMsgDialog::TervixQuestion(L("Nyomtat azonosító lapot?"));
+                azonosito = FIrany == 1 && frmTervixMsgDialog::TervixQuestion(BG::L("Nyomtat azonosító lapot?"));
             } else if (FBeszerzes_Tipusu) {
                 const int k = TervixCommonTools::KAdmParam.kellazonosito;
-                azonosito = k == 1 || (k == 2 && frmTervixMsgDialog::TervixQuestion(L("Nyomtat azonosító lapot?")));
+                azonosito = k == 1 || (k == 2 && frmTervixMsgDialog::TervixQuestion(BG::L("Nyomtat azonosító lapot?")));
             }
             if (azonosito && TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc) {
-                Log(L("Azonosító nyomtatás."));
+                BG::Log(BG::L("Azonosító nyomtatás."));
                 try {
                     TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc(FElkeszult_Bizonylat_Kod, true);
                 } catch (const std::exception& e) {
-                    TervixNaplo::NaplozHiba(L("Nyomtatási hiba: ") + Uzenet(e));
+                    TervixNaplo::NaplozHiba(BG::L("Nyomtatási hiba: ") + Uzenet(e));
                 }
             }
         }
-        Log(L("Ne legyen ki/betárolás: ") + IgenNem(Ne_Legyen_Ki_Be_Tarolas));
+        BG::Log(BG::L("Ne legyen ki/betárolás: ") + BG::IgenNem(Ne_Legyen_Ki_Be_Tarolas));
         if (!Konszignacio_Vagy_Attarolas) {
-            Log(L("Van milyen címkét nyomtatni: ") + IgenNem(!FCsomagKodLista_CimkeNyomtatashoz.isEmpty()));
+            BG::Log(BG::L("Van milyen címkét nyomtatni: ") + BG::IgenNem(!FCsomagKodLista_CimkeNyomtatashoz.isEmpty()));
             if (!FCsomagKodLista_CimkeNyomtatashoz.isEmpty()
                 && TervixBizonylatGenerator::MagasRaktar().Csomag_Cimkek_Nyomtatasa)
                 TervixBizonylatGenerator::MagasRaktar().Csomag_Cimkek_Nyomtatasa(FCsomagKodLista_CimkeNyomtatashoz);
             if (!Ne_Legyen_Ki_Be_Tarolas) {
-                Log(L("Betárolási lista rekordok: ") + IgenNem(F->Betarolas->RecordCount() == 0));
+                BG::Log(BG::L("Betárolási lista rekordok: ") + BG::IgenNem(F->Betarolas->RecordCount() == 0));
                 if (F->Betarolas->RecordCount() > 0)
                     Csomag_Betarolasok();
             }
         }
         if (!Ne_Legyen_Ki_Be_Tarolas) {
-            Log(L("Kitárolnivaló csomagok száma: ") + QString::number(FKitarolnivalo_Csomagok_Kodjai.size()));
+            BG::Log(BG::L("Kitárolnivaló csomagok száma: ") + QString::number(FKitarolnivalo_Csomagok_Kodjai.size()));
             if (!FKitarolnivalo_Csomagok_Kodjai.isEmpty()) {
-                Log(L("Kitárolnivaló csomagok kitárolása."));
+                BG::Log(BG::L("Kitárolnivaló csomagok kitárolása."));
                 for (const QString& k : std::as_const(FKitarolnivalo_Csomagok_Kodjai))
                     TervixBizonylatGenerator::Csomag_Kitarolasi_Listara(k.toInt(), false, false, 1, QString(), -1);
             }
         }
     }
-    Log(L("Bizonylat elkészülte funkció vége."));
+    BG::Log(BG::L("Bizonylat elkészülte funkció vége."));
 }
 
 void TTervixBizonylatGenerator::Csomag_Betarolasok()
 {
-    Log(L("A csomag betárolások kezdete."));
+    BG::Log(BG::L("A csomag betárolások kezdete."));
     const bool komissios = TervixCommonTools::ExeProgramKod() == QLatin1String(KomissiosModul);
     TTervixClientDataSet* b = F->Betarolas;
     for (b->First(); !b->Eof(); b->Next()) {
@@ -1125,18 +1125,18 @@ void TTervixBizonylatGenerator::Csomag_Betarolasok()
         const QString hely = b->FieldByName(QStringLiteral("helykod"))->AsString();
         QString kodok = b->FieldByName(QStringLiteral("csomag_kodok"))->AsString();
         kodok.replace(QLatin1Char('\r'), QLatin1Char(','));
-        Log(L("Raktár kód: ") + raktar + L("\r") + L("Helykód: ") + hely + L("\r") + L("Csomagkódok: ") + kodok);
-        Log(L("Betárolási lista hívása."));
+        BG::Log(BG::L("Raktár kód: ") + raktar + BG::L("\r") + BG::L("Helykód: ") + hely + BG::L("\r") + BG::L("Csomagkódok: ") + kodok);
+        BG::Log(BG::L("Betárolási lista hívása."));
         try {
             const auto& mr = TervixBizonylatGenerator::MagasRaktar();
             if (mr.mrCsomagBetarolasiListahozAd)
                 mr.mrCsomagBetarolasiListahozAd(1, kodok.split(QLatin1Char(','), Qt::SkipEmptyParts), this, hely,
                                                 false, raktar.toInt(), komissios);
-            Log(L(" - betárolás kész."));
+            BG::Log(BG::L(" - betárolás kész."));
         } catch (const std::exception& e) {
             TervixNaplo::NaplozHiba(Uzenet(e));
             frmTervixMsgDialog::TervixErrorMessage(Uzenet(e));
         }
     }
-    Log(L("A csomag betárolások vége."));
+    BG::Log(BG::L("A csomag betárolások vége."));
 }

@@ -19,7 +19,7 @@
 #include <cmath>
 #include <memory>
 
-using namespace TervixBizonylatGeneratorBelso;
+namespace BG = TervixBizonylatGeneratorBelso;
 
 namespace {
 
@@ -39,33 +39,32 @@ void TTervixBizonylatGenerator::Terheles_Es_Vagolap_Kezeles(int aTerheles_Kod, i
     FVagolap_Naplo_Kod = 0;
     FElkeszult_VagoLap_Naplo_Kodok.clear();
     if (FIrany != -1)
-        throw Exception(L("A terhelés bizonylat mozgásiránya negatív kell legyen!"));
+        throw Exception(BG::L("A terhelés bizonylat mozgásiránya negatív kell legyen!"));
     if (aTerheles_Kod < 1)
-        throw Exception(L("A terhelés kódjának megadása kötelező!"));
+        throw Exception(BG::L("A terhelés kódjának megadása kötelező!"));
     if (FCikk_Kodok.size() != 1)
-        throw Exception(L("Terhelés bizonylathoz összesen egyetlen cikk tartozhat!"));
+        throw Exception(BG::L("Terhelés bizonylathoz összesen egyetlen cikk tartozhat!"));
     {
         const TTervixCCSIRekord info = GetCikkInfo(FCikk_Kodok.first().toInt());
         if (info.Auto && aTerheles_Altetel_Kod > 0)
-            throw Exception(L("A terhelt csomag megadásra került nem sarzs módban!"));
+            throw Exception(BG::L("A terhelt csomag megadásra került nem sarzs módban!"));
         if (!info.Auto && aTerheles_Altetel_Kod <= 0)
-            throw Exception(L("Sarzs módban kötelező megadni a terhelt csomagot!"));
+            throw Exception(BG::L("Sarzs módban kötelező megadni a terhelt csomagot!"));
     }
-    TPgConnection* c = Kapcsolat();
     const bool tekercses = TervixCommonTools::IsTekercsesNyomda();
 
     // The voucher's one line and its one package.
-    Log(L("Bizonylat tétel újranyitása."));
+    BG::Log(BG::L("Bizonylat tétel újranyitása."));
     std::unique_ptr<TTervixQuery> bizal = Szerkesztheto(QStringLiteral("select * from bizal where kod = :kod"),
                                                         QStringLiteral("bizal"), QStringLiteral("id"),
                                                         QStringLiteral("bizal_id_seq"), QStringLiteral("kod"),
                                                         FElkeszult_Bizonylat_Kod);
     bizal->Open();
     if (bizal->Eof())
-        throw Exception(L("A bizonylat tételei nem találhatóak (kód: ") + QString::number(FElkeszult_Bizonylat_Kod));
-    Log(L("Tételszám: ") + QString::number(bizal->RecordCount()));
+        throw Exception(BG::L("A bizonylat tételei nem találhatóak (kód: ") + QString::number(FElkeszult_Bizonylat_Kod));
+    BG::Log(BG::L("Tételszám: ") + QString::number(bizal->RecordCount()));
     const int bizalId = bizal->FieldByName(QStringLiteral("id"))->AsInteger();
-    const double sorMenny = R4(bizal->FieldByName(QStringLiteral("mennyiseg"))->AsFloat());
+    const double sorMenny = BG::R4(bizal->FieldByName(QStringLiteral("mennyiseg"))->AsFloat());
     int sorCsomag = 0;
     {
         QVariant v;
@@ -76,81 +75,81 @@ void TTervixBizonylatGenerator::Terheles_Es_Vagolap_Kezeles(int aTerheles_Kod, i
 
     std::unique_ptr<TTervixQuery> tcs;
     if (aTerheles_Altetel_Kod > 0) {
-        Log(L("Van kapcsolódó terhelési altétel, megnyitjuk, kód: ") + QString::number(aTerheles_Altetel_Kod));
+        BG::Log(BG::L("Van kapcsolódó terhelési altétel, megnyitjuk, kód: ") + QString::number(aTerheles_Altetel_Kod));
         tcs = Szerkesztheto(QStringLiteral("select * from terhel_csomag where kod = :kod"),
                             QStringLiteral("terhel_csomag"), QStringLiteral("kod"),
                             QStringLiteral("terhel_csomag_kod_seq"), QStringLiteral("kod"), aTerheles_Altetel_Kod);
-        kxdstools::OpenAndCheckNotEmpty(tcs.get(), L("terhelés tétel"));
+        kxdstools::OpenAndCheckNotEmpty(tcs.get(), BG::L("terhelés tétel"));
         if (tcs->FieldByName(QStringLiteral("allapot"))->AsInteger() != 1)
-            throw Exception(L("Az adott terhelés tétel állapota már nem aktív!"));
+            throw Exception(BG::L("Az adott terhelés tétel állapota már nem aktív!"));
         const int tcsCsomag = tcs->FieldByName(QStringLiteral("csomag_kod"))->AsInteger();
         if (tcsCsomag != sorCsomag)
-            throw Exception(Format(L("Eltérő csomagkódok a terhelés és a bizonylat tételen (%d <> %d)!"),
+            throw Exception(Format(BG::L("Eltérő csomagkódok a terhelés és a bizonylat tételen (%d <> %d)!"),
                                    {sorCsomag, tcsCsomag}));
         const int tk = tcs->FieldByName(QStringLiteral("terhel_kod"))->AsInteger();
         if (tk != aTerheles_Kod)
-            throw Exception(Format(L("A kiadandó és a csomaghoz rendelt terhelés kód eltér: (%s <> %s)!"),
+            throw Exception(Format(BG::L("A kiadandó és a csomaghoz rendelt terhelés kód eltér: (%s <> %s)!"),
                                    {QString::number(aTerheles_Kod), QString::number(tk)}));
     }
 
-    LogFmt(L("Terhelés megnyitása: %d"), {aTerheles_Kod});
+    BG::LogFmt(BG::L("Terhelés megnyitása: %d"), {aTerheles_Kod});
     std::unique_ptr<TTervixQuery> terhel = Szerkesztheto(QStringLiteral("select * from terhel where kod = :kod"),
                                                          QStringLiteral("terhel"), QStringLiteral("kod"),
                                                          QStringLiteral("terhel_kod_seq"), QStringLiteral("kod"),
                                                          aTerheles_Kod);
-    kxdstools::OpenAndCheckNotEmpty(terhel.get(), L("terhelés"));
+    kxdstools::OpenAndCheckNotEmpty(terhel.get(), BG::L("terhelés"));
     const int terhelCikk = terhel->FieldByName(QStringLiteral("cikk"))->AsInteger();
-    LogFmt(L("Cikk ellenőrzés, kód: %d"), {terhelCikk});
+    BG::LogFmt(BG::L("Cikk ellenőrzés, kód: %d"), {terhelCikk});
     const TTervixCCSIRekord info = GetCikkInfo(terhelCikk);
 
     if (bizal->RecordCount() > 1)
-        throw Exception(L("Terhelés tételenként 1 csomag megengedett!"));
+        throw Exception(BG::L("Terhelés tételenként 1 csomag megengedett!"));
     if (bizal->FieldByName(QStringLiteral("cikk"))->AsInteger() != terhelCikk)
-        throw Exception(L("A terhelés és a tétel csomag cikk kódja eltér!"));
+        throw Exception(BG::L("A terhelés és a tétel csomag cikk kódja eltér!"));
     if ((aTerheles_Altetel_Kod > 0) != !info.Auto)
-        throw Exception(L("Cikk típusa nem megfelelő a megadott terhelési tétel kódnak!"));
+        throw Exception(BG::L("Cikk típusa nem megfelelő a megadott terhelési tétel kódnak!"));
 
     if (aTerheles_Altetel_Kod > 0) {
         const double q = sorMenny;
-        const double p = R4(tcs->FieldByName(QStringLiteral("mennyiseg"))->AsFloat());
+        const double p = BG::R4(tcs->FieldByName(QStringLiteral("mennyiseg"))->AsFloat());
         double maradek = 0;
         if (tekercses) {
-            double r = R4(R4(terhel->FieldByName(QStringLiteral("db"))->AsFloat())
-                          - R4(terhel->FieldByName(QStringLiteral("dbok"))->AsFloat()));
+            double r = BG::R4(BG::R4(terhel->FieldByName(QStringLiteral("db"))->AsFloat())
+                          - BG::R4(terhel->FieldByName(QStringLiteral("dbok"))->AsFloat()));
             if (r < 0)
                 r = 0;
-            maradek = R4(r - q);
+            maradek = BG::R4(r - q);
             if (maradek < 0)
                 maradek = 0;
-            Log(L("Terhelésen: ") + FloatToStr(r) + L(" - Felhasználandó: ") + FloatToStr(q) + L(" = Maradék: ")
+            BG::Log(BG::L("Terhelésen: ") + FloatToStr(r) + BG::L(" - Felhasználandó: ") + FloatToStr(q) + BG::L(" = Maradék: ")
                 + FloatToStr(maradek));
         } else if (q != p) {
-            throw Exception(Format(L("A terhelés tétel és bizonylat tétel mennyisége eltér (%f <> %f)!"), {q, p}));
+            throw Exception(Format(BG::L("A terhelés tétel és bizonylat tétel mennyisége eltér (%f <> %f)!"), {q, p}));
         }
-        Log(L("Bizonylat ID: ") + QString::number(bizalId));
-        Log(L("Ezt a terhelési tételt megjelöljük teljesítettnek."));
+        BG::Log(BG::L("Bizonylat ID: ") + QString::number(bizalId));
+        BG::Log(BG::L("Ezt a terhelési tételt megjelöljük teljesítettnek."));
         tcs->Edit();
         tcs->FieldByName(QStringLiteral("allapot"))->SetAsInteger(2);
         TervixBizonylatGenerator::Modositasi_Adatok_Kitoltese(tcs.get());
         tcs->FieldByName(QStringLiteral("megvalosult_mennyiseg"))->SetAsFloat(q);
         tcs->FieldByName(QStringLiteral("bizal_id"))->SetAsInteger(bizalId);
         tcs->Post();
-        Log(L(" - kész."));
-        Log(L("A terhelés eltárolása a bizonylat tételen."));
+        BG::Log(BG::L(" - kész."));
+        BG::Log(BG::L("A terhelés eltárolása a bizonylat tételen."));
         bizal->Edit();
         bizal->FieldByName(QStringLiteral("terhel_kod"))->SetAsInteger(aTerheles_Kod);
         bizal->Post();
-        Log(L(" - kész."));
+        BG::Log(BG::L(" - kész."));
         if (tekercses && maradek > 0 && !Tekercs_Modban_Mindenkeppen_Torolje_A_Terhelesrol) {
-            Log(L("Van maradék: ") + FloatToStr(maradek));
+            BG::Log(BG::L("Van maradék: ") + FloatToStr(maradek));
             QVariant v;
             TervixQuery::GetSQLValue(QStringLiteral("select mennyiseg from cikk_csomag where kod = :kod"),
                                      {QStringLiteral("kod")}, {sorCsomag}, QString(), v);
-            const double akt = R4(v.toDouble());
-            Log(L("A csomagon mennyi van: ") + FloatToStr(akt));
+            const double akt = BG::R4(v.toDouble());
+            BG::Log(BG::L("A csomagon mennyi van: ") + FloatToStr(akt));
             if (akt > 0) {
                 maradek = std::min(maradek, akt);
-                Log(L("Van maradék, visszarakjuk a terhelésre: ") + FloatToStr(maradek));
+                BG::Log(BG::L("Van maradék, visszarakjuk a terhelésre: ") + FloatToStr(maradek));
                 tcs->Append();
                 tcs->FieldByName(QStringLiteral("allapot"))->SetAsInteger(1);
                 tcs->FieldByName(QStringLiteral("csomag_kod"))->SetAsInteger(sorCsomag);
@@ -158,20 +157,20 @@ void TTervixBizonylatGenerator::Terheles_Es_Vagolap_Kezeles(int aTerheles_Kod, i
                 tcs->FieldByName(QStringLiteral("mennyiseg"))->SetAsFloat(maradek);
                 TervixBizonylatGenerator::Modositasi_Adatok_Kitoltese(tcs.get());
                 tcs->Post();
-                Log(L(" - kész."));
+                BG::Log(BG::L(" - kész."));
             }
         }
     }
 
-    Log(L("A terhelés \"kiadott\" mező módosítása."));
+    BG::Log(BG::L("A terhelés \"kiadott\" mező módosítása."));
     terhel->Edit();
     const double db = terhel->FieldByName(QStringLiteral("db"))->AsFloat();
-    LogFmt(L("Terhelés: %f"), {db});
-    LogFmt(L("Kiadva eddig: %f"), {terhel->FieldByName(QStringLiteral("dbok"))->AsFloat()});
-    const double dbok = R4(terhel->FieldByName(QStringLiteral("dbok"))->AsFloat() + sorMenny);
+    BG::LogFmt(BG::L("Terhelés: %f"), {db});
+    BG::LogFmt(BG::L("Kiadva eddig: %f"), {terhel->FieldByName(QStringLiteral("dbok"))->AsFloat()});
+    const double dbok = BG::R4(terhel->FieldByName(QStringLiteral("dbok"))->AsFloat() + sorMenny);
     terhel->FieldByName(QStringLiteral("dbok"))->SetAsFloat(dbok);
-    LogFmt(L("Kiadva most: %f"), {dbok});
-    Log(Format(L("Igény teljesítve: %s"), {IgenNem(dbok >= db)}));
+    BG::LogFmt(BG::L("Kiadva most: %f"), {dbok});
+    BG::Log(Format(BG::L("Igény teljesítve: %s"), {BG::IgenNem(dbok >= db)}));
     terhel->Post();
     const int taska = terhel->FieldByName(QStringLiteral("taska"))->AsInteger();
     terhel.reset();
@@ -188,74 +187,74 @@ void TTervixBizonylatGenerator::Terheles_Es_Vagolap_Kezeles(int aTerheles_Kod, i
         }
     }
     TervixBizonylatGenerator::Terheles_Allapotvaltozas_Vizsgalat(aTerheles_Kod, F->TerhelesValtozas);
-    Log(L(" - mentve."));
+    BG::Log(BG::L(" - mentve."));
     FTerheles_Taska_Kod = taska;
-    LogFmt(L("Terhelés táska kód: %d"), {taska});
-    LogFmt(L("Mennyiség: %f"), {sorMenny});
+    BG::LogFmt(BG::L("Terhelés táska kód: %d"), {taska});
+    BG::LogFmt(BG::L("Mennyiség: %f"), {sorMenny});
     TervixBizonylatGenerator::Terheles_Papir_Allapot_Modositas(aTerheles_Kod);
 
     // Cutting sheet.
     if (info.Auto) {
-        Log(L("Nem sarzs cikk, automatikusan zárjuk a vágólapot."));
+        BG::Log(BG::L("Nem sarzs cikk, automatikusan zárjuk a vágólapot."));
         Uj_Vagolap_Rogzitese(aTerheles_Kod);
     } else {
-        Log(L("Sarzs cikk."));
-        Log(L("Vastagság lekérése."));
+        BG::Log(BG::L("Sarzs cikk."));
+        BG::Log(BG::L("Vastagság lekérése."));
         double vastagsag = 0, egysegCm = 0;
         double egyseg = 0;
         if (TervixBizonylatGenerator::Cikk_Vastagsag(terhelCikk, vastagsag, egysegCm, 1)) {
             egyseg = vastagsag / 10.0;
-            Log(Format(L("Van vastagság: %s (%f / %f)"), {FloatToStr(vastagsag), vastagsag, egyseg}));
+            BG::Log(Format(BG::L("Van vastagság: %s (%f / %f)"), {FloatToStr(vastagsag), vastagsag, egyseg}));
         }
         const double limit = TervixBizonylatGenerator::Vagolap_Csomag_Minimum_Meret();
-        LogFmt(L("Limithatár (cm): %f"), {limit});
+        BG::LogFmt(BG::L("Limithatár (cm): %f"), {limit});
         const double meret = sorMenny * egyseg;
-        LogFmt(L("Csomag méret (cm): %f"), {meret});
+        BG::LogFmt(BG::L("Csomag méret (cm): %f"), {meret});
         QVariant akt;
         TervixQuery::GetSQLValue(QStringLiteral("select mennyiseg from cikk_csomag where kod = :kod"),
                                  {QStringLiteral("kod")}, {sorCsomag}, QString(), akt);
-        LogFmt(L("Aktuális csomag kód: %d"), {sorCsomag});
-        LogFmt(L("A csomag aktuális mennyisége: %f"), {akt.toDouble()});
-        Log(Format(L("Teljes: %s"), {IgenNem(R4(akt.toDouble()) == 0)}));
-        Log(Format(L("Túlhaladja a méretet: %s"), {IgenNem(meret >= limit)}));
+        BG::LogFmt(BG::L("Aktuális csomag kód: %d"), {sorCsomag});
+        BG::LogFmt(BG::L("A csomag aktuális mennyisége: %f"), {akt.toDouble()});
+        BG::Log(Format(BG::L("Teljes: %s"), {BG::IgenNem(BG::R4(akt.toDouble()) == 0)}));
+        BG::Log(Format(BG::L("Túlhaladja a méretet: %s"), {BG::IgenNem(meret >= limit)}));
         if (meret >= limit) {
-            Log(L("Beküldjük egy új vágólapon."));
+            BG::Log(BG::L("Beküldjük egy új vágólapon."));
             Uj_Vagolap_Rogzitese(aTerheles_Kod);
         } else {
-            Log(L("A csomag önmagában nem teljes, ezért megvizsgáljuk a további elemeket."));
+            BG::Log(BG::L("A csomag önmagában nem teljes, ezért megvizsgáljuk a további elemeket."));
             const int nyitott = TervixBizonylatGenerator::Nyitott_Vagolap_Keresese(aTerheles_Kod);
             FElkeszult_VagoLap_Naplo_Kodok << QString::number(nyitott);
             QVariant lapMenny;
             TervixQuery::GetSQLValue(QStringLiteral("select mennyiseg from terhel_naplo where kod = :kod"),
                                      {QStringLiteral("kod")}, {nyitott}, QString(), lapMenny);
-            LogFmt(L("Vágólap mennyiség: %f"), {lapMenny.toDouble()});
-            const double lapMeret = R4(lapMenny.toDouble()) * egyseg;
-            LogFmt(L("Méret: %f"), {lapMeret});
+            BG::LogFmt(BG::L("Vágólap mennyiség: %f"), {lapMenny.toDouble()});
+            const double lapMeret = BG::R4(lapMenny.toDouble()) * egyseg;
+            BG::LogFmt(BG::L("Méret: %f"), {lapMeret});
             const double teljes = meret + lapMeret;
-            LogFmt(L("Teljes új méret: %f"), {teljes});
+            BG::LogFmt(BG::L("Teljes új méret: %f"), {teljes});
             if (teljes > limit) {
-                Log(L("Túlnyúlnánk egyben, ezért beküldjük új vágólapon."));
+                BG::Log(BG::L("Túlnyúlnánk egyben, ezért beküldjük új vágólapon."));
                 Uj_Vagolap_Rogzitese(aTerheles_Kod);
             } else if (std::round((teljes - limit) * 10.0) != 0) {
-                Log(L("Limit határ alatt vagyunk, megnézzük, mivel kombinálható a jövőben."));
+                BG::Log(BG::L("Limit határ alatt vagyunk, megnézzük, mivel kombinálható a jövőben."));
                 FVagolap_Naplo_Kod = nyitott;
                 Vagolap_Altetelek_Rogzitese(nyitott);
                 TTervixClientDataSet kombinalhato;
                 bool vanNyitott = false;
                 TervixBizonylatGenerator::Vagolap_Kombinalhato_Csomagok(nyitott, &kombinalhato, vanNyitott);
                 const bool maradhat = kombinalhato.Active() && kombinalhato.RecordCount() > 0;
-                Log(Format(L("Ezek alapján maradhat-e nyitott a vágólap: %s"), {IgenNem(maradhat)}));
+                BG::Log(Format(BG::L("Ezek alapján maradhat-e nyitott a vágólap: %s"), {BG::IgenNem(maradhat)}));
                 if (!maradhat)
                     TervixBizonylatGenerator::Vagolap_Zarasa(nyitott);
             } else {
-                Log(L("Pontosan elértük a limitet, beküldjük az aktuális vágólapon."));
+                BG::Log(BG::L("Pontosan elértük a limitet, beküldjük az aktuális vágólapon."));
                 FVagolap_Naplo_Kod = nyitott;
                 Vagolap_Altetelek_Rogzitese(nyitott);
                 TervixBizonylatGenerator::Vagolap_Zarasa(nyitott);
             }
         }
     }
-    Log(L("Vágólap kezelés vége."));
+    BG::Log(BG::L("Vágólap kezelés vége."));
 }
 
 void TTervixBizonylatGenerator::Uj_Vagolap_Rogzitese(int aTerheles_Kod)
@@ -263,23 +262,23 @@ void TTervixBizonylatGenerator::Uj_Vagolap_Rogzitese(int aTerheles_Kod)
     const int kod = TervixBizonylatGenerator::Vagolap_Letrehozasa(aTerheles_Kod, true);
     FVagolap_Naplo_Kod = kod;
     FElkeszult_VagoLap_Naplo_Kodok = QStringList{QString::number(kod)};
-    LogFmt(L("A nyitott vágólap kódja: %d"), {kod});
+    BG::LogFmt(BG::L("A nyitott vágólap kódja: %d"), {kod});
     Vagolap_Altetelek_Rogzitese(kod);
 }
 
 void TTervixBizonylatGenerator::Vagolap_Altetelek_Rogzitese(int aVagolap_Kod)
 {
-    TPgConnection* c = Kapcsolat();
-    Log(L("Vágólap altételek megnyitása."));
+    TPgConnection* c = BG::Kapcsolat();
+    BG::Log(BG::L("Vágólap altételek megnyitása."));
     TPgQuery bcs;
     bcs.SetConnection(c);
     bcs.SetSQLText(QStringLiteral("select * from bizal_csomag where bizal_id in (select id from bizal where kod = :kod)"
                                   " order by kod"));
     bcs.ParamByName(QStringLiteral("kod"))->SetValue(FElkeszult_Bizonylat_Kod);
     bcs.Open();
-    LogFmt(L("Bizonylat altételek száma: %d"), {bcs.RecordCount()});
+    BG::LogFmt(BG::L("Bizonylat altételek száma: %d"), {bcs.RecordCount()});
     for (; !bcs.Eof(); bcs.Next()) {
-        Log(L("Új elem rögzítése."));
+        BG::Log(BG::L("Új elem rögzítése."));
         const QVariant kod = c->QueryValue(
             QStringLiteral("insert into vagolap_altetel (terhel_naplo_kod, bizal_id, csomag_kod, mennyiseg, ertek,"
                            " x_ins_user) values ($1, $2, $3, $4, $5, $6) returning kod"),
@@ -287,14 +286,14 @@ void TTervixBizonylatGenerator::Vagolap_Altetelek_Rogzitese(int aVagolap_Kod)
              bcs.FieldByName(QStringLiteral("csomag_kod"))->AsInteger(),
              bcs.FieldByName(QStringLiteral("mennyiseg"))->AsFloat(), bcs.FieldByName(QStringLiteral("ertek"))->AsFloat(),
              TervixCommonTools::AktUserKod});
-        Log(L(" - mentve, kódja: ") + kod.toString());
+        BG::Log(BG::L(" - mentve, kódja: ") + kod.toString());
     }
-    Log(L("A vágólap megnyitása."));
+    BG::Log(BG::L("A vágólap megnyitása."));
     std::unique_ptr<TTervixQuery> lap = Szerkesztheto(QStringLiteral("select * from terhel_naplo where kod = :kod"),
                                                       QStringLiteral("terhel_naplo"), QStringLiteral("kod"),
                                                       QString(), QStringLiteral("kod"), aVagolap_Kod);
-    kxdstools::OpenAndCheckNotEmpty(lap.get(), L("vágólap"));
-    Log(L("Újrhalmozás kezdete."));
+    kxdstools::OpenAndCheckNotEmpty(lap.get(), BG::L("vágólap"));
+    BG::Log(BG::L("Újrhalmozás kezdete."));
     TPgQuery alt;
     alt.SetConnection(c);
     alt.SetSQLText(QStringLiteral("select mennyiseg, ertek from vagolap_altetel where terhel_naplo_kod = :kod order by kod"));
@@ -304,18 +303,18 @@ void TTervixBizonylatGenerator::Vagolap_Altetelek_Rogzitese(int aVagolap_Kod)
     for (; !alt.Eof(); alt.Next()) {
         const double m = alt.FieldByName(QStringLiteral("mennyiseg"))->AsFloat();
         const double e = alt.FieldByName(QStringLiteral("ertek"))->AsFloat();
-        LogFmt(L("Mennyiség / érték előtte: %f / %f"), {m, e});
+        BG::LogFmt(BG::L("Mennyiség / érték előtte: %f / %f"), {m, e});
         const double uj = osszes + m;
         atlag = uj != 0 ? (atlag * osszes + e * m) / uj : 0;
         osszes = uj;
-        LogFmt(L("Mennyiség / érték utána: %f / %f"), {osszes, atlag});
+        BG::LogFmt(BG::L("Mennyiség / érték utána: %f / %f"), {osszes, atlag});
     }
-    Log(L("Újrahalmozás vége. Értékek eltárolása a vágólapon."));
+    BG::Log(BG::L("Újrahalmozás vége. Értékek eltárolása a vágólapon."));
     lap->Edit();
-    lap->FieldByName(QStringLiteral("mennyiseg"))->SetAsFloat(R4(osszes));
-    lap->FieldByName(QStringLiteral("ertek"))->SetAsFloat(R4(atlag));
+    lap->FieldByName(QStringLiteral("mennyiseg"))->SetAsFloat(BG::R4(osszes));
+    lap->FieldByName(QStringLiteral("ertek"))->SetAsFloat(BG::R4(atlag));
     lap->FieldByName(QStringLiteral("x_mod_date"))->SetAsDateTime(TervixQuery::GetServerTime());
     lap->FieldByName(QStringLiteral("x_mod_user"))->SetAsInteger(TervixCommonTools::AktUserKod);
     lap->Post();
-    Log(L(" - kész."));
+    BG::Log(BG::L(" - kész."));
 }
