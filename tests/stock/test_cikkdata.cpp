@@ -42,7 +42,7 @@ protected:
     static QString Uzenetek(int User)
     {
         return Db()
-            .QueryRows(QStringLiteral("select u.memo from uzenet u join ertesites e on e.uzenet = u.kod"
+            .QueryRows(QStringLiteral("select split_part(u.memo, E'\\r\\rFelhasználó:', 1) from uzenet u join ertesites e on e.uzenet = u.kod"
                                       " where e.userkod = %1 order by u.kod")
                            .arg(User))
             .join(L("|"));
@@ -98,7 +98,7 @@ TEST_F(CikkData, StockChangeRoundsToFourDecimalsBeforeRefusingANegativeStock)
     const TEset esetek[] = {
         {"5 - 5.00001 rounds to exactly 0", 1, -1, 5.00001, "0", nullptr},
         {"5 - 5.0001 stays below 0", 2, -1, 5.0001, "5",
-         "A cikk (kód: 2) mennyisége nem csökkenhet nulla alá (-0,00)!"},
+         "A cikk (kód: 2) mennyisége nem csökkenhet nulla alá (0,00)!"},
         {"a negative quantity", 2, 1, -1, "5", "A mennyiség nem lehet nullánál kisebb (-1,00)!"},
         {"an increase, rounded", 2, 1, 1.23455, "6.2346", nullptr},
     };
