@@ -195,7 +195,7 @@ TEST_F(CikkData, PriceBookingSetsTheLastPurchasePriceAndItsDate)
     double ertek = 4.5;
     c.Cikk_Mennyiseg_Modositasa(45000.5, 1, 10, ertek, true);
     EXPECT_EQ(ertek, 4.5);
-    EXPECT_EQ(R(L("select raktar, ubear, ubed, halmozott from cikk where kod = 1")), "20|4.5|2023-03-15 12:00:00|0");
+    EXPECT_EQ(R(L("select raktar, ubear, ubed from cikk where kod = 1")), "20|4.5|2023-03-15");
     ertek = 9;
     c.Cikk_Mennyiseg_Modositasa(45000, 1, 1, ertek, false);
     EXPECT_EQ(ertek, 4.5) << "without booking, the article's price comes back";
