@@ -8,6 +8,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 #include "ui/guidatamodule.h"
 
@@ -27,8 +28,7 @@ double R4(double x) { return TervixCommonTools::Kerekit4Tizedes(x) + 0.0; }
 // (dropped on rollback), at once when none is open.
 void Commit_Utan(std::function<void()> Munka)
 {
-    // TODO(stockrec): RunAfterCommit of the connection once it is there.
-    Munka();
+    RunAfterCommit(GlobalPgConnection.data(), std::move(Munka));
 }
 
 struct TAllapotNev {
@@ -535,8 +535,8 @@ QString TTervixCikkCsomagData::daAllapotNev(bool Bovebben) const
     if (!Bovebben || !a)
         return nev;
     auto vagyNA = [](const QString& s) { return s.isEmpty() ? L("N/A") : s; };
-    if (allapot == Csomag_Allapot_Taskahoz_Rendelve || allapot == Csomag_Allapot_Gephez_Leforgatva
-        || allapot == Csomag_Allapot_Gepre_Rakva) {
+    if (allapot == TervixCikkData::Csomag_Allapot_Taskahoz_Rendelve || allapot == TervixCikkData::Csomag_Allapot_Gephez_Leforgatva
+        || allapot == TervixCikkData::Csomag_Allapot_Gepre_Rakva) {
         // The open charge of the package first, else its latest one.
         const QString taska = ElsoErtek(
             L("select cast(taska.taskaszam || ', ' || taska.cim as varchar(100)) from terhel_csomag"
@@ -546,7 +546,7 @@ QString TTervixCikkCsomagData::daAllapotNev(bool Bovebben) const
             {L("k")}, {daKod()});
         nev += L(" [") + vagyNA(taska) + L("]");
     }
-    if (allapot == Csomag_Allapot_Gephez_Leforgatva || allapot == Csomag_Allapot_Gepre_Rakva) {
+    if (allapot == TervixCikkData::Csomag_Allapot_Gephez_Leforgatva || allapot == TervixCikkData::Csomag_Allapot_Gepre_Rakva) {
         const QString gep = ElsoErtek(L("select mgep.nev from cikk_csomag join mgep on mgep.kod=cikk_csomag.mgep_kod"
                                         " where cikk_csomag.kod=:k"),
                                       {L("k")}, {daKod()});

@@ -10,6 +10,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 #include "stock/engine/tervixcikkdata.h"
 #include "ui/guidatamodule.h"
@@ -31,7 +32,7 @@ constexpr int CsomagElemTipus = 1;
 
 std::unique_ptr<TTervixClientDataSet> g_tipusok;
 
-QString IgenNem(bool b) { return BoolToYesNo(b); }
+QString IgenNem(bool b) { return kxsystools::BoolToYesNo(b); }
 
 bool CsakSzamjegy(const QString& s)
 {
@@ -61,8 +62,7 @@ std::unique_ptr<TTervixQuery> Lekerdezes(const QString& SQL, const QStringList& 
 // (dropped on rollback), at once when none is open.
 void Commit_Utan(std::function<void()> Munka)
 {
-    // TODO(stockrec): RunAfterCommit of the connection once it is there.
-    Munka();
+    RunAfterCommit(GlobalPgConnection.data(), std::move(Munka));
 }
 
 bool Letezo_Raktar(int aKod)

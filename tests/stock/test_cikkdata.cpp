@@ -156,6 +156,26 @@ TEST_F(CikkData, MinimumStockMessageWheneverTheNewStockIsAboveZeroAndBelowTheMin
                              "Súly: 80\rSz.i.: H\rÚj készlet: 15\rMinimum készlet: 20"));
 }
 
+TEST_F(CikkData, MinimumStockMessageOnlyAfterTheCommit)
+{
+    Cikk(1, 10, 20);
+    for (bool commit : {false, true}) {
+        SCOPED_TRACE(commit);
+        TTervixCikkData c;
+        TPgTransaction t(Conn());
+        c.Megnyitas_Koddal2(1, true);
+        double ertek = 0;
+        c.Cikk_Mennyiseg_Modositasa(45000, 1, 1, ertek, false);
+        EXPECT_EQ(Uzenetek(7), QString()) << "nothing while the booking is open";
+        if (commit)
+            t.Commit();
+        else
+            t.Rollback();
+        EXPECT_EQ(Uzenetek(7).isEmpty(), !commit);
+        EXPECT_EQ(Db().QueryValue(L("select raktar from cikk where kod = 1")), commit ? L("11") : L("10"));
+    }
+}
+
 TEST_F(CikkData, InternalArticleSendsTheSecondMessage)
 {
     Cikk(1, 10, 20, L("belso=true"));
@@ -439,7 +459,5 @@ TEST_F(CikkData, SharedRecordsAndTheStateTable)
     tipusok.Last();
     EXPECT_EQ(tipusok.FieldByName(L("nev"))->AsString(), L("sarzs (alábontott)"));
 }
-
-}  // namespace
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
 #include "stock/engine/tervixcikkdata.h"
 #include "stock/engine/tervixcsomagkodok.h"
@@ -35,11 +36,11 @@ protected:
         TervixCikkData::Megosztott_Rekordok_Felszabaditasa();
         Db().Exec(L("delete from cikk; delete from cikk_csomag; delete from mozgas; delete from bizfo;"
                     " delete from terhel; delete from taska; delete from mrraktar; delete from mrcikk;"
-                    " delete from uzenet; delete from ertesites; delete from esemenycimzett; delete from esemenyek;"
+                    " delete from uzenet; delete from ertesites; delete from mailtosend; delete from esemenycimzett; delete from esemenyek;"
                     " delete from esemenytipus; delete from tervixparams where opcionev like 'KESZLET.%';"
                     "insert into esemenytipus (kod, nev) values (1129, 'Lezárt táska');"
                     "insert into esemenyek (kod, esemeny) values (1, 1129);"
-                    "insert into esemenycimzett (kod, tipus, cimzettkod) values (1, 3, 7);"));
+                    "insert into esemenycimzett (kod, tipus, cimzettkod, email) values (1, 3, 7, null), (1, 4, 0, 'raktar@x.hu');"));
         GlobalOpcioTabla()->Refresh();
     }
     void TearDown() override
@@ -85,8 +86,9 @@ TEST_F(CsomagKodok, BarcodeToPackageCode)
         const auto hiba =
             tvxtest::RaisedMessage([&] { TBG::Vonalkod_Csomagkodda(L(e.Vonalkod), e.Kiegeszites, e.Minimum, kod); });
         EXPECT_EQ(hiba, e.Hiba ? std::optional<QString>(L(e.Hiba)) : std::nullopt);
-        if (e.Kod)
+        if (e.Kod) {
             EXPECT_EQ(kod, L(e.Kod));
+        }
     }
 }
 
@@ -298,10 +300,18 @@ TEST_F(CsomagKodok, MessageOfAnOperationOnAClosedJobBag)
     };
     for (const TEset& e : esetek) {
         SCOPED_TRACE(e.Nev);
-        Db().Exec(L("delete from ertesites; delete from uzenet"));
+        Db().Exec(L("delete from ertesites; delete from uzenet; delete from mailtosend"));
         TBG::Lezart_Taska_Auto_Uzenet(5, e.Bizfo, e.Terhel);
         EXPECT_EQ(Uzenet(), L(e.Szoveg));
+        EXPECT_EQ(Db().QueryValue(L("select targy from mailtosend")), L("Lezárt táska - ") + L(e.Cim));
+        EXPECT_EQ(Db().QueryValue(L("select count(*) from uzenet")), L("1"));
     }
+    Db().Exec(L("delete from ertesites; delete from uzenet"));
+    {
+        TPgTransaction t(Conn());
+        TBG::Lezart_Taska_Auto_Uzenet(5, 3, 0);
+    }
+    EXPECT_EQ(Uzenet(), QString()) << "a rolled-back operation reports nothing";
 }
 
 TEST_F(CsomagKodok, PutBackAfterUseFindsTheStoreInOrder)
