@@ -248,6 +248,7 @@ protected:
     {
         TTervixBizonylatGenerator g;
         g.Uj_Bizonylat_Keszitese(Mozgas);
+        g.Datum_Mezo()->SetAsDateTime(TervixQuery::GetServerTime());
         for (const TSor& s : Sorok) {
             QString k = s.CsomagKod;
             g.Csomag_Hozzaadasa(s.Cikk, s.Menny, s.Ar, false, QStringLiteral("1"), QStringLiteral("H1"), QString(),
@@ -728,6 +729,7 @@ TEST_F(Invariansok, FailureAtEveryStatementOfASaveLeavesNothing)
         {
             TTervixBizonylatGenerator g;
             g.Uj_Bizonylat_Keszitese(m.Mozgas);
+            g.Datum_Mezo()->SetAsDateTime(TervixQuery::GetServerTime());
             for (const TSor& s : m.Sorok) {
                 QString k = s.CsomagKod;
                 g.Csomag_Hozzaadasa(s.Cikk, s.Menny, s.Ar, false, "1", "H1", QString(), QString(), k);
@@ -750,6 +752,7 @@ TEST_F(Invariansok, FailureAtEveryStatementOfASaveLeavesNothing)
             try {
                 TTervixBizonylatGenerator g;
                 g.Uj_Bizonylat_Keszitese(m.Mozgas);
+                g.Datum_Mezo()->SetAsDateTime(TervixQuery::GetServerTime());
                 for (const TSor& s : m.Sorok) {
                     QString k = s.CsomagKod;
                     g.Csomag_Hozzaadasa(s.Cikk, s.Menny, s.Ar, false, "1", "H1", QString(), QString(), k);
@@ -794,6 +797,7 @@ TEST(InvariansGyerek, DISABLED_Konyveles)
         TTervixBizonylatGenerator g;
         const bool be = i % 2 == 0;
         g.Uj_Bizonylat_Keszitese(be ? MozgBe : MozgKi);
+        g.Datum_Mezo()->SetAsDateTime(TervixQuery::GetServerTime());
         for (int cikk : {21, 11}) {
             QString k;
             if (be || cikk == 21)
