@@ -35,11 +35,11 @@ CREATE TABLE cikk (
     raktar         double precision NOT NULL DEFAULT 0,
     aktiv          boolean NOT NULL DEFAULT true,
     minimum        double precision NOT NULL DEFAULT 0,
-    ubear          double precision NOT NULL DEFAULT 0,
-    ubed           timestamp,
-    halmozott      double precision NOT NULL DEFAULT 0,
-    elszamar       double precision NOT NULL DEFAULT 0,
-    elszamard      timestamp,
+    ubear          double precision,
+    ubed           date,
+    halmozott      double precision,
+    elszamar       double precision,
+    elszamard      date,
     -- internal article and the number of the main article it belongs to
     belso          boolean NOT NULL DEFAULT false,
     belsocikkszam  varchar(50),
@@ -76,9 +76,9 @@ CREATE TABLE cikk (
     kontir         varchar(30),
     ktghely        varchar(30),
     cikk_mktghely_kod  integer,
-    csoportkod     varchar(30),
+    csoportkod     varchar(20),
     feladando      boolean NOT NULL DEFAULT false,
-    afakod         integer,
+    afakod         varchar(10),
     megjegyzes     text,
     memo           text,
     cikkrendelesre double precision,
@@ -131,3 +131,36 @@ CREATE TABLE dodez_elszamar_kezdo (
     nyito_ear  double precision
 );
 CREATE INDEX ix_dodez_elszamar_kezdo_cikk ON dodez_elszamar_kezdo (cikk_kod);
+
+-- Posted records of the posting export: tipus "biz" for a stock voucher,
+-- azo its head code.
+CREATE SEQUENCE hurol_feladasok_kod_seq;
+CREATE TABLE hurol_feladasok (
+    kod       integer PRIMARY KEY DEFAULT nextval('hurol_feladasok_kod_seq'),
+    tipus     varchar(10) NOT NULL,
+    azo       varchar(50) NOT NULL,
+    feladva   timestamp,
+    user_kod  integer,
+    UNIQUE (tipus, azo)
+);
+ALTER SEQUENCE hurol_feladasok_kod_seq OWNED BY hurol_feladasok.kod;
+
+-- Opening unit values and quantities of the average-price articles.
+CREATE TABLE dodez_kezdo_halm_arak (
+    cikk_kod   integer PRIMARY KEY,
+    ertek      double precision NOT NULL DEFAULT 0,
+    mennyiseg  double precision NOT NULL DEFAULT 0,
+    rendben    boolean
+);
+
+-- Dodez posting rules per movement and article group (the first two
+-- digits of the article number); dodez_mod 2 and 3 count in stock.
+CREATE SEQUENCE cikkcsoport_mozgas_konyveles_kod_seq;
+CREATE TABLE cikkcsoport_mozgas_konyveles (
+    kod          integer PRIMARY KEY DEFAULT nextval('cikkcsoport_mozgas_konyveles_kod_seq'),
+    mozgas_kod   integer NOT NULL,
+    cikkcsoport  integer NOT NULL,
+    dodez_mod    integer NOT NULL DEFAULT 0,
+    eztartozik   varchar(20)
+);
+ALTER SEQUENCE cikkcsoport_mozgas_konyveles_kod_seq OWNED BY cikkcsoport_mozgas_konyveles.kod;

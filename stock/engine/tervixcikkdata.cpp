@@ -542,7 +542,7 @@ QString TTervixCikkCsomagData::daAllapotNev(bool Bovebben) const
             L("select cast(taska.taskaszam || ', ' || taska.cim as varchar(100)) from terhel_csomag"
               " left outer join terhel on terhel.kod=terhel_csomag.terhel_kod"
               " left outer join taska on taska.szam=terhel.taska where terhel_csomag.csomag_kod=:k"
-              " order by (terhel_csomag.allapot = 1) desc, terhel_csomag.kod desc limit 1"),
+              " order by (terhel_csomag.allapot = 1) desc, terhel_csomag.kod desc"),
             {L("k")}, {daKod()});
         nev += L(" [") + vagyNA(taska) + L("]");
     }

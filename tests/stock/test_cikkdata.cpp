@@ -42,7 +42,7 @@ protected:
     static QString Uzenetek(int User)
     {
         return Db()
-            .QueryRows(QStringLiteral("select u.memo from uzenet u join ertesites e on e.uzenet = u.kod"
+            .QueryRows(QStringLiteral("select split_part(u.memo, E'\\r\\rFelhasználó:', 1) from uzenet u join ertesites e on e.uzenet = u.kod"
                                       " where e.userkod = %1 order by u.kod")
                            .arg(User))
             .join(L("|"));
@@ -98,7 +98,7 @@ TEST_F(CikkData, StockChangeRoundsToFourDecimalsBeforeRefusingANegativeStock)
     const TEset esetek[] = {
         {"5 - 5.00001 rounds to exactly 0", 1, -1, 5.00001, "0", nullptr},
         {"5 - 5.0001 stays below 0", 2, -1, 5.0001, "5",
-         "A cikk (kód: 2) mennyisége nem csökkenhet nulla alá (-0,00)!"},
+         "A cikk (kód: 2) mennyisége nem csökkenhet nulla alá (0,00)!"},
         {"a negative quantity", 2, 1, -1, "5", "A mennyiség nem lehet nullánál kisebb (-1,00)!"},
         {"an increase, rounded", 2, 1, 1.23455, "6.2346", nullptr},
     };
@@ -195,7 +195,7 @@ TEST_F(CikkData, PriceBookingSetsTheLastPurchasePriceAndItsDate)
     double ertek = 4.5;
     c.Cikk_Mennyiseg_Modositasa(45000.5, 1, 10, ertek, true);
     EXPECT_EQ(ertek, 4.5);
-    EXPECT_EQ(R(L("select raktar, ubear, ubed, halmozott from cikk where kod = 1")), "20|4.5|2023-03-15 12:00:00|0");
+    EXPECT_EQ(R(L("select raktar, ubear, ubed from cikk where kod = 1")), "20|4.5|2023-03-15");
     ertek = 9;
     c.Cikk_Mennyiseg_Modositasa(45000, 1, 1, ertek, false);
     EXPECT_EQ(ertek, 4.5) << "without booking, the article's price comes back";

@@ -53,7 +53,7 @@ protected:
     static std::string R(const QString& sql) { return Db().QueryRows(sql).join(QLatin1Char('\n')).toStdString(); }
     static QString Uzenet()
     {
-        return Db().QueryRows(L("select u.memo from uzenet u join ertesites e on e.uzenet = u.kod order by u.kod"))
+        return Db().QueryRows(L("select split_part(u.memo, E'\\r\\rFelhasználó:', 1) from uzenet u join ertesites e on e.uzenet = u.kod order by u.kod"))
             .join(L("|"));
     }
 
