@@ -44,6 +44,13 @@ void MezoHaVan(TDataSet* aDS, const QString& aNev, const QVariant& aErtek)
     }
 }
 
+// The connection a record works on: its own, else the default one.
+TPgConnection* Kapcsolata(const TTervixCikkCsomagData* aDS)
+{
+    TPgConnection* c = aDS ? aDS->Connection() : nullptr;
+    return c ? c : DefaultPgConnection();
+}
+
 bool SzerkesztettAllapot(const TDataSet* aDS)
 {
     return aDS->Active() && (aDS->State() == dsEdit || aDS->State() == dsInsert);
@@ -68,12 +75,23 @@ template <class F>
 auto Tranzakcioban(TPgConnection* aKapcsolat, F&& aMunka)
 {
     TPgTransaction tr(aKapcsolat, TPgTransactionMode::JoinOrStart);
+    // A commit that never reached the server leaves the transaction open:
+    // the one this call began is rolled back, never left to a later call.
+    auto vege = [&] {
+        try {
+            tr.Commit();
+        } catch (...) {
+            if (tr.Owns() && aKapcsolat->InTransaction())
+                aKapcsolat->Rollback();
+            throw;
+        }
+    };
     if constexpr (std::is_void_v<decltype(aMunka())>) {
         aMunka();
-        tr.Commit();
+        vege();
     } else {
         auto eredmeny = aMunka();
-        tr.Commit();
+        vege();
         return eredmeny;
     }
 }
@@ -183,7 +201,7 @@ void TTervixCsomagOperator::SetCsomagKod(int aKod)
     FCsomagKod = aKod;
 }
 
-TPgConnection* TTervixCsomagOperator::Kapcsolat() const { return FCsomagDS->Connection(); }
+TPgConnection* TTervixCsomagOperator::Kapcsolat() const { return Kapcsolata(FCsomagDS); }
 
 void TTervixCsomagOperator::Lezaras()
 {
@@ -255,7 +273,7 @@ void TTervixCsomagOperator::Csomag_Mentes(TTervixCikkCsomagData* aCsomagDS, bool
     const bool uj = aUj || Mezo(aCsomagDS, cKod)->IsNull() || aCsomagDS->State() == dsInsert;
     Naploz(QStringLiteral("Új rekord: ") + IgenNem(uj));
     Naploz(QStringLiteral("Kód: ") + Mezo(aCsomagDS, cKod)->AsString());
-    Tranzakcioban(aCsomagDS->Connection(), [&] {
+    Tranzakcioban(Kapcsolata(aCsomagDS), [&] {
         if (!uj) {
             Naploz(QStringLiteral("Nem új, módosítási mezők beállítása."));
             Mezo(aCsomagDS, QStringLiteral("modositva"))->SetAsDateTime(Now());

@@ -273,8 +273,7 @@ void Raktar_Elso_Helykodja(int aRaktarKod, QString& aHelykod)
         return;
     QVariant v;
     TervixQuery::GetSQLValue(QStringLiteral(" select nev from mrrakhely  where mrraktar = :r"
-                                            " and (aktiv=true) and (x_del_date is NULL)  order by kod "
-                                            " limit 1"),
+                                            " and (aktiv=true) and (x_del_date is NULL)  order by kod "),
                              {QStringLiteral("r")}, {aRaktarKod}, QString(), v);
     aHelykod = v.isNull() ? QString() : v.toString();
 }
@@ -402,7 +401,7 @@ int Nyitott_Vagolap_Keresese(int aTerheles_Kod)
     QVariant v;
     TervixQuery::GetSQLValue(QStringLiteral("select kod from terhel_naplo where  terhel_kod = :tk  and aktiv "
                                             " and (bizfo_kod is null)  and (terheles_kiadasi_naplo_kod = 0) "
-                                            " order by kod limit 1"),
+                                            " order by kod"),
                              {QStringLiteral("tk")}, {aTerheles_Kod}, QString(), v);
     if (!v.isNull() && v.toInt() > 0)
         return v.toInt();
