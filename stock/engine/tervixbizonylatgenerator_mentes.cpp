@@ -32,7 +32,8 @@ const char* const KomissiosModul = "DEZUDIZUZARUV_AVIVUDOV4";
 
 // The transaction that a generator began and other generators of the same
 // unit of work join: committing or rolling back any of them ends it.
-TPgTransaction* GMotorTranzakcio = nullptr;
+TTervixBizonylatGenerator* GMotorGenerator = nullptr;
+quint64 GMotorSorszam = 0;
 
 QString Uzenet(const std::exception& E)
 {
@@ -82,30 +83,71 @@ void Mentespontban(TPgConnection* c, const QString& Nev, const std::function<voi
 TTervixBizonylatGenerator::~TTervixBizonylatGenerator()
 {
     // An unfinished save rolls back with its transaction object.
-    if (GMotorTranzakcio && GMotorTranzakcio == F->Tranzakcio.get())
-        GMotorTranzakcio = nullptr;
+    if (GMotorGenerator == this)
+        GMotorGenerator = nullptr;
+    F->Mentespont.reset();
     F->Tranzakcio.reset();
 }
 
 void TTervixBizonylatGenerator::Tranzakcio_Zaras()
 {
     BG::Log(BG::L("Tranzakció zárása."));
-    TPgTransaction* tr = F->Tranzakcio.get();
-    if (tr && !tr->Owns() && !tr->Nested() && GMotorTranzakcio && GMotorTranzakcio->Current()) {
+    TPgConnection* c = BG::Kapcsolat();
+    switch (F->TranzakcioMod) {
+    case 1:
+        F->Tranzakcio->Commit();
+        break;
+    case 2:
         // Joined the transaction another generator began: this commit ends both vouchers.
-        GMotorTranzakcio->Commit();
-        GMotorTranzakcio = nullptr;
-    } else if (tr) {
-        tr->Commit();
-        if (GMotorTranzakcio == tr)
-            GMotorTranzakcio = nullptr;
-    } else {
+        if (!c->InTransaction() || c->TransactionSerial() != F->TranzakcioSorszam)
+            throw Exception(BG::L("A bizonylat tranzakciója időközben lezárult!"));
+        c->Commit();
+        break;
+    case 3:
+        F->Mentespont->Commit();
+        F->MentespontFelszabaditva = true;
+        break;
+    default:
         throw Exception(BG::L("Nincs nyitott bizonylat tranzakció!"));
     }
+    if (GMotorGenerator == this || F->TranzakcioMod == 2) {
+        GMotorGenerator = nullptr;
+        GMotorSorszam = 0;
+    }
     F->Tranzakcio.reset();
+    F->Mentespont.reset();
+    F->TranzakcioMod = 0;
     FMentes_Allapot = 60;
     BG::Log(BG::L(" - kész."));
 }
+
+namespace {
+
+// Undoes the voucher's transaction whatever state a failed commit left it
+// in: a commit refused before it reached the server leaves the transaction
+// open, and the transaction object no longer rolls it back.
+QString Visszagorgetes(TPgConnection* c, int aMod, quint64 aSorszam, TPgSavepoint* aMentespont, bool aFelszabaditva)
+{
+    try {
+        if (aMod == 1 || aMod == 2) {
+            if (c->InTransaction() && c->TransactionSerial() == aSorszam)
+                c->Rollback();
+        } else if (aMod == 3 && aMentespont && !aFelszabaditva) {
+            if (aMentespont->Active()) {
+                aMentespont->Rollback();
+            } else if (c->InTransaction()) {
+                const QString n = TPgConnection::QuoteIdent(aMentespont->Name());
+                c->ExecSQL(QStringLiteral("ROLLBACK TO SAVEPOINT ") + n);
+                c->ExecSQL(QStringLiteral("RELEASE SAVEPOINT ") + n);
+            }
+        }
+    } catch (const std::exception& e) {
+        return Uzenet(e);
+    }
+    return QStringLiteral("OK");
+}
+
+}  // namespace
 
 void TTervixBizonylatGenerator::Sikertelen_Mentes_Visszaallitasa()
 {
@@ -125,21 +167,15 @@ void TTervixBizonylatGenerator::Sikertelen_Mentes_Visszaallitasa()
 void TTervixBizonylatGenerator::Tranzakcio_Visszaforgatasa(const std::exception& E)
 {
     const QString uzenet = Uzenet(E);
-    QString eredmeny = QStringLiteral("OK");
-    try {
-        TPgTransaction* tr = F->Tranzakcio.get();
-        if (tr && !tr->Owns() && !tr->Nested() && GMotorTranzakcio && GMotorTranzakcio->Current()) {
-            GMotorTranzakcio->Rollback();
-            GMotorTranzakcio = nullptr;
-        } else if (tr) {
-            tr->Rollback();
-            if (GMotorTranzakcio == tr)
-                GMotorTranzakcio = nullptr;
-        }
-    } catch (const std::exception& e) {
-        eredmeny = Uzenet(e);
+    const QString eredmeny = Visszagorgetes(BG::Kapcsolat(), F->TranzakcioMod, F->TranzakcioSorszam,
+                                            F->Mentespont.get(), F->MentespontFelszabaditva);
+    if (GMotorGenerator == this || F->TranzakcioMod == 2) {
+        GMotorGenerator = nullptr;
+        GMotorSorszam = 0;
     }
+    F->Mentespont.reset();
     F->Tranzakcio.reset();
+    F->TranzakcioMod = 0;
     BG::Log(BG::L("Tranzakció visszaforgatás.\r") + eredmeny);
     Sikertelen_Mentes_Visszaallitasa();
     // A failure the save already reported comes through unchanged.
@@ -186,18 +222,24 @@ void TTervixBizonylatGenerator::Bizonylat_Mentese(const QString& aDummy, bool aT
     TPgConnection* c = BG::Kapcsolat();
     BG::Log(BG::L("Kell tranzakciót indítani: ") + BG::IgenNem(aTranzakcio_Nyitasa));
     F->Tranzakcio.reset();
+    F->Mentespont.reset();
+    F->MentespontFelszabaditva = false;
     if (!c->InTransaction()) {
         BG::Log(BG::L("Tranzakció indítás."));
         F->Tranzakcio = std::make_unique<TPgTransaction>(c, TPgTransactionMode::New);
-        GMotorTranzakcio = F->Tranzakcio.get();
+        F->TranzakcioMod = 1;
+        GMotorGenerator = this;
+        GMotorSorszam = c->TransactionSerial();
         BG::Log(BG::L(" - kész."));
-    } else if (GMotorTranzakcio && GMotorTranzakcio->Current()) {
-        F->Tranzakcio = std::make_unique<TPgTransaction>(c, TPgTransactionMode::JoinOrStart);
+    } else if (GMotorGenerator && GMotorSorszam == c->TransactionSerial()) {
+        F->TranzakcioMod = 2;
     } else {
         // A transaction of the caller's own: the voucher nests in it, so its
         // failure undoes the voucher and leaves the caller's work alone.
-        F->Tranzakcio = std::make_unique<TPgTransaction>(c, TPgTransactionMode::SavepointIfOpen);
+        F->Mentespont = std::make_unique<TPgSavepoint>(c);
+        F->TranzakcioMod = 3;
     }
+    F->TranzakcioSorszam = c->TransactionSerial();
     FMentes_Allapot = 50;
     try {
         Zarolasok();

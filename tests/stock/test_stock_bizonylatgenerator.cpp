@@ -295,7 +295,8 @@ TEST_F(BizonylatGeneratorTest, TheCheckStopsAtTheFirstBrokenRule)
         g.Uj_Bizonylat_Keszitese(MozgasBevet);
         g.Torles();
         e.Epit(g);
-        EXPECT_EQ(RaisedMessage([&] { g.Eloellenorzes_Mentesre(0); }), e.Uzenet.arg(p, azo));
+        EXPECT_EQ(RaisedMessage([&] { g.Eloellenorzes_Mentesre(0); }),
+                  e.Uzenet.contains(QLatin1String("%1")) ? e.Uzenet.arg(p, azo) : e.Uzenet);
     }
 }
 
@@ -530,6 +531,7 @@ TEST_F(BizonylatGeneratorTest, ArticlesAreLockedInKeyOrder)
         try {
             TPgConnection& c2 = *masikKapcsolat;
             c2.StartTransaction();
+            c2.ExecSQL(QStringLiteral("set local lock_timeout = 5000"));
             c2.ExecSQL(QStringLiteral("select kod from cikk where kod = $1 for update"), {CikkSarzs});
             lepes = 1;
             // Wait until the save waits for a row lock.
@@ -539,7 +541,6 @@ TEST_F(BizonylatGeneratorTest, ArticlesAreLockedInKeyOrder)
                     break;
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
-            c2.ExecSQL(QStringLiteral("set local lock_timeout = 5000"));
             c2.ExecSQL(QStringLiteral("select kod from cikk where kod = $1 for update"), {CikkSarzs2});
             c2.Commit();
         } catch (const std::exception& e) {

@@ -184,6 +184,9 @@ TEST_F(TerhelesKiadasTest, TheCuttingSheetClosesExactlyAtItsLimit)
                                                           " values ($1, true, 4000, $2) returning kod"),
                                            {t.Terhel, Cikk})
                             .toInt();
+        Conn()->ExecSQL(QStringLiteral("insert into vagolap_altetel (terhel_naplo_kod, mennyiseg, ertek)"
+                                       " values ($1, 4000, 10)"),
+                        {lap});
         std::unique_ptr<TTervixBizonylatGenerator> g;
         ASSERT_EQ(Kiadas(t, e.Kiad, &g), std::nullopt);
         EXPECT_EQ(Conn()->QueryValue(QStringLiteral("select not aktiv from terhel_naplo where kod = $1"), {lap}).toBool(),
@@ -196,7 +199,7 @@ TEST_F(TerhelesKiadasTest, TheCuttingSheetClosesExactlyAtItsLimit)
                       1);
             EXPECT_EQ(g->Elkeszult_VagoLap_Naplo_Kodok().size(), 1);
         }
-        EXPECT_EQ(Ertek(QStringLiteral("select count(*) from vagolap_altetel")), 1);
+        EXPECT_EQ(Ertek(QStringLiteral("select count(*) from vagolap_altetel")), 2);
     }
 }
 
