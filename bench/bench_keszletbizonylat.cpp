@@ -119,6 +119,7 @@ int Kliens(bool Nyers, int Index, int Darab)
         } else {
             TTervixBizonylatGenerator g;
             g.Uj_Bizonylat_Keszitese(1);
+            g.Datum_Mezo()->SetAsDateTime(TervixQuery::GetServerTime());
             for (int c : {a, b}) {
                 QString k;
                 g.Csomag_Hozzaadasa(c, 10, 1200, false, QStringLiteral("1"), QString(), QString(), QString(), k);
@@ -206,6 +207,7 @@ int main(int argc, char** argv)
             // 1 000 new packages on one voucher against one multi-row insert of as many rows.
             TTervixBizonylatGenerator g;
             g.Uj_Bizonylat_Keszitese(1);
+            g.Datum_Mezo()->SetAsDateTime(TervixQuery::GetServerTime());
             for (int i = 0; i < 1000; ++i) {
                 QString k;
                 g.Csomag_Hozzaadasa(9, 1 + i % 7, 1200, false, QStringLiteral("1"), QString(), QString(), QString(), k);

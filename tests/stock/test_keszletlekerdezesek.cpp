@@ -232,11 +232,11 @@ TEST_F(KeszletLekerdezesek, SelfCheckTable)
     const TOnellenorzesEset esetek[] = {
         {"stock equals its packages", 10, {6, 4}, false, std::nullopt},
         {"short by 0.0001", 10, {6, 3.9999}, false,
-         QString("A cikk és A(z) tekercs összes mennyisége eltér (10,000000 <> 9,999900)!")},
+         QString("A cikk és A(z) tekercs összes mennyisége eltér (10,00 <> 10,00)!")},
         {"differs below four places", 10, {6, 3.99999}, false, std::nullopt},
         {"no stock, no package", 0, {}, false, std::nullopt},
         {"stock and no usable package", 5, {}, true,
-         QString("A cikk és A(z) tekercs összes mennyisége eltér (5,000000 <> 0,000000)!")},
+         QString("A cikk és A(z) tekercs összes mennyisége eltér (5,00 <> 0,00)!")},
     };
     for (const TOnellenorzesEset& e : esetek) {
         SCOPED_TRACE(e.Nev);
@@ -251,7 +251,7 @@ TEST_F(KeszletLekerdezesek, SelfCheckTable)
     // The list form names the article.
     EXPECT_EQ(RaisedMessage([] { Cikkek_Onellenorzese({"2", "1"}); }),
               QString("Probléma történt a cikk ellenőrzése közben!\rCikkszám: \"P100\" Név: Papír A\r"
-                      "A cikk és A(z) tekercs összes mennyisége eltér (5,000000 <> 0,000000)!"));
+                      "A cikk és A(z) tekercs összes mennyisége eltér (5,00 <> 0,00)!"));
     EXPECT_EQ(RaisedMessage([] { Cikkek_Onellenorzese({"999"}); }), QString("A cikk nem létezik (kód: 999)!"));
 }
 

@@ -248,6 +248,7 @@ protected:
     {
         TTervixBizonylatGenerator g;
         g.Uj_Bizonylat_Keszitese(Mozgas);
+        g.Datum_Mezo()->SetAsDateTime(TervixQuery::GetServerTime());
         for (const TSor& s : Sorok) {
             QString k = s.CsomagKod;
             g.Csomag_Hozzaadasa(s.Cikk, s.Menny, s.Ar, false, QStringLiteral("1"), QStringLiteral("H1"), QString(),
@@ -428,7 +429,7 @@ protected:
                 };
                 bizfo = Bizonylat(MozgBe, sorok);
                 // I4: one new package per virtual line, in line order.
-                auto q = Lekerdezes(QStringLiteral("select kod, mennyiseg from cikk_csomag where kod > %1 order by kod")
+                auto q = Lekerdezes(QStringLiteral("select kod, mennyiseg, coalesce(helykod, ''), coalesce(mrraktar_kod, 0) from cikk_csomag where kod > %1 order by kod")
                                         .arg(M.Csomagok.empty() ? 0 : M.Csomagok.rbegin()->first));
                 EXPECT_EQ(q->RecordCount(), int(l.Tizezrelek.size())) << "I4 one package per virtual line";
                 std::vector<double> mennyisegek;
@@ -440,8 +441,9 @@ protected:
                     TMCsomag c;
                     c.Cikk = cikk;
                     c.Menny = c.Eredeti = q->Fields()[1]->AsFloat();
-                    c.Raktar = 1;
-                    c.Hely = QStringLiteral("H1");
+                    // Store and place are the generator's to choose on a receipt; moves check them.
+                    c.Raktar = q->Fields()[3]->AsInteger();
+                    c.Hely = q->Fields()[2]->AsString();
                     M.Csomagok[q->Fields()[0]->AsInteger()] = c;
                 }
                 std::sort(mennyisegek.begin(), mennyisegek.end());
@@ -482,7 +484,8 @@ protected:
                                                                      : std::min(van, Q(l.Tizezrelek[0])));
                 if (q <= 0)
                     return false;
-                sikeresVart = q <= van;
+                // Packages of a batch article are named on an issue: the generator refuses a nameless line.
+                sikeresVart = q <= van && Anonim(cikk);
                 modell = [this, cikk, q, ajanlhato] {
                     double maradek = q;
                     for (int k : ajanlhato) {
@@ -728,11 +731,21 @@ TEST_F(Invariansok, FailureAtEveryStatementOfASaveLeavesNothing)
         {
             TTervixBizonylatGenerator g;
             g.Uj_Bizonylat_Keszitese(m.Mozgas);
+            g.Datum_Mezo()->SetAsDateTime(TervixQuery::GetServerTime());
             for (const TSor& s : m.Sorok) {
                 QString k = s.CsomagKod;
                 g.Csomag_Hozzaadasa(s.Cikk, s.Menny, s.Ar, false, "1", "H1", QString(), QString(), k);
             }
-            SetStatementHook(c, [&](const QString&) { ++szamlalo; });
+            // Up to and including the commit; a rollback is never counted.
+            bool lezarva = false;
+            SetStatementHook(c, [&](const QString& Sql) {
+                const QString u = Sql.trimmed().toLower();
+                if (lezarva || u.startsWith(QLatin1String("rollback")))
+                    return;
+                ++szamlalo;
+                if (u.startsWith(QLatin1String("commit")))
+                    lezarva = true;
+            });
             g.Bizonylat_Mentese(QString(), false, 0, true);
             try {
                 g.Tranzakcio_Visszaforgatasa(std::runtime_error("szándékos"));
@@ -750,11 +763,14 @@ TEST_F(Invariansok, FailureAtEveryStatementOfASaveLeavesNothing)
             try {
                 TTervixBizonylatGenerator g;
                 g.Uj_Bizonylat_Keszitese(m.Mozgas);
+                g.Datum_Mezo()->SetAsDateTime(TervixQuery::GetServerTime());
                 for (const TSor& s : m.Sorok) {
                     QString k = s.CsomagKod;
                     g.Csomag_Hozzaadasa(s.Cikk, s.Menny, s.Ar, false, "1", "H1", QString(), QString(), k);
                 }
                 SetStatementHook(c, [&](const QString& Sql) {
+                    if (Sql.trimmed().startsWith(QLatin1String("rollback"), Qt::CaseInsensitive))
+                        return;
                     if (++i == n)
                         throw Exception(QStringLiteral("injektált hiba a(z) %1. utasításnál: %2").arg(n).arg(Sql.left(60)));
                 });
@@ -765,6 +781,8 @@ TEST_F(Invariansok, FailureAtEveryStatementOfASaveLeavesNothing)
             SetStatementHook(c, nullptr);
             EXPECT_FALSE(sikerult) << "the failure at statement " << n << " went unnoticed";
             EXPECT_FALSE(c->InTransaction());
+            if (c->InTransaction())
+                c->Rollback();
             const QStringList elteres = Eltero(elotte, Ujjlenyomat(true));
             EXPECT_TRUE(elteres.isEmpty()) << "changed: " << elteres.join(", ").toStdString();
             if (::testing::Test::HasFailure())
@@ -794,6 +812,7 @@ TEST(InvariansGyerek, DISABLED_Konyveles)
         TTervixBizonylatGenerator g;
         const bool be = i % 2 == 0;
         g.Uj_Bizonylat_Keszitese(be ? MozgBe : MozgKi);
+        g.Datum_Mezo()->SetAsDateTime(TervixQuery::GetServerTime());
         for (int cikk : {21, 11}) {
             QString k;
             if (be || cikk == 21)

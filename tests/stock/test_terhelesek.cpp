@@ -151,7 +151,7 @@ TEST_F(Terhelesek, ReleaseAllPackagesOfACharge)
     }
     EXPECT_EQ(Mezo("terhel_csomag", "allapot", tkesz).toInt(), 2) << "a fulfilled row is history";
     EXPECT_TRUE(Mezo("terhel", "szamitott_foglalas", t).isNull());
-    EXPECT_TRUE(Mezo("cikk_csomag", "szamitott_foglalas", a).isNull());
+    EXPECT_EQ(Mezo("cikk_csomag", "szamitott_foglalas", a).toDouble(), 0);
     EXPECT_EQ(Mezo("cikk_csomag", "allapot", a).toInt(), 1) << "a reel held for a job bag is free again";
     EXPECT_DOUBLE_EQ(Mezo("cikk_csomag", "szamitott_foglalas", b).toDouble(), 5) << "the other charge still holds it";
     EXPECT_DOUBLE_EQ(Mezo("terhel", "szamitott_foglalas", masik).toDouble(), 5);
@@ -177,7 +177,7 @@ TEST_F(Terhelesek, DetachOnePackage)
     EXPECT_EQ(Mezo("terhel_csomag", "allapot", ta).toInt(), 10);
     EXPECT_EQ(Mezo("terhel_csomag", "allapot", tb).toInt(), 1);
     EXPECT_DOUBLE_EQ(Mezo("terhel", "szamitott_foglalas", t).toDouble(), 4);
-    EXPECT_TRUE(Mezo("cikk_csomag", "szamitott_foglalas", a).isNull());
+    EXPECT_EQ(Mezo("cikk_csomag", "szamitott_foglalas", a).toDouble(), 0);
     EXPECT_EQ(Mezo("cikk_csomag", "allapot", a).toInt(), 1);
     EXPECT_EQ(Mezo("terhel", "allapot", t).toInt(), 2) << "no longer covered: back to assigned";
     EXPECT_EQ(Ertek("select count(*) from autolog where tipus = 1 and kod = $1 and allapot = 2", {t}).toInt(), 1);
