@@ -99,11 +99,17 @@ int main(int argc, char** argv)
         rt = conn.RoundTrips();
         t.restart();
         {
+            // The backend's not yet reported counts include earlier
+            // transactions: the rerun's updates are the difference.
             TPgTransaction tr(&conn);
+            auto Frissitesek = [&] {
+                return conn.QueryValue(QStringLiteral("select coalesce(sum(n_tup_upd), 0)::int"
+                                                      " from pg_stat_xact_user_tables"))
+                    .toInt();
+            };
+            const int elotte = Frissitesek();
             h->Minden_Cikk_Halmozasa(kezdet, false, 0);
-            ujraIrasok = conn.QueryValue(QStringLiteral("select coalesce(sum(n_tup_upd), 0)::int"
-                                                        " from pg_stat_xact_user_tables"))
-                             .toInt();
+            ujraIrasok = Frissitesek() - elotte;
             tr.Commit();
         }
         const double ujra = Ms(t);

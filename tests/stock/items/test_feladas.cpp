@@ -5,6 +5,7 @@
 // value types and the small codes.
 #include "stock/items/valuation/dodezertektipusok.h"
 #include "stock/items/valuation/hurolfeladas.h"
+#include "stock/items/valuation/razonform.h"
 #include "stock/items/valuation/tekercsallapotok.h"
 #include "stock/items/valuation/ujbizonylattrigger.h"
 
@@ -12,6 +13,8 @@
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixopciotabla.h"
+#include "framework/tervixutils.h"
+#include "platform/report/quickrep.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/gui/dialogs.h"
@@ -23,6 +26,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -231,6 +236,46 @@ TEST_F(Feladas, PostingRuleTableIsMadeOnce)
     QString ugyanaz = nev;
     DodezErtekTipusok::DodezKonyvelesiSzabalyTabla(ugyanaz);
     EXPECT_EQ(ugyanaz, nev);
+}
+
+}  // namespace
+
+namespace {
+
+QString Futtat(const char* Program, const QStringList& Args)
+{
+    const QString exe = QStandardPaths::findExecutable(QString::fromLatin1(Program));
+    EXPECT_FALSE(exe.isEmpty()) << Program << " is needed";
+    QProcess p;
+    p.start(exe, Args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A sheet per voucher line (the same article twice gives two), each with
+// the article number as a decodable Code 128; two sizes without cikk_z.
+TEST_F(Feladas, IdSheetsOfAVoucherCarryADecodableCode128)
+{
+    Db().Exec("update cikk set x = 70, y = 100, cikk_z = 0 where kod = 1; update cikk set x = 21, y = 29.7, cikk_z = 25"
+              " where kod = 2");
+    TRAzonForm f;
+    RAzonForm::Bizonylat_Lapok_Megnyitasa(&f, 5);
+    const QString pdf = Fajl("lapok.pdf");
+    ASSERT_TRUE(f.Report->ExportToPDF(pdf));
+    EXPECT_EQ(f.Report->PageCount(), 4);
+    const QString szoveg = Futtat("pdftotext", {"-layout", pdf, "-"});
+    EXPECT_EQ(szoveg.count("RAKTÁRI AZONOSÍTÓ LAP"), 4);
+    EXPECT_TRUE(szoveg.contains("70 × 100")) << szoveg.toStdString();
+    EXPECT_TRUE(szoveg.contains("21 × 29,7 × 25")) << szoveg.toStdString();
+    EXPECT_TRUE(szoveg.contains("O'Brien Nyomda Kft."));
+    EXPECT_TRUE(szoveg.contains(TervixUtils::CimkeEllenorzoKod("100001")));
+    Futtat("pdftoppm", {"-png", "-r", "200", pdf, Fajl("lap")});
+    QStringList kodok;
+    for (const QString& png : QDir(FMappa.path()).entryList({"lap-*.png"}, QDir::Files, QDir::Name))
+        kodok << Futtat("zbarimg", {"-q", Fajl(png)}).trimmed();
+    kodok.sort();
+    EXPECT_EQ(kodok, (QStringList{"CODE-128:100001", "CODE-128:100001", "CODE-128:900001", "CODE-128:A4/80"}));
+    EXPECT_EQ(TRAzonForm::KeszletSzoveg(f.Cikk), QString());
 }
 
 }  // namespace
