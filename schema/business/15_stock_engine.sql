@@ -441,3 +441,16 @@ BEGIN
     RETURN lpad(a_tipus::text, 2, '0') || lpad(nextval('egyedi_azonosito_seq')::text, 10, '0');
 END
 $$;
+
+-- Work left after a voucher save (re-accumulation, posting), queued in the
+-- save's transaction and done later, each item once: kesz marks it done,
+-- hiba keeps the last failure of a pending one.
+CREATE TABLE keszlet_utomunka (
+    kod         serial PRIMARY KEY,
+    tipus       varchar(30) NOT NULL,
+    bizfo_kod   integer NOT NULL,
+    letrehozva  timestamp DEFAULT clock_timestamp(),
+    kesz        timestamp,
+    hiba        text
+);
+CREATE INDEX ix_keszlet_utomunka_nyitott ON keszlet_utomunka (kod) WHERE kesz IS NULL;
