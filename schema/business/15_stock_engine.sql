@@ -415,18 +415,6 @@ CREATE TABLE vagolap_altetel (
 ALTER SEQUENCE vagolap_altetel_kod_seq OWNED BY vagolap_altetel.kod;
 CREATE INDEX ix_vagolap_altetel_naplo ON vagolap_altetel (terhel_naplo_kod);
 
--- Work left after a voucher save (re-accumulation, posting), queued in the
--- save's transaction and done later, each item once.
-CREATE TABLE keszlet_utomunka (
-    kod         serial PRIMARY KEY,
-    tipus       varchar(30) NOT NULL,
-    bizfo_kod   integer NOT NULL,
-    letrehozva  timestamp DEFAULT clock_timestamp(),
-    kesz        timestamp,
-    hiba        text
-);
-CREATE INDEX ix_keszlet_utomunka_nyitott ON keszlet_utomunka (kod) WHERE kesz IS NULL;
-
 -- Unique identifiers (printed package ids: type 1). One sequence serves
 -- every type: nextval never hands a value out twice, whatever the sessions
 -- and their rollbacks, and it takes no lock that a session would wait for.
