@@ -415,6 +415,7 @@ CREATE TABLE vagolap_altetel (
 ALTER SEQUENCE vagolap_altetel_kod_seq OWNED BY vagolap_altetel.kod;
 CREATE INDEX ix_vagolap_altetel_naplo ON vagolap_altetel (terhel_naplo_kod);
 
+
 -- Unique identifiers (printed package ids: type 1). One sequence serves
 -- every type: nextval never hands a value out twice, whatever the sessions
 -- and their rollbacks, and it takes no lock that a session would wait for.
