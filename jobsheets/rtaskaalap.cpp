@@ -1045,14 +1045,22 @@ void TRTaskaAlapForm::ElokeszitesInit()
          [this] { return (RtaS(TagSQL, "cszin") + u' ' + RtaS(TagSQL, "felulet")).trimmed(); }, 7);
     kot->BeforePrint = [this, masodik2](TQRBand*, bool&) { masodik2->Enabled = !TipusMasodikSor(false).isEmpty(); };
 
-    // The paper of a part of technology 10.
+    // The paper row of a part of technology 10.
     TQRBand* cb24 = UjBand(rbChild, RtaL("ChildBand24"), 16, kot);
     Adat(cb24, QString(), 20, 0, 698, [this] {
-        return (RtaS(TagSQL, "megjegyzes") + RtaL("  ") + RtaS(TagSQL, "papirnev") + RtaL("  ") +
-                RtaN(TagSQL, "papirx") + RtaL("  ") + RtaN(TagSQL, "papirsuly"))
+        return (RtaS(TagPapirSQL, "megjegyzes") + RtaL("  ") + RtaS(TagPapirSQL, "papirnev") + RtaL("  ") +
+                RtaN(TagPapirSQL, "papirx") + RtaL("  ") + RtaN(TagPapirSQL, "papirsuly"))
             .trimmed();
     }, 7);
-    cb24->BeforePrint = [this](TQRBand*, bool& p) { p = Tech(10); };
+    cb24->BeforePrint = [this](TQRBand*, bool& p) {
+        p = false;
+        if (!Tech(10) || !TagPapirSQL->Active())
+            return;
+        TagPapirSQL->SetFilter(RtaL("tag=") + QString::number(RtaI(TagSQL, "kod")));
+        TagPapirSQL->SetFiltered(true);
+        TagPapirSQL->First();
+        p = !TagPapirSQL->Eof();
+    };
 
     auto* lep = UjSub(RtaL("bandLeporelloELo"), TagPapirSQL, tetel, 16);
     lep->Enabled = Technologiak[9];

@@ -220,7 +220,7 @@ TStancForm::TStancForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::mak
         } else {
             QVariant v;
             TervixQuery::GetSQLValue(L("select lista from listak where mezo = :mezo"), {L("mezo")},
-                                     {cmbTarolo->ListaKulcs()}, L("lista"), v);
+                                     {QVariant(L("stanc.tarolo"))}, L("lista"), v);
             lista = cxTervixDBComboBox::ListaItems(v.toString());
         }
         cmbTarolo->SetItems(lista);

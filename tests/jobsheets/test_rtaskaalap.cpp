@@ -315,6 +315,37 @@ TEST_F(AlapTaska, InstallationSetUp)
     }
 }
 
+// A binding job bag lists its parts with their papers under "Tagok" in
+// place of the prepress rows; the 251 family prints the job bag's graphic
+// article number under each part.
+TEST_F(AlapTaska, BindingPartRowsAndThe251GraphicArticleNumber)
+{
+    Db().Exec(L("create table if not exists taskawambrel (taska integer, rgszam text, rgcikkszam text);"
+                "delete from taskawambrel; insert into taskawambrel values (30100, 'WB-1', 'GC-77');"));
+    tvxtest::TInstallationScope nyomda(251);
+    const bool regi = TervixCommonTools::TaskaParam.KoteszetiTaska;
+    TervixCommonTools::TaskaParam.KoteszetiTaska = true;
+    F = std::make_unique<TRTaskaAlapForm>();
+    const QString s = Nyomtat(L("30100"), true);
+    TervixCommonTools::TaskaParam.KoteszetiTaska = regi;
+    Db().Exec(L("drop table taskawambrel;"));
+    QStringList sorok;
+    for (const QString& l : s.split(u'\n'))
+        sorok << l.simplified();
+    const auto sor = [&](const QString& Eleje) {
+        for (const QString& l : sorok)
+            if (l.startsWith(Eleje))
+                return l;
+        return QString();
+    };
+    EXPECT_TRUE(sorok.contains(L("Tagok"))) << s.toStdString();
+    EXPECT_EQ(sor(L("Anyag Oldal")), L("Anyag Oldal Forma Íven Szín g/m2 Méret"));
+    EXPECT_EQ(sor(L("Belív Ofszet")), L("Belív Ofszet 80 2 8 pr. 16 4+4 80 700x1000"));
+    EXPECT_EQ(sor(L("Borító Karton")), L("Borító Karton 250 4 1 f. 4 4+0 250 700x1000"));
+    EXPECT_EQ(sorok.count(L("Grafikai cikkszám: GC-77")), 3) << "one line under each part";
+    EXPECT_TRUE(s.contains(L("WB szám: WB-1")));
+}
+
 // The 114 family's head carries the job label's code: number, title,
 // copies and extent, as zbarimg reads it from the first page.
 TEST_F(AlapTaska, The114HeadCarriesTheJobLabelsQRCode)
