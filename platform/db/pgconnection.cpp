@@ -168,6 +168,7 @@ TPgConnection::~TPgConnection()
     } catch (...) {
         // The destructor never raises: the server drops the session.
     }
+    pgintern::ForgetConnection(this);
 }
 
 void TPgConnection::SetApplicationName(const QString& v)
@@ -277,6 +278,7 @@ void TPgConnection::Disconnect()
     FConn = nullptr;
     FPendingNotifications.clear();
     FPendingNotices.clear();
+    pgintern::DropAfterCommit(this);
 }
 
 int TPgConnection::BackendPid() const { return Connected() ? PQbackendPID(FConn) : 0; }
@@ -319,6 +321,7 @@ PGresult* TPgConnection::Execute(const QString& sql, int count, const unsigned* 
                                  const int* lengths, const int* formats, bool allowMulti)
 {
     CheckConnected();
+    pgintern::BeforeRequest(this, sql);
     const QByteArray text = sql.toUtf8();
     ++FRoundTrips;
     FCancel->Begin();
@@ -328,8 +331,12 @@ PGresult* TPgConnection::Execute(const QString& sql, int count, const unsigned* 
                          : PQsendQueryParams(FConn, text.constData(), count, types, values, lengths, formats, 0);
     PGresult* r = sent ? WaitForLastResult(FConn, [this] { FCancel->ResendWhenDue(); }) : nullptr;
     const ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
-    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY)
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) {
+        if (PQstatus(FConn) != CONNECTION_OK)
+            pgintern::DropAfterCommit(this);
         RaiseResultError(r, sql);
+    }
+    pgintern::AfterRequest(this, InTransaction(), PQcmdStatus(r));
     AfterStatement();
     return r;
 }
@@ -539,6 +546,7 @@ TPgResultPtr TPgAccess::Exec(TPgConnection* c, const QString& sql, const std::ve
 TPgResultPtr TPgAccess::Describe(TPgConnection* c, const QString& sql, int paramCount)
 {
     c->CheckConnected();
+    BeforeRequest(c, sql);
     const QByteArray text = sql.toUtf8();
     c->FRoundTrips += 2;
     PGresult* prep = PQprepare(c->FConn, "", text.constData(), paramCount, nullptr);

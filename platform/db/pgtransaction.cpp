@@ -1,12 +1,37 @@
 #include "platform/db/pgtransaction.h"
 
 #include "platform/db/pgconnection.h"
+#include "platform/db/internal/pgintern.h"
 
 #include <atomic>
+#include <mutex>
+#include <unordered_map>
 
 namespace {
 
 std::atomic<quint64> SavepointCounter{0};
+
+// How much after-commit work each savepoint found queued when it began:
+// rolling back to it drops what came after.
+std::mutex MarksLock;
+std::unordered_map<const TPgSavepoint*, size_t> Marks;
+
+void SetMark(const TPgSavepoint* savepoint, size_t mark)
+{
+    std::lock_guard<std::mutex> guard(MarksLock);
+    Marks[savepoint] = mark;
+}
+
+size_t TakeMark(const TPgSavepoint* savepoint)
+{
+    std::lock_guard<std::mutex> guard(MarksLock);
+    const auto it = Marks.find(savepoint);
+    if (it == Marks.end())
+        return size_t(-1);
+    const size_t mark = it->second;
+    Marks.erase(it);
+    return mark;
+}
 
 TPgConnection* Checked(TPgConnection* connection)
 {
@@ -89,7 +114,13 @@ TPgSavepoint::TPgSavepoint(TPgConnection* connection) : FConnection(Checked(conn
         throw EPgError(QStringLiteral("A savepoint needs an open transaction"), QStringLiteral("25P01"),
                        QStringLiteral("SAVEPOINT"), true);
     FName = QStringLiteral("tvx_sp_%1").arg(++SavepointCounter);
-    connection->ExecSQL(QStringLiteral("SAVEPOINT ") + TPgConnection::QuoteIdent(FName));
+    SetMark(this, pgintern::AfterCommitMark(connection));
+    try {
+        connection->ExecSQL(QStringLiteral("SAVEPOINT ") + TPgConnection::QuoteIdent(FName));
+    } catch (...) {
+        TakeMark(this);
+        throw;
+    }
     FSerial = connection->TransactionSerial();
     FActive = true;
 }
@@ -110,6 +141,7 @@ void TPgSavepoint::Commit()
     if (!FActive)
         DatabaseError(QStringLiteral("The savepoint is no longer active"));
     FActive = false;
+    TakeMark(this);
     if (!StillInside(FConnection, FSerial))
         DatabaseError(QStringLiteral("The transaction of the savepoint was ended elsewhere"));
     FConnection->ExecSQL(QStringLiteral("RELEASE SAVEPOINT ") + TPgConnection::QuoteIdent(FName));
@@ -120,9 +152,11 @@ void TPgSavepoint::Rollback()
     if (!FActive)
         return;
     FActive = false;
+    const size_t mark = TakeMark(this);
     if (!StillInside(FConnection, FSerial))
         return;
     const QString name = TPgConnection::QuoteIdent(FName);
+    pgintern::DropAfterCommitFrom(FConnection.data(), mark);
     FConnection->ExecSQL(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);
     FConnection->ExecSQL(QStringLiteral("RELEASE SAVEPOINT ") + name);
 }

@@ -53,3 +53,18 @@ ALTER SEQUENCE terhel_kod_seq OWNED BY terhel.kod;
 CREATE INDEX ix_terhel_taska ON terhel (taska);
 CREATE TRIGGER tr_terhel_taska_zar BEFORE INSERT OR UPDATE OF taska ON terhel
     FOR EACH ROW EXECUTE FUNCTION taska_hivatkozas_zar('taska', 'szam');
+
+-- Unique identifiers (printed package ids: type 1). One sequence serves
+-- every type: nextval never hands a value out twice, whatever the sessions
+-- and their rollbacks, and it takes no lock that a session would wait for.
+-- The id is the type in two digits and the number in ten.
+CREATE SEQUENCE egyedi_azonosito_seq;
+CREATE FUNCTION tervix_egyedi_azonosito_kerese(a_tipus integer, a_userkod integer)
+RETURNS varchar(50) LANGUAGE plpgsql VOLATILE AS $$
+BEGIN
+    IF a_tipus IS NULL OR a_tipus < 1 OR a_tipus > 99 THEN
+        RAISE EXCEPTION 'Ismeretlen azonosító típus: %', a_tipus;
+    END IF;
+    RETURN lpad(a_tipus::text, 2, '0') || lpad(nextval('egyedi_azonosito_seq')::text, 10, '0');
+END
+$$;

@@ -83,6 +83,18 @@ struct TParsedSQL {
     QStringList Names;
 };
 TParsedSQL ParseSQLParams(const QString& sql);
+
+// The after-commit work and statement hook of a connection (pgaftercommit.h).
+void BeforeRequest(TPgConnection* connection, const QString& sql);
+// A request succeeded; stillInside is whether a transaction is open after
+// it and command its command tag ("COMMIT" for a committed transaction).
+void AfterRequest(TPgConnection* connection, bool stillInside, const char* command);
+// The connection broke or closed: its queued work is dropped.
+void DropAfterCommit(TPgConnection* connection);
+size_t AfterCommitMark(TPgConnection* connection);
+void DropAfterCommitFrom(TPgConnection* connection, size_t mark);
+// The connection is gone: its work and hook are forgotten.
+void ForgetConnection(TPgConnection* connection);
 // The first table after the outer FROM ("" when it is not a plain name).
 // The connection's last error text, trimmed.
 QString ConnError(PGconn* c);

@@ -3,6 +3,7 @@
 // large objects read and written in pieces.
 #include "tests/platform/db/kinds.h"
 
+#include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pglargeobject.h"
 #include "platform/db/pgtransaction.h"
@@ -342,6 +343,70 @@ TEST_F(PgConnectionSuite, ATransactionObjectNeverEndsATransactionItDidNotBegin)
     TPgTransaction orphan(other.get());
     other.reset();
     EXPECT_EQ(orphan.Connection(), nullptr);
+}
+
+TEST_F(PgConnectionSuite, AfterCommitWorkRunsOnlyForACommittedTransaction)
+{
+    QStringList ran;
+    auto note = [&ran](const QString& what) { return [&ran, what] { ran << what; }; };
+    RunAfterCommit(FConn.get(), note(QStringLiteral("azonnal")));
+    EXPECT_EQ(ran, QStringList{QStringLiteral("azonnal")}) << "without a transaction it runs at once";
+    ran.clear();
+    {
+        TPgTransaction tr(FConn.get());
+        RunAfterCommit(FConn.get(), note(QStringLiteral("eldobva")));
+    }   // rolled back
+    {
+        TPgTransaction tr(FConn.get());
+        RunAfterCommit(FConn.get(), note(QStringLiteral("kint")));
+        {
+            TPgSavepoint sp(FConn.get());
+            RunAfterCommit(FConn.get(), note(QStringLiteral("visszavonva")));
+        }   // rolled back to the savepoint: its work goes with it
+        {
+            TPgTransaction inner(FConn.get(), TPgTransactionMode::SavepointIfOpen);
+            RunAfterCommit(FConn.get(), note(QStringLiteral("bent")));
+            inner.Commit();
+        }
+        EXPECT_TRUE(ran.isEmpty()) << "nothing runs before the commit";
+        tr.Commit();
+    }
+    EXPECT_EQ(ran, (QStringList{QStringLiteral("kint"), QStringLiteral("bent")}));
+    ran.clear();
+    // A COMMIT that the server answers with ROLLBACK drops the work.
+    FConn->StartTransaction();
+    RunAfterCommit(FConn.get(), note(QStringLiteral("hibas")));
+    FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES (1, 'x')"));
+    EXPECT_THROW(FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES (1, 'dupla')")), EPgError);
+    EXPECT_THROW(FConn->Commit(), EPgError);
+    EXPECT_TRUE(ran.isEmpty());
+    // A failing item reaches the error hook, not the committer, and the next one runs.
+    QString error;
+    SetAfterCommitErrorHandler(FConn.get(), [&error](const QString& message) { error = message; });
+    FConn->StartTransaction();
+    RunAfterCommit(FConn.get(), [] { throw Exception(QStringLiteral("nem ment el")); });
+    RunAfterCommit(FConn.get(), note(QStringLiteral("utana")));
+    EXPECT_NO_THROW(FConn->Commit());
+    EXPECT_EQ(error, QStringLiteral("nem ment el"));
+    EXPECT_EQ(ran, QStringList{QStringLiteral("utana")});
+}
+
+TEST_F(PgConnectionSuite, TheStatementHookFailsTheNthStatement)
+{
+    int seen = 0;
+    SetStatementHook(FConn.get(), [&seen](const QString& sql) {
+        if (++seen == 3)
+            throw EPgError(QStringLiteral("injected"), QStringLiteral("58000"), sql, true);
+    });
+    {
+        TPgTransaction tr(FConn.get());   // BEGIN is the first
+        FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES (1, 'egy')"));
+        EXPECT_EQ(RaisedMessage([this] { FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES (2, 'ketto')")); }),
+                  QStringLiteral("injected"));
+    }
+    SetStatementHook(FConn.get(), {});
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT count(*) FROM egyedi")), QStringLiteral("0"));
+    EXPECT_EQ(FConn->QueryValue(QStringLiteral("SELECT 1")).toInt(), 1);
 }
 
 TEST_F(PgConnectionSuite, NoticesReachTheProgram)

@@ -1,0 +1,67 @@
+#pragma once
+// Ready-made stock queries of the engine: the package-list query (current
+// packages or their log), grid columns from its caption and width lists,
+// the broken-down stock and the stock-by-store reports, the self-check of
+// an article's stock against its packages and the voucher-type helpers.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+class TcxGridDBTableView;
+
+namespace TervixBizonylatGenerator {
+
+// Voucher head types (bizfo.bfo_tipus).
+constexpr int BizonylatTipusNormal = 0;
+constexpr int BizonylatTipusStornozott = 1;
+constexpr int BizonylatTipusStorno = 2;
+
+// The read-only package view of an article that "Részletek" opens (the
+// package picker registers it); unassigned, nothing is shown.
+extern std::function<void(int CikkKod)> CikkCsomagjai_Megtekintes_Proc;
+// What the package list takes from the stock valuation and the high-bay
+// warehouse, registered by them: the partial-reversal select columns
+// (ending in ","; empty when off), the ORDER BY of the accumulation order,
+// and the join that gives a package's location differences as a column.
+// Unassigned: no columns, the order of date, stock sign and line, and no
+// differences.
+extern std::function<QString()> ReszstornoOszlopok_SQL_Proc;
+extern std::function<QString(bool Csokkeno)> Halmozasi_Sorrend_Order_By_Proc;
+extern std::function<QString(const QString& Alias, const QString& Oszlop, int ElemTipus, const QString& Kulcs)>
+    Elteresek_Join_SQL_Proc;
+
+// The package-list query in three pieces, with the column captions
+// (field=caption) and widths (field=pixels), both cleared first. With
+// aNaplo it lists the package log.
+void Csomaglista_SQL(bool aNaplo, QString& aSelect, QString& aFrom, QStringList& aSzelessegek,
+                     QStringList& aFeliratok, QString& aWhere);
+
+// Columns of an empty grid view from the caption and width lists; fields
+// outside a non-empty aLathatoMezok are hidden but offered in the column
+// chooser.
+void Grid_Oszlopok_Letrehozasa(TcxGridDBTableView* aView, const QStringList& aFeliratok,
+                               const QStringList& aSzelessegek, const QStringList& aLathatoMezok);
+
+// Shows the broken-down (batch) stock of the articles (all when empty).
+void Alabontott_Keszlet_Lekerdezes(const QStringList& aCikkKodok);
+
+// Shows the stock of the articles by store (and location). Article codes
+// that are not integers raise.
+void Cikk_Keszlet_Raktarankent(const QStringList& aCikkKodok, bool aMindenCikk, const QVariant& aRaktarKod,
+                               bool aHelykodonkent);
+
+// The article's stock against the sum of its usable packages; raises when
+// they differ. Cikkek_Onellenorzese checks each article and names it in
+// the error.
+void Cikkek_Onellenorzese(const QStringList& aCikkKodok);
+void Cikk_Onellenorzes(int aCikk_Kod);
+
+// A select-list item bfo_tipus_nev naming the type of the head aAlias.
+void Bizonylat_Tipus_Nev_SQL(const QString& aAlias, QString& aSQL);
+// True for a normal voucher; otherwise false, or with aHibaval raises.
+bool Normal_Bizonylat_Ellenorzes(int aBizfo_Kod, bool aHibaval);
+
+}  // namespace TervixBizonylatGenerator
