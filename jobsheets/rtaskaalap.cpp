@@ -1008,10 +1008,17 @@ void TRTaskaAlapForm::ElokeszitesInit()
     };
     TQRBand* virel = UjBand(rbChild, RtaL("bandVirelGrafCikkszam"), 16, fx);
     Cimke(virel, QString(), 20, 0, 100, RtaTr("Grafikai cikkszám:"), 7, true);
-    Adat(virel, QString(), 120, 0, 598, [this] { return RtaS(Taskawambrel, "rgcikkszam"); }, 7);
-    virel->BeforePrint = [this](TQRBand*, bool& p) {
-        p = TervixCommonTools::IsNyomda(TervixCommonTools::Nyomda251Kod()) && Taskawambrel->Active() &&
-            !Taskawambrel->IsEmpty();
+    // Looked up by the job bag's key: the report's set-up closes Taskawambrel before the bands print.
+    auto grafCikkszam = [this] {
+        QVariant v;
+        if (TervixQuery::TableExists(RtaL("taskawambrel")))
+            TervixQuery::GetSQLValue(RtaL("select rgcikkszam from taskawambrel where taska=:taska"), {RtaL("taska")},
+                                     {Taskakod}, QString(), v);
+        return v.toString();
+    };
+    Adat(virel, QString(), 120, 0, 598, grafCikkszam, 7);
+    virel->BeforePrint = [grafCikkszam](TQRBand*, bool& p) {
+        p = TervixCommonTools::IsNyomda(TervixCommonTools::Nyomda251Kod()) && !grafCikkszam().isEmpty();
     };
     TQRBand* pk = UjBand(rbChild, RtaL("bandPrepresskat"), 16, virel);
     Adat(pk, QString(), 20, 0, 698, [this, t] {

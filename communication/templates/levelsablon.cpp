@@ -335,6 +335,9 @@ void TLevelSablonForm::OkClick()
     if (Sablon->State() == dsBrowse)
         Sablon->Edit();
     F(Sablon, "szotar")->SetAsString(szotar);
+    // An emptied dictionary choice is "none" (0).
+    if (F(Sablon, "szotarkod")->IsNull())
+        F(Sablon, "szotarkod")->SetAsInteger(0);
     Sablon->Post();
 }
 

@@ -7,6 +7,7 @@
 // card's storage-place list, file drop and page switching, the master
 // data's machines, and the card as a picture.
 
+#include "communication/attachments/fajl_csatolas_funkciok.h"
 #include "communication/attachments/fajlkonyvtar.h"
 #include "communication/attachments/fajlok.h"
 #include "communication/kommunikacioinit.h"
@@ -18,6 +19,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixlocalappstore.h"
+#include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "jobbag/taska.h"
 #include "jobsheets/tervixtaskabaseform.h"
@@ -787,7 +789,7 @@ TEST_F(Stancok, TheSearchWindowsFilesGroupAndSavedFilterSets)
     TIniFile& ini = *TervixLocalAppStore::GlobalLocalAppStore()->LocalIni();
     const QString szekcio = SzekcioNev(QCoreApplication::applicationFilePath(), &f, QString());
     Mentes(ini, szekcio,
-           {TLPK_Keszlet{L("Név"), false, Kodolas(KeresoElemek({TLPK_KeresesParameter{QString(), szurok}}), false,
+           {TLPK_Keszlet{L("Név"), false, Tervix_Lekerdezes_Parameter_Kezelo::Kodolas(KeresoElemek({TLPK_KeresesParameter{QString(), szurok}}), false,
                                                       QDate::currentDate())}});
     f.cbNev->setChecked(false);
     f.edNev->SetText(QString());
@@ -832,7 +834,7 @@ TEST_F(Stancok, TheTemplateEditorsDictionaryButtons)
         });
         e->cmbSzotar->ClickButton(1);
         e->cmbSzotar->ClickButton(2);
-        EXPECT_TRUE(e->cmbSzotar->EditValue().isNull() || e->cmbSzotar->EditValue().toInt() == 0);
+        EXPECT_TRUE(e->cmbSzotar->EditValue().isNull()) << "emptied; stored as 0 (no dictionary)";
         e->btnOk->click();
         return e->ModalResult();
     });
@@ -883,6 +885,11 @@ TEST_F(Stancok, FilesDroppedOnTheCardAndItsPageSwitching)
     Db().Exec(L("insert into stanca (kod, nev, stanc_tul_kod, allapot) values (96, 'Doboz', 501, 'Aktív'),"
                 " (97, 'Címke', 501, 'Aktív');"));
     QTemporaryDir d;
+    // The tools' attachment root.
+    TervixQuery::ExecSQLParams(L("insert into tervixparams (opcionev, ertek) values ('ROOTDIRSTN', :v)"), {L("v")},
+                               {d.path()});
+    FreeGlobalOpcioTabla();
+    fajl_csatolas_funkciok::CsatolasBeallitasokFelszabaditasa();
     const QString rajz = d.filePath(L("rajz.pdf"));
     {
         QFile f(rajz);
@@ -938,6 +945,9 @@ TEST_F(Stancok, FilesDroppedOnTheCardAndItsPageSwitching)
     c.OnSwitchON(&c);
     EXPECT_EQ(c.Stancfajlokform->FDNDHolder, nullptr) << "only the first switch after showing";
     c.hide();
+    Db().Exec(L("delete from tervixparams where opcionev = 'ROOTDIRSTN'"));
+    FreeGlobalOpcioTabla();
+    fajl_csatolas_funkciok::CsatolasBeallitasokFelszabaditasa();
 }
 
 // A double click on a machine adds it to the category once.
