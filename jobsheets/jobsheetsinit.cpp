@@ -7,7 +7,10 @@
 #include "jobsheets/rtaskatolvenkkicsi.h"
 #include "jobsheets/rtaskavjb.h"
 #include "jobsheets/rtaskaboritek.h"
+#include "jobsheets/rtaskaklise.h"
 #include "jobsheets/rtaskamtekercs.h"
+#include "jobsheets/rtaskapack.h"
+#include "jobsheets/rtaskavqnx.h"
 #include "jobsheets/tervixtaskabaseform.h"
 // --- ssmall: nonconformity sheets, the QR label and the info sheet
 #include "jobbag/dmtaskapopupmenu.h"
@@ -144,6 +147,13 @@ void Initialization()
     // The roll-product and the envelope sheet.
     TaskaRiport::Regisztralas(TaskaRiport::TValtozat::MTekercs, [] { return new TRTaskaMTekercsForm(); });
     TaskaRiport::Regisztralas(TaskaRiport::TValtozat::Boritek, [] { return new TRTaskaBoritekForm(); });
+    // The packaging, the security printer's and the cliché edition's sheets.
+    TaskaRiport::Regisztralas(TaskaRiport::TValtozat::Pack,
+                              [] { return new TRTaskaPackForm(QCoreApplication::instance()); });
+    TaskaRiport::Regisztralas(TaskaRiport::TValtozat::VQNX,
+                              [] { return new TRTaskaVQNXForm(QCoreApplication::instance()); });
+    TaskaRiport::Regisztralas(TaskaRiport::TValtozat::Klise,
+                              [] { return new TRTaskaKliseForm(QCoreApplication::instance()); });
 
     // --- ssmall: nonconformity sheets, the QR label and the info sheet
     Taska::HibalapokProc = [](const QString& Taskaszam) { Hibajelento::TaskaHibalapok(Taskaszam, false); };

@@ -410,8 +410,11 @@ void Fejlec(TLap& l)
          }, "QRDBText41"},
     };
     for (const TMezo& m : mezok) {
-        Cimke(b, m.x, m.y, m.w, CrossTrans(KzTx(m.Felirat)), 6);
-        Adat(b, m.x, m.y + 12, m.w, m.Ertek, 10)->SetName(KzTx(m.Nev));
+        // The caption of "adatX" is "cimkeX", of any other "<name>Cimke".
+        const QString nev = KzTx(m.Nev);
+        Cimke(b, m.x, m.y, m.w, CrossTrans(KzTx(m.Felirat)), 6)
+            ->SetName(nev.startsWith(KzTx("adat")) ? KzTx("cimke") + nev.mid(4) : nev + KzTx("Cimke"));
+        Adat(b, m.x, m.y + 12, m.w, m.Ertek, 10)->SetName(nev);
     }
     TQRLabel* tel = Adat(b, 240, 112, 120, [fej, grafika] {
         QString v = KontaktTel(I(fej, "nev"));

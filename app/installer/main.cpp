@@ -16,6 +16,7 @@
 #include "jobsheets/jobsheetsinit.h"
 #include "production/productioninit.h"
 #include "stock/engine/stockinit.h"
+#include "stock/items/stockitemsinit.h"
 #include "quotes/quotesinit.h"
 #include "installer/cloud/masolas.h"
 #include "installer/cloud/tervixapi.ms.fileservice.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
     JobSheetsInit::Initialization();
     ProductionInit::Initialization();
     StockInit::Initialization();
+    StockItemsInit::Initialization();
     // 4. The file-service client.
     LepesFuttatasa(InditasiLepesek().FajlSzolgaltatas);
     // 5. The "/updto" updater (ends the process when it ran).

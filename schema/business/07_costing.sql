@@ -487,7 +487,16 @@ CREATE TABLE tag (
     papirnev2         varchar(250),
     anyagtipus        varchar(100),
     -- the article number of the second material
-    tag_ateresztocikkszam varchar(50)
+    tag_ateresztocikkszam varchar(50),
+    -- the customer costing edition: the second material's share (a count of
+    -- sheets when vqnx_ateresztoivben, else a percentage of the gross
+    -- sheets), the part's loss percentage and the printing form's article
+    tag_atereszto     double precision NOT NULL DEFAULT 0,
+    vqnx_ateresztoivben boolean NOT NULL DEFAULT false,
+    vqnx_tagveszteseg double precision NOT NULL DEFAULT 0,
+    tag_vqformacikkszam varchar(50),
+    -- the material is a roll: quantities in kilograms
+    vqnx_tekercs      boolean NOT NULL DEFAULT false
 );
 ALTER SEQUENCE tag_kod_seq OWNED BY tag.kod;
 CREATE INDEX ix_tag_munka ON tag (munka);
@@ -961,9 +970,16 @@ CREATE TABLE tagbeepulo (
     tagba_tipus     integer NOT NULL DEFAULT 0,
     tagba_tagkod    integer REFERENCES tag (kod) ON DELETE CASCADE,
     tagba_cikkszam  varchar(50),
-    tagba_db        double precision NOT NULL DEFAULT 0
+    tagba_db        double precision NOT NULL DEFAULT 0,
+    tagba_perdb     double precision NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_tagbeepulo_tag ON tagbeepulo (tagba_tag);
+
+-- Article master of the 488 family's business system (built-in articles).
+CREATE TABLE vqnx_cikktorzs (
+    vqnxct_cikkszam varchar(50) PRIMARY KEY,
+    vqnxct_nev      varchar(250)
+);
 
 -- Conditions on template parts of the automatic costing: feltetel 1 the
 -- quantity, 2 the wanted paper grammage, 3 the quality rating.

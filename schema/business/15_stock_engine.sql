@@ -12,7 +12,12 @@ CREATE TABLE bizfo (
     partner     integer,
     taska       integer,
     ktghely     integer,
-    megjegyzes  text
+    megjegyzes  text,
+    szallito    varchar(50),
+    bfo_tipus                     integer NOT NULL DEFAULT 0,
+    bfo_reszstornozott_bizfo_kod  integer,
+    bfo_halmozas_sorrend          integer,
+    letrehozva  timestamp DEFAULT clock_timestamp()
 );
 ALTER SEQUENCE bizfo_kod_seq OWNED BY bizfo.kod;
 CREATE INDEX ix_bizfo_taska ON bizfo (taska);
@@ -20,7 +25,9 @@ CREATE INDEX ix_bizfo_taska ON bizfo (taska);
 CREATE TABLE mozgas (
     kod         integer PRIMARY KEY,
     keszletmod  integer NOT NULL DEFAULT 0,
-    nev         varchar(100)
+    nev         varchar(100),
+    beszerzes   boolean NOT NULL DEFAULT false,
+    mozgaskod   varchar(20)
 );
 -- Lines of stock vouchers, keyed by the head's kod.
 CREATE TABLE bizal (
@@ -28,9 +35,14 @@ CREATE TABLE bizal (
     cikk       integer,
     mennyiseg  double precision NOT NULL DEFAULT 0,
     ertek      double precision NOT NULL DEFAULT 0,
-    id         serial PRIMARY KEY
+    id         serial PRIMARY KEY,
+    hmennyiseg      double precision,
+    hertek          double precision,
+    hnegamennyiseg  double precision,
+    elszamolo_ar    double precision
 );
 CREATE INDEX ix_bizal_kod ON bizal (kod);
+CREATE INDEX ix_bizal_cikk ON bizal (cikk);
 CREATE TRIGGER tr_bizfo_taska_zar BEFORE INSERT OR UPDATE OF taska ON bizfo
     FOR EACH ROW EXECUTE FUNCTION taska_hivatkozas_zar('taska', 'szam');
 
@@ -68,3 +80,16 @@ BEGIN
     RETURN lpad(a_tipus::text, 2, '0') || lpad(nextval('egyedi_azonosito_seq')::text, 10, '0');
 END
 $$;
+
+-- Work left after a voucher save (re-accumulation, posting), queued in the
+-- save's transaction and done later, each item once: kesz marks it done,
+-- hiba keeps the last failure of a pending one.
+CREATE TABLE keszlet_utomunka (
+    kod         serial PRIMARY KEY,
+    tipus       varchar(30) NOT NULL,
+    bizfo_kod   integer NOT NULL,
+    letrehozva  timestamp DEFAULT clock_timestamp(),
+    kesz        timestamp,
+    hiba        text
+);
+CREATE INDEX ix_keszlet_utomunka_nyitott ON keszlet_utomunka (kod) WHERE kesz IS NULL;

@@ -30,7 +30,23 @@ CREATE TABLE cikk (
     szalirany      varchar(10),
     -- stock on hand and the article's active flag
     raktar         numeric(15,2) NOT NULL DEFAULT 0,
-    aktiv          boolean NOT NULL DEFAULT true
+    aktiv          boolean NOT NULL DEFAULT true,
+    regicikkszam   varchar(50),
+    tipus          integer,
+    cikk_z         double precision,
+    csoportkod     varchar(20),
+    afakod         varchar(10),
+    -- valuation: the accumulated average unit price, the last purchase
+    -- price and date, the value type (10 settlement, 30 average price)
+    -- with the settlement price and its date
+    halmozott          double precision,
+    ubear              double precision,
+    ubed               date,
+    dodez_ertek_tipus  integer,
+    elszamar           double precision,
+    elszamard          date,
+    -- the article's lines go into the posting files
+    feladando      boolean NOT NULL DEFAULT false
 );
 ALTER SEQUENCE cikk_kod_seq OWNED BY cikk.kod;
 
@@ -44,3 +60,36 @@ CREATE TABLE termekdij (
     nyilatkozatkell  boolean NOT NULL DEFAULT false
 );
 ALTER SEQUENCE termekdij_kod_seq OWNED BY termekdij.kod;
+
+-- Posted records of the posting export: tipus "biz" for a stock voucher,
+-- azo its head code.
+CREATE SEQUENCE hurol_feladasok_kod_seq;
+CREATE TABLE hurol_feladasok (
+    kod       integer PRIMARY KEY DEFAULT nextval('hurol_feladasok_kod_seq'),
+    tipus     varchar(10) NOT NULL,
+    azo       varchar(50) NOT NULL,
+    feladva   timestamp,
+    user_kod  integer,
+    UNIQUE (tipus, azo)
+);
+ALTER SEQUENCE hurol_feladasok_kod_seq OWNED BY hurol_feladasok.kod;
+
+-- Opening unit values and quantities of the average-price articles.
+CREATE TABLE dodez_kezdo_halm_arak (
+    cikk_kod   integer PRIMARY KEY,
+    ertek      double precision NOT NULL DEFAULT 0,
+    mennyiseg  double precision NOT NULL DEFAULT 0,
+    rendben    boolean
+);
+
+-- Dodez posting rules per movement and article group (the first two
+-- digits of the article number); dodez_mod 2 and 3 count in stock.
+CREATE SEQUENCE cikkcsoport_mozgas_konyveles_kod_seq;
+CREATE TABLE cikkcsoport_mozgas_konyveles (
+    kod          integer PRIMARY KEY DEFAULT nextval('cikkcsoport_mozgas_konyveles_kod_seq'),
+    mozgas_kod   integer NOT NULL,
+    cikkcsoport  integer NOT NULL,
+    dodez_mod    integer NOT NULL DEFAULT 0,
+    eztartozik   varchar(20)
+);
+ALTER SEQUENCE cikkcsoport_mozgas_konyveles_kod_seq OWNED BY cikkcsoport_mozgas_konyveles.kod;

@@ -1,0 +1,7 @@
+#include "stock/items/stockitemsinit.h"
+
+namespace StockItemsInit {
+
+void Initialization() {}
+
+}  // namespace StockItemsInit

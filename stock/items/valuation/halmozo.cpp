@@ -1,0 +1,825 @@
+#include "stock/items/valuation/halmozo.h"
+
+#include "base/kxrangeparser.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervix_zarolasok.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixopciotabla.h"
+#include "framework/tervixquery.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/params.h"
+#include "platform/db/pgtransaction.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+double R4(double X) { return TervixCommonTools::Kerekit4Tizedes(X); }
+
+QString DatumPontokkal(TDateTime D) { return FormatDateTime(QStringLiteral("yyyy.mm.dd"), D); }
+
+std::unique_ptr<TTervixCikkErtekHalmozo>& Peldany()
+{
+    static std::unique_ptr<TTervixCikkErtekHalmozo> p;
+    return p;
+}
+
+TDateTime Eltelt(const QElapsedTimer& T) { return double(T.elapsed()) / 86400000.0; }
+
+}  // namespace
+
+// --- TTervixCikkErtekHalmozo -------------------------------------------------------
+
+TTervixCikkErtekHalmozo::TTervixCikkErtekHalmozo(QObject* Owner) : QObject(Owner)
+{
+    FCikkQ = UjQuery(QStringLiteral("select kod, cikkszam, halmozott, ubear, ubed from cikk where "
+                                    " ((:kod_b) and (kod = :kod)) or  ((:cikkszam_b) and (cikkszam = :cikkszam))"));
+    FBizUpdateQ1 =
+        UjSQL(QStringLiteral("update bizal set hertek = :hErtek, hmennyiseg = :hMennyiseg where id = :id "));
+    FBizUpdateQ2 = UjSQL(QStringLiteral(
+        "update bizal set hertek = :hErtek, hmennyiseg = :hMennyiseg, ertek = :Ertek where id = :id "));
+    FBizErtekUpdateQ1 = UjSQL(QStringLiteral("update bizal set ertek = :Ertek where id = :id "));
+    FUtolsoTetelDatumQ = UjQuery(QString());
+    FListaQ = UjQuery(QString());
+    FNegaQuery = UjSQL(QStringLiteral("update bizal set hnegamennyiseg = :hnega where id = :id"));
+    FCikkZarQ = UjQuery(QStringLiteral("select kod, halmozott from cikk where kod = :kod for update"));
+    FCikkUpdateQ = UjSQL(QStringLiteral("update cikk set halmozott = :h where kod = :kod"));
+    PrepareQueries();
+}
+
+TTervixCikkErtekHalmozo::~TTervixCikkErtekHalmozo()
+{
+    for (TTervixQuery* q : findChildren<TTervixQuery*>(Qt::FindDirectChildrenOnly)) {
+        try {
+            q->Close();
+        } catch (...) {
+        }
+    }
+}
+
+TTervixQuery* TTervixCikkErtekHalmozo::UjQuery(const QString& SQL)
+{
+    TTervixQuery* q = CreateTervixQuery(this, SQL);
+    if (FKapcsolat)
+        q->SetConnection(FKapcsolat);
+    return q;
+}
+
+TTervixExecSQL* TTervixCikkErtekHalmozo::UjSQL(const QString& SQL)
+{
+    auto* q = new TTervixExecSQL(this);
+    q->SetSQLText(SQL);
+    if (FKapcsolat)
+        q->SetConnection(FKapcsolat);
+    return q;
+}
+
+void TTervixCikkErtekHalmozo::SetKapcsolat(TPgConnection* Kapcsolat)
+{
+    PrepareQueries();
+    FKapcsolat = Kapcsolat;
+    for (TTervixQuery* q : findChildren<TTervixQuery*>(Qt::FindDirectChildrenOnly))
+        q->SetConnection(Kapcsolat);
+    for (TTervixExecSQL* q : findChildren<TTervixExecSQL*>(Qt::FindDirectChildrenOnly))
+        q->SetConnection(Kapcsolat);
+}
+
+void TTervixCikkErtekHalmozo::CikkMegnyitas(bool KodSzerint, const QString& Ertek)
+{
+    FCikkQ->Close();
+    FCikkQ->ParamByName(QStringLiteral("kod_b"))->SetAsBoolean(KodSzerint);
+    FCikkQ->ParamByName(QStringLiteral("cikkszam_b"))->SetAsBoolean(!KodSzerint);
+    if (KodSzerint) {
+        bool ok = false;
+        const int kod = Ertek.trimmed().toInt(&ok);
+        FCikkQ->ParamByName(QStringLiteral("kod"))->SetAsInteger(ok ? kod : 0);
+        FCikkQ->ParamByName(QStringLiteral("cikkszam"))->SetAsString(QString());
+        if (!ok)
+            throw Exception(Format(QStringLiteral("A cikk azonosító (%s) nem található!"), {Ertek}));
+    } else {
+        FCikkQ->ParamByName(QStringLiteral("kod"))->SetAsInteger(0);
+        FCikkQ->ParamByName(QStringLiteral("cikkszam"))->SetAsString(Ertek);
+    }
+    FCikkQ->Open();
+    if (FCikkQ->IsEmpty()) {
+        FCikkQ->Close();
+        throw Exception(Format(KodSzerint ? QStringLiteral("A cikk azonosító (%s) nem található!")
+                                          : QStringLiteral("A cikkszám (%s) nem található!"),
+                               {Ertek}));
+    }
+    FCikkID = FCikkQ->FBN(QStringLiteral("kod"))->AsString();
+    FCikkSzam = FCikkQ->FBN(QStringLiteral("cikkszam"))->AsString();
+}
+
+void TTervixCikkErtekHalmozo::SetCikkID(const QString& Value) { CikkMegnyitas(true, Value); }
+
+void TTervixCikkErtekHalmozo::SetCikkSzam(const QString& Value) { CikkMegnyitas(false, Value); }
+
+void TTervixCikkErtekHalmozo::SetUseDebugTable(bool Value)
+{
+    // The debug table itself is not kept by this build: the mode only
+    // refuses to run (see Elokeszites).
+    FUseDebugTable = Value;
+}
+
+void TTervixCikkErtekHalmozo::SetUseDebugOrder(bool Value)
+{
+    FUseDebugOrder = Value;
+    FListaQ->Close();
+    FListaQ->SQL()->Clear();
+}
+
+void TTervixCikkErtekHalmozo::Nyomkovetes(const QString& Text)
+{
+    if (FNaplo_Mod > 1)
+        TervixNaplo::Naploz(Text);
+}
+
+void TTervixCikkErtekHalmozo::CloseQueries()
+{
+    for (TTervixQuery* q : findChildren<TTervixQuery*>(Qt::FindDirectChildrenOnly))
+        if (q != FCikkQ)
+            q->Close();
+}
+
+void TTervixCikkErtekHalmozo::PrepareQueries()
+{
+    for (TTervixQuery* q : findChildren<TTervixQuery*>(Qt::FindDirectChildrenOnly))
+        q->Close();
+}
+
+void TTervixCikkErtekHalmozo::SQLBeallitas()
+{
+    if (FListaQ->SQL()->Count() > 0)
+        return;
+    Nyomkovetes(QStringLiteral("SQL-ek beállítása."));
+    const QString rend = FUseDebugOrder ? QStringLiteral(" order by bizal.id ")
+                                        : Halmozo::Halmozasi_Sorrend_Order_By(false, true);
+    FListaQ->SetSQLText(Halmozo::Halmozasi_Tetel_Lista_SQL(QString(), QString(),
+                                                           QStringLiteral(" where bizal.cikk = :c "))
+                        + QStringLiteral(" and bizfo.datum >= :d ") + CRLF + rend);
+    FUtolsoTetelDatumQ->SetSQLText(Halmozo::UtolsoBizonylatDatumSQL(0));
+}
+
+void TTervixCikkErtekHalmozo::Elokeszites()
+{
+    if (FCikkID.isEmpty())
+        throw Exception(QStringLiteral("A cikket meg kell adni!"));
+    CloseQueries();
+    SQLBeallitas();
+    if (FUseDebugTable)
+        throw Exception(QStringLiteral("A Debug tábla üzemmódhoz létre kell hoznia a táblát!"));
+}
+
+void TTervixCikkErtekHalmozo::ListaBeolvasas(TDateTime Tol, std::vector<TBizalSor>& Sorok)
+{
+    Sorok.clear();
+    FListaQ->Close();
+    FListaQ->ParamByName(QStringLiteral("c"))->SetAsInteger(FCikkID.toInt());
+    FListaQ->ParamByName(QStringLiteral("d"))->SetAsDateTime(Tol);
+    FListaQ->Open();
+    TField* fId = FListaQ->FBN(QStringLiteral("id"));
+    TField* fKod = FListaQ->FBN(QStringLiteral("kod"));
+    TField* fSzam = FListaQ->FBN(QStringLiteral("szam"));
+    TField* fDatum = FListaQ->FBN(QStringLiteral("datum"));
+    TField* fMozgas = FListaQ->FBN(QStringLiteral("mozgas_kod"));
+    TField* fBeszerzes = FListaQ->FBN(QStringLiteral("beszerzes"));
+    TField* fTipus = FListaQ->FBN(QStringLiteral("bfo_tipus"));
+    TField* fKeszletmod = FListaQ->FBN(QStringLiteral("keszletmod"));
+    TField* fErtek = FListaQ->FBN(QStringLiteral("ertek"));
+    TField* fMennyiseg = FListaQ->FBN(QStringLiteral("mennyiseg"));
+    TField* fHErtek = FListaQ->FBN(QStringLiteral("hertek"));
+    TField* fHMennyiseg = FListaQ->FBN(QStringLiteral("hmennyiseg"));
+    TField* fHNega = FListaQ->FBN(QStringLiteral("hnegamennyiseg"));
+    Sorok.reserve(size_t(FListaQ->RecordCount()));
+    for (FListaQ->First(); !FListaQ->Eof(); FListaQ->Next()) {
+        TBizalSor s;
+        s.ID = fId->AsInteger();
+        s.Kod = fKod->AsInteger();
+        s.Szam = fSzam->AsString();
+        s.Datum = fDatum->AsDateTime();
+        s.Mozgas_Kod = fMozgas->AsInteger();
+        s.Beszerzes = fBeszerzes->AsBoolean();
+        s.Bfo_Tipus = fTipus->AsInteger();
+        s.Keszletmod = fKeszletmod->AsInteger();
+        s.Ertek = fErtek->AsFloat();
+        s.Mennyiseg = fMennyiseg->AsFloat();
+        s.HErtek = fHErtek->AsFloat();
+        s.HMennyiseg = fHMennyiseg->AsFloat();
+        s.HNegaMennyiseg = fHNega->IsNull() ? 0 : fHNega->AsFloat();
+        Sorok.push_back(std::move(s));
+    }
+    FListaQ->Close();
+}
+
+bool TTervixCikkErtekHalmozo::UtolsoDatum(TDateTime D, TDateTime& Eredmeny)
+{
+    FUtolsoTetelDatumQ->Close();
+    FUtolsoTetelDatumQ->ParamByName(QStringLiteral("d"))->SetAsDate(D);
+    FUtolsoTetelDatumQ->ParamByName(QStringLiteral("c"))->SetAsInteger(FCikkID.toInt());
+    FUtolsoTetelDatumQ->Open();
+    TField* f = FUtolsoTetelDatumQ->Fields()[0];
+    const bool van = !FUtolsoTetelDatumQ->IsEmpty() && !f->IsNull();
+    if (van)
+        Eredmeny = f->AsDateTime();
+    FUtolsoTetelDatumQ->Close();
+    return van;
+}
+
+void TTervixCikkErtekHalmozo::NegativJeloles(const TBizalSor& Sor, double P)
+{
+    const bool N = Sor.Bfo_Tipus == 0 && P < 0;
+    const bool tarolt = Sor.HNegaMennyiseg < 0;
+    // A mark that stays negative is rewritten when its amount changed.
+    if (N == tarolt && (!N || Sor.HNegaMennyiseg == P))
+        return;
+    TParam* h = FNegaQuery->ParamByName(QStringLiteral("hnega"));
+    if (N)
+        h->SetAsFloat(P);
+    else {
+        h->SetDataType(ftFloat);
+        h->Clear();
+    }
+    FNegaQuery->ParamByName(QStringLiteral("id"))->SetAsInteger(Sor.ID);
+    FNegaQuery->ExecSQL();
+}
+
+void TTervixCikkErtekHalmozo::Halmoz(bool HasznaljaEzeketIndulonak, double KhMennyiseg, double KhErtek)
+{
+    TervixNaplo::Naploz(QStringLiteral("Halmozás belső eljárás kezdete."));
+    TervixNaplo::Naploz(QStringLiteral("Halmozás előkészítés, adathalmazok zárása. Cikk kód: ") + FCikkID);
+    Elokeszites();
+    TPgConnection* c = FKapcsolat ? FKapcsolat : DefaultPgConnection();
+    TPgTransaction tr(c, TPgTransactionMode::JoinOrStart);
+    Halmoz_Tranzakcioban(HasznaljaEzeketIndulonak, KhMennyiseg, KhErtek);
+    tr.Commit();
+    TervixNaplo::Naploz(QStringLiteral("Halmozás belső eljárás vége."));
+}
+
+void TTervixCikkErtekHalmozo::Halmoz_Tranzakcioban(bool HasznaljaEzeketIndulonak, double KhMennyiseg,
+                                                   double KhErtek)
+{
+    const int cikk = FCikkID.toInt();
+    // The article lock: a second workstation waits here until this one's
+    // transaction ends, and then reads what it wrote.
+    FCikkZarQ->Close();
+    FCikkZarQ->ParamByName(QStringLiteral("kod"))->SetAsInteger(cikk);
+    FCikkZarQ->Open();
+    if (FCikkZarQ->IsEmpty())
+        throw Exception(Format(QStringLiteral("A cikk azonosító (%s) nem található!"), {FCikkID}));
+    const bool taroltHalmozottNull = FCikkZarQ->FBN(QStringLiteral("halmozott"))->IsNull();
+    const double taroltHalmozott = FCikkZarQ->FBN(QStringLiteral("halmozott"))->AsFloat();
+    FCikkZarQ->Close();
+
+    double Q = 0, A = 0;
+    bool talalt = false;
+    std::vector<TBizalSor> sorok;
+    if (FUseDebugTable && HasznaljaEzeketIndulonak) {
+        Q = KhMennyiseg;
+        A = KhErtek;
+        talalt = true;
+    } else {
+        TDateTime D0 = 0;
+        if (UtolsoDatum(FDatum, D0)) {
+            ListaBeolvasas(D0, sorok);
+            for (const TBizalSor& s : sorok) {
+                if (!(s.Datum < FDatum))
+                    break;
+                if (s.Bfo_Tipus == 0) {
+                    talalt = true;
+                    A = s.HErtek;
+                    Q = s.HMennyiseg;
+                }
+            }
+        }
+    }
+
+    ListaBeolvasas(FDatum, sorok);
+    auto Iras1 = [this](int Id, double HE, double HM) {
+        FBizUpdateQ1->ParamByName(QStringLiteral("hErtek"))->SetAsFloat(HE);
+        FBizUpdateQ1->ParamByName(QStringLiteral("hMennyiseg"))->SetAsFloat(HM);
+        FBizUpdateQ1->ParamByName(QStringLiteral("id"))->SetAsInteger(Id);
+        FBizUpdateQ1->ExecSQL();
+    };
+    size_t i = 0;
+    if (!sorok.empty() && !talalt) {
+        const TBizalSor& s = sorok[0];
+        const double km = double(s.Keszletmod) * s.Mennyiseg;
+        NegativJeloles(s, R4(R4(km) + Q));
+        if (s.Beszerzes && s.Bfo_Tipus != 0)
+            A = R4(s.Ertek);
+        if (s.Bfo_Tipus == 0) {
+            Q = R4(km);
+            if (s.Beszerzes && s.Ertek >= 0 && Q >= 0)
+                A = R4(s.Ertek);
+            if (s.HMennyiseg != Q || s.HErtek != A)
+                Iras1(s.ID, A, Q);
+        } else if (s.HMennyiseg != Q || s.HErtek != 0) {
+            Iras1(s.ID, 0, Q);
+        }
+        i = 1;
+    }
+    int elozoId = i > 0 ? sorok[0].ID : -1;
+    for (; i < sorok.size(); ++i) {
+        const TBizalSor& s = sorok[i];
+        if (s.ID == elozoId)
+            continue;
+        elozoId = s.ID;
+        const double km = double(s.Keszletmod) * s.Mennyiseg;
+        NegativJeloles(s, R4(R4(km) + Q));
+        if (s.Beszerzes && km + Q > 0 && s.Ertek >= 0 && s.Bfo_Tipus == 0)
+            A = R4((A * Q + s.Mennyiseg * s.Ertek) / (Q + s.Mennyiseg));
+        if (s.Bfo_Tipus == 0)
+            Q = R4(km + Q);
+        const double Asor = A;
+        if (Q < 0)
+            Q = 0;
+        if (s.Bfo_Tipus != 0) {
+            if (s.HMennyiseg != Q || s.HErtek != 0)
+                Iras1(s.ID, 0, Q);
+        } else if (s.Beszerzes) {
+            if (s.HErtek != A || s.HMennyiseg != Q)
+                Iras1(s.ID, A, Q);
+        } else if (s.HErtek != A || s.HMennyiseg != Q || s.Ertek != Asor) {
+            FBizUpdateQ2->ParamByName(QStringLiteral("hErtek"))->SetAsFloat(A);
+            FBizUpdateQ2->ParamByName(QStringLiteral("hMennyiseg"))->SetAsFloat(Q);
+            FBizUpdateQ2->ParamByName(QStringLiteral("Ertek"))->SetAsFloat(Asor);
+            FBizUpdateQ2->ParamByName(QStringLiteral("id"))->SetAsInteger(s.ID);
+            FBizUpdateQ2->ExecSQL();
+        }
+    }
+
+    FCikkHalmozottErtek = A;
+    // Only a changed average is written, so that a rerun writes nothing.
+    if (taroltHalmozottNull || taroltHalmozott != A) {
+        FCikkUpdateQ->ParamByName(QStringLiteral("h"))->SetAsFloat(A);
+        FCikkUpdateQ->ParamByName(QStringLiteral("kod"))->SetAsInteger(cikk);
+        FCikkUpdateQ->ExecSQL();
+    }
+}
+
+void TTervixCikkErtekHalmozo::VisszaHivas(THalmVisszaHivasRekordTipus Tipus, int EljarasKod, const QString& Uzenet,
+                                          const QString& Hibauzenet, double Szazalek, TDateTime Futashossz)
+{
+    FVisszaHivasRekord = THalmVisszaHivasRekord();
+    FVisszaHivasRekord.Tipus = Tipus;
+    FVisszaHivasRekord.EljarasKod = EljarasKod;
+    FVisszaHivasRekord.Uzenet = Uzenet;
+    FVisszaHivasRekord.Hibauzenet = Hibauzenet;
+    FVisszaHivasRekord.Szazalek = Szazalek;
+    FVisszaHivasRekord.Futashossz = Futashossz;
+    if (VisszaHivasRutin)
+        VisszaHivasRutin(this);
+}
+
+void TTervixCikkErtekHalmozo::Cikkek_Halmozasa(const QStringList& aCikkKodok, TDateTime aDatum,
+                                               bool aFolytatasHibaEseten)
+{
+    QElapsedTimer osszes;
+    osszes.start();
+    VisszaHivas(thvhrt_Kezdet, 0, QStringLiteral("Cikkek halmozása."));
+    TTervixCikkErtekHalmozo* h = this;
+    const int n = int(aCikkKodok.size());
+    for (int i = 0; i < n; ++i) {
+        QElapsedTimer egy;
+        egy.start();
+        try {
+            VisszaHivas(thvhrt_Kezdet, 1, QStringLiteral("Cikkek halmozása."));
+            h->CloseQueries();
+            h->SetCikkID(aCikkKodok[i]);
+            h->SetDatum(aDatum);
+            VisszaHivas(thvhrt_Szazalek, 0, QStringLiteral("Cikk halmozása."), QString(), double(i + 1) / n * 100);
+            h->Halmoz(false, 0, 0);
+            VisszaHivas(thvhrt_Veg, 1, QStringLiteral("Cikk halmozás vége"), QString(), 0, Eltelt(egy));
+        } catch (const Exception& e) {
+            if (!aFolytatasHibaEseten)
+                throw;
+            VisszaHivas(thvhrt_Hibauzenet, 0, QStringLiteral("Halmozási hiba"), e.Message());
+        }
+    }
+    VisszaHivas(thvhrt_Veg, 0, QStringLiteral("Cikkek halmozás vége"), QString(), 0, Eltelt(osszes));
+}
+
+void TTervixCikkErtekHalmozo::Bizonylat_Halmozasa(int BizFoKod, bool aFolytatasHibaEseten)
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr, QStringLiteral("select distinct bizal.cikk, bizfo.datum from bizal "
+                                " left join bizfo on (bizfo.kod = bizal.kod)  where bizal.kod = :kod")));
+    if (FKapcsolat)
+        q->SetConnection(FKapcsolat);
+    q->ParamByName(QStringLiteral("kod"))->SetAsInteger(BizFoKod);
+    q->Open();
+    if (q->IsEmpty())
+        return;
+    std::vector<int> cikkek;
+    const TDateTime datum = q->FBN(QStringLiteral("datum"))->AsDateTime();
+    for (q->First(); !q->Eof(); q->Next())
+        cikkek.push_back(q->FBN(QStringLiteral("cikk"))->AsInteger());
+    q->Close();
+    // Articles in code order, so that two vouchers sharing articles take
+    // their locks in the same order.
+    std::sort(cikkek.begin(), cikkek.end());
+    cikkek.erase(std::unique(cikkek.begin(), cikkek.end()), cikkek.end());
+    QStringList kodok;
+    for (int k : cikkek)
+        kodok << QString::number(k);
+    // The voucher's articles are accumulated together: in the caller's
+    // transaction (the stock engine's after-save work) or in one of their own.
+    TPgTransaction tr(FKapcsolat ? FKapcsolat : DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+    Cikkek_Halmozasa(kodok, datum, aFolytatasHibaEseten);
+    tr.Commit();
+}
+
+void TTervixCikkErtekHalmozo::Cikk_Kodok_Lekerese(QStringList& SL, int ECikkKodtol)
+{
+    SL.clear();
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr, QStringLiteral("select kod from cikk ")
+                     + (ECikkKodtol > 0 ? QStringLiteral(" where kod > ") + QString::number(ECikkKodtol) : QString())
+                     + QStringLiteral(" order by kod")));
+    if (FKapcsolat)
+        q->SetConnection(FKapcsolat);
+    q->Open();
+    for (q->First(); !q->Eof(); q->Next())
+        SL << q->Fields()[0]->AsString();
+}
+
+void TTervixCikkErtekHalmozo::Minden_Cikk_Halmozasa(TDateTime aDatum, bool aFolytatasHibaEseten, int ECikkKodtol)
+{
+    QStringList kodok;
+    Cikk_Kodok_Lekerese(kodok, ECikkKodtol);
+    Cikkek_Halmozasa(kodok, aDatum, aFolytatasHibaEseten);
+}
+
+void TTervixCikkErtekHalmozo::Halmozott_Ertekek_Listaja_Lekeres(QStringList& SQL, TParams& Params)
+{
+    SQL.clear();
+    SQL << Halmozo::Halmozasi_Tetel_Lista_SQL(QString(), QString(), QStringLiteral(" where bizal.cikk = :c "))
+        << QStringLiteral(" and datum >= :d ") << Halmozo::Halmozasi_Sorrend_Order_By(false, true);
+    Params.Clear();
+    Params.CreateParam(ftDateTime, QStringLiteral("d"))->SetAsDateTime(FDatum);
+    Params.CreateParam(ftInteger, QStringLiteral("c"))->SetAsInteger(FCikkID.toInt());
+}
+
+void TTervixCikkErtekHalmozo::Ertekek_Helyreallitasa(bool aCsakAKovBeszerzesig, double& Utolso_Ertek,
+                                                     TDateTime& Utolso_Beszerzes)
+{
+    TervixNaplo::Naploz(QStringLiteral("Készlet érték helyreállítás kezdete a cikken. Kód: ") + FCikkID);
+    Utolso_Ertek = 0;
+    Utolso_Beszerzes = 0;
+    try {
+        Elokeszites();
+        TervixNaplo::Naploz(QStringLiteral("Kezdő dátum: ") + DateTimeToStr(FDatum));
+        const int cikk = FCikkID.toInt();
+        auto Beszerzes_Datum = [&](int Relacio, TDateTime& Eredmeny) {
+            FUtolsoTetelDatumQ->Close();
+            FUtolsoTetelDatumQ->SetSQLText(Halmozo::UtolsoBizonylatDatumSQL(Relacio)
+                                           + QStringLiteral(" and mozgas.beszerzes = True "));
+            const bool van = UtolsoDatum(Relacio == 0 ? FDatum : (Relacio == 1 ? FDatum : Utolso_Beszerzes), Eredmeny);
+            TervixNaplo::Naploz(QStringLiteral("Van beszerzés erre a dátumra: ") + DateTimeToStr(FDatum) + CRLF
+                                + QStringLiteral("Mód: ") + QString::number(Relacio));
+            TervixNaplo::Naploz(QStringLiteral("Rekordszám: ") + QString::number(van ? 1 : 0));
+            if (van)
+                TervixNaplo::Naploz(QStringLiteral("Új dátum: ") + DateTimeToStr(Eredmeny));
+            return van;
+        };
+        TDateTime D = FDatum, talalt = 0;
+        if (Beszerzes_Datum(1, talalt))
+            D = FDatum;
+        else if (Beszerzes_Datum(0, talalt))
+            D = talalt;
+
+        TervixNaplo::Naploz(QStringLiteral("Lista megnyitása."));
+        std::vector<TBizalSor> sorok;
+        ListaBeolvasas(D, sorok);
+
+        bool voltElozoBeszerzes = false;
+        const bool csalad1 = TervixCommonTools::IsNyomda(TervixCommonTools::Nyomda1Kod());
+        if (csalad1) {
+            TervixNaplo::Naploz(QStringLiteral("Van egyáltalán beszerzés a dátum előttről?"));
+            if (!FLetezik_Beszerzes_ElotteQ)
+                FLetezik_Beszerzes_ElotteQ = UjQuery(QStringLiteral(
+                    " select  exists (  select bizal.id from bizal  inner join bizfo on (bizfo.kod = bizal.kod) "
+                    " inner join mozgas on (mozgas.kod = bizfo.mozgas)  where (bizfo.datum < :d) "
+                    " and (mozgas.beszerzes) and (bizal.cikk = :c)  ) "));
+            FLetezik_Beszerzes_ElotteQ->Close();
+            FLetezik_Beszerzes_ElotteQ->ParamByName(QStringLiteral("d"))->SetAsDateTime(D);
+            FLetezik_Beszerzes_ElotteQ->ParamByName(QStringLiteral("c"))->SetAsInteger(cikk);
+            FLetezik_Beszerzes_ElotteQ->Open();
+            voltElozoBeszerzes = FLetezik_Beszerzes_ElotteQ->Fields()[0]->AsBoolean();
+            FLetezik_Beszerzes_ElotteQ->Close();
+            TervixNaplo::Naploz(QStringLiteral("Létezik: ") + (voltElozoBeszerzes ? QStringLiteral("igen")
+                                                                                  : QStringLiteral("nem")));
+        }
+
+        TervixNaplo::Naploz(QStringLiteral("Halmozás ciklus kezdete."));
+        TervixNaplo::Naploz(QStringLiteral("Rekordszám: ") + QString::number(sorok.size()));
+        QElapsedTimer eletben;
+        eletben.start();
+        bool vanErtek = false;
+        int sorszam = 0;
+        TPgConnection* c = FKapcsolat ? FKapcsolat : DefaultPgConnection();
+        for (const TBizalSor& s : sorok) {
+            ++sorszam;
+            if (eletben.elapsed() > 30000) {
+                const TDateTime t = TervixQuery::GetServerTime();
+                TervixNaplo::Naploz(QStringLiteral("Szerver idő lekérése kapcsolat életben tartásához: ")
+                                    + DateTimeToStr(t));
+                TervixNaplo::Naploz(QStringLiteral("Rekord: ") + QString::number(sorszam) + QStringLiteral(" / ")
+                                    + QString::number(sorok.size()));
+                eletben.restart();
+            }
+            Nyomkovetes(QStringLiteral("Bizonylat sor olvasás."));
+            bool beszerzes = s.Beszerzes;
+            if (csalad1 && beszerzes && s.Mozgas_Kod == 33 && voltElozoBeszerzes) {
+                TervixNaplo::Naploz(
+                    QStringLiteral("Raklaposított bevét, volt előző beszerzés, ez nem lesz beszerzés típusú."));
+                beszerzes = false;
+            }
+            if (beszerzes) {
+                Nyomkovetes(QStringLiteral("Beszerzési sor."));
+                if (csalad1)
+                    voltElozoBeszerzes = true;
+                if (aCsakAKovBeszerzesig && vanErtek && s.Datum != Utolso_Beszerzes) {
+                    TervixNaplo::Naploz(QStringLiteral(
+                        "Csak a következő beszerzésig mentünk, dátumok eltérnek, ezért kilépünk."));
+                    break;
+                }
+                Utolso_Ertek = s.Ertek;
+                Utolso_Beszerzes = s.Datum;
+                vanErtek = true;
+            } else if (vanErtek && !(s.Datum < FDatum) && s.Ertek != Utolso_Ertek) {
+                Nyomkovetes(QStringLiteral("Érték eltér, módosításra előkészítjük."));
+                TPgTransaction tr(c, TPgTransactionMode::JoinOrStart);
+                try {
+                    FBizErtekUpdateQ1->ParamByName(QStringLiteral("Ertek"))->SetAsFloat(Utolso_Ertek);
+                    FBizErtekUpdateQ1->ParamByName(QStringLiteral("id"))->SetAsInteger(s.ID);
+                    FBizErtekUpdateQ1->ExecSQL();
+                    if (OnHalmozasModositasnal)
+                        OnHalmozasModositasnal(this, s.ID, s.Ertek, Utolso_Ertek);
+                    tr.Commit();
+                } catch (const Exception& e) {
+                    TervixNaplo::NaplozHiba(e.Message());
+                    tr.Rollback();
+                    TervixNaplo::Naploz(QStringLiteral("Visszaforgatás: ") + e.Message());
+                    throw;
+                }
+            }
+        }
+        TervixNaplo::Naploz(QStringLiteral("Bizonylat tételek feldolgozva."));
+        bool modosithato = true;
+        if (aCsakAKovBeszerzesig && vanErtek) {
+            TervixNaplo::Naploz(QStringLiteral("Csak a köv. beszerzésig."));
+            TDateTime kesobbi = 0;
+            if (Beszerzes_Datum(2, kesobbi)) {
+                modosithato = false;
+                TervixNaplo::Naploz(QStringLiteral("Van még bizonylat, ezért nem módosíthatjuk a cikket. Dátum: ")
+                                    + DateTimeToStr(kesobbi));
+            }
+        }
+        if (vanErtek && modosithato) {
+            TervixNaplo::Naploz(QStringLiteral("A cikken értéket módosítunk.") + CRLF + QStringLiteral("Utolsó ár: ")
+                                + FloatToStr(Utolso_Ertek) + CRLF + QStringLiteral("Utolsó beszerzés: ")
+                                + DateTimeToStr(Utolso_Beszerzes));
+            TPgTransaction tr(c, TPgTransactionMode::JoinOrStart);
+            QVariantList p{Utolso_Ertek, DateTimeToQDate(Utolso_Beszerzes), cikk};
+            c->ExecSQL(QStringLiteral("update cikk set ubear = $1, ubed = $2 where kod = $3"), p);
+            tr.Commit();
+        }
+    } catch (const Exception& e) {
+        TervixNaplo::NaplozHiba(QStringLiteral("Cikk halmozási hiba történt, a hibaüzenet: ") + e.Message());
+        throw;
+    }
+    TervixNaplo::Naploz(QStringLiteral("Készlet érték helyreállítás vége."));
+}
+
+// --- Class-less routines -------------------------------------------------------------
+
+namespace Halmozo {
+
+TTervixCikkErtekHalmozo* GetCikkErtekHalmozo()
+{
+    if (!Peldany())
+        Peldany() = std::make_unique<TTervixCikkErtekHalmozo>();
+    return Peldany().get();
+}
+
+void CikkErtekHalmozoFelszabaditas() { Peldany().reset(); }
+
+void Bizonylat_Halmozas_Futtatas(int BizFoKod)
+{
+    const int regi = TervixCommonTools::ScreenCursorLekeres();
+    TervixCommonTools::ScreenCursorBeallitas(-11);   // hourglass
+    try {
+        TTervixCikkErtekHalmozo* h = GetCikkErtekHalmozo();
+        h->SetUseDebugTable(false);
+        h->SetUseDebugOrder(false);
+        h->Bizonylat_Halmozasa(BizFoKod, false);
+    } catch (...) {
+        TervixCommonTools::ScreenCursorBeallitas(regi);
+        throw;
+    }
+    TervixCommonTools::ScreenCursorBeallitas(regi);
+}
+
+void Cikk_Halmozas_Futtatas(int CikkKod, TDateTime Datum)
+{
+    TTervixCikkErtekHalmozo* h = GetCikkErtekHalmozo();
+    h->SetCikkID(QString::number(CikkKod));
+    h->SetDatum(Datum);
+    h->SetUseDebugTable(false);
+    h->SetUseDebugOrder(false);
+    h->Halmoz(false, 0, 0);
+}
+
+void Cikk_Ertek_Helyreallitas_Futtatas(int CikkKod, bool CsakAKovBeszerzesig, const TOnHalmozasModositasnal& Handler,
+                                       TDateTime Datum)
+{
+    TTervixCikkErtekHalmozo* h = GetCikkErtekHalmozo();
+    h->SetCikkID(QString::number(CikkKod));
+    h->SetDatum(Datum);
+    h->SetUseDebugTable(false);
+    h->SetUseDebugOrder(false);
+    h->OnHalmozasModositasnal = Handler;
+    double e = 0;
+    TDateTime d = 0;
+    try {
+        h->Ertekek_Helyreallitasa(CsakAKovBeszerzesig, e, d);
+    } catch (...) {
+        h->OnHalmozasModositasnal = nullptr;
+        throw;
+    }
+    h->OnHalmozasModositasnal = nullptr;
+}
+
+QString Halmozasi_Sorrend_Order_By(bool Forditott, bool Minositett)
+{
+    const QString asc = Forditott ? QStringLiteral(" desc ") : QStringLiteral(" asc ");
+    const QString desc = Forditott ? QStringLiteral(" asc ") : QStringLiteral(" desc ");
+    auto m = [Minositett](const QString& tabla, const QString& oszlop) {
+        return Minositett ? tabla + QLatin1Char('.') + oszlop : oszlop;
+    };
+    QStringList kulcsok;
+    QString eleje;
+    if (TervixCommonTools::IsAtlagarasKeszletSzukitett()) {
+        eleje = QStringLiteral(" order by ") + CRLF;
+        QString storno = QStringLiteral("(cast((case when $bfo_reszstornozott_bizfo_kod is null then $kod else "
+                                        "$bfo_reszstornozott_bizfo_kod + 0.5 end) as numeric))");
+        storno.replace(QLatin1Char('$'), Minositett ? QStringLiteral("bizfo.") : QString());
+        kulcsok << m(QStringLiteral("bizfo"), QStringLiteral("datum")) + asc
+                << m(QStringLiteral("bizfo"), QStringLiteral("bfo_halmozas_sorrend")) + asc << storno + asc
+                << m(QStringLiteral("bizal"), QStringLiteral("id")) + asc;
+    } else {
+        eleje = QStringLiteral(" order by ");
+        kulcsok << m(QStringLiteral("bizfo"), QStringLiteral("datum")) + asc
+                << m(QStringLiteral("mozgas"), QStringLiteral("keszletmod")) + desc
+                << m(QStringLiteral("bizfo"), QStringLiteral("szam")) + asc
+                << m(QStringLiteral("bizal"), QStringLiteral("id")) + asc;
+    }
+    return eleje + kulcsok.join(QStringLiteral(", ") + CRLF) + CRLF;
+}
+
+QString ReszstornoOszlopok() { return QStringLiteral(" bizfo.bfo_reszstornozott_bizfo_kod, bizfo.bfo_halmozas_sorrend "); }
+
+QString ReszstornoOszlopokNullal()
+{
+    return QStringLiteral(
+        " cast(NULL as integer) as bfo_reszstornozott_bizfo_kod, cast(NULL as integer) bfo_halmozas_sorrend");
+}
+
+QString ReszstornoOszlopokSQL()
+{
+    return TervixCommonTools::IsAtlagarasKeszletSzukitett() ? ReszstornoOszlopok() + QLatin1Char(',') : QString();
+}
+
+QString Halmozasi_Tetel_Lista_SQL(const QString& Elotag, const QString& Kapcsolas, const QString& Feltetel)
+{
+    QStringList d;
+    d << QStringLiteral("select ") + Elotag + QStringLiteral(" bizfo.kod, bizfo.datum, bizfo.szam, bizfo.bfo_tipus, "
+                                                             "bizfo.letrehozva, ")
+      << QStringLiteral(" bizal.hnegamennyiseg, ") << ReszstornoOszlopokSQL()
+      << QStringLiteral(" mozgas.kod as mozgas_kod, mozgas.keszletmod, mozgas.beszerzes, ")
+      << QStringLiteral(" bizal.id, bizal.cikk, cikk.cikkszam, ")
+      << QStringLiteral(" bizal.mennyiseg, bizal.ertek, bizal.hertek, bizal.hmennyiseg ")
+      << QStringLiteral(" from bizal ") << QStringLiteral(" inner join bizfo on (bizfo.kod = bizal.kod) ") << Kapcsolas
+      << QStringLiteral(" inner join mozgas on (bizfo.mozgas = mozgas.kod) ")
+             + QStringLiteral(" inner join cikk on (bizal.cikk = cikk.kod) ")
+      << Feltetel;
+    return d.join(CRLF) + CRLF;
+}
+
+QString UtolsoBizonylatDatumSQL(int Relacio)
+{
+    const QString rel = Relacio == 1 ? QStringLiteral("=") : Relacio == 2 ? QStringLiteral(">") : QStringLiteral("<");
+    return QStringLiteral("select max(bizfo.datum) from bizal  left join bizfo on (bizal.kod = bizfo.kod and "
+                          "bizfo.datum ")
+           + rel
+           + QStringLiteral(" :d) ") + QStringLiteral(" left join mozgas on (bizfo.mozgas = mozgas.kod) ")
+           + QStringLiteral(" where bizal.cikk = :c ") + QStringLiteral(" and bizfo.bfo_tipus = 0 ");
+}
+
+bool LezartIdoszakEllenorzes(TDateTime Datum)
+{
+    if (!TervixCommonTools::IsAtlagarasKeszlet())
+        return true;
+    const QDate lezaras = TervixCommonTools::KeszletLezarasDatum();
+    if (lezaras > DateTimeToQDate(Datum)) {
+        frmTervixMsgDialog::TervixErrorMessage(QStringLiteral("Lezárt időszak, ")
+                                               + DatumPontokkal(QDateToDateTime(lezaras))
+                                               + QStringLiteral(" dátumnál korábbi bizonylat nem módosítható/készíthető!"));
+        return false;
+    }
+    return true;
+}
+
+TDateTime VirelLezarasAlapDatum() { return EncodeDate(2013, 1, 1); }
+
+TDateTime VirelLezarasOpcioDatum()
+{
+    GlobalOpcioTabla()->Refresh();
+    const QString s = GlobalOpcioTabla()->ReadText(QStringLiteral("KESZLET.LEZARAS.DATUM"), QString());
+    if (s.trimmed().isEmpty())
+        return 0;
+    try {
+        return std::floor(TTervixAlapOpcioTabla::_StrToDate(s));
+    } catch (const Exception&) {
+        return 0;
+    }
+}
+
+bool VirelLezartIdoszakEllenorzes(bool Uzenettel, bool Kivetellel, TDateTime Datum)
+{
+    TDateTime hatar = VirelLezarasAlapDatum();
+    bool lezart = Datum < hatar;
+    if (!lezart) {
+        hatar = VirelLezarasOpcioDatum();
+        lezart = Datum < hatar;
+    }
+    if (lezart && Uzenettel) {
+        const QString t = QStringLiteral("Lezárt időszak! ") + DatumPontokkal(hatar)
+                          + QStringLiteral("-nál korábbi bizonylat nem rögzíthető/módosítható!");
+        if (Kivetellel)
+            throw Exception(t);
+        frmTervixMsgDialog::TervixShowMessage(t);
+    }
+    return lezart;
+}
+
+void VirelHalmozasZarEllenorzes()
+{
+    if (!GlobalZarolasObjektum()->Zar_Letrehozasa(QStringLiteral("Virel Nyomda halmozás"), QStringLiteral("1"), true))
+        throw Exception(QStringLiteral(
+            "A készlet programban jelenleg éppen halmozás folyik, így a bizonylat rögzítése/módosítása nem lehetséges!"));
+}
+
+TDateTime UjrahalmozasKezdoDatum() { return EncodeDate(2012, 1, 1); }
+
+void CikkTartomanyFeldolgozas(const QString& Szoveg, TKXRange& Tartomany, QString& Hiba)
+{
+    Hiba.clear();
+    QString e;
+    kxrangeparser::ParseRange(Szoveg, Tartomany, false, false, e);
+    auto CsakSzamjegy = [](const QString& s) {
+        for (QChar ch : s)
+            if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+                return false;
+        return true;
+    };
+    if (!e.isEmpty()) {
+        Hiba = QStringLiteral("Hibás tartomány!") + QLatin1Char('\r') + e;
+    } else {
+        QString belso;
+        bool hibas = false;
+        for (const TKXRangeItem& it : Tartomany.Items) {
+            const QString v1 = it.Value1.isValid() ? it.Value1.toString() : QString();
+            const QString v2 = it.Value2.isValid() ? it.Value2.toString() : QString();
+            const bool jo = it.IsRange ? (CsakSzamjegy(v1) && CsakSzamjegy(v2)) : (!v1.isEmpty() && CsakSzamjegy(v1));
+            if (!jo) {
+                belso = QStringLiteral("Érvénytelen elem: \"") + (it.IsRange ? v1 + QLatin1Char('-') + v2 : v1)
+                        + QStringLiteral("\"!");
+                hibas = true;
+                break;
+            }
+        }
+        if (!hibas && Tartomany.Items.isEmpty()) {
+            belso = QStringLiteral("Üres tartomány!");
+            hibas = true;
+        }
+        if (hibas)
+            Hiba = QStringLiteral("Hibás cikk tartomány!") + QLatin1Char('\r') + belso;
+    }
+    if (!Hiba.isEmpty())
+        Hiba = QStringLiteral("Cikk tartomány érték hiba.") + QLatin1Char('\r') + Hiba;
+}
+
+}  // namespace Halmozo

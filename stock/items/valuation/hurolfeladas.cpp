@@ -1,0 +1,246 @@
+#include "stock/items/valuation/hurolfeladas.h"
+
+#include "base/kxfilesystools.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixopciotabla.h"
+#include "framework/tervixpartnerdata.h"
+#include "framework/tervixquery.h"
+#include "framework/tervixtaskadata.h"
+#include "platform/core/codepage.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/pgtransaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <memory>
+#include <optional>
+
+namespace HurolFeladas {
+
+namespace {
+
+const QString TAB = QStringLiteral("\t");
+const QString CRLF = QStringLiteral("\r\n");
+
+std::optional<QString>& Konyvtar()
+{
+    static std::optional<QString> k;
+    return k;
+}
+
+// Numbers of the posting files: a point as decimal separator, no
+// thousands separator, independent of the program's settings.
+const TFormatSettings& PontosBeallitas()
+{
+    static const TFormatSettings fs = [] {
+        TFormatSettings f = TFormatSettings::Hungarian();
+        f.DecimalSeparator = QLatin1Char('.');
+        f.ThousandSeparator = QChar();
+        return f;
+    }();
+    return fs;
+}
+
+std::unique_ptr<TTervixQuery> Lekerdezes(const QString& SQL, int Kod)
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, SQL));
+    q->ParamByName(QStringLiteral("kod"))->SetAsInteger(Kod);
+    q->Open();
+    return q;
+}
+
+QString Mezo(TTervixQuery* q, const char* Nev) { return q->FBN(QString::fromLatin1(Nev))->AsString(); }
+
+}  // namespace
+
+QString FeladasKonyvtar()
+{
+    if (!Konyvtar())
+        Konyvtar() = GlobalOpcioTabla()->ReadText(QStringLiteral("feladasdir"), QString());
+    return *Konyvtar();
+}
+
+void FeladasKonyvtarUjraolvasas() { Konyvtar().reset(); }
+
+void FeladasKonyvtarEllenorzes()
+{
+    if (!TervixCommonTools::IsNyomda(TervixCommonTools::Nyomda427Kod()))
+        return;
+    const QString k = FeladasKonyvtar();
+    const QString vege = QStringLiteral("Ha ennek ellenére folytatja a számla rögzítését, a feladás nem sikerül!");
+    if (!k.isEmpty() && QFileInfo(k).isDir()) {
+        if (!kxfilesystools::IsDirectoryWritable(k)) {
+            TervixNaplo::NaplozHiba(QStringLiteral("Nem írható feladási könyvtár: ") + k);
+            frmTervixMsgDialog::TervixErrorMessage(QStringLiteral("A feladás könyvtár nem írható!") + CRLF + k + CRLF
+                                                   + vege);
+        }
+    } else {
+        TervixNaplo::NaplozHiba(QStringLiteral("Nem elérhető feladási könyvtár: ") + k);
+        frmTervixMsgDialog::TervixErrorMessage(QStringLiteral("A feladás könyvtár hibás v. nem elérhető!") + CRLF + k
+                                               + CRLF + vege);
+    }
+}
+
+QString FeladasHibaEmailCim()
+{
+    return GlobalOpcioTabla()->ReadText(QStringLiteral("HUROL.SZAMLA.FELADAS.HIBAEMAIL"), QString()).trimmed();
+}
+
+QString FeladasFajlNev(const QString& Kulcs, const QString& Kiterjesztes)
+{
+    // A key never leaves the posting folder: separators and a leading dot
+    // of article or voucher numbers become underscores.
+    QString k = Kulcs;
+    k.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
+    if (k.startsWith(QLatin1Char('.')))
+        k[0] = QLatin1Char('_');
+    return QDir(FeladasKonyvtar()).filePath(k + Kiterjesztes);
+}
+
+void FeladasFajlIras(const QString& FajlNev, const QStringList& Sorok)
+{
+    QByteArray adat;
+    for (const QString& s : Sorok)
+        adat += codepage::EncodeAnsi(s + CRLF);
+    QSaveFile f(FajlNev);
+    if (!f.open(QIODevice::WriteOnly) || f.write(adat) != adat.size() || !f.commit())
+        throw Exception(QStringLiteral("Cannot create file \"") + QDir::toNativeSeparators(FajlNev)
+                        + QStringLiteral("\". ") + f.errorString());
+}
+
+void Cikk_Feladas_Fajlba(int CikkKod)
+{
+    auto q = Lekerdezes(QStringLiteral("select cikkszam, csoportkod, nev, afakod, me from cikk where kod = :kod"),
+                        CikkKod);
+    if (q->IsEmpty())
+        throw Exception(QStringLiteral("A cikk nem található. Kód: ") + QString::number(CikkKod));
+    const QStringList sorok{
+        QStringLiteral("Cikkszám kód\tCikkcsoport kód\tMegnevezés\tÁfa kód\tMennyiségi egység\tMegjegyzés"),
+        QStringList{Mezo(q.get(), "cikkszam"), Mezo(q.get(), "csoportkod"), Mezo(q.get(), "nev"),
+                    Mezo(q.get(), "afakod"), QStringLiteral("DB"), Mezo(q.get(), "me")}
+            .join(TAB)};
+    FeladasFajlIras(FeladasFajlNev(Mezo(q.get(), "cikkszam"), QStringLiteral(".cik")), sorok);
+}
+
+bool Partner_Feladas_Fajlba(int PartnerKod)
+{
+    TTervixPartnerData* p = TervixCommonTools::GetPartnerData(PartnerKod, true);
+    const QString fajl = FeladasFajlNev(QString::number(PartnerKod), QStringLiteral(".par"));
+    if (QFile::exists(fajl))
+        QFile::remove(fajl);
+    QString sor = QStringList{QString::number(PartnerKod), p->daCegnev(), p->daIsz(), p->daVaros(), p->daUtca(),
+                              QString(), QString(), QString(), p->daAdoszam(), p->daTel(), QString(),
+                              p->FBN(QStringLiteral("fax"))->AsString(), QString(), QString(), QString()}
+                      .join(TAB)
+                  + TAB;
+    sor.replace(QLatin1Char('\''), QLatin1Char(' '));
+    FeladasFajlIras(fajl, {QStringLiteral("Partner kód\tMegnevezés\tIrányítószám\tHelyiségnév\tCím\t"
+                                          "Partner bankszámla száma1\tPartner bankszámla száma2\t"
+                                          "Partner bankszámla száma3\tAdóazonosító jel\tPartner telefon 1\t"
+                                          "Partner telefon 2\tPartner fax\tLevelezési irányítószám\t"
+                                          "Levelezési helyiségnév\tLevelezési cím"),
+                           sor});
+    return true;
+}
+
+bool Taska_Feladas_Fajlba(const QString& Taskaszam)
+{
+    try {
+        TTervixTaskaData* t = TervixCommonTools::GetTaskaDataTaskaszammal(Taskaszam, true);
+        if (!t || !t->Letezik())
+            return false;
+        const int partner = t->daPartnerKod();
+        const QString sor = QStringList{t->daTaskaszam(), t->daCim(), QString::number(t->daGyekesKod()),
+                                        QString::number(partner)}
+                                .join(TAB);
+        const QString kulcs = QString::number(t->daSzam());
+        Partner_Feladas_Fajlba(partner);
+        FeladasFajlIras(FeladasFajlNev(kulcs, QStringLiteral(".tas")),
+                        {QStringLiteral("Ügylet kód\tMegnevezés\tTermék gazda\tMegrendelő"), sor});
+        return true;
+    } catch (const Exception& e) {
+        TervixNaplo::NaplozHiba(e.Message());
+        return false;
+    }
+}
+
+void Bizonylat_Feladas_Fajlba(int BizfoKod)
+{
+    try {
+        auto fej = Lekerdezes(QStringLiteral("select bizfo.*, mozgas.mozgaskod from bizfo inner join mozgas on "
+                                             "mozgas.kod=bizfo.mozgas where bizfo.kod=:kod"),
+                              BizfoKod);
+        auto tetelek = Lekerdezes(QStringLiteral("select bizal.id, bizal.cikk, bizal.mennyiseg, cikk.feladando "
+                                                 "from bizal left join cikk on cikk.kod = bizal.cikk "
+                                                 "where bizal.kod=:kod order by bizal.id"),
+                                  BizfoKod);
+        if (fej->IsEmpty())
+            throw Exception(QStringLiteral("Nem létező bizonylat! Kód: ") + QString::number(BizfoKod));
+        const int taska = fej->FBN(QStringLiteral("taska"))->AsInteger();
+        if (taska > 0)
+            Taska_Feladas_Fajlba(TervixCommonTools::SzambolTaskaszam(taska));
+        const int partner = fej->FBN(QStringLiteral("partner"))->AsInteger();
+        const int ktghely = fej->FBN(QStringLiteral("ktghely"))->AsInteger();
+        const QString szam = Mezo(fej.get(), "szam");
+        const QStringList fejSorok{
+            QStringLiteral("Bizonylatszám\tRögzítő kódja\tBizonylat dátuma\tKülső bizonylatszám\tMozgásnem\t"
+                           "Partner kód\tTasak száma"),
+            QStringList{szam, Mezo(fej.get(), "userkod"),
+                        FormatDateTime(QStringLiteral("yyyy.mm.dd"), fej->FBN(QStringLiteral("datum"))->AsDateTime()),
+                        Mezo(fej.get(), "szallito"), Mezo(fej.get(), "mozgaskod"),
+                        partner > 0 ? QString::number(partner) : QString(),
+                        taska > 0 ? TervixCommonTools::SzambolTaskaszam(taska) : QString()}
+                .join(TAB)};
+        QStringList tetelSorok{QStringLiteral("Sorszám\tCikkszám\tElszámolási egység\tMennyiség\tÉrték\tRaktár\tID")};
+        int n = 0;
+        for (tetelek->First(); !tetelek->Eof(); tetelek->Next()) {
+            if (!tetelek->FBN(QStringLiteral("feladando"))->AsBoolean())
+                continue;
+            const int cikk = tetelek->FBN(QStringLiteral("cikk"))->AsInteger();
+            Cikk_Feladas_Fajlba(cikk);
+            auto c = Lekerdezes(QStringLiteral("select cikkszam from cikk where kod = :kod"), cikk);
+            tetelSorok << QStringList{QString::number(++n), Mezo(c.get(), "cikkszam"),
+                                      ktghely != 0 ? QString::number(ktghely) : QString(),
+                                      FormatFloat(QStringLiteral("####.####"),
+                                                  tetelek->FBN(QStringLiteral("mennyiseg"))->AsFloat(),
+                                                  PontosBeallitas()),
+                                      QStringLiteral("0"), QString(), Mezo(tetelek.get(), "id")}
+                              .join(TAB);
+        }
+        if (n == 0)
+            return;
+        FeladasFajlIras(FeladasFajlNev(szam, QStringLiteral(".kes")), tetelSorok);
+        FeladasFajlIras(FeladasFajlNev(szam, QStringLiteral(".kef")), fejSorok);
+        if (partner > 0)
+            Partner_Feladas_Fajlba(partner);
+        try {
+            TPgTransaction sp(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+            const QVariantList p{QString::number(BizfoKod), TervixCommonTools::CurUserData.kod};
+            if (TervixQuery::ExecSQLParams(QStringLiteral("update hurol_feladasok set feladva = clock_timestamp(), "
+                                                          "user_kod = :u where tipus = 'biz' and azo = :azo"),
+                                           {QStringLiteral("u"), QStringLiteral("azo")}, {p[1], p[0]})
+                == 0)
+                TervixQuery::ExecSQLParams(QStringLiteral("insert into hurol_feladasok (tipus, azo, feladva, user_kod) "
+                                                          "values ('biz', :azo, clock_timestamp(), :u)"),
+                                           {QStringLiteral("azo"), QStringLiteral("u")}, p);
+            sp.Commit();
+        } catch (const Exception& e) {
+            TervixNaplo::NaplozHiba(QStringLiteral("Hiba a HUROL bizonylat feladás adatbázisba mentésénél: ")
+                                    + e.Message());
+        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception&) {
+        frmTervixMsgDialog::TervixErrorMessage(
+            QStringLiteral("A feladás nem sikerült! Jegyezze fel a következő hibát, s jelezze a rendszergazdának!"));
+        throw;
+    }
+}
+
+}  // namespace HurolFeladas

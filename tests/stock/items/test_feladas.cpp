@@ -1,0 +1,281 @@
+// Posting files of stock vouchers against golden files in a temporary
+// posting folder (windows-1250, CR LF, point decimals while the program's
+// decimal separator is the comma); the posting record; the new-voucher
+// trigger's messages through the real message route; package states,
+// value types and the small codes.
+#include "stock/items/valuation/dodezertektipusok.h"
+#include "stock/items/valuation/hurolfeladas.h"
+#include "stock/items/valuation/razonform.h"
+#include "stock/items/valuation/tekercsallapotok.h"
+#include "stock/items/valuation/ujbizonylattrigger.h"
+
+#include "communication/kommunikacioinit.h"
+#include "framework/kommunikacioszolgaltatas.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixopciotabla.h"
+#include "framework/tervixutils.h"
+#include "platform/report/quickrep.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/clientdataset.h"
+#include "platform/gui/dialogs.h"
+#include "tests/support/businesssuite.h"
+#include "tests/support/golden.h"
+#include "tests/support/raised.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString G = QStringLiteral("tests/stock/items/golden/");
+
+QByteArray Tartalom(const QString& Fajl)
+{
+    QFile f(Fajl);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<nincs>");
+}
+
+class Feladas : public tvxtest::BusinessSuite {
+protected:
+    tvxtest::TTruncateEachTest FUres{Db(), {"bizfo", "bizal", "mozgas", "cikk", "partner", "taska", "hurol_feladasok",
+                                            "esemenyek", "esemenycimzett", "uzenet", "felhasznalo", "tervixparams"}};
+    tvxtest::TInstallationScope FNyomda{427};
+    tvxtest::TUserScope FUser{950, QStringLiteral("Teszt Elek")};
+    QTemporaryDir FMappa;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(FMappa.isValid());
+        GlobalOpcioTabla()->Refresh();
+        GlobalOpcioTabla()->WriteText(QStringLiteral("feladasdir"), FMappa.path());
+        HurolFeladas::FeladasKonyvtarUjraolvasas();
+        Db().Exec("insert into mozgas (kod, keszletmod, nev, beszerzes, mozgaskod) values (1, 1, 'Beszerzés', true, 'BE01');"
+                  "insert into partner (code, company, zip, city, street, adoszam, tel, fax) values"
+                  " (12, 'O''Brien Nyomda Kft.', '9021', 'Győr', 'Fő út 1.', '12345678-2-08', '+36 96 123 456',"
+                  " '+36 96 123 457');"
+                  "insert into taska (szam, taskaszam, cim, partner, userkod) values (77, 'T-0077', 'Őszi prospektus', 12, 5);"
+                  "insert into felhasznalo (kod, nev) values (950, 'Teszt Elek');"
+                  "insert into cikk (kod, cikkszam, nev, feladando, csoportkod, afakod, me) values"
+                  " (1, '100001', 'Ofszet papír 80 g', true, 'PAP', 27, 'ív'),"
+                  " (2, 'A4/80', 'Másolópapír', true, 'PAP', 27, 'csomag'),"
+                  " (3, '900001', 'Belső anyag', false, 'EGY', 27, 'db');"
+                  "insert into bizfo (kod, szam, datum, mozgas, userkod, szallito, partner, taska, ktghely, megjegyzes)"
+                  " values (5, 'BV0001', '2020-03-05 10:30', 1, 950, 'SZ-123', 12, 77, 4, 'Őszi szállítás'),"
+                  " (6, 'BV0002', '2020-03-06', 1, 950, '', 0, null, 0, '');"
+                  "insert into bizal (id, kod, cikk, mennyiseg, ertek) values"
+                  " (1, 5, 1, 1250.5, 10), (2, 5, 3, 3, 10), (3, 5, 2, 0.33333, 10), (4, 5, 1, 2, 12), (5, 6, 3, 1, 1)");
+    }
+    QString Fajl(const QString& Nev) const { return QDir(FMappa.path()).filePath(Nev); }
+};
+
+TEST_F(Feladas, VoucherFilesAreWindows1250WithCrLfAndPointDecimals)
+{
+    ASSERT_EQ(FormatSettings().DecimalSeparator, QLatin1Char(','));
+    HurolFeladas::Bizonylat_Feladas_Fajlba(5);
+    EXPECT_EQ(FormatSettings().DecimalSeparator, QLatin1Char(','));
+    tvxtest::ExpectGolden(G + "BV0001.kef", Tartalom(Fajl("BV0001.kef")));
+    tvxtest::ExpectGolden(G + "BV0001.kes", Tartalom(Fajl("BV0001.kes")));
+    tvxtest::ExpectGolden(G + "100001.cik", Tartalom(Fajl("100001.cik")));
+    tvxtest::ExpectGolden(G + "12.par", Tartalom(Fajl("12.par")));
+    tvxtest::ExpectGolden(G + "77.tas", Tartalom(Fajl("77.tas")));
+    // The slash of an article number does not leave the folder.
+    EXPECT_TRUE(QFile::exists(Fajl("A4_80.cik")));
+    EXPECT_FALSE(QFile::exists(Fajl("900001.cik")));
+    EXPECT_EQ(QDir(FMappa.path()).entryList(QDir::Files).size(), 6);
+    // The windows-1250 bytes of "Győr" and the apostrophe written as a space.
+    EXPECT_TRUE(Tartalom(Fajl("12.par")).contains(QByteArray("O Brien Nyomda Kft.\t9021\tGy\xF5r\tF\xF5 \xFAt 1.")));
+    EXPECT_EQ(Db().QueryRows("select tipus || ' ' || azo || ' ' || user_kod || ' ' || (feladva is not null)"
+                             " from hurol_feladasok"),
+              QStringList{"biz 5 950 true"});
+}
+
+TEST_F(Feladas, SecondPostingUpdatesTheOneRecord)
+{
+    HurolFeladas::Bizonylat_Feladas_Fajlba(5);
+    Db().Exec("update hurol_feladasok set feladva = '2001-01-01', user_kod = 1");
+    HurolFeladas::Bizonylat_Feladas_Fajlba(5);
+    EXPECT_EQ(Db().QueryRows("select azo || ' ' || user_kod || ' ' || (feladva > '2001-01-02') from hurol_feladasok"),
+              QStringList{"5 950 true"});
+}
+
+TEST_F(Feladas, VoucherWithoutPostableArticlesWritesNothing)
+{
+    HurolFeladas::Bizonylat_Feladas_Fajlba(6);
+    EXPECT_TRUE(QDir(FMappa.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(Db().QueryValue("select count(*) from hurol_feladasok"), "0");
+}
+
+TEST_F(Feladas, FailureIsShownAndRaisedAndTheSeparatorStays)
+{
+    GlobalOpcioTabla()->WriteText(QStringLiteral("feladasdir"), FMappa.path() + "/nincs/ilyen");
+    HurolFeladas::FeladasKonyvtarUjraolvasas();
+    TDialogScript script;
+    script.Expect("A feladás nem sikerült! Jegyezze fel a következő hibát, s jelezze a rendszergazdának!", "OK",
+                  TDialogScript::Exact);
+    EXPECT_TRUE(tvxtest::RaisedMessage([] { HurolFeladas::Bizonylat_Feladas_Fajlba(5); }));
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(FormatSettings().DecimalSeparator, QLatin1Char(','));
+    EXPECT_EQ(Db().QueryValue("select count(*) from hurol_feladasok"), "0");
+}
+
+TEST_F(Feladas, FolderCheckWarnsOfAMissingFolder)
+{
+    GlobalOpcioTabla()->WriteText(QStringLiteral("feladasdir"), FMappa.path() + "/nincs");
+    HurolFeladas::FeladasKonyvtarUjraolvasas();
+    TDialogScript script;
+    script.Expect("A feladás könyvtár hibás v. nem elérhető!\r\n" + FMappa.path()
+                      + "/nincs\r\nHa ennek ellenére folytatja a számla rögzítését, a feladás nem sikerül!",
+                  "OK", TDialogScript::Exact);
+    HurolFeladas::FeladasKonyvtarEllenorzes();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+}
+
+TEST_F(Feladas, ErrorMailRecipientHasNoBuiltInAddress)
+{
+    EXPECT_EQ(HurolFeladas::FeladasHibaEmailCim(), QString());
+    GlobalOpcioTabla()->WriteText(QStringLiteral("HUROL.SZAMLA.FELADAS.HIBAEMAIL"), QStringLiteral("rendszer@nyomda.hu"));
+    EXPECT_EQ(HurolFeladas::FeladasHibaEmailCim(), QStringLiteral("rendszer@nyomda.hu"));
+}
+
+TEST_F(Feladas, MissingJobBagIsFalseWithoutMessage)
+{
+    EXPECT_FALSE(HurolFeladas::Taska_Feladas_Fajlba(QStringLiteral("T-9999")));
+    EXPECT_TRUE(QDir(FMappa.path()).entryList(QDir::Files).isEmpty());
+}
+
+// One message per covered line, whatever the number of matching rules;
+// article numbers compare as text; the movement condition holds.
+TEST_F(Feladas, NewVoucherTriggerSendsOneMessagePerCoveredLine)
+{
+    KommunikacioInit::Initialization();
+    Db().Exec("insert into esemenyek (kod, esemeny, feltetelvan, feltetel, cikktol, cikkig) values"
+              " (1, 32, false, 0, '100', '200'), (2, 32, false, 0, '1000', '1001'), (3, 32, true, 9, 'A', 'Z');"
+              "insert into esemenycimzett (kod, tipus, cimzettkod, prioritas) values (1, 3, 7, 1), (2, 3, 7, 1),"
+              " (3, 3, 7, 1);"
+              "update cikk set x = 70, y = 100, suly = 80, szalirany = 'H', raktar = 12 where kod = 1");
+    UjBizonylatTrigger::Uj_Bizonylat_Trigger_Futtatas(5);
+    // The lines in the order the voucher query gives them: the two lines
+    // of 100001 are told apart by their quantity.
+    const QStringList uzenetek = Db().QueryRows("select memo from uzenet order by memo");
+    ASSERT_EQ(uzenetek.size(), 2) << uzenetek.join("\n---\n").toStdString();
+    EXPECT_TRUE(uzenetek[0].startsWith("Beszerzés\r\r100001-Ofszet papír 80 g\rMéret: 70x100\rSúly: 80\rSzálirány: H\r"
+                                       "Mennyiség: 1250,5 ív\rÚj készlet: 12 ív\r\rBizonylat: BV0001\rŐszi szállítás\r"
+                                       "O'Brien Nyomda Kft."))
+        << uzenetek[0].toStdString();
+    EXPECT_TRUE(uzenetek[1].contains("\rMennyiség: 2 ív\r")) << uzenetek[1].toStdString();
+    // The movement condition 9 does not match, so A4/80 gets none.
+    Db().Exec("update esemenyek set feltetel = 1 where kod = 3; delete from uzenet");
+    UjBizonylatTrigger::Uj_Bizonylat_Trigger_Futtatas(6);
+    EXPECT_EQ(Db().QueryValue("select count(*) from uzenet"), "0");
+    UjBizonylatTrigger::Uj_Bizonylat_Trigger_Futtatas(5);
+    EXPECT_EQ(Db().QueryValue("select count(*) from uzenet"), "3");
+    KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
+}
+
+TEST(TekercsAllapotok, NamesAndUsableStates)
+{
+    using namespace TekercsAllapotok;
+    EXPECT_EQ(HasznalhatoTekercsAllapotok(), "1,5,60,70,72,90,92");
+    EXPECT_EQ(TekercsAllapotNev(72), "gépre rakva");
+    EXPECT_EQ(TekercsAllapotNev(3), QString());
+    EXPECT_TRUE(TekercsAllapotHasznalhato(90));
+    EXPECT_FALSE(TekercsAllapotHasznalhato(50));
+    EXPECT_FALSE(TekercsAllapotHasznalhato(91));
+    QString u;
+    EXPECT_TRUE(TekercsSelejtDontesUzenet(90, u));
+    EXPECT_EQ(u, "A tekercs selejtezés miatt döntésre vár, így nem használható!");
+    EXPECT_FALSE(TekercsSelejtDontesUzenet(92, u));
+    EXPECT_TRUE(u.isEmpty());
+    TClientDataSet t;
+    TekercsAllapotokTabla(&t);
+    EXPECT_EQ(t.RecordCount(), 11);
+    EXPECT_EQ(t.FieldByName("kod")->AsInteger(), 0);
+    EXPECT_TRUE(t.ReadOnly());
+}
+
+TEST(DodezKodok, QualificationAndPeopleCodes)
+{
+    using namespace DodezErtekTipusok;
+    struct TEset {
+        const char* Kod;
+        bool Jo;
+        const char* Hiba;
+    } esetek[] = {{"", false, "Üres táska minősítés!"},         {"12", false, "A táska minősítés 3 számjegyű!"},
+                  {"1234", false, "A táska minősítés 3 számjegyű!"}, {"1a2", false, "A táska minősítés száma hibás!"},
+                  {"007", true, ""},                              {"120", true, ""}};
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Kod);
+        QString h;
+        EXPECT_EQ(Taska_Minosites_Ellenorzes(QString::fromUtf8(e.Kod), h), e.Jo);
+        EXPECT_EQ(h, QString::fromUtf8(e.Hiba));
+    }
+    EXPECT_EQ(DodezMinositesKodTisztitas("ab-1"), "ABV1");
+    EXPECT_EQ(UTK_Kod(3, 15, 120), "U0300150120");
+    EXPECT_TRUE(DodezErtekTipusErvenyes(10));
+    EXPECT_FALSE(DodezErtekTipusErvenyes(20));
+    EXPECT_EQ(DodezErtekTipusNevSQL("cikk", "c_"),
+              "\r case coalesce(cikk.dodez_ertek_tipus, 0)  when 10 then 'ELSZ'  when 30 then 'ÁTL'  else '?'  end as "
+              "c_dodez_ertek_tipus_nev, \r");
+}
+
+TEST_F(Feladas, PostingRuleTableIsMadeOnce)
+{
+    Db().Exec("insert into cikkcsoport_mozgas_konyveles (mozgas_kod, cikkcsoport, dodez_mod) values (1, 10, 2), (1, 11, 3),"
+              " (1, 12, 5)");
+    QString nev;
+    DodezErtekTipusok::DodezKonyvelesiSzabalyTabla(nev);
+    ASSERT_FALSE(nev.isEmpty());
+    EXPECT_EQ(Conn()->QueryValue("select string_agg(cikkcsoport || ':' || dodez_keszletmod, ',' order by cikkcsoport)"
+                                 " from " + nev).toString(),
+              "10:1,11:-1,12:0");
+    QString ugyanaz = nev;
+    DodezErtekTipusok::DodezKonyvelesiSzabalyTabla(ugyanaz);
+    EXPECT_EQ(ugyanaz, nev);
+}
+
+}  // namespace
+
+namespace {
+
+QString Futtat(const char* Program, const QStringList& Args)
+{
+    const QString exe = QStandardPaths::findExecutable(QString::fromLatin1(Program));
+    EXPECT_FALSE(exe.isEmpty()) << Program << " is needed";
+    QProcess p;
+    p.start(exe, Args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A sheet per voucher line (the same article twice gives two), each with
+// the article number as a decodable Code 128; two sizes without cikk_z.
+TEST_F(Feladas, IdSheetsOfAVoucherCarryADecodableCode128)
+{
+    Db().Exec("update cikk set x = 70, y = 100, cikk_z = 0 where kod = 1; update cikk set x = 21, y = 29.7, cikk_z = 25"
+              " where kod = 2");
+    TRAzonForm f;
+    RAzonForm::Bizonylat_Lapok_Megnyitasa(&f, 5);
+    const QString pdf = Fajl("lapok.pdf");
+    ASSERT_TRUE(f.Report->ExportToPDF(pdf));
+    EXPECT_EQ(f.Report->PageCount(), 4);
+    const QString szoveg = Futtat("pdftotext", {"-layout", pdf, "-"});
+    EXPECT_EQ(szoveg.count("RAKTÁRI AZONOSÍTÓ LAP"), 4);
+    EXPECT_TRUE(szoveg.contains("70 × 100")) << szoveg.toStdString();
+    EXPECT_TRUE(szoveg.contains("21 × 29,7 × 25")) << szoveg.toStdString();
+    EXPECT_TRUE(szoveg.contains("O'Brien Nyomda Kft."));
+    EXPECT_TRUE(szoveg.contains(TervixUtils::CimkeEllenorzoKod("100001")));
+    Futtat("pdftoppm", {"-png", "-r", "200", pdf, Fajl("lap")});
+    QStringList kodok;
+    for (const QString& png : QDir(FMappa.path()).entryList({"lap-*.png"}, QDir::Files, QDir::Name))
+        kodok << Futtat("zbarimg", {"-q", Fajl(png)}).trimmed();
+    kodok.sort();
+    EXPECT_EQ(kodok, (QStringList{"CODE-128:100001", "CODE-128:100001", "CODE-128:900001", "CODE-128:A4/80"}));
+    EXPECT_EQ(TRAzonForm::KeszletSzoveg(f.Cikk), QString());
+}
+
+}  // namespace
