@@ -15,7 +15,10 @@ CREATE TABLE kateg (
 );
 ALTER SEQUENCE kateg_kod_seq OWNED BY kateg.kod;
 
--- Stock items: the article register.
+-- Stock items: the article register. raktar is the stock on hand (kept by
+-- the stock engine), cikk_csomag_tipus the package handling (50 one
+-- anonymous quantity, 100 identified batches), halmozott the accumulated
+-- average price, ubear/ubed the last purchase price and its date.
 CREATE SEQUENCE cikk_kod_seq;
 CREATE TABLE cikk (
     kod            integer PRIMARY KEY DEFAULT nextval('cikk_kod_seq'),
@@ -29,26 +32,78 @@ CREATE TABLE cikk (
     suly           double precision,
     szalirany      varchar(10),
     -- stock on hand and the article's active flag
-    raktar         numeric(15,2) NOT NULL DEFAULT 0,
+    raktar         double precision NOT NULL DEFAULT 0,
     aktiv          boolean NOT NULL DEFAULT true,
+    minimum        double precision NOT NULL DEFAULT 0,
+    ubear          double precision,
+    ubed           date,
+    halmozott      double precision,
+    elszamar       double precision,
+    elszamard      date,
+    -- internal article and the number of the main article it belongs to
+    belso          boolean NOT NULL DEFAULT false,
+    belsocikkszam  varchar(50),
+    cikk_csomag_tipus  integer NOT NULL DEFAULT 50,
+    csomag_megnevezes  varchar(50) DEFAULT 'csomag',
+    csomag_0_v_negativ_ar_lehet  boolean NOT NULL DEFAULT false,
+    cimke_tipus_kod    integer NOT NULL DEFAULT 0,
+    cimkere_mennyiseg  boolean NOT NULL DEFAULT true,
+    csk_kod        varchar(30),
+    me2            varchar(10),
+    valto          double precision NOT NULL DEFAULT 0,
+    cegkod         integer NOT NULL DEFAULT 0,
+    sorszamozott   boolean NOT NULL DEFAULT false,
+    sorszam_jel    varchar(10) NOT NULL DEFAULT '',
     regicikkszam   varchar(50),
+    regitervixos   varchar(50),
     tipus          integer,
+    cikk_tipus     integer NOT NULL DEFAULT 0,
     cikk_z         double precision,
-    csoportkod     varchar(20),
-    afakod         varchar(10),
-    -- valuation: the accumulated average unit price, the last purchase
-    -- price and date, the value type (10 settlement, 30 average price)
-    -- with the settlement price and its date
-    halmozott          double precision,
-    ubear              double precision,
-    ubed               date,
+    volumen        double precision,
+    csomag         double precision,
+    cikk_kvsap_sap_me  varchar(10),
+    hely           varchar(100),
+    tiltott        boolean NOT NULL DEFAULT false,
+    rendelheto     boolean NOT NULL DEFAULT true,
+    fsc            boolean NOT NULL DEFAULT false,
+    cik_pefc       boolean NOT NULL DEFAULT false,
+    eselek         boolean NOT NULL DEFAULT false,
+    cikk_veszelyes boolean NOT NULL DEFAULT false,
+    idegencikk     boolean NOT NULL DEFAULT false,
+    vedett         boolean NOT NULL DEFAULT false,
+    vedettmemo     text,
     dodez_ertek_tipus  integer,
-    elszamar           double precision,
-    elszamard          date,
-    -- the article's lines go into the posting files
-    feladando      boolean NOT NULL DEFAULT false
+    kontir         varchar(30),
+    ktghely        varchar(30),
+    cikk_mktghely_kod  integer,
+    csoportkod     varchar(20),
+    feladando      boolean NOT NULL DEFAULT false,
+    afakod         varchar(10),
+    megjegyzes     text,
+    memo           text,
+    cikkrendelesre double precision,
+    kapcsoltsajat  integer NOT NULL DEFAULT -1,
+    kapcsoltidegen integer NOT NULL DEFAULT -1,
+    -- re-ordering: 0 off; 2 order line with head, letter and e-mail; other
+    -- values below 3 the order line only
+    cikk_autorendeles  integer NOT NULL DEFAULT 0,
+    cikk_alapert_beszallito_kod  integer,
+    cikk_ujrarendeles  double precision,
+    cikk_optimalis_rendelesi_mennyiseg  double precision,
+    cikk_vendor_jog    integer,
+    cikk_automrp       boolean NOT NULL DEFAULT false,
+    cikk_szallitasi_ido_napban  integer,
+    cikk_kiszolgalasi_szint     double precision,
+    cikk_bizt_keszlet           double precision,
+    cikk_keszlet_politika       integer,
+    cikk_abc_xyz_matrix         varchar(10),
+    cikk_papergroup             integer,
+    rogzitette     varchar(50),
+    rogzitve       timestamp DEFAULT current_timestamp,
+    cik_fajldb     integer NOT NULL DEFAULT 0
 );
 ALTER SEQUENCE cikk_kod_seq OWNED BY cikk.kod;
+CREATE INDEX ix_cikk_cikkszam ON cikk (cikkszam);
 
 -- Stock items: product-fee (termékdíj) codes.
 CREATE SEQUENCE termekdij_kod_seq;
@@ -60,6 +115,22 @@ CREATE TABLE termekdij (
     nyilatkozatkell  boolean NOT NULL DEFAULT false
 );
 ALTER SEQUENCE termekdij_kod_seq OWNED BY termekdij.kod;
+
+-- Consignment articles: the supplier's purchase article and the print
+-- shop's own article it is taken over into.
+CREATE TABLE konszigcikkek (
+    beszcikk    integer NOT NULL,
+    nyomdacikk  integer NOT NULL
+);
+CREATE INDEX ix_konszigcikkek_beszcikk ON konszigcikkek (beszcikk);
+CREATE INDEX ix_konszigcikkek_nyomdacikk ON konszigcikkek (nyomdacikk);
+
+-- Opening settlement prices of articles.
+CREATE TABLE dodez_elszamar_kezdo (
+    cikk_kod   integer NOT NULL,
+    nyito_ear  double precision
+);
+CREATE INDEX ix_dodez_elszamar_kezdo_cikk ON dodez_elszamar_kezdo (cikk_kod);
 
 -- Posted records of the posting export: tipus "biz" for a stock voucher,
 -- azo its head code.

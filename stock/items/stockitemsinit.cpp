@@ -1,7 +1,20 @@
 #include "stock/items/stockitemsinit.h"
 
+#include "stock/engine/keszletutomunka.h"
+#include "stock/engine/tervixbizonylatgenerator.h"
+#include "stock/items/valuation/halmozo.h"
+#include "stock/items/valuation/hurolfeladas.h"
+
 namespace StockItemsInit {
 
-void Initialization() {}
+void Initialization()
+{
+    // The after-save work of a stock voucher: the engine queues it in the
+    // voucher's transaction where it applies, the queue runs it after.
+    KeszletUtomunka::Regisztral(QString::fromLatin1(TervixBizonylatGenerator::UtomunkaHalmozas),
+                                [](int BizfoKod) { Halmozo::Bizonylat_Halmozas_Futtatas(BizfoKod); });
+    KeszletUtomunka::Regisztral(QString::fromLatin1(TervixBizonylatGenerator::UtomunkaFeladas),
+                                [](int BizfoKod) { HurolFeladas::Bizonylat_Feladas_Fajlba(BizfoKod); });
+}
 
 }  // namespace StockItemsInit

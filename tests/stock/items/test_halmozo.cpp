@@ -6,6 +6,9 @@
 // restore, the closed-period checks and the article-code ranges.
 #include "stock/items/valuation/halmozo.h"
 
+#include "stock/engine/keszletutomunka.h"
+#include "stock/items/stockitemsinit.h"
+
 #include "base/kxrangeparser.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -25,7 +28,7 @@
 
 namespace {
 
-const QStringList Tablak = {"bizfo", "bizal", "mozgas", "cikk"};
+const QStringList Tablak = {"bizfo", "bizal", "mozgas", "cikk", "keszlet_utomunka"};
 
 // Movements: 1 purchase receipt, 2 issue, 3 receipt that is no purchase.
 // Article 1 holds the fixture; its lines, with the values after each
@@ -343,6 +346,22 @@ TEST_F(Halmozo_, ValueRestoreCarriesPurchasePricesForward)
     Halmozo::Cikk_Ertek_Helyreallitas_Futtatas(2, true, nullptr, Nap(2024, 1, 2));
     EXPECT_EQ(Db().QueryValue("select ertek from bizal where id = 2"), "100");
     EXPECT_EQ(Db().QueryValue("select ubear from cikk where kod = 2"), "1");
+}
+
+// The stock engine's after-save work reaches the accumulation: a voucher
+// queued in its transaction is accumulated by the queue after the commit.
+TEST_F(Halmozo_, AfterSaveWorkAccumulatesTheQueuedVoucher)
+{
+    StockItemsInit::Initialization();
+    Fixture();
+    {
+        TPgTransaction tr(Conn());
+        KeszletUtomunka::Sorba(QStringLiteral("HALMOZAS"), 1);
+        tr.Commit();
+    }
+    EXPECT_EQ(KeszletUtomunka::Feldolgozas(), 1);
+    EXPECT_EQ(Sorok(1), Vart());
+    EXPECT_EQ(Db().QueryValue("select count(*) from keszlet_utomunka where kesz is null"), "0");
 }
 
 TEST(HalmozoTartomany, ArticleRangesAreDigitsOnly)
