@@ -43,6 +43,7 @@ protected:
     {
         Db().Exec(QStringLiteral(
             "delete from cikk_csomag_naplo; delete from terhel_csomag; delete from terhel; delete from cikk_csomag;"
+            " select setval('cikk_csomag_kod_seq', 100000);"
             " delete from mrrakhely; delete from mrraktar; delete from cikk;"
             " delete from tervixparams where upper(opcionev) like 'KESZLET.%';"
             " insert into cikk (kod, cikkszam, nev, cikk_csomag_tipus, csomag_megnevezes) values"
@@ -87,9 +88,9 @@ protected:
     static std::string Sor(int kod)
     {
         return Db()
-            .QueryValue(QStringLiteral("select concat_ws('|', allapot, mennyiseg, eredeti_mennyiseg, megbontott,"
+            .QueryValue(QStringLiteral("select concat_ws('|', allapot, mennyiseg, eredeti_mennyiseg, megbontott::text,"
                                        " coalesce(mgep_kod::text, '-'), coalesce(mgep_melyik_ag::text, '-'),"
-                                       " mrraktar_kod, coalesce(helykod, '-')) from cikk_csomag where kod = %1")
+                                       " coalesce(mrraktar_kod::text, '-'), coalesce(helykod, '-')) from cikk_csomag where kod = %1")
                             .arg(kod))
             .toStdString();
     }
@@ -276,7 +277,7 @@ TEST_F(CsomagOperator, RefusalsChangeNothingAndTheSplitMessageShowsFourDecimals)
             Db().Exec(QStringLiteral("insert into terhel_csomag (terhel_kod, csomag_kod, mennyiseg, allapot)"
                                      " values (1, %1, 12, 1)").arg(kod));
         const std::string elotte = Sor(kod);
-        EXPECT_EQ(Hiba([&] { e.Muvelet(Op(kod)); }), QString::fromUtf8(e.Uzenet).arg(kod));
+        EXPECT_EQ(Hiba([&] { e.Muvelet(Op(kod)); }), QString::fromUtf8(e.Uzenet).replace(QStringLiteral("%1"), QString::number(kod)));
         EXPECT_EQ(Sor(kod), elotte);
         EXPECT_EQ(Naplo(kod), "");
         EXPECT_FALSE(Conn()->InTransaction());
@@ -292,15 +293,15 @@ TEST_F(CsomagOperator, SplitCreatesThePiecesFirstAndKeepsTheSum)
     ASSERT_EQ(kodok.size(), 3);
     EXPECT_EQ(kodok[0], 1);
     EXPECT_EQ(Db().QueryRows(QStringLiteral(
-                  "select concat_ws('|', kod = 1, allapot, mennyiseg, eredeti_mennyiseg, megbontott,"
-                  " coalesce(szulo_csomag_kod, 0), egysegar, csk_kod, helykod, megjegyzesek, length(csomag_azonosito) > 0)"
+                  "select concat_ws('|', (kod = 1)::text, allapot, mennyiseg, eredeti_mennyiseg, megbontott::text,"
+                  " coalesce(szulo_csomag_kod, 0), egysegar, csk_kod, helykod, megjegyzesek, (length(csomag_azonosito) > 0)::text)"
                   " from cikk_csomag order by mennyiseg desc")),
               (QStringList{L("true|1|60|60|true|0|2.5|C1|A-1|m|true"), L("false|1|30|30|true|1|2.5|C1|A-1|m|true"),
                            L("false|1|10|10|true|1|2.5|C1|A-1|m|true")}));
     EXPECT_EQ(Szam(QStringLiteral("select sum(mennyiseg) from cikk_csomag")), 100);
     EXPECT_EQ(Szam(QStringLiteral("select count(distinct csomag_azonosito) from cikk_csomag")), 3);
     // one log row per package, the pieces' before the split package's
-    EXPECT_EQ(Db().QueryRows(QStringLiteral("select naplo_muvelet_kod || ':' || (naplo_eredeti_rekord_id = 1)"
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select naplo_muvelet_kod || ':' || (naplo_eredeti_rekord_id = 1)::text"
                                             " from cikk_csomag_naplo order by kod")),
               (QStringList{L("20:false"), L("20:false"), L("20:true")}));
     EXPECT_EQ(Szam(QStringLiteral("select count(*) from cikk_csomag c where kod in (%1, %2)")
@@ -417,7 +418,10 @@ TEST_F(CsomagOperator, AFailureAtAnyStatementOfASplitOrAUseChangesNothing)
             SCOPED_TRACE(n);
             const QString elotte = allapot();
             int szamlalo = 0;
-            SetStatementHook(Conn(), [&](const QString&) {
+            SetStatementHook(Conn(), [&](const QString& sql) {
+                // the data layer's catalog look-ups are not the operator's
+                if (sql.contains(QStringLiteral("to_regclass")) || sql.contains(QStringLiteral("pg_attribute")))
+                    return;
                 if (++szamlalo == n)
                     throw Exception(QStringLiteral("teszt hiba"));
             });

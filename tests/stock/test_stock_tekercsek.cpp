@@ -89,11 +89,11 @@ TEST_F(Tekercsek, OptionsHaveTheirDefaultsAndWriters)
     Selejtezesi_Indokok_Iras(QStringLiteral("  Szakadás\r\nEgyéb \r\n"));
     FreeGlobalOpcioTabla();
     EXPECT_EQ(Db().QueryValue(QStringLiteral(
-                  "select string_agg(opcionev || '=' || opcioertek, ';' order by opcionev) from tervixparams"
-                  " where opcionev like 'KESZLET.%'")),
-              L("KESZLET.TEKERCS.NEM_TEKERCSES_CIKKTART=A1-A9;KESZLET.TEKERCS.SELEJT_RAKTARKODOK=7,9;"
-                "KESZLET.TEKERCS.SELEJTEZESI_INDOKOK=Szakadás\r\nEgyéb;KESZLET.TEKERCS.UZEMI_TERULET_RAKTARKOD=20;"
-                "KESZLET.VAGOLAP.CSOMAG_MINIMUM_MERET=120.5"));
+                  "select string_agg(opcionev || '=' || ertek, ';' order by opcionev collate \"C\") from tervixparams"
+                  " where opcionev like 'KESZLET.%'")).toStdString(),
+              L("KESZLET.TEKERCS.NEM_TEKERCSES_CIKKTART=A1-A9;KESZLET.TEKERCS.SELEJTEZESI_INDOKOK=Szakadás\r\nEgyéb;"
+                "KESZLET.TEKERCS.SELEJT_RAKTARKODOK=7,9;KESZLET.TEKERCS.UZEMI_TERULET_RAKTARKOD=20;"
+                "KESZLET.VAGOLAP.CSOMAG_MINIMUM_MERET=120.5").toStdString());
     EXPECT_EQ(Vagolap_Csomag_Minimum_Meret(), 120.5);
     EXPECT_EQ(Selejt_Raktarkodok(), (QStringList{QStringLiteral("7"), QStringLiteral("9")}));
     EXPECT_EQ(Uzemi_Terulet_Raktarkod(), 20);
@@ -242,7 +242,7 @@ TEST_F(Tekercsek, CuttingSheets)
     const int lap = Nyitott_Vagolap_Keresese(1);
     ASSERT_GT(lap, 0);
     EXPECT_EQ(Nyitott_Vagolap_Keresese(1), lap);
-    EXPECT_EQ(Db().QueryValue(QStringLiteral("select concat_ws('|', terhel_kod, aktiv, cikk, mennyiseg,"
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select concat_ws('|', terhel_kod, aktiv::text, cikk, mennyiseg,"
                                              " terheles_kiadasi_naplo_kod, coalesce(bizfo_kod, 0), coalesce(ertek, -1))"
                                              " from terhel_naplo where kod = %1")
                                   .arg(lap)),

@@ -1,0 +1,241 @@
+// Stock voucher saves: throughput of concurrent clients on shared articles
+// and the cost of a voucher of many packages, each against the bare
+// statements of the same work run in the same program.
+//
+// Creates the database bench_keszletbizonylat from schema/business (see
+// benchdb.h) with three shared anonymous articles. A turn runs, with 1, 4
+// and 8 client processes (this program started again), V receipts each
+// (default 40): two lines of new packages on two of the three articles,
+// saved through the voucher generator; then the same number of bare
+// transactions of the same shape (movement and article rows locked, the
+// number taken, head, lines, packages and line packages inserted, the
+// stock updated) through PQexecParams. It prints saves per second, p95
+// latency and the mean lock-hold time (the movement row locked until the
+// commit returned) for both, and a voucher of 1 000 new packages: the
+// statements it sends and its time against one multi-row insert of as
+// many package rows. Turns repeat until two agree within 10 %.
+//
+//   bench_keszletbizonylat [vouchers per client]
+#include "bench/benchdb.h"
+#include "bench/settle.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "platform/db/pgaftercommit.h"
+#include "platform/db/pgconnection.h"
+#include "stock/engine/tervixbizonylatgenerator.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+const QString AdatbazisNev = QStringLiteral("bench_keszletbizonylat");
+
+double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+
+double Percentilis(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
+}
+
+void Globalis(TPgConnection* c)
+{
+    SetGlobalPgConnection(c);
+    TervixCommonTools::Nyomda.kod = 375;
+    TervixCommonTools::AktUserKod = 950;
+    TervixCommonTools::CurUserData.kod = 950;
+}
+
+// --- one client process: latency and lock-hold time of each save, one line each ---
+
+int Kliens(bool Nyers, int Index, int Darab)
+{
+    TPgConnection conn;
+    conn.SetDatabase(AdatbazisNev);
+    conn.Connect();
+    Globalis(&conn);
+    PGconn* bare = nullptr;
+    if (Nyers) {
+        bare = PQconnectdb(QStringLiteral("dbname=%1").arg(AdatbazisNev).toUtf8().constData());
+        if (PQstatus(bare) != CONNECTION_OK)
+            throw Exception(QString::fromUtf8(PQerrorMessage(bare)));
+    }
+    auto exec = [&](const char* Sql, std::vector<QByteArray> P) {
+        std::vector<const char*> p;
+        for (const QByteArray& e : P)
+            p.push_back(e.constData());
+        PGresult* r = PQexecParams(bare, Sql, int(p.size()), nullptr, p.data(), nullptr, nullptr, 0);
+        const ExecStatusType st = PQresultStatus(r);
+        if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK)
+            throw Exception(QString::fromUtf8(PQerrorMessage(bare)));
+        QByteArray v = PQntuples(r) > 0 ? QByteArray(PQgetvalue(r, 0, 0)) : QByteArray();
+        PQclear(r);
+        return v;
+    };
+    QElapsedTimer zar;
+    bool zarolva = false;
+    if (!Nyers)
+        SetStatementHook(&conn, [&](const QString& Sql) {
+            if (!zarolva && Sql.contains(QStringLiteral("for update"))) {
+                zarolva = true;
+                zar.start();
+            }
+        });
+    for (int i = 0; i < Darab; ++i) {
+        const int a = 1 + (Index + i) % 3, b = 1 + (Index + i + 1) % 3;
+        QElapsedTimer t;
+        t.start();
+        zarolva = false;
+        if (Nyers) {
+            exec("begin", {});
+            zar.start();
+            exec("select kod from mozgas where kod = 1 for update", {});
+            const QByteArray szam = exec("update mozgas set sorszam = sorszam + 1 where kod = 1 returning sorszam", {});
+            exec("select kod from cikk where kod in ($1, $2) order by kod for update", {QByteArray::number(a), QByteArray::number(b)});
+            const QByteArray fej = exec("insert into bizfo (szam, mozgas, userkod) values ('B' || $1, 1, 950) returning kod", {szam});
+            for (int c : {a, b}) {
+                const QByteArray cikk = QByteArray::number(c);
+                const QByteArray sor =
+                    exec("insert into bizal (kod, cikk, mennyiseg, ertek) values ($1, $2, 10, 1200) returning id", {fej, cikk});
+                const QByteArray cs = exec("insert into cikk_csomag (cikk_kod, allapot, mennyiseg, eredeti_mennyiseg, egysegar,"
+                                           " besz_biz_tetel_id) values ($1, 1, 10, 10, 1200, $2) returning kod",
+                                           {cikk, sor});
+                exec("insert into bizal_csomag (bizal_id, csomag_kod, mennyiseg, ertek) values ($1, $2, 10, 1200)", {sor, cs});
+                exec("update cikk set raktar = raktar + 10 where kod = $1", {cikk});
+            }
+            exec("commit", {});
+        } else {
+            TTervixBizonylatGenerator g;
+            g.Uj_Bizonylat_Keszitese(1);
+            g.Datum_Mezo()->SetAsDateTime(TervixQuery::GetServerTime());
+            for (int c : {a, b}) {
+                QString k;
+                g.Csomag_Hozzaadasa(c, 10, 1200, false, QStringLiteral("1"), QString(), QString(), QString(), k);
+            }
+            g.Bizonylat_Mentese(QString(), true, 0, true);
+        }
+        std::printf("%.4f %.4f\n", Ms(t), Ms(zar));
+    }
+    SetStatementHook(&conn, nullptr);
+    if (bare)
+        PQfinish(bare);
+    SetGlobalPgConnection(nullptr);
+    std::fflush(stdout);
+    return 0;
+}
+
+struct TFutas {
+    double MentesPerMp = 0, P95 = 0, Zar = 0;
+};
+
+TFutas Kliensek(bool Nyers, int N, int Darab)
+{
+    std::vector<std::unique_ptr<QProcess>> p;
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < N; ++i) {
+        p.push_back(std::make_unique<QProcess>());
+        p.back()->start(QCoreApplication::applicationFilePath(),
+                        {Nyers ? QStringLiteral("--nyers") : QStringLiteral("--kliens"), QString::number(i),
+                         QString::number(Darab)});
+    }
+    std::vector<double> lat, zar;
+    for (auto& q : p) {
+        q->waitForFinished(-1);
+        if (q->exitCode() != 0)
+            throw Exception(QStringLiteral("a client failed: ") + QString::fromUtf8(q->readAllStandardError()));
+        for (const QByteArray& l : q->readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> f = l.trimmed().split(' ');
+            if (f.size() == 2) {
+                lat.push_back(f[0].toDouble());
+                zar.push_back(f[1].toDouble());
+            }
+        }
+    }
+    const double ido = Ms(t);
+    TFutas r;
+    r.MentesPerMp = double(lat.size()) / (ido / 1000);
+    r.P95 = Percentilis(lat, 0.95);
+    r.Zar = zar.empty() ? 0 : std::accumulate(zar.begin(), zar.end(), 0.0) / double(zar.size());
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    try {
+        if (argc == 4 && (qstrcmp(argv[1], "--kliens") == 0 || qstrcmp(argv[1], "--nyers") == 0))
+            return Kliens(qstrcmp(argv[1], "--nyers") == 0, atoi(argv[2]), atoi(argv[3]));
+        const int darab = argc > 1 ? std::max(5, atoi(argv[1])) : 40;
+        TPgConnection conn;
+        benchdb::UjAdatbazis(conn, AdatbazisNev);
+        conn.ExecSQL(QStringLiteral(
+            "insert into mozgas (kod, nev, keszletmod, beszerzes, jel, sorszam, taska, partner) values"
+            " (1, 'Bevét', 1, false, 'B', 1, false, false);"
+            "insert into mrraktar (kod, nev, raktartipus) values (1, 'Főraktár', 1);"
+            "insert into cikk (kod, cikkszam, nev, raktar, cikk_csomag_tipus)"
+            " select g, 'C' || g, 'Cikk ' || g, 0, 50 from generate_series(1, 3) g;"
+            "insert into cikk (kod, cikkszam, nev, raktar, cikk_csomag_tipus) values (9, 'NAGY', 'Nagy', 0, 50)"));
+        Globalis(&conn);
+
+        auto turn = [&] {
+            std::vector<TRatio> r;
+            for (int n : {1, 4, 8}) {
+                const TFutas motor = Kliensek(false, n, darab);
+                const TFutas nyers = Kliensek(true, n, darab);
+                const std::string k = std::to_string(n) + (n == 1 ? " client" : " clients");
+                // Throughput as time per save, so that a ratio above 1 is slower.
+                r.push_back({k + ": ms per save (1/throughput)", 1000 / motor.MentesPerMp, 1000 / nyers.MentesPerMp});
+                r.push_back({k + ": p95 latency", motor.P95, nyers.P95, "ms", false});
+                r.push_back({k + ": lock-hold time", motor.Zar, nyers.Zar, "ms", false});
+            }
+            // 1 000 new packages on one voucher against one multi-row insert of as many rows.
+            TTervixBizonylatGenerator g;
+            g.Uj_Bizonylat_Keszitese(1);
+            g.Datum_Mezo()->SetAsDateTime(TervixQuery::GetServerTime());
+            for (int i = 0; i < 1000; ++i) {
+                QString k;
+                g.Csomag_Hozzaadasa(9, 1 + i % 7, 1200, false, QStringLiteral("1"), QString(), QString(), QString(), k);
+            }
+            int utasitas = 0;
+            SetStatementHook(&conn, [&](const QString&) { ++utasitas; });
+            QElapsedTimer t;
+            t.start();
+            g.Bizonylat_Mentese(QString(), true, 0, true);
+            const double motor = Ms(t);
+            SetStatementHook(&conn, nullptr);
+            t.start();
+            conn.ExecSQL(QStringLiteral("insert into cikk_csomag (cikk_kod, allapot, mennyiseg, eredeti_mennyiseg, egysegar)"
+                                        " select 9, 10, 1 + g % 7, 1 + g % 7, 1200 from generate_series(0, 999) g"));
+            const double floor = Ms(t);
+            r.push_back({"1000-package voucher", motor, floor});
+            r.push_back({"1000-package voucher: statements", double(utasitas), 1, "", false});
+            return r;
+        };
+        const TSettled s = Settle(turn, 6);
+        PrintSettled(s, "engine", "bare");
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "bench_keszletbizonylat: %s\n", e.Message().toUtf8().constData());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_keszletbizonylat: %s\n", e.what());
+        return 1;
+    }
+    SetGlobalPgConnection(nullptr);
+    return 0;
+}

@@ -1,0 +1,1184 @@
+// TTervixBizonylatGenerator: saving a voucher in one transaction, and the
+// steps after the commit.
+
+#include "stock/engine/tervixbizonylatgenerator.h"
+
+#include "stock/engine/keszletutomunka.h"
+#include "stock/engine/tervixbizonylatgenerator_p.h"
+#include "stock/engine/tervixcsomagkodok.h"
+#include "stock/engine/tervixcsomagoperator.h"
+
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/nyomdaprofil.h"
+#include "framework/tervix_zarolasok.h"
+#include "framework/tervixcds.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixquery.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
+
+#include <QDateTime>
+
+#include <functional>
+
+namespace BG = TervixBizonylatGeneratorBelso;
+
+namespace {
+
+const char* const MentesHiba = "A bizonylat mentése nem sikerült!\rA hibaüzenet:\r";
+const char* const KomissiosModul = "DEZUDIZUZARUV_AVIVUDOV4";
+
+// The transaction that a generator began and other generators of the same
+// unit of work join: committing or rolling back any of them ends it.
+TTervixBizonylatGenerator* GMotorGenerator = nullptr;
+quint64 GMotorSorszam = 0;
+
+QString Uzenet(const std::exception& E)
+{
+    if (auto* e = dynamic_cast<const Exception*>(&E))
+        return e->Message();
+    return QString::fromUtf8(E.what());
+}
+
+QString KodTomb(const QList<int>& Kodok)
+{
+    QStringList l;
+    for (int k : Kodok)
+        l << QString::number(k);
+    return QLatin1Char('{') + l.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+// A step that may fail without failing the save: inside a savepoint, so an
+// error (also one the step swallowed itself) leaves the transaction usable.
+void Mentespontban(TPgConnection* c, const QString& Nev, const std::function<void()>& Lepes)
+{
+    if (!c->InTransaction()) {
+        try {
+            Lepes();
+        } catch (const std::exception& e) {
+            TervixNaplo::NaplozHiba(Nev + BG::L(": ") + Uzenet(e));
+        }
+        return;
+    }
+    TPgSavepoint sp(c);
+    try {
+        Lepes();
+        sp.Commit();
+    } catch (const std::exception& e) {
+        TervixNaplo::NaplozHiba(Nev + BG::L(": ") + Uzenet(e));
+        try {
+            sp.Rollback();
+        } catch (const std::exception& e2) {
+            TervixNaplo::NaplozHiba(Uzenet(e2));
+        }
+    }
+}
+
+}  // namespace
+
+// --- Transactions -----------------------------------------------------------------
+
+TTervixBizonylatGenerator::~TTervixBizonylatGenerator()
+{
+    // An unfinished save rolls back with its transaction object.
+    if (GMotorGenerator == this)
+        GMotorGenerator = nullptr;
+    F->Mentespont.reset();
+    F->Tranzakcio.reset();
+}
+
+void TTervixBizonylatGenerator::Tranzakcio_Zaras()
+{
+    BG::Log(BG::L("Tranzakció zárása."));
+    TPgConnection* c = BG::Kapcsolat();
+    switch (F->TranzakcioMod) {
+    case 1:
+        F->Tranzakcio->Commit();
+        break;
+    case 2:
+        // Joined the transaction another generator began: this commit ends both vouchers.
+        if (!c->InTransaction() || c->TransactionSerial() != F->TranzakcioSorszam)
+            throw Exception(BG::L("A bizonylat tranzakciója időközben lezárult!"));
+        c->Commit();
+        break;
+    case 3:
+        F->Mentespont->Commit();
+        F->MentespontFelszabaditva = true;
+        break;
+    default:
+        throw Exception(BG::L("Nincs nyitott bizonylat tranzakció!"));
+    }
+    if (GMotorGenerator == this || F->TranzakcioMod == 2) {
+        GMotorGenerator = nullptr;
+        GMotorSorszam = 0;
+    }
+    F->Tranzakcio.reset();
+    F->Mentespont.reset();
+    F->TranzakcioMod = 0;
+    FMentes_Allapot = 60;
+    BG::Log(BG::L(" - kész."));
+}
+
+namespace {
+
+// Undoes the voucher's transaction whatever state a failed commit left it
+// in: a commit refused before it reached the server leaves the transaction
+// open, and the transaction object no longer rolls it back.
+QString Visszagorgetes(TPgConnection* c, int aMod, quint64 aSorszam, TPgSavepoint* aMentespont, bool aFelszabaditva)
+{
+    try {
+        if (aMod == 1 || aMod == 2) {
+            if (c->InTransaction() && c->TransactionSerial() == aSorszam)
+                c->Rollback();
+        } else if (aMod == 3 && aMentespont && !aFelszabaditva) {
+            if (aMentespont->Active()) {
+                aMentespont->Rollback();
+            } else if (c->InTransaction()) {
+                const QString n = TPgConnection::QuoteIdent(aMentespont->Name());
+                c->ExecSQL(QStringLiteral("ROLLBACK TO SAVEPOINT ") + n);
+                c->ExecSQL(QStringLiteral("RELEASE SAVEPOINT ") + n);
+            }
+        }
+    } catch (const std::exception& e) {
+        return Uzenet(e);
+    }
+    return QStringLiteral("OK");
+}
+
+}  // namespace
+
+void TTervixBizonylatGenerator::Sikertelen_Mentes_Visszaallitasa()
+{
+    // Nothing of the voucher is left: the state no longer says it was saved.
+    FMentes_Allapot = 0;
+    FElkeszult_Bizonylat_Kod = 0;
+    FElkeszult_Bizonylat_Szam.clear();
+    FLetrehozott_Csomag_Kodok.clear();
+    FCsomagKodLista_CimkeNyomtatashoz.clear();
+    FKitarolnivalo_Csomagok_Kodjai.clear();
+    FElkeszult_VagoLap_Naplo_Kodok.clear();
+    F->TerhelesValtozas = TTerheles_AllapotValtozas_Rekord();
+    if (F->Betarolas->Active())
+        F->Betarolas->EmptyDataSet();
+}
+
+void TTervixBizonylatGenerator::Tranzakcio_Visszaforgatasa(const std::exception& E)
+{
+    const QString uzenet = Uzenet(E);
+    const QString eredmeny = Visszagorgetes(BG::Kapcsolat(), F->TranzakcioMod, F->TranzakcioSorszam,
+                                            F->Mentespont.get(), F->MentespontFelszabaditva);
+    if (GMotorGenerator == this || F->TranzakcioMod == 2) {
+        GMotorGenerator = nullptr;
+        GMotorSorszam = 0;
+    }
+    F->Mentespont.reset();
+    F->Tranzakcio.reset();
+    F->TranzakcioMod = 0;
+    BG::Log(BG::L("Tranzakció visszaforgatás.\r") + eredmeny);
+    Sikertelen_Mentes_Visszaallitasa();
+    // A failure the save already reported comes through unchanged.
+    if (uzenet.startsWith(BG::L(MentesHiba)))
+        throw Exception(uzenet);
+    throw Exception(BG::L(MentesHiba) + uzenet);
+}
+
+// --- Saving ---------------------------------------------------------------------------
+
+void TTervixBizonylatGenerator::Zarolasok()
+{
+    TPgConnection* c = BG::Kapcsolat();
+    TervixQuery::SetLockTimeout(60, true);
+    BG::Log(BG::L("Mozgás zárolása."));
+    c->ExecSQL(QStringLiteral("select kod from mozgas where kod = $1 for update"), {FMozgasKod});
+    BG::Log(BG::L("Cikkek zárolása."));
+    QList<int> cikkek;
+    for (const QString& k : std::as_const(FCikk_Kodok))
+        cikkek << k.toInt();
+    // One statement, rows locked in key order: two vouchers sharing articles
+    // queue behind each other instead of deadlocking.
+    c->ExecSQL(QStringLiteral("select kod from cikk where kod = any(cast($1 as integer[])) order by kod for update"),
+               {KodTomb(cikkek)});
+    TervixQuery::ClearLockTimeout(true);
+}
+
+void TTervixBizonylatGenerator::Bizonylat_Mentese(const QString& aDummy, bool aTranzakcio_Zarasa, int aDummy2,
+                                                  bool aTranzakcio_Nyitasa)
+{
+    Q_UNUSED(aDummy);
+    Q_UNUSED(aDummy2);
+    BG::Log(BG::L("Bizonylat mentés kezdete."));
+    FMentes_Allapot = 10;
+    Mentesi_Eredmenyek_Torlese();
+    Betarolasi_Lista_Letrehozasa();
+    Eloellenorzes_Mentesre(0);
+    if (!F->Fej->Active() || F->Fej->RecordCount() != 1 || F->Tetel->RecordCount() == 0)
+        throw Exception(BG::L("A bizonylat üres, vagy hiányoznak egyes elemei!"));
+    if (F->Fej->State() == dsEdit || F->Fej->State() == dsInsert)
+        F->Fej->Post();
+    BG::Log(BG::L("Tétel cikkek kigyűjtése."));
+    BG::Log(BG::L("Mozgás és cikk zárolás."));
+    TPgConnection* c = BG::Kapcsolat();
+    BG::Log(BG::L("Kell tranzakciót indítani: ") + BG::IgenNem(aTranzakcio_Nyitasa));
+    F->Tranzakcio.reset();
+    F->Mentespont.reset();
+    F->MentespontFelszabaditva = false;
+    if (!c->InTransaction()) {
+        BG::Log(BG::L("Tranzakció indítás."));
+        F->Tranzakcio = std::make_unique<TPgTransaction>(c, TPgTransactionMode::New);
+        F->TranzakcioMod = 1;
+        GMotorGenerator = this;
+        GMotorSorszam = c->TransactionSerial();
+        BG::Log(BG::L(" - kész."));
+    } else if (GMotorGenerator && GMotorSorszam == c->TransactionSerial()) {
+        F->TranzakcioMod = 2;
+    } else {
+        // A transaction of the caller's own: the voucher nests in it, so its
+        // failure undoes the voucher and leaves the caller's work alone.
+        F->Mentespont = std::make_unique<TPgSavepoint>(c);
+        F->TranzakcioMod = 3;
+    }
+    F->TranzakcioSorszam = c->TransactionSerial();
+    FMentes_Allapot = 50;
+    try {
+        Zarolasok();
+        F->CikkInfok.clear();
+        FMagasRaktar_Tipusu_RaktarKodok.clear();
+        {
+            TPgQuery q;
+            q.SetConnection(c);
+            q.SetSQLText(QStringLiteral("select kod from mrraktar where raktartipus = 2 order by kod"));
+            q.Open();
+            for (; !q.Eof(); q.Next())
+                FMagasRaktar_Tipusu_RaktarKodok << q.FieldByName(QStringLiteral("kod"))->AsString();
+        }
+        if (Dzum_Cikk_Import_Muvelet && FIrany == -1)
+            Import_Foglalasok_Torlese();
+        Bizonylat_Adatok_Mentese();
+        if (TervixBizonylatGenerator::Uj_Bizonylat_Trigger_Futtatas_Proc)
+            TervixBizonylatGenerator::Uj_Bizonylat_Trigger_Futtatas_Proc(FElkeszult_Bizonylat_Kod);
+        const bool tekercses = TervixCommonTools::IsTekercsesNyomda();
+        const int taska = F->Fej->FieldByName(QStringLiteral("taska"))->AsInteger();
+        if (tekercses && taska > 0)
+            TervixBizonylatGenerator::Lezart_Taska_Auto_Uzenet(taska, FElkeszult_Bizonylat_Kod, 0);
+        bool importVolt = false;
+        if (Dzum_Cikk_Import_Muvelet && FIrany == -1)
+            importVolt = Import_Kivezetes_Korrekciok();
+        if (!importVolt && tekercses && FMozgasKod == TervixCommonTools::KAdmParam.Bevet_Storno_Mozgasnem)
+            Csomag_Kodok_Archivalasa();
+        // The work that follows the voucher is queued with it.
+        if (TervixCommonTools::IsAtlagarasKeszlet())
+            KeszletUtomunka::Sorba(QString::fromLatin1(TervixBizonylatGenerator::UtomunkaHalmozas),
+                                   FElkeszult_Bizonylat_Kod);
+        if (TNyomdaProfil::Aktualis().Csalad427())
+            KeszletUtomunka::Sorba(QString::fromLatin1(TervixBizonylatGenerator::UtomunkaFeladas),
+                                   FElkeszult_Bizonylat_Kod);
+        if (aTranzakcio_Zarasa) {
+            BG::Log(BG::L("Tranzakció lezárás."));
+            Tranzakcio_Zaras();
+        }
+    } catch (const std::exception& e) {
+        const QString uz = Uzenet(e);
+        FElkeszult_Bizonylat_Kod = 0;
+        FElkeszult_Bizonylat_Szam.clear();
+        TervixNaplo::NaplozHiba(BG::L("Bizonylat mentési hiba:\r") + uz);
+        Tranzakcio_Visszaforgatasa(e);
+    }
+    FMentes_Allapot = 100;
+    BG::Log(BG::L("Bizonylat mentés vége."));
+}
+
+void TTervixBizonylatGenerator::Normal_Bizonylat_Teljes_Mentese(bool aCsendes)
+{
+    Bizonylat_Mentese(QString(), true, 0, true);
+    Bizonylat_Elkeszulte_Utani_Muveletek(aCsendes);
+}
+
+void TTervixBizonylatGenerator::Bizonylat_Adatok_Mentese()
+{
+    BG::Log(BG::L("Bizonylat adat mentés előkészítése."));
+    TPgConnection* c = BG::Kapcsolat();
+    TDataSet* f = F->Fej;
+    BG::Log(BG::L("Új bizonylat rekord létrehozás."));
+    BG::Log(BG::L("Mező másolás."));
+    f->Edit();
+    if (TField* m = f->FindField(QStringLiteral("munkalap_szam")))
+        m->SetAsInteger(Munkalap_Szam);
+    if (TField* m = f->FindField(QStringLiteral("tetel_id")))
+        m->SetAsInteger(Munkalap_Tetel_ID);
+    if (TField* m = f->FindField(QStringLiteral("mgep_kod")))
+        m->SetAsInteger(MGEP_Kod);
+    BG::Log(BG::L("A mozgás újranyitása, hogy friss legyen a sorszám."));
+    F->Mozgas->Megnyitas_Koddal2(FMozgasKod, true);
+    BG::Log(BG::L("Mozgás partner: ") + BG::IgenNem(F->Mozgas->daPartnert_Ker()) + BG::L(" / Beszerzés: ")
+        + BG::IgenNem(F->Mozgas->daBeszerzes()));
+    if (!F->Mozgas->daPartnert_Ker())
+        f->FieldByName(QStringLiteral("partner"))->Clear();
+    const QString szam = F->Mozgas->Kovetkezo_Sorszam();
+    f->FieldByName(QStringLiteral("szam"))->SetAsString(szam);
+    f->Post();
+    BG::Log(BG::L("Sorszám: ") + szam);
+    BG::Log(BG::L("Bizonylat fej mentés."));
+    QStringList oszlopok, helyek;
+    QVariantList ertekek;
+    for (int i = 0; i < f->FieldCount(); ++i) {
+        TField* m = f->Fields()[i];
+        // Empty fields are left to the columns' defaults.
+        if (m->FieldName().compare(QLatin1String("kod"), Qt::CaseInsensitive) == 0 || m->IsNull())
+            continue;
+        oszlopok << TPgConnection::QuoteIdent(m->FieldName());
+        ertekek << m->AsVariant();
+        helyek << QLatin1Char('$') + QString::number(ertekek.size());
+    }
+    const int kod = c->QueryValue(QStringLiteral("insert into bizfo (") + oszlopok.join(QLatin1Char(',')) + QStringLiteral(
+                                      ") values (") + helyek.join(QLatin1Char(',')) + QStringLiteral(") returning kod"),
+                                  ertekek)
+                        .toInt();
+    FElkeszult_Bizonylat_Kod = kod;
+    FElkeszult_Bizonylat_Szam = szam;
+    BG::LogFmt(BG::L(" - kész, kódja: %d"), {kod});
+    BG::Log(BG::L("Mentési lista előkészítése."));
+    Virtualis_Csomagok_Atvaltasa();
+    Csomaglista_Mentese();
+    if (FBeszerzes_Tipusu)
+        Beszerzesi_Bizonylat_Naplozasa();
+    if (!FArchivalt_Csomag_Naplok.isEmpty())
+        Mentespontban(c, BG::L("Archiválási napló"), [this] {
+            Tervix_Zarolasok::AltalanosNaploElemLetrehozasa(TervixCommonTools::AktUserKod,
+                                                       QStringLiteral("CSOM_KULSO_AZO_ARCH"),
+                                                       QString::number(FElkeszult_Bizonylat_Kod),
+                                                       FArchivalt_Csomag_Naplok.join(QStringLiteral("\r\n")));
+        });
+    if (!FDuplikalt_Csomag_Naplok.isEmpty())
+        Mentespontban(c, BG::L("Duplikálási napló"), [this] {
+            Tervix_Zarolasok::AltalanosNaploElemLetrehozasa(TervixCommonTools::AktUserKod,
+                                                       QStringLiteral("CSOM_KULSO_AZO_DUP"),
+                                                       QString::number(FElkeszult_Bizonylat_Kod),
+                                                       FDuplikalt_Csomag_Naplok.join(QStringLiteral("\r\n")));
+        });
+    BG::Log(BG::L("Bizonylat adat mentés vége."));
+}
+
+// --- Offers for anonymous requests --------------------------------------------------------
+
+namespace {
+
+void Ajanlasok_Cikkhez(int aCikk_Kod, double aIgeny, std::vector<TGenAjanlas>& vLista)
+{
+    BG::Log(Format(BG::L("Kiadható csomagok keresése. Cikk/Igény: %s/%f"), {QString::number(aCikk_Kod), aIgeny}));
+    TPgConnection* c = BG::Kapcsolat();
+    double maradek = aIgeny;
+    int eltolas = 0;
+    BG::Log(BG::L("Megnyitás."));
+    // The active packages of the article in the stock-accumulation order
+    // (date of the voucher that brought them in, else their creation), 25 rows a page.
+    while (maradek != 0) {
+        TPgQuery q;
+        q.SetConnection(c);
+        q.SetSQLText(QStringLiteral(
+            "select cs.kod, cs.mennyiseg, cs.egysegar from cikk_csomag cs"
+            " left join bizal bl on bl.id = cs.besz_biz_tetel_id"
+            " left join bizfo bf on bf.kod = bl.kod"
+            " left join mozgas m on m.kod = bf.mozgas"
+            " where cs.cikk_kod = :cikk and cs.mennyiseg > 0 and cs.allapot = 1"
+            " order by coalesce(bf.datum, cs.letrehozva), bf.bfo_halmozas_sorrend, coalesce(bf.szam, ''),"
+            " m.keszletmod desc, bl.id, cs.kod limit 25 offset :eltolas"));
+        q.ParamByName(QStringLiteral("cikk"))->SetValue(aCikk_Kod);
+        q.ParamByName(QStringLiteral("eltolas"))->SetValue(eltolas);
+        q.Open();
+        if (q.Eof())
+            break;
+        for (; !q.Eof() && maradek != 0; q.Next()) {
+            const int kod = q.FieldByName(QStringLiteral("kod"))->AsInteger();
+            const double menny = BG::R4(q.FieldByName(QStringLiteral("mennyiseg"))->AsFloat());
+            const double ertek = q.FieldByName(QStringLiteral("egysegar"))->AsFloat();
+            BG::LogFmt(BG::L("Maradék igény: %f"), {maradek});
+            BG::LogFmt(BG::L("Szabad kód/mennyiség/érték: %d/%f%f"), {kod, menny, ertek});
+            if (menny <= 0)
+                continue;
+            const double kiad = maradek <= menny ? maradek : menny;
+            BG::LogFmt(BG::L("Igény: %f"), {maradek});
+            BG::LogFmt(BG::L("Kiadható: %f"), {kiad});
+            BG::Log(BG::L("Ajánlás rekord rögzítése."));
+            vLista.push_back({QString::number(kod), kiad, ertek, aCikk_Kod});
+            BG::Log(BG::L(" - kész."));
+            maradek = BG::R4(maradek - kiad);
+        }
+        eltolas += 25;
+    }
+    BG::LogFmt(BG::L("Megmaradt igény: %f"), {maradek});
+    if (maradek != 0)
+        throw Exception(Format(BG::L("Az igényelt (%f) mennyiség nem kiadható a meglévő csomagokból!"), {aIgeny}));
+}
+
+}  // namespace
+
+void TTervixBizonylatGenerator::Ajanlj_Csomagokat_Felhasznalasra(TDataSet* aAjanlasDS)
+{
+    BG::Log(BG::L("Kiajánlható csomagok keresésének kezdete."));
+    F->Ajanlasok.clear();
+    BG::LogFmt(BG::L("Irány: %d"), {FIrany});
+    if (FIrany == 1) {
+        BG::Log(BG::L("Növelésnél nincs felajánlás."));
+    } else {
+        BG::Log(BG::L("A csomag mennyiségi igények összegzése."));
+        QList<int> sorrend;
+        QHash<int, double> igenyek;
+        TDataSet* t = F->Tetel;
+        for (t->First(); !t->Eof(); t->Next()) {
+            if (!Ez_Virtualis_Csomag(t->FieldByName(QStringLiteral("csomag_kod"))->AsString()))
+                continue;
+            const double q = BG::R4(t->FieldByName(QStringLiteral("mennyiseg"))->AsFloat());
+            if (q <= 0)
+                continue;
+            const int cikk = t->FieldByName(QStringLiteral("cikk_kod"))->AsInteger();
+            if (!igenyek.contains(cikk))
+                sorrend << cikk;
+            igenyek[cikk] = BG::R4(igenyek.value(cikk) + q);
+        }
+        BG::LogFmt(BG::L("Cikkek száma: %d"), {int(sorrend.size())});
+        for (int cikk : std::as_const(sorrend)) {
+            BG::Log(BG::L("Cikk kód: ") + QString::number(cikk));
+            Ajanlasok_Cikkhez(cikk, igenyek.value(cikk), F->Ajanlasok);
+        }
+    }
+    if (auto* cds = dynamic_cast<TClientDataSet*>(aAjanlasDS)) {
+        cds->Close();
+        cds->FieldDefs().Clear();
+        cds->FieldDefs().Add(QStringLiteral("csomag_kod"), ftWideString, 30);
+        cds->FieldDefs().Add(QStringLiteral("mennyiseg"), ftFloat);
+        cds->FieldDefs().Add(QStringLiteral("ertek"), ftFloat);
+        cds->FieldDefs().Add(QStringLiteral("cikk_kod"), ftInteger);
+        cds->CreateDataSet();
+        for (const TGenAjanlas& a : F->Ajanlasok) {
+            cds->Append();
+            cds->FieldByName(QStringLiteral("csomag_kod"))->SetAsString(a.Csomag_Kod);
+            cds->FieldByName(QStringLiteral("mennyiseg"))->SetAsFloat(a.Mennyiseg);
+            cds->FieldByName(QStringLiteral("ertek"))->SetAsFloat(a.Ertek);
+            cds->FieldByName(QStringLiteral("cikk_kod"))->SetAsInteger(a.Cikk_Kod);
+            cds->Post();
+        }
+    }
+    BG::Log(BG::L("Kiajánlható csomagok keresésének vége."));
+}
+
+// --- Lines into the save list --------------------------------------------------------------
+
+void TTervixBizonylatGenerator::Virtualis_Csomagok_Atvaltasa()
+{
+    BG::Log(BG::L("Virtuális csomag átváltás kezdete."));
+    Ajanlj_Csomagokat_Felhasznalasra(nullptr);
+    TDataSet* t = F->Tetel;
+    QList<int> kodok;
+    int ujak = 0;
+    for (t->First(); !t->Eof(); t->Next()) {
+        const QString ck = t->FieldByName(QStringLiteral("csomag_kod"))->AsString();
+        BG::LogFmt(BG::L("Csomag kód: %s"), {ck});
+        if (Ez_Virtualis_Csomag(ck)) {
+            if (FIrany == 1)
+                ++ujak;
+        } else {
+            int k = 0;
+            if (!BG::EgeszSzam(ck, k))
+                throw Exception(Format(BG::L("Érvénytelen csomag kód (\"%s\")!"), {ck}));
+            if (!kodok.contains(k))
+                kodok << k;
+        }
+    }
+    QStringList kodSz;
+    for (int k : std::as_const(kodok))
+        kodSz << QString::number(k);
+    BG::Log(BG::L("Lekérjük ezen csomagokat: ") + kodSz.join(QLatin1Char(',')));
+    const QHash<int, TGenCsomagAdat> csomagok = BG::Csomagok_Olvasasa(kodok);
+    if (Rendeles_Kod > 0) {
+        BG::Log(BG::L("Naplózzuk az előző állapotokat rendelés beérkeztetésnél."));
+        for (int k : std::as_const(kodok)) {
+            TTervixCsomagOperator* op = TervixBizonylatGenerator::Kozos_Csomag_Operator(true);
+            op->SetCsomagKod(k);
+            op->Csomag_Betoltes(true);
+            op->Csomag_Naplozasa(k, 200, 0);
+            op->Lezaras();
+        }
+        BG::Log(BG::L("Naplózás vége."));
+    }
+    F->Csomag_Azonositok.clear();
+    if (ujak > 0)
+        TervixBizonylatGenerator::Egyedi_Azonositok_Kerese_Elore(ujak, 1, F->Csomag_Azonositok);
+
+    const bool ubearbol = TervixCommonTools::KAdmParam.Bizonylat_Tetel_Ar_Az_UBEARbol;
+    auto csomagAr = [&](const TGenCsomagAdat& cs, int cikk) {
+        return ubearbol ? GetCikkInfo(cikk).Utolso_Beszerzesi_Ar : cs.EgysegAr;
+    };
+    auto sorBufferbol = [t]() {
+        TMentesiSor s;
+        auto mezo = [t](const char* n) { return t->FieldByName(QString::fromLatin1(n)); };
+        s.Csomag_Kod = mezo("csomag_kod")->AsString();
+        s.Cikk_Kod = mezo("cikk_kod")->AsInteger();
+        s.Mennyiseg = BG::R4(mezo("mennyiseg")->AsFloat());
+        s.Ertek = mezo("ertek")->AsFloat();
+        s.Bontva = mezo("bontva")->AsBoolean();
+        s.MRRaktar_Kod = mezo("mrraktar_kod")->IsNull() ? QString() : mezo("mrraktar_kod")->AsString();
+        s.HelyKod = mezo("helykod")->AsString();
+        s.CSK_Kod = mezo("csk_kod")->AsString();
+        s.Kulso_Azo = mezo("kulso_azo")->AsString();
+        s.Lejarat_Datuma = mezo("lejarat_datuma")->IsNull() ? 0 : mezo("lejarat_datuma")->AsDateTime();
+        s.Import_Info = mezo("import_info")->AsString();
+        s.Megjegyzesek = mezo("megjegyzesek")->AsString();
+        s.TaskaCikk_Kod = mezo("taskacikk_kod")->AsInteger();
+        return s;
+    };
+    auto letezo = [&](const QString& ck) -> const TGenCsomagAdat& {
+        const auto it = csomagok.constFind(ck.toInt());
+        if (it == csomagok.constEnd())
+            throw Exception(Format(BG::L("A(z) \"%s\" nem található (%s)!"), {BG::L("csomag"), ck}));
+        return it.value();
+    };
+
+    BG::Log(BG::L("Csomag igények feldolgozása."));
+    QHash<int, double> ajanlott, igenyelt;
+    QList<int> virtCikkek;
+    for (t->First(); !t->Eof(); t->Next()) {
+        TMentesiSor s = sorBufferbol();
+        const bool virt = Ez_Virtualis_Csomag(s.Csomag_Kod);
+        if (FIrany == 1) {
+            if (!virt && Szulo_Csomag_Kod > 0)
+                throw Exception(BG::L("Szülő csomag csak új csomagoknál definiálható!"));
+            if (virt) {
+                BG::Log(BG::L("Bevezetendő virtuális csomag beszúrása"));
+                s.Pozitiv_Ujkent = true;
+            } else {
+                BG::Log(BG::L("Reszt v. visszaállított csomag beszúrása."));
+                const TGenCsomagAdat& cs = letezo(s.Csomag_Kod);
+                if (!Konszignacio_Vagy_Attarolas && cs.Allapot != 0)
+                    s.Ertek = csomagAr(cs, s.Cikk_Kod);
+            }
+            F->MentesiLista.push_back(s);
+        } else {
+            if (Szulo_Csomag_Kod > 0)
+                throw Exception(BG::L("Szülő csomag csak pozitív mozgásnál megadható!"));
+            if (virt) {
+                BG::Log(BG::L("Virtuális csomag kezelése."));
+                if (!virtCikkek.contains(s.Cikk_Kod))
+                    virtCikkek << s.Cikk_Kod;
+                // The first virtual line of an article takes over all of its offers.
+                BG::Log(BG::L("Ajánlás keresése a csomaghoz."));
+                double atvett = 0;
+                for (auto it = F->Ajanlasok.begin(); it != F->Ajanlasok.end();) {
+                    if (it->Cikk_Kod != s.Cikk_Kod) {
+                        ++it;
+                        continue;
+                    }
+                    BG::Log(BG::L("Új tétel felvétele."));
+                    TMentesiSor a = s;
+                    a.Csomag_Kod = it->Csomag_Kod;
+                    a.Mennyiseg = BG::R4(it->Mennyiseg);
+                    a.Ertek = Storno_Bizonylat_Generalasa ? s.Ertek : it->Ertek;
+                    F->MentesiLista.push_back(a);
+                    atvett = BG::R4(atvett + a.Mennyiseg);
+                    BG::LogFmt(BG::L("Kód/mennyiség/szumma: %s/%f/%f"), {a.Csomag_Kod, a.Mennyiseg, atvett});
+                    it = F->Ajanlasok.erase(it);
+                    BG::Log(BG::L(" - mentve, törölve."));
+                }
+                BG::Log(BG::L("Ajánlás keresése vége."));
+                ajanlott[s.Cikk_Kod] = BG::R4(ajanlott.value(s.Cikk_Kod) + atvett);
+                igenyelt[s.Cikk_Kod] = BG::R4(igenyelt.value(s.Cikk_Kod) + s.Mennyiseg);
+                BG::LogFmt(BG::L("Ajánlott/csomag mennyiségek: %f/%f"),
+                       {ajanlott.value(s.Cikk_Kod), igenyelt.value(s.Cikk_Kod)});
+            } else {
+                BG::Log(BG::L("Normál csomag."));
+                const TGenCsomagAdat& cs = letezo(s.Csomag_Kod);
+                s.Ertek = csomagAr(cs, s.Cikk_Kod);
+                F->MentesiLista.push_back(s);
+            }
+        }
+    }
+    BG::Log(BG::L("Lista feldolgozva, ellenőrzés"));
+    for (int cikk : std::as_const(virtCikkek))
+        if (ajanlott.value(cikk) != igenyelt.value(cikk))
+            throw Exception(Format(BG::L("Az eredeti és a felajánlott mennyiség nem egyezik (%f <> %f)!"),
+                                   {ajanlott.value(cikk), igenyelt.value(cikk)}));
+    // The save reads the packages of the save list again, now under the locks.
+    F->Pillanatkep = csomagok;
+    BG::Log(BG::L("Virtuális csomag átváltás vége."));
+}
+
+// --- Writing lines and packages ----------------------------------------------------------------
+
+void TTervixBizonylatGenerator::Csomaglista_Mentese()
+{
+    BG::Log(BG::L("Csomaglista mentése a tételhez."));
+    TPgConnection* c = BG::Kapcsolat();
+    BG::Log(BG::L("A tételek összevonása cikk és egységár alapján."));
+    QList<int> valosak;
+    for (const TMentesiSor& s : F->MentesiLista) {
+        int k = 0;
+        if (!s.Pozitiv_Ujkent && BG::EgeszSzam(s.Csomag_Kod, k) && !F->Pillanatkep.contains(k))
+            valosak << k;
+    }
+    if (!valosak.isEmpty())
+        F->Pillanatkep.insert(BG::Csomagok_Olvasasa(valosak));
+    const bool ubearbol = TervixCommonTools::KAdmParam.Bizonylat_Tetel_Ar_Az_UBEARbol;
+    std::vector<int> osszevontIndex;
+    osszevontIndex.reserve(F->MentesiLista.size());
+    for (TMentesiSor& s : F->MentesiLista) {
+        BG::Log(Format(BG::L("Csomag kód/mennyiség/érték/újként: %s/%f/%f/%s"),
+                   {s.Csomag_Kod, s.Mennyiseg, s.Ertek, BG::IgenNem(s.Pozitiv_Ujkent)}));
+        const bool virt = Ez_Virtualis_Csomag(s.Csomag_Kod);
+        if (FIrany == 1 && s.Pozitiv_Ujkent) {
+            if (!virt)
+                throw Exception(Format(BG::L("Az adott tétel nem virtuális, hanem valós (%s)!"), {s.Csomag_Kod}));
+        } else {
+            if (virt)
+                throw Exception(Format(BG::L("Az adott virtuális tétel (%s) nem lett átváltva valósra!"), {s.Csomag_Kod}));
+            int k = 0;
+            if (!BG::EgeszSzam(s.Csomag_Kod, k))
+                throw Exception(Format(BG::L("Érvénytelen csomag kód (\"%s\")!"), {s.Csomag_Kod}));
+            const auto it = F->Pillanatkep.constFind(k);
+            if (it != F->Pillanatkep.constEnd() && !Konszignacio_Vagy_Attarolas && it->Allapot != 0
+                && !Storno_Bizonylat_Generalasa)
+                s.Ertek = ubearbol ? GetCikkInfo(s.Cikk_Kod).Utolso_Beszerzesi_Ar : it->EgysegAr;
+        }
+        BG::LogFmt(BG::L("Cikk/Egységár/Mennyiség: %d/%f/%f"), {s.Cikk_Kod, s.Ertek, s.Mennyiseg});
+        int idx = -1;
+        for (int i = 0; i < int(F->Osszevont.size()); ++i)
+            if (F->Osszevont[i].Cikk_Kod == s.Cikk_Kod && F->Osszevont[i].Ertek == s.Ertek) {
+                idx = i;
+                break;
+            }
+        BG::Log(BG::L("Újként: ") + BG::IgenNem(idx < 0));
+        if (idx < 0) {
+            F->Osszevont.push_back({s.Cikk_Kod, s.Ertek, 0, 0});
+            idx = int(F->Osszevont.size()) - 1;
+        }
+        BG::Log(BG::L("Módosítás."));
+        F->Osszevont[idx].Mennyiseg = BG::R4(F->Osszevont[idx].Mennyiseg + BG::R4(s.Mennyiseg));
+        BG::LogFmt(BG::L("Új mennyiség: %f"), {F->Osszevont[idx].Mennyiseg});
+        BG::Log(BG::L(" - kész."));
+        osszevontIndex.push_back(idx);
+    }
+    BG::Log(BG::L("Összevonás vége."));
+
+    F->TetelCsomagAktMenny = TervixQuery::FieldExists(QStringLiteral("bizal_csomag"), QStringLiteral("csomag_akt_menny"));
+    F->TetelCsomagTaskaCikk = TervixQuery::FieldExists(QStringLiteral("bizal_csomag"), QStringLiteral("taskacikk_kod"));
+    const TDateTime datum = F->Fej->FieldByName(QStringLiteral("datum"))->AsDateTime();
+    const bool tekercses = TervixCommonTools::IsTekercsesNyomda();
+    TTervixCikkData cikkDS(this);
+    for (size_t i = 0; i < F->MentesiLista.size(); ++i) {
+        TMentesiSor& s = F->MentesiLista[i];
+        if (osszevontIndex[i] < 0 || osszevontIndex[i] >= int(F->Osszevont.size()))
+            throw Exception(BG::L("Az összevont bizonylat tétel nem található!"));
+        TGenOsszevontTetel& o = F->Osszevont[osszevontIndex[i]];
+        if (o.Bizal_Id == 0) {
+            BG::Log(Format(BG::L("Új rekord létrehozása a cikkhez/árhoz: %s/%f"), {QString::number(o.Cikk_Kod), o.Ertek}));
+            BG::LogFmt(BG::L("Érték: %f"), {o.Ertek});
+            BG::LogFmt(BG::L("Mennyiség: %f"), {o.Mennyiseg});
+            BG::LogFmt(BG::L("Rendelés kód: %d"), {Rendeles_Kod});
+            BG::Log(BG::L("Rekord másolás."));
+            cikkDS.Megnyitas_Koddal2(o.Cikk_Kod, true);
+            double ertek = o.Ertek;
+            cikkDS.Cikk_Mennyiseg_Modositasa(datum, FIrany, o.Mennyiseg, ertek, FBeszerzes_Tipusu);
+            BG::Log(BG::L("Tétel mentés."));
+            o.Bizal_Id = c->QueryValue(QStringLiteral("insert into bizal (kod, cikk, mennyiseg, ertek, rendeles)"
+                                                      " values ($1, $2, $3, $4, $5) returning id"),
+                                       {FElkeszult_Bizonylat_Kod, o.Cikk_Kod, o.Mennyiseg, o.Ertek, Rendeles_Kod})
+                             .toInt();
+            BG::LogFmt(BG::L(" - kész, kódja: %d"), {o.Bizal_Id});
+            BG::Log(BG::L("A rekord kód mentése az összevonási adatokhoz."));
+            BG::Log(BG::L(" - kész."));
+        }
+        const TTervixCCSIRekord info = GetCikkInfo(s.Cikk_Kod);
+        if (FIrany == 1) {
+            BG::Log(BG::L("Csomag növelés, új: %1").arg(BG::IgenNem(s.Pozitiv_Ujkent)));
+            if (s.Pozitiv_Ujkent) {
+                BG::Log(BG::L("Új tétel létrehozása a semmiből."));
+                Uj_Csomag_Letrehozasa_Tetelhez(s, o.Bizal_Id);
+            } else {
+                BG::Log(BG::L("Élő csomag mennyiség visszaemelése."));
+                const int kod = s.Csomag_Kod.toInt();
+                {
+                    TTervixCsomagOperator op(this);
+                    op.SetCsomagKod(kod);
+                    op.Csomag_Betoltes(true);
+                    TDataSet* ds = nullptr;
+                    op.Megnyitas_Szerkesztesre(ds);
+                    const int allapot = ds->FieldByName(QStringLiteral("allapot"))->AsInteger();
+                    if (allapot == 0) {
+                        BG::Log(BG::L("Inaktív."));
+                        QString kulso = ds->FieldByName(QStringLiteral("kulso_azo"))->AsString();
+                        if (Kulso_Azo_Egyezes_Kezelese(ds->FieldByName(QStringLiteral("csomag_azonosito"))->AsString(),
+                                                       kulso, s.Cikk_Kod)) {
+                            ds->FieldByName(QStringLiteral("kulso_azo"))->SetAsString(kulso);
+                            TervixBizonylatGenerator::Tekercs_Azonosito_Duplikacio_Auto_Uzenet(
+                                kod, FDuplikalt_Csomag_Naplok.value(FDuplikalt_Csomag_Naplok.size() - 1));
+                        }
+                        ds->FieldByName(QStringLiteral("allapot"))->SetAsInteger(1);
+                        ds->FieldByName(QStringLiteral("mennyiseg"))->SetAsFloat(0);
+                        ds->FieldByName(QStringLiteral("eredeti_mennyiseg"))->SetAsFloat(s.Mennyiseg);
+                        ds->FieldByName(QStringLiteral("besz_biz_tetel_id"))->SetAsInteger(o.Bizal_Id);
+                        ds->FieldByName(QStringLiteral("egysegar"))->SetAsFloat(s.Ertek);
+                        BG::Log(BG::L("Raktár- és helykód nullázása."));
+                        ds->FieldByName(QStringLiteral("mrraktar_kod"))->SetAsInteger(0);
+                        ds->FieldByName(QStringLiteral("helykod"))->SetAsString(QString());
+                        BG::Log(BG::L("Csomag mentés."));
+                        op.Csomag_Modositas();
+                        BG::Log(BG::L("Kész."));
+                    } else if (allapot == 50) {
+                        ds->FieldByName(QStringLiteral("allapot"))->SetAsInteger(1);
+                        ds->FieldByName(QStringLiteral("mennyiseg"))->SetAsFloat(0);
+                        op.Csomag_Modositas();
+                    }
+                    op.Lezaras();
+                }
+                TTervixCsomagOperator* kozos = TervixBizonylatGenerator::Kozos_Csomag_Operator(true);
+                kozos->SetCsomagKod(kod);
+                kozos->Csomag_Visszavetelezes(s.Mennyiseg, false, o.Bizal_Id, s.Bontva, Konszignacio_Vagy_Attarolas,
+                                              s.Ertek);
+                BG::Log(BG::L("Csomag növelés kész."));
+            }
+        } else {
+            BG::Log(BG::L("Csomag csökkentés/0 kód alapján."));
+            if (FIrany == -1) {
+                const int kod = s.Csomag_Kod.toInt();
+                TTervixCsomagOperator* kozos = TervixBizonylatGenerator::Kozos_Csomag_Operator(true);
+                kozos->SetCsomagKod(kod);
+                bool nullara = false;
+                kozos->Csomag_Felhasznalas(s.Mennyiseg, false, o.Bizal_Id, false, Gyartaskozi_Kivezetes, nullara,
+                                           FNe_Legyen_AllapotVisszaAllitas_Zerusnal, FArchivald_A_Kulso_Kodot);
+                if (!info.Auto && !FKitarolnivalo_Csomagok_Kodjai.contains(s.Csomag_Kod))
+                    FKitarolnivalo_Csomagok_Kodjai << s.Csomag_Kod;
+                const auto& mr = TervixBizonylatGenerator::MagasRaktar();
+                if (nullara && !Ne_Legyen_Ki_Be_Tarolas && mr.mrCsomagBetarolasiListanVan) {
+                    BG::Log(BG::L("Csomag 0-ra csökkent. Betárolási listán van?"));
+                    Mentespontban(c, BG::L("Betárolási lista törlés"), [kod, &mr] {
+                        if (mr.mrCsomagBetarolasiListanVan(1, kod)) {
+                            BG::Log(BG::L("Betárolási listán van, onnan töröljük!"));
+                            if (mr.mrCsomagBetarolasiListabolTorol)
+                                mr.mrCsomagBetarolasiListabolTorol(1, kod, BG::L("elfogyott"));
+                        }
+                    });
+                }
+            }
+            BG::Log(BG::L("Csomag csökkentés/0 kész."));
+        }
+
+        BG::Log(BG::L("A bizonylat csomag tétel létrehozása."));
+        const QString kulcs = QString::number(o.Bizal_Id) + QLatin1Char('/') + s.Csomag_Kod;
+        const auto meglevo = F->TetelCsomagok.constFind(kulcs);
+        int tcKod = 0;
+        if (meglevo != F->TetelCsomagok.constEnd()) {
+            BG::Log(BG::L("Meglévő tétel."));
+            tcKod = meglevo->first;
+            const double uj = BG::R4(meglevo->second + BG::R4(s.Mennyiseg));
+            QString sql = QStringLiteral("update bizal_csomag set mennyiseg = $1");
+            if (F->TetelCsomagAktMenny)
+                sql += QStringLiteral(", csomag_akt_menny = (select mennyiseg from cikk_csomag where kod = $3)");
+            sql += QStringLiteral(" where kod = $2");
+            QVariantList p{uj, tcKod};
+            if (F->TetelCsomagAktMenny)
+                p << s.Csomag_Kod.toInt();
+            c->ExecSQL(sql, p);
+            F->TetelCsomagok[kulcs].second = uj;
+        } else {
+            BG::Log(BG::L("Új tétel."));
+            QString oszl = QStringLiteral("bizal_id, csomag_kod, mennyiseg, ertek");
+            QString ert = QStringLiteral("$1, $2, $3, $4");
+            QVariantList p{o.Bizal_Id, s.Csomag_Kod.toInt(), BG::R4(s.Mennyiseg), s.Ertek};
+            if (F->TetelCsomagAktMenny) {
+                oszl += QStringLiteral(", csomag_akt_menny");
+                ert += QStringLiteral(", (select mennyiseg from cikk_csomag where kod = $2)");
+            }
+            if (F->TetelCsomagTaskaCikk && s.TaskaCikk_Kod > 0) {
+                oszl += QStringLiteral(", taskacikk_kod");
+                p << s.TaskaCikk_Kod;
+                ert += QStringLiteral(", $") + QString::number(p.size());
+            }
+            tcKod = c->QueryValue(QStringLiteral("insert into bizal_csomag (") + oszl + QStringLiteral(") values (")
+                                      + ert + QStringLiteral(") returning kod"),
+                                  p)
+                        .toInt();
+            F->TetelCsomagok.insert(kulcs, {tcKod, BG::R4(s.Mennyiseg)});
+        }
+        BG::LogFmt(BG::L(" - mentve, kód: %d"), {tcKod});
+
+        if (FIrany == 1 && (FBeszerzes_Tipusu || Rendeles_Kod > 0)) {
+            BG::LogFmt(BG::L("A csomag felvétele címke nyomtatáshoz: %s"), {s.Csomag_Kod});
+            BG::LogFmt(BG::L("Cikk kód: %d"), {s.Cikk_Kod});
+            BG::Log(BG::L("Automata cikk: ") + BG::IgenNem(info.Auto));
+            if (!info.Auto) {
+                BG::Log(BG::L("Címke nyomtatás tiltott: ") + BG::IgenNem(Cimke_Nyomtatas_Tiltott));
+                if (!Cimke_Nyomtatas_Tiltott && !tekercses) {
+                    BG::Log(BG::L("Listához adjuk."));
+                    FCsomagKodLista_CimkeNyomtatashoz << s.Csomag_Kod;
+                }
+                BG::Log(BG::L("Csoportosítva a betárolási listához adjuk."));
+                const QString raktar = s.MRRaktar_Kod.isEmpty() ? QStringLiteral("0") : s.MRRaktar_Kod;
+                QString hely = s.HelyKod;
+                BG::Log(BG::L("Raktár / helykód: ") + raktar + BG::L(" / ") + hely);
+                if (FMagasRaktar_Tipusu_RaktarKodok.contains(raktar))
+                    hely.clear();
+                TTervixClientDataSet* b = F->Betarolas;
+                bool megvan = false;
+                for (b->First(); !b->Eof(); b->Next())
+                    if (b->FieldByName(QStringLiteral("cikk_kod"))->AsInteger() == s.Cikk_Kod
+                        && b->FieldByName(QStringLiteral("mrraktar_kod"))->AsString() == raktar
+                        && b->FieldByName(QStringLiteral("helykod"))->AsString() == hely) {
+                        megvan = true;
+                        break;
+                    }
+                if (megvan) {
+                    b->Edit();
+                } else {
+                    b->Append();
+                    b->FieldByName(QStringLiteral("cikk_kod"))->SetAsInteger(s.Cikk_Kod);
+                    b->FieldByName(QStringLiteral("mrraktar_kod"))->SetAsInteger(raktar.toInt());
+                    b->FieldByName(QStringLiteral("helykod"))->SetAsString(hely);
+                }
+                TField* kodokMezo = b->FieldByName(QStringLiteral("csomag_kodok"));
+                kodokMezo->SetAsString((kodokMezo->AsString() + QLatin1Char('\r') + s.Csomag_Kod).trimmed());
+                b->Post();
+                BG::Log(BG::L(" - kész."));
+            }
+        }
+    }
+    BG::Log(BG::L("Csomaglista mentése a vége."));
+    BG::Log(BG::L("Mentés kész, ellenőrzés."));
+    BG::Log(BG::L("A tételek és altételek mentésének vége."));
+}
+
+void TTervixBizonylatGenerator::Uj_Csomag_Letrehozasa_Tetelhez(TMentesiSor& aSor, int aBizalId)
+{
+    BG::Log(BG::L("Új csomag létrehozás kezdete."));
+    const TTervixCCSIRekord info = GetCikkInfo(aSor.Cikk_Kod);
+    const QString csk = aSor.CSK_Kod.isEmpty() ? info.CSK_Kod : aSor.CSK_Kod;
+    int bizal = aBizalId;
+    if (Szulo_Csomag_Kod > 0) {
+        QVariant v;
+        TervixQuery::GetSQLValue(QStringLiteral("select besz_biz_tetel_id from cikk_csomag where kod = :kod"),
+                                 {QStringLiteral("kod")}, {Szulo_Csomag_Kod}, QString(), v);
+        bizal = v.toInt();
+    }
+    if (F->Csomag_Azonositok.isEmpty())
+        throw Exception(BG::L("Nincs előre lekért csomag azonosító!"));
+    const QString azo = F->Csomag_Azonositok.takeFirst();
+    QString kulso = aSor.Kulso_Azo;
+    const bool csere = Kulso_Azo_Egyezes_Kezelese(azo, kulso, aSor.Cikk_Kod);
+    int ujKod = 0;
+    TTervixCsomagOperator* op = TervixBizonylatGenerator::Kozos_Csomag_Operator(true);
+    op->Csomag_Letrehozas(azo, 100, false, bizal, aSor.Cikk_Kod, BG::R4(aSor.Mennyiseg), aSor.Ertek, aSor.Bontva,
+                          FBizonylat_Idopont, csk, QVariant(), QString(), Szulo_Csomag_Kod, kulso, ujKod,
+                          aSor.Megjegyzesek, aSor.Lejarat_Datuma, aSor.Import_Info);
+    if (csere)
+        TervixBizonylatGenerator::Tekercs_Azonosito_Duplikacio_Auto_Uzenet(
+            ujKod, FDuplikalt_Csomag_Naplok.value(FDuplikalt_Csomag_Naplok.size() - 1));
+    FLetrehozott_Csomag_Kodok.append({aSor.Csomag_Kod, ujKod});
+    BG::Log(BG::L("Virtuálisból új valós: ") + aSor.Csomag_Kod + BG::L(" / ") + QString::number(ujKod));
+    aSor.Csomag_Kod = QString::number(ujKod);
+    BG::Log(BG::L("Új csomag létrehozás vége."));
+}
+
+bool TTervixBizonylatGenerator::Kulso_Azo_Egyezes_Kezelese(const QString& aAzo, QString& vKulso_Azo, int aCikk_Kod)
+{
+    if (!TervixCommonTools::IsTekercsesNyomda())
+        return false;
+    const QString kulso = vKulso_Azo.trimmed();
+    const int hossz = TervixCommonTools::KAdmParam.Tekercs_VonalKod_Parameterek.Vonalkod_Hossza;
+    const bool hosszOk = !kulso.isEmpty() && kulso.size() >= hossz;
+    const bool arch = kulso.startsWith(QLatin1String("ARCH"), Qt::CaseInsensitive);
+    const bool dup = kulso.startsWith(QLatin1String("DUP"), Qt::CaseInsensitive);
+    const bool kell = hosszOk && !arch && !dup;
+    BG::Log(BG::L("Új csomag: ") + BG::IgenNem(true) + BG::L(" | ") + BG::L("Külső azo: ") + kulso + BG::L(" | ") + BG::L("Hossz ok: ")
+        + BG::IgenNem(hosszOk) + BG::L(" | ") + BG::L("Már archivált: ") + BG::IgenNem(arch) + BG::L(" | ") + BG::L("Már duplikált: ")
+        + BG::IgenNem(dup) + BG::L(" | ") + BG::L("Szükséges a vizsgálat: ") + BG::IgenNem(kell));
+    if (!kell || GetCikkInfo(aCikk_Kod).Csomag_Tipus != 100)
+        return false;
+    BG::Log(BG::L("Sarzs és vizsgálandó. Hasonló azonosítók keresése."));
+    TPgQuery q;
+    q.SetConnection(BG::Kapcsolat());
+    q.SetSQLText(QStringLiteral(
+        "select kod, csomag_azonosito, kulso_azo, allapot, mennyiseg, letrehozva, modositva from cikk_csomag"
+        " where kulso_azo like :minta escape '\\' and allapot in (1, 5, 60, 70, 72, 90, 92) order by kod"));
+    q.ParamByName(QStringLiteral("minta"))->SetValue(TervixQuery::SQLLikeMinta(kulso.left(8), false, true));
+    q.Open();
+    BG::Log(BG::L("Rekordszám: ") + QString::number(q.RecordCount()));
+    QString vizsgalat;
+    QStringList archivalando;
+    bool utkozes = false;
+    for (; !q.Eof(); q.Next()) {
+        auto s = [&q](const char* n) { return q.FieldByName(QString::fromLatin1(n))->AsString(); };
+        vizsgalat += BG::L("\r\n") + BG::L("ID: ") + s("kod") + BG::L(", azo: ") + s("csomag_azonosito") + BG::L(", külső azo: ")
+                     + s("kulso_azo") + BG::L(", állapot: ") + s("allapot") + BG::L(", mennyiség: ") + s("mennyiseg")
+                     + BG::L(", létrehozva: ") + s("letrehozva") + BG::L(", módosítva: ") + s("modositva");
+        bool archiv = false;
+        if (BG::R4(q.FieldByName(QStringLiteral("mennyiseg"))->AsFloat()) != 0) {
+            BG::Log(BG::L("Van még rajta mennyiség, nem archiválható!"));
+        } else {
+            TField* mod = q.FieldByName(QStringLiteral("modositva"));
+            const double letrehozva = q.FieldByName(QStringLiteral("letrehozva"))->AsDateTime();
+            if (mod->IsNull())
+                archiv = (FBizonylat_Idopont - letrehozva) * 24.0 > 2160.0;
+            else
+                archiv = (FBizonylat_Idopont - mod->AsDateTime()) * 24.0 > 1080.0;
+        }
+        vizsgalat += BG::L(", KELL ARCHIVÁLNI: ") + (archiv ? QStringLiteral("IGEN") : QStringLiteral("NEM"));
+        if (archiv)
+            archivalando << s("kod");
+        else
+            utkozes = true;
+    }
+    BG::Log(BG::L("Vizsgálati napló:") + vizsgalat);
+    QString archNaplo;
+    if (!archivalando.isEmpty()) {
+        int atall = 0, kihagy = 0;
+        TervixBizonylatGenerator::Kulso_Azonositok_Archivalasa(archivalando, atall, kihagy, archNaplo);
+        FArchivalt_Csomag_Naplok << archNaplo;
+    }
+    BG::Log(BG::L("Van nem archivált, de ütköző elem: ") + BG::IgenNem(utkozes));
+    if (utkozes) {
+        const QString uj = BG::L("DUP - ") + kulso;
+        const QString szoveg = aAzo + BG::L(": ") + BG::L("Duplikált külső azonosító: ") + kulso + BG::L(" - átnevezve erre: ")
+                               + uj + BG::L("\r\n") + BG::L("Vizsgálati napló: ") + vizsgalat + BG::L("\r\n") + BG::L("Arch. napló:")
+                               + BG::L("\r\n") + archNaplo;
+        FDuplikalt_Csomag_Naplok << szoveg;
+        BG::Log(szoveg);
+        vKulso_Azo = uj;
+    }
+    BG::Log(BG::L("Külső azo egyezés kezelve."));
+    return utkozes;
+}
+
+void TTervixBizonylatGenerator::Beszerzesi_Bizonylat_Naplozasa()
+{
+    BG::Log(BG::L("Beszerzési bizonylat naplózás kezdete."));
+    TPgConnection* c = BG::Kapcsolat();
+    QString szoveg = BG::L("Beszerzési bizonylat. Kód / szám: ") + QString::number(FElkeszult_Bizonylat_Kod) + BG::L(" / ")
+                     + FElkeszult_Bizonylat_Szam;
+    Mentespontban(c, BG::L("Beszerzési bizonylat naplózás"), [&] {
+        try {
+            const bool van = TervixQuery::SQLHasRows(QStringLiteral("select 1 from bizfo where kod = :kod"),
+                                                     {QStringLiteral("kod")}, {FElkeszult_Bizonylat_Kod});
+            szoveg += BG::L("\r\n") + (van ? BG::L("Fej betöltve.") : BG::L("Nem található a bizonylat fej."));
+            TPgQuery t;
+            t.SetConnection(c);
+            t.SetSQLText(QStringLiteral("select * from bizal where kod = :kod order by id"));
+            t.ParamByName(QStringLiteral("kod"))->SetValue(FElkeszult_Bizonylat_Kod);
+            t.Open();
+            szoveg += BG::L("\r\n") + BG::L("Tételek száma: ") + QString::number(t.RecordCount());
+            for (; !t.Eof(); t.Next()) {
+                auto s = [&t](const char* n) { return t.FieldByName(QString::fromLatin1(n))->AsString(); };
+                szoveg += BG::L("\r\n") + BG::L("Tétel: ") + BG::L(" ID: ") + s("id") + BG::L("; Cikk: ") + s("cikk") + BG::L("; DB: ")
+                          + s("mennyiseg") + BG::L("; Eár: ") + s("ertek") + BG::L("; Rendelés: ") + s("rendeles");
+                TPgQuery p;
+                p.SetConnection(c);
+                p.SetSQLText(QStringLiteral("select * from bizal_csomag where bizal_id = :bid order by kod"));
+                p.ParamByName(QStringLiteral("bid"))->SetValue(t.FieldByName(QStringLiteral("id"))->AsInteger());
+                p.Open();
+                szoveg += BG::L("\r\n") + BG::L("\tCsomagok: ") + QString::number(p.RecordCount());
+                for (; !p.Eof(); p.Next()) {
+                    auto ps = [&p](const char* n) { return p.FieldByName(QString::fromLatin1(n))->AsString(); };
+                    szoveg += BG::L("\r\n") + BG::L("\t\t") + BG::L("Csomag: ") + BG::L(" ID: ") + ps("kod") + BG::L("; Csomag kód: ")
+                              + ps("csomag_kod") + BG::L("; DB: ") + ps("mennyiseg") + BG::L("; Érték: ") + ps("ertek");
+                }
+            }
+        } catch (const std::exception& e) {
+            TervixNaplo::NaplozHiba(Uzenet(e));
+            throw;
+        }
+    });
+    szoveg += BG::L("\r\n");
+    Mentespontban(c, BG::L("Beszerzési bizonylat naplózás"), [&] {
+        Tervix_Zarolasok::AltalanosNaploElemLetrehozasa(TervixCommonTools::AktUserKod, BG::L("BESZERZÉSI BIZONYLAT"),
+                                                   QString::number(FElkeszult_Bizonylat_Kod), szoveg);
+    });
+    BG::Log(BG::L("Beszerzési bizonylat naplózás vége."));
+}
+
+// --- Customer-system import -----------------------------------------------------------------------
+
+void TTervixBizonylatGenerator::Import_Foglalasok_Torlese()
+{
+    TPgConnection* c = BG::Kapcsolat();
+    QList<int> kodok;
+    QStringList sz;
+    TDataSet* t = F->Tetel;
+    for (t->First(); !t->Eof(); t->Next()) {
+        int k = 0;
+        if (BG::EgeszSzam(t->FieldByName(QStringLiteral("csomag_kod"))->AsString(), k) && !kodok.contains(k)) {
+            kodok << k;
+            sz << QString::number(k);
+        }
+    }
+    BG::Log(BG::L("A csomag számított foglalások törlése: ") + sz.join(QLatin1Char(',')));
+    if (kodok.isEmpty())
+        return;
+    const QString tomb = KodTomb(kodok);
+    int n = c->ExecSQL(QStringLiteral("update cikk_csomag set szamitott_foglalas = 0"
+                                      " where kod = any(cast($1 as integer[]))"),
+                       {tomb});
+    BG::Log(BG::L("Ennyit érintett: ") + QString::number(n));
+    BG::Log(BG::L("Csomagokhoz tartozó terhelések keresése."));
+    TTervixQuery* tq = CreateTervixQuery(nullptr,
+                                         QStringLiteral("select * from terhel_csomag where allapot = 1"
+                                                        " and csomag_kod = any(cast(:kodok as integer[])) order by kod"),
+                                         true, QStringLiteral("kod"), QStringLiteral("terhel_csomag_kod_seq"));
+    std::unique_ptr<TTervixQuery> tqTulaj(tq);
+    tq->SetUpdatingTable(QStringLiteral("terhel_csomag"));
+    tq->ParamByName(QStringLiteral("kodok"))->SetValue(tomb);
+    tq->Open();
+    BG::Log(BG::L("Ennyi tartozik hozzá: ") + QString::number(tq->RecordCount()));
+    QList<int> terhelesek;
+    QStringList tsz;
+    for (tq->First(); !tq->Eof(); tq->Next()) {
+        const int tk = tq->FieldByName(QStringLiteral("terhel_kod"))->AsInteger();
+        if (!terhelesek.contains(tk)) {
+            terhelesek << tk;
+            tsz << QString::number(tk);
+        }
+        tq->Edit();
+        tq->FieldByName(QStringLiteral("allapot"))->SetAsInteger(10);
+        TervixBizonylatGenerator::Modositasi_Adatok_Kitoltese(tq);
+        tq->Post();
+    }
+    BG::Log(BG::L("Terhelések módosítása: ") + tsz.join(QLatin1Char(',')));
+    n = terhelesek.isEmpty() ? 0
+                             : c->ExecSQL(QStringLiteral("update terhel set szamitott_foglalas = 0"
+                                                         " where kod = any(cast($1 as integer[]))"),
+                                          {KodTomb(terhelesek)});
+    BG::Log(BG::L(" - kész. Ennyit érintett: ") + QString::number(n));
+    BG::Log(BG::L("A terhelésekről levezettük a csomagokat."));
+}
+
+bool TTervixBizonylatGenerator::Import_Kivezetes_Korrekciok()
+{
+    TPgConnection* c = BG::Kapcsolat();
+    BG::Log(BG::L("Dzúm kivezetés korrekciók."));
+    QList<int> kodok;
+    QStringList sz;
+    for (const TMentesiSor& s : F->MentesiLista) {
+        int k = 0;
+        if (BG::EgeszSzam(s.Csomag_Kod, k) && !kodok.contains(k)) {
+            kodok << k;
+            sz << QString::number(k);
+        }
+    }
+    BG::Log(BG::L("A régi csomagok külső azonosító és állapot beállítása: ") + sz.join(QLatin1Char(',')));
+    const int n = kodok.isEmpty()
+                      ? 0
+                      : c->ExecSQL(QStringLiteral("update cikk_csomag set kulso_azo = 'ARCHÍV - ' || coalesce(kulso_azo, ''),"
+                                                  " allapot = 10, szamitott_foglalas = 0"
+                                                  " where kod = any(cast($1 as integer[]))"),
+                                   {KodTomb(kodok)});
+    BG::Log(BG::L(" - kész. Ennyit érintett: ") + QString::number(n));
+    BG::Log(BG::L("Dzúm kivezetés korrekciók készen vannak."));
+    return true;
+}
+
+void TTervixBizonylatGenerator::Csomag_Kodok_Archivalasa()
+{
+    BG::Log(BG::L("Csomag kódok archiválása."));
+    QStringList kodok;
+    for (const TMentesiSor& s : F->MentesiLista) {
+        int k = 0;
+        if (BG::EgeszSzam(s.Csomag_Kod, k) && !kodok.contains(s.Csomag_Kod))
+            kodok << s.Csomag_Kod;
+    }
+    int atall = 0, kihagy = 0;
+    QString jelentes;
+    TervixBizonylatGenerator::Kulso_Azonositok_Archivalasa(kodok, atall, kihagy, jelentes);
+    BG::Log(jelentes);
+    BG::Log(BG::L("Átállítva / kihagyva: ") + QString::number(atall) + BG::L(" / ") + QString::number(kihagy));
+}
+
+// --- After the commit --------------------------------------------------------------------------
+
+void TTervixBizonylatGenerator::Bizonylat_Elkeszulte_Utani_Muveletek(bool aCsendes)
+{
+    BG::Log(BG::L("Bizonylat elkészülte funkció eleje."));
+    if (FElkeszult_Bizonylat_Kod <= 0) {
+        BG::Log(BG::L("Bizonylat elkészülte funkció vége."));
+        return;
+    }
+    if (F->TerhelesValtozas.Valtozas_Tortent)
+        TervixCommonTools::TerhelesAllapotNaplo(F->TerhelesValtozas.Terheles_Kod, F->TerhelesValtozas.Uj_Allapot);
+    // Re-accumulation and posting were queued with the voucher; they run here
+    // once the voucher is committed, and are retried later when they fail.
+    BG::Log(BG::L("Újrahalmozás."));
+    BG::Log(BG::L("Feladások."));
+    try {
+        KeszletUtomunka::Feldolgozas();
+    } catch (const std::exception& e) {
+        TervixNaplo::NaplozHiba(BG::L("Utómunka hiba: ") + Uzenet(e));
+    }
+    BG::Log(BG::L(" - kész."));
+    if (!Magasraktari_Leltarozas) {
+        const bool komissios = TervixCommonTools::ExeProgramKod() == QLatin1String(KomissiosModul);
+        if (!aCsendes) {
+            if (!komissios && TervixBizonylatGenerator::Keszlet_Bizonylat_Nyomtatas_Proc) {
+                BG::Log(BG::L("Készletbizonylat nyomtatása."));
+                TervixBizonylatGenerator::Keszlet_Bizonylat_Nyomtatas_Proc(FElkeszult_Bizonylat_Kod, false);
+            }
+            bool azonosito = false;
+            if (TNyomdaProfil::Aktualis().Csalad1()) {
+                azonosito = FIrany == 1 && frmTervixMsgDialog::TervixQuestion(BG::L("Nyomtat azonosító lapot?"));
+            } else if (FBeszerzes_Tipusu) {
+                const int k = TervixCommonTools::KAdmParam.kellazonosito;
+                azonosito = k == 1 || (k == 2 && frmTervixMsgDialog::TervixQuestion(BG::L("Nyomtat azonosító lapot?")));
+            }
+            if (azonosito && TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc) {
+                BG::Log(BG::L("Azonosító nyomtatás."));
+                try {
+                    TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc(FElkeszult_Bizonylat_Kod, true);
+                } catch (const std::exception& e) {
+                    TervixNaplo::NaplozHiba(BG::L("Nyomtatási hiba: ") + Uzenet(e));
+                }
+            }
+        }
+        BG::Log(BG::L("Ne legyen ki/betárolás: ") + BG::IgenNem(Ne_Legyen_Ki_Be_Tarolas));
+        if (!Konszignacio_Vagy_Attarolas) {
+            BG::Log(BG::L("Van milyen címkét nyomtatni: ") + BG::IgenNem(!FCsomagKodLista_CimkeNyomtatashoz.isEmpty()));
+            if (!FCsomagKodLista_CimkeNyomtatashoz.isEmpty()
+                && TervixBizonylatGenerator::MagasRaktar().Csomag_Cimkek_Nyomtatasa)
+                TervixBizonylatGenerator::MagasRaktar().Csomag_Cimkek_Nyomtatasa(FCsomagKodLista_CimkeNyomtatashoz);
+            if (!Ne_Legyen_Ki_Be_Tarolas) {
+                BG::Log(BG::L("Betárolási lista rekordok: ") + BG::IgenNem(F->Betarolas->RecordCount() == 0));
+                if (F->Betarolas->RecordCount() > 0)
+                    Csomag_Betarolasok();
+            }
+        }
+        if (!Ne_Legyen_Ki_Be_Tarolas) {
+            BG::Log(BG::L("Kitárolnivaló csomagok száma: ") + QString::number(FKitarolnivalo_Csomagok_Kodjai.size()));
+            if (!FKitarolnivalo_Csomagok_Kodjai.isEmpty()) {
+                BG::Log(BG::L("Kitárolnivaló csomagok kitárolása."));
+                for (const QString& k : std::as_const(FKitarolnivalo_Csomagok_Kodjai))
+                    TervixBizonylatGenerator::Csomag_Kitarolasi_Listara(k.toInt(), false, false, 1, QString(), -1);
+            }
+        }
+    }
+    BG::Log(BG::L("Bizonylat elkészülte funkció vége."));
+}
+
+void TTervixBizonylatGenerator::Csomag_Betarolasok()
+{
+    BG::Log(BG::L("A csomag betárolások kezdete."));
+    const bool komissios = TervixCommonTools::ExeProgramKod() == QLatin1String(KomissiosModul);
+    TTervixClientDataSet* b = F->Betarolas;
+    for (b->First(); !b->Eof(); b->Next()) {
+        const QString raktar = b->FieldByName(QStringLiteral("mrraktar_kod"))->AsString();
+        const QString hely = b->FieldByName(QStringLiteral("helykod"))->AsString();
+        QString kodok = b->FieldByName(QStringLiteral("csomag_kodok"))->AsString();
+        kodok.replace(QLatin1Char('\r'), QLatin1Char(','));
+        BG::Log(BG::L("Raktár kód: ") + raktar + BG::L("\r") + BG::L("Helykód: ") + hely + BG::L("\r") + BG::L("Csomagkódok: ") + kodok);
+        BG::Log(BG::L("Betárolási lista hívása."));
+        try {
+            const auto& mr = TervixBizonylatGenerator::MagasRaktar();
+            if (mr.mrCsomagBetarolasiListahozAd)
+                mr.mrCsomagBetarolasiListahozAd(1, kodok.split(QLatin1Char(','), Qt::SkipEmptyParts), this, hely,
+                                                false, raktar.toInt(), komissios);
+            BG::Log(BG::L(" - betárolás kész."));
+        } catch (const std::exception& e) {
+            TervixNaplo::NaplozHiba(Uzenet(e));
+            frmTervixMsgDialog::TervixErrorMessage(Uzenet(e));
+        }
+    }
+    BG::Log(BG::L("A csomag betárolások vége."));
+}

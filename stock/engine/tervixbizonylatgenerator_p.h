@@ -1,0 +1,103 @@
+#pragma once
+// Inner state of TTervixBizonylatGenerator, shared by its source files.
+
+#include "stock/engine/tervixbizonylatgenerator.h"
+#include "stock/engine/tervixcikkdata.h"
+#include "stock/engine/tervixterhelesek.h"
+
+#include <QHash>
+#include <QVariant>
+#include <QMap>
+
+#include <memory>
+#include <vector>
+
+class TPgConnection;
+class TPgSavepoint;
+class TPgTransaction;
+
+// One package row of the snapshot that the check and the save read.
+struct TGenCsomagAdat {
+    int Kod = 0;
+    int Cikk_Kod = 0;
+    int Allapot = 0;
+    double EgysegAr = 0;
+    double Mennyiseg = 0;
+    double Eredeti_Mennyiseg = 0;
+    QString Azonosito;
+    QString Kulso_Azo;
+    double Szamitott_Foglalas = 0;
+};
+
+// One package movement of the save (save list), and its voucher line.
+struct TTervixBizonylatGenerator::TMentesiSor {
+    QString Csomag_Kod;
+    int Cikk_Kod = 0;
+    double Mennyiseg = 0;
+    double Ertek = 0;
+    bool Pozitiv_Ujkent = false;
+    bool Bontva = false;
+    QString MRRaktar_Kod;
+    QString HelyKod;
+    QString CSK_Kod;
+    QString Kulso_Azo;
+    TDateTime Lejarat_Datuma = 0;
+    QString Import_Info;
+    QString Megjegyzesek;
+    int TaskaCikk_Kod = 0;
+};
+
+struct TGenOsszevontTetel {
+    int Cikk_Kod = 0;
+    double Ertek = 0;
+    double Mennyiseg = 0;
+    int Bizal_Id = 0;
+};
+
+struct TGenAjanlas {
+    QString Csomag_Kod;
+    double Mennyiseg = 0;
+    double Ertek = 0;
+    int Cikk_Kod = 0;
+};
+
+struct TTervixBizonylatGenerator::TBelso {
+    TTervixMozgasData* Mozgas = nullptr;       // owned by the generator
+    TTervixClientDataSet* Fej = nullptr;       // head buffer
+    TTervixClientDataSet* Tetel = nullptr;     // line buffer
+    TTervixClientDataSet* Betarolas = nullptr; // putaway list
+    int KovetkezoTetelId = 0;
+    std::vector<TTervixCCSIRekord> CikkInfok;
+    QStringList Csomag_Azonositok;             // ids fetched in advance
+    TTerheles_AllapotValtozas_Rekord TerhelesValtozas;
+    // Snapshot of the packages named by the lines (pre-save check).
+    QHash<int, TGenCsomagAdat> Pillanatkep;
+    // The save.
+    // 0 none, 1 begun here, 2 joined another generator's, 3 nested in the caller's (savepoint).
+    int TranzakcioMod = 0;
+    quint64 TranzakcioSorszam = 0;            // the connection's transaction serial
+    std::unique_ptr<TPgTransaction> Tranzakcio;   // mode 1
+    std::unique_ptr<TPgSavepoint> Mentespont;     // mode 3
+    bool MentespontFelszabaditva = false;
+    std::vector<TMentesiSor> MentesiLista;
+    std::vector<TGenOsszevontTetel> Osszevont;
+    std::vector<TGenAjanlas> Ajanlasok;
+    // (line id, package code) -> bizal_csomag kod and its quantity so far.
+    QHash<QString, QPair<int, double>> TetelCsomagok;
+    bool TetelCsomagAktMenny = false;
+    bool TetelCsomagTaskaCikk = false;
+};
+
+namespace TervixBizonylatGeneratorBelso {
+
+QString L(const char* s);
+void Log(const QString& s);
+void LogFmt(const QString& f, const QVariantList& a);
+double R4(double X);
+QString IgenNem(bool B);
+TPgConnection* Kapcsolat();
+// Reads the packages of the codes in one query, the codes bound as one integer array.
+QHash<int, TGenCsomagAdat> Csomagok_Olvasasa(const QList<int>& Kodok);
+bool EgeszSzam(const QString& Szoveg, int& Ertek);
+
+}  // namespace TervixBizonylatGeneratorBelso
