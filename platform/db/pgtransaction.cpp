@@ -91,7 +91,19 @@ void TPgTransaction::Commit()
     else if (FOwns) {
         if (!Current())
             DatabaseError(QStringLiteral("The transaction was ended elsewhere"));
-        FConnection->Commit();
+        try {
+            FConnection->Commit();
+        } catch (...) {
+            // A COMMIT that never reached the server leaves the transaction
+            // open: end it, so that nothing of it stays behind.
+            if (FConnection && Current()) {
+                try {
+                    FConnection->Rollback();
+                } catch (...) {
+                }
+            }
+            throw;
+        }
     }
 }
 

@@ -406,6 +406,19 @@ TEST_F(PgConnectionSuite, TheStatementHookFailsTheNthStatement)
     }
     SetStatementHook(FConn.get(), {});
     EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT count(*) FROM egyedi")), QStringLiteral("0"));
+    // A COMMIT refused before it reaches the server still ends the transaction.
+    {
+        TPgTransaction tr(FConn.get());
+        FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES (3, 'harom')"));
+        SetStatementHook(FConn.get(), [](const QString& sql) {
+            if (sql == QStringLiteral("COMMIT"))
+                throw EPgError(QStringLiteral("injected"), QStringLiteral("58000"), sql, true);
+        });
+        EXPECT_THROW(tr.Commit(), EPgError);
+        SetStatementHook(FConn.get(), {});
+        EXPECT_FALSE(FConn->InTransaction());
+    }
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT count(*) FROM egyedi")), QStringLiteral("0"));
     EXPECT_EQ(FConn->QueryValue(QStringLiteral("SELECT 1")).toInt(), 1);
 }
 
