@@ -13,6 +13,7 @@
 #include "framework/tervixuserdata.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
+#include "jobsheets/rmorvakqr16127.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
@@ -25,6 +26,7 @@
 #include <QTransform>
 
 #include <cmath>
+#include <tuple>
 
 using TervixCommonTools::CrossTrans;
 using TervixNaplo::Naploz;
@@ -494,22 +496,129 @@ void TRTaskaAlapForm::FejlecInit()
         }
     };
 
-    TQRBand* qorn = UjBand(rbChild, RtaL("QornFejlec"), 40, f2);
-    Adat(qorn, RtaL("QRDBText100"), 0, 0, 300, [t] { return RtaL("TÁSKASZÁM ") + RtaS(t, "taskaszam"); }, 12, true);
-    Adat(qorn, RtaL("adatMunkacim"), 300, 0, 418, [t] {
-        QString s = RtaS(t, "CIM");
-        if (!RtaS(t, "rendszam").isEmpty())
-            s = RtaS(t, "rendszam") + u' ' + s;
-        if (!RtaS(t, "cikkszam").isEmpty())
-            s += RtaL(" KM: ") + RtaS(t, "cikkszam");
-        return s;
-    }, 10, true);
-    TQRBand* morvak = UjBand(rbChild, RtaL("Morvakfejlec"), 40, qorn);
-    Adat(morvak, RtaL("QRDBText159"), 0, 0, 400, [t] {
-        TTervixNevData* n = TervixCommonTools::GetNevData(RtaI(t, "nev"));
-        return n ? RtaL("Ügyintéző ") + n->daNev() : QString();
-    }, 10);
-    morvak->BeforePrint = [this](TQRBand*, bool&) { FFolyt = true; };
+    // The repeat kind of the job bag (QRLabel41's rule).
+    auto utan = [t] {
+        return RtaI(t, "utan") >= 1 ? dmKonstansok::TaskaUtanNev(RtaI(t, "utan")) + RtaL(": ") + RtaS(t, "utannyomas")
+                                    : QString();
+    };
+    auto pld = [t] {
+        return !RtaS(t, "peldanyszam").isEmpty() ? RtaS(t, "peldanyszam")
+                                                 : RtaEzres(RtaD(t, "pld")) + u' ' + RtaS(t, "me");
+    };
+    auto terjedelem = [t] {
+        return !RtaS(t, "terjedelem").isEmpty() ? RtaS(t, "terjedelem") : RtaS(t, "OLDAL") + u' ' + RtaTr("oldal");
+    };
+    auto felhasznalo = [t] { return GuiAdatmodul ? GuiAdatmodul->FelhasznaloNev(RtaI(t, "userkod")) : QString(); };
+
+    // --- QornFejlec: installation 237's own head.
+    TQRBand* qorn = UjBand(rbChild, RtaL("QornFejlec"), 156, f2);
+    {
+        double qy = 0;
+        auto mezo = [&](const char* cn, const char* cc, const char* an, std::function<QString()> e, double x, double w,
+                        double Meret = 10) {
+            Cimke(qorn, cn ? RtaL(cn) : QString(), x, qy + 3, 90, RtaL(cc), 7, true);
+            return Adat(qorn, an ? RtaL(an) : QString(), x + 90, qy, w - 92, std::move(e), Meret, true);
+        };
+        mezo(nullptr, "TÁSKASZÁM", "QRDBText100", [t] { return RtaS(t, "taskaszam"); }, 0, 260, 12);
+        Adat(qorn, RtaL("QRLabel86"), 260, qy + 2, 200, utan);
+        mezo(nullptr, "MEGRENDELŐ", nullptr, [t] { return RtaS(t, "partnernev"); }, 460, 258);
+        qy += 22;
+        mezo(nullptr, "MUNKA CÍME", "adatMunkacim", [t] {
+            QString s = RtaS(t, "CIM");
+            if (!RtaS(t, "rendszam").isEmpty())
+                s = RtaS(t, "rendszam") + u' ' + s;
+            if (!RtaS(t, "cikkszam").isEmpty())
+                s += RtaL(" KM: ") + RtaS(t, "cikkszam");
+            return s;
+        }, 0, 718);
+        qy += 22;
+        mezo(nullptr, "KÉRT HATÁRIDŐ", "QRDBText103", [t] {
+            if (RtaB(t, "resz"))
+                return RtaDatum(t, "szallitas", "mm.dd") + RtaL(" R.: ") + RtaDatum(t, "reszdatum", "mm.dd");
+            return RtaDatum(t, "szallitas", "yy.mm.dd");
+        }, 0, 260);
+        mezo(nullptr, "ANYAGLEADÁS", nullptr, anyagle, 260, 200);
+        mezo(nullptr, "KIADÁS", nullptr, [t] { return RtaS(t, "sorozat"); }, 460, 258);
+        qy += 22;
+        mezo(nullptr, "PÉLDÁNYSZÁM", nullptr, pld, 0, 260);
+        mezo(nullptr, "TERJEDELEM", nullptr, terjedelem, 260, 200);
+        mezo(nullptr, "VÁGOTT MÉRET", nullptr, meret, 460, 258);
+        qy += 22;
+        mezo(nullptr, "KÖTÉSZET", nullptr, [t] { return RtaS(t, "KOTTIPUS"); }, 0, 460);
+        mezo(nullptr, "HOZOTT ANYAG", nullptr, [t] { return RtaS(t, "ELO"); }, 460, 258);
+        qy += 22;
+        mezo(nullptr, "ÜGYINTÉZŐ", "adatUgyintezonev", [t] {
+            TTervixNevData* n = TervixCommonTools::GetNevData(RtaI(t, "nev"));
+            return n ? n->daNev() : QString();
+        }, 0, 460);
+        mezo(nullptr, "TERMÉKMENEDZSER", "QRDBText110", felhasznalo, 460, 258);
+        qy += 22;
+        const std::pair<const char*, const char*> kotok[] = {
+            {"FEJVÁGÁS", "fejben"}, {"NYÍLÁS", "nyitas"}, {"GERINC", "gerinc"}, {"KANTNI", "kantni"}};
+        double kx = 0;
+        for (const auto& [c, m] : kotok) {
+            Cimke(qorn, QString(), kx, qy + 3, 60, RtaL(c), 7, true);
+            Adat(qorn, QString(), kx + 60, qy, 58, [t, m = m] { return RtaN(t, m); }, 10);
+            kx += 120;
+        }
+        Cimke(qorn, QString(), kx, qy + 3, 70, RtaL("NYERS MÉRET"), 7, true);
+        Adat(qorn, QString(), kx + 70, qy, 718 - kx - 70,
+             [t] { return RtaN(t, "nyersx") + u'x' + RtaN(t, "nyersy"); }, 10);
+    }
+
+    // --- Morvakfejlec: the head of the 114 family, with the job label's QR code.
+    TQRBand* morvak = UjBand(rbChild, RtaL("Morvakfejlec"), 164, qorn);
+    {
+        double my = 0;
+        auto mezo = [&](const char* cc, const char* an, std::function<QString()> e, double x, double w,
+                        double Meret = 10) {
+            Cimke(morvak, QString(), x, my + 3, 90, RtaL(cc), 7, true);
+            return Adat(morvak, an ? RtaL(an) : QString(), x + 90, my, w - 92, std::move(e), Meret, true);
+        };
+        mezo("Táskaszám", nullptr, [t] { return RtaS(t, "taskaszam"); }, 0, 260, 12);
+        Adat(morvak, RtaL("QRLabel45"), 260, my + 2, 170, utan);
+        Adat(morvak, RtaL("QRLabel104"), 260, my + 12, 170, utan)->Enabled = false;
+        my += 22;
+        mezo("Megrendelő", nullptr, [t] { return RtaS(t, "partnernev"); }, 0, 588);
+        my += 22;
+        mezo("Munka címe", nullptr, [t] { return RtaS(t, "CIM"); }, 0, 588);
+        my += 22;
+        mezo("Kért határidő", nullptr, hatarido, 0, 260);
+        mezo("Anyagleadás", nullptr, anyagle, 260, 170);
+        my += 22;
+        mezo("PÉLDÁNYSZÁM", nullptr, pld, 0, 260);
+        mezo("TERJEDELEM", nullptr, terjedelem, 260, 170);
+        my += 22;
+        mezo("VÁGOTT MÉRET", nullptr, meret, 0, 260);
+        mezo("KÖTÉSZET", nullptr, [t] { return RtaS(t, "KOTTIPUS"); }, 260, 328);
+        my += 22;
+        TQRLabel* ugyintezo = mezo("Ügyintéző", "QRDBText159", [szemely] { return szemely(0); }, 0, 260);
+        Cimke(morvak, QString(), 260, my + 3, 90, RtaL("Telefon/E-mail"), 7, true);
+        Adat(morvak, QString(), 350, my, 238, [t] {
+            TTervixPartnerData* p = TervixCommonTools::GetPartnerData(RtaI(t, "partner"));
+            return p ? (RtaS(p, "tel") + u' ' + RtaS(p, "email")).trimmed() : QString();
+        }, 9);
+        my += 16;
+        TQRLabel* tel = Adat(morvak, RtaL("QRDBText161"), 350, my, 100, [szemely] { return szemely(1); }, 9);
+        TQRLabel* email = Adat(morvak, RtaL("QRDBText166"), 450, my, 138, [szemely] { return szemely(2); }, 9);
+        my += 18;
+        mezo("Minta", nullptr, [t] { return RtaS(t, "ELO"); }, 0, 260);
+        mezo("Gyekes", "QRDBText163", felhasznalo, 260, 328);
+        my += 22;
+        mezo("Részszállítás:", "QRDBText164",
+             [t] { return RtaB(t, "resz") ? RtaDatum(t, "reszdatum", "yy.mm.dd") : RtaTr("Nincs"); }, 0, 588);
+        auto* qr = morvak->Add<TQRBarcode>(RtaL("qri_morvak_TaskaQR"));
+        qr->Symbology = 58;   // QR Code
+        qr->ShowText = false;
+        qr->SetBounds(598, 2, 120, 120);
+        morvak->BeforePrint = [this, t, ugyintezo, tel, email](TQRBand*, bool&) {
+            TTervixNevData* n = TervixCommonTools::GetNevData(RtaI(t, "nev"));
+            const bool van = n && n->Letezik();
+            for (TQRLabel* l : {ugyintezo, tel, email})
+                l->Enabled = van;
+            FFolyt = true;
+        };
+    }
 
     // --- KKotBand: binding data
     TQRBand* kk = UjBand(rbChild, RtaL("KKotBand"), 36, morvak);
@@ -823,11 +932,12 @@ void TRTaskaAlapForm::ElokeszitesInit()
     SzekcioCim(fej, RtaL("cimkeElokeszites"), 0, 2, 718, RtaTr("Előkészítés"));
     fej->BeforePrint = [](TQRBand*, bool& p) { p = !TervixCommonTools::IsNyomda(TervixCommonTools::Nyomda364Kod()); };
     TQRBand* ives = UjBand(rbChild, RtaL("bandELoIves"), 16, fej);
-    const std::pair<const char*, double> cimek[] = {{"Oldal", 150}, {"Forma", 195}, {"Íven", 245}, {"Gép", 285},
-                                                     {"Szín", 395}, {"Kilövés", 465}, {"Anyagméret", 545},
-                                                     {"Lemez", 630}};
-    for (const auto& [c, x] : cimek)
-        Cimke(ives, QString(), x, 0, 80, RtaTr(c), 7, true);
+    const std::tuple<const char*, const char*, double> cimek[] = {
+        {"cimkeEloOldal", "Oldal", 150}, {"cimkeEloforma", "Forma", 195},       {"", "Íven", 245},
+        {"", "Gép", 285},                {"", "Szín", 395},                     {"cimkeEloKiloves", "Kilövés", 465},
+        {"cimkeElopapirmeret", "Anyagméret", 545}, {"cimkeLemez", "Lemez", 630}};
+    for (const auto& [n, c, x] : cimek)
+        Cimke(ives, RtaL(n), x, 0, 80, RtaTr(c), 7, true);
     TQRBand* kotfej = UjBand(rbChild, RtaL("bandELokoteszet"), 16, ives);
     kotfej->Enabled = false;
     const std::pair<const char*, double> kcimek[] = {{"Anyag", 150}, {"Oldal", 330}, {"Forma", 380}, {"Íven", 430},
@@ -873,12 +983,16 @@ void TRTaskaAlapForm::ElokeszitesInit()
     }, 7);
     Adat(tetel, RtaL("AdatCtplemez"), 630, 16, 88,
          [this] { return RtaB(TagSQL, "ctp") ? RtaTr("CtP") : RtaTr("Analóg"); }, 7);
-    tetel->BeforePrint = [this, masodik](TQRBand*, bool&) {
+    tetel->BeforePrint = [this, masodik](TQRBand*, bool& p) {
         if (Technologiak[9] || Technologiak[6]) {
             TagPapirSQL->SetFilter(RtaL("tag=") + QString::number(RtaI(TagSQL, "kod")));
             TagPapirSQL->SetFiltered(true);
         }
         masodik->Enabled = !TipusMasodikSor(false).isEmpty();
+        // A binding job bag lists its parts with their papers instead
+        // (bandElokotTetel); the part's other lines still follow.
+        if (TQRBand* kot = Band(RtaL("bandElokotTetel")); kot && kot->Enabled)
+            p = false;
     };
 
     TQRBand* cb20 = UjBand(rbChild, RtaL("ChildBand20"), 16, tetel);
@@ -892,7 +1006,21 @@ void TRTaskaAlapForm::ElokeszitesInit()
     fx->BeforePrint = [this](TQRBand*, bool& p) {
         p = (Tech(40) || Tech(43)) && !GetFlexoExtrak(RtaI(TagSQL, "kod")).isEmpty();
     };
-    TQRBand* pk = UjBand(rbChild, RtaL("bandPrepresskat"), 16, fx);
+    TQRBand* virel = UjBand(rbChild, RtaL("bandVirelGrafCikkszam"), 16, fx);
+    Cimke(virel, QString(), 20, 0, 100, RtaTr("Grafikai cikkszám:"), 7, true);
+    // Looked up by the job bag's key: the report's set-up closes Taskawambrel before the bands print.
+    auto grafCikkszam = [this] {
+        QVariant v;
+        if (TervixQuery::TableExists(RtaL("taskawambrel")))
+            TervixQuery::GetSQLValue(RtaL("select rgcikkszam from taskawambrel where taska=:taska"), {RtaL("taska")},
+                                     {Taskakod}, QString(), v);
+        return v.toString();
+    };
+    Adat(virel, QString(), 120, 0, 598, grafCikkszam, 7);
+    virel->BeforePrint = [grafCikkszam](TQRBand*, bool& p) {
+        p = TervixCommonTools::IsNyomda(TervixCommonTools::Nyomda251Kod()) && !grafCikkszam().isEmpty();
+    };
+    TQRBand* pk = UjBand(rbChild, RtaL("bandPrepresskat"), 16, virel);
     Adat(pk, QString(), 20, 0, 698, [this, t] {
         QString s = RtaL("Prepress kat.: ") + RtaS(TagSQL, "prepresskatnev") + RtaL("   Festék kateg.: ") +
                     RtaS(TagSQL, "festektipus") + RtaL("   Rács: ") +
@@ -900,6 +1028,46 @@ void TRTaskaAlapForm::ElokeszitesInit()
         return s + RtaL("   ") + RtaS(t, "taskaszam") + u'-' + RtaS(TagSQL, "sorszam").rightJustified(2, u'0');
     }, 7);
     pk->Enabled = TervixCommonTools::IsNyomda(TervixCommonTools::Nyomda431Kod());
+
+    // The part with its paper, for binding job bags.
+    TQRBand* kot = UjBand(rbChild, RtaL("bandElokotTetel"), 34, pk);
+    kot->Enabled = false;
+    Adat(kot, QString(), 0, 0, 150, [this] { return getTagSQLNev(TagSQL); }, 8, true);
+    Adat(kot, QString(), 150, 0, 180, [this] { return RtaS(TagSQL, "PAPIRNEV"); });
+    Adat(kot, QString(), 330, 0, 50, [this] { return RtaN(TagSQL, "OLDAL"); });
+    Adat(kot, RtaL("QRDBText272"), 380, 0, 50, [this] { return RtaForma(this); });
+    Adat(kot, QString(), 430, 0, 50, [this] { return RtaN(TagSQL, "maxoldal"); });
+    Adat(kot, QString(), 480, 0, 80, [this] { return RtaSzinek(this); });
+    Adat(kot, QString(), 560, 0, 50, [this] { return RtaN(TagSQL, "papirsuly"); });
+    Adat(kot, RtaL("QRDBText268"), 610, 0, 108, [this] {
+        if (Tech(10) || Tech(25) || Tech(40) || Tech(42) || Tech(43))
+            return RtaN(TagSQL, "papirx");
+        QString m = RtaN(TagSQL, "papirX") + u'x' + RtaN(TagSQL, "papirY");
+        if (TervixCommonTools::IsCsomagoloNyomda() && RtaD(TagSQL, "papirz") > 0)
+            m += u'x' + RtaN(TagSQL, "papirz");
+        return m;
+    });
+    TQRLabel* masodik2 = Adat(kot, RtaL("adatEloMeret2"), 0, 16, 150, [this] { return TipusMasodikSor(false); }, 7);
+    Adat(kot, RtaL("QRDBText274"), 150, 16, 330,
+         [this] { return (RtaS(TagSQL, "cszin") + u' ' + RtaS(TagSQL, "felulet")).trimmed(); }, 7);
+    kot->BeforePrint = [this, masodik2](TQRBand*, bool&) { masodik2->Enabled = !TipusMasodikSor(false).isEmpty(); };
+
+    // The paper row of a part of technology 10.
+    TQRBand* cb24 = UjBand(rbChild, RtaL("ChildBand24"), 16, kot);
+    Adat(cb24, QString(), 20, 0, 698, [this] {
+        return (RtaS(TagPapirSQL, "megjegyzes") + RtaL("  ") + RtaS(TagPapirSQL, "papirnev") + RtaL("  ") +
+                RtaN(TagPapirSQL, "papirx") + RtaL("  ") + RtaN(TagPapirSQL, "papirsuly"))
+            .trimmed();
+    }, 7);
+    cb24->BeforePrint = [this](TQRBand*, bool& p) {
+        p = false;
+        if (!Tech(10) || !TagPapirSQL->Active())
+            return;
+        TagPapirSQL->SetFilter(RtaL("tag=") + QString::number(RtaI(TagSQL, "kod")));
+        TagPapirSQL->SetFiltered(true);
+        TagPapirSQL->First();
+        p = !TagPapirSQL->Eof();
+    };
 
     auto* lep = UjSub(RtaL("bandLeporelloELo"), TagPapirSQL, tetel, 16);
     lep->Enabled = Technologiak[9];
@@ -1425,11 +1593,15 @@ void TRTaskaAlapForm::GepteremInit()
     cb17->BeforePrint = [this](TQRBand*, bool& p) { p = Tech(10); };
 
     auto* szita369 = UjSub(RtaL("QRSubDetail1"), SzitaSQL, sor, 14);
-    Adat(szita369, QString(), 20, 0, 698, [this] {
-        const QString gep = TervixCommonTools::IsNyomda(TervixCommonTools::Nyomda369Kod()) ? RtaS(TagSQL, "gepnev")
-                                                                                           : RtaS(SzitaSQL, "gepnev");
-        return RtaTr("Szita:") + u' ' + gep + RtaL("  ") + RtaS(SzitaSQL, "Szin1") + u'+' + RtaS(SzitaSQL, "Szin2") +
-               RtaL("  ") + RtaS(SzitaSQL, "nev") + RtaL("  ") + RtaS(SzitaSQL, "megjegyzes");
+    Cimke(szita369, QString(), 20, 0, 40, RtaTr("Szita:"), 7);
+    // At the 369 family the part's machine.
+    Adat(szita369, RtaL("adatSzitagepnev"), 60, 0, 140, [this] {
+        return TervixCommonTools::IsNyomda(TervixCommonTools::Nyomda369Kod()) ? RtaS(TagSQL, "gepnev")
+                                                                              : RtaS(SzitaSQL, "gepnev");
+    }, 7);
+    Adat(szita369, QString(), 200, 0, 518, [this] {
+        return RtaS(SzitaSQL, "Szin1") + u'+' + RtaS(SzitaSQL, "Szin2") + RtaL("  ") + RtaS(SzitaSQL, "nev") +
+               RtaL("  ") + RtaS(SzitaSQL, "megjegyzes");
     }, 7);
     szita369->Enabled = TervixCommonTools::IsNyomda(TervixCommonTools::Nyomda369Kod()) ||
                         TervixCommonTools::IsNyomda(TervixCommonTools::Nyomda379Kod());
@@ -1625,7 +1797,8 @@ void TRTaskaAlapForm::ZaroInit()
     };
     st->Height = 30;
     Adat(st, RtaL("QRLabel59"), 150, 15, 568, [this] {
-        return RtaI(StancSQL, "sta_fogszam") > 0 ? RtaL("Z: ") + RtaS(StancSQL, "sta_fogszam") : QString();
+        const QString t = TaskaRiport::StancTulajdonsagok(RtaI(StancSQL, "kod"), true);
+        return (RtaI(StancSQL, "sta_fogszam") > 0 ? RtaL("Z: ") + RtaS(StancSQL, "sta_fogszam") + u' ' + t : t).trimmed();
     }, 7);
     TQRBand* cb6 = UjBand(rbChild, RtaL("ChildBand6"), 16, st);
     TQRLabel* smemo = Adat(cb6, QString(), 150, 0, 568, [this] { return RtaS(StancSQL, "memo"); }, 7);
@@ -1927,14 +2100,18 @@ void TRTaskaAlapForm::TelepitesBeallitas()
     b("bandEloDigit")->Enabled = b("bandSZamla")->Enabled = n331;
     if (TNyomdaProfil::Aktualis().Csalad325485()) {
         be("cimkeTerjedelem", false);
-        for (const char* n : {"adatTerjedelem", "adatEloKiloves", "adatNyomasKiloves", "adatNyomasMeret",
-                              "cimkeNyomasKiloves"})
+        for (const char* n : {"adatTerjedelem", "cimkeEloKiloves", "adatEloKiloves", "adatNyomasKiloves",
+                              "adatNyomasMeret", "cimkeNyomasKiloves"})
             be(n, false);
+        felirat("cimkeElopapirmeret", RtaTr("Nyomási méret"));
         felirat("cimkeNyomaspapirmeret", RtaTr("Nyomási méret"));
+        felirat("cimkeEloOldal", RtaTr("Féle"));
+        felirat("cimkeEloforma", RtaTr("Db"));
         felirat("cimkeNyomdaOldal", RtaTr("Féle/db"));
         felirat("cimkeMinta", RtaL("GRAFIKA"));
     }
     if (IsNyomda(Nyomda369Kod())) {
+        felirat("cimkeLemez", RtaL("Szita"));
         felirat("cimkeKoteszet", RtaL("UTÓMUNKA"));
         felirat("cimkeKoteszetGroup", tp.KotAlvEgyben ? RtaTr("Utómunka - Alvállalkozó") : RtaTr("Utómunka"));
     }
@@ -1953,6 +2130,7 @@ void TRTaskaAlapForm::TelepitesBeallitas()
         for (const char* n : {"bandGepteremHeader", "subGepterem", "bandELoIves"})
             b(n)->Enabled = false;
         b("bandELokoteszet")->Enabled = true;
+        b("bandElokotTetel")->Enabled = true;
         felirat("cimkeElokeszites", RtaTr("Tagok"));
     }
     for (const char* n : {"cimkeElokeszites", "QRLabel14", "cimkeGepterem", "QRLabel56", "cimkeKoteszetGroup",
@@ -2222,6 +2400,11 @@ void TRTaskaAlapForm::FReportBeforePrint()
     ktgsql->SetFiltered(false);
     const QString tsz = RtaS(FTaskaSQL, "taskaszam");
     KodImage->Picture = tsz.isEmpty() ? QImage() : RtaVonalkod(tsz, QSize(30, 180) * 4);
+    if (auto* qr = qobject_cast<TQRBarcode*>(FReport->FindControl(RtaL("qri_morvak_TaskaQR"))))
+        qr->Text = IsNyomda(Nyomda114Kod())
+                       ? Tfra_RMorvakQR16127::QRSzoveg(tsz, RtaS(FTaskaSQL, "cim"), RtaS(FTaskaSQL, "pld"),
+                                                       RtaS(FTaskaSQL, "oldal"))
+                       : QString();
     if (IsNyomda(Nyomda366Kod()))
         for (const char* n : {"QRDBText21", "QRDBText27", "QRDBText176", "QRDBText59", "adatNyomasMeret"})
             if (TQRPrintable* c = FReport->FindControl(RtaL(n)))

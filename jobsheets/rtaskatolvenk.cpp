@@ -645,13 +645,16 @@ void TRTaskatolvenkForm::Tagok()
     stanc->SetDataSet(S);
     stanc->Master = elo;
     stanc->HeaderBand = sfej;
-    stanc->Height = 18;
+    stanc->Height = 34;
     Ertek(stanc, 0, 1, 78, 16, [S] { return Sz(S, "kod"); }, 8, true);
     Ertek(stanc, 80, 1, 248, 16, [S] { return Sz(S, "nev"); }, 8);
     TQRLabel* allapot = Ertek(stanc, 330, 1, 98, 16, [S] { return Sz(S, "allapot"); }, 8);
     allapot->Transparent = false;
     Ertek(stanc, 430, 1, 128, 16, [S] { return Sz(S, "tarolo"); }, 8);
     Ertek(stanc, 560, 1, 173, 16, [S] { return Sz(S, "kategnev"); }, 8);
+    // Second line: the tool's properties in place of the caption "Tulajdonságok".
+    TQRLabel* tul = Felirat(stanc, 80, 17, 653, 16, Lt("Tulajdonságok"), 8);
+    tul->OnPrint = [S](TQRPrintable*, QString& v) { v = TaskaRiport::StancTulajdonsagok(Egesz(S, "kod"), true); };
     stanc->BeforePrint = [S, allapot](TQRBand*, bool& p) {
         const QString a = Sz(S, "allapot");
         allapot->Color = a == Lt("Kidobva") || a == Lt("Visszaadva") ? Vilagospiros

@@ -14,6 +14,8 @@
 #include "platform/report/quickrep.h"
 #include "ui/kxquickreptools.h"
 
+#include <QPainter>
+#include <QPolygonF>
 #include <QVariant>
 
 #include <algorithm>
@@ -154,6 +156,23 @@ void TRTaskaVJBForm::Fejlec()
     FTaskaszamKeret = Keret(b, 0, 0, 200, 70, Qt::white);
     FTaskaszam = Ertek(b, 4, 4, 192, 40, [T] { return Sz(T, "taskaszam"); }, 26, true);
     FTaskaszam->Alignment = Qt::AlignHCenter;
+    // The small fixed picture at the top left: a sheet with a folded corner.
+    auto* kep = b->Add<TQRImage>(Lv("QRImage1"));
+    kep->SetBounds(3, 3, 14, 14);
+    kep->Stretch = true;
+    {
+        QImage lap(56, 56, QImage::Format_ARGB32);
+        lap.fill(Qt::transparent);
+        QPainter p(&lap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 4));
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygonF({QPointF(6, 6), QPointF(36, 6), QPointF(50, 20), QPointF(50, 50), QPointF(6, 50)}));
+        p.setBrush(Qt::black);
+        p.drawPolygon(QPolygonF({QPointF(36, 6), QPointF(36, 20), QPointF(50, 20)}));
+        p.end();
+        kep->Picture = lap;
+    }
     Keret(b, 0, 48, 200, 22);
     TQRLabel* utan = Ertek(b, 3, 51, 194, 16, [T] {
         const int u = Egesz(T, "utan");
@@ -482,13 +501,15 @@ void TRTaskaVJBForm::Koteszet()
     stanc->Tag = 1;
     stanc->SetDataSet(S);
     stanc->HeaderBand = sfej;
-    stanc->Height = 18;
+    stanc->Height = 34;
     Ertek(stanc, 0, 1, 148, 16, [S] { return Sz(S, "tipusnev"); }, 8);
     Ertek(stanc, 150, 1, 68, 16, [S] { return Sz(S, "kod"); }, 8);
     Ertek(stanc, 220, 1, 208, 16, [S] { return Sz(S, "nev"); }, 8);
     Ertek(stanc, 430, 1, 108, 16, [S] { return Sz(S, "kategnev"); }, 8);
     Ertek(stanc, 540, 1, 98, 16, [S] { return Sz(S, "tarolo"); }, 8);
     Ertek(stanc, 640, 1, 78, 16, [S] { return Sz(S, "allapot"); }, 8);
+    // Second line: the tool's properties, empty ones too.
+    Ertek(stanc, 150, 17, 568, 16, [S] { return TaskaRiport::StancTulajdonsagok(Egesz(S, "kod"), false); }, 8);
     TQRBand* smemo = stanc->CreateChild();
     smemo->SetName(Lv("QRChildBand1"));
     smemo->Tag = 1;

@@ -175,6 +175,17 @@ TValtozat Valtozat(int aTechKod)
     return TValtozat::Alap;
 }
 
+std::function<void(int Kod, const QString& Fajtak, bool UresKihagy, QString& Szoveg, bool HTML)>
+    StancErtekekSzovegkentProc;
+
+QString StancTulajdonsagok(int Kod, bool UresKihagy)
+{
+    QString s;
+    if (StancErtekekSzovegkentProc && Kod > 0)
+        StancErtekekSzovegkentProc(Kod, QStringLiteral("T"), UresKihagy, s, false);
+    return s.trimmed();
+}
+
 void Regisztralas(TValtozat Valtozat, std::function<TTervixTaskaBaseForm*()> Letrehozas)
 {
     Valtozatok()[Valtozat].Letrehozas = std::move(Letrehozas);

@@ -10,6 +10,7 @@
 #include "jobbag/dmtaskapopupmenu.h"
 #include "jobbag/taska.h"
 #include "jobbag/taskainfo.h"
+#include "jobsheets/tervixtaskabaseform.h"
 #include "partners/mlinfo.h"
 #include "production/press/heidi_feladas.h"
 #include "production/press/heidi_feladas_naplo.h"
@@ -21,6 +22,7 @@
 #include "production/tools/alak.h"
 #include "production/tools/stanc.h"
 #include "production/tools/stanclista.h"
+#include "production/tools/stanctulajdonsag.h"
 #include "production/schedule/proginfo.h"
 
 namespace ProductionInit {
@@ -49,6 +51,8 @@ void Initialization()
     // editors' tool card, size picker, shape picker and tool links, and the
     // job-bag lists of sketches, inks and cliché sets.
     Taska::TaskaStancListaProc = StancLista::TaskaStancLista;
+    // The job-bag sheets' tool property lines.
+    TaskaRiport::StancErtekekSzovegkentProc = StancTulajdonsag::StancErtekekSzovegkent;
     KtgListaAdatok::StancValasztasTaghozProc = [](int& Szerszam, const QString& Taskaszam, const QString& Cim,
                                                   TDataSet* Tag, int Partner) {
         return StancKartya::StancValasztasTaghoz(Szerszam, Taskaszam, Cim, Partner, Tag, nullptr);

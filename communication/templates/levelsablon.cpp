@@ -12,6 +12,7 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/framedbhtmleditor.h"
 #include "ui/kxdevextools.h"
+#include "ui/tervixcimkecombo.h"
 
 #include "ui_levelsablon.h"
 #include "ui_levelsablonframe.h"
@@ -188,7 +189,6 @@ TLevelSablonForm::TLevelSablonForm(QObject* AOwner)
     Sablon = CreateTervixQuery(this, L("select * from levelsablon where id = :id"), true, L("id"),
                                L("levelsablon_id_seq"));
     Sablon->SetUpdatingTable(L("levelsablon"));
-    Szotarak = CreateTervixQuery(this, L("select kod, nev from tervixszotar where szuro = 'szotar' order by nev"));
     Cimkek = new TClientDataSet(this);
     Cimkek->FieldDefs().Add(L("cimke"), ftWideString, 100);
     Cimkek->FieldDefs().Add(L("szoveg"), ftWideString, 250);
@@ -200,7 +200,6 @@ TLevelSablonForm::TLevelSablonForm(QObject* AOwner)
         return s;
     };
     dsSablon = forras("dsSablon", nullptr);
-    dsSzotarak = forras("dsSzotarak", Szotarak);
     dsCimkek = forras("dsCimkek", Cimkek);
     Ui::TLevelSablonForm& ui = *FUi;
     ui.setupUi(this);
@@ -208,9 +207,11 @@ TLevelSablonForm::TLevelSablonForm(QObject* AOwner)
     btnSzotar = ui.btnSzotar;
     btnOk = ui.btnOk;
     btnMegsem = ui.btnMegsem;
-    ui.cmbSzotar->SetListSource(dsSzotarak);
-    ui.cmbSzotar->SetKeyFieldNames(L("kod"));
-    ui.cmbSzotar->SetListFieldNames(L("nev"));
+    cmbSzotar = ui.cmbSzotar;
+    cmbSzotar->SetSzuro(L("szotar"));
+    cmbSzotar->TorlesEllenorzes() << L("select distinct szotarkod from levelsablon where szotarkod=:kod");
+    cmbSzotar->SetTorzsGomb(true);
+    cmbSzotar->SetTorlesGomb(true);
     const auto html = [this](QWidget* hely, const char* mezo) {
         auto* h = new TDBHtmlEditorFrame(hely);
         h->SetDataBinding(dsSablon, QString::fromLatin1(mezo));
@@ -236,7 +237,7 @@ TLevelSablonForm::TLevelSablonForm(QObject* AOwner)
         if (kod > 0)
             LevelSablon::SzotarSzerkesztes(kod);
     });
-    Szotarak->Open();
+    cmbSzotar->RefreshList();
 }
 
 TLevelSablonForm::~TLevelSablonForm()
@@ -334,6 +335,9 @@ void TLevelSablonForm::OkClick()
     if (Sablon->State() == dsBrowse)
         Sablon->Edit();
     F(Sablon, "szotar")->SetAsString(szotar);
+    // An emptied dictionary choice is "none" (0).
+    if (F(Sablon, "szotarkod")->IsNull())
+        F(Sablon, "szotarkod")->SetAsInteger(0);
     Sablon->Post();
 }
 

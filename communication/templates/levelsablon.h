@@ -19,6 +19,7 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
+class TcxDBSzotarComboBox;
 class TcxLookupComboBox;
 namespace Ui {
 class TLevelSablonForm;
@@ -65,9 +66,11 @@ public:
     ~TLevelSablonForm() override;
 
     TTervixQuery* Sablon;
-    TTervixQuery* Szotarak;
     TClientDataSet* Cimkek;   // cimke, szoveg
-    TDataSource *dsSablon, *dsSzotarak, *dsCimkek;
+    TDataSource *dsSablon, *dsCimkek;
+    // "Szótár:" with its master-list and delete buttons; a dictionary that
+    // a template uses is not deleted.
+    TcxDBSzotarComboBox* cmbSzotar;
     TDBHtmlEditorFrame *hKezdes, *hMegjegyzes, *hBefejezes;
     TcxGrid* cxGridCimkek;
     TcxGridDBTableView* tvCimkek;

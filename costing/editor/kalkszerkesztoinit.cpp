@@ -1,5 +1,6 @@
 #include "kalkszerkesztoinit.h"
 
+#include "costing/editor/amod.h"
 #include "costing/editor/kalk.h"
 #include "costing/editor/kalklap.h"
 #include "costing/editor/munkakit.h"
@@ -14,6 +15,7 @@
 #include "platform/db/params.h"
 #include "platform/db/pgquery.h"
 #include "platform/report/quickrep.h"
+#include "ui/tervixcimkecombo.h"
 
 #include <memory>
 
@@ -61,6 +63,11 @@ void Initialization()
     MunkaKit::KalkulaciosLapNyomtatasProc = [](int Munkakod) { RKalkLap::KalkulaciosLapNyomtatas(Munkakod, false); };
     Raklap::RaklapCimkeProc = RaklapCimke;
     Raklap::AnyagutalvanyProc = Anyagutalvany;
+    // The master-list button of the dictionary combos: the simple list editor.
+    TervixCimkeCombo::SzotarSzerkesztoProc = [](TTervixSzotarData* DataSet, bool Sorrend, bool Flag,
+                                                const QString& Prefix, const TTervixTorolhetoe& Torolheto) {
+        Amod::ListaTorzsSzerkesztes(DataSet, Sorrend, Flag, Prefix, Torolheto);
+    };
 }
 
 }  // namespace KalkSzerkesztoInit

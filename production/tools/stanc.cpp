@@ -19,6 +19,7 @@
 #include "production/tools/stanclista.h"
 #include "production/tools/stancrendeles.h"
 #include "production/tools/stanctulajdonsag.h"
+#include "ui/cxtervixdbcombobox.h"
 #include "ui/framekep.h"
 #include "ui/frmgetvalue.h"
 #include "ui/guidatamodule.h"
@@ -27,6 +28,7 @@
 #include "ui_stanc.h"
 #include "ui_stanctartozek.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QMenu>
 #include <QTabWidget>
@@ -113,9 +115,7 @@ TStancForm::TStancForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::mak
                                      " where t.stanckod = :kod order by t.id"),
                                    true, L("id"), L("stanctartozek_id_seq"));
     Tartozekok->SetUpdatingTable(L("stanctartozek"));
-    StacTulSQL = CreateTervixQuery(this, L("select stanc_tul.nev, stanc_ertek.ertek from stanc_ertek"
-                                           " join stanc_tul on stanc_tul.kod = stanc_ertek.stanc_tul_kod and stanc_tul.aktiv"
-                                           " where stanc_ertek.stanc_szerszam_kod = :kod order by stanc_tul.sorrend, stanc_tul.nev"));
+    StacTulSQL = CreateTervixQuery(this, StancFunkciok::ErtekekSQL());
     Kategoriak = CreateTervixQuery(this, L("select kod, nev from tervixszotar where szuro = 'stanckateg' order by sorrend, nev"));
     Partnerek = CreateTervixQuery(this, L("select code, company from partner order by company"));
     const auto forras = [this](const char* nev, TDataSet* d) {
@@ -164,12 +164,11 @@ TStancForm::TStancForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::mak
     btn3ho = ui.btn3ho;
     btn6ho = ui.btn6ho;
     btnTulajdonsagok = ui.btnTulajdonsagok;
-    btnFajlok = ui.btnFajlok;
     btnTartUj = ui.btnTartUj;
     btnTartModositas = ui.btnTartModositas;
     btnTartTorles = ui.btnTartTorles;
     btnTartLog = ui.btnTartLog;
-    btnTaroloFelvesz = ui.btnTaroloFelvesz;
+    cmbTarolo = ui.cmbTarolo;
     btnFelvesz = ui.btnFelvesz;
     btnOk = ui.btnOk;
     btnMegsem = ui.btnMegsem;
@@ -211,10 +210,33 @@ TStancForm::TStancForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::mak
 
     // Rights.
     btnTorzsadatok->setEnabled(GuiDatamodule::JogEllenorzes(84));
-    btnTaroloFelvesz->setEnabled(GuiDatamodule::JogEllenorzes(84));
+    cmbTarolo->SetTablanev(L("stanc"));
+    cmbTarolo->Button(1)->SetEnabled(GuiDatamodule::JogEllenorzes(84));
+    {
+        // The pick list from listak (the cached copy when the program has one).
+        QStringList lista;
+        if (cxTervixDBComboBox::ListakDataSet) {
+            cxTervixDBComboBox::GetListakLista(L("stanc"), L("tarolo"), lista);
+        } else {
+            QVariant v;
+            TervixQuery::GetSQLValue(L("select lista from listak where mezo = :mezo"), {L("mezo")},
+                                     {QVariant(L("stanc.tarolo"))}, L("lista"), v);
+            lista = cxTervixDBComboBox::ListaItems(v.toString());
+        }
+        cmbTarolo->SetItems(lista);
+    }
     btnUjSzerszam->setEnabled(GuiDatamodule::JogEllenorzes(54));
     btnTorles->setEnabled(GuiDatamodule::JogEllenorzes(58));
     const bool adat = GuiDatamodule::JogEllenorzes(56);
+    Fajlok::FajlokFormLetrehozasa(L(StancFunkciok::STN), 0, QString(), Stancfajlokform, !adat, false);
+    Stancfajlokform->setObjectName(L("Stancfajlokform"));
+    Stancfajlokform->setWindowFlags(Qt::Widget);
+    Stancfajlokform->SetBorderStyle(bsNone);
+    Stancfajlokform->setParent(tsFajlok);
+    static_cast<QBoxLayout*>(tsFajlok->layout())->addWidget(Stancfajlokform, 1);
+    static_cast<QWidget*>(Stancfajlokform)->setVisible(true);
+    OnSwitchOFF = [this](QObject*) { SwitchOff(); };
+    OnSwitchON = [this](QObject*) { SwitchOn(); };
     ui.gbAdatok->setEnabled(adat);
     ui.gbBeerkezes->setEnabled(adat);
     tsTartozekok->setEnabled(adat);
@@ -301,11 +323,6 @@ TStancForm::TStancForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::mak
         Feljegyzesek::FeljegyzesekMegjelenitese(-1, L(StancFunkciok::STN), AktKod(), !GuiDatamodule::JogEllenorzes(56));
         Feljegyzesek::FeljegyzesekGombBeallitasa(L(StancFunkciok::STN), AktKod(), btnFeljegyzesek);
     });
-    connect(btnFajlok, &QPushButton::clicked, this, [this] {
-        if (AktKod() > 0)
-            Fajlok::FajlokMegjelenitese(L(StancFunkciok::STN), AktKod(), QString::number(AktKod()),
-                                        !GuiDatamodule::JogEllenorzes(56));
-    });
     connect(btnTorzsadatok, &QPushButton::clicked, this, [this] {
         StancTulajdonsag::StancTorzsadatok();
         const QVariant k = cmbKategoria->EditValue();
@@ -339,6 +356,7 @@ TStancForm::TStancForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::mak
 
 TStancForm::~TStancForm()
 {
+    Stancfajlokform->FormClose();
     for (TDataSource* d : findChildren<TDataSource*>(Qt::FindDirectChildrenOnly))
         d->SetDataSet(nullptr);
 }
@@ -419,11 +437,50 @@ void TStancForm::FormShowBeallitas()
         Stanc->Locate(L("kod"), SelectedStancKod);
     }
     AktualisValtozas();
+    FajlDropRegisztralas();
+}
+
+void TStancForm::FajlokBeallitas()
+{
+    const int kod = AktKod();
+    if (Stancfajlokform->kod != kod)
+        Stancfajlokform->SetUjKod(kod, QString::number(kod));
+}
+
+void TStancForm::FajlDropRegisztralas()
+{
+    // A read-only list takes no files.
+    if (Stancfajlokform->CsakLista)
+        return;
+    Stancfajlokform->LegyenDragAndDrop(
+        this,
+        [this](QWidget* S, TSUDND_DropTargetImp_Format Fm, const QStringList& N, QBuffer* B) {
+            if (AktKod() <= 0 || (Szerkesztes(Stanc) && !Tarolas()))
+                return;
+            FajlokBeallitas();
+            Stancfajlokform->CallBackProc(S, Fm, N, B);
+        },
+        true);
+}
+
+void TStancForm::SwitchOff()
+{
+    if (Stanc->Active() && Szerkesztes(Stanc))
+        Tarolas();
+}
+
+void TStancForm::SwitchOn()
+{
+    if (!FirstSwitchAfterShow)
+        return;
+    FirstSwitchAfterShow = false;
+    FajlDropRegisztralas();
 }
 
 void TStancForm::showEvent(QShowEvent* e)
 {
     TTervixDevExForm::showEvent(e);
+    FirstSwitchAfterShow = true;
     FormShowBeallitas();
 }
 
@@ -438,6 +495,8 @@ void TStancForm::AktualisValtozas()
         Tartozekok->Close();
         Tartozekok->ParamByName(L("kod"))->SetAsInteger(kod);
         Tartozekok->Open();
+    } else if (pcLapok->currentWidget() == tsFajlok) {
+        FajlokBeallitas();
     } else if (pcLapok->currentWidget() == tsKep && kod > 0) {
         KepFrame->LoadKep(L(StancFunkciok::STN), kod, 300, !GuiDatamodule::JogEllenorzes(56));
     }
@@ -546,6 +605,7 @@ void TStancForm::UjSzerszamClick()
     const int kod = F(Stanc, "kod")->AsInteger();
     Feljegyzesek::FeljegyzesekGombBeallitasa(L(StancFunkciok::STN), kod, btnFeljegyzesek);
     StancFunkciok::StancUjUzenet(kod, nev, taskaszam, KategNev(), AktKateg());
+    Stancfajlokform->SetUjKod(kod, QString::number(kod));
     Fajlok::AlkonyvtarLetrehozasa(L(StancFunkciok::STN), kod);
     StancFunkciok::StancNaplozas(kod, TervixCommonTools::AktUserKod, L("Új szerszám"));
     SetSQL();
@@ -641,6 +701,7 @@ void TStancForm::TartozekTorles()
 
 void TStancForm::DoClose(TCloseAction& Action)
 {
+    Stancfajlokform->FormClose();
     SelectedStancKod = AktKod();
     SelectedLeiras = SelectedStancKod > 0 ? F(Stanc, "leiras")->AsString() : QString();
     Tarolas();

@@ -15,6 +15,7 @@ class QMenu;
 class QTabWidget;
 class TDataSet;
 class TDataSource;
+class TFajlokForm;
 class TKepFrame;
 class TTervixQuery;
 class TcxDBLookupComboBox;
@@ -22,6 +23,7 @@ class TcxGrid;
 class TcxGridDBTableView;
 class TcxLookupComboBox;
 class TcxStyle;
+class TcxTervixDBComboBox;
 class TcxTextEdit;
 namespace Ui {
 class TStancForm;
@@ -50,6 +52,7 @@ public:
     explicit TStancForm(QObject* AOwner = nullptr);
     ~TStancForm() override;
 
+    TFajlokForm* Stancfajlokform = nullptr;   // the "Fájlok" page; also the card's drop target
     bool FNincsMenteskerdes = false;
     int SelectedStancKod = -1;
     QString SelectedLeiras;
@@ -71,8 +74,11 @@ public:
     QWidget *tsTulajdonsagok, *tsFajlok, *tsTartozekok, *tsMagneslemez, *tsKep;
     TButton *btnAllapot, *btnUjSzerszam, *btnTorles, *btnKereses, *btnMegrendeles, *btnSelejtezes, *btnTaskak,
         *btnTortenet, *btnProgramban, *btnBekeszites, *btnFeljegyzesek, *btnTorzsadatok, *btnTipusTorzs, *btnAlak,
-        *btn1ho, *btn3ho, *btn6ho, *btnTulajdonsagok, *btnFajlok, *btnTartUj, *btnTartModositas, *btnTartTorles,
-        *btnTartLog, *btnTaroloFelvesz, *btnFelvesz, *btnOk, *btnMegsem;
+        *btn1ho, *btn3ho, *btn6ho, *btnTulajdonsagok, *btnTartUj, *btnTartModositas, *btnTartTorles, *btnTartLog,
+        *btnFelvesz, *btnOk, *btnMegsem;
+    // The storage place with the pick list "stanc"; its button (right 84)
+    // offers the typed text for the list.
+    TcxTervixDBComboBox* cmbTarolo;
     QMenu* pmAllapot;
     TKepFrame* KepFrame;
 
@@ -95,6 +101,14 @@ public:
     void TartozekTorles();
     // Storing a row: false when it was cancelled (empty name, "Nem").
     bool Tarolas();
+    // The attachment list on the current tool (when it shows another one).
+    void FajlokBeallitas();
+    // Files dropped on the card become the current tool's attachments.
+    void FajlDropRegisztralas();
+    // As a switchable page of a main window: off stores a pending edit, the
+    // first switch on after showing registers the drop target.
+    void SwitchOff();
+    void SwitchOn();
 
 protected:
     void showEvent(QShowEvent* e) override;

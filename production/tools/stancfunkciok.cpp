@@ -265,6 +265,13 @@ TcxGridDBTableView* RacsNezet(TcxGrid* Grid, const QString& Nev, TDataSource* Fo
     return v;
 }
 
+QString ErtekekSQL()
+{
+    return QStringLiteral("select stanc_tul.nev, stanc_ertek.ertek from stanc_ertek"
+                          " join stanc_tul on stanc_tul.kod = stanc_ertek.stanc_tul_kod and stanc_tul.aktiv"
+                          " where stanc_ertek.stanc_szerszam_kod = :kod order by stanc_tul.sorrend, stanc_tul.nev");
+}
+
 TcxStyle* SkinStilus(QObject* Owner, const char* Nev)
 {
     auto* s = new TcxStyle(Owner);

@@ -94,6 +94,10 @@ TcxGridDBTableView* RacsNezet(TcxGrid* Grid, const QString& Nev, TDataSource* Fo
 // only; none when the skin lacks it).
 TcxStyle* SkinStilus(QObject* Owner, const char* Nev);
 
+// The property names and values of a tool (:kod), active properties only,
+// in the category's order.
+QString ErtekekSQL();
+
 // The history window of a tool, modal.
 void StancTortenetMegjelenites(int Kod);
 

@@ -5,6 +5,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "partners/tervix_lekerdezes_parameter_kezelo.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
@@ -20,7 +21,9 @@
 #include "ui_stanclistataska.h"
 #include "ui_tagstanc.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -257,6 +260,7 @@ TSTancListForm::TSTancListForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(
     Kategoriak = CreateTervixQuery(this, L("select kod, nev from tervixszotar where szuro = 'stanckateg' order by nev"));
     Tipusok = CreateTervixQuery(this, L("select kod, nev from stanctip where stanc_tul_kod = :kod order by nev"));
     Partnerek = CreateTervixQuery(this, L("select code, company from partner order by company"));
+    StacTulSQL = CreateTervixQuery(this, StancFunkciok::ErtekekSQL());
     const auto forras = [this](TDataSet* d) {
         auto* s = new TDataSource(this);
         s->SetDataSet(d);
@@ -266,6 +270,7 @@ TSTancListForm::TSTancListForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(
     dsKategoriak = forras(Kategoriak);
     dsTipusok = forras(Tipusok);
     dsPartnerek = forras(Partnerek);
+    dsStacTulSQL = forras(StacTulSQL);
     FKitty = StancFunkciok::SkinStilus(this, "styleKozepKitty");
     Ui::TSTancListForm& ui = *FUi;
     ui.setupUi(this);
@@ -294,6 +299,9 @@ TSTancListForm::TSTancListForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(
     btnStart = ui.btnStart;
     btnSzuroTorles = ui.btnSzuroTorles;
     btnSzurok = ui.btnSzurok;
+    btnSzuroBeallitasok = ui.btnSzuroBeallitasok;
+    gbFajlokTul = ui.gbFajlokTul;
+    cxGridTul = ui.cxGridTul;
     btnTaskak = ui.btnTaskak;
     btnTortenet = ui.btnTortenet;
     btnTulajdonsagok = ui.btnTulajdonsagok;
@@ -332,6 +340,25 @@ TSTancListForm::TSTancListForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(
             Stilus = FKitty;
     };
     lblRigid->setVisible(TervixCommonTools::IsNyomda(TervixCommonTools::Nyomda1Kod()));
+    // The read-only attachment list of the files/properties group.
+    Fajlok::FajlokFormLetrehozasa(L(StancFunkciok::STN), 0, QString(), Fajlokform, true, false);
+    Fajlokform->setObjectName(L("Stancfajlokform"));
+    Fajlokform->setWindowFlags(Qt::Widget);
+    Fajlokform->SetBorderStyle(bsNone);
+    Fajlokform->setParent(ui.pnlFajlok);
+    static_cast<QBoxLayout*>(ui.pnlFajlok->layout())->addWidget(Fajlokform, 1);
+    static_cast<QWidget*>(Fajlokform)->setVisible(true);
+    tvTul = StancFunkciok::RacsNezet(cxGridTul, L("tvTul"), dsStacTulSQL, {{"nev", "Tulajdonság"}, {"ertek", "Érték"}});
+    ui.pnlFajlokTul->setVisible(false);
+    connect(gbFajlokTul, &QGroupBox::toggled, this, [this](bool Nyitva) {
+        FUi->pnlFajlokTul->setVisible(Nyitva);
+        FajlokTulFrissites();
+    });
+    Stanc->AfterScroll.AddListener([this](TDataSet*) { FajlokTulFrissites(); });
+    connect(btnSzuroBeallitasok, &QPushButton::clicked, this, [this] {
+        Tervix_Lekerdezes_Parameter_Kezelo::LekerdezesParameterKezeloMegnyitas(0, this, {QString()}, QString(),
+                                                                              {FUi->gbSzurok});
+    });
     connect(btnStart, &QPushButton::clicked, this, [this] { StartClick(); });
     connect(btnSzuroTorles, &QPushButton::clicked, this, [this] { SzuroTorles(); });
     connect(btnSzurok, &QPushButton::clicked, this, [this] { FUi->gbSzurok->setVisible(!FUi->gbSzurok->isVisible()); });
@@ -352,13 +379,24 @@ TSTancListForm::TSTancListForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(
 
 TSTancListForm::~TSTancListForm()
 {
-    for (TDataSource* d : {dsStanc, dsKategoriak, dsTipusok, dsPartnerek})
+    for (TDataSource* d : {dsStanc, dsKategoriak, dsTipusok, dsPartnerek, dsStacTulSQL})
         d->SetDataSet(nullptr);
 }
 
 int TSTancListForm::AktKod() const
 {
     return Stanc->Active() && !Stanc->IsEmpty() ? Stanc->FieldByName(L("kod"))->AsInteger() : -1;
+}
+
+void TSTancListForm::FajlokTulFrissites()
+{
+    if (!gbFajlokTul->isChecked())
+        return;
+    const int kod = AktKod();
+    Fajlokform->SetUjKod(kod, QString::number(kod));
+    StacTulSQL->Close();
+    StacTulSQL->ParamByName(L("kod"))->SetAsInteger(kod);
+    StacTulSQL->Open();
 }
 
 void TSTancListForm::KategoriaValtozas()
@@ -405,6 +443,7 @@ void TSTancListForm::StartClick()
     for (int i = 0; i < n.size(); ++i)
         Stanc->ParamByName(n[i])->SetValue(v[i]);
     Stanc->Open();
+    FajlokTulFrissites();
     SetCaption(L("Szerszámok - ") + QString::number(Stanc->RecordCount()) + L(" tétel"));
 }
 
@@ -416,6 +455,7 @@ void TSTancListForm::DoClose(TCloseAction& Action)
         ValasztottFogszam = Stanc->FieldByName(L("sta_fogszam"))->AsFloat();
     }
     Stanc->Close();
+    Fajlokform->FormClose();
     TTervixDevExForm::DoClose(Action);
 }
 

@@ -14,7 +14,9 @@
 #include <memory>
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
+class TFajlokForm;
 class TDataSet;
 class TDataSource;
 class TTervixQuery;
@@ -103,7 +105,17 @@ public:
     QLabel* lblRigid;
     TcxGrid* cxGrid1;
     TcxGridDBTableView* tvStanc;
-    TButton *btnStart, *btnSzuroTorles, *btnSzurok, *btnTaskak, *btnTortenet, *btnTulajdonsagok, *btnOk, *btnMegsem;
+    TButton *btnStart, *btnSzuroTorles, *btnSzurok, *btnSzuroBeallitasok, *btnTaskak, *btnTortenet, *btnTulajdonsagok,
+        *btnOk, *btnMegsem;
+    // "Fájlok/tulajdonságok" (collapsed at first): the attachments and the
+    // property values of the current tool while it is expanded.
+    QGroupBox* gbFajlokTul;
+    TFajlokForm* Fajlokform = nullptr;
+    TTervixQuery* StacTulSQL;
+    TDataSource* dsStacTulSQL;
+    TcxGrid* cxGridTul;
+    TcxGridDBTableView* tvTul;
+    void FajlokTulFrissites();
 
     StancLista::TSzurok Szurok() const;
     // "START".

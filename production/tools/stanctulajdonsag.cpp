@@ -505,6 +505,11 @@ Tfrm_StancTulajdonsagok::Tfrm_StancTulajdonsagok(QObject* AOwner)
     connect(btnTipusModositas, &QPushButton::clicked, this, [this] { TipusUj(true); });
     connect(btnTipusTorles, &QPushButton::clicked, this, [this] { TipusTorlesClick(); });
     connect(btnFelvesz, &QPushButton::clicked, this, [this] { GepFelvesz(); });
+    tvGepek->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
+                                     Qt::KeyboardModifiers, bool& Kezelve) {
+        GepFelvesz();
+        Kezelve = true;
+    };
     connect(btnGepTorles, &QPushButton::clicked, this, [this] { GepTorles(); });
     Kategoriak->Open();
     Gepek->Open();

@@ -11,6 +11,7 @@
 #include "jobsheets/jobsheetsinit.h"
 #include "jobsheets/problema.h"
 #include "jobsheets/rtaskaalap.h"
+#include "production/productioninit.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -102,6 +104,11 @@ const char* const Fixture =
     " (801, 'Címke stanc 100x50', 'S-12', 'Aktív', 'B polc', 7702, 96),"
     " (802, 'Borító bigázó', '', 'Kidobva', 'A polc', 7701, 0);"
     "insert into tagstanc (tag, szerszam, memo) values (99013, 801, 'Új gumizás'), (99012, 802, null);"
+    "insert into stanc_tul (kod, szerszamkateg_kod, nev, sorrend, aktiv, levelre, taskara) values"
+    " (1, 7702, 'Kés', 10, true, true, true), (2, 7702, 'Anyag', 20, true, false, true),"
+    " (3, 7702, 'Ár', 30, true, true, false);"
+    "insert into stanc_ertek (stanc_szerszam_kod, stanc_tul_kod, ertek) values (801, 1, 'Egyenes'), (801, 2, ''),"
+    " (801, 3, '1200 Ft');"
     "insert into irka (taska, db, oldal, jel, megjegyzes) values"
     " (30100, 3, 16, 'A', 'belív'), (30100, 0, 4, 'B', 'nem'), (30100, 1, 4, 'C', 'borító');";
 
@@ -123,6 +130,7 @@ protected:
     std::unique_ptr<TRTaskaAlapForm> F;
     void SetUp() override
     {
+        ProductionInit::Initialization();
         FGui = std::make_unique<TGuiAdatmodul>();
         GuiAdatmodul = FGui.get();
         TervixCommonTools::Nyomda.nev = L("Próba Nyomda");
@@ -269,8 +277,9 @@ TEST_F(AlapTaska, PartRowRules)
 }
 
 // The installation set-up made when the form is created: 237 prints its
-// own head instead of the title, 427 repeats the whole head on every page,
-// 331 leaves out the prepress part rows but titles the prepress costs.
+// own head instead of the title, 114 its head with the job label's QR code,
+// 427 repeats the whole head on every page, 331 leaves out the prepress
+// part rows but titles the prepress costs.
 TEST_F(AlapTaska, InstallationSetUp)
 {
     struct TEset {
@@ -278,7 +287,11 @@ TEST_F(AlapTaska, InstallationSetUp)
         std::vector<const char*> Van, Nincs;
     };
     const TEset esetek[] = {
-        {237, {"TÁSKASZÁM 30100"}, {"MEGRENDELŐ"}},
+        {237, {"TÁSKASZÁM 30100", "MEGRENDELŐ Nyomda Kft.", "TERMÉKMENEDZSER", "ÜGYINTÉZŐ", "KIADÁS",
+               "NYERS MÉRET"},
+         {"VEVŐKÓD", "FILMSZÁM", "Gyekes"}},
+        {114, {"Táskaszám 30100", "Telefon/E-mail", "Gyekes Teszt Elek", "Részszállítás: Nincs"},
+         {"TERMÉKMENEDZSER"}},
         {427, {"MUNKA CÍME"}, {"Táskaszám: 30100"}},
         {331, {"NYOMÁS"}, {"8 pr."}},
         {7, {"8 pr.", "Táskaszám: 30100", "MEGRENDELŐ"}, {}},
@@ -289,8 +302,9 @@ TEST_F(AlapTaska, InstallationSetUp)
         F = std::make_unique<TRTaskaAlapForm>();
         const QString s = Nyomtat(L("30100"), true);
         const QString masodik = s.mid(s.indexOf(u'\f'));
+        const QString egysoros = QString(s).replace(QRegularExpression(L(" {2,}")), L(" "));
         for (const char* v : e.Van) {
-            EXPECT_TRUE(s.contains(L(v))) << v;
+            EXPECT_TRUE(egysoros.contains(L(v))) << v << "\n" << egysoros.left(3000).toStdString();
         }
         for (const char* v : e.Nincs) {
             EXPECT_FALSE((e.Nyomda == 427 ? masodik : s).contains(L(v))) << v;
@@ -299,6 +313,60 @@ TEST_F(AlapTaska, InstallationSetUp)
             EXPECT_TRUE(masodik.contains(L("MUNKA CÍME")));
         }
     }
+}
+
+// A binding job bag lists its parts with their papers under "Tagok" in
+// place of the prepress rows (at a 251 installation, whose title also
+// carries the WB number).
+TEST_F(AlapTaska, BindingJobBagsListTheirPartsWithTheirPapers)
+{
+    Db().Exec(L("create table if not exists taskawambrel (taska integer, rgszam text, rgcikkszam text);"
+                "delete from taskawambrel; insert into taskawambrel values (30100, 'WB-1', 'GC-77');"));
+    tvxtest::TInstallationScope nyomda(251);
+    const bool regi = TervixCommonTools::TaskaParam.KoteszetiTaska;
+    TervixCommonTools::TaskaParam.KoteszetiTaska = true;
+    F = std::make_unique<TRTaskaAlapForm>();
+    const QString s = Nyomtat(L("30100"), true);
+    TervixCommonTools::TaskaParam.KoteszetiTaska = regi;
+    Db().Exec(L("drop table taskawambrel;"));
+    QStringList sorok;
+    for (const QString& l : s.split(u'\n'))
+        sorok << l.simplified();
+    const auto sor = [&](const QString& Eleje) {
+        for (const QString& l : sorok)
+            if (l.startsWith(Eleje))
+                return l;
+        return QString();
+    };
+    EXPECT_TRUE(sorok.contains(L("Tagok"))) << s.left(4000).toStdString();
+    EXPECT_EQ(sor(L("Anyag Oldal")), L("Anyag Oldal Forma Íven Szín g/m2 Méret"));
+    EXPECT_EQ(sor(L("Belív Ofszet")), L("Belív Ofszet 80 2 8 pr. 16 4+4 80 700x1000"));
+    EXPECT_EQ(sor(L("Borító Karton")), L("Borító Karton 250 4 1 f. 4 4+0 250 700x1000"));
+    EXPECT_TRUE(s.contains(L("WB szám: WB-1")));
+}
+
+// The 114 family's head carries the job label's code: number, title,
+// copies and extent, as zbarimg reads it from the first page.
+TEST_F(AlapTaska, The114HeadCarriesTheJobLabelsQRCode)
+{
+    tvxtest::TInstallationScope nyomda(114);
+    F = std::make_unique<TRTaskaAlapForm>();
+    QTemporaryDir dir;
+    QString hiba;
+    ASSERT_TRUE(F->Prepare(L("30100"), false, hiba, true)) << hiba.toStdString();
+    const QString pdf = dir.filePath(L("t.pdf"));
+    ASSERT_TRUE(F->Report()->ExportToPDF(pdf));
+    F->UnPrepare();
+    QProcess k;
+    k.start(QStandardPaths::findExecutable(L("pdftoppm")),
+            {L("-png"), L("-r"), L("200"), L("-f"), L("1"), L("-l"), L("1"), L("-singlefile"), pdf, dir.filePath(L("l"))});
+    ASSERT_TRUE(k.waitForFinished(60000));
+    QProcess z;
+    z.start(QStandardPaths::findExecutable(L("zbarimg")), {L("--quiet"), L("--raw"), L("-Sdisable"), L("-Sqrcode.enable"), L("-Sbinary"),
+                                                           dir.filePath(L("l.png"))});
+    ASSERT_TRUE(z.waitForFinished(60000));
+    EXPECT_EQ(QString::fromLatin1(z.readAllStandardOutput()).trimmed().toStdString(),
+              L("#30100;Cím;Katalógus 2027;Példány;1000;Terjedelem;64").toStdString());
 }
 
 // The material totals: a part without cut count adds no raw sheets and

@@ -4,6 +4,7 @@
 // machine-start diamonds, the inactive-partner mark and the planned job
 // bag; the imposition text and the numbering columns.
 
+#include "production/productioninit.h"
 #include "jobsheets/jobsheetsinit.h"
 #include "jobsheets/rtaskatolvenk.h"
 #include "platform/db/clientdataset.h"
@@ -79,6 +80,11 @@ public:
                     "insert into stanca (kod, nev, tarolo, allapot, stanc_tul_kod) values"
                     " (811, 'Borító stanc', 'S-3', 'Kidobva', 72);"
                     "insert into tagstanc (tag, szerszam, memo) values (91012, 811, 'Bal oldalon');"
+                    "insert into stanc_tul (kod, szerszamkateg_kod, nev, sorrend, aktiv, levelre, taskara) values"
+                    " (21, 72, 'Magasság', 10, true, true, true), (22, 72, 'Régi', 20, false, true, true),"
+                    " (23, 72, 'Bigzés', 30, true, true, true);"
+                    "insert into stanc_ertek (stanc_szerszam_kod, stanc_tul_kod, ertek) values"
+                    " (811, 21, '23,8 mm'), (811, 22, 'x'), (811, 23, ' ');"
                     "insert into tagktg (kod, id, nev, kiemelt, mennyiseg, tipus, leiras, taskan) values"
                     " (91011, 1, 'Hajtogatás', true, 12000, 2, 'Gépi', true),"
                     " (91012, 2, 'Fóliázás', false, 1500, 1, 'Matt', true),"
@@ -106,6 +112,7 @@ protected:
     QPointer<TGuiAdatmodul> FRegiGui;
     void SetUp() override
     {
+        ProductionInit::Initialization();
         FGui = std::make_unique<TGuiAdatmodul>();
         FRegiGui = GuiAdatmodul;
         GuiAdatmodul = FGui.get();

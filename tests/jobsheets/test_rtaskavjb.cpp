@@ -3,6 +3,7 @@
 // the Code 39 symbol decoded, the simplified sheet and the way back to the
 // designed one, a digital job and an unknown number.
 
+#include "production/productioninit.h"
 #include "jobsheets/jobsheetsinit.h"
 #include "jobsheets/rtaskavjb.h"
 #include "jobsheets/tervixtaskabaseform.h"
@@ -70,6 +71,10 @@ public:
             " (9001, 5, 'Csomagolás dobozba', 5, '50 db/doboz', 100, 0, false, true);"
             "insert into stanca (kod, nev, tarolo, allapot, stanc_tul_kod) values (801, 'Borító stanc', 'B-12', 'Aktív', 71);"
             "insert into tagstanc (tag, szerszam, memo) values (90012, 801, 'Óvatosan, élhajlítás');"
+            "insert into stanc_tul (kod, szerszamkateg_kod, nev, sorrend, aktiv, levelre, taskara) values"
+            " (11, 71, 'Kés', 10, true, true, true), (12, 71, 'Bigzés', 20, true, true, true);"
+            "insert into stanc_ertek (stanc_szerszam_kod, stanc_tul_kod, ertek) values (801, 11, 'Hullám'),"
+            " (801, 12, '');"
             "insert into szitatag (tag, nev, megjegyzes) values (90012, 'Direkt arany', 'Pantone 871');"));
     }
 
@@ -79,6 +84,7 @@ protected:
     QPointer<TGuiAdatmodul> FRegiGui;
     void SetUp() override
     {
+        ProductionInit::Initialization();
         FGui = std::make_unique<TGuiAdatmodul>();
         FRegiGui = GuiAdatmodul;
         GuiAdatmodul = FGui.get();

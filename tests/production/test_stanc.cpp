@@ -2,24 +2,41 @@
 // and deletion stored before their log and messages, the property grid and
 // its texts, the master data's category deletion and reordering, letter
 // templates, the order letter against its golden file, the scrapping list,
-// shapes and their silhouettes, and the card as a picture.
+// shapes and their silhouettes, the search window's files/properties group
+// and saved filter sets, the template editor's dictionary buttons, the
+// card's storage-place list, file drop and page switching, the master
+// data's machines, and the card as a picture.
 
+#include "communication/attachments/fajl_csatolas_funkciok.h"
+#include "communication/attachments/fajlkonyvtar.h"
+#include "communication/attachments/fajlok.h"
 #include "communication/kommunikacioinit.h"
 #include "communication/letters/tervixlevel.h"
 #include "communication/templates/levelsablon.h"
+#include "costing/editor/amod.h"
+#include "costing/editor/kalkszerkesztoinit.h"
 #include "costing/parts/ktglistaadatok.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
+#include "framework/tervixlocalappstore.h"
+#include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "jobbag/taska.h"
+#include "jobsheets/tervixtaskabaseform.h"
 #include "partners/partner.h"
+#include "partners/tervix_lekerdezes_parameter_kezelo.h"
+#include "platform/core/inifile.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
+#include "ui/cxtervixbuttonlista.h"
+#include "ui/cxtervixdbcombobox.h"
 #include "ui/frmgetvalue.h"
+#include "ui/tervixcimkecombo.h"
 #include "production/productioninit.h"
 #include "production/tools/alak.h"
 #include "production/tools/stanc.h"
@@ -30,11 +47,18 @@
 #include "tests/support/businesssuite.h"
 #include "tests/support/golden.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTabWidget>
+#include <QUrl>
 #include <QImage>
 #include <QPainter>
 #include <QSet>
@@ -267,6 +291,8 @@ TEST_F(StancTulajdonsagok, TheGridShowsActivePropertiesAndTheFirstSaveStoresEver
         StancTulajdonsag::StancErtekekSzovegkent(20, L(e.Fajtak), e.Kihagy, s, e.HTML);
         EXPECT_EQ(s.toStdString(), e.Szoveg);
     }
+    // The job-bag sheets reach the routine through the variable the start-up assigns.
+    EXPECT_EQ(TaskaRiport::StancTulajdonsagok(20, true).toStdString(), "[Más: másik]  [Kés: Hullám]  [Anyag: <b>karton</b>]");
     EXPECT_THROW(TStancTulListaObject::Torolheto_e_a_Tulajdonsag(1), Exception);
     EXPECT_NO_THROW(TStancTulListaObject::Torolheto_e_a_Tulajdonsag(99));
 }
@@ -723,6 +749,237 @@ TEST_F(Stancok, TheJobBagsAndPartEditorsCallsReachTheToolWindows)
     s.Expect(L("A szerszám nincs programozva."), L("OK"), TDialogScript::Exact);
     StancLista::StancProgramban(51);
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+// The files/properties group is collapsed at first and loads nothing; once
+// expanded it follows the current tool; the filter sets button opens the
+// saved sets of the filter group, and OK restores the chosen one.
+TEST_F(Stancok, TheSearchWindowsFilesGroupAndSavedFilterSets)
+{
+    Db().Exec(L("insert into stanca (kod, nev, stanc_tul_kod, allapot) values (91, 'Első', 501, 'Aktív'),"
+                " (92, 'Második', 501, 'Aktív');"
+                "insert into stanc_tul (kod, szerszamkateg_kod, nev, sorrend) values (1, 501, 'Kés', 10);"
+                "insert into stanc_ertek (stanc_szerszam_kod, stanc_tul_kod, ertek) values (91, 1, 'Egyenes'),"
+                " (92, 1, 'Hullám');"
+                "insert into fajlok (tipus, kod, file, nev) values ('STN', 92, '/rajz.pdf', 'rajz');"));
+    TSTancListForm f;
+    f.cbKategoria->setChecked(true);
+    f.cmbKategoria->SetEditValue(501);
+    f.StartClick();
+    ASSERT_EQ(f.Stanc->RecordCount(), 2);
+    EXPECT_FALSE(f.gbFajlokTul->isChecked());
+    EXPECT_FALSE(f.StacTulSQL->Active()) << "collapsed: nothing loaded";
+    f.gbFajlokTul->setChecked(true);
+    EXPECT_EQ(f.StacTulSQL->FieldByName(L("ertek"))->AsString(), L("Egyenes"));
+    EXPECT_EQ(f.Fajlokform->kod, 91);
+    EXPECT_TRUE(f.Fajlokform->Fajlok->IsEmpty());
+    EXPECT_TRUE(f.Fajlokform->CsakLista) << "the list is read-only";
+    f.Stanc->Locate(L("kod"), 92);
+    EXPECT_EQ(f.StacTulSQL->FieldByName(L("ertek"))->AsString(), L("Hullám"));
+    EXPECT_EQ(f.Fajlokform->kod, 92);
+    EXPECT_EQ(f.Fajlokform->Fajlok->FieldByName(L("nev"))->AsString(), L("rajz"));
+
+    // A saved set with the name filter; the window's fields are changed,
+    // then the set is chosen from the dialog.
+    using namespace Tervix_Lekerdezes_Parameter_Kezelo;
+    auto* szurok = f.findChild<QWidget*>(L("gbSzurok"));
+    ASSERT_NE(szurok, nullptr);
+    f.cbNev->setChecked(true);
+    f.edNev->SetText(L("O'Brien"));
+    TIniFile& ini = *TervixLocalAppStore::GlobalLocalAppStore()->LocalIni();
+    const QString szekcio = SzekcioNev(QCoreApplication::applicationFilePath(), &f, QString());
+    Mentes(ini, szekcio,
+           {TLPK_Keszlet{L("Név"), false, Tervix_Lekerdezes_Parameter_Kezelo::Kodolas(KeresoElemek({TLPK_KeresesParameter{QString(), szurok}}), false,
+                                                      QDate::currentDate())}});
+    f.cbNev->setChecked(false);
+    f.edNev->SetText(QString());
+    f.btnSzuroBeallitasok->click();
+    auto* d = f.findChild<Tfrm_LekerdParamKezeles*>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->FTeljesSzekcioNev, szekcio);
+    ASSERT_EQ(d->cdsParams->RecordCount(), 1);
+    d->btnOk->click();
+    EXPECT_TRUE(f.cbNev->isChecked());
+    EXPECT_EQ(f.edNev->Text(), L("O'Brien"));
+    ini.EraseSection(szekcio);
+    ini.UpdateFile();
+}
+
+// The template editor's dictionary combo: its master-list button opens the
+// list editor (through the start-up's assignment), which refuses to delete
+// a dictionary that a template uses and deletes one that none uses; the
+// delete button empties the template's choice.
+TEST_F(Stancok, TheTemplateEditorsDictionaryButtons)
+{
+    KalkSzerkesztoInit::Initialization();
+    Db().Exec(L("insert into tervixszotar (kod, szuro, nev) values (601, 'szotar', 'Angol'), (602, 'szotar', 'Német');"
+                "insert into levelsablon (id, tipus, nev, szotarkod) values (71, 7, 'Sablon', 601);"));
+    TDialogScript s;
+    s.ExpectForm(L("TLevelSablonForm"), [&s](TForm* f) {
+        auto* e = qobject_cast<TLevelSablonForm*>(f);
+        EXPECT_EQ(e->cmbSzotar->EditValue().toInt(), 601);
+        EXPECT_TRUE(e->cmbSzotar->TorzsGomb());
+        EXPECT_TRUE(e->cmbSzotar->TorlesGomb());
+        s.ExpectForm(L("TAModForm"), [&s](TForm* a) {
+            auto* m = qobject_cast<TAModForm*>(a);
+            EXPECT_EQ(m->FLista->RecordCount(), 2);
+            m->FLista->Locate(L("kod"), 601);
+            s.Expect(L("A tétel használatban van, nem törölhető!"), L("OK"), TDialogScript::Exact);
+            s.Expect(L("Az adott tétel használatban van, ezért nem törölhető!"), L("OK"), TDialogScript::Exact);
+            m->TorlesClick();
+            m->FLista->Locate(L("kod"), 602);
+            s.Expect(L("Valóban törli a kiválasztott sort?"), L("Igen"), TDialogScript::Exact);
+            m->TorlesClick();
+            return mrCancel;
+        });
+        e->cmbSzotar->ClickButton(1);
+        e->cmbSzotar->ClickButton(2);
+        EXPECT_TRUE(e->cmbSzotar->EditValue().isNull()) << "emptied; stored as 0 (no dictionary)";
+        e->btnOk->click();
+        return e->ModalResult();
+    });
+    EXPECT_TRUE(LevelSablon::LevelSablonSzerkesztes(71, 7, false));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(R(L("select kod, szotar_x_aktiv from tervixszotar where szuro = 'szotar' order by kod")), "601|t\n602|f");
+    EXPECT_EQ(R(L("select coalesce(szotarkod, 0) from levelsablon where id = 71")), "0");
+    TervixCimkeCombo::SzotarSzerkesztoProc = nullptr;
+}
+
+// The storage place offers the list "stanc"; its button (right 84) offers
+// a typed place for the list and stores the edited list.
+TEST_F(Stancok, TheStoragePlacePickList)
+{
+    Db().Exec(L("delete from listak; insert into listak (mezo, lista) values ('stanc.tarolo', E'A polc\\r\\nB polc\\r\\n');"
+                "insert into stanca (kod, nev, stanc_tul_kod, allapot, tarolo) values (95, 'Doboz', 501, 'Aktív', 'A polc');"));
+    {
+        TervixJogok::FelhasznaloJogai() = {56};
+        TStancForm f;
+        EXPECT_FALSE(f.cmbTarolo->Button(1)->Enabled()) << "without right 84";
+    }
+    TervixJogok::FelhasznaloJogai() = {999};
+    TStancForm f;
+    EXPECT_TRUE(f.cmbTarolo->Button(1)->Enabled());
+    EXPECT_EQ(f.cmbTarolo->Items(), (QStringList{L("A polc"), L("B polc")}));
+    f.SelectedStancKod = 95;
+    f.FormShowBeallitas();
+    EXPECT_EQ(f.cmbTarolo->Text(), L("A polc"));
+    f.cmbTarolo->SetEditingText(L("C polc"));
+    TDialogScript s;
+    s.Expect(L("Felveszi a jelenlegi szöveget a listára?"), L("Igen"), TDialogScript::Exact);
+    s.ExpectForm(L("TcxTervixButtonListaForm"), [](TForm* l) {
+        EXPECT_EQ(static_cast<TcxTervixButtonListaForm*>(l)->Lines(), (QStringList{L("A polc"), L("B polc"), L("C polc")}));
+        return mrOk;
+    });
+    f.cmbTarolo->ClickButton(1);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(R(L("select replace(lista, E'\\r\\n', '|') from listak where mezo = 'stanc.tarolo'")), "A polc|B polc|C polc|");
+    EXPECT_EQ(f.cmbTarolo->Text(), L("C polc"));
+}
+
+// Files dropped on the card become attachments of the current tool; a user
+// without right 56 has a read-only list and no drop target. As a switchable
+// page the card stores a pending edit when switched off and registers the
+// drop target again on the first switch on after showing.
+TEST_F(Stancok, FilesDroppedOnTheCardAndItsPageSwitching)
+{
+    Db().Exec(L("insert into stanca (kod, nev, stanc_tul_kod, allapot) values (96, 'Doboz', 501, 'Aktív'),"
+                " (97, 'Címke', 501, 'Aktív');"));
+    QTemporaryDir d;
+    // The tools' attachment root.
+    TervixQuery::ExecSQLParams(L("insert into tervixparams (opcionev, ertek) values ('ROOTDIRSTN', :v)"), {L("v")},
+                               {d.path()});
+    FreeGlobalOpcioTabla();
+    fajl_csatolas_funkciok::CsatolasBeallitasokFelszabaditasa();
+    const QString rajz = d.filePath(L("rajz.pdf"));
+    {
+        QFile f(rajz);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4");
+    }
+    const auto ejtes = [&](TStancForm& c) {
+        QMimeData m;
+        m.setUrls({QUrl::fromLocalFile(rajz)});
+        return c.Stancfajlokform->FDNDHolder && c.Stancfajlokform->FDNDHolder->Handler()->Drop(&m, 0, QPoint());
+    };
+    {
+        TervixJogok::FelhasznaloJogai() = {84};
+        TStancForm c;
+        c.SelectedStancKod = 96;
+        c.FormShowBeallitas();
+        EXPECT_TRUE(c.Stancfajlokform->CsakLista);
+        EXPECT_FALSE(ejtes(c)) << "no drop target without right 56";
+    }
+    TervixJogok::FelhasznaloJogai() = {999};
+    TStancForm c;
+    c.SelectedStancKod = 97;
+    c.FormShowBeallitas();
+    EXPECT_NE(c.pcLapok->currentWidget(), c.tsFajlok) << "dropped while another page shows";
+    TDialogScript s;
+    s.ExpectForm(L("TFajlKonyvtarForm"), [](TForm* k) {
+        static_cast<TFajlKonyvtarForm*>(k)->rgMuvelet->SetItemIndex(0);
+        return mrOk;
+    });
+    EXPECT_TRUE(ejtes(c));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(R(L("select tipus, kod, file from fajlok")), "STN|97|" + rajz.toStdString());
+    c.pcLapok->setCurrentWidget(c.tsFajlok);
+    EXPECT_EQ(c.Stancfajlokform->Fajlok->RecordCount(), 1);
+
+    // Switching the page off stores the pending edit; the first switch on
+    // after showing registers the drop target, later ones leave it.
+    c.Stanc->Edit();
+    c.Stanc->FieldByName(L("nev"))->SetAsString(L("Címke új"));
+    s.Expect(L("Menti a szerszám új adatait?"), L("Igen"), TDialogScript::Exact);
+    c.OnSwitchOFF(&c);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(R(L("select nev from stanca where kod = 97")), "Címke új");
+    c.Stancfajlokform->FormClose();
+    c.OnSwitchON(&c);
+    EXPECT_EQ(c.Stancfajlokform->FDNDHolder, nullptr) << "not shown since the last switch";
+    c.show();
+    QApplication::processEvents();
+    c.Stancfajlokform->FormClose();
+    c.OnSwitchON(&c);
+    EXPECT_NE(c.Stancfajlokform->FDNDHolder, nullptr);
+    c.Stancfajlokform->FormClose();
+    c.OnSwitchON(&c);
+    EXPECT_EQ(c.Stancfajlokform->FDNDHolder, nullptr) << "only the first switch after showing";
+    c.hide();
+    Db().Exec(L("delete from tervixparams where opcionev = 'ROOTDIRSTN'"));
+    FreeGlobalOpcioTabla();
+    fajl_csatolas_funkciok::CsatolasBeallitasokFelszabaditasa();
+}
+
+// A double click on a machine adds it to the category once.
+TEST_F(Stancok, ADoubleClickAddsAMachineToTheCategory)
+{
+    Db().Exec(L("delete from stanckateggep; delete from program;"
+                "insert into program (kod, nev) values (1, 'Bobst'), (2, 'Heidelberg');"));
+    Tfrm_StancTulajdonsagok f;
+    f.resize(900, 700);
+    f.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.Kategoriak->Locate(L("kod"), 501));
+    // The machines' page.
+    for (QWidget* w = f.cxGridGepek; w; w = w->parentWidget())
+        if (auto* t = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+            t->setCurrentWidget(w);
+    QApplication::processEvents();
+    auto* racs = f.cxGridGepek->findChild<QAbstractItemView*>();
+    ASSERT_NE(racs, nullptr);
+    ASSERT_TRUE(racs->isVisible());
+    const QPoint hol = racs->visualRect(racs->model()->index(1, 0)).center();
+    for (int i = 0; i < 2; ++i) {
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                               QEvent::MouseButtonRelease}) {
+            QMouseEvent e(t, hol, racs->viewport()->mapToGlobal(hol), Qt::LeftButton,
+                          t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(racs->viewport(), &e);
+        }
+    }
+    EXPECT_EQ(R(L("select stanckateg, proggep from stanckateggep")), "501|2");
+    EXPECT_EQ(f.KategGepek->FieldByName(L("nev"))->AsString(), L("Heidelberg"));
+    f.hide();
 }
 
 }  // namespace
