@@ -24,6 +24,7 @@
 #include "stock/engine/tervixbizonylatgenerator.h"
 #include "stock/engine/tervixcsomagoperator.h"
 #include "stock/engine/tervixterhelesek.h"
+#include "tests/stock/keszletinvariansok.h"
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -50,6 +51,7 @@
 namespace {
 
 using TervixCommonTools::Kerekit4Tizedes;
+using namespace keszletinvariansok;
 
 constexpr int MozgBe = 1;       // receipt, +1
 constexpr int MozgKi = 2;       // issue, -1
@@ -206,35 +208,6 @@ protected:
             M.Sorszam[m] = 1;
     }
 
-    // One checksum per table over its ordered rows: of every table of the
-    // schema, or of the tables the stock engine writes.
-    static std::map<QString, QString> Ujjlenyomat(bool Mind = false)
-    {
-        auto q = Lekerdezes(
-            QStringLiteral("select table_name, md5(query_to_xml(format('select t::text as r from %I t order by 1',"
-                           " table_name), false, false, '')::text) from information_schema.tables where table_schema ="
-                           " current_schema() and table_type = 'BASE TABLE'") +
-            (Mind ? QString()
-                  : QStringLiteral(" and table_name in ('cikk', 'cikk_csomag', 'cikk_csomag_naplo', 'bizfo', 'bizal',"
-                                   " 'bizal_csomag', 'mozgas', 'terhel', 'terhel_csomag', 'keszlet_utomunka', 'autolog',"
-                                   " 'altalanos_db_naplo', 'mailtosend')")) +
-            QStringLiteral(" order by 1"));
-        std::map<QString, QString> r;
-        for (; !q->Eof(); q->Next())
-            r[q->Fields()[0]->AsString()] = q->Fields()[1]->AsString();
-        return r;
-    }
-    static QStringList Eltero(const std::map<QString, QString>& A, const std::map<QString, QString>& B)
-    {
-        QStringList r;
-        for (const auto& [t, h] : A) {
-            auto i = B.find(t);
-            if (i == B.end() || i->second != h)
-                r << t;
-        }
-        return r;
-    }
-
     // --- engine calls ---
 
     struct TSor {
@@ -284,58 +257,11 @@ protected:
 
     // --- checks ---
 
-    struct TCikkAllapot {
-        std::map<int, double> Raktar;
-    };
-    static std::map<int, double> RaktarAllapot()
-    {
-        std::map<int, double> r;
-        for (auto q = Lekerdezes("select kod, raktar from cikk"); !q->Eof(); q->Next())
-            r[q->Fields()[0]->AsInteger()] = q->Fields()[1]->AsFloat();
-        return r;
-    }
-
     // I1, I3, I4 (log), and the database against the model.
     void Invariansok_Ellenorzese()
     {
-        // I1
-        for (auto q = Lekerdezes("select c.kod, c.raktar, coalesce((select sum(cs.mennyiseg) from cikk_csomag cs"
-                                 " where cs.cikk_kod = c.kod and cs.allapot in (1,5,60,70,72,90,92)), 0) from cikk c");
-             !q->Eof(); q->Next())
-            EXPECT_EQ(Kerekit4Tizedes(q->Fields()[1]->AsFloat()), Kerekit4Tizedes(q->Fields()[2]->AsFloat()))
-                << "I1 stock of article " << q->Fields()[0]->AsInteger();
-        // I3
-        for (auto q = Lekerdezes(
-                 "select cs.kod, cs.allapot, cs.mennyiseg, cs.eredeti_mennyiseg, coalesce(cs.szamitott_foglalas, 0),"
-                 " coalesce((select sum(tervix_r4(t.mennyiseg)) from terhel_csomag t where t.csomag_kod = cs.kod"
-                 " and t.allapot = 1), 0) from cikk_csomag cs");
-             !q->Eof(); q->Next()) {
-            const int k = q->Fields()[0]->AsInteger();
-            const double m = Kerekit4Tizedes(q->Fields()[2]->AsFloat()), e = Kerekit4Tizedes(q->Fields()[3]->AsFloat());
-            const double f = Kerekit4Tizedes(q->Fields()[4]->AsFloat()), t = Kerekit4Tizedes(q->Fields()[5]->AsFloat());
-            EXPECT_GE(m, 0) << "I3 package " << k;
-            if (q->Fields()[1]->AsInteger() != 0) {
-                EXPECT_LE(m, e) << "I3 package " << k;
-            }
-            EXPECT_EQ(f, t) << "I3 reservation of package " << k;
-            EXPECT_LE(f, m) << "I3 reservation above the quantity, package " << k;
-        }
-        for (auto q = Lekerdezes("select t.kod, coalesce(t.szamitott_foglalas, 0), coalesce((select sum(tervix_r4("
-                                 "c.mennyiseg)) from terhel_csomag c where c.terhel_kod = t.kod and c.allapot = 1), 0)"
-                                 " from terhel t");
-             !q->Eof(); q->Next())
-            EXPECT_EQ(Kerekit4Tizedes(q->Fields()[1]->AsFloat()), Kerekit4Tizedes(q->Fields()[2]->AsFloat()))
-                << "I3 reserved sum of charge " << q->Fields()[0]->AsInteger();
-        // I4: the last log row of every package that is not inactive is the package as it stands.
-        for (auto q = Lekerdezes(
-                 "select cs.kod from cikk_csomag cs left join lateral (select n.allapot, n.mennyiseg,"
-                 " n.eredeti_mennyiseg, n.cikk_kod, n.mrraktar_kod from cikk_csomag_naplo n"
-                 " where n.naplo_eredeti_rekord_id = cs.kod order by n.kod desc limit 1) n on true"
-                 " where cs.allapot <> 0 and (n.allapot is distinct from cs.allapot or n.mennyiseg is distinct from"
-                 " cs.mennyiseg or n.eredeti_mennyiseg is distinct from cs.eredeti_mennyiseg or n.cikk_kod is"
-                 " distinct from cs.cikk_kod or n.mrraktar_kod is distinct from cs.mrraktar_kod)");
-             !q->Eof(); q->Next())
-            ADD_FAILURE() << "I4 the log does not hold the last save of package " << q->Fields()[0]->AsInteger();
+        for (const QString& m : Megsertesek())
+            ADD_FAILURE() << m.toStdString();
         // The model.
         std::map<int, TMCsomag> db;
         for (auto q = Lekerdezes("select kod, cikk_kod, allapot, mennyiseg, eredeti_mennyiseg, coalesce(mrraktar_kod, 0),"
@@ -365,24 +291,8 @@ protected:
     // I2 for one saved voucher.
     static void Bizonylat_Ellenorzese(int Bizfo, const std::map<int, double>& Elotte)
     {
-        const int irany = Ertek("select m.keszletmod from bizfo b join mozgas m on m.kod = b.mozgas where b.kod = $1",
-                                {Bizfo})
-                              .toInt();
-        std::map<int, double> sorok;
-        for (auto q = Lekerdezes(QStringLiteral("select cikk, sum(mennyiseg) from bizal where kod = %1 group by cikk").arg(Bizfo));
-             !q->Eof(); q->Next())
-            sorok[q->Fields()[0]->AsInteger()] = q->Fields()[1]->AsFloat();
-        const std::map<int, double> utana = RaktarAllapot();
-        for (const auto& [c, r] : utana) {
-            const double vart = Kerekit4Tizedes(Elotte.at(c) + irany * (sorok.count(c) ? sorok.at(c) : 0.0));
-            EXPECT_EQ(Kerekit4Tizedes(r), vart) << "I2 article " << c << " on voucher " << Bizfo;
-        }
-        for (auto q = Lekerdezes(QStringLiteral("select b.id, b.mennyiseg, coalesce((select sum(tervix_r4(c.mennyiseg))"
-                                                " from bizal_csomag c where c.bizal_id = b.id), 0) from bizal b where b.kod = %1")
-                                     .arg(Bizfo));
-             !q->Eof(); q->Next())
-            EXPECT_EQ(Kerekit4Tizedes(q->Fields()[1]->AsFloat()), Kerekit4Tizedes(q->Fields()[2]->AsFloat()))
-                << "I2 line " << q->Fields()[0]->AsInteger();
+        for (const QString& m : BizonylatMegsertesei(Bizfo, Elotte))
+            ADD_FAILURE() << m.toStdString();
     }
 
     // --- one step against the engine and the model ---
