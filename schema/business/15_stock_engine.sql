@@ -30,7 +30,11 @@ CREATE TABLE mozgas (
     -- target warehouse kind: 0 any, 1 internal, 2 external
     cel_raktar_tipus      integer NOT NULL DEFAULT 0,
     -- movement code of the posting files
-    mozgaskod             varchar(20)
+    mozgaskod             varchar(20),
+    -- forbidden for new vouchers; a scrapping movement (its vouchers name a
+    -- protocol number in the remark)
+    tiltott               boolean NOT NULL DEFAULT false,
+    selejt_megsemm_tipus  boolean NOT NULL DEFAULT false
 );
 
 -- Stock vouchers: the heads; taska is the job bag (szam) the voucher is

@@ -153,6 +153,48 @@ CREATE TABLE dodez_kezdo_halm_arak (
     rendben    boolean
 );
 
+-- Customer-variant stock: warehouses (kulsos: external; null counts as
+-- internal), the location codes of packages, and the packages themselves
+-- with their 64-bit serial range, location and the package they were split
+-- from. modositva is the change stamp the voucher editors compare.
+CREATE SEQUENCE raktar_kod_seq;
+CREATE TABLE raktar (
+    kod     integer PRIMARY KEY DEFAULT nextval('raktar_kod_seq'),
+    nev     varchar(100) NOT NULL,
+    kulsos  boolean DEFAULT false
+);
+ALTER SEQUENCE raktar_kod_seq OWNED BY raktar.kod;
+
+CREATE SEQUENCE egyseg_lokacio_kod_seq;
+CREATE TABLE egyseg_lokacio (
+    kod         integer PRIMARY KEY DEFAULT nextval('egyseg_lokacio_kod_seq'),
+    nev         varchar(250) NOT NULL,
+    raktar_kod  integer
+);
+ALTER SEQUENCE egyseg_lokacio_kod_seq OWNED BY egyseg_lokacio.kod;
+CREATE INDEX ix_egyseg_lokacio_raktar ON egyseg_lokacio (raktar_kod);
+
+CREATE SEQUENCE cikk_egyseg_kod_seq;
+CREATE TABLE cikk_egyseg (
+    kod                integer PRIMARY KEY DEFAULT nextval('cikk_egyseg_kod_seq'),
+    cikk_kod           integer NOT NULL,
+    lokacio_kod        integer,
+    mennyiseg          double precision NOT NULL DEFAULT 0,
+    eredeti_mennyiseg  double precision NOT NULL DEFAULT 0,
+    megjegyzes         text,
+    sorsz_tol          bigint,
+    sorsz_ig           bigint,
+    partner_kod        integer,
+    szallitoszam       varchar(50),
+    szulo_kod          integer,
+    letrehozva         timestamp DEFAULT clock_timestamp(),
+    modositva          timestamp DEFAULT clock_timestamp()
+);
+ALTER SEQUENCE cikk_egyseg_kod_seq OWNED BY cikk_egyseg.kod;
+CREATE INDEX ix_cikk_egyseg_cikk ON cikk_egyseg (cikk_kod);
+CREATE INDEX ix_cikk_egyseg_lokacio ON cikk_egyseg (lokacio_kod);
+CREATE INDEX ix_cikk_egyseg_szulo ON cikk_egyseg (szulo_kod);
+
 -- Dodez posting rules per movement and article group (the first two
 -- digits of the article number); dodez_mod 2 and 3 count in stock.
 CREATE SEQUENCE cikkcsoport_mozgas_konyveles_kod_seq;
