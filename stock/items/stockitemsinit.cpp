@@ -1,7 +1,10 @@
 #include "stock/items/stockitemsinit.h"
 
+#include "costing/editor/igenyles.h"
+
 #include "stock/engine/keszletutomunka.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
+#include "stock/items/charges/ujterhel.h"
 #include "stock/items/valuation/halmozo.h"
 #include "stock/items/valuation/hurolfeladas.h"
 
@@ -15,6 +18,10 @@ void Initialization()
                                 [](int BizfoKod) { Halmozo::Bizonylat_Halmozas_Futtatas(BizfoKod); });
     KeszletUtomunka::Regisztral(QString::fromLatin1(TervixBizonylatGenerator::UtomunkaFeladas),
                                 [](int BizfoKod) { HurolFeladas::Bizonylat_Feladas_Fajlba(BizfoKod); });
+    // A calculation's requisition makes its charges through the editor.
+    Igenyles::UjTerhelesProc = [](TDataSet* Lista, int Taska, bool CikkKereses, const QDateTime& Datum) {
+        return UjTerhel::UjTerheles_Kalkulaciobol(Lista, Taska, CikkKereses, Datum);
+    };
 }
 
 }  // namespace StockItemsInit

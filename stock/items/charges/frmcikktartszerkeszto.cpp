@@ -1,0 +1,59 @@
+#include "stock/items/charges/frmcikktartszerkeszto.h"
+
+#include "base/kxrangeparser.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "stock/items/valuation/halmozo.h"
+
+#include "ui_frmcikktartszerkeszto.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+using namespace frmTervixMsgDialog;
+
+Tfrm_CikkTartSzerkeszto::Tfrm_CikkTartSzerkeszto(QObject* AOwner)
+    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_CikkTartSzerkeszto>())
+{
+    FUi->setupUi(this);
+    edTartomany = FUi->edTartomany;
+    btnOK = FUi->btnOK;
+    btnMegsem = FUi->btnMegsem;
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+}
+
+Tfrm_CikkTartSzerkeszto::~Tfrm_CikkTartSzerkeszto() = default;
+
+void Tfrm_CikkTartSzerkeszto::btnOKClick()
+{
+    const QString t = edTartomany->text().trimmed();
+    edTartomany->setText(t);
+    if (t.isEmpty() && !FLehetUres)
+        return;
+    if (!t.isEmpty()) {
+        TKXRange r;
+        QString hiba;
+        Halmozo::CikkTartomanyFeldolgozas(t, r, hiba);
+        if (!hiba.isEmpty()) {
+            TervixErrorMessage(hiba);
+            return;
+        }
+    }
+    SetModalResult(mrOk);
+}
+
+namespace CikkTartSzerkeszto {
+
+bool CikkTartomany_Szerkesztes(const QString& Cim, bool LehetUres, QString& Tartomany)
+{
+    std::unique_ptr<Tfrm_CikkTartSzerkeszto> f(CreateForm<Tfrm_CikkTartSzerkeszto>(qApp));
+    f->SetCaption(Cim);
+    f->FLehetUres = LehetUres;
+    f->edTartomany->setText(Tartomany.trimmed());
+    if (f->ShowModal() != mrOk)
+        return false;
+    Tartomany = f->edTartomany->text().trimmed();
+    return true;
+}
+
+}  // namespace CikkTartSzerkeszto

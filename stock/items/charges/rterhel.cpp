@@ -1,0 +1,130 @@
+#include "stock/items/charges/rterhel.h"
+
+#include "framework/tervixquery.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/fields.h"
+#include "platform/report/quickrep.h"
+#include "ui/kxquickreptools.h"
+
+namespace {
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+
+TQRLabel* Felirat(TQRBand* B, const QString& Szoveg, double X, double Y, double W, double H, bool Felkover = false,
+                  double Pont = 9)
+{
+    auto* l = B->Add<TQRLabel>();
+    l->Caption = Szoveg;
+    l->SetBounds(X, Y, W, H);
+    l->Font.PointSize = Pont;
+    l->Font.Bold = Felkover;
+    return l;
+}
+
+TQRDBText* Mezo(TQRBand* B, TDataSet* D, const char* Nev, double X, double Y, double W, double H,
+                Qt::Alignment Igazitas = Qt::AlignLeft)
+{
+    auto* t = B->Add<TQRDBText>();
+    t->SetDataSet(D);
+    t->DataField = L(Nev);
+    t->SetBounds(X, Y, W, H);
+    t->Font.PointSize = 9;
+    t->Alignment = Igazitas;
+    return t;
+}
+
+}  // namespace
+
+TRterhelForm::TRterhelForm(QObject* AOwner) : QObject(AOwner)
+{
+    qTaska = CreateTervixQuery(this, L("select taska.taskaszam, taska.cim, partner.company as partnernev, nyomasd\n"
+                                       "from taska\n"
+                                       "inner join partner on partner.code=taska.partner\n"
+                                       "where szam=:szam"));
+    qTerhel = CreateTervixQuery(this, L("select cikk.cikkszam, cikk.nev as cikknev, terhel.* from terhel\n"
+                                        "left join cikk on cikk.kod=terhel.cikk\n"
+                                        "where terhel.taska=:szam\n"
+                                        "order by kod"));
+    Report = new TQuickRep(this);
+    Report->SetName(L("Report"));
+    Report->ReportTitle = L("Anyagterhelés");
+    Report->Page.PaperSize = qrA4;
+    Report->Page.Orientation = poPortrait;
+    Report->PrintIfEmpty = true;
+    Report->SetDataSet(qTerhel);
+    const double w = Report->PrintAreaPx().width();
+    // Column starts as parts of the width: number, name, grammage, size,
+    // grain, quantity, article number.
+    const double o[] = {0, 0.08, 0.46, 0.54, 0.68, 0.74, 0.86, 1.0};
+    auto X = [&](int i) { return w * o[i]; };
+    auto W = [&](int i) { return w * (o[i + 1] - o[i]) - 4; };
+
+    TQRBand* cim = Report->CreateBand(rbTitle, L("TitleBand1"));
+    cim->Height = 110;
+    Felirat(cim, L("Anyagterhelés"), 0, 0, w, 30, true, 16)->Alignment = Qt::AlignHCenter;
+    Felirat(cim, L("Táskaszám:"), 0, 40, 110, 18, true);
+    Mezo(cim, qTaska, "taskaszam", 115, 40, 200, 18);
+    Felirat(cim, L("Munka neve:"), 0, 60, 110, 18, true);
+    auto* munka = Felirat(cim, QString(), 115, 60, w - 115, 18);
+    munka->OnPrint = [this](TQRPrintable*, QString& v) {
+        v = qTaska->FieldByName(L("partnernev"))->AsString() + L(" - ") + qTaska->FieldByName(L("cim"))->AsString();
+    };
+    Felirat(cim, L("Nyomás kezdete:"), 0, 80, 110, 18, true);
+    Mezo(cim, qTaska, "nyomasd", 115, 80, 200, 18)->Mask = L("yyyy.mm.dd.");
+
+    TQRBand* fej = Report->CreateBand(rbColumnHeader, L("ColumnHeaderBand1"));
+    fej->Height = 22;
+    const char* fejek[] = {"Szám", "Megnevezés", "Súly", "Méret", "Sz.i.", "Mennyiség", "Cikkszám"};
+    for (int i = 0; i < 7; ++i) {
+        TQRLabel* l = Felirat(fej, L(fejek[i]), X(i), 2, W(i), 18, true);
+        l->Frame.DrawBottom = true;
+    }
+
+    TQRBand* reszlet = Report->CreateBand(rbDetail, L("DetailBand1"));
+    reszlet->Height = 22;
+    Mezo(reszlet, qTerhel, "kod", X(0), 2, W(0), 18);
+    Mezo(reszlet, qTerhel, "nev", X(1), 2, W(1), 18);
+    Mezo(reszlet, qTerhel, "suly", X(2), 2, W(2), 18);
+    auto* meret = Felirat(reszlet, QString(), X(3), 2, W(3), 18);
+    meret->OnPrint = [this](TQRPrintable*, QString& v) {
+        v = qTerhel->FieldByName(L("x"))->AsString() + L("x") + qTerhel->FieldByName(L("y"))->AsString();
+    };
+    Mezo(reszlet, qTerhel, "szalirany", X(4), 2, W(4), 18);
+    auto* db = Felirat(reszlet, QString(), X(5), 2, W(5), 18);
+    db->OnPrint = [this](TQRPrintable*, QString& v) {
+        v = qTerhel->FieldByName(L("db"))->AsString() + L(" ") + qTerhel->FieldByName(L("me"))->AsString();
+    };
+    Felirat(reszlet, QString(20, QLatin1Char('.')), X(6), 2, W(6), 18);
+
+    TQRBand* osszesito = Report->CreateBand(rbSummary, L("SummaryBand1"));
+    osszesito->Height = 30;
+    auto* ido = Felirat(osszesito, QString(), 0, 8, w, 18);
+    ido->OnPrint = [](TQRPrintable*, QString& v) {
+        v = L("Nyomtatva: ") + FormatDateTime(L("yyyy.mm.dd. hh:nn:ss"), Now());
+    };
+}
+
+TRterhelForm::~TRterhelForm() = default;
+
+namespace Rterhel {
+
+void Terheles_Lista_Megnyitasa(TRterhelForm* Form, int Taska)
+{
+    for (TTervixQuery* q : {Form->qTaska, Form->qTerhel}) {
+        q->Close();
+        q->ParamByName(L("szam"))->SetAsInteger(Taska);
+        q->Open();
+    }
+}
+
+void Terheles_Nyomtatas(int Taska, bool Azonnal)
+{
+    TRterhelForm f;
+    Terheles_Lista_Megnyitasa(&f, Taska);
+    if (Azonnal)
+        f.Report->Print();
+    else
+        kxquickreptools::PreviewReportModal(f.Report);
+}
+
+}  // namespace Rterhel
