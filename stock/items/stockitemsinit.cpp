@@ -4,9 +4,12 @@
 
 #include "stock/engine/keszletutomunka.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
+#include "stock/engine/virelbizonylatmodul.h"
+#include "stock/packages/frmcskkodszerinticsoportositas.h"
 #include "stock/items/charges/ujterhel.h"
 #include "stock/items/valuation/halmozo.h"
 #include "stock/items/valuation/hurolfeladas.h"
+#include "stock/items/variant/virelbizonylatdm.h"
 
 namespace StockItemsInit {
 
@@ -22,6 +25,12 @@ void Initialization()
     Igenyles::UjTerhelesProc = [](TDataSet* Lista, int Taska, bool CikkKereses, const QDateTime& Datum) {
         return UjTerhel::UjTerheles_Kalkulaciobol(Lista, Taska, CikkKereses, Datum);
     };
+    // The customer-variant voucher module the engine's generator drives.
+    VirelBizonylatModul::Letrehozas = [](QObject* Owner) -> TVirelBizonylatModul* {
+        return new Tdm_VirelBizonylat(Owner);
+    };
+    // The article ranges of the package movements query.
+    frmCSKKodSzerintiCsoportositas::CikkTartomany_Feldolgozas = Halmozo::CikkTartomanyFeldolgozas;
 }
 
 }  // namespace StockItemsInit
