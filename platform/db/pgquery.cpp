@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 
 using namespace dbintern;
 using namespace pgintern;
@@ -467,6 +468,18 @@ void TPgQuery::LoadMeta() const
     if (m.Loaded)
         return;
     m.Loaded = true;
+    // A catalog read that fails (a lost connection, a statement refused in a
+    // failed transaction) must not leave an empty catalog behind as if it had
+    // been read: the next open would find every column read-only.
+    struct TUnloadOnThrow {
+        TQueryMeta& M;
+        int Pending = std::uncaught_exceptions();
+        ~TUnloadOnThrow()
+        {
+            if (std::uncaught_exceptions() > Pending)
+                M.Loaded = false;
+        }
+    } unload{m};
     m.Error.clear();
     m.Columns.clear();
     m.PkCols.clear();

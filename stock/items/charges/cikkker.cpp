@@ -355,7 +355,6 @@ void TCikkKerForm::Oszlopok()
 
 void TCikkKerForm::btnStartClick()
 {
-    const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     const bool alabontasos = TervixCommonTools::IsAlabontasosNyomda();
     const bool tekercsCimkes = TervixCommonTools::IsTekercsesNyomda();
 

@@ -63,14 +63,14 @@ TRterhelForm::TRterhelForm(QObject* AOwner) : QObject(AOwner)
     cim->Height = 110;
     Felirat(cim, L("Anyagterhelés"), 0, 0, w, 30, true, 16)->Alignment = Qt::AlignHCenter;
     Felirat(cim, L("Táskaszám:"), 0, 40, 110, 18, true);
-    Mezo(cim, qTaska, "taskaszam", 115, 40, 200, 18);
+    Mezo(cim, qTaska, "taskaszam", 125, 40, 200, 18);
     Felirat(cim, L("Munka neve:"), 0, 60, 110, 18, true);
-    auto* munka = Felirat(cim, QString(), 115, 60, w - 115, 18);
+    auto* munka = Felirat(cim, QString(), 125, 60, w - 125, 18);
     munka->OnPrint = [this](TQRPrintable*, QString& v) {
         v = qTaska->FieldByName(L("partnernev"))->AsString() + L(" - ") + qTaska->FieldByName(L("cim"))->AsString();
     };
     Felirat(cim, L("Nyomás kezdete:"), 0, 80, 110, 18, true);
-    Mezo(cim, qTaska, "nyomasd", 115, 80, 200, 18)->Mask = L("yyyy.mm.dd.");
+    Mezo(cim, qTaska, "nyomasd", 125, 80, 200, 18)->Mask = L("yyyy.mm.dd.");
 
     TQRBand* fej = Report->CreateBand(rbColumnHeader, L("ColumnHeaderBand1"));
     fej->Height = 22;

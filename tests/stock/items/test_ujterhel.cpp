@@ -259,6 +259,8 @@ QString Futtat(const char* Program, const QStringList& Args)
 // time masked.
 TEST_F(Terheles, PrintoutOfTheChargesMatchesItsGoldenText)
 {
+    // The charge numbers are printed: the same ones in any test order.
+    Exec("select setval('terhel_kod_seq', 6)");
     Uj(Sarzs, 1, 1250);
     Exec("insert into terhel (taska, tag, db, nev, x, y, suly, szalirany, me) values"
          " (500, 0, 12.5, 'Festék fekete', 0, 0, 0, '-', 'kg')");
