@@ -79,6 +79,14 @@ TQRShape* Vonal(TQRBand* B, double Y, double W)
     return s;
 }
 
+// The header band of a sub-detail (a group band would print on its own).
+TQRBand* SubDetailFejlec(TQuickRep* R, const QString& Nev)
+{
+    auto* b = new TQRBand(R, rbGroupHeader);
+    b->SetName(Nev);
+    return b;
+}
+
 }  // namespace
 
 TRBizonylatForm::TRBizonylatForm(QObject* AOwner) : QObject(AOwner)
@@ -261,7 +269,7 @@ TRBizonylatForm::TRBizonylatForm(QObject* AOwner) : QObject(AOwner)
     CsomagBand = Report->CreateSubDetail(L("CsomagBand"));
     CsomagBand->SetDataSet(q_Csomag);
     CsomagBand->Height = 18;
-    CsomagFejlec = Report->CreateBand(rbGroupHeader, L("CsomagFejlec"));
+    CsomagFejlec = SubDetailFejlec(Report, L("CsomagFejlec"));
     CsomagFejlec->Height = 44;
     CsomagLablec = Report->CreateBand(rbGroupFooter, L("CsomagLablec"));
     CsomagLablec->Height = 6;

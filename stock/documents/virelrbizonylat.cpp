@@ -57,6 +57,14 @@ void Vonal(TQRBand* B, double Y, double X, double W)
     s->SetBounds(X, Y, W, 1);
 }
 
+// The header band of a sub-detail (a group band would print on its own).
+TQRBand* SubDetailFejlec(TQuickRep* R, const QString& Nev)
+{
+    auto* b = new TQRBand(R, rbGroupHeader);
+    b->SetName(Nev);
+    return b;
+}
+
 }  // namespace
 
 TVirelRBizonylatForm::TVirelRBizonylatForm(QObject* AOwner) : QObject(AOwner)
@@ -154,7 +162,7 @@ TVirelRBizonylatForm::TVirelRBizonylatForm(QObject* AOwner) : QObject(AOwner)
     TetelBand->Height = 40;
     TetelBand->PrintIfEmpty = true;
     TetelBand->PrintOnceIfEmpty = true;
-    auto* fejlec = Report->CreateBand(rbGroupHeader, L("TetelFejlec"));
+    auto* fejlec = SubDetailFejlec(Report, L("TetelFejlec"));
     fejlec->Height = 4;
     Vonal(fejlec, 1, 0, w);
     TetelBand->HeaderBand = fejlec;
@@ -181,7 +189,7 @@ TVirelRBizonylatForm::TVirelRBizonylatForm(QObject* AOwner) : QObject(AOwner)
     OsszesitoBand->SetDataSet(OsszesitoDS);
     OsszesitoBand->Height = 18;
     OsszesitoBand->PrintIfEmpty = true;
-    auto* osszFej = Report->CreateBand(rbGroupHeader, L("OsszesitoFejlec"));
+    auto* osszFej = SubDetailFejlec(Report, L("OsszesitoFejlec"));
     osszFej->Height = 48;
     Felirat(osszFej, L("Összesítés:"), 0, 6, 200, true);
     Felirat(osszFej, L("Cikk"), 0, 28, w * 0.5, true);

@@ -317,12 +317,13 @@ bool Cikk_Modositas(int aCikk, int /*aMozgas*/, bool aArModositas, double aEloje
     TervixQuery::SetLockTimeout(60, true);
     TPgQuery u;
     u.SetConnection(c);
-    u.SetSQLText(L("update cikk set raktar = tervix_r4(tervix_r4(raktar) + cast(:v as double precision))"
-                   " where kod = :kod and (cast(:v as double precision) >= 0"
-                   " or tervix_r4(tervix_r4(raktar) + cast(:v as double precision)) >= 0)"
+    u.SetSQLText(L("update cikk set raktar = tervix_r4(tervix_r4(raktar) + cast(:v1 as double precision))"
+                   " where kod = :kod and (cast(:v2 as double precision) >= 0"
+                   " or tervix_r4(tervix_r4(raktar) + cast(:v3 as double precision)) >= 0)"
                    " returning raktar, coalesce(halmozott, 0) as halmozott, coalesce(minimum, 0) as minimum"));
     u.ParamByName(L("kod"))->SetAsInteger(aCikk);
-    u.ParamByName(L("v"))->SetAsFloat(valtozas);
+    for (const char* p : {"v1", "v2", "v3"})
+        u.ParamByName(L(p))->SetAsFloat(valtozas);
     u.Open();
     TervixQuery::ClearLockTimeout(true);
     if (u.IsEmpty()) {
@@ -336,7 +337,7 @@ bool Cikk_Modositas(int aCikk, int /*aMozgas*/, bool aArModositas, double aEloje
             return false;
         }
         const double uj = R4(R4(p.value(0).toDouble()) + valtozas);
-        throw Exception(Format(L("A cikk (kód: %d) mennyisége nem csökkenhet nulla alá (%f)!"), {aCikk, uj}));
+        throw Exception(Format(L("A cikk (kód: %d) mennyisége nem csökkenhet nulla alá (%s)!"), {aCikk, FloatToStr(uj)}));
     }
     const double ujRaktar = u.FieldByName(L("raktar"))->AsFloat();
     const double minimum = u.FieldByName(L("minimum"))->AsFloat();

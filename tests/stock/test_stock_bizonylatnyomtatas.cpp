@@ -74,6 +74,7 @@ protected:
             " (2, 'E0001', 12, 42, null, null, null, '2026-12-02', '', null);"
             "insert into bizal (id, kod, cikk, mennyiseg, ertek) values"
             " (1, 1, 501, 1000, 12.5), (2, 1, 502, 10, 3), (3, 2, 501, 2, 7.25);"
+            "select setval('bizal_id_seq', 100);"
             "insert into cikk_csomag (kod, cikk_kod, csomag_azonosito, kulso_azo, mennyiseg) values"
             " (71, 501, 'CS-71', 'EAN-1', 400), (72, 501, 'CS-72', 'EAN-2', 300), (73, 501, 'CS-73', '', 300);"
             "insert into bizal_csomag (bizal_id, csomag_kod, mennyiseg) values (1, 71, 400), (1, 72, 300), (1, 73, 300)"));
@@ -124,6 +125,7 @@ TEST_F(BizonylatNyomtatas, PackageHeaderCountsPackagesNotLines)
     tvxtest::TInstallationScope sarzs(375);
     const QString b = Nyomat(1);
     EXPECT_TRUE(b.contains(L("Csomagok (3 db):"))) << b.toStdString();
+    EXPECT_EQ(b.count(L("Csomagok (")), 1);
     for (const char* s : {"CS-71", "EAN-1", "CS-72", "CS-73", "Külső azonosító"})
         EXPECT_TRUE(b.contains(L(s))) << s;
 }
@@ -141,17 +143,21 @@ TEST_F(BizonylatNyomtatas, CustomerVariantSummaryPerUnitOfMeasure)
     f.Megnyitas(9);
     QString fontok;
     const QString t = PdfSzoveg(f.Report, &fontok);
-    for (const char* s : {"Bizonylat", "Beszerzés", "B0009", "Partner:", "Papír Kft.", "[61]", "Polc A", "101", "150",
+    EXPECT_EQ(f.Report->ReportTitle, L("Bizonylat - B0009"));
+    for (const char* s : {"Beszerzés", "B0009", "Partner:", "Papír Kft.", "[61]", "Polc A", "101", "150",
                           "Összesítés:", "Csomagszám"})
         EXPECT_TRUE(t.contains(L(s))) << s << "\n" << t.toStdString();
     EXPECT_FALSE(t.contains(L("T-5"))) << "no job bag on the voucher";
-    // The summary: kg after ív (by unit), articles before their total.
-    const int c1 = t.indexOf(L("C-1  Ofszet")), c2 = t.indexOf(L("C-2  Karton")), o1 = t.indexOf(L("Összesen"));
-    const int k1 = t.indexOf(L("K-1  Festék")), o2 = t.indexOf(L("Összesen"), o1 + 1);
-    EXPECT_TRUE(c1 > 0 && c1 < c2 && c2 < o1 && o1 < k1 && k1 < o2) << t.toStdString();
-    EXPECT_TRUE(t.contains(QRegularExpression(L("C-1  Ofszet\\s+150 ív\\s+2 db")))) << t.toStdString();
-    EXPECT_TRUE(t.contains(QRegularExpression(L("Összesen\\s+170 ív\\s+3 db"))));
-    EXPECT_TRUE(t.contains(QRegularExpression(L("Összesen\\s+2,5 kg\\s+1 db"))));
+    EXPECT_EQ(t.count(L("Összesítés:")), 1);
+    // The summary: units in the database's order, each unit's articles before its total.
+    const bool kgElobb = Db().QueryValue(L("select min(me) from (values ('kg'), ('ív')) v(me)")) == L("kg");
+    const int c1 = t.indexOf(QRegularExpression(L("C-1\\s+Ofszet\\s+150 ív\\s+2 db")));
+    const int c2 = t.indexOf(QRegularExpression(L("C-2\\s+Karton\\s+20 ív\\s+1 db")));
+    const int iv = t.indexOf(QRegularExpression(L("Összesen\\s+170 ív\\s+3 db")));
+    const int k1 = t.indexOf(QRegularExpression(L("K-1\\s+Festék\\s+2,5 kg\\s+1 db")));
+    const int kg = t.indexOf(QRegularExpression(L("Összesen\\s+2,5 kg\\s+1 db")));
+    EXPECT_TRUE(c1 > 0 && c1 < c2 && c2 < iv && k1 > 0 && k1 < kg) << t.toStdString();
+    EXPECT_EQ(kg < c1, kgElobb);
     EXPECT_TRUE(fontok.contains(L("BoldOblique"))) << fontok.toStdString();
 }
 

@@ -55,11 +55,12 @@ protected:
         Bizonylat_Lekerdezesek_Bezarasa();
         Db().Exec(L("delete from bizal_csomag; delete from bizal; delete from bizfo; delete from cikk_csomag_naplo;"
                     " delete from cikk_csomag; delete from keszlet_utomunka; delete from cikk; delete from mozgas;"
-                    " delete from konszigcikkek; delete from uzenet; delete from ertesites;"
+                    " delete from konszigcikkek; delete from uzenet; delete from ertesites; delete from partner;"
                     " delete from esemenycimzett; delete from esemenyek; delete from esemenytipus;"
                     "insert into esemenytipus (kod, nev) values (29, 'Minimum készlet');"
                     "insert into esemenyek (kod, esemeny) values (1, 29);"
                     "insert into esemenycimzett (kod, tipus, cimzettkod) values (1, 3, 7);"
+                    "insert into partner (code, company) values (3, 'Papír Kft.');"
                     "insert into mozgas (kod, nev, keszletmod, beszerzes, jel, sorszam, partner) values"
                     " (11, 'Bevét', 1, true, 'B', 7, true), (12, 'Kiadás', -1, false, 'K', 1, false);"
                     "insert into cikk (kod, cikkszam, nev, raktar, ubear, elszamar, cikk_csomag_tipus) values"
@@ -127,6 +128,8 @@ TEST_F(KeszletRutinok, GeneratorSkipsTakenNumbers)
     Db().Exec(L("insert into bizfo (szam, mozgas) values ('B0007', 11)"));
     TTervixBizonylatGenerator g;
     g.Uj_Bizonylat_Keszitese(Bevet);
+    g.Datum_Mezo()->SetAsDateTime(Date());
+    g.Partner_Kod_Mezo()->SetAsInteger(3);
     QString k;
     g.Csomag_Hozzaadasa(Cikk2, 2, 10, false, QString(), QString(), QString(), QString(), k);
     g.Normal_Bizonylat_Teljes_Mentese(true);
@@ -354,7 +357,6 @@ TEST_F(KeszletRutinok, ClosingPrintsAndAsksForIdSheetsUnlessSilent)
 
 TEST_F(KeszletRutinok, OneLineVoucherOnTheSimplePath)
 {
-    Db().Exec(L("insert into partner (code, company) values (3, 'Papír Kft.') on conflict do nothing"));
     QString szam;
     EXPECT_EQ(RaisedMessage([&] {
                   Egy_Tetelu_Bizonylat_Keszitese(Kiadas, 0, Cikk1, 0, 0, 1, true, QString(), 0, 0, QString(), 5, szam);
@@ -396,7 +398,7 @@ TEST_F(KeszletRutinok, OneLineVoucherOnThePackagePath)
                   Egy_Tetelu_Bizonylat_Keszitese(Kiadas, 0, Cikk1, 0, 0, 1, true, QString(), 0, 0, QString(), 0, szam);
               }),
               L("A megadott cikk nem automatikus kezelésű!"));
-    Egy_Tetelu_Bizonylat_Keszitese(Bevet, 0, Cikk2, 0, 0, 4, true, L("átvét"), 10, 0, QString(), 0, szam);
+    Egy_Tetelu_Bizonylat_Keszitese(Bevet, 0, Cikk2, 3, 0, 4, true, L("átvét"), 10, 0, QString(), 0, szam);
     EXPECT_EQ(szam, L("B0007"));
     EXPECT_DOUBLE_EQ(Raktar(Cikk2), 4);
     EXPECT_TRUE(keszletinvariansok::Megsertesek().isEmpty()) << keszletinvariansok::Megsertesek().join(L("\n")).toStdString();
