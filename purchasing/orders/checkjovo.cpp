@@ -6,7 +6,14 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
+#include "platform/db/datasource.h"
 #include "platform/db/params.h"
+#include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
+#include "ui/frmelemzogrid.h"
+
+#include "ui_checkjovo.h"
+#include "ui_hasonlo.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -19,6 +26,7 @@
 namespace CheckJovo {
 
 THibasCikkLista_Params HibasCikkLista_Default;
+std::function<void(int)> Cikk_Jovo_MegmutatasProc;
 
 namespace {
 
@@ -300,4 +308,157 @@ bool KeszletMinimumAlatt_SQL(const THibasCikkLista_Params& aParams, const TKeszl
     return true;
 }
 
+void Problemas_Cikkek_Megnyitas()
+{
+    std::unique_ptr<TCheckJovoForm> f(CreateForm<TCheckJovoForm>(nullptr));
+    f->SetLista(HibasCikkLista(HibasCikkLista_Default));
+    f->ShowModal();
+}
+
 }  // namespace CheckJovo
+
+namespace {
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+
+struct TOszlop {
+    const char *Mezo, *Felirat;
+};
+
+TcxGridDBTableView* Nezet(TcxGrid* Grid, const QString& Nev, TDataSource* ds, std::initializer_list<TOszlop> Oszlopok)
+{
+    TcxGridDBTableView* v = Grid->CreateView(Nev);
+    v->DataController()->SetDataSource(ds);
+    for (const TOszlop& o : Oszlopok) {
+        TcxGridDBColumn* c = v->CreateColumn();
+        c->SetName(QStringLiteral("col_") + QLatin1String(o.Mezo));
+        c->SetFieldName(QLatin1String(o.Mezo));
+        c->SetCaption(QString::fromUtf8(o.Felirat));
+    }
+    return v;
+}
+
+}  // namespace
+
+TCheckJovoForm::TCheckJovoForm(QObject* AOwner)
+    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TCheckJovoForm>())
+{
+    dsLista = new TDataSource(this);
+    Ui::TCheckJovoForm& ui = *FUi;
+    ui.setupUi(this);
+    Grid = ui.Grid;
+    edTartomany = ui.edTartomany;
+    edPapirCsoport = ui.edPapirCsoport;
+    lblPapirCsoport = ui.lblPapirCsoport;
+    btnFrissites = ui.btnFrissites;
+    btnHasonlo = ui.btnHasonlo;
+    btnTerhelesek = ui.btnTerhelesek;
+    btnBezaras = ui.btnBezaras;
+    tvLista = Nezet(Grid, L("tvLista"), dsLista,
+                    {{"cikkszam", "Cikkszám"}, {"nev", "Megnevezés"}, {"X", "X"}, {"y", "Y"}, {"suly", "Tömeg"},
+                     {"szalirany", "Szálirány"}, {"cikk_papergroup", "Paper Group"}, {"datum", "Első probléma"},
+                     {"nap", "Nap"}, {"cegkod", "Cég"}, {"cikk_raktar", "Akt. készlet"}, {"rendel", "Rendelés"},
+                     {"terhel", "Terhelés"}, {"zdb", "Záró (akt. nap)"}, {"zdb_1het", "Záró"},
+                     {"programban", "Programban"}, {"taska", "Táskaszámok"}});
+    tvLista->DataController()->KeyFieldNames = L("KOD");
+    if (TcxGridDBColumn* c = tvLista->GetColumnByFieldName(L("cikkszam")))
+        c->SetSortOrder(soAscending);
+    if (TcxGridDBColumn* c = tvLista->GetColumnByFieldName(L("zdb_1het")))
+        c->SetCaption(L("Záró (") + QDate::currentDate().addDays(7).toString(L("yy.MM.dd")) + L(")"));
+    if (TcxGridDBColumn* c = tvLista->GetColumnByFieldName(L("cegkod")))
+        c->SetVisible(TervixCommonTools::IsTobbCegesKeszlet());
+    const bool tekercs = TNyomdaProfil::Aktualis().TekercsCimkes();
+    if (!tekercs)
+        if (TcxGridDBColumn* c = tvLista->GetColumnByFieldName(L("cikk_papergroup")))
+            c->SetVisible(false);
+    edPapirCsoport->setVisible(tekercs);
+    lblPapirCsoport->setVisible(tekercs);
+    edPapirCsoport->setToolTip(L("Papír csoportok, vesszővel elválasztva"));
+    ElemzoGrid1 = new TElemzoGrid(this);
+    ElemzoGrid1->setObjectName(L("ElemzoGrid1"));
+    ElemzoGrid1->SetGridNev(L("CHECKJOVOFORM_GRID"));
+    ElemzoGrid1->setFixedHeight(36);
+    ui.elemzoHely->addWidget(ElemzoGrid1);
+    ElemzoGrid1->InitFrame(Grid, this, false);
+    connect(btnFrissites, &QPushButton::clicked, this, [this] { btnFrissitesClick(); });
+    connect(btnHasonlo, &QPushButton::clicked, this, [this] { btnHasonloClick(); });
+    connect(btnTerhelesek, &QPushButton::clicked, this, [this] { btnTerhelesekClick(); });
+    connect(btnBezaras, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+}
+
+TCheckJovoForm::~TCheckJovoForm() = default;
+
+void TCheckJovoForm::SetLista(TTervixClientDataSet* aLista)
+{
+    Lista = aLista;
+    dsLista->SetDataSet(aLista);
+}
+
+void TCheckJovoForm::btnFrissitesClick()
+{
+    if (Lista)
+        Lista->Close();
+    SetLista(CheckJovo::HibasCikkLista({edTartomany->Text().trimmed(), edPapirCsoport->Text().trimmed()}));
+}
+
+void TCheckJovoForm::btnHasonloClick()
+{
+    if (Lista && Lista->Active() && !Lista->IsEmpty())
+        Hasonlo::Hasonlo_Cikkek_Megnyitas(Lista->FieldByName(L("KOD"))->AsInteger());
+}
+
+void TCheckJovoForm::btnTerhelesekClick()
+{
+    if (Lista && Lista->Active() && !Lista->IsEmpty() && CheckJovo::Cikk_Jovo_MegmutatasProc)
+        CheckJovo::Cikk_Jovo_MegmutatasProc(Lista->FieldByName(L("KOD"))->AsInteger());
+}
+
+THasonloForm::THasonloForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::THasonloForm>())
+{
+    Hasonlok = CreateTervixQuery(this, QStringList{L("select cikk2.kod, cikk2.nev, cikk2.cikkszam, cikk2.raktar"),
+                                                   L("from cikk"), L("inner join cikk cikk2 on "),
+                                                   L("coalesce(cikk.tipus, 0) = coalesce(cikk2.tipus, 0) and "),
+                                                   L("coalesce(cikk.x,0)=coalesce(cikk2.x,0) and "),
+                                                   L("coalesce(cikk.y,0)=coalesce(cikk2.y,0) and"),
+                                                   L("coalesce(cikk.szalirany, '') = coalesce(cikk2.szalirany, '') and "),
+                                                   L("coalesce(cikk.suly,0)=coalesce(cikk2.suly,0) and "),
+                                                   L("cikk2.kod<>cikk.kod"), L("where cikk.kod=:kod"),
+                                                   L("order by cikk2.nev")}
+                                           .join(u'\n'));
+    dsHasonlok = new TDataSource(this);
+    dsHasonlok->SetDataSet(Hasonlok);
+    Ui::THasonloForm& ui = *FUi;
+    ui.setupUi(this);
+    Grid = ui.Grid;
+    btnTerhelesek = ui.btnTerhelesek;
+    btnBezaras = ui.btnBezaras;
+    tvHasonlok = Nezet(Grid, L("tvHasonlok"), dsHasonlok,
+                       {{"cikkszam", "Cikkszám"}, {"nev", "Megnevezés"}, {"raktar", "Készlet"}});
+    tvHasonlok->DataController()->KeyFieldNames = L("kod");
+    OnShow = [this](QObject*) {
+        Hasonlok->Close();
+        Hasonlok->Open();
+        if (TField* f = Hasonlok->FindField(L("raktar")))
+            if (auto* ff = qobject_cast<TNumericField*>(f))
+                ff->SetDisplayFormat(L("0.00"));
+    };
+    OnClose = [this](QObject*, TCloseAction&) { Hasonlok->Close(); };
+    connect(btnTerhelesek, &QPushButton::clicked, this, [this] {
+        if (Hasonlok->Active() && !Hasonlok->IsEmpty() && CheckJovo::Cikk_Jovo_MegmutatasProc)
+            CheckJovo::Cikk_Jovo_MegmutatasProc(Hasonlok->FBN(L("kod"))->AsInteger());
+    });
+    connect(btnBezaras, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+}
+
+THasonloForm::~THasonloForm() = default;
+
+namespace Hasonlo {
+
+void Hasonlo_Cikkek_Megnyitas(int aCikk)
+{
+    std::unique_ptr<THasonloForm> f(CreateForm<THasonloForm>(nullptr));
+    f->Hasonlok->ParamByName(L("kod"))->SetAsInteger(aCikk);
+    f->ShowModal();
+}
+
+}  // namespace Hasonlo

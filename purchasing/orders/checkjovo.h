@@ -8,10 +8,25 @@
 
 #include "base/kxrangeparser.h"
 
+#include "framework/tervixformdevexunit.h"
+
 #include <QString>
 
+#include <functional>
+#include <memory>
+
+class TDataSource;
+class TElemzoGrid;
+class QLabel;
 class TTervixClientDataSet;
 class TTervixQuery;
+class TcxGrid;
+class TcxGridDBTableView;
+class TcxTextEdit;
+namespace Ui {
+class TCheckJovoForm;
+class THasonloForm;
+}
 
 struct THibasCikkLista_Params {
     QString Tartomany;        // article-number range ("100-200,305"); empty: every article
@@ -53,4 +68,54 @@ bool KeszletMinimumAlatt_SQL(const THibasCikkLista_Params& aParams, const TKeszl
 // Binds the range parameters to the query.
 void ParameterekBeallitasa(TTervixQuery* Query, const TKXRangeParams& Params);
 
+// The projected stock of an article (no job bag), as the stock subsystem
+// registers it; unassigned it does nothing.
+extern std::function<void(int CikkKod)> Cikk_Jovo_MegmutatasProc;
+
 }  // namespace CheckJovo
+
+// "Problémás cikkek": the problem list.
+class TCheckJovoForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TCheckJovoForm(QObject* AOwner = nullptr);
+    ~TCheckJovoForm() override;
+
+    TTervixClientDataSet* Lista = nullptr;
+    TDataSource* dsLista;
+    TcxGrid* Grid;
+    TcxGridDBTableView* tvLista;
+    TElemzoGrid* ElemzoGrid1;
+    TcxTextEdit *edTartomany, *edPapirCsoport;
+    QLabel* lblPapirCsoport;
+    TButton *btnFrissites, *btnHasonlo, *btnTerhelesek, *btnBezaras;
+
+    void SetLista(TTervixClientDataSet* aLista);
+    void btnFrissitesClick();
+    void btnHasonloClick();
+    void btnTerhelesekClick();
+
+private:
+    std::unique_ptr<Ui::TCheckJovoForm> FUi;
+};
+
+// "Hasonló termékek": articles of the same type, size, grain and grammage.
+class THasonloForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit THasonloForm(QObject* AOwner = nullptr);
+    ~THasonloForm() override;
+
+    TTervixQuery* Hasonlok;
+    TDataSource* dsHasonlok;
+    TcxGrid* Grid;
+    TcxGridDBTableView* tvHasonlok;
+    TButton *btnTerhelesek, *btnBezaras;
+
+private:
+    std::unique_ptr<Ui::THasonloForm> FUi;
+};
+
+namespace Hasonlo {
+void Hasonlo_Cikkek_Megnyitas(int aCikk);
+}

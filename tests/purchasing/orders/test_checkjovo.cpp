@@ -1,11 +1,17 @@
 // Projected stock on a seeded database: the problem list and the
 // below-minimum list against hand-computed expectations.
 #include "purchasing/orders/checkjovo.h"
+#include "purchasing/orders/keszletminimumalattlista.h"
 
 #include "framework/tervixcds.h"
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
+
+#include <QAction>
+#include <QCheckBox>
 #include "tests/support/businesssuite.h"
 
 #include <QDate>
@@ -245,6 +251,60 @@ TEST_F(Projekcio, RangeTextNeverReachesTheStatement)
     ASSERT_TRUE(CheckJovo::HibasCikkLista_SQL(p, sql, params));
     EXPECT_FALSE(sql.contains("drop table"));
     EXPECT_EQ(CheckJovo::HibasCikkLista(p)->RecordCount(), 1);
+}
+
+TEST_F(Projekcio, WindowsRebuildTheirListsFromTheirEditors)
+{
+    const int e = Cikk("E", 5);
+    Terhel(e, 3, 1);
+    Terhel(e, 4, 2);
+    const int f = Cikk("F", 0);
+    Terhel(f, 1, 1);
+
+    std::unique_ptr<TCheckJovoForm> cj(CreateForm<TCheckJovoForm>(nullptr));
+    EXPECT_EQ(cj->windowTitle(), "Problémás cikkek");
+    EXPECT_FALSE(cj->edPapirCsoport->isVisibleTo(cj.get()));
+    cj->edTartomany->SetText(" E ");
+    cj->btnFrissitesClick();
+    ASSERT_EQ(cj->Lista->RecordCount(), 1);
+    EXPECT_EQ(cj->Lista->FieldByName("cikkszam")->AsString(), "E");
+
+    std::unique_ptr<Tfrm_KeszletMinimumAlattLista> m(CreateForm<Tfrm_KeszletMinimumAlattLista>(nullptr));
+    EXPECT_EQ(m->cbMod->ItemIndex(), 0);
+    m->cbMod->SetItemIndex(2);
+    EXPECT_FALSE(m->gbSzurok->isEnabled());
+    EXPECT_EQ(QList<bool>({m->cbNullaAlatt->isChecked(), m->cbMinimumAlatt->isChecked(), m->cbCsakPozitiv->isChecked(),
+                           m->cbListaVegen->isChecked()}),
+              QList<bool>({false, true, true, true}));
+    m->cbMod->SetItemIndex(1);
+    EXPECT_EQ(QList<bool>({m->cbNullaAlatt->isChecked(), m->cbMinimumAlatt->isChecked(), m->cbCsakPozitiv->isChecked(),
+                           m->cbListaVegen->isChecked()}),
+              QList<bool>({true, false, false, false}));
+    ASSERT_TRUE(m->SetSQL());
+    ASSERT_EQ(m->Lista->RecordCount(), 2);   // E's drop to -2 and F's to -1
+    m->edTartomany->SetText("F");
+    ASSERT_TRUE(m->SetSQL());
+    EXPECT_EQ(m->Lista->RecordCount(), 1);
+    TDialogScript script;
+    script.Expect("", "OK");
+    m->edTartomany->SetText("A-B-C");
+    EXPECT_FALSE(m->SetSQL());
+    EXPECT_FALSE(m->Lista->Active());
+    EXPECT_TRUE(script.Ok());
+
+    // The family 1 starts in mode 1; the menu item opens the window.
+    tvxtest::TInstallationScope csalad1{1111};
+    std::unique_ptr<Tfrm_KeszletMinimumAlattLista> m1(CreateForm<Tfrm_KeszletMinimumAlattLista>(nullptr));
+    EXPECT_EQ(m1->cbMod->ItemIndex(), 1);
+    QAction menu(nullptr);
+    menu.setEnabled(false);
+    KeszletMinimumAlattLista::Minimum_Alatti_Menupont(&menu);
+    EXPECT_TRUE(menu.isEnabled());
+    EXPECT_EQ(menu.text(), "A készlet 0 vagy minimum alá esik?");
+    TDialogScript nyitas;
+    nyitas.ExpectForm("Tfrm_KeszletMinimumAlattLista", "Bezárás");
+    menu.trigger();
+    EXPECT_TRUE(nyitas.Ok()) << nyitas.Report().toStdString();
 }
 
 }  // namespace
