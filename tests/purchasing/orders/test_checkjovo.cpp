@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
 #include "tests/support/businesssuite.h"
 
 #include <QDate>
