@@ -51,7 +51,17 @@ CREATE TABLE ajanlatok (
     kelt       timestamp DEFAULT current_timestamp,
     ar         numeric(15,2) NOT NULL DEFAULT 0,
     cim        text,
-    ajk_token  varchar(100)
+    ajk_token  varchar(100),
+    -- the supplier's answer: currency, other prices, lead time, remark, taken
+    -- into the quote, its offer number and the letter received on the network
+    dev        varchar(5),
+    egyebar    varchar(100),
+    ar2        numeric(15,2),
+    atfutas    varchar(50),
+    megjegyzes text,
+    kiajanlva  boolean NOT NULL DEFAULT false,
+    szam       varchar(50),
+    qc_levelkod integer
 );
 ALTER SEQUENCE ajanlatok_kod_seq OWNED BY ajanlatok.kod;
 CREATE INDEX ix_ajanlatok_munka ON ajanlatok (munka);
@@ -342,3 +352,34 @@ CREATE TABLE alvparamtag (
 );
 ALTER SEQUENCE alvparamtag_id_seq OWNED BY alvparamtag.id;
 CREATE INDEX ix_alvparamtag_kod ON alvparamtag (kod);
+
+-- Purchasing: the other costs (keroarak) and material needs (keroanyag) of a
+-- subcontractor offer (ajanlatok.kod).
+CREATE SEQUENCE keroarak_kra_kod_seq;
+CREATE TABLE keroarak (
+    kra_kod           integer PRIMARY KEY DEFAULT nextval('keroarak_kra_kod_seq'),
+    kra_ajanlatokkod  integer NOT NULL,
+    kra_nev           varchar(200),
+    kra_ar            numeric(15,2),
+    kra_ft            varchar(20)
+);
+ALTER SEQUENCE keroarak_kra_kod_seq OWNED BY keroarak.kra_kod;
+CREATE INDEX ix_keroarak_ajanlatok ON keroarak (kra_ajanlatokkod);
+CREATE SEQUENCE keroanyag_keroany_kod_seq;
+CREATE TABLE keroanyag (
+    keroany_kod        integer PRIMARY KEY DEFAULT nextval('keroanyag_keroany_kod_seq'),
+    keroany_kerofokod  integer NOT NULL,
+    keroany_nev        varchar(250),
+    keroany_me         varchar(20),
+    keroany_szi        varchar(10),
+    keroany_dev        varchar(5),
+    keroany_x          double precision,
+    keroany_y          double precision,
+    keroany_suly       double precision,
+    keroany_iv         double precision,
+    keroany_ar         double precision,
+    keroany_arfolyam   double precision,
+    keroany_artipus    integer
+);
+ALTER SEQUENCE keroanyag_keroany_kod_seq OWNED BY keroanyag.keroany_kod;
+CREATE INDEX ix_keroanyag_ajanlatok ON keroanyag (keroany_kerofokod);
