@@ -70,9 +70,6 @@ bool TNyomdaProfil::Csalad114() const { return KodIn({114, 10114}); }
 bool TNyomdaProfil::Csalad238() const { return KodIn({238, 240}); }
 bool TNyomdaProfil::Csalad369() const { return KodIn({369, 5055}); }
 bool TNyomdaProfil::Csalad431() const { return KodIn({431, 5060}); }
-bool TNyomdaProfil::TekercsCimkes() const { return KodIn({431, 5060, 996}); }
-bool TNyomdaProfil::RendelesCikkValtasNegyig() const { return KodIn({431, 5060, 231, 432}); }
-bool TNyomdaProfil::AlvLevelPartnerAdatok() const { return KodIn({370}); }
 // The same installations as the 325/485 family, under the name the part check uses.
 bool TNyomdaProfil::EgyoldalasOldalszam() const { return Csalad325485(); }
 bool TNyomdaProfil::EuroArOtTizedes() const { return KodIn({373}); }

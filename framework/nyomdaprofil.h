@@ -41,10 +41,6 @@ public:
     bool Csalad114() const;  // 114, 10114: its own pallet label
     bool Csalad238() const;  // 238, 240: article numbers, sheet thickness and cost centre on materials
     bool Csalad369() const;  // 369, 5055: sheet material of board parts in metres
-    // Purchasing.
-    bool TekercsCimkes() const;          // 431, 5060 and the test installation 996: the roll-label installations
-    bool RendelesCikkValtasNegyig() const;  // 431, 5060, 231, 432: an order line's article changes up to state 3
-    bool AlvLevelPartnerAdatok() const;     // 370: the subcontractor letter's address, tax number and registry lines
 
     // Single installations and small groups, by what they change.
     bool BoritoPldEllenorzes() const;      // 431, 5060: cover copies against the product's

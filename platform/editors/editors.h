@@ -467,32 +467,6 @@ public:
     using TcxRadioGroup::TcxRadioGroup;
 };
 
-// Check box: edit value true or false (a null field shows unticked).
-class TcxCheckBox : public TcxCustomEdit {
-    Q_OBJECT
-    Q_PROPERTY(QString caption READ Caption WRITE SetCaption)
-public:
-    explicit TcxCheckBox(QWidget* parent = nullptr);
-    bool Checked() const;
-    // A tick by the user.
-    void SetChecked(bool value);
-    QString Caption() const;
-    void SetCaption(const QString& caption);
-    QCheckBox* CheckBox() const { return FBox; }
-
-protected:
-    void DisplayValue(const QVariant& value) override;
-    void ReadOnlyChanged() override;
-
-private:
-    QCheckBox* FBox;
-};
-class TcxDBCheckBox : public TcxCheckBox {
-    Q_OBJECT
-public:
-    using TcxCheckBox::TcxCheckBox;
-};
-
 // Check list: items with a text, an object id and a tick. Edit value:
 // the indices of the ticked items as "1;3" (the pack's index form).
 class TcxCheckListBox : public TcxCustomEdit {

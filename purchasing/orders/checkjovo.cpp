@@ -1,5 +1,6 @@
 #include "purchasing/orders/checkjovo.h"
 
+#include "purchasing/orders/beszerzesprofil.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcds.h"
@@ -102,7 +103,7 @@ bool HibasCikkLista_SQL(const THibasCikkLista_Params& aParams, QString& aSQL, TK
         feltetel += s;
     }
     QString papercsoport = L(" cast(NULL as integer) as cikk_papergroup ");
-    if (TNyomdaProfil::Aktualis().TekercsCimkes() && !aParams.PapirCsoportok.trimmed().isEmpty()) {
+    if (BeszerzesProfil::TekercsCimkes() && !aParams.PapirCsoportok.trimmed().isEmpty()) {
         QStringList lista;
         for (const QString& elem : aParams.PapirCsoportok.split(u',')) {
             bool ok = false;
@@ -367,7 +368,7 @@ TCheckJovoForm::TCheckJovoForm(QObject* AOwner)
         c->SetCaption(L("Záró (") + QDate::currentDate().addDays(7).toString(L("yy.MM.dd")) + L(")"));
     if (TcxGridDBColumn* c = tvLista->GetColumnByFieldName(L("cegkod")))
         c->SetVisible(TervixCommonTools::IsTobbCegesKeszlet());
-    const bool tekercs = TNyomdaProfil::Aktualis().TekercsCimkes();
+    const bool tekercs = BeszerzesProfil::TekercsCimkes();
     if (!tekercs)
         if (TcxGridDBColumn* c = tvLista->GetColumnByFieldName(L("cikk_papergroup")))
             c->SetVisible(false);

@@ -1,5 +1,6 @@
 #include "purchasing/orders/ujrendal.h"
 
+#include "purchasing/orders/beszerzesprofil.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kxsimpletranstools.h"
 #include "framework/nyomdaprofil.h"
@@ -214,7 +215,7 @@ void TUjRendAlForm::FormShow()
 {
     // The register window is the article picker while it is not shown itself.
     const int allapot = udRendal->FBN(L("allapot"))->AsInteger();
-    btnCikk->setEnabled(allapot < 3 || (TNyomdaProfil::Aktualis().RendelesCikkValtasNegyig() && allapot < 4));
+    btnCikk->setEnabled(allapot < 3 || (BeszerzesProfil::RendelesCikkValtasNegyig() && allapot < 4));
     cbEgyeztetes->setVisible(udRendal->FindField(L("egyeztetes")) != nullptr);
     SetPapBtn();
     CheckRendelheto();

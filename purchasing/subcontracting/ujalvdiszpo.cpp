@@ -1,6 +1,7 @@
 #include "purchasing/subcontracting/ujalvdiszpo.h"
 
 #include "communication/letters/tervixlevel.h"
+#include "purchasing/orders/beszerzesprofil.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kxsimpletranstools.h"
 #include "framework/nyomdaprofil.h"
@@ -197,7 +198,7 @@ void AlvMegrendeles_LevelOsszeallitas(TTervixLevel& aLevel, TDataSet* aFej, TDat
                   (verzio > 1 ? L(" (") + QString::number(verzio) + L(". verzió)") : QString()) + L("<BR>") +
                   E(h, "alvceg") + L("<BR>") +
                   (kelt->IsNull() ? QString() : Esc(FormatDateTime(l.SzotarDatum(), kelt->AsDateTime())));
-    if (TNyomdaProfil::Aktualis().AlvLevelPartnerAdatok()) {
+    if (BeszerzesProfil::AlvLevelPartnerAdatok()) {
         const TTervixPartnerData* p = TervixCommonTools::GetPartnerData(F(h, "partner")->AsInteger(), true);
         ikt += L("<BR>") + Esc(Tr("Cím")) + L(": ") + (p && p->Letezik() ? Esc(p->dacim()) : QString()) +
                L("<BR>Adószám: ") + E(h, "adoszam") +
