@@ -149,7 +149,7 @@ bool HibasCikkLista_SQL(const THibasCikkLista_Params& aParams, QString& aSQL, TK
     s << L("union ")
       << L(" select __rendel.cikk, szallitas, 1 irany, sum(mennyiseg-keszdb) as  sdb, cast(0 as float), ")
       << L(" sum(mennyiseg-keszdb)as terhel, ") << L(" ta.taskaszamok, ")
-      << L(" cast(null as timestamp) as idopont, ") << L(" __rendel.cikk_papergroup, ") + mezok + L("from __rendel ")
+      << L(" cast(null as timestamp) as idopont, ") << L(" __rendel.cikk_papergroup, ") + mezok + L(" from __rendel ")
       << L("inner join cikk on cikk.kod= __rendel.cikk ") << L(" left join __taskak_agg ta on ta.cikk = __rendel.cikk ")
       << L("group by __rendel.cikk, szallitas, irany, ta.taskaszamok, idopont, __rendel.cikk_papergroup, ") + mezok +
              L(" order by cikk, datum, irany) ");

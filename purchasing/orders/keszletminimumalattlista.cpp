@@ -155,8 +155,8 @@ void Minimum_Alatti_Menupont(QAction* aMenupont)
         g_Kezelo = std::make_unique<TMenupontKezelo>();
     aMenupont->setEnabled(true);
     aMenupont->setText(L("A készlet 0 vagy minimum alá esik?"));
-    QObject::connect(aMenupont, &QAction::triggered, g_Kezelo.get(), [] { g_Kezelo->Kattintas(); },
-                     Qt::UniqueConnection);
+    QObject::disconnect(aMenupont, &QAction::triggered, g_Kezelo.get(), nullptr);
+    QObject::connect(aMenupont, &QAction::triggered, g_Kezelo.get(), [] { g_Kezelo->Kattintas(); });
 }
 
 }  // namespace KeszletMinimumAlattLista

@@ -164,7 +164,7 @@ void TKerolistForm::cxButton1Click()
     if (!VanSor(Ajanlatok))
         return;
     QVariant level;
-    TervixQuery::GetSQLValue(L("select level from kerofo where munkaszam=:kod order by kod limit 1"), {L("kod")},
+    TervixQuery::GetSQLValue(L("select level from kerofo where munkaszam=:kod order by kod"), {L("kod")},
                              {F(Ajanlatok, "kod")->AsInteger()}, L("level"), level);
     if (!level.isValid() || level.isNull()) {
         frmTervixMsgDialog::TervixShowMessage(L("Az ajánlatkérő levél nem található !"));

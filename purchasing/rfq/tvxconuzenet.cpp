@@ -215,7 +215,7 @@ TTvxConUzenetForm::TTvxConUzenetForm(QObject* AOwner)
                                    "tvxconuzenet where qcu_token=:token order by qcu_kod"),
                                  true, L("qcu_kod"), L("tvxconuzenet_qcu_kod_seq"));
     Fej = CreateTervixQuery(this, L("select tvxcon.*, partner.company as partnernev from tvxcon \n"
-                                    "left join partner on partner.qc_nyomdakod=tvxcon.nyomdakod\n"
+                                    "left join partner on partner.qc_nyomdakod=cast(tvxcon.nyomdakod as varchar)\n"
                                     "where token=:token order by kod desc limit 1"));
     dsUzenetek = new TDataSource(this);
     dsUzenetek->setObjectName(L("dsUzenetek"));

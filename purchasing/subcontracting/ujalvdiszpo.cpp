@@ -292,7 +292,7 @@ void AlvMegrendeles_LevelOsszeallitas(TTervixLevel& aLevel, TDataSet* aFej, TDat
     l.Udvozlet(L("Üdvözlettel,"));
     TTervixLevelAlairoRecord& a = l.AlairasAdat;
     QVariant userkod;
-    TervixQuery::GetSQLValue(L("select kod from felhasznalo where nev = :nev order by kod limit 1"), {L("nev")},
+    TervixQuery::GetSQLValue(L("select kod from felhasznalo where nev = :nev order by kod"), {L("nev")},
                              {S(h, "alairo")}, L("kod"), userkod);
     if (userkod.isValid() && !userkod.isNull() && !S(h, "alairo").isEmpty())
         l.FelhasznaloAlairas(userkod.toInt());

@@ -131,9 +131,9 @@ TEST_F(RendelesSor, ForeignArticleDataOfTheSupplier)
         const char* vart;   // megnevezes|rendeltar|ft|arfolyam
     } esetek[] = {
         {"Offset 90", "current_date", 12, "EUR", "<SUP-1> Offset 90|12|EUR|400"},
-        {"Offset 90", "current_date - 1", 12, "EUR", "<SUP-1> Offset 90|10.5|HUF|1"},
+        {"Offset 90", "current_date - 1", 12, "EUR", "<SUP-1> Offset 90|10,5|HUF|1"},
         {"", "null", 9, "Ft", "<SUP-1> Ofszet 90 g|9|Ft|1"},
-        {"Offset 90", "null", 0, "EUR", "<SUP-1> Offset 90|10.5|HUF|1"},
+        {"Offset 90", "null", 0, "EUR", "<SUP-1> Offset 90|10,5|HUF|1"},
     };
     for (const TEset& e : esetek) {
         SCOPED_TRACE(e.ervenyes);

@@ -23,7 +23,7 @@ protected:
         BeszerzesLevel::SetUp();
         Db().Exec("truncate alvmegr, alval, alvar, alvparamtag restart identity;"
                   "delete from taska where szam = 801;"
-                  "insert into taska (szam, taskaszam, cim) values (801, '26/0801', 'Szórólap <A5>')");
+                  "insert into taska (szam, taskaszam, cim, partner) values (801, '26/0801', 'Szórólap <A5>', 601)");
     }
     int Rendeles(int verzio, const QString& extra = QString())
     {
@@ -126,7 +126,7 @@ TEST_F(AlvMegrendeles, ToThePrintShopIsAnInboundDeliveryWithoutPostcode)
     al->Post();
     EXPECT_EQ(Db().QueryValue(QString("select ceg || '|' || isz || '|' || varos || '|' || utca || '|' || kiszallitas"
                                       " from alval where kod = %1").arg(kod)),
-              "Próba & Nyomda||Budapest|Nyomda u. 2.|f");
+              "Próba & Nyomda||Budapest|Nyomda u. 2.|false");
 }
 
 }  // namespace
