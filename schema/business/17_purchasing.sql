@@ -109,53 +109,6 @@ CREATE TABLE vnd_cikklista (
 ALTER SEQUENCE vnd_cikklista_kod_seq OWNED BY vnd_cikklista.vndcl_kod;
 CREATE INDEX ix_vnd_cikklista_cikkszam ON vnd_cikklista (vndcl_sc_partnerkod, lower(vndcl_cikkszam) varchar_pattern_ops);
 
-<<<<<<< HEAD
--- Purchase-order lines: pkod the line, kod the order head (null until the
--- line is put on an order), mennyiseg the ordered and keszdb the received
--- quantity in the stock unit, szallitas the delivery deadline.
-CREATE SEQUENCE rendal_pkod_seq;
-CREATE TABLE rendal (
-    pkod              integer PRIMARY KEY DEFAULT nextval('rendal_pkod_seq'),
-    kod               integer,
-    cikk              integer,
-    taska             integer,
-    partner           integer,
-    ok                boolean NOT NULL DEFAULT false,
-    allapot           integer NOT NULL DEFAULT 0,
-    keszdb            double precision NOT NULL DEFAULT 0,
-    mennyiseg         double precision NOT NULL DEFAULT 0,
-    ar                double precision NOT NULL DEFAULT 0,
-    rendeltmennyiseg  double precision,
-    me                varchar(10),
-    rendeltar         double precision,
-    ftme              varchar(10),
-    ft                varchar(3),
-    arfolyam          double precision NOT NULL DEFAULT 1,
-    arvalto           double precision NOT NULL DEFAULT 1,
-    mevalto           double precision NOT NULL DEFAULT 1,
-    megnevezes        varchar(250),
-    meretx            double precision,
-    merety            double precision,
-    rnal_meretz       double precision,
-    suly              double precision,
-    szalirany         varchar(10),
-    szallitas         timestamp,
-    megjegyzes        text,
-    megjegyzes2       text,
-    csk_kod           varchar(30),
-    cikkrendelesre    varchar(250),
-    ekaerszam         varchar(50),
-    ekaerallapot      integer,
-    egyeztetes        boolean NOT NULL DEFAULT false,
-    elorendeles       boolean NOT NULL DEFAULT false,
-    elorendelesdatum  timestamp,
-    rnal_lepakolas    varchar(100),
-    connectallapot    integer
-);
-ALTER SEQUENCE rendal_pkod_seq OWNED BY rendal.pkod;
-CREATE INDEX ix_rendal_cikk ON rendal (cikk);
-CREATE INDEX ix_rendal_kod ON rendal (kod);
-=======
 -- Purchasing: material purchase orders, heads (rendfo) and lines (rendal).
 -- A line may stand without a head (kod NULL); allapot below 3 is open,
 -- keszdb the quantity received, mennyiseg/ar in the stock unit and HUF,
@@ -430,4 +383,3 @@ CREATE TABLE keroanyag (
 );
 ALTER SEQUENCE keroanyag_keroany_kod_seq OWNED BY keroanyag.keroany_kod;
 CREATE INDEX ix_keroanyag_ajanlatok ON keroanyag (keroany_kerofokod);
->>>>>>> main
