@@ -3,8 +3,11 @@
 #include "stock/documents/keszletcikkszolgaltatasok.h"
 #include "stock/engine/keszletutomunka.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
+#include "stock/engine/virelbizonylatmodul.h"
+#include "stock/packages/frmcskkodszerinticsoportositas.h"
 #include "stock/items/valuation/halmozo.h"
 #include "stock/items/valuation/hurolfeladas.h"
+#include "stock/items/variant/virelbizonylatdm.h"
 
 namespace StockItemsInit {
 
@@ -20,6 +23,12 @@ void Initialization()
     KeszletDokumentumok::TKeszletCikkSzolgaltatasok& d = KeszletDokumentumok::KeszletCikk();
     d.Lezart_Idoszak_Ellenorzes = [](TDateTime Datum) { return Halmozo::LezartIdoszakEllenorzes(Datum); };
     d.Bizonylat_Halmozas_Futtatas = [](int BizfoKod) { Halmozo::Bizonylat_Halmozas_Futtatas(BizfoKod); };
+    // The customer-variant voucher module the engine's generator drives.
+    VirelBizonylatModul::Letrehozas = [](QObject* Owner) -> TVirelBizonylatModul* {
+        return new Tdm_VirelBizonylat(Owner);
+    };
+    // The article ranges of the package movements query.
+    frmCSKKodSzerintiCsoportositas::CikkTartomany_Feldolgozas = Halmozo::CikkTartomanyFeldolgozas;
 }
 
 }  // namespace StockItemsInit
