@@ -200,7 +200,9 @@ void Tfrm_CSKKodSzerintiCsoportositas::FrissitesClick()
     for (int i = 0; i < csk.size(); ++i)
         q_lista->ParamByName(L("csk") + QString::number(i))->SetAsString(csk[i].toUpper());
     q_lista->ParamByName(L("d1"))->SetAsDateTime(QDateTimeToDateTime(QDateTime(de_kezdet->Date(), QTime(0, 0))));
-    q_lista->ParamByName(L("d2"))->SetAsDateTime(QDateTimeToDateTime(QDateTime(de_vege->Date(), QTime(0, 0))));
+    // Voucher dates carry the time of day: the period ends with its last day.
+    q_lista->ParamByName(L("d2"))->SetAsDateTime(
+        QDateTimeToDateTime(QDateTime(de_vege->Date(), QTime(23, 59, 59, 999))));
     {
         TWaitCursor varakozas;
         q_lista->Open();

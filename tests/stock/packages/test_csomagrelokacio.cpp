@@ -311,6 +311,20 @@ TEST_F(CSKLekeres, SummaryAndDetailAreSignedAndAgree)
     EXPECT_TRUE(f->tv_lista->Columns(0)->Visible());
 }
 
+TEST_F(CSKLekeres, ThePeriodEndsWithItsLastDay)
+{
+    Tfrm_CSKKodSzerintiCsoportositas* f = FAblak.get();
+    f->Jeloles(3);
+    f->de_kezdet->SetDate(QDate::currentDate());
+    f->de_vege->SetDate(QDate::currentDate());
+    f->FrissitesClick();
+    EXPECT_EQ(f->q_lista->RecordCount(), 2);   // today's issue, booked after midnight
+    f->de_kezdet->SetDate(QDate::currentDate().addDays(1));
+    f->de_vege->SetDate(QDate::currentDate().addDays(1));
+    f->FrissitesClick();
+    EXPECT_EQ(f->q_lista->RecordCount(), 0);
+}
+
 TEST_F(CSKLekeres, OnlyTheseCSKCodes)
 {
     Tfrm_CSKKodSzerintiCsoportositas* f = FAblak.get();
