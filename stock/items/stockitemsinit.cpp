@@ -3,6 +3,7 @@
 #include "stock/engine/keszletutomunka.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
 #include "stock/engine/virelbizonylatmodul.h"
+#include "stock/packages/frmcskkodszerinticsoportositas.h"
 #include "stock/items/valuation/halmozo.h"
 #include "stock/items/valuation/hurolfeladas.h"
 #include "stock/items/variant/virelbizonylatdm.h"
@@ -21,6 +22,8 @@ void Initialization()
     VirelBizonylatModul::Letrehozas = [](QObject* Owner) -> TVirelBizonylatModul* {
         return new Tdm_VirelBizonylat(Owner);
     };
+    // The article ranges of the package movements query.
+    frmCSKKodSzerintiCsoportositas::CikkTartomany_Feldolgozas = Halmozo::CikkTartomanyFeldolgozas;
 }
 
 }  // namespace StockItemsInit

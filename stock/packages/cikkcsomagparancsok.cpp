@@ -19,6 +19,7 @@
 #include "stock/engine/tervixcsomagkodok.h"
 #include "stock/engine/tervixcsomagoperator.h"
 #include "stock/packages/cikkcsomagvalasztologika.h"
+#include "stock/packages/cikkvalasztas.h"
 #include "ui/frmgetvalue.h"
 
 #include <QDate>
@@ -42,8 +43,6 @@ QString Uzenet(const std::exception& e)
 }  // namespace
 
 namespace CikkCsomagParancsok {
-
-std::function<bool(int& aCikk_Kod)> Forras_Cikk_Valasztas;
 
 bool Konszignacios_Beszcikk(int aCikk_Kod, int& aBeszCikk)
 {
@@ -175,7 +174,7 @@ bool Csomag_Attarolas(TCikkCsomagValasztoLogika& aLogika, bool aKonszignacio)
     } else {
         frmTervixMsgDialog::TervixShowMessage(
             L("Kérem, hogy válassza ki a forrás cikket (amelyikről áthelyezzük a csomagokat))!"));
-        if (!Forras_Cikk_Valasztas || !Forras_Cikk_Valasztas(forras))
+        if (!Cikkek::Cikk_Valasztas || !Cikkek::Cikk_Valasztas(forras, false))
             return false;
         TTervixCCSIRekord r;
         TervixCikkData::CCSI_Rekord_Kitoltese(forras, true, true, r);

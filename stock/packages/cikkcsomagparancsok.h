@@ -21,10 +21,6 @@ namespace CikkCsomagParancsok {
 // false without consignment stock or mapping.
 bool Konszignacios_Beszcikk(int aCikk_Kod, int& aBeszCikk);
 
-// The item register's article choice the plain transfer asks for (the
-// stock items assign it); unassigned nothing is chosen.
-extern std::function<bool(int& aCikk_Kod)> Forras_Cikk_Valasztas;
-
 // Builds and saves a transfer voucher with the generator. The save nests
 // in the caller's open transaction; the after-save steps are the caller's
 // (Bizonylat_Elkeszulte_Utani_Muveletek once the transaction committed).

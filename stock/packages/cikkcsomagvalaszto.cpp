@@ -13,8 +13,16 @@
 #include "platform/grid/cxgrid.h"
 #include "stock/engine/tervixcikkdata.h"
 #include "stock/engine/tervixkeszletlekerdezesek.h"
+#include "stock/engine/tervixtekercsek.h"
 #include "stock/packages/cikkcsomagparancsok.h"
+#include "stock/packages/cikkcsomagrelokacio.h"
+#include "stock/packages/cikkcsomagtortenet.h"
 #include "stock/packages/cikkcsomagvalasztologika.h"
+#include "stock/packages/cikkcsomagvisszavet.h"
+#include "stock/packages/frmcikkcsomagraklapmeretek.h"
+#include "stock/packages/frmcskkodszerinticsoportositas.h"
+#include "stock/packages/frmcsomagbontas.h"
+#include "stock/packages/tekercs_athelyezes_selejtraktarba.h"
 
 #include "ui_cikkcsomagvalaszto.h"
 
@@ -202,6 +210,8 @@ Tfrm_CikkCsomagValaszto::Tfrm_CikkCsomagValaszto(QObject* AOwner)
     miFoglalasUjraszamitas = pmEgyeb->addAction(L("Tekercs foglalás újraszámítása"));
     miTeljesSelejtezes = pmEgyeb->addAction(L("Tekercs teljes selejtezése"));
     miTeljesSelejtezes->setEnabled(TervixJogok::VanJogosultsag(1866));
+    miReklamacio = pmEgyeb->addAction(L("Tekercs reklamációs adatok szerkesztése"));
+    miReklamacio->setVisible(tekercses);
     miKulsoAzoArchivalas = pmEgyeb->addAction(L("Csomag külső azonosítók archiválása"));
     miKulsoAzoArchivalas->setVisible(tekercses && TervixJogok::VanJogosultsag(2023));
     for (QAction* a : {miSelejtMegkotes, miFoglalasUjraszamitas, miTeljesSelejtezes})
@@ -210,6 +220,8 @@ Tfrm_CikkCsomagValaszto::Tfrm_CikkCsomagValaszto(QObject* AOwner)
     pmAttarolasok = pmEgyeb->addMenu(L("Áttárolások"));
     miKonszigAttarolas = pmAttarolasok->addAction(L("Konszignációs áttárolás"));
     miAttarolas = pmAttarolasok->addAction(L("Csomag áttárolás más cikkre (pl. áttulajdonlás)"));
+    miSelejtRaktarba = pmAttarolasok->addAction(L("Áttárolás selejt raktárba"));
+    miSelejtRaktarba->setVisible(tekercses);
     b_egyeb_fn->setMenu(pmEgyeb);
     QMenu* sablonok = new QMenu(this);
     int i = 0;
@@ -290,6 +302,27 @@ Tfrm_CikkCsomagValaszto::Tfrm_CikkCsomagValaszto(QObject* AOwner)
         });
     };
     gombMenu(b_kulso_azo, fokuszalt(&CikkCsomagParancsok::Kulso_Azo));
+    gombMenu(b_megbontas, [this] {
+        const int kod = FokuszaltKod();
+        if (kod > 0 && frmCsomagBontas::Csomag_Bontas(kod, FLogika->FCikk_Kod, false))
+            Frissites();
+    });
+    gombMenu(b_tortenet, [this] {
+        const int kod = FokuszaltKod();
+        if (kod > 0)
+            CikkCsomagTortenet::CikkCsomag_Tortenet(1, kod);
+    });
+    gombMenu(b_helykod, [this] {
+        const int kod = FokuszaltKod();
+        if (kod <= 0)
+            return;
+        TTervixCikkCsomagData cs;
+        cs.Megnyitas_Koddal2(kod, true);
+        cs.Csak_Aktiv_Lehet();
+        if (CikkCsomagRelokacio::CikkCsomag_Relokacio(cs.daAzonosito()))
+            Frissites();
+    });
+    gombMenu(cxButton2, [] { frmCSKKodSzerintiCsoportositas::CSK_Kod_Szerinti_Lekeres(); });
     gombMenu(b_betarolas, [this] {
         if (CikkCsomagParancsok::Betarolas(Jeloltek(), this))
             Frissites();
@@ -313,6 +346,37 @@ Tfrm_CikkCsomagValaszto::Tfrm_CikkCsomagValaszto(QObject* AOwner)
     });
     gombMenu(cxButton4, [this] { CikkCsomagParancsok::Cimkek({FokuszaltKod()}); });
     gombMenu(cxButton5, [this] { CikkCsomagParancsok::Cimkek(Jeloltek()); });
+    menu(miKiadasStorno, [this] {
+        const int kod = FokuszaltKod();
+        if (kod <= 0)
+            return;
+        TTervixCikkCsomagData cs;
+        cs.Megnyitas_Koddal2(kod, true);
+        if (CikkCsomagVisszavet::Kiadas_Storno(cs.daAzonosito()))
+            Frissites();
+    });
+    menu(miReklamacio, [this] {
+        const int kod = FokuszaltKod();
+        if (kod > 0 && Tekercs_Athelyezes_SelejtRaktarba::Tekercs_Selejt_Raktarba(kod, false))
+            Frissites();
+    });
+    menu(miSelejtRaktarba, [this] {
+        const int kod = FokuszaltKod();
+        if (kod <= 0)
+            return;
+        QString uzenet;
+        if (!TervixBizonylatGenerator::Tekercs_Selejt_Raktarba_Mozgathato(kod, uzenet)) {
+            frmTervixMsgDialog::TervixErrorMessage(uzenet);
+            return;
+        }
+        if (Tekercs_Athelyezes_SelejtRaktarba::Tekercs_Selejt_Raktarba(kod, true))
+            Frissites();
+    });
+    menu(miRaklapMeret, [this] {
+        const int kod = FokuszaltKod();
+        if (kod > 0)
+            frmCikkCsomagRaklapMeretek::Raklap_Meretek_Szerkesztese(kod);
+    });
     menu(miMegjegyzes, [this] { MegjegyzesClick(); });
     menu(miBlokkolas, [this] { BlokkolasClick(); });
     menu(miKonszigAttarolas, [this] { AttarolasClick(true); });

@@ -84,7 +84,8 @@ public:
     QMenu* pmEgyeb;
     QMenu* pmAttarolasok;
     QAction *miMegjegyzes, *miBlokkolas, *miKiadasStorno, *miRaklapMeret, *miKonszigAttarolas, *miAttarolas,
-        *miSelejtMegkotes, *miFoglalasUjraszamitas, *miTeljesSelejtezes, *miKulsoAzoArchivalas;
+        *miSelejtMegkotes, *miFoglalasUjraszamitas, *miTeljesSelejtezes, *miKulsoAzoArchivalas, *miReklamacio,
+        *miSelejtRaktarba;
 
 private:
     // The marked packages in the grid's order.

@@ -8,6 +8,7 @@
 #include "stock/packages/cikkcsomagparancsok.h"
 #include "stock/packages/cikkcsomagvalaszto.h"
 #include "stock/packages/cikkcsomagvalasztologika.h"
+#include "stock/packages/cikkvalasztas.h"
 
 #include "framework/tervixcommontools.h"
 #include "platform/core/exceptions.h"
@@ -86,7 +87,7 @@ protected:
         TervixCommonTools::KAdmParam = FAdm;
         TBG::CikkCsomag_Valasztas = nullptr;
         TBG::CikkCsomagjai_Megtekintes_Proc = nullptr;
-        CikkCsomagParancsok::Forras_Cikk_Valasztas = nullptr;
+        Cikkek::Cikk_Valasztas = nullptr;
         TBG::Kozos_Csomag_Operator_Felszabaditas();
         TervixCikkData::Megosztott_Rekordok_Felszabaditasa();
     }
@@ -628,7 +629,7 @@ TEST_F(CsomagValaszto, TransferRefusals)
 
     // A plain transfer whose source is the current article itself.
     auto l = Logika(CikkA, {});
-    CikkCsomagParancsok::Forras_Cikk_Valasztas = [](int& c) {
+    Cikkek::Cikk_Valasztas = [](int& c, bool) {
         c = CikkA;
         return true;
     };
@@ -637,7 +638,7 @@ TEST_F(CsomagValaszto, TransferRefusals)
     s.Expect(L("A választott cikk maga az aktuális!"), L("OK"), TDialogScript::Exact);
     EXPECT_FALSE(CikkCsomagParancsok::Csomag_Attarolas(*l, false));
     // An article with automatic package handling as the source.
-    CikkCsomagParancsok::Forras_Cikk_Valasztas = [](int& c) {
+    Cikkek::Cikk_Valasztas = [](int& c, bool) {
         c = CikkAuto;
         return true;
     };
@@ -653,7 +654,7 @@ TEST_F(CsomagValaszto, PlainTransferThroughTheNestedPicker)
     const QList<int> p = Bevet(CikkB, {6, 2});
     StockInit::Initialization();
     auto l = Logika(CikkA, {});
-    CikkCsomagParancsok::Forras_Cikk_Valasztas = [](int& c) {
+    Cikkek::Cikk_Valasztas = [](int& c, bool) {
         c = CikkB;
         return true;
     };
