@@ -341,6 +341,21 @@ TEST_F(VirelBizonylat_, TwoVouchersInOneTransactionFailTogether)
     EXPECT_EQ(Megsertesek(), QStringList());
 }
 
+// Without bit 0 and with no transaction open the save still runs in one:
+// it opens its own and commits it with bit 7.
+TEST_F(VirelBizonylat_, SaveWithoutTheOpenBitAndNoTransactionOpensOne)
+{
+    Tdm_VirelBizonylat m;
+    m.Uj_Bizonylat(1, 950, false);
+    Fej(m, "szallito", "SZ-1");
+    Sor(m, 1, 3, 5);
+    ASSERT_FALSE(GlobalPgConnection->InTransaction());
+    m.Bizonylat_Mentese(128, true, -1, -1, QString());
+    EXPECT_FALSE(GlobalPgConnection->InTransaction());
+    EXPECT_EQ(Db().QueryValue("select count(*) || ' ' || min(szam) from bizfo"), "1 BE0007");
+    EXPECT_EQ(Megsertesek(), QStringList());
+}
+
 TEST_F(VirelBizonylat_, ChecksRefuseTheVoucherWithTheirMessages)
 {
     Bevet(10);
