@@ -18,6 +18,7 @@
 #include "stock/engine/tervixcikkdata.h"
 #include "stock/engine/tervixcsomagkodok.h"
 #include "stock/engine/tervixcsomagoperator.h"
+#include "stock/engine/tervixkeszletrutinok.h"
 #include "stock/packages/cikkcsomagvalasztologika.h"
 #include "stock/packages/cikkvalasztas.h"
 #include "ui/frmgetvalue.h"
@@ -43,20 +44,6 @@ QString Uzenet(const std::exception& e)
 }  // namespace
 
 namespace CikkCsomagParancsok {
-
-bool Konszignacios_Beszcikk(int aCikk_Kod, int& aBeszCikk)
-{
-    aBeszCikk = 0;
-    if (!TervixCommonTools::KAdmParam.KonszigRaktar)
-        return false;
-    QVariant v;
-    TervixQuery::GetSQLValue(L("select beszcikk from konszigcikkek where nyomdacikk = :k"), {L("k")}, {aCikk_Kod},
-                             QString(), v);
-    if (v.isNull())
-        return false;
-    aBeszCikk = v.toInt();
-    return true;
-}
 
 void Attarolasi_Bizonylat(TTervixBizonylatGenerator& aGenerator, int aMozgasKod, int aTaska_Kod, int aCikk_Kod,
                           bool aCsomagArazas, double aErtek, const QString& aMegjegyzes, QList<bool>& aBontasok,
@@ -481,7 +468,8 @@ bool Kulso_Azo_Archivalas(const QList<int>& aKodok)
 bool Tekercs_Teljes_Selejtezes(int aCsomag_Kod)
 {
     const int mozgas = TervixCommonTools::KAdmParam.Tekercs_Selejtezes;
-    if (mozgas <= 0 || !TervixQuery::SQLHasRows(L("select kod from mozgas where kod = :kod"), {L("kod")}, {mozgas})) {
+    TTervixQuery* m = TervixKeszletRutinok::Mozgas_Lekerdezes_Koddal(mozgas, true);
+    if (!m || m->IsEmpty()) {
         frmTervixMsgDialog::TervixErrorMessage(L("A selejtezés mozgásnem nincs beállítva a rendszerben!"));
         return false;
     }

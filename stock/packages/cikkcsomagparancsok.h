@@ -17,10 +17,6 @@ class TTervixBizonylatGenerator;
 
 namespace CikkCsomagParancsok {
 
-// The consignment purchase article of an article (aBeszCikk 0 first);
-// false without consignment stock or mapping.
-bool Konszignacios_Beszcikk(int aCikk_Kod, int& aBeszCikk);
-
 // Builds and saves a transfer voucher with the generator. The save nests
 // in the caller's open transaction; the after-save steps are the caller's
 // (Bizonylat_Elkeszulte_Utani_Muveletek once the transaction committed).

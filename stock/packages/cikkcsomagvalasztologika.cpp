@@ -9,7 +9,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "stock/engine/tervixkeszletlekerdezesek.h"
-#include "stock/packages/cikkcsomagparancsok.h"
+#include "stock/engine/tervixkeszletrutinok.h"
 #include "ui/frmgetvalue.h"
 
 #include <QScopeGuard>
@@ -121,7 +121,7 @@ void TCikkCsomagValasztoLogika::Inditas()
         Szurok.Raktar = FRaktar;
     if (!FKonszignacios_Vagy_Attarolasi_Beszerzesi_Cikk_Valasztas) {
         FKonszigBeszCikkKod = -1;
-        FKonszigBeszCikkLetezik = CikkCsomagParancsok::Konszignacios_Beszcikk(FCikk_Kod, FKonszigBeszCikkKod);
+        FKonszigBeszCikkLetezik = TervixKeszletRutinok::Konszignacios_Beszcikk(FCikk_Kod, FKonszigBeszCikkKod);
         if (FKonszigBeszCikkLetezik && VanIgeny() && IgenyErtek() > 0) {
             const QString sql =
                 L("select sum(coalesce(mennyiseg, 0) - coalesce(szamitott_foglalas, 0)) from cikk_Csomag "

@@ -87,6 +87,7 @@ protected:
         TervixCommonTools::KAdmParam = FAdm;
         TBG::CikkCsomag_Valasztas = nullptr;
         TBG::CikkCsomagjai_Megtekintes_Proc = nullptr;
+        TBG::Keszlet_Bizonylat_Nyomtatas_Proc = nullptr;
         Cikkek::Cikk_Valasztas = nullptr;
         TBG::Kozos_Csomag_Operator_Felszabaditas();
         TervixCikkData::Megosztott_Rekordok_Felszabaditasa();
@@ -653,6 +654,7 @@ TEST_F(CsomagValaszto, PlainTransferThroughTheNestedPicker)
 {
     const QList<int> p = Bevet(CikkB, {6, 2});
     StockInit::Initialization();
+    TBG::Keszlet_Bizonylat_Nyomtatas_Proc = nullptr;   // the voucher print has tests of its own
     auto l = Logika(CikkA, {});
     Cikkek::Cikk_Valasztas = [](int& c, bool) {
         c = CikkB;
