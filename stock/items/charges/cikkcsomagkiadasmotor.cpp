@@ -3,6 +3,7 @@
 #include "stock/engine/tervixbizonylatgenerator.h"
 #include "stock/engine/tervixcikkdata.h"
 #include "stock/engine/tervixcsomagkodok.h"
+#include "stock/engine/tervixkeszletrutinok.h"
 #include "stock/engine/tervixterhelesek.h"
 
 #include "base/kxdstools.h"
@@ -173,6 +174,44 @@ void Tech_Selejt_Kezeles(int aCsomag_Kod, int aCikk_Kod, int aTaska, int aMunkal
     if (Tech_Selejt_Vizsgalat(aCsomag_Kod, menny))
         Tekercs_Technologiai_Selejtezes(aCsomag_Kod, aCikk_Kod, aTaska, menny, aMunkalap_Tetel_ID, aMunkalap_Szam,
                                         aMGep_Kod);
+}
+
+QString Egyszeru_Terheles_Kiadas(int aTerhel_Kod, double aMennyiseg, const QString& aMegjegyzes, bool aCsendes)
+{
+    Log(L("A terhelésen szereplő mennyiség módosítása."));
+    QString szam;
+    bool kiadva = false;
+    {
+        // The charge's issued quantity and the voucher commit together: the
+        // voucher's closing commits the transaction opened here.
+        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::New);
+        std::unique_ptr<TTervixQuery> t(CreateTervixQuery(nullptr, QStringLiteral("select * from terhel where kod = :kod"
+                                                                                  " for update"),
+                                                          true, QStringLiteral("kod"), QStringLiteral("terhel_kod_seq")));
+        t->SetUpdatingTable(QStringLiteral("terhel"));
+        t->ParamByName(QStringLiteral("kod"))->SetAsInteger(aTerhel_Kod);
+        kxdstools::OpenAndCheckNotEmpty(t.get(), L("terhelés"));
+        const int taska = t->FieldByName(QStringLiteral("taska"))->AsInteger();
+        const int cikk = t->FieldByName(QStringLiteral("cikk"))->AsInteger();
+        const QString tipus = t->FieldByName(QStringLiteral("tipus"))->AsString();
+        const double db = t->FieldByName(QStringLiteral("db"))->AsFloat();
+        const double dbok = R4(R4(t->FieldByName(QStringLiteral("dbok"))->AsFloat()) + R4(aMennyiseg));
+        t->Edit();
+        t->FieldByName(QStringLiteral("dbok"))->SetAsFloat(dbok);
+        kiadva = db > 0 && db <= dbok;
+        if (kiadva)
+            t->FieldByName(QStringLiteral("allapot"))->SetAsInteger(TervixBizonylatGenerator::TerhelesAllapotKiadott);
+        t->Post();
+        TervixKeszletRutinok::Egy_Tetelu_Bizonylat_Keszitese(TervixCommonTools::KAdmParam.felhasznal, taska, cikk,
+                                                             TaskaPartner(taska), 0, aMennyiseg, aCsendes, tipus, 0,
+                                                             aTerhel_Kod, aMegjegyzes.trimmed(), 0, szam);
+        if (tr.Current())
+            tr.Commit();
+    }
+    if (kiadva)
+        TervixCommonTools::TerhelesAllapotNaplo(aTerhel_Kod, TervixBizonylatGenerator::TerhelesAllapotKiadott);
+    Log(L("Mennyiség módosítás ok."));
+    return szam;
 }
 
 }  // namespace CikkCsomagKiadasMotor

@@ -64,6 +64,12 @@ void Tech_Selejt_Kezeles(int aCsomag_Kod, int aCikk_Kod, int aTaska, int aMunkal
 // Shows the rich text modally (Tfrm_RTFMsgDialog).
 void RTFUzenetMegjelenites(const QString& aCaption, const QString& aRTF);
 
+// An article kept without packages: books the issue voucher of aMennyiseg
+// for the charge and adds the quantity to the charge's issued quantity
+// (state 3 when complete) in one transaction; the after-save steps follow
+// the commit. Returns the voucher number.
+QString Egyszeru_Terheles_Kiadas(int aTerhel_Kod, double aMennyiseg, const QString& aMegjegyzes, bool aCsendes);
+
 // The prints of the dispatch subsystem, assigned by it; unassigned they
 // print nothing.
 // The pallet sheet of a charge (to the printer, or preview when false).

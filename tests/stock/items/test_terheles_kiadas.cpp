@@ -324,6 +324,49 @@ TEST_F(TekercsKiadasTest, ARemainderBelowTheMinimumIsScrappedAsTechnologicalScra
     }
 }
 
+// An installation without lot-level stock: the issue voucher of the simple
+// path and the charge's issued quantity and state commit together.
+class EgyszeruKiadasTest : public KiadasTest {
+protected:
+    tvxtest::TInstallationScope FEgyszeru{7};
+};
+
+TEST_F(EgyszeruKiadasTest, TheVoucherAndTheIssuedQuantityOfTheChargeAreOneTransaction)
+{
+    Exec("update cikk set raktar = 100 where kod = 2");
+    const int t = Terheles(Anonim, 50, 10, 2);
+    Exec("update terhel set tipus = 'Nyomás'");
+    const auto elotte = RaktarAllapot();
+    QString szam;
+    const int n = HibaMindenUtasitasnal(Conn(), [&] {
+        szam = CikkCsomagKiadasMotor::Egyszeru_Terheles_Kiadas(t, 40, QStringLiteral(" Gyors "), true);
+        return !szam.isEmpty();
+    });
+    EXPECT_GT(n, 4);
+    EXPECT_TRUE(szam.startsWith(QLatin1Char('F'))) << szam.toStdString();
+    const int biz = UtolsoBizfo();
+    EXPECT_EQ(Ertek(QStringLiteral("select szam from bizfo where kod = $1"), {biz}).toString(), szam);
+    EXPECT_EQ(Db(QStringLiteral("select terhel_kod from bizal where kod = $1"), {biz}), t);
+    EXPECT_EQ(Ertek(QStringLiteral("select megjegyzes from bizfo where kod = $1"), {biz}).toString(),
+              QStringLiteral("Gyors Nyomás"));
+    EXPECT_DOUBLE_EQ(Mezo("terhel", "dbok", t).toDouble(), 50);
+    EXPECT_EQ(Mezo("terhel", "allapot", t).toInt(), 3);
+    EXPECT_DOUBLE_EQ(Mezo("cikk", "raktar", Anonim).toDouble(), 60);
+    EXPECT_EQ(Db(QStringLiteral("select count(*) from autolog where kod = $1 and allapot = 3"), {t}), 1);
+    // The simple path keeps no line packages: the stock part of I2 applies.
+    EXPECT_EQ(BizonylatMegsertesei(biz, elotte).filter(QStringLiteral("I2 article")), QStringList());
+    EXPECT_EQ(Megsertesek(false), QStringList());
+}
+
+TEST_F(EgyszeruKiadasTest, AChargeWithoutAQuantityNeverBecomesIssued)
+{
+    Exec("update cikk set raktar = 100 where kod = 2");
+    const int t = Terheles(Anonim, 0, 0, 2);
+    CikkCsomagKiadasMotor::Egyszeru_Terheles_Kiadas(t, 5, QString(), true);
+    EXPECT_DOUBLE_EQ(Mezo("terhel", "dbok", t).toDouble(), 5);
+    EXPECT_EQ(Mezo("terhel", "allapot", t).toInt(), 2);
+}
+
 // --- The issue window --------------------------------------------------------------------
 
 TEST_F(KiadasTest, TheWindowIssuesEveryItemOfTheChargeAndLabelsEachPackageOnce)
