@@ -5,6 +5,7 @@
 #include "costing/engine/gyekdata_tekercs.h"
 #include "costing/engine/munkadobozok.h"
 #include "framework/dmkonstansok.h"
+#include "framework/dmskin.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
@@ -17,6 +18,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
+#include "platform/gui/imagelist.h"
 #include "platform/report/quickrep.h"
 #include "ui/guidatamodule.h"
 #include "ui/kxquickreptools.h"
@@ -388,7 +390,12 @@ void TRTaskaAlapForm::FejlecInit()
         return s;
     };
     std::function<QString()> anyagle = [t] {
-        QString s = RtaDatum(t, "anyagle", TervixCommonTools::IsNyomda(237) ? "yy.mm.dd" : "mm.dd");
+        // A short date at 237, month and day elsewhere.
+        const TField* f = RtaF(t, "anyagle");
+        QString s = f && !f->IsNull() ? FormatDateTime(TervixCommonTools::IsNyomda(237) ? FormatSettings().ShortDateFormat
+                                                                                        : RtaL("mm.dd"),
+                                                       f->AsDateTime())
+                                      : QString();
         if (!RtaS(t, "anyagleido").isEmpty())
             s += u' ' + RtaS(t, "anyagleido");
         return s;
@@ -456,7 +463,7 @@ void TRTaskaAlapForm::FejlecInit()
                                                  : RtaEzres(RtaD(t, "pld")) + u' ' + RtaS(t, "me");
     }, 10, true);
     TQRLabel* terjCimke = Cimke(f2, RtaL("cimkeTerjedelem"), 250, 2, 80, RtaL("TERJEDELEM"), 8, true);
-    Adat(f2, RtaL("adatTerjedelem"), 330, 0, 120, [this, t] {
+    Adat(f2, RtaL("adatTerjedelem"), 330, 0, 100, [this, t] {
         if (RtaB(t, "egyszerumod") && TervixCommonTools::IsTekercsesTechKod(RtaI(t, "egyszerutechmod"))) {
             TagSQL->First();
             return RtaS(TagSQL, "tekmod2");
@@ -488,11 +495,21 @@ void TRTaskaAlapForm::FejlecInit()
     TQRLabel* fok = Adat(f2, RtaL("qrdbt_kvlibra_fokszla"), 460, 2, 258,
                          [t] { return RtaL("Utókalk. főkönyvi számlaszám: ") + RtaS(t, "tas_dodez_fokonyvi_szam"); });
     fok->Enabled = false;
-    f2->BeforePrint = [this, t, terjCimke](TQRBand*, bool&) {
+    // The winding picture of a simple-mode roll job, beside its code.
+    auto* tekKep = f2->Add<TQRImage>(RtaL("TekMod2"));
+    tekKep->SetBounds(432, 2, 16, 16);
+    f2->BeforePrint = [this, t, terjCimke, tekKep](TQRBand*, bool&) {
+        tekKep->Enabled = false;
         if (RtaB(t, "egyszerumod") && TervixCommonTools::IsTekercsesTechKod(RtaI(t, "egyszerutechmod"))) {
             TagSQL->First();
-            if (GuiDatamodule::TekercselesiModIndex(RtaS(TagSQL, "tekmod2")) < 0)
+            const int i = GuiDatamodule::TekercselesiModIndex(RtaS(TagSQL, "tekmod2"));
+            TImageList* l = dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->FlexoSmall : nullptr;
+            if (i < 0)
                 terjCimke->Caption = RtaL("KISZERELÉS");
+            else if (l && i < l->Count()) {
+                tekKep->Picture = l->Image(i).toImage();
+                tekKep->Enabled = true;
+            }
         }
     };
 

@@ -497,6 +497,9 @@ void TRTaskaBoritekForm::SzakaszSavok()
     allapot->Transparent = false;
     Adat(szersz, 420, 1, 138, [st] { return S(st, "tarolo"); }, 8, false);
     Adat(szersz, 560, 1, 158, [st] { return S(st, "kategnev"); }, 8, false);
+    szersz->Height = 30;
+    Adat(szersz, 80, 16, 638, [st] { return TaskaRiport::StancTulajdonsagok(I(st, "kod"), true); }, 7, false)
+        ->SetName(BkTx("QRLabel59"));
     szersz->BeforePrint = [this, st, allapot, stKod](TQRBand*, bool&) {
         allapot->Color = StancAllapotSzin(S(st, "allapot"));
         FJellemzokList->RestorePropsOnItem(stKod);

@@ -673,6 +673,9 @@ void TRTaskaMTekercsForm::TagSavok()
     TQRLabel* allapot = Adat(szersz, 600, 1, 118, [st] { return S(st, "allapot"); });
     allapot->SetName(MtTx("adatSzerszamAllapot"));
     allapot->Transparent = false;
+    szersz->Height = 30;
+    Adat(szersz, 80, 16, 638, [st] { return TaskaRiport::StancTulajdonsagok(I(st, "kod"), true); }, 7, false)
+        ->SetName(MtTx("QRLabel59"));
     szersz->BeforePrint = [this, st, allapot](TQRBand*, bool& pr) {
         pr = I(st, "tagkod") == AktTag();
         allapot->Color = StancAllapotSzin(S(st, "allapot"));

@@ -375,6 +375,9 @@ void TRTaskaPackAlap::SzerszamSavok(bool KotesJegyzet)
     allapot->Transparent = false;
     Adat(szersz, 420, 1, 138, [st] { return S(st, "tarolo"); }, 8, false);
     Adat(szersz, 560, 1, 158, [st] { return S(st, "kategnev"); }, 8, false);
+    szersz->Height = 30;
+    Adat(szersz, 90, 16, 628, [st] { return TaskaRiport::StancTulajdonsagok(I(st, "kod"), false); }, 7, false)
+        ->SetName(PkTx("QRLabel59"));
     szersz->BeforePrint = [this, st, allapot, stKod, szam](TQRBand*, bool&) {
         allapot->Color = StancAllapotSzin(S(st, "allapot"));
         FJellemzokList->RestorePropsOnItem(stKod);

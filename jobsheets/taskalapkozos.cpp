@@ -393,7 +393,9 @@ void Fejlec(TLap& l)
              return s;
          }, "QRDBText5"},
         {"ANYAGLEADÁS", 610, 20, 108, [fej] {
-             QString s = Datum(fej, "anyagle", KzTx("mm.dd"));
+             // A short date at 237, month and day elsewhere.
+             QString s = Datum(fej, "anyagle",
+                               TervixCommonTools::IsNyomda(237) ? FormatSettings().ShortDateFormat : KzTx("mm.dd"));
              if (!S(fej, "anyagleido").isEmpty())
                  s += u' ' + S(fej, "anyagleido");
              return s;

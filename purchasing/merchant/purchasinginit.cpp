@@ -1,10 +1,17 @@
 #include "purchasing/merchant/purchasinginit.h"
 
+#include "framework/tervixquery.h"
+
 #include "jobbag/alvkeres.h"
 #include "partners/partner.h"
 #include "partners/tervixproject.h"
+#include "framework/szolgaltatasok.h"
 #include "purchasing/merchant/frmutolsopartnervalaszto.h"
+#include "purchasing/rfq/tvxconuzenet.h"
 #include "purchasing/subcontracting/ujalvdiszpo.h"
+
+#include <QLayout>
+#include <QVBoxLayout>
 
 namespace PurchasingInit {
 
@@ -17,6 +24,30 @@ void Initialization()
     Alvkeres::AlvMegrendelesLevelProc = [](int Kod, bool Arak) { UjAlvDiszpo::AlvMegrendeles_Level(Kod, Arak); };
     // The project window shows the letter as it is sent, prices included.
     TervixProject::AlvMegrendelesLevelProc = [](int Kod) { UjAlvDiszpo::AlvMegrendeles_Level(Kod, true); };
+    // The print-shop network: token, calls and the message thread.
+    BeszerzesSzolgaltatas::TvxConTokenDigestProc = [](const QString& Text) { return TvxConUzenet::TvxConHash(Text); };
+    BeszerzesSzolgaltatas::TvxConKuldesProc = [](int NyomdaKod, int TvxConKod, int Muvelet, QString& Uzenet) {
+        return TvxConUzenet::qconn_Feladas(NyomdaKod, TvxConKod, Muvelet, Uzenet);
+    };
+    BeszerzesSzolgaltatas::TvxConUzenetKuldesProc = [](int NyomdaKod, int UzenetKod, QString& Uzenet) {
+        return TvxConUzenet::qconn_UzenetFeladas(NyomdaKod, UzenetKod, Uzenet);
+    };
+    BeszerzesSzolgaltatas::SendTvxConUzenetProc = [](const QString& Uzenet, const QString& Token, const QString& Url) {
+        TvxConUzenet::SendTvxConUzenet(Uzenet, Token, Url);
+    };
+    BeszerzesSzolgaltatas::TvxConUzenetSzalProc = [](QWidget* Hely, const QString& Token) {
+        auto* f = Hely->findChild<TTvxConUzenetForm*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!f) {
+            f = CreateForm<TTvxConUzenetForm>(Hely);
+            f->setParent(Hely, Qt::Widget);
+            if (!Hely->layout())
+                new QVBoxLayout(Hely);
+            Hely->layout()->addWidget(f);
+            f->show();
+        }
+        f->SetUzenetToken(Token);
+        return f->Uzenetek->RecordCount();
+    };
 }
 
 }  // namespace PurchasingInit

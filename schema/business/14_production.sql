@@ -70,7 +70,10 @@ CREATE INDEX ix_termel_gep_mod ON termel (gep, x_mod_date);
 CREATE TABLE program (
     kod   integer PRIMARY KEY,
     nev   varchar(100),
-    info  varchar(200)
+    info  varchar(200),
+    -- a printing machine, and the site it stands at
+    nyomdagep  boolean NOT NULL DEFAULT false,
+    hely       varchar(50)
 );
 -- the machines' order in lists
 ALTER TABLE program ADD COLUMN IF NOT EXISTS prior integer NOT NULL DEFAULT 0;

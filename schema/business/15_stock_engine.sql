@@ -66,6 +66,10 @@ CREATE TABLE bizfo (
     bfo_halmozas_sorrend          integer,
     -- the job bag an issue was first booked on (roll-label installations)
     eredeti_taska_kod  integer,
+    -- customer-variant vouchers: a reversal, and a voucher of packages with
+    -- location codes (cikk_egyseg)
+    storno        boolean NOT NULL DEFAULT false,
+    tipus_egyseg  boolean NOT NULL DEFAULT false,
     letrehozva  timestamp DEFAULT clock_timestamp(),
     rogzitve    timestamp DEFAULT clock_timestamp()
 );
@@ -96,7 +100,8 @@ CREATE TABLE bizal (
     lokacio_kod  integer,
     sorsz_tol    bigint,
     sorsz_ig     bigint,
-    megjegyzes   text
+    megjegyzes   text,
+    dodez_elszamolando_osszar  double precision NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_bizal_kod ON bizal (kod);
 CREATE INDEX ix_bizal_cikk ON bizal (cikk);
@@ -239,7 +244,10 @@ CREATE TABLE bizal_csomag (
     ertek       double precision NOT NULL DEFAULT 0,
     -- the package's quantity after the voucher
     csomag_akt_menny  double precision,
-    taskacikk_kod     integer
+    taskacikk_kod     integer,
+    -- the serial range a customer-variant line moved
+    sorsz_tol         bigint,
+    sorsz_ig          bigint
 );
 ALTER SEQUENCE bizal_csomag_kod_seq OWNED BY bizal_csomag.kod;
 CREATE INDEX ix_bizal_csomag_bizal_id ON bizal_csomag (bizal_id);

@@ -163,7 +163,17 @@ CREATE TABLE ajanlatok (
     kelt       timestamp DEFAULT current_timestamp,
     ar         numeric(15,2) NOT NULL DEFAULT 0,
     cim        text,
-    ajk_token  varchar(100)
+    ajk_token  varchar(100),
+    -- the supplier's answer: currency, other prices, lead time, remark, taken
+    -- into the quote, its offer number and the letter received on the network
+    dev        varchar(5),
+    egyebar    varchar(100),
+    ar2        numeric(15,2),
+    atfutas    varchar(50),
+    megjegyzes text,
+    kiajanlva  boolean NOT NULL DEFAULT false,
+    szam       varchar(50),
+    qc_levelkod integer
 );
 ALTER SEQUENCE ajanlatok_kod_seq OWNED BY ajanlatok.kod;
 CREATE INDEX ix_ajanlatok_munka ON ajanlatok (munka);
@@ -210,3 +220,232 @@ CREATE TABLE vnd_cikklista (
 );
 ALTER SEQUENCE vnd_cikklista_kod_seq OWNED BY vnd_cikklista.vndcl_kod;
 CREATE INDEX ix_vnd_cikklista_cikkszam ON vnd_cikklista (vndcl_sc_partnerkod, lower(vndcl_cikkszam) varchar_pattern_ops);
+
+-- Purchasing: material purchase orders, heads (rendfo) and lines (rendal).
+-- A line may stand without a head (kod NULL); allapot below 3 is open,
+-- keszdb the quantity received, mennyiseg/ar in the stock unit and HUF,
+-- rendeltmennyiseg/rendeltar in the ordered units and currency.
+CREATE SEQUENCE rendfo_kod_seq;
+CREATE TABLE rendfo (
+    kod       integer PRIMARY KEY DEFAULT nextval('rendfo_kod_seq'),
+    partner   integer,
+    szotar    varchar(100),
+    megszolit varchar(200),
+    levstart  text,
+    fizetes   varchar(200),
+    memo      text,
+    levend    text,
+    udv       varchar(100),
+    userkod   integer,
+    kelt      date DEFAULT current_date
+);
+ALTER SEQUENCE rendfo_kod_seq OWNED BY rendfo.kod;
+CREATE SEQUENCE rendal_pkod_seq;
+CREATE TABLE rendal (
+    pkod        integer PRIMARY KEY DEFAULT nextval('rendal_pkod_seq'),
+    kod         integer,
+    cikk        integer,
+    taska       integer,
+    partner     integer,
+    ok          boolean NOT NULL DEFAULT false,
+    allapot     integer NOT NULL DEFAULT 0,
+    keszdb      double precision NOT NULL DEFAULT 0,
+    mennyiseg   double precision NOT NULL DEFAULT 0,
+    ar          double precision NOT NULL DEFAULT 0,
+    rendeltmennyiseg  double precision NOT NULL DEFAULT 0,
+    me          varchar(10),
+    rendeltar   double precision NOT NULL DEFAULT 0,
+    ftme        varchar(10),
+    ft          varchar(5),
+    arfolyam    double precision NOT NULL DEFAULT 1,
+    arvalto     double precision NOT NULL DEFAULT 1,
+    mevalto     double precision NOT NULL DEFAULT 1,
+    megnevezes  varchar(250),
+    meretx      double precision,
+    merety      double precision,
+    suly        double precision,
+    szalirany   varchar(10),
+    rnal_meretz double precision,
+    szallitas   date DEFAULT current_date,
+    megjegyzes  text,
+    megjegyzes2 text,
+    csk_kod     varchar(30),
+    cikkrendelesre  varchar(250),
+    ekaerszam   varchar(50),
+    ekaerallapot integer NOT NULL DEFAULT 0,
+    egyeztetes  boolean NOT NULL DEFAULT false,
+    elorendeles boolean NOT NULL DEFAULT false,
+    elorendelesdatum date,
+    rnal_lepakolas varchar(100),
+    connectallapot integer NOT NULL DEFAULT 0
+);
+ALTER SEQUENCE rendal_pkod_seq OWNED BY rendal.pkod;
+CREATE INDEX ix_rendal_kod ON rendal (kod);
+CREATE INDEX ix_rendal_cikk_nyitott ON rendal (cikk) WHERE allapot < 3;
+CREATE INDEX ix_terhel_cikk_nyitott ON terhel (cikk) WHERE allapot < 3 AND cikk > 0;
+
+-- Purchasing: filed requests for quotation: the letter (kero), one block per
+-- quoted job (kerofo, level = kero.kod, munkaszam = the ajanlatok row) and
+-- the part lines of a block (keroal, kod = kerofo.kod).
+CREATE SEQUENCE kero_kod_seq;
+CREATE TABLE kero (
+    kod        integer PRIMARY KEY DEFAULT nextval('kero_kod_seq'),
+    ajanlat    integer,
+    partner    integer,
+    nev        integer,
+    megszolit  varchar(80),
+    udv        varchar(50),
+    alanev     varchar(80),
+    alabeoszt  varchar(80),
+    kelt       date,
+    userkod    integer,
+    usernev    varchar(40),
+    cim        varchar(150),
+    targy      varchar(200),
+    memo       text,
+    fej        text,
+    vege       text,
+    cegnev     varchar(50),
+    varos      varchar(30),
+    isz        varchar(10),
+    utca       varchar(50),
+    fax        varchar(15),
+    telefon    varchar(15),
+    email      varchar(50),
+    taskaszam  varchar(15),
+    anyagle    varchar(100),
+    hatarido   varchar(100),
+    szallitas  varchar(100),
+    ar         double precision,
+    dev        varchar(3) DEFAULT 'Ft',
+    me         varchar(10) DEFAULT 'db'
+);
+ALTER SEQUENCE kero_kod_seq OWNED BY kero.kod;
+CREATE INDEX ix_kero_ajanlat ON kero (ajanlat);
+CREATE SEQUENCE kerofo_kod_seq;
+CREATE TABLE kerofo (
+    kod          integer PRIMARY KEY DEFAULT nextval('kerofo_kod_seq'),
+    level        integer REFERENCES kero (kod) ON DELETE CASCADE,
+    munkaszam    integer,
+    munkakod     integer,
+    ajanlat      integer,
+    ajanlatok_kod integer,
+    cim          varchar(150),
+    lcim         boolean NOT NULL DEFAULT false,
+    lleiras      boolean NOT NULL DEFAULT false,
+    leiras       varchar(150),
+    lmeret       boolean NOT NULL DEFAULT false,
+    meret        varchar(150),
+    munkameretx  double precision,
+    munkamerety  double precision,
+    lterjed      boolean NOT NULL DEFAULT false,
+    terjedelem   varchar(150),
+    lpld         boolean NOT NULL DEFAULT false,
+    pld          varchar(150),
+    munkapld     integer,
+    lhozott      boolean NOT NULL DEFAULT false,
+    hozott       varchar(150),
+    lkoteszet    boolean NOT NULL DEFAULT false,
+    koteszet     varchar(150),
+    ltag         boolean NOT NULL DEFAULT false,
+    memo         text,
+    artipus      integer,
+    kitotal      double precision,
+    kimuv        double precision,
+    kialv        double precision,
+    kianyag      double precision,
+    ktotal       double precision,
+    kmuv         double precision,
+    kanyag       double precision,
+    kalv         double precision,
+    kiegyeb      double precision,
+    egyebar      varchar(15),
+    atfutas      varchar(50),
+    fizetes      varchar(50),
+    ft           varchar(15),
+    netto        varchar(15),
+    ft2          varchar(15),
+    ktotal2      double precision
+);
+ALTER SEQUENCE kerofo_kod_seq OWNED BY kerofo.kod;
+CREATE INDEX ix_kerofo_level ON kerofo (level);
+CREATE INDEX ix_kerofo_munkaszam ON kerofo (munkaszam);
+CREATE SEQUENCE keroal_id_seq;
+CREATE TABLE keroal (
+    id           integer PRIMARY KEY DEFAULT nextval('keroal_id_seq'),
+    kod          integer REFERENCES kerofo (kod) ON DELETE CASCADE,
+    papir        varchar(40),
+    oldal        varchar(40),
+    szin         varchar(40),
+    egyeb        varchar(100),
+    tipus        varchar(40),
+    tagtipus     smallint,
+    tagoldal     smallint,
+    tagmaxoldal  smallint,
+    tagszin1     smallint,
+    tagszin2     smallint,
+    tagcszin     varchar(50),
+    tagpapirnev  varchar(75),
+    tagpapirsuly double precision,
+    tagmeretx    double precision,
+    tagmerety    double precision,
+    tagmeretz    double precision,
+    tagvagottx   double precision,
+    tagvagotty   double precision,
+    tagdb        double precision,
+    tagfixpld    boolean NOT NULL DEFAULT false,
+    tagvolumen   double precision,
+    tagfelulet   varchar(50),
+    tagmemo      text
+);
+ALTER SEQUENCE keroal_id_seq OWNED BY keroal.id;
+CREATE INDEX ix_keroal_kod ON keroal (kod);
+
+-- Print-shop network: the messages of a thread (qcu_token); qcu_letrehozo
+-- 0 written here, 1 received; qcu_url the file-service hash of a file.
+CREATE SEQUENCE tvxconuzenet_qcu_kod_seq;
+CREATE TABLE tvxconuzenet (
+    qcu_kod        integer PRIMARY KEY DEFAULT nextval('tvxconuzenet_qcu_kod_seq'),
+    qcu_token      varchar(64),
+    qcu_letrehozo  integer NOT NULL DEFAULT 0,
+    qcu_letrehozta varchar(100),
+    qcu_userkod    integer,
+    qcu_x_ins_date timestamp DEFAULT current_timestamp,
+    qcu_uzenet     text,
+    qcu_url        varchar(200),
+    qcu_olvasva    boolean NOT NULL DEFAULT false,
+    qcu_feltoltve  boolean NOT NULL DEFAULT false
+);
+ALTER SEQUENCE tvxconuzenet_qcu_kod_seq OWNED BY tvxconuzenet.qcu_kod;
+CREATE INDEX ix_tvxconuzenet_token ON tvxconuzenet (qcu_token);
+
+-- Purchasing: the other costs (keroarak) and material needs (keroanyag) of a
+-- subcontractor offer (ajanlatok.kod).
+CREATE SEQUENCE keroarak_kra_kod_seq;
+CREATE TABLE keroarak (
+    kra_kod           integer PRIMARY KEY DEFAULT nextval('keroarak_kra_kod_seq'),
+    kra_ajanlatokkod  integer NOT NULL,
+    kra_nev           varchar(200),
+    kra_ar            numeric(15,2),
+    kra_ft            varchar(20)
+);
+ALTER SEQUENCE keroarak_kra_kod_seq OWNED BY keroarak.kra_kod;
+CREATE INDEX ix_keroarak_ajanlatok ON keroarak (kra_ajanlatokkod);
+CREATE SEQUENCE keroanyag_keroany_kod_seq;
+CREATE TABLE keroanyag (
+    keroany_kod        integer PRIMARY KEY DEFAULT nextval('keroanyag_keroany_kod_seq'),
+    keroany_kerofokod  integer NOT NULL,
+    keroany_nev        varchar(250),
+    keroany_me         varchar(20),
+    keroany_szi        varchar(10),
+    keroany_dev        varchar(5),
+    keroany_x          double precision,
+    keroany_y          double precision,
+    keroany_suly       double precision,
+    keroany_iv         double precision,
+    keroany_ar         double precision,
+    keroany_arfolyam   double precision,
+    keroany_artipus    integer
+);
+ALTER SEQUENCE keroanyag_keroany_kod_seq OWNED BY keroanyag.keroany_kod;
+CREATE INDEX ix_keroanyag_ajanlatok ON keroanyag (keroany_kerofokod);

@@ -10,7 +10,11 @@ CREATE TABLE vrtetel (
     sorszamtol bigint,
     sorszamig  bigint,
     db         numeric(15,2) NOT NULL DEFAULT 0,
-    ar         numeric(15,4)
+    ar         numeric(15,4),
+    -- the customer-variant stock unit (cikk_egyseg) the order line holds,
+    -- and whether the order line is active
+    csomag     integer,
+    aktiv      boolean
 );
 ALTER SEQUENCE vrtetel_kod_seq OWNED BY vrtetel.kod;
 CREATE INDEX ix_vrtetel_taska ON vrtetel (taska);

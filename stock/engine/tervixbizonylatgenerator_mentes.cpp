@@ -5,6 +5,7 @@
 
 #include "stock/engine/keszletutomunka.h"
 #include "stock/engine/tervixbizonylatgenerator_p.h"
+#include "stock/engine/tervixkeszletrutinok.h"
 #include "stock/engine/tervixcsomagkodok.h"
 #include "stock/engine/tervixcsomagoperator.h"
 
@@ -315,7 +316,9 @@ void TTervixBizonylatGenerator::Bizonylat_Adatok_Mentese()
         + BG::IgenNem(F->Mozgas->daBeszerzes()));
     if (!F->Mozgas->daPartnert_Ker())
         f->FieldByName(QStringLiteral("partner"))->Clear();
-    const QString szam = F->Mozgas->Kovetkezo_Sorszam();
+    // The movement's counter, skipping numbers already on a voucher.
+    QString szam;
+    TervixKeszletRutinok::Bizonylat_Sorszam_Generalas(FMozgasKod, szam);
     f->FieldByName(QStringLiteral("szam"))->SetAsString(szam);
     f->Post();
     BG::Log(BG::L("Sorszám: ") + szam);

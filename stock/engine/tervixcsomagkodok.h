@@ -121,6 +121,7 @@ struct TMagasRaktarSzolgaltatasok {
     std::function<bool(int aTipus, int aKod, int& aRaktar)> Utolso_Betarolas_Raktara;
     // The mixed package label print.
     std::function<void(const QStringList& aCsomagKodok)> Csomag_Cimkek_Nyomtatasa;
+    std::function<bool(int aTipus, int aKod, const QString& aIndok)> mrCsomagKitarolasiListabolTorol;
 };
 TMagasRaktarSzolgaltatasok& MagasRaktar();
 

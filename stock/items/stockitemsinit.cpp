@@ -2,8 +2,11 @@
 
 #include "stock/engine/keszletutomunka.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
+#include "stock/engine/virelbizonylatmodul.h"
+#include "stock/packages/frmcskkodszerinticsoportositas.h"
 #include "stock/items/valuation/halmozo.h"
 #include "stock/items/valuation/hurolfeladas.h"
+#include "stock/items/variant/virelbizonylatdm.h"
 
 namespace StockItemsInit {
 
@@ -15,6 +18,12 @@ void Initialization()
                                 [](int BizfoKod) { Halmozo::Bizonylat_Halmozas_Futtatas(BizfoKod); });
     KeszletUtomunka::Regisztral(QString::fromLatin1(TervixBizonylatGenerator::UtomunkaFeladas),
                                 [](int BizfoKod) { HurolFeladas::Bizonylat_Feladas_Fajlba(BizfoKod); });
+    // The customer-variant voucher module the engine's generator drives.
+    VirelBizonylatModul::Letrehozas = [](QObject* Owner) -> TVirelBizonylatModul* {
+        return new Tdm_VirelBizonylat(Owner);
+    };
+    // The article ranges of the package movements query.
+    frmCSKKodSzerintiCsoportositas::CikkTartomany_Feldolgozas = Halmozo::CikkTartomanyFeldolgozas;
 }
 
 }  // namespace StockItemsInit

@@ -14,6 +14,7 @@
 #include "jobsheets/rtaskapack.h"
 #include "jobsheets/rtaskavqnx.h"
 #include "platform/db/fields.h"
+#include "production/productioninit.h"
 #include "platform/report/quickrep.h"
 #include "tests/costing/engine/kalkdbsuite.h"
 #include "tests/support/businesssuite.h"
@@ -99,6 +100,8 @@ public:
     static void SetUpTestSuite()
     {
         kalkteszt::KalkDbSuite::SetUpTestSuite();
+        // The dies' property lines come from the tool register.
+        ProductionInit::Initialization();
         Db().Exec(L(
             "insert into partner (code, company, alvmemo) values (701, 'Doboz Kft.', null);"
             "insert into felhasznalo (kod, nev) values (961, 'Kiss Anna'), (962, 'Nagy Béla');"
@@ -154,6 +157,10 @@ public:
             " (81, 'Doboz kés 100', 'Visszaadva', 'A-1', 'S-7', 9201), (82, 'Betét kés', 'Javításra', 'B-2', null,"
             " 9201);"
             "insert into tagstanc (tag, szerszam, memo) values (99111, 81, 'Élezni!'), (99112, 82, null);"
+            "insert into stanc_tul (kod, szerszamkateg_kod, nev, sorrend, aktiv, levelre, taskara) values"
+            " (11, 9201, 'Kés', 10, true, true, true), (12, 9201, 'Anyag', 20, true, false, true);"
+            "insert into stanc_ertek (stanc_szerszam_kod, stanc_tul_kod, ertek) values (81, 11, 'Egyenes'),"
+            " (81, 12, '');"
             "insert into taskacikkek (taska, cikkszam, nev, db, ean, meretx, merety, produkcio, sorszam, rendszam)"
             " values (40100, 'GY-100', 'Doboz 100', 10000, '5990001112223', 100, 50, 1, 1, 'R-88');"
             // The security printer's job: sheets, a nested part, a roll part.
@@ -297,6 +304,8 @@ TEST_F(CsomagoloLapok, PackagingSheetPrintsEachPartsOwnData)
     EXPECT_TRUE(Sor(szerszam, L("Doboz kés 100")).contains(L("81[S-7]")));
     EXPECT_TRUE(Sor(szerszam, L("Doboz kés 100")).contains(L("Doboz test")));
     EXPECT_TRUE(Sor(szerszam, L("Betét kés")).contains(L("Tekercs betét")));
+    // The property line keeps empty values here.
+    EXPECT_TRUE(szerszam.simplified().contains(L("[Kés: Egyenes] [Anyag: ]"))) << szerszam.toStdString();
     EXPECT_TRUE(t.contains(L("Közös projekt")));
     EXPECT_TRUE(t.contains(L("Gyógyszeres betét")));
     EXPECT_TRUE(Sor(t, L("Kiinduló ajánlat")).contains(L("Kiinduló ajánlat száma: 5512\\3")));
@@ -340,6 +349,8 @@ TEST_F(CsomagoloLapok, HeadCaptionFollowsItsContentAndSubcontractingNoteAlwaysPr
     const TEset esetek[] = {
         {"6078", 6078, false, {L("ANYAGLEADÁS"), L("12.15"), L("Alvállalkozó: Lakkozás: Lakk Bt.")},
          {L("AJÁNLAT"), L("5512/3")}},
+        // 237 prints the material date as a short date.
+        {"237", 237, false, {L("ANYAGLEADÁS"), L("2026.12.15.")}, {L("AJÁNLAT")}},
         {"5099 with KotAlvEgyben", 5099, true, {L("AJÁNLAT"), L("5512/3"), L("Lakkozás: Lakk Bt.")},
          {L("ANYAGLEADÁS"), L("Alvállalkozó:")}},
     };

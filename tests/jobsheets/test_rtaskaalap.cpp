@@ -345,6 +345,38 @@ TEST_F(AlapTaska, BindingJobBagsListTheirPartsWithTheirPapers)
     EXPECT_TRUE(s.contains(L("WB szám: WB-1")));
 }
 
+// A simple-mode roll job shows its first part's winding code with its
+// picture; a code without a picture turns the caption into "KISZERELÉS".
+TEST_F(AlapTaska, SimpleModeRollJobShowsTheWindingPicture)
+{
+    struct TEset {
+        const char* Tekmod;
+        bool Kep;
+        const char* Cimke;
+    };
+    const TEset esetek[] = {{"A3", true, "TERJEDELEM"}, {"X9", false, "KISZERELÉS"}};
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Tekmod);
+        Db().Exec(L("update taska set egyszerumod = true, egyszerutechmod = 40 where szam = 30100;"
+                    "update tag set tekmod2 = '%1' where munka = 9901;")
+                      .arg(L(e.Tekmod)));
+        F = std::make_unique<TRTaskaAlapForm>();
+        QString hiba;
+        ASSERT_TRUE(F->Prepare(L("30100"), false, hiba, true)) << hiba.toStdString();
+        PdfSzoveg(F->Report(), QString());
+        auto* kep = qobject_cast<TQRImage*>(F->Report()->FindControl(L("TekMod2")));
+        auto* cimke = qobject_cast<TQRCustomLabel*>(F->Report()->FindControl(L("cimkeTerjedelem")));
+        auto* adat = qobject_cast<TQRCustomLabel*>(F->Report()->FindControl(L("adatTerjedelem")));
+        ASSERT_TRUE(kep && cimke && adat);
+        EXPECT_EQ(kep->Enabled && !kep->Picture.isNull(), e.Kep);
+        EXPECT_EQ(cimke->FinalText(), L(e.Cimke));
+        EXPECT_EQ(adat->FinalText(), L(e.Tekmod));
+        F->UnPrepare();
+    }
+    Db().Exec(L("update taska set egyszerumod = false, egyszerutechmod = -1 where szam = 30100;"
+                "update tag set tekmod2 = case kod when 99013 then 'A1' end where munka = 9901;"));
+}
+
 // The 114 family's head carries the job label's code: number, title,
 // copies and extent, as zbarimg reads it from the first page.
 TEST_F(AlapTaska, The114HeadCarriesTheJobLabelsQRCode)

@@ -17,6 +17,7 @@
 #include "jobsheets/taskalapkozos.h"
 #include "platform/db/fields.h"
 #include "platform/report/quickrep.h"
+#include "production/productioninit.h"
 #include "tests/costing/engine/kalkdbsuite.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
@@ -127,6 +128,10 @@ public:
             "insert into stanca (kod, nev, allapot, tarolo, stanc_tul_kod) values"
             " (71, 'Kör 50', 'Aktív', 'A-12', 9101), (72, 'Ablak 90x45', 'Kidobva', 'B-3', 9101);"
             "insert into tagstanc (tag, szerszam, memo) values (99011, 71, 'Élezni!');"
+            "insert into stanc_tul (kod, szerszamkateg_kod, nev, sorrend, aktiv, levelre, taskara) values"
+            " (21, 9101, 'Fogszám', 10, true, true, true), (22, 9101, 'Anyag', 20, true, false, true);"
+            "insert into stanc_ertek (stanc_szerszam_kod, stanc_tul_kod, ertek) values (71, 21, '96'), (71, 22, ''),"
+            " (73, 21, '120');"
             // The envelope job: two envelopes with their own envelope records.
             "insert into taska (szam, taskaszam, cim, partner, userkod, kereskedo, szallitas, fsc, fsctipus,"
             " csomagolas, kotmemo, meretx, merety) values (30200, '30200', 'Céges borítékok', 601, 951, 952, '2026-12-22', true,"
@@ -160,6 +165,8 @@ public:
             "insert into tagstanc (tag, szerszam) values (99022, 73);"));
         KalkulacioInit::Initialization();
         JobSheetsInit::Initialization();
+        // The dies' property lines come from the tool register.
+        ProductionInit::Initialization();
     }
     static void TearDownTestSuite()
     {
@@ -221,6 +228,9 @@ TEST_F(TekercsBoritekLap, RollSheetPrintsEachPartsOwnData)
     EXPECT_FALSE(masodik.contains(L("Magenta")));
     EXPECT_TRUE(elso.contains(L("Kör 50")));
     EXPECT_FALSE(masodik.contains(L("Kör 50")));
+    // the die's property line leaves out its empty value
+    EXPECT_TRUE(elso.contains(L("[Fogszám: 96]"))) << elso.toStdString();
+    EXPECT_FALSE(elso.contains(L("[Anyag:")));
     // the other job bag of the project and the job bag's article
     EXPECT_TRUE(t.contains(L("Közös projekt")));
     EXPECT_TRUE(t.contains(L("Borcímke nyakcímke")));
@@ -303,6 +313,7 @@ TEST_F(TekercsBoritekLap, EnvelopeSheetPrintsEachPartsOwnData)
     const QString szerszam = Kozott(t, L("LA4 perforáló"), L("\n"));
     EXPECT_TRUE(szerszam.contains(L("LA4 sima")));
     EXPECT_TRUE(t.contains(L("[S-19]")));
+    EXPECT_TRUE(t.contains(L("[Fogszám: 120]")));
     EXPECT_TRUE(t.contains(L("250 kg")));
     f.UnPrepare();
 }

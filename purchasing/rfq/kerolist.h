@@ -1,0 +1,79 @@
+#pragma once
+// "Kapott ajánlatok": the subcontractor offers of one customer quote, the
+// received prices, the letters, files and message thread of an offer, and
+// the take-over of an offered price into a cost line.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class TDataSet;
+class TDataSource;
+class TTervixQuery;
+class TcxGrid;
+class TcxGridDBTableView;
+namespace Ui {
+class TKerolistForm;
+}
+
+class TKerolistForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TKerolistForm(QObject* AOwner = nullptr);
+    ~TKerolistForm() override;
+
+    int Ajanlatszam = 0;
+    int AlvAjanlatkod = -1;
+    QString Szoveg, FDev;
+    double Ar = 0;
+
+    TTervixQuery *Ajanlatok, *Egyebek;
+    TDataSource *dsAjanlatok, *dsEgyebek;
+    TcxGrid *Grid, *GridEgyeb;
+    TcxGridDBTableView *tvAjanlatok, *tvEgyebek;
+    TButton *BitBtn1, *cxButton1, *BitBtn28, *BitBtn3, *BitBtn7, *btnSClevel, *btnScUzenet, *btnfajlok, *cxButton2,
+        *BitBtn4, *btnMegsem, *btnBezaras;
+
+    // Picker mode shows "OK" and "Mégsem", browse mode "Bezárás".
+    void SetValaszto(bool Valaszto);
+    void Megnyitas(int aAjanlat);
+    void GombAllapot();
+    void BitBtn1Click();
+    void cxButton1Click();
+    void BitBtn3Click();
+    void BitBtn7Click();
+    void btnScUzenetClick();
+    void cxButton2Click();
+    void BitBtn4Click();
+
+private:
+    std::unique_ptr<Ui::TKerolistForm> FUi;
+};
+
+namespace Kerolist {
+
+// The message state of an offer: 0 none, 1 all read, 2 unread.
+QString VanUzenetSQL();
+bool Kerolista_Ajanlathoz(int aAjanlat);
+bool AlvallalkozoiArValasztas(int aAjanlat, int& vKod);
+// The offer's price (and material needs) into the caller's cost line and
+// material list (or none); true when taken over.
+bool AlvallalkozoiArAtvetel(int aAjanlat, TDataSet* aKoltseg, TDataSet* aAnyagok);
+
+// The price entry window of an offer with its other costs (the job-part
+// editors' window); true on OK. Unassigned: the row is left unchanged.
+extern std::function<bool(TDataSet* Ajanlat, TDataSet* Egyebek)> NyomdaArProc;
+// The number of the quote open in the quote editor. Unassigned: 0.
+extern std::function<int()> AktualisAjanlatProc;
+
+}  // namespace Kerolist
+
+namespace KeroKereso {
+
+// The search of every offer; true on OK with the chosen row's key, text, currency and price.
+bool AjanlatKeresesMegnyitas(int& vKod, QString& vSzoveg, QString& vDev, double& vAr);
+
+}  // namespace KeroKereso

@@ -1,0 +1,335 @@
+#include "purchasing/rfq/tvxconuzenet.h"
+
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixopciotabla.h"
+#include "framework/tervixquery.h"
+#include "installer/cloud/masolas.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/editors/editors.h"
+#include "platform/gui/dialogs.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/net/httpclient.h"
+#include "ui/guidatamodule.h"
+
+#include "ui_tvxconuzenet.h"
+
+#include <QAbstractButton>
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace {
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+
+}  // namespace
+
+TTvxConBeallitas TTvxConBeallitas::Opciokbol()
+{
+    TTervixOpcioTabla* o = GlobalOpcioTabla();
+    TTvxConBeallitas b;
+    b.Url = o->ReadOption(L("TVXCON_URL"), QString());
+    for (const char* n : {"TVXCON_SALT_1", "TVXCON_SALT_2", "TVXCON_SALT_3", "TVXCON_SALT_4"})
+        b.Salt += o->ReadOption(L(n), QString());
+    b.CaFile = o->ReadOption(L("TVXCON_CA_FILE"), QString());
+    b.ConnectTimeoutMs = o->ReadOption(L("TVXCON_CONNECT_TIMEOUT_MS"), L("10000")).toInt();
+    b.TimeoutMs = o->ReadOption(L("TVXCON_TIMEOUT_MS"), L("30000")).toInt();
+    return b;
+}
+
+namespace TvxConUzenet {
+
+TTvxConBeallitas Beallitas;
+bool BeallitasBetoltve = false;
+
+const TTvxConBeallitas& AktualisBeallitas()
+{
+    if (!BeallitasBetoltve) {
+        Beallitas = TTvxConBeallitas::Opciokbol();
+        BeallitasBetoltve = true;
+    }
+    return Beallitas;
+}
+
+QString MD5HexUTF8(const QString& Text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(Text.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+QString TvxConHash(const QString& Text) { return MD5HexUTF8(Text + AktualisBeallitas().Salt).toUpper(); }
+
+bool CheckRespond(int Status, const QJsonDocument* Json, const QString& Valasz, QString& vUzenet)
+{
+    vUzenet.clear();
+    TervixNaplo::NaplozDebugFmt(L("_CheckRespond: %d"), {Status});
+    TervixNaplo::NaplozDebug(Valasz);
+    if (Status == 200)
+        return true;
+    if (Status == 404 || Status == 500 || Status == 503) {
+        TervixNaplo::NaplozDebugFmt(L("Respond: %d"), {Status});
+        if (Json && !Json->isNull()) {
+            vUzenet = Json->object().value(L("message")).toVariant().toString();
+        } else if (!Valasz.isEmpty()) {
+            QJsonParseError hiba;
+            const QJsonDocument d = QJsonDocument::fromJson(Valasz.toUtf8(), &hiba);
+            if (hiba.error != QJsonParseError::NoError || !d.isObject() || !d.object().contains(L("message")))
+                vUzenet = L("HTTP 500: Internal server error!");
+            else
+                vUzenet = d.object().value(L("message")).toVariant().toString();
+        }
+        return false;
+    }
+    vUzenet = QStringLiteral("(%1): %2").arg(Status).arg(Valasz);
+    return false;
+}
+
+namespace {
+
+// One GET to the service; the address from the template with every
+// placeholder replaced.
+bool Hivas(const QString& Sablon, const QString& Naplonev, const QStringList& Szamok, int NyomdaKod, int Kulcs,
+           int Muvelet, QString& vUzenet)
+{
+    vUzenet = L("N/A");
+    const TTvxConBeallitas& Beallitas = AktualisBeallitas();
+    const QString token = TvxConHash(Szamok.join(QString())).toLower();
+    QString cim = Beallitas.Url + Sablon;
+    cim.replace(L("{api-verzió}"), L("1"))
+        .replace(L("{kuldoNyomdaId}"), QString::number(NyomdaKod))
+        .replace(L("{tvxconkod}"), QString::number(Kulcs))
+        .replace(L("{muvelet}"), QString::number(Muvelet))
+        .replace(L("{token}"), token);
+    THttpClient http;
+    http.Settings.UserAgent = L("TervixPRO RESTClient/1.0");
+    http.Settings.ConnectTimeoutMs = Beallitas.ConnectTimeoutMs;
+    http.Settings.TimeoutMs = Beallitas.TimeoutMs;
+    http.Settings.MaxRedirects = 0;
+    http.Settings.CaFile = Beallitas.CaFile;
+    THttpRequest r;
+    r.Method = "GET";
+    r.Url = cim;
+    r.Headers = {{"Content-Type", "application/json"}, {"Accept", "application/json"}};
+    TervixNaplo::NaplozDebug(L("  UserAgent: ") + http.Settings.UserAgent);
+    TervixNaplo::NaplozDebug(L("  landing: ") + cim);
+    if (Beallitas.Url.isEmpty()) {
+        vUzenet = L("Nincs beállítva a kapcsolati szolgáltatás címe!");
+        TervixNaplo::NaplozHiba(Naplonev + L(": ") + vUzenet);
+        return false;
+    }
+    const THttpResponse a = http.Execute(r);
+    if (!a.Ok()) {
+        // The transfer failed (no answer, refused, timed out).
+        TervixNaplo::NaplozHiba(Naplonev + L(": ") + a.ErrorText);
+        const QString szoveg = a.StatusCode == 0 ? a.ErrorText : QString::fromUtf8(a.Body);
+        if (!CheckRespond(a.StatusCode, nullptr, szoveg, vUzenet))
+            TervixNaplo::NaplozFmt(Naplonev + L(": %d - %s"), {a.StatusCode, vUzenet}, true);
+        return false;
+    }
+    const QString szoveg = QString::fromUtf8(a.Body);
+    QJsonParseError hiba;
+    const QJsonDocument json = QJsonDocument::fromJson(a.Body, &hiba);
+    return CheckRespond(a.StatusCode, hiba.error == QJsonParseError::NoError ? &json : nullptr, szoveg, vUzenet);
+}
+
+}  // namespace
+
+bool qconn_UzenetFeladas(int NyomdaKod, int UzenetKod, QString& vUzenet)
+{
+    TervixNaplo::NaplozFmt(L("qconn_Feladas(%d, %d).Begin"), {NyomdaKod, UzenetKod});
+    return Hivas(L("/connection/{api-verzió}/chat/felad/{kuldoNyomdaId}/{tvxconkod}/{token}"),
+                 L("qconn_UzenetFeladas"), {QString::number(NyomdaKod), QString::number(UzenetKod)}, NyomdaKod,
+                 UzenetKod, 0, vUzenet);
+}
+
+bool qconn_Feladas(int NyomdaKod, int TvxConKod, int Muvelet, QString& vUzenet)
+{
+    TervixNaplo::NaplozFmt(L("qconn_Feladas(%d, %d, %d).Begin"), {NyomdaKod, TvxConKod, Muvelet});
+    return Hivas(L("/connection/{api-verzió}/common/felad/{kuldoNyomdaId}/{tvxconkod}/{muvelet}/{token}"),
+                 L("qconn_Feladas"),
+                 {QString::number(NyomdaKod), QString::number(TvxConKod), QString::number(Muvelet)}, NyomdaKod,
+                 TvxConKod, Muvelet, vUzenet);
+}
+
+void SendTvxConUzenet(const QString& Szoveg, const QString& Token, const QString& FajlHash)
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select * from tvxconuzenet where false"), true,
+                                                      L("qcu_kod"), L("tvxconuzenet_qcu_kod_seq")));
+    q->Open();
+    q->Append();
+    q->FBN(L("qcu_token"))->SetAsString(Token);
+    q->FBN(L("qcu_letrehozta"))->SetAsString(TervixCommonTools::CurUserData.nev);
+    q->FBN(L("qcu_uzenet"))->SetAsString(Szoveg);
+    q->FBN(L("qcu_url"))->SetAsString(FajlHash);
+    q->FBN(L("qcu_olvasva"))->SetAsBoolean(true);
+    q->FBN(L("qcu_userkod"))->SetAsInteger(TervixCommonTools::AktUserKod);
+    q->Post();
+    GuiDatamodule::TvxConUzenetFeladas(q->FBN(L("qcu_kod"))->AsInteger());
+}
+
+void TvxConUzenetGombSzinezes(QAbstractButton* Gomb, const QString& Token)
+{
+    static std::unique_ptr<TTervixQuery> q;
+    if (!q)
+        q.reset(CreateTervixQuery(nullptr, L("select count(qcu_kod) as db, bool_or((not qcu_olvasva) and "
+                                             "(qcu_letrehozo=1)) as nemolvasva from tvxconuzenet where "
+                                             "tvxconuzenet.qcu_token=:token")));
+    q->Close();
+    q->ParamByName(L("token"))->SetAsString(Token);
+    q->Open();
+    const bool olvasatlan = q->FBN(L("nemolvasva"))->AsBoolean();
+    QPalette p = Gomb->palette();
+    if (olvasatlan)
+        p.setColor(QPalette::ButtonText, QColor(255, 0, 0));
+    else
+        p = QPalette();
+    Gomb->setPalette(p);
+    QFont f = Gomb->font();
+    f.setBold(q->FBN(L("db"))->AsInteger() > 0);
+    Gomb->setFont(f);
+}
+
+void TvxConUzenetekMegnyitas(const QString& Token, const QString& FajlTipus, const QString& FajlHome, int FajlKod)
+{
+    std::unique_ptr<TTvxConUzenetForm> f(CreateForm<TTvxConUzenetForm>(nullptr));
+    f->SetUzenetToken(Token);
+    f->FFajlTipus = FajlTipus;
+    f->FFajlhome = FajlHome;
+    f->FFajlkod = FajlKod;
+    f->ShowModal();
+}
+
+}  // namespace TvxConUzenet
+
+// ---------------------------------------------------------------------------- the thread window
+
+TTvxConUzenetForm::TTvxConUzenetForm(QObject* AOwner)
+    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTvxConUzenetForm>())
+{
+    Uzenetek = CreateTervixQuery(this,
+                                 L("select tvxconuzenet.*, (qcu_letrehozo=0 and qcu_feltoltve) as elkuldve from "
+                                   "tvxconuzenet where qcu_token=:token order by qcu_kod"),
+                                 true, L("qcu_kod"), L("tvxconuzenet_qcu_kod_seq"));
+    Fej = CreateTervixQuery(this, L("select tvxcon.*, partner.company as partnernev from tvxcon \n"
+                                    "left join partner on partner.qc_nyomdakod=cast(tvxcon.nyomdakod as varchar)\n"
+                                    "where token=:token order by kod desc limit 1"));
+    dsUzenetek = new TDataSource(this);
+    dsUzenetek->setObjectName(L("dsUzenetek"));
+    dsUzenetek->SetDataSet(Uzenetek);
+    dsFej = new TDataSource(this);
+    dsFej->setObjectName(L("dsFej"));
+    dsFej->SetDataSet(Fej);
+
+    Ui::TTvxConUzenetForm& ui = *FUi;
+    ui.setupUi(this);
+    lblCim = ui.lblCim;
+    lblPartner = ui.lblPartner;
+    Grid = ui.Grid;
+    memoUj = ui.memoUj;
+    btnKuldes = ui.btnKuldes;
+    btnFajlKuldes = ui.btnFajlKuldes;
+    btnBezaras = ui.btnBezaras;
+    tvUzenetek = Grid->CreateView(L("tvUzenetek"));
+    tvUzenetek->DataController()->SetDataSource(dsUzenetek);
+    tvUzenetek->DataController()->KeyFieldNames = L("qcu_kod");
+    struct TOszlop {
+        const char *Mezo, *Felirat;
+    };
+    for (const TOszlop& o : {TOszlop{"qcu_letrehozta", "Felhasználó"}, TOszlop{"qcu_x_ins_date", "Időpont"},
+                             TOszlop{"elkuldve", "Elküldve"}, TOszlop{"qcu_uzenet", "Üzenet"}}) {
+        TcxGridDBColumn* c = tvUzenetek->CreateColumn();
+        c->SetName(L("col_") + QLatin1String(o.Mezo));
+        c->SetFieldName(QLatin1String(o.Mezo));
+        c->SetCaption(L(o.Felirat));
+    }
+    memoUj->OnKeyDown = [this](QObject*, int& Key, Qt::KeyboardModifiers Shift) {
+        if ((Key == Qt::Key_Return || Key == Qt::Key_Enter) && (Shift & Qt::ControlModifier)) {
+            Key = 0;
+            btnKuldesClick();
+            memoUj->SetText(QString());
+        }
+    };
+    connect(btnKuldes, &QPushButton::clicked, this, [this] { btnKuldesClick(); });
+    connect(btnBezaras, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    connect(btnFajlKuldes, &QPushButton::clicked, this, [this] {
+        TOpenDialog d;
+        d.Title = L("Fájl küldés");
+        if (d.Execute(this) && !d.FileName.isEmpty())
+            SendScFajl(d.FileName, QString());
+    });
+    tvUzenetek->OnCellClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
+                                     Qt::KeyboardModifiers, bool&) { UzenetKattintas(); };
+    // Every window on the same thread reloads when a message is read.
+    TervixFormDevExUnit::GlobalErtesitesList()->AddProc(
+        this, TTervixErtesitesProc{{}, [this](TTervixEsemenyTipus t, const QVariant& v) {
+                                       if (t == seTvxConUzenet && v.toString() == FToken && !FToken.isEmpty())
+                                           SetUzenetToken(FToken);
+                                   }});
+}
+
+TTvxConUzenetForm::~TTvxConUzenetForm() = default;
+
+void TTvxConUzenetForm::SetUzenetToken(const QString& Token)
+{
+    for (TTervixQuery* q : {Uzenetek, Fej}) {
+        q->Close();
+        q->ParamByName(L("token"))->SetAsString(Token);
+        q->Open();
+    }
+    Uzenetek->Last();
+    FToken = Token;
+    memoUj->SetText(QString());
+    lblCim->setText(Fej->IsEmpty() ? QString() : Fej->FBN(L("megjegyzes"))->AsString());
+    lblPartner->setText(Fej->IsEmpty() ? QString() : Fej->FBN(L("partnernev"))->AsString());
+}
+
+void TTvxConUzenetForm::btnKuldesClick()
+{
+    const QString szoveg = memoUj->Text().trimmed();
+    if (szoveg.isEmpty())
+        return;
+    Uzenetek->Append();
+    Uzenetek->FBN(L("qcu_token"))->SetAsString(FToken);
+    Uzenetek->FBN(L("qcu_uzenet"))->SetAsString(szoveg);
+    Uzenetek->FBN(L("qcu_userkod"))->SetAsInteger(TervixCommonTools::AktUserKod);
+    Uzenetek->FBN(L("qcu_letrehozta"))->SetAsString(TervixCommonTools::CurUserData.nev);
+    Uzenetek->FBN(L("qcu_olvasva"))->SetAsBoolean(true);
+    Uzenetek->Post();
+    GuiDatamodule::TvxConUzenetFeladas(Uzenetek->FBN(L("qcu_kod"))->AsInteger());
+    memoUj->SetText(QString());
+}
+
+void TTvxConUzenetForm::UzenetKattintas()
+{
+    if (!Uzenetek->Active() || Uzenetek->IsEmpty())
+        return;
+    if (Uzenetek->FBN(L("qcu_letrehozo"))->AsInteger() != 1 || Uzenetek->FBN(L("qcu_olvasva"))->AsBoolean())
+        return;
+    Uzenetek->Edit();
+    Uzenetek->FBN(L("qcu_olvasva"))->SetAsBoolean(true);
+    Uzenetek->Post();
+    TervixFormDevExUnit::GlobalErtesitesList()->Execute(seTvxConUzenet, FToken);
+}
+
+void TTvxConUzenetForm::SendScFajl(const QString& FajlUtvonal, const QString& Hash)
+{
+    QString hash = Hash;
+    if (hash.isEmpty()) {
+        QString slug;
+        if (!Masolas::UploadFileWithProgressBar(FajlUtvonal, QString(), hash, slug, false) || hash.isEmpty())
+            return;
+    }
+    Uzenetek->Append();
+    Uzenetek->FBN(L("qcu_token"))->SetAsString(FToken);
+    Uzenetek->FBN(L("qcu_uzenet"))->SetAsString(QFileInfo(FajlUtvonal).fileName());
+    Uzenetek->FBN(L("qcu_userkod"))->SetAsInteger(TervixCommonTools::AktUserKod);
+    Uzenetek->FBN(L("qcu_url"))->SetAsString(hash);
+    Uzenetek->FBN(L("qcu_olvasva"))->SetAsBoolean(true);
+    Uzenetek->FBN(L("qcu_letrehozta"))->SetAsString(TervixCommonTools::CurUserData.nev);
+    Uzenetek->Post();
+    GuiDatamodule::TvxConUzenetFeladas(Uzenetek->FBN(L("qcu_kod"))->AsInteger());
+}

@@ -1,0 +1,94 @@
+#pragma once
+// The print-shop network: the connection-service calls that announce a
+// link record or a chat message (HTTPS GET with a salted MD5 token in the
+// path), their reply check, and the message thread of a request's token
+// (table tvxconuzenet) with its window.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <QJsonDocument>
+#include <QString>
+
+#include <memory>
+
+class QAbstractButton;
+class QLabel;
+class QWidget;
+class TDataSource;
+class TTervixQuery;
+class TcxGrid;
+class TcxGridDBTableView;
+class TcxMemo;
+namespace Ui {
+class TTvxConUzenetForm;
+}
+
+// The service's address, the salt (four pieces joined) and the time-outs,
+// from the options TVXCON_URL, TVXCON_SALT_1 .. TVXCON_SALT_4, TVXCON_CA_FILE,
+// TVXCON_CONNECT_TIMEOUT_MS and TVXCON_TIMEOUT_MS.
+struct TTvxConBeallitas {
+    QString Url;
+    QString Salt;
+    QString CaFile;
+    int ConnectTimeoutMs = 10000;
+    int TimeoutMs = 30000;
+    static TTvxConBeallitas Opciokbol();
+};
+
+namespace TvxConUzenet {
+
+// The settings the calls use, read from the options at the first call
+// (while Betoltve is false).
+extern TTvxConBeallitas Beallitas;
+extern bool BeallitasBetoltve;
+const TTvxConBeallitas& AktualisBeallitas();
+
+QString MD5HexUTF8(const QString& Text);
+// Upper-case hexadecimal MD5 of the text followed by the salt.
+QString TvxConHash(const QString& Text);
+
+// Announces a chat message (own installation, message key) or a link record
+// (own installation, link key, operation); true when the service answered
+// 200, else false with the message of the reply check.
+bool qconn_UzenetFeladas(int NyomdaKod, int UzenetKod, QString& vUzenet);
+bool qconn_Feladas(int NyomdaKod, int TvxConKod, int Muvelet, QString& vUzenet);
+// The reply check: true on 200; the message of a refusal.
+bool CheckRespond(int Status, const QJsonDocument* Json, const QString& Valasz, QString& vUzenet);
+
+// Stores a message of the logged-on user on the thread and sends it.
+void SendTvxConUzenet(const QString& Szoveg, const QString& Token, const QString& FajlHash);
+// Red while the thread has an unread received message; bold with any message.
+void TvxConUzenetGombSzinezes(QAbstractButton* Gomb, const QString& Token);
+// The thread window of the token, modally.
+void TvxConUzenetekMegnyitas(const QString& Token, const QString& FajlTipus, const QString& FajlHome, int FajlKod);
+
+}  // namespace TvxConUzenet
+
+class TTvxConUzenetForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TTvxConUzenetForm(QObject* AOwner = nullptr);
+    ~TTvxConUzenetForm() override;
+
+    TTervixQuery* Uzenetek;   // the thread's messages
+    TTervixQuery* Fej;        // the link record of the token
+    TDataSource *dsUzenetek, *dsFej;
+    QString FToken, FFajlTipus, FFajlhome;
+    int FFajlkod = -1;
+
+    QLabel *lblCim, *lblPartner;
+    TcxGrid* Grid;
+    TcxGridDBTableView* tvUzenetek;
+    TcxMemo* memoUj;
+    TButton *btnKuldes, *btnFajlKuldes, *btnBezaras;
+
+    void SetUzenetToken(const QString& Token);
+    void btnKuldesClick();
+    // The current message clicked: a received unread one becomes read.
+    void UzenetKattintas();
+    // A file message: upload without a hash, then send it.
+    void SendScFajl(const QString& FajlUtvonal, const QString& Hash);
+
+private:
+    std::unique_ptr<Ui::TTvxConUzenetForm> FUi;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// The issue window of charge items ("Terhelés kiadás"): the active charge
+// items of one charge, one job bag, one package or all of them, issued one
+// by one or all at once through the package issue engine.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <QString>
+
+#include <memory>
+
+class QLabel;
+class TDataSource;
+class TTervixQuery;
+class TcxGrid;
+class TcxGridDBTableView;
+class TcxLookupComboBox;
+class TcxTextEdit;
+namespace Ui {
+class Tfrm_CikkCsomagTerhelesKiadas;
+}
+
+class Tfrm_CikkCsomagTerhelesKiadas : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    // Modes: one charge, one job bag, one package, every active item.
+    static constexpr int ModTerheles = 10, ModTaska = 20, ModCsomag = 30, ModMind = 100;
+
+    explicit Tfrm_CikkCsomagTerhelesKiadas(QObject* AOwner = nullptr);
+    ~Tfrm_CikkCsomagTerhelesKiadas() override;
+
+    void Elokeszit(int aElem_Kod);
+    // Refreshes the list; false (with a message, nothing queried) when a
+    // typed filter cannot be a job-bag number or a package id.
+    bool Kiadas_Lista_Frissites();
+    void Tetel_Kiadas(bool aEgyet);
+    void FormActivate();
+
+    int FMod = ModTerheles;
+    int FTerhel_Kod = 0;
+    bool FKiadas_Azonnal = false;
+    bool FValtozott = false;
+
+    TTervixQuery* qLista;
+    TTervixQuery* qMgep;
+    TDataSource *dsLista, *dsMgep;
+    TcxTextEdit *e_csomag_azo, *e_taskaszam, *te_megj;
+    QLabel *l_csomag_azo, *l_taskaszam, *l_mgep;
+    TcxLookupComboBox* lcb_mgep;
+    TcxGrid* cxGrid1;
+    TcxGridDBTableView* tvLista;
+    TButton *btnFrissit, *btnKiadEgyet, *btnMindetKiadja, *btnBezar;
+
+private:
+    std::unique_ptr<Ui::Tfrm_CikkCsomagTerhelesKiadas> FUi;
+};
+
+namespace CikkCsomagTerhelesKiadas {
+
+// Opens the window on a charge (10), a job bag by its internal number (20),
+// a package (30) or every active item (100); true when something was issued.
+bool CikkCsomagTerhelesKiadas_Megnyitas(int aMod, int aElem_Kod, bool aKiadas_Azonnal, const QString& aMegjegyzes);
+
+}  // namespace CikkCsomagTerhelesKiadas

@@ -1,0 +1,90 @@
+// The received offers of a quote: none to choose from, a declined take-over
+// that changes nothing, and the take-over of a chosen offer's price and
+// material needs into a cost line.
+#include "purchasing/rfq/kerolist.h"
+
+#include "framework/tervixquery.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
+#include "platform/gui/dialogs.h"
+#include "tests/purchasing/levelfixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class KapottAjanlatok : public tvxtest::BeszerzesLevel {
+protected:
+    TClientDataSet FKoltseg, FAnyagok;
+
+    void SetUp() override
+    {
+        BeszerzesLevel::SetUp();
+        Db().Exec("truncate ajanlatok, keroarak, keroanyag restart identity cascade;"
+                  "insert into ajanlatok (kod, ajanlat, partner, ar, dev, szam) values"
+                  " (1, 900, 601, 125000, 'HUF', 'A-17'), (2, 900, 601, 99000, 'HUF', 'A-18'),"
+                  " (3, 901, 601, 1, 'HUF', 'B-1');"
+                  "insert into keroanyag (keroany_kerofokod, keroany_nev, keroany_me, keroany_ar) values"
+                  " (2, 'Karton 250 g', 'ív', 12.5), (2, 'Magno 90 g', 'ív', 8)");
+        FKoltseg.FieldDefs().Add(QStringLiteral("taskara"), ftWideString, 50);
+        FKoltseg.FieldDefs().Add(QStringLiteral("ar"), ftFloat);
+        FKoltseg.CreateDataSet();
+        FKoltseg.Append();
+        FKoltseg.FieldByName(QStringLiteral("taskara"))->SetAsString(QStringLiteral("régi"));
+        FKoltseg.FieldByName(QStringLiteral("ar"))->SetAsFloat(5);
+        FKoltseg.Post();
+        FAnyagok.FieldDefs().Add(QStringLiteral("munkaany_nev"), ftWideString, 250);
+        FAnyagok.FieldDefs().Add(QStringLiteral("munkaany_ar"), ftFloat);
+        FAnyagok.CreateDataSet();
+    }
+    QString Kiajanlva() const { return Db().QueryValue("select string_agg(kod::text, ',' order by kod) from ajanlatok where kiajanlva"); }
+    // Chooses the offer with key Kod in the window of received offers.
+    static std::function<TModalResult(TForm*)> Valaszt(int Kod)
+    {
+        return [Kod](TForm* Form) {
+            auto* f = qobject_cast<TKerolistForm*>(Form);
+            EXPECT_EQ(f->Ajanlatok->RecordCount(), 2);  // only the offers of this quote
+            EXPECT_TRUE(f->Ajanlatok->Locate(QStringLiteral("kod"), Kod));
+            f->BitBtn4Click();
+            return f->ModalResult();
+        };
+    }
+};
+
+TEST_F(KapottAjanlatok, NoOfferToChooseFromIsSaid)
+{
+    TDialogScript s;
+    s.Expect(QStringLiteral("Az ajánlathoz nem tartozik alvállalkozói ár!"), QStringLiteral("OK"));
+    int kod = -1;
+    EXPECT_FALSE(Kerolist::AlvallalkozoiArValasztas(902, kod));
+    EXPECT_EQ(kod, -1);
+}
+
+TEST_F(KapottAjanlatok, DeclinedTakeOverChangesNothing)
+{
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TKerolistForm"), Valaszt(2));
+    s.Expect(QStringLiteral("Valóban frissíti az árat?"), QStringLiteral("Nem"));
+    EXPECT_FALSE(Kerolist::AlvallalkozoiArAtvetel(900, &FKoltseg, &FAnyagok));
+    EXPECT_EQ(Kiajanlva(), QString());
+    EXPECT_EQ(FKoltseg.FieldByName(QStringLiteral("taskara"))->AsString(), QStringLiteral("régi"));
+    EXPECT_EQ(FKoltseg.FieldByName(QStringLiteral("ar"))->AsFloat(), 5);
+}
+
+TEST_F(KapottAjanlatok, TakenOverOfferFillsCostLineAndMaterials)
+{
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TKerolistForm"), Valaszt(2));
+    s.Expect(QStringLiteral("Valóban frissíti az árat?"), QStringLiteral("Igen"));
+    s.Expect(QStringLiteral("Felveszi az anyagszükségletet is?"), QStringLiteral("Igen"));
+    ASSERT_TRUE(Kerolist::AlvallalkozoiArAtvetel(900, &FKoltseg, &FAnyagok));
+    EXPECT_EQ(Kiajanlva(), QStringLiteral("2"));
+    EXPECT_EQ(FKoltseg.FieldByName(QStringLiteral("taskara"))->AsString(), QStringLiteral("Papír <Ker> & Társa Kft. A-18"));
+    EXPECT_EQ(FKoltseg.FieldByName(QStringLiteral("ar"))->AsFloat(), 99000);
+    ASSERT_EQ(FAnyagok.RecordCount(), 2);
+    FAnyagok.First();
+    EXPECT_EQ(FAnyagok.FieldByName(QStringLiteral("munkaany_nev"))->AsString(), QStringLiteral("Karton 250 g"));
+    EXPECT_EQ(FAnyagok.FieldByName(QStringLiteral("munkaany_ar"))->AsFloat(), 12.5);
+}
+
+}  // namespace
