@@ -650,24 +650,6 @@ CREATE TABLE ukszamla (
 ALTER SEQUENCE ukszamla_kod_seq OWNED BY ukszamla.kod;
 CREATE INDEX ix_ukszamla_taska ON ukszamla (taska);
 
--- Orders sent for a subcontract (alvrend) in their versions.
-CREATE SEQUENCE alvmegr_kod_seq;
-CREATE TABLE alvmegr (
-    kod      integer PRIMARY KEY DEFAULT nextval('alvmegr_kod_seq'),
-    alvrend  integer NOT NULL,
-    verzio   integer NOT NULL DEFAULT 1,
-    targy    varchar(250),
-    kelt     date,
-    leiras   text,
-    -- the operation ordered, its price, quantities handed over and ordered
-    muvelet  varchar(250),
-    ar       numeric(15,2),
-    atadottpld numeric(15,2),
-    rendeltpld numeric(15,2)
-);
-ALTER SEQUENCE alvmegr_kod_seq OWNED BY alvmegr.kod;
-CREATE INDEX ix_alvmegr_alvrend ON alvmegr (alvrend);
-
 -- Files attached to a job bag (taska: szam).
 CREATE SEQUENCE fileok_kod_seq;
 CREATE TABLE fileok (
