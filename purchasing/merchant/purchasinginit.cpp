@@ -2,10 +2,13 @@
 
 #include "framework/tervixquery.h"
 
+#include "jobbag/alvkeres.h"
 #include "partners/partner.h"
+#include "partners/tervixproject.h"
 #include "framework/szolgaltatasok.h"
 #include "purchasing/merchant/frmutolsopartnervalaszto.h"
 #include "purchasing/rfq/tvxconuzenet.h"
+#include "purchasing/subcontracting/ujalvdiszpo.h"
 
 #include <QLayout>
 #include <QVBoxLayout>
@@ -18,6 +21,9 @@ void Initialization()
         QString nev;
         return frmUtolsoPartnerValaszto::UtolsoPartnerValasztas(Form, Kod, nev);
     };
+    Alvkeres::AlvMegrendelesLevelProc = [](int Kod, bool Arak) { UjAlvDiszpo::AlvMegrendeles_Level(Kod, Arak); };
+    // The project window shows the letter as it is sent, prices included.
+    TervixProject::AlvMegrendelesLevelProc = [](int Kod) { UjAlvDiszpo::AlvMegrendeles_Level(Kod, true); };
     // The print-shop network: token, calls and the message thread.
     BeszerzesSzolgaltatas::TvxConTokenDigestProc = [](const QString& Text) { return TvxConUzenet::TvxConHash(Text); };
     BeszerzesSzolgaltatas::TvxConKuldesProc = [](int NyomdaKod, int TvxConKod, int Muvelet, QString& Uzenet) {

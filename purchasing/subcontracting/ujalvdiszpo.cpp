@@ -1,9 +1,7 @@
 #include "purchasing/subcontracting/ujalvdiszpo.h"
 
 #include "communication/letters/tervixlevel.h"
-#include "purchasing/orders/beszerzesprofil.h"
 #include "framework/frmtervixmsgdialog.h"
-#include "framework/kxsimpletranstools.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixpartnerdata.h"
@@ -14,12 +12,12 @@
 #include "partners/partcimek.h"
 #include "partners/partner.h"
 #include "platform/core/sysutils.h"
+#include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
-#include "platform/db/pgconnection.h"
-#include "platform/db/pgtransaction.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
+#include "ui/guidatamodule.h"
 #include "ui/htmleditor.h"
 
 #include "ui_ujalvdiszpo.h"
@@ -27,345 +25,402 @@
 namespace {
 
 QString L(const char* s) { return QString::fromUtf8(s); }
-QString Tr(const char* s) { return kxsimpletranstools::GlobalTransTool()->CrossTransEx(L(s)); }
-QString Esc(const QString& s) { return s.toHtmlEscaped(); }
+QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+
 TField* F(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
-QString S(TDataSet* d, const char* n) { return d->FieldByName(L(n))->AsString(); }
-QString E(TDataSet* d, const char* n) { return Esc(S(d, n)); }
-bool B(TDataSet* d, const char* n) { return d->FieldByName(L(n))->AsBoolean(); }
-double D(TDataSet* d, const char* n) { return d->FieldByName(L(n))->AsFloat(); }
-// A number as the system writes it; nothing for null.
-QString N(TDataSet* d, const char* n) { return F(d, n)->IsNull() ? QString() : FloatToStr(D(d, n)); }
-// A remark made HTML: escaped, line breaks as <BR>.
-QString HtmlSorokkal(const QString& s)
+QString S(TDataSet* d, const char* n) { return F(d, n)->AsString(); }
+// A text of the database as it goes into the letter.
+QString E(TDataSet* d, const char* n) { return S(d, n).toHtmlEscaped(); }
+bool B(TDataSet* d, const char* n) { return F(d, n)->AsBoolean(); }
+double D(TDataSet* d, const char* n) { return F(d, n)->AsFloat(); }
+// A long text: HTML as it is, plain text escaped.
+QString Hosszu(TDataSet* d, const char* n)
 {
-    QString h = Esc(s);
-    h.replace(L("\r\n"), L("<BR>")).replace(u'\n', L("<BR>")).replace(u'\r', L("<BR>"));
-    return h;
+    const QString s = S(d, n);
+    return TervixUtils::IsHTMLSzoveg(s) ? s : s.toHtmlEscaped();
 }
+// A remark made HTML: escaped, line breaks as <br>.
+QString Html(TDataSet* d, const char* n) { return TervixUtils::MezoSzovegHTMLbe(F(d, n), true, QString()); }
 
-void Adat(TTervixLevel& l, const QString& cimke, const QString& html)
-{
-    l.AdatSorSpacerrel(cimke, html, L("adat_cimke"), L("adat"));
-}
-void ArAdat(TTervixLevel& l, const QString& cimke, const QString& html)
-{
-    l.AdatSorSpacerrel(cimke, html, L("ar_cimke"), L("ar"));
-}
-
-void Szerkesztes(TDataSet* d)
-{
-    if (d->State() == dsBrowse)
-        d->Edit();
-}
-
-struct TRendelesAdatok {
-    std::unique_ptr<TTervixQuery> Fej, Al, Ar, Param;
+struct TAdatok {
+    std::unique_ptr<TTervixQuery> Fej, Szallitas, Tetelek, Parameterek;
 };
-std::unique_ptr<TRendelesAdatok> g_Adatok;
+std::unique_ptr<TAdatok> GAdatok;
+
+// 370: the registry block also gives the subcontractor's address, tax
+// number and the registry lines.
+bool LevelPartnerAdatokkal() { return TNyomdaProfil::Aktualis().KodIn({370}); }
+
+// A date in the display format of the shared date editors.
+QString DatumMegjelenitesSzoveg(TDateTime Datum)
+{
+    return FormatDateTime(GuiAdatmodul ? GuiAdatmodul->DatumRepositoryFormat : QStringLiteral("yyyy.mm.dd."), Datum);
+}
 
 }  // namespace
 
-std::function<int()> TUjAlvDiszpoForm::TaskaPartnerProc = [] {
-    TTaskaForm* t = Taska::TaskaForm();
-    return t && t->Taska && t->Taska->Active() && !t->Taska->IsEmpty()
-               ? t->Taska->FieldByName(QStringLiteral("partner"))->AsInteger()
-               : 0;
-};
-
-// ---------------------------------------------------------------------------- delivery row dialog
+// ---------------------------------------------------------------- the dialog
 
 TUjAlvDiszpoForm::TUjAlvDiszpoForm(QObject* AOwner)
     : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TUjAlvDiszpoForm>())
 {
     Source = new TDataSource(this);
-    Source->setObjectName(L("Source"));
+    Source->setObjectName(QStringLiteral("Source"));
+    Iranyok = new TClientDataSet(this);
+    Iranyok->setObjectName(QStringLiteral("Iranyok"));
+    Iranyok->FieldDefs().Add(QStringLiteral("kiszallitas"), ftBoolean, 0);
+    Iranyok->FieldDefs().Add(QStringLiteral("nev"), ftString, 20);
+    Iranyok->CreateDataSet();
+    for (const auto& [k, n] : {std::pair{true, "Kiszállítás"}, std::pair{false, "Beszállítás"}}) {
+        Iranyok->Append();
+        Iranyok->FieldByName(QStringLiteral("kiszallitas"))->SetAsBoolean(k);
+        Iranyok->FieldByName(QStringLiteral("nev"))->SetAsString(L(n));
+        Iranyok->Post();
+    }
+    auto* dsIranyok = new TDataSource(this);
+    dsIranyok->setObjectName(QStringLiteral("dsIranyok"));
+    dsIranyok->SetDataSet(Iranyok);
+
     Ui::TUjAlvDiszpoForm& ui = *FUi;
     ui.setupUi(this);
-    rgKiszallitas = ui.rgKiszallitas;
+    cbIrany = ui.cbIrany;
+    cbIrany->SetListSource(dsIranyok);
+    cbIrany->SetKeyFieldNames(QStringLiteral("kiszallitas"));
+    cbIrany->SetListFieldNames(QStringLiteral("nev"));
     edCeg = ui.edCeg;
     edIsz = ui.edIsz;
     edVaros = ui.edVaros;
     edUtca = ui.edUtca;
+    edPld = ui.edPld;
+    edDatum = ui.edDatum;
     edIdo = ui.edIdo;
     edMegjegyzes = ui.edMegjegyzes;
-    edPld = ui.edPld;
-    deDatum = ui.deDatum;
     SpeedButton1 = ui.SpeedButton1;
     BitBtn1 = ui.BitBtn1;
     SpeedButton3 = ui.SpeedButton3;
     cxButton1 = ui.cxButton1;
-    btnOK = ui.btnOK;
+    btnOk = ui.btnOk;
     btnMegsem = ui.btnMegsem;
-    rgKiszallitas->SetItems({{L("Kiszállítás"), true}, {L("Beszállítás"), false}});
-    connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
-    connect(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(); });
-    connect(btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
+    btnOk->SetModalResult(mrOk);
+    btnMegsem->SetModalResult(mrCancel);
+    connect(btnOk, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
+    connect(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(); });
+    SetPosition(poScreenCenter);
 }
 
 TUjAlvDiszpoForm::~TUjAlvDiszpoForm() = default;
 
-void TUjAlvDiszpoForm::PartnerCim(int Kod)
+void TUjAlvDiszpoForm::Cim(const QString& Ceg, const QString& Isz, const QString& Varos, const QString& Utca,
+                           bool Kiszallitas)
 {
     TDataSet* d = Source->DataSet();
-    const TTervixPartnerData* p = TervixCommonTools::GetPartnerData(Kod, true);
-    if (!d || !p || !p->Letezik())
+    if (!d || !d->Active())
         return;
-    Szerkesztes(d);
-    F(d, "ceg")->SetAsString(p->daCegnev());
-    F(d, "isz")->SetAsString(p->daIsz());
-    F(d, "varos")->SetAsString(p->daVaros());
-    F(d, "utca")->SetAsString(p->daUtca());
-    F(d, "kiszallitas")->SetAsBoolean(true);
+    if (d->State() == dsBrowse)
+        d->Edit();
+    d->FieldByName(QStringLiteral("Ceg"))->SetAsString(Ceg);
+    d->FieldByName(QStringLiteral("Isz"))->SetAsString(Isz);
+    d->FieldByName(QStringLiteral("Varos"))->SetAsString(Varos);
+    d->FieldByName(QStringLiteral("Utca"))->SetAsString(Utca);
+    d->FieldByName(QStringLiteral("kiszallitas"))->SetAsBoolean(Kiszallitas);
+}
+
+void TUjAlvDiszpoForm::PartnerCime(int PartnerKod)
+{
+    std::unique_ptr<TTervixQuery> q(
+        CreateTervixQuery(nullptr, QStringLiteral("select company, zip, city, street from partner where code = :k")));
+    q->ParamByName(QStringLiteral("k"))->SetAsInteger(PartnerKod);
+    q->Open();
+    if (q->IsEmpty())
+        return;
+    Cim(S(q.get(), "company"), S(q.get(), "zip"), S(q.get(), "city"), S(q.get(), "street"), true);
 }
 
 void TUjAlvDiszpoForm::SpeedButton1Click()
 {
-    int kod = 0;
-    if (TPartnerForm* pf = Partner::PartnerForm())
-        kod = pf->PartnerKod;
+    int kod = Partner::PartnerForm()->PartnerKod;
     if (Partner::PartnerValasztoMegnyitas(kod, this))
-        PartnerCim(kod);
+        PartnerCime(kod);
+}
+
+namespace {
+
+// The partner of the job bag open in the job-bag window (0 without one).
+int TaskaPartner()
+{
+    TTaskaForm* t = Taska::TaskaForm();
+    if (!t || !t->Taska || !t->Taska->Active() || t->Taska->IsEmpty())
+        return 0;
+    return t->Taska->FieldByName(QStringLiteral("partner"))->AsInteger();
+}
+
+}  // namespace
+
+void TUjAlvDiszpoForm::BitBtn1Click()
+{
+    TDataSet* d = Source->DataSet();
+    if (!d || !d->Active())
+        return;
+    if (d->State() == dsBrowse)
+        d->Edit();
+    PartCimek::PartnerCimekMegnyitas(TaskaPartner(), d, QString());
 }
 
 void TUjAlvDiszpoForm::SpeedButton3Click()
 {
-    const int p = TaskaPartnerProc ? TaskaPartnerProc() : 0;
-    if (p > 0)
-        PartnerCim(p);
-}
-
-void TUjAlvDiszpoForm::BitBtn1Click()
-{
-    const int p = TaskaPartnerProc ? TaskaPartnerProc() : 0;
-    TDataSet* d = Source->DataSet();
-    if (p > 0 && d) {
-        Szerkesztes(d);
-        PartCimek::PartnerCimekMegnyitas(p, d, QString());
-    }
+    if (const int p = TaskaPartner())
+        PartnerCime(p);
 }
 
 void TUjAlvDiszpoForm::cxButton1Click()
 {
-    TDataSet* d = Source->DataSet();
-    if (!d)
-        return;
-    Szerkesztes(d);
-    F(d, "ceg")->SetAsString(TervixCommonTools::Nyomda.nev);
-    F(d, "isz")->SetAsString(QString());
-    F(d, "varos")->SetAsString(TervixCommonTools::Nyomda.Cim1);
-    F(d, "utca")->SetAsString(TervixCommonTools::Nyomda.Cim2);
-    F(d, "kiszallitas")->SetAsBoolean(false);
+    const TervixCommonTools::TNyomda& n = TervixCommonTools::Nyomda;
+    Cim(n.nev, QString(), n.Cim1, n.Cim2, false);
 }
 
-// ---------------------------------------------------------------------------- title and letter
+// ---------------------------------------------------------------- the letter
 
 namespace UjAlvDiszpo {
 
-void AlvMegrendeles_Cim(TDataSet* aRendeles, QString& vCim)
+QString AlvMegrendeles_Cim(TDataSet* Rendeles)
 {
-    const TTervixTaskaData* t = TervixCommonTools::GetTaskaData(F(aRendeles, "taska")->AsInteger(), true);
-    const bool van = t && t->Letezik();
-    vCim = S(aRendeles, "rendkod") + L(". ") + Tr("megrendelés") + L(" (T:") + (van ? t->daTaskaszam() : QString()) +
-           u' ' + (van ? t->daCim() : QString()) + L(") ") + S(aRendeles, "targy");
-    const int verzio = F(aRendeles, "verzio")->AsInteger();
-    if (verzio > 1)
-        vCim += L(" (") + QString::number(verzio) + L(". ") + Tr("verzió") + L(")");
-}
-
-QString AlvMegrendeles_Cim(TDataSet* aRendeles)
-{
-    QString s;
-    AlvMegrendeles_Cim(aRendeles, s);
+    QString taskaszam, taskacim;
+    if (TTervixTaskaData* t = TervixCommonTools::GetTaskaData(F(Rendeles, "taska")->AsInteger())) {
+        taskaszam = t->daTaskaszam();
+        taskacim = t->daCim();
+    }
+    QString s = S(Rendeles, "rendkod") + L(". ") + Ford("megrendelés") + L(" (T:") + taskaszam + L(" ") + taskacim +
+                L(") ") + S(Rendeles, "targy");
+    const int v = F(Rendeles, "verzio")->AsInteger();
+    if (v > 1)
+        s += L(" (") + QString::number(v) + L(". ") + Ford("verzió") + L(")");
     return s;
 }
 
-void AlvMegrendeles_LevelOsszeallitas(TTervixLevel& aLevel, TDataSet* aFej, TDataSet* aAl, TDataSet* aAr,
-                                      TDataSet* aParam, bool aArakkal, bool aReset)
+void AlvMegrendeles_Adatok(int Kod)
 {
-    TTervixLevel& l = aLevel;
-    TDataSet* h = aFej;
-    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::JoinOrStart);
-    if (aReset)
-        l.ResetLevel(L("alvrendeles"), F(h, "kod")->AsInteger());
+    GAdatok = std::make_unique<TAdatok>();
+    const auto q = [Kod](const char* sql) {
+        std::unique_ptr<TTervixQuery> r(CreateTervixQuery(nullptr, L(sql)));
+        r->ParamByName(QStringLiteral("kod"))->SetAsInteger(Kod);
+        return r;
+    };
+    GAdatok->Fej = q("select * from alvmegr where kod = :kod");
+    GAdatok->Szallitas = q("select * from alval where kod = :kod order by id");
+    GAdatok->Tetelek = q("select * from alvar where kod = :kod order by id");
+    GAdatok->Parameterek = q("select * from Alvparamtag where kod = :kod order by id");
+}
+
+bool AlvMegrendeles_Megnyitas()
+{
+    if (!GAdatok)
+        return false;
+    GAdatok->Fej->Open();
+    GAdatok->Szallitas->Open();
+    GAdatok->Tetelek->Open();
+    GAdatok->Parameterek->Open();
+    return !GAdatok->Fej->IsEmpty();
+}
+
+void AlvMegrendeles_Felszabaditas() { GAdatok.reset(); }
+
+void AlvMegrendeles_LevelOsszeallitas(TTervixLevel& l, TDataSet* Fej, TDataSet* Szallitas, TDataSet* Tetelek,
+                                      TDataSet* Parameterek, bool Arak, bool Reset)
+{
+    TDataSet* h = Fej;
+    const QString adat = L("adat"), cimke = L("adat_cimke"), ar = L("ar"), arCimke = L("ar_cimke");
+    const auto sor = [&](const char* c, const QString& s) { l.AdatSorSpacerrel(L(c), s, cimke, adat); };
+    const auto arSor = [&](const char* c, const QString& s) { l.AdatSorSpacerrel(L(c), s, arCimke, ar); };
+
+    if (Reset)
+        l.ResetLevel(L(LevelTipus), F(h, "kod")->AsInteger());
     l.FejlecLogoval(L("Alvállalkozói levél"), F(h, "ceg")->AsInteger());
+
     const int verzio = F(h, "verzio")->AsInteger();
-    const TField* kelt = F(h, "kelt");
-    QString ikt = Esc(Tr("Iktatási szám")) + L(": ") + E(h, "rendkod") +
-                  (verzio > 1 ? L(" (") + QString::number(verzio) + L(". verzió)") : QString()) + L("<BR>") +
-                  E(h, "alvceg") + L("<BR>") +
-                  (kelt->IsNull() ? QString() : Esc(FormatDateTime(l.SzotarDatum(), kelt->AsDateTime())));
-    if (BeszerzesProfil::AlvLevelPartnerAdatok()) {
-        const TTervixPartnerData* p = TervixCommonTools::GetPartnerData(F(h, "partner")->AsInteger(), true);
-        ikt += L("<BR>") + Esc(Tr("Cím")) + L(": ") + (p && p->Letezik() ? Esc(p->dacim()) : QString()) +
-               L("<BR>Adószám: ") + E(h, "adoszam") +
+    QString ikt = Ford("Iktatási szám") + L(": ") + E(h, "Rendkod");
+    if (verzio > 1)
+        ikt += L(" (") + QString::number(verzio) + L(". verzió)");
+    ikt += L("<BR>") + E(h, "AlvCeg") + L("<BR>") + FormatDateTime(l.SzotarDatum(), F(h, "kelt")->AsDateTime());
+    if (LevelPartnerAdatokkal()) {
+        QString cim;
+        if (TTervixPartnerData* p = TervixCommonTools::GetPartnerData(F(h, "partner")->AsInteger()))
+            cim = p->dacim();
+        ikt += L("<BR>") + Ford("Cím") + L(": ") + cim.toHtmlEscaped() + L("<BR>Adószám: ") + E(h, "adoszam") +
                L("<BR>Kontaktszemély:<BR>Pénzügyi iktatószám: .......<BR>Üta azonosító: 2.1.2.26");
     }
     l.Iktatoszam(ikt);
-    l.Megszolitas(Esc(Tr("Tisztelt")) + u' ' + E(h, "alvugyintezo") + L("!"));
-    l.NagySzoveg(TervixUtils::IsHTMLSzoveg(S(h, "fej")) ? S(h, "fej") : E(h, "fej"));
+    l.Megszolitas(Ford("Tisztelt") + L(" ") + E(h, "Alvugyintezo") + L("!"));
+    l.NagySzoveg(Hosszu(h, "Fej"));
+
     l.BelsoTablaKezd(QString());
-    l.CimSorSpacerrel(E(h, "cim"), L("cim"));
-    if (B(h, "lmuvelet"))
-        Adat(l, L("Művelet"), E(h, "muvelet"));
+    l.CimSorSpacerrel(E(h, "Cim"), L("cim"));
+    if (B(h, "LMuvelet"))
+        sor("Művelet", E(h, "Muvelet"));
     if (!F(h, "modositas")->IsNull())
-        Adat(l, L("Módosítás, változás"), HtmlSorokkal(S(h, "modositas")));
-    if (B(h, "lterjedelem") && !S(h, "terjedelem").isEmpty())
-        Adat(l, L("Terjedelem"), E(h, "terjedelem"));
+        sor("Módosítás, változás", Html(h, "modositas"));
+    if (B(h, "Lterjedelem") && !S(h, "terjedelem").isEmpty())
+        sor("Terjedelem", E(h, "terjedelem"));
     if (D(h, "munkameretx") + D(h, "munkamerety") > 0)
-        Adat(l, L("Méret"), FloatToStr(D(h, "munkameretx")) + u'x' + FloatToStr(D(h, "munkamerety")) + L(" mm"));
-    for (aParam->First(); !aParam->Eof(); aParam->Next()) {
-        QString s = E(aParam, "tagoldal") + L(" old ") + E(aParam, "tagszin1") + u'+' + E(aParam, "tagszin2") +
-                    L(" szín");
-        if (!S(aParam, "tagcszin").isEmpty())
-            s += u' ' + E(aParam, "tagcszin");
-        if (!S(aParam, "tagfelulet").isEmpty())
-            s += L(" + ") + E(aParam, "tagfelulet");
-        s += L("<BR> ") + E(aParam, "tagpapirnev") + u' ' + N(aParam, "tagpapirsuly") + L(" g/m2");
-        if (!S(aParam, "tagmegj").isEmpty())
-            s += L("<BR> ") + E(aParam, "tagmegj");
-        Adat(l, S(aParam, "tipus"), s);
+        sor("Méret", E(h, "munkameretx") + L("x") + E(h, "munkamerety") + L(" mm"));
+    for (Parameterek->First(); !Parameterek->Eof(); Parameterek->Next()) {
+        TDataSet* p = Parameterek;
+        QString s = E(p, "tagoldal") + L(" old ") + E(p, "tagSzin1") + L("+") + E(p, "tagSzin2") + L(" szín");
+        if (!S(p, "tagcSzin").isEmpty())
+            s += L(" ") + E(p, "tagcSzin");
+        if (!S(p, "tagfelulet").isEmpty())
+            s += L(" + ") + E(p, "tagfelulet");
+        s += L("<BR> ") + E(p, "tagpapirnev") + L(" ") + E(p, "tagPapirsuly") + L(" g/m2");
+        if (!S(p, "tagmegj").isEmpty())
+            s += L("<BR> ") + E(p, "tagmegj");
+        l.AdatSorSpacerrel(S(p, "tipus"), s, cimke, adat);
     }
     if (!S(h, "kivitel").isEmpty())
-        Adat(l, L("Kötészet"), E(h, "kivitel"));
-    if (!F(h, "megjegyzes")->IsNull())
-        Adat(l, QString(), HtmlSorokkal(S(h, "megjegyzes")));
-    if (B(h, "latadotta"))
-        Adat(l, L("Átadott anyag"), E(h, "atadotta"));
-    if (B(h, "latadottpld"))
-        Adat(l, L("Átadott mennyiség"), N(h, "atadottpld") + u' ' + E(h, "atadottegyseg"));
-    Adat(l, L("Rendelt mennyiség"), N(h, "rendeltpld") + u' ' + E(h, "rendeltegyseg"));
-    if (F(h, "muszakipld")->AsInteger() > 0)
-        Adat(l, L("Műszaki példány"), S(h, "muszakipld") + u' ' + E(h, "rendeltegyseg"));
-    if (aArakkal) {
-        if (B(h, "lar") && D(h, "ar") > 0)
-            l.ArSorSpacerrel(L("Ár"), N(h, "ar") + u' ' + E(h, "ft") + L(" + ÁFA"), L("ar_cimke"), L("ar"));
-        if (!aAr->IsEmpty()) {
-            Adat(l, QString(), L("<B>") + Esc(Tr("Egyéb számlázható tételek")) + L(":</B>"));
+        sor("Kötészet", E(h, "kivitel"));
+    if (!F(h, "MEGJEGYZES")->IsNull())
+        l.AdatSorSpacerrel(QString(), Html(h, "MEGJEGYZES"), cimke, adat);
+    if (B(h, "LATADOTTA"))
+        sor("Átadott anyag", E(h, "ATADOTTA"));
+    if (B(h, "LATADOTTPLD"))
+        sor("Átadott mennyiség", E(h, "ATADOTTPLD") + L(" ") + E(h, "ATADOTTEGYSEG"));
+    sor("Rendelt mennyiség", E(h, "RENDELTPLD") + L(" ") + E(h, "RENDELTEGYSEG"));
+    if (F(h, "MuszakiPLD")->AsInteger() > 0)
+        sor("Műszaki példány", E(h, "MuszakiPLD") + L(" ") + E(h, "RENDELTEGYSEG"));
+
+    if (Arak) {
+        if (B(h, "lAR") && D(h, "AR") > 0)
+            l.ArSorSpacerrel(L("Ár"), E(h, "AR") + L(" ") + E(h, "FT") + L(" + ÁFA"), arCimke, ar);
+        if (!Tetelek->IsEmpty()) {
+            l.LeirasSorSpacerrel(L("<B>") + Ford("Egyéb számlázható tételek").toHtmlEscaped() + L(":</B>"), adat);
             l.Egyedisor(L("<TR><TD COLSPAN=2><TABLE width=100%>"));
-            for (aAr->First(); !aAr->Eof(); aAr->Next()) {
-                l.Egyedisor(L("<TR><TD class=\"ar_cimke\">") + E(aAr, "nev") + L("</TD><TD class=\"ar\">") +
-                            N(aAr, "mennyiseg") + u' ' + E(aAr, "me") + L("</TD><TD class=\"ar\">") + N(aAr, "ar") +
-                            u' ' + Esc(Tr("Ft/db")) + L("</TD></TR>"));
+            for (Tetelek->First(); !Tetelek->Eof(); Tetelek->Next()) {
+                TDataSet* t = Tetelek;
+                l.Egyedisor(L("<TR><TD class=\"ar_cimke\">") + E(t, "Nev") + L("</TD><TD class=\"ar\">") +
+                            E(t, "mennyiseg") + L(" ") + E(t, "me") + L("</TD><TD class=\"ar\">") + E(t, "Ar") +
+                            L(" ") + Ford("Ft/db").toHtmlEscaped() + L("</TD></TR>"));
                 l.Spacer(2);
             }
             l.Egyedisor(L("</TABLE></TD></TR>"));
         }
     }
-    if (B(h, "lfizmod"))
-        Adat(l, L("Fizetési mód"), E(h, "fizetesmod"));
-    ArAdat(l, L("Anyag átadás"), E(h, "atadasidod") + u' ' + E(h, "atadasido"));
-    ArAdat(l, L("Teljesítés határideje"), E(h, "hataridod") + u' ' + E(h, "hatarido"));
-    if (B(h, "lmaxtobblet"))
-        Adat(l, L("Max. többlet"), E(h, "pluszpld") + u' ' + E(h, "pluszegyseg"));
-    if (B(h, "lfelnem"))
-        Adat(l, L("Fel nem használt anyag sorsa"), E(h, "felnem"));
-    if (B(h, "lszallmod"))
-        Adat(l, L("Szállítás módja"), E(h, "szall_mod"));
-    for (const auto& [cimke, mezo] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"Csomagolás", "csomagolas"}, {"Raklap", "raklap"}, {"Számlázási adatok", "szamlzasiadat"}})
-        if (!S(h, mezo).isEmpty())
-            Adat(l, L(cimke), E(h, mezo));
-    if (!aAl->IsEmpty()) {
+
+    if (B(h, "LFIZMOD"))
+        sor("Fizetési mód", E(h, "FizetesMod"));
+    arSor("Anyag átadás", E(h, "ATADASIDOD") + L(" ") + E(h, "ATADASIDO"));
+    arSor("Teljesítés határideje", E(h, "hataridoD") + L(" ") + E(h, "HATARIDO"));
+    if (B(h, "LMAXTOBBLET"))
+        sor("Max. többlet", E(h, "PLUSZPLD") + L(" ") + E(h, "PLUSZEGYSEG"));
+    if (B(h, "LFELNEM"))
+        sor("Fel nem használt anyag sorsa", E(h, "FELNEM"));
+    if (B(h, "LSZALLMOD"))
+        sor("Szállítás módja", E(h, "SZALL_MOD"));
+    if (!S(h, "Csomagolas").isEmpty())
+        sor("Csomagolás", E(h, "Csomagolas"));
+    if (!S(h, "Raklap").isEmpty())
+        sor("Raklap", E(h, "Raklap"));
+    if (!S(h, "szamlzasiadat").isEmpty())
+        sor("Számlázási adatok", E(h, "szamlzasiadat"));
+
+    if (!Szallitas->IsEmpty()) {
         l.CimSorSpacerrel(L("Szállítás"), L("cim"));
         l.Egyedisor(L("<TR><TD COLSPAN=2><TABLE width=100%>"));
-        l.Egyedisor(L("<TR><TD class=\"adat_cimke\">") + Esc(Tr("Dátum")) + L(":</TD>") +
-                    L("<TD class=\"adat_cimke\">Mennyiség</TD>") + L("<TD class=\"adat_cimke\">") + Esc(Tr("Cég")) +
+        l.Egyedisor(L("<TR><TD class=\"adat_cimke\">") + Ford("Dátum").toHtmlEscaped() + L(":</TD>") +
+                    L("<TD class=\"adat_cimke\">Mennyiség</TD>") + L("<TD class=\"adat_cimke\">") +
+                    Ford("Cég").toHtmlEscaped() +
                     L("</TD><TD class=\"adat_cimke\">Cím</TD><TD class=\"adat_cimke\">Megjegyzés</TD></TR>"));
         l.Spacer(2);
-        for (aAl->First(); !aAl->Eof(); aAl->Next()) {
-            const TField* d = F(aAl, "datum");
-            l.Egyedisor(L("<TR><TD class=\"adat\">") + (d->IsNull() ? QString() : Esc(DateToStr(d->AsDateTime()))) +
-                        u' ' + E(aAl, "ido") + L("</TD><TD class=\"adat\">") + N(aAl, "pld") + u' ' +
-                        E(h, "rendeltegyseg") + L("</TD><TD class=\"adat\"><B>") + E(aAl, "ceg") +
-                        L("</B></TD><TD class=\"adat\">") + E(aAl, "isz") + u' ' + E(aAl, "varos") + L(", ") +
-                        E(aAl, "utca") + L("</TD><TD class=\"adat\">") + E(aAl, "megjegyzes") + L("</TD></TR>"));
+        for (Szallitas->First(); !Szallitas->Eof(); Szallitas->Next()) {
+            TDataSet* s = Szallitas;
+            QString datum;
+            if (!F(s, "DATUM")->IsNull())
+                datum = DatumMegjelenitesSzoveg(F(s, "DATUM")->AsDateTime());
+            l.Egyedisor(L("<TR><TD class=\"adat\">") + datum.toHtmlEscaped() + L(" ") + E(s, "ido") +
+                        L("</TD><TD class=\"adat\">") + E(s, "Pld") + L(" ") + E(h, "RENDELTEGYSEG") +
+                        L("</TD><TD class=\"adat\"><B>") + E(s, "Ceg") + L("</B></TD><TD class=\"adat\">") +
+                        E(s, "Isz") + L(" ") + E(s, "Varos") + L(", ") + E(s, "Utca") + L("</TD><TD class=\"adat\">") +
+                        E(s, "megjegyzes") + L("</TD></TR>"));
             l.Spacer(2);
         }
         l.Egyedisor(L("</TABLE></TD></TR>"));
     }
+
     l.BelsoTablaVege();
-    l.NagySzoveg(TervixUtils::IsHTMLSzoveg(S(h, "vege")) ? S(h, "vege") : E(h, "vege"));
+    l.NagySzoveg(Hosszu(h, "Vege"));
     l.Udvozlet(L("Üdvözlettel,"));
-    TTervixLevelAlairoRecord& a = l.AlairasAdat;
-    QVariant userkod;
-    TervixQuery::GetSQLValue(L("select kod from felhasznalo where nev = :nev order by kod"), {L("nev")},
-                             {S(h, "alairo")}, L("kod"), userkod);
-    if (userkod.isValid() && !userkod.isNull() && !S(h, "alairo").isEmpty())
-        l.FelhasznaloAlairas(userkod.toInt());
+    const QString alairo = S(h, "ALAIro");
+    int userKod = 0;
+    if (!alairo.isEmpty()) {
+        // The signer by name in the user list of the interface module.
+        if (GuiAdatmodul) {
+            TDataSet* u = GuiAdatmodul->Felhasznalok;
+            if (!u->Active())
+                u->Open();
+            if (u->Locate(QStringLiteral("nev"), alairo))
+                userKod = u->FieldByName(QStringLiteral("kod"))->AsInteger();
+        } else {
+            std::unique_ptr<TTervixQuery> u(CreateTervixQuery(
+                nullptr, QStringLiteral("select kod from felhasznalo where nev = :nev order by kod limit 1")));
+            u->ParamByName(QStringLiteral("nev"))->SetAsString(alairo);
+            u->Open();
+            if (!u->IsEmpty())
+                userKod = u->Fields()[0]->AsInteger();
+        }
+    }
+    if (userKod > 0)
+        l.FelhasznaloAlairas(userKod);
     else
-        a.AlairoNev = S(h, "alairo");
-    for (QString* t : {&a.AlairoNev, &a.AlairoBeosztas, &a.AlairoTel, &a.AlairoTel2, &a.AlairoEmail})
-        *t = Esc(*t);
+        l.AlairasAdat.AlairoNev = alairo.toHtmlEscaped();
     l.Alairas();
     l.LevelVege();
-    tr.Commit();
 }
 
-void AlvMegrendeles_Adatok(int aKod)
-{
-    g_Adatok = std::make_unique<TRendelesAdatok>();
-    g_Adatok->Fej.reset(CreateTervixQuery(nullptr, L("select * from alvmegr where kod = :kod")));
-    g_Adatok->Al.reset(CreateTervixQuery(nullptr, L("select * from alval where kod = :kod order by id")));
-    g_Adatok->Ar.reset(CreateTervixQuery(nullptr, L("select * from alvar where kod = :kod order by id")));
-    g_Adatok->Param.reset(CreateTervixQuery(nullptr, L("select * from Alvparamtag where kod = :kod order by id")));
-    for (TTervixQuery* q : {g_Adatok->Fej.get(), g_Adatok->Al.get(), g_Adatok->Ar.get(), g_Adatok->Param.get()})
-        q->ParamByName(L("kod"))->SetAsInteger(aKod);
-}
-
-bool AlvMegrendeles_Megnyitas()
-{
-    if (!g_Adatok)
-        return false;
-    for (TTervixQuery* q : {g_Adatok->Fej.get(), g_Adatok->Al.get(), g_Adatok->Ar.get(), g_Adatok->Param.get()})
-        q->Open();
-    return !g_Adatok->Fej->IsEmpty();
-}
-
-void AlvMegrendeles_Felszabaditas() { g_Adatok.reset(); }
-
-TDataSet* Fej() { return g_Adatok ? g_Adatok->Fej.get() : nullptr; }
-TDataSet* Al() { return g_Adatok ? g_Adatok->Al.get() : nullptr; }
-TDataSet* Ar() { return g_Adatok ? g_Adatok->Ar.get() : nullptr; }
-TDataSet* Param() { return g_Adatok ? g_Adatok->Param.get() : nullptr; }
-
-void AlvMegrendeles_LevelMegjelenites(TDataSet* aFej, TDataSet* aAl, TDataSet* aAr, TDataSet* aParam, bool aArakkal)
+void AlvMegrendeles_LevelMegjelenites(TDataSet* Fej, TDataSet* Szallitas, TDataSet* Tetelek, TDataSet* Parameterek,
+                                      bool Arak)
 {
     TTervixLevel l;
-    AlvMegrendeles_LevelOsszeallitas(l, aFej, aAl, aAr, aParam, aArakkal, false);
+    AlvMegrendeles_LevelOsszeallitas(l, Fej, Szallitas, Tetelek, Parameterek, Arak, false);
     HtmlEditor::HTMLMegtekintes(l.Text(), QString());
 }
 
-void AlvMegrendeles_Level(int aKod, bool aArakkal)
+namespace {
+
+// Opens the order's queries, runs Work on them when the head exists and
+// frees them in every case; false without a head row.
+template <class W>
+bool Rendelessel(int Kod, W&& Work)
 {
-    AlvMegrendeles_Adatok(aKod);
     struct TFelszabadito {
         ~TFelszabadito() { AlvMegrendeles_Felszabaditas(); }
     } felszabadito;
-    if (!AlvMegrendeles_Megnyitas()) {
-        frmTervixMsgDialog::TervixShowMessage(L("A megrendelés nem található!"));
-        return;
-    }
-    AlvMegrendeles_LevelMegjelenites(Fej(), Al(), Ar(), Param(), aArakkal);
+    AlvMegrendeles_Adatok(Kod);
+    if (!AlvMegrendeles_Megnyitas())
+        return false;
+    Work(GAdatok->Fej.get(), GAdatok->Szallitas.get(), GAdatok->Tetelek.get(), GAdatok->Parameterek.get());
+    return true;
 }
 
-void AlvMegrendeles_LevelSzoveg(int aKod, bool aReset, QString& vHTML)
+}  // namespace
+
+void AlvMegrendeles_Level(int Kod, bool Arak)
 {
-    vHTML.clear();
-    AlvMegrendeles_Adatok(aKod);
-    struct TFelszabadito {
-        ~TFelszabadito() { AlvMegrendeles_Felszabaditas(); }
-    } felszabadito;
-    if (!AlvMegrendeles_Megnyitas()) {
-        frmTervixMsgDialog::TervixShowMessage(L("A megrendelés nem található!"));
-        return;
-    }
-    TTervixLevel l;
-    AlvMegrendeles_LevelOsszeallitas(l, Fej(), Al(), Ar(), Param(), true, aReset);
-    vHTML = l.Text();
+    if (!Rendelessel(Kod, [Arak](TDataSet* f, TDataSet* s, TDataSet* t, TDataSet* p) {
+            AlvMegrendeles_LevelMegjelenites(f, s, t, p, Arak);
+        }))
+        frmTervixMsgDialog::TervixShowMessage(QStringLiteral("A megrendelés nem található!"));
+}
+
+QString AlvMegrendeles_LevelSzoveg(int Kod, bool Reset)
+{
+    QString html;
+    Rendelessel(Kod, [&](TDataSet* f, TDataSet* s, TDataSet* t, TDataSet* p) {
+        TTervixLevel l;
+        AlvMegrendeles_LevelOsszeallitas(l, f, s, t, p, true, Reset);
+        html = l.Text();
+    });
+    return html;
 }
 
 }  // namespace UjAlvDiszpo

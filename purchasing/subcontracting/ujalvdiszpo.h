@@ -1,22 +1,22 @@
 #pragma once
-// Subcontractor orders (alvmegr): the dialog of one delivery row (alval)
-// with its address sources, the order's one-line title and the HTML order
-// letter ("Alvállalkozói levél") of the letter builder.
+// Subcontractor orders: the dialog of one delivery row with its address
+// sources, the one-line title of an order and the order letter
+// ("Alvállalkozói levél") built with the letter builder.
 
 #include "framework/tervixformdevexunit.h"
 
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class TDataSet;
 class TDataSource;
 class TTervixLevel;
-class TcxDBCurrencyEdit;
 class TcxDBDateEdit;
-class TcxDBRadioGroup;
+class TcxDBLookupComboBox;
+class TcxDBMemo;
 class TcxDBTextEdit;
+class TClientDataSet;
 namespace Ui {
 class TUjAlvDiszpoForm;
 }
@@ -27,43 +27,50 @@ public:
     explicit TUjAlvDiszpoForm(QObject* AOwner = nullptr);
     ~TUjAlvDiszpoForm() override;
 
-    // Connected by the caller to the delivery rows being edited.
+    // The caller connects it to the delivery rows; the dialog edits the
+    // current one.
     TDataSource* Source;
-    TcxDBRadioGroup* rgKiszallitas;
-    TcxDBTextEdit *edCeg, *edIsz, *edVaros, *edUtca, *edIdo, *edMegjegyzes;
-    TcxDBCurrencyEdit* edPld;
-    TcxDBDateEdit* deDatum;
-    TButton *SpeedButton1, *BitBtn1, *SpeedButton3, *cxButton1, *btnOK, *btnMegsem;
+    TClientDataSet* Iranyok;   // kiszallitas, nev: the delivery directions
+    TcxDBLookupComboBox* cbIrany;
+    TcxDBTextEdit *edCeg, *edIsz, *edVaros, *edUtca, *edPld, *edIdo;
+    TcxDBDateEdit* edDatum;
+    TcxDBMemo* edMegjegyzes;
+    TButton *SpeedButton1, *BitBtn1, *SpeedButton3, *cxButton1, *btnOk, *btnMegsem;
 
-    void SpeedButton1Click();   // partner
-    void SpeedButton3Click();   // "Megrendelő"
-    void BitBtn1Click();        // "Címek"
-    void cxButton1Click();      // "Nyomdába"
-
-    // The partner of the job bag open in the job bag window (0: none).
-    static std::function<int()> TaskaPartnerProc;
+    void SpeedButton1Click();   // partner picker
+    void BitBtn1Click();        // the job-bag partner's addresses
+    void SpeedButton3Click();   // the job-bag partner ("Megrendelő")
+    void cxButton1Click();      // to the print shop ("Nyomdába")
 
 private:
-    void PartnerCim(int Kod);
+    void Cim(const QString& Ceg, const QString& Isz, const QString& Varos, const QString& Utca, bool Kiszallitas);
+    void PartnerCime(int PartnerKod);
     std::unique_ptr<Ui::TUjAlvDiszpoForm> FUi;
 };
 
 namespace UjAlvDiszpo {
 
-QString AlvMegrendeles_Cim(TDataSet* aRendeles);
-void AlvMegrendeles_Cim(TDataSet* aRendeles, QString& vCim);
-void AlvMegrendeles_Level(int aKod, bool aArakkal);
-void AlvMegrendeles_LevelMegjelenites(TDataSet* aFej, TDataSet* aAl, TDataSet* aAr, TDataSet* aParam, bool aArakkal);
-void AlvMegrendeles_LevelSzoveg(int aKod, bool aReset, QString& vHTML);
-void AlvMegrendeles_LevelOsszeallitas(TTervixLevel& aLevel, TDataSet* aFej, TDataSet* aAl, TDataSet* aAr,
-                                      TDataSet* aParam, bool aArakkal, bool aReset);
-// The four queries of an order: created, opened (true when the head exists) and freed.
-void AlvMegrendeles_Adatok(int aKod);
+// Letter type of the stored letter rows.
+inline constexpr const char* LevelTipus = "alvrendeles";
+
+// rendkod + ". megrendelés (T:<job bag> <title>) " + targy, with the version
+// from 2 on.
+QString AlvMegrendeles_Cim(TDataSet* Rendeles);
+
+// The four queries of an order: head, delivery rows, billable items and
+// part parameters. Megnyitas answers whether the head row exists.
+void AlvMegrendeles_Adatok(int Kod);
 bool AlvMegrendeles_Megnyitas();
 void AlvMegrendeles_Felszabaditas();
-TDataSet* Fej();
-TDataSet* Al();
-TDataSet* Ar();
-TDataSet* Param();
+
+// Writes the letter into the builder; Reset first deletes its stored rows.
+void AlvMegrendeles_LevelOsszeallitas(TTervixLevel& Level, TDataSet* Fej, TDataSet* Szallitas, TDataSet* Tetelek,
+                                      TDataSet* Parameterek, bool Arak, bool Reset);
+void AlvMegrendeles_LevelMegjelenites(TDataSet* Fej, TDataSet* Szallitas, TDataSet* Tetelek, TDataSet* Parameterek,
+                                      bool Arak);
+// Shows the letter of the order ("A megrendelés nem található!" without one).
+void AlvMegrendeles_Level(int Kod, bool Arak);
+// The letter's HTML with prices; empty when the order does not exist.
+QString AlvMegrendeles_LevelSzoveg(int Kod, bool Reset);
 
 }  // namespace UjAlvDiszpo

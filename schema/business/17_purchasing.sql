@@ -17,6 +17,118 @@ CREATE TABLE alvrend (
 ALTER SEQUENCE alvrend_kod_seq OWNED BY alvrend.kod;
 CREATE INDEX ix_alvrend_taska ON alvrend (taska);
 
+-- Orders sent for a subcontract (alvrend) in their versions: the head of the
+-- subcontractor's order letter. A boolean l... column switches on the text
+-- beside it.
+CREATE SEQUENCE alvmegr_kod_seq;
+CREATE TABLE alvmegr (
+    kod      integer PRIMARY KEY DEFAULT nextval('alvmegr_kod_seq'),
+    alvrend  integer NOT NULL,
+    verzio   integer NOT NULL DEFAULT 1,
+    targy    varchar(250),
+    kelt     date,
+    leiras   text,
+    ceg      integer,
+    rendkod  varchar(50),
+    alvceg   varchar(250),
+    partner  integer,
+    adoszam  varchar(30),
+    alvugyintezo varchar(100),
+    taska    integer,
+    fej      text,
+    cim      varchar(250),
+    vege     text,
+    megjegyzes text,
+    modositas text,
+    lmuvelet boolean NOT NULL DEFAULT false,
+    muvelet  varchar(250),
+    lterjedelem boolean NOT NULL DEFAULT false,
+    terjedelem varchar(250),
+    munkameretx numeric(15,2),
+    munkamerety numeric(15,2),
+    kivitel  varchar(250),
+    latadotta boolean NOT NULL DEFAULT false,
+    atadotta varchar(250),
+    latadottpld boolean NOT NULL DEFAULT false,
+    atadottpld numeric(15,2),
+    atadottegyseg varchar(20),
+    rendeltpld numeric(15,2),
+    rendeltegyseg varchar(20),
+    muszakipld integer,
+    lar      boolean NOT NULL DEFAULT false,
+    ar       numeric(15,2),
+    ft       varchar(10),
+    lfizmod  boolean NOT NULL DEFAULT false,
+    fizetesmod varchar(100),
+    -- material handover and deadline: date and time as texts
+    atadasidod varchar(20),
+    atadasido varchar(20),
+    hataridod varchar(20),
+    hatarido varchar(20),
+    lmaxtobblet boolean NOT NULL DEFAULT false,
+    pluszpld numeric(15,2),
+    pluszegyseg varchar(20),
+    lfelnem  boolean NOT NULL DEFAULT false,
+    felnem   varchar(250),
+    lszallmod boolean NOT NULL DEFAULT false,
+    szall_mod varchar(250),
+    csomagolas varchar(250),
+    raklap   varchar(250),
+    szamlzasiadat text,
+    alairo   varchar(100)
+);
+ALTER SEQUENCE alvmegr_kod_seq OWNED BY alvmegr.kod;
+CREATE INDEX ix_alvmegr_alvrend ON alvmegr (alvrend);
+
+-- Delivery rows of a subcontractor order (kod: alvmegr).
+CREATE SEQUENCE alval_id_seq;
+CREATE TABLE alval (
+    id        integer PRIMARY KEY DEFAULT nextval('alval_id_seq'),
+    kod       integer NOT NULL,
+    datum     date,
+    ido       varchar(20),
+    pld       numeric(15,2),
+    ceg       varchar(250),
+    isz       varchar(20),
+    varos     varchar(100),
+    utca      varchar(250),
+    megjegyzes varchar(250),
+    kiszallitas boolean NOT NULL DEFAULT true
+);
+ALTER SEQUENCE alval_id_seq OWNED BY alval.id;
+CREATE INDEX ix_alval_kod ON alval (kod);
+
+-- Other billable items of a subcontractor order (kod: alvmegr).
+CREATE SEQUENCE alvar_id_seq;
+CREATE TABLE alvar (
+    id        integer PRIMARY KEY DEFAULT nextval('alvar_id_seq'),
+    kod       integer NOT NULL,
+    nev       varchar(250),
+    mennyiseg numeric(15,2),
+    me        varchar(20),
+    ar        numeric(15,2)
+);
+ALTER SEQUENCE alvar_id_seq OWNED BY alvar.id;
+CREATE INDEX ix_alvar_kod ON alvar (kod);
+
+-- Job part parameters of a subcontractor order (kod: alvmegr).
+CREATE SEQUENCE alvparamtag_id_seq;
+CREATE TABLE alvparamtag (
+    id          integer PRIMARY KEY DEFAULT nextval('alvparamtag_id_seq'),
+    kod         integer NOT NULL,
+    tipus       varchar(100),
+    tagoldal    integer,
+    tagszin1    integer,
+    tagszin2    integer,
+    tagcszin    varchar(100),
+    tagfelulet  varchar(100),
+    tagpapirnev varchar(250),
+    tagpapirsuly integer,
+    tagmegj     varchar(250)
+);
+ALTER SEQUENCE alvparamtag_id_seq OWNED BY alvparamtag.id;
+CREATE INDEX ix_alvparamtag_kod ON alvparamtag (kod);
+
 -- Purchasing: deliveries received from subcontractors (heads and lines).
 CREATE SEQUENCE beszallito_szam_seq;
 CREATE TABLE beszallito (
@@ -306,52 +418,6 @@ CREATE TABLE tvxconuzenet (
 );
 ALTER SEQUENCE tvxconuzenet_qcu_kod_seq OWNED BY tvxconuzenet.qcu_kod;
 CREATE INDEX ix_tvxconuzenet_token ON tvxconuzenet (qcu_token);
-
--- Subcontracting: the delivery rows (alval), billable items (alvar) and job
--- part parameters (alvparamtag) of a subcontractor order (kod = alvmegr.kod).
-CREATE SEQUENCE alval_id_seq;
-CREATE TABLE alval (
-    id          integer PRIMARY KEY DEFAULT nextval('alval_id_seq'),
-    kod         integer NOT NULL,
-    datum       date,
-    ido         varchar(20),
-    pld         double precision,
-    ceg         varchar(200),
-    isz         varchar(10),
-    varos       varchar(100),
-    utca        varchar(200),
-    megjegyzes  text,
-    kiszallitas boolean NOT NULL DEFAULT true
-);
-ALTER SEQUENCE alval_id_seq OWNED BY alval.id;
-CREATE INDEX ix_alval_kod ON alval (kod);
-CREATE SEQUENCE alvar_id_seq;
-CREATE TABLE alvar (
-    id         integer PRIMARY KEY DEFAULT nextval('alvar_id_seq'),
-    kod        integer NOT NULL,
-    nev        varchar(200),
-    mennyiseg  double precision,
-    me         varchar(20),
-    ar         double precision
-);
-ALTER SEQUENCE alvar_id_seq OWNED BY alvar.id;
-CREATE INDEX ix_alvar_kod ON alvar (kod);
-CREATE SEQUENCE alvparamtag_id_seq;
-CREATE TABLE alvparamtag (
-    id           integer PRIMARY KEY DEFAULT nextval('alvparamtag_id_seq'),
-    kod          integer NOT NULL,
-    tipus        varchar(100),
-    tagoldal     integer,
-    tagszin1     integer,
-    tagszin2     integer,
-    tagcszin     varchar(50),
-    tagfelulet   varchar(50),
-    tagpapirnev  varchar(100),
-    tagpapirsuly double precision,
-    tagmegj      text
-);
-ALTER SEQUENCE alvparamtag_id_seq OWNED BY alvparamtag.id;
-CREATE INDEX ix_alvparamtag_kod ON alvparamtag (kod);
 
 -- Purchasing: the other costs (keroarak) and material needs (keroanyag) of a
 -- subcontractor offer (ajanlatok.kod).

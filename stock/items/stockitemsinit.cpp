@@ -2,6 +2,7 @@
 
 #include "costing/editor/igenyles.h"
 
+#include "stock/documents/keszletcikkszolgaltatasok.h"
 #include "stock/engine/keszletutomunka.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
 #include "stock/engine/virelbizonylatmodul.h"
@@ -25,6 +26,10 @@ void Initialization()
     Igenyles::UjTerhelesProc = [](TDataSet* Lista, int Taska, bool CikkKereses, const QDateTime& Datum) {
         return UjTerhel::UjTerheles_Kalkulaciobol(Lista, Taska, CikkKereses, Datum);
     };
+    // The closed-period check and the accumulation of the stock documents.
+    KeszletDokumentumok::TKeszletCikkSzolgaltatasok& d = KeszletDokumentumok::KeszletCikk();
+    d.Lezart_Idoszak_Ellenorzes = [](TDateTime Datum) { return Halmozo::LezartIdoszakEllenorzes(Datum); };
+    d.Bizonylat_Halmozas_Futtatas = [](int BizfoKod) { Halmozo::Bizonylat_Halmozas_Futtatas(BizfoKod); };
     // The customer-variant voucher module the engine's generator drives.
     VirelBizonylatModul::Letrehozas = [](QObject* Owner) -> TVirelBizonylatModul* {
         return new Tdm_VirelBizonylat(Owner);

@@ -22,7 +22,10 @@
 
 namespace {
 
-inline QString L(const char* s) { return QString::fromUtf8(s); }
+inline QString L(const char* s)
+{
+    return QString::fromUtf8(s);
+}
 constexpr int CsomagElem = 1;
 
 void Listarol_Torles(int aCsomag_Kod, bool aBetarolasi)
@@ -61,14 +64,21 @@ bool CikkCsomag_Relokacio(const QString& aCsomag_Azonosito)
     return f->FValtozott;
 }
 
-void Kitarolasi_Listarol_Torles(int aCsomag_Kod) { Listarol_Torles(aCsomag_Kod, false); }
+void Kitarolasi_Listarol_Torles(int aCsomag_Kod)
+{
+    Listarol_Torles(aCsomag_Kod, false);
+}
 
-void Betarolasi_Listarol_Torles(int aCsomag_Kod) { Listarol_Torles(aCsomag_Kod, true); }
+void Betarolasi_Listarol_Torles(int aCsomag_Kod)
+{
+    Listarol_Torles(aCsomag_Kod, true);
+}
 
 }  // namespace CikkCsomagRelokacio
 
 Tfrm_CikkCsomagRelokacio::Tfrm_CikkCsomagRelokacio(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_CikkCsomagRelokacio>())
+    : TTervixDevExForm(AOwner)
+    , FUi(std::make_unique<Ui::Tfrm_CikkCsomagRelokacio>())
 {
     SetPosition(poScreenCenter);
     FCSD = new TTervixCikkCsomagData(this);

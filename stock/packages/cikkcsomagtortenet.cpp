@@ -25,7 +25,10 @@
 
 namespace {
 
-inline QString L(const char* s) { return QString::fromUtf8(s); }
+inline QString L(const char* s)
+{
+    return QString::fromUtf8(s);
+}
 
 constexpr int TipusAzonosito = 0;
 constexpr int TipusKod = 1;
@@ -64,7 +67,8 @@ void CikkCsomag_Tortenet(int aKeresesTipus, const QVariant& aErtek)
 }  // namespace CikkCsomagTortenet
 
 Tfrm_CsomagTortenet::Tfrm_CsomagTortenet(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_CsomagTortenet>())
+    : TTervixDevExForm(AOwner)
+    , FUi(std::make_unique<Ui::Tfrm_CsomagTortenet>())
 {
     SetPosition(poScreenCenter);
     q_csomag = CreateTervixQuery(this, L("select 1 where false"));
@@ -216,9 +220,8 @@ void Tfrm_CsomagTortenet::ValasztClick()
     QStringList kodok;
     QList<double> mennyisegek;
     TCikkCsomagValasztas_IgenyMod_Rekord igeny;
-    if (!TervixBizonylatGenerator::CikkCsomag_Valasztas(cikk, false, QVariant(), QVariant(), false, kodok,
-                                                         mennyisegek, false, false, false, QVariant(), igeny, 0,
-                                                         false)
+    if (!TervixBizonylatGenerator::CikkCsomag_Valasztas(cikk, false, QVariant(), QVariant(), false, kodok, mennyisegek,
+                                                        false, false, false, QVariant(), igeny, 0, false)
         || kodok.isEmpty())
         return;
     cb_tipus->SetItemIndex(TipusKod);

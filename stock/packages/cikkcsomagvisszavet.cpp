@@ -28,15 +28,23 @@
 
 namespace {
 
-inline QString L(const char* s) { return QString::fromUtf8(s); }
-inline double R4(double x) { return TervixCommonTools::Kerekit4Tizedes(x); }
-void Naploz(const QString& s) { TervixNaplo::Naploz(s); }
+inline QString L(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+inline double R4(double x)
+{
+    return TervixCommonTools::Kerekit4Tizedes(x);
+}
+void Naploz(const QString& s)
+{
+    TervixNaplo::Naploz(s);
+}
 
 // The issue vouchers of a package: line packages of vouchers whose movement
 // takes stock away.
-const char* const KiadasiBizonylatok =
-    " from bizal_csomag join bizal on bizal.id = bizal_csomag.bizal_id"
-    " join bizfo on bizfo.kod = bizal.kod join mozgas on mozgas.kod = bizfo.mozgas";
+const char* const KiadasiBizonylatok = " from bizal_csomag join bizal on bizal.id = bizal_csomag.bizal_id"
+                                       " join bizfo on bizfo.kod = bizal.kod join mozgas on mozgas.kod = bizfo.mozgas";
 
 }  // namespace
 
@@ -54,11 +62,13 @@ bool Kiadas_Storno(const QString& aCsomag_Azonosito)
 }  // namespace CikkCsomagVisszavet
 
 Tfrm_CsomagVisszavet::Tfrm_CsomagVisszavet(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_CsomagVisszavet>())
+    : TTervixDevExForm(AOwner)
+    , FUi(std::make_unique<Ui::Tfrm_CsomagVisszavet>())
 {
     SetPosition(poScreenCenter);
     FCSD = new TTervixCikkCsomagData(this);
-    q_mozgas = CreateTervixQuery(this, L("select * from mozgas where keszletmod = 1 and beszerzes = False order by nev"));
+    q_mozgas =
+        CreateTervixQuery(this, L("select * from mozgas where keszletmod = 1 and beszerzes = False order by nev"));
     q_ktghely = CreateTervixQuery(this, L("select distinct bizfo.ktghely, ktghely.nev") + L(KiadasiBizonylatok)
                                             + L(" left join ktghely on ktghely.kod = bizfo.ktghely"
                                                 " where bizal_csomag.csomag_kod = :kod and mozgas.keszletmod = -1"
@@ -75,8 +85,8 @@ Tfrm_CsomagVisszavet::Tfrm_CsomagVisszavet(QObject* AOwner)
     q_terhelesek->AddAllFields();
     q_terhelesek->AddCalcField(L("allapot_nev"), TStringField::Create, 100);
     q_terhelesek->OnCalcFields = [](TDataSet* d) {
-        d->FieldByName(L("allapot_nev"))->SetAsString(
-            dmKonstansok::IgenylesAllapotNev(d->FieldByName(L("allapot"))->AsInteger()));
+        d->FieldByName(L("allapot_nev"))
+            ->SetAsString(dmKonstansok::IgenylesAllapotNev(d->FieldByName(L("allapot"))->AsInteger()));
     };
     const auto forras = [this](const char* nev, TDataSet* d) {
         auto* s = new TDataSource(this);
@@ -277,7 +287,7 @@ void Tfrm_CsomagVisszavet::ValasztClick()
     QList<double> mennyisegek;
     TCikkCsomagValasztas_IgenyMod_Rekord igeny;
     if (!TervixBizonylatGenerator::CikkCsomag_Valasztas(cikk, true, QVariant(), 1, false, kodok, mennyisegek, false,
-                                                         false, false, QVariant(), igeny, 0, false)
+                                                        false, false, QVariant(), igeny, 0, false)
         || kodok.isEmpty())
         return;
     TTervixCikkCsomagData d;
@@ -287,7 +297,10 @@ void Tfrm_CsomagVisszavet::ValasztClick()
     Csomag_Betoltes(d.daAzonosito());
 }
 
-void Tfrm_CsomagVisszavet::FrissitesClick() { Csomag_Betoltes(e_csom_azo->Text()); }
+void Tfrm_CsomagVisszavet::FrissitesClick()
+{
+    Csomag_Betoltes(e_csom_azo->Text());
+}
 
 bool Tfrm_CsomagVisszavet::KiadasStorno(bool aTerhelessel)
 {
@@ -363,7 +376,7 @@ bool Tfrm_CsomagVisszavet::KiadasStorno(bool aTerhelessel)
         TTervixCCSIRekord ccsi;
         TervixCikkData::CCSI_Rekord_Kitoltese(FCSD->daCikk_Kod(), true, true, ccsi);
         const double ertek = TervixCommonTools::KAdmParam.Bizonylat_Tetel_Ar_Az_UBEARbol ? ccsi.Utolso_Beszerzesi_Ar
-                                                                                        : FCSD->daEgysegAr();
+                                                                                         : FCSD->daEgysegAr();
         QString kod = QString::number(csomag);
         g.Csomag_Hozzaadasa(FCSD->daCikk_Kod(), kulonbozet, ertek, c_bontott_marad->isChecked(), QString(), QString(),
                             QString(), QString(), kod);
@@ -375,8 +388,8 @@ bool Tfrm_CsomagVisszavet::KiadasStorno(bool aTerhelessel)
             if (terhel > 0) {
                 Naploz(L("A terhelés kiadva mennyiség korrekció."));
                 Naploz(L("Terhelés kód: ") + QString::number(terhel));
-                std::unique_ptr<TTervixQuery> t(CreateTervixQuery(nullptr, L("select * from terhel where kod =  :kod"),
-                                                                  true, L("kod")));
+                std::unique_ptr<TTervixQuery> t(
+                    CreateTervixQuery(nullptr, L("select * from terhel where kod =  :kod"), true, L("kod")));
                 t->ParamByName(L("kod"))->SetAsInteger(terhel);
                 kxdstools::OpenAndCheckNotEmpty(t.get(), L("terhelés (kód: ") + QString::number(terhel) + L(")"));
                 const double regi = t->FieldByName(L("dbok"))->AsFloat();

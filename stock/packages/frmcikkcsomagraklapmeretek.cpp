@@ -13,7 +13,10 @@
 
 namespace {
 
-inline QString L(const char* s) { return QString::fromUtf8(s); }
+inline QString L(const char* s)
+{
+    return QString::fromUtf8(s);
+}
 
 }  // namespace
 
@@ -29,7 +32,8 @@ bool Raklap_Meretek_Szerkesztese(int aCsomag_Kod)
 }  // namespace frmCikkCsomagRaklapMeretek
 
 Tfrm_CikkCsomagRaklapMeretek::Tfrm_CikkCsomagRaklapMeretek(QObject* AOwner)
-    : TTervixBaseForm(AOwner), FUi(std::make_unique<Ui::Tfrm_CikkCsomagRaklapMeretek>())
+    : TTervixBaseForm(AOwner)
+    , FUi(std::make_unique<Ui::Tfrm_CikkCsomagRaklapMeretek>())
 {
     SetPosition(poScreenCenter);
     Ui::Tfrm_CikkCsomagRaklapMeretek& ui = *FUi;

@@ -19,26 +19,39 @@
 
 namespace {
 
-inline QString L(const char* s) { return QString::fromUtf8(s); }
+inline QString L(const char* s)
+{
+    return QString::fromUtf8(s);
+}
 
 struct TOszlop {
     const char* Felirat;
     const char* Mezo;
-    int Tipus;   // 0 detail only, 1 summary only, 2 both
+    int Tipus;  // 0 detail only, 1 summary only, 2 both
 };
 
 const TOszlop Oszlopok[] = {
-    {"Szám", "szam", 0},           {"Kelt", "Datum", 0},
+    {"Szám", "szam", 0},
+    {"Kelt", "Datum", 0},
     {"Bizonylat cég", "biz_company", 0},
-    {"Táskaszám", "taskaszam", 2}, {"Táska cég", "company", 2},
-    {"Cikkszám", "cikkszam", 2},   {"Név", "nev", 2},
-    {"Sz.i.", "Szalirany", 2},     {"X", "x", 2},
-    {"Y", "y", 2},                 {"Súly (gramm)", "suly", 2},
-    {"Csk. kód", "csk_kod", 2},    {"Teljes mennyiség", "szumma", 1},
-    {"Mennyiség", "mennyiseg", 0}, {"M. e.", "me", 2},
-    {"Mennyiség2", "mennyiseg2", 0}, {"Teljes mennyiség2", "szumma2", 1},
-    {"M.e. 2", "me2", 2},          {"Egységár", "ertek", 0},
-    {"Szállító", "szallito", 0},   {"Számla", "szamla", 0},
+    {"Táskaszám", "taskaszam", 2},
+    {"Táska cég", "company", 2},
+    {"Cikkszám", "cikkszam", 2},
+    {"Név", "nev", 2},
+    {"Sz.i.", "Szalirany", 2},
+    {"X", "x", 2},
+    {"Y", "y", 2},
+    {"Súly (gramm)", "suly", 2},
+    {"Csk. kód", "csk_kod", 2},
+    {"Teljes mennyiség", "szumma", 1},
+    {"Mennyiség", "mennyiseg", 0},
+    {"M. e.", "me", 2},
+    {"Mennyiség2", "mennyiseg2", 0},
+    {"Teljes mennyiség2", "szumma2", 1},
+    {"M.e. 2", "me2", 2},
+    {"Egységár", "ertek", 0},
+    {"Szállító", "szallito", 0},
+    {"Számla", "szamla", 0},
     {"Megjegyzés", "megjegyzes", 0},
 };
 
@@ -63,7 +76,8 @@ void CSK_Kod_Szerinti_Lekeres()
 }  // namespace frmCSKKodSzerintiCsoportositas
 
 Tfrm_CSKKodSzerintiCsoportositas::Tfrm_CSKKodSzerintiCsoportositas(QObject* AOwner)
-    : TTervixBaseForm(AOwner), FUi(std::make_unique<Ui::Tfrm_CSKKodSzerintiCsoportositas>())
+    : TTervixBaseForm(AOwner)
+    , FUi(std::make_unique<Ui::Tfrm_CSKKodSzerintiCsoportositas>())
 {
     SetPosition(poScreenCenter);
     q_lista = CreateTervixQuery(this, L("select 1 where false"));

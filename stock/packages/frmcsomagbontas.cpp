@@ -24,8 +24,14 @@
 
 namespace {
 
-inline QString L(const char* s) { return QString::fromUtf8(s); }
-inline double R4(double x) { return TervixCommonTools::Kerekit4Tizedes(x); }
+inline QString L(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+inline double R4(double x)
+{
+    return TervixCommonTools::Kerekit4Tizedes(x);
+}
 
 }  // namespace
 
@@ -89,7 +95,8 @@ bool Csomag_Bontas(int aCsomag_Kod, int aCikk_Kod, bool aValaszto)
 }  // namespace frmCsomagBontas
 
 Tfrm_CsomagBontas::Tfrm_CsomagBontas(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_CsomagBontas>())
+    : TTervixDevExForm(AOwner)
+    , FUi(std::make_unique<Ui::Tfrm_CsomagBontas>())
 {
     SetPosition(poScreenCenter);
     FCSD = new TTervixCikkCsomagData(this);
@@ -154,8 +161,7 @@ void Tfrm_CsomagBontas::ValasztClick()
     QList<double> mennyisegek;
     TCikkCsomagValasztas_IgenyMod_Rekord igeny;
     if (TervixBizonylatGenerator::CikkCsomag_Valasztas(FCikk_Kod, true, QVariant(), QVariant(), false, kodok,
-                                                        mennyisegek, false, false, false, QVariant(), igeny, 0,
-                                                        false)
+                                                       mennyisegek, false, false, false, QVariant(), igeny, 0, false)
         && !kodok.isEmpty())
         Csomag_Betoltes(kodok.first().toInt());
 }

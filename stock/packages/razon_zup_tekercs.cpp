@@ -9,7 +9,10 @@
 
 namespace {
 
-inline QString L(const char* s) { return QString::fromUtf8(s); }
+inline QString L(const char* s)
+{
+    return QString::fromUtf8(s);
+}
 
 struct TMezo {
     const char* Nev;
@@ -18,10 +21,10 @@ struct TMezo {
 };
 
 // The sheet's row; the article's fields of the same name fill it.
-const TMezo Mezok[] = {{"kod", ftInteger, 0},       {"nev", ftString, 100},      {"suly", ftFloat, 0},
-                       {"szalirany", ftString, 1},  {"cikkszam", ftString, 20},  {"x", ftFloat, 0},
-                       {"y", ftFloat, 0},           {"tipusnev", ftString, 100}, {"PartnerNev", ftString, 100},
-                       {"datum", ftDate, 0},        {"megjegyzes", ftString, 200}};
+const TMezo Mezok[] = {{"kod", ftInteger, 0},      {"nev", ftString, 100},       {"suly", ftFloat, 0},
+                       {"szalirany", ftString, 1}, {"cikkszam", ftString, 20},   {"x", ftFloat, 0},
+                       {"y", ftFloat, 0},          {"tipusnev", ftString, 100},  {"PartnerNev", ftString, 100},
+                       {"datum", ftDate, 0},       {"megjegyzes", ftString, 200}};
 
 TQRLabel* Felirat(TQRBand* B, const QString& Szoveg, double X, double Y, double W, double H, double Pont, bool Felkover)
 {
@@ -48,7 +51,8 @@ TQRDBText* Ertek(TQRBand* B, TDataSet* D, const char* Mezo, double X, double Y, 
 
 }  // namespace
 
-TRAzonForm_ZUP_Tekercs::TRAzonForm_ZUP_Tekercs(QObject* AOwner) : QObject(AOwner)
+TRAzonForm_ZUP_Tekercs::TRAzonForm_ZUP_Tekercs(QObject* AOwner)
+    : QObject(AOwner)
 {
     Cikk = CreateTervixQuery(this, L("select cikk.*, tipus.nev as tipusnev from cikk\n"
                                      "left join tervixszotar  tipus on tipus.kod=cikk.tipus\n"
@@ -113,7 +117,7 @@ TRAzonForm_ZUP_Tekercs::TRAzonForm_ZUP_Tekercs(QObject* AOwner) : QObject(AOwner
     TQRBand* vonalkod = nev->CreateChild();
     vonalkod->Height = MMToQRPixels(15);
     bcCikkszam = vonalkod->Add<TQRBarcode>(L("bcCikkszam"));
-    bcCikkszam->Symbology = 20;   // Code 128: fixed module widths, no ratio to set
+    bcCikkszam->Symbology = 20;  // Code 128: fixed module widths, no ratio to set
     bcCikkszam->ShowText = true;
     bcCikkszam->Alignment = Qt::AlignHCenter;
     bcCikkszam->Font.Family = L("Tahoma");

@@ -22,7 +22,10 @@
 
 namespace {
 
-inline QString L(const char* s) { return QString::fromUtf8(s); }
+inline QString L(const char* s)
+{
+    return QString::fromUtf8(s);
+}
 
 // The scrap-store codes of the option as whole numbers (others dropped).
 QList<int> Selejt_Raktarak()
@@ -84,7 +87,8 @@ void Mentes(int aCsomag_Kod, bool aAthelyezes, int aRaktar, const TTekercs_Rekla
 }  // namespace Tekercs_Athelyezes_SelejtRaktarba
 
 Tfrm_Tekercs_Athelyezes_SelejtRaktarba::Tfrm_Tekercs_Athelyezes_SelejtRaktarba(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_Tekercs_Athelyezes_SelejtRaktarba>())
+    : TTervixDevExForm(AOwner)
+    , FUi(std::make_unique<Ui::Tfrm_Tekercs_Athelyezes_SelejtRaktarba>())
 {
     SetPosition(poScreenCenter);
     q_raktar = CreateTervixQuery(this, L("select * from mrraktar where false"));
@@ -137,7 +141,8 @@ void Tfrm_Tekercs_Athelyezes_SelejtRaktarba::Inicializalas(bool aAthelyezes)
         for (int k : Selejt_Raktarak())
             kodok << QString::number(k);
         q_raktar->Close();
-        q_raktar->SetSQLText(L("select * from mrraktar where kod in (") + (kodok.isEmpty() ? L("NULL") : kodok.join(L(",")))
+        q_raktar->SetSQLText(L("select * from mrraktar where kod in (")
+                             + (kodok.isEmpty() ? L("NULL") : kodok.join(L(",")))
                              + L(") and (x_del_date is NULL) order by nev "));
         q_raktar->Open();
     }

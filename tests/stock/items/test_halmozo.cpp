@@ -6,6 +6,7 @@
 // restore, the closed-period checks and the article-code ranges.
 #include "stock/items/valuation/halmozo.h"
 
+#include "stock/documents/keszletcikkszolgaltatasok.h"
 #include "stock/engine/keszletutomunka.h"
 #include "stock/items/stockitemsinit.h"
 
@@ -14,6 +15,7 @@
 #include "framework/tervixquery.h"
 #include "platform/core/datetime.h"
 #include "platform/db/pgconnection.h"
+#include "platform/gui/dialogs.h"
 #include "platform/db/pgtransaction.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/raised.h"
@@ -279,6 +281,22 @@ TEST_F(Halmozo_, VoucherRunAccumulatesItsArticlesFromItsDate)
     EXPECT_EQ(Db().QueryValue("select hmennyiseg from bizal where id = 9"), "14");
     EXPECT_EQ(Db().QueryRows("select id || ' ' || hmennyiseg || ' ' || hertek from bizal where cikk = 2 order by id"),
               (QStringList{"20 2 10", "21 3 20"}));
+}
+
+TEST_F(Halmozo_, StockDocumentsReachTheAccumulationAndTheClosedPeriodCheck)
+{
+    StockItemsInit::Initialization();
+    const KeszletDokumentumok::TKeszletCikkSzolgaltatasok& d = KeszletDokumentumok::KeszletCikk();
+    ASSERT_TRUE(d.Bizonylat_Halmozas_Futtatas);
+    Sor(20, 2, "2024-01-04", 1, 2, 10);
+    d.Bizonylat_Halmozas_Futtatas(20);
+    EXPECT_EQ(Db().QueryValue("select hmennyiseg || ' ' || hertek from bizal where id = 20"), "2 10");
+
+    TDialogScript s;
+    s.Expect(QStringLiteral("Lezárt időszak, "), QStringLiteral("OK"));
+    EXPECT_FALSE(KeszletDokumentumok::Nyitott_Idoszak(Nap(2009, 12, 31)));
+    EXPECT_TRUE(KeszletDokumentumok::Nyitott_Idoszak(Nap(2024, 1, 4)));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
 TEST_F(Halmozo_, BatchRunContinuesAfterAFailingArticleWhenAsked)

@@ -1,0 +1,134 @@
+#include "stock/documents/frmcsomagbizonylatalabontas.h"
+
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixquery.h"
+#include "platform/core/exceptions.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/grid/cxgrid.h"
+#include "stock/engine/tervixcikkdata.h"
+#include "stock/engine/tervixcsomagkodok.h"
+#include "ui/frmelemzogrid.h"
+
+#include "ui_frmcsomagbizonylatalabontas.h"
+
+namespace {
+
+inline QString L(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+}  // namespace
+
+Tfrm_CsomagBizonylatAlabontas::Tfrm_CsomagBizonylatAlabontas(QObject* AOwner)
+    : TTervixDevExForm(AOwner)
+    , FUi(std::make_unique<Ui::Tfrm_CsomagBizonylatAlabontas>())
+{
+    q = CreateTervixQuery(this, L("select  bizal_csomag.csomag_kod, bizal_csomag.mennyiseg, bizal_csomag.ertek, "
+                                  " cikk_csomag.csomag_azonosito,  cikk_csomag.kulso_azo  from bizal_csomag "
+                                  " left join cikk_csomag on (cikk_csomag.kod = bizal_csomag.csomag_kod) "
+                                  " where bizal_csomag.bizal_id = :id  order by bizal_csomag.kod"));
+    q->setObjectName(L("q"));
+    dsQ = new TDataSource(this);
+    dsQ->setObjectName(L("dsQ"));
+    dsQ->SetDataSet(q);
+    Ui::Tfrm_CsomagBizonylatAlabontas& ui = *FUi;
+    ui.setupUi(this);
+    Grid = ui.Grid;
+    FElemzoGrid = ui.FElemzoGrid;
+    btnCimke = ui.btnCimke;
+    btnUgras = ui.btnUgras;
+    btnBezar = ui.btnBezar;
+    tvQ = Grid->CreateView(L("tvQ"));
+    tvQ->DataController()->SetDataSource(dsQ);
+    tvQ->DataController()->KeyFieldNames = L("csomag_kod");
+    struct TOszlop {
+        const char* Mezo;
+        const char* Felirat;
+    };
+    for (const TOszlop& o :
+         {TOszlop{"csomag_kod", "Csomag kód"}, TOszlop{"csomag_azonosito", "Csomag azonosító"},
+          TOszlop{"kulso_azo", "Külső azo."}, TOszlop{"mennyiseg", "Mennyiség"}, TOszlop{"ertek", "Érték"}}) {
+        TcxGridDBColumn* c = tvQ->CreateColumn();
+        c->SetName(L("col_") + L(o.Mezo));
+        c->SetFieldName(L(o.Mezo));
+        c->SetCaption(L(o.Felirat));
+        c->Options.Editing = false;
+    }
+    FElemzoGrid->SetGridNev(L("BIZAL_CSOMAG_ALABONTAS_GRID"));
+    FElemzoGrid->InitFrame(Grid, this, true);
+    connect(btnCimke, &QPushButton::clicked, this, [this] { btnCimkeClick(); });
+    connect(btnUgras, &QPushButton::clicked, this, [this] {
+        try {
+            btnUgrasClick();
+        } catch (const Exception& e) {
+            frmTervixMsgDialog::TervixErrorMessage(e.Message());
+        }
+    });
+    connect(btnBezar, &QPushButton::clicked, this, [this] { btnBezarClick(); });
+}
+
+Tfrm_CsomagBizonylatAlabontas::~Tfrm_CsomagBizonylatAlabontas() = default;
+
+void Tfrm_CsomagBizonylatAlabontas::Megnyitas(int aBiztetel_ID)
+{
+    FBiztetel_ID = aBiztetel_ID;
+    FUgorj_Ide = 0;
+    q->Close();
+    q->ParamByName(L("id"))->SetAsInteger(aBiztetel_ID);
+    q->Open();
+}
+
+void Tfrm_CsomagBizonylatAlabontas::btnCimkeClick()
+{
+    if (!q->Active() || q->IsEmpty())
+        return;
+    QStringList kodok;
+    const TBookmark b = q->GetBookmark();
+    for (q->First(); !q->Eof(); q->Next())
+        kodok << q->FieldByName(L("csomag_kod"))->AsString();
+    q->GotoBookmark(b);
+    if (TervixBizonylatGenerator::MagasRaktar().Csomag_Cimkek_Nyomtatasa)
+        TervixBizonylatGenerator::MagasRaktar().Csomag_Cimkek_Nyomtatasa(kodok);
+}
+
+void Tfrm_CsomagBizonylatAlabontas::btnUgrasClick()
+{
+    if (!q->Active() || q->IsEmpty())
+        return;
+    TTervixCikkCsomagData cs;
+    cs.Megnyitas_Koddal2(q->FieldByName(L("csomag_kod"))->AsInteger(), true);
+    const int tetel = cs.FieldByName(L("besz_biz_tetel_id"))->AsInteger();
+    if (tetel < 1) {
+        frmTervixMsgDialog::TervixErrorMessage(L("A csomag beszerzési bizonylat tétele üres vagy érvénytelen!"));
+        FUgorj_Ide = 0;
+        SetModalResult(mrCancel);
+        return;
+    }
+    if (tetel == FBiztetel_ID) {
+        frmTervixMsgDialog::TervixShowMessage(L("A csomag beszerzési bizonylata éppen az aktuális!"));
+        return;
+    }
+    FUgorj_Ide = tetel;
+    SetModalResult(mrOk);
+}
+
+void Tfrm_CsomagBizonylatAlabontas::btnBezarClick()
+{
+    FUgorj_Ide = 0;
+    SetModalResult(mrCancel);
+}
+
+namespace frmCsomagBizonylatAlabontas {
+
+int Bizonylat_Tetel_Alabontas(int aBiztetel_ID)
+{
+    std::unique_ptr<Tfrm_CsomagBizonylatAlabontas> f(CreateForm<Tfrm_CsomagBizonylatAlabontas>(nullptr));
+    f->Megnyitas(aBiztetel_ID);
+    if (f->ShowModal() != mrOk)
+        return 0;
+    return f->FUgorj_Ide;
+}
+
+}  // namespace frmCsomagBizonylatAlabontas

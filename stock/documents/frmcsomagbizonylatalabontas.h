@@ -1,0 +1,48 @@
+#pragma once
+// The packages of one voucher line: their list, their labels, and the jump
+// to the purchase voucher line the focused package came from.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <memory>
+
+class TDataSource;
+class TElemzoGrid;
+class TTervixQuery;
+class TcxGrid;
+class TcxGridDBTableView;
+namespace Ui {
+class Tfrm_CsomagBizonylatAlabontas;
+}
+
+class Tfrm_CsomagBizonylatAlabontas : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit Tfrm_CsomagBizonylatAlabontas(QObject* AOwner = nullptr);
+    ~Tfrm_CsomagBizonylatAlabontas() override;
+
+    void Megnyitas(int aBiztetel_ID);
+    // "Címke nyomtatás", "Ugrás az aktuális csomag beszerzési bizonylatára", "Bezár".
+    void btnCimkeClick();
+    void btnUgrasClick();
+    void btnBezarClick();
+
+    int FBiztetel_ID = 0;
+    int FUgorj_Ide = 0;
+    TTervixQuery* q;
+    TDataSource* dsQ;
+    TcxGrid* Grid;
+    TcxGridDBTableView* tvQ;
+    TElemzoGrid* FElemzoGrid;
+    TButton *btnCimke, *btnUgras, *btnBezar;
+
+private:
+    std::unique_ptr<Ui::Tfrm_CsomagBizonylatAlabontas> FUi;
+};
+
+namespace frmCsomagBizonylatAlabontas {
+
+// The purchase voucher line to jump to; 0 or less for none.
+int Bizonylat_Tetel_Alabontas(int aBiztetel_ID);
+
+}  // namespace frmCsomagBizonylatAlabontas

@@ -1,0 +1,52 @@
+#pragma once
+// The opening settlement prices of the articles valued by settlement price
+// for the accounting link: a list by article number prefix, and the
+// opening price of the focused article entered by hand.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <memory>
+
+class QLineEdit;
+class TDataSource;
+class TTervixQuery;
+class TcxGrid;
+class TcxGridDBTableView;
+namespace Ui {
+class Tfrm_ElszamoloArNyitoElkeszitese;
+}
+
+class Tfrm_ElszamoloArNyitoElkeszitese : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit Tfrm_ElszamoloArNyitoElkeszitese(QObject* AOwner = nullptr);
+    ~Tfrm_ElszamoloArNyitoElkeszitese() override;
+
+    // Reloads keeping the focused article, then moves to aCikk_Kod (-1: none).
+    void Lista_Frissites(int aCikk_Kod);
+    void SetCsakOlvashato(bool aCsakOlvashato);
+    // "Módosít", "Mentés", "Elvetés", "Szűrés", "Szűrést töröl", "Bezárás".
+    void btnModositClick();
+    void btnMentesClick();
+    void btnElvetesClick();
+    void btnSzuresClick();
+    void btnSzuresTorolClick();
+
+    TTervixQuery* q;
+    TDataSource* dsQ;
+    TcxGrid* Grid;
+    TcxGridDBTableView* tvQ;
+    QLineEdit *e_cikkszam, *e_uj_ar;
+    TButton *btnModosit, *btnMentes, *btnElvetes, *btnSzures, *btnSzuresTorol, *btnBezaras;
+
+private:
+    void AktualisAr();
+
+    std::unique_ptr<Ui::Tfrm_ElszamoloArNyitoElkeszitese> FUi;
+};
+
+namespace frmElszamoloArNyitoElkeszitese {
+
+void Elszamolo_Ar_Nyito(const QString& aCikkszam, bool aCsakOlvashato);
+
+}  // namespace frmElszamoloArNyitoElkeszitese

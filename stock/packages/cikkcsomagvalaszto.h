@@ -1,0 +1,119 @@
+#pragma once
+// The package picker: the modal window in which the user chooses packages
+// of one article and the quantity to take from each, also the hub of the
+// package commands. The arithmetic and checks are TCikkCsomagValasztoLogika;
+// the window binds its grids and boxes to it.
+
+#include "framework/tervixformdevexunit.h"
+#include "stock/engine/tervixcsomagkodok.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class TCikkCsomagValasztoLogika;
+class TDataSource;
+class TcxGrid;
+class TcxGridDBTableView;
+class TcxStyle;
+namespace Ui {
+class Tfrm_CikkCsomagValaszto;
+}
+
+class Tfrm_CikkCsomagValaszto : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit Tfrm_CikkCsomagValaszto(QObject* AOwner = nullptr);
+    ~Tfrm_CikkCsomagValaszto() override;
+
+    TCikkCsomagValasztoLogika* Logika() const { return FLogika; }
+
+    // Layout by the request (after Logika()->Inditas()), then the list.
+    void Elokeszites(const QStringList& aKodok, const QList<double>& aMennyisegek);
+    void Frissites();
+    void ReCalc();
+
+    // Handlers.
+    void btnFrissitClick();
+    void b_kijeloltek_hozzaadasaClick();
+    void b_jelolest_torolClick();
+    void b_kijelol_mennyiseggelClick();
+    void b_torol_egyetClick();
+    void b_torol_mindClick();
+    void b_felClick();
+    void b_leClick();
+    void b_auto_MennyisegClick();
+    void b_okClick();
+    void b_bontas_jelzoClick();
+    void b_csk_kodClick();
+    void MegjegyzesClick();
+    void BlokkolasClick();
+    void AttarolasClick(bool aKonszignacio);
+
+    TcxGrid* Grid;
+    TcxGrid* GridKiv;
+    TcxGridDBTableView* tvLista;
+    TcxGridDBTableView* tvKiv;
+    TDataSource* dsLista;
+    TDataSource* dsKiv;
+    QLabel* lbl_cikk;
+    QGroupBox* gb_mennyisegek;
+    QCheckBox *cb_csak_aktivak, *cb_menny_nem_nulla, *cb_nem_blokkolt, *cb_menny_limit, *cb_allapot, *cb_kezdet,
+        *cb_vege, *cb_raktar;
+    QDoubleSpinBox* ce_menny_limit;
+    QComboBox *cmb_allapot, *cmb_kereses_tipus, *cmb_raktar, *cmb_raktarozasi_mod, *cb_uj_csk_kod;
+    QDateEdit *de_kezdet, *de_vege;
+    QLineEdit *e_kereses, *e_helykod;
+    QLineEdit *ce_igeny, *ce_kiv, *ce_kij, *ce_kiv_plus_kij, *ce_elteres, *ce_megkell;
+    TButton *btnFrissit, *b_felt_sabl, *b_kijeloltek_hozzaadasa, *b_jelolest_torol, *b_kijelol_mennyiseggel,
+        *b_torol_egyet, *b_torol_mind, *b_fel, *b_le, *b_auto_Mennyiseg, *b_ok, *b_ok2, *b_megsem, *b_cimke, *cxButton4,
+        *cxButton5, *b_megbontas, *b_bontas_jelzo, *b_tortenet, *b_kulso_azo, *b_helykod, *b_terhelesek, *b_betarolas,
+        *b_kitarolas, *b_csk_kod, *cxButton2, *b_egyeb_fn;
+    QMenu* pmEgyeb;
+    QMenu* pmAttarolasok;
+    QAction *miMegjegyzes, *miBlokkolas, *miKiadasStorno, *miRaklapMeret, *miKonszigAttarolas, *miAttarolas,
+        *miSelejtMegkotes, *miFoglalasUjraszamitas, *miTeljesSelejtezes, *miKulsoAzoArchivalas, *miReklamacio,
+        *miSelejtRaktarba;
+
+private:
+    // The marked packages in the grid's order.
+    QList<int> Jeloltek() const;
+    void SzurokAtvetele();
+    void ListaOszlopok();
+    int FokuszaltKod() const;
+
+    std::unique_ptr<Ui::Tfrm_CikkCsomagValaszto> FUi;
+    TCikkCsomagValasztoLogika* FLogika;
+    TcxStyle* FJeloltStilus;
+    TcxStyle* FSargaStilus;
+    TcxStyle* FKiadniStilus;
+};
+
+namespace CikkCsomagValaszto {
+
+// The picker for the article; true on OK with the chosen codes and
+// quantities (in order) and the need-change record; on cancel the arrays
+// and the record stay as given.
+bool CikkCsomag_Valasztas(int aCikk_Kod, bool aCsakAktivakatEngedi, const QVariant& aSzuksegesMennyiseg,
+                          const QVariant& aIrany, bool aCsakMegtekintes, QStringList& aCsomagKodok,
+                          QList<double>& aMennyisegek, bool aTerheleshez,
+                          bool aMagasraktarban_Levokre_Csak_Teljes_Mennyiseg_Valaszthato,
+                          bool aKonszignacios_Vagy_Attarolasi_Beszerzesi_Cikk_Valasztas, const QVariant& aRaktar,
+                          TCikkCsomagValasztas_IgenyMod_Rekord& aIgenyMod, int aPozicio_Kod,
+                          bool aFoglalt_Csomagok_Nem_Valaszthatoak);
+// View only, positioned on the package.
+void CikkCsomag_Megtekintes(int aCikk_Kod, int aCsomag_Kod);
+
+}  // namespace CikkCsomagValaszto

@@ -1,0 +1,371 @@
+// The voucher editor and its closing, and the package breakdown, offscreen
+// on the test server: entering lines, the breakdown of a purchase receipt
+// into packages, the closing through the voucher generator with the
+// engine's invariants after it, a failed save that keeps every line, the
+// checks before the save, and the small rules of the entry row.
+
+#include "stock/documents/bizonylat.h"
+#include "stock/documents/cikkcsomagbizrendalabontas.h"
+#include "tests/stock/documents/dokumentumfixture.h"
+
+#include "framework/tervixcds.h"
+#include "platform/core/exceptions.h"
+#include "platform/db/dataset.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/editors/editors.h"
+#include "platform/gui/dialogs.h"
+#include "tests/support/raised.h"
+#include "ui/frmgetvalue.h"
+#include "ui/progress_modal.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dokumentumteszt::DokumentumSuite;
+using tvxtest::RaisedMessage;
+
+// The progress window of "Lezárás" runs its step when the script answers it.
+void Mentes(TDialogScript& s)
+{
+    s.ExpectForm(QStringLiteral("Tfrm_Progress_Modal"), [](TForm* f) {
+        static_cast<Tfrm_Progress_Modal*>(f)->tim_startTimer(nullptr);
+        return mrClose;
+    });
+}
+
+QList<double> Mennyisegek(TDataSet* DS, const char* Mezo = "mennyiseg")
+{
+    QList<double> r;
+    for (DS->First(); !DS->Eof(); DS->Next())
+        r << DS->FieldByName(QString::fromLatin1(Mezo))->AsFloat();
+    return r;
+}
+
+QList<bool> Jelzok(TDataSet* DS, const char* Mezo)
+{
+    QList<bool> r;
+    for (DS->First(); !DS->Eof(); DS->Next())
+        r << DS->FieldByName(QString::fromLatin1(Mezo))->AsBoolean();
+    return r;
+}
+
+class BizonylatTest : public DokumentumSuite {};
+
+// --- Breakdown --------------------------------------------------------------------------------
+
+TEST_F(BizonylatTest, SplitFillsTheRequestWithEqualPackagesAndOpensOnlyTheLast)
+{
+    Tfrm_CikkCsomagBizRendAlabontas f;
+    f.FCikk_Kod = Sarzs;
+    f.e_igeny->SetValue(1000.0);
+    f.Elokeszit();
+    EXPECT_FALSE(f.b_ok->isEnabled()) << "the rows do not sum to the request yet";
+
+    f.e_bontas->SetValue(1000.0);   // a package as large as what is missing adds nothing
+    f.b_bontassalClick();
+    EXPECT_TRUE(f.cdsTetelek->IsEmpty());
+
+    f.e_bontas->SetValue(300.0);
+    f.b_bontassalClick();
+    EXPECT_EQ(Mennyisegek(f.cdsTetelek), (QList<double>{300, 300, 300, 100}));
+    EXPECT_EQ(Jelzok(f.cdsTetelek, "bontott"), (QList<bool>{false, false, false, true}));
+    EXPECT_EQ(f.e_elteres->Value(), 0.0);
+    EXPECT_TRUE(f.b_ok->isEnabled());
+
+    // A quotient that is not exact in binary adds no empty package.
+    Tfrm_CikkCsomagBizRendAlabontas g;
+    g.FCikk_Kod = Sarzs;
+    g.e_igeny->SetValue(0.9);
+    g.Elokeszit();
+    g.e_bontas->SetValue(0.3);
+    g.b_bontassalClick();
+    EXPECT_EQ(g.cdsTetelek->RecordCount(), 3);
+    EXPECT_TRUE(g.b_ok->isEnabled());
+}
+
+TEST_F(BizonylatTest, BreakdownHandsEveryRowBackAndRefusesAnArticleWithAutomaticPackages)
+{
+    TTervixClientDataSet eredmeny;
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("Tfrm_CikkCsomagBizRendAlabontas"), [](TForm* f) {
+            auto* d = static_cast<Tfrm_CikkCsomagBizRendAlabontas*>(f);
+            d->b_egyClick();   // one package of the whole request
+            d->b_ujClick();    // and an empty one at the top
+            d->cdsTetelek->First();
+            d->cdsTetelek->Edit();
+            d->cdsTetelek->FieldByName(QStringLiteral("kulso_azo"))->SetAsString(QStringLiteral("SZ-1"));
+            d->cdsTetelek->Post();
+            d->b_okClick();
+            return d->ModalResult();
+        });
+        EXPECT_TRUE(CikkCsomagBizRendAlabontas::Bizonylat_Csomag_Alabontas(Sarzs, &eredmeny, false, 250));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Mennyisegek(&eredmeny), (QList<double>{0, 250}));
+    eredmeny.First();
+    EXPECT_EQ(eredmeny.FieldByName(QStringLiteral("kulso_azo"))->AsString(), QStringLiteral("SZ-1"));
+
+    TTervixClientDataSet masik;
+    EXPECT_EQ(RaisedMessage([&] { CikkCsomagBizRendAlabontas::Bizonylat_Csomag_Alabontas(Anonim, &masik, false, 5); }),
+              QStringLiteral("Automatikus cikknél ez a funkció nem használható!"));
+}
+
+TEST_F(BizonylatTest, StocktakingAcceptsADifferenceAfterTheQuestion)
+{
+    TTervixClientDataSet eredmeny;
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("Tfrm_CikkCsomagBizRendAlabontas"), [](TForm* f) {
+        auto* d = static_cast<Tfrm_CikkCsomagBizRendAlabontas*>(f);
+        EXPECT_FALSE(d->e_igeny->ReadOnly()) << "the request is editable in stocktaking";
+        EXPECT_TRUE(d->b_ok->isEnabled());
+        d->e_bontas->SetValue(40.0);
+        d->b_bontassalClick();
+        d->cdsTetelek->Last();
+        d->cdsTetelek->Delete();
+        d->b_okClick();
+        return d->ModalResult();
+    });
+    s.Expect(QStringLiteral("A létrehozandó mennyiség eltér az eredetitől. Valóban ezt akarja?"), QStringLiteral("Igen"));
+    EXPECT_TRUE(CikkCsomagBizRendAlabontas::Leltar_Csomag_Alabontas(Sarzs, &eredmeny, 100));
+    EXPECT_EQ(Mennyisegek(&eredmeny), (QList<double>{40, 40}));
+}
+
+TEST_F(BizonylatTest, RollLabelsReadTheWeightFromTheBarcodeAndMayDifferFromTheRequest)
+{
+    tvxtest::TInstallationScope tekercses{431};
+    ASSERT_TRUE(TervixCommonTools::IsTekercsesNyomda());
+    Tfrm_CikkCsomagBizRendAlabontas f;
+    f.FCikk_Kod = Sarzs;
+    f.e_igeny->SetValue(500.0);
+    f.Elokeszit();
+    EXPECT_TRUE(f.b_ok->isEnabled()) << "roll-label installations may take another quantity";
+    f.b_ujClick();
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("Tfrm_GetValue"), [](TForm* d) {
+        static_cast<Tfrm_GetValue*>(d)->e_str->SetText(QStringLiteral("ABCDEFGH0125XYZ "));
+        return mrOk;
+    });
+    f.b_vonalkodClick();
+    EXPECT_EQ(f.cdsTetelek->FieldByName(QStringLiteral("mennyiseg"))->AsFloat(), 125.0);
+    EXPECT_EQ(f.cdsTetelek->FieldByName(QStringLiteral("kulso_azo"))->AsString(), QStringLiteral("ABCDEFGH0125XYZ"));
+}
+
+// --- The editor, end to end ---------------------------------------------------------------------
+
+TEST_F(BizonylatTest, AReceiptOfABatchArticleIsBrokenDownAndSavedWithTheEngineInvariants)
+{
+    const auto elotte = keszletinvariansok::RaktarAllapot();
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TBizonylatForm"), [&s](TForm* f) {
+        auto* b = static_cast<TBizonylatForm*>(f);
+        EXPECT_EQ(b->Caption(), QStringLiteral("Bevét - B41"));
+        EXPECT_EQ(b->Cikk->FieldByName(QStringLiteral("kod"))->AsInteger(), Sarzs) << "positioned on the start article";
+        EXPECT_TRUE(b->gb_ar->isVisible()) << "a purchase shows the price";
+        b->e_mennyiseg->SetValue(1000.0);
+        b->e_egysegar->SetValue(12.5);
+        b->PluszClick();
+        EXPECT_EQ(Mennyisegek(b->Bizal, "MENNYISEG"), (QList<double>{300, 300, 300, 100}));
+        b->Bizal->First();
+        EXPECT_EQ(b->Bizal->FieldByName(QStringLiteral("ujkeszlet"))->AsFloat(), 300.0);
+        b->resize(1100, 760);
+        b->show();
+        EXPECT_TRUE(b->grab().save(dokumentumteszt::KepUtvonal(QStringLiteral("TBizonylatForm.png"))));
+        b->btn_okClick();
+        return b->ModalResult();
+    });
+    s.ExpectForm(QStringLiteral("Tfrm_CikkCsomagBizRendAlabontas"), [](TForm* f) {
+        auto* d = static_cast<Tfrm_CikkCsomagBizRendAlabontas*>(f);
+        d->e_bontas->SetValue(300.0);
+        d->b_bontassalClick();
+        d->b_okClick();
+        return d->ModalResult();
+    });
+    Mentes(s);
+    EXPECT_TRUE(Bizonylat::Uj_Bizonylat_Rogzitese(Bevet, 0, false, Sarzs, 0));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+
+    const int bizfo = Ertek(QStringLiteral("select max(kod) from bizfo")).toInt();
+    EXPECT_EQ(Raktar(Sarzs), 1000.0);
+    EXPECT_EQ(Erteke(bizfo), 12500.0);
+    EXPECT_EQ(Ertek(QStringLiteral("select string_agg(mennyiseg::text || ':' || megbontott::text, ',' order by kod)"
+                                   " from cikk_csomag"))
+                  .toString(),
+              QStringLiteral("300:false,300:false,300:false,100:true"));
+    Invariansok();
+    const QStringList m = keszletinvariansok::BizonylatMegsertesei(bizfo, elotte);
+    EXPECT_TRUE(m.isEmpty()) << m.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(BizonylatTest, AnIssueOfAnAnonymousArticleTakesTheStockDown)
+{
+    Bevetelezes({{Anonim, 50, 3}});
+    const auto elotte = keszletinvariansok::RaktarAllapot();
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TBizonylatForm"), [](TForm* f) {
+        auto* b = static_cast<TBizonylatForm*>(f);
+        EXPECT_TRUE(b->cb_nulla->isChecked()) << "an issue hides articles without stock";
+        EXPECT_EQ(b->Cikk->RecordCount(), 1);
+        EXPECT_FALSE(b->gb_ar->isVisible());
+        b->e_mennyiseg->SetValue(20.0);
+        b->e_egysegar->SetValue(3.0);
+        b->PluszClick();
+        b->btn_okClick();
+        return b->ModalResult();
+    });
+    Mentes(s);
+    EXPECT_TRUE(Bizonylat::Uj_Bizonylat_Rogzitese(Kiadas, 0, false, Anonim, 0));
+    EXPECT_EQ(Raktar(Anonim), 30.0);
+    Invariansok();
+    const int bizfo = Ertek(QStringLiteral("select max(kod) from bizfo")).toInt();
+    EXPECT_TRUE(keszletinvariansok::BizonylatMegsertesei(bizfo, elotte).isEmpty());
+}
+
+TEST_F(BizonylatTest, AFailedSaveKeepsTheEditorOpenWithEveryLineAndASecondClosingSaves)
+{
+    const auto elotte = keszletinvariansok::Ujjlenyomat();
+    TervixBizonylatGenerator::Uj_Bizonylat_Trigger_Futtatas_Proc = [](int) {
+        throw Exception(QStringLiteral("trigger hiba"));
+    };
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TBizonylatForm"), [&](TForm* f) {
+        auto* b = static_cast<TBizonylatForm*>(f);
+        b->e_mennyiseg->SetValue(7.0);
+        b->e_egysegar->SetValue(2.0);
+        b->PluszClick();
+        b->btn_okClick();
+        EXPECT_EQ(b->ModalResult(), mrNone) << "the editor stays open";
+        EXPECT_TRUE(b->Bizal->Active());
+        EXPECT_EQ(Mennyisegek(b->Bizal, "MENNYISEG"), (QList<double>{7}));
+        EXPECT_FALSE(b->img_mentes->isVisible());
+        EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat()).isEmpty())
+            << "nothing of the voucher was written";
+        TervixBizonylatGenerator::Uj_Bizonylat_Trigger_Futtatas_Proc = nullptr;
+        b->btn_okClick();
+        return b->ModalResult();
+    });
+    Mentes(s);
+    s.Expect(QStringLiteral("Az adott bizonylat rögzítése nem sikerült. A hibaüzenet: "), QStringLiteral("OK"))
+        .Inspect([](const TDialogRequest& r) { EXPECT_TRUE(r.Text.contains(QStringLiteral("trigger hiba"))); });
+    Mentes(s);
+    EXPECT_TRUE(Bizonylat::Uj_Bizonylat_Rogzitese(Bevet, 0, false, Anonim, 0));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Raktar(Anonim), 7.0);
+    Invariansok();
+}
+
+TEST_F(BizonylatTest, ClosingChecksTheMovementAgainAndRefusesWithoutLines)
+{
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TBizonylatForm"), [&](TForm* f) {
+        auto* b = static_cast<TBizonylatForm*>(f);
+        EXPECT_EQ(RaisedMessage([&] { b->Bizonylat_Mentese_Generatorral(); }), QStringLiteral("Nincs tétel!"));
+        b->e_mennyiseg->SetValue(1.0);
+        b->e_egysegar->SetValue(1.0);
+        b->PluszClick();
+        Conn()->ExecSQL(QStringLiteral("update mozgas set keszletmod = -1 where kod = 901"));
+        EXPECT_EQ(RaisedMessage([&] { b->Bizonylat_Mentese_Generatorral(); }),
+                  QStringLiteral("Az adott mozgás iránya megváltozott! Kérem, hogy zárja be az ablakot és indítsa "
+                                 "újra a bizonylat rögzítését!"));
+        Conn()->ExecSQL(QStringLiteral("update mozgas set keszletmod = 1, beszerzes = false where kod = 901"));
+        EXPECT_EQ(RaisedMessage([&] { b->Bizonylat_Mentese_Generatorral(); }),
+                  QStringLiteral("Az adott mozgás beszerzési módja megváltozott! Kérem, hogy zárja be az ablakot és "
+                                 "indítsa újra a bizonylat rögzítését!"));
+        EXPECT_EQ(b->Bizal->RecordCount(), 1);
+        return mrCancel;
+    });
+    EXPECT_FALSE(Bizonylat::Uj_Bizonylat_Rogzitese(Bevet, 0, false, Anonim, 0));
+    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from bizfo")).toInt(), 0);
+}
+
+TEST_F(BizonylatTest, MassReceiptReopensEmptyUntilDiscardedAndReturnsTheFirstResult)
+{
+    EXPECT_EQ(RaisedMessage([] { Bizonylat::Uj_Bizonylat_Rogzitese(Bevet, 0, true, -1, 5); }),
+              QStringLiteral("Tömeges művelet nem végezhető régi bizonylatból!"));
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TBizonylatForm"), [](TForm* f) {
+        auto* b = static_cast<TBizonylatForm*>(f);
+        EXPECT_FALSE(b->gb_ar->isVisible()) << "mass receipt hides the price";
+        b->Cikk->Locate(QStringLiteral("kod"), Anonim);
+        b->e_mennyiseg->SetValue(2.0);
+        b->PluszClick();
+        b->btn_okClick();
+        return b->ModalResult();
+    });
+    Mentes(s);
+    s.ExpectForm(QStringLiteral("TBizonylatForm"), [](TForm* f) {
+        auto* b = static_cast<TBizonylatForm*>(f);
+        EXPECT_TRUE(b->Bizal->IsEmpty()) << "reopened empty";
+        b->b_eldobClick();
+        return b->ModalResult();
+    });
+    s.Expect(QStringLiteral("Valóban eldobja a bizonylatot?"), QStringLiteral("Igen"));
+    EXPECT_TRUE(Bizonylat::Uj_Bizonylat_Rogzitese(Bevet, 0, true, -1, 0));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Raktar(Anonim), 2.0);
+}
+
+TEST_F(BizonylatTest, EntryRowRulesAndTheArticleFilters)
+{
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TBizonylatForm"), [](TForm* f) {
+        auto* b = static_cast<TBizonylatForm*>(f);
+        EXPECT_EQ(b->cb_kereses->ItemIndex(), 1) << "installation 375 searches by name";
+        // Total 100 for 3 pieces: the price cut to three decimals.
+        b->e_mennyiseg->SetValue(3.0);
+        b->e_osszesen->SetValue(100.0);
+        b->OsszesenExit();
+        EXPECT_EQ(b->e_egysegar->Value(), 33.333);
+        b->OsszesenSzamitas();
+        EXPECT_EQ(b->e_osszesen->Value(), 99.999);
+        // The group "22" covers 22 .. 229999 by text.
+        b->Kateg->Close();
+        Conn()->ExecSQL(QStringLiteral("insert into kateg (nev, elo, focsoport) values ('Papír', '22', -1)"));
+        b->Kateg->Open();
+        b->e_cikkcsoport->SetText(QStringLiteral("22"));
+        b->CikkCsoportExit();
+        EXPECT_EQ(b->FSzures_CikkSzamIg, QStringLiteral("229999"));
+        EXPECT_EQ(b->Cikk->RecordCount(), 2) << "220 and 2251, not 23";
+        b->e_cikkcsoport->SetText(QStringLiteral("99"));   // an unknown group changes nothing
+        b->CikkCsoportExit();
+        EXPECT_EQ(b->Cikk->RecordCount(), 2);
+        b->e_cikkcsoport->SetText(QString());
+        b->CikkCsoportExit();
+        EXPECT_EQ(b->Cikk->RecordCount(), 3);
+        // A non-positive quantity on a batch-level installation adds nothing.
+        b->e_mennyiseg->SetValue(0.0);
+        return mrCancel;
+    });
+    EXPECT_FALSE(Bizonylat::Uj_Bizonylat_Rogzitese(Bevet, 0, false, -1, 0));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+TEST_F(BizonylatTest, ABarcodeRepeatedInAnotherCaseOrWithABlankIsRefused)
+{
+    tvxtest::TInstallationScope tekercses{431};
+    TBizonylatForm* b = nullptr;
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TBizonylatForm"), [&](TForm* f) {
+        b = static_cast<TBizonylatForm*>(f);
+        for (const char* azo : {"abc123", "XYZ", "ABC123 "}) {
+            b->Bizal->Append();
+            b->Bizal->FieldByName(QStringLiteral("CIKK"))->SetAsInteger(Sarzs);
+            b->Bizal->FieldByName(QStringLiteral("kulso_azo"))->SetAsString(QString::fromLatin1(azo));
+            b->Bizal->Post();
+        }
+        EXPECT_FALSE(b->Vonalkod_Ismetlodes_Ellenorzes());
+        EXPECT_EQ(b->Bizal->RecNo(), 1) << "left on the first line";
+        return mrCancel;
+    });
+    s.Expect(QStringLiteral("Az egyik vonalkód ismétlődik a bizonylaton:\r\nABC123\r\nA bizonylat így nem rögzíthetó!"),
+             QStringLiteral("OK"), TDialogScript::Exact);
+    Bizonylat::Uj_Bizonylat_Rogzitese(Kiadas, 0, false, -1, 0);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+}  // namespace
