@@ -253,6 +253,15 @@
 #include "purchasing/merchant/papcikktorzs.h"
 #include "purchasing/merchant/papyruscikkinfov40.h"
 #include "purchasing/merchant/papyruspass.h"
+#include "purchasing/orders/checkjovo.h"
+#include "purchasing/orders/keszletminimumalattlista.h"
+#include "purchasing/orders/ujrendal.h"
+#include "purchasing/rfq/kero.h"
+#include "purchasing/rfq/kerokereso.h"
+#include "purchasing/rfq/kerolevel.h"
+#include "purchasing/rfq/kerolist.h"
+#include "purchasing/rfq/tvxconuzenet.h"
+#include "purchasing/subcontracting/ujalvdiszpo.h"
 #include "jobbag/vkgep.h"
 #include "jobbag/vqnxtv.h"
 #include "jobsheets/hibajelento.h"
@@ -1236,6 +1245,25 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TPapyrusPassForm, "Papyrus Webshop belépési adatok"),
     GALLERY_WINDOW(Tfrm_PapcikkinfoV40, "Cikk információ"),
     GALLERY_WINDOW(Tfrm_UtolsoPartnerValaszto, "Előző partner választása"),
+    GALLERY_WINDOW(TAjanlatListaForm, "Ajánlatok"),
+    GALLERY_WINDOW(TCheckJovoForm, "Problémás cikkek"),
+    GALLERY_WINDOW(THasonloForm, "Hasonló termékek"),
+    GALLERY_WINDOW(TKeroForm, "Ajánlatkérés"),
+    GALLERY_WINDOW(TKeroKeresoForm, "Ajánlat kérések"),
+    GALLERY_WINDOW(TKerolevelForm, "Ajánlatkérő levelek"),
+    GALLERY_WINDOW(TKerolistForm, "Kapott ajánlatok"),
+    GALLERY_WINDOW(TTvxConUzenetForm, "TvxCon Üzenetek"),
+    GALLERY_WINDOW(TUjAlvDiszpoForm, "Szállítási cím"),
+    GALLERY_MADE(TUjRendAlForm, "Rendelés", [] {
+        // A new line, as the charge's order button makes it.
+        auto* f = CreateForm<TUjRendAlForm>(nullptr);
+        f->udRendal->ParamByName(QStringLiteral("kod"))->SetAsInteger(-1);
+        f->udRendal->Open();
+        f->udRendal->Append();
+        f->udRendal->FieldByName(QStringLiteral("allapot"))->SetAsInteger(0);
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_WINDOW(Tfrm_KeszletMinimumAlattLista, "Készlet minimum vagy nulla alá esik"),
     GALLERY_WINDOW(Tfrm_Urlapkezeles, "Űrlapok"),
     GALLERY_WINDOW(TkartonTagForm, "Info tag"),
     GALLERY_WINDOW(Tkxfrm_DebugTools, "Debug Tool Window"),
