@@ -1,12 +1,16 @@
 #include "purchasing/merchant/purchasinginit.h"
 
+#include "costing/parts/nyomdaar.h"
 #include "framework/tervixquery.h"
+#include "stock/engine/tervixkeszletrutinok.h"
 
 #include "jobbag/alvkeres.h"
 #include "partners/partner.h"
 #include "partners/tervixproject.h"
 #include "framework/szolgaltatasok.h"
 #include "purchasing/merchant/frmutolsopartnervalaszto.h"
+#include "purchasing/orders/autorendeles.h"
+#include "purchasing/rfq/kerolist.h"
 #include "purchasing/rfq/tvxconuzenet.h"
 #include "purchasing/subcontracting/ujalvdiszpo.h"
 
@@ -17,6 +21,11 @@ namespace PurchasingInit {
 
 void Initialization()
 {
+    TervixKeszletRutinok::Auto_Rendeles_Irasa = [](TDataSet* Cikk) { return Autorendeles::Auto_Rendeles_Irasa(Cikk); };
+    // "Ár megadása" of the received offers: the job-part editors' price window.
+    Kerolist::NyomdaArProc = [](TDataSet* Ajanlat, TDataSet* Egyebek) {
+        return NyomdaAr::NyomdaArMegadas(Ajanlat, Egyebek);
+    };
     Partner::UtolsoPartnerValasztasProc = [](TPartnerForm* Form, int& Kod) {
         QString nev;
         return frmUtolsoPartnerValaszto::UtolsoPartnerValasztas(Form, Kod, nev);

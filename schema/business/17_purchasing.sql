@@ -162,6 +162,8 @@ CREATE TABLE ajanlatok (
     partner    integer,
     kelt       timestamp DEFAULT current_timestamp,
     ar         numeric(15,2) NOT NULL DEFAULT 0,
+    -- the price's unit: db, ív, kg, pld
+    me         varchar(10),
     cim        text,
     ajk_token  varchar(100),
     -- the supplier's answer: currency, other prices, lead time, remark, taken
@@ -237,7 +239,12 @@ CREATE TABLE rendfo (
     levend    text,
     udv       varchar(100),
     userkod   integer,
-    kelt      date DEFAULT current_date
+    kelt      date DEFAULT current_date,
+    alanev    varchar(80),
+    alabeoszt varchar(80),
+    -- the addressee: a contact (nev.kod), -1 for the company itself
+    nev       integer,
+    ugyi      varchar(200)
 );
 ALTER SEQUENCE rendfo_kod_seq OWNED BY rendfo.kod;
 CREATE SEQUENCE rendal_pkod_seq;

@@ -5,6 +5,7 @@
 #include "stock/engine/tervixcikkdata.h"
 #include "stock/engine/tervixcsomagkodok.h"
 #include "stock/engine/tervixcsomagkonstansok.h"
+#include "stock/engine/tervixkeszletrutinok.h"
 
 #include "base/kxsystools.h"
 #include "framework/frmtervixmsgdialog.h"
@@ -54,8 +55,6 @@ QString S(const char* Text) { return QString::fromUtf8(Text); }
 }  // namespace
 
 namespace Bizonylat {
-
-std::function<bool(TDataSet* aCikkDS)> Vedett_Cikk_Figyelmeztetes;
 
 TBizonylatForm* Szerkeszto() { return GSzerkeszto.data(); }
 
@@ -761,7 +760,7 @@ void TBizonylatForm::Tetel_Felvetele_Egyszeru()
         e_mennyiseg->setFocus();
         return;
     }
-    if (Bizonylat::Vedett_Cikk_Figyelmeztetes && !Bizonylat::Vedett_Cikk_Figyelmeztetes(Cikk))
+    if (!TervixKeszletRutinok::Vedett_Cikk_Figyelmeztetes(Cikk))
         return;
     const int cikk = Cikk->FieldByName(QStringLiteral("kod"))->AsInteger();
     const bool arLathato = gb_ar->isVisible();
@@ -779,7 +778,7 @@ void TBizonylatForm::Tetel_Felvetele_Egyszeru()
         double ar;
         if (arLathato)
             ar = e_egysegar->Value();
-        else if (TNyomdaProfil::Aktualis().Kod() == 237)
+        else if (TNyomdaProfil::Aktualis().Nyomda237())
             ar = Cikk->FieldByName(QStringLiteral("halmozott"))->AsFloat();
         else
             ar = Cikk->FieldByName(QStringLiteral("ubear"))->AsFloat();
@@ -807,7 +806,7 @@ void TBizonylatForm::Tetel_Felvetele_Csomagokkal()
     const double ar = e_egysegar->Value();
     if (!info.Ertek0EsNegativIsLehet && ar <= 0)
         throw Exception(S("Az érték nem lehet nulla vagy negatív!"));
-    if (Bizonylat::Vedett_Cikk_Figyelmeztetes && !Bizonylat::Vedett_Cikk_Figyelmeztetes(Cikk))
+    if (!TervixKeszletRutinok::Vedett_Cikk_Figyelmeztetes(Cikk))
         return;
 
     const bool visszavet = TervixBizonylatGenerator::Csomagvalasztas_Bevetelnel(FIrany, FBeszerzes, info.Csomag_Tipus, false);
@@ -955,7 +954,7 @@ void TBizonylatForm::SpeedButton3Click()
 {
     if (KeszletDokumentumok::KeszletCikk().KtgHely_Torzs_Megnyitas)
         KeszletDokumentumok::KeszletCikk().KtgHely_Torzs_Megnyitas(
-            TNyomdaProfil::Aktualis().Kod() == 237 ? QStringLiteral("select * from konyvktghely") : QString());
+            TNyomdaProfil::Aktualis().Nyomda237() ? QStringLiteral("select * from konyvktghely") : QString());
     Ktghely->Close();
     Ktghely->Open();
 }

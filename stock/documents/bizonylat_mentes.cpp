@@ -9,6 +9,7 @@
 #include "stock/engine/tervixcikkdata.h"
 #include "stock/engine/tervixcsomagkodok.h"
 #include "stock/engine/tervixcsomagkonstansok.h"
+#include "stock/engine/tervixkeszletrutinok.h"
 #include "stock/engine/tervixtekercsek.h"
 
 #include "base/kxsystools.h"
@@ -395,6 +396,7 @@ void TBizonylatForm::Bizonylat_Mentese_Generatorral()
         if (TNyomdaProfil::Aktualis().Csalad1() && !FTomegesBevetelezes)
             frmTervixMsgDialog::TervixShowMessage(S("A bizonylat száma: ") + gen->Elkeszult_Bizonylat_Szam());
         Naploz(S("Adathalmazok bezárása."));
+        TervixKeszletRutinok::Bizonylat_Lekerdezesek_Bezarasa();
         siker = true;
     } catch (const Exception& e) {
         NaplozHiba(S("Bizonylat rögzítési hiba: ") + e.Message());
@@ -421,10 +423,4 @@ void TBizonylatForm::Bizonylat_Mentese_Generatorral()
     ellen.reset();
     gen.reset();
     Naploz(S(" - kész."));
-}
-
-// The simple voucher routines are not in the program yet.
-void TBizonylatForm::Bizonylat_Mentese_Egyszeru()
-{
-    throw Exception(S("Az egyszerű készletbizonylat rutinjai nem érhetők el!"));
 }

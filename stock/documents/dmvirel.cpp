@@ -1,5 +1,7 @@
 #include "stock/documents/dmvirel.h"
 
+#include "platform/grid/cxgrid.h"
+
 #include "stock/documents/virelrbizonylat.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
 #include "stock/engine/virelbizonylatmodul.h"
@@ -195,6 +197,20 @@ bool Tdm_Virel::Rogzitve_Mas_Napon(TDataSet* aDS)
     if (!r || r->IsNull() || !d)
         return false;
     return DateTimeToQDateTime(r->AsDateTime()).date() != DateTimeToQDateTime(d->AsDateTime()).date();
+}
+
+void Tdm_Virel::DrawBizonylatRogzitve(TcxGridDBTableView* Sender, TcxCanvas& ACanvas,
+                                      const TcxGridTableDataCellViewInfo& AViewInfo, bool&)
+{
+    if (!AViewInfo.Item || AViewInfo.Item->DataBinding.FieldName.compare(L("rogzitve"), Qt::CaseInsensitive) != 0
+        || AViewInfo.Value.isNull() || !Sender)
+        return;
+    const TcxGridDBColumn* datum = Sender->GetColumnByFieldName(L("datum"));
+    if (!datum)
+        return;
+    const QVariant d = AViewInfo.GridRecord.Values(datum->Index());
+    if (!d.isNull() && AViewInfo.Value.toDateTime().date() != d.toDateTime().date())
+        ACanvas.FontColor = Qt::red;
 }
 
 void Tdm_Virel::CikkDataSet_Frissites_Arkereshez(TDataSet* aCikkDS)

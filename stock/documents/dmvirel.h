@@ -13,6 +13,9 @@
 #include <functional>
 
 class QComboBox;
+class TcxGridDBTableView;
+struct TcxCanvas;
+struct TcxGridTableDataCellViewInfo;
 class TDataSet;
 class TField;
 class TTervixQuery;
@@ -40,6 +43,10 @@ public:
     // Whether the recording time of a voucher row is drawn in red: it has
     // one and its day differs from the voucher's date.
     static bool Rogzitve_Mas_Napon(TDataSet* aDS);
+    // The grid's cell drawing: the `rogzitve` column of a row recorded on
+    // another day than its `datum` is drawn in red.
+    static void DrawBizonylatRogzitve(TcxGridDBTableView* Sender, TcxCanvas& ACanvas,
+                                      const TcxGridTableDataCellViewInfo& AViewInfo, bool& ADone);
     void CikkDataSet_Frissites_Arkereshez(TDataSet* aCikkDS);
     void Halmozas_Zarolo_Query_Letrehozasa(TTervixQuery*& vQuery);
     void Halmozas_Zarolo_Query(TTervixQuery*& vQuery);

@@ -371,8 +371,43 @@ bool Cikk_Modositas(int aCikk, int /*aMozgas*/, bool aArModositas, double aEloje
         Naploz(L("Minimum alatt, üzenet küldése."));
         Minimum_Uzenet(aCikk);
     }
+    Cikk_Auto_Ujrarendeles(aCikk, Cikk_Lekerdezes_Koddal(aCikk, true));
     Naploz(L("Cikk módosítás vége."));
     return true;
+}
+
+std::function<bool(TDataSet* aCikkDS)> Auto_Rendeles_Irasa;
+std::function<bool(const QString& aCim, bool aLehetUres, QString& vTartomany)> CikkTartomany_Szerkeszto;
+
+bool CikkTartomany_Szerkesztes(const QString& aCim, bool aLehetUres, QString& vTartomany)
+{
+    if (!CikkTartomany_Szerkeszto)
+        throw Exception(L("A cikk tartomány szerkesztő nem érhető el!"));
+    return CikkTartomany_Szerkeszto(aCim, aLehetUres, vTartomany);
+}
+
+bool Cikk_Auto_Ujrarendeles(int aCikk_Kod, TDataSet* aCikkDS)
+{
+    Naploz(L("Cikk auto újrarendelés kezdete."));
+    TDataSet* cikk = aCikkDS ? aCikkDS : Cikk_Lekerdezes_Koddal(aCikk_Kod, false);
+    if (cikk->IsEmpty())
+        return false;
+    const double rendeles =
+        Kapcsolat()
+            ->QueryValue(L("select coalesce(sum(rendal.mennyiseg - rendal.keszdb), 0) from rendal"
+                           " where cikk = $1 and rendal.allapot < 3"),
+                         {aCikk_Kod})
+            .toDouble();
+    auto f = [cikk](const char* m) { return cikk->FieldByName(L(m)); };
+    const double raktar = f("raktar")->AsFloat();
+    const double pont = f("cikk_ujrarendeles")->AsFloat();
+    Naploz(L("Aktív rendelések: ") + FloatToStr(rendeles));
+    Naploz(L("Aktuális készlet: ") + FloatToStr(raktar));
+    Naploz(L("Újrarendelési pont: ") + FloatToStr(pont));
+    const int mod = f("cikk_autorendeles")->AsInteger();
+    if (mod == 0 || raktar + rendeles > pont || f("cikk_alapert_beszallito_kod")->AsInteger() == 0 || mod >= 3)
+        return false;
+    return Auto_Rendeles_Irasa && Auto_Rendeles_Irasa(cikk);
 }
 
 // --- Closing -----------------------------------------------------------------------------

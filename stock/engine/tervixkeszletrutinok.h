@@ -15,6 +15,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QObject;
 class TQuickRep;
 
@@ -71,6 +73,13 @@ bool Cikk_Beszerzes_Modositas(int aCikk, int aMozgas, double& vAr, double aEloje
 bool Cikk_Keszlet_Modositas(int aCikk, int aMozgas, double& vAr, double aElojelesMennyiseg);
 bool Cikk_Modositas(int aCikk, int aMozgas, bool aArModositas, double aElojelesMennyiseg, double aBeszAr,
                     TDateTime aDatum, double& vAr);
+// The automatic re-order of an article at or below its re-order point
+// (open orders counted); true when an order line was written. Without a
+// dataset the shared article query is used.
+bool Cikk_Auto_Ujrarendeles(int aCikk_Kod, TDataSet* aCikkDS);
+// Writes the order of an article that passed the checks (line; in mode 2
+// also head, letter and mail); purchasing assigns it. Unassigned: nothing.
+extern std::function<bool(TDataSet* aCikkDS)> Auto_Rendeles_Irasa;
 
 // --- One-line voucher ---------------------------------------------------------------
 void Egy_Tetelu_Bizonylat_Keszitese(int aMozgas, int aTaska, int aCikk, int aPartner, int aKtgHely,
@@ -88,6 +97,10 @@ bool Konszignacios_Beszcikk(int aNyomdaCikk, int& vBeszCikk);
 // asked); the caller's pointer is cleared.
 void Ar_Oszlop_Elrejtes(TcxGridDBColumn*& vOszlop, bool aMezoElrejtes);
 bool Vnd_Vip_Nyomda();
+// The article-range editor under a caption: true on OK, the trimmed text
+// then in vTartomany. The stock items library assigns the editor.
+bool CikkTartomany_Szerkesztes(const QString& aCim, bool aLehetUres, QString& vTartomany);
+extern std::function<bool(const QString& aCim, bool aLehetUres, QString& vTartomany)> CikkTartomany_Szerkeszto;
 void Vnd_Csomag_Mezonev(int aVendorKod, QString& vMezonev);
 // The article ID list of a comma-separated list of article codes (anything
 // that is not a code is refused).

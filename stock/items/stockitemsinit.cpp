@@ -4,9 +4,13 @@
 
 #include "stock/documents/keszletcikkszolgaltatasok.h"
 #include "stock/engine/keszletutomunka.h"
+#include "stock/engine/tervixkeszletrutinok.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
 #include "stock/engine/virelbizonylatmodul.h"
+#include "stock/packages/cikkcsomagparancsok.h"
 #include "stock/packages/frmcskkodszerinticsoportositas.h"
+#include "stock/items/charges/frmcikkcsomagterheleskiadas.h"
+#include "stock/items/charges/frmcikktartszerkeszto.h"
 #include "stock/items/charges/ujterhel.h"
 #include "stock/items/valuation/halmozo.h"
 #include "stock/items/valuation/hurolfeladas.h"
@@ -36,6 +40,12 @@ void Initialization()
     };
     // The article ranges of the package movements query.
     frmCSKKodSzerintiCsoportositas::CikkTartomany_Feldolgozas = Halmozo::CikkTartomanyFeldolgozas;
+    TervixKeszletRutinok::CikkTartomany_Szerkeszto = CikkTartSzerkeszto::CikkTartomany_Szerkesztes;
+    // The picker's "Terhelések": the charge-issue window on the package.
+    CikkCsomagParancsok::Csomag_Terhelesei = [](int CsomagKod) {
+        return CikkCsomagTerhelesKiadas::CikkCsomagTerhelesKiadas_Megnyitas(Tfrm_CikkCsomagTerhelesKiadas::ModCsomag,
+                                                                             CsomagKod, false, QString());
+    };
 }
 
 }  // namespace StockItemsInit

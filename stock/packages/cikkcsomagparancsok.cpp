@@ -45,6 +45,9 @@ QString Uzenet(const std::exception& e)
 
 namespace CikkCsomagParancsok {
 
+std::function<bool(int aCsomag_Kod)> Csomag_Terhelesei;
+
+
 void Attarolasi_Bizonylat(TTervixBizonylatGenerator& aGenerator, int aMozgasKod, int aTaska_Kod, int aCikk_Kod,
                           bool aCsomagArazas, double aErtek, const QString& aMegjegyzes, QList<bool>& aBontasok,
                           const QList<double>& aMennyisegek, const QStringList& aKodok, int aPartner_Kod)

@@ -61,5 +61,8 @@ bool Kulso_Azo_Archivalas(const QList<int>& aKodok);
 bool Tekercs_Teljes_Selejtezes(int aCsomag_Kod);
 // The label print of the packages.
 void Cimkek(const QList<int>& aKodok);
+// The charge-issue window on the package; true when something was issued.
+// The stock items library assigns it; unassigned, nothing happens.
+extern std::function<bool(int aCsomag_Kod)> Csomag_Terhelesei;
 
 }  // namespace CikkCsomagParancsok

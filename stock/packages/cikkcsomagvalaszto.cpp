@@ -23,6 +23,7 @@
 #include "stock/packages/frmcskkodszerinticsoportositas.h"
 #include "stock/packages/frmcsomagbontas.h"
 #include "stock/packages/tekercs_athelyezes_selejtraktarba.h"
+#include "ui/frmelemzogrid.h"
 
 #include "ui_cikkcsomagvalaszto.h"
 
@@ -89,6 +90,7 @@ Tfrm_CikkCsomagValaszto::Tfrm_CikkCsomagValaszto(QObject* AOwner)
 
     Ui::Tfrm_CikkCsomagValaszto& ui = *FUi;
     ui.setupUi(this);
+    ElemzoGrid = ui.ElemzoGrid;
     Grid = ui.Grid;
     GridKiv = ui.GridKiv;
     lbl_cikk = ui.lbl_cikk;
@@ -322,6 +324,11 @@ Tfrm_CikkCsomagValaszto::Tfrm_CikkCsomagValaszto(QObject* AOwner)
         if (CikkCsomagRelokacio::CikkCsomag_Relokacio(cs.daAzonosito()))
             Frissites();
     });
+    gombMenu(b_terhelesek, [this] {
+        const int kod = FokuszaltKod();
+        if (kod > 0 && CikkCsomagParancsok::Csomag_Terhelesei && CikkCsomagParancsok::Csomag_Terhelesei(kod))
+            Frissites();
+    });
     gombMenu(cxButton2, [] { frmCSKKodSzerintiCsoportositas::CSK_Kod_Szerinti_Lekeres(); });
     gombMenu(b_betarolas, [this] {
         if (CikkCsomagParancsok::Betarolas(Jeloltek(), this))
@@ -521,9 +528,25 @@ void Tfrm_CikkCsomagValaszto::SzurokAtvetele()
 
 void Tfrm_CikkCsomagValaszto::Frissites()
 {
+    const bool elso = !FLogika->FInicializalva;
     SzurokAtvetele();
     FLogika->Frissites();
     ListaOszlopok();
+    // Roll labels: the external id with two blanks after its eighth character.
+    if (TField* k = FLogika->Lista()->FindField(L("kulso_azo")); k && TervixCommonTools::IsTekercsesNyomda())
+        k->OnGetText = [](TField* f, QString& t, bool) {
+            t = f->AsString().trimmed();
+            if (t.size() > 8)
+                t.insert(8, L("  "));
+        };
+    if (elso && FLogika->FInicializalva) {
+        // The saved column layout, per direction, once.
+        QString nev = L("CIKK_CSOMAG_VALASZTO_GRID");
+        if (FLogika->FIrany.isValid() && !FLogika->FIrany.isNull())
+            nev += L("_IRANY_") + QString::number(FLogika->FIrany.toInt());
+        ElemzoGrid->SetGridNev(nev);
+        ElemzoGrid->InitFrame(Grid, this, true);
+    }
 }
 
 void Tfrm_CikkCsomagValaszto::ReCalc()

@@ -26,6 +26,7 @@ class QMenu;
 class TCikkCsomagValasztoLogika;
 class TDataSource;
 class TcxGrid;
+class TElemzoGrid;
 class TcxGridDBTableView;
 class TcxStyle;
 namespace Ui {
@@ -62,6 +63,7 @@ public:
     void BlokkolasClick();
     void AttarolasClick(bool aKonszignacio);
 
+    TElemzoGrid* ElemzoGrid;
     TcxGrid* Grid;
     TcxGrid* GridKiv;
     TcxGridDBTableView* tvLista;

@@ -93,6 +93,7 @@
 #include "costing/parts/tekfelgep.h"
 #include "costing/parts/tablaplotterszerkesztok.h"
 #include "costing/parts/receptek.h"
+#include "costing/parts/nyomdaar.h"
 #include "costing/parts/setbrokeranyagform.h"
 #include "costing/parts/tagbont.h"
 #include "costing/parts/ujszitatag.h"
@@ -987,6 +988,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TRaktarDijakForm, "Adja meg a partner alapértelmezett raktározási költségeit"),
     GALLERY_WINDOW(TRPapTorzsForm, "Tekercses anyagok"),
     GALLERY_WINDOW(TRaklapForm, "Raklap címke"),
+    GALLERY_WINDOW(TNyomdaArForm, "Nyomdai ár"),
     GALLERY_WINDOW(TReceptekForm, "Receptúrák"),
     GALLERY_WINDOW(TResztvevoForm, "Résztvevő"),
     GALLERY_WINDOW(TSablonLevelKuldesForm, "Sablon levél küldés"),

@@ -4,6 +4,9 @@
 // unit, the price query parts run as one query, and the filters.
 
 #include "stock/documents/dmvirel.h"
+#include "platform/db/datasource.h"
+#include "platform/db/pgquery.h"
+#include "platform/grid/cxgrid.h"
 
 #include "framework/kxcdstools.h"
 #include "framework/tervixquery.h"
@@ -224,6 +227,43 @@ TEST_F(DmVirel, FiltersAndCombos)
     EXPECT_EQ(cb.count(), 3);
     EXPECT_EQ(cb.itemText(2), L("külsős"));
     EXPECT_EQ(cb.currentIndex(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The recording time is drawn in red only on a row recorded on another day.
+TEST_F(DmVirel, RecordingTimeOnAnotherDayIsDrawnInRed)
+{
+    TPgQuery q;
+    q.SetConnection(Conn());
+    q.SetSQLText(L("select * from (values (1, timestamp '2026-12-01 00:00', timestamp '2026-12-01 23:59'),"
+                   " (2, timestamp '2026-12-01 10:00', timestamp '2026-12-02 00:01'),"
+                   " (3, timestamp '2026-12-01 10:00', null::timestamp)) t (id, datum, RogzitVE) order by id"));
+    q.Open();
+    TDataSource src;
+    src.SetDataSet(&q);
+    TcxGrid g;
+    TcxGridDBTableView* v = g.CreateView(L("tv"));
+    v->DataController()->SetDataSource(&src);
+    v->CreateAllItems();
+    TcxGridDBColumn* r = v->GetColumnByFieldName(L("rogzitve"));
+    ASSERT_NE(r, nullptr);
+    QList<bool> piros;
+    for (int i = 0; i < 3; ++i) {
+        TcxGridTableDataCellViewInfo info;
+        info.GridRecord = v->ViewData()->Rows(i);
+        info.Item = r;
+        info.Value = info.GridRecord.Values(r->Index());
+        TcxCanvas c;
+        c.FontColor = Qt::black;
+        bool kesz = false;
+        Tdm_Virel::DrawBizonylatRogzitve(v, c, info, kesz);
+        piros << (c.FontColor == QColor(Qt::red));
+        EXPECT_FALSE(kesz);
+    }
+    EXPECT_EQ(piros, (QList<bool>{false, true, false}));
 }
 
 }  // namespace

@@ -3,11 +3,19 @@
 // material needs into a cost line.
 #include "purchasing/rfq/kerolist.h"
 
+#include "costing/parts/nyomdaar.h"
+#include "purchasing/merchant/purchasinginit.h"
+
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/forms.h"
 #include "tests/purchasing/levelfixture.h"
+
+#include <QGroupBox>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +93,67 @@ TEST_F(KapottAjanlatok, TakenOverOfferFillsCostLineAndMaterials)
     FAnyagok.First();
     EXPECT_EQ(FAnyagok.FieldByName(QStringLiteral("munkaany_nev"))->AsString(), QStringLiteral("Karton 250 g"));
     EXPECT_EQ(FAnyagok.FieldByName(QStringLiteral("munkaany_ar"))->AsFloat(), 12.5);
+}
+
+
+// "Ár megadása": the price entry window over the current offer; OK posts
+// the row with the prices typed, Mégsem leaves it as it was; in the broker
+// edition "Új anyag" adds a material line of the offer through the picker.
+TEST_F(KapottAjanlatok, PriceEntryWindowPostsTheOfferOnOkAndCancelsOtherwise)
+{
+    PurchasingInit::Initialization();
+    const auto ar = [](double Ar, TModalResult Valasz, bool Anyag) {
+        return [=](TForm* Form) {
+            auto* f = qobject_cast<TNyomdaArForm*>(Form);
+            EXPECT_EQ(f->edPartner->Text(), QStringLiteral("Papír <Ker> & Társa Kft."));
+            EXPECT_EQ(f->gbAnyag->isVisibleTo(f), Anyag);
+            f->edAr->SetEditingText(QString::number(Ar));
+            f->cmbMe->SetEditingText(QStringLiteral("ív"));
+            f->cmbEgyebar->SetEditingText(QStringLiteral("Előkészítés:"));
+            f->edAr2->SetEditingText(QStringLiteral("1500"));
+            f->edSzam->SetEditingText(QStringLiteral("N-9"));
+            if (Anyag)
+                f->btnUjAnyag->click();
+            return Valasz;
+        };
+    };
+    const auto lista = [](int Kod) {
+        return [Kod](TForm* Form) {
+            auto* f = qobject_cast<TKerolistForm*>(Form);
+            EXPECT_TRUE(f->Ajanlatok->Locate(QStringLiteral("kod"), Kod));
+            f->BitBtn3Click();
+            return TModalResult(mrCancel);
+        };
+    };
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TKerolistForm"), lista(1));
+        s.ExpectForm(QStringLiteral("TNyomdaArForm"), ar(130000, mrOk, false));
+        int kod = -1;
+        Kerolist::AlvallalkozoiArValasztas(900, kod);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Db().QueryValue("select concat_ws('|', ar, me, egyebar, ar2, szam) from ajanlatok where kod = 1"),
+              "130000.00|ív|Előkészítés:|1500.00|N-9");
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TKerolistForm"), lista(2));
+        s.ExpectForm(QStringLiteral("TNyomdaArForm"), ar(1, mrCancel, false));
+        int kod = -1;
+        Kerolist::AlvallalkozoiArValasztas(900, kod);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Db().QueryValue("select concat_ws('|', ar, szam) from ajanlatok where kod = 2"), "99000.00|A-18");
+
+    tvxtest::TInstallationScope broker{5084};
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TKerolistForm"), lista(1));
+    s.ExpectForm(QStringLiteral("TNyomdaArForm"), ar(5, mrOk, true));
+    s.ExpectForm(QStringLiteral("TSetBrokerAnyagForm"), [](TForm*) { return TModalResult(mrOk); });
+    int kod = -1;
+    Kerolist::AlvallalkozoiArValasztas(900, kod);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Db().QueryValue("select count(*) from keroanyag where keroany_kerofokod = 1"), "1");
 }
 
 }  // namespace

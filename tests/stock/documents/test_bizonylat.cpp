@@ -369,3 +369,75 @@ TEST_F(BizonylatTest, ABarcodeRepeatedInAnotherCaseOrWithABlankIsRefused)
 }
 
 }  // namespace
+
+// --- Simple path (no batch-level stock) ------------------------------------------------------
+
+class EgyszeruBizonylatTest : public BizonylatTest {
+protected:
+    // Lines (article, quantity, unit price) entered in the editor and closed.
+    static void Rogzites(int Mozgas, const QList<std::tuple<int, double, double>>& Sorok, const QString& Szallito,
+                         TDialogScript& s)
+    {
+        s.ExpectForm(QStringLiteral("TBizonylatForm"), [=](TForm* f) {
+            auto* b = static_cast<TBizonylatForm*>(f);
+            b->e_szallito->SetText(Szallito);
+            for (const auto& [cikk, menny, ar] : Sorok) {
+                EXPECT_TRUE(b->Cikk->Locate(QStringLiteral("kod"), cikk));
+                b->e_mennyiseg->SetValue(menny);
+                b->e_egysegar->SetValue(ar);
+                b->PluszClick();
+            }
+            b->btn_okClick();
+            return b->ModalResult() == mrNone ? mrCancel : b->ModalResult();
+        });
+        Mentes(s);
+        Bizonylat::Uj_Bizonylat_Rogzitese(Mozgas, 0, false, -1, 0);
+    }
+};
+
+TEST_F(EgyszeruBizonylatTest, AReceiptWritesHeadLinesAndStockAndKeepsTheDeliveryNoteAsEntered)
+{
+    tvxtest::TInstallationScope egyszeru{7};
+    ASSERT_FALSE(TervixCommonTools::IsAlabontasosNyomda());
+    Conn()->ExecSQL(QStringLiteral("update cikk set raktar = 4 where kod = 9103"));
+    TDialogScript s;
+    Rogzites(Bevet, {{Anonim, 5, 3}, {9103, 2.00004, 1}}, QStringLiteral("SZ\t12"), s);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Raktar(Anonim), 5.0);
+    EXPECT_EQ(Raktar(9103), 6.0) << "the quantity is rounded to four decimals";
+    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from bizal")).toInt(), 2);
+    EXPECT_EQ(Ertek(QStringLiteral("select szam from bizfo")).toString(), QStringLiteral("B0041"));
+    EXPECT_EQ(Ertek(QStringLiteral("select szallito from bizfo")).toString(), QStringLiteral("SZ\t12"))
+        << "the simple path stores the delivery note unchanged";
+    EXPECT_EQ(Ertek(QStringLiteral("select sorszam from mozgas where kod = $1"), {Bevet}).toInt(), 42);
+}
+
+TEST_F(EgyszeruBizonylatTest, AnInternalMovementBooksThePairInTheSameVoucherAndAMissingPairWritesNothing)
+{
+    tvxtest::TInstallationScope belsos{325};
+    ASSERT_FALSE(TervixCommonTools::IsAlabontasosNyomda());
+    Conn()->ExecSQL(QStringLiteral(
+        "update mozgas set belso = true where kod = 902;"
+        " update cikk set belso = true, belsocikkszam = '23', raktar = 10 where kod = 9102;"
+        " update cikk set raktar = 10 where kod = 9103"));
+    {
+        TDialogScript s;
+        Rogzites(Kiadas, {{Anonim, 3, 1}}, QString(), s);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Raktar(Anonim), 7.0);
+    EXPECT_EQ(Raktar(9103), 13.0) << "the pair takes the opposite change";
+    EXPECT_EQ(Ertek(QStringLiteral("select string_agg(cikk || ':' || mennyiseg, ',' order by mennyiseg) from bizal"))
+                  .toString(),
+              QStringLiteral("9103:-3,9102:3"));
+
+    Conn()->ExecSQL(QStringLiteral("update cikk set belsocikkszam = 'nincs' where kod = 9102"));
+    const auto elotte = keszletinvariansok::Ujjlenyomat(true);
+    TDialogScript s;
+    s.Expect(QStringLiteral("Az adott bizonylat rögzítése nem sikerült. A hibaüzenet: Nem található cikk rekord!"),
+             QStringLiteral("OK"));
+    Rogzites(Kiadas, {{Anonim, 2, 1}}, QString(), s);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    const QStringList e = keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true));
+    EXPECT_TRUE(e.isEmpty()) << e.join(QLatin1Char('\n')).toStdString();
+}

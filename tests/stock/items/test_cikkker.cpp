@@ -4,6 +4,8 @@
 // does not convert stops the search before anything is sent), the results
 // of the ways the window closes, and the range editor.
 #include "stock/items/charges/cikkker.h"
+#include "stock/items/stockitemsinit.h"
+#include "stock/engine/tervixkeszletrutinok.h"
 #include "stock/items/charges/frmcikktartszerkeszto.h"
 
 #include "framework/tervixquery.h"
@@ -300,7 +302,9 @@ TEST_F(CikkKereso, RangeEditorChecksTheRange)
         e->btnOKClick();
         return e->ModalResult();
     });
-    EXPECT_TRUE(CikkTartSzerkeszto::CikkTartomany_Szerkesztes(L("Nem tekercses cikktartomány"), false, t));
+    // The stock engine's entry point reaches the editor.
+    StockItemsInit::Initialization();
+    EXPECT_TRUE(TervixKeszletRutinok::CikkTartomany_Szerkesztes(L("Nem tekercses cikktartomány"), false, t));
     EXPECT_EQ(t, L("1-9"));
 }
 

@@ -4,6 +4,9 @@
 // invariants after every booking, also under a failure of every statement.
 #include "stock/items/charges/cikkcsomagkiadasmotor.h"
 #include "stock/items/charges/frmcikkcsomagterheleskiadas.h"
+#include "stock/items/stockitemsinit.h"
+#include "stock/packages/cikkcsomagvalaszto.h"
+#include "stock/packages/cikkcsomagvalasztologika.h"
 #include "tests/stock/keszletinvariansok.h"
 #include "tests/stock/terhelesfixture.h"
 
@@ -401,6 +404,34 @@ TEST_F(KiadasTest, TheWindowIssuesEveryItemOfTheChargeAndLabelsEachPackageOnce)
     std::sort(FCimkek.begin(), FCimkek.end());
     EXPECT_EQ(FCimkek, (QList<int>{a.Csomag, c2}));
     EXPECT_EQ(Megsertesek(), QStringList());
+}
+
+TEST_F(KiadasTest, ThePickersChargesButtonOpensTheIssueWindowOnTheFocusedPackage)
+{
+    const TTetel a = Foglalt(100, 60, 30);
+    const TTetel b = Foglalt(50, 20, 20);
+    StockItemsInit::Initialization();
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("Tfrm_CikkCsomagValaszto"), [&](TForm* f) {
+        auto* w = qobject_cast<Tfrm_CikkCsomagValaszto*>(f);
+        EXPECT_TRUE(w->Logika()->Lista()->Locate(QStringLiteral("kod"), b.Csomag));
+        w->b_terhelesek->click();
+        return TModalResult(mrCancel);
+    });
+    s.ExpectForm(QStringLiteral("Tfrm_CikkCsomagTerhelesKiadas"), [&](TForm* f) {
+        auto* w = qobject_cast<Tfrm_CikkCsomagTerhelesKiadas*>(f);
+        EXPECT_EQ(w->FMod, Tfrm_CikkCsomagTerhelesKiadas::ModCsomag);
+        EXPECT_EQ(w->qLista->RecordCount(), 1);
+        EXPECT_EQ(w->qLista->FieldByName(QStringLiteral("kod"))->AsInteger(), b.Tetel);
+        return TModalResult(mrCancel);
+    });
+    QStringList kodok;
+    QList<double> menny;
+    TCikkCsomagValasztas_IgenyMod_Rekord igeny;
+    CikkCsomagValaszto::CikkCsomag_Valasztas(Sarzs, true, QVariant(), -1, false, kodok, menny, false, false, false,
+                                             QVariant(), igeny, 0, false);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_NE(a.Tetel, b.Tetel);
 }
 
 TEST_F(KiadasTest, EveryItemModeHasNoIssueAllButTheIssueAtOnceFlagStillPressesIt)

@@ -7,6 +7,7 @@
 
 #include "stock/packages/cikkcsomagparancsok.h"
 #include "stock/packages/cikkcsomagvalaszto.h"
+#include "ui/frmelemzogrid.h"
 #include "stock/packages/cikkcsomagvalasztologika.h"
 #include "stock/packages/cikkvalasztas.h"
 
@@ -487,6 +488,30 @@ TEST_F(CsomagValaszto, ListFiltersAndPositioning)
 
 // --- The window and the engine's call ------------------------------------------------------------
 
+TEST_F(CsomagValaszto, RollLabelsShowTheExternalIdWithTwoBlanksAfterItsEighthCharacter)
+{
+    tvxtest::TInstallationScope tekercses{431};
+    const QList<int> p = Bevet(CikkA, {6, 3});
+    Conn()->ExecSQL(L("update cikk_csomag set kulso_azo = case when kod = $1 then ' 123456789012 ' else '1234' end"),
+                    {p[0]});
+    TDialogScript s;
+    s.ExpectForm(L("Tfrm_CikkCsomagValaszto"), [&](TForm* f) {
+        auto* w = qobject_cast<Tfrm_CikkCsomagValaszto*>(f);
+        TDataSet* l = w->Logika()->Lista();
+        EXPECT_TRUE(l->Locate(L("kod"), p[0]));
+        EXPECT_EQ(l->FieldByName(L("kulso_azo"))->DisplayText(), L("12345678  9012"));
+        EXPECT_TRUE(l->Locate(L("kod"), p[1]));
+        EXPECT_EQ(l->FieldByName(L("kulso_azo"))->DisplayText(), L("1234"));
+        return TModalResult(mrCancel);
+    });
+    QStringList kodok;
+    QList<double> menny;
+    TCikkCsomagValasztas_IgenyMod_Rekord igeny;
+    CikkCsomagValaszto::CikkCsomag_Valasztas(CikkA, true, QVariant(), -1, false, kodok, menny, false, false, false,
+                                             QVariant(), igeny, 0, false);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
 TEST_F(CsomagValaszto, EnginePackageChoiceReachesThePickerWindow)
 {
     const QList<int> p = Bevet(CikkA, {6, 3});
@@ -501,6 +526,7 @@ TEST_F(CsomagValaszto, EnginePackageChoiceReachesThePickerWindow)
         EXPECT_EQ(w->gb_mennyisegek->title(), L("Mennyiségek (m. e: tekercs)"));
         EXPECT_EQ(w->ce_igeny->text(), L("5"));
         EXPECT_EQ(w->b_ok->text(), L("OK"));
+        EXPECT_EQ(w->ElemzoGrid->GridNev(), L("CIKK_CSOMAG_VALASZTO_GRID_IRANY_-1"));
         w->Logika()->Jeloles(p[0], true);
         EXPECT_EQ(w->ce_kij->text(), L("6"));
         w->b_kijeloltek_hozzaadasa->click();
@@ -522,6 +548,7 @@ TEST_F(CsomagValaszto, EnginePackageChoiceReachesThePickerWindow)
         EXPECT_EQ(w->b_ok->text(), L("Bezárás"));
         EXPECT_FALSE(w->b_megsem->isVisibleTo(w));
         EXPECT_FALSE(w->Logika()->FIrany.isValid());
+        EXPECT_EQ(w->ElemzoGrid->GridNev(), L("CIKK_CSOMAG_VALASZTO_GRID"));
         w->b_ok->click();
         return w->ModalResult();
     });

@@ -1,5 +1,5 @@
 #pragma once
-// A data-bound check box for the purchasing windows.
+// A data-bound check box.
 
 #include "platform/editors/editors.h"
 
