@@ -1,5 +1,5 @@
 #pragma once
-// A data-bound check box.
+// A check box edit and its data-bound form.
 
 #include "platform/editors/editors.h"
 

@@ -11,8 +11,10 @@
 #include "purchasing/merchant/frmutolsopartnervalaszto.h"
 #include "purchasing/orders/autorendeles.h"
 #include "purchasing/rfq/kerolist.h"
+#include "purchasing/orders/ujrendal.h"
 #include "purchasing/rfq/tvxconuzenet.h"
 #include "purchasing/subcontracting/ujalvdiszpo.h"
+#include "stock/items/register/cikkek.h"
 
 #include <QLayout>
 #include <QVBoxLayout>
@@ -26,6 +28,8 @@ void Initialization()
     Kerolist::NyomdaArProc = [](TDataSet* Ajanlat, TDataSet* Egyebek) {
         return NyomdaAr::NyomdaArMegadas(Ajanlat, Egyebek);
     };
+    // A purchase-order line picks its article in the stock-items register.
+    UjRendAl::CikkValasztasProc = [](int& Kod) { return Cikkek::Cikk_Valasztas_Nyilvantartasbol(Kod, false); };
     Partner::UtolsoPartnerValasztasProc = [](TPartnerForm* Form, int& Kod) {
         QString nev;
         return frmUtolsoPartnerValaszto::UtolsoPartnerValasztas(Form, Kod, nev);
