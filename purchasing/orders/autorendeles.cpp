@@ -38,7 +38,7 @@ std::unique_ptr<TTervixQuery> Olvaso(const QString& aSql, const QString& aParam,
 {
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, aSql));
     if (!aParam.isEmpty())
-        q->ParamByName(aParam)->SetAsVariant(aErtek);
+        q->ParamByName(aParam)->SetValue(aErtek);
     q->Open();
     return q;
 }

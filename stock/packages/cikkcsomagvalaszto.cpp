@@ -478,6 +478,7 @@ void Tfrm_CikkCsomagValaszto::Elokeszites(const QStringList& aKodok, const QList
     e_kereses->setText(FLogika->Szurok.Kereses);
     cb_menny_nem_nulla->setChecked(FLogika->Szurok.MennyisegNemNulla);
     ListaOszlopok();
+    BetoltesUtan();
 }
 
 void Tfrm_CikkCsomagValaszto::ListaOszlopok()
@@ -528,10 +529,14 @@ void Tfrm_CikkCsomagValaszto::SzurokAtvetele()
 
 void Tfrm_CikkCsomagValaszto::Frissites()
 {
-    const bool elso = !FLogika->FInicializalva;
     SzurokAtvetele();
     FLogika->Frissites();
     ListaOszlopok();
+    BetoltesUtan();
+}
+
+void Tfrm_CikkCsomagValaszto::BetoltesUtan()
+{
     // Roll labels: the external id with two blanks after its eighth character.
     if (TField* k = FLogika->Lista()->FindField(L("kulso_azo")); k && TervixCommonTools::IsTekercsesNyomda())
         k->OnGetText = [](TField* f, QString& t, bool) {
@@ -539,8 +544,9 @@ void Tfrm_CikkCsomagValaszto::Frissites()
             if (t.size() > 8)
                 t.insert(8, L("  "));
         };
-    if (elso && FLogika->FInicializalva) {
+    if (!FElrendezesBetoltve && FLogika->FInicializalva) {
         // The saved column layout, per direction, once.
+        FElrendezesBetoltve = true;
         QString nev = L("CIKK_CSOMAG_VALASZTO_GRID");
         if (FLogika->FIrany.isValid() && !FLogika->FIrany.isNull())
             nev += L("_IRANY_") + QString::number(FLogika->FIrany.toInt());

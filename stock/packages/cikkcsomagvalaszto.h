@@ -44,6 +44,9 @@ public:
     // Layout by the request (after Logika()->Inditas()), then the list.
     void Elokeszites(const QStringList& aKodok, const QList<double>& aMennyisegek);
     void Frissites();
+    // After a load: the roll-label id display and, once, the saved layout.
+    void BetoltesUtan();
+    bool FElrendezesBetoltve = false;
     void ReCalc();
 
     // Handlers.

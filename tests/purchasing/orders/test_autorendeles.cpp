@@ -34,7 +34,7 @@ protected:
                   "insert into levelsablon (tipus, default_, szotar, datum, udv, levstart, levend, levmemo,"
                   " megszolitas) values (6, true, 'Hossz=H', 'yyyy.mm.dd', 'Üdv', 'Kérjük', 'Köszönjük', 'memo',"
                   " 'Tisztelt <NÉV>!'), (6, false, 'Hossz=h', 'yyyy', 'Üdv2', 'Start2', 'Vég2', 'memo2',"
-                  " 'Kedves {Név} és <név>!');"
+                  " 'Kedves {Név} és <név> <NÉV>!');"
                   "insert into nev (kod, partner, nev, email) values (7703, 601, 'Kovács Ede', 'ede@ker.hu')");
         TervixCommonTools::GetPartnerData(601, true);
     }
@@ -52,7 +52,7 @@ protected:
         TervixKeszletRutinok::Egy_Tetelu_Bizonylat_Keszitese(7702, 0, 7701, 0, 0, Menny, true, QString(), 0, 0,
                                                              QString(), 0, szam);
     }
-    static QString Sor(const QString& Sql) { return Db().QueryValue(Sql); }
+    static std::string Sor(const QString& Sql) { return Db().QueryValue(Sql).toStdString(); }
     int FAllapot = 0;
 };
 
@@ -75,11 +75,11 @@ TEST_F(Autorendeles, ModeTwoWritesHeadLineAndTheLetterMailToTheOrderAddress)
     Db().Exec("update cikk set cikk_autorendeles = 2 where kod = 7701;"
               "update partner set par_rendel_nev = 7703, par_rendel_email = 'rendeles@ker.hu' where code = 601");
     Kiadas(70);
-    const QString fej = Sor("select kod from rendfo");
+    const std::string fej = Sor("select kod from rendfo");
     EXPECT_EQ(Sor("select concat_ws('|', partner, userkod, alanev, szotar, udv, levstart, levend, memo, nev, ugyi,"
                   " megszolit, kelt = current_date) from rendfo"),
               "601|-2|Automatikus rendelés|Hossz=h\rDátum=yyyy|Üdv2|Start2|Vég2|memo2|7703|Kovács Ede|"
-              "Kedves Kovács Ede és <név>!|t")
+              "Kedves Kovács Ede és Kovács Ede <NÉV>!|t")
         << "the template not marked default comes first; the first <név>, then the first {név}";
     EXPECT_EQ(Sor("select concat_ws('|', kod, allapot) from rendal"), fej + "|2");
     EXPECT_EQ(Sor("select concat_ws('|', targy, cimzett, titkos, ez_html_formatumu, leveltipus,"
@@ -99,7 +99,7 @@ TEST_F(Autorendeles, WithoutAnyAddressTheMailGoesToThePrintShopOrTheSupportMailb
     Db().Exec("truncate rendal, mailtosend");
     TervixCommonTools::Nyomda.email.clear();
     Kiadas(1);
-    EXPECT_EQ(Sor("select cimzett from mailtosend"), Autorendeles::TamogatasEmailCim);
+    EXPECT_EQ(Sor("select cimzett from mailtosend"), std::string(::Autorendeles::TamogatasEmailCim));
 }
 
 TEST_F(Autorendeles, NoOrderWithoutSupplierOrInModeThreeAndTheLineBelongsToTheBooking)

@@ -9,6 +9,7 @@
 #include "tests/stock/documents/dokumentumfixture.h"
 
 #include "framework/tervixcds.h"
+#include "framework/tervixjogok.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/dataset.h"
 #include "platform/editors/dropdownedits.h"
@@ -375,8 +376,9 @@ TEST_F(BizonylatTest, ABarcodeRepeatedInAnotherCaseOrWithABlankIsRefused)
 class EgyszeruBizonylatTest : public BizonylatTest {
 protected:
     // Lines (article, quantity, unit price) entered in the editor and closed.
+    // Hiba: the error the closing is expected to show (the editor then stays open).
     static void Rogzites(int Mozgas, const QList<std::tuple<int, double, double>>& Sorok, const QString& Szallito,
-                         TDialogScript& s)
+                         TDialogScript& s, const QString& Hiba = QString())
     {
         s.ExpectForm(QStringLiteral("TBizonylatForm"), [=](TForm* f) {
             auto* b = static_cast<TBizonylatForm*>(f);
@@ -391,6 +393,8 @@ protected:
             return b->ModalResult() == mrNone ? mrCancel : b->ModalResult();
         });
         Mentes(s);
+        if (!Hiba.isEmpty())
+            s.Expect(Hiba, QStringLiteral("OK"));
         Bizonylat::Uj_Bizonylat_Rogzitese(Mozgas, 0, false, -1, 0);
     }
 };
@@ -416,6 +420,13 @@ TEST_F(EgyszeruBizonylatTest, AnInternalMovementBooksThePairInTheSameVoucherAndA
 {
     tvxtest::TInstallationScope belsos{325};
     ASSERT_FALSE(TervixCommonTools::IsAlabontasosNyomda());
+    // Right -10: every company's articles in the list.
+    const QList<int> jogok = TervixJogok::FelhasznaloJogai();
+    TervixJogok::FelhasznaloJogai() = {-10};
+    struct TVissza {
+        QList<int> J;
+        ~TVissza() { TervixJogok::FelhasznaloJogai() = J; }
+    } vissza{jogok};
     Conn()->ExecSQL(QStringLiteral(
         "update mozgas set belso = true where kod = 902;"
         " update cikk set belso = true, belsocikkszam = '23', raktar = 10 where kod = 9102;"
@@ -434,9 +445,8 @@ TEST_F(EgyszeruBizonylatTest, AnInternalMovementBooksThePairInTheSameVoucherAndA
     Conn()->ExecSQL(QStringLiteral("update cikk set belsocikkszam = 'nincs' where kod = 9102"));
     const auto elotte = keszletinvariansok::Ujjlenyomat(true);
     TDialogScript s;
-    s.Expect(QStringLiteral("Az adott bizonylat rögzítése nem sikerült. A hibaüzenet: Nem található cikk rekord!"),
-             QStringLiteral("OK"));
-    Rogzites(Kiadas, {{Anonim, 2, 1}}, QString(), s);
+    Rogzites(Kiadas, {{Anonim, 2, 1}}, QString(), s,
+             QStringLiteral("Az adott bizonylat rögzítése nem sikerült. A hibaüzenet: Nem található cikk rekord!"));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     const QStringList e = keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true));
     EXPECT_TRUE(e.isEmpty()) << e.join(QLatin1Char('\n')).toStdString();

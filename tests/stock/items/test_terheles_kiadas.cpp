@@ -5,6 +5,7 @@
 #include "stock/items/charges/cikkcsomagkiadasmotor.h"
 #include "stock/items/charges/frmcikkcsomagterheleskiadas.h"
 #include "stock/items/stockitemsinit.h"
+#include "platform/db/clientdataset.h"
 #include "stock/packages/cikkcsomagvalaszto.h"
 #include "stock/packages/cikkcsomagvalasztologika.h"
 #include "tests/stock/keszletinvariansok.h"

@@ -7,6 +7,7 @@
 
 #include "stock/packages/cikkcsomagparancsok.h"
 #include "stock/packages/cikkcsomagvalaszto.h"
+#include "platform/grid/cxgrid.h"
 #include "ui/frmelemzogrid.h"
 #include "stock/packages/cikkcsomagvalasztologika.h"
 #include "stock/packages/cikkvalasztas.h"
