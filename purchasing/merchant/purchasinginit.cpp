@@ -7,6 +7,7 @@
 #include "partners/tervixproject.h"
 #include "framework/szolgaltatasok.h"
 #include "purchasing/merchant/frmutolsopartnervalaszto.h"
+#include "purchasing/merchant/papcikktorzs.h"
 #include "purchasing/rfq/tvxconuzenet.h"
 #include "purchasing/subcontracting/ujalvdiszpo.h"
 
@@ -17,6 +18,11 @@ namespace PurchasingInit {
 
 void Initialization()
 {
+    // The merchant links of the stock items make their links through the merchant article picker.
+    BeszerzesSzolgaltatas::KereskedoiCikkHozzarendelesProc = [](int CikkKod, int VendorKod, int PartnerKod,
+                                                                 double Suly, double X, double Y) {
+        return PapCikktorzs::Kereskedoi_Cikk_Hozzarendeles(CikkKod, VendorKod, PartnerKod, Suly, X, Y);
+    };
     Partner::UtolsoPartnerValasztasProc = [](TPartnerForm* Form, int& Kod) {
         QString nev;
         return frmUtolsoPartnerValaszto::UtolsoPartnerValasztas(Form, Kod, nev);
