@@ -25,13 +25,6 @@ void TaskaInfoMegnyitas(const QString& Taskaszam)
 }  // namespace TaskaSzolgaltatas
 
 namespace BeszerzesSzolgaltatas {
-std::function<bool(int, int, int, double, double, double)> KereskedoiCikkHozzarendelesProc;
-
-bool KereskedoiCikkHozzarendeles(int CikkKod, int VendorKod, int PartnerKod, double Suly, double X, double Y)
-{
-    return KereskedoiCikkHozzarendelesProc && KereskedoiCikkHozzarendelesProc(CikkKod, VendorKod, PartnerKod, Suly, X, Y);
-}
-
 std::function<QString(const QString&)> TvxConTokenDigestProc;
 std::function<bool(int, int, int, QString&)> TvxConKuldesProc;
 std::function<bool(int, int, QString&)> TvxConUzenetKuldesProc;

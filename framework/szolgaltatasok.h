@@ -62,13 +62,6 @@ struct TTvxConAlapBeallitas {
 TTvxConAlapBeallitas TvxConAlapBeallitasOpciokbol();
 // Assigns the three procedure variables to the plain link with these settings.
 void TvxConAlapSzolgaltatas(const TTvxConAlapBeallitas& Beallitas);
-
-// The merchant article picker (PapCikktorzs.Kereskedoi_Cikk_Hozzarendeles):
-// links an own article to a merchant article found by grammage and size;
-// true when a link was stored. Unassigned: false, nothing linked.
-extern std::function<bool(int CikkKod, int VendorKod, int PartnerKod, double Suly, double X, double Y)>
-    KereskedoiCikkHozzarendelesProc;
-bool KereskedoiCikkHozzarendeles(int CikkKod, int VendorKod, int PartnerKod, double Suly, double X, double Y);
 }  // namespace BeszerzesSzolgaltatas
 
 namespace KeszaruSzolgaltatas {

@@ -5,6 +5,7 @@
 #include "jobbag/alvkeres.h"
 #include "partners/partner.h"
 #include "partners/tervixproject.h"
+#include "framework/kereskedoiszolgaltatas.h"
 #include "framework/szolgaltatasok.h"
 #include "purchasing/merchant/frmutolsopartnervalaszto.h"
 #include "purchasing/merchant/papcikktorzs.h"

@@ -3,7 +3,7 @@
 #include "stock/engine/tervixkeszletlekerdezesek.h"
 
 #include "framework/frmtervixmsgdialog.h"
-#include "framework/szolgaltatasok.h"
+#include "framework/kereskedoiszolgaltatas.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "platform/db/datasource.h"

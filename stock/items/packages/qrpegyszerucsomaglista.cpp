@@ -138,7 +138,9 @@ Tfra_QRPEgyszeruCsomagLista::Tfra_QRPEgyszeruCsomagLista(QObject* AOwner) : QObj
     TQRSubDetail* csomagok = Report->CreateSubDetail(L("SubDetailCsomagok"));
     csomagok->SetDataSet(cdsCsomagok);
     csomagok->Height = 20;
-    TQRBand* oszlopok = Report->CreateBand(rbGroupHeader, L("GroupHeaderCsomagok"));
+    // The sub-detail's own header, printed before each store's packages only.
+    auto* oszlopok = new TQRBand(Report, rbGroupHeader);
+    oszlopok->SetName(L("GroupHeaderCsomagok"));
     oszlopok->Height = 20;
     csomagok->HeaderBand = oszlopok;
     QList<TQRPrintable*> fejek;

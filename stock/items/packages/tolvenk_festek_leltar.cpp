@@ -39,7 +39,7 @@ void Mozgas_Naplozasa(int aMozgas, int aElvart)
     bool beszerzes = false;
     int irany = 0;
     TervixBizonylatGenerator::Mozgas_Irany_Es_Beszerzes(aMozgas, beszerzes, irany);
-    Naploz(L("Mozgás kód: ") + QString::number(aMozgas) + L("\r\nBeszerzés: ") + BoolToYesNo(beszerzes)
+    Naploz(L("Mozgás kód: ") + QString::number(aMozgas) + L("\r\nBeszerzés: ") + kxsystools::BoolToYesNo(beszerzes)
            + L("\r\nIrány: ") + QString::number(irany));
     TervixBizonylatGenerator::Mozgas_Irany_Ellenorzes(irany, aElvart);
 }

@@ -110,7 +110,7 @@ bool TujKapcsoltCikkForm::LetrehozasClick()
         q->Open();
         q->Append();
         q->RekordMasolas(FCikk, QString(), QString());
-        q->FieldByName(L("kod"))->Clear();
+        q->FieldByName(L("kod"))->SetAsInteger(c->QueryValue(L("select nextval('cikk_kod_seq')")).toInt());
         q->FieldByName(L("cikkszam"))->SetAsString(cikkszam);
         q->FieldByName(L("regicikkszam"))->SetAsString(QString());
         q->FieldByName(L("cegkod"))->SetAsInteger(MasikCegKod());

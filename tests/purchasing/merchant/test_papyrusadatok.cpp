@@ -3,7 +3,7 @@
 // delivery dates through the stand-in service, the article information
 // window, the article mapping dialogs and the recent-partner picker.
 #include "communication/mail/mailsecret.h"
-#include "framework/szolgaltatasok.h"
+#include "framework/kereskedoiszolgaltatas.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixlocalappstore.h"
 #include "framework/tervixnaplo.h"

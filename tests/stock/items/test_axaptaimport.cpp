@@ -186,10 +186,11 @@ TEST_F(AxaptaImport, SizesAndReelWidths)
         SCOPED_TRACE((L(e.Meret) + L(" / ") + L(e.Tekercs)).toStdString());
         EXPECT_EQ(Ertek(L("select x from cikk where axapta_cikkszam = $1"), {k}).toDouble(), e.X);
         EXPECT_EQ(Ertek(L("select y from cikk where axapta_cikkszam = $1"), {k}).toDouble(), e.Y);
-        if (e.Figyelmeztetes)
+        if (e.Figyelmeztetes) {
             EXPECT_TRUE(r.Figyelmeztetesek.contains(L(" * ") + k + L(" cikk figyelmezetés: ") + L(e.Figyelmeztetes)
                                                     + L("\r\r")))
                 << r.Figyelmeztetesek.toStdString();
+        }
     }
     EXPECT_EQ(r.Figyelmeztetesek.count(L("figyelmezetés")), 3);
 }

@@ -162,7 +162,7 @@ TEST_F(CsomagKereso, ALinkedArticleTakesTheCategorysNextFreeNumber)
                                    " vtsz) from cikk where kod = $1"),
                                  {uj})
                   .toString(),
-              L("Festék fekete||0|0|true|3215"));
+              L("Festék fekete||0|0|t|3215"));
     EXPECT_EQ(Conn()->QueryValue(L("select alcsoport from kateg")).toInt(), 5) << "the category is not changed";
     TervixCommonTools::AktCegKod = 0;
 }
@@ -189,8 +189,8 @@ TEST_F(CsomagKereso, SupplierSettingsAreKeptOnOkAndLeftOnCancel)
     {
         TPartnerRendelesParamForm f;
         ASSERT_TRUE(f.Megnyitas(41));
-        f.cb_cimzett->SetEditValue(4101);
-        f.cb_sablon->SetEditValue(61);
+        f.qPartner->FieldByName(L("par_rendel_nev"))->SetAsInteger(4101);
+        f.qPartner->FieldByName(L("par_rendel_sablonkod"))->SetAsInteger(61);
         f.OkClick();
     }
     EXPECT_EQ(sor(), L("4101|61"));
@@ -209,7 +209,8 @@ TEST_F(CsomagKereso, TheTariffPickerReturnsTheChoiceOnlyOnOk)
     s.ExpectForm(L("Tfrm_VTSZValaszto"), [](TForm* f) {
         auto* d = static_cast<Tfrm_VTSZValaszto*>(f);
         EXPECT_EQ(d->Ertek(), L("4802"));
-        d->cb_vtsz->SetEditValue(L("3215"));
+        d->cdsErtek->Edit();
+        d->cdsErtek->FieldByName(L("vtsz"))->SetAsString(L("3215"));
         return mrOk;
     });
     s.ExpectForm(L("Tfrm_VTSZValaszto"), [](TForm* f) {

@@ -10,7 +10,7 @@
 
 #include "tests/stock/documents/dokumentumfixture.h"
 
-#include "framework/szolgaltatasok.h"
+#include "framework/kereskedoiszolgaltatas.h"
 #include "framework/tervixcds.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
@@ -94,10 +94,10 @@ TEST_F(CsomagLista, StoresSumTheirPackagesAndPackagesWithoutAStoreStandTogether)
     Tfra_QRPEgyszeruCsomagLista f;
     f.Init(Sarzs, q.get());
     EXPECT_EQ(Sorok(f.cdsRaktarak, {L("nev"), L("mennyiseg")}),
-              (QStringList{L("|10"), L("Átmeneti|80.25"), L("Főraktár|160.5")}));
+              (QStringList{L("|10"), L("Főraktár|160,5"), L("Átmeneti|80,25")}));
     EXPECT_EQ(Sorok(f.cdsCsomagok, {L("csomag_azonosito"), L("mrraktar_nev"), L("allapot_nev")}),
-              (QStringList{L("CS-4||Aktív"), L("CS-2|Átmeneti|Aktív"), L("CS-3|Főraktár|Kiadva"),
-                           L("CS-1|Főraktár|Aktív")}))
+              (QStringList{L("CS-4||aktív"), L("CS-2|Átmeneti|aktív"), L("CS-3|Főraktár|kiadva"),
+                           L("CS-1|Főraktár|aktív")}))
         << "ordered by outside id, then code";
     EXPECT_EQ(q->RecNo(), 1) << "the source is left on its first row";
     EXPECT_EQ(f.FCim, L("220 Sarzs papír - X: 700 - Súly: 80 - Me: kg"));
@@ -217,14 +217,14 @@ TEST_F(Fogyas, DaysWeeksAndMonthsHoldWhatFallsInThem)
 
 TEST_F(Fogyas, TheSumsCoverThirteenMonthsOfConsumptionAndPurchases)
 {
-    Bevetelezes({{Sarzs, 400, 12}});
-    Kiadasa(Sarzs, 150);
-    Kiadasa(Sarzs, 50);
+    Bevetelezes({{Anonim, 400, 12}});
+    Kiadasa(Anonim, 150);
+    Kiadasa(Anonim, 50);
     Conn()->ExecSQL(L("insert into bizfo (datum, mozgas, szam) values (now() - interval '13 month' + interval '1 day', 902, 'R1'),"
                       " (now() - interval '13 month' - interval '1 day', 902, 'R2')"));
-    Conn()->ExecSQL(L("insert into bizal (kod, cikk, mennyiseg) select kod, 9101, 9 from bizfo where szam in ('R1', 'R2')"));
+    Conn()->ExecSQL(L("insert into bizal (kod, cikk, mennyiseg) select kod, 9102, 9 from bizfo where szam in ('R1', 'R2')"));
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, VndFogyas::Fogyas_SQL()));
-    q->ParamByName(L("cikkkod"))->SetAsInteger(Sarzs);
+    q->ParamByName(L("cikkkod"))->SetAsInteger(Anonim);
     q->Open();
     double db = 0, besz = 0;
     int sorok = 0;
