@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -626,6 +627,25 @@ TEST_F(Register, JumpByNumberAndFromTheSearch)
     EXPECT_EQ(f->Cikkek->FieldByName(L("kod"))->AsInteger(), 3);
     CikkKer::CikkreallasProc(f, L("1001010002"));
     EXPECT_EQ(f->Cikkek->FieldByName(L("kod"))->AsInteger(), 2);
+}
+
+// Test installation 998 chooses the data kind shown; the tree then holds
+// the groups of that kind only.
+TEST_F(Register, DataKindComboOfTheTestInstallation)
+{
+    Db().Exec(L("insert into kateg (kod, nev, szint, sorszam, alcsoport, focsoport, elo, ktg_tipus) values"
+                " (8, 'Késztermék', 1, 1, 1, 0, 'K01', 1)"));
+    Nyomda(998);
+    TCikkekForm* f = Kesz();
+    EXPECT_TRUE(f->cmbAdatTipus->isVisibleTo(f));
+    EXPECT_FALSE(Kategoriak(f).contains(L("K01")));
+    f->cmbAdatTipus->setCurrentIndex(1);
+    Q_EMIT f->cmbAdatTipus->activated(1);
+    EXPECT_EQ(f->FAdatTipus, 1);
+    EXPECT_EQ(Kategoriak(f), QStringList{L("K01")});
+    Cikkek::CikkekForm_Felszabaditas();
+    Nyomda(7);
+    EXPECT_FALSE(Kesz()->cmbAdatTipus->isVisibleTo(Cikkek::CikkekForm_Peldany()));
 }
 
 // A picture of the register for a person to look at (under Xvfb: screenshots/).
