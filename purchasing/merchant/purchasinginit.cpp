@@ -9,8 +9,10 @@
 #include "framework/szolgaltatasok.h"
 #include "purchasing/merchant/frmutolsopartnervalaszto.h"
 #include "purchasing/merchant/papcikktorzs.h"
+#include "purchasing/orders/ujrendal.h"
 #include "purchasing/rfq/tvxconuzenet.h"
 #include "purchasing/subcontracting/ujalvdiszpo.h"
+#include "stock/items/register/cikkek.h"
 
 #include <QLayout>
 #include <QVBoxLayout>
@@ -24,6 +26,8 @@ void Initialization()
                                                                  double Suly, double X, double Y) {
         return PapCikktorzs::Kereskedoi_Cikk_Hozzarendeles(CikkKod, VendorKod, PartnerKod, Suly, X, Y);
     };
+    // A purchase-order line picks its article in the stock-items register.
+    UjRendAl::CikkValasztasProc = [](int& Kod) { return Cikkek::Cikk_Valasztas_Nyilvantartasbol(Kod, false); };
     Partner::UtolsoPartnerValasztasProc = [](TPartnerForm* Form, int& Kod) {
         QString nev;
         return frmUtolsoPartnerValaszto::UtolsoPartnerValasztas(Form, Kod, nev);
