@@ -277,6 +277,23 @@ bool EgyebModositas(TDataSet* Cikk, int Tetel)
     }
 }
 
+bool EgyebModositasValasztas(TDataSet* Cikk)
+{
+    QStringList nevek;
+    QList<int> tetelek;
+    if (TervixJogok::VanJogosultsag(MinimumJog))
+        nevek << L("Minimum készlet állítása"), tetelek << 0;
+    if (TervixJogok::VanJogosultsag(SzovegJog)) {
+        nevek << L("Figyelmeztetés szöveg módosítása"), tetelek << 2;
+        nevek << L("Megjegyzés szöveg módosítása"), tetelek << 3;
+    }
+    int i = -1;
+    if (nevek.isEmpty() || !frmGetValue::GetComboItemIndex(L("Egyéb módosítás"), QString(), i, nevek, true) || i < 0 ||
+        i >= tetelek.size())
+        return false;
+    return EgyebModositas(Cikk, tetelek[i]);
+}
+
 bool ErtekTipusModositas(TDataSet* Cikk)
 {
     TField* f = Cikk->FieldByName(L("dodez_ertek_tipus"));

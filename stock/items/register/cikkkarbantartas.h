@@ -43,6 +43,8 @@ bool MennyisegiEgysegekModositasa(int CikkKod);
 // VTSZ picker is item 1); the row is left in edit. True when a value was
 // written.
 bool EgyebModositas(TDataSet* Cikk, int Tetel);
+// The same with the item chosen from the ones the user's rights allow.
+bool EgyebModositasValasztas(TDataSet* Cikk);
 // ".." beside "Értékképzés módja:": true when a type was written.
 bool ErtekTipusModositas(TDataSet* Cikk);
 // The button beside "Váltószám:": kg per sheet from the size and grammage.

@@ -4,6 +4,7 @@
 // numbering in one category, the tree edits in one transaction, deleting an
 // article, the accounting method of a main group, and a picture of the
 // new-article dialog.
+#include "stock/items/register/cikkekakciok.h"
 #include "stock/items/register/cikkkategoriak.h"
 #include "stock/items/register/ujcikk.h"
 
@@ -17,6 +18,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
+#include "stock/items/stockitemsinit.h"
 #include "ui/frmgetvalue.h"
 #include "tests/stock/keszletinvariansok.h"
 #include "tests/support/businesssuite.h"
@@ -379,6 +381,40 @@ TEST_F(UjCikkTest, InternalArticleIsNumberedInTheChosenCategory)
     EXPECT_EQ(Alcsoport(3), 3);
 }
 
+// The register's "Másolás" reaches the copy through its hook and the
+// register is positioned on the new number; "Törlés" of the tree moves on
+// to the next category.
+TEST_F(UjCikkTest, RegisterButtonsReachTheActionsThroughTheirHooks)
+{
+    StockItemsInit::Initialization();
+    std::unique_ptr<TTervixQuery> kat(
+        CreateTervixQuery(nullptr, L("select * from kateg where ktg_tipus = 0 order by kod")));
+    kat->Open();
+    ASSERT_TRUE(kat->Locate(L("kod"), 3));
+    QStringList hivasok;
+    CikkekAkciok::TCikkekAkcio a;
+    a.Kategoriak = kat.get();
+    a.CikkKod = 10;
+    a.Tag = 1;
+    a.Frissites = [&hivasok] { hivasok << L("frissítés"); };
+    a.Cikkreallas = [&hivasok](const QString& Cikkszam, bool) { hivasok << Cikkszam; };
+    a.RefreshCikkCsoportok = [&hivasok](int Kod) { hivasok << QString::number(Kod); };
+    TDialogScript s;
+    s.ExpectForm(L("TUjCikkForm"), L("btnOK"));
+    ASSERT_TRUE(CikkekAkciok::UjCikkClick);
+    CikkekAkciok::UjCikkClick(a);
+    Exec("insert into kateg (kod, nev, szint, focsoport, sorszam, alcsoport, ktg_tipus, elo) values"
+         " (7, 'Üres', 3, 2, 9, 1, 0, '220109')");
+    kat->Close();
+    kat->Open();
+    ASSERT_TRUE(kat->Locate(L("kod"), 5));
+    Exec("delete from cikk");
+    s.Expect(L("Valóban törli a kategóriát?"), L("Igen"));
+    CikkekAkciok::KategTorlesClick(a);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(hivasok, (QStringList{L("frissítés"), L("2201010004"), L("7")}));
+}
+
 // --- The category tree ------------------------------------------------------------------
 
 void Nev(TDialogScript& s, const char* Nev)
@@ -429,7 +465,7 @@ TEST_F(UjCikkTest, NewCategoriesTakeTheNextPositionAndItsPrefix)
 
 // The 100th main group or subcategory is refused; a cancelled name editor
 // makes nothing.
-TEST_F(UjCikkTest, HundredthCategoryAndEmptyNamesAreRefused)
+TEST_F(UjCikkTest, HundredthCategoryAndACancelledNameAreRefused)
 {
     Exec("update kateg set sorszam = 99 where kod = 1; update kateg set sorszam = 99 where kod = 3");
     TDialogScript s;
