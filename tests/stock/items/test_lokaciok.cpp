@@ -12,6 +12,7 @@
 
 #include "stock/items/stockitemsinit.h"
 
+#include "platform/editors/dbcheckbox.h"
 #include "platform/editors/dropdownedits.h"
 #include "tests/stock/items/virelfixture.h"
 #include "tests/support/raised.h"
@@ -222,7 +223,7 @@ TEST_F(Lokaciok, WarehouseRegister)
     f->q_raktar->FieldByName("nev")->SetAsString("   ");
     EXPECT_EQ(tvxtest::RaisedMessage([&] { f->q_raktar->Post(); }), L("Érvénytelen név!"));
     f->q_raktar->FieldByName("nev")->SetAsString(L("Új raktár"));
-    f->chkKulsos->setChecked(true);
+    f->chkKulsos->SetChecked(true);
     f->q_raktar->Post();
     EXPECT_EQ(Db().QueryValue(L("select kulsos from raktar where nev = 'Új raktár'")), "t");
     f->q_raktar->Locate("nev", L("Belső"));
