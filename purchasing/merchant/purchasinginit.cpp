@@ -7,10 +7,12 @@
 #include "jobbag/alvkeres.h"
 #include "partners/partner.h"
 #include "partners/tervixproject.h"
+#include "framework/kereskedoiszolgaltatas.h"
 #include "framework/szolgaltatasok.h"
 #include "purchasing/merchant/frmutolsopartnervalaszto.h"
 #include "purchasing/orders/autorendeles.h"
 #include "purchasing/rfq/kerolist.h"
+#include "purchasing/merchant/papcikktorzs.h"
 #include "purchasing/orders/ujrendal.h"
 #include "purchasing/rfq/tvxconuzenet.h"
 #include "purchasing/subcontracting/ujalvdiszpo.h"
@@ -27,6 +29,11 @@ void Initialization()
     // "Ár megadása" of the received offers: the job-part editors' price window.
     Kerolist::NyomdaArProc = [](TDataSet* Ajanlat, TDataSet* Egyebek) {
         return NyomdaAr::NyomdaArMegadas(Ajanlat, Egyebek);
+    };
+    // The merchant links of the stock items make their links through the merchant article picker.
+    BeszerzesSzolgaltatas::KereskedoiCikkHozzarendelesProc = [](int CikkKod, int VendorKod, int PartnerKod,
+                                                                 double Suly, double X, double Y) {
+        return PapCikktorzs::Kereskedoi_Cikk_Hozzarendeles(CikkKod, VendorKod, PartnerKod, Suly, X, Y);
     };
     // A purchase-order line picks its article in the stock-items register.
     UjRendAl::CikkValasztasProc = [](int& Kod) { return Cikkek::Cikk_Valasztas_Nyilvantartasbol(Kod, false); };
