@@ -21,10 +21,6 @@ CREATE TABLE partner (
     varos              varchar(100),
     email              varchar(200),
     szamlaemail        varchar(200),
-    -- automatic stock orders: letter template, contact (nev.kod), address
-    par_rendel_sablonkod  integer NOT NULL DEFAULT 0,
-    par_rendel_nev        integer NOT NULL DEFAULT 0,
-    par_rendel_email      varchar(200),
     sms                varchar(50),
     tel                varchar(50),
     fax                varchar(50),
