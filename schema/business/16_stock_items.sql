@@ -206,3 +206,10 @@ CREATE TABLE cikkcsoport_mozgas_konyveles (
     eztartozik   varchar(20)
 );
 ALTER SEQUENCE cikkcsoport_mozgas_konyveles_kod_seq OWNED BY cikkcsoport_mozgas_konyveles.kod;
+
+-- Look-ups of the material charge list: its state and period filters, the
+-- job part of a charge, and the sub-group of an article by its prefix.
+CREATE INDEX ix_terhel_allapot ON terhel (allapot);
+CREATE INDEX ix_terhel_datum ON terhel (datum);
+CREATE INDEX ix_terhel_tag ON terhel (tag);
+CREATE INDEX ix_kateg_elo ON kateg (elo);
