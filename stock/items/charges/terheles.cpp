@@ -58,6 +58,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 #include <cmath>
 
@@ -103,8 +104,6 @@ QString St(const TDataSet* d, const char* n) { return F(d, n)->AsString(); }
 // Texts of the type filter, in combo order; lot-level installations add
 // "Kiadásra vár".
 const char* const cTipusok[] = {"Igényelve", "Jóváhagyva", "Utalványozni"};
-
-QString Egesz(const QVariant& v) { return QString::number(v.toInt()); }
 
 // A result window over an SQL text (closed with "Bezárás").
 void Eredmeny_Ablak(const QString& aGridNev, const QString& aCim, const QString& aSQL, const QStringList& aFeliratok)
@@ -252,11 +251,6 @@ void Papir_Allapot_Es_Nyomtatas(TDataSet* aTerhel, bool aAllapotValtozas, bool a
     }
 }
 
-int Taska_Partner(int aTaska)
-{
-    return Kapcsolat()->QueryValue(L("select (select partner from taska where szam = $1)"), {aTaska}).toInt();
-}
-
 }  // namespace
 
 // ====================================================================================
@@ -304,7 +298,7 @@ TKulonbozetSzin Kulonbozet_Szin(const QVariant& b, const QVariant& a)
     const double ig = a.isNull() ? 0 : a.toDouble();
     if (ig == 0)
         return TKulonbozetSzin::Nincs;
-    const double arany = std::fabs(std::fabs(k) / ig) * 100;
+    const double arany = R4(std::fabs(std::fabs(k) / ig) * 100);
     return arany < 90 || arany > 110 ? TKulonbozetSzin::Sarga : TKulonbozetSzin::Nincs;
 }
 
@@ -1073,7 +1067,10 @@ TTerhelesForm::TTerhelesForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
     OnClose = [this](QObject*, TCloseAction&) { FormClose(); };
 }
 
-TTerhelesForm::~TTerhelesForm() = default;
+TTerhelesForm::~TTerhelesForm()
+{
+    kxtimerproctools::GlobalTimerList()->StopTimer(L("TERHEL_FILTER"));
+}
 
 void TTerhelesForm::Oszlopok()
 {
@@ -1444,7 +1441,11 @@ void TTerhelesForm::btnStartClick()
         && !TervixQuestion(L("Ön minden szűrést kivett. Ez lehet, hogy sok tételt töltene le. Biztos ezt akarja?"), 1))
         return;
     QString nev;
-    kxtimerproctools::StartTimer(L("TERHEL_FILTER"), 300, this, nev, [this](QObject*, const QString&) { Lekerdezes(); });
+    QPointer<TTerhelesForm> ez(this);
+    kxtimerproctools::StartTimer(L("TERHEL_FILTER"), 300, this, nev, [ez](QObject*, const QString&) {
+        if (ez)
+            ez->Lekerdezes();
+    });
 }
 
 void TTerhelesForm::btnDatumMasolasClick() { deIg->setDate(deTol->date()); }
