@@ -7,12 +7,19 @@
 #include "partners/tervixproject.h"
 #include "framework/szolgaltatasok.h"
 #include "purchasing/merchant/frmutolsopartnervalaszto.h"
+<<<<<<< HEAD
 #include "purchasing/orders/checkjovo.h"
 #include "purchasing/orders/keszletminimumalattlista.h"
 #include "purchasing/orders/ujrendal.h"
 #include "purchasing/rfq/tvxconuzenet.h"
 #include "purchasing/subcontracting/ujalvdiszpo.h"
 #include "stock/items/charges/terheles.h"
+=======
+#include "purchasing/orders/ujrendal.h"
+#include "purchasing/rfq/tvxconuzenet.h"
+#include "purchasing/subcontracting/ujalvdiszpo.h"
+#include "stock/items/register/cikkek.h"
+>>>>>>> main
 
 #include <QLayout>
 #include <QVBoxLayout>
@@ -21,6 +28,8 @@ namespace PurchasingInit {
 
 void Initialization()
 {
+    // A purchase-order line picks its article in the stock-items register.
+    UjRendAl::CikkValasztasProc = [](int& Kod) { return Cikkek::Cikk_Valasztas_Nyilvantartasbol(Kod, false); };
     Partner::UtolsoPartnerValasztasProc = [](TPartnerForm* Form, int& Kod) {
         QString nev;
         return frmUtolsoPartnerValaszto::UtolsoPartnerValasztas(Form, Kod, nev);
