@@ -7,19 +7,13 @@
 #include "partners/tervixproject.h"
 #include "framework/szolgaltatasok.h"
 #include "purchasing/merchant/frmutolsopartnervalaszto.h"
-<<<<<<< HEAD
 #include "purchasing/orders/checkjovo.h"
 #include "purchasing/orders/keszletminimumalattlista.h"
 #include "purchasing/orders/ujrendal.h"
 #include "purchasing/rfq/tvxconuzenet.h"
 #include "purchasing/subcontracting/ujalvdiszpo.h"
 #include "stock/items/charges/terheles.h"
-=======
-#include "purchasing/orders/ujrendal.h"
-#include "purchasing/rfq/tvxconuzenet.h"
-#include "purchasing/subcontracting/ujalvdiszpo.h"
 #include "stock/items/register/cikkek.h"
->>>>>>> main
 
 #include <QLayout>
 #include <QVBoxLayout>
