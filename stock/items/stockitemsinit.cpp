@@ -2,15 +2,21 @@
 
 #include "costing/editor/igenyles.h"
 
+#include "stock/documents/cikkcsomagbizrendalabontas.h"
+#include "stock/documents/dmvirel.h"
 #include "stock/documents/keszletcikkszolgaltatasok.h"
 #include "stock/engine/keszletutomunka.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
 #include "stock/engine/virelbizonylatmodul.h"
 #include "stock/packages/frmcskkodszerinticsoportositas.h"
 #include "stock/items/charges/ujterhel.h"
+#include "stock/items/packages/tekercsekcsoportosbeolvasasa.h"
 #include "stock/items/valuation/halmozo.h"
 #include "stock/items/valuation/hurolfeladas.h"
+#include "stock/items/variant/bizonylat_egyseg_kivalaszto.h"
+#include "stock/items/variant/virelbizonylat.h"
 #include "stock/items/variant/virelbizonylatdm.h"
+#include "stock/items/variant/virelqrpcikkcsomagcimke.h"
 
 namespace StockItemsInit {
 
@@ -36,6 +42,27 @@ void Initialization()
     };
     // The article ranges of the package movements query.
     frmCSKKodSzerintiCsoportositas::CikkTartomany_Feldolgozas = Halmozo::CikkTartomanyFeldolgozas;
+    // The package labels of a saved customer-variant purchase voucher.
+    dmVirel::Egyseg_Cimke_Nyomtatas_Proc = [](int BizfoKod) {
+        VirelQRPCikkCsomagCimke::BizonylatCsomagCimkeinekNyomtatasa(BizfoKod, 1);
+    };
+    // The voucher editor's package chooser: the packages already on the
+    // voucher excluded, the internal/external mix asked about.
+    VirelBizonylat::Csomagok_Kivalasztasa = [](int CikkKod, const QStringList& MarFelvett, int CelRaktarTipus,
+                                               QStringList& Valasztottak) {
+        return Bizonylat_Egyseg_Kivalaszto::Csomagok_Kivalasztasa(CikkKod, &MarFelvett, CelRaktarTipus,
+                                                                  tkbmesz_Ellenoriz, 0, true, Valasztottak);
+    };
+    // The bulk reel reading of the package breakdown: whole barcodes and weights.
+    CikkCsomagBizRendAlabontas::Tekercsek_Csoportos_Beolvasasa = [](QList<QPair<QString, double>>& Tekercsek) {
+        QStringList vonalkodok;
+        QList<int> sulyok;
+        if (!TekercsekCsoportosBeolvasasa::TekercsekBeolvasasa(vonalkodok, sulyok))
+            return false;
+        for (qsizetype i = 0; i < vonalkodok.size(); ++i)
+            Tekercsek.append({vonalkodok.at(i), double(sulyok.at(i))});
+        return true;
+    };
 }
 
 }  // namespace StockItemsInit
