@@ -7,8 +7,10 @@
 #include "partners/tervixproject.h"
 #include "framework/szolgaltatasok.h"
 #include "purchasing/merchant/frmutolsopartnervalaszto.h"
+#include "purchasing/orders/ujrendal.h"
 #include "purchasing/rfq/tvxconuzenet.h"
 #include "purchasing/subcontracting/ujalvdiszpo.h"
+#include "stock/items/register/cikkek.h"
 
 #include <QLayout>
 #include <QVBoxLayout>
@@ -17,6 +19,8 @@ namespace PurchasingInit {
 
 void Initialization()
 {
+    // A purchase-order line picks its article in the stock-items register.
+    UjRendAl::CikkValasztasProc = [](int& Kod) { return Cikkek::Cikk_Valasztas_Nyilvantartasbol(Kod, false); };
     Partner::UtolsoPartnerValasztasProc = [](TPartnerForm* Form, int& Kod) {
         QString nev;
         return frmUtolsoPartnerValaszto::UtolsoPartnerValasztas(Form, Kod, nev);
