@@ -139,6 +139,9 @@ TCikkekForm::TCikkekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::m
     btnTerhelesek = ui.btnTerhelesek, btnBizonylatok = ui.btnBizonylatok, btnMozgasok = ui.btnMozgasok;
     btnModositasok = ui.btnModositasok, btnUzenet = ui.btnUzenet, btnOK = ui.btnOK, btnMegsem = ui.btnMegsem;
     btnEgyebModositas = ui.btnEgyebModositas;
+    grpCsomag = ui.grpCsomag;
+    btnCsomagTipus = ui.btnCsomagTipus, btnCsomagLista = ui.btnCsomagLista, btnBontas = ui.btnBontas;
+    btnKiadasStorno = ui.btnKiadasStorno;
     lblHasznalhato = ui.lblHasznalhato;
     edUbear = ui.edUbear, edElszamar = ui.edElszamar, edElszamard = ui.edElszamard, edMinimum = ui.edMinimum;
     edVtsz = ui.edVtsz, edMegjegyzes = ui.edMegjegyzes, edMemo = ui.edMemo, edAktiv = ui.edAktiv;
@@ -283,6 +286,13 @@ void TCikkekForm::FormCreate()
     btnCsomKereses->setVisible(b.Alabontasos);
     btnEgyebInfo->setVisible(b.Alabontasos || b.TekercsCimkes);
     btnEgyebModositas->setVisible(b.EgyebModositasGomb());
+    grpCsomag->setVisible(b.Alabontasos);
+    auto* tipusMenu = new QMenu(this);
+    miSarzs = tipusMenu->addAction(L("Legyen sarzs (alábontott)"));
+    miNemSarzs = tipusMenu->addAction(L("Legyen nem sarzs (automatikus)"));
+    btnCsomagTipus->setMenu(tipusMenu);
+    connect(miSarzs, &QAction::triggered, this, [this] { Akcio(CikkekAkciok::CsomagTipusValtas, 100); });
+    connect(miNemSarzs, &QAction::triggered, this, [this] { Akcio(CikkekAkciok::CsomagTipusValtas, 50); });
     lblHasznalhato->setVisible(b.HasznalhatosagCimke());
     pcAdatlap->setTabVisible(pcAdatlap->indexOf(tsCsomagAdatok), b.Csalad251);
     pcAdatlap->setTabVisible(pcAdatlap->indexOf(tsEladasiArak), false);
@@ -344,6 +354,9 @@ void TCikkekForm::Gombok()
     kot(btnModositasok, &ModositasokClick);
     kot(btnUzenet, &UzenetClick);
     kot(btnEgyebModositas, &EgyebModositas);
+    kot(btnCsomagLista, &CikkCsomagok);
+    kot(btnBontas, &BontasClick);
+    kot(btnKiadasStorno, &KiadasStornoClick);
     connect(btnBizonylatok, &QPushButton::clicked, this, [this] {
         if (CikkekAkciok::Cikk_Tortenet_Megnyitas && AktualisCikkKod() > 0)
             CikkekAkciok::Cikk_Tortenet_Megnyitas(AktualisCikkKod(), 0);
@@ -398,7 +411,10 @@ void TCikkekForm::Gombok()
         d->FieldByName(L("kgar"))->SetAsFloat(d->FieldByName(L("ubear"))->AsFloat() / valto);
         d->FieldByName(L("kgminimum"))->SetAsFloat(d->FieldByName(L("minimum"))->AsFloat() * valto);
     };
-    dsCikkek->OnStateChange = [this](TDataSource*) { HasznalhatosagCimke(); };
+    dsCikkek->OnStateChange = [this](TDataSource*) {
+        HasznalhatosagCimke();
+        CsomagTipusGombok();
+    };
     connect(pcAdatlap, &QTabWidget::currentChanged, this, [this](int i) {
         Naplo(L("Aktív fül: ") + QString::number(i));
         KartyaFrissites();
@@ -690,6 +706,8 @@ void TCikkekForm::CikkAfterScroll()
         return;
     if (Cikkek->Active() && !Cikkek->IsEmpty())
         FAktualis_Cikk_Csomag_Tipus = Cikkek->FieldByName(L("cikk_csomag_tipus"))->AsInteger();
+    HasznalhatosagCimke();
+    CsomagTipusGombok();
     KartyaFrissites();
 }
 
@@ -735,6 +753,25 @@ void TCikkekForm::HasznalhatosagCimke()
         lblHasznalhato->setToolTip(L("Ez a cikk szabadon használható!"));
         lblHasznalhato->setStyleSheet(QString());
     }
+}
+
+void TCikkekForm::CsomagTipusGombok()
+{
+    if (!FBeallitas.Alabontasos)
+        return;
+    const bool van = Cikkek->Active() && !Cikkek->IsEmpty();
+    const int tipus = van ? Cikkek->FieldByName(L("cikk_csomag_tipus"))->AsInteger() : 0;
+    const bool ismert = van && (tipus == 50 || tipus == 100);
+    // A known type of 11 or more changes on an article with stock only by right 1847.
+    const bool keszlet = van && Cikkek->FieldByName(L("raktar"))->AsFloat() != 0;
+    btnCsomagTipus->setEnabled(!ismert || tipus < 11 || !keszlet || FBeallitas.CsomagTipusValtasJog);
+    miSarzs->setVisible(tipus != 100);
+    miNemSarzs->setVisible(tipus != 50);
+    btnKiadasStorno->setVisible(tipus != 50);
+    QString nev = van ? Cikkek->FieldByName(L("csomag_megnevezes"))->AsString().trimmed() : QString();
+    if (nev.isEmpty())
+        nev = L("csomag");
+    btnCsomagLista->setText(nev.left(1).toUpper() + nev.mid(1) + L(" lista"));
 }
 
 void TCikkekForm::MrCikkMegnyitas(bool Letrehoz)

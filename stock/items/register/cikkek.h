@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -114,6 +115,9 @@ public:
     TButton *btnAzonosito, *btnCsomKereses, *btnSajat, *btnSajatLista, *btnVagolapra, *btnImport, *btnEgyebInfo;
     TButton *btnTerhelesek, *btnBizonylatok, *btnMozgasok, *btnModositasok, *btnUzenet, *btnOK, *btnMegsem;
     TButton* btnEgyebModositas;
+    QWidget* grpCsomag;
+    TButton *btnCsomagTipus, *btnCsomagLista, *btnBontas, *btnKiadasStorno;
+    QAction *miSarzs, *miNemSarzs;
     QLabel* lblHasznalhato;
     QWidget *edUbear, *edElszamar, *edElszamard, *edMinimum, *edVtsz, *edMegjegyzes, *edMemo, *edAktiv, *edRaktar;
     QWidget *grpForrasFeladas, *grpBelsoCikk, *grpKapcsolt, *grpKulsoCikkszam, *grpSap, *grpZMeret;
@@ -134,6 +138,7 @@ private:
     void KartyaFrissites();
     void FulAllapot();
     void HasznalhatosagCimke();
+    void CsomagTipusGombok();
     void Akcio(const std::function<void(const CikkekAkciok::TCikkekAkcio&)>& h, int Tag = 0);
     void MrCikkMegnyitas(bool Letrehoz);
     int AktualisCikkKod() const;

@@ -15,18 +15,24 @@
 #include "purchasing/merchant/purchasinginit.h"
 #include "purchasing/orders/ujrendal.h"
 #include "stock/documents/keszletcikkszolgaltatasok.h"
+#include "stock/items/charges/cikkker.h"
 #include "stock/items/charges/ujterhel.h"
 #include "stock/items/stockitemsinit.h"
 #include "stock/items/variant/virelbizonylat.h"
 #include "stock/packages/cikkvalasztas.h"
 #include "tests/support/businesssuite.h"
+#include "platform/editors/editors.h"
+#include "ui/frmgetvalue.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 
 namespace {
@@ -533,6 +539,113 @@ TEST_F(Register, WindowFollowsTheSetUp)
     EXPECT_FALSE(f->cbUresIs->isChecked());
     EXPECT_TRUE(f->cbAktiv->isChecked());
     EXPECT_FALSE(f->btnBelso->isVisibleTo(f));
+}
+
+// Lot-level installations: the package-type switch follows the article's
+// type, its stock and right 1847; the list button is named after the
+// package unit.
+TEST_F(Register, PackageControlsFollowTheArticle)
+{
+    Nyomda(5091);
+    Db().Exec(L("update cikk set cikk_csomag_tipus = 100, csomag_megnevezes = 'tekercs' where kod = 1"));
+    TCikkekForm* f = Kesz();
+    Kategoria(f, "100101");
+    ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 1));   // type 100 with 100 in stock
+    EXPECT_FALSE(f->btnCsomagTipus->isEnabled());
+    EXPECT_FALSE(f->miSarzs->isVisible());
+    EXPECT_TRUE(f->miNemSarzs->isVisible());
+    EXPECT_FALSE(f->btnKiadasStorno->isHidden());
+    EXPECT_EQ(f->btnCsomagLista->text(), L("Tekercs lista"));
+    ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 2));   // type 50, no stock
+    EXPECT_TRUE(f->btnCsomagTipus->isEnabled());
+    EXPECT_TRUE(f->miSarzs->isVisible());
+    EXPECT_FALSE(f->miNemSarzs->isVisible());
+    EXPECT_TRUE(f->btnKiadasStorno->isHidden());
+    EXPECT_EQ(f->btnCsomagLista->text(), L("Csomag lista"));
+    Cikkek::CikkekForm_Felszabaditas();
+    TJogScope j({33, 1847});
+    f = Kesz();
+    Kategoria(f, "100101");
+    ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 1));
+    EXPECT_TRUE(f->btnCsomagTipus->isEnabled());
+}
+
+// Lot-level stock: a save makes the article's automatic-warehouse row with
+// the package name; in family 1 a lot-managed article needs its default
+// warehouse, and without one neither the article nor the row is saved.
+TEST_F(Register, AutomaticWarehouseRowOnSave)
+{
+    Nyomda(5091);
+    TCikkekForm* f = Kesz();
+    Kategoria(f, "100101");
+    ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 3));
+    f->Cikkek->Edit();
+    f->Cikkek->FieldByName(L("csomag_megnevezes"))->SetAsString(L("raklap"));
+    {
+        TDialogScript s;
+        s.Expect(L("Módosítja a cikk adatait?"), L("Igen"));
+        f->Cikkek->Post();
+    }
+    EXPECT_EQ(Db().QueryRows(L("select cikktipus, cikk, rakodasimod, csomagnev from mrcikk")),
+              (QStringList{"1|3|3|raklap"}));
+    Cikkek::CikkekForm_Felszabaditas();
+
+    Nyomda(1);
+    Db().Exec(L("update cikk set cikk_csomag_tipus = 100 where kod = 1"));
+    f = Kesz();
+    Kategoria(f, "100101");
+    ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 1));
+    f->Cikkek->Edit();
+    f->Cikkek->FieldByName(L("nev"))->SetAsString(L("Más"));
+    {
+        TDialogScript s;
+        s.Expect(L("Módosítja a cikk adatait?"), L("Igen"));
+        EXPECT_THROW(f->Cikkek->Post(), Exception);
+    }
+    f->Cikkek->Cancel();
+    EXPECT_EQ(Db().QueryValue(L("select nev from cikk where kod = 1")), L("Ofszet 80g"));
+    EXPECT_EQ(Db().QueryValue(L("select count(*) from mrcikk where cikk = 1")), L("0"));
+}
+
+// "Rákeres" asks for the number; the article search's "Választ" positions
+// the register that opened it.
+TEST_F(Register, JumpByNumberAndFromTheSearch)
+{
+    StockItemsInit::Initialization();
+    TCikkekForm* f = Kesz();
+    {
+        TDialogScript s;
+        s.ExpectForm(L("Tfrm_GetValue"), [](TForm* w) {
+            auto* d = qobject_cast<Tfrm_GetValue*>(w);
+            EXPECT_EQ(d->windowTitle(), L("Ugrás cikkre"));
+            EXPECT_EQ(d->e_str->MaxLength(), 12);
+            d->e_str->SetEditingText(L("1001010003"));
+            return mrOk;
+        });
+        f->RakeresClick(true);
+    }
+    EXPECT_EQ(f->Cikkek->FieldByName(L("kod"))->AsInteger(), 3);
+    CikkKer::CikkreallasProc(f, L("1001010002"));
+    EXPECT_EQ(f->Cikkek->FieldByName(L("kod"))->AsInteger(), 2);
+}
+
+// Test installation 998 chooses the data kind shown; the tree then holds
+// the groups of that kind only.
+TEST_F(Register, DataKindComboOfTheTestInstallation)
+{
+    Db().Exec(L("insert into kateg (kod, nev, szint, sorszam, alcsoport, focsoport, elo, ktg_tipus) values"
+                " (8, 'Késztermék', 1, 1, 1, 0, 'K01', 1)"));
+    Nyomda(998);
+    TCikkekForm* f = Kesz();
+    EXPECT_TRUE(f->cmbAdatTipus->isVisibleTo(f));
+    EXPECT_FALSE(Kategoriak(f).contains(L("K01")));
+    f->cmbAdatTipus->setCurrentIndex(1);
+    Q_EMIT f->cmbAdatTipus->activated(1);
+    EXPECT_EQ(f->FAdatTipus, 1);
+    EXPECT_EQ(Kategoriak(f), QStringList{L("K01")});
+    Cikkek::CikkekForm_Felszabaditas();
+    Nyomda(7);
+    EXPECT_FALSE(Kesz()->cmbAdatTipus->isVisibleTo(Cikkek::CikkekForm_Peldany()));
 }
 
 // A picture of the register for a person to look at (under Xvfb: screenshots/).
