@@ -473,6 +473,21 @@ TEST_F(EgysegValaszto, TheVoucherEditorReachesTheChooser)
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
+// The history and the split reach the units that own them.
+TEST_F(EgysegValaszto, HistoryAndSplitReachTheirWindows)
+{
+    StockItemsInit::Initialization();
+    auto f = Valaszto();
+    Ra(*f, 101);
+    TDialogScript s;
+    s.ExpectForm(L("Tfrm_CsomagSorsa"), TDialogScript::CloseBox);
+    f->btnEletut->click();
+    // No split movement is set here: the splitter's own check answers.
+    s.Expect(L("Az adott mozgás (kód: "), L("OK"));
+    f->btnBontas->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
 TEST_F(EgysegValaszto, WindowPng)
 {
     auto f = Valaszto(tkbmesz_Ellenoriz, 60);
