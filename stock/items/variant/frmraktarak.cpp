@@ -6,13 +6,13 @@
 #include "platform/core/exceptions.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/editors/dbcheckbox.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "ui/guidatamodule.h"
 
 #include "ui_frmraktarak.h"
 
-#include <QCheckBox>
 #include <QGroupBox>
 
 namespace {
@@ -62,12 +62,6 @@ Tfrm_Raktarak::Tfrm_Raktarak(QObject* AOwner) : TTervixBaseForm(AOwner), FUi(std
         if (d->FieldByName(L("nev"))->AsString().trimmed().isEmpty())
             throw Exception(L("Érvénytelen név!"));
     };
-    q_raktar->AfterScroll = [this](TDataSet*) { Kulsos_Mutatasa(); };
-    q_raktar->AfterCancel = [this](TDataSet*) { Kulsos_Mutatasa(); };
-    connect(chkKulsos, &QCheckBox::toggled, this, [this](bool b) {
-        if (q_raktar->State() == dsEdit || q_raktar->State() == dsInsert)
-            q_raktar->FieldByName(L("kulsos"))->SetAsBoolean(b);
-    });
     FIrhato = GuiDatamodule::JogEllenorzes(JogRaktarak);
     q_raktar->SetReadOnly(!FIrhato);
     gbAdatok->setEnabled(FIrhato);
@@ -78,17 +72,9 @@ Tfrm_Raktarak::Tfrm_Raktarak(QObject* AOwner) : TTervixBaseForm(AOwner), FUi(std
     connect(btnModosit, &QPushButton::clicked, this, [this] { btnModositClick(); });
     connect(btnTorol, &QPushButton::clicked, this, [this] { btnToroClick(); });
     q_raktar->Open();
-    Kulsos_Mutatasa();
 }
 
 Tfrm_Raktarak::~Tfrm_Raktarak() = default;
-
-void Tfrm_Raktarak::Kulsos_Mutatasa()
-{
-    const QSignalBlocker b(chkKulsos);
-    chkKulsos->setChecked(q_raktar->Active() && !q_raktar->IsEmpty()
-                          && q_raktar->FieldByName(L("kulsos"))->AsBoolean());
-}
 
 void Tfrm_Raktarak::btnUjClick()
 {
@@ -96,7 +82,6 @@ void Tfrm_Raktarak::btnUjClick()
         return;
     q_raktar->Append();
     q_raktar->FieldByName(L("kulsos"))->SetAsBoolean(false);
-    Kulsos_Mutatasa();
     eNev->setFocus(Qt::OtherFocusReason);
 }
 

@@ -7,10 +7,10 @@
 
 #include <memory>
 
-class QCheckBox;
 class QGroupBox;
 class TDataSource;
 class TTervixQuery;
+class TcxDBCheckBox;
 class TcxDBTextEdit;
 class TcxGrid;
 class TcxGridDBTableView;
@@ -36,11 +36,10 @@ public:
     TcxGridDBTableView* tvRaktar = nullptr;
     QGroupBox* gbAdatok = nullptr;
     TcxDBTextEdit* eNev = nullptr;
-    QCheckBox* chkKulsos = nullptr;
+    TcxDBCheckBox* chkKulsos = nullptr;
     TButton *btnUj = nullptr, *btnModosit = nullptr, *btnTorol = nullptr, *btnBezaras = nullptr;
 
 private:
-    void Kulsos_Mutatasa();
     std::unique_ptr<Ui::Tfrm_Raktarak> FUi;
     bool FIrhato = false;
 };

@@ -6,11 +6,13 @@
 #include "stock/items/variant/frmhelykodszerintilista.h"
 #include "stock/items/variant/frmlokaciovalasztas.h"
 #include "stock/items/variant/frmraktarak.h"
+#include "stock/items/variant/frmuj_egyseg.h"
 #include "stock/items/variant/frmujhelykod.h"
 #include "stock/items/variant/virelbizonylat.h"
 
 #include "stock/items/stockitemsinit.h"
 
+#include "platform/editors/dbcheckbox.h"
 #include "platform/editors/dropdownedits.h"
 #include "tests/stock/items/virelfixture.h"
 #include "tests/support/raised.h"
@@ -221,7 +223,7 @@ TEST_F(Lokaciok, WarehouseRegister)
     f->q_raktar->FieldByName("nev")->SetAsString("   ");
     EXPECT_EQ(tvxtest::RaisedMessage([&] { f->q_raktar->Post(); }), L("Érvénytelen név!"));
     f->q_raktar->FieldByName("nev")->SetAsString(L("Új raktár"));
-    f->chkKulsos->setChecked(true);
+    f->chkKulsos->SetChecked(true);
     f->q_raktar->Post();
     EXPECT_EQ(Db().QueryValue(L("select kulsos from raktar where nev = 'Új raktár'")), "t");
     f->q_raktar->Locate("nev", L("Belső"));
@@ -301,6 +303,44 @@ TEST_F(Lokaciok, PickerAndStockListPng)
     g->Beallitas(0);
     g->btnFrissitClick();
     Png(g.get(), "helykodszerintilista.png", 1100, 640);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace virelteszt;
+
+// The customer-variant voucher editor itself reaches the real dialogs: its
+// "Felvesz" the package dialog, its location ".." the picker.
+TEST_F(Lokaciok, VoucherEditorReachesThePackageDialogAndThePicker)
+{
+    StockItemsInit::Initialization();
+    std::unique_ptr<TVirelBizonylatForm> f(CreateForm<TVirelBizonylatForm>(nullptr));
+    ASSERT_TRUE(f->Beallitas(1, 0, false));
+    f->FormShow();
+    ASSERT_TRUE(f->Cikk->Locate("cikkszam", "100001"));
+    TDialogScript s;
+    s.ExpectForm("Tfrm_Uj_Egyseg", [](TForm* w) {
+        auto* d = qobject_cast<Tfrm_Uj_Egyseg*>(w);
+        d->FEgyseg->FieldByName("mennyiseg")->SetAsFloat(5);
+        d->cbLokacio->SetEditValue(1);
+        d->btnOKClick();
+        return d->ModalResult();
+    });
+    s.ExpectForm("Tfrm_LokacioValasztas", [](TForm* w) {
+        auto* p = qobject_cast<Tfrm_LokacioValasztas*>(w);
+        EXPECT_EQ(p->q_lista->FieldByName("nev")->AsString(), "A-01");
+        p->q_lista->Locate("nev", "B-01");
+        p->btnOKClick();
+        return p->ModalResult();
+    });
+    f->btnFelveszClick();
+    f->btnLokacioClick(false);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(f->Tetelek()->RecordCount(), 1);
+    EXPECT_EQ(f->Tetelek()->FieldByName("MENNYISEG")->AsFloat(), 5);
+    EXPECT_EQ(f->Tetelek()->FieldByName("lokacio_kod")->AsInteger(), 2);
 }
 
 }  // namespace
