@@ -5,8 +5,10 @@
 #include "jobbag/alvkeres.h"
 #include "partners/partner.h"
 #include "partners/tervixproject.h"
+#include "framework/kereskedoiszolgaltatas.h"
 #include "framework/szolgaltatasok.h"
 #include "purchasing/merchant/frmutolsopartnervalaszto.h"
+#include "purchasing/merchant/papcikktorzs.h"
 #include "purchasing/orders/ujrendal.h"
 #include "purchasing/rfq/tvxconuzenet.h"
 #include "purchasing/subcontracting/ujalvdiszpo.h"
@@ -19,6 +21,11 @@ namespace PurchasingInit {
 
 void Initialization()
 {
+    // The merchant links of the stock items make their links through the merchant article picker.
+    BeszerzesSzolgaltatas::KereskedoiCikkHozzarendelesProc = [](int CikkKod, int VendorKod, int PartnerKod,
+                                                                 double Suly, double X, double Y) {
+        return PapCikktorzs::Kereskedoi_Cikk_Hozzarendeles(CikkKod, VendorKod, PartnerKod, Suly, X, Y);
+    };
     // A purchase-order line picks its article in the stock-items register.
     UjRendAl::CikkValasztasProc = [](int& Kod) { return Cikkek::Cikk_Valasztas_Nyilvantartasbol(Kod, false); };
     Partner::UtolsoPartnerValasztasProc = [](TPartnerForm* Form, int& Kod) {

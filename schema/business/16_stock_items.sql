@@ -7,7 +7,7 @@ SET client_min_messages = warning;
 CREATE SEQUENCE kateg_kod_seq;
 CREATE TABLE kateg (
     kod        integer PRIMARY KEY DEFAULT nextval('kateg_kod_seq'),
-    nev        varchar(25),
+    nev        varchar(100),
     szint      smallint,
     sorszam    smallint,
     alcsoport  smallint,
@@ -102,12 +102,15 @@ CREATE TABLE cikk (
     cikk_papergroup             integer,
     rogzitette     varchar(50),
     rogzitve       timestamp DEFAULT current_timestamp,
-    cik_fajldb     integer NOT NULL DEFAULT 0
+    cik_fajldb     integer NOT NULL DEFAULT 0,
+    -- the article's number in the Axapta item master it was imported from
+    axapta_cikkszam  varchar(50)
 );
 ALTER SEQUENCE cikk_kod_seq OWNED BY cikk.kod;
 -- Article numbers are unique: two workstations numbering in one category
 -- at once cannot both save the same number.
 CREATE UNIQUE INDEX ix_cikk_cikkszam ON cikk (cikkszam);
+CREATE INDEX ix_cikk_axapta_cikkszam ON cikk (axapta_cikkszam);
 
 -- The register: an article's name is searched anywhere in its lower-cased
 -- text; the notes of an article counted for its list.
