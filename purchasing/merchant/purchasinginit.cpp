@@ -6,9 +6,14 @@
 #include "partners/partner.h"
 #include "partners/tervixproject.h"
 #include "framework/szolgaltatasok.h"
+#include "communication/letters/tervixlevel.h"
 #include "purchasing/merchant/frmutolsopartnervalaszto.h"
+#include "purchasing/merchant/papyruscikkinfov40.h"
+#include "purchasing/orders/anyagrendeles.h"
 #include "purchasing/rfq/tvxconuzenet.h"
 #include "purchasing/subcontracting/ujalvdiszpo.h"
+#include "stock/items/register/hist.h"
+#include "ui/tervixhtpreviewframe.h"
 
 #include <QLayout>
 #include <QVBoxLayout>
@@ -17,6 +22,16 @@ namespace PurchasingInit {
 
 void Initialization()
 {
+    // The movement history: the merchant's article form opens it; it shows
+    // the purchase-order letter behind a line read-only.
+    PapyrusCikkInfoV40::CikkTortenetMegnyitas = [](int CikkKod, int BizalID) {
+        Hist::Cikk_Tortenet_Megnyitas(CikkKod, BizalID);
+    };
+    Hist::RendelesLevelMegjelenites = [](int RendfoKod) {
+        TTervixLevel level;
+        Anyagrendeles::Anyagrendeles_Level(level, RendfoKod);
+        TervixHtPreviewFrame::ShowHtmlPrintPreview(level.Text(), QString(), QStringLiteral("Rendelés"), 900, 700);
+    };
     Partner::UtolsoPartnerValasztasProc = [](TPartnerForm* Form, int& Kod) {
         QString nev;
         return frmUtolsoPartnerValaszto::UtolsoPartnerValasztas(Form, Kod, nev);

@@ -7,7 +7,9 @@
 #include "stock/engine/tervixbizonylatgenerator.h"
 #include "stock/engine/virelbizonylatmodul.h"
 #include "stock/packages/frmcskkodszerinticsoportositas.h"
+#include "stock/items/charges/cikkker.h"
 #include "stock/items/charges/ujterhel.h"
+#include "stock/items/register/hist.h"
 #include "stock/items/valuation/halmozo.h"
 #include "stock/items/valuation/hurolfeladas.h"
 #include "stock/items/variant/virelbizonylatdm.h"
@@ -36,6 +38,8 @@ void Initialization()
     };
     // The article ranges of the package movements query.
     frmCSKKodSzerintiCsoportositas::CikkTartomany_Feldolgozas = Halmozo::CikkTartomanyFeldolgozas;
+    // The movement history of an article, from the article search.
+    CikkKer::CikkTortenetProc = [](int CikkKod) { Hist::Cikk_Tortenet_Megnyitas(CikkKod, 0); };
 }
 
 }  // namespace StockItemsInit
