@@ -9,6 +9,7 @@
 #include "stock/packages/frmcskkodszerinticsoportositas.h"
 #include "stock/items/charges/cikkker.h"
 #include "stock/items/charges/ujterhel.h"
+#include "stock/items/register/cikkekakciok.h"
 #include "stock/items/register/hist.h"
 #include "stock/items/valuation/halmozo.h"
 #include "stock/items/valuation/hurolfeladas.h"
@@ -38,8 +39,9 @@ void Initialization()
     };
     // The article ranges of the package movements query.
     frmCSKKodSzerintiCsoportositas::CikkTartomany_Feldolgozas = Halmozo::CikkTartomanyFeldolgozas;
-    // The movement history of an article, from the article search.
+    // The movement history of an article, from the article search and the register.
     CikkKer::CikkTortenetProc = [](int CikkKod) { Hist::Cikk_Tortenet_Megnyitas(CikkKod, 0); };
+    CikkekAkciok::Cikk_Tortenet_Megnyitas = Hist::Cikk_Tortenet_Megnyitas;
 }
 
 }  // namespace StockItemsInit

@@ -6,6 +6,7 @@
 #include "stock/items/register/hist.h"
 
 #include "stock/items/charges/cikkker.h"
+#include "stock/items/register/cikkekakciok.h"
 #include "stock/items/stockitemsinit.h"
 #include "stock/items/valuation/halmozo.h"
 #include "stock/items/valuation/kezdoertekek.h"
@@ -237,6 +238,15 @@ TEST_F(Tortenet237, CallersReachTheHistory)
     });
     ASSERT_TRUE(CikkKer::CikkTortenetProc);
     CikkKer::CikkTortenetProc(1);
+    EXPECT_EQ(cikk, 1);
+    cikk = 0;
+    s.ExpectForm(L("THistForm"), [&cikk](TForm* f) {
+        cikk = qobject_cast<THistForm*>(f)->FCikk_Kod;
+        EXPECT_EQ(qobject_cast<THistForm*>(f)->AktBizal(), 1);
+        return mrCancel;
+    });
+    ASSERT_TRUE(CikkekAkciok::Cikk_Tortenet_Megnyitas);
+    CikkekAkciok::Cikk_Tortenet_Megnyitas(1, 1);
     EXPECT_EQ(cikk, 1);
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }

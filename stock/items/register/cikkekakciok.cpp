@@ -1,0 +1,50 @@
+#include "stock/items/register/cikkekakciok.h"
+
+namespace CikkekAkciok {
+
+TAkcio UjCikkClick;
+TAkcio CikkTorlesClick;
+TAkcio UjFoKategClick;
+TAkcio UjAlKategClick;
+TAkcio KategModositClick;
+TAkcio KategTorlesClick;
+TAkcio FocsoportElszamolasiMod;
+
+TAkcio CskKodMindenCsomagra;
+TAkcio CikkAllapotModositas;
+TAkcio CikkTiltas;
+TAkcio CsomagTipusValtas;
+TAkcio MennyisegiEgysegekModositasa;
+TAkcio EgyebModositas;
+TAkcio ErtekTipusModositas;
+TAkcio SulyValtas;
+TAkcio KapcsoltCikkModositas;
+
+TAkcio FrissitesClick;
+TAkcio NyitoErtekClick;
+TAkcio FelhasznalhatoKeszlet;
+TAkcio KulsoCikkszamKereses;
+TAkcio HolVanACsomag;
+TAkcio CsomagKereses;
+TAkcio TekercsBeallitasok;
+TAkcio SajatClick;
+TAkcio SajatListaClick;
+TAkcio TerhelesekClick;
+TAkcio MozgasokClick;
+TAkcio ModositasokClick;
+TAkcio AzonositoClick;
+TAkcio UzenetClick;
+TAkcio VagolapraClick;
+TAkcio KeszletRaktarankent;
+TAkcio DzumKeszletOsszevetes;
+TAkcio EgyszeruCsomaglista;
+TAkcio MinimumAlattiCikkek;
+TAkcio CikkCsomagok;
+TAkcio BontasClick;
+TAkcio KiadasStornoClick;
+TAkcio ImportClick;
+TAkcio TesztelesClick;
+
+std::function<void(int, int)> Cikk_Tortenet_Megnyitas;
+
+}  // namespace CikkekAkciok
