@@ -13,6 +13,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
+#include "platform/gui/styles.h"
 #include "platform/grid/cxgrid.h"
 #include "stock/documents/dmvirel.h"
 #include "stock/documents/frmelszamoloarnyitoelkeszitese.h"

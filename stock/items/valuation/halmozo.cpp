@@ -756,7 +756,7 @@ void TTervixCikkErtekHalmozo::Halmozo_Rutin_Tesztelese_Egy_Cikkre(TDateTime Bazi
                                        {tarolt, FCikkHalmozottErtek}));
             VisszaHivas(thvhrt_Uzenet, 1, QStringLiteral("Virtuális és valós tételek összevetése."));
             auto virt = Lekerdezes(QStringLiteral("select * from ") + kxpgsqltools::QuoteIdentifier(FDebugTableName)
-                                   + QStringLiteral(" order by \"OID\""));
+                                   + QStringLiteral(" order by oid"));
             virt->Open();
             auto elo = Lekerdezes(QStringLiteral("select id, ertek, mennyiseg, hertek, hmennyiseg from bizal "
                                                  " where cikk = :c order by id"));
@@ -834,8 +834,8 @@ void TTervixCikkErtekHalmozo::Negativba_Meno_Keszlet_Inicializalas(int aDummy, Q
     kxpgsqltools::UniqueTempTableName(Kapcsolat(), nev);
     kxpgsqltools::ExecSQLParams(Kapcsolat(),
                                 QStringLiteral("create temporary table ") + kxpgsqltools::QuoteIdentifier(nev)
-                                    + QStringLiteral(" (\"KOD\" serial primary key, \"CIKK\" integer, \"NAP\" date, "
-                                                     "\"MENNYISEG\" double precision, \"MENNYISEG2\" double precision)"),
+                                    + QStringLiteral(" (kod serial primary key, cikk integer, nap date, "
+                                                     "mennyiseg double precision, mennyiseg2 double precision)"),
                                 {}, {});
     FNegKeszEll_Eredmeny = nev;
     oTempTable = nev;
@@ -854,22 +854,22 @@ void TTervixCikkErtekHalmozo::Negativba_Meno_Keszlet(int aDummy, TDateTime aDatu
     const QString eredmeny = kxpgsqltools::QuoteIdentifier(FNegKeszEll_Eredmeny);
     const TDateTime tol = std::floor(aDatumTol);
     const TDateTime ig = std::floor(aDatumIg) + 1.0 - 1.0 / 86400000.0;
-    int szamlalo = c->QueryValue(QStringLiteral("select coalesce(max(\"KOD\"), 0) from ") + eredmeny).toInt();
+    int szamlalo = c->QueryValue(QStringLiteral("select coalesce(max(kod), 0) from ") + eredmeny).toInt();
     auto Rogzites = [&](TDateTime Nap, double S, double Tarolt) {
         if (S >= 0 && Tarolt >= 0)
             return;
-        const int kod = c->QueryValue(QStringLiteral("select coalesce((select \"KOD\" from ") + eredmeny
-                                          + QStringLiteral(" where \"NAP\" = $1 and \"CIKK\" = $2 limit 1), 0)"),
+        const int kod = c->QueryValue(QStringLiteral("select coalesce((select kod from ") + eredmeny
+                                          + QStringLiteral(" where nap = $1 and cikk = $2 limit 1), 0)"),
                                       {DateTimeToQDate(Nap), cikk})
                             .toInt();
         if (kod == 0)
             c->ExecSQL(QStringLiteral("insert into ") + eredmeny
-                           + QStringLiteral(" (\"KOD\", \"CIKK\", \"NAP\", \"MENNYISEG\", \"MENNYISEG2\") "
+                           + QStringLiteral(" (kod, cikk, nap, mennyiseg, mennyiseg2) "
                                             "values ($1, $2, $3, $4, $5)"),
                        {++szamlalo, cikk, DateTimeToQDate(Nap), S, Tarolt});
         else
             c->ExecSQL(QStringLiteral("update ") + eredmeny
-                           + QStringLiteral(" set \"MENNYISEG\" = $1, \"MENNYISEG2\" = $2 where \"KOD\" = $3"),
+                           + QStringLiteral(" set mennyiseg = $1, mennyiseg2 = $2 where kod = $3"),
                        {S, Tarolt, kod});
     };
     FNegKeszEll_PreSum->Close();

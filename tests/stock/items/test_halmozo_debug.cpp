@@ -5,7 +5,9 @@
 // zero, the day before the period included.
 #include "stock/items/valuation/halmozo.h"
 
+#include "framework/tervixquery.h"
 #include "platform/core/datetime.h"
+#include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
@@ -14,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+
+#include <memory>
 
 namespace {
 
@@ -56,11 +60,21 @@ protected:
         return Db().QueryRows("select id || ' ' || coalesce(hmennyiseg::text, '-') || ' ' || coalesce(hertek::text, '-')"
                               " || ' ' || ertek from bizal order by id");
     }
+    // Temporary tables are seen by the program's connection only.
+    static QStringList Ideiglenes(const QString& SQL)
+    {
+        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, SQL));
+        q->Open();
+        QStringList r;
+        for (q->First(); !q->Eof(); q->Next())
+            r << q->Fields()[0]->AsString();
+        return r;
+    }
     QStringList DebugSorok() const
     {
-        return Db().QueryRows(QStringLiteral("select id || ' ' || hmennyiseg || ' ' || hertek || ' ' || ertek || ' ' ||"
-                                             " _osszes_ertek || ' ' || _osszes_hertek from %1 order by \"OID\"")
-                                  .arg(TPgConnection::QuoteIdent(H->LastDebugTableName())));
+        return Ideiglenes(QStringLiteral("select id || ' ' || hmennyiseg || ' ' || hertek || ' ' || ertek || ' ' ||"
+                                         " _osszes_ertek || ' ' || _osszes_hertek from %1 order by oid")
+                              .arg(H->LastDebugTableName()));
     }
 };
 
@@ -137,21 +151,20 @@ TEST_F(HalmozoDiagnosztika, NegativeStockDaysOfAPeriod)
     H->Negativba_Meno_Keszlet_Inicializalas(0, tabla);
     ASSERT_FALSE(tabla.isEmpty());
     H->Negativba_Meno_Keszlet(0, EncodeDate(2024, 1, 3), EncodeDate(2024, 1, 6), L("neg_naplo"));
-    const QString t = TPgConnection::QuoteIdent(tabla);
-    EXPECT_EQ(Db().QueryRows(QStringLiteral("select \"KOD\" || ' ' || \"CIKK\" || ' ' || \"NAP\" || ' ' || \"MENNYISEG\""
-                                            " || ' ' || \"MENNYISEG2\" from %1 order by \"KOD\"")
-                                 .arg(t)),
+    EXPECT_EQ(Ideiglenes(QStringLiteral("select kod || ' ' || cikk || ' ' || nap || ' ' || mennyiseg || ' ' ||"
+                                        " mennyiseg2 from %1 order by kod")
+                             .arg(tabla)),
               QStringList{"1 1 2024-01-05 -5 0"});
-    EXPECT_EQ(Db().QueryRows("select \"NR\" || ' ' || id || ' ' || \"KISZAMOLT_MENNYISEG_ELOTTE\" || ' ' ||"
-                             " \"KISZAMOLT_MENNYISEG_UTANA\" from neg_naplo order by \"NR\""),
+    EXPECT_EQ(Ideiglenes("select nr || ' ' || id || ' ' || kiszamolt_mennyiseg_elotte || ' ' ||"
+                         " kiszamolt_mennyiseg_utana from neg_naplo order by nr"),
               (QStringList{"1 2 10 6", "2 3 6 16", "3 6 16 18", "4 4 18 -2", "5 7 -2 -5", "6 5 -5 0"}));
     H->Negativba_Meno_Keszlet_Lezaras();
     // From a period starting after the shortfall: the day before is recorded.
     H->Negativba_Meno_Keszlet_Inicializalas(0, tabla);
     H->Negativba_Meno_Keszlet(0, EncodeDate(2024, 1, 6), EncodeDate(2024, 1, 6), QString());
-    EXPECT_EQ(Db().QueryRows(QStringLiteral("select \"KOD\" || ' ' || \"NAP\" || ' ' || \"MENNYISEG\" || ' ' ||"
-                                            " \"MENNYISEG2\" from %1 order by \"KOD\"")
-                                 .arg(TPgConnection::QuoteIdent(tabla))),
+    EXPECT_EQ(Ideiglenes(QStringLiteral("select kod || ' ' || nap || ' ' || mennyiseg || ' ' || mennyiseg2 from %1"
+                                        " order by kod")
+                             .arg(tabla)),
               QStringList{"1 2024-01-05 -5 0"});
     H->Negativba_Meno_Keszlet_Lezaras();
 }

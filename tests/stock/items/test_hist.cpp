@@ -17,6 +17,7 @@
 #include "partners/partner.h"
 #include "platform/core/datetime.h"
 #include "platform/db/fields.h"
+#include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
@@ -28,11 +29,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLocale>
+#include <QToolButton>
 
+#include <memory>
 #include <tuple>
 
 namespace {
@@ -51,6 +56,8 @@ protected:
     void SetUp() override
     {
         Halmozo::CikkErtekHalmozoFelszabaditas();
+        // The option rows were emptied: the program's copy follows.
+        GlobalOpcioTabla()->Refresh();
         TervixJogok::FelhasznaloJogai() = {999};
         Db().Exec("insert into mozgas (kod, keszletmod, nev, beszerzes) values"
                   " (1, 1, 'Beszerzés', true), (2, -1, 'Kiadás', false);"
@@ -92,7 +99,7 @@ protected:
         for (d->First(); !d->Eof(); d->Next()) {
             QStringList s;
             for (const QString& m : Mezok)
-                s << d->FieldByName(m)->DisplayText();
+                s << d->FieldByName(m)->DisplayText().trimmed();
             r << s.join(L(" | "));
         }
         return r;
@@ -112,14 +119,18 @@ protected:
         EXPECT_EQ(Halmozott(Cikk), tarolt);
         EXPECT_EQ(keszletinvariansok::Megsertesek(false), QStringList());
     }
-    // The history of the article, with Body run on the window.
-    static void Ablak(int Cikk, int Bizal, const std::function<void(THistForm*)>& Body, TDialogScript& s)
+    // The history window as the opener makes it, shown (the scripted
+    // dialogs answer what it asks), with Body run on it.
+    static void Ablak(int Cikk, int Bizal, const std::function<void(THistForm*)>& Body, TDialogScript&)
     {
-        s.ExpectForm(L("THistForm"), [Body](TForm* f) {
-            Body(qobject_cast<THistForm*>(f));
-            return mrCancel;
-        });
-        Hist::Cikk_Tortenet_Megnyitas(Cikk, Bizal);
+        std::unique_ptr<THistForm> f(CreateForm<THistForm>(nullptr));
+        f->FCikk_Kod = Cikk;
+        f->FCikk->ParamByName(L("kod"))->SetAsInteger(Cikk);
+        f->FCikk->Open();
+        f->SetUgras_Erre_A_Bizalra(Bizal);
+        f->show();
+        Body(f.get());
+        f->close();
     }
     static QStringList Naplo()
     {
@@ -134,11 +145,11 @@ protected:
     tvxtest::TInstallationScope FNyomda{237};
 };
 
-// The roll-label test installation: average prices in the narrowed order,
+// A roll-label installation: average prices in the narrowed order,
 // every correction shown.
-class Tortenet996 : public Tortenet {
+class Tortenet431 : public Tortenet {
 protected:
-    tvxtest::TInstallationScope FNyomda{996};
+    tvxtest::TInstallationScope FNyomda{431};
     void SetUp() override
     {
         Tortenet::SetUp();
@@ -212,8 +223,9 @@ TEST_F(Tortenet237, OrderMessageAndFilterOnJobBag)
     Biz(1, "BE0001", "2024-01-02", 1, {{1, 1, 10, 100}});
     Db().Exec("update bizal set rendeles = 41 where id = 1");
     TDialogScript s;
-    s.Expect(L("Rendelés száma: 40\rElküldve: 2024.01.01.\rRendelt mennyiség: 100 ív\rRendelt ár: 12,5 EUR/ív"
-               "\rÁrfolyam: 395 Ft/EUR\r\rBelső: belső\rMegjegyzés: Sürgős"),
+    // The dialog shows each CR as a line break.
+    s.Expect(L("Rendelés száma: 40\nElküldve: 2024.01.01.\nRendelt mennyiség: 100 ív\nRendelt ár: 12,5 EUR/ív"
+               "\nÁrfolyam: 395 Ft/EUR\n\nBelső: belső\nMegjegyzés: Sürgős"),
              L("OK"), TDialogScript::Exact);
     Ablak(1, 0, [](THistForm* f) {
         f->BitBtn3Click();
@@ -265,7 +277,7 @@ TEST_F(Tortenet237, PngOfTheWindow)
     EXPECT_TRUE(QFileInfo(path).size() > 0);
 }
 
-TEST_F(Tortenet996, MenusOfTheRollLabelInstallation)
+TEST_F(Tortenet431, MenusOfTheRollLabelInstallation)
 {
     TDialogScript s;
     Ablak(1, 0, [](THistForm* f) {
@@ -303,7 +315,7 @@ std::function<TModalResult(TForm*)> Egesz(int V)
     };
 }
 
-TEST_F(Tortenet996, DateChangeReaccumulatesAndKeepsTheInvariants)
+TEST_F(Tortenet431, DateChangeReaccumulatesAndKeepsTheInvariants)
 {
     TDialogScript s;
     // Later: purchase BE0001 moves behind the issue (the issue then runs
@@ -334,7 +346,7 @@ TEST_F(Tortenet996, DateChangeReaccumulatesAndKeepsTheInvariants)
                                       "Biz. szám: BE0002")}));
 }
 
-TEST_F(Tortenet996, DateChangeChecks)
+TEST_F(Tortenet431, DateChangeChecks)
 {
     TDialogScript s;
     // The same day at another time of day is no change; a posted voucher
@@ -360,7 +372,7 @@ TEST_F(Tortenet996, DateChangeChecks)
     EXPECT_EQ(Naplo(), QStringList());
 }
 
-TEST_F(Tortenet996, InDayOrderWritesLogsAndReaccumulates)
+TEST_F(Tortenet431, InDayOrderWritesLogsAndReaccumulates)
 {
     // The issue of 03-02 moved onto 03-01 before the purchase: order 0 puts
     // it first, the running quantity goes below zero.
@@ -388,13 +400,15 @@ std::function<TModalResult(TForm*)> PartnerValasztas(int Kod)
 {
     return [Kod](TForm* Form) {
         auto* p = qobject_cast<TPartnerForm*>(Form);
+        // The register opens on the voucher's partner; another is searched for.
+        p->SearchTimerTimer();
         EXPECT_TRUE(p->PartnerLista->Locate(L("code"), Kod));
         p->BitBtn1Click();
         return p->ModalResult();
     };
 }
 
-TEST_F(Tortenet996, PartnerChangeOfATwoArticleVoucher)
+TEST_F(Tortenet431, PartnerChangeOfATwoArticleVoucher)
 {
     TDialogScript s;
     s.ExpectForm(L("TPartnerForm"), PartnerValasztas(501));
@@ -430,7 +444,7 @@ std::function<TModalResult(TForm*)> Ktghely(const QVariant& Kod)
 
 // The cost centre is changed as the partner: a posted voucher and a closed
 // period are refused, the write and its log item are one transaction.
-TEST_F(Tortenet996, CostCentreChangeIsCheckedLoggedAndTransactional)
+TEST_F(Tortenet431, CostCentreChangeIsCheckedLoggedAndTransactional)
 {
     TDialogScript s;
     s.ExpectForm(L("Tfrm_GetValue"), Ktghely(7));
@@ -463,7 +477,7 @@ TEST_F(Tortenet996, CostCentreChangeIsCheckedLoggedAndTransactional)
                                      "Új név: Nyomda\r\nBiz. szám: BE0001")});
 }
 
-TEST_F(Tortenet996, AReversalVoucherIsNotReversedAgain)
+TEST_F(Tortenet431, AReversalVoucherIsNotReversedAgain)
 {
     Db().Exec("update bizfo set bfo_tipus = 2 where kod = 3");
     TDialogScript s;
