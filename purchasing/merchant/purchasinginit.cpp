@@ -10,8 +10,10 @@
 #include "purchasing/merchant/frmutolsopartnervalaszto.h"
 #include "purchasing/merchant/papyruscikkinfov40.h"
 #include "purchasing/orders/anyagrendeles.h"
+#include "purchasing/orders/ujrendal.h"
 #include "purchasing/rfq/tvxconuzenet.h"
 #include "purchasing/subcontracting/ujalvdiszpo.h"
+#include "stock/items/register/cikkek.h"
 #include "stock/items/register/hist.h"
 #include "ui/tervixhtpreviewframe.h"
 
@@ -32,6 +34,8 @@ void Initialization()
         Anyagrendeles::Anyagrendeles_Level(level, RendfoKod);
         TervixHtPreviewFrame::ShowHtmlPrintPreview(level.Text(), QString(), QStringLiteral("Rendelés"), 900, 700);
     };
+    // A purchase-order line picks its article in the stock-items register.
+    UjRendAl::CikkValasztasProc = [](int& Kod) { return Cikkek::Cikk_Valasztas_Nyilvantartasbol(Kod, false); };
     Partner::UtolsoPartnerValasztasProc = [](TPartnerForm* Form, int& Kod) {
         QString nev;
         return frmUtolsoPartnerValaszto::UtolsoPartnerValasztas(Form, Kod, nev);

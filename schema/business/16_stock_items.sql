@@ -2,7 +2,8 @@
 SET client_min_messages = warning;
 
 -- Stock items: the three-level tree of article groups; elo is the group's
--- article-number prefix, focsoport the parent group (-1 at the root).
+-- article-number prefix, focsoport the parent group (0 or -1 at the root),
+-- ktg_tipus the data kind (0 raw materials, 1 finished goods).
 CREATE SEQUENCE kateg_kod_seq;
 CREATE TABLE kateg (
     kod        integer PRIMARY KEY DEFAULT nextval('kateg_kod_seq'),
@@ -11,7 +12,8 @@ CREATE TABLE kateg (
     sorszam    smallint,
     alcsoport  smallint,
     focsoport  smallint,
-    elo        varchar(6)
+    elo        varchar(10),
+    ktg_tipus  smallint NOT NULL DEFAULT 0
 );
 ALTER SEQUENCE kateg_kod_seq OWNED BY kateg.kod;
 
@@ -104,6 +106,14 @@ CREATE TABLE cikk (
 );
 ALTER SEQUENCE cikk_kod_seq OWNED BY cikk.kod;
 CREATE INDEX ix_cikk_cikkszam ON cikk (cikkszam);
+
+-- The register: an article's name is searched anywhere in its lower-cased
+-- text; the notes of an article counted for its list.
+CREATE EXTENSION IF NOT EXISTS pg_trgm;
+CREATE INDEX ix_cikk_nev_trgm ON cikk USING gin (lower(nev) gin_trgm_ops);
+CREATE VIEW v_feljegyzesek AS
+    SELECT tipus AS v_fjegy_tipus, kod AS v_fjegy_kod, count(*)::integer AS v_fjegy_db
+    FROM feljegyzesek WHERE x_aktiv GROUP BY tipus, kod;
 
 -- Stock items: product-fee (termékdíj) codes.
 CREATE SEQUENCE termekdij_kod_seq;

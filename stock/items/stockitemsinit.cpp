@@ -6,13 +6,16 @@
 #include "stock/engine/keszletutomunka.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
 #include "stock/engine/virelbizonylatmodul.h"
+#include "stock/packages/cikkvalasztas.h"
 #include "stock/packages/frmcskkodszerinticsoportositas.h"
 #include "stock/items/charges/cikkker.h"
 #include "stock/items/charges/ujterhel.h"
+#include "stock/items/register/cikkek.h"
 #include "stock/items/register/cikkekakciok.h"
 #include "stock/items/register/hist.h"
 #include "stock/items/valuation/halmozo.h"
 #include "stock/items/valuation/hurolfeladas.h"
+#include "stock/items/variant/virelbizonylat.h"
 #include "stock/items/variant/virelbizonylatdm.h"
 
 namespace StockItemsInit {
@@ -42,6 +45,21 @@ void Initialization()
     // The movement history of an article, from the article search and the register.
     CikkKer::CikkTortenetProc = [](int CikkKod) { Hist::Cikk_Tortenet_Megnyitas(CikkKod, 0); };
     CikkekAkciok::Cikk_Tortenet_Megnyitas = Hist::Cikk_Tortenet_Megnyitas;
+    // Every window that chooses an article picks it in the register.
+    Cikkek::Cikk_Valasztas = Cikkek::Cikk_Valasztas_Nyilvantartasbol;
+    d.Cikk_Valasztas = Cikkek::Cikk_Valasztas_Nyilvantartasbol;
+    VirelBizonylat::Cikk_Valasztas = [](int& Kod) { return Cikkek::Cikk_Valasztas_Nyilvantartasbol(Kod, false); };
+    VirelBizonylat::CikkekForm_Megjelenites = Cikkek::CikkekForm_Megjelenites;
+    UjTerhel::CikkValasztasProc = [](const TCikkkeresesRekord& Rekord, int CikkKod) {
+        Cikkek::CikkekForm_Peldany()->FCikkKeresesRekord = Rekord;
+        int kod = CikkKod;
+        return Cikkek::Cikk_Valasztas_Nyilvantartasbol(kod, false) ? kod : -1;
+    };
+    // The article search's "Választ" positions the register that opened it.
+    CikkKer::CikkreallasProc = [](QObject* Register, const QString& Cikkszam) {
+        if (auto* f = qobject_cast<TCikkekForm*>(Register))
+            f->Cikkreallas(Cikkszam, true);
+    };
 }
 
 }  // namespace StockItemsInit

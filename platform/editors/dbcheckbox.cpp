@@ -1,4 +1,4 @@
-#include "purchasing/orders/dbcheckbox.h"
+#include "platform/editors/dbcheckbox.h"
 
 #include <QCheckBox>
 #include <QSignalBlocker>

@@ -1,5 +1,5 @@
 #pragma once
-// A data-bound check box for the purchasing windows.
+// A check box edit and its data-bound form.
 
 #include "platform/editors/editors.h"
 

@@ -1,0 +1,1057 @@
+#include "stock/items/register/cikkek.h"
+
+#include "framework/dmskin.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixquery.h"
+#include "framework/tervixutils.h"
+#include "platform/core/datetime.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/editors/dbcheckbox.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/grid/cxtreelist.h"
+#include "platform/gui/styles.h"
+#include "stock/engine/tervixcsomagkonstansok.h"
+#include "stock/items/register/cikkekakciok.h"
+#include "stock/items/valuation/halmozo.h"
+#include "ui/frmgetvalue.h"
+#include "ui/frmtvxnotificationmsg.h"
+#include "ui/tervixdatasethistorylog.h"
+
+#include "ui_cikkek.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QTabWidget>
+
+using namespace frmTervixMsgDialog;
+
+namespace {
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+
+// The last article of the run: kept when the register closes.
+int UtolsoCikkKod = 0;
+QPointer<TCikkekForm> Peldany;
+
+void Naplo(const QString& s) { TervixNaplo::Naploz(s); }
+
+QString AllapotLista()
+{
+    QStringList l;
+    for (int a : TervixCikkData::Hasznalhato_Csomag_Allapotok)
+        l << QString::number(a);
+    return l.join(QLatin1Char(','));
+}
+
+// Numbers in the shortest general form ("5", "0.5", "1000").
+QString Szam(double x) { return QString::number(x, 'g', 15); }
+
+}  // namespace
+
+QString CikkSorStilus(const TCikkSorAllapot& s, TCikkOszlop Oszlop, bool Csoport325)
+{
+    const bool minimumAlatt = s.Keszlet < s.Minimum;
+    const bool maradek = s.Maradek && s.Keszlet > 0;
+    QString st;
+    switch (Oszlop) {
+    case TCikkOszlop::Cikkszam:
+        if (s.Fsc)
+            st = L("styleZold");
+        break;
+    case TCikkOszlop::Keszlet:
+        if (maradek)
+            st = L("styleSarga");
+        if (s.Fsc)
+            st = L("styleZold");
+        if (Csoport325 && s.Belso)
+            st = L("styleAqua");
+        if (minimumAlatt)
+            st = L("styleKisKitty");
+        break;
+    case TCikkOszlop::Egyeb:
+        if (s.Fsc)
+            st = L("styleZold");
+        if (minimumAlatt)
+            st = L("styleKisKitty");
+        if (maradek)
+            st = L("styleSarga");
+        if (s.Vedett)
+            st = L("styleLila");
+        if (Csoport325 && s.Belso)
+            st = L("styleAqua");
+        if (!s.Aktiv)
+            st = L("styleSzurke");
+        break;
+    }
+    return st;
+}
+
+// ---------------------------------------------------------------------------- creation
+
+TCikkekForm::TCikkekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TCikkekForm>())
+{
+    Cikkcsoportok = CreateTervixQuery(this, QString());
+    Cikkcsoportok->setObjectName(L("Cikkcsoportok"));
+    dsCikkcsoportok = new TDataSource(this);
+    dsCikkcsoportok->setObjectName(L("dsCikkcsoportok"));
+    dsCikkcsoportok->SetDataSet(Cikkcsoportok);
+    Cikkek = CreateTervixQuery(this, QString(), true, L("kod"), L("cikk_kod_seq"));
+    Cikkek->setObjectName(L("Cikkek"));
+    Cikkek->SetUpdatingTable(L("cikk"));
+    Cikkek->SetDefaultValues(true);
+    // The list comes from the server in pieces as it is scrolled.
+    Cikkek->SetFetchRows(200);
+    dsCikkek = new TDataSource(this);
+    dsCikkek->setObjectName(L("dsCikkek"));
+    dsCikkek->SetDataSet(Cikkek);
+    qMrCikk = CreateTervixQuery(this, L("select * from mrcikk where cikktipus=1 and cikk=:cikk"), true, L("kod"),
+                                L("mrcikk_kod_seq"));
+    qMrCikk->setObjectName(L("qMrCikk"));
+
+    Ui::TCikkekForm& ui = *FUi;
+    ui.setupUi(this);
+    Cikkinfo = ui.Cikkinfo;
+    tlKateg = ui.tlKateg;
+    gridCikk = ui.gridCikk;
+    pcAdatlap = ui.pcAdatlap;
+    tsAlapadatok = ui.tsAlapadatok, tsBeszerzes = ui.tsBeszerzes, tsIdegen = ui.tsIdegen, tsFajlok = ui.tsFajlok;
+    tsFeljegyzesek = ui.tsFeljegyzesek, tsEgyeniMezok = ui.tsEgyeniMezok, tsEgyebInfo = ui.tsEgyebInfo;
+    tsCsomagAdatok = ui.tsCsomagAdatok, tsKep = ui.tsKep, tsEladasiArak = ui.tsEladasiArak;
+    cbKeszleten = ui.cbKeszleten, cbAktiv = ui.cbAktiv, cbCsakBelso = ui.cbCsakBelso;
+    cbBelsoNelkul = ui.cbBelsoNelkul, cbUresIs = ui.cbUresIs, cbAbc = ui.cbAbc;
+    cmbAdatTipus = ui.cmbAdatTipus;
+    btnUjFoKateg = ui.btnUjFoKateg, btnUjAlKateg = ui.btnUjAlKateg, btnKategModosit = ui.btnKategModosit;
+    btnKategTorles = ui.btnKategTorles;
+    btnUjCikk = ui.btnUjCikk, btnMasolas = ui.btnMasolas, btnBelso = ui.btnBelso, btnCikkTorles = ui.btnCikkTorles;
+    btnRakeres = ui.btnRakeres, btnKereses = ui.btnKereses, btnFrissites = ui.btnFrissites;
+    btnAzonosito = ui.btnAzonosito, btnCsomKereses = ui.btnCsomKereses, btnSajat = ui.btnSajat;
+    btnSajatLista = ui.btnSajatLista, btnVagolapra = ui.btnVagolapra, btnImport = ui.btnImport;
+    btnEgyebInfo = ui.btnEgyebInfo;
+    btnTerhelesek = ui.btnTerhelesek, btnBizonylatok = ui.btnBizonylatok, btnMozgasok = ui.btnMozgasok;
+    btnModositasok = ui.btnModositasok, btnUzenet = ui.btnUzenet, btnOK = ui.btnOK, btnMegsem = ui.btnMegsem;
+    btnEgyebModositas = ui.btnEgyebModositas;
+    grpCsomag = ui.grpCsomag;
+    btnCsomagTipus = ui.btnCsomagTipus, btnCsomagLista = ui.btnCsomagLista, btnBontas = ui.btnBontas;
+    btnKiadasStorno = ui.btnKiadasStorno;
+    lblHasznalhato = ui.lblHasznalhato;
+    edUbear = ui.edUbear, edElszamar = ui.edElszamar, edElszamard = ui.edElszamard, edMinimum = ui.edMinimum;
+    edVtsz = ui.edVtsz, edMegjegyzes = ui.edMegjegyzes, edMemo = ui.edMemo, edAktiv = ui.edAktiv;
+    edRaktar = ui.edRaktar;
+    grpForrasFeladas = ui.grpForrasFeladas, grpBelsoCikk = ui.grpBelsoCikk, grpKapcsolt = ui.grpKapcsolt;
+    grpKulsoCikkszam = ui.grpKulsoCikkszam, grpSap = ui.grpSap, grpZMeret = ui.grpZMeret;
+    lblUbear = ui.lblUbear, lblKgAr = ui.lblKgAr;
+
+    FormCreate();
+}
+
+TCikkekForm::~TCikkekForm() = default;
+
+void TCikkekForm::FormCreate()
+{
+    const TCikkekBeallitas& b = FBeallitas = TCikkekBeallitas::Aktualis();
+    CikkTorzsJog = b.CikkTorzsJog;
+    FAdatTipus = 0;
+    Naplo(L("Cikk dialógus létrehozás kezdete."));
+    FA_Cikk_Eppen_Beszuras_Alatt_Van = false;
+    FAlapertelmezettAutomataRaktar = 0;
+
+    // The category tree and the filters.
+    tlKateg->KeyField = L("kod");
+    tlKateg->ParentField = L("focsoport");
+    TcxDBTreeListColumn* c = tlKateg->CreateColumn();
+    c->DataBinding.FieldName = L("eloesnev");
+    c->Caption = L("Kategória");
+    c->Width = 260;
+    tlKateg->SetDataSource(dsCikkcsoportok);
+    cbUresIs->setChecked(b.UresIs);
+    cbAbc->setChecked(b.Abc);
+    cbAktiv->setChecked(b.AktivCikkek);
+    cmbAdatTipus->addItems({L("Alapanyag"), L("Készáru")});
+    cmbAdatTipus->setVisible(b.Teszt998);
+
+    // The article list: persistent fields made on the first SetSQL.
+    tvCikk = gridCikk->CreateView(L("tvCikk"));
+    tvCikk->DataController()->SetDataSource(dsCikkek);
+    tvCikk->DataController()->KeyFieldNames = L("kod");
+    tvCikk->OptionsView().SetGroupByBox(false);
+    Ujratoltes = true;
+    SetSQL(true);
+    Ujratoltes = false;
+
+    Naplo(L("Nézet beállítások."));
+    const auto oszlop = [this](const char* mezo, const char* felirat, int szelesseg) {
+        TcxGridDBColumn* o = tvCikk->CreateColumn();
+        o->setObjectName(L("col_") + QLatin1String(mezo));
+        o->DataBinding.FieldName = QLatin1String(mezo);
+        o->SetCaption(L(felirat));
+        o->SetWidth(szelesseg);
+        return o;
+    };
+    oszlop("cikkszam", "Cikkszám", 90);
+    oszlop("nev", "Megnevezés", 220);
+    oszlop("x", "X", 50);
+    oszlop("y", "Y", 50);
+    if (b.ZMeret)
+        oszlop("cikk_z", "Z", 50);
+    oszlop("suly", "Súly", 50);
+    oszlop("raktar", "Készlet", 80);
+    oszlop("me", "M.e.", 40);
+    oszlop("kg", "Kg", 70);
+    if (b.BeszArLathato) {
+        oszlop("ubear", "Utolsó besz. ár", 80);
+        oszlop("kgar", "Kg ár", 70);
+    }
+    oszlop("kgminimum", "Kg minimum", 70);
+    oszlop("idegencikk", "Idegen tulajdon", 60);
+    if (b.Csoport325)
+        oszlop("belsokeszlet", "Belső készlet", 80);
+    if (b.TobbCeges)
+        oszlop("cegnev", "Cég", 80);
+    tvCikk->DataChanged();
+
+    // Row colours from the skin's styles.
+    const auto stilus = [this](const char* nev) {
+        auto* st = new TcxStyle(this);
+        st->setObjectName(L(nev));
+        if (TStyle* s = dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->GetStyleByName(L(nev)) : nullptr) {
+            st->Color = s->Color;
+            st->TextColor = s->TextColor;
+        }
+        return st;
+    };
+    FZold = stilus("styleZold"), FKisKitty = stilus("styleKisKitty"), FSarga = stilus("styleSarga");
+    FLila = stilus("styleLila"), FAqua = stilus("styleAqua"), FSzurke = stilus("styleSzurke");
+    tvCikk->OnGetContentStyle = [this](TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn* o,
+                                       TcxStyle*& st) {
+        if (!r.IsData())
+            return;
+        try {
+            auto ertek = [&](const char* mezo) {
+                TcxGridDBColumn* e = v->GetColumnByFieldName(QLatin1String(mezo));
+                return e ? r.Values(e->Index()) : QVariant();
+            };
+            // Values of columns not shown come from the record itself.
+            const int rec = r.RecordIndex();
+            auto mezo = [&](const char* n) -> QVariant {
+                const QVariant x = ertek(n);
+                if (x.isValid())
+                    return x;
+                return v->DataController()->Values(rec, QLatin1String(n));
+            };
+            TCikkSorAllapot s;
+            s.Fsc = mezo("fsc").toBool();
+            s.Vedett = mezo("vedett").toBool();
+            s.Maradek = mezo("eselek").toBool();
+            s.Belso = mezo("belso").toBool();
+            s.Aktiv = mezo("aktiv").toBool();
+            s.Keszlet = mezo("raktar").toDouble();
+            s.Minimum = mezo("minimum").toDouble();
+            const QString f = o ? o->DataBinding.FieldName.toLower() : QString();
+            const TCikkOszlop k = f == L("cikkszam") ? TCikkOszlop::Cikkszam
+                                  : f == L("raktar") ? TCikkOszlop::Keszlet
+                                                     : TCikkOszlop::Egyeb;
+            const QString nev = CikkSorStilus(s, k, FBeallitas.Csoport325);
+            for (TcxStyle* x : {FZold, FKisKitty, FSarga, FLila, FAqua, FSzurke})
+                if (x->objectName() == nev)
+                    st = x;
+        } catch (const Exception&) {
+            // A value that cannot be read leaves the row uncoloured.
+        }
+    };
+
+    Naplo(L("Cikk adatok megnyitása."));
+    pcAdatlap->setCurrentIndex(0);
+    Naplo(L("Láthatóságok beállítása."));
+    btnBelso->setVisible(b.BelsoGombok());
+    cbCsakBelso->setVisible(b.BelsoGombok());
+    cbBelsoNelkul->setVisible(b.Csoport325);
+    grpBelsoCikk->setVisible(b.Csoport325);
+    grpForrasFeladas->setVisible(b.ForrasFeladas());
+    grpKapcsolt->setVisible(b.KapcsoltCikkek());
+    grpKulsoCikkszam->setVisible(b.KulsoCikkszam);
+    grpSap->setVisible(b.SapInterfesz);
+    grpZMeret->setVisible(b.ZMeret);
+    btnImport->setVisible(b.ImportGomb());
+    if (b.ImportGomb())
+        btnImport->setToolTip(L("Axapta cikktörzs importálása."));
+    btnCsomKereses->setVisible(b.Alabontasos);
+    btnEgyebInfo->setVisible(b.Alabontasos || b.TekercsCimkes);
+    btnEgyebModositas->setVisible(b.EgyebModositasGomb());
+    grpCsomag->setVisible(b.Alabontasos);
+    auto* tipusMenu = new QMenu(this);
+    miSarzs = tipusMenu->addAction(L("Legyen sarzs (alábontott)"));
+    miNemSarzs = tipusMenu->addAction(L("Legyen nem sarzs (automatikus)"));
+    btnCsomagTipus->setMenu(tipusMenu);
+    connect(miSarzs, &QAction::triggered, this, [this] { Akcio(CikkekAkciok::CsomagTipusValtas, 100); });
+    connect(miNemSarzs, &QAction::triggered, this, [this] { Akcio(CikkekAkciok::CsomagTipusValtas, 50); });
+    lblHasznalhato->setVisible(b.HasznalhatosagCimke());
+    pcAdatlap->setTabVisible(pcAdatlap->indexOf(tsCsomagAdatok), b.Csalad251);
+    pcAdatlap->setTabVisible(pcAdatlap->indexOf(tsEladasiArak), false);
+    if (auto* a = qobject_cast<TcxDBCheckBox*>(edAktiv))
+        a->SetReadOnly(b.AktivCsakOlvashato());
+    // Roll labels: purchase prices only for users who may see them.
+    if (b.TekercsCimkes && !b.BeszArLathato)
+        for (QWidget* w : {edUbear, lblUbear, lblKgAr, edElszamar, edElszamard})
+            w->setVisible(false);
+    edUbear->setEnabled(b.UtolsoBeszArSzerkesztheto);
+    Naplo(L("Alap nézet."));
+    Naplo(L("Cikkcsoport fa frissítése."));
+
+    // The menu of the lookups under "Egyéb info".
+    auto* menu = new QMenu(this);
+    const auto menupont = [this, menu](const char* felirat, const CikkekAkciok::TAkcio* h, bool lathato) {
+        QAction* a = menu->addAction(L(felirat));
+        a->setVisible(lathato);
+        connect(a, &QAction::triggered, this, [this, h] { Akcio(*h); });
+    };
+    menupont("Felhasználható készlet", &CikkekAkciok::FelhasznalhatoKeszlet, b.TekercsCimkes);
+    menupont("Cikk állapot módosítása (aktív/inaktív)", &CikkekAkciok::CikkAllapotModositas, b.TekercsCimkes);
+    menupont("Dzúm / Tervix készlet összevetés", &CikkekAkciok::DzumKeszletOsszevetes, b.TekercsCimkes);
+    menupont("Egyszerű csomaglista nyomtatása (teljes, szabad készlet)", &CikkekAkciok::EgyszeruCsomaglista,
+             b.TekercsCimkes);
+    menupont("Készlet raktáranként", &CikkekAkciok::KeszletRaktarankent, true);
+    menupont("Keresés külső cikkszám alapján", &CikkekAkciok::KulsoCikkszamKereses, true);
+    menupont("A készlet 0 vagy minimum alá esik?", &CikkekAkciok::MinimumAlattiCikkek, true);
+    btnEgyebInfo->setMenu(menu);
+
+    Gombok();
+    FFulek_Frissithetoek = true;
+    Ujratoltes = true;
+    Naplo(L("Cikk dialógus létrehozás vége."));
+}
+
+void TCikkekForm::Gombok()
+{
+    using namespace CikkekAkciok;
+    const auto kot = [this](TButton* g, const TAkcio* h, int Tag = 0) {
+        connect(g, &QPushButton::clicked, this, [this, h, Tag] { Akcio(*h, Tag); });
+    };
+    kot(btnUjCikk, &UjCikkClick, 0);
+    kot(btnMasolas, &UjCikkClick, 1);
+    kot(btnBelso, &UjCikkClick, 2);
+    kot(btnCikkTorles, &CikkTorlesClick);
+    kot(btnUjFoKateg, &UjFoKategClick);
+    kot(btnUjAlKateg, &UjAlKategClick);
+    kot(btnKategModosit, &KategModositClick);
+    kot(btnKategTorles, &KategTorlesClick);
+    kot(btnAzonosito, &AzonositoClick);
+    kot(btnCsomKereses, &CsomagKereses);
+    kot(btnSajat, &SajatClick);
+    kot(btnSajatLista, &SajatListaClick);
+    kot(btnVagolapra, &VagolapraClick);
+    kot(btnImport, &ImportClick);
+    kot(btnTerhelesek, &TerhelesekClick);
+    kot(btnMozgasok, &MozgasokClick);
+    kot(btnModositasok, &ModositasokClick);
+    kot(btnUzenet, &UzenetClick);
+    kot(btnEgyebModositas, &EgyebModositas);
+    kot(btnCsomagLista, &CikkCsomagok);
+    kot(btnBontas, &BontasClick);
+    kot(btnKiadasStorno, &KiadasStornoClick);
+    connect(btnBizonylatok, &QPushButton::clicked, this, [this] {
+        if (CikkekAkciok::Cikk_Tortenet_Megnyitas && AktualisCikkKod() > 0)
+            CikkekAkciok::Cikk_Tortenet_Megnyitas(AktualisCikkKod(), 0);
+    });
+    connect(btnFrissites, &QPushButton::clicked, this, [this] {
+        if (CikkekAkciok::FrissitesClick)
+            Akcio(CikkekAkciok::FrissitesClick);
+        else
+            Frissites();
+    });
+    connect(btnRakeres, &QPushButton::clicked, this, [this] { RakeresClick(true); });
+    connect(btnKereses, &QPushButton::clicked, this, [this] { KeresesClick(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { OKClick(); });
+    connect(btnMegsem, &QPushButton::clicked, this, [this] { MegsemClick(); });
+    tvCikk->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
+                                    Qt::KeyboardModifiers, bool& Handled) {
+        Handled = true;
+        OKClick();
+    };
+
+    for (QCheckBox* c : {cbKeszleten, cbAktiv, cbCsakBelso, cbBelsoNelkul})
+        connect(c, &QCheckBox::clicked, this, [this] { SetSQL(); });
+    connect(cbUresIs, &QCheckBox::clicked, this, [this] {
+        RefreshCikkCsoportok(Cikkcsoportok->Active() && !Cikkcsoportok->IsEmpty()
+                                 ? Cikkcsoportok->FieldByName(L("kod"))->AsInteger()
+                                 : 0);
+    });
+    connect(cbAbc, &QCheckBox::clicked, this, [this] {
+        RefreshCikkCsoportok(Cikkcsoportok->Active() && !Cikkcsoportok->IsEmpty()
+                                 ? Cikkcsoportok->FieldByName(L("kod"))->AsInteger()
+                                 : 0);
+    });
+    connect(cmbAdatTipus, &QComboBox::activated, this, [this](int i) {
+        FAdatTipus = i;
+        RefreshCikkCsoportok(0);
+    });
+    Cikkcsoportok->AfterScroll.AddListener([this](TDataSet*) {
+        if (!Cikkcsoportok->ControlsDisabled())
+            SetBox();
+    });
+    Cikkek->AfterScroll.AddListener([this](TDataSet*) { CikkAfterScroll(); });
+    Cikkek->BeforePost.AddListener([this](TDataSet* d) { CikkBeforePost(d); });
+    Cikkek->AfterPost.AddListener([this](TDataSet* d) { CikkAfterPost(d); });
+    Cikkek->OnCalcFields = [](TDataSet* d) {
+        const double valto = d->FieldByName(L("valto"))->AsFloat();
+        if (valto == 0) {
+            for (const char* n : {"kg", "kgar", "kgminimum"})
+                d->FieldByName(L(n))->Clear();
+            return;
+        }
+        d->FieldByName(L("kg"))->SetAsFloat(d->FieldByName(L("raktar"))->AsFloat() * valto);
+        d->FieldByName(L("kgar"))->SetAsFloat(d->FieldByName(L("ubear"))->AsFloat() / valto);
+        d->FieldByName(L("kgminimum"))->SetAsFloat(d->FieldByName(L("minimum"))->AsFloat() * valto);
+    };
+    dsCikkek->OnStateChange = [this](TDataSource*) {
+        HasznalhatosagCimke();
+        CsomagTipusGombok();
+    };
+    connect(pcAdatlap, &QTabWidget::currentChanged, this, [this](int i) {
+        Naplo(L("Aktív fül: ") + QString::number(i));
+        KartyaFrissites();
+    });
+}
+
+void TCikkekForm::Akcio(const CikkekAkciok::TAkcio& h, int Tag)
+{
+    if (!h)
+        return;
+    CikkekAkciok::TCikkekAkcio a;
+    a.Owner = this;
+    a.Cikkek = Cikkek;
+    a.Kategoriak = Cikkcsoportok;
+    a.CikkKod = AktualisCikkKod();
+    a.Cikkszam = AktualisCikkszam();
+    a.Tag = Tag;
+    a.Frissites = [this] { Frissites(); };
+    a.RefreshCikkCsoportok = [this](int k) { RefreshCikkCsoportok(k); };
+    a.Cikkreallas = [this](const QString& s, bool k) { Cikkreallas(s, k); };
+    h(a);
+}
+
+int TCikkekForm::AktualisCikkKod() const
+{
+    return Cikkek->Active() && !Cikkek->IsEmpty() ? Cikkek->FieldByName(L("kod"))->AsInteger() : 0;
+}
+
+QString TCikkekForm::AktualisCikkszam() const
+{
+    return Cikkek->Active() && !Cikkek->IsEmpty() ? Cikkek->FieldByName(L("cikkszam"))->AsString() : QString();
+}
+
+QString TCikkekForm::AktualisElo() const
+{
+    return Cikkcsoportok->Active() && !Cikkcsoportok->IsEmpty() ? Cikkcsoportok->FieldByName(L("elo"))->AsString()
+                                                                : QString();
+}
+
+// ---------------------------------------------------------------------------- category tree and list
+
+void TCikkekForm::Init()
+{
+    const bool abc = cbAbc->isChecked();
+    QString rend;
+    if (FBeallitas.SorrendRendezes)
+        rend = L("sorrend, ");
+    rend += abc ? L("nev, elo") : L("elo");
+    Cikkcsoportok->Close();
+    Cikkcsoportok->SetSQLText(
+        L("select kateg.*, case when szint=1 then sorszam else 999 end as sorrend,"
+          " cast(elo || ' - ' || nev as varchar(150)) as eloesnev"
+          " from kateg"
+          " where ktg_tipus = :tipus"
+          " and (:uresis or exists (select 1 from cikk where cikk.aktiv = true"
+          " and starts_with(cikk.cikkszam, kateg.elo)))"
+          " order by ")
+        + rend);
+    Cikkcsoportok->ParamByName(L("tipus"))->SetAsInteger(FAdatTipus);
+    Cikkcsoportok->ParamByName(L("uresis"))->SetAsBoolean(cbUresIs->isChecked());
+    Cikkcsoportok->Open();
+    Cikkcsoportok->First();
+}
+
+void TCikkekForm::RefreshCikkCsoportok(int aKategKod)
+{
+    Ujratoltes = true;
+    try {
+        Init();
+        if (aKategKod > 0)
+            Cikkcsoportok->Locate(L("kod"), aKategKod);
+    } catch (...) {
+        Ujratoltes = false;
+        throw;
+    }
+    Ujratoltes = false;
+    SetBox();
+}
+
+QString TCikkekForm::CikkListaSQL() const
+{
+    const TCikkekBeallitas& b = FBeallitas;
+    QStringList s;
+    s << L("select cikk.*, v_feljegyzesek.v_fjegy_db ");
+    if (b.Csoport325)
+        s << L(", sum(belsok.raktar) as belsokeszlet");
+    else
+        s << L(", false as belso, 0.0 as belsokeszlet");
+    if (b.Alabontasos)
+        s << L(", (select coalesce(sum(cikk_csomag.mennyiseg), 0.0) from cikk_csomag"
+               " where cikk_csomag.cikk_kod = cikk.kod and not cikk_csomag.blokkolt"
+               " and cikk_csomag.allapot in (")
+                 + AllapotLista() + L(")) as nem_blokkolt_keszlet");
+    else
+        s << L(", 0.0 as nem_blokkolt_keszlet");
+    if (b.Csalad431)
+        s << L(", sajat.nev as sajatnev, idegen.nev as idegennev");
+    s << L("from cikk");
+    s << L("left join v_feljegyzesek on v_fjegy_tipus='CIK' and v_fjegy_kod = cikk.kod");
+    if (b.Csalad431) {
+        s << L("left join cikk sajat on sajat.kod = cikk.kapcsoltsajat ");
+        s << L("left join cikk idegen on idegen.kod = cikk.kapcsoltidegen ");
+    }
+    if (b.Csoport325)
+        s << L("left join cikk belsok on belsok.belsocikkszam=cikk.cikkszam");
+    s << L("where cikk.cikkszam between :ctol and :cig");
+    if (!Cikkcsoportok->Active() || Cikkcsoportok->IsEmpty())
+        s << L("and false");
+    if (cbKeszleten->isChecked())
+        s << L("and cikk.raktar>0");
+    if (cbAktiv->isChecked())
+        s << L("and cikk.aktiv=true");
+    if (b.Csoport325) {
+        if (CsakBelso || cbCsakBelso->isChecked())
+            s << L("and cikk.belso=true");
+        else if (cbBelsoNelkul->isChecked())
+            s << L("and cikk.belso=false");
+        if (b.TipusCegenkent)
+            s << L("and cikk.tipus=:ceg");
+    }
+    if (b.Csoport325) {
+        QString g = L("group by cikk.kod, v_fjegy_db");
+        if (b.Csalad431)
+            g += L(", sajat.nev, idegennev, v_fjegy_db");
+        s << g;
+    }
+    s << L("order by cikk.cikkszam");
+    return s.join(QLatin1Char('\n'));
+}
+
+void TCikkekForm::SetSQL(bool aElsoNyitasMezoLetrehozashoz)
+{
+    int kod = 0;
+    if (Cikkek->Active())
+        kod = AktualisCikkKod();
+    if (Cikkek->Active() && Cikkek->State() != dsBrowse)
+        Cikkek->Post();
+    Cikkek->Close();
+    const QString sql = CikkListaSQL();
+    Cikkek->SetSQLText(sql);
+    const QString elo = AktualisElo();
+    Cikkek->ParamByName(L("ctol"))->SetAsString(elo);
+    Cikkek->ParamByName(L("cig"))->SetAsString(elo + L("9999"));
+    if (TParam* p = Cikkek->Params().FindParam(L("ceg")))
+        p->SetAsInteger(TervixCommonTools::CurUserData.ceg);
+    if (Ujratoltes && !aElsoNyitasMezoLetrehozashoz)
+        return;
+    cikklistabetoltes = true;
+    if (!FMezokKesz) {
+        TervixQuery::CreateFieldsFromSQL(Cikkek, Cikkek, sql);
+        const auto szam = [this](const char* nev, const char* forma) {
+            auto* f = new TFloatField(Cikkek);
+            f->SetFieldName(L(nev));
+            f->SetCalculated(true);
+            f->SetDisplayFormat(L(forma));
+            f->SetDataSet(Cikkek);
+        };
+        szam("kg", "# ##0.00##");
+        szam("kgar", "# ### ##0.00");
+        szam("kgminimum", "# ### ##0.00");
+        auto* ceg = new TStringField(Cikkek);
+        ceg->SetFieldName(L("cegnev"));
+        ceg->SetSize(20);
+        ceg->SetCalculated(true);
+        ceg->SetDataSet(Cikkek);
+        if (auto* f = dynamic_cast<TFloatField*>(Cikkek->FindField(L("raktar"))))
+            f->SetDisplayFormat(L("# ##0.00##"));
+        if (auto* f = dynamic_cast<TFloatField*>(Cikkek->FindField(L("ubear"))))
+            f->SetDisplayFormat(L("# ### ##0.00"));
+        // A new settlement price dates itself.
+        Cikkek->FieldByName(L("elszamar"))->OnChange = [this](TField*) {
+            Cikkek->FieldByName(L("elszamard"))->SetAsDateTime(Date());
+        };
+        FMezokKesz = true;
+    }
+    if (!aElsoNyitasMezoLetrehozashoz) {
+        Cikkek->Open();
+        if (kod > 0)
+            Cikkek->Locate(L("kod"), kod);
+    }
+    cikklistabetoltes = false;
+    if (!aElsoNyitasMezoLetrehozashoz) {
+        CikkAfterScroll();
+        FulAllapot();
+    }
+}
+
+void TCikkekForm::SetBox()
+{
+    if (Ujratoltes)
+        return;
+    if (Cikkek->Active() && Cikkek->State() != dsBrowse)
+        Cikkek->Post();
+    Cikkek->DisableControls();
+    cikklistabetoltes = true;
+    try {
+        Cikkek->Close();
+        Cikkek->SetSQLText(CikkListaSQL());
+        const QString elo = AktualisElo();
+        Cikkek->ParamByName(L("ctol"))->SetAsString(elo);
+        Cikkek->ParamByName(L("cig"))->SetAsString(elo + L("9999"));
+        if (TParam* p = Cikkek->Params().FindParam(L("ceg")))
+            p->SetAsInteger(TervixCommonTools::CurUserData.ceg);
+        Cikkek->Open();
+        Cikkek->First();
+    } catch (...) {
+        Cikkek->EnableControls();
+        cikklistabetoltes = false;
+        throw;
+    }
+    const int szint = Cikkcsoportok->Active() && !Cikkcsoportok->IsEmpty()
+                          ? Cikkcsoportok->FieldByName(L("szint"))->AsInteger()
+                          : 0;
+    btnUjAlKateg->setEnabled(CikkTorzsJog && (szint == 1 || szint == 2));
+    btnUjCikk->setEnabled(CikkTorzsJog && szint == 3);
+    btnMasolas->setEnabled(CikkTorzsJog && szint == 3 && !Cikkek->IsEmpty());
+    btnBelso->setEnabled(btnMasolas->isEnabled() && FBeallitas.Csoport325);
+    btnCikkTorles->setEnabled(!Cikkek->IsEmpty() && CikkTorzsJog);
+    Cikkek->EnableControls();
+    cikklistabetoltes = false;
+    CikkAfterScroll();
+    FulAllapot();
+}
+
+void TCikkekForm::Cikkreallas(const QString& aCikkszam, bool aSzuroket_Kikapcsolhat)
+{
+    Ujratoltes = true;
+    try {
+        QString szam = aCikkszam;
+        if (FBeallitas.NevreszletUgras) {
+            const QString talalt = Cikkek::CikkszamNevreszletbol(aCikkszam);
+            if (!talalt.isEmpty())
+                szam = talalt;
+        }
+        const QString elo = szam.left(FBeallitas.KategoriaElotagHossz);
+        if (Cikkcsoportok->Active() && Cikkcsoportok->Locate(L("elo"), elo)) {
+            Ujratoltes = false;
+            SetBox();
+            bool megvan = Cikkek->Locate(L("cikkszam"), szam);
+            if (!megvan && aSzuroket_Kikapcsolhat) {
+                cbKeszleten->setChecked(false);
+                cbAktiv->setChecked(false);
+                cbCsakBelso->setChecked(false);
+                SetSQL();
+                megvan = Cikkek->Locate(L("cikkszam"), szam);
+            }
+            if (!megvan)
+                TervixErrorMessage(Format(L("Nem találtam a \"%s\" cikkszámú cikket a csoportban (\"%s\")!"),
+                                          {szam, elo}));
+        } else {
+            TervixShowMessage(Format(L("Nem találtam a \"%s\" cikkcsoportot!"), {elo}));
+            Ujratoltes = false;
+            SetBox();
+        }
+    } catch (...) {
+        Ujratoltes = false;
+        throw;
+    }
+    Ujratoltes = false;
+}
+
+void TCikkekForm::RakeresClick(bool aKuldovel)
+{
+    QString szam = FUgorjACikkSzamra;
+    if (aKuldovel && !frmGetValue::GetStringValue(L("Ugrás cikkre"), L("Cikkszám vagy kezdete"), szam, 12))
+        return;
+    Cikkreallas(szam, true);
+}
+
+void TCikkekForm::KeresesClick()
+{
+    const int kod = CikkKer::Cikk_Kereses_Rekorddal(this, FCikkKeresesRekord);
+    if (kod > 0)
+        FUgorjACikkKodra = kod;
+}
+
+void TCikkekForm::Frissites()
+{
+    if (Cikkek->Active() && Cikkek->State() != dsBrowse)
+        return;
+    SetSQL();
+}
+
+// ---------------------------------------------------------------------------- card
+
+void TCikkekForm::CikkAfterScroll()
+{
+    if (Cikkek->ControlsDisabled())
+        return;
+    if (Cikkek->Active() && !Cikkek->IsEmpty())
+        FAktualis_Cikk_Csomag_Tipus = Cikkek->FieldByName(L("cikk_csomag_tipus"))->AsInteger();
+    HasznalhatosagCimke();
+    CsomagTipusGombok();
+    KartyaFrissites();
+}
+
+void TCikkekForm::KartyaFrissites()
+{
+    if (!FFulek_Frissithetoek || cikklistabetoltes || !Cikkek->Active() || Cikkek->IsEmpty())
+        return;
+    Naplo(L("Adatlap fülek frissítése."));
+    const int jegyzet = Cikkek->FieldByName(L("v_fjegy_db"))->AsInteger();
+    const int fajl = Cikkek->FieldByName(L("cik_fajldb"))->AsInteger();
+    pcAdatlap->setTabText(pcAdatlap->indexOf(tsFeljegyzesek),
+                          jegyzet ? L("Feljegyzések - ") + QString::number(jegyzet) + L(" db") : L("Feljegyzések"));
+    pcAdatlap->setTabText(pcAdatlap->indexOf(tsFajlok),
+                          fajl ? L("Fájlok - ") + QString::number(fajl) + L(" db") : L("Fájlok"));
+    if (FBeallitas.Csoport325)
+        grpBelsoCikk->setEnabled(Cikkek->FieldByName(L("belso"))->AsBoolean());
+    Naplo(L("Adatlap fülek frissítésének vége."));
+}
+
+void TCikkekForm::FulAllapot()
+{
+    const bool van = Cikkek->Active() && !Cikkek->IsEmpty();
+    pcAdatlap->setEnabled(van);
+    tsAlapadatok->setEnabled(CikkTorzsJog || FBeallitas.Csalad251);
+    tsIdegen->setEnabled(CikkTorzsJog);
+    tsFeljegyzesek->setEnabled(CikkTorzsJog);
+    tsEgyeniMezok->setEnabled(CikkTorzsJog);
+    tsEgyebInfo->setEnabled(FBeallitas.EgyebInfo());
+    tsCsomagAdatok->setEnabled(FBeallitas.Csalad251);
+}
+
+void TCikkekForm::HasznalhatosagCimke()
+{
+    if (!FBeallitas.HasznalhatosagCimke())
+        return;
+    const bool tiltott = Cikkek->Active() && !Cikkek->IsEmpty() && Cikkek->FieldByName(L("tiltott"))->AsBoolean();
+    if (tiltott) {
+        lblHasznalhato->setText(L("LETILTOTT"));
+        lblHasznalhato->setToolTip(L("A cikk nem használható a bizonylatokban!"));
+        lblHasznalhato->setStyleSheet(L("color: red"));
+    } else {
+        lblHasznalhato->setText(L("HASZNÁLHATÓ"));
+        lblHasznalhato->setToolTip(L("Ez a cikk szabadon használható!"));
+        lblHasznalhato->setStyleSheet(QString());
+    }
+}
+
+void TCikkekForm::CsomagTipusGombok()
+{
+    if (!FBeallitas.Alabontasos)
+        return;
+    const bool van = Cikkek->Active() && !Cikkek->IsEmpty();
+    const int tipus = van ? Cikkek->FieldByName(L("cikk_csomag_tipus"))->AsInteger() : 0;
+    const bool ismert = van && (tipus == 50 || tipus == 100);
+    // A known type of 11 or more changes on an article with stock only by right 1847.
+    const bool keszlet = van && Cikkek->FieldByName(L("raktar"))->AsFloat() != 0;
+    btnCsomagTipus->setEnabled(!ismert || tipus < 11 || !keszlet || FBeallitas.CsomagTipusValtasJog);
+    miSarzs->setVisible(tipus != 100);
+    miNemSarzs->setVisible(tipus != 50);
+    btnKiadasStorno->setVisible(tipus != 50);
+    QString nev = van ? Cikkek->FieldByName(L("csomag_megnevezes"))->AsString().trimmed() : QString();
+    if (nev.isEmpty())
+        nev = L("csomag");
+    btnCsomagLista->setText(nev.left(1).toUpper() + nev.mid(1) + L(" lista"));
+}
+
+void TCikkekForm::MrCikkMegnyitas(bool Letrehoz)
+{
+    const int kod = AktualisCikkKod();
+    TervixQuery::ReopenByParam(qMrCikk, L("cikk"), kod, false);
+    if (qMrCikk->IsEmpty() && Letrehoz) {
+        qMrCikk->Append();
+        qMrCikk->FieldByName(L("cikktipus"))->SetAsInteger(1);
+        qMrCikk->FieldByName(L("cikk"))->SetAsInteger(kod);
+        qMrCikk->FieldByName(L("rakodasimod"))->SetAsInteger(3);
+        if (FA_Cikk_Eppen_Beszuras_Alatt_Van && FAlapertelmezettAutomataRaktar > 0)
+            qMrCikk->FieldByName(L("raktar"))->SetAsInteger(FAlapertelmezettAutomataRaktar);
+    }
+}
+
+void TCikkekForm::CikkBeforePost(TDataSet* d)
+{
+    const bool uj = d->State() == dsInsert;
+    if (!uj && !TervixQuestion(L("Módosítja a cikk adatait?"))) {
+        if (FBeallitas.AlabontasosKeszlet && qMrCikk->Active() && qMrCikk->State() != dsBrowse)
+            qMrCikk->Cancel();
+        d->Cancel();
+        Abort();
+    }
+    if (FBeallitas.Csalad251) {
+        Halmozo::VirelHalmozasZarEllenorzes();
+        if (d->FieldByName(L("dodez_ertek_tipus"))->AsInteger() == 10 && d->FieldByName(L("elszamar"))->AsFloat() == 0)
+            TervixErrorMessage(L("Az elszámolási ár kitöltetlen!"));
+    }
+    if (FBeallitas.AlabontasosKeszlet) {
+        try {
+            MrCikkMegnyitas(true);
+            if (qMrCikk->State() == dsBrowse)
+                qMrCikk->Edit();
+            qMrCikk->FieldByName(L("csomagnev"))->SetAsString(d->FieldByName(L("csomag_megnevezes"))->AsString());
+        } catch (const Exception&) {
+            // The automatic-warehouse row is filled as far as it goes.
+        }
+        if (FBeallitas.Csalad1 && !FA_Cikk_Eppen_Beszuras_Alatt_Van
+            && d->FieldByName(L("cikk_csomag_tipus"))->AsInteger() == 100 && qMrCikk->Active()
+            && qMrCikk->FieldByName(L("raktar"))->AsInteger() <= 0) {
+            if (qMrCikk->State() != dsBrowse)
+                qMrCikk->Cancel();
+            throw Exception(L("Sarzs cikkeknél az alapértelmezett automataraktár kitöltése kötelező!"));
+        }
+    }
+    if (d->FieldByName(L("me"))->AsString().trimmed().isEmpty())
+        TervixErrorMessage(L("A cikk mértékegység üres!\r\nCikkszám: ") + d->FieldByName(L("cikkszam"))->AsString());
+}
+
+void TCikkekForm::CikkAfterPost(TDataSet* d)
+{
+    if (FBeallitas.AlabontasosKeszlet && qMrCikk->Active() && qMrCikk->State() != dsBrowse)
+        qMrCikk->Post();
+    TervixDataSetHistoryLog::LogRecordHistory(L("cikk"), L("kod"), d->FieldByName(L("kod"))->AsInteger(),
+                                              TervixCommonTools::AktUserKod, false, 0);
+}
+
+// ---------------------------------------------------------------------------- show, close, switch
+
+void TCikkekForm::DoShow()
+{
+    Naplo(L("Cikktörzs ablak megnyitása."));
+    if (!Cikkcsoportok->Active())
+        Init();
+    Naplo(L("Jogosultságok lekérése/beállítása."));
+    FKivalasztottCikkKod = 0;
+    FKivalasztottCikkSzam.clear();
+    btnOK->setVisible(true);
+    btnMegsem->setVisible(true);
+    edRaktar->setEnabled(false);
+    btnUjCikk->setEnabled(CikkTorzsJog);
+    btnMasolas->setEnabled(btnUjCikk->isEnabled());
+    btnCikkTorles->setEnabled(btnUjCikk->isEnabled());
+    for (TButton* g : {btnUjFoKateg, btnUjAlKateg, btnKategModosit, btnKategTorles})
+        g->setEnabled(btnUjCikk->isEnabled());
+    edMinimum->setEnabled(FBeallitas.MinimumSzerkesztheto());
+    edVtsz->setEnabled(!FBeallitas.Csalad251 || FBeallitas.MinimumSzerkesztheto());
+    edMegjegyzes->setEnabled(FBeallitas.MegjegyzesSzerkesztheto());
+    edMemo->setEnabled(FBeallitas.MegjegyzesSzerkesztheto());
+    edElszamar->setEnabled(FBeallitas.ElszamArSzerkesztheto());
+    edElszamard->setEnabled(FBeallitas.ElszamArSzerkesztheto());
+    edUbear->setEnabled(FBeallitas.UtolsoBeszArSzerkesztheto);
+    FulAllapot();
+    Naplo(L("Cikktörzs lekérése."));
+    SetSQL();
+
+    int kod = FUgorjACikkKodra;
+    if (kod > 0 && !TervixQuery::SQLHasRows(L("select kod from cikk where kod=:kod"), {L("kod")}, {kod})) {
+        Naplo(L("Az adott cikk kód nem létezik: ") + QString::number(kod));
+        kod = 0;
+    }
+    if (kod < 1) {
+        Naplo(L("Nincs mire ugrani. Volt már cikk kód kiválasztva előtte?"));
+        if (UtolsoCikkKod >= 1
+            && TervixQuery::SQLHasRows(L("select kod from cikk where kod=:kod"), {L("kod")}, {UtolsoCikkKod})) {
+            Naplo(L("Igen, érvényes cikk, erre próbálunk állni: ") + QString::number(UtolsoCikkKod));
+            kod = UtolsoCikkKod;
+        }
+    }
+    Naplo(L("Ugorjon erre a cikk kódra: ") + QString::number(kod));
+    if (kod < 1) {
+        Naplo(L("Nézet beállítása."));
+        Ujratoltes = false;
+        Cikkcsoportok->First();
+        if (tlKateg->Count() > 0) {
+            tlKateg->Root(0)->SetFocused(true);
+            tlKateg->Root(0)->MakeVisible();
+        }
+        SetBox();
+    } else {
+        Naplo(L("Cikk cikkszámának lekérése."));
+        QVariant v;
+        TervixQuery::GetSQLValue(L("select cikkszam from cikk where kod=:kod"), {L("kod")}, {kod}, L("cikkszam"), v);
+        if (v.isNull())
+            TervixQuery::GetSQLValue(L("select cikkszam from (select cikkszam from cikk"
+                                       " where coalesce(cikkszam, '') <> '' order by cikkszam limit 10) t"),
+                                     L("cikkszam"), v);
+        if (!v.isNull()) {
+            Naplo(L("Cikkre ugrás."));
+            Cikkreallas(v.toString(), true);
+        }
+    }
+    Ujratoltes = false;
+    Naplo(L("Adatcsoportok frissítése."));
+    KartyaFrissites();
+    FMegjelenitesSzamlalo = 0;
+    Naplo(L("Cikktörzs ablak megnyitás vége."));
+    TTervixDevExForm::DoShow();
+}
+
+void TCikkekForm::Activate()
+{
+    TTervixDevExForm::Activate();
+    // The first switch after showing only registers the drop target.
+    if (FMegjelenitesSzamlalo++ == 0)
+        return;
+    Frissites();
+}
+
+void TCikkekForm::DoClose(TCloseAction& action)
+{
+    FUgorjACikkKodra = AktualisCikkKod();
+    UtolsoCikkKod = FUgorjACikkKodra;
+    ACikkszam = AktualisCikkszam();
+    Cikkinfo->setVisible(false);
+    FCikkKeresesRekord.aktiv = false;
+    try {
+        if (Cikkek->Active() && Cikkek->State() != dsBrowse)
+            Cikkek->Post();
+    } catch (const EAbort&) {
+    }
+    if (qMrCikk->Active() && qMrCikk->State() != dsBrowse)
+        qMrCikk->Post();
+    qMrCikk->Close();
+    Cikkek->Close();
+    Ujratoltes = true;
+    TTervixDevExForm::DoClose(action);
+    action = caHide;
+}
+
+void TCikkekForm::OKClick()
+{
+    FKivalasztottCikkKod = 0;
+    FKivalasztottCikkSzam.clear();
+    if (Cikkek->Active() && (!Cikkek->IsEmpty() || Cikkek->State() != dsBrowse)) {
+        FKivalasztottCikkKod = AktualisCikkKod();
+        FKivalasztottCikkSzam = AktualisCikkszam();
+    }
+    SetModalResult(mrOk);
+}
+
+void TCikkekForm::MegsemClick() { SetModalResult(mrCancel); }
+
+QString TCikkekForm::CikkinfoSzoveg(const TCikkkeresesRekord& r)
+{
+    if (!r.aktiv)
+        return QString();
+    QString s = L("Keresett anyag: ") + r.nev + L(" ") + Szam(r.suly) + L(" g/m2 ") + Szam(r.x) + L("x") + Szam(r.y);
+    if (r.z > 0)
+        s += L("x") + Szam(r.z);
+    s += L(" mm \"") + r.szi + L("\": ") + Szam(r.mennyiseg);
+    return s;
+}
+
+// ---------------------------------------------------------------------------- entry points
+
+namespace Cikkek {
+
+TCikkekForm* CikkekForm_Peldany()
+{
+    if (Peldany)
+        return Peldany;
+    frmTvxNotificationMsg::ShowNotificationMsg(L("Cikk törzs betöltése..."), false, false, -1, false);
+    try {
+        Peldany = new TCikkekForm(qApp);
+        Peldany->Init();
+    } catch (...) {
+        frmTvxNotificationMsg::HideNotificationMsg();
+        throw;
+    }
+    frmTvxNotificationMsg::HideNotificationMsg();
+    return Peldany;
+}
+
+void CikkekForm_Felszabaditas()
+{
+    delete Peldany.data();
+    Peldany = nullptr;
+    UtolsoCikkKod = 0;
+}
+
+bool Cikk_Valasztas_Nyilvantartasbol(int& aCikk_Kod, bool aCsakBelso)
+{
+    TCikkekForm* f = CikkekForm_Peldany();
+    if (f->isVisible())
+        return false;
+    const QString info = TCikkekForm::CikkinfoSzoveg(f->FCikkKeresesRekord);
+    f->Cikkinfo->setText(info);
+    f->Cikkinfo->setVisible(!info.isEmpty());
+    f->CsakBelso = aCsakBelso;
+    f->FUgorjACikkKodra = aCikk_Kod;
+    if (f->ShowModal() != mrOk)
+        return false;
+    aCikk_Kod = f->FUgorjACikkKodra;
+    return true;
+}
+
+bool Cikk_Valasztas_Cikkszammal(QString& aCikkszam)
+{
+    TCikkekForm* f = CikkekForm_Peldany();
+    if (f->isVisible())
+        return false;
+    f->ACikkszam = aCikkszam;
+    f->FUgorjACikkKodra = 0;
+    if (!aCikkszam.isEmpty()) {
+        QVariant v;
+        TervixQuery::GetSQLValue(L("select kod from cikk where cikkszam=:cikkszam"), {L("cikkszam")}, {aCikkszam},
+                                 L("kod"), v);
+        f->FUgorjACikkKodra = v.toInt();
+    }
+    if (f->ShowModal() != mrOk)
+        return false;
+    aCikkszam = f->ACikkszam;
+    return true;
+}
+
+void Papir_Adatok_Cikkbol(TDataSet* aDS, TCikkkeresesRekord& vRekord)
+{
+    vRekord.aktiv = true;
+    vRekord.x = aDS->FieldByName(L("papirx"))->AsFloat();
+    vRekord.y = aDS->FieldByName(L("papiry"))->AsFloat();
+    vRekord.suly = aDS->FieldByName(L("papirsuly"))->AsFloat();
+    const double vagas = aDS->FieldByName(L("vagas"))->AsFloat();
+    if (vagas > 0)
+        vRekord.mennyiseg = double(TervixUtils::FelfeleKerekit(aDS->FieldByName(L("biv"))->AsFloat() / vagas));
+    vRekord.nev = aDS->FieldByName(L("papirnev"))->AsString();
+    vRekord.szi = aDS->FieldByName(L("szi"))->AsString();
+}
+
+QString CikkszamNevreszletbol(const QString& aNevreszlet)
+{
+    QVariant v;
+    // (GetSQLValue reads the first row only: "limit 1".)
+    TervixQuery::GetSQLValue(L("select cikkszam from cikk where lower(nev) like :nev order by cikkszam"),
+                             {L("nev")}, {TervixQuery::SQLLikeMinta(aNevreszlet.toLower(), true, true)},
+                             L("cikkszam"), v);
+    return v.isNull() ? QString() : v.toString();
+}
+
+bool CikkekForm_Megjelenites(int& aCikk_Kod)
+{
+    TCikkekForm* f = CikkekForm_Peldany();
+    if (f->isVisible())
+        return false;
+    f->FUgorjACikkKodra = aCikk_Kod;
+    f->ShowModal();
+    aCikk_Kod = f->FUgorjACikkKodra;
+    return aCikk_Kod > 0;
+}
+
+}  // namespace Cikkek
