@@ -98,7 +98,14 @@ CREATE TABLE dolgozo (
 );
 CREATE TABLE ktghely (
     kod  integer PRIMARY KEY,
-    nev  varchar(100)
+    nev  varchar(100),
+    -- colour (RGB), operation group, breaks in minutes (basic; after 9
+    -- hours of work) and the manager group (csoport)
+    szin                integer,
+    muvelet             integer,
+    alapszunet          integer,
+    tuloraszunet        integer,
+    ktghely_csoportkod  integer
 );
 CREATE TABLE mgep (
     kod      integer PRIMARY KEY,

@@ -15,6 +15,11 @@
 #include "stock/items/register/hist.h"
 #include "stock/items/valuation/halmozo.h"
 #include "stock/items/valuation/hurolfeladas.h"
+#include "stock/items/variant/frmlokaciovalasztas.h"
+#include "stock/items/variant/frmsorszamedit.h"
+#include "stock/items/variant/frmuj_egyseg.h"
+#include "stock/items/variant/ktghelytorzs.h"
+#include "stock/items/variant/szamolo.h"
 #include "stock/items/variant/virelbizonylat.h"
 #include "stock/items/variant/virelbizonylatdm.h"
 
@@ -36,6 +41,16 @@ void Initialization()
     KeszletDokumentumok::TKeszletCikkSzolgaltatasok& d = KeszletDokumentumok::KeszletCikk();
     d.Lezart_Idoszak_Ellenorzes = [](TDateTime Datum) { return Halmozo::LezartIdoszakEllenorzes(Datum); };
     d.Bizonylat_Halmozas_Futtatas = [](int BizfoKod) { Halmozo::Bizonylat_Halmozas_Futtatas(BizfoKod); };
+    // The kg/price calculator of a voucher line and the cost-centre register.
+    d.Szamolo_Megnyitas = Szamolo::Szamolo_Megnyitas;
+    d.KtgHely_Torzs_Megnyitas = KtghelyTorzs::KtgHely_Torzs_Megnyitas;
+    // The location picker, the package dialog and the serial dialog of the
+    // customer-variant voucher editor.
+    VirelBizonylat::Lokacio_Valasztas = [](int aRaktarTipus, int& vLokacioKod) {
+        return frmLokacioValasztas::Lokacio_Valasztas(vLokacioKod, aRaktarTipus);
+    };
+    VirelBizonylat::Uj_Egyseg_Megnyitas = frmUj_Egyseg::Uj_Egyseg_Megnyitas;
+    VirelBizonylat::Sorszam_Szerkesztes = frmSorszamEdit::Sorszam_Szerkesztes;
     // The customer-variant voucher module the engine's generator drives.
     VirelBizonylatModul::Letrehozas = [](QObject* Owner) -> TVirelBizonylatModul* {
         return new Tdm_VirelBizonylat(Owner);

@@ -411,6 +411,15 @@ void TCikkekForm::Gombok()
         d->FieldByName(L("kgar"))->SetAsFloat(d->FieldByName(L("ubear"))->AsFloat() / valto);
         d->FieldByName(L("kgminimum"))->SetAsFloat(d->FieldByName(L("minimum"))->AsFloat() * valto);
     };
+    // Switching back: the first time after showing only registers the drop
+    // target; later the list is refreshed unless the card is being edited.
+    OnSwitchON = [this](QObject*) {
+        if (FirstSwitchAfterShow) {
+            FirstSwitchAfterShow = false;
+            return;
+        }
+        Frissites();
+    };
     dsCikkek->OnStateChange = [this](TDataSource*) {
         HasznalhatosagCimke();
         CsomagTipusGombok();
@@ -899,18 +908,9 @@ void TCikkekForm::DoShow()
     Ujratoltes = false;
     Naplo(L("Adatcsoportok frissítése."));
     KartyaFrissites();
-    FMegjelenitesSzamlalo = 0;
+    FirstSwitchAfterShow = true;
     Naplo(L("Cikktörzs ablak megnyitás vége."));
     TTervixDevExForm::DoShow();
-}
-
-void TCikkekForm::Activate()
-{
-    TTervixDevExForm::Activate();
-    // The first switch after showing only registers the drop target.
-    if (FMegjelenitesSzamlalo++ == 0)
-        return;
-    Frissites();
 }
 
 void TCikkekForm::DoClose(TCloseAction& action)

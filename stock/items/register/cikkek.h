@@ -127,7 +127,6 @@ public:
 
 protected:
     void DoShow() override;
-    void Activate() override;
 
 private:
     void FormCreate();
@@ -148,7 +147,6 @@ private:
     std::unique_ptr<Ui::TCikkekForm> FUi;
     TCikkekBeallitas FBeallitas;
     bool FMezokKesz = false;
-    int FMegjelenitesSzamlalo = 0;
     TcxStyle *FZold, *FKisKitty, *FSarga, *FLila, *FAqua, *FSzurke;
 };
 

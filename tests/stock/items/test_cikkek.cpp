@@ -648,6 +648,28 @@ TEST_F(Register, DataKindComboOfTheTestInstallation)
     EXPECT_FALSE(Kesz()->cmbAdatTipus->isVisibleTo(Cikkek::CikkekForm_Peldany()));
 }
 
+// Switching back to the window: the first time after showing nothing is
+// reloaded, later the list is, except while the card is being edited.
+TEST_F(Register, SwitchingBackRefreshesAfterTheFirstTime)
+{
+    TCikkekForm* f = Kesz();
+    f->show();
+    ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 1));
+    Db().Exec(L("update cikk set nev = 'Máshol átírva' where kod = 1"));
+    f->OnSwitchON(f);
+    EXPECT_EQ(f->Cikkek->FieldByName(L("nev"))->AsString(), L("Ofszet 80g"));
+    f->OnSwitchON(f);
+    EXPECT_EQ(f->Cikkek->FieldByName(L("nev"))->AsString(), L("Máshol átírva"));
+    EXPECT_EQ(f->Cikkek->FieldByName(L("kod"))->AsInteger(), 1);
+    Db().Exec(L("update cikk set nev = 'Harmadik' where kod = 1"));
+    f->Cikkek->Edit();
+    f->OnSwitchON(f);
+    EXPECT_EQ(f->Cikkek->State(), dsEdit);
+    f->Cikkek->Cancel();
+    EXPECT_EQ(f->Cikkek->FieldByName(L("nev"))->AsString(), L("Máshol átírva"));
+    f->hide();
+}
+
 // A picture of the register for a person to look at (under Xvfb: screenshots/).
 TEST_F(Register, WindowPicture)
 {

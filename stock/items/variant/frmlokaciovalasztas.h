@@ -1,0 +1,65 @@
+#pragma once
+// Tfrm_LokacioValasztas ("Hely kódok"): the picker of location codes with
+// its filters (warehouse kind, warehouse, name) and the maintenance of the
+// codes (right -432). One instance lives from its first use on and keeps
+// its filters between calls.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class TDataSource;
+class TTervixQuery;
+class TcxGrid;
+class TcxGridDBTableView;
+class TcxLookupComboBox;
+class TcxTextEdit;
+namespace Ui {
+class Tfrm_LokacioValasztas;
+}
+
+class Tfrm_LokacioValasztas : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit Tfrm_LokacioValasztas(QObject* AOwner = nullptr);
+    ~Tfrm_LokacioValasztas() override;
+
+    // The opening of a call: the kind set (and locked when one is given),
+    // the list refreshed and positioned on the code.
+    void Megnyitas(int aKod, int aRaktarTipus);
+    void RefreshQ();
+    void btnUjClick();
+    void btnModositClick();
+    void btnTorolClick();
+    void btnOKClick();
+    void btnRaktarakClick();
+    void btnLetrehozasClick();
+    int RaktarTipus() const;
+
+    TTervixQuery *q_lista = nullptr, *q_raktar = nullptr;
+    TDataSource *dsLista = nullptr, *dsRaktar = nullptr;
+    QComboBox* cbTipus = nullptr;
+    QCheckBox* chkRaktar = nullptr;
+    TcxLookupComboBox* cbRaktar = nullptr;
+    TcxTextEdit* eNev = nullptr;
+    TcxGrid* gridLista = nullptr;
+    TcxGridDBTableView* tvLista = nullptr;
+    TButton *btnRaktarak = nullptr, *btnFrissites = nullptr, *btnUj = nullptr, *btnModosit = nullptr,
+            *btnTorol = nullptr, *btnOK = nullptr, *btnMegsem = nullptr, *btnLetrehozas = nullptr;
+
+private:
+    void Szerkesztes(int aKod);
+    std::unique_ptr<Ui::Tfrm_LokacioValasztas> FUi;
+};
+
+namespace frmLokacioValasztas {
+
+// vKod in: the code to stand on; out on OK: the chosen code.
+bool Lokacio_Valasztas(int& vKod, int aRaktarTipus);
+// The kept instance (created on first use) and its release at the end.
+Tfrm_LokacioValasztas* Peldany();
+void Felszabaditas();
+
+}  // namespace frmLokacioValasztas

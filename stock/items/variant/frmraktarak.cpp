@@ -1,0 +1,121 @@
+#include "stock/items/variant/frmraktarak.h"
+
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixquery.h"
+#include "partners/partnerracsok.h"
+#include "platform/core/exceptions.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/editors/dbcheckbox.h"
+#include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
+#include "ui/guidatamodule.h"
+
+#include "ui_frmraktarak.h"
+
+#include <QGroupBox>
+
+namespace {
+
+inline QString L(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+constexpr int JogRaktarak = 31;
+
+}  // namespace
+
+namespace frmRaktarak {
+
+void Raktarak_Karbantartasa()
+{
+    std::unique_ptr<Tfrm_Raktarak, TFormDeleter> f(CreateForm<Tfrm_Raktarak>(nullptr));
+    f->ShowModal();
+    f->FormClose();
+}
+
+}  // namespace frmRaktarak
+
+Tfrm_Raktarak::Tfrm_Raktarak(QObject* AOwner) : TTervixBaseForm(AOwner), FUi(std::make_unique<Ui::Tfrm_Raktarak>())
+{
+    SetPosition(poScreenCenter);
+    q_raktar = CreateTervixQuery(this, L("select * from raktar order by nev"), true, L("kod"), L("raktar_kod_seq"));
+    dsRaktar = new TDataSource(this);
+    dsRaktar->setObjectName(L("dsRaktar"));
+    dsRaktar->SetDataSet(q_raktar);
+    Ui::Tfrm_Raktarak& ui = *FUi;
+    ui.setupUi(this);
+    gridRaktar = ui.gridRaktar;
+    gbAdatok = ui.gbAdatok;
+    eNev = ui.eNev;
+    chkKulsos = ui.chkKulsos;
+    btnUj = ui.btnUj;
+    btnModosit = ui.btnModosit;
+    btnTorol = ui.btnTorol;
+    btnBezaras = ui.btnBezaras;
+    tvRaktar = PartnerRacsok::Nezet(gridRaktar, L("tvRaktar"), dsRaktar, L("kod"));
+    PartnerRacsok::Oszlopok(tvRaktar, {{"nev", "Raktár név"}});
+    tvRaktar->OptionsView().SetGroupByBox(false);
+    tvRaktar->OptionsData.Editing = false;
+    q_raktar->BeforePost = [](TDataSet* d) {
+        if (d->FieldByName(L("nev"))->AsString().trimmed().isEmpty())
+            throw Exception(L("Érvénytelen név!"));
+    };
+    FIrhato = GuiDatamodule::JogEllenorzes(JogRaktarak);
+    q_raktar->SetReadOnly(!FIrhato);
+    gbAdatok->setEnabled(FIrhato);
+    for (TButton* b : {btnUj, btnModosit, btnTorol})
+        b->setEnabled(FIrhato);
+    btnBezaras->SetModalResult(mrOk);
+    connect(btnUj, &QPushButton::clicked, this, [this] { btnUjClick(); });
+    connect(btnModosit, &QPushButton::clicked, this, [this] { btnModositClick(); });
+    connect(btnTorol, &QPushButton::clicked, this, [this] { btnToroClick(); });
+    q_raktar->Open();
+}
+
+Tfrm_Raktarak::~Tfrm_Raktarak() = default;
+
+void Tfrm_Raktarak::btnUjClick()
+{
+    if (!FIrhato)
+        return;
+    q_raktar->Append();
+    q_raktar->FieldByName(L("kulsos"))->SetAsBoolean(false);
+    eNev->setFocus(Qt::OtherFocusReason);
+}
+
+void Tfrm_Raktarak::btnModositClick()
+{
+    if (!FIrhato || q_raktar->IsEmpty())
+        return;
+    q_raktar->Edit();
+    eNev->setFocus(Qt::OtherFocusReason);
+}
+
+void Tfrm_Raktarak::btnToroClick()
+{
+    if (!FIrhato || q_raktar->IsEmpty())
+        return;
+    if (q_raktar->State() == dsInsert || q_raktar->State() == dsEdit)
+        q_raktar->Cancel();
+    const int kod = q_raktar->FieldByName(L("kod"))->AsInteger();
+    if (TervixQuery::SQLHasRows(L("select 1 from egyseg_lokacio where raktar_kod = :k"), {L("k")}, {kod})) {
+        frmTervixMsgDialog::TervixShowMessage(L("A tétel nem törölhető, mert már használatba van véve a rendszerben!"));
+        return;
+    }
+    if (!frmTervixMsgDialog::TervixQuestion(L("Valóban törli az adott elemet?")))
+        return;
+    q_raktar->Delete();
+}
+
+void Tfrm_Raktarak::FormClose()
+{
+    if (q_raktar->State() == dsInsert || q_raktar->State() == dsEdit) {
+        try {
+            q_raktar->Post();
+        } catch (const Exception&) {
+            q_raktar->Cancel();
+        }
+    }
+}
