@@ -5,11 +5,16 @@
 #include "jobbag/alvkeres.h"
 #include "partners/partner.h"
 #include "partners/tervixproject.h"
+#include "framework/kereskedoiszolgaltatas.h"
 #include "framework/szolgaltatasok.h"
 #include "communication/letters/tervixlevel.h"
 #include "purchasing/merchant/frmutolsopartnervalaszto.h"
+<<<<<<< HEAD
 #include "purchasing/merchant/papyruscikkinfov40.h"
 #include "purchasing/orders/anyagrendeles.h"
+=======
+#include "purchasing/merchant/papcikktorzs.h"
+>>>>>>> main
 #include "purchasing/orders/ujrendal.h"
 #include "purchasing/rfq/tvxconuzenet.h"
 #include "purchasing/subcontracting/ujalvdiszpo.h"
@@ -24,6 +29,7 @@ namespace PurchasingInit {
 
 void Initialization()
 {
+<<<<<<< HEAD
     // The movement history: the merchant's article form opens it; it shows
     // the purchase-order letter behind a line read-only.
     PapyrusCikkInfoV40::CikkTortenetMegnyitas = [](int CikkKod, int BizalID) {
@@ -33,6 +39,12 @@ void Initialization()
         TTervixLevel level;
         Anyagrendeles::Anyagrendeles_Level(level, RendfoKod);
         TervixHtPreviewFrame::ShowHtmlPrintPreview(level.Text(), QString(), QStringLiteral("Rendelés"), 900, 700);
+=======
+    // The merchant links of the stock items make their links through the merchant article picker.
+    BeszerzesSzolgaltatas::KereskedoiCikkHozzarendelesProc = [](int CikkKod, int VendorKod, int PartnerKod,
+                                                                 double Suly, double X, double Y) {
+        return PapCikktorzs::Kereskedoi_Cikk_Hozzarendeles(CikkKod, VendorKod, PartnerKod, Suly, X, Y);
+>>>>>>> main
     };
     // A purchase-order line picks its article in the stock-items register.
     UjRendAl::CikkValasztasProc = [](int& Kod) { return Cikkek::Cikk_Valasztas_Nyilvantartasbol(Kod, false); };

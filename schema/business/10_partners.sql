@@ -189,7 +189,12 @@ CREATE TABLE partner (
     par_brv_rovidnev   varchar(50),
     par_brv_gyartas    boolean NOT NULL DEFAULT false,
     par_brv_szallitas  boolean NOT NULL DEFAULT false,
-    par_brv_szamlazas  boolean NOT NULL DEFAULT false
+    par_brv_szamlazas  boolean NOT NULL DEFAULT false,
+    -- a supplier's ordering settings: addressee contact (nev.kod), separate e-mail
+    -- address and order letter template (levelsablon.id)
+    par_rendel_nev     integer,
+    par_rendel_email   varchar(200),
+    par_rendel_sablonkod integer
 );
 ALTER SEQUENCE partner_code_seq OWNED BY partner.code;
 

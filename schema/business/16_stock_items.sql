@@ -7,7 +7,7 @@ SET client_min_messages = warning;
 CREATE SEQUENCE kateg_kod_seq;
 CREATE TABLE kateg (
     kod        integer PRIMARY KEY DEFAULT nextval('kateg_kod_seq'),
-    nev        varchar(25),
+    nev        varchar(100),
     szint      smallint,
     sorszam    smallint,
     alcsoport  smallint,
@@ -102,10 +102,15 @@ CREATE TABLE cikk (
     cikk_papergroup             integer,
     rogzitette     varchar(50),
     rogzitve       timestamp DEFAULT current_timestamp,
-    cik_fajldb     integer NOT NULL DEFAULT 0
+    cik_fajldb     integer NOT NULL DEFAULT 0,
+    -- the article's number in the Axapta item master it was imported from
+    axapta_cikkszam  varchar(50)
 );
 ALTER SEQUENCE cikk_kod_seq OWNED BY cikk.kod;
-CREATE INDEX ix_cikk_cikkszam ON cikk (cikkszam);
+-- Article numbers are unique: two workstations numbering in one category
+-- at once cannot both save the same number.
+CREATE UNIQUE INDEX ix_cikk_cikkszam ON cikk (cikkszam);
+CREATE INDEX ix_cikk_axapta_cikkszam ON cikk (axapta_cikkszam);
 
 -- The register: an article's name is searched anywhere in its lower-cased
 -- text; the notes of an article counted for its list.
@@ -216,3 +221,46 @@ CREATE TABLE cikkcsoport_mozgas_konyveles (
     eztartozik   varchar(20)
 );
 ALTER SEQUENCE cikkcsoport_mozgas_konyveles_kod_seq OWNED BY cikkcsoport_mozgas_konyveles.kod;
+
+-- Stock items register: the stock account of each main group and stock
+-- movement for average-price valuation (csoport is the main group's
+-- sorszam); made with the main group and removed with it.
+CREATE TABLE keszletszamla (
+    csoport   integer NOT NULL,
+    mozgas    integer NOT NULL,
+    tartozik  varchar(30)
+);
+CREATE INDEX ix_keszletszamla_csoport ON keszletszamla (csoport);
+
+-- Stock items register: the articles a user put on their own list.
+CREATE TABLE sajatcikk (
+    userkod  integer NOT NULL,
+    cikk     integer NOT NULL,
+    PRIMARY KEY (userkod, cikk)
+);
+
+-- Stock items register: barcodes of an article (each barcode once).
+CREATE SEQUENCE cikk_vonalkodok_cikvk_kod_seq;
+CREATE TABLE cikk_vonalkodok (
+    cikvk_kod       integer PRIMARY KEY DEFAULT nextval('cikk_vonalkodok_cikvk_kod_seq'),
+    cikvk_cikkkod   integer NOT NULL,
+    cikvk_vonalkod  varchar(50) NOT NULL UNIQUE
+);
+ALTER SEQUENCE cikk_vonalkodok_cikvk_kod_seq OWNED BY cikk_vonalkodok.cikvk_kod;
+CREATE INDEX ix_cikk_vonalkodok_cikk ON cikk_vonalkodok (cikvk_cikkkod);
+
+-- Stock items register: customer article numbers and selling prices, one
+-- row per article and customer.
+CREATE TABLE vridegencikk (
+    vric_cikk                integer NOT NULL,
+    vric_partner             integer NOT NULL,
+    vric_cikkszam            varchar(50),
+    vric_megnevezes          varchar(250),
+    vric_egysegar            double precision,
+    vric_dev                 varchar(3),
+    vric_aktiv               boolean NOT NULL DEFAULT true,
+    vric_ervenyesseg_datuma  date,
+    frissitve                timestamp,
+    vric_minimum_rend_menny  double precision,
+    PRIMARY KEY (vric_cikk, vric_partner)
+);

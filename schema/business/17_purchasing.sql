@@ -216,7 +216,11 @@ CREATE TABLE vnd_cikklista (
     vndcl_y              double precision,
     vndcl_kategnev       varchar(100),
     vndcl_suly           double precision,
-    vndcl_raklap         varchar(50)
+    vndcl_raklap         varchar(50),
+    -- grain direction, product category code and the merchant's remark
+    vndcl_szi            varchar(10),
+    vndcl_kategkod       varchar(50),
+    vndcl_megjegyzes     text
 );
 ALTER SEQUENCE vnd_cikklista_kod_seq OWNED BY vnd_cikklista.vndcl_kod;
 CREATE INDEX ix_vnd_cikklista_cikkszam ON vnd_cikklista (vndcl_sc_partnerkod, lower(vndcl_cikkszam) varchar_pattern_ops);

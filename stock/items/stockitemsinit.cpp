@@ -1,6 +1,8 @@
 #include "stock/items/stockitemsinit.h"
 
 #include "costing/editor/igenyles.h"
+#include "framework/tervixquery.h"
+#include "platform/db/fields.h"
 
 #include "stock/documents/keszletcikkszolgaltatasok.h"
 #include "stock/engine/keszletutomunka.h"
@@ -12,7 +14,15 @@
 #include "stock/items/charges/ujterhel.h"
 #include "stock/items/register/cikkek.h"
 #include "stock/items/register/cikkekakciok.h"
+<<<<<<< HEAD
 #include "stock/items/register/hist.h"
+=======
+#include "stock/items/register/cikkkarbantartas.h"
+#include "stock/items/register/cikkkategoriak.h"
+#include "stock/items/register/cikklekerdezesek.h"
+#include "stock/items/register/sajatcikk.h"
+#include "stock/items/register/ujcikk.h"
+>>>>>>> main
 #include "stock/items/valuation/halmozo.h"
 #include "stock/items/valuation/hurolfeladas.h"
 #include "stock/items/variant/frmlokaciovalasztas.h"
@@ -22,6 +32,173 @@
 #include "stock/items/variant/szamolo.h"
 #include "stock/items/variant/virelbizonylat.h"
 #include "stock/items/variant/virelbizonylatdm.h"
+
+namespace {
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+
+// The current category's kod and data kind of the register; 0 without one.
+int KategKod(const CikkekAkciok::TCikkekAkcio& a)
+{
+    return a.Kategoriak && a.Kategoriak->Active() && !a.Kategoriak->IsEmpty()
+               ? a.Kategoriak->FieldByName(L("kod"))->AsInteger()
+               : 0;
+}
+
+int AdatTipus(const CikkekAkciok::TCikkekAkcio& a)
+{
+    TField* f = KategKod(a) > 0 ? a.Kategoriak->FindField(L("ktg_tipus")) : nullptr;
+    return f ? f->AsInteger() : 0;
+}
+
+void Frissit(const CikkekAkciok::TCikkekAkcio& a)
+{
+    if (a.Frissites)
+        a.Frissites();
+}
+
+void Kategoriara(const CikkekAkciok::TCikkekAkcio& a, int Kod)
+{
+    if (Kod > 0 && a.RefreshCikkCsoportok)
+        a.RefreshCikkCsoportok(Kod);
+}
+
+void Cikkre(const CikkekAkciok::TCikkekAkcio& a, const QString& Cikkszam)
+{
+    if (!Cikkszam.isEmpty() && a.Cikkreallas)
+        a.Cikkreallas(Cikkszam, true);
+}
+
+QString Cikkszam(int Kod)
+{
+    QVariant v;
+    TervixQuery::GetSQLValue(L("select cikkszam from cikk where kod=:kod"), {L("kod")}, {Kod}, QString(), v);
+    return v.toString();
+}
+
+// The register's actions built in the register's own units.
+void RegiszterAkciok()
+{
+    using namespace CikkekAkciok;
+    UjCikkClick = [](const TCikkekAkcio& a) {
+        const int kod = UjCikk::UjCikkLetrehozas(UjCikk::TUjCikkMod(a.Tag), KategKod(a), a.CikkKod, AdatTipus(a), a.Owner);
+        if (kod > 0) {
+            Frissit(a);
+            Cikkre(a, Cikkszam(kod));
+        }
+    };
+    CikkTorlesClick = [](const TCikkekAkcio& a) {
+        if (a.CikkKod > 0 && CikkKategoriak::CikkTorles(a.CikkKod, a.Owner))
+            Frissit(a);
+    };
+    UjFoKategClick = [](const TCikkekAkcio& a) { Kategoriara(a, CikkKategoriak::UjFokategoria(AdatTipus(a), a.Owner)); };
+    UjAlKategClick = [](const TCikkekAkcio& a) {
+        if (KategKod(a) > 0)
+            Kategoriara(a, CikkKategoriak::UjAlkategoria(KategKod(a), a.Owner));
+    };
+    KategModositClick = [](const TCikkekAkcio& a) {
+        if (KategKod(a) > 0 && CikkKategoriak::KategoriaModositas(KategKod(a), a.Owner))
+            Kategoriara(a, KategKod(a));
+    };
+    KategTorlesClick = [](const TCikkekAkcio& a) {
+        const int kod = KategKod(a);
+        if (kod <= 0)
+            return;
+        // The tree moves to the next row once the category is gone.
+        a.Kategoriak->Next();
+        const int kovetkezo = a.Kategoriak->Eof() ? 0 : a.Kategoriak->FieldByName(L("kod"))->AsInteger();
+        if (!a.Kategoriak->Locate(L("kod"), kod))
+            return;
+        if (CikkKategoriak::KategoriaTorles(kod, a.Owner) && a.RefreshCikkCsoportok)
+            a.RefreshCikkCsoportok(kovetkezo);
+    };
+    FocsoportElszamolasiMod = [](const TCikkekAkcio& a) {
+        if (KategKod(a) > 0 && CikkKategoriak::FocsoportElszamolasiMod(KategKod(a), a.Tag, a.Owner))
+            Frissit(a);
+    };
+
+    CskKodMindenCsomagra = [](const TCikkekAkcio& a) {
+        if (a.CikkKod > 0)
+            CikkKarbantartas::CskKodMindenCsomagra(a.CikkKod);
+    };
+    CikkAllapotModositas = [](const TCikkekAkcio& a) {
+        if (a.CikkKod > 0 && CikkKarbantartas::CikkAllapotModositas(a.CikkKod))
+            Frissit(a);
+    };
+    CikkTiltas = [](const TCikkekAkcio& a) {
+        if (a.CikkKod > 0)
+            CikkKarbantartas::CikkTiltas(a.Cikkek, a.Tag == 1);
+    };
+    CsomagTipusValtas = [](const TCikkekAkcio& a) {
+        bool ujraleltarozva = false;
+        if (a.Cikkek && (a.Tag == 50 || a.Tag == 100)) {
+            CikkKarbantartas::CsomagTipusValtas(a.Cikkek, a.Tag, &ujraleltarozva);
+            if (ujraleltarozva)
+                Frissit(a);
+        }
+    };
+    EgyebModositas = [](const TCikkekAkcio& a) {
+        if (a.CikkKod > 0)
+            CikkKarbantartas::EgyebModositasValasztas(a.Cikkek);
+    };
+    ErtekTipusModositas = [](const TCikkekAkcio& a) {
+        if (a.CikkKod > 0)
+            CikkKarbantartas::ErtekTipusModositas(a.Cikkek);
+    };
+    SulyValtas = [](const TCikkekAkcio& a) {
+        if (a.CikkKod > 0)
+            CikkKarbantartas::SulyValtas(a.Cikkek);
+    };
+
+    NyitoErtekClick = [](const TCikkekAkcio& a) {
+        if (a.CikkKod > 0)
+            CikkLekerdezesek::NyitoErtek(a.CikkKod);
+    };
+    CikkLekerdezesek::CikkTortenetSorraProc = [](int CikkKod, int BizalId) {
+        if (Cikk_Tortenet_Megnyitas)
+            Cikk_Tortenet_Megnyitas(CikkKod, BizalId);
+    };
+    FelhasznalhatoKeszlet = [](const TCikkekAkcio& a) {
+        if (a.CikkKod > 0)
+            CikkLekerdezesek::FelhasznalhatoKeszlet(a.CikkKod);
+    };
+    KulsoCikkszamKereses = [](const TCikkekAkcio& a) { Cikkre(a, CikkLekerdezesek::KulsoCikkszamKereses()); };
+    HolVanACsomag = [](const TCikkekAkcio& a) { Cikkre(a, CikkLekerdezesek::HolVanACsomag(a.CikkKod)); };
+    TekercsBeallitasok = [](const TCikkekAkcio& a) {
+        switch (a.Tag) {
+        case 1:
+            CikkLekerdezesek::TekercsSelejtRaktarak();
+            break;
+        case 2:
+            CikkLekerdezesek::TekercsSelejtezesiIndokok();
+            break;
+        case 3:
+            CikkLekerdezesek::UzemiTeruletRaktar();
+            break;
+        default:
+            break;
+        }
+    };
+    SajatClick = [](const TCikkekAkcio& a) {
+        if (a.CikkKod > 0)
+            SajatCikk::SajatListaraFelvetel(a.CikkKod);
+    };
+    SajatListaClick = [](const TCikkekAkcio& a) {
+        const int kod = SajatCikk::SajatListaMegnyitas(a.CikkKod);
+        if (kod > 0)
+            Cikkre(a, Cikkszam(kod));
+    };
+    UzenetClick = [](const TCikkekAkcio& a) {
+        if (a.CikkKod > 0)
+            CikkLekerdezesek::UzenetClick(a.CikkKod);
+    };
+    VagolapraClick = [](const TCikkekAkcio& a) {
+        if (a.CikkKod > 0)
+            CikkLekerdezesek::VagolapraClick(a.CikkKod);
+    };
+}
+
+}  // namespace
 
 namespace StockItemsInit {
 
@@ -75,6 +252,7 @@ void Initialization()
         if (auto* f = qobject_cast<TCikkekForm*>(Register))
             f->Cikkreallas(Cikkszam, true);
     };
+    RegiszterAkciok();
 }
 
 }  // namespace StockItemsInit

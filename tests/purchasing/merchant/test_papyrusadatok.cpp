@@ -3,6 +3,7 @@
 // delivery dates through the stand-in service, the article information
 // window, the article mapping dialogs and the recent-partner picker.
 #include "communication/mail/mailsecret.h"
+#include "framework/kereskedoiszolgaltatas.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixlocalappstore.h"
 #include "framework/tervixnaplo.h"
@@ -505,6 +506,26 @@ TEST_F(MerchantLink, MappingFindsBothOrientationsAndStoresThePickedArticle)
     EXPECT_EQ(Row(QStringLiteral("select concat_ws('|', cikkszam, idgc_minimum_rend_menny) from idegencikk"
                                  " where cikk = 2 and partner = 77")),
               QStringLiteral("AB-700|250"));
+}
+
+// The stock items' merchant links reach the picker through the service hook.
+TEST_F(MerchantLink, TheServiceHookReachesTheArticlePicker)
+{
+    Articles();
+    PurchasingInit::Initialization();
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TPapCikktorzsForm"), [](TForm* f) {
+        auto* p = qobject_cast<TPapCikktorzsForm*>(f);
+        p->SQL->Locate(QStringLiteral("vndcl_cikkszam"), QStringLiteral("AB-700"));
+        return mrOk;
+    });
+    PapCikktorzs::PapCikktorzsForm()->e_pcikkszam->clear();
+    PapCikktorzs::PapCikktorzsForm()->cbNev->setChecked(false);
+    ASSERT_TRUE(BeszerzesSzolgaltatas::KereskedoiCikkHozzarendeles(2, 1300, MerchantPartner, 80, 700, 1000));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Row(QStringLiteral("select cikkszam from idegencikk where cikk = 2 and partner = 77")),
+              QStringLiteral("AB-700"));
+    BeszerzesSzolgaltatas::KereskedoiCikkHozzarendelesProc = nullptr;
 }
 
 TEST_F(MerchantLink, VendorListSearchBindsAndEscapesTheTypedText)

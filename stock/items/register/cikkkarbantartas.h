@@ -1,0 +1,67 @@
+#pragma once
+// Maintenance actions on one article of the stock-items register: the CSK
+// code onto all its packages, the active/inactive state with its log,
+// blocking for vouchers, the package handling switch, the unit correction,
+// the special edits, the value type, the weight conversion, the field exit
+// checks, and the article numbers kept for suppliers and customers and the
+// article's barcodes. Actions on the register's current row take that row
+// (Cikk); the others take the article's kod.
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+class TDataSet;
+
+namespace CikkKarbantartas {
+
+// ">" beside "Csk. kód:": true when every package got the article's code.
+bool CskKodMindenCsomagra(int CikkKod);
+// "Cikk állapot módosítása (aktív/inaktív)": true when changed.
+bool CikkAllapotModositas(int CikkKod);
+// The state change itself: under the row lock the state read before the
+// question (Aktiv) is checked again, inverted and logged in one
+// transaction; false with the message when it changed meanwhile or the
+// article has stock.
+bool CikkAllapotMentes(int CikkKod, bool Aktiv);
+// The block/unblock menu: after the question the row goes into edit with
+// `tiltott` set; true when it did.
+bool CikkTiltas(TDataSet* Cikk, bool Tiltas);
+// "Legyen nem sarzs (automatikus)" (50) and "Legyen sarzs (alábontott)"
+// (100) on the current row; true when the row was saved with the new type.
+// Switching to lot-managed offers the re-inventory after either answer;
+// true from the re-inventory when it changed something is reported in
+// Ujraleltarozva.
+bool CsomagTipusValtas(TDataSet* Cikk, int UjTipus, bool* Ujraleltarozva = nullptr);
+// The re-inventory window of an article; true when it changed something.
+extern std::function<bool(int CikkKod)> CikkUjraleltarozasProc;
+// "Mennyiségi egységek módosítása": true when the quantity groups may be
+// enabled.
+bool MennyisegiEgysegekModositasa(int CikkKod);
+// "Egyéb módosítás": Tetel 0 minimum stock, 2 warning text, 3 remark (the
+// VTSZ picker is item 1); the row is left in edit. True when a value was
+// written.
+bool EgyebModositas(TDataSet* Cikk, int Tetel);
+// The same with the item chosen from the ones the user's rights allow.
+bool EgyebModositasValasztas(TDataSet* Cikk);
+// ".." beside "Értékképzés módja:": true when a type was written.
+bool ErtekTipusModositas(TDataSet* Cikk);
+// The button beside "Váltószám:": kg per sheet from the size and grammage.
+bool SulyValtas(TDataSet* Cikk);
+// Leaving "Csomagolás:" and "Váltószám:": false keeps the user on the field.
+bool CsomagolasKilepes(const QString& Szoveg);
+bool ValtoKilepes(const QString& Szoveg);
+
+// Supplier article numbers ("Idegen cikkszámok"): the new row's partner,
+// 0 when nothing was added.
+int UjIdegenCikkszam(int CikkKod, QWidget* Owner);
+bool IdegenCikkszamTorles(int CikkKod, int Partner);
+// Customer article numbers and prices ("Eladási árak").
+int UjVevoiCikk(int CikkKod, QWidget* Owner);
+bool VevoiCikkTorles(int CikkKod, int Partner);
+// Barcodes ("Vonalkódok"): the new barcode's key, 0 when none was added.
+int UjVonalkod(int CikkKod);
+bool VonalkodTorles(int VonalkodKod);
+
+}  // namespace CikkKarbantartas
