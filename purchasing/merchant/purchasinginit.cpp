@@ -9,12 +9,9 @@
 #include "framework/szolgaltatasok.h"
 #include "communication/letters/tervixlevel.h"
 #include "purchasing/merchant/frmutolsopartnervalaszto.h"
-<<<<<<< HEAD
 #include "purchasing/merchant/papyruscikkinfov40.h"
 #include "purchasing/orders/anyagrendeles.h"
-=======
 #include "purchasing/merchant/papcikktorzs.h"
->>>>>>> main
 #include "purchasing/orders/ujrendal.h"
 #include "purchasing/rfq/tvxconuzenet.h"
 #include "purchasing/subcontracting/ujalvdiszpo.h"
@@ -29,7 +26,6 @@ namespace PurchasingInit {
 
 void Initialization()
 {
-<<<<<<< HEAD
     // The movement history: the merchant's article form opens it; it shows
     // the purchase-order letter behind a line read-only.
     PapyrusCikkInfoV40::CikkTortenetMegnyitas = [](int CikkKod, int BizalID) {
@@ -39,12 +35,11 @@ void Initialization()
         TTervixLevel level;
         Anyagrendeles::Anyagrendeles_Level(level, RendfoKod);
         TervixHtPreviewFrame::ShowHtmlPrintPreview(level.Text(), QString(), QStringLiteral("Rendelés"), 900, 700);
-=======
+    };
     // The merchant links of the stock items make their links through the merchant article picker.
     BeszerzesSzolgaltatas::KereskedoiCikkHozzarendelesProc = [](int CikkKod, int VendorKod, int PartnerKod,
                                                                  double Suly, double X, double Y) {
         return PapCikktorzs::Kereskedoi_Cikk_Hozzarendeles(CikkKod, VendorKod, PartnerKod, Suly, X, Y);
->>>>>>> main
     };
     // A purchase-order line picks its article in the stock-items register.
     UjRendAl::CikkValasztasProc = [](int& Kod) { return Cikkek::Cikk_Valasztas_Nyilvantartasbol(Kod, false); };

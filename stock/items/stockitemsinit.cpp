@@ -14,15 +14,12 @@
 #include "stock/items/charges/ujterhel.h"
 #include "stock/items/register/cikkek.h"
 #include "stock/items/register/cikkekakciok.h"
-<<<<<<< HEAD
-#include "stock/items/register/hist.h"
-=======
 #include "stock/items/register/cikkkarbantartas.h"
 #include "stock/items/register/cikkkategoriak.h"
 #include "stock/items/register/cikklekerdezesek.h"
 #include "stock/items/register/sajatcikk.h"
 #include "stock/items/register/ujcikk.h"
->>>>>>> main
+#include "stock/items/register/hist.h"
 #include "stock/items/valuation/halmozo.h"
 #include "stock/items/valuation/hurolfeladas.h"
 #include "stock/items/variant/frmlokaciovalasztas.h"
