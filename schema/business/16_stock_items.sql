@@ -170,8 +170,9 @@ CREATE TABLE dodez_kezdo_halm_arak (
 
 -- Customer-variant stock: warehouses (kulsos: external; null counts as
 -- internal), the location codes of packages, and the packages themselves
--- with their 64-bit serial range, location and the package they were split
--- from. modositva is the change stamp the voucher editors compare.
+-- with their 64-bit serial range, location, the package they were split
+-- from and the supplier's barcode (kulso_azo). modositva is the change
+-- stamp the voucher editors compare.
 CREATE SEQUENCE raktar_kod_seq;
 CREATE TABLE raktar (
     kod     integer PRIMARY KEY DEFAULT nextval('raktar_kod_seq'),
@@ -202,6 +203,7 @@ CREATE TABLE cikk_egyseg (
     partner_kod        integer,
     szallitoszam       varchar(50),
     szulo_kod          integer,
+    kulso_azo          varchar(50),
     letrehozva         timestamp DEFAULT clock_timestamp(),
     modositva          timestamp DEFAULT clock_timestamp()
 );
@@ -209,6 +211,7 @@ ALTER SEQUENCE cikk_egyseg_kod_seq OWNED BY cikk_egyseg.kod;
 CREATE INDEX ix_cikk_egyseg_cikk ON cikk_egyseg (cikk_kod);
 CREATE INDEX ix_cikk_egyseg_lokacio ON cikk_egyseg (lokacio_kod);
 CREATE INDEX ix_cikk_egyseg_szulo ON cikk_egyseg (szulo_kod);
+CREATE INDEX ix_cikk_egyseg_kulso_azo ON cikk_egyseg (kulso_azo);
 
 -- Dodez posting rules per movement and article group (the first two
 -- digits of the article number); dodez_mod 2 and 3 count in stock.

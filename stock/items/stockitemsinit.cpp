@@ -4,6 +4,8 @@
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
 
+#include "stock/documents/cikkcsomagbizrendalabontas.h"
+#include "stock/documents/dmvirel.h"
 #include "stock/documents/keszletcikkszolgaltatasok.h"
 #include "stock/engine/keszletutomunka.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
@@ -12,6 +14,7 @@
 #include "stock/packages/frmcskkodszerinticsoportositas.h"
 #include "stock/items/charges/cikkker.h"
 #include "stock/items/charges/ujterhel.h"
+#include "stock/items/packages/tekercsekcsoportosbeolvasasa.h"
 #include "stock/items/register/cikkek.h"
 #include "stock/items/register/cikkekakciok.h"
 #include "stock/items/register/cikkkarbantartas.h"
@@ -22,6 +25,9 @@
 #include "stock/items/register/hist.h"
 #include "stock/items/valuation/halmozo.h"
 #include "stock/items/valuation/hurolfeladas.h"
+#include "stock/items/variant/bizonylat_egyseg_kivalaszto.h"
+#include "stock/items/variant/frmcsomagbonto.h"
+#include "stock/items/variant/frmcsomagsorsa.h"
 #include "stock/items/variant/frmlokaciovalasztas.h"
 #include "stock/items/variant/frmsorszamedit.h"
 #include "stock/items/variant/frmuj_egyseg.h"
@@ -29,6 +35,7 @@
 #include "stock/items/variant/szamolo.h"
 #include "stock/items/variant/virelbizonylat.h"
 #include "stock/items/variant/virelbizonylatdm.h"
+#include "stock/items/variant/virelqrpcikkcsomagcimke.h"
 
 namespace {
 
@@ -234,6 +241,30 @@ void Initialization()
     // The movement history of an article, from the article search and the register.
     CikkKer::CikkTortenetProc = [](int CikkKod) { Hist::Cikk_Tortenet_Megnyitas(CikkKod, 0); };
     CikkekAkciok::Cikk_Tortenet_Megnyitas = Hist::Cikk_Tortenet_Megnyitas;
+    // The package labels of a saved customer-variant purchase voucher.
+    dmVirel::Egyseg_Cimke_Nyomtatas_Proc = [](int BizfoKod) {
+        VirelQRPCikkCsomagCimke::BizonylatCsomagCimkeinekNyomtatasa(BizfoKod, 1);
+    };
+    // The voucher editor's package chooser: the packages already on the
+    // voucher excluded, the internal/external mix asked about.
+    VirelBizonylat::Csomagok_Kivalasztasa = [](int CikkKod, const QStringList& MarFelvett, int CelRaktarTipus,
+                                               QStringList& Valasztottak) {
+        return Bizonylat_Egyseg_Kivalaszto::Csomagok_Kivalasztasa(CikkKod, &MarFelvett, CelRaktarTipus,
+                                                                  tkbmesz_Ellenoriz, 0, true, Valasztottak);
+    };
+    // The chooser's and the labels' split and package history.
+    Bizonylat_Egyseg_Kivalaszto::Csomag_Bontasa = frmCsomagBonto::Csomag_Bontasa;
+    VirelQRPCikkCsomagCimke::Csomag_Eletut = frmCsomagSorsa::Csomag_Eletut;
+    // The bulk reel reading of the package breakdown: whole barcodes and weights.
+    CikkCsomagBizRendAlabontas::Tekercsek_Csoportos_Beolvasasa = [](QList<QPair<QString, double>>& Tekercsek) {
+        QStringList vonalkodok;
+        QList<int> sulyok;
+        if (!TekercsekCsoportosBeolvasasa::TekercsekBeolvasasa(vonalkodok, sulyok))
+            return false;
+        for (qsizetype i = 0; i < vonalkodok.size(); ++i)
+            Tekercsek.append({vonalkodok.at(i), double(sulyok.at(i))});
+        return true;
+    };
     // Every window that chooses an article picks it in the register.
     Cikkek::Cikk_Valasztas = Cikkek::Cikk_Valasztas_Nyilvantartasbol;
     d.Cikk_Valasztas = Cikkek::Cikk_Valasztas_Nyilvantartasbol;
