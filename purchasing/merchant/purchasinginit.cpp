@@ -12,9 +12,12 @@
 #include "purchasing/merchant/papyruscikkinfov40.h"
 #include "purchasing/orders/anyagrendeles.h"
 #include "purchasing/merchant/papcikktorzs.h"
+#include "purchasing/orders/checkjovo.h"
+#include "purchasing/orders/keszletminimumalattlista.h"
 #include "purchasing/orders/ujrendal.h"
 #include "purchasing/rfq/tvxconuzenet.h"
 #include "purchasing/subcontracting/ujalvdiszpo.h"
+#include "stock/items/charges/terheles.h"
 #include "stock/items/register/cikkek.h"
 #include "stock/items/register/hist.h"
 #include "ui/tervixhtpreviewframe.h"
@@ -73,6 +76,20 @@ void Initialization()
         }
         f->SetUzenetToken(Token);
         return f->Uzenetek->RecordCount();
+    };
+    // The material charge list: the order of a charge's need, the projected
+    // stock, the articles running short and the below-minimum menu item.
+    Terheles::Rendeles_TerhelesbolProc = [](int Cikk, const QString& Rendelesre, int Taska, double Mennyiseg) {
+        int rendal = -1;
+        return UjRendAl::Rendeles_Terhelesbol(rendal, Cikk, -1, 0, Rendelesre, Taska, Mennyiseg);
+    };
+    Terheles::Cikk_Jovo_MegmutatasProc = [](int Cikk, int) {
+        if (CheckJovo::Cikk_Jovo_MegmutatasProc)
+            CheckJovo::Cikk_Jovo_MegmutatasProc(Cikk);
+    };
+    Terheles::Problemas_Cikkek_MegnyitasProc = [] { CheckJovo::Problemas_Cikkek_Megnyitas(); };
+    Terheles::Minimum_Alatti_MenupontProc = [](QAction* Menupont) {
+        KeszletMinimumAlattLista::Minimum_Alatti_Menupont(Menupont);
     };
 }
 

@@ -267,3 +267,10 @@ CREATE TABLE vridegencikk (
     vric_minimum_rend_menny  double precision,
     PRIMARY KEY (vric_cikk, vric_partner)
 );
+
+-- Look-ups of the material charge list: its state and period filters, the
+-- job part of a charge, and the sub-group of an article by its prefix.
+CREATE INDEX ix_terhel_allapot ON terhel (allapot);
+CREATE INDEX ix_terhel_datum ON terhel (datum);
+CREATE INDEX ix_terhel_tag ON terhel (tag);
+CREATE INDEX ix_kateg_elo ON kateg (elo);

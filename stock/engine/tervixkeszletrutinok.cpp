@@ -377,7 +377,7 @@ bool Cikk_Modositas(int aCikk, int /*aMozgas*/, bool aArModositas, double aEloje
 
 // --- Closing -----------------------------------------------------------------------------
 
-void Bizonylat_Lezaras(int aBizfoKod, int aMozgasKod, bool aCsendes)
+void Bizonylat_Lezaras_Tranzakcioban(int aBizfoKod)
 {
     TervixCommonTools::KeszletFunkcioEllenorzes();
     TervixCommonTools::AlabontasosKeszletTiltas();
@@ -389,10 +389,21 @@ void Bizonylat_Lezaras(int aBizfoKod, int aMozgasKod, bool aCsendes)
         KeszletUtomunka::Sorba(QString::fromLatin1(TervixBizonylatGenerator::UtomunkaHalmozas), aBizfoKod);
     if (p.Csalad427())
         KeszletUtomunka::Sorba(QString::fromLatin1(TervixBizonylatGenerator::UtomunkaFeladas), aBizfoKod);
+}
+
+void Bizonylat_Lezaras(int aBizfoKod, int aMozgasKod, bool aCsendes)
+{
+    Bizonylat_Lezaras_Tranzakcioban(aBizfoKod);
     if (TervixQuery::InTransaction()) {
         Naploz(L("Tranzakció lezárása."));
         TervixQuery::CommitTransaction();
     }
+    Bizonylat_Lezaras_Utan(aBizfoKod, aMozgasKod, aCsendes);
+}
+
+void Bizonylat_Lezaras_Utan(int aBizfoKod, int aMozgasKod, bool aCsendes)
+{
+    const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     if (aCsendes) {
         Naploz(L("Csendes mód, kilépünk."));
         return;
@@ -446,8 +457,11 @@ QString Taska_Szoveg(int aTaska)
 
 void Egyszeru_Egy_Tetelu_Bizonylat(int aMozgas, int aTaska, int aCikk, int aPartner, int aKtgHely,
                                    double aMennyiseg, bool aCsendes, const QString& aMegjegyzes, double aErtek,
-                                   int aTerhel_Kod, const QString& aMegjegyzes_Elotag, QString& vBizonylatSzam)
+                                   int aTerhel_Kod, const QString& aMegjegyzes_Elotag, QString& vBizonylatSzam,
+                                   bool aLezaratlan = false, int* pBizfoKod = nullptr)
 {
+    int dummy = 0;
+    int& vBizfoKod = pBizfoKod ? *pBizfoKod : dummy;
     TervixCommonTools::KeszletFunkcioEllenorzes();
     vBizonylatSzam.clear();
     TBizfo_Record f;
@@ -483,7 +497,12 @@ void Egyszeru_Egy_Tetelu_Bizonylat(int aMozgas, int aTaska, int aCikk, int aPart
     t.Terhel_Kod = aTerhel_Kod;
     if (!Uj_Bizonylat_Tetel(t))
         throw Exception(L("Nem található cikk rekord!"));
-    Bizonylat_Lezaras(fejKod, aMozgas, aCsendes);
+    if (aLezaratlan) {
+        Bizonylat_Lezaras_Tranzakcioban(fejKod);
+        vBizfoKod = fejKod;
+    } else {
+        Bizonylat_Lezaras(fejKod, aMozgas, aCsendes);
+    }
     vBizonylatSzam = szam;
 }
 
@@ -550,6 +569,18 @@ void Egy_Tetelu_Bizonylat_Keszitese(int aMozgas, int aTaska, int aCikk, int aPar
         throw Exception(L("Nem alábontott készlet esetében nincs csomag kód megadási lehetőség!"));
     Egyszeru_Egy_Tetelu_Bizonylat(aMozgas, aTaska, aCikk, aPartner, aKtgHely, aMennyiseg, aCsendes, aMegjegyzes,
                                   aErtek, aTerhel_Kod, aMegjegyzes_Elotag, vBizonylatSzam);
+}
+
+int Egy_Tetelu_Bizonylat_Tranzakcioban(int aMozgas, int aTaska, int aCikk, int aPartner, double aMennyiseg,
+                                       const QString& aMegjegyzes, double aErtek, int aTerhel_Kod,
+                                       const QString& aMegjegyzes_Elotag, QString& vBizonylatSzam)
+{
+    if (!Kapcsolat()->InTransaction())
+        throw Exception(L("A bizonylat csak nyitott tranzakcióban készíthető el!"));
+    int kod = 0;
+    Egyszeru_Egy_Tetelu_Bizonylat(aMozgas, aTaska, aCikk, aPartner, 0, aMennyiseg, true, aMegjegyzes, aErtek,
+                                  aTerhel_Kod, aMegjegyzes_Elotag, vBizonylatSzam, true, &kod);
+    return kod;
 }
 
 // --- Helpers -------------------------------------------------------------------------------

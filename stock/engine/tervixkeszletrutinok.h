@@ -60,6 +60,11 @@ TTervixQuery* Uj_Bizonylat_Fej(const TBizfo_Record& r, int aKod);
 // does not exist.
 bool Uj_Bizonylat_Tetel(const TBizal_Record& r);
 void Bizonylat_Lezaras(int aBizfoKod, int aMozgasKod, bool aCsendes);
+// The closing in two halves for a caller that books several vouchers in
+// one transaction: the trigger and the queued after-save work inside it,
+// the prints and questions after the caller's commit.
+void Bizonylat_Lezaras_Tranzakcioban(int aBizfoKod);
+void Bizonylat_Lezaras_Utan(int aBizfoKod, int aMozgasKod, bool aCsendes);
 void Bizonylat_Lekerdezesek_Bezarasa();
 // The next free number of the movement type, under the movement row's lock;
 // numbers already on a voucher are skipped.
@@ -77,6 +82,13 @@ void Egy_Tetelu_Bizonylat_Keszitese(int aMozgas, int aTaska, int aCikk, int aPar
                                     double aMennyiseg, bool aCsendes, const QString& aMegjegyzes, double aErtek,
                                     int aTerhel_Kod, const QString& aMegjegyzes_Elotag, int aCsomag_Kod,
                                     QString& vBizonylatSzam);
+
+// The one-line voucher of the simple path inside the caller's open
+// transaction, closed up to the commit (Bizonylat_Lezaras_Tranzakcioban);
+// the caller commits and then runs Bizonylat_Lezaras_Utan. The new head's code.
+int Egy_Tetelu_Bizonylat_Tranzakcioban(int aMozgas, int aTaska, int aCikk, int aPartner, double aMennyiseg,
+                                       const QString& aMegjegyzes, double aErtek, int aTerhel_Kod,
+                                       const QString& aMegjegyzes_Elotag, QString& vBizonylatSzam);
 
 // --- Helpers -------------------------------------------------------------------------
 bool Kulso_Cikkszam_Lathato();
