@@ -9,9 +9,12 @@
 #include "partners/tervixproject.h"
 #include "framework/kereskedoiszolgaltatas.h"
 #include "framework/szolgaltatasok.h"
+#include "communication/letters/tervixlevel.h"
 #include "purchasing/merchant/frmutolsopartnervalaszto.h"
 #include "purchasing/orders/autorendeles.h"
 #include "purchasing/rfq/kerolist.h"
+#include "purchasing/merchant/papyruscikkinfov40.h"
+#include "purchasing/orders/anyagrendeles.h"
 #include "purchasing/merchant/papcikktorzs.h"
 #include "purchasing/orders/checkjovo.h"
 #include "purchasing/orders/keszletminimumalattlista.h"
@@ -20,6 +23,8 @@
 #include "purchasing/subcontracting/ujalvdiszpo.h"
 #include "stock/items/charges/terheles.h"
 #include "stock/items/register/cikkek.h"
+#include "stock/items/register/hist.h"
+#include "ui/tervixhtpreviewframe.h"
 
 #include <QLayout>
 #include <QVBoxLayout>
@@ -32,6 +37,16 @@ void Initialization()
     // "Ár megadása" of the received offers: the job-part editors' price window.
     Kerolist::NyomdaArProc = [](TDataSet* Ajanlat, TDataSet* Egyebek) {
         return NyomdaAr::NyomdaArMegadas(Ajanlat, Egyebek);
+    };
+    // The movement history: the merchant's article form opens it; it shows
+    // the purchase-order letter behind a line read-only.
+    PapyrusCikkInfoV40::CikkTortenetMegnyitas = [](int CikkKod, int BizalID) {
+        Hist::Cikk_Tortenet_Megnyitas(CikkKod, BizalID);
+    };
+    Hist::RendelesLevelMegjelenites = [](int RendfoKod) {
+        TTervixLevel level;
+        Anyagrendeles::Anyagrendeles_Level(level, RendfoKod);
+        TervixHtPreviewFrame::ShowHtmlPrintPreview(level.Text(), QString(), QStringLiteral("Rendelés"), 900, 700);
     };
     // The merchant links of the stock items make their links through the merchant article picker.
     BeszerzesSzolgaltatas::KereskedoiCikkHozzarendelesProc = [](int CikkKod, int VendorKod, int PartnerKod,

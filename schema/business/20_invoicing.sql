@@ -120,7 +120,9 @@ CREATE TABLE bszamfo (
     kelt     date,
     iktszam  varchar(30),
     fizetes  date,
-    arfolyam numeric(15,4) NOT NULL DEFAULT 1
+    arfolyam numeric(15,4) NOT NULL DEFAULT 1,
+    -- the invoice's own number (the title of its attached files)
+    szam     varchar(30)
 );
 ALTER SEQUENCE bszamfo_kod_seq OWNED BY bszamfo.kod;
 CREATE INDEX ix_bszamfo_partner ON bszamfo (partner);

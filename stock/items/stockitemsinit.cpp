@@ -26,6 +26,7 @@
 #include "stock/items/register/cikklekerdezesek.h"
 #include "stock/items/register/sajatcikk.h"
 #include "stock/items/register/ujcikk.h"
+#include "stock/items/register/hist.h"
 #include "stock/items/valuation/halmozo.h"
 #include "stock/items/valuation/hurolfeladas.h"
 #include "stock/items/variant/bizonylat_egyseg_kivalaszto.h"
@@ -247,6 +248,9 @@ void Initialization()
         return CikkCsomagTerhelesKiadas::CikkCsomagTerhelesKiadas_Megnyitas(Tfrm_CikkCsomagTerhelesKiadas::ModCsomag,
                                                                              CsomagKod, false, QString());
     };
+    // The movement history of an article, from the article search and the register.
+    CikkKer::CikkTortenetProc = [](int CikkKod) { Hist::Cikk_Tortenet_Megnyitas(CikkKod, 0); };
+    CikkekAkciok::Cikk_Tortenet_Megnyitas = Hist::Cikk_Tortenet_Megnyitas;
     // The package labels of a saved customer-variant purchase voucher.
     dmVirel::Egyseg_Cimke_Nyomtatas_Proc = [](int BizfoKod) {
         VirelQRPCikkCsomagCimke::BizonylatCsomagCimkeinekNyomtatasa(BizfoKod, 1);

@@ -1,5 +1,6 @@
 #include "stock/items/valuation/halmozo.h"
 
+#include "base/kxpgsqltools.h"
 #include "base/kxrangeparser.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervix_zarolasok.h"
@@ -11,6 +12,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/params.h"
 #include "platform/db/pgtransaction.h"
+#include "ui/kxdebugtools.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -54,6 +56,7 @@ TTervixCikkErtekHalmozo::TTervixCikkErtekHalmozo(QObject* Owner) : QObject(Owner
     FNegaQuery = UjSQL(QStringLiteral("update bizal set hnegamennyiseg = :hnega where id = :id"));
     FCikkZarQ = UjQuery(QStringLiteral("select kod, halmozott from cikk where kod = :kod for update"));
     FCikkUpdateQ = UjSQL(QStringLiteral("update cikk set halmozott = :h where kod = :kod"));
+    FTmpInsertQ = UjSQL(QString());
     PrepareQueries();
 }
 
@@ -127,10 +130,14 @@ void TTervixCikkErtekHalmozo::SetCikkSzam(const QString& Value) { CikkMegnyitas(
 
 void TTervixCikkErtekHalmozo::SetUseDebugTable(bool Value)
 {
-    // The debug table itself is not kept by this build: the mode only
-    // refuses to run (see Elokeszites).
     FUseDebugTable = Value;
+    if (Value && FDebugTableName.isEmpty())
+        CreateDebugTable();
+    else if (!Value && !FDebugTableName.isEmpty())
+        DropDebugTable();
 }
+
+TPgConnection* TTervixCikkErtekHalmozo::Kapcsolat() const { return FKapcsolat ? FKapcsolat : DefaultPgConnection(); }
 
 void TTervixCikkErtekHalmozo::SetUseDebugOrder(bool Value)
 {
@@ -177,13 +184,16 @@ void TTervixCikkErtekHalmozo::Elokeszites()
         throw Exception(QStringLiteral("A cikket meg kell adni!"));
     CloseQueries();
     SQLBeallitas();
-    if (FUseDebugTable)
+    if (FUseDebugTable && FDebugTableName.isEmpty())
         throw Exception(QStringLiteral("A Debug tábla üzemmódhoz létre kell hoznia a táblát!"));
 }
 
-void TTervixCikkErtekHalmozo::ListaBeolvasas(TDateTime Tol, std::vector<TBizalSor>& Sorok)
+void TTervixCikkErtekHalmozo::ListaBeolvasas(TDateTime Tol, std::vector<TBizalSor>& Sorok,
+                                             std::vector<QVariantList>* DebugSorok)
 {
     Sorok.clear();
+    if (DebugSorok)
+        DebugSorok->clear();
     FListaQ->Close();
     FListaQ->ParamByName(QStringLiteral("c"))->SetAsInteger(FCikkID.toInt());
     FListaQ->ParamByName(QStringLiteral("d"))->SetAsDateTime(Tol);
@@ -218,6 +228,17 @@ void TTervixCikkErtekHalmozo::ListaBeolvasas(TDateTime Tol, std::vector<TBizalSo
         s.HMennyiseg = fHMennyiseg->AsFloat();
         s.HNegaMennyiseg = fHNega->IsNull() ? 0 : fHNega->AsFloat();
         Sorok.push_back(std::move(s));
+        if (DebugSorok) {
+            QVariantList v;
+            for (TField* f : FListaQ->Fields())
+                v << f->AsVariant();
+            DebugSorok->push_back(std::move(v));
+        }
+    }
+    if (DebugSorok) {
+        FDebugMezok.clear();
+        for (TField* f : FListaQ->Fields())
+            FDebugMezok << f->FieldName();
     }
     FListaQ->Close();
 }
@@ -304,7 +325,15 @@ void TTervixCikkErtekHalmozo::Halmoz_Tranzakcioban(bool HasznaljaEzeketIndulonak
         }
     }
 
-    ListaBeolvasas(FDatum, sorok);
+    std::vector<QVariantList> debugSorok;
+    ListaBeolvasas(FDatum, sorok, FUseDebugTable ? &debugSorok : nullptr);
+    size_t aktSor = 0;
+    // In debug mode every row goes into the debug table with its figures.
+    auto Debug = [&](double HE, double HM, double E) {
+        if (FUseDebugTable)
+            DebugSorIras(debugSorok[aktSor], HE, HM, E);
+        return FUseDebugTable;
+    };
     auto Iras1 = [this](int Id, double HE, double HM) {
         FBizUpdateQ1->ParamByName(QStringLiteral("hErtek"))->SetAsFloat(HE);
         FBizUpdateQ1->ParamByName(QStringLiteral("hMennyiseg"))->SetAsFloat(HM);
@@ -322,15 +351,16 @@ void TTervixCikkErtekHalmozo::Halmoz_Tranzakcioban(bool HasznaljaEzeketIndulonak
             Q = R4(km);
             if (s.Beszerzes && s.Ertek >= 0 && Q >= 0)
                 A = R4(s.Ertek);
-            if (s.HMennyiseg != Q || s.HErtek != A)
+            if (!Debug(A, Q, s.Ertek) && (s.HMennyiseg != Q || s.HErtek != A))
                 Iras1(s.ID, A, Q);
-        } else if (s.HMennyiseg != Q || s.HErtek != 0) {
+        } else if (!Debug(0, Q, s.Ertek) && (s.HMennyiseg != Q || s.HErtek != 0)) {
             Iras1(s.ID, 0, Q);
         }
         i = 1;
     }
     int elozoId = i > 0 ? sorok[0].ID : -1;
     for (; i < sorok.size(); ++i) {
+        aktSor = i;
         const TBizalSor& s = sorok[i];
         if (s.ID == elozoId)
             continue;
@@ -345,12 +375,12 @@ void TTervixCikkErtekHalmozo::Halmoz_Tranzakcioban(bool HasznaljaEzeketIndulonak
         if (Q < 0)
             Q = 0;
         if (s.Bfo_Tipus != 0) {
-            if (s.HMennyiseg != Q || s.HErtek != 0)
+            if (!Debug(0, Q, s.Ertek) && (s.HMennyiseg != Q || s.HErtek != 0))
                 Iras1(s.ID, 0, Q);
         } else if (s.Beszerzes) {
-            if (s.HErtek != A || s.HMennyiseg != Q)
+            if (!Debug(A, Q, s.Ertek) && (s.HErtek != A || s.HMennyiseg != Q))
                 Iras1(s.ID, A, Q);
-        } else if (s.HErtek != A || s.HMennyiseg != Q || s.Ertek != Asor) {
+        } else if (!Debug(A, Q, Asor) && (s.HErtek != A || s.HMennyiseg != Q || s.Ertek != Asor)) {
             FBizUpdateQ2->ParamByName(QStringLiteral("hErtek"))->SetAsFloat(A);
             FBizUpdateQ2->ParamByName(QStringLiteral("hMennyiseg"))->SetAsFloat(Q);
             FBizUpdateQ2->ParamByName(QStringLiteral("Ertek"))->SetAsFloat(Asor);
@@ -361,7 +391,7 @@ void TTervixCikkErtekHalmozo::Halmoz_Tranzakcioban(bool HasznaljaEzeketIndulonak
 
     FCikkHalmozottErtek = A;
     // Only a changed average is written, so that a rerun writes nothing.
-    if (taroltHalmozottNull || taroltHalmozott != A) {
+    if (!FUseDebugTable && (taroltHalmozottNull || taroltHalmozott != A)) {
         FCikkUpdateQ->ParamByName(QStringLiteral("h"))->SetAsFloat(A);
         FCikkUpdateQ->ParamByName(QStringLiteral("kod"))->SetAsInteger(cikk);
         FCikkUpdateQ->ExecSQL();
@@ -601,6 +631,313 @@ void TTervixCikkErtekHalmozo::Ertekek_Helyreallitasa(bool aCsakAKovBeszerzesig, 
         throw;
     }
     TervixNaplo::Naploz(QStringLiteral("Készlet érték helyreállítás vége."));
+}
+
+// --- Debug table, self-test and negative-stock check ---------------------------------
+
+void TTervixCikkErtekHalmozo::CreateDebugTable()
+{
+    DropDebugTable();
+    TPgConnection* c = Kapcsolat();
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr, Halmozo::Halmozasi_Tetel_Lista_SQL(QString(), QString(), QStringLiteral(" where bizal.cikk = :c "))));
+    q->SetConnection(c);
+    q->ParamByName(QStringLiteral("c"))->SetAsInteger(-1);
+    q->Open();
+    q->FieldDefs().Add(QStringLiteral("_osszes_ertek"), ftFloat);
+    q->FieldDefs().Add(QStringLiteral("_osszes_hertek"), ftFloat);
+    q->FieldDefs().Add(QStringLiteral("OID"), ftAutoInc);
+    QString nev;
+    kxpgsqltools::CreateTableFromDataSet(c, q.get(), QString(), true, true, false, {}, {}, false, false, nev);
+    FDebugTableName = nev;
+    QStringList mezok, parameterek;
+    for (const TFieldDef& d : q->FieldDefs()) {
+        if (d.Name == QLatin1String("OID"))
+            continue;
+        mezok << kxpgsqltools::QuoteIdentifier(d.Name);
+        parameterek << QLatin1Char(':') + d.Name;
+    }
+    FTmpInsertQ->SetSQLText(QStringLiteral("insert into ") + kxpgsqltools::QuoteIdentifier(FDebugTableName)
+                            + QStringLiteral(" (") + mezok.join(QLatin1Char(',')) + QStringLiteral(") values (")
+                            + parameterek.join(QLatin1Char(',')) + QStringLiteral(")"));
+}
+
+void TTervixCikkErtekHalmozo::DropDebugTable()
+{
+    if (FDebugTableName.isEmpty())
+        return;
+    try {
+        kxpgsqltools::DropTable(Kapcsolat(), FDebugTableName, true);
+    } catch (const Exception&) {
+    }
+    FDebugTableName.clear();
+    FTmpInsertQ->SetSQLText(QString());
+}
+
+void TTervixCikkErtekHalmozo::EmptyDebugTable()
+{
+    if (!FDebugTableName.isEmpty() && kxpgsqltools::TableExists(Kapcsolat(), FDebugTableName))
+        kxpgsqltools::ExecSQLParams(Kapcsolat(),
+                                    QStringLiteral("delete from ") + kxpgsqltools::QuoteIdentifier(FDebugTableName),
+                                    {}, {});
+}
+
+void TTervixCikkErtekHalmozo::DebugSorIras(const QVariantList& Sor, double HErtek, double HMennyiseg, double Ertek)
+{
+    Nyomkovetes(QStringLiteral("Módosítás jelző kivétele."));
+    Nyomkovetes(QStringLiteral("Debug tábla rekord beállítások."));
+    double mennyiseg = 0;
+    for (int i = 0; i < FDebugMezok.size(); ++i) {
+        const QString& m = FDebugMezok[i];
+        TParam* p = FTmpInsertQ->ParamByName(m);
+        if (m == QLatin1String("hertek"))
+            p->SetAsFloat(HErtek);
+        else if (m == QLatin1String("hmennyiseg"))
+            p->SetAsFloat(HMennyiseg);
+        else if (m == QLatin1String("ertek"))
+            p->SetAsFloat(Ertek);
+        else
+            p->SetValue(Sor.value(i));
+        if (m == QLatin1String("mennyiseg"))
+            mennyiseg = Sor.value(i).toDouble();
+    }
+    FTmpInsertQ->ParamByName(QStringLiteral("_osszes_ertek"))->SetAsFloat(Ertek * mennyiseg);
+    FTmpInsertQ->ParamByName(QStringLiteral("_osszes_hertek"))->SetAsFloat(HErtek * HMennyiseg);
+    FTmpInsertQ->ExecSQL();
+    Nyomkovetes(QStringLiteral(" - kész."));
+}
+
+void TTervixCikkErtekHalmozo::Halmozo_Rutin_Tesztelese_Egy_Cikkre(TDateTime BazisDatum)
+{
+    Q_UNUSED(BazisDatum);
+    VisszaHivas(thvhrt_Kezdet, 1, QStringLiteral("Cikk halmozás tesztelése."));
+    const int cikk = FCikkID.toInt();
+    TPgConnection* c = Kapcsolat();
+    auto Lekerdezes = [c](const QString& SQL) {
+        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, SQL));
+        q->SetConnection(c);
+        return q;
+    };
+    auto h = Lekerdezes(QStringLiteral("select halmozott from cikk where kod = :c"));
+    h->ParamByName(QStringLiteral("c"))->SetAsInteger(cikk);
+    h->Open();
+    const double tarolt = h->IsEmpty() ? 0 : h->Fields()[0]->AsFloat();
+    VisszaHivas(thvhrt_Uzenet, 1, QStringLiteral("Éles halmozott listából való dátumkigyűjtés."));
+    auto napok = Lekerdezes(QStringLiteral("select distinct cast(bizfo.datum as date) as nap from bizal "
+                                           " inner join bizfo on (bizfo.kod = bizal.kod) where bizal.cikk = :c "
+                                           " order by 1"));
+    napok->ParamByName(QStringLiteral("c"))->SetAsInteger(cikk);
+    napok->Open();
+    QList<TDateTime> lista;
+    for (napok->First(); !napok->Eof(); napok->Next())
+        lista << napok->Fields()[0]->AsDateTime();
+    napok->Close();
+    // The debug mode ends with the test, whatever its outcome.
+    struct TVissza {
+        TTervixCikkErtekHalmozo* H;
+        ~TVissza()
+        {
+            try {
+                H->SetUseDebugTable(false);
+            } catch (...) {
+            }
+        }
+    } vissza{this};
+    for (TDateTime nap : lista) {
+        const QString napSzoveg = DatumPontokkal(nap);
+        try {
+            VisszaHivas(thvhrt_Uzenet, 1, QStringLiteral("Virtuális halmozás erre a napra: ") + napSzoveg);
+            SetDatum(nap);
+            SetUseDebugTable(true);
+            EmptyDebugTable();
+            Halmoz(false, 0, 0);
+            if (FCikkHalmozottErtek != tarolt)
+                throw Exception(Format(QStringLiteral("A hErtek eltér: összes (%f) <> rész (%f)!"),
+                                       {tarolt, FCikkHalmozottErtek}));
+            VisszaHivas(thvhrt_Uzenet, 1, QStringLiteral("Virtuális és valós tételek összevetése."));
+            auto virt = Lekerdezes(QStringLiteral("select * from ") + kxpgsqltools::QuoteIdentifier(FDebugTableName)
+                                   + QStringLiteral(" order by oid"));
+            virt->Open();
+            auto elo = Lekerdezes(QStringLiteral("select id, ertek, mennyiseg, hertek, hmennyiseg from bizal "
+                                                 " where cikk = :c order by id"));
+            elo->ParamByName(QStringLiteral("c"))->SetAsInteger(cikk);
+            elo->Open();
+            bool elter = false;
+            for (virt->First(); !virt->Eof() && !elter; virt->Next()) {
+                const int id = virt->FieldByName(QStringLiteral("id"))->AsInteger();
+                VisszaHivas(thvhrt_Uzenet, 1, QStringLiteral("Virtuális tétel összevetése: ") + QString::number(id));
+                if (!elo->Locate(QStringLiteral("id"), id)) {
+                    elter = true;
+                    break;
+                }
+                for (const char* m : {"ertek", "mennyiseg", "hertek", "hmennyiseg"}) {
+                    const QString n = QString::fromLatin1(m);
+                    if (virt->FieldByName(n)->AsFloat() != elo->FieldByName(n)->AsFloat()) {
+                        elter = true;
+                        break;
+                    }
+                }
+            }
+            if (elter) {
+                frmTervixMsgDialog::TervixShowMessage(
+                    QStringLiteral("A tesztelés hibába futott. Az eredeti és a napi táblázatok következnek!"));
+                kxdebugtools::ShowDataSetDebugWindow(elo.get(), true);
+                kxdebugtools::ShowDataSetDebugWindow(virt.get(), true);
+                throw Exception(QStringLiteral("Táblázat eltérés!"));
+            }
+            EmptyDebugTable();
+        } catch (const EAbort&) {
+            throw;
+        } catch (const Exception& e) {
+            throw Exception(QStringLiteral("Újrahalmozási teszt hiba. Nap: ") + napSzoveg
+                            + QStringLiteral(". Üzenet: ") + e.Message());
+        }
+    }
+    VisszaHivas(thvhrt_Veg, 1, QStringLiteral("A cikk halmozás tesztelése sikeres volt!"));
+}
+
+void TTervixCikkErtekHalmozo::Halmozo_Rutin_Tesztelese_Ezen_Cikkekre(const QStringList& Cikk_Kodok,
+                                                                      TDateTime BazisDatum)
+{
+    VisszaHivas(thvhrt_Kezdet, 0, QStringLiteral("Halmozás tesztelés cikkekre"));
+    const int n = int(Cikk_Kodok.size());
+    for (int i = 0; i < n; ++i) {
+        SetCikkID(Cikk_Kodok[i]);
+        VisszaHivas(thvhrt_Szazalek, 0, QStringLiteral("Halmozás tesztelés cikkekre"), QString(),
+                    double(i + 1) / n * 100);
+        Halmozo_Rutin_Tesztelese_Egy_Cikkre(BazisDatum);
+    }
+    VisszaHivas(thvhrt_Veg, 0, QStringLiteral("A teljes tesztelés sikeres volt!"));
+}
+
+void TTervixCikkErtekHalmozo::Halmozo_Rutin_Tesztelese_Minden_Cikkre(TDateTime BazisDatum)
+{
+    QStringList kodok;
+    Cikk_Kodok_Lekerese(kodok, 0);
+    Halmozo_Rutin_Tesztelese_Ezen_Cikkekre(kodok, BazisDatum);
+}
+
+void TTervixCikkErtekHalmozo::Negativba_Meno_Keszlet_Inicializalas(int aDummy, QString& oTempTable)
+{
+    Q_UNUSED(aDummy);
+    Negativba_Meno_Keszlet_Lezaras();
+    FNegKeszEll_PreSum.reset(CreateTervixQuery(nullptr, QStringLiteral(
+        " select  sum(mozgas.keszletmod * bizal.mennyiseg)  from bizal  left join bizfo on (bizal.kod = bizfo.kod) "
+        " left join mozgas on (mozgas.kod = bizfo.mozgas)  where bizal.cikk = :c  and bizfo.datum < :d")));
+    FNegKeszEll_QLista.reset(CreateTervixQuery(
+        nullptr, Halmozo::Halmozasi_Tetel_Lista_SQL(QString(), QString(), QStringLiteral(" where bizal.cikk = :c "))
+                     + QStringLiteral(" and ((bizfo.datum >= :d1) and (bizfo.datum <= :d2)) ")
+                     + Halmozo::Halmozasi_Sorrend_Order_By(false, true)));
+    FNegKeszEll_PreSum->SetConnection(Kapcsolat());
+    FNegKeszEll_QLista->SetConnection(Kapcsolat());
+    QString nev;
+    kxpgsqltools::UniqueTempTableName(Kapcsolat(), nev);
+    kxpgsqltools::ExecSQLParams(Kapcsolat(),
+                                QStringLiteral("create temporary table ") + kxpgsqltools::QuoteIdentifier(nev)
+                                    + QStringLiteral(" (kod serial primary key, cikk integer, nap date, "
+                                                     "mennyiseg double precision, mennyiseg2 double precision)"),
+                                {}, {});
+    FNegKeszEll_Eredmeny = nev;
+    oTempTable = nev;
+}
+
+void TTervixCikkErtekHalmozo::Negativba_Meno_Keszlet(int aDummy, TDateTime aDatumTol, TDateTime aDatumIg,
+                                                     const QString& aNaploTempTablaNev)
+{
+    Q_UNUSED(aDummy);
+    if (!FNegKeszEll_PreSum || FNegKeszEll_Eredmeny.isEmpty())
+        throw Exception(QStringLiteral("A negatív készlet ellenőrzés nincs inicializálva!"));
+    if (FCikkID.isEmpty())
+        throw Exception(QStringLiteral("A cikket meg kell adni!"));
+    TPgConnection* c = Kapcsolat();
+    const int cikk = FCikkID.toInt();
+    const QString eredmeny = kxpgsqltools::QuoteIdentifier(FNegKeszEll_Eredmeny);
+    const TDateTime tol = std::floor(aDatumTol);
+    const TDateTime ig = std::floor(aDatumIg) + 1.0 - 1.0 / 86400000.0;
+    int szamlalo = c->QueryValue(QStringLiteral("select coalesce(max(kod), 0) from ") + eredmeny).toInt();
+    auto Rogzites = [&](TDateTime Nap, double S, double Tarolt) {
+        if (S >= 0 && Tarolt >= 0)
+            return;
+        const int kod = c->QueryValue(QStringLiteral("select coalesce((select kod from ") + eredmeny
+                                          + QStringLiteral(" where nap = $1 and cikk = $2 limit 1), 0)"),
+                                      {DateTimeToQDate(Nap), cikk})
+                            .toInt();
+        if (kod == 0)
+            c->ExecSQL(QStringLiteral("insert into ") + eredmeny
+                           + QStringLiteral(" (kod, cikk, nap, mennyiseg, mennyiseg2) "
+                                            "values ($1, $2, $3, $4, $5)"),
+                       {++szamlalo, cikk, DateTimeToQDate(Nap), S, Tarolt});
+        else
+            c->ExecSQL(QStringLiteral("update ") + eredmeny
+                           + QStringLiteral(" set mennyiseg = $1, mennyiseg2 = $2 where kod = $3"),
+                       {S, Tarolt, kod});
+    };
+    FNegKeszEll_PreSum->Close();
+    FNegKeszEll_PreSum->ParamByName(QStringLiteral("c"))->SetAsInteger(cikk);
+    FNegKeszEll_PreSum->ParamByName(QStringLiteral("d"))->SetAsDateTime(tol);
+    FNegKeszEll_PreSum->Open();
+    double S = FNegKeszEll_PreSum->Fields()[0]->AsFloat();
+    FNegKeszEll_PreSum->Close();
+    if (S < 0)
+        Rogzites(tol - 1, S, 0);
+
+    FNegKeszEll_QLista->Close();
+    FNegKeszEll_QLista->ParamByName(QStringLiteral("c"))->SetAsInteger(cikk);
+    FNegKeszEll_QLista->ParamByName(QStringLiteral("d1"))->SetAsDateTime(tol);
+    FNegKeszEll_QLista->ParamByName(QStringLiteral("d2"))->SetAsDateTime(ig);
+    FNegKeszEll_QLista->Open();
+    TTervixQuery* l = FNegKeszEll_QLista.get();
+    QString naploInsert;
+    QStringList naploMezok;
+    if (!aNaploTempTablaNev.isEmpty()) {
+        std::unique_ptr<TTervixQuery> d(CreateTervixQuery(nullptr, l->SQL()->Text()));
+        d->SetConnection(c);
+        for (int i = 0; i < l->Params().Count(); ++i)
+            d->Params()[i]->SetValue(l->Params()[i]->Value());
+        d->Open();
+        d->FieldDefs().Add(QStringLiteral("NR"), ftInteger);
+        d->FieldDefs().Add(QStringLiteral("KISZAMOLT_MENNYISEG_ELOTTE"), ftFloat);
+        d->FieldDefs().Add(QStringLiteral("KISZAMOLT_MENNYISEG_UTANA"), ftFloat);
+        QString nev;
+        kxpgsqltools::CreateTableFromDataSet(c, d.get(), aNaploTempTablaNev, true, true, false, {}, {}, true, true,
+                                             nev);
+        QStringList oszlopok, helyek;
+        int n = 0;
+        for (const TFieldDef& f : d->FieldDefs()) {
+            oszlopok << kxpgsqltools::QuoteIdentifier(f.Name);
+            naploMezok << f.Name;
+            helyek << QLatin1Char('$') + QString::number(++n);
+        }
+        naploInsert = QStringLiteral("insert into ") + kxpgsqltools::QuoteIdentifier(nev) + QStringLiteral(" (")
+                      + oszlopok.join(QLatin1Char(',')) + QStringLiteral(") values (") + helyek.join(QLatin1Char(','))
+                      + QStringLiteral(")");
+    }
+    int nr = 0;
+    for (l->First(); !l->Eof();) {
+        const double elotte = S;
+        S += l->FieldByName(QStringLiteral("keszletmod"))->AsInteger()
+             * l->FieldByName(QStringLiteral("mennyiseg"))->AsFloat();
+        if (!naploInsert.isEmpty()) {
+            QVariantList v;
+            for (TField* f : l->Fields())
+                v << f->AsVariant();
+            v << ++nr << elotte << S;
+            c->ExecSQL(naploInsert, v);
+        }
+        const TDateTime nap = std::floor(l->FieldByName(QStringLiteral("datum"))->AsDateTime());
+        const double tarolt = l->FieldByName(QStringLiteral("hmennyiseg"))->AsFloat();
+        l->Next();
+        if (l->Eof() || std::floor(l->FieldByName(QStringLiteral("datum"))->AsDateTime()) != nap)
+            Rogzites(nap, S, tarolt);
+    }
+    l->Close();
+}
+
+void TTervixCikkErtekHalmozo::Negativba_Meno_Keszlet_Lezaras()
+{
+    FNegKeszEll_PreSum.reset();
+    FNegKeszEll_QLista.reset();
+    FNegKeszEll_Eredmeny.clear();
 }
 
 // --- Class-less routines -------------------------------------------------------------

@@ -15,8 +15,11 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class TParams;
 class TPgConnection;
@@ -95,6 +98,28 @@ public:
     void PrepareQueries();
     void FIFO_Ujrahalmozas() {}
 
+    // The debug table: every list row of a debug-mode accumulation with its
+    // recomputed values, in place of the writes to bizal and cikk.
+    void CreateDebugTable();
+    void DropDebugTable();
+    void EmptyDebugTable();
+    QString LastDebugTableName() const { return FDebugTableName; }
+    // The self-test: the article re-accumulated day by day in debug mode
+    // and compared with the stored values; raises on the first difference.
+    // BazisDatum is not used.
+    void Halmozo_Rutin_Tesztelese_Egy_Cikkre(TDateTime BazisDatum);
+    void Halmozo_Rutin_Tesztelese_Ezen_Cikkekre(const QStringList& Cikk_Kodok, TDateTime BazisDatum);
+    void Halmozo_Rutin_Tesztelese_Minden_Cikkre(TDateTime BazisDatum);
+    // The negative-stock check: the days of a period on which the current
+    // article's running stock is below zero, into a temporary result table
+    // (KOD, CIKK, NAP, MENNYISEG computed, MENNYISEG2 stored); with
+    // aNaploTempTablaNev every line of the period also goes into a log
+    // table of that name.
+    void Negativba_Meno_Keszlet_Inicializalas(int aDummy, QString& oTempTable);
+    void Negativba_Meno_Keszlet(int aDummy, TDateTime aDatumTol, TDateTime aDatumIg,
+                                const QString& aNaploTempTablaNev);
+    void Negativba_Meno_Keszlet_Lezaras();
+
 private:
     void Elokeszites();
     void SQLBeallitas();
@@ -102,7 +127,11 @@ private:
     void VisszaHivas(THalmVisszaHivasRekordTipus Tipus, int EljarasKod, const QString& Uzenet,
                      const QString& Hibauzenet = QString(), double Szazalek = 0, TDateTime Futashossz = 0);
     void CikkMegnyitas(bool KodSzerint, const QString& Ertek);
-    void ListaBeolvasas(TDateTime Tol, std::vector<TBizalSor>& Sorok);
+    // Debug mode keeps every row's fields too (DebugSorok).
+    void ListaBeolvasas(TDateTime Tol, std::vector<TBizalSor>& Sorok,
+                        std::vector<QVariantList>* DebugSorok = nullptr);
+    void DebugSorIras(const QVariantList& Sor, double HErtek, double HMennyiseg, double Ertek);
+    TPgConnection* Kapcsolat() const;
     bool UtolsoDatum(TDateTime D, TDateTime& Eredmeny);
     void NegativJeloles(const TBizalSor& Sor, double P);
     void Halmoz_Tranzakcioban(bool HasznaljaEzeketIndulonak, double KhMennyiseg, double KhErtek);
@@ -126,6 +155,11 @@ private:
     THalmVisszaHivasRekord FVisszaHivasRekord;
     int FNaplo_Mod = 0;
     TPgConnection* FKapcsolat = nullptr;
+    QString FDebugTableName;
+    TTervixExecSQL* FTmpInsertQ = nullptr;
+    QStringList FDebugMezok;   // the list's fields, in order
+    std::unique_ptr<TTervixQuery> FNegKeszEll_PreSum, FNegKeszEll_QLista;
+    QString FNegKeszEll_Eredmeny;   // the result table
 };
 
 namespace Halmozo {

@@ -25,6 +25,7 @@
 #include "purchasing/merchant/papyruscikkinfov40.h"
 #include "purchasing/merchant/papyruspass.h"
 #include "purchasing/merchant/purchasinginit.h"
+#include "stock/items/register/hist.h"
 #include "tests/purchasing/merchant/merchantserver.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/childtest.h"
@@ -649,6 +650,29 @@ TEST_F(MerchantLink, RecentPartnersInTheRegistersOrderWithoutDeletedOnes)
     reg.ElozoPartnerLista(lista);
     ASSERT_FALSE(lista.isEmpty());
     EXPECT_EQ(lista.first(), QStringLiteral("3"));
+}
+
+// The merchant's article form reaches the movement history of the article.
+class MerchantHistory : public tvxtest::BusinessSuite {
+protected:
+    tvxtest::TInstallationScope FNyomda{237};
+    tvxtest::TTruncateEachTest FUres{Db(), {"cikk"}};
+};
+
+TEST_F(MerchantHistory, ArticleFormOpensTheMovementHistory)
+{
+    Db().Exec("insert into cikk (kod, cikkszam, nev) values (1, '100001', 'Ofszet papír')");
+    PurchasingInit::Initialization();
+    TDialogScript s;
+    int kod = 0;
+    s.ExpectForm(QStringLiteral("THistForm"), [&kod](TForm* f) {
+        kod = qobject_cast<THistForm*>(f)->FCikk_Kod;
+        return mrCancel;
+    });
+    ASSERT_TRUE(PapyrusCikkInfoV40::CikkTortenetMegnyitas);
+    PapyrusCikkInfoV40::CikkTortenetMegnyitas(1, -1);
+    EXPECT_EQ(kod, 1);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
 }  // namespace
