@@ -12,11 +12,13 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dbcheckbox.h"
+#include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/cxtreelist.h"
 #include "platform/gui/styles.h"
 #include "stock/engine/tervixcsomagkonstansok.h"
 #include "stock/items/register/cikkekakciok.h"
+#include "stock/items/register/cikkkarbantartas.h"
 #include "stock/items/valuation/halmozo.h"
 #include "ui/frmgetvalue.h"
 #include "ui/frmtvxnotificationmsg.h"
@@ -116,6 +118,32 @@ TCikkekForm::TCikkekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::m
     qMrCikk = CreateTervixQuery(this, L("select * from mrcikk where cikktipus=1 and cikk=:cikk"), true, L("kod"),
                                 L("mrcikk_kod_seq"));
     qMrCikk->setObjectName(L("qMrCikk"));
+    qIdegen = CreateTervixQuery(this,
+                                L("select idegencikk.*, coalesce(partner.company, '<Törölt partner>') as partnernev,"
+                                  " cikk.me, cikk.me2, cikk.valto"
+                                  " from idegencikk"
+                                  " left join partner on partner.code = idegencikk.partner"
+                                  " join cikk on cikk.kod = idegencikk.cikk"
+                                  " where idegencikk.cikk = :cikk"
+                                  " order by partnernev"),
+                                true, L("kod"), L("idegencikk_kod_seq"));
+    qIdegen->setObjectName(L("qIdegen"));
+    qIdegen->SetUpdatingTable(L("idegencikk"));
+    dsIdegen = new TDataSource(this);
+    dsIdegen->setObjectName(L("dsIdegen"));
+    dsIdegen->SetDataSet(qIdegen);
+    qVevoi = CreateTervixQuery(this,
+                               L("select vridegencikk.*, partner.company as partnernev"
+                                 " from vridegencikk"
+                                 " join partner on partner.code = vridegencikk.vric_partner"
+                                 " where vridegencikk.vric_cikk = :cikk"
+                                 " order by partnernev"),
+                               true, L("vric_cikk;vric_partner"));
+    qVevoi->setObjectName(L("qVevoi"));
+    qVevoi->SetUpdatingTable(L("vridegencikk"));
+    dsVevoi = new TDataSource(this);
+    dsVevoi->setObjectName(L("dsVevoi"));
+    dsVevoi->SetDataSet(qVevoi);
 
     Ui::TCikkekForm& ui = *FUi;
     ui.setupUi(this);
@@ -149,6 +177,23 @@ TCikkekForm::TCikkekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::m
     grpForrasFeladas = ui.grpForrasFeladas, grpBelsoCikk = ui.grpBelsoCikk, grpKapcsolt = ui.grpKapcsolt;
     grpKulsoCikkszam = ui.grpKulsoCikkszam, grpSap = ui.grpSap, grpZMeret = ui.grpZMeret;
     lblUbear = ui.lblUbear, lblKgAr = ui.lblKgAr;
+    btnMeret = ui.btnMeret, btnKontir = ui.btnKontir, btnKtghely = ui.btnKtghely, btnVtszTorles = ui.btnVtszTorles;
+    btnBelsoNovel = ui.btnBelsoNovel, btnBelsoCsokkent = ui.btnBelsoCsokkent;
+    btnKapcsoltSajat = ui.btnKapcsoltSajat, btnKapcsoltSajatTorles = ui.btnKapcsoltSajatTorles;
+    btnKapcsoltIdegen = ui.btnKapcsoltIdegen, btnKapcsoltIdegenTorles = ui.btnKapcsoltIdegenTorles;
+    grpKapcsoltCikkek = ui.grpKapcsoltCikkek;
+    btnBeszallitoBeallitasok = ui.btnBeszallitoBeallitasok;
+    grpCeg = ui.grpCeg, cmbCeg = ui.cmbCeg;
+    gridIdegen = ui.gridIdegen;
+    btnUjIdegen = ui.btnUjIdegen, btnIdegenModositas = ui.btnIdegenModositas, btnIdegenTorles = ui.btnIdegenTorles;
+    btnPapyrusCikkszam = ui.btnPapyrusCikkszam, btnPapyrusFunkciok = ui.btnPapyrusFunkciok;
+    btnDodezCikkszam = ui.btnDodezCikkszam, btnSapCikkszam = ui.btnSapCikkszam;
+    grpRendMenny = ui.grpRendMenny;
+    gridVevoi = ui.gridVevoi;
+    btnUjVevoi = ui.btnUjVevoi, btnVevoiTorles = ui.btnVevoiTorles;
+    grpVevoiSzerk = ui.grpVevoiSzerk;
+    for (TcxCustomEdit* e : {static_cast<TcxCustomEdit*>(ui.edKapcsoltSajat), static_cast<TcxCustomEdit*>(ui.edKapcsoltIdegen)})
+        e->SetReadOnly(true);
 
     FormCreate();
 }
@@ -323,6 +368,66 @@ void TCikkekForm::FormCreate()
     menupont("A készlet 0 vagy minimum alá esik?", &CikkekAkciok::MinimumAlattiCikkek, true);
     btnEgyebInfo->setMenu(menu);
 
+    // The supplier and customer lists of the card.
+    const auto lista = [this](TcxGrid* g, const char* nev, TDataSource* ds,
+                              std::initializer_list<std::pair<const char*, const char*>> oszlopok) {
+        TcxGridDBTableView* v = g->CreateView(L(nev));
+        v->DataController()->SetDataSource(ds);
+        v->OptionsView().SetGroupByBox(false);
+        for (const auto& [mezo, felirat] : oszlopok) {
+            TcxGridDBColumn* o = v->CreateColumn();
+            o->DataBinding.FieldName = QLatin1String(mezo);
+            o->SetCaption(L(felirat));
+        }
+        return v;
+    };
+    tvIdegen = lista(gridIdegen, "tvIdegen", dsIdegen,
+                     {{"partnernev", "Szállító"}, {"cikkszam", "Cikkszám"}, {"megnevezes", "Megnevezés"},
+                      {"calc_ear", "Egységár"}, {"aktiv", "Rendelhető"}, {"ervenyesseg_datuma", "Érvényes"},
+                      {"idgc_minimum_rend_menny", "Min. rendelés"}, {"idgc_novekmenyes_rend_menny", "Növekmény"},
+                      {"idgc_maximum_rend_menny", "Max. rendelés"}});
+    tvVevoi = lista(gridVevoi, "tvVevoi", dsVevoi,
+                    {{"partnernev", "Vevő"}, {"vric_cikkszam", "Cikkszám"}, {"vric_megnevezes", "Megnevezés"},
+                     {"vric_egysegar", "Egységár"}, {"vric_dev", "Deviza"}, {"vric_aktiv", "Aktív"},
+                     {"vric_ervenyesseg_datuma", "Érvényes"}, {"vric_minimum_rend_menny", "Min. rendelés"}});
+    qIdegen->OnCalcFields = [](TDataSet* d) {
+        d->FieldByName(L("calc_ear"))->SetAsString(CikkKarbantartas::IdegenArSzoveg(
+            d->FieldByName(L("egysegar"))->AsFloat(), d->FieldByName(L("dev"))->AsString(),
+            d->FieldByName(L("me"))->AsString(), d->FieldByName(L("me2"))->AsString(),
+            d->FieldByName(L("valto"))->IsNull() ? 1.0 : d->FieldByName(L("valto"))->AsFloat()));
+    };
+    TervixQuery::CreateFieldsFromSQL(qIdegen, qIdegen, qIdegen->SQL()->Text());
+    {
+        auto* f = new TStringField(qIdegen);
+        f->SetFieldName(L("calc_ear"));
+        f->SetSize(80);
+        f->SetCalculated(true);
+        f->SetDataSet(qIdegen);
+    }
+    auto* papyrusMenu = new QMenu(this);
+    miPapyrusInfo = papyrusMenu->addAction(L("Cikk információk"));
+    miPapyrusKapcsolatok = papyrusMenu->addAction(L("Cikk kapcsolatok"));
+    btnPapyrusFunkciok->setMenu(papyrusMenu);
+    FPapyrusPartnerKod = CikkKarbantartas::PapirKereskedoPartnerKod();
+    btnPapyrusCikkszam->setVisible(FPapyrusPartnerKod > 0);
+    btnPapyrusFunkciok->setVisible(FPapyrusPartnerKod > 0);
+    btnDodezCikkszam->setVisible(b.KulsoCikkRendszer);
+    btnSapCikkszam->setVisible(b.SapInterfesz);
+    grpKapcsoltCikkek->setVisible(b.KapcsoltCikkek());
+    FUi->lKapcsoltCikkek->setVisible(b.KapcsoltCikkek());
+    grpCeg->setVisible(b.TobbCeges);
+    if (b.TobbCeges)
+        TervixCommonTools::CegComboFeltoltes(cmbCeg, QString(), grpCeg);
+    pcAdatlap->setTabVisible(pcAdatlap->indexOf(tsEladasiArak), b.VevoiArak);
+    if (b.Csoport325) {
+        const CikkKarbantartas::TBelsoMozgasok m = CikkKarbantartas::BelsoMozgasok();
+        FBelsoNovelMozgas = m.Novel;
+        FBelsoCsokkentMozgas = m.Csokkent;
+    }
+    grpVevoiSzerk->setEnabled(false);
+    btnBelsoNovel->setEnabled(FBelsoNovelMozgas > 0);
+    btnBelsoCsokkent->setEnabled(FBelsoCsokkentMozgas > 0);
+
     Gombok();
     FFulek_Frissithetoek = true;
     Ujratoltes = true;
@@ -367,6 +472,51 @@ void TCikkekForm::Gombok()
         else
             Frissites();
     });
+    // The card's pickers and maintenance buttons.
+    const auto kartya = [this](TButton* g, std::function<void()> h) {
+        connect(g, &QPushButton::clicked, this, [h = std::move(h)] { h(); });
+    };
+    kartya(btnMeret, [this] { CikkKarbantartas::MeretValasztas(Cikkek); });
+    kartya(btnKontir, [this] { CikkKarbantartas::KontirValasztas(Cikkek); });
+    kartya(btnKtghely, [this] { CikkKarbantartas::KtghelyValasztas(Cikkek); });
+    kartya(btnVtszTorles, [this] { CikkKarbantartas::VtszTorles(Cikkek); });
+    kartya(btnBelsoNovel, [this] { BelsoMozgas(FBelsoNovelMozgas); });
+    kartya(btnBelsoCsokkent, [this] { BelsoMozgas(FBelsoCsokkentMozgas); });
+    const auto kapcsolt = [this](bool Idegen, bool Torles) {
+        if (!Torles)
+            Akcio(CikkekAkciok::KapcsoltCikkModositas, Idegen ? 1 : 0);
+        else if (CikkKarbantartas::KapcsoltCikkTorles(Cikkek, Idegen))
+            Frissites();
+    };
+    kartya(btnKapcsoltSajat, [kapcsolt] { kapcsolt(false, false); });
+    kartya(btnKapcsoltSajatTorles, [kapcsolt] { kapcsolt(false, true); });
+    kartya(btnKapcsoltIdegen, [kapcsolt] { kapcsolt(true, false); });
+    kartya(btnKapcsoltIdegenTorles, [kapcsolt] { kapcsolt(true, true); });
+    kartya(btnBeszallitoBeallitasok, [this] { CikkKarbantartas::AlapBeszallitoBeallitasok(Cikkek); });
+    connect(cmbCeg, &QComboBox::activated, this, [this](int i) { CikkKarbantartas::CegModositas(Cikkek, i); });
+    kartya(btnUjIdegen, [this] { UjIdegenClick(); });
+    kartya(btnIdegenModositas, [this] { IdegenModositasClick(); });
+    kartya(btnIdegenTorles, [this] { IdegenTorlesClick(); });
+    kartya(btnPapyrusCikkszam, [this] { PapyrusCikkszamClick(); });
+    kartya(btnDodezCikkszam, [this] { DodezCikkszamClick(); });
+    kartya(btnSapCikkszam, [this] { SapCikkszamClick(); });
+    connect(miPapyrusInfo, &QAction::triggered, this, [this] { PapyrusInfoClick(); });
+    connect(miPapyrusKapcsolatok, &QAction::triggered, this, [this] { PapyrusKapcsolatokClick(); });
+    for (TcxCustomEdit* e : grpRendMenny->findChildren<TcxCustomEdit*>())
+        e->OnExit = [this](QObject*) { RendMennyKilepes(); };
+    kartya(btnUjVevoi, [this] { UjVevoiClick(); });
+    kartya(btnVevoiTorles, [this] { VevoiTorlesClick(); });
+    for (TcxCustomEdit* e : grpVevoiSzerk->findChildren<TcxCustomEdit*>())
+        e->OnExit = [this](QObject*) {
+            // Moving between the editor's own fields keeps the edit open.
+            QWidget* f = QApplication::focusWidget();
+            if (!f || !grpVevoiSzerk->isAncestorOf(f))
+                VevoiSzerkesztoKilepes();
+        };
+    qIdegen->AfterScroll.AddListener([this](TDataSet*) { IdegenGombok(); });
+    qIdegen->AfterOpen.AddListener([this](TDataSet*) { IdegenGombok(); });
+    qVevoi->AfterOpen.AddListener([this](TDataSet*) { grpVevoiSzerk->setEnabled(!qVevoi->IsEmpty()); });
+    qVevoi->AfterClose.AddListener([this](TDataSet*) { grpVevoiSzerk->setEnabled(false); });
     connect(btnRakeres, &QPushButton::clicked, this, [this] { RakeresClick(true); });
     connect(btnKereses, &QPushButton::clicked, this, [this] { KeresesClick(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { OKClick(); });
@@ -733,6 +883,12 @@ void TCikkekForm::KartyaFrissites()
                           fajl ? L("Fájlok - ") + QString::number(fajl) + L(" db") : L("Fájlok"));
     if (FBeallitas.Csoport325)
         grpBelsoCikk->setEnabled(Cikkek->FieldByName(L("belso"))->AsBoolean());
+    if (FBeallitas.TobbCeges)
+        cmbCeg->setCurrentIndex(Cikkek->FieldByName(L("cegkod"))->IsNull() ? -1
+                                                                          : Cikkek->FieldByName(L("cegkod"))->AsInteger());
+    Naplo(L("Egyéb fülek frissítése."));
+    IdegenMegnyitas();
+    VevoiMegnyitas();
     Naplo(L("Adatlap fülek frissítésének vége."));
 }
 
@@ -746,6 +902,166 @@ void TCikkekForm::FulAllapot()
     tsEgyeniMezok->setEnabled(CikkTorzsJog);
     tsEgyebInfo->setEnabled(FBeallitas.EgyebInfo());
     tsCsomagAdatok->setEnabled(FBeallitas.Csalad251);
+}
+
+// ---------------------------------------------------------------------------- supplier and customer numbers
+
+void TCikkekForm::IdegenMegnyitas()
+{
+    const bool nyitva = pcAdatlap->currentWidget() == tsIdegen && Cikkek->Active() && !Cikkek->IsEmpty();
+    Naplo(L("Idegen cikk nyitva: ") + (nyitva ? L("igen") : L("nem")));
+    IdegenSorMentes();
+    if (!nyitva) {
+        qIdegen->Close();
+        IdegenGombok();
+        return;
+    }
+    TervixQuery::ReopenByParam(qIdegen, L("cikk"), AktualisCikkKod(), false);
+}
+
+void TCikkekForm::VevoiMegnyitas()
+{
+    VevoiSzerkesztoKilepes();
+    if (!pcAdatlap->isTabVisible(pcAdatlap->indexOf(tsEladasiArak)) || !Cikkek->Active() || Cikkek->IsEmpty()) {
+        qVevoi->Close();
+        return;
+    }
+    TervixQuery::ReopenByParam(qVevoi, L("cikk"), AktualisCikkKod(), false);
+}
+
+void TCikkekForm::IdegenSorMentes()
+{
+    if (qIdegen->Active())
+        CikkKarbantartas::IdegenSorMentes(qIdegen);
+}
+
+void TCikkekForm::IdegenGombok()
+{
+    const bool sor = qIdegen->Active() && !qIdegen->IsEmpty();
+    btnIdegenModositas->setEnabled(sor);
+    btnIdegenTorles->setEnabled(sor);
+    grpRendMenny->setEnabled(sor);
+    btnPapyrusFunkciok->setEnabled(sor && FPapyrusPartnerKod > 0
+                                   && qIdegen->FieldByName(L("partner"))->AsInteger() == FPapyrusPartnerKod);
+}
+
+void TCikkekForm::IdegenUjraolvasas(int Partner)
+{
+    if (!qIdegen->Active()) {
+        IdegenMegnyitas();
+    } else {
+        qIdegen->Close();
+        qIdegen->Open();
+    }
+    if (!qIdegen->Active())
+        return;
+    if (Partner > 0)
+        qIdegen->Locate(L("partner"), Partner);
+    else
+        qIdegen->Last();
+}
+
+void TCikkekForm::VevoiUjraolvasas(int Partner)
+{
+    if (!qVevoi->Active())
+        return VevoiMegnyitas();
+    qVevoi->Close();
+    qVevoi->Open();
+    if (Partner > 0)
+        qVevoi->Locate(L("vric_partner"), Partner);
+}
+
+void TCikkekForm::UjIdegenClick()
+{
+    if (AktualisCikkKod() <= 0)
+        return;
+    if (CikkKarbantartas::UjIdegenCikkszam(AktualisCikkKod(), this) > 0)
+        IdegenUjraolvasas(0);
+}
+
+void TCikkekForm::IdegenModositasClick()
+{
+    if (!qIdegen->Active() || qIdegen->IsEmpty())
+        return;
+    const int partner = qIdegen->FieldByName(L("partner"))->AsInteger();
+    if (CikkKarbantartas::IdegenCikkszamModositas(qIdegen->FieldByName(L("cikk"))->AsInteger(), partner))
+        IdegenUjraolvasas(partner);
+}
+
+void TCikkekForm::IdegenTorlesClick()
+{
+    if (!qIdegen->Active() || qIdegen->IsEmpty())
+        return;
+    if (CikkKarbantartas::IdegenCikkszamTorles(qIdegen->FieldByName(L("cikk"))->AsInteger(),
+                                               qIdegen->FieldByName(L("partner"))->AsInteger()))
+        IdegenUjraolvasas(-1);
+}
+
+void TCikkekForm::RendMennyKilepes() { IdegenSorMentes(); }
+
+void TCikkekForm::PapyrusCikkszamClick()
+{
+    if (CikkKarbantartas::KereskedoiCikkszam(Cikkek, FPapyrusPartnerKod))
+        IdegenUjraolvasas(FPapyrusPartnerKod);
+}
+
+void TCikkekForm::PapyrusInfoClick()
+{
+    if (qIdegen->Active() && !qIdegen->IsEmpty())
+        CikkKarbantartas::KereskedoiCikkInformacio(qIdegen->FieldByName(L("cikkszam"))->AsString());
+}
+
+void TCikkekForm::PapyrusKapcsolatokClick()
+{
+    CikkKarbantartas::KereskedoiCikkKapcsolatok();
+    const int partner = qIdegen->Active() && !qIdegen->IsEmpty() ? qIdegen->FieldByName(L("partner"))->AsInteger() : -1;
+    IdegenUjraolvasas(partner);
+}
+
+void TCikkekForm::DodezCikkszamClick()
+{
+    if (CikkKarbantartas::DodezCikkszam(AktualisCikkKod()) > 0)
+        IdegenUjraolvasas(0);
+}
+
+void TCikkekForm::SapCikkszamClick()
+{
+    const int partner = CikkKarbantartas::SapCikkszam(AktualisCikkKod());
+    if (partner > 0)
+        IdegenUjraolvasas(partner);
+}
+
+void TCikkekForm::UjVevoiClick()
+{
+    if (AktualisCikkKod() <= 0)
+        return;
+    const int partner = CikkKarbantartas::UjVevoiCikk(AktualisCikkKod(), this);
+    if (partner <= 0)
+        return;
+    VevoiUjraolvasas(partner);
+    if (QWidget* w = FUi->edVricCikkszam)
+        w->setFocus();
+}
+
+void TCikkekForm::VevoiTorlesClick()
+{
+    if (!qVevoi->Active() || qVevoi->IsEmpty())
+        return;
+    if (CikkKarbantartas::VevoiCikkTorles(qVevoi->FieldByName(L("vric_cikk"))->AsInteger(),
+                                          qVevoi->FieldByName(L("vric_partner"))->AsInteger()))
+        VevoiUjraolvasas(-1);
+}
+
+void TCikkekForm::VevoiSzerkesztoKilepes()
+{
+    if (qVevoi->Active())
+        CikkKarbantartas::VevoiSorMentes(qVevoi);
+}
+
+void TCikkekForm::BelsoMozgas(int MozgasKod)
+{
+    if (MozgasKod > 0 && CikkKarbantartas::BelsoCikkMozgas(MozgasKod, AktualisCikkKod()))
+        Frissites();
 }
 
 void TCikkekForm::HasznalhatosagCimke()
@@ -928,6 +1244,10 @@ void TCikkekForm::DoClose(TCloseAction& action)
     if (qMrCikk->Active() && qMrCikk->State() != dsBrowse)
         qMrCikk->Post();
     qMrCikk->Close();
+    IdegenSorMentes();
+    qIdegen->Close();
+    VevoiSzerkesztoKilepes();
+    qVevoi->Close();
     Cikkek->Close();
     Ujratoltes = true;
     TTervixDevExForm::DoClose(action);

@@ -100,6 +100,12 @@ public:
     TTervixQuery* Cikkek;
     TDataSource* dsCikkek;
     TTervixQuery* qMrCikk;
+    // Supplier numbers ("Idegen cikkszámok", open while their tab is the
+    // active one) and customer numbers and prices ("Eladási árak").
+    TTervixQuery* qIdegen;
+    TDataSource* dsIdegen;
+    TTervixQuery* qVevoi;
+    TDataSource* dsVevoi;
 
     QLabel* Cikkinfo;
     TcxDBTreeList* tlKateg;
@@ -122,6 +128,42 @@ public:
     QWidget *edUbear, *edElszamar, *edElszamard, *edMinimum, *edVtsz, *edMegjegyzes, *edMemo, *edAktiv, *edRaktar;
     QWidget *grpForrasFeladas, *grpBelsoCikk, *grpKapcsolt, *grpKulsoCikkszam, *grpSap, *grpZMeret;
     QWidget *lblUbear, *lblKgAr;
+    TButton *btnMeret, *btnKontir, *btnKtghely, *btnVtszTorles, *btnBelsoNovel, *btnBelsoCsokkent;
+    TButton *btnKapcsoltSajat, *btnKapcsoltSajatTorles, *btnKapcsoltIdegen, *btnKapcsoltIdegenTorles;
+    QWidget* grpKapcsoltCikkek;
+    TButton* btnBeszallitoBeallitasok;
+    QWidget* grpCeg;
+    QComboBox* cmbCeg;
+    TcxGrid* gridIdegen;
+    TcxGridDBTableView* tvIdegen;
+    TButton *btnUjIdegen, *btnIdegenModositas, *btnIdegenTorles, *btnPapyrusCikkszam, *btnPapyrusFunkciok;
+    TButton *btnDodezCikkszam, *btnSapCikkszam;
+    QAction *miPapyrusInfo, *miPapyrusKapcsolatok;
+    QWidget* grpRendMenny;
+    TcxGrid* gridVevoi;
+    TcxGridDBTableView* tvVevoi;
+    TButton *btnUjVevoi, *btnVevoiTorles;
+    QWidget* grpVevoiSzerk;
+    // The internal movements read at creation (-1: none) and the merchant's partner.
+    int FBelsoNovelMozgas = -1, FBelsoCsokkentMozgas = -1;
+    int FPapyrusPartnerKod = 0;
+
+    // Handlers of the supplier and customer tabs.
+    void UjIdegenClick();
+    void IdegenModositasClick();
+    void IdegenTorlesClick();
+    void RendMennyKilepes();
+    void PapyrusCikkszamClick();
+    void PapyrusInfoClick();
+    void PapyrusKapcsolatokClick();
+    void DodezCikkszamClick();
+    void SapCikkszamClick();
+    void UjVevoiClick();
+    void VevoiTorlesClick();
+    void VevoiSzerkesztoKilepes();
+    // Rereads the supplier list, positioned on the partner (0: the last row).
+    void IdegenUjraolvasas(int Partner);
+    void VevoiUjraolvasas(int Partner);
 
     void DoClose(TCloseAction& action) override;
 
@@ -140,6 +182,11 @@ private:
     void CsomagTipusGombok();
     void Akcio(const std::function<void(const CikkekAkciok::TCikkekAkcio&)>& h, int Tag = 0);
     void MrCikkMegnyitas(bool Letrehoz);
+    void IdegenMegnyitas();
+    void VevoiMegnyitas();
+    void IdegenGombok();
+    void IdegenSorMentes();
+    void BelsoMozgas(int MozgasKod);
     int AktualisCikkKod() const;
     QString AktualisCikkszam() const;
     QString AktualisElo() const;

@@ -3,8 +3,10 @@
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
+#include "framework/tervixopciotabla.h"
 #include "framework/tvpx_ifaces.h"
 #include "stock/engine/tervixkeszletrutinok.h"
+#include "ui/tervixtaskabtn.h"
 
 namespace {
 
@@ -49,6 +51,9 @@ TCikkekBeallitas TCikkekBeallitas::Aktualis()
     b.ZMeret = IsZMeretNyomda();
     b.Teszt998 = IsNyomda998();
     b.SapInterfesz = TVPX_IFACES::KVSAPAktiv();
+    b.KulsoCikkRendszer = TervixTaskaBtn::DodezKapcsolatAktiv();
+    b.VevoiArak = GlobalOpcioTabla()->ReadText(QStringLiteral("Cikktorzs.EladasiArak"), QStringLiteral("0")).trimmed()
+                  == QStringLiteral("1");
     b.KulsoCikkszam = TervixKeszletRutinok::Kulso_Cikkszam_Lathato();
     b.BeszArLathato = TervixKeszletRutinok::Ar_Lathato();
     b.KategoriaElotagHossz = CsoportKetJegyes(p) ? 2 : 6;

@@ -9,52 +9,30 @@
 #include "stock/items/register/cikklekerdezesek.h"
 #include "stock/items/register/sajatcikk.h"
 
-#include "framework/tervixjogok.h"
-#include "framework/tervixquery.h"
-#include "platform/db/fields.h"
-#include "platform/db/pgconnection.h"
+#include "costing/editor/meret.h"
+#include "framework/tervixopciotabla.h"
 #include "platform/editors/editors.h"
-#include "platform/gui/dialogs.h"
 #include "stock/engine/tervixtekercsek.h"
-#include "ui/frmgetvalue.h"
+#include "stock/items/packages/ujkapcsoltcikk.h"
+#include "stock/items/packages/vtszvalaszto.h"
+#include "stock/items/register/cikkek.h"
+#include "stock/items/register/cikkekakciok.h"
+#include "stock/items/stockitemsinit.h"
+#include "tests/stock/items/cikkfixture.h"
 #include "tests/stock/keszletinvariansok.h"
-#include "tests/support/businesssuite.h"
 
 #include <gtest/gtest.h>
 
+#include <QTabWidget>
+
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
-
-class TJogScope {
-public:
-    explicit TJogScope(QList<int> Jogok) : FOld(TervixJogok::FelhasznaloJogai())
-    {
-        TervixJogok::FelhasznaloJogai() = std::move(Jogok);
-    }
-    ~TJogScope() { TervixJogok::FelhasznaloJogai() = FOld; }
-
-private:
-    QList<int> FOld;
-};
-
-void Szoveg(TDialogScript& s, const QString& Ertek)
-{
-    s.ExpectForm(L("Tfrm_GetValue"), [Ertek](TForm* f) {
-        auto* d = qobject_cast<Tfrm_GetValue*>(f);
-        d->e_str->SetEditingText(Ertek);
-        d->b_OK->click();
-        return d->ModalResult();
-    });
-}
+using namespace cikktest;
 
 // Article 10 "P1" (lot-managed, stock 5 in two packages), 11 "P2" (no
 // stock, automatic) and 12 "P3" with a stock of 0.001.
-class Karbantartas : public tvxtest::BusinessSuite {
+class Karbantartas : public TCikkSuite {
 protected:
-    tvxtest::TInstallationScope FNyomda{7};
-    tvxtest::TUserScope FUser{950, L("Teszt Elek")};
-
     void SetUp() override
     {
         Exec("delete from cikk_csomag; delete from cikk_egyseg; delete from bizal; delete from bizfo; delete from mozgas;"
@@ -68,16 +46,7 @@ protected:
              " (10, 1, 3, 3, 'C1', 1), (10, 1, 2, 2, null, 2)");
         Exec("insert into mrraktar (kod, nev) values (1, 'Fő'), (2, 'Selejt'), (3, 'Üzem')");
     }
-    static void Exec(const char* Sql) { Conn()->ExecSQL(L(Sql)); }
-    static QVariant Ertek(const QString& Sql, const QVariantList& P = {}) { return Conn()->QueryValue(Sql, P); }
-    static std::unique_ptr<TTervixQuery> Cikk(int Kod)
-    {
-        std::unique_ptr<TTervixQuery> q(
-            CreateTervixQuery(nullptr, L("select * from cikk where kod=:kod"), true, L("kod"), L("cikk_kod_seq")));
-        q->ParamByName(L("kod"))->SetAsInteger(Kod);
-        q->Open();
-        return q;
-    }
+    static std::unique_ptr<TTervixQuery> Cikk(int Kod) { return CikkSor(Kod); }
 };
 
 // Packages with the same code or none take the article's code; one
@@ -385,6 +354,282 @@ TEST_F(Karbantartas, ArticleTextForMessagesAndTheClipboard)
 {
     EXPECT_EQ(CikkLekerdezesek::CikkSzoveg(10, L("\r\n")),
               L("P1 - Papír egy\r\nMéret: 700x1000\r\nSúly: 80 Sz.i.: H\r\nAktuális készlet: 5 ív"));
+}
+
+// --- Card pickers, internal movements, outside numbers ----------------------------------
+
+// The special edit's VTSZ item, the size picker and the VTSZ clear button
+// write their fields and leave the row in edit; the accounting pickers of
+// the invoicing side write what they return and nothing while unassigned.
+TEST_F(Karbantartas, CardPickersWriteTheirFieldsIntoTheEditedRow)
+{
+    Exec("insert into vtsz (kod, nev, afa) values ('4802', 'Papír', 27) on conflict do nothing;"
+         " delete from meret; insert into meret (meret, x, y) values ('B1', 720, 1020)");
+    TJogScope j{{-444}};
+    auto p = Cikk(10);
+    TDialogScript s;
+    s.ExpectForm(L("Tfrm_VTSZValaszto"), [](TForm* f) {
+        auto* d = static_cast<Tfrm_VTSZValaszto*>(f);
+        d->cdsErtek->Edit();
+        d->cdsErtek->FieldByName(L("vtsz"))->SetAsString(L("4802"));
+        return mrOk;
+    });
+    EXPECT_TRUE(CikkKarbantartas::EgyebModositas(p.get(), 1));
+    EXPECT_EQ(p->State(), dsEdit);
+    EXPECT_EQ(p->FieldByName(L("vtsz"))->AsString(), L("4802"));
+    s.ExpectForm(L("TMeretForm"), L("OK"));
+    EXPECT_TRUE(CikkKarbantartas::MeretValasztas(p.get()));
+    EXPECT_EQ(p->FieldByName(L("x"))->AsFloat(), 720);
+    EXPECT_EQ(p->FieldByName(L("y"))->AsFloat(), 1020);
+    p->Post();
+    EXPECT_TRUE(CikkKarbantartas::VtszTorles(p.get()));
+    EXPECT_TRUE(p->FieldByName(L("vtsz"))->IsNull());
+    p->Post();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Ertek(L("select coalesce(vtsz, '-') || '/' || x || 'x' || y from cikk where kod = 10")).toString(),
+              L("-/720x1020"));
+
+    EXPECT_FALSE(CikkKarbantartas::KontirValasztas(p.get()));
+    EXPECT_FALSE(CikkKarbantartas::KtghelyValasztas(p.get()));
+    EXPECT_EQ(p->State(), dsBrowse);
+    QString tabla;
+    CikkKarbantartas::KontirValasztasProc = [](QString& k) { return k = L("5110"), true; };
+    CikkKarbantartas::KodValasztasFabolProc = [&tabla](const QString& t, const QString& f, QString& k) {
+        tabla = t + L("/") + f;
+        return k = L("K12"), true;
+    };
+    EXPECT_TRUE(CikkKarbantartas::KontirValasztas(p.get()));
+    EXPECT_TRUE(CikkKarbantartas::KtghelyValasztas(p.get()));
+    CikkKarbantartas::KontirValasztasProc = nullptr;
+    CikkKarbantartas::KodValasztasFabolProc = nullptr;
+    EXPECT_EQ(tabla, L("ktghely/Költséghelyek"));
+    EXPECT_EQ(p->FieldByName(L("kontir"))->AsString() + p->FieldByName(L("ktghely"))->AsString(), L("5110K12"));
+}
+
+// The first internal movement of each direction; -1 when there is none.
+TEST_F(Karbantartas, InternalMovementsAreTheFirstOfEachDirection)
+{
+    CikkKarbantartas::TBelsoMozgasok m = CikkKarbantartas::BelsoMozgasok();
+    EXPECT_EQ(m.Novel, -1);
+    EXPECT_EQ(m.Csokkent, -1);
+    Exec("insert into mozgas (kod, nev, keszletmod, belso) values (4, 'Be', 1, false), (7, 'Belső be', 1, true),"
+         " (5, 'Belső be 2', 1, true), (9, 'Belső ki', -1, true)");
+    m = CikkKarbantartas::BelsoMozgasok();
+    EXPECT_EQ(m.Novel, 5);
+    EXPECT_EQ(m.Csokkent, 9);
+}
+
+// The price text of a supplier row.
+TEST(IdegenCikkAr, PricePerSecondUnitFollowsWhenUnitsDiffer)
+{
+    struct Eset {
+        const char* Nev;
+        double Ar;
+        const char *Me, *Me2;
+        double Valto;
+        const char* Vart;
+    } esetek[] = {
+        {"same unit, factor 1", 1234.5, "kg", "KG", 1, "1 234,5 HUF/kg"},
+        {"sheets priced by weight", 12, "ív", "kg", 0.05, "12 HUF/ív (240 HUF/kg)"},
+        {"factor 0", 12, "ív", "kg", 0, "12 HUF/ív (0 HUF/kg)"},
+        {"same unit, factor 2", 10, "db", "db", 2, "10 HUF/db (5 HUF/db)"},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        EXPECT_EQ(CikkKarbantartas::IdegenArSzoveg(e.Ar, L("HUF"), L(e.Me), L(e.Me2), e.Valto), L(e.Vart));
+    }
+}
+
+// An article without a second unit shows no price per second unit, whatever
+// its conversion factor.
+TEST(IdegenCikkAr, WithoutASecondUnitOnlyThePricePerUnit)
+{
+    EXPECT_EQ(CikkKarbantartas::IdegenArSzoveg(3, L("EUR"), L("ív"), QString(), 0.05), L("3 EUR/ív"));
+}
+
+// Dodez: without a partner code the settings are offered; with one, an
+// existing row of that partner refuses, otherwise the picked number is
+// stored. SAP: without its code an error; with it the dialog stores.
+TEST_F(Karbantartas, OutsideSystemNumbersOnePerPartner)
+{
+    Exec("delete from idegencikk; delete from partner where code in (801, 802);"
+         " insert into partner (code, company) values (801, 'Dodez'), (802, 'SAP')");
+    int beallitas = 0;
+    CikkKarbantartas::DodezOpciokMegnyitasProc = [&beallitas] { ++beallitas; };
+    TDialogScript s;
+    s.Expect(L("A Dodez partner kód nincs beállítva! Most beállítja?"), L("Igen"), TDialogScript::Exact);
+    s.Expect(L("Ha beállította a Dodez partner kódot, kattintson újra a Dodez cikk gombra!"), L("OK"));
+    EXPECT_EQ(CikkKarbantartas::DodezCikkszam(10), 0);
+    EXPECT_EQ(beallitas, 1);
+    CikkKarbantartas::DodezPartnerKodProc = [] { return 801; };
+    CikkKarbantartas::DodezCikkszamValasztasProc = [](QString& c) { return c = L("D-77"), true; };
+    EXPECT_EQ(CikkKarbantartas::DodezCikkszam(10), 801);
+    s.Expect(L("A cikkhez már van idegen cikkszám!"), L("OK"), TDialogScript::Exact);
+    EXPECT_EQ(CikkKarbantartas::DodezCikkszam(10), 0);
+    // Another user stores the row while the picker is open.
+    CikkKarbantartas::DodezCikkszamValasztasProc = [](QString& c) {
+        Conn()->ExecSQL(L("insert into idegencikk (cikk, partner, cikkszam) values (11, 801, 'D-1')"));
+        return c = L("D-78"), true;
+    };
+    s.Expect(L("A szállítónak már van cikkszáma."), L("OK"), TDialogScript::Exact);
+    EXPECT_EQ(CikkKarbantartas::DodezCikkszam(11), 0);
+    CikkKarbantartas::DodezPartnerKodProc = nullptr;
+    CikkKarbantartas::DodezCikkszamValasztasProc = nullptr;
+    CikkKarbantartas::DodezOpciokMegnyitasProc = nullptr;
+
+    s.Expect(L("Az SAP partner kód nincs beállítva!"), L("OK"), TDialogScript::Exact);
+    EXPECT_EQ(CikkKarbantartas::SapCikkszam(10), 0);
+    GlobalOpcioTabla()->WriteInt(L("KORAVEX.KESZLET.SAP.PARTNER"), 802);
+    CikkKarbantartas::SAPCikkszamHozzarendelesProc = [](int Cikk, QString& c) {
+        Conn()->ExecSQL(L("insert into idegencikk (cikk, partner, cikkszam) values ($1, 802, 'S-5')"), {Cikk});
+        return c = L("S-5"), true;
+    };
+    EXPECT_EQ(CikkKarbantartas::SapCikkszam(10), 802);
+    s.Expect(L("A cikkhez már van idegen cikkszám!"), L("OK"), TDialogScript::Exact);
+    EXPECT_EQ(CikkKarbantartas::SapCikkszam(10), 0);
+    CikkKarbantartas::SAPCikkszamHozzarendelesProc = nullptr;
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Ertek(L("select string_agg(cikk || ':' || partner || ':' || cikkszam, ',' order by cikk, partner)"
+                      " from idegencikk"))
+                  .toString(),
+              L("10:801:D-77,10:802:S-5,11:801:D-1"));
+}
+
+// The linked article of the other company is chosen in the picker and
+// saved; "Törlés" sets -1. The company index is saved unless unchanged.
+TEST_F(Karbantartas, LinkedArticlesAndTheCompanyAreSavedOnTheRow)
+{
+    Exec("update cikk set cikkszam = '2201010001', cegkod = 0, kapcsoltsajat = -1, kapcsoltidegen = -1 where kod = 10;"
+         " update cikk set cikkszam = '2201010005', cegkod = 1, idegencikk = true where kod = 11");
+    auto p = Cikk(10);
+    TDialogScript s;
+    s.ExpectForm(L("TujKapcsoltCikkForm"), [](TForm* f) {
+        auto* k = qobject_cast<TujKapcsoltCikkForm*>(f);
+        EXPECT_TRUE(k->qCikkek->Locate(L("kod"), 11));
+        k->b_ok->click();
+        return k->ModalResult();
+    });
+    // The register's "Módosítás" goes through its hook.
+    StockItemsInit::Initialization();
+    CikkekAkciok::TCikkekAkcio a;
+    a.Cikkek = p.get();
+    a.CikkKod = 10;
+    int frissites = 0;
+    a.Frissites = [&frissites] { ++frissites; };
+    ASSERT_TRUE(CikkekAkciok::KapcsoltCikkModositas);
+    CikkekAkciok::KapcsoltCikkModositas(a);
+    EXPECT_EQ(frissites, 1);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Ertek(L("select kapcsoltsajat from cikk where kod = 10")).toInt(), 11);
+    EXPECT_TRUE(CikkKarbantartas::KapcsoltCikkTorles(p.get(), false));
+    EXPECT_FALSE(CikkKarbantartas::KapcsoltCikkTorles(p.get(), false));
+    EXPECT_EQ(Ertek(L("select kapcsoltsajat from cikk where kod = 10")).toInt(), -1);
+
+    EXPECT_FALSE(CikkKarbantartas::CegModositas(p.get(), 0));
+    EXPECT_TRUE(CikkKarbantartas::CegModositas(p.get(), 2));
+    EXPECT_EQ(p->State(), dsBrowse);
+    EXPECT_EQ(Ertek(L("select cegkod from cikk where kod = 10")).toInt(), 2);
+    EXPECT_FALSE(CikkKarbantartas::AlapBeszallitoBeallitasok(p.get()));
+}
+
+// --- The supplier and customer tabs of the register ------------------------------------
+
+class KarbantartasRegiszter : public Karbantartas {
+protected:
+    void SetUp() override
+    {
+        Karbantartas::SetUp();
+        Exec("delete from kateg; delete from idegencikk; delete from vridegencikk;"
+             " delete from partner where code in (700, 701, 702);"
+             " insert into kateg (kod, nev, szint, sorszam, alcsoport, focsoport, elo, ktg_tipus) values"
+             " (1, 'Papír', 1, 1, 1, 0, 'P', 0);"
+             " insert into partner (code, company) values (700, 'Papírker'), (701, 'Beszállító Bt'), (702, 'Vevő Kft');"
+             " insert into idegencikk (cikk, partner, cikkszam, egysegar, dev) values"
+             " (10, 700, 'PK-1', 12, 'HUF'), (10, 701, 'B-1', 3, 'EUR'), (10, 999, 'X-1', 1, 'HUF');"
+             " insert into vridegencikk (vric_cikk, vric_partner, vric_cikkszam) values (10, 702, 'V-1')");
+        GlobalOpcioTabla()->WriteText(L("Papyrus.PartnerKod"), L("700"));
+        GlobalOpcioTabla()->WriteText(L("Cikktorzs.EladasiArak"), L("1"));
+    }
+    void TearDown() override { Cikkek::CikkekForm_Felszabaditas(); }
+    TJogScope FJog{{33}};
+
+    TCikkekForm* Regiszter()
+    {
+        TCikkekForm* f = Cikkek::CikkekForm_Peldany();
+        f->Ujratoltes = false;
+        f->SetBox();
+        EXPECT_TRUE(f->Cikkek->Locate(L("kod"), 10));
+        return f;
+    }
+    static QStringList Sorok(TDataSet* d, const char* Mezo)
+    {
+        QStringList r;
+        for (d->First(); !d->Eof(); d->Next())
+            r << d->FieldByName(L(Mezo))->AsString();
+        return r;
+    }
+};
+
+// The supplier list is open only while its tab is shown, by partner name
+// with a missing partner named; the merchant functions only on the
+// merchant's row; an order quantity is saved on leaving its field, and an
+// error of that save is shown with the edit kept.
+TEST_F(KarbantartasRegiszter, SupplierTabOpensWhileShownAndSavesOrderQuantities)
+{
+    TCikkekForm* f = Regiszter();
+    EXPECT_FALSE(f->qIdegen->Active());
+    f->pcAdatlap->setCurrentWidget(f->tsIdegen);
+    ASSERT_TRUE(f->qIdegen->Active());
+    EXPECT_EQ(Sorok(f->qIdegen, "partnernev"), (QStringList{L("<Törölt partner>"), L("Beszállító Bt"), L("Papírker")}));
+    ASSERT_TRUE(f->qIdegen->Locate(L("partner"), 701));
+    EXPECT_EQ(f->qIdegen->FieldByName(L("calc_ear"))->AsString(), L("3 EUR/ív"));
+    EXPECT_FALSE(f->btnPapyrusFunkciok->isEnabled());
+    ASSERT_TRUE(f->qIdegen->Locate(L("partner"), 700));
+    EXPECT_TRUE(f->btnPapyrusFunkciok->isEnabled());
+
+    f->qIdegen->Edit();
+    f->qIdegen->FieldByName(L("idgc_maximum_rend_menny"))->SetAsFloat(5000);
+    f->RendMennyKilepes();
+    EXPECT_EQ(f->qIdegen->State(), dsBrowse);
+    EXPECT_EQ(Ertek(L("select idgc_maximum_rend_menny from idegencikk where partner = 700")).toDouble(), 5000);
+
+    f->qIdegen->Edit();
+    f->qIdegen->FieldByName(L("idgc_minimum_rend_menny"))->SetAsFloat(100);
+    Exec("alter table idegencikk add constraint tmp_min check (idgc_minimum_rend_menny < 50)");
+    TDialogScript s;
+    s.Expect(L("tmp_min"), L("OK"));
+    f->RendMennyKilepes();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(f->qIdegen->State(), dsEdit);
+    Exec("alter table idegencikk drop constraint tmp_min");
+    f->RendMennyKilepes();
+    EXPECT_EQ(Ertek(L("select idgc_minimum_rend_menny from idegencikk where partner = 700")).toDouble(), 100);
+
+    s.Expect(L("Valóban törli a kijelölt sort?"), L("Igen"));
+    ASSERT_TRUE(f->qIdegen->Locate(L("partner"), 999));
+    f->IdegenTorlesClick();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Sorok(f->qIdegen, "partner"), (QStringList{L("701"), L("700")}));
+    f->pcAdatlap->setCurrentWidget(f->tsAlapadatok);
+    EXPECT_FALSE(f->qIdegen->Active());
+}
+
+// The customer prices: the vertical editor is usable only with a row, and
+// leaving it saves the pending edit.
+TEST_F(KarbantartasRegiszter, CustomerPriceEditorSavesOnLeaving)
+{
+    TCikkekForm* f = Regiszter();
+    ASSERT_TRUE(f->pcAdatlap->isTabVisible(f->pcAdatlap->indexOf(f->tsEladasiArak)));
+    ASSERT_TRUE(f->qVevoi->Active());
+    EXPECT_TRUE(f->grpVevoiSzerk->isEnabled());
+    f->qVevoi->Edit();
+    f->qVevoi->FieldByName(L("vric_egysegar"))->SetAsFloat(99.5);
+    f->VevoiSzerkesztoKilepes();
+    EXPECT_EQ(Ertek(L("select vric_egysegar from vridegencikk where vric_cikk = 10 and vric_partner = 702")).toDouble(),
+              99.5);
+    ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 11));
+    EXPECT_TRUE(f->qVevoi->IsEmpty());
+    EXPECT_FALSE(f->grpVevoiSzerk->isEnabled());
 }
 
 // --- The own list -----------------------------------------------------------------------
