@@ -434,7 +434,7 @@ TBelsoMozgasok BelsoMozgasok()
 {
     const auto elso = [](int Mod) {
         const QVariant v = Conn()->QueryValue(
-            L("select kod from mozgas where belso and keszletmod = $1 order by kod limit 1"), {Mod});
+            L("select (select kod from mozgas where belso and keszletmod = $1 order by kod limit 1)"), {Mod});
         return v.isNull() ? -1 : v.toInt();
     };
     return TBelsoMozgasok{elso(1), elso(-1)};

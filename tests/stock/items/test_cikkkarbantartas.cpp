@@ -10,6 +10,8 @@
 #include "stock/items/register/sajatcikk.h"
 
 #include "costing/editor/meret.h"
+#include "stock/documents/bizonylat.h"
+#include "framework/tervixcds.h"
 #include "framework/tervixopciotabla.h"
 #include "platform/editors/editors.h"
 #include "stock/engine/tervixtekercsek.h"
@@ -45,6 +47,8 @@ protected:
         Exec("insert into cikk_csomag (cikk_kod, allapot, mennyiseg, eredeti_mennyiseg, csk_kod, mrraktar_kod) values"
              " (10, 1, 3, 3, 'C1', 1), (10, 1, 2, 2, null, 2)");
         Exec("insert into mrraktar (kod, nev) values (1, 'Fő'), (2, 'Selejt'), (3, 'Üzem')");
+        // The option store read the emptied table afresh.
+        FreeGlobalOpcioTabla();
     }
     static std::unique_ptr<TTervixQuery> Cikk(int Kod) { return CikkSor(Kod); }
 };
@@ -417,6 +421,18 @@ TEST_F(Karbantartas, InternalMovementsAreTheFirstOfEachDirection)
     m = CikkKarbantartas::BelsoMozgasok();
     EXPECT_EQ(m.Novel, 5);
     EXPECT_EQ(m.Csokkent, 9);
+    // "Belső cikk növel" opens the voucher editor on the movement and the
+    // article; closed without saving it reports no change.
+    TDialogScript s;
+    s.ExpectForm(L("TBizonylatForm"), [](TForm* f) {
+        auto* b = static_cast<TBizonylatForm*>(f);
+        EXPECT_EQ(b->mozgaskod, 5);
+        EXPECT_EQ(b->FalapCikk_kod, 11);
+        return mrCancel;
+    });
+    EXPECT_FALSE(CikkKarbantartas::BelsoCikkMozgas(m.Novel, 11));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Ertek(L("select count(*) from bizfo")).toInt(), 0);
 }
 
 // The price text of a supplier row.
