@@ -34,6 +34,8 @@
 #include <QPointer>
 #include <QTabWidget>
 
+#include <algorithm>
+
 using namespace frmTervixMsgDialog;
 
 namespace {
@@ -378,6 +380,7 @@ void TCikkekForm::FormCreate()
             TcxGridDBColumn* o = v->CreateColumn();
             o->DataBinding.FieldName = QLatin1String(mezo);
             o->SetCaption(L(felirat));
+            o->SetWidth(std::max(70, int(L(felirat).size()) * 8 + 16));
         }
         return v;
     };

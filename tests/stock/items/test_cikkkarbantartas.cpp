@@ -15,6 +15,7 @@
 #include "framework/tervixopciotabla.h"
 #include "platform/editors/editors.h"
 #include "stock/engine/tervixtekercsek.h"
+#include "stock/items/packages/partnerrendelesparam.h"
 #include "stock/items/packages/ujkapcsoltcikk.h"
 #include "stock/items/packages/vtszvalaszto.h"
 #include "stock/items/register/cikkek.h"
@@ -25,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QTabWidget>
 
 namespace {
@@ -545,7 +548,18 @@ TEST_F(Karbantartas, LinkedArticlesAndTheCompanyAreSavedOnTheRow)
     EXPECT_TRUE(CikkKarbantartas::CegModositas(p.get(), 2));
     EXPECT_EQ(p->State(), dsBrowse);
     EXPECT_EQ(Ertek(L("select cegkod from cikk where kod = 10")).toInt(), 2);
+    // "Beállítások" needs a default supplier and opens its ordering settings.
     EXPECT_FALSE(CikkKarbantartas::AlapBeszallitoBeallitasok(p.get()));
+    Exec("delete from partner where code = 803; insert into partner (code, company) values (803, 'Szállító');"
+         " update cikk set cikk_alapert_beszallito_kod = 803 where kod = 10");
+    auto q = Cikk(10);
+    s.ExpectForm(L("TPartnerRendelesParamForm"), [](TForm* f) {
+        auto* r = qobject_cast<TPartnerRendelesParamForm*>(f);
+        EXPECT_EQ(r->qPartner->FieldByName(L("code"))->AsInteger(), 803);
+        return mrCancel;
+    });
+    EXPECT_TRUE(CikkKarbantartas::AlapBeszallitoBeallitasok(q.get()));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
 // --- The supplier and customer tabs of the register ------------------------------------
@@ -626,6 +640,14 @@ TEST_F(KarbantartasRegiszter, SupplierTabOpensWhileShownAndSavesOrderQuantities)
     f->IdegenTorlesClick();
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(Sorok(f->qIdegen, "partner"), (QStringList{L("701"), L("700")}));
+    // A picture of the tab for a person to look at (under Xvfb: screenshots/).
+    f->resize(1200, 700);
+    f->show();
+    QCoreApplication::processEvents();
+    const QString dir = QCoreApplication::applicationDirPath() + L("/screenshots");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(f->grab().save(dir + L("/cikkek_idegen.png")));
+    f->hide();
     f->pcAdatlap->setCurrentWidget(f->tsAlapadatok);
     EXPECT_FALSE(f->qIdegen->Active());
 }
