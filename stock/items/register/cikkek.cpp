@@ -240,6 +240,8 @@ TCikkekForm::TCikkekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::m
     cmbCeg = ui.cmbCeg;
     lcErtekTipus = ui.lcErtekTipus;
     lblAlapBeszallitoNev = ui.lblAlapBeszallitoNev;
+    btnSulyValtas = ui.btnSulyValtas, btnNyitoErtek = ui.btnNyitoErtek, btnBeallitasok = ui.btnBeallitasok;
+    btnHolVan = ui.btnHolVan;
 
     FormCreate();
 }
@@ -904,6 +906,7 @@ void TCikkekForm::FulAllapot()
         grpCsomag->setEnabled(FBeallitas.CsomagCsoportJog);
         grpCsomagAdat->setEnabled(FBeallitas.CsomagAdatSzerkesztheto());
         btnBontas->setEnabled(FBeallitas.CsomagAdatJog);
+        btnBeallitasok->setEnabled(FBeallitas.CsomagAdatJog);
     }
 }
 
@@ -1030,6 +1033,23 @@ void TCikkekForm::KartyaLetrehozas()
     grpMKtghely->setVisible(b.MKoltseghely());
     ui.lMKtghely->setVisible(b.MKoltseghely());
     btnErtekTipus->setVisible(b.ErtekTipusGomb());
+    btnNyitoErtek->setVisible(b.Csalad251);
+    // "Beállítások": the reel items in roll-label installations.
+    pmBeallitasok = new QMenu(this);
+    const auto beallitas = [this](const char* felirat, int Tag) {
+        QAction* a = pmBeallitasok->addAction(L(felirat));
+        connect(a, &QAction::triggered, this, [this, Tag] { Akcio(CikkekAkciok::TekercsBeallitasok, Tag); });
+        return a;
+    };
+    beallitas("Tekercs selejt raktárak", 1)->setVisible(b.TekercsCimkes);
+    beallitas("Tekercs selejtezési indokok", 2)->setVisible(b.TekercsCimkes);
+    QMenu* specialis = pmBeallitasok->addMenu(L("Tekercs speciális raktárak"));
+    specialis->menuAction()->setVisible(b.TekercsCimkes);
+    connect(specialis->addAction(L("\"Üzemi terület\" raktár")), &QAction::triggered, this,
+            [this] { Akcio(CikkekAkciok::TekercsBeallitasok, 3); });
+    pmBeallitasok->addAction(L("Mégsem"));
+    btnBeallitasok->setMenu(pmBeallitasok);
+    btnBeallitasok->setVisible(b.TekercsCimkes);
     if (auto* e = qobject_cast<TcxDBLookupComboBox*>(lcErtekTipus))
         e->SetReadOnly(b.ErtekTipusCsakOlvashato());
     for (TcxDBComboBox* c : {ui.cmbCimke, ui.cmbCimke251})
@@ -1237,6 +1257,9 @@ void TCikkekForm::KartyaGombok()
             TervixQuery::ReopenByParam(qVonalkod, L("cikk"), AktualisCikkKod(), true);
     });
     kattintas(btnCskKod, [this] { Akcio(CikkekAkciok::CskKodMindenCsomagra); });
+    kattintas(btnSulyValtas, [this] { Akcio(CikkekAkciok::SulyValtas); });
+    kattintas(btnNyitoErtek, [this] { Akcio(CikkekAkciok::NyitoErtekClick); });
+    kattintas(btnHolVan, [this] { Akcio(CikkekAkciok::HolVanACsomag); });
     kattintas(btnBeszallitoBeallitasok, [this] {
         const int partner = Cikkek->Active() && !Cikkek->IsEmpty()
                                 ? Cikkek->FieldByName(L("cikk_alapert_beszallito_kod"))->AsInteger()

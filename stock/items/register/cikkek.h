@@ -139,6 +139,8 @@ public:
     TcxGrid *gridIdegen, *gridVevoi, *gridVonalkod;
     TButton *btnUjIdegen, *btnIdegenTorles, *btnUjVevoi, *btnVevoiTorles, *btnUjVonalkod, *btnVonalkodTorles;
     TButton *btnCskKod, *btnErtekTipus, *btnBeszallitoBeallitasok;
+    TButton *btnSulyValtas, *btnNyitoErtek, *btnBeallitasok, *btnHolVan;
+    QMenu* pmBeallitasok;   // "Beállítások": the reel settings
     QWidget *grpCeg, *grpTervezes, *grpCsomagAdat, *grpCimke, *grpAutomata, *grpMKtghely, *grpVevoiAdat;
     QComboBox* cmbCeg;
     QWidget* lcErtekTipus;

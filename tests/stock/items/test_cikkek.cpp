@@ -459,15 +459,23 @@ TEST_F(Register, ButtonsCallTheActionHooks)
     QList<std::pair<int, int>> hivasok;
     CikkekAkciok::UjCikkClick = [&](const CikkekAkciok::TCikkekAkcio& a) { hivasok << std::pair{a.CikkKod, a.Tag}; };
     CikkekAkciok::Cikk_Tortenet_Megnyitas = [&](int Kod, int Bizal) { hivasok << std::pair{Kod, Bizal}; };
+    CikkekAkciok::SulyValtas = [&](const CikkekAkciok::TCikkekAkcio& a) { hivasok << std::pair{a.CikkKod, -1}; };
+    CikkekAkciok::TekercsBeallitasok = [&](const CikkekAkciok::TCikkekAkcio& a) {
+        hivasok << std::pair{a.CikkKod, 100 + a.Tag};
+    };
     TCikkekForm* f = Kesz();
     Kategoria(f, "100101");
     ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 3));
     f->btnMasolas->click();
     f->btnBizonylatok->click();
+    f->btnSulyValtas->click();
+    f->pmBeallitasok->actions().at(1)->trigger();   // "Tekercs selejtezési indokok"
     CikkekAkciok::UjCikkClick = nullptr;
     CikkekAkciok::Cikk_Tortenet_Megnyitas = nullptr;
+    CikkekAkciok::SulyValtas = nullptr;
+    CikkekAkciok::TekercsBeallitasok = nullptr;
     f->btnMasolas->click();   // unassigned: nothing happens
-    EXPECT_EQ(hivasok, (QList<std::pair<int, int>>{{3, 1}, {3, 0}}));
+    EXPECT_EQ(hivasok, (QList<std::pair<int, int>>{{3, 1}, {3, 0}, {3, -1}, {3, 102}}));
 }
 
 // The set-up per installation and rights, as a table.
