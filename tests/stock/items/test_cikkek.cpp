@@ -972,6 +972,10 @@ TEST_F(Register, BarcodesOfTheCard)
 // A picture of the register for a person to look at (under Xvfb: screenshots/).
 TEST_F(Register, WindowPicture)
 {
+    Db().Exec(L("insert into partner (code, company) values (10, 'Papír Nagyker Kft.'), (11, 'Karton Zrt.');"
+                "update cikk set me2 = 'kg' where kod = 1;"
+                "insert into idegencikk (cikk, partner, cikkszam, megnevezes, egysegar, dev) values"
+                " (1, 10, 'PN-80', 'Offset 80 g/m2 70x100', 21.5, 'HUF'), (1, 11, 'KZ-1', 'Ofszet 80', 0.06, 'EUR')"));
     TCikkekForm* f = Kesz();
     Kategoria(f, "100101");
     f->resize(1200, 700);
