@@ -1182,7 +1182,6 @@ void TCikkekForm::KartyaLetrehozas()
     pmHasznalhato = new QMenu(this);
     miEngedelyezes = pmHasznalhato->addAction(L("A cikk engedélyezése"));
     miLetiltas = pmHasznalhato->addAction(L("A cikk letiltása"));
-    miTiltasMegsem = pmHasznalhato->addAction(L("Mégsem"));
     lblHasznalhato->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lblHasznalhato, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         if (HasznalhatosagMenuElokeszites())

@@ -147,7 +147,7 @@ public:
     QLabel* lblAlapBeszallitoNev;
     // The usability label's menu.
     QMenu* pmHasznalhato;
-    QAction *miEngedelyezes, *miLetiltas, *miTiltasMegsem;
+    QAction *miEngedelyezes, *miLetiltas;
     QCheckBox *cbKeszleten, *cbAktiv, *cbCsakBelso, *cbBelsoNelkul, *cbUresIs, *cbAbc;
     QComboBox* cmbAdatTipus;
     TButton *btnUjFoKateg, *btnUjAlKateg, *btnKategModosit, *btnKategTorles;
