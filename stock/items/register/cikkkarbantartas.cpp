@@ -19,7 +19,6 @@
 #include "stock/documents/bizonylat.h"
 #include "stock/engine/tervixcikkdata.h"
 #include "stock/items/packages/papyrus_cikk_kapcsolat.h"
-#include "stock/items/packages/partnerrendelesparam.h"
 #include "stock/items/packages/ujkapcsoltcikk.h"
 #include "stock/items/packages/vtszvalaszto.h"
 #include "stock/items/valuation/dodezertektipusok.h"
@@ -476,38 +475,11 @@ bool IdegenCikkszamTorles(int CikkKod, int Partner)
     return Conn()->ExecSQL(L("delete from idegencikk where cikk=$1 and partner=$2"), {CikkKod, Partner}) > 0;
 }
 
-QString IdegenArSzoveg(double Egysegar, const QString& Dev, const QString& Me, const QString& Me2, double Valto)
-{
-    const auto ar = [&Dev](double x, const QString& me) {
-        return FormatFloat(L(",##0.###"), x) + L(" ") + Dev + L("/") + me;
-    };
-    QString s = ar(Egysegar, Me);
-    // Without a second unit there is no second price to show.
-    if (!Me2.trimmed().isEmpty() && (Me.compare(Me2, Qt::CaseInsensitive) != 0 || Valto != 1))
-        s += L(" (") + ar(Valto == 0 ? 0.0 : Egysegar / Valto, Me2) + L(")");
-    return s;
-}
-
 bool IdegenCikkszamModositas(int CikkKod, int Partner)
 {
     if (CikkKod <= 0 || Partner <= 0 || !IdegenCikkszamSzerkesztesProc)
         return false;
     return IdegenCikkszamSzerkesztesProc(CikkKod, Partner);
-}
-
-bool IdegenSorMentes(TDataSet* Idegen)
-{
-    if (!Idegen->Active() || (Idegen->State() != dsEdit && Idegen->State() != dsInsert))
-        return true;
-    try {
-        Idegen->Post();
-        return true;
-    } catch (const EAbort&) {
-        throw;
-    } catch (const Exception& e) {
-        TervixErrorMessage(e.Message());
-        return false;
-    }
 }
 
 int PapirKereskedoPartnerKod()
@@ -624,30 +596,6 @@ bool KapcsoltCikkTorles(TDataSet* Cikk, bool Idegen)
     return true;
 }
 
-bool AlapBeszallitoBeallitasok(TDataSet* Cikk)
-{
-    if (!Cikk->Active() || Cikk->IsEmpty())
-        return false;
-    const int partner = Cikk->FieldByName(L("cikk_alapert_beszallito_kod"))->AsInteger();
-    if (partner <= 0)
-        return false;
-    PartnerRendelesParam::RendelesBeallitasok(partner);
-    return true;
-}
-
-bool CegModositas(TDataSet* Cikk, int CegIndex)
-{
-    if (!Cikk->Active() || Cikk->IsEmpty() || CegIndex < 0)
-        return false;
-    TField* f = Cikk->FieldByName(L("cegkod"));
-    if (!f->IsNull() && f->AsInteger() == CegIndex)
-        return false;
-    Szerkesztes(Cikk);
-    f->SetAsInteger(CegIndex);
-    Cikk->Post();
-    return true;
-}
-
 int UjVevoiCikk(int CikkKod, QWidget* Owner)
 {
     static int utolso = 0;
@@ -670,8 +618,6 @@ bool VevoiCikkTorles(int CikkKod, int Partner)
         return false;
     return Conn()->ExecSQL(L("delete from vridegencikk where vric_cikk=$1 and vric_partner=$2"), {CikkKod, Partner}) > 0;
 }
-
-bool VevoiSorMentes(TDataSet* Vevoi) { return IdegenSorMentes(Vevoi); }
 
 int UjVonalkod(int CikkKod)
 {

@@ -73,12 +73,6 @@ TBelsoMozgasok BelsoMozgasok();
 // A new stock voucher of the movement for the article; true when saved.
 bool BelsoCikkMozgas(int MozgasKod, int CikkKod);
 
-// The price text of a supplier row: the unit price as ",##0.###" with the
-// currency and "/" me; when me and me2 differ (case-insensitively) or the
-// conversion is not 1, the price per me2 follows in brackets (not when
-// there is no me2).
-QString IdegenArSzoveg(double Egysegar, const QString& Dev, const QString& Me, const QString& Me2, double Valto);
-
 // Supplier article numbers ("Idegen cikkszámok"): the new row's partner,
 // 0 when nothing was added.
 int UjIdegenCikkszam(int CikkKod, QWidget* Owner);
@@ -87,10 +81,6 @@ bool IdegenCikkszamTorles(int CikkKod, int Partner);
 // row's article and partner; true when it saved. Unassigned: nothing.
 bool IdegenCikkszamModositas(int CikkKod, int Partner);
 extern std::function<bool(int CikkKod, int Partner)> IdegenCikkszamSzerkesztesProc;
-// Leaving an order-quantity field: a pending edit of the supplier row is
-// saved; an error is shown with its message and the edit is kept for
-// correction. True when nothing is left pending.
-bool IdegenSorMentes(TDataSet* Idegen);
 
 // The paper merchant: vendor 1300 and its partner code.
 constexpr int PapirKereskedoVendor = 1300;
@@ -125,18 +115,9 @@ extern std::function<bool(int CikkKod, QString& Cikkszam)> SAPCikkszamHozzarende
 bool KapcsoltCikkModositas(TDataSet* Cikk, bool Idegen);
 bool KapcsoltCikkTorles(TDataSet* Cikk, bool Idegen);
 
-// "Beállítások" beside "Alapértelmezett beszállító:": the supplier's
-// ordering settings; false without a default supplier.
-bool AlapBeszallitoBeallitasok(TDataSet* Cikk);
-// "Cég:": the chosen company index into cegkod, saved; false when it is
-// already the article's.
-bool CegModositas(TDataSet* Cikk, int CegIndex);
 // Customer article numbers and prices ("Eladási árak").
 int UjVevoiCikk(int CikkKod, QWidget* Owner);
 bool VevoiCikkTorles(int CikkKod, int Partner);
-// Leaving the vertical editor: a pending edit of the customer row is saved
-// as IdegenSorMentes saves a supplier row.
-bool VevoiSorMentes(TDataSet* Vevoi);
 // Barcodes ("Vonalkódok"): the new barcode's key, 0 when none was added.
 int UjVonalkod(int CikkKod);
 bool VonalkodTorles(int VonalkodKod);

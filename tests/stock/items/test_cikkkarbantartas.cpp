@@ -15,7 +15,6 @@
 #include "framework/tervixopciotabla.h"
 #include "platform/editors/editors.h"
 #include "stock/engine/tervixtekercsek.h"
-#include "stock/items/packages/partnerrendelesparam.h"
 #include "stock/items/packages/ujkapcsoltcikk.h"
 #include "stock/items/packages/vtszvalaszto.h"
 #include "stock/items/register/cikkek.h"
@@ -438,34 +437,6 @@ TEST_F(Karbantartas, InternalMovementsAreTheFirstOfEachDirection)
     EXPECT_EQ(Ertek(L("select count(*) from bizfo")).toInt(), 0);
 }
 
-// The price text of a supplier row.
-TEST(IdegenCikkAr, PricePerSecondUnitFollowsWhenUnitsDiffer)
-{
-    struct Eset {
-        const char* Nev;
-        double Ar;
-        const char *Me, *Me2;
-        double Valto;
-        const char* Vart;
-    } esetek[] = {
-        {"same unit, factor 1", 1234.5, "kg", "KG", 1, "1 234,5 HUF/kg"},
-        {"sheets priced by weight", 12, "ív", "kg", 0.05, "12 HUF/ív (240 HUF/kg)"},
-        {"factor 0", 12, "ív", "kg", 0, "12 HUF/ív (0 HUF/kg)"},
-        {"same unit, factor 2", 10, "db", "db", 2, "10 HUF/db (5 HUF/db)"},
-    };
-    for (const Eset& e : esetek) {
-        SCOPED_TRACE(e.Nev);
-        EXPECT_EQ(CikkKarbantartas::IdegenArSzoveg(e.Ar, L("HUF"), L(e.Me), L(e.Me2), e.Valto), L(e.Vart));
-    }
-}
-
-// An article without a second unit shows no price per second unit, whatever
-// its conversion factor.
-TEST(IdegenCikkAr, WithoutASecondUnitOnlyThePricePerUnit)
-{
-    EXPECT_EQ(CikkKarbantartas::IdegenArSzoveg(3, L("EUR"), L("ív"), QString(), 0.05), L("3 EUR/ív"));
-}
-
 // Dodez: without a partner code the settings are offered; with one, an
 // existing row of that partner refuses, otherwise the picked number is
 // stored. SAP: without its code an error; with it the dialog stores.
@@ -515,8 +486,8 @@ TEST_F(Karbantartas, OutsideSystemNumbersOnePerPartner)
 }
 
 // The linked article of the other company is chosen in the picker and
-// saved; "Törlés" sets -1. The company index is saved unless unchanged.
-TEST_F(Karbantartas, LinkedArticlesAndTheCompanyAreSavedOnTheRow)
+// saved; "Törlés" sets -1.
+TEST_F(Karbantartas, LinkedArticlesAreSavedOnTheRow)
 {
     Exec("update cikk set cikkszam = '2201010001', cegkod = 0, kapcsoltsajat = -1, kapcsoltidegen = -1 where kod = 10;"
          " update cikk set cikkszam = '2201010005', cegkod = 1, idegencikk = true where kod = 11");
@@ -543,44 +514,30 @@ TEST_F(Karbantartas, LinkedArticlesAndTheCompanyAreSavedOnTheRow)
     EXPECT_TRUE(CikkKarbantartas::KapcsoltCikkTorles(p.get(), false));
     EXPECT_FALSE(CikkKarbantartas::KapcsoltCikkTorles(p.get(), false));
     EXPECT_EQ(Ertek(L("select kapcsoltsajat from cikk where kod = 10")).toInt(), -1);
-
-    EXPECT_FALSE(CikkKarbantartas::CegModositas(p.get(), 0));
-    EXPECT_TRUE(CikkKarbantartas::CegModositas(p.get(), 2));
-    EXPECT_EQ(p->State(), dsBrowse);
-    EXPECT_EQ(Ertek(L("select cegkod from cikk where kod = 10")).toInt(), 2);
-    // "Beállítások" needs a default supplier and opens its ordering settings.
-    EXPECT_FALSE(CikkKarbantartas::AlapBeszallitoBeallitasok(p.get()));
-    Exec("delete from partner where code = 803; insert into partner (code, company) values (803, 'Szállító');"
-         " update cikk set cikk_alapert_beszallito_kod = 803 where kod = 10");
-    auto q = Cikk(10);
-    s.ExpectForm(L("TPartnerRendelesParamForm"), [](TForm* f) {
-        auto* r = qobject_cast<TPartnerRendelesParamForm*>(f);
-        EXPECT_EQ(r->qPartner->FieldByName(L("code"))->AsInteger(), 803);
-        return mrCancel;
-    });
-    EXPECT_TRUE(CikkKarbantartas::AlapBeszallitoBeallitasok(q.get()));
-    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
-// --- The supplier and customer tabs of the register ------------------------------------
+// --- The supplier numbers' buttons on the register --------------------------------------
 
 class KarbantartasRegiszter : public Karbantartas {
 protected:
     void SetUp() override
     {
         Karbantartas::SetUp();
-        Exec("delete from kateg; delete from idegencikk; delete from vridegencikk;"
-             " delete from partner where code in (700, 701, 702);"
+        Exec("delete from kateg; delete from idegencikk;"
+             " delete from partner where code in (700, 701);"
              " insert into kateg (kod, nev, szint, sorszam, alcsoport, focsoport, elo, ktg_tipus) values"
              " (1, 'Papír', 1, 1, 1, 0, 'P', 0);"
-             " insert into partner (code, company) values (700, 'Papírker'), (701, 'Beszállító Bt'), (702, 'Vevő Kft');"
+             " insert into partner (code, company) values (700, 'Papírker'), (701, 'Beszállító Bt');"
              " insert into idegencikk (cikk, partner, cikkszam, egysegar, dev) values"
-             " (10, 700, 'PK-1', 12, 'HUF'), (10, 701, 'B-1', 3, 'EUR'), (10, 999, 'X-1', 1, 'HUF');"
-             " insert into vridegencikk (vric_cikk, vric_partner, vric_cikkszam) values (10, 702, 'V-1')");
+             " (10, 700, 'PK-1', 12, 'HUF'), (10, 701, 'B-1', 3, 'EUR')");
         GlobalOpcioTabla()->WriteText(L("Papyrus.PartnerKod"), L("700"));
-        GlobalOpcioTabla()->WriteText(L("Cikktorzs.EladasiArak"), L("1"));
     }
-    void TearDown() override { Cikkek::CikkekForm_Felszabaditas(); }
+    void TearDown() override
+    {
+        CikkKarbantartas::IdegenCikkszamSzerkesztesProc = nullptr;
+        CikkKarbantartas::KereskedoiCikkInformacioProc = nullptr;
+        Cikkek::CikkekForm_Felszabaditas();
+    }
     TJogScope FJog{{33}};
 
     TCikkekForm* Regiszter()
@@ -589,57 +546,48 @@ protected:
         f->Ujratoltes = false;
         f->SetBox();
         EXPECT_TRUE(f->Cikkek->Locate(L("kod"), 10));
+        f->pcAdatlap->setCurrentWidget(f->tsIdegen);
+        EXPECT_TRUE(f->qIdegen->Active());
         return f;
-    }
-    static QStringList Sorok(TDataSet* d, const char* Mezo)
-    {
-        QStringList r;
-        for (d->First(); !d->Eof(); d->Next())
-            r << d->FieldByName(L(Mezo))->AsString();
-        return r;
     }
 };
 
-// The supplier list is open only while its tab is shown, by partner name
-// with a missing partner named; the merchant functions only on the
-// merchant's row; an order quantity is saved on leaving its field, and an
-// error of that save is shown with the edit kept.
-TEST_F(KarbantartasRegiszter, SupplierTabOpensWhileShownAndSavesOrderQuantities)
+// The merchant's functions are usable only on the merchant's row and open
+// its article information for the row's number and 500; "Módosítás" edits
+// the row through the purchasing side's editor and rereads the list on the
+// same partner; the SAP button needs its partner code.
+TEST_F(KarbantartasRegiszter, SupplierRowButtons)
 {
     TCikkekForm* f = Regiszter();
-    EXPECT_FALSE(f->qIdegen->Active());
-    f->pcAdatlap->setCurrentWidget(f->tsIdegen);
-    ASSERT_TRUE(f->qIdegen->Active());
-    EXPECT_EQ(Sorok(f->qIdegen, "partnernev"), (QStringList{L("<Törölt partner>"), L("Beszállító Bt"), L("Papírker")}));
+    EXPECT_TRUE(f->btnPapyrusCikkszam->isVisibleTo(f));
     ASSERT_TRUE(f->qIdegen->Locate(L("partner"), 701));
-    EXPECT_EQ(f->qIdegen->FieldByName(L("calc_ear"))->AsString(), L("3 EUR/ív"));
     EXPECT_FALSE(f->btnPapyrusFunkciok->isEnabled());
     ASSERT_TRUE(f->qIdegen->Locate(L("partner"), 700));
     EXPECT_TRUE(f->btnPapyrusFunkciok->isEnabled());
+    QString info;
+    CikkKarbantartas::KereskedoiCikkInformacioProc = [&info](const QString& c, int m) {
+        info = c + L("/") + QString::number(m);
+    };
+    f->miPapyrusInfo->trigger();
+    EXPECT_EQ(info, L("PK-1/500"));
 
-    f->qIdegen->Edit();
-    f->qIdegen->FieldByName(L("idgc_maximum_rend_menny"))->SetAsFloat(5000);
-    f->RendMennyKilepes();
-    EXPECT_EQ(f->qIdegen->State(), dsBrowse);
-    EXPECT_EQ(Ertek(L("select idgc_maximum_rend_menny from idegencikk where partner = 700")).toDouble(), 5000);
+    ASSERT_TRUE(f->qIdegen->Locate(L("partner"), 701));
+    QString szerkesztve;
+    CikkKarbantartas::IdegenCikkszamSzerkesztesProc = [&szerkesztve](int c, int p) {
+        szerkesztve = QString::number(c) + L("/") + QString::number(p);
+        Conn()->ExecSQL(L("update idegencikk set cikkszam = 'B-2' where cikk = $1 and partner = $2"), {c, p});
+        return true;
+    };
+    f->btnIdegenModositas->click();
+    EXPECT_EQ(szerkesztve, L("10/701"));
+    EXPECT_EQ(f->qIdegen->FieldByName(L("partner"))->AsInteger(), 701);
+    EXPECT_EQ(f->qIdegen->FieldByName(L("cikkszam"))->AsString(), L("B-2"));
 
-    f->qIdegen->Edit();
-    f->qIdegen->FieldByName(L("idgc_minimum_rend_menny"))->SetAsFloat(100);
-    Exec("alter table idegencikk add constraint tmp_min check (idgc_minimum_rend_menny < 50)");
     TDialogScript s;
-    s.Expect(L("tmp_min"), L("OK"));
-    f->RendMennyKilepes();
+    s.Expect(L("Az SAP partner kód nincs beállítva!"), L("OK"));
+    f->SapCikkszamClick();
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
-    EXPECT_EQ(f->qIdegen->State(), dsEdit);
-    Exec("alter table idegencikk drop constraint tmp_min");
-    f->RendMennyKilepes();
-    EXPECT_EQ(Ertek(L("select idgc_minimum_rend_menny from idegencikk where partner = 700")).toDouble(), 100);
 
-    s.Expect(L("Valóban törli a kijelölt sort?"), L("Igen"));
-    ASSERT_TRUE(f->qIdegen->Locate(L("partner"), 999));
-    f->IdegenTorlesClick();
-    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
-    EXPECT_EQ(Sorok(f->qIdegen, "partner"), (QStringList{L("701"), L("700")}));
     // A picture of the tab for a person to look at (under Xvfb: screenshots/).
     f->resize(1200, 700);
     f->show();
@@ -648,26 +596,6 @@ TEST_F(KarbantartasRegiszter, SupplierTabOpensWhileShownAndSavesOrderQuantities)
     QDir().mkpath(dir);
     EXPECT_TRUE(f->grab().save(dir + L("/cikkek_idegen.png")));
     f->hide();
-    f->pcAdatlap->setCurrentWidget(f->tsAlapadatok);
-    EXPECT_FALSE(f->qIdegen->Active());
-}
-
-// The customer prices: the vertical editor is usable only with a row, and
-// leaving it saves the pending edit.
-TEST_F(KarbantartasRegiszter, CustomerPriceEditorSavesOnLeaving)
-{
-    TCikkekForm* f = Regiszter();
-    ASSERT_TRUE(f->pcAdatlap->isTabVisible(f->pcAdatlap->indexOf(f->tsEladasiArak)));
-    ASSERT_TRUE(f->qVevoi->Active());
-    EXPECT_TRUE(f->grpVevoiSzerk->isEnabled());
-    f->qVevoi->Edit();
-    f->qVevoi->FieldByName(L("vric_egysegar"))->SetAsFloat(99.5);
-    f->VevoiSzerkesztoKilepes();
-    EXPECT_EQ(Ertek(L("select vric_egysegar from vridegencikk where vric_cikk = 10 and vric_partner = 702")).toDouble(),
-              99.5);
-    ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 11));
-    EXPECT_TRUE(f->qVevoi->IsEmpty());
-    EXPECT_FALSE(f->grpVevoiSzerk->isEnabled());
 }
 
 // --- The own list -----------------------------------------------------------------------
