@@ -4,13 +4,11 @@
 #include "communication/followup/feljegyzesek.h"
 #include "customfields/dmegyenimezok.h"
 #include "customfields/frmegyenimezok.h"
-#include "framework/dmkonstansok.h"
 #include "framework/dmskin.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
-#include "framework/tervixszotarcds.h"
 #include "framework/tervixutils.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
@@ -30,6 +28,7 @@
 #include "stock/items/valuation/dodezertektipusok.h"
 #include "stock/items/valuation/halmozo.h"
 #include "ui/framekep.h"
+#include "ui/tervixcimkecombo.h"
 #include "ui/frmgetvalue.h"
 #include "ui/frmtvxnotificationmsg.h"
 #include "ui/tervixdatasethistorylog.h"
@@ -191,11 +190,6 @@ TCikkekForm::TCikkekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::m
     cdsRakodas = KodNevLista(this, {{1, "Nem rakodható"}, {2, "Csak azonos cikkre"}, {3, "Bármely cikkre"}});
     cdsErtekTipus = new TClientDataSet(this);
     DodezErtekTipusok::DodezErtekTipusokTabla(cdsErtekTipus);
-    cdsAutorendeles = cdsVendorJog = nullptr;
-    if (TTervixSzotarCDS* szotar = dmKonstansok::GlobalTervixSzotar()) {
-        cdsAutorendeles = szotar->GetSzotar(L("autorendeles"), this);
-        cdsVendorJog = szotar->GetSzotar(L("vndjog"), this);
-    }
 
     Ui::TCikkekForm& ui = *FUi;
     ui.setupUi(this);
@@ -406,7 +400,6 @@ void TCikkekForm::FormCreate()
     edUbear->setEnabled(b.UtolsoBeszArSzerkesztheto);
     Naplo(L("Alap nézet."));
     Naplo(L("Cikk lista adathalmaz létrehozása."));
-    Naplo(L("Típus választó beállítása."));
     Naplo(L("Cikkcsoport fa frissítése."));
 
     // The menu of the lookups under "Egyéb info".
@@ -1224,8 +1217,17 @@ void TCikkekForm::ListaForrasok()
     lista(ui.lcMrKategoria, qMrKateg);
     lista(ui.lcMrRaktar, qMrRaktar, "nev;tipusnev;aktiv");
     lista(ui.lcErtekTipus, cdsErtekTipus);
-    lista(ui.lcAutorendeles, cdsAutorendeles);
-    lista(ui.lcVendorJog, cdsVendorJog);
+    // The dictionaries: the article type (its master list hidden in
+    // installation 325, where only right -10 chooses it), the ordering mode
+    // and the network right.
+    ui.lcTipus->SetSzuro(L("cikktipus"));
+    ui.lcTipus->SetTorzsGomb(!FBeallitas.TipusTorzsRejtett());
+    ui.lcTipus->SetReadOnly(!FBeallitas.TipusSzerkesztheto());
+    ui.lcAutorendeles->SetSzuro(L("autorendeles"));
+    ui.lcVendorJog->SetSzuro(L("vndjog"));
+    Naplo(L("Típus választó beállítása."));
+    for (TcxDBSzotarComboBox* c : {ui.lcTipus, ui.lcAutorendeles, ui.lcVendorJog})
+        c->RefreshList();
 }
 
 void TCikkekForm::KartyaGombok()

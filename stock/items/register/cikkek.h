@@ -119,7 +119,7 @@ public:
     TDataSource* dsVonalkod;
     TTervixQuery* qMrKateg;      // automatic-warehouse categories
     TTervixQuery* qMrRaktar;     // automatic warehouses with their kind
-    TClientDataSet *cdsForgas, *cdsRakodas, *cdsErtekTipus, *cdsAutorendeles, *cdsVendorJog;
+    TClientDataSet *cdsForgas, *cdsRakodas, *cdsErtekTipus;
 
     // The embedded frames of the card.
     TFajlokForm* CikkFajlokform = nullptr;

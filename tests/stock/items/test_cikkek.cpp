@@ -17,6 +17,7 @@
 #include "framework/tervixopciotabla.h"
 #include "platform/editors/editors.h"
 #include "ui/framekep.h"
+#include "ui/tervixcimkecombo.h"
 #include "ui/tervix_univerzalis_draganddrop.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
@@ -555,6 +556,29 @@ TEST_F(Register, RightsOfFamily251And325)
     }
     TJogScope j({33, -10});
     EXPECT_FALSE(Kesz()->CikkListaSQL().contains(L("cikk.tipus")));
+}
+
+// The article type from the dictionary "cikktipus": installation 325 hides
+// its master list and lets only right -10 choose it.
+TEST_F(Register, ArticleTypeFromTheDictionary)
+{
+    Db().Exec(L("delete from tervixszotar where szuro = 'cikktipus';"
+                "insert into tervixszotar (kod, szuro, nev) values (901, 'cikktipus', 'Papír'), (902, 'cikktipus', 'Festék');"
+                "update cikk set tipus = 902 where kod = 1"));
+    for (const auto& [nyomda, jogok, torzs, szerk] :
+         {std::tuple{7, QList<int>{33}, true, true}, std::tuple{325, QList<int>{33}, false, false},
+          std::tuple{325, QList<int>{33, -10}, false, true}}) {
+        SCOPED_TRACE(nyomda);
+        Nyomda(nyomda);
+        TJogScope j(jogok);
+        TCikkekForm* f = Kesz();
+        auto* tipus = f->findChild<TcxDBSzotarComboBox*>(L("lcTipus"));
+        ASSERT_NE(tipus, nullptr);
+        EXPECT_EQ(tipus->TorzsGomb(), torzs);
+        EXPECT_EQ(!tipus->ReadOnly(), szerk);
+        EXPECT_EQ(tipus->TextOfKey(902), L("Festék"));
+        Cikkek::CikkekForm_Felszabaditas();
+    }
 }
 
 // In a roll-label installation a user without the purchase-price rights
