@@ -1189,6 +1189,20 @@ void TCikkekForm::KartyaLetrehozas()
     static_cast<QBoxLayout*>(tsKep->layout())->addWidget(KepFrame, 1);
     KepFrame->InitKepFrame();
 
+    // The category tree's menu.
+    pmKateg = new QMenu(this);
+    connect(pmKateg->addAction(L("Minden ág zárása")), &QAction::triggered, this, [this] { tlKateg->FullCollapse(); });
+    connect(pmKateg->addAction(L("Minden ág nyitása")), &QAction::triggered, this, [this] { tlKateg->FullExpand(); });
+    QMenu* elszamolas = pmKateg->addMenu(L("Főcsoport elszámolási mód"));
+    miFocsoportElszamolasiMod = elszamolas->menuAction();
+    connect(elszamolas->addAction(L("Elszámoló ár")), &QAction::triggered, this,
+            [this] { Akcio(CikkekAkciok::FocsoportElszamolasiMod, DodezErtekTipusok::DodezElszamoloAr); });
+    connect(elszamolas->addAction(L("Átlagár")), &QAction::triggered, this,
+            [this] { Akcio(CikkekAkciok::FocsoportElszamolasiMod, DodezErtekTipusok::DodezAtlagar); });
+    tlKateg->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tlKateg, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { pmKateg->popup(tlKateg->mapToGlobal(p)); });
+
     // The usability label's menu.
     pmHasznalhato = new QMenu(this);
     miEngedelyezes = pmHasznalhato->addAction(L("A cikk engedélyezése"));
@@ -1403,6 +1417,9 @@ void TCikkekForm::DoShow()
     edElszamar->setEnabled(FBeallitas.ElszamArSzerkesztheto());
     edElszamard->setEnabled(FBeallitas.ElszamArSzerkesztheto());
     edUbear->setEnabled(FBeallitas.UtolsoBeszArSzerkesztheto);
+    // "Főcsoport elszámolási mód" and the value-type button with right -450.
+    miFocsoportElszamolasiMod->setEnabled(FBeallitas.ErtekTipusJog);
+    btnErtekTipus->setEnabled(FBeallitas.ErtekTipusJog);
     FulAllapot();
     if (FBeallitas.AlabontasosKeszlet) {
         qMrKateg->Close();

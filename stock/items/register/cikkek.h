@@ -146,6 +146,8 @@ public:
     // the units of the current article may be corrected.
     void MennyisegiEgysegekClick();
     QMenu* pmBeallitasok;   // "Beállítások": the reel settings
+    QMenu* pmKateg;         // the category tree's pop-up menu
+    QAction* miFocsoportElszamolasiMod;
     QWidget *grpCeg, *grpTervezes, *grpCsomagAdat, *grpCimke, *grpAutomata, *grpMKtghely, *grpVevoiAdat;
     QComboBox* cmbCeg;
     QWidget* lcErtekTipus;

@@ -65,7 +65,7 @@ struct TCikkekBeallitas {
     bool TervezesCsoport() const { return Csalad1; }            // the planning group of "Beszerzés"
     bool CimkeCsoport() const { return !Csalad251; }            // the label-layout group of the package data
     bool MKoltseghely() const { return TekercsCimkes; }         // "M. költséghely:"
-    bool ErtekTipusGomb() const { return Csalad251 && ErtekTipusJog; }  // ".." beside "Értékképzés módja:"
+    bool ErtekTipusGomb() const { return Csalad251; }  // ".." beside "Értékképzés módja:" (enabled with -450)
     bool ErtekTipusCsakOlvashato() const { return Csalad251; }
     bool MegjegyzesFulElol() const { return Csalad1; }          // "Megjegyzés" first, else "Könyvelés"
     bool CsomagAdatSzerkesztheto() const { return CsomagAdatJog; }  // package data and automatic-warehouse data

@@ -483,7 +483,7 @@ TEST_F(Register, ButtonsCallTheActionHooks)
 TEST_F(Register, SetUpPerInstallationAndRights)
 {
     // Kartya: the card's parts as a string of flags: T planning group,
-    // C label-layout group, M "M. költséghely:", E value-type button,
+    // C label-layout group, M "M. költséghely:", E value-type button shown,
     // R value type read-only, J "Megjegyzés" first, P package data editable.
     struct Eset {
         int Nyomda;
@@ -499,8 +499,8 @@ TEST_F(Register, SetUpPerInstallationAndRights)
         {427, {33}, true, false, true, true, false, false, false, true, 6, "C"},
         {431, {33}, true, true, true, true, true, false, false, true, 6, "CM"},
         {431, {}, true, true, true, true, true, false, false, false, 6, "CM"},
-        {251, {}, true, true, true, false, false, true, false, true, 6, "R"},
-        {251, {83}, true, true, true, false, false, true, true, true, 6, "R"},
+        {251, {}, true, true, true, false, false, true, false, true, 6, "ER"},
+        {251, {83}, true, true, true, false, false, true, true, true, 6, "ER"},
         {251, {-450}, true, true, true, false, false, true, false, true, 6, "ER"},
         {325, {33}, true, true, true, false, true, false, false, true, 6, "C"},
         {373, {}, true, true, true, false, false, false, true, true, 6, "C"},
@@ -961,6 +961,35 @@ TEST_F(Register, QuantityGroupsOpenByTheUnitCorrection)
     f = Kesz();
     EXPECT_FALSE(f->btnMennyisegiEgysegek->isVisibleTo(f));
     EXPECT_TRUE(f->grpMennyiseg1->isEnabled());
+}
+
+// The tree's menu collapses and expands every branch; the accounting
+// method of a main group goes to its hook with the value type, enabled with
+// right -450 once the window is shown.
+TEST_F(Register, CategoryTreeMenu)
+{
+    int tipus = 0;
+    CikkekAkciok::FocsoportElszamolasiMod = [&](const CikkekAkciok::TCikkekAkcio& a) { tipus = a.Tag; };
+    TCikkekForm* f = Kesz();
+    const QList<QAction*> m = f->pmKateg->actions();
+    ASSERT_EQ(m.size(), 3);
+    EXPECT_EQ(m[2]->text(), L("Főcsoport elszámolási mód"));
+    m[1]->trigger();
+    EXPECT_TRUE(f->tlKateg->Root(0)->Expanded());
+    m[0]->trigger();
+    EXPECT_FALSE(f->tlKateg->Root(0)->Expanded());
+    f->show();
+    EXPECT_FALSE(f->miFocsoportElszamolasiMod->isEnabled());
+    f->hide();
+    Cikkek::CikkekForm_Felszabaditas();
+    TJogScope j({33, -450});
+    f = Kesz();
+    f->show();
+    EXPECT_TRUE(f->miFocsoportElszamolasiMod->isEnabled());
+    f->miFocsoportElszamolasiMod->menu()->actions().at(1)->trigger();   // "Átlagár"
+    EXPECT_EQ(tipus, 30);
+    f->hide();
+    CikkekAkciok::FocsoportElszamolasiMod = nullptr;
 }
 
 // Multi-company stock: "Cég:" shows the article's company, and a choice
