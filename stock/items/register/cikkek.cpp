@@ -44,6 +44,7 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace frmTervixMsgDialog;
 
@@ -188,6 +189,7 @@ TCikkekForm::TCikkekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::m
     qMrRaktar->setObjectName(L("qMrRaktar"));
     cdsForgas = KodNevLista(this, {{1, "Lassú"}, {2, "Normál"}, {3, "Gyors"}});
     cdsRakodas = KodNevLista(this, {{1, "Nem rakodható"}, {2, "Csak azonos cikkre"}, {3, "Bármely cikkre"}});
+    cdsCsomagTipus = KodNevLista(this, {{50, "nem sarzs (nincs alábontás)"}, {100, "sarzs (alábontott)"}});
     cdsErtekTipus = new TClientDataSet(this);
     DodezErtekTipusok::DodezErtekTipusokTabla(cdsErtekTipus);
 
@@ -1231,6 +1233,9 @@ void TCikkekForm::ListaForrasok()
     lista(ui.lcMrKategoria, qMrKateg);
     lista(ui.lcMrRaktar, qMrRaktar, "nev;tipusnev;aktiv");
     lista(ui.lcErtekTipus, cdsErtekTipus);
+    lista(ui.lcCsomagTipus, cdsCsomagTipus);
+    // The package type changes through its button only.
+    ui.lcCsomagTipus->SetReadOnly(true);
     // The dictionaries: the article type (its master list hidden in
     // installation 325, where only right -10 chooses it), the ordering mode
     // and the network right.
@@ -1477,6 +1482,12 @@ void TCikkekForm::DoShow()
                                        true);
     }
     FirstSwitchAfterShow = true;
+    // A window without a parent comes to the front a moment later.
+    if (!parentWidget())
+        QTimer::singleShot(10, this, [this] {
+            raise();
+            activateWindow();
+        });
     Naplo(L("Cikktörzs ablak megnyitás vége."));
     TTervixDevExForm::DoShow();
 }

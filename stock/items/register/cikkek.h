@@ -119,7 +119,7 @@ public:
     TDataSource* dsVonalkod;
     TTervixQuery* qMrKateg;      // automatic-warehouse categories
     TTervixQuery* qMrRaktar;     // automatic warehouses with their kind
-    TClientDataSet *cdsForgas, *cdsRakodas, *cdsErtekTipus;
+    TClientDataSet *cdsForgas, *cdsRakodas, *cdsErtekTipus, *cdsCsomagTipus;
 
     // The embedded frames of the card.
     TFajlokForm* CikkFajlokform = nullptr;

@@ -15,6 +15,7 @@
 #include "framework/tervixjogok.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
+#include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "ui/framekep.h"
 #include "ui/tervixcimkecombo.h"
@@ -32,7 +33,6 @@
 #include "stock/items/variant/virelbizonylat.h"
 #include "stock/packages/cikkvalasztas.h"
 #include "tests/support/businesssuite.h"
-#include "platform/editors/editors.h"
 #include "ui/frmgetvalue.h"
 
 #include <gtest/gtest.h>
@@ -627,6 +627,7 @@ TEST_F(Register, PackageControlsFollowTheArticle)
     EXPECT_TRUE(f->miNemSarzs->isVisible());
     EXPECT_FALSE(f->btnKiadasStorno->isHidden());
     EXPECT_EQ(f->btnCsomagLista->text(), L("Tekercs lista"));
+    EXPECT_EQ(f->findChild<TcxDBLookupComboBox*>(L("lcCsomagTipus"))->Text(), L("sarzs (alábontott)"));
     ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 2));   // type 50, no stock
     EXPECT_TRUE(f->btnCsomagTipus->isEnabled());
     EXPECT_TRUE(f->miSarzs->isVisible());
