@@ -242,6 +242,8 @@ TCikkekForm::TCikkekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::m
     lblAlapBeszallitoNev = ui.lblAlapBeszallitoNev;
     btnSulyValtas = ui.btnSulyValtas, btnNyitoErtek = ui.btnNyitoErtek, btnBeallitasok = ui.btnBeallitasok;
     btnHolVan = ui.btnHolVan;
+    grpMennyiseg1 = ui.grpMennyiseg1, grpMennyiseg2 = ui.grpMennyiseg2;
+    btnMennyisegiEgysegek = ui.btnMennyisegiEgysegek;
 
     FormCreate();
 }
@@ -823,6 +825,7 @@ void TCikkekForm::CikkAfterScroll()
         FAktualis_Cikk_Csomag_Tipus = Cikkek->FieldByName(L("cikk_csomag_tipus"))->AsInteger();
     HasznalhatosagCimke();
     CsomagTipusGombok();
+    MennyisegiCsoportok();
     KartyaFrissites();
 }
 
@@ -1034,6 +1037,21 @@ void TCikkekForm::KartyaLetrehozas()
     ui.lMKtghely->setVisible(b.MKoltseghely());
     btnErtekTipus->setVisible(b.ErtekTipusGomb());
     btnNyitoErtek->setVisible(b.Csalad251);
+    btnMennyisegiEgysegek->setVisible(b.MennyisegiCsoportokZarva());
+    grpMennyiseg1->setEnabled(!b.MennyisegiCsoportokZarva());
+    grpMennyiseg2->setEnabled(!b.MennyisegiCsoportokZarva());
+    // Family 251: leaving the pack count or the factor with too small a
+    // value asks first; No keeps the user on the field.
+    if (b.Csalad251) {
+        ui.edCsomagolas->OnExit = [this](QObject*) {
+            if (!CikkKarbantartas::CsomagolasKilepes(FUi->edCsomagolas->EditingText()))
+                FUi->edCsomagolas->setFocus();
+        };
+        ui.edValto->OnExit = [this](QObject*) {
+            if (!CikkKarbantartas::ValtoKilepes(FUi->edValto->EditingText()))
+                FUi->edValto->setFocus();
+        };
+    }
     // "Beállítások": the reel items in roll-label installations.
     pmBeallitasok = new QMenu(this);
     const auto beallitas = [this](const char* felirat, int Tag) {
@@ -1259,6 +1277,7 @@ void TCikkekForm::KartyaGombok()
     kattintas(btnSulyValtas, [this] { Akcio(CikkekAkciok::SulyValtas); });
     kattintas(btnNyitoErtek, [this] { Akcio(CikkekAkciok::NyitoErtekClick); });
     kattintas(btnHolVan, [this] { Akcio(CikkekAkciok::HolVanACsomag); });
+    kattintas(btnMennyisegiEgysegek, [this] { MennyisegiEgysegekClick(); });
     kattintas(btnBeszallitoBeallitasok, [this] {
         const int partner = Cikkek->Active() && !Cikkek->IsEmpty()
                                 ? Cikkek->FieldByName(L("cikk_alapert_beszallito_kod"))->AsInteger()
@@ -1287,6 +1306,26 @@ bool TCikkekForm::FulLathato(QWidget* aFul) const
 void TCikkekForm::SorFrissites()
 {
     Frissites();
+}
+
+void TCikkekForm::MennyisegiCsoportok()
+{
+    // Outside editing another row closes the quantity groups again.
+    if (!FBeallitas.MennyisegiCsoportokZarva())
+        return;
+    if (!Cikkek->Active() || Cikkek->IsEmpty() || Cikkek->State() == dsBrowse) {
+        grpMennyiseg1->setEnabled(false);
+        grpMennyiseg2->setEnabled(false);
+    }
+}
+
+void TCikkekForm::MennyisegiEgysegekClick()
+{
+    const int kod = AktualisCikkKod();
+    if (kod > 0 && CikkKarbantartas::MennyisegiEgysegekModositasa(kod)) {
+        grpMennyiseg1->setEnabled(true);
+        grpMennyiseg2->setEnabled(true);
+    }
 }
 
 bool TCikkekForm::HasznalhatosagMenuElokeszites()

@@ -140,6 +140,11 @@ public:
     TButton *btnUjIdegen, *btnIdegenTorles, *btnUjVevoi, *btnVevoiTorles, *btnUjVonalkod, *btnVonalkodTorles;
     TButton *btnCskKod, *btnErtekTipus, *btnBeszallitoBeallitasok;
     TButton *btnSulyValtas, *btnNyitoErtek, *btnBeallitasok, *btnHolVan;
+    QWidget *grpMennyiseg1, *grpMennyiseg2;   // the unit with its pack; the second unit with its factor
+    TButton* btnMennyisegiEgysegek;
+    // "Mennyiségi egységek módosítása": both quantity groups enabled when
+    // the units of the current article may be corrected.
+    void MennyisegiEgysegekClick();
     QMenu* pmBeallitasok;   // "Beállítások": the reel settings
     QWidget *grpCeg, *grpTervezes, *grpCsomagAdat, *grpCimke, *grpAutomata, *grpMKtghely, *grpVevoiAdat;
     QComboBox* cmbCeg;
@@ -190,6 +195,7 @@ private:
     void ListaForrasok();
     bool FulLathato(QWidget* aFul) const;
     void SorFrissites();
+    void MennyisegiCsoportok();
     void FulAllapot();
     void HasznalhatosagCimke();
     void CsomagTipusGombok();

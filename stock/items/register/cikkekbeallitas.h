@@ -68,6 +68,7 @@ struct TCikkekBeallitas {
     bool ErtekTipusCsakOlvashato() const { return Csalad251; }
     bool MegjegyzesFulElol() const { return Csalad1; }          // "Megjegyzés" first, else "Könyvelés"
     bool CsomagAdatSzerkesztheto() const { return CsomagAdatJog; }  // package data and automatic-warehouse data
+    bool MennyisegiCsoportokZarva() const { return Csalad251; }  // the quantity groups wait for the unit correction
 
     // The installation setting of the customer-price feature.
     static const QString VevoiArakOpcio;

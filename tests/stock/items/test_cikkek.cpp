@@ -915,6 +915,30 @@ TEST_F(Register, UsabilityLabelMenuBlocksAndReleases)
     f->Cikkek->Cancel();
 }
 
+// Family 251: the quantity groups are closed until the unit correction
+// opens them for an article on no voucher; another row closes them again.
+TEST_F(Register, QuantityGroupsOpenByTheUnitCorrection)
+{
+    Nyomda(251);
+    TCikkekForm* f = Kesz();
+    Kategoria(f, "100101");
+    ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 1));
+    EXPECT_TRUE(f->btnMennyisegiEgysegek->isVisibleTo(f));
+    EXPECT_FALSE(f->grpMennyiseg1->isEnabled());
+    EXPECT_FALSE(f->grpMennyiseg2->isEnabled());
+    f->btnMennyisegiEgysegek->click();
+    EXPECT_TRUE(f->grpMennyiseg1->isEnabled());
+    EXPECT_TRUE(f->grpMennyiseg2->isEnabled());
+    ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 3));
+    EXPECT_FALSE(f->grpMennyiseg1->isEnabled());
+    EXPECT_FALSE(f->grpMennyiseg2->isEnabled());
+    Cikkek::CikkekForm_Felszabaditas();
+    Nyomda(7);
+    f = Kesz();
+    EXPECT_FALSE(f->btnMennyisegiEgysegek->isVisibleTo(f));
+    EXPECT_TRUE(f->grpMennyiseg1->isEnabled());
+}
+
 // Multi-company stock: "Cég:" shows the article's company, and a choice
 // writes its index into cegkod and saves; the list names the company.
 TEST_F(Register, CompanyComboWritesTheIndexAndSaves)
