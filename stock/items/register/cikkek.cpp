@@ -27,6 +27,7 @@
 #include "stock/items/register/cikkkarbantartas.h"
 #include "stock/items/valuation/dodezertektipusok.h"
 #include "stock/items/valuation/halmozo.h"
+#include "ui/cxtervixdbcombobox.h"
 #include "ui/framekep.h"
 #include "ui/tervixcimkecombo.h"
 #include "ui/frmgetvalue.h"
@@ -187,6 +188,8 @@ TCikkekForm::TCikkekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::m
                 " when 3 then 'Készáru' else 'N/A' end as tipusnev, x_del_date is null as aktiv"
                 " from mrraktar order by nev"));
     qMrRaktar->setObjectName(L("qMrRaktar"));
+    qKtghely = CreateTervixQuery(this, L("select kod, nev from ktghely order by nev"));
+    qKtghely->setObjectName(L("qKtghely"));
     cdsForgas = KodNevLista(this, {{1, "Lassú"}, {2, "Normál"}, {3, "Gyors"}});
     cdsRakodas = KodNevLista(this, {{1, "Nem rakodható"}, {2, "Csak azonos cikkre"}, {3, "Bármely cikkre"}});
     cdsCsomagTipus = KodNevLista(this, {{50, "nem sarzs (nincs alábontás)"}, {100, "sarzs (alábontott)"}});
@@ -1076,6 +1079,16 @@ void TCikkekForm::KartyaLetrehozas()
     for (const char* i : {"FM", "IV", "KG", "M", "ST"})
         ui.edSapMe->AddItem(L(i));
     ui.edRendelesre->SetReadOnly(true);
+    // The storage place's usual values (listak "cikk.hely").
+    ui.edHely->SetTablanev(L("cikk"));
+    if (cxTervixDBComboBox::ListakDataSet) {
+        ui.edHely->Loaded();
+    } else {
+        QVariant v;
+        TervixQuery::GetSQLValue(L("select lista from listak where mezo = :mezo"), {L("mezo")},
+                                 {ui.edHely->ListaKulcs()}, L("lista"), v);
+        ui.edHely->SetItems(cxTervixDBComboBox::ListaItems(v.toString()));
+    }
     ui.edCsomagnev->SetReadOnly(true);
     ListaForrasok();
 
@@ -1234,6 +1247,7 @@ void TCikkekForm::ListaForrasok()
     lista(ui.lcMrRaktar, qMrRaktar, "nev;tipusnev;aktiv");
     lista(ui.lcErtekTipus, cdsErtekTipus);
     lista(ui.lcCsomagTipus, cdsCsomagTipus);
+    lista(ui.lcMKtghely, qKtghely);
     // The package type changes through its button only.
     ui.lcCsomagTipus->SetReadOnly(true);
     // The dictionaries: the article type (its master list hidden in
@@ -1426,6 +1440,11 @@ void TCikkekForm::DoShow()
     miFocsoportElszamolasiMod->setEnabled(FBeallitas.ErtekTipusJog);
     btnErtekTipus->setEnabled(FBeallitas.ErtekTipusJog);
     FulAllapot();
+    // The cost centres of "M. költséghely:".
+    if (FBeallitas.MKoltseghely()) {
+        qKtghely->Close();
+        qKtghely->Open();
+    }
     if (FBeallitas.AlabontasosKeszlet) {
         qMrKateg->Close();
         qMrKateg->Open();

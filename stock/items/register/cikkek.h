@@ -119,6 +119,7 @@ public:
     TDataSource* dsVonalkod;
     TTervixQuery* qMrKateg;      // automatic-warehouse categories
     TTervixQuery* qMrRaktar;     // automatic warehouses with their kind
+    TTervixQuery* qKtghely;      // cost centres of "M. költséghely:"
     TClientDataSet *cdsForgas, *cdsRakodas, *cdsErtekTipus, *cdsCsomagTipus;
 
     // The embedded frames of the card.

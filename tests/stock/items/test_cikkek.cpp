@@ -586,17 +586,29 @@ TEST_F(Register, ArticleTypeFromTheDictionary)
 // "Üres is" unticked and "Aktív cikkek" ticked.
 TEST_F(Register, WindowFollowsTheSetUp)
 {
+    Db().Exec(L("delete from ktghely; insert into ktghely (kod, nev) values (5, 'Nyomda'), (6, 'Kötészet');"
+                "delete from listak where mezo = 'cikk.hely';"
+                "insert into listak (mezo, lista) values ('cikk.hely', E'A polc\\nB polc');"
+                "update cikk set cikk_mktghely_kod = 6 where kod = 1"));
     {
+        // Roll labels also choose the article's cost centre from the list.
         Nyomda(431);
         TJogScope j({});
         TCikkekForm* f = Kesz();
+        f->SetUgorjACikkKodra(1);
         f->show();
         EXPECT_FALSE(f->edUbear->isVisible());
         EXPECT_FALSE(f->edElszamar->isVisible());
         EXPECT_TRUE(f->btnBelso->isVisibleTo(f));
+        auto* ktg = f->findChild<TcxDBLookupComboBox*>(L("lcMKtghely"));
+        EXPECT_TRUE(ktg->isVisibleTo(f));
+        EXPECT_EQ(ktg->Text(), L("Kötészet"));
         f->hide();
         Cikkek::CikkekForm_Felszabaditas();
     }
+    // The storage place offers the usual values of listak.
+    EXPECT_EQ(Kesz()->findChild<TcxDBComboBox*>(L("edHely"))->Items(), (QStringList{L("A polc"), L("B polc")}));
+    Cikkek::CikkekForm_Felszabaditas();
     Nyomda(1);
     TCikkekForm* f = Kesz();
     EXPECT_FALSE(f->cbUresIs->isChecked());
