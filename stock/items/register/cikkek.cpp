@@ -1118,6 +1118,11 @@ void TCikkekForm::KartyaLetrehozas()
     ui.edCsomagnev->SetReadOnly(true);
     ListaForrasok();
 
+    // The form-like tabs keep their rows at the top.
+    for (QWidget* t : {tsBeszerzes, tsEgyebInfo, tsCsomagAdatok})
+        if (auto* l = qobject_cast<QBoxLayout*>(t->layout()))
+            l->addStretch(1);
+
     // The lists of the tabs.
     const auto nezet = [this](TcxGrid* g, TDataSource* ds, const char* kulcs,
                               std::initializer_list<std::pair<const char*, const char*>> oszlopok) {
@@ -1168,6 +1173,13 @@ void TCikkekForm::KartyaLetrehozas()
                 TervixErrorMessage(e.Message());
             }
         };
+    // The customer prices' fields edit only a row the list has.
+    const auto vevoiAdat = [this](TDataSet*) { grpVevoiAdat->setEnabled(qVevoi->Active() && !qVevoi->IsEmpty()); };
+    qVevoi->AfterOpen.AddListener(vevoiAdat);
+    qVevoi->AfterClose.AddListener(vevoiAdat);
+    qVevoi->AfterScroll.AddListener(vevoiAdat);
+    qVevoi->AfterDelete.AddListener(vevoiAdat);
+    grpVevoiAdat->setEnabled(false);
     // The customer prices' fields save a pending edit when left.
     for (QWidget* w : grpVevoiAdat->findChildren<TcxCustomEdit*>())
         if (auto* e = qobject_cast<TcxCustomEdit*>(w))
@@ -1276,6 +1288,7 @@ void TCikkekForm::ListaForrasok()
     lista(ui.lcMKtghely, qKtghely);
     // The package type changes through its button only.
     ui.lcCsomagTipus->SetReadOnly(true);
+    ui.lcCsomagTipus->setMinimumWidth(180);
     // The dictionaries: the article type (its master list hidden in
     // installation 325, where only right -10 chooses it), the ordering mode
     // and the network right.
