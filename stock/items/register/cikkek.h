@@ -119,7 +119,8 @@ public:
     TDataSource* dsVonalkod;
     TTervixQuery* qMrKateg;      // automatic-warehouse categories
     TTervixQuery* qMrRaktar;     // automatic warehouses with their kind
-    TClientDataSet *cdsForgas, *cdsRakodas, *cdsErtekTipus, *cdsAutorendeles, *cdsVendorJog;
+    TTervixQuery* qKtghely;      // cost centres of "M. költséghely:"
+    TClientDataSet *cdsForgas, *cdsRakodas, *cdsErtekTipus, *cdsCsomagTipus;
 
     // The embedded frames of the card.
     TFajlokForm* CikkFajlokform = nullptr;
@@ -146,6 +147,8 @@ public:
     // the units of the current article may be corrected.
     void MennyisegiEgysegekClick();
     QMenu* pmBeallitasok;   // "Beállítások": the reel settings
+    QMenu* pmKateg;         // the category tree's pop-up menu
+    QAction* miFocsoportElszamolasiMod;
     QWidget *grpCeg, *grpTervezes, *grpCsomagAdat, *grpCimke, *grpAutomata, *grpMKtghely, *grpVevoiAdat;
     QComboBox* cmbCeg;
     QWidget* lcErtekTipus;
