@@ -33,6 +33,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace {
 
 const QString G = QStringLiteral("tests/stock/items/golden/");
@@ -234,6 +236,20 @@ TEST_F(Feladas, ATabOrLineBreakInAnInvoiceTextBecomesABlank)
     EXPECT_EQ(fej[1].split('\t').size(), 20);
     EXPECT_TRUE(Tartalom(Fajl("41.szf")).contains("\tEls\xF5 sor  m\xE1sodik sor\t"));
     EXPECT_TRUE(Tartalom(Fajl("41.szt")).contains("\tBor\xEDt\xE9k C5\t"));
+}
+
+// A date not given is an empty field (not 1899-12-30); an invoice without
+// items has no first item to take the rounding line's codes from, so it
+// gets none whatever its head says.
+TEST_F(Feladas, ANullDateIsEmptyAndAnInvoiceWithoutItemsHasNoRoundingLine)
+{
+    Szamlak();
+    Db().Exec("update szamfo set teljesites = null, fizetes = null where kod = 41; delete from szamal where kod = 41");
+    HurolFeladas::Szamla_Feladas_Fajlba(41);
+    const QStringList fej = QString::fromLatin1(Tartalom(Fajl("41.szf"))).split("\r\n");
+    ASSERT_EQ(fej.size(), 3);
+    EXPECT_EQ(fej[1].split('\t').mid(5, 6), (QStringList{"2020-03-05", "Kp", "", "2020-03-05", "", "FT"}));
+    EXPECT_EQ(Tartalom(Fajl("41.szt")).count("\r\n"), 1);
 }
 
 // Only the 427 family posts invoices; elsewhere nothing is written, logged
