@@ -3,8 +3,11 @@
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
+#include "customfields/dmegyenimezok.h"
+#include "framework/tervixopciotabla.h"
 #include "framework/tvpx_ifaces.h"
 #include "stock/engine/tervixkeszletrutinok.h"
+#include "ui/tervixtaskabtn.h"
 
 namespace {
 
@@ -16,6 +19,8 @@ bool IsTipusCegenkent(const TNyomdaProfil& p) { return p.KodIn({325}); }        
 bool UtolsoBeszArSzerk(const TNyomdaProfil& p) { return p.KodIn({373, 107}); }  // "Utolsó besz. ár:" enabled
 
 }  // namespace
+
+const QString TCikkekBeallitas::VevoiArakOpcio = QStringLiteral("cikk.vevoi_arak");
 
 TCikkekBeallitas TCikkekBeallitas::Aktualis()
 {
@@ -41,7 +46,8 @@ TCikkekBeallitas TCikkekBeallitas::Aktualis()
     b.Csalad431 = p.Csalad431();
     b.Csalad372 = p.Csalad372();
     b.Csoport325 = IsNyomda325Csoport();
-    b.TipusCegenkent = IsTipusCegenkent(p) && !b.TipusJog;
+    b.Nyomda325 = IsTipusCegenkent(p);
+    b.TipusCegenkent = b.Nyomda325 && !b.TipusJog;
     b.Alabontasos = IsAlabontasosNyomda();
     b.AlabontasosKeszlet = IsAlabontasosKeszlet();
     b.TekercsCimkes = IsTekercsesNyomda();
@@ -49,10 +55,13 @@ TCikkekBeallitas TCikkekBeallitas::Aktualis()
     b.ZMeret = IsZMeretNyomda();
     b.Teszt998 = IsNyomda998();
     b.SapInterfesz = TVPX_IFACES::KVSAPAktiv();
+    b.KulsoCikkRendszer = TervixTaskaBtn::DodezKapcsolatAktiv();
     b.KulsoCikkszam = TervixKeszletRutinok::Kulso_Cikkszam_Lathato();
     b.BeszArLathato = TervixKeszletRutinok::Ar_Lathato();
     b.KategoriaElotagHossz = CsoportKetJegyes(p) ? 2 : 6;
     b.NevreszletUgras = UgrasNevreszlettel(p);
+    b.VevoiArak = GlobalOpcioTabla()->ReadBool(VevoiArakOpcio, false);
+    b.EgyeniMezok = EgyeniMezokElerheto();
 
     b.UresIs = !p.Csalad1();
     b.Abc = !(p.Csalad366() || p.Csalad427());
