@@ -4,6 +4,7 @@
 // the download menu of a file message, and dropped files.
 #include "purchasing/rfq/tvxconuzenet.h"
 
+#include "communication/attachments/fajlok.h"
 #include "framework/dmskin.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixformdevexunit.h"
@@ -256,6 +257,21 @@ TEST_F(TvxConAblak, FilesAreSentFromTheDriveTheRecordsFilesAndTheCollectorList)
                                        "Rajz & terv.pdf|h-felho|Teszt Elek", "Leírás.txt|" + ujHash + "|Teszt Elek",
                                        "Saját minta.pdf|h-minta|Teszt Elek"}));
     EXPECT_EQ(Hivasok(), (QStringList{"1", "2", "3", "4"})) << "each message announced once";
+
+    // "Fájl lista" opens the record's files window, and the collector list.
+    QString fajlokAblak;
+    auto fajlokAblakja = [&fajlokAblak](TForm* Form) {
+        auto* a = static_cast<TFajlokForm*>(Form);
+        fajlokAblak = a->tipus + "/" + QString::number(a->kod);
+        return mrCancel;
+    };
+    s.ExpectForm("TFajlokForm", fajlokAblakja);
+    f->pmFajlListarol->actions().last()->trigger();
+    EXPECT_EQ(fajlokAblak, "AJ/900");
+    s.ExpectForm("TFajlokForm", fajlokAblakja);
+    f->pmGyujtoListarol->actions().last()->trigger();
+    EXPECT_EQ(fajlokAblak, "FGY/950");
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 
     // A failed upload sends nothing.
     Cloud.FileOverride = [](const THttpsRequest&) -> std::optional<THttpsReply> {
