@@ -26,6 +26,7 @@ struct TCikkekBeallitas {
     bool Csalad431 = false;
     bool Csalad372 = false;
     bool Csoport325 = false;           // installation group 325: internal articles
+    bool Nyomda325 = false;            // installation 325 itself
     bool TipusCegenkent = false;       // installation 325: the list limited to the user's company without -10
     bool Alabontasos = false;          // lot-level installations
     bool AlabontasosKeszlet = false;   // lot-level stock (automatic-warehouse data)
@@ -38,6 +39,8 @@ struct TCikkekBeallitas {
     bool BeszArLathato = true;         // purchase prices may be shown
     int KategoriaElotagHossz = 6;      // characters of a number that find its category
     bool NevreszletUgras = false;      // "Rákeres" takes the text as part of a name first
+    bool VevoiArak = false;            // the customer-price feature: "Eladási árak" shown
+    bool EgyeniMezok = true;           // custom fields available: "Egyéni mezők" embedded
 
     // The initial state of the filters and the tree.
     bool UresIs = true;                // "Üres is" ticked
@@ -58,6 +61,20 @@ struct TCikkekBeallitas {
     bool MinimumSzerkesztheto() const { return CikkTorzsJog || (Csalad251 && MinimumVtszJog); }
     bool MegjegyzesSzerkesztheto() const { return CikkTorzsJog || !Csalad251 || MegjegyzesJog; }
     bool ElszamArSzerkesztheto() const { return CikkTorzsJog || !Csalad251; }
+    // The card's parts.
+    bool TervezesCsoport() const { return Csalad1; }            // the planning group of "Beszerzés"
+    bool CimkeCsoport() const { return !Csalad251; }            // the label-layout group of the package data
+    bool MKoltseghely() const { return TekercsCimkes; }         // "M. költséghely:"
+    bool ErtekTipusGomb() const { return Csalad251; }  // ".." beside "Értékképzés módja:" (enabled with -450)
+    bool ErtekTipusCsakOlvashato() const { return Csalad251; }
+    bool MegjegyzesFulElol() const { return Csalad1; }          // "Megjegyzés" first, else "Könyvelés"
+    bool CsomagAdatSzerkesztheto() const { return CsomagAdatJog; }  // package data and automatic-warehouse data
+    bool MennyisegiCsoportokZarva() const { return Csalad251; }  // the quantity groups wait for the unit correction
+    bool TipusTorzsRejtett() const { return Nyomda325; }        // the type's master-list button hidden
+    bool TipusSzerkesztheto() const { return !Nyomda325 || TipusJog; }  // "Típus:" editable
+
+    // The installation setting of the customer-price feature.
+    static const QString VevoiArakOpcio;
 
     // The set-up of the running installation and user.
     static TCikkekBeallitas Aktualis();
