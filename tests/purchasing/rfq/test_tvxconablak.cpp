@@ -14,6 +14,7 @@
 #include "purchasing/merchant/purchasinginit.h"
 #include "tests/installer/cloud/cloudfixture.h"
 #include "tests/support/businesssuite.h"
+#include "ui/guidatamodule.h"
 #include "ui/tervix_univerzalis_draganddrop.h"
 
 #include <QAction>
@@ -360,6 +361,32 @@ TEST_F(TvxConAblak, DroppedFilesAreSentAndTheDropTargetLivesWhileTheWindowIsShow
     // Closing releases the registration.
     f->Close();
     EXPECT_EQ(f->FDNDHolder, nullptr);
+}
+
+TEST_F(TvxConAblak, TheDatabaseEventListenerRunsWhileAThreadWindowLives)
+{
+    TGuiAdatmodul dm;
+    QPointer<TGuiAdatmodul> regi = GuiAdatmodul;
+    GuiAdatmodul = &dm;
+    {
+        std::unique_ptr<TTvxConUzenetForm> egy = Ablak();
+        EXPECT_TRUE(dm.Alerter->Active());
+        std::unique_ptr<TTvxConUzenetForm> ketto = Ablak();
+        EXPECT_EQ(dm.Alerter->Tag, 2);
+        egy.reset();
+        EXPECT_TRUE(dm.Alerter->Active());
+    }
+    EXPECT_FALSE(dm.Alerter->Active());
+    EXPECT_EQ(dm.Alerter->Tag, 0);
+    // A window made while no data module runs releases nothing later.
+    GuiAdatmodul = nullptr;
+    std::unique_ptr<TTvxConUzenetForm> harom = Ablak();
+    GuiAdatmodul = &dm;
+    dm.AlerterInditas();
+    harom.reset();
+    EXPECT_EQ(dm.Alerter->Tag, 1);
+    dm.AlerterLeallitas();
+    GuiAdatmodul = regi;
 }
 
 }  // namespace
