@@ -8,6 +8,7 @@
 #include "framework/dmskin.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixformdevexunit.h"
+#include "platform/editors/editors.h"
 #include "platform/grid/cxcardview.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/imagelist.h"
@@ -361,6 +362,18 @@ TEST_F(TvxConAblak, DroppedFilesAreSentAndTheDropTargetLivesWhileTheWindowIsShow
     // Closing releases the registration.
     f->Close();
     EXPECT_EQ(f->FDNDHolder, nullptr);
+
+    // A window someone else registered already: the failure is logged, the window stays usable.
+    std::unique_ptr<TTvxConUzenetForm> g = Ablak();
+    std::unique_ptr<TSUDND_Holder> masik(Tervix_Univerzalis_DragAndDrop::RegisterDropTarget(
+        g.get(), nullptr, [](QWidget*, TSUDND_DropTargetImp_Format, const QStringList&, QBuffer*) {}));
+    ASSERT_NE(masik, nullptr);
+    g->Show();
+    EXPECT_EQ(g->FDNDHolder, nullptr);
+    EXPECT_TRUE(Log.HasError("Drag beállítási hiba: ")) << Log.Text().toStdString();
+    g->memoUj->SetText("Mégis megy");
+    g->btnKuldesClick();
+    EXPECT_EQ(Uzenetek().last(), "Mégis megy||Teszt Elek");
 }
 
 TEST_F(TvxConAblak, TheDatabaseEventListenerRunsWhileAThreadWindowLives)
