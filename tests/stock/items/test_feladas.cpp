@@ -162,6 +162,30 @@ TEST_F(Feladas, FolderCheckWarnsOfAMissingFolder)
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
 }
 
+// /proc is a folder nobody can create a file in, root included; outside
+// the 427 family the check says nothing.
+TEST_F(Feladas, FolderCheckWarnsOfAFolderThatCannotBeWritten)
+{
+    GlobalOpcioTabla()->WriteText(QStringLiteral("feladasdir"), QStringLiteral("/proc"));
+    HurolFeladas::FeladasKonyvtarUjraolvasas();
+    {
+        tvxtest::TInstallationScope masik{1};
+        TDialogScript csend;
+        HurolFeladas::FeladasKonyvtarEllenorzes();
+        EXPECT_TRUE(csend.Ok()) << csend.Report().toStdString();
+    }
+    TDialogScript script;
+    script.Expect("A feladás könyvtár nem írható!\r\n/proc\r\nHa ennek ellenére folytatja a számla rögzítését, a feladás"
+                  " nem sikerül!",
+                  "OK", TDialogScript::Exact);
+    TervixNaplo::NaploPufferbeIs(true, true);
+    HurolFeladas::FeladasKonyvtarEllenorzes();
+    const QString naplo = TervixNaplo::NaploMemoriaLista().join('\n');
+    TervixNaplo::NaploPufferbeIs(false, true);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_TRUE(naplo.contains("Nem írható feladási könyvtár: /proc")) << naplo.toStdString();
+}
+
 TEST_F(Feladas, ErrorMailRecipientHasNoBuiltInAddress)
 {
     EXPECT_EQ(HurolFeladas::FeladasHibaEmailCim(), QString());
