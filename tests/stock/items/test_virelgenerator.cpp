@@ -21,6 +21,7 @@
 #include "stock/engine/virelbizonylatmodul.h"
 #include "tests/jobsheets/nyomtatvanyteszt.h"
 #include "tests/stock/keszletinvariansok.h"
+#include "tests/stock/items/virelfixture.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/raised.h"
 #include "ui/tervixqrprevform.h"
@@ -33,34 +34,12 @@
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
+using virelteszt::L;
 using tvxtest::RaisedMessage;
 
-class VirelGenerator : public tvxtest::BusinessSuite {
-public:
-    // The save asks the application lock registry whether a stock
-    // accumulation is running.
-    static void SetUpTestSuite()
-    {
-        tvxtest::BusinessSuite::SetUpTestSuite();
-        Db().Exec("insert into felhasznalo (kod, userkod, nev) values (950, 'teszt', 'Teszt Elek')");
-        TTervix_Kapcs_Parameterek p;
-        GlobalZarolasObjektum()->Alapertelmezett_Alkalmazas_Infok_Generalasa(p);
-        GlobalZarolasObjektum()->Kapcsolat_Inicializalas(p);
-        GlobalZarolasObjektum()->Kapcsolat_Felhasznalo_Beallitas(950, QStringLiteral("teszt"));
-    }
-    static void TearDownTestSuite()
-    {
-        GlobalZarolasObjektum()->Kapcsolat_Zarasa(false);
-        tvxtest::BusinessSuite::TearDownTestSuite();
-    }
-
+class VirelGenerator : public virelteszt::VirelSuite {
 protected:
-    tvxtest::TTruncateEachTest FUres{Db(), {"bizfo", "bizal", "bizal_csomag", "mozgas", "cikk", "cikk_egyseg",
-                                            "egyseg_lokacio", "raktar", "cikkcsoport_mozgas_konyveles", "taska",
-                                            "partner"}};
-    tvxtest::TInstallationScope FNyomda{251};
-    tvxtest::TUserScope FUser{950, QStringLiteral("Teszt Elek")};
+    tvxtest::TTruncateEachTest FTobbi{Db(), {"taska", "partner"}};
     TervixCommonTools::TKAdmParam FAdm = TervixCommonTools::KAdmParam;
     std::function<void(int, bool)> FAzonositoLap = TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc;
     // The ID sheets asked for: voucher code per call.
@@ -71,15 +50,13 @@ protected:
 
     void SetUp() override
     {
+        VirelSuite::SetUp();
         StockItemsInit::Initialization();
         TervixQRPrevForm::Initialization();
-        Db().Exec("insert into mozgas (kod, keszletmod, nev, jel, sorszam, beszerzes) values"
-                  " (1, 1, 'Bevételezés', 'BE', 7, true), (2, -1, 'Kiadás', 'KI', 1, false);"
-                  "insert into raktar (kod, nev, kulsos) values (1, 'Belső', false);"
-                  "insert into egyseg_lokacio (kod, nev, raktar_kod) values (1, 'A-01', 1);"
+        Db().Exec("update mozgas set beszerzes = true where kod = 1;"
+                  "update cikk set ubear = 3, cimke_tipus_kod = 0 where kod = 1;"
                   "insert into cikk (kod, cikkszam, nev, x, y, suly, raktar, elszamar, ubear, dodez_ertek_tipus, me,"
-                  " cimke_tipus_kod) values (1, '100001', 'Címke 100x50', 100, 50, 80, 0, 2.5, 3, 10, 'db', 0),"
-                  " (2, '200002', 'Tekercs', 30, 40, 90, 0, 0, 4, 30, 'db', 0);"
+                  " cimke_tipus_kod) values (2, '200002', 'Tekercs', 30, 40, 90, 0, 0, 4, 30, 'db', 0);"
                   "insert into partner (code, company) values (12, 'Ügyfél Kft.');"
                   "insert into taska (szam, taskaszam, cim, partner) values (77, 'T-0077', 'Őszi prospektus', 12)");
         TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc = [this](int Bizfo, bool) {
@@ -91,6 +68,7 @@ protected:
         TervixQRPrevForm::Finalization();
         TervixCommonTools::KAdmParam = FAdm;
         TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc = FAzonositoLap;
+        VirelSuite::TearDown();
     }
 
     // The next window is the preview of a print: its text is kept, and it is closed.
@@ -137,18 +115,13 @@ protected:
         t->Post();
         return ar;
     }
-
-    // The variant's stock: an article's stock is the sum of its units, each
-    // unit within 0 and its initial quantity.
-    static QStringList Megsertesek()
+    // A purchase of 40 of article 1 (serials 1-40), checked for saving.
+    static void Bevetel(TBizonylatGenerator& g)
     {
-        QStringList r = Db().QueryRows(
-            "select 'stock ' || c.kod || ': ' || c.raktar || ' <> ' || coalesce(sum(e.mennyiseg), 0) from cikk c"
-            " left join cikk_egyseg e on e.cikk_kod = c.kod group by c.kod, c.raktar"
-            " having tervix_r4(c.raktar) <> tervix_r4(coalesce(sum(e.mennyiseg), 0))");
-        r += Db().QueryRows("select 'unit ' || kod || ': ' || mennyiseg || '/' || eredeti_mennyiseg from cikk_egyseg"
-                            " where mennyiseg < 0 or mennyiseg > eredeti_mennyiseg");
-        return r;
+        g.Bizonylat_Alapallapot_Beallitasa(1, false);
+        Sor(g, 1, 1, 40, -1, 1, 40);
+        Fej(g.SzallitoSzam_Mezo(), L("SZ-1"));
+        g.Bizonylat_Elokeszitese_Menteshez();
     }
 };
 
@@ -164,7 +137,7 @@ TEST_F(VirelGenerator, APurchaseIsSavedPreviewedLabelledAndGetsItsIdSheetWhenThe
     TBizonylatGenerator g;
     g.Bizonylat_Alapallapot_Beallitasa(1, false);
     EXPECT_EQ(g.Mozgas_Kod_Mezo()->AsInteger(), 1);
-    EXPECT_EQ(Sor(g, 1, 1, 40, -1, 1001, 1040), 2.5) << "a settlement-price article at its settlement price";
+    EXPECT_EQ(Sor(g, 1, 1, 40, -1, 1001, 1040), 2.0) << "a settlement-price article at its settlement price";
     EXPECT_EQ(Sor(g, 1, 2, 12), 4.0) << "an average-price article at its last purchase price";
     Fej(g.Kelt_Mezo(), QDate(2026, 12, 17));
     Fej(g.Taska_Kod_Mezo(), 77);
@@ -181,7 +154,7 @@ TEST_F(VirelGenerator, APurchaseIsSavedPreviewedLabelledAndGetsItsIdSheetWhenThe
                              " || '|' || datum::date from bizfo"),
               QStringList{L("1|77|12|SZ-2026/41|T-0077 - Őszi prospektus sürgős|2026-12-17")});
     EXPECT_EQ(Db().QueryRows("select cikk || ':' || mennyiseg || ':' || ertek from bizal order by cikk"),
-              (QStringList{L("1:40:2.5"), L("2:12:4")}));
+              (QStringList{L("1:40:2"), L("2:12:4")}));
     EXPECT_EQ(Db().QueryRows("select cikk_kod || ':' || mennyiseg || ':' || coalesce(sorsz_tol || '-' || sorsz_ig, '')"
                              " from cikk_egyseg order by cikk_kod"),
               (QStringList{L("1:40:1001-1040"), L("2:12:")}));
@@ -205,10 +178,7 @@ TEST_F(VirelGenerator, AnIssueIsPreviewedWithoutLabelsOrIdSheets)
         Elonezet(s);
         s.Expect(L("Szeretne csomag címkét nyomtatni?"), L("Nem"), TDialogScript::Exact);
         TBizonylatGenerator g;
-        g.Bizonylat_Alapallapot_Beallitasa(1, false);
-        Sor(g, 1, 1, 40, -1, 1, 40);
-        Fej(g.SzallitoSzam_Mezo(), L("SZ-1"));
-        g.Bizonylat_Elokeszitese_Menteshez();
+        Bevetel(g);
         g.Bizonylat_Generalasa();
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
         EXPECT_TRUE(FAzonositoLapok.isEmpty()) << "option 0 prints no ID sheet";
@@ -251,10 +221,7 @@ TEST_F(VirelGenerator, EachPhaseReportsItsErrorUnderItsOwnPrefix)
     {
         TDialogScript s;   // nothing saved, nothing shown
         TBizonylatGenerator g;
-        g.Bizonylat_Alapallapot_Beallitasa(1, false);
-        Sor(g, 1, 1, 40, -1, 1, 40);
-        Fej(g.SzallitoSzam_Mezo(), L("SZ-1"));
-        g.Bizonylat_Elokeszitese_Menteshez();
+        Bevetel(g);
         SetStatementHook(Conn(), [](const QString& Sql) {
             if (Sql.contains(QLatin1String("insert into cikk_egyseg"), Qt::CaseInsensitive))
                 throw Exception(L("a lemez megtelt"));
@@ -279,10 +246,7 @@ TEST_F(VirelGenerator, EachPhaseReportsItsErrorUnderItsOwnPrefix)
     Elonezet(s);
     s.Expect(L("Szeretne csomag címkét nyomtatni?"), L("Nem"), TDialogScript::Exact);
     TBizonylatGenerator g;
-    g.Bizonylat_Alapallapot_Beallitasa(1, false);
-    Sor(g, 1, 1, 40, -1, 1, 40);
-    Fej(g.SzallitoSzam_Mezo(), L("SZ-1"));
-    g.Bizonylat_Elokeszitese_Menteshez();
+    Bevetel(g);
     EXPECT_EQ(RaisedMessage([&] { g.Bizonylat_Generalasa(); }),
               L("A bizonylat mentése utáni műveletek során hiba történt. A hibaüzenet: nincs nyomtató"));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
