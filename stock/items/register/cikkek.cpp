@@ -4,13 +4,11 @@
 #include "communication/followup/feljegyzesek.h"
 #include "customfields/dmegyenimezok.h"
 #include "customfields/frmegyenimezok.h"
-#include "framework/dmkonstansok.h"
 #include "framework/dmskin.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
-#include "framework/tervixszotarcds.h"
 #include "framework/tervixutils.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
@@ -29,7 +27,9 @@
 #include "stock/items/register/cikkkarbantartas.h"
 #include "stock/items/valuation/dodezertektipusok.h"
 #include "stock/items/valuation/halmozo.h"
+#include "ui/cxtervixdbcombobox.h"
 #include "ui/framekep.h"
+#include "ui/tervixcimkecombo.h"
 #include "ui/frmgetvalue.h"
 #include "ui/frmtvxnotificationmsg.h"
 #include "ui/tervixdatasethistorylog.h"
@@ -45,6 +45,7 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace frmTervixMsgDialog;
 
@@ -187,15 +188,13 @@ TCikkekForm::TCikkekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::m
                 " when 3 then 'Készáru' else 'N/A' end as tipusnev, x_del_date is null as aktiv"
                 " from mrraktar order by nev"));
     qMrRaktar->setObjectName(L("qMrRaktar"));
+    qKtghely = CreateTervixQuery(this, L("select kod, nev from ktghely order by nev"));
+    qKtghely->setObjectName(L("qKtghely"));
     cdsForgas = KodNevLista(this, {{1, "Lassú"}, {2, "Normál"}, {3, "Gyors"}});
     cdsRakodas = KodNevLista(this, {{1, "Nem rakodható"}, {2, "Csak azonos cikkre"}, {3, "Bármely cikkre"}});
+    cdsCsomagTipus = KodNevLista(this, {{50, "nem sarzs (nincs alábontás)"}, {100, "sarzs (alábontott)"}});
     cdsErtekTipus = new TClientDataSet(this);
     DodezErtekTipusok::DodezErtekTipusokTabla(cdsErtekTipus);
-    cdsAutorendeles = cdsVendorJog = nullptr;
-    if (TTervixSzotarCDS* szotar = dmKonstansok::GlobalTervixSzotar()) {
-        cdsAutorendeles = szotar->GetSzotar(L("autorendeles"), this);
-        cdsVendorJog = szotar->GetSzotar(L("vndjog"), this);
-    }
 
     Ui::TCikkekForm& ui = *FUi;
     ui.setupUi(this);
@@ -242,6 +241,8 @@ TCikkekForm::TCikkekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::m
     lblAlapBeszallitoNev = ui.lblAlapBeszallitoNev;
     btnSulyValtas = ui.btnSulyValtas, btnNyitoErtek = ui.btnNyitoErtek, btnBeallitasok = ui.btnBeallitasok;
     btnHolVan = ui.btnHolVan;
+    grpMennyiseg1 = ui.grpMennyiseg1, grpMennyiseg2 = ui.grpMennyiseg2;
+    btnMennyisegiEgysegek = ui.btnMennyisegiEgysegek;
 
     FormCreate();
 }
@@ -404,7 +405,6 @@ void TCikkekForm::FormCreate()
     edUbear->setEnabled(b.UtolsoBeszArSzerkesztheto);
     Naplo(L("Alap nézet."));
     Naplo(L("Cikk lista adathalmaz létrehozása."));
-    Naplo(L("Típus választó beállítása."));
     Naplo(L("Cikkcsoport fa frissítése."));
 
     // The menu of the lookups under "Egyéb info".
@@ -823,6 +823,7 @@ void TCikkekForm::CikkAfterScroll()
         FAktualis_Cikk_Csomag_Tipus = Cikkek->FieldByName(L("cikk_csomag_tipus"))->AsInteger();
     HasznalhatosagCimke();
     CsomagTipusGombok();
+    MennyisegiCsoportok();
     KartyaFrissites();
 }
 
@@ -1034,6 +1035,21 @@ void TCikkekForm::KartyaLetrehozas()
     ui.lMKtghely->setVisible(b.MKoltseghely());
     btnErtekTipus->setVisible(b.ErtekTipusGomb());
     btnNyitoErtek->setVisible(b.Csalad251);
+    btnMennyisegiEgysegek->setVisible(b.MennyisegiCsoportokZarva());
+    grpMennyiseg1->setEnabled(!b.MennyisegiCsoportokZarva());
+    grpMennyiseg2->setEnabled(!b.MennyisegiCsoportokZarva());
+    // Family 251: leaving the pack count or the factor with too small a
+    // value asks first; No keeps the user on the field.
+    if (b.Csalad251) {
+        ui.edCsomagolas->OnExit = [this](QObject*) {
+            if (!CikkKarbantartas::CsomagolasKilepes(FUi->edCsomagolas->EditingText()))
+                FUi->edCsomagolas->setFocus();
+        };
+        ui.edValto->OnExit = [this](QObject*) {
+            if (!CikkKarbantartas::ValtoKilepes(FUi->edValto->EditingText()))
+                FUi->edValto->setFocus();
+        };
+    }
     // "Beállítások": the reel items in roll-label installations.
     pmBeallitasok = new QMenu(this);
     const auto beallitas = [this](const char* felirat, int Tag) {
@@ -1063,6 +1079,16 @@ void TCikkekForm::KartyaLetrehozas()
     for (const char* i : {"FM", "IV", "KG", "M", "ST"})
         ui.edSapMe->AddItem(L(i));
     ui.edRendelesre->SetReadOnly(true);
+    // The storage place's usual values (listak "cikk.hely").
+    ui.edHely->SetTablanev(L("cikk"));
+    if (cxTervixDBComboBox::ListakDataSet) {
+        ui.edHely->Loaded();
+    } else {
+        QVariant v;
+        TervixQuery::GetSQLValue(L("select lista from listak where mezo = :mezo"), {L("mezo")},
+                                 {ui.edHely->ListaKulcs()}, L("lista"), v);
+        ui.edHely->SetItems(cxTervixDBComboBox::ListaItems(v.toString()));
+    }
     ui.edCsomagnev->SetReadOnly(true);
     ListaForrasok();
 
@@ -1178,6 +1204,20 @@ void TCikkekForm::KartyaLetrehozas()
     static_cast<QBoxLayout*>(tsKep->layout())->addWidget(KepFrame, 1);
     KepFrame->InitKepFrame();
 
+    // The category tree's menu.
+    pmKateg = new QMenu(this);
+    connect(pmKateg->addAction(L("Minden ág zárása")), &QAction::triggered, this, [this] { tlKateg->FullCollapse(); });
+    connect(pmKateg->addAction(L("Minden ág nyitása")), &QAction::triggered, this, [this] { tlKateg->FullExpand(); });
+    QMenu* elszamolas = pmKateg->addMenu(L("Főcsoport elszámolási mód"));
+    miFocsoportElszamolasiMod = elszamolas->menuAction();
+    connect(elszamolas->addAction(L("Elszámoló ár")), &QAction::triggered, this,
+            [this] { Akcio(CikkekAkciok::FocsoportElszamolasiMod, DodezErtekTipusok::DodezElszamoloAr); });
+    connect(elszamolas->addAction(L("Átlagár")), &QAction::triggered, this,
+            [this] { Akcio(CikkekAkciok::FocsoportElszamolasiMod, DodezErtekTipusok::DodezAtlagar); });
+    tlKateg->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tlKateg, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { pmKateg->popup(tlKateg->mapToGlobal(p)); });
+
     // The usability label's menu.
     pmHasznalhato = new QMenu(this);
     miEngedelyezes = pmHasznalhato->addAction(L("A cikk engedélyezése"));
@@ -1206,8 +1246,21 @@ void TCikkekForm::ListaForrasok()
     lista(ui.lcMrKategoria, qMrKateg);
     lista(ui.lcMrRaktar, qMrRaktar, "nev;tipusnev;aktiv");
     lista(ui.lcErtekTipus, cdsErtekTipus);
-    lista(ui.lcAutorendeles, cdsAutorendeles);
-    lista(ui.lcVendorJog, cdsVendorJog);
+    lista(ui.lcCsomagTipus, cdsCsomagTipus);
+    lista(ui.lcMKtghely, qKtghely);
+    // The package type changes through its button only.
+    ui.lcCsomagTipus->SetReadOnly(true);
+    // The dictionaries: the article type (its master list hidden in
+    // installation 325, where only right -10 chooses it), the ordering mode
+    // and the network right.
+    ui.lcTipus->SetSzuro(L("cikktipus"));
+    ui.lcTipus->SetTorzsGomb(!FBeallitas.TipusTorzsRejtett());
+    ui.lcTipus->SetReadOnly(!FBeallitas.TipusSzerkesztheto());
+    ui.lcAutorendeles->SetSzuro(L("autorendeles"));
+    ui.lcVendorJog->SetSzuro(L("vndjog"));
+    Naplo(L("Típus választó beállítása."));
+    for (TcxDBSzotarComboBox* c : {ui.lcTipus, ui.lcAutorendeles, ui.lcVendorJog})
+        c->RefreshList();
 }
 
 void TCikkekForm::KartyaGombok()
@@ -1259,6 +1312,7 @@ void TCikkekForm::KartyaGombok()
     kattintas(btnSulyValtas, [this] { Akcio(CikkekAkciok::SulyValtas); });
     kattintas(btnNyitoErtek, [this] { Akcio(CikkekAkciok::NyitoErtekClick); });
     kattintas(btnHolVan, [this] { Akcio(CikkekAkciok::HolVanACsomag); });
+    kattintas(btnMennyisegiEgysegek, [this] { MennyisegiEgysegekClick(); });
     kattintas(btnBeszallitoBeallitasok, [this] {
         const int partner = Cikkek->Active() && !Cikkek->IsEmpty()
                                 ? Cikkek->FieldByName(L("cikk_alapert_beszallito_kod"))->AsInteger()
@@ -1287,6 +1341,26 @@ bool TCikkekForm::FulLathato(QWidget* aFul) const
 void TCikkekForm::SorFrissites()
 {
     Frissites();
+}
+
+void TCikkekForm::MennyisegiCsoportok()
+{
+    // Outside editing another row closes the quantity groups again.
+    if (!FBeallitas.MennyisegiCsoportokZarva())
+        return;
+    if (!Cikkek->Active() || Cikkek->IsEmpty() || Cikkek->State() == dsBrowse) {
+        grpMennyiseg1->setEnabled(false);
+        grpMennyiseg2->setEnabled(false);
+    }
+}
+
+void TCikkekForm::MennyisegiEgysegekClick()
+{
+    const int kod = AktualisCikkKod();
+    if (kod > 0 && CikkKarbantartas::MennyisegiEgysegekModositasa(kod)) {
+        grpMennyiseg1->setEnabled(true);
+        grpMennyiseg2->setEnabled(true);
+    }
 }
 
 bool TCikkekForm::HasznalhatosagMenuElokeszites()
@@ -1362,7 +1436,15 @@ void TCikkekForm::DoShow()
     edElszamar->setEnabled(FBeallitas.ElszamArSzerkesztheto());
     edElszamard->setEnabled(FBeallitas.ElszamArSzerkesztheto());
     edUbear->setEnabled(FBeallitas.UtolsoBeszArSzerkesztheto);
+    // "Főcsoport elszámolási mód" and the value-type button with right -450.
+    miFocsoportElszamolasiMod->setEnabled(FBeallitas.ErtekTipusJog);
+    btnErtekTipus->setEnabled(FBeallitas.ErtekTipusJog);
     FulAllapot();
+    // The cost centres of "M. költséghely:".
+    if (FBeallitas.MKoltseghely()) {
+        qKtghely->Close();
+        qKtghely->Open();
+    }
     if (FBeallitas.AlabontasosKeszlet) {
         qMrKateg->Close();
         qMrKateg->Open();
@@ -1419,6 +1501,12 @@ void TCikkekForm::DoShow()
                                        true);
     }
     FirstSwitchAfterShow = true;
+    // A window without a parent comes to the front a moment later.
+    if (!parentWidget())
+        QTimer::singleShot(10, this, [this] {
+            raise();
+            activateWindow();
+        });
     Naplo(L("Cikktörzs ablak megnyitás vége."));
     TTervixDevExForm::DoShow();
 }

@@ -119,7 +119,8 @@ public:
     TDataSource* dsVonalkod;
     TTervixQuery* qMrKateg;      // automatic-warehouse categories
     TTervixQuery* qMrRaktar;     // automatic warehouses with their kind
-    TClientDataSet *cdsForgas, *cdsRakodas, *cdsErtekTipus, *cdsAutorendeles, *cdsVendorJog;
+    TTervixQuery* qKtghely;      // cost centres of "M. költséghely:"
+    TClientDataSet *cdsForgas, *cdsRakodas, *cdsErtekTipus, *cdsCsomagTipus;
 
     // The embedded frames of the card.
     TFajlokForm* CikkFajlokform = nullptr;
@@ -140,7 +141,14 @@ public:
     TButton *btnUjIdegen, *btnIdegenTorles, *btnUjVevoi, *btnVevoiTorles, *btnUjVonalkod, *btnVonalkodTorles;
     TButton *btnCskKod, *btnErtekTipus, *btnBeszallitoBeallitasok;
     TButton *btnSulyValtas, *btnNyitoErtek, *btnBeallitasok, *btnHolVan;
+    QWidget *grpMennyiseg1, *grpMennyiseg2;   // the unit with its pack; the second unit with its factor
+    TButton* btnMennyisegiEgysegek;
+    // "Mennyiségi egységek módosítása": both quantity groups enabled when
+    // the units of the current article may be corrected.
+    void MennyisegiEgysegekClick();
     QMenu* pmBeallitasok;   // "Beállítások": the reel settings
+    QMenu* pmKateg;         // the category tree's pop-up menu
+    QAction* miFocsoportElszamolasiMod;
     QWidget *grpCeg, *grpTervezes, *grpCsomagAdat, *grpCimke, *grpAutomata, *grpMKtghely, *grpVevoiAdat;
     QComboBox* cmbCeg;
     QWidget* lcErtekTipus;
@@ -190,6 +198,7 @@ private:
     void ListaForrasok();
     bool FulLathato(QWidget* aFul) const;
     void SorFrissites();
+    void MennyisegiCsoportok();
     void FulAllapot();
     void HasznalhatosagCimke();
     void CsomagTipusGombok();

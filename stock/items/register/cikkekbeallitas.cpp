@@ -45,7 +45,8 @@ TCikkekBeallitas TCikkekBeallitas::Aktualis()
     b.Csalad431 = p.Csalad431();
     b.Csalad372 = p.Csalad372();
     b.Csoport325 = IsNyomda325Csoport();
-    b.TipusCegenkent = IsTipusCegenkent(p) && !b.TipusJog;
+    b.Nyomda325 = IsTipusCegenkent(p);
+    b.TipusCegenkent = b.Nyomda325 && !b.TipusJog;
     b.Alabontasos = IsAlabontasosNyomda();
     b.AlabontasosKeszlet = IsAlabontasosKeszlet();
     b.TekercsCimkes = IsTekercsesNyomda();
