@@ -243,6 +243,15 @@ TCikkekForm::TCikkekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::m
     btnHolVan = ui.btnHolVan;
     grpMennyiseg1 = ui.grpMennyiseg1, grpMennyiseg2 = ui.grpMennyiseg2;
     btnMennyisegiEgysegek = ui.btnMennyisegiEgysegek;
+    btnMeret = ui.btnMeret, btnKontir = ui.btnKontir, btnKtghely = ui.btnKtghely, btnVtszTorles = ui.btnVtszTorles;
+    btnBelsoNovel = ui.btnBelsoNovel, btnBelsoCsokkent = ui.btnBelsoCsokkent;
+    btnKapcsoltSajat = ui.btnKapcsoltSajat, btnKapcsoltSajatTorles = ui.btnKapcsoltSajatTorles;
+    btnKapcsoltIdegen = ui.btnKapcsoltIdegen, btnKapcsoltIdegenTorles = ui.btnKapcsoltIdegenTorles;
+    btnIdegenModositas = ui.btnIdegenModositas, btnPapyrusCikkszam = ui.btnPapyrusCikkszam;
+    btnPapyrusFunkciok = ui.btnPapyrusFunkciok, btnDodezCikkszam = ui.btnDodezCikkszam;
+    btnSapCikkszam = ui.btnSapCikkszam;
+    ui.edKapcsoltSajat->SetReadOnly(true);
+    ui.edKapcsoltIdegen->SetReadOnly(true);
 
     FormCreate();
 }
@@ -377,6 +386,23 @@ void TCikkekForm::FormCreate()
     grpBelsoCikk->setVisible(b.Csoport325);
     grpForrasFeladas->setVisible(b.ForrasFeladas());
     grpKapcsolt->setVisible(b.KapcsoltCikkek());
+    // The merchant's buttons need its partner; Dodez and SAP their links.
+    auto* papyrusMenu = new QMenu(this);
+    miPapyrusInfo = papyrusMenu->addAction(L("Cikk információk"));
+    miPapyrusKapcsolatok = papyrusMenu->addAction(L("Cikk kapcsolatok"));
+    btnPapyrusFunkciok->setMenu(papyrusMenu);
+    FPapyrusPartnerKod = CikkKarbantartas::PapirKereskedoPartnerKod();
+    btnPapyrusCikkszam->setVisible(FPapyrusPartnerKod > 0);
+    btnPapyrusFunkciok->setVisible(FPapyrusPartnerKod > 0);
+    btnDodezCikkszam->setVisible(b.KulsoCikkRendszer);
+    btnSapCikkszam->setVisible(b.SapInterfesz);
+    if (b.Csoport325) {
+        const CikkKarbantartas::TBelsoMozgasok m = CikkKarbantartas::BelsoMozgasok();
+        FBelsoNovelMozgas = m.Novel;
+        FBelsoCsokkentMozgas = m.Csokkent;
+    }
+    btnBelsoNovel->setEnabled(FBelsoNovelMozgas > 0);
+    btnBelsoCsokkent->setEnabled(FBelsoCsokkentMozgas > 0);
     grpKulsoCikkszam->setVisible(b.KulsoCikkszam);
     grpSap->setVisible(b.SapInterfesz);
     grpZMeret->setVisible(b.ZMeret);
@@ -1092,6 +1118,11 @@ void TCikkekForm::KartyaLetrehozas()
     ui.edCsomagnev->SetReadOnly(true);
     ListaForrasok();
 
+    // The form-like tabs keep their rows at the top.
+    for (QWidget* t : {tsBeszerzes, tsEgyebInfo, tsCsomagAdatok})
+        if (auto* l = qobject_cast<QBoxLayout*>(t->layout()))
+            l->addStretch(1);
+
     // The lists of the tabs.
     const auto nezet = [this](TcxGrid* g, TDataSource* ds, const char* kulcs,
                               std::initializer_list<std::pair<const char*, const char*>> oszlopok) {
@@ -1142,6 +1173,13 @@ void TCikkekForm::KartyaLetrehozas()
                 TervixErrorMessage(e.Message());
             }
         };
+    // The customer prices' fields edit only a row the list has.
+    const auto vevoiAdat = [this](TDataSet*) { grpVevoiAdat->setEnabled(qVevoi->Active() && !qVevoi->IsEmpty()); };
+    qVevoi->AfterOpen.AddListener(vevoiAdat);
+    qVevoi->AfterClose.AddListener(vevoiAdat);
+    qVevoi->AfterScroll.AddListener(vevoiAdat);
+    qVevoi->AfterDelete.AddListener(vevoiAdat);
+    grpVevoiAdat->setEnabled(false);
     // The customer prices' fields save a pending edit when left.
     for (QWidget* w : grpVevoiAdat->findChildren<TcxCustomEdit*>())
         if (auto* e = qobject_cast<TcxCustomEdit*>(w))
@@ -1250,6 +1288,7 @@ void TCikkekForm::ListaForrasok()
     lista(ui.lcMKtghely, qKtghely);
     // The package type changes through its button only.
     ui.lcCsomagTipus->SetReadOnly(true);
+    ui.lcCsomagTipus->setMinimumWidth(180);
     // The dictionaries: the article type (its master list hidden in
     // installation 325, where only right -10 chooses it), the ordering mode
     // and the network right.
@@ -1275,6 +1314,31 @@ void TCikkekForm::KartyaGombok()
             TervixQuery::ReopenByParam(qIdegen, L("cikk"), kod, true);
             qIdegen->Last();
         }
+    });
+    kattintas(btnIdegenModositas, [this] { IdegenModositasClick(); });
+    kattintas(btnPapyrusCikkszam, [this] { PapyrusCikkszamClick(); });
+    kattintas(btnDodezCikkszam, [this] { DodezCikkszamClick(); });
+    kattintas(btnSapCikkszam, [this] { SapCikkszamClick(); });
+    connect(miPapyrusInfo, &QAction::triggered, this, [this] { PapyrusInfoClick(); });
+    connect(miPapyrusKapcsolatok, &QAction::triggered, this, [this] { PapyrusKapcsolatokClick(); });
+    qIdegen->AfterScroll.AddListener([this](TDataSet*) { IdegenGombok(); });
+    qIdegen->AfterOpen.AddListener([this](TDataSet*) { IdegenGombok(); });
+    qIdegen->AfterClose.AddListener([this](TDataSet*) { IdegenGombok(); });
+    kattintas(btnMeret, [this] { MeretValasztas(Cikkek); });
+    kattintas(btnKontir, [this] { KontirValasztas(Cikkek); });
+    kattintas(btnKtghely, [this] { KtghelyValasztas(Cikkek); });
+    kattintas(btnVtszTorles, [this] { VtszTorles(Cikkek); });
+    kattintas(btnBelsoNovel, [this] { BelsoMozgas(FBelsoNovelMozgas); });
+    kattintas(btnBelsoCsokkent, [this] { BelsoMozgas(FBelsoCsokkentMozgas); });
+    kattintas(btnKapcsoltSajat, [this] { Akcio(CikkekAkciok::KapcsoltCikkModositas, 0); });
+    kattintas(btnKapcsoltIdegen, [this] { Akcio(CikkekAkciok::KapcsoltCikkModositas, 1); });
+    kattintas(btnKapcsoltSajatTorles, [this] {
+        if (KapcsoltCikkTorles(Cikkek, false))
+            Frissites();
+    });
+    kattintas(btnKapcsoltIdegenTorles, [this] {
+        if (KapcsoltCikkTorles(Cikkek, true))
+            Frissites();
     });
     kattintas(btnIdegenTorles, [this] {
         if (qIdegen->Active() && !qIdegen->IsEmpty()
@@ -1330,6 +1394,74 @@ void TCikkekForm::KartyaGombok()
         HasznalhatosagCimke();
     });
     connect(cmbCeg, &QComboBox::activated, this, [this](int i) { CegValasztas(i); });
+}
+
+// ---------------------------------------------------------------------------- supplier numbers: edit, merchant, Dodez, SAP
+
+void TCikkekForm::IdegenGombok()
+{
+    const bool sor = qIdegen->Active() && !qIdegen->IsEmpty();
+    btnIdegenModositas->setEnabled(sor);
+    // The merchant's functions only on the merchant's row.
+    btnPapyrusFunkciok->setEnabled(sor && FPapyrusPartnerKod > 0
+                                   && qIdegen->FieldByName(L("partner"))->AsInteger() == FPapyrusPartnerKod);
+}
+
+void TCikkekForm::IdegenUjraolvasas(int Partner)
+{
+    const int kod = AktualisCikkKod();
+    if (kod <= 0)
+        return;
+    TervixQuery::ReopenByParam(qIdegen, L("cikk"), kod, true);
+    if (Partner <= 0 || !qIdegen->Locate(L("partner"), Partner))
+        qIdegen->Last();
+}
+
+void TCikkekForm::IdegenModositasClick()
+{
+    if (!qIdegen->Active() || qIdegen->IsEmpty())
+        return;
+    const int partner = qIdegen->FieldByName(L("partner"))->AsInteger();
+    if (CikkKarbantartas::IdegenCikkszamModositas(qIdegen->FieldByName(L("cikk"))->AsInteger(), partner))
+        IdegenUjraolvasas(partner);
+}
+
+void TCikkekForm::PapyrusCikkszamClick()
+{
+    if (CikkKarbantartas::KereskedoiCikkszam(Cikkek, FPapyrusPartnerKod))
+        IdegenUjraolvasas(FPapyrusPartnerKod);
+}
+
+void TCikkekForm::PapyrusInfoClick()
+{
+    if (qIdegen->Active() && !qIdegen->IsEmpty())
+        CikkKarbantartas::KereskedoiCikkInformacio(qIdegen->FieldByName(L("cikkszam"))->AsString());
+}
+
+void TCikkekForm::PapyrusKapcsolatokClick()
+{
+    const int partner = qIdegen->Active() && !qIdegen->IsEmpty() ? qIdegen->FieldByName(L("partner"))->AsInteger() : 0;
+    CikkKarbantartas::KereskedoiCikkKapcsolatok();
+    IdegenUjraolvasas(partner);
+}
+
+void TCikkekForm::DodezCikkszamClick()
+{
+    if (CikkKarbantartas::DodezCikkszam(AktualisCikkKod()) > 0)
+        IdegenUjraolvasas(0);
+}
+
+void TCikkekForm::SapCikkszamClick()
+{
+    const int partner = CikkKarbantartas::SapCikkszam(AktualisCikkKod());
+    if (partner > 0)
+        IdegenUjraolvasas(partner);
+}
+
+void TCikkekForm::BelsoMozgas(int MozgasKod)
+{
+    if (MozgasKod > 0 && CikkKarbantartas::BelsoCikkMozgas(MozgasKod, AktualisCikkKod()))
+        Frissites();
 }
 
 bool TCikkekForm::FulLathato(QWidget* aFul) const

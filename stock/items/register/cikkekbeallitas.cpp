@@ -7,6 +7,7 @@
 #include "framework/tervixopciotabla.h"
 #include "framework/tvpx_ifaces.h"
 #include "stock/engine/tervixkeszletrutinok.h"
+#include "ui/tervixtaskabtn.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ TCikkekBeallitas TCikkekBeallitas::Aktualis()
     b.ZMeret = IsZMeretNyomda();
     b.Teszt998 = IsNyomda998();
     b.SapInterfesz = TVPX_IFACES::KVSAPAktiv();
+    b.KulsoCikkRendszer = TervixTaskaBtn::DodezKapcsolatAktiv();
     b.KulsoCikkszam = TervixKeszletRutinok::Kulso_Cikkszam_Lathato();
     b.BeszArLathato = TervixKeszletRutinok::Ar_Lathato();
     b.KategoriaElotagHossz = CsoportKetJegyes(p) ? 2 : 6;

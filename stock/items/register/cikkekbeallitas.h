@@ -35,6 +35,7 @@ struct TCikkekBeallitas {
     bool ZMeret = false;               // third size in use
     bool Teszt998 = false;             // the data-kind combo
     bool SapInterfesz = false;
+    bool KulsoCikkRendszer = false;    // the Dodez link: "Dodez cikkszám" shown
     bool KulsoCikkszam = false;        // "Külső cikkszám:" shown
     bool BeszArLathato = true;         // purchase prices may be shown
     int KategoriaElotagHossz = 6;      // characters of a number that find its category

@@ -841,6 +841,9 @@ TEST_F(Register, CardTabsFollowTheArticle)
     EXPECT_EQ(f->qVevoi->FieldByName(L("partnernev"))->AsString() + L("|")
                   + f->qVevoi->FieldByName(L("vric_cikkszam"))->AsString(),
               L("Alfa Papír|V-1"));
+    EXPECT_TRUE(f->grpVevoiAdat->isEnabled());
+    ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 3));
+    EXPECT_FALSE(f->grpVevoiAdat->isEnabled()) << "no customer row to edit";
     Cikkek::CikkekForm_Felszabaditas();
     TervixQuery::ExecSQLText(L("delete from tervixparams where opcionev = 'cikk.vevoi_arak'"));
     FreeGlobalOpcioTabla();
