@@ -19,6 +19,7 @@
 #include "stock/items/register/cikkekakciok.h"
 #include "stock/items/valuation/halmozo.h"
 #include "ui/frmgetvalue.h"
+#include "ui/kontirtorzs.h"
 #include "ui/frmtvxnotificationmsg.h"
 #include "ui/tervixdatasethistorylog.h"
 
@@ -142,6 +143,8 @@ TCikkekForm::TCikkekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::m
     grpCsomag = ui.grpCsomag;
     btnCsomagTipus = ui.btnCsomagTipus, btnCsomagLista = ui.btnCsomagLista, btnBontas = ui.btnBontas;
     btnKiadasStorno = ui.btnKiadasStorno;
+    btnCsomagKereses = ui.btnCsomagKereses, btnCsomagBeallitasok = ui.btnCsomagBeallitasok;
+    btnKontir = ui.btnKontir, btnKtghely = ui.btnKtghely;
     lblHasznalhato = ui.lblHasznalhato;
     edUbear = ui.edUbear, edElszamar = ui.edElszamar, edElszamard = ui.edElszamard, edMinimum = ui.edMinimum;
     edVtsz = ui.edVtsz, edMegjegyzes = ui.edMegjegyzes, edMemo = ui.edMemo, edAktiv = ui.edAktiv;
@@ -323,6 +326,24 @@ void TCikkekForm::FormCreate()
     menupont("A készlet 0 vagy minimum alá esik?", &CikkekAkciok::MinimumAlattiCikkek, true);
     btnEgyebInfo->setMenu(menu);
 
+    // "Beállítások" of the package group; the reel items in roll-label
+    // installations only.
+    pmCsomagBeallitasok = new QMenu(this);
+    const auto beallitas = [this](QMenu* m, const char* felirat, int Tag, bool lathato) {
+        QAction* a = m->addAction(L(felirat));
+        a->setVisible(lathato);
+        connect(a, &QAction::triggered, this, [this, Tag] { Akcio(CikkekAkciok::TekercsBeallitasok, Tag); });
+    };
+    beallitas(pmCsomagBeallitasok, "Alap beállítások", 0, true);
+    beallitas(pmCsomagBeallitasok, "Tekercs selejt raktárak", 1, b.TekercsCimkes);
+    beallitas(pmCsomagBeallitasok, "Tekercs selejtezési indokok", 2, b.TekercsCimkes);
+    QMenu* specialis = pmCsomagBeallitasok->addMenu(L("Tekercs speciális raktárak"));
+    specialis->menuAction()->setVisible(b.TekercsCimkes);
+    beallitas(specialis, "\"Üzemi terület\" raktár", 3, true);
+    pmCsomagBeallitasok->addSeparator();
+    pmCsomagBeallitasok->addAction(L("Mégsem"));
+    btnCsomagBeallitasok->setMenu(pmCsomagBeallitasok);
+
     Gombok();
     FFulek_Frissithetoek = true;
     Ujratoltes = true;
@@ -357,6 +378,9 @@ void TCikkekForm::Gombok()
     kot(btnCsomagLista, &CikkCsomagok);
     kot(btnBontas, &BontasClick);
     kot(btnKiadasStorno, &KiadasStornoClick);
+    kot(btnCsomagKereses, &CsomagKereses);
+    connect(btnKontir, &QPushButton::clicked, this, [this] { KontirValasztasClick(); });
+    connect(btnKtghely, &QPushButton::clicked, this, [this] { KtghelyValasztasClick(); });
     connect(btnBizonylatok, &QPushButton::clicked, this, [this] {
         if (CikkekAkciok::Cikk_Tortenet_Megnyitas && AktualisCikkKod() > 0)
             CikkekAkciok::Cikk_Tortenet_Megnyitas(AktualisCikkKod(), 0);
@@ -365,7 +389,7 @@ void TCikkekForm::Gombok()
         if (CikkekAkciok::FrissitesClick)
             Akcio(CikkekAkciok::FrissitesClick);
         else
-            Frissites();
+            FrissitesGomb();
     });
     connect(btnRakeres, &QPushButton::clicked, this, [this] { RakeresClick(true); });
     connect(btnKereses, &QPushButton::clicked, this, [this] { KeresesClick(); });
@@ -698,6 +722,17 @@ void TCikkekForm::KeresesClick()
     const int kod = CikkKer::Cikk_Kereses_Rekorddal(this, FCikkKeresesRekord);
     if (kod > 0)
         FUgorjACikkKodra = kod;
+}
+
+void TCikkekForm::FrissitesGomb()
+{
+    // While the card is edited the button only offers to drop the edit.
+    if (Cikkek->Active() && Cikkek->State() != dsBrowse) {
+        if (TervixQuestion(L("Nem frissíthető a nézet, amíg a cikk szerkesztés alatt áll. Eldobja a változtatásokat?")))
+            Cikkek->Cancel();
+        return;
+    }
+    Frissites();
 }
 
 void TCikkekForm::Frissites()
@@ -1055,3 +1090,30 @@ bool CikkekForm_Megjelenites(int& aCikk_Kod)
 }
 
 }  // namespace Cikkek
+
+// ---------------------------------------------------------------------------- card pickers
+
+namespace {
+
+void MezobeIr(TDataSet* d, const char* Mezo, const QString& Ertek)
+{
+    if (d->State() == dsBrowse)
+        d->Edit();
+    d->FieldByName(QString::fromUtf8(Mezo))->SetAsString(Ertek);
+}
+
+}  // namespace
+
+void TCikkekForm::KontirValasztasClick()
+{
+    QString kod;
+    if (AktualisCikkKod() > 0 && ujKontir::KontirValasztas(kod))
+        MezobeIr(Cikkek, "kontir", kod);
+}
+
+void TCikkekForm::KtghelyValasztasClick()
+{
+    QString kod;
+    if (AktualisCikkKod() > 0 && Kontirtorzs::KodValasztasFabol(L("ktghely"), L("Költséghelyek"), kod))
+        MezobeIr(Cikkek, "ktghely", kod);
+}

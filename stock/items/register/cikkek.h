@@ -17,6 +17,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QTabWidget;
 class QWidget;
 class TButton;
@@ -69,6 +70,12 @@ public:
     void KeresesClick();
     // Reloads the list keeping the current article.
     void Frissites();
+    // "Frissítés": while the card is edited asks to drop the edit instead.
+    void FrissitesGomb();
+    // The card's pickers: the chosen code into the field, the row put into
+    // edit first; a cancelled choice changes nothing.
+    void KontirValasztasClick();
+    void KtghelyValasztasClick();
 
     // The text of the article list query as the filters make it.
     QString CikkListaSQL() const;
@@ -117,6 +124,9 @@ public:
     TButton* btnEgyebModositas;
     QWidget* grpCsomag;
     TButton *btnCsomagTipus, *btnCsomagLista, *btnBontas, *btnKiadasStorno;
+    TButton *btnCsomagKereses, *btnCsomagBeallitasok;
+    TButton *btnKontir, *btnKtghely;
+    QMenu* pmCsomagBeallitasok;
     QAction *miSarzs, *miNemSarzs;
     QLabel* lblHasznalhato;
     QWidget *edUbear, *edElszamar, *edElszamard, *edMinimum, *edVtsz, *edMegjegyzes, *edMemo, *edAktiv, *edRaktar;
