@@ -15,9 +15,12 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/cxtreelist.h"
 #include "platform/gui/styles.h"
+#include "platform/db/clientdataset.h"
+#include "stock/documents/dmvirel.h"
 #include "stock/engine/tervixcsomagkonstansok.h"
 #include "stock/items/register/cikkekakciok.h"
 #include "stock/items/valuation/halmozo.h"
+#include "stock/items/variant/virelqrpcikkcsomagcimke.h"
 #include "ui/frmgetvalue.h"
 #include "ui/kontirtorzs.h"
 #include "ui/frmtvxnotificationmsg.h"
@@ -145,6 +148,10 @@ TCikkekForm::TCikkekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::m
     btnKiadasStorno = ui.btnKiadasStorno;
     btnCsomagKereses = ui.btnCsomagKereses, btnCsomagBeallitasok = ui.btnCsomagBeallitasok;
     btnKontir = ui.btnKontir, btnKtghely = ui.btnKtghely;
+    cmbRaktarTipus = ui.cmbRaktarTipus, cmbCimkeTipus = ui.cmbCimkeTipus, btnLekeres = ui.btnLekeres;
+    btnHolVanACsomag = ui.btnHolVanACsomag, btnCsomagokMegtekintese = ui.btnCsomagokMegtekintese;
+    btnMiACsomagkod = ui.btnMiACsomagkod, btnCsomagInfo = ui.btnCsomagInfo;
+    btnHelyiNyomtato = ui.btnHelyiNyomtato, btnCimkeDb = ui.btnCimkeDb;
     lblHasznalhato = ui.lblHasznalhato;
     edUbear = ui.edUbear, edElszamar = ui.edElszamar, edElszamard = ui.edElszamard, edMinimum = ui.edMinimum;
     edVtsz = ui.edVtsz, edMegjegyzes = ui.edMegjegyzes, edMemo = ui.edMemo, edAktiv = ui.edAktiv;
@@ -298,6 +305,15 @@ void TCikkekForm::FormCreate()
     connect(miNemSarzs, &QAction::triggered, this, [this] { Akcio(CikkekAkciok::CsomagTipusValtas, 50); });
     lblHasznalhato->setVisible(b.HasznalhatosagCimke());
     pcAdatlap->setTabVisible(pcAdatlap->indexOf(tsCsomagAdatok), b.Csalad251);
+    if (b.Csalad251) {
+        // The warehouse kinds and the label layouts of the package data.
+        dmVirel::Raktartipus_Combo_Feltoltese(cmbRaktarTipus);
+        TClientDataSet tipusok;
+        VirelQRPCikkCsomagCimke::CsomagCimkeTipusokFeltoltese(&tipusok);
+        for (tipusok.First(); !tipusok.Eof(); tipusok.Next())
+            cmbCimkeTipus->addItem(tipusok.FieldByName(L("nev"))->AsString(),
+                                   tipusok.FieldByName(L("kod"))->AsInteger());
+    }
     pcAdatlap->setTabVisible(pcAdatlap->indexOf(tsEladasiArak), false);
     if (auto* a = qobject_cast<TcxDBCheckBox*>(edAktiv))
         a->SetReadOnly(b.AktivCsakOlvashato());
@@ -379,6 +395,18 @@ void TCikkekForm::Gombok()
     kot(btnBontas, &BontasClick);
     kot(btnKiadasStorno, &KiadasStornoClick);
     kot(btnCsomagKereses, &CsomagKereses);
+    kot(btnHolVanACsomag, &HolVanACsomag);
+    kot(btnCsomagokMegtekintese, &CsomagokMegtekintese);
+    kot(btnMiACsomagkod, &MiACsomagkod);
+    kot(btnCsomagInfo, &CsomagInfo);
+    // The combos' choice is the tag; no choice is -1.
+    const auto valasztassal = [this](TButton* g, const TAkcio* h, QComboBox* c) {
+        connect(g, &QPushButton::clicked, this,
+                [this, h, c] { Akcio(*h, c->currentIndex() < 0 ? -1 : c->currentData().toInt()); });
+    };
+    valasztassal(btnLekeres, &HelykodLekeres, cmbRaktarTipus);
+    valasztassal(btnHelyiNyomtato, &HelyiNyomtato, cmbCimkeTipus);
+    valasztassal(btnCimkeDb, &CimkePeldanyszam, cmbCimkeTipus);
     connect(btnKontir, &QPushButton::clicked, this, [this] { KontirValasztasClick(); });
     connect(btnKtghely, &QPushButton::clicked, this, [this] { KtghelyValasztasClick(); });
     connect(btnBizonylatok, &QPushButton::clicked, this, [this] {

@@ -126,6 +126,10 @@ public:
     TButton *btnCsomagTipus, *btnCsomagLista, *btnBontas, *btnKiadasStorno;
     TButton *btnCsomagKereses, *btnCsomagBeallitasok;
     TButton *btnKontir, *btnKtghely;
+    // "Csomag adatok" (family 251).
+    QComboBox *cmbRaktarTipus, *cmbCimkeTipus;
+    TButton *btnLekeres, *btnHolVanACsomag, *btnCsomagokMegtekintese, *btnMiACsomagkod, *btnCsomagInfo;
+    TButton *btnHelyiNyomtato, *btnCimkeDb;
     QMenu* pmCsomagBeallitasok;
     QAction *miSarzs, *miNemSarzs;
     QLabel* lblHasznalhato;

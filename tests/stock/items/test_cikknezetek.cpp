@@ -7,6 +7,7 @@
 #include "stock/items/register/cikkek.h"
 #include "stock/items/register/cikkekakciok.h"
 #include "stock/items/stockitemsinit.h"
+#include "stock/items/variant/frmhelykodszerintilista.h"
 #include "stock/items/variant/virelqrpcikkcsomagcimke.h"
 
 #include "framework/tervixjogok.h"
@@ -31,7 +32,9 @@
 #include "ui/kontirtorzs.h"
 #include "ui/tervixsqlfuttato.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -342,6 +345,10 @@ TEST_F(CikkNezetek, PackageSettingsWindow)
 
     // "Tiltott szavak listája".
     TDialogScript t;
+    t.ExpectForm(L("Tfrm_CikkCsomagBeallitasok"), [](TForm* f) {
+        qobject_cast<Tfrm_CikkCsomagBeallitasok*>(f)->b_tiltott->click();
+        return mrCancel;
+    });
     t.ExpectForm(L("Tfrm_GetValue"), [](TForm* f) {
         auto* d = qobject_cast<Tfrm_GetValue*>(f);
         EXPECT_EQ(d->Caption(), L("Tiltott azonosítók"));
@@ -350,10 +357,6 @@ TEST_F(CikkNezetek, PackageSettingsWindow)
         return d->ModalResult();
     });
     t.Expect(L("Tiltott azonosítók elmentve!"), L("OK"), TDialogScript::Exact);
-    t.ExpectForm(L("Tfrm_CikkCsomagBeallitasok"), [](TForm* f) {
-        qobject_cast<Tfrm_CikkCsomagBeallitasok*>(f)->b_tiltott->click();
-        return mrCancel;
-    });
     frmCikkCsomagBeallitasok::CikkCsomagBeallitasokMegnyitasa();
     EXPECT_TRUE(t.Ok()) << t.Report().toStdString();
     EXPECT_EQ(Opcio("KESZLET.CSOMAG.TILTOTT_AZONOSITOK"), L("AA2\r\nAB1\r\nZZ9"));
@@ -417,7 +420,7 @@ TEST_F(CikkNezetek, IdSheetAsksNormalOrReelWhereReelsHaveTheirOwn)
         CikkekAkciok::AzonositoClick(Akcio(1, 0, &hivasok));
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
         ASSERT_EQ(elonezet.Urlapok.size(), 1);
-        EXPECT_TRUE(elonezet.Urlapok.first().startsWith(L(e.Urlap))) << elonezet.Urlapok.first().toStdString();
+        EXPECT_EQ(elonezet.Urlapok.first(), L(e.Urlap));
     }
 }
 
@@ -500,4 +503,38 @@ TEST_F(CikkNezetek, ButtonsOpenTheirWindows)
     // Without the article's automatic-warehouse data the package list refuses.
     Db().Exec(L("delete from mrcikk"));
     EXPECT_THROW(CikkekAkciok::CikkCsomagok(Akcio(1, 0, &hivasok)), Exception);
+}
+
+// "Csomag adatok" of family 251: "Lekérés" lists by location code with the
+// chosen warehouse kind, "Db?" works on the chosen label layout and
+// "Nincs címke nyomtatás" gives the layout buttons nothing to do.
+TEST_F(CikkNezetek, PackageDataTabPassesItsChoices)
+{
+    Nyomda(251);
+    StockItemsInit::Initialization();
+    TCikkekForm* f = Regiszter();
+    EXPECT_TRUE(f->pcAdatlap->isTabVisible(f->pcAdatlap->indexOf(f->tsCsomagAdatok)));
+    ASSERT_EQ(f->cmbCimkeTipus->count(), 3);
+    ASSERT_EQ(f->cmbRaktarTipus->count(), 3);
+    VirelQRPCikkCsomagCimke::CimkePeldanyszamMentese(1, 3);
+    TDialogScript s;
+    s.ExpectForm(L("Tfrm_HelykodSzerintiLista"), [](TForm* w) {
+        auto* l = qobject_cast<Tfrm_HelykodSzerintiLista*>(w);
+        EXPECT_EQ(l->cbTipus->currentData().toInt(), 2);
+        EXPECT_FALSE(l->cbTipus->isEnabled()) << "the kind was chosen in the register";
+        return mrCancel;
+    });
+    f->cmbRaktarTipus->setCurrentIndex(2);
+    f->btnLekeres->click();
+    s.ExpectForm(L("Tfrm_GetValue"), [](TForm* w) {
+        auto* d = qobject_cast<Tfrm_GetValue*>(w);
+        EXPECT_EQ(d->spe_int->Value(), 3) << "the copies of the large layout";
+        return mrCancel;
+    });
+    f->cmbCimkeTipus->setCurrentIndex(f->cmbCimkeTipus->findData(1));
+    f->btnCimkeDb->click();
+    f->cmbCimkeTipus->setCurrentIndex(f->cmbCimkeTipus->findData(-1));
+    f->btnCimkeDb->click();
+    f->btnHelyiNyomtato->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
