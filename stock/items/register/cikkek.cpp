@@ -152,6 +152,7 @@ TCikkekForm::TCikkekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::m
     btnHolVanACsomag = ui.btnHolVanACsomag, btnCsomagokMegtekintese = ui.btnCsomagokMegtekintese;
     btnMiACsomagkod = ui.btnMiACsomagkod, btnCsomagInfo = ui.btnCsomagInfo;
     btnHelyiNyomtato = ui.btnHelyiNyomtato, btnCimkeDb = ui.btnCimkeDb;
+    btnNyitoErtek = ui.btnNyitoErtek;
     lblHasznalhato = ui.lblHasznalhato;
     edUbear = ui.edUbear, edElszamar = ui.edElszamar, edElszamard = ui.edElszamard, edMinimum = ui.edMinimum;
     edVtsz = ui.edVtsz, edMegjegyzes = ui.edMegjegyzes, edMemo = ui.edMemo, edAktiv = ui.edAktiv;
@@ -305,6 +306,7 @@ void TCikkekForm::FormCreate()
     connect(miNemSarzs, &QAction::triggered, this, [this] { Akcio(CikkekAkciok::CsomagTipusValtas, 50); });
     lblHasznalhato->setVisible(b.HasznalhatosagCimke());
     pcAdatlap->setTabVisible(pcAdatlap->indexOf(tsCsomagAdatok), b.Csalad251);
+    btnNyitoErtek->setVisible(b.Csalad251);
     if (b.Csalad251) {
         // The warehouse kinds and the label layouts of the package data.
         dmVirel::Raktartipus_Combo_Feltoltese(cmbRaktarTipus);
@@ -396,6 +398,7 @@ void TCikkekForm::Gombok()
     kot(btnKiadasStorno, &KiadasStornoClick);
     kot(btnCsomagKereses, &CsomagKereses);
     kot(btnHolVanACsomag, &HolVanACsomag);
+    kot(btnNyitoErtek, &NyitoErtekClick);
     kot(btnCsomagokMegtekintese, &CsomagokMegtekintese);
     kot(btnMiACsomagkod, &MiACsomagkod);
     kot(btnCsomagInfo, &CsomagInfo);

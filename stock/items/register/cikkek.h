@@ -130,6 +130,7 @@ public:
     QComboBox *cmbRaktarTipus, *cmbCimkeTipus;
     TButton *btnLekeres, *btnHolVanACsomag, *btnCsomagokMegtekintese, *btnMiACsomagkod, *btnCsomagInfo;
     TButton *btnHelyiNyomtato, *btnCimkeDb;
+    TButton* btnNyitoErtek;   // "Ny. érték" (family 251)
     QMenu* pmCsomagBeallitasok;
     QAction *miSarzs, *miNemSarzs;
     QLabel* lblHasznalhato;
