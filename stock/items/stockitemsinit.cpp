@@ -264,7 +264,7 @@ void RegiszterNezetek()
     KeszletRaktarankent = cikkel([](const TCikkekAkcio& a) {
         TervixBizonylatGenerator::Cikk_Keszlet_Raktarankent({QString::number(a.CikkKod)}, false, QVariant(), true);
     });
-    DzumKeszletOsszevetes = [](const TCikkekAkcio&) { DzumKeszletOsszevetes::Osszevetes_Megnyitas(); };
+    CikkekAkciok::DzumKeszletOsszevetes = [](const TCikkekAkcio&) { ::DzumKeszletOsszevetes::Osszevetes_Megnyitas(); };
     EgyszeruCsomaglista = cikkel([](const TCikkekAkcio& a) { QRPEgyszeruCsomagLista::CikkCsomagLista(a.CikkKod); });
     CikkCsomagok = cikkel([](const TCikkekAkcio& a) {
         TervixBizonylatGenerator::Kiegeszito_Raktari_Adatok_Ellenorzes(a.CikkKod);

@@ -10,6 +10,7 @@
 #include "stock/items/variant/frmhelykodszerintilista.h"
 #include "stock/items/variant/virelqrpcikkcsomagcimke.h"
 
+#include "framework/tervixcds.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixlocalappstore.h"
 #include "framework/tervixopciotabla.h"
@@ -32,6 +33,7 @@
 #include "ui/kontirtorzs.h"
 #include "ui/tervixsqlfuttato.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -98,7 +100,7 @@ const char* const cKtghelyFa = "20 - Raktár\r\n\t201-Papírraktár\r\n\tNincs k
 class CikkNezetek : public tvxtest::BusinessSuite {
 protected:
     tvxtest::TTruncateEachTest FUres{Db(),
-                                     {"kateg", "cikk", "cikk_csomag", "mrcikk", "mrraktar", "tervixparams", "tervix_history"}};
+                                     {"kateg", "cikk", "cikk_csomag", "mrcikk", "mrraktar", "tervix_history"}};
     std::unique_ptr<tvxtest::TInstallationScope> FNyomda = std::make_unique<tvxtest::TInstallationScope>(7);
     tvxtest::TUserScope FUser{950, L("Teszt Elek")};
     TJogScope FJogok{{33, 2020}};
@@ -244,7 +246,9 @@ TEST_F(CikkNezetek, CardPickersWriteTheChosenCodeIntoTheRow)
     EXPECT_EQ(f->Cikkek->State(), dsEdit);
     EXPECT_EQ(f->Cikkek->FieldByName(L("ktghely"))->AsString(), L("102"));
     EXPECT_EQ(f->Cikkek->FieldByName(L("kontir"))->AsString(), L("511"));
+    s.Expect(L("Módosítja a cikk adatait?"), L("Igen"));
     f->Cikkek->Post();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(Db().QueryValue(L("select ktghely || '/' || kontir from cikk where kod = 1")), L("102/511"));
 }
 
@@ -367,6 +371,7 @@ TEST_F(CikkNezetek, PackageSettingsWindow)
 // on the package; choosing only the article opens nothing more.
 TEST_F(CikkNezetek, PackageSearchShowsTheArticleAndOpensItsPackages)
 {
+    Nyomda(375);   // lot-level stock
     StockItemsInit::Initialization();
     QStringList hivasok;
     const auto valaszt = [](bool CsakCikk) {
@@ -428,6 +433,7 @@ TEST_F(CikkNezetek, IdSheetAsksNormalOrReelWhereReelsHaveTheirOwn)
 TEST_F(CikkNezetek, LabelCopiesOfALayout)
 {
     StockItemsInit::Initialization();
+    VirelQRPCikkCsomagCimke::CimkePeldanyszamMentese(0, 1);
     VirelQRPCikkCsomagCimke::CimkePeldanyszamMentese(1, 2);
     QStringList hivasok;
     TDialogScript s;
@@ -452,6 +458,7 @@ TEST_F(CikkNezetek, LabelCopiesOfALayout)
 // the current article reaches that window through its hook.
 TEST_F(CikkNezetek, ButtonsOpenTheirWindows)
 {
+    Nyomda(375);   // lot-level stock
     StockItemsInit::Initialization();
     PurchasingInit::Initialization();
     Db().Exec(L("insert into mrcikk (cikktipus, cikk, raktar) values (1, 1, 1)"));
