@@ -3,6 +3,8 @@
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
+#include "customfields/dmegyenimezok.h"
+#include "framework/tervixopciotabla.h"
 #include "framework/tvpx_ifaces.h"
 #include "stock/engine/tervixkeszletrutinok.h"
 
@@ -17,6 +19,8 @@ bool UtolsoBeszArSzerk(const TNyomdaProfil& p) { return p.KodIn({373, 107}); }  
 bool TekercsLapKerdes(const TNyomdaProfil& p) { return p.KodIn({325, 485}) || p.Csalad369(); }  // reel ID sheet
 
 }  // namespace
+
+const QString TCikkekBeallitas::VevoiArakOpcio = QStringLiteral("cikk.vevoi_arak");
 
 TCikkekBeallitas TCikkekBeallitas::Aktualis()
 {
@@ -54,7 +58,12 @@ TCikkekBeallitas TCikkekBeallitas::Aktualis()
     b.BeszArLathato = TervixKeszletRutinok::Ar_Lathato();
     b.KategoriaElotagHossz = CsoportKetJegyes(p) ? 2 : 6;
     b.NevreszletUgras = UgrasNevreszlettel(p);
+<<<<<<< HEAD
     b.AzonositoLapKerdes = TekercsLapKerdes(p);
+=======
+    b.VevoiArak = GlobalOpcioTabla()->ReadBool(VevoiArakOpcio, false);
+    b.EgyeniMezok = EgyeniMezokElerheto();
+>>>>>>> main
 
     b.UresIs = !p.Csalad1();
     b.Abc = !(p.Csalad366() || p.Csalad427());
