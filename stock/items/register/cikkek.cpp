@@ -31,11 +31,8 @@
 #include "stock/items/register/cikkkarbantartas.h"
 #include "stock/items/valuation/dodezertektipusok.h"
 #include "stock/items/valuation/halmozo.h"
-<<<<<<< HEAD
 #include "stock/items/variant/virelqrpcikkcsomagcimke.h"
-=======
 #include "ui/framekep.h"
->>>>>>> main
 #include "ui/frmgetvalue.h"
 #include "ui/kontirtorzs.h"
 #include "ui/frmtvxnotificationmsg.h"
@@ -229,13 +226,12 @@ TCikkekForm::TCikkekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::m
     grpCsomag = ui.grpCsomag;
     btnCsomagTipus = ui.btnCsomagTipus, btnCsomagLista = ui.btnCsomagLista, btnBontas = ui.btnBontas;
     btnKiadasStorno = ui.btnKiadasStorno;
-    btnCsomagKereses = ui.btnCsomagKereses, btnCsomagBeallitasok = ui.btnCsomagBeallitasok;
+    btnCsomagKereses = ui.btnCsomagKereses;
     btnKontir = ui.btnKontir, btnKtghely = ui.btnKtghely;
     cmbRaktarTipus = ui.cmbRaktarTipus, cmbCimkeTipus = ui.cmbCimkeTipus, btnLekeres = ui.btnLekeres;
-    btnHolVanACsomag = ui.btnHolVanACsomag, btnCsomagokMegtekintese = ui.btnCsomagokMegtekintese;
+    btnCsomagokMegtekintese = ui.btnCsomagokMegtekintese;
     btnMiACsomagkod = ui.btnMiACsomagkod, btnCsomagInfo = ui.btnCsomagInfo;
     btnHelyiNyomtato = ui.btnHelyiNyomtato, btnCimkeDb = ui.btnCimkeDb;
-    btnNyitoErtek = ui.btnNyitoErtek;
     lblHasznalhato = ui.lblHasznalhato;
     edUbear = ui.edUbear, edElszamar = ui.edElszamar, edElszamard = ui.edElszamard, edMinimum = ui.edMinimum;
     edVtsz = ui.edVtsz, edMegjegyzes = ui.edMegjegyzes, edMemo = ui.edMemo, edAktiv = ui.edAktiv;
@@ -410,8 +406,6 @@ void TCikkekForm::FormCreate()
     connect(miNemSarzs, &QAction::triggered, this, [this] { Akcio(CikkekAkciok::CsomagTipusValtas, 50); });
     lblHasznalhato->setVisible(b.HasznalhatosagCimke());
     pcAdatlap->setTabVisible(pcAdatlap->indexOf(tsCsomagAdatok), b.Csalad251);
-<<<<<<< HEAD
-    btnNyitoErtek->setVisible(b.Csalad251);
     if (b.Csalad251) {
         // The warehouse kinds and the label layouts of the package data.
         dmVirel::Raktartipus_Combo_Feltoltese(cmbRaktarTipus);
@@ -421,10 +415,7 @@ void TCikkekForm::FormCreate()
             cmbCimkeTipus->addItem(tipusok.FieldByName(L("nev"))->AsString(),
                                    tipusok.FieldByName(L("kod"))->AsInteger());
     }
-    pcAdatlap->setTabVisible(pcAdatlap->indexOf(tsEladasiArak), false);
-=======
     pcAdatlap->setTabVisible(pcAdatlap->indexOf(tsEladasiArak), b.VevoiArak);
->>>>>>> main
     if (auto* a = qobject_cast<TcxDBCheckBox*>(edAktiv))
         a->SetReadOnly(b.AktivCsakOlvashato());
     // Roll labels: purchase prices only for users who may see them.
@@ -453,24 +444,6 @@ void TCikkekForm::FormCreate()
     menupont("Keresés külső cikkszám alapján", &CikkekAkciok::KulsoCikkszamKereses, true);
     menupont("A készlet 0 vagy minimum alá esik?", &CikkekAkciok::MinimumAlattiCikkek, true);
     btnEgyebInfo->setMenu(menu);
-
-    // "Beállítások" of the package group; the reel items in roll-label
-    // installations only.
-    pmCsomagBeallitasok = new QMenu(this);
-    const auto beallitas = [this](QMenu* m, const char* felirat, int Tag, bool lathato) {
-        QAction* a = m->addAction(L(felirat));
-        a->setVisible(lathato);
-        connect(a, &QAction::triggered, this, [this, Tag] { Akcio(CikkekAkciok::TekercsBeallitasok, Tag); });
-    };
-    beallitas(pmCsomagBeallitasok, "Alap beállítások", 0, true);
-    beallitas(pmCsomagBeallitasok, "Tekercs selejt raktárak", 1, b.TekercsCimkes);
-    beallitas(pmCsomagBeallitasok, "Tekercs selejtezési indokok", 2, b.TekercsCimkes);
-    QMenu* specialis = pmCsomagBeallitasok->addMenu(L("Tekercs speciális raktárak"));
-    specialis->menuAction()->setVisible(b.TekercsCimkes);
-    beallitas(specialis, "\"Üzemi terület\" raktár", 3, true);
-    pmCsomagBeallitasok->addSeparator();
-    pmCsomagBeallitasok->addAction(L("Mégsem"));
-    btnCsomagBeallitasok->setMenu(pmCsomagBeallitasok);
 
     Gombok();
     KartyaGombok();
@@ -510,8 +483,6 @@ void TCikkekForm::Gombok()
     kot(btnBontas, &BontasClick);
     kot(btnKiadasStorno, &KiadasStornoClick);
     kot(btnCsomagKereses, &CsomagKereses);
-    kot(btnHolVanACsomag, &HolVanACsomag);
-    kot(btnNyitoErtek, &NyitoErtekClick);
     kot(btnCsomagokMegtekintese, &CsomagokMegtekintese);
     kot(btnMiACsomagkod, &MiACsomagkod);
     kot(btnCsomagInfo, &CsomagInfo);
@@ -1125,13 +1096,15 @@ void TCikkekForm::KartyaLetrehozas()
                 FUi->edValto->setFocus();
         };
     }
-    // "Beállítások": the reel items in roll-label installations.
+    // "Beállítások": the package settings, and the reel items in roll-label
+    // installations.
     pmBeallitasok = new QMenu(this);
     const auto beallitas = [this](const char* felirat, int Tag) {
         QAction* a = pmBeallitasok->addAction(L(felirat));
         connect(a, &QAction::triggered, this, [this, Tag] { Akcio(CikkekAkciok::TekercsBeallitasok, Tag); });
         return a;
     };
+    beallitas("Alap beállítások", 0);
     beallitas("Tekercs selejt raktárak", 1)->setVisible(b.TekercsCimkes);
     beallitas("Tekercs selejtezési indokok", 2)->setVisible(b.TekercsCimkes);
     QMenu* specialis = pmBeallitasok->addMenu(L("Tekercs speciális raktárak"));
@@ -1140,7 +1113,6 @@ void TCikkekForm::KartyaLetrehozas()
             [this] { Akcio(CikkekAkciok::TekercsBeallitasok, 3); });
     pmBeallitasok->addAction(L("Mégsem"));
     btnBeallitasok->setMenu(pmBeallitasok);
-    btnBeallitasok->setVisible(b.TekercsCimkes);
     if (auto* e = qobject_cast<TcxDBLookupComboBox*>(lcErtekTipus))
         e->SetReadOnly(b.ErtekTipusCsakOlvashato());
     for (TcxDBComboBox* c : {ui.cmbCimke, ui.cmbCimke251})

@@ -18,7 +18,6 @@ class QCheckBox;
 class QMenu;
 class QComboBox;
 class QLabel;
-class QMenu;
 class QTabWidget;
 class QWidget;
 class TButton;
@@ -169,14 +168,12 @@ public:
     TButton* btnEgyebModositas;
     QWidget* grpCsomag;
     TButton *btnCsomagTipus, *btnCsomagLista, *btnBontas, *btnKiadasStorno;
-    TButton *btnCsomagKereses, *btnCsomagBeallitasok;
+    TButton* btnCsomagKereses;   // "Keresés" of the package group
     TButton *btnKontir, *btnKtghely;
     // "Csomag adatok" (family 251).
     QComboBox *cmbRaktarTipus, *cmbCimkeTipus;
-    TButton *btnLekeres, *btnHolVanACsomag, *btnCsomagokMegtekintese, *btnMiACsomagkod, *btnCsomagInfo;
+    TButton *btnLekeres, *btnCsomagokMegtekintese, *btnMiACsomagkod, *btnCsomagInfo;
     TButton *btnHelyiNyomtato, *btnCimkeDb;
-    TButton* btnNyitoErtek;   // "Ny. érték" (family 251)
-    QMenu* pmCsomagBeallitasok;
     QAction *miSarzs, *miNemSarzs;
     QLabel* lblHasznalhato;
     QWidget *edUbear, *edElszamar, *edElszamard, *edMinimum, *edVtsz, *edMegjegyzes, *edMemo, *edAktiv, *edRaktar;

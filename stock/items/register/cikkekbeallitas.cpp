@@ -58,12 +58,9 @@ TCikkekBeallitas TCikkekBeallitas::Aktualis()
     b.BeszArLathato = TervixKeszletRutinok::Ar_Lathato();
     b.KategoriaElotagHossz = CsoportKetJegyes(p) ? 2 : 6;
     b.NevreszletUgras = UgrasNevreszlettel(p);
-<<<<<<< HEAD
     b.AzonositoLapKerdes = TekercsLapKerdes(p);
-=======
     b.VevoiArak = GlobalOpcioTabla()->ReadBool(VevoiArakOpcio, false);
     b.EgyeniMezok = EgyeniMezokElerheto();
->>>>>>> main
 
     b.UresIs = !p.Csalad1();
     b.Abc = !(p.Csalad366() || p.Csalad427());
