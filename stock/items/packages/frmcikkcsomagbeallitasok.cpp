@@ -13,12 +13,14 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "stock/engine/tervixtekercsek.h"
+#include "stock/items/packages/qrpkomissiovonalkodok.h"
 #include "ui/frmgetvalue.h"
 #include "ui/kxdevextools.h"
 #include "ui/kxquickreptools.h"
 
 #include "ui_frmcikkcsomagbeallitasok.h"
 
+#include <QMenu>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -140,7 +142,8 @@ Tfrm_CikkCsomagBeallitasok::Tfrm_CikkCsomagBeallitasok(QObject* AOwner)
     lu_nem_bonthato = FUi->lu_nem_bonthato, lu_bonthato = FUi->lu_bonthato;
     ce_limit = FUi->ce_limit;
     g_cimkek = FUi->g_cimkek;
-    b_nyomtato = FUi->b_nyomtato, b_tiltott = FUi->b_tiltott, b_mentes = FUi->b_mentes, b_megsem = FUi->b_megsem;
+    b_nyomtato = FUi->b_nyomtato, b_tiltott = FUi->b_tiltott, b_komissio = FUi->b_komissio;
+    b_mentes = FUi->b_mentes, b_megsem = FUi->b_megsem;
     for (TcxLookupComboBox* c : {lu_nem_bonthato, lu_bonthato}) {
         c->SetListSource(dsRaktarak);
         c->SetKeyFieldNames(L("kod"));
@@ -161,6 +164,12 @@ Tfrm_CikkCsomagBeallitasok::Tfrm_CikkCsomagBeallitasok(QObject* AOwner)
     connect(b_nyomtato, &QPushButton::clicked, this, [this] { NyomtatoClick(); });
     connect(b_tiltott, &QPushButton::clicked, this, [this] { TiltottAzonositokClick(); });
     connect(b_mentes, &QPushButton::clicked, this, [this] { MentesClick(); });
+    auto* komissio = new QMenu(this);
+    miKomissioAlap = komissio->addAction(L("Alapértelmezett"));
+    miKomissioEgyedi = komissio->addAction(L("Egyedi"));
+    b_komissio->setMenu(komissio);
+    connect(miKomissioAlap, &QAction::triggered, this, [this] { KomissioVonalkodok(false); });
+    connect(miKomissioEgyedi, &QAction::triggered, this, [this] { KomissioVonalkodok(true); });
     connect(b_megsem, &QPushButton::clicked, this, [this] { MegsemClick(); });
 }
 
@@ -223,6 +232,19 @@ void Tfrm_CikkCsomagBeallitasok::TiltottAzonositokClick()
         return;
     GlobalOpcioTabla()->WriteText(L(cTiltottAzonositok), frmCikkCsomagBeallitasok::TiltottAzonositokSzovege(szoveg));
     frmTervixMsgDialog::TervixShowMessage(L("Tiltott azonosítók elmentve!"));
+}
+
+void Tfrm_CikkCsomagBeallitasok::KomissioVonalkodok(bool aEgyedi)
+{
+    if (!aEgyedi) {
+        qrpKomissioVonalkodok::KomissioVonalkodokNyomtatasa(nullptr);
+        return;
+    }
+    QString szoveg;
+    if (!frmGetValue::GetStringValue(L("Egyedi vonalkódok megadása"), L("Vonalkódok, vesszővel elválasztva"), szoveg))
+        return;
+    const QStringList lista = szoveg.split(u',');
+    qrpKomissioVonalkodok::KomissioVonalkodokNyomtatasa(&lista);
 }
 
 void Tfrm_CikkCsomagBeallitasok::MentesClick()

@@ -10,6 +10,7 @@
 #include <memory>
 
 struct TTervixEgyediTalcaInfoRec;
+class QAction;
 class TDataSource;
 class TTervixClientDataSet;
 class TTervixQuery;
@@ -34,7 +35,8 @@ public:
     TcxCurrencyEdit* ce_limit;
     TcxGrid* g_cimkek;
     TcxGridDBTableView* tv_cimkek;
-    TButton *b_nyomtato, *b_tiltott, *b_mentes, *b_megsem;
+    TButton *b_nyomtato, *b_tiltott, *b_komissio, *b_mentes, *b_megsem;
+    QAction *miKomissioAlap, *miKomissioEgyedi;
 
     // Reads the options and fills the label grid.
     void Betoltes();
@@ -42,6 +44,8 @@ public:
     void CimkekFrissitese();
     void NyomtatoClick();
     void TiltottAzonositokClick();
+    // "Komissiózás vonalkódok": the default sheet, or one of the typed entries.
+    void KomissioVonalkodok(bool aEgyedi);
     void MentesClick();
     void MegsemClick();
 

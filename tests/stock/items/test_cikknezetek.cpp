@@ -4,6 +4,7 @@
 // ID sheet's normal/reel question, the label copies, and every button of
 // the register that opens another window reaching it.
 #include "stock/items/packages/frmcikkcsomagbeallitasok.h"
+#include "stock/items/packages/qrpkomissiovonalkodok.h"
 #include "stock/items/register/cikkek.h"
 #include "stock/items/register/cikkekakciok.h"
 #include "stock/items/stockitemsinit.h"
@@ -22,6 +23,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
+#include "platform/report/qrexport.h"
 #include "platform/report/qrpreview.h"
 #include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
@@ -36,6 +38,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -75,6 +80,44 @@ public:
         Urlapok << (o ? QString::fromLatin1(o->metaObject()->className()) : QString());
     }
     QStringList Urlapok;
+};
+
+QString Futtat(const QString& Program, const QStringList& Args)
+{
+    const QString exe = QStandardPaths::findExecutable(Program);
+    EXPECT_FALSE(exe.isEmpty()) << Program.toStdString() << " is needed";
+    QProcess p;
+    p.start(exe, Args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The preview as a PDF: its page count, its text and the barcodes zbarimg
+// reads on its first page.
+class TPdfElonezet : public TQRPreviewInterface {
+public:
+    TPdfElonezet() { qrpreview::RegisterPreviewInterface(this); }
+    ~TPdfElonezet() override { qrpreview::RegisterPreviewInterface(nullptr); }
+    QWidget* Show(TQRPrinter* p) override
+    {
+        ShowModal(p);
+        return nullptr;
+    }
+    void ShowModal(TQRPrinter* p) override
+    {
+        const QString pdf = Dir.filePath(QStringLiteral("lap.pdf"));
+        EXPECT_TRUE(qrexport::ExportToPDF(p->Pages(), pdf));
+        Oldalak = p->PageCount();
+        Szoveg = Futtat(L("pdftotext"), {L("-layout"), pdf, L("-")});
+        const QString kep = Dir.filePath(QStringLiteral("lap"));
+        Futtat(L("pdftoppm"), {L("-png"), L("-r"), L("300"), L("-f"), L("1"), L("-l"), L("1"), L("-singlefile"), pdf, kep});
+        Vonalkodok = Futtat(L("zbarimg"), {L("-q"), kep + L(".png")}).split(u'\n', Qt::SkipEmptyParts);
+        Vonalkodok.sort();
+    }
+    QTemporaryDir Dir;
+    int Oldalak = 0;
+    QString Szoveg;
+    QStringList Vonalkodok;
 };
 
 // Picks the node of that text in the code-tree window and presses OK.
@@ -544,4 +587,46 @@ TEST_F(CikkNezetek, PackageDataTabPassesItsChoices)
     f->btnCimkeDb->click();
     f->btnHelyiNyomtato->click();
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+// The command barcode sheet: the default commands or the typed entries
+// (trimmed, empty ones skipped, one without "=" its own caption), each
+// code a Code 128 symbol that reads back, its caption under it.
+TEST(KomissioVonalkodok, EntriesAndTheSheet)
+{
+    using E = QList<QPair<QString, QString>>;
+    EXPECT_EQ(qrpKomissioVonalkodok::Bejegyzesek(nullptr),
+              (E{{L("1TOVABB9"), L("Tovább")}, {L("1MEGSEM9"), L("Mégsem")}, {L("1LOGIN9"), L("Átjelentkezés")}}));
+    const QStringList lista{L(" A1=Első "), L(""), L("  "), L("B2"), L("C3=x=y")};
+    EXPECT_EQ(qrpKomissioVonalkodok::Bejegyzesek(&lista),
+              (E{{L("A1"), L("Első")}, {L("B2"), L("B2")}, {L("C3"), L("x=y")}}));
+
+    TPdfElonezet e;
+    qrpKomissioVonalkodok::KomissioVonalkodokNyomtatasa(nullptr);
+    EXPECT_EQ(e.Oldalak, 1);
+    for (const char* t : {"Vonalkódok", "Tovább", "Mégsem", "Átjelentkezés"})
+        EXPECT_TRUE(e.Szoveg.contains(L(t))) << t;
+    EXPECT_EQ(e.Vonalkodok, (QStringList{L("CODE-128:1LOGIN9"), L("CODE-128:1MEGSEM9"), L("CODE-128:1TOVABB9")}));
+}
+
+// "Komissiózás vonalkódok" → "Egyedi": the typed entries, split at commas.
+TEST_F(CikkNezetek, CustomCommandBarcodesFromThePackageSettings)
+{
+    TPdfElonezet e;
+    TDialogScript s;
+    s.ExpectForm(L("Tfrm_CikkCsomagBeallitasok"), [](TForm* f) {
+        qobject_cast<Tfrm_CikkCsomagBeallitasok*>(f)->miKomissioEgyedi->trigger();
+        return mrCancel;
+    });
+    s.ExpectForm(L("Tfrm_GetValue"), [](TForm* f) {
+        auto* d = qobject_cast<Tfrm_GetValue*>(f);
+        EXPECT_EQ(d->Caption(), L("Egyedi vonalkódok megadása"));
+        d->e_str->SetEditingText(L("X1=Egyik, Y2"));
+        d->b_OK->click();
+        return d->ModalResult();
+    });
+    frmCikkCsomagBeallitasok::CikkCsomagBeallitasokMegnyitasa();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(e.Vonalkodok, (QStringList{L("CODE-128:X1"), L("CODE-128:Y2")}));
+    EXPECT_TRUE(e.Szoveg.contains(L("Egyik")));
 }
