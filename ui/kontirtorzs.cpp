@@ -56,10 +56,6 @@ TKontirtorzsForm::TKontirtorzsForm(QObject* AOwner)
     connect(eKereses, &QLineEdit::textChanged, this, [this] { KeresesValtozas(); });
     connect(btnKereses, &QPushButton::clicked, this, [this] { KovetkezoKereses(); });
     connect(tvKontir, &QTreeWidget::currentItemChanged, this, [this] { OKAllapot(); });
-    connect(tvKontir, &QTreeWidget::itemDoubleClicked, this, [this] {
-        if (btnOK->isEnabled())
-            SetModalResult(mrOk);
-    });
     connect(btnOK, &QPushButton::clicked, this, [this] {
         if (btnOK->isEnabled())
             SetModalResult(mrOk);

@@ -535,6 +535,14 @@ TEST_F(CikkNezetek, ButtonsOpenTheirWindows)
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
 
+    // The simple package list in the preview.
+    {
+        TElonezet elonezet;
+        QStringList h;
+        CikkekAkciok::EgyszeruCsomaglista(Akcio(1, 0, &h));
+        EXPECT_EQ(elonezet.Urlapok.size(), 1) << "the simple package list was previewed";
+    }
+
     // A lookup window and the projected stock of the purchasing side.
     int futas = 0;
     TervixSQLFuttato::SQLFuttatoRunner = [&futas](TTervixSQLFuttato*) { ++futas; };
