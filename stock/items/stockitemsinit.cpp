@@ -36,6 +36,7 @@
 #include "stock/packages/razon_zup_tekercs.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "ui/frmgetvalue.h"
+#include "ui/kontirtorzs.h"
 #include "ui/tervixdatasethistorylog.h"
 #include "stock/items/packages/tekercsekcsoportosbeolvasasa.h"
 #include "stock/items/register/cikkek.h"
@@ -176,6 +177,10 @@ void RegiszterAkciok()
         if (a.CikkKod > 0)
             CikkKarbantartas::SulyValtas(a.Cikkek);
     };
+    KapcsoltCikkModositas = [](const TCikkekAkcio& a) {
+        if (a.CikkKod > 0 && CikkKarbantartas::KapcsoltCikkModositas(a.Cikkek, a.Tag == 1))
+            Frissit(a);
+    };
 
     NyitoErtekClick = [](const TCikkekAkcio& a) {
         if (a.CikkKod > 0)
@@ -315,6 +320,9 @@ void RegiszterNezetek()
         VirelQRPCikkCsomagCimke::CimkePeldanyszamMentese(a.Tag, db);
         frmTervixMsgDialog::TervixShowMessage(L("Sikeres beállítás!"));
     };
+    // The card's chart-of-accounts and cost-centre pickers: the code trees.
+    CikkKarbantartas::KontirValasztasProc = [](QString& Kod) { return ujKontir::KontirValasztas(Kod); };
+    CikkKarbantartas::KodValasztasFabolProc = Kontirtorzs::KodValasztasFabol;
     // "Keresés" and "Csom. keresés": a chosen package's article is shown and
     // positioned on; unless only the article was asked for, its packages
     // open on the package.

@@ -274,6 +274,7 @@ TEST_F(CikkNezetek, CodeTreePickerChoosesOnlyALeafAndGivesItsCode)
 // and write the chosen code; a cancelled choice leaves the row alone.
 TEST_F(CikkNezetek, CardPickersWriteTheChosenCodeIntoTheRow)
 {
+    StockItemsInit::Initialization();
     Opcio("ktghely", L(cKtghelyFa));
     Opcio("kontirtorzs", L("5 - Anyagok\r\n\t511 - Papír\r\n"));
     TCikkekForm* f = Regiszter();
