@@ -340,6 +340,15 @@ TTvxConUzenetForm::TTvxConUzenetForm(QObject* AOwner)
     connect(miGyujtoListaraTesz, &QAction::triggered, this,
             [this] { ListaraFelvetel(L("FGY"), TervixCommonTools::AktUserKod); });
 
+    // The database-event listener runs while a thread window lives.
+    if (GuiAdatmodul) {
+        FEsemenyFigyelo = GuiAdatmodul;
+        try {
+            FEsemenyFigyelo->AlerterInditas();
+        } catch (const std::exception& e) {
+            TervixNaplo::NaplozHiba(ExceptionMessage(e));
+        }
+    }
     // Every window on the same thread reloads when a message is read.
     TervixFormDevExUnit::GlobalErtesitesList()->AddProc(
         this, TTervixErtesitesProc{{}, [this](TTervixEsemenyTipus t, const QVariant& v) {
@@ -348,7 +357,11 @@ TTvxConUzenetForm::TTvxConUzenetForm(QObject* AOwner)
                                    }});
 }
 
-TTvxConUzenetForm::~TTvxConUzenetForm() = default;
+TTvxConUzenetForm::~TTvxConUzenetForm()
+{
+    if (FEsemenyFigyelo)
+        FEsemenyFigyelo->AlerterLeallitas();
+}
 
 void TTvxConUzenetForm::SetUzenetToken(const QString& Token)
 {

@@ -7,6 +7,7 @@
 #include "framework/tervixformdevexunit.h"
 
 #include <QJsonDocument>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -18,6 +19,7 @@ class QLabel;
 class QMenu;
 class QWidget;
 class TDataSource;
+class TGuiAdatmodul;
 class TSUDND_Holder;
 class TTervixQuery;
 class TcxGridDBCardView;
@@ -136,4 +138,6 @@ protected:
 private:
     std::unique_ptr<Ui::TTvxConUzenetForm> FUi;
     TcxStyle *FZold, *FZoldUL, *FZoldBold, *FSarga, *FSargaUL;
+    // The data module whose database-event listener the window keeps running.
+    QPointer<TGuiAdatmodul> FEsemenyFigyelo;
 };

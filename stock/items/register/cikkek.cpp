@@ -1222,12 +1222,11 @@ void TCikkekForm::KartyaLetrehozas()
     qVevoi->AfterDelete.AddListener(vevoiAdat);
     grpVevoiAdat->setEnabled(false);
     // The customer prices' fields save a pending edit when left.
-    for (QWidget* w : grpVevoiAdat->findChildren<TcxCustomEdit*>())
-        if (auto* e = qobject_cast<TcxCustomEdit*>(w))
-            e->OnExit = [this](QObject*) {
-                if (qVevoi->Active() && qVevoi->State() != dsBrowse)
-                    qVevoi->Post();
-            };
+    for (TcxCustomEdit* e : grpVevoiAdat->findChildren<TcxCustomEdit*>())
+        e->OnExit = [this](QObject*) {
+            if (qVevoi->Active() && qVevoi->State() != dsBrowse)
+                qVevoi->Post();
+        };
 
     Naplo(L("Egyéni mező beállítások."));
     const auto beagyaz = [](TForm* Keret, QWidget* Hely) {
