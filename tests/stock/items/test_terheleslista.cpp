@@ -22,6 +22,7 @@
 #include "stock/items/charges/kiadlista.h"
 #include "jobbag/dmtaskapopupmenu.h"
 #include "platform/gui/imagelist.h"
+#include "ui/frmelemzogrid.h"
 #include "ui/guidatamodule.h"
 #include "ui/tervixqrprevform.h"
 #include "stock/items/stockitemsinit.h"
@@ -620,10 +621,11 @@ TEST_F(TerhelesLista, CopySupplementaryAndDelete)
     EXPECT_EQ(f->RefCount(), 0);
 }
 
-// The job-bag menu opens on a right click for the row's job bag; the close
-// button carries the window-position menu; the "Terv" column draws the job
+// The job-bag menu opens on a right click for the row's job bag; the
+// analysis frame serves the list grid; the close button carries the
+// window-position menu; the "Terv" column draws the job
 // bag's state icon (planned, cancelled) and leaves a plain row alone.
-TEST_F(TerhelesLista, JobBagMenuWindowPositionMenuAndStateIcon)
+TEST_F(TerhelesLista, JobBagMenuAnalysisFrameWindowPositionMenuAndStateIcon)
 {
     const int sima = Terhel(1001, 1, 10, 0, 2), terv = Terhel(1002, 1, 10, 0, 2), storno = Terhel(1004, 1, 10, 0, 2);
     auto f = Lista();
@@ -641,6 +643,7 @@ TEST_F(TerhelesLista, JobBagMenuWindowPositionMenuAndStateIcon)
     EXPECT_EQ(menu->FTaskakod, 1002);
     EXPECT_EQ(menu->FTaskaszam, L("26/1002"));
 
+    EXPECT_EQ(f->ElemzoGrid1->FrameGrid(), f->cxGrid1);
     GuiDatamodule::TMyPopup* pozicio = GuiDatamodule::AblakPozicioMenuKereses(f.get());
     ASSERT_NE(pozicio, nullptr);
     EXPECT_EQ(pozicio->actions().value(0)->text(), L("Ablak pozíció mentése"));
