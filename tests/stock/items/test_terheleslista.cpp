@@ -829,6 +829,37 @@ TEST_F(TerhelesEgyseg, IssuedQuantityIsWhatTheChosenUnitsBooked)
     EXPECT_EQ(Allapot(t), L("2/60"));
 }
 
+// Several lines from the list: each line's quantity goes to the issue
+// without a dialog, with its own choice of units and its own voucher.
+TEST_F(TerhelesEgyseg, MultiLineIssueChoosesUnitsPerLine)
+{
+    const int a = Terhel(30), b = Terhel(40);
+    TTerhelesForm f;
+    f.AktivAblak = [] { return true; };
+    f.FormShow();
+    QList<int> idx;
+    for (int k : {a, b}) {
+        ASSERT_TRUE(f.q->Locate(L("kod"), k));
+        idx << f.q->RecNo() - 1;
+    }
+    f.tvTerhel->Controller()->SelectRecords(idx);
+    TDialogScript s;
+    s.ExpectForm(L("TKiadListaForm"), [](TForm*) { return mrOk; });
+    Valasztas(s, {FEgyseg1}, 30);
+    s.ExpectForm(L("Tfrm_NyomtatasiKep"), [](TForm*) { return TModalResult(mrOk); });
+    Valasztas(s, {FEgyseg2}, 40);
+    s.ExpectForm(L("Tfrm_NyomtatasiKep"), [](TForm*) { return TModalResult(mrOk); });
+    f.btnKiadasClick();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Allapot(a) + L(",") + Allapot(b), L("3/30,3/40"));
+    EXPECT_EQ(Ertek(L("select string_agg(szallito, ',' order by kod) from bizfo where mozgas = 2")).toString(),
+              QString::number(a) + L(",") + QString::number(b));
+    EXPECT_EQ(Ertek(L("select string_agg(e.kod || ':' || e.mennyiseg, ',' order by e.kod) from cikk_egyseg e")).toString(),
+              QString::number(FEgyseg1) + L(":30,") + QString::number(FEgyseg2) + L(":10"));
+    EXPECT_EQ(f.RefCount(), 0);
+    EXPECT_EQ(Megsertesek(), QStringList());
+}
+
 // The voucher and the charge's issued quantity commit together: a failure
 // of any statement leaves every table as it was.
 TEST_F(TerhelesEgyseg, VoucherAndIssuedQuantityAreOneTransaction)
