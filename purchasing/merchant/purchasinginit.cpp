@@ -24,6 +24,7 @@
 #include "quotes/ajanlatlevel.h"
 #include "stock/items/charges/terheles.h"
 #include "stock/items/register/cikkek.h"
+#include "stock/items/register/cikkekakciok.h"
 #include "stock/items/register/cikkkarbantartas.h"
 #include "purchasing/merchant/frmidegencikk.h"
 #include "stock/items/register/hist.h"
@@ -120,6 +121,10 @@ void Initialization()
     Terheles::Problemas_Cikkek_MegnyitasProc = [] { CheckJovo::Problemas_Cikkek_Megnyitas(); };
     Terheles::Minimum_Alatti_MenupontProc = [](QAction* Menupont) {
         KeszletMinimumAlattLista::Minimum_Alatti_Menupont(Menupont);
+    };
+    // The register's "A készlet 0 vagy minimum alá esik?".
+    CikkekAkciok::MinimumAlattiCikkek = [](const CikkekAkciok::TCikkekAkcio&) {
+        KeszletMinimumAlattLista::Lista_Megnyitas();
     };
 }
 

@@ -470,7 +470,7 @@ TEST_F(Register, ButtonsCallTheActionHooks)
     f->btnMasolas->click();
     f->btnBizonylatok->click();
     f->btnSulyValtas->click();
-    f->pmBeallitasok->actions().at(1)->trigger();   // "Tekercs selejtezési indokok"
+    f->pmBeallitasok->actions().at(2)->trigger();   // "Tekercs selejtezési indokok"
     CikkekAkciok::UjCikkClick = nullptr;
     CikkekAkciok::Cikk_Tortenet_Megnyitas = nullptr;
     CikkekAkciok::SulyValtas = nullptr;
