@@ -22,17 +22,22 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <type_traits>
 #include <vector>
 
 namespace benchdb {
 
 // body() inside the handlers every benchmark has: an error is one line
-// "Nev: message" on stderr and exit code 1.
+// "Nev: message" on stderr and exit code 1. A body that returns an int
+// gives the exit code.
 template <class F>
 int Futtatas(const char* Nev, F body)
 {
     try {
-        body();
+        if constexpr (std::is_void_v<decltype(body())>)
+            body();
+        else
+            return body();
     } catch (const Exception& e) {
         std::fprintf(stderr, "%s: %s\n", Nev, e.Message().toUtf8().constData());
         return 1;
@@ -64,9 +69,12 @@ inline double Ms(const QElapsedTimer& t)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-// The value at fraction p of the sorted samples (0.5: the median).
+// The value at fraction p of the sorted samples (0.5: the median); 0
+// without samples.
 inline double Percentilis(std::vector<double> v, double p)
 {
+    if (v.empty())
+        return 0;
     std::sort(v.begin(), v.end());
     return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
 }
@@ -158,6 +166,23 @@ public:
                                        : QString::fromUtf8(PQgetvalue(r, i, j), PQgetlength(r, i, j)).size();
         PQclear(r);
         return sorok;
+    }
+
+    // The first value of the first row, empty without rows.
+    QByteArray Ertek(const QByteArray& Sql, const std::vector<QByteArray>& Ertekek) const
+    {
+        std::vector<const char*> p;
+        for (const QByteArray& e : Ertekek)
+            p.push_back(e.constData());
+        PGresult* r = PQexecParams(FConn, Sql.constData(), int(p.size()), nullptr, p.data(), nullptr, nullptr, 0);
+        const ExecStatusType st = PQresultStatus(r);
+        if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
+            PQclear(r);
+            throw Exception(QString::fromUtf8(PQerrorMessage(FConn)));
+        }
+        QByteArray v = PQntuples(r) > 0 ? QByteArray(PQgetvalue(r, 0, 0)) : QByteArray();
+        PQclear(r);
+        return v;
     }
 
     // Futtat timed, in ms; Sorok takes the rows when given.
