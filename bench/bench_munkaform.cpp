@@ -11,7 +11,7 @@
 // query's, and their ratio.
 //
 //   bench_munkaform [parts]
-#include "bench/benchdb.h"
+#include "bench/benchkeret.h"
 #include "costing/editor/munka.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/tervixcommontools.h"
@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int parts = argc > 1 ? std::max(1, atoi(argv[1])) : 200;
-    try {
+    return benchdb::Futtatas("bench_munkaform", [&] {
         TPgConnection conn;
         benchdb::UjAdatbazis(conn, QStringLiteral("bench_munkaform"));
         conn.ExecSQL(QStringLiteral(
@@ -117,12 +117,5 @@ int main(int argc, char** argv)
         delete GyekData;
         GyekData = nullptr;
         SetGlobalPgConnection(nullptr);
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "bench_munkaform: %s\n", e.Message().toUtf8().constData());
-        return 1;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "bench_munkaform: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -150,15 +150,7 @@ public:
     int Futtat(const QByteArray& Sql, const std::vector<QByteArray>& Ertekek, long& Hossz,
                TOlvasas Mod = Karakterek) const
     {
-        std::vector<const char*> p;
-        for (const QByteArray& e : Ertekek)
-            p.push_back(e.constData());
-        PGresult* r = PQexecParams(FConn, Sql.constData(), int(p.size()), nullptr, p.data(), nullptr, nullptr, 0);
-        const ExecStatusType st = PQresultStatus(r);
-        if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
-            PQclear(r);
-            throw Exception(QString::fromUtf8(PQerrorMessage(FConn)));
-        }
+        PGresult* r = Vegrehajtas(Sql, Ertekek);
         const int sorok = PQntuples(r);
         for (int i = 0; i < sorok; ++i)
             for (int j = 0; j < PQnfields(r); ++j)
@@ -171,15 +163,7 @@ public:
     // The first value of the first row, empty without rows.
     QByteArray Ertek(const QByteArray& Sql, const std::vector<QByteArray>& Ertekek) const
     {
-        std::vector<const char*> p;
-        for (const QByteArray& e : Ertekek)
-            p.push_back(e.constData());
-        PGresult* r = PQexecParams(FConn, Sql.constData(), int(p.size()), nullptr, p.data(), nullptr, nullptr, 0);
-        const ExecStatusType st = PQresultStatus(r);
-        if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
-            PQclear(r);
-            throw Exception(QString::fromUtf8(PQerrorMessage(FConn)));
-        }
+        PGresult* r = Vegrehajtas(Sql, Ertekek);
         QByteArray v = PQntuples(r) > 0 ? QByteArray(PQgetvalue(r, 0, 0)) : QByteArray();
         PQclear(r);
         return v;
@@ -201,15 +185,7 @@ public:
     // The plan of Sql with these values.
     QStringList Terv(const QByteArray& Sql, const std::vector<QByteArray>& Ertekek = {}) const
     {
-        std::vector<const char*> p;
-        for (const QByteArray& e : Ertekek)
-            p.push_back(e.constData());
-        PGresult* r =
-            PQexecParams(FConn, ("explain " + Sql).constData(), int(p.size()), nullptr, p.data(), nullptr, nullptr, 0);
-        if (PQresultStatus(r) != PGRES_TUPLES_OK) {
-            PQclear(r);
-            throw Exception(QString::fromUtf8(PQerrorMessage(FConn)));
-        }
+        PGresult* r = Vegrehajtas("explain " + Sql, Ertekek);
         QStringList sorok;
         for (int i = 0; i < PQntuples(r); ++i)
             sorok << QString::fromUtf8(PQgetvalue(r, i, 0));
@@ -218,6 +194,22 @@ public:
     }
 
 private:
+    // The result of Sql with the values as text parameters; a failure
+    // raises the server's message.
+    PGresult* Vegrehajtas(const QByteArray& Sql, const std::vector<QByteArray>& Ertekek) const
+    {
+        std::vector<const char*> p;
+        for (const QByteArray& e : Ertekek)
+            p.push_back(e.constData());
+        PGresult* r = PQexecParams(FConn, Sql.constData(), int(p.size()), nullptr, p.data(), nullptr, nullptr, 0);
+        const ExecStatusType st = PQresultStatus(r);
+        if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
+            PQclear(r);
+            throw Exception(QString::fromUtf8(PQerrorMessage(FConn)));
+        }
+        return r;
+    }
+
     PGconn* FConn;
 };
 
