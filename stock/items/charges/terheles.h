@@ -31,6 +31,7 @@ class QWidget;
 class TClientDataSet;
 class TDataSet;
 class TDataSource;
+class TElemzoGrid;
 class TGridSzinezes_Popup_Helper;
 class TTagPLAllapot;
 class TTervixQuery;
@@ -129,6 +130,7 @@ public:
     TDataSource *dsQ, *dsTermel;
     TTimer* tim_automatical;
     TcxGrid *cxGrid1, *cxGrid2;
+    TElemzoGrid* ElemzoGrid1;
     TcxGridDBTableView *tvTerhel, *tvTermel;
     QCheckBox *cbTipus, *cbTaska, *cbIdoszak, *cbSzinezok;
     QComboBox *cmbTipus, *cmbCeg, *cbPapirSzuro;
@@ -149,6 +151,13 @@ public:
     TTagPLAllapot *TagPL, *TermelPL;
 
 private:
+    // Reopens udTerhel on the charge; whether it exists.
+    bool TerhelNyitas(int aKod);
+    // A state button on the current charge: the state aUjAllapot gives
+    // (-1: none) is written and logged, then the list is refreshed.
+    void AllapotGomb(const std::function<int(TDataSet* aTerhel)>& aUjAllapot);
+    // "Másolás" (false) and "Pót utalvány" (true).
+    void Masolas(bool aPot);
     void Oszlopok();
     void TermelLetrehozas();
     void qCalcFields(TDataSet* DataSet);

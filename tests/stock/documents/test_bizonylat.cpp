@@ -246,6 +246,43 @@ TEST_F(RendelesAlabontas, RowsBecomeInactivePackagesOfTheOrderLineAndARemovedRow
     Invariansok();
 }
 
+// OK deletes a removed row's package, changes one and creates one: every
+// statement failed in turn leaves the order line's packages as they were.
+TEST_F(RendelesAlabontas, EveryStatementOfTheSaveFailedInTurnLeavesNothingBehind)
+{
+    EXPECT_TRUE(Dialogus(500, [](Tfrm_CikkCsomagBizRendAlabontas* d) {
+        d->e_bontas->SetValue(250.0);
+        d->b_bontassalClick();
+        d->b_okClick();
+    }));
+    const QList<int> elotte = Kodok();
+    ASSERT_EQ(elotte.size(), 2);
+    const int n = keszletinvariansok::HibaMindenUtasitasnal(Conn(), [] {
+        Tfrm_CikkCsomagBizRendAlabontas d;
+        d.FMihez = Tfrm_CikkCsomagBizRendAlabontas::Mihez_Rendeles;
+        d.FCikk_Kod = Sarzs;
+        d.FRendal_PKod = Rendal;
+        d.e_igeny->SetValue(500.0);
+        d.Elokeszit();
+        d.cdsTetelek->First();
+        d.cdsTetelek->Edit();
+        d.cdsTetelek->FieldByName(QStringLiteral("mennyiseg"))->SetAsFloat(300);
+        d.cdsTetelek->Post();
+        d.cdsTetelek->Last();
+        d.b_torlesClick();
+        d.b_egyClick();
+        d.b_okClick();
+        return d.ModalResult() == mrOk;
+    });
+    EXPECT_GT(n, 5);
+    const QList<int> utana = Kodok();
+    ASSERT_EQ(utana.size(), 2);
+    EXPECT_EQ(utana[0], elotte[0]);
+    EXPECT_GT(utana[1], elotte[1]);
+    EXPECT_EQ(Csomagok(), QStringLiteral("0:0/300:false:CSK1:SZ-9,0:0/200:false::"));
+    Invariansok();
+}
+
 TEST_F(RendelesAlabontas, ActivePackagesStayAndAFailedSaveWritesNothing)
 {
     // A received package of the order line, and one ordered (inactive) one.

@@ -7,16 +7,21 @@
 // engine's hooks, answered here from sets.
 
 #include "stock/packages/cikkcsomagparancsok.h"
+#include "stock/packages/cikkcsomagvalaszto.h"
+#include "stock/packages/cikkcsomagvalasztologika.h"
 #include "tests/stock/packages/csomagfixture.h"
 
 #include "framework/tervixjogok.h"
 #include "platform/core/exceptions.h"
+#include "platform/db/clientdataset.h"
 #include "platform/gui/dialogs.h"
 #include "stock/engine/tervixcikkdata.h"
 #include "stock/engine/tervixcsomagkodok.h"
 #include "stock/engine/tervixcsomagoperator.h"
 #include "tests/stock/keszletinvariansok.h"
 
+#include <QAction>
+#include <QPushButton>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -106,6 +111,30 @@ protected:
     {
         return L("Valóban szeretné a tekercset kivezetni a készletről és selejtként nyilvántartani?\r\nVonalkód: ")
                + Kulso + L("\r\nEgyedi kód: ") + Azonosito(Csomag) + L("\r\nMennyiség: ") + Menny;
+    }
+    // The picker window on the article, answered by Valasz.
+    static void Ablak(const std::function<void(Tfrm_CikkCsomagValaszto*)>& Valasz)
+    {
+        TDialogScript s;
+        s.ExpectForm(L("Tfrm_CikkCsomagValaszto"), [&](TForm* f) {
+            Valasz(qobject_cast<Tfrm_CikkCsomagValaszto*>(f));
+            return TModalResult(mrCancel);
+        });
+        QStringList kodok;
+        QList<double> menny;
+        TCikkCsomagValasztas_IgenyMod_Rekord igeny;
+        CikkCsomagValaszto::CikkCsomag_Valasztas(Cikk, true, QVariant(), -1, false, kodok, menny, false, false, false,
+                                                 QVariant(), igeny, 0, false);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    // The list's packages with their marks ("code*" when marked).
+    static QStringList Lista(TCikkCsomagValasztoLogika& l)
+    {
+        QStringList r;
+        TDataSet* t = l.Lista();
+        for (t->First(); !t->Eof(); t->Next())
+            r << t->FieldByName(L("kod"))->AsString() + (t->FieldByName(L("_kiv"))->AsBoolean() ? L("*") : QString());
+        return r;
     }
     static void Invariansok()
     {
@@ -359,6 +388,51 @@ TEST_F(CsomagParancsok, RetrievalAddsWhatIsNotOnAListAndGoesOnAfterAFailingPacka
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
     EXPECT_TRUE(sikeres.isEmpty());
+}
+
+// The window's commands: the retrieval of the marked packages reloads the
+// list (whose query starts every mark afresh), the full scrap of the
+// focused reel takes it off the list.
+TEST_F(CsomagParancsok, ThePickersRetrievalAndFullScrapReloadTheList)
+{
+    tvxtest::TInstallationScope tekercses{431};
+    TervixJogok::FelhasznaloJogai() = {1866};
+    const int a = BeszerzesRaktarba(10, 2), b = BeszerzesRaktarba(20, 2);
+    FKitarolasi = {a};
+    TBG::MagasRaktar().mrCsomagKitarolasiListahozAd = [this](int, int Kod, bool, int, TDateTime) {
+        FKitarolasi << Kod;
+        return true;
+    };
+    const int c = Beszerzes(30);
+    const QString ka = QString::number(a), kb = QString::number(b), kc = QString::number(c);
+    Ablak([&](Tfrm_CikkCsomagValaszto* w) {
+        EXPECT_TRUE(w->miTeljesSelejtezes->isVisible() && w->miTeljesSelejtezes->isEnabled());
+        TCikkCsomagValasztoLogika& l = *w->Logika();
+        l.Jeloles(a, true);
+        l.Jeloles(b, true);
+        {
+            TDialogScript s;
+            s.Expect(L("A csomagok kitárolási listára vétele v. kitárolása nem minden esetben sikerült!"), L("OK"),
+                     TDialogScript::Exact);
+            w->b_kitarolas->click();
+            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        }
+        EXPECT_EQ(FKitarolasi, (QSet<int>{a, b}));
+        EXPECT_EQ(Lista(l), (QStringList{ka, kb, kc}));
+
+        // The full scrap of the focused package: the reel leaves the list.
+        l.Lista()->Locate(L("kod"), c);
+        {
+            TDialogScript s;
+            s.Expect(Kerdes(c, L("30")), L("Igen"), TDialogScript::Exact);
+            s.Expect(L("Sikeresen leselejtezve!"), L("OK"), TDialogScript::Exact);
+            w->miTeljesSelejtezes->trigger();
+            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        }
+        EXPECT_EQ(Lista(l), (QStringList{ka, kb}));
+    });
+    EXPECT_EQ(Allapot(c), TervixCikkData::Csomag_Allapot_Leselejtezett);
+    Invariansok();
 }
 
 // --- Archiving of external ids ------------------------------------------------------------------
