@@ -18,6 +18,7 @@
 #include "stock/packages/cikkvalasztas.h"
 #include "stock/packages/frmcskkodszerinticsoportositas.h"
 #include "stock/items/charges/ujterhel.h"
+#include "stock/items/packages/qrpegyszerucsomaglista.h"
 #include "stock/items/packages/tekercsekcsoportosbeolvasasa.h"
 #include "stock/items/register/cikkek.h"
 #include "stock/items/register/cikkekakciok.h"
@@ -248,6 +249,8 @@ void Initialization()
         return CikkCsomagTerhelesKiadas::CikkCsomagTerhelesKiadas_Megnyitas(Tfrm_CikkCsomagTerhelesKiadas::ModCsomag,
                                                                              CsomagKod, false, QString());
     };
+    // The picker's simple package list of the article.
+    CikkCsomagParancsok::Egyszeru_Csomaglista_Nyomtatas = QRPEgyszeruCsomagLista::CikkCsomagLista;
     // The movement history of an article, from the article search and the register.
     CikkKer::CikkTortenetProc = [](int CikkKod) { Hist::Cikk_Tortenet_Megnyitas(CikkKod, 0); };
     CikkekAkciok::Cikk_Tortenet_Megnyitas = Hist::Cikk_Tortenet_Megnyitas;

@@ -9,7 +9,6 @@
 #include "stock/items/register/ujcikk.h"
 
 #include "costing/editor/csopval.h"
-#include "framework/tervix_zarolasok.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
@@ -21,6 +20,7 @@
 #include "stock/items/stockitemsinit.h"
 #include "ui/frmgetvalue.h"
 #include "tests/stock/keszletinvariansok.h"
+#include "tests/stock/items/virelfixture.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/childtest.h"
 
@@ -52,25 +52,7 @@ private:
 // A tree of raw materials: main group 22 "Papír" > 2201 "Ofszet" > 220101
 // "Fényes" (counter 3, numbers 2201010001 and 2201010003 taken, 0002
 // freed), and a finished-goods main group K01.
-class UjCikkTest : public tvxtest::BusinessSuite {
-public:
-    // The application lock registry on the suite's connection: the
-    // accounting method asks it whether an accumulation is running.
-    static void SetUpTestSuite()
-    {
-        tvxtest::BusinessSuite::SetUpTestSuite();
-        Db().Exec("insert into felhasznalo (kod, userkod, nev) values (950, 'teszt', 'Teszt Elek')");
-        TTervix_Kapcs_Parameterek p;
-        GlobalZarolasObjektum()->Alapertelmezett_Alkalmazas_Infok_Generalasa(p);
-        GlobalZarolasObjektum()->Kapcsolat_Inicializalas(p);
-        GlobalZarolasObjektum()->Kapcsolat_Felhasznalo_Beallitas(950, QStringLiteral("teszt"));
-    }
-    static void TearDownTestSuite()
-    {
-        GlobalZarolasObjektum()->Kapcsolat_Zarasa(false);
-        tvxtest::BusinessSuite::TearDownTestSuite();
-    }
-
+class UjCikkTest : public virelteszt::ZarolasSuite {
 protected:
     tvxtest::TInstallationScope FNyomda{7};
     tvxtest::TUserScope FUser{950, L("Teszt Elek")};

@@ -29,12 +29,17 @@ namespace virelteszt {
 
 inline QString L(const char* s) { return QString::fromUtf8(s); }
 
-class VirelSuite : public tvxtest::BusinessSuite {
+// A fresh database per suite whose connection is in the application lock
+// registry as user 950 (saves and the accounting method ask it whether a
+// stock accumulation is running); the users 950 "Teszt Elek" and 7
+// "Raktáros".
+class ZarolasSuite : public tvxtest::BusinessSuite {
 public:
     static void SetUpTestSuite()
     {
         tvxtest::BusinessSuite::SetUpTestSuite();
-        Db().Exec("insert into felhasznalo (kod, userkod, nev) values (950, 'teszt', 'Teszt Elek')");
+        Db().Exec("insert into felhasznalo (kod, userkod, nev) values (950, 'teszt', 'Teszt Elek'),"
+                  " (7, 'raktar', 'Raktáros')");
         TTervix_Kapcs_Parameterek p;
         GlobalZarolasObjektum()->Alapertelmezett_Alkalmazas_Infok_Generalasa(p);
         GlobalZarolasObjektum()->Kapcsolat_Inicializalas(p);
@@ -45,7 +50,9 @@ public:
         GlobalZarolasObjektum()->Kapcsolat_Zarasa(false);
         tvxtest::BusinessSuite::TearDownTestSuite();
     }
+};
 
+class VirelSuite : public ZarolasSuite {
 protected:
     tvxtest::TTruncateEachTest FUres{Db(), {"bizfo", "bizal", "bizal_csomag", "mozgas", "cikk", "cikk_egyseg",
                                             "egyseg_lokacio", "raktar", "cikkcsoport_mozgas_konyveles", "ktghely",
