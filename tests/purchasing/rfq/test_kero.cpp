@@ -8,6 +8,8 @@
 #include "framework/tervixcds.h"
 #include "framework/tervixquery.h"
 #include "partners/partner.h"
+#include "platform/core/datetime.h"
+#include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
 #include "purchasing/merchant/purchasinginit.h"
@@ -143,9 +145,10 @@ TEST_F(Ajanlatkeres, FilingWritesLetterBlocksPartsAndOffersTogether)
     EXPECT_EQ(Db().QueryValue("select ajanlat || '|' || kelt || '|' || alabeoszt from kero"),
               "900|" + QDate::currentDate().toString("yyyy-MM-dd") + "|beszerző & raktáros");
 
-    // The letter of the filed request.
+    // The letter of the filed request; it was stored with the filing day, the golden file holds a fixed one.
     Db().Exec("update kero set kelt = '2026-12-16'");
-    Golden("ajanlatkero.html", Kerolevel::KeroLevelSzoveg(1));
+    const QString ma = FormatDateTime("yyyy. mmmm d.", Date(), TFormatSettings::Hungarian());
+    Golden("ajanlatkero.html", Kerolevel::KeroLevelSzoveg(1).replace(ma, "2026. december 17."));
 }
 
 TEST_F(Ajanlatkeres, FailedFilingLeavesNothingBehind)
