@@ -30,6 +30,9 @@ if(TERVIX_LINKER STREQUAL "auto" OR TERVIX_LINKER STREQUAL "lld")
   check_linker_flag(CXX -fuse-ld=lld TERVIX_HAVE_LLD)
   if(TERVIX_HAVE_LLD)
     add_link_options(-fuse-ld=lld)
+    # Every test program links the libraries' line tables: compressed, a build
+    # tree takes half the disk for a fraction of a second a link.
+    add_link_options($<$<CONFIG:RelWithDebInfo>:-Wl,--compress-debug-sections=zlib>)
   elseif(TERVIX_LINKER STREQUAL "lld")
     message(FATAL_ERROR "TERVIX_LINKER=lld, but the compiler cannot link with lld (Debian package lld)")
   else()

@@ -1,79 +1,232 @@
 #include "purchasing/rfq/kerokereso.h"
 
+#include "communication/attachments/fajlok.h"
+#include "communication/letters/tervixlevel.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixutils.h"
+#include "partners/partnerracsok.h"
+#include "partners/tervix_lekerdezes_parameter_kezelo.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
 #include "purchasing/rfq/kerolist.h"
+#include "purchasing/rfq/tvxconuzenet.h"
+#include "ui/kxdevextools.h"
 
 #include "ui_kerokereso.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QGroupBox>
 
 namespace {
 
 QString L(const char* s) { return QString::fromUtf8(s); }
+TField* F(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
+bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
+
+// A partner list for a filter combo, started on its first partner.
+void PartnerCombo(TcxLookupComboBox* Combo, TTervixQuery* Partnerek, TDataSource* Source)
+{
+    Partnerek->Open();
+    Combo->SetListSource(Source);
+    Combo->SetKeyFieldNames(L("code"));
+    Combo->SetListFieldNames(L("company"));
+    if (!Partnerek->IsEmpty())
+        Combo->SetEditValue(Partnerek->FieldByName(L("code"))->AsInteger());
+}
 
 }  // namespace
+
+namespace KeroKereso {
+
+QString KeresesSQL(const TSzuro& Szuro, QStringList& Nevek, QVariantList& Ertekek)
+{
+    QStringList s{L("select ajanlatok.*, partner.company as partnernev, ajanlat.cim as ajanlatcim,"
+                    " ajpartner.company as ajanlatpartner,"),
+                  Kerolist::VanUzenetSQL(),
+                  L("from ajanlatok"),
+                  L("left join partner on partner.code=ajanlatok.partner"),
+                  L("left join ajanlat on ajanlat.szam=ajanlatok.ajanlat"),
+                  L("left join partner ajpartner on ajpartner.code=ajanlat.partner"),
+                  L("where true")};
+    const auto feltetel = [&](const char* Sql, const char* Nev, const QVariant& Ertek) {
+        s << L(Sql);
+        Nevek << L(Nev);
+        Ertekek << Ertek;
+    };
+    if (Szuro.Alvallalkozo)
+        feltetel("and ajanlatok.partner = :alvallalkozo", "alvallalkozo", Szuro.AlvallalkozoKod);
+    if (Szuro.Megrendelo)
+        feltetel("and ajanlat.partner = :megrendelo", "megrendelo", Szuro.MegrendeloKod);
+    if (Szuro.Datum) {
+        // kelt is a time stamp: the last day counts up to its end.
+        feltetel("and ajanlatok.kelt >= :dtol", "dtol", QDateTime(Szuro.Tol, QTime(0, 0)));
+        feltetel("and ajanlatok.kelt < :dig", "dig", QDateTime(Szuro.Ig.addDays(1), QTime(0, 0)));
+    }
+    s << L("order by ajanlatok.kod");
+    return s.join(u'\n');
+}
+
+}  // namespace KeroKereso
 
 TKeroKeresoForm::TKeroKeresoForm(QObject* AOwner)
     : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TKeroKeresoForm>())
 {
-    Lista = CreateTervixQuery(
-        this, L("select ajanlatok.kod, ajanlatok.ajanlat, partner.company as partnernev, ajanlatok.cim,"
-                " ajanlatok.ar, ajanlatok.dev, ajanlatok.kelt, ajanlatok.szam\n"
-                "from ajanlatok left join partner on partner.code=ajanlatok.partner\n"
-                "where coalesce(partner.company,'') ilike :minta or coalesce(ajanlatok.cim,'') ilike :minta"
-                " or coalesce(ajanlatok.szam,'') ilike :minta\n"
-                "order by ajanlatok.kod desc"));
+    Lista = CreateTervixQuery(this, QString());
+    Lista->setObjectName(L("Lista"));
+    Egyebek = CreateTervixQuery(this, L("select * from keroarak where kra_ajanlatokkod=:kod order by kra_kod "));
     dsLista = new TDataSource(this);
     dsLista->SetDataSet(Lista);
+    dsEgyebek = new TDataSource(this);
+    dsEgyebek->SetDataSet(Egyebek);
+    Alvallalkozok = CreateTervixQuery(this, L("select code, company from partner order by company"));
+    Megrendelok = CreateTervixQuery(this, L("select code, company from partner order by company"));
+    dsAlvallalkozok = new TDataSource(this);
+    dsAlvallalkozok->SetDataSet(Alvallalkozok);
+    dsMegrendelok = new TDataSource(this);
+    dsMegrendelok->SetDataSet(Megrendelok);
+
     Ui::TKeroKeresoForm& ui = *FUi;
     ui.setupUi(this);
-    tvLista = ui.Grid->CreateView(L("tvLista"));
-    tvLista->DataController()->SetDataSource(dsLista);
-    tvLista->DataController()->KeyFieldNames = L("kod");
-    for (const auto& [mezo, felirat] : {std::pair{"ajanlat", "Ajánlat"}, std::pair{"partnernev", "Alvállalkozó"},
-                                        std::pair{"cim", "Cím"}, std::pair{"szam", "Ajánlat szám"},
-                                        std::pair{"kelt", "Kelt"}, std::pair{"ar", "Ár"}, std::pair{"dev", "Dev."}}) {
-        TcxGridDBColumn* c = tvLista->CreateColumn();
-        c->SetName(L("col_") + QLatin1String(mezo));
-        c->SetFieldName(QLatin1String(mezo));
-        c->SetCaption(L(felirat));
-    }
+    gbSzurok = ui.gbSzurok;
+    chkAlvallalkozo = ui.chkAlvallalkozo;
+    chkMegrendelo = ui.chkMegrendelo;
+    chkDatum = ui.chkDatum;
+    AlvallalkozoCombo = ui.AlvallalkozoCombo;
+    MegrendeloCombo = ui.MegrendeloCombo;
+    dtol = ui.dtol;
+    dig = ui.dig;
+    btnStart = ui.btnStart;
+    btnTorles = ui.btnTorles;
+    btnSzurok = ui.btnSzurok;
+    btnBeallitasok = ui.btnBeallitasok;
+    Grid = ui.Grid;
+    GridEgyeb = ui.GridEgyeb;
+    btnSClevel = ui.btnSClevel;
+    btnScUzenet = ui.btnScUzenet;
+    btnfajlok = ui.btnfajlok;
+    btnOK = ui.btnOK;
+    btnMegsem = ui.btnMegsem;
+
+    PartnerCombo(AlvallalkozoCombo, Alvallalkozok, dsAlvallalkozok);
+    PartnerCombo(MegrendeloCombo, Megrendelok, dsMegrendelok);
+    dtol->SetDate(QDate::currentDate().addDays(-365));
+    dig->SetDate(QDate::currentDate());
+
+    tvLista = PartnerRacsok::Nezet(Grid, L("tvLista"), dsLista, L("kod"));
+    PartnerRacsok::Oszlopok(tvLista, {{"ajanlat", "Ajánlat"}, {"ajanlatpartner", "Megrendelő"},
+                                      {"ajanlatcim", "Ajánlat címe"}});
+    Kerolist::AjanlatOszlopok(tvLista);
+    for (const char* rejtett : {"ajanlatcim", "szam"})
+        tvLista->GetColumnByFieldName(L(rejtett))->SetVisible(false);
+    kxdevextools::SetGridViewReadOnly(tvLista);
+    tvEgyebek = PartnerRacsok::Nezet(GridEgyeb, L("tvEgyebek"), dsEgyebek, L("kra_kod"));
+    Kerolist::EgyebOszlopok(tvEgyebek);
+    kxdevextools::SetGridViewReadOnly(tvEgyebek);
+
+    Lista->AfterScroll.AddListener([this](TDataSet*) {
+        TervixQuery::ReopenByParam(Egyebek, L("kod"), VanSor(Lista) ? F(Lista, "kod")->AsInteger() : -1, true);
+        GombAllapot();
+    });
     tvLista->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
                                      Qt::KeyboardModifiers, bool&) { btnOKClick(); };
-    connect(ui.btnKereses, &QPushButton::clicked, this, [this] { Kereses(FUi->edSzoveg->text()); });
-    connect(ui.edSzoveg, &QLineEdit::returnPressed, this, [this] { Kereses(FUi->edSzoveg->text()); });
-    connect(ui.btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
-    connect(ui.btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
-    Kereses(QString());
+    connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
+    connect(btnTorles, &QPushButton::clicked, this, [this] { btnTorlesClick(); });
+    connect(btnSzurok, &QPushButton::clicked, this, [this] { btnSzurokClick(); });
+    connect(btnBeallitasok, &QPushButton::clicked, this, [this] {
+        Tervix_Lekerdezes_Parameter_Kezelo::LekerdezesParameterKezeloMegnyitas(0, this, {QString()}, QString(),
+                                                                              {gbSzurok});
+    });
+    connect(btnSClevel, &QPushButton::clicked, this, [this] { btnSClevelClick(); });
+    connect(btnScUzenet, &QPushButton::clicked, this, [this] { btnScUzenetClick(); });
+    connect(btnfajlok, &QPushButton::clicked, this, [this] { btnfajlokClick(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    GombAllapot();
 }
 
 TKeroKeresoForm::~TKeroKeresoForm() = default;
 
-void TKeroKeresoForm::Kereses(const QString& Szoveg)
+KeroKereso::TSzuro TKeroKeresoForm::Szuro() const
 {
+    KeroKereso::TSzuro s;
+    s.Alvallalkozo = chkAlvallalkozo->isChecked() && !AlvallalkozoCombo->EditValue().isNull();
+    s.AlvallalkozoKod = AlvallalkozoCombo->EditValue().toInt();
+    s.Megrendelo = chkMegrendelo->isChecked() && !MegrendeloCombo->EditValue().isNull();
+    s.MegrendeloKod = MegrendeloCombo->EditValue().toInt();
+    s.Datum = chkDatum->isChecked();
+    s.Tol = dtol->Date();
+    s.Ig = dig->Date();
+    return s;
+}
+
+void TKeroKeresoForm::btnStartClick()
+{
+    QStringList nevek;
+    QVariantList ertekek;
+    const QString sql = KeroKereso::KeresesSQL(Szuro(), nevek, ertekek);
+    const QVariant kod = VanSor(Lista) ? QVariant(F(Lista, "kod")->AsInteger()) : QVariant();
     Lista->Close();
-    Lista->ParamByName(L("minta"))->SetAsString(TervixQuery::SQLLikeMinta(Szoveg.trimmed(), true, true));
+    Lista->SetSQLText(sql);
+    for (int i = 0; i < nevek.size(); ++i)
+        Lista->ParamByName(nevek.at(i))->SetValue(ertekek.at(i));
     Lista->Open();
+    if (kod.isValid())
+        Lista->Locate(L("kod"), kod);
+    TervixQuery::ReopenByParam(Egyebek, L("kod"), VanSor(Lista) ? F(Lista, "kod")->AsInteger() : -1, true);
+    GombAllapot();
+}
+
+void TKeroKeresoForm::btnTorlesClick() { Tervix_Lekerdezes_Parameter_Kezelo::SzuroPipakTorlese(gbSzurok); }
+
+void TKeroKeresoForm::btnSzurokClick() { gbSzurok->setVisible(!gbSzurok->isVisible()); }
+
+void TKeroKeresoForm::btnSClevelClick()
+{
+    if (VanSor(Lista) && F(Lista, "qc_levelkod")->AsInteger() > 0)
+        TervixLevel::HTMLLevelMegjelenites(L("qc_ajanlatkozlo"), F(Lista, "qc_levelkod")->AsInteger());
+}
+
+void TKeroKeresoForm::btnScUzenetClick()
+{
+    if (!VanSor(Lista) || F(Lista, "ajk_token")->AsString().isEmpty())
+        return;
+    const int ajanlat = F(Lista, "ajanlat")->AsInteger();
+    TvxConUzenet::TvxConUzenetekMegnyitas(F(Lista, "ajk_token")->AsString(), L("AJ"), QString::number(ajanlat),
+                                          ajanlat);
+    // The thread may have marked messages read.
+    TervixUtils::FrissitesKulcsPozicioval(Lista, L("kod"));
+    TervixQuery::ReopenByParam(Egyebek, L("kod"), VanSor(Lista) ? F(Lista, "kod")->AsInteger() : -1, true);
+    GombAllapot();
+}
+
+void TKeroKeresoForm::btnfajlokClick()
+{
+    if (VanSor(Lista))
+        Fajlok::FajlokMegjelenitese(L("ARK"), F(Lista, "kod")->AsInteger(), F(Lista, "kod")->AsString(), false);
 }
 
 void TKeroKeresoForm::btnOKClick()
 {
-    if (Lista->Active() && !Lista->IsEmpty())
+    if (VanSor(Lista))
         SetModalResult(mrOk);
 }
+
+void TKeroKeresoForm::GombAllapot() { Kerolist::AjanlatGombAllapot(Lista, btnSClevel, btnScUzenet); }
 
 namespace KeroKereso {
 
 bool AjanlatKeresesMegnyitas(int& vKod, QString& vSzoveg, QString& vDev, double& vAr)
 {
     std::unique_ptr<TKeroKeresoForm> f(CreateForm<TKeroKeresoForm>(nullptr));
-    if (f->ShowModal() != mrOk)
+    if (f->ShowModal() != mrOk || !VanSor(f->Lista))
         return false;
-    vKod = f->Lista->FieldByName(L("kod"))->AsInteger();
-    vSzoveg = f->Lista->FieldByName(L("partnernev"))->AsString() + u' ' + f->Lista->FieldByName(L("szam"))->AsString();
-    vDev = f->Lista->FieldByName(L("dev"))->AsString();
-    vAr = f->Lista->FieldByName(L("ar"))->AsFloat();
+    vKod = F(f->Lista, "kod")->AsInteger();
+    vSzoveg = F(f->Lista, "partnernev")->AsString() + u' ' + F(f->Lista, "szam")->AsString();
+    vDev = F(f->Lista, "dev")->AsString();
+    vAr = F(f->Lista, "ar")->AsFloat();
     return true;
 }
 

@@ -1,17 +1,47 @@
 #pragma once
-// "Ajánlat kérések": every subcontractor offer, searched by partner, title or
-// offer number, to pick one for a cost line.
+// "Ajánlat kérések": the subcontractor offers of every quote, filtered by
+// supplier, ordering customer and date, with their other costs, received
+// letter, message thread and files; also the picker of an offer's price.
 
 #include "framework/tervixformdevexunit.h"
 
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
 #include <memory>
 
+class QCheckBox;
+class QGroupBox;
 class TDataSource;
 class TTervixQuery;
+class TcxDateEdit;
+class TcxGrid;
 class TcxGridDBTableView;
+class TcxLookupComboBox;
 namespace Ui {
 class TKeroKeresoForm;
 }
+
+namespace KeroKereso {
+
+// The ticked filters with their values.
+struct TSzuro {
+    bool Alvallalkozo = false;
+    int AlvallalkozoKod = 0;
+    bool Megrendelo = false;
+    int MegrendeloKod = 0;
+    bool Datum = false;
+    QDate Tol, Ig;
+};
+
+// The search statement of the filters; every value is a parameter, whose
+// names and values are appended to Nevek and Ertekek. The date range takes
+// whole days, both ends included.
+QString KeresesSQL(const TSzuro& Szuro, QStringList& Nevek, QVariantList& Ertekek);
+
+}  // namespace KeroKereso
 
 class TKeroKeresoForm : public TTervixDevExForm {
     Q_OBJECT
@@ -19,13 +49,32 @@ public:
     explicit TKeroKeresoForm(QObject* AOwner = nullptr);
     ~TKeroKeresoForm() override;
 
-    TTervixQuery* Lista;
-    TDataSource* dsLista;
-    TcxGridDBTableView* tvLista;
+    TTervixQuery *Lista, *Egyebek;
+    TDataSource *dsLista, *dsEgyebek;
+    TTervixQuery *Alvallalkozok, *Megrendelok;
+    TDataSource *dsAlvallalkozok, *dsMegrendelok;
 
-    // Reopens the list with the offers whose partner, title or number holds Szoveg.
-    void Kereses(const QString& Szoveg);
+    QGroupBox* gbSzurok;
+    QCheckBox *chkAlvallalkozo, *chkMegrendelo, *chkDatum;
+    TcxLookupComboBox *AlvallalkozoCombo, *MegrendeloCombo;
+    TcxDateEdit *dtol, *dig;
+    TButton *btnStart, *btnTorles, *btnSzurok, *btnBeallitasok;
+    TcxGrid *Grid, *GridEgyeb;
+    TcxGridDBTableView *tvLista, *tvEgyebek;
+    TButton *btnSClevel, *btnScUzenet, *btnfajlok, *btnOK, *btnMegsem;
+
+    // The filters as the controls hold them; a ticked partner filter
+    // without a partner chosen counts as unticked.
+    KeroKereso::TSzuro Szuro() const;
+    // Builds and runs the search, keeping the current offer.
+    void btnStartClick();
+    void btnTorlesClick();
+    void btnSzurokClick();
+    void btnSClevelClick();
+    void btnScUzenetClick();
+    void btnfajlokClick();
     void btnOKClick();
+    void GombAllapot();
 
 private:
     std::unique_ptr<Ui::TKeroKeresoForm> FUi;

@@ -6,6 +6,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
+#include "partners/partnerracsok.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
@@ -15,6 +16,12 @@
 #include "ui/cxtervixdevcombo.h"
 
 #include "ui_kerolist.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QStyle>
 
 namespace {
 
@@ -36,6 +43,56 @@ QString VanUzenetSQL()
     return L("(cast(exists(select 1 from tvxconuzenet u where u.qcu_token = ajanlatok.ajk_token) as integer)"
              " + cast(exists(select 1 from tvxconuzenet u where u.qcu_token = ajanlatok.ajk_token"
              " and not u.qcu_olvasva) as integer)) as vanuzenet");
+}
+
+void AjanlatOszlopok(TcxGridDBTableView* View)
+{
+    PartnerRacsok::Oszlopok(View, {{"partnernev", "Alvállalkozó"},
+                                   {"cim", "Cím"},
+                                   {"ar", "Kapott ár"},
+                                   {"dev", "Dev."},
+                                   {"egyebar", "Egyéb"},
+                                   {"ar2", "Egyéb ktg"},
+                                   {"kelt", "Kelt"},
+                                   {"atfutas", "Átfutás"},
+                                   {"megjegyzes", "Megjegyzés"},
+                                   {"kiajanlva", "Ki."},
+                                   {"szam", "Ajánlat szám"},
+                                   {"qc_levelkod", "Levél száma"},
+                                   {"vanuzenet", "Üzenet"}});
+    // The message state as a picture: none, all read, unread.
+    auto elozo = View->OnCustomDrawCell;
+    View->OnCustomDrawCell = [elozo](TcxGridDBTableView* Sender, TcxCanvas& C, const TcxGridTableDataCellViewInfo& Info,
+                                     bool& Done) {
+        if (elozo)
+            elozo(Sender, C, Info, Done);
+        if (Done || !C.Painter || !Info.Item || Info.Item->DataBinding.FieldName != QLatin1String("vanuzenet"))
+            return;
+        C.Painter->fillRect(Info.Bounds, C.Brush.isValid() ? C.Brush : QColor(Qt::white));
+        const int allapot = Info.Value.toInt();
+        if (allapot >= 1) {
+            const QIcon ikon = QApplication::style()->standardIcon(
+                allapot >= 2 ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation);
+            const int m = qMin(16, Info.Bounds.height() - 2);
+            ikon.paint(C.Painter, QRect(Info.Bounds.left() + 2, Info.Bounds.center().y() - m / 2, m, m));
+        }
+        Done = true;
+    };
+}
+
+void EgyebOszlopok(TcxGridDBTableView* View)
+{
+    PartnerRacsok::Oszlopok(View, {{"kra_nev", "Megnevezés"}, {"kra_ar", "Ár"}, {"kra_ft", "M.e."}});
+}
+
+void AjanlatGombAllapot(TDataSet* Ajanlatok, QAbstractButton* Level, QAbstractButton* Uzenet)
+{
+    const bool van = VanSor(Ajanlatok);
+    Level->setEnabled(van && F(Ajanlatok, "qc_levelkod")->AsInteger() > 0);
+    Uzenet->setEnabled(van && !S(Ajanlatok, "ajk_token").isEmpty());
+    QFont f = Uzenet->font();
+    f.setBold(van && F(Ajanlatok, "vanuzenet")->AsInteger() >= 1);
+    Uzenet->setFont(f);
 }
 
 }  // namespace Kerolist
@@ -72,30 +129,10 @@ TKerolistForm::TKerolistForm(QObject* AOwner)
     BitBtn4 = ui.BitBtn4;
     btnMegsem = ui.btnMegsem;
     btnBezaras = ui.btnBezaras;
-    struct TOszlop {
-        TcxGridDBTableView* View;
-        const char *Mezo, *Felirat;
-    };
-    tvAjanlatok = Grid->CreateView(L("tvAjanlatok"));
-    tvAjanlatok->DataController()->SetDataSource(dsAjanlatok);
-    tvAjanlatok->DataController()->KeyFieldNames = L("kod");
-    tvEgyebek = GridEgyeb->CreateView(L("tvEgyebek"));
-    tvEgyebek->DataController()->SetDataSource(dsEgyebek);
-    tvEgyebek->DataController()->KeyFieldNames = L("kra_kod");
-    for (const TOszlop& o :
-         {TOszlop{tvAjanlatok, "partnernev", "Alvállalkozó"}, TOszlop{tvAjanlatok, "cim", "Cím"},
-          TOszlop{tvAjanlatok, "ar", "Kapott ár"}, TOszlop{tvAjanlatok, "dev", "Dev."},
-          TOszlop{tvAjanlatok, "egyebar", "Egyéb"}, TOszlop{tvAjanlatok, "ar2", "Egyéb ktg"},
-          TOszlop{tvAjanlatok, "kelt", "Kelt"}, TOszlop{tvAjanlatok, "atfutas", "Átfutás"},
-          TOszlop{tvAjanlatok, "megjegyzes", "Megjegyzés"}, TOszlop{tvAjanlatok, "kiajanlva", "Ki."},
-          TOszlop{tvAjanlatok, "szam", "Ajánlat szám"}, TOszlop{tvAjanlatok, "qc_levelkod", "Levél száma"},
-          TOszlop{tvAjanlatok, "vanuzenet", "Üzenet"}, TOszlop{tvEgyebek, "kra_nev", "Megnevezés"},
-          TOszlop{tvEgyebek, "kra_ar", "Ár"}, TOszlop{tvEgyebek, "kra_ft", "M.e."}}) {
-        TcxGridDBColumn* c = o.View->CreateColumn();
-        c->SetName(L("col_") + QLatin1String(o.Mezo));
-        c->SetFieldName(QLatin1String(o.Mezo));
-        c->SetCaption(L(o.Felirat));
-    }
+    tvAjanlatok = PartnerRacsok::Nezet(Grid, L("tvAjanlatok"), dsAjanlatok, L("kod"));
+    Kerolist::AjanlatOszlopok(tvAjanlatok);
+    tvEgyebek = PartnerRacsok::Nezet(GridEgyeb, L("tvEgyebek"), dsEgyebek, L("kra_kod"));
+    Kerolist::EgyebOszlopok(tvEgyebek);
     Ajanlatok->AfterScroll.AddListener([this](TDataSet*) {
         TervixQuery::ReopenByParam(Egyebek, L("kod"), VanSor(Ajanlatok) ? F(Ajanlatok, "kod")->AsInteger() : -1, true);
         GombAllapot();
@@ -143,15 +180,7 @@ void TKerolistForm::Megnyitas(int aAjanlat)
     GombAllapot();
 }
 
-void TKerolistForm::GombAllapot()
-{
-    const bool van = VanSor(Ajanlatok);
-    btnSClevel->setEnabled(van && F(Ajanlatok, "qc_levelkod")->AsInteger() > 0);
-    btnScUzenet->setEnabled(van && !S(Ajanlatok, "ajk_token").isEmpty());
-    QFont f = btnScUzenet->font();
-    f.setBold(van && F(Ajanlatok, "vanuzenet")->AsInteger() >= 1);
-    btnScUzenet->setFont(f);
-}
+void TKerolistForm::GombAllapot() { Kerolist::AjanlatGombAllapot(Ajanlatok, btnSClevel, btnScUzenet); }
 
 void TKerolistForm::BitBtn1Click()
 {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class QAbstractButton;
 class TDataSet;
 class TDataSource;
 class TTervixQuery;
@@ -57,6 +58,13 @@ namespace Kerolist {
 
 // The message state of an offer: 0 none, 1 all read, 2 unread.
 QString VanUzenetSQL();
+// The offer columns both offer lists show, "Alvállalkozó" to "Üzenet", and
+// the columns of the other costs.
+void AjanlatOszlopok(TcxGridDBTableView* View);
+void EgyebOszlopok(TcxGridDBTableView* View);
+// "Kapott ajánlat" only with a received letter, "Üzenetek" only with a
+// thread, bold while the thread has a message.
+void AjanlatGombAllapot(TDataSet* Ajanlatok, QAbstractButton* Level, QAbstractButton* Uzenet);
 bool Kerolista_Ajanlathoz(int aAjanlat);
 bool AlvallalkozoiArValasztas(int aAjanlat, int& vKod);
 // The offer's price (and material needs) into the caller's cost line and

@@ -265,6 +265,14 @@ CREATE TABLE mrraktar (
     x_del_date   timestamp
 );
 ALTER SEQUENCE mrraktar_kod_seq OWNED BY mrraktar.kod;
+-- Categories of the automatic store's articles (mrcikk.kategoria).
+CREATE SEQUENCE mrkateg_kod_seq;
+CREATE TABLE mrkateg (
+    kod         integer PRIMARY KEY DEFAULT nextval('mrkateg_kod_seq'),
+    nev         varchar(100),
+    x_del_date  timestamp
+);
+ALTER SEQUENCE mrkateg_kod_seq OWNED BY mrkateg.kod;
 -- Locations of a store.
 CREATE SEQUENCE mrrakhely_kod_seq;
 CREATE TABLE mrrakhely (

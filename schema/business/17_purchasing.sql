@@ -197,6 +197,7 @@ CREATE TABLE idegencikk (
     frissitve    timestamp,
     idgc_minimum_rend_menny      double precision,
     idgc_novekmenyes_rend_menny  double precision,
+    idgc_maximum_rend_menny      double precision,
     UNIQUE (cikk, partner)
 );
 ALTER SEQUENCE idegencikk_kod_seq OWNED BY idegencikk.kod;

@@ -1,23 +1,35 @@
 #include "stock/items/register/cikkek.h"
 
+#include "communication/attachments/fajlok.h"
+#include "communication/followup/feljegyzesek.h"
+#include "customfields/dmegyenimezok.h"
+#include "customfields/frmegyenimezok.h"
+#include "framework/dmkonstansok.h"
 #include "framework/dmskin.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixszotarcds.h"
 #include "framework/tervixutils.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
+#include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dbcheckbox.h"
+#include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/cxtreelist.h"
 #include "platform/gui/styles.h"
 #include "stock/engine/tervixcsomagkonstansok.h"
+#include "stock/items/packages/partnerrendelesparam.h"
 #include "stock/items/register/cikkekakciok.h"
+#include "stock/items/register/cikkkarbantartas.h"
+#include "stock/items/valuation/dodezertektipusok.h"
 #include "stock/items/valuation/halmozo.h"
+#include "ui/framekep.h"
 #include "ui/frmgetvalue.h"
 #include "ui/frmtvxnotificationmsg.h"
 #include "ui/tervixdatasethistorylog.h"
@@ -25,11 +37,13 @@
 #include "ui_cikkek.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 using namespace frmTervixMsgDialog;
@@ -50,6 +64,22 @@ QString AllapotLista()
     for (int a : TervixCikkData::Hasznalhato_Csomag_Allapotok)
         l << QString::number(a);
     return l.join(QLatin1Char(','));
+}
+
+// A fixed code list (kod, nev) for a lookup editor.
+TClientDataSet* KodNevLista(QObject* Owner, std::initializer_list<std::pair<int, const char*>> Sorok)
+{
+    auto* d = new TClientDataSet(Owner);
+    d->FieldDefs().Add(QStringLiteral("kod"), ftInteger);
+    d->FieldDefs().Add(QStringLiteral("nev"), ftString, 50);
+    d->CreateDataSet();
+    for (const auto& [kod, nev] : Sorok) {
+        d->Append();
+        d->FieldByName(QStringLiteral("kod"))->SetAsInteger(kod);
+        d->FieldByName(QStringLiteral("nev"))->SetAsString(QString::fromUtf8(nev));
+        d->Post();
+    }
+    return d;
 }
 
 // Numbers in the shortest general form ("5", "0.5", "1000").
@@ -116,6 +146,56 @@ TCikkekForm::TCikkekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::m
     qMrCikk = CreateTervixQuery(this, L("select * from mrcikk where cikktipus=1 and cikk=:cikk"), true, L("kod"),
                                 L("mrcikk_kod_seq"));
     qMrCikk->setObjectName(L("qMrCikk"));
+    dsMrCikk = new TDataSource(this);
+    dsMrCikk->setObjectName(L("dsMrCikk"));
+    dsMrCikk->SetDataSet(qMrCikk);
+    // Supplier numbers with the supplier's name (kept for a deleted partner)
+    // and the article's units for the price text.
+    qIdegen = CreateTervixQuery(this,
+                                L("select idegencikk.*, coalesce(partner.company, '<Törölt partner>') as partnernev,"
+                                  " cikk.me as cikk_me, cikk.me2 as cikk_me2, cikk.valto as cikk_valto"
+                                  " from idegencikk"
+                                  " join cikk on cikk.kod = idegencikk.cikk"
+                                  " left join partner on partner.code = idegencikk.partner"
+                                  " where idegencikk.cikk = :cikk order by partnernev"),
+                                true, L("kod"), L("idegencikk_kod_seq"));
+    qIdegen->setObjectName(L("qIdegen"));
+    qIdegen->SetUpdatingTable(L("idegencikk"));
+    dsIdegen = new TDataSource(this);
+    dsIdegen->setObjectName(L("dsIdegen"));
+    dsIdegen->SetDataSet(qIdegen);
+    qVevoi = CreateTervixQuery(this,
+                               L("select vridegencikk.*, partner.company as partnernev from vridegencikk"
+                                 " join partner on partner.code = vridegencikk.vric_partner"
+                                 " where vridegencikk.vric_cikk = :cikk order by partner.company"),
+                               true, L("vric_cikk;vric_partner"));
+    qVevoi->setObjectName(L("qVevoi"));
+    qVevoi->SetUpdatingTable(L("vridegencikk"));
+    dsVevoi = new TDataSource(this);
+    dsVevoi->setObjectName(L("dsVevoi"));
+    dsVevoi->SetDataSet(qVevoi);
+    qVonalkod = CreateTervixQuery(this,
+                                  L("select * from cikk_vonalkodok where cikvk_cikkkod = :cikk order by cikvk_kod"));
+    qVonalkod->setObjectName(L("qVonalkod"));
+    dsVonalkod = new TDataSource(this);
+    dsVonalkod->setObjectName(L("dsVonalkod"));
+    dsVonalkod->SetDataSet(qVonalkod);
+    qMrKateg = CreateTervixQuery(this, L("select kod, nev from mrkateg order by nev"));
+    qMrKateg->setObjectName(L("qMrKateg"));
+    qMrRaktar = CreateTervixQuery(
+        this, L("select kod, nev, case raktartipus when 1 then 'Alapanyag' when 2 then 'Félkész termék'"
+                " when 3 then 'Készáru' else 'N/A' end as tipusnev, x_del_date is null as aktiv"
+                " from mrraktar order by nev"));
+    qMrRaktar->setObjectName(L("qMrRaktar"));
+    cdsForgas = KodNevLista(this, {{1, "Lassú"}, {2, "Normál"}, {3, "Gyors"}});
+    cdsRakodas = KodNevLista(this, {{1, "Nem rakodható"}, {2, "Csak azonos cikkre"}, {3, "Bármely cikkre"}});
+    cdsErtekTipus = new TClientDataSet(this);
+    DodezErtekTipusok::DodezErtekTipusokTabla(cdsErtekTipus);
+    cdsAutorendeles = cdsVendorJog = nullptr;
+    if (TTervixSzotarCDS* szotar = dmKonstansok::GlobalTervixSzotar()) {
+        cdsAutorendeles = szotar->GetSzotar(L("autorendeles"), this);
+        cdsVendorJog = szotar->GetSzotar(L("vndjog"), this);
+    }
 
     Ui::TCikkekForm& ui = *FUi;
     ui.setupUi(this);
@@ -149,6 +229,21 @@ TCikkekForm::TCikkekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::m
     grpForrasFeladas = ui.grpForrasFeladas, grpBelsoCikk = ui.grpBelsoCikk, grpKapcsolt = ui.grpKapcsolt;
     grpKulsoCikkszam = ui.grpKulsoCikkszam, grpSap = ui.grpSap, grpZMeret = ui.grpZMeret;
     lblUbear = ui.lblUbear, lblKgAr = ui.lblKgAr;
+    pcAlapBelso = ui.pcAlapBelso, tsMegjegyzes = ui.tsMegjegyzes, tsKonyveles = ui.tsKonyveles;
+    tsVonalkodok = ui.tsVonalkodok;
+    gridIdegen = ui.gridIdegen, gridVevoi = ui.gridVevoi, gridVonalkod = ui.gridVonalkod;
+    btnUjIdegen = ui.btnUjIdegen, btnIdegenTorles = ui.btnIdegenTorles, btnUjVevoi = ui.btnUjVevoi;
+    btnVevoiTorles = ui.btnVevoiTorles, btnUjVonalkod = ui.btnUjVonalkod, btnVonalkodTorles = ui.btnVonalkodTorles;
+    btnCskKod = ui.btnCskKod, btnErtekTipus = ui.btnErtekTipus, btnBeszallitoBeallitasok = ui.btnBeszallitoBeallitasok;
+    grpCeg = ui.grpCeg, grpTervezes = ui.grpTervezes, grpCsomagAdat = ui.grpCsomagAdat, grpCimke = ui.grpCimke;
+    grpAutomata = ui.grpAutomata, grpMKtghely = ui.grpMKtghely, grpVevoiAdat = ui.grpVevoiAdat;
+    cmbCeg = ui.cmbCeg;
+    lcErtekTipus = ui.lcErtekTipus;
+    lblAlapBeszallitoNev = ui.lblAlapBeszallitoNev;
+    btnSulyValtas = ui.btnSulyValtas, btnNyitoErtek = ui.btnNyitoErtek, btnBeallitasok = ui.btnBeallitasok;
+    btnHolVan = ui.btnHolVan;
+    grpMennyiseg1 = ui.grpMennyiseg1, grpMennyiseg2 = ui.grpMennyiseg2;
+    btnMennyisegiEgysegek = ui.btnMennyisegiEgysegek;
 
     FormCreate();
 }
@@ -160,6 +255,8 @@ void TCikkekForm::FormCreate()
     const TCikkekBeallitas& b = FBeallitas = TCikkekBeallitas::Aktualis();
     CikkTorzsJog = b.CikkTorzsJog;
     FAdatTipus = 0;
+    grpCeg->setVisible(false);
+    grpSap->setVisible(b.SapInterfesz);
     Naplo(L("Cikk dialógus létrehozás kezdete."));
     FA_Cikk_Eppen_Beszuras_Alatt_Van = false;
     FAlapertelmezettAutomataRaktar = 0;
@@ -268,7 +365,11 @@ void TCikkekForm::FormCreate()
         }
     };
 
+    KartyaLetrehozas();
+
     Naplo(L("Cikk adatok megnyitása."));
+    if (b.AlabontasosKeszlet)
+        qMrKateg->Open();
     pcAdatlap->setCurrentIndex(0);
     Naplo(L("Láthatóságok beállítása."));
     btnBelso->setVisible(b.BelsoGombok());
@@ -295,7 +396,7 @@ void TCikkekForm::FormCreate()
     connect(miNemSarzs, &QAction::triggered, this, [this] { Akcio(CikkekAkciok::CsomagTipusValtas, 50); });
     lblHasznalhato->setVisible(b.HasznalhatosagCimke());
     pcAdatlap->setTabVisible(pcAdatlap->indexOf(tsCsomagAdatok), b.Csalad251);
-    pcAdatlap->setTabVisible(pcAdatlap->indexOf(tsEladasiArak), false);
+    pcAdatlap->setTabVisible(pcAdatlap->indexOf(tsEladasiArak), b.VevoiArak);
     if (auto* a = qobject_cast<TcxDBCheckBox*>(edAktiv))
         a->SetReadOnly(b.AktivCsakOlvashato());
     // Roll labels: purchase prices only for users who may see them.
@@ -304,6 +405,8 @@ void TCikkekForm::FormCreate()
             w->setVisible(false);
     edUbear->setEnabled(b.UtolsoBeszArSzerkesztheto);
     Naplo(L("Alap nézet."));
+    Naplo(L("Cikk lista adathalmaz létrehozása."));
+    Naplo(L("Típus választó beállítása."));
     Naplo(L("Cikkcsoport fa frissítése."));
 
     // The menu of the lookups under "Egyéb info".
@@ -324,7 +427,10 @@ void TCikkekForm::FormCreate()
     btnEgyebInfo->setMenu(menu);
 
     Gombok();
+    KartyaGombok();
     FFulek_Frissithetoek = true;
+    // The first inner tab of the basic data.
+    pcAlapBelso->setCurrentWidget(b.MegjegyzesFulElol() ? tsMegjegyzes : tsKonyveles);
     Ujratoltes = true;
     Naplo(L("Cikk dialógus létrehozás vége."));
 }
@@ -400,7 +506,10 @@ void TCikkekForm::Gombok()
     Cikkek->AfterScroll.AddListener([this](TDataSet*) { CikkAfterScroll(); });
     Cikkek->BeforePost.AddListener([this](TDataSet* d) { CikkBeforePost(d); });
     Cikkek->AfterPost.AddListener([this](TDataSet* d) { CikkAfterPost(d); });
-    Cikkek->OnCalcFields = [](TDataSet* d) {
+    Cikkek->OnCalcFields = [this](TDataSet* d) {
+        if (FBeallitas.TobbCeges)
+            d->FieldByName(L("cegnev"))->SetAsString(
+                TervixCommonTools::CegNevIndexbol(d->FieldByName(L("cegkod"))->AsInteger()).left(20));
         const double valto = d->FieldByName(L("valto"))->AsFloat();
         if (valto == 0) {
             for (const char* n : {"kg", "kgar", "kgminimum"})
@@ -416,6 +525,7 @@ void TCikkekForm::Gombok()
     OnSwitchON = [this](QObject*) {
         if (FirstSwitchAfterShow) {
             FirstSwitchAfterShow = false;
+            FajlBehuzasRegisztracio();
             return;
         }
         Frissites();
@@ -424,10 +534,8 @@ void TCikkekForm::Gombok()
         HasznalhatosagCimke();
         CsomagTipusGombok();
     };
-    connect(pcAdatlap, &QTabWidget::currentChanged, this, [this](int i) {
-        Naplo(L("Aktív fül: ") + QString::number(i));
-        KartyaFrissites();
-    });
+    connect(pcAdatlap, &QTabWidget::currentChanged, this, [this](int) { KartyaFrissites(); });
+    connect(pcAlapBelso, &QTabWidget::currentChanged, this, [this](int) { KartyaFrissites(); });
 }
 
 void TCikkekForm::Akcio(const CikkekAkciok::TAkcio& h, int Tag)
@@ -717,22 +825,71 @@ void TCikkekForm::CikkAfterScroll()
         FAktualis_Cikk_Csomag_Tipus = Cikkek->FieldByName(L("cikk_csomag_tipus"))->AsInteger();
     HasznalhatosagCimke();
     CsomagTipusGombok();
+    MennyisegiCsoportok();
     KartyaFrissites();
 }
 
 void TCikkekForm::KartyaFrissites()
 {
-    if (!FFulek_Frissithetoek || cikklistabetoltes || !Cikkek->Active() || Cikkek->IsEmpty())
+    if (!FFulek_Frissithetoek)
         return;
     Naplo(L("Adatlap fülek frissítése."));
-    const int jegyzet = Cikkek->FieldByName(L("v_fjegy_db"))->AsInteger();
-    const int fajl = Cikkek->FieldByName(L("cik_fajldb"))->AsInteger();
-    pcAdatlap->setTabText(pcAdatlap->indexOf(tsFeljegyzesek),
-                          jegyzet ? L("Feljegyzések - ") + QString::number(jegyzet) + L(" db") : L("Feljegyzések"));
-    pcAdatlap->setTabText(pcAdatlap->indexOf(tsFajlok),
-                          fajl ? L("Fájlok - ") + QString::number(fajl) + L(" db") : L("Fájlok"));
+    Naplo(L("Aktív fül: ") + QString::number(pcAdatlap->currentIndex()));
+    Naplo(L("Frissíthető: ") + BoolToStr(FFulek_Frissithetoek, true));
+    const bool van = Cikkek->Active() && !Cikkek->IsEmpty();
+    const int kod = van ? AktualisCikkKod() : 0;
+    if (!cikklistabetoltes && van) {
+        const QString szam = AktualisCikkszam();
+        // Each part is reopened only when its article changed.
+        if (CikkFajlokform && FulLathato(tsFajlok)
+            && (CikkFajlokform->kod != kod || !CikkFajlokform->Fajlok->Active()))
+            CikkFajlokform->SetUjKod(kod, szam);
+        if (CikkFeljegyzesekform && FulLathato(tsFeljegyzesek) && CikkFeljegyzesekform->kod != kod)
+            CikkFeljegyzesekform->SetUjKod(-1, kod);
+        if (FEgyeniMezoForm && FulLathato(tsEgyeniMezok) && FEgyeniMezoKod != kod) {
+            FEgyeniMezoKod = kod;
+            FEgyeniMezoForm->Elem_Mutatasa(L("cikk"), L("Cikkszám: ") + szam, kod, QString(), true);
+        }
+        if (FBeallitas.AlabontasosKeszlet && FulLathato(tsEgyebInfo))
+            MrCikkMegnyitas(false);
+        if (FulLathato(tsEladasiArak))
+            TervixQuery::ReopenByParam(qVevoi, L("cikk"), kod, false);
+        if (pcAlapBelso->isTabVisible(pcAlapBelso->indexOf(tsVonalkodok)))
+            TervixQuery::ReopenByParam(qVonalkod, L("cikk"), kod, false);
+        if (FulLathato(tsBeszerzes)) {
+            QVariant nev;
+            const int partner = Cikkek->FieldByName(L("cikk_alapert_beszallito_kod"))->AsInteger();
+            if (partner > 0)
+                TervixQuery::GetSQLValue(L("select company from partner where code=:p"), {L("p")}, {partner},
+                                         L("company"), nev);
+            lblAlapBeszallitoNev->setText(nev.toString());
+        }
+        const int jegyzet = Cikkek->FieldByName(L("v_fjegy_db"))->AsInteger();
+        const int fajl = Cikkek->FieldByName(L("cik_fajldb"))->AsInteger();
+        pcAdatlap->setTabText(pcAdatlap->indexOf(tsFeljegyzesek),
+                              jegyzet ? L("Feljegyzések - ") + QString::number(jegyzet) + L(" db")
+                                      : L("Feljegyzések"));
+        pcAdatlap->setTabText(pcAdatlap->indexOf(tsFajlok),
+                              fajl ? L("Fájlok - ") + QString::number(fajl) + L(" db") : L("Fájlok"));
+    }
+    // The supplier numbers are open only while their tab is the active one.
+    if (van && pcAdatlap->currentWidget() == tsIdegen)
+        TervixQuery::ReopenByParam(qIdegen, L("cikk"), kod, false);
+    else if (qIdegen->Active()) {
+        if (qIdegen->State() != dsBrowse)
+            qIdegen->Post();
+        qIdegen->Close();
+    }
+    Naplo(L("Idegen cikk nyitva: ") + BoolToStr(qIdegen->Active(), true));
+    Naplo(L("Egyéb fülek frissítése."));
+    if (KepFrame && FulLathato(tsKep) && (KepFrame->Adat() != kod || KepFrame->Tipus().isEmpty()))
+        KepFrame->LoadKep(L("CIK"), kod, 300, !CikkTorzsJog);
+    if (grpCeg->isVisibleTo(this) && van) {
+        const QSignalBlocker z(cmbCeg);
+        cmbCeg->setCurrentIndex(Cikkek->FieldByName(L("cegkod"))->AsInteger());
+    }
     if (FBeallitas.Csoport325)
-        grpBelsoCikk->setEnabled(Cikkek->FieldByName(L("belso"))->AsBoolean());
+        grpBelsoCikk->setEnabled(van && Cikkek->FieldByName(L("belso"))->AsBoolean());
     Naplo(L("Adatlap fülek frissítésének vége."));
 }
 
@@ -746,6 +903,14 @@ void TCikkekForm::FulAllapot()
     tsEgyeniMezok->setEnabled(CikkTorzsJog);
     tsEgyebInfo->setEnabled(FBeallitas.EgyebInfo());
     tsCsomagAdatok->setEnabled(FBeallitas.Csalad251);
+    if (FBeallitas.Alabontasos) {
+        // "Csomag (alábontás)": usable with 2020 or 1861, its data, "Bontás"
+        // and the settings with 2020.
+        grpCsomag->setEnabled(FBeallitas.CsomagCsoportJog);
+        grpCsomagAdat->setEnabled(FBeallitas.CsomagAdatSzerkesztheto());
+        btnBontas->setEnabled(FBeallitas.CsomagAdatJog);
+        btnBeallitasok->setEnabled(FBeallitas.CsomagAdatJog);
+    }
 }
 
 void TCikkekForm::HasznalhatosagCimke()
@@ -840,6 +1005,375 @@ void TCikkekForm::CikkAfterPost(TDataSet* d)
                                               TervixCommonTools::AktUserKod, false, 0);
 }
 
+// ---------------------------------------------------------------------------- card tabs and frames
+
+QString IdegenCikkArSzoveg(double aEgysegar, const QString& aDev, const QString& aMe, const QString& aMe2,
+                           double aValto)
+{
+    const auto ar = [&](double x, const QString& me) {
+        return FormatFloat(L(",##0.###"), x) + L(" ") + aDev + L("/") + me;
+    };
+    QString s = ar(aEgysegar, aMe);
+    if (aMe.compare(aMe2, Qt::CaseInsensitive) != 0 || aValto != 1)
+        s += L(" (") + ar(aValto == 0 ? 0.0 : aEgysegar / aValto, aMe2) + L(")");
+    return s;
+}
+
+void TCikkekForm::KartyaLetrehozas()
+{
+    const TCikkekBeallitas& b = FBeallitas;
+    Ui::TCikkekForm& ui = *FUi;
+
+    // Layout per installation.
+    if (b.TobbCeges)
+        TervixCommonTools::CegComboFeltoltes(cmbCeg, QString(), grpCeg);
+    grpTervezes->setVisible(b.TervezesCsoport());
+    grpCimke->setVisible(b.CimkeCsoport());
+    grpCsomagAdat->setVisible(b.Alabontasos);
+    grpCsomagAdat->setEnabled(b.CsomagAdatSzerkesztheto());
+    grpAutomata->setVisible(b.AlabontasosKeszlet);
+    grpAutomata->setEnabled(b.CsomagAdatSzerkesztheto());
+    grpMKtghely->setVisible(b.MKoltseghely());
+    ui.lMKtghely->setVisible(b.MKoltseghely());
+    btnErtekTipus->setVisible(b.ErtekTipusGomb());
+    btnNyitoErtek->setVisible(b.Csalad251);
+    btnMennyisegiEgysegek->setVisible(b.MennyisegiCsoportokZarva());
+    grpMennyiseg1->setEnabled(!b.MennyisegiCsoportokZarva());
+    grpMennyiseg2->setEnabled(!b.MennyisegiCsoportokZarva());
+    // Family 251: leaving the pack count or the factor with too small a
+    // value asks first; No keeps the user on the field.
+    if (b.Csalad251) {
+        ui.edCsomagolas->OnExit = [this](QObject*) {
+            if (!CikkKarbantartas::CsomagolasKilepes(FUi->edCsomagolas->EditingText()))
+                FUi->edCsomagolas->setFocus();
+        };
+        ui.edValto->OnExit = [this](QObject*) {
+            if (!CikkKarbantartas::ValtoKilepes(FUi->edValto->EditingText()))
+                FUi->edValto->setFocus();
+        };
+    }
+    // "Beállítások": the reel items in roll-label installations.
+    pmBeallitasok = new QMenu(this);
+    const auto beallitas = [this](const char* felirat, int Tag) {
+        QAction* a = pmBeallitasok->addAction(L(felirat));
+        connect(a, &QAction::triggered, this, [this, Tag] { Akcio(CikkekAkciok::TekercsBeallitasok, Tag); });
+        return a;
+    };
+    beallitas("Tekercs selejt raktárak", 1)->setVisible(b.TekercsCimkes);
+    beallitas("Tekercs selejtezési indokok", 2)->setVisible(b.TekercsCimkes);
+    QMenu* specialis = pmBeallitasok->addMenu(L("Tekercs speciális raktárak"));
+    specialis->menuAction()->setVisible(b.TekercsCimkes);
+    connect(specialis->addAction(L("\"Üzemi terület\" raktár")), &QAction::triggered, this,
+            [this] { Akcio(CikkekAkciok::TekercsBeallitasok, 3); });
+    pmBeallitasok->addAction(L("Mégsem"));
+    btnBeallitasok->setMenu(pmBeallitasok);
+    btnBeallitasok->setVisible(b.TekercsCimkes);
+    if (auto* e = qobject_cast<TcxDBLookupComboBox*>(lcErtekTipus))
+        e->SetReadOnly(b.ErtekTipusCsakOlvashato());
+    for (TcxDBComboBox* c : {ui.cmbCimke, ui.cmbCimke251})
+        for (const char* i : {"0", "1", "2"})
+            c->AddItem(L(i));
+    for (const char* i : {"H", "K", "-"})
+        ui.edSzalirany->AddItem(L(i));
+    for (TcxDBComboBox* c : {ui.edMe, ui.edMe2})
+        for (const char* i : {"ív", "kg", "db", "doboz", "m", "m2"})
+            c->AddItem(L(i));
+    for (const char* i : {"FM", "IV", "KG", "M", "ST"})
+        ui.edSapMe->AddItem(L(i));
+    ui.edRendelesre->SetReadOnly(true);
+    ui.edCsomagnev->SetReadOnly(true);
+    ListaForrasok();
+
+    // The lists of the tabs.
+    const auto nezet = [this](TcxGrid* g, TDataSource* ds, const char* kulcs,
+                              std::initializer_list<std::pair<const char*, const char*>> oszlopok) {
+        TcxGridDBTableView* v = g->CreateView();
+        v->DataController()->SetDataSource(ds);
+        v->DataController()->KeyFieldNames = L(kulcs);
+        v->OptionsView().SetGroupByBox(false);
+        v->OptionsData.Editing = false;
+        for (const auto& [mezo, felirat] : oszlopok) {
+            TcxGridDBColumn* o = v->CreateColumn();
+            o->DataBinding.FieldName = L(mezo);
+            o->SetCaption(L(felirat));
+        }
+        v->DataChanged();
+    };
+    {
+        const QString sql = qIdegen->SQL()->Text();
+        TervixQuery::CreateFieldsFromSQL(qIdegen, qIdegen, sql);
+        auto* f = new TStringField(qIdegen);
+        f->SetFieldName(L("calc_ear"));
+        f->SetSize(100);
+        f->SetCalculated(true);
+        f->SetDataSet(qIdegen);
+        qIdegen->OnCalcFields = [](TDataSet* d) {
+            d->FieldByName(L("calc_ear"))
+                ->SetAsString(IdegenCikkArSzoveg(d->FieldByName(L("egysegar"))->AsFloat(),
+                                                 d->FieldByName(L("dev"))->AsString(),
+                                                 d->FieldByName(L("cikk_me"))->AsString(),
+                                                 d->FieldByName(L("cikk_me2"))->AsString(),
+                                                 d->FieldByName(L("cikk_valto"))->AsFloat()));
+        };
+    }
+    nezet(gridIdegen, dsIdegen, "kod",
+          {{"partnernev", "Szállító"}, {"cikkszam", "Cikkszám"}, {"megnevezes", "Megnevezés"}, {"calc_ear", "Ár"},
+           {"aktiv", "Aktív"}, {"ervenyesseg_datuma", "Érvényes"}, {"frissitve", "Frissítve"}});
+    nezet(gridVevoi, dsVevoi, "vric_partner",
+          {{"partnernev", "Vevő"}, {"vric_cikkszam", "Cikkszám"}, {"vric_megnevezes", "Megnevezés"},
+           {"vric_egysegar", "Egységár"}, {"vric_dev", "Deviza"}, {"vric_aktiv", "Aktív"},
+           {"vric_ervenyesseg_datuma", "Érvényes"}});
+    nezet(gridVonalkod, dsVonalkod, "cikvk_kod", {{"cikvk_vonalkod", "Vonalkód"}});
+    // The order quantities of a supplier number are saved when left.
+    for (TcxDBCurrencyEdit* e : {ui.edIdgcMin, ui.edIdgcNov, ui.edIdgcMax})
+        e->OnExit = [this](QObject*) {
+            try {
+                if (qIdegen->Active() && qIdegen->State() != dsBrowse)
+                    qIdegen->Post();
+            } catch (const Exception& e) {
+                TervixErrorMessage(e.Message());
+            }
+        };
+    // The customer prices' fields save a pending edit when left.
+    for (QWidget* w : grpVevoiAdat->findChildren<TcxCustomEdit*>())
+        if (auto* e = qobject_cast<TcxCustomEdit*>(w))
+            e->OnExit = [this](QObject*) {
+                if (qVevoi->Active() && qVevoi->State() != dsBrowse)
+                    qVevoi->Post();
+            };
+
+    Naplo(L("Egyéni mező beállítások."));
+    const auto beagyaz = [](TForm* Keret, QWidget* Hely) {
+        Keret->setWindowFlags(Qt::Widget);
+        Keret->SetBorderStyle(bsNone);
+        Keret->setParent(Hely);
+        static_cast<QBoxLayout*>(Hely->layout())->addWidget(Keret, 1);
+        static_cast<QWidget*>(Keret)->setVisible(true);
+    };
+    if (b.EgyeniMezok) {
+        FEgyeniMezoForm = new Tfrm_EgyeniMezok(this);
+        FEgyeniMezoForm->setObjectName(L("FEgyeniMezoForm"));
+        beagyaz(FEgyeniMezoForm, tsEgyeniMezok);
+    }
+    pcAdatlap->setTabVisible(pcAdatlap->indexOf(tsEgyeniMezok), b.EgyeniMezok);
+
+    Naplo(L("Fájl keret beállítása."));
+    Fajlok::FajlokFormLetrehozasa(L("CIK"), 0, QString(), CikkFajlokform, !CikkTorzsJog, false);
+    CikkFajlokform->setObjectName(L("CikkFajlokform"));
+    CikkFajlokform->setMinimumWidth(400);
+    beagyaz(CikkFajlokform, tsFajlok);
+    CikkFajlokform->FajlokDBValtozott = [this] {
+        const int kod = AktualisCikkKod();
+        if (kod <= 0)
+            return;
+        // The article's count of files, then the row and the caption.
+        TervixQuery::ExecSQLParams(L("update cikk set cik_fajldb = (select count(*) from fajlok"
+                                     " where tipus = 'CIK' and kod = :kod) where kod = :kod"),
+                                   {L("kod")}, {kod});
+        SorFrissites();
+    };
+
+    Naplo(L("Feljegyzés keret beállítása."));
+    Feljegyzesek::FeljegyzesekFormLetrehozasa(CikkFeljegyzesekform, -1, L("CIK"), 0, !CikkTorzsJog, this);
+    CikkFeljegyzesekform->setObjectName(L("CikkFeljegyzesekform"));
+    beagyaz(CikkFeljegyzesekform, tsFeljegyzesek);
+    CikkFeljegyzesekform->FeljegyzesSzamValtozott = [this](QObject*) {
+        const int kod = AktualisCikkKod();
+        if (kod <= 0)
+            return;
+        QVariant db;
+        TervixQuery::GetSQLValue(L("select count(id) as v_fjegy_db from feljegyzesek"
+                                   " where x_aktiv=true and tipus='CIK' and kod=:kod"),
+                                 {L("kod")}, {kod}, L("v_fjegy_db"), db);
+        pcAdatlap->setTabText(pcAdatlap->indexOf(tsFeljegyzesek),
+                              db.toInt() ? L("Feljegyzések - ") + db.toString() + L(" db") : L("Feljegyzések"));
+        SorFrissites();
+    };
+
+    // The picture of the article.
+    KepFrame = new TKepFrame(tsKep);
+    KepFrame->setObjectName(L("KepFrame"));
+    static_cast<QBoxLayout*>(tsKep->layout())->addWidget(KepFrame, 1);
+    KepFrame->InitKepFrame();
+
+    // The usability label's menu.
+    pmHasznalhato = new QMenu(this);
+    miEngedelyezes = pmHasznalhato->addAction(L("A cikk engedélyezése"));
+    miLetiltas = pmHasznalhato->addAction(L("A cikk letiltása"));
+    lblHasznalhato->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lblHasznalhato, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        if (HasznalhatosagMenuElokeszites())
+            pmHasznalhato->popup(lblHasznalhato->mapToGlobal(p));
+    });
+}
+
+void TCikkekForm::ListaForrasok()
+{
+    Ui::TCikkekForm& ui = *FUi;
+    const auto lista = [this](TcxDBLookupComboBox* e, TDataSet* d, const char* mezok = "nev") {
+        if (!d)
+            return;
+        auto* ds = new TDataSource(this);
+        ds->SetDataSet(d);
+        e->SetListSource(ds);
+        e->SetKeyFieldNames(L("kod"));
+        e->SetListFieldNames(L(mezok));
+    };
+    lista(ui.lcForgas, cdsForgas);
+    lista(ui.lcRakodas, cdsRakodas);
+    lista(ui.lcMrKategoria, qMrKateg);
+    lista(ui.lcMrRaktar, qMrRaktar, "nev;tipusnev;aktiv");
+    lista(ui.lcErtekTipus, cdsErtekTipus);
+    lista(ui.lcAutorendeles, cdsAutorendeles);
+    lista(ui.lcVendorJog, cdsVendorJog);
+}
+
+void TCikkekForm::KartyaGombok()
+{
+    using namespace CikkKarbantartas;
+    const auto kattintas = [this](TButton* g, std::function<void()> f) {
+        connect(g, &QPushButton::clicked, this, [f = std::move(f)] { f(); });
+    };
+    kattintas(btnUjIdegen, [this] {
+        const int kod = AktualisCikkKod();
+        if (kod > 0 && UjIdegenCikkszam(kod, this) > 0) {
+            TervixQuery::ReopenByParam(qIdegen, L("cikk"), kod, true);
+            qIdegen->Last();
+        }
+    });
+    kattintas(btnIdegenTorles, [this] {
+        if (qIdegen->Active() && !qIdegen->IsEmpty()
+            && IdegenCikkszamTorles(AktualisCikkKod(), qIdegen->FieldByName(L("partner"))->AsInteger()))
+            TervixQuery::ReopenByParam(qIdegen, L("cikk"), AktualisCikkKod(), true);
+    });
+    kattintas(btnUjVevoi, [this] {
+        const int kod = AktualisCikkKod();
+        const int partner = kod > 0 ? UjVevoiCikk(kod, this) : 0;
+        if (partner > 0) {
+            TervixQuery::ReopenByParam(qVevoi, L("cikk"), kod, true);
+            qVevoi->Locate(L("vric_partner"), partner);
+            FUi->edVricCikkszam->setFocus();
+        }
+    });
+    kattintas(btnVevoiTorles, [this] {
+        if (qVevoi->Active() && !qVevoi->IsEmpty()
+            && VevoiCikkTorles(AktualisCikkKod(), qVevoi->FieldByName(L("vric_partner"))->AsInteger()))
+            TervixQuery::ReopenByParam(qVevoi, L("cikk"), AktualisCikkKod(), true);
+    });
+    kattintas(btnUjVonalkod, [this] {
+        const int kod = AktualisCikkKod();
+        const int uj = kod > 0 ? UjVonalkod(kod) : 0;
+        if (uj > 0) {
+            TervixQuery::ReopenByParam(qVonalkod, L("cikk"), kod, true);
+            qVonalkod->Locate(L("cikvk_kod"), uj);
+        }
+    });
+    kattintas(btnVonalkodTorles, [this] {
+        if (qVonalkod->Active() && !qVonalkod->IsEmpty()
+            && VonalkodTorles(qVonalkod->FieldByName(L("cikvk_kod"))->AsInteger()))
+            TervixQuery::ReopenByParam(qVonalkod, L("cikk"), AktualisCikkKod(), true);
+    });
+    kattintas(btnCskKod, [this] { Akcio(CikkekAkciok::CskKodMindenCsomagra); });
+    kattintas(btnSulyValtas, [this] { Akcio(CikkekAkciok::SulyValtas); });
+    kattintas(btnNyitoErtek, [this] { Akcio(CikkekAkciok::NyitoErtekClick); });
+    kattintas(btnHolVan, [this] { Akcio(CikkekAkciok::HolVanACsomag); });
+    kattintas(btnMennyisegiEgysegek, [this] { MennyisegiEgysegekClick(); });
+    kattintas(btnBeszallitoBeallitasok, [this] {
+        const int partner = Cikkek->Active() && !Cikkek->IsEmpty()
+                                ? Cikkek->FieldByName(L("cikk_alapert_beszallito_kod"))->AsInteger()
+                                : 0;
+        if (partner > 0)
+            PartnerRendelesParam::RendelesBeallitasok(partner);
+    });
+    kattintas(btnErtekTipus, [this] { Akcio(CikkekAkciok::ErtekTipusModositas); });
+    connect(miEngedelyezes, &QAction::triggered, this, [this] {
+        Akcio(CikkekAkciok::CikkTiltas, 0);
+        HasznalhatosagCimke();
+    });
+    connect(miLetiltas, &QAction::triggered, this, [this] {
+        Akcio(CikkekAkciok::CikkTiltas, 1);
+        HasznalhatosagCimke();
+    });
+    connect(cmbCeg, &QComboBox::activated, this, [this](int i) { CegValasztas(i); });
+}
+
+bool TCikkekForm::FulLathato(QWidget* aFul) const
+{
+    const int i = pcAdatlap->indexOf(aFul);
+    return i >= 0 && pcAdatlap->isTabVisible(i);
+}
+
+void TCikkekForm::SorFrissites()
+{
+    Frissites();
+}
+
+void TCikkekForm::MennyisegiCsoportok()
+{
+    // Outside editing another row closes the quantity groups again.
+    if (!FBeallitas.MennyisegiCsoportokZarva())
+        return;
+    if (!Cikkek->Active() || Cikkek->IsEmpty() || Cikkek->State() == dsBrowse) {
+        grpMennyiseg1->setEnabled(false);
+        grpMennyiseg2->setEnabled(false);
+    }
+}
+
+void TCikkekForm::MennyisegiEgysegekClick()
+{
+    const int kod = AktualisCikkKod();
+    if (kod > 0 && CikkKarbantartas::MennyisegiEgysegekModositasa(kod)) {
+        grpMennyiseg1->setEnabled(true);
+        grpMennyiseg2->setEnabled(true);
+    }
+}
+
+bool TCikkekForm::HasznalhatosagMenuElokeszites()
+{
+    if (!FBeallitas.HasznalhatosagCimke() || FBeallitas.TiltasMenuNelkul)
+        return false;
+    const bool letiltott = lblHasznalhato->text() == L("LETILTOTT");
+    miEngedelyezes->setEnabled(letiltott);
+    miLetiltas->setEnabled(!letiltott);
+    return true;
+}
+
+void TCikkekForm::CegValasztas(int aIndex)
+{
+    if (aIndex < 0 || !Cikkek->Active() || Cikkek->IsEmpty())
+        return;
+    if (Cikkek->FieldByName(L("cegkod"))->AsInteger() == aIndex && Cikkek->State() == dsBrowse)
+        return;
+    if (Cikkek->State() == dsBrowse)
+        Cikkek->Edit();
+    Cikkek->FieldByName(L("cegkod"))->SetAsInteger(aIndex);
+    try {
+        Cikkek->Post();
+    } catch (const EAbort&) {
+        // Answered No: the edit was cancelled; the combo follows the row.
+        const QSignalBlocker z(cmbCeg);
+        cmbCeg->setCurrentIndex(Cikkek->FieldByName(L("cegkod"))->AsInteger());
+    }
+}
+
+void TCikkekForm::FajlBehuzasRegisztracio()
+{
+    // A read-only attachment list takes no files.
+    if (!CikkFajlokform || CikkFajlokform->CsakLista)
+        return;
+    CikkFajlokform->LegyenDragAndDrop(
+        pcAdatlap,
+        [this](QWidget* S, TSUDND_DropTargetImp_Format Fm, const QStringList& N, QBuffer* B) {
+            const int kod = AktualisCikkKod();
+            if (kod <= 0)
+                return;
+            if (CikkFajlokform->kod != kod)
+                CikkFajlokform->SetUjKod(kod, AktualisCikkszam());
+            CikkFajlokform->CallBackProc(S, Fm, N, B);
+        },
+        true);
+}
+
 // ---------------------------------------------------------------------------- show, close, switch
 
 void TCikkekForm::DoShow()
@@ -847,6 +1381,8 @@ void TCikkekForm::DoShow()
     Naplo(L("Cikktörzs ablak megnyitása."));
     if (!Cikkcsoportok->Active())
         Init();
+    Naplo(L("Cikkcsoport Handle frissítés."));
+    Naplo(L("Fordítás."));
     Naplo(L("Jogosultságok lekérése/beállítása."));
     FKivalasztottCikkKod = 0;
     FKivalasztottCikkSzam.clear();
@@ -866,6 +1402,12 @@ void TCikkekForm::DoShow()
     edElszamard->setEnabled(FBeallitas.ElszamArSzerkesztheto());
     edUbear->setEnabled(FBeallitas.UtolsoBeszArSzerkesztheto);
     FulAllapot();
+    if (FBeallitas.AlabontasosKeszlet) {
+        qMrKateg->Close();
+        qMrKateg->Open();
+        qMrRaktar->Close();
+        qMrRaktar->Open();
+    }
     Naplo(L("Cikktörzs lekérése."));
     SetSQL();
 
@@ -908,6 +1450,13 @@ void TCikkekForm::DoShow()
     Ujratoltes = false;
     Naplo(L("Adatcsoportok frissítése."));
     KartyaFrissites();
+    Naplo(L("Fájl behúzás regisztráció."));
+    FajlBehuzasRegisztracio();
+    if (FEgyeniMezoForm && AktualisCikkKod() > 0 && FEgyeniMezoKod != AktualisCikkKod()) {
+        FEgyeniMezoKod = AktualisCikkKod();
+        FEgyeniMezoForm->Elem_Mutatasa(L("cikk"), L("Cikkszám: ") + AktualisCikkszam(), FEgyeniMezoKod, QString(),
+                                       true);
+    }
     FirstSwitchAfterShow = true;
     Naplo(L("Cikktörzs ablak megnyitás vége."));
     TTervixDevExForm::DoShow();
@@ -928,6 +1477,16 @@ void TCikkekForm::DoClose(TCloseAction& action)
     if (qMrCikk->Active() && qMrCikk->State() != dsBrowse)
         qMrCikk->Post();
     qMrCikk->Close();
+    if (qIdegen->Active() && qIdegen->State() != dsBrowse)
+        qIdegen->Post();
+    qIdegen->Close();
+    if (qVevoi->Active() && qVevoi->State() != dsBrowse)
+        qVevoi->Post();
+    qVevoi->Close();
+    qVonalkod->Close();
+    if (CikkFajlokform)
+        CikkFajlokform->FormClose();
+    FEgyeniMezoKod = 0;
     Cikkek->Close();
     Ujratoltes = true;
     TTervixDevExForm::DoClose(action);

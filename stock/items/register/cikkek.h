@@ -15,12 +15,18 @@
 
 class QAction;
 class QCheckBox;
+class QMenu;
 class QComboBox;
 class QLabel;
 class QTabWidget;
 class QWidget;
 class TButton;
+class TClientDataSet;
 class TDataSet;
+class TFajlokForm;
+class TFeljegyzesekForm;
+class TKepFrame;
+class Tfrm_EgyeniMezok;
 class TDataSource;
 class TTervixQuery;
 class TcxDBTreeList;
@@ -41,6 +47,10 @@ struct TCikkSorAllapot {
 };
 enum class TCikkOszlop { Egyeb, Cikkszam, Keszlet };
 QString CikkSorStilus(const TCikkSorAllapot& s, TCikkOszlop Oszlop, bool Csoport325);
+// The price text of a supplier number: the unit price per unit, and the
+// price per second unit in brackets when the units or the factor differ.
+QString IdegenCikkArSzoveg(double aEgysegar, const QString& aDev, const QString& aMe, const QString& aMe2,
+                           double aValto);
 
 class TCikkekForm : public TTervixDevExForm {
     Q_OBJECT
@@ -100,6 +110,22 @@ public:
     TTervixQuery* Cikkek;
     TDataSource* dsCikkek;
     TTervixQuery* qMrCikk;
+    TDataSource* dsMrCikk;
+    TTervixQuery* qIdegen;       // supplier article numbers, open only on their tab
+    TDataSource* dsIdegen;
+    TTervixQuery* qVevoi;        // customer article numbers and prices
+    TDataSource* dsVevoi;
+    TTervixQuery* qVonalkod;     // barcodes
+    TDataSource* dsVonalkod;
+    TTervixQuery* qMrKateg;      // automatic-warehouse categories
+    TTervixQuery* qMrRaktar;     // automatic warehouses with their kind
+    TClientDataSet *cdsForgas, *cdsRakodas, *cdsErtekTipus, *cdsAutorendeles, *cdsVendorJog;
+
+    // The embedded frames of the card.
+    TFajlokForm* CikkFajlokform = nullptr;
+    TFeljegyzesekForm* CikkFeljegyzesekform = nullptr;
+    Tfrm_EgyeniMezok* FEgyeniMezoForm = nullptr;
+    TKepFrame* KepFrame = nullptr;
 
     QLabel* Cikkinfo;
     TcxDBTreeList* tlKateg;
@@ -108,6 +134,25 @@ public:
     QTabWidget* pcAdatlap;
     QWidget *tsAlapadatok, *tsBeszerzes, *tsIdegen, *tsFajlok, *tsFeljegyzesek, *tsEgyeniMezok, *tsEgyebInfo,
         *tsCsomagAdatok, *tsKep, *tsEladasiArak;
+    QTabWidget* pcAlapBelso;
+    QWidget *tsMegjegyzes, *tsKonyveles, *tsVonalkodok;
+    TcxGrid *gridIdegen, *gridVevoi, *gridVonalkod;
+    TButton *btnUjIdegen, *btnIdegenTorles, *btnUjVevoi, *btnVevoiTorles, *btnUjVonalkod, *btnVonalkodTorles;
+    TButton *btnCskKod, *btnErtekTipus, *btnBeszallitoBeallitasok;
+    TButton *btnSulyValtas, *btnNyitoErtek, *btnBeallitasok, *btnHolVan;
+    QWidget *grpMennyiseg1, *grpMennyiseg2;   // the unit with its pack; the second unit with its factor
+    TButton* btnMennyisegiEgysegek;
+    // "Mennyiségi egységek módosítása": both quantity groups enabled when
+    // the units of the current article may be corrected.
+    void MennyisegiEgysegekClick();
+    QMenu* pmBeallitasok;   // "Beállítások": the reel settings
+    QWidget *grpCeg, *grpTervezes, *grpCsomagAdat, *grpCimke, *grpAutomata, *grpMKtghely, *grpVevoiAdat;
+    QComboBox* cmbCeg;
+    QWidget* lcErtekTipus;
+    QLabel* lblAlapBeszallitoNev;
+    // The usability label's menu.
+    QMenu* pmHasznalhato;
+    QAction *miEngedelyezes, *miLetiltas;
     QCheckBox *cbKeszleten, *cbAktiv, *cbCsakBelso, *cbBelsoNelkul, *cbUresIs, *cbAbc;
     QComboBox* cmbAdatTipus;
     TButton *btnUjFoKateg, *btnUjAlKateg, *btnKategModosit, *btnKategTorles;
@@ -125,6 +170,15 @@ public:
 
     void DoClose(TCloseAction& action) override;
 
+    // The usability label's menu about to open: false (not shown) with
+    // right -425 or outside family 251; sets which item is enabled.
+    bool HasznalhatosagMenuElokeszites();
+    // "Cég:" chose the company of the index.
+    void CegValasztas(int aIndex);
+    // "Fájl behúzás regisztráció.": the card takes dropped files for the
+    // attachment frame, replacing an earlier registration.
+    void FajlBehuzasRegisztracio();
+
 protected:
     void DoShow() override;
 
@@ -135,6 +189,13 @@ private:
     void CikkAfterPost(TDataSet* d);
     void CikkAfterScroll();
     void KartyaFrissites();
+    void EgyebFulekFrissitese();
+    void KartyaLetrehozas();
+    void KartyaGombok();
+    void ListaForrasok();
+    bool FulLathato(QWidget* aFul) const;
+    void SorFrissites();
+    void MennyisegiCsoportok();
     void FulAllapot();
     void HasznalhatosagCimke();
     void CsomagTipusGombok();
@@ -148,6 +209,7 @@ private:
     TCikkekBeallitas FBeallitas;
     bool FMezokKesz = false;
     TcxStyle *FZold, *FKisKitty, *FSarga, *FLila, *FAqua, *FSzurke;
+    int FEgyeniMezoKod = 0;   // the article the custom-field frame shows
 };
 
 namespace Cikkek {

@@ -3,6 +3,8 @@
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
+#include "customfields/dmegyenimezok.h"
+#include "framework/tervixopciotabla.h"
 #include "framework/tvpx_ifaces.h"
 #include "stock/engine/tervixkeszletrutinok.h"
 
@@ -16,6 +18,8 @@ bool IsTipusCegenkent(const TNyomdaProfil& p) { return p.KodIn({325}); }        
 bool UtolsoBeszArSzerk(const TNyomdaProfil& p) { return p.KodIn({373, 107}); }  // "Utolsó besz. ár:" enabled
 
 }  // namespace
+
+const QString TCikkekBeallitas::VevoiArakOpcio = QStringLiteral("cikk.vevoi_arak");
 
 TCikkekBeallitas TCikkekBeallitas::Aktualis()
 {
@@ -53,6 +57,8 @@ TCikkekBeallitas TCikkekBeallitas::Aktualis()
     b.BeszArLathato = TervixKeszletRutinok::Ar_Lathato();
     b.KategoriaElotagHossz = CsoportKetJegyes(p) ? 2 : 6;
     b.NevreszletUgras = UgrasNevreszlettel(p);
+    b.VevoiArak = GlobalOpcioTabla()->ReadBool(VevoiArakOpcio, false);
+    b.EgyeniMezok = EgyeniMezokElerheto();
 
     b.UresIs = !p.Csalad1();
     b.Abc = !(p.Csalad366() || p.Csalad427());

@@ -38,6 +38,8 @@ struct TCikkekBeallitas {
     bool BeszArLathato = true;         // purchase prices may be shown
     int KategoriaElotagHossz = 6;      // characters of a number that find its category
     bool NevreszletUgras = false;      // "Rákeres" takes the text as part of a name first
+    bool VevoiArak = false;            // the customer-price feature: "Eladási árak" shown
+    bool EgyeniMezok = true;           // custom fields available: "Egyéni mezők" embedded
 
     // The initial state of the filters and the tree.
     bool UresIs = true;                // "Üres is" ticked
@@ -58,6 +60,18 @@ struct TCikkekBeallitas {
     bool MinimumSzerkesztheto() const { return CikkTorzsJog || (Csalad251 && MinimumVtszJog); }
     bool MegjegyzesSzerkesztheto() const { return CikkTorzsJog || !Csalad251 || MegjegyzesJog; }
     bool ElszamArSzerkesztheto() const { return CikkTorzsJog || !Csalad251; }
+    // The card's parts.
+    bool TervezesCsoport() const { return Csalad1; }            // the planning group of "Beszerzés"
+    bool CimkeCsoport() const { return !Csalad251; }            // the label-layout group of the package data
+    bool MKoltseghely() const { return TekercsCimkes; }         // "M. költséghely:"
+    bool ErtekTipusGomb() const { return Csalad251 && ErtekTipusJog; }  // ".." beside "Értékképzés módja:"
+    bool ErtekTipusCsakOlvashato() const { return Csalad251; }
+    bool MegjegyzesFulElol() const { return Csalad1; }          // "Megjegyzés" first, else "Könyvelés"
+    bool CsomagAdatSzerkesztheto() const { return CsomagAdatJog; }  // package data and automatic-warehouse data
+    bool MennyisegiCsoportokZarva() const { return Csalad251; }  // the quantity groups wait for the unit correction
+
+    // The installation setting of the customer-price feature.
+    static const QString VevoiArakOpcio;
 
     // The set-up of the running installation and user.
     static TCikkekBeallitas Aktualis();

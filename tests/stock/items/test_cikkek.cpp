@@ -6,8 +6,18 @@
 #include "stock/items/register/cikkek.h"
 #include "stock/items/register/cikkekakciok.h"
 
+#include "communication/attachments/fajl_csatolas_funkciok.h"
+#include "communication/attachments/fajlkonyvtar.h"
+#include "communication/attachments/fajlok.h"
+#include "communication/followup/feljegyzesek.h"
+#include "customfields/frmegyenimezok.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixopciotabla.h"
+#include "platform/editors/editors.h"
+#include "ui/framekep.h"
+#include "ui/tervix_univerzalis_draganddrop.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxtreelist.h"
@@ -33,7 +43,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QUrl>
 
 namespace {
 
@@ -56,7 +69,8 @@ private:
 // inactive article.
 class Register : public tvxtest::BusinessSuite {
 protected:
-    tvxtest::TTruncateEachTest FUres{Db(), {"kateg", "cikk", "feljegyzesek", "tervix_history", "mrcikk"}};
+    tvxtest::TTruncateEachTest FUres{Db(), {"kateg", "cikk", "feljegyzesek", "tervix_history", "mrcikk", "idegencikk",
+                                              "vridegencikk", "cikk_vonalkodok", "partner", "fajlok", "tervixkep"}};
     std::unique_ptr<tvxtest::TInstallationScope> FNyomda = std::make_unique<tvxtest::TInstallationScope>(7);
     tvxtest::TUserScope FUser{950, L("Teszt Elek")};
     TJogScope FJogok{{33}};
@@ -445,38 +459,52 @@ TEST_F(Register, ButtonsCallTheActionHooks)
     QList<std::pair<int, int>> hivasok;
     CikkekAkciok::UjCikkClick = [&](const CikkekAkciok::TCikkekAkcio& a) { hivasok << std::pair{a.CikkKod, a.Tag}; };
     CikkekAkciok::Cikk_Tortenet_Megnyitas = [&](int Kod, int Bizal) { hivasok << std::pair{Kod, Bizal}; };
+    CikkekAkciok::SulyValtas = [&](const CikkekAkciok::TCikkekAkcio& a) { hivasok << std::pair{a.CikkKod, -1}; };
+    CikkekAkciok::TekercsBeallitasok = [&](const CikkekAkciok::TCikkekAkcio& a) {
+        hivasok << std::pair{a.CikkKod, 100 + a.Tag};
+    };
     TCikkekForm* f = Kesz();
     Kategoria(f, "100101");
     ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 3));
     f->btnMasolas->click();
     f->btnBizonylatok->click();
+    f->btnSulyValtas->click();
+    f->pmBeallitasok->actions().at(1)->trigger();   // "Tekercs selejtezési indokok"
     CikkekAkciok::UjCikkClick = nullptr;
     CikkekAkciok::Cikk_Tortenet_Megnyitas = nullptr;
+    CikkekAkciok::SulyValtas = nullptr;
+    CikkekAkciok::TekercsBeallitasok = nullptr;
     f->btnMasolas->click();   // unassigned: nothing happens
-    EXPECT_EQ(hivasok, (QList<std::pair<int, int>>{{3, 1}, {3, 0}}));
+    EXPECT_EQ(hivasok, (QList<std::pair<int, int>>{{3, 1}, {3, 0}, {3, -1}, {3, 102}}));
 }
 
 // The set-up per installation and rights, as a table.
 TEST_F(Register, SetUpPerInstallationAndRights)
 {
+    // Kartya: the card's parts as a string of flags: T planning group,
+    // C label-layout group, M "M. költséghely:", E value-type button,
+    // R value type read-only, J "Megjegyzés" first, P package data editable.
     struct Eset {
         int Nyomda;
         QList<int> Jogok;
         bool UresIs, Abc, Sorrend, Aktiv, Belso, EgyebMod, UtolsoBeszAr, BeszArLathato;
         int Elotag;
+        const char* Kartya;
     } esetek[] = {
-        {7, {33}, true, true, true, false, false, false, false, true, 6},
-        {1, {33}, false, true, false, true, false, false, false, true, 6},
-        {111, {}, false, true, false, true, false, false, false, true, 6},
-        {366, {33}, true, false, true, false, false, false, false, true, 6},
-        {427, {33}, true, false, true, true, false, false, false, true, 6},
-        {431, {33}, true, true, true, true, true, false, false, true, 6},
-        {431, {}, true, true, true, true, true, false, false, false, 6},
-        {251, {}, true, true, true, false, false, true, false, true, 6},
-        {251, {83}, true, true, true, false, false, true, true, true, 6},
-        {325, {33}, true, true, true, false, true, false, false, true, 6},
-        {373, {}, true, true, true, false, false, false, true, true, 6},
-        {390, {33}, true, true, true, false, false, false, false, true, 2},
+        {7, {33}, true, true, true, false, false, false, false, true, 6, "C"},
+        {1, {33}, false, true, false, true, false, false, false, true, 6, "TCJ"},
+        {111, {}, false, true, false, true, false, false, false, true, 6, "TCJ"},
+        {366, {33}, true, false, true, false, false, false, false, true, 6, "C"},
+        {427, {33}, true, false, true, true, false, false, false, true, 6, "C"},
+        {431, {33}, true, true, true, true, true, false, false, true, 6, "CM"},
+        {431, {}, true, true, true, true, true, false, false, false, 6, "CM"},
+        {251, {}, true, true, true, false, false, true, false, true, 6, "R"},
+        {251, {83}, true, true, true, false, false, true, true, true, 6, "R"},
+        {251, {-450}, true, true, true, false, false, true, false, true, 6, "ER"},
+        {325, {33}, true, true, true, false, true, false, false, true, 6, "C"},
+        {373, {}, true, true, true, false, false, false, true, true, 6, "C"},
+        {390, {33}, true, true, true, false, false, false, false, true, 2, "C"},
+        {5091, {2020}, true, true, true, false, false, false, false, true, 6, "CP"},
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.Nyomda);
@@ -492,6 +520,17 @@ TEST_F(Register, SetUpPerInstallationAndRights)
         EXPECT_EQ(b.UtolsoBeszArSzerkesztheto, e.UtolsoBeszAr);
         EXPECT_EQ(b.BeszArLathato, e.BeszArLathato);
         EXPECT_EQ(b.KategoriaElotagHossz, e.Elotag);
+        QString k;
+        for (const auto& [jel, be] : {std::pair{'T', b.TervezesCsoport()}, std::pair{'C', b.CimkeCsoport()},
+                                      std::pair{'M', b.MKoltseghely()}, std::pair{'E', b.ErtekTipusGomb()},
+                                      std::pair{'R', b.ErtekTipusCsakOlvashato()},
+                                      std::pair{'J', b.MegjegyzesFulElol()},
+                                      std::pair{'P', b.CsomagAdatSzerkesztheto()}})
+            if (be)
+                k += QLatin1Char(jel);
+        EXPECT_EQ(k, L(e.Kartya));
+        EXPECT_FALSE(b.VevoiArak);
+        EXPECT_TRUE(b.EgyeniMezok);
     }
 }
 
@@ -547,6 +586,14 @@ TEST_F(Register, WindowFollowsTheSetUp)
 TEST_F(Register, PackageControlsFollowTheArticle)
 {
     Nyomda(5091);
+    {
+        // The package group is usable with right 2020 or 1861 only.
+        TCikkekForm* f = Kesz();
+        Kategoria(f, "100101");
+        EXPECT_FALSE(f->grpCsomag->isEnabled());
+        Cikkek::CikkekForm_Felszabaditas();
+    }
+    TJogScope csoport({33, 1861});
     Db().Exec(L("update cikk set cikk_csomag_tipus = 100, csomag_megnevezes = 'tekercs' where kod = 1"));
     TCikkekForm* f = Kesz();
     Kategoria(f, "100101");
@@ -563,7 +610,7 @@ TEST_F(Register, PackageControlsFollowTheArticle)
     EXPECT_TRUE(f->btnKiadasStorno->isHidden());
     EXPECT_EQ(f->btnCsomagLista->text(), L("Csomag lista"));
     Cikkek::CikkekForm_Felszabaditas();
-    TJogScope j({33, 1847});
+    TJogScope j({33, 1861, 1847});
     f = Kesz();
     Kategoria(f, "100101");
     ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 1));
@@ -670,9 +717,289 @@ TEST_F(Register, SwitchingBackRefreshesAfterTheFirstTime)
     f->hide();
 }
 
+// ---------------------------------------------------------------------------- the card's tabs
+
+// The price text of a supplier number: the price per second unit follows
+// when the units differ (in any case) or the factor is not 1.
+TEST(RegisterSupplierPrice, TextPerUnitAndSecondUnit)
+{
+    struct Eset {
+        double Ar;
+        const char *Dev, *Me, *Me2;
+        double Valto;
+        const char* Szoveg;
+    } esetek[] = {
+        {1234.5, "HUF", "ív", "ív", 1, "1 234,5 HUF/ív"},
+        {1234.5, "HUF", "KG", "kg", 1, "1 234,5 HUF/KG"},
+        {100, "HUF", "ív", "kg", 0.05, "100 HUF/ív (2 000 HUF/kg)"},
+        {100, "EUR", "ív", "ív", 2, "100 EUR/ív (50 EUR/ív)"},
+        {0.1234, "EUR", "ív", "kg", 0, "0,123 EUR/ív (0 EUR/kg)"},
+    };
+    for (const Eset& e : esetek)
+        EXPECT_EQ(IdegenCikkArSzoveg(e.Ar, L(e.Dev), L(e.Me), L(e.Me2), e.Valto), L(e.Szoveg));
+}
+
+// Every visible part of the card follows the current article: files (with
+// the number as sub-folder), notes, custom fields, the picture; the tab
+// captions carry the counts. The supplier numbers are open only on their
+// tab, with the supplier's name (or "<Törölt partner>") in name order.
+TEST_F(Register, CardTabsFollowTheArticle)
+{
+    Db().Exec(L("insert into partner (code, company) values (10, 'Zeta Papír'), (11, 'Alfa Papír');"
+                "insert into idegencikk (cikk, partner, cikkszam, egysegar, dev) values"
+                " (1, 10, 'Z-1', 100, 'HUF'), (1, 11, 'A-1', 120, 'HUF'), (1, 99, 'X-1', 90, 'HUF');"
+                "insert into vridegencikk (vric_cikk, vric_partner, vric_cikkszam) values (1, 11, 'V-1');"
+                "insert into cikk_vonalkodok (cikvk_cikkkod, cikvk_vonalkod) values (1, '5990001'), (3, '5990003');"
+                "update cikk set cik_fajldb = 3, me2 = 'kg' where kod = 1"));
+    TCikkekForm* f = Kesz();
+    Kategoria(f, "100101");
+    ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 1));
+    const auto felirat = [f](QWidget* t) { return f->pcAdatlap->tabText(f->pcAdatlap->indexOf(t)); };
+    EXPECT_EQ(f->CikkFajlokform->kod, 1);
+    EXPECT_EQ(f->CikkFajlokform->homedir, L("1001010001"));
+    EXPECT_EQ(f->CikkFeljegyzesekform->kod, 1);
+    EXPECT_EQ(f->CikkFeljegyzesekform->Feljegyzesek->RecordCount(), 2);
+    EXPECT_EQ(felirat(f->tsFeljegyzesek), L("Feljegyzések - 2 db"));
+    EXPECT_EQ(felirat(f->tsFajlok), L("Fájlok - 3 db"));
+    ASSERT_NE(f->FEgyeniMezoForm, nullptr);
+    EXPECT_EQ(f->KepFrame->Adat(), 1);
+    EXPECT_EQ(f->KepFrame->Tipus(), L("CIK"));
+    EXPECT_FALSE(f->pcAdatlap->isTabVisible(f->pcAdatlap->indexOf(f->tsEladasiArak)));
+    EXPECT_TRUE(f->qVonalkod->Active());
+    EXPECT_EQ(f->qVonalkod->RecordCount(), 1);
+    EXPECT_FALSE(f->qIdegen->Active()) << "closed while another tab is active";
+
+    f->pcAdatlap->setCurrentWidget(f->tsIdegen);
+    ASSERT_TRUE(f->qIdegen->Active());
+    QStringList sorok;
+    for (f->qIdegen->First(); !f->qIdegen->Eof(); f->qIdegen->Next())
+        sorok << f->qIdegen->FieldByName(L("partnernev"))->AsString() + L("|")
+                     + f->qIdegen->FieldByName(L("calc_ear"))->AsString();
+    EXPECT_EQ(sorok, (QStringList{L("<Törölt partner>|90 HUF/ív (1 800 HUF/kg)"), L("Alfa Papír|120 HUF/ív (2 400 HUF/kg)"),
+                                  L("Zeta Papír|100 HUF/ív (2 000 HUF/kg)")}));
+    ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 3));
+    EXPECT_EQ(f->qIdegen->RecordCount(), 0) << "the open list follows the article";
+    EXPECT_EQ(f->CikkFajlokform->kod, 3);
+    EXPECT_EQ(f->CikkFeljegyzesekform->kod, 3);
+    EXPECT_EQ(f->KepFrame->Adat(), 3);
+    EXPECT_EQ(felirat(f->tsFeljegyzesek), L("Feljegyzések"));
+    EXPECT_EQ(felirat(f->tsFajlok), L("Fájlok"));
+    EXPECT_EQ(f->qVonalkod->FieldByName(L("cikvk_vonalkod"))->AsString(), L("5990003"));
+    f->pcAdatlap->setCurrentWidget(f->tsAlapadatok);
+    EXPECT_FALSE(f->qIdegen->Active());
+    Cikkek::CikkekForm_Felszabaditas();
+
+    // Without right 33 the files and notes are read-only; the customer
+    // prices are shown where the installation's setting switches them on.
+    TervixQuery::ExecSQLParams(L("insert into tervixparams (opcionev, ertek) values (:k, '1')"), {L("k")},
+                               {TCikkekBeallitas::VevoiArakOpcio});
+    FreeGlobalOpcioTabla();
+    TJogScope j({});
+    f = Kesz();
+    Kategoria(f, "100101");
+    ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 1));
+    EXPECT_TRUE(f->CikkFajlokform->CsakLista);
+    EXPECT_TRUE(f->CikkFeljegyzesekform->CsakOlvas);
+    EXPECT_TRUE(f->pcAdatlap->isTabVisible(f->pcAdatlap->indexOf(f->tsEladasiArak)));
+    EXPECT_EQ(f->qVevoi->FieldByName(L("partnernev"))->AsString() + L("|")
+                  + f->qVevoi->FieldByName(L("vric_cikkszam"))->AsString(),
+              L("Alfa Papír|V-1"));
+    Cikkek::CikkekForm_Felszabaditas();
+    TervixQuery::ExecSQLText(L("delete from tervixparams where opcionev = 'cikk.vevoi_arak'"));
+    FreeGlobalOpcioTabla();
+}
+
+// Changing the card's tab writes every step of the refresh into the log.
+TEST_F(Register, TabChangeLogsItsSteps)
+{
+    TCikkekForm* f = Kesz();
+    Kategoria(f, "100101");
+    TervixNaplo::NaploPufferbeIs(true, true);
+    f->pcAdatlap->setCurrentWidget(f->tsIdegen);
+    const QStringList sorok = TervixNaplo::NaploMemoriaLista();
+    TervixNaplo::NaploPufferbeIs(false, true);
+    QStringList lepesek;
+    for (const char* t : {"Adatlap fülek frissítése.", "Aktív fül: 2", "Frissíthető: True", "Idegen cikk nyitva: True",
+                          "Egyéb fülek frissítése.", "Adatlap fülek frissítésének vége."})
+        for (const QString& s : sorok)
+            if (s.endsWith(L(t))) {
+                lepesek << L(t);
+                break;
+            }
+    EXPECT_EQ(lepesek.size(), 6) << lepesek.join(L(" / ")).toStdString() << "\n"
+                                 << sorok.join(L("\n")).toStdString();
+}
+
+// A file dropped on the card goes to the current article's attachments;
+// the drop target is registered when the window is shown, and again on the
+// first switch back; without right 33 there is none. The change refreshes
+// the row and the tab's count.
+TEST_F(Register, DroppedFilesGoToTheCurrentArticle)
+{
+    QTemporaryDir d;
+    TervixQuery::ExecSQLParams(L("insert into tervixparams (opcionev, ertek) values ('ROOTDIRCIK', :v)"), {L("v")},
+                               {d.path()});
+    FreeGlobalOpcioTabla();
+    fajl_csatolas_funkciok::CsatolasBeallitasokFelszabaditasa();
+    tvxtest::TKonstansScope konstansok;
+    const QString rajz = d.filePath(L("adatlap.pdf"));
+    {
+        QFile fa(rajz);
+        ASSERT_TRUE(fa.open(QIODevice::WriteOnly));
+        fa.write("%PDF-1.4");
+    }
+    const auto ejtes = [&](TCikkekForm* f) {
+        QMimeData m;
+        m.setUrls({QUrl::fromLocalFile(rajz)});
+        return f->CikkFajlokform->FDNDHolder && f->CikkFajlokform->FDNDHolder->Handler()->Drop(&m, 0, QPoint());
+    };
+    {
+        TJogScope j({});
+        TCikkekForm* f = Kesz();
+        f->show();
+        EXPECT_FALSE(ejtes(f)) << "no drop target without right 33";
+        f->hide();
+        Cikkek::CikkekForm_Felszabaditas();
+    }
+    TCikkekForm* f = Kesz();
+    EXPECT_EQ(f->CikkFajlokform->FDNDHolder, nullptr) << "registered only when shown";
+    f->SetUgorjACikkKodra(3);
+    f->show();
+    ASSERT_EQ(f->Cikkek->FieldByName(L("kod"))->AsInteger(), 3);
+    TDialogScript s;
+    s.ExpectForm(L("TFajlKonyvtarForm"), [](TForm* k) {
+        static_cast<TFajlKonyvtarForm*>(k)->rgMuvelet->SetItemIndex(0);
+        return mrOk;
+    });
+    EXPECT_TRUE(ejtes(f));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Db().QueryRows(L("select tipus, kod, file from fajlok")), (QStringList{L("CIK|3|") + rajz}));
+    EXPECT_EQ(f->Cikkek->FieldByName(L("cik_fajldb"))->AsInteger(), 1);
+    EXPECT_EQ(f->pcAdatlap->tabText(f->pcAdatlap->indexOf(f->tsFajlok)), L("Fájlok - 1 db"));
+    f->OnSwitchON(f);
+    EXPECT_NE(f->CikkFajlokform->FDNDHolder, nullptr) << "registered again on the first switch back";
+    f->hide();
+}
+
+// Family 251: the usability label's menu offers the opposite of the
+// article's state and, on Yes, leaves the row in edit with the new flag; with
+// right -425 it is not offered.
+TEST_F(Register, UsabilityLabelMenuBlocksAndReleases)
+{
+    StockItemsInit::Initialization();
+    Nyomda(251);
+    {
+        TJogScope j({33, -425});
+        EXPECT_FALSE(Kesz()->HasznalhatosagMenuElokeszites());
+        Cikkek::CikkekForm_Felszabaditas();
+    }
+    TCikkekForm* f = Kesz();
+    Kategoria(f, "100101");
+    ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 1));
+    EXPECT_EQ(f->lblHasznalhato->text(), L("HASZNÁLHATÓ"));
+    ASSERT_TRUE(f->HasznalhatosagMenuElokeszites());
+    EXPECT_FALSE(f->miEngedelyezes->isEnabled());
+    EXPECT_TRUE(f->miLetiltas->isEnabled());
+    {
+        TDialogScript s;
+        s.Expect(L("Az adott funkcióval letiltja az adott cikk bizonylatolását. Valóban ezt akarja?"), L("Igen"));
+        f->miLetiltas->trigger();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(f->Cikkek->State(), dsEdit);
+    EXPECT_TRUE(f->Cikkek->FieldByName(L("tiltott"))->AsBoolean());
+    EXPECT_EQ(f->lblHasznalhato->text(), L("LETILTOTT"));
+    ASSERT_TRUE(f->HasznalhatosagMenuElokeszites());
+    EXPECT_TRUE(f->miEngedelyezes->isEnabled());
+    EXPECT_FALSE(f->miLetiltas->isEnabled());
+    f->Cikkek->Cancel();
+}
+
+// Family 251: the quantity groups are closed until the unit correction
+// opens them for an article on no voucher; another row closes them again.
+TEST_F(Register, QuantityGroupsOpenByTheUnitCorrection)
+{
+    Nyomda(251);
+    TCikkekForm* f = Kesz();
+    Kategoria(f, "100101");
+    ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 1));
+    EXPECT_TRUE(f->btnMennyisegiEgysegek->isVisibleTo(f));
+    EXPECT_FALSE(f->grpMennyiseg1->isEnabled());
+    EXPECT_FALSE(f->grpMennyiseg2->isEnabled());
+    f->btnMennyisegiEgysegek->click();
+    EXPECT_TRUE(f->grpMennyiseg1->isEnabled());
+    EXPECT_TRUE(f->grpMennyiseg2->isEnabled());
+    ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 3));
+    EXPECT_FALSE(f->grpMennyiseg1->isEnabled());
+    EXPECT_FALSE(f->grpMennyiseg2->isEnabled());
+    Cikkek::CikkekForm_Felszabaditas();
+    Nyomda(7);
+    f = Kesz();
+    EXPECT_FALSE(f->btnMennyisegiEgysegek->isVisibleTo(f));
+    EXPECT_TRUE(f->grpMennyiseg1->isEnabled());
+}
+
+// Multi-company stock: "Cég:" shows the article's company, and a choice
+// writes its index into cegkod and saves; the list names the company.
+TEST_F(Register, CompanyComboWritesTheIndexAndSaves)
+{
+    Nyomda(431);
+    TervixCommonTools::Nyomda.TobbCeg = true;
+    TervixCommonTools::Nyomda.CegNevekLista = QStringList{L("Első Kft."), L("Második Kft.")};
+    Db().Exec(L("update cikk set cegkod = 1 where kod = 1"));
+    TCikkekForm* f = Kesz();
+    Kategoria(f, "100101");
+    ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 1));
+    EXPECT_TRUE(f->grpCeg->isVisibleTo(f));
+    EXPECT_EQ(f->cmbCeg->count(), 2);
+    EXPECT_EQ(f->cmbCeg->currentIndex(), 1);
+    EXPECT_EQ(f->Cikkek->FieldByName(L("cegnev"))->AsString(), L("Második Kft."));
+    {
+        TDialogScript s;
+        s.Expect(L("Módosítja a cikk adatait?"), L("Igen"));
+        f->cmbCeg->setCurrentIndex(0);
+        Q_EMIT f->cmbCeg->activated(0);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Db().QueryValue(L("select cegkod from cikk where kod = 1")), L("0"));
+    EXPECT_EQ(f->Cikkek->State(), dsBrowse);
+    TervixCommonTools::Nyomda.TobbCeg = false;
+    TervixCommonTools::Nyomda.CegNevekLista.clear();
+}
+
+// The barcode and customer-number buttons add and remove rows of the
+// current article and reopen their lists.
+TEST_F(Register, BarcodesOfTheCard)
+{
+    TCikkekForm* f = Kesz();
+    Kategoria(f, "100101");
+    ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 3));
+    {
+        TDialogScript s;
+        s.ExpectForm(L("Tfrm_GetValue"), [](TForm* w) {
+            qobject_cast<Tfrm_GetValue*>(w)->e_str->SetEditingText(L("5990042"));
+            return mrOk;
+        });
+        f->btnUjVonalkod->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(f->qVonalkod->FieldByName(L("cikvk_vonalkod"))->AsString(), L("5990042"));
+    {
+        TDialogScript s;
+        s.Expect(L("Valóban törli a kijelölt sort?"), L("Igen"));
+        f->btnVonalkodTorles->click();
+    }
+    EXPECT_TRUE(f->qVonalkod->IsEmpty());
+    EXPECT_EQ(Db().QueryValue(L("select count(*) from cikk_vonalkodok")), L("0"));
+}
+
 // A picture of the register for a person to look at (under Xvfb: screenshots/).
 TEST_F(Register, WindowPicture)
 {
+    Db().Exec(L("insert into partner (code, company) values (10, 'Papír Nagyker Kft.'), (11, 'Karton Zrt.');"
+                "update cikk set me2 = 'kg' where kod = 1;"
+                "insert into idegencikk (cikk, partner, cikkszam, megnevezes, egysegar, dev) values"
+                " (1, 10, 'PN-80', 'Offset 80 g/m2 70x100', 21.5, 'HUF'), (1, 11, 'KZ-1', 'Ofszet 80', 0.06, 'EUR')"));
     TCikkekForm* f = Kesz();
     Kategoria(f, "100101");
     f->resize(1200, 700);
@@ -681,6 +1008,10 @@ TEST_F(Register, WindowPicture)
     const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
     QDir().mkpath(dir);
     EXPECT_TRUE(f->grab().save(dir + QStringLiteral("/cikkek.png")));
+    // And with a card tab: the supplier numbers.
+    f->pcAdatlap->setCurrentWidget(f->tsIdegen);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f->grab().save(dir + QStringLiteral("/cikkek_idegen.png")));
     f->hide();
 }
 
