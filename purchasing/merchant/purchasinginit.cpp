@@ -23,6 +23,8 @@
 #include "purchasing/subcontracting/ujalvdiszpo.h"
 #include "stock/items/charges/terheles.h"
 #include "stock/items/register/cikkek.h"
+#include "stock/items/register/cikkkarbantartas.h"
+#include "purchasing/merchant/frmidegencikk.h"
 #include "stock/items/register/hist.h"
 #include "ui/tervixhtpreviewframe.h"
 
@@ -52,6 +54,14 @@ void Initialization()
     BeszerzesSzolgaltatas::KereskedoiCikkHozzarendelesProc = [](int CikkKod, int VendorKod, int PartnerKod,
                                                                  double Suly, double X, double Y) {
         return PapCikktorzs::Kereskedoi_Cikk_Hozzarendeles(CikkKod, VendorKod, PartnerKod, Suly, X, Y);
+    };
+    // The register's supplier numbers: "Módosítás" edits the row, the
+    // merchant row's "Cikk információk" opens the merchant article form.
+    CikkKarbantartas::IdegenCikkszamSzerkesztesProc = [](int CikkKod, int Partner) {
+        return frmIdegenCikk::IdegenCikkszamSzerkesztes(CikkKod, Partner, false, QString());
+    };
+    CikkKarbantartas::KereskedoiCikkInformacioProc = [](const QString& Cikkszam, int Mennyiseg) {
+        PapyrusCikkInfoV40::PapyrusCikkInfoMegnyitas(Cikkszam, Mennyiseg, -1, -1);
     };
     // A purchase-order line picks its article in the stock-items register.
     UjRendAl::CikkValasztasProc = [](int& Kod) { return Cikkek::Cikk_Valasztas_Nyilvantartasbol(Kod, false); };

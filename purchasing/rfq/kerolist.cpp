@@ -60,6 +60,7 @@ void AjanlatOszlopok(TcxGridDBTableView* View)
                                    {"szam", "Ajánlat szám"},
                                    {"qc_levelkod", "Levél száma"},
                                    {"vanuzenet", "Üzenet"}});
+    View->GetColumnByFieldName(L("kiajanlva"))->Properties.Kind = epkCheckBox;
     // The message state as a picture: none, all read, unread.
     auto elozo = View->OnCustomDrawCell;
     View->OnCustomDrawCell = [elozo](TcxGridDBTableView* Sender, TcxCanvas& C, const TcxGridTableDataCellViewInfo& Info,

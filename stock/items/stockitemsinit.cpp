@@ -158,6 +158,10 @@ void RegiszterAkciok()
         if (a.CikkKod > 0)
             CikkKarbantartas::SulyValtas(a.Cikkek);
     };
+    KapcsoltCikkModositas = [](const TCikkekAkcio& a) {
+        if (a.CikkKod > 0 && CikkKarbantartas::KapcsoltCikkModositas(a.Cikkek, a.Tag == 1))
+            Frissit(a);
+    };
 
     NyitoErtekClick = [](const TCikkekAkcio& a) {
         if (a.CikkKod > 0)

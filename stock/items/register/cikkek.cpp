@@ -4,13 +4,11 @@
 #include "communication/followup/feljegyzesek.h"
 #include "customfields/dmegyenimezok.h"
 #include "customfields/frmegyenimezok.h"
-#include "framework/dmkonstansok.h"
 #include "framework/dmskin.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
-#include "framework/tervixszotarcds.h"
 #include "framework/tervixutils.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
@@ -29,7 +27,9 @@
 #include "stock/items/register/cikkkarbantartas.h"
 #include "stock/items/valuation/dodezertektipusok.h"
 #include "stock/items/valuation/halmozo.h"
+#include "ui/cxtervixdbcombobox.h"
 #include "ui/framekep.h"
+#include "ui/tervixcimkecombo.h"
 #include "ui/frmgetvalue.h"
 #include "ui/frmtvxnotificationmsg.h"
 #include "ui/tervixdatasethistorylog.h"
@@ -45,6 +45,7 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace frmTervixMsgDialog;
 
@@ -187,15 +188,13 @@ TCikkekForm::TCikkekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::m
                 " when 3 then 'Készáru' else 'N/A' end as tipusnev, x_del_date is null as aktiv"
                 " from mrraktar order by nev"));
     qMrRaktar->setObjectName(L("qMrRaktar"));
+    qKtghely = CreateTervixQuery(this, L("select kod, nev from ktghely order by nev"));
+    qKtghely->setObjectName(L("qKtghely"));
     cdsForgas = KodNevLista(this, {{1, "Lassú"}, {2, "Normál"}, {3, "Gyors"}});
     cdsRakodas = KodNevLista(this, {{1, "Nem rakodható"}, {2, "Csak azonos cikkre"}, {3, "Bármely cikkre"}});
+    cdsCsomagTipus = KodNevLista(this, {{50, "nem sarzs (nincs alábontás)"}, {100, "sarzs (alábontott)"}});
     cdsErtekTipus = new TClientDataSet(this);
     DodezErtekTipusok::DodezErtekTipusokTabla(cdsErtekTipus);
-    cdsAutorendeles = cdsVendorJog = nullptr;
-    if (TTervixSzotarCDS* szotar = dmKonstansok::GlobalTervixSzotar()) {
-        cdsAutorendeles = szotar->GetSzotar(L("autorendeles"), this);
-        cdsVendorJog = szotar->GetSzotar(L("vndjog"), this);
-    }
 
     Ui::TCikkekForm& ui = *FUi;
     ui.setupUi(this);
@@ -244,6 +243,15 @@ TCikkekForm::TCikkekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::m
     btnHolVan = ui.btnHolVan;
     grpMennyiseg1 = ui.grpMennyiseg1, grpMennyiseg2 = ui.grpMennyiseg2;
     btnMennyisegiEgysegek = ui.btnMennyisegiEgysegek;
+    btnMeret = ui.btnMeret, btnKontir = ui.btnKontir, btnKtghely = ui.btnKtghely, btnVtszTorles = ui.btnVtszTorles;
+    btnBelsoNovel = ui.btnBelsoNovel, btnBelsoCsokkent = ui.btnBelsoCsokkent;
+    btnKapcsoltSajat = ui.btnKapcsoltSajat, btnKapcsoltSajatTorles = ui.btnKapcsoltSajatTorles;
+    btnKapcsoltIdegen = ui.btnKapcsoltIdegen, btnKapcsoltIdegenTorles = ui.btnKapcsoltIdegenTorles;
+    btnIdegenModositas = ui.btnIdegenModositas, btnPapyrusCikkszam = ui.btnPapyrusCikkszam;
+    btnPapyrusFunkciok = ui.btnPapyrusFunkciok, btnDodezCikkszam = ui.btnDodezCikkszam;
+    btnSapCikkszam = ui.btnSapCikkszam;
+    ui.edKapcsoltSajat->SetReadOnly(true);
+    ui.edKapcsoltIdegen->SetReadOnly(true);
 
     FormCreate();
 }
@@ -378,6 +386,23 @@ void TCikkekForm::FormCreate()
     grpBelsoCikk->setVisible(b.Csoport325);
     grpForrasFeladas->setVisible(b.ForrasFeladas());
     grpKapcsolt->setVisible(b.KapcsoltCikkek());
+    // The merchant's buttons need its partner; Dodez and SAP their links.
+    auto* papyrusMenu = new QMenu(this);
+    miPapyrusInfo = papyrusMenu->addAction(L("Cikk információk"));
+    miPapyrusKapcsolatok = papyrusMenu->addAction(L("Cikk kapcsolatok"));
+    btnPapyrusFunkciok->setMenu(papyrusMenu);
+    FPapyrusPartnerKod = CikkKarbantartas::PapirKereskedoPartnerKod();
+    btnPapyrusCikkszam->setVisible(FPapyrusPartnerKod > 0);
+    btnPapyrusFunkciok->setVisible(FPapyrusPartnerKod > 0);
+    btnDodezCikkszam->setVisible(b.KulsoCikkRendszer);
+    btnSapCikkszam->setVisible(b.SapInterfesz);
+    if (b.Csoport325) {
+        const CikkKarbantartas::TBelsoMozgasok m = CikkKarbantartas::BelsoMozgasok();
+        FBelsoNovelMozgas = m.Novel;
+        FBelsoCsokkentMozgas = m.Csokkent;
+    }
+    btnBelsoNovel->setEnabled(FBelsoNovelMozgas > 0);
+    btnBelsoCsokkent->setEnabled(FBelsoCsokkentMozgas > 0);
     grpKulsoCikkszam->setVisible(b.KulsoCikkszam);
     grpSap->setVisible(b.SapInterfesz);
     grpZMeret->setVisible(b.ZMeret);
@@ -406,7 +431,6 @@ void TCikkekForm::FormCreate()
     edUbear->setEnabled(b.UtolsoBeszArSzerkesztheto);
     Naplo(L("Alap nézet."));
     Naplo(L("Cikk lista adathalmaz létrehozása."));
-    Naplo(L("Típus választó beállítása."));
     Naplo(L("Cikkcsoport fa frissítése."));
 
     // The menu of the lookups under "Egyéb info".
@@ -1081,8 +1105,23 @@ void TCikkekForm::KartyaLetrehozas()
     for (const char* i : {"FM", "IV", "KG", "M", "ST"})
         ui.edSapMe->AddItem(L(i));
     ui.edRendelesre->SetReadOnly(true);
+    // The storage place's usual values (listak "cikk.hely").
+    ui.edHely->SetTablanev(L("cikk"));
+    if (cxTervixDBComboBox::ListakDataSet) {
+        ui.edHely->Loaded();
+    } else {
+        QVariant v;
+        TervixQuery::GetSQLValue(L("select lista from listak where mezo = :mezo"), {L("mezo")},
+                                 {ui.edHely->ListaKulcs()}, L("lista"), v);
+        ui.edHely->SetItems(cxTervixDBComboBox::ListaItems(v.toString()));
+    }
     ui.edCsomagnev->SetReadOnly(true);
     ListaForrasok();
+
+    // The form-like tabs keep their rows at the top.
+    for (QWidget* t : {tsBeszerzes, tsEgyebInfo, tsCsomagAdatok})
+        if (auto* l = qobject_cast<QBoxLayout*>(t->layout()))
+            l->addStretch(1);
 
     // The lists of the tabs.
     const auto nezet = [this](TcxGrid* g, TDataSource* ds, const char* kulcs,
@@ -1134,6 +1173,13 @@ void TCikkekForm::KartyaLetrehozas()
                 TervixErrorMessage(e.Message());
             }
         };
+    // The customer prices' fields edit only a row the list has.
+    const auto vevoiAdat = [this](TDataSet*) { grpVevoiAdat->setEnabled(qVevoi->Active() && !qVevoi->IsEmpty()); };
+    qVevoi->AfterOpen.AddListener(vevoiAdat);
+    qVevoi->AfterClose.AddListener(vevoiAdat);
+    qVevoi->AfterScroll.AddListener(vevoiAdat);
+    qVevoi->AfterDelete.AddListener(vevoiAdat);
+    grpVevoiAdat->setEnabled(false);
     // The customer prices' fields save a pending edit when left.
     for (QWidget* w : grpVevoiAdat->findChildren<TcxCustomEdit*>())
         if (auto* e = qobject_cast<TcxCustomEdit*>(w))
@@ -1196,6 +1242,20 @@ void TCikkekForm::KartyaLetrehozas()
     static_cast<QBoxLayout*>(tsKep->layout())->addWidget(KepFrame, 1);
     KepFrame->InitKepFrame();
 
+    // The category tree's menu.
+    pmKateg = new QMenu(this);
+    connect(pmKateg->addAction(L("Minden ág zárása")), &QAction::triggered, this, [this] { tlKateg->FullCollapse(); });
+    connect(pmKateg->addAction(L("Minden ág nyitása")), &QAction::triggered, this, [this] { tlKateg->FullExpand(); });
+    QMenu* elszamolas = pmKateg->addMenu(L("Főcsoport elszámolási mód"));
+    miFocsoportElszamolasiMod = elszamolas->menuAction();
+    connect(elszamolas->addAction(L("Elszámoló ár")), &QAction::triggered, this,
+            [this] { Akcio(CikkekAkciok::FocsoportElszamolasiMod, DodezErtekTipusok::DodezElszamoloAr); });
+    connect(elszamolas->addAction(L("Átlagár")), &QAction::triggered, this,
+            [this] { Akcio(CikkekAkciok::FocsoportElszamolasiMod, DodezErtekTipusok::DodezAtlagar); });
+    tlKateg->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tlKateg, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { pmKateg->popup(tlKateg->mapToGlobal(p)); });
+
     // The usability label's menu.
     pmHasznalhato = new QMenu(this);
     miEngedelyezes = pmHasznalhato->addAction(L("A cikk engedélyezése"));
@@ -1224,8 +1284,22 @@ void TCikkekForm::ListaForrasok()
     lista(ui.lcMrKategoria, qMrKateg);
     lista(ui.lcMrRaktar, qMrRaktar, "nev;tipusnev;aktiv");
     lista(ui.lcErtekTipus, cdsErtekTipus);
-    lista(ui.lcAutorendeles, cdsAutorendeles);
-    lista(ui.lcVendorJog, cdsVendorJog);
+    lista(ui.lcCsomagTipus, cdsCsomagTipus);
+    lista(ui.lcMKtghely, qKtghely);
+    // The package type changes through its button only.
+    ui.lcCsomagTipus->SetReadOnly(true);
+    ui.lcCsomagTipus->setMinimumWidth(180);
+    // The dictionaries: the article type (its master list hidden in
+    // installation 325, where only right -10 chooses it), the ordering mode
+    // and the network right.
+    ui.lcTipus->SetSzuro(L("cikktipus"));
+    ui.lcTipus->SetTorzsGomb(!FBeallitas.TipusTorzsRejtett());
+    ui.lcTipus->SetReadOnly(!FBeallitas.TipusSzerkesztheto());
+    ui.lcAutorendeles->SetSzuro(L("autorendeles"));
+    ui.lcVendorJog->SetSzuro(L("vndjog"));
+    Naplo(L("Típus választó beállítása."));
+    for (TcxDBSzotarComboBox* c : {ui.lcTipus, ui.lcAutorendeles, ui.lcVendorJog})
+        c->RefreshList();
 }
 
 void TCikkekForm::KartyaGombok()
@@ -1240,6 +1314,31 @@ void TCikkekForm::KartyaGombok()
             TervixQuery::ReopenByParam(qIdegen, L("cikk"), kod, true);
             qIdegen->Last();
         }
+    });
+    kattintas(btnIdegenModositas, [this] { IdegenModositasClick(); });
+    kattintas(btnPapyrusCikkszam, [this] { PapyrusCikkszamClick(); });
+    kattintas(btnDodezCikkszam, [this] { DodezCikkszamClick(); });
+    kattintas(btnSapCikkszam, [this] { SapCikkszamClick(); });
+    connect(miPapyrusInfo, &QAction::triggered, this, [this] { PapyrusInfoClick(); });
+    connect(miPapyrusKapcsolatok, &QAction::triggered, this, [this] { PapyrusKapcsolatokClick(); });
+    qIdegen->AfterScroll.AddListener([this](TDataSet*) { IdegenGombok(); });
+    qIdegen->AfterOpen.AddListener([this](TDataSet*) { IdegenGombok(); });
+    qIdegen->AfterClose.AddListener([this](TDataSet*) { IdegenGombok(); });
+    kattintas(btnMeret, [this] { MeretValasztas(Cikkek); });
+    kattintas(btnKontir, [this] { KontirValasztas(Cikkek); });
+    kattintas(btnKtghely, [this] { KtghelyValasztas(Cikkek); });
+    kattintas(btnVtszTorles, [this] { VtszTorles(Cikkek); });
+    kattintas(btnBelsoNovel, [this] { BelsoMozgas(FBelsoNovelMozgas); });
+    kattintas(btnBelsoCsokkent, [this] { BelsoMozgas(FBelsoCsokkentMozgas); });
+    kattintas(btnKapcsoltSajat, [this] { Akcio(CikkekAkciok::KapcsoltCikkModositas, 0); });
+    kattintas(btnKapcsoltIdegen, [this] { Akcio(CikkekAkciok::KapcsoltCikkModositas, 1); });
+    kattintas(btnKapcsoltSajatTorles, [this] {
+        if (KapcsoltCikkTorles(Cikkek, false))
+            Frissites();
+    });
+    kattintas(btnKapcsoltIdegenTorles, [this] {
+        if (KapcsoltCikkTorles(Cikkek, true))
+            Frissites();
     });
     kattintas(btnIdegenTorles, [this] {
         if (qIdegen->Active() && !qIdegen->IsEmpty()
@@ -1295,6 +1394,74 @@ void TCikkekForm::KartyaGombok()
         HasznalhatosagCimke();
     });
     connect(cmbCeg, &QComboBox::activated, this, [this](int i) { CegValasztas(i); });
+}
+
+// ---------------------------------------------------------------------------- supplier numbers: edit, merchant, Dodez, SAP
+
+void TCikkekForm::IdegenGombok()
+{
+    const bool sor = qIdegen->Active() && !qIdegen->IsEmpty();
+    btnIdegenModositas->setEnabled(sor);
+    // The merchant's functions only on the merchant's row.
+    btnPapyrusFunkciok->setEnabled(sor && FPapyrusPartnerKod > 0
+                                   && qIdegen->FieldByName(L("partner"))->AsInteger() == FPapyrusPartnerKod);
+}
+
+void TCikkekForm::IdegenUjraolvasas(int Partner)
+{
+    const int kod = AktualisCikkKod();
+    if (kod <= 0)
+        return;
+    TervixQuery::ReopenByParam(qIdegen, L("cikk"), kod, true);
+    if (Partner <= 0 || !qIdegen->Locate(L("partner"), Partner))
+        qIdegen->Last();
+}
+
+void TCikkekForm::IdegenModositasClick()
+{
+    if (!qIdegen->Active() || qIdegen->IsEmpty())
+        return;
+    const int partner = qIdegen->FieldByName(L("partner"))->AsInteger();
+    if (CikkKarbantartas::IdegenCikkszamModositas(qIdegen->FieldByName(L("cikk"))->AsInteger(), partner))
+        IdegenUjraolvasas(partner);
+}
+
+void TCikkekForm::PapyrusCikkszamClick()
+{
+    if (CikkKarbantartas::KereskedoiCikkszam(Cikkek, FPapyrusPartnerKod))
+        IdegenUjraolvasas(FPapyrusPartnerKod);
+}
+
+void TCikkekForm::PapyrusInfoClick()
+{
+    if (qIdegen->Active() && !qIdegen->IsEmpty())
+        CikkKarbantartas::KereskedoiCikkInformacio(qIdegen->FieldByName(L("cikkszam"))->AsString());
+}
+
+void TCikkekForm::PapyrusKapcsolatokClick()
+{
+    const int partner = qIdegen->Active() && !qIdegen->IsEmpty() ? qIdegen->FieldByName(L("partner"))->AsInteger() : 0;
+    CikkKarbantartas::KereskedoiCikkKapcsolatok();
+    IdegenUjraolvasas(partner);
+}
+
+void TCikkekForm::DodezCikkszamClick()
+{
+    if (CikkKarbantartas::DodezCikkszam(AktualisCikkKod()) > 0)
+        IdegenUjraolvasas(0);
+}
+
+void TCikkekForm::SapCikkszamClick()
+{
+    const int partner = CikkKarbantartas::SapCikkszam(AktualisCikkKod());
+    if (partner > 0)
+        IdegenUjraolvasas(partner);
+}
+
+void TCikkekForm::BelsoMozgas(int MozgasKod)
+{
+    if (MozgasKod > 0 && CikkKarbantartas::BelsoCikkMozgas(MozgasKod, AktualisCikkKod()))
+        Frissites();
 }
 
 bool TCikkekForm::FulLathato(QWidget* aFul) const
@@ -1401,7 +1568,15 @@ void TCikkekForm::DoShow()
     edElszamar->setEnabled(FBeallitas.ElszamArSzerkesztheto());
     edElszamard->setEnabled(FBeallitas.ElszamArSzerkesztheto());
     edUbear->setEnabled(FBeallitas.UtolsoBeszArSzerkesztheto);
+    // "Főcsoport elszámolási mód" and the value-type button with right -450.
+    miFocsoportElszamolasiMod->setEnabled(FBeallitas.ErtekTipusJog);
+    btnErtekTipus->setEnabled(FBeallitas.ErtekTipusJog);
     FulAllapot();
+    // The cost centres of "M. költséghely:".
+    if (FBeallitas.MKoltseghely()) {
+        qKtghely->Close();
+        qKtghely->Open();
+    }
     if (FBeallitas.AlabontasosKeszlet) {
         qMrKateg->Close();
         qMrKateg->Open();
@@ -1458,6 +1633,12 @@ void TCikkekForm::DoShow()
                                        true);
     }
     FirstSwitchAfterShow = true;
+    // A window without a parent comes to the front a moment later.
+    if (!parentWidget())
+        QTimer::singleShot(10, this, [this] {
+            raise();
+            activateWindow();
+        });
     Naplo(L("Cikktörzs ablak megnyitás vége."));
     TTervixDevExForm::DoShow();
 }

@@ -119,7 +119,8 @@ public:
     TDataSource* dsVonalkod;
     TTervixQuery* qMrKateg;      // automatic-warehouse categories
     TTervixQuery* qMrRaktar;     // automatic warehouses with their kind
-    TClientDataSet *cdsForgas, *cdsRakodas, *cdsErtekTipus, *cdsAutorendeles, *cdsVendorJog;
+    TTervixQuery* qKtghely;      // cost centres of "M. költséghely:"
+    TClientDataSet *cdsForgas, *cdsRakodas, *cdsErtekTipus, *cdsCsomagTipus;
 
     // The embedded frames of the card.
     TFajlokForm* CikkFajlokform = nullptr;
@@ -142,10 +143,28 @@ public:
     TButton *btnSulyValtas, *btnNyitoErtek, *btnBeallitasok, *btnHolVan;
     QWidget *grpMennyiseg1, *grpMennyiseg2;   // the unit with its pack; the second unit with its factor
     TButton* btnMennyisegiEgysegek;
+    // The card's pickers, the internal movements and the linked articles.
+    TButton *btnMeret, *btnKontir, *btnKtghely, *btnVtszTorles, *btnBelsoNovel, *btnBelsoCsokkent;
+    TButton *btnKapcsoltSajat, *btnKapcsoltSajatTorles, *btnKapcsoltIdegen, *btnKapcsoltIdegenTorles;
+    // The supplier numbers' "Módosítás" and the merchant, Dodez and SAP numbers.
+    TButton *btnIdegenModositas, *btnPapyrusCikkszam, *btnPapyrusFunkciok, *btnDodezCikkszam, *btnSapCikkszam;
+    QAction *miPapyrusInfo, *miPapyrusKapcsolatok;
+    // The internal movements read at creation (-1: none) and the merchant's partner.
+    int FBelsoNovelMozgas = -1, FBelsoCsokkentMozgas = -1;
+    int FPapyrusPartnerKod = 0;
+    void IdegenModositasClick();
+    void PapyrusCikkszamClick();
+    void PapyrusInfoClick();
+    void PapyrusKapcsolatokClick();
+    void DodezCikkszamClick();
+    void SapCikkszamClick();
+    void BelsoMozgas(int MozgasKod);
     // "Mennyiségi egységek módosítása": both quantity groups enabled when
     // the units of the current article may be corrected.
     void MennyisegiEgysegekClick();
     QMenu* pmBeallitasok;   // "Beállítások": the reel settings
+    QMenu* pmKateg;         // the category tree's pop-up menu
+    QAction* miFocsoportElszamolasiMod;
     QWidget *grpCeg, *grpTervezes, *grpCsomagAdat, *grpCimke, *grpAutomata, *grpMKtghely, *grpVevoiAdat;
     QComboBox* cmbCeg;
     QWidget* lcErtekTipus;
@@ -196,6 +215,9 @@ private:
     bool FulLathato(QWidget* aFul) const;
     void SorFrissites();
     void MennyisegiCsoportok();
+    // Rereads the supplier numbers on the partner's row (0: the last row).
+    void IdegenUjraolvasas(int Partner);
+    void IdegenGombok();
     void FulAllapot();
     void HasznalhatosagCimke();
     void CsomagTipusGombok();

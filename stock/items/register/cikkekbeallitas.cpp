@@ -7,6 +7,7 @@
 #include "framework/tervixopciotabla.h"
 #include "framework/tvpx_ifaces.h"
 #include "stock/engine/tervixkeszletrutinok.h"
+#include "ui/tervixtaskabtn.h"
 
 namespace {
 
@@ -45,7 +46,8 @@ TCikkekBeallitas TCikkekBeallitas::Aktualis()
     b.Csalad431 = p.Csalad431();
     b.Csalad372 = p.Csalad372();
     b.Csoport325 = IsNyomda325Csoport();
-    b.TipusCegenkent = IsTipusCegenkent(p) && !b.TipusJog;
+    b.Nyomda325 = IsTipusCegenkent(p);
+    b.TipusCegenkent = b.Nyomda325 && !b.TipusJog;
     b.Alabontasos = IsAlabontasosNyomda();
     b.AlabontasosKeszlet = IsAlabontasosKeszlet();
     b.TekercsCimkes = IsTekercsesNyomda();
@@ -53,6 +55,7 @@ TCikkekBeallitas TCikkekBeallitas::Aktualis()
     b.ZMeret = IsZMeretNyomda();
     b.Teszt998 = IsNyomda998();
     b.SapInterfesz = TVPX_IFACES::KVSAPAktiv();
+    b.KulsoCikkRendszer = TervixTaskaBtn::DodezKapcsolatAktiv();
     b.KulsoCikkszam = TervixKeszletRutinok::Kulso_Cikkszam_Lathato();
     b.BeszArLathato = TervixKeszletRutinok::Ar_Lathato();
     b.KategoriaElotagHossz = CsoportKetJegyes(p) ? 2 : 6;

@@ -26,6 +26,7 @@ struct TCikkekBeallitas {
     bool Csalad431 = false;
     bool Csalad372 = false;
     bool Csoport325 = false;           // installation group 325: internal articles
+    bool Nyomda325 = false;            // installation 325 itself
     bool TipusCegenkent = false;       // installation 325: the list limited to the user's company without -10
     bool Alabontasos = false;          // lot-level installations
     bool AlabontasosKeszlet = false;   // lot-level stock (automatic-warehouse data)
@@ -34,6 +35,7 @@ struct TCikkekBeallitas {
     bool ZMeret = false;               // third size in use
     bool Teszt998 = false;             // the data-kind combo
     bool SapInterfesz = false;
+    bool KulsoCikkRendszer = false;    // the Dodez link: "Dodez cikkszám" shown
     bool KulsoCikkszam = false;        // "Külső cikkszám:" shown
     bool BeszArLathato = true;         // purchase prices may be shown
     int KategoriaElotagHossz = 6;      // characters of a number that find its category
@@ -64,11 +66,13 @@ struct TCikkekBeallitas {
     bool TervezesCsoport() const { return Csalad1; }            // the planning group of "Beszerzés"
     bool CimkeCsoport() const { return !Csalad251; }            // the label-layout group of the package data
     bool MKoltseghely() const { return TekercsCimkes; }         // "M. költséghely:"
-    bool ErtekTipusGomb() const { return Csalad251 && ErtekTipusJog; }  // ".." beside "Értékképzés módja:"
+    bool ErtekTipusGomb() const { return Csalad251; }  // ".." beside "Értékképzés módja:" (enabled with -450)
     bool ErtekTipusCsakOlvashato() const { return Csalad251; }
     bool MegjegyzesFulElol() const { return Csalad1; }          // "Megjegyzés" first, else "Könyvelés"
     bool CsomagAdatSzerkesztheto() const { return CsomagAdatJog; }  // package data and automatic-warehouse data
     bool MennyisegiCsoportokZarva() const { return Csalad251; }  // the quantity groups wait for the unit correction
+    bool TipusTorzsRejtett() const { return Nyomda325; }        // the type's master-list button hidden
+    bool TipusSzerkesztheto() const { return !Nyomda325 || TipusJog; }  // "Típus:" editable
 
     // The installation setting of the customer-price feature.
     static const QString VevoiArakOpcio;

@@ -1,6 +1,9 @@
 #include "stock/items/register/cikkkarbantartas.h"
 
+#include "costing/editor/meret.h"
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/kereskedoiszolgaltatas.h"
+#include "framework/tervixopciotabla.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixnaplo.h"
@@ -13,7 +16,11 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
+#include "stock/documents/bizonylat.h"
 #include "stock/engine/tervixcikkdata.h"
+#include "stock/items/packages/papyrus_cikk_kapcsolat.h"
+#include "stock/items/packages/ujkapcsoltcikk.h"
+#include "stock/items/packages/vtszvalaszto.h"
 #include "stock/items/valuation/dodezertektipusok.h"
 #include "stock/items/valuation/halmozo.h"
 #include "ui/frmgetvalue.h"
@@ -45,6 +52,14 @@ constexpr int SzovegJog = -445;
 namespace CikkKarbantartas {
 
 std::function<bool(int CikkKod)> CikkUjraleltarozasProc;
+std::function<bool(QString& Kod)> KontirValasztasProc;
+std::function<bool(const QString& Tabla, const QString& Felirat, QString& Kod)> KodValasztasFabolProc;
+std::function<bool(int CikkKod, int Partner)> IdegenCikkszamSzerkesztesProc;
+std::function<void(const QString& Cikkszam, int Mennyiseg)> KereskedoiCikkInformacioProc;
+std::function<int()> DodezPartnerKodProc;
+std::function<bool(QString& Cikkszam)> DodezCikkszamValasztasProc;
+std::function<void()> DodezOpciokMegnyitasProc;
+std::function<bool(int CikkKod, QString& Cikkszam)> SAPCikkszamHozzarendelesProc;
 
 bool CskKodMindenCsomagra(int CikkKod)
 {
@@ -250,6 +265,16 @@ bool EgyebModositas(TDataSet* Cikk, int Tetel)
         Cikk->FieldByName(L("minimum"))->SetAsFloat(v);
         return true;
     }
+    case 1: {
+        if (!TervixJogok::VanJogosultsag(MinimumJog))
+            return false;
+        QString v = Cikk->FieldByName(L("vtsz"))->AsString();
+        if (!VTSZValaszto::VTSZValasztas(v))
+            return false;
+        Szerkesztes(Cikk);
+        Cikk->FieldByName(L("vtsz"))->SetAsString(v);
+        return true;
+    }
     case 2: {
         if (!TervixJogok::VanJogosultsag(SzovegJog))
             return false;
@@ -281,8 +306,10 @@ bool EgyebModositasValasztas(TDataSet* Cikk)
 {
     QStringList nevek;
     QList<int> tetelek;
-    if (TervixJogok::VanJogosultsag(MinimumJog))
+    if (TervixJogok::VanJogosultsag(MinimumJog)) {
         nevek << L("Minimum készlet állítása"), tetelek << 0;
+        nevek << L("VTSZ módosítása"), tetelek << 1;
+    }
     if (TervixJogok::VanJogosultsag(SzovegJog)) {
         nevek << L("Figyelmeztetés szöveg módosítása"), tetelek << 2;
         nevek << L("Megjegyzés szöveg módosítása"), tetelek << 3;
@@ -343,6 +370,82 @@ bool ValtoKilepes(const QString& Szoveg)
     return TervixQuestion(L("Túl kicsi váltó! Biztos ezt használja?"));
 }
 
+bool MeretValasztas(TDataSet* Cikk)
+{
+    if (!Cikk->Active() || Cikk->IsEmpty())
+        return false;
+    double x = 0, y = 0;
+    if (!Meret::MeretValasztas(x, y))
+        return false;
+    Szerkesztes(Cikk);
+    Cikk->FieldByName(L("x"))->SetAsFloat(x);
+    Cikk->FieldByName(L("y"))->SetAsFloat(y);
+    return true;
+}
+
+namespace {
+
+bool KodBeiras(TDataSet* Cikk, const char* Mezo, const std::function<bool(QString&)>& Valaszto)
+{
+    if (!Valaszto || !Cikk->Active() || Cikk->IsEmpty())
+        return false;
+    QString kod = Cikk->FieldByName(L(Mezo))->AsString();
+    if (!Valaszto(kod))
+        return false;
+    Szerkesztes(Cikk);
+    Cikk->FieldByName(L(Mezo))->SetAsString(kod);
+    return true;
+}
+
+}  // namespace
+
+bool KontirValasztas(TDataSet* Cikk)
+{
+    if (!KontirValasztasProc)
+        return false;
+    return KodBeiras(Cikk, "kontir", [](QString& k) {
+        QString uj;
+        if (!KontirValasztasProc(uj) || uj.isEmpty())
+            return false;
+        k = uj;
+        return true;
+    });
+}
+
+bool KtghelyValasztas(TDataSet* Cikk)
+{
+    if (!KodValasztasFabolProc)
+        return false;
+    return KodBeiras(Cikk, "ktghely",
+                     [](QString& k) { return KodValasztasFabolProc(L("ktghely"), L("Költséghelyek"), k); });
+}
+
+bool VtszTorles(TDataSet* Cikk)
+{
+    if (!Cikk->Active() || Cikk->IsEmpty())
+        return false;
+    Szerkesztes(Cikk);
+    Cikk->FieldByName(L("vtsz"))->Clear();
+    return true;
+}
+
+TBelsoMozgasok BelsoMozgasok()
+{
+    const auto elso = [](int Mod) {
+        const QVariant v = Conn()->QueryValue(
+            L("select (select kod from mozgas where belso and keszletmod = $1 order by kod limit 1)"), {Mod});
+        return v.isNull() ? -1 : v.toInt();
+    };
+    return TBelsoMozgasok{elso(1), elso(-1)};
+}
+
+bool BelsoCikkMozgas(int MozgasKod, int CikkKod)
+{
+    if (MozgasKod <= 0 || CikkKod <= 0)
+        return false;
+    return Bizonylat::Uj_Bizonylat_Rogzitese(MozgasKod, 0, false, CikkKod, 0);
+}
+
 int UjIdegenCikkszam(int CikkKod, QWidget* Owner)
 {
     static int utolso = 0;
@@ -370,6 +473,127 @@ bool IdegenCikkszamTorles(int CikkKod, int Partner)
     if (!TervixQuestion(L("Valóban törli a kijelölt sort?")))
         return false;
     return Conn()->ExecSQL(L("delete from idegencikk where cikk=$1 and partner=$2"), {CikkKod, Partner}) > 0;
+}
+
+bool IdegenCikkszamModositas(int CikkKod, int Partner)
+{
+    if (CikkKod <= 0 || Partner <= 0 || !IdegenCikkszamSzerkesztesProc)
+        return false;
+    return IdegenCikkszamSzerkesztesProc(CikkKod, Partner);
+}
+
+int PapirKereskedoPartnerKod()
+{
+    return GlobalOpcioTabla()->ReadText(L("Papyrus.PartnerKod"), L("0")).trimmed().toInt();
+}
+
+bool KereskedoiCikkszam(TDataSet* Cikk, int PartnerKod)
+{
+    if (!Cikk->Active() || Cikk->IsEmpty())
+        return false;
+    return BeszerzesSzolgaltatas::KereskedoiCikkHozzarendeles(
+        Cikk->FieldByName(L("kod"))->AsInteger(), PapirKereskedoVendor, PartnerKod,
+        Cikk->FieldByName(L("suly"))->AsFloat(), Cikk->FieldByName(L("x"))->AsFloat(),
+        Cikk->FieldByName(L("y"))->AsFloat());
+}
+
+void KereskedoiCikkInformacio(const QString& Cikkszam)
+{
+    if (KereskedoiCikkInformacioProc)
+        KereskedoiCikkInformacioProc(Cikkszam, 500);
+}
+
+void KereskedoiCikkKapcsolatok() { Papyrus_Cikk_Kapcsolat::CikkKapcsolatok(PapirKereskedoVendor); }
+
+namespace {
+
+bool VanIdegenSor(int CikkKod, int Partner)
+{
+    return TervixQuery::SQLHasRows(L("select 1 from idegencikk where cikk=:cikk and partner=:partner"),
+                                   {L("cikk"), L("partner")}, {CikkKod, Partner});
+}
+
+}  // namespace
+
+int DodezCikkszam(int CikkKod)
+{
+    if (CikkKod <= 0)
+        return 0;
+    const int partner = DodezPartnerKodProc ? DodezPartnerKodProc() : 0;
+    if (partner <= 0) {
+        if (TervixQuestion(L("A Dodez partner kód nincs beállítva! Most beállítja?"))) {
+            if (DodezOpciokMegnyitasProc)
+                DodezOpciokMegnyitasProc();
+            TervixShowMessage(L("Ha beállította a Dodez partner kódot, kattintson újra a Dodez cikk gombra!"));
+        }
+        return 0;
+    }
+    if (VanIdegenSor(CikkKod, partner)) {
+        TervixShowMessage(L("A cikkhez már van idegen cikkszám!"));
+        return 0;
+    }
+    QString cikkszam;
+    if (!DodezCikkszamValasztasProc || !DodezCikkszamValasztasProc(cikkszam))
+        return 0;
+    // The picker may have taken a while: the row is looked for again and
+    // the unique key stays the backstop.
+    if (VanIdegenSor(CikkKod, partner)) {
+        TervixShowMessage(L("A szállítónak már van cikkszáma."));
+        return 0;
+    }
+    Conn()->ExecSQL(L("insert into idegencikk (cikkszam, cikk, partner) values ($1, $2, $3)"),
+                    {cikkszam, CikkKod, partner});
+    return partner;
+}
+
+int SapPartnerKod() { return GlobalOpcioTabla()->ReadInt(L("KORAVEX.KESZLET.SAP.PARTNER"), 0); }
+
+int SapCikkszam(int CikkKod)
+{
+    if (CikkKod <= 0)
+        return 0;
+    const int partner = SapPartnerKod();
+    if (partner <= 0) {
+        TervixErrorMessage(L("Az SAP partner kód nincs beállítva!"));
+        return 0;
+    }
+    if (VanIdegenSor(CikkKod, partner)) {
+        TervixShowMessage(L("A cikkhez már van idegen cikkszám!"));
+        return 0;
+    }
+    QString cikkszam;
+    if (!SAPCikkszamHozzarendelesProc || !SAPCikkszamHozzarendelesProc(CikkKod, cikkszam))
+        return 0;
+    return partner;
+}
+
+bool KapcsoltCikkModositas(TDataSet* Cikk, bool Idegen)
+{
+    if (!Cikk->Active() || Cikk->IsEmpty())
+        return false;
+    TField* f = Cikk->FieldByName(Idegen ? L("kapcsoltidegen") : L("kapcsoltsajat"));
+    int kod = f->IsNull() ? -1 : f->AsInteger();
+    // "Saját cikk:" offers the other company's customer-owned articles,
+    // "Idegen cikk:" the others.
+    if (!ujKapcsoltCikk::KapcsoltCikkValasztas(kod, Cikk, !Idegen) || kod == f->AsInteger())
+        return false;
+    Szerkesztes(Cikk);
+    f->SetAsInteger(kod);
+    Cikk->Post();
+    return true;
+}
+
+bool KapcsoltCikkTorles(TDataSet* Cikk, bool Idegen)
+{
+    if (!Cikk->Active() || Cikk->IsEmpty())
+        return false;
+    TField* f = Cikk->FieldByName(Idegen ? L("kapcsoltidegen") : L("kapcsoltsajat"));
+    if (!f->IsNull() && f->AsInteger() == -1)
+        return false;
+    Szerkesztes(Cikk);
+    f->SetAsInteger(-1);
+    Cikk->Post();
+    return true;
 }
 
 int UjVevoiCikk(int CikkKod, QWidget* Owner)

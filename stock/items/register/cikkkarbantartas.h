@@ -8,6 +8,7 @@
 // (Cikk); the others take the article's kod.
 
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 
@@ -39,9 +40,8 @@ extern std::function<bool(int CikkKod)> CikkUjraleltarozasProc;
 // "Mennyiségi egységek módosítása": true when the quantity groups may be
 // enabled.
 bool MennyisegiEgysegekModositasa(int CikkKod);
-// "Egyéb módosítás": Tetel 0 minimum stock, 2 warning text, 3 remark (the
-// VTSZ picker is item 1); the row is left in edit. True when a value was
-// written.
+// "Egyéb módosítás": Tetel 0 minimum stock, 1 VTSZ, 2 warning text, 3
+// remark; the row is left in edit. True when a value was written.
 bool EgyebModositas(TDataSet* Cikk, int Tetel);
 // The same with the item chosen from the ones the user's rights allow.
 bool EgyebModositasValasztas(TDataSet* Cikk);
@@ -53,10 +53,68 @@ bool SulyValtas(TDataSet* Cikk);
 bool CsomagolasKilepes(const QString& Szoveg);
 bool ValtoKilepes(const QString& Szoveg);
 
+// Field pickers of the card; each puts the row into edit and writes the
+// choice. True when a value was written.
+bool MeretValasztas(TDataSet* Cikk);    // standard sheet size into x and y
+bool KontirValasztas(TDataSet* Cikk);   // chart of accounts into kontir
+bool KtghelyValasztas(TDataSet* Cikk);  // cost-centre tree into ktghely
+bool VtszTorles(TDataSet* Cikk);        // empties vtsz
+// The pickers of the accounting side, assigned where it is built;
+// unassigned nothing is chosen.
+extern std::function<bool(QString& Kod)> KontirValasztasProc;
+extern std::function<bool(const QString& Tabla, const QString& Felirat, QString& Kod)> KodValasztasFabolProc;
+
+// Internal-article movements: the first internal increasing and
+// decreasing movement, -1 when there is none.
+struct TBelsoMozgasok {
+    int Novel = -1, Csokkent = -1;
+};
+TBelsoMozgasok BelsoMozgasok();
+// A new stock voucher of the movement for the article; true when saved.
+bool BelsoCikkMozgas(int MozgasKod, int CikkKod);
+
 // Supplier article numbers ("Idegen cikkszámok"): the new row's partner,
 // 0 when nothing was added.
 int UjIdegenCikkszam(int CikkKod, QWidget* Owner);
 bool IdegenCikkszamTorles(int CikkKod, int Partner);
+// "Módosítás": the supplier-number editor of the purchasing side for the
+// row's article and partner; true when it saved. Unassigned: nothing.
+bool IdegenCikkszamModositas(int CikkKod, int Partner);
+extern std::function<bool(int CikkKod, int Partner)> IdegenCikkszamSzerkesztesProc;
+
+// The paper merchant: vendor 1300 and its partner code.
+constexpr int PapirKereskedoVendor = 1300;
+int PapirKereskedoPartnerKod();
+// The merchant's "cikkszám": links the article to a merchant article;
+// true when a row was stored.
+bool KereskedoiCikkszam(TDataSet* Cikk, int PartnerKod);
+// "Cikk információk" of the merchant row: the merchant article form for
+// the number and 500; assigned by the purchasing side.
+extern std::function<void(const QString& Cikkszam, int Mennyiseg)> KereskedoiCikkInformacioProc;
+void KereskedoiCikkInformacio(const QString& Cikkszam);
+// "Cikk kapcsolatok": the merchant article mapping of vendor 1300.
+void KereskedoiCikkKapcsolatok();
+
+// "Dodez cikkszám" and "SAP cikkszám": the partner code of the outside
+// system and its item picker; the row's partner, 0 when nothing was added.
+int DodezCikkszam(int CikkKod);
+int SapCikkszam(int CikkKod);
+int SapPartnerKod();
+// The Dodez connection of the interfaces side: the partner code of its
+// settings, its item picker and its settings window. Unassigned: no
+// partner code, nothing picked, no window.
+extern std::function<int()> DodezPartnerKodProc;
+extern std::function<bool(QString& Cikkszam)> DodezCikkszamValasztasProc;
+extern std::function<void()> DodezOpciokMegnyitasProc;
+// The SAP article-number dialog: stores the number as the article's row of
+// the SAP partner; true on success. Unassigned: nothing.
+extern std::function<bool(int CikkKod, QString& Cikkszam)> SAPCikkszamHozzarendelesProc;
+
+// "Kapcsolt cég cikkszámok:": Idegen false edits kapcsoltsajat, true
+// kapcsoltidegen; the row is saved. True when it changed.
+bool KapcsoltCikkModositas(TDataSet* Cikk, bool Idegen);
+bool KapcsoltCikkTorles(TDataSet* Cikk, bool Idegen);
+
 // Customer article numbers and prices ("Eladási árak").
 int UjVevoiCikk(int CikkKod, QWidget* Owner);
 bool VevoiCikkTorles(int CikkKod, int Partner);

@@ -25,6 +25,7 @@
 #include "purchasing/merchant/papyruscikkinfov40.h"
 #include "purchasing/merchant/papyruspass.h"
 #include "purchasing/merchant/purchasinginit.h"
+#include "stock/items/register/cikkkarbantartas.h"
 #include "stock/items/register/hist.h"
 #include "tests/purchasing/merchant/merchantserver.h"
 #include "tests/support/businesssuite.h"
@@ -609,6 +610,34 @@ TEST_F(MerchantLink, TheRowDialogEditsOrAddsOneRowOrRefuses)
     EXPECT_EQ(GlobalPgConnection->QueryValue(QStringLiteral("select cikkszam from idegencikk where cikk = 1 and partner = 9"))
                   .toString(),
               QStringLiteral("K-9"));
+}
+
+// The register's "Módosítás" of a supplier row reaches the row dialog; a
+// row that is gone is not made again.
+TEST_F(MerchantLink, RegisterSupplierRowModifyReachesTheRowDialog)
+{
+    Articles();
+    PurchasingInit::Initialization();
+    GlobalPgConnection->ExecSQL(QStringLiteral("delete from idegencikk where cikk = 1;"
+                                               " insert into idegencikk (cikk, partner, cikkszam) values (1, 9, 'K-1')"));
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TIdegenCikkForm"), [](TForm* f) {
+            auto* p = qobject_cast<TIdegenCikkForm*>(f);
+            EXPECT_EQ(p->IdegenCikk->FieldByName(QStringLiteral("cikkszam"))->AsString(), QStringLiteral("K-1"));
+            p->IdegenCikk->FieldByName(QStringLiteral("cikkszam"))->SetAsString(QStringLiteral("K-2"));
+            p->cxButton2Click();
+            return mrOk;
+        });
+        EXPECT_TRUE(CikkKarbantartas::IdegenCikkszamModositas(1, 9));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    GlobalPgConnection->ExecSQL(QStringLiteral("delete from idegencikk where cikk = 1"));
+    TDialogScript s;
+    s.Expect(QStringLiteral("A cikkszám nem található!"), QStringLiteral("OK"));
+    EXPECT_FALSE(CikkKarbantartas::IdegenCikkszamModositas(1, 9));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(GlobalPgConnection->QueryValue(QStringLiteral("select count(*) from idegencikk where cikk = 1")).toInt(), 0);
 }
 
 // --- Recent-partner picker --------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/forms.h"
 #include "purchasing/merchant/purchasinginit.h"
@@ -20,7 +21,13 @@
 #include "tests/purchasing/levelfixture.h"
 #include "ui/htmleditor.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QSet>
+#include <QTableView>
 #include <QCoreApplication>
 #include <QGroupBox>
 
@@ -226,6 +233,47 @@ TEST_F(AjanlatKeresok, TheButtonsOfARow)
     });
     f->btnfajlokClick();
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+// "Üzenet" shows the message state as a picture: nothing without a message,
+// one picture when all are read, another while one is unread. The window
+// with its rows is saved as screenshots/kerokereso.png.
+TEST_F(AjanlatKeresok, TheMessageStateIsDrawnAsAPicture)
+{
+    TFormPtr f = Ablak();
+    f->resize(1200, 600);
+    f->Show();
+    f->btnStartClick();
+    ASSERT_TRUE(f->Lista->Locate(L("kod"), 5));   // the focus away from the rows looked at
+    QApplication::processEvents();
+    auto* body = f->tvLista->Site()->findChild<QTableView*>();
+    ASSERT_NE(body, nullptr);
+    int oszlop = -1;
+    for (int c = 0; c < body->model()->columnCount(); ++c)
+        if (body->model()->headerData(c, Qt::Horizontal).toString() == L("Üzenet"))
+            oszlop = c;
+    ASSERT_GE(oszlop, 0);
+    const QImage kep = body->viewport()->grab().toImage();
+    const auto cella = [&](int Sor) {
+        const QRect r = body->visualRect(body->model()->index(Sor, oszlop)).adjusted(1, 1, -1, -1);
+        return kep.copy(QRect(r.topLeft() * kep.devicePixelRatio(), r.size() * kep.devicePixelRatio()));
+    };
+    const auto szinek = [](const QImage& k) {
+        QSet<QRgb> s;
+        for (int y = 0; y < k.height(); ++y)
+            for (int x = 0; x < k.width(); ++x)
+                s.insert(k.pixel(x, y));
+        return s.size();
+    };
+    // Rows in key order: 1 all read, 2 none, 3 unread.
+    EXPECT_EQ(szinek(cella(1)), 1) << "no message: the bare cell";
+    EXPECT_GT(szinek(cella(0)), 1);
+    EXPECT_GT(szinek(cella(2)), 1);
+    EXPECT_NE(cella(0), cella(2)) << "read and unread look different";
+    const QString path = QCoreApplication::applicationDirPath() + L("/screenshots/kerokereso.png");
+    QDir().mkpath(QFileInfo(path).path());
+    EXPECT_TRUE(f->grab().save(path));
+    f->Close();
 }
 
 // "Beállítások" opens the saved filter sets on the filter group; a set

@@ -15,8 +15,10 @@
 #include "framework/tervixjogok.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
+#include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "ui/framekep.h"
+#include "ui/tervixcimkecombo.h"
 #include "ui/tervix_univerzalis_draganddrop.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
@@ -31,7 +33,6 @@
 #include "stock/items/variant/virelbizonylat.h"
 #include "stock/packages/cikkvalasztas.h"
 #include "tests/support/businesssuite.h"
-#include "platform/editors/editors.h"
 #include "ui/frmgetvalue.h"
 
 #include <gtest/gtest.h>
@@ -482,7 +483,7 @@ TEST_F(Register, ButtonsCallTheActionHooks)
 TEST_F(Register, SetUpPerInstallationAndRights)
 {
     // Kartya: the card's parts as a string of flags: T planning group,
-    // C label-layout group, M "M. költséghely:", E value-type button,
+    // C label-layout group, M "M. költséghely:", E value-type button shown,
     // R value type read-only, J "Megjegyzés" first, P package data editable.
     struct Eset {
         int Nyomda;
@@ -498,8 +499,8 @@ TEST_F(Register, SetUpPerInstallationAndRights)
         {427, {33}, true, false, true, true, false, false, false, true, 6, "C"},
         {431, {33}, true, true, true, true, true, false, false, true, 6, "CM"},
         {431, {}, true, true, true, true, true, false, false, false, 6, "CM"},
-        {251, {}, true, true, true, false, false, true, false, true, 6, "R"},
-        {251, {83}, true, true, true, false, false, true, true, true, 6, "R"},
+        {251, {}, true, true, true, false, false, true, false, true, 6, "ER"},
+        {251, {83}, true, true, true, false, false, true, true, true, 6, "ER"},
         {251, {-450}, true, true, true, false, false, true, false, true, 6, "ER"},
         {325, {33}, true, true, true, false, true, false, false, true, 6, "C"},
         {373, {}, true, true, true, false, false, false, true, true, 6, "C"},
@@ -557,22 +558,57 @@ TEST_F(Register, RightsOfFamily251And325)
     EXPECT_FALSE(Kesz()->CikkListaSQL().contains(L("cikk.tipus")));
 }
 
+// The article type from the dictionary "cikktipus": installation 325 hides
+// its master list and lets only right -10 choose it.
+TEST_F(Register, ArticleTypeFromTheDictionary)
+{
+    Db().Exec(L("delete from tervixszotar where szuro = 'cikktipus';"
+                "insert into tervixszotar (kod, szuro, nev) values (901, 'cikktipus', 'Papír'), (902, 'cikktipus', 'Festék');"
+                "update cikk set tipus = 902 where kod = 1"));
+    for (const auto& [nyomda, jogok, torzs, szerk] :
+         {std::tuple{7, QList<int>{33}, true, true}, std::tuple{325, QList<int>{33}, false, false},
+          std::tuple{325, QList<int>{33, -10}, false, true}}) {
+        SCOPED_TRACE(nyomda);
+        Nyomda(nyomda);
+        TJogScope j(jogok);
+        TCikkekForm* f = Kesz();
+        auto* tipus = f->findChild<TcxDBSzotarComboBox*>(L("lcTipus"));
+        ASSERT_NE(tipus, nullptr);
+        EXPECT_EQ(tipus->TorzsGomb(), torzs);
+        EXPECT_EQ(!tipus->ReadOnly(), szerk);
+        EXPECT_EQ(tipus->TextOfKey(902), L("Festék"));
+        Cikkek::CikkekForm_Felszabaditas();
+    }
+}
+
 // In a roll-label installation a user without the purchase-price rights
 // sees no last purchase price and no settlement price; family 1 starts with
 // "Üres is" unticked and "Aktív cikkek" ticked.
 TEST_F(Register, WindowFollowsTheSetUp)
 {
+    Db().Exec(L("delete from ktghely; insert into ktghely (kod, nev) values (5, 'Nyomda'), (6, 'Kötészet');"
+                "delete from listak where mezo = 'cikk.hely';"
+                "insert into listak (mezo, lista) values ('cikk.hely', E'A polc\\nB polc');"
+                "update cikk set cikk_mktghely_kod = 6 where kod = 1"));
     {
+        // Roll labels also choose the article's cost centre from the list.
         Nyomda(431);
         TJogScope j({});
         TCikkekForm* f = Kesz();
+        f->SetUgorjACikkKodra(1);
         f->show();
         EXPECT_FALSE(f->edUbear->isVisible());
         EXPECT_FALSE(f->edElszamar->isVisible());
         EXPECT_TRUE(f->btnBelso->isVisibleTo(f));
+        auto* ktg = f->findChild<TcxDBLookupComboBox*>(L("lcMKtghely"));
+        EXPECT_TRUE(ktg->isVisibleTo(f));
+        EXPECT_EQ(ktg->Text(), L("Kötészet"));
         f->hide();
         Cikkek::CikkekForm_Felszabaditas();
     }
+    // The storage place offers the usual values of listak.
+    EXPECT_EQ(Kesz()->findChild<TcxDBComboBox*>(L("edHely"))->Items(), (QStringList{L("A polc"), L("B polc")}));
+    Cikkek::CikkekForm_Felszabaditas();
     Nyomda(1);
     TCikkekForm* f = Kesz();
     EXPECT_FALSE(f->cbUresIs->isChecked());
@@ -603,6 +639,7 @@ TEST_F(Register, PackageControlsFollowTheArticle)
     EXPECT_TRUE(f->miNemSarzs->isVisible());
     EXPECT_FALSE(f->btnKiadasStorno->isHidden());
     EXPECT_EQ(f->btnCsomagLista->text(), L("Tekercs lista"));
+    EXPECT_EQ(f->findChild<TcxDBLookupComboBox*>(L("lcCsomagTipus"))->Text(), L("sarzs (alábontott)"));
     ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 2));   // type 50, no stock
     EXPECT_TRUE(f->btnCsomagTipus->isEnabled());
     EXPECT_TRUE(f->miSarzs->isVisible());
@@ -804,6 +841,9 @@ TEST_F(Register, CardTabsFollowTheArticle)
     EXPECT_EQ(f->qVevoi->FieldByName(L("partnernev"))->AsString() + L("|")
                   + f->qVevoi->FieldByName(L("vric_cikkszam"))->AsString(),
               L("Alfa Papír|V-1"));
+    EXPECT_TRUE(f->grpVevoiAdat->isEnabled());
+    ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 3));
+    EXPECT_FALSE(f->grpVevoiAdat->isEnabled()) << "no customer row to edit";
     Cikkek::CikkekForm_Felszabaditas();
     TervixQuery::ExecSQLText(L("delete from tervixparams where opcionev = 'cikk.vevoi_arak'"));
     FreeGlobalOpcioTabla();
@@ -937,6 +977,35 @@ TEST_F(Register, QuantityGroupsOpenByTheUnitCorrection)
     f = Kesz();
     EXPECT_FALSE(f->btnMennyisegiEgysegek->isVisibleTo(f));
     EXPECT_TRUE(f->grpMennyiseg1->isEnabled());
+}
+
+// The tree's menu collapses and expands every branch; the accounting
+// method of a main group goes to its hook with the value type, enabled with
+// right -450 once the window is shown.
+TEST_F(Register, CategoryTreeMenu)
+{
+    int tipus = 0;
+    CikkekAkciok::FocsoportElszamolasiMod = [&](const CikkekAkciok::TCikkekAkcio& a) { tipus = a.Tag; };
+    TCikkekForm* f = Kesz();
+    const QList<QAction*> m = f->pmKateg->actions();
+    ASSERT_EQ(m.size(), 3);
+    EXPECT_EQ(m[2]->text(), L("Főcsoport elszámolási mód"));
+    m[1]->trigger();
+    EXPECT_TRUE(f->tlKateg->Root(0)->Expanded());
+    m[0]->trigger();
+    EXPECT_FALSE(f->tlKateg->Root(0)->Expanded());
+    f->show();
+    EXPECT_FALSE(f->miFocsoportElszamolasiMod->isEnabled());
+    f->hide();
+    Cikkek::CikkekForm_Felszabaditas();
+    TJogScope j({33, -450});
+    f = Kesz();
+    f->show();
+    EXPECT_TRUE(f->miFocsoportElszamolasiMod->isEnabled());
+    f->miFocsoportElszamolasiMod->menu()->actions().at(1)->trigger();   // "Átlagár"
+    EXPECT_EQ(tipus, 30);
+    f->hide();
+    CikkekAkciok::FocsoportElszamolasiMod = nullptr;
 }
 
 // Multi-company stock: "Cég:" shows the article's company, and a choice

@@ -9,52 +9,34 @@
 #include "stock/items/register/cikklekerdezesek.h"
 #include "stock/items/register/sajatcikk.h"
 
-#include "framework/tervixjogok.h"
-#include "framework/tervixquery.h"
-#include "platform/db/fields.h"
-#include "platform/db/pgconnection.h"
+#include "costing/editor/meret.h"
+#include "stock/documents/bizonylat.h"
+#include "framework/tervixcds.h"
+#include "framework/tervixopciotabla.h"
 #include "platform/editors/editors.h"
-#include "platform/gui/dialogs.h"
 #include "stock/engine/tervixtekercsek.h"
-#include "ui/frmgetvalue.h"
+#include "stock/items/packages/ujkapcsoltcikk.h"
+#include "stock/items/packages/vtszvalaszto.h"
+#include "stock/items/register/cikkek.h"
+#include "stock/items/register/cikkekakciok.h"
+#include "stock/items/stockitemsinit.h"
+#include "tests/stock/items/cikkfixture.h"
 #include "tests/stock/keszletinvariansok.h"
-#include "tests/support/businesssuite.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QTabWidget>
+
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
-
-class TJogScope {
-public:
-    explicit TJogScope(QList<int> Jogok) : FOld(TervixJogok::FelhasznaloJogai())
-    {
-        TervixJogok::FelhasznaloJogai() = std::move(Jogok);
-    }
-    ~TJogScope() { TervixJogok::FelhasznaloJogai() = FOld; }
-
-private:
-    QList<int> FOld;
-};
-
-void Szoveg(TDialogScript& s, const QString& Ertek)
-{
-    s.ExpectForm(L("Tfrm_GetValue"), [Ertek](TForm* f) {
-        auto* d = qobject_cast<Tfrm_GetValue*>(f);
-        d->e_str->SetEditingText(Ertek);
-        d->b_OK->click();
-        return d->ModalResult();
-    });
-}
+using namespace cikktest;
 
 // Article 10 "P1" (lot-managed, stock 5 in two packages), 11 "P2" (no
 // stock, automatic) and 12 "P3" with a stock of 0.001.
-class Karbantartas : public tvxtest::BusinessSuite {
+class Karbantartas : public TCikkSuite {
 protected:
-    tvxtest::TInstallationScope FNyomda{7};
-    tvxtest::TUserScope FUser{950, L("Teszt Elek")};
-
     void SetUp() override
     {
         Exec("delete from cikk_csomag; delete from cikk_egyseg; delete from bizal; delete from bizfo; delete from mozgas;"
@@ -67,17 +49,10 @@ protected:
         Exec("insert into cikk_csomag (cikk_kod, allapot, mennyiseg, eredeti_mennyiseg, csk_kod, mrraktar_kod) values"
              " (10, 1, 3, 3, 'C1', 1), (10, 1, 2, 2, null, 2)");
         Exec("insert into mrraktar (kod, nev) values (1, 'Fő'), (2, 'Selejt'), (3, 'Üzem')");
+        // The option store read the emptied table afresh.
+        FreeGlobalOpcioTabla();
     }
-    static void Exec(const char* Sql) { Conn()->ExecSQL(L(Sql)); }
-    static QVariant Ertek(const QString& Sql, const QVariantList& P = {}) { return Conn()->QueryValue(Sql, P); }
-    static std::unique_ptr<TTervixQuery> Cikk(int Kod)
-    {
-        std::unique_ptr<TTervixQuery> q(
-            CreateTervixQuery(nullptr, L("select * from cikk where kod=:kod"), true, L("kod"), L("cikk_kod_seq")));
-        q->ParamByName(L("kod"))->SetAsInteger(Kod);
-        q->Open();
-        return q;
-    }
+    static std::unique_ptr<TTervixQuery> Cikk(int Kod) { return CikkSor(Kod); }
 };
 
 // Packages with the same code or none take the article's code; one
@@ -385,6 +360,242 @@ TEST_F(Karbantartas, ArticleTextForMessagesAndTheClipboard)
 {
     EXPECT_EQ(CikkLekerdezesek::CikkSzoveg(10, L("\r\n")),
               L("P1 - Papír egy\r\nMéret: 700x1000\r\nSúly: 80 Sz.i.: H\r\nAktuális készlet: 5 ív"));
+}
+
+// --- Card pickers, internal movements, outside numbers ----------------------------------
+
+// The special edit's VTSZ item, the size picker and the VTSZ clear button
+// write their fields and leave the row in edit; the accounting pickers of
+// the invoicing side write what they return and nothing while unassigned.
+TEST_F(Karbantartas, CardPickersWriteTheirFieldsIntoTheEditedRow)
+{
+    Exec("insert into vtsz (kod, nev, afa) values ('4802', 'Papír', 27) on conflict do nothing;"
+         " delete from meret; insert into meret (meret, x, y) values ('B1', 720, 1020)");
+    TJogScope j{{-444}};
+    auto p = Cikk(10);
+    TDialogScript s;
+    s.ExpectForm(L("Tfrm_VTSZValaszto"), [](TForm* f) {
+        auto* d = static_cast<Tfrm_VTSZValaszto*>(f);
+        d->cdsErtek->Edit();
+        d->cdsErtek->FieldByName(L("vtsz"))->SetAsString(L("4802"));
+        return mrOk;
+    });
+    EXPECT_TRUE(CikkKarbantartas::EgyebModositas(p.get(), 1));
+    EXPECT_EQ(p->State(), dsEdit);
+    EXPECT_EQ(p->FieldByName(L("vtsz"))->AsString(), L("4802"));
+    s.ExpectForm(L("TMeretForm"), L("OK"));
+    EXPECT_TRUE(CikkKarbantartas::MeretValasztas(p.get()));
+    EXPECT_EQ(p->FieldByName(L("x"))->AsFloat(), 720);
+    EXPECT_EQ(p->FieldByName(L("y"))->AsFloat(), 1020);
+    p->Post();
+    EXPECT_TRUE(CikkKarbantartas::VtszTorles(p.get()));
+    EXPECT_TRUE(p->FieldByName(L("vtsz"))->IsNull());
+    p->Post();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Ertek(L("select coalesce(vtsz, '-') || '/' || x || 'x' || y from cikk where kod = 10")).toString(),
+              L("-/720x1020"));
+
+    EXPECT_FALSE(CikkKarbantartas::KontirValasztas(p.get()));
+    EXPECT_FALSE(CikkKarbantartas::KtghelyValasztas(p.get()));
+    EXPECT_EQ(p->State(), dsBrowse);
+    QString tabla;
+    CikkKarbantartas::KontirValasztasProc = [](QString& k) { return k = L("5110"), true; };
+    CikkKarbantartas::KodValasztasFabolProc = [&tabla](const QString& t, const QString& f, QString& k) {
+        tabla = t + L("/") + f;
+        return k = L("K12"), true;
+    };
+    EXPECT_TRUE(CikkKarbantartas::KontirValasztas(p.get()));
+    EXPECT_TRUE(CikkKarbantartas::KtghelyValasztas(p.get()));
+    CikkKarbantartas::KontirValasztasProc = nullptr;
+    CikkKarbantartas::KodValasztasFabolProc = nullptr;
+    EXPECT_EQ(tabla, L("ktghely/Költséghelyek"));
+    EXPECT_EQ(p->FieldByName(L("kontir"))->AsString() + p->FieldByName(L("ktghely"))->AsString(), L("5110K12"));
+}
+
+// The first internal movement of each direction; -1 when there is none.
+TEST_F(Karbantartas, InternalMovementsAreTheFirstOfEachDirection)
+{
+    CikkKarbantartas::TBelsoMozgasok m = CikkKarbantartas::BelsoMozgasok();
+    EXPECT_EQ(m.Novel, -1);
+    EXPECT_EQ(m.Csokkent, -1);
+    Exec("insert into mozgas (kod, nev, keszletmod, belso) values (4, 'Be', 1, false), (7, 'Belső be', 1, true),"
+         " (5, 'Belső be 2', 1, true), (9, 'Belső ki', -1, true)");
+    m = CikkKarbantartas::BelsoMozgasok();
+    EXPECT_EQ(m.Novel, 5);
+    EXPECT_EQ(m.Csokkent, 9);
+    // "Belső cikk növel" opens the voucher editor on the movement and the
+    // article; closed without saving it reports no change.
+    TDialogScript s;
+    s.ExpectForm(L("TBizonylatForm"), [](TForm* f) {
+        auto* b = static_cast<TBizonylatForm*>(f);
+        EXPECT_EQ(b->mozgaskod, 5);
+        EXPECT_EQ(b->FalapCikk_kod, 11);
+        return mrCancel;
+    });
+    EXPECT_FALSE(CikkKarbantartas::BelsoCikkMozgas(m.Novel, 11));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Ertek(L("select count(*) from bizfo")).toInt(), 0);
+}
+
+// Dodez: without a partner code the settings are offered; with one, an
+// existing row of that partner refuses, otherwise the picked number is
+// stored. SAP: without its code an error; with it the dialog stores.
+TEST_F(Karbantartas, OutsideSystemNumbersOnePerPartner)
+{
+    Exec("delete from idegencikk; delete from partner where code in (801, 802);"
+         " insert into partner (code, company) values (801, 'Dodez'), (802, 'SAP')");
+    int beallitas = 0;
+    CikkKarbantartas::DodezOpciokMegnyitasProc = [&beallitas] { ++beallitas; };
+    TDialogScript s;
+    s.Expect(L("A Dodez partner kód nincs beállítva! Most beállítja?"), L("Igen"), TDialogScript::Exact);
+    s.Expect(L("Ha beállította a Dodez partner kódot, kattintson újra a Dodez cikk gombra!"), L("OK"));
+    EXPECT_EQ(CikkKarbantartas::DodezCikkszam(10), 0);
+    EXPECT_EQ(beallitas, 1);
+    CikkKarbantartas::DodezPartnerKodProc = [] { return 801; };
+    CikkKarbantartas::DodezCikkszamValasztasProc = [](QString& c) { return c = L("D-77"), true; };
+    EXPECT_EQ(CikkKarbantartas::DodezCikkszam(10), 801);
+    s.Expect(L("A cikkhez már van idegen cikkszám!"), L("OK"), TDialogScript::Exact);
+    EXPECT_EQ(CikkKarbantartas::DodezCikkszam(10), 0);
+    // Another user stores the row while the picker is open.
+    CikkKarbantartas::DodezCikkszamValasztasProc = [](QString& c) {
+        Conn()->ExecSQL(L("insert into idegencikk (cikk, partner, cikkszam) values (11, 801, 'D-1')"));
+        return c = L("D-78"), true;
+    };
+    s.Expect(L("A szállítónak már van cikkszáma."), L("OK"), TDialogScript::Exact);
+    EXPECT_EQ(CikkKarbantartas::DodezCikkszam(11), 0);
+    CikkKarbantartas::DodezPartnerKodProc = nullptr;
+    CikkKarbantartas::DodezCikkszamValasztasProc = nullptr;
+    CikkKarbantartas::DodezOpciokMegnyitasProc = nullptr;
+
+    s.Expect(L("Az SAP partner kód nincs beállítva!"), L("OK"), TDialogScript::Exact);
+    EXPECT_EQ(CikkKarbantartas::SapCikkszam(10), 0);
+    GlobalOpcioTabla()->WriteInt(L("KORAVEX.KESZLET.SAP.PARTNER"), 802);
+    CikkKarbantartas::SAPCikkszamHozzarendelesProc = [](int Cikk, QString& c) {
+        Conn()->ExecSQL(L("insert into idegencikk (cikk, partner, cikkszam) values ($1, 802, 'S-5')"), {Cikk});
+        return c = L("S-5"), true;
+    };
+    EXPECT_EQ(CikkKarbantartas::SapCikkszam(10), 802);
+    s.Expect(L("A cikkhez már van idegen cikkszám!"), L("OK"), TDialogScript::Exact);
+    EXPECT_EQ(CikkKarbantartas::SapCikkszam(10), 0);
+    CikkKarbantartas::SAPCikkszamHozzarendelesProc = nullptr;
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Ertek(L("select string_agg(cikk || ':' || partner || ':' || cikkszam, ',' order by cikk, partner)"
+                      " from idegencikk"))
+                  .toString(),
+              L("10:801:D-77,10:802:S-5,11:801:D-1"));
+}
+
+// The linked article of the other company is chosen in the picker and
+// saved; "Törlés" sets -1.
+TEST_F(Karbantartas, LinkedArticlesAreSavedOnTheRow)
+{
+    Exec("update cikk set cikkszam = '2201010001', cegkod = 0, kapcsoltsajat = -1, kapcsoltidegen = -1 where kod = 10;"
+         " update cikk set cikkszam = '2201010005', cegkod = 1, idegencikk = true where kod = 11");
+    auto p = Cikk(10);
+    TDialogScript s;
+    s.ExpectForm(L("TujKapcsoltCikkForm"), [](TForm* f) {
+        auto* k = qobject_cast<TujKapcsoltCikkForm*>(f);
+        EXPECT_TRUE(k->qCikkek->Locate(L("kod"), 11));
+        k->b_ok->click();
+        return k->ModalResult();
+    });
+    // The register's "Módosítás" goes through its hook.
+    StockItemsInit::Initialization();
+    CikkekAkciok::TCikkekAkcio a;
+    a.Cikkek = p.get();
+    a.CikkKod = 10;
+    int frissites = 0;
+    a.Frissites = [&frissites] { ++frissites; };
+    ASSERT_TRUE(CikkekAkciok::KapcsoltCikkModositas);
+    CikkekAkciok::KapcsoltCikkModositas(a);
+    EXPECT_EQ(frissites, 1);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Ertek(L("select kapcsoltsajat from cikk where kod = 10")).toInt(), 11);
+    EXPECT_TRUE(CikkKarbantartas::KapcsoltCikkTorles(p.get(), false));
+    EXPECT_FALSE(CikkKarbantartas::KapcsoltCikkTorles(p.get(), false));
+    EXPECT_EQ(Ertek(L("select kapcsoltsajat from cikk where kod = 10")).toInt(), -1);
+}
+
+// --- The supplier numbers' buttons on the register --------------------------------------
+
+class KarbantartasRegiszter : public Karbantartas {
+protected:
+    void SetUp() override
+    {
+        Karbantartas::SetUp();
+        Exec("delete from kateg; delete from idegencikk;"
+             " delete from partner where code in (700, 701);"
+             " insert into kateg (kod, nev, szint, sorszam, alcsoport, focsoport, elo, ktg_tipus) values"
+             " (1, 'Papír', 1, 1, 1, 0, 'P', 0);"
+             " insert into partner (code, company) values (700, 'Papírker'), (701, 'Beszállító Bt');"
+             " insert into idegencikk (cikk, partner, cikkszam, egysegar, dev) values"
+             " (10, 700, 'PK-1', 12, 'HUF'), (10, 701, 'B-1', 3, 'EUR')");
+        GlobalOpcioTabla()->WriteText(L("Papyrus.PartnerKod"), L("700"));
+    }
+    void TearDown() override
+    {
+        CikkKarbantartas::IdegenCikkszamSzerkesztesProc = nullptr;
+        CikkKarbantartas::KereskedoiCikkInformacioProc = nullptr;
+        Cikkek::CikkekForm_Felszabaditas();
+    }
+    TJogScope FJog{{33}};
+
+    TCikkekForm* Regiszter()
+    {
+        TCikkekForm* f = Cikkek::CikkekForm_Peldany();
+        f->Ujratoltes = false;
+        f->SetBox();
+        EXPECT_TRUE(f->Cikkek->Locate(L("kod"), 10));
+        f->pcAdatlap->setCurrentWidget(f->tsIdegen);
+        EXPECT_TRUE(f->qIdegen->Active());
+        return f;
+    }
+};
+
+// The merchant's functions are usable only on the merchant's row and open
+// its article information for the row's number and 500; "Módosítás" edits
+// the row through the purchasing side's editor and rereads the list on the
+// same partner; the SAP button needs its partner code.
+TEST_F(KarbantartasRegiszter, SupplierRowButtons)
+{
+    TCikkekForm* f = Regiszter();
+    EXPECT_TRUE(f->btnPapyrusCikkszam->isVisibleTo(f));
+    ASSERT_TRUE(f->qIdegen->Locate(L("partner"), 701));
+    EXPECT_FALSE(f->btnPapyrusFunkciok->isEnabled());
+    ASSERT_TRUE(f->qIdegen->Locate(L("partner"), 700));
+    EXPECT_TRUE(f->btnPapyrusFunkciok->isEnabled());
+    QString info;
+    CikkKarbantartas::KereskedoiCikkInformacioProc = [&info](const QString& c, int m) {
+        info = c + L("/") + QString::number(m);
+    };
+    f->miPapyrusInfo->trigger();
+    EXPECT_EQ(info, L("PK-1/500"));
+
+    ASSERT_TRUE(f->qIdegen->Locate(L("partner"), 701));
+    QString szerkesztve;
+    CikkKarbantartas::IdegenCikkszamSzerkesztesProc = [&szerkesztve](int c, int p) {
+        szerkesztve = QString::number(c) + L("/") + QString::number(p);
+        Conn()->ExecSQL(L("update idegencikk set cikkszam = 'B-2' where cikk = $1 and partner = $2"), {c, p});
+        return true;
+    };
+    f->btnIdegenModositas->click();
+    EXPECT_EQ(szerkesztve, L("10/701"));
+    EXPECT_EQ(f->qIdegen->FieldByName(L("partner"))->AsInteger(), 701);
+    EXPECT_EQ(f->qIdegen->FieldByName(L("cikkszam"))->AsString(), L("B-2"));
+
+    TDialogScript s;
+    s.Expect(L("Az SAP partner kód nincs beállítva!"), L("OK"));
+    f->SapCikkszamClick();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+
+    // A picture of the tab for a person to look at (under Xvfb: screenshots/).
+    f->resize(1200, 700);
+    f->show();
+    QCoreApplication::processEvents();
+    const QString dir = QCoreApplication::applicationDirPath() + L("/screenshots");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(f->grab().save(dir + L("/cikkek_idegen.png")));
+    f->hide();
 }
 
 // --- The own list -----------------------------------------------------------------------

@@ -9,19 +9,12 @@
 #include "stock/items/register/ujcikk.h"
 
 #include "costing/editor/csopval.h"
-#include "framework/tervixjogok.h"
-#include "framework/tervixquery.h"
-#include "platform/db/fields.h"
-#include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/dropdownedits.h"
-#include "platform/editors/editors.h"
-#include "platform/gui/dialogs.h"
 #include "stock/items/stockitemsinit.h"
-#include "ui/frmgetvalue.h"
-#include "tests/stock/keszletinvariansok.h"
+#include "tests/stock/items/cikkfixture.h"
 #include "tests/stock/items/virelfixture.h"
-#include "tests/support/businesssuite.h"
+#include "tests/stock/keszletinvariansok.h"
 #include "tests/support/childtest.h"
 
 #include <gtest/gtest.h>
@@ -34,28 +27,15 @@
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
-
-// The rights of the logged-on user for one scope.
-class TJogScope {
-public:
-    explicit TJogScope(QList<int> Jogok) : FOld(TervixJogok::FelhasznaloJogai())
-    {
-        TervixJogok::FelhasznaloJogai() = std::move(Jogok);
-    }
-    ~TJogScope() { TervixJogok::FelhasznaloJogai() = FOld; }
-
-private:
-    QList<int> FOld;
-};
+using namespace cikktest;
 
 // A tree of raw materials: main group 22 "Papír" > 2201 "Ofszet" > 220101
 // "Fényes" (counter 3, numbers 2201010001 and 2201010003 taken, 0002
 // freed), and a finished-goods main group K01.
-class UjCikkTest : public virelteszt::ZarolasSuite {
+// The accounting method asks the lock registry whether an accumulation is
+// running.
+class UjCikkTest : public virelteszt::ZarolasSuite<TCikkSuite> {
 protected:
-    tvxtest::TInstallationScope FNyomda{7};
-    tvxtest::TUserScope FUser{950, L("Teszt Elek")};
     TJogScope FJog{{33}};
 
     void SetUp() override
@@ -71,8 +51,6 @@ protected:
              " (10, '2201010001', 'Fényes 90', 'ív', 700, 1000, 80, 1, 'ív', 'CSK1'),"
              " (11, '2201010003', 'Fényes 115', 'kg', 640, 900, null, 0.5, 'ív', null)");
     }
-    static void Exec(const char* Sql) { Conn()->ExecSQL(L(Sql)); }
-    static QVariant Ertek(const QString& Sql, const QVariantList& P = {}) { return Conn()->QueryValue(Sql, P); }
     static int Alcsoport(int Kateg) { return Ertek(L("select alcsoport from kateg where kod=$1"), {Kateg}).toInt(); }
     static int Cikkek() { return Ertek(L("select count(*) from cikk")).toInt(); }
 
@@ -264,10 +242,7 @@ TEST(UjCikkGyerek, DISABLED_Mentes)
     conn.Connect();
     tvxtest::TGlobalConnectionScope scope(&conn);
     tvxtest::TInstallationScope ny{7};
-    std::unique_ptr<TTervixQuery> c(
-        CreateTervixQuery(nullptr, L("select * from cikk where kod=:kod"), true, L("kod"), L("cikk_kod_seq")));
-    c->ParamByName(L("kod"))->SetAsInteger(-1);
-    c->Open();
+    std::unique_ptr<TTervixQuery> c = CikkSor(-1);
     c->Append();
     c->FieldByName(L("nev"))->SetAsString(L("Gyerek"));
     const int kod = UjCikk::UjCikkMentes(c.get(), 3, 0);
@@ -286,10 +261,7 @@ TEST_F(UjCikkTest, TwoWorkstationsSavingInOneCategoryGetDistinctNumbers)
     tvxtest::TChildResult r;
     {
         tvxtest::TGlobalConnectionScope scope(&egyes);
-        std::unique_ptr<TTervixQuery> c(
-            CreateTervixQuery(nullptr, L("select * from cikk where kod=:kod"), true, L("kod"), L("cikk_kod_seq")));
-        c->ParamByName(L("kod"))->SetAsInteger(-1);
-        c->Open();
+        std::unique_ptr<TTervixQuery> c = CikkSor(-1);
         c->Append();
         c->FieldByName(L("nev"))->SetAsString(L("Egyes"));
         tvxtest::TChildTest gyerek(L("UjCikkGyerek.DISABLED_Mentes"));
@@ -323,10 +295,7 @@ TEST_F(UjCikkTest, SaveFailingAtAnyStatementChangesNothing)
     tvxtest::TInstallationScope ny{375};
     Exec("insert into mrraktar (kod, nev) values (7, 'Automata')");
     const int n = keszletinvariansok::HibaMindenUtasitasnal(Conn(), [] {
-        std::unique_ptr<TTervixQuery> c(
-            CreateTervixQuery(nullptr, L("select * from cikk where kod=:kod"), true, L("kod"), L("cikk_kod_seq")));
-        c->ParamByName(L("kod"))->SetAsInteger(-1);
-        c->Open();
+        std::unique_ptr<TTervixQuery> c = CikkSor(-1);
         c->Append();
         c->FieldByName(L("nev"))->SetAsString(L("Sarzs"));
         c->FieldByName(L("csomag_megnevezes"))->SetAsString(L("tekercs"));
@@ -399,15 +368,7 @@ TEST_F(UjCikkTest, RegisterButtonsReachTheActionsThroughTheirHooks)
 
 // --- The category tree ------------------------------------------------------------------
 
-void Nev(TDialogScript& s, const char* Nev)
-{
-    s.ExpectForm(L("Tfrm_GetValue"), [Nev](TForm* f) {
-        auto* d = qobject_cast<Tfrm_GetValue*>(f);
-        d->e_str->SetEditingText(L(Nev));
-        d->b_OK->click();
-        return d->ModalResult();
-    });
-}
+void Nev(TDialogScript& s, const char* Nev) { Szoveg(s, L(Nev)); }
 
 // Main groups and subcategories get the next position and the prefix from
 // it; with average-price valuation a main group brings its stock accounts.

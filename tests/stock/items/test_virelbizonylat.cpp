@@ -29,7 +29,7 @@ QString L(const char* s) { return QString::fromUtf8(s); }
 
 const char* const Hiba = "A bizonylat rögzítése során hiba történt! A hibaüzenet: ";
 
-class VirelBizonylat_ : public virelteszt::ZarolasSuite {
+class VirelBizonylat_ : public virelteszt::ZarolasSuite<> {
 protected:
     tvxtest::TTruncateEachTest FUres{Db(), {"bizfo", "bizal", "bizal_csomag", "mozgas", "cikk", "cikk_egyseg",
                                             "egyseg_lokacio", "raktar", "cikkcsoport_mozgas_konyveles", "taska",

@@ -55,7 +55,7 @@ struct TCsomagValasz {
     double VartKezdo;   // the starting quantity the editor passes
 };
 
-class VirelBizonylatForm_ : public virelteszt::ZarolasSuite {
+class VirelBizonylatForm_ : public virelteszt::ZarolasSuite<> {
 protected:
     tvxtest::TTruncateEachTest FUres{Db(), {"bizfo", "bizal", "bizal_csomag", "mozgas", "cikk", "cikk_egyseg",
                                             "egyseg_lokacio", "raktar", "cikkcsoport_mozgas_konyveles", "taska",
