@@ -83,6 +83,35 @@ QPixmap ButtonImage(int index)
             p.drawLine(QPointF(s * .5, s * .35), QPointF(s * .5, s * .6));
             p.drawPoint(QPointF(s * .5, s * .76));
         });
+    case TSkinData::imgFajl:
+        return Glyph(16, [](QPainter& p, qreal s) {
+            QPainterPath lap;
+            lap.moveTo(s * .2, s * .08);
+            lap.lineTo(s * .6, s * .08);
+            lap.lineTo(s * .82, s * .3);
+            lap.lineTo(s * .82, s * .92);
+            lap.lineTo(s * .2, s * .92);
+            lap.closeSubpath();
+            p.setPen(QPen(QColor(70, 70, 90), s / 14));
+            p.setBrush(QColor(250, 250, 255));
+            p.drawPath(lap);
+            p.drawPolyline(QPolygonF({QPointF(s * .6, s * .08), QPointF(s * .6, s * .3), QPointF(s * .82, s * .3)}));
+            p.setPen(QPen(QColor(110, 130, 170), s / 16));
+            for (qreal y : {.48, .62, .76})
+                p.drawLine(QPointF(s * .32, s * y), QPointF(s * .7, s * y));
+        });
+    case TSkinData::imgFelhoFajl:
+        return Glyph(16, [](QPainter& p, qreal s) {
+            QPainterPath felho;
+            felho.addEllipse(QRectF(s * .08, s * .4, s * .4, s * .4));
+            felho.addEllipse(QRectF(s * .28, s * .2, s * .46, s * .46));
+            felho.addEllipse(QRectF(s * .52, s * .4, s * .4, s * .4));
+            felho.addRect(QRectF(s * .28, s * .6, s * .44, s * .2));
+            felho.setFillRule(Qt::WindingFill);
+            p.setPen(QPen(QColor(40, 90, 160), s / 14));
+            p.setBrush(QColor(190, 215, 250));
+            p.drawPath(felho.simplified());
+        });
     default:
         return Glyph(16, [index](QPainter& p, qreal s) {
             p.setPen(Qt::NoPen);

@@ -82,7 +82,9 @@ public:
     static constexpr int imgTaskaTerv = 34;
     static constexpr int imgTaskaStorno = 47;
     static constexpr int imgTaskaProblema = 48;
-    static constexpr int BtnImageCount = 64;
+    static constexpr int imgFelhoFajl = 114;   // a file on the file service
+    static constexpr int imgFajl = 119;
+    static constexpr int BtnImageCount = 120;
     static constexpr int FlexoSablonCount = 16;
 
     explicit TSkinData(QObject* owner = nullptr);

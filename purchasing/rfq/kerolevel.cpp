@@ -1,6 +1,7 @@
 #include "purchasing/rfq/kerolevel.h"
 
 #include "communication/letters/tervixlevel.h"
+#include "communication/mail/kimenoemailek.h"
 #include "communication/mail/tervixemail.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnevdata.h"
@@ -193,6 +194,7 @@ TKerolevelForm::TKerolevelForm(QObject* AOwner)
     Grid = ui.Grid;
     BitBtn2 = ui.BitBtn2;
     Button1 = ui.Button1;
+    btnKimenoEmailLista = ui.btnKimenoEmailLista;
     btnBezaras = ui.btnBezaras;
     tvLevelek = Grid->CreateView(L("tvLevelek"));
     tvLevelek->DataController()->SetDataSource(dsLevelek);
@@ -209,6 +211,7 @@ TKerolevelForm::TKerolevelForm(QObject* AOwner)
     }
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(btnKimenoEmailLista, &QPushButton::clicked, this, [this] { btnKimenoEmailListaClick(); });
     connect(btnBezaras, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
 }
 
@@ -231,4 +234,10 @@ void TKerolevelForm::Button1Click()
     const QString nev = n ? n->daNev() : QString();
     Kerolevel::KeroLevelEmailKuldes(Levelek->FBN(L("kod"))->AsInteger(), nev, S(Levelek, "email"),
                                     Levelek->FBN(L("partner"))->AsInteger(), targy);
+}
+
+void TKerolevelForm::btnKimenoEmailListaClick()
+{
+    if (Levelek->Active() && !Levelek->IsEmpty())
+        KimenoEmailek::KimenoEmailekMutatasa(L("ARK"), Levelek->FBN(L("kod"))->AsInteger());
 }

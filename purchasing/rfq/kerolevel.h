@@ -51,10 +51,12 @@ public:
     TDataSource* dsLevelek;
     TcxGrid* Grid;
     TcxGridDBTableView* tvLevelek;
-    TButton *BitBtn2, *Button1, *btnBezaras;
+    TButton *BitBtn2, *Button1, *btnKimenoEmailLista, *btnBezaras;
 
     void BitBtn2Click();   // "Megnéz"
     void Button1Click();   // "E-mail"
+    // The outgoing mails of the current letter (record type "ARK").
+    void btnKimenoEmailListaClick();
 
 private:
     std::unique_ptr<Ui::TKerolevelForm> FUi;

@@ -1,27 +1,36 @@
 #include "purchasing/rfq/tvxconuzenet.h"
 
+#include "communication/attachments/fajlok.h"
+#include "framework/dmskin.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "installer/cloud/masolas.h"
+#include "platform/core/exceptions.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
-#include "platform/grid/cxgrid.h"
+#include "platform/grid/cxcardview.h"
+#include "platform/gui/imagelist.h"
+#include "platform/gui/styles.h"
 #include "platform/net/httpclient.h"
 #include "ui/guidatamodule.h"
+#include "ui/tervix_univerzalis_draganddrop.h"
 
 #include "ui_tvxconuzenet.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QCursor>
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 
 namespace {
 
@@ -228,24 +237,73 @@ TTvxConUzenetForm::TTvxConUzenetForm(QObject* AOwner)
     ui.setupUi(this);
     lblCim = ui.lblCim;
     lblPartner = ui.lblPartner;
-    Grid = ui.Grid;
+    cvUzenetek = ui.cvUzenetek;
     memoUj = ui.memoUj;
     btnKuldes = ui.btnKuldes;
     btnFajlKuldes = ui.btnFajlKuldes;
     btnBezaras = ui.btnBezaras;
-    tvUzenetek = Grid->CreateView(L("tvUzenetek"));
-    tvUzenetek->DataController()->SetDataSource(dsUzenetek);
-    tvUzenetek->DataController()->KeyFieldNames = L("qcu_kod");
-    struct TOszlop {
-        const char *Mezo, *Felirat;
+
+    TImageList* kepek = dmSkin::GlobalSkinData()->BtnImageList;
+    auto sor = [this](const char* Mezo, const char* Felirat) {
+        TcxGridDBCardViewRow* r = cvUzenetek->CreateRow();
+        r->Name = L("cvUzenetek_") + QLatin1String(Mezo);
+        r->DataBinding.FieldName = QLatin1String(Mezo);
+        r->Caption = L(Felirat);
+        return r;
     };
-    for (const TOszlop& o : {TOszlop{"qcu_letrehozta", "Felhasználó"}, TOszlop{"qcu_x_ins_date", "Időpont"},
-                             TOszlop{"elkuldve", "Elküldve"}, TOszlop{"qcu_uzenet", "Üzenet"}}) {
-        TcxGridDBColumn* c = tvUzenetek->CreateColumn();
-        c->SetName(L("col_") + QLatin1String(o.Mezo));
-        c->SetFieldName(QLatin1String(o.Mezo));
-        c->SetCaption(L(o.Felirat));
-    }
+    cvUzenetekFelhasznalo = sor("qcu_letrehozta", "Felhasználó");
+    cvUzenetekIdopont = sor("qcu_x_ins_date", "Időpont");
+    cvUzenetekIdopont->SortOrder = soDescending;
+    cvUzenetekElkuldve = sor("elkuldve", "");
+    cvUzenetekElkuldve->CaptionVisible = false;
+    cvUzenetekElkuldve->ImageItems = {{true, kepek->Icon(TSkinData::imgOK), L("Elküldve")},
+                                      {false, kepek->Icon(TSkinData::imgTaskaTerv), L("Várakozik")}};
+    cvUzenetekUzenet = sor("qcu_uzenet", "Üzenet");
+    cvUzenetekLetrehozo = sor("qcu_letrehozo", "");
+    cvUzenetekOlvasva = sor("qcu_olvasva", "");
+    cvUzenetekUrl = sor("qcu_url", "");
+    for (TcxGridDBCardViewRow* r : {cvUzenetekLetrehozo, cvUzenetekOlvasva, cvUzenetekUrl})
+        r->Visible = false;
+    cvUzenetek->SetDataSource(dsUzenetek);
+
+    auto stilus = [this](const char* Nev) {
+        auto* s = new TcxStyle(this);
+        s->setObjectName(L(Nev));
+        if (TStyle* st = dmSkin::GlobalSkinData()->GetStyleByName(L(Nev))) {
+            s->Color = st->Color;
+            s->TextColor = st->TextColor;
+            s->HasFont = st->HasFont;
+            s->Font = st->ApplyFont(font());
+        }
+        return s;
+    };
+    FZold = stilus("styleZold");
+    FZoldUL = stilus("styleZoldUL");
+    FZoldBold = stilus("styleZoldBold");
+    FSarga = stilus("styleSarga");
+    FSargaUL = stilus("styleSargaUL");
+    cvUzenetek->OnGetContentStyle = [this](TcxGridDBCardView*, int Rec, TcxGridDBCardViewRow* Sor, TcxStyle*& Stilus) {
+        if (Sor == cvUzenetekUzenet)
+            Stilus = UzenetStilus(Rec);
+    };
+    const QIcon fajlKep = kepek->Icon(TSkinData::imgFajl);
+    auto fajlos = [this](int Rec) { return !cvUzenetek->Value(Rec, cvUzenetekUrl).toString().isEmpty(); };
+    cvUzenetek->OnGetCellImage = [this, fajlKep, fajlos](TcxGridDBCardView*, int Rec, TcxGridDBCardViewRow* Sor,
+                                                          QIcon& Kep) {
+        if (Sor == cvUzenetekUzenet && fajlos(Rec))
+            Kep = fajlKep;
+    };
+    cvUzenetek->OnGetCellHint = [this, fajlos](TcxGridDBCardView* v, int Rec, TcxGridDBCardViewRow* Sor, QString& Hint) {
+        if (Sor == cvUzenetekUzenet && fajlos(Rec))
+            Hint = L("Dupla kattintással letölti.");
+        else if (Sor == cvUzenetekElkuldve && v->Value(Rec, cvUzenetekElkuldve).toBool())
+            Hint = L("Elküldve");
+    };
+    cvUzenetek->OnCellClick = [this](TcxGridDBCardView*, int, TcxGridDBCardViewRow*, Qt::MouseButton,
+                                     Qt::KeyboardModifiers) { UzenetKattintas(); };
+    cvUzenetek->OnCellDblClick = [this](TcxGridDBCardView*, int, TcxGridDBCardViewRow*, Qt::MouseButton,
+                                        Qt::KeyboardModifiers) { UzenetDuplaKattintas(); };
+
     memoUj->OnKeyDown = [this](QObject*, int& Key, Qt::KeyboardModifiers Shift) {
         if ((Key == Qt::Key_Return || Key == Qt::Key_Enter) && (Shift & Qt::ControlModifier)) {
             Key = 0;
@@ -255,14 +313,42 @@ TTvxConUzenetForm::TTvxConUzenetForm(QObject* AOwner)
     };
     connect(btnKuldes, &QPushButton::clicked, this, [this] { btnKuldesClick(); });
     connect(btnBezaras, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
-    connect(btnFajlKuldes, &QPushButton::clicked, this, [this] {
-        TOpenDialog d;
-        d.Title = L("Fájl küldés");
-        if (d.Execute(this) && !d.FileName.isEmpty())
-            SendScFajl(d.FileName, QString());
-    });
-    tvUzenetek->OnCellClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
-                                     Qt::KeyboardModifiers, bool&) { UzenetKattintas(); };
+
+    pmFajlKuldes = new QMenu(this);
+    pmFajlKuldes->setObjectName(L("pmFajlKuldes"));
+    miMeghajtorol = pmFajlKuldes->addAction(L("Meghajtóról"));
+    pmFajlListarol = pmFajlKuldes->addMenu(L("Fájl listáról"));
+    pmFajlListarol->setObjectName(L("pmFajlListarol"));
+    pmGyujtoListarol = pmFajlKuldes->addMenu(L("Gyűjtő listáról"));
+    pmGyujtoListarol->setObjectName(L("pmGyujtoListarol"));
+    btnFajlKuldes->setMenu(pmFajlKuldes);
+    connect(miMeghajtorol, &QAction::triggered, this, [this] { miMeghajtorolClick(); });
+    connect(pmFajlKuldes, &QMenu::aboutToShow, this,
+            [this] { pmFajlListarol->menuAction()->setEnabled(VanRekord()); });
+    connect(pmFajlListarol, &QMenu::aboutToShow, this,
+            [this] { FajlMenuFeltoltes(pmFajlListarol, FFajlTipus, FFajlkod); });
+    connect(pmGyujtoListarol, &QMenu::aboutToShow, this,
+            [this] { FajlMenuFeltoltes(pmGyujtoListarol, L("FGY"), TervixCommonTools::AktUserKod); });
+
+    pmLetoltes = new QMenu(this);
+    pmLetoltes->setObjectName(L("pmLetoltes"));
+    miMentesMaskent = pmLetoltes->addAction(L("Mentés másként"));
+    miFajlListahozCsatol = pmLetoltes->addAction(L("Fájl listához csatol"));
+    miGyujtoListaraTesz = pmLetoltes->addAction(L("Gyűjtő listára tesz"));
+    connect(miMentesMaskent, &QAction::triggered, this, [this] { miMentesMaskentClick(); });
+    connect(miFajlListahozCsatol, &QAction::triggered, this, [this] { ListaraFelvetel(FFajlTipus, FFajlkod); });
+    connect(miGyujtoListaraTesz, &QAction::triggered, this,
+            [this] { ListaraFelvetel(L("FGY"), TervixCommonTools::AktUserKod); });
+
+    // The database-event listener runs while a thread window lives.
+    if (GuiAdatmodul) {
+        FEsemenyFigyelo = GuiAdatmodul;
+        try {
+            FEsemenyFigyelo->AlerterInditas();
+        } catch (const std::exception& e) {
+            TervixNaplo::NaplozHiba(ExceptionMessage(e));
+        }
+    }
     // Every window on the same thread reloads when a message is read.
     TervixFormDevExUnit::GlobalErtesitesList()->AddProc(
         this, TTervixErtesitesProc{{}, [this](TTervixEsemenyTipus t, const QVariant& v) {
@@ -271,7 +357,11 @@ TTvxConUzenetForm::TTvxConUzenetForm(QObject* AOwner)
                                    }});
 }
 
-TTvxConUzenetForm::~TTvxConUzenetForm() = default;
+TTvxConUzenetForm::~TTvxConUzenetForm()
+{
+    if (FEsemenyFigyelo)
+        FEsemenyFigyelo->AlerterLeallitas();
+}
 
 void TTvxConUzenetForm::SetUzenetToken(const QString& Token)
 {
@@ -332,4 +422,163 @@ void TTvxConUzenetForm::SendScFajl(const QString& FajlUtvonal, const QString& Ha
     Uzenetek->FBN(L("qcu_letrehozta"))->SetAsString(TervixCommonTools::CurUserData.nev);
     Uzenetek->Post();
     GuiDatamodule::TvxConUzenetFeladas(Uzenetek->FBN(L("qcu_kod"))->AsInteger());
+}
+
+bool TTvxConUzenetForm::VanRekord() const { return !FFajlTipus.isEmpty() && FFajlkod != -1; }
+
+TcxStyle* TTvxConUzenetForm::UzenetStilus(int RecordIndex) const
+{
+    const bool fajl = !cvUzenetek->Value(RecordIndex, cvUzenetekUrl).toString().isEmpty();
+    if (cvUzenetek->Value(RecordIndex, cvUzenetekLetrehozo).toInt() == 1) {
+        // A missing read flag counts as read.
+        const QVariant olvasva = cvUzenetek->Value(RecordIndex, cvUzenetekOlvasva);
+        if (olvasva.isNull() || olvasva.toBool())
+            return fajl ? FZoldUL : FZold;
+        return FZoldBold;
+    }
+    return fajl ? FSargaUL : FSarga;
+}
+
+void TTvxConUzenetForm::miMeghajtorolClick()
+{
+    TOpenDialog d;
+    d.Title = L("Fájl küldés");
+    if (d.Execute(this) && !d.FileName.isEmpty())
+        SendScFajl(d.FileName, QString());
+}
+
+void TTvxConUzenetForm::FajlMenuFeltoltes(QMenu* Menu, const QString& Tipus, int Kod)
+{
+    Menu->clear();
+    std::unique_ptr<TTervixQuery> q(
+        CreateTervixQuery(nullptr, L("select f.* from fajlok f where tipus=:tipus and kod=:kod order by f.id")));
+    q->ParamByName(L("tipus"))->SetAsString(Tipus);
+    q->ParamByName(L("kod"))->SetAsInteger(Kod);
+    q->Open();
+    TImageList* kepek = dmSkin::GlobalSkinData()->BtnImageList;
+    for (q->First(); !q->Eof(); q->Next()) {
+        const int id = q->FBN(L("id"))->AsInteger();
+        // A menu caption takes "&" for a mnemonic.
+        QAction* a = Menu->addAction(kepek->Icon(q->FBN(L("fajl_tvxdrv"))->AsBoolean() ? TSkinData::imgFelhoFajl : 46),
+                                     q->FBN(L("nev"))->AsString().replace(u'&', L("&&")));
+        a->setData(id);
+        connect(a, &QAction::triggered, this, [this, id] { FajlListarolKuldes(id); });
+    }
+    Menu->addSeparator();
+    QAction* lista = Menu->addAction(L("Fájl lista"));
+    const bool gyujto = Menu == pmGyujtoListarol;
+    connect(lista, &QAction::triggered, this, [this, gyujto] {
+        if (gyujto)
+            Fajlok::GyujtoListaMegjelenitese(QString(), 0, nullptr);
+        else
+            Fajlok::FajlokMegjelenitese(FFajlTipus, FFajlkod, FFajlhome, false);
+    });
+}
+
+void TTvxConUzenetForm::FajlListarolKuldes(int FajlId)
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select f.* from fajlok f where id=:id")));
+    q->ParamByName(L("id"))->SetAsInteger(FajlId);
+    q->Open();
+    if (q->IsEmpty())
+        return;
+    const QString nev = q->FBN(L("nev"))->AsString();
+    if (q->FBN(L("fajl_tvxdrv"))->AsBoolean()) {
+        SendScFajl(nev, q->FBN(L("fajl_hash"))->AsString());
+        return;
+    }
+    QString hash, slug;
+    if (!Fajlok::FajlFeltoltesFelhobe(q.get(), hash, slug, false) || hash.isEmpty())
+        return;
+    SendScFajl(nev, hash);
+}
+
+void TTvxConUzenetForm::UzenetDuplaKattintas()
+{
+    if (!Uzenetek->Active() || Uzenetek->IsEmpty() || Uzenetek->FBN(L("qcu_url"))->AsString().isEmpty())
+        return;
+    miFajlListahozCsatol->setEnabled(VanRekord());
+    pmLetoltes->popup(QCursor::pos());
+}
+
+void TTvxConUzenetForm::miMentesMaskentClick()
+{
+    if (!Uzenetek->Active() || Uzenetek->IsEmpty())
+        return;
+    QString fajlnev;
+    Masolas::DownloadFileWithProgressBar(Uzenetek->FBN(L("qcu_url"))->AsString(), QString(), fajlnev, true);
+}
+
+void TTvxConUzenetForm::ListaraFelvetel(const QString& Tipus, int Kod)
+{
+    if (!Uzenetek->Active() || Uzenetek->IsEmpty() || Uzenetek->FBN(L("qcu_url"))->AsString().isEmpty())
+        return;
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select * from fajlok where false"), true, L("id"),
+                                                      L("fajlok_kod_seq")));
+    q->Open();
+    q->Append();
+    q->FBN(L("file"))->SetAsString(L("TervixDrive feltöltés"));
+    q->FBN(L("nev"))->SetAsString(Uzenetek->FBN(L("qcu_uzenet"))->AsString());
+    q->FBN(L("usernev"))->SetAsString(TervixCommonTools::CurUserData.nev);
+    q->FBN(L("kod"))->SetAsInteger(Kod);
+    q->FBN(L("tipus"))->SetAsString(Tipus);
+    q->FBN(L("fajl_tvxdrv"))->SetAsBoolean(true);
+    q->FBN(L("fajl_hash"))->SetAsString(Uzenetek->FBN(L("qcu_url"))->AsString());
+    q->Post();
+    TervixFormDevExUnit::TervixShowMessage(L("Listára felvéve."));
+}
+
+void TTvxConUzenetForm::LegyenDragAndDrop(QWidget* aWhoAcceptsDragAndDrop, bool aTorolje_Ha_Volt)
+{
+    try {
+        TervixNaplo::Naploz(L("Drag & drop beállítása."));
+        if (aTorolje_Ha_Volt) {
+            TervixNaplo::Naploz(L("Törölje az előzőt."));
+            DragAndDropElengedese();
+        } else {
+            TervixNaplo::Naploz(L("Már van?"));
+            if (FDNDHolder)
+                return;
+        }
+        TervixNaplo::Naploz(L("Regisztráció."));
+        FDNDHolder = Tervix_Univerzalis_DragAndDrop::RegisterDropTarget(
+            aWhoAcceptsDragAndDrop, nullptr,
+            [this](QWidget* s, TSUDND_DropTargetImp_Format f, const QStringList& fajlok, QBuffer* b) {
+                CallBackProc(s, int(f), fajlok, b);
+            });
+        TervixNaplo::Naploz(L("Drag & drop beállítás vége."));
+    } catch (const std::exception& e) {
+        TervixNaplo::NaplozHiba(L("Drag beállítási hiba: ") + ExceptionMessage(e));
+    }
+}
+
+void TTvxConUzenetForm::DragAndDropElengedese()
+{
+    if (!FDNDHolder)
+        return;
+    FDNDHolder->Clear();
+    delete FDNDHolder;
+    FDNDHolder = nullptr;
+}
+
+void TTvxConUzenetForm::CallBackProc(QWidget*, int aFormat, const QStringList& aFileNames, QBuffer*)
+{
+    if (aFormat != sudtif_FileNames)
+        return;
+    for (const QString& f : aFileNames)
+        if (QFileInfo(f).isFile())
+            SendScFajl(f, QString());
+}
+
+void TTvxConUzenetForm::DoShow()
+{
+    TTervixDevExForm::DoShow();
+    pmFajlListarol->menuAction()->setEnabled(VanRekord());
+    LegyenDragAndDrop(this, true);
+}
+
+void TTvxConUzenetForm::DoClose(TCloseAction& Action)
+{
+    DragAndDropElengedese();
+    TTervixDevExForm::DoClose(Action);
 }

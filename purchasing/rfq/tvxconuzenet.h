@@ -7,18 +7,25 @@
 #include "framework/tervixformdevexunit.h"
 
 #include <QJsonDocument>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
 
 class QAbstractButton;
+class QAction;
+class QBuffer;
 class QLabel;
+class QMenu;
 class QWidget;
 class TDataSource;
+class TGuiAdatmodul;
+class TSUDND_Holder;
 class TTervixQuery;
-class TcxGrid;
-class TcxGridDBTableView;
+class TcxGridDBCardView;
+class TcxGridDBCardViewRow;
 class TcxMemo;
+class TcxStyle;
 namespace Ui {
 class TTvxConUzenetForm;
 }
@@ -76,11 +83,23 @@ public:
     QString FToken, FFajlTipus, FFajlhome;
     int FFajlkod = -1;
 
+    TSUDND_Holder* FDNDHolder = nullptr;
+
     QLabel *lblCim, *lblPartner;
-    TcxGrid* Grid;
-    TcxGridDBTableView* tvUzenetek;
+    // The messages as cards, newest first.
+    TcxGridDBCardView* cvUzenetek;
+    TcxGridDBCardViewRow *cvUzenetekFelhasznalo, *cvUzenetekIdopont, *cvUzenetekElkuldve, *cvUzenetekUzenet;
+    // Hidden rows the styles read.
+    TcxGridDBCardViewRow *cvUzenetekLetrehozo, *cvUzenetekOlvasva, *cvUzenetekUrl;
     TcxMemo* memoUj;
     TButton *btnKuldes, *btnFajlKuldes, *btnBezaras;
+    // "Fájl küldés": from the drive, from the record's files, from the
+    // collector list (the two lists are read when their menu opens).
+    QMenu *pmFajlKuldes, *pmFajlListarol, *pmGyujtoListarol;
+    QAction* miMeghajtorol;
+    // The download menu of a file message.
+    QMenu* pmLetoltes;
+    QAction *miMentesMaskent, *miFajlListahozCsatol, *miGyujtoListaraTesz;
 
     void SetUzenetToken(const QString& Token);
     void btnKuldesClick();
@@ -88,7 +107,37 @@ public:
     void UzenetKattintas();
     // A file message: upload without a hash, then send it.
     void SendScFajl(const QString& FajlUtvonal, const QString& Hash);
+    // Whether the window has a record whose files it may use.
+    bool VanRekord() const;
+    // The style of a message's text: received read, received unread, or
+    // written here, each with a file or without.
+    TcxStyle* UzenetStilus(int RecordIndex) const;
+
+    void miMeghajtorolClick();
+    // Fills a file menu with the files of (Tipus, Kod), then "Fájl lista".
+    void FajlMenuFeltoltes(QMenu* Menu, const QString& Tipus, int Kod);
+    // Sends a file of the table: on the file service by its hash, else
+    // uploaded and recorded in the record's files first.
+    void FajlListarolKuldes(int FajlId);
+    // The download menu of the current message, when it carries a file.
+    void UzenetDuplaKattintas();
+    void miMentesMaskentClick();
+    // The current file message as a row of the file list (Tipus, Kod).
+    void ListaraFelvetel(const QString& Tipus, int Kod);
+
+    // Registers the drop target (replacing an earlier one when asked).
+    void LegyenDragAndDrop(QWidget* aWhoAcceptsDragAndDrop, bool aTorolje_Ha_Volt);
+    void DragAndDropElengedese();
+    // Every dropped file is sent as a file message.
+    void CallBackProc(QWidget* Sender, int aFormat, const QStringList& aFileNames, QBuffer* aDataStream);
+
+protected:
+    void DoShow() override;
+    void DoClose(TCloseAction& Action) override;
 
 private:
     std::unique_ptr<Ui::TTvxConUzenetForm> FUi;
+    TcxStyle *FZold, *FZoldUL, *FZoldBold, *FSarga, *FSargaUL;
+    // The data module whose database-event listener the window keeps running.
+    QPointer<TGuiAdatmodul> FEsemenyFigyelo;
 };

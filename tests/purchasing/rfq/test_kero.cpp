@@ -5,6 +5,7 @@
 #include "purchasing/rfq/kero.h"
 
 #include "communication/letters/tervixlevel.h"
+#include "communication/mail/kimenoemailek.h"
 #include "framework/tervixcds.h"
 #include "framework/tervixquery.h"
 #include "partners/partner.h"
@@ -191,6 +192,33 @@ TEST_F(Ajanlatkeres, PrintShopSupplierGetsTheRequestAndEveryOfferTheToken)
     EXPECT_EQ(Db().QueryRows("select distinct ajk_token from ajanlatok"), (QStringList{token}));
     ASSERT_EQ(server.RequestCount(), 1);
     EXPECT_TRUE(server.Requests()[0].Path.startsWith("/connection/1/common/felad/4711/1/200/"));
+}
+
+TEST_F(Ajanlatkeres, OutgoingMailsOfTheCurrentLetterOnly)
+{
+    Db().Exec("truncate kimenoemail restart identity;"
+              "insert into kero (kod, ajanlat, cegnev) values (1, 900, 'Papír Kft.'), (2, 900, 'Nyomda Zrt.');"
+              "insert into kimenoemail (tipus, levelkod, targy) values ('ARK', 2, 'Második kérés'),"
+              " ('AJ', 1, 'Árajánlat, nem kérés'), ('ARK', 3, 'Másik kérés')");
+    std::unique_ptr<TKerolevelForm> f(CreateForm<TKerolevelForm>(nullptr));
+    f->Levelek->ParamByName("ajanlat")->SetAsInteger(900);
+    f->Levelek->Open();
+    EXPECT_EQ(f->btnKimenoEmailLista->text(), "Kimenő e-mailek");
+    TDialogScript s;
+    // The first letter was never mailed as a request for quotation.
+    s.Expect("Nincs kimenő e-mail.", "OK");
+    f->btnKimenoEmailLista->click();
+    QStringList targyak;
+    s.ExpectForm("TKimenoEmailekForm", [&targyak](TForm* Form) {
+        TDataSet* q = static_cast<TKimenoEmailekForm*>(Form)->SQL;
+        for (q->First(); !q->Eof(); q->Next())
+            targyak << q->FieldByName("targy")->AsString();
+        return mrCancel;
+    });
+    ASSERT_TRUE(f->Levelek->Locate("kod", 2));
+    f->btnKimenoEmailLista->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(targyak, (QStringList{"Második kérés"}));
 }
 
 }  // namespace
