@@ -21,13 +21,16 @@
 #include "purchasing/orders/ujrendal.h"
 #include "purchasing/rfq/tvxconuzenet.h"
 #include "purchasing/subcontracting/ujalvdiszpo.h"
+#include "quotes/ajanlatlevel.h"
 #include "stock/items/charges/terheles.h"
 #include "stock/items/register/cikkek.h"
+#include "stock/items/register/cikkekakciok.h"
 #include "stock/items/register/cikkkarbantartas.h"
 #include "purchasing/merchant/frmidegencikk.h"
 #include "stock/items/register/hist.h"
 #include "ui/tervixhtpreviewframe.h"
 
+#include <QAbstractButton>
 #include <QLayout>
 #include <QVBoxLayout>
 
@@ -96,6 +99,15 @@ void Initialization()
         f->SetUzenetToken(Token);
         return f->Uzenetek->RecordCount();
     };
+    // The quote letters open the thread of the quote's token and colour their button.
+    Ajanlatlevel::TvxConUzenetekMegnyitasProc = [](const QString& Token, const QString& Tipus, const QString& Mappa,
+                                                   int Kod) {
+        TvxConUzenet::TvxConUzenetekMegnyitas(Token, Tipus, Mappa, Kod);
+    };
+    Ajanlatlevel::UzenetGombBeallitasaProc = [](QWidget* Gomb, const QString& Token) {
+        if (auto* b = qobject_cast<QAbstractButton*>(Gomb))
+            TvxConUzenet::TvxConUzenetGombSzinezes(b, Token);
+    };
     // The material charge list: the order of a charge's need, the projected
     // stock, the articles running short and the below-minimum menu item.
     Terheles::Rendeles_TerhelesbolProc = [](int Cikk, const QString& Rendelesre, int Taska, double Mennyiseg) {
@@ -109,6 +121,10 @@ void Initialization()
     Terheles::Problemas_Cikkek_MegnyitasProc = [] { CheckJovo::Problemas_Cikkek_Megnyitas(); };
     Terheles::Minimum_Alatti_MenupontProc = [](QAction* Menupont) {
         KeszletMinimumAlattLista::Minimum_Alatti_Menupont(Menupont);
+    };
+    // The register's "A készlet 0 vagy minimum alá esik?".
+    CikkekAkciok::MinimumAlattiCikkek = [](const CikkekAkciok::TCikkekAkcio&) {
+        KeszletMinimumAlattLista::Lista_Megnyitas();
     };
 }
 

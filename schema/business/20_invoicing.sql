@@ -29,8 +29,20 @@ CREATE TABLE szamfo (
     netto             numeric(15,2),
     afa               numeric(15,2),
     fizetett          numeric(15,2),
+    -- net, VAT and paid amount in the invoice currency
+    dnetto            numeric(15,2),
+    dafa              numeric(15,2),
+    dfizetett         numeric(15,2),
     -- the date of the last payment (null when none)
     fizetettd         date,
+    -- the HUF net by item type: ordinary, product fee, advance
+    normal            numeric(15,2),
+    termekdij         numeric(15,2),
+    eloleg            numeric(15,2),
+    -- an advance invoice: the part of it deducted on later invoices
+    felhasznalteloleg numeric(15,2),
+    adoszam           varchar(20),
+    megjegyzes        text,
     allapot           integer,
     kapcsoltszamla    integer,
     eszamla           boolean NOT NULL DEFAULT false,
@@ -59,8 +71,18 @@ CREATE TABLE szamal (
     -- the quantity shown on the invoice
     jodb           numeric(15,2),
     netto          numeric(15,2),
+    -- discount and surcharge in per cent of the undiscounted value
+    eng            numeric(7,2) NOT NULL DEFAULT 0,
+    felar          numeric(7,2) NOT NULL DEFAULT 0,
     afa            numeric(7,2),
-    kontir         varchar(30)
+    -- the exemption code of a zero-rate line
+    nav_adomentes_id varchar(20),
+    -- adattipus 1 with tipus 3: adat is the number of the deducted advance
+    adattipus      integer NOT NULL DEFAULT 0,
+    adat           varchar(50),
+    jel            varchar(10),
+    kontir         varchar(30),
+    khkod          varchar(30)
 );
 ALTER SEQUENCE szamal_id_seq OWNED BY szamal.id;
 CREATE INDEX ix_szamal_kod ON szamal (kod);
@@ -129,9 +151,17 @@ CREATE INDEX ix_bszamfo_partner ON bszamfo (partner);
 
 -- Customs tariff numbers with their VAT code.
 CREATE TABLE vtsz (
-    kod  varchar(20) PRIMARY KEY,
-    nev  varchar(200),
-    afa  numeric(7,2)
+    kod    varchar(20) PRIMARY KEY,
+    nev    varchar(200),
+    afa    numeric(7,2),
+    -- the legal title of the posting export's invoice lines
+    jogcim varchar(50)
+);
+
+-- Payment modes of invoices.
+CREATE TABLE fizmod (
+    kod  integer PRIMARY KEY,
+    nev  varchar(50)
 );
 
 -- Invoice heads as the outside invoicing of installations 325 and 485 lists

@@ -522,12 +522,30 @@ void TBizonylatGenerator::Bizonylat_Elokeszitese_Menteshez()
 
 void TBizonylatGenerator::Bizonylat_Generalasa()
 {
+    Mentes(129);
+    Bizonylat_Mentes_Utani_Muveletek();
+}
+
+void TBizonylatGenerator::Bizonylat_Mentese_Tranzakcioban()
+{
+    if (!GlobalPgConnection || !GlobalPgConnection->InTransaction())
+        throw Exception(L("A bizonylat csak nyitott tranzakcióban menthető!"));
+    // Neither bit 0 nor bit 7: the save joins the open transaction.
+    Mentes(2);
+}
+
+void TBizonylatGenerator::Mentes(int aTranzakcioMod)
+{
     try {
         FCBDM->Mozgas_Automatikus_Kitoltese();
-        FCBDM->Bizonylat_Mentese(129, true, -1, -1, QString());
+        FCBDM->Bizonylat_Mentese(aTranzakcioMod, true, -1, -1, QString());
     } catch (const std::exception& e) {
         throw Exception(L("A bizonylat mentése során hiba történt. A hibaüzenet: ") + ExceptionMessage(e));
     }
+}
+
+void TBizonylatGenerator::Bizonylat_Mentes_Utani_Muveletek()
+{
     try {
         const int kod = FCBDM->Bizonylat_Kod();
         VirelRBizonylat::VirelRBizonylat_Nyomtatas(kod, false);

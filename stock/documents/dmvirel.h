@@ -109,10 +109,18 @@ public:
     void Bizonylat_Eldobasa();
     void Bizonylat_Megjegyzes_Legyen(const QString& aMegj, bool aTaska_Korrekcio);
     void Bizonylat_Elokeszitese_Menteshez();
+    // Saves (committing its own transaction) and runs the after-save steps.
     void Bizonylat_Generalasa();
+    // The save alone, inside the caller's open transaction, which commits
+    // it; the after-save steps follow the commit.
+    void Bizonylat_Mentese_Tranzakcioban();
+    // Shows the saved voucher, prints what a purchase intake prints, and
+    // discards the voucher.
+    void Bizonylat_Mentes_Utani_Muveletek();
 
 private:
     TField* Fej_Mezo(const char* Nev) const;
+    void Mentes(int aTranzakcioMod);
     TVirelBizonylatModul* FCBDM = nullptr;
 };
 

@@ -18,7 +18,26 @@
 #include "stock/packages/cikkvalasztas.h"
 #include "stock/packages/frmcskkodszerinticsoportositas.h"
 #include "stock/items/charges/ujterhel.h"
+#include "stock/items/charges/dzumkeszletosszevetes.h"
+#include "stock/items/charges/terheles.h"
+#include "stock/items/packages/cikkcsomagkereso.h"
+#include "stock/items/packages/frmaxaptacikkimportfo.h"
+#include "stock/items/packages/frmcikkcsomagbeallitasok.h"
+#include "stock/items/packages/frmcsomagkeresesbeszalapjan.h"
 #include "stock/items/packages/qrpegyszerucsomaglista.h"
+#include "stock/items/packages/vndfogyas.h"
+#include "stock/items/variant/frmhelykodszerintilista.h"
+#include "stock/items/valuation/razonform.h"
+#include "stock/engine/tervixcsomagkodok.h"
+#include "stock/engine/tervixkeszletlekerdezesek.h"
+#include "stock/packages/cikkcsomagvalaszto.h"
+#include "stock/packages/cikkcsomagvisszavet.h"
+#include "stock/packages/frmcsomagbontas.h"
+#include "stock/packages/razon_zup_tekercs.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "ui/frmgetvalue.h"
+#include "ui/kontirtorzs.h"
+#include "ui/tervixdatasethistorylog.h"
 #include "stock/items/packages/tekercsekcsoportosbeolvasasa.h"
 #include "stock/items/register/cikkek.h"
 #include "stock/items/register/cikkekakciok.h"
@@ -179,6 +198,9 @@ void RegiszterAkciok()
     HolVanACsomag = [](const TCikkekAkcio& a) { Cikkre(a, CikkLekerdezesek::HolVanACsomag(a.CikkKod)); };
     TekercsBeallitasok = [](const TCikkekAkcio& a) {
         switch (a.Tag) {
+        case 0:
+            frmCikkCsomagBeallitasok::CikkCsomagBeallitasokMegnyitasa();
+            break;
         case 1:
             CikkLekerdezesek::TekercsSelejtRaktarak();
             break;
@@ -208,6 +230,112 @@ void RegiszterAkciok()
     VagolapraClick = [](const TCikkekAkcio& a) {
         if (a.CikkKod > 0)
             CikkLekerdezesek::VagolapraClick(a.CikkKod);
+    };
+}
+
+// A pending edit of the card is saved before an action that reads the article.
+void Mentes(const CikkekAkciok::TCikkekAkcio& a)
+{
+    if (a.Cikkek && a.Cikkek->State() != dsBrowse && a.Cikkek->State() != dsInactive)
+        a.Cikkek->Post();
+}
+
+// The register's buttons that open other windows for the current article.
+void RegiszterNezetek()
+{
+    using namespace CikkekAkciok;
+    const auto cikkel = [](void (*f)(const TCikkekAkcio&)) -> TAkcio {
+        return [f](const TCikkekAkcio& a) {
+            if (a.CikkKod > 0)
+                f(a);
+        };
+    };
+    TerhelesekClick = cikkel([](const TCikkekAkcio& a) {
+        if (Terheles::Cikk_Jovo_MegmutatasProc)
+            Terheles::Cikk_Jovo_MegmutatasProc(a.CikkKod, 0);
+    });
+    MozgasokClick = cikkel([](const TCikkekAkcio& a) { VndFogyas::CikkFogyas(a.CikkKod); });
+    ModositasokClick = cikkel([](const TCikkekAkcio& a) {
+        TervixDataSetHistoryLog::ShowRecordHistory(L("cikk"), a.CikkKod, a.Cikkek);
+    });
+    AzonositoClick = cikkel([](const TCikkekAkcio& a) {
+        if (TCikkekBeallitas::Aktualis().AzonositoLapKerdes &&
+            !frmTervixMsgDialog::TervixQuestion(L("Normál méretben (IGEN), vagy tekercshez (nem)?"))) {
+            RAzon_ZUP_Tekercs::Tekercs_Azonosito_Lap(a.CikkKod);
+            return;
+        }
+        RAzonForm::Cikk_Azonosito_Lap_Cikkre(a.CikkKod);
+    });
+    KeszletRaktarankent = cikkel([](const TCikkekAkcio& a) {
+        TervixBizonylatGenerator::Cikk_Keszlet_Raktarankent({QString::number(a.CikkKod)}, false, QVariant(), true);
+    });
+    CikkekAkciok::DzumKeszletOsszevetes = [](const TCikkekAkcio&) { ::DzumKeszletOsszevetes::Osszevetes_Megnyitas(); };
+    EgyszeruCsomaglista = cikkel([](const TCikkekAkcio& a) { QRPEgyszeruCsomagLista::CikkCsomagLista(a.CikkKod); });
+    CikkCsomagok = cikkel([](const TCikkekAkcio& a) {
+        TervixBizonylatGenerator::Kiegeszito_Raktari_Adatok_Ellenorzes(a.CikkKod);
+        CikkCsomagValaszto::CikkCsomag_Megtekintes(a.CikkKod, 0);
+    });
+    BontasClick = cikkel([](const TCikkekAkcio& a) {
+        if (frmCsomagBontas::Csomag_Bontas(0, a.CikkKod, true))
+            Frissit(a);
+    });
+    KiadasStornoClick = [](const TCikkekAkcio& a) {
+        if (CikkCsomagVisszavet::Kiadas_Storno(QString()))
+            Frissit(a);
+    };
+    ImportClick = [](const TCikkekAkcio& a) {
+        frmAxaptaCikkImportFo::AxaptaCikkImport();
+        Frissit(a);
+    };
+    TesztelesClick = cikkel([](const TCikkekAkcio& a) {
+        Mentes(a);
+        TervixKeszletRutinok::Cikk_Auto_Ujrarendeles(a.CikkKod, a.Cikkek);
+    });
+    CsomagokMegtekintese = cikkel([](const TCikkekAkcio& a) {
+        Mentes(a);
+        QStringList kodok;
+        Bizonylat_Egyseg_Kivalaszto::Csomagok_Kivalasztasa(a.CikkKod, nullptr, 0, tkbmesz_Nincs, 0, false, kodok);
+    });
+    HelykodLekeres = cikkel([](const TCikkekAkcio& a) {
+        frmHelykodSzerintiLista::Helykod_Szerinti_Lista(a.Cikkszam, a.Tag);
+    });
+    MiACsomagkod = [](const TCikkekAkcio&) { frmCsomagKeresesBeszAlapjan::CsomagKereses(); };
+    CsomagInfo = [](const TCikkekAkcio&) {
+        int kod = 0, cikk = 0;
+        QString info;
+        if (VirelQRPCikkCsomagCimke::CsomagVonalkodAlapjan(kod, cikk, info))
+            frmTervixMsgDialog::TervixShowMessage(info);
+    };
+    HelyiNyomtato = [](const TCikkekAkcio& a) {
+        if (a.Tag >= 0)
+            VirelQRPCikkCsomagCimke::CimkeNyomtatasiCelBeallitasa(a.Tag);
+    };
+    CimkePeldanyszam = [](const TCikkekAkcio& a) {
+        if (a.Tag < 0)
+            return;
+        int db = VirelQRPCikkCsomagCimke::CimkePeldanyszam(a.Tag);
+        if (!frmGetValue::GetIntegerValue(L("Címke másolatok beállítása"), L("Példányszám (másolatok, db):"), db, false,
+                                          1))
+            return;
+        VirelQRPCikkCsomagCimke::CimkePeldanyszamMentese(a.Tag, db);
+        frmTervixMsgDialog::TervixShowMessage(L("Sikeres beállítás!"));
+    };
+    // The card's chart-of-accounts and cost-centre pickers: the code trees.
+    CikkKarbantartas::KontirValasztasProc = [](QString& Kod) { return ujKontir::KontirValasztas(Kod); };
+    CikkKarbantartas::KodValasztasFabolProc = Kontirtorzs::KodValasztasFabol;
+    // "Keresés" and "Csom. keresés": a chosen package's article is shown and
+    // positioned on; unless only the article was asked for, its packages
+    // open on the package.
+    CsomagKereses = [](const TCikkekAkcio& a) {
+        int csomag = 0, cikk = 0;
+        bool csakCikk = false;
+        if (!CikkCsomagKereso::CsomagKereses(csomag, cikk, csakCikk, true, true) || cikk <= 0)
+            return;
+        const QString szam = Cikkszam(cikk);
+        frmTervixMsgDialog::TervixShowMessage(L("A csomag cikkszáma: ") + szam);
+        Cikkre(a, szam);
+        if (!csakCikk)
+            CikkCsomagValaszto::CikkCsomag_Megtekintes(cikk, csomag);
     };
 }
 
@@ -298,6 +426,7 @@ void Initialization()
             f->Cikkreallas(Cikkszam, true);
     };
     RegiszterAkciok();
+    RegiszterNezetek();
 }
 
 }  // namespace StockItemsInit

@@ -13,6 +13,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixtaskadata.h"
+#include "jobbag/dmtaskapopupmenu.h"
 #include "jobbag/tagplallapot.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
@@ -24,6 +25,8 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/guitools.h"
+#include "platform/gui/imagelist.h"
+#include "stock/documents/dmvirel.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
 #include "stock/engine/tervixcikkdata.h"
 #include "stock/engine/tervixcsomagkodok.h"
@@ -39,12 +42,15 @@
 #include "stock/items/charges/rterhel.h"
 #include "stock/items/charges/terhelesalabontas.h"
 #include "stock/items/charges/ujterhel.h"
+#include "stock/items/variant/bizonylat_egyseg_kivalaszto.h"
+#include "stock/items/variant/virelbizonylatdm.h"
 #include "stock/items/valuation/tekercsallapotok.h"
 #include "stock/packages/cikkvalasztas.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/frmgetvalue.h"
 #include "ui/frmtervixsqlfuttatas.h"
 #include "ui/gridszinezopopup.h"
+#include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
 #include "ui/kxtimerproctools.h"
 
@@ -57,10 +63,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 
 #include <cmath>
+#include <vector>
 
 using namespace frmTervixMsgDialog;
 
@@ -90,6 +98,50 @@ QVariantList Sor(const QString& aSQL, const QVariantList& aParams)
     return r;
 }
 
+// Display labels given as "field=Label" texts; fields missing are skipped.
+void Feliratok(TDataSet* aDS, std::initializer_list<const char*> aFeliratok)
+{
+    for (const char* f : aFeliratok) {
+        const QString s = L(f);
+        if (TField* m = aDS->FindField(s.section(QLatin1Char('='), 0, 0)))
+            m->SetDisplayLabel(s.section(QLatin1Char('='), 1));
+    }
+}
+
+// The scrap-store codes as integers joined by ",", or "-1" when there are none.
+QString Selejt_Raktarkod_Lista()
+{
+    QStringList szamok;
+    for (const QString& k : TervixBizonylatGenerator::Selejt_Raktarkodok())
+        szamok << QString::number(k.toInt());
+    return szamok.isEmpty() ? L("-1") : szamok.join(QLatin1Char(','));
+}
+
+// The list's refresh stays suspended while the object lives (no list: nothing).
+class TFrissitesSzunet {
+public:
+    explicit TFrissitesSzunet(TTerhelesForm* aLista, bool aNaplo = false) : FLista(aLista), FNaplo(aNaplo)
+    {
+        if (FNaplo)
+            Log("Frissítés ki.");
+        if (FLista)
+            FLista->FrissitesKi();
+    }
+    ~TFrissitesSzunet()
+    {
+        if (FNaplo)
+            Log("Frissítés be.");
+        if (FLista)
+            FLista->FrissitesBe();
+    }
+    TFrissitesSzunet(const TFrissitesSzunet&) = delete;
+    TFrissitesSzunet& operator=(const TFrissitesSzunet&) = delete;
+
+private:
+    TTerhelesForm* FLista;
+    bool FNaplo;
+};
+
 TKXDevexStyleList& PapirStilusok()
 {
     static TKXDevexStyleList l;
@@ -106,15 +158,12 @@ QString St(const TDataSet* d, const char* n) { return F(d, n)->AsString(); }
 const char* const cTipusok[] = {"Igényelve", "Jóváhagyva", "Utalványozni"};
 
 // A result window over an SQL text (closed with "Bezárás").
-void Eredmeny_Ablak(const QString& aGridNev, const QString& aCim, const QString& aSQL, const QStringList& aFeliratok)
+void Eredmeny_Ablak(const QString& aGridNev, const QString& aCim, const QString& aSQL,
+                    std::initializer_list<const char*> aFeliratok)
 {
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, aSQL));
     q->Open();
-    for (const QString& f : aFeliratok) {
-        const int i = f.indexOf(QLatin1Char('='));
-        if (TField* m = q->FindField(f.left(i)))
-            m->SetDisplayLabel(f.mid(i + 1));
-    }
+    Feliratok(q.get(), aFeliratok);
     frmTervixSQLFuttatas::AdathalmazMutatasa(aGridNev, aCim, q.get(), nullptr, 0, 0, false, QString(), QString(), {},
                                              {}, {}, {}, {}, {}, false, QString(), {});
 }
@@ -187,20 +236,19 @@ struct TUtalvany {
     QString Szam;
 };
 
-// The vouchers and the issued quantity of the charge (state 3 when it is
-// complete) in one transaction; the closings' prints follow the commit.
-// True when the charge became complete.
-bool Kiadas_Egy_Tranzakcioban(int aTerhel, double aKiadott, QList<TUtalvany>& vUtalvanyok)
+// In one transaction: the charge's row locked, aBizonylatok books the
+// vouchers, the issued quantity raised by aKiadott (state 3 when it is
+// complete). True when the charge became complete; its state log follows
+// the commit.
+bool Kiadas_Tranzakcioban(int aTerhel, double aKiadott, const std::function<void()>& aBizonylatok)
 {
     bool kesz = false;
-    try {
+    {
         TPgTransaction tr(Kapcsolat(), TPgTransactionMode::New);
         const QVariantList r = Sor(L("select db, coalesce(dbok, 0) from terhel where kod = $1 for update"), {aTerhel});
         if (r.isEmpty())
             throw Exception(L("A terhelés nem található!"));
-        for (TUtalvany& u : vUtalvanyok)
-            u.Bizfo = TervixKeszletRutinok::Egy_Tetelu_Bizonylat_Tranzakcioban(
-                u.Mozgas, u.Taska, u.Cikk, u.Partner, u.Mennyiseg, u.TaskaUtan, u.Ar, u.Terhel, u.Megjegyzes, u.Szam);
+        aBizonylatok();
         const double db = r.value(0).toDouble();
         const double dbok = R4(R4(r.value(1).toDouble()) + R4(aKiadott));
         kesz = db > 0 && db <= dbok;
@@ -208,16 +256,145 @@ bool Kiadas_Egy_Tranzakcioban(int aTerhel, double aKiadott, QList<TUtalvany>& vU
                                " where kod = $1"),
                              {aTerhel, dbok, kesz});
         tr.Commit();
+    }
+    if (kesz)
+        TervixCommonTools::TerhelesAllapotNaplo(aTerhel, TervixBizonylatGenerator::TerhelesAllapotKiadott);
+    return kesz;
+}
+
+// The vouchers and the issued quantity of the charge in one transaction;
+// the closings' prints follow the commit. True when the charge became
+// complete.
+bool Kiadas_Egy_Tranzakcioban(int aTerhel, double aKiadott, QList<TUtalvany>& vUtalvanyok)
+{
+    bool kesz = false;
+    try {
+        kesz = Kiadas_Tranzakcioban(aTerhel, aKiadott, [&vUtalvanyok] {
+            for (TUtalvany& u : vUtalvanyok)
+                u.Bizfo = TervixKeszletRutinok::Egy_Tetelu_Bizonylat_Tranzakcioban(u.Mozgas, u.Taska, u.Cikk,
+                                                                                   u.Partner, u.Mennyiseg, u.TaskaUtan,
+                                                                                   u.Ar, u.Terhel, u.Megjegyzes, u.Szam);
+        });
     } catch (...) {
         // The shared voucher queries may stand on rows rolled back.
         TervixKeszletRutinok::Bizonylat_Lekerdezesek_Bezarasa();
         throw;
     }
-    if (kesz)
-        TervixCommonTools::TerhelesAllapotNaplo(aTerhel, TervixBizonylatGenerator::TerhelesAllapotKiadott);
     for (const TUtalvany& u : vUtalvanyok)
         TervixKeszletRutinok::Bizonylat_Lezaras_Utan(u.Bizfo, u.Mozgas, u.Csendes);
     return kesz;
+}
+
+// The issue voucher of a charge off lot level, booked with the charge's
+// issued quantity; the dataset is refreshed. The voucher's number.
+QString Normal_Kiadas(TDataSet* aTerhel, int aCikk, int aPartner, double aMennyiseg, const QString& aTaskaUtan,
+                      const QString& aMegjegyzes)
+{
+    TUtalvany u;
+    u.Mozgas = TervixCommonTools::KAdmParam.felhasznal, u.Taska = In(aTerhel, "taska"), u.Cikk = aCikk;
+    u.Partner = aPartner, u.Terhel = In(aTerhel, "kod"), u.Mennyiseg = aMennyiseg;
+    u.TaskaUtan = aTaskaUtan, u.Megjegyzes = aMegjegyzes, u.Csendes = Felhasznalasi_Csendes();
+    QList<TUtalvany> v{u};
+    Kiadas_Egy_Tranzakcioban(u.Terhel, aMennyiseg, v);
+    aTerhel->Refresh();
+    return v.first().Szam;
+}
+
+// The customer-variant issue (installation family 251): the user chooses
+// the article's units for the quantity, they become the lines of a voucher
+// of the issue movement, saved with the charge's issued quantity in one
+// transaction. vMennyiseg comes back as what the lines booked; false when
+// the choice was cancelled or no line was made.
+bool Egyseg_Kiadas(TDataSet* aTerhel, int aCikk, double& vMennyiseg, QString& oBizSzam)
+{
+    QStringList egysegek;
+    if (!Bizonylat_Egyseg_Kivalaszto::Csomagok_Kivalasztasa(aCikk, nullptr, 0, tkbmesz_Nincs, vMennyiseg, true,
+                                                             egysegek))
+        return false;
+    const int mozgas = TervixCommonTools::KAdmParam.felhasznal;
+    TBizonylatGenerator g;
+    g.Bizonylat_Alapallapot_Beallitasa(mozgas, false);
+    auto* dm = dynamic_cast<Tdm_VirelBizonylat*>(g.CBDM());
+    if (!dm)
+        throw Exception(L("Nincs vevői bizonylat modul!"));
+    std::unique_ptr<TTervixQuery> cikk(CreateTervixQuery(nullptr, L("select * from cikk where kod = :kod")));
+    cikk->ParamByName(L("kod"))->SetAsInteger(aCikk);
+    cikk->Open();
+    double ar = 0;
+    dmVirel::Tetel_Cikk_Ellenorzes_Es_Ar(mozgas, cikk.get(), g.TetelDS(), ar);
+    double bemasolt = 0;
+    if (!dm->Kivalasztottak_Masolasa_a_TBizalba_2(dm->Irany(), vMennyiseg, aCikk, St(cikk.get(), "nev"), 0, QString(),
+                                                  ar, egysegek, bemasolt))
+        return false;
+    Log("Bizonylat fej paraméterezése.");
+    TDataSet* fej = g.FejDS();
+    if (fej->State() != dsEdit && fej->State() != dsInsert)
+        fej->Edit();
+    g.Kelt_Mezo()->SetAsDateTime(Date());
+    const int taska = In(aTerhel, "taska");
+    g.Taska_Kod_Mezo()->SetAsInteger(taska);
+    TTervixQuery* m = TervixKeszletRutinok::Mozgas_Lekerdezes_Koddal(mozgas, true);
+    if (!m->IsEmpty() && F(m, "partner")->AsBoolean()) {
+        const QVariant partner = Kapcsolat()->QueryValue(L("select (select partner from taska where szam = $1)"), {taska});
+        if (!partner.isNull())
+            g.Partner_Kod_Mezo()->SetAsInteger(partner.toInt());
+    }
+    g.Bizonylat_Megjegyzes_Legyen(dmKonstansok::IgenylesAllapotNev(In(aTerhel, "allapot")), false);
+    if (fej->State() != dsEdit && fej->State() != dsInsert)
+        fej->Edit();
+    g.SzallitoSzam_Mezo()->SetAsString(QString::number(In(aTerhel, "kod")));
+    g.Bizonylat_Elokeszitese_Menteshez();
+    vMennyiseg = R4(bemasolt);
+    Kiadas_Tranzakcioban(In(aTerhel, "kod"), vMennyiseg, [&] {
+        g.Bizonylat_Mentese_Tranzakcioban();
+        oBizSzam = Kapcsolat()->QueryValue(L("select szam from bizfo where kod = $1"), {dm->Bizonylat_Kod()}).toString();
+    });
+    aTerhel->Refresh();
+    g.Bizonylat_Mentes_Utani_Muveletek();
+    return true;
+}
+
+// A charge without an article gets one from the picker, written and posted.
+bool Cikk_Biztositasa(TDataSet* aTerhel, int& vCikk)
+{
+    vCikk = In(aTerhel, "cikk");
+    if (vCikk >= 1)
+        return true;
+    if (!Cikk_Valasztas_Egyszeru(vCikk))
+        return false;
+    aTerhel->Edit();
+    F(aTerhel, "cikk")->SetAsInteger(vCikk);
+    aTerhel->Post();
+    return true;
+}
+
+// In one transaction: aElotte, the charge (dataset on it) set to state 4
+// and on lot-level installations its packages released, then aUtana. A
+// failure rolls back and raises aHiba + its message; the state change is
+// logged after the commit.
+void Torles_Tranzakcioban(TDataSet* aTerhel, const QString& aHiba, const std::function<void()>& aElotte = {},
+                          const std::function<void()>& aUtana = {})
+{
+    const int kod = In(aTerhel, "kod");
+    try {
+        TPgTransaction tr(Kapcsolat(), TPgTransactionMode::New);
+        if (aElotte)
+            aElotte();
+        aTerhel->Edit();
+        F(aTerhel, "allapot")->SetAsInteger(4);
+        aTerhel->Post();
+        if (TervixCommonTools::IsAlabontasosNyomda())
+            TervixBizonylatGenerator::Terheles_Csomagok_Torlese(kod, false);
+        if (aUtana)
+            aUtana();
+        tr.Commit();
+    } catch (const std::exception& e) {
+        QString r;
+        TervixQuery::TryRollbackTransaction(r);
+        aTerhel->Cancel();
+        throw Exception(aHiba + ExceptionMessage(e));
+    }
+    TervixCommonTools::TerhelesAllapotNaplo(kod, 4);
 }
 
 void Papir_Allapot_Es_Nyomtatas(TDataSet* aTerhel, bool aAllapotValtozas, bool aNyomtatas, const QString& aBizSzam,
@@ -420,9 +597,15 @@ double Konszignacios_Atszallitando(double aIgeny, double aSajatKeszlet, double a
 // Issue
 // ====================================================================================
 
-void Terheles_Bizonylat_Generatorral(const QVariant& aTerhelKod, int aMozgas, int aTaska, const QString& aMegjegyzes,
-                                     double aEgysegAr, const QString& aTaskaUtan, bool aCsendes, double aMennyiseg,
-                                     int aPartner, int aCikk, QString& oBizSzam, QStringList& oVagolapKodok)
+namespace {
+
+// A lot-level voucher of one article ready for saving: the user chooses
+// the packages of the need (cancel: silent abort), the head carries the
+// date, the job bag, the remark and, when the movement asks for one, the
+// partner.
+std::unique_ptr<TTervixBizonylatGenerator> Generator_Kitoltese(int aMozgas, int aTaska, const QString& aMegjegyzes,
+                                                               double aEgysegAr, double aMennyiseg, int aPartner,
+                                                               int aCikk)
 {
     bool beszerzes = false;
     int irany = 0;
@@ -437,13 +620,7 @@ void Terheles_Bizonylat_Generatorral(const QVariant& aTerhelKod, int aMozgas, in
     g->Uj_Bizonylat_Keszitese(aMozgas);
     g->Datum_Mezo()->SetAsDateTime(Date());
     g->Taska_Kod_Mezo()->SetAsInteger(aTaska);
-    QString megj;
-    if (TTervixTaskaData* t = TervixCommonTools::GetTaskaData(aTaska, true); t && t->Letezik())
-        megj = t->daTaskaszamPartnerCim();
-    megj += L(" ") + aTaskaUtan;
-    if (!aMegjegyzes.trimmed().isEmpty())
-        megj = aMegjegyzes.trimmed() + L(" - ") + megj;
-    g->Megjegyzes_Mezo()->SetAsString(megj);
+    g->Megjegyzes_Mezo()->SetAsString(aMegjegyzes);
     TTervixQuery* m = TervixKeszletRutinok::Mozgas_Lekerdezes_Koddal(aMozgas, true);
     if (!m->IsEmpty() && F(m, "partner")->AsBoolean())
         g->Partner_Kod_Mezo()->SetAsInteger(aPartner);
@@ -454,16 +631,48 @@ void Terheles_Bizonylat_Generatorral(const QVariant& aTerhelKod, int aMozgas, in
         g->Csomagok_Hozzaadasa_Egyben_Nem_Pozitivnal(aCikk, aMennyiseg, aEgysegAr, kodok,
                                                      QVector<double>(mennyisegek.begin(), mennyisegek.end()));
     }
+    return g;
+}
+
+// Saves the voucher (nested in an open transaction, else in its own) and,
+// with a charge above 0, books it against the charge; a failure rolls the
+// voucher back and is raised again.
+void Generator_Mentese(TTervixBizonylatGenerator& g, int aTerhelKod)
+{
     try {
-        g->Bizonylat_Mentese(QString(), false, 0, true);
-        oBizSzam = g->Elkeszult_Bizonylat_Szam();
-        oVagolapKodok = g->Elkeszult_VagoLap_Naplo_Kodok();
-        if (aTerhelKod.toInt() > 0)
-            g->Terheles_Es_Vagolap_Kezeles(aTerhelKod.toInt(), 0);
-        g->Tranzakcio_Zaras();
+        g.Bizonylat_Mentese(QString(), false, 0, true);
+        if (aTerhelKod > 0)
+            g.Terheles_Es_Vagolap_Kezeles(aTerhelKod, 0);
+        g.Tranzakcio_Zaras();
     } catch (const std::exception& e) {
-        g->Tranzakcio_Visszaforgatasa(e);
+        g.Tranzakcio_Visszaforgatasa(e);
     }
+}
+
+// The remark of an issue voucher: the job bag's number, partner and title,
+// the text after it, and a given remark before them.
+QString Kiadas_Megjegyzes(int aTaska, const QString& aMegjegyzes, const QString& aTaskaUtan)
+{
+    QString megj;
+    if (TTervixTaskaData* t = TervixCommonTools::GetTaskaData(aTaska, true); t && t->Letezik())
+        megj = t->daTaskaszamPartnerCim();
+    megj += L(" ") + aTaskaUtan;
+    if (!aMegjegyzes.trimmed().isEmpty())
+        megj = aMegjegyzes.trimmed() + L(" - ") + megj;
+    return megj;
+}
+
+}  // namespace
+
+void Terheles_Bizonylat_Generatorral(const QVariant& aTerhelKod, int aMozgas, int aTaska, const QString& aMegjegyzes,
+                                     double aEgysegAr, const QString& aTaskaUtan, bool aCsendes, double aMennyiseg,
+                                     int aPartner, int aCikk, QString& oBizSzam, QStringList& oVagolapKodok)
+{
+    auto g = Generator_Kitoltese(aMozgas, aTaska, Kiadas_Megjegyzes(aTaska, aMegjegyzes, aTaskaUtan), aEgysegAr,
+                                 aMennyiseg, aPartner, aCikk);
+    Generator_Mentese(*g, aTerhelKod.toInt());
+    oBizSzam = g->Elkeszult_Bizonylat_Szam();
+    oVagolapKodok = g->Elkeszult_VagoLap_Naplo_Kodok();
     g->Bizonylat_Elkeszulte_Utani_Muveletek(aCsendes);
 }
 
@@ -481,6 +690,48 @@ void Terheles_Bizonylat_Keszitese(const QVariant& aTerhelKod, int aMozgas, int a
                                                          aTaskaUtan, aEgysegAr, aTerhelKod.toInt(), aMegjegyzes, 0,
                                                          oBizSzam);
 }
+
+namespace {
+
+// The consignment issue on lot-level stock (automatic articles only, the
+// packages taken by the generator): the transfer vouchers, the issue voucher
+// on the own article, its lines linked to the charge, the charge's issued
+// quantity and its state by the engine's rule in one transaction; the
+// vouchers' after-save steps follow the commit. The engine's own charge
+// step is not used: it takes only a one-line voucher on the charge's
+// article, and here the charge names the supplier's article.
+void Konszignacios_Kiadas_Csomagokkal(TDataSet* aTerhel, const QList<TUtalvany>& aUtalvanyok, QString& oBizSzam)
+{
+    const int kod = In(aTerhel, "kod");
+    const TUtalvany& kiadas = aUtalvanyok.last();
+    std::vector<std::unique_ptr<TTervixBizonylatGenerator>> g;
+    TTerheles_AllapotValtozas_Rekord valtozas;
+    {
+        TPgTransaction tr(Kapcsolat(), TPgTransactionMode::New);
+        if (Sor(L("select kod from terhel where kod = $1 for update"), {kod}).isEmpty())
+            throw Exception(L("A terhelés nem található!"));
+        for (const TUtalvany& u : aUtalvanyok) {
+            const QString megj =
+                u.Terhel > 0 ? Kiadas_Megjegyzes(u.Taska, u.Megjegyzes, u.TaskaUtan) : u.Megjegyzes;
+            g.push_back(Generator_Kitoltese(u.Mozgas, u.Taska, megj, u.Ar, u.Mennyiseg, u.Partner, u.Cikk));
+            Generator_Mentese(*g.back(), 0);
+        }
+        const int bizfo = g.back()->Elkeszult_Bizonylat_Kod();
+        Kapcsolat()->ExecSQL(L("update bizal set terhel_kod = $1 where kod = $2"), {kod, bizfo});
+        Kapcsolat()->ExecSQL(L("update terhel set dbok = tervix_r4(coalesce(dbok, 0) + $2) where kod = $1"),
+                             {kod, R4(kiadas.Mennyiseg)});
+        TervixBizonylatGenerator::Terheles_Allapotvaltozas_Vizsgalat(kod, valtozas);
+        tr.Commit();
+    }
+    if (valtozas.Valtozas_Tortent)
+        TervixCommonTools::TerhelesAllapotNaplo(valtozas.Terheles_Kod, valtozas.Uj_Allapot);
+    oBizSzam = g.back()->Elkeszult_Bizonylat_Szam();
+    for (int i = 0; i < int(g.size()); ++i)
+        g[i]->Bizonylat_Elkeszulte_Utani_Muveletek(aUtalvanyok[i].Csendes);
+    aTerhel->Refresh();
+}
+
+}  // namespace
 
 bool Konszignacios_Kiadas(TDataSet* aTerhel, int aKonszigCikk, int aNyomdaCikk, double aMennyiseg, int aPartner,
                           QString& oBizSzam)
@@ -539,17 +790,7 @@ bool Konszignacios_Kiadas(TDataSet* aTerhel, int aKonszigCikk, int aNyomdaCikk, 
     kiadas.Csendes = csendes;
     v << kiadas;
     if (alabontasos) {
-        // The generator's vouchers nest in this transaction.
-        TPgTransaction tr(Kapcsolat(), TPgTransactionMode::New);
-        QStringList vagolap;
-        for (int i = 0; i + 1 < v.size(); ++i)
-            TervixKeszletRutinok::Egy_Tetelu_Bizonylat_Keszitese(v[i].Mozgas, 0, v[i].Cikk, 0, 0, v[i].Mennyiseg,
-                                                                 v[i].Csendes, QString(), v[i].Ar, 0, QString(), 0,
-                                                                 v[i].Szam);
-        Terheles_Bizonylat_Generatorral(kod, par.felhasznal, taska, QString(), 0, kiadas.TaskaUtan, csendes,
-                                        aMennyiseg, aPartner, aNyomdaCikk, oBizSzam, vagolap);
-        if (tr.Current())
-            tr.Commit();
+        Konszignacios_Kiadas_Csomagokkal(aTerhel, v, oBizSzam);
         return true;
     }
     Kiadas_Egy_Tranzakcioban(kod, aMennyiseg, v);
@@ -570,24 +811,19 @@ bool Terheles_Kiadas(TDataSet* aTerhel, int aPartner, bool aKiadasAzonnal, const
         TervixShowMessage(L("Csak \"utalványozott\", vagy \"kiadásra vár\" állapotú tétel adható ki!"));
         return false;
     }
-    int cikk = In(aTerhel, "cikk");
-    if (cikk < 1) {
-        if (!Cikk_Valasztas_Egyszeru(cikk))
-            return false;
-        aTerhel->Edit();
-        F(aTerhel, "cikk")->SetAsInteger(cikk);
-        aTerhel->Post();
-    }
+    int cikk = 0;
+    if (!Cikk_Biztositasa(aTerhel, cikk))
+        return false;
     Log("Védett cikk?");
     TTervixQuery* cq = TervixKeszletRutinok::Cikk_Lekerdezes_Koddal(cikk, true);
     if (cq->IsEmpty() || !TervixKeszletRutinok::Vedett_Cikk_Figyelmeztetes(cq))
         return false;
-    const TNyomdaProfil profil = TNyomdaProfil::Aktualis();
-    if (profil.Csalad251()) {
-        // The customer-variant issue (units chosen per serial range) is not
-        // built here: refused before anything is written.
-        TervixShowMessage(L("Nincs implementálva!"));
-        return false;
+    const bool csalad251 = TNyomdaProfil::Aktualis().Csalad251();
+    if (csalad251) {
+        QString hiba;
+        if (!dmVirel::Cikkcsoport_Mozgas_Ellenorzes(St(cq, "cikkszam"), TervixCommonTools::KAdmParam.felhasznal, true,
+                                                    hiba))
+            return false;
     }
     Log("Megfelelő ág keresése.");
     const bool alabontasos = TervixCommonTools::IsAlabontasosNyomda();
@@ -611,12 +847,15 @@ bool Terheles_Kiadas(TDataSet* aTerhel, int aPartner, bool aKiadasAzonnal, const
     } else if (Fl(aTerhel, "szamitott_foglalas") <= 0) {
         throw Exception(L("A terhelésen nincsenek altételek felvéve!"));
     }
-    const double menny = R4(k->db->Value());
+    double menny = R4(k->db->Value());
     const QString megj = k->Megjegyzes().trimmed();
     bool allapotValtozas = true;
     QStringList vagolap;
     QString bizSzam;
-    if (kellDialog) {
+    if (csalad251) {
+        if (!Egyseg_Kiadas(aTerhel, cikk, menny, bizSzam))
+            return false;
+    } else if (kellDialog) {
         int nyomdaCikk = 0;
         const bool konszig = TervixKeszletRutinok::Konszignacios_Nyomdacikk(cikk, nyomdaCikk);
         TervixNaplo::NaplozFmt(L("Konszignációs ág: %s"), {konszig ? L("igen") : L("nem")});
@@ -631,14 +870,7 @@ bool Terheles_Kiadas(TDataSet* aTerhel, int aPartner, bool aKiadasAzonnal, const
                 allapotValtozas = false;
             } else {
                 // The voucher and the charge's issued quantity together.
-                TUtalvany u;
-                u.Mozgas = TervixCommonTools::KAdmParam.felhasznal, u.Taska = In(aTerhel, "taska"), u.Cikk = cikk;
-                u.Partner = aPartner, u.Terhel = In(aTerhel, "kod"), u.Mennyiseg = menny;
-                u.TaskaUtan = St(aTerhel, "tipus"), u.Megjegyzes = megj, u.Csendes = Felhasznalasi_Csendes();
-                QList<TUtalvany> v{u};
-                Kiadas_Egy_Tranzakcioban(u.Terhel, menny, v);
-                bizSzam = v.first().Szam;
-                aTerhel->Refresh();
+                bizSzam = Normal_Kiadas(aTerhel, cikk, aPartner, menny, St(aTerhel, "tipus"), megj);
             }
         } else if (!Konszignacios_Kiadas(aTerhel, cikk, nyomdaCikk, menny, aPartner, bizSzam)) {
             return false;
@@ -651,6 +883,7 @@ bool Terheles_Kiadas(TDataSet* aTerhel, int aPartner, bool aKiadasAzonnal, const
     Log("Bizonylat ág vége.");
     Papir_Allapot_Es_Nyomtatas(aTerhel, allapotValtozas, kellDialog, bizSzam, vagolap, menny);
     if (kellDialog && !alabontasos) {
+        // Saved with the voucher in its transaction.
         Log("A terhelésen szereplő mennyiség módosítása.");
         Log("Mennyiség módosítás ok.");
     }
@@ -715,23 +948,13 @@ bool Terheles_Modositas(QObject* aOwner, TDataSet* aTerhel)
     if (TervixBizonylatGenerator::Lezart_Taska_Megszakitas(In(aTerhel, "taska")))
         return false;
     auto* lista = qobject_cast<TTerhelesForm*>(aOwner);
-    if (lista)
-        lista->FrissitesKi();
-    bool mentve = false;
-    try {
-        mentve = UjTerhel::TerhelesSzerkesztes(In(aTerhel, "kod"), !TNyomdaProfil::Aktualis().KodIn({237}), 2,
-                                               qobject_cast<QWidget*>(aOwner));
-        if (mentve && lista) {
-            lista->Frissites();
-            kxdevextools::FrissitesGridPozicioval(lista->Termel, lista->tvTermel);
-        }
-    } catch (...) {
-        if (lista)
-            lista->FrissitesBe();
-        throw;
+    TFrissitesSzunet szunet(lista);
+    const bool mentve = UjTerhel::TerhelesSzerkesztes(In(aTerhel, "kod"), !TNyomdaProfil::Aktualis().KodIn({237}), 2,
+                                                      qobject_cast<QWidget*>(aOwner));
+    if (mentve && lista) {
+        lista->Frissites();
+        kxdevextools::FrissitesGridPozicioval(lista->Termel, lista->tvTermel);
     }
-    if (lista)
-        lista->FrissitesBe();
     return mentve;
 }
 
@@ -758,18 +981,7 @@ void Potutalvany(QObject* aOwner, bool aPot, TDataSet* aTerhel, bool& oKesz, boo
         }
     }
     auto* lista = qobject_cast<TTerhelesForm*>(aOwner);
-    Log("Frissítés ki.");
-    if (lista)
-        lista->FrissitesKi();
-    struct TVissza {
-        TTerhelesForm* l;
-        ~TVissza()
-        {
-            Log("Frissítés be.");
-            if (l)
-                l->FrissitesBe();
-        }
-    } vissza{lista};
+    TFrissitesSzunet szunet(lista, true);
     Log("Adatok?");
     int cikk = In(aTerhel, "cikk");
     double db = Fl(aTerhel, "db");
@@ -995,6 +1207,8 @@ TTerhelesForm::TTerhelesForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
     FRefCount = -1;
     Oszlopok();
     TermelLetrehozas();
+    dmTaskaPopupmenu::TaskaPopupMenuNezethez(tvTerhel, dsQ, L("taska"), L("taskaszam"));
+    GuiDatamodule::AblakPozicioMenu(btnBezaras);
     TagPL = new TTagPLAllapot(this);
     TermelPL = new TTagPLAllapot(this);
     TagPL->Csendben = TermelPL->Csendben = true;
@@ -1151,6 +1365,35 @@ void TTerhelesForm::Oszlopok()
     TcxGridDBColumn* pallapot = tvTerhel->CreateColumn();
     pallapot->SetFieldName(L("pallapot"));
     pallapot->SetVisible(false);
+    // The job bag's state icon in the "Terv" column, from hidden columns of its flags.
+    auto rejtett = [this](const char* aMezo) {
+        TcxGridDBColumn* c = tvTerhel->CreateColumn();
+        c->SetFieldName(L(aMezo));
+        c->SetVisible(false);
+        c->SetVisibleForCustomization(false);
+        return c;
+    };
+    TcxGridDBColumn *terv = rejtett("terv"), *problema = rejtett("problema"), *storno = rejtett("storno");
+    TcxGridDBColumn* cTerv = tvTerhel->GetColumnByFieldName(L("c_terv"));
+    tvTerhel->OnCustomDrawCell = [cTerv, terv, problema, storno](TcxGridDBTableView*, TcxCanvas& C,
+                                                                const TcxGridTableDataCellViewInfo& Info, bool& Done) {
+        if (Done || Info.Item != cTerv || !C.Painter)
+            return;
+        try {
+            const auto jelzo = [&Info](TcxGridDBColumn* c) { return Info.GridRecord.Values(c->Index()).toBool(); };
+            const bool t = jelzo(terv), p = jelzo(problema), s = jelzo(storno);
+            if (!t && !p && !s)
+                return;
+            TSkinData* skin = dmSkin::GlobalSkinData();
+            C.Painter->fillRect(Info.Bounds, C.Brush.isValid() ? C.Brush : QColor(Qt::white));
+            skin->DrawTaskaStatuszIkon(*C.Painter, Info.Bounds.left() + 1, Info.Bounds.top(), t, p, s);
+            const int ikon = skin->BtnImageList->Width() + 3;
+            C.Painter->setPen(C.FontColor.isValid() ? C.FontColor : QColor(Qt::black));
+            C.Painter->drawText(Info.Bounds.adjusted(ikon, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, Info.Text);
+            Done = true;
+        } catch (...) {
+        }
+    };
     auto elozo = tvTerhel->OnGetContentStyle;
     auto papir = papirSzin(pallapotnev, "pallapot");
     tvTerhel->OnGetContentStyle = [this, elozo, papir](TcxGridDBTableView* v, const TcxCustomGridRecord& r,
@@ -1278,13 +1521,9 @@ QString TTerhelesForm::ListaSQL() const
          + L(" from termel inner join program on program.kod=termel.gep where termel.x_aktiv=true and ")
          + (tekercs ? QString() : L(" not termel.ok and ")) + L(" tag=terhel.tag and program.nyomdagep) as maxprogramban");
     if (tekercs) {
-        QStringList selejt = TervixBizonylatGenerator::Selejt_Raktarkodok();
-        QStringList szamok;
-        for (const QString& k : selejt)
-            szamok << QString::number(k.toInt());
         s += L(", \n(select sum(cs.mennyiseg) from cikk_csomag cs where\n cs.cikk_kod = terhel.cikk\n and cs.allapot in (")
              + TekercsAllapotok::HasznalhatoTekercsAllapotok() + L(")\n and not (coalesce(cs.mrraktar_kod, 0) in (")
-             + (szamok.isEmpty() ? L("-1") : szamok.join(QLatin1Char(','))) + L("))\n) as szabad_keszlet");
+             + Selejt_Raktarkod_Lista() + L("))\n) as szabad_keszlet");
     }
     s += L("\n from terhel  left join taska on (taska.szam = terhel.taska)  left join cikk on (cikk.kod = terhel.cikk)"
            "  left join partner on (partner.code = taska.partner)  left join tag on tag.kod=terhel.tag");
@@ -1385,8 +1624,13 @@ bool TTerhelesForm::AktualisTerhelesNyitas(int& oKod)
     if (!q->Active() || q->IsEmpty())
         return false;
     oKod = In(q, "kod");
+    return TerhelNyitas(oKod);
+}
+
+bool TTerhelesForm::TerhelNyitas(int aKod)
+{
     udTerhel->Close();
-    udTerhel->ParamByName(L("kod"))->SetAsInteger(oKod);
+    udTerhel->ParamByName(L("kod"))->SetAsInteger(aKod);
     udTerhel->Open();
     return !udTerhel->IsEmpty();
 }
@@ -1586,25 +1830,44 @@ void TTerhelesForm::FoglalasMegjelenites()
 
 // ---------------------------------------------------------------------------- issue
 
+namespace {
+
+// An issue with the refresh suspended and "Kiadás" disabled; afterwards,
+// also after a failure, the list is refreshed and the button enabled.
+class TKiadasSzunet {
+public:
+    explicit TKiadasSzunet(TTerhelesForm* aLista) : FLista(aLista)
+    {
+        FLista->FrissitesKi();
+        FLista->btnKiadas->setEnabled(false);
+    }
+    ~TKiadasSzunet()
+    {
+        try {
+            FLista->Frissites();
+        } catch (const std::exception& e) {
+            TervixNaplo::NaplozHiba(ExceptionMessage(e));
+        }
+        FLista->btnKiadas->setEnabled(true);
+        FLista->FrissitesBe();
+    }
+    TKiadasSzunet(const TKiadasSzunet&) = delete;
+    TKiadasSzunet& operator=(const TKiadasSzunet&) = delete;
+
+private:
+    TTerhelesForm* FLista;
+};
+
+}  // namespace
+
 void TTerhelesForm::btnKiadasClick()
 {
     if (tvTerhel->Controller()->SelectedRecordCount() < 2) {
         EgySorKiadas(false);
         return;
     }
-    FrissitesKi();
-    btnKiadas->setEnabled(false);
-    try {
-        TobbSorKiadas();
-    } catch (...) {
-        Frissites();
-        btnKiadas->setEnabled(true);
-        FrissitesBe();
-        throw;
-    }
-    Frissites();
-    btnKiadas->setEnabled(true);
-    FrissitesBe();
+    TKiadasSzunet szunet(this);
+    TobbSorKiadas();
 }
 
 void TTerhelesForm::EgySorKiadas(bool aKiadasAzonnal)
@@ -1616,20 +1879,7 @@ void TTerhelesForm::EgySorKiadas(bool aKiadasAzonnal)
         return;
     if (TervixBizonylatGenerator::Lezart_Taska_Megszakitas(In(udTerhel, "taska")))
         return;
-    FrissitesKi();
-    btnKiadas->setEnabled(false);
-    struct TVege {
-        TTerhelesForm* f;
-        ~TVege()
-        {
-            try {
-                f->Frissites();
-            } catch (...) {
-            }
-            f->btnKiadas->setEnabled(true);
-            f->FrissitesBe();
-        }
-    } vege{this};
+    TKiadasSzunet szunet(this);
     Terheles::Terheles_Kiadas(udTerhel, In(q, "partner"), aKiadasAzonnal, QString(), 0);
 }
 
@@ -1689,10 +1939,7 @@ void TTerhelesForm::TobbSorKiadas()
     for (mdKiadni->First(); !mdKiadni->Eof(); mdKiadni->Next()) {
         if (Fl(mdKiadni, "kiadni") <= 0)
             continue;
-        udTerhel->Close();
-        udTerhel->ParamByName(L("kod"))->SetAsInteger(In(mdKiadni, "kod"));
-        udTerhel->Open();
-        if (!udTerhel->IsEmpty())
+        if (TerhelNyitas(In(mdKiadni, "kod")))
             SorKiadasa(mdKiadni);
     }
     Lekerdezes();
@@ -1711,15 +1958,10 @@ void TTerhelesForm::SorKiadasa(TDataSet* aSor)
         return;
     }
     Log("Normál bizonylat ág.");
-    TUtalvany u;
-    u.Mozgas = TervixCommonTools::KAdmParam.felhasznal, u.Taska = In(udTerhel, "taska"), u.Cikk = cikk;
-    u.Partner = In(aSor, "partner"), u.Terhel = In(udTerhel, "kod"), u.Mennyiseg = kiadni;
-    u.TaskaUtan = St(aSor, "ujmegjegyzes").trimmed(), u.Csendes = Felhasznalasi_Csendes();
-    QList<TUtalvany> v{u};
-    Kiadas_Egy_Tranzakcioban(u.Terhel, kiadni, v);
-    udTerhel->Refresh();
+    const QString szam =
+        Normal_Kiadas(udTerhel, cikk, In(aSor, "partner"), kiadni, St(aSor, "ujmegjegyzes").trimmed(), QString());
     Log("Bizonylat ág vége.");
-    Papir_Allapot_Es_Nyomtatas(udTerhel, true, true, v.first().Szam, {}, kiadni);
+    Papir_Allapot_Es_Nyomtatas(udTerhel, true, true, szam, {}, kiadni);
     Log("Kiadás eljárás vége.");
 }
 
@@ -1741,11 +1983,7 @@ void TTerhelesForm::btnUtalvanyozvaClick()
     Log("Lezárt?");
     if (TervixBizonylatGenerator::Lezart_Taska_Megszakitas(In(udTerhel, "taska")))
         return;
-    FrissitesKi();
-    struct TVege {
-        TTerhelesForm* f;
-        ~TVege() { f->FrissitesBe(); }
-    } vege{this};
+    TFrissitesSzunet szunet(this);
     const int r = Terheles::Terheles_Utalvanyozas(udTerhel);
     if (r == 0)
         return;
@@ -1785,45 +2023,38 @@ void TTerhelesForm::btnUtalvanyozvaClick()
     Log("Utalványozás funkció vége.");
 }
 
-void TTerhelesForm::btnFogadvaClick()
+void TTerhelesForm::AllapotGomb(const std::function<int(TDataSet* aTerhel)>& aUjAllapot)
 {
     int kod = 0;
     if (!AktualisTerhelesNyitas(kod))
         return;
-    FrissitesKi();
-    struct TVege {
-        TTerhelesForm* f;
-        ~TVege() { f->FrissitesBe(); }
-    } vege{this};
-    if (In(udTerhel, "allapot") < 1) {
+    TFrissitesSzunet szunet(this);
+    const int uj = aUjAllapot(udTerhel);
+    if (uj >= 0) {
         udTerhel->Edit();
-        SetTerhelAllapot(udTerhel, 1);
+        SetTerhelAllapot(udTerhel, uj);
         udTerhel->Post();
     }
     Frissites();
 }
 
+void TTerhelesForm::btnFogadvaClick()
+{
+    AllapotGomb([](TDataSet* t) { return In(t, "allapot") < 1 ? 1 : -1; });
+}
+
 void TTerhelesForm::btnIgenyelveClick()
 {
-    int kod = 0;
-    if (!AktualisTerhelesNyitas(kod))
-        return;
-    FrissitesKi();
-    struct TVege {
-        TTerhelesForm* f;
-        ~TVege() { f->FrissitesBe(); }
-    } vege{this};
-    // Only a received charge goes back to requested: an approved or issued
-    // one keeps its article and issued quantity.
-    const int a = In(udTerhel, "allapot");
-    if (a == 1 && Fl(udTerhel, "dbok") <= 0) {
-        udTerhel->Edit();
-        SetTerhelAllapot(udTerhel, 0);
-        udTerhel->Post();
-    } else if (a != 0 && a != 4) {
-        TervixShowMessage(L("Ez az igénylés már nem megfelelő állapotú, vagy már történt kiadás rá!"));
-    }
-    Frissites();
+    AllapotGomb([](TDataSet* t) {
+        // Only a received charge goes back to requested: an approved or
+        // issued one keeps its article and issued quantity.
+        const int a = In(t, "allapot");
+        if (a == 1 && Fl(t, "dbok") <= 0)
+            return 0;
+        if (a != 0 && a != 4)
+            TervixShowMessage(L("Ez az igénylés már nem megfelelő állapotú, vagy már történt kiadás rá!"));
+        return -1;
+    });
 }
 
 void TTerhelesForm::btnTorlesClick()
@@ -1833,27 +2064,9 @@ void TTerhelesForm::btnTorlesClick()
         return;
     if (!TervixQuestion(L("Valóban törli az igénylést?")))
         return;
-    FrissitesKi();
-    struct TVege {
-        TTerhelesForm* f;
-        ~TVege() { f->FrissitesBe(); }
-    } vege{this};
+    TFrissitesSzunet szunet(this);
     Log("Terhelés törlés (terhelés ablak) funkció kezdete.");
-    try {
-        TPgTransaction tr(Kapcsolat(), TPgTransactionMode::New);
-        udTerhel->Edit();
-        F(udTerhel, "allapot")->SetAsInteger(4);
-        udTerhel->Post();
-        if (TervixCommonTools::IsAlabontasosNyomda())
-            TervixBizonylatGenerator::Terheles_Csomagok_Torlese(kod, false);
-        tr.Commit();
-    } catch (const std::exception& e) {
-        QString r;
-        TervixQuery::TryRollbackTransaction(r);
-        udTerhel->Cancel();
-        throw Exception(L("A törlés nem sikerült! A hibaüzenet: ") + ExceptionMessage(e));
-    }
-    TervixCommonTools::TerhelesAllapotNaplo(kod, 4);
+    Torles_Tranzakcioban(udTerhel, L("A törlés nem sikerült! A hibaüzenet: "));
     Log("Terhelés törlés (terhelés ablak) funkció vége.");
     Frissites();
 }
@@ -1867,46 +2080,30 @@ void TTerhelesForm::btnModositasClick()
     Terheles::Terheles_Modositas(this, udTerhel);
 }
 
-void TTerhelesForm::btnMasolasClick()
+void TTerhelesForm::Masolas(bool aPot)
 {
+    // A copy of states 0 and 1, a supplementary charge from state 2 on.
     int kod = 0;
-    if (!AktualisTerhelesNyitas(kod) || In(udTerhel, "allapot") > 1)
+    if (!AktualisTerhelesNyitas(kod) || (In(udTerhel, "allapot") >= 2) != aPot)
         return;
     if (TervixBizonylatGenerator::Lezart_Taska_Megszakitas(In(udTerhel, "taska")))
         return;
     bool kesz = false;
-    Terheles::Potutalvany(this, false, udTerhel, kesz, false, false, q);
+    Terheles::Potutalvany(this, aPot, udTerhel, kesz, false, false, q);
 }
 
-void TTerhelesForm::btnPotUtalvanyClick()
-{
-    int kod = 0;
-    if (!AktualisTerhelesNyitas(kod) || In(udTerhel, "allapot") < 2)
-        return;
-    if (TervixBizonylatGenerator::Lezart_Taska_Megszakitas(In(udTerhel, "taska")))
-        return;
-    bool kesz = false;
-    Terheles::Potutalvany(this, true, udTerhel, kesz, false, false, q);
-}
+void TTerhelesForm::btnMasolasClick() { Masolas(false); }
+void TTerhelesForm::btnPotUtalvanyClick() { Masolas(true); }
 
 void TTerhelesForm::btnRendelesClick()
 {
     int kod = 0;
     if (!AktualisTerhelesNyitas(kod))
         return;
-    FrissitesKi();
-    struct TVege {
-        TTerhelesForm* f;
-        ~TVege() { f->FrissitesBe(); }
-    } vege{this};
-    int cikk = In(udTerhel, "cikk");
-    if (cikk <= 0) {
-        if (!Cikk_Valasztas_Egyszeru(cikk))
-            return;
-        udTerhel->Edit();
-        F(udTerhel, "cikk")->SetAsInteger(cikk);
-        udTerhel->Post();
-    }
+    TFrissitesSzunet szunet(this);
+    int cikk = 0;
+    if (!Cikk_Biztositasa(udTerhel, cikk))
+        return;
     if (Terheles::Rendeles_TerhelesbolProc)
         Terheles::Rendeles_TerhelesbolProc(cikk, St(udTerhel, "rendelesre"), In(udTerhel, "taska"),
                                            qMax(0.0, R4(Fl(udTerhel, "db") - Fl(udTerhel, "dbok"))));
@@ -1996,10 +2193,7 @@ void TTerhelesForm::miAlcegAtadasClick()
         return;
     }
     if (jel->RecordCount() > 1) {
-        for (const char* f : {"szam=Azo", "taskaszam=Táskaszám", "cim=Cím", "company=Partner", "kelt=Kelt"}) {
-            const QString s = L(f);
-            jel->FieldByName(s.section(QLatin1Char('='), 0, 0))->SetDisplayLabel(s.section(QLatin1Char('='), 1));
-        }
+        Feliratok(jel.get(), {"szam=Azo", "taskaszam=Táskaszám", "cim=Cím", "company=Partner", "kelt=Kelt"});
         if (frmTervixSQLFuttatas::AdathalmazMutatasa(L("TERHELES_ATADAS_TASKA_VALASZTO"), L("Kapcsolt táska választás"),
                                                      jel.get(), this, 0, 0, true, QString(), QString(), {}, {}, {}, {},
                                                      {}, {}, false, QString(), {})
@@ -2016,8 +2210,8 @@ void TTerhelesForm::miAlcegAtadasClick()
                         1))
         return;
     Log("Terhelés alcégnek átadás funkció kezdete.");
-    try {
-        TPgTransaction tr(Kapcsolat(), TPgTransactionMode::New);
+    int ujKod = 0;
+    Torles_Tranzakcioban(udTerhel, L("Az átmásolás és törlés nem sikerült! A hibaüzenet: "), [&] {
         std::unique_ptr<TTervixQuery> uj(CreateTervixQuery(nullptr, L("select * from terhel where kod = -1"), true,
                                                            L("kod"), L("terhel_kod_seq")));
         uj->SetUpdatingTable(L("terhel"));
@@ -2028,25 +2222,14 @@ void TTerhelesForm::miAlcegAtadasClick()
         F(uj.get(), "kapcsolt_terheles_kod")->SetAsInteger(kod);
         F(uj.get(), "taska")->SetAsInteger(celTaska);
         uj->Post();
-        const int ujKod = In(uj.get(), "kod");
-        udTerhel->Edit();
-        F(udTerhel, "allapot")->SetAsInteger(4);
-        udTerhel->Post();
-        if (TervixCommonTools::IsAlabontasosNyomda())
-            TervixBizonylatGenerator::Terheles_Csomagok_Torlese(kod, false);
+        ujKod = In(uj.get(), "kod");
+    }, [&] {
         Tervix_Zarolasok::AltalanosNaploElemLetrehozasa(TervixCommonTools::AktUserKod, L("TERH_ALCEG_VALTAS"),
                                                         QString::number(kod),
                                                         L("Forrás terhelés kód: ") + QString::number(kod) + L("\r\n")
                                                             + osszegzes + L("\r\n") + L("Új terhelés kód: ")
                                                             + QString::number(ujKod));
-        tr.Commit();
-    } catch (const std::exception& e) {
-        QString r;
-        TervixQuery::TryRollbackTransaction(r);
-        udTerhel->Cancel();
-        throw Exception(L("Az átmásolás és törlés nem sikerült! A hibaüzenet: ") + ExceptionMessage(e));
-    }
-    TervixCommonTools::TerhelesAllapotNaplo(kod, 4);
+    });
     TervixShowMessage(L("Az igénylés átkerült a(z) ") + celSzam + L(" számú kapcsolt táskába!"));
     Log("Terhelés alcégnek átadás funkció funkció vége.");
     Frissites();
@@ -2060,11 +2243,7 @@ void Foglalas_Szerkesztes(TTerhelesForm* f, int aMod)
     int kod = 0;
     if (!f->AktualisTerhelesNyitas(kod))
         return;
-    f->FrissitesKi();
-    struct TVege {
-        TTerhelesForm* f;
-        ~TVege() { f->FrissitesBe(); }
-    } vege{f};
+    TFrissitesSzunet szunet(f);
     TDataSet* t = f->udTerhel;
     const int a = In(t, "allapot");
     if (a == 4) {
@@ -2132,11 +2311,8 @@ void TTerhelesForm::miUresProgramClick()
         if (!hibak.isEmpty())
             TervixShowMessage(L("A következő hibákat találtam:") + L("\r\n") + hibak.join(L("\r\n")));
     }
-    for (const char* f : {"idopont=Időpont", "gepok=Gép ok?", "hossza_perc=Hossz", "nev=Gép név",
-                          "nyomdagep=Nyomdagép?", "taska_info=Táska info", "hints=Megjegyzés", "ok=Kész"}) {
-        const QString s = L(f);
-        p->FieldByName(s.section(QLatin1Char('='), 0, 0))->SetDisplayLabel(s.section(QLatin1Char('='), 1));
-    }
+    Feliratok(p.get(), {"idopont=Időpont", "gepok=Gép ok?", "hossza_perc=Hossz", "nev=Gép név", "nyomdagep=Nyomdagép?",
+                        "taska_info=Táska info", "hints=Megjegyzés", "ok=Kész"});
     frmTervixSQLFuttatas::AdathalmazMutatasa(L("Igényléshez rendelt program"), L("Igényléshez rendelt program"),
                                              p.get(), this, 0, 0, false, QString(), QString(), {}, {}, {}, {}, {}, {},
                                              false, QString(), {});
@@ -2147,21 +2323,18 @@ void TTerhelesForm::btnKeszletInfoClick()
     int kod = 0;
     if (!AktualisTerhelesNyitas(kod) || In(udTerhel, "cikk") <= 0)
         return;
-    QStringList selejt;
-    for (const QString& k : TervixBizonylatGenerator::Selejt_Raktarkodok())
-        selejt << QString::number(k.toInt());
     const QString sql =
         L("select cikk.cikkszam, cikk.nev, cikk.x, cikk.suly, cikk.raktar, coalesce(mrraktar.cimke, '') as"
           " mrraktar_cimke, sum(cs.mennyiseg) as menny from cikk_csomag cs inner join cikk on cikk.kod = cs.cikk_kod"
           " left join mrraktar on mrraktar.kod = cs.mrraktar_kod where cs.cikk_kod = ")
         + QString::number(In(udTerhel, "cikk")) + L(" and cs.allapot in (") + TekercsAllapotok::HasznalhatoTekercsAllapotok()
-        + L(") and not (coalesce(cs.mrraktar_kod, 0) in (") + (selejt.isEmpty() ? L("-1") : selejt.join(L(",")))
+        + L(") and not (coalesce(cs.mrraktar_kod, 0) in (") + Selejt_Raktarkod_Lista()
         + L(")) group by cikk.cikkszam, cikk.nev, cikk.x, cikk.suly, cikk.raktar, coalesce(mrraktar.cimke, '')");
     Eredmeny_Ablak(L("TEKERCS_TERH_KESZLET_INFO"),
                    L("Készlet info - raktár címkénként. Igény: ") + FloatToStr(R4(Fl(udTerhel, "db") - Fl(udTerhel, "dbok"))),
                    sql,
-                   {L("cikkszam=Cikkszám"), L("nev=Név"), L("x=X"), L("suly=Súly"), L("raktar=Készlet"),
-                    L("mrraktar_cimke=Raktár címke"), L("menny=Szabad mennyiség")});
+                   {"cikkszam=Cikkszám", "nev=Név", "x=X", "suly=Súly", "raktar=Készlet", "mrraktar_cimke=Raktár címke",
+                    "menny=Szabad mennyiség"});
 }
 
 void TTerhelesForm::btnCikkTerhelesClick()

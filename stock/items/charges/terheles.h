@@ -149,6 +149,13 @@ public:
     TTagPLAllapot *TagPL, *TermelPL;
 
 private:
+    // Reopens udTerhel on the charge; whether it exists.
+    bool TerhelNyitas(int aKod);
+    // A state button on the current charge: the state aUjAllapot gives
+    // (-1: none) is written and logged, then the list is refreshed.
+    void AllapotGomb(const std::function<int(TDataSet* aTerhel)>& aUjAllapot);
+    // "Másolás" (false) and "Pót utalvány" (true).
+    void Masolas(bool aPot);
     void Oszlopok();
     void TermelLetrehozas();
     void qCalcFields(TDataSet* DataSet);

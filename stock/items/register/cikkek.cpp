@@ -21,12 +21,15 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/cxtreelist.h"
 #include "platform/gui/styles.h"
+#include "platform/db/clientdataset.h"
+#include "stock/documents/dmvirel.h"
 #include "stock/engine/tervixcsomagkonstansok.h"
 #include "stock/items/packages/partnerrendelesparam.h"
 #include "stock/items/register/cikkekakciok.h"
 #include "stock/items/register/cikkkarbantartas.h"
 #include "stock/items/valuation/dodezertektipusok.h"
 #include "stock/items/valuation/halmozo.h"
+#include "stock/items/variant/virelqrpcikkcsomagcimke.h"
 #include "ui/cxtervixdbcombobox.h"
 #include "ui/framekep.h"
 #include "ui/tervixcimkecombo.h"
@@ -221,6 +224,11 @@ TCikkekForm::TCikkekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::m
     grpCsomag = ui.grpCsomag;
     btnCsomagTipus = ui.btnCsomagTipus, btnCsomagLista = ui.btnCsomagLista, btnBontas = ui.btnBontas;
     btnKiadasStorno = ui.btnKiadasStorno;
+    btnCsomagKereses = ui.btnCsomagKereses;
+    cmbRaktarTipus = ui.cmbRaktarTipus, cmbCimkeTipus = ui.cmbCimkeTipus, btnLekeres = ui.btnLekeres;
+    btnCsomagokMegtekintese = ui.btnCsomagokMegtekintese;
+    btnMiACsomagkod = ui.btnMiACsomagkod, btnCsomagInfo = ui.btnCsomagInfo;
+    btnHelyiNyomtato = ui.btnHelyiNyomtato, btnCimkeDb = ui.btnCimkeDb;
     lblHasznalhato = ui.lblHasznalhato;
     edUbear = ui.edUbear, edElszamar = ui.edElszamar, edElszamard = ui.edElszamard, edMinimum = ui.edMinimum;
     edVtsz = ui.edVtsz, edMegjegyzes = ui.edMegjegyzes, edMemo = ui.edMemo, edAktiv = ui.edAktiv;
@@ -421,6 +429,15 @@ void TCikkekForm::FormCreate()
     connect(miNemSarzs, &QAction::triggered, this, [this] { Akcio(CikkekAkciok::CsomagTipusValtas, 50); });
     lblHasznalhato->setVisible(b.HasznalhatosagCimke());
     pcAdatlap->setTabVisible(pcAdatlap->indexOf(tsCsomagAdatok), b.Csalad251);
+    if (b.Csalad251) {
+        // The warehouse kinds and the label layouts of the package data.
+        dmVirel::Raktartipus_Combo_Feltoltese(cmbRaktarTipus);
+        TClientDataSet tipusok;
+        VirelQRPCikkCsomagCimke::CsomagCimkeTipusokFeltoltese(&tipusok);
+        for (tipusok.First(); !tipusok.Eof(); tipusok.Next())
+            cmbCimkeTipus->addItem(tipusok.FieldByName(L("nev"))->AsString(),
+                                   tipusok.FieldByName(L("kod"))->AsInteger());
+    }
     pcAdatlap->setTabVisible(pcAdatlap->indexOf(tsEladasiArak), b.VevoiArak);
     if (auto* a = qobject_cast<TcxDBCheckBox*>(edAktiv))
         a->SetReadOnly(b.AktivCsakOlvashato());
@@ -487,6 +504,18 @@ void TCikkekForm::Gombok()
     kot(btnCsomagLista, &CikkCsomagok);
     kot(btnBontas, &BontasClick);
     kot(btnKiadasStorno, &KiadasStornoClick);
+    kot(btnCsomagKereses, &CsomagKereses);
+    kot(btnCsomagokMegtekintese, &CsomagokMegtekintese);
+    kot(btnMiACsomagkod, &MiACsomagkod);
+    kot(btnCsomagInfo, &CsomagInfo);
+    // The combos' choice is the tag; no choice is -1.
+    const auto valasztassal = [this](TButton* g, const TAkcio* h, QComboBox* c) {
+        connect(g, &QPushButton::clicked, this,
+                [this, h, c] { Akcio(*h, c->currentIndex() < 0 ? -1 : c->currentData().toInt()); });
+    };
+    valasztassal(btnLekeres, &HelykodLekeres, cmbRaktarTipus);
+    valasztassal(btnHelyiNyomtato, &HelyiNyomtato, cmbCimkeTipus);
+    valasztassal(btnCimkeDb, &CimkePeldanyszam, cmbCimkeTipus);
     connect(btnBizonylatok, &QPushButton::clicked, this, [this] {
         if (CikkekAkciok::Cikk_Tortenet_Megnyitas && AktualisCikkKod() > 0)
             CikkekAkciok::Cikk_Tortenet_Megnyitas(AktualisCikkKod(), 0);
@@ -495,7 +524,7 @@ void TCikkekForm::Gombok()
         if (CikkekAkciok::FrissitesClick)
             Akcio(CikkekAkciok::FrissitesClick);
         else
-            Frissites();
+            FrissitesGomb();
     });
     connect(btnRakeres, &QPushButton::clicked, this, [this] { RakeresClick(true); });
     connect(btnKereses, &QPushButton::clicked, this, [this] { KeresesClick(); });
@@ -832,6 +861,17 @@ void TCikkekForm::KeresesClick()
         FUgorjACikkKodra = kod;
 }
 
+void TCikkekForm::FrissitesGomb()
+{
+    // While the card is edited the button only offers to drop the edit.
+    if (Cikkek->Active() && Cikkek->State() != dsBrowse) {
+        if (TervixQuestion(L("Nem frissíthető a nézet, amíg a cikk szerkesztés alatt áll. Eldobja a változtatásokat?")))
+            Cikkek->Cancel();
+        return;
+    }
+    Frissites();
+}
+
 void TCikkekForm::Frissites()
 {
     if (Cikkek->Active() && Cikkek->State() != dsBrowse)
@@ -1076,13 +1116,15 @@ void TCikkekForm::KartyaLetrehozas()
                 FUi->edValto->setFocus();
         };
     }
-    // "Beállítások": the reel items in roll-label installations.
+    // "Beállítások": the package settings, and the reel items in roll-label
+    // installations.
     pmBeallitasok = new QMenu(this);
     const auto beallitas = [this](const char* felirat, int Tag) {
         QAction* a = pmBeallitasok->addAction(L(felirat));
         connect(a, &QAction::triggered, this, [this, Tag] { Akcio(CikkekAkciok::TekercsBeallitasok, Tag); });
         return a;
     };
+    beallitas("Alap beállítások", 0);
     beallitas("Tekercs selejt raktárak", 1)->setVisible(b.TekercsCimkes);
     beallitas("Tekercs selejtezési indokok", 2)->setVisible(b.TekercsCimkes);
     QMenu* specialis = pmBeallitasok->addMenu(L("Tekercs speciális raktárak"));
@@ -1091,7 +1133,6 @@ void TCikkekForm::KartyaLetrehozas()
             [this] { Akcio(CikkekAkciok::TekercsBeallitasok, 3); });
     pmBeallitasok->addAction(L("Mégsem"));
     btnBeallitasok->setMenu(pmBeallitasok);
-    btnBeallitasok->setVisible(b.TekercsCimkes);
     if (auto* e = qobject_cast<TcxDBLookupComboBox*>(lcErtekTipus))
         e->SetReadOnly(b.ErtekTipusCsakOlvashato());
     for (TcxDBComboBox* c : {ui.cmbCimke, ui.cmbCimke251})
@@ -1181,12 +1222,11 @@ void TCikkekForm::KartyaLetrehozas()
     qVevoi->AfterDelete.AddListener(vevoiAdat);
     grpVevoiAdat->setEnabled(false);
     // The customer prices' fields save a pending edit when left.
-    for (QWidget* w : grpVevoiAdat->findChildren<TcxCustomEdit*>())
-        if (auto* e = qobject_cast<TcxCustomEdit*>(w))
-            e->OnExit = [this](QObject*) {
-                if (qVevoi->Active() && qVevoi->State() != dsBrowse)
-                    qVevoi->Post();
-            };
+    for (TcxCustomEdit* e : grpVevoiAdat->findChildren<TcxCustomEdit*>())
+        e->OnExit = [this](QObject*) {
+            if (qVevoi->Active() && qVevoi->State() != dsBrowse)
+                qVevoi->Post();
+        };
 
     Naplo(L("Egyéni mező beállítások."));
     const auto beagyaz = [](TForm* Keret, QWidget* Hely) {

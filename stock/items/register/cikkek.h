@@ -79,6 +79,8 @@ public:
     void KeresesClick();
     // Reloads the list keeping the current article.
     void Frissites();
+    // "Frissítés": while the card is edited asks to drop the edit instead.
+    void FrissitesGomb();
 
     // The text of the article list query as the filters make it.
     QString CikkListaSQL() const;
@@ -181,6 +183,11 @@ public:
     TButton* btnEgyebModositas;
     QWidget* grpCsomag;
     TButton *btnCsomagTipus, *btnCsomagLista, *btnBontas, *btnKiadasStorno;
+    TButton* btnCsomagKereses;   // "Keresés" of the package group
+    // "Csomag adatok" (family 251).
+    QComboBox *cmbRaktarTipus, *cmbCimkeTipus;
+    TButton *btnLekeres, *btnCsomagokMegtekintese, *btnMiACsomagkod, *btnCsomagInfo;
+    TButton *btnHelyiNyomtato, *btnCimkeDb;
     QAction *miSarzs, *miNemSarzs;
     QLabel* lblHasznalhato;
     QWidget *edUbear, *edElszamar, *edElszamard, *edMinimum, *edVtsz, *edMegjegyzes, *edMemo, *edAktiv, *edRaktar;

@@ -44,6 +44,12 @@ TAkcio BontasClick;
 TAkcio KiadasStornoClick;
 TAkcio ImportClick;
 TAkcio TesztelesClick;
+TAkcio CsomagokMegtekintese;
+TAkcio HelykodLekeres;
+TAkcio MiACsomagkod;
+TAkcio CsomagInfo;
+TAkcio HelyiNyomtato;
+TAkcio CimkePeldanyszam;
 
 std::function<void(int, int)> Cikk_Tortenet_Megnyitas;
 

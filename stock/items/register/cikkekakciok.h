@@ -60,7 +60,7 @@ extern TAkcio FelhasznalhatoKeszlet;      // "Felhasználható készlet"
 extern TAkcio KulsoCikkszamKereses;       // "Keresés külső cikkszám alapján"
 extern TAkcio HolVanACsomag;              // "Hol van a csomag?"
 extern TAkcio CsomagKereses;              // "Csom. keresés"
-extern TAkcio TekercsBeallitasok;         // reel items of "Beállítások"; Tag: the item
+extern TAkcio TekercsBeallitasok;         // "Beállítások"; Tag: 0 "Alap beállítások", 1-3 the reel items
 extern TAkcio SajatClick;                 // "Saját"
 extern TAkcio SajatListaClick;            // "Saját lista"
 extern TAkcio TerhelesekClick;            // "Terhelések"
@@ -78,6 +78,12 @@ extern TAkcio BontasClick;                // "Bontás"
 extern TAkcio KiadasStornoClick;          // "Kiadás stornó"
 extern TAkcio ImportClick;                // "Import"
 extern TAkcio TesztelesClick;             // "Tesztelés"
+extern TAkcio CsomagokMegtekintese;       // "Csomagok megtekintése"
+extern TAkcio HelykodLekeres;             // "Lekérés"; Tag: the warehouse kind, 0 any, 1 internal, 2 external
+extern TAkcio MiACsomagkod;               // "Mi a csomagkód?"
+extern TAkcio CsomagInfo;                 // "Csomag info"
+extern TAkcio HelyiNyomtato;              // "Helyi nyomtató?"; Tag: the label layout
+extern TAkcio CimkePeldanyszam;           // "Db?"; Tag: the label layout
 
 // Movement history of an article ("Bizonylatok").
 extern std::function<void(int CikkKod, int BizalId)> Cikk_Tortenet_Megnyitas;

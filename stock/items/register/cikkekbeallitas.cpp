@@ -17,6 +17,7 @@ bool CsoportKetJegyes(const TNyomdaProfil& p) { return p.KodIn({390}); }       /
 bool UgrasNevreszlettel(const TNyomdaProfil& p) { return p.KodIn({5012}); }   // "Rákeres" by part of a name
 bool IsTipusCegenkent(const TNyomdaProfil& p) { return p.KodIn({325}); }        // type and company by right -10
 bool UtolsoBeszArSzerk(const TNyomdaProfil& p) { return p.KodIn({373, 107}); }  // "Utolsó besz. ár:" enabled
+bool TekercsLapKerdes(const TNyomdaProfil& p) { return p.KodIn({325, 485}) || p.Csalad369(); }  // reel ID sheet
 
 }  // namespace
 
@@ -60,6 +61,7 @@ TCikkekBeallitas TCikkekBeallitas::Aktualis()
     b.BeszArLathato = TervixKeszletRutinok::Ar_Lathato();
     b.KategoriaElotagHossz = CsoportKetJegyes(p) ? 2 : 6;
     b.NevreszletUgras = UgrasNevreszlettel(p);
+    b.AzonositoLapKerdes = TekercsLapKerdes(p);
     b.VevoiArak = GlobalOpcioTabla()->ReadBool(VevoiArakOpcio, false);
     b.EgyeniMezok = EgyeniMezokElerheto();
 

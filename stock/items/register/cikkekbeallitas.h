@@ -40,6 +40,7 @@ struct TCikkekBeallitas {
     bool BeszArLathato = true;         // purchase prices may be shown
     int KategoriaElotagHossz = 6;      // characters of a number that find its category
     bool NevreszletUgras = false;      // "Rákeres" takes the text as part of a name first
+    bool AzonositoLapKerdes = false;   // 325, 485, family 369: "Azonosító" asks normal or reel sheet
     bool VevoiArak = false;            // the customer-price feature: "Eladási árak" shown
     bool EgyeniMezok = true;           // custom fields available: "Egyéni mezők" embedded
 

@@ -2,12 +2,15 @@
 
 #include "base/kxfilesystools.h"
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixtaskadata.h"
+#include "invoicing/data/tervixszamladata.h"
+#include "platform/core/currency.h"
 #include "platform/core/codepage.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
@@ -56,6 +59,30 @@ std::unique_ptr<TTervixQuery> Lekerdezes(const QString& SQL, int Kod)
 }
 
 QString Mezo(TTervixQuery* q, const char* Nev) { return q->FBN(QString::fromLatin1(Nev))->AsString(); }
+
+// A number of the invoice files: the shortest general form with a point.
+QString Szam(double X) { return FloatToStr(X, PontosBeallitas()); }
+
+// A text of the invoice files on one line: a TAB or line break inside a
+// remark or an item name would split its field or its line.
+QString Sima(QString S)
+{
+    for (QChar& c : S)
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    return S;
+}
+
+QString SzamlaDatum(TField* f)
+{
+    return f->IsNull() ? QString() : FormatDateTime(QStringLiteral("yyyy-mm-dd"), f->AsDateTime());
+}
+
+QString Jogcim(const QString& Vtsz)
+{
+    TTervixQuery* v = TervixCommonTools::GetVtszQuery(Vtsz, true);
+    return v->IsEmpty() ? QString() : v->FBN(QStringLiteral("jogcim"))->AsString();
+}
 
 }  // namespace
 
@@ -240,6 +267,123 @@ void Bizonylat_Feladas_Fajlba(int BizfoKod)
         frmTervixMsgDialog::TervixErrorMessage(
             QStringLiteral("A feladás nem sikerült! Jegyezze fel a következő hibát, s jelezze a rendszergazdának!"));
         throw;
+    }
+}
+
+QString Szamla_Feladas_Devizakod(const TTervixKimenoSzamlaData* Szamla)
+{
+    if (Szamla->daArfolyam() == 1) {
+        TTervixPartnerData* p = TervixCommonTools::GetPartnerData(Szamla->daPartner(), true);
+        return p->FBN(QStringLiteral("orszagtipus"))->AsInteger() != 0 ? QStringLiteral("HUF") : QStringLiteral("FT");
+    }
+    return Szamla->daDev().toUpper();
+}
+
+void Szamla_Feladas_Fajlba(int SzamlaKod)
+{
+    TTervixKimenoSzamlaData sz;
+    if (!sz.Megnyitas(SzamlaKod))
+        throw Exception(QStringLiteral("A számla (azo: ") + QString::number(SzamlaKod)
+                        + QStringLiteral(") megnyitása nem sikerült!"));
+    const QString kulcs = QString::number(sz.daKod());
+    const QString partner = QString::number(sz.daPartner());
+    Partner_Feladas_Fajlba(sz.daPartner());
+    const QString kelt = SzamlaDatum(sz.FBN(QStringLiteral("kelt")));
+    FeladasFajlIras(
+        FeladasFajlNev(kulcs, QStringLiteral(".szf")),
+        {QStringLiteral("Bizonylatszám\tSzámlahivatkozás\tRögzítő kódja\tKiszállítás partner kódja\t"
+                        "Számlavevő partner kódja\tRögzítés dátuma\tFizetési mód\tTeljesítés dátuma\t"
+                        "Bizonylat dátuma\tPénzügyi esedékesség\tDeviza kód\tSaját bank 1\tSaját bank 2\t"
+                        "Saját bank 3\tPartner bankja 1\tPartner bankja 2\tPartner bankja 3\tKözlemény\t"
+                        "Lábjegyzet\tHelyesbítő"),
+         QStringList{sz.daSzamlaszam(), sz.FBN(QStringLiteral("kapcsoltszamla"))->AsString(),
+                     sz.FBN(QStringLiteral("userkod"))->AsString(), partner, partner, kelt,
+                     sz.daFizmod() == 1 ? QStringLiteral("Kp") : QStringLiteral("U"),
+                     SzamlaDatum(sz.FBN(QStringLiteral("teljesites"))), kelt,
+                     SzamlaDatum(sz.FBN(QStringLiteral("fizetes"))), Szamla_Feladas_Devizakod(&sz), QString(),
+                     QString(), QString(), QString(), QString(), QString(),
+                     Sima(sz.FBN(QStringLiteral("megjegyzes"))->AsString()), QString(), QString()}
+             .join(TAB)});
+
+    const double arfolyam = sz.daArfolyam();
+    QStringList sorok{QStringLiteral("Sorszám\tJogcím\tTétel szöveg\tÁfa kód\tVTSZ/SZJ\tMennyiség\t"
+                                     "Mennyiségi egység\tNettó összeg Devizában\tÁfa összeg Devizában\t"
+                                     "Nettó Forintban\tÁfa Forintban\tÁrfolyam\tTasak szám\tSZHV")};
+    // The item amounts are whole cents: their sums are taken exactly, so
+    // that no rounding line comes from the noise of a floating-point sum.
+    Currency nettoOsszeg, afaOsszeg;
+    QString elsoVtsz, elsoAfa, elsoTaska;
+    int n = 0;
+    TTervixSzamlaTetel* t = sz.dsTetelek(true);
+    for (t->First(); !t->Eof(); t->Next()) {
+        const QString vtsz = t->FBN(QStringLiteral("vtsz"))->AsString();
+        const QString afaKod = Szam(t->FBN(QStringLiteral("afa"))->AsFloat());
+        const QString taska = t->FBN(QStringLiteral("taska"))->AsString();
+        if (n == 0) {
+            elsoVtsz = vtsz;
+            elsoAfa = afaKod;
+            elsoTaska = taska;
+        }
+        if (!taska.trimmed().isEmpty())
+            Taska_Feladas_Fajlba(taska);
+        const Currency netto(t->daNTotal()), afa(t->daAFATotal());
+        nettoOsszeg += netto;
+        afaOsszeg += afa;
+        sorok << QStringList{QString::number(++n), Jogcim(vtsz), Sima(t->FBN(QStringLiteral("nev"))->AsString()),
+                             afaKod, vtsz, Szam(t->FBN(QStringLiteral("db"))->AsFloat()), QString(),
+                             Szam(netto.ToDouble()), Szam(afa.ToDouble()), Szam(arfolyam * netto.ToDouble()),
+                             Szam(arfolyam * afa.ToDouble()), Szam(arfolyam), taska, QString()}
+                     .join(TAB);
+    }
+    const Currency nettoElteres = Currency(sz.daNetto()) - nettoOsszeg;
+    const Currency afaElteres = Currency(sz.daAFA()) - afaOsszeg;
+    // A forint invoice whose head differs from its items; the line takes
+    // its codes from the first item, so an invoice without items has none.
+    if (arfolyam == 1 && n > 0 && (nettoElteres != Currency() || afaElteres != Currency()))
+        sorok << QStringList{QString::number(n + 1), Jogcim(elsoVtsz), QStringLiteral("Kerekítés"), elsoAfa, elsoVtsz,
+                             QStringLiteral("1"), QString(), Szam(nettoElteres.ToDouble()), Szam(afaElteres.ToDouble()),
+                             Szam(nettoElteres.ToDouble()), Szam(afaElteres.ToDouble()), Szam(arfolyam), elsoTaska,
+                             QString()}
+                     .join(TAB);
+    FeladasFajlIras(FeladasFajlNev(kulcs, QStringLiteral(".szt")), sorok);
+}
+
+void Szamla_Feladas(int SzamlaKod)
+{
+    if (!TNyomdaProfil::Aktualis().Csalad427())
+        return;
+    TervixNaplo::Naploz(QStringLiteral("Hurol számla feladás kezdete."));
+    try {
+        Szamla_Feladas_Fajlba(SzamlaKod);
+        TervixNaplo::Naploz(QStringLiteral("Hurol számla feladás vége."));
+    } catch (const EAbort&) {
+        return;
+    } catch (const std::exception& e) {
+        QString m = QStringLiteral("A számla feladása (kód: ") + QString::number(SzamlaKod)
+                    + QStringLiteral(") nem sikerült! A hibaüzenet: ") + CRLF + ExceptionMessage(e);
+        TervixNaplo::NaplozHiba(m);
+        QString szam;
+        try {
+            TervixNaplo::Naploz(QStringLiteral("Számlaszám lekérdezése."));
+            QVariant v;
+            TervixQuery::GetSQLValue(QStringLiteral("select szamlaszam from szamfo where kod = :kod"),
+                                     {QStringLiteral("kod")}, {SzamlaKod}, QStringLiteral("szamlaszam"), v);
+            szam = v.toString();
+            TervixNaplo::Naploz(QStringLiteral("Számlaszám: ") + szam);
+            const int i = m.indexOf(QLatin1Char(')'));
+            if (i >= 0)
+                m.replace(i, 1, QStringLiteral("Szám: ") + szam + QStringLiteral(")"));
+        } catch (const std::exception& e2) {
+            TervixNaplo::NaplozHiba(QStringLiteral("Számlaszám lekérési hiba: ") + ExceptionMessage(e2));
+        }
+        const QString cimzett = FeladasHibaEmailCim();
+        TervixNaplo::Naploz(QStringLiteral("Címzett: ") + cimzett);
+        if (!cimzett.isEmpty()) {
+            TervixNaplo::Naploz(QStringLiteral("Küldés."));
+            TervixCommonTools::AddMailToSend(cimzett, QStringLiteral("Számla feladási hiba: ") + szam, m);
+            TervixNaplo::Naploz(QStringLiteral(" - kész."));
+        }
+        frmTervixMsgDialog::TervixErrorMessage(m);
     }
 }
 

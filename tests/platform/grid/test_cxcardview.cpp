@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +179,12 @@ TEST(CardView, StyleImageAndHintOfACellComeFromTheEvents)
     EXPECT_TRUE(k.View.CellImage(bela, k.Szoveg).isNull());
     EXPECT_EQ(k.View.CellHint(anna, k.Szoveg), "Súgó");
     EXPECT_EQ(k.View.CellHint(bela, k.Szoveg), "");
+    // The hint shows over the cell.
+    const QPoint hol = k.View.CellRect(1, k.Szoveg).center();
+    QHelpEvent sugo(QEvent::ToolTip, hol, k.View.Viewport()->mapToGlobal(hol));
+    QApplication::sendEvent(k.View.Viewport(), &sugo);
+    EXPECT_EQ(QToolTip::text(), "Súgó");
+    QToolTip::hideText();
     // The style is painted: the yellow background inside Anna's message cell.
     const QImage kep = k.View.Viewport()->grab().toImage();
     const QRect cella = k.View.CellRect(1, k.Szoveg);

@@ -8,10 +8,14 @@
 #include "framework/dmskin.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixformdevexunit.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
+#include "platform/editors/editors.h"
 #include "platform/grid/cxcardview.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/imagelist.h"
 #include "purchasing/merchant/purchasinginit.h"
+#include "quotes/ajanlatlevel.h"
 #include "tests/installer/cloud/cloudfixture.h"
 #include "tests/support/businesssuite.h"
 #include "ui/guidatamodule.h"
@@ -26,6 +30,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 #include <QThread>
 #include <QUrl>
@@ -361,6 +366,18 @@ TEST_F(TvxConAblak, DroppedFilesAreSentAndTheDropTargetLivesWhileTheWindowIsShow
     // Closing releases the registration.
     f->Close();
     EXPECT_EQ(f->FDNDHolder, nullptr);
+
+    // A window someone else registered already: the failure is logged, the window stays usable.
+    std::unique_ptr<TTvxConUzenetForm> g = Ablak();
+    std::unique_ptr<TSUDND_Holder> masik(Tervix_Univerzalis_DragAndDrop::RegisterDropTarget(
+        g.get(), nullptr, [](QWidget*, TSUDND_DropTargetImp_Format, const QStringList&, QBuffer*) {}));
+    ASSERT_NE(masik, nullptr);
+    g->Show();
+    EXPECT_EQ(g->FDNDHolder, nullptr);
+    EXPECT_TRUE(Log.HasError("Drag beállítási hiba: ")) << Log.Text().toStdString();
+    g->memoUj->SetText("Mégis megy");
+    g->btnKuldesClick();
+    EXPECT_EQ(Uzenetek().last(), "Mégis megy||Teszt Elek");
 }
 
 TEST_F(TvxConAblak, TheDatabaseEventListenerRunsWhileAThreadWindowLives)
@@ -387,6 +404,34 @@ TEST_F(TvxConAblak, TheDatabaseEventListenerRunsWhileAThreadWindowLives)
     EXPECT_EQ(dm.Alerter->Tag, 1);
     dm.AlerterLeallitas();
     GuiAdatmodul = regi;
+}
+
+TEST_F(TvxConAblak, TheQuoteLettersOpenTheThreadOfTheQuote)
+{
+    Db().Exec("insert into tvxconuzenet (qcu_token, qcu_letrehozo, qcu_uzenet, qcu_olvasva) values ('tok', 1, 'Új', false)");
+    TClientDataSet ajanlat;
+    ajanlat.FieldDefs().Add("szam", ftInteger);
+    ajanlat.FieldDefs().Add("a_token", ftString, 64);
+    ajanlat.CreateDataSet();
+    ajanlat.Append();
+    ajanlat.FieldByName("szam")->SetAsInteger(900);
+    ajanlat.FieldByName("a_token")->SetAsString("tok");
+    ajanlat.Post();
+    QString latott;
+    TDialogScript s;
+    s.ExpectForm("TTvxConUzenetForm", [&latott](TForm* Form) {
+        auto* f = static_cast<TTvxConUzenetForm*>(Form);
+        latott = QStringList{f->FToken, f->FFajlTipus, f->FFajlhome, QString::number(f->FFajlkod),
+                             QString::number(f->Uzenetek->RecordCount())}
+                     .join('|');
+        return mrCancel;
+    });
+    QPushButton gomb;
+    Ajanlatlevel::HalozatiUzenetek(&ajanlat, &gomb);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(latott, "tok|AJ|900|900|1");
+    EXPECT_EQ(gomb.palette().color(QPalette::ButtonText), QColor(255, 0, 0)) << "an unread message: red";
+    EXPECT_TRUE(gomb.font().bold());
 }
 
 }  // namespace

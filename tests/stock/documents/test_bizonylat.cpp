@@ -13,6 +13,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/db/dataset.h"
 #include "platform/editors/dropdownedits.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/raised.h"
@@ -155,6 +156,182 @@ TEST_F(BizonylatTest, RollLabelsReadTheWeightFromTheBarcodeAndMayDifferFromTheRe
     f.b_vonalkodClick();
     EXPECT_EQ(f.cdsTetelek->FieldByName(QStringLiteral("mennyiseg"))->AsFloat(), 125.0);
     EXPECT_EQ(f.cdsTetelek->FieldByName(QStringLiteral("kulso_azo"))->AsString(), QStringLiteral("ABCDEFGH0125XYZ"));
+}
+
+// --- Breakdown of a purchase-order line (mode 30) ----------------------------------------------
+
+class RendelesAlabontas : public DokumentumSuite {
+protected:
+    static constexpr int Rendal = 501;
+    void SetUp() override
+    {
+        DokumentumSuite::SetUp();
+        Conn()->ExecSQL(QStringLiteral("delete from rendal; insert into rendal (pkod, kod, cikk, mennyiseg)"
+                                       " values (501, 50, 9101, 1000)"));
+    }
+    // The order line's packages as "state:quantity/original:opened:csk:delivery note", by code.
+    static QString Csomagok()
+    {
+        return Ertek(QStringLiteral("select string_agg(allapot || ':' || mennyiseg || '/' || eredeti_mennyiseg || ':'"
+                                    " || megbontott || ':' || coalesce(csk_kod, '') || ':' || coalesce(szallitoszam,"
+                                    " ''), ',' order by kod) from cikk_csomag where rendal_pkod = 501"))
+            .toString();
+    }
+    static QList<int> Kodok()
+    {
+        QList<int> r;
+        for (auto q = keszletinvariansok::Lekerdezes(
+                 QStringLiteral("select kod from cikk_csomag where rendal_pkod = 501 order by kod"));
+             !q->Eof(); q->Next())
+            r << q->Fields()[0]->AsInteger();
+        return r;
+    }
+    // Runs the dialog on the order line; Valasz acts in it.
+    static bool Dialogus(double Igeny, std::function<void(Tfrm_CikkCsomagBizRendAlabontas*)> Valasz)
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("Tfrm_CikkCsomagBizRendAlabontas"), [&Valasz](TForm* f) {
+            auto* d = static_cast<Tfrm_CikkCsomagBizRendAlabontas*>(f);
+            Valasz(d);
+            return d->ModalResult();
+        });
+        const bool r = CikkCsomagBizRendAlabontas::Csomag_Alabontas_Megnyitasa(
+            Tfrm_CikkCsomagBizRendAlabontas::Mihez_Rendeles, Sarzs, Rendal, false, nullptr, QStringLiteral("SZ-9"),
+            QStringLiteral("CSK1"), Igeny);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        return r;
+    }
+};
+
+TEST_F(RendelesAlabontas, RowsBecomeInactivePackagesOfTheOrderLineAndARemovedRowTakesItsPackage)
+{
+    EXPECT_TRUE(Dialogus(600, [](Tfrm_CikkCsomagBizRendAlabontas* d) {
+        EXPECT_TRUE(d->tvTetelek->FindItemByName(QStringLiteral("colCsomagAzo"))->Visible());
+        d->e_bontas->SetValue(250.0);
+        d->b_bontassalClick();
+        d->b_okClick();
+    }));
+    EXPECT_EQ(Csomagok(), QStringLiteral("0:0/250:false:CSK1:SZ-9,0:0/250:false:CSK1:SZ-9,0:0/100:true:CSK1:SZ-9"));
+    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from cikk_csomag where rendal_pkod = 501 and egysegar = 12"
+                                   " and csomag_azonosito <> ''"))
+                  .toInt(),
+              3)
+        << "priced at the article's last purchase price, with a printed id";
+    EXPECT_EQ(Raktar(Sarzs), 0.0) << "ordered packages are no stock";
+    Invariansok();
+    const QList<int> elso = Kodok();
+
+    // Opened again: the packages are the rows; the first grows, the last goes, a new one comes.
+    EXPECT_TRUE(Dialogus(600, [&elso](Tfrm_CikkCsomagBizRendAlabontas* d) {
+        EXPECT_EQ(Mennyisegek(d->cdsTetelek), (QList<double>{250, 250, 100}));
+        EXPECT_EQ(Jelzok(d->cdsTetelek, "aktiv"), (QList<bool>{false, false, false}));
+        d->cdsTetelek->First();
+        EXPECT_EQ(d->cdsTetelek->FieldByName(QStringLiteral("csomag_kod"))->AsInteger(), elso[0]);
+        EXPECT_EQ(d->cdsTetelek->FieldByName(QStringLiteral("csomag_azonosito"))->AsString(),
+                  Ertek(QStringLiteral("select csomag_azonosito from cikk_csomag where kod = $1"), {elso[0]}).toString());
+        d->cdsTetelek->Edit();
+        d->cdsTetelek->FieldByName(QStringLiteral("mennyiseg"))->SetAsFloat(300);
+        d->cdsTetelek->Post();
+        d->cdsTetelek->Last();
+        d->b_torlesClick();
+        d->b_egyClick();   // the missing 50
+        d->b_okClick();
+    }));
+    const QList<int> masodik = Kodok();
+    ASSERT_EQ(masodik.size(), 3);
+    EXPECT_EQ(masodik[0], elso[0]);
+    EXPECT_EQ(masodik[1], elso[1]);
+    EXPECT_GT(masodik[2], elso[2]) << "the removed row's package is gone, the new row has a new one";
+    EXPECT_EQ(Csomagok(), QStringLiteral("0:0/300:false:CSK1:SZ-9,0:0/250:false:CSK1:SZ-9,0:0/50:false:CSK1:SZ-9"));
+    Invariansok();
+}
+
+// OK deletes a removed row's package, changes one and creates one: every
+// statement failed in turn leaves the order line's packages as they were.
+TEST_F(RendelesAlabontas, EveryStatementOfTheSaveFailedInTurnLeavesNothingBehind)
+{
+    EXPECT_TRUE(Dialogus(500, [](Tfrm_CikkCsomagBizRendAlabontas* d) {
+        d->e_bontas->SetValue(250.0);
+        d->b_bontassalClick();
+        d->b_okClick();
+    }));
+    const QList<int> elotte = Kodok();
+    ASSERT_EQ(elotte.size(), 2);
+    const int n = keszletinvariansok::HibaMindenUtasitasnal(Conn(), [] {
+        Tfrm_CikkCsomagBizRendAlabontas d;
+        d.FMihez = Tfrm_CikkCsomagBizRendAlabontas::Mihez_Rendeles;
+        d.FCikk_Kod = Sarzs;
+        d.FRendal_PKod = Rendal;
+        d.e_igeny->SetValue(500.0);
+        d.Elokeszit();
+        d.cdsTetelek->First();
+        d.cdsTetelek->Edit();
+        d.cdsTetelek->FieldByName(QStringLiteral("mennyiseg"))->SetAsFloat(300);
+        d.cdsTetelek->Post();
+        d.cdsTetelek->Last();
+        d.b_torlesClick();
+        d.b_egyClick();
+        d.b_okClick();
+        return d.ModalResult() == mrOk;
+    });
+    EXPECT_GT(n, 5);
+    const QList<int> utana = Kodok();
+    ASSERT_EQ(utana.size(), 2);
+    EXPECT_EQ(utana[0], elotte[0]);
+    EXPECT_GT(utana[1], elotte[1]);
+    EXPECT_EQ(Csomagok(), QStringLiteral("0:0/300:false:CSK1:SZ-9,0:0/200:false::"));
+    Invariansok();
+}
+
+TEST_F(RendelesAlabontas, ActivePackagesStayAndAFailedSaveWritesNothing)
+{
+    // A received package of the order line, and one ordered (inactive) one.
+    const int aktiv = Csomagjai(Bevetelezes({{Sarzs, 200, 12}})).value(0);
+    Conn()->ExecSQL(QStringLiteral("update cikk_csomag set rendal_pkod = 501 where kod = $1"), {aktiv});
+    EXPECT_TRUE(Dialogus(300, [](Tfrm_CikkCsomagBizRendAlabontas* d) {
+        EXPECT_EQ(Jelzok(d->cdsTetelek, "aktiv"), (QList<bool>{true}));
+        EXPECT_EQ(d->e_mennyiseg->Value(), 0.0) << "an active package is not counted";
+        d->b_egyClick();
+        d->b_okClick();
+    }));
+    const int inaktiv = Kodok().value(1);
+    ASSERT_GT(inaktiv, aktiv);
+    Invariansok();
+
+    const int masik = Csomagjai(Bevetelezes({{Sarzs, 70, 12}})).value(0);
+    const auto elotte = keszletinvariansok::Ujjlenyomat();
+    EXPECT_FALSE(Dialogus(300, [&](Tfrm_CikkCsomagBizRendAlabontas* d) {
+        d->cdsTetelek->First();
+        ASSERT_TRUE(d->cdsTetelek->FieldByName(QStringLiteral("aktiv"))->AsBoolean());
+        TDialogScript s;
+        s.Expect(QStringLiteral("Aktív csomag már nem törölhető!"), QStringLiteral("OK"), TDialogScript::Exact);
+        d->b_torlesClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(d->cdsTetelek->RecordCount(), 2);
+
+        // A new row of 0 is refused.
+        d->b_ujClick();
+        EXPECT_EQ(RaisedMessage([&] { d->b_okClick(); }), QStringLiteral("Egy új csomag mennyisége 0!"));
+        d->cdsTetelek->First();
+        d->cdsTetelek->Delete();   // the empty new row at the top
+
+        // The ordered row goes, a new one takes its quantity; meanwhile another
+        // received package joined the order line: refused after the ordered
+        // package's deletion, which is rolled back.
+        d->cdsTetelek->Last();
+        d->b_torlesClick();
+        d->b_egyClick();
+        Conn()->ExecSQL(QStringLiteral("update cikk_csomag set rendal_pkod = 501 where kod = $1"), {masik});
+        EXPECT_EQ(RaisedMessage([&] { d->b_okClick(); }),
+                  QStringLiteral("Az egyik rendelés bontás sor csomagja már aktív, nem törölhető!"
+                                 "Kérem, hogy zárja be és nyissa meg újra ezt a dialógus!"));
+        EXPECT_FALSE(Conn()->InTransaction());
+        Conn()->ExecSQL(QStringLiteral("update cikk_csomag set rendal_pkod = null where kod = $1"), {masik});
+        EXPECT_EQ(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat()), QStringList());
+        d->b_megsem->click();
+    }));
+    EXPECT_EQ(Kodok(), (QList<int>{aktiv, inaktiv}));
+    Invariansok();
 }
 
 // --- The editor, end to end ---------------------------------------------------------------------

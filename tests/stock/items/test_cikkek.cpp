@@ -470,7 +470,7 @@ TEST_F(Register, ButtonsCallTheActionHooks)
     f->btnMasolas->click();
     f->btnBizonylatok->click();
     f->btnSulyValtas->click();
-    f->pmBeallitasok->actions().at(1)->trigger();   // "Tekercs selejtezési indokok"
+    f->pmBeallitasok->actions().at(2)->trigger();   // "Tekercs selejtezési indokok"
     CikkekAkciok::UjCikkClick = nullptr;
     CikkekAkciok::Cikk_Tortenet_Megnyitas = nullptr;
     CikkekAkciok::SulyValtas = nullptr;
@@ -972,11 +972,25 @@ TEST_F(Register, QuantityGroupsOpenByTheUnitCorrection)
     ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 3));
     EXPECT_FALSE(f->grpMennyiseg1->isEnabled());
     EXPECT_FALSE(f->grpMennyiseg2->isEnabled());
+    // Leaving the factor at 0 asks first (the pack count 0 passes).
+    auto* valto = f->findChild<TcxDBCurrencyEdit*>(L("edValto"));
+    auto* csomag = f->findChild<TcxDBCurrencyEdit*>(L("edCsomagolas"));
+    ASSERT_TRUE(valto->OnExit && csomag->OnExit);
+    {
+        TDialogScript s;
+        s.Expect(L("Túl kicsi váltó! Biztos ezt használja?"), L("Nem"));
+        valto->SetEditingText(L("0"));
+        valto->OnExit(valto);
+        csomag->SetEditingText(L("0"));
+        csomag->OnExit(csomag);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
     Cikkek::CikkekForm_Felszabaditas();
     Nyomda(7);
     f = Kesz();
     EXPECT_FALSE(f->btnMennyisegiEgysegek->isVisibleTo(f));
     EXPECT_TRUE(f->grpMennyiseg1->isEnabled());
+    EXPECT_FALSE(f->findChild<TcxDBCurrencyEdit*>(L("edValto"))->OnExit) << "no question outside family 251";
 }
 
 // The tree's menu collapses and expands every branch; the accounting
@@ -1032,6 +1046,16 @@ TEST_F(Register, CompanyComboWritesTheIndexAndSaves)
     }
     EXPECT_EQ(Db().QueryValue(L("select cegkod from cikk where kod = 1")), L("0"));
     EXPECT_EQ(f->Cikkek->State(), dsBrowse);
+    {
+        // No to the save question leaves the article and puts the combo back.
+        TDialogScript s;
+        s.Expect(L("Módosítja a cikk adatait?"), L("Nem"));
+        f->cmbCeg->setCurrentIndex(1);
+        Q_EMIT f->cmbCeg->activated(1);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Db().QueryValue(L("select cegkod from cikk where kod = 1")), L("0"));
+    EXPECT_EQ(f->cmbCeg->currentIndex(), 0);
     TervixCommonTools::Nyomda.TobbCeg = false;
     TervixCommonTools::Nyomda.CegNevekLista.clear();
 }

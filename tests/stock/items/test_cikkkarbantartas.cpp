@@ -395,6 +395,9 @@ TEST_F(Karbantartas, CardPickersWriteTheirFieldsIntoTheEditedRow)
     EXPECT_EQ(Ertek(L("select coalesce(vtsz, '-') || '/' || x || 'x' || y from cikk where kod = 10")).toString(),
               L("-/720x1020"));
 
+    // Unassigned (StockItemsInit gives them the code trees) nothing is chosen.
+    CikkKarbantartas::KontirValasztasProc = nullptr;
+    CikkKarbantartas::KodValasztasFabolProc = nullptr;
     EXPECT_FALSE(CikkKarbantartas::KontirValasztas(p.get()));
     EXPECT_FALSE(CikkKarbantartas::KtghelyValasztas(p.get()));
     EXPECT_EQ(p->State(), dsBrowse);

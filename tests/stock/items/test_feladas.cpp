@@ -1,6 +1,7 @@
-// Posting files of stock vouchers against golden files in a temporary
-// posting folder (windows-1250, CR LF, point decimals while the program's
-// decimal separator is the comma); the posting record; the new-voucher
+// Posting files of stock vouchers and outgoing invoices against golden
+// files in a temporary posting folder (windows-1250, CR LF, point decimals
+// while the program's decimal separator is the comma); the posting record;
+// the invoice posting's error road with its log, mail and message; the new-voucher
 // trigger's messages through the real message route; package states,
 // value types and the small codes.
 #include "stock/items/valuation/dodezertektipusok.h"
@@ -12,7 +13,9 @@
 #include "communication/kommunikacioinit.h"
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
+#include "invoicing/data/tervixszamladata.h"
 #include "framework/tervixutils.h"
 #include "platform/report/quickrep.h"
 #include "platform/core/sysutils.h"
@@ -30,6 +33,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace {
 
 const QString G = QStringLiteral("tests/stock/items/golden/");
@@ -43,7 +48,8 @@ QByteArray Tartalom(const QString& Fajl)
 class Feladas : public tvxtest::BusinessSuite {
 protected:
     tvxtest::TTruncateEachTest FUres{Db(), {"bizfo", "bizal", "mozgas", "cikk", "partner", "taska", "hurol_feladasok",
-                                            "esemenyek", "esemenycimzett", "uzenet", "felhasznalo", "tervixparams"}};
+                                            "esemenyek", "esemenycimzett", "uzenet", "felhasznalo", "tervixparams",
+                                            "szamfo", "szamal", "vtsz", "mailtosend"}};
     tvxtest::TInstallationScope FNyomda{427};
     tvxtest::TUserScope FUser{950, QStringLiteral("Teszt Elek")};
     QTemporaryDir FMappa;
@@ -71,6 +77,27 @@ protected:
                   " (1, 5, 1, 1250.5, 10), (2, 5, 3, 3, 10), (3, 5, 2, 0.33333, 10), (4, 5, 1, 2, 12), (5, 6, 3, 1, 1)");
     }
     QString Fajl(const QString& Nev) const { return QDir(FMappa.path()).filePath(Nev); }
+
+    // A forint invoice of the domestic partner whose head is 3 fillér net
+    // below and 19 fillér VAT above its items, and a euro invoice of a
+    // foreign partner.
+    void Szamlak()
+    {
+        Db().Exec("insert into partner (code, company, zip, city, street, adoszam, orszagtipus) values"
+                  " (13, 'Wiener Druck GmbH', '1010', 'Wien', 'Ring 1', 'ATU1234567', 1);"
+                  "insert into vtsz (kod, nev, afa, jogcim) values ('4911', 'Nyomtatvány', 27, 'T01'),"
+                  " ('4820', 'Boríték', 27, 'T02');"
+                  "insert into szamfo (kod, szamlaszam, kapcsoltszamla, userkod, partner, kelt, teljesites, fizetes,"
+                  " fizmod, dev, arfolyam, netto, afa, dnetto, dafa, megjegyzes) values"
+                  " (41, '2020/0041', null, 950, 12, '2020-03-05', '2020-03-04', '2020-03-20', 1, 'HUF', 1,"
+                  "  30040, 8111, 30040, 8111, 'Őszi kampány'),"
+                  " (42, '2020/0042', 41, 951, 13, '2020-04-01', '2020-04-01', '2020-05-01', 2, 'eur', 385.5,"
+                  "  73000, 19000, 190.24, 51.36, '');"
+                  "insert into szamal (id, kod, nev, vtsz, db, netto, eng, felar, afa, taska) values"
+                  " (1, 41, 'Prospektus A4', '4911', 1000, 30.01, 0, 0, 27, 'T-0077'),"
+                  " (2, 41, 'Boríték', '4820', 3, 10.01, 0, 0, 27, null),"
+                  " (3, 42, 'Katalógus', '4911', 2, 100.13, 10, 5, 27, '')");
+    }
 };
 
 TEST_F(Feladas, VoucherFilesAreWindows1250WithCrLfAndPointDecimals)
@@ -135,6 +162,30 @@ TEST_F(Feladas, FolderCheckWarnsOfAMissingFolder)
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
 }
 
+// /proc is a folder nobody can create a file in, root included; outside
+// the 427 family the check says nothing.
+TEST_F(Feladas, FolderCheckWarnsOfAFolderThatCannotBeWritten)
+{
+    GlobalOpcioTabla()->WriteText(QStringLiteral("feladasdir"), QStringLiteral("/proc"));
+    HurolFeladas::FeladasKonyvtarUjraolvasas();
+    {
+        tvxtest::TInstallationScope masik{1};
+        TDialogScript csend;
+        HurolFeladas::FeladasKonyvtarEllenorzes();
+        EXPECT_TRUE(csend.Ok()) << csend.Report().toStdString();
+    }
+    TDialogScript script;
+    script.Expect("A feladás könyvtár nem írható!\r\n/proc\r\nHa ennek ellenére folytatja a számla rögzítését, a feladás"
+                  " nem sikerül!",
+                  "OK", TDialogScript::Exact);
+    TervixNaplo::NaploPufferbeIs(true, true);
+    HurolFeladas::FeladasKonyvtarEllenorzes();
+    const QString naplo = TervixNaplo::NaploMemoriaLista().join('\n');
+    TervixNaplo::NaploPufferbeIs(false, true);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_TRUE(naplo.contains("Nem írható feladási könyvtár: /proc")) << naplo.toStdString();
+}
+
 TEST_F(Feladas, ErrorMailRecipientHasNoBuiltInAddress)
 {
     EXPECT_EQ(HurolFeladas::FeladasHibaEmailCim(), QString());
@@ -145,6 +196,153 @@ TEST_F(Feladas, ErrorMailRecipientHasNoBuiltInAddress)
 TEST_F(Feladas, MissingJobBagIsFalseWithoutMessage)
 {
     EXPECT_FALSE(HurolFeladas::Taska_Feladas_Fajlba(QStringLiteral("T-9999")));
+    EXPECT_TRUE(QDir(FMappa.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(Feladas, InvoiceFilesOfAForintAndAEuroInvoice)
+{
+    Szamlak();
+    HurolFeladas::Szamla_Feladas_Fajlba(41);
+    EXPECT_EQ(FormatSettings().DecimalSeparator, QLatin1Char(','));
+    tvxtest::ExpectGolden(G + "41.szf", Tartalom(Fajl("41.szf")));
+    tvxtest::ExpectGolden(G + "41.szt", Tartalom(Fajl("41.szt")));
+    // The partner and the job bag of the first item are posted with it.
+    EXPECT_EQ(QDir(FMappa.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"12.par", "41.szf", "41.szt", "77.tas"}));
+    HurolFeladas::Szamla_Feladas_Fajlba(42);
+    tvxtest::ExpectGolden(G + "42.szf", Tartalom(Fajl("42.szf")));
+    tvxtest::ExpectGolden(G + "42.szt", Tartalom(Fajl("42.szt")));
+    EXPECT_TRUE(QFile::exists(Fajl("13.par")));
+    EXPECT_FALSE(Tartalom(Fajl("42.szt")).contains("Kerek")) << "a euro invoice gets no rounding line";
+}
+
+TEST_F(Feladas, CurrencyCodeOfTheInvoiceHead)
+{
+    Szamlak();
+    TTervixKimenoSzamlaData sz;
+    ASSERT_TRUE(sz.Megnyitas(41));
+    EXPECT_EQ(HurolFeladas::Szamla_Feladas_Devizakod(&sz), "FT");
+    Db().Exec("update partner set orszagtipus = 3 where code = 12");
+    EXPECT_EQ(HurolFeladas::Szamla_Feladas_Devizakod(&sz), "HUF");
+    ASSERT_TRUE(sz.Megnyitas(42));
+    EXPECT_EQ(HurolFeladas::Szamla_Feladas_Devizakod(&sz), "EUR");
+}
+
+// The item amounts are summed exactly: 0.10 + 0.20 against a head of 0.30
+// is no difference, though the floating-point sum is 0.30000000000000004.
+TEST_F(Feladas, ExactItemSumsGiveNoRoundingLineFromFloatingPointNoise)
+{
+    Szamlak();
+    Db().Exec("update szamfo set netto = 0.3, afa = 0 where kod = 41; delete from szamal where kod = 41;"
+              "insert into szamal (kod, nev, vtsz, db, netto, afa) values (41, 'A', '4911', 1, 0.1, 0),"
+              " (41, 'B', '4911', 1, 0.2, 0)");
+    HurolFeladas::Szamla_Feladas_Fajlba(41);
+    const QByteArray szt = Tartalom(Fajl("41.szt"));
+    EXPECT_EQ(szt.count("\r\n"), 3) << szt.toStdString();
+    EXPECT_FALSE(szt.contains("Kerek"));
+    // A forint head that does differ gets the line, numbered after the last item.
+    Db().Exec("update szamfo set netto = 0.31 where kod = 41");
+    HurolFeladas::Szamla_Feladas_Fajlba(41);
+    EXPECT_TRUE(Tartalom(Fajl("41.szt")).endsWith("\r\n3\tT01\tKerek\xEDt\xE9s\t0\t4911\t1\t\t0.01\t0\t0.01\t0\t1\t\t\r\n"))
+        << Tartalom(Fajl("41.szt")).toStdString();
+}
+
+// A TAB or line break in the remark or an item name would split the field
+// or the line of the file: it is written as a blank.
+TEST_F(Feladas, ATabOrLineBreakInAnInvoiceTextBecomesABlank)
+{
+    Szamlak();
+    Db().Exec("update szamfo set megjegyzes = E'Első sor\r\nmásodik\tsor' where kod = 41;"
+              "update szamal set nev = E'Boríték\nC5' where id = 2");
+    HurolFeladas::Szamla_Feladas_Fajlba(41);
+    const QStringList fej = QString::fromLatin1(Tartalom(Fajl("41.szf"))).split("\r\n");
+    ASSERT_EQ(fej.size(), 3);
+    EXPECT_EQ(fej[1].split('\t').size(), 20);
+    EXPECT_TRUE(Tartalom(Fajl("41.szf")).contains("\tEls\xF5 sor  m\xE1sodik sor\t"));
+    EXPECT_TRUE(Tartalom(Fajl("41.szt")).contains("\tBor\xEDt\xE9k C5\t"));
+}
+
+// A date not given is an empty field (not 1899-12-30); an invoice without
+// items has no first item to take the rounding line's codes from, so it
+// gets none whatever its head says.
+TEST_F(Feladas, ANullDateIsEmptyAndAnInvoiceWithoutItemsHasNoRoundingLine)
+{
+    Szamlak();
+    Db().Exec("update szamfo set teljesites = null, fizetes = null where kod = 41; delete from szamal where kod = 41");
+    HurolFeladas::Szamla_Feladas_Fajlba(41);
+    const QStringList fej = QString::fromLatin1(Tartalom(Fajl("41.szf"))).split("\r\n");
+    ASSERT_EQ(fej.size(), 3);
+    EXPECT_EQ(fej[1].split('\t').mid(5, 6), (QStringList{"2020-03-05", "Kp", "", "2020-03-05", "", "FT"}));
+    EXPECT_EQ(Tartalom(Fajl("41.szt")).count("\r\n"), 1);
+}
+
+// Only the 427 family posts invoices; elsewhere nothing is written, logged
+// or shown.
+TEST_F(Feladas, InvoicePostingRunsOnlyInThe427Family)
+{
+    Szamlak();
+    const struct {
+        int Kod;
+        bool Ir;
+    } esetek[] = {{427, true}, {10427, true}, {1, false}, {428, false}};
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Kod);
+        for (const QString& f : QDir(FMappa.path()).entryList(QDir::Files))
+            QFile::remove(Fajl(f));
+        tvxtest::TInstallationScope nyomda{e.Kod};
+        TervixNaplo::NaploPufferbeIs(true, true);
+        HurolFeladas::Szamla_Feladas(41);
+        const QStringList naplo = TervixNaplo::NaploMemoriaLista();
+        TervixNaplo::NaploPufferbeIs(false, true);
+        EXPECT_EQ(QFile::exists(Fajl("41.szf")), e.Ir);
+        EXPECT_EQ(QFile::exists(Fajl("41.szt")), e.Ir);
+        EXPECT_EQ(naplo.join('\n').contains("Hurol számla feladás vége."), e.Ir);
+    }
+}
+
+// A failed invoice posting is logged, mailed to the error recipient and
+// shown with the invoice number after the key; it never raises.
+TEST_F(Feladas, AFailedInvoicePostingIsLoggedMailedAndShown)
+{
+    Szamlak();
+    GlobalOpcioTabla()->WriteText(QStringLiteral("HUROL.SZAMLA.FELADAS.HIBAEMAIL"), QStringLiteral("hiba@nyomda.hu"));
+    GlobalOpcioTabla()->WriteText(QStringLiteral("feladasdir"), FMappa.path() + "/nincs");
+    HurolFeladas::FeladasKonyvtarUjraolvasas();
+    const QString m = "A számla feladása (kód: 41Szám: 2020/0041) nem sikerült! A hibaüzenet: \r\nCannot create file \""
+                      + QDir::toNativeSeparators(FMappa.path() + "/nincs/12.par") + "\". ";
+    TDialogScript script;
+    script.Expect(m, "OK", TDialogScript::Substring);
+    TervixNaplo::NaploPufferbeIs(true, true);
+    EXPECT_EQ(tvxtest::RaisedMessage([] { HurolFeladas::Szamla_Feladas(41); }), std::nullopt);
+    const QString naplo = TervixNaplo::NaploMemoriaLista().join('\n');
+    TervixNaplo::NaploPufferbeIs(false, true);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    int i = 0;
+    for (const char* sor : {"Hurol számla feladás kezdete.", "A számla feladása (kód: 41) nem sikerült!",
+                            "Számlaszám lekérdezése.", "Számlaszám: 2020/0041", "Címzett: hiba@nyomda.hu", "Küldés.",
+                            " - kész."}) {
+        const int j = naplo.indexOf(QString::fromUtf8(sor), i);
+        EXPECT_GE(j, i) << sor << "\n" << naplo.toStdString();
+        i = std::max(i, j);
+    }
+    EXPECT_FALSE(naplo.contains("Hurol számla feladás vége."));
+    const QStringList levelek = Db().QueryRows("select cimzett || '|' || targy || '|' || uzenet from mailtosend");
+    ASSERT_EQ(levelek.size(), 1);
+    EXPECT_TRUE(levelek[0].startsWith("hiba@nyomda.hu|Számla feladási hiba: 2020/0041|" + m)) << levelek[0].toStdString();
+    EXPECT_EQ(FormatSettings().DecimalSeparator, QLatin1Char(','));
+}
+
+// An invoice that cannot be opened: the key alone, no number; without a
+// recipient nothing is mailed, the message is still shown.
+TEST_F(Feladas, AnInvoiceThatCannotBeOpenedIsShownWithoutMail)
+{
+    TDialogScript script;
+    script.Expect("A számla feladása (kód: 99Szám: ) nem sikerült! A hibaüzenet: \r\n"
+                  "A számla (azo: 99) megnyitása nem sikerült!",
+                  "OK", TDialogScript::Exact);
+    HurolFeladas::Szamla_Feladas(99);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(Db().QueryValue("select count(*) from mailtosend"), "0");
     EXPECT_TRUE(QDir(FMappa.path()).entryList(QDir::Files).isEmpty());
 }
 

@@ -15,6 +15,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgtransaction.h"
+#include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
@@ -22,6 +23,7 @@
 #include "tests/support/raised.h"
 #include "ui/frmgetvalue.h"
 
+#include <QComboBox>
 #include <QProcessEnvironment>
 #include <QThread>
 
@@ -265,6 +267,130 @@ TEST_F(AlabontasTest, TheWindowAddsByBarcodeAtMostTheFreeQuantityAndWhatIsStillN
     EXPECT_TRUE(w->btnMentesClick());
     EXPECT_DOUBLE_EQ(Mezo("cikk_csomag", "szamitott_foglalas", a).toDouble(), 100);
     EXPECT_DOUBLE_EQ(Mezo("cikk_csomag", "szamitott_foglalas", b).toDouble(), 20);
+    EXPECT_EQ(Megsertesek(), QStringList());
+}
+
+// Mode 2 on a roll-label installation: the machine list by site, "Mind
+// leforgat" over reels reserved, free and already on a machine, "Leforgat"
+// with nothing to do, a reel in a state that stops everything, a failure
+// that stops the packages after it, and "Visszaforgat".
+TEST_F(AlabontasTest, TheMachineButtonsAssignReelsAndTakeThemBack)
+{
+    tvxtest::TInstallationScope tekercses{431};
+    Exec("delete from mgep; delete from program; delete from mrraktar;"
+         "insert into program (kod, nev, nyomdagep, hely) values (1, 'Ofszet Csepel', true, 'Csepel'),"
+         " (2, 'Ofszet Vác', true, 'Vác'), (3, 'Vágó', false, 'Csepel');"
+         "insert into mgep (kod, nev, program) values (11, 'Heidelberg', 1), (12, 'Komori', 2), (13, 'Polar', 3),"
+         " (14, 'Ryobi', 1);"
+         "insert into mrraktar (kod, nev, raktartipus) values (5, 'Kézi', 1), (6, 'Automata', 2)");
+    const int a = Csomag_(100, QStringLiteral("A1")), b = Csomag_(50, QStringLiteral("B1")),
+              c = Csomag_(40, QStringLiteral("C1")), d = Csomag_(30, QStringLiteral("D1"));
+    const int t = Terheles(Sarzs, 220, 0, 2);
+    TerhelesAlabontas::Terhel_Csomagok_Mentese(t, Tfrm_TerhelesAlabontas::ModHozzaadas, Allapot(t),
+                                               {Uj(a, 100), Uj(b, 50), Uj(c, 40), Uj(d, 30)}, {});
+    // b back to active, c already on machine 14.
+    Conn()->ExecSQL(QStringLiteral("update cikk_csomag set allapot = 1 where kod = $1"), {b});
+    Conn()->ExecSQL(QStringLiteral("update cikk_csomag set allapot = 72, mgep_kod = 14 where kod = $1"), {c});
+    Naplozas(b);
+    Naplozas(c);
+    auto Allapotok = [&] {
+        return Conn()
+            ->QueryValue(QStringLiteral("select string_agg(allapot || ':' || coalesce(mgep_kod::text, '-'), ' '"
+                                        " order by kod) from cikk_csomag where kod in ($1, $2, $3, $4)"),
+                         {a, b, c, d})
+            .toString();
+    };
+
+    std::unique_ptr<Tfrm_TerhelesAlabontas> w(CreateForm<Tfrm_TerhelesAlabontas>(nullptr));
+    w->Beallitas(t, Tfrm_TerhelesAlabontas::ModGep);
+    EXPECT_FALSE(w->gb_gep->isHidden());
+    EXPECT_TRUE(w->btnMentes->isHidden());
+    EXPECT_EQ(w->btnMegsem->text(), QStringLiteral("Bezárás"));
+    // Csepel is preselected: its printing machines only, by name.
+    auto Gepek = [&] {
+        QStringList g;
+        for (w->qGep->First(); !w->qGep->Eof(); w->qGep->Next())
+            g << w->qGep->FieldByName(QStringLiteral("nev"))->AsString();
+        return g;
+    };
+    EXPECT_EQ(w->cb_hely->currentText(), QStringLiteral("Csepel"));
+    EXPECT_EQ(Gepek(), (QStringList{"Heidelberg", "Ryobi"}));
+    // The user picks "* Bármelyik *".
+    w->cb_hely->setCurrentIndex(0);
+    Q_EMIT w->cb_hely->activated(0);
+    EXPECT_EQ(Gepek(), (QStringList{"Heidelberg", "Komori", "Ryobi"}));
+    ASSERT_EQ(w->c_fogl->RecordCount(), 4);
+    w->c_fogl->Locate(QStringLiteral("csomag_kod"), c);
+    EXPECT_EQ(w->c_fogl->FieldByName(QStringLiteral("mgep_nev"))->AsString(), QStringLiteral("Ryobi"));
+
+    w->lcb_gep->SetEditValue(11);
+    {   // The question declined: nothing changes.
+        TDialogScript s;
+        s.Expect(QStringLiteral("Valóban leforgatja a tekercseket a gépre (Heidelberg)?"), QStringLiteral("Nem"),
+                 TDialogScript::Exact);
+        w->btnMindLeforgat->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Allapotok(), "60:- 1:- 72:14 60:-");
+    {   // A reel in an unfitting state stops "Mind leforgat" before anything is done.
+        Conn()->ExecSQL(QStringLiteral("update cikk_csomag set allapot = 5 where kod = $1"), {d});
+        Naplozas(d);
+        TDialogScript s;
+        s.Expect(QStringLiteral("Valóban leforgatja a tekercseket a gépre (Heidelberg)?"), QStringLiteral("Igen"));
+        s.Expect(QStringLiteral("A tekercs állapota nem megfelelő!"), QStringLiteral("OK"), TDialogScript::Exact);
+        w->btnMindLeforgat->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(Allapotok(), "60:- 1:- 72:14 5:-");
+        Conn()->ExecSQL(QStringLiteral("update cikk_csomag set allapot = 60 where kod = $1"), {d});
+        Naplozas(d);
+    }
+    {   // b lies in an automatic store: a is assigned and committed, b fails, d is not reached.
+        Conn()->ExecSQL(QStringLiteral("update cikk_csomag set mrraktar_kod = 6 where kod = $1"), {b});
+        Naplozas(b);
+        TDialogScript s;
+        s.Expect(QStringLiteral("Valóban leforgatja a tekercseket a gépre (Heidelberg)?"), QStringLiteral("Igen"));
+        s.Expect(QStringLiteral("A művelet meghiúsult. A hibaüzenet: A csomag automatikus raktárban van, ezért az adott"
+                                " művelet nem végezhető el vele!\nKérem frissítse a nézetet!"),
+                 QStringLiteral("OK"), TDialogScript::Exact);
+        w->btnMindLeforgat->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(Allapotok(), "70:11 1:- 72:14 60:-");
+        Conn()->ExecSQL(QStringLiteral("update cikk_csomag set mrraktar_kod = 5 where kod = $1"), {b});
+        Naplozas(b);
+    }
+    {   // Every reel that can go goes; the one on machine 14 is skipped silently.
+        TDialogScript s;
+        s.Expect(QStringLiteral("Valóban leforgatja a tekercseket a gépre (Heidelberg)?"), QStringLiteral("Igen"));
+        w->btnMindLeforgat->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(Allapotok(), "70:11 70:11 72:14 70:11");
+    }
+    w->c_fogl->Locate(QStringLiteral("csomag_kod"), b);
+    EXPECT_EQ(w->c_fogl->FieldByName(QStringLiteral("mgep_nev"))->AsString(), QStringLiteral("Heidelberg"));
+    {   // The current reel is already assigned: nothing to do.
+        TDialogScript s;
+        s.Expect(QStringLiteral("Valóban leforgatja a tekercset a gépre (Heidelberg)?"), QStringLiteral("Igen"),
+                 TDialogScript::Exact);
+        s.Expect(QStringLiteral("Nincs teendő!"), QStringLiteral("OK"), TDialogScript::Exact);
+        w->btnLeforgat->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    {   // Taking b back: asked with its machine, reserved again.
+        TDialogScript s;
+        s.Expect(QStringLiteral("Valóban visszaforgatja a tekercset a gépről (Heidelberg)?"), QStringLiteral("Igen"),
+                 TDialogScript::Exact);
+        w->btnVisszaforgat->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(Allapotok(), "70:11 60:- 72:14 70:11");
+    }
+    {   // A reel on a machine (72) cannot be taken back from here.
+        w->c_fogl->Locate(QStringLiteral("csomag_kod"), c);
+        TDialogScript s;
+        s.Expect(QStringLiteral("A tekercs állapota nem \"leforgatott\"!"), QStringLiteral("OK"), TDialogScript::Exact);
+        w->btnVisszaforgat->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(Allapotok(), "70:11 60:- 72:14 70:11");
+    }
     EXPECT_EQ(Megsertesek(), QStringList());
 }
 

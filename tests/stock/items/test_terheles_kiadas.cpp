@@ -4,6 +4,10 @@
 // invariants after every booking, also under a failure of every statement.
 #include "stock/items/charges/cikkcsomagkiadasmotor.h"
 #include "stock/items/charges/frmcikkcsomagterheleskiadas.h"
+#include "stock/items/charges/kiad.h"
+#include "stock/items/charges/terheles.h"
+#include "stock/engine/tervixcikkdata.h"
+#include "framework/tervixquery.h"
 #include "stock/items/stockitemsinit.h"
 #include "platform/db/clientdataset.h"
 #include "stock/packages/cikkcsomagvalaszto.h"
@@ -369,6 +373,125 @@ TEST_F(EgyszeruKiadasTest, AChargeWithoutAQuantityNeverBecomesIssued)
     CikkCsomagKiadasMotor::Egyszeru_Terheles_Kiadas(t, 5, QString(), true);
     EXPECT_DOUBLE_EQ(Mezo("terhel", "dbok", t).toDouble(), 5);
     EXPECT_EQ(Mezo("terhel", "allapot", t).toInt(), 2);
+}
+
+// --- The consignment branch on lot-level stock ---------------------------------------------
+
+// The supplier's consignment article (packages of 40) mapped to the own
+// automatic article, both with settlement prices; own stock 30 in one
+// package, supplier stock 100 in three.
+class KonszignaciosKiadasTest : public KiadasTest {
+protected:
+    static constexpr int Konszig = 3;
+    static constexpr int MozgKonszigKi = 918, MozgKonszigBe = 919;
+
+    void SetUp() override
+    {
+        KiadasTest::SetUp();
+        Exec("delete from konszigcikkek; delete from mozgas where kod in (918, 919);"
+             "insert into mozgas (kod, nev, keszletmod, beszerzes, jel, sorszam) values"
+             " (918, 'Konszig ki', -1, false, 'KK', 1), (919, 'Konszig be', 1, false, 'KB', 1);"
+             "insert into cikk (kod, cikkszam, nev, raktar, cikk_csomag_tipus, csomag, elszamar, me) values"
+             " (3, 'K300', 'Beszállítói karton', 0, 50, 40, 12, 'ív');"
+             "update cikk set elszamar = 12, me = 'ív' where kod = 2;"
+             "insert into konszigcikkek (beszcikk, nyomdacikk) values (3, 2)");
+        TervixCommonTools::KAdmParam.konszigKivet = MozgKonszigKi;
+        TervixCommonTools::KAdmParam.konszigBevet = MozgKonszigBe;
+        TervixCommonTools::KAdmParam.KonszigRaktar = true;
+        TervixCommonTools::KAdmParam.kellbizonylat = false;
+        TervixCommonTools::KAdmParam.raklapnyomtatas = 0;
+        AutoCsomag(Anonim, 30);
+        for (double q : {40.0, 40.0, 20.0})
+            AutoCsomag(Konszig, q);
+    }
+    void TearDown() override
+    {
+        Kiad::KiadFormFelszabaditas();
+        KiadasTest::TearDown();
+    }
+    void AutoCsomag(int Cikk, double q)
+    {
+        const int k = Csomag(Cikk, q);
+        Conn()->ExecSQL(QStringLiteral("update cikk set raktar = raktar + $2 where kod = $1"), {Cikk, q});
+        Naplozas(k);
+    }
+    static std::unique_ptr<TTervixQuery> Terhel(int Kod)
+    {
+        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from terhel where kod = :kod"),
+                                                          true, QStringLiteral("kod"), QStringLiteral("terhel_kod_seq")));
+        q->SetUpdatingTable(QStringLiteral("terhel"));
+        q->ParamByName(QStringLiteral("kod"))->SetAsInteger(Kod);
+        q->Open();
+        return q;
+    }
+    static QString Utalvanyok()
+    {
+        return Ertek(QStringLiteral("select string_agg(v, ',' order by kod) from (select b.kod, b.mozgas || ':' ||"
+                                    " min(a.cikk) || ':' || sum(a.mennyiseg) as v from bizfo b join bizal a on a.kod ="
+                                    " b.kod group by b.kod, b.mozgas) v"))
+            .toString();
+    }
+};
+
+// Need 100: two whole packages (80) move to the own article and 100 is
+// issued from it through the generator; the engine completes the charge.
+// A failure of any statement leaves every table as it was.
+TEST_F(KonszignaciosKiadasTest, TransferAndIssueOnLotLevelAreOneTransaction)
+{
+    const int t = Terheles(Konszig, 100, 0, 2);
+    QStringList elnyelt;
+    TDialogScript::SetFailureHandler([&elnyelt](const QString& m) { elnyelt << m; });
+    const int n = HibaMindenUtasitasnal(Conn(), [&] {
+        TDialogScript s;
+        s.Expect(QStringLiteral("A kiadáshoz átszállítandó mennyiség:   80 ív = 2 raklap"), QStringLiteral("OK"));
+        auto q = Terhel(t);
+        return ::Terheles::Terheles_Kiadas(q.get(), 0, false, QString(), 100);
+    });
+    TDialogScript::SetFailureHandler([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+    EXPECT_GT(n, 10);
+    EXPECT_EQ(Utalvanyok(), QStringLiteral("918:3:80,919:2:80,912:2:100"));
+    EXPECT_DOUBLE_EQ(Mezo("cikk", "raktar", Anonim).toDouble(), 10);
+    EXPECT_DOUBLE_EQ(Mezo("cikk", "raktar", Konszig).toDouble(), 20);
+    EXPECT_DOUBLE_EQ(Mezo("terhel", "dbok", t).toDouble(), 100);
+    EXPECT_EQ(Mezo("terhel", "allapot", t).toInt(), 3);
+    // The issue took the old package and one moved over: both lines name the charge.
+    EXPECT_EQ(Ertek(QStringLiteral("select string_agg(a.mennyiseg || ':' || coalesce(a.terhel_kod, 0), ','"
+                                   " order by a.mennyiseg) from bizal a join bizfo b on b.kod = a.kod where b.mozgas ="
+                                   " $1"),
+                    {MozgKiadas})
+                  .toString(),
+              QStringLiteral("20:%1,80:%1").arg(t));
+    EXPECT_EQ(Megsertesek(), QStringList());
+}
+
+// A zero settlement price (the own article allows none) and articles of
+// different package handling are refused before anything is written.
+TEST_F(KonszignaciosKiadasTest, PriceAndPackageHandlingAreCheckedFirst)
+{
+    struct TEset {
+        const char* Nev;
+        const char* Sql;
+        const char* Uzenet;
+    } esetek[] = {
+        {"no settlement price", "update cikk set elszamar = 0 where kod = 3",
+         "A cikken szereplő elszámoló ár 0 vagy negatív!"},
+        {"batch own article", "update cikk set cikk_csomag_tipus = 100 where kod = 2",
+         "A konszignációs nyomdai és beszerzési cikkek típusa nem egyezik meg!"},
+    };
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        SetUp();
+        Exec(e.Sql);
+        TervixCikkData::Megosztott_Rekordok_Felszabaditasa();
+        const int t = Terheles(Konszig, 100, 0, 2);
+        const auto elotte = Ujjlenyomat(true);
+        TDialogScript s;
+        s.Expect(QString::fromUtf8(e.Uzenet), QStringLiteral("OK"), TDialogScript::Exact);
+        auto q = Terhel(t);
+        EXPECT_FALSE(::Terheles::Terheles_Kiadas(q.get(), 0, false, QString(), 100));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(Eltero(elotte, Ujjlenyomat(true)), QStringList());
+    }
 }
 
 // --- The issue window --------------------------------------------------------------------

@@ -6,6 +6,7 @@
 // a failure of every statement); the state buttons and copies; a picture.
 #include "stock/items/charges/terheles.h"
 
+#include "framework/dmskin.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
@@ -19,6 +20,13 @@
 #include "stock/engine/tervixkeszletrutinok.h"
 #include "stock/items/charges/kiad.h"
 #include "stock/items/charges/kiadlista.h"
+#include "jobbag/dmtaskapopupmenu.h"
+#include "platform/gui/imagelist.h"
+#include "ui/guidatamodule.h"
+#include "ui/tervixqrprevform.h"
+#include "stock/items/stockitemsinit.h"
+#include "stock/items/variant/bizonylat_egyseg_kivalaszto.h"
+#include "tests/stock/items/virelfixture.h"
 #include "tests/stock/keszletinvariansok.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/raised.h"
@@ -32,6 +40,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -609,6 +618,234 @@ TEST_F(TerhelesLista, CopySupplementaryAndDelete)
     EXPECT_TRUE(Terheles::Meret_Egyezik(700, 999, 700, 0));
     EXPECT_FALSE(Terheles::Meret_Egyezik(500, 700, 700, 501));
     EXPECT_EQ(f->RefCount(), 0);
+}
+
+// The job-bag menu opens on a right click for the row's job bag; the close
+// button carries the window-position menu; the "Terv" column draws the job
+// bag's state icon (planned, cancelled) and leaves a plain row alone.
+TEST_F(TerhelesLista, JobBagMenuWindowPositionMenuAndStateIcon)
+{
+    const int sima = Terhel(1001, 1, 10, 0, 2), terv = Terhel(1002, 1, 10, 0, 2), storno = Terhel(1004, 1, 10, 0, 2);
+    auto f = Lista();
+    f->Lekerdezes();
+    auto* menu = f->findChild<TTaskaPopupMenu*>();
+    ASSERT_NE(menu, nullptr);
+    bool mutatva = false;
+    menu->Megjelenites = [&mutatva](QMenu*) { mutatva = true; };
+    ASSERT_TRUE(Allj(*f, terv));
+    TcxGridTableDataCellViewInfo katt;
+    bool kezelt = false;
+    ASSERT_TRUE(bool(f->tvTerhel->OnCellClick));
+    f->tvTerhel->OnCellClick(f->tvTerhel, katt, Qt::RightButton, Qt::NoModifier, kezelt);
+    EXPECT_TRUE(mutatva);
+    EXPECT_EQ(menu->FTaskakod, 1002);
+    EXPECT_EQ(menu->FTaskaszam, L("26/1002"));
+
+    GuiDatamodule::TMyPopup* pozicio = GuiDatamodule::AblakPozicioMenuKereses(f.get());
+    ASSERT_NE(pozicio, nullptr);
+    EXPECT_EQ(pozicio->actions().value(0)->text(), L("Ablak pozíció mentése"));
+    EXPECT_EQ(f->btnBezaras->contextMenuPolicy(), Qt::CustomContextMenu);
+
+    TcxGridDBColumn* oszlop = f->tvTerhel->GetColumnByFieldName(L("c_terv"));
+    ASSERT_NE(oszlop, nullptr);
+    ASSERT_TRUE(bool(f->tvTerhel->OnCustomDrawCell));
+    const QRect cella(0, 0, 80, 20);
+    TSkinData* skin = dmSkin::GlobalSkinData();
+    struct TEset {
+        int Kod;
+        bool Terv, Storno;
+    } esetek[] = {{sima, false, false}, {terv, true, false}, {storno, true, true}};
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Kod);
+        ASSERT_TRUE(Allj(*f, e.Kod));
+        TcxGridTableDataCellViewInfo info;
+        info.GridRecord = TcxCustomGridRecord(f->tvTerhel, f->q->RecNo() - 1);
+        info.Item = oszlop;
+        info.Bounds = cella;
+        QImage kep(cella.size(), QImage::Format_ARGB32);
+        kep.fill(Qt::white);
+        QPainter p(&kep);
+        TcxCanvas c;
+        c.Painter = &p;
+        bool kesz = false;
+        f->tvTerhel->OnCustomDrawCell(f->tvTerhel, c, info, kesz);
+        p.end();
+        EXPECT_EQ(kesz, e.Terv || e.Storno);
+        // The icon area against the skin's own drawing of the same flags.
+        QImage vart(cella.size(), QImage::Format_ARGB32);
+        vart.fill(Qt::white);
+        QPainter v(&vart);
+        skin->DrawTaskaStatuszIkon(v, 1, 0, e.Terv, false, e.Storno);
+        v.end();
+        const QRect ikon(0, 0, skin->BtnImageList->Width() + 2, cella.height());
+        EXPECT_EQ(kep.copy(ikon), vart.copy(ikon));
+        if (e.Terv) {
+            QImage ures(ikon.size(), QImage::Format_ARGB32);
+            ures.fill(Qt::white);
+            EXPECT_NE(vart.copy(ikon), ures);
+        }
+    }
+}
+
+// Installation family 251: the customer-variant issue. Two units of the
+// article (60 and 50 pieces) in the internal warehouse; the issue movement
+// carries the partner.
+class TerhelesEgyseg : public virelteszt::VirelSuite {
+protected:
+    tvxtest::TKonstansScope FKonstans;
+    TervixCommonTools::TKAdmParam FRegiParam = TervixCommonTools::KAdmParam;
+    int FEgyseg1 = 0, FEgyseg2 = 0;
+
+    void SetUp() override
+    {
+        VirelSuite::SetUp();
+        // The voucher module and the unit chooser as the program has them.
+        StockItemsInit::Initialization();
+        TervixQRPrevForm::Initialization();
+        Db().Exec(L("delete from terhel; delete from taska; delete from partner; delete from autolog;"
+                    "update mozgas set partner = true where kod = 2;"
+                    "insert into partner (code, company) values (77, 'Vevő Kft.');"
+                    "insert into taska (szam, taskaszam, cim, partner, tas_keszaru, terv, problema, storno, ceg,"
+                    " allapot) values (1001, '26/1001', 'Címke', 77, false, false, false, false, 0, 0)"));
+        TervixCommonTools::KAdmParam.felhasznal = 2;
+        TervixCommonTools::KAdmParam.kellbizonylat = false;
+        TervixCommonTools::KAdmParam.raklapnyomtatas = 0;
+        FEgyseg1 = Csomag(60);
+        FEgyseg2 = Csomag(50);
+    }
+    void TearDown() override
+    {
+        TervixCommonTools::KAdmParam = FRegiParam;
+        Kiad::KiadFormFelszabaditas();
+        TervixQRPrevForm::Finalization();
+        VirelSuite::TearDown();
+    }
+    static QVariant Ertek(const QString& Sql, const QVariantList& P = {}) { return Conn()->QueryValue(Sql, P); }
+    static int Terhel(double Db_)
+    {
+        return Ertek(L("insert into terhel (taska, tag, cikk, db, dbok, allapot, datum, nev, tipus) values"
+                       " (1001, 0, 1, $1, 0, 2, current_date, 'Címke', 'Nyomás') returning kod"),
+                     {Db_})
+            .toInt();
+    }
+    static std::unique_ptr<TTervixQuery> Terheles(int Kod)
+    {
+        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select * from terhel where kod = :kod"), true,
+                                                          L("kod"), L("terhel_kod_seq")));
+        q->SetUpdatingTable(L("terhel"));
+        q->ParamByName(L("kod"))->SetAsInteger(Kod);
+        q->Open();
+        return q;
+    }
+    // The unit chooser answered with the given units (mixing unchecked,
+    // the need shown).
+    static void Valasztas(TDialogScript& s, QList<int> Egysegek, double Szukseges)
+    {
+        s.ExpectForm(L("Tfrm_Bizonylat_Egyseg_Szerkeszto"), [Egysegek, Szukseges](TForm* f) {
+            auto* v = static_cast<Tfrm_Bizonylat_Egyseg_Szerkeszto*>(f);
+            EXPECT_EQ(v->FCikk_Kod, 1);
+            EXPECT_DOUBLE_EQ(v->FSzukseges_Mennyiseg, Szukseges);
+            EXPECT_EQ(v->FMix, tkbmesz_Nincs);
+            for (int k : Egysegek) {
+                EXPECT_TRUE(v->qLista->Locate(L("kod"), k, {}));
+                v->btnHozzaadAktualisClick();
+            }
+            v->btnOKClick();
+            return v->ModalResult();
+        });
+    }
+    static QString Allapot(int Kod)
+    {
+        return Ertek(L("select allapot || '/' || dbok from terhel where kod = $1"), {Kod}).toString();
+    }
+};
+
+// A group the movement may not post is refused; then the dialog proposes
+// what is left, the chosen units become the lines of one voucher with the
+// job bag, its partner, the state name as remark and the charge as delivery
+// note, and the charge is complete.
+TEST_F(TerhelesEgyseg, ChosenUnitsAreIssuedOnOneVoucherWithTheCharge)
+{
+    const int t = Terhel(100);
+    Db().Exec(L("insert into cikkcsoport_mozgas_konyveles (cikkcsoport, mozgas_kod, dodez_mod) values (10, 2, 5)"));
+    {
+        auto q = Terheles(t);
+        TDialogScript s;
+        s.Expect(L("Az adott cikkcsoport (Cikkszám: \"100001\") ezzel a mozgással nem feladható!"), L("OK"),
+                 TDialogScript::Exact);
+        EXPECT_FALSE(Terheles::Terheles_Kiadas(q.get(), 77, false, QString(), 0));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(Ertek(L("select count(*) from bizfo where mozgas = 2")).toInt(), 0);
+    }
+    Db().Exec(L("delete from cikkcsoport_mozgas_konyveles"));
+    auto q = Terheles(t);
+    TDialogScript s;
+    s.ExpectForm(L("TKiadForm"), [](TForm* k) {
+        EXPECT_DOUBLE_EQ(qobject_cast<TKiadForm*>(k)->db->Value(), 100);
+        return mrOk;
+    });
+    Valasztas(s, {FEgyseg1, FEgyseg2}, 100);
+    s.ExpectForm(L("Tfrm_NyomtatasiKep"), [](TForm*) { return TModalResult(mrOk); });
+    EXPECT_TRUE(Terheles::Terheles_Kiadas(q.get(), 77, false, QString(), 0));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Ertek(L("select string_agg(mozgas || '|' || taska || '|' || partner || '|' || megjegyzes || '|' || szallito,"
+                      " ',') from bizfo where mozgas = 2"))
+                  .toString(),
+              L("2|1001|77|Utalványozva|") + QString::number(t));
+    EXPECT_EQ(Ertek(L("select string_agg(e.kod || ':' || e.mennyiseg, ',' order by e.kod) from cikk_egyseg e")).toString(),
+              QString::number(FEgyseg1) + L(":0,") + QString::number(FEgyseg2) + L(":10"));
+    EXPECT_DOUBLE_EQ(Ertek(L("select raktar from cikk where kod = 1")).toDouble(), 10);
+    EXPECT_EQ(Allapot(t), L("3/100"));
+    EXPECT_EQ(Megsertesek(), QStringList());
+}
+
+// Units covering less than the need, accepted in the chooser: the charge
+// records what the voucher booked, not the quantity asked.
+TEST_F(TerhelesEgyseg, IssuedQuantityIsWhatTheChosenUnitsBooked)
+{
+    const int t = Terhel(100);
+    auto q = Terheles(t);
+    TDialogScript s;
+    Valasztas(s, {FEgyseg1}, 100);
+    s.Expect(L("A kiválasztott mennyiség kisebb, mint a szükséges mennyiség! Biztos, hogy folytatja?"), L("Igen"));
+    s.ExpectForm(L("Tfrm_NyomtatasiKep"), [](TForm*) { return TModalResult(mrOk); });
+    EXPECT_TRUE(Terheles::Terheles_Kiadas(q.get(), 77, false, QString(), 100));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_DOUBLE_EQ(Ertek(L("select sum(a.mennyiseg) from bizal a join bizfo b on b.kod = a.kod where b.mozgas = 2"))
+                         .toDouble(),
+                     60);
+    EXPECT_DOUBLE_EQ(Ertek(L("select raktar from cikk where kod = 1")).toDouble(), 50);
+    EXPECT_EQ(Allapot(t), L("2/60"));
+    EXPECT_EQ(Megsertesek(), QStringList());
+    // A cancelled choice issues nothing.
+    TDialogScript m;
+    m.ExpectForm(L("Tfrm_Bizonylat_Egyseg_Szerkeszto"), TDialogScript::CloseBox);
+    auto r = Terheles(t);
+    EXPECT_FALSE(Terheles::Terheles_Kiadas(r.get(), 77, false, QString(), 40));
+    EXPECT_TRUE(m.Ok()) << m.Report().toStdString();
+    EXPECT_EQ(Allapot(t), L("2/60"));
+}
+
+// The voucher and the charge's issued quantity commit together: a failure
+// of any statement leaves every table as it was.
+TEST_F(TerhelesEgyseg, VoucherAndIssuedQuantityAreOneTransaction)
+{
+    const int t = Terhel(100);
+    QStringList elnyelt;
+    TDialogScript::SetFailureHandler([&elnyelt](const QString& m) { elnyelt << m; });
+    const int n = KI::HibaMindenUtasitasnal(Conn(), [&] {
+        TervixKeszletRutinok::Bizonylat_Lekerdezesek_Bezarasa();
+        TDialogScript s;
+        Valasztas(s, {FEgyseg1, FEgyseg2}, 100);
+        s.ExpectForm(L("Tfrm_NyomtatasiKep"), [](TForm*) { return TModalResult(mrOk); });
+        auto q = Terheles(t);
+        return Terheles::Terheles_Kiadas(q.get(), 77, false, QString(), 100);
+    });
+    TDialogScript::SetFailureHandler([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+    EXPECT_GT(n, 10);
+    EXPECT_EQ(Allapot(t), L("3/100"));
+    EXPECT_EQ(Ertek(L("select count(*) from bizfo where mozgas = 2")).toInt(), 1);
+    EXPECT_EQ(Megsertesek(), QStringList());
 }
 
 TEST_F(TerhelesLista, WindowPng)
