@@ -46,7 +46,7 @@ TLap Kalklap(int Munka, const QString& Pdf)
     QElapsedTimer t;
     t.start();
     RKalkLap::KalkulaciosLapNyomtatas(Munka, true);
-    return {double(t.nsecsElapsed()) / 1e6, f->Report->PageCount()};
+    return {benchdb::Ms(t), f->Report->PageCount()};
 }
 
 // The same cost lines through one detail band of five texts.
@@ -68,7 +68,7 @@ double Egyszeru(const QString& Pdf)
     QElapsedTimer t;
     t.start();
     r.ExportToPDF(Pdf);
-    return double(t.nsecsElapsed()) / 1e6;
+    return benchdb::Ms(t);
 }
 
 void Munka(TPgConnection& Conn, int Kod, int Tagok)

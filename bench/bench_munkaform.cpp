@@ -46,7 +46,7 @@ TKor Szerkeszto(TPgConnection& Conn, int Munka)
         throw Exception(QStringLiteral("the job is missing"));
     f->show();
     guitools::ProcessMessages();
-    const TKor k{double(t.nsecsElapsed()) / 1e6, Conn.RoundTrips() - rt};
+    const TKor k{benchdb::Ms(t), Conn.RoundTrips() - rt};
     f->hide();
     return k;
 }
@@ -64,7 +64,7 @@ TKor Lekerdezes(TPgConnection& Conn, int Munka, long& Mezok)
     for (q->First(); !q->Eof(); q->Next())
         for (int i = 0; i < q->FieldCount(); ++i)
             Mezok += q->Fields()[i]->AsString().size();
-    return {double(t.nsecsElapsed()) / 1e6, Conn.RoundTrips() - rt};
+    return {benchdb::Ms(t), Conn.RoundTrips() - rt};
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TFutas Taskalap(TRTaskaAlapForm& f, int Szam, const QString& Pdf)
     if (WMFPrintingToDB::TaskakepPDFMentes(QString::number(Szam), QStringLiteral("Táska"), 1, hiba, f.Report()) != 0)
         std::fprintf(stderr, "archive: %s\n", hiba.toUtf8().constData());
     f.UnPrepare();
-    return {double(t.nsecsElapsed()) / 1e6, oldalak};
+    return {benchdb::Ms(t), oldalak};
 }
 
 // Blank pages: one band per page.
@@ -61,7 +61,7 @@ double Ures(int Oldalak, const QString& Pdf)
     QElapsedTimer t;
     t.start();
     r.ExportToPDF(Pdf);
-    return double(t.nsecsElapsed()) / 1e6;
+    return benchdb::Ms(t);
 }
 
 void Taska(TPgConnection& Conn, int Szam, int Tagok)
