@@ -383,6 +383,8 @@ void Initialization()
         return CikkCsomagTerhelesKiadas::CikkCsomagTerhelesKiadas_Megnyitas(Tfrm_CikkCsomagTerhelesKiadas::ModCsomag,
                                                                              CsomagKod, false, QString());
     };
+    // The picker's simple package list of the article.
+    CikkCsomagParancsok::Egyszeru_Csomaglista_Nyomtatas = QRPEgyszeruCsomagLista::CikkCsomagLista;
     // The movement history of an article, from the article search and the register.
     CikkKer::CikkTortenetProc = [](int CikkKod) { Hist::Cikk_Tortenet_Megnyitas(CikkKod, 0); };
     CikkekAkciok::Cikk_Tortenet_Megnyitas = Hist::Cikk_Tortenet_Megnyitas;
