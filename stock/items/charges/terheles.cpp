@@ -1102,7 +1102,7 @@ TTerhelesForm::TTerhelesForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
     lInfo = ui.lInfo, lLeiras = ui.lLeiras, lPartner = ui.lPartner, lRendelesre = ui.lRendelesre;
     lTaskaNev = ui.lTaskaNev, lTipus = ui.lTipus;
     grpFoglalas = ui.grpFoglalas, memoFoglalas = ui.memoFoglalas, grpSzinezes = ui.grpSzinezes;
-    cxGrid1 = ui.cxGrid1, cxGrid2 = ui.cxGrid2;
+    cxGrid1 = ui.cxGrid1, cxGrid2 = ui.cxGrid2, ElemzoGrid1 = ui.ElemzoGrid1;
     btnStart = ui.btnStart, btnDatumMasolas = ui.btnDatumMasolas, btnEgyebSzures = ui.btnEgyebSzures;
     btnFrissites = ui.btnFrissites, btnKiadas = ui.btnKiadas, btnIgenyelve = ui.btnIgenyelve;
     btnFogadva = ui.btnFogadva, btnUtalvanyozva = ui.btnUtalvanyozva, btnTorles = ui.btnTorles;
@@ -1208,6 +1208,7 @@ TTerhelesForm::TTerhelesForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
     Oszlopok();
     TermelLetrehozas();
     dmTaskaPopupmenu::TaskaPopupMenuNezethez(tvTerhel, dsQ, L("taska"), L("taskaszam"));
+    ElemzoGrid1->InitFrame(cxGrid1, this, false);
     GuiDatamodule::AblakPozicioMenu(btnBezaras);
     TagPL = new TTagPLAllapot(this);
     TermelPL = new TTagPLAllapot(this);

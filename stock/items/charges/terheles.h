@@ -31,6 +31,7 @@ class QWidget;
 class TClientDataSet;
 class TDataSet;
 class TDataSource;
+class TElemzoGrid;
 class TGridSzinezes_Popup_Helper;
 class TTagPLAllapot;
 class TTervixQuery;
@@ -129,6 +130,7 @@ public:
     TDataSource *dsQ, *dsTermel;
     TTimer* tim_automatical;
     TcxGrid *cxGrid1, *cxGrid2;
+    TElemzoGrid* ElemzoGrid1;
     TcxGridDBTableView *tvTerhel, *tvTermel;
     QCheckBox *cbTipus, *cbTaska, *cbIdoszak, *cbSzinezok;
     QComboBox *cmbTipus, *cmbCeg, *cbPapirSzuro;

@@ -22,6 +22,7 @@
 #include "stock/items/charges/kiadlista.h"
 #include "jobbag/dmtaskapopupmenu.h"
 #include "platform/gui/imagelist.h"
+#include "ui/frmelemzogrid.h"
 #include "ui/guidatamodule.h"
 #include "ui/tervixqrprevform.h"
 #include "stock/items/stockitemsinit.h"
@@ -620,10 +621,11 @@ TEST_F(TerhelesLista, CopySupplementaryAndDelete)
     EXPECT_EQ(f->RefCount(), 0);
 }
 
-// The job-bag menu opens on a right click for the row's job bag; the close
-// button carries the window-position menu; the "Terv" column draws the job
+// The job-bag menu opens on a right click for the row's job bag; the
+// analysis frame serves the list grid; the close button carries the
+// window-position menu; the "Terv" column draws the job
 // bag's state icon (planned, cancelled) and leaves a plain row alone.
-TEST_F(TerhelesLista, JobBagMenuWindowPositionMenuAndStateIcon)
+TEST_F(TerhelesLista, JobBagMenuAnalysisFrameWindowPositionMenuAndStateIcon)
 {
     const int sima = Terhel(1001, 1, 10, 0, 2), terv = Terhel(1002, 1, 10, 0, 2), storno = Terhel(1004, 1, 10, 0, 2);
     auto f = Lista();
@@ -641,6 +643,7 @@ TEST_F(TerhelesLista, JobBagMenuWindowPositionMenuAndStateIcon)
     EXPECT_EQ(menu->FTaskakod, 1002);
     EXPECT_EQ(menu->FTaskaszam, L("26/1002"));
 
+    EXPECT_EQ(f->ElemzoGrid1->FrameGrid(), f->cxGrid1);
     GuiDatamodule::TMyPopup* pozicio = GuiDatamodule::AblakPozicioMenuKereses(f.get());
     ASSERT_NE(pozicio, nullptr);
     EXPECT_EQ(pozicio->actions().value(0)->text(), L("Ablak pozíció mentése"));
@@ -824,6 +827,37 @@ TEST_F(TerhelesEgyseg, IssuedQuantityIsWhatTheChosenUnitsBooked)
     EXPECT_FALSE(Terheles::Terheles_Kiadas(r.get(), 77, false, QString(), 40));
     EXPECT_TRUE(m.Ok()) << m.Report().toStdString();
     EXPECT_EQ(Allapot(t), L("2/60"));
+}
+
+// Several lines from the list: each line's quantity goes to the issue
+// without a dialog, with its own choice of units and its own voucher.
+TEST_F(TerhelesEgyseg, MultiLineIssueChoosesUnitsPerLine)
+{
+    const int a = Terhel(30), b = Terhel(40);
+    TTerhelesForm f;
+    f.AktivAblak = [] { return true; };
+    f.FormShow();
+    QList<int> idx;
+    for (int k : {a, b}) {
+        ASSERT_TRUE(f.q->Locate(L("kod"), k));
+        idx << f.q->RecNo() - 1;
+    }
+    f.tvTerhel->Controller()->SelectRecords(idx);
+    TDialogScript s;
+    s.ExpectForm(L("TKiadListaForm"), [](TForm*) { return mrOk; });
+    Valasztas(s, {FEgyseg1}, 30);
+    s.ExpectForm(L("Tfrm_NyomtatasiKep"), [](TForm*) { return TModalResult(mrOk); });
+    Valasztas(s, {FEgyseg2}, 40);
+    s.ExpectForm(L("Tfrm_NyomtatasiKep"), [](TForm*) { return TModalResult(mrOk); });
+    f.btnKiadasClick();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Allapot(a) + L(",") + Allapot(b), L("3/30,3/40"));
+    EXPECT_EQ(Ertek(L("select string_agg(szallito, ',' order by kod) from bizfo where mozgas = 2")).toString(),
+              QString::number(a) + L(",") + QString::number(b));
+    EXPECT_EQ(Ertek(L("select string_agg(e.kod || ':' || e.mennyiseg, ',' order by e.kod) from cikk_egyseg e")).toString(),
+              QString::number(FEgyseg1) + L(":30,") + QString::number(FEgyseg2) + L(":10"));
+    EXPECT_EQ(f.RefCount(), 0);
+    EXPECT_EQ(Megsertesek(), QStringList());
 }
 
 // The voucher and the charge's issued quantity commit together: a failure
