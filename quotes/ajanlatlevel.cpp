@@ -1,6 +1,7 @@
 #include "quotes/ajanlatlevel.h"
 
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/kommunikacioszolgaltatas.h"
 #include "framework/szolgaltatasok.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
@@ -43,7 +44,6 @@ std::function<void(int LevelKod, int Mod)> AjanlatiLevelMegtekintesProc;
 std::function<bool(int LevelKod)> AjanlatiLevelEmailKuldesProc;
 std::function<void(const QString& Hiba)> LevelHibaJelentesProc;
 std::function<void(int LevelKod)> PortalLevelTorlesProc;
-std::function<void(const QString& Tipus, int Kod)> KimenoEmailekProc;
 std::function<void(const QString& Token, const QString& Tipus, const QString& Mappa, int Kod)>
     TvxConUzenetekMegnyitasProc;
 std::function<void(QWidget* Gomb, const QString& Token)> UzenetGombBeallitasaProc;
@@ -290,8 +290,8 @@ void TAjanlatLevelForm::TorlesClick()
 
 void TAjanlatLevelForm::KimenoEmailekClick()
 {
-    if (LevelKod() > 0 && Ajanlatlevel::KimenoEmailekProc)
-        Ajanlatlevel::KimenoEmailekProc(QStringLiteral("LVL"), LevelKod());
+    if (LevelKod() > 0 && KommunikacioSzolgaltatas::KimenoEmailekHivas)
+        KommunikacioSzolgaltatas::KimenoEmailekHivas(QStringLiteral("LVL"), LevelKod());
 }
 
 void TAjanlatLevelForm::DoClose(TCloseAction& Action)

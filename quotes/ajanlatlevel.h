@@ -35,8 +35,6 @@ extern std::function<bool(int LevelKod)> AjanlatiLevelEmailKuldesProc;
 extern std::function<void(const QString& Hiba)> LevelHibaJelentesProc;
 // Deletes a letter on the web-to-print portal.
 extern std::function<void(int LevelKod)> PortalLevelTorlesProc;
-// The outgoing e-mails of a record type and key.
-extern std::function<void(const QString& Tipus, int Kod)> KimenoEmailekProc;
 // The network message thread: open it (token, attachment type, folder,
 // key), refresh the button's look.
 extern std::function<void(const QString& Token, const QString& Tipus, const QString& Mappa, int Kod)>

@@ -3,6 +3,7 @@
 #include "platform/grid/internal/cxgridimpl.h"
 
 #include "platform/core/variants.h"
+#include "platform/grid/cxgridhint.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <algorithm>
@@ -41,6 +43,15 @@ QVariant TRowsModel::data(const QModelIndex& index, int role) const
         case TcxGridDBTableView::TImpl::rkGroupFooter: return I->GroupFooterText(I->Groups[size_t(r.Ref)], c);
         default: return QVariant();
         }
+    }
+    if (role == Qt::ToolTipRole && r.Kind == TcxGridDBTableView::TImpl::rkData) {
+        const QString t = cxgridhint::CellHint(const_cast<TcxGridDBColumn*>(c), TcxCustomGridRecord(I->V, index.row()));
+        if (t.isEmpty())
+            return QVariant();
+        // A hint is plain text, also when it looks like markup.
+        return Qt::mightBeRichText(t) ? QStringLiteral("<p style='white-space:pre-wrap'>") + t.toHtmlEscaped()
+                                            + QStringLiteral("</p>")
+                                      : t;
     }
     if (role == Qt::EditRole && r.Kind == TcxGridDBTableView::TImpl::rkData) {
         QString t;

@@ -361,6 +361,8 @@ void Initialization()
                                 [](int BizfoKod) { Halmozo::Bizonylat_Halmozas_Futtatas(BizfoKod); });
     KeszletUtomunka::Regisztral(QString::fromLatin1(TervixBizonylatGenerator::UtomunkaFeladas),
                                 [](int BizfoKod) { HurolFeladas::Bizonylat_Feladas_Fajlba(BizfoKod); });
+    // The article ID sheets of a saved purchase voucher.
+    TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc = RAzonForm::Cikk_Azonosito_Lap_Nyomtatas;
     // A calculation's requisition makes its charges through the editor.
     Igenyles::UjTerhelesProc = [](TDataSet* Lista, int Taska, bool CikkKereses, const QDateTime& Datum) {
         return UjTerhel::UjTerheles_Kalkulaciobol(Lista, Taska, CikkKereses, Datum);
@@ -391,6 +393,8 @@ void Initialization()
         return CikkCsomagTerhelesKiadas::CikkCsomagTerhelesKiadas_Megnyitas(Tfrm_CikkCsomagTerhelesKiadas::ModCsomag,
                                                                              CsomagKod, false, QString());
     };
+    // The picker's simple package list of the article.
+    CikkCsomagParancsok::Egyszeru_Csomaglista_Nyomtatas = QRPEgyszeruCsomagLista::CikkCsomagLista;
     // The movement history of an article, from the article search and the register.
     CikkKer::CikkTortenetProc = [](int CikkKod) { Hist::Cikk_Tortenet_Megnyitas(CikkKod, 0); };
     CikkekAkciok::Cikk_Tortenet_Megnyitas = Hist::Cikk_Tortenet_Megnyitas;

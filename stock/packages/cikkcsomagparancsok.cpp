@@ -46,6 +46,7 @@ QString Uzenet(const std::exception& e)
 namespace CikkCsomagParancsok {
 
 std::function<bool(int aCsomag_Kod)> Csomag_Terhelesei;
+std::function<void(int aCikk_Kod)> Egyszeru_Csomaglista_Nyomtatas;
 
 
 void Attarolasi_Bizonylat(TTervixBizonylatGenerator& aGenerator, int aMozgasKod, int aTaska_Kod, int aCikk_Kod,

@@ -64,5 +64,8 @@ void Cimkek(const QList<int>& aKodok);
 // The charge-issue window on the package; true when something was issued.
 // The stock items library assigns it; unassigned, nothing happens.
 extern std::function<bool(int aCsomag_Kod)> Csomag_Terhelesei;
+// The simple package list of the article (its usable packages by store),
+// previewed. The stock items library assigns it; unassigned, nothing happens.
+extern std::function<void(int aCikk_Kod)> Egyszeru_Csomaglista_Nyomtatas;
 
 }  // namespace CikkCsomagParancsok

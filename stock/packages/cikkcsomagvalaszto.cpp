@@ -11,6 +11,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/cxgridhint.h"
 #include "stock/engine/tervixcikkdata.h"
 #include "stock/engine/tervixkeszletlekerdezesek.h"
 #include "stock/engine/tervixtekercsek.h"
@@ -224,6 +225,7 @@ Tfrm_CikkCsomagValaszto::Tfrm_CikkCsomagValaszto(QObject* AOwner)
     miAttarolas = pmAttarolasok->addAction(L("Csomag áttárolás más cikkre (pl. áttulajdonlás)"));
     miSelejtRaktarba = pmAttarolasok->addAction(L("Áttárolás selejt raktárba"));
     miSelejtRaktarba->setVisible(tekercses);
+    miEgyszeruCsomaglista = pmEgyeb->addAction(L("Egyszerű csomaglista nyomtatása (teljes, szabad készlet)"));
     b_egyeb_fn->setMenu(pmEgyeb);
     QMenu* sablonok = new QMenu(this);
     int i = 0;
@@ -384,6 +386,10 @@ Tfrm_CikkCsomagValaszto::Tfrm_CikkCsomagValaszto(QObject* AOwner)
         if (kod > 0)
             frmCikkCsomagRaklapMeretek::Raklap_Meretek_Szerkesztese(kod);
     });
+    menu(miEgyszeruCsomaglista, [this] {
+        if (FokuszaltKod() > 0 && CikkCsomagParancsok::Egyszeru_Csomaglista_Nyomtatas)
+            CikkCsomagParancsok::Egyszeru_Csomaglista_Nyomtatas(FLogika->FCikk_Kod);
+    });
     menu(miMegjegyzes, [this] { MegjegyzesClick(); });
     menu(miBlokkolas, [this] { BlokkolasClick(); });
     menu(miKonszigAttarolas, [this] { AttarolasClick(true); });
@@ -504,6 +510,8 @@ void Tfrm_CikkCsomagValaszto::ListaOszlopok()
             c->SetCaption(L("Visszavételezhető"));
         if (mezo == L("kulso_azo") && TNyomdaProfil::Aktualis().Csalad1())
             c->SetVisible(false);
+        if (mezo == L("megjegyzesek"))
+            cxgridhint::ShowCellTextAsHint(c);
     }
 }
 

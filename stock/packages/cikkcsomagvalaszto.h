@@ -90,7 +90,7 @@ public:
     QMenu* pmAttarolasok;
     QAction *miMegjegyzes, *miBlokkolas, *miKiadasStorno, *miRaklapMeret, *miKonszigAttarolas, *miAttarolas,
         *miSelejtMegkotes, *miFoglalasUjraszamitas, *miTeljesSelejtezes, *miKulsoAzoArchivalas, *miReklamacio,
-        *miSelejtRaktarba;
+        *miSelejtRaktarba, *miEgyszeruCsomaglista;
 
 private:
     // The marked packages in the grid's order.

@@ -4,6 +4,7 @@
 // the editor disabled while it is made.
 #include "quotes/ajanlatlevel.h"
 
+#include "communication/kommunikacioinit.h"
 #include "framework/szolgaltatasok.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
@@ -192,6 +193,28 @@ TEST_F(AjanlatLevelek, TheLettersOfAQuoteAndTheirDeletedMark)
               L("t|950|t")) << "a failed portal deletion keeps the mark";
     EXPECT_EQ(f.Levelek->FieldByName(L("kod"))->AsInteger(), 601) << "the position is kept";
     EXPECT_TRUE(f.Levelek->FieldByName(L("torolt"))->AsBoolean());
+}
+
+TEST_F(AjanlatLevelek, OutgoingMailsOfTheCurrentLetter)
+{
+    KommunikacioInit::Initialization();
+    Db().Exec(L("delete from kimenoemail;"
+                "insert into level (kod, partner, cegnev, usernev, kelt, torolt) values "
+                "(601, 501, 'Hálózati Nyomda', 'Kiss Anna', '2026-12-02', false), "
+                "(602, 501, 'Hálózati Nyomda', 'Nagy Béla', '2026-12-03', false);"
+                "insert into levelfo (level, ajanlat, verzio) values (601, 7401, 0), (602, 7401, 0);"
+                "insert into kimenoemail (tipus, levelkod, targy, x_ins_user) values ('LVL', 602, 'Ajánlat', 950), "
+                "('TSK', 601, 'Más rekordé', 950);"));
+    TAjanlatLevelForm f;
+    ASSERT_TRUE(f.Megnyitas(7401));
+    ASSERT_EQ(f.Levelek->FieldByName(L("kod"))->AsInteger(), 601);
+    TDialogScript s;
+    s.Expect(L("Nincs kimenő e-mail."), L("OK"));
+    f.KimenoEmailekClick();
+    f.Levelek->Last();
+    s.ExpectForm(L("TKimenoEmailekForm"), TDialogScript::CloseBox);
+    f.KimenoEmailekClick();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
 }  // namespace

@@ -1376,9 +1376,30 @@ void TTerhelesForm::Oszlopok()
     };
     TcxGridDBColumn *terv = rejtett("terv"), *problema = rejtett("problema"), *storno = rejtett("storno");
     TcxGridDBColumn* cTerv = tvTerhel->GetColumnByFieldName(L("c_terv"));
-    tvTerhel->OnCustomDrawCell = [cTerv, terv, problema, storno](TcxGridDBTableView*, TcxCanvas& C,
-                                                                const TcxGridTableDataCellViewInfo& Info, bool& Done) {
-        if (Done || Info.Item != cTerv || !C.Painter)
+    TcxGridDBColumn* cRaktaron = tvTerhel->GetColumnByFieldName(L("Kiadhato"));
+    tvTerhel->OnCustomDrawCell = [cTerv, cRaktaron, terv, problema, storno](TcxGridDBTableView*, TcxCanvas& C,
+                                                                           const TcxGridTableDataCellViewInfo& Info,
+                                                                           bool& Done) {
+        if (Done || !C.Painter)
+            return;
+        if (cRaktaron && Info.Item == cRaktaron) {
+            // Stock or shortage icon with its text; nothing once issued.
+            const QVariant v = Info.GridRecord.Values(cRaktaron->Index());
+            if (v.isNull())
+                return;
+            TSkinData* skin = dmSkin::GlobalSkinData();
+            const bool van = v.toBool();
+            C.Painter->fillRect(Info.Bounds, C.Brush.isValid() ? C.Brush : QColor(Qt::white));
+            skin->BtnImageList->Draw(*C.Painter, Info.Bounds.left() + 2, Info.Bounds.top() + 1,
+                                     van ? TSkinData::imgOK : TSkinData::imgMegsem);
+            const int ikon = skin->BtnImageList->Width() + 4;
+            C.Painter->setPen(C.FontColor.isValid() ? C.FontColor : QColor(Qt::black));
+            C.Painter->drawText(Info.Bounds.adjusted(ikon, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                                van ? L("Készleten") : L("Hiány"));
+            Done = true;
+            return;
+        }
+        if (Info.Item != cTerv)
             return;
         try {
             const auto jelzo = [&Info](TcxGridDBColumn* c) { return Info.GridRecord.Values(c->Index()).toBool(); };

@@ -67,6 +67,20 @@ QString KtghelyNev(const QVariant& Kod)
     return v.toString();
 }
 
+// After a failed correction: the error to the log, the rollback, and the
+// rollback's own text to the log.
+void Visszaforgatas(TPgTransaction& Tr, const Exception& E)
+{
+    TervixNaplo::NaplozHiba(E.Message());
+    QString hiba;
+    try {
+        Tr.Rollback();
+    } catch (const Exception& r) {
+        hiba = r.Message();
+    }
+    TervixNaplo::Naploz(L("Visszaforgatás: ") + hiba);
+}
+
 // Writes the head through its edit, logs the item and commits; on an
 // error logs it, rolls back (logging the rollback's text) and raises it.
 void Iras_Naploval(TTervixQuery* Fej, const std::function<void()>& Beiras, const QString& Kategoria,
@@ -81,18 +95,24 @@ void Iras_Naploval(TTervixQuery* Fej, const std::function<void()>& Beiras, const
                                                         Fej->FieldByName(L("kod"))->AsString(), Naplo);
         tr.Commit();
     } catch (const Exception& e) {
-        TervixNaplo::NaplozHiba(e.Message());
-        QString hiba;
-        try {
-            tr.Rollback();
-        } catch (const Exception& r) {
-            hiba = r.Message();
-        }
-        TervixNaplo::Naploz(L("Visszaforgatás: ") + hiba);
+        Visszaforgatas(tr, e);
         if (Fej->State() != dsBrowse)
             Fej->Cancel();
         throw;
     }
+}
+
+// The voucher is of normal type (not reversed nor a reversal); else the
+// error box and false.
+bool NormalBizonylat(int Bizfo)
+{
+    QVariant t;
+    TervixQuery::GetSQLValue(L("select bfo_tipus from bizfo where kod = :kod"), {L("kod")}, {Bizfo}, QString(), t);
+    if (t.toInt() != 0) {
+        TervixErrorMessage(L("Az adott bizonylat típusa már stornó/zott!"));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -186,14 +206,7 @@ void THistForm::men_biz_datum_modositasClick()
             }
             tr.Commit();
         } catch (const Exception& e) {
-            TervixNaplo::NaplozHiba(e.Message());
-            QString hiba;
-            try {
-                tr.Rollback();
-            } catch (const Exception& r) {
-                hiba = r.Message();
-            }
-            TervixNaplo::Naploz(L("Visszaforgatás: ") + hiba);
+            Visszaforgatas(tr, e);
             frmTvxNotificationMsg::HideNotificationMsg();
             FrissitesUgyanarra();
             throw;
@@ -336,12 +349,8 @@ void THistForm::men_bev_biz_teljes_stornoClick()
     if (!VanSor())
         return;
     const int bizfo = AktBizfo();
-    QVariant t;
-    TervixQuery::GetSQLValue(L("select bfo_tipus from bizfo where kod = :kod"), {L("kod")}, {bizfo}, QString(), t);
-    if (t.toInt() != 0) {
-        TervixErrorMessage(L("Az adott bizonylat típusa már stornó/zott!"));
+    if (!NormalBizonylat(bizfo))
         return;
-    }
     int storno = 0;
     if (Bevet_Stornozas::Bevet_Stornozas_Megnyitasa(bizfo, storno))
         FrissitesUgyanarra();
@@ -352,12 +361,8 @@ void THistForm::men_biz_reszleges_stornoClick()
     if (!VanSor())
         return;
     const int bizfo = AktBizfo();
-    QVariant t;
-    TervixQuery::GetSQLValue(L("select bfo_tipus from bizfo where kod = :kod"), {L("kod")}, {bizfo}, QString(), t);
-    if (t.toInt() != 0) {
-        TervixErrorMessage(L("Az adott bizonylat típusa már stornó/zott!"));
+    if (!NormalBizonylat(bizfo))
         return;
-    }
     if (Bizonylat_Reszleges_Stornozasa::Reszleges_Stornozas_Megnyitasa(bizfo))
         FrissitesUgyanarra();
 }

@@ -1,12 +1,14 @@
 // What a user does in the grid with the mouse and the cell editors,
 // offscreen on the real widgets: a header dragged onto the group-by box,
-// the header and footer menus, and each editor kind committing its value.
+// the header and footer menus, each editor kind committing its value, and
+// the cells' hints.
 
 #include "platform/core/variants.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/cxgridhint.h"
 #include "tests/platform/grid/gridfixtures.h"
 #include "tests/support/qtprinters.h"
 
@@ -22,6 +24,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -222,4 +225,59 @@ TEST(GridInteraction, EachCellEditorCommitsItsValueToTheDataSet)
     EXPECT_EQ(field("nev")->AsString(), QStringLiteral("Új név"));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(g.Data->State(), dsBrowse);
+}
+
+// The hint of a cell comes from its column's handler, row by row; what the
+// view shows on hovering is that text, plain even when it looks like markup.
+TEST(GridInteraction, CellHintsFollowTheRowAndShowAsPlainText)
+{
+    TProductsGrid g;
+    cxgridhint::ShowCellTextAsHint(g.Col("megjegyzes"));
+    cxgridhint::SetOnGetCellHint(g.Col("nev"), [](TcxGridDBColumn* c, const TcxCustomGridRecord& r, QString& t) {
+        const int belso = c->GridView()->DataController()->Values(r.RecordIndex(), QStringLiteral("belso")).toInt();
+        if (belso != 904)
+            t = QStringLiteral("Belső kód: ") + QString::number(belso) + QStringLiteral(" - ") + r.DisplayTexts(c->Index());
+    });
+    QTableView* table = g.Table();
+    auto hint = [&](int row, const char* field) {
+        return table->model()->index(row, g.Col(field)->VisibleIndex()).data(Qt::ToolTipRole);
+    };
+    // Hovering a cell: the tool tip the view shows.
+    auto hover = [&](int row, const char* field) {
+        const QModelIndex index = table->model()->index(row, g.Col(field)->VisibleIndex());
+        const QPoint at = table->visualRect(index).center();
+        QHelpEvent e(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(table->viewport(), &e);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+
+    EXPECT_EQ(hint(0, "megjegyzes").toString(), g.View->ViewData()->Rows(0).DisplayTexts(g.Col("megjegyzes")->Index()));
+    EXPECT_FALSE(hint(0, "megjegyzes").toString().isEmpty());
+    EXPECT_EQ(hint(1, "megjegyzes").toString(), QStringLiteral("tab\there"));
+    EXPECT_FALSE(hint(2, "megjegyzes").isValid()) << "an empty cell has no hint";
+    EXPECT_EQ(hint(0, "nev").toString(), QStringLiteral("Belső kód: 901 - Árvíztűrő tükörfúrógép"));
+    EXPECT_EQ(hint(1, "nev").toString(),
+              QStringLiteral("<p style='white-space:pre-wrap'>Belső kód: 902 - Ő &quot;idézett&quot; "
+                             "&lt;b&gt;&amp;amp;&lt;/b&gt;</p>"));
+    EXPECT_FALSE(hint(3, "nev").isValid()) << "the handler gave no text for this row";
+    EXPECT_FALSE(hint(0, "db").isValid()) << "a column without a handler";
+
+    EXPECT_EQ(hover(0, "nev"), QStringLiteral("Belső kód: 901 - Árvíztűrő tükörfúrógép"));
+    EXPECT_EQ(hover(1, "megjegyzes"), QStringLiteral("tab\there"));
+
+    // Group rows have no hint; the data rows under them keep theirs.
+    g.Col("aktiv")->SetGroupIndex(0);
+    g.View->DataController()->Groups_FullExpand();
+    QApplication::processEvents();
+    ASSERT_TRUE(g.View->ViewData()->Rows(0).IsGroup());
+    EXPECT_FALSE(hint(0, "nev").isValid());
+    EXPECT_EQ(cxgridhint::CellHint(g.Col("nev"), g.View->ViewData()->Rows(0)), QString());
+    EXPECT_TRUE(g.View->ViewData()->Rows(1).IsData());
+    EXPECT_EQ(hint(1, "nev").toString(),
+              cxgridhint::CellHint(g.Col("nev"), g.View->ViewData()->Rows(1)));
+    EXPECT_TRUE(hint(1, "nev").toString().startsWith(QStringLiteral("Belső kód: 90")));
+
+    cxgridhint::SetOnGetCellHint(g.Col("nev"), nullptr);
+    EXPECT_FALSE(hint(1, "nev").isValid());
+    QToolTip::hideText();
 }

@@ -1,12 +1,16 @@
 // The package list by store (the stores' sums, packages without a store
 // together, the printout against its golden text and a picture of its
-// page), the consumption chart (the sums of 13 months, the daily, weekly
+// page) and the package picker's menu item that previews it, the
+// consumption chart (the sums of 13 months, the daily, weekly
 // and monthly rows, purchases shown or not, a picture of the window), and
 // the merchant links list (filters, the link made through the purchasing
 // side's picker, the removal).
 #include "stock/items/packages/papyrus_cikk_kapcsolat.h"
 #include "stock/items/packages/qrpegyszerucsomaglista.h"
 #include "stock/items/packages/vndfogyas.h"
+#include "stock/items/stockitemsinit.h"
+#include "stock/packages/cikkcsomagvalaszto.h"
+#include "stock/packages/cikkcsomagvalasztologika.h"
 
 #include "tests/stock/documents/dokumentumfixture.h"
 
@@ -16,16 +20,23 @@
 #include "framework/tervixquery.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/forms.h"
+#include "platform/report/qrexport.h"
+#include "platform/report/qrpreview.h"
 #include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
 #include "tests/support/golden.h"
 #include "tests/support/raised.h"
 
+#include <QAction>
 #include <QBarSeries>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -126,6 +137,65 @@ TEST_F(CsomagLista, ThePrintoutMatchesItsGoldenText)
     ASSERT_GE(f.Report->Printer()->PageCount(), 1);
     const QImage oldal = f.Report->Printer()->GetPage(1).ToImage(96);
     EXPECT_TRUE(oldal.save(KepUtvonal("csomaglista.png")));
+}
+
+// The previews the report platform is asked for, as plain text.
+class TSzovegesElonezet : public TQRPreviewInterface {
+public:
+    TSzovegesElonezet() { qrpreview::RegisterPreviewInterface(this); }
+    ~TSzovegesElonezet() override { qrpreview::RegisterPreviewInterface(nullptr); }
+    QWidget* Show(TQRPrinter* p) override
+    {
+        ShowModal(p);
+        return nullptr;
+    }
+    void ShowModal(TQRPrinter* p) override { Szovegek << qrexport::PlainText(p->Pages()); }
+    QStringList Szovegek;
+};
+
+// The package picker's menu item reaches the list through the hook the
+// stock items assign: the article's usable packages by store, previewed;
+// with the picker's list empty it does nothing.
+TEST_F(CsomagLista, ThePickersMenuItemPreviewsTheListOfTheArticlesPackages)
+{
+    StockItemsInit::Initialization();
+    TSzovegesElonezet elonezet;
+    const QString felirat = L("Egyszerű csomaglista nyomtatása (teljes, szabad készlet)");
+    TDialogScript s;
+    s.ExpectForm(L("Tfrm_CikkCsomagValaszto"), [&](TForm* f) {
+        auto* w = qobject_cast<Tfrm_CikkCsomagValaszto*>(f);
+        QAction* menu = nullptr;
+        for (QAction* a : w->pmEgyeb->actions())
+            if (a->text() == felirat)
+                menu = a;
+        EXPECT_NE(menu, nullptr);
+        if (!menu)
+            return TModalResult(mrCancel);
+        EXPECT_TRUE(menu->isVisible());
+        w->Logika()->Lista()->Last();   // the list's focused package does not matter
+        menu->trigger();
+        // No package in the list: nothing.
+        w->e_kereses->setText(L("NINCS-ILYEN"));
+        w->Frissites();
+        EXPECT_TRUE(w->Logika()->Lista()->IsEmpty());
+        menu->trigger();
+        return TModalResult(mrCancel);
+    });
+    QStringList kodok;
+    QList<double> menny;
+    TCikkCsomagValasztas_IgenyMod_Rekord igeny;
+    CikkCsomagValaszto::CikkCsomag_Valasztas(Sarzs, true, QVariant(), -1, false, kodok, menny, false, false, false,
+                                             QVariant(), igeny, 0, false);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    ASSERT_EQ(elonezet.Szovegek.size(), 1);
+    const QString t = elonezet.Szovegek.first();
+    EXPECT_TRUE(t.contains(L("220 Sarzs papír - X: 700 - Súly: 80 - Me: kg"))) << t.toStdString();
+    for (const char* azo : {"CS-1", "CS-2", "CS-3", "CS-4"})
+        EXPECT_TRUE(t.contains(L(azo))) << azo;
+    for (const char* azo : {"CS-5", "CS-6"})
+        EXPECT_FALSE(t.contains(L(azo))) << azo << " is used up or not stock";
+    EXPECT_TRUE(t.contains(L("Raktár név: Főraktár - Mennyiség: 160,50"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(L("Raktár név: Átmeneti - Mennyiség: 80,25"))) << t.toStdString();
 }
 
 // --- The consumption chart ---------------------------------------------------------------------

@@ -17,7 +17,11 @@
 #include "framework/tervixopciotabla.h"
 #include "invoicing/data/tervixszamladata.h"
 #include "framework/tervixutils.h"
+#include "platform/report/qrpreview.h"
+#include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
+#include "stock/engine/tervixbizonylatgenerator.h"
+#include "stock/items/stockitemsinit.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/gui/dialogs.h"
@@ -28,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -474,6 +479,30 @@ TEST_F(Feladas, IdSheetsOfAVoucherCarryADecodableCode128)
     kodok.sort();
     EXPECT_EQ(kodok, (QStringList{"CODE-128:100001", "CODE-128:100001", "CODE-128:900001", "CODE-128:A4/80"}));
     EXPECT_EQ(TRAzonForm::KeszletSzoveg(f.Cikk), QString());
+}
+
+// The engine prints the sheets of a saved purchase voucher through its hook.
+TEST_F(Feladas, TheEnginesIdSheetHookPrintsTheSheetsOfTheVoucher)
+{
+    class TElonezet : public TQRPreviewInterface {
+    public:
+        QWidget* Show(TQRPrinter* Printer) override
+        {
+            ShowModal(Printer);
+            return nullptr;
+        }
+        void ShowModal(TQRPrinter* Printer) override { Oldalak << (Printer ? Printer->PageCount() : 0); }
+        QList<int> Oldalak;
+    } elonezet;
+    qrpreview::RegisterPreviewInterface(&elonezet);
+    const auto vege = qScopeGuard([] { qrpreview::RegisterPreviewInterface(nullptr); });
+    const std::function<void(int, bool)> mentett = TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc;
+    const auto visszaallitas =
+        qScopeGuard([mentett] { TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc = mentett; });
+    StockItemsInit::Initialization();
+    ASSERT_TRUE(bool(TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc));
+    TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc(5, false);
+    EXPECT_EQ(elonezet.Oldalak, QList<int>{4}) << "one preview, a sheet per voucher line";
 }
 
 }  // namespace

@@ -199,6 +199,26 @@ TEST_F(TerhelesLista, FiltersAndComputedColumns)
             EXPECT_EQ(k->AsBoolean(), s.Kiadhato.toBool());
         else
             EXPECT_TRUE(k->IsNull());
+        // "Raktáron" draws the stock or shortage icon; nothing once issued.
+        TcxGridTableDataCellViewInfo info;
+        info.GridRecord = TcxCustomGridRecord(f->tvTerhel, f->q->RecNo() - 1);
+        info.Item = f->tvTerhel->GetColumnByFieldName(L("Kiadhato"));
+        info.Bounds = QRect(0, 0, 90, 20);
+        QImage kep(info.Bounds.size(), QImage::Format_ARGB32), vart(info.Bounds.size(), QImage::Format_ARGB32);
+        kep.fill(Qt::white), vart.fill(Qt::white);
+        QPainter p(&kep), v(&vart);
+        TcxCanvas c;
+        c.Painter = &p;
+        bool kesz = false;
+        f->tvTerhel->OnCustomDrawCell(f->tvTerhel, c, info, kesz);
+        p.end();
+        EXPECT_EQ(kesz, s.Kiadhato.isValid());
+        TSkinData* skin = dmSkin::GlobalSkinData();
+        if (s.Kiadhato.isValid())
+            skin->BtnImageList->Draw(v, 2, 1, s.Kiadhato.toBool() ? TSkinData::imgOK : TSkinData::imgMegsem);
+        v.end();
+        const QRect ikon(0, 0, skin->BtnImageList->Width() + 3, info.Bounds.height());
+        EXPECT_EQ(kep.copy(ikon), vart.copy(ikon));
         EXPECT_EQ(f->q->FieldByName(L("c_terv"))->AsString(), L(s.Terv));
     }
     ASSERT_TRUE(Allj(*f, a0));

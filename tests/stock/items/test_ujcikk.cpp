@@ -9,11 +9,11 @@
 #include "stock/items/register/ujcikk.h"
 
 #include "costing/editor/csopval.h"
-#include "framework/tervix_zarolasok.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/dropdownedits.h"
 #include "stock/items/stockitemsinit.h"
 #include "tests/stock/items/cikkfixture.h"
+#include "tests/stock/items/virelfixture.h"
 #include "tests/stock/keszletinvariansok.h"
 #include "tests/support/childtest.h"
 
@@ -32,25 +32,9 @@ using namespace cikktest;
 // A tree of raw materials: main group 22 "Papír" > 2201 "Ofszet" > 220101
 // "Fényes" (counter 3, numbers 2201010001 and 2201010003 taken, 0002
 // freed), and a finished-goods main group K01.
-class UjCikkTest : public TCikkSuite {
-public:
-    // The application lock registry on the suite's connection: the
-    // accounting method asks it whether an accumulation is running.
-    static void SetUpTestSuite()
-    {
-        tvxtest::BusinessSuite::SetUpTestSuite();
-        Db().Exec("insert into felhasznalo (kod, userkod, nev) values (950, 'teszt', 'Teszt Elek')");
-        TTervix_Kapcs_Parameterek p;
-        GlobalZarolasObjektum()->Alapertelmezett_Alkalmazas_Infok_Generalasa(p);
-        GlobalZarolasObjektum()->Kapcsolat_Inicializalas(p);
-        GlobalZarolasObjektum()->Kapcsolat_Felhasznalo_Beallitas(950, QStringLiteral("teszt"));
-    }
-    static void TearDownTestSuite()
-    {
-        GlobalZarolasObjektum()->Kapcsolat_Zarasa(false);
-        tvxtest::BusinessSuite::TearDownTestSuite();
-    }
-
+// The accounting method asks the lock registry whether an accumulation is
+// running.
+class UjCikkTest : public virelteszt::ZarolasSuite<TCikkSuite> {
 protected:
     TJogScope FJog{{33}};
 

@@ -11,13 +11,13 @@
 #include "stock/items/stockitemsinit.h"
 
 #include "communication/kommunikacioinit.h"
-#include "framework/tervix_zarolasok.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
 #include "tests/stock/keszletinvariansok.h"
+#include "tests/stock/items/virelfixture.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/raised.h"
 
@@ -29,25 +29,7 @@ QString L(const char* s) { return QString::fromUtf8(s); }
 
 const char* const Hiba = "A bizonylat rögzítése során hiba történt! A hibaüzenet: ";
 
-class VirelBizonylat_ : public tvxtest::BusinessSuite {
-public:
-    // The application lock registry on the suite's connection: the save
-    // asks it whether a stock accumulation is running.
-    static void SetUpTestSuite()
-    {
-        tvxtest::BusinessSuite::SetUpTestSuite();
-        Db().Exec("insert into felhasznalo (kod, userkod, nev) values (950, 'teszt', 'Teszt Elek'), (7, 'raktar', 'Raktáros')");
-        TTervix_Kapcs_Parameterek p;
-        GlobalZarolasObjektum()->Alapertelmezett_Alkalmazas_Infok_Generalasa(p);
-        GlobalZarolasObjektum()->Kapcsolat_Inicializalas(p);
-        GlobalZarolasObjektum()->Kapcsolat_Felhasznalo_Beallitas(950, QStringLiteral("teszt"));
-    }
-    static void TearDownTestSuite()
-    {
-        GlobalZarolasObjektum()->Kapcsolat_Zarasa(false);
-        tvxtest::BusinessSuite::TearDownTestSuite();
-    }
-
+class VirelBizonylat_ : public virelteszt::ZarolasSuite<> {
 protected:
     tvxtest::TTruncateEachTest FUres{Db(), {"bizfo", "bizal", "bizal_csomag", "mozgas", "cikk", "cikk_egyseg",
                                             "egyseg_lokacio", "raktar", "cikkcsoport_mozgas_konyveles", "taska",

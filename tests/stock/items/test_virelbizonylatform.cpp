@@ -10,7 +10,6 @@
 #include "stock/items/stockitemsinit.h"
 #include "stock/items/variant/virelbizonylatdm.h"
 
-#include "framework/tervix_zarolasok.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
@@ -18,6 +17,7 @@
 #include "platform/gui/dialogs.h"
 #include "ui/tervixqrprevform.h"
 #include "tests/stock/keszletinvariansok.h"
+#include "tests/stock/items/virelfixture.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/raised.h"
 
@@ -55,25 +55,7 @@ struct TCsomagValasz {
     double VartKezdo;   // the starting quantity the editor passes
 };
 
-class VirelBizonylatForm_ : public tvxtest::BusinessSuite {
-public:
-    // The application lock registry on the suite's connection: the save
-    // asks it whether a stock accumulation is running.
-    static void SetUpTestSuite()
-    {
-        tvxtest::BusinessSuite::SetUpTestSuite();
-        Db().Exec("insert into felhasznalo (kod, userkod, nev) values (950, 'teszt', 'Teszt Elek'), (7, 'raktar', 'Raktáros')");
-        TTervix_Kapcs_Parameterek p;
-        GlobalZarolasObjektum()->Alapertelmezett_Alkalmazas_Infok_Generalasa(p);
-        GlobalZarolasObjektum()->Kapcsolat_Inicializalas(p);
-        GlobalZarolasObjektum()->Kapcsolat_Felhasznalo_Beallitas(950, QStringLiteral("teszt"));
-    }
-    static void TearDownTestSuite()
-    {
-        GlobalZarolasObjektum()->Kapcsolat_Zarasa(false);
-        tvxtest::BusinessSuite::TearDownTestSuite();
-    }
-
+class VirelBizonylatForm_ : public virelteszt::ZarolasSuite<> {
 protected:
     tvxtest::TTruncateEachTest FUres{Db(), {"bizfo", "bizal", "bizal_csomag", "mozgas", "cikk", "cikk_egyseg",
                                             "egyseg_lokacio", "raktar", "cikkcsoport_mozgas_konyveles", "taska",

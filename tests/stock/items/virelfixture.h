@@ -29,12 +29,18 @@ namespace virelteszt {
 
 inline QString L(const char* s) { return QString::fromUtf8(s); }
 
-class VirelSuite : public tvxtest::BusinessSuite {
+// A suite (a fresh database per suite) whose connection is in the
+// application lock registry as user 950 (saves and the accounting method
+// ask it whether a stock accumulation is running); the users 950 "Teszt
+// Elek" and 7 "Raktáros".
+template <class TAlap = tvxtest::BusinessSuite>
+class ZarolasSuite : public TAlap {
 public:
     static void SetUpTestSuite()
     {
-        tvxtest::BusinessSuite::SetUpTestSuite();
-        Db().Exec("insert into felhasznalo (kod, userkod, nev) values (950, 'teszt', 'Teszt Elek')");
+        TAlap::SetUpTestSuite();
+        TAlap::Db().Exec("insert into felhasznalo (kod, userkod, nev) values (950, 'teszt', 'Teszt Elek'),"
+                         " (7, 'raktar', 'Raktáros')");
         TTervix_Kapcs_Parameterek p;
         GlobalZarolasObjektum()->Alapertelmezett_Alkalmazas_Infok_Generalasa(p);
         GlobalZarolasObjektum()->Kapcsolat_Inicializalas(p);
@@ -43,9 +49,11 @@ public:
     static void TearDownTestSuite()
     {
         GlobalZarolasObjektum()->Kapcsolat_Zarasa(false);
-        tvxtest::BusinessSuite::TearDownTestSuite();
+        TAlap::TearDownTestSuite();
     }
+};
 
+class VirelSuite : public ZarolasSuite<> {
 protected:
     tvxtest::TTruncateEachTest FUres{Db(), {"bizfo", "bizal", "bizal_csomag", "mozgas", "cikk", "cikk_egyseg",
                                             "egyseg_lokacio", "raktar", "cikkcsoport_mozgas_konyveles", "ktghely",

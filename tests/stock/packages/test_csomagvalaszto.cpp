@@ -33,6 +33,8 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMap>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -503,6 +505,41 @@ TEST_F(CsomagValaszto, RollLabelsShowTheExternalIdWithTwoBlanksAfterItsEighthCha
         EXPECT_EQ(l->FieldByName(L("kulso_azo"))->DisplayText(), L("12345678  9012"));
         EXPECT_TRUE(l->Locate(L("kod"), p[1]));
         EXPECT_EQ(l->FieldByName(L("kulso_azo"))->DisplayText(), L("1234"));
+        return TModalResult(mrCancel);
+    });
+    QStringList kodok;
+    QList<double> menny;
+    TCikkCsomagValasztas_IgenyMod_Rekord igeny;
+    CikkCsomagValaszto::CikkCsomag_Valasztas(CikkA, true, QVariant(), -1, false, kodok, menny, false, false, false,
+                                             QVariant(), igeny, 0, false);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+TEST_F(CsomagValaszto, NotesAreTheHintOfTheirCell)
+{
+    const QList<int> p = Bevet(CikkA, {6, 3});
+    const QString megj = L("Sérült szél,\nvisszaküldeni <5 m>");
+    Conn()->ExecSQL(L("update cikk_csomag set megjegyzesek = $1 where kod = $2"), {megj, p[0]});
+    TDialogScript s;
+    s.ExpectForm(L("Tfrm_CikkCsomagValaszto"), [&](TForm* f) {
+        auto* w = qobject_cast<Tfrm_CikkCsomagValaszto*>(f);
+        TcxGridDBColumn* c = w->tvLista->GetColumnByFieldName(L("megjegyzesek"));
+        TcxGridDBColumn* azo = w->tvLista->GetColumnByFieldName(L("csomag_azonosito"));
+        EXPECT_TRUE(c && azo && c->Visible());
+        QTableView* t = w->Grid->findChild<QTableView*>();
+        if (!c || !azo || !t)
+            return TModalResult(mrCancel);
+        QMap<int, QVariant> hintek, azoHintek;
+        for (int i = 0; i < w->tvLista->ViewData()->RowCount(); ++i) {
+            const int rec = w->tvLista->ViewData()->Rows(i).RecordIndex();
+            const int kod = w->tvLista->DataController()->Values(rec, L("kod")).toInt();
+            hintek[kod] = t->model()->index(i, c->VisibleIndex()).data(Qt::ToolTipRole);
+            azoHintek[kod] = t->model()->index(i, azo->VisibleIndex()).data(Qt::ToolTipRole);
+        }
+        EXPECT_EQ(hintek.keys(), (QList<int>{p[0], p[1]}));
+        EXPECT_EQ(hintek.value(p[0]).toString(), megj);
+        EXPECT_FALSE(hintek.value(p[1]).isValid()) << "no notes, no hint";
+        EXPECT_FALSE(azoHintek.value(p[0]).isValid()) << "only the notes column has hints";
         return TModalResult(mrCancel);
     });
     QStringList kodok;
