@@ -10,7 +10,7 @@
 // TERVIX_SOURCE_DIR (or the current folder).
 //
 //   bench_autokalk
-#include "bench/benchdb.h"
+#include "bench/benchkeret.h"
 #include "bench/settle.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkmotor.h"
@@ -34,14 +34,6 @@
 
 namespace {
 
-void Fajl(TPgConnection& c, const QString& Nev)
-{
-    QFile f(qEnvironmentVariable("TERVIX_SOURCE_DIR", QDir::currentPath()) + QLatin1Char('/') + Nev);
-    if (!f.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("missing ") + Nev + QStringLiteral("; set TERVIX_SOURCE_DIR"));
-    c.ExecSQL(QString::fromUtf8(f.readAll()));
-}
-
 std::unique_ptr<TClientDataSet> Masolat(const QString& SQL)
 {
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, SQL));
@@ -52,7 +44,7 @@ std::unique_ptr<TClientDataSet> Masolat(const QString& SQL)
     return c;
 }
 
-double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+using benchdb::Ms;
 
 // The wizard on page 3 with the wanted parts and the quantities.
 std::unique_ptr<TAutokalkForm, TFormDeleter> Varazslo()
@@ -78,11 +70,11 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    try {
+    return benchdb::Futtatas("bench_autokalk", [&] {
         TPgConnection conn;
         benchdb::UjAdatbazis(conn, QStringLiteral("bench_autokalk"));
-        Fajl(conn, QStringLiteral("tests/costing/engine/golden/ivoffset.sql"));
-        Fajl(conn, QStringLiteral("tests/quotes/autokalk.sql"));
+        benchdb::Szkript(conn, QStringLiteral("tests/costing/engine/golden/ivoffset.sql"));
+        benchdb::Szkript(conn, QStringLiteral("tests/quotes/autokalk.sql"));
         // 120 wanted pages: no product limit
         conn.ExecSQL(QStringLiteral("update autokalk set maxoldal = 0"));
         conn.ExecSQL(QStringLiteral("vacuum analyze"));
@@ -128,12 +120,5 @@ int main(int argc, char** argv)
         delete GyekData;
         GyekData = nullptr;
         SetGlobalPgConnection(nullptr);
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "bench_autokalk: %s\n", e.Message().toUtf8().constData());
-        return 1;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "bench_autokalk: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

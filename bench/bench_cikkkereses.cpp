@@ -12,7 +12,7 @@
 // bare query and their ratios; turns repeat until two agree within 10 %.
 //
 //   bench_cikkkereses [articles]
-#include "bench/benchdb.h"
+#include "bench/benchkeret.h"
 #include "bench/settle.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -21,8 +21,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-
-#include <libpq-fe.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -35,29 +33,7 @@ namespace {
 constexpr int CMinta = 1000;
 
 // The register's search text with $1 for :nev.
-const char* CSQL = "select cikkszam from cikk where lower(nev) like $1 order by cikkszam limit 1";
-
-double Ms(QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
-
-double Bare(PGconn* c, const QByteArray& Ertek, long& Hossz)
-{
-    const char* p[] = {Ertek.constData()};
-    QElapsedTimer t;
-    t.start();
-    PGresult* r = PQexecParams(c, CSQL, 1, nullptr, p, nullptr, nullptr, 0);
-    if (PQresultStatus(r) != PGRES_TUPLES_OK)
-        throw Exception(QString::fromUtf8(PQerrorMessage(c)));
-    for (int i = 0; i < PQntuples(r); ++i)
-        Hossz += QString::fromUtf8(PQgetvalue(r, i, 0), PQgetlength(r, i, 0)).size();
-    PQclear(r);
-    return Ms(t);
-}
-
-double Percentilis(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
-}
+const QByteArray CSQL = "select cikkszam from cikk where lower(nev) like $1 order by cikkszam limit 1";
 
 }  // namespace
 
@@ -65,10 +41,11 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int cikkek = argc > 1 ? std::max(1000, atoi(argv[1])) : 50000;
-    try {
+    const int cikkek = benchdb::Meret(argc, argv, 50000);
+    return benchdb::Futtatas("bench_cikkkereses", [&] {
+        using namespace benchdb;
         TPgConnection conn;
-        benchdb::UjAdatbazis(conn, QStringLiteral("bench_cikkkereses"));
+        UjAdatbazis(conn, QStringLiteral("bench_cikkkereses"));
         conn.ExecSQL(QStringLiteral(
                          "insert into cikk (cikkszam, nev, me, raktar)"
                          " select '1001' || lpad((g / 9999 + 1)::text, 2, '0') || lpad((g % 9999 + 1)::text, 4, '0'),"
@@ -93,19 +70,9 @@ int main(int argc, char** argv)
                 mintak.push_back(kod.mid(int(rnd() % 5), 5).toUpper());
             }
         }
-        PGconn* bare = PQconnectdb("dbname=bench_cikkkereses");
-        if (PQstatus(bare) != CONNECTION_OK)
-            throw Exception(QString::fromUtf8(PQerrorMessage(bare)));
-        {
-            const QByteArray minta = TervixQuery::SQLLikeMinta(mintak.front().toLower(), true, true).toUtf8();
-            const char* p[] = {minta.constData()};
-            PGresult* r = PQexecParams(bare, (QByteArray("explain ") + CSQL).constData(), 1, nullptr, p, nullptr,
-                                       nullptr, 0);
-            std::printf("EXPLAIN of the search for '%s':\n", mintak.front().toUtf8().constData());
-            for (int i = 0; i < PQntuples(r); ++i)
-                std::printf("  %s\n", PQgetvalue(r, i, 0));
-            PQclear(r);
-        }
+        const TBare bare(QStringLiteral("bench_cikkkereses"));
+        TervKiiras(QStringLiteral("EXPLAIN of the search for '%1':").arg(mintak.front()),
+                   bare.Terv(CSQL, {TervixQuery::SQLLikeMinta(mintak.front().toLower(), true, true).toUtf8()}));
         long hossz = 0, bareHossz = 0, talalt = 0;
         const TSettled s = Settle([&] {
             std::vector<double> l, lb;
@@ -116,7 +83,7 @@ int main(int argc, char** argv)
                 l.push_back(Ms(t));
                 hossz += szam.size();
                 talalt += !szam.isEmpty();
-                lb.push_back(Bare(bare, TervixQuery::SQLLikeMinta(m.toLower(), true, true).toUtf8(), bareHossz));
+                lb.push_back(bare.Ido(CSQL, {TervixQuery::SQLLikeMinta(m.toLower(), true, true).toUtf8()}, bareHossz));
             }
             return std::vector<TRatio>{
                 {"name search p50", Percentilis(l, 0.50), Percentilis(lb, 0.50)},
@@ -129,14 +96,6 @@ int main(int argc, char** argv)
         for (size_t k = 0; k < s.Last.size(); ++k)
             std::printf("%s: the register adds %+.1f %% over the bare query\n", s.Last[k].Name.c_str(),
                         (s.Ratio(k) - 1) * 100);
-        PQfinish(bare);
         SetGlobalPgConnection(nullptr);
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "bench_cikkkereses: %s\n", e.Message().toUtf8().constData());
-        return 1;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "bench_cikkkereses: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -9,7 +9,7 @@
 // repeat until two agree within 10 %.
 //
 //   bench_csomagvalaszto [packages]
-#include "bench/benchdb.h"
+#include "bench/benchkeret.h"
 #include "bench/settle.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -28,10 +28,7 @@
 
 namespace {
 
-double Ms(const QElapsedTimer& t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
+using benchdb::Ms;
 
 }  // namespace
 

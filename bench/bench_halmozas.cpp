@@ -14,7 +14,7 @@
 // the ratios of two agree within 10 %.
 //
 //   bench_halmozas [articles [lines]]
-#include "bench/benchdb.h"
+#include "bench/benchkeret.h"
 #include "bench/settle.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -31,7 +31,7 @@
 
 namespace {
 
-double Ms(QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+using benchdb::Ms;
 
 void Feltoltes(TPgConnection& c, int Cikkek, int Sorok)
 {

@@ -6,7 +6,7 @@
 // Turns repeat until two agree within 10 %.
 //
 //   bench_intervalgrid
-#include "bench/benchdb.h"
+#include "bench/benchkeret.h"
 #include "bench/settle.h"
 #include "framework/tervixquery.h"
 #include "platform/core/datetime.h"
@@ -17,45 +17,16 @@
 #include <QImage>
 #include <QPainter>
 
-#include <libpq-fe.h>
-
 #include <cstdio>
 
-namespace {
-
-double Ms(QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
-
-long Bare(PGconn* c, const QByteArray& Sql, const std::vector<QByteArray>& Ertekek)
-{
-    std::vector<const char*> p;
-    for (const QByteArray& e : Ertekek)
-        p.push_back(e.constData());
-    PGresult* r = PQexecParams(c, Sql.constData(), int(p.size()), nullptr, p.data(), nullptr, nullptr, 0);
-    if (PQresultStatus(r) != PGRES_TUPLES_OK)
-        throw Exception(QString::fromUtf8(PQerrorMessage(c)));
-    long n = 0;
-    for (int i = 0; i < PQntuples(r); ++i)
-        for (int j = 0; j < PQnfields(r); ++j)
-            n += PQgetlength(r, i, j);
-    PQclear(r);
-    return n;
-}
-
-// :name parameters as $n, in order of first use.
-QByteArray Positional(QString Sql, const QStringList& Nevek)
-{
-    for (int i = 0; i < Nevek.size(); ++i)
-        Sql.replace(QLatin1Char(':') + Nevek[i], QStringLiteral("$%1").arg(i + 1));
-    return Sql.toUtf8();
-}
-
-}  // namespace
+using benchdb::Ms;
+using benchdb::TBare;
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    try {
+    return benchdb::Futtatas("bench_intervalgrid", [&] {
         TPgConnection conn;
         benchdb::UjAdatbazis(conn, QStringLiteral("bench_intervalgrid"));
         SetGlobalPgConnection(&conn);
@@ -99,13 +70,12 @@ int main(int argc, char** argv)
 
         TDateTime tol = 0, ig = 0;
         g.MiAzIdoszak(tol, ig);
-        const QByteArray sqlBetolt = Positional(g.BuildItemsSQL(), {QStringLiteral("tol"), QStringLiteral("ig")});
+        const QByteArray sqlBetolt =
+            benchdb::Csupasz(g.BuildItemsSQL(), {QStringLiteral("tol"), QStringLiteral("ig")}).toUtf8();
         const std::vector<QByteArray> pBetolt{
             DateTimeToQDateTime(tol).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8(),
             DateTimeToQDateTime(ig + 1).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8()};
-        PGconn* bare = PQconnectdb("dbname=bench_intervalgrid");
-        if (PQstatus(bare) != CONNECTION_OK)
-            throw Exception(QString::fromUtf8(PQerrorMessage(bare)));
+        const TBare bare(QStringLiteral("bench_intervalgrid"));
 
         TTervixIntervalGrid g50;
         g50.resize(1920, 1080);
@@ -117,9 +87,9 @@ int main(int argc, char** argv)
         for (int i = 1; i <= 50; ++i)
             gepek50 << QString::number(i);
         g50.SetupAndLoadColumns(gepek50, {});
-        const QByteArray sqlFriss = QByteArrayLiteral(
-            "select kod, idopont, hossza_perc, x_aktiv, x_mod_date from termel where gep=$1 and "
-            "x_mod_date > $2 and idopont between $3 and $4");
+        const QByteArray sqlFriss =
+            QByteArrayLiteral("select kod, idopont, hossza_perc, x_aktiv, x_mod_date from termel where gep=$1 and "
+                              "x_mod_date > $2 and idopont between $3 and $4");
 
         // the same frame without items: titles, hour scales, cells and shift bands
         TTervixIntervalGrid ures;
@@ -140,9 +110,9 @@ int main(int argc, char** argv)
             g.LoadGrid();
             const double betolt = Ms(t);
             t.restart();
-            long n = Bare(bare, sqlBetolt, pBetolt);
+            long n = 0;
+            bare.Futtat(sqlBetolt, pBetolt, n, TBare::Bajtok);
             const double betoltBare = Ms(t);
-            (void)n;
             v.push_back({"load 30 x 4 weeks", betolt, betoltBare});
 
             double rajz = 0, kitolt = 0;
@@ -175,21 +145,19 @@ int main(int argc, char** argv)
                 g50.GetDataCols(i)->TetelEllenorzes();
             const double friss = Ms(t);
             const QByteArray ota = DateTimeToQDateTime(IncSecond(TTervixIntervalGrid::SzerverIdo(), -120))
-                                       .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8();
+                                       .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+                                       .toUtf8();
             t.restart();
             for (int i = 1; i <= 50; ++i)
-                Bare(bare, sqlFriss, {QByteArray::number(i), ota, pBetolt[0],
-                                      DateTimeToQDateTime(ig).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8()});
+                bare.Futtat(sqlFriss,
+                            {QByteArray::number(i), ota, pBetolt[0],
+                             DateTimeToQDateTime(ig).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8()},
+                            n, TBare::Bajtok);
             const double frissBare = Ms(t);
             v.push_back({"refresh 50 columns", friss, frissBare});
             return v;
         });
         PrintSettled(s, "grid", "bare");
-        PQfinish(bare);
         SetGlobalPgConnection(nullptr);
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -13,12 +13,12 @@
 // plain report, the pages per second and the peak memory.
 //
 //   bench_kalklap [parts]
-#include "bench/benchdb.h"
+#include "bench/benchkeret.h"
 #include "bench/procstatus.h"
 #include "bench/settle.h"
 #include "costing/editor/kalklap.h"
-#include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/gyekdata_koltseglista.h"
+#include "costing/engine/gyekdatamodule.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
@@ -46,7 +46,7 @@ TLap Kalklap(int Munka, const QString& Pdf)
     QElapsedTimer t;
     t.start();
     RKalkLap::KalkulaciosLapNyomtatas(Munka, true);
-    return {double(t.nsecsElapsed()) / 1e6, f->Report->PageCount()};
+    return {benchdb::Ms(t), f->Report->PageCount()};
 }
 
 // The same cost lines through one detail band of five texts.
@@ -68,7 +68,7 @@ double Egyszeru(const QString& Pdf)
     QElapsedTimer t;
     t.start();
     r.ExportToPDF(Pdf);
-    return double(t.nsecsElapsed()) / 1e6;
+    return benchdb::Ms(t);
 }
 
 void Munka(TPgConnection& Conn, int Kod, int Tagok)
@@ -96,7 +96,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int parts = argc > 1 ? std::max(10, atoi(argv[1])) : 200;
     const int kis = parts / 10;
-    try {
+    return benchdb::Futtatas("bench_kalklap", [&] {
         TPgConnection conn;
         benchdb::UjAdatbazis(conn, QStringLiteral("bench_kalklap"));
         conn.ExecSQL(QStringLiteral("insert into gep (kod, nev, techkod) values (1, 'Heidelberg', 1)"));
@@ -108,9 +108,10 @@ int main(int argc, char** argv)
         TervixCommonTools::Nyomda.MeretValto = 1000;
         GetGyekData();
         QTemporaryDir dir;
-        const QString nagyPdf = dir.filePath(QStringLiteral("nagy.pdf")), kisPdf = dir.filePath(QStringLiteral("kis.pdf")),
+        const QString nagyPdf = dir.filePath(QStringLiteral("nagy.pdf")),
+                      kisPdf = dir.filePath(QStringLiteral("kis.pdf")),
                       egyszeruPdf = dir.filePath(QStringLiteral("egyszeru.pdf"));
-        Kalklap(1, nagyPdf);   // first use: the holder and the caches
+        Kalklap(1, nagyPdf);  // first use: the holder and the caches
         const qint64 hwm0 = StatusKb("VmHWM:");
         int oldalak = 0;
         const TSettled s = Settle([&] {
@@ -136,12 +137,5 @@ int main(int argc, char** argv)
         delete GyekData;
         GyekData = nullptr;
         SetGlobalPgConnection(nullptr);
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "bench_kalklap: %s\n", e.Message().toUtf8().constData());
-        return 1;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "bench_kalklap: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

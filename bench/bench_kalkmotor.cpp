@@ -17,7 +17,7 @@
 // linear).
 //
 //   bench_kalkmotor [parts]
-#include "bench/benchdb.h"
+#include "bench/benchkeret.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkmotor.h"
 #include "costing/engine/techunit.h"
@@ -45,7 +45,10 @@ void PlainPart(TKalkMotor* m)
     m->SumTagMennyisegek();
 }
 
-long Writes(TPgConnection& c) { return c.QueryValue(QStringLiteral("select count(*) from bench_irasok")).toLongLong(); }
+long Writes(TPgConnection& c)
+{
+    return c.QueryValue(QStringLiteral("select count(*) from bench_irasok")).toLongLong();
+}
 
 // Sets the job's results back, so that the next run writes every row again.
 void Reset(TPgConnection& c, int job)
@@ -58,7 +61,7 @@ void Reset(TPgConnection& c, int job)
                   .replace(QStringLiteral("$1"), QString::number(job)));
 }
 
-double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+using benchdb::Ms;
 
 double Run(TPgConnection& conn, int job, double& trips, long& writes)
 {
@@ -87,17 +90,20 @@ TPadlo Padlo(TPgConnection& c, int job)
 {
     // The run's updates name every column in RETURNING; * returns the same.
     const auto script = [&](const QString& updates) {
-        return c.QueryValue(QStringLiteral("select string_agg(format('select * from tagktg where kod=%s order by id;', g.kod) || ")
-                            + updates
-                            + QStringLiteral(", E'\\n' order by g.kod) from tag g join tagktg t on t.kod = g.kod "
-                                             "where g.munka = $1"),
-                            {job})
+        return c
+            .QueryValue(
+                QStringLiteral("select string_agg(format('select * from tagktg where kod=%s order by id;', g.kod) || ")
+                    + updates
+                    + QStringLiteral(", E'\\n' order by g.kod) from tag g join tagktg t on t.kod = g.kod "
+                                     "where g.munka = $1"),
+                {job})
             .toString();
     };
     TPadlo p;
-    p.Iro = script(QStringLiteral("format(' UPDATE public.tagktg SET mennyiseg=%s, ar=%s, total=%s WHERE id=%s RETURNING *;"
-                                  " UPDATE public.tag SET nyomas=%s WHERE kod=%s RETURNING *;', t.mennyiseg, t.ar, "
-                                  "t.total, t.id, g.nyomas, g.kod)"));
+    p.Iro =
+        script(QStringLiteral("format(' UPDATE public.tagktg SET mennyiseg=%s, ar=%s, total=%s WHERE id=%s RETURNING *;"
+                              " UPDATE public.tag SET nyomas=%s WHERE kod=%s RETURNING *;', t.mennyiseg, t.ar, "
+                              "t.total, t.id, g.nyomas, g.kod)"));
     p.Ujra = script(QStringLiteral("''"));
     return p;
 }
@@ -170,7 +176,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int parts = argc > 1 ? std::max(10, atoi(argv[1])) : 1000;
-    try {
+    return benchdb::Futtatas("bench_kalkmotor", [&] {
         TPgConnection conn;
         benchdb::UjAdatbazis(conn, QStringLiteral("bench_kalkmotor"));
         conn.ExecSQL(QStringLiteral(
@@ -181,7 +187,8 @@ int main(int argc, char** argv)
             "create table bench_irasok (id serial primary key);"
             "create function bench_iras() returns trigger language plpgsql as "
             "$$ begin insert into bench_irasok default values; return null; end $$;"
-            "create trigger tr_munka after insert or update or delete on munka for each row execute function bench_iras();"
+            "create trigger tr_munka after insert or update or delete on munka for each row execute function "
+            "bench_iras();"
             "create trigger tr_tag after insert or update or delete on tag for each row execute function bench_iras();"
             "create trigger tr_tagktg after insert or update or delete on tagktg for each row execute function "
             "bench_iras();"
@@ -201,17 +208,10 @@ int main(int argc, char** argv)
         const TMeres nagy = Measure(conn, 1);
         Print("small", small, kicsi);
         Print("large", parts, nagy);
-        std::printf("time per part, %d parts / %d parts: writing run %.2f, rerun %.2f (1.00 is linear)\n", parts,
-                    small, (nagy.FirstMs() / parts) / (kicsi.FirstMs() / small),
+        std::printf("time per part, %d parts / %d parts: writing run %.2f, rerun %.2f (1.00 is linear)\n", parts, small,
+                    (nagy.FirstMs() / parts) / (kicsi.FirstMs() / small),
                     (nagy.RerunMs() / parts) / (kicsi.RerunMs() / small));
         delete GyekData;
         SetGlobalPgConnection(nullptr);
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "bench_kalkmotor: %s\n", e.Message().toUtf8().constData());
-        return 1;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "bench_kalkmotor: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

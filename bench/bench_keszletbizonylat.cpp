@@ -16,7 +16,7 @@
 // many package rows. Turns repeat until two agree within 10 %.
 //
 //   bench_keszletbizonylat [vouchers per client]
-#include "bench/benchdb.h"
+#include "bench/benchkeret.h"
 #include "bench/settle.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -28,8 +28,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
-#include <libpq-fe.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -40,15 +38,8 @@ namespace {
 
 const QString AdatbazisNev = QStringLiteral("bench_keszletbizonylat");
 
-double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
-
-double Percentilis(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
-}
+using benchdb::Ms;
+using benchdb::Percentilis;
 
 void Globalis(TPgConnection* c)
 {
@@ -66,24 +57,10 @@ int Kliens(bool Nyers, int Index, int Darab)
     conn.SetDatabase(AdatbazisNev);
     conn.Connect();
     Globalis(&conn);
-    PGconn* bare = nullptr;
-    if (Nyers) {
-        bare = PQconnectdb(QStringLiteral("dbname=%1").arg(AdatbazisNev).toUtf8().constData());
-        if (PQstatus(bare) != CONNECTION_OK)
-            throw Exception(QString::fromUtf8(PQerrorMessage(bare)));
-    }
-    auto exec = [&](const char* Sql, std::vector<QByteArray> P) {
-        std::vector<const char*> p;
-        for (const QByteArray& e : P)
-            p.push_back(e.constData());
-        PGresult* r = PQexecParams(bare, Sql, int(p.size()), nullptr, p.data(), nullptr, nullptr, 0);
-        const ExecStatusType st = PQresultStatus(r);
-        if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK)
-            throw Exception(QString::fromUtf8(PQerrorMessage(bare)));
-        QByteArray v = PQntuples(r) > 0 ? QByteArray(PQgetvalue(r, 0, 0)) : QByteArray();
-        PQclear(r);
-        return v;
-    };
+    std::unique_ptr<benchdb::TBare> bare;
+    if (Nyers)
+        bare = std::make_unique<benchdb::TBare>(AdatbazisNev);
+    auto exec = [&](const char* Sql, const std::vector<QByteArray>& P) { return bare->Ertek(Sql, P); };
     QElapsedTimer zar;
     bool zarolva = false;
     if (!Nyers)
@@ -103,16 +80,21 @@ int Kliens(bool Nyers, int Index, int Darab)
             zar.start();
             exec("select kod from mozgas where kod = 1 for update", {});
             const QByteArray szam = exec("update mozgas set sorszam = sorszam + 1 where kod = 1 returning sorszam", {});
-            exec("select kod from cikk where kod in ($1, $2) order by kod for update", {QByteArray::number(a), QByteArray::number(b)});
-            const QByteArray fej = exec("insert into bizfo (szam, mozgas, userkod) values ('B' || $1, 1, 950) returning kod", {szam});
+            exec("select kod from cikk where kod in ($1, $2) order by kod for update",
+                 {QByteArray::number(a), QByteArray::number(b)});
+            const QByteArray fej =
+                exec("insert into bizfo (szam, mozgas, userkod) values ('B' || $1, 1, 950) returning kod", {szam});
             for (int c : {a, b}) {
                 const QByteArray cikk = QByteArray::number(c);
                 const QByteArray sor =
-                    exec("insert into bizal (kod, cikk, mennyiseg, ertek) values ($1, $2, 10, 1200) returning id", {fej, cikk});
-                const QByteArray cs = exec("insert into cikk_csomag (cikk_kod, allapot, mennyiseg, eredeti_mennyiseg, egysegar,"
-                                           " besz_biz_tetel_id) values ($1, 1, 10, 10, 1200, $2) returning kod",
-                                           {cikk, sor});
-                exec("insert into bizal_csomag (bizal_id, csomag_kod, mennyiseg, ertek) values ($1, $2, 10, 1200)", {sor, cs});
+                    exec("insert into bizal (kod, cikk, mennyiseg, ertek) values ($1, $2, 10, 1200) returning id",
+                         {fej, cikk});
+                const QByteArray cs =
+                    exec("insert into cikk_csomag (cikk_kod, allapot, mennyiseg, eredeti_mennyiseg, egysegar,"
+                         " besz_biz_tetel_id) values ($1, 1, 10, 10, 1200, $2) returning kod",
+                         {cikk, sor});
+                exec("insert into bizal_csomag (bizal_id, csomag_kod, mennyiseg, ertek) values ($1, $2, 10, 1200)",
+                     {sor, cs});
                 exec("update cikk set raktar = raktar + 10 where kod = $1", {cikk});
             }
             exec("commit", {});
@@ -129,8 +111,6 @@ int Kliens(bool Nyers, int Index, int Darab)
         std::printf("%.4f %.4f\n", Ms(t), Ms(zar));
     }
     SetStatementHook(&conn, nullptr);
-    if (bare)
-        PQfinish(bare);
     SetGlobalPgConnection(nullptr);
     std::fflush(stdout);
     return 0;
@@ -178,10 +158,10 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    try {
+    return benchdb::Futtatas("bench_keszletbizonylat", [&] {
         if (argc == 4 && (qstrcmp(argv[1], "--kliens") == 0 || qstrcmp(argv[1], "--nyers") == 0))
             return Kliens(qstrcmp(argv[1], "--nyers") == 0, atoi(argv[2]), atoi(argv[3]));
-        const int darab = argc > 1 ? std::max(5, atoi(argv[1])) : 40;
+        const int darab = benchdb::Meret(argc, argv, 40, 5);
         TPgConnection conn;
         benchdb::UjAdatbazis(conn, AdatbazisNev);
         conn.ExecSQL(QStringLiteral(
@@ -220,8 +200,9 @@ int main(int argc, char** argv)
             const double motor = Ms(t);
             SetStatementHook(&conn, nullptr);
             t.start();
-            conn.ExecSQL(QStringLiteral("insert into cikk_csomag (cikk_kod, allapot, mennyiseg, eredeti_mennyiseg, egysegar)"
-                                        " select 9, 10, 1 + g % 7, 1 + g % 7, 1200 from generate_series(0, 999) g"));
+            conn.ExecSQL(
+                QStringLiteral("insert into cikk_csomag (cikk_kod, allapot, mennyiseg, eredeti_mennyiseg, egysegar)"
+                               " select 9, 10, 1 + g % 7, 1 + g % 7, 1200 from generate_series(0, 999) g"));
             const double floor = Ms(t);
             r.push_back({"1000-package voucher", motor, floor});
             r.push_back({"1000-package voucher: statements", double(utasitas), 1, "", false});
@@ -229,13 +210,7 @@ int main(int argc, char** argv)
         };
         const TSettled s = Settle(turn, 6);
         PrintSettled(s, "engine", "bare");
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "bench_keszletbizonylat: %s\n", e.Message().toUtf8().constData());
-        return 1;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "bench_keszletbizonylat: %s\n", e.what());
-        return 1;
-    }
-    SetGlobalPgConnection(nullptr);
-    return 0;
+        SetGlobalPgConnection(nullptr);
+        return 0;
+    });
 }

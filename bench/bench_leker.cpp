@@ -15,7 +15,7 @@
 // in MB). Turns repeat until the ratios of two agree within 10 %.
 //
 //   bench_leker [quotes [keep]]   (keep: the seeded database of an earlier run)
-#include "bench/benchdb.h"
+#include "bench/benchkeret.h"
 #include "bench/procstatus.h"
 #include "bench/settle.h"
 #include "framework/nyomdaprofil.h"
@@ -42,7 +42,8 @@
 
 namespace {
 
-double Ms(QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+using benchdb::Ms;
+using benchdb::TBare;
 
 // Resets the peak so that the next reading is the peak of what follows;
 // memory freed before goes back to the system first, so that the figure
@@ -61,18 +62,6 @@ double PeakMb(qint64 Kezdet)
     return double(StatusKb("VmHWM:") - Kezdet) / 1024.0;
 }
 
-QString Csupasz(QString Sql, const QStringList& Nevek)
-{
-    // longest names first, so that :p1 does not eat :p10
-    QList<int> sorrend;
-    for (int i = 0; i < Nevek.size(); ++i)
-        sorrend << i;
-    std::sort(sorrend.begin(), sorrend.end(), [&](int a, int b) { return Nevek[a].size() > Nevek[b].size(); });
-    for (int i : sorrend)
-        Sql.replace(QLatin1Char(':') + Nevek[i], QLatin1Char('$') + QString::number(i + 1));
-    return Sql;
-}
-
 // The plain reference of the calculated fields: the same arithmetic inline.
 double SimaSzamitas(const std::vector<Leker::TLekerSor>& Sorok)
 {
@@ -85,8 +74,8 @@ double SimaSzamitas(const std::vector<Leker::TLekerSor>& Sorok)
         const double total = muv + fed + bra + brs;
         s += total;
         if (r.Pld > 0)
-            s += std::nearbyint(total / r.Pld * 100) / 100 + std::nearbyint(muv / r.Pld * 100) / 100 +
-                 std::nearbyint(bra / r.Pld * 100) / 100;
+            s += std::nearbyint(total / r.Pld * 100) / 100 + std::nearbyint(muv / r.Pld * 100) / 100
+                 + std::nearbyint(bra / r.Pld * 100) / 100;
     }
     return s;
 }
@@ -97,8 +86,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int ajanlatok = argc > 1 ? std::max(1000, atoi(argv[1])) : 100000;
-    try {
+    const int ajanlatok = benchdb::Meret(argc, argv, 100000);
+    return benchdb::Futtatas("bench_leker", [&] {
         TPgConnection conn;
         const bool megtart = argc > 2 && qstrcmp(argv[2], "keep") == 0;
         if (megtart) {
@@ -106,38 +95,37 @@ int main(int argc, char** argv)
             conn.Connect();
         } else {
             benchdb::UjAdatbazis(conn, QStringLiteral("bench_leker"));
-            conn.ExecSQL(QStringLiteral(
-                "insert into felhasznalo (kod, userkod, nev) values (1, 'kalk', 'Kalkulátor');"
-                "insert into jelzo (szam, nev) values (1, 'Folyamatban'), (2, 'Elfogadva');"
-                "insert into taskateg (kod, nev) values (1, 'Könyv'), (2, 'Plakát');"
-                "insert into partner (code, company, ugyintezo) select g, 'Partner ' || g || ' Kft.', 1"
-                " from generate_series(1, 1000) g;"));
-            conn.ExecSQL(QStringLiteral(
-                             "insert into ajanlat (szam, partner, cim, mod, kateg, userkod, kelt)"
-                             " select g, 1 + g % 1000, 'Ajánlat ' || g, 1 + g % 2, 1 + g % 2, 1,"
-                             " timestamp '2025-01-01' + g * interval '5 minute' from generate_series(1, $1) g;"),
-                         {ajanlatok});
-            conn.ExecSQL(QStringLiteral(
-                             "insert into munka (ajanlat, taska, verzio, cim, pld, meretx, merety, meretz, oldal, kitotal,"
-                             " userkod, kelt, elokeszit, nyomas, koteszet, anyag, alvall, fedezet, afedezet, fedalv)"
-                             " select a, -1, v, 'Verzió ' || v, (a % 7) * 500, 210, 297, 0, '4+32', 1000 + a % 5000, 1,"
-                             " timestamp '2025-01-01' + a * interval '5 minute', 1000 + a % 300, 2000 + v * 10, 500,"
-                             " 1234.5 + a % 100, 999, 10, 20, 5"
-                             " from generate_series(1, $1) a, generate_series(1, 3) v;"),
-                         {ajanlatok});
+            conn.ExecSQL(
+                QStringLiteral("insert into felhasznalo (kod, userkod, nev) values (1, 'kalk', 'Kalkulátor');"
+                               "insert into jelzo (szam, nev) values (1, 'Folyamatban'), (2, 'Elfogadva');"
+                               "insert into taskateg (kod, nev) values (1, 'Könyv'), (2, 'Plakát');"
+                               "insert into partner (code, company, ugyintezo) select g, 'Partner ' || g || ' Kft.', 1"
+                               " from generate_series(1, 1000) g;"));
+            conn.ExecSQL(
+                QStringLiteral("insert into ajanlat (szam, partner, cim, mod, kateg, userkod, kelt)"
+                               " select g, 1 + g % 1000, 'Ajánlat ' || g, 1 + g % 2, 1 + g % 2, 1,"
+                               " timestamp '2025-01-01' + g * interval '5 minute' from generate_series(1, $1) g;"),
+                {ajanlatok});
+            conn.ExecSQL(
+                QStringLiteral(
+                    "insert into munka (ajanlat, taska, verzio, cim, pld, meretx, merety, meretz, oldal, kitotal,"
+                    " userkod, kelt, elokeszit, nyomas, koteszet, anyag, alvall, fedezet, afedezet, fedalv)"
+                    " select a, -1, v, 'Verzió ' || v, (a % 7) * 500, 210, 297, 0, '4+32', 1000 + a % 5000, 1,"
+                    " timestamp '2025-01-01' + a * interval '5 minute', 1000 + a % 300, 2000 + v * 10, 500,"
+                    " 1234.5 + a % 100, 999, 10, 20, 5"
+                    " from generate_series(1, $1) a, generate_series(1, 3) v;"),
+                {ajanlatok});
             conn.ExecSQL(QStringLiteral("vacuum analyze"));
         }
         SetGlobalPgConnection(&conn);
         TervixCommonTools::Nyomda.kod = 7;
         TervixCommonTools::AktUserKod = 1;
-        PGconn* bare = PQconnectdb("dbname=bench_leker");
-        if (PQstatus(bare) != CONNECTION_OK)
-            throw Exception(QString::fromUtf8(PQerrorMessage(bare)));
+        const TBare bare(QStringLiteral("bench_leker"));
 
         Leker::TLekerKornyezet k;
         k.Mod = lmAjanlat;
         const TipKeres::TParameteresSQL lista = Leker::LekerSQL({}, k, TNyomdaProfil(7, {}));
-        const QByteArray listaSql = Csupasz(lista.SQL, lista.Nevek).toUtf8();
+        const QByteArray listaSql = benchdb::Csupasz(lista.SQL, lista.Nevek).toUtf8();
         // 100 000 rows for the export: the first third of the quotes.
         Leker::TLekerSzuro exportSzuro;
         exportSzuro.Szam = true;
@@ -146,127 +134,124 @@ int main(int argc, char** argv)
         QTemporaryDir dir;
         long sorok = 0, bareSorok = 0, exportSorok = 0;
 
-        const TSettled s = Settle([&] {
-            std::vector<TRatio> r;
-            // The list through the window.
-            std::unique_ptr<TLekerForm, TFormDeleter> f(CreateForm<TLekerForm>(nullptr));
-            f->InitLeker(lmAjanlat);
-            qint64 m0 = PeakReset();
-            QElapsedTimer t;
-            t.start();
-            f->SetSQL(false);
-            TDataSet* q = f->qLista;
-            const int mezok = q->FieldCount();
-            long hossz = 0;
-            std::vector<Leker::TLekerSor> adatok;
-            adatok.reserve(size_t(ajanlatok) * 3);
-            q->DisableControls();
-            for (q->First(); !q->Eof(); q->Next()) {
-                for (int i = 0; i < mezok; ++i)
-                    hossz += q->Fields()[i]->AsString().size();
-                ++sorok;
-            }
-            const double listaMs = Ms(t);
-            const double listaMb = PeakMb(m0);
-            for (q->First(); !q->Eof(); q->Next())
-                adatok.push_back(Leker::SorAdatai(q, false));
-            q->EnableControls();
-
-            m0 = PeakReset();
-            t.restart();
-            PGresult* res = PQexecParams(bare, listaSql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
-            if (PQresultStatus(res) != PGRES_TUPLES_OK)
-                throw Exception(QString::fromUtf8(PQerrorMessage(bare)));
-            long bareHossz = 0;
-            for (int i = 0; i < PQntuples(res); ++i) {
-                for (int j = 0; j < PQnfields(res); ++j)
-                    bareHossz += QString::fromUtf8(PQgetvalue(res, i, j), PQgetlength(res, i, j)).size();
-                ++bareSorok;
-            }
-            const double bareMs = Ms(t);
-            const double bareMb = PeakMb(m0);
-            PQclear(res);
-            r.push_back({"list query + fetch", listaMs, bareMs});
-            r.push_back({"list peak memory", listaMb, bareMb, "MB", false});
-
-            // The calculated fields of every row.
-            const TNyomdaProfil p(7, {});
-            t.restart();
-            double osszeg = 0;
-            for (const Leker::TLekerSor& sor : adatok) {
-                const Leker::TLekerErtekek v = Leker::Szamitas(sor, p);
-                osszeg += v.Total + v.ear.value_or(0) + v.EMuv.value_or(0) + v.EBrAnyag.value_or(0);
-            }
-            const double szamMs = Ms(t);
-            t.restart();
-            const double simaOsszeg = SimaSzamitas(adatok);
-            const double simaMs = Ms(t);
-            if (std::abs(osszeg - simaOsszeg) > 1e-3 * std::abs(simaOsszeg) + 1)
-                std::printf("the sums differ: %.2f against %.2f\n", osszeg, simaOsszeg);
-            r.push_back({"calculated fields", szamMs, simaMs});
-
-            // The XLSX export of 100 000 rows.
-            f->Elem<QCheckBox>("cbSzam")->setChecked(true);
-            f->Elem<QLineEdit>("edSzamTol")->setText(exportSzuro.SzamTol);
-            f->Elem<QLineEdit>("edSzamIg")->setText(exportSzuro.SzamIg);
-            f->SetSQL(false);
-            exportSorok = q->RecordCount();
-            m0 = PeakReset();
-            t.restart();
-            Leker::ExportFajlba(q, dir.filePath(QStringLiteral("lista.xlsx")));
-            const double exportMs = Ms(t);
-            const double exportMb = PeakMb(m0);
-            // the same cells written plainly: the visible fields, numbers as numbers
-            std::vector<TField*> lathato;
-            for (int i = 0; i < q->FieldCount(); ++i)
-                if (q->Fields()[i]->Visible())
-                    lathato.push_back(q->Fields()[i]);
-            m0 = PeakReset();
-            t.restart();
-            {
-                const QByteArray nev = dir.filePath(QStringLiteral("sima.xlsx")).toUtf8();
-                lxw_workbook* wb = workbook_new(nev.constData());
-                lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
-                for (size_t c = 0; c < lathato.size(); ++c)
-                    worksheet_write_string(ws, 0, lxw_col_t(c), lathato[c]->DisplayLabel().toUtf8().constData(), nullptr);
+        const TSettled s = Settle(
+            [&] {
+                std::vector<TRatio> r;
+                // The list through the window.
+                std::unique_ptr<TLekerForm, TFormDeleter> f(CreateForm<TLekerForm>(nullptr));
+                f->InitLeker(lmAjanlat);
+                qint64 m0 = PeakReset();
+                QElapsedTimer t;
+                t.start();
+                f->SetSQL(false);
+                TDataSet* q = f->qLista;
+                const int mezok = q->FieldCount();
+                long hossz = 0;
+                std::vector<Leker::TLekerSor> adatok;
+                adatok.reserve(size_t(ajanlatok) * 3);
                 q->DisableControls();
-                lxw_row_t sor = 1;
-                for (q->First(); !q->Eof(); q->Next(), ++sor)
-                    for (size_t c = 0; c < lathato.size(); ++c) {
-                        TField* fl = lathato[c];
-                        if (fl->IsNull())
-                            continue;
-                        if (fl->DataType() == ftFloat || fl->DataType() == ftInteger || fl->DataType() == ftBCD ||
-                            fl->DataType() == ftLargeint)
-                            worksheet_write_number(ws, sor, lxw_col_t(c), fl->AsFloat(), nullptr);
-                        else
-                            worksheet_write_string(ws, sor, lxw_col_t(c), fl->AsString().toUtf8().constData(), nullptr);
-                    }
+                for (q->First(); !q->Eof(); q->Next()) {
+                    for (int i = 0; i < mezok; ++i)
+                        hossz += q->Fields()[i]->AsString().size();
+                    ++sorok;
+                }
+                const double listaMs = Ms(t);
+                const double listaMb = PeakMb(m0);
+                for (q->First(); !q->Eof(); q->Next())
+                    adatok.push_back(Leker::SorAdatai(q, false));
                 q->EnableControls();
-                workbook_close(wb);
-            }
-            const double simaExportMs = Ms(t);
-            const double simaExportMb = PeakMb(m0);
-            r.push_back({"XLSX export", exportMs, simaExportMs});
-            r.push_back({"XLSX export peak memory", exportMb, simaExportMb, "MB", false});
-            (void)hossz;
-            (void)bareHossz;
-            // each turn as it ends, for a run cut short
-            for (const TRatio& x : r)
-                std::printf("turn: %s %.1f %s / %.1f %s\n", x.Name.c_str(), x.Figure, x.Unit, x.Reference, x.Unit);
-            std::fflush(stdout);
-            return r;
-        }, 6);
+
+                m0 = PeakReset();
+                t.restart();
+                PGresult* res =
+                    PQexecParams(bare.Kapcsolat(), listaSql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+                if (PQresultStatus(res) != PGRES_TUPLES_OK)
+                    throw Exception(QString::fromUtf8(PQerrorMessage(bare.Kapcsolat())));
+                long bareHossz = 0;
+                for (int i = 0; i < PQntuples(res); ++i) {
+                    for (int j = 0; j < PQnfields(res); ++j)
+                        bareHossz += QString::fromUtf8(PQgetvalue(res, i, j), PQgetlength(res, i, j)).size();
+                    ++bareSorok;
+                }
+                const double bareMs = Ms(t);
+                const double bareMb = PeakMb(m0);
+                PQclear(res);
+                r.push_back({"list query + fetch", listaMs, bareMs});
+                r.push_back({"list peak memory", listaMb, bareMb, "MB", false});
+
+                // The calculated fields of every row.
+                const TNyomdaProfil p(7, {});
+                t.restart();
+                double osszeg = 0;
+                for (const Leker::TLekerSor& sor : adatok) {
+                    const Leker::TLekerErtekek v = Leker::Szamitas(sor, p);
+                    osszeg += v.Total + v.ear.value_or(0) + v.EMuv.value_or(0) + v.EBrAnyag.value_or(0);
+                }
+                const double szamMs = Ms(t);
+                t.restart();
+                const double simaOsszeg = SimaSzamitas(adatok);
+                const double simaMs = Ms(t);
+                if (std::abs(osszeg - simaOsszeg) > 1e-3 * std::abs(simaOsszeg) + 1)
+                    std::printf("the sums differ: %.2f against %.2f\n", osszeg, simaOsszeg);
+                r.push_back({"calculated fields", szamMs, simaMs});
+
+                // The XLSX export of 100 000 rows.
+                f->Elem<QCheckBox>("cbSzam")->setChecked(true);
+                f->Elem<QLineEdit>("edSzamTol")->setText(exportSzuro.SzamTol);
+                f->Elem<QLineEdit>("edSzamIg")->setText(exportSzuro.SzamIg);
+                f->SetSQL(false);
+                exportSorok = q->RecordCount();
+                m0 = PeakReset();
+                t.restart();
+                Leker::ExportFajlba(q, dir.filePath(QStringLiteral("lista.xlsx")));
+                const double exportMs = Ms(t);
+                const double exportMb = PeakMb(m0);
+                // the same cells written plainly: the visible fields, numbers as numbers
+                std::vector<TField*> lathato;
+                for (int i = 0; i < q->FieldCount(); ++i)
+                    if (q->Fields()[i]->Visible())
+                        lathato.push_back(q->Fields()[i]);
+                m0 = PeakReset();
+                t.restart();
+                {
+                    const QByteArray nev = dir.filePath(QStringLiteral("sima.xlsx")).toUtf8();
+                    lxw_workbook* wb = workbook_new(nev.constData());
+                    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+                    for (size_t c = 0; c < lathato.size(); ++c)
+                        worksheet_write_string(ws, 0, lxw_col_t(c), lathato[c]->DisplayLabel().toUtf8().constData(),
+                                               nullptr);
+                    q->DisableControls();
+                    lxw_row_t sor = 1;
+                    for (q->First(); !q->Eof(); q->Next(), ++sor)
+                        for (size_t c = 0; c < lathato.size(); ++c) {
+                            TField* fl = lathato[c];
+                            if (fl->IsNull())
+                                continue;
+                            if (fl->DataType() == ftFloat || fl->DataType() == ftInteger || fl->DataType() == ftBCD
+                                || fl->DataType() == ftLargeint)
+                                worksheet_write_number(ws, sor, lxw_col_t(c), fl->AsFloat(), nullptr);
+                            else
+                                worksheet_write_string(ws, sor, lxw_col_t(c), fl->AsString().toUtf8().constData(),
+                                                       nullptr);
+                        }
+                    q->EnableControls();
+                    workbook_close(wb);
+                }
+                const double simaExportMs = Ms(t);
+                const double simaExportMb = PeakMb(m0);
+                r.push_back({"XLSX export", exportMs, simaExportMs});
+                r.push_back({"XLSX export peak memory", exportMb, simaExportMb, "MB", false});
+                (void)hossz;
+                (void)bareHossz;
+                // each turn as it ends, for a run cut short
+                for (const TRatio& x : r)
+                    std::printf("turn: %s %.1f %s / %.1f %s\n", x.Name.c_str(), x.Figure, x.Unit, x.Reference, x.Unit);
+                std::fflush(stdout);
+                return r;
+            },
+            6);
         std::printf("%d quotes, %ld list rows a turn, %ld rows exported\n", ajanlatok, sorok / s.Turns, exportSorok);
         PrintSettled(s, "list", "plain");
-        PQfinish(bare);
         SetGlobalPgConnection(nullptr);
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "bench_leker: %s\n", e.Message().toUtf8().constData());
-        return 1;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "bench_leker: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

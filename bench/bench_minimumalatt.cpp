@@ -11,7 +11,7 @@
 // (second argument, s) and is reported as cut off when it hits it.
 //
 //   bench_minimumalatt [articles [limit_s]]
-#include "bench/benchdb.h"
+#include "bench/benchkeret.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "purchasing/orders/checkjovo.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-double Ms(QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+using benchdb::Ms;
 
 void Feltoltes(TPgConnection& c, int Cikkek)
 {
@@ -90,11 +90,8 @@ void Terv(TMaxRownumForma Forma, const char* Nev)
     QString sql;
     TKXRangeParams params;
     CheckJovo::KeszletMinimumAlatt_SQL({}, sz, sql, params, Forma);
-    std::printf("\nEXPLAIN, %s:\n", Nev);
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("explain ") + sql));
-    q->Open();
-    for (q->First(); !q->Eof(); q->Next())
-        std::printf("  %s\n", q->Fields()[0]->AsString().toUtf8().constData());
+    benchdb::TervKiiras(QStringLiteral("\nEXPLAIN, %1:").arg(QString::fromUtf8(Nev)), benchdb::Terv(q.get()));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 // query's, and their ratio.
 //
 //   bench_munkaform [parts]
-#include "bench/benchdb.h"
+#include "bench/benchkeret.h"
 #include "costing/editor/munka.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/tervixcommontools.h"
@@ -46,7 +46,7 @@ TKor Szerkeszto(TPgConnection& Conn, int Munka)
         throw Exception(QStringLiteral("the job is missing"));
     f->show();
     guitools::ProcessMessages();
-    const TKor k{double(t.nsecsElapsed()) / 1e6, Conn.RoundTrips() - rt};
+    const TKor k{benchdb::Ms(t), Conn.RoundTrips() - rt};
     f->hide();
     return k;
 }
@@ -64,7 +64,7 @@ TKor Lekerdezes(TPgConnection& Conn, int Munka, long& Mezok)
     for (q->First(); !q->Eof(); q->Next())
         for (int i = 0; i < q->FieldCount(); ++i)
             Mezok += q->Fields()[i]->AsString().size();
-    return {double(t.nsecsElapsed()) / 1e6, Conn.RoundTrips() - rt};
+    return {benchdb::Ms(t), Conn.RoundTrips() - rt};
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int parts = argc > 1 ? std::max(1, atoi(argv[1])) : 200;
-    try {
+    return benchdb::Futtatas("bench_munkaform", [&] {
         TPgConnection conn;
         benchdb::UjAdatbazis(conn, QStringLiteral("bench_munkaform"));
         conn.ExecSQL(QStringLiteral(
@@ -117,12 +117,5 @@ int main(int argc, char** argv)
         delete GyekData;
         GyekData = nullptr;
         SetGlobalPgConnection(nullptr);
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "bench_munkaform: %s\n", e.Message().toUtf8().constData());
-        return 1;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "bench_munkaform: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -13,7 +13,7 @@
 // of two consecutive turns agree within 10 % (settle.h).
 //
 //   bench_papirvalaszto [items] [import rows]
-#include "bench/benchdb.h"
+#include "bench/benchkeret.h"
 #include "bench/settle.h"
 #include "costing/editor/anyagtorzsimport.h"
 #include "costing/editor/setpapir.h"
@@ -38,10 +38,7 @@ namespace {
 
 constexpr int Mozgasok = 1000;
 
-double Ms(const QElapsedTimer& t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
+using benchdb::Ms;
 
 double Valaszto(TDataSet* Tag)
 {
@@ -68,18 +65,20 @@ double Lekerdezes(TDataSet* Tag)
 {
     QElapsedTimer t;
     t.start();
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from tvxpapir where 1=1 order by suly, x")));
+    std::unique_ptr<TTervixQuery> q(
+        CreateTervixQuery(nullptr, QStringLiteral("select * from tvxpapir where 1=1 order by suly, x")));
     q->Open();
     q.reset(CreateTervixQuery(nullptr,
                               QStringLiteral("select * from tvxpapir where 1=1 and pcsoport = :p order by suly, x")));
     q->ParamByName(QStringLiteral("p"))->SetAsInteger(7);
     q->Open();
-    const char* mezok[][2] = {{"papirnev", "nev"}, {"papirx", "x"}, {"papiry", "y"}, {"papirsuly", "suly"},
-                              {"volumen", "volumen"}, {"papirar", "kgar"}};
+    const char* mezok[][2] = {{"papirnev", "nev"},   {"papirx", "x"},        {"papiry", "y"},
+                              {"papirsuly", "suly"}, {"volumen", "volumen"}, {"papirar", "kgar"}};
     for (int i = 0; i < Mozgasok && !q->Eof(); ++i) {
         q->Next();
         for (const auto& m : mezok)
-            Tag->FieldByName(QString::fromLatin1(m[0]))->SetAsVariant(q->FieldByName(QString::fromLatin1(m[1]))->AsVariant());
+            Tag->FieldByName(QString::fromLatin1(m[0]))
+                ->SetAsVariant(q->FieldByName(QString::fromLatin1(m[1]))->AsVariant());
     }
     return Ms(t);
 }
@@ -88,8 +87,8 @@ QString ImportFajl(const QTemporaryDir& Dir, int Sorok)
 {
     QByteArray b = "ITEMNUMBER;DESCRIPTION1;DESCRIPTION2;GRAMAMGE;X_SIZE;Y_SIZE\r\n";
     for (int i = 1; i <= Sorok; ++i)
-        b += "A" + QByteArray::number(i) + ";Műnyomó " + QByteArray::number(i) + ";matt;" +
-             QByteArray::number(80 + i % 20 * 10) + ";700,5;1000\r\n";
+        b += "A" + QByteArray::number(i) + ";Műnyomó " + QByteArray::number(i) + ";matt;"
+             + QByteArray::number(80 + i % 20 * 10) + ";700,5;1000\r\n";
     const QString nev = Dir.filePath(QStringLiteral("jde_import.csv"));
     QFile f(nev);
     f.open(QIODevice::WriteOnly);
@@ -130,12 +129,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int tetelek = argc > 1 ? std::max(1000, atoi(argv[1])) : 50000;
     const int sorok = argc > 2 ? std::max(10, atoi(argv[2])) : 20000;
-    try {
+    return benchdb::Futtatas("bench_papirvalaszto", [&] {
         TPgConnection conn;
         benchdb::UjAdatbazis(conn, QStringLiteral("bench_papirvalaszto"));
-        conn.ExecSQL(QStringLiteral("insert into pcsoport (kod, nev) select n, 'Csoport ' || n from generate_series(1, 20) n;"
-                                    "insert into munka (kod) values (1);"
-                                    "insert into tag (kod, munka, techkod, papirnev, vagas) values (1, 1, 1, '?', 4)"));
+        conn.ExecSQL(
+            QStringLiteral("insert into pcsoport (kod, nev) select n, 'Csoport ' || n from generate_series(1, 20) n;"
+                           "insert into munka (kod) values (1);"
+                           "insert into tag (kod, munka, techkod, papirnev, vagas) values (1, 1, 1, '?', 4)"));
         SetGlobalPgConnection(&conn);
         TervixCommonTools::Nyomda.kod = 7;
         TervixCommonTools::Nyomda.MeretValto = 1000;
@@ -178,12 +178,5 @@ int main(int argc, char** argv)
         SetPapir::SetPapirFormFelszabaditas();
         tag.reset();
         SetGlobalPgConnection(nullptr);
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "bench_papirvalaszto: %s\n", e.Message().toUtf8().constData());
-        return 1;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "bench_papirvalaszto: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

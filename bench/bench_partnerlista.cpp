@@ -12,7 +12,7 @@
 // their ratios; turns repeat until two agree within 10 %.
 //
 //   bench_partnerlista [partners]
-#include "bench/benchdb.h"
+#include "bench/benchkeret.h"
 #include "bench/settle.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -22,9 +22,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
-
-#include <libpq-fe.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -40,53 +37,8 @@ constexpr int CMinta = 1000;
 QString InfixSQL()
 {
     return QStringLiteral("select p.* from partner p where p.company ilike '%' || cast(:minta as text) || '%'"
-                          " and not p.x_aktiv order by p.company collate ") +
-           PartnerLista::Rendezes() + QStringLiteral(", p.code limit 100");
-}
-
-// The same text with $n in place of the named parameters, in that order.
-QString Csupasz(QString Sql, const QStringList& Nevek)
-{
-    for (int i = 0; i < Nevek.size(); ++i)
-        Sql.replace(QLatin1Char(':') + Nevek[i], QLatin1Char('$') + QString::number(i + 1));
-    return Sql;
-}
-
-long Olvasas(TTervixQuery* q)
-{
-    std::vector<TField*> mezok;
-    for (int i = 0; i < q->FieldCount(); ++i)
-        mezok.push_back(q->Fields()[i]);
-    long n = 0;
-    for (q->First(); !q->Eof(); q->Next())
-        for (TField* f : mezok)
-            n += f->AsString().size();
-    return n;
-}
-
-double Ms(QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
-
-double Bare(PGconn* c, const QByteArray& Sql, const std::vector<QByteArray>& Ertekek, long& Hossz)
-{
-    std::vector<const char*> p;
-    for (const QByteArray& e : Ertekek)
-        p.push_back(e.constData());
-    QElapsedTimer t;
-    t.start();
-    PGresult* r = PQexecParams(c, Sql.constData(), int(p.size()), nullptr, p.data(), nullptr, nullptr, 0);
-    if (PQresultStatus(r) != PGRES_TUPLES_OK)
-        throw Exception(QString::fromUtf8(PQerrorMessage(c)));
-    for (int i = 0; i < PQntuples(r); ++i)
-        for (int j = 0; j < PQnfields(r); ++j)
-            Hossz += QString::fromUtf8(PQgetvalue(r, i, j), PQgetlength(r, i, j)).size();
-    PQclear(r);
-    return Ms(t);
-}
-
-double Percentilis(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
+                          " and not p.x_aktiv order by p.company collate ")
+           + PartnerLista::Rendezes() + QStringLiteral(", p.code limit 100");
 }
 
 }  // namespace
@@ -95,15 +47,12 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int partnerek = argc > 1 ? std::max(1000, atoi(argv[1])) : 200000;
-    try {
+    const int partnerek = benchdb::Meret(argc, argv, 200000);
+    return benchdb::Futtatas("bench_partnerlista", [&] {
+        using namespace benchdb;
         TPgConnection conn;
-        benchdb::UjAdatbazis(conn, QStringLiteral("bench_partnerlista"));
-        QFile seed(qEnvironmentVariable("TERVIX_SOURCE_DIR", QDir::currentPath()) +
-                   QStringLiteral("/tests/partners/partnerseed.sql"));
-        if (!seed.open(QIODevice::ReadOnly))
-            throw Exception(QStringLiteral("tests/partners/partnerseed.sql not found; set TERVIX_SOURCE_DIR"));
-        conn.ExecSQL(QString::fromUtf8(seed.readAll()));
+        UjAdatbazis(conn, QStringLiteral("bench_partnerlista"));
+        Szkript(conn, QStringLiteral("tests/partners/partnerseed.sql"));
         conn.ExecSQL(QStringLiteral("select tvx_partner_seed($1)"), {partnerek});
         conn.ExecSQL(QStringLiteral("vacuum analyze"));
         SetGlobalPgConnection(&conn);
@@ -113,8 +62,8 @@ int main(int argc, char** argv)
         std::mt19937 rnd(20261216);
         std::vector<QString> elotagok, mintak;
         {
-            std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral(
-                "select company from partner order by random() limit 2000")));
+            std::unique_ptr<TTervixQuery> q(
+                CreateTervixQuery(nullptr, QStringLiteral("select company from partner order by random() limit 2000")));
             q->Open();
             for (q->First(); !q->Eof(); q->Next()) {
                 const QString n = q->Fields()[0]->AsString();
@@ -124,12 +73,10 @@ int main(int argc, char** argv)
                     mintak.push_back(n.mid(int(rnd() % std::max<qsizetype>(1, n.size() - 3)), 3));
             }
         }
-        PGconn* bare = PQconnectdb("dbname=bench_partnerlista");
-        if (PQstatus(bare) != CONNECTION_OK)
-            throw Exception(QString::fromUtf8(PQerrorMessage(bare)));
+        const TBare bare(QStringLiteral("bench_partnerlista"));
         const QByteArray listaSql =
-            Csupasz(PartnerLista::SQL(), {QStringLiteral("kodvan"), QStringLiteral("pkod"), QStringLiteral("partnernev"),
-                                          QStringLiteral("Toroltis")})
+            Csupasz(PartnerLista::SQL(), {QStringLiteral("kodvan"), QStringLiteral("pkod"),
+                                          QStringLiteral("partnernev"), QStringLiteral("Toroltis")})
                 .toUtf8();
         const QByteArray infixSql = Csupasz(InfixSQL(), {QStringLiteral("minta")}).toUtf8();
         std::unique_ptr<TTervixQuery> lista(PartnerLista::Letrehozas(nullptr));
@@ -144,7 +91,7 @@ int main(int argc, char** argv)
                 PartnerLista::Nyitas(lista.get(), e, 0, false);
                 hossz += Olvasas(lista.get());
                 l.push_back(Ms(t));
-                lb.push_back(Bare(bare, listaSql, {"false", "0", e.toUtf8(), "false"}, bareHossz));
+                lb.push_back(bare.Ido(listaSql, {"false", "0", e.toUtf8(), "false"}, bareHossz));
             }
             for (const QString& m : mintak) {
                 QElapsedTimer t;
@@ -154,7 +101,7 @@ int main(int argc, char** argv)
                 infix->Open();
                 hossz += Olvasas(infix.get());
                 i.push_back(Ms(t));
-                ib.push_back(Bare(bare, infixSql, {m.toUtf8()}, bareHossz));
+                ib.push_back(bare.Ido(infixSql, {m.toUtf8()}, bareHossz));
             }
             return std::vector<TRatio>{
                 {"register prefix p50", Percentilis(l, 0.50), Percentilis(lb, 0.50)},
@@ -170,16 +117,8 @@ int main(int argc, char** argv)
         for (size_t k = 0; k < s.Last.size(); ++k)
             std::printf("%s: the register adds %+.1f %% over the bare query (goal: at most +20 %%)\n",
                         s.Last[k].Name.c_str(), (s.Ratio(k) - 1) * 100);
-        PQfinish(bare);
         lista.reset();
         infix.reset();
         SetGlobalPgConnection(nullptr);
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "bench_partnerlista: %s\n", e.Message().toUtf8().constData());
-        return 1;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "bench_partnerlista: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -11,7 +11,7 @@
 // bag against the 20-part one's, and the peak memory.
 //
 //   bench_rtaskaalap [folder for the three sheets' PDF files]
-#include "bench/benchdb.h"
+#include "bench/benchkeret.h"
 #include "bench/procstatus.h"
 #include "bench/settle.h"
 #include "framework/tervixcommontools.h"
@@ -47,7 +47,7 @@ TFutas Taskalap(TRTaskaAlapForm& f, int Szam, const QString& Pdf)
     if (WMFPrintingToDB::TaskakepPDFMentes(QString::number(Szam), QStringLiteral("Táska"), 1, hiba, f.Report()) != 0)
         std::fprintf(stderr, "archive: %s\n", hiba.toUtf8().constData());
     f.UnPrepare();
-    return {double(t.nsecsElapsed()) / 1e6, oldalak};
+    return {benchdb::Ms(t), oldalak};
 }
 
 // Blank pages: one band per page.
@@ -61,7 +61,7 @@ double Ures(int Oldalak, const QString& Pdf)
     QElapsedTimer t;
     t.start();
     r.ExportToPDF(Pdf);
-    return double(t.nsecsElapsed()) / 1e6;
+    return benchdb::Ms(t);
 }
 
 void Taska(TPgConnection& Conn, int Szam, int Tagok)
@@ -91,7 +91,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    try {
+    return benchdb::Futtatas("bench_rtaskaalap", [&] {
         TPgConnection conn;
         benchdb::UjAdatbazis(conn, QStringLiteral("bench_rtaskaalap"));
         conn.ExecSQL(QStringLiteral("insert into gep (kod, nev) values (1, 'Heidelberg');"
@@ -107,7 +107,7 @@ int main(int argc, char** argv)
         TRTaskaAlapForm f;
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("t.pdf")), ures = dir.filePath(QStringLiteral("u.pdf"));
-        Taskalap(f, 100, pdf);   // first use: caches
+        Taskalap(f, 100, pdf);  // first use: caches
         // With a folder argument the three sheets are kept there for a look.
         if (argc > 1)
             for (int n : meretek)
@@ -129,19 +129,13 @@ int main(int argc, char** argv)
             return r;
         });
         const qint64 hwm = StatusKb("VmHWM:");
-        std::printf("base sheet prepared, rendered and archived: 1 part %d pages, 20 parts %d pages, 100 parts %d pages,"
-                    " 200 cost rows each\n",
-                    oldalak[0], oldalak[1], oldalak[2]);
+        std::printf(
+            "base sheet prepared, rendered and archived: 1 part %d pages, 20 parts %d pages, 100 parts %d pages,"
+            " 200 cost rows each\n",
+            oldalak[0], oldalak[1], oldalak[2]);
         PrintSettled(s, "sheet", "reference");
         std::printf("peak memory: %lld kB after the first sheet, %lld kB after all turns (growth %lld kB)\n",
                     static_cast<long long>(hwm0), static_cast<long long>(hwm), static_cast<long long>(hwm - hwm0));
         SetGlobalPgConnection(nullptr);
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "bench_rtaskaalap: %s\n", e.Message().toUtf8().constData());
-        return 1;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "bench_rtaskaalap: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

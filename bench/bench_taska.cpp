@@ -12,7 +12,7 @@
 // the bare run and their ratios; turns repeat until two agree within 10 %.
 //
 //   bench_taska [job bags]
-#include "bench/benchdb.h"
+#include "bench/benchkeret.h"
 #include "bench/settle.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixcommontools.h"
@@ -25,8 +25,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include <libpq-fe.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <random>
@@ -34,50 +32,30 @@
 
 namespace {
 
-double Ms(QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
-
-double Percentilis(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
-}
-
-void Futtat(PGconn* c, const char* Sql, const std::vector<QByteArray>& Ertekek, long& Hossz)
-{
-    std::vector<const char*> p;
-    for (const QByteArray& e : Ertekek)
-        p.push_back(e.constData());
-    PGresult* r = PQexecParams(c, Sql, int(p.size()), nullptr, p.data(), nullptr, nullptr, 0);
-    const ExecStatusType st = PQresultStatus(r);
-    if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK)
-        throw Exception(QString::fromUtf8(PQerrorMessage(c)));
-    for (int i = 0; i < PQntuples(r); ++i)
-        for (int j = 0; j < PQnfields(r); ++j)
-            Hossz += PQgetlength(r, i, j);
-    PQclear(r);
-}
+using benchdb::Ms;
+using benchdb::TBare;
 
 // What the load reads, bare: the row, the job, the parts, the counters, the
 // to-dos, the partner, the lock row (insert and delete).
-double BareBetoltes(PGconn* c, int Szam, long& Hossz)
+double BareBetoltes(const TBare& c, int Szam, long& Hossz)
 {
     const QByteArray szam = QByteArray::number(Szam);
     const QByteArray tsz = "T" + szam;
     QElapsedTimer t;
     t.start();
-    Futtat(c, "insert into tvxdb_zarolasok (egyedi_id, entitas_nev, entitas_kod) values ('bare', 'táska-bare', $1)", {szam},
-           Hossz);
-    Futtat(c, "select * from taska where taskaszam=$1", {tsz}, Hossz);
-    Futtat(c, "select * from munka where taska=$1 order by kod", {szam}, Hossz);
-    Futtat(c, "select tag.*, gep.nev as gepnev from tag left join gep on gep.kod=tag.gep where tag.munka=$1 order by "
-              "tag.kod",
-           {QByteArray::number(Szam)}, Hossz);
-    Futtat(c, "select (select count(*) from fileok f where f.taska=t.szam), (select u.szam from taska u where "
-              "u.utannyomas=t.taskaszam order by u.szam limit 1) from taska t where t.szam=$1",
-           {szam}, Hossz);
-    Futtat(c, "select * from taskatodo where taska=$1 order by kod", {szam}, Hossz);
-    Futtat(c, "select hitelkeret, tartozas, engedely from partner where code=1", {}, Hossz);
-    Futtat(c, "delete from tvxdb_zarolasok where egyedi_id='bare'", {}, Hossz);
+    c.Futtat("insert into tvxdb_zarolasok (egyedi_id, entitas_nev, entitas_kod) values ('bare', 'táska-bare', $1)",
+             {szam}, Hossz, TBare::Bajtok);
+    c.Futtat("select * from taska where taskaszam=$1", {tsz}, Hossz, TBare::Bajtok);
+    c.Futtat("select * from munka where taska=$1 order by kod", {szam}, Hossz, TBare::Bajtok);
+    c.Futtat("select tag.*, gep.nev as gepnev from tag left join gep on gep.kod=tag.gep where tag.munka=$1 order by "
+             "tag.kod",
+             {QByteArray::number(Szam)}, Hossz, TBare::Bajtok);
+    c.Futtat("select (select count(*) from fileok f where f.taska=t.szam), (select u.szam from taska u where "
+             "u.utannyomas=t.taskaszam order by u.szam limit 1) from taska t where t.szam=$1",
+             {szam}, Hossz, TBare::Bajtok);
+    c.Futtat("select * from taskatodo where taska=$1 order by kod", {szam}, Hossz, TBare::Bajtok);
+    c.Futtat("select hitelkeret, tartozas, engedely from partner where code=1", {}, Hossz, TBare::Bajtok);
+    c.Futtat("delete from tvxdb_zarolasok where egyedi_id='bare'", {}, Hossz, TBare::Bajtok);
     return Ms(t);
 }
 
@@ -87,21 +65,23 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int taskak = argc > 1 ? std::max(1000, atoi(argv[1])) : 100000;
-    try {
+    const int taskak = benchdb::Meret(argc, argv, 100000);
+    return benchdb::Futtatas("bench_taska", [&] {
+        using namespace benchdb;
         TPgConnection conn;
-        benchdb::UjAdatbazis(conn, QStringLiteral("bench_taska"));
-        conn.ExecSQL(QStringLiteral(
-                         "insert into partner (code, company) values (1, 'Bench Kft.');"
-                         "insert into allapot (kod, nev) values (0, 'Új'), (5, 'Gyártásban');"
-                         "insert into taska (szam, taskaszam, partner, cim, tas_szamlaegyseg) "
-                         "select g, 'T' || g, 1, 'Munka ' || g, 1 from generate_series(1, $1) g;"
-                         "insert into munka (kod, taska, verzio, cim, pld) select g, g, 0, 'Munka ' || g, 1000 "
-                         "from generate_series(1, $1) g;"
-                         "insert into tag (munka, techkod, papirnev) select m, 1, 'Ofszet' from generate_series(1, $1) m, "
-                         "generate_series(1, 10) k;"
-                         "select setval('taska_szam_seq', $1); select setval('munka_kod_seq', $1)")
-                         .replace(QStringLiteral("$1"), QString::number(taskak)));
+        UjAdatbazis(conn, QStringLiteral("bench_taska"));
+        conn.ExecSQL(
+            QStringLiteral(
+                "insert into partner (code, company) values (1, 'Bench Kft.');"
+                "insert into allapot (kod, nev) values (0, 'Új'), (5, 'Gyártásban');"
+                "insert into taska (szam, taskaszam, partner, cim, tas_szamlaegyseg) "
+                "select g, 'T' || g, 1, 'Munka ' || g, 1 from generate_series(1, $1) g;"
+                "insert into munka (kod, taska, verzio, cim, pld) select g, g, 0, 'Munka ' || g, 1000 "
+                "from generate_series(1, $1) g;"
+                "insert into tag (munka, techkod, papirnev) select m, 1, 'Ofszet' from generate_series(1, $1) m, "
+                "generate_series(1, 10) k;"
+                "select setval('taska_szam_seq', $1); select setval('munka_kod_seq', $1)")
+                .replace(QStringLiteral("$1"), QString::number(taskak)));
         conn.ExecSQL(QStringLiteral("create index on tag (munka)"));
         conn.ExecSQL(QStringLiteral("vacuum analyze"));
         SetGlobalPgConnection(&conn);
@@ -113,9 +93,7 @@ int main(int argc, char** argv)
         GlobalZarolasObjektum()->Kapcsolat_Felhasznalo_Beallitas(1, QStringLiteral("bench"));
         Taska::TaskaSzerkesztoLetrehozas();
         TTaskaForm* f = Taska::TaskaForm();
-        PGconn* bare = PQconnectdb("dbname=bench_taska");
-        if (PQstatus(bare) != CONNECTION_OK)
-            throw Exception(QString::fromUtf8(PQerrorMessage(bare)));
+        const TBare bare(QStringLiteral("bench_taska"));
 
         std::mt19937 rnd(20261217);
         std::vector<int> minta;
@@ -150,10 +128,11 @@ int main(int argc, char** argv)
                 f->TaskaMentesEsEllenorzes();
                 m1.push_back(Ms(t));
                 t.restart();
-                Futtat(bare, "begin", {}, hossz);
-                Futtat(bare, "update taska set cim=$1 where szam=2 returning *", {QByteArray::number(i)}, hossz);
-                Futtat(bare, "select * from taska where szam=2", {}, hossz);
-                Futtat(bare, "commit", {}, hossz);
+                bare.Futtat("begin", {}, hossz, TBare::Bajtok);
+                bare.Futtat("update taska set cim=$1 where szam=2 returning *", {QByteArray::number(i)}, hossz,
+                            TBare::Bajtok);
+                bare.Futtat("select * from taska where szam=2", {}, hossz, TBare::Bajtok);
+                bare.Futtat("commit", {}, hossz, TBare::Bajtok);
                 mb.push_back(Ms(t));
             }
             return std::vector<TRatio>{
@@ -170,16 +149,8 @@ int main(int argc, char** argv)
         PrintSettled(s, "editor", "bare libpq");
         for (size_t k = 0; k < s.Last.size(); ++k)
             std::printf("%s: the editor takes %.2f times the bare statements\n", s.Last[k].Name.c_str(), s.Ratio(k));
-        PQfinish(bare);
         f->ZarFeloldas();
         Taska::TaskaSzerkesztoFelszabaditas();
         SetGlobalPgConnection(nullptr);
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "bench_taska: %s\n", e.Message().toUtf8().constData());
-        return 1;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "bench_taska: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -12,7 +12,7 @@
 // until two agree within 10 %.
 //
 //   bench_taskapopup [job bags]
-#include "bench/benchdb.h"
+#include "bench/benchkeret.h"
 #include "bench/settle.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -22,45 +22,33 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include <libpq-fe.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <random>
 #include <vector>
 
-namespace {
-
-double Ms(QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
-
-double Percentilis(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
-}
-
-}  // namespace
-
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int taskak = argc > 1 ? std::max(1000, atoi(argv[1])) : 100000;
-    try {
+    const int taskak = benchdb::Meret(argc, argv, 100000);
+    return benchdb::Futtatas("bench_taskapopup", [&] {
+        using namespace benchdb;
         TPgConnection conn;
-        benchdb::UjAdatbazis(conn, QStringLiteral("bench_taskapopup"));
-        conn.ExecSQL(QStringLiteral(
-                         "insert into partner (code, company) values (1, 'Bench Kft.');"
-                         "insert into taska (szam, taskaszam, partner, cim) "
-                         "select g, 'T' || g, 1, 'Munka ' || g from generate_series(1, $1) g;"
-                         "insert into fileok (taska, leiras) select g, 'f' || k from generate_series(10, $1, 10) g, "
-                         "generate_series(1, 3) k;"
-                         "insert into taskafeljegyzes (taska, memo) select g, 'Megjegyzés' from generate_series(2, $1, 2) g;"
-                         "insert into isotetel (taska) select 'T' || g from generate_series(20, $1, 20) g;"
-                         "insert into crm (adat, adattipus, cim) select 'T' || g, t, 'Hívás' "
-                         "from generate_series(4, $1, 4) g, (values (2), (1)) v(t);"
-                         "select setval('taska_szam_seq', $1)")
-                         .replace(QStringLiteral("$1"), QString::number(taskak)));
+        UjAdatbazis(conn, QStringLiteral("bench_taskapopup"));
+        conn.ExecSQL(
+            QStringLiteral(
+                "insert into partner (code, company) values (1, 'Bench Kft.');"
+                "insert into taska (szam, taskaszam, partner, cim) "
+                "select g, 'T' || g, 1, 'Munka ' || g from generate_series(1, $1) g;"
+                "insert into fileok (taska, leiras) select g, 'f' || k from generate_series(10, $1, 10) g, "
+                "generate_series(1, 3) k;"
+                "insert into taskafeljegyzes (taska, memo) select g, 'Megjegyzés' from generate_series(2, $1, 2) g;"
+                "insert into isotetel (taska) select 'T' || g from generate_series(20, $1, 20) g;"
+                "insert into crm (adat, adattipus, cim) select 'T' || g, t, 'Hívás' "
+                "from generate_series(4, $1, 4) g, (values (2), (1)) v(t);"
+                "select setval('taska_szam_seq', $1)")
+                .replace(QStringLiteral("$1"), QString::number(taskak)));
         conn.ExecSQL(QStringLiteral("vacuum analyze"));
         SetGlobalPgConnection(&conn);
         TervixCommonTools::Nyomda.kod = 100;
@@ -68,22 +56,17 @@ int main(int argc, char** argv)
         const QString sql = dmTaskaPopupmenu::TaskainfoSQLSzoveg();
         QByteArray bareSql = sql.toUtf8();
         bareSql.replace(":szam", "$1");
-        PGconn* bare = PQconnectdb("dbname=bench_taskapopup");
-        if (PQstatus(bare) != CONNECTION_OK)
-            throw Exception(QString::fromUtf8(PQerrorMessage(bare)));
+        const TBare bare(QStringLiteral("bench_taskapopup"));
 
         // The plan: every count reads an index, none a whole table.
-        std::printf("plan of the counter query:\n");
-        PGresult* terv = PQexec(bare, ("explain " + QByteArray(bareSql).replace("$1", "4000")).constData());
+        const QStringList terv = bare.Terv(bareSql, {"4000"});
+        TervKiiras(QStringLiteral("plan of the counter query:"), terv);
         bool seqScan = false;
         int indexek = 0;
-        for (int i = 0; i < PQntuples(terv); ++i) {
-            const QByteArray sor = PQgetvalue(terv, i, 0);
-            std::printf("  %s\n", sor.constData());
-            seqScan = seqScan || sor.contains("Seq Scan");
-            indexek += sor.contains("Index") ? 1 : 0;
+        for (const QString& sor : terv) {
+            seqScan = seqScan || sor.contains(QLatin1String("Seq Scan"));
+            indexek += sor.contains(QLatin1String("Index")) ? 1 : 0;
         }
-        PQclear(terv);
         std::printf("index scans: %d, sequential scans: %s\n", indexek, seqScan ? "YES" : "none");
 
         std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, sql, true, QStringLiteral("szam")));
@@ -110,7 +93,8 @@ int main(int argc, char** argv)
                 const QByteArray ertek = QByteArray::number(szam);
                 const char* ertekek[] = {ertek.constData()};
                 t.restart();
-                PGresult* r = PQexecParams(bare, bareSql.constData(), 1, nullptr, ertekek, nullptr, nullptr, 0);
+                PGresult* r =
+                    PQexecParams(bare.Kapcsolat(), bareSql.constData(), 1, nullptr, ertekek, nullptr, nullptr, 0);
                 ellenorzes -= atoi(PQgetvalue(r, 0, 2));
                 PQclear(r);
                 b.push_back(Ms(t));
@@ -124,7 +108,8 @@ int main(int argc, char** argv)
                 const QByteArray ertek = QByteArray::number(aktualis);
                 const char* ertekek[] = {ertek.constData()};
                 t.restart();
-                PGresult* r = PQexecParams(bare, bareSql.constData(), 1, nullptr, ertekek, nullptr, nullptr, 0);
+                PGresult* r =
+                    PQexecParams(bare.Kapcsolat(), bareSql.constData(), 1, nullptr, ertekek, nullptr, nullptr, 0);
                 PQclear(r);
                 pb.push_back(Ms(t));
             }
@@ -140,16 +125,8 @@ int main(int argc, char** argv)
         PrintSettled(s, "popup query", "bare libpq");
         if (ellenorzes != 0)
             std::printf("MISMATCH: the two runs counted different files (%ld)\n", ellenorzes);
-        PQfinish(bare);
         menu.reset();
         q.reset();
         SetGlobalPgConnection(nullptr);
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "bench_taskapopup: %s\n", e.Message().toUtf8().constData());
-        return 1;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "bench_taskapopup: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -50,54 +50,37 @@ void Helykod_Szerinti_Lista(const QString& aSzoveg, int aRaktarTipus)
 }  // namespace frmHelykodSzerintiLista
 
 Tfrm_HelykodSzerintiLista::Tfrm_HelykodSzerintiLista(QObject* AOwner)
-    : TTervixDevExForm(AOwner)
+    : TLokacioListaForm(AOwner, L("select 1 where false"))
     , FUi(std::make_unique<Ui::Tfrm_HelykodSzerintiLista>())
 {
-    SetPosition(poScreenCenter);
-    q_lista = CreateTervixQuery(this, L("select 1 where false"));
-    q_raktar = CreateTervixQuery(this, L("select 1 where false"));
     q_lokacio = CreateTervixQuery(this, L("select 1 where false"));
-    dsLista = new TDataSource(this);
-    dsLista->SetDataSet(q_lista);
-    dsRaktar = new TDataSource(this);
-    dsRaktar->SetDataSet(q_raktar);
     dsLokacio = new TDataSource(this);
     dsLokacio->SetDataSet(q_lokacio);
     Ui::Tfrm_HelykodSzerintiLista& ui = *FUi;
     ui.setupUi(this);
-    cbTipus = ui.cbTipus;
     cbSorrend = ui.cbSorrend;
-    chkRaktar = ui.chkRaktar;
     chkHelykod = ui.chkHelykod;
     chkNincsHelykod = ui.chkNincsHelykod;
-    cbRaktar = ui.cbRaktar;
     cbHelykod = ui.cbHelykod;
     eCsomagKod = ui.eCsomagKod;
-    gridLista = ui.gridLista;
     lStatusz = ui.lStatusz;
     btnHelykod = ui.btnHelykod;
     btnFrissit = ui.btnFrissit;
     btnEletut = ui.btnEletut;
     btnExport = ui.btnExport;
     btnBezaras = ui.btnBezaras;
-    dmVirel::Raktartipus_Combo_Feltoltese(cbTipus);
+    ListaBeallitas(ui.cbTipus, ui.chkRaktar, ui.cbRaktar, ui.gridLista, L("kod"),
+                   {{"cikkszam", "Cikkszám"}, {"cikk_nev", "Cikk név"}, {"cikk_raktar", "Menny."},
+                    {"cikk_me", "Me"}, {"raktar_nev", "Raktár név"}, {"lokacio_nev", "Hely kód"},
+                    {"kod", "Kód"}, {"sorsz_tol", "Sorsz. (-tól)"}, {"sorsz_ig", "Sorsz. (-ig)"},
+                    {"eredeti_mennyiseg", "Eredeti mennyiség"}, {"mennyiseg", "Akt. mennyiség"},
+                    {"megjegyzes", "Megjegyzés"}, {"letrehozva", "Létrehozva"}});
     cbSorrend->addItems({L("Cikkszám, Cikk név, Raktár, Helykód"), L("Cikk név, Cikkszám, Raktár, Helykód"),
                          L("Raktár, Helykód, Cikkszám, Cikk név")});
     cbSorrend->setCurrentIndex(0);
-    for (TcxLookupComboBox* c : {cbRaktar, cbHelykod}) {
-        c->SetKeyFieldNames(L("kod"));
-        c->SetListColumns({{L("nev"), L("Név"), 0}});
-    }
-    cbRaktar->SetListSource(dsRaktar);
+    cbHelykod->SetKeyFieldNames(L("kod"));
+    cbHelykod->SetListColumns({{L("nev"), L("Név"), 0}});
     cbHelykod->SetListSource(dsLokacio);
-    tvLista = PartnerRacsok::Nezet(gridLista, L("tvLista"), dsLista, L("kod"));
-    PartnerRacsok::Oszlopok(tvLista, {{"cikkszam", "Cikkszám"}, {"cikk_nev", "Cikk név"}, {"cikk_raktar", "Menny."},
-                                      {"cikk_me", "Me"}, {"raktar_nev", "Raktár név"}, {"lokacio_nev", "Hely kód"},
-                                      {"kod", "Kód"}, {"sorsz_tol", "Sorsz. (-tól)"}, {"sorsz_ig", "Sorsz. (-ig)"},
-                                      {"eredeti_mennyiseg", "Eredeti mennyiség"}, {"mennyiseg", "Akt. mennyiség"},
-                                      {"megjegyzes", "Megjegyzés"}, {"letrehozva", "Létrehozva"}});
-    tvLista->OptionsView().SetGroupByBox(false);
-    tvLista->OptionsData.Editing = false;
     btnBezaras->SetModalResult(mrCancel);
     connect(cbTipus, &QComboBox::currentIndexChanged, this, [this] { TipusValtozas(); });
     connect(chkRaktar, &QCheckBox::toggled, this, [this] { Lokaciok_Frissitese(); });
@@ -110,18 +93,9 @@ Tfrm_HelykodSzerintiLista::Tfrm_HelykodSzerintiLista(QObject* AOwner)
 
 Tfrm_HelykodSzerintiLista::~Tfrm_HelykodSzerintiLista() = default;
 
-int Tfrm_HelykodSzerintiLista::RaktarTipus() const
-{
-    return cbTipus->currentIndex() < 0 ? 0 : cbTipus->currentData().toInt();
-}
-
 void Tfrm_HelykodSzerintiLista::Beallitas(int aRaktarTipus)
 {
-    {
-        const QSignalBlocker b(cbTipus);
-        cbTipus->setCurrentIndex(qMax(0, cbTipus->findData(aRaktarTipus)));
-    }
-    cbTipus->setEnabled(aRaktarTipus == 0);
+    TipusBeallitas(aRaktarTipus);
     TipusValtozas();
 }
 

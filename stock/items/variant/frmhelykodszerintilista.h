@@ -3,7 +3,7 @@
 // stock of the customer-variant stock by warehouse and location code, with
 // the quantities per unit, the package history and a spreadsheet export.
 
-#include "framework/tervixformdevexunit.h"
+#include "stock/items/variant/lokaciolistaform.h"
 
 #include <memory>
 
@@ -12,15 +12,13 @@ class QComboBox;
 class QLabel;
 class TDataSource;
 class TTervixQuery;
-class TcxGrid;
-class TcxGridDBTableView;
 class TcxLookupComboBox;
 class TcxTextEdit;
 namespace Ui {
 class Tfrm_HelykodSzerintiLista;
 }
 
-class Tfrm_HelykodSzerintiLista : public TTervixDevExForm {
+class Tfrm_HelykodSzerintiLista : public TLokacioListaForm {
     Q_OBJECT
 public:
     explicit Tfrm_HelykodSzerintiLista(QObject* AOwner = nullptr);
@@ -33,17 +31,14 @@ public:
     void btnFrissitClick();
     void btnEletutClick();
     void btnExportClick();
-    int RaktarTipus() const;
 
     QString FTabla;
-    TTervixQuery *q_lista = nullptr, *q_raktar = nullptr, *q_lokacio = nullptr;
-    TDataSource *dsLista = nullptr, *dsRaktar = nullptr, *dsLokacio = nullptr;
-    QComboBox *cbTipus = nullptr, *cbSorrend = nullptr;
-    QCheckBox *chkRaktar = nullptr, *chkHelykod = nullptr, *chkNincsHelykod = nullptr;
-    TcxLookupComboBox *cbRaktar = nullptr, *cbHelykod = nullptr;
+    TTervixQuery* q_lokacio = nullptr;
+    TDataSource* dsLokacio = nullptr;
+    QComboBox* cbSorrend = nullptr;
+    QCheckBox *chkHelykod = nullptr, *chkNincsHelykod = nullptr;
+    TcxLookupComboBox* cbHelykod = nullptr;
     TcxTextEdit* eCsomagKod = nullptr;
-    TcxGrid* gridLista = nullptr;
-    TcxGridDBTableView* tvLista = nullptr;
     QLabel* lStatusz = nullptr;
     TButton *btnHelykod = nullptr, *btnFrissit = nullptr, *btnEletut = nullptr, *btnExport = nullptr,
             *btnBezaras = nullptr;

@@ -62,24 +62,12 @@ bool Lokacio_Valasztas(int& vKod, int aRaktarTipus)
 }  // namespace frmLokacioValasztas
 
 Tfrm_LokacioValasztas::Tfrm_LokacioValasztas(QObject* AOwner)
-    : TTervixDevExForm(AOwner)
+    : TLokacioListaForm(AOwner, L("select * from raktar order by nev"))
     , FUi(std::make_unique<Ui::Tfrm_LokacioValasztas>())
 {
-    SetPosition(poScreenCenter);
-    q_lista = CreateTervixQuery(this, L("select 1 where false"));
-    q_raktar = CreateTervixQuery(this, L("select * from raktar order by nev"));
-    dsLista = new TDataSource(this);
-    dsLista->setObjectName(L("dsLista"));
-    dsLista->SetDataSet(q_lista);
-    dsRaktar = new TDataSource(this);
-    dsRaktar->SetDataSet(q_raktar);
     Ui::Tfrm_LokacioValasztas& ui = *FUi;
     ui.setupUi(this);
-    cbTipus = ui.cbTipus;
-    chkRaktar = ui.chkRaktar;
-    cbRaktar = ui.cbRaktar;
     eNev = ui.eNev;
-    gridLista = ui.gridLista;
     btnRaktarak = ui.btnRaktarak;
     btnFrissites = ui.btnFrissites;
     btnUj = ui.btnUj;
@@ -91,14 +79,8 @@ Tfrm_LokacioValasztas::Tfrm_LokacioValasztas(QObject* AOwner)
     btnLetrehozas->setVisible(false);
     for (TcxDBTextEdit* e : findChildren<TcxDBTextEdit*>())
         e->SetReadOnly(true);
-    dmVirel::Raktartipus_Combo_Feltoltese(cbTipus);
-    cbRaktar->SetListSource(dsRaktar);
-    cbRaktar->SetKeyFieldNames(L("kod"));
-    cbRaktar->SetListColumns({{L("nev"), L("Név"), 0}});
-    tvLista = PartnerRacsok::Nezet(gridLista, L("tvLista"), dsLista, L("KOD"));
-    PartnerRacsok::Oszlopok(tvLista, {{"nev", "Név"}, {"raktar_nev", "Raktár név"}});
-    tvLista->OptionsView().SetGroupByBox(false);
-    tvLista->OptionsData.Editing = false;
+    ListaBeallitas(ui.cbTipus, ui.chkRaktar, ui.cbRaktar, ui.gridLista, L("KOD"),
+                   {{"nev", "Név"}, {"raktar_nev", "Raktár név"}});
     tvLista->OnCellDblClick = [this](auto&&...) { btnOKClick(); };
     const bool jog = GuiDatamodule::JogEllenorzes(JogHelykodok);
     for (TButton* b : {btnUj, btnModosit, btnTorol})
@@ -117,20 +99,11 @@ Tfrm_LokacioValasztas::Tfrm_LokacioValasztas(QObject* AOwner)
 
 Tfrm_LokacioValasztas::~Tfrm_LokacioValasztas() = default;
 
-int Tfrm_LokacioValasztas::RaktarTipus() const
-{
-    return cbTipus->currentIndex() < 0 ? 0 : cbTipus->currentData().toInt();
-}
-
 void Tfrm_LokacioValasztas::Megnyitas(int aKod, int aRaktarTipus)
 {
     q_raktar->Close();
     q_raktar->Open();
-    {
-        const QSignalBlocker b(cbTipus);
-        cbTipus->setCurrentIndex(qMax(0, cbTipus->findData(aRaktarTipus)));
-    }
-    cbTipus->setEnabled(aRaktarTipus == 0);
+    TipusBeallitas(aRaktarTipus);
     RefreshQ();
     q_lista->Locate(L("KOD"), aKod);
 }

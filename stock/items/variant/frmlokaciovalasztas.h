@@ -4,23 +4,16 @@
 // codes (right -432). One instance lives from its first use on and keeps
 // its filters between calls.
 
-#include "framework/tervixformdevexunit.h"
+#include "stock/items/variant/lokaciolistaform.h"
 
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class TDataSource;
-class TTervixQuery;
-class TcxGrid;
-class TcxGridDBTableView;
-class TcxLookupComboBox;
 class TcxTextEdit;
 namespace Ui {
 class Tfrm_LokacioValasztas;
 }
 
-class Tfrm_LokacioValasztas : public TTervixDevExForm {
+class Tfrm_LokacioValasztas : public TLokacioListaForm {
     Q_OBJECT
 public:
     explicit Tfrm_LokacioValasztas(QObject* AOwner = nullptr);
@@ -36,16 +29,8 @@ public:
     void btnOKClick();
     void btnRaktarakClick();
     void btnLetrehozasClick();
-    int RaktarTipus() const;
 
-    TTervixQuery *q_lista = nullptr, *q_raktar = nullptr;
-    TDataSource *dsLista = nullptr, *dsRaktar = nullptr;
-    QComboBox* cbTipus = nullptr;
-    QCheckBox* chkRaktar = nullptr;
-    TcxLookupComboBox* cbRaktar = nullptr;
     TcxTextEdit* eNev = nullptr;
-    TcxGrid* gridLista = nullptr;
-    TcxGridDBTableView* tvLista = nullptr;
     TButton *btnRaktarak = nullptr, *btnFrissites = nullptr, *btnUj = nullptr, *btnModosit = nullptr,
             *btnTorol = nullptr, *btnOK = nullptr, *btnMegsem = nullptr, *btnLetrehozas = nullptr;
 

@@ -1,0 +1,216 @@
+#pragma once
+// The frame of the database benchmarks: the program's run with its error
+// line, fixture files, timings and percentiles, the list's rows read through
+// the data set, and the bare side, a libpq connection of its own to the
+// same database that runs the same SQL text with every value read.
+
+#include "bench/benchdb.h"
+
+#include "platform/core/exceptions.h"
+#include "platform/db/dataset.h"
+#include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <type_traits>
+#include <vector>
+
+namespace benchdb {
+
+// body() inside the handlers every benchmark has: an error is one line
+// "Nev: message" on stderr and exit code 1. A body that returns an int
+// gives the exit code.
+template <class F>
+int Futtatas(const char* Nev, F body)
+{
+    try {
+        if constexpr (std::is_void_v<decltype(body())>)
+            body();
+        else
+            return body();
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "%s: %s\n", Nev, e.Message().toUtf8().constData());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", Nev, e.what());
+        return 1;
+    }
+    return 0;
+}
+
+// The seed size from the first argument: at least Legkisebb, Alap without one.
+inline int Meret(int argc, char** argv, int Alap, int Legkisebb = 1000)
+{
+    return argc > 1 ? std::max(Legkisebb, atoi(argv[1])) : Alap;
+}
+
+// A file of the source tree (TERVIX_SOURCE_DIR or the current folder) run
+// as one script.
+inline void Szkript(TPgConnection& Conn, const QString& Nev)
+{
+    QFile f(qEnvironmentVariable("TERVIX_SOURCE_DIR", QDir::currentPath()) + QLatin1Char('/') + Nev);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Exception(Nev + QStringLiteral(" not found; set TERVIX_SOURCE_DIR"));
+    Conn.ExecSQL(QString::fromUtf8(f.readAll()));
+}
+
+inline double Ms(const QElapsedTimer& t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// The value at fraction p of the sorted samples (0.5: the median); 0
+// without samples.
+inline double Percentilis(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
+}
+
+// The text with $n in place of the named parameters, name i as $(i + 1);
+// longer names first, so that :p1 does not eat :p10.
+inline QString Csupasz(QString Sql, const QStringList& Nevek)
+{
+    std::vector<int> sorrend;
+    for (int i = 0; i < Nevek.size(); ++i)
+        sorrend.push_back(i);
+    std::stable_sort(sorrend.begin(), sorrend.end(), [&](int a, int b) { return Nevek[a].size() > Nevek[b].size(); });
+    for (int i : sorrend)
+        Sql.replace(QLatin1Char(':') + Nevek[i], QLatin1Char('$') + QString::number(i + 1));
+    return Sql;
+}
+
+// Every field of every row as text, as a window shows them; the characters.
+inline long Olvasas(TDataSet* q)
+{
+    std::vector<TField*> mezok;
+    for (int i = 0; i < q->FieldCount(); ++i)
+        mezok.push_back(q->Fields()[i]);
+    long n = 0;
+    for (q->First(); !q->Eof(); q->Next())
+        for (TField* f : mezok)
+            n += f->AsString().size();
+    return n;
+}
+
+// The lines of a plan, indented under a title.
+inline void TervKiiras(const QString& Cim, const QStringList& Sorok)
+{
+    std::printf("%s\n", Cim.toUtf8().constData());
+    for (const QString& s : Sorok)
+        std::printf("  %s\n", s.toUtf8().constData());
+}
+
+// The plan an "explain ..." query gives, its parameters set.
+inline QStringList Terv(TDataSet* q)
+{
+    q->Open();
+    QStringList sorok;
+    for (q->First(); !q->Eof(); q->Next())
+        sorok << q->Fields()[0]->AsString();
+    return sorok;
+}
+
+// The reference side: the same statement sent bare through libpq.
+class TBare {
+public:
+    // How the values are read: decoded into text (what the measured side
+    // does with them), or their bytes only.
+    enum TOlvasas { Karakterek, Bajtok };
+
+    explicit TBare(const QString& Adatbazis)
+        : FConn(PQconnectdb(QStringLiteral("dbname=%1").arg(Adatbazis).toUtf8().constData()))
+    {
+        if (PQstatus(FConn) != CONNECTION_OK) {
+            const QString hiba = QString::fromUtf8(PQerrorMessage(FConn));
+            PQfinish(FConn);
+            throw Exception(hiba);
+        }
+    }
+    ~TBare() { PQfinish(FConn); }
+    TBare(const TBare&) = delete;
+    TBare& operator=(const TBare&) = delete;
+
+    PGconn* Kapcsolat() const { return FConn; }
+
+    // Runs Sql with the values as text parameters and reads every value:
+    // Hossz grows by what was read; the rows of the result.
+    int Futtat(const QByteArray& Sql, const std::vector<QByteArray>& Ertekek, long& Hossz,
+               TOlvasas Mod = Karakterek) const
+    {
+        PGresult* r = Vegrehajtas(Sql, Ertekek);
+        const int sorok = PQntuples(r);
+        for (int i = 0; i < sorok; ++i)
+            for (int j = 0; j < PQnfields(r); ++j)
+                Hossz += Mod == Bajtok ? PQgetlength(r, i, j)
+                                       : QString::fromUtf8(PQgetvalue(r, i, j), PQgetlength(r, i, j)).size();
+        PQclear(r);
+        return sorok;
+    }
+
+    // The first value of the first row, empty without rows.
+    QByteArray Ertek(const QByteArray& Sql, const std::vector<QByteArray>& Ertekek) const
+    {
+        PGresult* r = Vegrehajtas(Sql, Ertekek);
+        QByteArray v = PQntuples(r) > 0 ? QByteArray(PQgetvalue(r, 0, 0)) : QByteArray();
+        PQclear(r);
+        return v;
+    }
+
+    // Futtat timed, in ms; Sorok takes the rows when given.
+    double Ido(const QByteArray& Sql, const std::vector<QByteArray>& Ertekek, long& Hossz, int* Sorok = nullptr,
+               TOlvasas Mod = Karakterek) const
+    {
+        QElapsedTimer t;
+        t.start();
+        const int n = Futtat(Sql, Ertekek, Hossz, Mod);
+        const double ms = Ms(t);
+        if (Sorok)
+            *Sorok = n;
+        return ms;
+    }
+
+    // The plan of Sql with these values.
+    QStringList Terv(const QByteArray& Sql, const std::vector<QByteArray>& Ertekek = {}) const
+    {
+        PGresult* r = Vegrehajtas("explain " + Sql, Ertekek);
+        QStringList sorok;
+        for (int i = 0; i < PQntuples(r); ++i)
+            sorok << QString::fromUtf8(PQgetvalue(r, i, 0));
+        PQclear(r);
+        return sorok;
+    }
+
+private:
+    // The result of Sql with the values as text parameters; a failure
+    // raises the server's message.
+    PGresult* Vegrehajtas(const QByteArray& Sql, const std::vector<QByteArray>& Ertekek) const
+    {
+        std::vector<const char*> p;
+        for (const QByteArray& e : Ertekek)
+            p.push_back(e.constData());
+        PGresult* r = PQexecParams(FConn, Sql.constData(), int(p.size()), nullptr, p.data(), nullptr, nullptr, 0);
+        const ExecStatusType st = PQresultStatus(r);
+        if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
+            PQclear(r);
+            throw Exception(QString::fromUtf8(PQerrorMessage(FConn)));
+        }
+        return r;
+    }
+
+    PGconn* FConn;
+};
+
+}  // namespace benchdb
