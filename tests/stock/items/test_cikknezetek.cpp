@@ -11,6 +11,7 @@
 #include "stock/items/stockitemsinit.h"
 #include "stock/items/variant/frmhelykodszerintilista.h"
 #include "stock/items/variant/virelqrpcikkcsomagcimke.h"
+#include "stock/engine/tervixkeszletrutinok.h"
 
 #include "framework/tervixcds.h"
 #include "framework/tervixjogok.h"
@@ -716,4 +717,44 @@ TEST_F(CikkNezetek, StockExpectationsByWarehouse)
     r->btnKeszletElvarasok->click();
     std::unique_ptr<TfrmMRCikkRaktar_Lista, TFormDeleter> f(CreateForm<TfrmMRCikkRaktar_Lista>(nullptr));
     EXPECT_THROW(f->Init(0, L("x")), Exception);
+}
+
+// "Tesztelés": a pending edit of the article is saved first, then the
+// automatic reorder runs on the register's row: below its reorder point
+// with a default supplier an order is written.
+TEST_F(CikkNezetek, TestingSavesTheEditThenReordersTheArticle)
+{
+    StockItemsInit::Initialization();
+    Db().Exec(L("update cikk set cikk_autorendeles = 1, cikk_alapert_beszallito_kod = 5, cikk_ujrarendeles = 20"
+                " where kod = 1"));
+    TCikkekForm* f = Regiszter();
+    f->Cikkek->Close();
+    f->Cikkek->Open();
+    ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 1));
+    QStringList rendelt;
+    const auto regi = TervixKeszletRutinok::Auto_Rendeles_Irasa;
+    TervixKeszletRutinok::Auto_Rendeles_Irasa = [&rendelt](TDataSet* d) {
+        rendelt << d->FieldByName(L("nev"))->AsString();
+        return true;
+    };
+    f->Cikkek->Edit();
+    f->Cikkek->FieldByName(L("nev"))->SetAsString(L("Ofszet 80g új"));
+    QStringList hivasok;
+    CikkekAkciok::TCikkekAkcio a = Akcio(1, 0, &hivasok);
+    a.Cikkek = f->Cikkek;
+    TDialogScript s;
+    s.Expect(L("Módosítja a cikk adatait?"), L("Igen"), TDialogScript::Exact);
+    CikkekAkciok::TesztelesClick(a);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(f->Cikkek->State(), dsBrowse);
+    EXPECT_EQ(Db().QueryValue(L("select nev from cikk where kod = 1")), L("Ofszet 80g új"));
+    EXPECT_EQ(rendelt, QStringList{L("Ofszet 80g új")});
+    // Above the reorder point nothing is ordered.
+    Db().Exec(L("update cikk set cikk_ujrarendeles = 9.5 where kod = 1"));
+    f->Cikkek->Close();
+    f->Cikkek->Open();
+    ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 1));
+    CikkekAkciok::TesztelesClick(a);
+    TervixKeszletRutinok::Auto_Rendeles_Irasa = regi;
+    EXPECT_EQ(rendelt.size(), 1);
 }
