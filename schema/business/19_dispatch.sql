@@ -173,3 +173,14 @@ ALTER TABLE dobozok ADD COLUMN IF NOT EXISTS hosszusag integer NOT NULL DEFAULT 
 ALTER TABLE dobozok ADD COLUMN IF NOT EXISTS szelesseg integer NOT NULL DEFAULT 0;
 ALTER TABLE dobozok ADD COLUMN IF NOT EXISTS magassag integer NOT NULL DEFAULT 0;
 
+-- Dispatch: the stock expectations of a high-bay article per warehouse.
+CREATE SEQUENCE mrcikkraktar_kod_seq;
+CREATE TABLE mrcikkraktar (
+    kod      integer PRIMARY KEY DEFAULT nextval('mrcikkraktar_kod_seq'),
+    mrcikk   integer NOT NULL,
+    mrraktar integer,
+    dbmin    double precision NOT NULL DEFAULT 0,
+    dbmax    double precision NOT NULL DEFAULT 0,
+    CONSTRAINT uq_mrcikkraktar UNIQUE (mrcikk, mrraktar)
+);
+ALTER SEQUENCE mrcikkraktar_kod_seq OWNED BY mrcikkraktar.kod;

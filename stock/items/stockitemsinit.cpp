@@ -24,6 +24,7 @@
 #include "stock/items/packages/frmaxaptacikkimportfo.h"
 #include "stock/items/packages/frmcikkcsomagbeallitasok.h"
 #include "stock/items/packages/frmcsomagkeresesbeszalapjan.h"
+#include "stock/items/packages/mrcikkraktar_lista.h"
 #include "stock/items/packages/qrpegyszerucsomaglista.h"
 #include "stock/items/packages/vndfogyas.h"
 #include "stock/items/variant/frmhelykodszerintilista.h"
@@ -320,6 +321,15 @@ void RegiszterNezetek()
         VirelQRPCikkCsomagCimke::CimkePeldanyszamMentese(a.Tag, db);
         frmTervixMsgDialog::TervixShowMessage(L("Sikeres beállítás!"));
     };
+    // The article's stock expectations by warehouse, when it has an
+    // automatic-warehouse row.
+    KeszletElvarasok = cikkel([](const TCikkekAkcio& a) {
+        int mrKod = 0;
+        if (!TervixBizonylatGenerator::Raktari_Cikkadat_Kod(a.CikkKod, mrKod) || mrKod <= 0)
+            return;
+        const QString nev = a.Cikkek ? a.Cikkek->FieldByName(L("nev"))->AsString() : QString();
+        mrCikkRaktar_Lista::MRCikkRaktarListaMutatasa(mrKod, L("(") + a.Cikkszam + L(") ") + nev, a.Owner);
+    });
     // The card's chart-of-accounts and cost-centre pickers: the code trees.
     CikkKarbantartas::KontirValasztasProc = [](QString& Kod) { return ujKontir::KontirValasztas(Kod); };
     CikkKarbantartas::KodValasztasFabolProc = Kontirtorzs::KodValasztasFabol;

@@ -225,6 +225,7 @@ TCikkekForm::TCikkekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::m
     btnCsomagTipus = ui.btnCsomagTipus, btnCsomagLista = ui.btnCsomagLista, btnBontas = ui.btnBontas;
     btnKiadasStorno = ui.btnKiadasStorno;
     btnCsomagKereses = ui.btnCsomagKereses;
+    btnKeszletElvarasok = ui.btnKeszletElvarasok;
     cmbRaktarTipus = ui.cmbRaktarTipus, cmbCimkeTipus = ui.cmbCimkeTipus, btnLekeres = ui.btnLekeres;
     btnCsomagokMegtekintese = ui.btnCsomagokMegtekintese;
     btnMiACsomagkod = ui.btnMiACsomagkod, btnCsomagInfo = ui.btnCsomagInfo;
@@ -508,6 +509,7 @@ void TCikkekForm::Gombok()
     kot(btnCsomagokMegtekintese, &CsomagokMegtekintese);
     kot(btnMiACsomagkod, &MiACsomagkod);
     kot(btnCsomagInfo, &CsomagInfo);
+    kot(btnKeszletElvarasok, &KeszletElvarasok);
     // The combos' choice is the tag; no choice is -1.
     const auto valasztassal = [this](TButton* g, const TAkcio* h, QComboBox* c) {
         connect(g, &QPushButton::clicked, this,

@@ -184,6 +184,7 @@ public:
     QWidget* grpCsomag;
     TButton *btnCsomagTipus, *btnCsomagLista, *btnBontas, *btnKiadasStorno;
     TButton* btnCsomagKereses;   // "Keresés" of the package group
+    TButton* btnKeszletElvarasok;   // "Raktárankénti készletelvárások." ("Automata raktári adatok")
     // "Csomag adatok" (family 251).
     QComboBox *cmbRaktarTipus, *cmbCimkeTipus;
     TButton *btnLekeres, *btnCsomagokMegtekintese, *btnMiACsomagkod, *btnCsomagInfo;

@@ -50,6 +50,7 @@ TAkcio MiACsomagkod;
 TAkcio CsomagInfo;
 TAkcio HelyiNyomtato;
 TAkcio CimkePeldanyszam;
+TAkcio KeszletElvarasok;
 
 std::function<void(int, int)> Cikk_Tortenet_Megnyitas;
 

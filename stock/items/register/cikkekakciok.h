@@ -84,6 +84,7 @@ extern TAkcio MiACsomagkod;               // "Mi a csomagkód?"
 extern TAkcio CsomagInfo;                 // "Csomag info"
 extern TAkcio HelyiNyomtato;              // "Helyi nyomtató?"; Tag: the label layout
 extern TAkcio CimkePeldanyszam;           // "Db?"; Tag: the label layout
+extern TAkcio KeszletElvarasok;           // "Raktárankénti készletelvárások."
 
 // Movement history of an article ("Bizonylatok").
 extern std::function<void(int CikkKod, int BizalId)> Cikk_Tortenet_Megnyitas;

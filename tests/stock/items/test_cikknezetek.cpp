@@ -4,12 +4,14 @@
 // ID sheet's normal/reel question, the label copies, and every button of
 // the register that opens another window reaching it.
 #include "stock/items/packages/frmcikkcsomagbeallitasok.h"
+#include "stock/items/packages/mrcikkraktar_lista.h"
 #include "stock/items/packages/qrpkomissiovonalkodok.h"
 #include "stock/items/register/cikkek.h"
 #include "stock/items/register/cikkekakciok.h"
 #include "stock/items/stockitemsinit.h"
 #include "stock/items/variant/frmhelykodszerintilista.h"
 #include "stock/items/variant/virelqrpcikkcsomagcimke.h"
+#include "stock/engine/tervixkeszletrutinok.h"
 
 #include "framework/tervixcds.h"
 #include "framework/tervixjogok.h"
@@ -143,7 +145,7 @@ const char* const cKtghelyFa = "20 - Raktár\r\n\t201-Papírraktár\r\n\tNincs k
 class CikkNezetek : public tvxtest::BusinessSuite {
 protected:
     tvxtest::TTruncateEachTest FUres{Db(),
-                                     {"kateg", "cikk", "cikk_csomag", "mrcikk", "mrraktar", "tervix_history"}};
+                                     {"kateg", "cikk", "cikk_csomag", "mrcikk", "mrraktar", "mrcikkraktar", "tervix_history"}};
     std::unique_ptr<tvxtest::TInstallationScope> FNyomda = std::make_unique<tvxtest::TInstallationScope>(7);
     tvxtest::TUserScope FUser{950, L("Teszt Elek")};
     TJogScope FJogok{{33, 2020}};
@@ -638,4 +640,121 @@ TEST_F(CikkNezetek, CustomCommandBarcodesFromThePackageSettings)
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(e.Vonalkodok, (QStringList{L("CODE-128:X1"), L("CODE-128:Y2")}));
     EXPECT_TRUE(e.Szoveg.contains(L("Egyik")));
+}
+
+// "Raktárankénti készletelvárások.": the article's expectations by
+// warehouse, titled with its number and name; deleted warehouses listed
+// first and marked; a new row belongs to the article with empty quantities
+// saved as 0; a second row for a warehouse is refused in words; deleting
+// asks. Without an automatic-warehouse row nothing opens.
+TEST_F(CikkNezetek, StockExpectationsByWarehouse)
+{
+    Nyomda(375);   // lot-level stock
+    StockItemsInit::Initialization();
+    Db().Exec(L("update mrraktar set x_del_date = now() where kod = 3;"
+                "insert into mrcikk (kod, cikktipus, cikk, raktar) values (40, 1, 1, 1);"
+                "insert into mrcikkraktar (mrcikk, mrraktar, dbmin, dbmax) values (40, 1, 5, 10), (41, 2, 1, 1)"));
+    TCikkekForm* r = Regiszter();
+    ASSERT_TRUE(r->btnKeszletElvarasok->isEnabled());
+    TDialogScript s;
+    s.ExpectForm(L("TfrmMRCikkRaktar_Lista"), [](TForm* f) {
+        auto* w = qobject_cast<TfrmMRCikkRaktar_Lista*>(f);
+        EXPECT_EQ(w->Caption(), L("(1001010001) Ofszet 80g készlet elvárások"));
+        QStringList raktarak;
+        for (w->lookupRaktar->First(); !w->lookupRaktar->Eof(); w->lookupRaktar->Next())
+            raktarak << w->lookupRaktar->FieldByName(L("nev"))->AsString();
+        EXPECT_EQ(raktarak, (QStringList{L("(Törölt) Selejt"), L("Bontott raktár"), L("Fő raktár")}));
+        EXPECT_EQ(w->qData->RecordCount(), 1);
+        EXPECT_EQ(w->qData->FieldByName(L("mrraktar"))->AsInteger(), 1);
+        EXPECT_GT(w->SelectedKey(), 0);
+        EXPECT_TRUE(w->btnTorol->isEnabled());
+        EXPECT_TRUE(w->btnOK->isEnabled());
+        EXPECT_FALSE(w->btnMasol->isVisibleTo(w));
+        EXPECT_FALSE(w->btnOK->isVisibleTo(w));
+        EXPECT_TRUE(w->btnUj->isVisibleTo(w));
+        EXPECT_TRUE(w->btnTorol->isVisibleTo(w));
+        EXPECT_TRUE(w->btnBezaras->isVisibleTo(w));
+
+        w->qData->Append();
+        EXPECT_EQ(w->SelectedKey(), 0);
+        w->qData->FieldByName(L("mrraktar"))->SetAsInteger(2);
+        w->qData->FieldByName(L("dbmin"))->Clear();
+        w->qData->FieldByName(L("dbmax"))->Clear();
+        w->qData->Post();
+        EXPECT_EQ(Db().QueryValue(L("select dbmin::text || '/' || dbmax::text from mrcikkraktar"
+                                    " where mrcikk = 40 and mrraktar = 2")),
+                  L("0/0"));
+
+        w->qData->Append();
+        w->qData->FieldByName(L("mrraktar"))->SetAsInteger(1);
+        QString uzenet;
+        try {
+            w->qData->Post();
+        } catch (const Exception& e) {
+            uzenet = e.Message();
+        }
+        EXPECT_EQ(uzenet, L("A megadott raktárhoz már rögzített készlet elvárást!"));
+        if (w->qData->State() != dsBrowse)
+            w->qData->Cancel();
+
+        // "Töröl" on the second warehouse: "Nem" keeps it, "Igen" deletes it.
+        EXPECT_TRUE(w->qData->Locate(L("mrraktar"), 2, {}));
+        w->btnTorol->click();
+        EXPECT_EQ(Db().QueryValue(L("select count(*) from mrcikkraktar where mrcikk = 40")).toInt(), 2);
+        w->btnTorol->click();
+        EXPECT_EQ(Db().QueryValue(L("select count(*) from mrcikkraktar where mrcikk = 40")).toInt(), 1);
+        w->btnBezaras->click();
+        return w->ModalResult();
+    });
+    s.Expect(L("Biztosan törli ezt a bejegyzést?"), L("Nem"), TDialogScript::Exact);
+    s.Expect(L("Biztosan törli ezt a bejegyzést?"), L("Igen"), TDialogScript::Exact);
+    r->btnKeszletElvarasok->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Db().QueryValue(L("select count(*) from mrcikkraktar")).toInt(), 2) << "the other article's row stays";
+
+    // No automatic-warehouse row: nothing opens; an unknown article is refused.
+    Db().Exec(L("delete from mrcikk"));
+    r->btnKeszletElvarasok->click();
+    std::unique_ptr<TfrmMRCikkRaktar_Lista, TFormDeleter> f(CreateForm<TfrmMRCikkRaktar_Lista>(nullptr));
+    EXPECT_THROW(f->Init(0, L("x")), Exception);
+}
+
+// "Tesztelés": a pending edit of the article is saved first, then the
+// automatic reorder runs on the register's row: below its reorder point
+// with a default supplier an order is written.
+TEST_F(CikkNezetek, TestingSavesTheEditThenReordersTheArticle)
+{
+    StockItemsInit::Initialization();
+    Db().Exec(L("update cikk set cikk_autorendeles = 1, cikk_alapert_beszallito_kod = 5, cikk_ujrarendeles = 20"
+                " where kod = 1"));
+    TCikkekForm* f = Regiszter();
+    f->Cikkek->Close();
+    f->Cikkek->Open();
+    ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 1));
+    QStringList rendelt;
+    const auto regi = TervixKeszletRutinok::Auto_Rendeles_Irasa;
+    TervixKeszletRutinok::Auto_Rendeles_Irasa = [&rendelt](TDataSet* d) {
+        rendelt << d->FieldByName(L("nev"))->AsString();
+        return true;
+    };
+    f->Cikkek->Edit();
+    f->Cikkek->FieldByName(L("nev"))->SetAsString(L("Ofszet 80g új"));
+    QStringList hivasok;
+    CikkekAkciok::TCikkekAkcio a = Akcio(1, 0, &hivasok);
+    a.Cikkek = f->Cikkek;
+    TDialogScript s;
+    s.Expect(L("Módosítja a cikk adatait?"), L("Igen"), TDialogScript::Exact);
+    CikkekAkciok::TesztelesClick(a);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(f->Cikkek->State(), dsBrowse);
+    EXPECT_EQ(Db().QueryValue(L("select nev from cikk where kod = 1")), L("Ofszet 80g új"));
+    EXPECT_EQ(rendelt, QStringList{L("Ofszet 80g új")});
+    // Above the reorder point nothing is ordered.
+    Db().Exec(L("update cikk set cikk_ujrarendeles = 9.5 where kod = 1"));
+    f->Cikkek->Close();
+    f->Cikkek->Open();
+    ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 1));
+    CikkekAkciok::TesztelesClick(a);
+    TervixKeszletRutinok::Auto_Rendeles_Irasa = regi;
+    EXPECT_EQ(rendelt.size(), 1);
 }
