@@ -17,6 +17,7 @@
 #include "purchasing/orders/anyagrendeles.h"
 #include "purchasing/merchant/papcikktorzs.h"
 #include "purchasing/orders/checkjovo.h"
+#include "purchasing/orders/jovo.h"
 #include "purchasing/orders/keszletminimumalattlista.h"
 #include "purchasing/orders/ujrendal.h"
 #include "purchasing/rfq/tvxconuzenet.h"
@@ -114,10 +115,13 @@ void Initialization()
         int rendal = -1;
         return UjRendAl::Rendeles_Terhelesbol(rendal, Cikk, -1, 0, Rendelesre, Taska, Mennyiseg);
     };
-    Terheles::Cikk_Jovo_MegmutatasProc = [](int Cikk, int) {
-        if (CheckJovo::Cikk_Jovo_MegmutatasProc)
-            CheckJovo::Cikk_Jovo_MegmutatasProc(Cikk);
+    Terheles::Cikk_Jovo_MegmutatasProc = [](int Cikk, int Taska) { Jovo::Cikk_Jovo_Megmutatas(Cikk, Taska); };
+    Terheles::Anyagszukseglet_BiztositottProc = [](int Cikk, double Extra) {
+        return Jovo::Keszlet_Fedezet_Ellenorzes(Cikk, Extra);
     };
+    // The problem lists and the merchant's article form open the projected stock without a job bag.
+    CheckJovo::Cikk_Jovo_MegmutatasProc = [](int Cikk) { Jovo::Cikk_Jovo_Megmutatas(Cikk, 0); };
+    PapyrusCikkInfoV40::CikkJovoMegmutatas = [](int Cikk) { Jovo::Cikk_Jovo_Megmutatas(Cikk, 0); };
     Terheles::Problemas_Cikkek_MegnyitasProc = [] { CheckJovo::Problemas_Cikkek_Megnyitas(); };
     Terheles::Minimum_Alatti_MenupontProc = [](QAction* Menupont) {
         KeszletMinimumAlattLista::Minimum_Alatti_Menupont(Menupont);

@@ -252,6 +252,15 @@ CREATE TABLE rendfo (
     ugyi      varchar(200)
 );
 ALTER SEQUENCE rendfo_kod_seq OWNED BY rendfo.kod;
+-- Purchasing: the transport an order line arrives with (its number and arrival).
+CREATE SEQUENCE transportfej_kod_seq;
+CREATE TABLE transportfej (
+    kod            integer PRIMARY KEY DEFAULT nextval('transportfej_kod_seq'),
+    transportszam  varchar(10),
+    erkezes        timestamp
+);
+ALTER SEQUENCE transportfej_kod_seq OWNED BY transportfej.kod;
+
 CREATE SEQUENCE rendal_pkod_seq;
 CREATE TABLE rendal (
     pkod        integer PRIMARY KEY DEFAULT nextval('rendal_pkod_seq'),
@@ -289,7 +298,8 @@ CREATE TABLE rendal (
     elorendeles boolean NOT NULL DEFAULT false,
     elorendelesdatum date,
     rnal_lepakolas varchar(100),
-    connectallapot integer NOT NULL DEFAULT 0
+    connectallapot integer NOT NULL DEFAULT 0,
+    transporfej_kod integer
 );
 ALTER SEQUENCE rendal_pkod_seq OWNED BY rendal.pkod;
 CREATE INDEX ix_rendal_kod ON rendal (kod);

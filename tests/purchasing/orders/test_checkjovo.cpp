@@ -1,6 +1,11 @@
-// Projected stock on a seeded database: the problem list and the
-// below-minimum list against hand-computed expectations.
+// Projected stock on a seeded database: the problem list, the
+// below-minimum list, the timeline window of one article and the coverage
+// check against hand-computed expectations.
+#include "purchasing/merchant/purchasinginit.h"
 #include "purchasing/orders/checkjovo.h"
+#include "purchasing/orders/jovo.h"
+#include "ui/tervixtaskabtn.h"
+#include "stock/items/charges/terheles.h"
 #include "purchasing/orders/keszletminimumalattlista.h"
 
 #include "framework/tervixcds.h"
@@ -9,6 +14,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
+#include "platform/grid/cxgrid.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -306,6 +312,169 @@ TEST_F(Projekcio, WindowsRebuildTheirListsFromTheirEditors)
     nyitas.ExpectForm("Tfrm_KeszletMinimumAlattLista", "Bezárás");
     menu.trigger();
     EXPECT_TRUE(nyitas.Ok()) << nyitas.Report().toStdString();
+}
+
+// The timeline as "date text|incoming|outgoing|closing" per day.
+QStringList Idovonal(TJovoForm* f)
+{
+    QStringList r;
+    TDataSet* j = f->Jovo;
+    for (j->First(); !j->Eof(); j->Next()) {
+        const TDateTime d = j->FieldByName("datum")->AsDateTime();
+        r << QStringList{d == 0 ? QString("Aktuális") : QString::number(QDate::currentDate().daysTo(DateTimeToQDateTime(d).date())),
+                         QString::number(j->FieldByName("rendel")->AsFloat()),
+                         QString::number(j->FieldByName("terhel")->AsFloat()),
+                         QString::number(j->FieldByName("halmozott")->AsFloat())}
+                 .join('|');
+    }
+    return r;
+}
+
+class JovoAblak : public Projekcio {
+protected:
+    int FPartner = 0;
+    void SetUp() override
+    {
+        Projekcio::SetUp();
+        Db().Exec("truncate transportfej restart identity");
+        FPartner = Db().QueryValue("insert into partner (company) values ('Papír Kft.') returning code").toInt();
+    }
+    // Every order line goes to the one supplier (the window joins it).
+    void Szallitoval() { Db().Exec(QString("update rendal set partner = %1").arg(FPartner)); }
+};
+
+TEST_F(JovoAblak, TimelineSumsEachDayAndCarriesTheClosingStock)
+{
+    const int a = Cikk("A", 100, 40);
+    Rendel(a, 50, 10);
+    Terhel(a, 120, 5);
+    Rendel(a, 7, 12);            // same day as a charge: one row
+    Terhel(a, 5, 12, 1, 10, 2);  // waiting for issue counts, open 3
+    Rendel(a, 5, 15, 2, 1, 8);   // over-delivered: lowers the day by 3
+    Terhel(a, 99, 6, 1, 3);      // issued: not open
+    Rendel(a, 99, 7, 2, 3);      // delivered: not open
+    Szallitoval();
+
+    TDialogScript script;
+    script.ExpectForm("TJovoForm", [&](TForm* ff) {
+        auto* f = qobject_cast<TJovoForm*>(ff);
+        EXPECT_EQ(f->windowTitle(), "Tervezett mozgások");
+        EXPECT_EQ(Idovonal(f), (QStringList{"Aktuális|0|0|100", "5|0|120|-20", "10|50|0|30", "12|7|3|34", "15|-3|0|31"}));
+        f->Jovo->First();
+        EXPECT_EQ(f->Jovo->FieldByName("datum")->DisplayText(), "Aktuális");
+        f->Jovo->Next();
+        const QDate ot = QDate::currentDate().addDays(5);
+        const QStringList napok{"V", "H", "K", "Sze", "Cs", "P", "Szo"};
+        EXPECT_EQ(f->Jovo->FieldByName("datum")->DisplayText(), ot.toString("yy.MM.dd") + " " + napok[ot.dayOfWeek() % 7])
+            << "short weekday names of the program's format settings";
+        // Closing colours: the later rule wins.
+        EXPECT_EQ(f->ZaroStilus(-20)->TextColor, QColor(Qt::red));
+        EXPECT_EQ(f->ZaroStilus(30)->TextColor, f->ZaroStilus(39)->TextColor);
+        EXPECT_NE(f->ZaroStilus(30)->TextColor, f->ZaroStilus(41)->TextColor);
+        EXPECT_EQ(f->ZaroStilus(41)->TextColor, QColor(Qt::darkGreen));
+        EXPECT_EQ(f->ZaroStilus(0), f->ZaroStilus(39));   // not above 0 but below the minimum
+        // The grids floor their need at 0 and sum it.
+        EXPECT_EQ(f->SQLRendel->RecordCount(), 3);
+        EXPECT_EQ(f->SQLTerhel->RecordCount(), 2);
+        f->SQLRendel->Last();
+        EXPECT_EQ(f->SQLRendel->FieldByName("rendeles")->AsFloat(), 0);
+        EXPECT_EQ(f->SQLRendel->FieldByName("AllapotNev")->AsString(), "Rendelhető");
+        EXPECT_EQ(f->tvRendel->DataController()->Summary().FooterSummaryValues(0).toDouble(), 57);
+        EXPECT_EQ(f->tvTerhel->DataController()->Summary().FooterSummaryValues(0).toDouble(), 123);
+        EXPECT_FALSE(f->SQLRendel->FindField("trf_szam"));
+        EXPECT_FALSE(f->tvRendel->GetColumnByFieldName("trf_szam"));
+        EXPECT_FALSE(f->gbNyomdaCikk->isVisibleTo(f));
+        f->SQLTerhel->First();
+        EXPECT_EQ(f->TervixTaskaBtn1->onGetTaskaszam(), 1);
+        return mrCancel;
+    });
+    Jovo::Cikk_Jovo_Megmutatas(a, 0);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+}
+
+TEST_F(JovoAblak, FamilyOneShowsTheTransportOfEachLine)
+{
+    tvxtest::TInstallationScope csalad1{1111};
+    const int a = Cikk("A", 10);
+    Rendel(a, 5, 2);
+    Szallitoval();
+    Db().Exec("insert into transportfej (transportszam, erkezes) values ('TR-7', '2026-03-04 08:15')");
+    Db().Exec("update rendal set transporfej_kod = 1");
+    TDialogScript script;
+    script.ExpectForm("TJovoForm", [&](TForm* ff) {
+        auto* f = qobject_cast<TJovoForm*>(ff);
+        EXPECT_EQ(f->SQLRendel->FieldByName("trf_szam")->AsString(), "TR-7");
+        EXPECT_EQ(f->SQLRendel->FieldByName("trf_erkezes")->AsDateTime(),
+                  QDateTimeToDateTime(QDateTime(QDate(2026, 3, 4), QTime(8, 15))));
+        EXPECT_TRUE(f->tvRendel->GetColumnByFieldName("trf_szam"));
+        EXPECT_EQ(Idovonal(f), (QStringList{"Aktuális|0|0|10", "2|5|0|15"}));
+        return mrCancel;
+    });
+    Jovo::Cikk_Jovo_Megmutatas(a, 0);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+}
+
+TEST_F(JovoAblak, UnknownArticleIsRefusedAndNoArticleOpensNothing)
+{
+    TDialogScript script;
+    script.Expect("Ismeretlen cikk!", "OK", TDialogScript::Exact);
+    Jovo::Cikk_Jovo_Megmutatas(4711, 0);
+    Jovo::Cikk_Jovo_Megmutatas(0, 0);
+    Jovo::Cikk_Jovo_Megmutatas(-3, 0);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(script.Seen().size(), 1);
+}
+
+TEST_F(JovoAblak, CoverageFailsAtTheFirstShortDayEvenWhenTheEndIsCovered)
+{
+    const int a = Cikk("A", 100);
+    Rendel(a, 50, 10);
+    Terhel(a, 120, 5);
+    const int b = Cikk("B", 100);
+    Terhel(b, 60, 5);
+    Rendel(b, 50, 6);
+    Terhel(b, 80, 7);
+    Terhel(b, 500, 8, 1, 10);  // waiting for issue: not counted by the check
+    struct TEset {
+        int Cikk;
+        double Extra;
+        bool Fedezett;
+    } esetek[] = {
+        {a, 0, false},   // -20 on the 5th, 30 at the end
+        {a, 20, true},   // the extra quantity covers the dip
+        {a, 19.99996, true},   // rounded to 4 decimals: 0
+        {a, 19.9999, false},
+        {b, 0, true},    // 40, 90, 10
+        {b, -10.5, false},
+    };
+    for (const TEset& e : esetek)
+        EXPECT_EQ(Jovo::Keszlet_Fedezet_Ellenorzes(e.Cikk, e.Extra), e.Fedezett) << e.Cikk << " " << e.Extra;
+    // One query for the program run.
+    EXPECT_EQ(Jovo::Keszlet_Fedezet_Lekerdezes(), Jovo::Keszlet_Fedezet_Lekerdezes());
+}
+
+TEST_F(JovoAblak, ChargeListAndProblemListReachTheWindow)
+{
+    PurchasingInit::Initialization();
+    const int a = Cikk("A", 3);
+    Terhel(a, 5, 1);
+    EXPECT_FALSE(Terheles::Anyagszukseglet_BiztositottProc(a, 0));
+    EXPECT_TRUE(Terheles::Anyagszukseglet_BiztositottProc(a, 2));
+    TDialogScript script;
+    script.ExpectForm("TJovoForm", [&](TForm* ff) {
+        auto* f = qobject_cast<TJovoForm*>(ff);
+        EXPECT_EQ(f->FCikk_Kod, a);
+        EXPECT_EQ(f->FEzATaskaNyitott, 2);
+        EXPECT_EQ(Idovonal(f), (QStringList{"Aktuális|0|0|3", "1|0|5|-2"}));
+        return mrCancel;
+    });
+    Terheles::Cikk_Jovo_MegmutatasProc(a, 2);
+    script.ExpectForm("TJovoForm", [&](TForm* ff) {
+        EXPECT_EQ(qobject_cast<TJovoForm*>(ff)->FEzATaskaNyitott, 0);
+        return mrCancel;
+    });
+    CheckJovo::Cikk_Jovo_MegmutatasProc(a);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
 }
 
 }  // namespace
