@@ -316,21 +316,12 @@ void Problemas_Cikkek_Megnyitas()
     f->ShowModal();
 }
 
-}  // namespace CheckJovo
-
-namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
-
-struct TOszlop {
-    const char *Mezo, *Felirat;
-};
-
-TcxGridDBTableView* Nezet(TcxGrid* Grid, const QString& Nev, TDataSource* ds, std::initializer_list<TOszlop> Oszlopok)
+TcxGridDBTableView* Nezet(TcxGrid* Grid, const QString& Nev, TDataSource* ds,
+                          std::initializer_list<TNezetOszlop> Oszlopok)
 {
     TcxGridDBTableView* v = Grid->CreateView(Nev);
     v->DataController()->SetDataSource(ds);
-    for (const TOszlop& o : Oszlopok) {
+    for (const TNezetOszlop& o : Oszlopok) {
         TcxGridDBColumn* c = v->CreateColumn();
         c->SetName(QStringLiteral("col_") + QLatin1String(o.Mezo));
         c->SetFieldName(QLatin1String(o.Mezo));
@@ -338,6 +329,12 @@ TcxGridDBTableView* Nezet(TcxGrid* Grid, const QString& Nev, TDataSource* ds, st
     }
     return v;
 }
+
+}  // namespace CheckJovo
+
+namespace {
+
+QString L(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 
@@ -355,7 +352,7 @@ TCheckJovoForm::TCheckJovoForm(QObject* AOwner)
     btnHasonlo = ui.btnHasonlo;
     btnTerhelesek = ui.btnTerhelesek;
     btnBezaras = ui.btnBezaras;
-    tvLista = Nezet(Grid, L("tvLista"), dsLista,
+    tvLista = CheckJovo::Nezet(Grid, L("tvLista"), dsLista,
                     {{"cikkszam", "Cikkszám"}, {"nev", "Megnevezés"}, {"X", "X"}, {"y", "Y"}, {"suly", "Tömeg"},
                      {"szalirany", "Szálirány"}, {"cikk_papergroup", "Paper Group"}, {"datum", "Első probléma"},
                      {"nap", "Nap"}, {"cegkod", "Cég"}, {"cikk_raktar", "Akt. készlet"}, {"rendel", "Rendelés"},
@@ -433,7 +430,7 @@ THasonloForm::THasonloForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std:
     Grid = ui.Grid;
     btnTerhelesek = ui.btnTerhelesek;
     btnBezaras = ui.btnBezaras;
-    tvHasonlok = Nezet(Grid, L("tvHasonlok"), dsHasonlok,
+    tvHasonlok = CheckJovo::Nezet(Grid, L("tvHasonlok"), dsHasonlok,
                        {{"cikkszam", "Cikkszám"}, {"nev", "Megnevezés"}, {"raktar", "Készlet"}});
     tvHasonlok->DataController()->KeyFieldNames = L("kod");
     OnShow = [this](QObject*) {

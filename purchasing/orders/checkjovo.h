@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class TDataSource;
@@ -67,6 +68,13 @@ bool KeszletMinimumAlatt_SQL(const THibasCikkLista_Params& aParams, const TKeszl
 
 // Binds the range parameters to the query.
 void ParameterekBeallitasa(TTervixQuery* Query, const TKXRangeParams& Params);
+
+// A grid view over the data source with one column per field and caption.
+struct TNezetOszlop {
+    const char *Mezo, *Felirat;
+};
+TcxGridDBTableView* Nezet(TcxGrid* Grid, const QString& Nev, TDataSource* ds,
+                          std::initializer_list<TNezetOszlop> Oszlopok);
 
 // The projected stock of an article (no job bag), as the stock subsystem
 // registers it; unassigned it does nothing.

@@ -18,6 +18,7 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "purchasing/orders/checkjovo.h"
 #include "purchasing/orders/ujrendal.h"
 #include "stock/engine/tervixkeszletrutinok.h"
 #include "stock/engine/tervixtekercsek.h"
@@ -74,25 +75,6 @@ QString TerhelSQL()
              "taska.szam=terhel.taska  where terhel.cikk=:cikk and ((terhel.allapot < ")
            + QString::number(3) + L(") or (terhel.allapot = ") + QString::number(10) + L(")) ")
            + L(" order by terhel.datum ");
-}
-
-struct TOszlop {
-    const char* Mezo;
-    const char* Felirat;
-};
-
-TcxGridDBTableView* Nezet(TcxGrid* Grid, const QString& Nev, TDataSource* ds, std::initializer_list<TOszlop> Oszlopok)
-{
-    TcxGridDBTableView* v = Grid->CreateView(Nev);
-    v->DataController()->SetDataSource(ds);
-    for (const TOszlop& o : Oszlopok) {
-        TcxGridDBColumn* c = v->CreateColumn();
-        c->SetName(QStringLiteral("col_") + QLatin1String(o.Mezo));
-        c->SetFieldName(QLatin1String(o.Mezo));
-        c->SetCaption(QString::fromUtf8(o.Felirat));
-        c->Options.Editing = false;
-    }
-    return v;
 }
 
 TcxStyle* Stilus(QObject* Owner, const QColor& Szin)
@@ -163,7 +145,7 @@ TJovoForm::TJovoForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_
     FSarga = Stilus(this, QColor(0xC8, 0xA0, 0x00));
     FPiros = Stilus(this, Qt::red);
 
-    tvJovo = Nezet(gridJovo, L("tvJovo"), dsJovo,
+    tvJovo = CheckJovo::Nezet(gridJovo, L("tvJovo"), dsJovo,
                    {{"datum", "Dátum"}, {"rendel", "Beszerzések"}, {"terhel", "Felhasználás"}, {"halmozott", "Záró"}});
     for (int i = 0; i < tvJovo->ColumnCount(); ++i)
         tvJovo->Columns(i)->SetCaption(kxsimpletranstools::GlobalTransTool()->CrossTransEx(tvJovo->Columns(i)->Caption()));
@@ -178,12 +160,12 @@ TJovoForm::TJovoForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_
                 s = z;
     };
 
-    tvRendel = Nezet(gridRendel, L("tvRendel"), dsRendel,
+    tvRendel = CheckJovo::Nezet(gridRendel, L("tvRendel"), dsRendel,
                      {{"KOD", "Szám"}, {"partnernev", "Szállító"}, {"szallitas", "Dátum"}, {"mennyiseg", "Mennyiség"},
                       {"keszdb", "Leszállítva"}, {"rendeles", "Rendelés"}, {"AllapotNev", "Állapot"},
                       {"megjegyzes", "Megjegyzés"}, {"megjegyzes2", "Belső"}, {"trf_szam", "Transzportszám"},
                       {"trf_erkezes", "Transzport érkezés"}});
-    tvTerhel = Nezet(gridTerhel, L("tvTerhel"), dsTerhel,
+    tvTerhel = CheckJovo::Nezet(gridTerhel, L("tvTerhel"), dsTerhel,
                      {{"datum", "Dátum"}, {"programban", "Programban"}, {"taskaszam", "Táska"},
                       {"taskacim", "Megnevezés"}, {"allapotnev", "Táska állapot"}, {"db", "Mennyiség"},
                       {"dbok", "Kiadva"}, {"terheles", "Terhelés"}, {"TerhelAllapotNev", "Állapot"}, {"terv", "terv"},
