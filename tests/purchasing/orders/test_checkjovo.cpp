@@ -4,6 +4,8 @@
 #include "purchasing/merchant/purchasinginit.h"
 #include "purchasing/orders/checkjovo.h"
 #include "purchasing/orders/jovo.h"
+#include "purchasing/orders/ujrendal.h"
+#include "partners/partner.h"
 #include "ui/tervixtaskabtn.h"
 #include "stock/items/charges/terheles.h"
 #include "purchasing/orders/keszletminimumalattlista.h"
@@ -475,6 +477,43 @@ TEST_F(JovoAblak, ChargeListAndProblemListReachTheWindow)
     });
     CheckJovo::Cikk_Jovo_MegmutatasProc(a);
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+}
+
+TEST_F(JovoAblak, OrderButtonAddsAnOrderableLineForTheJobBag)
+{
+    tvxtest::TUserScope user{950, QStringLiteral("Teszt Elek")};
+    Db().Exec("truncate autolog");
+    const int a = Cikk("A", 10);
+    Terhel(a, 25, 3);
+    TDialogScript script;
+    script.ExpectForm("TJovoForm", [&](TForm* ff) {
+        auto* f = qobject_cast<TJovoForm*>(ff);
+        TDialogScript belso;
+        belso.ExpectForm("TPartnerForm", [&](TForm* Form) {
+            auto* p = qobject_cast<TPartnerForm*>(Form);
+            EXPECT_TRUE(p->PartnerLista->Locate("code", FPartner));
+            p->BitBtn1Click();
+            return p->ModalResult();
+        });
+        belso.ExpectForm("TUjRendAlForm", [&](TForm* Form) {
+            auto* r = qobject_cast<TUjRendAlForm*>(Form);
+            r->udRendal->FieldByName("rendeltmennyiseg")->SetAsFloat(30);
+            r->udRendal->FieldByName("mennyiseg")->SetAsFloat(30);
+            r->btnOKClick();
+            return r->ModalResult();
+        });
+        belso.Expect("Elküldi levélben?", "Igen");
+        f->BitBtn1Click();
+        EXPECT_TRUE(belso.Ok()) << belso.Report().toStdString();
+        EXPECT_EQ(Idovonal(f), (QStringList{"Aktuális|0|0|10", "0|30|0|40", "3|0|25|15"}));
+        return mrCancel;
+    });
+    Jovo::Cikk_Jovo_Megmutatas(a, 2);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(Db().QueryRows("select cikk, partner, taska, allapot, mennyiseg from rendal"),
+              (QStringList{QString("%1|%2|2|1|30").arg(a).arg(FPartner)}));
+    EXPECT_EQ(Db().QueryRows("select tipus, allapot, userkod from autolog order by kod"),
+              (QStringList{"2|0|950", "2|1|950"}));
 }
 
 }  // namespace
