@@ -597,7 +597,7 @@ TEST_F(KarbantartasRegiszter, SupplierRowButtons)
     QCoreApplication::processEvents();
     const QString dir = QCoreApplication::applicationDirPath() + L("/screenshots");
     QDir().mkpath(dir);
-    EXPECT_TRUE(f->grab().save(dir + L("/cikkek_idegen.png")));
+    EXPECT_TRUE(f->grab().save(dir + L("/cikkek_idegen_gombok.png")));
     f->hide();
 }
 
