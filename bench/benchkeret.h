@@ -98,10 +98,14 @@ inline long Olvasas(TDataSet* q)
     std::vector<TField*> mezok;
     for (int i = 0; i < q->FieldCount(); ++i)
         mezok.push_back(q->Fields()[i]);
+    // As the grid reads a list: the cursor walks with the controls off, so
+    // the window's current-row handlers do not run for every row.
+    q->DisableControls();
     long n = 0;
     for (q->First(); !q->Eof(); q->Next())
         for (TField* f : mezok)
             n += f->AsString().size();
+    q->EnableControls();
     return n;
 }
 

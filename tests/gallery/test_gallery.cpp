@@ -276,6 +276,7 @@
 #include "ui/framenagyhtmleditor.h"
 #include "ui/frmgetcountry.h"
 #include "ui/frmgetvalue.h"
+#include "ui/kontirtorzs.h"
 #include "ui/frmnyomtatasinaplomegtekinto.h"
 #include "ui/frmshowanymemo.h"
 #include "ui/frmtervixsqlfuttatas.h"
@@ -620,6 +621,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TProblemaForm, "Probléma"),
     GALLERY_WINDOW(TLezarasLogForm, "Készre jelentések"),
     GALLERY_WINDOW(TfrmGetUserForm, "Felhasználó választás"),
+    GALLERY_WINDOW(TKontirtorzsForm, "Kontírszámok"),
     GALLERY_WINDOW(TTaskaTobbletForm, "Többlet példány"),
     GALLERY_WINDOW(TTagStatForm, "Ívenkénti összesítés"),
     GALLERY_WINDOW(TtagInfoForm, "Tag"),

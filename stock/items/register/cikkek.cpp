@@ -259,6 +259,9 @@ TCikkekForm::TCikkekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::m
     btnIdegenModositas = ui.btnIdegenModositas, btnPapyrusCikkszam = ui.btnPapyrusCikkszam;
     btnPapyrusFunkciok = ui.btnPapyrusFunkciok, btnDodezCikkszam = ui.btnDodezCikkszam;
     btnSapCikkszam = ui.btnSapCikkszam;
+    // The small picker buttons beside their fields keep the fields wide.
+    for (TButton* g : {btnMeret, btnKontir, btnKtghely, btnVtszTorles})
+        g->setMaximumWidth(32);
     ui.edKapcsoltSajat->SetReadOnly(true);
     ui.edKapcsoltIdegen->SetReadOnly(true);
 

@@ -601,6 +601,28 @@ TEST_F(KarbantartasRegiszter, SupplierRowButtons)
     f->hide();
 }
 
+// Installation group 325: each internal-movement button is usable only when
+// its movement exists; "Belső cikk növel" opens the voucher editor on it.
+TEST_F(KarbantartasRegiszter, InternalMovementButtonsFollowTheirMovements)
+{
+    tvxtest::TInstallationScope ny{325};
+    // Right -10: every company's articles are listed; the group is enabled
+    // for internal articles.
+    TJogScope j{{33, -10}};
+    Exec("insert into mozgas (kod, nev, keszletmod, belso) values (6, 'Belső be', 1, true);"
+         " update cikk set belso = true where kod = 10");
+    TCikkekForm* f = Regiszter();
+    EXPECT_TRUE(f->btnBelsoNovel->isEnabled());
+    EXPECT_FALSE(f->btnBelsoCsokkent->isEnabled());
+    TDialogScript s;
+    s.ExpectForm(L("TBizonylatForm"), [](TForm* w) {
+        EXPECT_EQ(static_cast<TBizonylatForm*>(w)->mozgaskod, 6);
+        return mrCancel;
+    });
+    f->btnBelsoNovel->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
 // --- The own list -----------------------------------------------------------------------
 
 // Adding twice says so the second time; each user has a list of their own.
