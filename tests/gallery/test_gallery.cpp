@@ -255,6 +255,7 @@
 #include "purchasing/merchant/papyruscikkinfov40.h"
 #include "purchasing/merchant/papyruspass.h"
 #include "purchasing/orders/checkjovo.h"
+#include "purchasing/orders/jovo.h"
 #include "purchasing/orders/keszletminimumalattlista.h"
 #include "purchasing/orders/ujrendal.h"
 #include "purchasing/rfq/kero.h"
@@ -1252,6 +1253,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TAjanlatListaForm, "Ajánlatok"),
     GALLERY_WINDOW(TCheckJovoForm, "Problémás cikkek"),
     GALLERY_WINDOW(THasonloForm, "Hasonló termékek"),
+    GALLERY_WINDOW(TJovoForm, "Tervezett mozgások"),
     GALLERY_WINDOW(TKeroForm, "Ajánlatkérés"),
     GALLERY_WINDOW(TKeroKeresoForm, "Ajánlat kérések"),
     GALLERY_WINDOW(TKerolevelForm, "Ajánlatkérő levelek"),
