@@ -147,8 +147,10 @@ TJovoForm::TJovoForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_
 
     tvJovo = CheckJovo::Nezet(gridJovo, L("tvJovo"), dsJovo,
                    {{"datum", "Dátum"}, {"rendel", "Beszerzések"}, {"terhel", "Felhasználás"}, {"halmozott", "Záró"}});
-    for (int i = 0; i < tvJovo->ColumnCount(); ++i)
+    for (int i = 0; i < tvJovo->ColumnCount(); ++i) {
         tvJovo->Columns(i)->SetCaption(kxsimpletranstools::GlobalTransTool()->CrossTransEx(tvJovo->Columns(i)->Caption()));
+        tvJovo->Columns(i)->SetWidth(110);
+    }
     tvJovo->OnGetContentStyle = [this](TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn* c,
                                        TcxStyle*& s) {
         if (!c || c->DataBinding.FieldName != L("halmozott") || r.RecordIndex() < 0)
