@@ -655,6 +655,7 @@ TcxGridDBTableView::~TcxGridDBTableView()
     for (TcxGridDBColumn* c : FColumns)
         delete c;
     FColumns.clear();
+    d->FreeRetired();
     if (d->Site && d->Site->parent()) {
         delete d->Site;
         d->Site = nullptr;
@@ -680,7 +681,10 @@ void TcxGridDBTableView::DeleteColumn(TcxGridDBColumn* column)
         return;
     FColumns.erase(it);
     d->Changed();
-    delete column;
+    if (d->UpdateCount > 0)
+        d->Retired.push_back(column);
+    else
+        delete column;
 }
 
 void TcxGridDBTableView::ClearItems()
@@ -764,11 +768,14 @@ void TcxGridDBTableView::BeginUpdate() { ++d->UpdateCount; }
 
 void TcxGridDBTableView::EndUpdate()
 {
-    if (d->UpdateCount > 0 && --d->UpdateCount == 0 && d->Dirty) {
-        d->Dirty = false;
-        const bool reset = d->NeedReset;
-        d->NeedReset = false;
-        reset ? d->Reset() : d->Update();
+    if (d->UpdateCount > 0 && --d->UpdateCount == 0) {
+        if (d->Dirty) {
+            d->Dirty = false;
+            const bool reset = d->NeedReset;
+            d->NeedReset = false;
+            reset ? d->Reset() : d->Update();
+        }
+        d->FreeRetired();
     }
 }
 

@@ -87,6 +87,15 @@ public:
     std::unique_ptr<TLink> Link;
 
     int UpdateCount = 0;
+    // Columns deleted inside BeginUpdate: the rows model still lists them
+    // until the update, so they are freed after it.
+    std::vector<TcxGridDBColumn*> Retired;
+    void FreeRetired()
+    {
+        for (TcxGridDBColumn* c : Retired)
+            delete c;
+        Retired.clear();
+    }
     bool Dirty = false, NeedReset = false, InUpdate = false, Syncing = false, PendingEdit = false;
     bool InReset = false;   // inside the source model's reset
     std::vector<int> Order;

@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include <QPointer>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -280,4 +282,29 @@ TEST(GridInteraction, CellHintsFollowTheRowAndShowAsPlainText)
     cxgridhint::SetOnGetCellHint(g.Col("nev"), nullptr);
     EXPECT_FALSE(hint(1, "nev").isValid());
     QToolTip::hideText();
+}
+
+// Columns cleared and made again inside one update (a window that rebuilds
+// its columns on showing) stay alive until the update: the view's model
+// still lists them, and the layout change asks it about the selected cells.
+TEST(GridInteraction, ColumnsRebuiltInsideAnUpdateLiveUntilItEnds)
+{
+    TProductsGrid g;
+    g.Table()->selectionModel()->select(g.Table()->model()->index(1, 1), QItemSelectionModel::Select);
+    g.Table()->setCurrentIndex(g.Table()->model()->index(1, 0));
+    QList<QPointer<TcxGridDBColumn>> regi;
+    for (int i = 0; i < g.View->ColumnCount(); ++i)
+        regi << QPointer<TcxGridDBColumn>(g.View->Columns(i));
+    const int lathato = g.View->VisibleColumnCount();
+    g.View->BeginUpdate();
+    g.View->ClearItems();
+    for (const QPointer<TcxGridDBColumn>& c : regi)
+        EXPECT_FALSE(c.isNull()) << "freed while the model still lists it";
+    EXPECT_EQ(g.Table()->model()->flags(g.Table()->model()->index(1, 1)) & Qt::ItemIsEnabled, Qt::ItemIsEnabled);
+    g.View->CreateAllItems();
+    g.View->EndUpdate();
+    for (const QPointer<TcxGridDBColumn>& c : regi)
+        EXPECT_TRUE(c.isNull()) << "freed once the update is over";
+    EXPECT_EQ(g.View->VisibleColumnCount(), lathato);
+    EXPECT_EQ(g.Table()->model()->columnCount(), lathato);
 }
