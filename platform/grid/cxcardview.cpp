@@ -3,6 +3,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/grid/internal/recordpeek.h"
 
 #include <QAbstractListModel>
 #include <QHelpEvent>
@@ -87,23 +88,7 @@ public:
     // Reads record r through fn (the fields read that record while fn runs).
     template <class F> bool Peek(int r, F&& fn) const
     {
-        TDataSet* ds = DataSet();
-        if (!ds || !ds->Active() || r < 0 || r >= RecordTotal())
-            return false;
-        int recNo = r + 1;
-        if (ds->State() == dsInsert) {
-            const int at = ds->RecNo() - 1;
-            if (r == at) {
-                fn();
-                return true;
-            }
-            recNo = r < at ? r + 1 : r;
-        }
-        const TRecordPeek peek(ds, recNo);
-        if (!peek.Valid())
-            return false;
-        fn();
-        return true;
+        return gridintern::PeekRecord(DataSet(), RecordTotal(), r, std::forward<F>(fn));
     }
     TField* FieldOf(const TcxGridDBCardViewRow* row) const
     {

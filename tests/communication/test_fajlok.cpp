@@ -264,8 +264,11 @@ class TOpener {
 public:
     TOpener() : FPath("PATH", (FDir.path() + ":" + qgetenv("PATH")).toUtf8())
     {
-        attachtest::WriteFile(FDir.filePath("xdg-open"),
-                              "#!/bin/sh\nprintf '%s' \"$1\" > \"" + FDir.filePath("opened").toUtf8() + "\"\n");
+        // Written aside, then renamed: the file never exists half written.
+        attachtest::WriteFile(FDir.filePath("xdg-open"), "#!/bin/sh\nprintf '%s' \"$1\" > \"" +
+                                                             FDir.filePath("opened.tmp").toUtf8() + "\"\nmv \"" +
+                                                             FDir.filePath("opened.tmp").toUtf8() + "\" \"" +
+                                                             FDir.filePath("opened").toUtf8() + "\"\n");
         QFile::setPermissions(FDir.filePath("xdg-open"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     QString Opened() const

@@ -233,7 +233,8 @@ TEST_F(UtokalkTeszt, TheEditorsRunWritesIntoTheTemporaryFolderAndOpensTheDocumen
     {
         QFile s(script);
         ASSERT_TRUE(s.open(QIODevice::WriteOnly));
-        s.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/args\"\n");
+        s.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/args.tmp\"\n"
+                "mv \"$(dirname \"$0\")/args.tmp\" \"$(dirname \"$0\")/args\"\n");
         s.close();
         s.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }

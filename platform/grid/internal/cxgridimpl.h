@@ -6,6 +6,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/internal/recordpeek.h"
 #include "platform/gui/datasetmodel.h"
 
 #include <QAbstractTableModel>
@@ -293,21 +294,5 @@ public:
 
 template <class F> bool TcxGridDBTableView::TImpl::Peek(int r, F&& fn) const
 {
-    TDataSet* ds = DataSet();
-    if (!ds || r < 0 || r >= RecordTotal())
-        return false;
-    int recNo = r + 1;
-    if (ds->State() == dsInsert) {
-        const int at = ds->RecNo() - 1;
-        if (r == at) {
-            fn();
-            return true;
-        }
-        recNo = r < at ? r + 1 : r;
-    }
-    const TRecordPeek peek(ds, recNo);
-    if (!peek.Valid())
-        return false;
-    fn();
-    return true;
+    return gridintern::PeekRecord(DataSet(), RecordTotal(), r, std::forward<F>(fn));
 }
