@@ -11,6 +11,7 @@
 #include "platform/db/fields.h"
 #include "platform/net/soaptransport.h"
 #include "platform/gui/dialogs.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/golden.h"
 #include "tests/support/httpsserver.h"
@@ -78,6 +79,7 @@ public:
         FProcess.setProcessEnvironment(env);
         FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const tvxtest::TTestCertFiles& cert = tvxtest::TTestCa::DefaultServerCert();
+        tvxtest::EndsWithTheTest(FProcess);
         FProcess.start(QStringLiteral("python3"),
                        {tvxtest::SourceDir() + QStringLiteral("/tests/partners/bisnode/bisnodeserver.py"),
                         cert.CertFile, cert.KeyFile});

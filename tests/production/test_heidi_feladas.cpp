@@ -11,6 +11,7 @@
 #include "jobbag/taska.h"
 
 #include "tests/production/heidifixture.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/envscope.h"
 #include "tests/support/qtprinters.h"
@@ -64,6 +65,7 @@ public:
         QFile::remove(Mappa + QStringLiteral("/stop"));
         QFile::remove(Mappa + QStringLiteral("/ready"));
         QFile::remove(Mappa + QStringLiteral("/watcher.log"));
+        tvxtest::EndsWithTheTest(FP);
         FP.start(QStringLiteral("python3"), {QStringLiteral(WATCHER_PATH), Mappa, QString::number(IdokozMs), Mod});
         EXPECT_TRUE(Var([this] { return QFile::exists(FMappa + QStringLiteral("/ready")); }));
     }

@@ -1,6 +1,7 @@
 #include "tests/purchasing/merchant/merchantserver.h"
 
 #include "purchasing/merchant/papyrus40_funkciok.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/httpsserver.h"
 #include "tests/support/pgfixture.h"
 
@@ -33,6 +34,7 @@ TMerchantStandIn::TMerchantStandIn()
     FProcess.setProcessEnvironment(env);
     FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const TTestCertFiles& cert = TTestCa::DefaultServerCert();
+    tvxtest::EndsWithTheTest(FProcess);
     FProcess.start(QStringLiteral("python3"),
                    {SourceDir() + QStringLiteral("/tests/purchasing/merchant/papyrus/papyrusserver.py"), cert.CertFile,
                     cert.KeyFile, FDir.filePath(QStringLiteral("journal.txt"))});
