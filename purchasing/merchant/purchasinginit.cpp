@@ -14,6 +14,7 @@
 #include "purchasing/orders/autorendeles.h"
 #include "purchasing/rfq/kerolist.h"
 #include "purchasing/merchant/papyruscikkinfov40.h"
+#include "purchasing/orders/anyaginfo.h"
 #include "purchasing/orders/anyagrendeles.h"
 #include "purchasing/merchant/papcikktorzs.h"
 #include "purchasing/orders/checkjovo.h"
@@ -116,6 +117,8 @@ void Initialization()
         return UjRendAl::Rendeles_Terhelesbol(rendal, Cikk, -1, 0, Rendelesre, Taska, Mennyiseg);
     };
     Terheles::Cikk_Jovo_MegmutatasProc = [](int Cikk, int Taska) { Jovo::Cikk_Jovo_Megmutatas(Cikk, Taska); };
+    // "Utalványok": the material info of the production item's job bag.
+    Terheles::AnyagInfo_MegnyitasProc = [](int Taska) { AnyagInfo::AnyagInfo_Megnyitas(Taska); };
     Terheles::Anyagszukseglet_BiztositottProc = [](int Cikk, double Extra) {
         return Jovo::Keszlet_Fedezet_Ellenorzes(Cikk, Extra);
     };

@@ -959,7 +959,7 @@ bool Terheles_Modositas(QObject* aOwner, TDataSet* aTerhel)
 }
 
 void Potutalvany(QObject* aOwner, bool aPot, TDataSet* aTerhel, bool& oKesz, bool aCikkModosithato,
-                 bool aUjradefinialas, TDataSet* aLista)
+                 bool aUjradefinialas, TDataSet* aLista, int* oUjKod)
 {
     oKesz = false;
     Log("Pótutalvány funkció kezdete.");
@@ -1055,6 +1055,8 @@ void Potutalvany(QObject* aOwner, bool aPot, TDataSet* aTerhel, bool& oKesz, boo
     Log("Rekord keresése.");
     if (aLista && aLista->Active())
         aLista->Locate(L("kod"), ujKod);
+    if (oUjKod)
+        *oUjKod = ujKod;
     oKesz = true;
 }
 

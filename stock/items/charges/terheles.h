@@ -229,8 +229,9 @@ double Konszignacios_Atszallitando(double aIgeny, double aSajatKeszlet, double a
 // 0 nothing done, 1 approved, 2 approved and the job part's paper state changed.
 int Terheles_Utalvanyozas(TDataSet* aTerhel);
 bool Terheles_Modositas(QObject* aOwner, TDataSet* aTerhel);
+// The new charge's key in oUjKod when given.
 void Potutalvany(QObject* aOwner, bool aPot, TDataSet* aTerhel, bool& oKesz, bool aCikkModosithato,
-                 bool aUjradefinialas, TDataSet* aLista);
+                 bool aUjradefinialas, TDataSet* aLista, int* oUjKod = nullptr);
 
 // --- What the list opens of higher subsystems, assigned by them -------------------------
 // Unassigned: nothing is done (the coverage check answers covered).

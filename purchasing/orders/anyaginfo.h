@@ -1,0 +1,82 @@
+#pragma once
+// Material info of a job bag: its charges with the article vouchered for
+// each, what is issued and in stock, and in roll-label installations the
+// reels assigned, rolled to a press or put on one; supplementary charges
+// are made and changed from here.
+
+#include "framework/tervixformdevexunit.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QLineEdit;
+class TDataSet;
+class TDataSource;
+class TElemzoGrid;
+class TTervixQuery;
+class TcxDBMemo;
+class TcxGrid;
+class TcxGridDBTableView;
+namespace Ui {
+class TAnyagInfoForm;
+}
+
+class TAnyagInfoForm : public TTervixDevExForm {
+    Q_OBJECT
+public:
+    explicit TAnyagInfoForm(QObject* AOwner = nullptr);
+    ~TAnyagInfoForm() override;
+
+    int FSzam = 0;   // the job bag
+
+    TTervixQuery* SQL;   // the job bag's charges with their articles
+    TDataSource* dsSQL;
+    TcxGrid* cxGrid1;
+    TcxGridDBTableView* tvSQL;
+    QLineEdit *edTaskaszam, *edUgyfel, *edCim;
+    TcxDBMemo* edLeiras;
+    TButton *btnTervezett, *btnCikktorzs, *btnPotutalvany, *btnTerhelesModositas, *btnAnyagutalvany, *btnVagolap,
+        *btnTenyAnyag, *btnBezaras;
+
+    // (Re)opens the list, standing on the charge aKod when it is there.
+    void Megnyitas(int aKod = 0);
+
+    void btnTervezettClick();
+    void btnCikktorzsClick();
+    void btnPotutalvanyClick();
+    void btnTerhelesModositasClick();
+    void btnAnyagutalvanyClick();
+    void btnVagolapClick();
+    void btnTenyAnyagClick();
+
+private:
+    // The current row's charge opened for editing; nullptr on an empty list.
+    std::unique_ptr<TTervixQuery> TerhelesNyitas();
+    int AktualisCikk() const;
+    void SQLCalcFields(TDataSet* d);
+    bool FInicializalva = false;
+    QString FKulonbozet_Mezo_SQL, FKulonbozet_MezoNev;
+    TElemzoGrid* FElemzoGrid;
+    std::unique_ptr<Ui::TAnyagInfoForm> FUi;
+};
+
+namespace AnyagInfo {
+
+// Shows the material info of the job bag modally; a job bag that does not
+// exist opens nothing.
+void AnyagInfo_Megnyitas(int aTaska);
+
+// The reel figures of roll-label installations: the sub-query of the charges'
+// usable reels, optionally only those in one reel state (0: every state).
+QString Tekercs_Osszesito_SQL(int aCsomagAllapot);
+
+// What this window opens of units not built yet; unassigned, their buttons
+// are disabled.
+// The change of a supplementary charge (the dataset stands on it); true when changed.
+extern std::function<bool(QObject* aOwner, TDataSet* aTerhel)> Potutalvany_ModositasProc;
+// The actual material use of a job bag.
+extern std::function<void(int aTaska)> Tenyanyag_MegnyitasProc;
+
+}  // namespace AnyagInfo
