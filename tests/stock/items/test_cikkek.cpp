@@ -32,6 +32,7 @@
 #include "stock/items/stockitemsinit.h"
 #include "stock/items/variant/virelbizonylat.h"
 #include "stock/packages/cikkvalasztas.h"
+#include "tests/stock/items/cikkfixture.h"
 #include "tests/support/businesssuite.h"
 #include "ui/frmgetvalue.h"
 
@@ -53,17 +54,7 @@ namespace {
 
 QString L(const char* s) { return QString::fromUtf8(s); }
 
-class TJogScope {
-public:
-    explicit TJogScope(const QList<int>& Jogok) : FOld(TervixJogok::FelhasznaloJogai())
-    {
-        TervixJogok::FelhasznaloJogai() = Jogok;
-    }
-    ~TJogScope() { TervixJogok::FelhasznaloJogai() = FOld; }
-
-private:
-    QList<int> FOld;
-};
+using cikktest::TJogScope;
 
 // Two main groups; "Papír" with the subgroup 1001 and its level-3 groups
 // 100101 (articles) and 100102 (none); "Karton" with 200101 holding only an

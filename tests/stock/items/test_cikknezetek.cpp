@@ -32,6 +32,7 @@
 #include "purchasing/merchant/purchasinginit.h"
 #include "stock/items/charges/terheles.h"
 #include "stock/items/packages/cikkcsomagkereso.h"
+#include "tests/stock/items/cikkfixture.h"
 #include "tests/support/businesssuite.h"
 #include "ui/frmgetvalue.h"
 #include "ui/kontirtorzs.h"
@@ -52,17 +53,7 @@ namespace {
 
 QString L(const char* s) { return QString::fromUtf8(s); }
 
-class TJogScope {
-public:
-    explicit TJogScope(const QList<int>& Jogok) : FOld(TervixJogok::FelhasznaloJogai())
-    {
-        TervixJogok::FelhasznaloJogai() = Jogok;
-    }
-    ~TJogScope() { TervixJogok::FelhasznaloJogai() = FOld; }
-
-private:
-    QList<int> FOld;
-};
+using cikktest::TJogScope;
 
 // Records the reports shown in the preview: the class of the form that owns each.
 class TElonezet : public TQRPreviewInterface {
