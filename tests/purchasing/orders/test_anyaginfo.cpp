@@ -6,6 +6,7 @@
 #include "purchasing/orders/anyaginfo.h"
 #include "stock/items/charges/terheles.h"
 
+#include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
@@ -162,11 +163,19 @@ TEST_F(AnyagInfoAblak, MissingJobBagOpensNothingAndSaysNothing)
     EXPECT_TRUE(script.Seen().isEmpty()) << script.Report().toStdString();
 }
 
-TEST_F(AnyagInfoAblak, ChargeListHookOpensTheWindowOfTheJobBag)
+TEST_F(AnyagInfoAblak, ChargeListsJobBagButtonOpensTheWindowOfTheProductionItemsJobBag)
 {
     PurchasingInit::Initialization();
-    ASSERT_TRUE(Terheles::AnyagInfo_MegnyitasProc);
     Terhel(1, 3, 0, 1, 2);
+    Db().Exec("truncate termel, tag, munka, program restart identity cascade");
+    Db().Exec("insert into program (kod, nev, nyomdagep) values (1, 'Heidelberg', true);"
+              "insert into munka (kod) values (1); insert into tag (kod, munka, pallapot) values (40, 1, 0);"
+              "insert into termel (kod, tag, gep, taska, idopont, x_aktiv, ok)"
+              " values (1, 40, 1, 2, now() + interval '1 day', true, false)");
+    TTerhelesForm lista;
+    lista.AktivAblak = [] { return true; };
+    lista.btnFrissitesClick();
+    ASSERT_TRUE(lista.Termel->Locate("kod", 1));
     TDialogScript script;
     script.ExpectForm("TAnyagInfoForm", [&](TForm* ff) {
         auto* f = qobject_cast<TAnyagInfoForm*>(ff);
@@ -175,8 +184,62 @@ TEST_F(AnyagInfoAblak, ChargeListHookOpensTheWindowOfTheJobBag)
         EXPECT_EQ(f->SQL->RecordCount(), 1);
         return mrCancel;
     });
-    Terheles::AnyagInfo_MegnyitasProc(2);
+    lista.btnUtalvanyok->click();
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+}
+
+TEST_F(AnyagInfoAblak, SupplementaryChargeIsMadeFromTheRowAndTheListStandsOnIt)
+{
+    tvxtest::TInstallationScope nyomda{7};
+    const QList<int> regiJogok = TervixJogok::FelhasznaloJogai();
+    TervixJogok::FelhasznaloJogai() = {1865};
+    const int a = Terhel(1, 100, 100, 3);
+    Terhel(2, 10, 0, 0);
+    TDialogScript script;
+    script.ExpectForm("TAnyagInfoForm", [&](TForm* ff) {
+        auto* f = qobject_cast<TAnyagInfoForm*>(ff);
+        EXPECT_TRUE(f->btnPotutalvany->isEnabled());
+        EXPECT_FALSE(f->btnTenyAnyag->isEnabled()) << "nothing to open yet";
+        if (!f->SQL->Locate("kod", a)) {
+            ADD_FAILURE() << "the charge is not listed";
+            return mrCancel;
+        }
+        TDialogScript belso;
+        belso.Expect("Valóban lemásolja az igénylést?", "Igen", TDialogScript::Exact);
+        belso.Expect("Sikeres utalvány létrehozás!", "OK", TDialogScript::Exact);
+        f->btnPotutalvanyClick();
+        EXPECT_TRUE(belso.Ok()) << belso.Report().toStdString();
+        EXPECT_EQ(f->SQL->RecordCount(), 3);
+        const int uj = f->SQL->FieldByName("kod")->AsInteger();
+        EXPECT_GT(uj, a);
+        EXPECT_EQ((QStringList{f->SQL->FieldByName("leiras")->AsString(), f->SQL->FieldByName("allapotnev")->AsString(),
+                               f->SQL->FieldByName("dbok")->AsString()}),
+                  (QStringList{"megj 1 pótutalvány", "Utalványozva", "0"}));
+
+        // A declined copy leaves the list as it is; a charge that is no
+        // supplementary one is not changed from here.
+        TDialogScript nem;
+        nem.Expect("Valóban lemásolja az igénylést?", "Nem", TDialogScript::Exact);
+        f->btnPotutalvanyClick();
+        nem.Expect("Nem pótutalvány!", "OK", TDialogScript::Exact);
+        f->btnTerhelesModositasClick();
+        EXPECT_TRUE(nem.Ok()) << nem.Report().toStdString();
+        EXPECT_EQ(f->SQL->RecordCount(), 3);
+        return mrCancel;
+    });
+    AnyagInfo::AnyagInfo_Megnyitas(1);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(Db().QueryValue("select count(*) from terhel where taska = 1").toInt(), 3);
+
+    // Without the right the button is off.
+    TervixJogok::FelhasznaloJogai() = {};
+    script.ExpectForm("TAnyagInfoForm", [&](TForm* ff) {
+        EXPECT_FALSE(qobject_cast<TAnyagInfoForm*>(ff)->btnPotutalvany->isEnabled());
+        return mrCancel;
+    });
+    AnyagInfo::AnyagInfo_Megnyitas(1);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    TervixJogok::FelhasznaloJogai() = regiJogok;
 }
 
 }  // namespace
