@@ -13,6 +13,8 @@
 #include "platform/grid/cxgrid.h"
 #include "tests/support/businesssuite.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -96,6 +98,14 @@ TEST_F(AnyagInfoAblak, ListsTheJobBagsChargesWithArticleStockAndStateName)
         EXPECT_FALSE(f->tvSQL->GetColumnByFieldName("trcs_hm"));
         EXPECT_EQ(f->tvSQL->GetColumnByFieldName("cikk_keszlet")->Caption(), "Készleten");
         EXPECT_FALSE(f->btnTerhelesModositas->isVisibleTo(f));
+        // The row's article number to the clipboard; the job bag has no calculation.
+        f->SQL->Locate("kod", b);
+        f->btnVagolapClick();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "XY1");
+        TDialogScript belso;
+        belso.Expect("A táska nem található!", "OK", TDialogScript::Exact);
+        f->btnAnyagutalvanyClick();
+        EXPECT_TRUE(belso.Ok()) << belso.Report().toStdString();
         return mrCancel;
     });
     AnyagInfo::AnyagInfo_Megnyitas(1);
