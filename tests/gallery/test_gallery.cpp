@@ -255,6 +255,7 @@
 #include "purchasing/merchant/papyruscikkinfov40.h"
 #include "purchasing/merchant/papyruspass.h"
 #include "purchasing/orders/checkjovo.h"
+#include "purchasing/orders/anyaginfo.h"
 #include "purchasing/orders/jovo.h"
 #include "purchasing/orders/keszletminimumalattlista.h"
 #include "purchasing/orders/ujrendal.h"
@@ -1254,6 +1255,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TCheckJovoForm, "Problémás cikkek"),
     GALLERY_WINDOW(THasonloForm, "Hasonló termékek"),
     GALLERY_WINDOW(TJovoForm, "Tervezett mozgások"),
+    GALLERY_WINDOW(TAnyagInfoForm, "Anyag"),
     GALLERY_WINDOW(TKeroForm, "Ajánlatkérés"),
     GALLERY_WINDOW(TKeroKeresoForm, "Ajánlat kérések"),
     GALLERY_WINDOW(TKerolevelForm, "Ajánlatkérő levelek"),
