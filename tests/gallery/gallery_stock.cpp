@@ -34,6 +34,7 @@
 #include "stock/items/packages/vndfogyas.h"
 #include "stock/items/packages/vtszvalaszto.h"
 #include "stock/items/register/cikkek.h"
+#include "stock/items/stockitemsinit.h"
 #include "stock/items/register/hist.h"
 #include "stock/items/register/sajatcikk.h"
 #include "stock/items/register/ujcikk.h"
@@ -109,12 +110,19 @@ void KeszletAdatok()
     Bevetelezes(CFestek, {25}, 3200);
     DefaultPgConnection()->ExecSQL(
         QStringLiteral("update cikk_csomag set kulso_azo = 'SZ-' || kod, helykod = 'A-01' where cikk_kod = 9701"));
-    // charges of the gallery's job bag: requested, approved, one partly issued
+    // a job bag with charges (requested, waiting, approved, partly issued)
+    // and orders of its paper in the coming days
     DefaultPgConnection()->ExecSQL(QStringLiteral(
+        "insert into taska (szam, taskaszam, partner, cim, allapot, kelt) values"
+        " (9701, '26/9701', 1, 'Éves jelentés', 1, '2026-12-01') on conflict do nothing;"
         "insert into terhel (taska, cikk, db, dbok, allapot, datum, nev, x, y, suly, szalirany, tipus, leiras) values"
-        " (9971, 9701, 800, 0, 0, '2026-12-15', 'Ofszet 90 g 700 mm', 700, 1000, 90, 'H', 'Nyomás', 'Belív'),"
-        " (9971, 9703, 1200, 0, 2, '2026-12-16', 'Műnyomó 150 g 70x100', 700, 1000, 150, 'H', 'Nyomás', 'Borító'),"
-        " (9971, 9702, 4, 2, 3, '2026-12-17', 'Ofszet festék cián', null, null, null, null, 'Festék', 'Cián')"));
+        " (9701, 9701, 800, 0, 0, current_date + 2, 'Ofszet 90 g 700 mm', 700, 1000, 90, 'H', 'Nyomás', 'Belív'),"
+        " (9701, 9701, 1500, 0, 1, current_date + 4, 'Ofszet 90 g 700 mm', 700, 1000, 90, 'H', 'Nyomás', 'Belív'),"
+        " (9701, 9703, 1200, 0, 2, current_date + 3, 'Műnyomó 150 g 70x100', 700, 1000, 150, 'H', 'Nyomás',"
+        " 'Borító'),"
+        " (9701, 9702, 4, 2, 3, current_date - 1, 'Ofszet festék cián', null, null, null, null, 'Festék', 'Cián');"
+        "insert into rendal (cikk, mennyiseg, keszdb, szallitas, taska, allapot) values"
+        " (9701, 1000, 0, current_date + 3, 9701, 0), (9703, 2000, 0, current_date + 5, 9701, 0)"));
 }
 
 QList<TGalleryWindow> StockWindows()
@@ -166,7 +174,14 @@ QList<TGalleryWindow> StockWindows()
                                                         QStringLiteral("{\\rtf1 A tekercs selejt raktárba kerül.}"));
         }, false),
         GALLERY_WINDOW(TCikkKerForm, "Cikk keresés"),
-        GALLERY_WINDOW(THistForm, "Bizonylatok"),
+        GALLERY_MADE(THistForm, "Bizonylatok", [] {
+            KeszletAdatok();
+            auto* f = CreateForm<THistForm>(nullptr);
+            f->FCikk_Kod = CTekercs;
+            f->FCikk->ParamByName(QStringLiteral("kod"))->SetAsInteger(CTekercs);
+            f->FCikk->Open();
+            return static_cast<QWidget*>(f);
+        }),
         GALLERY_WINDOW(TKiadForm, "Kiadás"),
         GALLERY_WINDOW(TKiadListaForm, "Kiadás"),
         GALLERY_WINDOW(TKtghelyTorzsForm, "Költséghelyek"),
@@ -183,8 +198,9 @@ QList<TGalleryWindow> StockWindows()
             return static_cast<QWidget*>(f);
         }),
         GALLERY_WINDOW(TUjTorzsForm, "Törzsadatok"),
-        GALLERY_MADE(TVirelBizonylatForm, "Bizonylat", [] {
+        GALLERY_MADE(TVirelBizonylatForm, "Beszerzés - B3", [] {
             KeszletAdatok();
+            StockItemsInit::Initialization();   // the voucher module the window works through
             auto* f = CreateForm<TVirelBizonylatForm>(nullptr);
             f->Beallitas(CBeszerzes, 0, false);
             f->FormShow();
