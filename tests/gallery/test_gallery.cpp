@@ -896,7 +896,22 @@ const QList<TGalleryWindow>& Windows()
     })),
     GALLERY_WINDOW(TKTabla1Form, "Kötészeti anyagok"),
     GALLERY_WINDOW(TKimenoEmailekForm, "Kimenő e-mailek"),
-    Daily(GALLERY_WINDOW(TMLInfoForm, "Munkalapok")),
+    Daily(GALLERY_MADE(TMLInfoForm, "Munkalapok", [] {
+        // the worksheet entries of job bag 26/9701 on two machines
+        KeszletAdatok();
+        DefaultPgConnection()->ExecSQL(QStringLiteral(
+            "insert into dolgozo values (9701, 'Nagy Ida'), (9702, 'Kis Ede'); insert into ktghely values (9701, 'Nyomda');"
+            "insert into mgep values (9701, 'Heidelberg SM', 9701), (9702, 'Vágógép', null);"
+            "insert into mmuvelet values (9701, 'Nyomás', 2500, 12000), (9702, 'Vágás', 800, 6000);"
+            "insert into munkalap values (9701, '2026-12-14', 9701), (9702, '2026-12-15', 9702);"
+            "insert into tetel (szam, taska, gep, muvelet, netto, brutto, ora, kezd, iv) values"
+            " (9701, '26/9701', 9702, 9702, 500, 510, 0, '08:00', 3), (9701, '26/9701', 9701, 9701, 3000, 3100, 90,"
+            " '10:00', 4), (9702, '26/9701', 9701, 9701, 1000, 1000, 60, '09:00', 5)"));
+        auto* f = CreateForm<TMLInfoForm>(nullptr);
+        f->Beallitas(QStringLiteral("26/9701"), -1);
+        f->Megnyitas();
+        return static_cast<QWidget*>(f);
+    })),
     GALLERY_WINDOW(Tfrm_HeidiTaskaFeladas, "Heidelberg feladás"),
     GALLERY_WINDOW(Tfrm_Heidi_Teszt_Feladas, "Heidelberg teszt feladás"),
     GALLERY_WINDOW(Tfrm_HeidiFeladasNaplo, "Heidelberg feladás napló"),
@@ -1002,7 +1017,11 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TPapirForm, "Papírok"),
     GALLERY_WINDOW(TPartCimekForm, "Címek"),
     GALLERY_WINDOW(TPartTipForm, "Címkék"),
-    Daily(GALLERY_WINDOW(TPartnerForm, "Partnerek")),
+    Daily(GALLERY_MADE(TPartnerForm, "Partnerek", [] {
+        auto* f = CreateForm<TPartnerForm>(nullptr);
+        f->Megnyitas();
+        return static_cast<QWidget*>(f);
+    })),
     GALLERY_WINDOW(TPartnerUserForm, "Ügyintéző"),
     GALLERY_MADE(TPartszinForm, "Partner színek", [] {
         auto* f = CreateForm<TPartszinForm>(nullptr);
@@ -1297,7 +1316,17 @@ const QList<TGalleryWindow>& Windows()
         AnyagInfo::AnyagInfo_Megnyitas(9701);
     }, false)),
     Daily(GALLERY_WINDOW(TKeroForm, "Ajánlatkérés")),
-    Daily(GALLERY_WINDOW(TKeroKeresoForm, "Ajánlat kérések")),
+    Daily(GALLERY_MADE(TKeroKeresoForm, "Ajánlat kérések", [] {
+        // offers received for the gallery's quote from two suppliers
+        DefaultPgConnection()->ExecSQL(QStringLiteral(
+            "insert into partner (code, company) values (9962, 'Alfa Kötészet') on conflict do nothing;"
+            "insert into ajanlatok (kod, ajanlat, partner, kelt, ar, dev, szam) values"
+            " (9961, 9961, 1, '2026-12-10 10:00', 125000, 'HUF', 'A-17'),"
+            " (9962, 9961, 9962, '2026-12-11 14:30', 99000, 'HUF', 'A-18') on conflict do nothing"));
+        auto* f = CreateForm<TKeroKeresoForm>(nullptr);
+        f->btnStartClick();
+        return static_cast<QWidget*>(f);
+    })),
     Daily(GALLERY_WINDOW(TKerolevelForm, "Ajánlatkérő levelek")),
     Daily(GALLERY_WINDOW(TKerolistForm, "Kapott ajánlatok")),
     GALLERY_WINDOW(TTvxConUzenetForm, "TvxCon Üzenetek"),
@@ -1585,11 +1614,11 @@ const QSet<QString> CPendingBooleans{
     QStringLiteral("TAjanlatLevelForm"), QStringLiteral("TAnyagInfoForm"), QStringLiteral("TBizonylatForm"),
     QStringLiteral("TCikkekForm"), QStringLiteral("TDFlexoTagForm"), QStringLiteral("TDigitTagForm"),
     QStringLiteral("TFlexoTagForm"), QStringLiteral("TGepForm"), QStringLiteral("TIvesTagForm"),
-    QStringLiteral("TJelzoTorzsForm"), QStringLiteral("TKomponensValasztForm"), QStringLiteral("TKtgListaFrame"),
-    QStringLiteral("TNFTagForm"), QStringLiteral("TOntesTagForm"), QStringLiteral("TPTagForm"),
-    QStringLiteral("TPartszinForm"), QStringLiteral("TScreenTagForm"), QStringLiteral("TSzitaTagForm"),
-    QStringLiteral("TTablaTagForm"), QStringLiteral("TTekercsesTagForm"), QStringLiteral("TTerhelesForm"),
-    QStringLiteral("TTervixProjectForm"), QStringLiteral("TTvxConAjanlatkeresForm"),
+    QStringLiteral("TJelzoTorzsForm"), QStringLiteral("TKeroKeresoForm"), QStringLiteral("TKomponensValasztForm"),
+    QStringLiteral("TKtgListaFrame"), QStringLiteral("TNFTagForm"), QStringLiteral("TOntesTagForm"),
+    QStringLiteral("TPTagForm"), QStringLiteral("TPartszinForm"), QStringLiteral("TScreenTagForm"),
+    QStringLiteral("TSzitaTagForm"), QStringLiteral("TTablaTagForm"), QStringLiteral("TTekercsesTagForm"),
+    QStringLiteral("TTerhelesForm"), QStringLiteral("TTervixProjectForm"), QStringLiteral("TTvxConAjanlatkeresForm"),
     QStringLiteral("Tfrm_CikkCsomagValaszto"), QStringLiteral("Tfrm_KeszletMinimumAlattLista")};
 
 struct TSeen {
