@@ -936,7 +936,14 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TPldMasolForm, "Verzió másolás"),
     GALLERY_WINDOW(TUjTagForm, "Új tag"),
     GALLERY_WINDOW(TMasolForm, "Exportálás"),
-    Daily(GALLERY_WINDOW(TKalklapForm, "Kalklap")),
+    Daily(GALLERY_SHOWN(TKalklapForm, "Kalklap", ([] {
+        // the costing of the quote editor's first version (the quote line above)
+        using TAjanlatPtr = std::unique_ptr<TAjanlatForm, TFormDeleter>;
+        TAjanlatPtr a(CreateForm<TAjanlatForm>(nullptr));
+        a->Betoltes(9961, -1, true);
+        a->Ujraszamolas();
+        a->KalkIdokClick();
+    }), false)),
     GALLERY_WINDOW(TPufiTagForm, "Légpárnás fólia gyártás"),
     GALLERY_WINDOW(TKomponensekForm, "Komponensek"),
     GALLERY_MADE(TKomponensValasztForm, "Komponens választás", ([] {
@@ -1328,7 +1335,12 @@ const QList<TGalleryWindow>& Windows()
         return static_cast<QWidget*>(f);
     })),
     Daily(GALLERY_WINDOW(TKerolevelForm, "Ajánlatkérő levelek")),
-    Daily(GALLERY_WINDOW(TKerolistForm, "Kapott ajánlatok")),
+    Daily(GALLERY_MADE(TKerolistForm, "Kapott ajánlatok", [] {
+        // the offers of the received-offers line above
+        auto* f = CreateForm<TKerolistForm>(nullptr);
+        f->Megnyitas(9961);
+        return static_cast<QWidget*>(f);
+    })),
     GALLERY_WINDOW(TTvxConUzenetForm, "TvxCon Üzenetek"),
     GALLERY_WINDOW(TUjAlvDiszpoForm, "Szállítási cím"),
     Daily(GALLERY_MADE(TUjRendAlForm, "Rendelés", [] {
@@ -1614,11 +1626,12 @@ const QSet<QString> CPendingBooleans{
     QStringLiteral("TAjanlatLevelForm"), QStringLiteral("TAnyagInfoForm"), QStringLiteral("TBizonylatForm"),
     QStringLiteral("TCikkekForm"), QStringLiteral("TDFlexoTagForm"), QStringLiteral("TDigitTagForm"),
     QStringLiteral("TFlexoTagForm"), QStringLiteral("TGepForm"), QStringLiteral("TIvesTagForm"),
-    QStringLiteral("TJelzoTorzsForm"), QStringLiteral("TKeroKeresoForm"), QStringLiteral("TKomponensValasztForm"),
-    QStringLiteral("TKtgListaFrame"), QStringLiteral("TNFTagForm"), QStringLiteral("TOntesTagForm"),
-    QStringLiteral("TPTagForm"), QStringLiteral("TPartszinForm"), QStringLiteral("TScreenTagForm"),
-    QStringLiteral("TSzitaTagForm"), QStringLiteral("TTablaTagForm"), QStringLiteral("TTekercsesTagForm"),
-    QStringLiteral("TTerhelesForm"), QStringLiteral("TTervixProjectForm"), QStringLiteral("TTvxConAjanlatkeresForm"),
+    QStringLiteral("TJelzoTorzsForm"), QStringLiteral("TKalklapForm"), QStringLiteral("TKeroKeresoForm"),
+    QStringLiteral("TKerolistForm"), QStringLiteral("TKomponensValasztForm"), QStringLiteral("TKtgListaFrame"),
+    QStringLiteral("TNFTagForm"), QStringLiteral("TOntesTagForm"), QStringLiteral("TPTagForm"),
+    QStringLiteral("TPartszinForm"), QStringLiteral("TScreenTagForm"), QStringLiteral("TSzitaTagForm"),
+    QStringLiteral("TTablaTagForm"), QStringLiteral("TTekercsesTagForm"), QStringLiteral("TTerhelesForm"),
+    QStringLiteral("TTervixProjectForm"), QStringLiteral("TTvxConAjanlatkeresForm"),
     QStringLiteral("Tfrm_CikkCsomagValaszto"), QStringLiteral("Tfrm_KeszletMinimumAlattLista")};
 
 struct TSeen {
