@@ -64,6 +64,24 @@ void TColumn::SetTitleCaption(const QString& value)
     Changed();
 }
 
+// The field's display width in digits, and its title where titles show.
+static int FieldWidth(const TDBGrid* grid, const TField* f)
+{
+    const QFontMetrics fm(grid->font());
+    int w = f->DisplayWidth() * fm.horizontalAdvance(QLatin1Char('0')) + 4;
+    if (grid->Options() & dgTitles)
+        w = std::max(w, fm.horizontalAdvance(f->DisplayLabel()) + 4);
+    return w;
+}
+
+int TColumn::Width() const
+{
+    if (!FWidthFixed && !FAutoSized)
+        if (const TField* f = Field())
+            return FieldWidth(FGrid, f);
+    return FWidth;
+}
+
 void TColumn::SetWidth(int value)
 {
     FWidth = value;
@@ -450,16 +468,12 @@ void TDBGrid::DefaultColumnsFromFields()
         return;
     FColumns.FItems.clear();
     if (TDataSet* ds = DataSet(); ds && ds->Active()) {
-        const QFontMetrics fm(font());
-        const int digit = fm.horizontalAdvance(QLatin1Char('0'));
         for (TField* f : ds->Fields()) {
             if (!f->Visible())
                 continue;
             auto c = std::make_unique<TColumn>(this);
             c->FFieldName = f->FieldName();
-            c->FWidth = f->DisplayWidth() * digit + 4;
-            if (FOptions & dgTitles)
-                c->FWidth = std::max(c->FWidth, fm.horizontalAdvance(f->DisplayLabel()) + 4);
+            c->FWidth = FieldWidth(this, f);
             FColumns.FItems.push_back(std::move(c));
         }
     }

@@ -76,9 +76,10 @@ public:
     void SetTitleCaption(const QString& value);
     // Without a width of its own (SetWidth, or the user's) a column is
     // sized when the grid is first shown with rows: to its title and the
-    // texts of the rows in view, the texts at most AutoWidthCap wide. The
-    // last shown column fills the grid.
-    int Width() const { return FWidth; }
+    // texts of the rows in view, the texts at most AutoWidthCap wide; until
+    // then its width is its field's display width. The last shown column
+    // fills the grid.
+    int Width() const;
     void SetWidth(int value);
     bool WidthFixed() const { return FWidthFixed; }
     static constexpr int AutoWidthCap = 300;
