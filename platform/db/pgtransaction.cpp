@@ -1,5 +1,6 @@
 #include "platform/db/pgtransaction.h"
 
+#include "platform/core/restoreguard.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/internal/pgintern.h"
 
@@ -100,19 +101,15 @@ void TPgTransaction::Commit()
     else if (FOwns) {
         if (!Current())
             DatabaseError(QStringLiteral("The transaction was ended elsewhere"));
-        try {
-            FConnection->Commit();
-        } catch (...) {
-            // A COMMIT that never reached the server leaves the transaction
-            // open: end it, so that nothing of it stays behind.
-            if (FConnection && Current()) {
-                try {
-                    FConnection->Rollback();
-                } catch (...) {
-                }
-            }
-            throw;
-        }
+        // A COMMIT that never reached the server leaves the transaction
+        // open: end it, so that nothing of it stays behind. The guard drops
+        // an error of that rollback: the commit's error is the one raised.
+        TRestoreGuard ende([this] {
+            if (FConnection && Current())
+                FConnection->Rollback();
+        });
+        FConnection->Commit();
+        ende.Dismiss();
     }
 }
 
@@ -136,11 +133,10 @@ TPgSavepoint::TPgSavepoint(TPgConnection* connection) : FConnection(Checked(conn
                        QStringLiteral("SAVEPOINT"), true);
     FName = QStringLiteral("tvx_sp_%1").arg(++SavepointCounter);
     SetMark(this, pgintern::AfterCommitMark(connection));
-    try {
+    {
+        TRestoreGuard vissza([&] { TakeMark(this); });
         connection->ExecSQL(QStringLiteral("SAVEPOINT ") + TPgConnection::QuoteIdent(FName));
-    } catch (...) {
-        TakeMark(this);
-        throw;
+        vissza.Dismiss();
     }
     FSerial = connection->TransactionSerial();
     FActive = true;

@@ -1,5 +1,6 @@
 #include "stock/documents/bizonylat_reszleges_stornozasa.h"
 
+#include "platform/db/disablecontrols.h"
 #include "stock/documents/keszletcikkszolgaltatasok.h"
 #include "stock/documents/stornomaradek.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
@@ -262,7 +263,7 @@ void Tfrm_Bizonylat_Reszleges_Stornozasa::Tetelek_Betoltese()
     qTetelek->Close();
     qTetelek->ParamByName(QStringLiteral("kod"))->SetAsInteger(FBizfo_Kod);
     qTetelek->Open();
-    v->DisableControls();
+    const TDisableControls tiltas(v);
     for (; !qTetelek->Eof(); qTetelek->Next()) {
         auto t = [this](const char* n) { return qTetelek->FieldByName(QString::fromLatin1(n)); };
         auto sor = [&] {
@@ -306,7 +307,6 @@ void Tfrm_Bizonylat_Reszleges_Stornozasa::Tetelek_Betoltese()
         }
     }
     v->First();
-    v->EnableControls();
 }
 
 void Tfrm_Bizonylat_Reszleges_Stornozasa::Jelolesek(bool aJelolt)
@@ -316,14 +316,13 @@ void Tfrm_Bizonylat_Reszleges_Stornozasa::Jelolesek(bool aJelolt)
         return;
     if (v->State() != dsBrowse)
         v->Post();
-    v->DisableControls();
+    const TDisableControls tiltas(v);
     for (v->First(); !v->Eof(); v->Next()) {
         v->Edit();
         v->FieldByName(QStringLiteral("_val"))->SetAsBoolean(aJelolt);
         v->Post();
     }
     v->First();
-    v->EnableControls();
 }
 
 void Tfrm_Bizonylat_Reszleges_Stornozasa::cxButton1Click()

@@ -17,9 +17,11 @@
 #include "jobbag/tagplallapot.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
@@ -268,17 +270,16 @@ bool Kiadas_Tranzakcioban(int aTerhel, double aKiadott, const std::function<void
 bool Kiadas_Egy_Tranzakcioban(int aTerhel, double aKiadott, QList<TUtalvany>& vUtalvanyok)
 {
     bool kesz = false;
-    try {
+    {
+        // The shared voucher queries may stand on rows rolled back.
+        TRestoreGuard bezaras([] { TervixKeszletRutinok::Bizonylat_Lekerdezesek_Bezarasa(); });
         kesz = Kiadas_Tranzakcioban(aTerhel, aKiadott, [&vUtalvanyok] {
             for (TUtalvany& u : vUtalvanyok)
                 u.Bizfo = TervixKeszletRutinok::Egy_Tetelu_Bizonylat_Tranzakcioban(u.Mozgas, u.Taska, u.Cikk,
                                                                                    u.Partner, u.Mennyiseg, u.TaskaUtan,
                                                                                    u.Ar, u.Terhel, u.Megjegyzes, u.Szam);
         });
-    } catch (...) {
-        // The shared voucher queries may stand on rows rolled back.
-        TervixKeszletRutinok::Bizonylat_Lekerdezesek_Bezarasa();
-        throw;
+        bezaras.Dismiss();
     }
     for (const TUtalvany& u : vUtalvanyok)
         TervixKeszletRutinok::Bizonylat_Lezaras_Utan(u.Bizfo, u.Mozgas, u.Csendes);
@@ -521,6 +522,7 @@ void Kulonbozet_Szinezes(const QString& aMezoNev, TcxGridDBTableView* aView, con
         if (TcxStyle* s = KulonbozetStilus(sz))
             vStyle = s;
     } catch (...) {
+        // A row that cannot be read keeps the grid's style.
     }
 }
 
@@ -1358,6 +1360,7 @@ void TTerhelesForm::Oszlopok()
                 if (szin > 0)
                     st = PapirStilusok().ForceGetStyleByColor(TColor(szin), nullptr);
             } catch (...) {
+                // A row that cannot be read keeps the grid's style.
             }
         };
     };
@@ -1413,6 +1416,7 @@ void TTerhelesForm::Oszlopok()
             C.Painter->drawText(Info.Bounds.adjusted(ikon, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, Info.Text);
             Done = true;
         } catch (...) {
+            // The cell falls back to the grid's own drawing (Done stays false).
         }
     };
     auto elozo = tvTerhel->OnGetContentStyle;
@@ -1577,20 +1581,15 @@ void TTerhelesForm::Lekerdezes()
     lInfo->setText(L("Aktuális: ")
                    + (cbTipus->isChecked() && cmbTipus->currentIndex() >= 0 ? cmbTipus->currentText() : QString()));
     FrissitesKi();
-    q->DisableControls();
     const QVariant kod = q->Active() && !q->IsEmpty() ? F(q, "kod")->AsVariant() : QVariant();
-    struct TVege {
-        TTerhelesForm* f;
-        QVariant kod;
-        ~TVege()
-        {
-            f->FrissitesBe();
-            f->q->EnableControls();
-            if (kod.isValid() && f->q->Active())
-                f->q->Locate(L("kod"), kod);
-            f->SorMegjelenites();
-        }
-    } vege{this, kod};
+    // On every way out: refreshing on, the controls on, back to the row.
+    TRestoreGuard vege([this, kod] {
+        if (kod.isValid() && q->Active())
+            q->Locate(L("kod"), kod);
+        SorMegjelenites();
+    });
+    const TDisableControls tiltas(q);
+    TRestoreGuard frissites([this] { FrissitesBe(); });
     q->Close();
     q->SetSQLText(ListaSQL());
     if (FSzinHelperO)
