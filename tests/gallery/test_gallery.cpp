@@ -1334,7 +1334,16 @@ const QList<TGalleryWindow>& Windows()
         f->btnStartClick();
         return static_cast<QWidget*>(f);
     })),
-    Daily(GALLERY_WINDOW(TKerolevelForm, "Ajánlatkérő levelek")),
+    Daily(GALLERY_MADE(TKerolevelForm, "Ajánlatkérő levelek", [] {
+        // two requests for quotation of the gallery's quote
+        DefaultPgConnection()->ExecSQL(QStringLiteral(
+            "insert into kero (kod, ajanlat, cegnev) values (9961, 9961, 'Galéria Nyomda Kft.'),"
+            " (9962, 9961, 'Alfa Kötészet') on conflict do nothing"));
+        auto* f = CreateForm<TKerolevelForm>(nullptr);
+        f->Levelek->ParamByName(QStringLiteral("ajanlat"))->SetAsInteger(9961);
+        f->Levelek->Open();
+        return static_cast<QWidget*>(f);
+    })),
     Daily(GALLERY_MADE(TKerolistForm, "Kapott ajánlatok", [] {
         // the offers of the received-offers line above
         auto* f = CreateForm<TKerolistForm>(nullptr);
@@ -1627,11 +1636,11 @@ const QSet<QString> CPendingBooleans{
     QStringLiteral("TCikkekForm"), QStringLiteral("TDFlexoTagForm"), QStringLiteral("TDigitTagForm"),
     QStringLiteral("TFlexoTagForm"), QStringLiteral("TGepForm"), QStringLiteral("TIvesTagForm"),
     QStringLiteral("TJelzoTorzsForm"), QStringLiteral("TKalklapForm"), QStringLiteral("TKeroKeresoForm"),
-    QStringLiteral("TKerolistForm"), QStringLiteral("TKomponensValasztForm"), QStringLiteral("TKtgListaFrame"),
-    QStringLiteral("TNFTagForm"), QStringLiteral("TOntesTagForm"), QStringLiteral("TPTagForm"),
-    QStringLiteral("TPartszinForm"), QStringLiteral("TScreenTagForm"), QStringLiteral("TSzitaTagForm"),
-    QStringLiteral("TTablaTagForm"), QStringLiteral("TTekercsesTagForm"), QStringLiteral("TTerhelesForm"),
-    QStringLiteral("TTervixProjectForm"), QStringLiteral("TTvxConAjanlatkeresForm"),
+    QStringLiteral("TKerolevelForm"), QStringLiteral("TKerolistForm"), QStringLiteral("TKomponensValasztForm"),
+    QStringLiteral("TKtgListaFrame"), QStringLiteral("TNFTagForm"), QStringLiteral("TOntesTagForm"),
+    QStringLiteral("TPTagForm"), QStringLiteral("TPartszinForm"), QStringLiteral("TScreenTagForm"),
+    QStringLiteral("TSzitaTagForm"), QStringLiteral("TTablaTagForm"), QStringLiteral("TTekercsesTagForm"),
+    QStringLiteral("TTerhelesForm"), QStringLiteral("TTervixProjectForm"), QStringLiteral("TTvxConAjanlatkeresForm"),
     QStringLiteral("Tfrm_CikkCsomagValaszto"), QStringLiteral("Tfrm_KeszletMinimumAlattLista")};
 
 struct TSeen {
