@@ -15,21 +15,21 @@ std::atomic<quint64> SavepointCounter{0};
 // How much after-commit work each savepoint found queued when it began:
 // rolling back to it drops what came after.
 std::mutex MarksLock;
-std::unordered_map<const TPgSavepoint*, size_t> Marks;
+std::unordered_map<const TPgSavepoint*, pgintern::TAfterCommitMark> Marks;
 
-void SetMark(const TPgSavepoint* savepoint, size_t mark)
+void SetMark(const TPgSavepoint* savepoint, const pgintern::TAfterCommitMark& mark)
 {
     std::lock_guard<std::mutex> guard(MarksLock);
     Marks[savepoint] = mark;
 }
 
-size_t TakeMark(const TPgSavepoint* savepoint)
+pgintern::TAfterCommitMark TakeMark(const TPgSavepoint* savepoint)
 {
     std::lock_guard<std::mutex> guard(MarksLock);
     const auto it = Marks.find(savepoint);
     if (it == Marks.end())
-        return size_t(-1);
-    const size_t mark = it->second;
+        return {size_t(-1), size_t(-1)};
+    const pgintern::TAfterCommitMark mark = it->second;
     Marks.erase(it);
     return mark;
 }
@@ -63,6 +63,15 @@ TPgTransaction::TPgTransaction(TPgConnection* connection, TPgTransactionMode mod
     connection->StartTransaction();
     FSerial = connection->TransactionSerial();
     FOwns = true;
+    FActive = true;
+}
+
+TPgTransaction::TPgTransaction(TPgTransaction& Outer, TPgNesting How) : FConnection(Outer.FConnection)
+{
+    if (!Outer.FActive || !FConnection || !FConnection->InTransaction())
+        DatabaseError(QStringLiteral("The outer transaction is no longer active"));
+    if (How == TPgNesting::Savepoint)
+        FSavepoint = std::make_unique<TPgSavepoint>(FConnection.data());
     FActive = true;
 }
 
@@ -160,7 +169,7 @@ void TPgSavepoint::Rollback()
     if (!FActive)
         return;
     FActive = false;
-    const size_t mark = TakeMark(this);
+    const pgintern::TAfterCommitMark mark = TakeMark(this);
     if (!StillInside(FConnection, FSerial))
         return;
     const QString name = TPgConnection::QuoteIdent(FName);

@@ -22,6 +22,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
@@ -426,7 +427,8 @@ void Tfrm_Bizonylat_Reszleges_Stornozasa::Reszleges_Stornozas()
 
     TPgConnection* c = GlobalPgConnection;
     try {
-        g->Bizonylat_Mentese(QString(), false, 0, true);
+        TPgTransaction tr(c);
+        g->Bizonylat_Mentese(tr);
         Naploz(S("A hivatkozott bizonylat kód (") + QString::number(FBizfo_Kod));
         const int uj = g->Elkeszult_Bizonylat_Kod();
         std::unique_ptr<TTervixQuery> fej(CreateTervixQuery(nullptr, QStringLiteral("select kod from bizfo where kod = :kod")));
@@ -435,7 +437,7 @@ void Tfrm_Bizonylat_Reszleges_Stornozasa::Reszleges_Stornozas()
         c->ExecSQL(QStringLiteral("update bizfo set bfo_reszstornozott_bizfo_kod = $2 where kod = $1"), {uj, FBizfo_Kod});
         Naploz(S(" - kész."));
         Naploz(S("Tr. mentése."));
-        g->Tranzakcio_Zaras();
+        tr.Commit();
         Naploz(S(" - kész."));
         FUj_Bizfo_Kod = uj;
         try {
@@ -450,11 +452,6 @@ void Tfrm_Bizonylat_Reszleges_Stornozasa::Reszleges_Stornozas()
         }
     } catch (const Exception& e) {
         NaplozHiba(e.Message());
-        if (c && c->InTransaction()) {
-            QString szoveg;
-            TervixQuery::TryRollbackTransaction(szoveg);
-            Naploz(S("Tr. vissza: ") + szoveg);
-        }
         throw Exception(S("Bizonylat mentési hiba:") + CRLF + e.Message());
     }
     SetModalResult(mrOk);

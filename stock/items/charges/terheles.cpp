@@ -390,8 +390,6 @@ void Torles_Tranzakcioban(TDataSet* aTerhel, const QString& aHiba, const std::fu
             aUtana();
         tr.Commit();
     } catch (const std::exception& e) {
-        QString r;
-        TervixQuery::TryRollbackTransaction(r);
         aTerhel->Cancel();
         throw Exception(aHiba + ExceptionMessage(e));
     }
@@ -636,19 +634,14 @@ std::unique_ptr<TTervixBizonylatGenerator> Generator_Kitoltese(int aMozgas, int 
     return g;
 }
 
-// Saves the voucher (nested in an open transaction, else in its own) and,
-// with a charge above 0, books it against the charge; a failure rolls the
-// voucher back and is raised again.
-void Generator_Mentese(TTervixBizonylatGenerator& g, int aTerhelKod)
+// Saves the voucher inside the caller's transaction and, with a charge
+// above 0, books it against the charge with it.
+void Generator_Mentese(TPgTransaction& aTranzakcio, TTervixBizonylatGenerator& g, int aTerhelKod)
 {
-    try {
-        g.Bizonylat_Mentese(QString(), false, 0, true);
+    g.Bizonylat_Mentese(aTranzakcio, [&] {
         if (aTerhelKod > 0)
             g.Terheles_Es_Vagolap_Kezeles(aTerhelKod, 0);
-        g.Tranzakcio_Zaras();
-    } catch (const std::exception& e) {
-        g.Tranzakcio_Visszaforgatasa(e);
-    }
+    });
 }
 
 // The remark of an issue voucher: the job bag's number, partner and title,
@@ -672,7 +665,11 @@ void Terheles_Bizonylat_Generatorral(const QVariant& aTerhelKod, int aMozgas, in
 {
     auto g = Generator_Kitoltese(aMozgas, aTaska, Kiadas_Megjegyzes(aTaska, aMegjegyzes, aTaskaUtan), aEgysegAr,
                                  aMennyiseg, aPartner, aCikk);
-    Generator_Mentese(*g, aTerhelKod.toInt());
+    {
+        TPgTransaction tr(Kapcsolat());
+        Generator_Mentese(tr, *g, aTerhelKod.toInt());
+        tr.Commit();
+    }
     oBizSzam = g->Elkeszult_Bizonylat_Szam();
     oVagolapKodok = g->Elkeszult_VagoLap_Naplo_Kodok();
     g->Bizonylat_Elkeszulte_Utani_Muveletek(aCsendes);
@@ -716,7 +713,7 @@ void Konszignacios_Kiadas_Csomagokkal(TDataSet* aTerhel, const QList<TUtalvany>&
             const QString megj =
                 u.Terhel > 0 ? Kiadas_Megjegyzes(u.Taska, u.Megjegyzes, u.TaskaUtan) : u.Megjegyzes;
             g.push_back(Generator_Kitoltese(u.Mozgas, u.Taska, megj, u.Ar, u.Mennyiseg, u.Partner, u.Cikk));
-            Generator_Mentese(*g.back(), 0);
+            Generator_Mentese(tr, *g.back(), 0);
         }
         const int bizfo = g.back()->Elkeszult_Bizonylat_Kod();
         Kapcsolat()->ExecSQL(L("update bizal set terhel_kod = $1 where kod = $2"), {kod, bizfo});
@@ -2158,9 +2155,6 @@ void TTerhelesForm::miSzinKorrekcioClick()
     } catch (const std::exception& e) {
         const QString m = L("Módosítási hiba:") + L("\r\n") + ExceptionMessage(e);
         TervixNaplo::NaplozHiba(m);
-        QString r;
-        TervixQuery::TryRollbackTransaction(r);
-        Log(L("Tr. vissza: ") + r);
         udTerhel->Cancel();
         TervixErrorMessage(m);
         return;
