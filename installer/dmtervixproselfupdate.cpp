@@ -168,8 +168,8 @@ bool TdmTervixPROSelfUpdate::Init(bool aRWClusterOnly)
             }
         }
         if (!kapcsolodva && tartalek >= 0) {
-            kapcsolodva = SzerverProba(nevek[tartalek], szerverek[tartalek], aRWClusterOnly) && FCsakOlvashato;
-            if (kapcsolodva)
+            kapcsolodva = SzerverProba(nevek[tartalek], szerverek[tartalek], aRWClusterOnly);
+            if (kapcsolodva && FCsakOlvashato)
                 Naploz(QStringLiteral("Nem volt elérhető írható szerver: a csak olvasható %1 szolgál ki.")
                            .arg(nevek[tartalek]));
         }

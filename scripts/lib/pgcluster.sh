@@ -98,7 +98,8 @@ create() {
   fi
   chmod 700 "$dir/sock"
   chmod 600 "$dir/server/server.key"
-  runas "$PGBIN/initdb" -D "$dir/data" -U postgres --auth=trust -E UTF8 --no-locale >"$dir/initdb.log" 2>&1 \
+  runas "$PGBIN/initdb" -D "$dir/data" -U postgres --auth=trust -E UTF8 --no-locale ${INITDB_NOSYNC:+--no-sync} \
+    >"$dir/initdb.log" 2>&1 \
     || { cat "$dir/initdb.log" >&2; exit 1; }
   runas tee -a "$dir/data/postgresql.conf" >/dev/null <<CONF
 port = $port
@@ -236,7 +237,7 @@ clone() {
   chmod 755 "$dst"
   [ "$(id -u)" -eq 0 ] && chown postgres: "$dst" "$dst/sock"
   chmod 700 "$dst/sock"
-  runas "$PGBIN/pg_basebackup" -h "$src/sock" -p "$(cat "$src/port")" -U postgres -D "$dst/data" -R -X stream \
+  runas "$PGBIN/pg_basebackup" -h "$src/sock" -p "$(cat "$src/port")" -U postgres -D "$dst/data" -R -X stream --no-sync \
     -c fast >"$dst/basebackup.log" 2>&1 || { cat "$dst/basebackup.log" >&2; exit 1; }
   runas sed -i -e "s/^port = .*/port = $port/" \
     -e "s|^unix_socket_directories = .*|unix_socket_directories = '$dst/sock'|" "$dst/data/postgresql.conf"
@@ -250,7 +251,7 @@ pair() {
   [ -e "$dir" ] && { echo "pgcluster: $dir exists" >&2; exit 1; }
   mkdir -p "$dir"
   chmod 755 "$dir"
-  create "$dir/a" "$(free_port)" "/O=Tervix test" "Tervix Pair CA"
+  INITDB_NOSYNC=1 create "$dir/a" "$(free_port)" "/O=Tervix test" "Tervix Pair CA"
   runas tee -a "$dir/a/data/postgresql.conf" >/dev/null <<CONF
 fsync = off
 full_page_writes = off
@@ -274,7 +275,9 @@ ENV
 rejoin() {
   local dir=$1 node=$2 from=$3
   runas "$PGBIN/pg_ctl" -D "$dir/$node/data" -m immediate -w stop >/dev/null 2>&1 || true
-  rm -rf "$dir/$node/data" "$dir/$node/sock"
+  # Set aside, not removed: unpair removes it with the rest.
+  mv "$dir/$node/data" "$dir/$node/data.$(date +%s%N)" 2>/dev/null || true
+  rm -rf "$dir/$node/sock"
   clone "$dir/$from" "$dir/$node"
   catchup "$dir/$from" "$dir/$node"
 }
