@@ -1,5 +1,6 @@
 #include "costing/editor/munkakit.h"
 
+#include "costing/editor/munka.h"
 #include "costing/engine/gyekdata_munkacalc.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkmotor.h"
@@ -34,11 +35,10 @@
 #include <QPalette>
 #include <QTableView>
 #include <QToolButton>
+#include "hooks/quoteshooks.h"
 
 namespace MunkaKit {
 
-std::function<bool(int, const QString&, TMunkaFormMod, TDataSet*)> MunkaModositasProc;
-std::function<void(TDataSet*, TDataSet*)> KalkOsszesitoFeltoltesProc;
 std::function<bool(TDataSet*, TDataSet*)> GetKalkSzazalekProc;
 std::function<void(int)> KalkulaciosLapNyomtatasProc;
 
@@ -456,8 +456,8 @@ void TMunkaKitForm::KomponensekUjranyitasa(int Kod)
 void TMunkaKitForm::OsszesitoFeltoltes()
 {
     Osszesito->EmptyDataSet();
-    if (MunkaKit::KalkOsszesitoFeltoltesProc && VanKomponens())
-        MunkaKit::KalkOsszesitoFeltoltesProc(Osszesito, Komponensek);
+    if (QuotesHooks.KalkOsszesitoFeltoltesProc && VanKomponens())
+        QuotesHooks.KalkOsszesitoFeltoltesProc(Osszesito, Komponensek);
 }
 
 void TMunkaKitForm::SetKomponensPld()
@@ -509,8 +509,7 @@ void TMunkaKitForm::UjKomponensClick()
     if (Munka->State() != dsBrowse)
         Munka->Post();
     const int uj = MunkaKit::UjKomponens(Munka);
-    if (MunkaKit::MunkaModositasProc)
-        MunkaKit::MunkaModositasProc(uj, windowTitle(), MunkaFormMod, EzLegyenATaskaDataSet);
+    Munka::MunkaModositas(uj, windowTitle(), MunkaFormMod, EzLegyenATaskaDataSet);
     GetGyekData()->Szamol(uj);
     KomponensekUjranyitasa(uj);
     RefreshKomp();
@@ -521,9 +520,8 @@ void TMunkaKitForm::ModositasClick()
     if (!VanKomponens())
         return;
     SetKomponensPld();
-    if (MunkaKit::MunkaModositasProc)
-        MunkaKit::MunkaModositasProc(Komponensek->FieldByName(QStringLiteral("kod"))->AsInteger(), windowTitle(),
-                                     MunkaFormMod, EzLegyenATaskaDataSet);
+    Munka::MunkaModositas(Komponensek->FieldByName(QStringLiteral("kod"))->AsInteger(), windowTitle(), MunkaFormMod,
+                          EzLegyenATaskaDataSet);
     RefreshKomp();
 }
 

@@ -1,16 +1,16 @@
 #include "stock/engine/virelbizonylatmodul.h"
 
 #include "platform/core/exceptions.h"
+#include "hooks/stockitemshooks.h"
 
 namespace VirelBizonylatModul {
 
-TLetrehozas Letrehozas;
 
 TVirelBizonylatModul* Uj(QObject* Owner)
 {
-    if (!Letrehozas)
+    if (!StockItemsHooks.Letrehozas)
         throw Exception(QStringLiteral("A bizonylat modul nem érhető el!"));
-    return Letrehozas(Owner);
+    return StockItemsHooks.Letrehozas(Owner);
 }
 
 }  // namespace VirelBizonylatModul

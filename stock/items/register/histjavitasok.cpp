@@ -26,6 +26,8 @@
 #include "ui/frmtvxnotificationmsg.h"
 
 #include <memory>
+#include "hooks/dispatchhooks.h"
+#include "hooks/interfaceshooks.h"
 
 using namespace frmTervixMsgDialog;
 
@@ -38,7 +40,7 @@ QString Pontokkal(const QDate& D) { return D.toString(QStringLiteral("yyyy.MM.dd
 
 bool Feladva(int Bizfo)
 {
-    return KezdoErtekek::BizonylatFeladvaTiltasProc && KezdoErtekek::BizonylatFeladvaTiltasProc(Bizfo);
+    return InterfacesHooks.BizonylatFeladvaTiltasProc && InterfacesHooks.BizonylatFeladvaTiltasProc(Bizfo);
 }
 
 // The wait cursor for the life of the object.
@@ -396,7 +398,7 @@ void THistForm::men_vagolapClick()
         TervixErrorMessage(L("A tételhez nem tartozik terhelés!"));
         return;
     }
-    if (CikkCsomagKiadasMotor::RaklapLapNyomtatas)
-        CikkCsomagKiadasMotor::RaklapLapNyomtatas(t->AsInteger(), Hist->FieldByName(L("szam"))->AsString(), true,
+    if (DispatchHooks.RaklapLapNyomtatas)
+        DispatchHooks.RaklapLapNyomtatas(t->AsInteger(), Hist->FieldByName(L("szam"))->AsString(), true,
                                                   Hist->FieldByName(L("mennyiseg"))->AsFloat());
 }
