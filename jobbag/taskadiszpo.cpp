@@ -16,6 +16,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/dataset.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
@@ -178,8 +179,8 @@ int DiszpoSorokTorlese(TDataSet* Diszpo, const QList<int>& Kodok, int Szam)
     if (!VanAktualisSor(Diszpo) || !frmTervixMsgDialog::TervixQuestion(QStringLiteral("Valóban törli a diszposort?")))
         return 0;
     QList<int> torlendo;
-    Diszpo->DisableControls();
-    try {
+    {
+        const TDisableControls tiltas(Diszpo);
         const QVariant hely = F(Diszpo, "kod")->AsVariant();
         for (int kod : Kodok) {
             if (!Diszpo->Locate(QStringLiteral("kod"), kod))
@@ -196,11 +197,7 @@ int DiszpoSorokTorlese(TDataSet* Diszpo, const QList<int>& Kodok, int Szam)
             torlendo << kod;
         }
         Diszpo->Locate(QStringLiteral("kod"), hely);
-    } catch (...) {
-        Diszpo->EnableControls();
-        throw;
     }
-    Diszpo->EnableControls();
 
     int db = 0;
     if (!torlendo.isEmpty()) {
