@@ -46,7 +46,7 @@ struct TStockItemsHooks {
     std::function<bool(QList<QPair<QString, double>>& aTekercsek)> Tekercsek_Csoportos_Beolvasasa;
     // The unit labels of a voucher, printed by the stock items after a
     // purchase; unassigned, nothing is printed. (The article ID sheets go
-    // through TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc.)
+    // through Cikk_Azonosito_Lap_Nyomtatas_Proc.)
     std::function<void(int BizfoKod)> Egyseg_Cimke_Nyomtatas_Proc;
     // New-voucher event triggers; runs inside the save transaction and raises on failure.
     std::function<void(int BizfoKod)> Uj_Bizonylat_Trigger_Futtatas_Proc;
