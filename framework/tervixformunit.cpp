@@ -669,6 +669,7 @@ void TTervixBaseForm::SystemCommand(int command)
     if (WindowState() != wsNormal)
         SetWindowState(wsNormal);
     resize(FBaseRect.width(), FBaseRect.height());
+    SetUserSized(false);
     PositionToCenter();
 }
 

@@ -196,14 +196,21 @@ void TForm::setVisible(bool visible)
         // first one).
         for (QPushButton* b : findChildren<QPushButton*>())
             b->setAutoDefault(false);
-        const bool shrunk = !maximized && FitToScreen();
+        bool shrunk = !maximized && FitToScreen();
         if ((!FPositioned || FPosition != poDesigned) && !maximized)
             ApplyPosition();
+        FPositioned = true;
+        DoShow();
+        // Sizes set while showing fit as well.
+        if (!maximized && FitToScreen()) {
+            shrunk = true;
+            if (FPosition != poDesigned)
+                ApplyPosition();
+        }
         // A window made smaller to fit its screen is moved onto it too.
         if (shrunk)
             KeepInWorkArea();
-        FPositioned = true;
-        DoShow();
+        FFitted = true;
         QDialog::setVisible(true);
         if (FActiveControl && FActiveControl->window() == this)
             FActiveControl->setFocus(Qt::OtherFocusReason);
@@ -222,9 +229,13 @@ TModalResult TForm::ShowModal()
     if (!FConstructed)
         AfterConstruction();
     FModalResult = mrNone;
-    // Under a test script the form is answered, never modal.
-    if (dialogs::ScriptInstalled())
+    // Under a test script the form is answered, never modal; it has the
+    // size it would open with.
+    if (dialogs::ScriptInstalled()) {
+        FitToScreen();
+        FFitted = true;
         return dialogs::ExecuteModalForm(this);
+    }
     QPointer<TForm> guard(this);
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
@@ -585,18 +596,21 @@ bool TForm::FitToScreen()
         const QMargins m = w->frameMargins();
         frame = QSize(m.left() + m.right(), m.top() + m.bottom());
     }
-    QSize limit = Screen()->WorkAreaOf(this).size();
-    if (!FUserSized && !FFitted)
-        limit = limit.boundedTo(CStandardWindowSize);
-    limit -= frame;
-    FFitted = true;
-    if (!limit.isValid())
+    const QSize screen = Screen()->WorkAreaOf(this).size() - frame;
+    const QSize standard = screen.boundedTo(CStandardWindowSize - frame);
+    if (!screen.isValid() || !standard.isValid())
         return false;
+    // The content fits the standard size unless the user sized the window;
+    // the window's size is the design's only at its first show.
+    const QSize contentLimit = FUserSized ? screen : standard;
+    QSize limit = FUserSized || FFitted ? screen : standard;
     const QSize needed = layout() ? layout()->totalMinimumSize() : minimumSizeHint();
-    if (needed.width() > limit.width() || needed.height() > limit.height()) {
+    if (!FScrollArea && (needed.width() > contentLimit.width() || needed.height() > contentLimit.height())) {
         PutContentIntoScrollArea();
         if (layout())
             layout()->activate();
+        // The size was the content's, not the user's.
+        limit = contentLimit;
     }
     if (minimumWidth() > limit.width() || minimumHeight() > limit.height())
         setMinimumSize(minimumSize().boundedTo(limit));

@@ -678,10 +678,12 @@ TEST_F(JobBag, EscOnAChangedEditorNeitherClosesNorSavesIt)
     f->hide();
 }
 
-// On a 1920 x 1080 screen the editor opens within 1366 x 768; its pages
-// scroll and the page tree stays.
+// On a 1920 x 1080 screen a new editor without a size saved by the user
+// opens within 1366 x 768, and its content scrolls.
 TEST_F(JobBag, TheEditorOpensWithinTheStandardSizeAndItsContentScrolls)
 {
+    Szerkeszto()->SystemCommand(TTervixBaseForm::SC_EREDETI_ALLAPOT);
+    Taska::TaskaSzerkesztoFelszabaditas();
     TTaskaForm* f = Szerkeszto();
     ASSERT_TRUE(f->GetTaska(L("T-10")));
     ASSERT_GT(Screen()->WorkAreaOf(f).width(), CStandardWindowSize.width());
