@@ -196,13 +196,13 @@ void TForm::setVisible(bool visible)
         // first one).
         for (QPushButton* b : findChildren<QPushButton*>())
             b->setAutoDefault(false);
-        bool shrunk = !maximized && FitToScreen();
+        bool shrunk = FitToScreen();
         if ((!FPositioned || FPosition != poDesigned) && !maximized)
             ApplyPosition();
         FPositioned = true;
         DoShow();
         // Sizes set while showing fit as well.
-        if (!maximized && FitToScreen()) {
+        if (FitToScreen()) {
             shrunk = true;
             if (FPosition != poDesigned)
                 ApplyPosition();
@@ -342,7 +342,11 @@ bool TForm::event(QEvent* e)
     default:
         break;
     }
-    return QDialog::event(e);
+    const bool result = QDialog::event(e);
+    // Content that grows while the window is shown scrolls as well.
+    if (e->type() == QEvent::LayoutRequest && isVisible() && !FScrollArea && FitToScreen())
+        KeepInWorkArea();
+    return result;
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* e)
@@ -584,8 +588,10 @@ void TForm::ResizeToContent(const QSize& content)
 
 bool TForm::FitToScreen()
 {
-    if (!isWindow() || WindowState() != wsNormal)
+    if (!isWindow() || WindowState() == wsMinimized)
         return false;
+    // A maximized window fills its screen; only its content may scroll.
+    const bool maximized = WindowState() == wsMaximized;
     if (layout())
         layout()->activate();
     // The frame's share, known once the window exists.
@@ -612,6 +618,8 @@ bool TForm::FitToScreen()
         // The size was the content's, not the user's.
         limit = contentLimit;
     }
+    if (maximized)
+        return false;
     if (minimumWidth() > limit.width() || minimumHeight() > limit.height())
         setMinimumSize(minimumSize().boundedTo(limit));
     const QSize fitted = size().boundedTo(limit).expandedTo(minimumSize());

@@ -143,8 +143,8 @@ public:
     // Fits a normal window into the work area of its screen, a size not
     // given by the user also into CStandardWindowSize; when the content's
     // minimum is larger, the content goes into a scroll area (a bottom row
-    // of buttons stays below it). Done at each show; true when the window was
-    // made smaller.
+    // of buttons stays below it), in a maximized window too. Done at each
+    // show; true when the window was made smaller.
     bool FitToScreen();
     // The size is the user's own (restored from saved settings): it is
     // fitted to the screen only.

@@ -490,6 +490,23 @@ TEST(TForm, ContentTallerThanTheWindowScrollsWithTheButtonRowBelow)
     f->Hide();
     f->Show();
     EXPECT_EQ(f->ContentScrollArea(), area);
+
+    // Content that grows while the window is shown scrolls then.
+    std::unique_ptr<TLargeForm, TFormDeleter> h(CreateForm<TLargeForm>(100));
+    h->Show();
+    ASSERT_EQ(h->ContentScrollArea(), nullptr);
+    h->content->setMinimumHeight(2500);
+    guitools::ProcessMessages();
+    ASSERT_NE(h->ContentScrollArea(), nullptr);
+    EXPECT_LE(h->frameGeometry().height(), CStandardWindowSize.height());
+
+    // A maximized window's content scrolls as well: it needs no more room
+    // than the standard size.
+    std::unique_ptr<TLargeForm, TFormDeleter> g(CreateForm<TLargeForm>(2500));
+    g->SetWindowState(wsMaximized);
+    g->Show();
+    ASSERT_NE(g->ContentScrollArea(), nullptr);
+    EXPECT_LE(g->minimumSizeHint().height(), CStandardWindowSize.height());
 }
 
 TEST(TForm, SystemMenuItemsRunSystemCommands)
