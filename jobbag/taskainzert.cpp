@@ -17,6 +17,8 @@
 #include "ui_taskainzert.h"
 
 #include <climits>
+#include "hooks/finishedgoodshooks.h"
+#include "hooks/stockhooks.h"
 
 using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixQuestion;
@@ -41,8 +43,6 @@ const QString InzertekSQL = QStringLiteral(
 
 namespace TaskaInzert {
 
-std::function<bool(int Taska, int Cikk, int Mennyiseg)> KeszletKiadasProc;
-std::function<bool(TDataSet* SzamlaSorok)> SzamlaSorDialogusProc;
 std::function<void(int Taska, bool Azonnal)> TaskaDiszpoNyomtatasProc;
 
 qint64 InzertIgeny(int Inzert)
@@ -319,7 +319,7 @@ void TInzertekForm::btnKeszletrolClick()
         return;
     const int menny = f->edMennyiseg->Value();
     f.reset();
-    if (!KeszletKiadasProc || !KeszletKiadasProc(FTaska, cikk, menny))
+    if (!StockHooks.KeszletKiadasProc || !StockHooks.KeszletKiadasProc(FTaska, cikk, menny))
         return;
     TervixQuery::ExecSQLParams(QStringLiteral("update inzertek set inz_kiadva=inz_kiadva + :m where kod=:kod"),
                                {QStringLiteral("m"), QStringLiteral("kod")}, {menny, kod});
@@ -355,7 +355,7 @@ void TInzertekForm::btnSzamlaraClick()
         FSzamlaSorok->FieldByName(QStringLiteral("afa"))->SetAsVariant(FTaskaDS->FieldByName(QStringLiteral("afa"))->AsVariant());
     }
     FSzamlaSorok->FieldByName(QStringLiteral("db"))->SetAsLargeInt(Inzertek->FieldByName(QStringLiteral("igeny"))->AsLargeInt());
-    if (SzamlaSorDialogusProc && SzamlaSorDialogusProc(FSzamlaSorok))
+    if (FinishedGoodsHooks.SzamlaSorDialogusProc && FinishedGoodsHooks.SzamlaSorDialogusProc(FSzamlaSorok))
         FSzamlaSorok->Post();
     else
         FSzamlaSorok->Cancel();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the include direction, builds, starts a
-# throwaway PostgreSQL cluster, runs every test with ctest and removes the
-# cluster again.
+# Installs what is missing, checks the include direction and the code's
+# conventions, builds, starts a throwaway PostgreSQL cluster, runs every test
+# with ctest and removes the cluster again.
 #   scripts/test.sh [ctest arguments...]
 #   TERVIX_JOBS=N       build and test jobs (default: the number of cores)
 #   TERVIX_WERROR=ON    warnings are errors (always so when CI=true)
@@ -21,6 +21,8 @@ WERROR=${TERVIX_WERROR:-OFF}
 
 echo "== include direction"
 python3 "$ROOT/scripts/check-includes.py" "$ROOT"
+echo "== conventions"
+python3 "$ROOT/scripts/check-conventions.py" "$ROOT"
 
 echo "== configure (warnings as errors: $WERROR)"
 cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DTERVIX_WERROR=$WERROR" >/dev/null
@@ -28,7 +30,14 @@ echo "== build ($JOBS jobs)"
 cmake --build "$BUILD_DIR" -j "$JOBS"
 
 PGDIR=$(mktemp -u /tmp/tervix-pg.XXXXXX)
-cleanup() { "$ROOT/scripts/lib/pgcluster.sh" stop "$PGDIR" >/dev/null 2>&1 || true; }
+# The tests' settings, remembered window sizes and logs go to a folder of this
+# run, never to the user's own: a size stored by an earlier run changes what a
+# window test sees.
+TESTCONFIG=$(mktemp -d /tmp/tervix-config.XXXXXX)
+cleanup() {
+  "$ROOT/scripts/lib/pgcluster.sh" stop "$PGDIR" >/dev/null 2>&1 || true
+  rm -rf "$TESTCONFIG"
+}
 trap cleanup EXIT
 echo "== test server"
 "$ROOT/scripts/lib/pgcluster.sh" start "$PGDIR"
@@ -38,7 +47,7 @@ source "$PGDIR/env"
 echo "== tests"
 LOG="$BUILD_DIR/ctest.log"
 set +e
-ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --no-tests=error "$@" 2>&1 | tee "$LOG"
+XDG_CONFIG_HOME="$TESTCONFIG" ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --no-tests=error "$@" 2>&1 | tee "$LOG"
 rc=${PIPESTATUS[0]}
 set -e
 cleanup

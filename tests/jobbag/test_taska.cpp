@@ -49,6 +49,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "hooks/jobbaghooks.h"
 
 using ::testing::HasSubstr;
 
@@ -355,7 +356,7 @@ TEST_F(JobBag, TheOpenerReleasesTheLockOnEveryPath)
     // the to-do list's call reaches the editor
     TDialogScript s;
     s.ExpectForm(L("TTaskaForm"), [](TForm* d) { return static_cast<TTaskaForm*>(d)->Bezaras() ? mrOk : mrNone; });
-    EXPECT_TRUE(TodoLista::TaskaSzerkesztoMegnyitasProc(L("T-11")));
+    EXPECT_TRUE(JobbagHooks.TodoListaTaskaSzerkesztoMegnyitasProc(L("T-11")));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
