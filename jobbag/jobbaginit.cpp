@@ -223,18 +223,11 @@ void Initialization()
     Taska::TaskaMunkaCsereProc = [](TDataSet* TaskaDS, int Szam, int MunkaKod, bool VanDiszpo) {
         return TaskaMunkaCsere::TaskaMunkaCsereMegnyitas(TaskaDS, Szam, MunkaKod, VanDiszpo);
     };
-    Taska::LezarasLogMegnyitasProc = [](const QString& Taskaszam) { Lezaraslog::LezarasLogMegnyitas(Taskaszam); };
     Taska::TaskaGyartaskoziPalettaiProc = [](int Szam) { GyKPaletta::TaskaGyartaskoziPalettai(Szam); };
     Taska::TaskaInzertekProc = [](TDataSet* TaskaDS, TDataSet* Szamla) {
         TaskaInzert::TaskaInzertek(TaskaDS->FieldByName(QStringLiteral("szam"))->AsInteger(), false, true, Szamla,
                                    TaskaDS);
     };
-    Taska::SablonUzenetSzerkesztesProc = [] { SabUzenet::SablonUzenetekSzerkesztese(TervixCommonTools::ProgramModulSzam()); };
-    GyKPaletta::GyartaskoziPalettaNyomtatasProc = [](int Paletta, bool Elonezet) {
-        RGYKPaletta::GyartaskoziPalettaNyomtatas(Paletta, Elonezet);
-    };
-    TaskaInzert::TaskaDiszpoNyomtatasProc = [](int Szam, bool Azonnal) { RTaskaInzert::TaskaDiszpoNyomtatas(Szam, Azonnal); };
-    TaskaTDNyilatkozat::TDNyilatkozatokKezeleseProc = [](int Partner) { TDNyilatkozatok::TDNyilatkozatokKezelese(Partner); };
     JobbagHooks.TDNyilatkozatokMegnyitasProc = [](int Partner) { TDNyilatkozatok::TDNyilatkozatokKezelese(Partner); };
     // Installation 107: the other items page.
     Taska::TaskaFormKiegeszitok[QStringLiteral("107")] = [](TTaskaForm* Form) { DrestovaSpec::DrestovaSpecLetrehozas(Form); };

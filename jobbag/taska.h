@@ -523,10 +523,6 @@ extern std::function<void(const QString& Taskaszam)> ProofOraProc;        // pro
 // The work replacement from a quote version or another job bag; true when
 // the job bag's job was replaced.
 extern std::function<bool(TDataSet* Taska, int Szam, int MunkaKod, bool VanDiszpo)> TaskaMunkaCsereProc;
-// The completion-report log filtered to the job-bag number.
-extern std::function<void(const QString& Taskaszam)> LezarasLogMegnyitasProc;
-// The template message editor of the job-bag module.
-extern std::function<void()> SablonUzenetSzerkesztesProc;
 extern std::function<void(const QString& Taskaszam)> UtokalkulacioProc;
 // The inserts of the job bag with its invoice lines.
 extern std::function<void(TDataSet* Taska, TDataSet* Szamla)> TaskaInzertekProc;

@@ -3,6 +3,8 @@
 // about the job bag and its dispatch lines, template messages, and the
 // windows of other subsystems on the job bag.
 #include "jobbag/taska.h"
+#include "jobbag/lezaraslog.h"
+#include "jobbag/sabuzenet.h"
 
 #include "communication/events/autolog.h"
 #include "communication/events/esemenyek.h"
@@ -47,8 +49,6 @@ using frmTervixMsgDialog::TervixShowMessage;
 
 namespace Taska {
 
-std::function<void(const QString&)> LezarasLogMegnyitasProc;
-std::function<void()> SablonUzenetSzerkesztesProc;
 std::function<void(const QString&)> UtokalkulacioProc;
 std::function<void(TDataSet*, TDataSet*)> TaskaInzertekProc;
 
@@ -93,8 +93,7 @@ void TTaskaForm::KisGombokParancsai()
           [] { return bool(ProductionHooks.TaskaStancListaProc); });
     kapcs("btnSoftproof", ablak([szam] { PortalHooks.SoftproofListaProc(szam()); }),
           [] { return bool(PortalHooks.SoftproofListaProc); });
-    kapcs("btnKeszrejelentesek", ablak([taskaszam] { Taska::LezarasLogMegnyitasProc(taskaszam()); }),
-          [] { return bool(Taska::LezarasLogMegnyitasProc); });
+    kapcs("btnKeszrejelentesek", ablak([taskaszam] { Lezaraslog::LezarasLogMegnyitas(taskaszam()); }));
     kapcs("BitBtn86", [this] { ValasztNode(L("feladatok")); });
     kapcs("ProblemaBtn", [this] { ProblemaBtnClick(); });
     kapcs("cxButton3", [this] { cxButton3Click(); });
@@ -113,9 +112,9 @@ void TTaskaForm::KisGombokParancsai()
     });
     kapcs("Button2", [this] { Button2Click(); });
     kapcs("sbtnUzenet", [this] {
-        Taska::SablonUzenetSzerkesztesProc();
+        SabUzenet::SablonUzenetekSzerkesztese(TervixCommonTools::ProgramModulSzam());
         SablonListaBetoltes();
-    }, [] { return bool(Taska::SablonUzenetSzerkesztesProc); });
+    });
     kapcs("BitBtn79", [this] { BitBtn79Click(); });
     kapcs("sbLezaras2", ablak([this] {
               const QString cel = Fd(Taska, "lezartaska")->AsString();

@@ -1,4 +1,5 @@
 #include "jobbag/taskainzert.h"
+#include "jobbag/rtaskainzert.h"
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
@@ -43,7 +44,6 @@ const QString InzertekSQL = QStringLiteral(
 
 namespace TaskaInzert {
 
-std::function<void(int Taska, bool Azonnal)> TaskaDiszpoNyomtatasProc;
 
 qint64 InzertIgeny(int Inzert)
 {
@@ -171,8 +171,7 @@ TInzertekForm::TInzertekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
     connect(btnCikkBeallitas, &QPushButton::clicked, this, [this] { btnCikkBeallitasClick(); });
     connect(btnSzamlara, &QPushButton::clicked, this, [this] { btnSzamlaraClick(); });
     connect(btnNyomtatas, &QPushButton::clicked, this, [this] {
-        if (TaskaDiszpoNyomtatasProc)
-            TaskaDiszpoNyomtatasProc(FTaska, false);
+        RTaskaInzert::TaskaDiszpoNyomtatas(FTaska, false);
     });
     btnBezaras->SetModalResult(mrCancel);
 }

@@ -81,7 +81,5 @@ qint64 InzertIgeny(int Inzert);
 // Deletes the insert and its assignments in one transaction.
 void InzertTorles(int Inzert);
 
-// The dispatch sheet (its own unit).
-extern std::function<void(int Taska, bool Azonnal)> TaskaDiszpoNyomtatasProc;
 
 }  // namespace TaskaInzert

@@ -12,6 +12,7 @@
 #include "framework/tervixjogok.h"
 #include "framework/szolgaltatasok.h"
 #include "costing/parts/tagszerkesztoinit.h"
+#include "jobbag/lezaraslog.h"
 #include "jobbag/jobbaginit.h"
 #include "jobbag/taska.h"
 #include "jobbag/ujtaska.h"
@@ -625,7 +626,6 @@ TEST_F(Koltseg, WindowButtonsOfOtherSubsystemsWaitForTheirWindowAndGetTheJobBagO
     JobSheetsHooks.MontirvazlatNyomtatasProc = [&](const QString& t) { kapott << L("vázlat ") + t; };
     ProductionHooks.TaskaStancListaProc = [&](int Szam, int Tag) { kapott << L("stanc %1 %2").arg(Szam).arg(Tag); };
     PortalHooks.SoftproofListaProc = [&](int Szam) { kapott << L("softproof %1").arg(Szam); };
-    Taska::LezarasLogMegnyitasProc = [&](const QString& t) { kapott << L("kész ") + t; };
     DispatchHooks.KotegcimkeNyomtatasProc = [&](int Kod) { kapott << L("köteg %1").arg(Kod); };
     DispatchHooks.DiszpoRaklapokProc = [&](int Kod) { kapott << L("raklap %1").arg(Kod); };
     ProductionHooks.ProgramHelyzetProc = [&](const QString& t) { kapott << L("program ") + t; };
@@ -646,8 +646,14 @@ TEST_F(Koltseg, WindowButtonsOfOtherSubsystemsWaitForTheirWindowAndGetTheJobBagO
     }
     Db().Exec(L("insert into szallit (kod, taskaszam, datum) values (8, 55, now())"));
     f->DiszpoFrissites();
+    TDialogScript naplo;
+    naplo.ExpectForm(L("TLezarasLogForm"), [&](TForm* w) {
+        kapott << L("kész ") + static_cast<TLezarasLogForm*>(w)->eTaska->text();
+        return TModalResult(mrCancel);
+    });
     for (const char* n : gombok)
         Kattint(f, n);
+    EXPECT_TRUE(naplo.Ok()) << naplo.Report().toStdString();
     EXPECT_EQ(kapott.join(L(";")),
               L("info 2026/55 550;vázlat 2026/55;stanc 55 -1;softproof 55;kész 2026/55;program 2026/55;"
                 "munkalap 2026/55;szállítólevél 2026/55;utókalk 2026/55;anyag 55;köteg 8;raklap 8"));
@@ -660,7 +666,6 @@ TEST_F(Koltseg, WindowButtonsOfOtherSubsystemsWaitForTheirWindowAndGetTheJobBagO
     JobSheetsHooks.MontirvazlatNyomtatasProc = nullptr;
     ProductionHooks.TaskaStancListaProc = nullptr;
     PortalHooks.SoftproofListaProc = nullptr;
-    Taska::LezarasLogMegnyitasProc = nullptr;
     DispatchHooks.KotegcimkeNyomtatasProc = nullptr;
     DispatchHooks.DiszpoRaklapokProc = nullptr;
 }
