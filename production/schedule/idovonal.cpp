@@ -99,6 +99,7 @@ TDateTime TIdovonal::KezdoIdo() const { return FAlap + horizontalScrollBar()->va
 
 void TIdovonal::GoToDate(TDateTime Ido)
 {
+    FDatumos = true;
     // The range grows to hold any date asked for.
     if (Ido < FAlap) {
         const int elott = int(std::lround((FAlap - DateOf(Ido)) * PercNapban));
@@ -305,7 +306,7 @@ void TIdovonal::paintEvent(QPaintEvent*)
                        QStringLiteral("%1").arg(oraNapon, 2, 10, QLatin1Char('0')));
         }
     }
-    for (TDateTime m = SkalaKezdete(kezd, FSkala); m <= vege; m = SkalaKovetkezo(m, FSkala)) {
+    for (TDateTime m = SkalaKezdete(kezd, FSkala); FDatumos && m <= vege; m = SkalaKovetkezo(m, FSkala)) {
         const int x1 = IdoX(m), x2 = IdoX(SkalaKovetkezo(m, FSkala));
         p.setPen(vonalSzin);
         p.drawLine(x1, 0, x1, h);
