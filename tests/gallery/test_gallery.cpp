@@ -303,8 +303,11 @@
 #include "platform/db/datasource.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/fields.h"
 #include "platform/grid/datasetexportsource.h"
+#include "platform/editors/dropdownedits.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/guiapplication.h"
 #include "platform/gui/guitools.h"
 #include "platform/gui/layoutcontrol.h"
 #include "ui/tervixhtpreviewframe.h"
@@ -325,9 +328,11 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -1434,6 +1439,112 @@ TEST_P(Gallery, OpensWithItsCaptionAndIsSaved)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Gallery, ::testing::ValuesIn(Windows()),
+                         [](const ::testing::TestParamInfo<TGalleryWindow>& info) {
+                             return Name(info.param.Class).toStdString();
+                         });
+
+// The number fields of the calculation editor, the part editors and the
+// job-bag editor: a letter typed into each (real key events) is refused or
+// shown in the error box by the field's edit, and the window goes on.
+// Exceptions that reach the event loop are recorded with their sender: any
+// sender other than an edit is an exception that escaped a handler.
+const QSet<QString> CNumberFieldWindows{
+    QStringLiteral("TKalkForm"),        QStringLiteral("TTaskaForm"),       QStringLiteral("TIvesTagForm"),
+    QStringLiteral("TTekercsesTagForm"), QStringLiteral("TFlexoTagForm"),   QStringLiteral("TDFlexoTagForm"),
+    QStringLiteral("TBorTagForm"),      QStringLiteral("TDobozTagForm"),    QStringLiteral("THabTagForm"),
+    QStringLiteral("TInfoTagForm"),     QStringLiteral("TkartonTagForm"),   QStringLiteral("TIvesitestagTagForm"),
+    QStringLiteral("TPufiTagForm"),     QStringLiteral("TLTekercstagForm"), QStringLiteral("TLDBTekercstagForm"),
+    QStringLiteral("TTablaTagForm"),    QStringLiteral("TPTagForm"),        QStringLiteral("TDigitTagForm"),
+    QStringLiteral("TScreenTagForm"),   QStringLiteral("TSzitaTagForm"),    QStringLiteral("TNFTagForm"),
+    QStringLiteral("TOntesTagForm")};
+
+std::vector<TGalleryWindow> NumberFieldWindows()
+{
+    std::vector<TGalleryWindow> l;
+    for (const TGalleryWindow& w : Windows())
+        if (w.Make && CNumberFieldWindows.contains(Name(w.Class)))
+            l.push_back(w);
+    return l;
+}
+
+// The bound edits of numeric fields that the user can type into.
+QList<QPointer<TcxCustomEdit>> NumberEdits(QWidget* window)
+{
+    QList<QPointer<TcxCustomEdit>> l;
+    for (TcxCustomEdit* e : window->findChildren<TcxCustomEdit*>()) {
+        const TField* f = e->DataBinding()->Field();
+        // a lookup's letters search its list: it is a picker, not a number field
+        if (f && IsNumericType(f->DataType()) && e->isVisible() && e->isEnabled() && !e->ReadOnly()
+            && !qobject_cast<TcxLookupComboBox*>(e) && e->InnerControl())
+            l << e;
+    }
+    return l;
+}
+
+class NumberFields : public Gallery {};
+
+TEST_P(NumberFields, ALetterTypedIsRefusedOrShownAndTheWindowGoesOn)
+{
+    const TGalleryWindow& w = GetParam();
+    struct TReport {
+        QString Sender, Text;
+        bool FromAnEdit;
+    };
+    QList<TReport> reports;
+    const guiapplication::TExceptionHandler previous =
+        guiapplication::SetExceptionHandler([&](QObject* Sender, const std::exception& E) {
+            reports << TReport{Sender ? QString::fromLatin1(Sender->metaObject()->className()) + u' ' + Sender->objectName()
+                                      : QString(),
+                               ExceptionMessage(E), qobject_cast<TcxCustomEdit*>(Sender) != nullptr};
+        });
+    QStringList tried;
+    {
+        // a window that asks anything on the way fails here
+        TDialogScript script;
+        QPointer<QWidget> window = w.Make();
+        window->resize(1366, 768);
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        for (const QPointer<TcxCustomEdit>& e : NumberEdits(window)) {
+            if (!e || !e->isVisible())
+                continue;
+            TField* f = e->DataBinding()->Field();
+            if (!f)
+                continue;
+            const QString name = e->objectName() + u'(' + f->FieldName() + u')';
+            SCOPED_TRACE(name.toStdString());
+            tried << name;
+            const QVariant before = f->AsVariant();
+            const qsizetype shown = reports.size();
+            QWidget* inner = e->InnerControl();
+            inner->setFocus();
+            QTest::keyClicks(inner, QStringLiteral("K"));
+            inner->clearFocus();
+            guitools::ProcessMessages();
+            ASSERT_TRUE(window) << "the window closed";
+            if (!e)
+                continue;
+            TField* now = e->DataBinding()->Field();
+            const bool unchanged = now && now->AsVariant() == before && now->IsNull() == before.isNull();
+            EXPECT_TRUE(unchanged || reports.size() > shown) << "the letter changed the field and nothing was shown";
+        }
+        window->hide();
+        if (auto* form = qobject_cast<TForm*>(window.data()))
+            TFormDeleter()(form);
+        else
+            delete window;
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    guiapplication::SetExceptionHandler(previous);
+    EXPECT_FALSE(tried.isEmpty()) << "no number field found";
+    for (const TReport& r : reports)
+        EXPECT_TRUE(r.FromAnEdit) << "escaped from " << r.Sender.toStdString() << ": " << r.Text.toStdString();
+    std::printf("%s: %d number fields: %s\n", qPrintable(Name(w.Class)), int(tried.size()),
+                qPrintable(tried.join(QStringLiteral(", "))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Editors, NumberFields, ::testing::ValuesIn(NumberFieldWindows()),
                          [](const ::testing::TestParamInfo<TGalleryWindow>& info) {
                              return Name(info.param.Class).toStdString();
                          });

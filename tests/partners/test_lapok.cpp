@@ -64,7 +64,6 @@ protected:
         PartnerLapok::CegadatokMenteseProc = nullptr;
         PartnerLapok::NavisionEgyenlegProc = nullptr;
         PartnerLapok::KZWUgyfelLekeresProc = nullptr;
-        QLocale::setDefault(QLocale::c());
         BeszerzesSzolgaltatas::TvxConTokenDigestProc = nullptr;
         BeszerzesSzolgaltatas::TvxConKuldesProc = nullptr;
         tvxtest::BusinessSuite::TearDown();
@@ -341,7 +340,7 @@ TEST_F(PartnerLapokDb, NewCommissionTakesTheAccountManagerElseTheListedUser)
 
 TEST_F(PartnerLapokDb, NavisionBalanceMessage)
 {
-    QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
+    // the program's locale (the application object's) is Hungarian
     PartnerLapok::NavisionEgyenlegProc = [](int Kod, double& H, double& E, double& N) {
         H = 1500000;
         E = -2345.5;
