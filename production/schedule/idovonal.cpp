@@ -86,7 +86,7 @@ void TIdovonal::SetMinorSzelesseg(int Value)
     const TDateTime kezd = KezdoIdo();
     FMinor = std::max(1, Value);
     Gorgetok();
-    GoToDate(kezd);
+    Mozgatas(kezd);
 }
 
 void TIdovonal::SetEroforrasokLaponkent(int Value)
@@ -100,6 +100,11 @@ TDateTime TIdovonal::KezdoIdo() const { return FAlap + horizontalScrollBar()->va
 void TIdovonal::GoToDate(TDateTime Ido)
 {
     FDatumos = true;
+    Mozgatas(Ido);
+}
+
+void TIdovonal::Mozgatas(TDateTime Ido)
+{
     // The range grows to hold any date asked for.
     if (Ido < FAlap) {
         const int elott = int(std::lround((FAlap - DateOf(Ido)) * PercNapban));

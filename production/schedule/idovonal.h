@@ -85,6 +85,8 @@ private:
     };
     void Szamol();
     void Gorgetok();
+    // Moves the left edge of the time grid (GoToDate without showing a date).
+    void Mozgatas(TDateTime Ido);
     int SorMagassag() const;
     int IdoX(TDateTime Ido) const;
     QList<TDoboz> Dobozok() const;

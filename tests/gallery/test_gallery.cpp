@@ -1449,18 +1449,24 @@ INSTANTIATE_TEST_SUITE_P(Windows, Gallery, ::testing::ValuesIn(Windows()),
 // Exceptions that reach the event loop are recorded with their sender: any
 // sender other than an edit is an exception that escaped a handler.
 const QSet<QString> CNumberFieldWindows{
-    QStringLiteral("TKalkForm"),        QStringLiteral("TTaskaForm"),       QStringLiteral("TIvesTagForm"),
-    QStringLiteral("TTekercsesTagForm"), QStringLiteral("TFlexoTagForm"),   QStringLiteral("TDFlexoTagForm"),
-    QStringLiteral("TBorTagForm"),      QStringLiteral("TDobozTagForm"),    QStringLiteral("THabTagForm"),
-    QStringLiteral("TInfoTagForm"),     QStringLiteral("TkartonTagForm"),   QStringLiteral("TIvesitestagTagForm"),
-    QStringLiteral("TPufiTagForm"),     QStringLiteral("TLTekercstagForm"), QStringLiteral("TLDBTekercstagForm"),
-    QStringLiteral("TTablaTagForm"),    QStringLiteral("TPTagForm"),        QStringLiteral("TDigitTagForm"),
-    QStringLiteral("TScreenTagForm"),   QStringLiteral("TSzitaTagForm"),    QStringLiteral("TNFTagForm"),
-    QStringLiteral("TOntesTagForm")};
+    QStringLiteral("TTaskaForm"),      QStringLiteral("TIvesTagForm"),   QStringLiteral("TTekercsesTagForm"),
+    QStringLiteral("TFlexoTagForm"),   QStringLiteral("TDFlexoTagForm"), QStringLiteral("TTablaTagForm"),
+    QStringLiteral("TPTagForm"),       QStringLiteral("TDigitTagForm"),  QStringLiteral("TScreenTagForm"),
+    QStringLiteral("TSzitaTagForm"),   QStringLiteral("TNFTagForm"),     QStringLiteral("TOntesTagForm")};
 
 std::vector<TGalleryWindow> NumberFieldWindows()
 {
-    std::vector<TGalleryWindow> l;
+    // the calculation editor on the gallery's calculation (its dialog is
+    // modal on a calculation the caller gives; here it is bound to it)
+    std::vector<TGalleryWindow> l{GALLERY_MADE(TKalkForm, "Kalkuláció", [] {
+        auto* f = CreateForm<TKalkForm>(nullptr);
+        TTervixQuery* munka = CreateTervixQuery(f, QStringLiteral("select * from munka where kod = 801"), true,
+                                                QStringLiteral("kod"));
+        munka->SetUpdatingTable(QStringLiteral("munka"));
+        munka->Open();
+        f->MunkaSource->SetDataSet(munka);
+        return static_cast<QWidget*>(f);
+    })};
     for (const TGalleryWindow& w : Windows())
         if (w.Make && CNumberFieldWindows.contains(Name(w.Class)))
             l.push_back(w);
@@ -1502,7 +1508,6 @@ TEST_P(NumberFields, ALetterTypedIsRefusedOrShownAndTheWindowGoesOn)
         // a window that asks anything on the way fails here
         TDialogScript script;
         QPointer<QWidget> window = w.Make();
-        window->resize(1366, 768);
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
@@ -1521,7 +1526,6 @@ TEST_P(NumberFields, ALetterTypedIsRefusedOrShownAndTheWindowGoesOn)
             inner->setFocus();
             QTest::keyClicks(inner, QStringLiteral("K"));
             inner->clearFocus();
-            guitools::ProcessMessages();
             ASSERT_TRUE(window) << "the window closed";
             if (!e)
                 continue;

@@ -444,6 +444,7 @@ TEST_F(JobBagFields, TheContactIsPickedFromThePartnersContactsAndCheckedAgainstT
 
     f->show();
     k->InnerControl()->setFocus();
+    QTest::keyClick(k->InnerControl(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(k->InnerControl(), L("N"));
     EXPECT_EQ(V(f->Taska, "nev"), L("31")) << "typing only searches";
     EXPECT_TRUE(k->ValidateEdit());
