@@ -339,6 +339,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -1772,7 +1774,17 @@ QList<QPointer<TcxCustomEdit>> NumberEdits(QWidget* window)
     return l;
 }
 
-class NumberFields : public Gallery {};
+class NumberFields : public Gallery {
+public:
+    // The costing data module of the gallery's suite belongs to that suite's
+    // database: this suite makes its own.
+    static void SetUpTestSuite()
+    {
+        Gallery::SetUpTestSuite();
+        delete GyekData;
+        GyekData = nullptr;
+    }
+};
 
 TEST_P(NumberFields, ALetterTypedIsRefusedOrShownAndTheWindowGoesOn)
 {
@@ -1796,28 +1808,41 @@ TEST_P(NumberFields, ALetterTypedIsRefusedOrShownAndTheWindowGoesOn)
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        for (const QPointer<TcxCustomEdit>& e : NumberEdits(window)) {
-            if (!e || !e->isVisible())
-                continue;
-            TField* f = e->DataBinding()->Field();
-            if (!f)
-                continue;
-            const QString name = e->objectName() + u'(' + f->FieldName() + u')';
-            SCOPED_TRACE(name.toStdString());
-            tried << name;
-            const QVariant before = f->AsVariant();
-            const qsizetype shown = reports.size();
-            QWidget* inner = e->InnerControl();
-            inner->setFocus();
-            QTest::keyClicks(inner, QStringLiteral("K"));
-            inner->clearFocus();
-            ASSERT_TRUE(window) << "the window closed";
-            if (!e)
-                continue;
-            TField* now = e->DataBinding()->Field();
-            const bool unchanged = now && now->AsVariant() == before && now->IsNull() == before.isNull();
-            EXPECT_TRUE(unchanged || reports.size() > shown) << "the letter changed the field and nothing was shown";
-        }
+        QSet<TcxCustomEdit*> seen;
+        const auto typeIntoTheVisible = [&] {
+            for (const QPointer<TcxCustomEdit>& e : NumberEdits(window)) {
+                if (!e || !e->isVisible() || seen.contains(e))
+                    continue;
+                seen.insert(e);
+                TField* f = e->DataBinding()->Field();
+                if (!f)
+                    continue;
+                const QString name = e->objectName() + u'(' + f->FieldName() + u')';
+                SCOPED_TRACE(name.toStdString());
+                tried << name;
+                const QVariant before = f->AsVariant();
+                const qsizetype shown = reports.size();
+                QWidget* inner = e->InnerControl();
+                inner->setFocus();
+                QTest::keyClicks(inner, QStringLiteral("K"));
+                inner->clearFocus();
+                ASSERT_TRUE(window) << "the window closed";
+                if (!e)
+                    continue;
+                TField* now = e->DataBinding()->Field();
+                const bool unchanged = now && now->AsVariant() == before && now->IsNull() == before.isNull();
+                EXPECT_TRUE(unchanged || reports.size() > shown)
+                    << "the letter changed the field and nothing was shown";
+            }
+        };
+        typeIntoTheVisible();
+        // the job-bag editor: every page of its page tree
+        if (auto* taska = qobject_cast<TTaskaForm*>(window.data()))
+            for (QTreeWidgetItemIterator it(taska->TaskaMenu); *it && window; ++it) {
+                taska->TaskaMenu->setCurrentItem(*it);
+                typeIntoTheVisible();
+            }
+        ASSERT_TRUE(window) << "the window closed";
         window->hide();
         if (auto* form = qobject_cast<TForm*>(window.data()))
             TFormDeleter()(form);
