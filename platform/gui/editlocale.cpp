@@ -132,7 +132,6 @@ void Apply(QWidget* editor)
 
 void Install()
 {
-    QLocale::setDefault(ProgramLocale());
     static QPointer<QCoreApplication> installedOn;
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || installedOn == app)

@@ -4,10 +4,9 @@
 // date and time formats of the program's format settings in Qt's date and
 // time editors ("2026.12.18.", "09:05").
 //
-// Install() makes it the default locale and gives every Qt date, time or
-// spin editor the program's forms when it is polished, unless its form
-// names a display format of its own; editors the platform makes get them
-// at once through Apply().
+// Install() gives every Qt date, time or spin editor the program's forms
+// when it is polished, unless its form names a display format of its own;
+// editors the platform makes get them at once through Apply().
 
 #include <QLocale>
 #include <QString>
@@ -36,9 +35,10 @@ QString QtDateTimeFormat(const QString& format);
 // its thousands separated. Other widgets are left alone.
 void Apply(QWidget* editor);
 
-// Sets ProgramLocale() as the default locale and installs the hook that
-// applies it to every editor of the application as it is polished (once per
-// application; needs the application object).
+// Installs the hook that applies ProgramLocale() to every editor of the
+// application as it is polished (once per application; needs the
+// application object). The default locale (QLocale(), text collation) is
+// left as it is.
 void Install();
 
 }  // namespace editlocale
