@@ -64,6 +64,7 @@ protected:
         PartnerLapok::CegadatokMenteseProc = nullptr;
         PartnerLapok::NavisionEgyenlegProc = nullptr;
         PartnerLapok::KZWUgyfelLekeresProc = nullptr;
+        QLocale::setDefault(QLocale::c());
         BeszerzesSzolgaltatas::TvxConTokenDigestProc = nullptr;
         BeszerzesSzolgaltatas::TvxConKuldesProc = nullptr;
         tvxtest::BusinessSuite::TearDown();
@@ -340,7 +341,7 @@ TEST_F(PartnerLapokDb, NewCommissionTakesTheAccountManagerElseTheListedUser)
 
 TEST_F(PartnerLapokDb, NavisionBalanceMessage)
 {
-    // the program's locale (the application object's) is Hungarian
+    QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
     PartnerLapok::NavisionEgyenlegProc = [](int Kod, double& H, double& E, double& N) {
         H = 1500000;
         E = -2345.5;
