@@ -267,7 +267,9 @@ private:
     QLabel* FErrorIcon = nullptr;
 };
 
-// Text edit (also the button edit: any edit takes buttons).
+// Text edit (also the button edit: any edit takes buttons). Bound to a
+// Boolean field without display texts of its own, it shows a check box
+// in place of the text.
 class TcxTextEdit : public TcxCustomEdit {
     Q_OBJECT
 public:
@@ -282,9 +284,12 @@ public:
     void SetPasswordChar(QChar c);
     void SetAlignment(Qt::Alignment alignment);
     QLineEdit* LineEdit() const { return FEdit; }
+    // The check box shown for a Boolean field (nullptr until one is bound).
+    QCheckBox* CheckBox() const { return FBox; }
 
 protected:
     void DisplayValue(const QVariant& value) override;
+    QVariant FieldToEditValue(TField* field) const override;
     void ReadOnlyChanged() override;
     void InnerTextEdited(const QString& text) override;
     void CommitEditing(bool Leaving) override;
@@ -292,6 +297,7 @@ protected:
 
 private:
     QLineEdit* FEdit;
+    QCheckBox* FBox = nullptr;
     // The validator given for a numeric field (nullptr: none of ours).
     QPointer<QObject> FNumberValidator;
     bool FTyping = false;
