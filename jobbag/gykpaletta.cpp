@@ -1,4 +1,5 @@
 #include "jobbag/gykpaletta.h"
+#include "jobbag/rgykpaletta.h"
 
 #include "framework/tervixquery.h"
 #include "partners/partnerracs.h"
@@ -13,7 +14,6 @@
 
 namespace GyKPaletta {
 
-std::function<void(int Paletta, bool Elonezet)> GyartaskoziPalettaNyomtatasProc;
 
 void TaskaGyartaskoziPalettai(int Taska)
 {
@@ -51,9 +51,8 @@ TGyKPalettaForm::TGyKPalettaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FU
     btnBezaras = FUi->btnBezaras;
     btnBezaras->SetModalResult(mrCancel);
     connect(btnMegnez, &QPushButton::clicked, this, [this] {
-        if (gykpaletta->Active() && !gykpaletta->IsEmpty() && GyKPaletta::GyartaskoziPalettaNyomtatasProc)
-            GyKPaletta::GyartaskoziPalettaNyomtatasProc(gykpaletta->FieldByName(QStringLiteral("gykp_kod"))->AsInteger(),
-                                                        true);
+        if (gykpaletta->Active() && !gykpaletta->IsEmpty())
+            RGYKPaletta::GyartaskoziPalettaNyomtatas(gykpaletta->FieldByName(QStringLiteral("gykp_kod"))->AsInteger(), true);
     });
 }
 

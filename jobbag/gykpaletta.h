@@ -38,7 +38,5 @@ private:
 namespace GyKPaletta {
 
 void TaskaGyartaskoziPalettai(int Taska);
-// The pallet sheet (its report unit); previewed from the list.
-extern std::function<void(int Paletta, bool Elonezet)> GyartaskoziPalettaNyomtatasProc;
 
 }  // namespace GyKPaletta

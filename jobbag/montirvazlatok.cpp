@@ -12,6 +12,7 @@
 #include "ui_montirvazlatok.h"
 
 #include <QLabel>
+#include "hooks/productionhooks.h"
 
 TmontirvazlatokForm::TmontirvazlatokForm(QObject* AOwner)
     : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TmontirvazlatokForm>())
@@ -82,8 +83,8 @@ void TmontirvazlatokForm::btnTaskakClick()
 {
     if (montirvazlat->IsEmpty() || montirvazlat->FieldByName(QStringLiteral("montirvazlatkod"))->IsNull())
         return;
-    if (montirvazlattorzs::MontirvazlatTaskakProc)
-        montirvazlattorzs::MontirvazlatTaskakProc(montirvazlat->FieldByName(QStringLiteral("montirvazlatkod"))->AsInteger());
+    if (ProductionHooks.MontirvazlatTaskakProc)
+        ProductionHooks.MontirvazlatTaskakProc(montirvazlat->FieldByName(QStringLiteral("montirvazlatkod"))->AsInteger());
 }
 
 void TmontirvazlatokForm::btnFajlokClick()

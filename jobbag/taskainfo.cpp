@@ -36,6 +36,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSplitter>
+#include "hooks/jobsheetshooks.h"
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
@@ -106,7 +107,6 @@ bool NyomtatoFoglalt(TQRPrinter* p) { return p && p->Status() == mpBusy; }
 
 namespace TaskaInfo {
 
-std::function<std::unique_ptr<TTaskaLap>(int)> TaskaRiportValasztasProc;
 std::map<QString, std::function<void(const QString&, int)>> AblakProcok;
 std::function<QString(const QString&)> KapcsolodoTaskaValasztasProc;
 
@@ -385,7 +385,7 @@ bool TTaskaInfoForm::TaskaPreviewBetoltes(const QString& Taskaszam)
 {
     TTervixTaskaData* td = TervixCommonTools::GetTaskaDataTaskaszammal(Taskaszam);
     const int mod = td && td->Letezik() ? td->FBN(L("egyszerutechmod"))->AsInteger() : -1;
-    FLap = TaskaInfo::TaskaRiportValasztasProc ? TaskaInfo::TaskaRiportValasztasProc(mod)
+    FLap = JobSheetsHooks.TaskaRiportValasztasProc ? JobSheetsHooks.TaskaRiportValasztasProc(mod)
                                                : std::make_unique<TTaskaAlapLap>();
     FMelyiktaska = FLap.get();
     if (!FLap)

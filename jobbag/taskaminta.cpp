@@ -1,5 +1,6 @@
 #include "jobbag/taskaminta.h"
 
+#include "costing/editor/amod.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -8,6 +9,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "ui/tervixcimkecombo.h"
 
 #include "ui_taskaminta.h"
 
@@ -49,14 +51,28 @@ TTaskaMintaForm::TTaskaMintaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FU
                                                   {"tasminta_db", "Mennyiség"},
                                                   {"tasminta_me", "M.e."},
                                                   {"tasminta_megjegyzes", "Megjegyzés"}});
-    TipusSQL->Open();
-    for (TipusSQL->First(); !TipusSQL->Eof(); TipusSQL->Next())
-        cbTipus->addItem(TipusSQL->FBN(L("nev"))->AsString(), TipusSQL->FBN(L("kod"))->AsInteger());
+    // The sample types of the combo, read again after the list editor.
+    auto tipusok = [this] {
+        const QVariant valasztott = cbTipus->currentData();
+        cbTipus->clear();
+        TipusSQL->Close();
+        TipusSQL->Open();
+        for (TipusSQL->First(); !TipusSQL->Eof(); TipusSQL->Next())
+            cbTipus->addItem(TipusSQL->FBN(L("nev"))->AsString(), TipusSQL->FBN(L("kod"))->AsInteger());
+        if (const int i = cbTipus->findData(valasztott); i >= 0)
+            cbTipus->setCurrentIndex(i);
+    };
+    tipusok();
     connect(btnUjSor, &QPushButton::clicked, this, [this] { btnUjSorClick(); });
     connect(btnTorles, &QPushButton::clicked, this, [this] { btnTorlesClick(); });
-    connect(btnMintaTipusok, &QPushButton::clicked, this, [] {
-        if (TaskaMinta::SzotarSzerkesztoProc)
-            TaskaMinta::SzotarSzerkesztoProc(L("taskaminta"));
+    // "Minta típusok": the simple list editor on the sample types; the combo
+    // takes the edited list.
+    connect(btnMintaTipusok, &QPushButton::clicked, this, [tipusok] {
+        TTervixSzotarData szotar;
+        szotar.SetSzuro(L("taskaminta"));
+        szotar.Megnyitas();
+        Amod::ListaTorzsSzerkesztes(&szotar, szotar.Sorrend(), false, L("szotar_"));
+        tipusok();
     });
     FTartalom = new QWidget(this);
     FTartalom->setObjectName(L("TaskaMintaTartalom"));
@@ -106,7 +122,6 @@ void TTaskaMintaForm::btnTorlesClick()
 
 namespace TaskaMinta {
 
-std::function<void(const QString&)> SzotarSzerkesztoProc;
 
 void LapBetoltes(QWidget* Lap, int Szam, bool Betoltes)
 {

@@ -11,6 +11,7 @@
 #include "ui/mezokotes.h"
 
 #include "ui_ujklise.h"
+#include "hooks/purchasinghooks.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 namespace UjKlise {
 
-std::function<void()> KalkanyagTorzsKliseMegnyitasProc;
 
 TTervixQuery* AnyagLista(QObject* Owner, int Tipus)
 {
@@ -99,10 +99,10 @@ TUjKliseForm::TUjKliseForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std:
     for (auto [box, mezo] : {std::pair{ui.cbDigitalis, "klfo_digitalis"}, {ui.cbSzerelve, "klfo_szerelve"},
                              {ui.cbMontirozva, "klfo_montirozva"}, {ui.cbSzallithato, "klfo_szallithato"}})
         new TCheckKotes(box, dsKlise, QString::fromLatin1(mezo));
-    btnTorzs->setEnabled(bool(UjKlise::KalkanyagTorzsKliseMegnyitasProc));
+    btnTorzs->setEnabled(bool(PurchasingHooks.KalkanyagTorzsKliseMegnyitasProc));
     connect(btnTorzs, &QPushButton::clicked, this, [this] {
-        if (UjKlise::KalkanyagTorzsKliseMegnyitasProc) {
-            UjKlise::KalkanyagTorzsKliseMegnyitasProc();
+        if (PurchasingHooks.KalkanyagTorzsKliseMegnyitasProc) {
+            PurchasingHooks.KalkanyagTorzsKliseMegnyitasProc();
             ListakNyitas();
         }
     });

@@ -9,6 +9,7 @@
 #include "platform/editors/dropdownedits.h"
 
 #include "ui_ujklisetag.h"
+#include "hooks/purchasinghooks.h"
 
 namespace {
 
@@ -72,10 +73,10 @@ TUjKlisetagForm::TUjKlisetagForm(QObject* AOwner)
         c->SetListFieldNames(L("nev"));
     }
     ListakNyitas();
-    btnTorzs->setEnabled(bool(UjKlise::KalkanyagTorzsKliseMegnyitasProc));
+    btnTorzs->setEnabled(bool(PurchasingHooks.KalkanyagTorzsKliseMegnyitasProc));
     connect(btnTorzs, &QPushButton::clicked, this, [this] {
-        if (UjKlise::KalkanyagTorzsKliseMegnyitasProc) {
-            UjKlise::KalkanyagTorzsKliseMegnyitasProc();
+        if (PurchasingHooks.KalkanyagTorzsKliseMegnyitasProc) {
+            PurchasingHooks.KalkanyagTorzsKliseMegnyitasProc();
             ListakNyitas();
         }
     });

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include "hooks/interfaceshooks.h"
 
 TBoritekForm::TBoritekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TBoritekForm>())
 {
@@ -106,12 +107,11 @@ void QRKodMegjelenitese(const QString& Szoveg)
 
 namespace frmNMPartnerKiegy {
 
-std::function<void(int Partner)> NMPartnerKiegyenlitesekProc;
 
 void NMPartnerKiegyenlitesek(int Partner)
 {
-    if (NMPartnerKiegyenlitesekProc)
-        NMPartnerKiegyenlitesekProc(Partner);
+    if (InterfacesHooks.NMPartnerKiegyenlitesekProc)
+        InterfacesHooks.NMPartnerKiegyenlitesekProc(Partner);
 }
 
 }  // namespace frmNMPartnerKiegy

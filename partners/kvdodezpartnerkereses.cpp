@@ -14,10 +14,10 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include "hooks/interfaceshooks.h"
 
 namespace KVDodezPartnerKereses {
 
-std::function<std::unique_ptr<TDodezUgyfelKapcsolat>()> DodezKapcsolatProc;
 
 QString KeresesMezo(int Tipus)
 {
@@ -93,8 +93,8 @@ void Tfrm_KVDodezUgyfelValaszto::KeresesClick()
         return;
     GuiDatamodule::VarakozoKurzor();
     try {
-        if (!FKapcsolat && KVDodezPartnerKereses::DodezKapcsolatProc)
-            FKapcsolat = KVDodezPartnerKereses::DodezKapcsolatProc();
+        if (!FKapcsolat && InterfacesHooks.DodezKapcsolatProc)
+            FKapcsolat = InterfacesHooks.DodezKapcsolatProc();
         if (FKapcsolat) {
             FKapcsolat->Nyitas();
             FKapcsolat->PartnerFilter(KVDodezPartnerKereses::KeresesMezo(cmbKeresesTipus->currentIndex()), ertek,

@@ -15,6 +15,7 @@
 #include "ui_mlinfo.h"
 
 #include <cmath>
+#include "hooks/productionhooks.h"
 
 namespace {
 // The default group summary items, in the order added.
@@ -23,7 +24,6 @@ enum { CsoportDb, CsoportOra, CsoportNetto, CsoportBrutto, CsoportTnorma };
 
 namespace MLInfo {
 
-std::function<void(const QString& Taskaszam)> HeidiTagokMegnyitasProc;
 
 QVariant ElertNorma(double Mennyiseg, double Perc)
 {
@@ -190,6 +190,6 @@ void TMLInfoForm::Megnyitas()
 
 void TMLInfoForm::HeidelbergClick()
 {
-    if (MLInfo::HeidiTagokMegnyitasProc)
-        MLInfo::HeidiTagokMegnyitasProc(FTaskaszam);
+    if (ProductionHooks.HeidiTagokMegnyitasProc)
+        ProductionHooks.HeidiTagokMegnyitasProc(FTaskaszam);
 }

@@ -10,6 +10,7 @@
 #include "partners/partnerracs.h"
 
 #include "ui_parttip.h"
+#include "hooks/kalkszerkesztohooks.h"
 
 using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixShowMessage;
@@ -101,9 +102,9 @@ void TPartTipForm::TorlesClick()
 
 void TPartTipForm::TorzsadatClick()
 {
-    if (!dmSablonLevel::ListaTorzsSzerkesztesProc)
+    if (!KalkSzerkesztoHooks.ListaTorzsSzerkesztesProc)
         return;
-    dmSablonLevel::ListaTorzsSzerkesztesProc(qTorzs, false, true, QString(), [this] {
+    KalkSzerkesztoHooks.ListaTorzsSzerkesztesProc(qTorzs, false, true, QString(), [this] {
         return PartTip::CimkeTorolheto(qTorzs->FieldByName(QStringLiteral("kod"))->AsInteger());
     });
     TervixUtils::DataSetFrissites(qTipusok);

@@ -25,6 +25,7 @@
 #include <QDateTime>
 
 #include <memory>
+#include "hooks/jobsheetshooks.h"
 
 using TervixCommonTools::CrossTrans;
 
@@ -55,7 +56,6 @@ QString AutoTaskaszam()
 namespace AjanlatTaska {
 
 TTaskaAjanlatbol TaskaAjanlatbolProc;
-std::function<void(const QString& Taskaszam, bool Csendes)> TaskaHibalapokProc;
 
 bool TaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, int KomponensKod, bool Megnyitas)
 {
@@ -295,8 +295,8 @@ void TAjanlatTaskakForm::VerzioClick()
 
 void TAjanlatTaskakForm::HibalapClick()
 {
-    if (!Taskak->IsEmpty() && AjanlatTaska::TaskaHibalapokProc)
-        AjanlatTaska::TaskaHibalapokProc(KivalasztottTaskaszam(), false);
+    if (!Taskak->IsEmpty() && JobSheetsHooks.TaskaHibalapokProc)
+        JobSheetsHooks.TaskaHibalapokProc(KivalasztottTaskaszam(), false);
 }
 
 // ---- the component picker

@@ -15,6 +15,7 @@
 #include "platform/grid/cxgrid.h"
 
 #include "ui_tvxconajanlattagok.h"
+#include "hooks/tagszerkesztohooks.h"
 
 using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixQuestion;
@@ -227,8 +228,8 @@ void TTvxConAjanlatTagokForm::UjTagClick()
         return;
     }
     const int tag = UjTagFelvetele();
-    if (AjanlatHivasok::TagSzerkesztesProc)
-        AjanlatHivasok::TagSzerkesztesProc(tag, tech);
+    if (TagSzerkesztoHooks.TagSzerkesztesProc)
+        TagSzerkesztoHooks.TagSzerkesztesProc(tag, tech);
     TervixUtils::FrissitesKulcsPozicioval(qKeroal, QStringLiteral("qcka_kod"));
     if (qKeroal->RecNo() < qKeroal->RecordCount())
         qKeroal->Next();
@@ -240,8 +241,8 @@ void TTvxConAjanlatTagokForm::ModositasClick()
 {
     if (qTagok->IsEmpty())
         return;
-    if (AjanlatHivasok::TagSzerkesztesProc)
-        AjanlatHivasok::TagSzerkesztesProc(F(qTagok, "kod")->AsInteger(), F(qTagok, "techkod")->AsInteger());
+    if (TagSzerkesztoHooks.TagSzerkesztesProc)
+        TagSzerkesztoHooks.TagSzerkesztesProc(F(qTagok, "kod")->AsInteger(), F(qTagok, "techkod")->AsInteger());
     TervixUtils::FrissitesKulcsPozicioval(qTagok, QStringLiteral("kod"));
 }
 

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "ui_bortag.h"
+#include "hooks/stockitemshooks.h"
 
 using namespace TagSzerkeszto;
 using EgyszeruTagok::Forras;
@@ -110,10 +111,10 @@ TBorTagForm::TBorTagForm(QObject* AOwner)
     connect(FUi->btnAblak2Torles, &QPushButton::clicked, this,
             [this] { EgyszeruTagok::BoritekGepTorles(*FPresenter, QStringLiteral("ablakgep2")); });
     const auto keszlet = [this](bool Doboz) {
-        if (!SetPapir::KeszletCikkValasztasProc)
+        if (!StockItemsHooks.KeszletCikkValasztasProc)
             return;
         SetPapir::TKeszletKereses k;
-        SetPapir::KeszletCikkValasztasProc(k, [this, Doboz](const TDataSet& Cikk) {
+        StockItemsHooks.KeszletCikkValasztasProc(k, [this, Doboz](const TDataSet& Cikk) {
             auto* c = const_cast<TDataSet*>(&Cikk);
             if (Doboz)
                 EgyszeruTagok::BoritekDobozCikkbol(*FPresenter, c);

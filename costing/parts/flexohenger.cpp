@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "ui_flexohenger.h"
+#include "hooks/productionhooks.h"
 
 namespace FlexoHenger {
 
@@ -218,11 +219,11 @@ void TFlexoHengerForm::Frissites()
 
 void TFlexoHengerForm::SzerszamokClick()
 {
-    if (!KtgListaAdatok::StancValasztasProc || !FTag)
+    if (!ProductionHooks.StancValasztasProc || !FTag)
         return;
     const TSzerszamMeret m = SzerszamMeret(FMeretX, FMeretY, TNyomdaProfil::Aktualis());
     int szerszam = 0, fog = 0;
-    if (!KtgListaAdatok::StancValasztasProc(szerszam, fog, m.Y, m.X))
+    if (!ProductionHooks.StancValasztasProc(szerszam, fog, m.Y, m.X))
         return;
     mdHengerek->Locate(L("fog"), fog);
     SzerszamFelvetel(FTag, szerszam, L("palya"));

@@ -31,6 +31,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTreeView>
+#include "hooks/kalkszerkesztohooks.h"
 
 namespace {
 
@@ -167,10 +168,10 @@ void TKtgListaFrame::Init()
     tvKtg->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
                                    Qt::KeyboardModifiers, bool& handled) {
         handled = true;
-        if (grpSor->isEnabled() && FAdatok->Munka_enabled && KtgListaAdatok::EgyebMuveletProc) {
+        if (grpSor->isEnabled() && FAdatok->Munka_enabled && KalkSzerkesztoHooks.EgyebMuveletProc) {
             TDataSet* q = FAdatok->KtgQuery();
             q->Edit();
-            if (KtgListaAdatok::EgyebMuveletProc(q))
+            if (KalkSzerkesztoHooks.EgyebMuveletProc(q))
                 q->Post();
             else
                 q->Cancel();

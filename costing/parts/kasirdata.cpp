@@ -13,6 +13,7 @@
 #include "ui_kasirdata.h"
 
 #include <QMenu>
+#include "hooks/stockitemshooks.h"
 
 namespace {
 QString L(const char* s) { return QString::fromUtf8(s); }
@@ -116,9 +117,9 @@ void TKasirData::KasirClick()
 
 void TKasirData::KeszletClick()
 {
-    if (!VanSor() || !SetPapir::KeszletCikkValasztasProc)
+    if (!VanSor() || !StockItemsHooks.KeszletCikkValasztasProc)
         return;
-    SetPapir::KeszletCikkValasztasProc(SetPapir::TKeszletKereses{}, [this](const TDataSet& Cikk) {
+    StockItemsHooks.KeszletCikkValasztasProc(SetPapir::TKeszletKereses{}, [this](const TDataSet& Cikk) {
         const auto c = [&Cikk](const char* Nev) {
             TField* f = Cikk.FindField(QString::fromLatin1(Nev));
             return f ? f->AsVariant() : QVariant();

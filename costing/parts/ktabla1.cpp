@@ -13,6 +13,7 @@
 #include "platform/grid/cxgrid.h"
 
 #include "ui_ktabla1.h"
+#include "hooks/stockitemshooks.h"
 
 TKTabla1Form::TKTabla1Form(QObject* AOwner)
     : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TKTabla1Form>()), FTipusok(std::make_unique<TClientDataSet>())
@@ -107,10 +108,10 @@ bool TKTabla1Form::OKClick()
 
 bool TKTabla1Form::CikkekClick()
 {
-    if (!FKTabla || !FMunka || !SetPapir::KeszletCikkValasztasProc)
+    if (!FKTabla || !FMunka || !StockItemsHooks.KeszletCikkValasztasProc)
         return false;
     bool kiteve = false;
-    SetPapir::KeszletCikkValasztasProc(SetPapir::TKeszletKereses{}, [this, &kiteve](const TDataSet& Cikk) {
+    StockItemsHooks.KeszletCikkValasztasProc(SetPapir::TKeszletKereses{}, [this, &kiteve](const TDataSet& Cikk) {
         FKTabla->Append();
         FKTabla->FieldByName(QStringLiteral("tipus"))->SetAsInteger(FTipusok->FieldByName(QStringLiteral("kod"))->AsInteger());
         FKTabla->FieldByName(QStringLiteral("me"))->SetAsString(FTipusok->FieldByName(QStringLiteral("me"))->AsString());

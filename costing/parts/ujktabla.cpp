@@ -12,6 +12,7 @@
 #include "ui_ujktabla.h"
 
 #include <QCheckBox>
+#include "hooks/stockitemshooks.h"
 
 using TervixFormDevExUnit::TervixShowMessage;
 
@@ -119,12 +120,12 @@ void TUjKTablaForm::OptimalisClick()
 void TUjKTablaForm::CikkekClick()
 {
     TDataSet* d = dsKTabla->DataSet();
-    if (!d || !FMunka || !SetPapir::KeszletCikkValasztasProc)
+    if (!d || !FMunka || !StockItemsHooks.KeszletCikkValasztasProc)
         return;
     SetPapir::TKeszletKereses k;
     if (TField* f = d->FindField(QStringLiteral("cikkkod")); f && !f->IsNull())
         k.Cikkkod = f->AsInteger();
-    SetPapir::KeszletCikkValasztasProc(k, [this, d](const TDataSet& Cikk) {
+    StockItemsHooks.KeszletCikkValasztasProc(k, [this, d](const TDataSet& Cikk) {
         KTabla::Keszletcikkbol(d, &Cikk, FMunka->FieldByName(QStringLiteral("kod"))->AsInteger());
     });
 }

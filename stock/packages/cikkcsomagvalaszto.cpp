@@ -39,6 +39,7 @@
 
 #include <functional>
 #include <memory>
+#include "hooks/stockitemshooks.h"
 
 namespace {
 
@@ -328,7 +329,7 @@ Tfrm_CikkCsomagValaszto::Tfrm_CikkCsomagValaszto(QObject* AOwner)
     });
     gombMenu(b_terhelesek, [this] {
         const int kod = FokuszaltKod();
-        if (kod > 0 && CikkCsomagParancsok::Csomag_Terhelesei && CikkCsomagParancsok::Csomag_Terhelesei(kod))
+        if (kod > 0 && StockItemsHooks.Csomag_Terhelesei && StockItemsHooks.Csomag_Terhelesei(kod))
             Frissites();
     });
     gombMenu(cxButton2, [] { frmCSKKodSzerintiCsoportositas::CSK_Kod_Szerinti_Lekeres(); });
@@ -387,8 +388,8 @@ Tfrm_CikkCsomagValaszto::Tfrm_CikkCsomagValaszto(QObject* AOwner)
             frmCikkCsomagRaklapMeretek::Raklap_Meretek_Szerkesztese(kod);
     });
     menu(miEgyszeruCsomaglista, [this] {
-        if (FokuszaltKod() > 0 && CikkCsomagParancsok::Egyszeru_Csomaglista_Nyomtatas)
-            CikkCsomagParancsok::Egyszeru_Csomaglista_Nyomtatas(FLogika->FCikk_Kod);
+        if (FokuszaltKod() > 0 && StockItemsHooks.Egyszeru_Csomaglista_Nyomtatas)
+            StockItemsHooks.Egyszeru_Csomaglista_Nyomtatas(FLogika->FCikk_Kod);
     });
     menu(miMegjegyzes, [this] { MegjegyzesClick(); });
     menu(miBlokkolas, [this] { BlokkolasClick(); });

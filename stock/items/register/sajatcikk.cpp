@@ -13,6 +13,7 @@
 #include "ui_sajatcikk.h"
 
 #include <memory>
+#include "hooks/purchasinghooks.h"
 
 using namespace frmTervixMsgDialog;
 
@@ -75,8 +76,8 @@ int TSajatCikkForm::AktualisKod() const
 
 void TSajatCikkForm::btnTerhelesekClick()
 {
-    if (AktualisKod() > 0 && CikkKer::CikkJovoProc)
-        CikkKer::CikkJovoProc(AktualisKod());
+    if (AktualisKod() > 0 && PurchasingHooks.CikkJovoProc)
+        PurchasingHooks.CikkJovoProc(AktualisKod());
 }
 
 void TSajatCikkForm::btnBizonylatokClick()
