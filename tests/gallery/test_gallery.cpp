@@ -346,7 +346,6 @@
 
 #include <cstdio>
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -1562,18 +1561,6 @@ QStringList BooleanTexts(QWidget* window)
     return r;
 }
 
-// Windows that still fail a check: it reports them without failing, until
-// the grids size their columns and show check boxes and the windows fit
-// their screen. A window leaves its list as soon as it passes.
-// Windows still larger than their screen (daily ones: 1366x768).
-const QSet<QString> CPendingSize{};
-
-// Windows with grid captions still clipped.
-const QSet<QString> CPendingClipped{};
-
-// Windows with grid columns still reading "True" or "False".
-const QSet<QString> CPendingBooleans{};
-
 struct TSeen {
     QString Class, Caption;
     QImage Image;
@@ -1641,25 +1628,12 @@ TEST_P(Gallery, OpensWithItsCaptionAndIsSaved)
     ASSERT_FALSE(seen.Image.isNull());
     EXPECT_GT(Colours(seen.Image), 1) << "the window paints nothing";
     EXPECT_TRUE(seen.Image.save(QStringLiteral(TVX_GALLERY_DIR "/%1.png").arg(Name(w.Class))));
-    const QString name = Name(w.Class);
-    const auto check = [&name](const QSet<QString>& pending, const char* list, bool ok, const std::string& finding) {
-        if (pending.contains(name)) {
-            if (!ok)
-                std::cout << "pending: " << finding << '\n';
-            else
-                std::cout << "passes now, leaves " << list << ": " << name.toStdString() << '\n';
-        } else {
-            EXPECT_TRUE(ok) << finding;
-        }
-    };
     const QSize limit = w.Daily ? CDailyScreen : CScreen;
-    check(CPendingSize, "CPendingSize", seen.Size.width() <= limit.width() && seen.Size.height() <= limit.height(),
-          QStringLiteral("%1 %2x%3, larger than %4x%5")
-              .arg(seen.Maximized ? QStringLiteral("opens maximized, its content needs") : QStringLiteral("opens at"))
-              .arg(seen.Size.width()).arg(seen.Size.height()).arg(limit.width()).arg(limit.height()).toStdString());
-    check(CPendingClipped, "CPendingClipped", seen.Clipped.isEmpty(),
-          "clipped captions: " + seen.Clipped.join(QStringLiteral("; ")).toStdString());
-    check(CPendingBooleans, "CPendingBooleans", seen.Booleans.isEmpty(), seen.Booleans.join(QStringLiteral("; ")).toStdString());
+    EXPECT_TRUE(seen.Size.width() <= limit.width() && seen.Size.height() <= limit.height())
+        << (seen.Maximized ? "opens maximized, its content needs " : "opens at ") << seen.Size.width() << "x"
+        << seen.Size.height() << ", larger than " << limit.width() << "x" << limit.height();
+    EXPECT_TRUE(seen.Clipped.isEmpty()) << "clipped captions: " << seen.Clipped.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(seen.Booleans.isEmpty()) << seen.Booleans.join(QStringLiteral("; ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Gallery, ::testing::ValuesIn(Windows()),
