@@ -42,6 +42,7 @@ class TVisszaForm;
 class TVQNXTVForm;
 class TImageList;
 class TRichEditFrame;
+class TcxDBNevComboBox;
 class TcxDBTextEdit;
 class TcxGrid;
 class TcxGridDBTableView;
@@ -244,6 +245,8 @@ public:
     QLabel *StopSign, *StopSign2;
     QWidget* lcSorszamos;
     QComboBox* CegCombo;
+    // The contact (nev): the contacts of the job bag's partner.
+    TcxDBNevComboBox* NevCombo;
     // The partner panel: name, contract, payment and warning texts, keeper, stop signs.
     void FillszamlaMemo();
     // The text FillszamlaMemo put into the memo (lines separated by CR).

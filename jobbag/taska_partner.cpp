@@ -17,6 +17,7 @@
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 #include "ui/guidatamodule.h"
+#include "ui/tervixdbnevcombo.h"
 
 #include "ui_taska.h"
 
@@ -54,6 +55,9 @@ void TTaskaForm::PartnerPanelLetrehozas()
     StopSign2 = ui.StopSign2;
     lcSorszamos = ui.lcSorszamos;
     CegCombo = ui.CegCombo;
+    NevCombo = ui.NevCombo;
+    NevCombo->SetPartnerSource(TaskaSource);
+    NevCombo->SetPartnerCodeField(L("partner"));
     StopSign->setVisible(false);
     StopSign2->setVisible(false);
     connect(ui.CimkenevPropertiesButton, &QPushButton::clicked, this, [this] { CimkenevPropertiesButtonClick(); });
