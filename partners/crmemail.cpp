@@ -1,12 +1,12 @@
 #include "partners/crmemail.h"
 
+#include "platform/archive/compoundfile.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QStringDecoder>
 #include <QTimeZone>
 #include <QtEndian>
@@ -17,7 +17,6 @@
 #include <vmime/vmime.hpp>
 
 #include <algorithm>
-#include <functional>
 #include <mutex>
 
 namespace CrmEmail {
@@ -90,15 +89,21 @@ bool Csatolmany(const vmime::shared_ptr<const vmime::header>& h)
 }
 
 // The body of the first text part (in order, nested parts too) whose
-// trimmed text is not empty.
+// trimmed text is not empty; the parts are walked with a stack of our own.
 bool ElsoSzovegResz(const vmime::shared_ptr<const vmime::body>& Body, QString& Szoveg)
 {
-    for (size_t i = 0; i < Body->getPartCount(); ++i) {
-        const auto part = Body->getPartAt(i);
+    QList<QPair<vmime::shared_ptr<const vmime::body>, size_t>> verem{{Body, 0}};
+    while (!verem.isEmpty()) {
+        const vmime::shared_ptr<const vmime::body> szulo = verem.last().first;
+        const size_t i = verem.last().second++;
+        if (i >= szulo->getPartCount()) {
+            verem.removeLast();
+            continue;
+        }
+        const auto part = szulo->getPartAt(i);
         const auto h = part->getHeader();
         if (part->getBody()->getPartCount() > 0) {
-            if (ElsoSzovegResz(part->getBody(), Szoveg))
-                return true;
+            verem.append({part->getBody(), 0});
             continue;
         }
         vmime::mediaType tipus(vmime::mediaTypes::TEXT, vmime::mediaTypes::TEXT_PLAIN);
@@ -123,152 +128,90 @@ bool ElsoSzovegResz(const vmime::shared_ptr<const vmime::body>& Body, QString& S
     return false;
 }
 
-// --- OLE2 compound files ------------------------------------------------------------
-
-constexpr quint32 ENDOFCHAIN = 0xFFFFFFFE;
-constexpr quint32 NOSTREAM = 0xFFFFFFFF;
-
-struct TOleBejegyzes {
-    QString Nev;
-    int Tipus = 0;   // 1 storage, 2 stream, 5 root
-    quint32 Bal = NOSTREAM, Jobb = NOSTREAM, Gyerek = NOSTREAM;
-    quint32 Kezdo = ENDOFCHAIN;
-    quint64 Meret = 0;
-};
-
-class TOleOlvaso {
-public:
-    explicit TOleOlvaso(const QByteArray& Adat) : F(Adat)
-    {
-        static const uchar jel[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
-        if (F.size() < 512 || memcmp(F.constData(), jel, 8) != 0)
-            Hiba(QStringLiteral("nem OLE2 összetett fájl"));
-        const quint16 szektorHatvany = U16(0x1E), miniHatvany = U16(0x20);
-        if (szektorHatvany < 7 || szektorHatvany > 16 || miniHatvany > szektorHatvany)
-            Hiba(QStringLiteral("hibás fejléc"));
-        FSzektor = 1u << szektorHatvany;
-        FMini = 1u << miniHatvany;
-        FMiniHatar = U32(0x38);
-        // The FAT: the header's 109 entries, then the DIFAT chain.
-        QList<quint32> fatSzektorok;
-        const quint32 fatDb = U32(0x2C);
-        for (int i = 0; i < 109 && quint32(fatSzektorok.size()) < fatDb; ++i)
-            fatSzektorok << U32(0x4C + 4 * i);
-        quint32 difat = U32(0x44);
-        for (int lepes = 0; difat != ENDOFCHAIN && difat != NOSTREAM && quint32(fatSzektorok.size()) < fatDb;
-             ++lepes) {
-            if (lepes > 1 << 20)
-                Hiba(QStringLiteral("körkörös DIFAT"));
-            const qint64 p = Eltolas(difat);
-            for (quint32 i = 0; i + 1 < FSzektor / 4 && quint32(fatSzektorok.size()) < fatDb; ++i)
-                fatSzektorok << U32(p + 4 * i);
-            difat = U32(p + FSzektor - 4);
-        }
-        for (quint32 s : fatSzektorok) {
-            const qint64 p = Eltolas(s);
-            for (quint32 i = 0; i < FSzektor / 4; ++i)
-                FFat << U32(p + 4 * i);
-        }
-        // The directory.
-        const QByteArray konyvtar = Lanc(FFat, U32(0x30), FSzektor, [this](quint32 s) { return Eltolas(s); }, -1);
-        for (qint64 p = 0; p + 128 <= konyvtar.size(); p += 128) {
-            TOleBejegyzes b;
-            const uchar* d = reinterpret_cast<const uchar*>(konyvtar.constData() + p);
-            const int hossz = qFromLittleEndian<quint16>(d + 64);
-            if (hossz >= 2 && hossz <= 64)
-                b.Nev = QString::fromUtf16(reinterpret_cast<const char16_t*>(d), hossz / 2 - 1);
-            b.Tipus = d[66];
-            b.Bal = qFromLittleEndian<quint32>(d + 68);
-            b.Jobb = qFromLittleEndian<quint32>(d + 72);
-            b.Gyerek = qFromLittleEndian<quint32>(d + 76);
-            b.Kezdo = qFromLittleEndian<quint32>(d + 116);
-            b.Meret = FSzektor == 512 ? qFromLittleEndian<quint32>(d + 120) : qFromLittleEndian<quint64>(d + 120);
-            FBejegyzesek << b;
-        }
-        if (FBejegyzesek.isEmpty() || FBejegyzesek.first().Tipus != 5)
-            Hiba(QStringLiteral("nincs gyökér bejegyzés"));
-        // The mini stream and its FAT.
-        const TOleBejegyzes& gyoker = FBejegyzesek.first();
-        FMiniFolyam = Lanc(FFat, gyoker.Kezdo, FSzektor, [this](quint32 s) { return Eltolas(s); }, qint64(gyoker.Meret));
-        const QByteArray miniFat = Lanc(FFat, U32(0x3C), FSzektor, [this](quint32 s) { return Eltolas(s); }, -1);
-        for (qint64 p = 0; p + 4 <= miniFat.size(); p += 4)
-            FMiniFat << qFromLittleEndian<quint32>(miniFat.constData() + p);
+// The boundary of a Content-Type value of a multipart type; empty for any
+// other type or when none is given.
+QByteArray Hatarolo(const QByteArray& Tipus)
+{
+    const QByteArray kis = Tipus.toLower();
+    if (!kis.trimmed().startsWith("multipart/"))
+        return {};
+    const qsizetype p = kis.indexOf("boundary=");
+    if (p < 0)
+        return {};
+    QByteArray h = Tipus.mid(p + 9).trimmed();
+    if (h.startsWith('"')) {
+        const qsizetype z = h.indexOf('"', 1);
+        return z < 0 ? h.mid(1) : h.mid(1, z - 1);
     }
+    qsizetype z = 0;
+    while (z < h.size() && h[z] != ';' && h[z] != ' ' && h[z] != '\t')
+        ++z;
+    return h.left(z);
+}
 
-    // The streams directly under the root storage.
-    QMap<QString, QByteArray> GyokerFolyamok() const
-    {
-        QMap<QString, QByteArray> r;
-        QList<quint32> sor{FBejegyzesek.first().Gyerek};
-        QSet<quint32> latott;
-        while (!sor.isEmpty()) {
-            const quint32 i = sor.takeLast();
-            if (i == NOSTREAM || i >= quint32(FBejegyzesek.size()) || latott.contains(i))
+// How deep the multipart bodies of a message nest, read from its header
+// blocks and boundary lines before the parser sees it; counting stops past
+// Hatar. A multipart part without a boundary takes its first "--" line as
+// one, as the parser guesses it.
+int ReszekMelysege(const QByteArray& Uzenet, int Hatar)
+{
+    QList<QByteArray> nyitott;   // boundaries of the open multipart bodies, innermost last
+    bool fejlec = true, tipusMezo = false, talalgat = false;
+    QByteArray tipus;
+    int legmelyebb = 0;
+    const auto megnyit = [&](const QByteArray& b) {
+        nyitott << b;
+        legmelyebb = std::max(legmelyebb, int(nyitott.size()));
+    };
+    for (qsizetype p = 0; p < Uzenet.size() && legmelyebb <= Hatar;) {
+        qsizetype e = Uzenet.indexOf('\n', p);
+        if (e < 0)
+            e = Uzenet.size();
+        QByteArray sor = Uzenet.mid(p, e - p);
+        p = e + 1;
+        if (sor.endsWith('\r'))
+            sor.chop(1);
+        if (fejlec) {
+            if (sor.isEmpty()) {
+                fejlec = false;
+                const QByteArray b = Hatarolo(tipus);
+                if (!b.isEmpty())
+                    megnyit(b);
+                else
+                    talalgat = tipus.toLower().trimmed().startsWith("multipart/");
+                tipus.clear();
+                tipusMezo = false;
+            } else if (sor.startsWith(' ') || sor.startsWith('\t')) {
+                if (tipusMezo)
+                    tipus += sor;
+            } else {
+                tipusMezo = sor.toLower().startsWith("content-type:");
+                if (tipusMezo)
+                    tipus = sor.mid(13);
+            }
+            continue;
+        }
+        if (!sor.startsWith("--"))
+            continue;
+        bool ismert = false;
+        for (qsizetype i = nyitott.size() - 1; i >= 0 && !ismert; --i) {
+            // "--" + the boundary, then "--" to close, or only blanks.
+            const QByteArray utana = sor.mid(2 + nyitott.at(i).size());
+            if (!sor.startsWith("--" + nyitott.at(i)) || (!utana.startsWith("--") && !utana.trimmed().isEmpty()))
                 continue;
-            latott.insert(i);
-            const TOleBejegyzes& b = FBejegyzesek.at(i);
-            sor << b.Bal << b.Jobb;
-            if (b.Tipus == 2)
-                r.insert(b.Nev, Folyam(b));
+            ismert = true;
+            const bool zaro = utana.startsWith("--");
+            nyitott.resize(zaro ? i : i + 1);
+            fejlec = !zaro;
         }
-        return r;
-    }
-
-private:
-    [[noreturn]] static void Hiba(const QString& Ok) { throw Exception(Ok); }
-    quint16 U16(qint64 p) const { return qFromLittleEndian<quint16>(F.constData() + p); }
-    quint32 U32(qint64 p) const
-    {
-        if (p < 0 || p + 4 > F.size())
-            Hiba(QStringLiteral("csonka fájl"));
-        return qFromLittleEndian<quint32>(F.constData() + p);
-    }
-    qint64 Eltolas(quint32 Szektor) const
-    {
-        const qint64 p = qint64(Szektor + 1) * FSzektor;
-        if (Szektor >= 0xFFFFFFFA || p + FSzektor > F.size())
-            Hiba(QStringLiteral("csonka fájl"));
-        return p;
-    }
-    // A chain of sectors of the table, read through Hely; Meret < 0: all.
-    QByteArray Lanc(const QList<quint32>& Tabla, quint32 Kezdo, quint32 Meret1,
-                    const std::function<qint64(quint32)>& Hely, qint64 Meret, const QByteArray* Forras = nullptr) const
-    {
-        QByteArray r;
-        const QByteArray& src = Forras ? *Forras : F;
-        quint32 s = Kezdo;
-        for (qint64 lepes = 0; s != ENDOFCHAIN && s != NOSTREAM && (Meret < 0 || r.size() < Meret); ++lepes) {
-            if (lepes > Tabla.size() || s >= quint32(Tabla.size()))
-                Hiba(QStringLiteral("hibás szektorlánc"));
-            const qint64 p = Hely(s);
-            if (p < 0 || p + Meret1 > src.size())
-                Hiba(QStringLiteral("csonka fájl"));
-            r.append(src.constData() + p, Meret1);
-            s = Tabla.at(s);
+        if (!ismert && talalgat) {
+            megnyit(sor.mid(2).trimmed());
+            fejlec = true;
         }
-        if (Meret >= 0) {
-            if (r.size() < Meret)
-                Hiba(QStringLiteral("csonka folyam"));
-            r.truncate(Meret);
-        }
-        return r;
+        talalgat = false;
     }
-    QByteArray Folyam(const TOleBejegyzes& b) const
-    {
-        if (b.Meret == 0)
-            return {};
-        if (b.Meret < FMiniHatar)
-            return Lanc(FMiniFat, b.Kezdo, FMini, [this](quint32 s) { return qint64(s) * FMini; }, qint64(b.Meret),
-                        &FMiniFolyam);
-        return Lanc(FFat, b.Kezdo, FSzektor, [this](quint32 s) { return Eltolas(s); }, qint64(b.Meret));
-    }
-
-    const QByteArray& F;
-    quint32 FSzektor = 512, FMini = 64, FMiniHatar = 4096;
-    QList<quint32> FFat, FMiniFat;
-    QList<TOleBejegyzes> FBejegyzesek;
-    QByteArray FMiniFolyam;
-};
+    return legmelyebb;
+}
 
 }  // namespace
 
@@ -286,6 +229,9 @@ QString Leiras(const TLevelAdatok& Adatok)
 
 TLevelAdatok EMLOlvasas(const QByteArray& Tartalom)
 {
+    if (ReszekMelysege(Tartalom, MaxReszMelyseg) > MaxReszMelyseg)
+        throw Exception(QStringLiteral("a levél részei %1 szintnél mélyebben vannak egymásba ágyazva")
+                            .arg(MaxReszMelyseg));
     VmimeElokeszites();
     TLevelAdatok a;
     auto msg = vmime::make_shared<vmime::message>();
@@ -324,15 +270,25 @@ TLevelAdatok EMLFajlOlvasas(const QString& FajlNev)
     QFile f(FajlNev);
     if (!f.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("A(z) \"%1\" fájl nem olvasható: %2").arg(FajlNev, f.errorString()));
-    return EMLOlvasas(f.readAll());
+    try {
+        return EMLOlvasas(f.readAll());
+    } catch (const Exception& e) {
+        throw Exception(QStringLiteral("A(z) \"%1\" fájl nem olvasható: %2").arg(FajlNev, e.Message()));
+    } catch (const std::bad_alloc&) {
+        throw Exception(QStringLiteral("A(z) \"%1\" fájl nem olvasható: nincs elég memória").arg(FajlNev));
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("A(z) \"%1\" fájl nem olvasható: %2").arg(FajlNev, QString::fromUtf8(e.what())));
+    }
 }
 
 QMap<QString, QByteArray> OLEGyokerFolyamok(const QByteArray& Fajl)
 {
-    return TOleOlvaso(Fajl).GyokerFolyamok();
+    return compoundfile::RootStreams(Fajl);
 }
 
-TLevelAdatok MSGFajlOlvasas(const QString& FajlNev)
+namespace {
+
+TLevelAdatok MSGOlvasas(const QString& FajlNev)
 {
     QFile f(FajlNev);
     if (!f.open(QIODevice::ReadOnly))
@@ -395,6 +351,17 @@ TLevelAdatok MSGFajlOlvasas(const QString& FajlNev)
     a.Datum = kuldve;
     a.Torzs = SorvegekCRLF(szoveg(0x1000, van));
     return a;
+}
+
+}  // namespace
+
+TLevelAdatok MSGFajlOlvasas(const QString& FajlNev)
+{
+    try {
+        return MSGOlvasas(FajlNev);
+    } catch (const std::bad_alloc&) {
+        throw Exception(QStringLiteral("A(z) \"%1\" fájl nem olvasható Outlook üzenet: nincs elég memória").arg(FajlNev));
+    }
 }
 
 QString MasolatNev(const QString& FajlNev)

@@ -30,13 +30,19 @@ QString Leiras(const TLevelAdatok& Adatok);
 // An internet message: the From, To, Subject and Date headers, and the body
 // of the first text part whose trimmed body is not empty (parts in order,
 // nested ones too). A message not split into parts gives no body. Raises
-// on a message that cannot be read.
+// on a message that cannot be read, and before parsing on one whose
+// multipart bodies nest deeper than MaxReszMelyseg levels; the file's
+// reader names the file ("A(z) ... fájl nem olvasható: ...").
+inline constexpr int MaxReszMelyseg = 50;
 TLevelAdatok EMLOlvasas(const QByteArray& Tartalom);
 TLevelAdatok EMLFajlOlvasas(const QString& FajlNev);
 
 // An Outlook item file: sender name and address, subject, sent time and the
 // plain-text body. Raises Exception ("A(z) ... fájl nem olvasható ...") on
-// anything that is not a readable item.
+// anything that is not a readable item: also before any large allocation
+// on a header or sector chain that claims more sectors than the file holds,
+// a chain that loops, or chains that would read the file more than twice
+// over, and when memory runs out.
 TLevelAdatok MSGFajlOlvasas(const QString& FajlNev);
 
 // The streams of an OLE2 compound file's root storage by name, as read.

@@ -1,15 +1,18 @@
 #include "platform/archive/spreadsheetreader.h"
 
+#include "platform/archive/compoundfile.h"
 #include "platform/core/exceptions.h"
 
 #include <QFile>
 #include <QHash>
 #include <QMap>
+#include <QtEndian>
 
 #include <freexl.h>
 #include <pugixml.hpp>
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace spreadsheetreader {
@@ -23,34 +26,90 @@ QString U(const char* s) { return QString::fromUtf8(s); }
     throw Exception(QStringLiteral("%1: %2").arg(FileName, Mi));
 }
 
-// The grid of cells (row, column) into headers and rows.
-TSheet Tablazat(const QMap<int, QMap<int, QVariant>>& Cellak)
+// The sheet's bounds: A1:XFD1048576.
+constexpr qint64 MaxSor = 1048576;
+constexpr int MaxOszlop = 16384;
+
+// What is read of one part of a workbook when inflated.
+constexpr qint64 MaxReszMeret = 128LL * 1024 * 1024;
+
+// The cells that hold a value, (row, column) from 0, into headers and rows:
+// the first row of the sheet (FejSor) gives the headers; a later row keeps
+// the cells under a header up to its last one that holds a value, and a row
+// without any is left out.
+TSheet Tablazat(const QMap<int, QMap<int, QVariant>>& Cellak, int FejSor)
 {
     TSheet t;
-    if (Cellak.isEmpty())
-        return t;
-    const QMap<int, QVariant> fej = Cellak.first();
+    const QMap<int, QVariant> fej = Cellak.value(FejSor);
     const int oszlopok = fej.isEmpty() ? 0 : fej.lastKey() + 1;
     for (int c = 0; c < oszlopok; ++c)
         t.Headers << fej.value(c).toString().trimmed();
-    for (auto it = std::next(Cellak.begin()); it != Cellak.end(); ++it) {
+    for (auto it = Cellak.upperBound(FejSor); it != Cellak.end(); ++it) {
+        int utolso = -1;
+        for (auto c = it->begin(); c != it->end() && c.key() < oszlopok; ++c)
+            if (!c->isNull() && !c->toString().isEmpty())
+                utolso = c.key();
+        if (utolso < 0)
+            continue;
         QVariantList sor;
-        bool ures = true;
-        for (int c = 0; c < oszlopok; ++c) {
-            const QVariant v = it->value(c);
-            ures = ures && (v.isNull() || v.toString().isEmpty());
-            sor << v;
-        }
-        if (!ures)
-            t.Rows << sor;
+        sor.reserve(utolso + 1);
+        for (int c = 0; c <= utolso; ++c)
+            sor << it->value(c);
+        t.Rows << sor;
     }
     return t;
 }
 
 // --- BIFF (.xls)
 
+// The cells of one full BIFF8 sheet (65,536 rows of 256 columns): the most
+// that the sheets of a workbook may declare together.
+constexpr qint64 MaxXlsCellak = 65536LL * 256;
+
+// The cells the library keeps for the sheets of a BIFF workbook stream:
+// from A1 to the end their DIMENSIONS records give (rows from, to, columns
+// from, to), summed over the sheets.
+qint64 DeklaraltCellak(const QByteArray& Folyam)
+{
+    qint64 db = 0;
+    const auto* d = reinterpret_cast<const uchar*>(Folyam.constData());
+    for (qint64 p = 0; p + 4 <= Folyam.size();) {
+        const quint16 tipus = qFromLittleEndian<quint16>(d + p), hossz = qFromLittleEndian<quint16>(d + p + 2);
+        if (p + 4 + hossz > Folyam.size())
+            break;
+        if (tipus == 0x0200 && hossz >= 14) {
+            db += qint64(qFromLittleEndian<quint32>(d + p + 8)) * qFromLittleEndian<quint16>(d + p + 14);
+        }
+        p += 4 + hossz;
+    }
+    return db;
+}
+
 TSheet XlsOlvasas(const QString& FileName, const QString& SheetName)
 {
+    // The library trusts the container's tables, and keeps a grid of every
+    // sheet's declared size from the moment it opens the file: the file is
+    // checked whole before it sees it.
+    {
+        QFile f(FileName);
+        if (!f.open(QIODevice::ReadOnly))
+            Hiba(FileName, f.errorString());
+        qint64 cellak = 0;
+        try {
+            const QMap<QString, QByteArray> folyamok = compoundfile::RootStreams(f.readAll());
+            for (auto i = folyamok.cbegin(); i != folyamok.cend(); ++i)
+                if (i.key().compare(QLatin1String("Workbook"), Qt::CaseInsensitive) == 0
+                    || i.key().compare(QLatin1String("Book"), Qt::CaseInsensitive) == 0)
+                    cellak += DeklaraltCellak(i.value());
+        } catch (const Exception& e) {
+            Hiba(FileName, QStringLiteral("nem olvasható XLS munkafüzet: ") + e.Message());
+        }
+        if (cellak > MaxXlsCellak)
+            Hiba(FileName, QStringLiteral("nem olvasható XLS munkafüzet: lapjai együtt %1 cellát jelölnek ki, "
+                                          "több mint egy teljes munkalap (%2)")
+                               .arg(cellak)
+                               .arg(MaxXlsCellak));
+    }
     const void* h = nullptr;
     if (freexl_open(QFile::encodeName(FileName).constData(), &h) != FREEXL_OK)
         Hiba(FileName, QStringLiteral("nem olvasható XLS munkafüzet"));
@@ -70,9 +129,12 @@ TSheet XlsOlvasas(const QString& FileName, const QString& SheetName)
     unsigned int sorok = 0;
     unsigned short oszlopok = 0;
     freexl_worksheet_dimensions(h, &sorok, &oszlopok);
+    // The header row is read whole; the other rows under its headers only.
     QMap<int, QMap<int, QVariant>> cellak;
     for (unsigned int r = 0; r < sorok; ++r)
         for (unsigned short c = 0; c < oszlopok; ++c) {
+            if (r > 0 && (!cellak.contains(0) || c > cellak.value(0).lastKey()))
+                break;
             FreeXL_CellValue v;
             if (freexl_get_cell_value(h, r, c, &v) != FREEXL_OK)
                 continue;
@@ -87,24 +149,29 @@ TSheet XlsOlvasas(const QString& FileName, const QString& SheetName)
             case FREEXL_CELL_TIME: e = U(v.value.text_value); break;
             default: break;
             }
-            cellak[int(r)][int(c)] = e;
+            if (!e.isNull())
+                cellak[int(r)][int(c)] = e;
         }
-    return Tablazat(cellak);
+    return Tablazat(cellak, 0);
 }
 
 // --- Office Open XML (.xlsx)
 
-QByteArray Resz(zip_t* z, const QString& Nev)
+// A part inflated, at most MaxReszMeret bytes of it.
+QByteArray Resz(zip_t* z, const QString& FileName, const QString& Nev)
 {
     zip_file_t* f = zip_fopen(z, Nev.toUtf8().constData(), 0);
     if (!f)
         return {};
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> zar(f, zip_fclose);
     QByteArray b;
     char puffer[16384];
     zip_int64_t n;
-    while ((n = zip_fread(f, puffer, sizeof puffer)) > 0)
+    while ((n = zip_fread(f, puffer, sizeof puffer)) > 0) {
+        if (b.size() + n > MaxReszMeret)
+            Hiba(FileName, QStringLiteral("a(z) \"%1\" rész kibontva nagyobb, mint %2 MB").arg(Nev).arg(MaxReszMeret >> 20));
         b.append(puffer, int(n));
-    zip_fclose(f);
+    }
     return b;
 }
 
@@ -124,17 +191,34 @@ QString Szoveg(const pugi::xml_node& n)
     return s;
 }
 
-// "BC12" -> column 54 (from 0); -1 when it is no reference.
-int Oszlop(const QString& Hivatkozas)
+[[noreturn]] void Kivul(const QString& FileName, const QString& Mi)
 {
-    int c = 0, betuk = 0;
+    Hiba(FileName, QStringLiteral("%1 a munkalap határain (A1:XFD1048576) kívül esik").arg(Mi));
+}
+
+// "BC12" -> column 54 (from 0); -1 when there is no reference. A reference
+// outside the sheet, or not of letters and digits, is refused naming it.
+int Oszlop(const QString& FileName, const QString& Hivatkozas)
+{
+    if (Hivatkozas.isEmpty())
+        return -1;
+    qint64 c = 0, sor = 0;
+    int betuk = 0, jegyek = 0;
     for (QChar ch : Hivatkozas) {
-        if (!ch.isLetter())
-            break;
-        c = c * 26 + (ch.toUpper().unicode() - 'A' + 1);
-        ++betuk;
+        const char16_t u = ch.toUpper().unicode();
+        if (u >= 'A' && u <= 'Z' && jegyek == 0 && betuk < 4) {
+            c = c * 26 + (u - 'A' + 1);
+            ++betuk;
+        } else if (u >= '0' && u <= '9' && betuk > 0 && jegyek < 8) {
+            sor = sor * 10 + (u - '0');
+            ++jegyek;
+        } else {
+            Kivul(FileName, QStringLiteral("a(z) \"%1\" cella").arg(Hivatkozas));
+        }
     }
-    return betuk ? c - 1 : -1;
+    if (betuk == 0 || jegyek == 0 || c > MaxOszlop || sor < 1 || sor > MaxSor)
+        Kivul(FileName, QStringLiteral("a(z) \"%1\" cella").arg(Hivatkozas));
+    return int(c - 1);
 }
 
 TSheet XlsxOlvasas(const QString& FileName, const QString& SheetName)
@@ -146,7 +230,7 @@ TSheet XlsxOlvasas(const QString& FileName, const QString& SheetName)
     std::unique_ptr<zip_t, void (*)(zip_t*)> zar(z, zip_discard);
 
     // The sheet's relation id in the workbook, its part in the relations.
-    const pugi::xml_document wb = Xml(Resz(z, QStringLiteral("xl/workbook.xml")));
+    const pugi::xml_document wb = Xml(Resz(z, FileName, QStringLiteral("xl/workbook.xml")));
     QString rid;
     for (const pugi::xpath_node& s : wb.select_nodes("//*[local-name()='sheet']"))
         if (U(s.node().attribute("name").value()).compare(SheetName, Qt::CaseInsensitive) == 0)
@@ -156,7 +240,7 @@ TSheet XlsxOlvasas(const QString& FileName, const QString& SheetName)
     if (rid.isEmpty())
         Hiba(FileName, QStringLiteral("nincs \"%1\" munkalap").arg(SheetName));
     QString cel;
-    const pugi::xml_document rels = Xml(Resz(z, QStringLiteral("xl/_rels/workbook.xml.rels")));
+    const pugi::xml_document rels = Xml(Resz(z, FileName, QStringLiteral("xl/_rels/workbook.xml.rels")));
     for (const pugi::xpath_node& r : rels.select_nodes("//*[local-name()='Relationship']"))
         if (U(r.node().attribute("Id").value()) == rid)
             cel = U(r.node().attribute("Target").value());
@@ -166,27 +250,39 @@ TSheet XlsxOlvasas(const QString& FileName, const QString& SheetName)
         cel = QStringLiteral("xl/") + cel;
 
     QStringList kozos;
-    const pugi::xml_document sst = Xml(Resz(z, QStringLiteral("xl/sharedStrings.xml")));
+    const pugi::xml_document sst = Xml(Resz(z, FileName, QStringLiteral("xl/sharedStrings.xml")));
     for (const pugi::xpath_node& si : sst.select_nodes("//*[local-name()='si']"))
         kozos << Szoveg(si.node());
 
-    const QByteArray lapXml = Resz(z, cel);
+    const QByteArray lapXml = Resz(z, FileName, cel);
     if (lapXml.isEmpty())
         Hiba(FileName, QStringLiteral("hiányzó munkalap: %1").arg(cel));
     const pugi::xml_document lap = Xml(lapXml);
     QMap<int, QMap<int, QVariant>> cellak;
-    int sorIndex = 0;
+    int sorIndex = 0, fejSor = -1;
     for (const pugi::xpath_node& sn : lap.select_nodes("//*[local-name()='sheetData']/*[local-name()='row']")) {
         const pugi::xml_node sor = sn.node();
-        const int r = sor.attribute("r") ? sor.attribute("r").as_int() - 1 : sorIndex;
-        sorIndex = r + 1;
+        qint64 r = sorIndex;
+        if (sor.attribute("r")) {
+            bool ok = false;
+            r = QByteArray(sor.attribute("r").value()).toLongLong(&ok) - 1;
+            if (!ok)
+                r = -1;
+        }
+        if (r < 0 || r >= MaxSor)
+            Kivul(FileName, QStringLiteral("a(z) \"%1\" sor").arg(sor.attribute("r") ? U(sor.attribute("r").value())
+                                                                                     : QString::number(r + 1)));
+        sorIndex = int(r) + 1;
+        fejSor = fejSor < 0 ? int(r) : std::min(fejSor, int(r));
         int oszlopIndex = 0;
         for (pugi::xml_node c = sor.first_child(); c; c = c.next_sibling()) {
             if (QByteArray(c.name()).split(':').last() != "c")
                 continue;
-            int o = Oszlop(U(c.attribute("r").value()));
+            int o = Oszlop(FileName, U(c.attribute("r").value()));
             if (o < 0)
                 o = oszlopIndex;
+            if (o >= MaxOszlop)
+                Kivul(FileName, QStringLiteral("a(z) %1. sor %2. cellája").arg(r + 1).arg(o + 1));
             oszlopIndex = o + 1;
             const QByteArray t = c.attribute("t").value();
             pugi::xml_node v;
@@ -204,10 +300,11 @@ TSheet XlsxOlvasas(const QString& FileName, const QString& SheetName)
                 e = double(U(v.child_value()).toInt());
             else if (v)
                 e = U(v.child_value()).toDouble();
-            cellak[r][o] = e;
+            if (!e.isNull())
+                cellak[int(r)][o] = e;
         }
     }
-    return Tablazat(cellak);
+    return Tablazat(cellak, fejSor);
 }
 
 }  // namespace

@@ -13,11 +13,18 @@ namespace spreadsheetreader {
 
 struct TSheet {
     QStringList Headers;
-    QList<QVariantList> Rows;   // each as long as Headers
+    // Each row up to its last cell under a header that holds a value (at
+    // most as long as Headers: read the cells with value()); rows without
+    // any such cell are left out.
+    QList<QVariantList> Rows;
 };
 
 // Raises Exception when the file cannot be read, is of neither kind or has
-// no sheet of that name (compared case-insensitively).
+// no sheet of that name (compared case-insensitively). Limits checked
+// before the work: a .xls file's container whole (see compoundfile.h)
+// before the BIFF library sees it; a part of a .xlsx inflated to at most
+// 128 MB; cell and row references within A1:XFD1048576, a reference
+// outside named in the error. Only cells that hold a value are kept.
 TSheet ReadSheet(const QString& FileName, const QString& SheetName);
 
 }  // namespace spreadsheetreader

@@ -1,10 +1,12 @@
 // Saved e-mails read for CRM entries: the description block of internet
 // messages of each shape, an Outlook item file written here as an OLE2
 // compound file (mini stream, regular sectors, a nested storage), broken
-// files, and the names of the working copies of dropped files.
+// files, hostile ones read in a child of bounded memory, and the names of
+// the working copies of dropped files.
 #include "partners/crmemail.h"
 
 #include "platform/core/exceptions.h"
+#include "tests/support/childtest.h"
 #include "tests/support/golden.h"
 #include "tests/support/qtprinters.h"
 
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <iostream>
 
 namespace {
 
@@ -312,6 +315,185 @@ TEST(CrmEmail, BrokenMsgFilesRaiseNamingTheFile)
             EXPECT_TRUE(e.Message().contains(fn)) << e.Message().toStdString();
         }
     }
+}
+
+// A reader run in a child of this program whose memory may grow by 64 MB:
+// its answer ("OLVASVA: " + subject or body, or "HIBA: " + the message) on
+// the child's output. An input that makes the reader allocate past the
+// bound, or overflow its stack, ends the child instead.
+enum class TOlvaso { Msg, Eml };
+
+QString KorlatosOlvasas(TOlvaso Olvaso, const QString& Fajl)
+{
+    const tvxtest::TChildResult r = tvxtest::TChildTest(QStringLiteral("CrmEmail.DISABLED_ReadsOneFile"))
+                                        .Env(QStringLiteral("TERVIX_CRM_OLVASO"), Olvaso == TOlvaso::Msg ? "msg" : "eml")
+                                        .Env(QStringLiteral("TERVIX_CRM_FAJL"), Fajl)
+                                        .MemoryGrowthLimit(64)
+                                        .Run(120000);
+    if (!r.Ok())
+        return QStringLiteral("A gyermek folyamat nem fejeződött be rendben: ") + QString::fromUtf8(r.Errors.right(400));
+    const QString kimenet = QString::fromUtf8(r.Output);
+    const qsizetype p = kimenet.indexOf(QStringLiteral("VALASZ|"));
+    return p < 0 ? kimenet : kimenet.mid(p + 7).section(QLatin1Char('|'), 0, 0);
+}
+
+TEST(CrmEmail, DISABLED_ReadsOneFile)
+{
+    tvxtest::LimitChildMemory();
+    const QString fajl = qEnvironmentVariable("TERVIX_CRM_FAJL");
+    QString valasz;
+    try {
+        if (qEnvironmentVariable("TERVIX_CRM_OLVASO") == QLatin1String("msg"))
+            valasz = QStringLiteral("OLVASVA: ") + CrmEmail::MSGFajlOlvasas(fajl).Targy;
+        else
+            valasz = QStringLiteral("OLVASVA: ") + CrmEmail::EMLFajlOlvasas(fajl).Torzs;
+    } catch (const Exception& e) {
+        valasz = QStringLiteral("HIBA: ") + e.Message();
+    }
+    std::cout << "VALASZ|" << valasz.toStdString() << "|" << std::endl;
+}
+
+QString Kiiras(const QString& Fajl, const QByteArray& Adat)
+{
+    QFile f(Fajl);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Adat);
+    return Fajl;
+}
+
+// A compound file whose root holds Db streams, every one the same chain
+// of Szektorok sectors: each stream alone fits the file, together they
+// would read it Db times over.
+QByteArray KozosLancuFajl(int Db, int Szektorok)
+{
+    constexpr quint32 VEGE = 0xFFFFFFFE, NINCS = 0xFFFFFFFF;
+    const int dirDb = (Db + 1 + 3) / 4;
+    const int fatDb = (dirDb + Szektorok + 16 + 127) / 128;
+    QByteArray fajl(512, '\0');
+    const uchar jel[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    memcpy(fajl.data(), jel, 8);
+    qToLittleEndian<quint16>(0x3E, fajl.data() + 0x18);
+    qToLittleEndian<quint16>(3, fajl.data() + 0x1A);
+    qToLittleEndian<quint16>(0xFFFE, fajl.data() + 0x1C);
+    qToLittleEndian<quint16>(9, fajl.data() + 0x1E);
+    qToLittleEndian<quint16>(6, fajl.data() + 0x20);
+    U32(fajl, 0x2C, quint32(fatDb));
+    U32(fajl, 0x30, quint32(fatDb));
+    U32(fajl, 0x38, 4096);
+    U32(fajl, 0x3C, VEGE);
+    U32(fajl, 0x44, VEGE);
+    for (int i = 0; i < 109; ++i)
+        U32(fajl, 0x4C + 4 * i, i < fatDb ? quint32(i) : NINCS);
+    QByteArray fat(fatDb * 512, '\xFF');
+    int s = 0;
+    for (; s < fatDb; ++s)
+        U32(fat, 4 * s, 0xFFFFFFFD);
+    for (int i = 0; i < dirDb; ++i, ++s)
+        U32(fat, 4 * s, i + 1 < dirDb ? quint32(s + 1) : VEGE);
+    const int adatKezd = s;
+    for (int i = 0; i < Szektorok; ++i, ++s)
+        U32(fat, 4 * s, i + 1 < Szektorok ? quint32(s + 1) : VEGE);
+    QByteArray dir(dirDb * 512, '\0');
+    for (int i = 0; i <= Db; ++i) {
+        const qint64 p = qint64(i) * 128;
+        const QString nev = i == 0 ? QStringLiteral("Root Entry") : QStringLiteral("__substg1.0_%1001F").arg(i, 4, 16, QLatin1Char('0'));
+        for (int k = 0; k < nev.size(); ++k)
+            qToLittleEndian<quint16>(nev.at(k).unicode(), dir.data() + p + 2 * k);
+        qToLittleEndian<quint16>(quint16((nev.size() + 1) * 2), dir.data() + p + 64);
+        dir[p + 66] = char(i == 0 ? 5 : 2);
+        U32(dir, p + 68, NINCS);
+        U32(dir, p + 72, i == 0 || i == Db ? NINCS : quint32(i + 1));
+        U32(dir, p + 76, i == 0 ? 1 : NINCS);
+        U32(dir, p + 116, i == 0 ? VEGE : quint32(adatKezd));
+        U32(dir, p + 120, i == 0 ? 0 : quint32(Szektorok * 512));
+    }
+    return fajl + fat + dir + QByteArray(Szektorok * 512, 'x');
+}
+
+// Hostile compound files are refused with the file's name before they cost
+// memory or time: a FAT count of 0xFFFFFFFF with a DIFAT sector pointing to
+// itself (512- and 4096-byte sectors), 109 FAT sectors that are all the
+// zero-filled sector 0 (4096- and 65536-byte sectors), a FAT whose chains
+// loop, 4000 streams sharing one 512 KB chain, and a 1 GB file (sparse)
+// that the memory bound does not let in.
+TEST(CrmEmail, HostileMsgFilesAreRefusedWithinBoundedMemory)
+{
+    QTemporaryDir d;
+    const auto fixture = [&d](const char* Nev) {
+        return Kiiras(d.filePath(QLatin1String(Nev)),
+                      tvxtest::ReadGolden(QStringLiteral("tests/partners/crm/hostile/") + QLatin1String(Nev)));
+    };
+    QByteArray nagy = tvxtest::ReadGolden(QStringLiteral("tests/partners/crm/hostile/fat-nulla-4096.msg")).left(512);
+    qToLittleEndian<quint16>(16, nagy.data() + 0x1E);
+    nagy.resize(2 * 65536, '\0');
+    QByteArray kor(1024, '\0');
+    kor.replace(0, 512, nagy.left(512));
+    qToLittleEndian<quint16>(9, kor.data() + 0x1E);
+    U32(kor, 0x2C, 1);
+    const QString ritka = d.filePath(QStringLiteral("ritka.msg"));
+    {
+        QFile f(ritka);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Uzenet(true).left(512));
+        ASSERT_TRUE(f.resize(qint64(1) << 30));
+    }
+    const struct {
+        QString Fajl;
+        const char* Ok;
+    } esetek[] = {
+        {fixture("difat-kor-512.msg"), "hibás fejléc"},
+        {fixture("difat-kor-4096.msg"), "hibás fejléc"},
+        {fixture("fat-nulla-4096.msg"), "hibás fejléc"},
+        {Kiiras(d.filePath(QStringLiteral("fat-nulla-65536.msg")), nagy), "hibás fejléc"},
+        {Kiiras(d.filePath(QStringLiteral("fat-kor-512.msg")), kor), "hibás szektorlánc"},
+        {Kiiras(d.filePath(QStringLiteral("kozos-lanc.msg")), KozosLancuFajl(4000, 1000)), "hibás szektorlánc"},
+        {ritka, "nincs elég memória"},
+    };
+    for (const auto& e : esetek) {
+        const QString valasz = KorlatosOlvasas(TOlvaso::Msg, e.Fajl);
+        EXPECT_TRUE(valasz.startsWith(QStringLiteral("HIBA: A(z) \"") + e.Fajl
+                                      + QStringLiteral("\" fájl nem olvasható Outlook üzenet: ") + QString::fromUtf8(e.Ok)))
+            << valasz.toStdString();
+    }
+    // The sound item reads in the same child.
+    EXPECT_EQ(KorlatosOlvasas(TOlvaso::Msg, Kiiras(d.filePath(QStringLiteral("jo.msg")), Uzenet(true))),
+              QStringLiteral("OLVASVA: Árajánlat kérés"));
+}
+
+// A message whose multipart bodies nest N deep around one text part.
+QByteArray Egymasban(int N)
+{
+    QByteArray eleje = "From: a@b.hu\r\nSubject: Mely\r\nMIME-Version: 1.0\r\n";
+    QByteArray vege;
+    for (int i = 1; i <= N; ++i) {
+        eleje += "Content-Type: multipart/mixed; boundary=\"h" + QByteArray::number(i) + "\"\r\n\r\n--h"
+                 + QByteArray::number(i) + "\r\n";
+        vege = "\r\n--h" + QByteArray::number(i) + "--\r\n" + vege;
+    }
+    return eleje + "Content-Type: text/plain; charset=utf-8\r\n\r\nA legbelső rész." + vege;
+}
+
+// Nesting beyond 50 levels is refused before the message is parsed, with
+// the file's name (1000 and 5000 levels; 5000 overflowed the stack); 10 and
+// 50 levels are read, as is a nesting whose boundaries the parser guesses.
+TEST(CrmEmail, DeeplyNestedMessagesAreRefusedBeforeParsing)
+{
+    QTemporaryDir d;
+    for (const int n : {51, 1000, 5000}) {
+        const QString fn = Kiiras(d.filePath(QStringLiteral("m%1.eml").arg(n)), Egymasban(n));
+        EXPECT_EQ(KorlatosOlvasas(TOlvaso::Eml, fn),
+                  QStringLiteral("HIBA: A(z) \"") + fn
+                      + QStringLiteral("\" fájl nem olvasható: a levél részei 50 szintnél mélyebben vannak egymásba ágyazva"))
+            << n;
+    }
+    for (const int n : {10, 50})
+        EXPECT_EQ(KorlatosOlvasas(TOlvaso::Eml, Kiiras(d.filePath(QStringLiteral("m%1.eml").arg(n)), Egymasban(n))),
+                  QStringLiteral("OLVASVA: A legbelső rész."))
+            << n;
+    QByteArray talalt = Egymasban(60);
+    talalt.replace(QByteArray("; boundary=\"h"), QByteArray("; x=\"h"));
+    const QString fn = Kiiras(d.filePath(QStringLiteral("talalt.eml")), talalt);
+    EXPECT_TRUE(KorlatosOlvasas(TOlvaso::Eml, fn).startsWith(QStringLiteral("HIBA: A(z) \"") + fn));
 }
 
 // The working copy: ".masolat" before the extension, then numbered past

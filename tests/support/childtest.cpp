@@ -1,12 +1,28 @@
 #include "tests/support/childtest.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
+
+#include <sys/resource.h>
 
 namespace tvxtest {
 
 namespace {
 const char* const ChildVariable = "TERVIX_CHILD_TEST";
+const char* const MemoryVariable = "TERVIX_CHILD_MEMORY_MB";
+
+// The process's mapped size (VmSize) in bytes, -1 when unknown.
+qint64 MappedBytes()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmSize:"))
+            return line.mid(7).trimmed().split(' ').first().toLongLong() * 1024;
+    return -1;
+}
 }
 
 TChildTest::TChildTest(const QString& test)
@@ -49,6 +65,12 @@ TChildTest& TChildTest::ForwardOutput()
     return *this;
 }
 
+TChildTest& TChildTest::MemoryGrowthLimit(int megabytes)
+{
+    FEnv.insert(QLatin1String(MemoryVariable), QString::number(megabytes));
+    return *this;
+}
+
 void TChildTest::Start()
 {
     FProcess = std::make_unique<QProcess>();
@@ -78,5 +100,17 @@ TChildResult TChildTest::Wait(int msecs)
 }
 
 bool InChildTest() { return qEnvironmentVariableIsSet(ChildVariable); }
+
+void LimitChildMemory()
+{
+    bool ok = false;
+    const qint64 mb = qEnvironmentVariableIntValue(MemoryVariable, &ok);
+    const qint64 now = MappedBytes();
+    if (!ok || now < 0)
+        return;
+    const rlimit l{rlim_t(now + mb * 1024 * 1024), rlim_t(now + mb * 1024 * 1024)};
+    if (::setrlimit(RLIMIT_AS, &l) != 0)
+        qFatal("setrlimit(RLIMIT_AS) failed");
+}
 
 }  // namespace tvxtest

@@ -43,6 +43,10 @@ public:
     TChildTest& Program(const QString& path);
     // The child's output and errors go to this process's own.
     TChildTest& ForwardOutput();
+    // The child's address space may grow by at most this much once its body
+    // calls LimitChildMemory(): an allocation beyond fails as in a full
+    // machine (std::bad_alloc) instead of filling this one.
+    TChildTest& MemoryGrowthLimit(int megabytes);
 
     void Start();
     TChildResult Wait(int msecs = 120000);
@@ -62,5 +66,9 @@ private:
 
 // True in a child that TChildTest started.
 bool InChildTest();
+
+// In a child body: applies the parent's MemoryGrowthLimit (nothing when none
+// was set) to what the process maps now.
+void LimitChildMemory();
 
 }  // namespace tvxtest

@@ -212,13 +212,18 @@ void Tfrm_DzumKeszletOsszevetes::XlsBetoltes()
     const spreadsheetreader::TSheet lap = spreadsheetreader::ReadSheet(fajl, L("Munka1"));
     // The headers as the spreadsheet driver names its fields: a full stop
     // comes through as "#".
+    // The log names the first hundred fields (a sheet may declare thousands).
+    constexpr int naplozott = 100;
     QStringList fejlecek;
     for (int i = 0; i < lap.Headers.size(); ++i) {
         QString f = lap.Headers[i];
         f.replace(QLatin1Char('.'), QLatin1Char('#'));
         fejlecek << f;
-        Naplo(L("Mező ") + QString::number(i) + L(".) ") + Idezve(f) + L(" / ") + Idezve(f));
+        if (i < naplozott)
+            Naplo(L("Mező ") + QString::number(i) + L(".) ") + Idezve(f) + L(" / ") + Idezve(f));
     }
+    if (lap.Headers.size() > naplozott)
+        Naplo(L("... és további ") + QString::number(lap.Headers.size() - naplozott) + L(" mező."));
     Naplo(L(" - memóriába töltve."));
     Naplo(L("Mezők ellenőrzése."));
     QList<int> oszlop;

@@ -11,6 +11,7 @@
 #include "platform/gui/dialogs.h"
 #include "stock/engine/tervixtekercsek.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/golden.h"
 #include "tests/support/raised.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +166,26 @@ TEST_P(Osszevetes, ASheetWithoutANeededColumnIsRefused)
     EXPECT_FALSE(F.FAdatokRendben);
     EXPECT_TRUE(F.mNaplo->toPlainText().contains(L("A(z) \"Mennyiség\" mező nem található az xls(x) fájlban!")));
     EXPECT_EQ(tvxtest::RaisedMessage([&] { F.btnOsszevetesClick(); }), L("Nincs betöltött XLS!"));
+}
+
+// A .xls whose container is broken (a compound-file header, the rest 0xFF)
+// is refused by the reader's own check before the BIFF library sees it:
+// the window's message, the check's reason in its log.
+TEST_P(Osszevetes, ABrokenXlsContainerIsRefusedBeforeTheLibrary)
+{
+    const QString fn = FMappa.filePath(L("ff.xls"));
+    QFile f(fn);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(tvxtest::ReadGolden(L("tests/platform/archive/fixtures/ff-fejlec.xls")));
+    f.close();
+    F.edFajl->setText(fn);
+    TDialogScript s;
+    s.Expect(L("Az XLS fájlt nem sikerült memóriába tölteni!"), L("OK"));
+    F.btnBetoltesClick();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_FALSE(F.FAdatokRendben);
+    EXPECT_TRUE(F.mNaplo->toPlainText().contains(L("nem olvasható XLS munkafüzet: hibás könyvtár bejegyzés")))
+        << F.mNaplo->toPlainText().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Munkafuzetek, Osszevetes, ::testing::Values("xlsx", "xls"));
