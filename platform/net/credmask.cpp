@@ -89,3 +89,11 @@ QString SafeUrl(const QString& url)
         return MaskCredentials(url);
     return MaskCredentials(u.toString(QUrl::RemoveUserInfo));
 }
+
+QString LogExcerpt(const QString& text, int limit)
+{
+    if (text.size() <= limit)
+        return MaskCredentials(text);
+    return MaskCredentials(text.left(limit + 4096)).left(limit)
+           + QStringLiteral("\r... (további %1 karakter nem került a naplóba)").arg(text.size() - limit);
+}

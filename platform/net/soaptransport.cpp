@@ -87,6 +87,17 @@ QString TSoapTransport::Masked(const QString& text) const
     return s;
 }
 
+QString TSoapTransport::Excerpt(const QByteArray& body) const
+{
+    const int limit = FSettings.LogBodyLimit;
+    if (body.size() <= limit)
+        return QString::fromUtf8(body);
+    // Cut before masking, with room for a value that runs across the cut.
+    const QString text = QString::fromUtf8(body.left(qsizetype(limit) * 4 + 4096));
+    return Masked(text.left(limit + 4096)).left(limit)
+           + QStringLiteral("\r... (a %1 bájtos üzenet többi része nem került a naplóba)").arg(body.size());
+}
+
 void TSoapTransport::Log(const QString& line) const
 {
     if (OnLog)
@@ -109,6 +120,7 @@ TSoapAnswer TSoapTransport::Call(const QString& soapAction, const TSoapEnvelope&
     http.Settings.SendIdleTimeoutMs = FSettings.ReadTimeoutMs;
     http.Settings.CaFile = FSettings.CaFile;
     http.Settings.MaxRedirects = 0;
+    http.Settings.MaxResponseSize = FSettings.MaxResponseBytes;
 
     THttpRequest req;
     req.Method = "POST";
@@ -120,17 +132,23 @@ TSoapAnswer TSoapTransport::Call(const QString& soapAction, const TSoapEnvelope&
         req.Headers.append({"Authorization",
                             "Basic " + (FSettings.UserName + QLatin1Char(':') + FSettings.Password).toUtf8().toBase64()});
 
-    Log(QStringLiteral("SOAP kérés (%1, %2):\r\n%3").arg(SafeUrl(FSettings.Url), soapAction, QString::fromUtf8(req.Body)));
+    Log(QStringLiteral("SOAP kérés (%1, %2):\r\n%3").arg(SafeUrl(FSettings.Url), soapAction, Excerpt(req.Body)));
     if (OnRequestEnvelope)
         OnRequestEnvelope(req.Body);
     const THttpResponse resp = http.Execute(req);
     if (resp.Ok() && OnResponseEnvelope)
         OnResponseEnvelope(resp.Body);
+    if (resp.Error == TNetError::TooLarge) {
+        const QString msg = QStringLiteral("A szolgáltatás válasza nagyobb a megengedett %1 bájtnál; a hívás megszakadt.")
+                                .arg(FSettings.MaxResponseBytes);
+        Log(QStringLiteral("SOAP hiba: ") + msg);
+        throw ESoapError(msg);
+    }
     if (!resp.Ok()) {
         Log(QStringLiteral("SOAP hiba: ") + resp.ErrorText);
         throw ESoapError(resp.ErrorText);
     }
-    Log(QStringLiteral("SOAP válasz (HTTP %1):\r\n%2").arg(resp.StatusCode).arg(QString::fromUtf8(resp.Body)));
+    Log(QStringLiteral("SOAP válasz (HTTP %1):\r\n%2").arg(resp.StatusCode).arg(Excerpt(resp.Body)));
 
     TSoapAnswer answer;
     answer.Doc = std::make_unique<pugi::xml_document>();

@@ -2,7 +2,8 @@
 // SOAP 1.1 over HTTPS on the HTTP client: the envelope with its header and
 // body, the SOAPAction header, the answer's body back as an XML document,
 // faults and HTTP failures as exceptions, connect and read time-outs from
-// the settings, and a log of both envelopes with credential values masked.
+// the settings, a limit on the answer's size, and a log of both envelopes
+// (cut to a bounded length) with credential values masked.
 //
 // Only https addresses are accepted. A transport holds no connection between
 // calls; one thread uses it at a time.
@@ -55,6 +56,10 @@ struct TSoapSettings {
     QString CaFile;                 // extra trusted CA certificates (PEM); empty: the system store only
     QString UserName;               // HTTP basic authentication; empty: none sent
     QString Password;
+    // An answer's body beyond this size ends the call with an ESoapError.
+    qint64 MaxResponseBytes = 8LL * 1024 * 1024;
+    // Characters of each envelope that reach the log.
+    int LogBodyLimit = 4096;
 };
 
 // A request envelope: "s:Envelope" with an optional "s:Header" and "s:Body".
@@ -102,6 +107,8 @@ public:
 
 private:
     QString Masked(const QString& text) const;
+    // At most Settings.LogBodyLimit characters of an envelope, masked.
+    QString Excerpt(const QByteArray& body) const;
     void Log(const QString& line) const;
 
     TSoapSettings FSettings;

@@ -23,6 +23,10 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Papyrus40;
 
 namespace {
@@ -154,8 +158,7 @@ void TPapyrus_InnerRIO::LogEnvelope(const QString& kind, const QString& methodNa
         throw Exception(QStringLiteral("A Papyrus HTTPRIO objektum nincs inicializálva!"));
     const QString text = QString::fromUtf8(envelope);
     try {
-        QString dir = Papyrus_LogDir.isEmpty() ? QDir::tempPath() : Papyrus_LogDir;
-        QDir().mkpath(dir);
+        const QString dir = Papyrus40_Funkciok::BoritekNaploMappa(Papyrus_LogDir);
         Papyrus40_Funkciok::RegiBoritekNaplokTorlese(dir);
         // The envelope only: the account travels in an HTTP header, which is
         // never written; a password that turned up in the text is masked.
@@ -166,8 +169,11 @@ void TPapyrus_InnerRIO::LogEnvelope(const QString& kind, const QString& methodNa
                                                 + QStringLiteral("_PAPIF_") + kind + QLatin1Char('.') + methodName
                                                 + QStringLiteral(".xml.log"));
         QFile f(name);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+            && f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             f.write(logged.toUtf8());
+    } catch (const Exception& e) {
+        TervixNaplo::NaplozHiba(QStringLiteral("A boríték napló nem írható: ") + e.Message());
     } catch (...) {
         // The message log is a debugging aid: its errors never stop the call.
     }
@@ -488,6 +494,24 @@ QString HibaSzoveg(const Exception& e)
         return msg + CRLF + QStringLiteral("Részletek:") + CRLF + detail.trimmed();
     }
     return msg;
+}
+
+QString BoritekNaploMappa(const QString& configured)
+{
+    if (!configured.isEmpty()) {
+        QDir().mkpath(configured);
+        return configured;
+    }
+    const QString dir = QDir(QDir::tempPath()).filePath(QStringLiteral("tervix-papyrus-%1").arg(::getuid()));
+    const QByteArray name = QFile::encodeName(dir);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        throw Exception(QStringLiteral("A(z) \"%1\" mappa nem hozható létre.").arg(dir));
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+        throw Exception(QStringLiteral("A(z) \"%1\" nem a felhasználó saját mappája.").arg(dir));
+    if ((st.st_mode & 0777) != 0700 && ::chmod(name.constData(), 0700) != 0)
+        throw Exception(QStringLiteral("A(z) \"%1\" mappa jogai nem állíthatók be.").arg(dir));
+    return dir;
 }
 
 void RegiBoritekNaplokTorlese(const QString& folder)

@@ -240,6 +240,13 @@ QString HibaSzoveg(const Exception& e);
 // the application log's retention; nothing when the retention is off.
 void RegiBoritekNaplokTorlese(const QString& folder);
 
+// The folder of the envelope logs, which hold order and price data: the
+// configured one (created when missing), or with none a sub-folder of the
+// temporary folder that only the user can enter ("tervix-papyrus-<uid>",
+// mode 0700). Raises when that sub-folder is not the user's own folder.
+// The files themselves are made owner-only (0600).
+QString BoritekNaploMappa(const QString& configured);
+
 // The delivery-address list of "Papyrus.Interface.SzallitasiID" (fields azo, cim).
 void SzallitasiCimLista(TClientDataSet* DataSet);
 int AlapSzallitasiCimID();

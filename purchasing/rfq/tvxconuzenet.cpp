@@ -16,6 +16,7 @@
 #include "platform/grid/cxcardview.h"
 #include "platform/gui/imagelist.h"
 #include "platform/gui/styles.h"
+#include "platform/net/credmask.h"
 #include "platform/net/httpclient.h"
 #include "ui/guidatamodule.h"
 #include "ui/tervix_univerzalis_draganddrop.h"
@@ -76,7 +77,7 @@ bool CheckRespond(int Status, const QJsonDocument* Json, const QString& Valasz, 
 {
     vUzenet.clear();
     TervixNaplo::NaplozDebugFmt(L("_CheckRespond: %d"), {Status});
-    TervixNaplo::NaplozDebug(Valasz);
+    TervixNaplo::NaplozDebug(LogExcerpt(Valasz, ValaszNaploHatar));
     if (Status == 200)
         return true;
     if (Status == 404 || Status == 500 || Status == 503) {
@@ -107,12 +108,13 @@ bool Hivas(const QString& Sablon, const QString& Naplonev, const QStringList& Sz
     vUzenet = L("N/A");
     const TTvxConBeallitas& Beallitas = AktualisBeallitas();
     const QString token = TvxConHash(Szamok.join(QString())).toLower();
-    QString cim = Beallitas.Url + Sablon;
-    cim.replace(L("{api-verzió}"), L("1"))
+    QString sablon = Beallitas.Url + Sablon;
+    sablon.replace(L("{api-verzió}"), L("1"))
         .replace(L("{kuldoNyomdaId}"), QString::number(NyomdaKod))
         .replace(L("{tvxconkod}"), QString::number(Kulcs))
-        .replace(L("{muvelet}"), QString::number(Muvelet))
-        .replace(L("{token}"), token);
+        .replace(L("{muvelet}"), QString::number(Muvelet));
+    // The token authorises its call when replayed: the log shows "***".
+    const QString cim = QString(sablon).replace(L("{token}"), token);
     THttpClient http;
     http.Settings.UserAgent = L("TervixPRO RESTClient/1.0");
     http.Settings.ConnectTimeoutMs = Beallitas.ConnectTimeoutMs;
@@ -124,7 +126,7 @@ bool Hivas(const QString& Sablon, const QString& Naplonev, const QStringList& Sz
     r.Url = cim;
     r.Headers = {{"Content-Type", "application/json"}, {"Accept", "application/json"}};
     TervixNaplo::NaplozDebug(L("  UserAgent: ") + http.Settings.UserAgent);
-    TervixNaplo::NaplozDebug(L("  landing: ") + cim);
+    TervixNaplo::NaplozDebug(L("  landing: ") + QString(sablon).replace(L("{token}"), L("***")));
     if (Beallitas.Url.isEmpty()) {
         vUzenet = L("Nincs beállítva a kapcsolati szolgáltatás címe!");
         TervixNaplo::NaplozHiba(Naplonev + L(": ") + vUzenet);
@@ -132,9 +134,11 @@ bool Hivas(const QString& Sablon, const QString& Naplonev, const QStringList& Sz
     }
     const THttpResponse a = http.Execute(r);
     if (!a.Ok()) {
-        // The transfer failed (no answer, refused, timed out).
-        TervixNaplo::NaplozHiba(Naplonev + L(": ") + a.ErrorText);
-        const QString szoveg = a.StatusCode == 0 ? a.ErrorText : QString::fromUtf8(a.Body);
+        // The transfer failed (no answer, refused, timed out); its text
+        // names the address.
+        const QString hibaSzoveg = QString(a.ErrorText).replace(token, L("***"));
+        TervixNaplo::NaplozHiba(Naplonev + L(": ") + hibaSzoveg);
+        const QString szoveg = a.StatusCode == 0 ? hibaSzoveg : QString::fromUtf8(a.Body);
         if (!CheckRespond(a.StatusCode, nullptr, szoveg, vUzenet))
             TervixNaplo::NaplozFmt(Naplonev + L(": %d - %s"), {a.StatusCode, vUzenet}, true);
         return false;

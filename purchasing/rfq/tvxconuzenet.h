@@ -57,6 +57,9 @@ QString TvxConHash(const QString& Text);
 // Announces a chat message (own installation, message key) or a link record
 // (own installation, link key, operation); true when the service answered
 // 200, else false with the message of the reply check.
+// The debug log shows the call's address with "***" for its token, and of
+// the answer at most ValaszNaploHatar characters.
+inline constexpr int ValaszNaploHatar = 4096;
 bool qconn_UzenetFeladas(int NyomdaKod, int UzenetKod, QString& vUzenet);
 bool qconn_Feladas(int NyomdaKod, int TvxConKod, int Muvelet, QString& vUzenet);
 // The reply check: true on 200; the message of a refusal.

@@ -535,6 +535,47 @@ TEST(SoapTransport, WritesTheHeaderBeforeTheBody)
                          "y</a:Nev></Ping></s:Body></s:Envelope>"));
 }
 
+// An answer past the size limit (100 MB here) ends the call with the
+// limit's Hungarian message before the whole of it is read; an answer within
+// the limit is read and logged cut to a bounded length, as its request is.
+TEST(SoapTransport, AnAnswerPastTheSizeLimitFailsAndTheLogStaysBounded)
+{
+    const auto envelope = [](qsizetype size) {
+        return QByteArray("<?xml version=\"1.0\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                          "<s:Body><Valasz>")
+               + QByteArray(size, 'x') + QByteArray("</Valasz></s:Body></s:Envelope>");
+    };
+    const QByteArray nagy = envelope(100LL * 1024 * 1024), kozepes = envelope(1024 * 1024);
+    tvxtest::THttpsServer server;
+    server.Handle("POST", "/nagy", [&](const tvxtest::THttpsRequest&) {
+        return tvxtest::THttpsReply::Text(200, nagy, "text/xml; charset=utf-8");
+    });
+    server.Handle("POST", "/kozepes", [&](const tvxtest::THttpsRequest&) {
+        return tvxtest::THttpsReply::Text(200, kozepes, "text/xml; charset=utf-8");
+    });
+    TSoapSettings s;
+    s.CaFile = tvxtest::TTestCa::Default().CaFile();
+    s.Url = server.Url(QStringLiteral("/nagy"));
+    QStringList naplo;
+    {
+        TSoapTransport t(s);
+        t.OnLog = [&naplo](const QString& line) { naplo << line; };
+        TSoapEnvelope kerdes;
+        soapxml::AddText(kerdes.Body().append_child("Kerdes"), QStringLiteral("Szoveg"), QString(20000, QLatin1Char('k')));
+        EXPECT_EQ(Raised([&] { t.Call(QStringLiteral("Ping"), kerdes); }),
+                  QStringLiteral("A szolgáltatás válasza nagyobb a megengedett 8388608 bájtnál; a hívás megszakadt."));
+    }
+    s.Url = server.Url(QStringLiteral("/kozepes"));
+    TSoapTransport t(s);
+    t.OnLog = [&naplo](const QString& line) { naplo << line; };
+    EXPECT_EQ(soapxml::Text(t.Call(QStringLiteral("Ping"), TSoapEnvelope()).Payload()).size(), 1024 * 1024);
+    ASSERT_EQ(naplo.size(), 4);
+    EXPECT_TRUE(naplo[0].contains(QStringLiteral("nem került a naplóba"))) << "the long request is cut too";
+    EXPECT_TRUE(naplo[3].endsWith(QStringLiteral("(a %1 bájtos üzenet többi része nem került a naplóba)").arg(kozepes.size())));
+    for (const QString& line : naplo)
+        EXPECT_LT(line.size(), 4096 + 200) << line.left(200).toStdString();
+}
+
 // --- Company data XML ------------------------------------------------------------------
 
 QVariant D(int y, int m, int d)

@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <memory>
 
 using namespace Papyrus40;
@@ -323,15 +326,46 @@ TEST_F(PapyrusClient, EachCallWritesTwoEnvelopeFilesWithoutAccountOrHttpHeaders)
     EXPECT_EQ(LogText(files.filter(QStringLiteral("BEFORE")).at(0)), Client.LastSOAPRequestXML());
 }
 
-TEST_F(PapyrusClient, WithoutALogFolderTheEnvelopesGoToTheTemporaryFolder)
+// The envelopes hold order and price data: without a log folder they go to
+// a sub-folder of the temporary folder that only the user can enter, made
+// private again when found open; files are the owner's only in a configured
+// folder too; a sub-folder of that name owned by another user takes none.
+TEST_F(PapyrusClient, WithoutALogFolderTheEnvelopesGoToAPrivateTemporaryFolder)
 {
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto ownerOnly = [&](const QString& file) {
+        return (QFile::permissions(file) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser)) == owner;
+    };
+    QList<int> stocks;
+    ASSERT_TRUE(Client.GetStockForArticles({QStringLiteral("P100")}, Errors, false, stocks));
+    for (const QString& f : LogFiles())
+        EXPECT_TRUE(ownerOnly(QDir(LogDir.path()).filePath(f))) << f.toStdString();
+
     QTemporaryDir tmp;
     const tvxtest::TEnvScope env("TMPDIR", tmp.path());
     Client.SetLogDir(QString());
-    QList<int> stocks;
-    ASSERT_TRUE(Client.GetStockForArticles({QStringLiteral("P100")}, Errors, false, stocks));
-    EXPECT_EQ(QDir(tmp.path()).entryList({QStringLiteral("*_PAPIF_*.xml.log")}, QDir::Files).size(), 2);
-    EXPECT_TRUE(LogFiles().isEmpty());
+    const QString privat = QDir(tmp.path()).filePath(QStringLiteral("tervix-papyrus-%1").arg(::getuid()));
+    for (int turn = 0; turn < 2; ++turn) {
+        ASSERT_TRUE(Client.GetStockForArticles({QStringLiteral("P100")}, Errors, false, stocks));
+        EXPECT_TRUE(QDir(tmp.path()).entryList({QStringLiteral("*_PAPIF_*.xml.log")}, QDir::Files).isEmpty());
+        const QStringList files = QDir(privat).entryList({QStringLiteral("*_PAPIF_*.xml.log")}, QDir::Files);
+        EXPECT_EQ(files.size(), 2 * (turn + 1));
+        for (const QString& f : files)
+            EXPECT_TRUE(ownerOnly(QDir(privat).filePath(f))) << f.toStdString();
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(privat).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+        ASSERT_EQ(::chmod(QFile::encodeName(privat).constData(), 0755), 0);
+    }
+    EXPECT_TRUE(LogFiles().size() == 2);
+
+    if (::geteuid() == 0) {
+        QDir(privat).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(privat));
+        ASSERT_EQ(::chown(QFile::encodeName(privat).constData(), 65534, 65534), 0);
+        ASSERT_TRUE(Client.GetStockForArticles({QStringLiteral("P100")}, Errors, false, stocks));
+        EXPECT_TRUE(QDir(privat).entryList(QDir::Files).isEmpty());
+    }
 }
 
 TEST_F(PapyrusClient, EnvelopeLogsOlderThanTheLogRetentionAreRemoved)

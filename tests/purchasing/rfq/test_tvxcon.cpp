@@ -5,6 +5,7 @@
 
 #include "framework/szolgaltatasok.h"
 #include "framework/tervixformdevexunit.h"
+#include "framework/tervixnaplo.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
@@ -139,6 +140,34 @@ TEST_F(TvxCon, AServiceThatDoesNotAnswerTimesOutAsAFailure)
     TvxConUzenet::Beallitas.Url = "https://127.0.0.1:1";
     EXPECT_FALSE(TvxConUzenet::qconn_UzenetFeladas(4711, 1, uzenet));
     EXPECT_TRUE(uzenet.startsWith("(0): ")) << uzenet.toStdString();
+}
+
+// The debug log of a call, an answered one with a long body and one that
+// nothing answers, holds neither the token (it authorises its call when
+// replayed) nor more of the body than the bound.
+TEST_F(TvxCon, TheLogHoldsNeitherTheTokenNorTheWholeAnswer)
+{
+    const QString token = QString::fromLatin1(Md5("471112200" + QByteArray(Salt)));
+    const QByteArray hosszu = "{\"message\":\"" + QByteArray(100000, 'x') + "\"}";
+    FValasz = [&hosszu](const THttpsRequest&) { return THttpsReply::Text(200, hosszu, "application/json"); };
+    TervixNaplo::NaploPufferbeIs(true, true);
+    QString uzenet;
+    EXPECT_TRUE(TvxConUzenet::qconn_Feladas(4711, 12, 200, uzenet));
+    TvxConUzenet::Beallitas.Url = "https://127.0.0.1:1";
+    EXPECT_FALSE(TvxConUzenet::qconn_Feladas(4711, 12, 200, uzenet));
+    const QStringList naplo = TervixNaplo::NaploMemoriaLista();
+    TervixNaplo::NaploPufferbeIs(false, true);
+    ASSERT_EQ(FServer.Requests().size(), 1);
+    EXPECT_TRUE(FServer.Requests()[0].Path.endsWith(token.toLatin1()));
+    const QStringList cimek = naplo.filter(QStringLiteral("landing: "));
+    ASSERT_EQ(cimek.size(), 2);
+    for (const QString& c : cimek)
+        EXPECT_TRUE(c.endsWith(QStringLiteral("/common/felad/4711/12/200/***"))) << c.toStdString();
+    EXPECT_FALSE(uzenet.contains(token));
+    for (const QString& sor : naplo) {
+        EXPECT_FALSE(sor.contains(token, Qt::CaseInsensitive)) << sor.toStdString();
+        EXPECT_LT(sor.size(), TvxConUzenet::ValaszNaploHatar + 200) << sor.left(200).toStdString();
+    }
 }
 
 TEST_F(TvxCon, SentMessageReachesTheServiceAndAFailureIsShownAndKept)
