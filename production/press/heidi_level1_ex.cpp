@@ -172,7 +172,7 @@ void THeidi_Ex_Level1_Taska_Generator::Kommentek_Generalasa()
     X.Attr(c, "ID", QStringLiteral("Comment_ID_") + QString::number(HeidiKornyezet().TickSzamlalo()));
     X.Attr(c, "Name", TNyomdaProfil::Aktualis().Csalad251() ? QString() : QStringLiteral("JobDescription"));
     const QString szoveg = MunkaLeiras(FAlapAdat, Feladasi_Parameterek.Komment_Sablon, true);
-    c.text().set(szoveg.toStdString().c_str());
+    X.Szoveg(c, szoveg);
     Naploz(QStringLiteral("Komment:") + CRLF_Ex + szoveg);
 }
 

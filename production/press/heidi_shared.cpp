@@ -5,6 +5,7 @@
 #include "framework/kxsimpletranstools.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 
@@ -44,7 +45,17 @@ QString Tr(const QString& S)
     return t ? t->CrossTransEx(S) : S;
 }
 
-std::string U8(const QString& S) { return S.toStdString(); }
+// UTF-8 of a value fit for XML 1.0, its replacements logged under its name.
+std::string U8(const QString& S, const char* Nev)
+{
+    int csere = 0;
+    const QString s = heidi_shared::XMLKarakterek(S, &csere);
+    if (csere > 0)
+        TervixNaplo::Naploz(QStringLiteral("JDF: a(z) \"%1\" érték %2 XML-ben nem használható karakterét szóközre cseréltük.")
+                                .arg(QString::fromUtf8(Nev))
+                                .arg(csere));
+    return s.toStdString();
+}
 
 }  // namespace
 
@@ -171,6 +182,32 @@ QString MunkaLeiras(const THeidiJDF_Taska_Alapadatok& A, const QString& Sablon, 
     return s;
 }
 
+QString XMLKarakterek(const QString& Szoveg, int* Csere)
+{
+    QString r = Szoveg;
+    int db = 0;
+    for (qsizetype i = 0; i < r.size(); ++i) {
+        const char16_t c = r.at(i).unicode();
+        bool tiltott = (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || c == 0xFFFE || c == 0xFFFF;
+        if (QChar::isHighSurrogate(c)) {
+            if (i + 1 < r.size() && QChar::isLowSurrogate(r.at(i + 1).unicode())) {
+                ++i;
+                continue;
+            }
+            tiltott = true;
+        } else if (QChar::isLowSurrogate(c)) {
+            tiltott = true;
+        }
+        if (tiltott) {
+            r[i] = u' ';
+            ++db;
+        }
+    }
+    if (Csere)
+        *Csere = db;
+    return r;
+}
+
 QByteArray XMLSzoveg(const pugi::xml_document& Doc)
 {
     std::ostringstream o;
@@ -184,7 +221,12 @@ void THeidiXMLIro::Attr(pugi::xml_node& Node, const char* Nev, const QString& Er
 {
     if (FUresKihagyas && Ertek.isEmpty())
         return;
-    Node.append_attribute(Nev).set_value(U8(Ertek).c_str());
+    Node.append_attribute(Nev).set_value(U8(Ertek, Nev).c_str());
+}
+
+void THeidiXMLIro::Szoveg(pugi::xml_node& Node, const QString& Ertek) const
+{
+    Node.text().set(U8(Ertek, Node.name()).c_str());
 }
 
 pugi::xml_node THeidiXMLIro::Elem(pugi::xml_node& Szulo, const char* Nev) const { return Szulo.append_child(Nev); }
@@ -263,7 +305,7 @@ void THeidi_JDF_Generator::Kommentek_Generalasa(int aLastEnd_Forras, const QStri
     pugi::xml_node c = X.Elem(r, "Comment");
     X.Attr(c, "ID", QStringLiteral("Comment_ID_") + QString::number(HeidiKornyezet().TickSzamlalo()));
     X.Attr(c, "Name", TNyomdaProfil::Aktualis().Csalad251() ? QString() : QStringLiteral("JobDescription"));
-    c.text().set(U8(MunkaLeiras(FAlapAdat, aKomment_Sablon, false)).c_str());
+    X.Szoveg(c, MunkaLeiras(FAlapAdat, aKomment_Sablon, false));
 }
 
 void THeidi_JDF_Generator::AuditSzekcio_Generalasa()

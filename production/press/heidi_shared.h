@@ -105,14 +105,21 @@ QString MunkaLeiras(const THeidiJDF_Taska_Alapadatok& A, const QString& Sablon, 
 // The XML text of a document as the writers save it (UTF-8, indented).
 QByteArray XMLSzoveg(const pugi::xml_document& Doc);
 
+// The text with each character that XML 1.0 forbids (NUL and the other C0
+// controls but TAB, LF and CR; U+FFFE, U+FFFF; a lone surrogate) replaced
+// by a space, the rest of the value kept; *Csere counts the replacements.
+QString XMLKarakterek(const QString& Szoveg, int* Csere = nullptr);
+
 }  // namespace heidi_shared
 
 // The writer's element builder: attributes in the order added; with
-// UresKihagyas empty values are left out (the Ex layout).
+// UresKihagyas empty values are left out (the Ex layout). Values and texts
+// go through XMLKarakterek; a replacement is logged with the value's name.
 class THeidiXMLIro {
 public:
     explicit THeidiXMLIro(bool UresKihagyas) : FUresKihagyas(UresKihagyas) {}
     void Attr(pugi::xml_node& Node, const char* Nev, const QString& Ertek) const;
+    void Szoveg(pugi::xml_node& Node, const QString& Ertek) const;
     pugi::xml_node Elem(pugi::xml_node& Szulo, const char* Nev) const;
     bool UresKihagyas() const { return FUresKihagyas; }
 

@@ -3,6 +3,8 @@
 #include "production/press/heidi_level1_ex.h"
 #include "production/press/heidi_shared.h"
 
+#include "framework/tervixnaplo.h"
+
 #include "tests/production/heidifixture.h"
 #include "tests/support/globalscopes.h"
 #include "tests/support/qtprinters.h"
@@ -167,6 +169,39 @@ TEST(HeidiJDF, EdgeRowsOfBothLayouts)
         EXPECT_EQ(cr, (QStringList{"Approver", "Administrator"}));
         EXPECT_EQ(er, (QStringList{"Approver", "Supplier"}));
     }
+}
+
+// Characters that XML 1.0 forbids (a vertical tab pasted from a word
+// processor, other C0 controls, U+FFFE, a lone surrogate, NUL) become
+// spaces in the title, the partner's name and the binding text of the
+// comment: the tickets of both layouts parse, the text after the NUL is in
+// them, and the replacement is logged with the value's name.
+TEST(HeidiJDF, CharactersXmlForbidsBecomeSpaces)
+{
+    tvxtest::TInstallationScope nyomda(7);
+    heiditest::TFixKornyezet k;
+    THeidiJDF_Taska_Alapadatok a = MintaTaska();
+    a.TaskaCim = QStringLiteral("Tavaszi\u000Bkatalógus\u0001") + QChar(0xFFFE) + QChar(0) + QStringLiteral("és árlista");
+    a.Koteszet = QStringLiteral("Ragasztott") + QChar(0xD800) + QStringLiteral("kötés\u001F");
+    THeidiJDF_Partner_AlapAdatok p = MintaPartner();
+    p.Nev = QStringLiteral("Minta\u000CKft.");
+    TervixNaplo::NaploPufferbeIs(true, true);
+    const QByteArray klasszikus = Klasszikus(a, p), ex = Ex(a, p);
+    const QStringList naplo = TervixNaplo::NaploMemoriaLista();
+    TervixNaplo::NaploPufferbeIs(false, true);
+    for (const QByteArray& x : {klasszikus, ex}) {
+        JolFormalt(x);
+        const pugi::xml_document d = Dok(x);
+        EXPECT_EQ(QString::fromUtf8(d.child("JDF").attribute("DescriptiveName").value()),
+                  QStringLiteral("Tavaszi katalógus   és árlista"));
+        EXPECT_EQ(QString::fromUtf8(d.child("JDF").child("ResourcePool").child("CustomerInfo").attribute("DescriptiveName").value()),
+                  QStringLiteral("Minta Kft."));
+        EXPECT_TRUE(QString::fromUtf8(d.child("JDF").child("Comment").child_value()).contains(QStringLiteral("Kötészet: Ragasztott kötés ")));
+    }
+    EXPECT_EQ(naplo.filter(QStringLiteral("JDF: a(z) \"DescriptiveName\" érték 4 XML-ben nem használható karakterét szóközre cseréltük.")).size(), 2);
+    EXPECT_EQ(naplo.filter(QStringLiteral("JDF: a(z) \"Comment\" érték 2 XML-ben")).size(), 2);
+    EXPECT_EQ(heidi_shared::XMLKarakterek(QStringLiteral("a\tb\r\nc") + QString::fromUcs4(U"\U0001F600")),
+              QStringLiteral("a\tb\r\nc") + QString::fromUcs4(U"\U0001F600"));
 }
 
 TEST(HeidiJDF, CommentNameOfThe251Family)

@@ -63,14 +63,47 @@ QString Mezo(TTervixQuery* q, const char* Nev) { return q->FBN(QString::fromLati
 // A number of the invoice files: the shortest general form with a point.
 QString Szam(double X) { return FloatToStr(X, PontosBeallitas()); }
 
-// A text of the invoice files on one line: a TAB or line break inside a
-// remark or an item name would split its field or its line.
-QString Sima(QString S)
+// A text of the posting files on one line: a TAB or line break inside a
+// name or a remark would split its field or its record, so they become
+// blanks; the other control characters are left out.
+QString Sima(const QString& S)
 {
-    for (QChar& c : S)
+    QString r;
+    r.reserve(S.size());
+    for (QChar c : S) {
         if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            c = QLatin1Char(' ');
-    return S;
+            r += QLatin1Char(' ');
+        else if (c.unicode() >= 0x20 && c.unicode() != 0x7F)
+            r += c;
+    }
+    return r;
+}
+
+// One record: every field on one line, joined by TAB.
+QString Sor(const QStringList& Mezok)
+{
+    QStringList l;
+    l.reserve(Mezok.size());
+    for (const QString& m : Mezok)
+        l << Sima(m);
+    return l.join(TAB);
+}
+
+// The characters of a line that the code page lacks (written as "?").
+QString KodlaponKivul(const QString& S)
+{
+    QString r;
+    for (qsizetype i = 0; i < S.size(); ++i) {
+        if (S.at(i).unicode() < 0x80)
+            continue;
+        const bool par = S.at(i).isHighSurrogate() && i + 1 < S.size() && S.at(i + 1).isLowSurrogate();
+        const QString c = S.mid(i, par ? 2 : 1);
+        if (par)
+            ++i;
+        if (codepage::EncodeAnsi(c) == "?" && !r.contains(c))
+            r += c;
+    }
+    return r;
 }
 
 QString SzamlaDatum(TField* f)
@@ -133,8 +166,16 @@ QString FeladasFajlNev(const QString& Kulcs, const QString& Kiterjesztes)
 void FeladasFajlIras(const QString& FajlNev, const QStringList& Sorok)
 {
     QByteArray adat;
-    for (const QString& s : Sorok)
-        adat += codepage::EncodeAnsi(s + CRLF);
+    for (qsizetype i = 0; i < Sorok.size(); ++i) {
+        const QString kivul = KodlaponKivul(Sorok.at(i));
+        if (!kivul.isEmpty())
+            TervixNaplo::NaplozHiba(QStringLiteral("A(z) \"%1\" feladási fájl %2. sorában a kódlapon nem szereplő "
+                                                   "karakter \"?\" lett: \"%3\". A sor: %4")
+                                        .arg(QFileInfo(FajlNev).fileName())
+                                        .arg(i + 1)
+                                        .arg(kivul, Sorok.at(i)));
+        adat += codepage::EncodeAnsi(Sorok.at(i) + CRLF);
+    }
     QSaveFile f(FajlNev);
     if (!f.open(QIODevice::WriteOnly) || f.write(adat) != adat.size() || !f.commit())
         throw Exception(QStringLiteral("Cannot create file \"") + QDir::toNativeSeparators(FajlNev)
@@ -149,9 +190,8 @@ void Cikk_Feladas_Fajlba(int CikkKod)
         throw Exception(QStringLiteral("A cikk nem található. Kód: ") + QString::number(CikkKod));
     const QStringList sorok{
         QStringLiteral("Cikkszám kód\tCikkcsoport kód\tMegnevezés\tÁfa kód\tMennyiségi egység\tMegjegyzés"),
-        QStringList{Mezo(q.get(), "cikkszam"), Mezo(q.get(), "csoportkod"), Mezo(q.get(), "nev"),
-                    Mezo(q.get(), "afakod"), QStringLiteral("DB"), Mezo(q.get(), "me")}
-            .join(TAB)};
+        Sor({Mezo(q.get(), "cikkszam"), Mezo(q.get(), "csoportkod"), Mezo(q.get(), "nev"), Mezo(q.get(), "afakod"),
+             QStringLiteral("DB"), Mezo(q.get(), "me")})};
     FeladasFajlIras(FeladasFajlNev(Mezo(q.get(), "cikkszam"), QStringLiteral(".cik")), sorok);
 }
 
@@ -161,10 +201,9 @@ bool Partner_Feladas_Fajlba(int PartnerKod)
     const QString fajl = FeladasFajlNev(QString::number(PartnerKod), QStringLiteral(".par"));
     if (QFile::exists(fajl))
         QFile::remove(fajl);
-    QString sor = QStringList{QString::number(PartnerKod), p->daCegnev(), p->daIsz(), p->daVaros(), p->daUtca(),
-                              QString(), QString(), QString(), p->daAdoszam(), p->daTel(), QString(),
-                              p->FBN(QStringLiteral("fax"))->AsString(), QString(), QString(), QString()}
-                      .join(TAB)
+    QString sor = Sor({QString::number(PartnerKod), p->daCegnev(), p->daIsz(), p->daVaros(), p->daUtca(), QString(),
+                       QString(), QString(), p->daAdoszam(), p->daTel(), QString(),
+                       p->FBN(QStringLiteral("fax"))->AsString(), QString(), QString(), QString()})
                   + TAB;
     sor.replace(QLatin1Char('\''), QLatin1Char(' '));
     FeladasFajlIras(fajl, {QStringLiteral("Partner kód\tMegnevezés\tIrányítószám\tHelyiségnév\tCím\t"
@@ -183,9 +222,8 @@ bool Taska_Feladas_Fajlba(const QString& Taskaszam)
         if (!t || !t->Letezik())
             return false;
         const int partner = t->daPartnerKod();
-        const QString sor = QStringList{t->daTaskaszam(), t->daCim(), QString::number(t->daGyekesKod()),
-                                        QString::number(partner)}
-                                .join(TAB);
+        const QString sor =
+            Sor({t->daTaskaszam(), t->daCim(), QString::number(t->daGyekesKod()), QString::number(partner)});
         const QString kulcs = QString::number(t->daSzam());
         Partner_Feladas_Fajlba(partner);
         FeladasFajlIras(FeladasFajlNev(kulcs, QStringLiteral(".tas")),
@@ -218,12 +256,11 @@ void Bizonylat_Feladas_Fajlba(int BizfoKod)
         const QStringList fejSorok{
             QStringLiteral("Bizonylatszám\tRögzítő kódja\tBizonylat dátuma\tKülső bizonylatszám\tMozgásnem\t"
                            "Partner kód\tTasak száma"),
-            QStringList{szam, Mezo(fej.get(), "userkod"),
-                        FormatDateTime(QStringLiteral("yyyy.mm.dd"), fej->FBN(QStringLiteral("datum"))->AsDateTime()),
-                        Mezo(fej.get(), "szallito"), Mezo(fej.get(), "mozgaskod"),
-                        partner > 0 ? QString::number(partner) : QString(),
-                        taska > 0 ? TervixCommonTools::SzambolTaskaszam(taska) : QString()}
-                .join(TAB)};
+            Sor({szam, Mezo(fej.get(), "userkod"),
+                 FormatDateTime(QStringLiteral("yyyy.mm.dd"), fej->FBN(QStringLiteral("datum"))->AsDateTime()),
+                 Mezo(fej.get(), "szallito"), Mezo(fej.get(), "mozgaskod"),
+                 partner > 0 ? QString::number(partner) : QString(),
+                 taska > 0 ? TervixCommonTools::SzambolTaskaszam(taska) : QString()})};
         QStringList tetelSorok{QStringLiteral("Sorszám\tCikkszám\tElszámolási egység\tMennyiség\tÉrték\tRaktár\tID")};
         int n = 0;
         for (tetelek->First(); !tetelek->Eof(); tetelek->Next()) {
@@ -232,13 +269,11 @@ void Bizonylat_Feladas_Fajlba(int BizfoKod)
             const int cikk = tetelek->FBN(QStringLiteral("cikk"))->AsInteger();
             Cikk_Feladas_Fajlba(cikk);
             auto c = Lekerdezes(QStringLiteral("select cikkszam from cikk where kod = :kod"), cikk);
-            tetelSorok << QStringList{QString::number(++n), Mezo(c.get(), "cikkszam"),
-                                      ktghely != 0 ? QString::number(ktghely) : QString(),
-                                      FormatFloat(QStringLiteral("####.####"),
-                                                  tetelek->FBN(QStringLiteral("mennyiseg"))->AsFloat(),
-                                                  PontosBeallitas()),
-                                      QStringLiteral("0"), QString(), Mezo(tetelek.get(), "id")}
-                              .join(TAB);
+            tetelSorok << Sor({QString::number(++n), Mezo(c.get(), "cikkszam"),
+                               ktghely != 0 ? QString::number(ktghely) : QString(),
+                               FormatFloat(QStringLiteral("####.####"),
+                                           tetelek->FBN(QStringLiteral("mennyiseg"))->AsFloat(), PontosBeallitas()),
+                               QStringLiteral("0"), QString(), Mezo(tetelek.get(), "id")});
         }
         if (n == 0)
             return;
@@ -296,14 +331,12 @@ void Szamla_Feladas_Fajlba(int SzamlaKod)
                         "Bizonylat dátuma\tPénzügyi esedékesség\tDeviza kód\tSaját bank 1\tSaját bank 2\t"
                         "Saját bank 3\tPartner bankja 1\tPartner bankja 2\tPartner bankja 3\tKözlemény\t"
                         "Lábjegyzet\tHelyesbítő"),
-         QStringList{sz.daSzamlaszam(), sz.FBN(QStringLiteral("kapcsoltszamla"))->AsString(),
-                     sz.FBN(QStringLiteral("userkod"))->AsString(), partner, partner, kelt,
-                     sz.daFizmod() == 1 ? QStringLiteral("Kp") : QStringLiteral("U"),
-                     SzamlaDatum(sz.FBN(QStringLiteral("teljesites"))), kelt,
-                     SzamlaDatum(sz.FBN(QStringLiteral("fizetes"))), Szamla_Feladas_Devizakod(&sz), QString(),
-                     QString(), QString(), QString(), QString(), QString(),
-                     Sima(sz.FBN(QStringLiteral("megjegyzes"))->AsString()), QString(), QString()}
-             .join(TAB)});
+         Sor({sz.daSzamlaszam(), sz.FBN(QStringLiteral("kapcsoltszamla"))->AsString(),
+              sz.FBN(QStringLiteral("userkod"))->AsString(), partner, partner, kelt,
+              sz.daFizmod() == 1 ? QStringLiteral("Kp") : QStringLiteral("U"),
+              SzamlaDatum(sz.FBN(QStringLiteral("teljesites"))), kelt, SzamlaDatum(sz.FBN(QStringLiteral("fizetes"))),
+              Szamla_Feladas_Devizakod(&sz), QString(), QString(), QString(), QString(), QString(), QString(),
+              sz.FBN(QStringLiteral("megjegyzes"))->AsString(), QString(), QString()})});
 
     const double arfolyam = sz.daArfolyam();
     QStringList sorok{QStringLiteral("Sorszám\tJogcím\tTétel szöveg\tÁfa kód\tVTSZ/SZJ\tMennyiség\t"
@@ -329,22 +362,20 @@ void Szamla_Feladas_Fajlba(int SzamlaKod)
         const Currency netto(t->daNTotal()), afa(t->daAFATotal());
         nettoOsszeg += netto;
         afaOsszeg += afa;
-        sorok << QStringList{QString::number(++n), Jogcim(vtsz), Sima(t->FBN(QStringLiteral("nev"))->AsString()),
-                             afaKod, vtsz, Szam(t->FBN(QStringLiteral("db"))->AsFloat()), QString(),
-                             Szam(netto.ToDouble()), Szam(afa.ToDouble()), Szam(arfolyam * netto.ToDouble()),
-                             Szam(arfolyam * afa.ToDouble()), Szam(arfolyam), taska, QString()}
-                     .join(TAB);
+        sorok << Sor({QString::number(++n), Jogcim(vtsz), t->FBN(QStringLiteral("nev"))->AsString(), afaKod, vtsz,
+                      Szam(t->FBN(QStringLiteral("db"))->AsFloat()), QString(), Szam(netto.ToDouble()),
+                      Szam(afa.ToDouble()), Szam(arfolyam * netto.ToDouble()), Szam(arfolyam * afa.ToDouble()),
+                      Szam(arfolyam), taska, QString()});
     }
     const Currency nettoElteres = sz.daNetto().ToCurrency() - nettoOsszeg;
     const Currency afaElteres = sz.daAFA().ToCurrency() - afaOsszeg;
     // A forint invoice whose head differs from its items; the line takes
     // its codes from the first item, so an invoice without items has none.
     if (arfolyam == 1 && n > 0 && (nettoElteres != Currency() || afaElteres != Currency()))
-        sorok << QStringList{QString::number(n + 1), Jogcim(elsoVtsz), QStringLiteral("Kerekítés"), elsoAfa, elsoVtsz,
-                             QStringLiteral("1"), QString(), Szam(nettoElteres.ToDouble()), Szam(afaElteres.ToDouble()),
-                             Szam(nettoElteres.ToDouble()), Szam(afaElteres.ToDouble()), Szam(arfolyam), elsoTaska,
-                             QString()}
-                     .join(TAB);
+        sorok << Sor({QString::number(n + 1), Jogcim(elsoVtsz), QStringLiteral("Kerekítés"), elsoAfa, elsoVtsz,
+                      QStringLiteral("1"), QString(), Szam(nettoElteres.ToDouble()), Szam(afaElteres.ToDouble()),
+                      Szam(nettoElteres.ToDouble()), Szam(afaElteres.ToDouble()), Szam(arfolyam), elsoTaska,
+                      QString()});
     FeladasFajlIras(FeladasFajlNev(kulcs, QStringLiteral(".szt")), sorok);
 }
 

@@ -268,6 +268,48 @@ TEST_F(Feladas, ATabOrLineBreakInAnInvoiceTextBecomesABlank)
     EXPECT_TRUE(Tartalom(Fajl("41.szt")).contains("\tBor\xEDt\xE9k C5\t"));
 }
 
+// TAB, CR, LF and U+0001 in the texts of the article, partner, job-bag and
+// voucher records: every record of every file of the voucher stays on one
+// line with its header's fields (the partner record's closing TAB aside),
+// TAB and line breaks as blanks, the control character left out; a
+// character the code page lacks is logged with its record.
+TEST_F(Feladas, ControlCharactersInAnyTextKeepEveryRecordOnOneLine)
+{
+    Db().Exec("update cikk set nev = 'Ofszet' || chr(9) || 'papír' || chr(13) || chr(10) || '80 g' || chr(1) || chr(20013)"
+              " where kod = 1;"
+              "update partner set company = 'Nyomda' || chr(9) || 'Kft.' || chr(10) || 'Győr',"
+              " street = 'Fő' || chr(9) || 'út' || chr(10) || '1.' where code = 12;"
+              "update taska set cim = 'Őszi' || chr(10) || 'prospektus' where szam = 77;"
+              "update bizfo set szallito = 'SZ' || chr(9) || '123' || chr(1) where kod = 5");
+    TervixNaplo::NaploPufferbeIs(true, true);
+    HurolFeladas::Bizonylat_Feladas_Fajlba(5);
+    const QStringList naplo = TervixNaplo::NaploMemoriaLista();
+    TervixNaplo::NaploPufferbeIs(false, true);
+    const QStringList fajlok = QDir(FMappa.path()).entryList(QDir::Files);
+    EXPECT_EQ(fajlok.size(), 6);
+    for (const QString& f : fajlok) {
+        SCOPED_TRACE(f.toStdString());
+        const QByteArray adat = Tartalom(Fajl(f));
+        ASSERT_TRUE(adat.endsWith("\r\n"));
+        const QStringList sorok = QString::fromLatin1(adat.chopped(2)).split(QStringLiteral("\r\n"));
+        EXPECT_EQ(sorok.size(), 2 + (f.endsWith(QLatin1String(".kes")) ? 2 : 0));
+        const qsizetype mezok = sorok.first().split('\t').size();
+        for (QString sor : sorok.mid(1)) {
+            if (f.endsWith(QLatin1String(".par")) && sor.endsWith('\t'))
+                sor.chop(1);
+            EXPECT_EQ(sor.split('\t').size(), mezok) << sor.toStdString();
+            EXPECT_FALSE(sor.contains(QChar(1)) || sor.contains('\r') || sor.contains('\n'));
+        }
+    }
+    EXPECT_TRUE(Tartalom(Fajl("100001.cik")).contains("\tOfszet pap\xEDr  80 g?\t"));
+    EXPECT_TRUE(Tartalom(Fajl("12.par")).contains("\tNyomda Kft. Gy\xF5r\t9021\tGy\xF5r\tF\xF5 \xFAt 1.\t"));
+    EXPECT_TRUE(Tartalom(Fajl("77.tas")).contains("\t\xD5szi prospektus\t"));
+    EXPECT_TRUE(Tartalom(Fajl("BV0001.kef")).contains("\tSZ 123\t"));
+    EXPECT_EQ(naplo.filter(QString::fromUtf8("A(z) \"100001.cik\" feladási fájl 2. sorában a kódlapon nem szereplő "
+                                            "karakter \"?\" lett: \"中\". A sor: 100001\tPAP\tOfszet")).size(),
+              2) << "the article's two voucher lines write its file twice";
+}
+
 // A date not given is an empty field (not 1899-12-30); an invoice without
 // items has no first item to take the rounding line's codes from, so it
 // gets none whatever its head says.
