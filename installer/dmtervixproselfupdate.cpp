@@ -220,6 +220,10 @@ bool TdmTervixPROSelfUpdate::SzerverProba(const QString& Nev, const QString& Sze
         pgConn->Connect();
         kapcsolodva = pgConn->Connected();
     } catch (const EDatabaseError& e) {
+        // The user's words first; the database client's own (English) text
+        // follows. The server is named by its setting: its address stays
+        // out of the log.
+        NaplozHiba(QStringLiteral("Nem sikerült kapcsolódni a frissítési szerverhez (%1).").arg(Nev));
         pgConnError(pgConn, e.Message());
         NaplozHiba(QStringLiteral("  ") + e.Message());
         TervixPROSelfUpdate::updHibaOkJelzes(KapcsolodasiHibaOk(e.Message()));

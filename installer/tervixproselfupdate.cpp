@@ -428,6 +428,22 @@ QString updHibaOkSzoveg(TupdHibaOk Ok)
     return QString();
 }
 
+QString updHibaOkTanacs(TupdHibaOk Ok)
+{
+    switch (Ok) {
+    case uhSzerverNemElerheto:
+        return QStringLiteral("Ellenőrizze a hálózati kapcsolatot, és próbálja újra később. "
+                              "Ha a hiba megmarad, forduljon a rendszergazdához.");
+    case uhSerultBuild:
+        return QStringLiteral("Próbálja újra később. Ha a hiba megmarad, forduljon a rendszergazdához.");
+    case uhTanusitvany:
+    case uhNincsBuild:
+    case uhNincs:
+        break;
+    }
+    return QStringLiteral("Forduljon a rendszergazdához.");
+}
+
 QString updModulNev(TupdModul Modul)
 {
     const int i = int(Modul);

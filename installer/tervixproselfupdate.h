@@ -87,5 +87,7 @@ void updHibaOkTorles();
 void updHibaOkJelzes(TupdHibaOk Ok);
 // The cause in the user's words; empty for uhNincs.
 QString updHibaOkSzoveg(TupdHibaOk Ok);
+// What the user can do about the cause (for uhNincs too).
+QString updHibaOkTanacs(TupdHibaOk Ok);
 
 }  // namespace TervixPROSelfUpdate

@@ -134,7 +134,7 @@ bool IndyOpenSSL(bool)
         if (Kapcsolo(QStringLiteral("nosslupdate")))
             Naploz(QStringLiteral("SSL DLL update skipped by command line param (nosslupdate)"));
         else
-            Naploz(QStringLiteral("SSL DLL-ek kicsomagolása kimarad: a rendszer OpenSSL könyvtára töltődik be."));
+            Naploz(QStringLiteral("Az SSL könyvtárak kicsomagolása kimarad: a rendszer OpenSSL könyvtára töltődik be."));
     } catch (...) {
         // Errors of the log are ignored: the log never throws.
     }

@@ -115,10 +115,13 @@ bool TelepitoFolyamat(TupdModul Modul, const QString& ProgramUtvonal, TfrmTervix
     TervixPROSelfUpdate::updHibaOkTorles();
     if (!updCheckAndUpdateForce(Modul, elokeszitettProgram) || !FileExists(elokeszitettProgram)) {
         filetree::DeleteTree(elokeszito);
-        // The first cause in the user's words; the details are in the log.
-        const QString ok = TervixPROSelfUpdate::updHibaOkSzoveg(TervixPROSelfUpdate::updHibaOk());
+        // The first cause in the user's words, what the user can do about
+        // it; the details are in the log.
+        const TervixPROSelfUpdate::TupdHibaOk hiba = TervixPROSelfUpdate::updHibaOk();
+        const QString ok = TervixPROSelfUpdate::updHibaOkSzoveg(hiba);
         frmTervixMsgDialog::TervixErrorMessage(
             QStringLiteral("A telepítés nem sikerült.\r") + (ok.isEmpty() ? QString() : ok + QLatin1Char('\r'))
+                + TervixPROSelfUpdate::updHibaOkTanacs(hiba) + QLatin1Char('\r')
                 + QStringLiteral("A részleteket a napló tartalmazza:\r") + AktualisNaploFajlNev(),
             -1, Form);
         return false;
@@ -137,6 +140,9 @@ bool TelepitoFolyamat(TupdModul Modul, const QString& ProgramUtvonal, TfrmTervix
         if (!processes::StartDetached(ProgramUtvonal, {}, QString()))
             NaplozHiba(QStringLiteral("A telepített program nem indítható: ") + ProgramUtvonal);
     }
+    // With nothing to start, the chooser would close without a word.
+    if (Form && !Form->cbShortcut->isChecked() && !Form->cbRun->isChecked())
+        frmTervixMsgDialog::TervixShowMessage(QStringLiteral("A telepítés sikerült.\rA program helye: ") + mappa, -1, Form);
     return true;
 }
 
@@ -207,9 +213,16 @@ bool updCheckAndUpdateForce(TupdModul Modul, const QString& ProgramUtvonal)
     return result;
 }
 
+QString ParancsikonLeiras(const QString& ProgramUtvonal)
+{
+    return QFileInfo(ProgramUtvonal).completeBaseName()
+           + QStringLiteral(" – a Tervix nyomdaipari vállalatirányítási rendszer programja");
+}
+
 bool CreateDesktopShortcut(const QString& ProgramUtvonal)
 {
-    return desktopentry::CreateDesktopShortcut(ProgramUtvonal, ChangeFileExt(ProgramUtvonal, QStringLiteral(".png")));
+    return desktopentry::CreateDesktopShortcut(ProgramUtvonal, ChangeFileExt(ProgramUtvonal, QStringLiteral(".png")),
+                                               ParancsikonLeiras(ProgramUtvonal));
 }
 
 }  // namespace TervixTelepito

@@ -28,5 +28,7 @@ bool updCheckAndUpdateForce(TupdModul Modul, const QString& ProgramUtvonal);
 // beside it); false when one of that name exists already (it is left as it
 // is) or it could not be saved.
 bool CreateDesktopShortcut(const QString& ProgramUtvonal);
+// The launcher's description: the program and the suite it belongs to.
+QString ParancsikonLeiras(const QString& ProgramUtvonal);
 
 }  // namespace TervixTelepito

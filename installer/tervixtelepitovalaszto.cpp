@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QStyleOptionButton>
 
 #include <memory>
@@ -249,8 +251,55 @@ void TfrmTervixTelepitoValaszto::cxLabel1Click(QObject*)
         TervixNaplo::NaplozHiba(QStringLiteral("A böngésző nem indítható: ") + cxLabel1->text());
 }
 
+namespace {
+
+// While the install runs, input meant for the chooser (a key pressed or
+// posted meanwhile, which the run's waits leave queued) is dropped, so that
+// a Return cannot start another install; the run's own message boxes are
+// windows of their own and keep theirs.
+class TBemenetElnyelo : public QObject {
+public:
+    explicit TBemenetElnyelo(QWidget* Ablak) : FAblak(Ablak) { qApp->installEventFilter(this); }
+    ~TBemenetElnyelo() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: {
+            auto* w = qobject_cast<QWidget*>(watched);
+            return w && w->window() == FAblak;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget* FAblak;
+};
+
+}  // namespace
+
 void TfrmTervixTelepitoValaszto::btnOkClick(QObject*)
 {
+    // One install per chooser: a second press, also one queued while the
+    // first waited, does nothing.
+    if (FTelepitesFolyik || ModalResult() != mrNone)
+        return;
+    FTelepitesFolyik = true;
+    laybtnOk->setEnabled(false);
+    const auto vege = qScopeGuard([this] {
+        if (ModalResult() == mrNone) {
+            FTelepitesFolyik = false;
+            cxComboBox1PropertiesChange(cxComboBox1);
+        }
+    });
     const QString cel = IncludeTrailingPathDelimiter(cxTextEdit1->text());
     if (!frmTervixMsgDialog::TervixQuestion(QStringLiteral("A telepítés során a célmappa minden tartalma törlésre kerül!"),
                                             -1, this, false, 48))
@@ -266,7 +315,12 @@ void TfrmTervixTelepitoValaszto::btnOkClick(QObject*)
         return;
     }
     const QString program = cel + bejegyzes.Almappa + QLatin1Char('/') + bejegyzes.Program;
-    TelepitesSikertelen = !TervixTelepito::TelepitoFolyamat(modul, program, this);
+    {
+        TBemenetElnyelo elnyelo(this);
+        TelepitesSikertelen = !TervixTelepito::TelepitoFolyamat(modul, program, this);
+        // What came meanwhile is delivered now, to the filter.
+        QCoreApplication::processEvents();
+    }
     SetModalResult(mrOk);
 }
 

@@ -68,6 +68,9 @@ public:
     // An install run was started and failed.
     bool TelepitesSikertelen = false;
 
+private:
+    bool FTelepitesFolyik = false;   // from "Telepítés" until the chooser closes or the run is called off
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 };

@@ -74,7 +74,7 @@ QString ExecArgument(const QString& Argument)
     return ValueText(arg);
 }
 
-bool CreateDesktopShortcut(const QString& ExePath, const QString& IconPath)
+bool CreateDesktopShortcut(const QString& ExePath, const QString& IconPath, const QString& Comment)
 {
     const QFileInfo exe(ExePath);
     const QString folder = DesktopFolder();
@@ -89,11 +89,12 @@ bool CreateDesktopShortcut(const QString& ExePath, const QString& IconPath)
                                         "Type=Application\n"
                                         "Version=1.0\n"
                                         "Name=%1\n"
-                                        "Comment=Description ...\n"
-                                        "Exec=%2\n"
-                                        "Path=%3\n"
+                                        "%2"
+                                        "Exec=%3\n"
+                                        "Path=%4\n"
                                         "Terminal=false\n")
                              .arg(ValueText(exe.completeBaseName()),
+                                  Comment.isEmpty() ? QString() : QStringLiteral("Comment=") + ValueText(Comment) + QLatin1Char('\n'),
                                   ExecArgument(exe.absoluteFilePath()),
                                   ValueText(exe.absolutePath()))
                            + (IconPath.isEmpty() ? QString()

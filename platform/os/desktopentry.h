@@ -15,11 +15,12 @@ QString DesktopFolder();
 QString DesktopShortcutPath(const QString& ExePath);
 
 // Writes the launcher of ExePath into the desktop folder (created when
-// missing): its name is the executable's base name, the comment
-// "Description ...", the working folder the executable's folder, the icon
+// missing): its name is the executable's base name, the comment Comment
+// (none when empty), the working folder the executable's folder, the icon
 // IconPath when given. An existing shortcut of that name is left as it is.
 // True when a new one was saved.
-bool CreateDesktopShortcut(const QString& ExePath, const QString& IconPath = QString());
+bool CreateDesktopShortcut(const QString& ExePath, const QString& IconPath = QString(),
+                           const QString& Comment = QString());
 
 // One argument of an Exec key, quoted as the Desktop Entry Specification
 // asks and escaped as a string value of the file.

@@ -25,7 +25,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -246,14 +248,23 @@ public:
         script.Expect(QStringLiteral("A telepítés során a célmappa minden tartalma törlésre kerül!"),
                       QStringLiteral("Igen"), TDialogScript::Exact);
     }
-    // The failure message names the first cause in the user's words.
+    // The failure message names the first cause in the user's words, then
+    // what the user can do about it.
     static void ExpectFailureMessage(TDialogScript& script, const QString& cause, const QString& shot = QString())
     {
+        const QString advice =
+            cause == QStringLiteral("A frissítési szerver nem érhető el.")
+                ? QStringLiteral("Ellenőrizze a hálózati kapcsolatot, és próbálja újra később. "
+                                 "Ha a hiba megmarad, forduljon a rendszergazdához.")
+            : cause == QStringLiteral("A letöltött program nincs aláírva, vagy sérült.")
+                ? QStringLiteral("Próbálja újra később. Ha a hiba megmarad, forduljon a rendszergazdához.")
+                : QStringLiteral("Forduljon a rendszergazdához.");
         script.Expect(QStringLiteral("A telepítés nem sikerült."), QStringLiteral("OK"))
-            .Inspect([cause, shot](const TDialogRequest& r) {
+            .Inspect([cause, advice, shot](const TDialogRequest& r) {
                 const QStringList lines = r.Text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
                 EXPECT_EQ(lines.value(1), cause) << r.Text.toStdString();
-                EXPECT_EQ(lines.value(2), QStringLiteral("A részleteket a napló tartalmazza:"));
+                EXPECT_EQ(lines.value(2), advice) << r.Text.toStdString();
+                EXPECT_EQ(lines.value(3), QStringLiteral("A részleteket a napló tartalmazza:"));
                 if (!shot.isEmpty() && r.Dialog) {
                     QDir().mkpath(QFileInfo(shot).absolutePath());
                     EXPECT_TRUE(r.Dialog->grab().save(shot)) << shot.toStdString();
@@ -356,6 +367,64 @@ TEST_F(InstallerE2E, InstallsThePlainBuildThenTheZipBuildThroughTheChooser)
     EXPECT_TRUE(naplo.Van(QStringLiteral("Kicsomagolás: ")) && naplo.Van(QStringLiteral("/TervixVendor.zip")));
 }
 
+// Return pressed while the install runs (posted to the chooser's field and
+// to the answered question, as a key sent to the windows) reaches no
+// button: one install, one receipt, one start, the chooser closed with OK.
+TEST_F(InstallerE2E, ReturnsQueuedDuringTheRunInstallOnceAndClose)
+{
+    Publish(DemoBuild(), QStringLiteral("suVendor"), QStringLiteral("4.0.0.9501"));
+    SetTelepitoModulok({suVendor});
+    TChooser f(CreateForm<TfrmTervixTelepitoValaszto>(nullptr));
+    f->cbAdatvedelmi->click();
+    f->Show();
+    f->cxTextEdit1->setFocus();
+    const auto Return = [](QObject* to) {
+        QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+        QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
+    };
+    TDialogScript script;
+    script.Expect(QStringLiteral("A telepítés során a célmappa minden tartalma törlésre kerül!"), QStringLiteral("Igen"),
+                  TDialogScript::Exact)
+        .Inspect([&](const TDialogRequest& r) {
+            Return(f->cxTextEdit1);
+            Return(f->btnOk);
+            if (r.Dialog)
+                Return(r.Dialog);
+        });
+    TNaploFigyelo naplo;
+    f->btnOk->click();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(f->ModalResult(), mrOk);
+    EXPECT_FALSE(f->btnOk->isEnabled());
+    ASSERT_TRUE(ProgramRanAndEnded()) << naplo.Szoveg().toStdString();
+    EXPECT_EQ(Receipts(), 1);
+    EXPECT_EQ(naplo.Szoveg().count(QStringLiteral("Telepítve: ")), 1);
+}
+
+// With neither the shortcut nor the start ticked, the install's success is
+// told in one box naming the program's folder before the chooser closes.
+TEST_F(InstallerE2E, WithNothingToStartTheSuccessIsTold)
+{
+    Publish(DemoBuild(), QStringLiteral("suVendor"), QStringLiteral("4.0.0.9501"));
+    SetTelepitoModulok({suVendor});
+    TChooser f(CreateForm<TfrmTervixTelepitoValaszto>(nullptr));
+    f->cbAdatvedelmi->click();
+    f->cbShortcut->setChecked(false);
+    f->cbRun->setChecked(false);
+    TDialogScript script;
+    ExpectWipeQuestion(script);
+    script.Expect(QStringLiteral("A telepítés sikerült.\nA program helye: ") + ModuleFolder(), QStringLiteral("OK"),
+                  TDialogScript::Exact);
+    f->btnOk->click();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(f->ModalResult(), mrOk);
+    EXPECT_EQ(ReadAll(Program()), ReadAll(DemoBuild()));
+    EXPECT_FALSE(QFileInfo::exists(Shortcut()));
+    EXPECT_FALSE(QFileInfo::exists(Mark()));
+}
+
 TEST_F(InstallerE2E, ARunningInstanceBlocksAndChangesNothing)
 {
     Publish(DemoBuild(), QStringLiteral("suVendor"), QStringLiteral("4.0.0.9501"));
@@ -405,8 +474,12 @@ TEST_F(InstallerE2E, AnUnreachableServerLeavesTheOldProgramAsItWasAndTheLog)
     EXPECT_EQ(ReadAll(Shortcut()), QByteArray("[Desktop Entry]\n"));
     EXPECT_EQ(Receipts(), 0);
     int at = 0;
-    for (const char* line : {"TervixUpdate ellenőrzés (Szerver1)", "  Failed to connect",
-                             "TervixUpdate ellenőrzés (Szerver2)", "  Failed to connect",
+    for (const char* line : {"TervixUpdate ellenőrzés (Szerver1)",
+                             "### HIBA TÖRTÉNT: Nem sikerült kapcsolódni a frissítési szerverhez (Szerver1).",
+                             "### HIBA TÖRTÉNT: pgConn: Error - ", "  Failed to connect",
+                             "TervixUpdate ellenőrzés (Szerver2)",
+                             "### HIBA TÖRTÉNT: Nem sikerült kapcsolódni a frissítési szerverhez (Szerver2).",
+                             "  Failed to connect",
                              "TdmTervixPROSelfUpdate.Init: Sikertelen adatbázis csatlakozás",
                              "Sikertelen inicializálás.", "Az ellenőrzés sikertelen volt."}) {
         SCOPED_TRACE(line);

@@ -101,6 +101,9 @@ TEST(TelepitoFolyamat, AnExistingShortcutIsLeftAlone)
     const QByteArray first = f.readAll();
     f.close();
     EXPECT_TRUE(first.contains("TervixVendor.exe"));
+    EXPECT_TRUE(first.contains(QStringLiteral("\nComment=TervixVendor – a Tervix nyomdaipari vállalatirányítási "
+                                              "rendszer programja\n").toUtf8()))
+        << first.toStdString();
     EXPECT_FALSE(CreateDesktopShortcut(program));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), first);

@@ -20,7 +20,8 @@ TEST(TervixSSL, TheSetUpReportsTheSystemLibrary)
     EXPECT_TRUE(TervixSSL::IndyOpenSSL(false));
     EXPECT_TRUE(naplo.Van(QStringLiteral("IndyOpenSSL(ssldebug=False)")));
     EXPECT_TRUE(naplo.Van(QStringLiteral("[D] Könyvtár: ") + TervixSSL::SSLKonyvtar()));
-    EXPECT_TRUE(naplo.Van(QStringLiteral("SSL DLL-ek kicsomagolása kimarad")));
+    EXPECT_TRUE(naplo.Van(QStringLiteral("Az SSL könyvtárak kicsomagolása kimarad: a rendszer OpenSSL könyvtára töltődik be.")));
+    EXPECT_FALSE(naplo.Van(QStringLiteral("DLL-ek"))) << "the system's own line speaks of no DLL";
     EXPECT_TRUE(naplo.Van(QStringLiteral("SSL könyvtár beállítása erre: /")));
     EXPECT_TRUE(naplo.Van(QStringLiteral("libssl")));
     EXPECT_TRUE(naplo.Van(QStringLiteral("  OpenSSLVersion: OpenSSL 3.")));

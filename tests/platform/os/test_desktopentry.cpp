@@ -62,7 +62,7 @@ TEST_F(DesktopEntryTest, CreatesTheLauncherOnceAndNeverReplacesOne)
     const QString shortcut = desktop + QStringLiteral("/TervixVendor.desktop");
     EXPECT_EQ(desktopentry::DesktopShortcutPath(exe), shortcut);
 
-    ASSERT_TRUE(desktopentry::CreateDesktopShortcut(exe));
+    ASSERT_TRUE(desktopentry::CreateDesktopShortcut(exe, QString(), QStringLiteral("Nyomdai rendszer; a \\ jel\nsortörés")));
 
     const QString folder = QFileInfo(exe).absolutePath();
     EXPECT_EQ(QString::fromUtf8(Read(shortcut)),
@@ -70,7 +70,7 @@ TEST_F(DesktopEntryTest, CreatesTheLauncherOnceAndNeverReplacesOne)
                              "Type=Application\n"
                              "Version=1.0\n"
                              "Name=TervixVendor\n"
-                             "Comment=Description ...\n"
+                             "Comment=Nyomdai rendszer; a \\\\ jel\\nsortörés\n"
                              "Exec=\"%1\"\n"
                              "Path=%2\n"
                              "Terminal=false\n")
