@@ -14,8 +14,6 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
 
-#include "ui_anyagtorzsimport.h"
-
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -157,7 +155,7 @@ bool AnyagTorzsImport()
 }  // namespace AnyagTorzs_Import
 
 Tfrm_AnyagTorzs_Import::Tfrm_AnyagTorzs_Import(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_AnyagTorzs_Import>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     cdsImport = new TClientDataSet(this);
@@ -165,13 +163,7 @@ Tfrm_AnyagTorzs_Import::Tfrm_AnyagTorzs_Import(QObject* AOwner)
     dsImport = new TDataSource(this);
     dsImport->setObjectName(QStringLiteral("dsImport"));
     dsImport->SetDataSet(cdsImport);
-    Ui::Tfrm_AnyagTorzs_Import& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    pbHaladas = ui.pbHaladas;
-    btnBetoltes = ui.btnBetoltes;
-    btnImportalas = ui.btnImportalas;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
     TableView1->DataController()->SetDataSource(dsImport);
     TableView1->OptionsView().SetGroupByBox(false);

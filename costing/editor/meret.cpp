@@ -9,8 +9,6 @@
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_meret.h"
-
 #include <QLineEdit>
 
 using TervixCommonTools::CrossTrans;
@@ -26,7 +24,7 @@ std::unique_ptr<TTervixQuery>& MeretNevek()
 
 }  // namespace
 
-TMeretForm::TMeretForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TMeretForm>())
+TMeretForm::TMeretForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qMeret = CreateTervixQuery(this, QStringLiteral("select * from meret order by meret"), true, QStringLiteral("kod"),
@@ -43,13 +41,7 @@ TMeretForm::~TMeretForm() = default;
 // The design is meret.ui; the grid's columns are made here.
 void TMeretForm::Init()
 {
-    Ui::TMeretForm& ui = *FUi;
-    ui.setupUi(this);
-    edKereses = ui.edKereses;
-    cxGrid1 = ui.cxGrid1;
-    btnTorles = ui.btnTorles;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
     TableView1->DataController()->SetDataSource(dsMeret);
     TableView1->OptionsView().SetGroupByBox(false);

@@ -23,8 +23,6 @@
 #include "ui/kxdevextools.h"
 #include "ui/kxquickreptools.h"
 
-#include "ui_modell.h"
-
 #include <QVariant>
 
 using TervixCommonTools::CrossTrans;
@@ -130,7 +128,7 @@ QString ModellLevelHtml(int LevelKod, const QString& Szam_, const QString& Partn
 
 }  // namespace Modell
 
-TModellForm::TModellForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TModellForm>())
+TModellForm::TModellForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     QString levelek = L("select u.nev as usernev, modell.* from modell inner join usertabla u on u.kod=modell.usermezo "
@@ -158,17 +156,7 @@ TModellForm::~TModellForm() = default;
 // The design is modell.ui; the grid's columns are made here.
 void TModellForm::Init()
 {
-    Ui::TModellForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    memo = ui.memo;
-    btnUjLevel = ui.btnUjLevel;
-    btnTorles = ui.btnTorles;
-    btnMegnez = ui.btnMegnez;
-    btnNyomtatas = ui.btnNyomtatas;
-    btnEmail = ui.btnEmail;
-    btnKimeno = ui.btnKimeno;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     memo->SetReadOnly(true);
     TableView1 = cxGrid1->CreateView(L("TableView1"));
     TableView1->DataController()->SetDataSource(dsModell);

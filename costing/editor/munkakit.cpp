@@ -24,7 +24,6 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/guitools.h"
-#include "ui_munkakit.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -265,7 +264,7 @@ void KiajanlottArBeallitas(TDataSet* k, TKiajanlottAr Tetel, double R, const TNy
 
 // ---- the window
 
-TMunkaKitForm::TMunkaKitForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TMunkaKitForm>())
+TMunkaKitForm::TMunkaKitForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     Munka = CreateTervixQuery(this, QStringLiteral("select * from munka where kod=:kod"), true, QStringLiteral("kod"),
                               QStringLiteral("munka_kod_seq"));
@@ -311,28 +310,7 @@ TMunkaKitForm::~TMunkaKitForm() = default;
 
 void TMunkaKitForm::Init()
 {
-    Ui::TMunkaKitForm& ui = *FUi;
-    ui.setupUi(this);
-    edMeretX = ui.edMeretX;
-    edMeretY = ui.edMeretY;
-    edMeretZ = ui.edMeretZ;
-    edPld = ui.edPld;
-    edKivitel = ui.edKivitel;
-    edCim = ui.edCim;
-    edKitotal = ui.edKitotal;
-    edKime = ui.edKime;
-    edDev = ui.edDev;
-    gridKomponensek = ui.gridKomponensek;
-    gridOsszesito = ui.gridOsszesito;
-    btnUjKomponens = ui.btnUjKomponens;
-    btnModositas = ui.btnModositas;
-    btnTorles = ui.btnTorles;
-    btnMasolas = ui.btnMasolas;
-    btnSzamol = ui.btnSzamol;
-    btnKalklap = ui.btnKalklap;
-    btnBezaras = ui.btnBezaras;
-    btnKiajanlottAr = ui.btnKiajanlottAr;
-    MunkaKtg = ui.MunkaKtg;
+    setupUi(this);
 
     tvKomponensek = gridKomponensek->CreateView(QStringLiteral("tvKomponensek"));
     tvKomponensek->DataController()->SetDataSource(KomponensSource);

@@ -9,8 +9,6 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_raklap.h"
-
 #include <cmath>
 
 using TervixCommonTools::CrossTrans;
@@ -59,7 +57,7 @@ std::optional<double> Kg(double vagottx, double vagotty, double papirsuly, doubl
 
 }  // namespace Raklap
 
-TRaklapForm::TRaklapForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TRaklapForm>())
+TRaklapForm::TRaklapForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qRaklap = CreateTervixQuery(this, Raklap::RaklapSQL(TNyomdaProfil::Aktualis()));
@@ -79,13 +77,7 @@ TRaklapForm::~TRaklapForm() = default;
 // The design is raklap.ui; the grid's columns are made here.
 void TRaklapForm::Init()
 {
-    Ui::TRaklapForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    btnRaklapCimke = ui.btnRaklapCimke;
-    btnMind = ui.btnMind;
-    btnLista = ui.btnLista;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
     TableView1->DataController()->SetDataSource(dsRaklap);
     TableView1->OptionsView().SetGroupByBox(false);

@@ -12,8 +12,6 @@
 #include "platform/gui/forms.h"
 #include "platform/gui/imagelist.h"
 
-#include "ui_attekercseles.h"
-
 #include <QAbstractButton>
 #include <QPainter>
 
@@ -113,10 +111,10 @@ int GombFrissites(int TagKod, QAbstractButton* Gomb, QWidget* Masolo)
 }  // namespace Attekercseles
 
 TAttekercselesForm::TAttekercselesForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TAttekercselesForm>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
-    FUi->setupUi(this);
+    setupUi(this);
     Attekercselesek = new TClientDataSet(this);
     Attekercselesek->setObjectName(QStringLiteral("Attekercselesek"));
     kxdstools::AddFieldOfType(Attekercselesek, Attekercselesek, QStringLiteral("Nev"), ftString, 250, false);
@@ -127,8 +125,6 @@ TAttekercselesForm::TAttekercselesForm(QObject* AOwner)
     dsAttekercselesek = new TDataSource(this);
     dsAttekercselesek->setObjectName(QStringLiteral("dsAttekercselesek"));
     dsAttekercselesek->SetDataSet(Attekercselesek);
-    cxGrid1 = FUi->cxGrid1;
-    btnBezaras = FUi->btnBezaras;
     tvAttekercselesek = cxGrid1->CreateView(QStringLiteral("tvAttekercselesek"));
     tvAttekercselesek->OptionsView().SetGroupByBox(false);
     tvAttekercselesek->OptionsView().SetColumnAutoWidth(true);

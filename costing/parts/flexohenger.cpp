@@ -18,8 +18,6 @@
 #include <cmath>
 #include <memory>
 
-#include "ui_flexohenger.h"
-
 namespace FlexoHenger {
 
 namespace {
@@ -118,7 +116,7 @@ bool HengerValasztas(TDataSet* Tag, int Gep, double MeretX, double MeretY, int& 
 
 using namespace FlexoHenger;
 
-TFlexoHengerForm::TFlexoHengerForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TFlexoHengerForm>())
+TFlexoHengerForm::TFlexoHengerForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qHengerek = CreateTervixQuery(this, L("select * from hengerek where gep=:gep and meret >=:meretx"));
@@ -132,8 +130,8 @@ TFlexoHengerForm::TFlexoHengerForm(QObject* AOwner) : TTervixDevExForm(AOwner), 
     mdHengerek->CreateDataSet();
     dsHengerek = new TDataSource(this);
     dsHengerek->SetDataSet(mdHengerek);
-    FUi->setupUi(this);
-    TcxGridDBTableView* tv = FUi->grdHengerek->CreateView(L("tvHengerek"));
+    setupUi(this);
+    TcxGridDBTableView* tv = grdHengerek->CreateView(L("tvHengerek"));
     tv->DataController()->SetDataSource(dsHengerek);
     tv->OptionsView().SetGroupByBox(false);
     tv->OptionsView().SetColumnAutoWidth(true);
@@ -153,15 +151,15 @@ TFlexoHengerForm::TFlexoHengerForm(QObject* AOwner) : TTervixDevExForm(AOwner), 
             Info.Value.toDouble() < 0)
             Canvas.Brush = QColor(0xFF, 0x80, 0x80);
     };
-    FUi->edMinGap->SetDecimalPlaces(3);
-    FUi->edMinGap->SetValue(AlapMinimumGap(TNyomdaProfil::Aktualis()));
-    (AlapNincsGap(TervixCommonTools::IsFlexoProgram()) ? FUi->rbNincsGap : FUi->rbMinimumGap)->setChecked(true);
-    connect(FUi->btnFrissites, &QPushButton::clicked, this, [this] { Frissites(); });
-    for (QRadioButton* r : {FUi->rbMinimumGap, FUi->rbNincsGap})
+    edMinGap->SetDecimalPlaces(3);
+    edMinGap->SetValue(AlapMinimumGap(TNyomdaProfil::Aktualis()));
+    (AlapNincsGap(TervixCommonTools::IsFlexoProgram()) ? rbNincsGap : rbMinimumGap)->setChecked(true);
+    connect(btnFrissites, &QPushButton::clicked, this, [this] { Frissites(); });
+    for (QRadioButton* r : {rbMinimumGap, rbNincsGap})
         connect(r, &QRadioButton::clicked, this, [this] { Frissites(); });
-    connect(FUi->btnSzerszamok, &QPushButton::clicked, this, [this] { SzerszamokClick(); });
-    connect(FUi->btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-    FUi->btnMegsem->SetModalResult(mrCancel);
+    connect(btnSzerszamok, &QPushButton::clicked, this, [this] { SzerszamokClick(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
+    btnMegsem->SetModalResult(mrCancel);
 }
 
 TFlexoHengerForm::~TFlexoHengerForm()
@@ -182,7 +180,7 @@ void TFlexoHengerForm::Megnyitas(TDataSet* Tag, int Gep, double MeretX, double M
 
 bool TFlexoHengerForm::NincsGapMod() const
 {
-    return FUi->rbNincsGap->isChecked();
+    return rbNincsGap->isChecked();
 }
 
 void TFlexoHengerForm::Frissites()
@@ -200,7 +198,7 @@ void TFlexoHengerForm::Frissites()
     }
     mdHengerek->DisableControls();
     mdHengerek->EmptyDataSet();
-    for (const THengerSor& s : Sorok(hengerek, FMeretX, NincsGapMod(), FUi->edMinGap->Value())) {
+    for (const THengerSor& s : Sorok(hengerek, FMeretX, NincsGapMod(), edMinGap->Value())) {
         mdHengerek->Append();
         mdHengerek->FieldByName(L("fog"))->SetAsInteger(s.Fog);
         mdHengerek->FieldByName(L("meret"))->SetAsFloat(s.Meret);

@@ -7,8 +7,6 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_flexokasirpanel.h"
-
 namespace {
 
 QString L(const char* s) { return QString::fromUtf8(s); }
@@ -47,15 +45,15 @@ double TarsitottMikron(TDataSet* Retegek)
 
 }  // namespace FlexoKasir
 
-TFlexoKasirPanel::TFlexoKasirPanel(QWidget* Parent) : QGroupBox(Parent), FUi(std::make_unique<Ui::TFlexoKasirPanel>())
+TFlexoKasirPanel::TFlexoKasirPanel(QWidget* Parent) : QGroupBox(Parent)
 {
     flxkasiranyag = CreateTervixQuery(this, L("select * from flxkasiranyag where tag=:kod order by kod"), true,
                                       L("kod"), L("flxkasiranyag_kod_seq"));
     flxkasiranyag->AfterOpen.AddListener(MegjelenitesiErtekek);
     dsKasir = new TDataSource(this);
     dsKasir->SetDataSet(flxkasiranyag);
-    FUi->setupUi(this);
-    tvKasir = FUi->grdKasir->CreateView(L("tvKasir"));
+    setupUi(this);
+    tvKasir = grdKasir->CreateView(L("tvKasir"));
     tvKasir->DataController()->SetDataSource(dsKasir);
     tvKasir->OptionsView().SetGroupByBox(false);
     tvKasir->OptionsView().SetColumnAutoWidth(true);
@@ -80,9 +78,9 @@ TFlexoKasirPanel::TFlexoKasirPanel(QWidget* Parent) : QGroupBox(Parent), FUi(std
         Kezelve = true;
         JavitClick();
     };
-    connect(FUi->btnKasirUj, &QPushButton::clicked, this, [this] { UjClick(); });
-    connect(FUi->btnKasirJavit, &QPushButton::clicked, this, [this] { JavitClick(); });
-    connect(FUi->btnKasirTorol, &QPushButton::clicked, this, [this] { TorolClick(); });
+    connect(btnKasirUj, &QPushButton::clicked, this, [this] { UjClick(); });
+    connect(btnKasirJavit, &QPushButton::clicked, this, [this] { JavitClick(); });
+    connect(btnKasirTorol, &QPushButton::clicked, this, [this] { TorolClick(); });
 }
 
 TFlexoKasirPanel::~TFlexoKasirPanel()
