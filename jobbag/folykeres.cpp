@@ -13,8 +13,6 @@
 #include "ui/frmelemzogrid.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_folykeres.h"
-
 #include <QCheckBox>
 #include <QLineEdit>
 
@@ -96,7 +94,7 @@ void FolyamatKereses(const QString& Taskaszam)
 }  // namespace FolyKeres
 
 TFolyKeresForm::TFolyKeresForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TFolyKeresForm>())
+    : TTervixDevExForm(AOwner)
 {
     Folyamat = CreateTervixQuery(this, QString());
     Folyamat->setObjectName(L("Folyamat"));
@@ -110,26 +108,7 @@ TFolyKeresForm::TFolyKeresForm(QObject* AOwner)
     PartnerSource = new TDataSource(this);
     PartnerSource->SetDataSet(Partnerek);
 
-    FUi->setupUi(this);
-    Ui::TFolyKeresForm& u = *FUi;
-    pnlSzurok = u.pnlSzurok;
-    chkTSz = u.chkTSz;
-    chkTerulet = u.chkTerulet;
-    chkErkezett = u.chkErkezett;
-    chkMegrendelo = u.chkMegrendelo;
-    chkAktiv = u.chkAktiv;
-    TSz = u.TSz;
-    TeruletCombo = u.TeruletCombo;
-    PartnerCombo = u.PartnerCombo;
-    dtol = u.dtol;
-    dig = u.dig;
-    btnStart = u.btnStart;
-    btnTorles = u.btnTorles;
-    btnSzurok = u.btnSzurok;
-    btnBezaras = u.btnBezaras;
-    btnBeallitasok = u.btnBeallitasok;
-    ElemzoGrid1 = u.ElemzoGrid1;
-    cxGrid1 = u.cxGrid1;
+    setupUi(this);
 
     Teruletek->Open();
     TeruletCombo->SetListSource(TeruletSource);

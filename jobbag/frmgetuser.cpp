@@ -7,8 +7,6 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_frmgetuser.h"
-
 #include <QLineEdit>
 
 namespace {
@@ -16,7 +14,7 @@ QString L(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 TfrmGetUserForm::TfrmGetUserForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TfrmGetUserForm>())
+    : TTervixDevExForm(AOwner)
 {
     CsoportSQL = CreateTervixQuery(this, L("select distinct '*** Mindenki ***' as nev, -1 as kod from adm"
                                            " union select nev, kod from csoport order by kod"));
@@ -25,12 +23,7 @@ TfrmGetUserForm::TfrmGetUserForm(QObject* AOwner)
     CsoportSource->SetDataSet(CsoportSQL);
     UserSource = new TDataSource(this);
     UserSource->SetDataSet(UserSQL);
-    FUi->setupUi(this);
-    gCsoportok = FUi->gCsoportok;
-    gFelhasznalok = FUi->gFelhasznalok;
-    eKereses = FUi->eKereses;
-    btnOK = FUi->btnOK;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     tvCsoportok = PartnerRacsok::Nezet(gCsoportok, L("tvCsoportok"), CsoportSource, L("kod"));
     PartnerRacsok::Oszlopok(tvCsoportok, {{"nev", "Csoportok"}});
     tvFelhasznalok = PartnerRacsok::Nezet(gFelhasznalok, L("tvFelhasznalok"), UserSource, L("kod"));

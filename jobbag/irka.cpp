@@ -9,13 +9,11 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_irka.h"
-
 namespace {
 QString L(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
-TIrkaForm::TIrkaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TIrkaForm>())
+TIrkaForm::TIrkaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     IrkaSQL = CreateTervixQuery(this, L("select *  from irka where taska=:szam order by kod"), true, L("kod"),
                                 L("irka_kod_seq"));
@@ -23,12 +21,7 @@ TIrkaForm::TIrkaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_
     IrkaSource = new TDataSource(this);
     IrkaSource->setObjectName(L("IrkaSource"));
     IrkaSource->SetDataSet(IrkaSQL);
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    btnUjSor = FUi->btnUjSor;
-    btnTorles = FUi->btnTorles;
-    btnOsszesen = FUi->btnOsszesen;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     cxGrid1DBTableView1 = PartnerRacsok::Nezet(cxGrid1, L("cxGrid1DBTableView1"), IrkaSource, L("kod"));
     PartnerRacsok::Oszlopok(cxGrid1DBTableView1,
                             {{"db", "x"}, {"oldal", "Oldal"}, {"jel", "Jel"}, {"megjegyzes", "Megjegyzés"}});

@@ -9,8 +9,6 @@
 #include "ui/frmelemzogrid.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_lezaraslog.h"
-
 #include <QDate>
 
 namespace {
@@ -18,25 +16,13 @@ QString L(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 TLezarasLogForm::TLezarasLogForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TLezarasLogForm>())
+    : TTervixDevExForm(AOwner)
 {
     LogSQL = CreateTervixQuery(this, L("select * from termellog where false"));
     LogSource = new TDataSource(this);
     LogSource->setObjectName(L("LogSource"));
     LogSource->SetDataSet(LogSQL);
-    Ui::TLezarasLogForm& u = *FUi;
-    u.setupUi(this);
-    cbDatum = u.cbDatum;
-    cbTaska = u.cbTaska;
-    cbGep = u.cbGep;
-    dTol = u.dTol;
-    dIg = u.dIg;
-    eTaska = u.eTaska;
-    cbGepNev = u.cbGepNev;
-    btnStart = u.btnStart;
-    btnBezaras = u.btnBezaras;
-    ElemzoGrid1 = u.ElemzoGrid1;
-    cxGrid1 = u.cxGrid1;
+    setupUi(this);
     const QDate ma = QDate::currentDate();
     dTol->setDate(ma.addDays(-7));
     dIg->setDate(ma);

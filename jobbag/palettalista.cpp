@@ -8,8 +8,6 @@
 #include "ui/frmelemzogrid.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_palettalista.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -44,7 +42,7 @@ void PalettaListaMegnyitas(const QString& Taskaszam)
 }  // namespace PalettaLista
 
 TPalettalistaForm::TPalettalistaForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TPalettalistaForm>())
+    : TTervixDevExForm(AOwner)
 {
     PalettaSQL = CreateTervixQuery(
         this, L("select paletta.*, dolgozo.nev as dolgozonev, mgep.nev as gepnev from paletta"
@@ -59,21 +57,7 @@ TPalettalistaForm::TPalettalistaForm(QObject* AOwner)
     };
     PalettaSource = new TDataSource(this);
     PalettaSource->SetDataSet(PalettaSQL);
-    Ui::TPalettalistaForm& u = *FUi;
-    u.setupUi(this);
-    cbTaska = u.cbTaska;
-    cbAzonosito = u.cbAzonosito;
-    cbTipus = u.cbTipus;
-    cbIdoszak = u.cbIdoszak;
-    eTaska = u.eTaska;
-    eAzonosito = u.eAzonosito;
-    cbTipusNev = u.cbTipusNev;
-    dTol = u.dTol;
-    dIg = u.dIg;
-    btnStart = u.btnStart;
-    btnBezaras = u.btnBezaras;
-    ElemzoGrid1 = u.ElemzoGrid1;
-    cxGrid1 = u.cxGrid1;
+    setupUi(this);
     cbTipusNev->addItem(L("papír"), 12);
     cbTipusNev->addItem(L("PMS"), 8);
     cbTipusNev->addItem(L("lakk"), 6);

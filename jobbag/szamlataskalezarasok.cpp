@@ -14,8 +14,6 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/tervixtaskabtn.h"
 
-#include "ui_szamlataskalezarasok.h"
-
 #include <QCheckBox>
 
 #include <cmath>
@@ -51,17 +49,11 @@ void TaskaLezarasokMegjelenitese(TDataSet* Lista, bool Proforma)
 }  // namespace SzamlaTaskaLezarasok
 
 TSzamlaTaskaLezarasokForm::TSzamlaTaskaLezarasokForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TSzamlaTaskaLezarasokForm>())
+    : TTervixDevExForm(AOwner)
 {
     ListaSource = new TDataSource(this);
     ListaSource->setObjectName(L("ListaSource"));
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    cbFolyamatLezaras = FUi->cbFolyamatLezaras;
-    btnSzamlak = FUi->btnSzamlak;
-    btnSzallitasok = FUi->btnSzallitasok;
-    btnOK = FUi->btnOK;
-    btnTaska = FUi->btnTaska;
+    setupUi(this);
     TableView1 = PartnerRacsok::Nezet(cxGrid1, L("TableView1"), ListaSource, L("szam"));
     PartnerRacsok::Oszlopok(TableView1, {{"lezar", "Lezár"},
                                          {"taskaszam", "Táskaszám"},

@@ -9,8 +9,6 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_taginfo.h"
-
 #include <QLabel>
 
 namespace {
@@ -46,7 +44,7 @@ void TagInfoMegnyitas(int Kod)
 
 }  // namespace TagInfo
 
-TtagInfoForm::TtagInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TtagInfoForm>())
+TtagInfoForm::TtagInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     TagSQL = CreateTervixQuery(this, L("select tagtip.nev as tipusnev, gep.nev as gepnev, gep.beigido, gep.nyomasido,"
                                        " tag.* from tag inner  join tagtip on tagtip.kod=tag.tipus inner join gep on"
@@ -70,11 +68,7 @@ TtagInfoForm::TtagInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std:
     TervSource->SetDataSet(TervSQL);
     TenySource = new TDataSource(this);
     TenySource->SetDataSet(TenySQL);
-    FUi->setupUi(this);
-    lTag = FUi->lTag;
-    gTerv = FUi->gTerv;
-    gTeny = FUi->gTeny;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     tvTerv = PartnerRacsok::Nezet(gTerv, L("tvTerv"), TervSource, L("id"));
     PartnerRacsok::Oszlopok(tvTerv, {{"nev", "Megnevezés"}, {"mennyiseg", "Mennyiség"}, {"me", "M.e."}});
     tvTeny = PartnerRacsok::Nezet(gTeny, L("tvTeny"), TenySource, L("kod"));

@@ -14,8 +14,6 @@
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_tagstat.h"
-
 #include <QCheckBox>
 #include <QDate>
 #include <QDateEdit>
@@ -114,7 +112,7 @@ void TagStatMegnyitas(const QString& Taskaszam)
 
 }  // namespace TagStat
 
-TTagStatForm::TTagStatForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTagStatForm>())
+TTagStatForm::TTagStatForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     const bool kh = TNyomdaProfil::Aktualis().Csalad238();
     TagSQL = CreateTervixQuery(this, TagStat::TagStatSQL(kh));
@@ -170,22 +168,7 @@ TTagStatForm::TTagStatForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std:
     TagSource = new TDataSource(this);
     TagSource->setObjectName(L("TagSource"));
     TagSource->SetDataSet(TagSQL);
-    Ui::TTagStatForm& u = *FUi;
-    u.setupUi(this);
-    cbTaska = u.cbTaska;
-    cbKesz = u.cbKesz;
-    eTaska = u.eTaska;
-    dTol = u.dTol;
-    dIg = u.dIg;
-    lReszletek = u.lReszletek;
-    btnStart = u.btnStart;
-    btnExport = u.btnExport;
-    btnTaska = u.btnTaska;
-    btnMuveletek = u.btnMuveletek;
-    btnTagInfo = u.btnTagInfo;
-    btnBezaras = u.btnBezaras;
-    ElemzoGrid1 = u.ElemzoGrid1;
-    cxGrid1 = u.cxGrid1;
+    setupUi(this);
     const QDate tegnap = QDate::currentDate().addDays(-1);
     dTol->setDate(tegnap);
     dIg->setDate(tegnap);

@@ -26,8 +26,6 @@
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_taskainfo.h"
-
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
@@ -184,7 +182,7 @@ void TaskaInfoMegnyitasKodbol(int Szam)
 
 }  // namespace TaskaInfo
 
-TTaskaInfoForm::TTaskaInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTaskaInfoForm>())
+TTaskaInfoForm::TTaskaInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     Naploz(L("Dialógus létrehozása."));
     TaskainfoSQL = CreateTervixQuery(
@@ -201,27 +199,8 @@ TTaskaInfoForm::TTaskaInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(
     DiszpoSource->setObjectName(L("DiszpoSource"));
     DiszpoSource->SetDataSet(SQL);
 
-    Ui::TTaskaInfoForm& u = *FUi;
-    u.setupUi(this);
-    QRPreview1 = u.QRPreview1;
-    Splitter1 = u.Splitter1;
-    lcDiszpotabla = u.lcDiszpotabla;
-    lcSzemelyek = u.lcSzemelyek;
-    lcGombok = u.lcGombok;
-    lcPreviewTools = u.lcPreviewTools;
-    lcBezaras = u.lcBezaras;
-    teAllapot = u.teAllapot;
-    teGyekes = u.teGyekes;
-    teKereskedo = u.teKereskedo;
-    teKapcsolattarto = u.teKapcsolattarto;
-    teBelsos = u.teBelsos;
-    lteKapcsolattarto = u.lteKapcsolattarto;
-    lteBelsos = u.lteBelsos;
-    ElozoTSZ = u.ElozoTSZ;
-    KovetkezoTSZ = u.KovetkezoTSZ;
-    lOldal = u.lOldal;
-    cxGrid1 = u.cxGrid1;
-#define TVX_GOMB(n) n = u.n;
+    setupUi(this);
+#define TVX_GOMB(n) n = n;
     TVX_GOMB(spb_first) TVX_GOMB(spb_prev) TVX_GOMB(spb_next) TVX_GOMB(spb_last) TVX_GOMB(spb_zoomfit)
     TVX_GOMB(spb_zoomwidth) TVX_GOMB(cxButton3) TVX_GOMB(btnTekercs) TVX_GOMB(spb_print) TVX_GOMB(b_print_pages)
     TVX_GOMB(cxButton5) TVX_GOMB(SpeedButton2) TVX_GOMB(cxButton7) TVX_GOMB(btnCsakKi) TVX_GOMB(btnCsakBe)
@@ -347,7 +326,6 @@ TTaskaInfoForm::~TTaskaInfoForm()
 {
     UnPrepare();
 }
-
 
 void TTaskaInfoForm::DoShow()
 {

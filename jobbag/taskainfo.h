@@ -5,6 +5,7 @@
 // windows around the job bag.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_taskainfo.h"
 
 #include <QString>
 
@@ -25,9 +26,6 @@ class TQRPreview;
 class TQuickRep;
 class TTervixDiszpoData;
 class TTervixQuery;
-namespace Ui {
-class TTaskaInfoForm;
-}
 
 namespace TaskaInfo {
 
@@ -63,7 +61,7 @@ void TaskaInfoMegnyitasKodbol(int Szam);
 
 }  // namespace TaskaInfo
 
-class TTaskaInfoForm : public TTervixDevExForm {
+class TTaskaInfoForm : public TTervixDevExForm, public Ui::TTaskaInfoForm {
     Q_OBJECT
 public:
     explicit TTaskaInfoForm(QObject* AOwner = nullptr);
@@ -72,13 +70,6 @@ public:
     QString TaskaSzam;
     int Taskakod = 0;
 
-    TQRPreview* QRPreview1;
-    QSplitter* Splitter1;
-    QGroupBox *lcDiszpotabla, *lcSzemelyek, *lcGombok;
-    QWidget *lcPreviewTools, *lcBezaras;
-    QLineEdit *teAllapot, *teGyekes, *teKereskedo, *teKapcsolattarto, *teBelsos;
-    QLabel *lteKapcsolattarto, *lteBelsos, *ElozoTSZ, *KovetkezoTSZ, *lOldal;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* cxGrid1DBTableView1;
     TButton *spb_first, *spb_prev, *spb_next, *spb_last, *spb_zoomfit, *spb_zoomwidth, *cxButton3, *btnTekercs,
         *spb_print, *b_print_pages, *cxButton5, *SpeedButton2, *cxButton7, *btnCsakKi, *btnCsakBe, *btnMind,
@@ -127,7 +118,6 @@ private:
     void KalklapClick();
     void Lapozas(int Oldal);
 
-    std::unique_ptr<Ui::TTaskaInfoForm> FUi;
     std::unique_ptr<TaskaInfo::TTaskaLap> FLap;
     // Pages of the last rendering in pages (the strip's length).
     int FOldalak = 0;

@@ -16,13 +16,11 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
+#include "platform/editors/mezokotes.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/styles.h"
 #include "ui/kxdevextools.h"
-#include "ui/mezokotes.h"
 #include "ui/tervixsqlfuttato.h"
-
-#include "ui_taskaklise.h"
 
 #include <QLayout>
 
@@ -123,7 +121,7 @@ void TaskaKliseFormFelszabaditas()
 }  // namespace TaskaKlise
 
 TTaskaKliseForm::TTaskaKliseForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTaskaKliseForm>())
+    : TTervixDevExForm(AOwner)
 {
     klisefo = CreateTervixQuery(this, L("select * from v_klisefo where klfo_taska=:taska  order by klfo_kod"), true,
                                 L("klfo_kod"), L("klisefo_klfo_kod_seq"));
@@ -174,35 +172,22 @@ TTaskaKliseForm::TTaskaKliseForm(QObject* AOwner)
     dsKliseAl = forras("dsKliseAl", kliseAl);
     dsParFlxGep = forras("dsParFlxGep", parFlxGep);
 
-    Ui::TTaskaKliseForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGridKlise = ui.cxGridKlise;
-    cxGridPatch = ui.cxGridPatch;
-    btnUjKlise = ui.btnUjKlise;
-    btnKliseMasolas = ui.btnKliseMasolas;
-    btnKliseModositas = ui.btnKliseModositas;
-    btnKliseTorles = ui.btnKliseTorles;
-    btnUjPatch = ui.btnUjPatch;
-    btnPatchMasolas = ui.btnPatchMasolas;
-    btnPatchModositas = ui.btnPatchModositas;
-    btnPatchTorles = ui.btnPatchTorles;
-    info20d = ui.info20d;
-    cxButton13 = ui.cxButton13;
-    new TCheckKotes(ui.cbImprimalas, dsTaska, L("imprimalas"));
-    new TCheckKotes(ui.cbImpbelso, dsTaska, L("impbelso"));
-    ui.cbImptipus->SetItems({QString(), L("Személyesen"), L("E-mailen"), L("Faxon")});
-    ui.cbGep->SetListSource(dsParFlxGep);
-    ui.cbGep->SetKeyFieldNames(L("pfg_kod"));
-    ui.cbGep->SetListFieldNames(L("pfg_nev"));
-    for (TcxCustomEdit* e : ui.gbGep->findChildren<TcxCustomEdit*>())
-        if (e != ui.cbGep)
+    setupUi(this);
+    new TCheckKotes(cbImprimalas, dsTaska, L("imprimalas"));
+    new TCheckKotes(cbImpbelso, dsTaska, L("impbelso"));
+    cbImptipus->SetItems({QString(), L("Személyesen"), L("E-mailen"), L("Faxon")});
+    cbGep->SetListSource(dsParFlxGep);
+    cbGep->SetKeyFieldNames(L("pfg_kod"));
+    cbGep->SetListFieldNames(L("pfg_nev"));
+    for (TcxCustomEdit* e : gbGep->findChildren<TcxCustomEdit*>())
+        if (e != cbGep)
             e->SetReadOnly(true);
     // The chosen press's row follows the work.
     dsMunka->OnDataChange = [this](TDataSource*, TField*) {
         if (VanSor(dsMunka->DataSet()) && parFlxGep->Active())
             parFlxGep->Locate(L("pfg_kod"), F(dsMunka->DataSet(), "mun_klisegep")->AsInteger());
     };
-    for (TcxCustomEdit* e : {static_cast<TcxCustomEdit*>(ui.deAnyagle), static_cast<TcxCustomEdit*>(ui.deSzallitas)}) {
+    for (TcxCustomEdit* e : {static_cast<TcxCustomEdit*>(deAnyagle), static_cast<TcxCustomEdit*>(deSzallitas)}) {
         e->OnEnter = [](QObject* s) {
             if (TTaskaForm* t = Taska::TaskaForm())
                 t->DatummezoEnter(s);
@@ -212,7 +197,7 @@ TTaskaKliseForm::TTaskaKliseForm(QObject* AOwner)
                 t->DatummezoExit(s);
         };
     }
-    frameKtglistak::KtgListaFrameLetrehozas(frameKtglistak, ui.lcKtg, L("termek"), L("MunkaKtg"), false, nullptr);
+    frameKtglistak::KtgListaFrameLetrehozas(frameKtglistak, lcKtg, L("termek"), L("MunkaKtg"), false, nullptr);
 
     tvKlise = Nezet(cxGridKlise, L("tvKlise"), dsKlisefo,
                     {{"klfo_nev", "Megnevezés"}, {"kiszerelesnev", "Kiszerelés"}, {"klfo_kopenyx", "Köpeny szél."},

@@ -9,8 +9,6 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_taskaminta.h"
-
 #include <QComboBox>
 #include <QDateTime>
 #include <QPointer>
@@ -20,7 +18,7 @@ namespace {
 QString L(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
-TTaskaMintaForm::TTaskaMintaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTaskaMintaForm>())
+TTaskaMintaForm::TTaskaMintaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     MintaSQL = CreateTervixQuery(this,
                                  L("select * from taskaminta where tasminta_taska=:szam and tasminta_x_aktiv = true"
@@ -38,12 +36,7 @@ TTaskaMintaForm::TTaskaMintaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FU
     MintaSource = new TDataSource(this);
     MintaSource->setObjectName(L("MintaSource"));
     MintaSource->SetDataSet(MintaSQL);
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    cbTipus = FUi->cbTipus;
-    btnUjSor = FUi->btnUjSor;
-    btnTorles = FUi->btnTorles;
-    btnMintaTipusok = FUi->btnMintaTipusok;
+    setupUi(this);
     cxGrid1DBTableView1 = PartnerRacsok::Nezet(cxGrid1, L("cxGrid1DBTableView1"), MintaSource, L("tasminta_kod"));
     PartnerRacsok::Oszlopok(cxGrid1DBTableView1, {{"tasminta_tipusnev", "Megnevezés"},
                                                   {"tasminta_db", "Mennyiség"},

@@ -3,15 +3,13 @@
 // bars, polymer, adhesive and packaging.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ujklise.h"
 
 #include <functional>
 #include <memory>
 
 class TDataSource;
 class TTervixQuery;
-namespace Ui {
-class TUjKliseForm;
-}
 
 namespace UjKlise {
 
@@ -27,7 +25,7 @@ extern std::function<void()> KalkanyagTorzsKliseMegnyitasProc;
 
 }  // namespace UjKlise
 
-class TUjKliseForm : public TTervixDevExForm {
+class TUjKliseForm : public TTervixDevExForm, public Ui::TUjKliseForm {
     Q_OBJECT
 public:
     explicit TUjKliseForm(QObject* AOwner = nullptr);
@@ -35,10 +33,8 @@ public:
 
     TTervixQuery* Klise;
     TDataSource* dsKlise;
-    TButton *btnTorzs, *btnOk, *btnMegsem;
     void ListakNyitas();
 
 private:
-    std::unique_ptr<Ui::TUjKliseForm> FUi;
     QList<TTervixQuery*> FListak;
 };

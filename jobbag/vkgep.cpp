@@ -7,18 +7,11 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_vkgep.h"
-
-TVKGepForm::TVKGepForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TVKGepForm>())
+TVKGepForm::TVKGepForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     DataSource1 = new TDataSource(this);
     DataSource1->setObjectName(QStringLiteral("DataSource1"));
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    btnElozo = FUi->btnElozo;
-    btnKovetkezo = FUi->btnKovetkezo;
-    btnOK = FUi->btnOK;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     cxGrid1DBTableView1 =
         PartnerRacsok::Nezet(cxGrid1, QStringLiteral("cxGrid1DBTableView1"), DataSource1, QStringLiteral("kod"));
     PartnerRacsok::Oszlopok(cxGrid1DBTableView1, {{"nev", "Név"}});
