@@ -10,8 +10,6 @@
 #include "ui/frmelemzogrid.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_beszallinfo.h"
-
 namespace BeszallInfo {
 
 QString BeszallitasSQL()
@@ -43,7 +41,7 @@ void BeszallitasokMegnyitas(int TaskaKod)
 }  // namespace BeszallInfo
 
 TBeszallInfoForm::TBeszallInfoForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TBeszallInfoForm>())
+    : TTervixDevExForm(AOwner)
 {
     Beszall = CreateTervixQuery(this, BeszallInfo::BeszallitasSQL());
     Beszall->setObjectName(QStringLiteral("Beszall"));
@@ -51,12 +49,7 @@ TBeszallInfoForm::TBeszallInfoForm(QObject* AOwner)
     BeszallSource->setObjectName(QStringLiteral("BeszallSource"));
     BeszallSource->SetDataSet(Beszall);
 
-    Ui::TBeszallInfoForm& ui = *FUi;
-    ui.setupUi(this);
-    ElemzoGrid1 = ui.ElemzoGrid1;
-    cxGrid1 = ui.cxGrid1;
-    mMemo = ui.mMemo;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     mMemo->SetReadOnly(true);
 
     TableView1 = PartnerRacsok::Nezet(cxGrid1, QStringLiteral("TableView1"), BeszallSource, QStringLiteral("kod"));

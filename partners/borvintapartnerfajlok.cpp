@@ -12,8 +12,6 @@
 #include "ui/frmelemzogrid.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_borvintapartnerfajlok.h"
-
 #include <QDir>
 #include <QFileInfo>
 
@@ -46,14 +44,9 @@ void PartnerFajlokMegnyitas(int PartnerKod, const QString& Mappa)
 }  // namespace BorvintaPartnerFajlok
 
 TBorvintaPartnerFajlokForm::TBorvintaPartnerFajlokForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TBorvintaPartnerFajlokForm>())
+    : TTervixDevExForm(AOwner)
 {
-    Ui::TBorvintaPartnerFajlokForm& ui = *FUi;
-    ui.setupUi(this);
-    ElemzoGrid1 = ui.ElemzoGrid1;
-    cxGrid1 = ui.cxGrid1;
-    btnCsatolas = ui.btnCsatolas;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
 
     Fajlok = new TClientDataSet(this);
     Fajlok->setObjectName(QStringLiteral("Fajlok"));

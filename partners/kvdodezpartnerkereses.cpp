@@ -10,8 +10,6 @@
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_kvdodezpartnerkereses.h"
-
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -49,16 +47,9 @@ bool DodezUgyfelValasztas(int Tipus, QString& Ertek)
 }  // namespace KVDodezPartnerKereses
 
 Tfrm_KVDodezUgyfelValaszto::Tfrm_KVDodezUgyfelValaszto(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_KVDodezUgyfelValaszto>())
+    : TTervixDevExForm(AOwner)
 {
-    Ui::Tfrm_KVDodezUgyfelValaszto& ui = *FUi;
-    ui.setupUi(this);
-    cmbKeresesTipus = ui.cmbKeresesTipus;
-    edErtek = ui.edErtek;
-    cxGrid1 = ui.cxGrid1;
-    btnKereses = ui.btnKereses;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     cmbKeresesTipus->addItems({QStringLiteral("Kód"), QStringLiteral("Név"), QStringLiteral("Adószám")});
     cmbKeresesTipus->setCurrentIndex(1);
     edErtek->clear();

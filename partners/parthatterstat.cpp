@@ -17,8 +17,6 @@
 #include "ui/kxdevextools.h"
 #include "ui/tervixcimkecombo.h"
 
-#include "ui_parthatterstat.h"
-
 #include <QDateTime>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -77,7 +75,7 @@ QVariant KesedelmesNapokAtlaga(int PartnerKod, bool CsakIdei)
 }  // namespace PartHatterStat
 
 Tfrm_PartHatterStat::Tfrm_PartHatterStat(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_PartHatterStat>())
+    : TTervixDevExForm(AOwner)
 {
     Partner = CreateTervixQuery(this, QStringLiteral("select * from partner order by company, code"), true,
                                 QStringLiteral("code"), QStringLiteral("partner_code_seq"));
@@ -114,36 +112,9 @@ Tfrm_PartHatterStat::Tfrm_PartHatterStat(QObject* AOwner)
     MinTipusSource = new TDataSource(this);
     MinTipusSource->SetDataSet(MinTipus);
 
-    Ui::Tfrm_PartHatterStat& ui = *FUi;
-    ui.setupUi(this);
-    edNevSzuro = ui.edNevSzuro;
-    btnSzazalek = ui.btnSzazalek;
-    btnMinositesTipusok = ui.btnMinositesTipusok;
-    btnErtekelesIgen = ui.btnErtekelesIgen;
-    btnErtekelesNem = ui.btnErtekelesNem;
-    btnUjraszamolEv = ui.btnUjraszamolEv;
-    btnUjraszamolOsszes = ui.btnUjraszamolOsszes;
-    btnDokUj = ui.btnDokUj;
-    btnDokModosit = ui.btnDokModosit;
-    btnDokTorol = ui.btnDokTorol;
-    btnDokMegtekint = ui.btnDokMegtekint;
-    btnStatisztika = ui.btnStatisztika;
-    btnBezaras = ui.btnBezaras;
-    pcAdatok = ui.pcAdatok;
-    tsMinosites = ui.tsMinosites;
-    grpCegertekeles = ui.grpCegertekeles;
-    grpEljaras = ui.grpEljaras;
-    grpPenzugy = ui.grpPenzugy;
-    cmbMinTipus = ui.cmbMinTipus;
-    cmbCegMin = ui.cmbCegMin;
-    cmbEljMin = ui.cmbEljMin;
-    cmbCegtev = ui.cmbCegtev;
-    cmbHonnan = ui.cmbHonnan;
-    cmbWebmin = ui.cmbWebmin;
-    gridPartner = ui.gridPartner;
-    gridDoksi = ui.gridDoksi;
-    for (TcxCustomEdit* e : {static_cast<TcxCustomEdit*>(ui.edMegrAllomany), static_cast<TcxCustomEdit*>(ui.edMegrAllomanyDb),
-                             static_cast<TcxCustomEdit*>(ui.edKesedNapok), static_cast<TcxCustomEdit*>(ui.edMikori)})
+    setupUi(this);
+    for (TcxCustomEdit* e : {static_cast<TcxCustomEdit*>(edMegrAllomany), static_cast<TcxCustomEdit*>(edMegrAllomanyDb),
+                             static_cast<TcxCustomEdit*>(edKesedNapok), static_cast<TcxCustomEdit*>(edMikori)})
         e->SetReadOnly(true);
 
     cmbMinTipus->SetListSource(MinTipusSource);

@@ -7,17 +7,10 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_partminszerk.h"
-
 Tfrm_PartMinSzerk::Tfrm_PartMinSzerk(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_PartMinSzerk>())
+    : TTervixDevExForm(AOwner)
 {
-    Ui::Tfrm_PartMinSzerk& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    btnUj = ui.btnUj;
-    btnTorles = ui.btnTorles;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
 
     MinTipus = CreateTervixQuery(this, QStringLiteral("select * from part_mintipus order by minosites_kod, kod"), true,
                                  QStringLiteral("kod"), QStringLiteral("part_mintipus_kod_seq"));

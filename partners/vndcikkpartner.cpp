@@ -13,8 +13,6 @@
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_vndcikkpartner.h"
-
 #include <QLineEdit>
 
 namespace VndCikkPartner {
@@ -82,16 +80,9 @@ void PartnerWebshopTermekek(const QString& PartnerNev, int PartnerKod)
 }  // namespace VndCikkPartner
 
 TVndCikkPartnerForm::TVndCikkPartnerForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TVndCikkPartnerForm>())
+    : TTervixDevExForm(AOwner)
 {
-    Ui::TVndCikkPartnerForm& ui = *FUi;
-    ui.setupUi(this);
-    edPartner = ui.edPartner;
-    gridEngedelyek = ui.gridEngedelyek;
-    gridTermekek = ui.gridTermekek;
-    btnFelvesz = ui.btnFelvesz;
-    btnTorles = ui.btnTorles;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
 
     Engedelyek = CreateTervixQuery(
         this,
