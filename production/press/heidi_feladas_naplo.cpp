@@ -12,8 +12,6 @@
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_heidi_feladas_naplo.h"
-
 #include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
@@ -39,18 +37,9 @@ void Heidi_Feladas_Naplo_Megnyitas(const QString& Taskaszam)
 }  // namespace HeidiFeladasNaplo
 
 Tfrm_HeidiFeladasNaplo::Tfrm_HeidiFeladasNaplo(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_HeidiFeladasNaplo>())
+    : TTervixDevExForm(AOwner)
 {
-    Ui::Tfrm_HeidiFeladasNaplo& ui = *FUi;
-    ui.setupUi(this);
-    edTaskaszam = ui.edTaskaszam;
-    deKezdet = ui.deKezdet;
-    deVege = ui.deVege;
-    btnKereses = ui.btnKereses;
-    btnXMLMentese = ui.btnXMLMentese;
-    btnBezaras = ui.btnBezaras;
-    cxGrid1 = ui.cxGrid1;
-    memoNaplo = ui.memoNaplo;
+    setupUi(this);
     deKezdet->setDate(QDate(2000, 1, 1));
     deVege->setDate(QDate(2999, 1, 1));
 

@@ -13,9 +13,6 @@
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_progfo.h"
-#include "ui_taskaprogbanlista.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -130,19 +127,9 @@ bool Taska_Programba_Toltese(TProgFoForm* View, int Szam, bool Kerdezze, bool Cs
 
 }  // namespace ProgFo
 
-TProgFoForm::TProgFoForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TProgFoForm>())
+TProgFoForm::TProgFoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    Ui::TProgFoForm& ui = *FUi;
-    ui.setupUi(this);
-    IntervalGrid1 = ui.IntervalGrid1;
-    seNapok = ui.seNapok;
-    cbSzures = ui.cbSzures;
-    btnVissza = ui.btnVissza;
-    btnElore = ui.btnElore;
-    pnlNapiListak = ui.pnlNapiListak;
-    pnlNapiFejlec = ui.pnlNapiFejlec;
-    cbNapiLista = ui.cbNapiLista;
-    btnNapiLista = ui.btnNapiLista;
+    setupUi(this);
     IntervalGrid1->SetShowNow(false);
     IntervalGrid1->InitDB();
 
@@ -329,13 +316,9 @@ void TProgFoForm::Tag_Vonalak_Beallitasa(int Szam)
 }
 
 TTaskaProgbanListaForm::TTaskaProgbanListaForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTaskaProgbanListaForm>())
+    : TTervixDevExForm(AOwner)
 {
-    Ui::TTaskaProgbanListaForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    btnMegnez = ui.btnMegnez;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     DataSource1 = new TDataSource(this);
     cxGrid1DBTableView1 = cxGrid1->CreateView(QStringLiteral("cxGrid1DBTableView1"));
     cxGrid1DBTableView1->DataController()->SetDataSource(DataSource1);
