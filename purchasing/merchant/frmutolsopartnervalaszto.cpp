@@ -9,12 +9,10 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_frmutolsopartnervalaszto.h"
-
 #include <QListWidget>
 
 Tfrm_UtolsoPartnerValaszto::Tfrm_UtolsoPartnerValaszto(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_UtolsoPartnerValaszto>())
+    : TTervixDevExForm(AOwner)
 {
     // The codes are bound as one text, never written into the statement.
     q = CreateTervixQuery(this, QStringLiteral("select code, company, zip, city, street from partner\n"
@@ -26,13 +24,8 @@ Tfrm_UtolsoPartnerValaszto::Tfrm_UtolsoPartnerValaszto(QObject* AOwner)
     dsT->setObjectName(QStringLiteral("dsT"));
     dsT->SetDataSet(t);
 
-    Ui::Tfrm_UtolsoPartnerValaszto& ui = *FUi;
-    ui.setupUi(this);
-    lb_kodok = ui.lb_kodok;
+    setupUi(this);
     lb_kodok->setVisible(false);
-    Grid = ui.Grid;
-    BitBtn1 = ui.BitBtn1;
-    BitBtn2 = ui.BitBtn2;
     tvT = PartnerRacsok::Nezet(Grid, QStringLiteral("tvT"), dsT, QStringLiteral("code"));
     PartnerRacsok::Oszlopok(tvT, {{"company", "Cég"}, {"zip", "I.sz."}, {"city", "Város"}, {"street", "Utca"}});
     tvT->OptionsView().SetGroupByBox(false);

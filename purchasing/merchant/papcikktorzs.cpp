@@ -9,8 +9,6 @@
 #include "platform/grid/cxgrid.h"
 #include "purchasing/merchant/vndcikklista.h"
 
-#include "ui_papcikktorzs.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -31,7 +29,7 @@ QString LikeLiteral(const QString& text)
 }  // namespace
 
 TPapCikktorzsForm::TPapCikktorzsForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TPapCikktorzsForm>())
+    : TTervixDevExForm(AOwner)
 {
     SQL = CreateTervixQuery(this, QStringLiteral("select * from vnd_cikklista cikk where false"));
     SQL->setObjectName(QStringLiteral("SQL"));
@@ -39,20 +37,7 @@ TPapCikktorzsForm::TPapCikktorzsForm(QObject* AOwner)
     dsSQL->setObjectName(QStringLiteral("dsSQL"));
     dsSQL->SetDataSet(SQL);
 
-    Ui::TPapCikktorzsForm& ui = *FUi;
-    ui.setupUi(this);
-    e_pcikkszam = ui.e_pcikkszam;
-    Nev = ui.Nev;
-    grtol = ui.grtol;
-    xtol = ui.xtol;
-    ytol = ui.ytol;
-    cbNev = ui.cbNev;
-    cbSuly = ui.cbSuly;
-    cbMeret = ui.cbMeret;
-    BitBtn1 = ui.BitBtn1;
-    BitBtn4 = ui.BitBtn4;
-    BitBtn6 = ui.BitBtn6;
-    Grid = ui.Grid;
+    setupUi(this);
     tvSQL = PartnerRacsok::Nezet(Grid, QStringLiteral("tvSQL"), dsSQL, QStringLiteral("vndcl_kod"));
     tvSQL->OptionsView().SetGroupByBox(false);
 

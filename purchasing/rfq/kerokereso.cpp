@@ -14,8 +14,6 @@
 #include "purchasing/rfq/tvxconuzenet.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_kerokereso.h"
-
 #include <QCheckBox>
 #include <QDateTime>
 #include <QGroupBox>
@@ -72,7 +70,7 @@ QString KeresesSQL(const TSzuro& Szuro, QStringList& Nevek, QVariantList& Erteke
 }  // namespace KeroKereso
 
 TKeroKeresoForm::TKeroKeresoForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TKeroKeresoForm>())
+    : TTervixDevExForm(AOwner)
 {
     Lista = CreateTervixQuery(this, QString());
     Lista->setObjectName(L("Lista"));
@@ -88,27 +86,7 @@ TKeroKeresoForm::TKeroKeresoForm(QObject* AOwner)
     dsMegrendelok = new TDataSource(this);
     dsMegrendelok->SetDataSet(Megrendelok);
 
-    Ui::TKeroKeresoForm& ui = *FUi;
-    ui.setupUi(this);
-    gbSzurok = ui.gbSzurok;
-    chkAlvallalkozo = ui.chkAlvallalkozo;
-    chkMegrendelo = ui.chkMegrendelo;
-    chkDatum = ui.chkDatum;
-    AlvallalkozoCombo = ui.AlvallalkozoCombo;
-    MegrendeloCombo = ui.MegrendeloCombo;
-    dtol = ui.dtol;
-    dig = ui.dig;
-    btnStart = ui.btnStart;
-    btnTorles = ui.btnTorles;
-    btnSzurok = ui.btnSzurok;
-    btnBeallitasok = ui.btnBeallitasok;
-    Grid = ui.Grid;
-    GridEgyeb = ui.GridEgyeb;
-    btnSClevel = ui.btnSClevel;
-    btnScUzenet = ui.btnScUzenet;
-    btnfajlok = ui.btnfajlok;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
 
     PartnerCombo(AlvallalkozoCombo, Alvallalkozok, dsAlvallalkozok);
     PartnerCombo(MegrendeloCombo, Megrendelok, dsMegrendelok);

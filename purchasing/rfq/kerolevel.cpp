@@ -15,8 +15,6 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/htmleditor.h"
 
-#include "ui_kerolevel.h"
-
 #include <QDate>
 
 namespace {
@@ -182,20 +180,14 @@ void KeroLevelekMegnyitas(int aAjanlat)
 }  // namespace Kerolevel
 
 TKerolevelForm::TKerolevelForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TKerolevelForm>())
+    : TTervixDevExForm(AOwner)
 {
     Levelek = CreateTervixQuery(this, L("select kero.*, coalesce((select true from tvxcon where muvelet=200 and "
                                         "adat=kero.kod limit 1), false) as tvxcon from kero where ajanlat=:ajanlat "
                                         "order by kod"));
     dsLevelek = new TDataSource(this);
     dsLevelek->SetDataSet(Levelek);
-    Ui::TKerolevelForm& ui = *FUi;
-    ui.setupUi(this);
-    Grid = ui.Grid;
-    BitBtn2 = ui.BitBtn2;
-    Button1 = ui.Button1;
-    btnKimenoEmailLista = ui.btnKimenoEmailLista;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     tvLevelek = Grid->CreateView(L("tvLevelek"));
     tvLevelek->DataController()->SetDataSource(dsLevelek);
     tvLevelek->DataController()->KeyFieldNames = L("kod");

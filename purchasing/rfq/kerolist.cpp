@@ -15,8 +15,6 @@
 #include "purchasing/rfq/tvxconuzenet.h"
 #include "ui/cxtervixdevcombo.h"
 
-#include "ui_kerolist.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
@@ -99,7 +97,7 @@ void AjanlatGombAllapot(TDataSet* Ajanlatok, QAbstractButton* Level, QAbstractBu
 }  // namespace Kerolist
 
 TKerolistForm::TKerolistForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TKerolistForm>())
+    : TTervixDevExForm(AOwner)
 {
     Ajanlatok = CreateTervixQuery(this,
                                   QStringList{L("select ajanlatok.*, partner.company as partnernev,"),
@@ -114,22 +112,7 @@ TKerolistForm::TKerolistForm(QObject* AOwner)
     dsAjanlatok->SetDataSet(Ajanlatok);
     dsEgyebek = new TDataSource(this);
     dsEgyebek->SetDataSet(Egyebek);
-    Ui::TKerolistForm& ui = *FUi;
-    ui.setupUi(this);
-    Grid = ui.Grid;
-    GridEgyeb = ui.GridEgyeb;
-    BitBtn1 = ui.BitBtn1;
-    cxButton1 = ui.cxButton1;
-    BitBtn28 = ui.BitBtn28;
-    BitBtn3 = ui.BitBtn3;
-    BitBtn7 = ui.BitBtn7;
-    btnSClevel = ui.btnSClevel;
-    btnScUzenet = ui.btnScUzenet;
-    btnfajlok = ui.btnfajlok;
-    cxButton2 = ui.cxButton2;
-    BitBtn4 = ui.BitBtn4;
-    btnMegsem = ui.btnMegsem;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     tvAjanlatok = PartnerRacsok::Nezet(Grid, L("tvAjanlatok"), dsAjanlatok, L("kod"));
     Kerolist::AjanlatOszlopok(tvAjanlatok);
     tvEgyebek = PartnerRacsok::Nezet(GridEgyeb, L("tvEgyebek"), dsEgyebek, L("kra_kod"));
