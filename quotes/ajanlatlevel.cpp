@@ -17,8 +17,6 @@
 #include "quotes/quotesadat.h"
 #include "ui/guidatamodule.h"
 
-#include "ui_ajanlatlevel.h"
-
 #include <QScopeGuard>
 #include <QWidget>
 
@@ -178,7 +176,7 @@ void AjanlatLevelekMegnyitas(int AjanlatSzam)
 }  // namespace Ajanlatlevel
 
 TAjanlatLevelForm::TAjanlatLevelForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TAjanlatLevelForm>())
+    : TTervixDevExForm(AOwner)
 {
     Levelek = CreateTervixQuery(
         this, QStringLiteral("select distinct l.kod, l.kelt, l.cegnev, l.usernev, l.partner, l.torolt "
@@ -188,15 +186,7 @@ TAjanlatLevelForm::TAjanlatLevelForm(QObject* AOwner)
     dsLevelek = new TDataSource(this);
     dsLevelek->setObjectName(QStringLiteral("dsLevelek"));
     dsLevelek->SetDataSet(Levelek);
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    btnMegnez = FUi->btnMegnez;
-    btnNyomtatas = FUi->btnNyomtatas;
-    btnEmail = FUi->btnEmail;
-    btnMasolas = FUi->btnMasolas;
-    btnTorles = FUi->btnTorles;
-    btnKimenoEmailek = FUi->btnKimenoEmailek;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     tvLevelek = cxGrid1->CreateView(QStringLiteral("tvLevelek"));
     tvLevelek->DataController()->SetDataSource(dsLevelek);
     const std::pair<const char*, const char*> oszlopok[] = {

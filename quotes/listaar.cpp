@@ -11,8 +11,6 @@
 #include "quotes/termekek.h"
 #include "ui/guidatamodule.h"
 
-#include "ui_listaar.h"
-
 namespace {
 
 QString L(const char* s) { return QString::fromUtf8(s); }
@@ -29,7 +27,7 @@ void Oszlop(TcxGridDBTableView* v, const char* Nev, const char* Mezo, const char
 
 }  // namespace
 
-TListaarForm::TListaarForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TListaarForm>())
+TListaarForm::TListaarForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     qListaar = CreateTervixQuery(this, L("select * from listaar order by nev, id"));
     qListaar->setObjectName(L("qListaar"));
@@ -43,15 +41,7 @@ TListaarForm::TListaarForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std:
     dsMunkaListaar = new TDataSource(this);
     dsMunkaListaar->setObjectName(L("dsMunkaListaar"));
     dsMunkaListaar->SetDataSet(qMunkaListaar);
-    FUi->setupUi(this);
-    grdListaar = FUi->grdListaar;
-    grdMunkaListaar = FUi->grdMunkaListaar;
-    edNev = FUi->edNev;
-    edAr = FUi->edAr;
-    btnHozzaad = FUi->btnHozzaad;
-    btnTorles = FUi->btnTorles;
-    btnTorzsadatok = FUi->btnTorzsadatok;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     tvListaar = grdListaar->CreateView(L("tvListaar"));
     tvListaar->DataController()->SetDataSource(dsListaar);
     Oszlop(tvListaar, "colLNev", "nev", "Megnevezés", 220);

@@ -12,8 +12,6 @@
 #include "ui/frmgetvalue.h"
 #include "framework/tervixjogok.h"
 
-#include "ui_atfedesisablonform.h"
-
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -214,7 +212,7 @@ public:
 };
 
 TAtfedesiSablonForm::TAtfedesiSablonForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TAtfedesiSablonForm>()),
+    : TTervixDevExForm(AOwner),
       FSablonok(std::make_unique<TSablonok>())
 {
     SetPosition(poScreenCenter);
@@ -245,19 +243,7 @@ TAtfedesiSablonForm::TAtfedesiSablonForm(QObject* AOwner)
     dsOrak = new TDataSource(this);
     dsOrak->SetDataSet(cdsOrak);
 
-    Ui::TAtfedesiSablonForm& ui = *FUi;
-    ui.setupUi(this);
-    cmbSablon = ui.cmbSablon;
-    cmbDatumFormatum = ui.cmbDatumFormatum;
-    memSablon = ui.memSablon;
-    grdParameterek = ui.grdParameterek;
-    btnSzerkesztes = ui.btnSzerkesztes;
-    btnUjSablon = ui.btnUjSablon;
-    btnTorol = ui.btnTorol;
-    btnAtnevez = ui.btnAtnevez;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
-    grpSzerkesztes = ui.grpSzerkesztes;
+    setupUi(this);
     btnOK->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
 
