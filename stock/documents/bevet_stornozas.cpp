@@ -20,8 +20,6 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_bevet_stornozas.h"
-
 #include <QDate>
 #include <QMap>
 
@@ -37,7 +35,7 @@ QString S(const char* Text) { return QString::fromUtf8(Text); }
 }  // namespace
 
 Tfrm_Bevet_Stornozas::Tfrm_Bevet_Stornozas(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_Bevet_Stornozas>())
+    : TTervixDevExForm(AOwner)
 {
     qBizfo = CreateTervixQuery(this, QStringLiteral("select * from bizfo where kod = :kod"));
     qTetelek = CreateTervixQuery(
@@ -53,17 +51,7 @@ Tfrm_Bevet_Stornozas::Tfrm_Bevet_Stornozas(QObject* AOwner)
     dsMozgasok = new TDataSource(this);
     dsMozgasok->SetDataSet(qMozgasok);
 
-    Ui::Tfrm_Bevet_Stornozas& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    e_megjegyzes = ui.e_megjegyzes;
-    e_szam = ui.e_szam;
-    de_datum = ui.de_datum;
-    m_info = ui.m_info;
-    cb_mozgas = ui.cb_mozgas;
-    b_teljes_storno = ui.b_teljes_storno;
-    b_megsem = ui.b_megsem;
-    b_reszleges = ui.b_reszleges;
+    setupUi(this);
     b_reszleges->setVisible(false);
     b_reszleges->setEnabled(false);
     e_szam->SetReadOnly(true);

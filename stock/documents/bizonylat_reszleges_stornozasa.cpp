@@ -25,8 +25,6 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_bizonylat_reszleges_stornozasa.h"
-
 #include <QLabel>
 
 using TervixCommonTools::Kerekit4Tizedes;
@@ -41,7 +39,7 @@ QString S(const char* Text) { return QString::fromUtf8(Text); }
 }  // namespace
 
 Tfrm_Bizonylat_Reszleges_Stornozasa::Tfrm_Bizonylat_Reszleges_Stornozasa(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_Bizonylat_Reszleges_Stornozasa>())
+    : TTervixDevExForm(AOwner)
 {
     qFej = CreateTervixQuery(
         this,
@@ -74,22 +72,7 @@ Tfrm_Bizonylat_Reszleges_Stornozasa::Tfrm_Bizonylat_Reszleges_Stornozasa(QObject
     dsMozgasok = forras(qMozgasok);
     dsValaszthato = forras(cdsValaszthato);
 
-    Ui::Tfrm_Bizonylat_Reszleges_Stornozasa& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    e_szam = ui.e_szam;
-    e_taska = ui.e_taska;
-    de_datum = ui.de_datum;
-    m_info = ui.m_info;
-    cb_ktghely = ui.cb_ktghely;
-    cb_mozgas = ui.cb_mozgas;
-    l_partner = ui.l_partner;
-    cxButton1 = ui.cxButton1;
-    b_megsem = ui.b_megsem;
-    b_frissites = ui.b_frissites;
-    b_jeloles_torles = ui.b_jeloles_torles;
-    b_mindent_jelol = ui.b_mindent_jelol;
-    b_partner = ui.b_partner;
+    setupUi(this);
     e_szam->SetReadOnly(true);
     m_info->SetReadOnly(true);
     cb_ktghely->SetListSource(dsKtghely);

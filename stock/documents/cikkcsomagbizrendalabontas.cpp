@@ -24,8 +24,6 @@
 #include "ui/cxtervixdbcombobox.h"
 #include "ui/frmgetvalue.h"
 
-#include "ui_cikkcsomagbizrendalabontas.h"
-
 #include <QMap>
 
 #include <cmath>
@@ -45,7 +43,7 @@ std::function<bool(QList<QPair<QString, double>>& aTekercsek)> Tekercsek_Csoport
 }  // namespace CikkCsomagBizRendAlabontas
 
 Tfrm_CikkCsomagBizRendAlabontas::Tfrm_CikkCsomagBizRendAlabontas(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_CikkCsomagBizRendAlabontas>())
+    : TTervixDevExForm(AOwner)
 {
     cdsTetelek = new TTervixClientDataSet(this);
     cdsTetelek->setObjectName(QStringLiteral("cdsTetelek"));
@@ -64,26 +62,7 @@ Tfrm_CikkCsomagBizRendAlabontas::Tfrm_CikkCsomagBizRendAlabontas(QObject* AOwner
     dsTetelHelyek = new TDataSource(this);
     dsTetelHelyek->SetDataSet(qTetelHelyek);
 
-    Ui::Tfrm_CikkCsomagBizRendAlabontas& ui = *FUi;
-    ui.setupUi(this);
-    e_igeny = ui.e_igeny;
-    e_mennyiseg = ui.e_mennyiseg;
-    e_elteres = ui.e_elteres;
-    e_bontas = ui.e_bontas;
-    cb_raktar = ui.cb_raktar;
-    cb_helykod = ui.cb_helykod;
-    cb_csk = ui.cb_csk;
-    e_szallito = ui.e_szallito;
-    cxGrid1 = ui.cxGrid1;
-    b_uj = ui.b_uj;
-    b_egy = ui.b_egy;
-    b_mindent = ui.b_mindent;
-    b_bontassal = ui.b_bontassal;
-    b_torles = ui.b_torles;
-    b_vonalkod = ui.b_vonalkod;
-    b_csoportos = ui.b_csoportos;
-    b_ok = ui.b_ok;
-    b_megsem = ui.b_megsem;
+    setupUi(this);
 
     for (TcxCurrencyEdit* e : {e_igeny, e_mennyiseg, e_elteres}) {
         e->SetDisplayFormat(QStringLiteral(",0.0000;-,0.0000"));
@@ -190,7 +169,7 @@ void Tfrm_CikkCsomagBizRendAlabontas::Elokeszit()
     const bool rendeles = FMihez == Mihez_Rendeles;
     for (const char* c : {"colCsomagAzo", "colAktiv", "colSzallito"})
         tvTetelek->FindItemByName(QString::fromLatin1(c))->SetVisible(rendeles);
-    FUi->l_szallito->setVisible(rendeles);
+    l_szallito->setVisible(rendeles);
     e_szallito->setVisible(rendeles);
     e_igeny->SetReadOnly(FMihez != Mihez_Leltar);
 

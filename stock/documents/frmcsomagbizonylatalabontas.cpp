@@ -10,8 +10,6 @@
 #include "stock/engine/tervixcsomagkodok.h"
 #include "ui/frmelemzogrid.h"
 
-#include "ui_frmcsomagbizonylatalabontas.h"
-
 namespace {
 
 inline QString L(const char* s)
@@ -23,7 +21,7 @@ inline QString L(const char* s)
 
 Tfrm_CsomagBizonylatAlabontas::Tfrm_CsomagBizonylatAlabontas(QObject* AOwner)
     : TTervixDevExForm(AOwner)
-    , FUi(std::make_unique<Ui::Tfrm_CsomagBizonylatAlabontas>())
+    
 {
     q = CreateTervixQuery(this, L("select  bizal_csomag.csomag_kod, bizal_csomag.mennyiseg, bizal_csomag.ertek, "
                                   " cikk_csomag.csomag_azonosito,  cikk_csomag.kulso_azo  from bizal_csomag "
@@ -33,13 +31,7 @@ Tfrm_CsomagBizonylatAlabontas::Tfrm_CsomagBizonylatAlabontas(QObject* AOwner)
     dsQ = new TDataSource(this);
     dsQ->setObjectName(L("dsQ"));
     dsQ->SetDataSet(q);
-    Ui::Tfrm_CsomagBizonylatAlabontas& ui = *FUi;
-    ui.setupUi(this);
-    Grid = ui.Grid;
-    FElemzoGrid = ui.FElemzoGrid;
-    btnCimke = ui.btnCimke;
-    btnUgras = ui.btnUgras;
-    btnBezar = ui.btnBezar;
+    setupUi(this);
     tvQ = Grid->CreateView(L("tvQ"));
     tvQ->DataController()->SetDataSource(dsQ);
     tvQ->DataController()->KeyFieldNames = L("csomag_kod");

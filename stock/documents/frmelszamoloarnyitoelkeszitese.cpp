@@ -11,8 +11,6 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_frmelszamoloarnyitoelkeszitese.h"
-
 #include <QLineEdit>
 
 namespace {
@@ -29,24 +27,14 @@ constexpr int ElszamoloAras = 10;
 
 Tfrm_ElszamoloArNyitoElkeszitese::Tfrm_ElszamoloArNyitoElkeszitese(QObject* AOwner)
     : TTervixDevExForm(AOwner)
-    , FUi(std::make_unique<Ui::Tfrm_ElszamoloArNyitoElkeszitese>())
+    
 {
     q = CreateTervixQuery(this, QString());
     q->setObjectName(L("q"));
     dsQ = new TDataSource(this);
     dsQ->setObjectName(L("dsQ"));
     dsQ->SetDataSet(q);
-    Ui::Tfrm_ElszamoloArNyitoElkeszitese& ui = *FUi;
-    ui.setupUi(this);
-    Grid = ui.Grid;
-    e_cikkszam = ui.e_cikkszam;
-    e_uj_ar = ui.e_uj_ar;
-    btnModosit = ui.btnModosit;
-    btnMentes = ui.btnMentes;
-    btnElvetes = ui.btnElvetes;
-    btnSzures = ui.btnSzures;
-    btnSzuresTorol = ui.btnSzuresTorol;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     tvQ = Grid->CreateView(L("tvQ"));
     tvQ->DataController()->SetDataSource(dsQ);
     tvQ->DataController()->KeyFieldNames = L("kod");
@@ -86,7 +74,7 @@ Tfrm_ElszamoloArNyitoElkeszitese::~Tfrm_ElszamoloArNyitoElkeszitese() = default;
 
 void Tfrm_ElszamoloArNyitoElkeszitese::SetCsakOlvashato(bool aCsakOlvashato)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{btnModosit, btnMentes, btnElvetes, e_uj_ar, FUi->lbl_uj_ar})
+    for (QWidget* w : std::initializer_list<QWidget*>{btnModosit, btnMentes, btnElvetes, e_uj_ar, lbl_uj_ar})
         w->setVisible(!aCsakOlvashato);
 }
 

@@ -20,8 +20,6 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/frmgetvalue.h"
 
-#include "ui_frmcikkcsomagterheleskiadas.h"
-
 #include <QLabel>
 
 #include <memory>
@@ -53,7 +51,7 @@ bool Szurhato(const QString& aErtek, int aHossz)
 }  // namespace
 
 Tfrm_CikkCsomagTerhelesKiadas::Tfrm_CikkCsomagTerhelesKiadas(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_CikkCsomagTerhelesKiadas>())
+    : TTervixDevExForm(AOwner)
 {
     qLista = CreateTervixQuery(this, QString());
     qLista->setObjectName(QStringLiteral("qLista"));
@@ -66,20 +64,7 @@ Tfrm_CikkCsomagTerhelesKiadas::Tfrm_CikkCsomagTerhelesKiadas(QObject* AOwner)
     dsMgep->setObjectName(QStringLiteral("dsMgep"));
     dsMgep->SetDataSet(qMgep);
 
-    Ui::Tfrm_CikkCsomagTerhelesKiadas& ui = *FUi;
-    ui.setupUi(this);
-    e_csomag_azo = ui.e_csomag_azo;
-    e_taskaszam = ui.e_taskaszam;
-    te_megj = ui.te_megj;
-    l_csomag_azo = ui.l_csomag_azo;
-    l_taskaszam = ui.l_taskaszam;
-    l_mgep = ui.l_mgep;
-    lcb_mgep = ui.lcb_mgep;
-    cxGrid1 = ui.cxGrid1;
-    btnFrissit = ui.btnFrissit;
-    btnKiadEgyet = ui.btnKiadEgyet;
-    btnMindetKiadja = ui.btnMindetKiadja;
-    btnBezar = ui.btnBezar;
+    setupUi(this);
 
     e_csomag_azo->SetMaxLength(CsomagAzoHossz);
     e_taskaszam->SetMaxLength(TaskaszamHossz);

@@ -22,8 +22,6 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/frmgetvalue.h"
 
-#include "ui_terhelesalabontas.h"
-
 #include <QComboBox>
 #include <QListWidget>
 #include <QMap>
@@ -353,7 +351,7 @@ bool Gyujtocsomag_Terheles(int aTerhel_Kod, int aCsomag_Kod, QString& oHibaUzene
 // --- The window ----------------------------------------------------------------------------
 
 Tfrm_TerhelesAlabontas::Tfrm_TerhelesAlabontas(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_TerhelesAlabontas>())
+    : TTervixDevExForm(AOwner)
 {
     qTerhel = CreateTervixQuery(this, QStringLiteral("select terhel.*, taska.taskaszam, taska.cim as taska_cim"
                                                      " from terhel left join taska on taska.szam = terhel.taska"
@@ -379,29 +377,7 @@ Tfrm_TerhelesAlabontas::Tfrm_TerhelesAlabontas(QObject* AOwner)
     ds_fogl = new TDataSource(this);
     ds_fogl->SetDataSet(c_fogl);
 
-    Ui::Tfrm_TerhelesAlabontas& ui = *FUi;
-    ui.setupUi(this);
-    m_terheles = ui.m_terheles;
-    ce_terheles = ui.ce_terheles;
-    ce_kiadva = ui.ce_kiadva;
-    ce_maradek = ui.ce_maradek;
-    ce_eddigi = ui.ce_eddigi;
-    ce_meg_szukseges = ui.ce_meg_szukseges;
-    lb_hibalista = ui.lb_hibalista;
-    cxGrid1 = ui.cxGrid1;
-    gb_hozzaadas = ui.gb_hozzaadas;
-    gb_gep = ui.gb_gep;
-    lcb_gep = ui.lcb_gep;
-    cb_hely = ui.cb_hely;
-    btnValasztas = ui.btnValasztas;
-    btnVonalkod = ui.btnVonalkod;
-    btnTorles = ui.btnTorles;
-    btnMentes = ui.btnMentes;
-    btnMegsem = ui.btnMegsem;
-    btnLeforgat = ui.btnLeforgat;
-    btnMindLeforgat = ui.btnMindLeforgat;
-    btnVisszaforgat = ui.btnVisszaforgat;
-    btnFrissites = ui.btnFrissites;
+    setupUi(this);
 
     m_terheles->SetReadOnly(true);
     for (TcxCurrencyEdit* e : {ce_terheles, ce_kiadva, ce_maradek, ce_eddigi, ce_meg_szukseges}) {

@@ -9,8 +9,6 @@
 #include "platform/db/pgconnection.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_mrcikkraktar_lista.h"
-
 #include <QAction>
 #include <QKeySequence>
 
@@ -54,7 +52,7 @@ void MRCikkRaktarListaMutatasa(int AMRCikkKod, const QString& aMegnevezes, QWidg
 }  // namespace mrCikkRaktar_Lista
 
 TfrmMRCikkRaktar_Lista::TfrmMRCikkRaktar_Lista(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TfrmMRCikkRaktar_Lista>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qData = new TElvarasQuery(this);
@@ -68,10 +66,7 @@ TfrmMRCikkRaktar_Lista::TfrmMRCikkRaktar_Lista(QObject* AOwner)
     dsData->SetDataSet(qData);
     dsRaktar = new TDataSource(this);
     dsRaktar->SetDataSet(lookupRaktar);
-    FUi->setupUi(this);
-    cxgLista = FUi->cxgLista;
-    btnUj = FUi->btnUj, btnMasol = FUi->btnMasol, btnModosit = FUi->btnModosit, btnTorol = FUi->btnTorol;
-    btnOK = FUi->btnOK, btnMegsem = FUi->btnMegsem, btnBezaras = FUi->btnBezaras;
+    setupUi(this);
 
     cxgListaDBTableView1 = cxgLista->CreateView(L("cxgListaDBTableView1"));
     cxgListaDBTableView1->DataController()->SetDataSource(dsData);

@@ -10,8 +10,6 @@
 #include "platform/grid/cxgrid.h"
 #include "stock/items/charges/cikkker.h"
 
-#include "ui_sajatcikk.h"
-
 #include <memory>
 
 using namespace frmTervixMsgDialog;
@@ -24,7 +22,7 @@ QString Forditva(const char* s) { return kxsimpletranstools::GlobalTransTool()->
 
 }  // namespace
 
-TSajatCikkForm::TSajatCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TSajatCikkForm>())
+TSajatCikkForm::TSajatCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     qSajat = CreateTervixQuery(this, L("select cikk.* from cikk"
                                        " inner join sajatcikk on cikk.kod = sajatcikk.cikk"
@@ -35,11 +33,7 @@ TSajatCikkForm::TSajatCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(
     dsSajat->setObjectName(L("dsSajat"));
     dsSajat->SetDataSet(qSajat);
 
-    Ui::TSajatCikkForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    btnOK = ui.btnOK, btnMegsem = ui.btnMegsem, btnTerhelesek = ui.btnTerhelesek;
-    btnBizonylatok = ui.btnBizonylatok, btnTorles = ui.btnTorles;
+    setupUi(this);
     SetCaption(L("Saját cikkek listája"));
 
     tvSajat = cxGrid1->CreateView(L("tvSajat"));

@@ -18,8 +18,6 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/frmgetvalue.h"
 
-#include "ui_frmcsomagbonto.h"
-
 #include <QLabel>
 
 #include <cmath>
@@ -67,7 +65,7 @@ bool Csomag_Bontasa(int aCsomagKod, QStringList& vUjCsomagKodok)
 
 Tfrm_CsomagBonto::Tfrm_CsomagBonto(QObject* AOwner)
     : TTervixDevExForm(AOwner)
-    , FUi(std::make_unique<Ui::Tfrm_CsomagBonto>())
+    
 {
     SetPosition(poScreenCenter);
     q_csomag = CreateTervixQuery(this, L("select ce.*, el.nev as lokacio_nev from cikk_egyseg ce"
@@ -91,25 +89,12 @@ Tfrm_CsomagBonto::Tfrm_CsomagBonto(QObject* AOwner)
     dsLista = new TDataSource(this);
     dsLista->SetDataSet(q_lista);
 
-    Ui::Tfrm_CsomagBonto& ui = *FUi;
-    ui.setupUi(this);
-    cbLokacio = ui.cbLokacio;
-    gridLista = ui.gridLista;
-    lOsszesen = ui.lOsszesen;
-    btnTorol1 = ui.btnTorol1;
-    btnTorolMind = ui.btnTorolMind;
-    btnHozzaad = ui.btnHozzaad;
-    btnModosit = ui.btnModosit;
-    btnMennyisegek = ui.btnMennyisegek;
-    btnBontasMennyisegre = ui.btnBontasMennyisegre;
-    btnBontasCsomagszamra = ui.btnBontasCsomagszamra;
-    btnBontas = ui.btnBontas;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     for (TcxDBTextEdit* e : findChildren<TcxDBTextEdit*>())
         e->SetReadOnly(true);
-    QFont vastag = ui.eMennyiseg->font();
+    QFont vastag = eMennyiseg->font();
     vastag.setBold(true);
-    ui.eMennyiseg->setFont(vastag);
+    eMennyiseg->setFont(vastag);
     cbLokacio->SetListSource(dsLokacio);
     cbLokacio->SetKeyFieldNames(L("kod"));
     cbLokacio->SetListColumns({{L("nev"), L("Név"), 0}});

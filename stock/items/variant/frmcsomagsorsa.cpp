@@ -14,8 +14,6 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/cxverticalgrid.h"
 
-#include "ui_frmcsomagsorsa.h"
-
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHash>
@@ -48,7 +46,7 @@ void Csomag_Eletut(int aCsomagKod)
 
 Tfrm_CsomagSorsa::Tfrm_CsomagSorsa(QObject* AOwner)
     : TTervixDevExForm(AOwner)
-    , FUi(std::make_unique<Ui::Tfrm_CsomagSorsa>())
+    
 {
     SetPosition(poScreenCenter);
     // The codes are bound as one integer array.
@@ -74,17 +72,7 @@ Tfrm_CsomagSorsa::Tfrm_CsomagSorsa(QObject* AOwner)
     dsCsomag->SetDataSet(q_csomag);
     dsBizal = new TDataSource(this);
     dsBizal->SetDataSet(q_bizal);
-    Ui::Tfrm_CsomagSorsa& ui = *FUi;
-    ui.setupUi(this);
-    eKod = ui.eKod;
-    chkLeszarmazas = ui.chkLeszarmazas;
-    gbLeszarmazas = ui.gbLeszarmazas;
-    tvLeszarmazas = ui.tvLeszarmazas;
-    vgCsomag = ui.vgCsomag;
-    gridBizal = ui.gridBizal;
-    btnMehet = ui.btnMehet;
-    btnBizonylat = ui.btnBizonylat;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     vgCsomag->SetDataSource(dsCsomag);
     tvLeszarmazas->setHeaderHidden(true);
     tvBizal = PartnerRacsok::Nezet(gridBizal, L("tvBizal"), dsBizal, L("id"));

@@ -11,8 +11,6 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/guidatamodule.h"
 
-#include "ui_frmraktarak.h"
-
 #include <QGroupBox>
 
 namespace {
@@ -37,23 +35,14 @@ void Raktarak_Karbantartasa()
 
 }  // namespace frmRaktarak
 
-Tfrm_Raktarak::Tfrm_Raktarak(QObject* AOwner) : TTervixBaseForm(AOwner), FUi(std::make_unique<Ui::Tfrm_Raktarak>())
+Tfrm_Raktarak::Tfrm_Raktarak(QObject* AOwner) : TTervixBaseForm(AOwner)
 {
     SetPosition(poScreenCenter);
     q_raktar = CreateTervixQuery(this, L("select * from raktar order by nev"), true, L("kod"), L("raktar_kod_seq"));
     dsRaktar = new TDataSource(this);
     dsRaktar->setObjectName(L("dsRaktar"));
     dsRaktar->SetDataSet(q_raktar);
-    Ui::Tfrm_Raktarak& ui = *FUi;
-    ui.setupUi(this);
-    gridRaktar = ui.gridRaktar;
-    gbAdatok = ui.gbAdatok;
-    eNev = ui.eNev;
-    chkKulsos = ui.chkKulsos;
-    btnUj = ui.btnUj;
-    btnModosit = ui.btnModosit;
-    btnTorol = ui.btnTorol;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     tvRaktar = PartnerRacsok::Nezet(gridRaktar, L("tvRaktar"), dsRaktar, L("kod"));
     PartnerRacsok::Oszlopok(tvRaktar, {{"nev", "Raktár név"}});
     tvRaktar->OptionsView().SetGroupByBox(false);

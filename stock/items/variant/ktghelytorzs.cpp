@@ -14,8 +14,6 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_ktghelytorzs.h"
-
 namespace {
 
 inline QString L(const char* s)
@@ -52,7 +50,7 @@ void KtgHely_Torzs_Megnyitas(const QString& aSQL)
 
 TKtghelyTorzsForm::TKtghelyTorzsForm(QObject* AOwner)
     : TTervixDevExForm(AOwner)
-    , FUi(std::make_unique<Ui::TKtghelyTorzsForm>())
+    
 {
     SetPosition(poScreenCenter);
     KtgHely = CreateTervixQuery(this, L("select 1 where false"), true, L("kod"));
@@ -60,15 +58,7 @@ TKtghelyTorzsForm::TKtghelyTorzsForm(QObject* AOwner)
     dsKtgHely = new TDataSource(this);
     dsKtgHely->setObjectName(L("dsKtgHely"));
     dsKtgHely->SetDataSet(KtgHely);
-    Ui::TKtghelyTorzsForm& ui = *FUi;
-    ui.setupUi(this);
-    gridKtgHely = ui.gridKtgHely;
-    btnUj = ui.btnUj;
-    btnJavitas = ui.btnJavitas;
-    btnTorles = ui.btnTorles;
-    btnRejtett = ui.btnRejtett;
-    btnExport = ui.btnExport;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     tvKtgHely = PartnerRacsok::Nezet(gridKtgHely, L("tvKtgHely"), dsKtgHely, L("kod"));
     PartnerRacsok::Oszlopok(tvKtgHely, {{"kod", "Kód"}, {"nev", "Megnevezés"}, {"szin", "Szín"},
                                         {"rejtett", "Rejtett"}, {"alapszunet", "Alap munkaközi szünet (perc)"},

@@ -24,8 +24,6 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/frmgetvalue.h"
 
-#include "ui_virelbizonylat.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -90,7 +88,7 @@ qint64 Szam64(const QString& s) { return s.trimmed().toLongLong(); }
 // --- Creation -------------------------------------------------------------------------------
 
 TVirelBizonylatForm::TVirelBizonylatForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TVirelBizonylatForm>())
+    : TTervixDevExForm(AOwner)
 {
     Cikk = CreateTervixQuery(this, L("select * from CIKK order by nev"));
     Cikk->setObjectName(L("Cikk"));
@@ -127,48 +125,7 @@ TVirelBizonylatForm::TVirelBizonylatForm(QObject* AOwner)
     dsCikkSum = Forras("dsCikkSum", c_cikksum);
     dsSumMe = Forras("dsSumMe", c_summe);
 
-    Ui::TVirelBizonylatForm& ui = *FUi;
-    ui.setupUi(this);
-    wPartner = ui.wPartner;
-    edPartnerNev = ui.edPartnerNev;
-    btnPartner = ui.btnPartner;
-    wKtghely = ui.wKtghely;
-    cbKtghely = ui.cbKtghely;
-    deKelt = ui.deKelt;
-    wTaska = ui.wTaska;
-    edTaska = ui.edTaska;
-    edMegjegyzes = ui.edMegjegyzes;
-    edSzallito = ui.edSzallito;
-    edSzamla = ui.edSzamla;
-    cbKeresesMod = ui.cbKeresesMod;
-    edKereses = ui.edKereses;
-    chkNevElejen = ui.chkNevElejen;
-    btnSzures = ui.btnSzures;
-    btnSzuresTorles = ui.btnSzuresTorles;
-    lSzuro = ui.lSzuro;
-    btnCikktorzs = ui.btnCikktorzs;
-    btnFelvesz = ui.btnFelvesz;
-    gridCikk = ui.gridCikk;
-    pcLapok = ui.pcLapok;
-    gridTetelek = ui.gridTetelek;
-    btnTorles = ui.btnTorles;
-    btnTeljesTorles = ui.btnTeljesTorles;
-    btnArModositas = ui.btnArModositas;
-    lInfo = ui.lInfo;
-    btnMennyiseg = ui.btnMennyiseg;
-    btnLokacio = ui.btnLokacio;
-    btnMegjegyzes = ui.btnMegjegyzes;
-    btnSorszam = ui.btnSorszam;
-    gbMarad = ui.gbMarad;
-    btnRLokacio = ui.btnRLokacio;
-    btnRMegjegyzes = ui.btnRMegjegyzes;
-    btnRSorszam = ui.btnRSorszam;
-    gbAlap = ui.gbAlap;
-    gridCikkSum = ui.gridCikkSum;
-    gridSumMe = ui.gridSumMe;
-    memoInfo = ui.memoInfo;
-    btnLezar = ui.btnLezar;
-    btnEldob = ui.btnEldob;
+    setupUi(this);
 
     // The line panels change only through their ".." buttons.
     for (TcxDBTextEdit* e : findChildren<TcxDBTextEdit*>())
