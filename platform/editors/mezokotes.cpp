@@ -1,4 +1,4 @@
-#include "ui/mezokotes.h"
+#include "platform/editors/mezokotes.h"
 
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
