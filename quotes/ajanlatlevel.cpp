@@ -12,6 +12,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "quotes/ajanlathivasok.h"
 #include "quotes/tvxconajanlatkeres.h"
 #include "quotes/quotesadat.h"
@@ -187,17 +188,15 @@ TAjanlatLevelForm::TAjanlatLevelForm(QObject* AOwner)
     dsLevelek->setObjectName(QStringLiteral("dsLevelek"));
     dsLevelek->SetDataSet(Levelek);
     setupUi(this);
-    tvLevelek = cxGrid1->CreateView(QStringLiteral("tvLevelek"));
-    tvLevelek->DataController()->SetDataSource(dsLevelek);
-    const std::pair<const char*, const char*> oszlopok[] = {
-        {"kod", "Ikt."}, {"kelt", "Kelt"}, {"cegnev", "Cég"}, {"usernev", "Címzett"}, {"torolt", "Törölt"}};
-    for (const auto& [mezo, felirat] : oszlopok) {
-        TcxGridDBColumn* c = tvLevelek->CreateColumn();
-        c->SetName(QStringLiteral("col") + L(mezo));
-        c->SetCaption(CrossTrans(L(felirat)));
-        c->SetFieldName(L(mezo));
-        c->Options.Editing = false;
-    }
+    const TGridColumns tvLevelekOszlopok = {
+        {"kod", CrossTrans("Ikt.")},
+        {"kelt", CrossTrans("Kelt")},
+        {"cegnev", CrossTrans("Cég")},
+        {"usernev", CrossTrans("Címzett")},
+        {"torolt", CrossTrans("Törölt")},
+    };
+    tvLevelek = CreateGridView(cxGrid1, QStringLiteral("tvLevelek"), dsLevelek, tvLevelekOszlopok,
+        {.GroupByBox = true, .Editing = false, .ColumnPrefix = "col"});
     connect(btnMegnez, &QPushButton::clicked, this, [this] { MegnezClick(); });
     connect(btnNyomtatas, &QPushButton::clicked, this, [this] { NyomtatasClick(); });
     connect(btnEmail, &QPushButton::clicked, this, [this] { EmailClick(); });

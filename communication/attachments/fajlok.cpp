@@ -36,6 +36,7 @@
 #include "ui/guidatamodule.h"
 
 #include "platform/db/disablecontrols.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -155,16 +156,15 @@ void TFajlokForm::Init()
 {
     setupUi(this);
 
-    dbView = cxGrid1->CreateView(QStringLiteral("dbView"));
-    dbView->DataController()->SetDataSource(dsFajlok);
-    struct TColumn { const char* field; const char* caption; };
-    for (const TColumn& c : {TColumn{"fajl_tvxdrv", "Hely"}, TColumn{"nev", "Leírás"}, TColumn{"file", "Fájl"},
-                             TColumn{"szerszam", "Típus"}, TColumn{"ido", "Rögzítve"}}) {
-        TcxGridDBColumn* col = dbView->CreateColumn();
-        col->SetName(QStringLiteral("dbView") + QString::fromLatin1(c.field));
-        col->SetFieldName(QString::fromLatin1(c.field));
-        col->SetCaption(QString::fromUtf8(c.caption));
-    }
+    const TGridColumns dbViewOszlopok = {
+        {"fajl_tvxdrv", "Hely"},
+        {"nev", "Leírás"},
+        {"file", "Fájl"},
+        {"szerszam", "Típus"},
+        {"ido", "Rögzítve"},
+    };
+    dbView = CreateGridView(cxGrid1, QStringLiteral("dbView"), dsFajlok, dbViewOszlopok,
+        {.GroupByBox = true, .ColumnPrefix = "dbView"});
     dbView->Columns(3)->SetVisible(false);
     dbView->OptionsSelection.MultiSelect = true;
     dbView->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,

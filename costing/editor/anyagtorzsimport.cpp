@@ -12,6 +12,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/dialogs.h"
 
 #include <QBuffer>
@@ -164,14 +165,15 @@ Tfrm_AnyagTorzs_Import::Tfrm_AnyagTorzs_Import(QObject* AOwner)
     dsImport->setObjectName(QStringLiteral("dsImport"));
     dsImport->SetDataSet(cdsImport);
     setupUi(this);
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(dsImport);
-    TableView1->OptionsView().SetGroupByBox(false);
-    for (const char* n : {"ITEMNUMBER", "DESCRIPTION1", "DESCRIPTION2", "GRAMAMGE", "X_SIZE", "Y_SIZE"}) {
-        TcxGridDBColumn* c = TableView1->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(n));
-        c->SetCaption(QString::fromLatin1(n));
-    }
+    const TGridColumns TableView1Oszlopok = {
+        {"ITEMNUMBER", "ITEMNUMBER"},
+        {"DESCRIPTION1", "DESCRIPTION1"},
+        {"DESCRIPTION2", "DESCRIPTION2"},
+        {"GRAMAMGE", "GRAMAMGE"},
+        {"X_SIZE", "X_SIZE"},
+        {"Y_SIZE", "Y_SIZE"},
+    };
+    TableView1 = CreateGridView(cxGrid1, QStringLiteral("TableView1"), dsImport, TableView1Oszlopok);
     btnImportalas->setEnabled(false);
     pbHaladas->setVisible(false);
     connect(btnBetoltes, &QPushButton::clicked, this, [this] { BetoltesClick(); });

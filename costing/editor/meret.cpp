@@ -6,6 +6,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
 
@@ -42,18 +43,10 @@ TMeretForm::~TMeretForm() = default;
 void TMeretForm::Init()
 {
     setupUi(this);
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(dsMeret);
-    TableView1->OptionsView().SetGroupByBox(false);
-    const struct {
-        const char *Nev, *Mezo, *Felirat;
-    } oszlopok[] = {{"colMeret", "meret", "Megnevezés"}, {"colX", "x", "X"}, {"colY", "y", "Y"}};
-    for (const auto& o : oszlopok) {
-        TcxGridDBColumn* c = TableView1->CreateColumn();
-        c->SetName(QString::fromLatin1(o.Nev));
-        c->SetFieldName(QString::fromLatin1(o.Mezo));
-        c->SetCaption(CrossTrans(QString::fromUtf8(o.Felirat)));
-    }
+    const TGridColumns TableView1Oszlopok = {{"meret", CrossTrans("Megnevezés"), "colMeret"},
+         {"x", CrossTrans("X"), "colX"},
+         {"y", CrossTrans("Y"), "colY"}};
+    TableView1 = CreateGridView(cxGrid1, QStringLiteral("TableView1"), dsMeret, TableView1Oszlopok);
     TableView1->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
                                         Qt::KeyboardModifiers, bool& kezelt) {
         kezelt = true;

@@ -27,6 +27,7 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/cxtreelist.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/guidatamodule.h"
 
 #include <QAbstractScrollArea>
@@ -121,17 +122,17 @@ void TMunkaForm::Init()
 {
     setupUi(this);
 
-    tvKTabla = grdKTabla->CreateView(QStringLiteral("tvKTabla"));
-    tvKTabla->DataController()->SetDataSource(dsKTabla);
-    tvKTabla->DataController()->KeyFieldNames = QStringLiteral("kod");
-    tvKTabla->OptionsView().SetGroupByBox(false);
-    for (const auto& [mezo, felirat] : {std::pair{"tipusnev", "Típus"}, {"nev", "Megnevezés"}, {"meretx", "X"},
-                                        {"merety", "Y"}, {"ar", "Ár"}, {"db", "Mennyiség"}, {"me", "M.e."}}) {
-        TcxGridDBColumn* c = tvKTabla->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(QString::fromUtf8(felirat));
-        c->Options.Editing = false;
-    }
+    const TGridColumns tvKTablaOszlopok = {
+        {"tipusnev", "Típus"},
+        {"nev", "Megnevezés"},
+        {"meretx", "X"},
+        {"merety", "Y"},
+        {"ar", "Ár"},
+        {"db", "Mennyiség"},
+        {"me", "M.e."},
+    };
+    tvKTabla = CreateGridView(grdKTabla, QStringLiteral("tvKTabla"), dsKTabla, tvKTablaOszlopok,
+        {.Editing = false, .KeyFieldNames = QStringLiteral("kod")});
     tvKTabla->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
                                       Qt::KeyboardModifiers, bool& AHandled) {
         AHandled = true;

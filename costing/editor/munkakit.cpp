@@ -23,6 +23,7 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/guitools.h"
 
 #include <QAbstractScrollArea>
@@ -312,18 +313,16 @@ void TMunkaKitForm::Init()
 {
     setupUi(this);
 
-    tvKomponensek = gridKomponensek->CreateView(QStringLiteral("tvKomponensek"));
-    tvKomponensek->DataController()->SetDataSource(KomponensSource);
-    tvKomponensek->DataController()->KeyFieldNames = QStringLiteral("kod");
-    tvKomponensek->OptionsView().SetGroupByBox(false);
-    const std::pair<const char*, const char16_t*> oszlopok[] = {{"cim", u"Megnevezés"}, {"meretx", u"X"},
-                                                                {"merety", u"Y"},     {"meretz", u"Z"},
-                                                                {"ear", u"Komponens ár"}, {"pld", u"Mennyiség"}};
-    for (const auto& [mezo, felirat] : oszlopok) {
-        TcxGridDBColumn* c = tvKomponensek->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(QString::fromUtf16(felirat));
-    }
+    const TGridColumns tvKomponensekOszlopok = {
+        {"cim", "Megnevezés"},
+        {"meretx", "X"},
+        {"merety", "Y"},
+        {"meretz", "Z"},
+        {"ear", "Komponens ár"},
+        {"pld", "Mennyiség"},
+    };
+    tvKomponensek = CreateGridView(gridKomponensek, QStringLiteral("tvKomponensek"), KomponensSource, tvKomponensekOszlopok,
+        {.KeyFieldNames = QStringLiteral("kod")});
     tvOsszesito = gridOsszesito->CreateView(QStringLiteral("tvOsszesito"));
     tvOsszesito->DataController()->SetDataSource(OsszesitoSource);
     tvOsszesito->OptionsView().SetGroupByBox(false);

@@ -7,6 +7,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/kxdevextools.h"
 
 #include <cmath>
@@ -78,23 +79,19 @@ TRaklapForm::~TRaklapForm() = default;
 void TRaklapForm::Init()
 {
     setupUi(this);
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(dsRaklap);
-    TableView1->OptionsView().SetGroupByBox(false);
-    kxdevextools::SetGridViewReadOnly(TableView1);
-    const struct {
-        const char *Nev, *Mezo, *Felirat;
-    } oszlopok[] = {{"colGep", "gepnev", "Gép"},       {"colPapir", "papirnev", "Megnevezés"},
-                    {"colSuly", "papirsuly", "Súly"},  {"colPapirx", "papirx", "Nyers X"},
-                    {"colPapiry", "papiry", "Nyers Y"}, {"colVagottx", "vagottx", "Vágott X"},
-                    {"colVagotty", "vagotty", "Vágott Y"}, {"colVagas", "vagas", "Vágás"},
-                    {"colIvszam", "ivszam", "Ívszám"}};
-    for (const auto& o : oszlopok) {
-        TcxGridDBColumn* c = TableView1->CreateColumn();
-        c->SetName(QString::fromLatin1(o.Nev));
-        c->SetFieldName(QString::fromLatin1(o.Mezo));
-        c->SetCaption(CrossTrans(QString::fromUtf8(o.Felirat)));
-    }
+    const TGridColumns TableView1Oszlopok = {
+        {"gepnev", CrossTrans("Gép"), "colGep"},
+        {"papirnev", CrossTrans("Megnevezés"), "colPapir"},
+        {"papirsuly", CrossTrans("Súly"), "colSuly"},
+        {"papirx", CrossTrans("Nyers X"), "colPapirx"},
+        {"papiry", CrossTrans("Nyers Y"), "colPapiry"},
+        {"vagottx", CrossTrans("Vágott X"), "colVagottx"},
+        {"vagotty", CrossTrans("Vágott Y"), "colVagotty"},
+        {"vagas", CrossTrans("Vágás"), "colVagas"},
+        {"ivszam", CrossTrans("Ívszám"), "colIvszam"},
+    };
+    TableView1 = CreateGridView(cxGrid1, QStringLiteral("TableView1"), dsRaklap, TableView1Oszlopok,
+        {.ReadOnly = true});
     connect(btnRaklapCimke, &QPushButton::clicked, this, [this] { RaklapCimkeClick(); });
     connect(btnMind, &QPushButton::clicked, this, [this] { MindClick(); });
     connect(btnLista, &QPushButton::clicked, this, [this] { ListaClick(); });

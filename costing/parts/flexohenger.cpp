@@ -12,6 +12,7 @@
 #include "platform/db/params.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QRadioButton>
 
@@ -131,19 +132,16 @@ TFlexoHengerForm::TFlexoHengerForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     dsHengerek = new TDataSource(this);
     dsHengerek->SetDataSet(mdHengerek);
     setupUi(this);
-    TcxGridDBTableView* tv = grdHengerek->CreateView(L("tvHengerek"));
-    tv->DataController()->SetDataSource(dsHengerek);
-    tv->OptionsView().SetGroupByBox(false);
-    tv->OptionsView().SetColumnAutoWidth(true);
-    tv->OptionsData.Editing = false;
-    tv->OptionsData.Deleting = false;
-    for (const auto& [mezo, felirat] : {std::pair{"fog", "Fogszám"}, std::pair{"meret", "Méret"},
-                                        std::pair{"nev", "Név"}, std::pair{"megjegyzes", "Megjegyzés"},
-                                        std::pair{"prod", "Prod.Y"}, std::pair{"gap", "Gap"}}) {
-        TcxGridDBColumn* c = tv->CreateColumn();
-        c->SetFieldName(L(mezo));
-        c->SetCaption(L(felirat));
-    }
+    const TGridColumns tvOszlopok = {
+        {"fog", "Fogszám"},
+        {"meret", "Méret"},
+        {"nev", "Név"},
+        {"megjegyzes", "Megjegyzés"},
+        {"prod", "Prod.Y"},
+        {"gap", "Gap"},
+    };
+    TcxGridDBTableView* tv = CreateGridView(grdHengerek, L("tvHengerek"), dsHengerek, tvOszlopok,
+        {.ColumnAutoWidth = true, .Editing = false, .Deleting = false});
     // A negative gap: the label is longer than its share of the circumference.
     tv->OnCustomDrawCell = [](TcxGridDBTableView*, TcxCanvas& Canvas, const TcxGridTableDataCellViewInfo& Info,
                               bool&) {

@@ -21,13 +21,13 @@ class TcxGridDBColumn;
 class TcxGridDBTableView;
 
 struct TGridColumn {
-    QString FieldName;
-    QString Caption;         // empty: the field's display label
-    QString Name;            // the column's object name; empty: the view's prefix, or none
-    int Width = 0;           // 0: the view's own width (from caption and content)
+    QString FieldName{};
+    QString Caption{};        // empty: the field's display label
+    QString Name{};           // the column's object name; empty: the view's prefix, or none
+    int Width = 0;            // 0: the view's own width (from caption and content)
     bool Visible = true;
-    bool ReadOnly = false;   // the column does not edit
-    QString DisplayFormat;   // numbers and dates; empty: the field's own
+    bool ReadOnly = false;    // the column does not edit
+    QString DisplayFormat{};  // numbers and dates; empty: the field's own
 };
 using TGridColumns = std::vector<TGridColumn>;
 
@@ -38,8 +38,8 @@ struct TGridViewOptions {
     bool Editing = true, Appending = false, Inserting = false, Deleting = true;
     bool CellSelect = true;         // false: the whole row is selected
     bool MultiSelect = false;
-    QString KeyFieldNames;          // the records' key, for the selection
-    QString ColumnPrefix;           // a column without a Name: prefix + field name; empty: none
+    QString KeyFieldNames{};        // the records' key, for the selection
+    QString ColumnPrefix{};         // a column without a Name: prefix + field name; empty: none
 };
 
 // A new view of Grid named Name, on Source (may be null), with the

@@ -20,6 +20,7 @@
 #include "platform/editors/editors.h"
 #include "platform/editors/mezokotes.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "production/cliches/ujkliseset.h"
 #include "quotes/letters/level2html.h"
 #include "ui/framedbhtmleditor.h"
@@ -197,14 +198,9 @@ TUjKliseRendelesForm::TUjKliseRendelesForm(QObject* AOwner)
     for (const TKeres& k : CKeresek)
         new TCheckKotes(findChild<QCheckBox*>(QString::fromLatin1(k.Tick)), dsLevel, QString::fromLatin1(k.Mezo));
     dsLevel->SetDataSet(Level);
-    tvParameterek = cxGridParameterek->CreateView(L("tvParameterek"));
-    tvParameterek->DataController()->SetDataSource(dsParameterek);
-    tvParameterek->OptionsView().SetGroupByBox(false);
-    for (const auto& [mezo, felirat] : {std::pair{"cimke", "Megnevezés"}, std::pair{"adat", "Érték"}}) {
-        TcxGridDBColumn* c = tvParameterek->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(L(felirat));
-    }
+    const TGridColumns tvParameterekOszlopok = {{"cimke", "Megnevezés"},
+         {"adat", "Érték"}};
+    tvParameterek = CreateGridView(cxGridParameterek, L("tvParameterek"), dsParameterek, tvParameterekOszlopok);
     tvParameterek->SetColumnsCustomized(true);
     tvParameterek->OptionsData.Inserting = false;
     tvParameterek->OptionsData.Deleting = false;

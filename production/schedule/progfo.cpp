@@ -9,6 +9,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "production/schedule/tervixintervalgrid.h"
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
@@ -320,16 +321,14 @@ TTaskaProgbanListaForm::TTaskaProgbanListaForm(QObject* AOwner)
 {
     setupUi(this);
     DataSource1 = new TDataSource(this);
-    cxGrid1DBTableView1 = cxGrid1->CreateView(QStringLiteral("cxGrid1DBTableView1"));
-    cxGrid1DBTableView1->DataController()->SetDataSource(DataSource1);
-    const std::pair<const char*, const char*> oszlopok[] = {
-        {"Gep_Nev", "Gép"}, {"ORA", "Össz idő"}, {"MIN_D", "Legelső időpont"}, {"MAX_D", "Utolsó időpont"}};
-    for (const auto& [mezo, felirat] : oszlopok) {
-        TcxGridDBColumn* c = cxGrid1DBTableView1->CreateColumn();
-        c->SetName(QStringLiteral("col_") + QLatin1String(mezo));
-        c->SetFieldName(QLatin1String(mezo));
-        c->SetCaption(QString::fromUtf8(felirat));
-    }
+    const TGridColumns cxGrid1DBTableView1Oszlopok = {
+        {"Gep_Nev", "Gép"},
+        {"ORA", "Össz idő"},
+        {"MIN_D", "Legelső időpont"},
+        {"MAX_D", "Utolsó időpont"},
+    };
+    cxGrid1DBTableView1 = CreateGridView(cxGrid1, QStringLiteral("cxGrid1DBTableView1"), DataSource1, cxGrid1DBTableView1Oszlopok,
+        {.GroupByBox = true, .ColumnPrefix = "col_"});
     kxdevextools::SetGridViewReadOnly(cxGrid1DBTableView1);
     btnMegnez->SetModalResult(mrOk);
     btnBezaras->SetModalResult(mrCancel);

@@ -141,7 +141,7 @@ TProgInfoForm::TProgInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 
     Taska = TervixTaskaData::UresTaskaData(this);
     dsTaska->SetDataSet(Taska);
-    for (TcxDateEdit* d : {deAnyagle, deSzallitas, deImphatarido, deNyomasd})
+    for (TcxDateEdit* d : std::initializer_list<TcxDateEdit*>{deAnyagle, deSzallitas, deImphatarido, deNyomasd})
         d->SetReadOnly(true);
 
     // The item list.

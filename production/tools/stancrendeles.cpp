@@ -24,6 +24,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "production/tools/stancfunkciok.h"
 #include "production/tools/stanclista.h"
 #include "quotes/letters/level2html.h"
@@ -262,14 +263,9 @@ TUjStancRendelesForm::TUjStancRendelesForm(QObject* AOwner)
     memo->SetDataBinding(dsLevel, L("memo"));
     pnlMemo->layout()->addWidget(memo);
     dsLevel->SetDataSet(Level);
-    tvParameterek = cxGridParameterek->CreateView(L("tvParameterek"));
-    tvParameterek->DataController()->SetDataSource(dsParameterek);
-    tvParameterek->OptionsView().SetGroupByBox(false);
-    for (const auto& [mezo, felirat] : {std::pair{"cimke", "Megnevezés"}, std::pair{"adat", "Érték"}}) {
-        TcxGridDBColumn* c = tvParameterek->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(L(felirat));
-    }
+    const TGridColumns tvParameterekOszlopok = {{"cimke", "Megnevezés"},
+         {"adat", "Érték"}};
+    tvParameterek = CreateGridView(cxGridParameterek, L("tvParameterek"), dsParameterek, tvParameterekOszlopok);
     tvParameterek->SetColumnsCustomized(true);
     tvParameterek->OptionsData.Inserting = false;
     F(Level, "nev")->OnChange = [this](TField*) { NevValtozas(); };

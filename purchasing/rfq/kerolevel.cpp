@@ -13,6 +13,7 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/htmleditor.h"
 
 #include <QDate>
@@ -188,19 +189,14 @@ TKerolevelForm::TKerolevelForm(QObject* AOwner)
     dsLevelek = new TDataSource(this);
     dsLevelek->SetDataSet(Levelek);
     setupUi(this);
-    tvLevelek = Grid->CreateView(L("tvLevelek"));
-    tvLevelek->DataController()->SetDataSource(dsLevelek);
-    tvLevelek->DataController()->KeyFieldNames = L("kod");
-    struct TOszlop {
-        const char *Mezo, *Felirat;
+    const TGridColumns tvLevelekOszlopok = {
+        {"kod", "Szám"},
+        {"cegnev", "Cég"},
+        {"kelt", "Kelt"},
+        {"tvxcon", "TvxCon"},
     };
-    for (const TOszlop& o : {TOszlop{"kod", "Szám"}, TOszlop{"cegnev", "Cég"}, TOszlop{"kelt", "Kelt"},
-                             TOszlop{"tvxcon", "TvxCon"}}) {
-        TcxGridDBColumn* c = tvLevelek->CreateColumn();
-        c->SetName(L("col_") + QLatin1String(o.Mezo));
-        c->SetFieldName(QLatin1String(o.Mezo));
-        c->SetCaption(L(o.Felirat));
-    }
+    tvLevelek = CreateGridView(Grid, L("tvLevelek"), dsLevelek, tvLevelekOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("kod"), .ColumnPrefix = "col_"});
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(btnKimenoEmailLista, &QPushButton::clicked, this, [this] { btnKimenoEmailListaClick(); });

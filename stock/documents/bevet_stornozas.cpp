@@ -19,6 +19,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QDate>
 #include <QMap>
@@ -61,21 +62,19 @@ Tfrm_Bevet_Stornozas::Tfrm_Bevet_Stornozas(QObject* AOwner)
     cb_mozgas->SetKeyFieldNames(QStringLiteral("kod"));
     cb_mozgas->SetListFieldNames(QStringLiteral("nev"));
 
-    tvTetelek = cxGrid1->CreateView(QStringLiteral("tvTetelek"));
-    tvTetelek->DataController()->SetDataSource(dsTetelek);
-    tvTetelek->OptionsView().SetGroupByBox(false);
-    tvTetelek->OptionsData.Editing = false;
-    const struct {
-        const char *Mezo, *Felirat;
-    } oszlopok[] = {{"cikkszam", "Cikkszám"},        {"nev", "Név"},           {"suly", "Gr"},
-                    {"x", "X"},                      {"y", "Y"},               {"mennyiseg", "Mennyiség"},
-                    {"csomag_azonosito", "Cs. azo"}, {"kulso_azo", "Külső azo"}, {"cs_menny", "Cs. menny"},
-                    {"szamitott_foglalas", "Foglalás"}};
-    for (const auto& o : oszlopok) {
-        TcxGridDBColumn* c = tvTetelek->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(o.Mezo));
-        c->SetCaption(S(o.Felirat));
-    }
+    const TGridColumns tvTetelekOszlopok = {
+        {"cikkszam", "Cikkszám"},
+        {"nev", "Név"},
+        {"suly", "Gr"},
+        {"x", "X"},
+        {"y", "Y"},
+        {"mennyiseg", "Mennyiség"},
+        {"csomag_azonosito", "Cs. azo"},
+        {"kulso_azo", "Külső azo"},
+        {"cs_menny", "Cs. menny"},
+        {"szamitott_foglalas", "Foglalás"},
+    };
+    tvTetelek = CreateGridView(cxGrid1, QStringLiteral("tvTetelek"), dsTetelek, tvTetelekOszlopok, {.Editing = false});
     connect(b_teljes_storno, &QPushButton::clicked, this, [this] {
         try {
             b_teljes_stornoClick();

@@ -27,6 +27,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "quotes/leker.h"
 #include "ui/cxtervixdbcombobox.h"
 #include "ui/progress_modal.h"
@@ -126,25 +127,20 @@ TBizonylatForm::TBizonylatForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     img_mentes->setVisible(false);
 
     // The article list.
-    tvCikk = cxGridCikk->CreateView(QStringLiteral("tvCikk"));
-    tvCikk->DataController()->SetDataSource(dsCikk);
-    tvCikk->OptionsView().SetGroupByBox(false);
-    tvCikk->OptionsData.Editing = false;
-    const struct {
-        const char *Nev, *Mezo, *Felirat;
-    } cikkOszlopok[] = {{"colCikkszam", "cikkszam", "Cikkszám"}, {"colSuly", "suly", "Súly"},
-                        {"colNev", "nev", "Megnevezés"},        {"colX", "x", "X"},
-                        {"colY", "y", "Y"},                     {"colZ", "cikk_z", "Z"},
-                        {"colSzalirany", "szalirany", "Sz.i."}, {"colTipus", "tipus", "Típus"},
-                        {"colRaktar", "raktar", "Készlet"},     {"colCeg", "cegkod", "Cég"},
-                        {"colAktiv", "aktiv", "Aktív"}};
-    for (const auto& o : cikkOszlopok) {
-        TcxGridDBColumn* c = tvCikk->CreateColumn();
-        c->SetName(QString::fromLatin1(o.Nev));
-        c->SetFieldName(QString::fromLatin1(o.Mezo));
-        c->SetCaption(S(o.Felirat));
-        c->Options.Editing = false;
-    }
+    const TGridColumns tvCikkOszlopok = {
+        {"cikkszam", "Cikkszám", "colCikkszam"},
+        {"suly", "Súly", "colSuly"},
+        {"nev", "Megnevezés", "colNev"},
+        {"x", "X", "colX"},
+        {"y", "Y", "colY"},
+        {"cikk_z", "Z", "colZ"},
+        {"szalirany", "Sz.i.", "colSzalirany"},
+        {"tipus", "Típus", "colTipus"},
+        {"raktar", "Készlet", "colRaktar"},
+        {"cegkod", "Cég", "colCeg"},
+        {"aktiv", "Aktív", "colAktiv"},
+    };
+    tvCikk = CreateGridView(cxGridCikk, QStringLiteral("tvCikk"), dsCikk, tvCikkOszlopok, {.Editing = false});
     tvCikk->FindItemByName(QStringLiteral("colRaktar"))->Properties.DisplayFormat = QStringLiteral(",0.00##;-,0.00##");
     tvCikk->FindItemByName(QStringLiteral("colZ"))->SetVisible(TervixCommonTools::IsCsomagoloNyomda());
 

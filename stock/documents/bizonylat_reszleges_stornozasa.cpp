@@ -24,6 +24,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QLabel>
 
@@ -82,31 +83,22 @@ Tfrm_Bizonylat_Reszleges_Stornozasa::Tfrm_Bizonylat_Reszleges_Stornozasa(QObject
     cb_mozgas->SetKeyFieldNames(QStringLiteral("kod"));
     cb_mozgas->SetListFieldNames(QStringLiteral("nev"));
 
-    tvTetelek = cxGrid1->CreateView(QStringLiteral("tvTetelek"));
-    tvTetelek->DataController()->SetDataSource(dsValaszthato);
-    tvTetelek->OptionsView().SetGroupByBox(false);
-    const struct {
-        const char *Mezo, *Felirat;
-        bool Szerkesztheto;
-    } oszlopok[] = {{"_val", "*", true},
-                    {"csomag_azonosito", "Csomag azo", false},
-                    {"kulso_azo", "Külső azo", false},
-                    {"cikkszam", "Cikkszám", false},
-                    {"regicikkszam", "Külső cikkszám", false},
-                    {"nev", "Név", false},
-                    {"X", "X", false},
-                    {"suly", "Súly", false},
-                    {"mennyiseg", "Mennyiség (eltérés)", true},
-                    {"csomag_akt_menny", "Csomag. akt. menny.", false},
-                    {"csomag_st_utan_menny", "Stornózás után", false},
-                    {"Csomag_allapot", "Csomag állapot", false},
-                    {"csomag_max_menny", "Csomag eredeti mennyiség", false}};
-    for (const auto& o : oszlopok) {
-        TcxGridDBColumn* c = tvTetelek->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(o.Mezo));
-        c->SetCaption(S(o.Felirat));
-        c->Options.Editing = o.Szerkesztheto;
-    }
+    const TGridColumns tvTetelekOszlopok = {
+        {"_val", "*"},
+        {"csomag_azonosito", "Csomag azo", {}, 0, true, true},
+        {"kulso_azo", "Külső azo", {}, 0, true, true},
+        {"cikkszam", "Cikkszám", {}, 0, true, true},
+        {"regicikkszam", "Külső cikkszám", {}, 0, true, true},
+        {"nev", "Név", {}, 0, true, true},
+        {"X", "X", {}, 0, true, true},
+        {"suly", "Súly", {}, 0, true, true},
+        {"mennyiseg", "Mennyiség (eltérés)"},
+        {"csomag_akt_menny", "Csomag. akt. menny.", {}, 0, true, true},
+        {"csomag_st_utan_menny", "Stornózás után", {}, 0, true, true},
+        {"Csomag_allapot", "Csomag állapot", {}, 0, true, true},
+        {"csomag_max_menny", "Csomag eredeti mennyiség", {}, 0, true, true},
+    };
+    tvTetelek = CreateGridView(cxGrid1, QStringLiteral("tvTetelek"), dsValaszthato, tvTetelekOszlopok);
     tvTetelek->GetColumnByFieldName(QStringLiteral("_val"))->Properties.Kind = epkCheckBox;
 
     auto kezelt = [this](void (Tfrm_Bizonylat_Reszleges_Stornozasa::*f)()) {

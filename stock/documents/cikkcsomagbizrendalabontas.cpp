@@ -21,6 +21,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/cxtervixdbcombobox.h"
 #include "ui/frmgetvalue.h"
 
@@ -79,25 +80,19 @@ Tfrm_CikkCsomagBizRendAlabontas::Tfrm_CikkCsomagBizRendAlabontas(QObject* AOwner
     cb_helykod->SetListFieldNames(QStringLiteral("nev"));
     cb_raktar->OnEditValueChanged = [this](QObject*) { cb_raktarChange(); };
 
-    tvTetelek = cxGrid1->CreateView(QStringLiteral("tvTetelek"));
-    tvTetelek->DataController()->SetDataSource(dsTetelek);
-    tvTetelek->OptionsView().SetGroupByBox(false);
-    tvTetelek->OptionsData.Appending = true;
-    tvTetelek->OptionsData.Deleting = false;
-    tvTetelek->OptionsData.Inserting = false;
-    const struct {
-        const char *Nev, *Mezo, *Felirat;
-    } oszlopok[] = {{"colCsomagAzo", "csomag_azonosito", "Csomag azo"}, {"colAktiv", "aktiv", "Aktív?"},
-                    {"colSzallito", "szallitoszam", "Szállítószám"},    {"colKulsoAzo", "kulso_azo", "Külső azo."},
-                    {"colMennyiseg", "mennyiseg", "Mennyiség"},        {"colBontott", "bontott", "Bontott"},
-                    {"colRaktar", "mrraktar_kod", "Raktár"},            {"colHelykod", "helykod", "Helykód"},
-                    {"colCsk", "csk_kod", "Csk. kód"}};
-    for (const auto& o : oszlopok) {
-        TcxGridDBColumn* c = tvTetelek->CreateColumn();
-        c->SetName(QString::fromLatin1(o.Nev));
-        c->SetFieldName(QString::fromLatin1(o.Mezo));
-        c->SetCaption(QString::fromUtf8(o.Felirat));
-    }
+    const TGridColumns tvTetelekOszlopok = {
+        {"csomag_azonosito", "Csomag azo", "colCsomagAzo"},
+        {"aktiv", "Aktív?", "colAktiv"},
+        {"szallitoszam", "Szállítószám", "colSzallito"},
+        {"kulso_azo", "Külső azo.", "colKulsoAzo"},
+        {"mennyiseg", "Mennyiség", "colMennyiseg"},
+        {"bontott", "Bontott", "colBontott"},
+        {"mrraktar_kod", "Raktár", "colRaktar"},
+        {"helykod", "Helykód", "colHelykod"},
+        {"csk_kod", "Csk. kód", "colCsk"},
+    };
+    tvTetelek = CreateGridView(cxGrid1, QStringLiteral("tvTetelek"), dsTetelek, tvTetelekOszlopok,
+        {.Appending = true, .Deleting = false});
     tvTetelek->FindItemByName(QStringLiteral("colCsomagAzo"))->Options.Editing = false;
     tvTetelek->FindItemByName(QStringLiteral("colAktiv"))->Options.Editing = false;
     tvTetelek->FindItemByName(QStringLiteral("colBontott"))->Properties.Kind = epkCheckBox;

@@ -10,6 +10,7 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QLineEdit>
 
@@ -35,22 +36,15 @@ Tfrm_ElszamoloArNyitoElkeszitese::Tfrm_ElszamoloArNyitoElkeszitese(QObject* AOwn
     dsQ->setObjectName(L("dsQ"));
     dsQ->SetDataSet(q);
     setupUi(this);
-    tvQ = Grid->CreateView(L("tvQ"));
-    tvQ->DataController()->SetDataSource(dsQ);
-    tvQ->DataController()->KeyFieldNames = L("kod");
-    struct TOszlop {
-        const char* Mezo;
-        const char* Felirat;
+    const TGridColumns tvQOszlopok = {
+        {"cikkszam", "Cikkszám"},
+        {"nev", "Név"},
+        {"nyito_ear", "Nyitó elsz. ár"},
+        {"cikk_ear", "Cikk akt. elsz. ár"},
+        {"c_elter", "Eltér"},
     };
-    for (const TOszlop& o :
-         {TOszlop{"cikkszam", "Cikkszám"}, TOszlop{"nev", "Név"}, TOszlop{"nyito_ear", "Nyitó elsz. ár"},
-          TOszlop{"cikk_ear", "Cikk akt. elsz. ár"}, TOszlop{"c_elter", "Eltér"}}) {
-        TcxGridDBColumn* c = tvQ->CreateColumn();
-        c->SetName(L("col_") + L(o.Mezo));
-        c->SetFieldName(L(o.Mezo));
-        c->SetCaption(L(o.Felirat));
-        c->Options.Editing = false;
-    }
+    tvQ = CreateGridView(Grid, L("tvQ"), dsQ, tvQOszlopok,
+        {.GroupByBox = true, .Editing = false, .KeyFieldNames = L("kod"), .ColumnPrefix = "col_"});
     q->AfterScroll.AddListener([this](TDataSet*) { AktualisAr(); });
     auto gomb = [this](TButton* b, void (Tfrm_ElszamoloArNyitoElkeszitese::*h)()) {
         connect(b, &QPushButton::clicked, this, [this, h] {

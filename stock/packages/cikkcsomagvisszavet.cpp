@@ -99,7 +99,7 @@ Tfrm_CsomagVisszavet::Tfrm_CsomagVisszavet(QObject* AOwner)
 
     setupUi(this);
     b_megsem->SetModalResult(mrCancel);
-    for (TcxCurrencyEdit* e : {ce_akt, ce_e_db, ce_uj, ce_novekmeny}) {
+    for (TcxCurrencyEdit* e : std::initializer_list<TcxCurrencyEdit*>{ce_akt, ce_e_db, ce_uj, ce_novekmeny}) {
         e->SetDisplayFormat(L(",0.####"));
         e->SetDecimalPlaces(4);
     }

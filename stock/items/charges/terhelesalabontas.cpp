@@ -20,6 +20,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmgetvalue.h"
 
 #include <QComboBox>
@@ -389,21 +390,16 @@ Tfrm_TerhelesAlabontas::Tfrm_TerhelesAlabontas(QObject* AOwner)
     lcb_gep->SetKeyFieldNames(QStringLiteral("kod"));
     lcb_gep->SetListFieldNames(QStringLiteral("nev"));
 
-    tvFogl = cxGrid1->CreateView(QStringLiteral("tvFogl"));
-    tvFogl->DataController()->SetDataSource(ds_fogl);
-    tvFogl->OptionsData.Editing = false;
-    struct TOszlop {
-        const char* Mezo;
-        const char* Felirat;
+    const TGridColumns tvFoglOszlopok = {
+        {"azo", "Csomag azo."},
+        {"mennyiseg", "Mennyiség"},
+        {"magasraktarban", "Magasraktárban?"},
+        {"allapot_nev", "Állapot"},
+        {"mgep_nev", "Gépen"},
+        {"kod", "kod"},
     };
-    for (const TOszlop& o : {TOszlop{"azo", "Csomag azo."}, TOszlop{"mennyiseg", "Mennyiség"},
-                             TOszlop{"magasraktarban", "Magasraktárban?"}, TOszlop{"allapot_nev", "Állapot"},
-                             TOszlop{"mgep_nev", "Gépen"}, TOszlop{"kod", "kod"}}) {
-        TcxGridDBColumn* c = tvFogl->CreateColumn();
-        c->SetName(QStringLiteral("tvFogl") + QString::fromLatin1(o.Mezo));
-        c->SetFieldName(QString::fromLatin1(o.Mezo));
-        c->SetCaption(QString::fromUtf8(o.Felirat));
-    }
+    tvFogl = CreateGridView(cxGrid1, QStringLiteral("tvFogl"), ds_fogl, tvFoglOszlopok,
+        {.GroupByBox = true, .Editing = false, .ColumnPrefix = "tvFogl"});
     tvFogl->GetColumnByFieldName(QStringLiteral("magasraktarban"))->Properties.Kind = epkCheckBox;
     tvFogl->GetColumnByFieldName(QStringLiteral("kod"))->SetVisible(false);
     // New rows light yellow, saved ones light blue.

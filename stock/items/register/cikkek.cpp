@@ -386,7 +386,7 @@ void TCikkekForm::FormCreate()
         a->SetReadOnly(b.AktivCsakOlvashato());
     // Roll labels: purchase prices only for users who may see them.
     if (b.TekercsCimkes && !b.BeszArLathato)
-        for (QWidget* w : {edUbear, lblUbear, lblKgAr, edElszamar, edElszamard})
+        for (QWidget* w : std::initializer_list<QWidget*>{edUbear, lblUbear, lblKgAr, edElszamar, edElszamard})
             w->setVisible(false);
     edUbear->setEnabled(b.UtolsoBeszArSzerkesztheto);
     Naplo(L("Alap nézet."));

@@ -8,6 +8,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "stock/items/charges/cikkker.h"
 
 #include <memory>
@@ -36,21 +37,17 @@ TSajatCikkForm::TSajatCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     setupUi(this);
     SetCaption(L("Saját cikkek listája"));
 
-    tvSajat = cxGrid1->CreateView(L("tvSajat"));
-    tvSajat->DataController()->SetDataSource(dsSajat);
-    tvSajat->DataController()->KeyFieldNames = L("kod");
-    const struct {
-        const char* Mezo;
-        const char* Felirat;
-    } oszlopok[] = {{"cikkszam", "Cikkszám"}, {"nev", "Megnevezés"}, {"x", "X"}, {"y", "Y"},
-                    {"suly", "Súly"},         {"szalirany", "Sz.i."},  {"raktar", "Készlet"}};
-    for (const auto& o : oszlopok) {
-        TcxGridDBColumn* c = tvSajat->CreateColumn();
-        c->SetName(L("tvSajat") + L(o.Mezo));
-        c->SetFieldName(L(o.Mezo));
-        c->SetCaption(L(o.Felirat));
-        c->Options.Editing = false;
-    }
+    const TGridColumns tvSajatOszlopok = {
+        {"cikkszam", "Cikkszám"},
+        {"nev", "Megnevezés"},
+        {"x", "X"},
+        {"y", "Y"},
+        {"suly", "Súly"},
+        {"szalirany", "Sz.i."},
+        {"raktar", "Készlet"},
+    };
+    tvSajat = CreateGridView(cxGrid1, L("tvSajat"), dsSajat, tvSajatOszlopok,
+        {.GroupByBox = true, .Editing = false, .KeyFieldNames = L("kod"), .ColumnPrefix = "tvSajat"});
     tvSajat->GetColumnByFieldName(L("raktar"))->Properties.DisplayFormat = L("# ### ###.##");
 
     connect(btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });

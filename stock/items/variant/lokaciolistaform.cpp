@@ -28,15 +28,15 @@ void TLokacioListaForm::ListaBeallitas(QComboBox* Tipus, QCheckBox* Raktar, TcxL
                                        TcxGrid* Grid, const QString& Kulcs,
                                        std::initializer_list<PartnerRacsok::TOszlop> Oszlopok)
 {
-    cbTipus = Tipus;
-    chkRaktar = Raktar;
-    cbRaktar = RaktarLista;
-    gridLista = Grid;
-    dmVirel::Raktartipus_Combo_Feltoltese(cbTipus);
-    cbRaktar->SetListSource(dsRaktar);
-    cbRaktar->SetKeyFieldNames(QStringLiteral("kod"));
-    cbRaktar->SetListColumns({{QStringLiteral("nev"), QString::fromUtf8("Név"), 0}});
-    tvLista = PartnerRacsok::Nezet(gridLista, QStringLiteral("tvLista"), dsLista, Kulcs);
+    FTipusValaszto = Tipus;
+    FRaktarJelolo = Raktar;
+    FRaktarValaszto = RaktarLista;
+    FRacs = Grid;
+    dmVirel::Raktartipus_Combo_Feltoltese(FTipusValaszto);
+    FRaktarValaszto->SetListSource(dsRaktar);
+    FRaktarValaszto->SetKeyFieldNames(QStringLiteral("kod"));
+    FRaktarValaszto->SetListColumns({{QStringLiteral("nev"), QString::fromUtf8("Név"), 0}});
+    tvLista = PartnerRacsok::Nezet(FRacs, QStringLiteral("tvLista"), dsLista, Kulcs);
     PartnerRacsok::Oszlopok(tvLista, Oszlopok);
     tvLista->OptionsView().SetGroupByBox(false);
     tvLista->OptionsData.Editing = false;
@@ -44,14 +44,14 @@ void TLokacioListaForm::ListaBeallitas(QComboBox* Tipus, QCheckBox* Raktar, TcxL
 
 int TLokacioListaForm::RaktarTipus() const
 {
-    return cbTipus->currentIndex() < 0 ? 0 : cbTipus->currentData().toInt();
+    return FTipusValaszto->currentIndex() < 0 ? 0 : FTipusValaszto->currentData().toInt();
 }
 
 void TLokacioListaForm::TipusBeallitas(int aRaktarTipus)
 {
     {
-        const QSignalBlocker b(cbTipus);
-        cbTipus->setCurrentIndex(qMax(0, cbTipus->findData(aRaktarTipus)));
+        const QSignalBlocker b(FTipusValaszto);
+        FTipusValaszto->setCurrentIndex(qMax(0, FTipusValaszto->findData(aRaktarTipus)));
     }
-    cbTipus->setEnabled(aRaktarTipus == 0);
+    FTipusValaszto->setEnabled(aRaktarTipus == 0);
 }

@@ -28,10 +28,10 @@ public:
 
     TTervixQuery *q_lista = nullptr, *q_raktar = nullptr;
     TDataSource *dsLista = nullptr, *dsRaktar = nullptr;
-    QComboBox* cbTipus = nullptr;
-    QCheckBox* chkRaktar = nullptr;
-    TcxLookupComboBox* cbRaktar = nullptr;
-    TcxGrid* gridLista = nullptr;
+    QComboBox* FTipusValaszto = nullptr;
+    QCheckBox* FRaktarJelolo = nullptr;
+    TcxLookupComboBox* FRaktarValaszto = nullptr;
+    TcxGrid* FRacs = nullptr;
     TcxGridDBTableView* tvLista = nullptr;
 
 protected:

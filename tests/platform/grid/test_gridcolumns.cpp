@@ -57,8 +57,9 @@ TEST_F(GridColumns, EveryColumnTakesWhatItsRowSays)
         EXPECT_EQ(c->DataBinding.FieldName, QString::fromUtf8(vart[i].Mezo));
         EXPECT_EQ(c->Caption(), QString::fromUtf8(vart[i].Felirat));
         EXPECT_EQ(c->Visible(), vart[i].Lathato);
-        if (vart[i].Lathato)
+        if (vart[i].Lathato) {
             EXPECT_EQ(Szerkesztheto(v, c), vart[i].Szerk);
+        }
     }
     EXPECT_EQ(v->Columns(0)->Width(), 180);
     // 1234.5 in the column's own format, not the field's
