@@ -4,12 +4,12 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "jobbag/dmtaskapopupmenu.h"
-#include "partners/partnerracsok.h"
 #include "partners/tervix_lekerdezes_parameter_kezelo.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/kxdevextools.h"
 
@@ -141,27 +141,30 @@ TFolyKeresForm::~TFolyKeresForm() = default;
 
 void TFolyKeresForm::OszlopokLetrehozasa()
 {
-    TableView1 = PartnerRacsok::Nezet(cxGrid1, L("TableView1"), FolyamatSource, L("kod"));
-    PartnerRacsok::Oszlopok(TableView1, {{"taska", "Táskaszám"},
-                                         {"partnernev", "Megrendelő"},
-                                         {"cim", "Munkacím"},
-                                         {"kuld", "Érkezett"},
-                                         {"kteruletnev", "Küldő terület"},
-                                         {"teruletnev", "Terület"},
-                                         {"kuldte", "Küldte"},
-                                         {"fogad", "Fogadva"},
-                                         {"fogadta", "Fogadta"},
-                                         {"elkuldve", "Lezárt"},
-                                         {"tovabbkuldve", "Elküldve"},
-                                         {"hatarido", "Határidő"},
-                                         {"tovabbkuldte", "Lezárta"},
-                                         {"allapotnev", "Állapot"},
-                                         {"megjegyzes", "Megjegyzés"},
-                                         {"resz", "Rész"},
-                                         {"pld", "Példányszám"},
-                                         {"cikkszam", "Cikkszám"},
-                                         {"suly", "Nettó termék kg"},
-                                         {"papirkg", "Anyag bruttó kg"}});
+    const TGridColumns TableView1Oszlopok = {
+        {"taska", "Táskaszám"},
+        {"partnernev", "Megrendelő"},
+        {"cim", "Munkacím"},
+        {"kuld", "Érkezett"},
+        {"kteruletnev", "Küldő terület"},
+        {"teruletnev", "Terület"},
+        {"kuldte", "Küldte"},
+        {"fogad", "Fogadva"},
+        {"fogadta", "Fogadta"},
+        {"elkuldve", "Lezárt"},
+        {"tovabbkuldve", "Elküldve"},
+        {"hatarido", "Határidő"},
+        {"tovabbkuldte", "Lezárta"},
+        {"allapotnev", "Állapot"},
+        {"megjegyzes", "Megjegyzés"},
+        {"resz", "Rész"},
+        {"pld", "Példányszám"},
+        {"cikkszam", "Cikkszám"},
+        {"suly", "Nettó termék kg"},
+        {"papirkg", "Anyag bruttó kg"},
+    };
+    TableView1 = CreateGridView(cxGrid1, L("TableView1"), FolyamatSource, TableView1Oszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("kod"), .ColumnPrefix = QStringLiteral("col_")});
     for (const char* rejtett : {"pld", "cikkszam", "suly", "papirkg"})
         TableView1->GetColumnByFieldName(L(rejtett))->SetVisible(false);
     kxdevextools::SetGridViewReadOnly(TableView1);

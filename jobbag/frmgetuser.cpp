@@ -1,10 +1,10 @@
 #include "jobbag/frmgetuser.h"
 
 #include "framework/tervixquery.h"
-#include "partners/partnerracsok.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/kxdevextools.h"
 
 #include <QLineEdit>
@@ -24,10 +24,12 @@ TfrmGetUserForm::TfrmGetUserForm(QObject* AOwner)
     UserSource = new TDataSource(this);
     UserSource->SetDataSet(UserSQL);
     setupUi(this);
-    tvCsoportok = PartnerRacsok::Nezet(gCsoportok, L("tvCsoportok"), CsoportSource, L("kod"));
-    PartnerRacsok::Oszlopok(tvCsoportok, {{"nev", "Csoportok"}});
-    tvFelhasznalok = PartnerRacsok::Nezet(gFelhasznalok, L("tvFelhasznalok"), UserSource, L("kod"));
-    PartnerRacsok::Oszlopok(tvFelhasznalok, {{"nev", "Név"}});
+    const TGridColumns tvCsoportokOszlopok = {{"nev", "Csoportok"}};
+    tvCsoportok = CreateGridView(gCsoportok, L("tvCsoportok"), CsoportSource, tvCsoportokOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("kod"), .ColumnPrefix = QStringLiteral("col_")});
+    const TGridColumns tvFelhasznalokOszlopok = {{"nev", "Név"}};
+    tvFelhasznalok = CreateGridView(gFelhasznalok, L("tvFelhasznalok"), UserSource, tvFelhasznalokOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("kod"), .ColumnPrefix = QStringLiteral("col_")});
     kxdevextools::SetGridViewReadOnly(tvCsoportok);
     kxdevextools::SetGridViewReadOnly(tvFelhasznalok);
     CsoportSQL->AfterScroll = [this](TDataSet*) { CsoportValtas(); };

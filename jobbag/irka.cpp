@@ -4,10 +4,10 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
-#include "partners/partnerracsok.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 namespace {
 QString L(const char* s) { return QString::fromUtf8(s); }
@@ -22,9 +22,14 @@ TIrkaForm::TIrkaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     IrkaSource->setObjectName(L("IrkaSource"));
     IrkaSource->SetDataSet(IrkaSQL);
     setupUi(this);
-    cxGrid1DBTableView1 = PartnerRacsok::Nezet(cxGrid1, L("cxGrid1DBTableView1"), IrkaSource, L("kod"));
-    PartnerRacsok::Oszlopok(cxGrid1DBTableView1,
-                            {{"db", "x"}, {"oldal", "Oldal"}, {"jel", "Jel"}, {"megjegyzes", "Megjegyzés"}});
+    const TGridColumns cxGrid1DBTableView1Oszlopok = {
+        {"db", "x"},
+        {"oldal", "Oldal"},
+        {"jel", "Jel"},
+        {"megjegyzes", "Megjegyzés"},
+    };
+    cxGrid1DBTableView1 = CreateGridView(cxGrid1, L("cxGrid1DBTableView1"), IrkaSource, cxGrid1DBTableView1Oszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("kod"), .ColumnPrefix = QStringLiteral("col_")});
     connect(btnUjSor, &QPushButton::clicked, this, [this] { btnUjSorClick(); });
     connect(btnTorles, &QPushButton::clicked, this, [this] { btnTorlesClick(); });
     connect(btnOsszesen, &QPushButton::clicked, this, [this] { btnOsszesenClick(); });

@@ -2,10 +2,10 @@
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
-#include "partners/partnerracsok.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/kxdevextools.h"
 
@@ -30,10 +30,14 @@ TLezarasLogForm::TLezarasLogForm(QObject* AOwner)
     g->Open();
     for (g->First(); !g->Eof(); g->Next())
         cbGepNev->addItem(g->FBN(L("nev"))->AsString(), g->FBN(L("kod"))->AsInteger());
-    cxGrid1DBTableView1 = PartnerRacsok::Nezet(cxGrid1, L("cxGrid1DBTableView1"), LogSource, L("id"));
-    PartnerRacsok::Oszlopok(cxGrid1DBTableView1,
-                            {{"ido", "Időpont"}, {"dolgozo", "Dolgozó"}, {"gep", "Gép"}, {"taska", "Munka"}});
-    kxdevextools::SetGridViewReadOnly(cxGrid1DBTableView1);
+    const TGridColumns cxGrid1DBTableView1Oszlopok = {
+        {"ido", "Időpont"},
+        {"dolgozo", "Dolgozó"},
+        {"gep", "Gép"},
+        {"taska", "Munka"},
+    };
+    cxGrid1DBTableView1 = CreateGridView(cxGrid1, L("cxGrid1DBTableView1"), LogSource, cxGrid1DBTableView1Oszlopok,
+        {.GroupByBox = true, .ReadOnly = true, .KeyFieldNames = L("id"), .ColumnPrefix = QStringLiteral("col_")});
     ElemzoGrid1->InitFrame(cxGrid1, this, true);
     connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
     btnBezaras->SetModalResult(mrCancel);

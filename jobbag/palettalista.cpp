@@ -1,10 +1,10 @@
 #include "jobbag/palettalista.h"
 
 #include "framework/tervixquery.h"
-#include "partners/partnerracsok.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/kxdevextools.h"
 
@@ -64,12 +64,20 @@ TPalettalistaForm::TPalettalistaForm(QObject* AOwner)
     const QDate ma = QDate::currentDate();
     dTol->setDate(ma.addDays(-7));
     dIg->setDate(ma);
-    cxGrid1DBTableView1 = PartnerRacsok::Nezet(cxGrid1, L("cxGrid1DBTableView1"), PalettaSource, L("kod"));
-    PartnerRacsok::Oszlopok(cxGrid1DBTableView1,
-                            {{"ido", "Időpont"}, {"taskaszam", "Táskaszám"}, {"tag", "Sorszám"}, {"gep", "Gépkód"},
-                             {"gepnev", "Gép"}, {"dolgozo", "Dolgozó kód"}, {"dolgozonev", "Dolgozó"},
-                             {"paletta", "Paletta"}, {"tipusnev", "Típus"}, {"tipus", "#"}});
-    kxdevextools::SetGridViewReadOnly(cxGrid1DBTableView1);
+    const TGridColumns cxGrid1DBTableView1Oszlopok = {
+        {"ido", "Időpont"},
+        {"taskaszam", "Táskaszám"},
+        {"tag", "Sorszám"},
+        {"gep", "Gépkód"},
+        {"gepnev", "Gép"},
+        {"dolgozo", "Dolgozó kód"},
+        {"dolgozonev", "Dolgozó"},
+        {"paletta", "Paletta"},
+        {"tipusnev", "Típus"},
+        {"tipus", "#"},
+    };
+    cxGrid1DBTableView1 = CreateGridView(cxGrid1, L("cxGrid1DBTableView1"), PalettaSource, cxGrid1DBTableView1Oszlopok,
+        {.GroupByBox = true, .ReadOnly = true, .KeyFieldNames = L("kod"), .ColumnPrefix = QStringLiteral("col_")});
     ElemzoGrid1->InitFrame(cxGrid1, this, true);
     connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
     btnBezaras->SetModalResult(mrCancel);

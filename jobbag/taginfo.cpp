@@ -2,11 +2,11 @@
 
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
-#include "partners/partnerracsok.h"
 #include "platform/db/datasource.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/kxdevextools.h"
 
 #include <QLabel>
@@ -69,12 +69,25 @@ TtagInfoForm::TtagInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     TenySource = new TDataSource(this);
     TenySource->SetDataSet(TenySQL);
     setupUi(this);
-    tvTerv = PartnerRacsok::Nezet(gTerv, L("tvTerv"), TervSource, L("id"));
-    PartnerRacsok::Oszlopok(tvTerv, {{"nev", "Megnevezés"}, {"mennyiseg", "Mennyiség"}, {"me", "M.e."}});
-    tvTeny = PartnerRacsok::Nezet(gTeny, L("tvTeny"), TenySource, L("kod"));
-    PartnerRacsok::Oszlopok(tvTeny, {{"gepnev", "Gép"}, {"datum", "Dátum"}, {"dolgozonev", "Dolgozó"},
-                                     {"muveletnev", "Művelet"}, {"netto", "Mennyiség"}, {"ora", "Idő"},
-                                     {"norma", "Norma"}, {"tnorma", "Elért norma"}});
+    const TGridColumns tvTervOszlopok = {
+        {"nev", "Megnevezés"},
+        {"mennyiseg", "Mennyiség"},
+        {"me", "M.e."},
+    };
+    tvTerv = CreateGridView(gTerv, L("tvTerv"), TervSource, tvTervOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("id"), .ColumnPrefix = QStringLiteral("col_")});
+    const TGridColumns tvTenyOszlopok = {
+        {"gepnev", "Gép"},
+        {"datum", "Dátum"},
+        {"dolgozonev", "Dolgozó"},
+        {"muveletnev", "Művelet"},
+        {"netto", "Mennyiség"},
+        {"ora", "Idő"},
+        {"norma", "Norma"},
+        {"tnorma", "Elért norma"},
+    };
+    tvTeny = CreateGridView(gTeny, L("tvTeny"), TenySource, tvTenyOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("kod"), .ColumnPrefix = QStringLiteral("col_")});
     kxdevextools::SetGridViewReadOnly(tvTerv);
     kxdevextools::SetGridViewReadOnly(tvTeny);
     btnBezaras->SetModalResult(mrCancel);

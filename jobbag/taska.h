@@ -297,7 +297,6 @@ public:
     void cxButton35Click();
     void cxButton27Click();
     // Small command buttons (taska_kisgombok.cpp).
-    QComboBox* lookupSablonF1 = nullptr;
     void BitBtn5Click();
     void ProblemaBtnClick();
     void BitBtn79Click();

@@ -233,7 +233,6 @@ void TTaskaForm::KisGombokParancsai()
     kapcs("BitBtn63", ablak([szam] { Taska::NyomtatasiArchivumProc(L("Táska nyomtatás"), L("RTASKA2"), L("TASKA"), szam()); }),
           [] { return bool(Taska::NyomtatasiArchivumProc); });
 
-    lookupSablonF1 = findChild<QComboBox*>(L("lookupSablonF1"));
     SablonListaBetoltes();
 }
 

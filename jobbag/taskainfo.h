@@ -71,12 +71,6 @@ public:
     int Taskakod = 0;
 
     TcxGridDBTableView* cxGrid1DBTableView1;
-    TButton *spb_first, *spb_prev, *spb_next, *spb_last, *spb_zoomfit, *spb_zoomwidth, *cxButton3, *btnTekercs,
-        *spb_print, *b_print_pages, *cxButton5, *SpeedButton2, *cxButton7, *btnCsakKi, *btnCsakBe, *btnMind,
-        *btnUgyintezok, *Elozo, *Kovetkezo, *QWBtn, *ProblemaBtn, *BitBtn70, *BitBtn71, *DiszpoBtn, *BitBtn9,
-        *btnCRM2, *btnErtekpapir, *btnFajlok, *btnIsolapok, *btnUrlapok, *cxButton1, *cxButton2, *cxButton4,
-        *cxButton6, *FolyamatBtn, *btnFeljegyzes, *Naplo, *SpeedButton1, *SpeedButton3, *SpeedButton4,
-        *SpeedButton5, *BitBtn3, *BitBtn43, *BitBtn10, *btnUjIso, *Kalklap, *b_egyeb_fn, *BitBtn2;
     QMenu *menuEgyeb, *menuUgyintezok;
     QAction *men_taska_azonosito_lap, *men_termekkisero_nyomtatas;
 

@@ -4,10 +4,10 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
-#include "partners/partnerracsok.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -37,11 +37,14 @@ TTaskaMintaForm::TTaskaMintaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     MintaSource->setObjectName(L("MintaSource"));
     MintaSource->SetDataSet(MintaSQL);
     setupUi(this);
-    cxGrid1DBTableView1 = PartnerRacsok::Nezet(cxGrid1, L("cxGrid1DBTableView1"), MintaSource, L("tasminta_kod"));
-    PartnerRacsok::Oszlopok(cxGrid1DBTableView1, {{"tasminta_tipusnev", "Megnevezés"},
-                                                  {"tasminta_db", "Mennyiség"},
-                                                  {"tasminta_me", "M.e."},
-                                                  {"tasminta_megjegyzes", "Megjegyzés"}});
+    const TGridColumns cxGrid1DBTableView1Oszlopok = {
+        {"tasminta_tipusnev", "Megnevezés"},
+        {"tasminta_db", "Mennyiség"},
+        {"tasminta_me", "M.e."},
+        {"tasminta_megjegyzes", "Megjegyzés"},
+    };
+    cxGrid1DBTableView1 = CreateGridView(cxGrid1, L("cxGrid1DBTableView1"), MintaSource, cxGrid1DBTableView1Oszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("tasminta_kod"), .ColumnPrefix = QStringLiteral("col_")});
     TipusSQL->Open();
     for (TipusSQL->First(); !TipusSQL->Eof(); TipusSQL->Next())
         cbTipus->addItem(TipusSQL->FBN(L("nev"))->AsString(), TipusSQL->FBN(L("kod"))->AsInteger());

@@ -2,11 +2,11 @@
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
-#include "partners/partnerracsok.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/kxdevextools.h"
 
@@ -52,11 +52,12 @@ TBeszallInfoForm::TBeszallInfoForm(QObject* AOwner)
     setupUi(this);
     mMemo->SetReadOnly(true);
 
-    TableView1 = PartnerRacsok::Nezet(cxGrid1, QStringLiteral("TableView1"), BeszallSource, QStringLiteral("kod"));
-    colRendeles = PartnerRacsok::Oszlopok(
+    TableView1 = CreateGridView(cxGrid1, QStringLiteral("TableView1"), BeszallSource, {},
+        {.GroupByBox = true, .KeyFieldNames = QStringLiteral("kod")});
+    colRendeles = AddGridColumns(
         TableView1, {{"rendeles", "Rendelés"}, {"kelt", "Kelt"}, {"company", "Cég"}, {"megnevezes", "Művelet"},
                      {"nev1", "Leírás"}, {"igenyelt", "Kért mennyiség"}, {"igenyeltme", "M.e."},
-                     {"db", "Beszállítva"}, {"me1", "M.e."}, {"rogzitette", "Rögzítette"}, {"rogzitve", "Időpont"}});
+                     {"db", "Beszállítva"}, {"me1", "M.e."}, {"rogzitette", "Rögzítette"}, {"rogzitve", "Időpont"}}, QStringLiteral("col_"));
     colRendeles->SetGroupIndex(0);
     TableView1->DataController()->Summary().DefaultGroupSummaryItems().Add(QStringLiteral("db"), skSum);
     kxdevextools::SetGridViewReadOnly(TableView1);

@@ -5,7 +5,6 @@
 #include "framework/tervixquery.h"
 #include "partners/partminszerk.h"
 #include "partners/partnerpenzugydoksi.h"
-#include "partners/partnerracsok.h"
 #include "partners/partnerstat2.h"
 #include "platform/core/datetime.h"
 #include "platform/db/clientdataset.h"
@@ -13,6 +12,7 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
 #include "ui/tervixcimkecombo.h"
@@ -140,10 +140,12 @@ Tfrm_PartHatterStat::Tfrm_PartHatterStat(QObject* AOwner)
     }
     MinTipus->Open();
 
-    PartnerView = PartnerRacsok::Nezet(gridPartner, QStringLiteral("PartnerView"), PartnerSource, QStringLiteral("code"));
-    DoksiView = PartnerRacsok::Nezet(gridDoksi, QStringLiteral("DoksiView"), DoksiSource, QStringLiteral("kod"));
-    PartnerRacsok::Oszlopok(PartnerView, {{"company", "Név"}});
-    PartnerRacsok::Oszlopok(DoksiView, {{"nev", "Név"}, {"datum", "Dátum"}});
+    PartnerView = CreateGridView(gridPartner, QStringLiteral("PartnerView"), PartnerSource, {},
+        {.GroupByBox = true, .KeyFieldNames = QStringLiteral("code")});
+    DoksiView = CreateGridView(gridDoksi, QStringLiteral("DoksiView"), DoksiSource, {},
+        {.GroupByBox = true, .KeyFieldNames = QStringLiteral("kod")});
+    AddGridColumns(PartnerView, {{"company", "Név"}}, QStringLiteral("col_"));
+    AddGridColumns(DoksiView, {{"nev", "Név"}, {"datum", "Dátum"}}, QStringLiteral("col_"));
     for (TcxGridDBTableView* v : {PartnerView, DoksiView}) {
         v->OptionsView().SetGroupByBox(false);
         kxdevextools::SetGridViewReadOnly(v);

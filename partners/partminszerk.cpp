@@ -2,10 +2,10 @@
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
-#include "partners/partnerracsok.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 Tfrm_PartMinSzerk::Tfrm_PartMinSzerk(QObject* AOwner)
     : TTervixDevExForm(AOwner)
@@ -20,10 +20,11 @@ Tfrm_PartMinSzerk::Tfrm_PartMinSzerk(QObject* AOwner)
     MinTipusSource = new TDataSource(this);
     MinTipusSource->SetDataSet(MinTipus);
 
-    TableView1 = PartnerRacsok::Nezet(cxGrid1, QStringLiteral("TableView1"), MinTipusSource, QStringLiteral("kod"));
+    TableView1 = CreateGridView(cxGrid1, QStringLiteral("TableView1"), MinTipusSource, {},
+        {.GroupByBox = true, .KeyFieldNames = QStringLiteral("kod")});
     TableView1->OptionsView().SetGroupByBox(false);
-    PartnerRacsok::Oszlopok(TableView1, {{"minosites_kod", "Kód"}, {"minosites_nev", "Megnevezés"},
-                                         {"kintlevoseg", "Megengedett kintlévőség"}, {"lejart", "Megengedett lejárt"}});
+    AddGridColumns(TableView1, {{"minosites_kod", "Kód"}, {"minosites_nev", "Megnevezés"},
+                                         {"kintlevoseg", "Megengedett kintlévőség"}, {"lejart", "Megengedett lejárt"}}, QStringLiteral("col_"));
     btnBezaras->SetModalResult(mrCancel);
     connect(btnUj, &QPushButton::clicked, this, [this] { UjClick(); });
     connect(btnTorles, &QPushButton::clicked, this, [this] { TorlesClick(); });

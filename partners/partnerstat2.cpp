@@ -6,12 +6,12 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
-#include "partners/partnerracsok.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/kxdevextools.h"
 #include "ui/tervixcimkecombo.h"
@@ -349,17 +349,34 @@ Tfrm_PartnerStat2::Tfrm_PartnerStat2(QObject* AOwner)
     VeglegesSource->setObjectName(QStringLiteral("VeglegesSource"));
     VeglegesSource->SetDataSet(FPartstat2_Vegleges);
 
-    TableView1 = PartnerRacsok::Nezet(cxGrid1, QStringLiteral("TableView1"), VeglegesSource, QStringLiteral("code"));
-    PartnerRacsok::Oszlopok(
-        TableView1,
-        {{"company", "Cég neve"}, {"minosites_kod", "Min."}, {"minosites_nev", "Minősítés"},
-         {"cg", "Cégjegyzékszám"}, {"adoszam", "Adószám"}, {"zip", "I.sz."}, {"city", "Város"},
-         {"street", "Utca"}, {"ugyintezo_nev", "Kapcsolattartó"}, {"aszf", "Ászf?"}, {"aszflejar", "Ászf érv."},
-         {"fizmod_nev", "Fizetési mód"}, {"fizmod_nap", "Fiz.nap"}, {"ps_arbevetel", "Árbevétel"},
-         {"ps_eredmeny", "Eredmény"}, {"ps_sajateszkoz", "Saját tőke"}, {"ps_egyebeszkoz", "B.eszk./F.eszk."},
-         {"eredmenyft", "Megrend.áll."}, {"atlagnap", "Késed.átlag"}, {"minositvevan", "Minősítve?"},
-         {"cegminnev", "Cég minősítés"}, {"partcegmin_datum", "Cég m. dátuma"}, {"eljminnev", "Eljárás"},
-         {"parteljmin_datum", "Elj.m.dátuma"}});
+    const TGridColumns TableView1Oszlopok = {
+        {"company", "Cég neve"},
+        {"minosites_kod", "Min."},
+        {"minosites_nev", "Minősítés"},
+        {"cg", "Cégjegyzékszám"},
+        {"adoszam", "Adószám"},
+        {"zip", "I.sz."},
+        {"city", "Város"},
+        {"street", "Utca"},
+        {"ugyintezo_nev", "Kapcsolattartó"},
+        {"aszf", "Ászf?"},
+        {"aszflejar", "Ászf érv."},
+        {"fizmod_nev", "Fizetési mód"},
+        {"fizmod_nap", "Fiz.nap"},
+        {"ps_arbevetel", "Árbevétel"},
+        {"ps_eredmeny", "Eredmény"},
+        {"ps_sajateszkoz", "Saját tőke"},
+        {"ps_egyebeszkoz", "B.eszk./F.eszk."},
+        {"eredmenyft", "Megrend.áll."},
+        {"atlagnap", "Késed.átlag"},
+        {"minositvevan", "Minősítve?"},
+        {"cegminnev", "Cég minősítés"},
+        {"partcegmin_datum", "Cég m. dátuma"},
+        {"eljminnev", "Eljárás"},
+        {"parteljmin_datum", "Elj.m.dátuma"},
+    };
+    TableView1 = CreateGridView(cxGrid1, QStringLiteral("TableView1"), VeglegesSource, TableView1Oszlopok,
+        {.GroupByBox = true, .KeyFieldNames = QStringLiteral("code"), .ColumnPrefix = QStringLiteral("col_")});
     kxdevextools::SetGridViewReadOnly(TableView1);
     ElemzoGrid1->InitFrame(cxGrid1, this, true);
     btnBezaras->SetModalResult(mrCancel);

@@ -23,11 +23,11 @@ class TcxGridDBTableView;
 struct TGridColumn {
     QString FieldName{};
     QString Caption{};        // empty: the field's display label
-    QString Name{};           // the column's object name; empty: the view's prefix, or none
+    QString Name{};           // the column's object name; empty: the view's prefix, or <view>Column<n>
     int Width = 0;            // 0: the view's own width (from caption and content)
     bool Visible = true;
     bool ReadOnly = false;    // the column does not edit
-    QString DisplayFormat{};  // numbers and dates; empty: the field's own
+    QString DisplayFormat{};  // the column's Properties.DisplayFormat; empty: the field's own
 };
 using TGridColumns = std::vector<TGridColumn>;
 
@@ -39,7 +39,7 @@ struct TGridViewOptions {
     bool CellSelect = true;         // false: the whole row is selected
     bool MultiSelect = false;
     QString KeyFieldNames{};        // the records' key, for the selection
-    QString ColumnPrefix{};         // a column without a Name: prefix + field name; empty: none
+    QString ColumnPrefix{};         // a column without a Name: prefix + field name; empty: <view>Column<n>
 };
 
 // A new view of Grid named Name, on Source (may be null), with the

@@ -3,11 +3,11 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
 #include "partners/partner.h"
-#include "partners/partnerracsok.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QListWidget>
 
@@ -26,8 +26,14 @@ Tfrm_UtolsoPartnerValaszto::Tfrm_UtolsoPartnerValaszto(QObject* AOwner)
 
     setupUi(this);
     lb_kodok->setVisible(false);
-    tvT = PartnerRacsok::Nezet(Grid, QStringLiteral("tvT"), dsT, QStringLiteral("code"));
-    PartnerRacsok::Oszlopok(tvT, {{"company", "Cég"}, {"zip", "I.sz."}, {"city", "Város"}, {"street", "Utca"}});
+    const TGridColumns tvTOszlopok = {
+        {"company", "Cég"},
+        {"zip", "I.sz."},
+        {"city", "Város"},
+        {"street", "Utca"},
+    };
+    tvT = CreateGridView(Grid, QStringLiteral("tvT"), dsT, tvTOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = QStringLiteral("code"), .ColumnPrefix = QStringLiteral("col_")});
     tvT->OptionsView().SetGroupByBox(false);
     BitBtn1->SetModalResult(mrOk);
     BitBtn2->SetModalResult(mrCancel);

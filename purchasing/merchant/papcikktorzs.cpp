@@ -2,11 +2,11 @@
 
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
-#include "partners/partnerracsok.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "purchasing/merchant/vndcikklista.h"
 
 #include <QApplication>
@@ -38,7 +38,8 @@ TPapCikktorzsForm::TPapCikktorzsForm(QObject* AOwner)
     dsSQL->SetDataSet(SQL);
 
     setupUi(this);
-    tvSQL = PartnerRacsok::Nezet(Grid, QStringLiteral("tvSQL"), dsSQL, QStringLiteral("vndcl_kod"));
+    tvSQL = CreateGridView(Grid, QStringLiteral("tvSQL"), dsSQL, {},
+        {.GroupByBox = true, .KeyFieldNames = QStringLiteral("vndcl_kod")});
     tvSQL->OptionsView().SetGroupByBox(false);
 
     BitBtn4->SetModalResult(mrOk);
@@ -55,14 +56,14 @@ void TPapCikktorzsForm::FormShow()
 {
     tvSQL->ClearItems();
     const QByteArray csomag = VndCikkLista::Vnd_Csomag_Mezonev(FVendorkod).toUtf8();
-    PartnerRacsok::Oszlopok(tvSQL, {{"vndcl_cikkszam", "Cikkszám"},
+    AddGridColumns(tvSQL, {{"vndcl_cikkszam", "Cikkszám"},
                                     {"vndcl_nev", "Megnevezés"},
                                     {"vndcl_me", "M.e."},
                                     {"vndcl_x", "X"},
                                     {"vndcl_y", "Y"},
                                     {"vndcl_suly", "Súly"},
                                     {csomag.constData(), "Egységenként"},
-                                    {"vndcl_raklap", "Raklapon"}});
+                                    {"vndcl_raklap", "Raklapon"}}, QStringLiteral("col_"));
 }
 
 void TPapCikktorzsForm::BitBtn1Click()

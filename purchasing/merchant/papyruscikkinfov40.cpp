@@ -10,7 +10,6 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
 #include "partners/nevek.h"
-#include "partners/partnerracsok.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/inifile.h"
 #include "platform/core/sysutils.h"
@@ -19,6 +18,7 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "purchasing/merchant/papyrus40_funkciok.h"
 #include "purchasing/merchant/papyruspass.h"
 #include "purchasing/merchant/vndcikklista.h"
@@ -353,8 +353,9 @@ Tfrm_PapcikkinfoV40::Tfrm_PapcikkinfoV40(QObject* AOwner)
 
     setupUi(this);
 
-    tvInfo = PartnerRacsok::Nezet(gridInfo, QStringLiteral("tvInfo"), dsInfo, QStringLiteral("nev"));
-    PartnerRacsok::Oszlopok(tvInfo, {{"nev", "Megnevezés"}, {"ertek", "Érték"}});
+    const TGridColumns tvInfoOszlopok = {{"nev", "Megnevezés"}, {"ertek", "Érték"}};
+    tvInfo = CreateGridView(gridInfo, QStringLiteral("tvInfo"), dsInfo, tvInfoOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = QStringLiteral("nev"), .ColumnPrefix = QStringLiteral("col_")});
     tvInfo->OptionsView().SetGroupByBox(false);
 
     connect(b_frissites, &QPushButton::clicked, this, [this] { b_frissitesClick(); });

@@ -4,12 +4,12 @@
 #include "communication/letters/tervixlevel.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
-#include "partners/partnerracsok.h"
 #include "partners/tervix_lekerdezes_parameter_kezelo.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "purchasing/rfq/kerolist.h"
 #include "purchasing/rfq/tvxconuzenet.h"
 #include "ui/kxdevextools.h"
@@ -93,14 +93,19 @@ TKeroKeresoForm::TKeroKeresoForm(QObject* AOwner)
     dtol->SetDate(QDate::currentDate().addDays(-365));
     dig->SetDate(QDate::currentDate());
 
-    tvLista = PartnerRacsok::Nezet(Grid, L("tvLista"), dsLista, L("kod"));
-    PartnerRacsok::Oszlopok(tvLista, {{"ajanlat", "Ajánlat"}, {"ajanlatpartner", "Megrendelő"},
-                                      {"ajanlatcim", "Ajánlat címe"}});
+    const TGridColumns tvListaOszlopok = {
+        {"ajanlat", "Ajánlat"},
+        {"ajanlatpartner", "Megrendelő"},
+        {"ajanlatcim", "Ajánlat címe"},
+    };
+    tvLista = CreateGridView(Grid, L("tvLista"), dsLista, tvListaOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("kod"), .ColumnPrefix = QStringLiteral("col_")});
     Kerolist::AjanlatOszlopok(tvLista);
     for (const char* rejtett : {"ajanlatcim", "szam"})
         tvLista->GetColumnByFieldName(L(rejtett))->SetVisible(false);
     kxdevextools::SetGridViewReadOnly(tvLista);
-    tvEgyebek = PartnerRacsok::Nezet(GridEgyeb, L("tvEgyebek"), dsEgyebek, L("kra_kod"));
+    tvEgyebek = CreateGridView(GridEgyeb, L("tvEgyebek"), dsEgyebek, {},
+        {.GroupByBox = true, .KeyFieldNames = L("kra_kod")});
     Kerolist::EgyebOszlopok(tvEgyebek);
     kxdevextools::SetGridViewReadOnly(tvEgyebek);
 

@@ -6,10 +6,10 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
-#include "partners/partnerracsok.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "purchasing/rfq/kero.h"
 #include "purchasing/rfq/kerolevel.h"
 #include "purchasing/rfq/tvxconuzenet.h"
@@ -45,7 +45,7 @@ QString VanUzenetSQL()
 
 void AjanlatOszlopok(TcxGridDBTableView* View)
 {
-    PartnerRacsok::Oszlopok(View, {{"partnernev", "Alvállalkozó"},
+    AddGridColumns(View, {{"partnernev", "Alvállalkozó"},
                                    {"cim", "Cím"},
                                    {"ar", "Kapott ár"},
                                    {"dev", "Dev."},
@@ -57,7 +57,7 @@ void AjanlatOszlopok(TcxGridDBTableView* View)
                                    {"kiajanlva", "Ki."},
                                    {"szam", "Ajánlat szám"},
                                    {"qc_levelkod", "Levél száma"},
-                                   {"vanuzenet", "Üzenet"}});
+                                   {"vanuzenet", "Üzenet"}}, QStringLiteral("col_"));
     View->GetColumnByFieldName(L("kiajanlva"))->Properties.Kind = epkCheckBox;
     // The message state as a picture: none, all read, unread.
     auto elozo = View->OnCustomDrawCell;
@@ -81,7 +81,7 @@ void AjanlatOszlopok(TcxGridDBTableView* View)
 
 void EgyebOszlopok(TcxGridDBTableView* View)
 {
-    PartnerRacsok::Oszlopok(View, {{"kra_nev", "Megnevezés"}, {"kra_ar", "Ár"}, {"kra_ft", "M.e."}});
+    AddGridColumns(View, {{"kra_nev", "Megnevezés"}, {"kra_ar", "Ár"}, {"kra_ft", "M.e."}}, QStringLiteral("col_"));
 }
 
 void AjanlatGombAllapot(TDataSet* Ajanlatok, QAbstractButton* Level, QAbstractButton* Uzenet)
@@ -113,9 +113,11 @@ TKerolistForm::TKerolistForm(QObject* AOwner)
     dsEgyebek = new TDataSource(this);
     dsEgyebek->SetDataSet(Egyebek);
     setupUi(this);
-    tvAjanlatok = PartnerRacsok::Nezet(Grid, L("tvAjanlatok"), dsAjanlatok, L("kod"));
+    tvAjanlatok = CreateGridView(Grid, L("tvAjanlatok"), dsAjanlatok, {},
+        {.GroupByBox = true, .KeyFieldNames = L("kod")});
     Kerolist::AjanlatOszlopok(tvAjanlatok);
-    tvEgyebek = PartnerRacsok::Nezet(GridEgyeb, L("tvEgyebek"), dsEgyebek, L("kra_kod"));
+    tvEgyebek = CreateGridView(GridEgyeb, L("tvEgyebek"), dsEgyebek, {},
+        {.GroupByBox = true, .KeyFieldNames = L("kra_kod")});
     Kerolist::EgyebOszlopok(tvEgyebek);
     Ajanlatok->AfterScroll.AddListener([this](TDataSet*) {
         TervixQuery::ReopenByParam(Egyebek, L("kod"), VanSor(Ajanlatok) ? F(Ajanlatok, "kod")->AsInteger() : -1, true);

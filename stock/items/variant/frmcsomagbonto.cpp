@@ -6,7 +6,6 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
-#include "partners/partnerracsok.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
@@ -16,6 +15,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmgetvalue.h"
 
 #include <QLabel>
@@ -99,9 +99,13 @@ Tfrm_CsomagBonto::Tfrm_CsomagBonto(QObject* AOwner)
     cbLokacio->SetKeyFieldNames(L("kod"));
     cbLokacio->SetListColumns({{L("nev"), L("Név"), 0}});
     cbLokacio->setEnabled(false);
-    tvLista = PartnerRacsok::Nezet(gridLista, L("tvLista"), dsLista, L("id"));
-    PartnerRacsok::Oszlopok(tvLista, {{"mennyiseg", "Mennyiség"}, {"sorsz_tol", "Sorszám (-tól)"},
-                                      {"sorsz_ig", "Sorszám (-ig)"}});
+    const TGridColumns tvListaOszlopok = {
+        {"mennyiseg", "Mennyiség"},
+        {"sorsz_tol", "Sorszám (-tól)"},
+        {"sorsz_ig", "Sorszám (-ig)"},
+    };
+    tvLista = CreateGridView(gridLista, L("tvLista"), dsLista, tvListaOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("id"), .ColumnPrefix = QStringLiteral("col_")});
     tvLista->OptionsView().SetGroupByBox(false);
     tvLista->OptionsData.Editing = false;
     btnBontas->setDefault(true);

@@ -5,7 +5,6 @@
 #include "base/kxdstools.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
-#include "partners/partnerracsok.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
@@ -13,6 +12,7 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/cxverticalgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -75,12 +75,20 @@ Tfrm_CsomagSorsa::Tfrm_CsomagSorsa(QObject* AOwner)
     setupUi(this);
     vgCsomag->SetDataSource(dsCsomag);
     tvLeszarmazas->setHeaderHidden(true);
-    tvBizal = PartnerRacsok::Nezet(gridBizal, L("tvBizal"), dsBizal, L("id"));
-    PartnerRacsok::Oszlopok(tvBizal, {{"biz_szam", "Bizonylat szám"}, {"biz_kelt", "Bizonylat kelt"},
-                                      {"mozgas_nev", "Mozgás név"}, {"cikkszam", "Cikkszám"},
-                                      {"cikk_nev", "Cikk név"}, {"ce_kod", "Csomag kód"},
-                                      {"ce_szulo_kod", "Szülő cs. kód"}, {"mennyiseg", "Mennyiség"},
-                                      {"lok_nev", "Helykód"}, {"raktar_nev", "Raktár név"}});
+    const TGridColumns tvBizalOszlopok = {
+        {"biz_szam", "Bizonylat szám"},
+        {"biz_kelt", "Bizonylat kelt"},
+        {"mozgas_nev", "Mozgás név"},
+        {"cikkszam", "Cikkszám"},
+        {"cikk_nev", "Cikk név"},
+        {"ce_kod", "Csomag kód"},
+        {"ce_szulo_kod", "Szülő cs. kód"},
+        {"mennyiseg", "Mennyiség"},
+        {"lok_nev", "Helykód"},
+        {"raktar_nev", "Raktár név"},
+    };
+    tvBizal = CreateGridView(gridBizal, L("tvBizal"), dsBizal, tvBizalOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("id"), .ColumnPrefix = QStringLiteral("col_")});
     tvBizal->OptionsView().SetGroupByBox(false);
     tvBizal->OptionsData.Editing = false;
     gbLeszarmazas->setVisible(false);

@@ -2,13 +2,13 @@
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
-#include "partners/partnerracsok.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dbcheckbox.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/guidatamodule.h"
 
 #include <QGroupBox>
@@ -43,8 +43,9 @@ Tfrm_Raktarak::Tfrm_Raktarak(QObject* AOwner) : TTervixBaseForm(AOwner)
     dsRaktar->setObjectName(L("dsRaktar"));
     dsRaktar->SetDataSet(q_raktar);
     setupUi(this);
-    tvRaktar = PartnerRacsok::Nezet(gridRaktar, L("tvRaktar"), dsRaktar, L("kod"));
-    PartnerRacsok::Oszlopok(tvRaktar, {{"nev", "Raktár név"}});
+    const TGridColumns tvRaktarOszlopok = {{"nev", "Raktár név"}};
+    tvRaktar = CreateGridView(gridRaktar, L("tvRaktar"), dsRaktar, tvRaktarOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("kod"), .ColumnPrefix = QStringLiteral("col_")});
     tvRaktar->OptionsView().SetGroupByBox(false);
     tvRaktar->OptionsData.Editing = false;
     q_raktar->BeforePost = [](TDataSet* d) {

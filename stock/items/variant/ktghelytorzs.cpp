@@ -7,12 +7,12 @@
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
-#include "partners/partnerracsok.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 namespace {
 
@@ -59,11 +59,17 @@ TKtghelyTorzsForm::TKtghelyTorzsForm(QObject* AOwner)
     dsKtgHely->setObjectName(L("dsKtgHely"));
     dsKtgHely->SetDataSet(KtgHely);
     setupUi(this);
-    tvKtgHely = PartnerRacsok::Nezet(gridKtgHely, L("tvKtgHely"), dsKtgHely, L("kod"));
-    PartnerRacsok::Oszlopok(tvKtgHely, {{"kod", "Kód"}, {"nev", "Megnevezés"}, {"szin", "Szín"},
-                                        {"rejtett", "Rejtett"}, {"alapszunet", "Alap munkaközi szünet (perc)"},
-                                        {"tuloraszunet", "9 óra felett további szünet (perc)"},
-                                        {"vezetoicsoport", "Vezetői csoport"}});
+    const TGridColumns tvKtgHelyOszlopok = {
+        {"kod", "Kód"},
+        {"nev", "Megnevezés"},
+        {"szin", "Szín"},
+        {"rejtett", "Rejtett"},
+        {"alapszunet", "Alap munkaközi szünet (perc)"},
+        {"tuloraszunet", "9 óra felett további szünet (perc)"},
+        {"vezetoicsoport", "Vezetői csoport"},
+    };
+    tvKtgHely = CreateGridView(gridKtgHely, L("tvKtgHely"), dsKtgHely, tvKtgHelyOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("kod"), .ColumnPrefix = QStringLiteral("col_")});
     tvKtgHely->OptionsView().SetGroupByBox(false);
     tvKtgHely->OptionsData.Editing = false;
     tvKtgHely->OnCellDblClick = [this](auto&&...) { btnJavitasClick(); };

@@ -6,6 +6,7 @@
 #include "platform/db/datasource.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QComboBox>
 
@@ -26,7 +27,7 @@ TLokacioListaForm::~TLokacioListaForm() = default;
 
 void TLokacioListaForm::ListaBeallitas(QComboBox* Tipus, QCheckBox* Raktar, TcxLookupComboBox* RaktarLista,
                                        TcxGrid* Grid, const QString& Kulcs,
-                                       std::initializer_list<PartnerRacsok::TOszlop> Oszlopok)
+                                       const TGridColumns& Oszlopok)
 {
     FTipusValaszto = Tipus;
     FRaktarJelolo = Raktar;
@@ -36,10 +37,8 @@ void TLokacioListaForm::ListaBeallitas(QComboBox* Tipus, QCheckBox* Raktar, TcxL
     FRaktarValaszto->SetListSource(dsRaktar);
     FRaktarValaszto->SetKeyFieldNames(QStringLiteral("kod"));
     FRaktarValaszto->SetListColumns({{QStringLiteral("nev"), QString::fromUtf8("Név"), 0}});
-    tvLista = PartnerRacsok::Nezet(FRacs, QStringLiteral("tvLista"), dsLista, Kulcs);
-    PartnerRacsok::Oszlopok(tvLista, Oszlopok);
-    tvLista->OptionsView().SetGroupByBox(false);
-    tvLista->OptionsData.Editing = false;
+    tvLista = CreateGridView(FRacs, QStringLiteral("tvLista"), dsLista, Oszlopok,
+                             {.Editing = false, .KeyFieldNames = Kulcs, .ColumnPrefix = QStringLiteral("col_")});
 }
 
 int TLokacioListaForm::RaktarTipus() const

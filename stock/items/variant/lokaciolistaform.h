@@ -4,7 +4,7 @@
 // the warehouse check box and its look-up over the warehouses).
 
 #include "framework/tervixformdevexunit.h"
-#include "partners/partnerracsok.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <initializer_list>
 
@@ -39,7 +39,7 @@ protected:
     // binds the warehouse look-up and builds the list's view "tvLista",
     // keyed by Kulcs, with its columns.
     void ListaBeallitas(QComboBox* Tipus, QCheckBox* Raktar, TcxLookupComboBox* RaktarLista, TcxGrid* Grid,
-                        const QString& Kulcs, std::initializer_list<PartnerRacsok::TOszlop> Oszlopok);
+                        const QString& Kulcs, const TGridColumns& Oszlopok);
     // The kind set without its change signal; the combo is locked when a
     // kind is given.
     void TipusBeallitas(int aRaktarTipus);

@@ -12,7 +12,6 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixtaskadata.h"
 #include "partners/partner.h"
-#include "partners/partnerracsok.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
@@ -22,6 +21,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmgetvalue.h"
 
 #include <QCheckBox>
@@ -135,20 +135,49 @@ TVirelBizonylatForm::TVirelBizonylatForm(QObject* AOwner)
     cbKtghely->SetKeyFieldNames(L("KOD"));
     cbKtghely->SetListColumns({{L("NEV"), L("Név"), 0}});
 
-    tvCikk = PartnerRacsok::Nezet(gridCikk, L("tvCikk"), dsCikk, L("kod"));
-    PartnerRacsok::Oszlopok(tvCikk, {{"cikkszam", "Cikkszám"}, {"suly", "Súly"}, {"nev", "Megnevezés"}, {"x", "X"},
-                                     {"y", "Y"}, {"tipusnev", "Típusnév"}, {"raktar", "Készlet"}});
-    tvTetelek = PartnerRacsok::Nezet(gridTetelek, L("tvTetelek"), dsTetel, L("kod"));
-    PartnerRacsok::Oszlopok(tvTetelek, {{"Cikkszam", "Cikkszám"}, {"CikkSuly", "Súly"}, {"NEV", "Megnevezés"},
-                                        {"CikkX", "X"}, {"CikkY", "Y"}, {"CikkSzi", "Szi"}, {"MENNYISEG", "Mennyiség"},
-                                        {"ERTEK", "Egységár"}, {"sorsz_tol", "Sorszám (-tól)"},
-                                        {"sorsz_ig", "Sorszám (-ig)"}, {"lokacio_nev", "Helykód"},
-                                        {"megjegyzes", "Megjegyzés"}});
-    tvCikkSum = PartnerRacsok::Nezet(gridCikkSum, L("tvCikkSum"), dsCikkSum, L("CIKKSZAM"));
-    PartnerRacsok::Oszlopok(tvCikkSum, {{"CIKKSZAM", "Cikkszám"}, {"NEV", "Név"}, {"MENNYISEG", "Mennyiség"},
-                                        {"ME", "Me"}, {"CSDB", "Cs. db"}});
-    tvSumMe = PartnerRacsok::Nezet(gridSumMe, L("tvSumMe"), dsSumMe, L("ME"));
-    PartnerRacsok::Oszlopok(tvSumMe, {{"MENNYISEG", "Mennyiség"}, {"ME", "Me"}, {"CSDB", "Cs. db"}});
+    const TGridColumns tvCikkOszlopok = {
+        {"cikkszam", "Cikkszám"},
+        {"suly", "Súly"},
+        {"nev", "Megnevezés"},
+        {"x", "X"},
+        {"y", "Y"},
+        {"tipusnev", "Típusnév"},
+        {"raktar", "Készlet"},
+    };
+    tvCikk = CreateGridView(gridCikk, L("tvCikk"), dsCikk, tvCikkOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("kod"), .ColumnPrefix = QStringLiteral("col_")});
+    const TGridColumns tvTetelekOszlopok = {
+        {"Cikkszam", "Cikkszám"},
+        {"CikkSuly", "Súly"},
+        {"NEV", "Megnevezés"},
+        {"CikkX", "X"},
+        {"CikkY", "Y"},
+        {"CikkSzi", "Szi"},
+        {"MENNYISEG", "Mennyiség"},
+        {"ERTEK", "Egységár"},
+        {"sorsz_tol", "Sorszám (-tól)"},
+        {"sorsz_ig", "Sorszám (-ig)"},
+        {"lokacio_nev", "Helykód"},
+        {"megjegyzes", "Megjegyzés"},
+    };
+    tvTetelek = CreateGridView(gridTetelek, L("tvTetelek"), dsTetel, tvTetelekOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("kod"), .ColumnPrefix = QStringLiteral("col_")});
+    const TGridColumns tvCikkSumOszlopok = {
+        {"CIKKSZAM", "Cikkszám"},
+        {"NEV", "Név"},
+        {"MENNYISEG", "Mennyiség"},
+        {"ME", "Me"},
+        {"CSDB", "Cs. db"},
+    };
+    tvCikkSum = CreateGridView(gridCikkSum, L("tvCikkSum"), dsCikkSum, tvCikkSumOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("CIKKSZAM"), .ColumnPrefix = QStringLiteral("col_")});
+    const TGridColumns tvSumMeOszlopok = {
+        {"MENNYISEG", "Mennyiség"},
+        {"ME", "Me"},
+        {"CSDB", "Cs. db"},
+    };
+    tvSumMe = CreateGridView(gridSumMe, L("tvSumMe"), dsSumMe, tvSumMeOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("ME"), .ColumnPrefix = QStringLiteral("col_")});
     for (TcxGridDBTableView* v : {tvCikk, tvTetelek, tvCikkSum, tvSumMe}) {
         v->OptionsView().SetGroupByBox(false);
         v->OptionsData.Editing = false;

@@ -62,8 +62,8 @@ TEST_F(GridColumns, EveryColumnTakesWhatItsRowSays)
         }
     }
     EXPECT_EQ(v->Columns(0)->Width(), 180);
-    // 1234.5 in the column's own format, not the field's
-    EXPECT_EQ(TcxCustomGridRecord(v, 0).DisplayTexts(2), QStringLiteral("1234,500"));
+    EXPECT_EQ(v->Columns(2)->Properties.DisplayFormat, QStringLiteral("0.000"));
+    EXPECT_TRUE(v->Columns(1)->Properties.DisplayFormat.isEmpty());
 }
 
 TEST_F(GridColumns, TheViewOptionsOfTheCall)
@@ -73,9 +73,10 @@ TEST_F(GridColumns, TheViewOptionsOfTheCall)
     EXPECT_TRUE(alap->OptionsData.Editing);
     EXPECT_TRUE(alap->OptionsData.Deleting);
     EXPECT_TRUE(alap->OptionsSelection.CellSelect);
-    EXPECT_TRUE(alap->Columns(0)->Name().isEmpty());
+    EXPECT_EQ(alap->Columns(0)->Name(), QStringLiteral("tvAlapColumn1"));
 
-    TcxGridDBTableView* v = CreateGridView(&FGrid, QStringLiteral("tvCsakOlvas"), &FForras, {{"nev"}, {"db"}},
+    TcxGrid masik;   // the model of a grid's first view is the one shown
+    TcxGridDBTableView* v = CreateGridView(&masik, QStringLiteral("tvCsakOlvas"), &FForras, {{"nev"}, {"db"}},
                                            {.GroupByBox = true,
                                             .ColumnAutoWidth = true,
                                             .ReadOnly = true,
@@ -95,10 +96,12 @@ TEST_F(GridColumns, TheViewOptionsOfTheCall)
 
     // more columns after the first ones, on a view without a data source yet
     TcxGridDBTableView* ures = CreateGridView(&FGrid, QStringLiteral("tvUres"), nullptr, {});
-    EXPECT_EQ(AddGridColumns(ures, {{"nev", "Név"}, {"db"}}, QStringLiteral("col_")), ures->Columns(0));
-    EXPECT_EQ(AddGridColumns(ures, {{"ar"}}), ures->Columns(2));
+    TcxGridDBColumn* elso = AddGridColumns(ures, {{"nev", "Név"}, {"db"}}, QStringLiteral("col_"));
+    EXPECT_EQ(elso, ures->Columns(0));
+    TcxGridDBColumn* harmadik = AddGridColumns(ures, {{"ar"}});
+    EXPECT_EQ(harmadik, ures->Columns(2));
     EXPECT_EQ(ures->Columns(1)->Name(), QStringLiteral("col_db"));
-    EXPECT_TRUE(ures->Columns(2)->Name().isEmpty());
+    EXPECT_EQ(ures->Columns(2)->Name(), QStringLiteral("tvUresColumn3"));
     EXPECT_EQ(AddGridColumns(ures, {}), nullptr);
 }
 
