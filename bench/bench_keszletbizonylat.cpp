@@ -106,7 +106,7 @@ int Kliens(bool Nyers, int Index, int Darab)
                 QString k;
                 g.Csomag_Hozzaadasa(c, 10, 1200, false, QStringLiteral("1"), QString(), QString(), QString(), k);
             }
-            g.Bizonylat_Mentese(QString(), true, 0, true);
+            g.Bizonylat_Mentese();
         }
         std::printf("%.4f %.4f\n", Ms(t), Ms(zar));
     }
@@ -196,7 +196,7 @@ int main(int argc, char** argv)
             SetStatementHook(&conn, [&](const QString&) { ++utasitas; });
             QElapsedTimer t;
             t.start();
-            g.Bizonylat_Mentese(QString(), true, 0, true);
+            g.Bizonylat_Mentese();
             const double motor = Ms(t);
             SetStatementHook(&conn, nullptr);
             t.start();

@@ -9,6 +9,7 @@
 #include "platform/core/variants.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
@@ -596,11 +597,7 @@ QString TEgyeni_Mezo_AdatLekero::AdatSorMegjelenitese(TDataSet* aQ, const QStrin
 
 void TEgyeni_Mezo_AdatLekero::Toltsd_Be_Ide(TClientDataSet* aDS)
 {
-    aDS->DisableControls();
-    struct TVissza {
-        TClientDataSet* ds;
-        ~TVissza() { ds->EnableControls(); }
-    } vissza{aDS};
+    const TDisableControls tiltas(aDS);
     aDS->Close();
     aDS->SetReadOnly(false);
     aDS->Open();
@@ -726,11 +723,7 @@ TField* UjMezo(TDataSet* aDS, const QString& aNev, TFieldType aTipus, int aMeret
 void TTervix_Egyeni_Mezok_Szerkeszto_DataSet::Betoltes(bool aCsakOlvashato)
 {
     FBetoltve = false;
-    DisableControls();
-    struct TVissza {
-        TDataSet* ds;
-        ~TVissza() { ds->EnableControls(); }
-    } vissza{this};
+    const TDisableControls tiltas(this);
     Close();
     SetReadOnly(false);
     MezokTorlese(this);

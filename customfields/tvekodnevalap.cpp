@@ -7,12 +7,12 @@
 #include "framework/tervixquery.h"
 #include "platform/core/variants.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/layoutcontrol.h"
 
 #include <QMenu>
-#include <QScopeGuard>
 
 #include <memory>
 
@@ -119,8 +119,7 @@ int TKodNevAblakAlap::AktualisKod() const { return ListaAktualisKod(ql); }
 
 void TKodNevAblakAlap::Frissites(int aKod)
 {
-    ql->DisableControls();
-    const auto vissza = qScopeGuard([this] { ql->EnableControls(); });
+    const TDisableControls tiltas(ql);
     ListaFrissites(ql,
                    QStringLiteral("select * from ") + FCsalad.KodNevTabla + QStringLiteral(" where ") + FCsalad.SzuloMezo +
                        QStringLiteral(" = :pk order by sorrend, nev "),

@@ -16,6 +16,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "framework/tervixmultistringlist.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
@@ -878,7 +879,7 @@ void Define(TKXClientDataSet* ds, std::initializer_list<TCol> cols)
 
 void Fill(TKXClientDataSet* ds, const char* rows)
 {
-    ds->DisableControls();
+    const TDisableControls tiltas(ds);
     for (const QString& line : QString::fromUtf8(rows).split(u'\n', Qt::SkipEmptyParts)) {
         const QStringList v = line.split(u'\t');
         ds->Append();
@@ -896,7 +897,6 @@ void Fill(TKXClientDataSet* ds, const char* rows)
         ds->Post();
     }
     ds->First();
-    ds->EnableControls();
 }
 
 // Deletes the rows whose Field equals one of the values.
@@ -1133,7 +1133,7 @@ TTervixClientDataSet* TKonstansData::EtikettAdatok()
 void TKonstansData::LoadTelepulesek(QIODevice& Source)
 {
     const QString text = codepage::DecodeAnsi(Source.readAll());
-    g_telepulesek->DisableControls();
+    const TDisableControls tiltas(g_telepulesek);
     for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")), Qt::SkipEmptyParts)) {
         const QStringList parts = line.mid(5).split(u';');
         g_telepulesek->Append();
@@ -1145,7 +1145,6 @@ void TKonstansData::LoadTelepulesek(QIODevice& Source)
         g_telepulesek->Post();
     }
     g_telepulesek->First();
-    g_telepulesek->EnableControls();
 }
 
 void TKonstansData::BankListaBetoltes()
@@ -1198,15 +1197,16 @@ QString TKonstansData::EngedelyKategTempTablaNev()
                              QStringLiteral("(kod integer not null primary key, nev varchar(100))"));
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from ") + quoted, true));
     q->Open();
-    Engedelykateg->DisableControls();
-    for (Engedelykateg->First(); !Engedelykateg->Eof(); Engedelykateg->Next()) {
-        q->Append();
-        q->FBN(QStringLiteral("kod"))->SetAsInteger(Engedelykateg->FieldByName(QStringLiteral("kod"))->AsInteger());
-        q->FBN(QStringLiteral("nev"))->SetAsString(Engedelykateg->FieldByName(QStringLiteral("nev"))->AsString());
-        q->Post();
+    {
+        const TDisableControls tiltas(Engedelykateg);
+        for (Engedelykateg->First(); !Engedelykateg->Eof(); Engedelykateg->Next()) {
+            q->Append();
+            q->FBN(QStringLiteral("kod"))->SetAsInteger(Engedelykateg->FieldByName(QStringLiteral("kod"))->AsInteger());
+            q->FBN(QStringLiteral("nev"))->SetAsString(Engedelykateg->FieldByName(QStringLiteral("nev"))->AsString());
+            q->Post();
+        }
+        Engedelykateg->First();
     }
-    Engedelykateg->First();
-    Engedelykateg->EnableControls();
     tr.Commit();
     FEngedelyKategTempTablaNev = name;
     return name;
@@ -1428,17 +1428,18 @@ void OrszagTipusLista(QStringList& List)
 
 void OrszagTipusDataSet(TKXClientDataSet* DS)
 {
-    DS->DisableControls();
-    DS->Close();
-    Define(DS, {{"kod", ftInteger, 0}, {"nev", ftWideString, 100}});
-    const QStringList names = OrszagTipusNevek();
-    for (int i = 0; i < names.size(); ++i) {
-        DS->Append();
-        DS->FieldByName(QStringLiteral("kod"))->SetAsInteger(i);
-        DS->FieldByName(QStringLiteral("nev"))->SetAsString(names[i]);
-        DS->Post();
+    {
+        const TDisableControls tiltas(DS);
+        DS->Close();
+        Define(DS, {{"kod", ftInteger, 0}, {"nev", ftWideString, 100}});
+        const QStringList names = OrszagTipusNevek();
+        for (int i = 0; i < names.size(); ++i) {
+            DS->Append();
+            DS->FieldByName(QStringLiteral("kod"))->SetAsInteger(i);
+            DS->FieldByName(QStringLiteral("nev"))->SetAsString(names[i]);
+            DS->Post();
+        }
     }
-    DS->EnableControls();
     DS->First();
 }
 

@@ -4,6 +4,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixopciotabla.h"
 #include "platform/core/exceptions.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 
 #include <QRegularExpression>
@@ -203,7 +204,7 @@ void TCustomAllapotKezelo::CreateGUIDataSet(QObject* aOwner, TAllapotGUIDataSet*
 {
     LoadFromDB(false);
     DS = new TAllapotGUIDataSet(aOwner);
-    DS->DisableControls();
+    const TDisableControls tiltas(DS);
     DefineGUIFields(DS);
     DS->CreateDataSet();
     for (int i = 0; i < FAllapotKodok.size(); ++i) {
@@ -227,7 +228,6 @@ void TCustomAllapotKezelo::CreateGUIDataSet(QObject* aOwner, TAllapotGUIDataSet*
     }
     DS->First();
     DS->SetMegvaltozott(false);
-    DS->EnableControls();
 }
 
 void TCustomAllapotKezelo::LoadGUIDataSet(TAllapotGUIDataSet* DS)

@@ -13,6 +13,7 @@
 #include "framework/tervixuserdata.h"
 #include "platform/core/variants.h"
 #include "platform/db/clientdataset.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/params.h"
 #include "framework/tervixlocalappstore.h"
 #include "framework/tervixnaplo.h"
@@ -941,11 +942,7 @@ int RowCopy(const QString& Table, const QString& ParentField, const QString& Ord
 void QueryToClientDataSet(TDataSet* Query, TClientDataSet* ClientDataSet, const QStringList& IndexFields,
                           bool FromFirst, int Count)
 {
-    ClientDataSet->DisableControls();
-    struct TEnable {
-        TClientDataSet* ds;
-        ~TEnable() { ds->EnableControls(); }
-    } enable{ClientDataSet};
+    const TDisableControls tiltas(ClientDataSet);
     ClientDataSet->Close();
     while (ClientDataSet->Fields().Count() > 0)
         delete ClientDataSet->Fields()[0];

@@ -13,6 +13,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/core/variants.h"
 #include "platform/db/dataset.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/guitools.h"
@@ -98,17 +99,6 @@ void WriteAnsiLines(const QString& FileName, const QStringList& Lines)
     if (f.write(data) != data.size())
         throw Exception(QStringLiteral("Cannot write file \"%1\". %2").arg(FileName, f.errorString()));
 }
-
-class TControlsDisabled {
-public:
-    explicit TControlsDisabled(TDataSet* ds) : FDs(ds) { FDs->DisableControls(); }
-    ~TControlsDisabled() { FDs->EnableControls(); }
-    TControlsDisabled(const TControlsDisabled&) = delete;
-    TControlsDisabled& operator=(const TControlsDisabled&) = delete;
-
-private:
-    TDataSet* FDs;
-};
 
 }  // namespace
 
@@ -700,7 +690,7 @@ void FrissitesGridPozicioval(TDataSet* Query, TcxGridDBTableView* GridView)
 
 void FrissitesKulcsPozicioval(TDataSet* DataSet, const QString& KeyField)
 {
-    TControlsDisabled off(DataSet);
+    const TDisableControls off(DataSet);
     QVariant b, a;
     if (DataSet->Active() && !DataSet->IsEmpty()) {
         b = DataSet->FieldByName(KeyField)->AsInteger();
@@ -776,7 +766,7 @@ void SetEditReadOnly(QLineEdit* Edit, bool ReadOnly)
 
 void DataSetSzovegExport(TDataSet* DataSet, const QString& FileName, const QString& Separator)
 {
-    TControlsDisabled off(DataSet);
+    const TDisableControls off(DataSet);
     QStringList lines;
     QString header;
     for (int i = 0; i < DataSet->FieldCount(); ++i)
@@ -802,7 +792,7 @@ void DataSetTabulatorosExport(TDataSet* DataSet, const QString& FileName)
 
 void HTMLTablaExport(TDataSet* DataSet, const QString& FileName, bool MemoAsText)
 {
-    TControlsDisabled off(DataSet);
+    const TDisableControls off(DataSet);
     const TBookmark mark = DataSet->GetBookmark();
     QStringList lines;
     lines << QStringLiteral("<HTML><HEAD><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html;windows-1250\">"

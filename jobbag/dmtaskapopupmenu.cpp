@@ -547,6 +547,7 @@ void TTaskaPopupMenu::SetKontaktok()
     bool van = false;
     for (const TK& k : kontaktok) {
         QVariant kod;
+        // sql-from-code: the contact columns of the list
         TervixQuery::GetSQLValue(L("select %1 as k from taska where szam=:szam").arg(L(k.Mezo)), {L("szam")},
                                  {FTaskakod}, L("k"), kod);
         QVariant nev;
@@ -626,6 +627,7 @@ void TTaskaPopupMenu::TaskaGridallapotStylesGetContentStyle(const TcxCustomGridR
         (void)AItem;
         AStyle = st;
     } catch (...) {
+        // A row without a state colour keeps the grid's style.
     }
 }
 
@@ -683,6 +685,7 @@ void TTaskaPopupMenu::SetOszlopIndex(TcxGridDBTableView* aView, tTaskaGridMezokF
                     Style = kek;
             }
         } catch (...) {
+            // A row that cannot be read keeps the grid's style.
         }
     };
     auto elozoRajz = aView->OnCustomDrawCell;
@@ -706,6 +709,7 @@ void TTaskaPopupMenu::SetOszlopIndex(TcxGridDBTableView* aView, tTaskaGridMezokF
                     s->DrawTaskaStatuszIkon(*C.Painter, Info.Bounds.left(), Info.Bounds.top(), terv, problema, storno);
             Done = true;
         } catch (...) {
+            // The cell falls back to the grid's own drawing (Done stays false).
         }
     };
     if (Ftaska_engedelyallapotIndex)

@@ -5,6 +5,7 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
@@ -61,15 +62,16 @@ QString TIrkaForm::Osszesen()
         IrkaSQL->Post();
     const TBookmark b = IrkaSQL->GetBookmark();
     qint64 db = 0, oldal = 0;
-    IrkaSQL->DisableControls();
-    for (IrkaSQL->First(); !IrkaSQL->Eof(); IrkaSQL->Next()) {
-        const int n = IrkaSQL->FBN(L("db"))->AsInteger();
-        db += n;
-        oldal += qint64(n) * IrkaSQL->FBN(L("oldal"))->AsInteger();
+    {
+        const TDisableControls tiltas(IrkaSQL);
+        for (IrkaSQL->First(); !IrkaSQL->Eof(); IrkaSQL->Next()) {
+            const int n = IrkaSQL->FBN(L("db"))->AsInteger();
+            db += n;
+            oldal += qint64(n) * IrkaSQL->FBN(L("oldal"))->AsInteger();
+        }
+        if (IrkaSQL->BookmarkValid(b))
+            IrkaSQL->GotoBookmark(b);
     }
-    if (IrkaSQL->BookmarkValid(b))
-        IrkaSQL->GotoBookmark(b);
-    IrkaSQL->EnableControls();
     return QString::number(db) + L(" tag, ") + QString::number(oldal) + L(" oldal.");
 }
 

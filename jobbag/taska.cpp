@@ -15,6 +15,7 @@
 #include "jobbag/taskaprofil.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
@@ -424,7 +425,11 @@ bool TTaskaForm::GetTaska(const QString& Taskaszam)
         FZaroltSzam = szam;
     }
     bool ok = false;
-    try {
+    {
+        TRestoreGuard vissza([&] {
+            FZarolo = std::move(regiZar);
+            FZaroltSzam = regiSzam;
+        });
         TablakBezarasa();
         if (Taska->Active() && Taska->State() != dsBrowse)
             Taska->Cancel();
@@ -435,10 +440,7 @@ bool TTaskaForm::GetTaska(const QString& Taskaszam)
             Taska->Edit();
             ok = true;
         }
-    } catch (...) {
-        FZarolo = std::move(regiZar);
-        FZaroltSzam = regiSzam;
-        throw;
+        vissza.Dismiss();
     }
     if (!ok) {
         // Nothing loaded: the lock stays where it was.
@@ -706,18 +708,15 @@ bool TTaskaForm::Ugras(const QString& Cel, const QString& Kezdet, const QString&
     if (!Cel.trimmed().isEmpty()) {
         TaskaSource->SetEnabled(false);
         const QString regi = Fd(Taska, "taskaszam")->AsString();
-        try {
+        {
+            TRestoreGuard vissza([&] { TaskaSource->SetEnabled(true); });
             ok = GetTaska(Cel);
             if (ok) {
                 TervixFormDevExUnit::GlobalErtesitesList()->Execute(seTaskaSzerkesztoBetoltes, Cel);
             } else {
                 GetTaska(regi);
             }
-        } catch (...) {
-            TaskaSource->SetEnabled(true);
-            throw;
         }
-        TaskaSource->SetEnabled(true);
         if (Taska->Active() && !Taska->IsEmpty() && Taska->State() == dsBrowse)
             Taska->Edit();
     }

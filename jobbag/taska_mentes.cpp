@@ -13,9 +13,11 @@
 #include "framework/tervixquery.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
@@ -148,69 +150,69 @@ void TTaskaForm::TaskaMentesEsEllenorzes()
         // Every table of the job bag in one transaction: a failure anywhere
         // leaves them all, and the edits stay in the editor for the next try.
         TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
-        try {
-            Naploz(L("Állapot összevetés."));
-            if (Taska->State() == dsBrowse)
-                Taska->Edit();
-            fuggok.push_back(Felvesz(Taska));
-            if (Fd(Taska, "tas_szamlaegyseg")->AsFloat() == 0)
-                Fd(Taska, "tas_szamlaegyseg")->SetAsInteger(1);
-            const int sorAllapot = Fd(Taska, "allapot")->AsInteger();
-            const int valaszto =
-                AllapotCombo->currentIndex() >= 0 ? AllapotCombo->currentData().toInt() : sorAllapot;
-            if (valaszto != sorAllapot) {
-                Naploz(L("Melyiket használja?"));
-                bool valasztoNyer = true;
-                if (sorAllapot != FEredetiAllapot)
-                    valasztoNyer = !TervixQuestion(
-                        L("A táska állapota megváltozott a szerkesztés kezdete óta.\rEredeti állapot: ") +
-                        Q(AllapotNev(FEredetiAllapot)) + L("\r") + L("Új állapot: ") + Q(AllapotNev(sorAllapot)) +
-                        L("\r") + L("Ezt az új állapotot használja (IGEN), vagy pedig a táskán megjelöltet (") +
-                        Q(AllapotNev(valaszto)) + L(") (NEM)?"));
-                Naploz(L("Módosítás."));
-                if (valasztoNyer) {
-                    Naploz(L("Táska állapot változtatása."));
-                    const QString leiras = Ford(L("Előző állapot")) + L(": ") + AllapotNev(sorAllapot) + L("\r") +
-                                           Ford(L("Időpont")) + L(": ") +
-                                           FormatDateTime(L("yyyy.mm.dd hh:nn:ss"), Now()) + L("\r") +
-                                           Ford(L("Felhasználó")) + L(": ") + TervixCommonTools::CurUserData.nev;
-                    const QString megj = Ford(L("Állapot változás")) + L(" - ") + AllapotNev(valaszto);
-                    if (GuiAdatmodul)
-                        GuiAdatmodul->NaploBejegyzes(this, L("TSK"), Fd(Taska, "szam")->AsInteger(), megj, leiras);
-                    Fd(Taska, "allapot")->SetAsInteger(valaszto);
-                    ujAllapot = valaszto;
-                    regiAllapot = sorAllapot;
-                }
-            }
-            Naploz(L("Utánnyomás helyes?"));
-            if (Fd(Taska, "utan")->AsInteger() == 0 && !Fd(Taska, "utannyomas")->AsString().isEmpty()) {
-                Naploz(L("Utánnyomás törlése."));
-                Fd(Taska, "utannyomas")->Clear();
-            }
-            // The first save of a new job bag: cleared in the same transaction.
-            ujTaska = Fd(Taska, "szerkesztes")->AsBoolean();
-            if (ujTaska)
-                Fd(Taska, "szerkesztes")->SetAsBoolean(false);
-            Naploz(L("  Taska.CheckBrowseMode"));
-            Postol(fuggok.front());
-            if (ujAllapot >= 0 && GuiAdatmodul)
-                GuiAdatmodul->TaskaAllapotModositas2(Fd(Taska, "szam")->AsInteger(), ujAllapot, regiAllapot);
-            Naploz(L("  Munka.CheckBrowseMode"));
-            for (TDataSet* d : {static_cast<TDataSet*>(Munka), static_cast<TDataSet*>(Szamla),
-                                static_cast<TDataSet*>(Taskakiszereles)}) {
-                fuggok.push_back(Felvesz(d));
-                Postol(fuggok.back());
-            }
-            tr.Commit();
-        } catch (...) {
+        // A failure rolls back first, then puts the editor's rows back.
+        TRestoreGuard visszaallitas([&] {
             tr.Rollback();
             for (TFuggoRekord& r : fuggok)
                 Visszair(r);
             if (Taska->Active() && Taska->State() == dsBrowse)
                 Taska->Edit();
             zaro();
-            throw;
+        });
+        Naploz(L("Állapot összevetés."));
+        if (Taska->State() == dsBrowse)
+            Taska->Edit();
+        fuggok.push_back(Felvesz(Taska));
+        if (Fd(Taska, "tas_szamlaegyseg")->AsFloat() == 0)
+            Fd(Taska, "tas_szamlaegyseg")->SetAsInteger(1);
+        const int sorAllapot = Fd(Taska, "allapot")->AsInteger();
+        const int valaszto =
+            AllapotCombo->currentIndex() >= 0 ? AllapotCombo->currentData().toInt() : sorAllapot;
+        if (valaszto != sorAllapot) {
+            Naploz(L("Melyiket használja?"));
+            bool valasztoNyer = true;
+            if (sorAllapot != FEredetiAllapot)
+                valasztoNyer = !TervixQuestion(
+                    L("A táska állapota megváltozott a szerkesztés kezdete óta.\rEredeti állapot: ") +
+                    Q(AllapotNev(FEredetiAllapot)) + L("\r") + L("Új állapot: ") + Q(AllapotNev(sorAllapot)) +
+                    L("\r") + L("Ezt az új állapotot használja (IGEN), vagy pedig a táskán megjelöltet (") +
+                    Q(AllapotNev(valaszto)) + L(") (NEM)?"));
+            Naploz(L("Módosítás."));
+            if (valasztoNyer) {
+                Naploz(L("Táska állapot változtatása."));
+                const QString leiras = Ford(L("Előző állapot")) + L(": ") + AllapotNev(sorAllapot) + L("\r") +
+                                       Ford(L("Időpont")) + L(": ") +
+                                       FormatDateTime(L("yyyy.mm.dd hh:nn:ss"), Now()) + L("\r") +
+                                       Ford(L("Felhasználó")) + L(": ") + TervixCommonTools::CurUserData.nev;
+                const QString megj = Ford(L("Állapot változás")) + L(" - ") + AllapotNev(valaszto);
+                if (GuiAdatmodul)
+                    GuiAdatmodul->NaploBejegyzes(this, L("TSK"), Fd(Taska, "szam")->AsInteger(), megj, leiras);
+                Fd(Taska, "allapot")->SetAsInteger(valaszto);
+                ujAllapot = valaszto;
+                regiAllapot = sorAllapot;
+            }
         }
+        Naploz(L("Utánnyomás helyes?"));
+        if (Fd(Taska, "utan")->AsInteger() == 0 && !Fd(Taska, "utannyomas")->AsString().isEmpty()) {
+            Naploz(L("Utánnyomás törlése."));
+            Fd(Taska, "utannyomas")->Clear();
+        }
+        // The first save of a new job bag: cleared in the same transaction.
+        ujTaska = Fd(Taska, "szerkesztes")->AsBoolean();
+        if (ujTaska)
+            Fd(Taska, "szerkesztes")->SetAsBoolean(false);
+        Naploz(L("  Taska.CheckBrowseMode"));
+        Postol(fuggok.front());
+        if (ujAllapot >= 0 && GuiAdatmodul)
+            GuiAdatmodul->TaskaAllapotModositas2(Fd(Taska, "szam")->AsInteger(), ujAllapot, regiAllapot);
+        Naploz(L("  Munka.CheckBrowseMode"));
+        for (TDataSet* d : {static_cast<TDataSet*>(Munka), static_cast<TDataSet*>(Szamla),
+                            static_cast<TDataSet*>(Taskakiszereles)}) {
+            fuggok.push_back(Felvesz(d));
+            Postol(fuggok.back());
+        }
+        tr.Commit();
+        visszaallitas.Dismiss();
     }
     FEredetiAllapot = Fd(Taska, "allapot")->AsInteger();
     {
@@ -437,9 +439,9 @@ bool TTaskaForm::FormCloseQuery()
         TTervixDiszpoData* d = TaskaDiszpo();
         if (d->Active() && !d->IsEmpty()) {
             Naploz(L("Táska diszpo ellenőrzés."));
-            d->DisableControls();
             bool tovabb = true;
-            try {
+            {
+                const TDisableControls tiltas(d);
                 for (d->First(); !d->Eof(); d->Next()) {
                     if (Fd(d, "ok")->AsBoolean() || Fd(d, "pld")->AsFloat() != 0)
                         continue;
@@ -449,11 +451,7 @@ bool TTaskaForm::FormCloseQuery()
                     }
                     break;
                 }
-            } catch (...) {
-                d->EnableControls();
-                throw;
             }
-            d->EnableControls();
             if (!tovabb) {
                 ValasztNode(L("diszpo"));
                 return false;

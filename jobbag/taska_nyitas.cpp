@@ -17,6 +17,7 @@
 #include "base/kxdstools.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
@@ -105,7 +106,17 @@ bool TaskaSzerkesztoMegnyitas(const QString& Taskaszam)
     TTaskaForm* f = TaskaForm();
     bool eredmeny = false;
     bool modalis = false;
-    try {
+    {
+        TRestoreGuard bezaras([&] {
+            Naploz(L("Táska adathalmaz zárása."));
+            try {
+                f->Taska->Cancel();
+                f->Taska->Close();
+            } catch (const Exception& e) {
+                NaplozHiba(e.Message());
+            }
+            f->ZarFeloldas();
+        });
         f->FZarMegtagadva = false;
         if (f->GetTaska(Taskaszam)) {
             modalis = true;
@@ -113,16 +124,7 @@ bool TaskaSzerkesztoMegnyitas(const QString& Taskaszam)
         } else if (!f->FZarMegtagadva) {
             TervixShowMessage(Ford(L("A táska nem található!")));
         }
-    } catch (...) {
-        Naploz(L("Táska adathalmaz zárása."));
-        try {
-            f->Taska->Cancel();
-            f->Taska->Close();
-        } catch (const Exception& e) {
-            NaplozHiba(e.Message());
-        }
-        f->ZarFeloldas();
-        throw;
+        bezaras.Dismiss();
     }
     Naploz(L("Táska adathalmaz zárása."));
     try {

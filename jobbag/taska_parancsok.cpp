@@ -12,6 +12,7 @@
 #include "jobbag/taskahataridok.h"
 #include "jobbag/taskatorles.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
@@ -424,13 +425,10 @@ void TTaskaForm::btnDiszpoTorlesClick()
     if (!VanSor(Taska) || !VanSor(FTaskaDiszpo))
         return;
     gvDiszpo->DataController()->BeginUpdate();
-    try {
+    {
+        TRestoreGuard vissza([&] { gvDiszpo->DataController()->EndUpdate(); });
         TaskaDiszpo::DiszpoSorokTorlese(FTaskaDiszpo, KijeloltDiszpoKodok(), Fd(Taska, "szam")->AsInteger());
-    } catch (...) {
-        gvDiszpo->DataController()->EndUpdate();
-        throw;
     }
-    gvDiszpo->DataController()->EndUpdate();
     Taska::TaskaFeladatBeallitas(this);
 }
 

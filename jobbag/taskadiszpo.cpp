@@ -16,6 +16,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/dataset.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
@@ -186,8 +187,8 @@ int DiszpoSorokTorlese(TDataSet* Diszpo, const QList<int>& Kodok, int Szam)
     if (!VanAktualisSor(Diszpo) || !frmTervixMsgDialog::TervixQuestion(QStringLiteral("Valóban törli a diszposort?")))
         return 0;
     QList<int> torlendo;
-    Diszpo->DisableControls();
-    try {
+    {
+        const TDisableControls tiltas(Diszpo);
         const QVariant hely = F(Diszpo, "kod")->AsVariant();
         for (int kod : Kodok) {
             if (!Diszpo->Locate(QStringLiteral("kod"), kod))
@@ -204,11 +205,7 @@ int DiszpoSorokTorlese(TDataSet* Diszpo, const QList<int>& Kodok, int Szam)
             torlendo << kod;
         }
         Diszpo->Locate(QStringLiteral("kod"), hely);
-    } catch (...) {
-        Diszpo->EnableControls();
-        throw;
     }
-    Diszpo->EnableControls();
 
     int db = 0;
     if (!torlendo.isEmpty()) {

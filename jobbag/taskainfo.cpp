@@ -13,6 +13,7 @@
 #include "framework/tervixtaskadata.h"
 #include "framework/tervixutils.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -600,18 +601,15 @@ void TTaskaInfoForm::cxButton5Click()
     if (!d.Execute(this))
         return;
     NyomtatasGombokEngedelyezese(false);
-    try {
+    {
+        TRestoreGuard vissza([&] { NyomtatasGombokEngedelyezese(true); });
         const QByteArray pdf = r->ExportToPDFBytes();
         QFile f(d.FileName);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(pdf) != pdf.size())
             throw Exception(L("Nem írható: ") + d.FileName);
         f.close();
         frmTervixMsgDialog::TervixShowMessage(Ford("Sikeres mentés!"));
-    } catch (...) {
-        NyomtatasGombokEngedelyezese(true);
-        throw;
     }
-    NyomtatasGombokEngedelyezese(true);
 }
 
 void TTaskaInfoForm::UjUzenet(int Cimzett)

@@ -13,6 +13,7 @@
 #include "jobbag/ujklise.h"
 #include "jobbag/ujklisetag.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
@@ -57,6 +58,7 @@ TcxGridDBTableView* Nezet(TcxGrid* Grid, const QString& Nev, TDataSource* Forras
 // it and posts it.
 std::unique_ptr<TTervixQuery> Masolat(TDataSet* Forras, const char* Tabla, const char* Kulcs)
 {
+    // sql-from-code: the table and key names of the callers
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select * from %1 where false").arg(L(Tabla)), true,
                                                       L(Kulcs), L("%1_%2_seq").arg(L(Tabla), L(Kulcs))));
     q->Open();
@@ -355,13 +357,14 @@ void TTaskaKliseForm::SetPatch()
     int db = 0;
     if (klisefo->Active()) {
         FTiltva = true;
-        klisefo->DisableControls();
-        const int kod = VanSor(klisefo) ? F(klisefo, "klfo_kod")->AsInteger() : -1;
-        for (klisefo->First(); !klisefo->Eof(); klisefo->Next())
-            db += F(klisefo, "db")->AsInteger();
-        if (kod > 0)
-            klisefo->Locate(L("klfo_kod"), kod);
-        klisefo->EnableControls();
+        {
+            const TDisableControls tiltas(klisefo);
+            const int kod = VanSor(klisefo) ? F(klisefo, "klfo_kod")->AsInteger() : -1;
+            for (klisefo->First(); !klisefo->Eof(); klisefo->Next())
+                db += F(klisefo, "db")->AsInteger();
+            if (kod > 0)
+                klisefo->Locate(L("klfo_kod"), kod);
+        }
         FTiltva = false;
     }
     if (m->State() == dsBrowse)

@@ -1,6 +1,7 @@
 #include "jobbag/vqnxtv.h"
 
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 
 #include <map>
@@ -113,22 +114,23 @@ void TVQNXTVForm::Felepites()
                                L("papirnev"), L("papirsuly"), L("maxoldal"), L("kod"), L("tag_fosorszam"),
                                L("tag_parent")};
     const TBookmark hely = d->GetBookmark();
-    d->DisableControls();
     std::map<int, QTreeWidgetItem*> elemek;
     std::vector<std::pair<int, QTreeWidgetItem*>> sorok;
-    for (d->First(); !d->Eof(); d->Next()) {
-        auto* it = new QTreeWidgetItem;
-        for (int c = 0; c < mezok.size(); ++c)
-            it->setText(c, mezo(mezok[c]));
-        const int kod = d->FieldByName(L("kod"))->AsInteger();
-        it->setData(colNev, KodSzerep, kod);
-        elemek[kod] = it;
-        TField* felso = d->FindField(L("tag_parent"));
-        sorok.emplace_back(felso && !felso->IsNull() ? felso->AsInteger() : -1, it);
+    {
+        const TDisableControls tiltas(d);
+        for (d->First(); !d->Eof(); d->Next()) {
+            auto* it = new QTreeWidgetItem;
+            for (int c = 0; c < mezok.size(); ++c)
+                it->setText(c, mezo(mezok[c]));
+            const int kod = d->FieldByName(L("kod"))->AsInteger();
+            it->setData(colNev, KodSzerep, kod);
+            elemek[kod] = it;
+            TField* felso = d->FindField(L("tag_parent"));
+            sorok.emplace_back(felso && !felso->IsNull() ? felso->AsInteger() : -1, it);
+        }
+        if (d->BookmarkValid(hely))
+            d->GotoBookmark(hely);
     }
-    if (d->BookmarkValid(hely))
-        d->GotoBookmark(hely);
-    d->EnableControls();
     // a part under a missing parent, or under its own descendant, stands at the top
     const auto alatta = [](QTreeWidgetItem* Felso, const QTreeWidgetItem* Elem) {
         for (QTreeWidgetItem* p = Felso; p; p = p->parent())

@@ -21,6 +21,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/cxtreelist.h"
@@ -162,15 +163,10 @@ bool Torolheti(int Rogzito, int User, bool Jog2)
 void Torles(int Kod)
 {
     TPgConnection* c = GlobalPgConnection;
-    c->StartTransaction();
-    try {
-        c->ExecSQL(QStringLiteral("delete from fajlok where tipus = 'CRM' and kod = $1"), {Kod});
-        c->ExecSQL(QStringLiteral("delete from crm where kod = $1"), {Kod});
-        c->Commit();
-    } catch (...) {
-        c->Rollback();
-        throw;
-    }
+    TPgTransaction tr(c);
+    c->ExecSQL(QStringLiteral("delete from fajlok where tipus = 'CRM' and kod = $1"), {Kod});
+    c->ExecSQL(QStringLiteral("delete from crm where kod = $1"), {Kod});
+    tr.Commit();
 }
 
 void Lezaras(int Kod, int User)
@@ -185,15 +181,16 @@ void Kapcsolas(int CrmKod, int FeladatTipus, int RekordKod, const QString& Adat,
     // Quotes and fault sheets take fajlok rows of their type; a job bag its
     // own file table.
     QString masolas;
+    QVariantList parameterek;
     int adattipus = 0;
     switch (FeladatTipus) {
     case 2:
     case 4:
         adattipus = FeladatTipus == 2 ? 1 : 5;
         masolas = QStringLiteral("insert into fajlok (kod, tipus, nev, file, memo, usernev, ido)"
-                                 " select $1, '%1', nev, file, memo, $2, current_timestamp from fajlok"
-                                 " where tipus = 'CRM' and kod = $3 order by id")
-                      .arg(FeladatTipus == 2 ? QStringLiteral("AJ") : QStringLiteral("ISO"));
+                                 " select $1, $4, nev, file, memo, $2, current_timestamp from fajlok"
+                                 " where tipus = 'CRM' and kod = $3 order by id");
+        parameterek << (FeladatTipus == 2 ? QStringLiteral("AJ") : QStringLiteral("ISO"));
         break;
     case 3:
         adattipus = 2;
@@ -205,17 +202,12 @@ void Kapcsolas(int CrmKod, int FeladatTipus, int RekordKod, const QString& Adat,
         return;
     }
     TPgConnection* c = GlobalPgConnection;
-    c->StartTransaction();
-    try {
-        c->ExecSQL(masolas, {RekordKod, UserNev, CrmKod});
-        c->ExecSQL(QStringLiteral("update crm set followup = false, adattipus = $1, adat = $2, lezarta = $3,"
-                                  " lezarva = current_timestamp where kod = $4"),
-                   {adattipus, Adat, User, CrmKod});
-        c->Commit();
-    } catch (...) {
-        c->Rollback();
-        throw;
-    }
+    TPgTransaction tr(c);
+    c->ExecSQL(masolas, QVariantList{RekordKod, UserNev, CrmKod} + parameterek);
+    c->ExecSQL(QStringLiteral("update crm set followup = false, adattipus = $1, adat = $2, lezarta = $3,"
+                              " lezarva = current_timestamp where kod = $4"),
+               {adattipus, Adat, User, CrmKod});
+    tr.Commit();
 }
 
 bool GetNevByEmail(int& PKod, int& NKod, const QString& Email)

@@ -58,6 +58,7 @@ QString MunkalapSQL(bool IvOszlop)
                "left join ktghely on ktghely.kod = mgep.ktghely\n"
                "where tetel.taska = :taska\n"
                "order by tetel.gep, munkalap.datum, tetel.kezd")
+        // sql-from-code: one of two column expressions
         .arg(IvOszlop ? QStringLiteral("tetel.iv") : QStringLiteral("0 as iv"));
 }
 

@@ -135,6 +135,7 @@ Tfrm_PartHatterStat::Tfrm_PartHatterStat(QObject* AOwner)
     for (const auto& s : szotarak) {
         s.Combo->SetSzuro(QLatin1String(s.Szuro));
         s.Combo->TorlesEllenorzes() = QStringList{
+            // sql-from-code: the partner column of the combo table
             QStringLiteral("select code from partner where %1 = :kod limit 1").arg(QLatin1String(s.Mezo))};
         s.Combo->RefreshList();
     }

@@ -11,6 +11,7 @@ QString TaskakSQL()
     const auto todo = [](int Tipus) {
         return QStringLiteral("coalesce((select td.allapot from taskatodo td where td.taska = t.szam and td.tipus = %1"
                               " order by td.kod limit 1), -1)")
+            // sql-from-code: the to-do types of the columns below
             .arg(Tipus);
     };
     return QStringLiteral("select t.szam, t.taskaszam, t.cim, t.partner, t.nev, t.allapot, a.nev as allapotnev,"

@@ -7,6 +7,7 @@
 #include "platform/core/inifile.h"
 #include "platform/core/sysutils.h"
 #include "platform/core/variants.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/gui/guitools.h"
 #include "ui/kxnativexmltools.h"
 
@@ -687,11 +688,7 @@ void TTervix_BisNode_IFace_Object::NevLista_Adathalmaz_Krealasa(TTervixClientDat
 void TTervix_BisNode_IFace_Object::NevLista_Lekerese(const QString& aNev, TTervixClientDataSet* aDS)
 {
     TWaitCursor wait;
-    aDS->DisableControls();
-    struct TEnable {
-        TTervixClientDataSet* DS;
-        ~TEnable() { DS->EnableControls(); }
-    } enable{aDS};
+    const TDisableControls tiltas(aDS);
     try {
         NevLista_Adathalmaz_Krealasa(aDS, false);
         aDS->SetReadOnly(false);

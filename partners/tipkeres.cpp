@@ -9,7 +9,9 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
+#include "platform/core/restoreguard.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/core/datetime.h"
 #include "platform/db/params.h"
@@ -457,24 +459,22 @@ void TTipKeresForm::ExportEgyeniMezokkelClick()
         return;
     }
     QList<int> kodok;
-    qLista->DisableControls();
-    const TBookmark jel = qLista->GetBookmark();
-    for (qLista->First(); !qLista->Eof(); qLista->Next())
-        kodok << qLista->FieldByName(QStringLiteral("code"))->AsInteger();
-    qLista->GotoBookmark(jel);
-    qLista->EnableControls();
+    {
+        const TDisableControls tiltas(qLista);
+        const TBookmark jel = qLista->GetBookmark();
+        for (qLista->First(); !qLista->Eof(); qLista->Next())
+            kodok << qLista->FieldByName(QStringLiteral("code"))->AsInteger();
+        qLista->GotoBookmark(jel);
+    }
     const QString tabla = TipKeres::KodokTemporalisTablaba(kodok);
-    try {
+    {
+        TRestoreGuard vissza([&] { TervixQuery::DropTable(tabla, true); });
         frmEgyeniMezokTobbszoros::EgyeniMezokTobbszorosSzerkesztes(
             QStringLiteral("Lekérdezés egyéni mezőkkel"), objectName() + QStringLiteral("_PARTNER_EGYENI_MEZOK"), tabla,
             {QStringLiteral("code=Kód"), QStringLiteral("company=Cég"), QStringLiteral("city=Város"),
              QStringLiteral("street=Utca"), QStringLiteral("zip=Irsz.")},
             QStringLiteral("partner"), QStringLiteral("code"), false);
-    } catch (...) {
-        TervixQuery::DropTable(tabla, true);
-        throw;
     }
-    TervixQuery::DropTable(tabla, true);
 }
 
 void TTipKeresForm::VovidevClick()

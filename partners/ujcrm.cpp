@@ -11,6 +11,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/editors/dropdownedits.h"
 #include "ui/tervixcimkecombo.h"
 #include "ui/tervixdbnevcombo.h"
@@ -102,11 +103,9 @@ void BejegyzesEltavolitasa(int Kod)
     }
     const QString sajat = mappa.isEmpty() ? QString() : QDir(mappa).canonicalPath();
     TPgConnection* c = GlobalPgConnection;
-    const bool sajatTranzakcio = !c->InTransaction();
-    if (sajatTranzakcio)
-        c->StartTransaction();
     QStringList fajlok;
-    try {
+    {
+        TPgTransaction tr(c, TPgTransactionMode::JoinOrStart);
         std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
             nullptr, QStringLiteral("delete from fajlok where tipus = 'CRM' and kod = :kod returning file")));
         q->ParamByName(QStringLiteral("kod"))->SetAsInteger(Kod);
@@ -115,12 +114,7 @@ void BejegyzesEltavolitasa(int Kod)
             fajlok << q->FieldByName(QStringLiteral("file"))->AsString();
         q->Close();
         c->ExecSQL(QStringLiteral("delete from crm where kod = $1"), {Kod});
-        if (sajatTranzakcio)
-            c->Commit();
-    } catch (...) {
-        if (sajatTranzakcio)
-            c->Rollback();
-        throw;
+        tr.Commit();
     }
     if (sajat.isEmpty())
         return;

@@ -34,6 +34,7 @@
 #include "partners/ujcrm.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -184,15 +185,20 @@ bool AjanlatFormMegnyitas(int& Szam, int Verzio, bool TaskaGomb)
     }
     GNyitottAjanlat = Szam;
     std::unique_ptr<TTvxRekordZarolo> zar;
-    try {
+    {
+        TRestoreGuard helyreallitas([&] {
+            GNyitottAjanlat = -1;
+            f->Ajanlat->Close();
+        });
         zar = std::make_unique<TTvxRekordZarolo>(L("ajánlat"), QString::number(Szam));
-    } catch (...) {
-        GNyitottAjanlat = -1;
-        f->Ajanlat->Close();
-        throw;
+        helyreallitas.Dismiss();
     }
     TervixFormDevExUnit::GlobalErtesitesList()->Execute(seAjanlatSzerkesztoBetoltes, Szam);
-    try {
+    {
+        TRestoreGuard vissza([&] {
+            zar.reset();
+            GNyitottAjanlat = -1;
+        });
         Naploz(L("Szerkesztő ablak beállítás."));
         f->Betoltes(Szam, Verzio, TaskaGomb);
         if (TNyomdaProfil::Aktualis().AjanlatArErvenyesseg()) {
@@ -205,10 +211,7 @@ bool AjanlatFormMegnyitas(int& Szam, int Verzio, bool TaskaGomb)
         f->FormClose();
         Szam = Fd(f->Ajanlat, "szam")->AsInteger();
         Naploz(L("Ablak bezárva."));
-    } catch (...) {
-        zar.reset();
-        GNyitottAjanlat = -1;
-        throw;
+        vissza.Dismiss();
     }
     zar.reset();
     if (f->TaskaNyitas)
@@ -1340,13 +1343,10 @@ void TAjanlatForm::KalklapClick()
         Ajanlat->Post();
     Ajanlat->Edit();
     btnKalklap->setEnabled(false);
-    try {
+    {
+        TRestoreGuard vissza([&] { btnKalklap->setEnabled(Jog(7) || Jog(1850)); });
         RKalkLap::KalkulaciosLapNyomtatas(AktVerzioKod(), false);
-    } catch (...) {
-        btnKalklap->setEnabled(Jog(7) || Jog(1850));
-        throw;
     }
-    btnKalklap->setEnabled(Jog(7) || Jog(1850));
     Naploz(L("Kalk lap funkció vége."));
 }
 

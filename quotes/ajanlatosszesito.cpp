@@ -9,6 +9,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 
@@ -236,8 +237,8 @@ void KalkOsszesitoSor(TDataSet* Osszesito, int Csoport, const QString& Nev, int 
 
 void KalkOsszesitoFeltoltes(TDataSet* Osszesito, TDataSet* Munka)
 {
-    Osszesito->DisableControls();
-    try {
+    {
+        const TDisableControls tiltas(Osszesito);
         if (auto* cds = qobject_cast<TClientDataSet*>(Osszesito))
             cds->EmptyDataSet();
         if (Munka && Munka->Active() && !Munka->IsEmpty()) {
@@ -246,11 +247,7 @@ void KalkOsszesitoFeltoltes(TDataSet* Osszesito, TDataSet* Munka)
                 KalkOsszesitoSor(Osszesito, s.Csoport, s.Nev, s.Tipus, s.Total, s.Egysegar, s.Szoveg, false);
         }
         Osszesito->First();
-    } catch (...) {
-        Osszesito->EnableControls();
-        throw;
     }
-    Osszesito->EnableControls();
 }
 
 }  // namespace Ajanlat

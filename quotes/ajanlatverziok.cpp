@@ -8,6 +8,7 @@
 #include "framework/tervixutils.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/dataset.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
@@ -160,22 +161,16 @@ int Mindet(TDataSet* Verziok, int Regi, int Uj, bool& Jelzo)
     int db = 0;
     const int kod = Fd(Verziok, "kod")->AsInteger();
     TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::JoinOrStart);
-    Verziok->DisableControls();
-    try {
-        for (Verziok->First(); !Verziok->Eof(); Verziok->Next()) {
-            if (Fd(Verziok, "allapot")->AsInteger() != Regi || Fd(Verziok, "lezart")->AsBoolean())
-                continue;
-            AllapotIras(Verziok, Uj);
-            Jelzo = true;
-            ++db;
-        }
-        tr.Commit();
-    } catch (...) {
-        Verziok->EnableControls();
-        throw;
+    const TDisableControls tiltas(Verziok);
+    for (Verziok->First(); !Verziok->Eof(); Verziok->Next()) {
+        if (Fd(Verziok, "allapot")->AsInteger() != Regi || Fd(Verziok, "lezart")->AsBoolean())
+            continue;
+        AllapotIras(Verziok, Uj);
+        Jelzo = true;
+        ++db;
     }
+    tr.Commit();
     Verziok->Locate(QStringLiteral("kod"), kod);
-    Verziok->EnableControls();
     return db;
 }
 

@@ -1,5 +1,6 @@
 #include "quotes/autokalk.h"
 
+#include "platform/db/disablecontrols.h"
 #include "quotes/ajanlathivasok.h"
 #include "quotes/autokalktagvalasztas.h"
 
@@ -529,10 +530,9 @@ void TAutokalkForm::PldTorlesClick()
 
 void TAutokalkForm::DemoClick()
 {
-    mdPeldanyszamok->DisableControls();
+    const TDisableControls tiltas(mdPeldanyszamok);
     for (int pld = 1000; pld <= 11000; pld += 100)
         PeldanyszamFelvetel(pld);
-    mdPeldanyszamok->EnableControls();
 }
 
 int TAutokalkForm::AktPldKod() const
@@ -589,22 +589,22 @@ void TAutokalkForm::StartClick()
         mdEredmeny->SetFiltered(false);
         mdEredmeny->EmptyDataSet();
         const int vissza = mdPeldanyszamok->IsEmpty() ? 0 : mdPeldanyszamok->RecNo();
-        mdPeldanyszamok->DisableControls();
-        mdTagok->DisableControls();
-        for (mdPeldanyszamok->First(); !mdPeldanyszamok->Eof(); mdPeldanyszamok->Next()) {
-            mdMunka->Edit();
-            F(mdMunka, "pld")->SetAsFloat(AktPld());
-            mdMunka->Post();
-            TKalkMotor motor;
-            motor.SetTechkontroller(GyekDataModule::TechKontroller);
-            motor.SetNyomasAlap(GyekDataModule::BruttoNyomas);
-            motor.SetKoteszetAlap(GyekDataModule::BruttoKoteszet);
-            for (mdTagok->First(); !mdTagok->Eof(); mdTagok->Next())
-                if (!CreateTag(&motor))
-                    FLeosztasHiba = true;
+        {
+            const TDisableControls tiltas(mdPeldanyszamok);
+            const TDisableControls tiltas2(mdTagok);
+            for (mdPeldanyszamok->First(); !mdPeldanyszamok->Eof(); mdPeldanyszamok->Next()) {
+                mdMunka->Edit();
+                F(mdMunka, "pld")->SetAsFloat(AktPld());
+                mdMunka->Post();
+                TKalkMotor motor;
+                motor.SetTechkontroller(GyekDataModule::TechKontroller);
+                motor.SetNyomasAlap(GyekDataModule::BruttoNyomas);
+                motor.SetKoteszetAlap(GyekDataModule::BruttoKoteszet);
+                for (mdTagok->First(); !mdTagok->Eof(); mdTagok->Next())
+                    if (!CreateTag(&motor))
+                        FLeosztasHiba = true;
+            }
         }
-        mdTagok->EnableControls();
-        mdPeldanyszamok->EnableControls();
         FBetoltes = false;
         if (vissza > 0)
             mdPeldanyszamok->SetRecNo(vissza);

@@ -3,6 +3,7 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/kxsimpletranstools.h"
 #include "framework/tervixnaplo.h"
+#include "platform/core/restoreguard.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/grid/cxgrid.h"
@@ -77,13 +78,10 @@ void KalklapMegjelenites(TDataSet* Munka)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QStringList hibak;
-    try {
+    {
+        TRestoreGuard vissza([&] { QApplication::restoreOverrideCursor(); });
         hibak = GetGyekData()->PrepareTKtg(Munka);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     for (const QString& h : hibak)
         TervixNaplo::NaplozHiba(h);
     std::unique_ptr<TKalklapForm> f(CreateForm<TKalklapForm>(nullptr));

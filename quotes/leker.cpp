@@ -18,8 +18,10 @@
 #include "framework/tervixutils.h"
 #include "partners/nevek.h"
 #include "partners/tervix_lekerdezes_parameter_kezelo.h"
+#include "platform/core/restoreguard.h"
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
@@ -1215,7 +1217,7 @@ Leker::TLekerKornyezet TLekerForm::Kornyezet(bool AAnyaggal) const
 void TLekerForm::MezokLetrehozasa()
 {
     // The field list is made once, from a run that returns no rows.
-    qLista->DisableControls();
+    const TDisableControls tiltas(qLista);
     qLista->AddAllFields();
     for (const Leker::TCimke& c : Leker::MezoCimkek)
         if (TField* f = qLista->FindField(QLatin1String(c.Mezo)))
@@ -1248,7 +1250,6 @@ void TLekerForm::MezokLetrehozasa()
         qLista->AddCalcField(QLatin1String(n), TWideStringField::Create, 30);
     const TNyomdaProfil profil = *FProfil;
     qLista->OnCalcFields = [profil](TDataSet* d) { Leker::SzamitottMezok(d, profil); };
-    qLista->EnableControls();
 }
 
 void TLekerForm::SetSQL(bool AAnyaggal)
@@ -1508,42 +1509,41 @@ int UjTagLetrehozas(int Munkakod, int Techkod, int Partnerkod, bool TermekAutoKt
     TTervixQuery* tag = TagQuery();
     TTervixQuery* gep = GepQuery();
     TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
-    try {
-        TervixUtils::DataSetFrissites(tag);
-        tag->Append();
-        Mezo(tag, "munka")->SetAsInteger(Munkakod);
-        Mezo(tag, "techkod")->SetAsInteger(Techkod);
-        TervixQuery::ReopenByParam(gep, QStringLiteral("techkod"), Techkod == 15 ? 1 : Techkod, true);
-        const bool vanGep = !gep->IsEmpty();
-        if (vanGep)
-            Mezo(tag, "gep")->SetAsInteger(Mezo(gep, "kod")->AsInteger());
-        if (vanGep && Tekercses(Techkod)) {
-            Mezo(tag, "palyakoz")->SetAsFloat(Mezo(gep, "palyakoz")->AsFloat());
-            Mezo(tag, "futo")->SetAsFloat(Mezo(gep, "mfent")->AsFloat());
-        }
-        if (vanGep && Techkod == 1)
-            Mezo(tag, "sw")->SetAsBoolean(Mezo(gep, "sw")->AsBoolean());
-        // 27 takes the info defaults only inside the info editor
-        if (Techkod != 27)
-            TagBeagyazas::UjTagAlap(Techkod, tag, Partnerkod);
-        if (PartnerTekNyomos(Techkod))
-            GetGyekData()->SetPartnerTekNyom(tag, Partnerkod);
-        const int kod = Mezo(tag, "kod")->AsInteger();
-        tag->Post();
-        // The cost rows refer to the part, so they follow its row.
-        TGyekData* gyek = GetGyekData();
-        gyek->AddTagAutoKtg(kod);
-        if (TermekAutoKtg)
-            gyek->AddTagMunkaAutoKtg(kod, true, QStringLiteral("tagktg"));
-        tr.Commit();
-        tag->Close();
-        return kod;
-    } catch (...) {
+    TRestoreGuard bezaras([tag] {
         if (tag->State() == dsInsert || tag->State() == dsEdit)
             tag->Cancel();
         tag->Close();
-        throw;
+    });
+    TervixUtils::DataSetFrissites(tag);
+    tag->Append();
+    Mezo(tag, "munka")->SetAsInteger(Munkakod);
+    Mezo(tag, "techkod")->SetAsInteger(Techkod);
+    TervixQuery::ReopenByParam(gep, QStringLiteral("techkod"), Techkod == 15 ? 1 : Techkod, true);
+    const bool vanGep = !gep->IsEmpty();
+    if (vanGep)
+        Mezo(tag, "gep")->SetAsInteger(Mezo(gep, "kod")->AsInteger());
+    if (vanGep && Tekercses(Techkod)) {
+        Mezo(tag, "palyakoz")->SetAsFloat(Mezo(gep, "palyakoz")->AsFloat());
+        Mezo(tag, "futo")->SetAsFloat(Mezo(gep, "mfent")->AsFloat());
     }
+    if (vanGep && Techkod == 1)
+        Mezo(tag, "sw")->SetAsBoolean(Mezo(gep, "sw")->AsBoolean());
+    // 27 takes the info defaults only inside the info editor
+    if (Techkod != 27)
+        TagBeagyazas::UjTagAlap(Techkod, tag, Partnerkod);
+    if (PartnerTekNyomos(Techkod))
+        GetGyekData()->SetPartnerTekNyom(tag, Partnerkod);
+    const int kod = Mezo(tag, "kod")->AsInteger();
+    tag->Post();
+    // The cost rows refer to the part, so they follow its row.
+    TGyekData* gyek = GetGyekData();
+    gyek->AddTagAutoKtg(kod);
+    if (TermekAutoKtg)
+        gyek->AddTagMunkaAutoKtg(kod, true, QStringLiteral("tagktg"));
+    tr.Commit();
+    bezaras.Dismiss();
+    tag->Close();
+    return kod;
 }
 
 void TagTechFormKezeloHozzaadas(int Techkod, TTagTechFormKezelok& Kezelok, TDataSet* MunkaQuery, bool Taskaban,

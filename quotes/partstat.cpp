@@ -9,6 +9,7 @@
 #include "platform/core/datetime.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/guitools.h"
@@ -404,14 +405,15 @@ void TPartStatForm::NyitottSzamlak()
     }
     double lejart = 0;
     const QDate ma = QDate::currentDate();
-    qNyitott->DisableControls();
-    for (qNyitott->First(); !qNyitott->Eof(); qNyitott->Next()) {
-        TField* f = qNyitott->FieldByName(QStringLiteral("fizetes"));
-        if (!f->IsNull() && f->AsDateTime() < QDateToDateTime(ma))
-            lejart += qNyitott->FieldByName(QStringLiteral("tartozas"))->AsFloat();
+    {
+        const TDisableControls tiltas(qNyitott);
+        for (qNyitott->First(); !qNyitott->Eof(); qNyitott->Next()) {
+            TField* f = qNyitott->FieldByName(QStringLiteral("fizetes"));
+            if (!f->IsNull() && f->AsDateTime() < QDateToDateTime(ma))
+                lejart += qNyitott->FieldByName(QStringLiteral("tartozas"))->AsFloat();
+        }
+        qNyitott->First();
     }
-    qNyitott->First();
-    qNyitott->EnableControls();
     Mezo("edLejart")->setText(TervixUtils::EzresTagoltEgesz(lejart));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/codepage.h"
 #include "framework/kxcdstools.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -206,12 +207,11 @@ void TrtfsablonForm::ImportalasClick()
         return;
     if (qSablon->State() == dsBrowse)
         qSablon->Edit();
-    try {
+    {
+        TRestoreGuard vissza([&] { qSablon->Cancel(); });
         qSablon->FieldByName(L("rtf"))->SetAsString(Rtfsablon::RtfFajlBetoltes(d.FileName));
         qSablon->Post();
-    } catch (...) {
-        qSablon->Cancel();
-        throw;
+        vissza.Dismiss();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "quotes/tvxconajanlatkeres.h"
 
+#include "platform/db/disablecontrols.h"
 #include "quotes/ajanlathivasok.h"
 #include "quotes/tvxconajanlattagok.h"
 
@@ -156,12 +157,13 @@ bool TTvxConAjanlatkeresForm::Megnyitas(int Kod)
     htmlLevel->setHtml(TervixLevel::HTMLLevelSzoveg(QStringLiteral("tvxcon_ajanlat"), Kod));
     TervixQuery::ReopenByParam(qTetelek, QStringLiteral("kod"), Kod, true);
     FEgyszeruislehet = true;
-    qTetelek->DisableControls();
-    for (qTetelek->First(); !qTetelek->Eof(); qTetelek->Next())
-        if (F(qTetelek, "tagdb")->AsInteger() > 1)
-            FEgyszeruislehet = false;
-    qTetelek->First();
-    qTetelek->EnableControls();
+    {
+        const TDisableControls tiltas(qTetelek);
+        for (qTetelek->First(); !qTetelek->Eof(); qTetelek->Next())
+            if (F(qTetelek, "tagdb")->AsInteger() > 1)
+                FEgyszeruislehet = false;
+        qTetelek->First();
+    }
     VerzioNyitas();
     if (FEgyszeruislehet && TNyomdaProfil::Aktualis().TvxConEgyszeruJelzes())
         TervixShowMessage(L("Info lehet"));
@@ -323,11 +325,13 @@ void TTvxConAjanlatkeresForm::UjVerzioClick()
     const QString memo = F(qTetelek, "qckf_memo")->AsString();
     const bool lpld = F(qTetelek, "qckf_lpld")->AsBoolean(), lmeret = F(qTetelek, "qckf_lmeret")->AsBoolean(),
                lkoteszet = F(qTetelek, "qckf_lkoteszet")->AsBoolean(), ltag = F(qTetelek, "qckf_ltag")->AsBoolean();
-    qTetelek->DisableControls();
-    qTetelek->Prior();
-    const int elozo = F(qTetelek, "qckf_munka")->AsInteger();
-    qTetelek->Next();
-    qTetelek->EnableControls();
+    int elozo = 0;
+    {
+        const TDisableControls tiltas(qTetelek);
+        qTetelek->Prior();
+        elozo = F(qTetelek, "qckf_munka")->AsInteger();
+        qTetelek->Next();
+    }
     if (elozo <= 0) {
         TervixErrorMessage(L("Az előzőről még nem készült kalkuláció!"));
         return;

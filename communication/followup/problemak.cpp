@@ -15,6 +15,7 @@
 #include "framework/tervixutils.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/editors.h"
@@ -51,25 +52,25 @@ QString Hibaszoveg(const std::exception& e)
 // The data set's controls off for a scan; the current row by key back after.
 class TSorMegorzes {
 public:
-    TSorMegorzes(TDataSet* DataSet, const QString& Kulcs) : FDataSet(DataSet), FKulcs(Kulcs)
+    TSorMegorzes(TDataSet* DataSet, const QString& Kulcs)
+        : FTiltas(DataSet),
+          FVissza({DataSet, Kulcs, DataSet->IsEmpty() ? QVariant() : DataSet->FieldByName(Kulcs)->AsVariant()})
     {
-        FDataSet->DisableControls();
-        if (!FDataSet->IsEmpty())
-            FErtek = FDataSet->FieldByName(Kulcs)->AsVariant();
     }
-    ~TSorMegorzes()
-    {
-        if (FErtek.isValid() && FDataSet->Active())
-            FDataSet->Locate(FKulcs, FErtek);
-        FDataSet->EnableControls();
-    }
-    TSorMegorzes(const TSorMegorzes&) = delete;
-    TSorMegorzes& operator=(const TSorMegorzes&) = delete;
 
 private:
-    TDataSet* FDataSet;
-    QString FKulcs;
-    QVariant FErtek;
+    struct TVissza {
+        TDataSet* DataSet;
+        QString Kulcs;
+        QVariant Ertek;
+        void operator()() const
+        {
+            if (Ertek.isValid() && DataSet->Active())
+                DataSet->Locate(Kulcs, Ertek);
+        }
+    };
+    TDisableControls FTiltas;  // enabled after the row is back
+    TRestoreGuard<TVissza> FVissza;
 };
 
 }  // namespace

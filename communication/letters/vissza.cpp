@@ -13,6 +13,7 @@
 #include "framework/tervixutils.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
@@ -959,11 +960,7 @@ void TVisszaForm::cxButton3Click()
 {
     if (!frmTervixMsgDialog::TervixQuestion(QStringLiteral("Valóban felülírja a meglévő tagokat?")))
         return;
-    Levelal->DisableControls();
-    struct TEnable {
-        TDataSet* d;
-        ~TEnable() { d->EnableControls(); }
-    } enable{Levelal};
+    const TDisableControls tiltas(Levelal);
     Levelal->EmptyDataSet();
     std::unique_ptr<TTervixQuery> tag(
         CreateTervixQuery(nullptr, QStringLiteral("select * from tag where munka = :munka order by kod")));

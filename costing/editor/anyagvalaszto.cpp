@@ -2,6 +2,7 @@
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "platform/core/restoreguard.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
@@ -176,13 +177,10 @@ void TAnyagValaszto::KeziValtozas(int Vedelem)
 void TAnyagValaszto::MasolasKozben(const std::function<void()>& Irasok)
 {
     ++FMasolas;
-    try {
+    {
+        TRestoreGuard vissza([&] { --FMasolas; });
         Irasok();
-    } catch (...) {
-        --FMasolas;
-        throw;
     }
-    --FMasolas;
 }
 
 void TAnyagValaszto::Masolas()

@@ -91,6 +91,7 @@ int MeretAtvitel(int Munka, TMeret Meret, double Regi, double Uj)
         return 0;
     const QString o = MeretOszlop(Meret);
     return Kapcsolat()->ExecSQL(
+        // sql-from-code: the size column from MeretOszlop
         QStringLiteral("update tag set %1=$1 where munka=$2 and %1=$3").arg(o), {Uj, Munka, Regi});
 }
 

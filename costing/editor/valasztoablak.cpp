@@ -3,6 +3,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "costing/editor/setpapir.h"
+#include "platform/core/restoreguard.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
@@ -63,13 +64,14 @@ TModalResult TValasztoAblakAlap::Valasztas(TDataSet* ATag)
     Megjelenites();
     FValaszto->MozgasMasol = true;
     TModalResult r = mrCancel;
-    try {
+    {
+        TRestoreGuard vissza([&] {
+            FValaszto->MozgasMasol = false;
+            Bezaras();
+            dsTag->SetDataSet(nullptr);
+        });
         r = ShowModal();
-    } catch (...) {
-        FValaszto->MozgasMasol = false;
-        Bezaras();
-        dsTag->SetDataSet(nullptr);
-        throw;
+        vissza.Dismiss();
     }
     FValaszto->MozgasMasol = false;
     Bezaras();

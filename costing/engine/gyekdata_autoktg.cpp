@@ -42,6 +42,7 @@ void AutoKtgMasolas(TGyekData* Gyek, const QString& Kivalasztas, const QString& 
 {
     std::unique_ptr<TTervixQuery> ktg(CreateTervixQuery(nullptr, Kivalasztas));
     std::unique_ptr<TTervixQuery> cel(
+        // sql-from-code: a cost table name of the callers
         CreateTervixQuery(nullptr, QStringLiteral("select * from %1 where 1=0").arg(aTablaNev), true,
                           QStringLiteral("id"), aTablaNev + QStringLiteral("_id_seq")));
     QStringList figyelmeztetesek;

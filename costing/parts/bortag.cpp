@@ -28,8 +28,10 @@ namespace {
 
 TTervixQuery* GepLista(QObject* Owner, int TechKod)
 {
-    return CreateTervixQuery(
-        Owner, QStringLiteral("select * from gep where techkod=%1 and aktiv order by kod").arg(TechKod));
+    TTervixQuery* q =
+        CreateTervixQuery(Owner, QStringLiteral("select * from gep where techkod = :techkod and aktiv order by kod"));
+    q->ParamByName(QStringLiteral("techkod"))->SetAsInteger(TechKod);
+    return q;
 }
 
 void Lista(TcxDBLookupComboBox* Combo, TDataSource* Gepek)

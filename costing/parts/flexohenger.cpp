@@ -8,6 +8,7 @@
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 #include "platform/editors/editors.h"
@@ -194,7 +195,7 @@ void TFlexoHengerForm::Frissites()
         s.Megjegyzes = qHengerek->FieldByName(L("megjegyzes"))->AsString();
         hengerek << s;
     }
-    mdHengerek->DisableControls();
+    const TDisableControls tiltas(mdHengerek);
     mdHengerek->EmptyDataSet();
     for (const THengerSor& s : Sorok(hengerek, FMeretX, NincsGapMod(), edMinGap->Value())) {
         mdHengerek->Append();
@@ -209,7 +210,6 @@ void TFlexoHengerForm::Frissites()
         mdHengerek->Post();
     }
     mdHengerek->First();
-    mdHengerek->EnableControls();
 }
 
 void TFlexoHengerForm::SzerszamokClick()

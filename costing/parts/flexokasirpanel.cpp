@@ -4,6 +4,7 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
@@ -36,11 +37,10 @@ double TarsitottMikron(TDataSet* Retegek)
         return 0;
     double osszeg = 0;
     const int akt = Retegek->RecNo();
-    Retegek->DisableControls();
+    const TDisableControls tiltas(Retegek);
     for (Retegek->First(); !Retegek->Eof(); Retegek->Next())
         osszeg += Retegek->FieldByName(L("volumen"))->AsFloat();
     Retegek->SetRecNo(akt);
-    Retegek->EnableControls();
     return osszeg;
 }
 

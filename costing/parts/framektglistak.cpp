@@ -9,6 +9,7 @@
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
@@ -254,21 +255,22 @@ void TKtgListaFrame::CreateKtgLista(int Techkod)
 {
     std::vector<TKtgFaElem> fa = KtgListaAdatok::KtgFaElemek(FFilter.isEmpty() ? F("tag") : FFilter, Techkod);
     FFa = std::move(fa);
-    FFaData->DisableControls();
-    FFaData->EmptyDataSet();
-    for (size_t i = 0; i < FFa.size(); ++i) {
-        const TKtgFaElem& e = FFa[i];
-        FFaData->Append();
-        FFaData->FieldByName(F("id"))->SetAsInteger(int(i));
-        if (e.Szulo >= 0)
-            FFaData->FieldByName(F("szulo"))->SetAsInteger(e.Szulo);
-        FFaData->FieldByName(F("kod"))->SetAsInteger(e.Kod);
-        FFaData->FieldByName(F("nev"))->SetAsString(e.Nev);
-        FFaData->FieldByName(F("hint"))->SetAsString(e.Hint);
-        FFaData->FieldByName(F("sablon"))->SetAsBoolean(e.Sablon);
-        FFaData->Post();
+    {
+        const TDisableControls tiltas(FFaData);
+        FFaData->EmptyDataSet();
+        for (size_t i = 0; i < FFa.size(); ++i) {
+            const TKtgFaElem& e = FFa[i];
+            FFaData->Append();
+            FFaData->FieldByName(F("id"))->SetAsInteger(int(i));
+            if (e.Szulo >= 0)
+                FFaData->FieldByName(F("szulo"))->SetAsInteger(e.Szulo);
+            FFaData->FieldByName(F("kod"))->SetAsInteger(e.Kod);
+            FFaData->FieldByName(F("nev"))->SetAsString(e.Nev);
+            FFaData->FieldByName(F("hint"))->SetAsString(e.Hint);
+            FFaData->FieldByName(F("sablon"))->SetAsBoolean(e.Sablon);
+            FFaData->Post();
+        }
     }
-    FFaData->EnableControls();
     tlKtg->FullRefresh();
     if (auto* v = tlKtg->findChild<QTreeView*>())
         for (int i = 0; i < tlKtg->ColumnCount(); ++i)

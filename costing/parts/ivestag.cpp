@@ -249,6 +249,7 @@ QStringList ErtekLista(const QString& Mezo)
         l = {QStringLiteral("fényes lakk"), QStringLiteral("matt lakk"), QStringLiteral("fényes fólia"),
              QStringLiteral("matt fólia")};
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        // sql-from-code: the column, checked against the list above
         nullptr, QStringLiteral("select distinct %1 as ertek from tag where coalesce(%1, '') <> '' order by 1").arg(Mezo)));
     q->Open();
     for (; !q->Eof(); q->Next()) {

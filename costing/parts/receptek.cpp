@@ -5,6 +5,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -33,6 +34,7 @@ bool AktivValtas(const QString& Tabla, const QString& Elotag, const QString& Kul
         "%2_x_del_user = case when %2_x_aktiv then $1 else %2_x_del_user end, "
         "%2_x_del_date = case when %2_x_aktiv then localtimestamp else %2_x_del_date end "
         "where %3 = $2 returning %2_x_aktiv")
+        // sql-from-code: table, prefix and key of the recipe tables
         .arg(Tabla, Elotag, Kulcs);
     return Kapcsolat()->QueryValue(sql, {TervixCommonTools::AktUserKod, Kod}).toBool();
 }
@@ -109,6 +111,7 @@ int ReceptMasolas(int RecKod)
             o = QStringLiteral("coalesce(rec_nev, '') || '*'");
     const QVariant uj = Kapcsolat()->QueryValue(
         QStringLiteral("insert into receptek (%1) select %2 from receptek where rec_kod = $1 returning rec_kod")
+            // sql-from-code: column names read from the catalogue, quoted
             .arg(oszlopok, valaszt.join(QStringLiteral(", "))),
         {RecKod});
     const int ujKod = uj.toInt();
@@ -164,11 +167,10 @@ void Mentes(TDataSet* d)
 // Reopens the list and returns to the row by its key.
 void Ujranyitas(TDataSet* d, const QString& Kulcs, int Kod)
 {
-    d->DisableControls();
+    const TDisableControls tiltas(d);
     d->Close();
     d->Open();
     d->Locate(Kulcs, Kod);
-    d->EnableControls();
 }
 
 int Kod(TDataSet* d, const char* Mezo)

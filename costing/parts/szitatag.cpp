@@ -4,6 +4,7 @@
 
 #include "costing/engine/kalkszamok.h"
 #include "platform/db/dataset.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 
 #include <algorithm>
@@ -21,12 +22,13 @@ QString OkEllenorzes(TDataSet* t) { return DigitTag::OkEllenorzes(t); }
 void SzinekOsszegzese(TDataSet* t, TDataSet* s)
 {
     int szin1 = 0, szin2 = 0;
-    s->DisableControls();
-    for (s->First(); !s->Eof(); s->Next()) {
-        szin1 += KalkSzamok::I(s, L("szin1"));
-        szin2 += KalkSzamok::I(s, L("szin2"));
+    {
+        const TDisableControls tiltas(s);
+        for (s->First(); !s->Eof(); s->Next()) {
+            szin1 += KalkSzamok::I(s, L("szin1"));
+            szin2 += KalkSzamok::I(s, L("szin2"));
+        }
     }
-    s->EnableControls();
     t->FieldByName(L("szin1"))->SetAsInteger(szin1);
     t->FieldByName(L("szin2"))->SetAsInteger(szin2);
 }

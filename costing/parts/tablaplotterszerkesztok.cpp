@@ -83,6 +83,7 @@ void ElsoKategoriak(TDataSet* t)
     const int gep = t->FieldByName(L("gep"))->AsInteger();
     for (const char* tabla : {"gepnorma", "festekkateg"}) {
         const QVariant kod =
+            // sql-from-code: the table names of the loop
             DefaultPgConnection()->QueryValue(L("select (select min(kod) from %1 where gep=$1)").arg(L(tabla)), {gep});
         if (!kod.isNull())
             t->FieldByName(L(tabla))->SetAsInteger(kod.toInt());

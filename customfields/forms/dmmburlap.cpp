@@ -154,6 +154,7 @@ namespace {
 void EgySorMegnyitas(TTervixQuery* aQuery, const QString& aTabla, int aKod, const QString& aHiba)
 {
     aQuery->Close();
+    // sql-from-code: a form table name of the callers
     aQuery->SetSQLText(QStringLiteral("select * from %1 where kod = :kod").arg(aTabla));
     aQuery->ParamByName(QStringLiteral("kod"))->SetAsInteger(aKod);
     aQuery->Open();

@@ -12,6 +12,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
@@ -105,24 +106,25 @@ void Tfrm_BMUrlap_Mezok::SetUrlapTipus(int aKod)
 void Tfrm_BMUrlap_Mezok::Frissites(int aKod)
 {
     const int elozo = AktualisKod();
-    ql->DisableControls();
-    ql->Close();
-    ql->ParamByName(QStringLiteral("t"))->SetAsInteger(FUrlapTipus_Kod);
-    if (!ql->FindField(QStringLiteral("c_tipus_nev"))) {
-        ql->AddAllFields();
-        ql->AddCalcField(QStringLiteral("c_tipus_nev"), DefaultFieldClass(ftString), 100);
-        ql->OnCalcFields = [this](TDataSet* ds) {
-            ds->FieldByName(QStringLiteral("c_tipus_nev"))
-                ->SetAsString(MBUrlapMezoTipusNev(ds->FieldByName(QStringLiteral("mezo_tipus"))->AsString()));
-        };
+    {
+        const TDisableControls tiltas(ql);
+        ql->Close();
+        ql->ParamByName(QStringLiteral("t"))->SetAsInteger(FUrlapTipus_Kod);
+        if (!ql->FindField(QStringLiteral("c_tipus_nev"))) {
+            ql->AddAllFields();
+            ql->AddCalcField(QStringLiteral("c_tipus_nev"), DefaultFieldClass(ftString), 100);
+            ql->OnCalcFields = [this](TDataSet* ds) {
+                ds->FieldByName(QStringLiteral("c_tipus_nev"))
+                    ->SetAsString(MBUrlapMezoTipusNev(ds->FieldByName(QStringLiteral("mezo_tipus"))->AsString()));
+            };
+        }
+        ql->Open();
+        for (int i = 0; i < ql->Fields().Count(); ++i) {
+            if (auto* b = qobject_cast<TBooleanField*>(ql->Fields()[i]))
+                b->SetDisplayValues(QStringLiteral("igen;nem"));
+        }
+        ListaKulcsMegtartasa(ql, elozo, aKod);
     }
-    ql->Open();
-    for (int i = 0; i < ql->Fields().Count(); ++i) {
-        if (auto* b = qobject_cast<TBooleanField*>(ql->Fields()[i]))
-            b->SetDisplayValues(QStringLiteral("igen;nem"));
-    }
-    ListaKulcsMegtartasa(ql, elozo, aKod);
-    ql->EnableControls();
     ListaMozgas();
 }
 

@@ -11,6 +11,7 @@
 #include "framework/tervixuserdata.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/dropdownedits.h"
@@ -78,6 +79,7 @@ int SorMasolas(const QString& aTabla, int aKod, const QString& aFelulirasok, con
         nullptr, QStringLiteral("insert into %1 select (jsonb_populate_record(null::%1, to_jsonb(t) - 'kod' || "
                                 "jsonb_build_object('kod', nextval(pg_get_serial_sequence('%1', 'kod'))%2))).* "
                                 "from %1 t where t.kod = :regi returning kod")
+                     // sql-from-code: a form table name and its column list, values bound
                      .arg(aTabla, aFelulirasok)));
     q->ParamByName(QStringLiteral("regi"))->SetAsInteger(aKod);
     for (int i = 0; i < aNevek.size(); ++i)
@@ -226,17 +228,18 @@ void Tfrm_BMUrlap_Urlap::ListaFrissites(int aKod)
     if (cb_kapcsolodo->isChecked())
         sql += QStringLiteral(" and t.entitas_tipus_kod = :entitas ");
     sql += QStringLiteral(" order by t.sorrend, t.nev");
-    ql->DisableControls();
-    ql->Close();
-    ql->SetSQLText(sql);
-    if (cb_kapcsolodo->isChecked()) {
-        const QVariant v = lc_kapcsolodo->EditValue();
-        ql->ParamByName(QStringLiteral("entitas"))->SetAsInteger(v.isValid() && !v.isNull() ? v.toInt() : 0);
+    {
+        const TDisableControls tiltas(ql);
+        ql->Close();
+        ql->SetSQLText(sql);
+        if (cb_kapcsolodo->isChecked()) {
+            const QVariant v = lc_kapcsolodo->EditValue();
+            ql->ParamByName(QStringLiteral("entitas"))->SetAsInteger(v.isValid() && !v.isNull() ? v.toInt() : 0);
+        }
+        ql->Open();
+        if (regi >= 0)
+            ql->Locate(QStringLiteral("kod"), regi);
     }
-    ql->Open();
-    if (regi >= 0)
-        ql->Locate(QStringLiteral("kod"), regi);
-    ql->EnableControls();
     JogokFrissites();
 }
 

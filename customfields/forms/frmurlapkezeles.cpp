@@ -11,6 +11,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/restoreguard.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
@@ -47,6 +48,7 @@ QString TipusokSQL()
         "where t.aktiv and t.entitas_tipus_kod = :tipuskod and (t.mindenki_olvashatja or t.mindenki_irhatja or "
         ":admin or exists (select 1 from mbur_urlaptipus_jogok j where j.urlaptipus_kod = t.kod and (%1))) "
         "order by teruletnev, t.sorrend, t.nev");
+    // sql-from-code: the rights condition above
     return sql.arg(QString::fromLatin1(JogEgyezes));
 }
 
@@ -55,6 +57,7 @@ QString JogSQL(const QString& aMindenki, int aJog)
     return QStringLiteral("select t.kod from mbur_urlaptipus t where t.entitas_tipus_kod = :tipuskod and (%1:admin or "
                           "exists (select 1 from mbur_urlaptipus_jogok j where j.urlaptipus_kod = t.kod and "
                           "j.jog_tipus = %2 and (%3)))")
+        // sql-from-code: condition, right type and rights condition of the callers
         .arg(aMindenki)
         .arg(aJog)
         .arg(QString::fromLatin1(JogEgyezes));
@@ -307,15 +310,16 @@ void Tfrm_Urlapkezeles::LoadEntitas(int AEntitaskod, bool aTaska_Frissites)
 void Tfrm_Urlapkezeles::TipusokFrissites()
 {
     const int regi = AktualisTipus();
-    qUrlaptipusok->DisableControls();
-    qUrlaptipusok->Close();
-    qUrlaptipusok->ParamByName(QStringLiteral("taska"))->SetAsInteger(FEntitas_Kod);
-    qUrlaptipusok->SetFilter(FTipusSzuro > 0 ? QStringLiteral("kod=%1").arg(FTipusSzuro) : QString());
-    qUrlaptipusok->SetFiltered(FTipusSzuro > 0 || FSzures);
-    qUrlaptipusok->Open();
-    if (regi >= 0)
-        qUrlaptipusok->Locate(QStringLiteral("kod"), regi);
-    qUrlaptipusok->EnableControls();
+    {
+        const TDisableControls tiltas(qUrlaptipusok);
+        qUrlaptipusok->Close();
+        qUrlaptipusok->ParamByName(QStringLiteral("taska"))->SetAsInteger(FEntitas_Kod);
+        qUrlaptipusok->SetFilter(FTipusSzuro > 0 ? QStringLiteral("kod=%1").arg(FTipusSzuro) : QString());
+        qUrlaptipusok->SetFiltered(FTipusSzuro > 0 || FSzures);
+        qUrlaptipusok->Open();
+        if (regi >= 0)
+            qUrlaptipusok->Locate(QStringLiteral("kod"), regi);
+    }
     TipusValtas();
     dxLayoutControl1->Root()->SetVisible(!qUrlaptipusok->IsEmpty());
 }
@@ -348,15 +352,16 @@ void Tfrm_Urlapkezeles::TipusValtas()
 
 void Tfrm_Urlapkezeles::UrlapokFrissites(int aKod)
 {
-    q_urlapok->DisableControls();
-    q_urlapok->Close();
-    q_urlapok->ParamByName(QStringLiteral("tipuskod"))->SetAsInteger(AktualisTipus());
-    q_urlapok->ParamByName(QStringLiteral("Entitas_Kod"))->SetAsInteger(FEntitas_Kod);
-    q_urlapok->ParamByName(QStringLiteral("mind"))->SetAsBoolean(cb_inaktiv_is->isChecked());
-    q_urlapok->Open();
-    if (aKod >= 0)
-        q_urlapok->Locate(QStringLiteral("kod"), aKod);
-    q_urlapok->EnableControls();
+    {
+        const TDisableControls tiltas(q_urlapok);
+        q_urlapok->Close();
+        q_urlapok->ParamByName(QStringLiteral("tipuskod"))->SetAsInteger(AktualisTipus());
+        q_urlapok->ParamByName(QStringLiteral("Entitas_Kod"))->SetAsInteger(FEntitas_Kod);
+        q_urlapok->ParamByName(QStringLiteral("mind"))->SetAsBoolean(cb_inaktiv_is->isChecked());
+        q_urlapok->Open();
+        if (aKod >= 0)
+            q_urlapok->Locate(QStringLiteral("kod"), aKod);
+    }
     if (aKod >= 0)
         UrlapValtas();
 }

@@ -3,6 +3,7 @@
 #include "platform/core/datetime.h"
 #include "platform/core/fmtbcd.h"
 #include "platform/core/variants.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/internal/dbintern.h"
 
 #include <QBuffer>
@@ -1066,21 +1067,15 @@ void TClientDataSet::CopyDataSet(TDataSet* source, bool copyStructure)
     std::vector<TField*> from(FStructure.size(), nullptr);
     for (size_t c = 0; c < FStructure.size(); ++c)
         from[c] = source->FindField(FStructure[c].Name);
-    source->DisableControls();
-    struct Restore {
-        TDataSet* ds;
-        TBookmark bm;
-        ~Restore()
-        {
-            try {
-                if (ds->BookmarkValid(bm))
-                    ds->GotoBookmark(bm);
-            } catch (...) {
-                // The destructor never raises: a lost position is left.
-            }
-            ds->EnableControls();
+    const TDisableControls disabled(source);
+    TRestoreGuard restore([source, bm = source->GetBookmark()] {
+        try {
+            if (source->BookmarkValid(bm))
+                source->GotoBookmark(bm);
+        } catch (...) {
+            // A lost position is left: the copy itself succeeded.
         }
-    } restore{source, source->GetBookmark()};
+    });
     source->First();
     while (!source->Eof()) {
         std::vector<QVariant> row(FStructure.size());

@@ -4,6 +4,7 @@
 #include "platform/db/internal/pgintern.h"
 #include "platform/db/pgconnection.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
@@ -13,6 +14,7 @@ namespace {
 
 struct TState {
     std::vector<std::function<void()>> Work;
+    std::vector<std::function<void()>> Undo;
     std::function<void(const QString&)> OnError;
     std::function<void(const QString&)> Hook;
 };
@@ -49,6 +51,13 @@ void RunAll(std::vector<std::function<void()>>& work, const std::function<void(c
     }
 }
 
+// Rollback work runs last queued first, outside the lock.
+void RunUndo(std::vector<std::function<void()>>& undo, const std::function<void(const QString&)>& onError)
+{
+    std::reverse(undo.begin(), undo.end());
+    RunAll(undo, onError);
+}
+
 }  // namespace
 
 void RunAfterCommit(TPgConnection* Connection, std::function<void()> Work)
@@ -69,6 +78,14 @@ void RunAfterCommit(TPgConnection* Connection, std::function<void()> Work)
     std::vector<std::function<void()>> one;
     one.push_back(std::move(Work));
     RunAll(one, onError);
+}
+
+void RunAfterRollback(TPgConnection* Connection, std::function<void()> Work)
+{
+    if (!Work || !Connection || !Connection->InTransaction())
+        return;
+    std::lock_guard<std::mutex> guard(StatesLock);
+    States[Connection].Undo.push_back(std::move(Work));
 }
 
 void SetAfterCommitErrorHandler(TPgConnection* Connection, std::function<void(const QString& Message)> Handler)
@@ -101,41 +118,56 @@ void AfterRequest(TPgConnection* connection, bool stillInside, const char* comma
 {
     if (stillInside)
         return;
-    std::vector<std::function<void()>> work;
+    std::vector<std::function<void()>> work, undo;
     std::function<void(const QString&)> onError;
     {
         std::lock_guard<std::mutex> guard(StatesLock);
         TState* state = Find(connection);
-        if (!state || state->Work.empty())
+        if (!state || (state->Work.empty() && state->Undo.empty()))
             return;
         work.swap(state->Work);
+        undo.swap(state->Undo);
         onError = state->OnError;
     }
     // A COMMIT of a failed transaction answers ROLLBACK.
     if (command && std::strcmp(command, "COMMIT") == 0)
         RunAll(work, onError);
+    else
+        RunUndo(undo, onError);
 }
 
 void DropAfterCommit(TPgConnection* connection)
 {
-    std::lock_guard<std::mutex> guard(StatesLock);
-    if (TState* state = Find(connection))
-        state->Work.clear();
+    // The transaction is lost with the connection: it rolled back.
+    DropAfterCommitFrom(connection, TAfterCommitMark{});
 }
 
-size_t AfterCommitMark(TPgConnection* connection)
+TAfterCommitMark AfterCommitMark(TPgConnection* connection)
 {
     std::lock_guard<std::mutex> guard(StatesLock);
     const TState* state = Find(connection);
-    return state ? state->Work.size() : 0;
+    return state ? TAfterCommitMark{state->Work.size(), state->Undo.size()} : TAfterCommitMark{};
 }
 
-void DropAfterCommitFrom(TPgConnection* connection, size_t mark)
+void DropAfterCommitFrom(TPgConnection* connection, const TAfterCommitMark& mark)
 {
-    std::lock_guard<std::mutex> guard(StatesLock);
-    TState* state = Find(connection);
-    if (state && mark < state->Work.size())
-        state->Work.resize(mark);
+    std::vector<std::function<void()>> undo;
+    std::function<void(const QString&)> onError;
+    {
+        std::lock_guard<std::mutex> guard(StatesLock);
+        TState* state = Find(connection);
+        if (!state)
+            return;
+        if (mark.Work < state->Work.size())
+            state->Work.resize(mark.Work);
+        if (mark.Undo < state->Undo.size()) {
+            undo.assign(std::make_move_iterator(state->Undo.begin() + mark.Undo),
+                        std::make_move_iterator(state->Undo.end()));
+            state->Undo.resize(mark.Undo);
+        }
+        onError = state->OnError;
+    }
+    RunUndo(undo, onError);
 }
 
 void ForgetConnection(TPgConnection* connection)

@@ -1,5 +1,6 @@
 #include "platform/db/pgtransaction.h"
 
+#include "platform/core/restoreguard.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/internal/pgintern.h"
 
@@ -14,21 +15,21 @@ std::atomic<quint64> SavepointCounter{0};
 // How much after-commit work each savepoint found queued when it began:
 // rolling back to it drops what came after.
 std::mutex MarksLock;
-std::unordered_map<const TPgSavepoint*, size_t> Marks;
+std::unordered_map<const TPgSavepoint*, pgintern::TAfterCommitMark> Marks;
 
-void SetMark(const TPgSavepoint* savepoint, size_t mark)
+void SetMark(const TPgSavepoint* savepoint, const pgintern::TAfterCommitMark& mark)
 {
     std::lock_guard<std::mutex> guard(MarksLock);
     Marks[savepoint] = mark;
 }
 
-size_t TakeMark(const TPgSavepoint* savepoint)
+pgintern::TAfterCommitMark TakeMark(const TPgSavepoint* savepoint)
 {
     std::lock_guard<std::mutex> guard(MarksLock);
     const auto it = Marks.find(savepoint);
     if (it == Marks.end())
-        return size_t(-1);
-    const size_t mark = it->second;
+        return {size_t(-1), size_t(-1)};
+    const pgintern::TAfterCommitMark mark = it->second;
     Marks.erase(it);
     return mark;
 }
@@ -65,6 +66,15 @@ TPgTransaction::TPgTransaction(TPgConnection* connection, TPgTransactionMode mod
     FActive = true;
 }
 
+TPgTransaction::TPgTransaction(TPgTransaction& Outer, TPgNesting How) : FConnection(Outer.FConnection)
+{
+    if (!Outer.FActive || !FConnection || !FConnection->InTransaction())
+        DatabaseError(QStringLiteral("The outer transaction is no longer active"));
+    if (How == TPgNesting::Savepoint)
+        FSavepoint = std::make_unique<TPgSavepoint>(FConnection.data());
+    FActive = true;
+}
+
 TPgTransaction::~TPgTransaction()
 {
     if (!FActive)
@@ -91,19 +101,15 @@ void TPgTransaction::Commit()
     else if (FOwns) {
         if (!Current())
             DatabaseError(QStringLiteral("The transaction was ended elsewhere"));
-        try {
-            FConnection->Commit();
-        } catch (...) {
-            // A COMMIT that never reached the server leaves the transaction
-            // open: end it, so that nothing of it stays behind.
-            if (FConnection && Current()) {
-                try {
-                    FConnection->Rollback();
-                } catch (...) {
-                }
-            }
-            throw;
-        }
+        // A COMMIT that never reached the server leaves the transaction
+        // open: end it, so that nothing of it stays behind. The guard drops
+        // an error of that rollback: the commit's error is the one raised.
+        TRestoreGuard ende([this] {
+            if (FConnection && Current())
+                FConnection->Rollback();
+        });
+        FConnection->Commit();
+        ende.Dismiss();
     }
 }
 
@@ -127,11 +133,10 @@ TPgSavepoint::TPgSavepoint(TPgConnection* connection) : FConnection(Checked(conn
                        QStringLiteral("SAVEPOINT"), true);
     FName = QStringLiteral("tvx_sp_%1").arg(++SavepointCounter);
     SetMark(this, pgintern::AfterCommitMark(connection));
-    try {
+    {
+        TRestoreGuard vissza([&] { TakeMark(this); });
         connection->ExecSQL(QStringLiteral("SAVEPOINT ") + TPgConnection::QuoteIdent(FName));
-    } catch (...) {
-        TakeMark(this);
-        throw;
+        vissza.Dismiss();
     }
     FSerial = connection->TransactionSerial();
     FActive = true;
@@ -164,7 +169,7 @@ void TPgSavepoint::Rollback()
     if (!FActive)
         return;
     FActive = false;
-    const size_t mark = TakeMark(this);
+    const pgintern::TAfterCommitMark mark = TakeMark(this);
     if (!StillInside(FConnection, FSerial))
         return;
     const QString name = TPgConnection::QuoteIdent(FName);

@@ -15,6 +15,12 @@ enum class TPgTransactionMode {
     SavepointIfOpen   // nests in the open one through a savepoint, else begins one
 };
 
+// How a transaction object works inside the transaction of another.
+enum class TPgNesting {
+    Join,       // its work is the outer one's: Commit and Rollback leave it to the outer
+    Savepoint   // nested in a savepoint: Rollback undoes its work alone, Commit releases it
+};
+
 class TPgSavepoint;
 
 // A transaction that rolls back when it goes out of scope uncommitted.
@@ -25,6 +31,8 @@ class TPgSavepoint;
 class TPgTransaction {
 public:
     explicit TPgTransaction(TPgConnection* connection, TPgTransactionMode mode = TPgTransactionMode::New);
+    // Inside the transaction of Outer (raises when Outer is no longer active).
+    TPgTransaction(TPgTransaction& Outer, TPgNesting How);
     ~TPgTransaction();
     TPgTransaction(const TPgTransaction&) = delete;
     TPgTransaction& operator=(const TPgTransaction&) = delete;

@@ -2,6 +2,7 @@
 
 #include "platform/core/exceptions.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/gui/datasetmodel.h"
 #include "platform/gui/dialogs.h"
@@ -398,13 +399,12 @@ QList<TBookmark> TDBGrid::SelectedRows() const
         rows << currentIndex().row();
     std::sort(rows.begin(), rows.end());
     const TBookmark here = ds->GetBookmark();
-    ds->DisableControls();
+    const TDisableControls tiltas(ds);
     for (int r : rows) {
         ds->SetRecNo(RecNoOfRow(r));
         marks << ds->GetBookmark();
     }
     ds->GotoBookmark(here);
-    ds->EnableControls();
     return marks;
 }
 

@@ -70,6 +70,7 @@ void TKliseTorzsForm::TorlesClick()
         return;
     }
     TervixQuery::ExecSQLParams(QStringLiteral("update %1 set %2 = false where %3 = :kod")
+                                   // sql-from-code: table and columns of the register description
                                    .arg(Torzs->UpdatingTable(), FLeiras.AktivMezo, FLeiras.Kulcs),
                                {QStringLiteral("kod")}, {Torzs->FieldByName(FLeiras.Kulcs)->AsInteger()});
     TervixUtils::FrissitesKulcsPozicioval(Torzs, FLeiras.Kulcs);

@@ -11,6 +11,7 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixtaskadata.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/gui/dialogs.h"
 #include "production/press/heidi_edb_adatkinyeres.h"
 #include "production/press/heidi_level1.h"
@@ -358,7 +359,8 @@ void Tfrm_HeidiTaskaFeladas::Feladas(bool Varakozas, bool Gombbol)
     FGenerator = std::make_unique<THeidi_Level_Taska_Generator>();
     FAdat = std::make_unique<THeidi_EDB_AdatGenerator>();
     Engedelyezes(false);
-    try {
+    {
+        TRestoreGuard vissza([&] { Engedelyezes(true); });
         FAdat->Alapertelmezett_Szerepkor = cbSzerepkor1->currentText();
         FAdat->Alapertelmezett_Szerepkor2 = cbSzerepkor2->currentText();
         FAdat->Kiegeszitett_Kontakt_Mezok = false;
@@ -379,9 +381,7 @@ void Tfrm_HeidiTaskaFeladas::Feladas(bool Varakozas, bool Gombbol)
         lblStatusz->setText(QStringLiteral("XML mentése."));
         FGenerator->XML_Mentese();
         FNaploKod = HeidiFeladas::FeladasNaplozasa(HeidiFeladas::KategoriaKlasszikus, szam, FGenerator->Naplo());
-    } catch (...) {
-        Engedelyezes(true);
-        throw;
+        vissza.Dismiss();
     }
     if (Varakozas) {
         FAbort = false;

@@ -4,6 +4,7 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/styles.h"
@@ -224,14 +225,12 @@ QString THeidiLogForm::Hint(int Sor, const QString& Sorozat, double Ertek) const
 {
     try {
         const int vissza = SQL->RecNo();
-        SQL->DisableControls();
+        const TDisableControls tiltas(SQL);
         SQL->First();
         for (int i = 0; i < Sor && !SQL->Eof(); ++i)
             SQL->Next();
-        if (SQL->Eof()) {
-            SQL->EnableControls();
+        if (SQL->Eof())
             return QString();
-        }
         auto m = [this](const char* n) { return SQL->FieldByName(QLatin1String(n))->AsString(); };
         const QString s = Sorozat + QStringLiteral(": ") + SQL->FieldByName(QStringLiteral("idopont"))->DisplayText() + QStringLiteral("; ") + QString::number(Ertek) +
                           QStringLiteral("\r\nTáska: ") + m("jobid") + u' ' + m("cim") + QStringLiteral("\r\nForma: ") +
@@ -240,7 +239,6 @@ QString THeidiLogForm::Hint(int Sor, const QString& Sorozat, double Ertek) const
         SQL->First();
         for (int i = 1; i < vissza && !SQL->Eof(); ++i)
             SQL->Next();
-        SQL->EnableControls();
         return s;
     } catch (const std::exception&) {
         return QString();
@@ -265,29 +263,30 @@ void THeidiLogForm::GrafikonFeltoltes()
     double max = 0;
     int n = 0;
     const int vissza = SQL->RecNo();
-    SQL->DisableControls();
     std::vector<QLineSeries*> vonalak;
-    for (const auto& [mezo, nev] : sorozatok) {
-        auto* s = new QLineSeries();
-        s->setName(QLatin1String(nev));
-        vonalak.push_back(s);
-    }
-    for (SQL->First(); !SQL->Eof(); SQL->Next(), ++n) {
-        for (size_t i = 0; i < vonalak.size(); ++i) {
-            const double v = SQL->FieldByName(QLatin1String(sorozatok[i].first))->AsFloat();
-            vonalak[i]->append(n, v);
-            max = std::max(max, v);
+    {
+        const TDisableControls tiltas(SQL);
+        for (const auto& [mezo, nev] : sorozatok) {
+            auto* s = new QLineSeries();
+            s->setName(QLatin1String(nev));
+            vonalak.push_back(s);
         }
-        // Category labels must differ: a repeated time gets its position.
-        QString cimke = SQL->FieldByName(QStringLiteral("idopont"))->DisplayText();
-        if (x->categoriesLabels().contains(cimke))
-            cimke += QStringLiteral(" (%1)").arg(n + 1);
-        x->append(cimke, n);
+        for (SQL->First(); !SQL->Eof(); SQL->Next(), ++n) {
+            for (size_t i = 0; i < vonalak.size(); ++i) {
+                const double v = SQL->FieldByName(QLatin1String(sorozatok[i].first))->AsFloat();
+                vonalak[i]->append(n, v);
+                max = std::max(max, v);
+            }
+            // Category labels must differ: a repeated time gets its position.
+            QString cimke = SQL->FieldByName(QStringLiteral("idopont"))->DisplayText();
+            if (x->categoriesLabels().contains(cimke))
+                cimke += QStringLiteral(" (%1)").arg(n + 1);
+            x->append(cimke, n);
+        }
+        SQL->First();
+        for (int i = 1; i < vissza && !SQL->Eof(); ++i)
+            SQL->Next();
     }
-    SQL->First();
-    for (int i = 1; i < vissza && !SQL->Eof(); ++i)
-        SQL->Next();
-    SQL->EnableControls();
     for (QLineSeries* s : vonalak) {
         c->addSeries(s);
         QPen toll = s->pen();  // the theme's colour, two pixels wide

@@ -6,6 +6,7 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixtaskadata.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
@@ -274,22 +275,23 @@ void TProgInfoForm::EsemenyekToltese()
     }
     QList<TIdovonalEsemeny> l;
     const int kod = SQL->Eof() ? 0 : SQL->FieldByName(QStringLiteral("kod"))->AsInteger();
-    SQL->DisableControls();
-    for (SQL->First(); !SQL->Eof(); SQL->Next()) {
-        TIdovonalEsemeny e;
-        e.ID = SQL->FieldByName(QStringLiteral("kod"))->AsInteger();
-        e.ResourceID = SQL->FieldByName(FEroforrasMezo)->AsInteger();
-        e.Start = SQL->FieldByName(QStringLiteral("IDOPONT"))->AsDateTime();
-        e.Finish = SQL->FieldByName(QStringLiteral("finish"))->AsDateTime();
-        e.Caption = SQL->FieldByName(FFeliratMezo)->AsString();
-        e.LabelColor = TColor(SQL->FieldByName(QStringLiteral("SZIN"))->AsString().toLongLong());
-        l << e;
+    {
+        const TDisableControls tiltas(SQL);
+        for (SQL->First(); !SQL->Eof(); SQL->Next()) {
+            TIdovonalEsemeny e;
+            e.ID = SQL->FieldByName(QStringLiteral("kod"))->AsInteger();
+            e.ResourceID = SQL->FieldByName(FEroforrasMezo)->AsInteger();
+            e.Start = SQL->FieldByName(QStringLiteral("IDOPONT"))->AsDateTime();
+            e.Finish = SQL->FieldByName(QStringLiteral("finish"))->AsDateTime();
+            e.Caption = SQL->FieldByName(FFeliratMezo)->AsString();
+            e.LabelColor = TColor(SQL->FieldByName(QStringLiteral("SZIN"))->AsString().toLongLong());
+            l << e;
+        }
+        if (kod != 0)
+            SQL->Locate(QStringLiteral("kod"), kod, {});
+        else
+            SQL->First();
     }
-    if (kod != 0)
-        SQL->Locate(QStringLiteral("kod"), kod, {});
-    else
-        SQL->First();
-    SQL->EnableControls();
     Scheduler->SetEsemenyek(l);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/inifile.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/net/credmask.h"
 #include "platform/net/soaptransport.h"
@@ -168,6 +169,7 @@ void TPapyrus_InnerRIO::LogEnvelope(const QString& kind, const QString& methodNa
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             f.write(logged.toUtf8());
     } catch (...) {
+        // The message log is a debugging aid: its errors never stop the call.
     }
     if (kind == QLatin1String("BEFORE"))
         FOwner->FLastSOAPRequestXML = text;
@@ -512,8 +514,8 @@ void RegiBoritekNaplokTorlese(const QString& folder)
 
 void SzallitasiCimLista(TClientDataSet* DataSet)
 {
-    DataSet->DisableControls();
-    try {
+    {
+        const TDisableControls tiltas(DataSet);
         DataSet->Close();
         DataSet->FieldDefs().Clear();
         DataSet->FieldDefs().Add(QStringLiteral("azo"), ftInteger);
@@ -551,11 +553,7 @@ void SzallitasiCimLista(TClientDataSet* DataSet)
             }
         }
         DataSet->First();
-    } catch (...) {
-        DataSet->EnableControls();
-        throw;
     }
-    DataSet->EnableControls();
 }
 
 int AlapSzallitasiCimID()

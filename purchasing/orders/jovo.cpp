@@ -12,6 +12,7 @@
 #include "jobbag/dmtaskapopupmenu.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 #include "platform/db/pgconnection.h"
@@ -286,42 +287,43 @@ void TJovoForm::FillJovoMemData()
 {
     if (TervixCommonTools::IsTekercsesNyomda())
         Szabad_Keszlet_Kiiras();
-    Jovo->DisableControls();
-    Jovo->EmptyDataSet();
-    auto nap = [this](TDateTime d, const char* mezo, double ertek) {
-        const TDateTime datum = std::floor(d);
-        if (!Jovo->Locate(L("datum"), DateTimeToQDateTime(datum).date())) {
-            Jovo->Append();
-            F(Jovo, "datum")->SetAsDateTime(datum);
-            F(Jovo, "rendel")->SetAsFloat(0);
-            F(Jovo, "terhel")->SetAsFloat(0);
-            F(Jovo, "halmozott")->SetAsFloat(0);
-        } else {
+    {
+        const TDisableControls tiltas(Jovo);
+        Jovo->EmptyDataSet();
+        auto nap = [this](TDateTime d, const char* mezo, double ertek) {
+            const TDateTime datum = std::floor(d);
+            if (!Jovo->Locate(L("datum"), DateTimeToQDateTime(datum).date())) {
+                Jovo->Append();
+                F(Jovo, "datum")->SetAsDateTime(datum);
+                F(Jovo, "rendel")->SetAsFloat(0);
+                F(Jovo, "terhel")->SetAsFloat(0);
+                F(Jovo, "halmozott")->SetAsFloat(0);
+            } else {
+                Jovo->Edit();
+            }
+            F(Jovo, mezo)->SetAsFloat(Fl(Jovo, mezo) + ertek);
+            Jovo->Post();
+        };
+        for (SQLRendel->First(); !SQLRendel->Eof(); SQLRendel->Next())
+            nap(F(SQLRendel, "szallitas")->AsDateTime(), "rendel", Fl(SQLRendel, "mennyiseg") - Fl(SQLRendel, "keszdb"));
+        for (SQLTerhel->First(); !SQLTerhel->Eof(); SQLTerhel->Next())
+            nap(F(SQLTerhel, "datum")->AsDateTime(), "terhel", Fl(SQLTerhel, "db") - Fl(SQLTerhel, "dbok"));
+        Jovo->Append();
+        F(Jovo, "datum")->SetAsDateTime(0);
+        F(Jovo, "rendel")->SetAsFloat(0);
+        F(Jovo, "terhel")->SetAsFloat(0);
+        F(Jovo, "halmozott")->SetAsFloat(ACikk->Active() && !ACikk->IsEmpty() ? Fl(ACikk, "raktar") : 0);
+        Jovo->Post();
+        Jovo->First();
+        double halmozott = Fl(Jovo, "halmozott");
+        for (Jovo->Next(); !Jovo->Eof(); Jovo->Next()) {
+            halmozott += Fl(Jovo, "rendel") - Fl(Jovo, "terhel");
             Jovo->Edit();
+            F(Jovo, "halmozott")->SetAsFloat(halmozott);
+            Jovo->Post();
         }
-        F(Jovo, mezo)->SetAsFloat(Fl(Jovo, mezo) + ertek);
-        Jovo->Post();
-    };
-    for (SQLRendel->First(); !SQLRendel->Eof(); SQLRendel->Next())
-        nap(F(SQLRendel, "szallitas")->AsDateTime(), "rendel", Fl(SQLRendel, "mennyiseg") - Fl(SQLRendel, "keszdb"));
-    for (SQLTerhel->First(); !SQLTerhel->Eof(); SQLTerhel->Next())
-        nap(F(SQLTerhel, "datum")->AsDateTime(), "terhel", Fl(SQLTerhel, "db") - Fl(SQLTerhel, "dbok"));
-    Jovo->Append();
-    F(Jovo, "datum")->SetAsDateTime(0);
-    F(Jovo, "rendel")->SetAsFloat(0);
-    F(Jovo, "terhel")->SetAsFloat(0);
-    F(Jovo, "halmozott")->SetAsFloat(ACikk->Active() && !ACikk->IsEmpty() ? Fl(ACikk, "raktar") : 0);
-    Jovo->Post();
-    Jovo->First();
-    double halmozott = Fl(Jovo, "halmozott");
-    for (Jovo->Next(); !Jovo->Eof(); Jovo->Next()) {
-        halmozott += Fl(Jovo, "rendel") - Fl(Jovo, "terhel");
-        Jovo->Edit();
-        F(Jovo, "halmozott")->SetAsFloat(halmozott);
-        Jovo->Post();
+        Jovo->First();
     }
-    Jovo->First();
-    Jovo->EnableControls();
     SQLRendel->First();
     SQLTerhel->First();
 }

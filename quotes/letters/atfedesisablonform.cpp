@@ -7,6 +7,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 #include "ui/frmgetvalue.h"
@@ -366,7 +367,7 @@ QList<TParameter> TAtfedesiSablonForm::Parameterek() const
     if (cdsParam->State() == dsEdit || cdsParam->State() == dsInsert)
         cdsParam->Post();
     const TBookmark b = cdsParam->GetBookmark();
-    cdsParam->DisableControls();
+    const TDisableControls tiltas(cdsParam);
     for (cdsParam->First(); !cdsParam->Eof(); cdsParam->Next()) {
         TParameter p;
         p.Id = cdsParam->FieldByName(QStringLiteral("id"))->AsInteger();
@@ -379,27 +380,27 @@ QList<TParameter> TAtfedesiSablonForm::Parameterek() const
     }
     if (cdsParam->BookmarkValid(b))
         cdsParam->GotoBookmark(b);
-    cdsParam->EnableControls();
     return l;
 }
 
 void TAtfedesiSablonForm::ParameterekBeirasa(const QList<TParameter>& Sorok, int AktualisId)
 {
     FToltes = true;
-    cdsParam->DisableControls();
-    cdsParam->EmptyDataSet();
-    for (const TParameter& p : Sorok) {
-        cdsParam->Append();
-        cdsParam->FieldByName(QStringLiteral("id"))->SetAsInteger(p.Id);
-        cdsParam->FieldByName(QStringLiteral("nev"))->SetAsString(p.Nev);
-        if (p.Datum.isValid())
-            cdsParam->FieldByName(QStringLiteral("datum"))->SetAsDateTime(QDateToDateTime(p.Datum));
-        cdsParam->FieldByName(QStringLiteral("Ido"))->SetAsString(p.Ido);
-        cdsParam->Post();
+    {
+        const TDisableControls tiltas(cdsParam);
+        cdsParam->EmptyDataSet();
+        for (const TParameter& p : Sorok) {
+            cdsParam->Append();
+            cdsParam->FieldByName(QStringLiteral("id"))->SetAsInteger(p.Id);
+            cdsParam->FieldByName(QStringLiteral("nev"))->SetAsString(p.Nev);
+            if (p.Datum.isValid())
+                cdsParam->FieldByName(QStringLiteral("datum"))->SetAsDateTime(QDateToDateTime(p.Datum));
+            cdsParam->FieldByName(QStringLiteral("Ido"))->SetAsString(p.Ido);
+            cdsParam->Post();
+        }
+        if (!cdsParam->Locate(QStringLiteral("id"), AktualisId))
+            cdsParam->First();
     }
-    if (!cdsParam->Locate(QStringLiteral("id"), AktualisId))
-        cdsParam->First();
-    cdsParam->EnableControls();
     FToltes = false;
 }
 

@@ -28,9 +28,11 @@
 #include "partners/partnerracs.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
@@ -1404,8 +1406,7 @@ void TLevelForm::TetelekFelvetele(bool CsakUj)
     Level::NaploFunkcio(QStringLiteral("Button1Click"), true);
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     QStringList arNelkul;
-    Verziok->DisableControls();
-    const auto vege = qScopeGuard([this] { Verziok->EnableControls(); });
+    const TDisableControls tiltas(Verziok);
     for (Verziok->First(); !Verziok->Eof();) {
         bool felvesz;
         bool hozzaad = true;
@@ -1525,12 +1526,11 @@ void TLevelForm::SetKeszitette(int UserKod)
 
 void TLevelForm::SetTargy()
 {
-    Levelfo->DisableControls();
+    const TDisableControls tiltas(Levelfo);
     const TBookmark hely = Levelfo->GetBookmark();
-    const auto vege = qScopeGuard([this, &hely] {
+    TRestoreGuard vege([this, &hely] {
         if (!Levelfo->IsEmpty())
             Levelfo->GotoBookmark(hely);
-        Levelfo->EnableControls();
     });
     QString targy = kxtextfiles::CapitalizeFirst(Level::SzotarSzo(QStringLiteral("Árajánlat"), SzotarSL).toLower());
     if (Levelfo->RecordCount() == 1) {
@@ -1787,8 +1787,7 @@ void TLevelForm::IktatBtnClick()
     Level::NaploLepes(QStringLiteral("Levél ellenőrzés kezdete."));
     Mentes(Levelfo);
     {
-        Levelfo->DisableControls();
-        const auto vege = qScopeGuard([this] { Levelfo->EnableControls(); });
+        const TDisableControls tiltas(Levelfo);
         for (Levelfo->First(); !Levelfo->Eof(); Levelfo->Next()) {
             bool van = D(Levelfo, "kitotal") != 0;
             if (B(Levelfo, "bontottar"))

@@ -16,6 +16,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
@@ -270,7 +271,8 @@ bool Tfrm_Bevet_Stornozas::Teljes_Stornozas()
 
     TPgConnection* c = GlobalPgConnection;
     try {
-        g->Bizonylat_Mentese(QString(), false, 0, true);
+        TPgTransaction tr(c);
+        g->Bizonylat_Mentese(tr);
         Naploz(S("Eredeti bizonylat típusa legyen: stornózott."));
         // Only a voucher still normal is marked: a reversal saved meanwhile
         // by another workstation makes this one fail as a whole.
@@ -288,18 +290,13 @@ bool Tfrm_Bevet_Stornozas::Teljes_Stornozas()
         if (KeszletDokumentumok::KeszletCikk().Bizonylat_Halmozas_Futtatas)
             KeszletDokumentumok::KeszletCikk().Bizonylat_Halmozas_Futtatas(FBizfo_Kod);
         Naploz(S("Tr. mentés."));
-        g->Tranzakcio_Zaras();
+        tr.Commit();
         Naploz(S(" - kész."));
         g->Bizonylat_Elkeszulte_Utani_Muveletek(true);
         FStorno_Bizfo_Kod = uj;
         Naploz(S("Bizonylat kész."));
     } catch (const Exception& e) {
         NaplozHiba(e.Message());
-        if (c && c->InTransaction()) {
-            QString szoveg;
-            TervixQuery::TryRollbackTransaction(szoveg);
-            Naploz(S("Tr. vissza: ") + szoveg);
-        }
         throw;
     }
     FStorno_Bizfo_Szam = g->Elkeszult_Bizonylat_Szam();

@@ -2,6 +2,7 @@
 
 #include "stock/documents/cikkcsomagbizrendalabontas.h"
 #include "stock/documents/keszletcikkszolgaltatasok.h"
+#include "stock/engine/tervixbizonylatmentes.h"
 #include "stock/engine/tervixcikkdata.h"
 #include "stock/engine/tervixcsomagkodok.h"
 #include "stock/engine/tervixcsomagkonstansok.h"
@@ -643,16 +644,7 @@ void TBizonylatForm::OsszesenExit()
 
 int TBizonylatForm::Taska_Belso_Szam(bool aKotelezo)
 {
-    const QString t = e_taska->Text().trimmed();
-    if (t.isEmpty()) {
-        if (aKotelezo)
-            throw Exception(S("A táskaszám megadása kötelező!"));
-        return 0;
-    }
-    TTervixTaskaData* d = TervixCommonTools::GetTaskaDataTaskaszammal(t, true);
-    if (!d || !d->Letezik())
-        throw Exception(S("Ismeretlen táskaszám!"));
-    return d->daSzam();
+    return TervixBizonylatMentes::Taska_Belso_Szam(e_taska->Text(), aKotelezo);
 }
 
 void TBizonylatForm::TaskaExit()

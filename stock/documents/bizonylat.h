@@ -1,9 +1,8 @@
 #pragma once
 // The interactive editor of one stock voucher of a movement type: articles
 // picked from a filtered list, quantity and unit price entered, lines
-// collected in a grid, and the closing ("Lezárás") that writes the voucher
-// through the voucher generator (batch-level installations) or the simple
-// voucher routines, in one transaction.
+// collected in a grid, and the closing ("Lezárás") that hands the head and
+// lines to the engine's save (stock/engine/tervixbizonylatmentes.h).
 
 #include "framework/tervixformdevexunit.h"
 #include "ui_bizonylat.h"
@@ -90,8 +89,9 @@ public:
 
     // --- Closing ---------------------------------------------------------------------
     void Bizonylat_Mentes_Futtatasa(QObject* Sender);
+    // The head and lines to the engine's save (the generator or the simple
+    // voucher routines, by installation), in one transaction.
     void Bizonylat_Mentese_Generatorral();
-    void Bizonylat_Mentese_Egyszeru();
     bool Vonalkod_Ismetlodes_Ellenorzes();
     // The codes of the vouchers the last closing saved (the counter voucher
     // second).

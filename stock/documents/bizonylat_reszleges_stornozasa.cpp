@@ -1,5 +1,6 @@
 #include "stock/documents/bizonylat_reszleges_stornozasa.h"
 
+#include "platform/db/disablecontrols.h"
 #include "stock/documents/keszletcikkszolgaltatasok.h"
 #include "stock/documents/stornomaradek.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
@@ -21,6 +22,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
@@ -236,7 +238,7 @@ void Tfrm_Bizonylat_Reszleges_Stornozasa::Tetelek_Betoltese()
     qTetelek->Close();
     qTetelek->ParamByName(QStringLiteral("kod"))->SetAsInteger(FBizfo_Kod);
     qTetelek->Open();
-    v->DisableControls();
+    const TDisableControls tiltas(v);
     for (; !qTetelek->Eof(); qTetelek->Next()) {
         auto t = [this](const char* n) { return qTetelek->FieldByName(QString::fromLatin1(n)); };
         auto sor = [&] {
@@ -280,7 +282,6 @@ void Tfrm_Bizonylat_Reszleges_Stornozasa::Tetelek_Betoltese()
         }
     }
     v->First();
-    v->EnableControls();
 }
 
 void Tfrm_Bizonylat_Reszleges_Stornozasa::Jelolesek(bool aJelolt)
@@ -290,14 +291,13 @@ void Tfrm_Bizonylat_Reszleges_Stornozasa::Jelolesek(bool aJelolt)
         return;
     if (v->State() != dsBrowse)
         v->Post();
-    v->DisableControls();
+    const TDisableControls tiltas(v);
     for (v->First(); !v->Eof(); v->Next()) {
         v->Edit();
         v->FieldByName(QStringLiteral("_val"))->SetAsBoolean(aJelolt);
         v->Post();
     }
     v->First();
-    v->EnableControls();
 }
 
 void Tfrm_Bizonylat_Reszleges_Stornozasa::cxButton1Click()
@@ -402,7 +402,8 @@ void Tfrm_Bizonylat_Reszleges_Stornozasa::Reszleges_Stornozas()
 
     TPgConnection* c = GlobalPgConnection;
     try {
-        g->Bizonylat_Mentese(QString(), false, 0, true);
+        TPgTransaction tr(c);
+        g->Bizonylat_Mentese(tr);
         Naploz(S("A hivatkozott bizonylat kód (") + QString::number(FBizfo_Kod));
         const int uj = g->Elkeszult_Bizonylat_Kod();
         std::unique_ptr<TTervixQuery> fej(CreateTervixQuery(nullptr, QStringLiteral("select kod from bizfo where kod = :kod")));
@@ -411,7 +412,7 @@ void Tfrm_Bizonylat_Reszleges_Stornozasa::Reszleges_Stornozas()
         c->ExecSQL(QStringLiteral("update bizfo set bfo_reszstornozott_bizfo_kod = $2 where kod = $1"), {uj, FBizfo_Kod});
         Naploz(S(" - kész."));
         Naploz(S("Tr. mentése."));
-        g->Tranzakcio_Zaras();
+        tr.Commit();
         Naploz(S(" - kész."));
         FUj_Bizfo_Kod = uj;
         try {
@@ -426,11 +427,6 @@ void Tfrm_Bizonylat_Reszleges_Stornozasa::Reszleges_Stornozas()
         }
     } catch (const Exception& e) {
         NaplozHiba(e.Message());
-        if (c && c->InTransaction()) {
-            QString szoveg;
-            TervixQuery::TryRollbackTransaction(szoveg);
-            Naploz(S("Tr. vissza: ") + szoveg);
-        }
         throw Exception(S("Bizonylat mentési hiba:") + CRLF + e.Message());
     }
     SetModalResult(mrOk);

@@ -1,5 +1,6 @@
 #include "stock/documents/cikkcsomagbizrendalabontas.h"
 
+#include "platform/db/disablecontrols.h"
 #include "stock/engine/tervixcikkdata.h"
 #include "stock/engine/tervixcsomagkonstansok.h"
 #include "stock/engine/tervixcsomagoperator.h"
@@ -225,13 +226,12 @@ double Tfrm_CikkCsomagBizRendAlabontas::Elteres() const
     double osszeg = 0;
     if (cdsTetelek->Active()) {
         const TBookmark b = cdsTetelek->GetBookmark();
-        cdsTetelek->DisableControls();
+        const TDisableControls tiltas(cdsTetelek);
         for (cdsTetelek->First(); !cdsTetelek->Eof(); cdsTetelek->Next())
             if (FMihez != Mihez_Rendeles || !cdsTetelek->FieldByName(QStringLiteral("aktiv"))->AsBoolean())
                 osszeg += Kerekit4Tizedes(cdsTetelek->FieldByName(QStringLiteral("mennyiseg"))->AsFloat());
         if (cdsTetelek->BookmarkValid(b))
             cdsTetelek->GotoBookmark(b);
-        cdsTetelek->EnableControls();
     }
     return Kerekit4Tizedes(osszeg) - Kerekit4Tizedes(e_igeny->Value());
 }
@@ -305,16 +305,17 @@ void Tfrm_CikkCsomagBizRendAlabontas::b_bontassalClick()
     // quotient like 0.9 / 0.3 adds no empty package.
     double maradek = m;
     FSzamolas = true;
-    cdsTetelek->DisableControls();
-    while (maradek > 0) {
-        const double menny = std::min(a, maradek);
-        cdsTetelek->Append();
-        cdsTetelek->FieldByName(QStringLiteral("mennyiseg"))->SetAsFloat(menny);
-        cdsTetelek->FieldByName(QStringLiteral("bontott"))->SetAsBoolean(menny < a);
-        cdsTetelek->Post();
-        maradek = Kerekit4Tizedes(maradek - menny);
+    {
+        const TDisableControls tiltas(cdsTetelek);
+        while (maradek > 0) {
+            const double menny = std::min(a, maradek);
+            cdsTetelek->Append();
+            cdsTetelek->FieldByName(QStringLiteral("mennyiseg"))->SetAsFloat(menny);
+            cdsTetelek->FieldByName(QStringLiteral("bontott"))->SetAsBoolean(menny < a);
+            cdsTetelek->Post();
+            maradek = Kerekit4Tizedes(maradek - menny);
+        }
     }
-    cdsTetelek->EnableControls();
     FSzamolas = false;
     Ujraszamolas();
 }

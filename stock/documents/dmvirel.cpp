@@ -1,5 +1,7 @@
 #include "stock/documents/dmvirel.h"
 
+#include "platform/core/restoreguard.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/grid/cxgrid.h"
 
 #include "stock/documents/virelrbizonylat.h"
@@ -80,8 +82,12 @@ QString Tdm_Virel::SorszamFolytonossag_Ellenorzes_2(TDataSet* aEllenorzendoDS, c
     QString eredmeny;
     std::vector<std::pair<qint64, qint64>> tartomanyok;
     int szamozott = 0, szamozatlan = 0;
-    aEllenorzendoDS->DisableControls();
-    try {
+    {
+        const TDisableControls tiltas(aEllenorzendoDS);
+        TRestoreGuard vissza([&] {
+            aEllenorzendoDS->SetFiltered(false);
+            aEllenorzendoDS->First();
+        });
         for (; !aEllenorzendoDS->Eof(); aEllenorzendoDS->Next()) {
             if (aEllenorzendoDS->FieldByName(aCikkMezo)->AsInteger() != aCikkKod)
                 continue;
@@ -116,15 +122,7 @@ QString Tdm_Virel::SorszamFolytonossag_Ellenorzes_2(TDataSet* aEllenorzendoDS, c
                 }
             }
         }
-    } catch (...) {
-        aEllenorzendoDS->SetFiltered(false);
-        aEllenorzendoDS->First();
-        aEllenorzendoDS->EnableControls();
-        throw;
     }
-    aEllenorzendoDS->SetFiltered(false);
-    aEllenorzendoDS->First();
-    aEllenorzendoDS->EnableControls();
     return eredmeny;
 }
 
@@ -323,7 +321,7 @@ double Tetel_Egysegar_Bizonylatbol(TDataSet* aCikkDS, TDataSet* aTetelek)
     if (!aTetelek)
         return ar;
     const int cikk = aCikkDS->FieldByName(L("kod"))->AsInteger();
-    aTetelek->DisableControls();
+    const TDisableControls tiltas(aTetelek);
     const TBookmark konyvjelzo = aTetelek->GetBookmark();
     for (aTetelek->First(); !aTetelek->Eof(); aTetelek->Next()) {
         if (aTetelek->FieldByName(L("CIKK"))->AsInteger() == cikk) {
@@ -333,7 +331,6 @@ double Tetel_Egysegar_Bizonylatbol(TDataSet* aCikkDS, TDataSet* aTetelek)
     }
     if (aTetelek->BookmarkValid(konyvjelzo))
         aTetelek->GotoBookmark(konyvjelzo);
-    aTetelek->EnableControls();
     return ar;
 }
 

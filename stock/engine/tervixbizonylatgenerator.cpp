@@ -323,52 +323,71 @@ void TTervixBizonylatGenerator::Csomag_Hozzaadasa(int aCikk_Kod, double aMennyis
                                                   TDateTime aLejarat_Datuma, const QString& aImport_Info,
                                                   int aTaskaCikk_Kod)
 {
+    TKeszletTetel t;
+    t.Cikk_Kod = aCikk_Kod;
+    t.Mennyiseg = aMennyiseg;
+    t.Ertek = aErtek;
+    t.Bontva = aBontva;
+    t.MRRaktar_Kod = aMRRaktar_Kod;
+    t.HelyKod = aHelyKod;
+    t.CSK_Kod = aCSK_Kod;
+    t.Kulso_Azo = aKulso_Azo;
+    t.Csomag_Kod = vCsomagKod;
+    t.Megjegyzes = aMegjegyzes;
+    t.Lejarat_Datuma = aLejarat_Datuma;
+    t.Import_Info = aImport_Info;
+    t.TaskaCikk_Kod = aTaskaCikk_Kod;
+    vCsomagKod = Csomag_Hozzaadasa(t);
+}
+
+QString TTervixBizonylatGenerator::Csomag_Hozzaadasa(const TKeszletTetel& aTetel)
+{
     BG::Log(BG::L("Csomagok hozzáadása a bizonylathoz."));
-    const double q = BG::R4(aMennyiseg);
-    const double v = BG::R4(aErtek);
+    const double q = BG::R4(aTetel.Mennyiseg);
+    const double v = BG::R4(aTetel.Ertek);
     BG::LogFmt(BG::L("Érték: %f") + QLatin1Char(' ') + BG::L("Mennyiség: %f"), {v, q});
     if (q <= 0)
         throw Exception(Format(BG::L("A mennyiség nem lehet nulla, vagy kisebb (%f)!"), {q}));
-    const TTervixCCSIRekord info = GetCikkInfo(aCikk_Kod);
+    const TTervixCCSIRekord info = GetCikkInfo(aTetel.Cikk_Kod);
     if (FIrany == 1 && v <= 0 && !info.Ertek0EsNegativIsLehet
         && !TervixBizonylatGenerator::Csomagvalasztas_Bevetelnel(FIrany, FBeszerzes_Tipusu, info.Csomag_Tipus, false))
         throw Exception(BG::L("Az érték nem lehet nulla, vagy kisebb!"));
-    if (vCsomagKod.isEmpty())
-        vCsomagKod = Generalj_Helyi_CsomagKodot();
-    BG::Log(BG::L("Tétel hozzáadás. Kód: %1").arg(vCsomagKod));
+    const QString csomagKod = aTetel.Csomag_Kod.isEmpty() ? Generalj_Helyi_CsomagKodot() : aTetel.Csomag_Kod;
+    BG::Log(BG::L("Tétel hozzáadás. Kód: %1").arg(csomagKod));
     TTervixClientDataSet* t = F->Tetel;
     t->Append();
     t->FieldByName(QStringLiteral("tetel_id"))->SetAsInteger(++F->KovetkezoTetelId);
-    t->FieldByName(QStringLiteral("cikk_kod"))->SetAsInteger(aCikk_Kod);
+    t->FieldByName(QStringLiteral("cikk_kod"))->SetAsInteger(aTetel.Cikk_Kod);
     t->FieldByName(QStringLiteral("csomag_tipus"))->SetAsInteger(info.Csomag_Tipus);
-    t->FieldByName(QStringLiteral("csomag_kod"))->SetAsString(vCsomagKod);
+    t->FieldByName(QStringLiteral("csomag_kod"))->SetAsString(csomagKod);
     t->FieldByName(QStringLiteral("ertek"))->SetAsFloat(v);
     t->FieldByName(QStringLiteral("mennyiseg"))->SetAsFloat(q);
-    const bool reszletek = FIrany == 1 && (Ez_Virtualis_Csomag(vCsomagKod) || Konszignacio_Vagy_Attarolas);
+    const bool reszletek = FIrany == 1 && (Ez_Virtualis_Csomag(csomagKod) || Konszignacio_Vagy_Attarolas);
     if (reszletek) {
-        t->FieldByName(QStringLiteral("bontva"))->SetAsBoolean(aBontva);
-        t->FieldByName(QStringLiteral("csk_kod"))->SetAsString(aCSK_Kod);
-        t->FieldByName(QStringLiteral("kulso_azo"))->SetAsString(aKulso_Azo);
-        if (aLejarat_Datuma > 0)
-            t->FieldByName(QStringLiteral("lejarat_datuma"))->SetAsDateTime(aLejarat_Datuma);
-        t->FieldByName(QStringLiteral("import_info"))->SetAsString(aImport_Info);
+        t->FieldByName(QStringLiteral("bontva"))->SetAsBoolean(aTetel.Bontva);
+        t->FieldByName(QStringLiteral("csk_kod"))->SetAsString(aTetel.CSK_Kod);
+        t->FieldByName(QStringLiteral("kulso_azo"))->SetAsString(aTetel.Kulso_Azo);
+        if (aTetel.Lejarat_Datuma > 0)
+            t->FieldByName(QStringLiteral("lejarat_datuma"))->SetAsDateTime(aTetel.Lejarat_Datuma);
+        t->FieldByName(QStringLiteral("import_info"))->SetAsString(aTetel.Import_Info);
     }
     const bool raktar = (FIrany == 1 && reszletek) || Rendeles_Kod != 0 || Raktar_Es_Helykod_Megadas;
     BG::Log(BG::L("Adjuk meg a raktárat: ") + BG::IgenNem(raktar));
     if (raktar) {
-        BG::Log(BG::L("Raktár és helykód legyen: ") + aMRRaktar_Kod + BG::L(" / ") + aHelyKod);
+        BG::Log(BG::L("Raktár és helykód legyen: ") + aTetel.MRRaktar_Kod + BG::L(" / ") + aTetel.HelyKod);
         int rk = 0;
-        if (BG::EgeszSzam(aMRRaktar_Kod.trimmed(), rk))
+        if (BG::EgeszSzam(aTetel.MRRaktar_Kod.trimmed(), rk))
             t->FieldByName(QStringLiteral("mrraktar_kod"))->SetAsInteger(rk);
-        else if (!aMRRaktar_Kod.trimmed().isEmpty())
-            throw Exception(Format(BG::L("Érvénytelen raktár kód (\"%s\")!"), {aMRRaktar_Kod}));
-        t->FieldByName(QStringLiteral("helykod"))->SetAsString(aHelyKod);
+        else if (!aTetel.MRRaktar_Kod.trimmed().isEmpty())
+            throw Exception(Format(BG::L("Érvénytelen raktár kód (\"%s\")!"), {aTetel.MRRaktar_Kod}));
+        t->FieldByName(QStringLiteral("helykod"))->SetAsString(aTetel.HelyKod);
     }
-    t->FieldByName(QStringLiteral("megjegyzesek"))->SetAsString(aMegjegyzes);
-    if (aTaskaCikk_Kod > 0)
-        t->FieldByName(QStringLiteral("taskacikk_kod"))->SetAsInteger(aTaskaCikk_Kod);
+    t->FieldByName(QStringLiteral("megjegyzesek"))->SetAsString(aTetel.Megjegyzes);
+    if (aTetel.TaskaCikk_Kod > 0)
+        t->FieldByName(QStringLiteral("taskacikk_kod"))->SetAsInteger(aTetel.TaskaCikk_Kod);
     t->Post();
     BG::Log(BG::L("Cikk csomag hozzáadások vége."));
+    return csomagKod;
 }
 
 void TTervixBizonylatGenerator::Csomagok_Hozzaadasa_Egyben_Nem_Pozitivnal(int aCikk_Kod, double aMennyiseg,

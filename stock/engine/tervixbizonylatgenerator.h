@@ -1,7 +1,8 @@
 #pragma once
 // The stock voucher generator: every change of stock is a voucher that
 // TTervixBizonylatGenerator builds in memory (head buffer, package lines),
-// checks against the database, and saves in one transaction: movement and
+// checks against the database, and saves inside the caller's transaction
+// object (or one of its own): movement and
 // article rows locked in key order, the voucher number issued, head, lines
 // and line packages written, packages created, used or returned through the
 // package operator. The after-save work that changes data (re-accumulation,
@@ -22,6 +23,7 @@
 
 class TDataSet;
 class TField;
+class TPgTransaction;
 class TTervixClientDataSet;
 class TTervixMozgasData;
 struct TTervixCCSIRekord;
@@ -31,6 +33,26 @@ class EBizonylat_Megszakitas_Exception : public Exception {
 public:
     explicit EBizonylat_Megszakitas_Exception(const QString& message);
     QString ClassName() const override { return QStringLiteral("EBizonylat_Megszakitas_Exception"); }
+};
+
+// One line of a stock voucher as a window, an import or a test hands it
+// over: the article, its quantity and value, and the package it moves. An
+// empty Csomag_Kod asks for a new virtual package on a receipt and for any
+// package on an issue.
+struct TKeszletTetel {
+    int Cikk_Kod = 0;
+    double Mennyiseg = 0;
+    double Ertek = 0;
+    bool Bontva = false;
+    QString MRRaktar_Kod;
+    QString HelyKod;
+    QString CSK_Kod;
+    QString Kulso_Azo;
+    QString Csomag_Kod;
+    QString Megjegyzes;
+    TDateTime Lejarat_Datuma = 0;
+    QString Import_Info;
+    int TaskaCikk_Kod = 0;
 };
 
 class TTervixBizonylatGenerator : public QObject {
@@ -58,7 +80,10 @@ public:
     void KoltsegHely_Legyen_Munkalap_Gepbol(int aMLGep_Kod);
 
     // --- Lines ------------------------------------------------------------------
-    // An empty vCsomagKod asks for a new virtual package and receives its local code.
+    // Adds a line; returns its package code (the local code of a new virtual package).
+    QString Csomag_Hozzaadasa(const TKeszletTetel& aTetel);
+    // The same with the line's fields one by one; an empty vCsomagKod
+    // receives the local code of a new virtual package.
     void Csomag_Hozzaadasa(int aCikk_Kod, double aMennyiseg, double aErtek, bool aBontva,
                            const QString& aMRRaktar_Kod, const QString& aHelyKod,
                            const QString& aCSK_Kod, const QString& aKulso_Azo, QString& vCsomagKod,
@@ -78,11 +103,23 @@ public:
 
     // --- Checking and saving -------------------------------------------------------
     void Eloellenorzes_Mentesre(int aTerheles_Tetel_Kod);
-    void Bizonylat_Mentese(const QString& aDummy, bool aTranzakcio_Zarasa, int aDummy2,
-                           bool aTranzakcio_Nyitasa);
-    void Tranzakcio_Zaras();
-    [[noreturn]] void Tranzakcio_Visszaforgatasa(const std::exception& E);
+    // Writes the voucher inside the caller's transaction, joining it:
+    // rows locked, number issued, head, lines and packages written, the
+    // after-save work queued; then aMentes_Reszekent, the caller's own steps
+    // that stand or fall with the voucher (booking a charge, scrapping a
+    // package). A failure raises "A bizonylat mentése nem sikerült!..." and
+    // the caller's transaction object rolls everything back. A caller that
+    // must go on after a failed voucher hands a nested object
+    // (TPgTransaction(tr, TPgNesting::Savepoint)). The state follows the
+    // caller's transaction: 100 saved, 60 once committed, 0 again when
+    // rolled back.
+    void Bizonylat_Mentese(TPgTransaction& aTranzakcio, const std::function<void()>& aMentes_Reszekent = {});
+    // Saves in a transaction of its own and commits it (an open transaction
+    // is an error: its owner hands it over instead).
+    void Bizonylat_Mentese();
+    // Prints, labels and the high-bay lists once the voucher is committed.
     void Bizonylat_Elkeszulte_Utani_Muveletek(bool aCsendes);
+    // Bizonylat_Mentese() and the steps after it.
     void Normal_Bizonylat_Teljes_Mentese(bool aCsendes);
     // Offers (csomag_kod, mennyiseg, ertek, cikk_kod) for the virtual lines of
     // a decreasing voucher, oldest packages first.

@@ -17,10 +17,13 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/core/sysutils.h"
+#include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
+#include "platform/db/pginsert.h"
 
 #include <QDateTime>
+#include <QPointer>
 
 #include <functional>
 
@@ -30,11 +33,6 @@ namespace {
 
 const char* const MentesHiba = "A bizonylat mentése nem sikerült!\rA hibaüzenet:\r";
 const char* const KomissiosModul = "DEZUDIZUZARUV_AVIVUDOV4";
-
-// The transaction that a generator began and other generators of the same
-// unit of work join: committing or rolling back any of them ends it.
-TTervixBizonylatGenerator* GMotorGenerator = nullptr;
-quint64 GMotorSorszam = 0;
 
 QString Uzenet(const std::exception& E)
 {
@@ -81,74 +79,7 @@ void Mentespontban(TPgConnection* c, const QString& Nev, const std::function<voi
 
 // --- Transactions -----------------------------------------------------------------
 
-TTervixBizonylatGenerator::~TTervixBizonylatGenerator()
-{
-    // An unfinished save rolls back with its transaction object.
-    if (GMotorGenerator == this)
-        GMotorGenerator = nullptr;
-    F->Mentespont.reset();
-    F->Tranzakcio.reset();
-}
-
-void TTervixBizonylatGenerator::Tranzakcio_Zaras()
-{
-    BG::Log(BG::L("Tranzakció zárása."));
-    TPgConnection* c = BG::Kapcsolat();
-    switch (F->TranzakcioMod) {
-    case 1:
-        F->Tranzakcio->Commit();
-        break;
-    case 2:
-        // Joined the transaction another generator began: this commit ends both vouchers.
-        if (!c->InTransaction() || c->TransactionSerial() != F->TranzakcioSorszam)
-            throw Exception(BG::L("A bizonylat tranzakciója időközben lezárult!"));
-        c->Commit();
-        break;
-    case 3:
-        F->Mentespont->Commit();
-        F->MentespontFelszabaditva = true;
-        break;
-    default:
-        throw Exception(BG::L("Nincs nyitott bizonylat tranzakció!"));
-    }
-    if (GMotorGenerator == this || F->TranzakcioMod == 2) {
-        GMotorGenerator = nullptr;
-        GMotorSorszam = 0;
-    }
-    F->Tranzakcio.reset();
-    F->Mentespont.reset();
-    F->TranzakcioMod = 0;
-    FMentes_Allapot = 60;
-    BG::Log(BG::L(" - kész."));
-}
-
-namespace {
-
-// Undoes the voucher's transaction whatever state a failed commit left it
-// in: a commit refused before it reached the server leaves the transaction
-// open, and the transaction object no longer rolls it back.
-QString Visszagorgetes(TPgConnection* c, int aMod, quint64 aSorszam, TPgSavepoint* aMentespont, bool aFelszabaditva)
-{
-    try {
-        if (aMod == 1 || aMod == 2) {
-            if (c->InTransaction() && c->TransactionSerial() == aSorszam)
-                c->Rollback();
-        } else if (aMod == 3 && aMentespont && !aFelszabaditva) {
-            if (aMentespont->Active()) {
-                aMentespont->Rollback();
-            } else if (c->InTransaction()) {
-                const QString n = TPgConnection::QuoteIdent(aMentespont->Name());
-                c->ExecSQL(QStringLiteral("ROLLBACK TO SAVEPOINT ") + n);
-                c->ExecSQL(QStringLiteral("RELEASE SAVEPOINT ") + n);
-            }
-        }
-    } catch (const std::exception& e) {
-        return Uzenet(e);
-    }
-    return QStringLiteral("OK");
-}
-
-}  // namespace
+TTervixBizonylatGenerator::~TTervixBizonylatGenerator() = default;
 
 void TTervixBizonylatGenerator::Sikertelen_Mentes_Visszaallitasa()
 {
@@ -163,26 +94,6 @@ void TTervixBizonylatGenerator::Sikertelen_Mentes_Visszaallitasa()
     F->TerhelesValtozas = TTerheles_AllapotValtozas_Rekord();
     if (F->Betarolas->Active())
         F->Betarolas->EmptyDataSet();
-}
-
-void TTervixBizonylatGenerator::Tranzakcio_Visszaforgatasa(const std::exception& E)
-{
-    const QString uzenet = Uzenet(E);
-    const QString eredmeny = Visszagorgetes(BG::Kapcsolat(), F->TranzakcioMod, F->TranzakcioSorszam,
-                                            F->Mentespont.get(), F->MentespontFelszabaditva);
-    if (GMotorGenerator == this || F->TranzakcioMod == 2) {
-        GMotorGenerator = nullptr;
-        GMotorSorszam = 0;
-    }
-    F->Mentespont.reset();
-    F->Tranzakcio.reset();
-    F->TranzakcioMod = 0;
-    BG::Log(BG::L("Tranzakció visszaforgatás.\r") + eredmeny);
-    Sikertelen_Mentes_Visszaallitasa();
-    // A failure the save already reported comes through unchanged.
-    if (uzenet.startsWith(BG::L(MentesHiba)))
-        throw Exception(uzenet);
-    throw Exception(BG::L(MentesHiba) + uzenet);
 }
 
 // --- Saving ---------------------------------------------------------------------------
@@ -204,11 +115,9 @@ void TTervixBizonylatGenerator::Zarolasok()
     TervixQuery::ClearLockTimeout(true);
 }
 
-void TTervixBizonylatGenerator::Bizonylat_Mentese(const QString& aDummy, bool aTranzakcio_Zarasa, int aDummy2,
-                                                  bool aTranzakcio_Nyitasa)
+void TTervixBizonylatGenerator::Bizonylat_Mentese(TPgTransaction& aTranzakcio,
+                                                  const std::function<void()>& aMentes_Reszekent)
 {
-    Q_UNUSED(aDummy);
-    Q_UNUSED(aDummy2);
     BG::Log(BG::L("Bizonylat mentés kezdete."));
     FMentes_Allapot = 10;
     Mentesi_Eredmenyek_Torlese();
@@ -221,28 +130,11 @@ void TTervixBizonylatGenerator::Bizonylat_Mentese(const QString& aDummy, bool aT
     BG::Log(BG::L("Tétel cikkek kigyűjtése."));
     BG::Log(BG::L("Mozgás és cikk zárolás."));
     TPgConnection* c = BG::Kapcsolat();
-    BG::Log(BG::L("Kell tranzakciót indítani: ") + BG::IgenNem(aTranzakcio_Nyitasa));
-    F->Tranzakcio.reset();
-    F->Mentespont.reset();
-    F->MentespontFelszabaditva = false;
-    if (!c->InTransaction()) {
-        BG::Log(BG::L("Tranzakció indítás."));
-        F->Tranzakcio = std::make_unique<TPgTransaction>(c, TPgTransactionMode::New);
-        F->TranzakcioMod = 1;
-        GMotorGenerator = this;
-        GMotorSorszam = c->TransactionSerial();
-        BG::Log(BG::L(" - kész."));
-    } else if (GMotorGenerator && GMotorSorszam == c->TransactionSerial()) {
-        F->TranzakcioMod = 2;
-    } else {
-        // A transaction of the caller's own: the voucher nests in it, so its
-        // failure undoes the voucher and leaves the caller's work alone.
-        F->Mentespont = std::make_unique<TPgSavepoint>(c);
-        F->TranzakcioMod = 3;
-    }
-    F->TranzakcioSorszam = c->TransactionSerial();
+    if (aTranzakcio.Connection() != c)
+        throw Exception(BG::L("A bizonylat tranzakciója más kapcsolaton van!"));
     FMentes_Allapot = 50;
     try {
+        TPgTransaction tr(aTranzakcio, TPgNesting::Join);
         Zarolasok();
         F->CikkInfok.clear();
         FMagasRaktar_Tipusu_RaktarKodok.clear();
@@ -275,24 +167,47 @@ void TTervixBizonylatGenerator::Bizonylat_Mentese(const QString& aDummy, bool aT
         if (TNyomdaProfil::Aktualis().Csalad427())
             KeszletUtomunka::Sorba(QString::fromLatin1(TervixBizonylatGenerator::UtomunkaFeladas),
                                    FElkeszult_Bizonylat_Kod);
-        if (aTranzakcio_Zarasa) {
-            BG::Log(BG::L("Tranzakció lezárás."));
-            Tranzakcio_Zaras();
-        }
+        if (aMentes_Reszekent)
+            aMentes_Reszekent();
+        tr.Commit();
     } catch (const std::exception& e) {
         const QString uz = Uzenet(e);
-        FElkeszult_Bizonylat_Kod = 0;
-        FElkeszult_Bizonylat_Szam.clear();
         TervixNaplo::NaplozHiba(BG::L("Bizonylat mentési hiba:\r") + uz);
-        Tranzakcio_Visszaforgatasa(e);
+        BG::Log(BG::L("Tranzakció visszaforgatás."));
+        Sikertelen_Mentes_Visszaallitasa();
+        // A failure the save already reported comes through unchanged.
+        if (uz.startsWith(BG::L(MentesHiba)))
+            throw Exception(uz);
+        throw Exception(BG::L(MentesHiba) + uz);
     }
+    // The caller's transaction decides: its commit closes the voucher, its
+    // rollback (also back to a savepoint taken before) unsaves it.
+    QPointer<TTervixBizonylatGenerator> ez(this);
+    RunAfterRollback(c, [ez] {
+        if (ez)
+            ez->Sikertelen_Mentes_Visszaallitasa();
+    });
+    RunAfterCommit(c, [ez] {
+        if (ez && ez->FMentes_Allapot == 100)
+            ez->FMentes_Allapot = 60;
+    });
     FMentes_Allapot = 100;
     BG::Log(BG::L("Bizonylat mentés vége."));
 }
 
+void TTervixBizonylatGenerator::Bizonylat_Mentese()
+{
+    BG::Log(BG::L("Tranzakció indítás."));
+    TPgTransaction tr(BG::Kapcsolat(), TPgTransactionMode::New);
+    Bizonylat_Mentese(tr);
+    BG::Log(BG::L("Tranzakció zárása."));
+    tr.Commit();
+    FMentes_Allapot = 100;
+}
+
 void TTervixBizonylatGenerator::Normal_Bizonylat_Teljes_Mentese(bool aCsendes)
 {
-    Bizonylat_Mentese(QString(), true, 0, true);
+    Bizonylat_Mentese();
     Bizonylat_Elkeszulte_Utani_Muveletek(aCsendes);
 }
 
@@ -323,21 +238,15 @@ void TTervixBizonylatGenerator::Bizonylat_Adatok_Mentese()
     f->Post();
     BG::Log(BG::L("Sorszám: ") + szam);
     BG::Log(BG::L("Bizonylat fej mentés."));
-    QStringList oszlopok, helyek;
-    QVariantList ertekek;
+    TPgRowValues fej;
     for (int i = 0; i < f->FieldCount(); ++i) {
         TField* m = f->Fields()[i];
         // Empty fields are left to the columns' defaults.
         if (m->FieldName().compare(QLatin1String("kod"), Qt::CaseInsensitive) == 0 || m->IsNull())
             continue;
-        oszlopok << TPgConnection::QuoteIdent(m->FieldName());
-        ertekek << m->AsVariant();
-        helyek << QLatin1Char('$') + QString::number(ertekek.size());
+        fej.emplace_back(m->FieldName(), m->AsVariant());
     }
-    const int kod = c->QueryValue(QStringLiteral("insert into bizfo (") + oszlopok.join(QLatin1Char(',')) + QStringLiteral(
-                                      ") values (") + helyek.join(QLatin1Char(',')) + QStringLiteral(") returning kod"),
-                                  ertekek)
-                        .toInt();
+    const int kod = PgInsertRow(c, QStringLiteral("bizfo"), fej).toInt();
     FElkeszult_Bizonylat_Kod = kod;
     FElkeszult_Bizonylat_Szam = szam;
     BG::LogFmt(BG::L(" - kész, kódja: %d"), {kod});
@@ -682,9 +591,13 @@ void TTervixBizonylatGenerator::Csomaglista_Mentese()
             double ertek = o.Ertek;
             cikkDS.Cikk_Mennyiseg_Modositasa(datum, FIrany, o.Mennyiseg, ertek, FBeszerzes_Tipusu);
             BG::Log(BG::L("Tétel mentés."));
-            o.Bizal_Id = c->QueryValue(QStringLiteral("insert into bizal (kod, cikk, mennyiseg, ertek, rendeles)"
-                                                      " values ($1, $2, $3, $4, $5) returning id"),
-                                       {FElkeszult_Bizonylat_Kod, o.Cikk_Kod, o.Mennyiseg, o.Ertek, Rendeles_Kod})
+            o.Bizal_Id = PgInsertRow(c, QStringLiteral("bizal"),
+                                     {{QStringLiteral("kod"), FElkeszult_Bizonylat_Kod},
+                                      {QStringLiteral("cikk"), o.Cikk_Kod},
+                                      {QStringLiteral("mennyiseg"), o.Mennyiseg},
+                                      {QStringLiteral("ertek"), o.Ertek},
+                                      {QStringLiteral("rendeles"), Rendeles_Kod}},
+                                     QStringLiteral("id"))
                              .toInt();
             BG::LogFmt(BG::L(" - kész, kódja: %d"), {o.Bizal_Id});
             BG::Log(BG::L("A rekord kód mentése az összevonási adatokhoz."));
@@ -784,22 +697,18 @@ void TTervixBizonylatGenerator::Csomaglista_Mentese()
             F->TetelCsomagok[kulcs].second = uj;
         } else {
             BG::Log(BG::L("Új tétel."));
-            QString oszl = QStringLiteral("bizal_id, csomag_kod, mennyiseg, ertek");
-            QString ert = QStringLiteral("$1, $2, $3, $4");
-            QVariantList p{o.Bizal_Id, s.Csomag_Kod.toInt(), BG::R4(s.Mennyiseg), s.Ertek};
-            if (F->TetelCsomagAktMenny) {
-                oszl += QStringLiteral(", csomag_akt_menny");
-                ert += QStringLiteral(", (select mennyiseg from cikk_csomag where kod = $2)");
-            }
-            if (F->TetelCsomagTaskaCikk && s.TaskaCikk_Kod > 0) {
-                oszl += QStringLiteral(", taskacikk_kod");
-                p << s.TaskaCikk_Kod;
-                ert += QStringLiteral(", $") + QString::number(p.size());
-            }
-            tcKod = c->QueryValue(QStringLiteral("insert into bizal_csomag (") + oszl + QStringLiteral(") values (")
-                                      + ert + QStringLiteral(") returning kod"),
-                                  p)
-                        .toInt();
+            const int csomag = s.Csomag_Kod.toInt();
+            TPgRowValues sor{{QStringLiteral("bizal_id"), o.Bizal_Id},
+                             {QStringLiteral("csomag_kod"), csomag},
+                             {QStringLiteral("mennyiseg"), BG::R4(s.Mennyiseg)},
+                             {QStringLiteral("ertek"), s.Ertek}};
+            // The package's quantity after this movement, read in the same statement.
+            if (F->TetelCsomagAktMenny)
+                sor.push_back(TPgColumnValue::Lookup(QStringLiteral("csomag_akt_menny"), QStringLiteral("cikk_csomag"),
+                                                     QStringLiteral("mennyiseg"), QStringLiteral("kod"), csomag));
+            if (F->TetelCsomagTaskaCikk && s.TaskaCikk_Kod > 0)
+                sor.emplace_back(QStringLiteral("taskacikk_kod"), s.TaskaCikk_Kod);
+            tcKod = PgInsertRow(c, QStringLiteral("bizal_csomag"), sor).toInt();
             F->TetelCsomagok.insert(kulcs, {tcKod, BG::R4(s.Mennyiseg)});
         }
         BG::LogFmt(BG::L(" - mentve, kód: %d"), {tcKod});

@@ -13,8 +13,6 @@
 #include <vector>
 
 class TPgConnection;
-class TPgSavepoint;
-class TPgTransaction;
 
 // One package row of the snapshot that the check and the save read.
 struct TGenCsomagAdat {
@@ -73,12 +71,6 @@ struct TTervixBizonylatGenerator::TBelso {
     // Snapshot of the packages named by the lines (pre-save check).
     QHash<int, TGenCsomagAdat> Pillanatkep;
     // The save.
-    // 0 none, 1 begun here, 2 joined another generator's, 3 nested in the caller's (savepoint).
-    int TranzakcioMod = 0;
-    quint64 TranzakcioSorszam = 0;            // the connection's transaction serial
-    std::unique_ptr<TPgTransaction> Tranzakcio;   // mode 1
-    std::unique_ptr<TPgSavepoint> Mentespont;     // mode 3
-    bool MentespontFelszabaditva = false;
     std::vector<TMentesiSor> MentesiLista;
     std::vector<TGenOsszevontTetel> Osszevont;
     std::vector<TGenAjanlas> Ajanlasok;

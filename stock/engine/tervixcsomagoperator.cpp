@@ -74,24 +74,15 @@ void Commit_Utan(TPgConnection* aKapcsolat, std::function<void()> aMunka)
 template <class F>
 auto Tranzakcioban(TPgConnection* aKapcsolat, F&& aMunka)
 {
+    // A commit that never reached the server leaves no transaction open:
+    // the transaction object rolls back the one this call began.
     TPgTransaction tr(aKapcsolat, TPgTransactionMode::JoinOrStart);
-    // A commit that never reached the server leaves the transaction open:
-    // the one this call began is rolled back, never left to a later call.
-    auto vege = [&] {
-        try {
-            tr.Commit();
-        } catch (...) {
-            if (tr.Owns() && aKapcsolat->InTransaction())
-                aKapcsolat->Rollback();
-            throw;
-        }
-    };
     if constexpr (std::is_void_v<decltype(aMunka())>) {
         aMunka();
-        vege();
+        tr.Commit();
     } else {
         auto eredmeny = aMunka();
-        vege();
+        tr.Commit();
         return eredmeny;
     }
 }

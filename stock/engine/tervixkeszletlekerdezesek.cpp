@@ -6,6 +6,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/grid/cxgrid.h"
 #include "stock/engine/tervixcikkdata.h"
@@ -237,7 +238,8 @@ void Grid_Oszlopok_Letrehozasa(TcxGridDBTableView* aView, const QStringList& aFe
     if (!aView || aView->ColumnCount() > 0)
         return;
     aView->BeginUpdate();
-    try {
+    {
+        TRestoreGuard vissza([&] { aView->EndUpdate(); });
         for (const QString& sor : aFeliratok) {
             const int eq = sor.indexOf(u'=');
             if (eq < 0)
@@ -259,11 +261,7 @@ void Grid_Oszlopok_Letrehozasa(TcxGridDBTableView* aView, const QStringList& aFe
                 c->SetVisibleForCustomization(true);
             }
         }
-    } catch (...) {
-        aView->EndUpdate();
-        throw;
     }
-    aView->EndUpdate();
 }
 
 void Alabontott_Keszlet_Lekerdezes(const QStringList& aCikkKodok)

@@ -476,6 +476,7 @@ void Bizonylat_Lekerdezesek_Bezarasa()
             Visszavonas(q);
             q->Close();
         } catch (...) {
+            // Closing is best effort: the next use reopens the query.
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "framework/tervixquery.h"
 #include "jobbag/tagplallapot.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/core/variants.h"
 #include "platform/db/pgtransaction.h"
@@ -356,26 +357,21 @@ void Terheles_Alapjan_Tag_Papirvaltozas_Kezeles(TDataSet* aTerhelQuery)
 void Terheles_Papir_Allapot_Modositas(int aTerheles_Kod)
 {
     TervixNaplo::NaploPufferbeIs(true, true);
-    try {
-        Naploz(L("Terhelés alapján tag papírváltozás kezelés kezdete. Terhelés kód: ") + Sz(aTerheles_Kod));
-        auto q = Lekerdezes(L("select * from terhel where terhel.kod = :kod"));
-        q->ParamByName(L("kod"))->SetAsInteger(aTerheles_Kod);
-        Terheles_Alapjan_Tag_Papirvaltozas_Kezeles(q.get());
-        Naploz(L("Termelési elem állapotmódosítás."));
-        Naploz(L(" - kész."));
-        Naploz(L("Terhelés alapján tag papírváltozás kezelés vége."));
-    } catch (...) {
+    // The buffered log goes into the general log on every way out.
+    TRestoreGuard naplo([aTerheles_Kod] {
         const QStringList sorok = TervixNaplo::NaploMemoriaLista();
         TervixNaplo::NaploPufferbeIs(false, false);
         Tervix_Zarolasok::AltalanosNaploElemLetrehozasa(TervixCommonTools::AktUserKod,
                                                         L("TERHELÉS PAPÍR ÁLLAPOT MÓDOSÍTÁS"), Sz(aTerheles_Kod),
                                                         sorok.join(L("\r\n")));
-        throw;
-    }
-    const QStringList sorok = TervixNaplo::NaploMemoriaLista();
-    TervixNaplo::NaploPufferbeIs(false, false);
-    Tervix_Zarolasok::AltalanosNaploElemLetrehozasa(TervixCommonTools::AktUserKod, L("TERHELÉS PAPÍR ÁLLAPOT MÓDOSÍTÁS"),
-                                                    Sz(aTerheles_Kod), sorok.join(L("\r\n")));
+    });
+    Naploz(L("Terhelés alapján tag papírváltozás kezelés kezdete. Terhelés kód: ") + Sz(aTerheles_Kod));
+    auto q = Lekerdezes(L("select * from terhel where terhel.kod = :kod"));
+    q->ParamByName(L("kod"))->SetAsInteger(aTerheles_Kod);
+    Terheles_Alapjan_Tag_Papirvaltozas_Kezeles(q.get());
+    Naploz(L("Termelési elem állapotmódosítás."));
+    Naploz(L(" - kész."));
+    Naploz(L("Terhelés alapján tag papírváltozás kezelés vége."));
 }
 
 void Tekercs_Terheles_Papir_Allapot(TDataSet* aTerhelQuery)

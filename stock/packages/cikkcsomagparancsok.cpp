@@ -49,9 +49,10 @@ std::function<bool(int aCsomag_Kod)> Csomag_Terhelesei;
 std::function<void(int aCikk_Kod)> Egyszeru_Csomaglista_Nyomtatas;
 
 
-void Attarolasi_Bizonylat(TTervixBizonylatGenerator& aGenerator, int aMozgasKod, int aTaska_Kod, int aCikk_Kod,
-                          bool aCsomagArazas, double aErtek, const QString& aMegjegyzes, QList<bool>& aBontasok,
-                          const QList<double>& aMennyisegek, const QStringList& aKodok, int aPartner_Kod)
+void Attarolasi_Bizonylat(TPgTransaction& aTranzakcio, TTervixBizonylatGenerator& aGenerator, int aMozgasKod,
+                          int aTaska_Kod, int aCikk_Kod, bool aCsomagArazas, double aErtek, const QString& aMegjegyzes,
+                          QList<bool>& aBontasok, const QList<double>& aMennyisegek, const QStringList& aKodok,
+                          int aPartner_Kod)
 {
     bool beszerzes = false;
     int irany = 0;
@@ -94,7 +95,7 @@ void Attarolasi_Bizonylat(TTervixBizonylatGenerator& aGenerator, int aMozgasKod,
                             QString(), QString(), kod);
     }
     TervixNaplo::Naploz(L("Csomagok felvéve."));
-    g.Bizonylat_Mentese(QString(), true, 0, true);
+    g.Bizonylat_Mentese(aTranzakcio);
 }
 
 void Attarolas_Vegrehajtasa(bool aKonszignacio, int aForras_Cikk, int aCel_Cikk, const QStringList& aKodok,
@@ -115,7 +116,7 @@ void Attarolas_Vegrehajtasa(bool aKonszignacio, int aForras_Cikk, int aCel_Cikk,
     QList<bool> bontasok;
     TervixNaplo::Naploz(L("Konszignációs/áttárolási kivezetés."));
     try {
-        Attarolasi_Bizonylat(ki, aKonszignacio ? p.konszigKivet : p.Csomag_Cikk_Attarolas_Kivet, 0, aForras_Cikk, false,
+        Attarolasi_Bizonylat(tr, ki, aKonszignacio ? p.konszigKivet : p.Csomag_Cikk_Attarolas_Kivet, 0, aForras_Cikk, false,
                              -1, QString(), bontasok, aMennyisegek, aKodok, 0);
     } catch (const std::exception& e) {
         throw Exception(L("A konszignációval beszerzett/áttárolandó cikk kivezetése nem sikerült!\r") + Uzenet(e));
@@ -143,7 +144,7 @@ void Attarolas_Vegrehajtasa(bool aKonszignacio, int aForras_Cikk, int aCel_Cikk,
             arazas = false;
             ertek = forras.Elszamolo_Ar;
         }
-        Attarolasi_Bizonylat(be, aKonszignacio ? p.konszigBevet : p.Csomag_Cikk_Attarolas_Bevet, 0, aCel_Cikk, arazas,
+        Attarolasi_Bizonylat(tr, be, aKonszignacio ? p.konszigBevet : p.Csomag_Cikk_Attarolas_Bevet, 0, aCel_Cikk, arazas,
                              ertek, QString(), bontasok, aMennyisegek, aKodok, 0);
     } catch (const std::exception& e) {
         throw Exception(L("A konszignációs/áttárolandó nyomda cikk bevezetése nem sikerült!\r") + Uzenet(e));
@@ -508,14 +509,14 @@ bool Tekercs_Teljes_Selejtezes(int aCsomag_Kod)
         QString kod = QString::number(aCsomag_Kod);
         g.Csomag_Hozzaadasa(cs.daCikk_Kod(), menny, 1, false, QString(), QString(), QString(), QString(), kod);
         g.Eloellenorzes_Mentesre(0);
-        g.Bizonylat_Mentese(QString(), false, 0, true);
-        try {
-            TTervixCsomagOperator op;
-            op.SetCsomagKod(aCsomag_Kod);
-            op.Csomag_Teljes_Selejt(menny);
-            g.Tranzakcio_Zaras();
-        } catch (const std::exception& e) {
-            g.Tranzakcio_Visszaforgatasa(e);
+        {
+            TPgTransaction tr(GlobalPgConnection.data());
+            g.Bizonylat_Mentese(tr, [&] {
+                TTervixCsomagOperator op;
+                op.SetCsomagKod(aCsomag_Kod);
+                op.Csomag_Teljes_Selejt(menny);
+            });
+            tr.Commit();
         }
         g.Bizonylat_Elkeszulte_Utani_Muveletek(true);
     } catch (const std::exception& e) {

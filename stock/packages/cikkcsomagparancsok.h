@@ -13,17 +13,19 @@
 #include <functional>
 
 class TCikkCsomagValasztoLogika;
+class TPgTransaction;
 class TTervixBizonylatGenerator;
 
 namespace CikkCsomagParancsok {
 
-// Builds and saves a transfer voucher with the generator. The save nests
-// in the caller's open transaction; the after-save steps are the caller's
+// Builds and saves a transfer voucher with the generator, inside the
+// caller's transaction; the after-save steps are the caller's
 // (Bizonylat_Elkeszulte_Utani_Muveletek once the transaction committed).
 // aBontasok: the split flags per package (filled for an out voucher).
-void Attarolasi_Bizonylat(TTervixBizonylatGenerator& aGenerator, int aMozgasKod, int aTaska_Kod, int aCikk_Kod,
-                          bool aCsomagArazas, double aErtek, const QString& aMegjegyzes, QList<bool>& aBontasok,
-                          const QList<double>& aMennyisegek, const QStringList& aKodok, int aPartner_Kod);
+void Attarolasi_Bizonylat(TPgTransaction& aTranzakcio, TTervixBizonylatGenerator& aGenerator, int aMozgasKod,
+                          int aTaska_Kod, int aCikk_Kod, bool aCsomagArazas, double aErtek, const QString& aMegjegyzes,
+                          QList<bool>& aBontasok, const QList<double>& aMennyisegek, const QStringList& aKodok,
+                          int aPartner_Kod);
 
 // Moves the chosen packages of aForras onto aCel: out voucher, article
 // change, in voucher in one transaction; after-save steps after the

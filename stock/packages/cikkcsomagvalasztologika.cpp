@@ -7,6 +7,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "stock/engine/tervixkeszletlekerdezesek.h"
 #include "stock/engine/tervixkeszletrutinok.h"
@@ -244,67 +245,66 @@ void TCikkCsomagValasztoLogika::Frissites()
         FQuery->ParamByName(nevek[i])->SetValue(ertekek[i]);
     FQuery->Open();
 
-    FLista->DisableControls();
-    auto vissza = qScopeGuard([this] { FLista->EnableControls(); });
-    if (!FLista->Active() || FLista->FieldCount() == 0) {
-        FLista->CopyStructure(FQuery);
-        FLista->AddIndex(L("alap"), L("megbontott;mennyiseg;letrehozva"), {}, L("megbontott"));
-        if (FQuery->FindField(L("betarolva"))) {
-            FLista->AddIndex(L("fifo"), L("betarolva"));
-            FLista->AddIndex(L("lifo"), L("betarolva"), {}, L("betarolva"));
+    {
+        const TDisableControls tiltas(FLista);
+        if (!FLista->Active() || FLista->FieldCount() == 0) {
+            FLista->CopyStructure(FQuery);
+            FLista->AddIndex(L("alap"), L("megbontott;mennyiseg;letrehozva"), {}, L("megbontott"));
+            if (FQuery->FindField(L("betarolva"))) {
+                FLista->AddIndex(L("fifo"), L("betarolva"));
+                FLista->AddIndex(L("lifo"), L("betarolva"), {}, L("betarolva"));
+            }
+            FLista->CreateDataSet();
+        } else {
+            FLista->SetFiltered(false);
+            FLista->SetIndexName(QString());
+            FLista->EmptyDataSet();
         }
-        FLista->CreateDataSet();
-    } else {
-        FLista->SetFiltered(false);
-        FLista->SetIndexName(QString());
-        FLista->EmptyDataSet();
-    }
-    const int n = FQuery->FieldCount();
-    std::vector<TField*> forras(static_cast<size_t>(n)), cel(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        forras[size_t(i)] = FQuery->Fields()[i];
-        cel[size_t(i)] = FLista->FindField(forras[size_t(i)]->FieldName());
-    }
-    TField* qMennyiseg = FQuery->FieldByName(L("mennyiseg"));
-    TField* qFoglalas = FQuery->FieldByName(L("szamitott_foglalas"));
-    TField* qEredeti = FQuery->FieldByName(L("eredeti_mennyiseg"));
-    TField* qElteresek = FQuery->FieldByName(L("elteresek"));
-    TField* tKiadhato = FLista->FieldByName(L("kiadhato"));
-    TField* tElteresek = FLista->FieldByName(L("elteresek"));
-    const bool vissza1 = Visszavetel();
-    for (FQuery->First(); !FQuery->Eof(); FQuery->Next()) {
-        FLista->Append();
-        for (int i = 0; i < n; ++i)
-            if (cel[size_t(i)] && !forras[size_t(i)]->IsNull())
-                cel[size_t(i)]->SetAsVariant(forras[size_t(i)]->AsVariant());
-        const double kiadhato = vissza1 ? r4(r4(qEredeti->AsFloat()) - r4(qMennyiseg->AsFloat()))
-                                        : r4(r4(qMennyiseg->AsFloat()) - r4(qFoglalas->AsFloat()));
-        tKiadhato->SetAsFloat(kiadhato);
-        QString e = qElteresek->AsString();
-        if (e.endsWith(u','))
-            e.chop(1);
-        if (!qElteresek->IsNull())
-            tElteresek->SetAsString(e);
-        FLista->Post();
-    }
-    FQuery->Close();
+        const int n = FQuery->FieldCount();
+        std::vector<TField*> forras(static_cast<size_t>(n)), cel(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            forras[size_t(i)] = FQuery->Fields()[i];
+            cel[size_t(i)] = FLista->FindField(forras[size_t(i)]->FieldName());
+        }
+        TField* qMennyiseg = FQuery->FieldByName(L("mennyiseg"));
+        TField* qFoglalas = FQuery->FieldByName(L("szamitott_foglalas"));
+        TField* qEredeti = FQuery->FieldByName(L("eredeti_mennyiseg"));
+        TField* qElteresek = FQuery->FieldByName(L("elteresek"));
+        TField* tKiadhato = FLista->FieldByName(L("kiadhato"));
+        TField* tElteresek = FLista->FieldByName(L("elteresek"));
+        const bool vissza1 = Visszavetel();
+        for (FQuery->First(); !FQuery->Eof(); FQuery->Next()) {
+            FLista->Append();
+            for (int i = 0; i < n; ++i)
+                if (cel[size_t(i)] && !forras[size_t(i)]->IsNull())
+                    cel[size_t(i)]->SetAsVariant(forras[size_t(i)]->AsVariant());
+            const double kiadhato = vissza1 ? r4(r4(qEredeti->AsFloat()) - r4(qMennyiseg->AsFloat()))
+                                            : r4(r4(qMennyiseg->AsFloat()) - r4(qFoglalas->AsFloat()));
+            tKiadhato->SetAsFloat(kiadhato);
+            QString e = qElteresek->AsString();
+            if (e.endsWith(u','))
+                e.chop(1);
+            if (!qElteresek->IsNull())
+                tElteresek->SetAsString(e);
+            FLista->Post();
+        }
+        FQuery->Close();
 
-    if (csalad1 && FLista->FindField(L("betarolva"))) {
-        if (sz.RaktarozasiMod == TCikkCsomagSzurok::FIFO)
-            FLista->SetIndexName(L("fifo"));
-        else if (sz.RaktarozasiMod == TCikkCsomagSzurok::LIFO)
-            FLista->SetIndexName(L("lifo"));
-    } else {
-        Alap_Rendezesi_Sorrend_Beallitasa();
+        if (csalad1 && FLista->FindField(L("betarolva"))) {
+            if (sz.RaktarozasiMod == TCikkCsomagSzurok::FIFO)
+                FLista->SetIndexName(L("fifo"));
+            else if (sz.RaktarozasiMod == TCikkCsomagSzurok::LIFO)
+                FLista->SetIndexName(L("lifo"));
+        } else {
+            Alap_Rendezesi_Sorrend_Beallitasa();
+        }
+        FInicializalva = true;
+        Refilter();
+        if (fokusz > 0 && !FLista->Locate(L("kod"), fokusz))
+            FLista->First();
+        if (Fokuszal && fokusz > 0)
+            Fokuszal(fokusz);
     }
-    FInicializalva = true;
-    Refilter();
-    if (fokusz > 0 && !FLista->Locate(L("kod"), fokusz))
-        FLista->First();
-    if (Fokuszal && fokusz > 0)
-        Fokuszal(fokusz);
-    vissza.dismiss();
-    FLista->EnableControls();
     ReCalc();
 }
 
@@ -494,7 +494,7 @@ void TCikkCsomagValasztoLogika::Jelolesek_Torlese()
     const int fokusz = AktualisListaKod();
     {
         TBelsoZar z(FBelso);
-        FLista->DisableControls();
+        const TDisableControls tiltas(FLista);
         TField* jel = FLista->FieldByName(L("_kiv"));
         for (FLista->First(); !FLista->Eof(); FLista->Next())
             if (jel->AsBoolean()) {
@@ -504,7 +504,6 @@ void TCikkCsomagValasztoLogika::Jelolesek_Torlese()
             }
         if (fokusz > 0)
             FLista->Locate(L("kod"), fokusz);
-        FLista->EnableControls();
     }
     ReCalc();
 }

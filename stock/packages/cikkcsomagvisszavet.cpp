@@ -17,6 +17,8 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 
@@ -356,35 +358,33 @@ bool Tfrm_CsomagVisszavet::KiadasStorno(bool aTerhelessel)
         g.Csomag_Hozzaadasa(FCSD->daCikk_Kod(), kulonbozet, ertek, c_bontott_marad->isChecked(), QString(), QString(),
                             QString(), QString(), kod);
         TTerheles_AllapotValtozas_Rekord allapot;
-        // The save rolls back its own failures; the transaction it leaves
-        // open takes the charge correction too.
-        g.Bizonylat_Mentese(QString(), false, 0, true);
-        try {
-            if (terhel > 0) {
-                Naploz(L("A terhelés kiadva mennyiség korrekció."));
-                Naploz(L("Terhelés kód: ") + QString::number(terhel));
-                std::unique_ptr<TTervixQuery> t(
-                    CreateTervixQuery(nullptr, L("select * from terhel where kod =  :kod"), true, L("kod")));
-                t->ParamByName(L("kod"))->SetAsInteger(terhel);
-                kxdstools::OpenAndCheckNotEmpty(t.get(), L("terhelés (kód: ") + QString::number(terhel) + L(")"));
-                const double regi = t->FieldByName(L("dbok"))->AsFloat();
-                Naploz(L("DB Ok: ") + FloatToStr(regi));
-                double dbok = R4(regi - kulonbozet);
-                if (dbok < 0)
-                    dbok = 0;
-                Naploz(L("Új DB Ok: ") + FloatToStr(dbok));
-                Naploz(L("Átírás."));
-                t->Edit();
-                t->FieldByName(L("dbok"))->SetAsFloat(dbok);
-                t->Post();
-                TervixBizonylatGenerator::Terheles_Allapotvaltozas_Vizsgalat(terhel, allapot);
-                TervixBizonylatGenerator::Terheles_Papir_Allapot_Modositas(terhel);
-            }
+        // The charge correction stands or falls with the voucher.
+        {
+            TPgTransaction tr(GlobalPgConnection.data());
+            g.Bizonylat_Mentese(tr, [&] {
+                if (terhel > 0) {
+                    Naploz(L("A terhelés kiadva mennyiség korrekció."));
+                    Naploz(L("Terhelés kód: ") + QString::number(terhel));
+                    std::unique_ptr<TTervixQuery> t(
+                        CreateTervixQuery(nullptr, L("select * from terhel where kod =  :kod"), true, L("kod")));
+                    t->ParamByName(L("kod"))->SetAsInteger(terhel);
+                    kxdstools::OpenAndCheckNotEmpty(t.get(), L("terhelés (kód: ") + QString::number(terhel) + L(")"));
+                    const double regi = t->FieldByName(L("dbok"))->AsFloat();
+                    Naploz(L("DB Ok: ") + FloatToStr(regi));
+                    double dbok = R4(regi - kulonbozet);
+                    if (dbok < 0)
+                        dbok = 0;
+                    Naploz(L("Új DB Ok: ") + FloatToStr(dbok));
+                    Naploz(L("Átírás."));
+                    t->Edit();
+                    t->FieldByName(L("dbok"))->SetAsFloat(dbok);
+                    t->Post();
+                    TervixBizonylatGenerator::Terheles_Allapotvaltozas_Vizsgalat(terhel, allapot);
+                    TervixBizonylatGenerator::Terheles_Papir_Allapot_Modositas(terhel);
+                }
+            });
             Naploz(L("Tranzakció zárása."));
-            g.Tranzakcio_Zaras();
-        } catch (const std::exception& e) {
-            TervixNaplo::NaplozHiba(L("Kiadás stornó mentési hiba: ") + QString::fromUtf8(e.what()));
-            g.Tranzakcio_Visszaforgatasa(e);
+            tr.Commit();
         }
         if (allapot.Valtozas_Tortent)
             TervixCommonTools::TerhelesAllapotNaplo(allapot.Terheles_Kod, allapot.Uj_Allapot);

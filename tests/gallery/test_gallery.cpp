@@ -310,25 +310,36 @@
 #include "ui/tervixhtpreviewframe.h"
 #include "platform/report/quickrep.h"
 #include "ui/kxquickreptools.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
 #include "tests/support/envscope.h"
 #include "tests/support/pgfixture.h"
 #include "tests/support/qtprinters.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -337,18 +348,13 @@
 #define TVX_GALLERY_DIR "gallery"
 #endif
 
-namespace {
+// Prints the class as the test's parameter.
+void PrintTo(const TGalleryWindow& w, std::ostream* os)
+{
+    *os << w.Class.toStdString();
+}
 
-struct TGalleryWindow {
-    QString Class;   // as the window's meta-object names it (with its namespace)
-    QString Caption;
-    // Makes the window; the test shows it. Null for a window that only a
-    // routine of its unit makes: Show runs that routine, which shows the
-    // window modally (as a message box when Message).
-    std::function<QWidget*()> Make;
-    std::function<void()> Show;
-    bool Message = false;
-};
+namespace {
 
 // The class without its namespace: the test's and the PNG's name.
 QString Name(const QString& className)
@@ -356,16 +362,6 @@ QString Name(const QString& className)
     return className.section(QStringLiteral("::"), -1);
 }
 
-// Prints the class as the test's parameter.
-void PrintTo(const TGalleryWindow& w, std::ostream* os)
-{
-    *os << w.Class.toStdString();
-}
-
-#define GALLERY_MADE(T, caption, make) TGalleryWindow{QStringLiteral(#T), QStringLiteral(caption), make, {}, false}
-#define GALLERY_WINDOW(T, caption) GALLERY_MADE(T, caption, [] { return static_cast<QWidget*>(CreateForm<T>(nullptr)); })
-#define GALLERY_SHOWN(T, caption, show, message) \
-    TGalleryWindow{QStringLiteral(#T), QStringLiteral(caption), nullptr, show, message}
 
 // What the windows that need one are opened on.
 struct TGalleryData {
@@ -492,9 +488,32 @@ QWidget* DFlexoTagAblak()
     return f;
 }
 
+// The schedule of job bag 26/9701: two machines, the inner pages printed on
+// both, the cover on one, the binding at product level.
+void ProgramAdatok()
+{
+    static bool kesz = false;
+    if (kesz)
+        return;
+    kesz = true;
+    KeszletAdatok();
+    DefaultPgConnection()->ExecSQL(QStringLiteral(
+        "insert into program (kod, nev, prior) values (9701, 'SM74', 2), (9702, 'GTO', 1), (9703, 'Stahl', 3);"
+        "update taska set anyagle = '2026-12-14', szallitas = '2026-12-23', nyomasd = '2026-12-21' where szam = 9701;"
+        "insert into munka (kod, ajanlat, taska, verzio, cim, pld) values (97011, -1, 9701, 0, 'Éves jelentés', 500);"
+        "insert into tagtip (kod, nev) values (9701, 'Belív'), (9702, 'Borító') on conflict do nothing;"
+        "insert into tag (kod, munka, tipus, megj, oldal, szin1, szin2) values (970111, 97011, 9701, 'Belív', 48, 4, 4),"
+        " (970112, 97011, 9702, 'Borító', 4, 4, 0);"
+        "insert into termel (kod, taska, tag, gep, idopont, hossza_perc, hints, szin, ok, fordulat, x_aktiv) values"
+        " (97011, 9701, 970111, 9701, '2026-12-21 08:00', 180, 'belív SM', 255, false, 12000, true),"
+        " (97012, 9701, 970111, 9702, '2026-12-21 12:00', 60, 'belív GTO', 65280, true, 2000, true),"
+        " (97013, 9701, 970112, 9701, '2026-12-22 10:00', 45, 'borító', 16711680, false, 500, true),"
+        " (97014, 9701, 0, 9703, '2026-12-22 13:00', 120, 'hajtogatás', 65535, false, 0, true)"));
+}
+
 const QList<TGalleryWindow>& Windows()
 {
-    static const QList<TGalleryWindow> windows{
+    static const QList<TGalleryWindow> windows = QList<TGalleryWindow>{
     GALLERY_MADE(TAjanlatLevelForm, "Ajánlathoz tartozó levelek", [] {
         GlobalPgConnection->ExecSQL(QStringLiteral(
             "insert into level (kod, partner, cegnev, usernev, kelt) values (901, 1, 'Nyomda Kft.', 'Kiss Anna',"
@@ -516,7 +535,7 @@ const QList<TGalleryWindow>& Windows()
         f->Megnyitas(901);
         return static_cast<QWidget*>(f);
     }),
-    GALLERY_MADE(TTaskaForm, "Táska-szerkesztő", [] {
+    Daily(GALLERY_MADE(TTaskaForm, "Táska-szerkesztő", [] {
         GlobalPgConnection->ExecSQL(QStringLiteral(
             "insert into partner (code, company) values (9971, 'Galéria Nyomda Kft.') on conflict do nothing;"
             "insert into taska (szam, taskaszam, partner, cim, allapot, memo) values"
@@ -528,7 +547,7 @@ const QList<TGalleryWindow>& Windows()
         auto* f = CreateForm<TTaskaForm>(nullptr);
         f->GetTaska(QStringLiteral("26/9971"));
         return static_cast<QWidget*>(f);
-    }),
+    })),
     GALLERY_MADE(TUjTaskaForm, "Új táska", [] { return static_cast<QWidget*>(UjTaska::UjTaska_Szam_Bekeres()); }),
     GALLERY_MADE(TKliseSetForm, "Klisé garnitúrák", [] {
         GlobalPgConnection->ExecSQL(QStringLiteral(
@@ -603,7 +622,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(Tfrm_SablonMod, "Sablon módosítása"),
     GALLERY_WINDOW(TSablonTaskaForm, "Sablon adatok"),
     GALLERY_MADE(Tfra_TaskaWyskDetail, "", [] { return static_cast<QWidget*>(new Tfra_TaskaWyskDetail()); }),
-    GALLERY_MADE(TTaskaInfoForm, "Táska info", [] {
+    Daily(GALLERY_MADE(TTaskaInfoForm, "Táska info", [] {
         GlobalPgConnection->ExecSQL(QStringLiteral(
             "insert into partner (code, company) values (9972, 'Info Nyomda Kft.') on conflict do nothing;"
             "insert into taska (szam, taskaszam, partner, cim, allapot, kelt) values"
@@ -612,7 +631,7 @@ const QList<TGalleryWindow>& Windows()
         f->TaskaSzam = QStringLiteral("26/9972");
         f->LoadtaskaPrint(f->TaskaSzam);
         return static_cast<QWidget*>(f);
-    }),
+    })),
     GALLERY_MADE(TIrkaForm, "Irkafűzés", [] {
         auto* f = CreateForm<TIrkaForm>(nullptr);
         f->Szam = 9972;
@@ -660,7 +679,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TUjISOForm, "Új hiba"),
     GALLERY_WINDOW(TAModForm, "Törzsadatok"),
     GALLERY_WINDOW(TAddImageForm, "Kép hozzáadása"),
-    GALLERY_MADE(TAjanlatForm, "Ajánlat szerkesztő - 9961", [] {
+    Daily(GALLERY_MADE(TAjanlatForm, "Ajánlat szerkesztő - 9961", [] {
         // A quote of two costed versions, the first with its parts.
         DefaultPgConnection()->ExecSQL(QStringLiteral(
             "insert into partner (code, company) values (9961, 'Galéria Nyomda Kft.') on conflict do nothing;"
@@ -678,7 +697,7 @@ const QList<TGalleryWindow>& Windows()
         auto* f = CreateForm<TAjanlatForm>(nullptr);
         f->Betoltes(9961, -1, true);
         return static_cast<QWidget*>(f);
-    }),
+    })),
     GALLERY_WINDOW(TAutologForm, "Történet"),
     GALLERY_WINDOW(TAutokalkForm, "Autokalkuláció"),
     GALLERY_WINDOW(TAutoKalktagValasztasForm, "Tag választás"),
@@ -763,7 +782,7 @@ const QList<TGalleryWindow>& Windows()
         f->Elokeszites(sor, 40, 971, -1);
         return static_cast<QWidget*>(f);
     }),
-    GALLERY_MADE(TFlexoTagForm, "Flexo tag", [] {
+    Daily(GALLERY_MADE(TFlexoTagForm, "Flexo tag", [] {
         DefaultPgConnection()->ExecSQL(QStringLiteral(
             "insert into gep (kod, nev, techkod, maxx, palyakoz) values (971, 'Flexo 6', 40, 400, 3)"
             " on conflict do nothing;"
@@ -796,7 +815,7 @@ const QList<TGalleryWindow>& Windows()
         f->SetMunkaDataSet(munka);
         f->TagBetoltes(99711);
         return static_cast<QWidget*>(f);
-    }),
+    })),
     GALLERY_WINDOW(TFLxKiteritettForm, "Kiterített méret"),
     GALLERY_WINDOW(TFlxKilovesForm, "Kilövés"),
     GALLERY_WINDOW(TFlxpaptorzsForm, "Tekercses anyagok"),
@@ -847,7 +866,7 @@ const QList<TGalleryWindow>& Windows()
     }),
     GALLERY_WINDOW(TRTFNyomtatForm, "Levél sablon nyomtatás"),
     GALLERY_WINDOW(TIgenylesForm, "Anyagigénylés"),
-    GALLERY_MADE(TIvesTagForm, "Íves tag", [] {
+    Daily(GALLERY_MADE(TIvesTagForm, "Íves tag", [] {
         DefaultPgConnection()->ExecSQL(QStringLiteral(
             "insert into gep (kod, nev, techkod) values (951, 'Heidelberg', 1), (952, 'Xerox', 20) on conflict do nothing;"
             "insert into munka (kod, taska, cim, pld, meretx, merety) values (9951, 1, 'Katalógus', 1000, 210, 297)"
@@ -874,17 +893,42 @@ const QList<TGalleryWindow>& Windows()
         f->Presenter()->SetMunka(munka);
         f->Presenter()->TagBetoltes(99511);
         return static_cast<QWidget*>(f);
-    }),
+    })),
     GALLERY_WINDOW(TKTabla1Form, "Kötészeti anyagok"),
     GALLERY_WINDOW(TKimenoEmailekForm, "Kimenő e-mailek"),
-    GALLERY_WINDOW(TMLInfoForm, "Munkalapok"),
+    Daily(GALLERY_MADE(TMLInfoForm, "Munkalapok", [] {
+        // the worksheet entries of job bag 26/9701 on two machines
+        KeszletAdatok();
+        DefaultPgConnection()->ExecSQL(QStringLiteral(
+            "insert into dolgozo values (9701, 'Nagy Ida'), (9702, 'Kis Ede'); insert into ktghely values (9701, 'Nyomda');"
+            "insert into mgep values (9701, 'Heidelberg SM', 9701), (9702, 'Vágógép', null);"
+            "insert into mmuvelet values (9701, 'Nyomás', 2500, 12000), (9702, 'Vágás', 800, 6000);"
+            "insert into munkalap values (9701, '2026-12-14', 9701), (9702, '2026-12-15', 9702);"
+            "insert into tetel (szam, taska, gep, muvelet, netto, brutto, ora, kezd, iv) values"
+            " (9701, '26/9701', 9702, 9702, 500, 510, 0, '08:00', 3), (9701, '26/9701', 9701, 9701, 3000, 3100, 90,"
+            " '10:00', 4), (9702, '26/9701', 9701, 9701, 1000, 1000, 60, '09:00', 5)"));
+        auto* f = CreateForm<TMLInfoForm>(nullptr);
+        f->Beallitas(QStringLiteral("26/9701"), -1);
+        f->Megnyitas();
+        return static_cast<QWidget*>(f);
+    })),
     GALLERY_WINDOW(Tfrm_HeidiTaskaFeladas, "Heidelberg feladás"),
     GALLERY_WINDOW(Tfrm_Heidi_Teszt_Feladas, "Heidelberg teszt feladás"),
     GALLERY_WINDOW(Tfrm_HeidiFeladasNaplo, "Heidelberg feladás napló"),
     GALLERY_WINDOW(THeidiTagokForm, "Heidelberg listázás"),
     GALLERY_WINDOW(THeidiLogForm, "Nyomógép sebesség"),
-    GALLERY_WINDOW(TProgInfoForm, "Termelési program"),
-    GALLERY_WINDOW(TProgFoForm, "Termelés programozás"),
+    Daily(GALLERY_MADE(TProgInfoForm, "Termelési program", [] {
+        ProgramAdatok();
+        auto* f = CreateForm<TProgInfoForm>(nullptr);
+        f->Megnyitas(9701, nullptr);
+        return static_cast<QWidget*>(f);
+    })),
+    Daily(GALLERY_MADE(TProgFoForm, "Termelés programozás", [] {
+        ProgramAdatok();
+        auto* f = CreateForm<TProgFoForm>(nullptr);
+        ProgFo::Taska_Programba_Toltese(f, 9701, false, false);
+        return static_cast<QWidget*>(f);
+    })),
     GALLERY_WINDOW(TTaskaProgbanListaForm, "Programozás"),
     GALLERY_WINDOW(THabTagForm, "Hab tag"),
     GALLERY_WINDOW(TInfoTagForm, "Info tag"),
@@ -892,7 +936,14 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TPldMasolForm, "Verzió másolás"),
     GALLERY_WINDOW(TUjTagForm, "Új tag"),
     GALLERY_WINDOW(TMasolForm, "Exportálás"),
-    GALLERY_WINDOW(TKalklapForm, "Kalklap"),
+    Daily(GALLERY_SHOWN(TKalklapForm, "Kalklap", ([] {
+        // the costing of the quote editor's first version (the quote line above)
+        using TAjanlatPtr = std::unique_ptr<TAjanlatForm, TFormDeleter>;
+        TAjanlatPtr a(CreateForm<TAjanlatForm>(nullptr));
+        a->Betoltes(9961, -1, true);
+        a->Ujraszamolas();
+        a->KalkIdokClick();
+    }), false)),
     GALLERY_WINDOW(TPufiTagForm, "Légpárnás fólia gyártás"),
     GALLERY_WINDOW(TKomponensekForm, "Komponensek"),
     GALLERY_MADE(TKomponensValasztForm, "Komponens választás", ([] {
@@ -934,7 +985,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TMasolasForm, "Másolás"),
     GALLERY_WINDOW(TMeretForm, "Szabvány méretek"),
     GALLERY_WINDOW(TModellForm, "Modell"),
-    GALLERY_MADE(TMunkaForm, "Kalkuláció", [] {
+    Daily(GALLERY_MADE(TMunkaForm, "Kalkuláció", [] {
         DefaultPgConnection()->ExecSQL(QStringLiteral(
             "insert into gep (kod, nev, techkod) values (951, 'Heidelberg', 1), (952, 'Xerox', 20) on conflict do nothing;"
             "insert into munka (kod, taska, cim, pld, meretx, merety) values (9951, 1, 'Katalógus', 1000, 210, 297)"
@@ -945,7 +996,7 @@ const QList<TGalleryWindow>& Windows()
         auto* f = CreateForm<TMunkaForm>(nullptr);
         f->Megnyitas(9951, QStringLiteral("Kalkuláció"), mfmTaska);
         return static_cast<QWidget*>(f);
-    }),
+    })),
     GALLERY_WINDOW(TMunkaKitForm, "Kit termék"),
     GALLERY_WINDOW(TNevSQLForm, "Személy keresés"),
     GALLERY_WINDOW(TNevForm, "Kontakt"),
@@ -973,7 +1024,11 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TPapirForm, "Papírok"),
     GALLERY_WINDOW(TPartCimekForm, "Címek"),
     GALLERY_WINDOW(TPartTipForm, "Címkék"),
-    GALLERY_WINDOW(TPartnerForm, "Partnerek"),
+    Daily(GALLERY_MADE(TPartnerForm, "Partnerek", [] {
+        auto* f = CreateForm<TPartnerForm>(nullptr);
+        f->Megnyitas();
+        return static_cast<QWidget*>(f);
+    })),
     GALLERY_WINDOW(TPartnerUserForm, "Ügyintéző"),
     GALLERY_MADE(TPartszinForm, "Partner színek", [] {
         auto* f = CreateForm<TPartszinForm>(nullptr);
@@ -1022,7 +1077,7 @@ const QList<TGalleryWindow>& Windows()
         return static_cast<QWidget*>(f);
     }),
     GALLERY_WINDOW(TTagBontForm, "Tag megbontása"),
-    GALLERY_MADE(TTekercsesTagForm, "Tekercses tag", [] {
+    Daily(GALLERY_MADE(TTekercsesTagForm, "Tekercses tag", [] {
         DefaultPgConnection()->ExecSQL(QStringLiteral(
             "insert into gep (kod, nev, techkod, maxy) values (971, 'Rotáció', 10, 630) on conflict do nothing;"
             "insert into levezetes (kod, nev, gep, ivenx, iveny, szalirany, margo) values"
@@ -1039,7 +1094,7 @@ const QList<TGalleryWindow>& Windows()
         f->SetMunkaDataSet(munka);
         f->TagBetoltes(99611);
         return static_cast<QWidget*>(f);
-    }),
+    })),
     GALLERY_MADE(TSetPalyakForm, "Pálya beállítások", [] {
         auto* ds = new TDataSource(nullptr);
         TTervixQuery* tag = CreateTervixQuery(ds, QStringLiteral("select * from tag where kod = 99611"));
@@ -1118,17 +1173,17 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TUjUzenetForm, "Új üzenet"),
     GALLERY_WINDOW(TUzenetForm, "Üzenet"),
     GALLERY_WINDOW(TVKNumPadForm, "Tervix"),
-    GALLERY_MADE(TTablaTagForm, "Táblás tag", [] { return LaposTag<TTablaTagForm>(23); }),
-    GALLERY_MADE(TPTagForm, "Plotter tag", [] { return LaposTag<TPTagForm>(22); }),
-    GALLERY_MADE(TNFTagForm, "Tekercses tag", [] { return NFTagAblak(); }),
-    GALLERY_MADE(TOntesTagForm, "Öntés tag", [] { return OntesTagAblak(); }),
+    Daily(GALLERY_MADE(TTablaTagForm, "Táblás tag", [] { return LaposTag<TTablaTagForm>(23); })),
+    Daily(GALLERY_MADE(TPTagForm, "Plotter tag", [] { return LaposTag<TPTagForm>(22); })),
+    Daily(GALLERY_MADE(TNFTagForm, "Tekercses tag", [] { return NFTagAblak(); })),
+    Daily(GALLERY_MADE(TOntesTagForm, "Öntés tag", [] { return OntesTagAblak(); })),
     GALLERY_MADE(TAtfedesiSablonForm, "Átfutási idő", [] {
         auto* f = CreateForm<TAtfedesiSablonForm>(nullptr);
         f->InitForm();
         f->cmbSablon->setCurrentIndex(1);
         return static_cast<QWidget*>(f);
     }),
-    GALLERY_MADE(TLevelForm, "Ajánlati levél", [] {
+    Daily(GALLERY_MADE(TLevelForm, "Ajánlati levél", [] {
         // A letter of a quote's costed version with its parts, from a template.
         DefaultPgConnection()->ExecSQL(QStringLiteral(
             "insert into partner (code, company, city, street, zip) values (9962, 'Levél Vevő Kft.', 'Szeged',"
@@ -1158,18 +1213,18 @@ const QList<TGalleryWindow>& Windows()
             f->btnFelveszClick();
         f->Lapot_Valaszt(f->tsCimzett);
         return static_cast<QWidget*>(f);
-    }),
+    })),
     GALLERY_WINDOW(TLevelCimzettForm, "További címzettek"),
-    GALLERY_MADE(TDFlexoTagForm, "Digitális tekercses tag", [] { return DFlexoTagAblak(); }),
+    Daily(GALLERY_MADE(TDFlexoTagForm, "Digitális tekercses tag", [] { return DFlexoTagAblak(); })),
     GALLERY_MADE(TAttekercselesForm, "Áttekercselések", [] {
         DFlexoTagAblak()->deleteLater();
         auto* f = CreateForm<TAttekercselesForm>(nullptr);
         f->Betoltes(842);
         return static_cast<QWidget*>(f);
     }),
-    GALLERY_MADE(TDigitTagForm, "Digitális tag", [] { return LaposTag<TDigitTagForm>(20); }),
-    GALLERY_MADE(TScreenTagForm, "Screen tag", [] { return LaposTag<TScreenTagForm>(25); }),
-    GALLERY_MADE(TSzitaTagForm, "Szita tag", [] { return LaposTag<TSzitaTagForm>(30); }),
+    Daily(GALLERY_MADE(TDigitTagForm, "Digitális tag", [] { return LaposTag<TDigitTagForm>(20); })),
+    Daily(GALLERY_MADE(TScreenTagForm, "Screen tag", [] { return LaposTag<TScreenTagForm>(25); })),
+    Daily(GALLERY_MADE(TSzitaTagForm, "Szita tag", [] { return LaposTag<TSzitaTagForm>(30); })),
     GALLERY_MADE(TKtgListaFrame, "", [] {
         TKtgListaFrame* f = nullptr;
         frameKtglistak::KtgListaFrameLetrehozas(f, nullptr, QStringLiteral("tag"), QStringLiteral("TagKtg"), true,
@@ -1247,22 +1302,48 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(Tfrm_TervixSMTPMailSettings, "SMTP levélküldés beállítások"),
     GALLERY_WINDOW(Tfrm_TvxNotificationMsg, "Feldolgozás alatt..."),
     GALLERY_WINDOW(TIdegenCikkForm, "Idegen cikkszám"),
-    GALLERY_WINDOW(TPapCikktorzsForm, "Beszállítói cikktörzs"),
+    Daily(GALLERY_WINDOW(TPapCikktorzsForm, "Beszállítói cikktörzs")),
     GALLERY_WINDOW(TPapyrusPassForm, "Papyrus Webshop belépési adatok"),
     GALLERY_WINDOW(Tfrm_PapcikkinfoV40, "Cikk információ"),
     GALLERY_WINDOW(Tfrm_UtolsoPartnerValaszto, "Előző partner választása"),
     GALLERY_WINDOW(TAjanlatListaForm, "Ajánlatok"),
-    GALLERY_WINDOW(TCheckJovoForm, "Problémás cikkek"),
+    Daily(GALLERY_MADE(TCheckJovoForm, "Problémás cikkek", [] {
+        KeszletAdatok();
+        auto* f = CreateForm<TCheckJovoForm>(nullptr);
+        f->btnFrissitesClick();
+        return static_cast<QWidget*>(f);
+    })),
     GALLERY_WINDOW(THasonloForm, "Hasonló termékek"),
-    GALLERY_WINDOW(TJovoForm, "Tervezett mozgások"),
-    GALLERY_WINDOW(TAnyagInfoForm, "Anyag"),
-    GALLERY_WINDOW(TKeroForm, "Ajánlatkérés"),
-    GALLERY_WINDOW(TKeroKeresoForm, "Ajánlat kérések"),
-    GALLERY_WINDOW(TKerolevelForm, "Ajánlatkérő levelek"),
-    GALLERY_WINDOW(TKerolistForm, "Kapott ajánlatok"),
+    Daily(GALLERY_SHOWN(TJovoForm, "Tervezett mozgások", [] {
+        KeszletAdatok();
+        Jovo::Cikk_Jovo_Megmutatas(9701, 0);
+    }, false)),
+    Daily(GALLERY_SHOWN(TAnyagInfoForm, "Anyag", [] {
+        KeszletAdatok();
+        AnyagInfo::AnyagInfo_Megnyitas(9701);
+    }, false)),
+    Daily(GALLERY_WINDOW(TKeroForm, "Ajánlatkérés")),
+    Daily(GALLERY_MADE(TKeroKeresoForm, "Ajánlat kérések", [] {
+        // offers received for the gallery's quote from two suppliers
+        DefaultPgConnection()->ExecSQL(QStringLiteral(
+            "insert into partner (code, company) values (9962, 'Alfa Kötészet') on conflict do nothing;"
+            "insert into ajanlatok (kod, ajanlat, partner, kelt, ar, dev, szam) values"
+            " (9961, 9961, 1, '2026-12-10 10:00', 125000, 'HUF', 'A-17'),"
+            " (9962, 9961, 9962, '2026-12-11 14:30', 99000, 'HUF', 'A-18') on conflict do nothing"));
+        auto* f = CreateForm<TKeroKeresoForm>(nullptr);
+        f->btnStartClick();
+        return static_cast<QWidget*>(f);
+    })),
+    Daily(GALLERY_WINDOW(TKerolevelForm, "Ajánlatkérő levelek")),
+    Daily(GALLERY_MADE(TKerolistForm, "Kapott ajánlatok", [] {
+        // the offers of the received-offers line above
+        auto* f = CreateForm<TKerolistForm>(nullptr);
+        f->Megnyitas(9961);
+        return static_cast<QWidget*>(f);
+    })),
     GALLERY_WINDOW(TTvxConUzenetForm, "TvxCon Üzenetek"),
     GALLERY_WINDOW(TUjAlvDiszpoForm, "Szállítási cím"),
-    GALLERY_MADE(TUjRendAlForm, "Rendelés", [] {
+    Daily(GALLERY_MADE(TUjRendAlForm, "Rendelés", [] {
         // A new line, as the charge's order button makes it.
         auto* f = CreateForm<TUjRendAlForm>(nullptr);
         f->udRendal->ParamByName(QStringLiteral("kod"))->SetAsInteger(-1);
@@ -1270,8 +1351,13 @@ const QList<TGalleryWindow>& Windows()
         f->udRendal->Append();
         f->udRendal->FieldByName(QStringLiteral("allapot"))->SetAsInteger(0);
         return static_cast<QWidget*>(f);
-    }),
-    GALLERY_WINDOW(Tfrm_KeszletMinimumAlattLista, "Készlet minimum vagy nulla alá esik"),
+    })),
+    Daily(GALLERY_MADE(Tfrm_KeszletMinimumAlattLista, "Készlet minimum vagy nulla alá esik", [] {
+        KeszletAdatok();
+        auto* f = CreateForm<Tfrm_KeszletMinimumAlattLista>(nullptr);
+        f->SetSQL();
+        return static_cast<QWidget*>(f);
+    })),
     GALLERY_WINDOW(Tfrm_Urlapkezeles, "Űrlapok"),
     GALLERY_WINDOW(TkartonTagForm, "Info tag"),
     GALLERY_WINDOW(Tkxfrm_DebugTools, "Debug Tool Window"),
@@ -1309,7 +1395,7 @@ const QList<TGalleryWindow>& Windows()
             dialogs::MessageBox(QStringLiteral("Galéria"), QStringLiteral("Egy üzenet a galériában."),
                                 {{QStringLiteral("OK"), mrOk}, {QStringLiteral("Mégsem"), mrCancel}});
         }, true),
-    };
+    } + StockWindows();
     return windows;
 }
 
@@ -1323,7 +1409,7 @@ const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiter
                                  QStringLiteral("TKotesAblakAlap"), QStringLiteral("TAnyagTorzsAlap"),
                                  QStringLiteral("TValasztoAblakAlap"), QStringLiteral("TLaposTagForm"),
                                  QStringLiteral("TInfoTagAlapForm"), QStringLiteral("TPloPapTorzsAlap"),
-                                 QStringLiteral("TPloPapValasztoAlap"),
+                                 QStringLiteral("TPloPapValasztoAlap"), QStringLiteral("TLokacioListaForm"),
                                  QStringLiteral("TLTekercstagAlapForm"), QStringLiteral("TTervixTaskaBaseForm")};
 
 // Report forms of the job-bag sheets: they hold a report and show no window.
@@ -1335,6 +1421,10 @@ const QSet<QString> CReportForms{QStringLiteral("TTervixTaskaBaseForm"), QString
 const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame"), QStringLiteral("TKasirData"),
                             QStringLiteral("TdmTekFelGep"),
                             QStringLiteral("TSzitaSzinPanel"), QStringLiteral("Tfra_TaskaWyskDetail")};
+
+// The screen the gallery renders on, and the size a daily window must fit.
+constexpr QSize CScreen(1920, 1080);
+constexpr QSize CDailyScreen(1366, 768);
 
 // Distinct colours of the image, counting up to three.
 int Colours(const QImage& image)
@@ -1350,6 +1440,9 @@ class Gallery : public tvxtest::BusinessSuite, public ::testing::WithParamInterf
 public:
     static void SetUpTestSuite()
     {
+        // ctest runs the gallery on the offscreen screen of screen.json
+        ASSERT_EQ(QGuiApplication::primaryScreen()->size(), CScreen)
+            << "run with QT_QPA_PLATFORM=offscreen:configfile=tests/gallery/screen.json";
         tvxtest::BusinessSuite::SetUpTestSuite();
         Db().ExecFile(QStringLiteral("tests/communication/test_levelsablon.sql"));
         Db().Exec(QStringLiteral(
@@ -1383,15 +1476,180 @@ protected:
     inline static std::unique_ptr<tvxtest::TEnvScope> Config;
 };
 
+// The name of a grid for a message: its own or its nearest named parent's.
+QString GridName(const QWidget* v)
+{
+    for (const QWidget* w = v; w; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            return w->objectName();
+    return QString::fromLatin1(v->metaObject()->className());
+}
+
+// The visible header sections narrower than their caption's text and the
+// style's margins (and the sort arrow, where it is shown).
+QStringList ClippedCaptions(QWidget* window)
+{
+    QStringList r;
+    for (QHeaderView* h : window->findChildren<QHeaderView*>()) {
+        if (h->orientation() != Qt::Horizontal || !h->isVisible() || !h->model())
+            continue;
+        for (int s = 0; s < h->count(); ++s) {
+            if (h->isSectionHidden(s))
+                continue;
+            QStyleOptionHeader o;
+            o.initFrom(h);
+            o.orientation = Qt::Horizontal;
+            o.section = s;
+            o.text = h->model()->headerData(s, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (o.text.isEmpty())
+                continue;
+            o.fontMetrics = h->fontMetrics();
+            if (h->isSortIndicatorShown() && h->sortIndicatorSection() == s)
+                o.sortIndicator = h->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                                : QStyleOptionHeader::SortUp;
+            const int need = h->style()->sizeFromContents(QStyle::CT_HeaderSection, &o, QSize(), h).width();
+            if (h->sectionSize(s) < need)
+                r << QStringLiteral("%1: \"%2\" %3 < %4 px").arg(GridName(h), o.text).arg(h->sectionSize(s)).arg(need);
+        }
+    }
+    return r;
+}
+
+// The visible grid columns whose cells read "True" or "False".
+QStringList BooleanTexts(QWidget* window)
+{
+    QStringList r;
+    for (QAbstractItemView* v : window->findChildren<QAbstractItemView*>()) {
+        QAbstractItemModel* m = v->model();
+        if (!v->isVisible() || !m)
+            continue;
+        auto* table = qobject_cast<QTableView*>(v);
+        auto* tree = qobject_cast<QTreeView*>(v);
+        const int rows = std::min(m->rowCount(v->rootIndex()), 200);
+        for (int c = 0; c < m->columnCount(v->rootIndex()); ++c) {
+            if ((table && table->isColumnHidden(c)) || (tree && tree->isColumnHidden(c)))
+                continue;
+            for (int row = 0; row < rows; ++row) {
+                const QModelIndex i = m->index(row, c, v->rootIndex());
+                const QVariant value = i.data(Qt::DisplayRole);
+                auto* d = qobject_cast<QStyledItemDelegate*>(v->itemDelegateForIndex(i));
+                const QString text = d ? d->displayText(value, v->locale()) : value.toString();
+                if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
+                    || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+                    r << QStringLiteral("%1: \"%2\" shows %3")
+                             .arg(GridName(v), m->headerData(c, Qt::Horizontal).toString(), text);
+                    break;
+                }
+            }
+        }
+    }
+    return r;
+}
+
+// Windows that still fail a check: it reports them without failing, until
+// the grids size their columns and show check boxes and the windows fit
+// their screen. A window leaves its list as soon as it passes.
+// Windows still larger than their screen (daily ones: 1366x768).
+const QSet<QString> CPendingSize{
+    QStringLiteral("TAjanlatForm"), QStringLiteral("TCikkekForm"), QStringLiteral("TDFlexoTagForm"),
+    QStringLiteral("TDigitTagForm"), QStringLiteral("TFlexoTagForm"), QStringLiteral("TIvesTagForm"),
+    QStringLiteral("TKeroForm"), QStringLiteral("TLevelForm"), QStringLiteral("TNFTagForm"),
+    QStringLiteral("TOntesTagForm"), QStringLiteral("TPTagForm"), QStringLiteral("TPartnerForm"),
+    QStringLiteral("TScreenTagForm"), QStringLiteral("TSzitaTagForm"), QStringLiteral("TTablaTagForm"),
+    QStringLiteral("TTaskaForm"), QStringLiteral("TTaskaInfoForm"), QStringLiteral("TTerhelesForm"),
+    QStringLiteral("Tfrm_CikkCsomagValaszto")};
+
+// Windows with grid captions still clipped.
+const QSet<QString> CPendingClipped{
+    QStringLiteral("TAModForm"), QStringLiteral("TAjanlatForm"), QStringLiteral("TAjanlatTaskakForm"),
+    QStringLiteral("TAlakokForm"), QStringLiteral("TAlvkeresForm"), QStringLiteral("TAnyagInfoForm"),
+    QStringLiteral("TAutokalkForm"), QStringLiteral("TBatchInfoForm"), QStringLiteral("TBeszallInfoForm"),
+    QStringLiteral("TBizonylatForm"), QStringLiteral("TBlPapTorzsForm"), QStringLiteral("TCheckJovoForm"),
+    QStringLiteral("TCikkekForm"), QStringLiteral("TDFlexoTagForm"), QStringLiteral("TDigitTagForm"),
+    QStringLiteral("TDrestovaSpecForm"), QStringLiteral("TFeljegyzesekForm"), QStringLiteral("TFlexoTagForm"),
+    QStringLiteral("TFlxpaptorzsForm"), QStringLiteral("TFolyKeresForm"), QStringLiteral("TGepForm"),
+    QStringLiteral("THabAnyagForm"), QStringLiteral("THasonloForm"), QStringLiteral("THeidiLogForm"),
+    QStringLiteral("THeidiTagokForm"), QStringLiteral("THistForm"), QStringLiteral("TICCProfilForm"),
+    QStringLiteral("TIgenylesForm"), QStringLiteral("TInzertekForm"), QStringLiteral("TIrkaForm"),
+    QStringLiteral("TIvesTagForm"), QStringLiteral("TJelzoTorzsForm"), QStringLiteral("TJovoForm"),
+    QStringLiteral("TKTabla1Form"), QStringLiteral("TKalklapForm"), QStringLiteral("TKategValasztForm"),
+    QStringLiteral("TKeroKeresoForm"), QStringLiteral("TKerolistForm"), QStringLiteral("TKiadListaForm"),
+    QStringLiteral("TKiszerelesAktivDobozForm"), QStringLiteral("TKliseSetForm"),
+    QStringLiteral("TKomponensValasztForm"), QStringLiteral("TKomponensekForm"), QStringLiteral("TKotAnyagForm"),
+    QStringLiteral("TKtgListaFrame"), QStringLiteral("TKtghelyTorzsForm"), QStringLiteral("TLDBTekercstagForm"),
+    QStringLiteral("TLTekercstagForm"), QStringLiteral("TLekerForm"), QStringLiteral("TLevelForm"),
+    QStringLiteral("TMLInfoForm"), QStringLiteral("TMasolForm"), QStringLiteral("TMeretForm"),
+    QStringLiteral("TMunkaForm"), QStringLiteral("TMunkaKitForm"), QStringLiteral("TNFPapTorzsForm"),
+    QStringLiteral("TNFTagForm"), QStringLiteral("TNyomdaArForm"), QStringLiteral("TOntesTagForm"),
+    QStringLiteral("TPPapTorzsForm"), QStringLiteral("TPTagForm"), QStringLiteral("TPalettalistaForm"),
+    QStringLiteral("TPapCikktorzsForm"), QStringLiteral("TPapirForm"), QStringLiteral("TPapirMutacioForm"),
+    QStringLiteral("TParflxGepekForm"), QStringLiteral("TPartStatForm"), QStringLiteral("TPartszinForm"),
+    QStringLiteral("TPrepressTorzsForm"), QStringLiteral("TPrj_MilestoneListaForm"), QStringLiteral("TProblemakForm"),
+    QStringLiteral("TRPapTorzsForm"), QStringLiteral("TRaklapForm"), QStringLiteral("TReceptekForm"),
+    QStringLiteral("TSTancListForm"), QStringLiteral("TSajatCikkForm"), QStringLiteral("TScreenTagForm"),
+    QStringLiteral("TSetBlPapForm"), QStringLiteral("TSetBrokerAnyagForm"), QStringLiteral("TSetFlxPapForm"),
+    QStringLiteral("TSetLPapForm"), QStringLiteral("TSetNFPapForm"), QStringLiteral("TSetPPapForm"),
+    QStringLiteral("TSetRPapForm"), QStringLiteral("TSetTPapForm"), QStringLiteral("TSethabAnyagForm"),
+    QStringLiteral("TStancForm"), QStringLiteral("TStancHistForm"), QStringLiteral("TStancListaForm"),
+    QStringLiteral("TStancSelejtezesForm"), QStringLiteral("TSzamlaTaskaLezarasokForm"),
+    QStringLiteral("TSzinekForm"), QStringLiteral("TSzitaSzinPanel"), QStringLiteral("TSzitaTagForm"),
+    QStringLiteral("TTDNyilatkozatokForm"), QStringLiteral("TTabPapirForm"), QStringLiteral("TTablaTagForm"),
+    QStringLiteral("TTagStatForm"), QStringLiteral("TTagstancForm"), QStringLiteral("TTaskaKliseForm"),
+    QStringLiteral("TTaskaMintaForm"), QStringLiteral("TTaskaProgbanListaForm"),
+    QStringLiteral("TTaskaTDNyilatkozatForm"), QStringLiteral("TTaskacommentForm"),
+    QStringLiteral("TTekercsesTagForm"), QStringLiteral("TTerhelesForm"), QStringLiteral("TTipKeresForm"),
+    QStringLiteral("TTodoListaForm"), QStringLiteral("TTvxConAjanlatTagokForm"),
+    QStringLiteral("TTvxConAjanlatkeresForm"), QStringLiteral("TTvxConPartnerForm"),
+    QStringLiteral("TUjKliseRendelesForm"), QStringLiteral("TUjKliseSetForm"), QStringLiteral("TUjStancRendelesForm"),
+    QStringLiteral("TVirelBizonylatForm"), QStringLiteral("TVndCikkPartnerForm"), QStringLiteral("TaltaskakForm"),
+    QStringLiteral("TctpmasoltlemezekForm"), QStringLiteral("TfrmDataSetHistoryForm"),
+    QStringLiteral("TfrmGetUserForm"), QStringLiteral("TfrmMRCikkRaktar_Lista"), QStringLiteral("TfrmProofok"),
+    QStringLiteral("Tfrm_AnyagTorzs_Import"), QStringLiteral("Tfrm_BMUrlap_Mezok"),
+    QStringLiteral("Tfrm_BMUrlap_Urlap"), QStringLiteral("Tfrm_Bizonylat_Egyseg_Szerkeszto"),
+    QStringLiteral("Tfrm_Bizonylat_Reszleges_Stornozasa"), QStringLiteral("Tfrm_CMRMain"),
+    QStringLiteral("Tfrm_CRMExtProps_Kategoria"), QStringLiteral("Tfrm_CRMExtProps_Tulajdonsagok"),
+    QStringLiteral("Tfrm_CSKKodSzerintiCsoportositas"), QStringLiteral("Tfrm_CikkCsomagBizRendAlabontas"),
+    QStringLiteral("Tfrm_CikkCsomagTerhelesKiadas"), QStringLiteral("Tfrm_CikkCsomagValaszto"),
+    QStringLiteral("Tfrm_CsomagBizonylatAlabontas"), QStringLiteral("Tfrm_CsomagBonto"),
+    QStringLiteral("Tfrm_CsomagSorsa"), QStringLiteral("Tfrm_EgyeniMezok"),
+    QStringLiteral("Tfrm_EgyeniMezok_Tulajdonsagok"), QStringLiteral("Tfrm_ElszamoloArNyitoElkeszitese"),
+    QStringLiteral("Tfrm_HalmElsoErtekek"), QStringLiteral("Tfrm_HeidiFeladasNaplo"),
+    QStringLiteral("Tfrm_HelykodSzerintiLista"), QStringLiteral("Tfrm_KVDodezUgyfelValaszto"),
+    QStringLiteral("Tfrm_KeszletMinimumAlattLista"), QStringLiteral("Tfrm_LokacioValasztas"),
+    QStringLiteral("Tfrm_PartMinSzerk"), QStringLiteral("Tfrm_PartnerStat2"), QStringLiteral("Tfrm_Raktarak"),
+    QStringLiteral("Tfrm_StancTulajdonsagok"), QStringLiteral("Tfrm_TerhelesAlabontas"),
+    QStringLiteral("Tfrm_Urlapkezeles"), QStringLiteral("TlevelkerdesekForm"),
+    QStringLiteral("TmontirvazlattorzsForm"), QStringLiteral("Tprj_milestoneokForm"), QStringLiteral("TtagInfoForm")};
+
+// Windows with grid columns still reading "True" or "False".
+const QSet<QString> CPendingBooleans{
+    QStringLiteral("TAjanlatLevelForm"), QStringLiteral("TAnyagInfoForm"), QStringLiteral("TBizonylatForm"),
+    QStringLiteral("TCikkekForm"), QStringLiteral("TDFlexoTagForm"), QStringLiteral("TDigitTagForm"),
+    QStringLiteral("TFlexoTagForm"), QStringLiteral("TGepForm"), QStringLiteral("TIvesTagForm"),
+    QStringLiteral("TJelzoTorzsForm"), QStringLiteral("TKalklapForm"), QStringLiteral("TKeroKeresoForm"),
+    QStringLiteral("TKerolistForm"), QStringLiteral("TKomponensValasztForm"), QStringLiteral("TKtgListaFrame"),
+    QStringLiteral("TNFTagForm"), QStringLiteral("TOntesTagForm"), QStringLiteral("TPTagForm"),
+    QStringLiteral("TPartszinForm"), QStringLiteral("TScreenTagForm"), QStringLiteral("TSzitaTagForm"),
+    QStringLiteral("TTablaTagForm"), QStringLiteral("TTekercsesTagForm"), QStringLiteral("TTerhelesForm"),
+    QStringLiteral("TTervixProjectForm"), QStringLiteral("TTvxConAjanlatkeresForm"),
+    QStringLiteral("Tfrm_CikkCsomagValaszto"), QStringLiteral("Tfrm_KeszletMinimumAlattLista")};
+
 struct TSeen {
     QString Class, Caption;
     QImage Image;
+    QSize Size;
+    QStringList Clipped, Booleans;
 
     void Take(QWidget* w)
     {
         Class = QString::fromLatin1(w->metaObject()->className());
         Caption = w->windowTitle();
         Image = w->grab().toImage();
+        Size = w->frameGeometry().size();
+        Clipped = ClippedCaptions(w);
+        Clipped.removeDuplicates();
+        Booleans = BooleanTexts(w);
+        Booleans.removeDuplicates();
     }
 };
 
@@ -1419,6 +1677,9 @@ TEST_P(Gallery, OpensWithItsCaptionAndIsSaved)
                 });
             else
                 script.ExpectForm(w.Class, [&](TForm* f) {
+                    if (w.Fill)
+                        w.Fill(f);
+                    guitools::ProcessMessages();
                     seen.Take(f);
                     return mrCancel;
                 });
@@ -1427,16 +1688,53 @@ TEST_P(Gallery, OpensWithItsCaptionAndIsSaved)
         EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     }
     EXPECT_EQ(seen.Class, w.Class);
-    EXPECT_EQ(seen.Caption, w.Caption);
+    // "%T" in a caption stands for the time the window was filled
+    QStringList parts = w.Caption.split(QStringLiteral("%T"));
+    for (QString& p : parts)
+        p = QRegularExpression::escape(p);
+    const QString caption = parts.join(QStringLiteral(R"(\d\d:\d\d:\d\d)"));
+    EXPECT_TRUE(QRegularExpression(QRegularExpression::anchoredPattern(caption)).match(seen.Caption).hasMatch())
+        << "caption \"" << seen.Caption.toStdString() << "\", expected \"" << w.Caption.toStdString() << "\"";
     ASSERT_FALSE(seen.Image.isNull());
     EXPECT_GT(Colours(seen.Image), 1) << "the window paints nothing";
     EXPECT_TRUE(seen.Image.save(QStringLiteral(TVX_GALLERY_DIR "/%1.png").arg(Name(w.Class))));
+    const QString name = Name(w.Class);
+    const auto check = [&name](const QSet<QString>& pending, bool ok, const std::string& finding) {
+        if (pending.contains(name)) {
+            if (!ok)
+                std::cout << "pending: " << finding << '\n';
+            else
+                std::cout << "passes now, leaves its pending list: " << name.toStdString() << '\n';
+        } else {
+            EXPECT_TRUE(ok) << finding;
+        }
+    };
+    const QSize limit = w.Daily ? CDailyScreen : CScreen;
+    check(CPendingSize, seen.Size.width() <= limit.width() && seen.Size.height() <= limit.height(),
+          QStringLiteral("opens at %1x%2, larger than %3x%4")
+              .arg(seen.Size.width()).arg(seen.Size.height()).arg(limit.width()).arg(limit.height()).toStdString());
+    check(CPendingClipped, seen.Clipped.isEmpty(),
+          "clipped captions: " + seen.Clipped.join(QStringLiteral("; ")).toStdString());
+    check(CPendingBooleans, seen.Booleans.isEmpty(), seen.Booleans.join(QStringLiteral("; ")).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Gallery, ::testing::ValuesIn(Windows()),
                          [](const ::testing::TestParamInfo<TGalleryWindow>& info) {
                              return Name(info.param.Class).toStdString();
                          });
+
+// The source folders: every top-level folder of the tree but those of the
+// tests, benchmarks, builds, schema, scripts, documents and CMake modules.
+QStringList SourceFolders()
+{
+    static const QSet<QString> others{QStringLiteral("tests"),   QStringLiteral("bench"), QStringLiteral("schema"),
+                                      QStringLiteral("scripts"), QStringLiteral("docs"),  QStringLiteral("cmake")};
+    QStringList r;
+    for (const QString& d : QDir(tvxtest::SourceDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (!others.contains(d) && !d.startsWith(QLatin1String("build")))
+            r << d;
+    return r;
+}
 
 // The window classes of the sources: classes derived, directly or through
 // other classes, from the form base or from QDialog.
@@ -1446,11 +1744,8 @@ QSet<QString> WindowClassesOfTheSources()
         QStringLiteral(R"(\bclass\s+(\w+)\s*(?:final\s*)?:\s*public\s+([\w:]+))"));
     QHash<QString, QString> base;
     const QString root = tvxtest::SourceDir();
-    for (const char* folder : {"platform", "base", "framework", "ui", "installer", "communication",
-                                  "customfields", "costing", "partners", "quotes", "jobbag", "jobsheets", "production",
-                                  "purchasing"}) {
-        QDirIterator it(root + QLatin1Char('/') + QLatin1String(folder), {"*.h", "*.cpp"}, QDir::Files,
-                        QDirIterator::Subdirectories);
+    for (const QString& folder : SourceFolders()) {
+        QDirIterator it(root + QLatin1Char('/') + folder, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile f(it.next());
             if (!f.open(QIODevice::ReadOnly))
@@ -1484,6 +1779,9 @@ TEST(GalleryCoverage, EveryWindowClassOfTheSourcesIsInTheGallery)
     QSet<QString> inGallery;
     for (const TGalleryWindow& w : Windows())
         inGallery.insert(Name(w.Class));
+    const QStringList folders = SourceFolders();
+    for (const char* f : {"platform", "jobbag", "stock", "invoicing"})
+        EXPECT_TRUE(folders.contains(QLatin1String(f))) << f << " is read";
     const QSet<QString> windows = WindowClassesOfTheSources();
     ASSERT_GT(windows.size(), 50);
     QStringList missing;

@@ -414,12 +414,13 @@ TEST_F(BizonylatGeneratorTest, ARolledBackSaveLeavesEveryTableAndNumberAsTheyWer
     auto g = Uj(MozgasBevet);
     QString k;
     g->Csomag_Hozzaadasa(CikkSarzs, 3, 10, false, QString(), QString(), QString(), QString(), k);
-    g->Bizonylat_Mentese(QString(), false, 0, true);
+    auto tr = std::make_unique<TPgTransaction>(Conn());
+    g->Bizonylat_Mentese(*tr);
     EXPECT_EQ(g->Bizonylat_Mentes_Allapot(), 100);
     EXPECT_TRUE(Conn()->InTransaction());
     EXPECT_GT(g->Elkeszult_Bizonylat_Kod(), 0);
-    EXPECT_EQ(RaisedMessage([&] { g->Tranzakcio_Visszaforgatasa(Exception(QStringLiteral("A hívó hibája."))); }),
-              QStringLiteral("A bizonylat mentése nem sikerült!\rA hibaüzenet:\rA hívó hibája."));
+    // The caller fails after the voucher: its transaction object rolls back.
+    tr.reset();
     // Rolled back: nothing reads as committed any more.
     EXPECT_EQ(g->Bizonylat_Mentes_Allapot(), 0);
     EXPECT_EQ(g->Elkeszult_Bizonylat_Kod(), 0);
@@ -467,7 +468,7 @@ TEST_F(BizonylatGeneratorTest, AFailureAtAnyStatementOfASaveLeavesEveryTableAsIt
                 if (++szamlalo == hiba)
                     throw Exception(QStringLiteral("Beinjektált hiba."));
             });
-            const auto uz = RaisedMessage([&] { g.Bizonylat_Mentese(QString(), true, 0, true); });
+            const auto uz = RaisedMessage([&] { g.Bizonylat_Mentese(); });
             SetStatementHook(Conn(), {});
             if (!uz) {
                 EXPECT_EQ(g.Bizonylat_Mentes_Allapot(), 100);
@@ -492,7 +493,11 @@ TEST_F(BizonylatGeneratorTest, AFailureInsideTheCallersTransactionUndoesOnlyTheV
     g->Csomag_Hozzaadasa(CikkSarzs, 2, 10, false, QString(), QString(), QString(), QString(), k);
     // The package is emptied behind the generator's back after its check.
     Conn()->ExecSQL(QStringLiteral("update cikk_csomag set allapot = 10 where kod = $1"), {p});
-    EXPECT_TRUE(RaisedMessage([&] { g->Bizonylat_Mentese(QString(), true, 0, true); }));
+    EXPECT_TRUE(RaisedMessage([&] {
+        TPgTransaction resz(tr, TPgNesting::Savepoint);
+        g->Bizonylat_Mentese(resz);
+        resz.Commit();
+    }));
     // The caller's transaction is still open and usable, with its own write.
     ASSERT_TRUE(Conn()->InTransaction());
     EXPECT_EQ(Conn()->QueryValue(QStringLiteral("select nev from cikk where kod = $1"), {CikkSarzs2}).toString(),
@@ -580,12 +585,13 @@ TEST_F(BizonylatGeneratorAtlagarTest, ReaccumulationIsQueuedWithTheVoucherAndDon
     auto g = Uj(MozgasBevet);
     QString k;
     g->Csomag_Hozzaadasa(CikkSarzs, 3, 10, false, QString(), QString(), QString(), QString(), k);
-    g->Bizonylat_Mentese(QString(), false, 0, true);
+    TPgTransaction tr(Conn());
+    g->Bizonylat_Mentese(tr);
     const int kod = g->Elkeszult_Bizonylat_Kod();
     EXPECT_EQ(Szam(QStringLiteral("select count(*) from keszlet_utomunka where bizfo_kod = $1 and tipus = 'HALMOZAS'"),
                    {kod}),
               1);
-    g->Tranzakcio_Zaras();
+    tr.Commit();
     EXPECT_EQ(g->Bizonylat_Mentes_Allapot(), 60);
     g->Bizonylat_Elkeszulte_Utani_Muveletek(true);
     EXPECT_EQ(halmozott, QList<int>{kod});

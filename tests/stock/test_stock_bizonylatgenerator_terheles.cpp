@@ -7,6 +7,7 @@
 #include "framework/tervixcommontools.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/raised.h"
 
@@ -81,12 +82,10 @@ protected:
         g->Csomag_Hozzaadasa(Cikk, menny, 10, false, QString(), QString(), QString(), QString(), k);
         const auto uz = RaisedMessage([&] {
             g->Eloellenorzes_Mentesre(t.TerhelCsomag);
-            g->Bizonylat_Mentese(QString(), false, 0, true);
-            try {
-                g->Terheles_Es_Vagolap_Kezeles(t.Terhel, t.TerhelCsomag);
-                g->Tranzakcio_Zaras();
-            } catch (const std::exception& e) {
-                g->Tranzakcio_Visszaforgatasa(e);
+            {
+                TPgTransaction tr(Conn());
+                g->Bizonylat_Mentese(tr, [&] { g->Terheles_Es_Vagolap_Kezeles(t.Terhel, t.TerhelCsomag); });
+                tr.Commit();
             }
             g->Bizonylat_Elkeszulte_Utani_Muveletek(true);
         });
@@ -212,7 +211,8 @@ TEST_F(TerhelesKiadasTest, TheChargeIssueRefusesWhatDoesNotFit)
     g->Datum_Mezo()->SetAsDateTime(46000);
     QString k = QString::number(t.Csomag);
     g->Csomag_Hozzaadasa(Cikk, 100, 10, false, QString(), QString(), QString(), QString(), k);
-    g->Bizonylat_Mentese(QString(), false, 0, true);
+    auto tr = std::make_unique<TPgTransaction>(Conn());
+    g->Bizonylat_Mentese(*tr);
     struct TEset {
         const char* Nev;
         int Terhel, TerhelCsomag;
@@ -227,7 +227,7 @@ TEST_F(TerhelesKiadasTest, TheChargeIssueRefusesWhatDoesNotFit)
         EXPECT_EQ(RaisedMessage([&] { g->Terheles_Es_Vagolap_Kezeles(e.Terhel, e.TerhelCsomag); }),
                   QString::fromUtf8(e.Uzenet));
     }
-    EXPECT_TRUE(RaisedMessage([&] { g->Tranzakcio_Visszaforgatasa(Exception(QStringLiteral("vége"))); }));
+    tr.reset();
     EXPECT_EQ(Ertek(QStringLiteral("select count(*) from bizfo")), 0);
 }
 

@@ -656,10 +656,9 @@ TEST_F(Invariansok, FailureAtEveryStatementOfASaveLeavesNothing)
                 if (u.startsWith(QLatin1String("commit")))
                     lezarva = true;
             });
-            g.Bizonylat_Mentese(QString(), false, 0, true);
-            try {
-                g.Tranzakcio_Visszaforgatasa(std::runtime_error("szándékos"));
-            } catch (const Exception&) {
+            {
+                TPgTransaction tr(c);
+                g.Bizonylat_Mentese(tr);
             }
             SetStatementHook(c, nullptr);
         }
@@ -684,7 +683,7 @@ TEST_F(Invariansok, FailureAtEveryStatementOfASaveLeavesNothing)
                     if (++i == n)
                         throw Exception(QStringLiteral("injektált hiba a(z) %1. utasításnál: %2").arg(n).arg(Sql.left(60)));
                 });
-                g.Bizonylat_Mentese(QString(), true, 0, true);
+                g.Bizonylat_Mentese();
             } catch (const Exception&) {
                 sikerult = false;
             }

@@ -91,8 +91,15 @@ void BeforeRequest(TPgConnection* connection, const QString& sql);
 void AfterRequest(TPgConnection* connection, bool stillInside, const char* command);
 // The connection broke or closed: its queued work is dropped.
 void DropAfterCommit(TPgConnection* connection);
-size_t AfterCommitMark(TPgConnection* connection);
-void DropAfterCommitFrom(TPgConnection* connection, size_t mark);
+// How much commit and rollback work was queued when a savepoint began:
+// rolling back to it drops the commit work after the mark and runs the
+// rollback work after it.
+struct TAfterCommitMark {
+    size_t Work = 0;
+    size_t Undo = 0;
+};
+TAfterCommitMark AfterCommitMark(TPgConnection* connection);
+void DropAfterCommitFrom(TPgConnection* connection, const TAfterCommitMark& mark);
 // The connection is gone: its work and hook are forgotten.
 void ForgetConnection(TPgConnection* connection);
 // The first table after the outer FROM ("" when it is not a plain name).

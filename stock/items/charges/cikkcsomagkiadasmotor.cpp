@@ -302,12 +302,10 @@ void TTervixCikkCsomagKiadasMotor::Kiadas(int aTerhelCsomag_Kod, bool aVagolap_N
     bool hiba = false;
     try {
         g->Eloellenorzes_Mentesre(aTerhelCsomag_Kod);
-        g->Bizonylat_Mentese(QString(), false, 0, true);
-        try {
-            g->Terheles_Es_Vagolap_Kezeles(terhelKod, aTerhelCsomag_Kod);
-            g->Tranzakcio_Zaras();
-        } catch (const std::exception& e) {
-            g->Tranzakcio_Visszaforgatasa(e);
+        {
+            TPgTransaction tr(GlobalPgConnection.data());
+            g->Bizonylat_Mentese(tr, [&] { g->Terheles_Es_Vagolap_Kezeles(terhelKod, aTerhelCsomag_Kod); });
+            tr.Commit();
         }
         g->Bizonylat_Elkeszulte_Utani_Muveletek(Legyen_Csendes);
         oBizSzam = g->Elkeszult_Bizonylat_Szam();

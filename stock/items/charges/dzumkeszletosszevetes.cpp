@@ -9,6 +9,7 @@
 #include "platform/archive/spreadsheetreader.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/inifile.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
@@ -249,17 +250,14 @@ void Tfrm_DzumKeszletOsszevetes::btnOsszevetesClick()
     setEnabled(false);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     TableView1->BeginUpdate();
-    try {
+    {
+        TRestoreGuard vissza([&] {
+            TableView1->EndUpdate();
+            QGuiApplication::restoreOverrideCursor();
+            setEnabled(true);
+        });
         Osszevetes();
-    } catch (...) {
-        TableView1->EndUpdate();
-        QGuiApplication::restoreOverrideCursor();
-        setEnabled(true);
-        throw;
     }
-    TableView1->EndUpdate();
-    QGuiApplication::restoreOverrideCursor();
-    setEnabled(true);
 }
 
 void Tfrm_DzumKeszletOsszevetes::Osszevetes()
@@ -447,13 +445,10 @@ void Tfrm_DzumKeszletOsszevetes::btnExportClick()
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
         nullptr, L("select cikkszam, nev, x, y, suly, regicikkszam, raktar from cikk order by cikkszam")));
-    try {
+    {
+        TRestoreGuard vissza([&] { QGuiApplication::restoreOverrideCursor(); });
         q->Open();
-    } catch (...) {
-        QGuiApplication::restoreOverrideCursor();
-        throw;
     }
-    QGuiApplication::restoreOverrideCursor();
     for (auto [mezo, felirat] : {std::pair{"cikkszam", "Tervix cikkszám"}, std::pair{"regicikkszam", "Dzúm cikkszám"},
                                  std::pair{"nev", "Név"}, std::pair{"suly", "Súly"},
                                  std::pair{"raktar", "Készlet (raktáron)"}})

@@ -17,9 +17,11 @@
 #include "jobbag/tagplallapot.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
@@ -266,17 +268,16 @@ bool Kiadas_Tranzakcioban(int aTerhel, double aKiadott, const std::function<void
 bool Kiadas_Egy_Tranzakcioban(int aTerhel, double aKiadott, QList<TUtalvany>& vUtalvanyok)
 {
     bool kesz = false;
-    try {
+    {
+        // The shared voucher queries may stand on rows rolled back.
+        TRestoreGuard bezaras([] { TervixKeszletRutinok::Bizonylat_Lekerdezesek_Bezarasa(); });
         kesz = Kiadas_Tranzakcioban(aTerhel, aKiadott, [&vUtalvanyok] {
             for (TUtalvany& u : vUtalvanyok)
                 u.Bizfo = TervixKeszletRutinok::Egy_Tetelu_Bizonylat_Tranzakcioban(u.Mozgas, u.Taska, u.Cikk,
                                                                                    u.Partner, u.Mennyiseg, u.TaskaUtan,
                                                                                    u.Ar, u.Terhel, u.Megjegyzes, u.Szam);
         });
-    } catch (...) {
-        // The shared voucher queries may stand on rows rolled back.
-        TervixKeszletRutinok::Bizonylat_Lekerdezesek_Bezarasa();
-        throw;
+        bezaras.Dismiss();
     }
     for (const TUtalvany& u : vUtalvanyok)
         TervixKeszletRutinok::Bizonylat_Lezaras_Utan(u.Bizfo, u.Mozgas, u.Csendes);
@@ -387,8 +388,6 @@ void Torles_Tranzakcioban(TDataSet* aTerhel, const QString& aHiba, const std::fu
             aUtana();
         tr.Commit();
     } catch (const std::exception& e) {
-        QString r;
-        TervixQuery::TryRollbackTransaction(r);
         aTerhel->Cancel();
         throw Exception(aHiba + ExceptionMessage(e));
     }
@@ -521,6 +520,7 @@ void Kulonbozet_Szinezes(const QString& aMezoNev, TcxGridDBTableView* aView, con
         if (TcxStyle* s = KulonbozetStilus(sz))
             vStyle = s;
     } catch (...) {
+        // A row that cannot be read keeps the grid's style.
     }
 }
 
@@ -632,19 +632,14 @@ std::unique_ptr<TTervixBizonylatGenerator> Generator_Kitoltese(int aMozgas, int 
     return g;
 }
 
-// Saves the voucher (nested in an open transaction, else in its own) and,
-// with a charge above 0, books it against the charge; a failure rolls the
-// voucher back and is raised again.
-void Generator_Mentese(TTervixBizonylatGenerator& g, int aTerhelKod)
+// Saves the voucher inside the caller's transaction and, with a charge
+// above 0, books it against the charge with it.
+void Generator_Mentese(TPgTransaction& aTranzakcio, TTervixBizonylatGenerator& g, int aTerhelKod)
 {
-    try {
-        g.Bizonylat_Mentese(QString(), false, 0, true);
+    g.Bizonylat_Mentese(aTranzakcio, [&] {
         if (aTerhelKod > 0)
             g.Terheles_Es_Vagolap_Kezeles(aTerhelKod, 0);
-        g.Tranzakcio_Zaras();
-    } catch (const std::exception& e) {
-        g.Tranzakcio_Visszaforgatasa(e);
-    }
+    });
 }
 
 // The remark of an issue voucher: the job bag's number, partner and title,
@@ -668,7 +663,11 @@ void Terheles_Bizonylat_Generatorral(const QVariant& aTerhelKod, int aMozgas, in
 {
     auto g = Generator_Kitoltese(aMozgas, aTaska, Kiadas_Megjegyzes(aTaska, aMegjegyzes, aTaskaUtan), aEgysegAr,
                                  aMennyiseg, aPartner, aCikk);
-    Generator_Mentese(*g, aTerhelKod.toInt());
+    {
+        TPgTransaction tr(Kapcsolat());
+        Generator_Mentese(tr, *g, aTerhelKod.toInt());
+        tr.Commit();
+    }
     oBizSzam = g->Elkeszult_Bizonylat_Szam();
     oVagolapKodok = g->Elkeszult_VagoLap_Naplo_Kodok();
     g->Bizonylat_Elkeszulte_Utani_Muveletek(aCsendes);
@@ -712,7 +711,7 @@ void Konszignacios_Kiadas_Csomagokkal(TDataSet* aTerhel, const QList<TUtalvany>&
             const QString megj =
                 u.Terhel > 0 ? Kiadas_Megjegyzes(u.Taska, u.Megjegyzes, u.TaskaUtan) : u.Megjegyzes;
             g.push_back(Generator_Kitoltese(u.Mozgas, u.Taska, megj, u.Ar, u.Mennyiseg, u.Partner, u.Cikk));
-            Generator_Mentese(*g.back(), 0);
+            Generator_Mentese(tr, *g.back(), 0);
         }
         const int bizfo = g.back()->Elkeszult_Bizonylat_Kod();
         Kapcsolat()->ExecSQL(L("update bizal set terhel_kod = $1 where kod = $2"), {kod, bizfo});
@@ -1340,6 +1339,7 @@ void TTerhelesForm::Oszlopok()
                 if (szin > 0)
                     st = PapirStilusok().ForceGetStyleByColor(TColor(szin), nullptr);
             } catch (...) {
+                // A row that cannot be read keeps the grid's style.
             }
         };
     };
@@ -1395,6 +1395,7 @@ void TTerhelesForm::Oszlopok()
             C.Painter->drawText(Info.Bounds.adjusted(ikon, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, Info.Text);
             Done = true;
         } catch (...) {
+            // The cell falls back to the grid's own drawing (Done stays false).
         }
     };
     auto elozo = tvTerhel->OnGetContentStyle;
@@ -1559,20 +1560,15 @@ void TTerhelesForm::Lekerdezes()
     lInfo->setText(L("Aktuális: ")
                    + (cbTipus->isChecked() && cmbTipus->currentIndex() >= 0 ? cmbTipus->currentText() : QString()));
     FrissitesKi();
-    q->DisableControls();
     const QVariant kod = q->Active() && !q->IsEmpty() ? F(q, "kod")->AsVariant() : QVariant();
-    struct TVege {
-        TTerhelesForm* f;
-        QVariant kod;
-        ~TVege()
-        {
-            f->FrissitesBe();
-            f->q->EnableControls();
-            if (kod.isValid() && f->q->Active())
-                f->q->Locate(L("kod"), kod);
-            f->SorMegjelenites();
-        }
-    } vege{this, kod};
+    // On every way out: refreshing on, the controls on, back to the row.
+    TRestoreGuard vege([this, kod] {
+        if (kod.isValid() && q->Active())
+            q->Locate(L("kod"), kod);
+        SorMegjelenites();
+    });
+    const TDisableControls tiltas(q);
+    TRestoreGuard frissites([this] { FrissitesBe(); });
     q->Close();
     q->SetSQLText(ListaSQL());
     if (FSzinHelperO)
@@ -2138,9 +2134,6 @@ void TTerhelesForm::miSzinKorrekcioClick()
     } catch (const std::exception& e) {
         const QString m = L("Módosítási hiba:") + L("\r\n") + ExceptionMessage(e);
         TervixNaplo::NaplozHiba(m);
-        QString r;
-        TervixQuery::TryRollbackTransaction(r);
-        Log(L("Tr. vissza: ") + r);
         udTerhel->Cancel();
         TervixErrorMessage(m);
         return;

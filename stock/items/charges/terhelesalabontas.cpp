@@ -1,5 +1,6 @@
 #include "stock/items/charges/terhelesalabontas.h"
 
+#include "platform/db/disablecontrols.h"
 #include "stock/engine/tervixcsomagkodok.h"
 #include "stock/engine/tervixcsomagoperator.h"
 #include "stock/items/valuation/tekercsallapotok.h"
@@ -496,8 +497,8 @@ void Tfrm_TerhelesAlabontas::Szamok_Frissitese()
 
 void Tfrm_TerhelesAlabontas::Alabontas_Frissites()
 {
-    c_fogl->DisableControls();
-    try {
+    {
+        const TDisableControls tiltas(c_fogl);
         qTerhel->Close();
         qTerhel->ParamByName(QStringLiteral("kod"))->SetAsInteger(FTerhel_Kod);
         qTerhel->Open();
@@ -553,11 +554,7 @@ void Tfrm_TerhelesAlabontas::Alabontas_Frissites()
         }
         c_fogl->First();
         Szamok_Frissitese();
-    } catch (...) {
-        c_fogl->EnableControls();
-        throw;
     }
-    c_fogl->EnableControls();
 }
 
 void Tfrm_TerhelesAlabontas::Sor_Hozzaadasa(int aCsomag_Kod, double aMennyiseg)

@@ -8,6 +8,7 @@
 #include "jobsheets/rmontirvazlatok.h"
 #include "platform/core/inifile.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
@@ -183,7 +184,7 @@ void Tfrm_CikkCsomagBeallitasok::Betoltes()
 void Tfrm_CikkCsomagBeallitasok::CimkekFrissitese()
 {
     const int valasztott = cdsCimkek->IsEmpty() ? 0 : cdsCimkek->FieldByName(L("kod"))->AsInteger();
-    cdsCimkek->DisableControls();
+    const TDisableControls tiltas(cdsCimkek);
     cdsCimkek->EmptyDataSet();
     for (int t = 0; t < 3; ++t) {
         TTervixEgyediTalcaInfoRec cel;
@@ -198,7 +199,6 @@ void Tfrm_CikkCsomagBeallitasok::CimkekFrissitese()
         cdsCimkek->Post();
     }
     cdsCimkek->Locate(L("kod"), valasztott, {});
-    cdsCimkek->EnableControls();
 }
 
 void Tfrm_CikkCsomagBeallitasok::NyomtatoClick()

@@ -1,5 +1,6 @@
 #include "stock/items/packages/qrpegyszerucsomaglista.h"
 
+#include "platform/db/disablecontrols.h"
 #include "stock/engine/tervixcikkdata.h"
 #include "stock/items/valuation/tekercsallapotok.h"
 
@@ -170,8 +171,8 @@ void Tfra_QRPEgyszeruCsomagLista::Init(int aCikk_Kod, TDataSet* aCsomagok)
     cdsCsomagok->SetFiltered(false);
     cdsCsomagok->Close();
     cdsCsomagok->CreateDataSet();
-    aCsomagok->DisableControls();
-    try {
+    {
+        const TDisableControls tiltas(aCsomagok);
         TField* raktarNev = aCsomagok->FindField(L("raktar_nev"));
         if (!raktarNev)
             raktarNev = aCsomagok->FindField(L("mrraktar_nev"));
@@ -195,11 +196,7 @@ void Tfra_QRPEgyszeruCsomagLista::Init(int aCikk_Kod, TDataSet* aCsomagok)
             cdsRaktarak->Post();
         }
         aCsomagok->First();
-    } catch (...) {
-        aCsomagok->EnableControls();
-        throw;
     }
-    aCsomagok->EnableControls();
     cdsRaktarak->First();
     TTervixCCSIRekord ccsi;
     TervixCikkData::CCSI_Rekord_Kitoltese(aCikk_Kod, true, true, ccsi);

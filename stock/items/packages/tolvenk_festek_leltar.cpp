@@ -175,7 +175,7 @@ void Tfrm_Tolvenk_Festek_Leltar::Leltarozas(double aRaktar, TDataSet* aCsomagok)
             kivezeto.Partner_Kod_Mezo()->SetAsInteger(0);
             kivezeto.Taska_Kod_Mezo()->SetAsInteger(0);
             kivezeto.Csomagok_Hozzaadasa_Egyben_Nem_Pozitivnal(FCikk_Kod, most, 0, kodok, mennyisegek);
-            kivezeto.Bizonylat_Mentese(QString(), true, 0, true);
+            kivezeto.Bizonylat_Mentese(t);
             kivezetve = true;
             Naploz(L("Kivezetés kész, cikk újranyitása."));
         }
@@ -199,7 +199,7 @@ void Tfrm_Tolvenk_Festek_Leltar::Leltarozas(double aRaktar, TDataSet* aCsomagok)
                                              aCsomagok->FieldByName(L("helykod"))->AsString(),
                                              aCsomagok->FieldByName(L("csk_kod"))->AsString(), QString(), kod);
             }
-            bevetelezo.Bizonylat_Mentese(QString(), true, 0, true);
+            bevetelezo.Bizonylat_Mentese(t);
             bevetelezve = true;
         }
         t.Commit();

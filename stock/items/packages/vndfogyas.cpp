@@ -1,5 +1,6 @@
 #include "stock/items/packages/vndfogyas.h"
 
+#include "platform/db/disablecontrols.h"
 #include "stock/engine/tervixkeszletlekerdezesek.h"
 
 #include "framework/tervixcds.h"
@@ -182,24 +183,25 @@ void TVndFogyasForm::Feltoltes(int aCikk_Kod, TDataSet* aDS, bool aBeszerzes, co
         Sor(cdsHeti, hetfo.addDays(-7 * i), false);
     for (int i = 12; i >= 0; --i)
         Sor(cdsHavi, Honap(Ma.addMonths(-i)), true);
-    aDS->DisableControls();
-    for (aDS->First(); !aDS->Eof(); aDS->Next()) {
-        if (aDS->FieldByName(L("cikk"))->AsInteger() != aCikk_Kod)
-            continue;
-        const QDate d = DateTimeToQDate(aDS->FieldByName(L("datum"))->AsDateTime());
-        const double db = aDS->FieldByName(L("db"))->AsFloat();
-        const double besz = aDS->FieldByName(L("beszdb"))->AsFloat();
-        Hozzaad(cdsNapi, L("datum"), d, db, besz, aBeszerzes);
-        Hozzaad(cdsHeti, L("datum"), d.addDays(1 - d.dayOfWeek()), db, besz, aBeszerzes);
-        Hozzaad(cdsHavi, L("honap"), Honap(d), db, besz, aBeszerzes);
-        cdsAdatsor->Append();
-        cdsAdatsor->FieldByName(L("datum"))->SetAsDateTime(QDateToDateTime(d));
-        cdsAdatsor->FieldByName(L("db"))->SetAsFloat(db);
-        cdsAdatsor->FieldByName(L("beszdb"))->SetAsFloat(besz);
-        cdsAdatsor->Post();
+    {
+        const TDisableControls tiltas(aDS);
+        for (aDS->First(); !aDS->Eof(); aDS->Next()) {
+            if (aDS->FieldByName(L("cikk"))->AsInteger() != aCikk_Kod)
+                continue;
+            const QDate d = DateTimeToQDate(aDS->FieldByName(L("datum"))->AsDateTime());
+            const double db = aDS->FieldByName(L("db"))->AsFloat();
+            const double besz = aDS->FieldByName(L("beszdb"))->AsFloat();
+            Hozzaad(cdsNapi, L("datum"), d, db, besz, aBeszerzes);
+            Hozzaad(cdsHeti, L("datum"), d.addDays(1 - d.dayOfWeek()), db, besz, aBeszerzes);
+            Hozzaad(cdsHavi, L("honap"), Honap(d), db, besz, aBeszerzes);
+            cdsAdatsor->Append();
+            cdsAdatsor->FieldByName(L("datum"))->SetAsDateTime(QDateToDateTime(d));
+            cdsAdatsor->FieldByName(L("db"))->SetAsFloat(db);
+            cdsAdatsor->FieldByName(L("beszdb"))->SetAsFloat(besz);
+            cdsAdatsor->Post();
+        }
+        aDS->First();
     }
-    aDS->First();
-    aDS->EnableControls();
     cdsAdatsor->First();
     Grafikon(ch_napi, cdsNapi, false, aBeszerzes);
     Grafikon(ch_heti, cdsHeti, false, aBeszerzes);

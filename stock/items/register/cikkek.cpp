@@ -12,9 +12,11 @@
 #include "framework/tervixutils.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dbcheckbox.h"
 #include "platform/editors/dropdownedits.h"
@@ -596,15 +598,12 @@ void TCikkekForm::Init()
 void TCikkekForm::RefreshCikkCsoportok(int aKategKod)
 {
     Ujratoltes = true;
-    try {
+    {
+        TRestoreGuard vissza([&] { Ujratoltes = false; });
         Init();
         if (aKategKod > 0)
             Cikkcsoportok->Locate(L("kod"), aKategKod);
-    } catch (...) {
-        Ujratoltes = false;
-        throw;
     }
-    Ujratoltes = false;
     SetBox();
 }
 
@@ -722,9 +721,10 @@ void TCikkekForm::SetBox()
         return;
     if (Cikkek->Active() && Cikkek->State() != dsBrowse)
         Cikkek->Post();
-    Cikkek->DisableControls();
-    cikklistabetoltes = true;
-    try {
+    {
+        cikklistabetoltes = true;
+        TRestoreGuard helyreallitas([this] { cikklistabetoltes = false; });
+        const TDisableControls tiltas(Cikkek);  // enabled while the flag still stands
         Cikkek->Close();
         Cikkek->SetSQLText(CikkListaSQL());
         const QString elo = AktualisElo();
@@ -734,21 +734,15 @@ void TCikkekForm::SetBox()
             p->SetAsInteger(TervixCommonTools::CurUserData.ceg);
         Cikkek->Open();
         Cikkek->First();
-    } catch (...) {
-        Cikkek->EnableControls();
-        cikklistabetoltes = false;
-        throw;
+        const int szint = Cikkcsoportok->Active() && !Cikkcsoportok->IsEmpty()
+                              ? Cikkcsoportok->FieldByName(L("szint"))->AsInteger()
+                              : 0;
+        btnUjAlKateg->setEnabled(CikkTorzsJog && (szint == 1 || szint == 2));
+        btnUjCikk->setEnabled(CikkTorzsJog && szint == 3);
+        btnMasolas->setEnabled(CikkTorzsJog && szint == 3 && !Cikkek->IsEmpty());
+        btnBelso->setEnabled(btnMasolas->isEnabled() && FBeallitas.Csoport325);
+        btnCikkTorles->setEnabled(!Cikkek->IsEmpty() && CikkTorzsJog);
     }
-    const int szint = Cikkcsoportok->Active() && !Cikkcsoportok->IsEmpty()
-                          ? Cikkcsoportok->FieldByName(L("szint"))->AsInteger()
-                          : 0;
-    btnUjAlKateg->setEnabled(CikkTorzsJog && (szint == 1 || szint == 2));
-    btnUjCikk->setEnabled(CikkTorzsJog && szint == 3);
-    btnMasolas->setEnabled(CikkTorzsJog && szint == 3 && !Cikkek->IsEmpty());
-    btnBelso->setEnabled(btnMasolas->isEnabled() && FBeallitas.Csoport325);
-    btnCikkTorles->setEnabled(!Cikkek->IsEmpty() && CikkTorzsJog);
-    Cikkek->EnableControls();
-    cikklistabetoltes = false;
     CikkAfterScroll();
     FulAllapot();
 }
@@ -756,7 +750,8 @@ void TCikkekForm::SetBox()
 void TCikkekForm::Cikkreallas(const QString& aCikkszam, bool aSzuroket_Kikapcsolhat)
 {
     Ujratoltes = true;
-    try {
+    {
+        TRestoreGuard vissza([&] { Ujratoltes = false; });
         QString szam = aCikkszam;
         if (FBeallitas.NevreszletUgras) {
             const QString talalt = Cikkek::CikkszamNevreszletbol(aCikkszam);
@@ -783,11 +778,7 @@ void TCikkekForm::Cikkreallas(const QString& aCikkszam, bool aSzuroket_Kikapcsol
             Ujratoltes = false;
             SetBox();
         }
-    } catch (...) {
-        Ujratoltes = false;
-        throw;
     }
-    Ujratoltes = false;
 }
 
 void TCikkekForm::RakeresClick(bool aKuldovel)
@@ -1689,14 +1680,11 @@ TCikkekForm* CikkekForm_Peldany()
     if (Peldany)
         return Peldany;
     frmTvxNotificationMsg::ShowNotificationMsg(L("Cikk törzs betöltése..."), false, false, -1, false);
-    try {
+    {
+        TRestoreGuard vissza([&] { frmTvxNotificationMsg::HideNotificationMsg(); });
         Peldany = new TCikkekForm(qApp);
         Peldany->Init();
-    } catch (...) {
-        frmTvxNotificationMsg::HideNotificationMsg();
-        throw;
     }
-    frmTvxNotificationMsg::HideNotificationMsg();
     return Peldany;
 }
 

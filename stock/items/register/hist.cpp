@@ -9,6 +9,7 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixtaskadata.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -600,13 +601,10 @@ void THistForm::b_ujrahalmozClick()
         return;
     const int regi = TervixCommonTools::ScreenCursorLekeres();
     TervixCommonTools::ScreenCursorBeallitas(-11);
-    try {
+    {
+        TRestoreGuard vissza([&] { TervixCommonTools::ScreenCursorBeallitas(regi); });
         Halmozo::Cikk_Ertek_Helyreallitas_Futtatas(FCikk_Kod, false, nullptr, Halmozo::UjrahalmozasKezdoDatum());
-    } catch (...) {
-        TervixCommonTools::ScreenCursorBeallitas(regi);
-        throw;
     }
-    TervixCommonTools::ScreenCursorBeallitas(regi);
     FrissitesUgyanarra();
 }
 

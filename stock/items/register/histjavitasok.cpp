@@ -1,6 +1,7 @@
 // Corrections of a booked voucher from the movement history: date, in-day
 // order, partner, cost centre, reversals, the packages of a line and its
 // cutting or pallet sheet.
+#include "platform/core/restoreguard.h"
 #include "stock/items/register/hist.h"
 
 #include "base/kxdstools.h"
@@ -251,16 +252,14 @@ void THistForm::men_biz_napon_beluli_sorrendClick()
         L("Eredeti sorrend: ") + QString::number(regi) + CRLF + L("Új sorrend: ") + QString::number(uj) + CRLF
             + L("Biz. szám: ") + szam);
     frmTvxNotificationMsg::ShowNotificationMsg(L("Újrahalmozás."), false, false, -1, false);
-    try {
+    {
+        TRestoreGuard vissza([&] {
+            frmTvxNotificationMsg::HideNotificationMsg();
+            FrissitesUgyanarra();
+        });
         TVarakozas varakozas;
         Halmozo::Bizonylat_Halmozas_Futtatas(bizfo);
-    } catch (...) {
-        frmTvxNotificationMsg::HideNotificationMsg();
-        FrissitesUgyanarra();
-        throw;
     }
-    frmTvxNotificationMsg::HideNotificationMsg();
-    FrissitesUgyanarra();
     TervixShowMessage(L("Sikeres módosítás!"));
 }
 

@@ -3,6 +3,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
@@ -276,13 +277,10 @@ void Tfrm_KezdoImportalasa::Beolvasas(const QString& Fajl)
     QStringList hibak;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     bool rendben = false;
-    try {
+    {
+        TRestoreGuard vissza([&] { QGuiApplication::restoreOverrideCursor(); });
         rendben = KezdoErtekek::Szovegfajl_Beolvasas(Fajl, t_temp, hibak);
-    } catch (...) {
-        QGuiApplication::restoreOverrideCursor();
-        throw;
     }
-    QGuiApplication::restoreOverrideCursor();
     if (!rendben) {
         mHibak->setPlainText(L("Feldolgozási hibák") + L("\n") + hibak.join(L("\n")));
         Lapok->setCurrentIndex(0);

@@ -9,6 +9,7 @@
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/params.h"
 #include "platform/db/pgtransaction.h"
@@ -66,6 +67,7 @@ TTervixCikkErtekHalmozo::~TTervixCikkErtekHalmozo()
         try {
             q->Close();
         } catch (...) {
+            // The destructor never raises: a query that cannot close is dropped.
         }
     }
 }
@@ -740,6 +742,7 @@ void TTervixCikkErtekHalmozo::Halmozo_Rutin_Tesztelese_Egy_Cikkre(TDateTime Bazi
             try {
                 H->SetUseDebugTable(false);
             } catch (...) {
+                // The destructor never raises: the test's own outcome is the one reported.
             }
         }
     } vissza{this};
@@ -957,16 +960,13 @@ void Bizonylat_Halmozas_Futtatas(int BizFoKod)
 {
     const int regi = TervixCommonTools::ScreenCursorLekeres();
     TervixCommonTools::ScreenCursorBeallitas(-11);   // hourglass
-    try {
+    {
+        TRestoreGuard helyreallitas([&] { TervixCommonTools::ScreenCursorBeallitas(regi); });
         TTervixCikkErtekHalmozo* h = GetCikkErtekHalmozo();
         h->SetUseDebugTable(false);
         h->SetUseDebugOrder(false);
         h->Bizonylat_Halmozasa(BizFoKod, false);
-    } catch (...) {
-        TervixCommonTools::ScreenCursorBeallitas(regi);
-        throw;
     }
-    TervixCommonTools::ScreenCursorBeallitas(regi);
 }
 
 void Cikk_Halmozas_Futtatas(int CikkKod, TDateTime Datum)
@@ -990,13 +990,10 @@ void Cikk_Ertek_Helyreallitas_Futtatas(int CikkKod, bool CsakAKovBeszerzesig, co
     h->OnHalmozasModositasnal = Handler;
     double e = 0;
     TDateTime d = 0;
-    try {
+    {
+        TRestoreGuard vissza([&] { h->OnHalmozasModositasnal = nullptr; });
         h->Ertekek_Helyreallitasa(CsakAKovBeszerzesig, e, d);
-    } catch (...) {
-        h->OnHalmozasModositasnal = nullptr;
-        throw;
     }
-    h->OnHalmozasModositasnal = nullptr;
 }
 
 QString Halmozasi_Sorrend_Order_By(bool Forditott, bool Minositett)

@@ -6,6 +6,7 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
@@ -77,13 +78,10 @@ void Bizal_Ertek_Modositas(bool Beszerzes, int BizfoKod, int BizalID, const QStr
         else {
             const int regi = TervixCommonTools::ScreenCursorLekeres();
             TervixCommonTools::ScreenCursorBeallitas(-11);
-            try {
+            {
+                TRestoreGuard vissza([&] { TervixCommonTools::ScreenCursorBeallitas(regi); });
                 Halmozo::Cikk_Ertek_Helyreallitas_Futtatas(CikkKod, true, nullptr, Datum);
-            } catch (...) {
-                TervixCommonTools::ScreenCursorBeallitas(regi);
-                throw;
             }
-            TervixCommonTools::ScreenCursorBeallitas(regi);
         }
     }
     if (Lista) {

@@ -1,5 +1,7 @@
 #include "stock/items/variant/virelbizonylat.h"
 
+#include "platform/core/restoreguard.h"
+#include "platform/db/disablecontrols.h"
 #include "stock/documents/dmvirel.h"
 #include "stock/items/valuation/halmozo.h"
 #include "stock/items/variant/virelbizonylatdm.h"
@@ -487,8 +489,12 @@ void TVirelBizonylatForm::Bevet_Tetelek_Felvitele(double P)
     qint64 n = sorszamos ? Fd(e.get(), "sorsz_tol")->AsLargeInt() : 0;
     TDataSet* t = Tetelek();
     double r = q;
-    t->DisableControls();
-    try {
+    {
+        const TDisableControls tiltas(t);
+        TRestoreGuard elvetes([t] {
+            if (t->State() == dsInsert)
+                t->Cancel();
+        });
         while (r > 0) {
             const double m = (s > 0 && r >= s) ? s : r;
             t->Append();
@@ -508,13 +514,8 @@ void TVirelBizonylatForm::Bevet_Tetelek_Felvitele(double P)
             t->Post();
             r = R4(r - m);
         }
-    } catch (...) {
-        if (t->State() == dsInsert)
-            t->Cancel();
-        t->EnableControls();
-        throw;
+        elvetes.Dismiss();
     }
-    t->EnableControls();
     Cikk_Egysegar_Beallitasa(cikk, P);
 }
 
@@ -522,7 +523,7 @@ void TVirelBizonylatForm::Cikk_Egysegar_Beallitasa(int aCikk, double P)
 {
     TDataSet* t = Tetelek();
     const TBookmark b = t->GetBookmark();
-    t->DisableControls();
+    const TDisableControls tiltas(t);
     for (t->First(); !t->Eof(); t->Next())
         if (Fd(t, "CIKK")->AsInteger() == aCikk && Fd(t, "ERTEK")->AsFloat() != P) {
             t->Edit();
@@ -531,7 +532,6 @@ void TVirelBizonylatForm::Cikk_Egysegar_Beallitasa(int aCikk, double P)
         }
     if (t->BookmarkValid(b))
         t->GotoBookmark(b);
-    t->EnableControls();
 }
 
 void TVirelBizonylatForm::Kiadas_Tetelek_Felvitele(double P)

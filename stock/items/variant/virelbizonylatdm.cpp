@@ -1,5 +1,7 @@
 #include "stock/items/variant/virelbizonylatdm.h"
 
+#include "platform/core/restoreguard.h"
+#include "platform/db/disablecontrols.h"
 #include "stock/items/valuation/halmozo.h"
 
 #include "base/kxdstools.h"
@@ -58,6 +60,7 @@ TQ Nyit(const QString& Sql, const QStringList& Nevek = {}, const QVariantList& E
 // The one row of table by kod; the framework's not-found error otherwise.
 TQ Rekord(const char* Tabla, int Kod)
 {
+    // sql-from-code: the voucher table names of the callers
     TQ q = Nyit(QStringLiteral("select * from %1 where kod = :kod").arg(QString::fromLatin1(Tabla)), {QStringLiteral("kod")},
                 {Kod});
     kxdstools::OpenAndCheckNotEmpty(q.get(), QString::fromLatin1(Tabla));
@@ -94,17 +97,11 @@ template <class F>
 void MindenSoron(TDataSet* DS, F&& Lepes)
 {
     const TBookmark b = DS->GetBookmark();
-    DS->DisableControls();
-    try {
-        for (DS->First(); !DS->Eof(); DS->Next())
-            Lepes();
-    } catch (...) {
-        DS->EnableControls();
-        throw;
-    }
+    const TDisableControls tiltas(DS);
+    for (DS->First(); !DS->Eof(); DS->Next())
+        Lepes();
     if (DS->BookmarkValid(b))
         DS->GotoBookmark(b);
-    DS->EnableControls();
 }
 
 }  // namespace
@@ -408,8 +405,12 @@ bool Tdm_VirelBizonylat::Kivalasztottak_Masolasa_a_TBizalba_2(int aIrany, double
         return false;
     }
     TDataSet* c = Fc_HelyiBizal;
-    c->DisableControls();
-    try {
+    {
+        const TDisableControls tiltas(c);
+        TRestoreGuard elvetes([c] {
+            if (c->State() == dsInsert)
+                c->Cancel();
+        });
         for (q->First(); !q->Eof(); q->Next()) {
             TDataSet* p = q.get();
             const double avail = R4(Fd(p, "mennyiseg")->AsFloat());
@@ -447,13 +448,8 @@ bool Tdm_VirelBizonylat::Kivalasztottak_Masolasa_a_TBizalba_2(int aIrany, double
             if (n <= 0)
                 break;
         }
-    } catch (...) {
-        if (c->State() == dsInsert)
-            c->Cancel();
-        c->EnableControls();
-        throw;
+        elvetes.Dismiss();
     }
-    c->EnableControls();
     return true;
 }
 
@@ -532,8 +528,12 @@ void Tdm_VirelBizonylat::Tetelek_Mentese(int aEredeti_CsomagKod, int aEredeti_Be
     const int keszletmod = Irany();
     const bool beszerzes = Fd(Fq_Mozgas, "beszerzes")->AsBoolean();
     const bool storno = Fd(Fq_BizFo, "storno")->AsBoolean();
-    c->DisableControls();
-    try {
+    {
+        const TDisableControls tiltas(c);
+        TRestoreGuard elvetes([c] {
+            if (c->State() == dsEdit || c->State() == dsInsert)
+                c->Cancel();
+        });
         for (c->First(); !c->Eof(); c->Next()) {
             TQ cikk = Rekord("cikk", Fd(c, "CIKK")->AsInteger());
             TDataSet* ck = cikk.get();
@@ -587,13 +587,8 @@ void Tdm_VirelBizonylat::Tetelek_Mentese(int aEredeti_CsomagKod, int aEredeti_Be
                 }
             }
         }
-    } catch (...) {
-        if (c->State() == dsEdit || c->State() == dsInsert)
-            c->Cancel();
-        c->EnableControls();
-        throw;
+        elvetes.Dismiss();
     }
-    c->EnableControls();
     // The saved lines as the module holds them after the save.
     Fq_BizAl->Close();
     Fq_BizAl->Open();
@@ -622,7 +617,8 @@ void Tdm_VirelBizonylat::Bizonylat_Mentese(int aTranzakcioMod, bool aNeIsmetelje
             }
         }
     };
-    try {
+    {
+        TRestoreGuard vissza([&] { Kilepes(); });
         if (aTranzakcioMod == 0)
             throw Exception(L("Nincs megadva tranzakció mód!"));
         TDataSet* c = Fc_HelyiBizal;
@@ -643,7 +639,17 @@ void Tdm_VirelBizonylat::Bizonylat_Mentese(int aTranzakcioMod, bool aNeIsmetelje
         try {
             Mozgas_Cikkcsoport_Szabalyok_Ellenorzese();
             TervixQuery::SetLockTimeout(60, true);
-            try {
+            {
+                // The lock timeout is cleared on every way out; its error is
+                // logged, and raised only when nothing else is on its way.
+                TRestoreGuard idokorlat([] {
+                    try {
+                        TervixQuery::ClearLockTimeout(true);
+                    } catch (const std::exception& e) {
+                        TervixNaplo::NaplozHiba(Uzenet(e));
+                        throw;
+                    }
+                });
                 TervixNaplo::Naploz(L("Mozgás zárolása."));
                 Kapcsolat()->ExecSQL(L("select * from mozgas where kod = $1 for update"),
                                      {Fd(Fq_BizFo, "mozgas")->AsInteger()});
@@ -657,15 +663,7 @@ void Tdm_VirelBizonylat::Bizonylat_Mentese(int aTranzakcioMod, bool aNeIsmetelje
                 // queue instead of deadlocking.
                 Kapcsolat()->ExecSQL(L("select kod from cikk where kod = any(cast($1 as integer[])) order by kod for update"),
                                      {QLatin1Char('{') + l.join(QLatin1Char(',')) + QLatin1Char('}')});
-            } catch (...) {
-                try {
-                    TervixQuery::ClearLockTimeout(true);
-                } catch (const std::exception& e) {
-                    TervixNaplo::NaplozHiba(Uzenet(e));
-                }
-                throw;
             }
-            TervixQuery::ClearLockTimeout(true);
             if (FZarolasUtaniEllenorzes)
                 FZarolasUtaniEllenorzes();
             Szamozas();
@@ -682,11 +680,7 @@ void Tdm_VirelBizonylat::Bizonylat_Mentese(int aTranzakcioMod, bool aNeIsmetelje
         }
         FBizonylat_Kod = Fd(Fq_BizFo, "kod")->AsInteger();
         sikeres = true;
-    } catch (...) {
-        Kilepes();
-        throw;
     }
-    Kilepes();
 }
 
 // --- Routines of the unit -------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/inifile.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
@@ -257,7 +258,8 @@ void Tqrp_Virel_CikkCsomagCimke::Nyomtatas(int aTipus, int aMod)
             TervixNaplo::NaplozHiba(QString::fromUtf8(e.what()));
         }
     };
-    try {
+    {
+        TRestoreGuard vissza([&] { Visszaallitas(); });
         Naploz(L("Report nyomtatás kezdete."));
         Naploz(L("Barcode beállítása."));
         Naploz(L("Címkék naplózása."));
@@ -280,11 +282,7 @@ void Tqrp_Virel_CikkCsomagCimke::Nyomtatas(int aTipus, int aMod)
         Naploz(L(" - kész."));
         Naploz(L("Nyomtatott rekordok száma: ") + QString::number(Cimkek->RecordCount()));
         Naploz(L("Nyomtatott oldalak száma: ") + QString::number(r->PageCount()));
-    } catch (...) {
-        Visszaallitas();
-        throw;
     }
-    Visszaallitas();
 }
 
 // ------------------------------------------------------------ settings

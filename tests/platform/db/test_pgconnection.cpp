@@ -5,6 +5,7 @@
 
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pginsert.h"
 #include "platform/db/pglargeobject.h"
 #include "platform/db/pgtransaction.h"
 #include "tests/support/raised.h"
@@ -389,6 +390,97 @@ TEST_F(PgConnectionSuite, AfterCommitWorkRunsOnlyForACommittedTransaction)
     EXPECT_NO_THROW(FConn->Commit());
     EXPECT_EQ(error, QStringLiteral("nem ment el"));
     EXPECT_EQ(ran, QStringList{QStringLiteral("utana")});
+}
+
+TEST_F(PgConnectionSuite, RollbackWorkRunsOnlyForARolledBackTransaction)
+{
+    QStringList ran;
+    auto note = [&ran](const QString& what) { return [&ran, what] { ran << what; }; };
+    RunAfterRollback(FConn.get(), note(QStringLiteral("kint")));
+    {
+        TPgTransaction tr(FConn.get());
+        RunAfterRollback(FConn.get(), note(QStringLiteral("elveszett")));
+        tr.Commit();
+    }
+    EXPECT_TRUE(ran.isEmpty()) << "nothing without a transaction, nothing after a commit";
+    {
+        TPgTransaction tr(FConn.get());
+        RunAfterRollback(FConn.get(), note(QStringLiteral("elso")));
+        {
+            TPgSavepoint sp(FConn.get());
+            RunAfterRollback(FConn.get(), note(QStringLiteral("pont")));
+        }
+        EXPECT_EQ(ran, QStringList{QStringLiteral("pont")}) << "back to the savepoint: what was queued after it";
+        {
+            TPgSavepoint sp(FConn.get());
+            RunAfterRollback(FConn.get(), note(QStringLiteral("elengedve")));
+            sp.Commit();
+        }
+        EXPECT_EQ(ran.size(), 1) << "a released savepoint leaves its work to the transaction";
+    }
+    EXPECT_EQ(ran, (QStringList{QStringLiteral("pont"), QStringLiteral("elengedve"), QStringLiteral("elso")}))
+        << "last queued first";
+    ran.clear();
+    // A COMMIT that the server answers with ROLLBACK runs it.
+    FConn->StartTransaction();
+    RunAfterRollback(FConn.get(), note(QStringLiteral("hibas")));
+    EXPECT_THROW(FConn->ExecSQL(QStringLiteral("SELECT 1/0")), EPgError);
+    EXPECT_THROW(FConn->Commit(), EPgError);
+    EXPECT_EQ(ran, QStringList{QStringLiteral("hibas")});
+}
+
+TEST_F(PgConnectionSuite, AnObjectInsideAnotherJoinsItOrNestsInASavepoint)
+{
+    {
+        TPgTransaction tr(FConn.get());
+        {
+            TPgTransaction joined(tr, TPgNesting::Join);
+            FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES (1, 'csatlakozott')"));
+            joined.Rollback();
+        }
+        EXPECT_TRUE(FConn->InTransaction()) << "a joined object leaves the end to the outer one";
+        {
+            TPgTransaction nested(tr, TPgNesting::Savepoint);
+            FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES (2, 'visszavont')"));
+        }
+        {
+            TPgTransaction nested(tr, TPgNesting::Savepoint);
+            FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES (3, 'elengedett')"));
+            nested.Commit();
+        }
+        EXPECT_EQ(FConn->QueryValue(QStringLiteral("SELECT string_agg(kod::text, ',' ORDER BY kod) FROM egyedi")),
+                  QStringLiteral("1,3"));
+        tr.Rollback();
+        EXPECT_THROW({ TPgTransaction t(tr, TPgNesting::Join); }, EDatabaseError) << "the outer one is no longer active";
+    }
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT count(*) FROM egyedi")), QStringLiteral("0"))
+        << "the outer rollback undoes joined and released work alike";
+}
+
+TEST_F(PgConnectionSuite, AnInsertFromNamedFieldsBindsEveryValueAndReturnsTheKey)
+{
+    FConn->ExecSQL(QStringLiteral("CREATE TEMP TABLE sorok (kod serial PRIMARY KEY, nev text, db integer DEFAULT 7,"
+                                  " masolat text)"));
+    const QString csel = QStringLiteral("x'); DROP TABLE egyedi; --");
+    const QVariant k1 = PgInsertRow(FConn.get(), QStringLiteral("sorok"),
+                                    {{QStringLiteral("nev"), csel}, {QStringLiteral("db"), QVariant()}});
+    const QVariant k2 = PgInsertRow(FConn.get(), QStringLiteral("sorok"), {});
+    const QVariant k3 = PgInsertRow(FConn.get(), QStringLiteral("sorok"),
+                                    {TPgColumnValue::Lookup(QStringLiteral("masolat"), QStringLiteral("sorok"),
+                                                            QStringLiteral("nev"), QStringLiteral("kod"), k1)});
+    EXPECT_EQ(k1.toInt(), 1);
+    EXPECT_EQ(k2.toInt(), 2);
+    EXPECT_EQ(k3.toInt(), 3);
+    EXPECT_EQ(FConn->QueryValue(QStringLiteral("SELECT string_agg(concat_ws('|', kod, nev, db, masolat), ';' ORDER BY kod)"
+                                               " FROM sorok")),
+              QStringLiteral("1|") + csel + QStringLiteral(";2|7;3|7|") + csel)
+        << "values bound as given, a NULL stays NULL, missing columns take their defaults";
+    EXPECT_EQ(PgInsertRow(FConn.get(), QStringLiteral("sorok"), {{QStringLiteral("db"), 5}}, QStringLiteral("db")).toInt(),
+              5);
+    // A name is an identifier, never SQL.
+    EXPECT_THROW(PgInsertRow(FConn.get(), QStringLiteral("sorok"), {{QStringLiteral("nev) VALUES ('x'); --"), 1}}),
+                 EPgError);
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT count(*) FROM egyedi")), QStringLiteral("0"));
 }
 
 TEST_F(PgConnectionSuite, TheStatementHookFailsTheNthStatement)

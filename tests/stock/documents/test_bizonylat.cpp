@@ -6,6 +6,7 @@
 
 #include "stock/documents/bizonylat.h"
 #include "stock/documents/cikkcsomagbizrendalabontas.h"
+#include "stock/engine/tervixcsomagkodok.h"
 #include "tests/stock/documents/dokumentumfixture.h"
 
 #include "framework/tervixcds.h"
@@ -434,6 +435,42 @@ TEST_F(BizonylatTest, AFailedSaveKeepsTheEditorOpenWithEveryLineAndASecondClosin
     EXPECT_TRUE(Bizonylat::Uj_Bizonylat_Rogzitese(Bevet, 0, false, Anonim, 0));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(Raktar(Anonim), 7.0);
+    Invariansok();
+}
+
+// The voucher is committed before its prints: a failing label print is
+// shown as its own error, and the editor closes with the voucher saved
+// instead of offering to save it a second time.
+TEST_F(BizonylatTest, AFailingPrintAfterTheCommitLeavesTheVoucherSavedAndClosesTheEditor)
+{
+    auto& mr = TervixBizonylatGenerator::MagasRaktar();
+    const auto regi = mr.Csomag_Cimkek_Nyomtatasa;
+    mr.Csomag_Cimkek_Nyomtatasa = [](const QStringList&) { throw Exception(QStringLiteral("Nincs nyomtató.")); };
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TBizonylatForm"), [](TForm* f) {
+        auto* b = static_cast<TBizonylatForm*>(f);
+        b->e_mennyiseg->SetValue(1000.0);
+        b->e_egysegar->SetValue(12.5);
+        b->PluszClick();
+        b->btn_okClick();
+        EXPECT_FALSE(b->Bizal->Active()) << "the lines are gone with the saved voucher";
+        return b->ModalResult();
+    });
+    s.ExpectForm(QStringLiteral("Tfrm_CikkCsomagBizRendAlabontas"), [](TForm* f) {
+        auto* d = static_cast<Tfrm_CikkCsomagBizRendAlabontas*>(f);
+        d->e_bontas->SetValue(300.0);
+        d->b_bontassalClick();
+        d->b_okClick();
+        return d->ModalResult();
+    });
+    Mentes(s);
+    s.Expect(QStringLiteral("Nincs nyomtató."), QStringLiteral("OK"), TDialogScript::Exact);
+    const bool mentve = Bizonylat::Uj_Bizonylat_Rogzitese(Bevet, 0, false, Sarzs, 0);
+    mr.Csomag_Cimkek_Nyomtatasa = regi;
+    EXPECT_TRUE(mentve);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from bizfo where mozgas = 901")).toInt(), 1);
+    EXPECT_EQ(Raktar(Sarzs), 1000.0);
     Invariansok();
 }
 

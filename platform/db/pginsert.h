@@ -1,0 +1,29 @@
+#pragma once
+// Inserting one row from named fields.
+
+#include <QString>
+#include <QVariant>
+
+#include <vector>
+
+class TPgConnection;
+
+// One column of a row to insert: a value bound as a parameter, or the value
+// of a column of another row found by its key in the same statement.
+struct TPgColumnValue {
+    QString Name;
+    QVariant Value;
+    QString LookupTable, LookupColumn, LookupKey;
+
+    TPgColumnValue(QString AName, QVariant AValue) : Name(std::move(AName)), Value(std::move(AValue)) {}
+    // (select LookupColumn from LookupTable where LookupKey = KeyValue)
+    static TPgColumnValue Lookup(const QString& AName, const QString& ATable, const QString& AColumn,
+                                 const QString& AKey, const QVariant& AKeyValue);
+};
+using TPgRowValues = std::vector<TPgColumnValue>;
+
+// insert into Table (names) values (...) returning Returning: identifiers
+// quoted, every value a parameter; columns not given take their defaults.
+// Returns the new row's Returning column.
+QVariant PgInsertRow(TPgConnection* Connection, const QString& Table, const TPgRowValues& Values,
+                     const QString& Returning = QStringLiteral("kod"));
