@@ -19,8 +19,8 @@
 #include "platform/editors/editors.h"
 #include "platform/editors/mezokotes.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/styles.h"
-#include "ui/kxdevextools.h"
 #include "ui/tervixsqlfuttato.h"
 
 #include <QLayout>
@@ -35,23 +35,6 @@ QString SzotarErtek(const char* Jelzo, int Kod)
 {
     TTervixSzotarCDS* sz = dmKonstansok::GlobalTervixSzotar();
     return sz ? sz->GetSzotarErtek(QString::fromLatin1(Jelzo), Kod) : QString();
-}
-
-TcxGridDBTableView* Nezet(TcxGrid* Grid, const QString& Nev, TDataSource* Forras,
-                          std::initializer_list<std::pair<const char*, const char*>> Oszlopok)
-{
-    TcxGridDBTableView* v = Grid->CreateView(Nev);
-    v->DataController()->SetDataSource(Forras);
-    v->OptionsView().SetGroupByBox(false);
-    for (const auto& [mezo, felirat] : Oszlopok) {
-        TcxGridDBColumn* c = v->CreateColumn();
-        c->SetName(L("col_") + QString::fromLatin1(mezo));
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(QString::fromUtf8(felirat));
-    }
-    v->SetColumnsCustomized(true);
-    kxdevextools::SetGridViewReadOnly(v);
-    return v;
 }
 
 // A copy of the current row of Forras appended to Tabla; the caller adjusts
@@ -201,20 +184,30 @@ TTaskaKliseForm::TTaskaKliseForm(QObject* AOwner)
     }
     frameKtglistak::KtgListaFrameLetrehozas(frameKtglistak, lcKtg, L("termek"), L("MunkaKtg"), false, nullptr);
 
-    tvKlise = Nezet(cxGridKlise, L("tvKlise"), dsKlisefo,
-                    {{"klfo_nev", "Megnevezés"}, {"kiszerelesnev", "Kiszerelés"}, {"klfo_kopenyx", "Köpeny szél."},
-                     {"klfo_kopenyy", "Köpeny hossz."}, {"klfo_racs", "Rács"}, {"klfo_torzitas", "Torzítás"},
-                     {"kopenynev", "Köpeny"}, {"lecnev", "Első léc"}, {"hatsolecnev", "Hátsó léc"},
-                     {"polimernev", "Polimer"}, {"ragasztonev", "Ragasztó"}, {"meret", "Méret (cm2)"}, {"db", "Db"},
-                     {"klfo_digitalis", "Típus"}, {"klfo_szerelve", "Köpeny kész"}, {"klfo_montirozva", "Montírozva"},
-                     {"klfo_szallithato", "Szállítható"}});
-    tvPatch = Nezet(cxGridPatch, L("tvPatch"), dsKliseAl,
-                    {{"klal_x", "X"}, {"klal_y", "Y"}, {"polimernev", "Polimer"}, {"ragasztonev", "Ragasztó"},
-                     {"vastagsag", "Felépítmény"}, {"klal_racs", "Eltérő rács"}, {"klal_batchkod", "Batch #"},
-                     {"allapotnev", "Állapot"}, {"klal_nev", "Megjegyzés"}, {"eltero_polimer", ""},
-                     {"eltero_ragaszto", ""}});
-    tvPatch->GetColumnByFieldName(L("eltero_polimer"))->SetVisible(false);
-    tvPatch->GetColumnByFieldName(L("eltero_ragaszto"))->SetVisible(false);
+    const TGridColumns tvKliseOszlopok = {
+        {"klfo_nev", "Megnevezés"},       {"kiszerelesnev", "Kiszerelés"},     {"klfo_kopenyx", "Köpeny szél."},
+        {"klfo_kopenyy", "Köpeny hossz."}, {"klfo_racs", "Rács"},              {"klfo_torzitas", "Torzítás"},
+        {"kopenynev", "Köpeny"},           {"lecnev", "Első léc"},             {"hatsolecnev", "Hátsó léc"},
+        {"polimernev", "Polimer"},         {"ragasztonev", "Ragasztó"},        {"meret", "Méret (cm2)"},
+        {"db", "Db"},                      {"klfo_digitalis", "Típus"},        {"klfo_szerelve", "Köpeny kész"},
+        {"klfo_montirozva", "Montírozva"}, {"klfo_szallithato", "Szállítható"},
+    };
+    const TGridColumns tvPatchOszlopok = {
+        {"klal_x", "X"},
+        {"klal_y", "Y"},
+        {"polimernev", "Polimer"},
+        {"ragasztonev", "Ragasztó"},
+        {"vastagsag", "Felépítmény"},
+        {"klal_racs", "Eltérő rács"},
+        {"klal_batchkod", "Batch #"},
+        {"allapotnev", "Állapot"},
+        {"klal_nev", "Megjegyzés"},
+        {"eltero_polimer", {}, {}, 0, false},
+        {"eltero_ragaszto", {}, {}, 0, false},
+    };
+    const TGridViewOptions csakOlvas{.ReadOnly = true, .ColumnPrefix = L("col_")};
+    tvKlise = CreateGridView(cxGridKlise, L("tvKlise"), dsKlisefo, tvKliseOszlopok, csakOlvas);
+    tvPatch = CreateGridView(cxGridPatch, L("tvPatch"), dsKliseAl, tvPatchOszlopok, csakOlvas);
     const auto stilus = [this](const char* nev) {
         auto* st = new TcxStyle(this);
         if (TStyle* s = dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->GetStyleByName(L(nev)) : nullptr) {

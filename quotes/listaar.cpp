@@ -8,22 +8,13 @@
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "quotes/termekek.h"
 #include "ui/guidatamodule.h"
 
 namespace {
 
 QString L(const char* s) { return QString::fromUtf8(s); }
-
-void Oszlop(TcxGridDBTableView* v, const char* Nev, const char* Mezo, const char* Felirat, int Szelesseg)
-{
-    TcxGridDBColumn* c = v->CreateColumn();
-    c->SetName(L(Nev));
-    c->SetFieldName(L(Mezo));
-    c->SetCaption(L(Felirat));
-    c->SetWidth(Szelesseg);
-    c->Options.Editing = false;
-}
 
 }  // namespace
 
@@ -42,16 +33,12 @@ TListaarForm::TListaarForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     dsMunkaListaar->setObjectName(L("dsMunkaListaar"));
     dsMunkaListaar->SetDataSet(qMunkaListaar);
     setupUi(this);
-    tvListaar = grdListaar->CreateView(L("tvListaar"));
-    tvListaar->DataController()->SetDataSource(dsListaar);
-    Oszlop(tvListaar, "colLNev", "nev", "Megnevezés", 220);
-    Oszlop(tvListaar, "colLAr", "ar", "Egységár", 90);
-    tvMunkaListaar = grdMunkaListaar->CreateView(L("tvMunkaListaar"));
-    tvMunkaListaar->DataController()->SetDataSource(dsMunkaListaar);
-    Oszlop(tvMunkaListaar, "colMNev", "nev", "Megnevezés", 220);
-    Oszlop(tvMunkaListaar, "colMAr", "ar", "Egységár", 90);
-    for (TcxGridDBTableView* v : {tvListaar, tvMunkaListaar})
-        v->SetColumnsCustomized(true);
+    const TGridColumns tvListaarOszlopok = {{"nev", "Megnevezés", "colLNev", 220}, {"ar", "Egységár", "colLAr", 90}};
+    const TGridColumns tvMunkaListaarOszlopok = {{"nev", "Megnevezés", "colMNev", 220}, {"ar", "Egységár", "colMAr", 90}};
+    tvListaar = CreateGridView(grdListaar, L("tvListaar"), dsListaar, tvListaarOszlopok,
+                               {.GroupByBox = true, .Editing = false});
+    tvMunkaListaar = CreateGridView(grdMunkaListaar, L("tvMunkaListaar"), dsMunkaListaar, tvMunkaListaarOszlopok,
+                                    {.GroupByBox = true, .Editing = false});
     connect(btnHozzaad, &QPushButton::clicked, this, [this] { HozzaadClick(); });
     connect(btnTorles, &QPushButton::clicked, this, [this] { TorlesClick(); });
     connect(btnTorzsadatok, &QPushButton::clicked, this, [this] { TorzsadatokClick(); });

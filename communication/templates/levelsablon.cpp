@@ -10,6 +10,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/framedbhtmleditor.h"
 #include "ui/kxdevextools.h"
 #include "ui/tervixcimkecombo.h"
@@ -25,21 +26,6 @@ const QString CR = QStringLiteral("\r");
 
 // Kinds whose letters have the text fields and a dictionary.
 bool SablonSzovegesTipus(int Tipus) { return Tipus != 4 && Tipus != 5; }
-
-TcxGridDBTableView* SablonNezet(TcxGrid* Grid, const QString& Nev, TDataSource* Forras,
-                                std::initializer_list<std::pair<const char*, const char*>> Oszlopok)
-{
-    TcxGridDBTableView* v = Grid->CreateView(Nev);
-    v->DataController()->SetDataSource(Forras);
-    v->OptionsView().SetGroupByBox(false);
-    for (const auto& [mezo, felirat] : Oszlopok) {
-        TcxGridDBColumn* c = v->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(QString::fromUtf8(felirat));
-    }
-    v->SetColumnsCustomized(true);
-    return v;
-}
 
 const char* const CSablonMezok[] = {"tipus", "nev", "szotarkod", "szotar", "datum", "megszolitas", "udv",
                                     "levstart", "levmemo", "levend"};
@@ -210,7 +196,7 @@ TLevelSablonForm::TLevelSablonForm(QObject* AOwner)
     hKezdes = html(gbKezdes, "levstart");
     hMegjegyzes = html(gbMegjegyzes, "levmemo");
     hBefejezes = html(gbBefejezes, "levend");
-    tvCimkek = SablonNezet(cxGridCimkek, L("tvCimkek"), dsCimkek, {{"cimke", "Címke"}, {"szoveg", "Szöveg"}});
+    tvCimkek = CreateGridView(cxGridCimkek, L("tvCimkek"), dsCimkek, {{"cimke", "Címke"}, {"szoveg", "Szöveg"}});
     tvCimkek->OptionsData.Inserting = false;
     tvCimkek->OptionsData.Deleting = false;
     connect(btnOk, &QPushButton::clicked, this, [this] {
@@ -344,7 +330,7 @@ TLevelSablonFrame::TLevelSablonFrame(QWidget* AOwner) : QWidget(AOwner)
     dsSablonok = new TDataSource(this);
     dsSablonok->SetDataSet(Sablonok);
     setupUi(this);
-    tvSablonok = SablonNezet(cxGrid1, L("tvSablonok"), dsSablonok, {{"nev", "Megnevezés"}, {"default_", "Alapértelmezett"}});
+    tvSablonok = CreateGridView(cxGrid1, L("tvSablonok"), dsSablonok, {{"nev", "Megnevezés"}, {"default_", "Alapértelmezett"}});
     kxdevextools::SetGridViewReadOnly(tvSablonok);
     connect(btnUj, &QPushButton::clicked, this, [this] { UjClick(); });
     connect(btnModositas, &QPushButton::clicked, this, [this] { ModositasClick(); });
@@ -455,7 +441,7 @@ TSzotarForm::TSzotarForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     dsSzavak->SetDataSet(Szavak);
     setupUi(this);
     btnBezaras->SetModalResult(mrCancel);
-    tvSzavak = SablonNezet(cxGrid1, L("tvSzavak"), dsSzavak, {{"magyar", "Magyar"}, {"szotar", "Szótár"}});
+    tvSzavak = CreateGridView(cxGrid1, L("tvSzavak"), dsSzavak, {{"magyar", "Magyar"}, {"szotar", "Szótár"}});
     tvSzavak->OptionsData.Appending = true;
     tvSzavak->OptionsData.Inserting = true;
     Szavak->OnNewRecord = [this](TDataSet* d) { F(d, "kod")->SetAsInteger(FKod); };
