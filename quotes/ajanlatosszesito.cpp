@@ -14,8 +14,6 @@
 #include "platform/grid/cxgrid.h"
 
 #include <QFont>
-#include <QHeaderView>
-#include <QTableView>
 
 #include <cmath>
 
@@ -70,8 +68,7 @@ void KalkOsszesitoNezetBeallitas(TcxGridDBTableView* View, TDataSource* Forras, 
     View->DataController()->SetDataSource(Forras);
     View->OptionsView().SetGroupByBox(false);
     View->OptionsView().SetColumnAutoWidth(true);
-    if (auto* tabla = qobject_cast<QTableView*>(View->Site()))
-        tabla->horizontalHeader()->hide();
+    View->OptionsView().SetHeader(false);
     TcxGridDBColumn *nevOszlop = nullptr, *tipusOszlop = nullptr;
     for (const char* mezo : {"nev", "total", "ear", "tipus", "csoport", "szoveg"}) {
         TcxGridDBColumn* c = View->CreateColumn();

@@ -247,7 +247,8 @@ TKXClientDataSet* CreateCounterDataSet(TQuickRep* report, int n)
 bool ExportReportToXLS(TQuickRep* report, const QString& fileName)
 {
     report->Prepare();
-    return qrexport::ExportToXLSX(report->Printer()->Pages(), fileName);
+    return qrexport::ExportToXLSX(report->Printer()->Pages(), fileName,
+                                  report->ReportTitle.isEmpty() ? report->Name() : report->ReportTitle);
 }
 
 void ExportReportToPDFStream(TQuickRep* report, QByteArray& stream, bool)

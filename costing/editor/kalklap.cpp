@@ -966,7 +966,7 @@ void TRKalkLapForm::KitKalkulacioslap(int Munkakod, bool Nyomtat, const QString&
     if (Nyomtat && !Fajlnev.isEmpty()) {
         Naploz(L("XLS exportálás."));
         KitLap->Prepare();
-        if (!qrexport::ExportToXLSX(KitLap->Printer()->Pages(), Fajlnev))
+        if (!qrexport::ExportToXLSX(KitLap->Printer()->Pages(), Fajlnev, KitLap->ReportTitle))
             throw Exception(CrossTrans(L("A táblázat nem írható:")) + L(" ") + Fajlnev);
     } else if (Nyomtat) {
         KitLap->Print();
@@ -1024,7 +1024,7 @@ void KalkulaciosLapNyomtatas(int Munkakod, bool Nyomtat, const QString& Fajlnev)
             if (!Fajlnev.isEmpty()) {
                 Naploz(L("XLS exportálás."));
                 f->Report->Prepare();
-                if (!qrexport::ExportToXLSX(f->Report->Printer()->Pages(), Fajlnev))
+                if (!qrexport::ExportToXLSX(f->Report->Printer()->Pages(), Fajlnev, f->Report->ReportTitle))
                     throw Exception(CrossTrans(L("A táblázat nem írható:")) + L(" ") + Fajlnev);
             } else {
                 Naploz(L("Nyomtatás."));

@@ -29,10 +29,8 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QEvent>
-#include <QHeaderView>
 #include <QMenu>
 #include <QPalette>
-#include <QTableView>
 #include <QToolButton>
 
 namespace MunkaKit {
@@ -327,8 +325,7 @@ void TMunkaKitForm::Init()
     tvOsszesito->DataController()->SetDataSource(OsszesitoSource);
     tvOsszesito->OptionsView().SetGroupByBox(false);
     tvOsszesito->OptionsView().SetColumnAutoWidth(true);
-    if (auto* tabla = qobject_cast<QTableView*>(tvOsszesito->Site()))
-        tabla->horizontalHeader()->hide();
+    tvOsszesito->OptionsView().SetHeader(false);
     TcxGridDBColumn *nevOszlop = nullptr, *tipusOszlop = nullptr;
     for (const char* mezo : {"nev", "total", "ear", "tipus", "csoport", "szoveg"}) {
         TcxGridDBColumn* c = tvOsszesito->CreateColumn();

@@ -5,11 +5,13 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/gui/datasetmodel.h"
 #include "platform/gui/dialogs.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -519,12 +521,51 @@ void TcxTextEdit::SetAlignment(Qt::Alignment alignment) { FEdit->setAlignment(al
 
 void TcxTextEdit::DisplayValue(const QVariant& value)
 {
+    const bool check = ShowsAsCheckBox(DataBinding()->Field());
+    if (check && !FBox) {
+        FBox = new QCheckBox(this);
+        FBox->setObjectName(QStringLiteral("BooleanCheckBox"));
+        FBox->hide();
+        static_cast<QBoxLayout*>(layout())->insertWidget(1, FBox, 1);
+        FBox->installEventFilter(this);
+        connect(FBox, &QCheckBox::clicked, this, [this](bool on) {
+            if (!ChangeEditValue(on))
+                FBox->setChecked(!EditValue().isNull() && EditValue().toBool());
+        });
+        ReadOnlyChanged();
+    }
+    if (FBox && check == FBox->isHidden()) {
+        // One control at a time: the box for a Boolean field, else the text.
+        FEdit->setHidden(check);
+        FBox->setHidden(!check);
+        setFocusProxy(check ? static_cast<QWidget*>(FBox) : FEdit);
+    }
+    if (check) {
+        FBox->setChecked(!value.isNull() && value.isValid() && value.toBool());
+        return;
+    }
     const QString t = value.isNull() ? QString() : value.toString();
     if (FEdit->text() != t)
         FEdit->setText(t);
 }
 
-void TcxTextEdit::ReadOnlyChanged() { FEdit->setReadOnly(ReadOnly()); }
+QVariant TcxTextEdit::FieldToEditValue(TField* field) const
+{
+    // A Boolean field with texts of its own shows its text.
+    if (field->DataType() == ftBoolean && !ShowsAsCheckBox(field))
+        return field->IsNull() ? QVariant() : QVariant(field->DisplayText());
+    return TcxCustomEdit::FieldToEditValue(field);
+}
+
+void TcxTextEdit::ReadOnlyChanged()
+{
+    FEdit->setReadOnly(ReadOnly());
+    if (FBox) {
+        // Read-only: shown, not ticked by the user.
+        FBox->setAttribute(Qt::WA_TransparentForMouseEvents, ReadOnly());
+        FBox->setFocusPolicy(ReadOnly() ? Qt::NoFocus : Qt::StrongFocus);
+    }
+}
 
 // ---- memo
 

@@ -249,7 +249,9 @@ private:
     QLabel* FErrorIcon = nullptr;
 };
 
-// Text edit (also the button edit: any edit takes buttons).
+// Text edit (also the button edit: any edit takes buttons). Bound to a
+// Boolean field without display texts of its own, it shows a check box
+// in place of the text.
 class TcxTextEdit : public TcxCustomEdit {
     Q_OBJECT
 public:
@@ -264,13 +266,17 @@ public:
     void SetPasswordChar(QChar c);
     void SetAlignment(Qt::Alignment alignment);
     QLineEdit* LineEdit() const { return FEdit; }
+    // The check box shown for a Boolean field (nullptr until one is bound).
+    QCheckBox* CheckBox() const { return FBox; }
 
 protected:
     void DisplayValue(const QVariant& value) override;
+    QVariant FieldToEditValue(TField* field) const override;
     void ReadOnlyChanged() override;
 
 private:
     QLineEdit* FEdit;
+    QCheckBox* FBox = nullptr;
 };
 class TcxDBTextEdit : public TcxTextEdit {
     Q_OBJECT

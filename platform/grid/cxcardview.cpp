@@ -3,7 +3,10 @@
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/core/variants.h"
+#include "platform/grid/internal/gridsizing.h"
 #include "platform/grid/internal/recordpeek.h"
+#include "platform/gui/datasetmodel.h"
 
 #include <QAbstractListModel>
 #include <QHelpEvent>
@@ -335,6 +338,14 @@ void TCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt, const QM
         if (!image.isNull()) {
             image.paint(p, QRect(text.left(), text.top(), ImageSize, ImageSize));
             text.setLeft(text.left() + ImageSize + ImageGap);
+        }
+        TDataSet* ds = I->V->DataSet();
+        if (c.Row->ImageItems.isEmpty() && ds && ShowsAsCheckBox(ds->FindField(c.Row->DataBinding.FieldName))) {
+            // A Boolean field as a check box at the start of its value.
+            const QVariant v = I->V->Value(record, c.Row);
+            gridintern::PaintCheckBox(p, I->List, QRect(text.left(), text.top(), 18, QFontMetrics(I->CellFont(s)).height()),
+                                      !VarIsNull(v) && v.isValid() && VarToBool(v), true);
+            continue;
         }
         p->setFont(I->CellFont(s));
         p->setPen(s && s->TextColor.isValid() ? s->TextColor : pal.text().color());

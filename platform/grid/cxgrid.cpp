@@ -165,15 +165,25 @@ void TcxGridDBColumn::SetCaption(const QString& caption)
 void TcxGridDBColumn::SetWidth(int width)
 {
     FWidth = std::max(0, width);
+    FWidthFixed = true;
     const auto& vis = FView->d->Visible;
     const auto it = std::find(vis.begin(), vis.end(), this);
     if (it != vis.end() && !FView->d->InUpdate) {
         FView->d->InUpdate = true;
         FView->d->Table->horizontalHeader()->resizeSection(int(it - vis.begin()), FWidth);
         FView->d->InUpdate = false;
-        FView->d->FilterRowW->Place();
-        FView->d->FooterW->update();
+        FView->d->FillWidth();
     }
+}
+
+bool TcxGridDBColumn::ShowsCheckBox() const
+{
+    const TField* f = Field();
+    if (!f)
+        return false;
+    if (f->DataType() == ftBoolean)
+        return ShowsAsCheckBox(f) && (Properties.Kind == epkText || Properties.Kind == epkCheckBox);
+    return Properties.Kind == epkCheckBox;
 }
 
 void TcxGridDBColumn::SetVisible(bool value)
@@ -253,13 +263,8 @@ void TcxGridDBColumn::SetSortIndex(int index)
 void TcxGridDBColumn::ApplyBestFit()
 {
     auto* I = FView->d.get();
-    const QFontMetrics fm(I->Table->font());
-    int w = QFontMetrics(I->Table->horizontalHeader()->font()).horizontalAdvance(Caption()) + 24;
-    if (TField* f = Field())
-        for (const auto& r : I->RowList)
-            if (r.Kind == TcxGridDBTableView::TImpl::rkData)
-                w = std::max(w, fm.horizontalAdvance(I->Text(r.Ref, f)) + 10);
-    SetWidth(w);
+    SetWidth(std::max({I->HeaderNeed(this), I->ContentNeed(this, 0, int(I->RowList.size())),
+                       I->Table->horizontalHeader()->minimumSectionSize()}));
 }
 
 // ------------------------------------------------------------------ summaries, filter
@@ -493,6 +498,12 @@ void TcxGridTableOptionsView::SetGroupFooters(TcxGridGroupFootersMode mode)
 void TcxGridTableOptionsView::SetColumnAutoWidth(bool value)
 {
     FColumnAutoWidth = value;
+    FView->d->SyncWidgets();
+}
+
+void TcxGridTableOptionsView::SetHeader(bool value)
+{
+    FHeader = value;
     FView->d->SyncWidgets();
 }
 
@@ -942,6 +953,17 @@ void TcxGridDBTableView::SetFooterSummaryKind(TcxGridDBColumn* column, TcxSummar
 // ---- export source
 
 QString TcxGridDBTableView::Title() const { return Name(); }
+
+QString TcxGridDBTableView::SheetName() const
+{
+    if (FGrid) {
+        const QWidget* w = FGrid->window();
+        if (w != FGrid && !w->windowTitle().isEmpty())
+            return w->windowTitle();
+        return FGrid->Name();
+    }
+    return QString();
+}
 
 QList<TGridExportColumn> TcxGridDBTableView::Columns() const
 {

@@ -171,8 +171,14 @@ public:
 
     QString Caption() const;                // the field's display label when empty
     void SetCaption(const QString& caption);
+    // A column the code gives no width is sized when the view is first shown
+    // with rows: to its caption and the texts of the rows in view, the texts
+    // at most AutoWidthCap wide (the caption always fits). A width set here,
+    // by a stored layout or by the user stays.
     int Width() const { return FWidth; }
     void SetWidth(int width);
+    bool WidthFixed() const { return FWidthFixed; }
+    static constexpr int AutoWidthCap = 300;
     bool Visible() const { return FVisible; }
     void SetVisible(bool value);
     bool VisibleForCustomization() const { return FVisibleForCustomization; }
@@ -197,6 +203,10 @@ public:
 
     // Width that shows the header and every row's text.
     void ApplyBestFit();
+    // Whether cells show a check box: a Boolean field without display texts
+    // of its own (with the text or check-box kind), or any field with the
+    // check-box kind.
+    bool ShowsCheckBox() const;
 
 private:
     friend class TcxGridDBTableView;
@@ -204,6 +214,7 @@ private:
     TcxGridDBTableView* FView;
     QString FCaption;
     int FWidth = 64;
+    bool FWidthFixed = false, FAutoSized = false;
     bool FVisible = true, FVisibleForCustomization = true;
     int FGroupIndex = -1, FSortIndex = -1;
     TcxDataSortOrder FSortOrder = soNone;
@@ -356,14 +367,19 @@ public:
     void SetFooter(bool value);
     TcxGridGroupFootersMode GroupFooters() const { return FGroupFooters; }
     void SetGroupFooters(TcxGridGroupFootersMode mode);
+    // The columns share the grid's width by their widths (none narrower
+    // than its caption); otherwise the last column fills what is left.
     bool ColumnAutoWidth() const { return FColumnAutoWidth; }
     void SetColumnAutoWidth(bool value);
+    // The column header row.
+    bool Header() const { return FHeader; }
+    void SetHeader(bool value);
     bool Indicator = false;
 
 private:
     friend class TcxGridDBTableView;
     TcxGridDBTableView* FView = nullptr;
-    bool FGroupByBox = true, FFooter = false, FColumnAutoWidth = false;
+    bool FGroupByBox = true, FFooter = false, FColumnAutoWidth = false, FHeader = true;
     TcxGridGroupFootersMode FGroupFooters = gfInvisible;
 };
 
@@ -570,6 +586,8 @@ public:
     // ---- export source: visible columns, rows as shown with every group
     // expanded, group footers and the footer.
     QString Title() const override;
+    // The caption of the window the grid is on, else the grid's name.
+    QString SheetName() const override;
     QList<TGridExportColumn> Columns() const override;
     int RowCount() const override;
     TGridExportRow Row(int index) const override;

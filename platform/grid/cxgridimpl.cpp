@@ -2,6 +2,7 @@
 // set and the settings, the focused record, group and footer texts, the
 // column chooser and the incremental search.
 #include "platform/grid/internal/cxgridimpl.h"
+#include "platform/grid/internal/gridsizing.h"
 
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
@@ -170,8 +171,12 @@ TcxGridDBTableView::TImpl::TImpl(TcxGridDBTableView* view) : QObject(nullptr), V
 
     QHeaderView* h = Table->horizontalHeader();
     connect(h, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
-        if (!InUpdate && section >= 0 && section < int(Visible.size()))
+        if (!InUpdate && section >= 0 && section < int(Visible.size())) {
+            // The user's width stays.
             Visible[size_t(section)]->FWidth = size;
+            Visible[size_t(section)]->FWidthFixed = true;
+            FillWidth();
+        }
         FilterRowW->Place();
         FooterW->update();
     });
@@ -205,6 +210,9 @@ TcxGridDBTableView::TImpl::TImpl(TcxGridDBTableView* view) : QObject(nullptr), V
     });
     // A header dragged onto the group-by box groups by its column.
     h->viewport()->installEventFilter(this);
+    // Unsized columns are sized when shown; the columns fill the width.
+    Table->installEventFilter(this);
+    Table->viewport()->installEventFilter(this);
     h->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(h, &QWidget::customContextMenuRequested, this, [this, h](const QPoint& pos) {
         const int section = h->logicalIndexAt(pos);
@@ -524,14 +532,10 @@ void TcxGridDBTableView::TImpl::SyncWidgets()
 {
     InUpdate = true;
     QHeaderView* h = Table->horizontalHeader();
+    h->setVisible(V->FOptionsView.FHeader);
     for (size_t i = 0; i < Visible.size(); ++i) {
         h->resizeSection(int(i), Visible[i]->Width());
     }
-    h->setStretchLastSection(V->FOptionsView.FColumnAutoWidth);
-    if (V->FOptionsView.FColumnAutoWidth)
-        h->setSectionResizeMode(QHeaderView::Stretch);
-    else
-        h->setSectionResizeMode(QHeaderView::Interactive);
     GroupBox->setVisible(V->FOptionsView.FGroupByBox);
     GroupBox->update();
     FooterW->setVisible(V->FOptionsView.FFooter);
@@ -546,7 +550,134 @@ void TcxGridDBTableView::TImpl::SyncWidgets()
     if (Chooser)
         FillChooser();
     InUpdate = false;
+    AutoSize();
+    FillWidth();
     Table->viewport()->update();
+}
+
+int TcxGridDBTableView::TImpl::HeaderNeed(const TcxGridDBColumn* c) const
+{
+    return V->FOptionsView.FHeader ? gridintern::HeaderNeed(Table->horizontalHeader(), c->Caption()) : 0;
+}
+
+int TcxGridDBTableView::TImpl::ContentNeed(TcxGridDBColumn* c, int first, int count) const
+{
+    if (c->ShowsCheckBox())
+        return gridintern::CheckCellWidth();
+    TField* f = c->Field();
+    if (!f)
+        return 0;
+    int w = 0;
+    const int end = std::min(int(RowList.size()), first + count);
+    for (int row = std::max(0, first); row < end; ++row) {
+        const TRow& r = RowList[size_t(row)];
+        if (r.Kind != rkData)
+            continue;
+        TcxCanvas canvas;
+        canvas.Font = Table->font();
+        ApplyContentStyles(canvas, TcxCustomGridRecord(V, row), c);
+        QString text = Text(r.Ref, f);
+        if (c->Properties.Kind == epkMemo)
+            text.replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(QLatin1Char('\r'));
+        w = std::max(w, QFontMetrics(canvas.Font).horizontalAdvance(text) + gridintern::CellPadding);
+    }
+    return w;
+}
+
+void TcxGridDBTableView::TImpl::AutoSize()
+{
+    if (!Table->isVisible() || UpdateCount > 0)
+        return;
+    TDataSet* ds = DataSet();
+    const bool hasRows = ds && ds->Active() && RecordTotal() > 0;
+    int first = 0, count = 0;
+    gridintern::RowsInView(Table, Table->verticalHeader()->defaultSectionSize(), first, count);
+    QHeaderView* h = Table->horizontalHeader();
+    bool changed = false;
+    InUpdate = true;
+    for (size_t i = 0; i < Visible.size(); ++i) {
+        TcxGridDBColumn* c = Visible[i];
+        if (c->FWidthFixed || c->FAutoSized)
+            continue;
+        c->FWidth = std::max(gridintern::AutoWidth(HeaderNeed(c), ContentNeed(c, first, count), TcxGridDBColumn::AutoWidthCap),
+                             h->minimumSectionSize());
+        c->FAutoSized = hasRows;
+        h->resizeSection(int(i), c->FWidth);
+        changed = true;
+    }
+    InUpdate = false;
+    if (changed) {
+        FilterRowW->Place();
+        FooterW->update();
+    }
+}
+
+void TcxGridDBTableView::TImpl::FillWidth()
+{
+    const int n = int(Visible.size());
+    if (n == 0)
+        return;
+    QHeaderView* h = Table->horizontalHeader();
+    const int avail = Table->viewport()->width();
+    InUpdate = true;
+    if (V->FOptionsView.FColumnAutoWidth) {
+        // Shares by width; none narrower than its caption, the last takes the rest.
+        qint64 total = 0;
+        for (const TcxGridDBColumn* c : Visible)
+            total += std::max(1, c->FWidth);
+        int used = 0;
+        for (int i = 0; i < n; ++i) {
+            const TcxGridDBColumn* c = Visible[size_t(i)];
+            const int share = i == n - 1 ? avail - used : int(qint64(std::max(1, c->FWidth)) * avail / total);
+            const int w = std::max({share, HeaderNeed(c), h->minimumSectionSize()});
+            h->resizeSection(i, w);
+            used += w;
+        }
+    } else {
+        gridintern::FillLastSection(h, avail, n - 1, Visible.back()->FWidth);
+    }
+    InUpdate = false;
+    FilterRowW->Place();
+    FooterW->update();
+}
+
+void TcxGridDBTableView::TImpl::ApplyContentStyles(TcxCanvas& canvas, const TcxCustomGridRecord& record,
+                                                   TcxGridDBColumn* c) const
+{
+    auto apply = [&](const TcxStyle* s) {
+        if (!s)
+            return;
+        if (s->Color.isValid())
+            canvas.Brush = s->Color;
+        if (s->TextColor.isValid())
+            canvas.FontColor = s->TextColor;
+        if (s->HasFont)
+            canvas.Font = s->Font;
+    };
+    apply(V->Styles.Content);
+    apply(c->ContentStyle);
+    if (V->OnGetContentStyle) {
+        TcxStyle* s = nullptr;
+        V->OnGetContentStyle(V, record, c, s);
+        apply(s);
+    }
+}
+
+bool TcxGridDBTableView::TImpl::CheckEditable(const QModelIndex& index) const
+{
+    return index.isValid() && index.row() < int(RowList.size()) && index.column() < int(Visible.size())
+        && RowList[size_t(index.row())].Kind == rkData && Visible[size_t(index.column())]->ShowsCheckBox()
+        && (Rows->flags(index) & Qt::ItemIsEditable);
+}
+
+bool TcxGridDBTableView::TImpl::ToggleCheck(const QModelIndex& index)
+{
+    if (!CheckEditable(index))
+        return false;
+    TcxGridDBColumn* c = Visible[size_t(index.column())];
+    const QVariant v = Value(RowList[size_t(index.row())].Ref, c->Field());
+    Rows->setData(index, !(!VarIsNull(v) && VarToBool(v)), Qt::EditRole);
+    return true;
 }
 
 QString TcxGridDBTableView::TImpl::GroupRowText(const TGroup& g) const
@@ -675,6 +806,12 @@ void TcxGridDBTableView::TImpl::IncSearch(const QString& text)
 bool TcxGridDBTableView::TImpl::eventFilter(QObject* watched, QEvent* e)
 {
     QHeaderView* h = Table->horizontalHeader();
+    if (watched == Table && e->type() == QEvent::Show) {
+        AutoSize();
+        FillWidth();
+    } else if (watched == Table->viewport() && e->type() == QEvent::Resize) {
+        FillWidth();
+    }
     if (watched != h->viewport())
         return QObject::eventFilter(watched, e);
     if (e->type() == QEvent::MouseButtonPress) {

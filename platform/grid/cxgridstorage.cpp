@@ -102,7 +102,7 @@ void RestoreView(TcxGridDBTableView* v, const TIniFile& ini, bool creating, bool
         t.FieldName = ini.ReadString(s, QStringLiteral("FieldName"), QString());
         t.Index = ini.ReadInteger(s, QStringLiteral("Index"), 0);
         t.Visible = ini.ReadBool(s, QStringLiteral("Visible"), true);
-        t.Width = ini.ReadInteger(s, QStringLiteral("Width"), 64);
+        t.Width = ini.ReadInteger(s, QStringLiteral("Width"), -1);   // none stored: the column sizes itself
         t.SortOrder = ini.ReadInteger(s, QStringLiteral("SortOrder"), 0);
         t.SortIndex = ini.ReadInteger(s, QStringLiteral("SortIndex"), -1);
         t.GroupIndex = ini.ReadInteger(s, QStringLiteral("GroupIndex"), -1);
@@ -132,7 +132,8 @@ void RestoreView(TcxGridDBTableView* v, const TIniFile& ini, bool creating, bool
             continue;
         c->SetIndex(place++);
         c->SetVisible(t.Visible);
-        c->SetWidth(t.Width);
+        if (t.Width >= 0)
+            c->SetWidth(t.Width);
         c->SetSortOrder(TcxDataSortOrder(std::clamp(t.SortOrder, 0, 2)));
         c->SetSortIndex(t.SortIndex);
     }

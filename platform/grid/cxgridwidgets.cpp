@@ -4,6 +4,7 @@
 
 #include "platform/core/variants.h"
 #include "platform/grid/cxgridhint.h"
+#include "platform/grid/internal/gridsizing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,6 +36,13 @@ QVariant TRowsModel::data(const QModelIndex& index, int role) const
         return QVariant();
     const auto& r = I->RowList[size_t(index.row())];
     const TcxGridDBColumn* c = I->Visible[size_t(index.column())];
+    if (r.Kind == TcxGridDBTableView::TImpl::rkData && c->ShowsCheckBox()) {
+        // A check box: its state, no text.
+        if (role != Qt::CheckStateRole)
+            return QVariant();
+        const QVariant v = I->Value(r.Ref, c->Field());
+        return int(!VarIsNull(v) && v.isValid() && VarToBool(v) ? Qt::Checked : Qt::Unchecked);
+    }
     if (role == Qt::DisplayRole) {
         switch (r.Kind) {
         case TcxGridDBTableView::TImpl::rkData: return I->Text(r.Ref, c->Field());
@@ -161,39 +169,28 @@ void TCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt, const QM
     canvas.Brush = pal.color(QPalette::Base);
     canvas.FontColor = pal.color(QPalette::Text);
     canvas.Font = opt.font;
-    auto apply = [&](const TcxStyle* s) {
-        if (!s)
-            return;
-        if (s->Color.isValid())
-            canvas.Brush = s->Color;
-        if (s->TextColor.isValid())
-            canvas.FontColor = s->TextColor;
-        if (s->HasFont)
-            canvas.Font = s->Font;
-    };
-    apply(I->V->Styles.Content);
-    apply(col->ContentStyle);
-    if (I->V->OnGetContentStyle) {
-        TcxStyle* s = nullptr;
-        I->V->OnGetContentStyle(I->V, info.GridRecord, col, s);
-        apply(s);
-    }
+    I->ApplyContentStyles(canvas, info.GridRecord, col);
     if (selected) {
         canvas.Brush = pal.color(QPalette::Highlight);
         canvas.FontColor = pal.color(QPalette::HighlightedText);
-        apply(I->V->Styles.Selection);
+        if (const TcxStyle* s = I->V->Styles.Selection) {
+            if (s->Color.isValid())
+                canvas.Brush = s->Color;
+            if (s->TextColor.isValid())
+                canvas.FontColor = s->TextColor;
+            if (s->HasFont)
+                canvas.Font = s->Font;
+        }
     }
     bool done = false;
     if (I->V->OnCustomDrawCell)
         I->V->OnCustomDrawCell(I->V, canvas, info, done);
     if (!done) {
         p->fillRect(opt.rect, canvas.Brush);
-        if (col->Properties.Kind == epkCheckBox && f) {
-            QStyleOptionButton box;
-            const int s = std::min(16, opt.rect.height() - 2);
-            box.rect = QRect(opt.rect.center().x() - s / 2, opt.rect.center().y() - s / 2, s, s);
-            box.state = QStyle::State_Enabled | (!VarIsNull(info.Value) && info.Value.toBool() ? QStyle::State_On : QStyle::State_Off);
-            QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, p);
+        if (col->ShowsCheckBox()) {
+            gridintern::PaintCheckBox(p, I->Table, opt.rect,
+                                      !VarIsNull(info.Value) && info.Value.isValid() && VarToBool(info.Value),
+                                      !(index.flags() & Qt::ItemIsEditable));
         } else {
             Qt::Alignment align = col->Properties.Alignment;
             if (!align)
@@ -268,6 +265,8 @@ public:
 QWidget* TCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& opt, const QModelIndex& index) const
 {
     TcxGridDBColumn* c = I->Visible[size_t(index.column())];
+    if (c->ShowsCheckBox())
+        return new QCheckBox(parent);
     switch (c->Properties.Kind) {
     case epkCheckBox: return new QCheckBox(parent);
     case epkDate: { auto* e = new QDateEdit(parent); e->setCalendarPopup(true); return e; }
@@ -480,8 +479,15 @@ bool TBodyView::ClickAt(QMouseEvent* e, bool dbl)
 void TBodyView::mousePressEvent(QMouseEvent* e)
 {
     I->IncText.clear();
+    // A click on the check box of an editable cell ticks it.
+    const QModelIndex idx = indexAt(e->position().toPoint());
+    const bool tick = e->button() == Qt::LeftButton && I->CheckEditable(idx)
+        && gridintern::CheckRect(visualRect(idx)).adjusted(-3, -3, 3, 3).contains(e->position().toPoint());
+    const QPersistentModelIndex at(idx);
     if (!ClickAt(e, false))
         QTableView::mousePressEvent(e);
+    if (tick)
+        I->ToggleCheck(at);
 }
 
 void TBodyView::mouseDoubleClickEvent(QMouseEvent* e)
@@ -503,6 +509,9 @@ void TBodyView::keyPressEvent(QKeyEvent* e)
             I->Toggle(I->RowList[size_t(cur.row())].Ref);
         return;
     }
+    if (e->key() == Qt::Key_Space && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        && state() != EditingState && I->ToggleCheck(cur))
+        return;
     if (I->V->OptionsBehavior.IncSearch && state() != EditingState) {
         const QString t = e->text();
         if (e->key() == Qt::Key_Escape && !I->IncText.isEmpty()) {

@@ -4,6 +4,8 @@
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/grid/internal/gridsizing.h"
+#include "platform/gui/datasetmodel.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -11,6 +13,8 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -116,6 +120,7 @@ public:
             if (expanded.contains(KeyText(Key(n.get()))))
                 View->setExpanded(IndexOf(n.get()), true);
         Building = false;
+        SizeColumns();
         if (TcxTreeListNode* f = T->FindNodeByKeyValue(focusedKey))
             View->setCurrentIndex(IndexOf(f));
         else
@@ -167,9 +172,74 @@ public:
     int columnCount(const QModelIndex&) const override { return T->ColumnCount(); }
     QVariant data(const QModelIndex& i, int role) const override
     {
-        if (role != Qt::DisplayRole || !i.isValid())
+        if ((role != Qt::DisplayRole && role != Qt::CheckStateRole) || !i.isValid())
             return QVariant();
-        return NodeOf(i)->Texts(i.column());
+        const bool check = ShowsAsCheckBox(FieldOf(T->Columns(i.column())->DataBinding.FieldName));
+        if (!check)
+            return role == Qt::DisplayRole ? QVariant(NodeOf(i)->Texts(i.column())) : QVariant();
+        if (role == Qt::DisplayRole)
+            return QVariant();
+        const QVariant v = NodeOf(i)->Values(i.column());
+        return int(!VarIsNull(v) && v.isValid() && VarToBool(v) ? Qt::Checked : Qt::Unchecked);
+    }
+    // Unsized columns to their caption and the nodes in view; the last
+    // column fills the tree.
+    void SizeColumns()
+    {
+        if (!View->isVisible())
+            return;
+        QHeaderView* h = View->header();
+        TDataSet* ds = DataSet();
+        const bool hasRows = ds && ds->Active() && !Nodes.empty();
+        std::vector<QModelIndex> rows;
+        int first = 0, count = 0;
+        gridintern::RowsInView(View, View->sizeHintForRow(0) > 0 ? View->sizeHintForRow(0) : 20, first, count);
+        for (QModelIndex i = View->indexAt(QPoint(1, 1)).isValid() ? View->indexAt(QPoint(1, 1)) : index(0, 0, QModelIndex());
+             i.isValid() && int(rows.size()) < count; i = View->indexBelow(i))
+            rows.push_back(i);
+        const QFontMetrics fm(View->font());
+        Building = true;
+        for (int c = 0; c < T->ColumnCount(); ++c) {
+            TcxDBTreeListColumn* col = T->Columns(c);
+            h->setSectionHidden(c, !col->Visible);
+            if (col->Width > 0) {
+                h->resizeSection(c, col->Width);
+                continue;
+            }
+            if (col->FAutoWidth <= 0) {
+                const bool check = ShowsAsCheckBox(FieldOf(col->DataBinding.FieldName));
+                int content = 0;
+                for (const QModelIndex& r : rows) {
+                    const TcxTreeListNode* n = NodeOf(r);
+                    // The first column is indented by the node's depth.
+                    const int indent = c == 0 ? View->indentation() * (n->Level() + 1) : 0;
+                    content = std::max(content, indent + (check ? gridintern::CheckCellWidth()
+                                                                : fm.horizontalAdvance(n->Texts(c)) + gridintern::CellPadding));
+                }
+                const int w = gridintern::AutoWidth(gridintern::HeaderNeed(h, headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()),
+                                                    content, 300);
+                if (hasRows)
+                    col->FAutoWidth = w;
+                h->resizeSection(c, w);
+            } else {
+                h->resizeSection(c, col->FAutoWidth);
+            }
+        }
+        FillWidth();
+        Building = false;
+    }
+    void FillWidth()
+    {
+        QHeaderView* h = View->header();
+        for (int v = h->count() - 1; v >= 0; --v) {
+            const int c = h->logicalIndex(v);
+            if (c < T->ColumnCount() && !h->isSectionHidden(c)) {
+                const TcxDBTreeListColumn* col = T->Columns(c);
+                gridintern::FillLastSection(h, View->viewport()->width(), c,
+                                            col->Width > 0 ? col->Width : std::max(col->FAutoWidth, h->minimumSectionSize()));
+                return;
+            }
+        }
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override
     {
@@ -201,9 +271,30 @@ protected:
 };
 
 namespace {
+// A check box cell paints its box in the middle.
+class TTreeDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& index) const override
+    {
+        const QVariant check = index.data(Qt::CheckStateRole);
+        if (!check.isValid()) {
+            QStyledItemDelegate::paint(p, opt, index);
+            return;
+        }
+        QStyleOptionViewItem o = opt;
+        initStyleOption(&o, index);
+        o.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        o.text.clear();
+        const QWidget* w = opt.widget;
+        w->style()->drawControl(QStyle::CE_ItemViewItem, &o, p, w);
+        gridintern::PaintCheckBox(p, w, opt.rect, check.toInt() == Qt::Checked, true);
+    }
+};
+
 class TTreeView : public QTreeView {
 public:
-    TTreeView(TcxDBTreeList* tree, QWidget* parent) : QTreeView(parent), T(tree) {}
+    TTreeView(TcxDBTreeList* tree, QWidget* parent) : QTreeView(parent), T(tree) { setItemDelegate(new TTreeDelegate(this)); }
     TcxDBTreeList* T;
 
 protected:
@@ -285,6 +376,7 @@ TcxDBTreeList::TcxDBTreeList(QWidget* parent) : QWidget(parent), d(new TImpl(thi
     d->View = new TTreeView(this, this);
     d->View->setModel(d.get());
     d->View->setUniformRowHeights(true);
+    d->View->header()->setStretchLastSection(false);
     lay->addWidget(d->View);
     connect(d->View->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& cur, const QModelIndex& prev) {
@@ -365,6 +457,18 @@ QList<TcxTreeListNode*> TcxDBTreeList::VisibleNodes() const
     for (TcxTreeListNode* r : d->Roots)
         walk(r);
     return out;
+}
+
+void TcxDBTreeList::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    d->SizeColumns();
+}
+
+void TcxDBTreeList::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    d->FillWidth();
 }
 
 void TcxDBTreeList::FullExpand() { d->View->expandAll(); }

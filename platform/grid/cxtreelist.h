@@ -1,7 +1,8 @@
 #pragma once
 // The tree list: the records of a data set as a tree over a key field and a
 // parent key field. A record whose parent key is null, or names no record,
-// is a root. Columns are bound to fields by name.
+// is a root. Columns are bound to fields by name; a Boolean field without
+// display texts of its own shows as a check box.
 
 #include <QList>
 #include <QString>
@@ -23,13 +24,17 @@ public:
         QString FieldName;
     } DataBinding;
     QString Caption;
-    int Width = 100;
+    // 0: sized when the tree is first shown with rows, to the caption and
+    // the texts of the nodes in view (at most 300 wide); the last column
+    // fills the tree.
+    int Width = 0;
     bool Visible = true;
     int ItemIndex() const { return FIndex; }
 
 private:
     friend class TcxDBTreeList;
     int FIndex = 0;
+    int FAutoWidth = 0;
 };
 
 // One node: a record of the data set.
@@ -98,6 +103,10 @@ public:
 
     // Passes a typed character through OnKeyPress as a key press would.
     void PressKey(QChar key);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class TcxTreeListNode;

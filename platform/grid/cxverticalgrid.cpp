@@ -4,11 +4,14 @@
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/gui/datasetmodel.h"
 
 #include <QHeaderView>
 #include <QPointer>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 class TcxDBVerticalGrid::TImpl : public TDataLink {
 public:
@@ -40,14 +43,27 @@ public:
             auto* cap = new QTableWidgetItem(G->RowCaption(int(r)));
             cap->setFlags(Qt::ItemIsEnabled);
             Table->setItem(int(r), 0, cap);
-            auto* val = new QTableWidgetItem(hasRecord ? G->RowText(int(r)) : QString());
             TField* f = FieldOf(G->Rows(Shown[r]));
+            const bool check = ShowsAsCheckBox(f);
+            auto* val = new QTableWidgetItem(hasRecord && !check ? G->RowText(int(r)) : QString());
             Qt::ItemFlags fl = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-            if (f && !f->ReadOnly() && ds->CanModify() && hasRecord)
+            const bool editable = f && !f->ReadOnly() && ds->CanModify() && hasRecord;
+            if (check) {
+                // A Boolean field as a check box, ticked by the user where it may be changed.
+                val->setData(Qt::CheckStateRole, hasRecord && !f->IsNull() && f->AsBoolean() ? Qt::Checked : Qt::Unchecked);
+                if (editable)
+                    fl |= Qt::ItemIsUserCheckable;
+            } else if (editable) {
                 fl |= Qt::ItemIsEditable;
+            }
             val->setFlags(fl);
             Table->setItem(int(r), 1, val);
         }
+        // The captions' column as wide as its widest caption (at most 300).
+        int captions = 40;
+        for (size_t r = 0; r < Shown.size(); ++r)
+            captions = std::max(captions, Table->fontMetrics().horizontalAdvance(G->RowCaption(int(r))) + 12);
+        Table->setColumnWidth(0, std::min(300, captions));
         Filling = false;
     }
 
@@ -79,7 +95,10 @@ TcxDBVerticalGrid::TcxDBVerticalGrid(QWidget* parent) : QWidget(parent), d(new T
         try {
             if (ds->State() == dsBrowse)
                 ds->Edit();
-            f->SetAsString(item->text());
+            if (ShowsAsCheckBox(f))
+                f->SetAsBoolean(item->checkState() == Qt::Checked);
+            else
+                f->SetAsString(item->text());
             ds->Post();
         } catch (const Exception&) {
             ds->Cancel();

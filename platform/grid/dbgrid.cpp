@@ -7,11 +7,13 @@
 #include "platform/gui/datasetmodel.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/forms.h"
+#include "platform/grid/internal/gridsizing.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -62,7 +64,30 @@ void TColumn::SetTitleCaption(const QString& value)
     Changed();
 }
 
-void TColumn::SetWidth(int value) { FWidth = value; Changed(); }
+// The field's display width in digits, and its title where titles show.
+static int FieldWidth(const TDBGrid* grid, const TField* f)
+{
+    const QFontMetrics fm(grid->font());
+    int w = f->DisplayWidth() * fm.horizontalAdvance(QLatin1Char('0')) + 4;
+    if (grid->Options() & dgTitles)
+        w = std::max(w, fm.horizontalAdvance(f->DisplayLabel()) + 4);
+    return w;
+}
+
+int TColumn::Width() const
+{
+    if (!FWidthFixed && !FAutoSized)
+        if (const TField* f = Field())
+            return FieldWidth(FGrid, f);
+    return FWidth;
+}
+
+void TColumn::SetWidth(int value)
+{
+    FWidth = value;
+    FWidthFixed = true;
+    Changed();
+}
 void TColumn::SetVisible(bool value) { FVisible = value; Changed(); }
 void TColumn::SetReadOnly(bool value) { FReadOnly = value; Changed(); }
 
@@ -237,8 +262,12 @@ TDBGrid::TDBGrid(QWidget* parent)
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (FApplying)
             return;
-        if (TColumn* column = ColumnOfModelColumn(section))
+        if (TColumn* column = ColumnOfModelColumn(section)) {
+            // The user's width stays.
             column->FWidth = size;
+            column->FWidthFixed = true;
+            FillWidth();
+        }
     });
     connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this](int, int from, int to) {
         if (FApplying)
@@ -439,16 +468,12 @@ void TDBGrid::DefaultColumnsFromFields()
         return;
     FColumns.FItems.clear();
     if (TDataSet* ds = DataSet(); ds && ds->Active()) {
-        const QFontMetrics fm(font());
-        const int digit = fm.horizontalAdvance(QLatin1Char('0'));
         for (TField* f : ds->Fields()) {
             if (!f->Visible())
                 continue;
             auto c = std::make_unique<TColumn>(this);
             c->FFieldName = f->FieldName();
-            c->FWidth = f->DisplayWidth() * digit + 4;
-            if (FOptions & dgTitles)
-                c->FWidth = std::max(c->FWidth, fm.horizontalAdvance(f->DisplayLabel()) + 4);
+            c->FWidth = FieldWidth(this, f);
             FColumns.FItems.push_back(std::move(c));
         }
     }
@@ -484,6 +509,106 @@ void TDBGrid::ApplyColumns()
         setColumnHidden(mc, !shown[size_t(mc)]);
     h->viewport()->update();
     FApplying = false;
+    AutoSizeColumns();
+    FillWidth();
+}
+
+void TDBGrid::AutoSizeColumns()
+{
+    TDataSet* ds = DataSet();
+    if (!isVisible() || FApplying || !ds || !ds->Active())
+        return;
+    const bool hasRows = !ds->IsEmpty();
+    int first = 0, count = 0;
+    gridintern::RowsInView(this, verticalHeader()->defaultSectionSize(), first, count);
+    const int rows = std::min(FProxy->rowCount(), first + count);
+    QHeaderView* h = horizontalHeader();
+    FApplying = true;
+    for (const auto& c : FColumns.FItems) {
+        const int mc = ModelColumnOf(c.get());
+        TField* f = c->Field();
+        if (c->FWidthFixed || c->FAutoSized || !c->FVisible || mc < 0 || !f)
+            continue;
+        int content = 0;
+        if (ShowsAsCheckBox(f)) {
+            content = gridintern::CheckCellWidth();
+        } else {
+            const QFontMetrics fm(font());
+            for (int row = first; row < rows; ++row) {
+                const int recNo = RecNoOfRow(row);
+                const bool own = ds->State() == dsInsert && recNo == ds->RecNo();
+                std::unique_ptr<TRecordPeek> peek;
+                if (!own)
+                    peek = std::make_unique<TRecordPeek>(ds, recNo);
+                if (own || peek->Valid())
+                    content = std::max(content, fm.horizontalAdvance(f->DisplayText()) + gridintern::CellPadding);
+            }
+        }
+        c->FWidth = gridintern::AutoWidth((FOptions & dgTitles) ? gridintern::HeaderNeed(h, c->TitleCaption()) : 0,
+                                          content, TColumn::AutoWidthCap);
+        c->FWidth = std::max(c->FWidth, h->minimumSectionSize());
+        c->FAutoSized = hasRows;
+        h->resizeSection(mc, c->FWidth);
+    }
+    FApplying = false;
+}
+
+void TDBGrid::FillWidth()
+{
+    QHeaderView* h = horizontalHeader();
+    TColumn* last = nullptr;
+    int lastSection = -1;
+    for (int v = h->count() - 1; v >= 0 && !last; --v) {
+        const int mc = h->logicalIndex(v);
+        if (!isColumnHidden(mc) && (last = ColumnOfModelColumn(mc)))
+            lastSection = mc;
+    }
+    if (!last || FApplying)
+        return;
+    FApplying = true;
+    gridintern::FillLastSection(h, viewport()->width(), lastSection, last->FWidth);
+    FApplying = false;
+}
+
+void TDBGrid::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    AutoSizeColumns();
+    FillWidth();
+}
+
+bool TDBGrid::CheckEditable(const QModelIndex& index) const
+{
+    const TColumn* column = ColumnOfModelColumn(index.column());
+    return index.isValid() && column && ShowsAsCheckBox(column->Field()) && (FProxy->flags(index) & Qt::ItemIsEditable);
+}
+
+void TDBGrid::ToggleCheck(const QModelIndex& index)
+{
+    TField* f = ColumnOfModelColumn(index.column())->Field();
+    TDataSet* ds = DataSet();
+    try {
+        if (RecNoOfRow(index.row()) != ds->RecNo())
+            ds->SetRecNo(RecNoOfRow(index.row()));
+        if (ds->State() == dsBrowse && !FLink->Edit())
+            return;
+        f->SetAsBoolean(!(!f->IsNull() && f->AsBoolean()));
+        ds->Post();
+    } catch (const Exception& e) {
+        ShowError(e.Message());
+    }
+}
+
+void TDBGrid::mousePressEvent(QMouseEvent* event)
+{
+    // A click on the check box of an editable cell ticks it.
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const bool tick = event->button() == Qt::LeftButton && CheckEditable(index)
+        && gridintern::CheckRect(visualRect(index)).adjusted(-3, -3, 3, 3).contains(event->position().toPoint());
+    const QPersistentModelIndex at(index);
+    QTableView::mousePressEvent(event);
+    if (tick && at.isValid())
+        ToggleCheck(at);
 }
 
 void TDBGrid::SyncCurrentFromDataSet()
@@ -628,6 +753,11 @@ void TDBGrid::DefaultDrawColumnCell(TGridCanvas& canvas, const QRect& rect, int,
     const TField* f = column->Field();
     if (!f)
         return;
+    if (ShowsAsCheckBox(f)) {
+        gridintern::PaintCheckBox(canvas.Painter, this, rect, !f->IsNull() && f->AsBoolean(),
+                                  !((FOptions & dgEditing) && !FReadOnly && CanEditColumn(column)));
+        return;
+    }
     const QRect r = rect.adjusted(2, 1, -2, -1);
     canvas.Painter->save();
     canvas.Painter->setFont(canvas.Font);
@@ -663,6 +793,12 @@ void TDBGrid::KeyDown(QKeyEvent* event)
         }
         return;
     }
+    if (event->key() == Qt::Key_Space && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        && state() != EditingState && CheckEditable(currentIndex())) {
+        event->accept();
+        ToggleCheck(currentIndex());
+        return;
+    }
     if (event->key() == Qt::Key_Escape && DataLinkActive()
         && (ds->State() == dsEdit || ds->State() == dsInsert)) {
         event->accept();
@@ -690,6 +826,7 @@ void TDBGrid::wheelEvent(QWheelEvent* event)
 void TDBGrid::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
+    FillWidth();
     if (OnResize)
         OnResize(this);
 }

@@ -9,7 +9,8 @@
 // Without columns of its own (state csDefault) the grid shows one column per
 // visible field, rebuilt whenever the data set's fields change; adding or
 // changing a column makes the columns customised (csCustomized) and they are
-// kept. A column whose field is missing or invisible is not shown.
+// kept. A column whose field is missing or invisible is not shown. A
+// Boolean field without display texts of its own shows as a check box.
 
 #include "platform/db/dataset.h"
 
@@ -73,8 +74,15 @@ public:
     // The title caption; without one of its own the field's display label.
     QString TitleCaption() const;
     void SetTitleCaption(const QString& value);
-    int Width() const { return FWidth; }
+    // Without a width of its own (SetWidth, or the user's) a column is
+    // sized when the grid is first shown with rows: to its title and the
+    // texts of the rows in view, the texts at most AutoWidthCap wide; until
+    // then its width is its field's display width. The last shown column
+    // fills the grid.
+    int Width() const;
     void SetWidth(int value);
+    bool WidthFixed() const { return FWidthFixed; }
+    static constexpr int AutoWidthCap = 300;
     bool Visible() const { return FVisible; }
     void SetVisible(bool value);
     bool ReadOnly() const { return FReadOnly; }
@@ -91,6 +99,7 @@ private:
     QString FTitleCaption;
     bool FHasCaption = false;
     int FWidth = 64;
+    bool FWidthFixed = false, FAutoSized = false;
     bool FVisible = true;
     bool FReadOnly = false;
     Qt::Alignment FAlignment;
@@ -228,6 +237,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -248,6 +259,12 @@ private:
     void DefaultColumnsFromFields();
     bool WriteCell(const QModelIndex& index, const QVariant& value);
     void ApplyOptions();
+    // Sizes the unsized columns (while shown) and fills the width.
+    void AutoSizeColumns();
+    void FillWidth();
+    // The Boolean cell the user may tick, and its tick.
+    bool CheckEditable(const QModelIndex& index) const;
+    void ToggleCheck(const QModelIndex& index);
 
     TDBGridColumns FColumns;
     std::unique_ptr<TLink> FLink;

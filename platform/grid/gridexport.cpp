@@ -3,6 +3,7 @@
 #include "platform/core/currency.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/fmtbcd.h"
+#include "platform/core/sheetname.h"
 #include "platform/grid/gridexportsource.h"
 #include "platform/gui/dialogs.h"
 
@@ -466,7 +467,10 @@ void FillWorkbook(lxw_workbook* wb, const TGridExportSource& source, const QStri
     const QList<TGridExportColumn> columns = source.Columns();
     const int n = int(columns.size());
     const int rows = source.RowCount();
-    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    const QByteArray sheet = SpreadsheetSheetName(source.SheetName()).toUtf8();
+    lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.constData());
+    if (!ws)   // a name the library keeps for itself ("History")
+        ws = workbook_add_worksheet(wb, "Munka1");
     lxw_format* bold = workbook_add_format(wb);
     format_set_bold(bold);
     lxw_format* date = workbook_add_format(wb);

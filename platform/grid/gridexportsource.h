@@ -29,6 +29,8 @@ class TGridExportSource {
 public:
     virtual ~TGridExportSource() = default;
     virtual QString Title() const { return {}; }
+    // What a spreadsheet names its sheet after (empty: no name).
+    virtual QString SheetName() const { return Title(); }
     virtual QList<TGridExportColumn> Columns() const = 0;
     virtual int RowCount() const = 0;
     virtual TGridExportRow Row(int index) const = 0;

@@ -148,18 +148,31 @@ int TDataSetModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : int(FColumns.size());
 }
 
+bool ShowsAsCheckBox(const TField* field)
+{
+    const auto* b = qobject_cast<const TBooleanField*>(field);
+    return b && b->DisplayValues().isEmpty() && !b->OnGetText;
+}
+
 QVariant TDataSetModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole && role != Qt::EditRole)
+    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::CheckStateRole)
         return QVariant();
     TDataSet* ds = DataSet();
     TField* f = ds ? FieldOfColumn(index.column()) : nullptr;
     if (!f || index.row() < 0 || index.row() >= FRowCount)
         return QVariant();
+    const bool check = ShowsAsCheckBox(f);
+    if (check == (role == Qt::DisplayRole) && role != Qt::EditRole)
+        return QVariant();
     const int pos = Position(index.row());
     if (pos < 0)
         return QVariant();
-    auto read = [&] { return role == Qt::DisplayRole ? f->DisplayText() : f->Text(); };
+    auto read = [&]() -> QVariant {
+        if (role == Qt::CheckStateRole)
+            return int(!f->IsNull() && f->AsBoolean() ? Qt::Checked : Qt::Unchecked);
+        return role == Qt::DisplayRole ? f->DisplayText() : f->Text();
+    };
     int recNo = pos + 1;
     if (ds->State() == dsInsert) {
         // The new record reads from its edit buffer, the current context.

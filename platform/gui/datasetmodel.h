@@ -10,7 +10,8 @@
 // Rows are the records in the data set's order; while a record is being
 // inserted it has its row at RecNo() - 1. Columns are the visible fields.
 // DisplayRole gives a field's DisplayText, EditRole its Text (the form an
-// edit shows); the horizontal header gives DisplayLabel. Reading a row
+// edit shows); a Boolean field without display texts of its own gives
+// CheckStateRole instead of a text. The horizontal header gives DisplayLabel. Reading a row
 // never scrolls the data set. Records fetched in pieces arrive through
 // canFetchMore / fetchMore, as views ask for them (a fetch asked for while
 // the model resets is made from the event loop, after the reset).
@@ -24,6 +25,10 @@
 class TDataSet;
 class TDataSource;
 class TField;
+
+// A Boolean field without display texts of its own (DisplayValues,
+// OnGetText): views show it as a check box.
+bool ShowsAsCheckBox(const TField* field);
 
 class TDataSetModel : public QAbstractTableModel {
     Q_OBJECT

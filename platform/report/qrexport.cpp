@@ -1,5 +1,6 @@
 #include "platform/report/qrexport.h"
 
+#include "platform/core/sheetname.h"
 #include "platform/report/qrpages.h"
 
 #include <QBuffer>
@@ -334,7 +335,7 @@ static bool ReadNumber(const QString& text, double* value)
     return false;
 }
 
-bool ExportToXLSX(const TQRPreparedPages& pages, const QString& fileName)
+bool ExportToXLSX(const TQRPreparedPages& pages, const QString& fileName, const QString& sheetName)
 {
     // Columns: the distinct left edges (whole report pixels) of all texts.
     std::map<int, int> columns;
@@ -348,7 +349,10 @@ bool ExportToXLSX(const TQRPreparedPages& pages, const QString& fileName)
     lxw_workbook* wb = workbook_new(name.constData());
     if (!wb)
         return false;
-    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    const QByteArray sheet = SpreadsheetSheetName(sheetName).toUtf8();
+    lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.constData());
+    if (!ws)   // a name the library keeps for itself ("History")
+        ws = workbook_add_worksheet(wb, "Munka1");
     lxw_row_t row = 0;
     for (const TQRPageImage& p : pages.Pages()) {
         for (const auto& r : p.TextRows()) {

@@ -45,7 +45,8 @@ bool ExportToHTML(const TQRPreparedPages& pages, const QString& fileName,
 
 // Spreadsheet: one sheet; the texts of each row of each page become cells,
 // columns by the distinct left positions of the texts; numbers written as
-// numbers where a text reads as one (Hungarian or plain notation).
-bool ExportToXLSX(const TQRPreparedPages& pages, const QString& fileName);
+// numbers where a text reads as one (Hungarian or plain notation). The
+// sheet is named after the report ("Munka1" without a name).
+bool ExportToXLSX(const TQRPreparedPages& pages, const QString& fileName, const QString& sheetName = QString());
 
 }  // namespace qrexport

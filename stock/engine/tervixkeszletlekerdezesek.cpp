@@ -15,6 +15,11 @@
 #include "stock/engine/tervixtekercsek.h"
 #include "ui/tervixsqlfuttato.h"
 
+#include <QApplication>
+#include <QStyle>
+#include <QStyleOptionHeader>
+
+#include <algorithm>
 #include <memory>
 
 using TervixCommonTools::Kerekit4Tizedes;
@@ -232,6 +237,15 @@ void Csomaglista_SQL(bool aNaplo, QString& aSelect, QString& aFrom, QStringList&
     }
 }
 
+int Felirattal_Szelesseg(const QString& aFelirat, int aSzelesseg)
+{
+    QStyleOptionHeader o;
+    o.orientation = Qt::Horizontal;
+    o.text = aFelirat;
+    o.fontMetrics = QFontMetrics(QApplication::font("QHeaderView"));
+    return std::max(aSzelesseg, QApplication::style()->sizeFromContents(QStyle::CT_HeaderSection, &o, QSize()).width());
+}
+
 void Grid_Oszlopok_Letrehozasa(TcxGridDBTableView* aView, const QStringList& aFeliratok,
                                const QStringList& aSzelessegek, const QStringList& aLathatoMezok)
 {
@@ -253,7 +267,7 @@ void Grid_Oszlopok_Letrehozasa(TcxGridDBTableView* aView, const QStringList& aFe
             c->SetCaption(felirat);
             for (const QString& sz : aSzelessegek)
                 if (sz.section(u'=', 0, 0).compare(mezo, Qt::CaseInsensitive) == 0) {
-                    c->SetWidth(sz.section(u'=', 1).toInt());
+                    c->SetWidth(Felirattal_Szelesseg(felirat, sz.section(u'=', 1).toInt()));
                     break;
                 }
             if (!aLathatoMezok.isEmpty() && !aLathatoMezok.contains(mezo, Qt::CaseInsensitive)) {

@@ -39,7 +39,12 @@ extern std::function<QString(const QString& Alias, const QString& Oszlop, int El
 void Csomaglista_SQL(bool aNaplo, QString& aSelect, QString& aFrom, QStringList& aSzelessegek,
                      QStringList& aFeliratok, QString& aWhere);
 
-// Columns of an empty grid view from the caption and width lists; fields
+// A column width that keeps its caption whole: the given width, or the
+// caption's with the header margins where that is wider.
+int Felirattal_Szelesseg(const QString& aFelirat, int aSzelesseg);
+
+// Columns of an empty grid view from the caption and width lists (a width
+// never narrower than its caption); fields
 // outside a non-empty aLathatoMezok are hidden but offered in the column
 // chooser.
 void Grid_Oszlopok_Letrehozasa(TcxGridDBTableView* aView, const QStringList& aFeliratok,

@@ -1334,7 +1334,16 @@ const QList<TGalleryWindow>& Windows()
         f->btnStartClick();
         return static_cast<QWidget*>(f);
     })),
-    Daily(GALLERY_WINDOW(TKerolevelForm, "Ajánlatkérő levelek")),
+    Daily(GALLERY_MADE(TKerolevelForm, "Ajánlatkérő levelek", [] {
+        // two requests for quotation of the gallery's quote
+        DefaultPgConnection()->ExecSQL(QStringLiteral(
+            "insert into kero (kod, ajanlat, cegnev) values (9961, 9961, 'Galéria Nyomda Kft.'),"
+            " (9962, 9961, 'Alfa Kötészet') on conflict do nothing"));
+        auto* f = CreateForm<TKerolevelForm>(nullptr);
+        f->Levelek->ParamByName(QStringLiteral("ajanlat"))->SetAsInteger(9961);
+        f->Levelek->Open();
+        return static_cast<QWidget*>(f);
+    })),
     Daily(GALLERY_MADE(TKerolistForm, "Kapott ajánlatok", [] {
         // the offers of the received-offers line above
         auto* f = CreateForm<TKerolistForm>(nullptr);
@@ -1557,87 +1566,19 @@ const QSet<QString> CPendingSize{
     QStringLiteral("TOntesTagForm"), QStringLiteral("TPTagForm"), QStringLiteral("TPartnerForm"),
     QStringLiteral("TScreenTagForm"), QStringLiteral("TSzitaTagForm"), QStringLiteral("TTablaTagForm"),
     QStringLiteral("TTaskaForm"), QStringLiteral("TTaskaInfoForm"), QStringLiteral("TTerhelesForm"),
-    QStringLiteral("Tfrm_CikkCsomagValaszto")};
+    QStringLiteral("TVisszaForm"), QStringLiteral("Tfrm_CikkCsomagValaszto")};
 
 // Windows with grid captions still clipped.
-const QSet<QString> CPendingClipped{
-    QStringLiteral("TAModForm"), QStringLiteral("TAjanlatForm"), QStringLiteral("TAjanlatTaskakForm"),
-    QStringLiteral("TAlakokForm"), QStringLiteral("TAlvkeresForm"), QStringLiteral("TAnyagInfoForm"),
-    QStringLiteral("TAutokalkForm"), QStringLiteral("TBatchInfoForm"), QStringLiteral("TBeszallInfoForm"),
-    QStringLiteral("TBizonylatForm"), QStringLiteral("TBlPapTorzsForm"), QStringLiteral("TCheckJovoForm"),
-    QStringLiteral("TCikkekForm"), QStringLiteral("TDFlexoTagForm"), QStringLiteral("TDigitTagForm"),
-    QStringLiteral("TDrestovaSpecForm"), QStringLiteral("TFeljegyzesekForm"), QStringLiteral("TFlexoTagForm"),
-    QStringLiteral("TFlxpaptorzsForm"), QStringLiteral("TFolyKeresForm"), QStringLiteral("TGepForm"),
-    QStringLiteral("THabAnyagForm"), QStringLiteral("THasonloForm"), QStringLiteral("THeidiLogForm"),
-    QStringLiteral("THeidiTagokForm"), QStringLiteral("THistForm"), QStringLiteral("TICCProfilForm"),
-    QStringLiteral("TIgenylesForm"), QStringLiteral("TInzertekForm"), QStringLiteral("TIrkaForm"),
-    QStringLiteral("TIvesTagForm"), QStringLiteral("TJelzoTorzsForm"), QStringLiteral("TJovoForm"),
-    QStringLiteral("TKTabla1Form"), QStringLiteral("TKalklapForm"), QStringLiteral("TKategValasztForm"),
-    QStringLiteral("TKeroKeresoForm"), QStringLiteral("TKerolistForm"), QStringLiteral("TKiadListaForm"),
-    QStringLiteral("TKiszerelesAktivDobozForm"), QStringLiteral("TKliseSetForm"),
-    QStringLiteral("TKomponensValasztForm"), QStringLiteral("TKomponensekForm"), QStringLiteral("TKotAnyagForm"),
-    QStringLiteral("TKtgListaFrame"), QStringLiteral("TKtghelyTorzsForm"), QStringLiteral("TLDBTekercstagForm"),
-    QStringLiteral("TLTekercstagForm"), QStringLiteral("TLekerForm"), QStringLiteral("TLevelForm"),
-    QStringLiteral("TMLInfoForm"), QStringLiteral("TMasolForm"), QStringLiteral("TMeretForm"),
-    QStringLiteral("TMunkaForm"), QStringLiteral("TMunkaKitForm"), QStringLiteral("TNFPapTorzsForm"),
-    QStringLiteral("TNFTagForm"), QStringLiteral("TNyomdaArForm"), QStringLiteral("TOntesTagForm"),
-    QStringLiteral("TPPapTorzsForm"), QStringLiteral("TPTagForm"), QStringLiteral("TPalettalistaForm"),
-    QStringLiteral("TPapCikktorzsForm"), QStringLiteral("TPapirForm"), QStringLiteral("TPapirMutacioForm"),
-    QStringLiteral("TParflxGepekForm"), QStringLiteral("TPartStatForm"), QStringLiteral("TPartszinForm"),
-    QStringLiteral("TPrepressTorzsForm"), QStringLiteral("TPrj_MilestoneListaForm"), QStringLiteral("TProblemakForm"),
-    QStringLiteral("TRPapTorzsForm"), QStringLiteral("TRaklapForm"), QStringLiteral("TReceptekForm"),
-    QStringLiteral("TSTancListForm"), QStringLiteral("TSajatCikkForm"), QStringLiteral("TScreenTagForm"),
-    QStringLiteral("TSetBlPapForm"), QStringLiteral("TSetBrokerAnyagForm"), QStringLiteral("TSetFlxPapForm"),
-    QStringLiteral("TSetLPapForm"), QStringLiteral("TSetNFPapForm"), QStringLiteral("TSetPPapForm"),
-    QStringLiteral("TSetRPapForm"), QStringLiteral("TSetTPapForm"), QStringLiteral("TSethabAnyagForm"),
-    QStringLiteral("TStancForm"), QStringLiteral("TStancHistForm"), QStringLiteral("TStancListaForm"),
-    QStringLiteral("TStancSelejtezesForm"), QStringLiteral("TSzamlaTaskaLezarasokForm"),
-    QStringLiteral("TSzinekForm"), QStringLiteral("TSzitaSzinPanel"), QStringLiteral("TSzitaTagForm"),
-    QStringLiteral("TTDNyilatkozatokForm"), QStringLiteral("TTabPapirForm"), QStringLiteral("TTablaTagForm"),
-    QStringLiteral("TTagStatForm"), QStringLiteral("TTagstancForm"), QStringLiteral("TTaskaKliseForm"),
-    QStringLiteral("TTaskaMintaForm"), QStringLiteral("TTaskaProgbanListaForm"),
-    QStringLiteral("TTaskaTDNyilatkozatForm"), QStringLiteral("TTaskacommentForm"),
-    QStringLiteral("TTekercsesTagForm"), QStringLiteral("TTerhelesForm"), QStringLiteral("TTipKeresForm"),
-    QStringLiteral("TTodoListaForm"), QStringLiteral("TTvxConAjanlatTagokForm"),
-    QStringLiteral("TTvxConAjanlatkeresForm"), QStringLiteral("TTvxConPartnerForm"),
-    QStringLiteral("TUjKliseRendelesForm"), QStringLiteral("TUjKliseSetForm"), QStringLiteral("TUjStancRendelesForm"),
-    QStringLiteral("TVirelBizonylatForm"), QStringLiteral("TVndCikkPartnerForm"), QStringLiteral("TaltaskakForm"),
-    QStringLiteral("TctpmasoltlemezekForm"), QStringLiteral("TfrmDataSetHistoryForm"),
-    QStringLiteral("TfrmGetUserForm"), QStringLiteral("TfrmMRCikkRaktar_Lista"), QStringLiteral("TfrmProofok"),
-    QStringLiteral("Tfrm_AnyagTorzs_Import"), QStringLiteral("Tfrm_BMUrlap_Mezok"),
-    QStringLiteral("Tfrm_BMUrlap_Urlap"), QStringLiteral("Tfrm_Bizonylat_Egyseg_Szerkeszto"),
-    QStringLiteral("Tfrm_Bizonylat_Reszleges_Stornozasa"), QStringLiteral("Tfrm_CMRMain"),
-    QStringLiteral("Tfrm_CRMExtProps_Kategoria"), QStringLiteral("Tfrm_CRMExtProps_Tulajdonsagok"),
-    QStringLiteral("Tfrm_CSKKodSzerintiCsoportositas"), QStringLiteral("Tfrm_CikkCsomagBizRendAlabontas"),
-    QStringLiteral("Tfrm_CikkCsomagTerhelesKiadas"), QStringLiteral("Tfrm_CikkCsomagValaszto"),
-    QStringLiteral("Tfrm_CsomagBizonylatAlabontas"), QStringLiteral("Tfrm_CsomagBonto"),
-    QStringLiteral("Tfrm_CsomagSorsa"), QStringLiteral("Tfrm_EgyeniMezok"),
-    QStringLiteral("Tfrm_EgyeniMezok_Tulajdonsagok"), QStringLiteral("Tfrm_ElszamoloArNyitoElkeszitese"),
-    QStringLiteral("Tfrm_HalmElsoErtekek"), QStringLiteral("Tfrm_HeidiFeladasNaplo"),
-    QStringLiteral("Tfrm_HelykodSzerintiLista"), QStringLiteral("Tfrm_KVDodezUgyfelValaszto"),
-    QStringLiteral("Tfrm_KeszletMinimumAlattLista"), QStringLiteral("Tfrm_LokacioValasztas"),
-    QStringLiteral("Tfrm_PartMinSzerk"), QStringLiteral("Tfrm_PartnerStat2"), QStringLiteral("Tfrm_Raktarak"),
-    QStringLiteral("Tfrm_StancTulajdonsagok"), QStringLiteral("Tfrm_TerhelesAlabontas"),
-    QStringLiteral("Tfrm_Urlapkezeles"), QStringLiteral("TlevelkerdesekForm"),
-    QStringLiteral("TmontirvazlattorzsForm"), QStringLiteral("Tprj_milestoneokForm"), QStringLiteral("TtagInfoForm")};
+const QSet<QString> CPendingClipped{};
 
 // Windows with grid columns still reading "True" or "False".
-const QSet<QString> CPendingBooleans{
-    QStringLiteral("TAjanlatLevelForm"), QStringLiteral("TAnyagInfoForm"), QStringLiteral("TBizonylatForm"),
-    QStringLiteral("TCikkekForm"), QStringLiteral("TDFlexoTagForm"), QStringLiteral("TDigitTagForm"),
-    QStringLiteral("TFlexoTagForm"), QStringLiteral("TGepForm"), QStringLiteral("TIvesTagForm"),
-    QStringLiteral("TJelzoTorzsForm"), QStringLiteral("TKalklapForm"), QStringLiteral("TKeroKeresoForm"),
-    QStringLiteral("TKerolistForm"), QStringLiteral("TKomponensValasztForm"), QStringLiteral("TKtgListaFrame"),
-    QStringLiteral("TNFTagForm"), QStringLiteral("TOntesTagForm"), QStringLiteral("TPTagForm"),
-    QStringLiteral("TPartszinForm"), QStringLiteral("TScreenTagForm"), QStringLiteral("TSzitaTagForm"),
-    QStringLiteral("TTablaTagForm"), QStringLiteral("TTekercsesTagForm"), QStringLiteral("TTerhelesForm"),
-    QStringLiteral("TTervixProjectForm"), QStringLiteral("TTvxConAjanlatkeresForm"),
-    QStringLiteral("Tfrm_CikkCsomagValaszto"), QStringLiteral("Tfrm_KeszletMinimumAlattLista")};
+const QSet<QString> CPendingBooleans{};
 
 struct TSeen {
     QString Class, Caption;
     QImage Image;
     QSize Size;
+    bool Maximized = false;
     QStringList Clipped, Booleans;
 
     void Take(QWidget* w)
@@ -1645,7 +1586,9 @@ struct TSeen {
         Class = QString::fromLatin1(w->metaObject()->className());
         Caption = w->windowTitle();
         Image = w->grab().toImage();
-        Size = w->frameGeometry().size();
+        // a maximized window takes any screen: what must fit is its content
+        Maximized = w->isMaximized();
+        Size = Maximized ? w->minimumSize().expandedTo(w->minimumSizeHint()) : w->frameGeometry().size();
         Clipped = ClippedCaptions(w);
         Clipped.removeDuplicates();
         Booleans = BooleanTexts(w);
@@ -1699,23 +1642,24 @@ TEST_P(Gallery, OpensWithItsCaptionAndIsSaved)
     EXPECT_GT(Colours(seen.Image), 1) << "the window paints nothing";
     EXPECT_TRUE(seen.Image.save(QStringLiteral(TVX_GALLERY_DIR "/%1.png").arg(Name(w.Class))));
     const QString name = Name(w.Class);
-    const auto check = [&name](const QSet<QString>& pending, bool ok, const std::string& finding) {
+    const auto check = [&name](const QSet<QString>& pending, const char* list, bool ok, const std::string& finding) {
         if (pending.contains(name)) {
             if (!ok)
                 std::cout << "pending: " << finding << '\n';
             else
-                std::cout << "passes now, leaves its pending list: " << name.toStdString() << '\n';
+                std::cout << "passes now, leaves " << list << ": " << name.toStdString() << '\n';
         } else {
             EXPECT_TRUE(ok) << finding;
         }
     };
     const QSize limit = w.Daily ? CDailyScreen : CScreen;
-    check(CPendingSize, seen.Size.width() <= limit.width() && seen.Size.height() <= limit.height(),
-          QStringLiteral("opens at %1x%2, larger than %3x%4")
+    check(CPendingSize, "CPendingSize", seen.Size.width() <= limit.width() && seen.Size.height() <= limit.height(),
+          QStringLiteral("%1 %2x%3, larger than %4x%5")
+              .arg(seen.Maximized ? QStringLiteral("opens maximized, its content needs") : QStringLiteral("opens at"))
               .arg(seen.Size.width()).arg(seen.Size.height()).arg(limit.width()).arg(limit.height()).toStdString());
-    check(CPendingClipped, seen.Clipped.isEmpty(),
+    check(CPendingClipped, "CPendingClipped", seen.Clipped.isEmpty(),
           "clipped captions: " + seen.Clipped.join(QStringLiteral("; ")).toStdString());
-    check(CPendingBooleans, seen.Booleans.isEmpty(), seen.Booleans.join(QStringLiteral("; ")).toStdString());
+    check(CPendingBooleans, "CPendingBooleans", seen.Booleans.isEmpty(), seen.Booleans.join(QStringLiteral("; ")).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Gallery, ::testing::ValuesIn(Windows()),

@@ -5,7 +5,12 @@
 #include "costing/engine/gyekdata_munkacalc.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixquery.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/datasource.h"
+#include "platform/grid/cxgrid.h"
 #include "quotes/ajanlatosszesito.h"
+
+#include <QHeaderView>
 
 #include <memory>
 
@@ -155,3 +160,17 @@ TEST(OsszesitoSzazalek, DashWhenEitherIsZero)
 }
 
 }  // namespace
+
+// The summary grid: six columns, four shown, and no header row.
+TEST(OsszesitoRacs, NoHeaderOverTheColumns)
+{
+    TcxGrid racs;
+    TcxGridDBTableView* v = racs.CreateView();
+    Ajanlat::KalkOsszesitoNezetFeltoltes(v, nullptr);
+    racs.show();
+    EXPECT_EQ(v->ColumnCount(), 6);
+    EXPECT_EQ(v->VisibleColumnCount(), 4);
+    const QHeaderView* fejlec = v->Site()->findChild<QHeaderView*>();
+    ASSERT_NE(fejlec, nullptr);
+    EXPECT_TRUE(fejlec->isHidden());
+}

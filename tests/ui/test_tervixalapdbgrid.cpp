@@ -323,9 +323,11 @@ TEST(TervixAlapDBGrid, GridRoutinesOfTheDataTools)
     for (const auto& c : cases)
         EXPECT_EQ(kxdstools::GridColumnIndexByField(&g, QString::fromLatin1(c.field), c.visibleOnly), c.index)
             << c.field << c.visibleOnly;
+    const int sized = g.Columns()[2]->Width();   // sized to its title and rows
+    ASSERT_LT(sized, 120);
     kxdstools::LimitGridColumnWidths(&g, 120);
     EXPECT_EQ(g.Columns()[0]->Width(), 120);
-    EXPECT_EQ(g.Columns()[2]->Width(), 64);
+    EXPECT_EQ(g.Columns()[2]->Width(), sized);
     EXPECT_TRUE(g.isColumnHidden(1));
     EXPECT_EQ(g.horizontalHeader()->sectionSize(0), 120);
     kxdstools::CreateGridColumnsFromFields(&g, true);

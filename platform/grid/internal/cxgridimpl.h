@@ -148,6 +148,20 @@ public:
     QString GroupFooterText(const TGroup& g, const TcxGridDBColumn* c) const;
     QString FooterText(const TcxGridDBColumn* c) const;
     TField* FieldOf(const QString& name) const;
+    // Column widths: what the caption needs in the header (font, margins,
+    // sort indicator), what the texts of rows [first, first + count) need,
+    // the unsized columns sized to both (rows in view only), and the last
+    // column, or every column with ColumnAutoWidth, filling the grid.
+    int HeaderNeed(const TcxGridDBColumn* c) const;
+    int ContentNeed(TcxGridDBColumn* c, int first, int count) const;
+    void AutoSize();
+    void FillWidth();
+    // The cell's brush, text colour and font from the view's, the column's
+    // and OnGetContentStyle's styles.
+    void ApplyContentStyles(TcxCanvas& canvas, const TcxCustomGridRecord& record, TcxGridDBColumn* c) const;
+    // A check-box cell the user may edit, and its toggle (false: not one).
+    bool CheckEditable(const QModelIndex& index) const;
+    bool ToggleCheck(const QModelIndex& index);
     bool RecordPasses(int r, const std::vector<cxgridintern::TFilterTest>& tests,
                       const std::vector<TField*>& findFields, const QString& find) const;
     void Toggle(int groupIndex);

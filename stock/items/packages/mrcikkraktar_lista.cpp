@@ -8,6 +8,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/grid/cxgrid.h"
+#include "stock/engine/tervixkeszletlekerdezesek.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -91,7 +92,7 @@ TfrmMRCikkRaktar_Lista::TfrmMRCikkRaktar_Lista(QObject* AOwner)
         TcxGridDBColumn* o = oszlop(m, m == QLatin1String("dbmin") ? "Minimum mennyiség" : "Maximum mennyiség");
         o->Properties.Kind = epkCalc;
         o->Properties.DisplayFormat = L(",0.00");
-        o->SetWidth(120);
+        o->SetWidth(TervixBizonylatGenerator::Felirattal_Szelesseg(o->Caption(), 120));
     }
 
     // The form's rows: new ones belong to the article with 0 and 0, empty

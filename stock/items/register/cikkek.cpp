@@ -26,6 +26,7 @@
 #include "platform/db/clientdataset.h"
 #include "stock/documents/dmvirel.h"
 #include "stock/engine/tervixcsomagkonstansok.h"
+#include "stock/engine/tervixkeszletlekerdezesek.h"
 #include "stock/items/packages/partnerrendelesparam.h"
 #include "stock/items/register/cikkekakciok.h"
 #include "stock/items/register/cikkkarbantartas.h"
@@ -251,7 +252,7 @@ void TCikkekForm::FormCreate()
         o->setObjectName(L("col_") + QLatin1String(mezo));
         o->DataBinding.FieldName = QLatin1String(mezo);
         o->SetCaption(L(felirat));
-        o->SetWidth(szelesseg);
+        o->SetWidth(TervixBizonylatGenerator::Felirattal_Szelesseg(o->Caption(), szelesseg));
         return o;
     };
     oszlop("cikkszam", "Cikkszám", 90);

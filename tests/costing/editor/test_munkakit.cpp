@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include <QHeaderView>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -273,6 +274,10 @@ TEST_F(MunkaKitTest, NewAndModifyOpenTheComponentInTheCalculationEditor)
     ASSERT_TRUE(f.Betoltes(100));
     EXPECT_EQ(osszesitok, 1);
     EXPECT_EQ(f.Osszesito->FieldByName(QStringLiteral("nev"))->AsString(), QStringLiteral("Fedél"));
+    // The summary grid has no header (no field names over its columns).
+    const QHeaderView* fejlec = f.tvOsszesito->Site()->findChild<QHeaderView*>();
+    ASSERT_NE(fejlec, nullptr);
+    EXPECT_TRUE(fejlec->isHidden());
 
     f.UjKomponensClick();
     const int uj = N("select max(kod) from munka");

@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QApplication>
+#include <QCheckBox>
+#include <QTest>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -81,6 +83,52 @@ TEST(Editors, BoundEditFollowsTheRecordAndWritesOnlyInEditState)
     // a value set in code is shown, not written
     e.SetEditValue(QStringLiteral("Szilva"));
     EXPECT_EQ(d.ds.FieldByName(QStringLiteral("nev"))->AsString(), QStringLiteral("Barack"));
+}
+
+// A text edit bound to a Boolean field is a check box; display texts given
+// to the field keep the text.
+TEST(Editors, BoundEditOfABooleanFieldIsACheckBox)
+{
+    TClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("aktiv"), ftBoolean);
+    ds.FieldDefs().Add(QStringLiteral("kesz"), ftBoolean);
+    ds.CreateDataSet();
+    static_cast<TBooleanField*>(ds.FieldByName(QStringLiteral("kesz")))->SetDisplayValues(QStringLiteral("Kész;Folyamatban"));
+    ds.Append();
+    ds.FieldByName(QStringLiteral("aktiv"))->SetAsBoolean(true);
+    ds.FieldByName(QStringLiteral("kesz"))->SetAsBoolean(false);
+    ds.Post();
+    TDataSource src;
+    src.SetDataSet(&ds);
+    QWidget w;
+    auto* aktiv = new TcxDBTextEdit(&w);
+    auto* kesz = new TcxDBTextEdit(&w);
+    aktiv->DataBinding()->SetDataSource(&src);
+    aktiv->DataBinding()->SetDataField(QStringLiteral("aktiv"));
+    kesz->DataBinding()->SetDataSource(&src);
+    kesz->DataBinding()->SetDataField(QStringLiteral("kesz"));
+    w.show();
+    QApplication::processEvents();
+    ASSERT_NE(aktiv->CheckBox(), nullptr);
+    EXPECT_TRUE(aktiv->CheckBox()->isVisible());
+    EXPECT_FALSE(aktiv->LineEdit()->isVisible());
+    EXPECT_TRUE(aktiv->CheckBox()->isChecked());
+    EXPECT_EQ(kesz->CheckBox(), nullptr);
+    EXPECT_EQ(kesz->LineEdit()->text(), QStringLiteral("Folyamatban"));
+    // A tick lands in the field; read-only, it does not.
+    aktiv->CheckBox()->click();
+    EXPECT_EQ(ds.State(), dsEdit);
+    EXPECT_FALSE(ds.FieldByName(QStringLiteral("aktiv"))->AsBoolean());
+    ds.Post();
+    aktiv->SetReadOnly(true);
+    QTest::mouseClick(aktiv->CheckBox(), Qt::LeftButton);
+    EXPECT_FALSE(ds.FieldByName(QStringLiteral("aktiv"))->AsBoolean());
+    EXPECT_FALSE(aktiv->CheckBox()->isChecked());
+    // Moving to another field shows the text again.
+    aktiv->DataBinding()->SetDataField(QStringLiteral("kesz"));
+    EXPECT_FALSE(aktiv->CheckBox()->isVisible());
+    EXPECT_TRUE(aktiv->LineEdit()->isVisible());
+    EXPECT_EQ(aktiv->LineEdit()->text(), QStringLiteral("Folyamatban"));
 }
 
 TEST(Editors, LookupComboGridDropDown)

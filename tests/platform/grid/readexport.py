@@ -36,7 +36,7 @@ def read_xlsx(path):
             d["bold"] = bool(c.font and c.font.b)
             cells.append(d)
         rows.append({"level": ws.row_dimensions[r[0].row].outline_level, "cells": cells})
-    return {"title": wb.properties.title, "freeze": ws.freeze_panes, "sheets": len(wb.worksheets),
+    return {"title": wb.properties.title, "sheet": ws.title, "freeze": ws.freeze_panes, "sheets": len(wb.worksheets),
             "rows": rows}
 
 

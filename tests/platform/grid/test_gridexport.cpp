@@ -4,7 +4,9 @@
 // in-memory set and over a query that fetches in pieces.
 #include "platform/core/exceptions.h"
 #include "platform/db/clientdataset.h"
+#include "platform/db/datasource.h"
 #include "platform/db/pgquery.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/grid/datasetexportsource.h"
 #include "platform/grid/gridexport.h"
 #include "platform/gui/dialogs.h"
@@ -13,6 +15,7 @@
 #include "tests/support/qtprinters.h"
 
 #include <QJsonArray>
+#include <QWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -104,6 +107,48 @@ TEST_F(GridExport, ExcelChoiceIsXlsxWithTypedCellsReadBackByOpenpyxl)
         EXPECT_EQ(XlsxCells(rows[4].toObject()),
                   QStringList({"str:ŰŐ nagybetűk", "int:1000000", "int:0", "datetime:2026-12-31T00:00:00", "bool:true",
                                "none:"}));
+    }
+}
+
+// The sheet is named after the window, the report or the grid, as a sheet
+// name may be; "Munka1" without a name.
+TEST_F(GridExport, SheetNamedAfterWindowReportOrGridElseMunka1)
+{
+    auto ds = Products();
+    TDataSource src;
+    src.SetDataSet(ds.get());
+    QWidget ablak;
+    ablak.setWindowTitle(QStringLiteral("Anyagkiadások listája"));
+    auto* racsAblakon = new TcxGrid(&ablak);
+    racsAblakon->SetName(QStringLiteral("cxGrid1"));
+    TcxGrid nevesRacs, nevtelenRacs;
+    nevesRacs.SetName(QStringLiteral("gridTetelek"));
+    std::vector<TcxGridDBTableView*> nezetek;
+    for (TcxGrid* g : {racsAblakon, &nevesRacs, &nevtelenRacs}) {
+        TcxGridDBTableView* v = g->CreateView(QStringLiteral("tv"));
+        v->DataController()->SetDataSource(&src);
+        v->CreateAllItems();
+        nezetek.push_back(v);
+    }
+    const TDataSetExportSource jelentes(ds.get(), QStringLiteral("Termékek")), cimNelkul(ds.get()),
+        hosszu(ds.get(), QStringLiteral("Ár/kg: [2026] *előzetes* 'ajánlatok' és a további tételek"));
+    const struct {
+        const char* Name;
+        const TGridExportSource* Source;
+        const char* Sheet;
+    } cases[] = {
+        {"a grid on a window", nezetek[0], "Anyagkiadások listája"},
+        {"a named grid on no window", nezetek[1], "gridTetelek"},
+        {"a grid without a name", nezetek[2], "Munka1"},
+        {"a report", &jelentes, "Termékek"},
+        {"no name", &cimNelkul, "Munka1"},
+        {"a name no sheet may have", &hosszu, "Ár kg 2026 előzetes 'ajánlatok"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString file = Path(QStringLiteral("lap.xlsx"));
+        gridexport::ExportGrid(*c.Source, gefXlsx, file);
+        EXPECT_EQ(ReadExport(QStringLiteral("xlsx"), file).value(QStringLiteral("sheet")).toString(), QString::fromUtf8(c.Sheet));
     }
 }
 

@@ -267,14 +267,15 @@ TEST_F(ReportEngineSuite, TextRtfHtmlAndSpreadsheetExportsHoldTheTexts)
     EXPECT_EQ(html.count(QStringLiteral("class=\"page\"")), 3);
 
     const QString xlsx = Dir.filePath(QStringLiteral("r.xlsx"));
-    ASSERT_TRUE(qrexport::ExportToXLSX(pages, xlsx));
+    ASSERT_TRUE(qrexport::ExportToXLSX(pages, xlsx, QStringLiteral("Rendelések")));
     const QByteArray cells = reptest::RunTool(
         QStringLiteral("/usr/bin/python3"),
         {QStringLiteral("-c"),
-         QStringLiteral("import openpyxl,sys\nws=openpyxl.load_workbook(sys.argv[1]).active\n"
+         QStringLiteral("import openpyxl,sys\nws=openpyxl.load_workbook(sys.argv[1]).active\nprint(ws.title)\n"
                         "print('\\n'.join('|'.join(str(c.value) for c in r if c.value is not None) for r in ws.iter_rows()))"),
          xlsx});
     const QString sheet = QString::fromUtf8(cells);
+    EXPECT_TRUE(sheet.startsWith(QStringLiteral("Rendelések\n"))) << "the sheet is named after the report";
     EXPECT_TRUE(sheet.contains(QStringLiteral("Ügyfél 01 Kft.|1 000 Ft"))) << sheet.left(400).toStdString();
     EXPECT_TRUE(sheet.contains(QStringLiteral("Szórólap 1|10 db")));
 }

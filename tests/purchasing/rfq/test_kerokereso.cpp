@@ -253,9 +253,11 @@ TEST_F(AjanlatKeresok, TheMessageStateIsDrawnAsAPicture)
         if (body->model()->headerData(c, Qt::Horizontal).toString() == L("Üzenet"))
             oszlop = c;
     ASSERT_GE(oszlop, 0);
+    // The columns are as wide as their texts: the last one may need scrolling to.
+    body->scrollTo(body->model()->index(0, oszlop));
     const QImage kep = body->viewport()->grab().toImage();
     const auto cella = [&](int Sor) {
-        const QRect r = body->visualRect(body->model()->index(Sor, oszlop)).adjusted(1, 1, -1, -1);
+        const QRect r = body->visualRect(body->model()->index(Sor, oszlop)).adjusted(1, 1, -1, -1) & body->viewport()->rect();
         return kep.copy(QRect(r.topLeft() * kep.devicePixelRatio(), r.size() * kep.devicePixelRatio()));
     };
     const auto szinek = [](const QImage& k) {
