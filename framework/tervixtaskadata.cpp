@@ -197,6 +197,12 @@ void LeszallitottMennyiseg(const QString& Taskaszam, double& Leszallitva, double
     Atveve = q->FBN(QStringLiteral("atveve"))->AsBCD().ToDouble();
 }
 
+TBcd SzamlazandoErtek(TDataSet* Taska)
+{
+    const auto f = [Taska](const char* n) { return Taska->FieldByName(QLatin1String(n))->AsBCD(); };
+    return f("ear") * f("szamlazni") * f("szamlaarfolyam");
+}
+
 double SzamlazottMennyiseg(const QString& Taskaszam)
 {
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class TBcd;
+class TDataSet;
 class TField;
 class TTervixNevData;
 class TTervixPartnerData;
@@ -83,6 +85,9 @@ TTervixTaskaData* TaskaDataSzamra(QObject* AOwner, int szam);
 // Sums in numeric on the server; a job bag without lines gives 0.
 void LeszallitottMennyiseg(const QString& Taskaszam, double& Leszallitva, double& Atveve);
 double SzamlazottMennyiseg(const QString& Taskaszam);
+// The job bag's value to invoice, exact: its unit price times the quantity
+// to invoice times the invoice's rate (a row of taska; an empty field is 0).
+TBcd SzamlazandoErtek(TDataSet* Taska);
 
 void RTFFieldToPlainText(TField* Field, bool SpaceSeparated, QString& Text);
 void RTFToPlainText(const QString& RTF, bool SpaceSeparated, QString& Text);

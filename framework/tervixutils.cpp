@@ -518,6 +518,11 @@ QString EzresTagoltEgesz(double X)
     return GroupDigits(BiztonsagosTrunc(X));
 }
 
+QString EzresTagoltEgesz(const TBcd& X)
+{
+    return GroupDigits(BiztonsagosTrunc(X));
+}
+
 namespace {
 
 // BiztonsagosTrunc (X * 10^Decimals) from the exact binary value of X

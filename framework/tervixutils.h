@@ -86,6 +86,7 @@ TBcd SzazalekKetTizedes(const TBcd& Resz, const TBcd& Egesz);
 QString KerekitettSzamSzoveg(double X);
 QString FloatToStrPont(double X);
 QString EzresTagoltEgesz(double X);
+QString EzresTagoltEgesz(const TBcd& X);
 // "HIBA!!" when X scaled by 10^Decimals does not fit; ErrorText (when
 // given) then receives X and 10^Decimals for the caller to show.
 QString SzamFormazas(int Decimals, double X, QString* ErrorText = nullptr);

@@ -16,11 +16,13 @@
 #include "framework/tervixdiszpodata.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixtaskadata.h"
 #include "framework/tvpx_ifaces.h"
 #include "jobbag/sapvisszajelzes.h"
 #include "jobbag/taskadiszpo.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/fmtbcd.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
@@ -342,8 +344,8 @@ bool TTaskaForm::ZarasSzamlaAranyEllenorzes()
     Naploz(L("Táska számlázási info ellenőrzés."));
     if (!GyekDataModule::FigyelParam.tulnagyszamla || !Taska::CheckSzamlaTaskaAranyProc)
         return true;
-    const double ertek =
-        Fd(Taska, "ear")->AsFloat() * Fd(Taska, "szamlazni")->AsFloat() * Fd(Taska, "szamlaarfolyam")->AsFloat();
+    // Exact up to the hook, which takes a double.
+    const double ertek = TervixTaskaData::SzamlazandoErtek(Taska).ToDouble();
     if (Taska::CheckSzamlaTaskaAranyProc(Fd(Taska, "szam")->AsInteger(), ertek))
         return true;
     ValasztNode(L("szamla"));

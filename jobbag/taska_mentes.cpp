@@ -11,8 +11,10 @@
 #include "framework/tervixdiszpodata.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixtaskadata.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/fmtbcd.h"
 #include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
@@ -379,15 +381,15 @@ bool TTaskaForm::FormCloseQuery()
         return false;
     Naploz(L("Kintlévőség ellenőrzés."));
     const int keret = TervixCommonTools::PartnerHitelkeret(Fd(Taska, "partner")->AsInteger());
-    const double ertek = Fd(Taska, "ear")->AsFloat() * Fd(Taska, "szamlazni")->AsFloat() *
-                         Fd(Taska, "szamlaarfolyam")->AsFloat();
+    const TBcd ertek = TervixTaskaData::SzamlazandoErtek(Taska);
     if (keret > 0) {
         QVariant tartozas;
         TervixQuery::GetSQLValue(L("select coalesce(tartozas, 0) as t from partner where code=:p"), {L("p")},
                                  {Fd(Taska, "partner")->AsInteger()}, L("t"), tartozas);
-        if (keret < ertek + tartozas.toDouble() && Fd(Taska, "allapot")->AsInteger() < 99 &&
-            !Fd(Taska, "storno")->AsBoolean() &&
-            !TervixQuestion(L("FIGYELEM! A táskával a megrendelő túllépi az engedélyezett hitelkeretet! Bezárja a táskát?")))
+        if (TBcd(keret) < ertek + TBcd::FromInt64(tartozas.toLongLong()) && Fd(Taska, "allapot")->AsInteger() < 99
+            && !Fd(Taska, "storno")->AsBoolean()
+            && !TervixQuestion(
+                L("FIGYELEM! A táskával a megrendelő túllépi az engedélyezett hitelkeretet! Bezárja a táskát?")))
             return false;
     }
     Naploz(L("Táska utalvány ellenőrzés."));

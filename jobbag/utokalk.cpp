@@ -34,6 +34,9 @@ QString Ford(const char* s) { return Ford(QString::fromUtf8(s)); }
 const QString Sorveg = QStringLiteral("\r\n");
 
 QString Szam(double X) { return TervixUtils::EzresTagoltEgesz(X); }
+QString Szam(const TBcd& X) { return TervixUtils::EzresTagoltEgesz(X); }
+// A margin: the exact value less a floating cost, taken as the decimal it shows.
+TBcd Kulonbseg(const TBcd& Ertek, double Koltseg) { return Ertek - TBcd::FromDouble(Koltseg); }
 QString Ket(double X) { return TervixUtils::SzamFormazas(2, X); }
 
 // Restores the cursor when the run leaves, by error too.
@@ -109,7 +112,7 @@ void TUtokalkForm::KtgSorok(TDataSet* Munka, int Kalk)
                             k->FieldByName(L("mennyiseg"))->AsFloat());
 }
 
-double TUtokalkForm::KiszamlazottErtek()
+TBcd TUtokalkForm::KiszamlazottErtek()
 {
     // Outgoing invoice lines of the job bag at the invoice's rate; at the
     // installations of the outside invoicing only the heads it lists as
@@ -124,15 +127,14 @@ double TUtokalkForm::KiszamlazottErtek()
     q->ParamByName(L("tsz"))->SetAsString(tsz);
     q->Open();
     ++Lekerdezesek;
-    double ertek = q->FBN(L("netto"))->AsFloat();
+    TBcd ertek = q->FBN(L("netto"))->AsBCD();
     // Post-calculation invoices entered by hand: their net amounts.
     std::unique_ptr<TTervixQuery> u(
         CreateTervixQuery(nullptr, L("select coalesce(sum(netto), 0) as ertek from ukszamla where taska=:szam")));
     u->ParamByName(L("szam"))->SetAsInteger(FSzam);
     u->Open();
     ++Lekerdezesek;
-    ertek += u->FBN(L("ertek"))->AsFloat();
-    return ertek;
+    return ertek + u->FBN(L("ertek"))->AsBCD();
 }
 
 QString TUtokalkForm::Utokalkulacio(const QString& Taskaszam)
@@ -289,7 +291,7 @@ QString TUtokalkForm::Utokalkulacio(const QString& Taskaszam)
     return CreateHtml();
 }
 
-void TUtokalkForm::OsszesitesHtml(QString& h, double Szamlazott, double TaskaVegosszeg, double TenyVegosszeg)
+void TUtokalkForm::OsszesitesHtml(QString& h, const TBcd& Szamlazott, double TaskaVegosszeg, double TenyVegosszeg)
 {
     // Deliveries.
     std::unique_ptr<TTervixQuery> sz(CreateTervixQuery(
@@ -353,10 +355,10 @@ void TUtokalkForm::OsszesitesHtml(QString& h, double Szamlazott, double TaskaVeg
     sor(Ford("Anyag"), Szam(any), Szam(FTeny[7]), QString(), Szam(any - FTeny[7]), false);
     sor(Ford("Alvállalkozó"), Szam(alv), Szam(FTeny[8]), QString(), Szam(alv - FTeny[8]), false);
     sor(Ford("Összesen"), Szam(osszKalk), Szam(osszTeny), Szam(Szamlazott), Szam(osszKalk - osszTeny), true);
-    const double e1 = Szamlazott - TaskaVegosszeg, e2 = Szamlazott - TenyVegosszeg;
+    const TBcd e1 = Kulonbseg(Szamlazott, TaskaVegosszeg), e2 = Kulonbseg(Szamlazott, TenyVegosszeg);
     sor(Ford("Eredmémy +/-"), Szam(e1), Szam(e2), QString(), Szam(e2 - e1), true);
     sor(Ford("Egy leszállított pldra eső"), Ket(TaskaVegosszeg / (pld > 0 ? pld : 1)), Ket(TenyVegosszeg / oszto),
-        Ket(Szamlazott / oszto), QString(), true);
+        Ket(Szamlazott.ToDouble() / oszto), QString(), true);
     h += L("</TABLE>") + Sorveg;
 }
 
@@ -487,7 +489,7 @@ QString TUtokalkForm::CreateHtml()
     };
     osszSor("fosor2", Ford("Végösszesen"), Szam(vegKalk), Szam(vegTaska), Szam(vegTeny),
             Szam(vegKalk - vegTeny) + L(" / ") + Szam(vegTaska - vegTeny));
-    const double szamlazott = KiszamlazottErtek();
+    const TBcd szamlazott = KiszamlazottErtek();
     osszSor("fosor2", Ford("Kiszámlázott ár"), Szam(szamlazott), Szam(szamlazott), Szam(szamlazott), QString());
     if (p.UtokalkEgyebAr()) {
         std::unique_ptr<TTervixQuery> e(CreateTervixQuery(
@@ -495,14 +497,14 @@ QString TUtokalkForm::CreateHtml()
         e->ParamByName(L("taskaszam"))->SetAsInteger(FSzam);
         e->Open();
         ++Lekerdezesek;
-        const double egyeb = e->FBN(L("ar"))->AsFloat();
+        const TBcd egyeb = e->FBN(L("ar"))->AsBCD();
         osszSor("fosor2", Ford("Egyéb"), Szam(0), Szam(0), Szam(egyeb), QString());
-        vegTeny += egyeb;
+        vegTeny += egyeb.ToDouble();
     }
-    osszSor("fosor3", Ford("Elért fedezet"), Szam(szamlazott - vegKalk), Szam(szamlazott - vegTaska),
-            Szam(szamlazott - vegTeny),
-            Szam((szamlazott - vegTeny) - (szamlazott - vegKalk)) + L(" / ")
-                + Szam((szamlazott - vegTeny) - (szamlazott - vegTaska)));
+    const TBcd fedKalk = Kulonbseg(szamlazott, vegKalk), fedTaska = Kulonbseg(szamlazott, vegTaska),
+               fedTeny = Kulonbseg(szamlazott, vegTeny);
+    osszSor("fosor3", Ford("Elért fedezet"), Szam(fedKalk), Szam(fedTaska), Szam(fedTeny),
+            Szam(fedTeny - fedKalk) + L(" / ") + Szam(fedTeny - fedTaska));
     h += L("</TABLE><BR>") + Sorveg;
     OsszesitesHtml(h, szamlazott, vegTaska, vegTeny);
     h += kxhtmltools::CloseHTMLPage(true);

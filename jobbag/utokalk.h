@@ -5,6 +5,7 @@
 // HTML document.
 
 #include "platform/core/datetime.h"
+#include "platform/core/fmtbcd.h"
 
 #include <QHash>
 #include <QObject>
@@ -68,8 +69,10 @@ private:
     friend size_t qHash(const TKulcs& k, size_t seed);
 
     void KtgSorok(TDataSet* Munka, int Kalk);
-    void OsszesitesHtml(QString& h, double SzamlazottErtek, double TaskaVegosszeg, double TenyVegosszeg);
-    double KiszamlazottErtek();
+    // The invoiced value is summed exactly; the costs are the costing's
+    // floating figures, and the margins take them exactly from the value.
+    void OsszesitesHtml(QString& h, const TBcd& SzamlazottErtek, double TaskaVegosszeg, double TenyVegosszeg);
+    TBcd KiszamlazottErtek();
 
     std::vector<TUtokalkSor> FSorok;
     QHash<TKulcs, int> FIndex;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the include direction, builds, starts a
-# throwaway PostgreSQL cluster, runs every test with ctest and removes the
-# cluster again.
+# Installs what is missing, checks the include direction and the code's
+# conventions, builds, starts a throwaway PostgreSQL cluster, runs every test
+# with ctest and removes the cluster again.
 #   scripts/test.sh [ctest arguments...]
 #   TERVIX_JOBS=N       build and test jobs (default: the number of cores)
 #   TERVIX_WERROR=ON    warnings are errors (always so when CI=true)
@@ -21,6 +21,8 @@ WERROR=${TERVIX_WERROR:-OFF}
 
 echo "== include direction"
 python3 "$ROOT/scripts/check-includes.py" "$ROOT"
+echo "== conventions"
+python3 "$ROOT/scripts/check-conventions.py" "$ROOT"
 
 echo "== configure (warnings as errors: $WERROR)"
 cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DTERVIX_WERROR=$WERROR" >/dev/null

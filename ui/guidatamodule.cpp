@@ -20,6 +20,7 @@
 #include "framework/tervixtaskadata.h"
 #include "framework/tervixuserdata.h"
 #include "framework/tervixutils.h"
+#include "platform/core/fmtbcd.h"
 #include "platform/core/inifile.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
@@ -568,7 +569,7 @@ void TGuiAdatmodul::PartnerKitettseg(QObject* Owner, int PartnerKod)
                        "   inner join taska on taska.szam=szamla.taska where taska.partner=:p2 and taska.allapot<=80), 0)"
                        " as aktiv"),
         {QStringLiteral("p1"), QStringLiteral("p2")}, {PartnerKod, PartnerKod}, Owner ? Owner : this);
-    const double aktiv = q->FBN(QStringLiteral("aktiv"))->AsFloat();
+    const TBcd aktiv = q->FBN(QStringLiteral("aktiv"))->AsBCD();
     const int tartozas = TervixCommonTools::GetPartnerData(PartnerKod, true)->daTartozas();
     frmTervixMsgDialog::TervixShowMessage(QStringLiteral("Aktív munkák értéke: ") + TervixUtils::EzresTagoltEgesz(aktiv)
                                           + QStringLiteral(" Ft") + CR + QStringLiteral("Aktuális kintlévőség: ")

@@ -17,6 +17,7 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixtaskadata.h"
 #include "platform/core/datetime.h"
+#include "platform/core/fmtbcd.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
@@ -304,7 +305,8 @@ int TGyekData::CheckFigyelmeztetes(bool fTaskas, int pkod, int taskaszam)
     if (alk(f.lejartszamlanap) && lejart
         && Date() - Fd(Lejartsql, "fizetes")->AsDateTime() > f.lejartnap)
         hozza(cr, QString::number(f.lejartnap) + QLatin1Char(' ') + T(QStringLiteral("napja lejárt számlája van a partnernek!")));
-    if (alk(f.lejartszamlaft) && lejart && Fd(Lejartsql, "ertek")->AsFloat() > f.lejartft)
+    // The overdue sum exact against the limits.
+    if (alk(f.lejartszamlaft) && lejart && Fd(Lejartsql, "ertek")->AsBCD() > TBcd::FromDouble(f.lejartft))
         hozza(QString(), T(QStringLiteral("A partnernek a megengedett összegnél több lejárt számlája van!")));
     if (alk(f.nincsminosites) && p->FieldByName(QStringLiteral("partmintip_kod"))->AsInteger() < 1)
         hozza(QString(), T(QStringLiteral("A partner nincs minősítve!")));
@@ -332,7 +334,8 @@ int TGyekData::CheckFigyelmeztetes(bool fTaskas, int pkod, int taskaszam)
             else if (kint && hitelkeret <= 0 && kintlevoseg > 0 && tartozas > kintlevoseg)
                 hozza(cr, T(QStringLiteral("A partner kintlévősége meghaladja a kategória engedélyezettet!")));
             const double lejartKeret = Fd(CheckKintLejart, "lejart")->AsFloat();
-            if (lejarttul && lejartKeret > 0 && lejart && Fd(Lejartsql, "ertek")->AsFloat() > lejartKeret)
+            if (lejarttul && lejartKeret > 0 && lejart
+                && Fd(Lejartsql, "ertek")->AsBCD() > TBcd::FromDouble(lejartKeret))
                 s += cr + T(QStringLiteral("A partner lejárt tartozása meghaladja az engedélyezettet!"));
         }
         CheckKintLejart->Close();

@@ -157,7 +157,7 @@ void TTervixSzamlaData::DoBeforeOpen()
         AddCalcField(QStringLiteral("fizmodnev"), &TWideStringField::Create, 50);
         AddCalcField(QStringLiteral("jel"), &TWideStringField::Create, 30);
         for (const char* m : {"tartozik", "dtartozik", "brutto", "dbrutto"})
-            AddCalcField(QString::fromLatin1(m), &TFloatField::Create, 0);
+            AddCalcField(QString::fromLatin1(m), &TFMTBCDField::Create, 2);
         Formatum(this,
                  {QStringLiteral("netto"), QStringLiteral("afa"), QStringLiteral("brutto"), QStringLiteral("fizetett"),
                   QStringLiteral("tartozik")},
@@ -175,13 +175,19 @@ void TTervixSzamlaData::CalcFields()
 {
     FBN(QStringLiteral("fizmodnev"))->SetAsString(daFizmodnev());
     FBN(QStringLiteral("jel"))->SetAsString(daStatusz());
-    FBN(QStringLiteral("tartozik"))->SetAsFloat(daTartozas());
-    FBN(QStringLiteral("dtartozik"))->SetAsFloat(daDevTartozas());
-    FBN(QStringLiteral("brutto"))->SetAsFloat(daBrutto());
-    FBN(QStringLiteral("dbrutto"))->SetAsFloat(daDevBrutto());
+    FBN(QStringLiteral("tartozik"))->SetAsBCD(daTartozas());
+    FBN(QStringLiteral("dtartozik"))->SetAsBCD(daDevTartozas());
+    FBN(QStringLiteral("brutto"))->SetAsBCD(daBrutto());
+    FBN(QStringLiteral("dbrutto"))->SetAsBCD(daDevBrutto());
 }
 
 double TTervixSzamlaData::Float(const char* aMezo) const { return Szam(this, QString::fromLatin1(aMezo)); }
+
+TBcd TTervixSzamlaData::Bcd(const char* aMezo) const
+{
+    TField* f = FindField(QString::fromLatin1(aMezo));
+    return f ? f->AsBCD() : TBcd();
+}
 
 int TTervixSzamlaData::daKod() const { return Active() ? FBN(KOD)->AsInteger() : 0; }
 QString TTervixSzamlaData::daSzamlaszam() const { return FBN(QStringLiteral("szamlaszam"))->AsString(); }
@@ -202,15 +208,15 @@ QString TTervixSzamlaData::daFizmodnev() const
 
 QString TTervixSzamlaData::daDev() const { return FBN(QStringLiteral("dev"))->AsString(); }
 double TTervixSzamlaData::daArfolyam() const { return Float("arfolyam"); }
-double TTervixSzamlaData::daNetto() const { return Float("netto"); }
-double TTervixSzamlaData::daAFA() const { return Float("afa"); }
-double TTervixSzamlaData::daBrutto() const { return daNetto() + daAFA(); }
-double TTervixSzamlaData::daFizetett() const { return Float("fizetett"); }
-double TTervixSzamlaData::daTartozas() const { return daBrutto() - daFizetett(); }
-double TTervixSzamlaData::daDNetto() const { return Float("dnetto"); }
-double TTervixSzamlaData::daDAFA() const { return Float("dafa"); }
-double TTervixSzamlaData::daDevBrutto() const { return daDNetto() + daDAFA(); }
-double TTervixSzamlaData::daDevTartozas() const { return daDevBrutto() - Float("dfizetett"); }
+TBcd TTervixSzamlaData::daNetto() const { return Bcd("netto"); }
+TBcd TTervixSzamlaData::daAFA() const { return Bcd("afa"); }
+TBcd TTervixSzamlaData::daBrutto() const { return daNetto() + daAFA(); }
+TBcd TTervixSzamlaData::daFizetett() const { return Bcd("fizetett"); }
+TBcd TTervixSzamlaData::daTartozas() const { return daBrutto() - daFizetett(); }
+TBcd TTervixSzamlaData::daDNetto() const { return Bcd("dnetto"); }
+TBcd TTervixSzamlaData::daDAFA() const { return Bcd("dafa"); }
+TBcd TTervixSzamlaData::daDevBrutto() const { return daDNetto() + daDAFA(); }
+TBcd TTervixSzamlaData::daDevTartozas() const { return daDevBrutto() - Bcd("dfizetett"); }
 
 // --- Outgoing invoices ---------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 // prefix of their tables; the outgoing invoice (szamfo, szamal) is here.
 
 #include "framework/tervixquery.h"
+#include "platform/core/fmtbcd.h"
 
 #include <QString>
 
@@ -71,15 +72,16 @@ public:
     QString daFizmodnev() const;
     QString daDev() const;
     double daArfolyam() const;
-    double daNetto() const;
-    double daAFA() const;
-    double daBrutto() const;
-    double daFizetett() const;
-    double daTartozas() const;
-    double daDNetto() const;
-    double daDAFA() const;
-    double daDevBrutto() const;
-    double daDevTartozas() const;
+    // The head's money, exact: the sums and differences of stored amounts.
+    TBcd daNetto() const;
+    TBcd daAFA() const;
+    TBcd daBrutto() const;
+    TBcd daFizetett() const;
+    TBcd daTartozas() const;
+    TBcd daDNetto() const;
+    TBcd daDAFA() const;
+    TBcd daDevBrutto() const;
+    TBcd daDevTartozas() const;
     // The status text of the head's calculated field jel.
     virtual QString daStatusz() const = 0;
 
@@ -91,6 +93,7 @@ protected:
     void DoBeforeOpen() override;
 
     double Float(const char* aMezo) const;
+    TBcd Bcd(const char* aMezo) const;
 
 private:
     void CalcFields();

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -37,7 +38,7 @@ public:
     std::vector<std::unique_ptr<TcxTreeListNode>> Nodes;
     std::vector<TcxTreeListNode*> Roots;
     QHash<QString, TcxTreeListNode*> ByKey;
-    bool Building = false, Syncing = false;
+    bool Building = false, Syncing = false, Sizing = false;
 
     TField* FieldOf(const QString& name) const
     {
@@ -198,7 +199,7 @@ public:
              i.isValid() && int(rows.size()) < count; i = View->indexBelow(i))
             rows.push_back(i);
         const QFontMetrics fm(View->font());
-        Building = true;
+        Sizing = true;
         for (int c = 0; c < T->ColumnCount(); ++c) {
             TcxDBTreeListColumn* col = T->Columns(c);
             h->setSectionHidden(c, !col->Visible);
@@ -225,12 +226,15 @@ public:
                 h->resizeSection(c, col->FAutoWidth);
             }
         }
+        Sizing = false;
         FillWidth();
-        Building = false;
     }
     void FillWidth()
     {
         QHeaderView* h = View->header();
+        const bool was = Sizing;
+        Sizing = true;
+        const auto done = qScopeGuard([&] { Sizing = was; });
         for (int v = h->count() - 1; v >= 0; --v) {
             const int c = h->logicalIndex(v);
             if (c < T->ColumnCount() && !h->isSectionHidden(c)) {
@@ -377,6 +381,11 @@ TcxDBTreeList::TcxDBTreeList(QWidget* parent) : QWidget(parent), d(new TImpl(thi
     d->View->setModel(d.get());
     d->View->setUniformRowHeights(true);
     d->View->header()->setStretchLastSection(false);
+    connect(d->View->header(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        // The user's width stays.
+        if (!d->Sizing && !d->Building && section >= 0 && section < ColumnCount())
+            Columns(section)->Width = size;
+    });
     lay->addWidget(d->View);
     connect(d->View->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& cur, const QModelIndex& prev) {

@@ -519,23 +519,23 @@ void TBizonylatGenerator::Bizonylat_Elokeszitese_Menteshez()
 
 void TBizonylatGenerator::Bizonylat_Generalasa()
 {
-    Mentes(129);
+    Mentes(nullptr);
     Bizonylat_Mentes_Utani_Muveletek();
 }
 
-void TBizonylatGenerator::Bizonylat_Mentese_Tranzakcioban()
+void TBizonylatGenerator::Bizonylat_Mentese_Tranzakcioban(TPgTransaction& aTranzakcio)
 {
-    if (!GlobalPgConnection || !GlobalPgConnection->InTransaction())
-        throw Exception(L("A bizonylat csak nyitott tranzakcióban menthető!"));
-    // Neither bit 0 nor bit 7: the save joins the open transaction.
-    Mentes(2);
+    Mentes(&aTranzakcio);
 }
 
-void TBizonylatGenerator::Mentes(int aTranzakcioMod)
+void TBizonylatGenerator::Mentes(TPgTransaction* aTranzakcio)
 {
     try {
         FCBDM->Mozgas_Automatikus_Kitoltese();
-        FCBDM->Bizonylat_Mentese(aTranzakcioMod, true, -1, -1, QString());
+        if (aTranzakcio)
+            FCBDM->Bizonylat_Mentese(*aTranzakcio, true, -1, -1, QString());
+        else
+            FCBDM->Bizonylat_Mentese(true, -1, -1, QString());
     } catch (const std::exception& e) {
         throw Exception(L("A bizonylat mentése során hiba történt. A hibaüzenet: ") + ExceptionMessage(e));
     }

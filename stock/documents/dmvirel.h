@@ -19,6 +19,7 @@ struct TcxGridTableDataCellViewInfo;
 class TDataSet;
 class TField;
 class TTervixQuery;
+class TPgTransaction;
 class TVirelBizonylatModul;
 
 class Tdm_Virel : public QObject {
@@ -111,16 +112,18 @@ public:
     void Bizonylat_Elokeszitese_Menteshez();
     // Saves (committing its own transaction) and runs the after-save steps.
     void Bizonylat_Generalasa();
-    // The save alone, inside the caller's open transaction, which commits
-    // it; the after-save steps follow the commit.
-    void Bizonylat_Mentese_Tranzakcioban();
+    // The save alone, inside the caller's transaction, which commits it;
+    // the after-save steps follow the commit.
+    void Bizonylat_Mentese_Tranzakcioban(TPgTransaction& aTranzakcio);
     // Shows the saved voucher, prints what a purchase intake prints, and
     // discards the voucher.
     void Bizonylat_Mentes_Utani_Muveletek();
 
 private:
     TField* Fej_Mezo(const char* Nev) const;
-    void Mentes(int aTranzakcioMod);
+    // Raises the module's failure as the generator's; aTranzakcio: the
+    // caller's, or none for a transaction of the save's own.
+    void Mentes(TPgTransaction* aTranzakcio);
     TVirelBizonylatModul* FCBDM = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include <functional>
 
 class TDataSet;
+class TPgTransaction;
 
 class TVirelBizonylatModul : public QObject {
 public:
@@ -34,11 +35,17 @@ public:
     virtual void Mozgas_Automatikus_Kitoltese() = 0;
     virtual void BizFo_Megjegyzes_Kitoltese_Ha_Kell() = 0;
     virtual void Bizonylat_Mentesi_Eloellenorzes(bool NeIsmeteljenEgyesHibakat) = 0;
-    // aTranzakcioMod: bit 0 opens a transaction, bit 7 commits it (129 both).
-    // The aEredeti_ values (-1, -1, empty when unused) give every package the
-    // voucher writes a parent package, a supplier and a delivery-note number.
-    virtual void Bizonylat_Mentese(int aTranzakcioMod, bool aNeIsmeteljenEgyesHibakat, int aEredeti_CsomagKod,
+    // Writes the voucher inside the caller's transaction, joining it; a
+    // failure drops the voucher under edit and raises, and the caller's
+    // transaction object rolls back. The aEredeti_ values (-1, -1, empty
+    // when unused) give every package the voucher writes a parent package, a
+    // supplier and a delivery-note number.
+    virtual void Bizonylat_Mentese(TPgTransaction& aTranzakcio, bool aNeIsmeteljenEgyesHibakat, int aEredeti_CsomagKod,
                                    int aEredeti_BeszPartnerKod, const QString& aEredeti_SzallitoSzam) = 0;
+    // The same in a transaction of its own, committed (an open transaction
+    // is an error: its owner hands it over instead).
+    void Bizonylat_Mentese(bool aNeIsmeteljenEgyesHibakat, int aEredeti_CsomagKod, int aEredeti_BeszPartnerKod,
+                           const QString& aEredeti_SzallitoSzam);
 };
 
 namespace VirelBizonylatModul {

@@ -11,6 +11,7 @@
 #include "framework/tervix_zarolasok.h"
 
 #include "platform/core/datetime.h"
+#include "platform/core/fmtbcd.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
@@ -185,6 +186,20 @@ TEST_F(Wrappers, DispatchListComputesCarrierPalletsAndLabel)
     EXPECT_EQ(d.FBN(QStringLiteral("pld"))->DisplayText().trimmed(), QStringLiteral("1 500"));
     EXPECT_EQ(TervixDiszpoData::DiszpoTipusNev(0), QStringLiteral("--"));
     EXPECT_EQ(TervixDiszpoData::DiszpoTipusNev(6), QStringLiteral("Belső"));
+}
+
+// The value to invoice of a job bag: 0.1 × 3 × 10 is 3 exactly (as doubles
+// 3.0000000000000004, over a credit limit of 3).
+TEST_F(Wrappers, TheJobBagsValueToInvoiceIsExact)
+{
+    Db().Exec("insert into taska (szam, taskaszam, ear, szamlazni, szamlaarfolyam) values (99, 'T-99', 0.1, 3, 10)");
+    std::unique_ptr<TTervixTaskaData> t(TervixTaskaData::TaskaDataTaskaszamra(nullptr, QStringLiteral("T-99")));
+    t->Open();
+    const TBcd ertek = t->IsEmpty() ? TBcd(-1) : TervixTaskaData::SzamlazandoErtek(t.get());
+    t.reset();
+    Db().Exec("delete from taska where szam = 99");   // the suite's rows stay as they were
+    EXPECT_EQ(ertek.ToString(), QStringLiteral("3"));
+    EXPECT_FALSE(TBcd(3) < ertek);
 }
 
 TEST_F(Wrappers, JobBagSumsOnSeededRows)

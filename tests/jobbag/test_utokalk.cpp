@@ -10,6 +10,7 @@
 #include "tests/support/golden.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QThread>
@@ -189,6 +190,29 @@ TEST_F(UtokalkTeszt, WithoutFreightDeliveriesOrWorkTheSectionsStayEmptyAndPerCop
     EXPECT_TRUE(html.contains(L("Egy leszállított pldra eső</TD><TD align=\"right\">0,00</TD>"
                                 "<TD align=\"right\">10 000,00</TD>")))
         << html.toStdString();
+}
+
+// An invoiced value a double cannot hold: 1 000 000 001 copies at 9 100 001
+// Ft make 9 100 001 009 100 001, odd and above 2^53; the value and the
+// margins taken from it keep their last forint.
+TEST_F(UtokalkTeszt, TheInvoicedValueAndItsMarginsKeepTheLastForintAboveTwoToThe53)
+{
+    Fixture();
+    Db().Exec(L("delete from szamal; delete from ukszamla;"
+                "insert into szamal (kod, tipus, taska, nev, db, netto) values"
+                " (1, 0, '2026/55', 'Naptár', 1000000001, 9100001);"));
+    QFile file(Utokalk::UtokalkulacioMegnyitas(L("2026/55"), FMappa.path(), true));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(html.contains(L("Kiszámlázott ár 9 100 001 009 100 001<"))) << html.toStdString();
+    const auto szam = [&html](const QString& Cim) {
+        const QRegularExpressionMatch m = QRegularExpression(Cim + L(" (-?[0-9 ]+)</TD>")).match(html);
+        EXPECT_TRUE(m.hasMatch()) << Cim.toStdString();
+        return QString(m.captured(1)).remove(u' ').toLongLong();
+    };
+    const qint64 kalk = szam(L("Végösszesen"));
+    EXPECT_GT(kalk, 0);
+    EXPECT_EQ(szam(L("Elért fedezet")), 9100001009100001 - kalk);
 }
 
 TEST_F(UtokalkTeszt, OutsideInvoicingInstallationsCountOnlyListedIssuedOrdinaryInvoices)

@@ -240,7 +240,7 @@ struct TUtalvany {
 // vouchers, the issued quantity raised by aKiadott (state 3 when it is
 // complete). True when the charge became complete; its state log follows
 // the commit.
-bool Kiadas_Tranzakcioban(int aTerhel, double aKiadott, const std::function<void()>& aBizonylatok)
+bool Kiadas_Tranzakcioban(int aTerhel, double aKiadott, const std::function<void(TPgTransaction&)>& aBizonylatok)
 {
     bool kesz = false;
     {
@@ -248,7 +248,7 @@ bool Kiadas_Tranzakcioban(int aTerhel, double aKiadott, const std::function<void
         const QVariantList r = Sor(L("select db, coalesce(dbok, 0) from terhel where kod = $1 for update"), {aTerhel});
         if (r.isEmpty())
             throw Exception(L("A terhelés nem található!"));
-        aBizonylatok();
+        aBizonylatok(tr);
         const double db = r.value(0).toDouble();
         const double dbok = R4(R4(r.value(1).toDouble()) + R4(aKiadott));
         kesz = db > 0 && db <= dbok;
@@ -271,7 +271,7 @@ bool Kiadas_Egy_Tranzakcioban(int aTerhel, double aKiadott, QList<TUtalvany>& vU
     {
         // The shared voucher queries may stand on rows rolled back.
         TRestoreGuard bezaras([] { TervixKeszletRutinok::Bizonylat_Lekerdezesek_Bezarasa(); });
-        kesz = Kiadas_Tranzakcioban(aTerhel, aKiadott, [&vUtalvanyok] {
+        kesz = Kiadas_Tranzakcioban(aTerhel, aKiadott, [&vUtalvanyok](TPgTransaction&) {
             for (TUtalvany& u : vUtalvanyok)
                 u.Bizfo = TervixKeszletRutinok::Egy_Tetelu_Bizonylat_Tranzakcioban(u.Mozgas, u.Taska, u.Cikk,
                                                                                    u.Partner, u.Mennyiseg, u.TaskaUtan,
@@ -344,8 +344,8 @@ bool Egyseg_Kiadas(TDataSet* aTerhel, int aCikk, double& vMennyiseg, QString& oB
     g.SzallitoSzam_Mezo()->SetAsString(QString::number(In(aTerhel, "kod")));
     g.Bizonylat_Elokeszitese_Menteshez();
     vMennyiseg = R4(bemasolt);
-    Kiadas_Tranzakcioban(In(aTerhel, "kod"), vMennyiseg, [&] {
-        g.Bizonylat_Mentese_Tranzakcioban();
+    Kiadas_Tranzakcioban(In(aTerhel, "kod"), vMennyiseg, [&](TPgTransaction& tr) {
+        g.Bizonylat_Mentese_Tranzakcioban(tr);
         oBizSzam = Kapcsolat()->QueryValue(L("select szam from bizfo where kod = $1"), {dm->Bizonylat_Kod()}).toString();
     });
     aTerhel->Refresh();

@@ -335,8 +335,8 @@ void Szamla_Feladas_Fajlba(int SzamlaKod)
                              Szam(arfolyam * afa.ToDouble()), Szam(arfolyam), taska, QString()}
                      .join(TAB);
     }
-    const Currency nettoElteres = Currency(sz.daNetto()) - nettoOsszeg;
-    const Currency afaElteres = Currency(sz.daAFA()) - afaOsszeg;
+    const Currency nettoElteres = sz.daNetto().ToCurrency() - nettoOsszeg;
+    const Currency afaElteres = sz.daAFA().ToCurrency() - afaOsszeg;
     // A forint invoice whose head differs from its items; the line takes
     // its codes from the first item, so an invoice without items has none.
     if (arfolyam == 1 && n > 0 && (nettoElteres != Currency() || afaElteres != Currency()))

@@ -12,6 +12,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
@@ -464,6 +465,8 @@ QString Tfrm_CsomagBonto::Bontas_Vegrehajtasa()
     const QString cikkNev = cikk->FieldByName(L("nev"))->AsString();
     auto Mezo = [this](const char* m) { return q_csomag->FieldByName(L(m))->AsVariant(); };
 
+    // The removal and the intake commit together or not at all.
+    TPgTransaction tr(GlobalPgConnection.data());
     Tdm_VirelBizonylat ki;
     try {
         ki.Uj_Bizonylat(mozgas, TervixCommonTools::AktUserKod, true);
@@ -485,7 +488,7 @@ QString Tfrm_CsomagBonto::Bontas_Vegrehajtasa()
         t->FieldByName(L("r_sorsz_ig"))->Clear();
         t->Post();
         ki.SetCsomagBontas_Tortenik(true);
-        ki.Bizonylat_Mentese(1, true, -1, -1, QString());
+        ki.Bizonylat_Mentese(tr, true, -1, -1, QString());
     } catch (const Exception& e) {
         return L("Az eredeti csomag kivezetése nem sikerült. A hibaüzenet: ") + e.Message();
     }
@@ -508,11 +511,12 @@ QString Tfrm_CsomagBonto::Bontas_Vegrehajtasa()
             t->Post();
         }
         be.SetCsomagBontas_Tortenik(true);
-        be.Bizonylat_Mentese(128, true, kod, Mezo("partner_kod").isNull() ? -1 : Mezo("partner_kod").toInt(),
+        be.Bizonylat_Mentese(tr, true, kod, Mezo("partner_kod").isNull() ? -1 : Mezo("partner_kod").toInt(),
                              Mezo("szallitoszam").toString());
     } catch (const Exception& e) {
         return L("Az új csomagok visszavezetése nem sikerült. A hibaüzenet: ") + e.Message();
     }
+    tr.Commit();
     FUjCsomagKodok.clear();
     TDataSet* al = be.q_BizAl();
     for (al->First(); !al->Eof(); al->Next())
@@ -526,15 +530,10 @@ void Tfrm_CsomagBonto::btnBontasClick()
     try {
         hiba = Bontas_Vegrehajtasa();
     } catch (const Exception& e) {
-        QString r;
-        TervixQuery::TryRollbackTransaction(r);
         frmTervixMsgDialog::TervixShowMessage(L("Csomagbontási hiba: ") + L("\r") + e.Message());
         SetModalResult(mrCancel);
         return;
     }
-    // A failed intake leaves the removal's transaction open: undo both.
-    QString r;
-    TervixQuery::TryRollbackTransaction(r);
     if (!hiba.isEmpty()) {
         frmTervixMsgDialog::TervixShowMessage(hiba);
         SetModalResult(mrCancel);

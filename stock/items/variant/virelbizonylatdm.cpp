@@ -594,41 +594,30 @@ void Tdm_VirelBizonylat::Tetelek_Mentese(int aEredeti_CsomagKod, int aEredeti_Be
     Fq_BizAl->Open();
 }
 
-void Tdm_VirelBizonylat::Bizonylat_Mentese(int aTranzakcioMod, bool aNeIsmeteljenEgyesHibakat, int aEredeti_CsomagKod,
-                                           int aEredeti_BeszPartnerKod, const QString& aEredeti_SzallitoSzam)
+void Tdm_VirelBizonylat::Bizonylat_Mentese(TPgTransaction& aTranzakcio, bool aNeIsmeteljenEgyesHibakat,
+                                           int aEredeti_CsomagKod, int aEredeti_BeszPartnerKod,
+                                           const QString& aEredeti_SzallitoSzam)
 {
     FBizonylat_Kod = 0;
     bool sikeres = false;
-    const bool vegen = (aTranzakcioMod & 128) != 0;
-    auto Kilepes = [&] {
-        if (!sikeres || vegen) {
-            if (GlobalPgConnection && GlobalPgConnection->InTransaction()) {
-                QString hiba;
-                TervixQuery::TryRollbackTransaction(hiba);
-                if (!hiba.isEmpty())
-                    TervixNaplo::Naploz(hiba);
-            }
-        }
-        if (!sikeres) {
+    {
+        // A failed save drops the voucher under edit; the caller's
+        // transaction object rolls back what it wrote.
+        TRestoreGuard vissza([&] {
+            if (sikeres)
+                return;
             try {
                 Eldobas();
             } catch (const std::exception& e) {
                 TervixNaplo::NaplozHiba(Uzenet(e));
             }
-        }
-    };
-    {
-        TRestoreGuard vissza([&] { Kilepes(); });
-        if (aTranzakcioMod == 0)
-            throw Exception(L("Nincs megadva tranzakció mód!"));
+        });
+        if (aTranzakcio.Connection() != Kapcsolat())
+            throw Exception(L("A bizonylat tranzakciója más kapcsolaton van!"));
+        TPgTransaction tr(aTranzakcio, TPgNesting::Join);
         TDataSet* c = Fc_HelyiBizal;
         if (!c->Active() || c->IsEmpty())
             throw Exception(L("A bizonylatnak nincsenek tételei!"));
-        // A save always runs in a transaction: without bit 0 it joins the
-        // caller's, or opens one when there is none.
-        if ((aTranzakcioMod & 1) != 0 || !Kapcsolat()->InTransaction())
-            TervixQuery::StartTransaction(
-                {L("cikk"), L("bizal"), L("bizfo"), L("cikk_egyseg"), L("ertesites"), L("uzenet"), L("mozgas")});
         if (c->State() == dsEdit || c->State() == dsInsert)
             c->Post();
         if (c->IsEmpty())
@@ -668,14 +657,10 @@ void Tdm_VirelBizonylat::Bizonylat_Mentese(int aTranzakcioMod, bool aNeIsmetelje
                 FZarolasUtaniEllenorzes();
             Szamozas();
             Tetelek_Mentese(aEredeti_CsomagKod, aEredeti_BeszPartnerKod, aEredeti_SzallitoSzam);
-            if (vegen)
-                TervixQuery::CommitTransaction();
+            tr.Commit();
         } catch (const EAbort&) {
             throw;
         } catch (const std::exception& e) {
-            QString hiba;
-            if (GlobalPgConnection && GlobalPgConnection->InTransaction())
-                TervixQuery::TryRollbackTransaction(hiba);
             throw Exception(L("A bizonylat rögzítése során hiba történt! A hibaüzenet: ") + Uzenet(e));
         }
         FBizonylat_Kod = Fd(Fq_BizFo, "kod")->AsInteger();

@@ -44,7 +44,8 @@ public:
                                               const QString& aCikkNEV, int aUjLokacioKod,
                                               const QString& aUjMegjegyzes, double aErtek,
                                               const QStringList& aValasztottak, double& vBemasoltMennyiseg);
-    void Bizonylat_Mentese(int aTranzakcioMod, bool aNeIsmeteljenEgyesHibakat, int aEredeti_CsomagKod,
+    using TVirelBizonylatModul::Bizonylat_Mentese;
+    void Bizonylat_Mentese(TPgTransaction& aTranzakcio, bool aNeIsmeteljenEgyesHibakat, int aEredeti_CsomagKod,
                            int aEredeti_BeszPartnerKod, const QString& aEredeti_SzallitoSzam) override;
 
     // Checks that must hold when the rows are written, run by the save

@@ -69,14 +69,14 @@ TEST_F(SzamlaData, TheHeadOpensByKeyWithItsValuesAndItems)
     EXPECT_EQ(sz.daKelt(), EncodeDate(2020, 3, 5));
     EXPECT_EQ(sz.daDev(), "EUR");
     EXPECT_DOUBLE_EQ(sz.daArfolyam(), 385.5);
-    EXPECT_DOUBLE_EQ(sz.daBrutto(), 48958.5);
-    EXPECT_DOUBLE_EQ(sz.daTartozas(), 38958.5);
-    EXPECT_DOUBLE_EQ(sz.daDevBrutto(), 127);
-    EXPECT_DOUBLE_EQ(sz.daDevTartozas(), 102);
+    EXPECT_EQ(sz.daBrutto().ToString(), "48958.5");
+    EXPECT_EQ(sz.daTartozas().ToString(), "38958.5");
+    EXPECT_EQ(sz.daDevBrutto().ToString(), "127");
+    EXPECT_EQ(sz.daDevTartozas().ToString(), "102");
     EXPECT_EQ(sz.daFizmodnev(), "Átutalás");
     EXPECT_EQ(sz.FBN("fizmodnev")->AsString(), "Átutalás");
-    EXPECT_DOUBLE_EQ(sz.FBN("TARTOZIK")->AsFloat(), 38958.5);
-    EXPECT_DOUBLE_EQ(sz.FBN("dbrutto")->AsFloat(), 127);
+    EXPECT_EQ(sz.FBN("TARTOZIK")->AsBCD().ToString(), "38958.5");
+    EXPECT_EQ(sz.FBN("dbrutto")->AsBCD().ToString(), "127");
     EXPECT_TRUE(sz.daAktiv());
 
     // Items in key order with their amounts in the invoice currency:
@@ -107,6 +107,20 @@ TEST_F(SzamlaData, TheHeadOpensByKeyWithItsValuesAndItems)
     ASSERT_TRUE(sz.Megnyitas(7));
     EXPECT_EQ(sz.daSzamlaszam(), "X");
     EXPECT_EQ(sz.dsTetelek()->RecordCount(), 2);
+}
+
+// A sum a double cannot hold: a head of 0.10 + 0.20 paid with 0.30 owes
+// exactly 0 (as doubles 5.6e-17).
+TEST_F(SzamlaData, APaidHeadOwesExactlyNothingWhereDoublesLeaveARest)
+{
+    Db().Exec("insert into szamfo (kod, szamlaszam, netto, afa, fizetett, dnetto, dafa, dfizetett) values"
+              " (20, 'P-1', 0.10, 0.20, 0.30, 0.10, 0.20, 0.30)");
+    TTervixKimenoSzamlaData sz;
+    ASSERT_TRUE(sz.Megnyitas(20));
+    EXPECT_TRUE(sz.daTartozas().IsZero()) << sz.daTartozas().ToString().toStdString();
+    EXPECT_TRUE(sz.daDevTartozas().IsZero());
+    EXPECT_TRUE(sz.FBN("tartozik")->AsBCD().IsZero());
+    EXPECT_EQ(sz.daBrutto().ToString(), "0.3");
 }
 
 TEST_F(SzamlaData, ByNumberWithinTheCompanyAndTheMissingKey)

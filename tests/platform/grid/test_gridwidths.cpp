@@ -8,7 +8,9 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/cxcardview.h"
 #include "platform/grid/cxtreelist.h"
+#include "platform/grid/cxverticalgrid.h"
 #include "platform/grid/dbgrid.h"
 #include "platform/gui/datasetmodel.h"
 #include "tests/platform/grid/gridfixtures.h"
@@ -20,6 +22,7 @@
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeView>
 
@@ -256,6 +259,13 @@ TEST(GridWidths, DbGridAndTreeListSizeTheirColumnsToo)
         QHeaderView* h = tree.findChild<QTreeView*>()->header();
         ExpectHeaderFits(h);
         EXPECT_GE(h->sectionSize(0), tree.fontMetrics().horizontalAdvance(QString(20, QLatin1Char('W'))));
+        EXPECT_EQ(tree.Columns(0)->Width, 0) << "sized, not fixed";
+        EXPECT_EQ(h->sectionPosition(1) + h->sectionSize(1), tree.findChild<QTreeView*>()->viewport()->width());
+        // A width the user drags stays over a rebuild.
+        h->resizeSection(0, 277);
+        tree.FullRefresh();
+        EXPECT_EQ(tree.Columns(0)->Width, 277);
+        EXPECT_EQ(h->sectionSize(0), 277);
     }
 }
 
@@ -375,4 +385,55 @@ TEST(GridCheckBoxes, AnEditableColumnTicksOnAClickOrSpaceAReadOnlyOneDoesNot)
     c->Options.Editing = false;
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, centre);
     EXPECT_EQ(valueOf(1), QVariant(false));
+}
+
+TEST(GridCheckBoxes, VerticalGridShowsABooleanRowAsACheckBoxAndFitsItsCaptions)
+{
+    auto data = gridtest::Products();
+    TDataSource src;
+    src.SetDataSet(data.get());
+    TcxDBVerticalGrid grid;
+    grid.SetDataSource(&src);
+    for (const char* field : {"nev", "aktiv"}) {
+        TcxDBEditorRow* row = grid.Add();
+        row->Properties.DataBinding.FieldName = QString::fromLatin1(field);
+    }
+    grid.Rows(0)->Properties.Caption = QStringLiteral("A termék teljes megnevezése");
+    grid.LayoutChanged();
+    grid.resize(600, 300);
+    grid.show();
+    QApplication::processEvents();
+    auto* table = grid.findChild<QTableWidget*>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_GE(table->columnWidth(0), table->fontMetrics().horizontalAdvance(QStringLiteral("A termék teljes megnevezése")));
+    QTableWidgetItem* aktiv = table->item(1, 1);
+    EXPECT_EQ(aktiv->text(), QString());
+    EXPECT_EQ(aktiv->checkState(), Qt::Checked);
+    aktiv->setCheckState(Qt::Unchecked);   // as a click on the box does
+    EXPECT_FALSE(data->FieldByName(QStringLiteral("aktiv"))->AsBoolean());
+    EXPECT_EQ(data->State(), dsBrowse);
+}
+
+TEST(GridCheckBoxes, CardViewPaintsABooleanRowAsACheckBox)
+{
+    auto data = gridtest::Products();
+    TDataSource src;
+    src.SetDataSet(data.get());
+    TcxGridDBCardView view;
+    view.SetDataSource(&src);
+    TcxGridDBCardViewRow* row = view.CreateRow();
+    row->DataBinding.FieldName = QStringLiteral("aktiv");
+    view.resize(400, 600);
+    view.show();
+    QApplication::processEvents();
+    const QImage shot = view.Viewport()->grab().toImage();
+    // Cards 0 (true) and 1 (false): a box of the same size, ticked or not.
+    const QRect on = InkOf(shot.copy(view.CellRect(0, row).adjusted(1, 1, -1, -1)));
+    const QRect off = InkOf(shot.copy(view.CellRect(1, row).adjusted(1, 1, -1, -1)));
+    ASSERT_TRUE(off.isValid());
+    EXPECT_LE(std::abs(off.width() - off.height()), 2);
+    EXPECT_GE(off.width(), 8);
+    EXPECT_LE(off.width(), 20);
+    EXPECT_NE(shot.copy(view.CellRect(0, row)), shot.copy(view.CellRect(1, row)));
+    EXPECT_TRUE(off.contains(on));
 }

@@ -15,6 +15,7 @@
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
 #include "tests/stock/keszletinvariansok.h"
 #include "tests/stock/items/virelfixture.h"
@@ -85,7 +86,7 @@ protected:
         m.Uj_Bizonylat(1, 950, false);
         Fej(m, "szallito", "SZ-1");
         Sor(m, Cikk, Menny, 5, -1, 1, Tol, Ig);
-        m.Bizonylat_Mentese(129, true, -1, -1, QString());
+        m.Bizonylat_Mentese(true, -1, -1, QString());
         return m.Bizonylat_Kod();
     }
 
@@ -122,7 +123,7 @@ TEST_F(VirelBizonylat_, IntakeNumbersTheVoucherAndWritesOnePackagePerLine)
     Fej(m, "partner", 12);
     Sor(m, 1, 30, 5, -1, 1, 1001, 1030);
     Sor(m, 1, 10.00004, 5, -1, 2, 1031, 1040);
-    m.Bizonylat_Mentese(129, true, -1, -1, QString());
+    m.Bizonylat_Mentese(true, -1, -1, QString());
     EXPECT_EQ(m.Bizonylat_Kod(), fej);
     EXPECT_FALSE(GlobalPgConnection->InTransaction());
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select szam || ' ' || userkod || ' ' || tipus_egyseg || ' ' || storno"
@@ -190,7 +191,7 @@ TEST_F(VirelBizonylat_, IssueTakesTheLowestSerialsAndLeavesTheRestInThePackage)
     EXPECT_EQ(sorok, (QStringList{QStringLiteral("%1 5 1-5 r0 - A-01 100001").arg(p2),
                                   QStringLiteral("%1 30 1001-1030 r70 1031-1100 A-01 100001").arg(p1)}));
     EXPECT_EQ(c->FieldByName("sorsz_tol")->DisplayText(), "1 001");
-    m.Bizonylat_Mentese(129, true, -1, -1, QString());
+    m.Bizonylat_Mentese(true, -1, -1, QString());
     EXPECT_EQ(Db().QueryRows("select kod || ' ' || mennyiseg || ' ' || coalesce(sorsz_tol || '-' || sorsz_ig, 'none')"
                              " from cikk_egyseg order by kod"),
               (QStringList{QStringLiteral("%1 70 1031-1100").arg(p1), QStringLiteral("%1 0 none").arg(p2)}));
@@ -227,7 +228,7 @@ TEST_F(VirelBizonylat_, RelocationMovesThePackageWithoutChangingTheStock)
     m.Uj_Bizonylat(3, 950, false);
     double bemasolt = 0;
     ASSERT_TRUE(m.Kivalasztottak_Masolasa_a_TBizalba_2(0, 10, 1, "x", 2, "új hely", 2, {p}, bemasolt));
-    m.Bizonylat_Mentese(129, true, -1, -1, QString());
+    m.Bizonylat_Mentese(true, -1, -1, QString());
     EXPECT_EQ(Db().QueryValue("select mennyiseg || ' ' || lokacio_kod || ' ' || megjegyzes from cikk_egyseg"), "10 2 új hely");
     EXPECT_EQ(Db().QueryValue("select raktar from cikk where kod = 1"), "10");
     Ellenoriz(m.Bizonylat_Kod(), elotte);
@@ -252,7 +253,7 @@ TEST_F(VirelBizonylat_, IssueHalfOfASplitEmptiesThePackageAndSendsNoMessage)
     c->FieldByName("r_lokacio_kod")->SetAsInteger(1);
     c->Post();
     m.SetCsomagBontas_Tortenik(true);
-    m.Bizonylat_Mentese(129, true, 77, 12, "SZ-9");
+    m.Bizonylat_Mentese(true, 77, 12, "SZ-9");
     EXPECT_EQ(Db().QueryValue("select mennyiseg || ' ' || szulo_kod || ' ' || partner_kod || ' ' || szallitoszam"
                               " from cikk_egyseg"),
               "0 77 12 SZ-9");
@@ -284,7 +285,7 @@ TEST_F(VirelBizonylat_, AReversedPurchaseLeavesTheLastPurchasePrice)
     Fej(m, "szallito", "SZ-1");
     Fej(m, "storno", true);
     Sor(m, 1, 2, 9);
-    m.Bizonylat_Mentese(129, true, -1, -1, QString());
+    m.Bizonylat_Mentese(true, -1, -1, QString());
     EXPECT_EQ(Db().QueryValue("select ubear || ' ' || ubed from cikk where kod = 1"), "3 2020-01-01");
 }
 
@@ -296,43 +297,50 @@ TEST_F(VirelBizonylat_, TwoVouchersInOneTransactionFailTogether)
     const int p = Szam("select kod from cikk_egyseg");
     const QString elotte = Db().QueryValue("select string_agg(kod || ' ' || mennyiseg, ',') from cikk_egyseg");
     Tdm_VirelBizonylat ki, be;
-    ki.Uj_Bizonylat(2, 950, false);
-    Sor(ki, 1, 4, 2, p);
-    ki.Bizonylat_Mentese(1, true, -1, -1, QString());
-    EXPECT_TRUE(GlobalPgConnection->InTransaction());
-    EXPECT_GT(ki.Bizonylat_Kod(), 0);
-    be.Uj_Bizonylat(1, 950, false);   // no delivery-note number: the purchase rule refuses it
-    Sor(be, 1, 4, 2);
-    Db().Exec("insert into cikkcsoport_mozgas_konyveles (mozgas_kod, cikkcsoport, dodez_mod) values (1, 10, 1)");
-    EXPECT_EQ(tvxtest::RaisedMessage([&] { be.Bizonylat_Mentese(128, true, -1, -1, QString()); }),
-              L("A szállítószám megadása kötelező!"));
+    {
+        TPgTransaction tr(GlobalPgConnection.data());
+        ki.Uj_Bizonylat(2, 950, false);
+        Sor(ki, 1, 4, 2, p);
+        ki.Bizonylat_Mentese(tr, true, -1, -1, QString());
+        EXPECT_TRUE(GlobalPgConnection->InTransaction());
+        EXPECT_GT(ki.Bizonylat_Kod(), 0);
+        be.Uj_Bizonylat(1, 950, false);   // no delivery-note number: the purchase rule refuses it
+        Sor(be, 1, 4, 2);
+        Db().Exec("insert into cikkcsoport_mozgas_konyveles (mozgas_kod, cikkcsoport, dodez_mod) values (1, 10, 1)");
+        EXPECT_EQ(tvxtest::RaisedMessage([&] { be.Bizonylat_Mentese(tr, true, -1, -1, QString()); }),
+                  L("A szállítószám megadása kötelező!"));
+    }
     EXPECT_FALSE(GlobalPgConnection->InTransaction());
     EXPECT_EQ(Db().QueryValue("select count(*) from bizfo"), "1");
     EXPECT_EQ(Db().QueryValue("select string_agg(kod || ' ' || mennyiseg, ',') from cikk_egyseg"), elotte);
     EXPECT_EQ(be.TetelDS()->RecordCount(), 0) << "a failed save discards the voucher";
 
-    ki.Uj_Bizonylat(2, 950, false);
-    Sor(ki, 1, 4, 2, p);
-    ki.Bizonylat_Mentese(1, true, -1, -1, QString());
-    be.Uj_Bizonylat(1, 950, false);
-    Fej(be, "szallito", "SZ-2");
-    Sor(be, 1, 4, 2);
-    be.Bizonylat_Mentese(128, true, -1, -1, QString());
+    {
+        TPgTransaction tr(GlobalPgConnection.data());
+        ki.Uj_Bizonylat(2, 950, false);
+        Sor(ki, 1, 4, 2, p);
+        ki.Bizonylat_Mentese(tr, true, -1, -1, QString());
+        be.Uj_Bizonylat(1, 950, false);
+        Fej(be, "szallito", "SZ-2");
+        Sor(be, 1, 4, 2);
+        be.Bizonylat_Mentese(tr, true, -1, -1, QString());
+        tr.Commit();
+    }
     EXPECT_FALSE(GlobalPgConnection->InTransaction());
     EXPECT_EQ(Db().QueryValue("select count(*) from bizfo"), "3");
     EXPECT_EQ(Megsertesek(), QStringList());
 }
 
-// Without bit 0 and with no transaction open the save still runs in one:
-// it opens its own and commits it with bit 7.
-TEST_F(VirelBizonylat_, SaveWithoutTheOpenBitAndNoTransactionOpensOne)
+// Without a caller's transaction the save runs in one of its own and
+// commits it.
+TEST_F(VirelBizonylat_, SaveWithoutACallersTransactionRunsInOneOfItsOwn)
 {
     Tdm_VirelBizonylat m;
     m.Uj_Bizonylat(1, 950, false);
     Fej(m, "szallito", "SZ-1");
     Sor(m, 1, 3, 5);
     ASSERT_FALSE(GlobalPgConnection->InTransaction());
-    m.Bizonylat_Mentese(128, true, -1, -1, QString());
+    m.Bizonylat_Mentese(true, -1, -1, QString());
     EXPECT_FALSE(GlobalPgConnection->InTransaction());
     EXPECT_EQ(Db().QueryValue("select count(*) || ' ' || min(szam) from bizfo"), "1 BE0007");
     EXPECT_EQ(Megsertesek(), QStringList());
@@ -375,15 +383,12 @@ TEST_F(VirelBizonylat_, ChecksRefuseTheVoucherWithTheirMessages)
         Tdm_VirelBizonylat m;
         m.Uj_Bizonylat(e.Mozgas, 950, false);
         e.Epit(m);
-        EXPECT_EQ(tvxtest::RaisedMessage([&] { m.Bizonylat_Mentese(129, true, -1, -1, QString()); }), e.Uzenet);
+        EXPECT_EQ(tvxtest::RaisedMessage([&] { m.Bizonylat_Mentese(true, -1, -1, QString()); }), e.Uzenet);
         EXPECT_FALSE(GlobalPgConnection->InTransaction());
         EXPECT_EQ(m.Bizonylat_Kod(), 0);
         EXPECT_EQ(Db().QueryValue("select count(*) from bizfo"), "2");
         EXPECT_EQ(Db().QueryValue("select count(*) || ' ' || sum(mennyiseg) from cikk_egyseg"), elotte);
     }
-    Tdm_VirelBizonylat m;
-    EXPECT_EQ(tvxtest::RaisedMessage([&] { m.Bizonylat_Mentese(0, true, -1, -1, QString()); }),
-              L("Nincs megadva tranzakció mód!"));
 }
 
 TEST_F(VirelBizonylat_, MovementAndArticleGroupRules)
@@ -412,13 +417,13 @@ TEST_F(VirelBizonylat_, MovementAndArticleGroupRules)
         Fej(m, "megjegyzes", L(e.Megjegyzes));
         Fej(m, "taska", e.Taska);
         Sor(m, 1, 1, e.Ertek, p);
-        EXPECT_EQ(tvxtest::RaisedMessage([&] { m.Bizonylat_Mentese(129, true, -1, -1, QString()); }), e.Uzenet);
+        EXPECT_EQ(tvxtest::RaisedMessage([&] { m.Bizonylat_Mentese(true, -1, -1, QString()); }), e.Uzenet);
     }
     Tdm_VirelBizonylat m;
     m.Uj_Bizonylat(1, 950, false);
     Fej(m, "szallito", "S");
     Sor(m, 2, 1, 1);
-    EXPECT_EQ(tvxtest::RaisedMessage([&] { m.Bizonylat_Mentese(129, true, -1, -1, QString()); }),
+    EXPECT_EQ(tvxtest::RaisedMessage([&] { m.Bizonylat_Mentese(true, -1, -1, QString()); }),
               L("Az adott mozgás/cikkcsoport használata a bizonylatban tiltott!"));
     EXPECT_EQ(Db().QueryValue("select count(*) from bizfo"), "1");
 }
@@ -463,7 +468,7 @@ TEST_F(VirelBizonylat_, AnArticleHeldByAnotherTransactionIsRefusedAtOnce)
     m.Uj_Bizonylat(1, 950, false);
     Fej(m, "szallito", "S");
     Sor(m, 1, 1, 1);
-    EXPECT_EQ(tvxtest::RaisedMessage([&] { m.Bizonylat_Mentese(129, true, -1, -1, QString()); }),
+    EXPECT_EQ(tvxtest::RaisedMessage([&] { m.Bizonylat_Mentese(true, -1, -1, QString()); }),
               L("A cikket (\"100001\") az egyik felhasználó éppen módosítja, így nem szerkeszthető!"));
     EXPECT_FALSE(GlobalPgConnection->InTransaction());
     masik->Rollback();
@@ -483,7 +488,7 @@ TEST_F(VirelBizonylat_, EveryStatementOfASaveFailedInTurnLeavesNothingBehind)
         m.Uj_Bizonylat(2, 950, false);
         double b = 0;
         m.Kivalasztottak_Masolasa_a_TBizalba_2(-1, 30, 1, "x", 0, "", 2, {QString::number(p)}, b);
-        m.Bizonylat_Mentese(129, true, -1, -1, QString());
+        m.Bizonylat_Mentese(true, -1, -1, QString());
         return m.Bizonylat_Kod() > 0;
     });
     EXPECT_GT(n, 10);

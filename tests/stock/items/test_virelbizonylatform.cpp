@@ -144,7 +144,7 @@ protected:
         c->FieldByName("sorsz_tol")->SetAsVariant(Tol);
         c->FieldByName("sorsz_ig")->SetAsVariant(Ig);
         c->Post();
-        m.Bizonylat_Mentese(129, true, -1, -1, QString());
+        m.Bizonylat_Mentese(true, -1, -1, QString());
         return Db().QueryValue("select max(kod) from cikk_egyseg").toInt();
     }
     // Lezár with the messages expected (none: it closes with OK).

@@ -1,0 +1,362 @@
+#!/usr/bin/env python3
+"""Checks the code's conventions for errors, data sets and SQL.
+
+Every C++ source of the tree outside tests/, bench/ and the build folders
+is read; each finding is printed as FILE:LINE: REASON. It fails on
+
+  - an empty catch (...) without a comment that says why;
+  - a catch (...) that restores and rethrows: a guard does that
+    (TRestoreGuard in platform/core/restoreguard.h, TDisableControls in
+    platform/db/disablecontrols.h, TWaitCursor in platform/gui/guitools.h);
+  - DisableControls() called by hand instead of through TDisableControls;
+  - BEGIN, COMMIT, ROLLBACK or SAVEPOINT sent as SQL text outside
+    platform/db: the transaction object (TPgTransaction, TPgSavepoint) does
+    that;
+  - a value .arg()ed into SQL text: values are bound as parameters.
+    Literals, TPgConnection::QuoteIdent(...) and arguments marked with a
+    comment "// sql-from-code: WHERE FROM" on the line of the .arg() (names
+    from code or from a checked list) may be formatted.
+
+    scripts/check-conventions.py [ROOT | FILE...]
+
+Exits with 1 when there is a finding.
+"""
+import os
+import re
+import sys
+
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
+SKIPPED_TOP = {".git", "var", "tests", "bench"}
+
+# The guards themselves, and the layer that owns transactions.
+GUARD_FILES = {"platform/core/restoreguard.h", "platform/db/disablecontrols.h"}
+TRANSACTION_OWNER = "platform/db/"
+
+TOKEN_RE = re.compile(
+    r"""(?P<comment>//[^\n]*|/\*.*?\*/)
+      | (?P<raw>(?:u8|u|U|L)?R"(?P<delim>[^(\s]{0,16})\((?P<rawbody>.*?)\)(?P=delim)")
+      | (?P<string>(?:u8|u|U|L)?"(?:\\.|[^"\\\n])*")
+      | (?P<char>(?:u8|u|U|L)?'(?:\\.|[^'\\\n])*')
+      | (?P<pp>^[ \t]*\#[^\n]*(?:\\\n[^\n]*)*)
+      | (?P<ident>[A-Za-z_]\w*)
+      | (?P<number>\.?\d[\w.']*)
+      | (?P<ellipsis>\.\.\.)
+      | (?P<arrow>->|::)
+      | (?P<punct>[^\s\w])
+    """,
+    re.S | re.X | re.M,
+)
+
+
+class Tok:
+    __slots__ = ("kind", "text", "line", "value")
+
+    def __init__(self, kind, text, line, value=None):
+        self.kind, self.text, self.line, self.value = kind, text, line, value
+
+
+def unescape(body):
+    return re.sub(r"\\(.)", lambda m: {"n": "\n", "t": "\t", "r": "\r"}.get(m.group(1), m.group(1)), body)
+
+
+def tokenize(text):
+    toks = []
+    line = 1
+    pos = 0
+    for m in TOKEN_RE.finditer(text):
+        line += text.count("\n", pos, m.start())
+        pos = m.start()
+        kind = m.lastgroup
+        s = m.group(0)
+        if m.group("raw") is not None:
+            toks.append(Tok("string", s, line, m.group("rawbody")))
+        elif m.group("string") is not None:
+            toks.append(Tok("string", s, line, unescape(s[s.index('"') + 1 : -1])))
+        elif m.group("pp") is None:
+            toks.append(Tok(kind, s, line))
+    return toks
+
+
+def code_only(toks):
+    return [t for t in toks if t.kind != "comment"]
+
+
+def matching(toks, i, open_, close):
+    """The index of the token that closes toks[i] (an opening bracket)."""
+    depth = 0
+    for j in range(i, len(toks)):
+        if toks[j].text == open_:
+            depth += 1
+        elif toks[j].text == close:
+            depth -= 1
+            if depth == 0:
+                return j
+    return len(toks) - 1
+
+
+# ---------------------------------------------------------------- catch (...)
+
+def check_catches(toks, report):
+    for i, t in enumerate(toks):
+        if not (t.text == "catch" and i + 4 < len(toks)):
+            continue
+        if [x.text for x in toks[i + 1 : i + 4]] != ["(", "...", ")"]:
+            continue
+        j = i + 4
+        while j < len(toks) and toks[j].kind == "comment":
+            j += 1
+        if j >= len(toks) or toks[j].text != "{":
+            continue
+        end = matching(toks, j, "{", "}")
+        body = toks[i + 4 : end]
+        code = [x for x in body if x.kind != "comment" and x.text != "{"]
+        if not code:
+            if not any(x.kind == "comment" for x in body):
+                report(t.line, "empty catch (...) without a comment saying why it swallows the error")
+            continue
+        texts = [x.text for x in code]
+        if texts[-2:] == ["throw", ";"] and len(texts) > 2:
+            uses_error = any(x in ("current_exception", "return", "throw") for x in texts[:-2])
+            if not uses_error:
+                report(t.line, "catch (...) that restores and rethrows: use a guard (TRestoreGuard and friends)")
+
+
+# ------------------------------------------------------------ DisableControls
+
+def check_disable_controls(path, toks, report):
+    if path in GUARD_FILES:
+        return
+    for i, t in enumerate(toks):
+        if t.text != "DisableControls" or i + 1 >= len(toks) or toks[i + 1].text != "(":
+            continue
+        before = toks[i - 1].text if i else ""
+        if before == "void" or (before == "::" and i >= 2 and toks[i - 2].text == "TDataSet"):
+            continue  # its declaration or definition
+        report(t.line, "DisableControls() by hand: use TDisableControls (platform/db/disablecontrols.h)")
+
+
+# --------------------------------------------------------------- SQL strings
+
+def literal_runs(toks):
+    """(first token index, last token index, text) of each run of adjacent string literals."""
+    runs = []
+    i = 0
+    while i < len(toks):
+        if toks[i].kind != "string":
+            i += 1
+            continue
+        j = i
+        parts = [toks[i].value]
+        while j + 1 < len(toks) and toks[j + 1].kind in ("string", "comment"):
+            j += 1
+            if toks[j].kind == "string":
+                parts.append(toks[j].value)
+        while toks[j].kind == "comment":
+            j -= 1
+        runs.append((i, j, "".join(parts)))
+        i = j + 1
+    return runs
+
+
+TRANSACTION_RE = re.compile(
+    r"(?:^|;)\s*(?:"
+    r"BEGIN(?=\s*(?:;|$|TRANSACTION\b|WORK\b|ISOLATION\b|READ\b))"
+    r"|START\s+TRANSACTION\b"
+    r"|(?:COMMIT|ROLLBACK)(?=\s*(?:;|$|TRANSACTION\b|WORK\b|AND\b|TO\b|PREPARED\b))"
+    r"|(?:RELEASE\s+)?SAVEPOINT\b"
+    r")",
+    re.I,
+)
+
+SQL_MARKS = [re.compile(r, re.I) for r in (
+    r"\bselect\b", r"\bfrom\b", r"\bwhere\b", r"\binsert\s+into\b", r"\bupdate\s+\S+\s+set\b",
+    r"\bdelete\s+from\b", r"\bvalues\s*\(\s*[$:%'\w]", r"\border\s+by\b", r"\bgroup\s+by\b", r"\bjoin\b",
+    r"\breturning\b", r"\bcoalesce\s*\(", r"\bcreate\s+(?:temp\w*\s+)?(?:table|index|view)\b",
+    r"\bdrop\s+table\b", r"\balter\s+table\b", r"\blimit\s+[\d$:%]")]
+
+
+def looks_like_sql(text):
+    """Two different SQL words make a text SQL; one alone is as likely a sentence."""
+    return sum(1 for r in SQL_MARKS if r.search(text)) >= 2
+
+
+PLACEHOLDER_RE = re.compile(r"%\d")
+STRING_WRAPPERS = {"QStringLiteral", "QString", "QLatin1String", "QLatin1StringView", "L", "QByteArrayLiteral",
+                   "QByteArray", "tr", "QStringView", "u"}
+ALLOW_IDENT = re.compile(r"//\s*sql-from-code:\s*\S")
+
+
+def check_transaction_text(path, toks, report):
+    if path.startswith(TRANSACTION_OWNER):
+        return
+    for i, _, text in literal_runs(toks):
+        m = TRANSACTION_RE.search(text)
+        if m:
+            word = m.group(0).strip(" ;\t\n").split()[0].upper()
+            report(toks[i].line, f"{word} sent as SQL text: use the transaction object (TPgTransaction, TPgSavepoint)")
+
+
+def template_text(toks, k, variables):
+    """The literal text of the expression that ends at toks[k] (before .arg), or None."""
+    t = toks[k]
+    if t.kind == "string":
+        j = k
+        while j > 0 and toks[j - 1].kind == "string":
+            j -= 1
+        return "".join(x.value for x in toks[j : k + 1])
+    if t.text == ")":
+        depth = 0
+        j = k
+        while j >= 0:
+            if toks[j].text == ")":
+                depth += 1
+            elif toks[j].text == "(":
+                depth -= 1
+                if depth == 0:
+                    break
+            j -= 1
+        inner = toks[j + 1 : k]
+        if j > 0 and toks[j - 1].text in STRING_WRAPPERS and inner and all(x.kind == "string" for x in inner):
+            return "".join(x.value for x in inner)
+        if j > 0 and toks[j - 1].text == "arg":
+            return None  # handled by the .arg at the start of the chain
+        # (a + b).arg(...) and the like
+        texts = [x.value for x in inner if x.kind == "string"]
+        return "".join(texts) if texts else None
+    if t.kind == "ident":
+        return variables.get(t.text)
+    return None
+
+
+def string_variables(toks):
+    """Names assigned a literal SQL template in this file: name = QStringLiteral("...")."""
+    found = {}
+    for i, t in enumerate(toks):
+        if t.kind != "ident" or i + 2 >= len(toks) or toks[i + 1].text not in ("=", "(", "{"):
+            continue
+        j = i + 2
+        if toks[j].text in STRING_WRAPPERS and j + 1 < len(toks) and toks[j + 1].text == "(":
+            j += 2
+        k = j
+        parts = []
+        while k < len(toks) and toks[k].kind == "string":
+            parts.append(toks[k].value)
+            k += 1
+        if parts and PLACEHOLDER_RE.search("".join(parts)):
+            found[t.text] = "".join(parts)
+    return found
+
+
+def split_args(toks, open_index):
+    """The argument token lists of the call whose '(' is toks[open_index], and its ')' index."""
+    close = matching(toks, open_index, "(", ")")
+    args, cur, depth = [], [], 0
+    for x in toks[open_index + 1 : close]:
+        if x.text in "([{":
+            depth += 1
+        elif x.text in ")]}":
+            depth -= 1
+        if x.text == "," and depth == 0:
+            args.append(cur)
+            cur = []
+        else:
+            cur.append(x)
+    if cur:
+        args.append(cur)
+    return args, close
+
+
+def allowed_arg(arg):
+    code = [x for x in arg if x.kind != "comment"]
+    if not code:
+        return True
+    if all(x.kind in ("string", "number") or x.text in ("QStringLiteral", "(", ")", "-") for x in code):
+        return True  # a literal
+    texts = [x.text for x in code]
+    if "QuoteIdent" in texts and texts[-1] == ")":
+        # the whole argument is one QuoteIdent(...) call
+        qi = texts.index("QuoteIdent")
+        if qi + 1 < len(texts) and texts[qi + 1] == "(" and all(x in ("TPgConnection", "::") for x in texts[:qi]):
+            return True
+    return False
+
+
+def check_sql_arg(path, toks, lines, report):
+    variables = {k: v for k, v in string_variables(toks).items() if looks_like_sql(v)}
+    for i, t in enumerate(toks):
+        if not (t.text == "arg" and i >= 2 and toks[i - 1].text == "." and i + 1 < len(toks) and toks[i + 1].text == "("):
+            continue
+        template = template_text(toks, i - 2, variables)
+        if template is None or not PLACEHOLDER_RE.search(template) or not looks_like_sql(template):
+            continue
+        # every .arg() of the chain formats into the same text
+        calls = []
+        k = i
+        while True:
+            args, close = split_args(toks, k + 1)
+            calls.append((k, args))
+            if close + 3 < len(toks) and toks[close + 1].text == "." and toks[close + 2].text == "arg" \
+                    and toks[close + 3].text == "(":
+                k = close + 2
+            else:
+                break
+        marked = range(toks[i].line - 1, toks[close].line + 1)
+        if any(ALLOW_IDENT.search(lines[n - 1]) for n in marked if 0 < n <= len(lines)):
+            continue
+        for k, args in calls:
+            if not all(allowed_arg(a) for a in args):
+                report(toks[k].line, "a value .arg()ed into SQL text: bind it as a parameter"
+                                     " (names: QuoteIdent or a '// sql-from-code:' comment)")
+
+
+# ----------------------------------------------------------------------- main
+
+def check_file(root, path):
+    with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+        text = f.read()
+    toks = tokenize(text)
+    lines = text.split("\n")
+    findings = []
+
+    def report(line, why):
+        findings.append(f"{path}:{line}: {why}")
+
+    check_catches(toks, report)
+    code = code_only(toks)
+    check_disable_controls(path, code, report)
+    check_transaction_text(path, toks, report)
+    check_sql_arg(path, code, lines, report)
+    return sorted(set(findings), key=lambda s: (s.split(":")[0], int(s.split(":")[1])))
+
+
+def sources(root):
+    for folder, dirs, files in os.walk(root):
+        rel = os.path.relpath(folder, root)
+        if rel == ".":
+            dirs[:] = [d for d in dirs if d not in SKIPPED_TOP and not d.startswith("build")]
+        dirs.sort()
+        for name in sorted(files):
+            if name.endswith(SOURCE_SUFFIXES):
+                yield os.path.normpath(os.path.join(rel, name)).replace(os.sep, "/")
+
+
+def main(argv):
+    args = argv[1:] or [os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")]
+    findings = []
+    for a in args:
+        if os.path.isdir(a):
+            root = os.path.abspath(a)
+            for path in sources(root):
+                findings += check_file(root, path)
+        else:
+            findings += check_file(os.path.dirname(os.path.abspath(a)), os.path.basename(a))
+    for f in findings:
+        print(f)
+    if findings:
+        return 1
+    print("check-conventions: nothing found")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,238 @@
+#!/usr/bin/env python3
+"""The convention check: one bad sample of each kind is found, at its line
+and for its reason; the good samples beside them give no finding.
+
+    test_check_conventions.py ROOT
+
+Writes the samples into a scratch tree laid out as a checkout (platform/db
+may send transaction text, tests/ is never read) and runs
+scripts/check-conventions.py on it.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.abspath(sys.argv[1])
+CHECK = os.path.join(ROOT, "scripts", "check-conventions.py")
+
+# file: text. Lines holding an expected finding are named in BAD below.
+SAMPLES = {
+    "quotes/bad_catch.cpp": r'''
+void Load();
+void Empty()
+{
+    try {
+        Load();
+    } /* EMPTY */ catch (...) {
+    }
+    try { Load(); } catch (...) {}    // EMPTY-ONE-LINE
+}
+void Restore(TGrid* g)
+{
+    g->BeginUpdate();
+    try {
+        Load();
+    } catch (...) {    // RESTORE
+        g->EndUpdate();
+        throw;
+    }
+    g->EndUpdate();
+}
+''',
+    "quotes/bad_disable.cpp": r'''
+void Scan(TDataSet* ds, TDataSet& other)
+{
+    ds->DisableControls();    // ARROW
+    other.DisableControls();    // DOT
+    ds->EnableControls();
+}
+void TMyData::Reload()
+{
+    DisableControls();    // MEMBER
+}
+''',
+    "stock/bad_transaction.cpp": r'''
+void Save(TPgConnection* c, const QString& sp)
+{
+    c->ExecSQL(QStringLiteral("BEGIN"));    // BEGIN
+    c->ExecSQL(QStringLiteral("savepoint ") + sp);    // SAVEPOINT
+    c->ExecSQL(QStringLiteral("ROLLBACK TO SAVEPOINT ") + sp);    // ROLLBACK
+    c->ExecSQL("update cikk set raktar = 0; "    // COMMIT-SPLIT
+               "commit");
+    c->ExecSQL(u"COMMIT"_s);    // COMMIT
+}
+''',
+    "partners/bad_sqlarg.cpp": r'''
+void Find(TPgConnection* c, int kod, const QString& nev)
+{
+    c->ExecSQL(QStringLiteral("delete from cikk where kod = %1").arg(kod));    // ARG
+    c->QueryValue(QStringLiteral("select kod from partner where nev = '%1' and ceg = %2")
+                      .arg(QStringLiteral("x"))
+                      .arg(nev));    // ARG-CHAIN
+    const QString sql = QStringLiteral("select * from taska where szam = %1 order by szam");
+    c->QueryValue(sql.arg(nev));    // ARG-VARIABLE
+    // sql-from-code: a marker two lines away covers nothing
+    const int x = 0;
+    c->ExecSQL(L("update nev set x = 1 where kod = %1").arg(kod));    // ARG-FAR-MARKER
+}
+''',
+    # The good samples: none of these is a finding.
+    "quotes/good_catch.cpp": r'''
+void Good()
+{
+    try {
+        Load();
+    } catch (...) {
+        // The status line is cosmetic.
+    }
+    try { Load(); } catch (...) { /* best effort */ }
+    try {
+        Load();
+    } catch (...) {
+        Pending = std::current_exception();
+    }
+    try {
+        Load();
+    } catch (...) {
+        return false;
+    }
+    try {
+        Load();
+    } catch (const Exception& e) {
+        Log(e);
+        throw;
+    }
+    try {
+        Load();
+    } catch (...) {
+        throw Exception(QStringLiteral("Load failed"));
+    }
+    TRestoreGuard restore([&] { g->EndUpdate(); });
+    const char* text = "catch (...) { }";
+}
+''',
+    "quotes/good_disable.cpp": r'''
+class TDataSet {
+public:
+    void DisableControls();
+};
+void TDataSet::DisableControls() { ++FDisabled; }
+void Scan(TDataSet* ds)
+{
+    const TDisableControls disabled(ds);
+    // ds->DisableControls(); in a comment
+    Log("DisableControls() in a text");
+}
+''',
+    "platform/core/restoreguard.h": r'''
+template <class F> struct TRestoreGuard {
+    ~TRestoreGuard() { try { FRestore(); } catch (...) { /* dropped */ } }
+};
+''',
+    "platform/db/disablecontrols.h": r'''
+class TDisableControls {
+    static TEnableControls Disable(TDataSet* d) { d->DisableControls(); return {d}; }
+};
+''',
+    "platform/db/pgtransaction.cpp": r'''
+void TPgSavepoint::Open() { FConnection->ExecSQL(QStringLiteral("SAVEPOINT ") + FName); }
+void TPgConnection::Begin() { ExecSQL(QStringLiteral("BEGIN")); }
+''',
+    "communication/good_text.cpp": r'''
+void Texts(QStringList& l, TDataSet* d)
+{
+    l << QStringLiteral("BEGIN:VCALENDAR") << QStringLiteral("END:VCALENDAR");
+    Log(QStringLiteral("Commit."));
+    d->FieldByName(QStringLiteral("end"))->Clear();
+    Log(QStringLiteral("A mentés visszavonása (rollback) sikertelen"));
+    c->ExecSQL(QStringLiteral("do $$ begin perform 1; end $$"));
+    c->ExecSQL(QStringLiteral("create function f() returns void as $$ declare x int; begin x := 1; end $$"));
+}
+''',
+    "partners/good_sqlarg.cpp": r'''
+void Fine(TPgConnection* c, const QString& tabla, int kod)
+{
+    c->ExecSQL(QStringLiteral("delete from %1 where kod = $1").arg(TPgConnection::QuoteIdent(tabla)), {kod});
+    c->ExecSQL(QStringLiteral("select * from cikk where tipus = %1 order by kod").arg(3));
+    c->ExecSQL(QStringLiteral("select %1 from cikk where kod = $1").arg(QStringLiteral("nev")), {kod});
+    c->ExecSQL(QStringLiteral("update %1 set aktiv = false where kod = $1")
+                   // sql-from-code: the register tables of the list above
+                   .arg(tabla),
+               {kod});
+    c->ExecSQL(QStringLiteral("select * from %1 where kod = $1").arg(tabla), {kod});  // sql-from-code: a code table
+    throw Exception(QStringLiteral("The number of values (%1) does not match the fields (%2)").arg(kod).arg(tabla));
+    Log(QStringLiteral("A(z) %1 cikk nem található").arg(kod));
+}
+''',
+    # tests/ is never read
+    "tests/quotes/test_anything.cpp": r'''
+void T() { try { f(); } catch (...) {} ds->DisableControls(); c->ExecSQL(QStringLiteral("BEGIN")); }
+''',
+}
+
+# (file, marker on the line, words of the reason)
+BAD = [
+    ("quotes/bad_catch.cpp", "/* EMPTY */", "empty catch (...)"),
+    ("quotes/bad_catch.cpp", "// EMPTY-ONE-LINE", "empty catch (...)"),
+    ("quotes/bad_catch.cpp", "// RESTORE", "restores and rethrows"),
+    ("quotes/bad_disable.cpp", "// ARROW", "DisableControls() by hand"),
+    ("quotes/bad_disable.cpp", "// DOT", "DisableControls() by hand"),
+    ("quotes/bad_disable.cpp", "// MEMBER", "DisableControls() by hand"),
+    ("stock/bad_transaction.cpp", "// BEGIN", "BEGIN sent as SQL text"),
+    ("stock/bad_transaction.cpp", "// SAVEPOINT", "SAVEPOINT sent as SQL text"),
+    ("stock/bad_transaction.cpp", "// ROLLBACK", "ROLLBACK sent as SQL text"),
+    ("stock/bad_transaction.cpp", "// COMMIT-SPLIT", "COMMIT sent as SQL text"),
+    ("stock/bad_transaction.cpp", "// COMMIT\n", "COMMIT sent as SQL text"),
+    ("partners/bad_sqlarg.cpp", "// ARG\n", "a value .arg()ed into SQL text"),
+    ("partners/bad_sqlarg.cpp", "// ARG-CHAIN", "a value .arg()ed into SQL text"),
+    ("partners/bad_sqlarg.cpp", "// ARG-VARIABLE", "a value .arg()ed into SQL text"),
+    ("partners/bad_sqlarg.cpp", "// ARG-FAR-MARKER", "a value .arg()ed into SQL text"),
+]
+
+
+def line_of(text, marker):
+    at = text.index(marker)
+    return text.count("\n", 0, at) + 1
+
+
+def main():
+    failures = []
+    with tempfile.TemporaryDirectory() as tree:
+        for path, text in SAMPLES.items():
+            os.makedirs(os.path.dirname(os.path.join(tree, path)), exist_ok=True)
+            with open(os.path.join(tree, path), "w", encoding="utf-8") as f:
+                f.write(text)
+        r = subprocess.run([sys.executable, CHECK, tree], capture_output=True, text=True)
+        found = [l for l in r.stdout.splitlines() if l and not l.startswith("check-conventions:")]
+        expected = set()
+        for path, marker, why in BAD:
+            where = f"{path}:{line_of(SAMPLES[path], marker)}: "
+            hits = [l for l in found if l.startswith(where) and why in l]
+            expected.update(hits)
+            if len(hits) != 1:
+                failures.append(f"{where}{why}: found {len(hits)} times")
+        for extra in sorted(set(found) - expected):
+            failures.append("a finding no sample expects (a false positive or a double): " + extra)
+        if r.returncode != 1:
+            failures.append(f"exit code {r.returncode} with findings, expected 1")
+
+        # A tree with nothing to find passes and says so.
+        clean = os.path.join(tree, "clean")
+        os.makedirs(clean)
+        for path in [p for p in SAMPLES if "good" in p or p.startswith("platform/")]:
+            os.makedirs(os.path.dirname(os.path.join(clean, path)), exist_ok=True)
+            with open(os.path.join(clean, path), "w", encoding="utf-8") as f:
+                f.write(SAMPLES[path])
+        r = subprocess.run([sys.executable, CHECK, clean], capture_output=True, text=True)
+        if r.returncode != 0 or "nothing found" not in r.stdout:
+            failures.append("the good samples alone: exit %d\n%s" % (r.returncode, r.stdout))
+
+    for f in failures:
+        print("FAIL: " + f)
+    print(f"{len(BAD)} bad samples, {len(failures)} failure(s)")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
